@@ -172,6 +172,15 @@ bool CalculerOccupationProfesseurs(const std::function<bool()>& arreter = nullpt
 bool CalculerOccupationClasses(const std::function<bool()>& arreter = nullptr);
 bool CalculerOccupationSalles(const std::function<bool()>& arreter = nullptr);
 
+// The command keeping extracted only the resources of a kind over-occupied
+// in a counted week of the user's working weeks (LigneSurOccupee): every
+// resource of the kind extracted, the table computed, then the extraction
+// set to those resources alone and the change signalled. Answers them, in
+// the table's order; stopped (`fini` false), the resources of the kind stay
+// all extracted and none is answered.
+std::vector<Cardinal> ExtraireRessourcesOccupeesPlusDe100(Byte genre, bool& fini,
+                                                           const std::function<bool()>& arreter = nullptr);
+
 // The place counts of the current resource in one week under the user's
 // options.
 TPlacesSemaine PlacesSemaineRessource(Integer semaine);

@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupTauxOccupation.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
@@ -210,4 +212,39 @@ std::string TexteTotalSemaine(Integer semaine) {
   const std::size_t i = std::size_t(semaine - 1);
   return TexteTotalSemaineOccupation(Integer(table->MinutesSemaines[i]), Integer(table->PlacesSemaines[i]),
                                      SemaineEntierementFeriee(semaine), OptionsOccupation(), NombrePlacesParHeure());
+}
+
+std::vector<Cardinal> ExtraireRessourcesOccupeesPlusDe100(Byte genre, bool& fini,
+                                                           const std::function<bool()>& arreter) {
+  std::vector<Cardinal> occupees;
+  fini = false;
+  if (!Ressources() || !RelationsRessources()) return occupees;
+  // Every resource of the kind extracted, so that the table counts them all.
+  std::vector<Cardinal> toutes;
+  {
+    TGardePosition garde(UniteRessources);
+    PourChaqueRessourceDeGenre(static_cast<TGenreRessource>(genre), [&] {
+      toutes.push_back(UniteRessources.Courant());
+      return false;
+    });
+  }
+  ExtraireRessourcesListe(genre, toutes);
+  CreerTableOccupation();
+  if (!CalculerOccupationRessources(genre, arreter)) {
+    // Stopped: the resources stay as they were before the command.
+    return occupees;
+  }
+  const TOptionsOccupation o = OptionsOccupation();
+  const Integer placesParHeure = NombrePlacesParHeure();
+  {
+    TGardePosition garde(UniteRessources);
+    for (const auto& [ressource, ligne] : table->Lignes) {
+      if (!XiLire(Ressources(), ressource)) continue;
+      if (LigneSurOccupee(ligne, Domaine(), o, placesParHeure, PlacesSemaineRessource)) occupees.push_back(ressource);
+    }
+  }
+  ExtraireRessourcesListe(genre, occupees);
+  SignalerModificationDonnees();
+  fini = true;
+  return occupees;
 }

@@ -25,6 +25,7 @@
 #include "screens/courses/EcrExtractionRessources.h"
 #include "screens/courses/EcrExtractionService.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "ui/controls/Saisies.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -183,6 +184,11 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   };
   commandes["CmdExtraireEnseignantsMaxT1Click"] = [](TMenuItem* item) {
     ExtraireEnseignantsDepassementT1(Tag(item) > 0);
+  };
+  // The occupation list's resources over-occupied in a week.
+  commandes["CmdExtraireRessourcesOccupeesPlusDe100Click"] = [](TMenuItem*) {
+    if (TFicheListeSallesTauxOccupation* f = TFicheListeSallesTauxOccupation::Initialisee())
+      f->ExtraireRessourcesOccupeesPlusDe100();
   };
   commandes["CmdExtraireCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Remplacer); };
   commandes["CmdAjouterCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Ajouter); };

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupTauxOccupation.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "viewmodel/TauxOccupation.h"
@@ -96,6 +98,30 @@ TEST_F(TauxOccupationCalcul, CoursExtraitsSeulement) {
   // Stopped at the first pair: false, no total.
   ParametresUtilisateur()->ModifierOccupationCompterCoursExtraits(false);
   EXPECT_FALSE(CalculerOccupationProfesseurs([] { return true; }));
+}
+
+}  // namespace tauxoccupationcalcultest
+
+namespace tauxoccupationcalcultest {
+
+// The over-100 % extraction: with one place left counted per week, the
+// teacher's hour is over-occupied in weeks 2 and 3; he alone stays
+// extracted, the teacher without courses is taken out (though he was
+// extracted). Stopped, every teacher stays extracted.
+TEST_F(TauxOccupationCalcul, ExtractionOverAHundredPercent) {
+  const Integer places = TaillePlacesFermees;
+  std::vector<bool> avant(std::size_t(places), false);
+  for (Integer p = 0; p < places; ++p) avant[std::size_t(p)] = EstPlaceFermee(p);
+  for (Integer p = 1; p < places; ++p) ModifierPlaceFermee(p, true);
+  ModifierPlaceFermee(0, false);
+  bool fini = false;
+  EXPECT_EQ(ExtraireRessourcesOccupeesPlusDe100(GenreProfesseur, fini), std::vector<Cardinal>{martin});
+  EXPECT_TRUE(fini);
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreProfesseur, 2), 1);
+  EXPECT_TRUE(ExtraireRessourcesOccupeesPlusDe100(GenreProfesseur, fini, [] { return true; }).empty());
+  EXPECT_FALSE(fini);
+  EXPECT_EQ(CompterRessourcesDeGenre(GenreProfesseur, 2), 2);
+  for (Integer p = 0; p < places; ++p) ModifierPlaceFermee(p, avant[std::size_t(p)]);
 }
 
 }  // namespace tauxoccupationcalcultest

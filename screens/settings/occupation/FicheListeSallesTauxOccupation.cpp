@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "data/courses/SupParco.h"
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/NomsRessources.h"
@@ -13,7 +14,10 @@
 #include "data/resources/SupSite.h"
 #include "containers/EnsembleNumeros.h"
 #include "database/RecordStore.h"
+#include "display/Composition.h"
+#include "display/EntreesMenuContextuel.h"
 #include "display/lists/ColonnesRessources.h"
+#include "display/lists/SupAffEleve.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
@@ -25,6 +29,7 @@
 #include "screens/settings/occupation/FicheParametreTauxOccupation.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/DonneesGrilleZoom.h"
@@ -170,6 +175,8 @@ bool TFicheListeSallesTauxOccupation::Construire() {
     PanelListeSallesTauxOccupationPreResize();
   };
   ListeSallesTauxOccupation2->SurTrierColonnes = [this](TObject*, TypeTrisChanges) { TrierSurColonne(); };
+  ListeSallesTauxOccupation2->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };
+  ListeSallesTauxOccupation->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };
   ListeSallesTauxOccupation->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation); };
   ListeSallesTauxOccupation2->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation2); };
   // The code or the full name, shown by the list when it does not fit.
@@ -299,6 +306,53 @@ std::string TFicheListeSallesTauxOccupation::Titre() const {
 
 void TFicheListeSallesTauxOccupation::BtnParamClick() {
   if (AfficherParametresTauxOccupation()) ActualiserOccupation(true);
+}
+
+bool TFicheListeSallesTauxOccupation::ExtraireRessourcesOccupeesPlusDe100() {
+  const Byte type = TypeListe();
+  if (type == 0) return false;
+  TypeInfosListe& infos = InfosListes[type];
+  LireSelection(infos.Selection);
+  TEnsembleNumeros gardee;
+  for (Cardinal n = 0; n < infos.Selection.NombreElements; ++n) TableIndInsererTrie(infos.Selection.Elements[n], gardee);
+  bool fini = false;
+  ::ExtraireRessourcesOccupeesPlusDe100(GenreDuType(type), fini);
+  if (!fini) return false;
+  TrierRelations(type);
+  if (!ActualiserOccupation(false)) return false;
+  AppliquerSelection(gardee);
+  SynchroniserSelection();
+  return true;
+}
+
+void TFicheListeSallesTauxOccupation::MenuContextuel() {
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2})
+    if (TMenuContextuel* menu = l ? l->MenuContextuel() : nullptr) AjouterEntreesApplication(*menu, {1, 3, 9});
+}
+
+void TFicheListeSallesTauxOccupation::AfficherInfos() {
+  const Byte type = TypeListe();
+  TQSSkinListe* l = ListeSallesTauxOccupation2;
+  if (type == 0 || !l || !Ressources() || !RelationsRessources()) return;
+  auto paire = [](Byte genre, const char* separateur) {
+    return IntToStr(CompterRessourcesDeGenre(genre, 2)) + separateur + IntToStr(CompterRessourcesDeGenre(genre, 1));
+  };
+  const Byte genre = GenreDuType(type);
+  std::string texte = paire(genre, " / "), bulle;
+  if (type == TypeListeClasses && OptionsComposition[GenreClasse]) {
+    texte += " - " + paire(GenrePartieTD, " / ") + " - " + paire(GenrePartieOption, " / ");
+    bulle = TraduireCle("SupConstDiplomes2") + " : " + paire(GenreClasse, "/") + " - " + TraduireCle("SupConstTd2") +
+            " : " + paire(GenrePartieTD, "/") + " - " + TraduireCle("SupConstOptions1") + " : " +
+            paire(GenrePartieOption, "/");
+  }
+  if (QSSkinListe::TInfosLibelle* extraction = l->LibelleExtraction()) {
+    extraction->SetCaption(texte);
+    extraction->SetHint(bulle);
+  }
+  if (!ReductionListesDemandee())
+    RetirerBoutonReductionListe(l, boutonReduction_);
+  else if (!boutonReduction_)
+    boutonReduction_ = AjouterBoutonReductionListe(l);
 }
 
 const TAffichageOccupation* TFicheListeSallesTauxOccupation::LigneDeDonnee(Integer ligne) const {

@@ -20,6 +20,7 @@ class TGraphicPanel;
 class TLabel;
 class TOWKCustomList;
 class TPanel;
+class TQSFlatBoutonImage;
 class TQSSkinListe;
 class TQSSkinPanelTitre;
 struct TAffichageOccupation;
@@ -42,6 +43,9 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   void AppliquerSelection(const TypeTableIndices& selection) override;
   void Actualiser(bool garderSelection) override { ActualiserOccupation(garderSelection); }
   TObject* Fiche() override { return this; }
+  // The application's entries of the resource lists (modify, delete,
+  // extractions) on the week list's and the left list's menus.
+  void MenuContextuel() override;
 
   TQSSkinPanelTitre* PanelTitreTauxOccupation = nullptr;
   TPanel* PanelListeSallesTauxOccupation = nullptr;
@@ -56,6 +60,17 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   static TFicheListeSallesTauxOccupation* Initialisee();
   // Opens the settings dialog; validated, the list is recomputed.
   void BtnParamClick();
+  // The extraction command: only the resources of the list's kind
+  // over-occupied in a counted week stay extracted (viewmodel/
+  // TauxOccupation.h), the selection read before and applied again, the
+  // list recomputed; false when the computation was stopped.
+  bool ExtraireRessourcesOccupeesPlusDe100();
+  // The left list's extraction caption: extracted / all of the kind (for
+  // classes whose parts are shown, the classes', TD parts' and option
+  // parts' pairs, with their hint); the eye button of list reduction by the
+  // user's option.
+  void AfficherInfos();
+  TQSFlatBoutonImage* BoutonReduction() const { return boutonReduction_; }
   // The week columns' width: 44 for rates or the occupied time alone, else 88.
   static Integer LargeurSemaine();
   // The month band over the week columns.
@@ -97,6 +112,7 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   bool alignement_ = false;
   bool initialise_ = false;
   Byte critereInitial_ = 0;
+  TQSFlatBoutonImage* boutonReduction_ = nullptr;
 };
 
 // For the lists' settings pages that change a counting option: recomputes

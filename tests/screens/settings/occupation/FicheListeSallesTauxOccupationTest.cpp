@@ -1,7 +1,8 @@
 // The occupation list frame over a small base: two teachers, one with an
 // hour a week; the rows, the week columns of the working weeks, the title
 // telling whether some places are left out, the selection read back as the
-// teachers' relations, and an offscreen render with its month band.
+// teachers' relations, an offscreen render with its month band, the
+// extraction caption and the over-100 % extraction command.
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupVisibilite.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
@@ -208,6 +210,38 @@ TEST_F(ListeTauxOccupation, RoomsSettingsPageRecomputes) {
   f->Free();
   EXPECT_EQ(TFicheListeSallesTauxOccupation::Initialisee(), nullptr);
   EXPECT_FALSE(RecalculerTauxOccupationAffiches());
+}
+
+}  // namespace fichelistesallestauxoccupationtest
+
+namespace fichelistesallestauxoccupationtest {
+
+// The extraction caption counts the extracted teachers of all; the eye
+// button follows the reduction option. The extraction command, with one
+// place a week left counted: Martin's hour is over-occupied, he alone stays
+// extracted and listed, his row still selected; the caption follows.
+TEST_F(ListeTauxOccupation, OverAHundredPercentExtractionAndCaption) {
+  hooks_.Keep(FiltrageVisibiliteHook);
+  FiltrageVisibiliteHook = [] { return true; };
+  TFicheListeSallesTauxOccupation* f = Creer();
+  f->AfficherInfos();
+  EXPECT_EQ(f->ListeSallesTauxOccupation2->LibelleExtraction()->Caption(), "2 / 2");
+  EXPECT_NE(f->BoutonReduction(), nullptr);
+  FiltrageVisibiliteHook = [] { return false; };
+  f->AfficherInfos();
+  EXPECT_EQ(f->BoutonReduction(), nullptr);
+  f->MenuContextuel();
+
+  f->AppliquerSelection(TEnsembleNumeros(std::vector<Cardinal>{relations_[0]}));
+  for (Integer p = 1; p < TaillePlacesFermees; ++p) ModifierPlaceFermee(p, true);
+  ASSERT_TRUE(f->ExtraireRessourcesOccupeesPlusDe100());
+  EXPECT_EQ(f->ListeSallesTauxOccupation->RowCount(), 2 + 1);
+  TEnsembleNumeros selection;
+  f->LireSelection(selection);
+  EXPECT_EQ(std::vector<Cardinal>(selection.Elements, selection.Elements + selection.NombreElements),
+            std::vector<Cardinal>{relations_[0]});
+  f->AfficherInfos();
+  EXPECT_EQ(f->ListeSallesTauxOccupation2->LibelleExtraction()->Caption(), "1 / 2");
 }
 
 }  // namespace fichelistesallestauxoccupationtest
