@@ -185,6 +185,13 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   EditAuMoinsUnProf = Nombre(this, 170, 226);
   Libelle(this, 216, 229, 90, TraduireCle("EcrExtCrProfesseurs"));
   EditAuMoinsUneClasse = Nombre(this, 306, 226);
+  // Enter in a least-number field ends its entry without pressing a button.
+  for (TQSbsSkinEdit* e : {EditAuMoinsUnProf, EditAuMoinsUneClasse})
+    e->OnKeyPress = [e](TObject*, char& key) {
+      if (key != '\r') return;
+      key = 0;
+      e->SetText(std::to_string(NombreLu(e)));
+    };
   Libelle(this, 352, 229, 110, TraduireCle("EcrExtCrDiplomes"));
 
   DomaineExtraction = new TQSSkinObjetDomaine(this);

@@ -243,6 +243,10 @@ bool TFicRechercheSallesLibres::Construire() {
   GrilleSalles->OnMouseDown = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
     if (bouton == mbLeft && GrilleSalles->Enabled()) ChoisirPlace(PlaceEnPosition(x, y));
   };
+  GrilleSalles->OnMouseMove = [this](TObject*, TShiftState etat, Integer x, Integer y) {
+    if (etat.Contains(ssLeft) && GrilleSalles->Enabled()) GlisserSurPlace(PlaceEnPosition(x, y));
+  };
+  GrilleSalles->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) { RelacherGrille(); };
 
   LabelMessageAucuneSelection = new TLabel(PanelSalleLibre);
   LabelMessageAucuneSelection->SetParent(PanelSalleLibre);
@@ -483,6 +487,7 @@ Integer TFicRechercheSallesLibres::PlaceEnPosition(Integer x, Integer y) const {
 }
 
 void TFicRechercheSallesLibres::ChoisirPlace(Integer place) {
+  survolee_ = place;
   TRechercheSallesLibres& r = RechercheSalles().Resultat;
   PlacerCreerLeCours->SetEnabled(false);
   r.Choisir(place, ParametresRechercheCourants());
@@ -501,6 +506,28 @@ void TFicRechercheSallesLibres::ChoisirPlace(Integer place) {
   RemplirListe();
   ActualiserCumul();
   GrilleSalles->Invalidate();
+}
+
+void TFicRechercheSallesLibres::GlisserSurPlace(Integer place) {
+  if (place == AucunePlace || place == survolee_) return;
+  survolee_ = place;
+  glissement_ = true;
+  if (RechercheSalles().Resultat.PlaceAvecSallesLibres(place)) {
+    ChoisirPlace(place);
+    survolee_ = place;
+    return;
+  }
+  // A place without free rooms: the lists emptied, no span.
+  RechercheSalles().Resultat.Choisir(AucunePlace, ParametresRechercheCourants());
+  PlacerCreerLeCours->SetEnabled(false);
+  RemplirListe();
+  ActualiserCumul();
+  GrilleSalles->Invalidate();
+}
+
+void TFicRechercheSallesLibres::RelacherGrille() {
+  glissement_ = false;
+  RechercheListeSalles->Liste()->Invalidate();
 }
 
 std::vector<Cardinal> TFicRechercheSallesLibres::SallesListees() const {

@@ -68,8 +68,12 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   void EffectifChange();
   void CBFamilleChange();
   void SaisieSiteChange();
-  // The place grid pressed at a place (day x slots per day + slot).
+  // The place grid pressed at a place (day x slots per day + slot); the
+  // pointer moved with the button down over another place (one with free
+  // rooms becomes the chosen place, one without empties the lists); released.
   void ChoisirPlace(Integer place);
+  void GlisserSurPlace(Integer place);
+  void RelacherGrille();
   // The tick of the row (from 1) of the chosen place's rooms reversed.
   void CocherLigne(Integer ligne);
   // The rooms listed at the chosen place, in list order.
@@ -105,6 +109,8 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   TModeRechercheSalles mode_ = MRS_Creation;
   bool montree_ = false;
   bool modification_ = false;
+  bool glissement_ = false;
+  Integer survolee_ = AucunePlace;
   Integer pas_ = 7;
   Integer dureeRetenue_ = 0;
   std::vector<Cardinal> familles_, rubriques_, sites_;

@@ -5,6 +5,7 @@
 #include "data/courses/FicheCours.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/Messages.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "ui/controls/VclListe.h"
@@ -91,8 +92,23 @@ TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, cons
     if (c.Y < 0 || c.Y >= l->FixedRows()) return;
     if (ChoisirEntreesFicheExtraction(rubrique, l->BoundsRect()) > 0) ActualiserListeFicheExtraction(l, rubrique);
   };
+  l->Liste()->OnKeyDown = [l, rubrique](TObject*, Word& key, TShiftState) {
+    if (key == VK_DELETE && RetirerSelectionListeFicheExtraction(l, rubrique) > 0) key = 0;
+  };
   ActualiserListeFicheExtraction(l, rubrique);
   return l;
+}
+
+Integer RetirerSelectionListeFicheExtraction(TQSSkinListe* liste, Byte rubrique) {
+  if (!liste) return 0;
+  std::vector<Integer> lignes;
+  for (Integer i = 1; i <= liste->NombreLignesSelectionnees(); ++i) lignes.push_back(liste->LigneSelectionnee(i));
+  std::sort(lignes.rbegin(), lignes.rend());
+  Integer n = 0;
+  for (Integer ligne : lignes) n += RetirerEntreeFicheExtraction(rubrique, ligne) ? 1 : 0;
+  liste->ViderSelection();
+  ActualiserListeFicheExtraction(liste, rubrique);
+  return n;
 }
 
 void ActualiserListeFicheExtraction(TQSSkinListe* liste, Byte rubrique) {

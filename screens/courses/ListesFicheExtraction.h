@@ -26,5 +26,7 @@ bool RetirerEntreeFicheExtraction(Byte rubrique, Integer rang);
 // A list of the heading's entries: its heading row reads "+ " and the
 // title; a click on it opens the pick list; Delete takes the selected row out.
 TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, const std::string& titre);
+// The rows selected in the list taken out of the card (Delete on the list); how many.
+Integer RetirerSelectionListeFicheExtraction(TQSSkinListe* liste, Byte rubrique);
 // The list's rows counted again.
 void ActualiserListeFicheExtraction(TQSSkinListe* liste, Byte rubrique);

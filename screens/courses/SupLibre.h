@@ -122,6 +122,7 @@ class TRechercheSallesLibres {
   bool TableExiste(Integer place) const;
   Integer NombreTables() const;
   Integer NombreSallesLibres(Integer place) const;
+  bool PlaceAvecSallesLibres(Integer place) const { return NombreSallesLibres(place) != 0; }
   // The count, and whether the free weeks of the place's records together
   // cover the searched weeks (always complete without `auMoinsUneSemaine`).
   Integer NombreSallesLibresCouverture(Integer place, const TypeDomaineHebdomadaire& recherchees,

@@ -175,6 +175,24 @@ TEST_F(FicheExtractionCoursTest, WeeksOutsideTheWorkingWeeksWidenThemOnAYes) {
 }
 
 // Drawn with its keys for texts, so that every caption takes its place.
+// Enter in a least-number field is taken by the field: the number read
+// again, no button pressed.
+TEST_F(FicheExtractionCoursTest, EnterInALeastNumberFieldEndsItsEntry) {
+  TFicheExtractionCours* f = fiche_;
+  f->EditAuMoinsUnProf->SetText("x2");
+  char touche = '\r';
+  f->EditAuMoinsUnProf->OnKeyPress(f->EditAuMoinsUnProf, touche);
+  EXPECT_EQ(touche, 0);
+  EXPECT_EQ(f->EditAuMoinsUnProf->Text(), "0");
+  f->EditAuMoinsUneClasse->SetText("3");
+  touche = '\r';
+  f->EditAuMoinsUneClasse->OnKeyPress(f->EditAuMoinsUneClasse, touche);
+  EXPECT_EQ(f->Criteres().MinimumClasses, 3);
+  touche = '5';
+  f->EditAuMoinsUneClasse->OnKeyPress(f->EditAuMoinsUneClasse, touche);
+  EXPECT_EQ(touche, '5');
+}
+
 // The range grid: a drag selects the places; the courses overlapping them,
 // or only those entirely within them; the choice kept for the next opening.
 TEST_F(FicheExtractionCoursTest, TheRangeOfPlacesOverlappingOrWithin) {

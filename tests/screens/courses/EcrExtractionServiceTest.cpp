@@ -18,6 +18,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Messages.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/ListesFicheExtraction.h"
@@ -66,6 +67,17 @@ TEST_F(DialogueExtractionService, TheCardsEntriesAreReadByHeading) {
   EXPECT_EQ(fiche_->ListeDiplomes->RowCount(), 1);
   EXPECT_TRUE(RetirerEntreeFicheExtraction(RF_Professeurs, 1));
   EXPECT_TRUE(EntreesFicheExtraction(RF_Professeurs).empty());
+  // Delete on a list takes its selected rows out.
+  const Cardinal autre = Ressource(GenreSalle, "T");
+  ASSERT_TRUE(AjouterEntreeFicheExtraction(RF_Salles, autre));
+  fiche_->ActualiserListes();
+  ASSERT_EQ(fiche_->ListeSalles->RowCount(), 3);
+  fiche_->ListeSalles->SelectionnerLigne(1);
+  Word touche = VK_DELETE;
+  fiche_->ListeSalles->Liste()->OnKeyDown(fiche_->ListeSalles->Liste(), touche, {});
+  EXPECT_EQ(touche, 0);
+  EXPECT_EQ(EntreesFicheExtraction(RF_Salles), (std::vector<Cardinal>{autre}));
+  EXPECT_EQ(fiche_->ListeSalles->RowCount(), 2);
 }
 
 TEST_F(DialogueExtractionService, EachActionRecordsOneRequest) {

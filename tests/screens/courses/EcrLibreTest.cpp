@@ -149,6 +149,27 @@ TEST_F(CadreSallesLibres, AChangedCriterionEmptiesTheListsUntilTheNextSearch) {
   EXPECT_EQ(RechercheSalles().Criteres.Capacite, 30);
 }
 
+// Moving over the grid with the button down: a place with free rooms is
+// chosen, one without empties the lists.
+TEST_F(CadreSallesLibres, DraggingOverTheGridChoosesThePlacesWithFreeRooms) {
+  for (Cardinal s : salles) CoursDe({s}, 1, 7);  // every room taken at slot 7 on Monday
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  f->ToutesLesSalles->SetChecked(true);
+  f->SaisieDuree->SetItemIndex(0);
+  f->SaisieDureeChange();
+  f->RechercherClick();
+  f->ChoisirPlace(5);
+  f->GlisserSurPlace(6);
+  EXPECT_EQ(RechercheSalles().Resultat.PlaceChoisie(), 6);
+  EXPECT_EQ(f->SallesListees().size(), 3u);
+  f->GlisserSurPlace(7);
+  EXPECT_EQ(RechercheSalles().Resultat.PlaceChoisie(), AucunePlace);
+  EXPECT_TRUE(f->SallesListees().empty());
+  f->GlisserSurPlace(8);
+  f->RelacherGrille();
+  EXPECT_EQ(RechercheSalles().Resultat.PlaceChoisie(), 8);
+}
+
 TEST_F(CadreSallesLibres, AFullDayGivesOnePlaceADay) {
   TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
   f->ToutesLesSalles->SetChecked(true);
