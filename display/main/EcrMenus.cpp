@@ -36,6 +36,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/StdCtrls.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -164,6 +165,10 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   PanelHeure->SetAlign(alRight);
   PanelHeure->SetWidth(60);
   PanelHeure->SetVisible(ecran->Width() != 640);
+  LabelResolution = new TLabel(this);
+  LabelResolution->SetParent(SpeedPanel);
+  LabelResolution->SetCaption("1024 * 768");
+  LabelResolution->SetVisible(false);
   TimerHeure = new TTimer(this);
   TimerHeure->SetInterval(1000);
   TimerHeure->SetOnTimer([this](TObject*) { MettreAJourHeure(); });

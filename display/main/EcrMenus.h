@@ -27,6 +27,7 @@ class TGroupesDeTravail;
 class TMainMenu;
 class TObjetAffichage;
 class TMenuItem;
+class TLabel;
 class TPanel;
 class TQSFlatBoutonImage;
 class TQSMainMenu;
@@ -49,6 +50,8 @@ class TFicheMenus : public TComponent {
   TQSFlatBoutonImage *PrintBtn = nullptr, *SaveBtn = nullptr, *MailBtn = nullptr, *CmdRechercherBase = nullptr,
                      *OpenBtn = nullptr, *ReouvreBtn = nullptr;
   TQSPanelArrondi* PanelHeure = nullptr;
+  // Hidden: the main window's size, "width * height", kept as it changes.
+  TLabel* LabelResolution = nullptr;
   TTimer* TimerHeure = nullptr;
 
   // The item of that name (nullptr when none).

@@ -11,6 +11,7 @@
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
 #include "display/main/EcrGlobale.h"
+#include "display/main/EcrMenus.h"
 #include "display/main/SupOnglets.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -18,6 +19,7 @@
 #include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/StdCtrls.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -28,6 +30,7 @@
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesParametres.h"
 #include "database/RecordStore.h"
 #include "netlib/NetHooks.h"
 
@@ -79,6 +82,10 @@ TEcranPrincipal::TEcranPrincipal(TComponent* owner) : TForm(owner) {
   ObjetDomaine->SurChangeCalendrier = [this](TObject*, Integer index) {
     if (FichierOWK().Charge()) AppliquerCalendrierAuDomaine(ObjetDomaine, index);
   };
+  ObjetDomaine->SurClickEditer = [this](TObject*) { ObjetDomaineSurClickEditer(); };
+  ObjetDomaine->SurClickBoutonCalendrier2 = [this](TObject*) { ObjetDomaineSurClickBoutonCalendrier2(); };
+  ObjetDomaine->SetSurClickBoutonCloturer([this](TObject*, Integer) { ObjetDomaineSurClickBoutonCloturer(); });
+  ObjetDomaine->SetSurClickInfoDomaine([this](TObject*, Integer) { ObjetDomaineSurClickInfoDomaine(); });
 
   // Creation, in order.
   ControleOnglets->SetHeight(HauteurOngletsSansBase);
@@ -149,6 +156,42 @@ void TEcranPrincipal::ControleOngletsAffichageActivate(TObjetAffichage* affichag
   if (!c) return;
   c->Vider();
   if (affichage) c->Afficher(affichage, SkinPanelArrondi);
+}
+
+void TEcranPrincipal::Resize() {
+  TForm::Resize();
+  if (Menus && Menus->LabelResolution)
+    Menus->LabelResolution->SetCaption(IntToStr(Width()) + " * " + IntToStr(Height()));
+}
+
+void TEcranPrincipal::ParametrerCalendriers() {
+  if (ServicesDialoguesParametres.AfficherParametres)
+    ServicesDialoguesParametres.AfficherParametres("AUT", "CALENDRIER", 0);
+  InitialiserCalendriers();
+}
+
+void TEcranPrincipal::ObjetDomaineSurClickEditer() {
+  if (InterrompreSaisieEnPlace(false) || !FichierOWK().Charge()) return;
+  ParametrerCalendriers();
+}
+
+void TEcranPrincipal::ObjetDomaineSurClickBoutonCalendrier2() {
+  if (InterrompreSaisieEnPlace(false)) return;
+  ParametrerCalendriers();
+}
+
+void TEcranPrincipal::ObjetDomaineSurClickBoutonCloturer() {
+  if (InterrompreSaisieEnPlace(false) || !ServicesDialoguesParametres.AfficherParametres) return;
+  ServicesDialoguesParametres.AfficherParametres("GEN", "PERIODES", 0);
+}
+
+void TEcranPrincipal::ObjetDomaineSurClickInfoDomaine() {
+  if (InterrompreSaisieEnPlace(false)) return;
+  // The apprentice-centre legend while the menus module shows it, else the
+  // selector's own.
+  const bool cfa = Menus && Menus->LegendeCFAActive();
+  MontrerMessage(TraduireCle("EcranSupTitreLegende"),
+                 TraduireCle(cfa ? "MFicheCFALegendeObjetDomaine" : "MFicheLegendeObjetDomaine"));
 }
 
 void TEcranPrincipal::Disposer() {

@@ -54,6 +54,14 @@ class TEcranPrincipal : public TForm, public IEcranPrincipal {
   // The base file component's events (forwarded by the global data module).
   void FichierOWKCharge(TObject* sender);
   void FichierOWKNomFichier(TObject* sender);
+  // The period selector's buttons: the calendars' settings (edit button,
+  // only with a base, and second calendar button), the locked periods'
+  // settings (closing button) and the legend; each ends an in-place entry
+  // under way instead of acting.
+  void ObjetDomaineSurClickEditer();
+  void ObjetDomaineSurClickBoutonCalendrier2();
+  void ObjetDomaineSurClickBoutonCloturer();
+  void ObjetDomaineSurClickInfoDomaine();
   // The menus the two states show (the menus module gives them; nullptr:
   // none).
   TMainMenu* MenuCharge = nullptr;
@@ -85,9 +93,14 @@ class TEcranPrincipal : public TForm, public IEcranPrincipal {
   void Disposer();
   void ControleOngletsQueryPageActivate(bool& activer);
   void ControleOngletsAffichageActivate(TObjetAffichage* affichage);
+  // The size written as "width * height" into the menus module's
+  // resolution label, when the module exists.
+  void Resize() override;
 
  private:
   TActivationAffichage Activation();
+  // The calendars' settings, then the selector's calendars read again.
+  void ParametrerCalendriers();
   TGroupeDeTravailClientGraphiqueZV* groupe_ = nullptr;
 };
 

@@ -41,6 +41,11 @@
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/controls/Saisies.h"
+#include "viewmodel/HotesParametres.h"
+#include "platform/qt/StdCtrls.h"
+#include "support/HookGuard.h"
 #include "viewmodel/EtatListes.h"
 
 namespace ecran_principal_scenario_test {
@@ -218,6 +223,50 @@ TEST_F(EcranPrincipalScenario, TheCalendarChooserNamesAndAppliesTheCalendars) {
   EXPECT_EQ(ParametresUtilisateur()->Valeurs().CalendrierUtilisateur, alternance);
   EXPECT_EQ(ecran->ObjetDomaine->EnsemblesPrets().Ensembles[BoutonP2], TypeDomaineHebdomadaire::Intervalle(1, 26));
   EXPECT_EQ(ecran->ObjetDomaine->EnsemblesPrets().Noms[BoutonP2], "S1");
+}
+
+// The period selector's buttons: the edit and second calendar buttons open
+// the calendars' settings (the edit button only with a base) and read the
+// calendars again, the closing button the locked periods' page, the legend
+// button the selector's legend; an in-place entry under way is ended
+// instead. The window's size goes into the menus' hidden resolution label.
+TEST_F(EcranPrincipalScenario, ThePeriodSelectorsButtonsOpenTheirSettings) {
+  std::vector<std::string> pages, textes;
+  hooks.Replace(ServicesDialoguesParametres.AfficherParametres,
+                [&pages](const std::string& groupe, const std::string& onglet, Integer) {
+                  pages.push_back(groupe + "/" + onglet);
+                });
+  hooks.Replace(MontrerMessageHook,
+                [&textes](const std::string&, const std::string& texte) { textes.push_back(texte); });
+  TQSSkinObjetDomaine* od = ecran->ObjetDomaine;
+  od->SurClickEditer(od);  // no base: nothing
+  EXPECT_TRUE(pages.empty());
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  ASSERT_TRUE(CreerCalendrier("Alternance", 0));
+  const Integer avant = od->NombreCalendriers();
+  od->SurClickEditer(od);
+  EXPECT_EQ(od->NombreCalendriers(), avant + 1);  // read again after the settings
+  od->SurClickBoutonCalendrier2(od);
+  ecran->ObjetDomaineSurClickBoutonCloturer();
+  ecran->ObjetDomaineSurClickInfoDomaine();
+  EXPECT_EQ(pages, (std::vector<std::string>{"AUT/CALENDRIER", "AUT/CALENDRIER", "GEN/PERIODES"}));
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_EQ(textes[0], TraduireCle("MFicheLegendeObjetDomaine"));
+  {
+    testsupport::HookGuard saisie(CrochetSaisieEnPlaceEnCours, [] { return true; });
+    od->SurClickEditer(od);
+    od->SurClickBoutonCalendrier2(od);
+    ecran->ObjetDomaineSurClickBoutonCloturer();
+    ecran->ObjetDomaineSurClickInfoDomaine();
+  }
+  EXPECT_EQ(pages.size(), 3u);
+  EXPECT_EQ(textes.size(), 1u);
+
+  ecran->SetBounds(0, 0, 1280, 900);
+  ASSERT_NE(Menus->LabelResolution, nullptr);
+  EXPECT_EQ(Menus->LabelResolution->Caption(), "1280 * 900");
+  EXPECT_FALSE(Menus->LabelResolution->Visible());
 }
 
 // The about item of both menus opens the about box, freed once closed.
