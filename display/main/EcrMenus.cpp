@@ -26,6 +26,7 @@
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "display/main/ArbreMenus.h"
 #include "display/main/EcranSup.h"
+#include "display/main/ImagesMenus.h"
 #include "framework/ChangementDeLangue.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -95,6 +96,10 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   PopupReouvrir = new TQSPopupMenu(this);
   Construire(MenuCharge, "MenuCharge");
   Construire(MenuDebut, "MenuDebut");
+  // The full menu's pictures and the numbers its items start with.
+  MenuCharge->SetImages(CreerImagesMenus(this));
+  for (const TImageInitialeMenu& i : ImagesInitialesMenus())
+    if (TMenuItem* item = Item(i.Nom)) item->ImageIndex = i.Image;
   // Language switching only where the language file offers it.
   const bool langues = TChangementDeLangue::MenuVisible();
   for (const char* nom : {"CmdLangue", "CmdTiret"})

@@ -15,6 +15,9 @@
 #include "application/ApplicationZV.h"
 #include "application/Registre.h"
 #include "display/main/EcrMenus.h"
+#include "display/main/ImagesMenus.h"
+#include "platform/qt/ImgList.h"
+#include "ui/controls/ImagesRessources.h"
 #include "display/main/EcranSup.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -193,6 +196,51 @@ TEST_F(FicheMenusTest, TheBuiltMenusFollowTheTable) {
   EXPECT_FALSE(m->Item("CommandeInterne")->Enabled);
   EXPECT_EQ(m->Item("ChargerBaseDebut")->Enabled, UtilisateurConnecte);
   EXPECT_FALSE(m->PrintBtn->Enabled());
+}
+
+// The full menu's image list holds the nineteen named pictures at their
+// numbers, each a real picture (not the placeholder of a missing one); the
+// items start with their numbers, the start menu has no pictures.
+TEST_F(FicheMenusTest, TheFullMenuCarriesItsPictures) {
+  const std::string dossier = QUILLON_DOSSIER_IMAGES;
+  setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+  struct GardeImages {
+    GardeImages() { ViderImagesNommees(); }
+    ~GardeImages() {
+      ViderImagesNommees();
+      unsetenv("QUILLON_SHARE_DIR");
+    }
+  } garde;
+  TFicheMenus* m = Creer(1024);
+  const std::vector<std::string>& noms = NomsImagesMenus();
+  ASSERT_EQ(noms.size(), 19u);
+  EXPECT_EQ(noms[0], "EtatNonPlace");
+  EXPECT_EQ(noms[9], "EtatVide");
+  EXPECT_EQ(noms[18], "EtatPlaceDeverrouillageVert");
+  for (const std::string& nom : noms) {
+    const TGraphic* g = ImageNommee(nom);
+    ASSERT_NE(g, nullptr) << nom;
+    EXPECT_GT(g->Width(), 2) << nom;
+  }
+  TCustomImageList* images = m->MenuCharge->ImagesUtilisees();
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(images->Count(), 19);
+  EXPECT_EQ(images->Width(), ImageNommee("EtatNonPlace")->Width());
+  EXPECT_EQ(m->MenuDebut->ImagesUtilisees(), nullptr);
+  const struct {
+    const char* nom;
+    Integer image;
+  } cas[] = {{"CmdRendreNonVisible", 5},  {"CmdPrendreEnCompteEleves", 8},   {"CmdModifierHDNePas", 9},
+             {"CmdModifierPublicationOui", 11}, {"CmdModifierSexeF", 12}, {"CmdModifierSexeM", 13},
+             {"CmdNePasPrendreEnCompteEleves", 7}, {"CmdRendreTousElementsVisible", 4}};
+  for (const auto& c : cas) {
+    ASSERT_NE(m->Item(c.nom), nullptr) << c.nom;
+    EXPECT_EQ(m->Item(c.nom)->ImageIndex, c.image) << c.nom;
+  }
+  for (const TImageInitialeMenu& i : ImagesInitialesMenus()) {
+    EXPECT_NE(ElementMenu(i.Nom), nullptr) << i.Nom;
+    EXPECT_LT(i.Image, 19) << i.Nom;
+  }
 }
 
 TEST_F(FicheMenusTest, AClickRunsTheCommandOfItsHandlerNameAndAnUnbuiltOneNothing) {

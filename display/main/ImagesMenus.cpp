@@ -1,0 +1,92 @@
+#include "display/main/ImagesMenus.h"
+
+#include <algorithm>
+
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/ImgList.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+
+namespace {
+
+constexpr TColor Magenta = TColor(0xFF00FF);
+
+}  // namespace
+
+const std::vector<std::string>& NomsImagesMenus() {
+  static const std::vector<std::string> noms{
+      "EtatNonPlace",     "VerrouRouge",         "EtatPlace",           "EtatNonPlacable",
+      "Oeil",             "OeilBarre",           "VerrouVert",          "PetiteMain",
+      "Etudiant",         "EtatVide",            "CocheCroixRouge",     "Publiable",
+      "SexeVenus",        "SexeMars",            "EtatPlaceInactif",    "EtatNonPlaceInactif",
+      "EtatNonPlacableInactif", "EtatPlaceDeverrouillageRouge", "EtatPlaceDeverrouillageVert"};
+  return noms;
+}
+
+const std::vector<TImageInitialeMenu>& ImagesInitialesMenus() {
+  static const std::vector<TImageInitialeMenu> images{
+      {"CmdDepositionner", 0},
+      {"CmdDepositionnerResPlanning", 0},
+      {"CmdRendrePlacable", 0},
+      {"CmdVerrouiller", 1},
+      {"CmdVerrouillerResPlanning", 1},
+      {"CmdDeverrouiller", 17},
+      {"CmdDeverrouillerResPlanning", 17},
+      {"CmdDeverrouillerSouple", 18},
+      {"CmdDeverrouillerSoupleResPlanning", 18},
+      {"CmdRendreNonPlacable", 3},
+      {"CmdRendreVisible", 4},
+      {"CmdRendreTousElementsVisible", 4},
+      {"CmdRendreNonVisible", 5},
+      {"CmdVerrouillerSouple", 6},
+      {"CmdVerrouillerSoupleResPlanning", 6},
+      {"CmdNePasPrendreEnCompteEleves", 7},
+      {"CmdPrendreEnCompteEleves", 8},
+      {"CmdModifierHDcomptabiliser", 10},
+      {"CmdModifierHDNePas", 9},
+      {"CmdModifierPublicationOui", 11},
+      {"CmdModifierPublicationNon", 9},
+      {"CmdModifierSexeF", 12},
+      {"CmdModifierSexeM", 13}};
+  return images;
+}
+
+TCustomImageList* CreerImagesMenus(TComponent* proprietaire) {
+  auto* liste = new TImageList(proprietaire);
+  TGraphic* modele = ImageNommee(NomsImagesMenus().front());
+  liste->SetWidth(modele ? modele->Width() : 11);
+  liste->SetHeight(modele ? modele->Height() : 11);
+  liste->DrawingStyle = dsTransparent;
+  for (const std::string& nom : NomsImagesMenus()) {
+    auto* png = dynamic_cast<TPngImage*>(ImageNommee(nom));
+    TBitmap image;
+    if (png) {
+      PngVersBitmapTransparent(png, &image, Magenta);
+    } else {
+      image.SetSize(liste->Width(), liste->Height());
+      image.Canvas()->Brush()->SetColor(Magenta);
+      image.Canvas()->FillRect(TRect{0, 0, liste->Width(), liste->Height()});
+    }
+    // A picture of another size keeps its place in the list, centred on
+    // the list's size.
+    if (image.Width() != liste->Width() || image.Height() != liste->Height()) {
+      TBitmap ajuste;
+      ajuste.SetSize(liste->Width(), liste->Height());
+      ajuste.Canvas()->Brush()->SetColor(Magenta);
+      ajuste.Canvas()->FillRect(TRect{0, 0, liste->Width(), liste->Height()});
+      Integer l = image.Width(), h = image.Height();
+      if (l > liste->Width() || h > liste->Height()) {
+        // Shrunk to fit, keeping its proportions.
+        const double echelle = std::min(double(liste->Width()) / l, double(liste->Height()) / h);
+        l = std::max<Integer>(1, Integer(l * echelle));
+        h = std::max<Integer>(1, Integer(h * echelle));
+      }
+      const Integer x = (liste->Width() - l) / 2, y = (liste->Height() - h) / 2;
+      ajuste.Canvas()->StretchDraw(TRect{x, y, x + l, y + h}, &image);
+      liste->AddMasked(&ajuste, Magenta);
+    } else {
+      liste->AddMasked(&image, Magenta);
+    }
+  }
+  return liste;
+}
