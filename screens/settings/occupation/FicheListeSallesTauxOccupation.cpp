@@ -24,10 +24,12 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/settings/occupation/FicheParametreTauxOccupation.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
@@ -270,13 +272,29 @@ bool TFicheListeSallesTauxOccupation::ActualiserOccupation(bool garderSelection)
   if (garderSelection) LireSelection(gardee);
   CreerTableOccupation();
   EffacerTotauxOccupation();
-  const bool fini = type == TypeListeClasses  ? CalculerOccupationClasses()
-                    : type == TypeListeSalles ? CalculerOccupationSalles()
-                    : type != 0               ? CalculerOccupationProfesseurs()
-                                              : true;
   for (TControl* c : {static_cast<TControl*>(PanelTitreTauxOccupation), static_cast<TControl*>(PanelListeSallesTauxOccupation)})
-    c->SetVisible(fini);
-  if (!fini) return false;
+    c->SetVisible(false);
+  // Under the wait window, whose button stops the computation between two
+  // steps; stopped, the display is left for the tab's list.
+  bool fini = true, arret = false;
+  auto calculer = [&] {
+    const auto arreter = [&] {
+      Application->ProcessMessages();
+      return arret;
+    };
+    fini = type == TypeListeClasses  ? CalculerOccupationClasses(arreter)
+           : type == TypeListeSalles ? CalculerOccupationSalles(arreter)
+           : type != 0               ? CalculerOccupationProfesseurs(arreter)
+                                     : true;
+  };
+  FairePatienterImpression(TraduireCle("SupConstCalculDesTauxDOccupationEnCours"), calculer, false, true,
+                           [&](TObject*) { arret = true; });
+  if (!fini || arret) {
+    ServicesHotesAffichage.ActiverAffichage(ServicesHotesAffichage.CleOngletCourant(), "LISTE", false, true);
+    return false;
+  }
+  for (TControl* c : {static_cast<TControl*>(PanelTitreTauxOccupation), static_cast<TControl*>(PanelListeSallesTauxOccupation)})
+    c->SetVisible(true);
   const TTableOccupation* table = TableOccupation();
   for (const auto& [r, a] : table->Lignes) FixerTotalOccupation(GenreDuType(type), r, a.Total);
   ConstruireColonnes();
@@ -316,7 +334,8 @@ bool TFicheListeSallesTauxOccupation::ExtraireRessourcesOccupeesPlusDe100() {
   TEnsembleNumeros gardee;
   for (Cardinal n = 0; n < infos.Selection.NombreElements; ++n) TableIndInsererTrie(infos.Selection.Elements[n], gardee);
   bool fini = false;
-  ::ExtraireRessourcesOccupeesPlusDe100(GenreDuType(type), fini);
+  FairePatienterAvecCompteur(TraduireCle("SupConstExtraction_en_cours_...7"),
+                             [&] { ::ExtraireRessourcesOccupeesPlusDe100(GenreDuType(type), fini); });
   if (!fini) return false;
   TrierRelations(type);
   if (!ActualiserOccupation(false)) return false;

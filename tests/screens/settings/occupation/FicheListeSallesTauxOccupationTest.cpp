@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "QtTestSupport.h"
@@ -18,12 +19,15 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupVisibilite.h"
 #include "framework/Traduction.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "screens/settings/occupation/ParametresListeSalles.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/controls/Patience.h"
 #include "ui/skin/EcrTaill.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
@@ -242,6 +246,37 @@ TEST_F(ListeTauxOccupation, OverAHundredPercentExtractionAndCaption) {
             std::vector<Cardinal>{relations_[0]});
   f->AfficherInfos();
   EXPECT_EQ(f->ListeSallesTauxOccupation2->LibelleExtraction()->Caption(), "1 / 2");
+}
+
+}  // namespace fichelistesallestauxoccupationtest
+
+namespace fichelistesallestauxoccupationtest {
+
+// The computation runs under the wait window with its stop button; stopped,
+// the lists stay hidden and the display is left for the tab's list.
+TEST_F(ListeTauxOccupation, StoppedComputationLeavesTheDisplay) {
+  std::vector<std::string> attentes;
+  bool arreter = false;
+  hooks_.Replace(CrochetFairePatienterImpression, [&](const std::string& texte, const TRoutinePatience& routine,
+                                                      bool, bool interruption, TNotifyEvent surInterrompre) {
+    attentes.push_back(texte + (interruption ? " (stop)" : ""));
+    if (arreter) surInterrompre(nullptr);
+    routine();
+  });
+  std::vector<std::string> affichages;
+  hooks_.Replace(ServicesHotesAffichage.ActiverAffichage,
+                 [&](const std::string& onglet, const std::string& cle, bool, bool) {
+                   affichages.push_back(onglet + "/" + cle);
+                 });
+  TFicheListeSallesTauxOccupation* f = Creer();
+  EXPECT_EQ(attentes, std::vector<std::string>{"SupConstCalculDesTauxDOccupationEnCours (stop)"});
+  EXPECT_TRUE(affichages.empty());
+  EXPECT_TRUE(f->PanelListeSallesTauxOccupation->Visible());
+  arreter = true;
+  EXPECT_FALSE(f->ActualiserOccupation(true));
+  EXPECT_FALSE(f->PanelListeSallesTauxOccupation->Visible());
+  EXPECT_FALSE(f->PanelTitreTauxOccupation->Visible());
+  EXPECT_EQ(affichages, std::vector<std::string>{"PROFESSEURS/LISTE"});
 }
 
 }  // namespace fichelistesallestauxoccupationtest
