@@ -232,7 +232,14 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   };
   commandes["CmdSelectionnerToutClick"] = [](TMenuItem* item) {
     ModeSelectionSurGrille = ModeSelectionSurGrilleDuTag(Tag(item));
-    if (Tag(item) == 0 && TypeListeCourante == 1) SelectionnerToutesMatieres();
+    if (Tag(item) != 0) return;
+    if (TypeListeCourante == TypeListeCours)
+      SelectionnerTousCours(true);
+    else if (TypeListeCourante == 1)
+      SelectionnerToutesMatieres();
+  };
+  commandes["CmdSelectionnerToutAvecPereClick"] = [](TMenuItem*) {
+    if (TypeListeCourante == TypeListeCours) SelectionnerTousCours(false);
   };
   commandes["CmdSupprimerCoursClick"] = [](TMenuItem*) { SupprimerCoursSelectionnesOuExtraits(true, false); };
   for (const TCommandeEtatCours& c : CommandesEtatCours())

@@ -111,6 +111,13 @@ void RemplacerCoursPeresParFils(TypeTableIndices& cours, bool rafraichir) {
   if (rafraichir) FiltrerCoursDansPeriode(cours);
 }
 
+void SelectionnerTousCours(bool sansPeres) {
+  TEnsembleNumeros cours;
+  LireCoursExtraits(cours);
+  if (sansPeres) RemplacerCoursPeresParFils(cours, false);
+  SelectionnerCours(cours, true);
+}
+
 void SelectionnerCours(const TypeTableIndices& cours, bool charger) {
   SelectionnerCours(cours, charger, SemainesTravail());
 }

@@ -52,6 +52,10 @@ void RemplacerCoursPeresParFils(TypeTableIndices& cours, bool rafraichir);
 // `charger` hides the card.
 void SelectionnerCours(const TypeTableIndices& cours, bool charger);
 void SelectionnerCours(const TypeTableIndices& cours, bool charger, const TypeDomaineHebdomadaire& semaines);
+// Every course the course list shows (LireCoursExtraits) becomes the
+// selection, the card loaded; with `sansPeres` each parent is replaced by
+// its children (the simple and child courses only).
+void SelectionnerTousCours(bool sansPeres);
 // The end of a treatment of `total` courses of which `traites` were
 // changed: partial results reported; above 500 courses the user chooses
 // between selecting them again and an empty selection; `rafraichir`

@@ -2,6 +2,7 @@
 // message hook recording the keys and kinds of what they show and ask.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,32 @@ class SelectionCours : public coursdetest::BaseDeCours {
   Integer reponse_ = ID_Oui;
   std::vector<Byte> tris_;
 };
+
+// Select all on the course list: the simple and child courses, or with
+// the parents (a family standing as its parent).
+TEST_F(SelectionCours, ToutSelectionnerAvecOuSansLesPeres) {
+  const TFamille f = Famille();
+  for (Cardinal c : {f.Pere, f.Reste, f.Place}) Montrer(c, c == f.Pere ? Byte(EC_NonPlace) : CopieCours(c).Etat);
+  const Cardinal simple = CoursMontre();
+  CoursMontre();
+  Montrer(Cours(Semaines(1, 10)), EC_NonPlace);
+  ASSERT_TRUE(LireCours(Cours(Semaines(1, 10))));
+  TableCours()->Extrait = 0;  // not shown by the list
+  ASSERT_TRUE(ModifierCoursCourant());
+  SelectionnerTousCours(true);
+  DonneesFicheCours* k = DonneesFicheCoursCourante();
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(std::count(k->Cours.begin(), k->Cours.end(), f.Pere), 0);
+  EXPECT_EQ(std::count(k->Cours.begin(), k->Cours.end(), f.Reste), 1);
+  EXPECT_EQ(std::count(k->Cours.begin(), k->Cours.end(), f.Place), 1);
+  EXPECT_EQ(std::count(k->Cours.begin(), k->Cours.end(), simple), 1);
+  EXPECT_EQ(k->Cours.size(), 5u);
+  SelectionnerTousCours(false);
+  const std::vector<Cardinal> s = Selection();
+  EXPECT_EQ(std::count(s.begin(), s.end(), f.Pere), 1);
+  EXPECT_EQ(std::count(s.begin(), s.end(), f.Reste), 0);
+  EXPECT_EQ(s.size(), 4u);
+}
 
 TEST_F(SelectionCours, UneFamilleChargeeUneFoisSaufSiSesFilsDifferent) {
   const TFamille f = Famille();
