@@ -25,6 +25,7 @@
 #include "viewmodel/DonneesGrilleLabel.h"
 #include "viewmodel/DonneesGrilleZoom.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/LibellesSemaines.h"
 
 namespace {
 
@@ -147,6 +148,23 @@ void TFicheAffichagePlanningHebdomadaire::FormCreate() {
   Grille->CoursPropresClasses = propres.Classes;
   Grille->CoursPropresGroupes = propres.Groupes;
   Grille->SetVisible(false);
+  // A line between two days along the places' axis.
+  Grille->SurRequeteSeparateurGrille = [this](TObject*, TDirectionStyle direction, TCoordonneeGrille c) {
+    const Integer ppj = PlacesParJourGrille();
+    if (ppj <= 0) return ssDefaut;
+    if (direction == dsVertical && !enColonnes_ && c.X > 0 && c.X % ppj == 0) return ssSeparateur;
+    if (direction == dsHorizontal && enColonnes_ && c.Y > 0 && c.Y % ppj == 0) return ssSeparateur;
+    return ssDefaut;
+  };
+  // The week's label over its title.
+  auto bulle = [this](bool colonnes, Integer titre) {
+    const std::string texte = colonnes == enColonnes_ ? BulleTitreSemaine(titre) : std::string();
+    if (Grille->Hint() != texte) Grille->SetHint(texte);
+  };
+  Grille->SurTitreColonneMouseMove = [bulle](TObject*, TShiftState, Integer, Integer, Integer titre) { bulle(true, titre); };
+  Grille->SurTitreLigneMouseMove = [bulle](TObject*, TShiftState, Integer, Integer, Integer titre) { bulle(false, titre); };
+  for (auto* sortie : {&Grille->SurGrilleLeave, &Grille->SurEnteteLignesLeave, &Grille->SurEnteteColonnesLeave})
+    *sortie = [this](TObject*) { Grille->SetHint(""); };
   TitrePlanningHebdomadaire->SetText(" " + TraduireCle("EcrAffPlanningHebdomadairePlanning"));
   TitrePlanningHebdomadaire->SetHintConfiguration(TraduireCle("EcrAffPlanningHebdomadaireConfigurer"));
   BtnCoursNonPlaces->SetCaption(TraduireCle("SupConstCours_non_placés4"));
@@ -340,6 +358,10 @@ void TFicheAffichagePlanningHebdomadaire::AfficherParenteOnClick() {
 
 void TFicheAffichagePlanningHebdomadaire::BtnConfigurerClick() {
   if (ServicesCadreZoom.ConfigurationPlanning(1, 1) != 2) RafraichirAffichageCourant(false, false, false, 1);
+}
+
+std::string TFicheAffichagePlanningHebdomadaire::BulleTitreSemaine(Integer titre) const {
+  return titre >= 0 && titre < Integer(semaines_.size()) ? LibelleSemaine(semaines_[std::size_t(titre)]) : std::string();
 }
 
 void TFicheAffichagePlanningHebdomadaire::BtnCoursNonPlacesClick() {

@@ -96,6 +96,10 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
   // preferences, the display refreshed.
   void AfficherParenteOnClick();
   void BtnCoursNonPlacesClick();
+  // The hint over a week title (index from 0 along the weeks' axis): the
+  // week's label; "" past the weeks. The grid's hint takes it when the
+  // pointer moves over the weeks' titles, and loses it when it leaves.
+  std::string BulleTitreSemaine(Integer titre) const;
 
  protected:
   bool Construire() override;

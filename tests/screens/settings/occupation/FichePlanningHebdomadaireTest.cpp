@@ -4,7 +4,8 @@
 // and as columns (both rendered and checked by pngcheck), an empty domain
 // showing no grid, no selection showing the message, a class's course
 // toggle kept through the preferences, the configuration asked with both
-// tabs and the unplaced-courses button naming the resource.
+// tabs, the unplaced-courses button naming the resource, the lines between
+// days and the week's label over its title.
 #include "screens/settings/occupation/FichePlanningHebdomadaire.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,8 @@
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GeometrieGrille.h"
+#include "grid/Grille.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/ExtCtrls.h"
@@ -32,6 +35,7 @@
 #include "viewmodel/BaseGrilleEssai.h"
 #include "viewmodel/DonneesGrilleLabel.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/LignesAffichage.h"
 
 namespace ficheplanninghebdomadairetest {
@@ -154,6 +158,17 @@ TEST_F(FichePlanningHebdomadaire, OneLinePerWeekBothWays) {
   EXPECT_EQ(titre.substr(titre.size() - std::string(" - EcrAffPlanningPlanningHebdo").size()),
             " - EcrAffPlanningPlanningHebdo");
   EXPECT_EQ(g->Cadre(), TCadreGrille::PlanningHebdomadaire);
+  // A line between two days; the week's label over its title.
+  const Integer ppj = PlacesParJourGrille();
+  EXPECT_EQ(g->SurRequeteSeparateurGrille(g, dsVertical, TCoordonneeGrille{ppj, 0}), ssSeparateur);
+  EXPECT_EQ(g->SurRequeteSeparateurGrille(g, dsVertical, TCoordonneeGrille{1, 0}), ssDefaut);
+  EXPECT_EQ(g->SurRequeteSeparateurGrille(g, dsHorizontal, TCoordonneeGrille{0, ppj}), ssDefaut);
+  EXPECT_EQ(c->BulleTitreSemaine(0), LibelleSemaine(2));
+  EXPECT_EQ(c->BulleTitreSemaine(3), "");
+  g->SurTitreLigneMouseMove(g, TShiftState{}, 0, 0, 1);
+  EXPECT_EQ(g->Hint(), LibelleSemaine(3));
+  g->SurEnteteLignesLeave(g);
+  EXPECT_EQ(g->Hint(), "");
   Rendu("PlanningHebdomadaireLignes");
 
   calculs_planning::ModifierJoursVerticaux(true);
@@ -164,6 +179,9 @@ TEST_F(FichePlanningHebdomadaire, OneLinePerWeekBothWays) {
   EXPECT_EQ(g->ColCount(), 3);
   EXPECT_EQ(g->RowCount() % PlacesParJourGrille(), 0);
   EXPECT_EQ(g->NombreJournees(), 3);
+  EXPECT_EQ(g->SurRequeteSeparateurGrille(g, dsHorizontal, TCoordonneeGrille{0, ppj}), ssSeparateur);
+  g->SurTitreColonneMouseMove(g, TShiftState{}, 0, 0, 2);
+  EXPECT_EQ(g->Hint(), LibelleSemaine(4));
   Rendu("PlanningHebdomadaireColonnes");
   fiche->Free();
   fiche = nullptr;
