@@ -216,6 +216,34 @@ TCelluleRessource CelluleCode(Integer ligne) {
   return c;
 }
 
+TCelluleRessource CelluleNomGroupe() {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  const bool partition = p && p->Valeurs().NommageClasses[0] != 0;
+  const bool classe = p && p->Valeurs().NommageClasses[1] != 0;
+  TCelluleRessource c = Texte(NomAvecParente(false, partition, classe), 3, A::Gauche);
+  const Byte genre = GenreCourant();
+  const bool composition = OptionsComposition[GenreGroupe];
+  if (genre != GenreGroupe) {
+    c.Decalage = 20;
+    c.Colorer = true;
+    if (composition && (genre == GenrePartieTD || genre == GenrePartieOption)) {
+      c.Italique = true;
+      c.Pave = true;
+      const Cardinal ressource = UniteRessources.Courant();
+      TGardePosition garde(UnitePartitions);
+      if (RessourceAPartition(ressource) && TablePartitions()) c.CouleurPave = Cardinal(TablePartitions()->Couleur);
+    }
+    return c;
+  }
+  if (composition) {
+    c.Gras = true;
+    TGardePosition ressources(UniteRessources);
+    TGardePosition relations(UniteRelationsRessources);
+    c.Rouge = NombreRessourcesFilles() == 0;
+  }
+  return c;
+}
+
 TCelluleRessource CelluleNomSalle() {
   const TFicheRessource& r = *Ressources();
   std::string texte = NomSalleAvecGroupe(true);
@@ -278,6 +306,7 @@ TCelluleRessource CelluleRessource(TypeCelluleRessource type, Integer ligne, boo
     case T::Code: return CelluleCode(ligne);
     case T::Nom: return Texte(NomRessourceCourante(), 3, A::Gauche);
     case T::NomSalle: return CelluleNomSalle();
+    case T::NomGroupe: return CelluleNomGroupe();
     case T::Identifiant: {
       TCelluleRessource c = Texte(LireChaineCourte(Ressources()->IdentifiantExterne, 80), 3, A::Gauche);
       c.Colorer = pair;

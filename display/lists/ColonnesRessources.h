@@ -57,12 +57,16 @@ void OublierCompteursCFALignes();
 // --- cells --------------------------------------------------------------------------------
 
 // Nom is the plain name (margin 3, left) of the lists that draw no more.
+// NomGroupe is a row of the groups list: the name with its parentage (the
+// user's naming of parts); a member row indented by 20 on the line colour;
+// with the composition shown, a part in italics behind its partition's
+// small square, a group in bold and, when it carries nothing, in red.
 enum class TypeCelluleRessource : Byte {
   Code, Nom, NomSalle, Identifiant, Famille, MHJ, MHH, OccAnnuel, OccPeriode, Proprietaire, Calendrier, Cursus,
   Matieres, Visible, Publiable, EffectifSaisi, EffectifSaisiGroupe, EffectifCalcule, EffectifGroupe, NbMois,
   QuotiteMensuelle, ModeCalcul, T1, T2Th, T3, Coefficient, T1MaxHebdo, T1MaxCycle, T1Annuel, T2ThAnnuel,
   T3AnnuelPourHS, A1, T1Disponible, T3Disponible, HSS, HSA, A2, HC, T1Periode, T2ThPeriode, T2ThRealisePeriode,
-  T3RealisePeriode, MotDePasse, NomCreation, Nouveau,
+  T3RealisePeriode, MotDePasse, NomCreation, Nouveau, NomGroupe,
 };
 
 enum class TAlignementCellule : Byte { Gauche, Centre, Droite };

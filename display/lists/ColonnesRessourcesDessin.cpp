@@ -118,6 +118,15 @@ TDessinColonne DessinCelluleRessource(TypeCelluleRessource type) {
   };
 }
 
+void DessinerNomGroupe(TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState etat, TRect& rect) {
+  TCelluleRessource c = CelluleRessource(T::NomGroupe, Rang(liste, row));
+  if (etat.Contains(gdSelected)) {
+    c.Rouge = false;
+    c.Colorer = false;
+  }
+  PeindreCelluleRessource(liste, rect, c);
+}
+
 // --- titles ---------------------------------------------------------------------------------
 
 void DessinerTitreVisible(TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
@@ -644,8 +653,11 @@ TRoutinesColonne RoutinesColonneRessource(const std::string& cle) {
   if (cle == "ColProfNom" || cle == "ColGroupeNom" || cle == "ColClasseNom" || cle == "ColSalleNom") {
     r.Edition = EditerCelluleNom;
     r.Creation = DessinCelluleRessource(T::NomCreation);
-    // The plain name, unless the list draws its own (the rooms' has its group).
-    if (cle != "ColSalleNom") r.Donnee = DessinCelluleRessource(T::Nom);
+    // The plain name, unless the list draws its own (the rooms' has its group, the groups' their marks).
+    if (cle == "ColGroupeNom")
+      r.Donnee = DessinerNomGroupe;
+    else if (cle != "ColSalleNom")
+      r.Donnee = DessinCelluleRessource(T::Nom);
   }
   if (cle == "ColProfProprietaire" || cle == "ColClasseProprietaire" || cle == "ColGroupeProprietaire")
     r.Entete = DessinerTitreProprietaire;

@@ -38,6 +38,9 @@ void ActualiserNombreLignesListeCourante();
 TDessinColonne DessinCelluleRessource(TypeCelluleRessource type);
 // Paints a cell description in a rectangle of a list.
 void PeindreCelluleRessource(TOWKCustomList* liste, TRect& rect, const TCelluleRessource& cellule);
+// The groups list's name cell (TypeCelluleRessource::NomGroupe); a selected
+// row is neither red nor on the line colour.
+void DessinerNomGroupe(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
 // The access cell of the rooms (protection point and owner initials).
 void DessinerCelluleAcces(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
 void DessinerTitreVisible(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);

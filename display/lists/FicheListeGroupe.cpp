@@ -1,5 +1,6 @@
 #include "display/lists/FicheListeGroupe.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "containers/EnsembleNumeros.h"
@@ -8,9 +9,16 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "display/Composition.h"
+#include "display/lists/ListeElevesSelection.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
+#include "grid/GrilleZoom.h"
+#include "platform/qt/ExtCtrls.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -32,6 +40,15 @@ constexpr TColonneGroupe ColonnesGroupes[] = {
     {"ColGroupeEffCalcule", 42}, {"ColGroupeEffSaisi", 42},     {"ColGroupeOcc", 42},
     {"ColGroupeProprietaire", 50}, {"ColGroupeVisible", 42}};
 
+TPanel* PanelNu(TWinControl* parent) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  return p;
+}
+
 }  // namespace
 
 TFicheListeGroupe::TFicheListeGroupe(TComponent* owner)
@@ -40,8 +57,121 @@ TFicheListeGroupe::TFicheListeGroupe(TComponent* owner)
 bool TFicheListeGroupe::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeGroupeCliquez"), 16);
   ListeGroupes = ListeRessources;
+  // The list and the students tab share the window under the title.
+  PanelFenetreGroupes = PanelNu(this);
+  PanelFenetreGroupes->OnResize = [this](TObject*) { DisposerPanneaux(); };
+  PanelListeGroupes = PanelNu(PanelFenetreGroupes);
+  ListeGroupes->SetParent(PanelListeGroupes);
+  PanelListeEleve = PanelNu(PanelFenetreGroupes);
+  PanelListeEleve->SetVisible(false);
+  PageCoursNonPlaces = new TQSbsSkinPageControlPopup(PanelListeEleve);
+  PageCoursNonPlaces->SetParent(PanelListeEleve);
+  PageCoursNonPlaces->SetAlign(alClient);
+  PageCoursNonPlaces->SetTabHeight(17);
+  PageCoursNonPlaces->SetShowHint(true);
+  PageCoursNonPlaces->SetHint(TraduireCle("EcrListeClasseDeployerListe"));
+  TabEleve = new TQSbsSkinTabSheet(PageCoursNonPlaces);
+  TabEleve->SetPageControl(PageCoursNonPlaces);
+  TabEleve->SetCaption("Etudiants");
+  PageCoursNonPlaces->SetActivePageIndex(0);
+  // A click on the tab ends the in-place entry under way.
+  PageCoursNonPlaces->OnMouseDown = [](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+    if (CrochetSaisieEnPlaceEnCours()) InterrompreSaisieEnPlace(false);
+  };
+  ListeGroupes->SetAvecBoutonDeploiement(true);
+  ListeGroupes->OnBoutonDeploiementClick = [this](TObject*) { BoutonDeploiementClick(); };
   DefinirColonnes();
+  ActualiserBoutonComposantes();
   return true;
+}
+
+TFicheListeGroupe::~TFicheListeGroupe() { DetacherListeElevesSelection(); }
+
+void TFicheListeGroupe::Initialiser(bool valeur) {
+  TFicheListeRessource::Initialiser(valeur);
+  if (TabEleve && TabEleve->TabVisible()) TabEleve->SetCaption(TraduireCle("SupConstListeEtudiants"));
+  if (PageCoursNonPlaces) PageCoursNonPlaces->SurDeploiement = [this](TObject*) { ActualiserPanneauEleves(); };
+  ActualiserPanneauEleves();
+}
+
+void TFicheListeGroupe::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
+  TFicheListeRessource::Positionner(taille, rectangle);
+  if (!PanelFenetreGroupes) return;
+  const Integer haut = PanelTitre->Height() + 6;
+  PanelFenetreGroupes->SetBounds(0, haut, Width(), std::max<Integer>(0, Height() - haut));
+  DisposerPanneaux();
+}
+
+void TFicheListeGroupe::Actualiser(bool suivre) {
+  TFicheListeRessource::Actualiser(suivre);
+  ActualiserBoutonComposantes();
+}
+
+void TFicheListeGroupe::RendreCourant(Cardinal element) {
+  TFicheListeRessource::RendreCourant(element);
+  if (TFicheListeElevesSelection* eleves = ListeElevesSelectionAttachee()) eleves->Remplir();
+}
+
+// --- the composition button -----------------------------------------------------------------
+
+void TFicheListeGroupe::ActualiserBoutonComposantes() {
+  TQSSkinListe* l = ListeGroupes;
+  if (!l || !l->AscenseurV()->BoutonDeploiement) return;
+  const bool deployee = OptionsComposition[GenreGroupe];
+  l->SetHintBoutonDeploiement(
+      TraduireCle(deployee ? "EcrGroupeBoutonAfficherComposantes" : "EcrGroupBoutonMasquerComposantes"));
+  l->SetEstDeployee(deployee);
+}
+
+void TFicheListeGroupe::BoutonDeploiementClick() {
+  if (CrochetSaisieEnPlaceEnCours()) {
+    InterrompreSaisieEnPlace(false);
+    if (CrochetSaisieEnPlaceEnCours()) {
+      ActualiserBoutonComposantes();
+      return;
+    }
+  }
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreGroupe;
+  BasculerAffichageComposition();
+  GenreListeCourante = genre;
+  TrierListeGroupes(Criteres[0], true, true);
+  ActualiserBoutonComposantes();
+  RafraichirAffichageCourant(true, true, false, 0);
+}
+
+// --- the students tab -----------------------------------------------------------------------
+
+bool TFicheListeGroupe::PanneauElevesAffiche() const {
+  return ParametresEtablissement.GestionParEleves &&
+         (CadreZoomOuvert || ServicesHotesAffichage.CleAffichageCourant() == "GRILLEOWK");
+}
+
+void TFicheListeGroupe::ActualiserPanneauEleves() {
+  if (!PageCoursNonPlaces) return;
+  if (PanneauElevesAffiche() && PageCoursNonPlaces->Deploye())
+    AttacherListeElevesSelection(TabEleve);
+  else
+    DetacherListeElevesSelection();
+  DisposerPanneaux();
+}
+
+void TFicheListeGroupe::DisposerPanneaux() {
+  if (!PanelFenetreGroupes) return;
+  const Integer h = PanelFenetreGroupes->Height(), w = PanelFenetreGroupes->Width();
+  if (PanneauElevesAffiche()) {
+    const bool deploye = PageCoursNonPlaces->Deploye();
+    const Integer liste = deploye ? (h - 12) / 2 : (9 * h - 108) / 10;
+    const Integer eleves = deploye ? (h - 12) / 2 : (h - 12) / 10;
+    PanelListeGroupes->SetBounds(0, 6, w, std::max<Integer>(0, liste));
+    PanelListeEleve->SetBounds(0, 6 + PanelListeGroupes->Height() + 6, w, std::max<Integer>(0, eleves));
+    PanelListeEleve->SetVisible(true);
+    PageCoursNonPlaces->SetHint(TraduireCle(deploye ? "EcrListeClasseRefermerListe" : "EcrListeClasseDeployerListe"));
+  } else {
+    PanelListeGroupes->SetBounds(0, 6, w, std::max<Integer>(0, h - 6));
+    PanelListeEleve->SetVisible(false);
+  }
+  ListeGroupes->SetBounds(0, 0, PanelListeGroupes->Width(), PanelListeGroupes->Height());
 }
 
 void TFicheListeGroupe::DefinirColonnes() {
@@ -92,7 +222,9 @@ std::string TFicheListeGroupe::CleDeCritere(Byte critere) const {
 
 void TFicheListeGroupe::Trier() { TrierListeGroupes(Criteres[0], true, false); }
 
-std::string TFicheListeGroupe::Titre() const { return TraduireCle("SupConstGroupes1"); }
+std::string TFicheListeGroupe::Titre() const {
+  return TraduireCle("SupConstGroupes1") + (OptionsComposition[GenreGroupe] ? "... " : "");
+}
 
 bool TFicheListeGroupe::CreationPermise() const { return !EnConsultation(); }
 

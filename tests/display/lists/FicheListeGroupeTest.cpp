@@ -1,7 +1,8 @@
 // The groups list frame on the small base of the list tests: a group made
 // on the creation line becomes a row, the selection and the composition
 // display; only a resource's own relation selects a row; the caption
-// counts the groups, not their rows.
+// counts the groups, not their rows; the name cells with the composition
+// shown; the composition button; the folding students tab.
 #include "display/lists/FicheListeGroupe.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,22 @@
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "display/lists/ColonnesRessources.h"
+#include "display/lists/ListeElevesSelection.h"
+#include "grid/GrilleZoom.h"
+#include "platform/qt/ExtCtrls.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "netlib/Droits.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SaisiesListes.h"
 
 namespace fiche_liste_groupe_test {
@@ -30,6 +41,11 @@ class FicheListeGroupeTest : public listesessai::TListeEssai {
     gardes.Keep(ModeTravail);
     gardes.Keep(TypeListeCourante);
     gardes.Keep(GenreListeCourante);
+    gardes.Keep(OptionsComposition);
+    gardes.Keep(CadreZoomOuvert);
+    gardes.Keep(ParametresEtablissement.GestionParEleves);
+    gardes.Keep(InfosListes[TypeListeGroupes].Liste);
+    OptionsComposition[GenreGroupe] = false;
     listesessai::ModeConsultationEssai(false);
     fiche = NewForm<TForm>();
     fiche->SetBounds(0, 0, 700, 300);
@@ -111,6 +127,128 @@ TEST_F(FicheListeGroupeTest, TheCurrentElementIsTheGroup) {
   cadre->TraiterSelection();
   EXPECT_EQ(InfosListes[TypeListeGroupes].ElementCourant, groupe);
   EXPECT_EQ(LireChaineCourte(RessourceEnSaisie.Nom, 30), "Latinistes");
+}
+
+// The name cell of a group and of a member, with the composition hidden and
+// shown: only then is a group bold, and red while it carries nothing; a
+// member is indented on the line colour. The title band follows.
+TEST_F(FicheListeGroupeTest, NameCellsAndTitleFollowTheComposition) {
+  const Cardinal propre = CreerGroupe("Chorale");
+  ASSERT_TRUE(XiLire(RelationsRessources(), propre));
+  const Cardinal groupe = RelationsRessources()->Ressource1;
+  const auto cellule = [](Cardinal ressource) {
+    EXPECT_TRUE(XiLire(Ressources(), ressource));
+    return CelluleRessource(TypeCelluleRessource::NomGroupe, 1);
+  };
+  struct TCas {
+    bool composition, membre;
+    bool gras, rouge;
+  };
+  for (const TCas& cas : {TCas{false, false, false, false}, TCas{true, false, true, true}, TCas{true, true, true, false}}) {
+    SCOPED_TRACE(testing::Message() << cas.composition << cas.membre);
+    OptionsComposition[GenreGroupe] = cas.composition;
+    if (cas.membre) {
+      ASSERT_TRUE(CreerRelation(groupe, base.Salle1));
+    }
+    const TCelluleRessource c = cellule(groupe);
+    EXPECT_EQ(c.Texte, "Chorale");
+    EXPECT_EQ(c.Gras, cas.gras);
+    EXPECT_EQ(c.Rouge, cas.rouge);
+    EXPECT_EQ(c.Decalage, 0);
+    EXPECT_FALSE(c.Colorer);
+    EXPECT_EQ(cadre->Titre(), cas.composition ? "SupConstGroupes1... " : "SupConstGroupes1");
+  }
+  const TCelluleRessource membre = cellule(base.Salle1);
+  EXPECT_EQ(membre.Decalage, 20);
+  EXPECT_TRUE(membre.Colorer);
+  EXPECT_FALSE(membre.Gras || membre.Rouge || membre.Italique || membre.Pave);
+  // The list with its member row renders.
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  listesessai::RenduVerifie(fiche, "liste_groupes_composition");
+}
+
+// The composition button shows the members (the button unfolded, its
+// hint), a second click hides them; while an in-place entry cannot end, a
+// click changes nothing.
+TEST_F(FicheListeGroupeTest, TheCompositionButtonShowsTheMembers) {
+  InfosListes[TypeListeGroupes].Liste = cadre;
+  TQSSkinListe* l = cadre->ListeGroupes;
+  ASSERT_TRUE(l->AvecBoutonDeploiement());
+  EXPECT_FALSE(l->EstDeployee());
+  EXPECT_EQ(l->AscenseurV()->BoutonDeploiement->Hint(), "EcrGroupBoutonMasquerComposantes");
+  l->OnBoutonDeploiementClick(l);
+  EXPECT_TRUE(OptionsComposition[GenreGroupe]);
+  EXPECT_TRUE(l->EstDeployee());
+  EXPECT_EQ(l->AscenseurV()->BoutonDeploiement->Hint(), "EcrGroupeBoutonAfficherComposantes");
+  gardes.Replace(CrochetSaisieEnPlaceEnCours, [] { return true; });
+  l->OnBoutonDeploiementClick(l);
+  EXPECT_TRUE(OptionsComposition[GenreGroupe]);
+  gardes.Replace(CrochetSaisieEnPlaceEnCours, [] { return false; });
+  l->OnBoutonDeploiementClick(l);
+  EXPECT_FALSE(OptionsComposition[GenreGroupe]);
+  EXPECT_FALSE(l->EstDeployee());
+}
+
+// The students tab: never while the students are not managed one by one;
+// with them, under the timetable grid or beside the zoomed grid, folded
+// (nine tenths for the list, one tenth for the tab) or unfolded (half each,
+// the students of the selection in the tab); given back when folded and
+// when the frame goes.
+TEST_F(FicheListeGroupeTest, TheStudentsTabFoldsUnderTheList) {
+  std::string cle = "GRILLEOWK";
+  ServicesHotesAffichage.CleAffichageCourant = [&cle] { return cle; };
+  CadreZoomOuvert = false;
+  ParametresEtablissement.GestionParEleves = false;
+  cadre->Initialiser(true);
+  EXPECT_FALSE(cadre->PanneauElevesAffiche());
+  EXPECT_FALSE(cadre->PanelListeEleve->Visible());
+  EXPECT_EQ(cadre->TabEleve->Caption(), "SupConstListeEtudiants");
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 4;
+  taille.IndiceLargeur = 3;
+  taille.HauteurLigne = 16;
+  taille.TaillePolice = 9;
+  TRect rectangle{0, 0, 700, 300};
+  cadre->Positionner(taille, rectangle);
+  const Integer h = cadre->PanelFenetreGroupes->Height();
+  EXPECT_EQ(cadre->PanelFenetreGroupes->Top(), cadre->PanelTitre->Height() + 6);
+  EXPECT_EQ(cadre->PanelListeGroupes->Top(), 6);
+  EXPECT_EQ(cadre->PanelListeGroupes->Height(), h - 6);
+  EXPECT_EQ(cadre->ListeGroupes->Height(), h - 6);
+
+  ParametresEtablissement.GestionParEleves = true;
+  cadre->Initialiser(true);
+  EXPECT_TRUE(cadre->PanneauElevesAffiche());
+  EXPECT_TRUE(cadre->PanelListeEleve->Visible());
+  EXPECT_FALSE(cadre->PageCoursNonPlaces->Deploye());
+  EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
+  EXPECT_EQ(cadre->PanelListeGroupes->Height(), (9 * h - 108) / 10);
+  EXPECT_EQ(cadre->PanelListeEleve->Top(), 6 + cadre->PanelListeGroupes->Height() + 6);
+  EXPECT_EQ(cadre->PanelListeEleve->Height(), (h - 12) / 10);
+  EXPECT_EQ(cadre->PageCoursNonPlaces->Hint(), "EcrListeClasseDeployerListe");
+
+  cadre->PageCoursNonPlaces->Basculer();
+  ASSERT_NE(ListeElevesSelectionAttachee(), nullptr);
+  EXPECT_EQ(ListeElevesSelectionAttachee()->PanelElevesSelection->Parent(), cadre->TabEleve);
+  EXPECT_EQ(cadre->PanelListeGroupes->Height(), (h - 12) / 2);
+  EXPECT_EQ(cadre->PanelListeEleve->Height(), (h - 12) / 2);
+  EXPECT_EQ(cadre->PageCoursNonPlaces->Hint(), "EcrListeClasseRefermerListe");
+  cadre->PageCoursNonPlaces->Basculer();
+  EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
+
+  // Beside the zoomed grid of another display; the frame freed gives the
+  // students list back.
+  cle = "LISTE";
+  EXPECT_FALSE(cadre->PanneauElevesAffiche());
+  CadreZoomOuvert = true;
+  EXPECT_TRUE(cadre->PanneauElevesAffiche());
+  cadre->PageCoursNonPlaces->Basculer();
+  ASSERT_NE(ListeElevesSelectionAttachee(), nullptr);
+  fiche->Free();
+  fiche = nullptr;
+  EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
 }
 
 }  // namespace fiche_liste_groupe_test
