@@ -3,14 +3,17 @@
 #include <iterator>
 
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupTauxOccupation.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/CommandesMatieres.h"
+#include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/FicheListeRessource.h"
 #include "display/lists/SupColon.h"
@@ -59,6 +62,7 @@ std::string TexteCellule(const std::string& cle) {
   if (cle == "ColMatiereCoeff") return TexteCoefficient(m->Coefficient);
   if (cle == "ColMatiereMHJ") return TexteMHJMatiere(false, false, "");
   if (cle == "ColMatiereMHH") return TexteMHHMatiere(false, false, "");
+  if (cle == "ColMatiereFamille") return NomSousFamilleElement(Integer(FamilleAfficheeParGenre[0]), Byte(0));
   return {};
 }
 
@@ -156,6 +160,7 @@ void TFichelisteMatiere::DefinirColonnes() {
       c.Texte = TexteCellule(cle);
       c.Image = ImageCellule(cle);
       if (ADroite(cle)) c.Alignement = TAlignementCellule::Droite;
+      if (cle == "ColMatiereFamille") c.Marge = 2;
       PeindreCelluleRessource(liste, rect, c);
     };
     TDessinColonne creation;
@@ -181,6 +186,23 @@ void TFichelisteMatiere::DefinirColonnes() {
       edition = [this](TOWKCustomList* liste, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
         EditerCouleur(liste, continuer, touche);
       };
+    if (!consultation) {
+      if (cle == "ColMatiereCoeff")
+        edition = [this](TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                         TypeToucheDeValidation& touche) { EditerCoefficient(liste, col, row, continuer, touche); };
+      if (cle == "ColMatiereMHJ" || cle == "ColMatiereMHH")
+        edition = [this, jour = cle == "ColMatiereMHJ"](TOWKCustomList* liste, Integer, Integer, bool& continuer,
+                                                         TypeToucheDeValidation& touche) {
+          EditerMaximum(liste, continuer, touche, jour);
+        };
+      if (cle == "ColMatiereFamille")
+        edition = [this](TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                         TypeToucheDeValidation& touche) { EditerFamille(liste, col, row, continuer, touche); };
+      if (cle == "ColMatiereProprietaire")
+        edition = [this](TOWKCustomList* liste, Integer, Integer, bool& continuer, TypeToucheDeValidation& touche) {
+          EditerProprietaire(liste, continuer, touche);
+        };
+    }
     l->AjouterColonne(cle, LargeurInitiale(cle), entete, creation, donnee, edition);
   }
   // The creation line's order: the name first, then the code when it is asked for.
@@ -261,6 +283,93 @@ void TFichelisteMatiere::EditerCouleur(TOWKCustomList* liste, bool& continuer, T
     Modifie();
   else
     Refuser();
+}
+
+void TFichelisteMatiere::RetrierSurCle(Byte numero) {
+  if (Criteres[0] == numero) Trier();
+}
+
+void TFichelisteMatiere::EditerCoefficient(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                                           TypeToucheDeValidation& touche) {
+  if (liste->ModeInteraction == ModeListeCreation) {
+    touche = tvRetour;
+    return;
+  }
+  if (!TableMatieres()) {
+    continuer = false;
+    return;
+  }
+  std::string texte = TexteCoefficient(TableMatieres()->Coefficient, '.');
+  if (texte == "-") texte.clear();
+  const bool valide = SaisieNumeriqueEnPlace(liste, edtFloat, liste->RectangleCellule(col, row), "###.##", false,
+                                             true, false, ValiderSurTabulationOuRetour, touche, texte, false);
+  continuer = Continuer();
+  if (valide) {
+    if (Trim(texte).empty()) texte = "0";
+    Integer centiemes = 0;
+    switch (LireCoefficient(texte, centiemes)) {
+      case TLectureCoefficient::HorsLimites:
+        continuer = false;
+        AfficherMessage(true, TraduireCle("EcrMatiereCoeffCompris0Et100"), "", GMS_Information, BMS_Ok);
+        break;
+      case TLectureCoefficient::MalForme:
+        continuer = false;
+        AfficherMessage(true, TraduireCle("SupImportErreurChampMalForme"), "", GMS_Information, BMS_Ok);
+        break;
+      case TLectureCoefficient::Valide:
+        if (ModifierCoefficientMatiereCourante(centiemes)) Modifie();
+        break;
+    }
+  }
+  if (!continuer || row >= liste->RowCount() - 1) {
+    RecalculerCumulsFamille();
+    RetrierSurCle(6);
+  }
+}
+
+void TFichelisteMatiere::EditerMaximum(TOWKCustomList* liste, bool& continuer, TypeToucheDeValidation& touche,
+                                       bool parJour) {
+  if (liste->ModeInteraction == ModeListeCreation) {
+    touche = tvRetour;
+    return;
+  }
+  Integer ligne = 0;
+  const bool valide = ServicesEditionListes.ChoisirLigne(
+      TraduireCle(parJour ? "SupConstMhj3" : "SupConstMhh3"), 140,
+      parJour ? TDessinColonne(DessinerLigneHeuresJour) : TDessinColonne(DessinerLigneHeuresSemaine),
+      parJour ? NombreLignesHeuresJour() : NombreLignesHeuresSemaine(), ligne);
+  if (!valide) {
+    continuer = false;
+    return;
+  }
+  // The dialog's rows are numbered from 1; row r + 1 stands for r.
+  if (ligne < 1 || !TableMatieres()) return;
+  const bool fait = parJour ? ModifierMHJMatiereCourante(ligne - 1)
+                            : ModifierMHHMatiereCourante((ligne - 1) * NombrePlacesParHeure());
+  if (fait) Modifie();
+  RetrierSurCle(parJour ? 7 : 8);
+}
+
+void TFichelisteMatiere::EditerFamille(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                                       TypeToucheDeValidation& touche) {
+  if (liste->ModeInteraction == ModeListeCreation) {
+    touche = tvRetour;
+    return;
+  }
+  continuer = false;
+  ServicesEditionListes.ChoisirFamilleCellule(liste, col, row, continuer);
+  if (!continuer || row >= liste->RowCount() - 1) RetrierSurCle(4);
+}
+
+void TFichelisteMatiere::EditerProprietaire(TOWKCustomList* liste, bool& continuer, TypeToucheDeValidation& touche) {
+  if (liste->ModeInteraction == ModeListeCreation) {
+    touche = tvRetour;
+    return;
+  }
+  continuer = false;
+  if (EnConsultation()) return;
+  continuer = ServicesEditionListes.ChoisirProprietaire(liste);
+  if (!continuer) RetrierSurCle(10);
 }
 
 bool TFichelisteMatiere::CreerMatiereSaisie() {

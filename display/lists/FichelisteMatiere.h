@@ -5,7 +5,9 @@
 // name, owner, visibility and publishable mark. Subjects are created from
 // the name typed on the creation line (with the code when it is asked for);
 // code, name and long name are typed in place, the colour chosen in the
-// shared colour dialog, the three marks toggled.
+// shared colour dialog, the three marks toggled, the coefficient typed as a
+// decimal number, the maxima picked in the selection dialog's lists, the
+// family and the owner chosen in their dialogs.
 // The column and editing rules are viewmodel/ListeMatieresRegles.h's; what
 // every list frame does is TFicheListe's. Qt-free.
 #pragma once
@@ -63,4 +65,20 @@ class TFichelisteMatiere : public TFicheListe {
   // colour is written. Passed over on the creation line.
   void EditerCouleur(TOWKCustomList* liste, bool& continuer, TypeToucheDeValidation& touche);
   void Basculer(TOWKCustomList* liste, Integer row, bool& continuer, const std::string& cle);
+  // The coefficient typed ("###.##" from the current value, empty for 0):
+  // out of 0..100 "EcrMatiereCoeffCompris0Et100", not a number
+  // "SupImportErreurChampMalForme", each stopping the entry chain. When the
+  // chain stops or the row is the last, the families' totals are computed
+  // again.
+  void EditerCoefficient(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                         TypeToucheDeValidation& touche);
+  // The daily (row r: r places) or weekly (row r: r hours) maximum picked in
+  // the selection dialog; cancelling stops the entry chain.
+  void EditerMaximum(TOWKCustomList* liste, bool& continuer, TypeToucheDeValidation& touche, bool parJour);
+  // The family choice over the cell, the owner dialog right of the list
+  // (not in consultation); neither on the creation line.
+  void EditerFamille(TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
+  void EditerProprietaire(TOWKCustomList* liste, bool& continuer, TypeToucheDeValidation& touche);
+  // The list sorted again when its first criterion is that key number.
+  void RetrierSurCle(Byte numero);
 };

@@ -2,7 +2,9 @@
 // creation line become rows after the built-in nameless subject, which is
 // never one; the selection reads and applies the subjects of the rows; a
 // name already held is refused; in consultation only the visibility reacts;
-// the colour cell opens the shared colour dialog.
+// the colour cell opens the shared colour dialog; the coefficient is typed
+// in place; the maxima, the family and the owner are chosen in their
+// dialogs.
 #include "display/lists/FichelisteMatiere.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +16,16 @@
 #include "data/courses/SupMatiere.h"
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "database/RecordStore.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "netlib/Droits.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
+#include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 
@@ -161,6 +167,124 @@ TEST_F(FichelisteMatiereTest, TheColourCellChoosesTheColourInTheSharedDialog) {
   listesessai::ModeConsultationEssai(true);
   cadre->Initialiser(true);
   EXPECT_FALSE(l->Liste()->Colonnes().Colonne(l->NumeroColonne("ColMatiereCouleur"))->Edition);
+}
+
+// The in-place numeric entry under way given `texte` and validated with
+// Enter, once its field is up.
+void SaisirNombre(const std::string& texte, Integer essais = 0) {
+  TChampsSaisieNumerique* champ = ChampsSaisieNumerique();
+  if (!champ || DrapeauxSaisie != 0) {
+    if (essais < 500) Application->QueueCall([texte, essais] { SaisirNombre(texte, essais + 1); });
+    return;
+  }
+  champ->SetText(texte);
+  champ->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+}
+
+// Runs the editor of a column on the first data row, the subject current.
+bool Editer(TQSSkinListe* l, Cardinal matiere, const char* cle, TypeToucheDeValidation* touche = nullptr) {
+  EXPECT_TRUE(LireMatiere(matiere));
+  const TypeColonne* colonne = l->Liste()->Colonnes().Colonne(l->NumeroColonne(cle));
+  EXPECT_TRUE(colonne && colonne->Edition) << cle;
+  if (!colonne || !colonne->Edition) return false;
+  bool continuer = true;
+  TypeToucheDeValidation t = tvAucune;
+  colonne->Edition(l->Liste(), l->PositionColonne(cle) - 1, l->FixedRows(), continuer, touche ? *touche : t);
+  return continuer;
+}
+
+// The coefficient typed in place: 100 kept, above 100 refused with its
+// message and the chain stopped, empty gives 0, decimals kept in hundredths.
+TEST_F(FichelisteMatiereTest, TheCoefficientIsTypedInPlace) {
+  ParametresBase()->ModifierActivationCFA(true);
+  const Cardinal maths = Creer("MA", "Maths");
+  cadre->Initialiser(true);
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeMatieres;
+  ASSERT_GT(l->NumeroColonne("ColMatiereCoeff"), 0);
+  struct TCas {
+    const char* texte;
+    Integer attendu;
+    const char* message;
+  };
+  for (const TCas& c : {TCas{"100", 10000, nullptr}, TCas{"12.34", 1234, nullptr}, TCas{"100.5", 1234, "EcrMatiereCoeffCompris0Et100"},
+                        TCas{"", 0, nullptr}}) {
+    SCOPED_TRACE(c.texte);
+    hotes.messages.clear();
+    Application->QueueCall([t = std::string(c.texte)] { SaisirNombre(t); });
+    const bool continuer = Editer(l, maths, "ColMatiereCoeff");
+    ASSERT_TRUE(LireMatiere(maths));
+    EXPECT_EQ(TableMatieres()->Coefficient, c.attendu);
+    if (c.message) {
+      EXPECT_FALSE(continuer);
+      ASSERT_EQ(hotes.messages.size(), 1u);
+      EXPECT_EQ(hotes.messages[0].texte, c.message);
+    } else {
+      EXPECT_TRUE(hotes.messages.empty());
+    }
+  }
+  ParametresBase()->ModifierActivationCFA(false);
+}
+
+// The maxima: the selection dialog's row r + 1 sets r places a day, or r
+// hours (r times the places of an hour) a week; cancelled, nothing changes
+// and the chain stops. The family and owner cells open their dialogs, whose
+// answer goes on or stops the chain; none of them on the creation line.
+TEST_F(FichelisteMatiereTest, MaximaFamilyAndOwnerAreChosenInTheirDialogs) {
+  gardes.Keep(ServicesEditionListes);
+  const Cardinal maths = Creer("MA", "Maths");
+  cadre->Actualiser(false);
+  TQSSkinListe* l = cadre->ListeMatieres;
+  std::vector<std::string> titres;
+  Integer choisie = 0;
+  bool valide = true;
+  ServicesEditionListes.ChoisirLigne = [&](const std::string& titre, Integer, const TDessinColonne&, Integer lignes,
+                                           Integer& ligne) {
+    titres.push_back(titre);
+    EXPECT_GT(lignes, 3);
+    ligne = choisie;
+    return valide;
+  };
+  choisie = 4;
+  EXPECT_TRUE(Editer(l, maths, "ColMatiereMHJ"));
+  choisie = 3;
+  EXPECT_TRUE(Editer(l, maths, "ColMatiereMHH"));
+  ASSERT_TRUE(LireMatiere(maths));
+  EXPECT_EQ(TableMatieres()->MaxHeuresJour, 3);
+  EXPECT_EQ(TableMatieres()->MaxHeuresSemaine, 2 * NombrePlacesParHeure());
+  valide = false;
+  EXPECT_FALSE(Editer(l, maths, "ColMatiereMHJ"));
+  ASSERT_TRUE(LireMatiere(maths));
+  EXPECT_EQ(TableMatieres()->MaxHeuresJour, 3);
+  EXPECT_EQ(titres, (std::vector<std::string>{"SupConstMhj3", "SupConstMhh3", "SupConstMhj3"}));
+
+  Integer familles = 0, proprietaires = 0;
+  bool suite = true;
+  ServicesEditionListes.ChoisirFamilleCellule = [&](TOWKCustomList*, Integer, Integer, bool& continuer) {
+    ++familles;
+    continuer = suite;
+  };
+  ServicesEditionListes.ChoisirProprietaire = [&](TOWKCustomList*) { return ++proprietaires, suite; };
+  for (const bool s : {true, false}) {
+    suite = s;
+    EXPECT_EQ(Editer(l, maths, "ColMatiereFamille"), s);
+    EXPECT_EQ(Editer(l, maths, "ColMatiereProprietaire"), s);
+  }
+  EXPECT_EQ(familles, 2);
+  EXPECT_EQ(proprietaires, 2);
+  // The creation line passes over them.
+  l->Liste()->ModeInteraction = ModeListeCreation;
+  for (const char* cle : {"ColMatiereMHJ", "ColMatiereFamille", "ColMatiereProprietaire"}) {
+    TypeToucheDeValidation touche = tvAucune;
+    EXPECT_TRUE(Editer(l, maths, cle, &touche));
+    EXPECT_EQ(touche, tvRetour) << cle;
+  }
+  l->Liste()->ModeInteraction = ModeListeNormal;
+  EXPECT_EQ(titres.size(), 3u);
+  EXPECT_EQ(familles, 2);
+  EXPECT_EQ(proprietaires, 2);
 }
 
 }  // namespace fiche_liste_matiere_test
