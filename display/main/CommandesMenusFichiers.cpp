@@ -136,13 +136,17 @@ void RemplirCommandesMenusFichiers(std::map<std::string, std::function<void(TMen
     if (Menus) Menus->ActualiserMenusReouverture();
   };
   c["CmdNouvelleBaseClick"] = [](TMenuItem*) {
+    if (Menus) Menus->ActualiserObjetDomaine();
     if (ParametrerGrilleHoraire(false)) NouvelleBase();
   };
   c["CmdEnregistrerClick"] = [](TMenuItem*) {
     if (SaisieInterrompue()) return;
     if (FichierOWK().Charge()) EnregistrerBase(false, false);
   };
-  c["CmdConvertirBaseClick"] = [](TMenuItem*) { ConvertirBase(); };
+  c["CmdConvertirBaseClick"] = [](TMenuItem*) {
+    if (Menus) Menus->ActualiserObjetDomaine();
+    ConvertirBase();
+  };
   c["CmdFusionnerAvecClick"] = [](TMenuItem*) {
     const std::string nom = ChoisirBaseAOuvrir("EcrMenusFusionnerAvec");
     if (!nom.empty()) FusionnerAvecBase(nom);
