@@ -18,6 +18,7 @@
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
+#include "display/main/FicheRechercherBase.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -134,6 +135,10 @@ void RemplirCommandesMenusFichiers(std::map<std::string, std::function<void(TMen
     const std::string nom = LireBaseMemorisee(Integer(item->Tag));
     if (!Trim(nom).empty() && FileExists(nom)) LireLaBase(nom);
     if (Menus) Menus->ActualiserMenusReouverture();
+  };
+  c["RechercherBaseClick"] = [](TMenuItem*) {
+    if (SaisieInterrompue()) return;
+    AfficherRechercheBase();
   };
   c["CmdNouvelleBaseClick"] = [](TMenuItem*) {
     if (Menus) Menus->ActualiserObjetDomaine();

@@ -4,10 +4,11 @@
 // their folder cannot be made; a change of connection left without a login
 // keeps the former user, his rights and his mode, and opens the base again;
 // the check of a sound base says so; the time-grid dialog of a new base,
-// cancelled then validated. The outer test runs this test program
-// again, the inner run does the work in a process of its own.
+// cancelled then validated; the base search. The outer test runs this test
+// program again, the inner run does the work in a process of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -23,6 +24,9 @@
 #include "display/main/CommandesMenusFichiers.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheGrilleHoraire.h"
+#include "display/main/FicheRechercherBase.h"
+#include "platform/qt/ListView.h"
+#include "ui/skin/QSbsSkinCtrls.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "platform/qt/Forms.h"
 #include "ui/skin/QSCheckBox.h"
@@ -204,6 +208,34 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
     ASSERT_TRUE(LireLaBase(neuve));
     EXPECT_EQ(grille(), (std::vector<Integer>{8, 32, 5}));
     EXPECT_FALSE(FichierOWK().Modifie());
+  }
+
+  // The base search over the test's folder: the bases found are listed,
+  // a row of a base enables Open, which opens it and closes the window.
+  {
+    std::vector<std::string> trouves;
+    bool ouvrable = false;
+    Application->QueueCall([&] {
+      TFicheRechercherBase* f = FicheRechercherBaseOuverte();
+      if (!f) return;
+      f->SetDossierDepart(dir.Path());
+      f->RechercherClick();
+      for (Integer i = 0; i < f->ListeRecherche->Items()->Count(); ++i)
+        trouves.push_back(f->ListeRecherche->Items()->Item(i)->Caption());
+      for (Integer i = 0; i < f->ListeRecherche->Items()->Count(); ++i)
+        if (f->ListeRecherche->Items()->Item(i)->Caption() == "Lycee.SMP")
+          f->ListeRecherche->SetSelected(f->ListeRecherche->Items()->Item(i));
+      f->ListeRechercheChange();
+      ouvrable = f->OuvrirFichier->Enabled();
+      f->OuvrirFichierClick();
+      if (FicheRechercherBaseOuverte()) f->SetModalResult(mrCancel);
+    });
+    Menus->Executer("RechercherBaseClick", Menus->Item("RechercherBase"));
+    std::sort(trouves.begin(), trouves.end());
+    // The saves left each base's former version beside it.
+    EXPECT_EQ(trouves, (std::vector<std::string>{"Lycee.SMP", "Lycee_ancien.SMP", "Neuve.SMP", "Neuve_ancien.SMP"}));
+    EXPECT_TRUE(ouvrable);
+    EXPECT_EQ(FichierOWK().NomFichier(), ouverte);
   }
 
   CrochetAfficherMessage = messagesAvant;

@@ -1,0 +1,192 @@
+#include "display/main/FicheRechercherBase.h"
+
+#include <memory>
+
+#include "display/main/EcrGlobale.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/ListView.h"
+#include "platform/qt/Messages.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+
+namespace {
+
+TFicheRechercherBase* ouverte = nullptr;
+
+}  // namespace
+
+TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetAide(false);
+  SetConfiguration(false);
+  SetCaption(TraduireCle("EcrRechercheBaseRechercheDeBase"));
+  SetClientWidth(560);
+  SetClientHeight(400);
+  PanelverrouillageAuto = new TPanel(this);
+  PanelverrouillageAuto->SetParent(this);
+  PanelverrouillageAuto->SetBounds(8, 4, 544, 20);
+  PanelverrouillageAuto->SetCaption(TraduireCle("EcrRechercheBaseVerrouillageAutoInactif"));
+  auto libelle = [this](Integer x, Integer y, Integer l, const std::string& texte) {
+    auto* t = new TLabel(this);
+    t->SetParent(this);
+    t->SetBounds(x, y, l, 16);
+    t->SetCaption(texte);
+    return t;
+  };
+  auto bouton = [this](Integer x, Integer y, Integer l, const std::string& texte) {
+    auto* b = new TQSbsSkinButton(this);
+    b->SetParent(this);
+    b->SetBounds(x, y, l, 25);
+    b->SetCaption(texte);
+    return b;
+  };
+  libelle(12, 34, 80, TraduireCle("SupConstNom") + " :");
+  EditNom = new TQSbsSkinEdit(this);
+  EditNom->SetParent(this);
+  EditNom->SetBounds(96, 30, 300, 21);
+  EditNom->SetText(TraduireCle("EcrRechercherBaseComboRech1"));
+  EditNom->OnChange = [this](TObject*) { EditNomChange(); };
+  libelle(12, 62, 80, TraduireCle("SupConstDans"));
+  EditPath = new TQSbsSkinEdit(this);
+  EditPath->SetParent(this);
+  EditPath->SetBounds(96, 58, 300, 21);
+  EditPath->SetReadOnly(true);
+  BtnModifier = bouton(402, 56, 30, "...");
+  BtnModifier->OnClick = [this](TObject*) {
+    std::string dossier = recherche_.DossierDepart;
+    if (FicheGlobales && FicheGlobales->ChoisirRepertoire(dossier, TraduireCle("EcrRechercherBaseDans"),
+                                                          TraduireCle("SupConstValider"), this))
+      SetDossierDepart(dossier);
+  };
+  Rechercher = bouton(450, 28, 100, TraduireCle("EcrRechercherBase"));
+  Rechercher->OnClick = [this](TObject*) { RechercherClick(); };
+  Arreter = bouton(450, 56, 100, TraduireCle("EcrRechercherBaseArreter"));
+  Arreter->OnClick = [this](TObject*) { ArreterClick(); };
+  Arreter->SetEnabled(false);
+  libelle(12, 90, 300, TraduireCle("EcrRechercherBaseResultats"));
+  ListeRecherche = new TListView(this);
+  ListeRecherche->SetParent(this);
+  ListeRecherche->SetBounds(8, 108, 544, 220);
+  ListeRecherche->SetViewStyle(vsReport);
+  const Integer w = ListeRecherche->Width();
+  const std::pair<const char*, Integer> colonnes[] = {{"SupConstNom", (w - 195) / 3},
+                                                      {"EcrRechercherBaseDansDossier", (w - 195) * 2 / 3},
+                                                      {"EcrRechercherBaseTaille", 70},
+                                                      {"EcrRechercherBaseModifie", 105}};
+  for (const auto& [cle, largeur] : colonnes) {
+    TListColumn* c = ListeRecherche->Columns()->Add();
+    c->SetCaption(TraduireCle(cle));
+    c->SetWidth(largeur);
+  }
+  ListeRecherche->OnColumnClick = [this](TObject*, TListColumn* colonne) {
+    for (Integer i = 0; i < ListeRecherche->Columns()->Count(); ++i)
+      if (ListeRecherche->Columns()->Items(i) == colonne) ListeRechercheColumnClick(i);
+  };
+  ListeRecherche->OnSelectItem = [this](TObject*, TListItem*, bool) { ListeRechercheChange(); };
+  ListeRecherche->OnDblClick = [this](TObject*) { OuvrirFichierClick(); };
+  ListeRecherche->OnKeyDown = [this](TObject*, Word& touche, TShiftState) {
+    if (touche == VK_DELETE) SupprimerSelection();
+  };
+  PanelTrouve = libelle(12, 336, 536, "");
+  OuvrirFichier = bouton(ClientWidth() - 10 - 120, ClientHeight() - 33, 120, TraduireCle("EcrRechercherBaseOuvrirFichier"));
+  OuvrirFichier->OnClick = [this](TObject*) { OuvrirFichierClick(); };
+  OuvrirFichier->SetEnabled(false);
+  Annuler = bouton(OuvrirFichier->Left() - 10 - 90, ClientHeight() - 33, 90, TraduireCle("SupConstAnnuler"));
+  Annuler->Cancel = true;
+  Annuler->ModalResult = mrCancel;
+  recherche_.FichierAjoute = [this](const TFichierTrouve& f) { AjouterLigne(f, false); };
+  recherche_.CompteursChanges = [this](const std::string& texte) { PanelTrouve->SetCaption(texte); };
+  SetDossierDepart(DossierDepartParDefaut());
+}
+
+TFicheRechercherBase::~TFicheRechercherBase() {
+  if (ouverte == this) ouverte = nullptr;
+}
+
+void TFicheRechercherBase::SetDossierDepart(const std::string& dossier) {
+  recherche_.DossierDepart = dossier;
+  EditPath->SetText(dossier);
+}
+
+void TFicheRechercherBase::AjouterLigne(const TFichierTrouve& f, bool apresTri) {
+  TListItem* ligne = ListeRecherche->Items()->Add();
+  ligne->SetCaption(f.Nom);
+  ligne->SubItems()->Add(f.Dossier);
+  ligne->SubItems()->Add(TexteTaille(apresTri ? f.Taille : f.TailleReelle, apresTri));
+  ligne->SubItems()->Add(TexteDate(f.Date));
+}
+
+std::string TFicheRechercherBase::NomCompletSelection() const {
+  const TListItem* ligne = ListeRecherche->Selected();
+  if (!ligne || const_cast<TListItem*>(ligne)->SubItems()->Count() < 1) return {};
+  return const_cast<TListItem*>(ligne)->SubItems()->Strings(0) + "/" + ligne->Caption();
+}
+
+void TFicheRechercherBase::RechercherClick() {
+  std::string nom = EditNom->Text();
+  recherche_.Motif = MotifDeNom(nom);
+  EditNom->SetText(nom);
+  Arreter->SetEnabled(true);
+  Annuler->SetEnabled(false);
+  OuvrirFichier->SetEnabled(false);
+  Rechercher->SetEnabled(false);
+  ListeRecherche->Items()->Clear();
+  recherche_.Rechercher();
+  Annuler->SetEnabled(true);
+  Rechercher->SetEnabled(true);
+  Arreter->SetEnabled(false);
+}
+
+void TFicheRechercherBase::ArreterClick() {
+  OuvrirFichier->SetEnabled(false);
+  recherche_.Arreter();
+}
+
+void TFicheRechercherBase::ListeRechercheColumnClick(Integer colonne) {
+  OuvrirFichier->SetEnabled(false);
+  if (!recherche_.ResultatsCrees) return;
+  ListeRecherche->Items()->Clear();
+  for (const TFichierTrouve& f : recherche_.Trier(colonne)) AjouterLigne(f, true);
+}
+
+void TFicheRechercherBase::ListeRechercheChange() {
+  if (!ListeRecherche->Selected()) return;
+  recherche_.Arreter();
+  OuvrirFichier->SetEnabled(PeutOuvrirFichierTrouve(NomCompletSelection()));
+}
+
+void TFicheRechercherBase::OuvrirFichierClick() {
+  const std::string nom = NomCompletSelection();
+  if (nom.empty()) return;
+  if (OuvrirFichierTrouve(nom)) SetModalResult(mrOk);
+}
+
+void TFicheRechercherBase::SupprimerSelection() {
+  TListItem* ligne = ListeRecherche->Selected();
+  const std::string nom = NomCompletSelection();
+  if (!ligne || nom.empty()) return;
+  if (SupprimerFichierTrouve(nom)) ligne->Delete();
+}
+
+void TFicheRechercherBase::EditNomChange() {
+  OuvrirFichier->SetEnabled(false);
+  Rechercher->SetEnabled(!EditNom->Text().empty());
+}
+
+void AfficherRechercheBase() {
+  auto* brut = new TFicheRechercherBase(Application);
+  AppliquerDonneesSkin(brut, 1);
+  const std::unique_ptr<TFicheRechercherBase, void (*)(TFicheRechercherBase*)> fiche(
+      brut, [](TFicheRechercherBase* f) { f->Free(); });
+  fiche->PanelverrouillageAuto->SetVisible(false);
+  fiche->SetPosition(poScreenCenter);
+  ouverte = fiche.get();
+  fiche->ShowModal();
+  ouverte = nullptr;
+}
+
+TFicheRechercherBase* FicheRechercherBaseOuverte() { return ouverte; }
