@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "application/ReglagesUtilisateur.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupCalendrier.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
@@ -393,8 +395,9 @@ void TFicheSelection::ChangerLeTriDeLaSelection(Integer tag) {
 
 void TFicheSelection::PanelNouveauClick() {
   // The parameter-list editor on the types, weightings or civilities, or
-  // the settings window on the statuses or the sites; then the rows again.
-  const char* onglet = CibleNouveau == 6 ? "STATUT" : CibleNouveau == 7 ? "SITE" : nullptr;
+  // the settings window on the calendars, the statuses or the sites; then
+  // the rows again.
+  const char* onglet = CibleNouveau == 5 ? "CALENDRIER" : CibleNouveau == 6 ? "STATUT" : CibleNouveau == 7 ? "SITE" : nullptr;
   const bool liste = CibleNouveau >= 1 && CibleNouveau <= 3;
   if (!onglet && !liste) return;
   const bool visible = Visible();
@@ -402,9 +405,13 @@ void TFicheSelection::PanelNouveauClick() {
   if (liste)
     ServicesDialoguesParametres.EditerListeParametres(CibleNouveau);
   else
-    ServicesDialoguesParametres.AfficherParametres("OPT", onglet, 0);
+    ServicesDialoguesParametres.AfficherParametres(CibleNouveau == 5 ? "AUT" : "OPT", onglet, 0);
   Integer nombre = 0;
-  if (CibleNouveau == 7) {
+  if (CibleNouveau == 5) {
+    // The main window's period selector lists the calendars again too.
+    RafraichirFenetrePrincipaleHook();
+    nombre = NombreCalendriers();
+  } else if (CibleNouveau == 7) {
     nombre = (SitesInstance() ? SitesInstance()->NombreSites() : 0) + (AvecAucun ? 1 : 0);
   } else if (liste && !NombreLignesNouveau) {
     // The edited list read again.

@@ -23,6 +23,7 @@
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/SupSelection.h"
 
+class TCanvas;
 class TLabel;
 class TPanel;
 class TQSSkinCheckBox;
@@ -145,8 +146,8 @@ bool ChoixImbriqueSelection(const std::function<bool()>& choix);
 // A plain list of one column drawn by `dessin` over `lignes` rows, placed
 // at the main window: true when validated, `ligne` then the row (from 1).
 // With `cibleNouveau` 1 to 3 the new-entry button opens the parameter-list
-// editor on that list (types, weightings, civilities) and the rows are then
-// counted again by `lignesApres`.
+// editor on that list (types, weightings, civilities), with 5 the calendars'
+// settings, and the rows are then counted again by `lignesApres`.
 bool ChoisirLigneSelection(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes,
                            Integer& ligne, Byte cibleNouveau = 0, const std::function<Integer()>& lignesApres = nullptr);
 // The sites with the empty choice first: true when validated, `site` the
@@ -165,6 +166,22 @@ Integer ChoisirPeriodeSelection(const TRect& place);
 Integer ChoisirStructureSelection(const TRect& place);
 Integer ChoisirDureeSelection(const TRect* place = nullptr);
 Cardinal ChoisirTypologieSelection(bool duCours, const TRect* place = nullptr);
+
+// A weighting under the caller's caption, each row its fraction and its
+// coefficient, the separators aligned; the new-entry button edits the
+// weightings' list. True when validated, `ponderation` the record.
+bool ChoisirPonderationSelection(const std::string& titre, Cardinal& ponderation);
+// How far left of a weighting cell's edge its text ends, for its separator
+// ("/" of a fraction, the decimal one of a coefficient) to fall under the
+// column's others.
+Integer DecalageAlignementPonderation(TCanvas* canvas, const std::string& texte, bool coefficient);
+// A course grouping placed at `place`, "none" first: true when validated,
+// `regroupement` the record (0: none).
+bool ChoisirRegroupementSelection(const TRect& place, Cardinal& regroupement);
+// A status placed at `place` in the order of the names, the new-entry
+// button (opening the statuses' settings page) when asked: true when
+// validated, `statut` the record.
+bool ChoisirStatutSelection(const TRect& place, bool avecNouveau, Cardinal& statut);
 
 // The subjects with their initial headings, code and name: the dialog's
 // answer; when validated, the positions of the chosen subjects in the

@@ -5,7 +5,11 @@
 
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupRegroupementCours.h"
 #include "data/courses/SupTypologieCours.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SupStatuts.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -30,6 +34,7 @@
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/Ponderations.h"
 
 namespace {
 
@@ -56,7 +61,7 @@ TFicheSelection* PreparerListe(const std::string& titre, Integer largeur, const 
 
 bool ChoisirLigneSelection(const std::string& titre, Integer largeur, const TDessinColonne& dessin, Integer lignes,
                            Integer& ligne, Byte cibleNouveau, const std::function<Integer()>& lignesApres) {
-  const bool nouveau = cibleNouveau >= 1 && cibleNouveau <= 3 && lignesApres;
+  const bool nouveau = ((cibleNouveau >= 1 && cibleNouveau <= 3) || cibleNouveau == 5) && lignesApres;
   TFicheSelection* f = PreparerListe(titre, largeur, dessin, false, nouveau ? 1 : 0);
   if (nouveau) {
     f->CibleNouveau = cibleNouveau;
@@ -276,6 +281,96 @@ Cardinal ChoisirTypologieSelection(bool duCours, const TRect* place) {
     return 0;
   const TypeLigneSelection* ligne = f->LigneTable(f->ListeSelection->LigneSelectionnee(1));
   return ligne ? ligne->Element : 0;
+}
+
+namespace {
+
+// The record at position `ligne` (from 1) of a table's index, 0 past it.
+Cardinal FicheALaLigne(void* table, Integer ligne, Integer index) {
+  return table && ligne >= 1 ? XiFicheALaPosition(table, Cardinal(ligne), index) : 0;
+}
+
+}  // namespace
+
+Integer DecalageAlignementPonderation(TCanvas* canvas, const std::string& texte, bool coefficient) {
+  // The separators of the column's texts fall one under the other: the cell
+  // ends the width of its longest tail ("/36000", or ",000" and the rounding
+  // mark) before its edge, less the width of this text's own tail.
+  const std::string plusLongue = coefficient ? std::string(",000") + MarqueValeurApprochee : "/36000";
+  const std::size_t separateur = texte.find_first_of(coefficient ? ",." : "/");
+  const Integer queue = separateur == std::string::npos ? 0 : canvas->TextWidth(texte.substr(separateur));
+  return canvas->TextWidth(plusLongue) - queue;
+}
+
+bool ChoisirPonderationSelection(const std::string& titre, Cardinal& ponderation) {
+  auto colonne = [](bool coefficient) {
+    return [coefficient](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+      TCanvas* c = liste->Canvas();
+      c->FillRect(r);
+      const Cardinal p = FicheALaLigne(Ponderations(), liste->LigneDonnee(row), IndexPonderations::Valeur);
+      if (p == 0) return;
+      const std::string texte = FormaterPonderationNumero(p, coefficient ? 10 : 6, false);
+      TRect zone = r;
+      zone.Right -= DecalageAlignementPonderation(c, texte, coefficient);
+      DessinerTexteCellule(c, zone, 8, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+    };
+  };
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(GS_Liste, false, 1, false, 0, false);
+  f->SetCaption(titre);
+  f->CibleNouveau = 2;  // the new-entry button edits the weightings' list
+  f->NombreLignesNouveau = [] { return Integer(Ponderations() ? XiNombreFiches(Ponderations()) : 0); };
+  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  l->AjouterColonne("1", 140, nullptr, nullptr, colonne(false), nullptr);
+  l->AjouterColonne("2", 100, nullptr, nullptr, colonne(true), nullptr);
+  f->ListeSelection->SetOWKOptions(TOWKOptions{AvecModification});
+  if (f->Afficher(RectanglePrincipal(), f->NombreLignesNouveau()) != mrOk ||
+      f->ListeSelection->NombreLignesSelectionnees() == 0)
+    return false;
+  ponderation = FicheALaLigne(Ponderations(), f->ListeSelection->LigneSelectionnee(1), IndexPonderations::Valeur);
+  return ponderation != 0;
+}
+
+bool ChoisirRegroupementSelection(const TRect& place, Cardinal& regroupement) {
+  // Row 1 no grouping, row r the grouping at position r - 1 by name.
+  auto dessin = [](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    liste->Canvas()->FillRect(r);
+    const Integer ligne = liste->LigneDonnee(row);
+    std::string texte = TraduireCle("SupConstAucune1");
+    if (ligne > 1) texte = NomRegroupement(FicheALaLigne(TableRegroupements(), ligne - 1, IndexRegroupements::Nom));
+    DessinerTexteCellule(liste->Canvas(), r, 8, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+  };
+  TFicheSelection* f = PreparerListe(TraduireCle("EcrSelecRegroupementCours"), 140, dessin, true);
+  f->CibleNouveau = 4;  // nothing to create from here
+  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  const Integer lignes = Integer(TableRegroupements() ? XiNombreFiches(TableRegroupements()) : 0) + 1;
+  if (f->Afficher(place, lignes) != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0) return false;
+  const Integer ligne = f->ListeSelection->LigneSelectionnee(1);
+  regroupement = ligne > 1 ? FicheALaLigne(TableRegroupements(), ligne - 1, IndexRegroupements::Nom) : 0;
+  return true;
+}
+
+bool ChoisirStatutSelection(const TRect& place, bool avecNouveau, Cardinal& statut) {
+  auto nombre = [] { return Integer(Statuts() ? XiNombreFiches(Statuts()) : 0); };
+  // Row r the status at position r by name.
+  auto dessin = [](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    liste->Canvas()->FillRect(r);
+    const Cardinal s = FicheALaLigne(Statuts(), liste->LigneDonnee(row), IndexStatuts::Nom);
+    TFicheStatut fiche{};
+    if (s == 0 || !XiCopierFiche(Statuts(), s, &fiche)) return;
+    DessinerTexteCellule(liste->Canvas(), r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, LireChaineCourte(fiche.Nom, 30),
+                         2);
+  };
+  TFicheSelection* f = PreparerListe(TraduireCle("SupConstStatut1"), 140, dessin, false, avecNouveau ? 1 : 0);
+  f->CibleNouveau = 6;  // the new-entry button opens the statuses' page
+  f->NombreLignesNouveau = nombre;
+  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  if (f->Afficher(place, nombre()) != mrOk || f->ListeSelection->NombreLignesSelectionnees() == 0) return false;
+  statut = FicheALaLigne(Statuts(), f->ListeSelection->LigneSelectionnee(1), IndexStatuts::Nom);
+  return statut != 0;
 }
 
 void ChoisirMaxHeuresMatieresSelection(bool parJour, const TRect& place) {

@@ -19,7 +19,14 @@
 #include "data/resources/SuperviseurDeTest.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupPartition.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupRegroupementCours.h"
 #include "data/courses/SupTypologieCours.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupCalendrier.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SupStatuts.h"
+#include "platform/qt/Canvas.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/PlanningCalculs.h"
@@ -309,6 +316,128 @@ TEST_F(EcrSelecTest, NewSiteOpensTheSettingsOnTheSites) {
   EXPECT_TRUE(nouveauVisible);
   EXPECT_EQ(ouvert, "OPT/SITE");
   EXPECT_EQ(lignes, 1);
+}
+
+// The weighting, grouping and status pickers: their rows in the order of
+// their index (groupings after "none"), the record of the row validated;
+// "Nouveau" of the weightings edits their list, that of the statuses opens
+// the statuses' page, and the rows are counted again.
+TEST_F(EcrSelecTest, WeightingGroupingAndStatusPickers) {
+  hooks.Keep(ServicesDialoguesParametres);
+  std::vector<std::string> ouverts;
+  ServicesDialoguesParametres.EditerListeParametres = [&](Byte liste) {
+    ouverts.push_back("liste " + std::to_string(liste));
+    return CreerPonderation(72000);
+  };
+  ServicesDialoguesParametres.AfficherParametres = [&](const std::string& g, const std::string& o, Integer) {
+    ouverts.push_back(g + "/" + o);
+    CreerStatut("Vacataire", 0, 0, 0);
+  };
+  Integer lignes = 0, apresNouveau = 0;
+  auto choisir = [&](Integer ligne, bool nouveau) {
+    apresNouveau = 0;
+    Piloter([&lignes, &apresNouveau, ligne, nouveau](TFicheSelection* f) {
+      lignes = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+      if (nouveau) {
+        f->PanelNouveauClick();
+        apresNouveau = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+      }
+      f->ListeSelection->SelectionnerLigne(ligne);
+      f->ListeSelectionSurSelection(f);
+      f->BoutonValiderClick(f);
+    });
+  };
+
+  CreerTablePonderations();
+  ASSERT_TRUE(CreerPonderation(18000));
+  ASSERT_TRUE(CreerPonderation(36000));
+  Cardinal ponderation = 0;
+  choisir(2, false);
+  ASSERT_TRUE(ChoisirPonderationSelection("Pond", ponderation));
+  EXPECT_EQ(lignes, 2);
+  EXPECT_EQ(ValeurPonderation(ponderation), 36000u);
+  choisir(3, true);
+  ASSERT_TRUE(ChoisirPonderationSelection("Pond", ponderation));
+  EXPECT_EQ(apresNouveau, 3);
+  EXPECT_EQ(ValeurPonderation(ponderation), 72000u);
+  LibererTablePonderations();
+
+  CreerTableRegroupement();
+  ASSERT_TRUE(CreerRegroupement("B"));
+  ASSERT_TRUE(CreerRegroupement("A"));
+  const TRect place(10, 10, 60, 30);
+  Cardinal regroupement = 99;
+  choisir(1, false);
+  ASSERT_TRUE(ChoisirRegroupementSelection(place, regroupement));
+  EXPECT_EQ(lignes, 3);
+  EXPECT_EQ(regroupement, 0u);
+  choisir(2, false);
+  ASSERT_TRUE(ChoisirRegroupementSelection(place, regroupement));
+  EXPECT_EQ(NomRegroupement(regroupement), "A");
+  LibererTableRegroupement();
+
+  CreerTableStatuts();
+  ASSERT_TRUE(CreerStatut("Titulaire", 0, 0, 0));
+  Cardinal statut = 0;
+  choisir(1, true);
+  ASSERT_TRUE(ChoisirStatutSelection(place, true, statut));
+  EXPECT_EQ(lignes, 1);
+  EXPECT_EQ(apresNouveau, 2);
+  TFicheStatut fiche{};
+  ASSERT_TRUE(XiCopierFiche(Statuts(), statut, &fiche));
+  EXPECT_EQ(LireChaineCourte(fiche.Nom, 30), "Titulaire");
+  LibererTableStatuts();
+  EXPECT_EQ(ouverts, (std::vector<std::string>{"liste 2", "OPT/STATUT"}));
+}
+
+// The weightings' texts are drawn so that their separators fall one under
+// the other, and a whole number ends where the separators are.
+TEST_F(EcrSelecTest, WeightingSeparatorsAligned) {
+  TBitmap image;
+  image.SetSize(10, 10);
+  TCanvas* c = image.Canvas();
+  for (bool coefficient : {false, true}) {
+    SCOPED_TRACE(coefficient);
+    const std::vector<std::string> textes =
+        coefficient ? std::vector<std::string>{"1,500", "12,250", "2"} : std::vector<std::string>{"3/2", "12/7", "1"};
+    std::vector<Integer> positions;
+    for (const std::string& t : textes) {
+      const std::size_t sep = t.find_first_of(coefficient ? "," : "/");
+      const Integer queue = sep == std::string::npos ? 0 : c->TextWidth(t.substr(sep));
+      positions.push_back(200 - DecalageAlignementPonderation(c, t, coefficient) - queue);
+    }
+    EXPECT_EQ(positions[0], positions[1]);
+    EXPECT_EQ(positions[0], positions[2]);
+    EXPECT_LT(positions[0], 200);
+  }
+}
+
+// The calendars' "Nouveau" opens the calendars' settings and counts the
+// calendars again.
+TEST_F(EcrSelecTest, NewCalendarOpensTheCalendarsSettings) {
+  hooks.Keep(ServicesDialoguesParametres);
+  hooks.Keep(RafraichirFenetrePrincipaleHook);
+  std::string ouvert;
+  bool rafraichie = false;
+  ServicesDialoguesParametres.AfficherParametres = [&](const std::string& g, const std::string& o, Integer) {
+    ouvert = g + "/" + o;
+  };
+  RafraichirFenetrePrincipaleHook = [&rafraichie] { rafraichie = true; };
+  CreerTableCalendriers();
+  CreerCalendriersParDefaut();
+  Integer lignesVues = -1;
+  Piloter([&](TFicheSelection* f) {
+    EXPECT_EQ(f->CibleNouveau, 5);
+    f->PanelNouveauClick();
+    lignesVues = f->ListeSelection->RowCount() - f->ListeSelection->FixedRows();
+  });
+  const TDessinColonne dessin = [](TOWKCustomList*, Integer, Integer, TListOWKDrawState, TRect&) {};
+  Integer ligne = 0;
+  EXPECT_FALSE(ChoisirLigneSelection("Calendriers", 140, dessin, 1, ligne, 5, [] { return 1; }));
+  EXPECT_EQ(ouvert, "AUT/CALENDRIER");
+  EXPECT_TRUE(rafraichie);
+  EXPECT_EQ(lignesVues, NombreCalendriers());
+  LibererTableCalendriers();
 }
 
 // The subjects' daily maximum: row r gives r - 1 places to the subjects
