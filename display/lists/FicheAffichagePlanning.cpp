@@ -9,6 +9,7 @@
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/CadreLibelles.h"
+#include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/SaisieLibelleHoraire.h"
 #include "platform/Classes.h"
@@ -18,6 +19,9 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "viewmodel/DonneesGrilleLabel.h"
 #include "viewmodel/DonneesGrilleZoom.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/GeometrieZoom.h"
@@ -77,6 +81,7 @@ bool TFicheAffichagePlanning::Construire() {
   TitrePlanning->SetBoutonConfiguration(true);
   TitrePlanning->OnBasculeCoursClick = [this](TObject*) { BasculerParenteClasses(); };
   BtnCoursNonPlaces = Bouton(this, PanelPlanning, 130, 0);
+  BtnCoursNonPlaces->OnClick = [this](TObject*) { BtnCoursNonPlacesClick(); };
   PanelBoutons = new TPanel(this);
   PanelBoutons->SetParent(PanelPlanning);
   PanelBoutons->SetBevelOuter(bvNone);
@@ -280,12 +285,14 @@ void TFicheAffichagePlanning::SelectionColonneChange(Integer colonne) {
   if (colonne < 1 || colonne > Integer(RelationsColonnes.size())) return;
   const Cardinal relation = RelationsColonnes[std::size_t(colonne - 1)];
   TypeInfosListe& infos = InfosListes[TypeListeCourante % NombreTypesListe];
-  if (TableIndContient(infos.Selection, relation)) return;
-  TableIndVider(infos.SelectionAffichee);
-  TRessourcePlanning r;
-  if (ServicesPlanning.RessourceDeRelation(relation, r)) TableIndAjouterTrie(infos.Selection, relation);
-  TableIndAjouterTrie(infos.SelectionAffichee, relation);
-  ServicesPlanning.RafraichirListe();
+  if (!TableIndContient(infos.Selection, relation)) {
+    TableIndVider(infos.SelectionAffichee);
+    TRessourcePlanning r;
+    if (ServicesPlanning.RessourceDeRelation(relation, r)) TableIndAjouterTrie(infos.Selection, relation);
+    TableIndAjouterTrie(infos.SelectionAffichee, relation);
+    ServicesPlanning.RafraichirListe();
+  }
+  ActualiserBoutonCoursNonPlaces();
 }
 
 void TFicheAffichagePlanning::OngletsJoursPlanning() {
@@ -427,6 +434,43 @@ void TFicheAffichagePlanning::ActualiserBoutonsCommandes(bool listeCourante, boo
   if (BtnEnleverSelection)
     BtnEnleverSelection->SetEnabled(!listeCourante && Grille && Grille->LigneSelectionnee() >= 1);
   if (BtnCours) BtnCours->SetEnabled(ficheCoursVisible);
+  if (PlanningGeneral) ActualiserBoutonCoursNonPlaces();
+}
+
+Cardinal TFicheAffichagePlanning::RelationSelectionnee() const {
+  if (!Grille) return 0;
+  const std::vector<Cardinal>& relations = PlanningGeneral ? RessourcesAffichees : RelationsColonnes;
+  const Integer rang = PlanningGeneral ? Grille->LigneSelectionnee() : Grille->ColonneSelectionnee();
+  return rang >= 1 && rang <= Integer(relations.size()) ? relations[std::size_t(rang - 1)] : 0;
+}
+
+namespace {
+
+// The resource of a relation record, the resources' and relations' current
+// records kept; 0 when the relation or its resource is gone.
+Cardinal RessourceDeRelationGardee(Cardinal relation) {
+  if (relation == 0) return 0;
+  TRessourcePlanning r;
+  return ServicesPlanning.RessourceDeRelation(relation, r) ? r.Ressource : 0;
+}
+
+}  // namespace
+
+void TFicheAffichagePlanning::ActualiserBoutonCoursNonPlaces() {
+  if (!BtnCoursNonPlaces) return;
+  const Cardinal ressource = RessourceDeRelationGardee(RelationSelectionnee());
+  bool avecNonPlaces = false;
+  if (ressource != 0 && Ressources()) {
+    XiEmpilerPosition(Ressources());
+    avecNonPlaces = RessourceAvecCoursNonPlaces(ressource);
+    XiDepilerPosition(Ressources());
+  }
+  BtnCoursNonPlaces->SetEnabled(avecNonPlaces);
+}
+
+void TFicheAffichagePlanning::BtnCoursNonPlacesClick() {
+  if (const Cardinal ressource = RessourceDeRelationGardee(RelationSelectionnee()))
+    ServicesCadreZoom.ListeCoursNonPlaces(ressource);
 }
 
 void TFicheAffichagePlanning::BtnEnleverSelectionClick() {

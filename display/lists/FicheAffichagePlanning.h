@@ -80,8 +80,16 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   void BtnEnleverSelectionClick();
   // The menus' idle update: the remove-selection button only when no list
   // is shown and the grid has a selected row; the course card's button
-  // while the card is visible.
+  // while the card is visible; in the general mode (the resources in rows)
+  // the unplaced-courses button for the selected row.
   void ActualiserBoutonsCommandes(bool listeCourante, bool ficheCoursVisible);
+  // The relation record of the selected resource: the selected row's in
+  // the general mode, the selected column's in the list mode; 0 for none.
+  Cardinal RelationSelectionnee() const;
+  // "Cours non placés" enabled only for a selected resource that still
+  // exists and has a course not placed; its click lists those courses.
+  void ActualiserBoutonCoursNonPlaces();
+  void BtnCoursNonPlacesClick();
   // The three resource buttons (tag: the kind) and the course card's button.
   void BtnAjouterRessourceClick(TObject* sender);
   void BtnAjouterRessourceDeCoursClick();

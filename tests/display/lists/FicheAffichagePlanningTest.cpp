@@ -19,6 +19,7 @@
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
+#include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
@@ -363,6 +364,36 @@ TEST_F(FicheAffichagePlanningTest, DayTabChangeReadsTheCardCourseForTheTemporary
   EXPECT_FALSE(cadre->Grille->BlocMeilleurePlace()->FormeVisible());
   EXPECT_FALSE(cadre->Grille->BlocDeplacement()->FormeVisible());
   EXPECT_EQ(calculs_planning::EtatPlanning().JourPlanning, 3);
+  Fermer();
+}
+
+// "Cours non placés" follows the selected row of the general mode: disabled
+// without one and for a resource without unplaced course; its click lists
+// the unplaced courses of the row's resource.
+TEST_F(FicheAffichagePlanningTest, TheUnplacedCoursesButtonFollowsTheSelectedRow) {
+  hooks_.Keep(ServicesCadreZoom);
+  std::vector<Cardinal> listees;
+  ServicesCadreZoom.ListeCoursNonPlaces = [&listees](Cardinal r) { listees.push_back(r); };
+  TypeListeCourante = TypeListeCours;
+  Ouvrir(1000, 700);
+  ASSERT_TRUE(cadre->AjouterRessourcePlanning(listesessai::LigneDe(base.Blanc)));
+  ASSERT_TRUE(cadre->AjouterRessourcePlanning(listesessai::LigneDe(base.Arnaud)));
+  cadre->Actualiser(1);
+  cadre->BtnCoursNonPlaces->SetEnabled(true);
+  cadre->ActualiserBoutonsCommandes(false, false);
+  EXPECT_EQ(cadre->RelationSelectionnee(), 0u);
+  EXPECT_FALSE(cadre->BtnCoursNonPlaces->Enabled());
+  cadre->BtnCoursNonPlacesClick();
+  EXPECT_TRUE(listees.empty());
+  cadre->Grille->SelectionnerLigne(2);
+  EXPECT_EQ(cadre->RelationSelectionnee(), cadre->RessourcesAffichees[1]);
+  cadre->ActualiserBoutonsCommandes(false, false);
+  EXPECT_FALSE(cadre->BtnCoursNonPlaces->Enabled());  // no course in this base
+  cadre->BtnCoursNonPlacesClick();
+  ASSERT_EQ(listees.size(), 1u);
+  TRessourcePlanning r;
+  ASSERT_TRUE(ServicesPlanning.RessourceDeRelation(cadre->RessourcesAffichees[1], r));
+  EXPECT_EQ(listees[0], r.Ressource);
   Fermer();
 }
 
