@@ -9,11 +9,18 @@
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "display/Composition.h"
+#include "display/lists/ColonnesRessources.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
+#include "framework/Temps.h"
 #include "framework/Traduction.h"
-#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetHooks.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/HotesAffichage.h"
@@ -57,6 +64,93 @@ void EditerPrenom(TOWKCustomList* l, Integer col, Integer row, bool& continuer, 
   }
 }
 
+bool Continuer() { return !(DrapeauxSaisie & (DS_Annule | DS_Sortie)); }
+
+// The cells below are not on the creation line: its walk goes on.
+bool PasserCreation(TOWKCustomList* l, TypeToucheDeValidation& touche) {
+  if (l->ModeInteraction != ModeListeCreation) return false;
+  touche = tvRetour;
+  return true;
+}
+
+// A changed cell: the session modified and the cell drawn again.
+void CelluleModifiee(TOWKCustomList* l, Integer col, Integer row) {
+  SignalerModificationDonnees();
+  l->RedessinerCellule(col, row);
+}
+
+// The re-sort rule once the walk stops or leaves the last row.
+void RetrierFin(TOWKCustomList* l, Integer row, bool continuer, Byte critere) {
+  if (!continuer || row >= l->RowCount() - 1) RetrierSiTrieSur(TypeListeProfesseurs, critere);
+}
+
+// The civility picked in the selection dialog (its first row: none); a
+// protected teacher is refused with the protection alert.
+void EditerCivilite(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  if (PasserCreation(l, touche)) return;
+  if (SalleProtegeeRefusee(true)) {
+    continuer = false;
+    return;
+  }
+  Integer ligne = 0;
+  if (!ServicesEditionListes.ChoisirLigne(TraduireCle("SupConstCivilités2"), 140, DessinerLigneCivilite,
+                                          NombreCivilites(), ligne)) {
+    continuer = false;
+  } else if (ligne >= 1 && ModifierCiviliteProfesseur(CiviliteDeLigne(ligne - 1))) {
+    SignalerModificationDonnees();
+    RafraichirAffichageCourant(true, true, true, 0);
+  }
+  RetrierFin(l, row, continuer, 1);
+}
+
+void EditerEmail(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  if (PasserCreation(l, touche)) return;
+  std::string texte = Email();
+  const bool valide =
+      EditerCelluleListe(l, edtText, col, row, 50, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide && ModifierEmailProfesseur(Trim(texte).substr(0, 50))) CelluleModifiee(l, col, row);
+  RetrierFin(l, row, continuer, 5);
+}
+
+// The password typed in a masked field that starts empty: the stored one is
+// never put into a widget, and an empty entry leaves it as it is (the menu
+// command of the selection clears it).
+void EditerMotDePasse(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  if (PasserCreation(l, touche)) return;
+  std::string texte;
+  const bool valide =
+      EditerCelluleListeMasquee(l, edtText, col, row, 30, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide && !texte.empty() && ModifierMotDePasseProfesseur(texte.substr(0, 30))) CelluleModifiee(l, col, row);
+  texte.assign(texte.size(), '\0');
+  RetrierFin(l, row, continuer, 55);
+}
+
+// The service contribution typed as a duration from the stored hundredths;
+// minutes whose hundredths do not fit the stored field are refused (a beep,
+// nothing written, the walk stops).
+void EditerApport(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  if (PasserCreation(l, touche)) return;
+  if (SalleProtegeeRefusee(true) || !Ressources()) {
+    continuer = false;
+    return;
+  }
+  Integer minutes = TCustomTime::CentiemesEnMinutes(Ressources()->SlotC);
+  const bool valide = SaisieDureeEnPlace(l, l->RectangleCellule(col, row), true, false, 0, 0, 2147483647, minutes);
+  continuer = Continuer();
+  if (valide) {
+    const Int64 centiemes = CentiemesApportDeMinutes(minutes);
+    if (centiemes < 0) {
+      MessageBeep(MB_OK);
+      continuer = false;
+    } else if (ModifierQuotiteService(Integer(centiemes))) {
+      CelluleModifiee(l, col, row);
+    }
+  }
+  RetrierFin(l, row, continuer, 47);
+}
+
 // The first name typed on the creation line, on white.
 void DessinerPrenomCreation(TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
   TCelluleRessource c;
@@ -74,14 +168,29 @@ void CellulesPropres(const std::string& cle, TRoutinesColonne& r) {
     r.Creation = DessinerPrenomCreation;
     r.Edition = EditerPrenom;
   }
-  if (cle == "ColProfEmail") r.Donnee = F::DessinTexte(Email, false);
-  if (cle == "ColProfApportAnnuel") r.Donnee = F::DessinTexte(Apport, true);
+  if (cle == "ColProfCivilite") r.Edition = EditerCivilite;
+  if (cle == "ColProfEmail") {
+    r.Donnee = F::DessinTexte(Email, false);
+    r.Edition = EditerEmail;
+  }
+  if (cle == "ColProfMotDePasse") r.Edition = EditerMotDePasse;
+  if (cle == "ColProfApportAnnuel") {
+    r.Donnee = F::DessinTexte(Apport, true);
+    r.Edition = EditerApport;
+  }
   if (cle == "ColProfOccPond") r.Donnee = F::DessinTexte(HeuresPlacees, true);
   if (cle == "ColProfEcartAnnuel") r.Donnee = F::DessinTexte(Ecart, true);
   if (cle == "ColProfNbJoursPresent") r.Donnee = F::DessinTexte(TexteNombreJoursDePresence, true);
 }
 
 }  // namespace
+
+Int64 CentiemesApportDeMinutes(Integer minutes) {
+  if (minutes < 0) return -1;
+  const Int64 m = minutes;
+  const Int64 c = m / 60 * 100 + (m % 60 * 100 + 30) / 60;
+  return c > 2147483647 ? -1 : c;
+}
 
 TFicheListeProfesseur::TFicheListeProfesseur(TComponent* owner)
     : TFicheListeRessource(owner, TypeListeProfesseurs, CatalogueProfesseurs, GenreProfesseur,
@@ -101,7 +210,7 @@ void TFicheListeProfesseur::DefinirColonnes() {
   TContexteListeProfesseurs contexte;
   contexte.ModeCFA = ParametresBase() && ParametresBase()->CFA();
   contexte.DroitOccupation = DroitConsulterOccupationEnseignants();
-  contexte.Administrateur = ConnecteEstAdministrateur();
+  contexte.Administrateur = ConnecteEstAdministrateurNet();
   for (const std::string& cle : ColonnesListeProfesseurs(contexte)) {
     TRoutinesColonne r = RoutinesColonneRessource(cle);
     CellulesPropres(cle, r);

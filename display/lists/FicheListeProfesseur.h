@@ -4,13 +4,21 @@
 // (with the right to consult the teachers' hours; the apprentice-centre
 // period columns under that management), days of presence, owner,
 // subjects, visibility and publishable mark; teachers created on the
-// creation line, cells edited in place with the resource lists' routines.
+// creation line, cells edited in place with the resource lists' routines;
+// the civility picked in the selection dialog, the e-mail typed, the
+// password typed in a masked field that never shows the stored one, the
+// service contribution typed as a duration.
 // What the resource lists share is TFicheListeRessource's. Qt-free.
 #pragma once
 
 #include <string>
 
 #include "display/lists/FicheListeRessource.h"
+
+// The hundredths of an hour a contribution typed in minutes is stored as
+// (rounded to the nearest), worked out over 64 bits; -1 when negative or
+// when they do not fit the stored field.
+Int64 CentiemesApportDeMinutes(Integer minutes);
 
 class TFicheListeProfesseur : public TFicheListeRessource {
   Q_CLASS(TFicheListeProfesseur, TFicheListeRessource)

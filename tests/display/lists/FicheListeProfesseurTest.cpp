@@ -1,12 +1,14 @@
 // The teachers list frame on the small base of the list tests: its rows,
 // its columns by the user's rights, the editing rules by working mode and a
-// teacher created with a first name on the creation line.
+// teacher created with a first name on the creation line; the civility,
+// e-mail, password and contribution cells.
 #include "display/lists/FicheListeProfesseur.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ListeEssai.h"
 #include "data/resources/CommandesVisibilite.h"
@@ -14,7 +16,9 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/QSSkinListe.h"
@@ -128,6 +132,110 @@ TEST_F(FicheListeProfesseurTest, AFirstNameTypedInItsCellIsTheTeachers) {
   Application->ProcessMessages();
   ASSERT_TRUE(XiLire(Ressources(), premier));
   EXPECT_EQ(PrenomProfesseur(), "Paul");
+}
+
+// Minutes typed as a contribution are stored in hundredths, rounded to the
+// nearest; what does not fit the stored field is refused.
+TEST(CentiemesApportDeMinutes, RoundedAndRefusedBeyondTheField) {
+  struct TCas {
+    Integer minutes;
+    Int64 centiemes;
+  };
+  for (const TCas& c : {TCas{0, 0}, TCas{60, 100}, TCas{90, 150}, TCas{1, 2}, TCas{1080, 1800},
+                        TCas{1288490188, 2147483647}, TCas{1288490189, -1}, TCas{2147483647, -1}, TCas{-1, -1}})
+    EXPECT_EQ(CentiemesApportDeMinutes(c.minutes), c.centiemes) << c.minutes;
+}
+
+// Once the text entry under way is up: its text noted, then Escape.
+void ReleverPuisQuitter(std::vector<std::string>* textes, Integer essais = 0) {
+  TChampsSaisieSimple* champ = ChampsSaisieSimple();
+  if (!champ || DrapeauxSaisie != 0) {
+    if (essais < 500) Application->QueueCall([textes, essais] { ReleverPuisQuitter(textes, essais + 1); });
+    return;
+  }
+  textes->push_back(champ->GetText());
+  champ->Perform(WM_KEYDOWN, KeyWParam(VK_ESCAPE, {}));
+}
+
+// The e-mail and password typed in their cells of the first row: the
+// password's field starts empty, whatever the stored password, and an empty
+// entry keeps it.
+TEST_F(FicheListeProfesseurTest, EmailAndPasswordAreTypedInTheirCells) {
+  // The password column is the base administrator's only.
+  gardes.Keep(ConnecteEstAdministrateurHook);
+  ConnecteEstAdministrateurHook = [] { return false; };
+  cadre->Initialiser(true);
+  EXPECT_LT(cadre->ListeProfesseurs->NumeroColonne("ColProfMotDePasse"), 0);
+  ConnecteEstAdministrateurHook = [] { return true; };
+  cadre->Initialiser(true);
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  ASSERT_TRUE(XiLire(RelationsRessources(), cadre->ElementDeRang(1)));
+  const Cardinal premier = RelationsRessources()->Ressource2;
+  const auto entrer = [&](const char* cle) {
+    gestes.Jouer();
+    l->Liste()->EditionModification({l->PositionColonne(cle) - 1, l->FixedRows()});
+    Application->ProcessMessages();
+  };
+  Taper("paul@exemple.fr", VK_RETURN);
+  Taper("", VK_ESCAPE);
+  entrer("ColProfEmail");
+  ASSERT_TRUE(XiLire(Ressources(), premier));
+  EXPECT_EQ(LireChaineCourte(Ressources()->EMail, 50), "paul@exemple.fr");
+
+  ASSERT_GT(l->NumeroColonne("ColProfMotDePasse"), 0);
+  {
+    Taper("Secret12", VK_RETURN);
+    Taper("", VK_ESCAPE);
+    entrer("ColProfMotDePasse");
+    ASSERT_TRUE(XiLire(Ressources(), premier));
+    EXPECT_EQ(LireChaineCourte(Ressources()->MotDePasse, 30), "Secret12");
+    // Entered again: the field shows nothing; left with Escape.
+    std::vector<std::string> depart;
+    Application->QueueCall([&depart] { ReleverPuisQuitter(&depart); });
+    l->Liste()->EditionModification({l->PositionColonne("ColProfMotDePasse") - 1, l->FixedRows()});
+    Application->ProcessMessages();
+    EXPECT_EQ(depart, std::vector<std::string>{""});
+    ASSERT_TRUE(XiLire(Ressources(), premier));
+    EXPECT_EQ(LireChaineCourte(Ressources()->MotDePasse, 30), "Secret12");
+  }
+}
+
+// The civility cell: the selection dialog's first row is "none"; closed, the
+// walk stops and nothing changes.
+TEST_F(FicheListeProfesseurTest, TheCivilityIsPickedInTheSelectionDialog) {
+  gardes.Keep(ServicesEditionListes);
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  std::vector<std::string> titres;
+  bool valide = true;
+  ServicesEditionListes.ChoisirLigne = [&](const std::string& titre, Integer, const TDessinColonne&, Integer,
+                                           Integer& ligne) {
+    titres.push_back(titre);
+    ligne = 1;
+    return valide;
+  };
+  ASSERT_TRUE(XiLire(RelationsRessources(), cadre->ElementDeRang(1)));
+  ASSERT_TRUE(XiLire(Ressources(), RelationsRessources()->Ressource2));
+  const TypeColonne* colonne = l->Liste()->Colonnes().Colonne(l->NumeroColonne("ColProfCivilite"));
+  ASSERT_TRUE(colonne && colonne->Edition);
+  for (const bool v : {true, false}) {
+    valide = v;
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvAucune;
+    colonne->Edition(l->Liste(), l->PositionColonne("ColProfCivilite") - 1, l->FixedRows(), continuer, touche);
+    EXPECT_EQ(continuer, v);
+  }
+  EXPECT_EQ(titres, (std::vector<std::string>{"SupConstCivilités2", "SupConstCivilités2"}));
+  // Not on the creation line.
+  l->Liste()->ModeInteraction = ModeListeCreation;
+  bool continuer = true;
+  TypeToucheDeValidation touche = tvAucune;
+  colonne->Edition(l->Liste(), 0, 1, continuer, touche);
+  l->Liste()->ModeInteraction = ModeListeNormal;
+  EXPECT_EQ(touche, tvRetour);
+  EXPECT_EQ(titres.size(), 2u);
 }
 
 }  // namespace fiche_liste_professeur_test
