@@ -5,6 +5,7 @@
 
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupJoursFeries.h"
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
 #include "display/lists/PlanningCalculs.h"
@@ -163,6 +164,10 @@ void TFicheAffichagePlanningHebdomadaire::FormCreate() {
   };
   Grille->SurTitreColonneMouseMove = [bulle](TObject*, TShiftState, Integer, Integer, Integer titre) { bulle(true, titre); };
   Grille->SurTitreLigneMouseMove = [bulle](TObject*, TShiftState, Integer, Integer, Integer titre) { bulle(false, titre); };
+  Grille->SurGrilleMouseMove = [this](TObject*, TShiftState, Integer, Integer, TCoordonneeGrille c) {
+    const std::string texte = BulleCellule(c.X, c.Y);
+    if (Grille->Hint() != texte) Grille->SetHint(texte);
+  };
   for (auto* sortie : {&Grille->SurGrilleLeave, &Grille->SurEnteteLignesLeave, &Grille->SurEnteteColonnesLeave})
     *sortie = [this](TObject*) { Grille->SetHint(""); };
   TitrePlanningHebdomadaire->SetText(" " + TraduireCle("EcrAffPlanningHebdomadairePlanning"));
@@ -362,6 +367,22 @@ void TFicheAffichagePlanningHebdomadaire::BtnConfigurerClick() {
 
 std::string TFicheAffichagePlanningHebdomadaire::BulleTitreSemaine(Integer titre) const {
   return titre >= 0 && titre < Integer(semaines_.size()) ? LibelleSemaine(semaines_[std::size_t(titre)]) : std::string();
+}
+
+std::string TFicheAffichagePlanningHebdomadaire::BulleCellule(Integer colonne, Integer ligne) const {
+  if (!calculs_planning::DateDansHint()) return {};
+  const Integer semaine = enColonnes_ ? colonne : ligne, place = enColonnes_ ? ligne : colonne;
+  const Integer ppj = PlacesParJourGrille();
+  if (semaine < 0 || semaine >= Integer(semaines_.size()) || place < 0 || ppj <= 0) return {};
+  const std::vector<Integer> jours = calculs_planning::JoursOuvres(JoursOuvresGrille());
+  const Integer rang = calculs_planning::TChoixJoursPlanning().PremierJour() + place / ppj;
+  if (rang < 0 || rang >= Integer(jours.size())) return {};
+  const Integer w = semaines_[std::size_t(semaine)], jour = jours[std::size_t(rang)];
+  std::string texte = TMethodesDomaineZV::LibelleDomainePeriode(TypeDomaineHebdomadaire::Intervalle(w, w), jour,
+                                                                PremiereDateGrille(), jour, "au dddd dd mmmm");
+  if (EstJourFerie(PremiereDateGrille() + 7.0 * (w - 1) + (jour - 1)))
+    texte += " (" + TraduireCle("SupGrilleFerie") + ")";
+  return texte;
 }
 
 void TFicheAffichagePlanningHebdomadaire::BtnCoursNonPlacesClick() {

@@ -100,6 +100,11 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
   // week's label; "" past the weeks. The grid's hint takes it when the
   // pointer moves over the weeks' titles, and loses it when it leaves.
   std::string BulleTitreSemaine(Integer titre) const;
+  // The hint over a cell (grid column and row) while the date hint option
+  // is on: its day of its line's week in the period style "au dddd dd
+  // mmmm" (one day: the day's name and date), with " (" the holiday word
+  // ")" on a public holiday; "" otherwise.
+  std::string BulleCellule(Integer colonne, Integer ligne) const;
 
  protected:
   bool Construire() override;

@@ -169,6 +169,19 @@ TEST_F(FichePlanningHebdomadaire, OneLinePerWeekBothWays) {
   EXPECT_EQ(g->Hint(), LibelleSemaine(3));
   g->SurEnteteLignesLeave(g);
   EXPECT_EQ(g->Hint(), "");
+  // The date of a cell with the option on: Wednesday of week 2 is a holiday
+  // in the test base, Monday is not; without the option, nothing.
+  const bool dateDansHint = calculs_planning::DateDansHint();
+  calculs_planning::ModifierDateDansHint(true);
+  const std::string mercredi = c->BulleCellule(2 * ppj, 0), lundi = c->BulleCellule(0, 0);
+  EXPECT_FALSE(mercredi.empty());
+  EXPECT_NE(mercredi.find(" (SupGrilleFerie)"), std::string::npos) << mercredi;
+  EXPECT_EQ(lundi.find("SupGrilleFerie"), std::string::npos) << lundi;
+  EXPECT_NE(lundi, mercredi);
+  EXPECT_EQ(c->BulleCellule(0, 3), "");
+  calculs_planning::ModifierDateDansHint(false);
+  EXPECT_EQ(c->BulleCellule(0, 0), "");
+  calculs_planning::ModifierDateDansHint(dateDansHint);
   Rendu("PlanningHebdomadaireLignes");
 
   calculs_planning::ModifierJoursVerticaux(true);
