@@ -100,6 +100,8 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   MenuCharge->SetImages(CreerImagesMenus(this));
   for (const TImageInitialeMenu& i : ImagesInitialesMenus())
     if (TMenuItem* item = Item(i.Nom)) item->ImageIndex = i.Image;
+  for (const TImageProprietePlacement& i : ImagesProprietesPlacement())
+    if (TMenuItem* item = Item(i.Nom)) DessinerImageProprietePlacement(i, item->Bitmap());
   // Language switching only where the language file offers it.
   const bool langues = TChangementDeLangue::MenuVisible();
   for (const char* nom : {"CmdLangue", "CmdTiret"})

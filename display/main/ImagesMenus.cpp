@@ -90,3 +90,34 @@ TCustomImageList* CreerImagesMenus(TComponent* proprietaire) {
   }
   return liste;
 }
+
+const std::vector<TImageProprietePlacement>& ImagesProprietesPlacement() {
+  static const std::vector<TImageProprietePlacement> images{
+      {"CmdRendreCoursFixes", "CoursFixe", ""},
+      {"CmdRendreCoursFixesMobiles", "CoursFixe", "CoursMobile"},
+      {"CmdRendreCoursVariables", "CoursVariable", ""},
+      {"CmdRendreCoursVariablesMobiles", "CoursVariable", "CoursMobile"},
+      {"CmdRendreCoursVariablesCumulables", "CoursVariable", "CoursCumulable"}};
+  return images;
+}
+
+void DessinerImageProprietePlacement(const TImageProprietePlacement& p, TBitmap* image) {
+  const TGraphic* modele = ImageNommee("CoursFixe");
+  const Integer l = modele ? modele->Width() : 11, h = modele ? modele->Height() : 11;
+  image->SetSize(2 * l, h);
+  image->Canvas()->Brush()->SetColor(Magenta);
+  image->Canvas()->FillRect(TRect{0, 0, 2 * l, h});
+  Integer x = 0;
+  for (const char* nom : {p.Gauche, p.Droite}) {
+    if (nom && *nom) {
+      if (auto* png = dynamic_cast<TPngImage*>(ImageNommee(nom))) {
+        TBitmap moitie;
+        PngVersBitmapTransparent(png, &moitie, Magenta);
+        image->Canvas()->Draw(x, 0, &moitie);
+      }
+    }
+    x += l;
+  }
+  image->SetTransparentColor(Magenta);
+  image->SetTransparent(true);
+}

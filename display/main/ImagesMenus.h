@@ -1,11 +1,13 @@
 // The menus' pictures: the image list of the full main menu (course states,
 // locks, visibility, students, publication, sex), whose positions are the
 // image numbers the items carry and the State menu's update sets, and the
-// numbers the items get when the menus are made.
+// numbers the items get when the menus are made; the pictures of the
+// placement-property sub-menu, two named pictures side by side.
 //
 //   TCustomImageList* images = CreerImagesMenus(module);
 //   menu->SetImages(images);
 //   for (const TImageInitialeMenu& i : ImagesInitialesMenus()) Item(i.Nom)->ImageIndex = i.Image;
+//   DessinerImageProprietePlacement(ImagesProprietesPlacement()[0], Item("CmdRendreCoursFixes")->Bitmap());
 #pragma once
 
 #include <string>
@@ -13,6 +15,7 @@
 
 #include "platform/Types.h"
 
+class TBitmap;
 class TComponent;
 class TCustomImageList;
 
@@ -26,6 +29,19 @@ struct TImageInitialeMenu {
   Integer Image;
 };
 const std::vector<TImageInitialeMenu>& ImagesInitialesMenus();
+
+// The placement-property items and their two pictures, side by side ("" for
+// none on the right).
+struct TImageProprietePlacement {
+  const char* Nom;
+  const char* Gauche;
+  const char* Droite;
+};
+const std::vector<TImageProprietePlacement>& ImagesProprietesPlacement();
+// A placement-property picture: twice as wide as "CoursFixe" and as high,
+// its two pictures drawn on magenta, left half and right half, magenta its
+// transparent colour.
+void DessinerImageProprietePlacement(const TImageProprietePlacement& p, TBitmap* image);
 
 // The menu image list owned by `proprietaire`: sized as "EtatNonPlace",
 // each named picture drawn onto a magenta bitmap and added with magenta as

@@ -17,6 +17,8 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/ImagesMenus.h"
 #include "platform/qt/ImgList.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
 #include "ui/controls/ImagesRessources.h"
 #include "display/main/EcranSup.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
@@ -240,6 +242,25 @@ TEST_F(FicheMenusTest, TheFullMenuCarriesItsPictures) {
   for (const TImageInitialeMenu& i : ImagesInitialesMenus()) {
     EXPECT_NE(ElementMenu(i.Nom), nullptr) << i.Nom;
     EXPECT_LT(i.Image, 19) << i.Nom;
+  }
+  // The placement-property items: two pictures side by side on magenta,
+  // magenta transparent; a single picture leaves the right half empty.
+  const Integer l = ImageNommee("CoursFixe")->Width();
+  for (const TImageProprietePlacement& p : ImagesProprietesPlacement()) {
+    SCOPED_TRACE(p.Nom);
+    TMenuItem* item = m->Item(p.Nom);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->HasBitmap());
+    TBitmap* b = item->Bitmap();
+    EXPECT_EQ(b->Width(), 2 * l);
+    EXPECT_TRUE(b->Transparent());
+    EXPECT_EQ(b->TransparentColor(), TColor(0xFF00FF));
+    bool gauche = false, droite = false;
+    for (Integer y = 0; y < b->Height(); ++y)
+      for (Integer x = 0; x < b->Width(); ++x)
+        if (b->Canvas()->Pixel(x, y) != TColor(0xFF00FF)) (x < l ? gauche : droite) = true;
+    EXPECT_TRUE(gauche);
+    EXPECT_EQ(droite, *p.Droite != 0);
   }
 }
 
