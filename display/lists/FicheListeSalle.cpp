@@ -1,15 +1,25 @@
 #include "display/lists/FicheListeSalle.h"
 
+#include <charconv>
 #include <iterator>
 
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/EffectifsRessources.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/ModificationRessources.h"
+#include "data/resources/SupLibelles.h"
 #include "data/resources/SupRessource.h"
+#include "display/Composition.h"
+#include "display/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/GroupesDeSalles.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace {
@@ -28,13 +38,83 @@ struct TColonneSalle {
   Integer largeur;
 };
 constexpr TColonneSalle ColonnesSalles[] = {
-    {"ColSalleCode", 62},    {"ColSalleNom", 92}, {"ColSalleIdentifiant", 62}, {"ColSalleFamille", 92},
+    {"ColSalleCode", 62},    {"ColSalleNom", 92}, {"ColSalleIdentifiant", 62}, {"ColSalleLibelleLong", 250},
+    {"ColSalleFamille", 92},
     {"ColSalleEff", 42},     {"ColSalleNb", 42},  {"ColSalleOcc", 42},         {"ColSalleAcces", 45},
     {"ColSalleVisible", 42}, {"ColSallePubliable", 42}};
 
 std::string TexteCapacite() {
   const Integer effectif = EffectifRessource();
   return effectif == 0 ? std::string() : IntToStr(effectif);
+}
+
+std::string LibelleLong() {
+  std::string libelle;
+  return UniteLibellesSalle.Existe() && Ressources() && LibelleSalleDe(UniteRessources.Courant(), libelle)
+             ? libelle
+             : std::string();
+}
+
+bool Continuer() { return !(DrapeauxSaisie & (DS_Annule | DS_Sortie)); }
+
+bool PasserCreation(TOWKCustomList* l, TypeToucheDeValidation& touche) {
+  if (l->ModeInteraction != ModeListeCreation) return false;
+  touche = tvRetour;
+  return true;
+}
+
+void RetrierFin(TOWKCustomList* l, Integer row, bool continuer, Byte critere) {
+  if (!continuer || row >= l->RowCount() - 1) RetrierSiTrieSur(TypeListeSalles, critere);
+}
+
+// The long label, with the right to change rooms, typed from the present one.
+void EditerLibelleLong(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  if (PasserCreation(l, touche)) return;
+  if (!DroitModifierSalle() || !Ressources()) {
+    continuer = false;
+    return;
+  }
+  std::string texte = LibelleLong();
+  const bool valide =
+      EditerCelluleListe(l, edtText, col, row, 73, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide && AffecterLibelleSalle(UniteRessources.Courant(), TrimRight(texte.substr(0, 73)))) {
+    SignalerModificationDonnees();
+    RafraichirAffichageCourant(true, true, true, 0);
+  }
+  RetrierFin(l, row, continuer, 4);
+}
+
+// The number of rooms typed (two characters, spaces dropped): a text that is
+// no number keeps the present one; 0 or less is refused.
+void EditerNombreSalles(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  if (PasserCreation(l, touche)) return;
+  if (SalleProtegeeRefusee(true) || !Ressources()) {
+    continuer = false;
+    return;
+  }
+  std::string texte = IntToStr(Ressources()->SlotA);
+  const bool valide =
+      EditerCelluleListe(l, edtText, col, row, 2, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = Continuer();
+  if (valide) {
+    std::erase(texte, ' ');
+    Integer nombre = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), nombre);
+    if (erreur == std::errc() && fin == texte.data() + texte.size() && !texte.empty()) {
+      if (nombre <= 0) {
+        continuer = false;
+        AfficherMessage(true, TraduireCle("EcrSalleValeurSaisieSupZero"), "", GMS_Information, BMS_Ok);
+      } else if (nombre != Ressources()->SlotA && VerifierNombreSalles(nombre) && ModifierNombreSalles(nombre)) {
+        SignalerModificationDonnees();
+        RafraichirAffichageCourant(true, false, false, 0);
+      }
+    }
+  }
+  if (!continuer || row >= l->RowCount() - 1) {
+    RetrierSiTrieSur(TypeListeSalles, 7);
+    RetrierSiTrieSur(TypeListeSalles, 8);
+  }
 }
 
 }  // namespace
@@ -57,7 +137,14 @@ void TFicheListeSalle::DefinirColonnes() {
     const std::string cle = c.cle;
     TRoutinesColonne r = RoutinesColonneRessource(cle);
     if (cle == "ColSalleEff") r.Donnee = DessinTexte(TexteCapacite, true);
-    if (cle == "ColSalleNb") r.Donnee = DessinTexte(TexteNombreOccurrencesSalle, true);
+    if (cle == "ColSalleNb") {
+      r.Donnee = DessinTexte(TexteNombreOccurrencesSalle, true);
+      r.Edition = EditerNombreSalles;
+    }
+    if (cle == "ColSalleLibelleLong") {
+      r.Donnee = DessinTexte(LibelleLong, false);
+      r.Edition = EditerLibelleLong;
+    }
     AjouterColonne(cle, c.largeur, r);
   }
   // The creation line enters the name, then the code.

@@ -1,6 +1,7 @@
 // The rooms list frame on the small base of the list tests: its rows and
 // the relations its selection holds, the information line, the editing
-// rules by working mode and right, and a room created on the creation line.
+// rules by working mode and right, a room created on the creation line, and
+// the number of rooms and long label typed in their cells.
 #include "display/lists/FicheListeSalle.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "ListeEssai.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupLibelles.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/Droits.h"
@@ -123,6 +125,55 @@ TEST_F(FicheListeSalleTest, TheCreationLineMakesARoomThatShows) {
   EXPECT_EQ(cadre->NombreElements(), 4);
   ASSERT_EQ(hotes.messages.size(), 1u);
   EXPECT_EQ(hotes.messages[0].texte, "EcrSalleRessourceExistante");
+}
+
+// The number of rooms typed in the cell of the first room: a number from 1 is
+// taken; 0 and -1 are refused with their message; a text that is no number
+// keeps the present one. The long label is typed the same way.
+TEST_F(FicheListeSalleTest, TheNumberOfRoomsAndTheLongLabelAreTypedInTheirCells) {
+  CreerTableLibellesSalle();
+  CreerLibellesSalleManquants();
+  cadre->Initialiser(true);
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeSalles;
+  const Cardinal salle = base.Salle1;
+  const Integer rang = cadre->RangDElement(listesessai::LigneDe(salle));
+  ASSERT_GT(rang, 0);
+  const auto entrer = [&](const char* cle) {
+    gestes.Jouer();
+    l->Liste()->EditionModification({l->PositionColonne(cle) - 1, l->FixedRows() + rang - 1});
+    Application->ProcessMessages();
+  };
+  struct TCas {
+    const char* texte;
+    Integer nombre;
+    bool message;
+  };
+  for (const TCas& c : {TCas{"3", 3, false}, TCas{"0", 3, true}, TCas{"-1", 3, true}, TCas{"ab", 3, false},
+                        TCas{" 2", 2, false}}) {
+    SCOPED_TRACE(c.texte);
+    hotes.messages.clear();
+    Taper(c.texte, VK_RETURN);
+    if (!c.message) Taper("", VK_ESCAPE);
+    entrer("ColSalleNb");
+    ASSERT_TRUE(XiLire(Ressources(), salle));
+    EXPECT_EQ(Ressources()->SlotA, c.nombre);
+    if (c.message) {
+      ASSERT_EQ(hotes.messages.size(), 1u);
+      EXPECT_EQ(hotes.messages[0].texte, "EcrSalleValeurSaisieSupZero");
+    } else {
+      EXPECT_TRUE(hotes.messages.empty());
+    }
+  }
+  Taper("Grande salle du fond", VK_RETURN);
+  Taper("", VK_ESCAPE);
+  entrer("ColSalleLibelleLong");
+  std::string libelle;
+  EXPECT_TRUE(LibelleSalleDe(salle, libelle));
+  EXPECT_EQ(libelle, "Grande salle du fond");
+  LibererTableLibellesSalle();
 }
 
 }  // namespace fiche_liste_salle_test
