@@ -102,6 +102,18 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
     if (TMenuItem* item = Item(i.Nom)) item->ImageIndex = i.Image;
   for (const TImageProprietePlacement& i : ImagesProprietesPlacement())
     if (TMenuItem* item = Item(i.Nom)) DessinerImageProprietePlacement(i, item->Bitmap());
+  // Those items show their picture beside their caption (the State menu
+  // changes their numbers at each update).
+  TCustomImageList* images = MenuCharge->ImagesUtilisees();
+  auto avecImage = [images](TMenuItem* item) {
+    item->OnAdvancedDrawItem = [item, images](TObject*, TCanvas* c, TRect r, TOwnerDrawState etat) {
+      DessinerElementAvecImage(item, images, c, r, etat);
+    };
+  };
+  for (const TImageInitialeMenu& i : ImagesInitialesMenus())
+    if (TMenuItem* item = Item(i.Nom)) avecImage(item);
+  for (const TImageProprietePlacement& i : ImagesProprietesPlacement())
+    if (TMenuItem* item = Item(i.Nom)) avecImage(item);
   // Language switching only where the language file offers it.
   const bool langues = TChangementDeLangue::MenuVisible();
   for (const char* nom : {"CmdLangue", "CmdTiret"})

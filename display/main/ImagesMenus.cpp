@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/qt/Bitmaps.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/ImgList.h"
+#include "platform/qt/WinApi.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 
@@ -120,4 +122,18 @@ void DessinerImageProprietePlacement(const TImageProprietePlacement& p, TBitmap*
   }
   image->SetTransparentColor(Magenta);
   image->SetTransparent(true);
+}
+
+void DessinerElementAvecImage(TMenuItem* item, TCustomImageList* images, TCanvas* canvas, const TRect& rect,
+                              TOwnerDrawState etat) {
+  item->DefaultDraw(canvas, rect, etat);
+  const Integer place = GetSystemMetrics(SM_CXMENUCHECK) + 6;
+  if (item->HasBitmap() && !item->Bitmap()->Empty()) {
+    TBitmap* b = item->Bitmap();
+    canvas->Draw(rect.Left + std::max<Integer>(0, (place - b->Width()) / 2), rect.Top + (rect.Height() - b->Height()) / 2,
+                 b);
+  } else if (images && item->ImageIndex >= 0 && item->ImageIndex < images->Count()) {
+    images->Draw(canvas, rect.Left + std::max<Integer>(0, (place - images->Width()) / 2),
+                 rect.Top + (rect.Height() - images->Height()) / 2, item->ImageIndex, item->Enabled);
+  }
 }

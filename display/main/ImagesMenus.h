@@ -14,9 +14,12 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "platform/qt/Menus.h"
 
 class TBitmap;
+class TCanvas;
 class TComponent;
+class TMenuItem;
 class TCustomImageList;
 
 // The named pictures in their image-list order: the position is the image
@@ -42,6 +45,12 @@ const std::vector<TImageProprietePlacement>& ImagesProprietesPlacement();
 // its two pictures drawn on magenta, left half and right half, magenta its
 // transparent colour.
 void DessinerImageProprietePlacement(const TImageProprietePlacement& p, TBitmap* image);
+
+// An item drawn as the layer draws it, with its picture in the check mark's
+// place: its own bitmap, else the picture of its number in `images` (greyed
+// while the item is disabled).
+void DessinerElementAvecImage(TMenuItem* item, TCustomImageList* images, TCanvas* canvas, const TRect& rect,
+                              TOwnerDrawState etat);
 
 // The menu image list owned by `proprietaire`: sized as "EtatNonPlace",
 // each named picture drawn onto a magenta bitmap and added with magenta as

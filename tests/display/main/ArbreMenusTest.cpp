@@ -19,6 +19,7 @@
 #include "platform/qt/ImgList.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/WinApi.h"
 #include "ui/controls/ImagesRessources.h"
 #include "display/main/EcranSup.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
@@ -243,6 +244,28 @@ TEST_F(FicheMenusTest, TheFullMenuCarriesItsPictures) {
     EXPECT_NE(ElementMenu(i.Nom), nullptr) << i.Nom;
     EXPECT_LT(i.Image, 19) << i.Nom;
   }
+  // An item with a picture draws it in the check mark's place; the others
+  // keep the layer's drawing.
+  const Integer place = GetSystemMetrics(SM_CXMENUCHECK) + 6;
+  auto pointsImage = [place](TMenuItem* item) {
+    TBitmap b;
+    b.SetSize(200, 21);
+    item->OnAdvancedDrawItem(item, b.Canvas(), TRect{0, 0, 200, 21}, TOwnerDrawState{});
+    const TColor fond = b.Canvas()->Pixel(place + 150, 1);
+    Integer n = 0;
+    for (Integer y = 0; y < 21; ++y)
+      for (Integer x = 0; x < place; ++x) n += b.Canvas()->Pixel(x, y) != fond;
+    return n;
+  };
+  ASSERT_TRUE(m->Item("CmdVerrouiller")->OnAdvancedDrawItem);
+  m->Item("CmdVerrouiller")->ImageIndex = 1;  // as the State menu sets it while enabled
+  EXPECT_GT(pointsImage(m->Item("CmdVerrouiller")), 10);
+  ASSERT_TRUE(m->Item("CmdRendreCoursFixesMobiles")->OnAdvancedDrawItem);
+  EXPECT_GT(pointsImage(m->Item("CmdRendreCoursFixesMobiles")), 10);
+  m->Item("CmdVerrouiller")->ImageIndex = 9;  // the empty picture
+  EXPECT_EQ(pointsImage(m->Item("CmdVerrouiller")), 0);
+  EXPECT_FALSE(m->Item("CmdEnregistrer")->OnAdvancedDrawItem);
+
   // The placement-property items: two pictures side by side on magenta,
   // magenta transparent; a single picture leaves the right half empty.
   const Integer l = ImageNommee("CoursFixe")->Width();
