@@ -7,15 +7,21 @@
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupLibelles.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
@@ -85,6 +91,61 @@ void EditerLibelleLong(TOWKCustomList* l, Integer col, Integer row, bool& contin
   RetrierFin(l, row, continuer, 4);
 }
 
+bool SitesUtilises() {
+  const TSites* sites = SitesInstance();
+  return sites && sites->SitesUtilises();
+}
+
+// The site cell: nothing for a room of a room group (on the line colour
+// unless selected); else the site's colour square and its name, or "<<>>"
+// in red when the room has no single site.
+void DessinerSite(TOWKCustomList* l, Integer, Integer, TListOWKDrawState etat, TRect& rect) {
+  if (!Ressources()) return;
+  if (GroupeDeSalleCourante() != 0) {
+    TCelluleRessource c;
+    c.Colorer = !etat.Contains(gdSelected);
+    PeindreCelluleRessource(l, rect, c);
+    return;
+  }
+  const TSites* sites = SitesInstance();
+  Cardinal site = 0;
+  if (!sites || !sites->SiteDe(1, site, TypeDomaineHebdomadaire{}, nullptr)) {
+    TCelluleRessource c;
+    c.Texte = "<<>>";
+    c.Rouge = true;
+    PeindreCelluleRessource(l, rect, c);
+    return;
+  }
+  TCanvas* c = l->Canvas();
+  c->FillRect(rect);
+  if (site == 0) return;
+  const TColor brosse = c->Brush()->Color();
+  c->Brush()->SetColor(sites->CouleurSite(site));
+  c->FillRect(TRect{rect.Left + 3, rect.Top + 3, rect.Left + 11, rect.Bottom - 3});
+  c->Brush()->SetColor(brosse);
+  TRect zone = rect;
+  zone.Left += 12;
+  DessinerTexteCellule(c, zone, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, sites->NomSite(site), 2);
+}
+
+// The site picked in the site list; not for a room of a room group nor a
+// protected room.
+void EditerSite(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+  if (PasserCreation(l, touche)) return;
+  if (!Ressources() || GroupeDeSalleCourante() != 0 || SalleProtegeeRefusee(true)) {
+    continuer = false;
+    return;
+  }
+  Integer site = 0;
+  if (!ServicesEditionListes.ChoisirSite(site)) {
+    continuer = false;
+  } else if (site != Ressources()->SlotC && ModifierSiteSalle(site)) {
+    SignalerModificationDonnees();
+    RafraichirAffichageCourant(true, false, false, 0);
+  }
+  RetrierFin(l, row, continuer, 3);
+}
+
 // The number of rooms typed (two characters, spaces dropped): a text that is
 // no number keeps the present one; 0 or less is refused.
 void EditerNombreSalles(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
@@ -146,6 +207,13 @@ void TFicheListeSalle::DefinirColonnes() {
       r.Edition = EditerLibelleLong;
     }
     AjouterColonne(cle, c.largeur, r);
+    // The site column, only while sites are in use.
+    if (cle == "ColSalleLibelleLong" && SitesUtilises()) {
+      TRoutinesColonne site;
+      site.Donnee = DessinerSite;
+      site.Edition = EditerSite;
+      AjouterColonne("ColSalleSite", 92, site);
+    }
   }
   // The creation line enters the name, then the code.
   l->SetOrdreEditionColonne(l->NumeroColonne("ColSalleNom"), 1);

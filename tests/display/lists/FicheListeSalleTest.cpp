@@ -1,7 +1,7 @@
 // The rooms list frame on the small base of the list tests: its rows and
 // the relations its selection holds, the information line, the editing
 // rules by working mode and right, a room created on the creation line, and
-// the number of rooms and long label typed in their cells.
+// the number of rooms and long label typed in their cells, the site column.
 #include "display/lists/FicheListeSalle.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,10 @@
 #include "ListeEssai.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupLibelles.h"
+#include "data/resources/SupSite.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/Droits.h"
@@ -174,6 +177,52 @@ TEST_F(FicheListeSalleTest, TheNumberOfRoomsAndTheLongLabelAreTypedInTheirCells)
   EXPECT_TRUE(LibelleSalleDe(salle, libelle));
   EXPECT_EQ(libelle, "Grande salle du fond");
   LibererTableLibellesSalle();
+}
+
+// Without sites in use there is no site column; with them, the site picked
+// is the room's and closing the list stops the walk; the list renders.
+TEST_F(FicheListeSalleTest, TheSiteColumnWhileSitesAreInUse) {
+  gardes.Keep(ServicesEditionListes);
+  EXPECT_LT(cadre->ListeSalles->NumeroColonne("ColSalleSite"), 0);
+  TSites* sites = SitesInstance();
+  const bool tables = TableSites() == nullptr;
+  if (tables) sites->CreerTables();
+  ASSERT_TRUE(sites->CreerSite("Nord", TColor(0x0000FF)));
+  const Cardinal nord = XiNumeroCourant(TableSites());
+  ASSERT_TRUE(sites->SetModeSites(1));
+  cadre->Initialiser(true);
+  cadre->Actualiser(false);
+  TQSSkinListe* l = cadre->ListeSalles;
+  ASSERT_GT(l->NumeroColonne("ColSalleSite"), 0);
+  Integer choix = 0;
+  bool valide = true;
+  ServicesEditionListes.ChoisirSite = [&](Integer& site) {
+    ++choix;
+    site = Integer(nord);
+    return valide;
+  };
+  const TypeColonne* colonne = l->Liste()->Colonnes().Colonne(l->NumeroColonne("ColSalleSite"));
+  ASSERT_TRUE(colonne && colonne->Edition);
+  const auto editer = [&](Cardinal salle) {
+    EXPECT_TRUE(XiLire(Ressources(), salle));
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvAucune;
+    colonne->Edition(l->Liste(), l->PositionColonne("ColSalleSite") - 1, l->FixedRows(), continuer, touche);
+    return continuer;
+  };
+  EXPECT_TRUE(editer(base.Salle1));
+  EXPECT_EQ(SiteDeSalleNumero(base.Salle1), Integer(nord));
+  valide = false;
+  EXPECT_FALSE(editer(base.Salle2));
+  EXPECT_EQ(SiteDeSalleNumero(base.Salle2), 0);
+  EXPECT_EQ(choix, 2);
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  listesessai::RenduVerifie(fiche, "liste_salles_sites");
+  ASSERT_TRUE(sites->SetModeSites(0));
+  if (tables) sites->LibererTables();
+  LibererSitesInstance();
 }
 
 }  // namespace fiche_liste_salle_test
