@@ -82,7 +82,6 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   void ClicMaitre(TQSSkinCheckBox* maitre, TEtatCase& etat, std::initializer_list<TQSSkinCheckBox*> sous);
   void ClicSousCase(TQSSkinCheckBox* maitre, TEtatCase& etat, std::initializer_list<TQSSkinCheckBox*> sous);
   void DessinerGrille();
-  Integer CelluleEnPosition(Integer x, Integer y) const;
   TEtatCase fixe_ = TEtatCase::NonCochee, variable_ = TEtatCase::NonCochee;
   bool miseAJour_ = false;
   std::vector<Cardinal> typologies_, regroupements_, sites_, ponderations_;

@@ -12,6 +12,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/courses/ControlesExtraction.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
@@ -25,36 +26,6 @@
 namespace {
 
 constexpr Integer HauteurLigne = 18;
-
-TQSSkinListe* ListeACocher(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* l = new TQSSkinListe(parent);
-  l->SetParent(parent);
-  l->SetBounds(x, y, largeur, hauteur);
-  l->SetDefaultRowHeight(HauteurLigne);
-  l->SetFixedRows(1);
-  l->SetFixedCols(0);
-  l->SetOWKOptions(TOWKOptions{});
-  return l;
-}
-
-TLabel* EnTete(TWinControl* parent, Integer x, Integer y, const std::string& cle) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetBounds(x, y, 220, 15);
-  l->SetCaption(TraduireCle(cle));
-  l->Font()->SetStyle({fsBold});
-  return l;
-}
-
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer tag) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, 100, 26);
-  b->SetCaption(TraduireCle(cle));
-  b->Tag = tag;
-  b->ModalResult = tag < 0 ? mrCancel : mrOk;
-  return b;
-}
 
 void DessinerCoche(TCanvas* c, const TRect& r, bool cochee) {
   if (cochee) c->TextRect(r, r.Left + 5, r.Top + 1, "X");
@@ -88,19 +59,10 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
   SetClientWidth(480);
   SetClientHeight(380);
   SetCaption(TraduireCle("EcrExtMtExtractionMatieres"));
-  EnTete(this, 16, 12, "SupConstFamille1");
-  ComboBoxFamille = new TQSbsSkinComboBox(this);
-  ComboBoxFamille->SetParent(this);
-  ComboBoxFamille->SetBounds(16, 32, 210, 21);
-  ComboBoxFamille->Items()->Add("");
-  PourChaqueFamilleDeGenre(GF_Matiere, [this] {
-    ComboBoxFamille->Items()->Add(LireChaineCourte(Familles()->Nom, LongueurNomFamille));
-    return false;
-  });
-  ComboBoxFamille->SetEnabled(ComboBoxFamille->Items()->Count() > 1);
-  ComboBoxFamille->SetItemIndex(0);
+  EnTeteExtraction(this, 16, 12, "SupConstFamille1");
+  ComboBoxFamille = ChoixFamillesExtraction(this, 16, 32, 210, GF_Matiere);
   ComboBoxFamille->OnChange = [this](TObject*) { ChoisirFamille(ComboBoxFamille->ItemIndex()); };
-  ListeSousFamille = ListeACocher(this, 16, 60, 210, 250);
+  ListeSousFamille = ListeExtraction(this, 16, 60, 210, 250, HauteurLigne);
   ListeSousFamille->Liste()->AjouterColonne(
       "Coche", 20, nullptr, nullptr,
       [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerRubrique(l, "Coche", row, r); },
@@ -113,14 +75,11 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
       nullptr,
       [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerRubrique(l, "Nom", row, r); },
       nullptr);
-  ListeSousFamille->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
-    const TListCoord c = ListeSousFamille->CelluleEnPosition(x, y, ListeSousFamille->CalculerDimensions());
-    if (c.Y >= ListeSousFamille->FixedRows()) BasculerRubrique(ListeSousFamille->Liste()->LigneDonnee(c.Y));
-  };
+  SurClicLigneExtraction(ListeSousFamille, [this](Integer ligne) { BasculerRubrique(ligne); });
 
-  EnTete(this, 250, 12, "EcrExtMtCouleurs");
+  EnTeteExtraction(this, 250, 12, "EcrExtMtCouleurs");
   couleurs_ = CouleursDesMatieres();
-  ListeCouleurs = ListeACocher(this, 250, 32, 214, 278);
+  ListeCouleurs = ListeExtraction(this, 250, 32, 214, 278, HauteurLigne);
   ListeCouleurs->Liste()->AjouterColonne(
       "Coche", 20, nullptr, nullptr,
       [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerCouleur(l, "Coche", row, r); },
@@ -134,52 +93,31 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
       [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerCouleur(l, "Couleur", row, r); },
       nullptr);
   ListeCouleurs->ActualiserNombreLignes(Integer(couleurs_.size()), 0, 1);
-  ListeCouleurs->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
-    const TListCoord c = ListeCouleurs->CelluleEnPosition(x, y, ListeCouleurs->CalculerDimensions());
-    if (c.Y >= ListeCouleurs->FixedRows()) BasculerCouleur(ListeCouleurs->Liste()->LigneDonnee(c.Y));
-  };
+  SurClicLigneExtraction(ListeCouleurs, [this](Integer ligne) { BasculerCouleur(ligne); });
 
-  BtnDepuisListeMatieres = new TQSSkinCheckBox(this);
-  BtnDepuisListeMatieres->SetParent(this);
-  BtnDepuisListeMatieres->SetBounds(16, 318, 440, 17);
-  BtnDepuisListeMatieres->SetCaption(TraduireCle("EcrExtMtLimiterRechercheAuxMatieres"));
-  BtnExtraire = Bouton(this, 16, 344, "SupConstExtraire1", 0);
-  BtnAjouter = Bouton(this, 126, 344, "SupConstAjouter", 1);
-  BtnEnlever = Bouton(this, 236, 344, "SupConstEnlever1", 2);
-  BtnAnnuler = Bouton(this, 364, 344, "SupConstAnnuler", -1);
-  BtnAnnuler->Cancel = true;
-  for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever})
-    b->OnClick = [this, mode = Byte(b->Tag)](TObject*) { Extraire(mode); };
+  BtnDepuisListeMatieres = CaseExtraction(this, 16, 318, 440, "EcrExtMtLimiterRechercheAuxMatieres");
+  const TBoutonsExtraction boutons = BoutonsExtraction(this, 344, 364, [this](Byte mode) { Extraire(mode); });
+  BtnExtraire = boutons.Extraire;
+  BtnAjouter = boutons.Ajouter;
+  BtnEnlever = boutons.Enlever;
+  BtnAnnuler = boutons.Annuler;
   ChoisirFamille(0);
 }
 
 void TFicheExtractionMatiere::ChoisirFamille(Integer rang) {
   rangFamille_ = std::max<Integer>(0, rang);
   if (ComboBoxFamille->ItemIndex() != rangFamille_) ComboBoxFamille->SetItemIndex(rangFamille_);
-  rubriques_.clear();
+  Cardinal famille = 0;
+  rubriques_ = RubriquesFamilleExtraction(rangFamille_, GF_Matiere, famille);
   rubriquesChoisies_.clear();
   sansRubrique_ = false;
-  if (rangFamille_ > 0) {
-    TGardePosition garde(UniteFamilles);
-    if (AllerFamilleDeRang(rangFamille_, GF_Matiere))
-      PourChaqueSousFamille([this] {
-        rubriques_.push_back(UniteSousFamilles.Courant());
-        return false;
-      });
-  }
   ListeSousFamille->SetEnabled(rangFamille_ > 0);
   ListeSousFamille->ActualiserNombreLignes(rangFamille_ > 0 ? Integer(rubriques_.size()) + 1 : 0, 0, 1);
   ListeSousFamille->Liste()->Invalidate();
 }
 
 void TFicheExtractionMatiere::BasculerRubrique(Integer ligne) {
-  if (rangFamille_ <= 0 || ligne < 1 || ligne > Integer(rubriques_.size()) + 1) return;
-  if (ligne == 1) {
-    sansRubrique_ = !sansRubrique_;
-  } else {
-    const Cardinal r = rubriques_[std::size_t(ligne - 2)];
-    if (!rubriquesChoisies_.erase(r)) rubriquesChoisies_.insert(r);
-  }
+  if (rangFamille_ <= 0 || !BasculerRubriqueExtraction(ligne, rubriques_, rubriquesChoisies_, sansRubrique_)) return;
   ListeSousFamille->Liste()->Invalidate();
 }
 
@@ -220,12 +158,7 @@ void TFicheExtractionMatiere::DessinerRubrique(TOWKCustomList* liste, const std:
     DessinerCoche(c, rect, ligne == 1 ? sansRubrique_ : rubriquesChoisies_.count(rubrique) != 0);
     return;
   }
-  std::string nom = TraduireCle("SupConstAucune1");
-  if (ligne > 1) {
-    TGardePosition garde(UniteSousFamilles);
-    nom = XiLire(SousFamilles(), rubrique) ? LireChaineCourte(SousFamilles()->Nom, LongueurNomFamille) : std::string();
-  }
-  c->TextRect(rect, rect.Left + 2, rect.Top + 1, nom);
+  c->TextRect(rect, rect.Left + 2, rect.Top + 1, NomRubriqueExtraction(ligne, rubriques_));
 }
 
 void TFicheExtractionMatiere::DessinerCouleur(TOWKCustomList* liste, const std::string& colonne, Integer row,
@@ -243,13 +176,5 @@ void TFicheExtractionMatiere::DessinerCouleur(TOWKCustomList* liste, const std::
 }
 
 void OuvrirExtractionMatieres() {
-  const Integer usage = UsageListesFiche();
-  UsageListesFiche() = 3;
-  ServicesHotesAffichage.MasquerFicheCours();
-  if (DonneesFicheCours* k = DonneesFicheExtraction()) InitialiserFicheCours(TypeDomaineHebdomadaire::Intervalle(1, 52), *k);
-  auto* f = NewForm<TFicheExtractionMatiere>(Application);
-  AppliquerDonneesSkin(f, 1);
-  f->ShowModal();
-  f->Free();
-  UsageListesFiche() = usage == 3 ? 0 : usage;
+  MontrerDialogueExtraction(true, [] { return NewForm<TFicheExtractionMatiere>(Application); });
 }

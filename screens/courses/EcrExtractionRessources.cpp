@@ -16,6 +16,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/courses/ControlesExtraction.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupExtractionDialogue.h"
 #include "ui/controls/VclListe.h"
@@ -36,37 +37,8 @@ using Dom = TypeDomaineHebdomadaire;
 namespace {
 
 constexpr Integer HauteurLigne = 18;
-constexpr Integer GrilleX = 16, GrilleY = 64, GrilleLargeur = 360, GrilleHauteur = 300;
-constexpr Integer EnteteGrille = 16, HeuresGrille = 40;
-
-TQSSkinListe* ListeACocher(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur,
-                           const std::string& titre, std::function<std::string(Integer)> texte,
-                           std::function<bool(Integer)> cochee) {
-  auto* l = new TQSSkinListe(parent);
-  l->SetParent(parent);
-  l->SetBounds(x, y, largeur, hauteur);
-  l->SetDefaultRowHeight(HauteurLigne);
-  l->SetFixedRows(1);
-  l->SetFixedCols(0);
-  l->SetOWKOptions(TOWKOptions{});
-  l->Liste()->AjouterColonne(
-      "Coche", 20, nullptr, nullptr,
-      [l, cochee](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
-        if (cochee(l->Liste()->LigneDonnee(row))) liste->Canvas()->TextRect(r, r.Left + 5, r.Top + 1, "X");
-      },
-      nullptr);
-  l->Liste()->AjouterColonne(
-      "Nom", largeur - 44,
-      [titre](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
-        liste->Canvas()->TextRect(r, r.Left + 2, r.Top + 1, titre);
-      },
-      nullptr,
-      [l, texte](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
-        liste->Canvas()->TextRect(r, r.Left + 2, r.Top + 1, texte(l->Liste()->LigneDonnee(row)));
-      },
-      nullptr);
-  return l;
-}
+constexpr Integer GrilleX = 16, GrilleY = 64;
+constexpr TGrilleExtraction Grille{360, 300, 16, 40, 1};
 
 TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& cle, Integer tag) {
   auto* b = new TQSbsSkinButton(parent);
@@ -75,14 +47,6 @@ TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, Integer large
   b->SetCaption(TraduireCle(cle));
   b->Tag = tag;
   return b;
-}
-
-TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y, const std::string& cle) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, 440, 17);
-  c->SetCaption(TraduireCle(cle));
-  return c;
 }
 
 }  // namespace
@@ -104,76 +68,33 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   SetClientHeight(520);
   SetCaption(TraduireCle(textes.Titre));
 
-  auto* titre = new TLabel(this);
-  titre->SetParent(this);
-  titre->SetBounds(16, 10, 300, 15);
-  titre->SetCaption(TraduireCle("EcrExtRsOccRessources"));
-  titre->Font()->SetStyle({fsBold});
+  EnTeteExtraction(this, 16, 10, "EcrExtRsOccRessources", 300);
   BoutonOccupe = Bouton(this, 16, 32, 150, "EcrExtRsOccupees", 1);
   BoutonLibre = Bouton(this, 176, 32, 150, "EcrExtRsLibres", 0);
   BoutonOccupe->OnClick = [this](TObject*) { ChoisirPinceau(true); };
   BoutonLibre->OnClick = [this](TObject*) { ChoisirPinceau(false); };
-  GrilleExtraction = new TPaintBox(this);
-  GrilleExtraction->SetParent(this);
-  GrilleExtraction->SetBounds(GrilleX, GrilleY, GrilleLargeur, GrilleHauteur);
-  GrilleExtraction->OnPaint = [this](TObject*) { DessinerGrille(); };
-  GrilleExtraction->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
-    if (b == mbLeft) CommencerGlissement(CelluleEnPosition(x, y));
-  };
-  GrilleExtraction->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) {
-    if (glissement_) PoursuivreGlissement(CelluleEnPosition(x, y));
-  };
-  GrilleExtraction->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) { TerminerGlissement(); };
+  GrilleExtraction = CreerGrilleExtraction(
+      this, GrilleX, GrilleY, Grille, [this] { DessinerGrille(); },
+      [this](Integer cellule) { CommencerGlissement(cellule); },
+      [this](Integer cellule) { PoursuivreGlissement(cellule); }, [this] { TerminerGlissement(); });
 
-  DomaineExtraction = new TQSSkinObjetDomaine(this);
-  DomaineExtraction->SetParent(this);
-  DomaineExtraction->SetBounds(16, GrilleY + GrilleHauteur + 8, 376, 52);
-  PreparerObjetDomaineEtEditeurs(1, DomaineExtraction, 20);
-  if (ParametresBase()) DomaineExtraction->SetPremierJour(ParametresBase()->PremiereDate());
-  if (TQSSkinCustomDomaine* l = DomaineExtraction->Domaine(1)) {
-    l->SetLibelle(TraduireCle("SupConstPériode2"));
-    l->SetDomaine(ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail : Dom::Intervalle(1, 52));
-    l->SetSemainesEnRelief(Dom::Intervalle(1, 52));
-  }
+  DomaineExtraction = SemainesExtraction(this, 16, GrilleY + Grille.Hauteur + 8, 376, 52, true);
   DomaineExtraction->SetEnabled(false);
 
   // The family and its headings, not for groups.
   const bool familles = genre_ != GenreGroupe;
-  LabelFamille = new TLabel(this);
-  LabelFamille->SetParent(this);
-  LabelFamille->SetBounds(400, 10, 300, 15);
-  LabelFamille->SetCaption(TraduireCle("EcrFamilFamilles"));
-  LabelFamille->Font()->SetStyle({fsBold});
-  ComboBoxFamille = new TQSbsSkinComboBox(this);
-  ComboBoxFamille->SetParent(this);
-  ComboBoxFamille->SetBounds(400, 32, 300, 21);
-  ComboBoxFamille->Items()->Add("");
-  PourChaqueFamilleDeGenre(GenreFamilleDeRessource(genre_), [this] {
-    ComboBoxFamille->Items()->Add(LireChaineCourte(Familles()->Nom, LongueurNomFamille));
-    return false;
-  });
-  ComboBoxFamille->SetItemIndex(0);
-  ComboBoxFamille->SetEnabled(ComboBoxFamille->Items()->Count() > 1);
+  LabelFamille = EnTeteExtraction(this, 400, 10, "EcrFamilFamilles", 300);
+  ComboBoxFamille = ChoixFamillesExtraction(this, 400, 32, 300, GenreFamilleDeRessource(genre_));
   ComboBoxFamille->OnChange = [this](TObject*) { ChoisirFamille(ComboBoxFamille->ItemIndex()); };
-  ListeSousFamille = ListeACocher(
-      this, 400, 60, 300, 150, TraduireCle("SupConstRubriques1"),
-      [this](Integer ligne) -> std::string {
-        if (ligne == 1) return TraduireCle("SupConstAucune1");
-        if (ligne < 2 || ligne > Integer(rubriques_.size()) + 1) return {};
-        TGardePosition garde(UniteSousFamilles);
-        return XiLire(SousFamilles(), rubriques_[std::size_t(ligne - 2)])
-                   ? LireChaineCourte(SousFamilles()->Nom, LongueurNomFamille)
-                   : std::string();
-      },
+  ListeSousFamille = ListeACocherExtraction(
+      this, 400, 60, 300, 150, HauteurLigne, TraduireCle("SupConstRubriques1"),
+      [this](Integer ligne) { return NomRubriqueExtraction(ligne, rubriques_); },
       [this](Integer ligne) {
         if (ligne == 1) return sansRubrique_;
         return ligne >= 2 && ligne <= Integer(rubriques_.size()) + 1 &&
                rubriquesChoisies_.count(rubriques_[std::size_t(ligne - 2)]) != 0;
       });
-  ListeSousFamille->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
-    const TListCoord c = ListeSousFamille->CelluleEnPosition(x, y, ListeSousFamille->CalculerDimensions());
-    if (c.Y >= ListeSousFamille->FixedRows()) BasculerRubrique(ListeSousFamille->Liste()->LigneDonnee(c.Y));
-  };
+  SurClicLigneExtraction(ListeSousFamille, [this](Integer ligne) { BasculerRubrique(ligne); });
   for (TControl* c : std::initializer_list<TControl*>{LabelFamille, ComboBoxFamille, ListeSousFamille})
     c->SetVisible(familles);
 
@@ -182,8 +103,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   const bool avecSites = genre_ == GenreSalle && s && s->AvecSites();
   if (avecSites)
     for (Integer r = 0; r < s->NombreSites(); ++r) sites_.push_back(s->SiteDeRang(r));
-  ListeSite = ListeACocher(
-      this, 400, 220, 300, 140, TraduireCle("EcrExtRessourceSites"),
+  ListeSite = ListeACocherExtraction(
+      this, 400, 220, 300, 140, HauteurLigne, TraduireCle("EcrExtRessourceSites"),
       [this, s](Integer ligne) {
         return s && ligne >= 1 && ligne <= Integer(sites_.size()) ? s->NomSite(sites_[std::size_t(ligne - 1)]) : std::string();
       },
@@ -191,68 +112,37 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
         return ligne >= 1 && ligne <= Integer(sites_.size()) && sitesChoisis_.count(Integer(sites_[std::size_t(ligne - 1)])) != 0;
       });
   ListeSite->ActualiserNombreLignes(Integer(sites_.size()), 0, 1);
-  ListeSite->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
-    const TListCoord c = ListeSite->CelluleEnPosition(x, y, ListeSite->CalculerDimensions());
-    if (c.Y >= ListeSite->FixedRows()) BasculerSite(ListeSite->Liste()->LigneDonnee(c.Y));
-  };
+  SurClicLigneExtraction(ListeSite, [this](Integer ligne) { BasculerSite(ligne); });
   ListeSite->SetVisible(avecSites);
 
   // The owner, and for rooms the access.
-  auto* labelProprietaire = new TLabel(this);
-  labelProprietaire->SetParent(this);
-  labelProprietaire->SetBounds(400, 372, 110, 15);
-  labelProprietaire->SetCaption(TraduireCle("SupConstPropriété_de4") + " :");
-  ComboBoxProprietaire = new TQSbsSkinComboBox(this);
-  ComboBoxProprietaire->SetParent(this);
-  ComboBoxProprietaire->SetBounds(514, 369, 80, 21);
+  LibelleExtraction(this, 400, 372, 110, TraduireCle("SupConstPropriété_de4") + " :");
   proprietaires_ = ChoixCodesUtilisateurs(false);
-  for (const std::string& c : proprietaires_) ComboBoxProprietaire->Items()->Add(c);
-  ComboBoxProprietaire->SetItemIndex(0);
-  auto* labelAcces = new TLabel(this);
-  labelAcces->SetParent(this);
-  labelAcces->SetBounds(400, 398, 110, 15);
-  labelAcces->SetCaption(TraduireCle("SupConstAccessible_à3") + " :");
-  ComboBoxAcces = new TQSbsSkinComboBox(this);
-  ComboBoxAcces->SetParent(this);
-  ComboBoxAcces->SetBounds(514, 395, 80, 21);
+  ComboBoxProprietaire = ChoixCodesExtraction(this, 514, 369, 80, proprietaires_);
+  TLabel* labelAcces = LibelleExtraction(this, 400, 398, 110, TraduireCle("SupConstAccessible_à3") + " :");
   acces_ = ChoixCodesUtilisateurs(true);
-  for (const std::string& c : acces_) ComboBoxAcces->Items()->Add(c);
-  ComboBoxAcces->SetItemIndex(0);
+  ComboBoxAcces = ChoixCodesExtraction(this, 514, 395, 80, acces_);
   labelAcces->SetVisible(genre_ == GenreSalle);
   ComboBoxAcces->SetVisible(genre_ == GenreSalle);
   DomaineExtraction->SetWidth(376);
 
-  Integer y = GrilleY + GrilleHauteur + 66;
-  CBAvecParties = Case(this, 16, y, "EcrExtRsCBAvecParties");
+  Integer y = GrilleY + Grille.Hauteur + 66;
+  CBAvecParties = CaseExtraction(this, 16, y, 440, "EcrExtRsCBAvecParties");
   CBAvecParties->SetVisible(genre_ == GenreClasse);
   if (genre_ == GenreClasse) y += 22;
-  BtnDepuisListeCrs = Case(this, 16, y, textes.Limite);
+  BtnDepuisListeCrs = CaseExtraction(this, 16, y, 440, textes.Limite);
   y += 26;
-  BtnExtraire = Bouton(this, 16, y, 100, "SupConstExtraire1", 0);
-  BtnAjouter = Bouton(this, 126, y, 100, "SupConstAjouter", 1);
-  BtnEnlever = Bouton(this, 236, y, 100, "SupConstEnlever1", 2);
-  BtnAnnuler = Bouton(this, 604, y, 100, "SupConstAnnuler", -1);
-  for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever}) {
-    b->ModalResult = mrOk;
-    b->OnClick = [this, mode = Byte(b->Tag)](TObject*) { Extraire(mode); };
-  }
-  BtnAnnuler->ModalResult = mrCancel;
-  BtnAnnuler->Cancel = true;
+  const TBoutonsExtraction boutons = BoutonsExtraction(this, y, 604, [this](Byte mode) { Extraire(mode); });
+  BtnExtraire = boutons.Extraire;
+  BtnAjouter = boutons.Ajouter;
+  BtnEnlever = boutons.Enlever;
+  BtnAnnuler = boutons.Annuler;
   SetClientHeight(y + 40);
   ChoisirPinceau(true);
   ChoisirFamille(0);
 }
 
 Integer TFicheExtractionRessource::PasParJour() const { return std::max<Integer>(1, PlacesParJour()); }
-
-Integer TFicheExtractionRessource::CelluleEnPosition(Integer x, Integer y) const {
-  const Integer jours = std::max<Integer>(1, NombreJoursOuvresGlobal), pas = PasParJour();
-  const Integer largeur = std::max<Integer>(1, (GrilleLargeur - HeuresGrille) / jours);
-  const Integer hauteur = std::max<Integer>(1, (GrilleHauteur - EnteteGrille) / pas);
-  const Integer colonne = std::clamp<Integer>((x - HeuresGrille) / largeur, 0, jours - 1);
-  const Integer ligne = std::clamp<Integer>((y - EnteteGrille) / hauteur, 0, pas - 1);
-  return ligne + colonne * pas;
-}
 
 void TFicheExtractionRessource::ChoisirPinceau(bool occupe) {
   occupe_ = occupe;
@@ -283,33 +173,16 @@ void TFicheExtractionRessource::TerminerGlissement() {
 void TFicheExtractionRessource::ChoisirFamille(Integer rang) {
   rangFamille_ = std::max<Integer>(0, rang);
   if (ComboBoxFamille->ItemIndex() != rangFamille_) ComboBoxFamille->SetItemIndex(rangFamille_);
-  famille_ = 0;
-  rubriques_.clear();
+  rubriques_ = RubriquesFamilleExtraction(rangFamille_, GenreFamilleDeRessource(genre_), famille_);
   rubriquesChoisies_.clear();
   sansRubrique_ = false;
-  if (rangFamille_ > 0) {
-    TGardePosition garde(UniteFamilles);
-    if (AllerFamilleDeRang(rangFamille_, GenreFamilleDeRessource(genre_))) {
-      famille_ = UniteFamilles.Courant();
-      PourChaqueSousFamille([this] {
-        rubriques_.push_back(UniteSousFamilles.Courant());
-        return false;
-      });
-    }
-  }
   ListeSousFamille->SetEnabled(famille_ != 0);
   ListeSousFamille->ActualiserNombreLignes(famille_ != 0 ? Integer(rubriques_.size()) + 1 : 0, 0, 1);
   ListeSousFamille->Liste()->Invalidate();
 }
 
 void TFicheExtractionRessource::BasculerRubrique(Integer ligne) {
-  if (famille_ == 0 || ligne < 1 || ligne > Integer(rubriques_.size()) + 1) return;
-  if (ligne == 1) {
-    sansRubrique_ = !sansRubrique_;
-  } else {
-    const Cardinal r = rubriques_[std::size_t(ligne - 2)];
-    if (!rubriquesChoisies_.erase(r)) rubriquesChoisies_.insert(r);
-  }
+  if (famille_ == 0 || !BasculerRubriqueExtraction(ligne, rubriques_, rubriquesChoisies_, sansRubrique_)) return;
   ListeSousFamille->Liste()->Invalidate();
 }
 
@@ -345,41 +218,15 @@ void TFicheExtractionRessource::Extraire(Byte mode) {
 }
 
 void TFicheExtractionRessource::DessinerGrille() {
-  TCanvas* c = GrilleExtraction->Canvas();
-  const Integer jours = std::max<Integer>(1, NombreJoursOuvresGlobal), pas = PasParJour();
-  const Integer largeur = std::max<Integer>(1, (GrilleLargeur - HeuresGrille) / jours);
-  const Integer hauteur = std::max<Integer>(1, (GrilleHauteur - EnteteGrille) / pas);
-  c->Brush()->SetColor(TColor(0xF0F0F0));
-  c->FillRect(TRect{0, 0, GrilleLargeur, GrilleHauteur});
-  for (Integer j = 0; j < jours; ++j) {
-    const Integer x = HeuresGrille + j * largeur;
-    const Integer jour = ParametresBase() ? ParametresBase()->JourOuvreDeRang(j) : j;
-    c->TextRect(TRect{x, 0, x + largeur, EnteteGrille}, x + 2, 1, NomDuJour(jour, false, true, false));
-  }
-  for (Integer s = 0; s < pas; ++s) {
-    const Integer y = EnteteGrille + s * hauteur;
-    c->Brush()->SetColor(TColor(0xF0F0F0));
-    c->TextRect(TRect{0, y, HeuresGrille, y + hauteur}, 2, y, TexteLibelleHeure(LigneLibellesDebut, s));
-    for (Integer j = 0; j < jours; ++j) {
-      const Cardinal cellule = Cardinal(s + j * pas);
-      const TColor couleur = marques_.Occupees.count(cellule)  ? TColor(0xFF0000)
-                             : marques_.Libres.count(cellule) ? TColor(0xFFFF00)
-                                                              : TColor(0xFFFFFF);
-      c->Brush()->SetColor(couleur);
-      c->Pen()->SetColor(TColor(0xC0C0C0));
-      c->Rectangle(HeuresGrille + j * largeur, y, HeuresGrille + (j + 1) * largeur + 1, y + hauteur + 1);
-    }
-  }
+  DessinerGrilleExtraction(GrilleExtraction->Canvas(), Grille, [this](Cardinal cellule) {
+    return marques_.Occupees.count(cellule) ? TColor(0xFF0000)
+           : marques_.Libres.count(cellule) ? TColor(0xFFFF00)
+                                            : TColor(0xFFFFFF);
+  });
 }
 
 void OuvrirExtractionRessources() {
-  const Integer usage = UsageListesFiche();
-  UsageListesFiche() = 3;
-  ServicesHotesAffichage.MasquerFicheCours();
-  if (DonneesFicheCours* k = DonneesFicheExtraction()) InitialiserFicheCours(Dom::Intervalle(1, 52), *k);
-  auto* f = NewForm<TFicheExtractionRessource>(Application, GenreDuTypeListe(Byte(TypeListeCourante)));
-  AppliquerDonneesSkin(f, 1);
-  f->ShowModal();
-  f->Free();
-  UsageListesFiche() = usage == 3 ? 0 : usage;
+  MontrerDialogueExtraction(true, [] {
+    return NewForm<TFicheExtractionRessource>(Application, GenreDuTypeListe(Byte(TypeListeCourante)));
+  });
 }

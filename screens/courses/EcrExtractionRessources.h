@@ -71,7 +71,6 @@ class TFicheExtractionRessource : public TQSSkinFormArrondie {
 
  private:
   void DessinerGrille();
-  Integer CelluleEnPosition(Integer x, Integer y) const;
   Integer PasParJour() const;
   Byte genre_;
   bool occupe_ = true;
