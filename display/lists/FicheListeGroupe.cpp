@@ -10,6 +10,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
+#include "display/lists/ColonnesRessources.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
@@ -78,6 +79,11 @@ bool TFicheListeGroupe::Construire() {
   PageCoursNonPlaces->OnMouseDown = [](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     if (CrochetSaisieEnPlaceEnCours()) InterrompreSaisieEnPlace(false);
   };
+  ListeGroupes->Liste()->SetShowHint(true);
+  ListeGroupes->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom, Integer&) {
+    nom = ListeGroupes->NomColonneAffichee(Integer(colonne)).substr(0, 30);
+    return TexteBulleGroupe(nom, Integer(ligne));
+  };
   ListeGroupes->SetAvecBoutonDeploiement(true);
   ListeGroupes->OnBoutonDeploiementClick = [this](TObject*) { BoutonDeploiementClick(); };
   DefinirColonnes();
@@ -110,6 +116,32 @@ void TFicheListeGroupe::Actualiser(bool suivre) {
 void TFicheListeGroupe::RendreCourant(Cardinal element) {
   TFicheListeRessource::RendreCourant(element);
   if (TFicheListeElevesSelection* eleves = ListeElevesSelectionAttachee()) eleves->Remplir();
+}
+
+std::string TFicheListeGroupe::TexteBulleGroupe(const std::string& cle, Integer ligne) const {
+  if (!DonneesPresentes() || ligne <= 0) return {};
+  TGardePosition gardeRessources(UniteRessources);
+  TGardePosition gardeRelations(UniteRelationsRessources);
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreGroupe;
+  std::string texte;
+  if (AccederLigneRessource(RangDeLigne(ligne))) {
+    using T = TypeCelluleRessource;
+    struct TBulle {
+      const char* Cle;
+      T Type;
+    };
+    static const TBulle bulles[] = {
+        {"ColGroupeCode", T::Code},          {"ColGroupeNom", T::NomGroupe},
+        {"ColGroupeEffCalcule", T::EffectifGroupe}, {"ColGroupeEffSaisi", T::EffectifSaisiGroupe},
+        {"ColGroupeOcc", T::OccAnnuel},       {"ColGroupeProprietaire", T::Proprietaire},
+        {"ColGroupeIdentifiant", T::Identifiant},
+    };
+    for (const TBulle& b : bulles)
+      if (cle == b.Cle) texte = CelluleRessource(b.Type, ligne).Texte;
+  }
+  GenreListeCourante = genre;
+  return texte;
 }
 
 // --- the composition button -----------------------------------------------------------------

@@ -58,6 +58,11 @@ class TFicheListeGroupe : public TFicheListeRessource {
   // window then shows the groups' "COMPOSANTE" display.
   void ApresCreation(Cardinal relation) override;
 
+  // The hint of a data cell: for the column key, the group's (or member's)
+  // code, name, headcounts, occupation, owner or identifier; "" for the
+  // other columns. The resources' and relations' positions are kept.
+  std::string TexteBulleGroupe(const std::string& cle, Integer ligne) const;
+
   // --- the composition button ---
   // Shown: hint "EcrGroupeBoutonAfficherComposantes" and the button
   // unfolded; hidden: "EcrGroupBoutonMasquerComposantes", folded.

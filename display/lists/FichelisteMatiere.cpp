@@ -1,5 +1,6 @@
 #include "display/lists/FichelisteMatiere.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "data/courses/SupMatiere.h"
@@ -130,6 +131,11 @@ bool TFichelisteMatiere::Construire() {
   l->SurRestaurerPointeurs = [](TObject*) { UniteMatieres.RestaurerPointeur(); };
   Suppression = [](TObject*) { SupprimerMatieresSelectionnees(); };
   InfoFantome = [](TObject*, Integer, Integer) { return LibelleMatiereCourante(); };
+  l->Liste()->SetShowHint(true);
+  l->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom, Integer&) {
+    nom = ListeMatieres->NomColonneAffichee(Integer(colonne)).substr(0, 30);
+    return TexteBulleMatiere(nom, Integer(ligne));
+  };
   DefinirListe(l, PanelTitreMatieres);
   l->SurTerminerCreation = [this](TObject*) {
     Trier();
@@ -283,6 +289,19 @@ void TFichelisteMatiere::EditerCouleur(TOWKCustomList* liste, bool& continuer, T
     Modifie();
   else
     Refuser();
+}
+
+std::string TFichelisteMatiere::TexteBulleMatiere(const std::string& cle, Integer ligne) const {
+  static const char* const cles[] = {"ColMatiereCode", "ColMatiereLibelle", "ColMatiereFamille",
+                                     "ColMatiereMHJ",  "ColMatiereMHH",     "ColMatiereLibelleLong",
+                                     "ColMatiereProprietaire", "ColMatiereCoeff", "ColMatiereIdentifiant"};
+  if (std::find(std::begin(cles), std::end(cles), cle) == std::end(cles) || ligne <= 0) return {};
+  const Cardinal matiere = ElementDeRang(RangDeLigne(ligne));
+  if (matiere == 0) return {};
+  UniteMatieres.SauverPointeur();
+  std::string texte = LireMatiere(matiere) ? TexteCellule(cle) : std::string();
+  UniteMatieres.RestaurerPointeur();
+  return texte;
 }
 
 void TFichelisteMatiere::RetrierSurCle(Byte numero) {

@@ -44,6 +44,10 @@ class TFichelisteMatiere : public TFicheListe {
   bool ModificationPermise(Integer colonne, Integer ligne) const override;
 
   void DefinirColonnes();
+  // The hint of a data cell: the text of the row's subject in the column
+  // (code, name, family, maxima, long name, owner, coefficient,
+  // identifier); "" for the other columns. The current subject is kept.
+  std::string TexteBulleMatiere(const std::string& cle, Integer ligne) const;
   // The subject of the creation line created from the name and code typed:
   // refused after a beep with "SupConstCe_nom_est_déjà_dans_la_liste.10";
   // else extracted, the change signalled and the display refreshed.

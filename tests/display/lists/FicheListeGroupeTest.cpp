@@ -251,4 +251,19 @@ TEST_F(FicheListeGroupeTest, TheStudentsTabFoldsUnderTheList) {
   EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
 }
 
+// The hints of the data cells: the group's texts by column, nothing for a
+// picture column or a row beyond the list; the list asks the frame.
+TEST_F(FicheListeGroupeTest, HintsGiveTheCellsTexts) {
+  CreerGroupe("Chorale");
+  cadre->Actualiser(false);
+  EXPECT_EQ(cadre->TexteBulleGroupe("ColGroupeNom", 1), "Chorale");
+  EXPECT_EQ(cadre->TexteBulleGroupe("ColGroupeVisible", 1), "");
+  EXPECT_EQ(cadre->TexteBulleGroupe("ColGroupeNom", 2), "");
+  std::string nom;
+  Integer sup = 0;
+  const Integer position = cadre->ListeGroupes->PositionColonne("ColGroupeNom");
+  EXPECT_EQ(cadre->ListeGroupes->SurAccederHint(cadre->ListeGroupes, Cardinal(position), 1, nom, sup), "Chorale");
+  EXPECT_EQ(nom, "ColGroupeNom");
+}
+
 }  // namespace fiche_liste_groupe_test

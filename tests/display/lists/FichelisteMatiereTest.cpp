@@ -287,4 +287,23 @@ TEST_F(FichelisteMatiereTest, MaximaFamilyAndOwnerAreChosenInTheirDialogs) {
   EXPECT_EQ(proprietaires, 2);
 }
 
+// The hints of the data cells: the row's subject's texts, nothing for a
+// mark column or a row beyond the list; the current subject is kept.
+TEST_F(FichelisteMatiereTest, HintsGiveTheRowsTexts) {
+  const Cardinal anglais = Creer("AN", "Anglais");
+  Creer("MA", "Maths");
+  cadre->Actualiser(false);
+  ASSERT_TRUE(LireMatiere(anglais));
+  EXPECT_EQ(cadre->TexteBulleMatiere("ColMatiereLibelle", 2), "Maths");
+  EXPECT_EQ(cadre->TexteBulleMatiere("ColMatiereCode", 1), "AN");
+  EXPECT_EQ(cadre->TexteBulleMatiere("ColMatiereVisible", 1), "");
+  EXPECT_EQ(cadre->TexteBulleMatiere("ColMatiereLibelle", 3), "");
+  EXPECT_EQ(MatiereCourante(), anglais);
+  std::string nom;
+  Integer sup = 0;
+  TQSSkinListe* l = cadre->ListeMatieres;
+  EXPECT_EQ(l->SurAccederHint(l, Cardinal(l->PositionColonne("ColMatiereLibelle")), 2, nom, sup), "Maths");
+  EXPECT_EQ(nom, "ColMatiereLibelle");
+}
+
 }  // namespace fiche_liste_matiere_test
