@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/resources/SupProtections.h"
 #include "platform/Types.h"
 
 // The protection summary of the items: 0 no item, 1 none protected, 2 all
@@ -72,7 +73,7 @@ struct TItemProtege {
   std::string Proprietaire;
   std::vector<std::pair<Byte, std::string>> Entrees;
 };
-constexpr Byte EntreeProfil = 0, EntreeUtilisateur = 1;
+// The entry kinds are the protection tables' (EntreeProfil, EntreeUtilisateur).
 
 // The summary of the items (0 without any).
 Byte ResumeProtection(const std::vector<TItemProtege>& items);

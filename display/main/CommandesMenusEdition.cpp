@@ -5,6 +5,8 @@
 #include "display/lists/EditionListes.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Menus.h"
+#include "screens/settings/users/FicheProprio.h"
+#include "screens/settings/users/FicheProtection.h"
 #include "viewmodel/EtatListes.h"
 
 bool EditionListePermise(Integer typeListe, const TDroitsEdition& d) {
@@ -60,6 +62,12 @@ void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenu
   commandes["CmdModifierUnSiteSalleClick"] = Edition([](TMenuItem*) { AffecterSiteSelectionMenu(); });
   commandes["CmdAffecterEffectifClick"] = Edition([](TMenuItem*) { AffecterEffectifSelectionMenu(); });
   commandes["CmdModifierMatiereClick"] = Edition([](TMenuItem*) { ModifierMatieresSelection(); });
+  // The owner and the access rights check the mode, the rights and the
+  // selection in their dialogs (an owner may give his elements away without
+  // the right to edit their list).
+  commandes["CmdModifierProprioClick"] = [](TMenuItem*) { ModifierProprietaireSelection(); };
+  commandes["CmdModifierProtectionRessourceClick"] = [](TMenuItem*) { ModifierProtectionSelection(0); };
+  commandes["CmdModifierProtectionCoursClick"] = [](TMenuItem*) { ModifierProtectionSelection(1); };
   // The subjects' maxima are the subject list's own; the resources' here
   // (tag 1 a day, 2 a week).
   commandes["CmdAffecterMaxHeuresClick"] = Edition([](TMenuItem* item) {

@@ -1,8 +1,14 @@
 #include "screens/settings/users/FicheProprio.h"
 
+#include <array>
+
 #include "containers/EnsembleNumeros.h"
+#include "data/resources/CommandesVisibilite.h"
+#include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
+#include "display/lists/SupAffEleve.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -10,6 +16,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 
@@ -38,6 +45,24 @@ Integer Montrer(const TPoint* coin, const char* cleValider) {
     }
     return f->ShowModal();
   });
+}
+
+// The current list sorted again where its order may follow the owner:
+// teachers, classes and groups always, subjects and students when their
+// screen order is the owner's column.
+void TrierApresProprietaire() {
+  switch (TypeListeCourante) {
+    case TypeListeProfesseurs: TrierListeProfesseurs(0, true, true); break;
+    case TypeListeClasses: TrierListeClasses(0, true, true); break;
+    case TypeListeGroupes: TrierListeGroupes(0, true, true); break;
+    case TypeListeMatieres:
+      if (CritereEcran(TypeListeTri::Matieres) == 10) TrierListeMatieres(0, true, true);
+      break;
+    case TypeListeEtudiants:
+      if (const std::array<Byte, 2> c = CriteresEcranEtudiants(); c[0] == 12) TrierListeEtudiants(c[0], c[1]);
+      break;
+    default: break;
+  }
 }
 
 }  // namespace
@@ -85,6 +110,17 @@ bool ChoisirProprietaireACote(TControl* controle) {
   if (!controle) return Montrer(nullptr, "SupConstSuivant1") == mrOk;
   const TPoint coin = controle->ClientToScreen(TPoint{controle->Width(), 0});
   return Montrer(&coin, "SupConstSuivant1") == mrOk;
+}
+
+bool ModifierProprietaireSelection() {
+  if (ModeTravail == ModeConsultation || !ChoixProprietaireOffert(TypeListeCourante)) return false;
+  TEnsembleNumeros elements;
+  ElementsSelectionnes(GenreProprietaireDeListe(TypeListeCourante), elements);
+  if (elements.NombreElements == 0) return false;
+  if (Montrer(nullptr, "SupConstValider") != mrOk) return false;
+  TrierApresProprietaire();
+  RafraichirAffichageCourant(true, true, false, 0);
+  return true;
 }
 
 void InstallerFicheProprio() {

@@ -5,6 +5,7 @@
 // shows the codes and forwards the choice. Qt-free.
 //
 //   bool suite = ChoisirProprietaireACote(liste);  // a list's owner cell
+//   ModifierProprietaireSelection();               // the main menu's command
 #pragma once
 
 #include "ui/skin/FormArrondie.h"
@@ -36,6 +37,11 @@ class TFicheProprio : public TQSSkinFormArrondie {
 
 // Next to `controle` (its right edge): whether the dialog was validated.
 bool ChoisirProprietaireACote(TControl* controle);
+// The main menu's command: in modification mode, on a list of subjects,
+// teachers, classes, students or groups with a selection, the dialog for the
+// selected elements; once validated the list is sorted again where its
+// order follows the owner, and shown again. Whether it was validated.
+bool ModifierProprietaireSelection();
 // The lists' owner cells open the dialog beside their list.
 void InstallerFicheProprio();
 void DesinstallerFicheProprio();

@@ -10,6 +10,7 @@
 //   CreerFicheSkinee(f, 1);
 //   f->Items = items;            // read from the rooms or courses
 //   if (f->ShowModal() == mrOk) ...f->Changements()...
+//   ModifierProtectionSelection(1);  // the menu command on the selected courses
 #pragma once
 
 #include <string>
@@ -19,6 +20,18 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/DroitsAcces.h"
+
+class TFicheProtection;
+
+// The Edit menu's commands: the access rights of the selected rooms of the
+// current list (0) or of the selected courses (1), a family standing as its
+// parent. Never in consultation mode. A user who does not administer the
+// base changes only the items he owns: told so when he owns some of them,
+// shown the dialog read-only when he owns none. The validated changes are
+// written item by item through the data operations, which check the owner
+// and the mode again; the protection entries of an item are written only
+// where its protection might be. Whether the dialog was validated.
+bool ModifierProtectionSelection(Byte genre);
 
 class TFicheProtection : public TQSSkinFormArrondie {
   Q_CLASS(TFicheProtection, TQSSkinFormArrondie)

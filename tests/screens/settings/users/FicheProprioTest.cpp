@@ -19,6 +19,8 @@
 #include "netlib/Droits.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/settings/InstallationReglages.h"
+#include "containers/TableIndices.h"
+#include "data/resources/CommandesVisibilite.h"
 #include "support/HookGuard.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/EtatListes.h"
@@ -91,6 +93,17 @@ std::vector<std::string> Codes(TFicheProprio* f) {
   return r;
 }
 
+// A subjects list whose selection holds the given numbers.
+class TListeMatieresEssai : public IAffichageListe {
+ public:
+  TQSSkinListe* Liste() const override { return nullptr; }
+  Byte TypeListe() const override { return TypeListeMatieres; }
+  void LireSelection(TypeTableIndices& selection) override {
+    for (Cardinal n : numeros) TableIndAjouter(n, selection);
+  }
+  std::vector<Cardinal> numeros;
+};
+
 }  // namespace ficheproprio_test
 
 using ficheproprio_test::FicheProprioTest;
@@ -121,4 +134,44 @@ TEST_F(FicheProprioTest, AModifyingUserOnlySeesTheOwner) {
   Piloter([](TFicheProprio* f) { EXPECT_FALSE(f->ComboBoxProprietaire->Enabled()); });
   EXPECT_FALSE(ServicesEditionListes.ChoisirProprietaire(nullptr));
   EXPECT_TRUE(vu);
+}
+
+// The main menu's command opens the dialog only in modification mode, on a
+// list that names its elements, with a selection; then with the validate
+// caption and the list's kind.
+TEST_F(FicheProprioTest, TheMenuCommandNeedsAModifyingSessionAndASelection) {
+  CodeUtilisateurConnecte = "SPR";
+  ficheproprio_test::TListeMatieresEssai liste;
+  IAffichageListe* avantListe = InfosListes[TypeListeMatieres].Liste;
+  InfosListes[TypeListeMatieres].Liste = &liste;
+  TypeListeCourante = TypeListeMatieres;
+  TGenreProprietaire genre = TGenreProprietaire::Ressources;
+  std::string legende;
+  auto fermer = [&](TFicheProprio* f) {
+    genre = f->Genre;
+    legende = f->BtnValider->Caption();
+    f->BtnAnnuler->Cliquer();
+  };
+  struct Cas {
+    const char* nom;
+    Byte mode, typeListe;
+    std::vector<Cardinal> selection;
+    bool ouvert;
+  };
+  for (const Cas& c : {Cas{"no selection", ModeModification, TypeListeMatieres, {}, false},
+                       Cas{"consultation", ModeConsultation, TypeListeMatieres, {4}, false},
+                       Cas{"rooms list", ModeModification, TypeListeSalles, {4}, false},
+                       Cas{"selected subjects", ModeModification, TypeListeMatieres, {4, 7}, true}}) {
+    SCOPED_TRACE(c.nom);
+    vu = false;
+    ModeTravail = c.mode;
+    TypeListeCourante = c.typeListe;
+    liste.numeros = c.selection;
+    if (c.ouvert) Piloter(fermer);
+    EXPECT_FALSE(ModifierProprietaireSelection());  // cancelled or not opened
+    EXPECT_EQ(vu, c.ouvert);
+  }
+  EXPECT_EQ(genre, TGenreProprietaire::Matieres);
+  EXPECT_EQ(legende, "SupConstValider");
+  InfosListes[TypeListeMatieres].Liste = avantListe;
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,13 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "platform/qt/WidgetSet.h"
+#include "containers/TableIndices.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupProtectionCours.h"
 #include "support/HookGuard.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/HotesAffichage.h"
 
 namespace ficheprotection_test {
 
@@ -87,4 +94,106 @@ TEST_F(FicheProtectionTest, RowsClicksAndTheChangesOfEachItem) {
     EXPECT_EQ(f->Changements()[i].Suppressions, attendu.Suppressions);
   }
   f->Free();
+}
+
+namespace ficheprotection_test {
+
+// The menu command on the selected courses of a timetable base.
+class CommandeProtectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks.Keep(ServicesHotesAffichage.LireSelectionCours);
+    hooks.Keep(AfficherMessageHook);
+    codeAvant = CodeUtilisateurConnecte;
+    grilleessai::OuvrirBase(base);
+    if (HasFatalFailure()) return;
+    grilleessai::AdministrateurEssai(true);
+    // A child stands for nothing: its protection is its parent's.
+    hooks.Replace(ServicesHotesAffichage.LireSelectionCours, [this](TypeTableIndices& s) {
+      TableIndVider(s);
+      TableIndAjouter(base.CoursA, s);
+      TableIndAjouter(base.Fils[0], s);
+    });
+  }
+  void TearDown() override {
+    *actif = false;
+    Application->ProcessMessages();
+    CodeUtilisateurConnecte = codeAvant;
+    grilleessai::FermerBase();
+  }
+  void Piloter(std::function<void(TFicheProtection*)> faire, int attente = 3000) {
+    Application->QueueCall([this, faire, attente] {
+      if (!*actif) return;
+      for (Integer i = Screen->FormCount() - 1; i >= 0; --i)
+        if (auto* f = dynamic_cast<TFicheProtection*>(Screen->Forms(i)); f && f->Visible()) {
+          vu = true;
+          faire(f);
+          if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+          return;
+        }
+      if (attente > 0) Piloter(faire, attente - 1);
+    });
+  }
+  // Whether the course's protection entries hold that one.
+  static bool Entree(Cardinal cours, Byte type, const std::string& nom) {
+    TGardeCours garde;
+    return LireCours(cours) && ChercherProtectionCours(type, nom);
+  }
+
+  testsupport::HookGuard hooks;
+  grilleessai::TBaseGrille base;
+  std::shared_ptr<bool> actif = std::make_shared<bool>(true);
+  bool vu = false;
+  std::string codeAvant;
+};
+
+}  // namespace ficheprotection_test
+
+using ficheprotection_test::CommandeProtectionTest;
+
+// Consultation opens nothing; an administrator protects the course and
+// gives a profile access; a user who owns none of the courses sees the
+// dialog read-only, and his validation would write nothing.
+TEST_F(CommandeProtectionTest, TheSelectedCoursesTakeTheValidatedRights) {
+  grilleessai::ModeConsultationEssai(true);
+  EXPECT_FALSE(ModifierProtectionSelection(1));
+  EXPECT_FALSE(vu);
+  grilleessai::ModeConsultationEssai(false);
+  ASSERT_FALSE(grilleessai::CoursProtegeEssai(base.CoursA));
+
+  std::string profil;
+  Piloter([&](TFicheProtection* f) {
+    ASSERT_EQ(f->Items.size(), 1u);  // the child left out
+    EXPECT_FALSE(f->Salles);
+    EXPECT_FALSE(f->LectureSeule);
+    f->CheckProtege->SetState(cbChecked);
+    f->ProtectionChange(f->CheckProtege);
+    ASSERT_FALSE(f->Lignes().empty());
+    ASSERT_FALSE(f->Lignes()[0].EstUtilisateur);
+    profil = f->Lignes()[0].Nom;
+    f->ListeUtilisateurs->SetItemIndex(0);
+    f->ListeUtilisateursClick(f->ListeUtilisateurs);
+    f->BtnValider->Cliquer();
+  });
+  EXPECT_TRUE(ModifierProtectionSelection(1));
+  EXPECT_TRUE(vu);
+  EXPECT_TRUE(grilleessai::CoursProtegeEssai(base.CoursA));
+  EXPECT_TRUE(Entree(base.CoursA, EntreeProfil, profil)) << profil;
+
+  vu = false;
+  CodeUtilisateurConnecte = "XYZ";  // no account: administers nothing, owns nothing
+  grilleessai::AdministrateurEssai(false);
+  bool lectureSeule = false;
+  Piloter([&](TFicheProtection* f) {
+    lectureSeule = f->LectureSeule;
+    f->CheckProtege->SetState(cbUnchecked);
+    f->ProtectionChange(f->CheckProtege);
+    f->BtnValider->Cliquer();
+  });
+  ModifierProtectionSelection(1);
+  EXPECT_TRUE(vu);
+  EXPECT_TRUE(lectureSeule);
+  EXPECT_TRUE(grilleessai::CoursProtegeEssai(base.CoursA));
+  EXPECT_TRUE(Entree(base.CoursA, EntreeProfil, profil));
 }
