@@ -3,6 +3,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/qt/Dialogs.h"
+#include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "screens/settings/users/FichesUtilisateurs.h"
 #include "ui/skin/ServicesApplication.h"
@@ -160,8 +161,17 @@ void TFicheAffectationUtilisateurs::BtnRecupererClick(bool edition2006) {
 }
 
 void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilDeplacer(int depart, int arrivee) {
-  if (depart == arrivee) return;
+  if (depart == arrivee) {
+    ListeProfilsUtilEtUtilCliquer(depart);
+    return;
+  }
   DeplacerAffectation(affectations_, depart, arrivee, NumeroBaseCourante);
+  Actualiser();
+}
+
+void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilCliquer(int ligne) {
+  if (ligne < 0 || ligne >= int(affectations_.size()) || !affectations_[std::size_t(ligne)].EstProfil) return;
+  ChoisirUtilisateursAAffecter(ListeProfilsUtilEtUtil, affectations_[std::size_t(ligne)].Numero, NumeroBaseCourante);
   Actualiser();
 }
 

@@ -3,7 +3,8 @@
 // key, and the import of an older users file for the supervisor), the
 // profiles with their kind, and the profiles of the current base entry each
 // followed by its assigned users (a drag between rows moves a user to
-// another profile, the Delete key removes an assignment). Every rule is the
+// another profile, a click on a profile's row opens the user-selection
+// dialog, the Delete key removes an assignment). Every rule is the
 // data half's (viewmodel/AdministrationUtilisateurs.h); the window shows
 // its rows and forwards the user's gestures. Qt-free.
 //
@@ -53,8 +54,12 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // data half's import.
   void BtnRecupererClick(bool edition2006);
   // The end of a drag on the assignments list, from row `depart` to row
-  // `arrivee`; the same row is a click and changes nothing here.
+  // `arrivee`; the same row is a click (below).
   void ListeProfilsUtilEtUtilDeplacer(int depart, int arrivee);
+  // A click on a profile's row: the user-selection dialog of the users who
+  // may be given that profile (EcranSelec.h), then the lists rebuilt; a
+  // click on a user's row does nothing.
+  void ListeProfilsUtilEtUtilCliquer(int ligne);
   void ListeProfilsUtilEtUtilKeyDown(TObject* sender, Word& key, TShiftState shift);
   void ListeProfilsUtilEtUtilMouseDown(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);
   void ListeProfilsUtilEtUtilMouseUp(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);

@@ -19,6 +19,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/settings/InstallationReglages.h"
+#include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
@@ -171,4 +172,66 @@ TEST_F(FicheAffectationTest, ANonAdministratorNeverSeesTheWindow) {
   EXPECT_FALSE(fenetreVue);
   ASSERT_FALSE(messages.empty());
   EXPECT_EQ(messages.back(), "NetUserUtilisateurSansDoitsPourceServeur");
+}
+
+// A click on a profile's row opens the user-selection dialog with the users
+// not yet assigned to the base; the validated ones take the profile. An
+// administration profile offers potential administrators only: with none,
+// the refusal and no dialog.
+TEST_F(FicheAffectationTest, AProfileRowOffersTheUsersLeftToAssign) {
+  ASSERT_TRUE(ChercherUtilisateurParCode("ABC"));
+  const Cardinal abc = Utilisateurs->Numero;
+  ASSERT_TRUE(CreerUtilisateur("DEF"));
+  const Cardinal def = Utilisateurs->Numero;
+  ASSERT_TRUE(ChercherGroupeParNom("Modification"));
+  const Cardinal modification = GroupesUtilisateurs->Numero;
+  AffecterProfil(def, modification, NumeroBaseCourante);
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  auto ligneProfil = [f](auto&& voulu) {
+    const auto& l = f->LignesAffectation();
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (l[i].EstProfil && ChercherProfilParNumero(l[i].Numero) && voulu(l[i].Numero, GroupesUtilisateurs->Genre))
+        return int(i);
+    return -1;
+  };
+  std::vector<std::string> codes;
+  bool dialogue = false;
+  auto piloter = [&](int attente, auto&& soi) -> void {
+    Application->QueueCall([&, attente, soi] {
+      if (!*actif) return;
+      for (Integer i = Screen->FormCount() - 1; i >= 0; --i)
+        if (auto* e = dynamic_cast<TEcranSelec*>(Screen->Forms(i)); e && e->Visible()) {
+          dialogue = true;
+          for (const TLigneUtilisateurAdmin& c : e->Candidats()) codes.push_back(c.Code);
+          e->ListeSelection->SetSelected(0, true);
+          e->BoutonValider->Cliquer();
+          if (e->ModalResult() == mrNone) e->SetModalResult(mrCancel);
+          return;
+        }
+      if (attente > 0) soi(attente - 1, soi);
+    });
+  };
+  const int ligneModification = ligneProfil([&](Cardinal n, Byte) { return n == modification; });
+  ASSERT_GE(ligneModification, 0);
+  piloter(3000, piloter);
+  f->ListeProfilsUtilEtUtilDeplacer(ligneModification, ligneModification);
+  EXPECT_TRUE(dialogue);
+  EXPECT_EQ(codes, (std::vector<std::string>{"ABC"}));
+  ASSERT_TRUE(ChercherProfilUtilisateurBase(abc, NumeroBaseCourante));
+  EXPECT_EQ(GroupesUtilisateurs->Numero, modification);
+
+  dialogue = false;
+  messages.clear();
+  ASSERT_TRUE(CreerUtilisateur("GHI"));  // left to assign, but no potential administrator
+  TypeUtilisateur ghi = *Utilisateurs;
+  ghi.AdministrateurPotentiel = 0;
+  ASSERT_TRUE(ModifierUtilisateur(ghi));
+  const int ligneAdmin = ligneProfil([](Cardinal, Byte genre) { return genre == GenreGroupeAdministration; });
+  ASSERT_GE(ligneAdmin, 0);
+  f->ListeProfilsUtilEtUtilDeplacer(ligneAdmin, ligneAdmin);
+  EXPECT_FALSE(dialogue);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), "EcranSelectionAucunAdministrateurDisponible");
+  f->Free();
 }

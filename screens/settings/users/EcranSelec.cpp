@@ -1,0 +1,102 @@
+#include "screens/settings/users/EcranSelec.h"
+
+#include <algorithm>
+#include <string>
+
+#include "database/GardePositionXi.h"
+#include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Forms.h"
+#include "screens/settings/users/FichesUtilisateurs.h"
+
+namespace {
+
+constexpr Integer LargeurClient = 282, HauteurClient = 288, HauteurBoutons = 40;
+constexpr Integer GenreInformation = 3;  // the message kinds of the message form
+
+}  // namespace
+
+TEcranSelec::TEcranSelec(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  fiches_utilisateurs::PreparerFiche(this, LargeurClient, HauteurClient, false);
+  ListeSelection = new TListBox(this);
+  ListeSelection->SetParent(this);
+  ListeSelection->SetBounds(0, 0, LargeurClient, HauteurClient - HauteurBoutons);
+  ListeSelection->MultiSelect = true;
+  const Integer demi = LargeurClient / 2;
+  BoutonAnnuler = new TQSbsSkinButton(this);
+  BoutonAnnuler->SetGroupeAlignementIndex(-1);
+  BoutonAnnuler->SetParent(this);
+  BoutonAnnuler->SetBounds(8, HauteurClient - 33, demi - 16, 26);
+  BoutonAnnuler->ModalResult = mrCancel;
+  BoutonAnnuler->Cancel = true;
+  BoutonValider = new TQSbsSkinButton(this);
+  BoutonValider->SetGroupeAlignementIndex(-1);
+  BoutonValider->SetParent(this);
+  BoutonValider->SetBounds(demi + 8, HauteurClient - 33, demi - 16, 26);
+  BoutonValider->SetDefault(true);
+  BoutonValider->OnClick = [this](TObject*) { AffecterSelection(); };
+  ListeSelection->OnDblClick = [this](TObject*) { AffecterSelection(); };
+  SetCaption(TraduireCle("EcranSelectionEcrSelecUtilisateurs"));
+  BoutonValider->SetCaption(TraduireCle("EcranSelectionSupConstValider"));
+  BoutonAnnuler->SetCaption(TraduireCle("EcranSelectionSupConstFermer"));
+}
+
+void TEcranSelec::Remplir(const std::vector<TLigneUtilisateurAdmin>& candidats) {
+  candidats_ = candidats;
+  TStrings* t = ListeSelection->Items();
+  t->Clear();
+  for (const TLigneUtilisateurAdmin& c : candidats_) {
+    std::string code = c.Code;
+    code.resize(std::max<std::size_t>(code.size(), 8), ' ');
+    t->Add(code + c.Nom);
+  }
+}
+
+void TEcranSelec::AffecterSelection() {
+  std::vector<Cardinal> numeros;
+  for (Integer i = 0; i < ListeSelection->Items()->Count() && i < Integer(candidats_.size()); ++i)
+    if (ListeSelection->Selected(i)) numeros.push_back(candidats_[std::size_t(i)].Numero);
+  AffecterUtilisateurs(numeros, Profil, Base);
+  SetModalResult(mrOk);
+}
+
+void TEcranSelec::AfficherPres(const TRect& r) {
+  const Integer l = Width(), h = Height();
+  const Integer ecranL = Screen->Width(), ecranH = Screen->Height();
+  Integer haut = r.Top > 0 ? r.Top - 12 : (ecranH - h) / 2;
+  if (haut + h > ecranH || haut < 0) haut = (ecranH - h) / 2;
+  Integer gauche = r.Right;
+  if (gauche + l > ecranL) gauche = r.Left - l;
+  if (gauche <= 0) gauche = (ecranL - l) / 2;
+  SetPosition(poDesigned);
+  SetBounds(gauche, haut, l, h);
+}
+
+bool ChoisirUtilisateursAAffecter(TControl* liste, Cardinal profil, Cardinal base) {
+  Byte genre = 0;
+  {
+    TGardePositionXi gardeProfil(GroupesUtilisateurs);
+    TGardePositionXi gardeBase(ProfilsServeurs);
+    if (!ChercherProfilParNumero(profil) || !ChercherProfilServeurParNumero(base)) return false;
+    genre = GroupesUtilisateurs->Genre;
+  }
+  const std::vector<TLigneUtilisateurAdmin> candidats = CandidatsAffectation(profil, base);
+  if (candidats.empty()) {
+    AfficherMessage(GenreInformation,
+                    TraduireCle(genre == GenreGroupeAdministration ? "EcranSelectionAucunAdministrateurDisponible"
+                                                                    : "EcranSelectionAucunUtilisateurDisponible"),
+                    TraduireCle("EcranSelectionAffectationImpossible"), MB_Ok);
+    return false;
+  }
+  return fiches_utilisateurs::AvecFicheSkinee<TEcranSelec>([&](TEcranSelec* f) {
+    f->Profil = profil;
+    f->Base = base;
+    f->Remplir(candidats);
+    if (liste) {
+      const TPoint coin = liste->ClientToScreen(TPoint{0, 0});
+      f->AfficherPres(TRect(coin.X, coin.Y, coin.X + liste->Width(), coin.Y + liste->Height()));
+    }
+    return f->ShowModal() == mrOk;
+  });
+}
