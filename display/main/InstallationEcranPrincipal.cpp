@@ -20,6 +20,7 @@
 #include "display/main/CommandesMenusParametres.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/FicheGrilleHoraire.h"
+#include "display/main/FicheEnvoiBaseAssistance.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
 #include "display/main/FicheReductionListe.h"
@@ -210,6 +211,7 @@ void InstallerEcranPrincipal() {
                                   dossier, "", "Smp");
   };
   ServicesNouvelleBase.DialogueGrilleHoraire = DialogueGrilleHoraire;
+  ServicesAssistance.Dialogue = DialogueEnvoiBaseAssistance;
   ServicesNouvelleBase.DossierExemples = [] { return IncludeTrailingPathDelimiter(RepertoireProgramme()) + "Exemples"; };
   ServicesNouvelleBase.InitialiserNouvelleBase = [] {
     if (TFicheGlobales* g = Globales()) g->SAbonnerSession();
@@ -283,6 +285,7 @@ void DesinstallerEcranPrincipal() {
   ServicesNouvelleBase.ChoisirBaseAOuvrir = nullptr;
   ServicesNouvelleBase.DossierExemples = nullptr;
   ServicesNouvelleBase.DialogueGrilleHoraire = nullptr;
+  ServicesAssistance.Dialogue = nullptr;
   MinuterieSauvegarde.Armer = nullptr;
   MinuterieSauvegarde.Desactiver = nullptr;
   ServicesFichiersBase.ChoisirFichier = nullptr;

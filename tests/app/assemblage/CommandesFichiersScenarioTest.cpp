@@ -4,8 +4,9 @@
 // their folder cannot be made; a change of connection left without a login
 // keeps the former user, his rights and his mode, and opens the base again;
 // the check of a sound base says so; the time-grid dialog of a new base,
-// cancelled then validated; the base search. The outer test runs this test
-// program again, the inner run does the work in a process of its own.
+// cancelled then validated; the base search; the support dialog. The outer
+// test runs this test program again, the inner run does the work in a
+// process of its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,10 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheGrilleHoraire.h"
 #include "display/main/FicheRechercherBase.h"
+#include "display/main/FicheEnvoiBaseAssistance.h"
+#include "application/EnvoiAssistance.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/StdCtrls.h"
 #include "platform/qt/ListView.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -236,6 +241,44 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
     EXPECT_EQ(trouves, (std::vector<std::string>{"Lycee.SMP", "Lycee_ancien.SMP", "Neuve.SMP", "Neuve_ancien.SMP"}));
     EXPECT_TRUE(ouvrable);
     EXPECT_EQ(FichierOWK().NomFichier(), ouverte);
+  }
+
+  // The support dialog: Send with no description says why and stays; once
+  // filled it closes and the mail goes with what was typed.
+  {
+    std::vector<std::string> refus;
+    hooks.Replace(AfficherMessageHook, [&refus](Integer, const std::string& texte, const std::string&, Integer) {
+      refus.push_back(texte);
+      return ID_Oui;
+    });
+    std::vector<TCourrierMime> envoyes;
+    hooks.Replace(EnvoyerCourrierHook, [&envoyes](const TCourrierMime& courrier, std::string&) {
+      envoyes.push_back(courrier);
+      return true;
+    });
+    bool resteOuvert = false;
+    Application->QueueCall([&] {
+      TFicheEnvoieBaseAsssitance* f = FicheEnvoiAssistanceOuverte();
+      if (!f) return;
+      f->EditNomFichier->SetText("");
+      f->BtnValiderClick();
+      resteOuvert = FicheEnvoiAssistanceOuverte() == f && f->ModalResult() == mrNone;
+      f->MemoDescription->Lines()->Add("La grille ne s'affiche plus.");
+      f->EditNomEtablissement->SetText("Lycée Savaret");
+      f->EditNomExpediteur->SetText("Durand");
+      f->EditTelephone->SetText("01 23 45 67 89");
+      f->EditEmailDest->SetText("assistance@example.org");
+      f->BtnValiderClick();
+      if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+    });
+    Menus->Executer("CmdEnvoiBaseAssistanceClick", Menus->Item("CmdEnvoiBaseAssistance"));
+    EXPECT_TRUE(resteOuvert);
+    // The refusal, then the sender's report once the mail went.
+    ASSERT_EQ(refus.size(), 2U);
+    EXPECT_EQ(refus[0], TraduireCle("EcrAffEnvoiBaseAssistanceUnDesChamps"));
+    ASSERT_EQ(envoyes.size(), 1U);
+    EXPECT_EQ(envoyes[0].Destinataire, "assistance@example.org");
+    EXPECT_NE(envoyes[0].Message.find("Durand"), std::string::npos);
   }
 
   CrochetAfficherMessage = messagesAvant;
