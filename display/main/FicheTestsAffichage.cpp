@@ -75,7 +75,7 @@ TServicesTestsAffichage ServicesTestsAffichageProgramme() {
   };
   s.EtapeListes = [](Integer mode) { EtapeListesTest(EcranPrincipalCourant, mode); };
   s.Photographier = [](const std::filesystem::path& f) { return PhotographierFenetre(EcranPrincipalCourant, f); };
-  s.PhotographierTout = s.Photographier;
+  s.PhotographierTout = [](const std::filesystem::path& f) { return PhotographierFenetres(FenetresMontrees(), f); };
   s.EtatsMenus = [](const std::string& chemin, const std::string& mode) {
     std::vector<std::string> lignes;
     if (Menus && Menus->MenuCharge) EtatsItems(*Menus, Menus->MenuCharge->Items(), chemin, mode, lignes);

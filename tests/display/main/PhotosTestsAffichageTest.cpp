@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,35 @@ TEST(PhotosTestsAffichage, TheWindowIsWrittenAsABmpOnce) {
     EXPECT_FALSE(PhotographierFenetre(fenetre.get(), fichier));  // there already
     sortie.Nettoyer();
     EXPECT_FALSE(fs::exists(sortie.Dossier()));
+  }
+  fs::remove_all(racine);
+}
+
+// The picture of all the windows holds each at its place, on white.
+TEST(PhotosTestsAffichage, TheShownWindowsAreWrittenTogether) {
+  const fs::path racine = fs::path(::testing::TempDir()) / ("photos_toutes_" + std::to_string(::getpid()));
+  fs::remove_all(racine);
+  {
+    TSortieTestsAffichage sortie(racine);
+    std::unique_ptr<TForm> a(NewForm<TForm>()), b(NewForm<TForm>());
+    a->SetBorderStyle(bsNone);
+    b->SetBorderStyle(bsNone);
+    a->SetBounds(10, 20, 100, 50);
+    b->SetBounds(150, 40, 60, 90);
+    a->SetColor(clNavy);
+    a->Show();
+    b->Show();
+    const auto montrees = FenetresMontrees();
+    EXPECT_NE(std::find(montrees.begin(), montrees.end(), a.get()), montrees.end());
+    const fs::path fichier = sortie.Fichier(NomPhoto(true, "1280", "ET_NOSELECTION", "Cours"));
+    ASSERT_TRUE(PhotographierFenetres({a.get(), b.get()}, fichier));
+    const std::string type = SortieDe("file -b '" + fichier.string() + "'");
+    EXPECT_NE(type.find("PC bitmap"), std::string::npos);
+    // From (10, 20) to (210, 130).
+    EXPECT_NE(type.find("200 x 110"), std::string::npos) << type;
+    EXPECT_FALSE(PhotographierFenetres({a.get()}, fichier));  // there already
+    EXPECT_FALSE(PhotographierFenetres({}, sortie.Fichier("vide.BMP")));
+    sortie.Nettoyer();
   }
   fs::remove_all(racine);
 }
