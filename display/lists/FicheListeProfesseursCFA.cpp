@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/courses/SupControleCFA.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/ModificationRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
@@ -27,6 +29,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ListesRelations.h"
 #include "viewmodel/TablesColonnes.h"
 
 namespace {
@@ -54,6 +57,29 @@ void DessinerStatut(TOWKCustomList* liste, Integer, Integer, TListOWKDrawState e
 }
 
 }  // namespace
+
+THook<bool(const TRect& place, Cardinal& statut)> ChoisirStatutProfesseurCFAHook{
+    [](const TRect&, Cardinal&) { return false; }};
+
+void EditerStatutProfesseurCFA(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
+  if (l->ModeInteraction == ModeListeCreation) return;
+  const TRect cellule = l->RectangleCellule(col, row);
+  const TPoint haut = l->ClientToScreen(TPoint{cellule.Left, cellule.Top});
+  const TRect place{haut.X, haut.Y, haut.X + cellule.Width(), haut.Y + cellule.Height()};
+  Cardinal statut = 0;
+  if (!ChoisirStatutProfesseurCFAHook(place, statut)) {
+    continuer = false;
+    return;
+  }
+  bool repercuter = false;
+  if (!ServicesHotesAffichage.DemanderConfirmation(TraduireCle("SupConstConfirmez-vous_cette_modification_?6"),
+                                                   TraduireCle("EcrRessoRepercuterApportHebdomadaire"), repercuter))
+    return;
+  if (!ModifierStatutProfesseur(statut, repercuter)) return;
+  SignalerModificationDonnees();
+  ActualiserListeExtraction();
+  l->Invalidate();
+}
 
 TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(TComponent* owner)
     : TFicheListeRessource(owner, TypeListeProfesseurs, CatalogueProfesseurs, GenreProfesseur,
@@ -118,7 +144,10 @@ void TFicheListeProfesseursCFA::DefinirColonnes() {
     if (cle == "ColProfCivilite") r.Donnee = DessinTexte(LibelleCiviliteProfesseur, false);
     if (cle == "ColProfPrenom") r = RoutinesPrenomProfesseurCFA();
     if (cle == "ColProfApportAnnuel") r.Donnee = DessinTexte(HeuresAnnuelles, true);
-    if (cle == "ColProfStatut") r.Donnee = DessinerStatut;
+    if (cle == "ColProfStatut") {
+      r.Donnee = DessinerStatut;
+      r.Edition = EditerStatutProfesseurCFA;
+    }
     if (actualisee && cle == "ColProfT1") r.Donnee = DessinTexte(QuotaT1, true);
     if (actualisee && cle == "ColProfT2Th") r.Donnee = DessinTexte(QuotaT2, true);
     if (actualisee && cle == "ColProfT3") r.Donnee = DessinTexte(QuotaT3, true);

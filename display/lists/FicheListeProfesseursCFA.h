@@ -17,6 +17,8 @@
 #include "display/lists/ReglesProfesseursCFA.h"
 #include "ui/skin/FormArrondie.h"
 
+#include "platform/Hook.h"
+
 class TPanel;
 class TQSFlatBoutonImage;
 class TQSPopupMenu;
@@ -70,6 +72,18 @@ class TFicheListeProfesseursCFA : public TFicheListeRessource {
   TContexteProfesseursCFA contexte_;
   std::vector<std::string> titres_, bulles_;
 };
+
+// The status picker over a cell, with its new-entry button: true when
+// validated, `statut` then the status record. The main window's installer
+// fills it with the selection dialog's picker; default: not validated.
+extern THook<bool(const TRect& place, Cardinal& statut)> ChoisirStatutProfesseurCFAHook;
+// The status entry of a row (not on the creation line): the picker, then
+// the confirmation with its box "pass the weekly contribution on", unticked
+// at first; on yes the teacher takes the status (and, ticked, the status's
+// weekly contribution), the change signalled and the extraction marks
+// rebuilt. A picker closed without validation stops the entry chain.
+void EditerStatutProfesseurCFA(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                               TypeToucheDeValidation& touche);
 
 class TQSCheckBox;
 class TQSGroupBox;

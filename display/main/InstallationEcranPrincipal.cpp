@@ -13,6 +13,7 @@
 #include "display/Composition.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
+#include "display/lists/FicheListeProfesseursCFA.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "display/main/CommandesMenusCours.h"
 #include "display/main/CommandesMenusEdition.h"
@@ -24,6 +25,7 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
 #include "display/main/FicheReductionListe.h"
+#include "screens/courses/EcrSelec.h"
 #include "screens/settings/general/ServicesEcranPrincipal.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "application/Fichier.h"
@@ -157,6 +159,10 @@ void LibererEcranPrincipal() {
 
 void InstallerEcranPrincipal() {
   InstallerCommandesMenusCours();
+  // The apprentice-centre list's status cell: the selection dialog's picker.
+  ChoisirStatutProfesseurCFAHook = [](const TRect& place, Cardinal& statut) {
+    return ChoisirStatutSelection(place, true, statut);
+  };
   ServicesHotesAffichage.ActiverAffichage = [](const std::string& onglet, const std::string& affichage, bool force,
                                                bool differe) {
     if (TEcranPrincipal* e = Ecran()) e->ActiverAffichage(onglet, affichage, force, differe);
@@ -268,6 +274,7 @@ void InstallerEcranPrincipal() {
 
 void DesinstallerEcranPrincipal() {
   DesinstallerCommandesMenusCours();
+  ChoisirStatutProfesseurCFAHook = nullptr;
   ServicesEcranPrincipalPreferences = {};
   ServicesHotesAffichage.ActiverAffichage = nullptr;
   ServicesCadreZoom.ReafficherAffichageCourant = nullptr;

@@ -15,6 +15,10 @@
 #include "ListeEssai.h"
 #include "QtTestSupport.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupStatuts.h"
+#include "database/RecordStore.h"
+#include "viewmodel/SaisiesListes.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/EcrTaill.h"
@@ -138,6 +142,52 @@ TEST_F(FicheListeProfesseursCFATest, TheSummaryFollowsTheAnnualBaseAndItsSetting
   listesessai::ModeConsultationEssai(true);
   cadre->Initialiser(true);
   EXPECT_EQ(Entrees(), (std::vector<std::string>{"ColProfT1Annuel", "ColProfA1", "ColProfA2"}));
+}
+
+// The status cell: the picker closed stops the chain; a picked status is
+// asked for, and taken only on yes.
+TEST_F(FicheListeProfesseursCFATest, TheStatusIsPickedThenConfirmed) {
+  Creer("CFABASESTATUTAIRE");
+  TQSSkinListe* l = cadre->ListeProfesseursCFA;
+  const Integer col = l->NumeroColonne("ColProfStatut") - 1;
+  const Integer row = l->FixedRows();
+  ASSERT_TRUE(l->SurRequeteModification(l, TListCoord{col, row}));
+  const Cardinal prof = XiNumeroCourant(Ressources());
+  const Integer statutActuel = Ressources()->SlotB;
+  ASSERT_TRUE(CreerStatut("Vacataire", 50000, 20000, 10000));
+  const Cardinal autre = XiNumeroCourant(Statuts());
+  ASSERT_NE(Integer(autre), statutActuel);
+  auto statutProf = [prof] {
+    XiLire(Ressources(), prof);
+    return Cardinal(Ressources()->SlotB);
+  };
+  const Cardinal avant = statutProf();
+  std::vector<TRect> places;
+  bool choisi = false;
+  gardes.Replace(ChoisirStatutProfesseurCFAHook, [&](const TRect& place, Cardinal& statut) {
+    places.push_back(place);
+    statut = autre;
+    return choisi;
+  });
+  struct Cas {
+    bool choisi, oui;
+    bool continuer;
+    std::size_t confirmations;
+    bool change;
+  } const cas[] = {{false, true, false, 0, false}, {true, false, true, 1, false}, {true, true, true, 2, true}};
+  for (const Cas& k : cas) {
+    choisi = k.choisi;
+    hotes.reponsesConfirmations = {k.oui};
+    bool continuer = true;
+    TypeToucheDeValidation touche{};
+    XiLire(Ressources(), prof);
+    EditerStatutProfesseurCFA(l->Liste(), col, row, continuer, touche);
+    EXPECT_EQ(continuer, k.continuer) << k.choisi << k.oui;
+    EXPECT_EQ(hotes.confirmations.size(), k.confirmations) << k.choisi << k.oui;
+    EXPECT_EQ(statutProf(), k.change ? autre : avant) << k.choisi << k.oui;
+  }
+  ASSERT_EQ(places.size(), 3u);
+  EXPECT_EQ(hotes.confirmations.back(), "SupConstConfirmez-vous_cette_modification_?6");
 }
 
 TEST_F(FicheListeProfesseursCFATest, TheSummarysRender) {
