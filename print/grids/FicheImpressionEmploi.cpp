@@ -33,6 +33,7 @@
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
+#include "print/grids/ExecutionImpression.h"
 #include "print/grids/FicheImpressionPlanningSemaine.h"
 #include "print/grids/FicheImpressionOccupation.h"
 #include "print/grids/FicheImpressionPlanning.h"
@@ -66,20 +67,6 @@ Integer ChoixDepuisStocke(Integer stocke) {
                                                  : ChoixTout;
 }
 
-// A target made for a slot of the list, which owns it, or kept outside the
-// slots by `horsListe`.
-template <class T>
-T& CreerCible(TListeCibleRapportZV& cibles, TRapport* rapport, Integer numero, bool dansListe,
-              std::unique_ptr<T>& horsListe) {
-  auto cible = std::make_unique<T>(rapport);
-  T& r = *cible;
-  if (dansListe)
-    cibles.DefinirCible(std::move(cible), numero);
-  else
-    horsListe = std::move(cible);
-  return r;
-}
-
 Q_RESOURCESTRING(RS_EmploisModifiesSeulement,
                  "Uniquement celles dont l'emploi du temps a été modifié depuis la dernière génération");
 
@@ -89,30 +76,6 @@ bool DossierPublicationExiste() {
   std::error_code e;
   return !racine.empty() && std::filesystem::is_directory(RepertoireDeFichier(racine), e);
 }
-
-// The screen is disabled while a run goes on (the wait window's stop button
-// stays), and put back however the run ends.
-struct TExecutionEnCours {
-  TFicheImpressionEmploi& Fiche;
-  TRapport& Rapport;
-  bool& EnCours;
-  TProgressionRef Patience;
-  TExecutionEnCours(TFicheImpressionEmploi& fiche, TRapport& rapport, bool& enCours, const std::string& texte)
-      : Fiche(fiche), Rapport(rapport), EnCours(enCours) {
-    EnCours = true;
-    Fiche.SetEnabled(false);
-    Patience = TProgressionRef(TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1),
-                                                               {QSPOAvecInterruption, QSPOChiffreProgression}, texte));
-    Rapport.DefinirProgression(Patience.Get());
-    Patience->Afficher();
-  }
-  ~TExecutionEnCours() {
-    Rapport.DefinirProgression(nullptr);
-    Patience->Masquer();
-    Fiche.SetEnabled(true);
-    EnCours = false;
-  }
-};
 
 }  // namespace
 
@@ -130,8 +93,10 @@ Byte GenreRessourcesImpressionEmploi(Byte genreImpression, Byte premiere) {
 
 TFicheImpressionEmploi::TFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments)
     : TQSSkinFormImpression(owner),
-      CibleImprimanteZV(CreerCible(Cibles, &Rapport, ::CibleImprimante, !arguments.Publication, imprimanteHorsListe_)),
-      CiblePDF(CreerCible(Cibles, &Rapport, ::CiblePDF, !arguments.Publication, pdfHorsListe_)),
+      CibleImprimanteZV(CreerCibleImpression<TCibleRapportImprimanteZV>(
+          Cibles, &Rapport, ::CibleImprimante, arguments.Publication ? &imprimanteHorsListe_ : nullptr)),
+      CiblePDF(CreerCibleImpression<TCibleRapportPDFZV>(Cibles, &Rapport, ::CiblePDF,
+                                                        arguments.Publication ? &pdfHorsListe_ : nullptr)),
       CibleMail(*(mailHorsListe_ = std::make_unique<TCibleMailImprimanteZVEmploi>(&Rapport))),
       arguments_(arguments),
       choix_(ChoixSelection) {
@@ -516,11 +481,11 @@ bool TFicheImpressionEmploi::Executer(bool apercu, bool avecDialogue) {
                                                                : Q_CLE_TRADUCTION("EcrImpressionImpressionEnCours");
   bool fait = false;
   try {
-    TExecutionEnCours execution(*this, Rapport, enCours_, TraduireCle(cle));
+    TExecutionImpression execution(*this, Rapport, enCours_, TraduireCle(cle));
     TGardeExecutionEmploi garde(*Rapport.Options(), Emploi->OptionsEmploi(), Execution());
     if (apercu) {
       Rapport.Preparer();
-      execution.Patience->Masquer();
+      execution.MasquerPatience();
       Integer resultat = 0;
       if (MontrerApercu) {
         resultat = MontrerApercu(*this);

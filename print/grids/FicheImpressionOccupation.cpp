@@ -22,6 +22,7 @@
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
+#include "print/grids/ExecutionImpression.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimableOccupation.h"
 #include "print/grids/RessourcesAImprimer.h"
@@ -53,38 +54,6 @@ Integer ChoixListe(Byte stocke) {
          : stocke == ChoixDonneesSelection ? ChoixSelection
                                            : ChoixTout;
 }
-
-template <class T>
-T& CreerCibleOccupation(TListeCibleRapportZV& cibles, TRapport* rapport, Integer numero) {
-  auto cible = std::make_unique<T>(rapport);
-  T& r = *cible;
-  cibles.DefinirCible(std::move(cible), numero);
-  return r;
-}
-
-// The screen is disabled while a run goes on (the wait window's stop button
-// stays) and put back, with the wait window released, however it ends.
-struct TOccupationEnCours {
-  TControl& Fiche;
-  TRapport& Rapport;
-  bool& EnCours;
-  TProgressionRef Patience;
-  TOccupationEnCours(TControl& fiche, TRapport& rapport, bool& enCours, const std::string& texte)
-      : Fiche(fiche), Rapport(rapport), EnCours(enCours) {
-    EnCours = true;
-    Fiche.SetEnabled(false);
-    Patience = TProgressionRef(TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1),
-                                                               {QSPOAvecInterruption, QSPOChiffreProgression}, texte));
-    Rapport.DefinirProgression(Patience.Get());
-    Patience->Afficher();
-  }
-  ~TOccupationEnCours() {
-    Rapport.DefinirProgression(nullptr);
-    Patience->Masquer();
-    Fiche.SetEnabled(true);
-    EnCours = false;
-  }
-};
 
 // The report's pages of a preview are released whatever ends it.
 struct TTerminerCible {
@@ -131,8 +100,8 @@ const TLegendeOccupation kLegendesOccupation[] = {
 
 TFicheImpressionOccupation::TFicheImpressionOccupation(TComponent* owner, const TArgumentsEcranImprimable& arguments)
     : TQSSkinFormImpression(owner),
-      CibleImprimanteZV(CreerCibleOccupation<TCibleRapportImprimanteZV>(Cibles, &Rapport, ::CibleImprimante)),
-      CiblePDF(CreerCibleOccupation<TCibleRapportPDFZV>(Cibles, &Rapport, ::CiblePDF)),
+      CibleImprimanteZV(CreerCibleImpression<TCibleRapportImprimanteZV>(Cibles, &Rapport, ::CibleImprimante)),
+      CiblePDF(CreerCibleImpression<TCibleRapportPDFZV>(Cibles, &Rapport, ::CiblePDF)),
       arguments_(arguments) {
   TypeListe = arguments.GenreImpression;
   AvecComposition = arguments.Composition;
@@ -618,13 +587,13 @@ bool TFicheImpressionOccupation::ApercuOuImprimer(bool apercu) {
   bool fait = false;
   try {
     TGardeExecutionOccupation garde(*Rapport.Options(), o, Contexte, parRessource);
-    TOccupationEnCours execution(*this, Rapport, enCours_,
+    TExecutionImpression execution(*this, Rapport, enCours_,
                                  TraduireCle(apercu ? Q_CLE_TRADUCTION("EcrImpressionApercuEnCours")
                                                     : Q_CLE_TRADUCTION("EcrImpressionImpressionEnCours")));
     if (apercu) {
       TTerminerCible terminer{Rapport};
       Rapport.Preparer();
-      execution.Patience->Masquer();
+      execution.MasquerPatience();
       Integer resultat = 0;
       if (MontrerApercu) {
         resultat = MontrerApercu(*this);

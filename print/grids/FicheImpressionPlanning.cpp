@@ -24,6 +24,7 @@
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
+#include "print/grids/ExecutionImpression.h"
 #include "print/grids/ImprimablePlanning.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
@@ -50,38 +51,6 @@ Integer ChoixDepuisStocke(Integer stocke) {
   return stocke == ChoixDonneesExtraction ? ChoixExtraction : stocke == ChoixDonneesSelection ? ChoixSelection : ChoixTout;
 }
 
-template <class T>
-T& CreerCible(TListeCibleRapportZV& cibles, TRapport* rapport, Integer numero) {
-  auto cible = std::make_unique<T>(rapport);
-  T& r = *cible;
-  cibles.DefinirCible(std::move(cible), numero);
-  return r;
-}
-
-// The screen is disabled while a run goes on (the wait window's stop button
-// stays), and put back however the run ends.
-struct TExecutionEnCours {
-  TFicheImpressionPlanning& Fiche;
-  TRapport& Rapport;
-  bool& EnCours;
-  TProgressionRef Patience;
-  TExecutionEnCours(TFicheImpressionPlanning& fiche, TRapport& rapport, bool& enCours, const std::string& texte)
-      : Fiche(fiche), Rapport(rapport), EnCours(enCours) {
-    EnCours = true;
-    Fiche.SetEnabled(false);
-    Patience = TProgressionRef(TQSSkinPatience::CreerAvecTexte(Application, DonneesSkin(1),
-                                                               {QSPOAvecInterruption, QSPOChiffreProgression}, texte));
-    Rapport.DefinirProgression(Patience.Get());
-    Patience->Afficher();
-  }
-  ~TExecutionEnCours() {
-    Rapport.DefinirProgression(nullptr);
-    Patience->Masquer();
-    Fiche.SetEnabled(true);
-    EnCours = false;
-  }
-};
-
 TypeDomaineHebdomadaire PeriodeDe(const TOptionsImprimablePlanning& o) {
   std::array<Byte, 7> octets{};
   o.LireDomaineSemaines(octets);
@@ -99,8 +68,8 @@ void DefinirPeriode(TOptionsImprimablePlanning& o, const TypeDomaineHebdomadaire
 
 TFicheImpressionPlanning::TFicheImpressionPlanning(TComponent* owner, const TArgumentsEcranImprimable& arguments)
     : TQSSkinFormImpression(owner),
-      CibleImprimanteZV(CreerCible<TCibleRapportImprimanteZV>(Cibles, &Rapport, ::CibleImprimante)),
-      CiblePDF(CreerCible<TCibleRapportPDFZV>(Cibles, &Rapport, ::CiblePDF)),
+      CibleImprimanteZV(CreerCibleImpression<TCibleRapportImprimanteZV>(Cibles, &Rapport, ::CibleImprimante)),
+      CiblePDF(CreerCibleImpression<TCibleRapportPDFZV>(Cibles, &Rapport, ::CiblePDF)),
       ordresContenu_(TRenduCoursZV::NombreContenus),
       arguments_(arguments),
       choix_(ChoixSelection) {
@@ -336,11 +305,11 @@ bool TFicheImpressionPlanning::Executer(bool apercu) {
   const char* cle = apercu ? Q_CLE_TRADUCTION("EcrImpressionApercuEnCours") : Q_CLE_TRADUCTION("EcrImpressionImpressionEnCours");
   bool fait = false;
   try {
-    TExecutionEnCours execution(*this, Rapport, enCours_, TraduireCle(cle));
+    TExecutionImpression execution(*this, Rapport, enCours_, TraduireCle(cle));
     TGardeExecutionPlanning garde(*Rapport.Options(), Planning->OptionsPlanning(), Execution());
     if (apercu) {
       Rapport.Preparer();
-      execution.Patience->Masquer();
+      execution.MasquerPatience();
       Integer resultat = 0;
       if (MontrerApercu) {
         resultat = MontrerApercu(*this);
