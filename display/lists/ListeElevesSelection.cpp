@@ -10,11 +10,13 @@
 #include "display/lists/ColonnesEleves.h"
 #include "display/lists/ElevesSelection.h"
 #include "display/lists/ListeElevesImages.h"
+#include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/QSSkinListe.h"
@@ -90,6 +92,7 @@ bool TFicheListeElevesSelection::Construire() {
   ListeElevesSelection->SetLibelleTri(1, TraduireCle("SupConstTri1"));
   ListeElevesSelection->SetLibelleTri(2, TraduireCle("SupConstTri2"));
   ListeElevesSelection->SurSelection = [this](TObject*) { ChoisirEleveCourant(); };
+  ListeElevesSelection->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };
   ListeElevesSelection->SurAccederInfoFantome = [this](TObject*, Integer, Integer) {
     TEnsembleNumeros choisis;
     LireSelection(choisis);
@@ -186,6 +189,17 @@ void TFicheListeElevesSelection::Remplir() {
   RemplirLignesElevesSelection(InfosListes[TypeListeCourante].Selection, TypeListeCourante, lignes_);
   ListeElevesSelection->ActualiserNombreLignes(Integer(lignes_.Nombre()), 2, 0);
   AppliquerSelection(gardee);
+  AfficherInfos();
+}
+
+void TFicheListeElevesSelection::AfficherInfos() {
+  if (!Eleves()) return;
+  if (QSSkinListe::TInfosLibelle* extraction = ListeElevesSelection->LibelleExtraction())
+    extraction->SetCaption(IntToStr(Integer(lignes_.Nombre())) + " / " + IntToStr(NombreEleves(1)));
+  if (!ReductionListesDemandee())
+    RetirerBoutonReductionListe(ListeElevesSelection, BoutonReduction);
+  else if (!BoutonReduction)
+    BoutonReduction = AjouterBoutonReductionListe(ListeElevesSelection);
 }
 
 void TFicheListeElevesSelection::ChoisirEleveCourant() {

@@ -18,6 +18,8 @@ class TOWKCustomList;
 class TPanel;
 class TWinControl;
 
+class TQSFlatBoutonImage;
+
 class TFicheListeElevesSelection : public TQSSkinFrame, public IAffichageListe {
   Q_CLASS(TFicheListeElevesSelection, TQSSkinFrame)
  public:
@@ -45,11 +47,15 @@ class TFicheListeElevesSelection : public TQSSkinFrame, public IAffichageListe {
   // The student of a data row (from 1), 0 when none.
   Cardinal EleveDeLigne(Cardinal ligne) const { return lignes_.EleveALaPosition(ligne); }
   Cardinal NombreLignes() const { return lignes_.Nombre(); }
+  // The count caption: the rows, " / ", the visible students; the eye
+  // button while the user's preference reduces the lists.
+  void AfficherInfos();
   // The column key of a grid column counted from 0.
   std::string CleColonne(Integer col) const;
 
   TPanel* PanelElevesSelection = nullptr;
   TQSSkinListe* ListeElevesSelection = nullptr;
+  TQSFlatBoutonImage* BoutonReduction = nullptr;
 
  protected:
   bool Construire() override;

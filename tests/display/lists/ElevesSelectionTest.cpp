@@ -185,6 +185,9 @@ TEST_F(ListeElevesSelectionTest, AttacheeDansLOngletEtReconstruiteEnGardantSesEl
   EXPECT_EQ(fiche->TypeListe(), TypeListeEleves);
   EXPECT_EQ(fiche->ListeElevesSelection->NombreColonnes(), 12);
   ASSERT_EQ(fiche->NombreLignes(), 3u);
+  // The caption counts the rows out of the visible students.
+  ASSERT_NE(fiche->ListeElevesSelection->LibelleExtraction(), nullptr);
+  EXPECT_EQ(fiche->ListeElevesSelection->LibelleExtraction()->Caption(), "3 / " + std::to_string(NombreEleves(1)));
   forme_->Show();
   Application->ProcessMessages();  // the titles and cells painted
   // A second attach keeps the frame.
