@@ -53,11 +53,28 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   const Integer hauteurPage = HauteurClient - 100;
 
   ListeUtilisateurs = Liste(OngletListe, 8, 8, 560, hauteurPage - 48);
-  SaisieCode = new TQSbsSkinEdit(OngletListe);
-  SaisieCode->SetParent(OngletListe);
-  SaisieCode->SetBounds(8, hauteurPage - 32, 80, 20);
+  auto libelle = [this, hauteurPage](Integer x, Integer l) {
+    auto* t = new TLabel(OngletListe);
+    t->SetParent(OngletListe);
+    t->SetTransparent(true);
+    t->SetBounds(x, hauteurPage - 50, l, 15);
+    return t;
+  };
+  auto saisie = [this, hauteurPage](Integer x, Integer l, Integer longueur) {
+    auto* e = new TQSbsSkinEdit(OngletListe);
+    e->SetParent(OngletListe);
+    e->SetBounds(x, hauteurPage - 32, l, 20);
+    e->SetMaxLength(longueur);
+    return e;
+  };
+  LibelleCode = libelle(8, 80);
+  SaisieCode = saisie(8, 80, LongueurMaxCodeUtilisateur);
   SaisieCode->SetCharCase(ecUpperCase);
-  SaisieCode->SetMaxLength(LongueurMaxCodeUtilisateur);
+  LibelleNom = libelle(100, 220);
+  SaisieNom = saisie(100, 220, LongueurMaxNomUtilisateur);
+  LibelleMotDePasse = libelle(332, 140);
+  SaisieMotDePasse = saisie(332, 140, LongueurMaxMotDePasse);
+  SaisieMotDePasse->SetPasswordChar('*');
   auto bouton = [this](Integer y) {
     auto* b = new TQSbsSkinButton(OngletListe);
     b->SetGroupeAlignementIndex(-1);
@@ -67,6 +84,8 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   };
   BtnRecupererPRS50 = bouton(8);
   BtnRecupererPRS40 = bouton(42);
+  BtnAdministrateur = bouton(110);
+  BtnVerrou = bouton(144);
 
   ListeProfils = Liste(OngletProfils, 8, 8, 400, hauteurPage - 16);
   ListeProfilsUtilEtUtil = Liste(OngletAffectations, 8, 8, 300, hauteurPage - 16);
@@ -80,6 +99,11 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
 
   SaisieCode->OnKeyPress = [this](TObject* s, char& k) { SaisieCodeKeyPress(s, k); };
   ListeUtilisateurs->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ListeUtilisateursKeyDown(s, k, sh); };
+  ListeUtilisateurs->OnClick = [this](TObject* s) { ListeUtilisateursClick(s); };
+  SaisieNom->OnKeyPress = [this](TObject* s, char& k) { SaisieNomKeyPress(s, k); };
+  SaisieMotDePasse->OnKeyPress = [this](TObject* s, char& k) { SaisieMotDePasseKeyPress(s, k); };
+  BtnAdministrateur->OnClick = [this](TObject* s) { BtnAdministrateurClick(s); };
+  BtnVerrou->OnClick = [this](TObject* s) { BtnVerrouClick(s); };
   BtnRecupererPRS50->OnClick = [this](TObject*) { BtnRecupererClick(false); };
   BtnRecupererPRS40->OnClick = [this](TObject*) { BtnRecupererClick(true); };
   ListeProfilsUtilEtUtil->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
@@ -103,6 +127,11 @@ void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
   BtnRecupererPRS50->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS50"));
   BtnRecupererPRS40->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS40"));
   BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
+  LibelleCode->SetCaption(TraduireCle("EcrListeUtilisateursCode"));
+  LibelleNom->SetCaption(TraduireCle("ListeUtilisateursSupConstNom"));
+  LibelleMotDePasse->SetCaption(TraduireCle("EcrListeUtilisateursMotDePasse"));
+  BtnAdministrateur->SetCaption(TraduireCle("ListeUtilisateursSupConstAdministrateurs"));
+  BtnVerrou->SetCaption(TraduireCle("EcrListeUtilisateursHintVerrouillageMotDePasse"));
   // The import is the supervisor's alone (the data half refuses the others
   // too).
   BtnRecupererPRS50->SetEnabled(liste_.AdministrateurEstSuperviseur());
@@ -139,6 +168,59 @@ void TFicheAffectationUtilisateurs::SaisieCodeKeyPress(TObject*, char& key) {
   key = 0;
   if (liste_.SaisirCode(LigneCreation, SaisieCode->Text())) SaisieCode->SetText("");
   Actualiser();
+}
+
+Cardinal TFicheAffectationUtilisateurs::UtilisateurSelectionne() const {
+  const Integer i = ListeUtilisateurs->ItemIndex();
+  return i >= 0 && i < liste_.NombreLignes() ? liste_.Lignes()[std::size_t(i)].Numero : 0;
+}
+
+void TFicheAffectationUtilisateurs::ReselectionnerUtilisateur(Cardinal numero) {
+  const int i = numero ? liste_.LigneDe(numero) : -1;
+  if (i >= 0) ListeUtilisateurs->SetItemIndex(i);
+  ListeUtilisateursClick(ListeUtilisateurs);
+}
+
+void TFicheAffectationUtilisateurs::ListeUtilisateursClick(TObject*) {
+  const Integer i = ListeUtilisateurs->ItemIndex();
+  SaisieNom->SetText(i >= 0 && i < liste_.NombreLignes() ? liste_.Lignes()[std::size_t(i)].Nom : std::string());
+  SaisieMotDePasse->SetText("");
+}
+
+void TFicheAffectationUtilisateurs::SaisieNomKeyPress(TObject*, char& key) {
+  if (key != '\r') return;
+  key = 0;
+  const Cardinal numero = UtilisateurSelectionne();
+  if (!numero) return;
+  liste_.SaisirNom(ListeUtilisateurs->ItemIndex(), SaisieNom->Text());
+  Actualiser();
+  ReselectionnerUtilisateur(numero);
+}
+
+void TFicheAffectationUtilisateurs::SaisieMotDePasseKeyPress(TObject*, char& key) {
+  if (key != '\r') return;
+  key = 0;
+  const Cardinal numero = UtilisateurSelectionne();
+  if (!numero) return;
+  liste_.SaisirMotDePasse(ListeUtilisateurs->ItemIndex(), SaisieMotDePasse->Text());
+  Actualiser();
+  ReselectionnerUtilisateur(numero);
+}
+
+void TFicheAffectationUtilisateurs::BtnAdministrateurClick(TObject*) {
+  const Cardinal numero = UtilisateurSelectionne();
+  if (!numero) return;
+  liste_.BasculerAdministrateur(ListeUtilisateurs->ItemIndex());
+  Actualiser();
+  ReselectionnerUtilisateur(numero);
+}
+
+void TFicheAffectationUtilisateurs::BtnVerrouClick(TObject*) {
+  const Cardinal numero = UtilisateurSelectionne();
+  if (!numero) return;
+  liste_.BasculerVerrou(ListeUtilisateurs->ItemIndex());
+  Actualiser();
+  ReselectionnerUtilisateur(numero);
 }
 
 void TFicheAffectationUtilisateurs::ListeUtilisateursKeyDown(TObject*, Word& key, TShiftState) {

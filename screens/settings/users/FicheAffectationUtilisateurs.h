@@ -1,6 +1,8 @@
 // The users administration window: one modal window with three pages, the
-// users list (accounts edited through a code entry, deleted with the Delete
-// key, and the import of an older users file for the supervisor), the
+// users list (accounts made through a code entry, the selected one's name,
+// password and flags changed through the entries and buttons below the
+// list, deleted with the Delete key, and the import of an older users file
+// for the supervisor), the
 // profiles with their kind, and the profiles of the current base entry each
 // followed by its assigned users (a drag between rows moves a user to
 // another profile, a click on a profile's row opens the user-selection
@@ -32,6 +34,15 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // Users list page.
   TListBox* ListeUtilisateurs = nullptr;
   TQSbsSkinEdit* SaisieCode = nullptr;
+  // The selected user's name and password (masked, starting empty), each
+  // written by Enter, and his two flags switched by their buttons.
+  TLabel* LibelleCode = nullptr;
+  TLabel* LibelleNom = nullptr;
+  TLabel* LibelleMotDePasse = nullptr;
+  TQSbsSkinEdit* SaisieNom = nullptr;
+  TQSbsSkinEdit* SaisieMotDePasse = nullptr;
+  TQSbsSkinButton* BtnAdministrateur = nullptr;
+  TQSbsSkinButton* BtnVerrou = nullptr;
   TQSbsSkinButton* BtnRecupererPRS50 = nullptr;
   TQSbsSkinButton* BtnRecupererPRS40 = nullptr;
   // Profiles page.
@@ -48,6 +59,17 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void Actualiser();
   // Enter in the code entry: a new account of that code.
   void SaisieCodeKeyPress(TObject* sender, char& key);
+  // A users row chosen: its name in the name entry, the password entry
+  // emptied.
+  void ListeUtilisateursClick(TObject* sender);
+  // Enter in the name or password entry: written for the selected user
+  // (the data half refuses what the administrating user may not change; an
+  // empty password removes it after a question).
+  void SaisieNomKeyPress(TObject* sender, char& key);
+  void SaisieMotDePasseKeyPress(TObject* sender, char& key);
+  // The selected user's potential-administrator flag and password lock.
+  void BtnAdministrateurClick(TObject* sender);
+  void BtnVerrouClick(TObject* sender);
   // Delete on a users row: that user goes (after the data half's question).
   void ListeUtilisateursKeyDown(TObject* sender, Word& key, TShiftState shift);
   // The import buttons: a file dialog in the home directory, then the
@@ -65,6 +87,9 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void ListeProfilsUtilEtUtilMouseUp(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);
 
  private:
+  // After a rebuild the same user's row selected again.
+  void ReselectionnerUtilisateur(Cardinal numero);
+  Cardinal UtilisateurSelectionne() const;
   TListeUtilisateursAdmin liste_;
   std::vector<TLigneAffectation> affectations_;
   int ligneEnfoncee_ = -1;

@@ -235,3 +235,55 @@ TEST_F(FicheAffectationTest, AProfileRowOffersTheUsersLeftToAssign) {
   EXPECT_EQ(messages.back(), "EcranSelectionAucunAdministrateurDisponible");
   f->Free();
 }
+
+// The users page: the selected user's name and password written by Enter
+// (the password masked, then removed by an empty entry after the question),
+// his two flags switched by their buttons; the supervisor's name refused.
+TEST_F(FicheAffectationTest, TheSelectedUserIsEditedBelowTheList) {
+  using ficheaffectation_test::Entree;
+  ASSERT_TRUE(ChercherUtilisateurParCode("ABC"));
+  const Cardinal abc = Utilisateurs->Numero;
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  auto ligne = [f, abc] { return f->Utilisateurs().LigneDe(abc); };
+  auto choisir = [f](int i) {
+    f->ListeUtilisateurs->SetItemIndex(i);
+    f->ListeUtilisateursClick(f->ListeUtilisateurs);
+  };
+  ASSERT_GE(ligne(), 0);
+  choisir(ligne());
+  EXPECT_EQ(f->SaisieNom->Text(), "");
+  f->SaisieNom->SetText("Martin");
+  Entree(f->SaisieNom);
+  ASSERT_TRUE(ChercherUtilisateurParCode("ABC"));
+  EXPECT_EQ(Utilisateurs->Nom.Texte(), "Martin");
+  EXPECT_EQ(f->ListeUtilisateurs->ItemIndex(), ligne());  // still selected
+  EXPECT_EQ(f->SaisieNom->Text(), "Martin");
+
+  f->SaisieMotDePasse->SetText("ABCDEFGHIJKL");
+  Entree(f->SaisieMotDePasse);
+  EXPECT_EQ(f->Utilisateurs().Texte(ligne(), TColonneUtilisateurs::MotDePasse), MasqueMotDePasseUtilisateur);
+  EXPECT_EQ(f->SaisieMotDePasse->Text(), "");  // never shown back
+  messages.clear();
+  Entree(f->SaisieMotDePasse);  // empty: removed after the question
+  EXPECT_FALSE(messages.empty());
+  EXPECT_EQ(f->Utilisateurs().Texte(ligne(), TColonneUtilisateurs::MotDePasse), "");
+
+  for (TColonneUtilisateurs c : {TColonneUtilisateurs::Administrateur, TColonneUtilisateurs::Verrou}) {
+    const bool avant = f->Utilisateurs().Coche(ligne(), c);
+    (c == TColonneUtilisateurs::Verrou ? f->BtnVerrou : f->BtnAdministrateur)->Cliquer();
+    EXPECT_NE(f->Utilisateurs().Coche(ligne(), c), avant);
+  }
+
+  ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
+  const Cardinal spr = Utilisateurs->Numero;
+  const std::string nomSpr = Utilisateurs->Nom.Texte();
+  choisir(f->Utilisateurs().LigneDe(spr));
+  messages.clear();
+  f->SaisieNom->SetText("Autre");
+  Entree(f->SaisieNom);
+  EXPECT_FALSE(messages.empty());
+  ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
+  EXPECT_EQ(Utilisateurs->Nom.Texte(), nomSpr);
+  f->Free();
+}
