@@ -87,7 +87,20 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   BtnAdministrateur = bouton(110);
   BtnVerrou = bouton(144);
 
-  ListeProfils = Liste(OngletProfils, 8, 8, 400, hauteurPage - 16);
+  ListeProfils = Liste(OngletProfils, 8, 8, 400, hauteurPage - 56);
+  SaisieProfil = new TQSbsSkinEdit(OngletProfils);
+  SaisieProfil->SetParent(OngletProfils);
+  SaisieProfil->SetBounds(8, hauteurPage - 32, 220, 20);
+  SaisieProfil->SetMaxLength(32);
+  auto boutonProfil = [this, hauteurPage](Integer x) {
+    auto* b = new TQSbsSkinButton(OngletProfils);
+    b->SetGroupeAlignementIndex(-1);
+    b->SetParent(OngletProfils);
+    b->SetBounds(x, hauteurPage - 36, 120, 26);
+    return b;
+  };
+  BtnNouveauProfil = boutonProfil(240);
+  BtnGenreProfil = boutonProfil(370);
   ListeProfilsUtilEtUtil = Liste(OngletAffectations, 8, 8, 300, hauteurPage - 16);
 
   BtnFermer = new TQSbsSkinButton(this);
@@ -100,6 +113,11 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   SaisieCode->OnKeyPress = [this](TObject* s, char& k) { SaisieCodeKeyPress(s, k); };
   ListeUtilisateurs->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ListeUtilisateursKeyDown(s, k, sh); };
   ListeUtilisateurs->OnClick = [this](TObject* s) { ListeUtilisateursClick(s); };
+  ListeProfils->OnClick = [this](TObject* s) { ListeProfilsClick(s); };
+  ListeProfils->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ListeProfilsKeyDown(s, k, sh); };
+  SaisieProfil->OnKeyPress = [this](TObject* s, char& k) { SaisieProfilKeyPress(s, k); };
+  BtnNouveauProfil->OnClick = [this](TObject* s) { BtnNouveauProfilClick(s); };
+  BtnGenreProfil->OnClick = [this](TObject* s) { BtnGenreProfilClick(s); };
   SaisieNom->OnKeyPress = [this](TObject* s, char& k) { SaisieNomKeyPress(s, k); };
   SaisieMotDePasse->OnKeyPress = [this](TObject* s, char& k) { SaisieMotDePasseKeyPress(s, k); };
   BtnAdministrateur->OnClick = [this](TObject* s) { BtnAdministrateurClick(s); };
@@ -128,6 +146,8 @@ void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
   BtnRecupererPRS40->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS40"));
   BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
   LibelleCode->SetCaption(TraduireCle("EcrListeUtilisateursCode"));
+  BtnNouveauProfil->SetCaption(TraduireCle("SupConstNouveau1"));
+  BtnGenreProfil->SetCaption(TraduireCle("SupConstType1"));
   LibelleNom->SetCaption(TraduireCle("ListeUtilisateursSupConstNom"));
   LibelleMotDePasse->SetCaption(TraduireCle("EcrListeUtilisateursMotDePasse"));
   BtnAdministrateur->SetCaption(TraduireCle("ListeUtilisateursSupConstAdministrateurs"));
@@ -148,6 +168,7 @@ void TFicheAffectationUtilisateurs::Actualiser() {
 
   TStrings* p = ListeProfils->Items();
   p->Clear();
+  profils_.clear();
   affectations_ = LignesAffectations(NumeroBaseCourante);
   TStrings* a = ListeProfilsUtilEtUtil->Items();
   a->Clear();
@@ -156,6 +177,7 @@ void TFicheAffectationUtilisateurs::Actualiser() {
       Byte genre = GenreGroupeModification;
       if (ChercherProfilParNumero(l.Numero)) genre = GroupesUtilisateurs->Genre;
       p->Add(l.Nom + "  (" + TexteGenreProfil(genre) + ")");
+      profils_.push_back(l.Numero);
       a->Add(l.Nom);
     } else {
       a->Add("     " + l.Code + "     " + l.Nom);
@@ -179,6 +201,56 @@ void TFicheAffectationUtilisateurs::ReselectionnerUtilisateur(Cardinal numero) {
   const int i = numero ? liste_.LigneDe(numero) : -1;
   if (i >= 0) ListeUtilisateurs->SetItemIndex(i);
   ListeUtilisateursClick(ListeUtilisateurs);
+}
+
+Cardinal TFicheAffectationUtilisateurs::ProfilSelectionne() const {
+  const Integer i = ListeProfils->ItemIndex();
+  return i >= 0 && i < Integer(profils_.size()) ? profils_[std::size_t(i)] : 0;
+}
+
+void TFicheAffectationUtilisateurs::ReselectionnerProfil(Cardinal numero) {
+  for (std::size_t i = 0; i < profils_.size(); ++i)
+    if (profils_[i] == numero) ListeProfils->SetItemIndex(Integer(i));
+  ListeProfilsClick(ListeProfils);
+}
+
+void TFicheAffectationUtilisateurs::ListeProfilsClick(TObject*) {
+  const Cardinal numero = ProfilSelectionne();
+  SaisieProfil->SetText(numero && ChercherProfilParNumero(numero) ? GroupesUtilisateurs->Nom.Texte() : std::string());
+}
+
+void TFicheAffectationUtilisateurs::SaisieProfilKeyPress(TObject*, char& key) {
+  if (key != '\r') return;
+  key = 0;
+  const Cardinal numero = ProfilSelectionne();
+  if (!numero) return;
+  RenommerProfil(numero, SaisieProfil->Text(), liste_.AdministrateurEstSuperviseur());
+  Actualiser();
+  ReselectionnerProfil(numero);
+}
+
+void TFicheAffectationUtilisateurs::BtnNouveauProfilClick(TObject*) {
+  if (!CreerProfil(SaisieProfil->Text(), liste_.AdministrateurEstSuperviseur())) return;
+  const Cardinal numero = GroupesUtilisateurs->Numero;
+  Actualiser();
+  ReselectionnerProfil(numero);
+}
+
+void TFicheAffectationUtilisateurs::BtnGenreProfilClick(TObject*) {
+  const Cardinal numero = ProfilSelectionne();
+  if (!numero) return;
+  BasculerGenreProfil(numero, liste_.AdministrateurEstSuperviseur());
+  Actualiser();
+  ReselectionnerProfil(numero);
+}
+
+void TFicheAffectationUtilisateurs::ListeProfilsKeyDown(TObject*, Word& key, TShiftState) {
+  const Cardinal numero = ProfilSelectionne();
+  if (key != VK_DELETE || !numero) return;
+  key = 0;
+  SupprimerProfil(numero, liste_.AdministrateurEstSuperviseur());
+  Actualiser();
+  ListeProfilsClick(ListeProfils);
 }
 
 void TFicheAffectationUtilisateurs::ListeUtilisateursClick(TObject*) {

@@ -45,8 +45,12 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TQSbsSkinButton* BtnVerrou = nullptr;
   TQSbsSkinButton* BtnRecupererPRS50 = nullptr;
   TQSbsSkinButton* BtnRecupererPRS40 = nullptr;
-  // Profiles page.
+  // Profiles page: a name entry (Enter renames the selected profile), a new
+  // profile of that name, the kind switch; Delete removes the selected one.
   TListBox* ListeProfils = nullptr;
+  TQSbsSkinEdit* SaisieProfil = nullptr;
+  TQSbsSkinButton* BtnNouveauProfil = nullptr;
+  TQSbsSkinButton* BtnGenreProfil = nullptr;
   // Assignments page.
   TListBox* ListeProfilsUtilEtUtil = nullptr;
   TQSbsSkinButton* BtnFermer = nullptr;
@@ -75,6 +79,13 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // The import buttons: a file dialog in the home directory, then the
   // data half's import.
   void BtnRecupererClick(bool edition2006);
+  // The profile of the selected row of the profiles page (0 when none).
+  Cardinal ProfilSelectionne() const;
+  void ListeProfilsClick(TObject* sender);
+  void SaisieProfilKeyPress(TObject* sender, char& key);
+  void BtnNouveauProfilClick(TObject* sender);
+  void BtnGenreProfilClick(TObject* sender);
+  void ListeProfilsKeyDown(TObject* sender, Word& key, TShiftState shift);
   // The end of a drag on the assignments list, from row `depart` to row
   // `arrivee`; the same row is a click (below).
   void ListeProfilsUtilEtUtilDeplacer(int depart, int arrivee);
@@ -90,6 +101,8 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // After a rebuild the same user's row selected again.
   void ReselectionnerUtilisateur(Cardinal numero);
   Cardinal UtilisateurSelectionne() const;
+  void ReselectionnerProfil(Cardinal numero);
+  std::vector<Cardinal> profils_;  // the profiles page's rows
   TListeUtilisateursAdmin liste_;
   std::vector<TLigneAffectation> affectations_;
   int ligneEnfoncee_ = -1;

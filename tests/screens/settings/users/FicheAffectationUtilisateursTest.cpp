@@ -287,3 +287,49 @@ TEST_F(FicheAffectationTest, TheSelectedUserIsEditedBelowTheList) {
   EXPECT_EQ(Utilisateurs->Nom.Texte(), nomSpr);
   f->Free();
 }
+
+// The profiles page: a new profile of kind modification, a duplicate name
+// refused, the selected one renamed, switched to consultation and deleted;
+// the administration profile keeps its kind.
+TEST_F(FicheAffectationTest, TheProfilesPageCreatesRenamesSwitchesAndDeletes) {
+  using ficheaffectation_test::Entree;
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  const Integer avant = f->ListeProfils->Items()->Count();
+  f->SaisieProfil->SetText("Surveillants");
+  f->BtnNouveauProfil->Cliquer();
+  ASSERT_TRUE(ChercherGroupeParNom("Surveillants"));
+  const Cardinal numero = GroupesUtilisateurs->Numero;
+  EXPECT_EQ(GroupesUtilisateurs->Genre, GenreGroupeModification);
+  EXPECT_EQ(f->ProfilSelectionne(), numero);
+  EXPECT_EQ(f->ListeProfils->Items()->Count(), avant + 1);
+  messages.clear();
+  f->BtnNouveauProfil->Cliquer();  // the same name again
+  EXPECT_EQ(f->ListeProfils->Items()->Count(), avant + 1);
+  EXPECT_FALSE(messages.empty());
+
+  f->SaisieProfil->SetText("Vie scolaire");
+  Entree(f->SaisieProfil);
+  ASSERT_TRUE(ChercherProfilParNumero(numero));
+  EXPECT_EQ(GroupesUtilisateurs->Nom.Texte(), "Vie scolaire");
+  f->BtnGenreProfil->Cliquer();
+  ASSERT_TRUE(ChercherProfilParNumero(numero));
+  EXPECT_EQ(GroupesUtilisateurs->Genre, GenreGroupeConsultation);
+  Word touche = VK_DELETE;
+  f->ListeProfilsKeyDown(f->ListeProfils, touche, TShiftState());
+  EXPECT_FALSE(ChercherProfilParNumero(numero));
+  EXPECT_EQ(f->ListeProfils->Items()->Count(), avant);
+
+  for (Integer i = 0; i < f->ListeProfils->Items()->Count(); ++i) {
+    f->ListeProfils->SetItemIndex(i);
+    f->ListeProfilsClick(f->ListeProfils);
+    if (ChercherProfilParNumero(f->ProfilSelectionne()) && GroupesUtilisateurs->Genre == GenreGroupeAdministration) break;
+  }
+  const Cardinal admin = f->ProfilSelectionne();
+  ASSERT_TRUE(ChercherProfilParNumero(admin));
+  ASSERT_EQ(GroupesUtilisateurs->Genre, GenreGroupeAdministration);
+  f->BtnGenreProfil->Cliquer();
+  ASSERT_TRUE(ChercherProfilParNumero(admin));
+  EXPECT_EQ(GroupesUtilisateurs->Genre, GenreGroupeAdministration);
+  f->Free();
+}
