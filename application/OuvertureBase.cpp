@@ -22,6 +22,7 @@
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/resources/SupJours.h"
+#include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -36,6 +37,7 @@
 #include "netlib/NetFichier.h"
 #include "netlib/NetHooks.h"
 #include "placement/DonneesPlacement.h"
+#include "placement/SupCalcu.h"
 #include "platform/CodePages.h"
 #include "platform/ResourceStrings.h"
 #include "platform/SysUtils.h"
@@ -220,6 +222,15 @@ void InstallerOuvertureBase() {
   ServicesApresLecture.ReconstruireLibellesSalles = CreerLibellesSalleManquants;
   ServicesApresLecture.SupprimerRelationsTdOption = SupprimerRelationsTdOption;
   ServicesApresLecture.CompleterLiensParties = CompleterLiensParties;
+  ServicesApresLecture.ReparerJoursFeries = ReparerJoursFeries;
+  // The engine keeps nothing of the base read before (its last valuation,
+  // the courses it meant to look at again), but the merge holds its
+  // callers own.
+  ServicesApresLecture.ReinitialiserRecherchePlacement = [] {
+    const Integer fusionsSuspendues = EtatCalcul.FusionsSuspendues;
+    EtatCalcul = {};
+    EtatCalcul.FusionsSuspendues = fusionsSuspendues;
+  };
   RessourceInaccessibleHook = [](Cardinal ressource) { return RessourceInaccessibleNumero(ressource); };
   RessourceEstSalleHook = [](Cardinal ressource) { return GenreDeRessource(ressource) == GenreSalle; };
   RessourceExisteHook = EstRessourceExistante;
@@ -268,6 +279,8 @@ void DesinstallerOuvertureBase() {
   ServicesApresLecture.ReconstruireLibellesSalles = nullptr;
   ServicesApresLecture.SupprimerRelationsTdOption = nullptr;
   ServicesApresLecture.CompleterLiensParties = nullptr;
+  ServicesApresLecture.ReparerJoursFeries = nullptr;
+  ServicesApresLecture.ReinitialiserRecherchePlacement = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   RessourceEstSalleHook = nullptr;
   RessourceExisteHook = nullptr;

@@ -134,6 +134,10 @@ bool AllerJourFerieAAdresse(Integer adresse) {
   return UniteJoursFeries.AllerAAdresse(adresse, IndexJoursFeries::Adresse);
 }
 
+void ReparerJoursFeries() {
+  if (F()) Fusionner();
+}
+
 bool AjouterUnJourFerie(TDateTime date) {
   if (!F()) return false;
   TEmpilementTraitement traitement(CM_AJOUTER_UN_JOUR_FERIE);

@@ -40,6 +40,10 @@ bool LireJourFerie(const Byte* stocke, TFicheJourFerie& fiche, Integer numero);
 void EcrireJourFerie(const TFicheJourFerie& fiche, Byte* stocke);
 std::span<const TDispositionStockee> DispositionsJourFerie();
 
+// The repair of bases written when a record held one day: every period
+// that starts the day after another ends is joined to it.
+void ReparerJoursFeries();
+
 // Adds day x (merging with its neighbours); true when it was added.
 bool AjouterUnJourFerie(TDateTime jour);
 // Every whole day from the first to the last date; the last answer (true

@@ -4,8 +4,11 @@
 // it was), and the steps that follow the reading of a base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "application/BaseSurDisque.h"
 #include "application/ApresLecture.h"
@@ -23,6 +26,7 @@
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupIndisponibilites.h"
+#include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -31,6 +35,7 @@
 #include "data/resources/SupRessource.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
+#include "placement/SupCalcu.h"
 #include "platform/ByteOrder.h"
 #include "support/TestSupport.h"
 
@@ -423,6 +428,47 @@ TEST_F(NouvelleBaseTest, UneBaseAncienneRecoitSesMisesANiveauParLesInstallateurs
   EXPECT_FALSE(ExisteRelation(td, option));
   EXPECT_FALSE(ExisteRelation(option, td));
   VersionBaseOuverte = VersionProduit();
+}
+
+// Through what the opening installs: below 2.0.14 the public holidays kept
+// a day a record, and the days that follow one another are joined into one
+// period (a later base keeps its records as they are); at every reading
+// the placement engine forgets what it knew of the base before, but not
+// the merge holds under way.
+TEST_F(NouvelleBaseTest, LesJoursFeriesEtLaRechercheDePlacementApresLecture) {
+  CreerBaseSurDisque("Lycee", 1, "Durand");
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  for (const double jour : {46000.0, 46001.0, 46002.0, 46010.0}) {
+    UniteJoursFeries.ViderTampon();
+    JoursFeries()->Debut = JoursFeries()->Fin = jour;
+    ASSERT_TRUE(UniteJoursFeries.Ajouter());
+  }
+  const auto periodes = [] {
+    std::vector<std::pair<double, double>> p;
+    PourChaqueJourFerieExport([&p](TDateTime debut, TDateTime fin) {
+      p.emplace_back(debut, fin);
+      return false;
+    });
+    std::sort(p.begin(), p.end());
+    return p;
+  };
+  VersionBaseOuverte = {"", 2, 0, 14, 0};
+  TraitementsApresLecture(false);
+  EXPECT_EQ(periodes().size(), 4u);
+  VersionBaseOuverte = {"", 2, 0, 13, 0};
+  TraitementsApresLecture(false);
+  using TPeriodes = std::vector<std::pair<double, double>>;
+  EXPECT_EQ(periodes(), (TPeriodes{{46000.0, 46002.0}, {46010.0, 46010.0}}));
+
+  EtatCalcul.DernierCoursEvalue = 1;
+  EtatCalcul.CoursAReclasser = {1};
+  EtatCalcul.FusionsSuspendues = 1;
+  VersionBaseOuverte = VersionProduit();
+  TraitementsApresLecture(false);
+  EXPECT_EQ(EtatCalcul.DernierCoursEvalue, 0u);
+  EXPECT_TRUE(EtatCalcul.CoursAReclasser.empty());
+  EXPECT_EQ(EtatCalcul.FusionsSuspendues, 1);
+  EtatCalcul = {};
 }
 
 // The steps after reading run in their order, each only for the versions
