@@ -9,6 +9,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "display/lists/EditionListes.h"
 #include "display/lists/FicheListeEcartsT3ProfesseursCFA.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
@@ -78,6 +79,8 @@ void EditerStatutProfesseurCFA(TOWKCustomList* l, Integer col, Integer row, bool
   if (!ModifierStatutProfesseur(statut, repercuter)) return;
   SignalerModificationDonnees();
   ActualiserListeExtraction();
+  // A list sorted on the status is sorted again.
+  RetrierSiTrieSur(TypeListeProfesseurs, 11);
   l->Invalidate();
 }
 

@@ -80,8 +80,8 @@ extern THook<bool(const TRect& place, Cardinal& statut)> ChoisirStatutProfesseur
 // The status entry of a row (not on the creation line): the picker, then
 // the confirmation with its box "pass the weekly contribution on", unticked
 // at first; on yes the teacher takes the status (and, ticked, the status's
-// weekly contribution), the change signalled and the extraction marks
-// rebuilt. A picker closed without validation stops the entry chain.
+// weekly contribution), the change signalled, the extraction marks
+// rebuilt and a list sorted on the status (criterion 11) sorted again. A picker closed without validation stops the entry chain.
 void EditerStatutProfesseurCFA(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
                                TypeToucheDeValidation& touche);
 
