@@ -17,17 +17,26 @@
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/FicheListeRessource.h"
+#include "display/lists/ActionsListes.h"
+#include "display/lists/MenuFamilles.h"
 #include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "data/resources/SupFamilles.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -38,6 +47,8 @@
 namespace {
 
 constexpr Byte CatalogueMatieres = 0;
+// The family button's panel and its picture button.
+constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
 constexpr Integer HauteurTitre = 22;
 // The subjects' list order (listed, extracted, then by name).
 constexpr Integer IndexListe = IndexMatieres::ListeeExtraite;
@@ -137,6 +148,25 @@ bool TFichelisteMatiere::Construire() {
     return TexteBulleMatiere(nom, Integer(ligne));
   };
   DefinirListe(l, PanelTitreMatieres);
+  PanelBtnFamille = new TPanel(this);
+  PanelBtnFamille->SetParent(this);
+  PanelBtnFamille->SetBevelOuter(bvNone);
+  PanelBtnFamille->SetCaption("");
+  PanelBtnFamille->SetParentColor(true);
+  PanelBtnFamille->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
+  PanelBtnFamille->SetVisible(false);
+  BtnFamille = new TQSFlatBoutonImage(PanelBtnFamille);
+  BtnFamille->SetParent(PanelBtnFamille);
+  BtnFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
+  BtnFamille->ChargerImage("choixFamille");
+  BtnFamille->OnClick = [this](TObject*) { BtnFamilleClick(); };
+  PopupFamilles = new TQSPopupMenu(this);
+  l->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
+    ListeMatieresMouseUp(bouton, x, y);
+  };
+  l->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) {
+    PanelBtnFamille->SetVisible(false);
+  };
   l->SurTerminerCreation = [this](TObject*) {
     Trier();
     return true;
@@ -153,6 +183,10 @@ void TFichelisteMatiere::DefinirColonnes() {
   const bool cfa = ParametresBase() && ParametresBase()->CFA();
   for (const std::string& cle : ColonnesListeMatieres(cfa)) {
     TDessinColonne entete = TFicheListeRessource::DessinTitre(CatalogueMatieres, cle);
+    if (cle == "ColMatiereFamille")
+      entete = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+        DessinerTitreFamille(liste, row, rect);
+      };
     TDessinColonne donnee = [cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
       if (cle == "ColMatiereCouleur") {
         if (TableMatieres()) {
@@ -289,6 +323,54 @@ void TFichelisteMatiere::EditerCouleur(TOWKCustomList* liste, bool& continuer, T
     Modifie();
   else
     Refuser();
+}
+
+void TFichelisteMatiere::AppliquerColonnes(bool sansCatalogue) {
+  TFicheListe::AppliquerColonnes(sansCatalogue);
+  if (PanelBtnFamille) PanelBtnFamille->SetVisible(false);
+}
+
+void TFichelisteMatiere::DessinerTitreFamille(TOWKCustomList* liste, Integer row, TRect& rect) {
+  if (row != 0 || !PanelBtnFamille) return;
+  // The title spans the heading rows above the creation line.
+  const bool creation = liste->OWKOptions().Contains(AvecCreation);
+  TRect r = rect;
+  for (Integer ligne = 1; ligne < liste->FixedRows() - (creation ? 1 : 0); ++ligne) r.Bottom += liste->HauteurLigne(ligne);
+  const Integer decalage = r.Bottom - r.Top >= 15 + HauteurPanelFamille
+                               ? 15
+                               : std::max<Integer>(0, (r.Bottom - r.Top - HauteurPanelFamille) / 2);
+  if (r.Right - r.Left < LargeurPanelFamille) {
+    PanelBtnFamille->SetVisible(false);
+  } else {
+    const TPoint p = ScreenToClient(liste->ClientToScreen(TPoint{r.Left + 1, r.Top + decalage}));
+    if (PanelBtnFamille->Left() != p.X || PanelBtnFamille->Top() != p.Y)
+      PanelBtnFamille->SetBounds(p.X, p.Y, LargeurPanelFamille, HauteurPanelFamille);
+    if (!PanelBtnFamille->Visible()) {
+      PanelBtnFamille->SetVisible(true);
+      PanelBtnFamille->BringToFront();
+    }
+    r.Left += LargeurPanelFamille + 2;
+  }
+  std::string nom = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[GF_Matiere]), GF_Matiere);
+  if (Trim(nom).empty()) nom = TraduireCle("SupConstFamille1");
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 2);
+}
+
+void TFichelisteMatiere::ListeMatieresMouseUp(TMouseButton bouton, Integer x, Integer y) {
+  if (bouton != mbLeft || !ListeMatieres) return;
+  const TListCoord c = ListeMatieres->CelluleEnPosition(x, y, ListeMatieres->CalculerDimensions());
+  if (c.Y != 0 || c.X < 0) return;
+  if (ListeMatieres->NomColonne(ListeMatieres->NumeroColonneAffichee(c.X + 1)) != "ColMatiereFamille") return;
+  const TRect r = ListeMatieres->RectangleCellule(c.X, 1);
+  AfficherMenuFamilles(PopupFamilles, GF_Matiere, true,
+                       ListeMatieres->Liste()->ClientToScreen(TPoint{r.Left, r.Top}), ListeMatieres);
+}
+
+void TFichelisteMatiere::BtnFamilleClick() {
+  AfficherMenuFamilles(PopupFamilles, GF_Matiere, true,
+                       PanelBtnFamille->ClientToScreen(TPoint{0, PanelBtnFamille->Height()}), ListeMatieres);
 }
 
 std::string TFichelisteMatiere::TexteBulleMatiere(const std::string& cle, Integer ligne) const {

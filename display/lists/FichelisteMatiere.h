@@ -17,6 +17,9 @@
 #include "display/lists/FicheListe.h"
 #include "ui/controls/ColonnesListe.h"
 
+class TPanel;
+class TPopupMenu;
+class TQSFlatBoutonImage;
 class TQSSkinPanelTitre;
 
 class TFichelisteMatiere : public TFicheListe {
@@ -44,6 +47,17 @@ class TFichelisteMatiere : public TFicheListe {
   bool ModificationPermise(Integer colonne, Integer ligne) const override;
 
   void DefinirColonnes();
+  // The catalogue applied; the family button hidden until drawn again.
+  void AppliquerColonnes(bool sansCatalogue) override;
+  // The family column's title: the button at its left (hidden when the
+  // cell is narrower than it), then the name of the family shown for the
+  // subjects, else "SupConstFamille1".
+  void DessinerTitreFamille(TOWKCustomList* liste, Integer row, TRect& rect);
+  // A left button released on the family column's title pops the subjects'
+  // families menu up at the column's cell in row 1; the button pops it up
+  // under itself.
+  void ListeMatieresMouseUp(TMouseButton bouton, Integer x, Integer y);
+  void BtnFamilleClick();
   // The hint of a data cell: the text of the row's subject in the column
   // (code, name, family, maxima, long name, owner, coefficient,
   // identifier); "" for the other columns. The current subject is kept.
@@ -58,6 +72,9 @@ class TFichelisteMatiere : public TFicheListe {
 
   TQSSkinPanelTitre* PanelTitreMatieres = nullptr;
   TQSSkinListe* ListeMatieres = nullptr;
+  TPanel* PanelBtnFamille = nullptr;
+  TQSFlatBoutonImage* BtnFamille = nullptr;
+  TPopupMenu* PopupFamilles = nullptr;
 
  protected:
   bool Construire() override;

@@ -17,7 +17,13 @@
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
+#include "display/lists/MenuFamilles.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Menus.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "data/resources/SupSite.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "database/RecordStore.h"
@@ -304,6 +310,71 @@ TEST_F(FichelisteMatiereTest, HintsGiveTheRowsTexts) {
   TQSSkinListe* l = cadre->ListeMatieres;
   EXPECT_EQ(l->SurAccederHint(l, Cardinal(l->PositionColonne("ColMatiereLibelle")), 2, nom, sup), "Maths");
   EXPECT_EQ(nom, "ColMatiereLibelle");
+}
+
+// The family column's title: its button drawn at the cell's left; a left
+// click on the title pops the subjects' families menu up at the column's
+// cell in row 1, the button under itself; a family chosen becomes the
+// subjects' shown one.
+TEST_F(FichelisteMatiereTest, TheFamilyTitleOpensTheFamiliesMenu) {
+  gardes.Keep(FamilleAfficheeParGenre);
+  gardes.Keep(ServicesMenuFamilles.NouvelleFamille);
+  CreerTableFamilles();
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Pole"));
+  ASSERT_TRUE(CreerFamille(GF_Matiere, "Cycle"));
+  Creer("MA", "Maths");
+  cadre->Initialiser(true);
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 4;
+  taille.IndiceLargeur = 3;
+  taille.HauteurLigne = 19;
+  taille.TaillePolice = 9;
+  TRect rectangle{0, 0, 900, 300};
+  cadre->Positionner(taille, rectangle);
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeMatieres;
+  ASSERT_TRUE(l->ColonneAffichee("ColMatiereFamille"));
+  l->Liste()->Repaint();
+  Application->ProcessMessages();
+  EXPECT_TRUE(cadre->PanelBtnFamille->Visible());
+  const Integer colonne = l->Liste()->PositionColonne("ColMatiereFamille") - 1;
+  const TRect titre = l->RectangleCellule(colonne, 0);
+  const TPoint bouton = l->Liste()->ScreenToClient(cadre->PanelBtnFamille->ClientToScreen(TPoint{0, 0}));
+  EXPECT_EQ(bouton.X, titre.Left + 1);
+  listesessai::RenduVerifie(fiche, "liste_matieres_famille");
+
+  Integer choix = -1;
+  std::vector<std::string> menus;
+  std::vector<TPoint> points;
+  gardes.Replace(PopupMenuChoiceHook, [&](TPopupMenu* m, TPoint p) -> TMenuItem* {
+    std::string textes;
+    for (Integer i = 0; i < m->Items()->Count(); ++i) textes += m->Items()->Items(i)->Caption + ";";
+    menus.push_back(textes);
+    points.push_back(p);
+    return choix >= 0 ? m->Items()->Items(choix) : nullptr;
+  });
+  choix = 2;
+  l->OnMouseUp(l, mbLeft, TShiftState{}, titre.Left + 30, titre.Top + 4);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0], "SupConstNouveau1;Cycle;Pole;");
+  const TRect ligne1 = l->RectangleCellule(colonne, 1);
+  EXPECT_EQ(points[0], l->Liste()->ClientToScreen(TPoint{ligne1.Left, ligne1.Top}));
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Matiere], 2u);
+  // Another column's title: no menu.
+  const TRect nom = l->RectangleCellule(l->Liste()->PositionColonne("ColMatiereLibelle") - 1, 0);
+  l->OnMouseUp(l, mbLeft, TShiftState{}, nom.Left + 10, nom.Top + 4);
+  EXPECT_EQ(menus.size(), 1u);
+  choix = 1;
+  cadre->BtnFamille->OnClick(cadre->BtnFamille);
+  ASSERT_EQ(menus.size(), 2u);
+  EXPECT_EQ(points[1], cadre->PanelBtnFamille->ClientToScreen(TPoint{0, 15}));
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Matiere], 1u);
+  // The catalogue applied hides the button until the title is drawn again.
+  cadre->AppliquerColonnes(true);
+  EXPECT_FALSE(cadre->PanelBtnFamille->Visible());
+  LibererTableFamilles();
 }
 
 }  // namespace fiche_liste_matiere_test
