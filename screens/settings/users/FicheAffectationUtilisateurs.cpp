@@ -33,6 +33,36 @@ std::string TexteLigneUtilisateur(const TListeUtilisateursAdmin& liste, int i) {
   return t;
 }
 
+// The caption key of a category of rights (identities 0 to 6) and of each
+// right (byte of the rights record).
+const char* CleCategorie(int identite, Byte genre) {
+  static const char* const cles[] = {"SupConstGeneralites", "SupConstMatières2", "SupConstEnseignants1",
+                                     "SupConstDiplomespartiesétudiants", "SupConstSalles1", "SupConstCours1",
+                                     "SupConstCursusModules"};
+  if (identite == 3 && genre == GenreGroupeConsultation) return "SupConstDiplomes2";
+  return identite >= 0 && identite < 7 ? cles[identite] : "";
+}
+
+const char* CleDroit(int octet) {
+  static const char* const cles[NombreDroits] = {
+      "SupConstActiverUsageExclusif", "", "SupConstReserverDesSallesEnCreantDesCours",
+      "SupConstRechercherDesSallesPourLesCoursExistants", "SupConstGererLesSallesPourLesCoursProtégés",
+      "SupConstConsulterLesEnseignants", "SupConstAccèderALeurOccupation", "SupConstConsulterLesCours",
+      "SupConstConsulterLesServicesDesMatieres", "SupConstConsulterLesServicesDesEnseignants",
+      "SupConstConsulterLesServicesDesDiplômes", "SupConstConsulterLesServicesDesSalles", "SupConstCreerDesMatieres",
+      "SupConstSupprimerDesMatieres", "SupConstModifierDesMatieres", "SupConstCreerDesEnseignants",
+      "SupConstSupprimerDesEnseignants", "SupConstModifierDesEnseignants", "SupConstCreerDesDiplomes",
+      "SupConstSupprimerDesDiplomes", "SupConstModifierDesDiplomes", "SupConstCreerDesTDEtOptions",
+      "SupConstSupprimerDesTDEtOptions", "SupConstModifierDesTD", "SupConstCreerDesEtudiants",
+      "SupConstSupprimerDesEtudiants", "SupConstModifierDesEtudiants", "SupconstCreerDesSalles",
+      "SupConstSupprimerDesSalles", "SupConstModifierDesSalles", "SupConstCréerDesCours", "SupConstSupprimerDesCours",
+      "SupConstModifierDesCours", "SupConstLancerPlacementAuto", "EcrListeProfilsUtilisateursRepartirSalles",
+      "SupConstActiverServiceWeb", "SupConstVisualiserLaRéservationDesSalles",
+      "EcrListeProfilsUtilisateursEnvoiMails", "SupConstCréerDesCursusModules", "SupConstSupprimerDesCursusModules",
+      "SupConstModifierDesCursusModules", ""};
+  return octet >= 0 && octet < NombreDroits ? cles[octet] : "";
+}
+
 }  // namespace
 
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
@@ -101,6 +131,10 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   };
   BtnNouveauProfil = boutonProfil(240);
   BtnGenreProfil = boutonProfil(370);
+  ListeCategorie = Liste(OngletProfils, 416, 8, 140, hauteurPage - 56);
+  ListeDroits = new TCheckListBox(OngletProfils);
+  ListeDroits->SetParent(OngletProfils);
+  ListeDroits->SetBounds(564, 8, LargeurClient - 16 - 8 - 564, hauteurPage - 56);
   ListeProfilsUtilEtUtil = Liste(OngletAffectations, 8, 8, 300, hauteurPage - 16);
 
   BtnFermer = new TQSbsSkinButton(this);
@@ -118,6 +152,8 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   SaisieProfil->OnKeyPress = [this](TObject* s, char& k) { SaisieProfilKeyPress(s, k); };
   BtnNouveauProfil->OnClick = [this](TObject* s) { BtnNouveauProfilClick(s); };
   BtnGenreProfil->OnClick = [this](TObject* s) { BtnGenreProfilClick(s); };
+  ListeCategorie->OnClick = [this](TObject* s) { ListeCategorieClick(s); };
+  ListeDroits->OnClickCheck = [this](TObject* s) { ListeDroitsClickCheck(s); };
   SaisieNom->OnKeyPress = [this](TObject* s, char& k) { SaisieNomKeyPress(s, k); };
   SaisieMotDePasse->OnKeyPress = [this](TObject* s, char& k) { SaisieMotDePasseKeyPress(s, k); };
   BtnAdministrateur->OnClick = [this](TObject* s) { BtnAdministrateurClick(s); };
@@ -217,6 +253,64 @@ void TFicheAffectationUtilisateurs::ReselectionnerProfil(Cardinal numero) {
 void TFicheAffectationUtilisateurs::ListeProfilsClick(TObject*) {
   const Cardinal numero = ProfilSelectionne();
   SaisieProfil->SetText(numero && ChercherProfilParNumero(numero) ? GroupesUtilisateurs->Nom.Texte() : std::string());
+  AfficherCategories();
+}
+
+void TFicheAffectationUtilisateurs::AfficherCategories() {
+  TStrings* t = ListeCategorie->Items();
+  t->Clear();
+  categories_.clear();
+  const Cardinal numero = ProfilSelectionne();
+  if (numero && ChercherProfilParNumero(numero)) {
+    const Byte genre = GroupesUtilisateurs->Genre;
+    categories_ = CategoriesDroits(genre);
+    for (int c : categories_) t->Add(TraduireCle(CleCategorie(c, genre)));
+    categorieMemorisee_ = CategorieSelonGenre(categorieMemorisee_, genre);
+    for (std::size_t i = 0; i < categories_.size(); ++i)
+      if (categories_[i] == categorieMemorisee_) ListeCategorie->SetItemIndex(Integer(i));
+  }
+  AfficherDroits();
+}
+
+void TFicheAffectationUtilisateurs::ListeCategorieClick(TObject*) {
+  const Integer i = ListeCategorie->ItemIndex();
+  if (i >= 0 && i < Integer(categories_.size())) categorieMemorisee_ = categories_[std::size_t(i)];
+  AfficherDroits();
+}
+
+void TFicheAffectationUtilisateurs::AfficherDroits() {
+  ListeDroits->Items()->Clear();
+  droitsAffiches_.clear();
+  const Cardinal numero = ProfilSelectionne();
+  TypeDroitsUtilisateur droits{};
+  if (!numero || ListeCategorie->ItemIndex() < 0 || !LireDroitsProfil(numero, droits) ||
+      !ChercherProfilParNumero(numero))
+    return;
+  const Byte genre = GroupesUtilisateurs->Genre;
+  const bool modifiables = DroitsProfilModifiables(liste_.AdministrateurEstSuperviseur());
+  droitsAffiches_ = DroitsDeCategorie(categorieMemorisee_, genre);
+  for (std::size_t i = 0; i < droitsAffiches_.size(); ++i) {
+    const int octet = droitsAffiches_[i];
+    ListeDroits->Items()->Add(" " + TraduireCle(CleDroit(octet)));
+    ListeDroits->SetChecked(Integer(i), droits[std::size_t(octet)] != 0);
+    ListeDroits->SetItemEnabled(Integer(i), CaseDroitActive(droits, octet, genre, modifiables));
+  }
+}
+
+void TFicheAffectationUtilisateurs::ListeDroitsClickCheck(TObject*) {
+  // The box clicked is the one that no longer shows its stored right.
+  const Cardinal numero = ProfilSelectionne();
+  TypeDroitsUtilisateur droits{};
+  if (numero && LireDroitsProfil(numero, droits))
+    for (std::size_t i = 0; i < droitsAffiches_.size(); ++i) {
+      const int octet = droitsAffiches_[i];
+      const bool coche = ListeDroits->Checked(Integer(i));
+      if (coche != (droits[std::size_t(octet)] != 0)) {
+        CocherDroitProfil(numero, octet, coche, liste_.AdministrateurEstSuperviseur());
+        break;
+      }
+    }
+  AfficherDroits();
 }
 
 void TFicheAffectationUtilisateurs::SaisieProfilKeyPress(TObject*, char& key) {

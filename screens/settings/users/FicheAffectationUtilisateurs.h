@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/CheckLst.h"
 #include "platform/qt/ComCtrls.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -51,6 +52,12 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TQSbsSkinEdit* SaisieProfil = nullptr;
   TQSbsSkinButton* BtnNouveauProfil = nullptr;
   TQSbsSkinButton* BtnGenreProfil = nullptr;
+  // The selected profile's categories of rights and the rights of the
+  // selected category, each a box (disabled where the data half says so).
+  TListBox* ListeCategorie = nullptr;
+  TCheckListBox* ListeDroits = nullptr;
+  // The right (byte of the rights record) of each row of ListeDroits.
+  const std::vector<int>& DroitsAffiches() const { return droitsAffiches_; }
   // Assignments page.
   TListBox* ListeProfilsUtilEtUtil = nullptr;
   TQSbsSkinButton* BtnFermer = nullptr;
@@ -86,6 +93,11 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void BtnNouveauProfilClick(TObject* sender);
   void BtnGenreProfilClick(TObject* sender);
   void ListeProfilsKeyDown(TObject* sender, Word& key, TShiftState shift);
+  // A category chosen: its rights shown (the category is remembered across
+  // profiles, as the kind allows).
+  void ListeCategorieClick(TObject* sender);
+  // A right's box clicked: written with its cascades, then shown again.
+  void ListeDroitsClickCheck(TObject* sender);
   // The end of a drag on the assignments list, from row `depart` to row
   // `arrivee`; the same row is a click (below).
   void ListeProfilsUtilEtUtilDeplacer(int depart, int arrivee);
@@ -103,6 +115,10 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   Cardinal UtilisateurSelectionne() const;
   void ReselectionnerProfil(Cardinal numero);
   std::vector<Cardinal> profils_;  // the profiles page's rows
+  void AfficherCategories();
+  void AfficherDroits();
+  std::vector<int> categories_, droitsAffiches_;
+  int categorieMemorisee_ = 0;
   TListeUtilisateursAdmin liste_;
   std::vector<TLigneAffectation> affectations_;
   int ligneEnfoncee_ = -1;

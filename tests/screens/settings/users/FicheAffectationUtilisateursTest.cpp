@@ -333,3 +333,48 @@ TEST_F(FicheAffectationTest, TheProfilesPageCreatesRenamesSwitchesAndDeletes) {
   EXPECT_EQ(GroupesUtilisateurs->Genre, GenreGroupeAdministration);
   f->Free();
 }
+
+// The rights of a new profile: its seven categories; without the exclusive
+// use, placement is cleared and disabled; ticking the exclusive use enables
+// it, ticking placement writes it; unticking the exclusive use clears
+// placement too. A consultation profile shows five categories.
+TEST_F(FicheAffectationTest, TheRightsBoxesWriteTheProfilesRights) {
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  f->SaisieProfil->SetText("Surveillants");
+  f->BtnNouveauProfil->Cliquer();
+  ASSERT_TRUE(ChercherGroupeParNom("Surveillants"));
+  const Cardinal numero = GroupesUtilisateurs->Numero;
+  EXPECT_EQ(f->ListeCategorie->Items()->Count(), 7);
+  f->ListeCategorie->SetItemIndex(0);
+  f->ListeCategorieClick(f->ListeCategorie);
+  ASSERT_EQ(f->DroitsAffiches(), (std::vector<int>{0, 33, 34, 35, 37}));
+  auto rang = [&](int octet) {
+    for (std::size_t i = 0; i < f->DroitsAffiches().size(); ++i)
+      if (f->DroitsAffiches()[i] == octet) return Integer(i);
+    return Integer(-1);
+  };
+  auto droit = [&](int octet) {
+    TypeDroitsUtilisateur d{};
+    EXPECT_TRUE(LireDroitsProfil(numero, d));
+    return d[std::size_t(octet)] != 0;
+  };
+  if (f->ListeDroits->Checked(rang(0))) f->ListeDroits->ToggleClickCheck(rang(0));
+  EXPECT_FALSE(droit(0));
+  EXPECT_FALSE(droit(33));
+  EXPECT_FALSE(f->ListeDroits->ItemEnabled(rang(33)));
+  f->ListeDroits->ToggleClickCheck(rang(0));
+  EXPECT_TRUE(droit(0));
+  EXPECT_TRUE(f->ListeDroits->ItemEnabled(rang(33)));
+  f->ListeDroits->ToggleClickCheck(rang(33));
+  EXPECT_TRUE(droit(33));
+  f->ListeDroits->ToggleClickCheck(rang(0));
+  EXPECT_FALSE(droit(0));
+  EXPECT_FALSE(droit(33));  // the cascade
+  EXPECT_FALSE(f->ListeDroits->Checked(rang(33)));
+  // A consultation profile has five categories, the general one excepted.
+  f->BtnGenreProfil->Cliquer();
+  EXPECT_EQ(f->ListeCategorie->Items()->Count(), 5);
+  EXPECT_EQ(f->ListeCategorie->ItemIndex(), 0);  // the subjects' category
+  f->Free();
+}
