@@ -19,6 +19,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/Patience.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -230,6 +231,10 @@ void TFicheAffichagePlanningHebdomadaire::Terminer() {
 
 void TFicheAffichagePlanningHebdomadaire::Afficher(Cardinal ressource) {
   if (!Grille) return;
+  FairePatienter(TraduireCle("EcrAffPlanningMessageAttente"), [this, ressource] { DisposerSemaines(ressource); });
+}
+
+void TFicheAffichagePlanningHebdomadaire::DisposerSemaines(Cardinal ressource) {
   using namespace calculs_planning;
   ressource_ = ressource;
   const Byte genreRessource = ressource != 0 ? GenreRessourceNumero(ressource) : 0xFF;
@@ -303,7 +308,9 @@ void TFicheAffichagePlanningHebdomadaire::Afficher(Cardinal ressource) {
   if (enColonnes_) {
     Grille->SetTitreColonnes(*Liste(titresSemaines));
     Grille->SetTitreLignes(*Liste(titresPlaces));
+    Grille->SetVertCadreOrientation(90);  // the day names run down the line titles
   } else {
+    Grille->SetVertCadreOrientation(0);
     Grille->SetTitreLignes(*Liste(titresSemaines));
     Grille->SetTitreColonnes(*Liste(titresPlaces));
   }

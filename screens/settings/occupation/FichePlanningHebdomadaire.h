@@ -86,7 +86,8 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
   // Weeks as columns (the planning's days shown down).
   bool SemainesEnColonnes() const { return enColonnes_; }
 
-  // Shows a resource (0: none): its weeks laid out on the grid's lines.
+  // Shows a resource (0: none): its weeks laid out on the grid's lines,
+  // under the wait window.
   void Afficher(Cardinal ressource);
   void PanelPlanningHebdomadairePreResize();
   // The configuration dialog with both tabs; unless cancelled, the current
@@ -113,6 +114,7 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
   void FormCreate();
   void FormDestroy();
   void ActualiserBasculeCours();
+  void DisposerSemaines(Cardinal ressource);
   Cardinal ressource_ = 0;
   Byte genre_ = 0;
   bool sansNom_ = true;

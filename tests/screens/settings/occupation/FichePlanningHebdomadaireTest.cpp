@@ -29,6 +29,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -145,6 +146,7 @@ TEST_F(FichePlanningHebdomadaire, OneLinePerWeekBothWays) {
   EXPECT_FALSE(c->SemainesEnColonnes());
   EXPECT_EQ(g->RowCount(), 3);
   EXPECT_EQ(g->Orientation(), 1);
+  EXPECT_EQ(g->CadreLignes()->OrientationTexte(), 0);
   ASSERT_EQ(g->NombreJournees(), 3);
   for (Integer l = 0; l < 3; ++l) {
     EXPECT_EQ(g->RessourceJournee(l), base.Professeur);
@@ -189,6 +191,7 @@ TEST_F(FichePlanningHebdomadaire, OneLinePerWeekBothWays) {
   g = c->Grille;
   EXPECT_TRUE(c->SemainesEnColonnes());
   EXPECT_EQ(g->Orientation(), 2);
+  EXPECT_EQ(g->CadreLignes()->OrientationTexte(), 90);  // the day names written vertically
   EXPECT_EQ(g->ColCount(), 3);
   EXPECT_EQ(g->RowCount() % PlacesParJourGrille(), 0);
   EXPECT_EQ(g->NombreJournees(), 3);
@@ -203,7 +206,7 @@ TEST_F(FichePlanningHebdomadaire, OneLinePerWeekBothWays) {
 }
 
 // An empty domain: no line and no grid; no selection: the message instead
-// of the title and the button.
+// of the title and the button, laid out under the wait window.
 TEST_F(FichePlanningHebdomadaire, EmptyDomainAndNoSelection) {
   ParametresUtilisateur()->ModifierDomaineTravail(TypeDomaineHebdomadaire());
   TFicheAffichagePlanningHebdomadaire* c = Ouvrir();
@@ -212,7 +215,14 @@ TEST_F(FichePlanningHebdomadaire, EmptyDomainAndNoSelection) {
   EXPECT_FALSE(c->Grille->Visible());
   ParametresUtilisateur()->ModifierDomaineTravail(TypeDomaineHebdomadaire::Intervalle(2, 4));
   Selectionner(TypeListeProfesseurs, 0);
+  // The layout runs under the wait window.
+  std::vector<std::string> attentes;
+  hooks_.Replace(CrochetFairePatienter, [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  });
   c->Actualiser(1);
+  EXPECT_EQ(attentes, std::vector<std::string>{"EcrAffPlanningMessageAttente"});
   EXPECT_EQ(c->Ressource(), 0u);
   EXPECT_FALSE(c->Grille->Visible());
   EXPECT_FALSE(c->TitrePlanningHebdomadaire->Visible());
