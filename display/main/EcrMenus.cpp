@@ -43,6 +43,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSPopupMenu.h"
+#include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/HotesParametres.h"
 
 TFicheMenus* Menus = nullptr;
@@ -188,6 +189,25 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   LabelResolution->SetParent(SpeedPanel);
   LabelResolution->SetCaption("1024 * 768");
   LabelResolution->SetVisible(false);
+  LabelEtatServeur = new TLabel(this);
+  LabelEtatServeur->SetParent(SpeedPanel);
+  LabelEtatServeur->SetCaption("Serveur");
+  LabelEtatServeur->SetVisible(false);
+  auto panneauMasque = [this](const std::string& texte) {
+    auto* p = new TQSPanelArrondi(this);
+    p->SetParent(SpeedPanel);
+    p->SetCaption(texte);
+    p->SetVisible(false);
+    return p;
+  };
+  Btn1024 = panneauMasque("1024 * 768");
+  PanelDelaiAvantDeconnexion = panneauMasque("");
+  PanelDelaiAvantDeconnexion->SetHint("D\xE9lai d'inactivit\xE9 avant d\xE9" "connexion");
+  PanelModeExclusif = panneauMasque(TraduireCle("EcrMenusPanelMode"));
+  BtnModeFonctionnement = new TQSbsSkinButton(this);
+  BtnModeFonctionnement->SetParent(PanelModeExclusif);
+  BtnModeFonctionnement->SetCaption("Quitter le mode \"Usage exclusif\"");
+  AppliquerDonneesSkin(BtnModeFonctionnement, 0);
   TimerHeure = new TTimer(this);
   TimerHeure->SetInterval(1000);
   TimerHeure->SetOnTimer([this](TObject*) { MettreAJourHeure(); });
@@ -677,6 +697,8 @@ void TFicheMenus::TimerExceptionTimer() {
 
 void TFicheMenus::Appliquer(const TEtatsCommandes& etats) {
   ++applications_;
+  if (PanelModeExclusif) PanelModeExclusif->SetVisible(false);
+  if (BtnModeFonctionnement) BtnModeFonctionnement->SetVisible(false);
   for (const auto& [nom, etat] : etats.Items) {
     if (TQSFlatBoutonImage* b = Bouton(nom)) {
       if (etat.Visible) b->SetVisible(*etat.Visible);

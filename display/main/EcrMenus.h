@@ -33,6 +33,7 @@ class TQSFlatBoutonImage;
 class TQSMainMenu;
 class TQSPanelArrondi;
 class TQSPopupMenu;
+class TQSbsSkinButton;
 class TTimer;
 
 class TFicheMenus : public TComponent {
@@ -52,6 +53,12 @@ class TFicheMenus : public TComponent {
   TQSPanelArrondi* PanelHeure = nullptr;
   // Hidden: the main window's size, "width * height", kept as it changes.
   TLabel* LabelResolution = nullptr;
+  // Hidden status controls of the bar, with no command behind them: the
+  // server label, the resolution panel, the inactivity delay and the
+  // exclusive-use panel with its button (hidden again at each update).
+  TLabel* LabelEtatServeur = nullptr;
+  TQSPanelArrondi *Btn1024 = nullptr, *PanelDelaiAvantDeconnexion = nullptr, *PanelModeExclusif = nullptr;
+  TQSbsSkinButton* BtnModeFonctionnement = nullptr;
   TTimer* TimerHeure = nullptr;
 
   // The item of that name (nullptr when none).

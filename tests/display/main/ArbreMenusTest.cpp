@@ -37,6 +37,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSPopupMenu.h"
+#include "platform/qt/StdCtrls.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupSite.h"
 #include "platform/qt/Forms.h"
@@ -199,6 +200,11 @@ TEST_F(FicheMenusTest, TheBuiltMenusFollowTheTable) {
   EXPECT_FALSE(m->Item("CommandeInterne")->Enabled);
   EXPECT_EQ(m->Item("ChargerBaseDebut")->Enabled, UtilisateurConnecte);
   EXPECT_FALSE(m->PrintBtn->Enabled());
+  // The bar's status controls without a command stay hidden.
+  for (TControl* c : std::initializer_list<TControl*>{m->LabelEtatServeur, m->LabelResolution, m->Btn1024,
+                                                      m->PanelDelaiAvantDeconnexion, m->PanelModeExclusif})
+    EXPECT_FALSE(c->Visible());
+  EXPECT_EQ(m->PanelModeExclusif->Caption(), TraduireCle("EcrMenusPanelMode"));
 }
 
 // The full menu's image list holds the nineteen named pictures at their
