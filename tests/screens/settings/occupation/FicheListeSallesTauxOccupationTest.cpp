@@ -179,6 +179,24 @@ TEST_F(ListeTauxOccupation, SortColumnAndCriterion) {
   EXPECT_NE(CritereEcran(TypeListeTri::Professeurs), 52);
   ASSERT_NE(f->LigneDeDonnee(1), nullptr);
   EXPECT_EQ(f->LigneDeDonnee(1)->NumeroRessource, ressources_[1]);  // Bernard before Martin
+  // By the code column: Martin's code comes first.
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(XiLire(Ressources(), ressources_[i]));
+    EcrireChaineCourte(Ressources()->Code, 16, i == 0 ? "AA" : "ZZ");
+    ASSERT_TRUE(UniteRessources.Modifier());
+  }
+  f->ListeSallesTauxOccupation2->SetColonneTri(1, "ColProfCode");
+  f->TrierSurColonne();
+  const Byte parCode = CritereEcran(TypeListeTri::Professeurs);
+  EXPECT_NE(parCode, 52);
+  ASSERT_NE(f->LigneDeDonnee(1), nullptr);
+  EXPECT_EQ(f->LigneDeDonnee(1)->NumeroRessource, ressources_[0]);
+  ASSERT_NE(f->LigneDeDonnee(2), nullptr);
+  EXPECT_EQ(f->LigneDeDonnee(2)->NumeroRessource, ressources_[1]);
+  f->ListeSallesTauxOccupation2->SetColonneTri(1, "ColProfNom");
+  f->TrierSurColonne();
+  EXPECT_NE(CritereEcran(TypeListeTri::Professeurs), parCode);
+  EXPECT_EQ(f->LigneDeDonnee(1)->NumeroRessource, ressources_[1]);
   f->Free();
   EXPECT_EQ(CritereEcran(TypeListeTri::Professeurs), 52);
   FixerCritereEcran(TypeListeTri::Professeurs, avant);
