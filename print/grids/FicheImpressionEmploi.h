@@ -38,33 +38,18 @@
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/RegistreImpression.h"
 #include "print/grids/CibleMailEmploi.h"
+#include "print/grids/ControlesFichesImpressionGrille.h"
 #include "print/grids/ReglesEmploi.h"
 #include "print/publication/CiblePublication.h"
 #include "ui/skin/dialogs/OrdresArbre.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TImprimableEmploi;
-class TControl;
-class TEdit;
 class TImage;
-class TLabel;
 class TPanel;
-class TFrameImpDomaine;
-class TFrameImpGrilleChoixDonnees;
-class TFrameImpGrilleCible;
-class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
-class TFrameImpGrillePage;
 class TFrameImpEnTeteEmail;
-class TQSbsSkinButton;
-class TQSbsSkinComboBox;
-class TQSbsSkinPageControl;
-class TQSbsSkinTabSheet;
 class TQSSkinCustomDomaine;
-class TQSSkinGroupBox;
-class TQSSkinImpressionPrevi;
 class TQSSkinRadioButton;
-class TQSSkinTreeControl;
 
 struct TServicesImpressionEmploi {
   // The record numbers whose timetables the course display's print kind

@@ -22,25 +22,11 @@
 
 #include "print/framework/RapportZV.h"
 #include "print/framework/RegistreImpression.h"
+#include "print/grids/ControlesFichesImpressionGrille.h"
 #include "print/grids/ReglesOccupation.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TImprimableOccupation;
-class TControl;
-class TEdit;
-class TLabel;
-class TFrameImpDomaine;
-class TFrameImpGrilleChoixDonnees;
-class TFrameImpGrilleCible;
-class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
-class TFrameImpGrillePage;
-class TQSbsSkinButton;
-class TQSbsSkinComboBox;
-class TQSbsSkinPageControl;
-class TQSbsSkinTabSheet;
-class TQSSkinGroupBox;
-class TQSSkinImpressionPrevi;
 
 class TFicheImpressionOccupation : public TQSSkinFormImpression {
   Q_CLASS(TFicheImpressionOccupation, TQSSkinFormImpression)

@@ -20,26 +20,12 @@
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/RapportZV.h"
 #include "print/framework/RegistreImpression.h"
+#include "print/grids/ControlesFichesImpressionGrille.h"
 #include "print/grids/ReglesPlanning.h"
 #include "ui/skin/dialogs/OrdresArbre.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TImprimablePlanning;
-class TControl;
-class TEdit;
-class TFrameImpDomaine;
-class TFrameImpGrilleChoixDonnees;
-class TFrameImpGrilleCible;
-class TFrameImpGrilleDisposition;
-class TFrameImpGrillePresentation;
-class TFrameImpGrillePage;
-class TQSbsSkinButton;
-class TQSbsSkinComboBox;
-class TQSbsSkinPageControl;
-class TQSbsSkinTabSheet;
-class TQSSkinGroupBox;
-class TQSSkinImpressionPrevi;
-class TQSSkinTreeControl;
 
 class TFicheImpressionPlanning : public TQSSkinFormImpression {
   Q_CLASS(TFicheImpressionPlanning, TQSSkinFormImpression)
