@@ -8,6 +8,7 @@
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/ColonnesRessources.h"
@@ -199,6 +200,7 @@ TFicheListeProfesseur::TFicheListeProfesseur(TComponent* owner)
 bool TFicheListeProfesseur::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeProfesseurCliquez"), 16);
   ListeProfesseurs = ListeRessources;
+  AvecTitreFamille("ColProfFamille", GF_Professeur);
   DefinirColonnes();
   return true;
 }

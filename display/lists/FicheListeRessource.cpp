@@ -1,5 +1,7 @@
 #include "display/lists/FicheListeRessource.h"
 
+#include <algorithm>
+
 #include "data/courses/SupParco.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
@@ -7,13 +9,20 @@
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/MenuFamilles.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -78,6 +87,10 @@ void TFicheListeRessource::ConstruireListe(const std::string& libelleCreationCou
 }
 
 void TFicheListeRessource::AjouterColonne(const std::string& cle, Integer largeur, TRoutinesColonne r) {
+  if (!cleFamille_.empty() && cle == cleFamille_)
+    r.Entete = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+      DessinerTitreFamilleListe(liste, row, rect);
+    };
   if (!r.Entete) r.Entete = DessinTitre(CodeCatalogue(), cle);
   if (EnConsultation() && !ColonneToujoursEditable(cle)) r.Edition = nullptr;
   ListeRessources->AjouterColonne(cle, largeur, r.Entete, r.Creation, r.Donnee, r.Edition);
@@ -174,4 +187,84 @@ bool TFicheListeRessource::TerminerCreation() {
   RafraichirAffichageCourant(true, true, true, 0);
   RessourceEnSaisie = TFicheRessource{};
   return true;
+}
+
+// --- the family title -----------------------------------------------------------------------
+
+namespace {
+// The family button's panel and its picture button.
+constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
+}  // namespace
+
+void TFicheListeRessource::AvecTitreFamille(const std::string& cle, Byte genreFamille) {
+  cleFamille_ = cle;
+  genreFamille_ = genreFamille;
+  PanelBoutonFamille = new TPanel(this);
+  PanelBoutonFamille->SetParent(this);
+  PanelBoutonFamille->SetBevelOuter(bvNone);
+  PanelBoutonFamille->SetCaption("");
+  PanelBoutonFamille->SetParentColor(true);
+  PanelBoutonFamille->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
+  PanelBoutonFamille->SetVisible(false);
+  BoutonFamille = new TQSFlatBoutonImage(PanelBoutonFamille);
+  BoutonFamille->SetParent(PanelBoutonFamille);
+  BoutonFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
+  BoutonFamille->ChargerImage("choixFamille");
+  BoutonFamille->OnClick = [this](TObject*) { BoutonFamilleClick(); };
+  MenuFamillesListe = new TQSPopupMenu(this);
+  ListeRessources->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
+    ListeRessourcesMouseUp(bouton, x, y);
+  };
+  ListeRessources->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) {
+    PanelBoutonFamille->SetVisible(false);
+  };
+}
+
+void TFicheListeRessource::AppliquerColonnes(bool sansCatalogue) {
+  TFicheListe::AppliquerColonnes(sansCatalogue);
+  if (PanelBoutonFamille) PanelBoutonFamille->SetVisible(false);
+}
+
+void TFicheListeRessource::DessinerTitreFamilleListe(TOWKCustomList* liste, Integer row, TRect& rect) {
+  if (row != 0 || !PanelBoutonFamille) return;
+  // The title spans the heading rows above the creation line.
+  const bool creation = liste->OWKOptions().Contains(AvecCreation);
+  TRect r = rect;
+  for (Integer ligne = 1; ligne < liste->FixedRows() - (creation ? 1 : 0); ++ligne) r.Bottom += liste->HauteurLigne(ligne);
+  const Integer decalage = r.Bottom - r.Top >= 15 + HauteurPanelFamille
+                               ? 15
+                               : std::max<Integer>(0, (r.Bottom - r.Top - HauteurPanelFamille) / 2);
+  if (r.Right - r.Left < LargeurPanelFamille) {
+    PanelBoutonFamille->SetVisible(false);
+  } else {
+    const TPoint p = ScreenToClient(liste->ClientToScreen(TPoint{r.Left + 1, r.Top + decalage}));
+    if (PanelBoutonFamille->Left() != p.X || PanelBoutonFamille->Top() != p.Y)
+      PanelBoutonFamille->SetBounds(p.X, p.Y, LargeurPanelFamille, HauteurPanelFamille);
+    if (!PanelBoutonFamille->Visible()) {
+      PanelBoutonFamille->SetVisible(true);
+      PanelBoutonFamille->BringToFront();
+    }
+    r.Left += LargeurPanelFamille + 2;
+  }
+  std::string nom = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[genreFamille_]), genreFamille_);
+  if (Trim(nom).empty()) nom = TraduireCle("SupConstFamille1");
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetStyle(TFontStyles{fsBold});
+  DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 2);
+}
+
+void TFicheListeRessource::ListeRessourcesMouseUp(TMouseButton bouton, Integer x, Integer y) {
+  if (bouton != mbLeft || !ListeRessources || cleFamille_.empty()) return;
+  const TListCoord c = ListeRessources->CelluleEnPosition(x, y, ListeRessources->CalculerDimensions());
+  if (c.Y != 0 || c.X < 0) return;
+  if (ListeRessources->NomColonne(ListeRessources->NumeroColonneAffichee(c.X + 1)) != cleFamille_) return;
+  const TRect r = ListeRessources->RectangleCellule(c.X, 1);
+  AfficherMenuFamilles(MenuFamillesListe, genreFamille_, true,
+                       ListeRessources->Liste()->ClientToScreen(TPoint{r.Left, r.Top}), ListeRessources);
+}
+
+void TFicheListeRessource::BoutonFamilleClick() {
+  if (!PanelBoutonFamille) return;
+  AfficherMenuFamilles(MenuFamillesListe, genreFamille_, true,
+                       PanelBoutonFamille->ClientToScreen(TPoint{0, PanelBoutonFamille->Height()}), ListeRessources);
 }

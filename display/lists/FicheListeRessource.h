@@ -14,6 +14,9 @@
 #include "display/lists/FicheListe.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 
+class TPanel;
+class TPopupMenu;
+class TQSFlatBoutonImage;
 class TQSSkinPanelTitre;
 
 class TFicheListeRessource : public TFicheListe {
@@ -61,8 +64,22 @@ class TFicheListeRessource : public TFicheListe {
 
   Byte Genre() const { return genre_; }
 
+  // The catalogue applied; the family button hidden until drawn again.
+  void AppliquerColonnes(bool sansCatalogue) override;
+  // The family column's title (see AvecTitreFamille): the button at its
+  // left (hidden when the cell is narrower than it), then the name of the
+  // family the lists show for the tab, else "SupConstFamille1".
+  void DessinerTitreFamilleListe(TOWKCustomList* liste, Integer row, TRect& rect);
+  // The families menu at the family column's cell in row 1 (a left button
+  // released on its title), or under the button.
+  void ListeRessourcesMouseUp(TMouseButton bouton, Integer x, Integer y);
+  void BoutonFamilleClick();
+
   TQSSkinPanelTitre* PanelTitre = nullptr;
   TQSSkinListe* ListeRessources = nullptr;
+  TPanel* PanelBoutonFamille = nullptr;
+  TQSFlatBoutonImage* BoutonFamille = nullptr;
+  TPopupMenu* MenuFamillesListe = nullptr;
 
   // The heading of a column in the header row: the catalogue's long title
   // when it fits in the cell less 10 pixels, else its short one; bold, centred.
@@ -79,8 +96,14 @@ class TFicheListeRessource : public TFicheListe {
   // when it reacts in every mode, its heading the catalogue's when it has
   // none of its own.
   void AjouterColonne(const std::string& cle, Integer largeur, TRoutinesColonne routines);
+  // The column `cle` gets the family title, its button and the families
+  // menu of family kind `genreFamille` (also the tab kind whose shown
+  // family it names). Called after ConstruireListe, before the columns.
+  void AvecTitreFamille(const std::string& cle, Byte genreFamille);
 
  private:
   Byte genre_;
   std::string refusCreation_;
+  std::string cleFamille_;
+  Byte genreFamille_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "data/resources/Sites.h"
 #include "data/resources/SupLibelles.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
@@ -186,6 +187,7 @@ TFicheListeSalle::TFicheListeSalle(TComponent* owner)
 bool TFicheListeSalle::Construire() {
   ConstruireListe(TraduireCle("SupConstNouvelle1"), TraduireCle("EcrListeSalleCliquez"), 19);
   ListeSalles = ListeRessources;
+  AvecTitreFamille("ColSalleFamille", GF_Salle);
   DefinirColonnes();
   return true;
 }

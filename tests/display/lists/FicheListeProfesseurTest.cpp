@@ -20,6 +20,11 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "support/HookGuard.h"
+#include "data/resources/SupFamilles.h"
+#include "display/lists/MenuFamilles.h"
+#include "platform/qt/Menus.h"
+#include "ui/skin/EcrTaill.h"
+#include "viewmodel/EtatListes.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
@@ -236,6 +241,52 @@ TEST_F(FicheListeProfesseurTest, TheCivilityIsPickedInTheSelectionDialog) {
   l->Liste()->ModeInteraction = ModeListeNormal;
   EXPECT_EQ(touche, tvRetour);
   EXPECT_EQ(titres.size(), 2u);
+}
+
+// The family column's title: its button drawn at the cell's left; a left
+// click on the title pops the teachers' families menu up; a family chosen
+// becomes the one the teachers show; the catalogue applied hides the button.
+TEST_F(FicheListeProfesseurTest, TheFamilyTitleOpensTheFamiliesMenu) {
+  gardes.Keep(FamilleAfficheeParGenre);
+  gardes.Keep(ModeTravail);
+  ModeTravail = ModeModification;
+  const bool table = !UniteFamilles.Existe();
+  if (table) CreerTableFamilles();
+  ASSERT_TRUE(CreerFamille(GF_Professeur, "Aile"));
+  ASSERT_TRUE(CreerFamille(GF_Professeur, "Batiment"));
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 4;
+  taille.IndiceLargeur = 3;
+  taille.HauteurLigne = 19;
+  taille.TaillePolice = 9;
+  TRect rectangle{0, 0, 900, 300};
+  cadre->Positionner(taille, rectangle);
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  ASSERT_TRUE(l->ColonneAffichee("ColProfFamille"));
+  l->Liste()->Repaint();
+  Application->ProcessMessages();
+  EXPECT_TRUE(cadre->PanelBoutonFamille->Visible());
+  const Integer colonne = l->Liste()->PositionColonne("ColProfFamille") - 1;
+  const TRect titre = l->RectangleCellule(colonne, 0);
+  std::vector<std::string> menus;
+  gardes.Replace(PopupMenuChoiceHook, [&](TPopupMenu* m, TPoint) -> TMenuItem* {
+    std::string textes;
+    for (Integer i = 0; i < m->Items()->Count(); ++i) textes += m->Items()->Items(i)->Caption + ";";
+    menus.push_back(textes);
+    return m->Items()->Items(2);
+  });
+  l->OnMouseUp(l, mbLeft, TShiftState{}, titre.Left + 30, titre.Top + 4);
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0], "SupConstNouveau1;Aile;Batiment;");
+  EXPECT_EQ(FamilleAfficheeParGenre[GF_Professeur], 2u);
+  cadre->BoutonFamilleClick();
+  EXPECT_EQ(menus.size(), 2u);
+  cadre->AppliquerColonnes(true);
+  EXPECT_FALSE(cadre->PanelBoutonFamille->Visible());
+  if (table) LibererTableFamilles();
 }
 
 }  // namespace fiche_liste_professeur_test
