@@ -37,7 +37,7 @@ enum TTraitementCouleur : Byte { Tc_Originale, Tc_Contrastee, Tc_Correspondante 
 // character of TexteDomaine per cell.
 enum : Byte { Ocd_Nombres = 1, Ocd_Rect3d = 2, Ocd_Textes = 4 };
 
-using TCelluleEvent = std::function<void(TObject* sender, Integer cellule)>;
+using TCelluleDomaineEvent = std::function<void(TObject* sender, Integer cellule)>;
 using TCelluleTexteEvent = std::function<std::string(TObject* sender, Integer cellule)>;
 using TCelluleCouleurEvent = std::function<TColor(TObject* sender, Integer cellule)>;
 using TRequetePeriodeEvent = std::function<bool(TObject* sender, Integer semaine)>;
@@ -258,11 +258,11 @@ class TQSSkinCustomDomaine : public TPanel, public ISkinnable {
   // ---- Events ----
   TNotifyEvent SurPreModificationDomaine, SurPostModificationDomaine, SurModificationLibelle,
       SurSaisieValeurHorsInterval;
-  TCelluleEvent SurCelluleMouseMove, OnDblClickCellule;
+  TCelluleDomaineEvent SurCelluleMouseMove, OnDblClickCellule;
   TCelluleTexteEvent SurAccederInfoFantome, SurAccederValeurCellule;
   TCelluleCouleurEvent SurCouleurCelluleActive, SurCouleurCelluleInerte, SurAccederCouleurPeriode;
   TCelluleTexteEvent SurAccederNomPeriode, SurAccederAbreviationPeriode;
-  TCelluleEvent SurCreationPeriode, SurSelectionPeriode;
+  TCelluleDomaineEvent SurCreationPeriode, SurSelectionPeriode;
   TModificationPeriodeEvent SurModificationPeriode;
   TSuppressionPeriodeEvent SurSuppressionPeriode;
   TRequetePeriodeEvent SurRequeteCreationPeriode, SurRequeteModificationPeriode, SurRequeteSuppressionPeriode;

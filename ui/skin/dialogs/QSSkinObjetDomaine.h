@@ -110,7 +110,7 @@ class TQSSkinObjetDomaine : public TQSCustomPanelArrondi, public ISkinnable {
   TypeBooleanNotifyEvent SurClickValider, SurClickAnnuler;
   TypeBoutonClickEvent SurClickBoutonDomaine;
   TCelluleTexteEvent SurAccederInfoFantome;
-  TCelluleEvent SurCelluleMouseMove;
+  TCelluleDomaineEvent SurCelluleMouseMove;
   TCelluleCouleurEvent SurCouleurCelluleInerte, SurCouleurCelluleActive;
   void SetSurClickInfoDomaine(TypeInfoDomaineEvent e);
   void SetSurClickBoutonCloturer(TypeInfoDomaineEvent e);
