@@ -52,6 +52,7 @@
 #include "application/ReglagesUtilisateur_p.h"
 #include "application/SupNetBase.h"
 #include "data/courses/SupTauxOccupation.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupVisibilite.h"
@@ -425,12 +426,23 @@ void ReinitialiserVisibilites() {
 
 // Every record gets its visibility: the preferences of the profiles first,
 // then the students, the services, the resources and the subjects.
+// The records made here are the defaults the settings did not hold (a new
+// base, a user's first opening, an older settings file): made again alike
+// at every reading, they change nothing the user did and leave the session
+// unmodified. Converting older students' visibility still marks it.
 void AppliquerVisibilites(const TypeVersionBase& version) {
-  InitialiserPreferencesVisibilite();
-  if (VisibilitesEleves) CreerVisibilitesEleves();
-  ServicesReglagesUtilisateur.CalculerOrdreColonnesServices();
-  if (VisibilitesRessources) CreerVisibilitesRessources();
-  if (VisibilitesMatieres) CreerVisibilitesMatiereManquantes();
+  {
+    struct TSansMarque {
+      THook<void()> garde = SignalerModificationHook;
+      TSansMarque() { SignalerModificationHook = nullptr; }
+      ~TSansMarque() { SignalerModificationHook = garde; }
+    } sansMarque;
+    InitialiserPreferencesVisibilite();
+    if (VisibilitesEleves) CreerVisibilitesEleves();
+    ServicesReglagesUtilisateur.CalculerOrdreColonnesServices();
+    if (VisibilitesRessources) CreerVisibilitesRessources();
+    if (VisibilitesMatieres) CreerVisibilitesMatiereManquantes();
+  }
   if (Avant(version, 6, 0, 6)) ServicesReglagesUtilisateur.ConvertirAncienneVisibiliteEleves();
 }
 

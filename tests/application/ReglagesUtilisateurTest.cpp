@@ -11,13 +11,18 @@
 #include "application/ReglagesUtilisateur.h"
 #include "application/SupNetBase.h"
 #include "data/courses/SupTauxOccupation.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "framework/JeuxCouleurs.h"
+#include "database/RecordStore.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
 #include "netlib/FichierReseau.h"
+#include "netlib/FichierUtilisateurs.h"
 #include "netlib/NetBase.h"
 #include "netlib/Session.h"
 #include "platform/ByteOrder.h"
@@ -518,6 +523,40 @@ TEST_F(ReglagesUtilisateurTest, FichierDeLUtilisateurACoteDeLaBase) {
   }
   EXPECT_EQ(V().EffectifClasseParDefaut, 28);
   LibererNetBases();
+}
+
+// A settings block without the list-reduction preferences (a new base's,
+// a user's first): the reading makes every profile's and the supervisor's
+// default, which the user did not change, so the base stays unmodified.
+TEST_F(ReglagesUtilisateurTest, PreferencesParDefautDeLaLectureNeModifientPasLaBase) {
+  hooks_.Keep(SignalerModificationHook);
+  hooks_.Keep(DefinirModeTravailHook);
+  hooks_.Keep(RestaurerModeTravailHook);
+  const Cardinal baseAvant = NumeroBaseCourante;
+  LibererTablesUtilisateurs();
+  NomFichierUtilisateurs.clear();
+  InitialiserBaseUtilisateurs("");
+  InstallerModeTravail();
+  ChargerBaseUtilisateurs(nullptr, nullptr);
+  ASSERT_TRUE(ChercherProfilServeurParNom("Bidon"));
+  NumeroBaseCourante = ProfilsServeurs->Numero;
+  CodeUtilisateurConnecte = CodeSuperviseur;
+  CreerTablePreferencesVisibilite();
+  const std::vector<Byte> sansPreferences = Ecrire();
+  Integer marques = 0;
+  SignalerModificationHook = [&marques] { ++marques; };
+  ASSERT_TRUE(Lire(sansPreferences));
+  EXPECT_GT(XiNombreFiches(PreferencesVisibilite), 1);
+  EXPECT_EQ(marques, 0);
+  // A change the user makes still marks it.
+  ASSERT_TRUE(ChercherUtilisateurParCode(CodeSuperviseur));
+  ASSERT_TRUE(AllerPreferenceVisibilite(PreferenceUtilisateur));
+  ModifierPreferenceVisibilite(0);
+  EXPECT_EQ(marques, 1);
+  LibererTablePreferencesVisibilite();
+  LibererTablesUtilisateurs();
+  CodeUtilisateurConnecte.clear();
+  NumeroBaseCourante = baseAvant;
 }
 
 }  // namespace

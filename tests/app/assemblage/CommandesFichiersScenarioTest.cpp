@@ -28,7 +28,9 @@
 #include "display/main/FicheRechercherBase.h"
 #include "display/main/FicheEnvoiBaseAssistance.h"
 #include "application/EnvoiAssistance.h"
+#include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "netlib/Session.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ListView.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -204,15 +206,12 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
     };
     EXPECT_EQ(grille(), (std::vector<Integer>{8, 32, 5}));
     EXPECT_FALSE(FichierOWK().Modifie());
-    ASSERT_TRUE(LireLaBase(neuve));
-    EXPECT_EQ(grille(), (std::vector<Integer>{8, 32, 5}));
-    // The first reading makes the users' list-reduction preferences the
-    // new base was written without, and marks it modified; once saved it
-    // opens unmodified.
-    ASSERT_TRUE(EnregistrerBase());
+    // Read again at once: the users' list-reduction preferences the new
+    // base was written without are made on reading, and leave it unmodified.
     ASSERT_TRUE(LireLaBase(neuve));
     EXPECT_EQ(grille(), (std::vector<Integer>{8, 32, 5}));
     EXPECT_FALSE(FichierOWK().Modifie());
+    EXPECT_FALSE(NetBaseNumero(NumeroNetBaseCourante)->Session()->Modifiee());
   }
 
   // The base search over the test's folder: the bases found are listed,
@@ -237,8 +236,10 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
     });
     Menus->Executer("RechercherBaseClick", Menus->Item("RechercherBase"));
     std::sort(trouves.begin(), trouves.end());
-    // The saves left each base's former version beside it.
-    EXPECT_EQ(trouves, (std::vector<std::string>{"Lycee.SMP", "Lycee_ancien.SMP", "Neuve.SMP", "Neuve_ancien.SMP"}));
+    // The new base, closed with its creation unsaved, was saved and left its
+    // former version beside it; the school's base, opened and never changed,
+    // was never saved.
+    EXPECT_EQ(trouves, (std::vector<std::string>{"Lycee.SMP", "Neuve.SMP", "Neuve_ancien.SMP"}));
     EXPECT_TRUE(ouvrable);
     EXPECT_EQ(FichierOWK().NomFichier(), ouverte);
   }
