@@ -145,6 +145,7 @@ bool TEcranPrincipal::ActiverObjetAffichage(TObjetAffichage* objet) {
 }
 
 void TEcranPrincipal::ControleOngletsQueryPageActivate(bool& activer) {
+  if (LogoAffiche && LogoAffiche()) return;
   if (CrochetSaisieEnPlaceEnCours()) {
     DrapeauxSaisie |= DS_Annule;
     activer = false;

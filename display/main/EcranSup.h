@@ -69,6 +69,9 @@ class TEcranPrincipal : public TForm, public IEcranPrincipal {
   // Told of each change of base state (true: a base is loaded): the menus
   // module's print and save buttons.
   std::function<void(bool charge)> SurEtatBase;
+  // Whether the home logo is shown (nullptr: no logo). While it is, the tab
+  // strip's activation check leaves its answer as it stands.
+  std::function<bool()> LogoAffiche;
   // The main work group ("PRINCIPAL"), owned by the window.
   TGroupeDeTravailClientGraphiqueZV* Groupe() const { return groupe_; }
 

@@ -127,6 +127,10 @@ TEcranPrincipal* CreerEcranPrincipal() {
   ecran->SurEtatBase = [](bool charge) {
     if (TFicheLogo* l = Logo()) l->PanelLogo->SetVisible(!charge);
   };
+  ecran->LogoAffiche = [] {
+    TFicheLogo* l = Logo();
+    return l && l->PanelLogo->Visible();
+  };
   if (auto* a = dynamic_cast<TApplicationClientGraphique*>(ObjetApplication())) {
     a->MenusExistent = [] { return Menus != nullptr; };
     a->CommandeMenu = [](const std::string& commande) { return Menus ? Menus->Item(commande) : nullptr; };

@@ -3,7 +3,8 @@
 // gives the strip, the full menu and the user's last display, replaced when
 // the establishment's options hide it; closing the window on a modified
 // base asks whether to save; the pictures are valid PNG files. The home logo
-// shows while no base is loaded; the about command opens the about box.
+// shows while no base is loaded, and the strip's activation check leaves its
+// answer alone meanwhile; the about command opens the about box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +138,32 @@ TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
   EXPECT_TRUE(ecran->CloseQuery());
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_FALSE(FichierOWK().Charge());
+}
+
+// While the home logo shows, the strip's activation check leaves its answer
+// as it stands, even during an in-place entry; with a base loaded, the entry
+// refuses the change and is told to end.
+TEST_F(EcranPrincipalScenario, TheStripsActivationCheckIsLeftAloneWhileTheLogoShows) {
+  hooks.Keep(DrapeauxSaisie);
+  hooks.Replace(CrochetSaisieEnPlaceEnCours, [] { return true; });
+  const auto demander = [this](bool avant) {
+    bool activer = avant;
+    ecran->ControleOnglets->OnQueryPageActivate(ecran->ControleOnglets, nullptr, activer);
+    return activer;
+  };
+  DrapeauxSaisie = 0;
+  EXPECT_TRUE(demander(true));
+  EXPECT_FALSE(demander(false));
+  EXPECT_EQ(DrapeauxSaisie, 0);
+
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  EXPECT_FALSE(demander(true));
+  EXPECT_EQ(DrapeauxSaisie & DS_Annule, DS_Annule);
+  DrapeauxSaisie = 0;
+  hooks.Replace(CrochetSaisieEnPlaceEnCours, [] { return false; });
+  EXPECT_TRUE(demander(true));
+  EXPECT_EQ(DrapeauxSaisie, 0);
 }
 
 // The menus' idle update with a base open: the save button follows the
