@@ -73,6 +73,7 @@ bool AffichageCoursDeRessourceActif = false;
 bool AffichageServicesActif = false;
 bool AffichageTauxOccupationActif = false;
 bool SaisieQuotiteActive = false;
+bool ObjetDomaineARafraichir = false;
 
 void ReinitialiserEtatListes() {
   for (TypeInfosListe& i : InfosListes) {
@@ -92,6 +93,6 @@ void ReinitialiserEtatListes() {
   EleveEnSaisie = TFicheEleve{};
   for (bool* drapeau : {&AffichageGrilleActif, &AffichagePlanningActif, &AffichagePlanningHebdomadaireActif,
                         &AffichageCoursDeRessourceActif, &AffichageServicesActif, &AffichageTauxOccupationActif,
-                        &SaisieQuotiteActive})
+                        &SaisieQuotiteActive, &ObjetDomaineARafraichir})
     *drapeau = false;
 }

@@ -98,6 +98,11 @@ extern bool AffichageCoursDeRessourceActif;
 extern bool AffichageServicesActif;
 extern bool AffichageTauxOccupationActif;
 extern bool SaisieQuotiteActive;
+// Set by a list whose selection changes what the main window's period
+// selector shows (the apprentice-centre teachers list, by the base's
+// option): the menus' next idle update refreshes the selector even when
+// nothing else it reads changed, then clears the mark.
+extern bool ObjetDomaineARafraichir;
 
 // Everything back as at start-up: every list the default one, selections
 // freed, no list shown, the options and families at their defaults, the

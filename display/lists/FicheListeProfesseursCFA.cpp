@@ -298,6 +298,11 @@ bool TFicheListeProfesseursCFA::ColonneToujoursEditable(const std::string& cle) 
 
 bool TFicheListeProfesseursCFA::DroitModification() const { return DroitModifierProf(); }
 
+void TFicheListeProfesseursCFA::RendreCourant(Cardinal element) {
+  TFicheListeRessource::RendreCourant(element);
+  ObjetDomaineARafraichir = ParametresBase() && ParametresBase()->CFA();
+}
+
 // --- the summary's settings ------------------------------------------------------------------
 
 TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(TComponent* owner) : TQSSkinFormArrondie(owner) {

@@ -40,6 +40,9 @@ class TFicheListeProfesseursCFA : public TFicheListeRessource {
   bool DroitModification() const override;
   void AppliquerColonnes(bool sansCatalogue) override;
   void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
+  // The teacher made current, and the period selector marked for refresh
+  // when the base manages an apprentice centre.
+  void RendreCourant(Cardinal element) override;
 
   // The summary's settings dialog, then the columns rebuilt and the list
   // refreshed.

@@ -570,7 +570,10 @@ void TFicheMenus::ActualiserObjetDomaine() {
   lecture.Timer = TimerException->Enabled();
   lecture.Lignes = n;
   lecture.Couleur = ParametresUtilisateur()->Valeurs().CouleurPeriodes;
-  if (derniereLecture_ && *derniereLecture_ == lecture) return;
+  // A list may ask for a refresh though nothing read here changed.
+  const bool demande = ObjetDomaineARafraichir;
+  ObjetDomaineARafraichir = false;
+  if (!demande && derniereLecture_ && *derniereLecture_ == lecture) return;
   derniereLecture_ = std::make_shared<TLectureObjetDomaine>(lecture);
 
   // The apprentice-centre legend, on its way in or out.

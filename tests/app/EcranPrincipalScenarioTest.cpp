@@ -167,7 +167,8 @@ TEST_F(EcranPrincipalScenario, TheStripsActivationCheckIsLeftAloneWhileTheLogoSh
 }
 
 // The menus' idle update with a base open: the save button follows the
-// session's changes, and when an option hides the current display the tabs'
+// session's changes, a list's request to refresh the period selector is
+// taken, and when an option hides the current display the tabs'
 // state tests move the window to the nearest accessible one.
 TEST_F(EcranPrincipalScenario, TheIdleUpdateFollowsTheBaseAndTheTabsStateTests) {
   hooks.Keep(ParametresEtablissement.GestionParEleves);
@@ -175,6 +176,11 @@ TEST_F(EcranPrincipalScenario, TheIdleUpdateFollowsTheBaseAndTheTabsStateTests) 
   ASSERT_TRUE(LireLaBase(NomBase()));
   Menus->ActualiserCommandes();
   EXPECT_EQ(Menus->SaveBtn->Enabled(), FicheGlobales->BaseModifiee());
+  // A list's request to refresh the period selector is taken and cleared.
+  hooks.Keep(ObjetDomaineARafraichir);
+  ObjetDomaineARafraichir = true;
+  Menus->ActualiserCommandes();
+  EXPECT_FALSE(ObjetDomaineARafraichir);
   EXPECT_TRUE(Menus->Item("MenuEtat")->Visible);
   FicheGlobales->SignalerModification();
   Menus->ActualiserCommandes();

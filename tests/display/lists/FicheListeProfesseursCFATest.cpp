@@ -3,7 +3,8 @@
 // without configuration button, the statutory base's and the summary's
 // columns under their bands, the summary's annual-base choice and its
 // settings dialog taking a column away at once, the entries kept in
-// consultation, and the render checked by pngcheck.
+// consultation, the period selector marked for refresh by a selection, and
+// the render checked by pngcheck.
 #include "display/lists/FicheListeProfesseursCFA.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "ListeEssai.h"
 #include "QtTestSupport.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
 #include "database/RecordStore.h"
@@ -188,6 +190,25 @@ TEST_F(FicheListeProfesseursCFATest, TheStatusIsPickedThenConfirmed) {
   }
   ASSERT_EQ(places.size(), 3u);
   EXPECT_EQ(hotes.confirmations.back(), "SupConstConfirmez-vous_cette_modification_?6");
+}
+
+// A change of selection asks the menus to refresh the period selector
+// exactly when the base manages an apprentice centre.
+TEST_F(FicheListeProfesseursCFATest, TheSelectionMarksThePeriodSelectorByTheCentresOption) {
+  gardes.Keep(ObjetDomaineARafraichir);
+  const bool avant = ParametresBase()->CFA();
+  Creer("CFASUIVIHEBDO");
+  TQSSkinListe* l = cadre->ListeProfesseursCFA;
+  for (const bool cfa : {true, false}) {
+    ParametresBase()->ModifierActivationCFA(cfa);
+    ObjetDomaineARafraichir = !cfa;
+    l->SelectionnerLigne(1);
+    ASSERT_TRUE(l->SurSelection);
+    l->SurSelection(l);
+    EXPECT_EQ(ObjetDomaineARafraichir, cfa) << cfa;
+  }
+  ParametresBase()->ModifierActivationCFA(avant);
+  ParametresBase()->MarquerModifie(false);
 }
 
 TEST_F(FicheListeProfesseursCFATest, TheSummarysRender) {
