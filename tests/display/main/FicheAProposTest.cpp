@@ -18,6 +18,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
+#include "ui/controls/ImagesRessources.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinCadreEditeur.h"
 
@@ -161,6 +162,30 @@ TEST(LogoAccueil, ThePanelMovesOntoTheWindowAndFollowsTheRuleAsItResizes) {
   EXPECT_TRUE(logo->Logo->Stretch());
   EXPECT_EQ(logo->Logo->BoundsRect(), TRect(0, 0, 400, 150));
   RenduVerifie(fenetre.get(), "logo_etire");
+}
+
+// The program's own pictures, as built and shipped: the about box's PNG
+// and the home logo's JPEG load at their drawn sizes, not as placeholders.
+TEST(LogoAccueil, TheShippedPicturesLoadAtTheirSizes) {
+  const std::string dossier = QUILLON_DOSSIER_IMAGES;
+  setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+  struct Cas {
+    TGraphicClass classe;
+    const char* nom;
+    Integer largeur, hauteur;
+  } const cas[] = {{TQSPngObject::StaticClass(), "APropos_ZVMonoposte", 329, 119},
+                   {TJPEGImage::StaticClass(), "AccueilZVMonoposte", 640, 480}};
+  for (const Cas& c : cas) {
+    std::unique_ptr<TGraphic> image(ChargerImageRessource(c.classe, c.nom));
+    ASSERT_NE(image, nullptr) << c.nom;
+    EXPECT_EQ(image->Width(), c.largeur) << c.nom;
+    EXPECT_EQ(image->Height(), c.hauteur) << c.nom;
+  }
+  std::unique_ptr<TForm> fenetre(NewForm<TForm>());
+  fenetre->SetBounds(0, 0, 200, 100);
+  std::unique_ptr<TFicheLogo> logo(new TFicheLogo(nullptr, fenetre.get()));
+  EXPECT_EQ(logo->Logo->Picture()->Width(), 640);
+  unsetenv("QUILLON_SHARE_DIR");
 }
 
 }  // namespace fiche_apropos_test
