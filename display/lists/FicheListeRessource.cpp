@@ -225,8 +225,8 @@ void TFicheListeRessource::AppliquerColonnes(bool sansCatalogue) {
   if (PanelBoutonFamille) PanelBoutonFamille->SetVisible(false);
 }
 
-void TFicheListeRessource::DessinerTitreFamilleListe(TOWKCustomList* liste, Integer row, TRect& rect) {
-  if (row != 0 || !PanelBoutonFamille) return;
+void DessinerTitreFamilleColonne(const TControl& hote, TPanel* panneau, TOWKCustomList* liste, TRect& rect,
+                                 Byte genre) {
   // The title spans the heading rows above the creation line.
   const bool creation = liste->OWKOptions().Contains(AvecCreation);
   TRect r = rect;
@@ -235,22 +235,27 @@ void TFicheListeRessource::DessinerTitreFamilleListe(TOWKCustomList* liste, Inte
                                ? 15
                                : std::max<Integer>(0, (r.Bottom - r.Top - HauteurPanelFamille) / 2);
   if (r.Right - r.Left < LargeurPanelFamille) {
-    PanelBoutonFamille->SetVisible(false);
+    panneau->SetVisible(false);
   } else {
-    const TPoint p = ScreenToClient(liste->ClientToScreen(TPoint{r.Left + 1, r.Top + decalage}));
-    if (PanelBoutonFamille->Left() != p.X || PanelBoutonFamille->Top() != p.Y)
-      PanelBoutonFamille->SetBounds(p.X, p.Y, LargeurPanelFamille, HauteurPanelFamille);
-    if (!PanelBoutonFamille->Visible()) {
-      PanelBoutonFamille->SetVisible(true);
-      PanelBoutonFamille->BringToFront();
+    const TPoint p = hote.ScreenToClient(liste->ClientToScreen(TPoint{r.Left + 1, r.Top + decalage}));
+    if (panneau->Left() != p.X || panneau->Top() != p.Y)
+      panneau->SetBounds(p.X, p.Y, LargeurPanelFamille, HauteurPanelFamille);
+    if (!panneau->Visible()) {
+      panneau->SetVisible(true);
+      panneau->BringToFront();
     }
     r.Left += LargeurPanelFamille + 2;
   }
-  std::string nom = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[genreFamille_]), genreFamille_);
+  std::string nom = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[genre]), genre);
   if (Trim(nom).empty()) nom = TraduireCle("SupConstFamille1");
   TCanvas* c = liste->Canvas();
   c->Font()->SetStyle(TFontStyles{fsBold});
   DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 2);
+}
+
+void TFicheListeRessource::DessinerTitreFamilleListe(TOWKCustomList* liste, Integer row, TRect& rect) {
+  if (row != 0 || !PanelBoutonFamille) return;
+  DessinerTitreFamilleColonne(*this, PanelBoutonFamille, liste, rect, genreFamille_);
 }
 
 void TFicheListeRessource::ListeRessourcesMouseUp(TMouseButton bouton, Integer x, Integer y) {

@@ -107,3 +107,11 @@ class TFicheListeRessource : public TFicheListe {
   std::string cleFamille_;
   Byte genreFamille_ = 0;
 };
+
+// A family column's title in row 0 (spanning the heading rows above the
+// creation line): the family button's panel placed at the cell's left in
+// `hote`'s coordinates (hidden when the cell is narrower than it), then the
+// name of the family the lists show for `genre` in bold, else
+// "SupConstFamille1".
+void DessinerTitreFamilleColonne(const TControl& hote, TPanel* panneau, TOWKCustomList* liste, TRect& rect,
+                                 Byte genre);

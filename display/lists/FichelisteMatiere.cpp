@@ -332,30 +332,7 @@ void TFichelisteMatiere::AppliquerColonnes(bool sansCatalogue) {
 
 void TFichelisteMatiere::DessinerTitreFamille(TOWKCustomList* liste, Integer row, TRect& rect) {
   if (row != 0 || !PanelBtnFamille) return;
-  // The title spans the heading rows above the creation line.
-  const bool creation = liste->OWKOptions().Contains(AvecCreation);
-  TRect r = rect;
-  for (Integer ligne = 1; ligne < liste->FixedRows() - (creation ? 1 : 0); ++ligne) r.Bottom += liste->HauteurLigne(ligne);
-  const Integer decalage = r.Bottom - r.Top >= 15 + HauteurPanelFamille
-                               ? 15
-                               : std::max<Integer>(0, (r.Bottom - r.Top - HauteurPanelFamille) / 2);
-  if (r.Right - r.Left < LargeurPanelFamille) {
-    PanelBtnFamille->SetVisible(false);
-  } else {
-    const TPoint p = ScreenToClient(liste->ClientToScreen(TPoint{r.Left + 1, r.Top + decalage}));
-    if (PanelBtnFamille->Left() != p.X || PanelBtnFamille->Top() != p.Y)
-      PanelBtnFamille->SetBounds(p.X, p.Y, LargeurPanelFamille, HauteurPanelFamille);
-    if (!PanelBtnFamille->Visible()) {
-      PanelBtnFamille->SetVisible(true);
-      PanelBtnFamille->BringToFront();
-    }
-    r.Left += LargeurPanelFamille + 2;
-  }
-  std::string nom = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[GF_Matiere]), GF_Matiere);
-  if (Trim(nom).empty()) nom = TraduireCle("SupConstFamille1");
-  TCanvas* c = liste->Canvas();
-  c->Font()->SetStyle(TFontStyles{fsBold});
-  DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 2);
+  DessinerTitreFamilleColonne(*this, PanelBtnFamille, liste, rect, GF_Matiere);
 }
 
 void TFichelisteMatiere::ListeMatieresMouseUp(TMouseButton bouton, Integer x, Integer y) {

@@ -341,32 +341,7 @@ void TFicheListeClasse::RendreCourant(Cardinal element) {
 
 void TFicheListeClasse::DessinerTitreFamille(TOWKCustomList* liste, Integer, Integer row, TRect& rect) {
   if (row != 0) return;
-  // The title spans the heading rows above the creation line.
-  const bool creation = liste->OWKOptions().Contains(AvecCreation);
-  TRect r = rect;
-  for (Integer ligne = 1; ligne < liste->FixedRows() - (creation ? 1 : 0); ++ligne) r.Bottom += liste->HauteurLigne(ligne);
-  // The button sits 15 pixels down the cell, or in its middle when the
-  // cell is not that high.
-  const Integer decalage = r.Bottom - r.Top >= 15 + HauteurPanelFamille
-                               ? 15
-                               : std::max<Integer>(0, (r.Bottom - r.Top - HauteurPanelFamille) / 2);
-  if (r.Right - r.Left < LargeurPanelFamille) {
-    PanelBtnFamille->SetVisible(false);
-  } else {
-    const TPoint p = PanelListeClasses->ScreenToClient(liste->ClientToScreen(TPoint{r.Left + 1, r.Top + decalage}));
-    if (PanelBtnFamille->Left() != p.X || PanelBtnFamille->Top() != p.Y)
-      PanelBtnFamille->SetBounds(p.X, p.Y, LargeurPanelFamille, HauteurPanelFamille);
-    if (!PanelBtnFamille->Visible()) {
-      PanelBtnFamille->SetVisible(true);
-      PanelBtnFamille->BringToFront();
-    }
-    r.Left += LargeurPanelFamille + 2;
-  }
-  std::string nom = NomFamilleDeRang(Integer(FamilleAfficheeParGenre[GF_Classe]), GF_Classe);
-  if (Trim(nom).empty()) nom = TraduireCle("SupConstFamille1");
-  TCanvas* c = liste->Canvas();
-  c->Font()->SetStyle(TFontStyles{fsBold});
-  DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 2);
+  DessinerTitreFamilleColonne(*PanelListeClasses, PanelBtnFamille, liste, rect, GF_Classe);
 }
 
 void TFicheListeClasse::ListeClassesMouseUp(TMouseButton bouton, Integer x, Integer y) {
