@@ -13,6 +13,7 @@
 #include "data/courses/ConflitsCours.h"
 #include "data/courses/SupCours.h"
 #include "data/resources/SupFamilles.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupLibelles.h"
 #include "application/SupTests.h"
@@ -120,6 +121,36 @@ TNetBase* BaseCourante() { return BaseExiste(NumeroNetBaseCourante) ? NetBaseNum
 // The block's grid once a base is read; the units' defaults before.
 Integer PlacesParJourBase() { return BlocPreferencesBase.PlacesParJour; }
 
+// At every reading: the availability records nothing reads are removed
+// (those of the TD and option parts, which take their class's, and those of
+// the rooms' nameless model, so that a new room starts free; a first room
+// that has a name is a real room and keeps its own), and every group's
+// stored headcount is counted again from its members.
+void NettoyerDisponibilitesEtEffectifs() {
+  if (!Ressources()) return;
+  std::vector<Cardinal> sansDisponibilites;
+  std::vector<Cardinal> groupes;
+  {
+    TGardePosition garde(UniteRessources);
+    const auto noter = [](std::vector<Cardinal>& liste) {
+      return [&liste] {
+        liste.push_back(UniteRessources.Courant());
+        return false;
+      };
+    };
+    PourChaqueRessourceDeGenre(GenrePartieTD, noter(sansDisponibilites));
+    PourChaqueRessourceDeGenre(GenrePartieOption, noter(sansDisponibilites));
+    if (AllerPremiereRessourceDeGenre(GenreSalle) && EstRessourceSansNom())
+      sansDisponibilites.push_back(UniteRessources.Courant());
+    PourChaqueRessourceDeGenre(GenreGroupe, noter(groupes));
+  }
+  if (Indisponibilites()) {
+    for (const Cardinal ressource : sansDisponibilites)
+      for (const Byte type : {Byte(0), Byte(1)}) SupprimerIndisponibilitesDeType(ressource, type);
+  }
+  for (const Cardinal groupe : groupes) RecalculerEffectifGroupe(groupe);
+}
+
 }  // namespace
 
 // The control file's reading declared the tables before they existed, and a
@@ -223,6 +254,7 @@ void InstallerOuvertureBase() {
   ServicesApresLecture.SupprimerRelationsTdOption = SupprimerRelationsTdOption;
   ServicesApresLecture.CompleterLiensParties = CompleterLiensParties;
   ServicesApresLecture.ReparerJoursFeries = ReparerJoursFeries;
+  ServicesApresLecture.NettoyerDisponibilitesEtEffectifs = NettoyerDisponibilitesEtEffectifs;
   // The engine keeps nothing of the base read before (its last valuation,
   // the courses it meant to look at again), but the merge holds its
   // callers own.
@@ -280,6 +312,7 @@ void DesinstallerOuvertureBase() {
   ServicesApresLecture.SupprimerRelationsTdOption = nullptr;
   ServicesApresLecture.CompleterLiensParties = nullptr;
   ServicesApresLecture.ReparerJoursFeries = nullptr;
+  ServicesApresLecture.NettoyerDisponibilitesEtEffectifs = nullptr;
   ServicesApresLecture.ReinitialiserRecherchePlacement = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   RessourceEstSalleHook = nullptr;

@@ -471,6 +471,60 @@ TEST_F(NouvelleBaseTest, LesJoursFeriesEtLaRechercheDePlacementApresLecture) {
   EtatCalcul = {};
 }
 
+// Through what the opening installs, at every reading: the availability
+// records of the parts and of the rooms' nameless model go (a named room,
+// even the first of its kind, and a teacher keep theirs), and a group's
+// stored headcount is its members' again.
+TEST_F(NouvelleBaseTest, LesDisponibilitesInutilesEtLesEffectifsDeGroupeApresLecture) {
+  CreerBaseSurDisque("Lycee", 1, "Durand");
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  Cardinal td = 0, modeleSalle = 0, prof = 0;
+  {
+    TGardePosition garde(UniteRessources);
+    ASSERT_TRUE(AllerPremiereRessourceDeGenre(GenrePartieTD));
+    td = UniteRessources.Courant();
+    ASSERT_TRUE(AllerPremiereRessourceDeGenre(GenreSalle));
+    ASSERT_TRUE(EstRessourceSansNom());
+    modeleSalle = UniteRessources.Courant();
+  }
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "", "Martin", 0, false, 0, ""));
+  prof = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRessource(GenreSalle, "", "Amphi", 0, false, 0, ""));
+  const Cardinal salle = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""));
+  const Cardinal classe = XiNumeroCourant(Ressources());
+  Ressources()->EffectifSaisi = 25;
+  UniteRessources.Modifier();
+  ASSERT_TRUE(CreerRessource(GenreGroupe, "", "Latin", 0, false, 0, ""));
+  const Cardinal groupe = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRelation(groupe, classe));
+  ASSERT_TRUE(XiLire(Ressources(), groupe));
+  Ressources()->EffectifCalcule = 7;
+  UniteRessources.Modifier();
+
+  const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  for (const Cardinal r : {td, modeleSalle, salle, prof}) {
+    ASSERT_TRUE(AjouterIndisponibilite(r, 1, 0, 1, semaines));
+    ASSERT_TRUE(AjouterIndisponibilite(r, 0, 4, 5, semaines));
+  }
+  const auto nombre = [&semaines](Cardinal r) {
+    Integer n = 0;
+    TGardePosition garde(UniteRessources);
+    if (!XiLire(Ressources(), r)) return Integer(-1);
+    for (const Byte type : {Byte(0), Byte(1)})
+      PourChaqueDisponibiliteRessource([&n] { return ++n, false; }, type, semaines, true);
+    return n;
+  };
+  VersionBaseOuverte = VersionProduit();
+  TraitementsApresLecture(false);
+  EXPECT_EQ(nombre(td), 0);
+  EXPECT_EQ(nombre(modeleSalle), 0);
+  EXPECT_EQ(nombre(salle), 2);
+  EXPECT_EQ(nombre(prof), 2);
+  ASSERT_TRUE(XiLire(Ressources(), groupe));
+  EXPECT_EQ(Ressources()->EffectifCalcule, 25);
+}
+
 // The steps after reading run in their order, each only for the versions
 // it concerns.
 TEST_F(NouvelleBaseTest, LesEtapesApresLectureSuiventLaVersionLue) {
