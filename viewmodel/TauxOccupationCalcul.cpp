@@ -17,6 +17,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/TauxOccupation.h"
 
 namespace {
@@ -30,14 +31,21 @@ const Semaines& Domaine() { return ParametresUtilisateur()->Valeurs().DomaineTra
 
 bool SalleMultiple(const TFicheRessource& r) { return r.Genre == GenreSalle && r.SlotA > 1; }
 
+bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePartieOption; }
+
+// The classes list shows the TD and option parts under their classes.
+bool AvecParties(Byte genre) { return genre == GenreClasse && OptionsComposition[GenreClasse]; }
+
 // The extracted resources of the kind in the list's order (their own
-// relation lines, listed and extracted).
+// relation lines, listed and extracted); for classes whose parts are
+// shown, each class followed by the parts listed under it.
 std::vector<Cardinal> RessourcesExtraites(Byte genre) {
   std::vector<Cardinal> v;
-  ParcourirRelationsRessourcesDeGenre(2, genre, false, [&] {
+  const bool parties = AvecParties(genre);
+  ParcourirRelationsRessourcesDeGenre(2, genre, parties, [&] {
     const TFicheRelationRessource& f = *RelationsRessources();
-    if (f.Ressource1 == f.Ressource2 && std::find(v.begin(), v.end(), f.Ressource2) == v.end())
-      v.push_back(f.Ressource2);
+    const bool ligne = f.Ressource1 == f.Ressource2 || (parties && EstPartie(f.Genre2));
+    if (ligne && std::find(v.begin(), v.end(), f.Ressource2) == v.end()) v.push_back(f.Ressource2);
     return false;
   });
   return v;
@@ -120,7 +128,8 @@ bool CalculerOccupationRessources(Byte genre, const std::function<bool()>& arret
     const Cardinal cours = CoursCourant();
     ParcourirRelationsDeCours(cours, [&] {
       const TypeRelationCours& l = *TableRelationsCours();
-      if (l.Genre == genre && rangDe(l.Ressource) > 0) paires.emplace_back(cours, XiNumeroCourant(TableRelationsCours()));
+      const bool genreListe = l.Genre == genre || (AvecParties(genre) && EstPartie(l.Genre));
+      if (genreListe && rangDe(l.Ressource) > 0) paires.emplace_back(cours, XiNumeroCourant(TableRelationsCours()));
       return false;
     });
     return false;
@@ -239,7 +248,8 @@ std::vector<Cardinal> ExtraireRessourcesOccupeesPlusDe100(Byte genre, bool& fini
   {
     TGardePosition garde(UniteRessources);
     for (const auto& [ressource, ligne] : table->Lignes) {
-      if (!XiLire(Ressources(), ressource)) continue;
+      // The parts shown under the classes never decide the extraction.
+      if (!XiLire(Ressources(), ressource) || Ressources()->Genre != genre) continue;
       if (LigneSurOccupee(ligne, Domaine(), o, placesParHeure, PlacesSemaineRessource)) occupees.push_back(ressource);
     }
   }

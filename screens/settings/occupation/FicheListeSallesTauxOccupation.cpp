@@ -27,6 +27,8 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "ui/skin/AdaptationListe.h"
+#include "ui/skin/EcrTaill.h"
 #include "screens/settings/occupation/FicheParametreTauxOccupation.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Patience.h"
@@ -60,6 +62,10 @@ const char* CleColonne(Byte type, bool nom) {
 }
 
 Byte CatalogueDuType(Byte type) { return type == TypeListeClasses ? 8 : type == TypeListeSalles ? 10 : 4; }
+const char* CleBidon(Byte type) {
+  return type == TypeListeClasses ? "ColClasseBidon" : type == TypeListeSalles ? "ColSalleBidon" : "ColProfBidon";
+}
+constexpr Integer LargeurScroll = 15;
 TypeListeTri TriDuType(Byte type) {
   return type == TypeListeClasses ? TypeListeTri::Classes : type == TypeListeSalles ? TypeListeTri::Salles
                                                                                    : TypeListeTri::Professeurs;
@@ -145,8 +151,10 @@ bool TFicheListeSallesTauxOccupation::Construire() {
     return l;
   };
   ListeSallesTauxOccupation2 = liste(ssNone);
-  ListeSallesTauxOccupation = liste(ssBoth);
+  ListeSallesTauxOccupation = liste(ssHorizontal);
   ListeTotaux = liste(ssNone);
+  Scrollbar = liste(ssVertical);
+  Scrollbar->SetOWKOptions(TOWKOptions{SansSelection});
   ListeSallesTauxOccupation2->SetOWKOptions(TOWKOptions{AvecMultiSelec});
   ListeSallesTauxOccupation->SetOWKOptions(TOWKOptions{AvecMultiSelec});
   ListeTotaux->SetOWKOptions(TOWKOptions{SansSelection});
@@ -162,6 +170,38 @@ bool TFicheListeSallesTauxOccupation::Construire() {
   PanelMois->Font()->SetName("Arial");
   PanelMois->Font()->SetStyle(TFontStyles{fsBold});
   PanelMois->OnPaint = [this](TObject*) { PanelMoisOnPaint(); };
+  auto cache = [this](TWinControl* parent) {
+    auto* p = new TGraphicPanel(this);
+    p->SetParent(parent);
+    p->SetBevelOuter(bvNone);
+    p->SetCaption("");
+    return p;
+  };
+  PanelCacheTri = cache(PanelListeSallesTauxOccupation);
+  PanelCacheTri->SetColor(clBtnFace);
+  PanelCacheTri2 = cache(PanelListeSallesTauxOccupation);
+  PanelBordureBlanche = cache(PanelListeSallesTauxOccupation);
+  for (TGraphicPanel* p : {PanelCacheTri2, PanelBordureBlanche}) p->SetColor(clGray);
+  // The painting's row walk, the typed-text search and the saved positions
+  // of the resource lists.
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2}) {
+    const auto acceder = [this, l](TObject*, TListCoord c) {
+      AccederLigne(l->Liste()->LigneDonnee(c.Y));
+      return false;
+    };
+    l->SurAccederAuPremier = acceder;
+    l->SurAvancer = acceder;
+    l->SurParseur = [l](TObject*, const std::string& texte) {
+      return ChercherLigneRessource(texte) + l->Liste()->FixedRows() - 1;
+    };
+    l->SurSauverPointeurs = [](TObject*) { SauverPositionsLignes(); };
+    l->SurRestaurerPointeurs = [](TObject*) { RestaurerPositionsLignes(); };
+  }
+  Scrollbar->OnTopLeftChanged = [this](TObject*) { Aligner(Scrollbar); };
+  if (TypeListe() == TypeListeClasses) {
+    Scrollbar->SetAvecBoutonDeploiement(true);
+    Scrollbar->OnBoutonDeploiementClick = [this](TObject*) { ScrollbarBoutonDeploiementClick(); };
+  }
   ListeSallesTauxOccupation->SurSelection = [this](TObject*) { SynchroniserSelection(); };
   ListeSallesTauxOccupation2->SurSelection = [this](TObject*) {
     ListeSallesTauxOccupation->ViderSelection();
@@ -220,6 +260,56 @@ void TFicheListeSallesTauxOccupation::Initialiser(bool) {
   initialise_ = true;
 }
 
+void TFicheListeSallesTauxOccupation::AppliquerColonnes(bool sansCatalogue) {
+  const Byte type = TypeListe();
+  if (type == 0) return;
+  TQSSkinListe* l = ListeSallesTauxOccupation2;
+  if (!sansCatalogue) {
+    catalogueApplique_ = true;
+    AppliquerCatalogueListe(l, CatalogueDuType(type), CleBidon(type));
+  }
+  // A criterion on a column no longer shown: the name's (the teachers'
+  // third entry, the rooms' and classes' second).
+  const Byte critere = CritereEcran(TriDuType(type));
+  const std::string code = CleColonne(type, false), nom = CleColonne(type, true);
+  const bool montre = critere == CritereOccupation(type) ||
+                      (critere == CritereDeCle(type, code) && l->ColonneAffichee(code)) ||
+                      (critere == CritereDeCle(type, nom) && l->ColonneAffichee(nom));
+  if (!montre) FixerCritereEcran(TriDuType(type), CritereDeCle(type, nom));
+  if (Ressources() && RelationsRessources()) TrierRelations(type);
+  const Byte premier = CritereEcran(TriDuType(type));
+  l->SetColonneTri(1, premier == CritereDeCle(type, code) ? code : premier == CritereOccupation(type) ? "Total" : nom);
+}
+
+void TFicheListeSallesTauxOccupation::ActualiserBoutonDeploiement() {
+  if (TypeListe() != TypeListeClasses || !Scrollbar->AscenseurV()->BoutonDeploiement) return;
+  const bool deployee = OptionsComposition[GenreClasse];
+  Scrollbar->SetHintBoutonDeploiement(
+      TraduireCle(deployee ? "EcrClasseBoutonAfficherComposantes" : "EcrClasseBoutonMasquerComposantes"));
+  Scrollbar->SetEstDeployee(deployee);
+}
+
+void TFicheListeSallesTauxOccupation::ScrollbarBoutonDeploiementClick() {
+  if (TypeListe() != TypeListeClasses) return;
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreClasse;
+  BasculerAffichageComposition();
+  GenreListeCourante = genre;
+  ActualiserBoutonDeploiement();
+  TrierRelations(TypeListeClasses);
+  ActualiserOccupation(true);
+}
+
+bool TFicheListeSallesTauxOccupation::AccederLigne(Integer ligne) {
+  const TAffichageOccupation* a = LigneDeDonnee(ligne);
+  if (!a || !RelationsRessources()) return false;
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreDuType(TypeListe());
+  const bool trouve = AccederLigneRessource(a->Rang1);
+  GenreListeCourante = genre;
+  return trouve;
+}
+
 void TFicheListeSallesTauxOccupation::TrierSurColonne() {
   const Byte type = TypeListe();
   if (type == 0 || !TableOccupation()) return;
@@ -249,11 +339,18 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes() {
   auto totaux = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& r) {
     DessinerTotaux(l, col, r);
   };
-  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2, ListeTotaux}) l->SupprimerColonnes();
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2, ListeTotaux, Scrollbar})
+    l->SupprimerColonnes();
+  Scrollbar->AjouterColonne("Scroll", LargeurScroll, nullptr, nullptr, nullptr, nullptr);
+  ActualiserBoutonDeploiement();
   ListeSallesTauxOccupation2->AjouterColonne(CleColonne(type, false), LargeurCode, titre, nullptr, gauche, nullptr);
   ListeSallesTauxOccupation2->AjouterColonne(CleColonne(type, true), LargeurNom, titre, nullptr, gauche, nullptr);
   ListeSallesTauxOccupation2->AjouterColonne("Total", OptionsOccupation().Taux ? largeur_ : largeur_ + 20, titre,
                                              nullptr, gauche, nullptr);
+  // The catalogue and the display size, once given, hold for the new columns.
+  if (catalogueApplique_ && type != 0)
+    AppliquerCatalogueListe(ListeSallesTauxOccupation2, CatalogueDuType(type), CleBidon(type));
+  AdapterTaille();
   if (semaines_ == 0) {
     ListeSallesTauxOccupation->AjouterColonne("Total", 0, titre, nullptr, semaine, nullptr);
     ListeTotaux->AjouterColonne("Total", 0, totaux, nullptr, totaux, nullptr);
@@ -299,10 +396,11 @@ bool TFicheListeSallesTauxOccupation::ActualiserOccupation(bool garderSelection)
   for (const auto& [r, a] : table->Lignes) FixerTotalOccupation(GenreDuType(type), r, a.Total);
   ConstruireColonnes();
   const Integer lignes = Integer(table->Lignes.size());
-  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2}) {
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2, Scrollbar}) {
     l->SetFixedRows(2);
     l->ActualiserNombreLignes(lignes, 2, 0);
   }
+  Scrollbar->SetVisible(true);
   AppliquerSelection(garderSelection ? static_cast<const TypeTableIndices&>(gardee)
                                      : InfosListes[type].SelectionAffichee);
   PanelTitreTauxOccupation->SetCaption(Titre());
@@ -438,7 +536,7 @@ void TFicheListeSallesTauxOccupation::Aligner(TQSSkinListe* source) {
   if (alignement_) return;
   alignement_ = true;
   const Integer ligne = source->PremiereLigneVisible();
-  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2})
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation, ListeSallesTauxOccupation2, Scrollbar})
     if (l != source && l->PremiereLigneVisible() != ligne) l->SetPremiereLigneVisible(ligne);
   const Integer colonne = ListeSallesTauxOccupation->PremiereColonneVisible();
   if (ListeTotaux->PremiereColonneVisible() != colonne) ListeTotaux->SetPremiereColonneVisible(colonne);
@@ -576,7 +674,27 @@ void TFicheListeSallesTauxOccupation::PanelMoisOnPaint() {
   }
 }
 
-void TFicheListeSallesTauxOccupation::Positionner(const TypeTailleAffichage&, TRect& rectangle) {
+void TFicheListeSallesTauxOccupation::AdapterTaille() {
+  const Byte type = TypeListe();
+  if (hauteurLigne_ <= 0 || type == 0) return;
+  const TPasTaille pas{Byte(indexLargeur_), hauteurLigne_, taillePolice_};
+  for (TQSSkinListe* l : {ListeSallesTauxOccupation2, ListeSallesTauxOccupation, Scrollbar}) {
+    TRect zone{0, 0, 0x3FFFFFFF, 0};
+    AdapterListeATaille(l, CatalogueDuType(type), pas, zone);
+  }
+}
+
+void TFicheListeSallesTauxOccupation::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
+  if (taille.HauteurLigne > 0) {
+    indexLargeur_ = IndexPasLargeur;
+    hauteurLigne_ = taille.HauteurLigne;
+    taillePolice_ = taille.TaillePolice;
+    AdapterTaille();
+  }
+  // No wider than the two lists' columns and the scroll bar.
+  const Integer largeur = ListeSallesTauxOccupation->LargeurTotale() + ListeSallesTauxOccupation2->LargeurTotale() +
+                          GetSystemMetrics(SM_CXVSCROLL);
+  rectangle.Right = std::min(rectangle.Right, rectangle.Left + largeur);
   SetBoundsRect(rectangle);
   PanelTitreTauxOccupation->SetBounds(0, 0, Width(), HauteurTitre);
   PanelListeSallesTauxOccupation->SetBounds(0, HauteurTitre, Width(), std::max<Integer>(0, Height() - HauteurTitre));
@@ -585,15 +703,27 @@ void TFicheListeSallesTauxOccupation::Positionner(const TypeTailleAffichage&, TR
 void TFicheListeSallesTauxOccupation::PanelListeSallesTauxOccupationPreResize() {
   TPanel* p = PanelListeSallesTauxOccupation;
   const Integer w = p->Width(), h = p->Height();
-  const Integer gauche = LargeurCode + LargeurNom + ListeSallesTauxOccupation2->Liste()->LargeurColonne(2) + 4;
+  const Integer gauche = ListeSallesTauxOccupation2->LargeurTotale();
   const Integer haut = std::max<Integer>(0, h - HauteurTotaux - 6);
+  const Integer largeur = std::max<Integer>(0, w - gauche + 1);
+  const Integer barre = Scrollbar->Visible() ? GetSystemMetrics(SM_CXVSCROLL) : 0;
   ListeSallesTauxOccupation2->SetBounds(0, 6, gauche, haut);
-  ListeSallesTauxOccupation->SetBounds(gauche - 1, 6, std::max<Integer>(0, w - gauche + 1), haut);
-  ListeTotaux->SetBounds(gauche - 1, 6 + haut, std::max<Integer>(0, w - gauche + 1), HauteurTotaux);
+  ListeSallesTauxOccupation->SetBounds(gauche - 1, 6, largeur, haut);
+  ListeTotaux->SetBounds(gauche - 1, 6 + haut, std::max<Integer>(0, largeur - barre), HauteurTotaux);
   LabelTotaux->SetBounds(std::max<Integer>(0, gauche - LabelTotaux->Width() - 6), 6 + haut + 5, LabelTotaux->Width(),
                          LabelTotaux->Height());
-  // Over the first header row, from the first week column on.
+  // The covers: the week list's sort marks, its top edge and its right end.
+  PanelCacheTri->SetBounds(gauche - 3, 6, largeur + 2, 14);
+  PanelCacheTri2->SetBounds(0, 6, std::max<Integer>(0, w - 1), 1);
+  PanelBordureBlanche->SetBounds(std::max<Integer>(0, w - 1), 6, 1, 20);
+  for (TGraphicPanel* c : {PanelCacheTri, PanelCacheTri2, PanelBordureBlanche}) c->BringToFront();
+  // The scroll bar against the week list's right edge, under its sort strip.
+  Scrollbar->SetBounds(std::max<Integer>(0, gauche - 1 + largeur - barre), 6 + 14, barre,
+                       std::max<Integer>(0, haut - 14));
+  Scrollbar->BringToFront();
+  // Over the first header row under the sort strip, from the first week column on.
   PanelMois->SetVisible(semaines_ > 0);
-  PanelMois->SetBounds(-decalageMois_, 0, semaines_ * (largeur_ + 1), HauteurLigne - 4);
+  PanelMois->SetBounds(-decalageMois_, 15, semaines_ * (largeur_ + 1),
+                       ListeSallesTauxOccupation->Liste()->HauteurLigne(0));
   PanelMois->Invalidate();
 }

@@ -35,8 +35,17 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   // --- IAffichageListe ---
   TQSSkinListe* Liste() const override { return ListeSallesTauxOccupation; }
   void Initialiser(bool valeur) override;
+  // The column catalogue of the list's kind applied to the left list
+  // (unless `sansCatalogue`): the code and name columns' widths for the
+  // user's display size, positions and visibility; a sort criterion on a
+  // column no longer shown falls back (teachers to the name, rooms and
+  // classes as their lists do), the relations sorted again and the left
+  // list's sort column set from the first criterion.
+  void AppliquerColonnes(bool sansCatalogue) override;
   // From the current tab: teachers 3, classes 4, rooms 7, else 0.
   Byte TypeListe() const override;
+  // The display size's row height and catalogue widths on both resource
+  // lists; the rectangle no wider than the two lists' columns.
   void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
   // The resource relations of the selected rows.
   void LireSelection(TypeTableIndices& selection) override;
@@ -50,7 +59,13 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   TQSSkinPanelTitre* PanelTitreTauxOccupation = nullptr;
   TPanel* PanelListeSallesTauxOccupation = nullptr;
   TGraphicPanel* PanelMois = nullptr;
+  // Covers of the week list's sort marks and of its top and right edges.
+  TGraphicPanel *PanelCacheTri = nullptr, *PanelCacheTri2 = nullptr, *PanelBordureBlanche = nullptr;
   TQSSkinListe *ListeSallesTauxOccupation2 = nullptr, *ListeSallesTauxOccupation = nullptr, *ListeTotaux = nullptr;
+  // The lists' vertical scroll bar: a list of one narrow column over the
+  // same rows, against the week list's right edge; on the classes list its
+  // deploy button shows or hides the TD and option parts.
+  TQSSkinListe* Scrollbar = nullptr;
   TLabel* LabelTotaux = nullptr;
 
   // Recomputes the occupation of the tab's extracted resources and rebuilds
@@ -76,6 +91,12 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   // The month band over the week columns.
   void PanelMoisOnPaint();
   void PanelListeSallesTauxOccupationPreResize();
+  // The classes list's deploy button: the parts shown or hidden, the
+  // relations sorted and the list recomputed.
+  void ScrollbarBoutonDeploiementClick();
+  // The row walk of the lists' painting: the data row's resource and
+  // relation made current; false before the computation or past the rows.
+  bool AccederLigne(Integer ligne);
   // The row of a data row (1 for the first), or null.
   const TAffichageOccupation* LigneDeDonnee(Integer ligne) const;
   // The title: the list's kind, then whether some places are left out.
@@ -101,6 +122,9 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
 
  private:
   void ConstruireColonnes();
+  void ActualiserBoutonDeploiement();
+  void AdapterTaille();
+  void AfficherListes(bool visibles);
   void SynchroniserSelection();
   void DessinerSemaine(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   void DessinerGauche(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
@@ -112,6 +136,9 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   bool alignement_ = false;
   bool initialise_ = false;
   Byte critereInitial_ = 0;
+  bool catalogueApplique_ = false;
+  // The display size given to Positionner (a row height of 0: none yet).
+  Integer indexLargeur_ = 0, hauteurLigne_ = 0, taillePolice_ = 0;
   TQSFlatBoutonImage* boutonReduction_ = nullptr;
 };
 

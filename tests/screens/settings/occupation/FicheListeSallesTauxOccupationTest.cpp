@@ -17,7 +17,9 @@
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupVisibilite.h"
+#include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
@@ -31,6 +33,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupTriListes.h"
 #include "viewmodel/TauxOccupation.h"
@@ -295,6 +298,156 @@ TEST_F(ListeTauxOccupation, StoppedComputationLeavesTheDisplay) {
   EXPECT_FALSE(f->PanelListeSallesTauxOccupation->Visible());
   EXPECT_FALSE(f->PanelTitreTauxOccupation->Visible());
   EXPECT_EQ(affichages, std::vector<std::string>{"PROFESSEURS/LISTE"});
+}
+
+}  // namespace fichelistesallestauxoccupationtest
+
+namespace fichelistesallestauxoccupationtest {
+
+// A catalogue of a few teachers' entries.
+class TCatalogueOccupation : public ICatalogueColonnes {
+ public:
+  std::vector<TEntreeColonne> Entrees;
+  bool TrouverColonne(Byte genre, const std::string& cle, TEntreeColonne& entree) override {
+    for (std::size_t i = 0; i < Entrees.size(); ++i)
+      if (Entrees[i].Genre == genre && Entrees[i].Cle == cle) {
+        courante_ = i;
+        entree = Entrees[i];
+        return true;
+      }
+    return false;
+  }
+  bool Suivante(TEntreeColonne& entree) override {
+    if (++courante_ >= Entrees.size()) return false;
+    entree = Entrees[courante_];
+    return true;
+  }
+  void Modifier(const TEntreeColonne& entree) override { Entrees[courante_] = entree; }
+
+ private:
+  std::size_t courante_ = 0;
+};
+
+// The catalogue: the code column hidden there is hidden on the left list,
+// a criterion on it falls back to the name, which becomes the sort column;
+// an entry the list has not is marked absent. The display size: the row
+// height on both lists, the catalogue's width of the name for the width
+// step, the frame no wider than its lists.
+TEST_F(ListeTauxOccupation, CatalogueAndDisplaySize) {
+  TCatalogueOccupation catalogue;
+  const std::vector<Integer> largeurs{70, 80, 90, 100, 110, 120, 130};
+  catalogue.Entrees = {{4, "ColProfBidon", 0, 0, largeurs},
+                       {4, "ColProfCode", 1, 1, largeurs},
+                       {4, "ColProfNom", 3, 2, largeurs},
+                       {4, "ColProfPrenom", 3, 3, largeurs},
+                       {8, "ColClasseBidon", 0, 0, largeurs}};
+  hooks_.Keep(CatalogueColonnes);
+  hooks_.Keep(IndexPasLargeur);
+  CatalogueColonnes = &catalogue;
+  IndexPasLargeur = 2;
+  const Byte avant = CritereEcran(TypeListeTri::Professeurs);
+  TFicheListeSallesTauxOccupation* f = Creer();
+  TQSSkinListe* gauche = f->ListeSallesTauxOccupation2;
+  f->ListeSallesTauxOccupation2->SetColonneTri(1, "ColProfCode");
+  f->TrierSurColonne();
+  f->AppliquerColonnes(false);
+  EXPECT_FALSE(gauche->ColonneAffichee("ColProfCode"));
+  EXPECT_TRUE(gauche->ColonneAffichee("ColProfNom"));
+  EXPECT_EQ(gauche->NomColonneTri(1), "ColProfNom");
+  EXPECT_EQ(catalogue.Entrees[2].Options & 1, 1);
+  EXPECT_EQ(catalogue.Entrees[3].Options & 1, 0);
+  // Kept over a recomputation, which builds the columns again.
+  ASSERT_TRUE(f->ActualiserOccupation(true));
+  EXPECT_FALSE(gauche->ColonneAffichee("ColProfCode"));
+
+  TypeTailleAffichage taille{};
+  taille.HauteurLigne = 24;
+  taille.TaillePolice = 9;
+  TRect r{0, 0, 2000, 300};
+  f->Positionner(taille, r);
+  EXPECT_EQ(gauche->Liste()->DefaultRowHeight(), 24);
+  EXPECT_EQ(f->ListeSallesTauxOccupation->Liste()->DefaultRowHeight(), 24);
+  EXPECT_EQ(gauche->Liste()->LargeurColonne(gauche->NumeroColonne("ColProfNom")), 90);
+  EXPECT_LT(r.Right, 2000);
+  EXPECT_EQ(r.Right, gauche->LargeurTotale() + f->ListeSallesTauxOccupation->LargeurTotale() +
+                         GetSystemMetrics(SM_CXVSCROLL));
+  f->Free();
+  FixerCritereEcran(TypeListeTri::Professeurs, avant);
+}
+
+// The scroll-bar list has the rows of the week list, its one column and
+// stands against the week list's right edge; the three covers are laid;
+// the rows' walk makes a row's teacher current.
+TEST_F(ListeTauxOccupation, ScrollBarCoversAndRowWalk) {
+  TFicheListeSallesTauxOccupation* f = Creer();
+  EXPECT_EQ(f->Scrollbar->RowCount(), f->ListeSallesTauxOccupation->RowCount());
+  EXPECT_GT(f->Scrollbar->NumeroColonne("Scroll"), 0);
+  EXPECT_TRUE(f->Scrollbar->Visible());
+  EXPECT_EQ(f->Scrollbar->Left() + f->Scrollbar->Width(),
+            f->ListeSallesTauxOccupation->Left() + f->ListeSallesTauxOccupation->Width());
+  EXPECT_EQ(f->Scrollbar->Top(), f->ListeSallesTauxOccupation->Top() + 14);
+  EXPECT_EQ(f->PanelCacheTri->Height(), 14);
+  EXPECT_EQ(f->PanelCacheTri->Top(), f->ListeSallesTauxOccupation->Top());
+  EXPECT_EQ(f->PanelCacheTri2->Height(), 1);
+  EXPECT_EQ(f->PanelBordureBlanche->Width(), 1);
+  EXPECT_EQ(f->ListeTotaux->Width(), f->ListeSallesTauxOccupation->Width() - f->Scrollbar->Width());
+  // Without a deploy button outside the classes.
+  EXPECT_EQ(f->Scrollbar->AscenseurV()->BoutonDeploiement, nullptr);
+  for (Integer ligne = 1; ligne <= 2; ++ligne) {
+    ASSERT_TRUE(f->AccederLigne(ligne));
+    EXPECT_EQ(UniteRessources.Courant(), f->LigneDeDonnee(ligne)->NumeroRessource);
+  }
+  EXPECT_FALSE(f->AccederLigne(3));
+  // Painting walks the rows through it.
+  auto image = qttest::WhiteBitmap(f->Width(), f->Height());
+  EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*image));
+}
+
+// The classes list: a class and its TD part listed under it; the part's
+// row appears while the parts are shown, with its own course's hours; the
+// scroll bar's deploy button hides the parts and the list loses the row.
+TEST_F(ListeTauxOccupation, ClassesWithTheirParts) {
+  hooks_.Replace(ServicesHotesAffichage.CleOngletCourant, [] { return std::string("CLASSES"); });
+  hooks_.Replace(ServicesHotesAffichage.ExtraireRessourcesSelectionnees, [] {});
+  hooks_.Keep(OptionsComposition);
+  hooks_.Keep(GenreListeCourante);
+  OptionsComposition[GenreClasse] = true;
+  const Cardinal classe = Ressource(GenreClasse, "3A");
+  const Cardinal partie = Ressource(GenrePartieTD, "3A g1");
+  auto lister = [](Cardinal r1, Cardinal r2) {
+    ASSERT_TRUE(CreerRelation(r1, r2));
+    TFicheRelationRessource cle{}, f{};
+    TypeParcoursXi parcours;
+    XiDebutParcours(parcours, RelationsRessources(), IndexRelationsRessources::Ressource1Ressource2, &cle);
+    Cardinal numero = 0;
+    while (numero == 0 && XiParcoursSuivant(parcours, &f))
+      if (f.Ressource1 == r1 && f.Ressource2 == r2) numero = parcours.Numero;
+    ASSERT_TRUE(XiLire(RelationsRessources(), numero));
+    RelationsRessources()->Extraction = 1;
+    RelationsRessources()->Listee = 1;
+    ASSERT_TRUE(XiModifier(RelationsRessources()));
+  };
+  lister(classe, classe);
+  lister(classe, partie);
+  const Cardinal c = Cours(Semaines(2, 2), 2);
+  TableCours()->Etat = EC_Place;
+  TableCours()->Place = 0;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(AjouterRessourceAuCours(c, partie, Semaines(2, 2)));
+  TFicheListeSallesTauxOccupation* f = Creer();
+  ASSERT_EQ(f->TypeListe(), TypeListeClasses);
+  ASSERT_EQ(f->ListeSallesTauxOccupation->RowCount(), 2 + 2);
+  ASSERT_NE(f->LigneDeDonnee(2), nullptr);
+  EXPECT_EQ(f->LigneDeDonnee(1)->NumeroRessource, classe);
+  EXPECT_EQ(f->LigneDeDonnee(2)->NumeroRessource, partie);
+  EXPECT_GT(f->LigneDeDonnee(2)->Valeur(2), 0);
+  ASSERT_NE(f->Scrollbar->AscenseurV()->BoutonDeploiement, nullptr);
+  EXPECT_TRUE(f->Scrollbar->EstDeployee());
+  f->ScrollbarBoutonDeploiementClick();
+  EXPECT_FALSE(OptionsComposition[GenreClasse]);
+  EXPECT_FALSE(f->Scrollbar->EstDeployee());
+  EXPECT_EQ(f->ListeSallesTauxOccupation->RowCount(), 2 + 1);
+  f->Free();
 }
 
 }  // namespace fichelistesallestauxoccupationtest
