@@ -25,6 +25,7 @@
 #include "application/SupFichiers.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
+#include "grid/BlocsCours.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/CodePages.h"
 #include "platform/SysUtils.h"
@@ -335,12 +336,15 @@ namespace {
 
 // The automatic backup: its timer is the global data module's (filled by
 // InstallerEcranPrincipal), whose delays run in chunks of the platform's.
-// The program's hints: the balloon by default (ui/skin/Bulles.h).
+// The program's hints: the balloon by default (ui/skin/Bulles.h); the
+// course blocks' hint, a title line over the course's lines, in the rounded
+// white window with its title.
 std::unique_ptr<THintManager> bulles;
 
 void InstallerBullesProgramme() {
   bulles = std::make_unique<THintManager>();
   bulles->ClasseParDefaut = TQSHintBulle::StaticClass();
+  bulles->ClassesParClasse.Affecter(TBlocShapeCours::StaticClass(), TQSHintArrondiBlancAvecTitre::StaticClass());
   Application->OnShowHint = [](std::string& texte, bool& peutAfficher, THintInfo& info) {
     if (bulles) bulles->SurAffichageBulle(texte, peutAfficher, info);
   };

@@ -256,6 +256,24 @@ void TBlocShapeCours::SelectionnerCoursDeListe(const std::vector<Cardinal>& cour
   Invalidate();
 }
 
+std::string TBlocShapeCours::TexteBulle(Integer x, Integer y) const {
+  Cardinal cours = 0;
+  if (!CoursSousPoint(x, y, cours)) return {};
+  TBlocCours* bloc = BlocCours();
+  TGrilleZoom* zoom = bloc ? bloc->GrilleZoom() : nullptr;
+  TOWKJourneeRessource* journee = bloc ? bloc->JourneeCourante() : nullptr;
+  const bool eleve = zoom && zoom->GenreRessource() == GenreRessourceEleve;
+  const TTextesCours textes = TextesCours(cours, GenreGrilleAffichage(), journee ? journee->Ressource : 0, eleve,
+                                          journee ? journee->Semaines : TypeDomaineHebdomadaire{});
+  std::string texte;
+  for (const TTexteLigneBloc& l : textes.Lignes) {
+    if (Trim(l.Texte).empty()) continue;
+    if (!texte.empty()) texte += "\r\n";
+    texte += l.Texte;
+  }
+  return texte;
+}
+
 bool TBlocShapeCours::CoursSousPoint(Integer x, Integer y, Cardinal& cours) const {
   TBlocCours* bloc = BlocCours();
   if (!bloc || bloc->NombreCours() < 1) return false;

@@ -59,6 +59,10 @@ class TBlocShapeCours : public TBlocShape {
   // The course under a point: the first course in the text zone, else the
   // button's; false for an arrow or outside the cells.
   bool CoursSousPoint(Integer x, Integer y, Cardinal& cours) const;
+  // The hint of the course under a point: its first text line as the
+  // title, CR LF, then its other lines one each (as the block draws them
+  // for its day); "" without a course there.
+  std::string TexteBulle(Integer x, Integer y) const;
 
  protected:
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;

@@ -20,13 +20,16 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/Patience.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/DonneesGrilleLabel.h"
+#include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/DonneesGrilleZoom.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 #include "viewmodel/LibellesSemaines.h"
 
 namespace {
@@ -88,6 +91,10 @@ std::string TitrePlanningHebdomadaire(const std::string& nom, const std::string&
 
 TFicheAffichagePlanningHebdomadaire* FichePlanningHebdomadaire() { return CadreCourant; }
 
+bool DeposerRessourceSurPlanningHebdomadaire(bool verifierSeulement, bool avertir, TObject* liste, TPoint ecran) {
+  return CadreCourant && CadreCourant->RessourceDeposee(verifierSeulement, avertir, liste, ecran);
+}
+
 TFicheAffichagePlanningHebdomadaire::TFicheAffichagePlanningHebdomadaire(TComponent* owner) : TQSSkinFrame(owner) {
   OnCreate = [this] { FormCreate(); };
   OnDestroy = [this] { FormDestroy(); };
@@ -136,6 +143,7 @@ void TFicheAffichagePlanningHebdomadaire::FormCreate() {
   AffichagePlanningHebdomadaireActif = true;
   Grille = new TGrilleZoom(this, PanelPlanningHebdomadaire);
   Grille->SetPlaceDansCadre(TCadreGrille::PlanningHebdomadaire, 1);
+  Grille->GenreGrille = 2;
   Grille->SetVisibleCol(12);
   Grille->SetCellulesParLigne(PlacesParHeureGrille());
   Grille->Font()->SetName("Arial");
@@ -165,7 +173,14 @@ void TFicheAffichagePlanningHebdomadaire::FormCreate() {
   };
   Grille->SurTitreColonneMouseMove = [bulle](TObject*, TShiftState, Integer, Integer, Integer titre) { bulle(true, titre); };
   Grille->SurTitreLigneMouseMove = [bulle](TObject*, TShiftState, Integer, Integer, Integer titre) { bulle(false, titre); };
-  Grille->SurGrilleMouseMove = [this](TObject*, TShiftState, Integer, Integer, TCoordonneeGrille c) {
+  Grille->SurGrilleMouseMove = [this](TObject* source, TShiftState shift, Integer x, Integer y, TCoordonneeGrille c) {
+    // Over a block, its own hint.
+    if (auto* forme = dynamic_cast<TBlocShapeCours*>(source)) {
+      const std::string texte = BulleBloc(forme, shift, x, y);
+      if (forme->Hint() != texte) forme->SetHint(texte);
+      forme->SetShowHint(!texte.empty());
+      return;
+    }
     const std::string texte = BulleCellule(c.X, c.Y);
     if (Grille->Hint() != texte) Grille->SetHint(texte);
   };
@@ -331,6 +346,7 @@ void TFicheAffichagePlanningHebdomadaire::Actualiser(Byte) {
   TitrePlanningHebdomadaire->SetVisible(selection);
   BtnCoursNonPlaces->SetVisible(selection && ressource_ != 0);
   LabelMessageAucuneSelection->SetVisible(!selection);
+  if (selection) AfficherMeilleurePlaceFiche(type);
   ActualiserBasculeCours();
   BtnCoursNonPlaces->SetEnabled(ressource_ != 0 && RessourceGrilleExiste(genre_, ressource_) &&
                                 RessourceAvecCoursNonPlaces(ressource_));
@@ -390,6 +406,55 @@ std::string TFicheAffichagePlanningHebdomadaire::BulleCellule(Integer colonne, I
   if (EstJourFerie(PremiereDateGrille() + 7.0 * (w - 1) + (jour - 1)))
     texte += " (" + TraduireCle("SupGrilleFerie") + ")";
   return texte;
+}
+
+// The card's one course: the list's selection applied again and, when the
+// course is not placed, its best place shown.
+void TFicheAffichagePlanningHebdomadaire::AfficherMeilleurePlaceFiche(Byte type) {
+  const std::vector<Cardinal> fiche = CoursFicheCourante();
+  if (fiche.size() != 1) return;
+  if (IAffichageListe* liste = InfosListes[type].Liste) liste->AppliquerSelection(InfosListes[type].SelectionAffichee);
+  const TCoursDeplacement c = LireCoursDeplacement(fiche.front());
+  if (c.Existe && (c.Etat == 0 || c.Etat == 3 || c.Etat == 4)) Grille->BlocMeilleurePlace()->AfficherMeilleurePlace(fiche.front());
+}
+
+std::string TFicheAffichagePlanningHebdomadaire::BulleBloc(TBlocShapeCours* forme, TShiftState shift, Integer x,
+                                                           Integer y) const {
+  if (!forme || !Grille || !shift.Contains(ssCtrl)) return {};
+  if (!Grille->AccepterBloc(forme, x, y, shift))
+    return TraduireCle("EcrAffPlanningHebdomadaireSelectionImpossible") + "\r\n" +
+           TraduireCle("EcrAffPlanningHebdomadaireSelectionImpossible2") + "\r\n" +
+           TraduireCle("EcrAffPlanningHebdomadaireSelectionImpossible3");
+  return forme->TexteBulle(x, y);
+}
+
+bool TFicheAffichagePlanningHebdomadaire::RessourceDeposee(bool verifierSeulement, bool avertir, TObject* liste,
+                                                          TPoint ecran) {
+  if (!Grille || !Grille->Visible()) return false;
+  const TPoint p = Grille->ScreenToClient(ecran);
+  if (p.X < 0 || p.Y < 0 || p.X >= Grille->Width() || p.Y >= Grille->Height()) return false;
+  if (verifierSeulement) {
+    if (avertir)
+      AfficherMessage(true, TraduireCle("EcrAffGrilleZoomVisualisationImpossibleExplication"),
+                      TraduireCle("EcrAffGrilleZoomVisualisationImpossibleTitre"), GMS_Information, BMS_Ok);
+    return true;
+  }
+  Byte genre = 0;
+  Cardinal ressource = 0;
+  if (!ServicesCadreZoom.RessourceDeListeFenetreCours(liste, genre, ressource) || ressource == 0 ||
+      ressource == ressource_ || !RessourceGrilleAffichee(ressource))
+    return true;
+  const bool fenetreVisible = ServicesCadreZoom.MasquerFenetreCours();
+  const Byte type = TypeListeDuGenre(genre);
+  if (type < NombreTypesListe) InfosListes[type].ElementCourant = ressource;
+  if (type != TypeListeCourante) {
+    const std::string onglet = OngletDuGenreRessource(genre);
+    if (!onglet.empty()) ServicesHotesAffichage.ActiverAffichage(onglet, "PLANNINGHEBDO", true, true);
+  } else {
+    RafraichirAffichageCourant(false, false, false, 1);
+  }
+  if (fenetreVisible) ServicesCadreZoom.MontrerFenetreCours();
+  return true;
 }
 
 void TFicheAffichagePlanningHebdomadaire::BtnCoursNonPlacesClick() {

@@ -18,8 +18,10 @@
 
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
+#include "platform/WinTypes.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
+class TBlocShapeCours;
 class TGrilleZoom;
 class TLabel;
 class TMenuContextuel;
@@ -106,6 +108,18 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
   // mmmm" (one day: the day's name and date), with " (" the holiday word
   // ")" on a public holiday; "" otherwise.
   std::string BulleCellule(Integer colonne, Integer ligne) const;
+  // The hint over a course block while the hint key (Ctrl) is down: the
+  // course's own hint (grid/BlocsCours.h), or when the block may not be
+  // selected the three lines that say why; "" without the key.
+  std::string BulleBloc(TBlocShapeCours* forme, TShiftState shift, Integer x, Integer y) const;
+  // A resource row of the course card's lists released at a screen point:
+  // false when the point is outside the grid. Inside it, with
+  // `verifierSeulement` the drop is refused (with a message when
+  // `avertir`); otherwise the row's resource, when shown and not the one
+  // displayed, is shown: its tab's weekly planning when its kind is not
+  // the list's, else the current display refreshed; the course window
+  // shown again when it was visible.
+  bool RessourceDeposee(bool verifierSeulement, bool avertir, TObject* liste, TPoint ecran);
 
  protected:
   bool Construire() override;
@@ -115,6 +129,7 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
   void FormDestroy();
   void ActualiserBasculeCours();
   void DisposerSemaines(Cardinal ressource);
+  void AfficherMeilleurePlaceFiche(Byte type);
   Cardinal ressource_ = 0;
   Byte genre_ = 0;
   bool sansNom_ = true;
@@ -125,3 +140,6 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
 
 // The weekly planning frame that exists now (nullptr when none).
 TFicheAffichagePlanningHebdomadaire* FichePlanningHebdomadaire();
+// For the course card's drag of a resource row: the frame's answer
+// (RessourceDeposee), false without a frame.
+bool DeposerRessourceSurPlanningHebdomadaire(bool verifierSeulement, bool avertir, TObject* liste, TPoint ecran);

@@ -5,7 +5,8 @@
 // showing no grid, no selection showing the message, a class's course
 // toggle kept through the preferences, the configuration asked with both
 // tabs, the unplaced-courses button naming the resource, the lines between
-// days and the week's label over its title.
+// days and the week's label over its title; the card's unplaced course's
+// best place, the blocks' hints, a resource dropped from the course window.
 #include "screens/settings/occupation/FichePlanningHebdomadaire.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,14 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRessource.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
+#include "grid/BlocMeilleurePlace.h"
+#include "grid/BlocsCours.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GeometrieGrille.h"
 #include "grid/Grille.h"
@@ -31,11 +37,13 @@
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/QSFrame.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseGrilleEssai.h"
 #include "viewmodel/DonneesGrilleLabel.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/HotesAffichage.h"
 #include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/LignesAffichage.h"
 
@@ -264,6 +272,112 @@ TEST_F(FichePlanningHebdomadaire, CourseToggleConfigurationAndUnplacedCourses) {
   TypeListeCourante = TypeListeProfesseurs;
   c = Ouvrir();
   EXPECT_FALSE(c->TitrePlanningHebdomadaire->BasculeCours());
+}
+
+}  // namespace ficheplanninghebdomadairetest
+
+namespace ficheplanninghebdomadairetest {
+
+// The course card's one course: unplaced, its best place shown on the
+// grid; placed, none.
+TEST_F(FichePlanningHebdomadaire, BestPlaceOfTheCardsUnplacedCourse) {
+  const Cardinal libre = grilleessai::AjouterCoursEssai(base.Professeur, 0, 2, base.Semaines, 0);
+  {
+    TGardeCours garde;
+    ASSERT_TRUE(LireCours(libre));
+    TableCours()->MeilleurePlace = 4;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  hooks_.Keep(FicheCoursCourante());
+  DonneesFicheCours carte;
+  carte.Cours = {libre};
+  FicheCoursCourante() = &carte;
+  TFicheAffichagePlanningHebdomadaire* c = Ouvrir();
+  TBlocMeilleurePlace* meilleure = c->Grille->BlocMeilleurePlace();
+  ASSERT_EQ(meilleure->NombreCours(), 1);
+  EXPECT_EQ(meilleure->Cours(1), libre);
+  EXPECT_EQ(meilleure->Place(), 4u);
+  EXPECT_TRUE(meilleure->FormeVisible());
+  carte.Cours = {base.CoursA};
+  c->Actualiser(1);
+  EXPECT_FALSE(meilleure->FormeVisible());
+}
+
+// Over a block with Ctrl down, the course's own hint (its lines, the first
+// the title); without Ctrl none; while the card holds another course the
+// block may not be selected and the three lines say why.
+TEST_F(FichePlanningHebdomadaire, BlockHints) {
+  hooks_.Keep(FicheCoursCourante());
+  DonneesFicheCours carte;
+  FicheCoursCourante() = &carte;
+  TFicheAffichagePlanningHebdomadaire* c = Ouvrir();
+  Rendu("PlanningHebdomadaireBulles");
+  TGrilleZoom* g = c->Grille;
+  ASSERT_GT(g->Journee(0)->NombreBlocs(), 0);
+  TBlocShapeCours* forme = g->Journee(0)->Bloc(1)->FormeCours();
+  ASSERT_NE(forme, nullptr);
+  const TRect zone = forme->ZoneTexte();
+  const Integer x = (zone.Left + zone.Right) / 2, y = (zone.Top + zone.Bottom) / 2;
+  EXPECT_EQ(c->BulleBloc(forme, TShiftState{}, x, y), "");
+  const std::string propre = c->BulleBloc(forme, TShiftState{ssCtrl}, x, y);
+  EXPECT_FALSE(propre.empty());
+  EXPECT_EQ(propre, forme->TexteBulle(x, y));
+  // Through the grid's mouse move, on the block itself.
+  g->SurGrilleMouseMove(forme, TShiftState{ssCtrl}, x, y, TCoordonneeGrille{0, 0});
+  EXPECT_EQ(forme->Hint(), propre);
+  EXPECT_TRUE(forme->ShowHint());
+  carte.Cours = {base.Protege};
+  EXPECT_EQ(c->BulleBloc(forme, TShiftState{ssCtrl}, x, y),
+            "EcrAffPlanningHebdomadaireSelectionImpossible\r\nEcrAffPlanningHebdomadaireSelectionImpossible2\r\n"
+            "EcrAffPlanningHebdomadaireSelectionImpossible3");
+  g->SurGrilleMouseMove(forme, TShiftState{}, x, y, TCoordonneeGrille{0, 0});
+  EXPECT_EQ(forme->Hint(), "");
+  EXPECT_FALSE(forme->ShowHint());
+}
+
+// A resource row of the course window released over the grid: outside it
+// the frame does not take it; refused with the message when asked; a class
+// dropped on a teacher's planning opens the classes' weekly planning on it,
+// the course window hidden then shown again; the teacher shown does nothing.
+TEST_F(FichePlanningHebdomadaire, ResourceDroppedFromTheCourseWindow) {
+  TFicheAffichagePlanningHebdomadaire* c = Ouvrir();
+  TGrilleZoom* g = c->Grille;
+  const TPoint dedans = g->ClientToScreen({g->Width() / 2, g->Height() / 2});
+  EXPECT_FALSE(DeposerRessourceSurPlanningHebdomadaire(false, false, nullptr, g->ClientToScreen({-5, -5})));
+  std::vector<std::string> messages;
+  hooks_.Replace(CrochetAfficherMessage, [&](bool, const std::string& texte, const std::string&, TypeGenreMessage,
+                                             TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
+    messages.push_back(texte);
+    return Integer(0);
+  });
+  EXPECT_TRUE(DeposerRessourceSurPlanningHebdomadaire(true, true, nullptr, dedans));
+  EXPECT_EQ(messages, std::vector<std::string>{"EcrAffGrilleZoomVisualisationImpossibleExplication"});
+  Cardinal deposee = base.Classe1;
+  Byte genre = GenreClasse;
+  ServicesCadreZoom.RessourceDeListeFenetreCours = [&](TObject*, Byte& g2, Cardinal& r) {
+    g2 = genre;
+    r = deposee;
+    return true;
+  };
+  std::vector<std::string> fenetre, affichages;
+  ServicesCadreZoom.MasquerFenetreCours = [&] {
+    fenetre.push_back("masquee");
+    return true;
+  };
+  ServicesCadreZoom.MontrerFenetreCours = [&] { fenetre.push_back("montree"); };
+  hooks_.Replace(ServicesHotesAffichage.ActiverAffichage,
+                 [&](const std::string& onglet, const std::string& cle, bool, bool) {
+                   affichages.push_back(onglet + "/" + cle);
+                 });
+  EXPECT_TRUE(DeposerRessourceSurPlanningHebdomadaire(false, false, nullptr, dedans));
+  EXPECT_EQ(affichages, std::vector<std::string>{"CLASSES/PLANNINGHEBDO"});
+  EXPECT_EQ(InfosListes[TypeListeClasses].ElementCourant, base.Classe1);
+  EXPECT_EQ(fenetre, (std::vector<std::string>{"masquee", "montree"}));
+  deposee = base.Professeur;
+  genre = GenreProfesseur;
+  EXPECT_TRUE(DeposerRessourceSurPlanningHebdomadaire(false, false, nullptr, dedans));
+  EXPECT_EQ(affichages.size(), 1u);
+  EXPECT_EQ(fenetre.size(), 2u);
 }
 
 }  // namespace ficheplanninghebdomadairetest
