@@ -40,6 +40,7 @@
 #endif
 #ifdef QUILLON_GRILLES
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "viewmodel/DonneesGrilleZoom.h"
 #endif
@@ -161,6 +162,9 @@ void InstallerProgramme(int* argc, char** argv) {
 #ifdef QUILLON_GRILLES
   // The open timetable grids follow every course placed or taken off.
   InstallerGrillesZoom();
+  // Place-and-arrange is offered while the grid's move block stands away
+  // from its course.
+  ServicesEtatsCommandes.BlocDeplacementModifie = BlocDeplacementGrilleModifie;
 #endif
 #ifdef QUILLON_LISTES
   // The lists' column catalogue (empty until the user's settings build it).
@@ -372,6 +376,9 @@ void DesinstallerProgramme() {
 #ifdef QUILLON_FICHE_MESSAGERIE
   DesinstallerFicheParametresInternet();
   ServicesEtatsCommandes.AffichageEnvoyableParMail = nullptr;
+#endif
+#ifdef QUILLON_GRILLES
+  ServicesEtatsCommandes.BlocDeplacementModifie = nullptr;
 #endif
 #ifdef QUILLON_LISTES
 #ifdef QUILLON_ECHANGES

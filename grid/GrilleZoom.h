@@ -286,6 +286,14 @@ bool CoursDeplacable(TGrilleZoom* grille);
 // to modify courses or a room: the move block prepared to replace the
 // resource of the course.
 void PreparerRemplacementRessource(TGrilleZoom* grille, Cardinal ressource, Cardinal cours);
+// The grid whose move block the place-and-arrange command works on: the
+// first that exists of the zoomed frame's first grid, the planning's grid
+// and the weekly planning's; nullptr when none.
+TGrilleZoom* GrillePlacerEtAmenager();
+// That grid's move block is shown and stands at another place than its
+// course's (moved there by a drag, or an unplaced course shown at a place):
+// the place-and-arrange command has a place to work on.
+bool BlocDeplacementGrilleModifie();
 // The main window's place-and-arrange command.
 void PlacerEtAmenager();
 // The period selector follows the course card.

@@ -511,13 +511,24 @@ void PreparerRemplacementRessource(TGrilleZoom* grille, Cardinal ressource, Card
 
 void SelectionnerCalendrierFicheCours() { ServicesDeplacement.SelectionnerCalendrierFicheCours(); }
 
-void PlacerEtAmenager() {
-  ServicesDeplacement.MasquerSelection();
-  TGrilleZoom* grille = nullptr;
+TGrilleZoom* GrillePlacerEtAmenager() {
   for (TGrilleZoom* g : GrillesOuvertes())
     if ((g->Cadre() == TCadreGrille::Zoom && g->RangDansCadre() == 1) || g->Cadre() == TCadreGrille::Planning ||
         g->Cadre() == TCadreGrille::PlanningHebdomadaire)
-      grille = g;
+      return g;
+  return nullptr;
+}
+
+bool BlocDeplacementGrilleModifie() {
+  TGrilleZoom* grille = GrillePlacerEtAmenager();
+  TBlocDeplacement* bloc = grille ? grille->BlocDeplacement() : nullptr;
+  return bloc && bloc->NombreCours() >= 1 && bloc->FormeVisible() && bloc->Place() != bloc->Origine;
+}
+
+void PlacerEtAmenager() {
+  ServicesDeplacement.MasquerSelection();
+  // The grid the command's state looked at.
+  TGrilleZoom* grille = GrillePlacerEtAmenager();
   if (!grille) return;
   TBlocDeplacement* bloc = grille->BlocDeplacement();
   const Cardinal cours = CoursDuDeplacement(grille);

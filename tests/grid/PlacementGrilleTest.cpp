@@ -141,9 +141,12 @@ TEST_F(PlacementGrilleTest, ClickDragDoubleClickPlacesTheCourseThenEscapeClears)
   Cliquer(cours);
   EXPECT_EQ(CoursDeFiche(), std::vector<Cardinal>{cours});
   EXPECT_FALSE(grille->BlocDeplacement()->FormeVisible());
-  // A second click values it and shows its best place and the move block.
+  EXPECT_FALSE(BlocDeplacementGrilleModifie());
+  // A second click values it and shows its best place and the move block,
+  // on the course's own place.
   Cliquer(cours);
   ASSERT_TRUE(grille->BlocDeplacement()->FormeVisible());
+  EXPECT_FALSE(BlocDeplacementGrilleModifie());
   TBlocShapeDeplacement* forme = FormeDeplacement();
   ASSERT_NE(forme, nullptr);
   EXPECT_EQ(grille->BlocDeplacement()->Place(), kPlace);
@@ -173,8 +176,11 @@ TEST_F(PlacementGrilleTest, ClickDragDoubleClickPlacesTheCourseThenEscapeClears)
   EXPECT_FALSE(bloc->EnCours);
   EXPECT_EQ(bloc->Place(), 14u);
   EXPECT_EQ(forme->CadreGlissement(), nullptr);
-  // A move alone places nothing.
+  // A move alone places nothing; the block now stands away from its course,
+  // which place-and-arrange asks for.
   EXPECT_EQ(PlaceCours(cours).Place, kPlace);
+  EXPECT_EQ(GrillePlacerEtAmenager(), grille);
+  EXPECT_TRUE(BlocDeplacementGrilleModifie());
 
   // A double click places it there once confirmed: the whole course moves.
   QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, forme->Height() / 2));
@@ -196,6 +202,7 @@ TEST_F(PlacementGrilleTest, ClickDragDoubleClickPlacesTheCourseThenEscapeClears)
   EXPECT_FALSE(grille->BlocDeplacement()->FormeVisible());
   EXPECT_FALSE(grille->BlocMeilleurePlace()->FormeVisible());
   EXPECT_TRUE(CoursDeFiche().empty());
+  EXPECT_FALSE(BlocDeplacementGrilleModifie());
 }
 
 TEST_F(PlacementGrilleTest, ADeclinedConfirmationChangesNothing) {
@@ -447,6 +454,9 @@ TEST_F(PlacementGrilleTest, TheOtherZoomedGridsFollowTheMoveBlock) {
   EXPECT_FALSE(copie->EnCours);
   EXPECT_EQ(autre->CadreGlissement(), nullptr);
   EXPECT_EQ(copie->Place(), 26u);
+  // Place-and-arrange works on the first grid of the zoomed frame.
+  EXPECT_EQ(GrillePlacerEtAmenager(), grille);
+  EXPECT_TRUE(BlocDeplacementGrilleModifie());
   seconde->Free();
 }
 
