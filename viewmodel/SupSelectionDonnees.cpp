@@ -139,6 +139,19 @@ bool SitesEnUsage() { return SitesInstance() && SitesInstance()->SitesUtilises()
 
 
 
+// The subjects a class or part has contributions for (sorted, once each).
+std::vector<Cardinal> MatieresDesApports(Cardinal classe) {
+  std::vector<Cardinal> matieres;
+  if (classe == 0 || !ApportsMatiere()) return matieres;
+  PourChaqueApportMatiereDeRessource(classe, [&] {
+    matieres.push_back(ApportsMatiere()->Matiere);
+    return false;
+  });
+  std::sort(matieres.begin(), matieres.end());
+  matieres.erase(std::unique(matieres.begin(), matieres.end()), matieres.end());
+  return matieres;
+}
+
 bool ClasseAvecApports(Cardinal classe) {
   if (!ApportsMatiere()) return false;
   bool avec = false;
@@ -242,6 +255,12 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
     const Integer index = reglages.CritereTri == CS_CodeOuCapacite ? IndexMatieres::CodeNom : IndexMatieres::NomCode;
     const TypeTableIndices& choisies = InfosListes[1].Selection;
     const bool filtreListe = contexte.UsageListesFiche != 1 && contexte.UsageListesFiche != 3 && TypeListeCourante == 1;
+    // The curriculum box: only the subjects the one class or part of the
+    // course data has contributions for.
+    const DonneesFicheCours* ficheCursus = ServicesSelection.FicheEnUsage();
+    const bool filtreCursus = reglages.AvecCursus && reglages.CursusUniquement && ficheCursus != nullptr;
+    const std::vector<Cardinal> matieresCursus =
+        filtreCursus ? MatieresDesApports(ClasseOuPartieUnique(*ficheCursus)) : std::vector<Cardinal>{};
     // The walk leaves out the first subject, the empty choice.
     std::vector<Cardinal> matieres;
     if (d.AvecAucun && sansNom != 0) matieres.push_back(sansNom);
@@ -259,6 +278,7 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
           libre = choisies.Elements[i] != m && !ExisteRelationMatieres(choisies.Elements[i], m);
         if (!libre) continue;
       }
+      if (filtreCursus && !std::binary_search(matieresCursus.begin(), matieresCursus.end(), m)) continue;
       LireMatiere(m);
       const std::string texte =
           reglages.CritereTri == CS_CodeOuCapacite ? CodeMatiereCourante() : LibelleMatiereCourante();
