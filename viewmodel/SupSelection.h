@@ -348,6 +348,15 @@ void RemplirClassesEtParties(TTableSelection& table, const TypeReglagesSelection
                              const std::vector<Cardinal>& classesPrises, const std::vector<Cardinal>& partiesPrises,
                              bool filtreExtraits);
 
+// Classes for the day planning (kind 4 while a planning display is open):
+// every class with its partitions and the parts not in `partiesPrises`
+// (sorted), then its row, selectable unless the planning shows it already
+// (`classesPrises`, sorted); the extraction box and the user's preference
+// leave classes out.
+void RemplirClassesPourPlanning(TTableSelection& table, const TypeReglagesSelection& reglages,
+                                TContexteRemplissage& contexte, const std::vector<TClasseGroupe>& classes,
+                                const std::vector<Cardinal>& classesPrises, const std::vector<Cardinal>& partiesPrises);
+
 // --- sizes and places -------------------------------------------------------------------------
 
 // The heights of the top panels by the settings in use (DisposerControles).
@@ -456,5 +465,8 @@ struct TServicesSelection {
   // Kind 9: the TD parts every student selected in the students list
   // follows (and those tied to them). Default: none.
   THook<std::vector<Cardinal>()> PartiesDesElevesSelectionnes;
+  // The resources (record numbers) the open day planning shows as its
+  // chosen rows. Default: none.
+  THook<std::vector<Cardinal>()> RessourcesDuPlanning;
 };
 extern TServicesSelection ServicesSelection;

@@ -215,6 +215,41 @@ Cardinal SousFamilleDe(Cardinal famille, Cardinal element) {
 
 Integer RangDe(Cardinal sousFamille) { return sousFamille != 0 ? RangSousFamille(sousFamille) : 0; }
 
+// The classes with their partitions and parts, keyed under the family
+// chosen (0 none), as kinds 8 and 9 and the planning's classes offer them.
+std::vector<TClasseGroupe> ClassesAvecParties(Cardinal famille) {
+  std::vector<TClasseGroupe> classes;
+  for (Cardinal c : RessourcesDeGenre(GenreClasse)) {
+    TCandidatSelection cc = Candidat(c);
+    if (cc.SansNom) continue;
+    TClasseGroupe g;
+    g.Classe = c;
+    g.SousFamille = SousFamilleDe(famille, c);
+    cc.Cle.RangSousFamille = RangDe(g.SousFamille);
+    cc.Cle.PositionRelation = cc.Cle.Position;
+    g.Cle = CleTriRessource(cc.Cle, CS_Nom, famille != 0);
+    g.VisiblePreference = cc.VisiblePreference;
+    g.Extraite = cc.Extraite;
+    std::vector<Cardinal> parties;
+    PourChaquePartieTD(c, [&] {
+      parties.push_back(XiNumeroCourant(Ressources()));
+      return false;
+    });
+    for (Cardinal p : parties) {
+      const TCandidatSelection cp = Candidat(p);
+      auto it = std::find_if(g.Partitions.begin(), g.Partitions.end(),
+                             [&](const TPartitionGroupe& x) { return x.Partition == cp.Partition; });
+      if (it == g.Partitions.end()) {
+        g.Partitions.push_back({cp.Partition, false, cp.CleLignePartition, {}});
+        it = g.Partitions.end() - 1;
+      }
+      it->Parties.push_back({p, cp.VisiblePreference, CleTriRessource(cp.Cle, CS_Nom, false)});
+    }
+    classes.push_back(std::move(g));
+  }
+  return classes;
+}
+
 }  // namespace
 
 TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecRestrictions) {
@@ -338,35 +373,7 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
   DonneesFicheCours* fiche = ServicesSelection.FicheEnUsage();
 
   if (d.Genre == GS_ClassesDuGroupe || d.Genre == GS_PartiesTDEleves) {
-    std::vector<TClasseGroupe> classes;
-    for (Cardinal c : RessourcesDeGenre(GenreClasse)) {
-      TCandidatSelection cc = Candidat(c);
-      if (cc.SansNom) continue;
-      TClasseGroupe g;
-      g.Classe = c;
-      g.SousFamille = SousFamilleDe(famille, c);
-      cc.Cle.RangSousFamille = RangDe(g.SousFamille);
-      cc.Cle.PositionRelation = cc.Cle.Position;
-      g.Cle = CleTriRessource(cc.Cle, CS_Nom, famille != 0);
-      g.VisiblePreference = cc.VisiblePreference;
-      g.Extraite = cc.Extraite;
-      std::vector<Cardinal> parties;
-      PourChaquePartieTD(c, [&] {
-        parties.push_back(XiNumeroCourant(Ressources()));
-        return false;
-      });
-      for (Cardinal p : parties) {
-        const TCandidatSelection cp = Candidat(p);
-        auto it = std::find_if(g.Partitions.begin(), g.Partitions.end(),
-                               [&](const TPartitionGroupe& x) { return x.Partition == cp.Partition; });
-        if (it == g.Partitions.end()) {
-          g.Partitions.push_back({cp.Partition, false, cp.CleLignePartition, {}});
-          it = g.Partitions.end() - 1;
-        }
-        it->Parties.push_back({p, cp.VisiblePreference, CleTriRessource(cp.Cle, CS_Nom, false)});
-      }
-      classes.push_back(std::move(g));
-    }
+    const std::vector<TClasseGroupe> classes = ClassesAvecParties(famille);
     std::vector<Cardinal> classesPrises, partiesPrises;
     if (d.Genre == GS_ClassesDuGroupe) {
       // The group is the current element of the list shown.
@@ -398,6 +405,21 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
     std::sort(partiesPrises.begin(), partiesPrises.end());
     RemplirClassesEtParties(table, reglages, contexte, classes, classesPrises, partiesPrises,
                             d.Genre == GS_ClassesDuGroupe);
+    if (famille != 0) CreerRubriquesSelection(table, false, SousFamillesDeTri(famille));
+    return contexte.Trouve;
+  }
+
+  if (!d.ContexteCours && d.Genre == GS_Classes && ServicesSelection.PlanningOuvert()) {
+    // The day planning's own add command: what it shows already is taken.
+    std::vector<Cardinal> classesPrises, partiesPrises;
+    for (Cardinal r : ServicesSelection.RessourcesDuPlanning()) {
+      const Byte g = GenreDeRessource(r);
+      if (g == GenreClasse) classesPrises.push_back(r);
+      else if (g == GenrePartieTD || g == GenrePartieOption) partiesPrises.push_back(r);
+    }
+    std::sort(classesPrises.begin(), classesPrises.end());
+    std::sort(partiesPrises.begin(), partiesPrises.end());
+    RemplirClassesPourPlanning(table, reglages, contexte, ClassesAvecParties(famille), classesPrises, partiesPrises);
     if (famille != 0) CreerRubriquesSelection(table, false, SousFamillesDeTri(famille));
     return contexte.Trouve;
   }

@@ -164,6 +164,46 @@ void RemplirClassesEtParties(TTableSelection& table, const TypeReglagesSelection
   }
 }
 
+void RemplirClassesPourPlanning(TTableSelection& table, const TypeReglagesSelection& reglages,
+                                TContexteRemplissage& contexte, const std::vector<TClasseGroupe>& classes,
+                                const std::vector<Cardinal>& classesPrises, const std::vector<Cardinal>& partiesPrises) {
+  for (const TClasseGroupe& classe : classes) {
+    if (reglages.ExtraitsUniquement && !classe.Extraite) continue;
+    if (!classe.VisiblePreference) continue;
+    bool sousLignes = false;
+    for (const TPartitionGroupe& partition : classe.Partitions) {
+      if (partition.Parties.empty()) continue;
+      if (!partition.AvecFamille) {
+        TypeLigneSelection lp;
+        lp.LignePartition = true;
+        lp.Element = partition.Partition;
+        lp.GenreRessource = 3;
+        lp.Cle = partition.Cle;
+        sousLignes |= table.Ajouter(lp);
+      }
+      for (const TPartieGroupe& p : partition.Parties) {
+        if (Contient(partiesPrises, p.Partie) || !p.Visible) continue;
+        TypeLigneSelection lp;
+        lp.Element = p.Partie;
+        lp.GenreRessource = 3;
+        lp.Selectionnable = lp.Selectionnable2 = true;
+        lp.Cle = p.Cle;
+        sousLignes |= table.Ajouter(lp);
+      }
+    }
+    TypeLigneSelection l;
+    l.Element = classe.Classe;
+    l.GenreRessource = 2;
+    l.LigneClasse = true;
+    l.Selectionnable = l.Selectionnable2 = !Contient(classesPrises, classe.Classe);
+    l.Visible = VisibiliteLigneSelection(contexte.RubriquesOuvertes, contexte.AvecFamille, contexte.Genre, 2,
+                                         classe.SousFamille, 0);
+    l.Cle = classe.Cle;
+    l.AvecPartitions = sousLignes;
+    if (table.Ajouter(l)) contexte.Trouve = true;
+  }
+}
+
 // --- sizes and places -------------------------------------------------------------------------
 
 TDispositionSelection DisposerSelection(const TypeReglagesSelection& r, Byte avecNouveau) {

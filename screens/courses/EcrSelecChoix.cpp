@@ -437,6 +437,13 @@ void InstallerFicheSelection() {
   ServicesSelection.UsageListesFiche = [] { return Byte(UsageListesFiche()); };
   ServicesSelection.FicheEnUsage = [] { return FicheDeUsage(UsageListesFiche()); };
   ServicesSelection.PlanningOuvert = [] { return FichePlanning() != nullptr; };
+  ServicesSelection.RessourcesDuPlanning = [] {
+    std::vector<Cardinal> ressources;
+    if (const TFicheAffichagePlanning* p = FichePlanning())
+      for (Cardinal relation : p->RessourcesAffichees)
+        if (TRessourcePlanning r; ServicesPlanning.RessourceDeRelation(relation, r)) ressources.push_back(r.Ressource);
+    return ressources;
+  };
   ServicesSelection.ChoisirMatieres = ChoisirMatieresSelection;
   ServicesSelection.ChoisirMaxHeuresMatieres = ChoisirMaxHeuresMatieresSelection;
   InstallerListeSelectionEleves();
@@ -453,6 +460,7 @@ void DesinstallerFicheSelection() {
   ServicesSelection.UsageListesFiche = nullptr;
   ServicesSelection.FicheEnUsage = FicheCoursSelectionParDefaut;
   ServicesSelection.PlanningOuvert = nullptr;
+  ServicesSelection.RessourcesDuPlanning = nullptr;
   ServicesSelection.ChoisirMatieres = nullptr;
   ServicesSelection.ChoisirMaxHeuresMatieres = nullptr;
   DesinstallerListeSelectionEleves();

@@ -147,4 +147,29 @@ TEST_F(SelectionDonnees, ClassesOfTheCurrentGroup) {
   EXPECT_EQ(TableSelection().Nombre(), 4);
 }
 
+TEST_F(SelectionDonnees, ClassesForTheOpenPlanning) {
+  const Cardinal a = testsupport::CreerRessourceEssai(GenreClasse, "3A", 30);
+  const Cardinal b = testsupport::CreerRessourceEssai(GenreClasse, "3B", 30);
+  const Integer demi = testsupport::PartitionEssai("demi", b);
+  const Cardinal b1 = testsupport::CreerRessourceEssai(GenrePartieTD, "3B1", 15, demi, b);
+  const Cardinal b2 = testsupport::CreerRessourceEssai(GenrePartieTD, "3B2", 15, demi, b);
+  TDemandeSelection d;
+  d.Genre = GS_Classes;
+  TypeReglagesSelection r = ReglagesSelection(GS_Classes);
+  // Without a planning the classes are plain resources; with one, the
+  // classes it shows stay listed but cannot be chosen, and the parts it
+  // does not show come under their class.
+  EXPECT_TRUE(RemplirSelection(d, r));
+  EXPECT_EQ(TableSelection().Chercher(b2), 0);
+  ServicesSelection.PlanningOuvert = [] { return true; };
+  ServicesSelection.RessourcesDuPlanning = [a, b1] { return std::vector<Cardinal>{a, b1}; };
+  EXPECT_TRUE(RemplirSelection(d, r));
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"3A", "3B"}));
+  EXPECT_FALSE(TableSelection().Ligne(TableSelection().Chercher(a)).Selectionnable);
+  EXPECT_TRUE(TableSelection().Ligne(TableSelection().Chercher(b)).Selectionnable);
+  EXPECT_TRUE(TableSelection().Ligne(TableSelection().Chercher(b)).AvecPartitions);
+  EXPECT_EQ(TableSelection().Chercher(b1), 0);
+  EXPECT_NE(TableSelection().Chercher(b2), 0);
+}
+
 }  // namespace sup_selection_donnees_test

@@ -458,6 +458,54 @@ TEST_F(SupSelection, ClassesOfAGroup) {
   EXPECT_TRUE(contexte.Trouve);
 }
 
+TEST_F(SupSelection, ClassesForTheDayPlanning) {
+  auto classe = [](Cardinal c, Int64 cle, std::vector<TPartitionGroupe> partitions, bool extraite = true,
+                   bool visible = true) {
+    TClasseGroupe g;
+    g.Classe = c;
+    g.Cle = cle;
+    g.Extraite = extraite;
+    g.VisiblePreference = visible;
+    g.Partitions = std::move(partitions);
+    return g;
+  };
+  auto partition = [](Cardinal p, Int64 cle, std::vector<Cardinal> parties) {
+    TPartitionGroupe x;
+    x.Partition = p;
+    x.Cle = cle;
+    for (Cardinal q : parties) x.Parties.push_back({q, true, cle + q});
+    return x;
+  };
+  const std::vector<TClasseGroupe> classes{
+      classe(1, 100000, {}),                                   // shown by the planning already
+      classe(2, 200000, {partition(7, 200100, {21, 22})}),     // 21 shown already
+      classe(3, 300000, {}, false),                            // not extracted
+      classe(4, 400000, {}, true, false)};                     // hidden by the user's preference
+  for (const bool extraits : {false, true}) {
+    TypeReglagesSelection r = ReglagesSelection(GS_Classes);
+    r.ExtraitsUniquement = extraits;
+    TContexteRemplissage contexte;
+    contexte.Genre = GS_Classes;
+    TTableSelection table;
+    RemplirClassesPourPlanning(table, r, contexte, classes, {1}, {21});
+    // Unlike a group's classes, a class the planning shows keeps its row,
+    // not selectable; a class some of whose parts it shows stays selectable.
+    EXPECT_EQ(Elements(table), extraits ? (std::vector<Cardinal>{1, 2}) : (std::vector<Cardinal>{1, 2, 3}));
+    EXPECT_FALSE(table.Ligne(table.Chercher(1)).Selectionnable);
+    const TypeLigneSelection& deux = table.Ligne(table.Chercher(2));
+    EXPECT_TRUE(deux.Selectionnable && deux.LigneClasse && deux.AvecPartitions);
+    EXPECT_FALSE(table.Ligne(table.Chercher(1)).AvecPartitions);
+    // Its partition row and the part not shown yet, hidden until opened.
+    EXPECT_NE(table.Chercher(7, true), 0);
+    EXPECT_EQ(table.Chercher(21), 0);
+    const Integer partie = table.Chercher(22);
+    ASSERT_NE(partie, 0);
+    EXPECT_TRUE(table.Ligne(partie).Selectionnable);
+    EXPECT_FALSE(table.Ligne(partie).Visible);
+    EXPECT_TRUE(contexte.Trouve);
+  }
+}
+
 TEST_F(SupSelection, LayoutOfTheTopPanels) {
   // Teachers for a course with one class: extracts, two radios, the block
   // with its label and three teacher boxes.
