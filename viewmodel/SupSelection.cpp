@@ -407,3 +407,21 @@ TDecisionEquipe DecisionEquipe(const TypeReglagesSelection& r, bool uneSeuleClas
   if (parMatiere) return coursDansMatiere ? TDecisionEquipe::Ajouter : TDecisionEquipe::Refuser;
   return TDecisionEquipe::Suite;
 }
+
+TMenuCalculSelection MenuCalculSelection(Integer genre, bool modeCFA, bool occupationAnnuelle, bool volumesAnnuels) {
+  TMenuCalculSelection m;
+  if (genre == GS_Professeurs) {
+    if (modeCFA) return m;
+    m.Ouvert = true;
+    m.Cles = {"EcrParametresListeProfesseursOccupationAnnuelle", "EcrParametresListeProfesseursOccupationPeriode"};
+    m.Decalage = 360;
+    m.Coche = occupationAnnuelle ? 0 : 1;
+  } else if (genre == GS_Classes || genre == GS_PartiesTD || genre == GS_PartiesOption) {
+    m.Ouvert = true;
+    m.Cles = {"EcrSelecVolumeHoraireAnnuel", "EcrSelecVolumeHorairePeriode"};
+    m.Decalage = genre == GS_Classes ? 360 : 400;
+    m.Coche = volumesAnnuels ? 0 : 1;
+  }
+  return m;
+}
+

@@ -401,6 +401,27 @@ Integer LargeurColonnesSelection(const std::vector<Integer>& largeurs, bool libr
 Integer HautSelection(const TRect& place, const TRect& principale);
 Integer GaucheSelection(const TRect& place, const TRect& principale, Integer largeur);
 
+// --- the title row's calculation menu ------------------------------------------------------
+
+// The menu a left click on the title row's second column opens: for the
+// teachers (kind 2) the occupation over the year or the period, not while
+// the base manages an apprentice centre; for classes and parts (kinds 4 to
+// 6) the hour volumes over the year or the period. The item of the user's
+// present choice is ticked.
+struct TMenuCalculSelection {
+  bool Ouvert = false;
+  std::array<std::string, 2> Cles;  // the items' keys: tag 0 (the year), tag -1 (the period)
+  Integer Decalage = 0;             // pixels right of the list's left edge
+  Integer Coche = 0;                // the ticked item: 0 or 1
+};
+TMenuCalculSelection MenuCalculSelection(Integer genre, bool modeCFA, bool occupationAnnuelle, bool volumesAnnuels);
+// A choice of that menu (tag 0 the year, -1 the period) stored in the
+// user's parameters; false when the kind has no such menu.
+bool ChoisirModeCalculSelection(Integer genre, Integer tag);
+// The user's present choices (true: over the year).
+bool OccupationAnnuelleSelection();
+bool VolumesAnnuelsSelection();
+
 // --- from the open base ---------------------------------------------------------------------
 
 struct DonneesFicheCours;

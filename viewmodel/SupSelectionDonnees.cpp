@@ -11,6 +11,7 @@
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupFamilles.h"
@@ -505,3 +506,29 @@ std::vector<Cardinal> EquipePedagogiqueDeClasse(Cardinal classe) {
   if (creee) LibererTableAffichageIntervenants();
   return equipe;
 }
+
+bool OccupationAnnuelleSelection() {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return !p || p->Valeurs().ModeCalculOccupation != 0;
+}
+
+bool VolumesAnnuelsSelection() {
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  return !p || p->Valeurs().ModeCalculVolumeHoraire != 0;
+}
+
+bool ChoisirModeCalculSelection(Integer genre, Integer tag) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  if (!p) return false;
+  const Byte annuel = tag == 0 ? 1 : 0;
+  if (genre == GS_Professeurs) {
+    p->ModifierModeCalculOccupation(annuel);
+    return true;
+  }
+  if (genre == GS_Classes || genre == GS_PartiesTD || genre == GS_PartiesOption) {
+    p->ModifierModeCalculVolumeHoraire(annuel);
+    return true;
+  }
+  return false;
+}
+

@@ -5,6 +5,7 @@
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupCalendrier.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -121,6 +123,10 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   ListeSelection->SetScrollBars(ssVertical);
   ListeSelection->OnClick = [this](TObject* s) { ListeSelectionClick(s); };
   ListeSelection->SurSelection = [this](TObject* s) { ListeSelectionSurSelection(s); };
+  ListeSelection->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
+    ListeSelectionMouseUp(bouton, x, y);
+  };
+  PopupOccupation = new TQSPopupMenu(this);
   // Typing in the list looks the text up among the candidates (kinds 1
   // to 9 sorted by name, not with a family heading the list).
   ListeSelection->SurParseur = [this](TObject*, const std::string& texte) -> Integer {
@@ -391,6 +397,41 @@ void TFicheSelection::ChangerLeTriDeLaSelection(Integer tag) {
   ListeSelection->ViderSelection();
   ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
   CalculTailleFenetre(false);
+}
+
+void TFicheSelection::ListeSelectionMouseUp(TMouseButton bouton, Integer x, Integer y) {
+  if (bouton != mbLeft) return;
+  const TListCoord c = ListeSelection->CelluleEnPosition(x, y, ListeSelection->CalculerDimensions());
+  if (c.Y != 0 || c.X != 1) return;
+  OuvrirMenuOccupation();
+}
+
+bool TFicheSelection::OuvrirMenuOccupation() {
+  const TParametresBase* base = ParametresBase();
+  const TMenuCalculSelection m =
+      MenuCalculSelection(Genre, base && base->CFA(), OccupationAnnuelleSelection(), VolumesAnnuelsSelection());
+  if (!m.Ouvert) return false;
+  PopupOccupation->Items()->Clear();
+  for (Integer i = 0; i < 2; ++i) {
+    auto* item = new TMenuItem(PopupOccupation);
+    item->Caption = " " + TraduireCle(m.Cles[std::size_t(i)]);
+    item->Tag = -i;
+    item->Checked = i == m.Coche;
+    const Integer tag = -i;
+    item->OnClick = [this, tag](TObject*) { ChangerLeModeDeCalcul(tag); };
+    PopupOccupation->Items()->Add(item);
+  }
+  const TPoint ecran =
+      ListeSelection->Liste()->ClientToScreen(TPoint{m.Decalage, ListeSelection->RectangleCellule(0, 0).Bottom});
+  PopupOccupation->Popup(ecran.X, ecran.Y);
+  return true;
+}
+
+void TFicheSelection::ChangerLeModeDeCalcul(Integer tag) {
+  if (!ChoisirModeCalculSelection(Genre, tag)) return;
+  ListeSelection->ViderSelection();
+  ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
+  CalculTailleFenetre(true);
 }
 
 void TFicheSelection::PanelNouveauClick() {

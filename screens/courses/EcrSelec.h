@@ -27,6 +27,7 @@ class TCanvas;
 class TLabel;
 class TPanel;
 class TQSSkinCheckBox;
+class TQSPopupMenu;
 class TQSSkinListe;
 class TQSSkinRadioButton;
 class TQSbsSkinButton;
@@ -45,6 +46,9 @@ class TFicheSelection : public TQSSkinFormArrondie {
   TQSSkinRadioButton *BtnTotalementLibre = nullptr, *BtnPartiellementLibre = nullptr;
   TLabel *LabelUniquement = nullptr, *LabelMenu = nullptr;
   TQSSkinListe* ListeSelection = nullptr;
+  // The title row's menu of the occupation (teachers) or hour-volume
+  // (classes and parts) calculation.
+  TQSPopupMenu* PopupOccupation = nullptr;
   TQSbsSkinButton *BoutonValider = nullptr, *BoutonAnnuler = nullptr, *PanelNouveau = nullptr;
 
   // The state of the current use.
@@ -113,6 +117,15 @@ class TFicheSelection : public TQSSkinFormArrondie {
   // A restriction box or radio button released: its state stored in the
   // kind's settings, then prepared again.
   void CaseMouseUp(TObject* caseCochee);
+  // A left button released on the title row's second column: the
+  // calculation menu of the kind, when it has one.
+  void ListeSelectionMouseUp(TMouseButton bouton, Integer x, Integer y);
+  // Opens that menu; false when the kind (or the apprentice-centre mode)
+  // offers none.
+  bool OuvrirMenuOccupation();
+  // A choice of it (tag 0 the year, -1 the period): the user's parameter
+  // set, the list emptied, counted again and sized to its rows.
+  void ChangerLeModeDeCalcul(Integer tag);
   void PanelNouveauClick();
 
  protected:

@@ -506,6 +506,28 @@ TEST_F(SupSelection, ClassesForTheDayPlanning) {
   }
 }
 
+TEST_F(SupSelection, TitleRowCalculationMenuByKind) {
+  const struct {
+    Integer Genre;
+    bool CFA, Annuelle, Volumes;
+    bool Ouvert;
+    Integer Decalage, Coche;
+  } cas[] = {{GS_Professeurs, false, true, false, true, 360, 0},  {GS_Professeurs, false, false, true, true, 360, 1},
+             {GS_Professeurs, true, true, true, false, 0, 0},     {GS_Classes, true, false, true, true, 360, 0},
+             {GS_PartiesTD, false, true, false, true, 400, 1},    {GS_PartiesOption, false, true, true, true, 400, 0},
+             {GS_Groupes, false, true, true, false, 0, 0},        {GS_Salles, false, true, true, false, 0, 0},
+             {GS_Matieres, false, true, true, false, 0, 0}};
+  for (const auto& k : cas) {
+    const TMenuCalculSelection m = MenuCalculSelection(k.Genre, k.CFA, k.Annuelle, k.Volumes);
+    EXPECT_EQ(m.Ouvert, k.Ouvert) << k.Genre << k.CFA;
+    if (!k.Ouvert) continue;
+    EXPECT_EQ(m.Decalage, k.Decalage) << k.Genre;
+    EXPECT_EQ(m.Coche, k.Coche) << k.Genre;
+    EXPECT_EQ(m.Cles[0], k.Genre == GS_Professeurs ? "EcrParametresListeProfesseursOccupationAnnuelle"
+                                                   : "EcrSelecVolumeHoraireAnnuel");
+  }
+}
+
 TEST_F(SupSelection, LayoutOfTheTopPanels) {
   // Teachers for a course with one class: extracts, two radios, the block
   // with its label and three teacher boxes.

@@ -23,6 +23,8 @@
 #include "data/courses/SupRegroupementCours.h"
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupStatuts.h"
@@ -33,6 +35,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "support/HookGuard.h"
@@ -489,6 +492,71 @@ TEST_F(EcrSelecTest, TeacherBoxesExcludeEachOther) {
   EXPECT_FALSE(ReglagesSelection(GS_Professeurs).IntervenantsUniquement);
   EXPECT_TRUE(ReglagesSelection(GS_Professeurs).NonIntervenantsUniquement);
   EXPECT_FALSE(f->CheckBoxIntervenant->Checked());
+}
+
+// A left click on the title row's second column opens the calculation
+// menu of the kind, its present choice ticked; a choice is the user's.
+TEST_F(EcrSelecTest, TitleRowMenuChoosesTheOccupationAndVolumeCalculation) {
+  testsupport::CreerRessourceEssai(GenreProfesseur, "ANDRE");
+  testsupport::CreerRessourceEssai(GenreClasse, "6A");
+  ReglagesSelection(GS_Professeurs).ExtraitsUniquement = 0;
+  ReglagesSelection(GS_Classes).ExtraitsUniquement = 0;
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  const Byte occupation = p->Valeurs().ModeCalculOccupation, volume = p->Valeurs().ModeCalculVolumeHoraire;
+  p->ModifierModeCalculOccupation(1);
+  p->ModifierModeCalculVolumeHoraire(1);
+  struct TMenuVu {
+    std::vector<std::string> Textes;
+    Integer Coche = -1;
+  };
+  std::vector<TMenuVu> vus;
+  hooks.Replace(PopupMenuChoiceHook, [&vus](TPopupMenu* m, TPoint) -> TMenuItem* {
+    TMenuVu v;
+    for (Integer i = 0; i < m->Items()->Count(); ++i) {
+      v.Textes.push_back(m->Items()->Items(i)->Caption);
+      if (m->Items()->Items(i)->Checked) v.Coche = i;
+    }
+    vus.push_back(v);
+    return m->Items()->Count() == 2 ? m->Items()->Items(1) : nullptr;
+  });
+  TFicheSelection* f = FicheSelection();
+  // Releases the left button over a cell of the title row.
+  auto relacher = [f](Byte genre, Integer colonne) {
+    f->Preparer(genre, false, 0, false, 0, false);
+    TOWKStringList* l = f->ListeSelection->Liste();
+    l->SupprimerColonnes();
+    l->AjouterColonne("1", 160, nullptr, nullptr, nullptr, nullptr);
+    l->AjouterColonne("2", 120, nullptr, nullptr, nullptr, nullptr);
+    f->ListeSelection->ActualiserNombreLignes(NombreLignesVisiblesSelection(), 0, 1);
+    f->SetBounds(0, 0, 320, 300);
+    f->Show();
+    Application->ProcessMessages();
+    const TRect r = f->ListeSelection->RectangleCellule(colonne, 0);
+    f->ListeSelectionMouseUp(mbLeft, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    f->Hide();
+  };
+  // The first column opens nothing.
+  relacher(GS_Professeurs, 0);
+  EXPECT_TRUE(vus.empty());
+  relacher(GS_Professeurs, 1);
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].Textes, (std::vector<std::string>{" EcrParametresListeProfesseursOccupationAnnuelle",
+                                                     " EcrParametresListeProfesseursOccupationPeriode"}));
+  EXPECT_EQ(vus[0].Coche, 0);
+  EXPECT_EQ(p->Valeurs().ModeCalculOccupation, 0);
+  EXPECT_EQ(p->Valeurs().ModeCalculVolumeHoraire, 1);
+  relacher(GS_Classes, 1);
+  ASSERT_EQ(vus.size(), 2u);
+  EXPECT_EQ(vus[1].Textes,
+            (std::vector<std::string>{" EcrSelecVolumeHoraireAnnuel", " EcrSelecVolumeHorairePeriode"}));
+  EXPECT_EQ(vus[1].Coche, 0);
+  EXPECT_EQ(p->Valeurs().ModeCalculVolumeHoraire, 0);
+  // Ticked as the user chose, next time.
+  relacher(GS_Professeurs, 1);
+  ASSERT_EQ(vus.size(), 3u);
+  EXPECT_EQ(vus[2].Coche, 1);
+  p->ModifierModeCalculOccupation(occupation);
+  p->ModifierModeCalculVolumeHoraire(volume);
 }
 
 }  // namespace ecrselec_test
