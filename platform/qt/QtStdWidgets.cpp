@@ -386,9 +386,11 @@ class QtComboHandle : public QtHandle<TWSItemsHandle> {
     if (editable) HookEdit();
     auto* cb = static_cast<TCustomComboBox*>(control_);
     if (s == csOwnerDrawFixed || s == csOwnerDrawVariable) {
+      // The combo does not own its delegate: it is made its child.
       combo_->setItemDelegate(new QtOwnerDrawDelegate(
           cb, [cb](Integer i, TRect r, TOwnerDrawState st) { cb->DrawItem(i, r, st); }, [cb] { return cb->Canvas(); },
           [cb] { return cb->ItemHeight(); }));
+      combo_->itemDelegate()->setParent(combo_);
     }
   }
   void SetDropDownCount(Integer n) override { combo_->setMaxVisibleItems(std::max(1, n)); }

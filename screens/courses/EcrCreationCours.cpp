@@ -7,33 +7,50 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupEditeFiche.h"
+#include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ParametresTraitement.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupReferences.h"
 #include "data/resources/SupSite.h"
+#include "database/RecordStore.h"
+#include "display/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupDialoguesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/HotesParametres.h"
+#include "viewmodel/Ponderations.h"
+#include "viewmodel/SupSelection.h"
 
 namespace {
 
-constexpr Integer Largeur = 420;
+constexpr Integer Largeur = 700;
 
 // Whether the creation dialog is open (the card of no course is then computed).
 bool CreationOuverte = false;
 TFicheCreation* Ouverte = nullptr;
+// The weighting chosen at the last creation (the typology, duration and
+// site are kept with the data layer's creation values).
+Cardinal PonderationRetenue = 0;
 
 TypeDomaineHebdomadaire SemainesModifiables() {
   return ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true) : TypeDomaineHebdomadaire();
 }
+
+bool SitesEnUsage() { return SitesInstance() && SitesInstance()->SitesUtilises(); }
 
 TLabel* Libelle(TWinControl* parent, const std::string& texte, Integer x, Integer y, Integer l) {
   auto* e = new TLabel(parent);
@@ -46,9 +63,85 @@ TLabel* Libelle(TWinControl* parent, const std::string& texte, Integer x, Intege
 TQSSkinCheckBox* Boite(TWinControl* parent, const std::string& texte, Integer x, Integer y) {
   auto* c = new TQSSkinCheckBox(parent);
   c->SetParent(parent);
-  c->SetBounds(x, y, 180, 17);
+  c->SetBounds(x, y, 150, 17);
   c->SetCaption(texte);
   return c;
+}
+
+TRadioButton* Radio(TWinControl* parent, const std::string& texte, Integer x, Integer y, Integer l) {
+  auto* r = new TRadioButton(parent);
+  r->SetParent(parent);
+  r->SetBounds(x, y, l, 17);
+  r->SetCaption(texte);
+  return r;
+}
+
+TGroupBox* Groupe(TWinControl* parent, const std::string& texte, Integer x, Integer y, Integer l, Integer h) {
+  auto* g = new TGroupBox(parent);
+  g->SetParent(parent);
+  g->SetBounds(x, y, l, h);
+  g->SetCaption(texte);
+  return g;
+}
+
+TComboBox* Combo(TWinControl* parent, Integer x, Integer y, Integer l, TComboBoxStyle style = csDropDownList) {
+  auto* c = new TComboBox(parent);
+  c->SetParent(parent);
+  c->SetBounds(x, y, l, 22);
+  c->SetStyle(style);
+  return c;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer x, Integer y, Integer l) {
+  auto* b = new TQSbsSkinButton(parent);
+  b->SetParent(parent);
+  b->SetBounds(x, y, l, 26);
+  b->SetCaption(texte);
+  return b;
+}
+
+// The width of a control's caption in its own font.
+Integer LargeurTexte(TControl* c) {
+  TBitmap mesure;
+  mesure.SetSize(1, 1);
+  mesure.Canvas()->Font()->Assign(*c->Font());
+  return mesure.Canvas()->TextWidth(c->Caption());
+}
+
+TButton* BoutonAcces(TWinControl* parent, Integer x, Integer y) {
+  auto* b = new TButton(parent);
+  b->SetParent(parent);
+  b->SetBounds(x, y, 28, 22);
+  b->SetCaption("...");
+  return b;
+}
+
+TPanel* PanneauEffectif(TWinControl* parent, Integer x, Integer y) {
+  auto* p = new TPanel(parent);
+  p->SetParent(parent);
+  p->SetBounds(x, y, 60, 20);
+  p->SetBevelOuter(bvLowered);
+  p->SetCaption("-");
+  return p;
+}
+
+// The record at a position (from 0) of a list read from a table's index.
+Cardinal ChoixALaPosition(const std::vector<Cardinal>& numeros, Integer index) {
+  return index >= 0 && index < Integer(numeros.size()) ? numeros[std::size_t(index)] : 0;
+}
+
+Integer PositionDe(const std::vector<Cardinal>& numeros, Cardinal numero) {
+  const auto it = std::find(numeros.begin(), numeros.end(), numero);
+  return numero != 0 && it != numeros.end() ? Integer(it - numeros.begin()) : -1;
+}
+
+std::vector<Cardinal> FichesDansLOrdre(void* table, Integer index) {
+  std::vector<Cardinal> numeros;
+  if (!table) return numeros;
+  const Cardinal nombre = XiNombreFiches(table);
+  for (Cardinal position = 1; position <= nombre; ++position)
+    if (const Cardinal n = XiFicheALaPosition(table, position, index)) numeros.push_back(n);
+  return numeros;
 }
 
 }  // namespace
@@ -58,33 +151,62 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetClientWidth(Largeur);
   SetCaption(TraduireCle("EcrCreatTitreFenetre"));
   DonneesFicheCours& k = *DonneesFicheCoursCreation();
-  LabelNombre = Libelle(this, TraduireCle("EcrCreatNombreExemplaires"), 15, 14, 200);
-  ComboBoxExemplaire = new TComboBox(this);
-  ComboBoxExemplaire->SetParent(this);
-  ComboBoxExemplaire->SetBounds(220, 10, 60, 22);
+  LabelNombre = Libelle(this, TraduireCle("EcrCreatNombreExemplaires"), 15, 14, 230);
+  ComboBoxExemplaire = Combo(this, 250, 10, 60);
   for (Integer n = 1; n <= 10; ++n) ComboBoxExemplaire->Items()->Add(std::to_string(n));
   ComboBoxExemplaire->SetItemIndex(0);
-  LabelDuree = Libelle(this, TraduireCle("SupConstDurée_:4"), 15, 44, 200);
-  ComboBoxDuree = new TComboBox(this);
-  ComboBoxDuree->SetParent(this);
-  ComboBoxDuree->SetBounds(220, 40, 100, 22);
+
+  // The characteristics.
+  GBCaracteristique = Groupe(this, TraduireCle("SupConstCaracteristiques"), 10, 40, 330, 220);
+  TWinControl* g = GBCaracteristique;
+  LabelDuree = Libelle(g, TraduireCle("SupConstDurée_:4"), 10, 24, 110);
+  ComboBoxDuree = Combo(g, 125, 20, 100);
+  LabelTypologie = Libelle(g, TraduireCle("EcrCreatTypologie"), 10, 52, 110);
+  ComboBoxType = Combo(g, 125, 48, 160);
+  BtnAccesType = BoutonAcces(g, 290, 48);
+  LabelPonderation = Libelle(g, TraduireCle("SupConstPondération_:4"), 10, 80, 110);
+  ComboBoxPonderation = Combo(g, 125, 76, 160, csOwnerDrawFixed);
+  BtnAccesPonderation = BoutonAcces(g, 290, 76);
+  LabelEffectif = Libelle(g, TraduireCle("EcrCreatEffectif"), 10, 108, 110);
+  PanelEffectif = PanneauEffectif(g, 125, 105);
+  PanelEffectif->SetColor(clWindow);
+  PanelEffectif->OnClick = [this](TObject*) { PanelEffectifClick(); };
+  LabelEffectifCalcule = Libelle(g, TraduireCle("SupColonEffCalculeLong") + " :", 10, 136, 110);
+  PanelEffectifCalcule = PanneauEffectif(g, 125, 133);
+  PanelEffectifCalcule->SetEnabled(false);
+  LabelSite = Libelle(g, TraduireCle("EcrCreatSite"), 10, 164, 110);
+  ComboBoxSite = Combo(g, 125, 160, 160, csOwnerDrawFixed);
+  BtnAccesSite = BoutonAcces(g, 290, 160);
+  CheckBoxNonPlacable = Boite(g, TraduireCle("SupConstNon_plaçable3"), 10, 192);
   const Integer places = std::max<Integer>(1, NombrePlacesParJour());
   for (Integer n = 1; n <= places; ++n) ComboBoxDuree->Items()->Add(TexteHeure(2 * n));
   const Integer duree = Integer(ValeursCreationCours().Duree);
   ComboBoxDuree->SetItemIndex(duree >= 1 && duree <= places ? duree - 1 : 0);
+  ComboBoxPonderation->OnDrawItem = [this](TWinControl*, Integer index, TRect rect, TOwnerDrawState) {
+    DessinerPonderation(index, rect);
+  };
+  ComboBoxSite->OnDrawItem = [this](TWinControl*, Integer index, TRect rect, TOwnerDrawState) {
+    DessinerSite(index, rect);
+  };
+  // A settings screen changes the tables: the combos filled again keep the
+  // choices read before it.
+  auto parametres = [this](const char* groupe, const char* onglet) {
+    LireChoix();
+    ServicesDialoguesParametres.AfficherParametres(groupe, onglet, 0);
+    RemplirListesChoix();
+  };
+  BtnAccesType->OnClick = [parametres](TObject*) { parametres("AUT", "TYPE"); };
+  BtnAccesPonderation->OnClick = [parametres](TObject*) { parametres("AUT", "POND"); };
+  BtnAccesSite->OnClick = [parametres](TObject*) { parametres("OPT", "SITE"); };
 
-  BtnPlaceFixe = new TRadioButton(this);
-  BtnPlaceFixe->SetParent(this);
-  BtnPlaceFixe->SetBounds(15, 80, 180, 17);
-  BtnPlaceFixe->SetCaption(TraduireCle("SupConstPlace_fixe2"));
-  BtnPlaceVariable = new TRadioButton(this);
-  BtnPlaceVariable->SetParent(this);
-  BtnPlaceVariable->SetBounds(215, 80, 180, 17);
-  BtnPlaceVariable->SetCaption(TraduireCle("SupConstPlace_variable2"));
-  CheckBoxMobilesFixe = Boite(this, TraduireCle("SupConstSéances_mobiles3"), 30, 102);
-  CheckBoxMobilesVariable = Boite(this, TraduireCle("SupConstSéances_mobiles3"), 230, 102);
-  CheckBoxCumulables = Boite(this, TraduireCle("SupConstSéances_cumulables3"), 230, 124);
-  CheckBoxNonPlacable = Boite(this, TraduireCle("SupConstNon_plaçable3"), 15, 156);
+  // The placement properties.
+  GBPlacement = Groupe(this, TraduireCle("SupConstPropriétés_de_placement5"), 10, 266, 330, 92);
+  g = GBPlacement;
+  BtnPlaceFixe = Radio(g, TraduireCle("SupConstPlace_fixe2"), 10, 20, 150);
+  BtnPlaceVariable = Radio(g, TraduireCle("SupConstPlace_variable2"), 170, 20, 150);
+  CheckBoxMobilesFixe = Boite(g, TraduireCle("SupConstSéances_mobiles3"), 25, 42);
+  CheckBoxMobilesVariable = Boite(g, TraduireCle("SupConstSéances_mobiles3"), 175, 42);
+  CheckBoxCumulables = Boite(g, TraduireCle("SupConstSéances_cumulables3"), 175, 64);
   BtnPlaceFixe->SetChecked(true);
   boites_.MemoireSeances = k.NombreSeances;
   Synchroniser();
@@ -123,17 +245,38 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
     Synchroniser();
   };
 
-  BtnAnnuler = new TQSbsSkinButton(this);
-  BtnAnnuler->SetParent(this);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
+  // The protection: the access controls only while the course is protected.
+  CheckBoxProtection = Boite(this, TraduireCle("SupConstCours_protégé4"), 15, 366);
+  CheckBoxProtection->SetWidth(LargeurTexte(CheckBoxProtection) + 22);
+  PanelAccesLimite = Groupe(this, "", 10, 386, 330, 50);
+  RBUtilisateurGroupe = Radio(PanelAccesLimite, TraduireCle("EcrCreatUtilisateurGroupe"), 10, 8, 300);
+  RBPersonnalise = Radio(PanelAccesLimite, TraduireCle("EcrCreatPersonnalise"), 10, 28, 100);
+  RBPersonnalise->SetWidth(LargeurTexte(RBPersonnalise) + 22);
+  BtnAccesLimite = Bouton(PanelAccesLimite, TraduireCle("EcrCreatBtnPersonnalise"),
+                          RBPersonnalise->Left() + RBPersonnalise->Width() + 2, 26, 120);
+  BtnAccesLimite->SetHeight(20);
+  RBUtilisateurGroupe->SetChecked(true);
+  CheckBoxProtection->OnClick = [this](TObject*) { ProtectionClick(); };
+  RBUtilisateurGroupe->OnClick = [this](TObject*) { ProtectionClick(); };
+  RBPersonnalise->OnClick = [this](TObject*) { ProtectionClick(); };
+  ProtectionClick();
+
+  // The memo.
+  LabelMemo = Groupe(this, TraduireCle("EcrCreatMemo"), 350, 266, 340, 170);
+  MemoTexte = new TMemo(LabelMemo);
+  MemoTexte->SetParent(LabelMemo);
+  MemoTexte->SetBounds(8, 18, 324, 144);
+  MemoTexte->SetScrollBars(ssVertical);
+  MemoTexte->Lines()->Clear();
+
+  BtnAnnuler = Bouton(this, TraduireCle("SupConstAnnuler"), Largeur - 250, 446, 110);
   BtnAnnuler->ModalResult = mrCancel;
-  BtnAnnuler->SetBounds(Largeur - 250, 190, 110, 26);
-  BtnCreer = new TQSbsSkinButton(this);
-  BtnCreer->SetParent(this);
-  BtnCreer->SetCaption(TraduireCle("EcrCreatCreer"));
-  BtnCreer->SetBounds(Largeur - 125, 190, 110, 26);
+  BtnAnnuler->Cancel = true;
+  BtnCreer = Bouton(this, TraduireCle("EcrCreatCreer"), Largeur - 125, 446, 110);
   BtnCreer->OnClick = [this](TObject*) { BtnCreerClick(); };
-  SetClientHeight(226);
+  SetClientHeight(482);
+  InitialiserChoix();
+  AfficherEffectifCalcule();
   VerifierCreationPossible();
 }
 
@@ -150,7 +293,142 @@ void TFicheCreation::Synchroniser() {
   }
   BtnPlaceFixe->SetEnabled(boites_.PlacementActif);
   BtnPlaceVariable->SetEnabled(boites_.PlacementActif);
-  if (BtnCreer) VerifierCreationPossible();
+  GBPlacement->SetEnabled(boites_.PlacementActif);
+  if (BtnCreer) {
+    AfficherEffectifCalcule();
+    VerifierCreationPossible();
+  }
+}
+
+void TFicheCreation::ProtectionClick() {
+  const bool protege = CheckBoxProtection->Checked();
+  DonneesFicheCoursCreation()->CoursProteges = protege ? 1 : 0;
+  RBUtilisateurGroupe->SetEnabled(protege);
+  RBPersonnalise->SetEnabled(protege);
+  BtnAccesLimite->SetEnabled(protege && RBPersonnalise->Checked());
+}
+
+void TFicheCreation::InitialiserChoix() {
+  typologies_.clear();
+  ponderations_.clear();
+  const Cardinal typologie = ValeursCreationCours().Typologie;
+  Cardinal parDefaut = 0;
+  if (TableTypologies()) {
+    TGardePosition garde(UniteTypologies);
+    if (ChercherTypologieCours()) parDefaut = UniteTypologies.Courant();
+  }
+  if (TableTypologies()) typologies_ = FichesDansLOrdre(TableTypologies(), IndexTypologies::Nom);
+  if (Ponderations()) ponderations_ = FichesDansLOrdre(Ponderations(), IndexPonderations::Valeur);
+  Cardinal normale = 0;
+  for (Cardinal p : ponderations_)
+    if (ValeurPonderation(p) == PonderationUnite) normale = p;
+  RemplirListesChoix();
+  ComboBoxType->SetItemIndex(PositionDe(typologies_, typologie) >= 0 ? PositionDe(typologies_, typologie)
+                                                                      : PositionDe(typologies_, parDefaut));
+  ComboBoxPonderation->SetItemIndex(PositionDe(ponderations_, PonderationRetenue) >= 0
+                                        ? PositionDe(ponderations_, PonderationRetenue)
+                                        : PositionDe(ponderations_, normale));
+  const Integer site = PositionDe(sites_, ValeursCreationCours().Site);
+  ComboBoxSite->SetItemIndex(site >= 0 ? site + 1 : (ComboBoxSite->Items()->Count() > 0 ? 0 : -1));
+}
+
+void TFicheCreation::LireChoix() {
+  ValeursCreationCours().Typologie = TypologieChoisie();
+  PonderationRetenue = PonderationChoisie();
+  MemoriserSite();
+}
+
+void TFicheCreation::RemplirListesChoix() {
+  const Cardinal typologie = TypologieChoisie(), ponderation = PonderationChoisie(), site = SiteChoisi();
+  const bool lu = ComboBoxType->ItemIndex() >= 0;
+  typologies_ = TableTypologies() ? FichesDansLOrdre(TableTypologies(), IndexTypologies::Nom) : std::vector<Cardinal>{};
+  ponderations_ = Ponderations() ? FichesDansLOrdre(Ponderations(), IndexPonderations::Valeur) : std::vector<Cardinal>{};
+  sites_.clear();
+  if (SitesInstance())
+    for (Integer r = 0; r < SitesInstance()->NombreSites(); ++r) sites_.push_back(SitesInstance()->SiteDeRang(r));
+  ComboBoxType->Items()->Clear();
+  for (Cardinal t : typologies_) ComboBoxType->Items()->Add(NomType(t, false));
+  ComboBoxPonderation->Items()->Clear();
+  for (Cardinal p : ponderations_) ComboBoxPonderation->Items()->Add(FormaterPonderationNumero(p, 6, false));
+  ComboBoxSite->Items()->Clear();
+  ComboBoxSite->Items()->Add(TraduireCle("SupConstAucun1"));
+  for (Cardinal n : sites_) ComboBoxSite->Items()->Add(NomDeSite(n));
+  if (lu) {
+    ComboBoxType->SetItemIndex(PositionDe(typologies_, typologie));
+    ComboBoxPonderation->SetItemIndex(PositionDe(ponderations_, ponderation));
+    ComboBoxSite->SetItemIndex(PositionDe(sites_, site) + 1);
+  }
+  ActiverSite();
+}
+
+Cardinal TFicheCreation::TypologieChoisie() const { return ChoixALaPosition(typologies_, ComboBoxType->ItemIndex()); }
+Cardinal TFicheCreation::PonderationChoisie() const {
+  return ChoixALaPosition(ponderations_, ComboBoxPonderation->ItemIndex());
+}
+Cardinal TFicheCreation::SiteChoisi() const {
+  return SitesEnUsage() ? ChoixALaPosition(sites_, ComboBoxSite->ItemIndex() - 1) : 0;
+}
+void TFicheCreation::MemoriserSite() const { ValeursCreationCours().Site = SiteChoisi(); }
+
+void TFicheCreation::ActiverSite() {
+  const bool actif = SitesEnUsage();
+  for (TControl* c : std::initializer_list<TControl*>{LabelSite, ComboBoxSite, BtnAccesSite}) c->SetEnabled(actif);
+}
+
+void TFicheCreation::DessinerPonderation(Integer index, const TRect& rect) {
+  TCanvas* c = ComboBoxPonderation->Canvas();
+  c->FillRect(rect);
+  const Cardinal p = ChoixALaPosition(ponderations_, index);
+  if (p == 0) return;
+  const Integer haut = rect.Top + (rect.Bottom - rect.Top - c->TextHeight("0")) / 2;
+  // The fraction's slash where the slash of "n/36000" would stand.
+  const std::string fraction = FormaterPonderationNumero(p, 6, false);
+  const std::size_t barre = fraction.find('/');
+  const Integer colonneBarre = rect.Left + 85 - c->TextWidth("/36000");
+  const std::string avant = fraction.substr(0, barre);
+  c->TextOut(colonneBarre - c->TextWidth(avant), haut, fraction);
+  // The decimal value on its comma, room kept for ",000" and the suffix.
+  const std::string decimal = FormaterPonderationNumero(p, 10, false);
+  const std::size_t virgule = decimal.find_first_of(",.");
+  const Integer colonneVirgule = std::max(rect.Left + 78 + c->TextWidth("00"), rect.Right - c->TextWidth(",000 ") - 8);
+  c->TextOut(colonneVirgule - c->TextWidth(decimal.substr(0, virgule)), haut, decimal);
+}
+
+void TFicheCreation::DessinerSite(Integer index, const TRect& rect) {
+  TCanvas* c = ComboBoxSite->Canvas();
+  c->FillRect(rect);
+  if (index < 0 || index >= ComboBoxSite->Items()->Count()) return;
+  Integer x = rect.Left + 3;
+  if (const Cardinal site = ChoixALaPosition(sites_, index - 1)) {
+    const TColor brosse = c->Brush()->Color();
+    c->Brush()->SetColor(CouleurDeSite(site));
+    c->FillRect(TRect{x, rect.Top + 2, x + 12, rect.Bottom - 2});
+    c->Brush()->SetColor(brosse);
+    x += 16;
+  }
+  const std::string texte = ComboBoxSite->Items()->Strings(index);
+  c->TextOut(x, rect.Top + (rect.Bottom - rect.Top - c->TextHeight(texte)) / 2, texte);
+}
+
+void TFicheCreation::SetEffectifSaisi(Integer effectif) {
+  effectif_ = std::max<Integer>(0, effectif);
+  PanelEffectif->SetCaption(TexteEffectifSaisi(effectif_));
+}
+
+void TFicheCreation::PanelEffectifClick() {
+  std::string texte = effectif_ == 0 ? std::string() : std::to_string(effectif_);
+  TypeToucheDeValidation touche;
+  // Escape ends the entry only, not the dialog.
+  BtnAnnuler->Cancel = false;
+  const bool saisi = SaisieNumeriqueEnPlace(PanelEffectif, edtInteger, PanelEffectif->ClientRect(), "####", false, true,
+                                            false, ValiderSurTabulationOuRetour, touche, texte, false);
+  BtnAnnuler->Cancel = true;
+  if (saisi) SetEffectifSaisi(LireEffectifCreation(texte));
+}
+
+void TFicheCreation::AfficherEffectifCalcule() {
+  const Integer n = CalculerEffectifCreation(*DonneesFicheCoursCreation());
+  PanelEffectifCalcule->SetCaption(n == 0 ? "-" : std::to_string(n));
 }
 
 void TFicheCreation::VerifierCreationPossible() {
@@ -162,8 +440,18 @@ void TFicheCreation::VerifierCreationPossible() {
 }
 
 void TFicheCreation::BtnCreerClick() {
+  ValeursCreationCours().Duree = Cardinal(ComboBoxDuree->ItemIndex() + 1);
+  LireChoix();
   BtnCreer->SetEnabled(false);
-  crees_ = CreerCoursDeFicheCreation(ComboBoxExemplaire->ItemIndex() + 1, ComboBoxDuree->ItemIndex() + 1);
+  TChoixCreation choix;
+  choix.Exemplaires = ComboBoxExemplaire->ItemIndex() + 1;
+  choix.Duree = ComboBoxDuree->ItemIndex() + 1;
+  choix.Typologie = TypologieChoisie();
+  choix.Ponderation = PonderationChoisie();
+  choix.Site = SiteChoisi();
+  choix.Memo = MemoTexte->Text();
+  choix.Effectif = effectif_;
+  crees_ = CreerCoursDeFicheCreation(choix);
   SetModalResult(mrOk);
 }
 
@@ -184,22 +472,24 @@ bool PreparerFicheCreation() {
   return true;
 }
 
-std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree, Cardinal site,
-                                                const std::string& memo) {
+std::vector<Cardinal> CreerCoursDeFicheCreation(const TChoixCreation& choix) {
   std::vector<Cardinal> crees;
   DonneesFicheCours* k = DonneesFicheCoursCreation();
   if (!k || ModeTravail == ModeConsultation || !DroitCreerCours()) return crees;
-  k->Duree = duree;
+  k->Duree = choix.Duree;
+  k->Effectif = std::max<Integer>(0, choix.Effectif);
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
   const TypeDomaineHebdomadaire ouvertes =
       ParametresBase() ? annee - ParametresBase()->DomaineVerrouillage() : annee;
-  const std::string texte = Trim(memo).substr(0, 255);
+  const std::string texte = Trim(choix.Memo).substr(0, 255);
   TypeTableIndices selection{};
-  for (Integer n = 0; n < std::clamp<Integer>(exemplaires, 1, 10); ++n) {
+  for (Integer n = 0; n < std::clamp<Integer>(choix.Exemplaires, 1, 10); ++n) {
     if (!EnregistrerFicheCours(*k, false)) continue;
     const Cardinal cours = CoursCourant();
-    // Each copy is the current course while it takes its site and memo.
-    if (site != 0 && LireCours(cours)) ModifierSiteCours(site, ouvertes);
+    // Each copy is the current course while it takes its choices.
+    if (choix.Typologie != 0 && LireCours(cours)) ModifierTypologieCours(choix.Typologie, annee);
+    if (choix.Ponderation != 0 && LireCours(cours)) ModifierPonderationCours(choix.Ponderation, annee);
+    if (choix.Site != 0 && LireCours(cours)) ModifierSiteCours(choix.Site, ouvertes);
     if (!texte.empty() && LireCours(cours)) ModifierMemoCours(texte, annee);
     crees.push_back(cours);
     TableIndAjouterTrie(selection, cours);
@@ -208,6 +498,16 @@ std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer dur
   TableIndLiberer(selection);
   SignalerModificationDonnees();
   return crees;
+}
+
+std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree, Cardinal site,
+                                                const std::string& memo) {
+  TChoixCreation choix;
+  choix.Exemplaires = exemplaires;
+  choix.Duree = duree;
+  choix.Site = site;
+  choix.Memo = memo;
+  return CreerCoursDeFicheCreation(choix);
 }
 
 void OuvrirCreationCours() {
@@ -233,5 +533,28 @@ void OuvrirCreationCours() {
 
 TFicheCreation* FicheCreationOuverte() { return Ouverte; }
 
-void InstallerCreationCours() { CreationCoursOuverteHook = [] { return CreationOuverte; }; }
-void DesinstallerCreationCours() { CreationCoursOuverteHook = THook<bool()>(); }
+std::array<Integer, 52> EffectifsParSemaineFicheEnUsage() {
+  switch (UsageListesFiche()) {
+    case MEC_Creation: {
+      const DonneesFicheCours* k = DonneesFicheCoursCreation();
+      if (!k || !Ouverte) return {};
+      return EffectifsParSemaineCreation(*k, Ouverte->EffectifSaisi(), 0);
+    }
+    case MEC_Extraction: return {};
+    default: {
+      const DonneesFicheCours* k = DonneesFicheCoursCourante();
+      return k ? EffectifsParSemaineCoursFiche(*k, 0) : std::array<Integer, 52>{};
+    }
+  }
+}
+
+void InstallerCreationCours() {
+  CreationCoursOuverteHook = [] { return CreationOuverte; };
+  ServicesSelection.SiteChoisi = [] { return Integer(Ouverte ? Ouverte->SiteChoisi() : 0); };
+  ServicesSelection.EffectifsParSemaineFiche = EffectifsParSemaineFicheEnUsage;
+}
+void DesinstallerCreationCours() {
+  CreationCoursOuverteHook = THook<bool()>();
+  ServicesSelection.SiteChoisi = nullptr;
+  ServicesSelection.EffectifsParSemaineFiche = [] { return std::array<Integer, 52>{}; };
+}

@@ -1,14 +1,16 @@
-// The course creation dialog (TFicheCreation): the copies and the duration
-// chosen, the placement properties set on the creation card
-// (DonneesFicheCoursCreation) through the boxes' rules of
-// SupCreationCours.h, and Create saving the card as that many courses
-// (CreerCoursDeFicheCreation). The card's resources and weeks come from the
-// shared course-card routines working on the creation card while the
-// dialog is open (UsageListesFiche 1).
+// The course creation dialog (TFicheCreation): the copies, duration,
+// typology, weighting, site, entered headcount and memo chosen, the
+// computed headcount shown, the placement properties set on the creation
+// card (DonneesFicheCoursCreation) through the boxes' rules of
+// SupCreationCours.h, the protected flag, and Create saving the card as that
+// many courses (CreerCoursDeFicheCreation). The card's resources and weeks
+// come from the shared course-card routines working on the creation card
+// while the dialog is open (UsageListesFiche 1).
 //
 //   OuvrirCreationCours();   // the New course command
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,12 @@
 #include "screens/courses/SupCreationCours.h"
 #include "ui/skin/FormArrondie.h"
 
+class TButton;
 class TComboBox;
+class TGroupBox;
 class TLabel;
+class TMemo;
+class TPanel;
 class TRadioButton;
 class TQSSkinCheckBox;
 class TQSbsSkinButton;
@@ -26,11 +32,19 @@ class TFicheCreation : public TQSSkinFormArrondie {
   Q_CLASS(TFicheCreation, TQSSkinFormArrondie)
  public:
   explicit TFicheCreation(TComponent* owner);
-  TLabel *LabelNombre = nullptr, *LabelDuree = nullptr;
-  TComboBox *ComboBoxExemplaire = nullptr, *ComboBoxDuree = nullptr;
+  TLabel *LabelNombre = nullptr, *LabelDuree = nullptr, *LabelTypologie = nullptr, *LabelPonderation = nullptr,
+         *LabelEffectif = nullptr, *LabelEffectifCalcule = nullptr, *LabelSite = nullptr;
+  TComboBox *ComboBoxExemplaire = nullptr, *ComboBoxDuree = nullptr, *ComboBoxType = nullptr,
+            *ComboBoxPonderation = nullptr, *ComboBoxSite = nullptr;
+  TButton *BtnAccesType = nullptr, *BtnAccesPonderation = nullptr, *BtnAccesSite = nullptr;
+  TPanel *PanelEffectif = nullptr, *PanelEffectifCalcule = nullptr;
+  TGroupBox *GBCaracteristique = nullptr, *GBPlacement = nullptr, *PanelAccesLimite = nullptr, *LabelMemo = nullptr;
   TRadioButton *BtnPlaceFixe = nullptr, *BtnPlaceVariable = nullptr;
   TQSSkinCheckBox *CheckBoxMobilesFixe = nullptr, *CheckBoxMobilesVariable = nullptr, *CheckBoxCumulables = nullptr,
-                  *CheckBoxNonPlacable = nullptr;
+                  *CheckBoxNonPlacable = nullptr, *CheckBoxProtection = nullptr;
+  TRadioButton *RBUtilisateurGroupe = nullptr, *RBPersonnalise = nullptr;
+  TQSbsSkinButton *BtnAccesLimite = nullptr;
+  TMemo* MemoTexte = nullptr;
   TQSbsSkinButton *BtnCreer = nullptr, *BtnAnnuler = nullptr;
 
   // The creation check: Create enabled by the card's state.
@@ -38,22 +52,62 @@ class TFicheCreation : public TQSSkinFormArrondie {
   void BtnCreerClick();
   const std::vector<Cardinal>& CoursCrees() const { return crees_; }
 
+  // The combos filled from the tables, the remembered choices selected
+  // (InitialiserChoix at opening); filled again after a settings screen,
+  // keeping the choices read just before (LireChoix).
+  void InitialiserChoix();
+  void RemplirListesChoix();
+  void LireChoix();
+  // The site chosen (0: none, or sites not in use); remembered for the
+  // next opening by MemoriserSite.
+  Cardinal SiteChoisi() const;
+  void MemoriserSite() const;
+  // The typology and weighting records chosen (0: none).
+  Cardinal TypologieChoisie() const;
+  Cardinal PonderationChoisie() const;
+  // The entered headcount (0 when none) and its in-place entry.
+  Integer EffectifSaisi() const { return effectif_; }
+  void SetEffectifSaisi(Integer effectif);
+  void PanelEffectifClick();
+  // The computed headcount of the card shown ("-" for 0).
+  void AfficherEffectifCalcule();
+  // The site controls enabled only while sites are in use.
+  void ActiverSite();
+
  private:
   void Synchroniser();
+  void ProtectionClick();
+  void DessinerPonderation(Integer index, const TRect& rect);
+  void DessinerSite(Integer index, const TRect& rect);
   TBoitesPlacement boites_;
   std::vector<Cardinal> crees_;
+  std::vector<Cardinal> typologies_, ponderations_, sites_;
+  Integer effectif_ = 0;
 };
 
 // The creation card made ready for the modifiable weeks (course and
 // potential weeks, one session a week, fixed place); false, with the
 // refusal shown, when every modifiable week is locked.
 bool PreparerFicheCreation();
+
+// What Create gives each copy: the duration in grid places, the typology
+// and weighting records (0: left as a new course has them), the site (0:
+// none), the memo and the entered headcount.
+struct TChoixCreation {
+  Integer Exemplaires = 1;
+  Integer Duree = 1;
+  Cardinal Typologie = 0, Ponderation = 0, Site = 0;
+  std::string Memo;
+  Integer Effectif = 0;
+};
 // Saves the creation card as `exemplaires` courses (1 to 10), refused in
 // consultation mode and without the right to create courses; the courses
 // made become the selection and the base is marked modified. The courses
 // created (a copy the data layer refuses is skipped). Each copy takes the
-// site (0: none) over the weeks outside the base's locked weeks, and the
-// memo, trimmed and cut to 255 characters, over the whole year.
+// typology and weighting, the site over the weeks outside the base's locked
+// weeks, and the memo, trimmed and cut to 255 characters, over the whole
+// year.
+std::vector<Cardinal> CreerCoursDeFicheCreation(const TChoixCreation& choix);
 std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree, Cardinal site = 0,
                                                 const std::string& memo = {});
 // The dialog while it is open (nullptr otherwise).
@@ -62,6 +116,13 @@ TFicheCreation* FicheCreationOuverte();
 // dialog shown modally over the prepared card, freed on return.
 void OuvrirCreationCours();
 
-// Fills CreationCoursOuverteHook; the uninstaller gives it back its default.
+// The per-week headcount of the card in use for the selection dialogs:
+// the creation dialog's (its entered headcount, its selected room entry
+// left out) while it is open, the course card's over its courses
+// otherwise, nothing for the extraction dialogs.
+std::array<Integer, 52> EffectifsParSemaineFicheEnUsage();
+
+// Fills CreationCoursOuverteHook and the selection dialogs' SiteChoisi and
+// EffectifsParSemaineFiche; the uninstaller gives them back their defaults.
 void InstallerCreationCours();
 void DesinstallerCreationCours();

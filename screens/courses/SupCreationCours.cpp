@@ -1,6 +1,29 @@
 #include "screens/courses/SupCreationCours.h"
 
+#include <algorithm>
 #include <cctype>
+
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/EffectifsRessources.h"
+#include "data/resources/SupRelationsRessources.h"
+
+namespace {
+
+Integer EffectifDeRessource(Cardinal ressource) {
+  TGardeRessourceCours garde;
+  return LireRessourceCours(ressource) ? EffectifRessource() : 0;
+}
+
+bool DansUnGroupe(const std::vector<Cardinal>& groupes, Cardinal ressource) {
+  return std::any_of(groupes.begin(), groupes.end(), [&](Cardinal g) { return SontRessourcesLiees(g, ressource); });
+}
+
+bool EstClasseOuPartie(Byte rubrique) { return rubrique >= RF_Classes && rubrique <= RF_PartiesOption; }
+
+}  // namespace
 
 bool OuvertureCreationPossible(const TypeDomaineHebdomadaire& modifiables, const TypeDomaineHebdomadaire& verrouillees) {
   return !modifiables.EstVide() && !(modifiables - verrouillees).EstVide();
@@ -148,4 +171,70 @@ void PropagerSemainesOccurrences(const std::vector<TypeDomaineHebdomadaire*>& oc
     **it -= tenues;
     reste -= tenues;
   }
+}
+
+Integer CalculerEffectifCreation(const DonneesFicheCours& fiche) {
+  TypeDomaineHebdomadaire restantes = fiche.ModeSeances != 0 ? fiche.SemainesPotentielles : fiche.SemainesCours;
+  Integer meilleur = 0;
+  while (!restantes.EstVide()) {
+    TypeDomaineHebdomadaire communes = restantes;
+    std::vector<Cardinal> groupes;
+    Integer somme = 0;
+    for (const auto& e : fiche.Entrees) {
+      if (e->Ressource == 0 || e->Rubrique < RF_Groupes || e->Rubrique > RF_PartiesOption) continue;
+      if ((e->Semaines * communes).EstVide()) continue;
+      if (e->Rubrique == RF_Groupes) {
+        somme += EffectifDeRessource(e->Ressource);
+        groupes.push_back(e->Ressource);
+      } else if (!DansUnGroupe(groupes, e->Ressource)) {
+        somme += EffectifDeRessource(e->Ressource);
+      }
+      communes = communes * e->Semaines;
+    }
+    meilleur = std::max(meilleur, somme);
+    // No entry met the weeks: they are all taken.
+    restantes = restantes - communes;
+  }
+  return meilleur;
+}
+
+std::array<Integer, 52> EffectifsParSemaineCreation(const DonneesFicheCours& fiche, Integer effectifSaisi,
+                                                    Cardinal salleExclue) {
+  std::array<Integer, 52> effectifs{};
+  for (Integer w = 1; w <= 52; ++w) {
+    Int64 valeur = effectifSaisi;
+    std::vector<Cardinal> groupes;
+    bool sansCapacite = false;
+    for (const auto& e : fiche.Entrees) {
+      if (e->Ressource == 0 || e->Rubrique < RF_Groupes || !e->Semaines.Contient(w)) continue;
+      if (e->Rubrique == RF_Salles) {
+        if (e->Ressource == salleExclue) continue;
+        const Integer capacite = EffectifDeRessource(e->Ressource);
+        if (capacite == 0) sansCapacite = true;
+        valeur -= Int64(capacite) * std::max<Integer>(1, e->Nombre);
+      } else if (e->Rubrique == RF_Groupes) {
+        if (effectifSaisi == 0) valeur += EffectifDeRessource(e->Ressource);
+        groupes.push_back(e->Ressource);
+      } else if (EstClasseOuPartie(e->Rubrique) && effectifSaisi == 0 && !DansUnGroupe(groupes, e->Ressource)) {
+        valeur += EffectifDeRessource(e->Ressource);
+      }
+    }
+    effectifs[std::size_t(w - 1)] = sansCapacite || valeur < 0 ? 0 : Integer(std::min<Int64>(valeur, 0x7FFFFFFF));
+  }
+  return effectifs;
+}
+
+std::array<Integer, 52> EffectifsParSemaineCoursFiche(const DonneesFicheCours& fiche, Cardinal exclue) {
+  std::array<Integer, 52> effectifs{};
+  TGardeCours garde;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  for (Cardinal cours : fiche.Cours) {
+    if (exclue != 0 && !RessourceLieeAuCours(exclue, cours, annee, true)) continue;
+    if (!LireCours(cours)) continue;
+    TypeDomaineHebdomadaire semaines;
+    Integer parSemaine[52] = {};
+    EffectifsParSemaineCours(annee, exclue, semaines, parSemaine);
+    for (std::size_t i = 0; i < 52; ++i) effectifs[i] = std::max(effectifs[i], parSemaine[i]);
+  }
+  return effectifs;
 }

@@ -8,8 +8,10 @@
 //   if (!OuvertureCreationPossible(modifiables, verrouillees)) ...;
 //   TBoitesPlacement b; b.CocherMobilesFixe(true, fiche);
 //   TVerificationCreation v = VerifierCreationPossible(fiche);
+//   Integer n = CalculerEffectifCreation(fiche);   // 0 shown "-"
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -71,3 +73,23 @@ struct TBoitesPlacement {
 // left.
 void PropagerSemainesOccurrences(const std::vector<TypeDomaineHebdomadaire*>& occurrences,
                                  const TypeDomaineHebdomadaire& semaines, bool ajout);
+
+// The computed headcount of the creation card: over the potential weeks of
+// a mobile course (else the course weeks), the largest sum of the
+// headcounts of the groups, and of the classes and parts in none of those
+// groups, whose entries share weeks; each sum narrows the weeks to those
+// its entries share, and the weeks left are taken next. 0 when no entry
+// meets the weeks.
+Integer CalculerEffectifCreation(const DonneesFicheCours& fiche);
+
+// The headcount left week by week (weeks 1 to 52) on the creation card: the
+// entered headcount, else the headcounts of its groups and of the classes
+// and parts in none of them, less the capacity of its rooms (a room
+// without capacity leaves no room; `salleExclue` left out); never below 0.
+// An entry absent in a week counts nothing that week.
+std::array<Integer, 52> EffectifsParSemaineCreation(const DonneesFicheCours& fiche, Integer effectifSaisi,
+                                                    Cardinal salleExclue);
+// The same over the card's courses: each week the highest headcount left
+// among them (EffectifsParSemaineCours, `exclue` left out), only the courses
+// linked to `exclue` when one is given.
+std::array<Integer, 52> EffectifsParSemaineCoursFiche(const DonneesFicheCours& fiche, Cardinal exclue);

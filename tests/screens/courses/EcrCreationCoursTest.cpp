@@ -12,6 +12,12 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupEditeFiche.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/courses/SupTypologieCours.h"
+#include "data/resources/SupReferences.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/Sites.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
@@ -25,10 +31,12 @@
 #include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupSelection.h"
 
 namespace ecrcreationcourstest {
 
@@ -61,9 +69,34 @@ class CreationCours : public coursdetest::BaseDeCours {
     ASSERT_NE(AjouterRessourceFicheCours(prof_, 0, 0, k, false, false, s, s, RF_Professeurs), nullptr);
     RecompterRubriquesFicheCours(k);
   }
+  // A resource with its headcount (entered and computed alike).
+  Cardinal AvecEffectif(TGenreRessource genre, const std::string& nom, Integer effectif) {
+    const Cardinal r = Ressource(genre, nom);
+    XiLire(Ressources(), r);
+    Ressources()->EffectifSaisi = Ressources()->EffectifCalcule = effectif;
+    XiModifier(Ressources());
+    return r;
+  }
+  void Ajouter(Cardinal ressource, const TypeDomaineHebdomadaire& semaines, Byte rubrique) {
+    DonneesFicheCours& k = *DonneesFicheCoursCreation();
+    ASSERT_NE(AjouterRessourceFicheCours(ressource, 0, 0, k, false, false, semaines, semaines, rubrique), nullptr);
+    RecompterRubriquesFicheCours(k);
+  }
   Cardinal prof_ = 0;
   std::vector<std::string> messages_;
 };
+
+// The in-place numeric entry under way given `texte` and validated with
+// Enter, once its field is up.
+void SaisirEffectif(const std::string& texte, Integer essais = 0) {
+  TChampsSaisieNumerique* champ = ChampsSaisieNumerique();
+  if (!champ || DrapeauxSaisie != 0) {
+    if (essais < 500) Application->QueueCall([texte, essais] { SaisirEffectif(texte, essais + 1); });
+    return;
+  }
+  champ->SetText(texte);
+  champ->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+}
 
 TEST_F(CreationCours, EveryModifiableWeekLockedRefusesTheDialog) {
   ASSERT_TRUE(ParametresBase()->ModifierDomaineVerrouillage(Semaines(1, 52)));
@@ -179,6 +212,148 @@ TEST_F(CreationCours, EachCopyTakesTheSiteAndTheMemo) {
       EXPECT_EQ(LibelleMemoCours(0), c.attendu);
     }
   }
+}
+
+// The computed headcount: the largest sum over weeks the entries share, a
+// class inside a group of the card counted once, with the group.
+TEST_F(CreationCours, TheComputedHeadcountTakesTheLargestSumOverSharedWeeks) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  k.SemainesCours = Semaines(1, 20);
+  EXPECT_EQ(CalculerEffectifCreation(k), 0);
+  const Cardinal a = AvecEffectif(GenreClasse, "6A", 20), b = AvecEffectif(GenreClasse, "6B", 15);
+  Ajouter(a, Semaines(1, 10), RF_Classes);
+  Ajouter(b, Semaines(1, 20), RF_Classes);
+  EXPECT_EQ(CalculerEffectifCreation(k), 35);
+  // A mobile course looks at its potential weeks.
+  k.ModeSeances = 1;
+  k.SemainesPotentielles = Semaines(11, 20);
+  EXPECT_EQ(CalculerEffectifCreation(k), 15);
+  k.ModeSeances = 0;
+  const Cardinal g = AvecEffectif(GenreGroupe, "G6", 40);
+  ASSERT_TRUE(CreerRelation(g, a));
+  ASSERT_TRUE(SontRessourcesLiees(g, a));
+  Ajouter(g, Semaines(1, 20), RF_Groupes);
+  EXPECT_EQ(CalculerEffectifCreation(k), 55);
+}
+
+// The headcount left week by week after the rooms; an entered headcount
+// stands for the classes; a room left out, or absent, takes nobody.
+TEST_F(CreationCours, TheHeadcountLeftPerWeekAfterTheRooms) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  const Cardinal a = AvecEffectif(GenreClasse, "6A", 20), b = AvecEffectif(GenreClasse, "6B", 15);
+  const Cardinal salle = AvecEffectif(GenreSalle, "S1", 25), sansCapacite = AvecEffectif(GenreSalle, "S0", 0);
+  Ajouter(a, Semaines(1, 10), RF_Classes);
+  Ajouter(b, Semaines(5, 20), RF_Classes);
+  Ajouter(salle, Semaines(1, 15), RF_Salles);
+  struct Cas {
+    Integer saisi;
+    Cardinal exclue;
+    Integer semaine1, semaine6, semaine15, semaine18;
+  };
+  const Cas cas[] = {
+      {0, 0, 0, 10, 0, 15},
+      {0, salle, 20, 35, 15, 15},
+      {30, 0, 5, 5, 5, 30},
+  };
+  for (const Cas& c : cas) {
+    const std::array<Integer, 52> e = EffectifsParSemaineCreation(k, c.saisi, c.exclue);
+    EXPECT_EQ(e[0], c.semaine1) << c.saisi << " " << c.exclue;
+    EXPECT_EQ(e[5], c.semaine6) << c.saisi << " " << c.exclue;
+    EXPECT_EQ(e[14], c.semaine15) << c.saisi << " " << c.exclue;
+    EXPECT_EQ(e[17], c.semaine18) << c.saisi << " " << c.exclue;
+  }
+  Ajouter(sansCapacite, Semaines(1, 52), RF_Salles);
+  EXPECT_EQ(EffectifsParSemaineCreation(k, 30, 0)[17], 0);
+}
+
+// The dialog's choices through the program's installers: the selection
+// dialogs read its site and its per-week headcount while it is open, the
+// headcount typed in place, and Create gives each copy the typology,
+// weighting, site and headcount chosen.
+TEST_F(CreationCours, TheChoicesOfTheDialogGoToEachCopyAndToTheSelectionDialogs) {
+  ASSERT_TRUE(SitesInstance()->SetModeSites(1));
+  struct ModeSitesRemis {
+    ~ModeSitesRemis() { SitesInstance()->SetModeSites(0); }
+  } remis;
+  ASSERT_TRUE(CreerSite("Nord", 0x0000FF));
+  const Cardinal nord = XiNumeroCourant(TableSites());
+  prof_ = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal salle = AvecEffectif(GenreSalle, "S1", 25);
+  Cardinal typologie = 0;
+  ASSERT_TRUE(ChercherTypologieCours());
+  typologie = UniteTypologies.Courant();
+  Integer siteVu = -1, panneau = -1;
+  std::array<Integer, 52> effectifsVus{};
+  std::string effectifAffiche;
+  Cardinal ponderation = 0;
+  Application->QueueCall([&] {
+    TFicheCreation* f = FicheCreationOuverte();
+    if (!f) return;
+    RemplirFiche();
+    Ajouter(salle, Semaines(1, 10), RF_Salles);
+    f->RemplirListesChoix();
+    EXPECT_TRUE(f->ComboBoxSite->Enabled());
+    EXPECT_EQ(f->ComboBoxSite->Items()->Strings(0), "SupConstAucun1");
+    EXPECT_EQ(f->TypologieChoisie(), typologie);  // "Cours" by default
+    f->ComboBoxSite->SetItemIndex(f->ComboBoxSite->Items()->IndexOf("Nord"));
+    f->ComboBoxPonderation->SetItemIndex(0);
+    ponderation = f->PonderationChoisie();
+    siteVu = ServicesSelection.SiteChoisi();
+    Application->QueueCall([] { SaisirEffectif("30"); });
+    f->PanelEffectifClick();
+    effectifAffiche = f->PanelEffectif->Caption();
+    panneau = f->EffectifSaisi();
+    effectifsVus = ServicesSelection.EffectifsParSemaineFiche();
+    f->MemoTexte->SetText(" note ");
+    f->VerifierCreationPossible();
+    f->ComboBoxExemplaire->SetItemIndex(1);
+    f->BtnCreerClick();
+  });
+  OuvrirCreationCours();
+  EXPECT_EQ(siteVu, Integer(nord));
+  EXPECT_EQ(panneau, 30);
+  EXPECT_EQ(effectifAffiche, "30");
+  EXPECT_EQ(effectifsVus[0], 5);   // 30 less the room's 25
+  EXPECT_EQ(effectifsVus[20], 30);  // no room that week
+  EXPECT_EQ(ServicesSelection.SiteChoisi(), 0);  // closed
+  ASSERT_NE(ponderation, 0u);
+  TypeTableIndices selection{};
+  LireSelectionCours(selection);
+  ASSERT_EQ(selection.NombreElements, 2u);
+  for (Cardinal i = 0; i < selection.NombreElements; ++i) {
+    const TypeCours c = Fiche(selection.Elements[i]);
+    EXPECT_EQ(c.Site, nord);
+    EXPECT_EQ(c.Effectif, 30);
+    EXPECT_EQ(c.Typologie, typologie);
+    EXPECT_EQ(c.Ponderation, ponderation);
+  }
+  TableIndLiberer(selection);
+  // The remembered site and typology come back at the next opening.
+  EXPECT_EQ(ValeursCreationCours().Site, nord);
+  EXPECT_EQ(ValeursCreationCours().Typologie, typologie);
+}
+
+// Outside the creation dialog the selection dialogs read the course card:
+// each week the most headcount any of its courses leaves over.
+TEST_F(CreationCours, TheCourseCardsHeadcountPerWeekOverItsCourses) {
+  const Cardinal salle = AvecEffectif(GenreSalle, "S1", 25);
+  const Cardinal c1 = Cours(Semaines(1, 10)), c2 = Cours(Semaines(1, 20));
+  for (auto [cours, effectif] : {std::pair{c1, 40}, std::pair{c2, 30}}) {
+    ASSERT_TRUE(LireCours(cours));
+    TableCours()->Effectif = effectif;
+    ASSERT_TRUE(ModifierCoursCourant());
+    ASSERT_TRUE(AjouterRessourceAuCours(cours, salle, Semaines(1, 20)));
+  }
+  DonneesFicheCours& fiche = *DonneesFicheCoursCourante();
+  fiche.Cours = {c1, c2};
+  const std::array<Integer, 52> e = ServicesSelection.EffectifsParSemaineFiche();
+  EXPECT_EQ(e[0], 15);
+  EXPECT_EQ(e[15], 5);
+  EXPECT_EQ(e[30], 0);
+  EXPECT_EQ(EffectifsParSemaineCoursFiche(fiche, salle)[0], 40);
+  fiche.Cours.clear();
 }
 
 }  // namespace ecrcreationcourstest
