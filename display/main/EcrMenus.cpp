@@ -9,6 +9,7 @@
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/QSMultiListe.h"
+#include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/EcrSaisieDomaine.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "netlib/Droits.h"
@@ -495,6 +496,8 @@ void TFicheMenus::ActualiserCommandes() {
     if (TFicheAffichageGrilleZoom* zoom = FicheAffichageGrilleZoom()) zoom->ActualiserBoutonCoursNonPlaces();
   }
   ActualiserObjetDomaine();
+  // The creation dialog's week rows follow the card.
+  if (TFicheCreation* creation = FicheCreationOuverte()) creation->ActualiserDomaines();
 }
 
 struct TFicheMenus::TLectureObjetDomaine {

@@ -9,12 +9,16 @@
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/CalendriersChoix.h"
 #include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupCalendrier.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
+#include "display/Composition.h"
 #include "display/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -27,17 +31,24 @@
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupDialoguesCours.h"
+#include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/CalendriersDomaine.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/HotesParametres.h"
 #include "viewmodel/Ponderations.h"
 #include "viewmodel/SupSelection.h"
+#include "viewmodel/TriCours.h"
 
 namespace {
 
-constexpr Integer Largeur = 700;
+constexpr Integer Largeur = 760;
+// The top of the controls under the week rows.
+constexpr Integer Haut = 150;
 
 // Whether the creation dialog is open (the card of no course is then computed).
 bool CreationOuverte = false;
@@ -157,7 +168,7 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   ComboBoxExemplaire->SetItemIndex(0);
 
   // The characteristics.
-  GBCaracteristique = Groupe(this, TraduireCle("SupConstCaracteristiques"), 10, 40, 330, 220);
+  GBCaracteristique = Groupe(this, TraduireCle("SupConstCaracteristiques"), 10, Haut, 330, 220);
   TWinControl* g = GBCaracteristique;
   LabelDuree = Libelle(g, TraduireCle("SupConstDurée_:4"), 10, 24, 110);
   ComboBoxDuree = Combo(g, 125, 20, 100);
@@ -200,7 +211,7 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   BtnAccesSite->OnClick = [parametres](TObject*) { parametres("OPT", "SITE"); };
 
   // The placement properties.
-  GBPlacement = Groupe(this, TraduireCle("SupConstPropriétés_de_placement5"), 10, 266, 330, 92);
+  GBPlacement = Groupe(this, TraduireCle("SupConstPropriétés_de_placement5"), 10, Haut + 226, 330, 92);
   g = GBPlacement;
   BtnPlaceFixe = Radio(g, TraduireCle("SupConstPlace_fixe2"), 10, 20, 150);
   BtnPlaceVariable = Radio(g, TraduireCle("SupConstPlace_variable2"), 170, 20, 150);
@@ -246,9 +257,9 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   };
 
   // The protection: the access controls only while the course is protected.
-  CheckBoxProtection = Boite(this, TraduireCle("SupConstCours_protégé4"), 15, 366);
+  CheckBoxProtection = Boite(this, TraduireCle("SupConstCours_protégé4"), 15, Haut + 326);
   CheckBoxProtection->SetWidth(LargeurTexte(CheckBoxProtection) + 22);
-  PanelAccesLimite = Groupe(this, "", 10, 386, 330, 50);
+  PanelAccesLimite = Groupe(this, "", 10, Haut + 346, 330, 50);
   RBUtilisateurGroupe = Radio(PanelAccesLimite, TraduireCle("EcrCreatUtilisateurGroupe"), 10, 8, 300);
   RBPersonnalise = Radio(PanelAccesLimite, TraduireCle("EcrCreatPersonnalise"), 10, 28, 100);
   RBPersonnalise->SetWidth(LargeurTexte(RBPersonnalise) + 22);
@@ -262,19 +273,42 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   ProtectionClick();
 
   // The memo.
-  LabelMemo = Groupe(this, TraduireCle("EcrCreatMemo"), 350, 266, 340, 170);
+  LabelMemo = Groupe(this, TraduireCle("EcrCreatMemo"), 350, Haut + 226, 400, 170);
   MemoTexte = new TMemo(LabelMemo);
   MemoTexte->SetParent(LabelMemo);
-  MemoTexte->SetBounds(8, 18, 324, 144);
+  MemoTexte->SetBounds(8, 18, 384, 144);
   MemoTexte->SetScrollBars(ssVertical);
   MemoTexte->Lines()->Clear();
 
-  BtnAnnuler = Bouton(this, TraduireCle("SupConstAnnuler"), Largeur - 250, 446, 110);
+  // The week rows.
+  DomaineCreation = new TQSSkinObjetDomaine(this);
+  DomaineCreation->SetParent(this);
+  DomaineCreation->SetBounds(10, 40, Largeur - 20, 100);
+  if (ParametresBase()) DomaineCreation->SetPremierJour(ParametresBase()->PremiereDate());
+  DomaineCreation->SetSur1Chiffre(true);
+  DomaineCreation->SetNombreCalendriers(NombreCalendriers());
+  NommerCalendriersDomaine(DomaineCreation);
+  if (DomaineCreation->NombreCalendriers() > 0) {
+    DomaineCreation->SetItemIndexCalendriers(std::max<Integer>(0, PositionCalendrierUtilisateur()));
+    AppliquerCalendrierAuDomaine(DomaineCreation, DomaineCreation->ItemIndexCalendriers());
+  }
+  DomaineCreation->SurChangeCalendrier = [this](TObject*, Integer position) {
+    AppliquerCalendrierAuDomaine(DomaineCreation, position);
+  };
+  DomaineCreation->SurPreModificationDomaine = [this](TObject*, Integer ligne) {
+    DomaineCreationSurPreModificationDomaine(ligne);
+  };
+  DomaineCreation->SurPostModificationDomaine = [this](TObject*, Integer ligne) {
+    DomaineCreationSurModificationDomaine(ligne);
+  };
+
+  BtnAnnuler = Bouton(this, TraduireCle("SupConstAnnuler"), Largeur - 250, Haut + 406, 110);
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
-  BtnCreer = Bouton(this, TraduireCle("EcrCreatCreer"), Largeur - 125, 446, 110);
+  BtnCreer = Bouton(this, TraduireCle("EcrCreatCreer"), Largeur - 125, Haut + 406, 110);
   BtnCreer->OnClick = [this](TObject*) { BtnCreerClick(); };
-  SetClientHeight(482);
+  SetClientHeight(Haut + 442);
+  MettreAJourDomaineCreation(k.ModeSeances != 0);
   InitialiserChoix();
   AfficherEffectifCalcule();
   VerifierCreationPossible();
@@ -295,6 +329,8 @@ void TFicheCreation::Synchroniser() {
   BtnPlaceVariable->SetEnabled(boites_.PlacementActif);
   GBPlacement->SetEnabled(boites_.PlacementActif);
   if (BtnCreer) {
+    // The rows follow the mobility.
+    MettreAJourDomaineCreation(DonneesFicheCoursCreation()->ModeSeances != 0);
     AfficherEffectifCalcule();
     VerifierCreationPossible();
   }
@@ -437,6 +473,9 @@ void TFicheCreation::VerifierCreationPossible() {
     AfficherMessageHook(8, TraduireCle("EcrCreatAlerte1") + "\n" + TraduireCle("EcrCreatAlerte2"),
                         TraduireCle("EcrCreatAlerteTitre"), MB_Ok);
   BtnCreer->SetEnabled(v.CreerActif);
+  if (mobileAffiche_)
+    if (TQSSkinCustomDomaine* d = DomaineCreation->Domaine(LigneCours()))
+      d->FontValeur()->SetColor(v.Alerte ? clRed : clBlack);
 }
 
 void TFicheCreation::BtnCreerClick() {
@@ -482,20 +521,37 @@ std::vector<Cardinal> CreerCoursDeFicheCreation(const TChoixCreation& choix) {
   const TypeDomaineHebdomadaire ouvertes =
       ParametresBase() ? annee - ParametresBase()->DomaineVerrouillage() : annee;
   const std::string texte = Trim(choix.Memo).substr(0, 255);
+  // Courses outside the working weeks would not be seen: the working weeks
+  // take the potential weeks in.
+  if (TParametresUtilisateur* u = ParametresUtilisateur()) {
+    const TypeDomaineHebdomadaire travail = u->Valeurs().DomaineTravail;
+    if (!k->SemainesPotentielles.EstVide() && (k->SemainesPotentielles * travail).EstVide()) {
+      ChangerPeriodeTravail(travail + k->SemainesPotentielles);
+      AfficherMessageHook(8, TraduireCle("EcrConstAugmentationDuFiltreAvecSemainesCoursCree"),
+                          TraduireCle("EcrCreatTitreFenetre"), MB_Ok);
+    }
+  }
   TypeTableIndices selection{};
   for (Integer n = 0; n < std::clamp<Integer>(choix.Exemplaires, 1, 10); ++n) {
     if (!EnregistrerFicheCours(*k, false)) continue;
     const Cardinal cours = CoursCourant();
+    // Its group links agree with its classes, its sort keys are made.
+    if (LireCours(cours)) VerifierDomainesCoursGroupes(true);
+    if (LireCours(cours)) {
+      RetrierListesCours();
+      ModifierCoursCourant();
+    }
     // Each copy is the current course while it takes its choices.
     if (choix.Typologie != 0 && LireCours(cours)) ModifierTypologieCours(choix.Typologie, annee);
     if (choix.Ponderation != 0 && LireCours(cours)) ModifierPonderationCours(choix.Ponderation, annee);
     if (choix.Site != 0 && LireCours(cours)) ModifierSiteCours(choix.Site, ouvertes);
     if (!texte.empty() && LireCours(cours)) ModifierMemoCours(texte, annee);
     crees.push_back(cours);
-    TableIndAjouterTrie(selection, cours);
+    if (CopieCours(cours).DansPeriode) TableIndAjouterTrie(selection, cours);
   }
   if (!crees.empty()) SelectionnerCours(selection, true);
   TableIndLiberer(selection);
+  if (!crees.empty()) RafraichirAffichageCourant(true, true, true, 0);
   SignalerModificationDonnees();
   return crees;
 }

@@ -27,6 +27,8 @@ class TPanel;
 class TRadioButton;
 class TQSSkinCheckBox;
 class TQSbsSkinButton;
+class TQSSkinObjetDomaine;
+struct EntreeFicheCours;
 
 class TFicheCreation : public TQSSkinFormArrondie {
   Q_CLASS(TFicheCreation, TQSSkinFormArrondie)
@@ -45,6 +47,10 @@ class TFicheCreation : public TQSSkinFormArrondie {
   TRadioButton *RBUtilisateurGroupe = nullptr, *RBPersonnalise = nullptr;
   TQSbsSkinButton *BtnAccesLimite = nullptr;
   TMemo* MemoTexte = nullptr;
+  // The week rows: the potential weeks (a mobile course only), the course
+  // weeks (the number of sessions of a mobile course) and the selected
+  // entry's weeks.
+  TQSSkinObjetDomaine* DomaineCreation = nullptr;
   TQSbsSkinButton *BtnCreer = nullptr, *BtnAnnuler = nullptr;
 
   // The creation check: Create enabled by the card's state.
@@ -74,12 +80,46 @@ class TFicheCreation : public TQSSkinFormArrondie {
   // The site controls enabled only while sites are in use.
   void ActiverSite();
 
+  // The selected entry (the resource row shows its weeks; nullptr: none)
+  // and the week rows rebuilt for it.
+  EntreeFicheCours* EntreeSelectionnee() const { return selection_; }
+  void SelectionnerEntree(EntreeFicheCours* entree);
+  // The week rows made for a mobile course (three) or not (two), their
+  // captions and the resource row's weeks; then brought up to date.
+  void MettreAJourDomaineCreation(bool mobile);
+  // The rows' enabled states, the current row, the relief weeks by the row
+  // under change, and the card's weeks and session count written to the
+  // rows when they changed since last shown. The menus' idle update calls
+  // it while the dialog is open.
+  void ActualiserDomaines();
+  // A row's change (rows from 1): the row kind recorded first, then the
+  // card changed from the row's new weeks or value.
+  void DomaineCreationSurPreModificationDomaine(Integer ligne);
+  void DomaineCreationSurModificationDomaine(Integer ligne);
+  // The weeks a row shows (empty for a row that does not exist).
+  TypeDomaineHebdomadaire SemainesLigne(Integer ligne) const;
+  // The row numbers (0 when absent).
+  Integer LignePotentielle() const;
+  Integer LigneCours() const;
+  Integer LigneRessource() const;
+
  private:
   void Synchroniser();
   void ProtectionClick();
   void DessinerPonderation(Integer index, const TRect& rect);
   void DessinerSite(Integer index, const TRect& rect);
+  void OublierDomainesAffiches();
+  void Informer(const char* cle);
   TBoitesPlacement boites_;
+  EntreeFicheCours* selection_ = nullptr;
+  bool mobileAffiche_ = false;
+  // The row under change (2 potential, 3 course, 4 resource, 0 none).
+  Integer ligneModifiee_ = 0;
+  // What the rows showed last (rewritten only when the card differs).
+  TypeDomaineHebdomadaire coursAffichees_, potentiellesAffichees_, ressourceAffichees_;
+  Integer seancesAffichees_ = -1;
+  bool affiches_ = false;
+  bool ressourceActive_ = false, etatsLus_ = false;
   std::vector<Cardinal> crees_;
   std::vector<Cardinal> typologies_, ponderations_, sites_;
   Integer effectif_ = 0;

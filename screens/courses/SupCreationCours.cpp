@@ -173,6 +173,48 @@ void PropagerSemainesOccurrences(const std::vector<TypeDomaineHebdomadaire*>& oc
   }
 }
 
+void ModifierSemainesCoursCreation(DonneesFicheCours& fiche, const TypeDomaineHebdomadaire& semaines, bool ajout) {
+  if (semaines.EstVide()) return;
+  if (ajout)
+    fiche.SemainesPotentielles += semaines;
+  else
+    fiche.SemainesPotentielles -= semaines;
+  if (fiche.ModeSeances == 0) {
+    fiche.SemainesCours = fiche.SemainesPotentielles;
+    fiche.NombreSeances = TMethodesDomaine::NombreSemaines(fiche.SemainesPotentielles);
+  }
+  const TypeDomaineHebdomadaire limitees = semaines * fiche.SemainesPotentielles;
+  for (std::size_t i = 0; i < fiche.Entrees.size();) {
+    EntreeFicheCours& e = *fiche.Entrees[i];
+    if (e.Ressource == 0) {
+      ++i;
+      continue;
+    }
+    // A room's consecutive occurrence entries share the weeks.
+    std::size_t fin = i + 1;
+    if (e.Rubrique == RF_Salles)
+      while (fin < fiche.Entrees.size() && fiche.Entrees[fin]->Rubrique == RF_Salles &&
+             fiche.Entrees[fin]->Ressource == e.Ressource)
+        ++fin;
+    if (fin - i > 1) {
+      std::vector<TypeDomaineHebdomadaire*> occurrences;
+      for (std::size_t j = i; j < fin; ++j) occurrences.push_back(&fiche.Entrees[j]->Semaines);
+      PropagerSemainesOccurrences(occurrences, semaines, ajout);
+    } else if (!ajout) {
+      e.Semaines -= semaines;
+    } else if (!limitees.EstVide()) {
+      e.Semaines += limitees;
+    }
+    i = fin;
+  }
+}
+
+void ModifierSemainesRessourceCreation(EntreeFicheCours& entree, const TypeDomaineHebdomadaire& avant,
+                                       const TypeDomaineHebdomadaire& apres) {
+  entree.Semaines -= avant - apres;
+  entree.Semaines += apres - avant;
+}
+
 Integer CalculerEffectifCreation(const DonneesFicheCours& fiche) {
   TypeDomaineHebdomadaire restantes = fiche.ModeSeances != 0 ? fiche.SemainesPotentielles : fiche.SemainesCours;
   Integer meilleur = 0;

@@ -93,3 +93,16 @@ std::array<Integer, 52> EffectifsParSemaineCreation(const DonneesFicheCours& fic
 // among them (EffectifsParSemaineCours, `exclue` left out), only the courses
 // linked to `exclue` when one is given.
 std::array<Integer, 52> EffectifsParSemaineCoursFiche(const DonneesFicheCours& fiche, Cardinal exclue);
+
+// The card's potential weeks given (or taken) the weeks D (nothing for an
+// empty D): without mobility the course weeks follow them and the number
+// of sessions becomes their count; every resource entry then gets D too, a
+// room of several occurrence entries sharing D among them
+// (PropagerSemainesOccurrences), any other entry taking D within the
+// potential weeks on addition (nothing when that leaves no week) or losing
+// it on removal.
+void ModifierSemainesCoursCreation(DonneesFicheCours& fiche, const TypeDomaineHebdomadaire& semaines, bool ajout);
+// The selected entry's weeks after its row changed from `avant` to
+// `apres`: the weeks taken out removed, the weeks put in added.
+void ModifierSemainesRessourceCreation(EntreeFicheCours& entree, const TypeDomaineHebdomadaire& avant,
+                                       const TypeDomaineHebdomadaire& apres);

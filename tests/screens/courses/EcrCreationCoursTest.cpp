@@ -17,6 +17,7 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
@@ -34,6 +35,8 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupSelection.h"
@@ -354,6 +357,114 @@ TEST_F(CreationCours, TheCourseCardsHeadcountPerWeekOverItsCourses) {
   EXPECT_EQ(e[30], 0);
   EXPECT_EQ(EffectifsParSemaineCoursFiche(fiche, salle)[0], 40);
   fiche.Cours.clear();
+}
+
+// The week rows: two for a course that is not mobile, the resource row
+// following the selected entry; a row's change written to the card (an
+// emptied row refused and given back its weeks); three rows once mobile,
+// the session count entered on the course row with its alert.
+TEST_F(CreationCours, TheWeekRowsFollowTheCardAndChangeIt) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  const Byte usage = Byte(UsageListesFiche());
+  UsageListesFiche() = MEC_Creation;
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  prof_ = Ressource(GenreProfesseur, "DUPONT");
+  RemplirFiche();
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  TQSSkinObjetDomaine* od = f->DomaineCreation;
+  ASSERT_EQ(od->NombreDomaines(), 2);
+  EXPECT_EQ(od->Domaine(1)->Libelle(), "SupConstCours_:3 ");
+  EXPECT_EQ(od->Domaine(1)->Domaine(), Semaines(1, 52));
+  EXPECT_EQ(od->Domaine(2)->Libelle(), "SupConstRessource1");
+  EXPECT_FALSE(od->Domaine(2)->Enabled());
+  EXPECT_EQ(od->ItemIndexDomaines(), 1);
+
+  EntreeFicheCours* prof = ChercherEntreeFicheCours(prof_, RF_Professeurs, k);
+  ASSERT_NE(prof, nullptr);
+  f->SelectionnerEntree(prof);
+  EXPECT_EQ(od->Domaine(2)->Libelle(), "DUPONT : ");
+  EXPECT_EQ(od->Domaine(2)->Domaine(), Semaines(1, 10));
+  EXPECT_TRUE(od->Domaine(2)->Enabled());
+  EXPECT_EQ(od->ItemIndexDomaines(), 2);
+
+  // The course row narrowed to weeks 1 to 20.
+  auto modifier = [&](Integer ligne, const TypeDomaineHebdomadaire& semaines) {
+    f->DomaineCreationSurPreModificationDomaine(ligne);
+    od->Domaine(ligne)->SetDomaine(semaines);
+    f->DomaineCreationSurModificationDomaine(ligne);
+  };
+  modifier(1, Semaines(1, 20));
+  EXPECT_EQ(k.SemainesPotentielles, Semaines(1, 20));
+  EXPECT_EQ(k.SemainesCours, Semaines(1, 20));
+  EXPECT_EQ(k.NombreSeances, 20);
+  modifier(1, TypeDomaineHebdomadaire());
+  EXPECT_EQ(od->Domaine(1)->Domaine(), Semaines(1, 20));
+  EXPECT_EQ(k.SemainesCours, Semaines(1, 20));
+  EXPECT_EQ(messages_, std::vector<std::string>{"EcrCreatActivezAuMoinsUneSemaineDomaineCours"});
+  // The teacher's row: weeks 5 to 15 (within the potential weeks).
+  modifier(2, Semaines(5, 25));
+  EXPECT_EQ(prof->Semaines, Semaines(5, 20));
+  EXPECT_EQ(od->Domaine(2)->Domaine(), Semaines(5, 25));
+  f->ActualiserDomaines();
+  EXPECT_EQ(od->Domaine(2)->SemainesEnRelief(), Semaines(1, 20));  // no row under change: the course weeks
+
+  // Mobile sessions: three rows, the course weeks emptied.
+  messages_.clear();
+  f->CheckBoxMobilesFixe->SetChecked(true);
+  ASSERT_EQ(od->NombreDomaines(), 3);
+  EXPECT_EQ(od->Domaine(1)->Libelle(), "SupConstPotentiel1");
+  EXPECT_EQ(od->Domaine(2)->Libelle(), "SupConstNombre_de_séances4");
+  EXPECT_EQ(od->Domaine(1)->Domaine(), Semaines(1, 20));
+  EXPECT_TRUE(k.SemainesCours.EstVide());
+  // The session count remembered at opening (52) is more than 20 weeks.
+  EXPECT_EQ(od->Domaine(2)->Valeur(), 52);
+  EXPECT_FALSE(f->BtnCreer->Enabled());
+  EXPECT_EQ(od->Domaine(2)->FontValeur()->Color(), clRed);
+  EXPECT_EQ(messages_, std::vector<std::string>{"EcrCreatAlerte1\nEcrCreatAlerte2"});
+  f->DomaineCreationSurPreModificationDomaine(2);
+  od->Domaine(2)->SetValeur(15);
+  f->DomaineCreationSurModificationDomaine(2);
+  EXPECT_EQ(k.NombreSeances, 15);
+  EXPECT_TRUE(f->BtnCreer->Enabled());
+  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(od->Domaine(2)->FontValeur()->Color(), clBlack);
+  // The potential row emptied is refused.
+  modifier(1, TypeDomaineHebdomadaire());
+  EXPECT_EQ(k.SemainesPotentielles, Semaines(1, 20));
+  EXPECT_EQ(messages_.back(), "EcrCreatActivezAuMoinsUneSemaineDomainePotentielCours");
+  // The card changed elsewhere: the rows show it at the next update.
+  k.SemainesPotentielles = Semaines(1, 30);
+  f->ActualiserDomaines();
+  EXPECT_EQ(od->Domaine(1)->Domaine(), Semaines(1, 30));
+  f->Free();
+  UsageListesFiche() = usage;
+}
+
+// A course whose potential weeks lie outside the working weeks: the working
+// weeks take them in, with the information, and the copy is selected.
+TEST_F(CreationCours, CreatingOutsideTheWorkingWeeksWidensThem) {
+  TParametresUtilisateur* u = ParametresUtilisateur();
+  ASSERT_NE(u, nullptr);
+  const TypeDomaineHebdomadaire avant = u->Valeurs().DomaineTravail;
+  ASSERT_TRUE(ChangerPeriodeTravail(Semaines(40, 52)));
+  ASSERT_TRUE(PreparerFicheCreation());
+  prof_ = Ressource(GenreProfesseur, "DUPONT");
+  RemplirFiche();
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  k.SemainesCours = k.SemainesPotentielles = Semaines(1, 10);
+  const std::vector<Cardinal> crees = CreerCoursDeFicheCreation(1, 2);
+  ASSERT_EQ(crees.size(), 1u);
+  EXPECT_EQ(u->Valeurs().DomaineTravail, Semaines(1, 10) + Semaines(40, 52));
+  EXPECT_EQ(messages_, std::vector<std::string>{"EcrConstAugmentationDuFiltreAvecSemainesCoursCree"});
+  TypeTableIndices selection{};
+  LireSelectionCours(selection);
+  EXPECT_EQ(selection.NombreElements, 1u);
+  TableIndLiberer(selection);
+  // Inside them, nothing changes.
+  messages_.clear();
+  ASSERT_EQ(CreerCoursDeFicheCreation(1, 2).size(), 1u);
+  EXPECT_TRUE(messages_.empty());
+  ChangerPeriodeTravail(avant);
 }
 
 }  // namespace ecrcreationcourstest

@@ -167,3 +167,57 @@ TEST(SupCreationCours, AMultipleRoomTakesNewWeeksOnItsFirstOccurrenceFirst) {
 }
 
 }  // namespace sup_creation_cours_test
+
+namespace sup_creation_cours_test {
+
+// Course weeks added or removed: the potential weeks change, the course
+// weeks and session count follow them without mobility, every entry takes
+// the weeks (within the potential weeks on addition), a room's two
+// occurrence entries share them.
+TEST(SupCreationCours, NewCourseWeeksGoToThePotentialWeeksAndEveryEntry) {
+  struct Cas {
+    Byte Mobilite;
+    TypeDomaineHebdomadaire Semaines;
+    bool Ajout;
+    TypeDomaineHebdomadaire Potentielles, Cours, Professeur, Salle1, Salle2;
+    Integer Seances;
+  };
+  const Cas cas[] = {
+      // Weeks 4 and 5 added: the room's first occurrence lacks 5, passes 4 on.
+      {0, Semaines({4, 5}), true, Semaines({1, 2, 3, 4, 5}), Semaines({1, 2, 3, 4, 5}), Semaines({1, 2, 4, 5}),
+       Semaines({1, 2, 3, 4, 5}), Semaines({3, 4}), 5},
+      // Week 3 removed: from the last occurrence first, until none is left.
+      {0, Semaines({3}), false, Semaines({1, 2, 4}), Semaines({1, 2, 4}), Semaines({1, 2}), Semaines({1, 2, 3, 4}),
+       Semaines({}), 3},
+      // A mobile course keeps its course weeks and sessions.
+      {1, Semaines({6}), true, Semaines({1, 2, 3, 4, 6}), Semaines({}), Semaines({1, 2, 6}),
+       Semaines({1, 2, 3, 4, 6}), Semaines({3}), 7},
+      // Nothing for no week.
+      {0, Semaines({}), true, Semaines({1, 2, 3, 4}), Semaines({1, 2, 3, 4}), Semaines({1, 2}),
+       Semaines({1, 2, 3, 4}), Semaines({3}), 4},
+  };
+  for (const Cas& c : cas) {
+    DonneesFicheCours k;
+    k.ModeSeances = c.Mobilite;
+    k.SemainesPotentielles = Semaines({1, 2, 3, 4});
+    k.SemainesCours = c.Mobilite ? Semaines({}) : k.SemainesPotentielles;
+    k.NombreSeances = c.Mobilite ? 7 : 4;
+    Ajouter(k, RF_Professeurs, 5, Semaines({1, 2}));
+    Ajouter(k, RF_Salles, 9, Semaines({1, 2, 3, 4}));
+    Ajouter(k, RF_Salles, 9, Semaines({3}));
+    ModifierSemainesCoursCreation(k, c.Semaines, c.Ajout);
+    EXPECT_EQ(k.SemainesPotentielles, c.Potentielles) << int(c.Mobilite) << c.Ajout;
+    EXPECT_EQ(k.SemainesCours, c.Cours) << int(c.Mobilite) << c.Ajout;
+    EXPECT_EQ(k.NombreSeances, c.Seances) << int(c.Mobilite) << c.Ajout;
+    EXPECT_EQ(k.Entrees[0]->Semaines, c.Professeur) << int(c.Mobilite) << c.Ajout;
+    EXPECT_EQ(k.Entrees[1]->Semaines, c.Salle1) << int(c.Mobilite) << c.Ajout;
+    EXPECT_EQ(k.Entrees[2]->Semaines, c.Salle2) << int(c.Mobilite) << c.Ajout;
+  }
+  // The resource row: weeks taken out and put in, the others kept.
+  EntreeFicheCours e;
+  e.Semaines = Semaines({1, 2, 3, 30});
+  ModifierSemainesRessourceCreation(e, Semaines({1, 2, 3}), Semaines({2, 3, 4}));
+  EXPECT_EQ(e.Semaines, Semaines({2, 3, 4, 30}));
+}
+
+}  // namespace sup_creation_cours_test
