@@ -1,8 +1,14 @@
 #include "viewmodel/DroitsAcces.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupProtectionCours.h"
+#include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
+#include "netlib/Droits.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/Collation.h"
 
@@ -206,4 +212,108 @@ TChangementItem ChangementsItem(const TItemProtege& item, const std::vector<TLig
     }
   }
   return r;
+}
+
+// --- The dialog's handlers without widgets ----------------------------------------------
+
+void DecocherTousLesUtilisateursEtGroupes(std::vector<TLigneDroitAcces>& lignes) {
+  for (auto& l : lignes) l.Choix = ChoixAucun;
+}
+
+void CocherToutLesUtilisateursDuGroupe(std::vector<TLigneDroitAcces>& lignes, const std::string& proprietaire,
+                                       Byte changement, Byte resume, bool creation) {
+  DecocherTousLesUtilisateursEtGroupes(lignes);
+  if (proprietaire.empty()) return;
+  for (int i = 0; i < int(lignes.size()); ++i) {
+    if (!lignes[i].EstUtilisateur || !SameText(lignes[i].Nom, proprietaire)) continue;
+    for (int p = i - 1; p >= 0; --p)
+      if (!lignes[p].EstUtilisateur) {
+        BasculerLigne(lignes, p, changement, resume, true, creation, true);
+        return;
+      }
+    return;
+  }
+}
+
+bool ModificationDemandee(const std::vector<TLigneDroitAcces>& lignes, Byte changement,
+                          const std::string& proprietaireChoisi, const std::string& proprietairePropose) {
+  if (changement != ChangementAucun || proprietaireChoisi != proprietairePropose) return true;
+  return std::any_of(lignes.begin(), lignes.end(), [](const auto& l) { return l.Choix != ChoixInchange; });
+}
+
+Byte ChangementDemande(Byte etatCase, Byte resume) {
+  switch (etatCase) {
+    case 0: return resume == ResumeAucunProtege ? ChangementAucun : ChangementDeproteger;
+    case 1: return resume == ResumeTousProteges ? ChangementAucun : ChangementProteger;
+    default: return ChangementAucun;
+  }
+}
+
+bool LignesVisibles(Byte changement, Byte resume) {
+  return changement != ChangementDeproteger && !(changement == ChangementAucun && resume == ResumeAucunProtege);
+}
+
+// --- The courses being created ----------------------------------------------------------
+
+TModifierDroitsCreationCoursHook ModifierDroitsCreationCoursHook{[](TDroitsCreationCours&) { return false; }};
+
+bool AppliquerDroitsCreationCours(Cardinal cours, const TDroitsCreationCours& droits, const std::string& createur) {
+  TItemProtege item;
+  if (!LireItemCours(cours, item) || !item.Protege) return false;
+  const std::string proprietaire =
+      droits.ProprietaireCreationCours.empty() ? createur : droits.ProprietaireCreationCours;
+  return EcrireDroitsAccesCours(cours, ChangementsItem(item, droits.DroitsCreationCours, ChangementAucun, proprietaire));
+}
+
+// --- Reading and writing an item ---------------------------------------------------------
+
+namespace {
+
+// The protection entries of the course: each current in turn, until the
+// routine answers true.
+bool PourChaqueEntreeCours(Cardinal cours, const std::function<bool()>& routine) {
+  if (!ProtectionsCours()) return false;
+  return UniteProtectionsCours.PourChaqueDepuis(
+      IndexProtectionsCours::Entree,
+      [cours] {
+        ProtectionsCours()->Cours = cours;
+        ProtectionsCours()->TypeEntree = 0;
+        ProtectionsCours()->Nom[0] = 0;
+      },
+      [cours] { return ProtectionsCours()->Cours == cours; }, routine);
+}
+
+bool MemeEntree(Byte type, const Byte* nom, const std::pair<Byte, std::string>& e) {
+  return type == e.first && LireChaineCourte(nom, 32) == e.second;
+}
+
+}  // namespace
+
+bool LireItemCours(Cardinal cours, TItemProtege& item) {
+  if (!TableCours()) return false;
+  TGardeCours garde;
+  if (!LireCours(cours)) return false;
+  item = {};
+  item.Protege = TableCours()->Protege != 0;
+  item.Proprietaire = LireChaineCourte(TableCours()->Proprietaire, 3);
+  PourChaqueEntreeCours(cours, [&item] {
+    item.Entrees.emplace_back(ProtectionsCours()->TypeEntree, LireChaineCourte(ProtectionsCours()->Nom, 32));
+    return false;
+  });
+  return true;
+}
+
+bool EcrireDroitsAccesCours(Cardinal cours, const TChangementItem& c) {
+  if (!TableCours()) return false;
+  TGardeCours garde;
+  if (!LireCours(cours) || !ProtectionModifiablePar(LireChaineCourte(TableCours()->Proprietaire, 3))) return false;
+  if (c.ModifierProtection && !ModifierDroitsAccesCours(c.Protege, c.Proprietaire)) return false;
+  if (!ProtectionsCours()) return true;
+  for (const auto& e : c.Suppressions)
+    PourChaqueEntreeCours(cours, [&e] {
+      if (MemeEntree(ProtectionsCours()->TypeEntree, ProtectionsCours()->Nom, e)) SupprimerProtectionCoursCourante();
+      return false;
+    });
+  for (const auto& e : c.Ajouts) AjouterProtectionCours(cours, e.first, e.second);
+  return true;
 }

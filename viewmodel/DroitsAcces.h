@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/resources/SupProtections.h"
+#include "platform/Hook.h"
 #include "platform/Types.h"
 
 // The protection summary of the items: 0 no item, 1 none protected, 2 all
@@ -101,3 +102,59 @@ struct TChangementItem {
 // `proprietaireChoisi`: the owner combo's text ("" keeps each item's owner).
 TChangementItem ChangementsItem(const TItemProtege& item, const std::vector<TLigneDroitAcces>& lignes,
                                 Byte changement, const std::string& proprietaireChoisi);
+
+// --- The dialog's handlers without widgets ----------------------------------------------
+
+// Every row's choice becomes "no access".
+void DecocherTousLesUtilisateursEtGroupes(std::vector<TLigneDroitAcces>& lignes);
+// Every row to "no access", then the profile row of `proprietaire`'s user
+// row is clicked: the owner's profile and its users get access. Nothing
+// more when the owner has no row (an administrator of the base, or none).
+void CocherToutLesUtilisateursDuGroupe(std::vector<TLigneDroitAcces>& lignes, const std::string& proprietaire,
+                                       Byte changement, Byte resume, bool creation);
+// Whether validating would change something: a protection change asked,
+// another owner than the proposed one, or a row's choice made.
+bool ModificationDemandee(const std::vector<TLigneDroitAcces>& lignes, Byte changement,
+                          const std::string& proprietaireChoisi, const std::string& proprietairePropose);
+// The change asked by the protected box's new state (0 unticked, 1 ticked,
+// 2 grey) for items of that summary.
+Byte ChangementDemande(Byte etatCase, Byte resume);
+// Whether the list of rows shows for that change: not when everything is
+// to be unprotected, nor when nothing is protected and nothing asked.
+bool LignesVisibles(Byte changement, Byte resume);
+
+// --- The courses being created ----------------------------------------------------------
+
+// What the course-creation dialog keeps of the access rights of the courses
+// it creates, between two openings of the access-rights dialog: the owner
+// chosen and the rows as validated (empty before the first validation).
+struct TDroitsCreationCours {
+  std::string ProprietaireCreationCours;
+  std::vector<TLigneDroitAcces> DroitsCreationCours;
+};
+// The access-rights dialog in course-creation mode over `droits`: no item,
+// the protected box disabled, the rows of an earlier validation shown again
+// (else the owner's profile and its users given access); validation keeps
+// the owner and the rows in `droits` and writes nothing. Whether it was
+// validated. Filled by the settings screens' installer with the dialog
+// (screens/settings/users/FicheProtection.h). Default: shows nothing,
+// answers false.
+using TModifierDroitsCreationCoursHook = THook<bool(TDroitsCreationCours& droits)>;
+extern TModifierDroitsCreationCoursHook ModifierDroitsCreationCoursHook;
+// Gives the course just created (`cours`, a parent or simple course) the
+// kept rights: its owner becomes the chosen one (the creating user's code
+// when none was chosen) and its protection entries follow the rows, through
+// the same checks as the dialog's own writes (EcrireDroitsAccesCours).
+// Nothing for a course that is not protected. Whether it was written.
+bool AppliquerDroitsCreationCours(Cardinal cours, const TDroitsCreationCours& droits, const std::string& createur);
+
+// --- Reading and writing an item ---------------------------------------------------------
+
+// A course's protected flag, owner and protection entries (nothing when the
+// course cannot be read).
+bool LireItemCours(Cardinal cours, TItemProtege& item);
+// Writes one course's changes: its flag and owner through the data operation
+// (which checks owner and mode), then its entries, only when the connected
+// user may change the course's protection (ProtectionModifiablePar).
+// Whether the course was written.
+bool EcrireDroitsAccesCours(Cardinal cours, const TChangementItem& c);

@@ -5,7 +5,7 @@
 #include "display/lists/EditionListes.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Menus.h"
-#include "screens/settings/users/FicheProprio.h"
+#include "screens/curricula/curricula/FicheProprio.h"
 #include "screens/settings/users/FicheProtection.h"
 #include "viewmodel/EtatListes.h"
 

@@ -10,6 +10,7 @@
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/curricula/curricula/FichesApports.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
+#include "screens/curricula/curricula/FicheProprio.h"
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
 #include "viewmodel/ApportsMatiereEcran.h"
 #include "viewmodel/ListesRelations.h"
@@ -21,6 +22,8 @@ void InstallerEcransCursus() {
   ServicesEditionListes.ChoisirFamilleSelection = ChoisirFamilleSelection;
   // The lists' families menu: its new-family item opens the families editor.
   ServicesMenuFamilles.NouvelleFamille = OuvrirEditeurFamillesParMenu;
+  // The lists' owner cells: the owner dialog beside the list.
+  InstallerFicheProprio();
   // The class subdivision's dialog of parts sharing students and links naming.
   InstallerEcransSubdivision();
   // The delete command of the curricula and modules lists.
@@ -50,6 +53,7 @@ void DesinstallerEcransCursus() {
   ServicesEditionListes.ChoisirFamilleCellule = nullptr;
   ServicesEditionListes.ChoisirFamilleSelection = nullptr;
   ServicesMenuFamilles.NouvelleFamille = nullptr;
+  DesinstallerFicheProprio();
   DesinstallerEcransSubdivision();
   ServicesListesGrille.SupprimerCursus = nullptr;
   ServicesListesGrille.SupprimerModules = nullptr;

@@ -10,7 +10,7 @@
 #include "screens/settings/lists/FicheEdition.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
-#include "screens/settings/users/FicheProprio.h"
+#include "screens/settings/users/FicheProtection.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "screens/settings/services/FicheServices.h"
 #include "screens/settings/window/FicheParametresPrincipale.h"
@@ -19,6 +19,7 @@
 #include "ui/controls/DispositionMessage.h"
 #include "viewmodel/DomainesPresence.h"
 #include "viewmodel/DonneesGrilleLabel.h"
+#include "viewmodel/DroitsAcces.h"
 #include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/HotesParametres.h"
@@ -60,8 +61,9 @@ void InstallerEcransReglages() {
   ServicesDialoguesParametres.ChangerMotDePasse = DialogueChangerMotDePasse;
   // The users administration, after the administrator's confirmation.
   ServicesDialoguesParametres.AdministrerUtilisateurs = OuvrirAdministrationUtilisateurs;
-  // The lists' owner cells: the owner dialog beside the list.
-  InstallerFicheProprio();
+  // The course-creation dialog's access rights: the access-rights dialog in
+  // creation mode.
+  ModifierDroitsCreationCoursHook = ModifierDroitsCreationCours;
   // The services computation's wait window and its interruption.
   InstallerFicheServices();
   // The settings window over the program's settings collection, made once.
@@ -95,7 +97,7 @@ void DesinstallerEcransReglages() {
   ServicesDialoguesParametres.ChangerConnexion = nullptr;
   ServicesDialoguesParametres.ChangerMotDePasse = nullptr;
   ServicesDialoguesParametres.AdministrerUtilisateurs = nullptr;
-  DesinstallerFicheProprio();
+  ModifierDroitsCreationCoursHook = nullptr;
   DesinstallerFicheServices();
   ServicesDialoguesParametres.AfficherParametres = nullptr;
   LibererGroupesParametres();

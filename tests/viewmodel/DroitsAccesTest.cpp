@@ -280,4 +280,51 @@ TEST(DroitsAcces, ValidationChangesTheItemAndItsEntries) {
   }
 }
 
+// The dialog's handlers: the protected box's change and whether the rows
+// show, the owner's profile given access, and whether validating changes
+// something.
+TEST(DroitsAcces, TheBoxTheOwnersProfileAndWhatChanged) {
+  struct Cas {
+    Byte etat, resume, changement;
+    bool visibles;
+  };
+  const Cas cas[] = {
+      {0, ResumeAucunProtege, ChangementAucun, false},      {1, ResumeAucunProtege, ChangementProteger, true},
+      {0, ResumeTousProteges, ChangementDeproteger, false}, {1, ResumeTousProteges, ChangementAucun, true},
+      {2, ResumeMixte, ChangementAucun, true},               {0, ResumeMixte, ChangementDeproteger, false},
+      {1, ResumeMixte, ChangementProteger, true},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(ChangementDemande(c.etat, c.resume), c.changement) << int(c.etat) << " " << int(c.resume);
+    EXPECT_EQ(LignesVisibles(c.changement, c.resume), c.visibles) << int(c.etat) << " " << int(c.resume);
+  }
+
+  std::vector<TLigneDroitAcces> l(5);
+  l[0].Nom = "Profs";
+  l[1].EstUtilisateur = l[2].EstUtilisateur = true;
+  l[1].Nom = "ABC";
+  l[2].Nom = "DEF";
+  l[3].Nom = "Vie scolaire";
+  l[4].EstUtilisateur = true;
+  l[4].Nom = "GHI";
+  auto choix = [&l] {
+    std::string s;
+    for (const auto& x : l) s += char('0' + x.Choix);
+    return s;
+  };
+  EXPECT_FALSE(ModificationDemandee(l, ChangementAucun, "ABC", "ABC"));
+  EXPECT_TRUE(ModificationDemandee(l, ChangementAucun, "DEF", "ABC"));
+  EXPECT_TRUE(ModificationDemandee(l, ChangementProteger, "ABC", "ABC"));
+  CocherToutLesUtilisateursDuGroupe(l, "def", ChangementProteger, ResumeAucunProtege, false);
+  EXPECT_EQ(choix(), "11133");
+  EXPECT_TRUE(ModificationDemandee(l, ChangementAucun, "ABC", "ABC"));
+  CocherToutLesUtilisateursDuGroupe(l, "GHI", ChangementAucun, ResumeTousProteges, true);
+  EXPECT_EQ(choix(), "33311");
+  // An owner without a row (an administrator): nobody keeps access.
+  CocherToutLesUtilisateursDuGroupe(l, "SPR", ChangementProteger, ResumeAucunProtege, false);
+  EXPECT_EQ(choix(), "33333");
+  DecocherTousLesUtilisateursEtGroupes(l);
+  EXPECT_EQ(choix(), "33333");
+}
+
 }  // namespace droits_acces_test

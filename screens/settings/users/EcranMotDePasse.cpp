@@ -5,7 +5,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "ui/controls/VclDialogue.h"
-#include "screens/settings/users/FichesUtilisateurs.h"
+#include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -36,7 +36,7 @@ void Vider(TCustomEdit* e) {
 }  // namespace
 
 TEcranMotDePasse::TEcranMotDePasse(TComponent* owner) : TQSSkinFormArrondie(owner) {
-  fiches_utilisateurs::PreparerFiche(this, LargeurClient, HauteurClient, true);
+  fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
   LUserName = Libelle(this, 10);
   PUserName = Champ<TQSbsSkinEdit>(this, 26);
   PUserName->SetMaxLength(3);
@@ -202,5 +202,5 @@ void TEcranMotDePasse::BValiderClick(TObject*) {
 }
 
 void DialogueChangerMotDePasse() {
-  fiches_utilisateurs::AvecFicheSkinee<TEcranMotDePasse>([](TEcranMotDePasse* f) { f->ShowModal(); });
+  fiches_simples::AvecFicheSkinee<TEcranMotDePasse>([](TEcranMotDePasse* f) { f->ShowModal(); });
 }

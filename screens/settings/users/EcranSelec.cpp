@@ -8,7 +8,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
-#include "screens/settings/users/FichesUtilisateurs.h"
+#include "ui/skin/dialogs/FichesSimples.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr Integer GenreInformation = 3;  // the message kinds of the message for
 }  // namespace
 
 TEcranSelec::TEcranSelec(TComponent* owner) : TQSSkinFormArrondie(owner) {
-  fiches_utilisateurs::PreparerFiche(this, LargeurClient, HauteurClient, false);
+  fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, false);
   ListeSelection = new TListBox(this);
   ListeSelection->SetParent(this);
   ListeSelection->SetBounds(0, 0, LargeurClient, HauteurClient - HauteurBoutons);
@@ -89,7 +89,7 @@ bool ChoisirUtilisateursAAffecter(TControl* liste, Cardinal profil, Cardinal bas
                     TraduireCle("EcranSelectionAffectationImpossible"), MB_Ok);
     return false;
   }
-  return fiches_utilisateurs::AvecFicheSkinee<TEcranSelec>([&](TEcranSelec* f) {
+  return fiches_simples::AvecFicheSkinee<TEcranSelec>([&](TEcranSelec* f) {
     f->Profil = profil;
     f->Base = base;
     f->Remplir(candidats);

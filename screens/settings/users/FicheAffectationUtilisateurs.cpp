@@ -5,7 +5,7 @@
 #include "platform/qt/Dialogs.h"
 #include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
-#include "screens/settings/users/FichesUtilisateurs.h"
+#include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -67,7 +67,7 @@ const char* CleDroit(int octet) {
 
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
-  fiches_utilisateurs::PreparerFiche(this, LargeurClient, HauteurClient, true);
+  fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
   ControleOnglets = new TPageControl(this);
   ControleOnglets->SetParent(this);
   ControleOnglets->SetBounds(8, 8, LargeurClient - 16, HauteurClient - 56);
@@ -446,6 +446,6 @@ void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilMouseUp(TObject*, TMou
 
 void OuvrirAdministrationUtilisateurs() {
   if (!DialogueConfirmerAdministrateur(NumeroBaseCourante)) return;
-  fiches_utilisateurs::AvecFicheSkinee<TFicheAffectationUtilisateurs>(
+  fiches_simples::AvecFicheSkinee<TFicheAffectationUtilisateurs>(
       [](TFicheAffectationUtilisateurs* f) { f->ShowModal(); });
 }

@@ -11,18 +11,29 @@
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/EditionListes.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "data/resources/UniteTable.h"
 #include "framework/Traduction.h"
+#include "platform/Collation.h"
+#include "platform/qt/Canvas.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
-#include "screens/settings/users/FichesUtilisateurs.h"
+#include "ui/skin/dialogs/FichesSimples.h"
 #include "viewmodel/ChoixProprietaire.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TriCours.h"
 
 namespace {
 
-constexpr Integer LargeurClient = 158, HauteurClient = 360;
+constexpr Integer LargeurClient = 158, HautListe = 72, HauteurListe = 240, HauteurBoutons = 36;
+constexpr Integer HauteurClient = HautListe + HauteurListe + HauteurBoutons;
+// Below this width a tick picture is the placeholder of a missing one.
+constexpr Integer TailleMinimaleCoche = 4;
 constexpr Integer GenreInformation = 3;  // the message kinds of the message form
 
 // --- the items of the menu commands -------------------------------------------------
@@ -31,20 +42,6 @@ struct TItemSelection {
   Cardinal Numero = 0;
   TItemProtege Item;
 };
-
-// The protection entries of the course: each current in turn, until the
-// routine answers true.
-bool PourChaqueEntreeCours(Cardinal cours, const std::function<bool()>& routine) {
-  if (!ProtectionsCours()) return false;
-  return UniteProtectionsCours.PourChaqueDepuis(
-      IndexProtectionsCours::Entree,
-      [cours] {
-        ProtectionsCours()->Cours = cours;
-        ProtectionsCours()->TypeEntree = 0;
-        ProtectionsCours()->Nom[0] = 0;
-      },
-      [cours] { return ProtectionsCours()->Cours == cours; }, routine);
-}
 
 // The selected rooms of the current list, each with its protection.
 std::vector<TItemSelection> SallesSelectionnees() {
@@ -80,18 +77,14 @@ std::vector<TItemSelection> CoursSelectionnes() {
   if (!TableCours()) return items;
   TEnsembleNumeros selection;
   ServicesHotesAffichage.LireSelectionCours(selection);
-  TGardeCours garde;
   for (Cardinal i = 0; i < selection.NombreElements; ++i) {
     TItemSelection s;
     s.Numero = selection.Elements[i];
-    if (!LireCours(s.Numero) || TableCours()->Genre == GC_Fils) continue;
-    s.Item.Protege = TableCours()->Protege != 0;
-    s.Item.Proprietaire = LireChaineCourte(TableCours()->Proprietaire, 3);
-    PourChaqueEntreeCours(s.Numero, [&s] {
-      s.Item.Entrees.emplace_back(ProtectionsCours()->TypeEntree, LireChaineCourte(ProtectionsCours()->Nom, 32));
-      return false;
-    });
-    items.push_back(std::move(s));
+    {
+      TGardeCours garde;
+      if (!LireCours(s.Numero) || TableCours()->Genre == GC_Fils) continue;
+    }
+    if (LireItemCours(s.Numero, s.Item)) items.push_back(std::move(s));
   }
   return items;
 }
@@ -121,35 +114,111 @@ void EcrireSalle(Cardinal salle, const TChangementItem& c) {
   });
 }
 
-void EcrireCours(Cardinal cours, const TChangementItem& c) {
-  TGardeCours garde;
-  if (!LireCours(cours) || !ProtectionModifiablePar(LireChaineCourte(TableCours()->Proprietaire, 3))) return;
-  if (c.ModifierProtection && !ModifierDroitsAccesCours(c.Protege, c.Proprietaire)) return;
-  if (!ProtectionsCours()) return;
-  for (const auto& e : c.Suppressions)
-    PourChaqueEntreeCours(cours, [&e] {
-      if (MemeEntree(ProtectionsCours()->TypeEntree, ProtectionsCours()->Nom, e)) SupprimerProtectionCoursCourante();
-      return false;
-    });
-  for (const auto& e : c.Ajouts) AjouterProtectionCours(cours, e.first, e.second);
+// The lists sorted again where their order follows the protection: the
+// rooms list when it is the current one, the course list when one of its
+// two screen criteria is the owner's column (which ranks the protection).
+void TrierApresProtection(bool salles) {
+  if (salles) {
+    if (TypeListeCourante == TypeListeSalles) TrierListeSalles(0, true, true);
+    return;
+  }
+  if (CritereEcranCours(0) != colonne_cours::Proprietaire && CritereEcranCours(1) != colonne_cours::Proprietaire)
+    return;
+  Byte aFaire = TriCoursCle1 | TriCoursCle2;
+  TrierListeCours(aFaire, 0, true, true, true);
 }
 
 }  // namespace
 
 TFicheProtection::TFicheProtection(TComponent* owner) : TQSSkinFormArrondie(owner) {
-  using namespace fiches_utilisateurs;
+  using namespace fiches_simples;
   PreparerFiche(this, LargeurClient, HauteurClient, true);
   CreerChoixProprietaire(this, LargeurClient, 8, 8, LabelProprietaire, ComboBoxProprietaire);
-  CheckProtege = new TCheckBox(this);
+  CheckProtege = new TQSSkinCheckBox(this);
   CheckProtege->SetParent(this);
-  CheckProtege->SetBounds(8, 52, LargeurClient - 16, 18);
-  ListeUtilisateurs = new TListBox(this);
-  ListeUtilisateurs->SetParent(this);
-  ListeUtilisateurs->SetBounds(8, 76, LargeurClient - 16, 240);
-  CreerBoutonsAnnulerValider(this, LargeurClient, 8, HauteurClient - 34, 68, BtnAnnuler, BtnValider);
+  CheckProtege->SetBounds(8, 50, LargeurClient - 16, 18);
+  PanelUtilisateurs = new TPanel(this);
+  PanelUtilisateurs->SetParent(this);
+  PanelUtilisateurs->SetBevelOuter(bvNone);
+  PanelUtilisateurs->SetBounds(0, HautListe, LargeurClient, HauteurListe);
+  ListeUtilisateurs = new TQSSkinListe(this);
+  ListeUtilisateurs->SetParent(PanelUtilisateurs);
+  ListeUtilisateurs->SetBounds(4, 0, LargeurClient - 8, HauteurListe);
+  ListeUtilisateurs->SetDefaultRowHeight(19);
+  ListeUtilisateurs->SetFixedRows(1);
+  ListeUtilisateurs->SetScrollBars(ssVertical);
+  ListeUtilisateurs->SetOWKOptions(TOWKOptions{AvecModification});
+  ListeUtilisateurs->Liste()->SupprimerColonnes();
+  cocheVerte_ = ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE");
+  cocheGrise_ = ChargerImageRessource(TQSPngObject::StaticClass(), "CocheGrise");
+  // A missing picture loads as a placeholder: a letter then stands for it.
+  for (TGraphic** g : {&cocheVerte_, &cocheGrise_})
+    if (*g && (*g)->Width() < TailleMinimaleCoche) {
+      delete *g;
+      *g = nullptr;
+    }
+  auto titre = [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
+    TCanvas* c = l->Canvas();
+    if (col == 0) {
+      DessinerCoche(c, rect, TCocheAcces::Verte);
+      return;
+    }
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(c, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle("SupConstUtilisateurs1"), 2);
+  };
+  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+    TCanvas* c = l->Canvas();
+    const int i = int(l->LigneDonnee(row)) - 1;
+    if (i < 0 || i >= int(lignes_.size())) return;
+    const TLigneDroitAcces& ligne = lignes_[std::size_t(i)];
+    if (col == 0) {
+      c->Brush()->SetColor(clWhite);
+      c->FillRect(rect);
+      DessinerCoche(c, rect, Coche(i));
+      return;
+    }
+    c->Brush()->SetColor(CouleurLignesListe(l));
+    c->FillRect(rect);
+    const std::string proprietaire = ComboBoxProprietaire->GetText();
+    const bool gras = !ligne.EstUtilisateur || (!proprietaire.empty() && SameText(ligne.Nom, proprietaire));
+    c->Font()->SetStyle(gras ? TFontStyles{fsBold} : TFontStyles{});
+    c->Font()->SetColor(Modifiables() ? clBlack : clBtnShadow);
+    TRect r = rect;
+    if (ligne.EstUtilisateur) r.Left += 10;
+    DessinerTexteCellule(c, r, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, ligne.Nom, 2);
+  };
+  ListeUtilisateurs->Liste()->AjouterColonne("1", 30, titre, nullptr, cellule, nullptr);
+  ListeUtilisateurs->Liste()->AjouterColonne("2", 100, titre, nullptr, cellule, nullptr);
+  ListeUtilisateurs->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
+    if (b != mbLeft) return;
+    const TListCoord c = ListeUtilisateurs->CelluleEnPosition(x, y, ListeUtilisateurs->CalculerDimensions());
+    if (c.Y < ListeUtilisateurs->FixedRows()) return;
+    CliquerLigne(int(ListeUtilisateurs->Liste()->LigneDonnee(c.Y)) - 1);
+  };
+  PanelBoutons = new TPanel(this);
+  PanelBoutons->SetParent(this);
+  PanelBoutons->SetBevelOuter(bvNone);
+  PanelBoutons->SetBounds(0, HautListe + HauteurListe, LargeurClient, HauteurBoutons);
+  CreerBoutonsAnnulerValider(PanelBoutons, LargeurClient, 8, 5, 68, BtnAnnuler, BtnValider);
   CheckProtege->OnClick = [this](TObject* s) { ProtectionChange(s); };
-  ListeUtilisateurs->OnClick = [this](TObject* s) { ListeUtilisateursClick(s); };
+  ComboBoxProprietaire->OnChange = [this](TObject* s) { ComboBoxProprietaireChange(s); };
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
+}
+
+TFicheProtection::~TFicheProtection() {
+  delete cocheVerte_;
+  delete cocheGrise_;
+}
+
+void TFicheProtection::DessinerCoche(TCanvas* c, const TRect& rect, TCocheAcces coche) const {
+  if (coche == TCocheAcces::Aucune) return;
+  TGraphic* image = coche == TCocheAcces::Verte ? cocheVerte_ : cocheGrise_;
+  if (image) {
+    c->Draw(rect.Left + 4, (rect.Top + rect.Bottom - image->Height()) / 2, image);
+    return;
+  }
+  c->Font()->SetColor(coche == TCocheAcces::Verte ? clGreen : clGray);
+  DessinerTexteCellule(c, rect, 4, DT_LEFT | DT_VCENTER | DT_SINGLELINE, coche == TCocheAcces::Verte ? "v" : "-", 0);
 }
 
 void TFicheProtection::DoShow() {
@@ -157,78 +226,139 @@ void TFicheProtection::DoShow() {
   TQSSkinFormArrondie::DoShow();
 }
 
+bool TFicheProtection::Modifiables() const { return !LectureSeule && CheckProtege->State() != cbUnchecked; }
+
 void TFicheProtection::FormShow(TObject*) {
   SetCaption(TraduireCle("EcrProteTitreFenetre"));
   LabelProprietaire->SetCaption(TraduireCle("SupConstPropriétaire2"));
   const bool un = Items.size() == 1;
   CheckProtege->SetCaption(TraduireCle(Salles ? (un ? "EcrProteLaSalleProtegee" : "EcrProteSallesProtegees")
                                               : (un ? "SupConstCours_protégé4" : "EcrProteCoursProteges")));
-  resume_ = ResumeProtection(Items);
+  // The courses being created are protected: their rows are those of a
+  // protected item.
+  resume_ = ModeCreationCours ? ResumeTousProteges : ResumeProtection(Items);
   changement_ = ChangementAucun;
   CheckProtege->SetAllowGrayed(resume_ == ResumeMixte);
+  enAffichage_ = true;
   CheckProtege->SetState(resume_ == ResumeTousProteges ? cbChecked
                          : resume_ == ResumeMixte      ? cbGrayed
                                                        : cbUnchecked);
+  enAffichage_ = false;
   const std::vector<std::string> codes = ProprietairesPossibles();
   ComboBoxProprietaire->Vider();
   for (const std::string& c : codes) ComboBoxProprietaire->Items()->Add(c);
-  ComboBoxProprietaire->SetItemIndex(IndexProprietaire(codes, ProprietairePropose(Items, CodeUtilisateurConnecte)));
+  proprietairePropose_ = ProprietairePropose(Items, CodeUtilisateurConnecte);
+  if (ModeCreationCours && DroitsCreation && !DroitsCreation->ProprietaireCreationCours.empty())
+    proprietairePropose_ = DroitsCreation->ProprietaireCreationCours;
+  ComboBoxProprietaire->SetItemIndex(IndexProprietaire(codes, proprietairePropose_));
+  proprietairePropose_ = ComboBoxProprietaire->GetText();
   ComboBoxProprietaire->SetEnabled(ChoixProprietaireModifiable() && !LectureSeule);
-  CheckProtege->SetEnabled(!LectureSeule);
   lignes_ = LignesDroitsAcces();
-  PositionnerDrapeaux(lignes_, Items);
+  if (ModeCreationCours) {
+    if (DroitsCreation && !DroitsCreation->DroitsCreationCours.empty())
+      lignes_ = DroitsCreation->DroitsCreationCours;
+    else
+      CocherToutLesUtilisateursDuGroupe(lignes_, proprietairePropose_, changement_, resume_, true);
+    CheckProtege->SetEnabled(false);
+  } else {
+    PositionnerDrapeaux(lignes_, Items);
+    CheckProtege->SetEnabled(!LectureSeule);
+  }
+  ListeUtilisateurs->ActualiserNombreLignes(Integer(lignes_.size()), 0, 1);
   BtnAnnuler->SetCaption(TraduireCle("SupConstFermer"));
-  BtnValider->SetCaption(TraduireCle(Salles && un ? "SupConstSuivant1" : "SupConstValider1"));
-  BtnValider->SetEnabled(Salles && un);
+  const bool suivant = Salles && un && !ModeCreationCours;
+  BtnValider->SetCaption(TraduireCle(suivant ? "SupConstSuivant1" : "SupConstValider1"));
+  BtnValider->SetEnabled(suivant);
+  Disposer();
+  // The rows of the courses to create carry their choices already.
+  if (ModeCreationCours) ValiderModification();
   AfficherLignes();
 }
 
-void TFicheProtection::AfficherLignes() {
-  const std::string proprietaire = ComboBoxProprietaire->GetText();
-  TStrings* t = ListeUtilisateurs->Items();
-  const Integer index = ListeUtilisateurs->ItemIndex();
-  t->Clear();
-  for (const TLigneDroitAcces& l : lignes_) {
-    const bool estProprietaire = l.EstUtilisateur && !proprietaire.empty() && l.Nom == proprietaire;
-    const TCocheAcces c = CocheAcces(l, changement_, resume_, !proprietaire.empty(), false, estProprietaire);
-    const char* coche = c == TCocheAcces::Verte ? "v " : c == TCocheAcces::Grise ? "- " : "  ";
-    t->Add(std::string(coche) + (l.EstUtilisateur ? "   " : "") + l.Nom);
-  }
-  if (index >= 0 && index < t->Count()) ListeUtilisateurs->SetItemIndex(index);
+void TFicheProtection::Disposer() {
+  const Integer hauteur = ModeCreationCours || LignesVisibles(changement_, resume_) ? HauteurListe : 0;
+  PanelUtilisateurs->SetVisible(hauteur > 0);
+  PanelUtilisateurs->SetHeight(hauteur);
+  PanelBoutons->SetTop(HautListe + hauteur);
+  SetClientHeight(HautListe + hauteur + HauteurBoutons);
 }
+
+TCocheAcces TFicheProtection::Coche(int ligne) const {
+  if (ligne < 0 || ligne >= int(lignes_.size())) return TCocheAcces::Aucune;
+  const TLigneDroitAcces& l = lignes_[std::size_t(ligne)];
+  const std::string proprietaire = ComboBoxProprietaire->GetText();
+  const bool estProprietaire = l.EstUtilisateur && !proprietaire.empty() && SameText(l.Nom, proprietaire);
+  return CocheAcces(l, changement_, resume_, !proprietaire.empty(), ModeCreationCours, estProprietaire);
+}
+
+void TFicheProtection::AfficherLignes() { ListeUtilisateurs->Invalidate(); }
 
 void TFicheProtection::ProtectionChange(TObject*) {
-  if (LectureSeule) return;
+  if (enAffichage_ || LectureSeule || ModeCreationCours) return;
   const TCheckBoxState e = CheckProtege->State();
-  changement_ = e == cbGrayed                                           ? ChangementAucun
-                : e == cbChecked                                         ? (resume_ == ResumeTousProteges ? ChangementAucun
-                                                                                                          : ChangementProteger)
-                : resume_ == ResumeAucunProtege                          ? ChangementAucun
-                                                                         : ChangementDeproteger;
-  BtnValider->SetEnabled(true);
+  changement_ = ChangementDemande(e == cbUnchecked ? 0 : e == cbChecked ? 1 : 2, resume_);
+  if (LignesVisibles(changement_, resume_))
+    CocherToutLesUtilisateursDuGroupe(lignes_, ComboBoxProprietaire->GetText(), changement_, resume_, false);
+  Disposer();
+  AfficherLignes();
+  ValiderModification();
+}
+
+void TFicheProtection::ComboBoxProprietaireChange(TObject*) {
+  ValiderModification();
   AfficherLignes();
 }
 
-void TFicheProtection::ListeUtilisateursClick(TObject*) {
-  const Integer i = ListeUtilisateurs->ItemIndex();
-  if (LectureSeule || i < 0 || i >= Integer(lignes_.size())) return;
+void TFicheProtection::CliquerLigne(int ligne) {
+  if (!Modifiables() || ligne < 0 || ligne >= int(lignes_.size())) return;
   const std::string proprietaire = ComboBoxProprietaire->GetText();
-  BasculerLigne(lignes_, i, changement_, resume_, !proprietaire.empty(), false,
+  BasculerLigne(lignes_, ligne, changement_, resume_, !proprietaire.empty(), ModeCreationCours,
                 CheckProtege->State() != cbUnchecked);
-  BtnValider->SetEnabled(true);
+  ValiderModification();
   AfficherLignes();
+}
+
+void TFicheProtection::ValiderModification() {
+  const bool change = ModificationDemandee(lignes_, changement_, ComboBoxProprietaire->GetText(), proprietairePropose_);
+  if (!change && Salles && Items.size() == 1 && !ModeCreationCours) {
+    BtnValider->SetCaption(TraduireCle("SupConstSuivant1"));
+    BtnValider->SetEnabled(true);
+  } else {
+    BtnValider->SetCaption(TraduireCle("SupConstValider1"));
+    BtnValider->SetEnabled(change && !LectureSeule);
+  }
+  BtnAnnuler->SetCaption(TraduireCle(change ? "SupConstAnnuler" : "SupConstFermer"));
 }
 
 void TFicheProtection::BtnValiderClick(TObject*) {
-  changements_.clear();
-  const std::string proprietaire = ComboBoxProprietaire->GetText();
-  for (const TItemProtege& item : Items)
-    changements_.push_back(ChangementsItem(item, lignes_, changement_, proprietaire));
+  // "Next" only closes.
+  if (BtnValider->Caption() == TraduireCle("SupConstValider1")) {
+    const std::string proprietaire = ComboBoxProprietaire->GetText();
+    if (ModeCreationCours) {
+      if (DroitsCreation) {
+        DroitsCreation->ProprietaireCreationCours = proprietaire;
+        DroitsCreation->DroitsCreationCours = lignes_;
+      }
+    } else {
+      changements_.clear();
+      for (const TItemProtege& item : Items)
+        changements_.push_back(ChangementsItem(item, lignes_, changement_, proprietaire));
+    }
+  }
   SetModalResult(mrOk);
 }
 
-bool ModifierProtectionSelection(Byte genre) {
+bool ModifierDroitsCreationCours(TDroitsCreationCours& droits) {
   if (ModeTravail == ModeConsultation) return false;
+  return fiches_simples::AvecFicheSkinee<TFicheProtection>([&](TFicheProtection* f) {
+    f->Salles = false;
+    f->ModeCreationCours = true;
+    f->DroitsCreation = &droits;
+    return f->ShowModal() == mrOk;
+  });
+}
+
+bool ModifierProtectionSelection(Byte genre) {  if (ModeTravail == ModeConsultation) return false;
   const bool salles = genre == 0;
   std::vector<TItemSelection> items = salles ? SallesSelectionnees() : CoursSelectionnes();
   if (items.empty()) return false;
@@ -248,7 +378,7 @@ bool ModifierProtectionSelection(Byte genre) {
     }
   }
   std::vector<TChangementItem> changements;
-  const bool valide = fiches_utilisateurs::AvecFicheSkinee<TFicheProtection>([&](TFicheProtection* f) {
+  const bool valide = fiches_simples::AvecFicheSkinee<TFicheProtection>([&](TFicheProtection* f) {
     for (const TItemSelection& s : items) f->Items.push_back(s.Item);
     f->Salles = salles;
     f->LectureSeule = lectureSeule;
@@ -261,8 +391,9 @@ bool ModifierProtectionSelection(Byte genre) {
     if (salles)
       EcrireSalle(items[i].Numero, changements[i]);
     else
-      EcrireCours(items[i].Numero, changements[i]);
+      EcrireDroitsAccesCours(items[i].Numero, changements[i]);
   }
+  TrierApresProtection(salles);
   RafraichirAffichageCourant(true, true, false, 0);
   return true;
 }

@@ -10,7 +10,7 @@
 #include "platform/SysUtils.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
-#include "screens/settings/users/FichesUtilisateurs.h"
+#include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -215,11 +215,11 @@ bool TPasswordDlgSkinee::ConfirmerAdministrateur(Cardinal numeroBase) {
 }
 
 bool DialogueConnexionUtilisateur(const std::string& titre) {
-  return fiches_utilisateurs::AvecFicheSkinee<TPasswordDlgSkinee>(
+  return fiches_simples::AvecFicheSkinee<TPasswordDlgSkinee>(
       [&](TPasswordDlgSkinee* d) { return d->Connecter(titre); });
 }
 
 bool DialogueConfirmerAdministrateur(Cardinal numeroBase) {
-  return fiches_utilisateurs::AvecFicheSkinee<TPasswordDlgSkinee>(
+  return fiches_simples::AvecFicheSkinee<TPasswordDlgSkinee>(
       [&](TPasswordDlgSkinee* d) { return d->ConfirmerAdministrateur(numeroBase); });
 }

@@ -2,7 +2,7 @@
 // owner cell opens it: the codes offered (in the users table's order, neither the guest nor a
 // consultation user), the combo read-only for a user who does not
 // administer the base, the answer of each button; a capture.
-#include "screens/settings/users/FicheProprio.h"
+#include "screens/curricula/curricula/FicheProprio.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "FichesUtilisateursTestSupport.h"
+#include "screens/settings/users/FichesUtilisateursTestSupport.h"
 #include "QtTestSupport.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "platform/qt/WidgetSet.h"
-#include "screens/settings/InstallationReglages.h"
+#include "screens/curricula/InstallationCursus.h"
 #include "containers/TableIndices.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "support/HookGuard.h"
@@ -42,11 +42,11 @@ class FicheProprioTest : public ::testing::Test {
     Compte("CON", "Consultation");
     ModeTravail = ModeModification;
     TypeListeCourante = TypeListeProfesseurs;
-    InstallerEcransReglages();
+    InstallerEcransCursus();
   }
   void TearDown() override {
     *actif = false;
-    DesinstallerEcransReglages();
+    DesinstallerEcransCursus();
     Application->ProcessMessages();
     baseUtilisateurs.Fermer();
     CodeUtilisateurConnecte = avant.code;

@@ -1,4 +1,4 @@
-#include "screens/settings/users/FicheProprio.h"
+#include "screens/curricula/curricula/FicheProprio.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
-#include "screens/settings/users/FichesUtilisateurs.h"
+#include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/EtatListes.h"
@@ -35,7 +35,7 @@ void ElementsSelectionnes(TGenreProprietaire genre, TEnsembleNumeros& elements) 
 // Made through the application's factory, shown modally, freed: the modal
 // result.
 Integer Montrer(const TPoint* coin, const char* cleValider) {
-  return fiches_utilisateurs::AvecFicheSkinee<TFicheProprio>([&](TFicheProprio* f) -> Integer {
+  return fiches_simples::AvecFicheSkinee<TFicheProprio>([&](TFicheProprio* f) -> Integer {
     f->BtnValider->SetCaption(TraduireCle(cleValider));
     f->Genre = GenreProprietaireDeListe(TypeListeCourante);
     if (coin) {
@@ -68,7 +68,7 @@ void TrierApresProprietaire() {
 }  // namespace
 
 TFicheProprio::TFicheProprio(TComponent* owner) : TQSSkinFormArrondie(owner) {
-  using namespace fiches_utilisateurs;
+  using namespace fiches_simples;
   PreparerFiche(this, LargeurClient, HauteurClient, false);
   CreerChoixProprietaire(this, LargeurClient, 16, 12, LabelProprietaire, ComboBoxProprietaire);
   CreerBoutonsAnnulerValider(this, LargeurClient, 16, HauteurClient - 36, 80, BtnAnnuler, BtnValider);

@@ -1,4 +1,4 @@
-// What the users' dialogs share: the frame of a small rounded skinned form,
+// What the small dialogs share: the frame of a small rounded skinned form,
 // the owner's label over its combo box, the Cancel / Validate pair along the
 // bottom, and a dialog made through the application's factory, used, then
 // freed even when the use throws.
@@ -12,7 +12,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 
-namespace fiches_utilisateurs {
+namespace fiches_simples {
 
 // Centred on the main form, of the given client size, in Arial, with the close
 // button only; `clavier` gives it the keys before its controls.
@@ -87,4 +87,4 @@ auto AvecFicheSkinee(Utiliser&& utiliser) {
   }
 }
 
-}  // namespace fiches_utilisateurs
+}  // namespace fiches_simples
