@@ -1,16 +1,68 @@
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
 
+#include <algorithm>
+
+#include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/qt/Dialogs.h"
 #include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "ui/skin/dialogs/FichesSimples.h"
+#include "ui/controls/Saisies.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
 
 constexpr Integer LargeurClient = 824, HauteurClient = 518;
+// The strip's height, the close button's band, the rounded panel's radius
+// and the page each display shows inside it.
+constexpr Integer HauteurOnglets = 39, HauteurBas = 31, RayonPanneau = 7;
+constexpr Integer LargeurPage = LargeurClient - 16 - 2 * RayonPanneau;
+constexpr Integer HauteurPage = HauteurClient - HauteurOnglets - HauteurBas - 8 - RayonPanneau;
+constexpr Integer HauteurMaxGroupe = 250;
+
+// The twelve group boxes of the rights: the category they show, for which
+// kind of profile (consultation or not), their caption, and their rows in
+// order: a right (byte), or a label (-1 the diplomas, -2 TD and options,
+// -3 the students, -4 the room handling, -5 the explanation under it).
+struct TGroupeDroitsDef {
+  const char* Nom;
+  int Identite;
+  bool Consultation;
+  const char* Cle;
+  std::vector<int> Lignes;
+};
+const std::array<TGroupeDroitsDef, 12>& GroupesDroitsDef() {
+  static const std::array<TGroupeDroitsDef, 12> g{{
+      {"GBAutorisationGeneraliteModif", 0, false, Q_CLE_TRADUCTION("SupConstAutorisationsGeneral"), {0, 33, 34, 35, 37}},
+      {"GBAutorisationMatiereModif", 1, false, Q_CLE_TRADUCTION("SupConstAutorisationsMatiereModif"), {8, 12, 13, 14}},
+      {"GBAutorisationProfModif", 2, false, Q_CLE_TRADUCTION("SupConstAutorisationsProfModif"), {9, 15, 16, 17}},
+      {"GBAutorisationDiplomeModif", 3, false, Q_CLE_TRADUCTION("SupConstAutorisationsDiplomeModif"),
+       {10, -1, 18, 19, 20, -2, 21, 22, 23, -3, 24, 25, 26}},
+      {"GBAutorisationSalleModif", 4, false, Q_CLE_TRADUCTION("SupConstAutorisationsSalles"),
+       {11, 27, 28, 29, -4, 2, 3, 4, -5}},
+      {"GBAutorisationCoursModif", 5, false, Q_CLE_TRADUCTION("SupConstAutorisationsCoursModif"),
+       {30, 31, 32, -4, 2, 3, 4, -5}},
+      {"GBAutorisationCursusModif", 6, false, Q_CLE_TRADUCTION("SupConstAutorisationsCursusModif"), {38, 39, 40}},
+      {"GBAutorisationMatiere", 1, true, Q_CLE_TRADUCTION("SupConstAutorisationsMatieres"), {8}},
+      {"GBAutorisationProf", 2, true, Q_CLE_TRADUCTION("SupConstAutorisationsEnseignants"), {5, 6, 9}},
+      {"GBAutorisationDiplome", 3, true, Q_CLE_TRADUCTION("SupConstAutorisationDiplomes"), {10}},
+      {"GBAutorisationSalle", 4, true, Q_CLE_TRADUCTION("SupConstAutorisationsSalles"), {11, 36}},
+      {"GBAutorisationCours", 5, true, Q_CLE_TRADUCTION("SupConstAutorisationsCours"), {7}},
+  }};
+  return g;
+}
+
+const char* CleLibelleGroupe(int ligne) {
+  switch (ligne) {
+    case -1: return "SupConstDiplomes2";
+    case -2: return "SupConstTDEtOptions";
+    case -3: return "EcrLstSelectionEleves";
+    case -4: return "EcrListeProfilsUtilisateurGestionSallesCours";
+    default: return "EcrListeProfilsUtilisateurExplication";
+  }
+}
 
 TListBox* Liste(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
   auto* b = new TListBox(parent);
@@ -68,19 +120,48 @@ const char* CleDroit(int octet) {
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
-  ControleOnglets = new TPageControl(this);
+  ControleOnglets = new TQSControleOngletsEtAffichages(this);
   ControleOnglets->SetParent(this);
-  ControleOnglets->SetBounds(8, 8, LargeurClient - 16, HauteurClient - 56);
+  ControleOnglets->SetAlign(alTop);
+  ControleOnglets->SetHauteurOnglet(22);
+  ControleOnglets->RayonCourbure = 7;
+  ControleOnglets->MargeTexte = 6;
+  ControleOnglets->Chevauchement = 0;
+  ControleOnglets->CouleurNonSelectionne = clSilver;
+  ControleOnglets->OnAffichageActivate = [this](TObject*, IObjetAffichage* objet) {
+    ControleOngletsAffichageActivate(dynamic_cast<TObjetAffichage*>(objet));
+  };
+  auto* panelBas = new TPanel(this);
+  panelBas->SetParent(this);
+  panelBas->SetAlign(alBottom);
+  panelBas->SetBevelOuter(bvNone);
+  panelBas->SetHeight(HauteurBas);
+  BtnFermer = new TQSbsSkinButton(this);
+  BtnFermer->SetGroupeAlignementIndex(-1);
+  BtnFermer->SetParent(panelBas);
+  BtnFermer->SetBounds(LargeurClient - 96, 3, 80, 26);
+  BtnFermer->ModalResult = mrCancel;
+  BtnFermer->Cancel = true;
+  PanelContainer = new TQSSkinPanel(this);
+  PanelContainer->SetParent(this);
+  PanelContainer->SetAlign(alClient);
+  PanelContainer->SetColor(clGray);
+  SkinPanelArrondi = new TQSSkinPanelArrondi(this);
+  SkinPanelArrondi->SetParent(PanelContainer);
+  SkinPanelArrondi->SetRayonCourbure(RayonPanneau);
+  PanelContainer->OnResize = [this](TObject*) { PanelContainerPreResize(); };
   auto page = [this] {
-    auto* p = new TTabSheet(this);
-    p->SetParent(ControleOnglets);
-    p->SetPageControl(ControleOnglets);
+    auto* p = new TPanel(this);
+    p->SetParent(SkinPanelArrondi);
+    p->SetBevelOuter(bvNone);
+    p->SetVisible(false);
+    p->SetBounds(RayonPanneau, 0, LargeurPage, HauteurPage);
     return p;
   };
   OngletListe = page();
   OngletProfils = page();
   OngletAffectations = page();
-  const Integer hauteurPage = HauteurClient - 100;
+  const Integer hauteurPage = HauteurPage;
 
   ListeUtilisateurs = Liste(OngletListe, 8, 8, 560, hauteurPage - 48);
   auto libelle = [this, hauteurPage](Integer x, Integer l) {
@@ -109,7 +190,7 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     auto* b = new TQSbsSkinButton(OngletListe);
     b->SetGroupeAlignementIndex(-1);
     b->SetParent(OngletListe);
-    b->SetBounds(580, y, 220, 26);
+    b->SetBounds(572, y, 214, 26);
     return b;
   };
   BtnRecupererPRS50 = bouton(8);
@@ -117,7 +198,7 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   BtnAdministrateur = bouton(110);
   BtnVerrou = bouton(144);
 
-  ListeProfils = Liste(OngletProfils, 8, 8, 400, hauteurPage - 56);
+  ListeProfils = Liste(OngletProfils, 8, 8, 300, hauteurPage - 56);
   SaisieProfil = new TQSbsSkinEdit(OngletProfils);
   SaisieProfil->SetParent(OngletProfils);
   SaisieProfil->SetBounds(8, hauteurPage - 32, 220, 20);
@@ -131,18 +212,15 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   };
   BtnNouveauProfil = boutonProfil(240);
   BtnGenreProfil = boutonProfil(370);
-  ListeCategorie = Liste(OngletProfils, 416, 8, 140, hauteurPage - 56);
-  ListeDroits = new TCheckListBox(OngletProfils);
-  ListeDroits->SetParent(OngletProfils);
-  ListeDroits->SetBounds(564, 8, LargeurClient - 16 - 8 - 564, hauteurPage - 56);
+  TitreAutorisations = new TLabel(OngletProfils);
+  TitreAutorisations->SetParent(OngletProfils);
+  TitreAutorisations->SetTransparent(true);
+  TitreAutorisations->Font()->SetStyle(TFontStyles{fsBold});
+  TitreAutorisations->SetBounds(318, 8, LargeurPage - 326, 16);
+  ListeCategorie = Liste(OngletProfils, 318, 30, 160, hauteurPage - 78);
+  CreerGroupesDroits(488, 30, LargeurPage - 488 - 8);
   ListeProfilsUtilEtUtil = Liste(OngletAffectations, 8, 8, 300, hauteurPage - 16);
 
-  BtnFermer = new TQSbsSkinButton(this);
-  BtnFermer->SetGroupeAlignementIndex(-1);
-  BtnFermer->SetParent(this);
-  BtnFermer->SetBounds(LargeurClient - 96, HauteurClient - 38, 80, 26);
-  BtnFermer->ModalResult = mrCancel;
-  BtnFermer->Cancel = true;
 
   SaisieCode->OnKeyPress = [this](TObject* s, char& k) { SaisieCodeKeyPress(s, k); };
   ListeUtilisateurs->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ListeUtilisateursKeyDown(s, k, sh); };
@@ -153,7 +231,6 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   BtnNouveauProfil->OnClick = [this](TObject* s) { BtnNouveauProfilClick(s); };
   BtnGenreProfil->OnClick = [this](TObject* s) { BtnGenreProfilClick(s); };
   ListeCategorie->OnClick = [this](TObject* s) { ListeCategorieClick(s); };
-  ListeDroits->OnClickCheck = [this](TObject* s) { ListeDroitsClickCheck(s); };
   SaisieNom->OnKeyPress = [this](TObject* s, char& k) { SaisieNomKeyPress(s, k); };
   SaisieMotDePasse->OnKeyPress = [this](TObject* s, char& k) { SaisieMotDePasseKeyPress(s, k); };
   BtnAdministrateur->OnClick = [this](TObject* s) { BtnAdministrateurClick(s); };
@@ -192,8 +269,91 @@ void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
   // too).
   BtnRecupererPRS50->SetEnabled(liste_.AdministrateurEstSuperviseur());
   BtnRecupererPRS40->SetEnabled(liste_.AdministrateurEstSuperviseur());
-  ControleOnglets->SetActivePage(OngletListe);
+  // The work group of the window: one tab, three displays, the users list
+  // active.
+  groupe_ = std::make_unique<TGroupeDeTravailZV>("PRNCP");
+  TQSbsSkinData* donnees = DonneesSkin(1);
+  groupe_->SetJeuxCouleurs(donnees && !donnees->SkinJeuxCouleurs().EstVide() ? donnees->SkinJeuxCouleurs()
+                                                                             : JeuCouleurs(JeuCouleursSouris));
+  auto* onglet = new TOnglet(groupe_->Onglets(), "UTLS");
+  onglet->SetLibelle(TraduireCle("SupConstUtilisateurs1"));
+  struct TDefinitionAffichage {
+    const char* Cle;
+    const char* Libelle;
+    const char* Image;
+    const char* Bulle;
+  };
+  static const TDefinitionAffichage affichages[] = {
+      {"LST_UTIL", Q_CLE_TRADUCTION("EslPrincipalAfficherListeUtilisateurs"), "AffichageListe",
+       Q_CLE_TRADUCTION("EslPrincipalAfficherLaListeUtilisateurs")},
+      {"LST_PRF_UTIL", Q_CLE_TRADUCTION("SupConstProfils_dutilisation2"), "AffichageProfilAutorisation",
+       Q_CLE_TRADUCTION("SupConstAfficherProfilsUtilisation")},
+      {"AFF_UTL", Q_CLE_TRADUCTION("AdministrationUtilisateursEcrAdminUtilisateursAffectationUtilisateursProfils"),
+       "AffichageAffectation", Q_CLE_TRADUCTION("SupConstAfficherLAffectation")},
+  };
+  for (const TDefinitionAffichage& d : affichages) {
+    auto* a = new TAffichageZV(onglet->Affichages(), d.Cle);
+    a->SetLibelle(TraduireCle(d.Libelle));
+    a->SetHint(TraduireCle(d.Bulle));
+    a->AffecterImage(groupe_->Image(d.Image));
+    // A change of display ends an in-place entry under way, cancelled, and
+    // is refused.
+    a->SurDemandeActivation = [](TObjetAffichage*, bool, bool& autoriser) {
+      if (!CrochetSaisieEnPlaceEnCours()) return;
+      DrapeauxSaisie |= DS_Annule;
+      autoriser = false;
+    };
+  }
+  onglet->Activer(true, 0);
+  if (auto* liste = dynamic_cast<TObjetAffichage*>(onglet->Affichages()->Rechercher("LST_UTIL")))
+    liste->Activer(false, 0);
+  PanelContainer->SetColor(TColor(groupe_->CouleurActive()));
+  ControleOnglets->AffecterOnglets(groupe_->Onglets());
+  ControleOngletsAffichageActivate(dynamic_cast<TObjetAffichage*>(onglet->Affichages()->Actif()));
+  PanelContainerPreResize();
   Actualiser();
+}
+
+TFicheAffectationUtilisateurs::~TFicheAffectationUtilisateurs() {
+  // The strip forgets the work group before it goes.
+  ControleOnglets->AffecterOnglets(nullptr);
+}
+
+void TFicheAffectationUtilisateurs::PanelContainerPreResize() {
+  SkinPanelArrondi->SetBounds(8, 0, PanelContainer->Width() - 16, PanelContainer->Height() - 8);
+  const Integer r = SkinPanelArrondi->GetRayonCourbure();
+  for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations})
+    p->SetBounds(r, 0, SkinPanelArrondi->Width() - 2 * r, SkinPanelArrondi->Height() - r);
+}
+
+std::string TFicheAffectationUtilisateurs::AffichageActif() const {
+  if (OngletListe->Visible()) return "LST_UTIL";
+  if (OngletProfils->Visible()) return "LST_PRF_UTIL";
+  if (OngletAffectations->Visible()) return "AFF_UTL";
+  return "";
+}
+
+bool TFicheAffectationUtilisateurs::ActiverAffichage(const std::string& cle) {
+  TOnglet* onglet = dynamic_cast<TOnglet*>(groupe_->Onglets()->Rechercher("UTLS"));
+  auto* a = onglet ? dynamic_cast<TObjetAffichage*>(onglet->Affichages()->Rechercher(cle)) : nullptr;
+  if (!a) return false;
+  if (TQSFlatBoutonImageOptim* b = ControleOnglets->TrouverBouton(a)) {
+    // Pressed as the user presses it; a refusal puts the former one down.
+    b->SetEnfonce(true);
+    ControleOnglets->BoutonClick(b);
+  } else if (a->Activer(false, 1)) {
+    ControleOnglets->NotifierAffichage(a);
+  }
+  return AffichageActif() == cle;
+}
+
+void TFicheAffectationUtilisateurs::ControleOngletsAffichageActivate(TObjetAffichage* objet) {
+  const std::string cle = objet ? objet->Cle() : std::string();
+  TPanel* active = cle == "LST_UTIL" ? OngletListe : cle == "LST_PRF_UTIL" ? OngletProfils
+                   : cle == "AFF_UTL"                 ? OngletAffectations
+                                                      : nullptr;
+  for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations}) p->SetVisible(p == active);
+  if (active) Actualiser();
 }
 
 void TFicheAffectationUtilisateurs::Actualiser() {
@@ -278,38 +438,86 @@ void TFicheAffectationUtilisateurs::ListeCategorieClick(TObject*) {
   AfficherDroits();
 }
 
-void TFicheAffectationUtilisateurs::AfficherDroits() {
-  ListeDroits->Items()->Clear();
-  droitsAffiches_.clear();
-  const Cardinal numero = ProfilSelectionne();
-  TypeDroitsUtilisateur droits{};
-  if (!numero || ListeCategorie->ItemIndex() < 0 || !LireDroitsProfil(numero, droits) ||
-      !ChercherProfilParNumero(numero))
-    return;
-  const Byte genre = GroupesUtilisateurs->Genre;
-  const bool modifiables = DroitsProfilModifiables(liste_.AdministrateurEstSuperviseur());
-  droitsAffiches_ = DroitsDeCategorie(categorieMemorisee_, genre);
-  for (std::size_t i = 0; i < droitsAffiches_.size(); ++i) {
-    const int octet = droitsAffiches_[i];
-    ListeDroits->Items()->Add(" " + TraduireCle(CleDroit(octet)));
-    ListeDroits->SetChecked(Integer(i), droits[std::size_t(octet)] != 0);
-    ListeDroits->SetItemEnabled(Integer(i), CaseDroitActive(droits, octet, genre, modifiables));
+void TFicheAffectationUtilisateurs::CreerGroupesDroits(Integer x, Integer y, Integer largeur) {
+  const auto& defs = GroupesDroitsDef();
+  for (std::size_t g = 0; g < defs.size(); ++g) {
+    auto* boite = new TQSSkinGroupBox(this);
+    boite->SetParent(OngletProfils);
+    boite->SetName(defs[g].Nom);
+    boite->SetCaption(TraduireCle(defs[g].Cle));
+    boite->SetVisible(false);
+    Integer haut = 6;
+    const Integer pas = defs[g].Lignes.size() > 9 ? 17 : 20;
+    for (int ligne : defs[g].Lignes) {
+      if (ligne < 0) {
+        auto* l = new TLabel(boite);
+        l->SetParent(boite);
+        l->SetTransparent(true);
+        l->SetWordWrap(ligne == -5);
+        const Integer h = ligne == -5 ? 30 : 15;
+        l->SetBounds(8, haut + 2, largeur - 20, h);
+        if (ligne != -5) l->Font()->SetStyle(TFontStyles{fsBold});
+        l->SetCaption(TraduireCle(CleLibelleGroupe(ligne)));
+        haut += h + 2;
+        continue;
+      }
+      auto* c = new TQSSkinCheckBox(boite);
+      c->SetParent(boite);
+      c->SetBounds(8, haut, largeur - 20, 17);
+      c->SetCaption(" " + TraduireCle(CleDroit(ligne)));
+      c->OnClick = [this, ligne, c](TObject*) { CaseDroitClick(ligne, c); };
+      cases_[g].emplace_back(ligne, c);
+      haut += pas;
+    }
+    boite->SetBounds(x, y, largeur, std::min(HauteurMaxGroupe, haut + 24));
+    GroupesDroits[g] = boite;
   }
 }
 
-void TFicheAffectationUtilisateurs::ListeDroitsClickCheck(TObject*) {
-  // The box clicked is the one that no longer shows its stored right.
+TQSSkinCheckBox* TFicheAffectationUtilisateurs::CaseDroit(int octet) const {
+  for (std::size_t g = 0; g < GroupesDroits.size(); ++g)
+    if (GroupesDroits[g] == groupeAffiche_)
+      for (const auto& [o, c] : cases_[g])
+        if (o == octet) return c;
+  return nullptr;
+}
+
+void TFicheAffectationUtilisateurs::AfficherDroits() {
+  for (TQSSkinGroupBox* g : GroupesDroits) g->SetVisible(false);
+  groupeAffiche_ = nullptr;
+  droitsAffiches_.clear();
   const Cardinal numero = ProfilSelectionne();
   TypeDroitsUtilisateur droits{};
-  if (numero && LireDroitsProfil(numero, droits))
-    for (std::size_t i = 0; i < droitsAffiches_.size(); ++i) {
-      const int octet = droitsAffiches_[i];
-      const bool coche = ListeDroits->Checked(Integer(i));
-      if (coche != (droits[std::size_t(octet)] != 0)) {
-        CocherDroitProfil(numero, octet, coche, liste_.AdministrateurEstSuperviseur());
-        break;
-      }
+  if (!numero || !ChercherProfilParNumero(numero)) {
+    TitreAutorisations->SetCaption(" " + TraduireCle("EcrProfilsUtilisateursAutorisationsProfil"));
+    return;
+  }
+  const Byte genre = GroupesUtilisateurs->Genre;
+  TitreAutorisations->SetCaption(" " + TraduireCle("EcrProfilsUtilisateursAutorisationsDuProfil") + " \"" +
+                                 GroupesUtilisateurs->Nom.Texte() + "\" - " + TraduireCle("SupConstType1") + " " +
+                                 TexteGenreProfil(genre));
+  if (ListeCategorie->ItemIndex() < 0 || !LireDroitsProfil(numero, droits)) return;
+  const bool consultation = genre == GenreGroupeConsultation;
+  const bool modifiables = DroitsProfilModifiables(liste_.AdministrateurEstSuperviseur());
+  const auto& defs = GroupesDroitsDef();
+  for (std::size_t g = 0; g < defs.size(); ++g) {
+    if (defs[g].Identite != categorieMemorisee_ || defs[g].Consultation != consultation) continue;
+    groupeAffiche_ = GroupesDroits[g];
+    enAffichage_ = true;
+    for (const auto& [octet, c] : cases_[g]) {
+      droitsAffiches_.push_back(octet);
+      c->SetCheckedSansNotification(droits[std::size_t(octet)] != 0);
+      c->SetEnabled(CaseDroitActive(droits, octet, genre, modifiables));
     }
+    enAffichage_ = false;
+    groupeAffiche_->SetVisible(true);
+  }
+}
+
+void TFicheAffectationUtilisateurs::CaseDroitClick(int octet, TQSSkinCheckBox* caseDroit) {
+  if (enAffichage_) return;
+  const Cardinal numero = ProfilSelectionne();
+  if (numero) CocherDroitProfil(numero, octet, caseDroit->Checked(), liste_.AdministrateurEstSuperviseur());
   AfficherDroits();
 }
 

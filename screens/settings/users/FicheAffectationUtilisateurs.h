@@ -1,9 +1,11 @@
-// The users administration window: one modal window with three pages, the
-// users list (accounts made through a code entry, the selected one's name,
+// The users administration window: one modal window whose skinned tab
+// strip holds one tab ("UTLS") of three displays, each showing its page in
+// the rounded panel: the users list (accounts made through a code entry, the selected one's name,
 // password and flags changed through the entries and buttons below the
 // list, deleted with the Delete key, and the import of an older users file
 // for the supervisor), the
-// profiles with their kind, and the profiles of the current base entry each
+// profiles with their kind and, for the selected one, its categories of
+// rights, each a captioned group box of check boxes, and the profiles of the current base entry each
 // followed by its assigned users (a drag between rows moves a user to
 // another profile, a click on a profile's row opens the user-selection
 // dialog, the Delete key removes an assignment). Every rule is the
@@ -16,9 +18,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/CheckLst.h"
-#include "platform/qt/ComCtrls.h"
+#include <array>
+#include <memory>
+
+#include "display/AffichageZV.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
 #include "ui/skin/FormArrondie.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/AdministrationUtilisateurs.h"
@@ -27,11 +37,26 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   Q_CLASS(TFicheAffectationUtilisateurs, TQSSkinFormArrondie)
  public:
   explicit TFicheAffectationUtilisateurs(TComponent* owner = nullptr);
+  ~TFicheAffectationUtilisateurs() override;
 
-  TPageControl* ControleOnglets = nullptr;
-  TTabSheet* OngletListe = nullptr;
-  TTabSheet* OngletProfils = nullptr;
-  TTabSheet* OngletAffectations = nullptr;
+  // The tab strip over the work group "PRNCP" (tab "UTLS", displays
+  // "LST_UTIL", "LST_PRF_UTIL" and "AFF_UTL"), the container and its
+  // rounded panel, in which the active display's page shows.
+  TQSControleOngletsEtAffichages* ControleOnglets = nullptr;
+  TQSSkinPanel* PanelContainer = nullptr;
+  TQSSkinPanelArrondi* SkinPanelArrondi = nullptr;
+  TPanel* OngletListe = nullptr;
+  TPanel* OngletProfils = nullptr;
+  TPanel* OngletAffectations = nullptr;
+  TGroupeDeTravailZV* Groupe() const { return groupe_.get(); }
+  // The key of the active display ("" before any).
+  std::string AffichageActif() const;
+  // Activates the display of that key as its button does (refused while an
+  // in-place entry is under way, which ends cancelled). Whether it is active.
+  bool ActiverAffichage(const std::string& cle);
+  // The active display's page shown, the others hidden.
+  void ControleOngletsAffichageActivate(TObjetAffichage* objet);
+  void PanelContainerPreResize();
   // Users list page.
   TListBox* ListeUtilisateurs = nullptr;
   TQSbsSkinEdit* SaisieCode = nullptr;
@@ -52,12 +77,19 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TQSbsSkinEdit* SaisieProfil = nullptr;
   TQSbsSkinButton* BtnNouveauProfil = nullptr;
   TQSbsSkinButton* BtnGenreProfil = nullptr;
-  // The selected profile's categories of rights and the rights of the
-  // selected category, each a box (disabled where the data half says so).
+  // The selected profile's categories of rights and, beside them, the
+  // group box of the selected category: twelve captioned boxes, seven for
+  // the profiles of kind administrator or modification, five for the
+  // consultation ones, each a check box per right (disabled where the data
+  // half says so). The title band names the profile and its kind.
   TListBox* ListeCategorie = nullptr;
-  TCheckListBox* ListeDroits = nullptr;
-  // The right (byte of the rights record) of each row of ListeDroits.
+  TLabel* TitreAutorisations = nullptr;
+  std::array<TQSSkinGroupBox*, 12> GroupesDroits{};
+  // The group box shown (nullptr when none) and its rights, in order.
+  TQSSkinGroupBox* GroupeDroitsAffiche() const { return groupeAffiche_; }
   const std::vector<int>& DroitsAffiches() const { return droitsAffiches_; }
+  // The shown group box's check box of that right (nullptr when none).
+  TQSSkinCheckBox* CaseDroit(int octet) const;
   // Assignments page.
   TListBox* ListeProfilsUtilEtUtil = nullptr;
   TQSbsSkinButton* BtnFermer = nullptr;
@@ -97,7 +129,7 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // profiles, as the kind allows).
   void ListeCategorieClick(TObject* sender);
   // A right's box clicked: written with its cascades, then shown again.
-  void ListeDroitsClickCheck(TObject* sender);
+  void CaseDroitClick(int octet, TQSSkinCheckBox* caseDroit);
   // The end of a drag on the assignments list, from row `depart` to row
   // `arrivee`; the same row is a click (below).
   void ListeProfilsUtilEtUtilDeplacer(int depart, int arrivee);
@@ -117,7 +149,13 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   std::vector<Cardinal> profils_;  // the profiles page's rows
   void AfficherCategories();
   void AfficherDroits();
+  void CreerGroupesDroits(Integer x, Integer y, Integer largeur);
   std::vector<int> categories_, droitsAffiches_;
+  // Per group box, its check boxes and their rights.
+  std::array<std::vector<std::pair<int, TQSSkinCheckBox*>>, 12> cases_;
+  TQSSkinGroupBox* groupeAffiche_ = nullptr;
+  bool enAffichage_ = false;
+  std::unique_ptr<TGroupeDeTravailZV> groupe_;
   int categorieMemorisee_ = 0;
   TListeUtilisateursAdmin liste_;
   std::vector<TLigneAffectation> affectations_;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@
 #include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "support/HookGuard.h"
+#include "support/ImagesPartagees.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/HotesParametres.h"
@@ -105,7 +108,8 @@ TEST_F(FicheAffectationTest, TheSupervisorAdministersTheUsersThroughTheWindow) {
   hooks.Keep(ServicesDialoguesParametres.AdministrerUtilisateurs);
   InstallerEcransReglages();
   Piloter("SPR", "", [this](TFicheAffectationUtilisateurs* f) {
-    EXPECT_EQ(f->ControleOnglets->ActivePage(), f->OngletListe);
+    EXPECT_EQ(f->AffichageActif(), "LST_UTIL");
+    EXPECT_EQ(f->ControleOnglets->Boutons().size(), 3u);
     EXPECT_TRUE(Liste(f->ListeUtilisateurs, "ABC"));
     EXPECT_TRUE(f->BtnRecupererPRS50->Enabled());
     EXPECT_TRUE(f->BtnRecupererPRS40->Enabled());
@@ -349,32 +353,99 @@ TEST_F(FicheAffectationTest, TheRightsBoxesWriteTheProfilesRights) {
   f->ListeCategorie->SetItemIndex(0);
   f->ListeCategorieClick(f->ListeCategorie);
   ASSERT_EQ(f->DroitsAffiches(), (std::vector<int>{0, 33, 34, 35, 37}));
-  auto rang = [&](int octet) {
-    for (std::size_t i = 0; i < f->DroitsAffiches().size(); ++i)
-      if (f->DroitsAffiches()[i] == octet) return Integer(i);
-    return Integer(-1);
-  };
+  ASSERT_NE(f->GroupeDroitsAffiche(), nullptr);
+  EXPECT_EQ(f->GroupeDroitsAffiche()->Name(), "GBAutorisationGeneraliteModif");
+  EXPECT_TRUE(f->GroupeDroitsAffiche()->Visible());
   auto droit = [&](int octet) {
     TypeDroitsUtilisateur d{};
     EXPECT_TRUE(LireDroitsProfil(numero, d));
     return d[std::size_t(octet)] != 0;
   };
-  if (f->ListeDroits->Checked(rang(0))) f->ListeDroits->ToggleClickCheck(rang(0));
+  // A click on a box, as the user's.
+  auto cliquer = [&](int octet) {
+    TQSSkinCheckBox* c = f->CaseDroit(octet);
+    ASSERT_NE(c, nullptr) << octet;
+    c->SetChecked(!c->Checked());
+  };
+  if (f->CaseDroit(0)->Checked()) cliquer(0);
   EXPECT_FALSE(droit(0));
   EXPECT_FALSE(droit(33));
-  EXPECT_FALSE(f->ListeDroits->ItemEnabled(rang(33)));
-  f->ListeDroits->ToggleClickCheck(rang(0));
+  EXPECT_FALSE(f->CaseDroit(33)->Enabled());
+  cliquer(0);
   EXPECT_TRUE(droit(0));
-  EXPECT_TRUE(f->ListeDroits->ItemEnabled(rang(33)));
-  f->ListeDroits->ToggleClickCheck(rang(33));
+  EXPECT_TRUE(f->CaseDroit(33)->Enabled());
+  cliquer(33);
   EXPECT_TRUE(droit(33));
-  f->ListeDroits->ToggleClickCheck(rang(0));
+  cliquer(0);
   EXPECT_FALSE(droit(0));
   EXPECT_FALSE(droit(33));  // the cascade
-  EXPECT_FALSE(f->ListeDroits->Checked(rang(33)));
+  EXPECT_FALSE(f->CaseDroit(33)->Checked());
   // A consultation profile has five categories, the general one excepted.
   f->BtnGenreProfil->Cliquer();
   EXPECT_EQ(f->ListeCategorie->Items()->Count(), 5);
   EXPECT_EQ(f->ListeCategorie->ItemIndex(), 0);  // the subjects' category
+  f->Free();
+}
+
+// Each category of each kind shows one captioned group box holding the
+// category's rights, and only it; the diplomas' box of a modification
+// profile, captured.
+TEST_F(FicheAffectationTest, EachCategoryShowsItsGroupBox) {
+  testsupport::TImagesPartagees images{QUILLON_DOSSIER_PARTAGE};
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  ASSERT_EQ(f->ControleOnglets->Boutons().size(), 3u);
+  EXPECT_GT(f->Groupe()->NombreImagesEnCache(), 0);
+  EXPECT_TRUE(f->ActiverAffichage("LST_PRF_UTIL"));
+  EXPECT_TRUE(f->OngletProfils->Visible());
+  EXPECT_FALSE(f->OngletListe->Visible());
+  f->SaisieProfil->SetText("Surveillants");
+  f->BtnNouveauProfil->Cliquer();
+  ASSERT_TRUE(ChercherGroupeParNom("Surveillants"));
+  const Cardinal numero = GroupesUtilisateurs->Numero;
+  std::vector<std::string> noms;
+  for (Byte genre : {GenreGroupeModification, GenreGroupeConsultation}) {
+    if (genre == GenreGroupeConsultation) f->BtnGenreProfil->Cliquer();
+    ASSERT_TRUE(ChercherProfilParNumero(numero));
+    ASSERT_EQ(GroupesUtilisateurs->Genre, genre);
+    const std::vector<int> categories = CategoriesDroits(genre);
+    ASSERT_EQ(f->ListeCategorie->Items()->Count(), Integer(categories.size()));
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+      f->ListeCategorie->SetItemIndex(Integer(i));
+      f->ListeCategorieClick(f->ListeCategorie);
+      ASSERT_NE(f->GroupeDroitsAffiche(), nullptr);
+      noms.push_back(f->GroupeDroitsAffiche()->Name());
+      std::vector<int> affiches = f->DroitsAffiches(), attendus = DroitsDeCategorie(categories[i], genre);
+      std::sort(affiches.begin(), affiches.end());
+      std::sort(attendus.begin(), attendus.end());
+      EXPECT_EQ(affiches, attendus) << noms.back();
+      Integer visibles = 0;
+      for (TQSSkinGroupBox* g : f->GroupesDroits) visibles += g->Visible() ? 1 : 0;
+      EXPECT_EQ(visibles, 1);
+      EXPECT_LE(f->GroupeDroitsAffiche()->Height(), 250);
+      if (genre == GenreGroupeModification && categories[i] == 3)
+        fiches_utilisateurs_test::CapturerFiche(f, "AdministrationProfilsDiplomes");
+    }
+  }
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(std::unique(noms.begin(), noms.end()), noms.end());  // twelve boxes, each once
+  EXPECT_EQ(noms.size(), 12u);
+  f->Free();
+}
+
+// A change of display while an in-place entry is under way is refused,
+// and the entry ends cancelled.
+TEST_F(FicheAffectationTest, AnEntryUnderWayKeepsTheDisplay) {
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  hooks.Replace(CrochetSaisieEnPlaceEnCours, [] { return true; });
+  const Byte avant = DrapeauxSaisie;
+  EXPECT_FALSE(f->ActiverAffichage("AFF_UTL"));
+  EXPECT_EQ(f->AffichageActif(), "LST_UTIL");
+  EXPECT_NE(DrapeauxSaisie & DS_Annule, 0);
+  DrapeauxSaisie = avant;
+  hooks.Replace(CrochetSaisieEnPlaceEnCours, [] { return false; });
+  EXPECT_TRUE(f->ActiverAffichage("AFF_UTL"));
+  EXPECT_TRUE(f->OngletAffectations->Visible());
   f->Free();
 }
