@@ -189,3 +189,8 @@ TPlacesSemaine PlacesSemaineRessource(Integer semaine);
 std::string TexteOccupationSemaine(Integer semaine, bool& surOccupee);
 std::string TexteOccupationTotale();
 std::string TexteTotalSemaine(Integer semaine);
+// The table as the list shows it, one line per row in the list's order and
+// the totals row last, fields separated by ";": the resource's name, its
+// week cells over the working weeks and its total; "Totaux", the totals
+// row's weeks. Over-occupied cells are followed by "!". "" without a table.
+std::string OccupationEnCsv();

@@ -223,6 +223,27 @@ std::string TexteTotalSemaine(Integer semaine) {
                                      SemaineEntierementFeriee(semaine), OptionsOccupation(), NombrePlacesParHeure());
 }
 
+std::string OccupationEnCsv() {
+  if (!table || !Ressources()) return {};
+  TGardePosition garde(UniteRessources);
+  std::string csv;
+  for (const TAffichageOccupation* a : table->Ordre()) {
+    if (!XiLire(Ressources(), a->NumeroRessource)) continue;
+    csv += NomRessourceCourante();
+    for (Integer s = 1; s <= 52; ++s) {
+      if (!Domaine().Contient(s)) continue;
+      bool surOccupee = false;
+      const std::string texte = TexteOccupationSemaine(s, surOccupee);
+      csv += ";" + texte + (surOccupee ? "!" : "");
+    }
+    csv += ";" + TexteOccupationTotale() + "\n";
+  }
+  csv += "Totaux";
+  for (Integer s = 1; s <= 52; ++s)
+    if (Domaine().Contient(s)) csv += ";" + TexteTotalSemaine(s);
+  return csv + "\n";
+}
+
 std::vector<Cardinal> ExtraireRessourcesOccupeesPlusDe100(Byte genre, bool& fini,
                                                            const std::function<bool()>& arreter) {
   std::vector<Cardinal> occupees;

@@ -1,9 +1,11 @@
 // The occupation table filled from a small base: a teacher's course counted
 // week by week within the working weeks, a teacher without courses listed
 // with zeros, the extracted-courses option, the rows in the list's order and
-// the totals row.
+// the totals row; the over-100 % extraction; the table's dumps diffed with
+// files worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "support/TestSupport.h"
 #include "viewmodel/TauxOccupation.h"
 
 namespace tauxoccupationcalcultest {
@@ -122,6 +125,44 @@ TEST_F(TauxOccupationCalcul, ExtractionOverAHundredPercent) {
   EXPECT_FALSE(fini);
   EXPECT_EQ(CompterRessourcesDeGenre(GenreProfesseur, 2), 2);
   for (Integer p = 0; p < places; ++p) ModifierPlaceFermee(p, avant[std::size_t(p)]);
+}
+
+}  // namespace tauxoccupationcalcultest
+
+namespace tauxoccupationcalcultest {
+
+// The table as the list shows it, diffed with dumps worked out by hand
+// (data/occupation/): Martin's hour in weeks 2 and 3 of the working weeks
+// 1 to 3, Bernard without courses, under each display choice, then with
+// one place a week left counted, where the hour is over-occupied.
+TEST_F(TauxOccupationCalcul, DumpsWorkedOutByHand) {
+  struct Cas {
+    Byte affichage;  // 1 time over available time, 2 occupied time, 3 rates
+    bool unePlace;   // every place closed but the first
+    const char* fichier;
+  };
+  const Integer places = TaillePlacesFermees;
+  std::vector<bool> avant(std::size_t(places), false);
+  for (Integer p = 0; p < places; ++p) avant[std::size_t(p)] = EstPlaceFermee(p);
+  for (const Cas& c : {Cas{1, false, "duree.csv"}, Cas{2, false, "brute.csv"}, Cas{3, false, "taux.csv"},
+                       Cas{1, true, "duree-une-place.csv"}, Cas{3, true, "taux-une-place.csv"}}) {
+    for (Integer p = 0; p < places; ++p) ModifierPlaceFermee(p, c.unePlace && p > 0);
+    ParametresUtilisateur()->ModifierAffichageOccupation(c.affichage);
+    CreerTableOccupation();
+    ASSERT_TRUE(CalculerOccupationProfesseurs());
+    const std::string csv = OccupationEnCsv();
+    const std::string nom = std::string("occupation/") + c.fichier;
+    if (std::getenv("QUILLON_ECRIRE_ATTENDUS")) {
+      const std::string f = __FILE__;
+      testsupport::WriteFileBytes(f.substr(0, f.rfind('/')) + "/data/" + nom, std::vector<Byte>(csv.begin(), csv.end()));
+      continue;
+    }
+    const std::vector<Byte> attendu = testsupport::FixtureBytes(__FILE__, nom);
+    EXPECT_EQ(csv, std::string(attendu.begin(), attendu.end())) << nom;
+  }
+  for (Integer p = 0; p < places; ++p) ModifierPlaceFermee(p, avant[std::size_t(p)]);
+  LibererTableOccupation();
+  EXPECT_EQ(OccupationEnCsv(), "");
 }
 
 }  // namespace tauxoccupationcalcultest

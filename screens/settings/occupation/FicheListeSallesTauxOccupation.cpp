@@ -18,6 +18,7 @@
 #include "display/EntreesMenuContextuel.h"
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/SupAffEleve.h"
+#include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
@@ -222,15 +223,16 @@ bool TFicheListeSallesTauxOccupation::Construire() {
   ListeSallesTauxOccupation->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation); };
   ListeSallesTauxOccupation2->OnTopLeftChanged = [this](TObject*) { Aligner(ListeSallesTauxOccupation2); };
   // The code or the full name, shown by the list when it does not fit.
+  // (The lists give the column's display position from 1 and the data row.)
   ListeSallesTauxOccupation2->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne,
                                                       std::string& nomColonne, Integer&) {
-    nomColonne = CleColonne(TypeListe(), colonne == 1);
-    return TexteRessource(LigneDeDonnee(ListeSallesTauxOccupation2->Liste()->LigneDonnee(Integer(ligne))),
-                          Integer(colonne));
+    nomColonne = ListeSallesTauxOccupation2->NomColonneAffichee(Integer(colonne));
+    return TexteRessource(LigneDeDonnee(Integer(ligne)), ColonneGauche(Integer(colonne)));
   };
   ListeSallesTauxOccupation->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne,
                                                      std::string& nomColonne, Integer&) {
-    return HintSemaine(Integer(colonne), Integer(ligne), nomColonne);
+    return HintSemaine(Integer(colonne) - 1, Integer(ligne) + ListeSallesTauxOccupation->FixedRows() - 1,
+                       nomColonne);
   };
   return true;
 }
@@ -584,9 +586,16 @@ void TFicheListeSallesTauxOccupation::DessinerSemaine(TOWKCustomList* liste, Int
   }
 }
 
-void TFicheListeSallesTauxOccupation::DessinerGauche(TOWKCustomList* liste, Integer col, Integer row, TRect& r) {
+Integer TFicheListeSallesTauxOccupation::ColonneGauche(Integer position) const {
+  const std::string nom = ListeSallesTauxOccupation2->NomColonneAffichee(position);
+  const Byte type = TypeListe();
+  return nom == CleColonne(type, false) ? 0 : nom == CleColonne(type, true) ? 1 : nom == "Total" ? 2 : -1;
+}
+
+void TFicheListeSallesTauxOccupation::DessinerGauche(TOWKCustomList* liste, Integer position, Integer row, TRect& r) {
   TCanvas* c = liste->Canvas();
   const TAffichageOccupation* a = LigneDeDonnee(liste->LigneDonnee(row));
+  const Integer col = ColonneGauche(position + 1);
   if (col == 2) {
     const std::string texte = SurRessource(a, [] { return TexteOccupationTotale(); });
     c->Font()->SetStyle(TFontStyles{fsBold});
@@ -631,7 +640,13 @@ void TFicheListeSallesTauxOccupation::DessinerTitre(TOWKCustomList* liste, Integ
   c->Font()->SetStyle(TFontStyles{fsBold});
   std::string texte;
   if (liste == ListeSallesTauxOccupation2->Liste()) {
-    if (row == 1) texte = TraduireCle(col == 0 ? "SupConstCode" : col == 1 ? "SupConstNom" : "EcrSalleTauxOccupationTotal");
+    // The catalogue's title of the code and name, the total's own.
+    const Integer colonne = ColonneGauche(col + 1);
+    if (row == 1 && colonne == 2) texte = TraduireCle("EcrSalleTauxOccupationTotal");
+    if (row == 1 && (colonne == 0 || colonne == 1)) {
+      TitreColonne(c, r, CatalogueDuType(TypeListe()), CleColonne(TypeListe(), colonne == 1), texte);
+      if (texte.empty()) texte = TraduireCle(colonne == 0 ? "SupConstCode" : "SupConstNom");
+    }
   } else if (row == 1) {
     const Integer semaine = TMethodesDomaine::NiemeSemaine(Domaine(), col + 1);
     texte = semaine == 0 ? TraduireCle("EcrSalleTauxOccupationTotal")

@@ -123,6 +123,9 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
  private:
   void ConstruireColonnes();
   void ActualiserBoutonDeploiement();
+  // The left list's column at a display position (from 1): 0 the code, 1
+  // the name, 2 the total, -1 none (the catalogue may hide or move them).
+  Integer ColonneGauche(Integer position) const;
   void AdapterTaille();
   void AfficherListes(bool visibles);
   void SynchroniserSelection();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,14 @@
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
+#include "framework/Calendrier.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
@@ -205,14 +209,50 @@ TEST_F(ListeTauxOccupation, SortColumnAndCriterion) {
   FixerCritereEcran(TypeListeTri::Professeurs, avant);
 }
 
-// The frame drawn offscreen, the month band over the three weeks.
+// The frame drawn offscreen, the month band over the three weeks: its
+// month name written in the band; with rates shown and one place a week
+// counted, Martin's weeks over 100 % written in red among the week cells,
+// none before; the picture checked by pngcheck.
 TEST_F(ListeTauxOccupation, Render) {
   TFicheListeSallesTauxOccupation* f = Creer();
   EXPECT_TRUE(f->PanelMois->Visible());
   EXPECT_EQ(f->PanelMois->Width(), 3 * 45);
-  auto image = qttest::WhiteBitmap(f->Width(), f->Height());
-  EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*image));
+  const auto peindre = [f] {
+    auto image = qttest::WhiteBitmap(f->Width(), f->Height());
+    EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*image));
+    return image;
+  };
+  // The week cells' area in the frame's pixels.
+  const TPoint coin = f->ScreenToClient(f->ListeSallesTauxOccupation->ClientToScreen({0, 0}));
+  const TRect cellules(coin.X, coin.Y + 60, coin.X + f->ListeSallesTauxOccupation->Width() - 20,
+                       coin.Y + f->ListeSallesTauxOccupation->Height() - 20);
+  const auto rouges = [&](TBitmap& image) {
+    return qttest::Count(image, [&](Integer x, Integer y, TColor c) {
+      const TColor rgb = ColorToRGB(c);
+      return PtInRect(cellules, {x, y}) && (rgb & 0xFF) > 180 && ((rgb >> 8) & 0xFF) < 90 && ((rgb >> 16) & 0xFF) < 90;
+    });
+  };
+  auto image = peindre();
+  EXPECT_EQ(rouges(*image), 0);
+  const TPoint mois = f->ScreenToClient(f->PanelMois->ClientToScreen({0, 0}));
+  const TRect bande(mois.X + 4, mois.Y + 2, mois.X + f->PanelMois->Width() - 4, mois.Y + f->PanelMois->Height() - 2);
+  const TColor fond = image->Canvas()->Pixel(bande.Left + 1, bande.Top + 1);
+  EXPECT_GT(qttest::Count(*image, [&](Integer x, Integer y, TColor c) { return PtInRect(bande, {x, y}) && c != fond; }),
+            10);
+
+  ParametresUtilisateur()->ModifierAffichageOccupation(3);
+  for (Integer p = 1; p < TaillePlacesFermees; ++p) ModifierPlaceFermee(p, true);
+  ASSERT_TRUE(f->ActualiserOccupation(true));
+  image = peindre();
+  EXPECT_GT(rouges(*image), 20);
   qttest::DumpPng(*image, "liste_taux_occupation");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(image.get());
+  const std::string fichier = ::testing::TempDir() + "liste_taux_occupation.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
 }
 
 // A counting box changed on the rooms list's settings page recomputes the
@@ -359,6 +399,18 @@ TEST_F(ListeTauxOccupation, CatalogueAndDisplaySize) {
   // Kept over a recomputation, which builds the columns again.
   ASSERT_TRUE(f->ActualiserOccupation(true));
   EXPECT_FALSE(gauche->ColonneAffichee("ColProfCode"));
+  // The hints follow the columns shown: the name first now, the data row's
+  // teacher; the week list's first column is the first working week.
+  std::string nom;
+  Integer largeur = 0;
+  EXPECT_EQ(gauche->SurAccederHint(gauche, 1, 1, nom, largeur),
+            TFicheListeSallesTauxOccupation::TexteRessource(f->LigneDeDonnee(1), 1));
+  EXPECT_EQ(nom, "ColProfNom");
+  EXPECT_EQ(gauche->SurAccederHint(gauche, 2, 1, nom, largeur), "");
+  std::string semaine;
+  f->ListeSallesTauxOccupation->SurAccederHint(f->ListeSallesTauxOccupation, 1, 1, semaine, largeur);
+  EXPECT_EQ(semaine, TMethodesCalendrier::LibelleSemaine(1, ParametresUtilisateur()->Valeurs().NumerosSemainesCalendaires,
+                                                         ParametresBase()->PremiereDate()));
 
   TypeTailleAffichage taille{};
   taille.HauteurLigne = 24;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <vector>
 
 #include "QtTestSupport.h"
@@ -17,6 +19,7 @@
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
 #include "grid/CustomGrilleZoom.h"
+#include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/QtWidgets_p.h"
@@ -164,6 +167,13 @@ TEST_F(FicheTauxOccupation, HatchOnExcludedPlaces) {
   auto image = qttest::WhiteBitmap(f->Width(), f->Height());
   EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*image));
   qttest::DumpPng(*image, "parametres_taux_occupation");
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(image.get());
+  const std::string fichier = ::testing::TempDir() + "parametres_taux_occupation.png";
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+#endif
 }
 
 // The row titles are the base's hour labels shown on screen (the last one
