@@ -73,6 +73,11 @@ struct TServicesCalcul {
   // refreshed (the course list's selection emptied before it).
   THook<void()> ViderSelectionListeCours;
   THook<void()> RafraichirAffichages;
+  // The place-and-arrange search of one course: its progress window shown
+  // when the search starts (true) and taken away when it ends (false), and
+  // each level of the search as it starts (1 for the first).
+  THook<void(bool enCours)> RecherchePlacerEtAmenager;
+  THook<void(Integer niveau)> NiveauRecherche;
 };
 extern TServicesCalcul ServicesCalcul;
 // The translation key of the interruption question.

@@ -487,9 +487,15 @@ bool PlacerEtAmenager(Cardinal place) {
   Cardinal cours = CoursCourant();
   bool resolu = false;
   const TypeDomaineHebdomadaire m = Modifiables();
+  // The progress window goes with the search, however it ends.
+  ServicesCalcul.RecherchePlacerEtAmenager(true);
+  struct TFinRecherche {
+    ~TFinRecherche() { ServicesCalcul.RecherchePlacerEtAmenager(false); }
+  } finRecherche;
   while (!EtatCalcul.Arret && EtatResolution.NiveauMaximum <= 10 && EtatResolution.LimiteNiveauAtteinte && !resolu) {
     ++EtatResolution.NiveauMaximum;
     EtatResolution.LimiteNiveauAtteinte = false;
+    ServicesCalcul.NiveauRecherche(EtatResolution.NiveauMaximum - 1);
     if (!LireCours(cours)) break;
     const Byte etat = C()->Etat;
     TTableCoursDeplaces table;

@@ -25,7 +25,12 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheAPropos.h"
 #include "display/main/FicheReductionListe.h"
+#include "screens/courses/EcrCalcu.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/courses/EcrSolut.h"
+#include "screens/courses/FichesCalcul.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
 #include "screens/settings/general/ServicesEcranPrincipal.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "application/Fichier.h"
@@ -39,6 +44,8 @@
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "display/main/SupEcranPrincipal.h"
 #include "screens/curricula/curricula/FicheApport.h"
 #include "screens/curricula/curricula/FicheCreationCoursCursus.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
@@ -83,6 +90,19 @@ void RemplirCommandes(TFicheMenus& m) {
   RemplirCommandesMenusEdition(m.Commandes);
   RemplirCommandesMenusFichiers(m.Commandes);
   RemplirCommandesMenusParametres(m);
+  // The Placement menu: the calculation and solver windows, and the
+  // place-and-arrange search of the block moved on the grid. Each checks
+  // the right of the automatic placement and the working mode itself.
+  const auto placementPermis = [] { return ModeTravail != ModeConsultation && DroitPlacementAutomatique(); };
+  m.Commandes["CmdLancerCalculClick"] = [placementPermis](TMenuItem*) {
+    if (placementPermis()) OuvrirFicheCalcul();
+  };
+  m.Commandes["CmdResoudreEchecsClick"] = [placementPermis](TMenuItem*) {
+    if (placementPermis()) OuvrirSolutioneur();
+  };
+  m.Commandes["CmdPlacerAmenagerClick"] = [placementPermis](TMenuItem*) {
+    if (placementPermis()) PlacerEtAmenager();
+  };
   m.Commandes["CmdEnregistrerSousClick"] = [](TMenuItem*) {
     if (FichierOWK().Charge()) EnregistrerBaseSous();
   };
@@ -163,6 +183,8 @@ void LibererEcranPrincipal() {
 
 void InstallerEcranPrincipal() {
   InstallerCommandesMenusCours();
+  // The backup and closing timers wait for the calculation windows' runs.
+  CalculEnCoursHook = [] { return CalculEnCours(); };
   // The apprentice-centre list's status cell: the selection dialog's picker.
   ChoisirStatutProfesseurCFAHook = [](const TRect& place, Cardinal& statut) {
     return ChoisirStatutSelection(place, true, statut);
@@ -278,6 +300,7 @@ void InstallerEcranPrincipal() {
 
 void DesinstallerEcranPrincipal() {
   DesinstallerCommandesMenusCours();
+  CalculEnCoursHook = nullptr;
   ChoisirStatutProfesseurCFAHook = nullptr;
   ServicesEcranPrincipalPreferences = {};
   ServicesHotesAffichage.ActiverAffichage = nullptr;

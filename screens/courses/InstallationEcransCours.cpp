@@ -12,6 +12,7 @@
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/EcrSelectionAvecCocheEtDeploie.h"
 #include "screens/courses/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
+#include "screens/courses/FichesCalcul.h"
 #include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 
@@ -30,9 +31,11 @@ void InstallerEcransCours() {
   InstallerMatieresEnseignants();
   InstallerAffichageCoursDeRessource();
   InstallerDetailCours();
+  InstallerFichesCalcul();
 }
 
 void DesinstallerEcransCours() {
+  DesinstallerFichesCalcul();
   DesinstallerDetailCours();
   DesinstallerAffichageCoursDeRessource();
   DesinstallerMatieresEnseignants();

@@ -2,6 +2,7 @@
 
 #include "application/ApplicationZV.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "screens/courses/EcrCalcu.h"
 #include "screens/settings/dialogs/EcrConfi.h"
 #include "screens/settings/dialogs/FicheConfigurationPlanning.h"
 #include "screens/settings/dialogs/FicheLegende.h"
@@ -85,6 +86,8 @@ void InstallerEcransReglages() {
   // Their unplaced-courses buttons: the resource's unplaced courses
   // selected in the courses list and the course card.
   ServicesCadreZoom.ListeCoursNonPlaces = AfficherCoursNonPlacesRessource;
+  // The calculation window's tabs show the settings frames.
+  ServicesFicheCalcul.CreerCadreParametres = CreerFicheParametre;
 }
 
 void DesinstallerEcransReglages() {
@@ -109,4 +112,5 @@ void DesinstallerEcransReglages() {
   ServicesInfosEleve.EditerListeReference = nullptr;
   ServicesCadreZoom.ConfigurationPlanning = nullptr;
   ServicesCadreZoom.ListeCoursNonPlaces = nullptr;
+  ServicesFicheCalcul.CreerCadreParametres = nullptr;
 }

@@ -1,0 +1,449 @@
+#include "screens/courses/EcrCalcu.h"
+
+#include <memory>
+
+#include "containers/EnsembleNumeros.h"
+#include "containers/TableIndices.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "display/AffichageZV.h"
+#include "display/Composition.h"
+#include "framework/JeuxCouleurs.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "placement/SupCalcu.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "screens/courses/CommandesSelectionCours.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/FichesCalcul.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "ui/controls/Saisies.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/TriCours.h"
+
+TServicesFicheCalcul ServicesFicheCalcul;
+TFicheCalcul* FicheCalcul = nullptr;
+
+namespace {
+
+// The settings frames are those of the settings window: their tab area is
+// about as large.
+constexpr Integer LargeurClient = 776, HauteurClient = 700;
+constexpr Integer HauteurOnglets = 30, HauteurPanelOnglet = 434, HauteurResultats = 150;
+// The light green of the placed hours.
+constexpr TColor VertClair = TColor(0x90EE90);
+
+// The four tabs, in order (the last one is the active one).
+struct TOngletCalcul {
+  const char* Cle;
+  const char* Libelle;
+  const char* Classe;
+};
+constexpr TOngletCalcul OngletsCalcul[] = {
+    {"ParamPauseDej", Q_CLE_TRADUCTION("SupConstPause_déjeuner3"), "TFicheParametreEtablissementPauseDejeuner"},
+    {"ParamSite", Q_CLE_TRADUCTION("SupConstSites"), "TFicheParametreEtablissementSites"},
+    {"ParamIntercours", Q_CLE_TRADUCTION("EcrFicheCoursIntercours"), "TFicheParametresListeIntercours"},
+    {"Preference", Q_CLE_TRADUCTION("SupConstPlacement"), "TFichePreferencePlacement"},
+};
+
+TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer l, const std::string& texte,
+                TAlignment alignement = taLeftJustify) {
+  auto* t = new TLabel(parent->Owner() ? parent->Owner() : parent);
+  t->SetParent(parent);
+  t->SetAutoSize(false);
+  t->SetBounds(x, y, l, 17);
+  t->SetAlignment(alignement);
+  t->SetCaption(texte);
+  return t;
+}
+
+// A counter: right-aligned on its colour.
+TLabel* Compteur(TWinControl* parent, Integer x, Integer y, TColor couleur) {
+  TLabel* t = Libelle(parent, x, y, 120, TraduireCle("EcrCalcuCalcul"), taRightJustify);
+  t->SetTransparent(false);
+  t->SetColor(couleur);
+  return t;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, Integer l, const std::string& texte) {
+  auto* b = new TQSbsSkinButton(parent->Owner() ? parent->Owner() : parent);
+  b->SetParent(parent);
+  b->SetBounds(x, y, l, 26);
+  b->SetCaption(texte);
+  return b;
+}
+
+}  // namespace
+
+// --- the tabs --------------------------------------------------------------------------------
+
+TOngletPreferenceCalculateur::TOngletPreferenceCalculateur(TOnglets* collection, const std::string& cle)
+    : TOnglet(collection, cle) {
+  SurDemandeActivation = RequeteActivation;
+}
+
+void TOngletPreferenceCalculateur::RequeteActivation(TObjetAffichage*, bool, bool& autorise) {
+  autorise = true;
+  if (CrochetSaisieEnPlaceEnCours()) {
+    DrapeauxSaisie |= DS_Annule;
+    autorise = false;
+  }
+}
+
+// --- the window --------------------------------------------------------------------------------
+
+TFicheCalcul::TFicheCalcul(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(true);
+  SetPosition(poScreenCenter);
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
+  SetCaption(TraduireCle("EcrCalcuTitreFenetre"));
+
+  PanelCriteres = new TQSSkinPanel(this);
+  PanelCriteres->SetParent(this);
+  PanelCriteres->SetBounds(0, 0, LargeurClient, HauteurClient - 40);
+
+  ControleOnglets = new TQSControleOngletsEtAffichages(this);
+  ControleOnglets->SetParent(PanelCriteres);
+  ControleOnglets->SetBounds(0, 0, LargeurClient, HauteurOnglets);
+  ControleOnglets->CouleurNonSelectionne = clSilver;
+  ControleOnglets->Chevauchement = 0;
+  ControleOnglets->SetHauteurOnglet(22);
+  ControleOnglets->RayonCourbure = 7;
+  ControleOnglets->MargeTexte = 6;
+  ControleOnglets->OnQueryPageActivate = [this](TObject*, IObjetAffichage*, bool& autorise) {
+    ControleOngletsQueryPageActivate(autorise);
+  };
+  ControleOnglets->OnPageActivate = [this](TObject*, IObjetAffichage* o) { ControleOngletsPageActivate(o); };
+
+  PanelOnglet = new TPanel(this);
+  PanelOnglet->SetParent(PanelCriteres);
+  PanelOnglet->SetBevelOuter(bvNone);
+  PanelOnglet->SetBounds(0, HauteurOnglets, LargeurClient, HauteurPanelOnglet);
+  SkinPanelArrondi = new TQSSkinPanelArrondi(this);
+  SkinPanelArrondi->SetParent(PanelOnglet);
+  SkinPanelArrondi->SetRayonCourbure(7);
+  PanelOnglet->OnResize = [this](TObject*) { PanelOngletResize(); };
+  PanelOngletResize();
+
+  const Integer yResultats = HauteurOnglets + HauteurPanelOnglet + 6;
+  PanelResultats = new TQSSkinGroupBox(this);
+  PanelResultats->SetParent(PanelCriteres);
+  PanelResultats->SetBounds(8, yResultats, LargeurClient - 16, HauteurResultats);
+  PanelResultats->SetCaption(TraduireCle("EcrCalcuEnCours"));
+  constexpr Integer x0 = 10, x1 = 170, pas = 136, y0 = 22, ligne = 22;
+  Label6 = Libelle(PanelResultats, x1, y0, 120, TraduireCle("SupConstEn_échec3"), taRightJustify);
+  Label7 = Libelle(PanelResultats, x1 + pas, y0, 120, TraduireCle("SupConstVerrouillés2"), taRightJustify);
+  Label8 = Libelle(PanelResultats, x1 + 2 * pas, y0, 120, TraduireCle("SupConstPlacés2"), taRightJustify);
+  Label9 = Libelle(PanelResultats, x1 + 3 * pas, y0, 120, TraduireCle("EcrCalcuReste"), taRightJustify);
+  Label2 = Libelle(PanelResultats, x0, y0 + ligne, 150, TraduireCle("EcrCalcuExtraits"));
+  Label5 = Libelle(PanelResultats, x0, y0 + 2 * ligne, 150, TraduireCle("SupConstTotal_:3"));
+  LabEchecsExt = Compteur(PanelResultats, x1, y0 + ligne, clWhite);
+  LabEchecsTot = Compteur(PanelResultats, x1, y0 + 2 * ligne, clWhite);
+  LabVerrousExt = Compteur(PanelResultats, x1 + pas, y0 + ligne, clSilver);
+  LabVerrousTot = Compteur(PanelResultats, x1 + pas, y0 + 2 * ligne, clSilver);
+  LabPosesExt = Compteur(PanelResultats, x1 + 2 * pas, y0 + ligne, VertClair);
+  LabPosesTot = Compteur(PanelResultats, x1 + 2 * pas, y0 + 2 * ligne, VertClair);
+  LabResteExt = Compteur(PanelResultats, x1 + 3 * pas, y0 + ligne, clWhite);
+  LabResteTot = Compteur(PanelResultats, x1 + 3 * pas, y0 + 2 * ligne, clWhite);
+  const Integer yJauges = y0 + 3 * ligne + 8;
+  LabelPlacement = Libelle(PanelResultats, x0, yJauges, 150, TraduireCle("EcrCalcuPlacementCours"));
+  GaugeCalculateur = new TQSbsSkinGauge(this);
+  GaugeCalculateur->SetParent(PanelResultats);
+  GaugeCalculateur->SetBounds(x1, yJauges, 3 * pas + 120 - 160, 16);
+  LabelResolution = Libelle(PanelResultats, x0, yJauges + ligne, 150, TraduireCle("EcrCalcuResolution"));
+  JaugeResolution = new TQSbsSkinGauge(this);
+  JaugeResolution->SetParent(PanelResultats);
+  JaugeResolution->SetBounds(x1, yJauges + ligne, 3 * pas + 120 - 160, 16);
+  JaugeResolution->SetQSCouleur(clRed);
+  Coursreclasser = Libelle(PanelResultats, x1 + 3 * pas - 30, yJauges, 150, TraduireCle("EcrCalcuCoursReclasser"),
+                           taRightJustify);
+  CaptionAReclasser = Libelle(PanelResultats, x1 + 3 * pas - 30, yJauges + ligne, 150, "", taRightJustify);
+  CaptionAReclasser->SetTransparent(false);
+  CaptionAReclasser->SetColor(clBtnFace);
+
+  CheckInit = new TQSCheckBox(this);
+  CheckInit->SetParent(PanelCriteres);
+  CheckInit->SetBounds(12, yResultats + HauteurResultats + 6, LargeurClient - 24, 18);
+  CheckInit->SetCaption(TraduireCle("SupConstRéinitialiser_la_famille_des_cours_dépla8"));
+
+  const Integer yBoutons = HauteurClient - 33;
+  BoutonAnnuler = Bouton(this, LargeurClient - 8 - 110, yBoutons, 110, TraduireCle("SupConstFermer1"));
+  BoutonAnnuler->Cancel = true;
+  BoutonAnnuler->ModalResult = mrCancel;
+  BoutonAbandonner = Bouton(this, BoutonAnnuler->Left() - 8 - 150, yBoutons, 150,
+                            TraduireCle("SupConstArrêter_le_calcul4"));
+  BoutonAbandonner->ModalResult = mrAbort;
+  BoutonAbandonner->SetEnabled(false);
+  BoutonAbandonner->OnClick = [this](TObject*) { BoutonAbandonnerClick(); };
+  BoutonLancerCalcul = Bouton(this, BoutonAbandonner->Left() - 8 - 150, yBoutons, 150,
+                              TraduireCle("SupConstLancer_le_calcul3"));
+  BoutonLancerCalcul->OnClick = [this](TObject*) { BoutonLancerCalculClick(); };
+
+  CreerOnglets();
+  OnCloseQuery = [this](TObject*, bool& fermer) { FormCloseQuery(fermer); };
+}
+
+TFicheCalcul::~TFicheCalcul() {
+  ControleOnglets->AffecterOnglets(nullptr);
+  if (cadre_) {
+    TQSSkinFrame* c = cadre_;
+    cadre_ = nullptr;
+    c->Free();
+  }
+  delete groupe_;
+  if (FicheCalcul == this) FicheCalcul = nullptr;
+}
+
+void TFicheCalcul::CreerOnglets() {
+  groupe_ = new TGroupeDeTravailZV("PRNCP");
+  TJeuxCouleurs jeu = JeuCouleurs(JeuCouleursSouris);
+  if (TQSbsSkinData* donnees = DonneesSkin(1)) jeu = donnees->SkinJeuxCouleurs();
+  groupe_->SetJeuxCouleurs(jeu);
+  for (const TOngletCalcul& o : OngletsCalcul) {
+    auto* onglet = new TOngletPreferenceCalculateur(groupe_->Onglets(), o.Cle);
+    onglet->SetLibelle(TraduireCle(o.Libelle));
+    onglet->ClasseCadre = o.Classe;
+    onglet->Activer(false, 0);
+  }
+  PanelOnglet->SetColor(jeu.Couleurs[3]);
+}
+
+void TFicheCalcul::SetModeResultats(bool) {
+  // Only the window as it opens is offered: the counters shown, the
+  // launch enabled by the count.
+}
+
+void TFicheCalcul::DoShow() {
+  ficheCoursVisible_ = FicheCoursVisible();
+  MasquerFicheCours();
+  etat_ = EtatInactif;
+  if (Screen) curseur_ = Screen->Cursor();
+  JaugeResolution->SetVisible(false);
+  LabelResolution->SetVisible(false);
+  InitialiserCompteurs(ParametresTraitement()->DomaineModifiable(true));
+  ControleOnglets->AffecterOnglets(groupe_->Onglets());
+  if (!cadre_) ControleOngletsPageActivate(groupe_->Onglets()->Actif());
+  TQSSkinFormArrondie::DoShow();
+}
+
+void TFicheCalcul::DoHide() {
+  TQSSkinFormArrondie::DoHide();
+  if (ficheCoursVisible_) OuvrirFicheCours(DonneesFicheCoursCourante(), false);
+}
+
+void TFicheCalcul::FormCloseQuery(bool& fermer) { fermer = !CalculEnCours(); }
+
+void TFicheCalcul::ControleOngletsQueryPageActivate(bool& autorise) {
+  TOngletPreferenceCalculateur::RequeteActivation(nullptr, true, autorise);
+}
+
+void TFicheCalcul::ControleOngletsPageActivate(IObjetAffichage* objet) {
+  TQSSkinFrame* ancien = cadre_;
+  if (ancien) ancien->SetParent(nullptr);
+  cadre_ = nullptr;
+  if (auto* onglet = dynamic_cast<TOngletPreferenceCalculateur*>(objet)) {
+    if (TQSSkinFrame* c = ServicesFicheCalcul.CreerCadreParametres(onglet->ClasseCadre, this)) {
+      c->SetName("");
+      c->SetVisible(false);
+      c->SetBounds(0, 0, SkinPanelArrondi->Width(), SkinPanelArrondi->Height());
+      c->SetParent(SkinPanelArrondi);
+      c->SetVisible(true);
+      cadre_ = c;
+    }
+  }
+  if (ancien) ancien->Free();
+}
+
+void TFicheCalcul::PanelOngletResize() {
+  SkinPanelArrondi->SetBounds(8, 0, PanelOnglet->Width() - 16, PanelOnglet->Height() - 8);
+  if (cadre_) cadre_->SetBounds(0, 0, SkinPanelArrondi->Width(), SkinPanelArrondi->Height());
+}
+
+// --- counters ------------------------------------------------------------------------------
+
+void TFicheCalcul::InitialiserCompteurs(const TypeDomaineHebdomadaire& domaine) {
+  domaine_ = domaine;
+  changements_ = 0;
+  const bool extraits = CompterHeures(domaine_, compteurs_);
+  if (!extraits || compteurs_.TotalExtraits == 0) BoutonLancerCalcul->SetEnabled(false);
+  AfficherCompteurs();
+}
+
+void TFicheCalcul::AfficherCompteurs() {
+  if (changements_ > 0) {
+    CompterHeures(domaine_, compteurs_);
+    changements_ = 0;
+  }
+  GaugeCalculateur->SetMinValue(0);
+  GaugeCalculateur->SetMaxValue(compteurs_.TotalExtraits);
+  GaugeCalculateur->SetValue(compteurs_.TotalExtraits - compteurs_.Extraits[EC_NonPlace]);
+  const std::array<std::string, 8> textes = TextesCompteursCalcul(compteurs_);
+  TLabel* const labels[8] = {LabEchecsExt,  LabEchecsTot, LabVerrousExt, LabVerrousTot,
+                             LabPosesExt,   LabPosesTot,  LabResteExt,   LabResteTot};
+  for (int i = 0; i < 8; ++i) labels[i]->SetCaption(textes[std::size_t(i)]);
+  Repaint();
+}
+
+// --- a solver pass within the run ----------------------------------------------------------------
+
+void TFicheCalcul::SetPasseResoluteur(bool passe) {
+  if (passe == (etat_ == EtatPasseResoluteur)) return;
+  if (passe) {
+    etat_ = EtatPasseResoluteur;
+    Coursreclasser->Font()->SetColor(clRed);
+    CaptionAReclasser->Font()->SetColor(clRed);
+    CaptionAReclasser->SetColor(clBtnFace);
+    Coursreclasser->SetCaption(TraduireCle("EcrCalcuPasseResoluteur"));
+    CaptionAReclasser->SetCaption("");
+    if (Screen) {
+      curseur_ = Screen->Cursor();
+      Screen->SetCursor(crAppStart);
+    }
+    debutPasse_ = GetTickCount();
+    // The gauge counts the milliseconds from the start of the pass; the
+    // wrap of the tick count only shortens its end.
+    JaugeResolution->SetMinValue(0);
+    JaugeResolution->SetMaxValue(Integer(MaximumJaugeResolution(debutPasse_) - debutPasse_));
+    JaugeResolution->SetValue(0);
+  } else {
+    etat_ = CalculEnCours() ? EtatPlacement : etat_;
+    Coursreclasser->Font()->SetColor(clBlack);
+    CaptionAReclasser->Font()->SetColor(clBlack);
+    Coursreclasser->SetCaption(TraduireCle("EcrCalcuCoursReclasser"));
+    CaptionAReclasser->SetCaption("0");
+    if (Screen) Screen->SetCursor(curseur_);
+    JaugeResolution->SetVisible(false);
+    LabelResolution->SetVisible(false);
+  }
+}
+
+bool TFicheCalcul::AvancerJaugeResolution(bool final) {
+  if (final) {
+    JaugeResolution->SetValue(JaugeResolution->MaxValue());
+    return true;
+  }
+  const Cardinal ecoule = GetTickCount() - debutPasse_;
+  const Cardinal maximum = Cardinal(JaugeResolution->MaxValue());
+  JaugeResolution->SetValue(Integer(ecoule < maximum ? ecoule : maximum));
+  if (ecoule >= 1000 && !JaugeResolution->Visible()) {
+    JaugeResolution->SetVisible(true);
+    LabelResolution->SetVisible(true);
+  }
+  return ecoule >= maximum;
+}
+
+void TFicheCalcul::AfficherProgressionPasses(Integer atteinte, Integer nombre) {
+  CaptionAReclasser->SetCaption(Format("%u/%u", {Cardinal(atteinte), Cardinal(nombre)}));
+}
+
+void TFicheCalcul::AfficherReclassement(Integer restants, bool fini) {
+  if (fini) {
+    CaptionAReclasser->SetColor(clBtnFace);
+    return;
+  }
+  CaptionAReclasser->SetColor(clLime);
+  if (restants % 10 == 0) CaptionAReclasser->SetCaption(IntToStr(restants));
+}
+
+// --- launch and stop -----------------------------------------------------------------------------
+
+void TFicheCalcul::SetCalculEnCours(bool enCours) {
+  if (enCours == CalculEnCours()) return;
+  etat_ = enCours ? EtatPlacement : EtatInactif;
+  BoutonLancerCalcul->SetEnabled(!enCours);
+  BoutonAnnuler->SetEnabled(!enCours);
+  PanelCriteres->SetEnabled(!enCours);
+  SkinPanelArrondi->SetEnabled(!enCours);
+  CheckInit->SetEnabled(!enCours);
+  BoutonAbandonner->SetEnabled(enCours);
+}
+
+void TFicheCalcul::BoutonLancerCalculClick() {
+  if (CalculEnCours()) return;
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  EtatCalcul.ReinitialisationDeplacesDemandee = CheckInit->Checked();
+  CheckInit->SetEnabled(false);
+  SetCalculEnCours(true);
+  coursASelectionner_ = 0;
+  arretConfirme_ = false;
+  EtatCalcul.InterruptionDemandee = false;
+  NouveauCalcul();
+  {
+    // The window comes back out of the run, however the run ends.
+    struct TFinCalcul {
+      TFicheCalcul* f;
+      ~TFinCalcul() {
+        f->SetPasseResoluteur(false);
+        f->SetCalculEnCours(false);
+      }
+    } fin{this};
+    const TParametresUtilisateur* u = ParametresUtilisateur();
+    LancerPlacementAutomatique(u && u->Valeurs().ResoudreEchecsSecondePasse ? 2 : 0);
+  }
+  CheckInit->SetCheckedSansNotification(false);
+  CheckInit->SetEnabled(true);
+  ++changements_;
+  AfficherCompteurs();
+  if (const Byte aFaire = Byte(TriCours.AFaire & (TriCoursCle1 | TriCoursCle2))) TrierListeCoursHook(aFaire);
+  if (coursASelectionner_ != 0) {
+    TableIndVider(selection);
+    TableIndInsererTrie(coursASelectionner_, selection);
+  }
+  SelectionnerCours(selection, true);
+  RafraichirAffichageCourant(true, true, false, 0);
+  // The card stays hidden while the window is shown.
+  MasquerFicheCours();
+}
+
+void TFicheCalcul::BoutonAbandonnerClick() {
+  if (etat_ == EtatPasseResoluteur) {
+    switch (AfficherMessageHook(3, TraduireCle("EcrCalcuConfirmArretResoluteur"), Caption(),
+                                MB_Oui | MB_Non | MB_Annuler)) {
+      case ID_Oui:
+        // The pass and the whole calculation stop, without a second question.
+        arretConfirme_ = true;
+        EtatCalcul.Arret = true;
+        EtatCalcul.InterruptionDemandee = true;
+        break;
+      case ID_Non:
+        // Only the pass stops; the placement goes on.
+        EtatCalcul.Arret = true;
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  EtatCalcul.InterruptionDemandee = true;
+}
+
+// --- the command ---------------------------------------------------------------------------------
+
+void OuvrirFicheCalcul() {
+  if (FicheCalcul) return;
+  auto* brut = new TFicheCalcul(Application);
+  AppliquerDonneesSkin(brut, 1);
+  FicheCalcul = brut;
+  const std::unique_ptr<TFicheCalcul, void (*)(TFicheCalcul*)> fiche(brut, [](TFicheCalcul* f) {
+    FicheCalcul = nullptr;
+    f->Free();
+  });
+  fiche->SetModeResultats(false);
+  fiche->ShowModal();
+}

@@ -1,0 +1,101 @@
+#include "screens/courses/EcrPlace.h"
+
+#include "framework/Traduction.h"
+#include "placement/SupCalcu.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
+
+TFichePlacerEtAmenager* FichePlacerEtAmenager = nullptr;
+
+namespace {
+
+constexpr Integer LargeurClient = 320, HauteurClient = 96;
+
+}  // namespace
+
+TFichePlacerEtAmenager::TFichePlacerEtAmenager(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  SetAide(false);
+  SetConfiguration(false);
+  SetFermer(false);
+  SetPosition(poScreenCenter);
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
+  SetCaption(TraduireCle("EcrPlaceRechSolutionsEnCours"));
+  LabelPasse = new TLabel(this);
+  LabelPasse->SetParent(this);
+  LabelPasse->SetAutoSize(false);
+  LabelPasse->SetAlignment(taCenter);
+  LabelPasse->SetBounds(8, 8, LargeurClient - 16, 17);
+  Jauge = new TQSbsSkinGauge(this);
+  Jauge->SetParent(this);
+  Jauge->SetBounds(8, 30, LargeurClient - 16, 18);
+  Jauge->SetMaxValue(100);
+  Jauge->SetValue(0);
+  BtnInterrompre = new TQSbsSkinButton(this);
+  BtnInterrompre->SetParent(this);
+  BtnInterrompre->SetBounds((LargeurClient - 110) / 2, HauteurClient - 34, 110, 26);
+  BtnInterrompre->SetCaption(TraduireCle("SupConstInterrompre1"));
+  BtnInterrompre->OnClick = [this](TObject*) { BtnInterrompreClick(); };
+  SetNiveau(1);
+}
+
+TFichePlacerEtAmenager::~TFichePlacerEtAmenager() {
+  if (!desactivees_.empty() && Application) Application->EnableTaskWindows(desactivees_);
+  if (FichePlacerEtAmenager == this) FichePlacerEtAmenager = nullptr;
+}
+
+void TFichePlacerEtAmenager::SetNiveau(Integer niveau) {
+  Jauge->SetValue(0);
+  LabelPasse->SetCaption(niveau <= 1 ? TraduireCle("SupConst1er_niveau_de_recherche4")
+                                     : IntToStr(niveau) + TraduireCle("SupOptimEmeNiveauDeRecherche"));
+  Repaint();
+}
+
+void TFichePlacerEtAmenager::Progression(Integer fait, Integer total) {
+  Jauge->SetMaxValue(total > 0 ? total : 1);
+  Jauge->SetValue(fait < 0 ? 0 : fait);
+}
+
+void TFichePlacerEtAmenager::BtnInterrompreClick() { EtatCalcul.Arret = true; }
+
+void TFichePlacerEtAmenager::DoShow() {
+  ficheCoursVisible_ = FicheCoursVisible();
+  MasquerFicheCours();
+  if (Application) desactivees_ = Application->DisableTaskWindows(this);
+  TQSSkinFormArrondie::DoShow();
+}
+
+void TFichePlacerEtAmenager::DoHide() {
+  TQSSkinFormArrondie::DoHide();
+  if (Application) Application->EnableTaskWindows(desactivees_);
+  desactivees_.clear();
+  if (ficheCoursVisible_) OuvrirFicheCours(DonneesFicheCoursCourante(), false);
+}
+
+void DebuterPlacerEtAmenager() {
+  if (FichePlacerEtAmenager) {
+    TFichePlacerEtAmenager* ancienne = FichePlacerEtAmenager;
+    FichePlacerEtAmenager = nullptr;
+    ancienne->Hide();
+    ancienne->Free();
+  }
+  auto* f = new TFichePlacerEtAmenager(Application);
+  AppliquerDonneesSkin(f, 1);
+  FichePlacerEtAmenager = f;
+  f->Show();
+  f->Repaint();
+}
+
+void TerminerPlacerEtAmenager() {
+  TFichePlacerEtAmenager* f = FichePlacerEtAmenager;
+  if (!f) return;
+  FichePlacerEtAmenager = nullptr;
+  f->Hide();
+  if (Application) Application->ReleaseLater(f);
+  else f->Free();
+}
