@@ -320,6 +320,9 @@ void TFicheCalcul::SetPasseResoluteur(bool passe) {
     JaugeResolution->SetMinValue(0);
     JaugeResolution->SetMaxValue(Integer(MaximumJaugeResolution(debutPasse_) - debutPasse_));
     JaugeResolution->SetValue(0);
+    // Shown only once the pass lasts.
+    JaugeResolution->SetVisible(false);
+    LabelResolution->SetVisible(false);
   } else {
     etat_ = CalculEnCours() ? EtatPlacement : etat_;
     Coursreclasser->Font()->SetColor(clBlack);

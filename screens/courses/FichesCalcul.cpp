@@ -71,9 +71,13 @@ void Progression(TEtapeCalcul etape, Integer fait, Integer total) {
     case TEtapeCalcul::Optimisation:
       FicheCalcul->AfficherCompteurs();
       break;
-    case TEtapeCalcul::Resolution:
+    case TEtapeCalcul::Resolution: {
       FicheCalcul->AfficherProgressionPasses(fait, total);
+      // The stop button is heard between two failures of the pass.
+      TGardeCours garde;
+      TraiterMessages();
       break;
+    }
     case TEtapeCalcul::Preparation:
       break;
   }
