@@ -185,6 +185,8 @@ void InstallerEcranPrincipal() {
   InstallerCommandesMenusCours();
   // The backup and closing timers wait for the calculation windows' runs.
   CalculEnCoursHook = [] { return CalculEnCours(); };
+  // The solver's elapsed time runs on the module's general-purpose timer.
+  ServicesFicheCalcul.MinuteriePartagee = []() -> TTimer* { return FicheGlobales ? FicheGlobales->LeTimer : nullptr; };
   // The apprentice-centre list's status cell: the selection dialog's picker.
   ChoisirStatutProfesseurCFAHook = [](const TRect& place, Cardinal& statut) {
     return ChoisirStatutSelection(place, true, statut);
@@ -301,6 +303,7 @@ void InstallerEcranPrincipal() {
 void DesinstallerEcranPrincipal() {
   DesinstallerCommandesMenusCours();
   CalculEnCoursHook = nullptr;
+  ServicesFicheCalcul.MinuteriePartagee = nullptr;
   ChoisirStatutProfesseurCFAHook = nullptr;
   ServicesEcranPrincipalPreferences = {};
   ServicesHotesAffichage.ActiverAffichage = nullptr;

@@ -34,12 +34,17 @@ class TQSSkinPanel;
 class TQSSkinPanelArrondi;
 class TQSbsSkinButton;
 class TQSbsSkinGauge;
+class TTimer;
 
-// What the window asks of the settings screens. Default: no frame.
+// What the calculation and solver windows ask of the screens above them.
+// Defaults: no frame, no shared timer.
 struct TServicesFicheCalcul {
   // The settings frame of that class name, owned by `proprietaire`
   // (nullptr for a class the settings screens do not know).
   THook<TQSSkinFrame*(const std::string& classe, TComponent* proprietaire)> CreerCadreParametres;
+  // The general-purpose timer of the global data module, which a long run
+  // arms with its window's refresh (nullptr: the window uses its own).
+  THook<TTimer*()> MinuteriePartagee;
 };
 extern TServicesFicheCalcul ServicesFicheCalcul;
 

@@ -16,6 +16,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/CompteursCalcul.h"
+#include "screens/courses/EcrCalcu.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FichesCalcul.h"
 #include "ui/skin/QSCheckBox.h"
@@ -208,24 +209,29 @@ void TFicheSolutioneur::BtnLancerClick() {
   LabelPasse->SetCaption(TextePasse(1));
   LabelTemps->SetCaption(TraduireCle("SupConst0mn1"));
   ticks_ = 0;
-  Minuterie->SetOnTimer([this](TObject*) { ActualiserSurTimer(); });
-  Minuterie->SetEnabled(true);
+  // The shared timer of the long runs when there is one.
+  TTimer* minuterie = ServicesFicheCalcul.MinuteriePartagee();
+  if (!minuterie) minuterie = Minuterie;
+  minuterie->SetInterval(IntervalleMinuterie);
+  minuterie->SetOnTimer([this](TObject*) { ActualiserSurTimer(); });
+  minuterie->SetEnabled(true);
   enCours_ = true;
   NouveauCalcul();
   {
     struct TFin {
       TFicheSolutioneur* f;
+      TTimer* minuterie;
       ~TFin() {
         f->enCours_ = false;
-        f->Minuterie->SetEnabled(false);
-        f->Minuterie->SetOnTimer(nullptr);
+        minuterie->SetEnabled(false);
+        minuterie->SetOnTimer(nullptr);
         f->BtnLancer->SetEnabled(true);
         f->BtnFermer->SetEnabled(true);
         f->CheckBoxFractionnerFixes->SetEnabled(true);
         f->CheckInit->SetEnabled(true);
         f->BtnInterrompre->SetEnabled(false);
       }
-    } fin{this};
+    } fin{this, minuterie};
     EtatCalcul.InterruptionDemandee = false;
     if (TableCours()) {
       if (total_ == 0) total_ = CompterEchecs();

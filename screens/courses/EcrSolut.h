@@ -37,7 +37,8 @@ class TFicheSolutioneur : public TQSSkinFormArrondie {
   TPanel *PanelEchecs = nullptr, *PanelSansSolution = nullptr, *PanelSolution = nullptr;
   TQSbsSkinGaugeLabels* JaugeEchecs = nullptr;
   TQSCheckBox *CheckBoxFractionnerFixes = nullptr, *CheckInit = nullptr;
-  // The elapsed time's clock (2 s) while a run goes on.
+  // The elapsed time's clock (2 s) while a run goes on, when the program
+  // gives no shared timer (ServicesFicheCalcul.MinuteriePartagee).
   TTimer* Minuterie = nullptr;
 
   bool EnCours() const { return enCours_; }

@@ -261,12 +261,15 @@ TEST(CalculScenarioInterne, CalculArretResolutionAmenagement) {
     Photographier(s, dir, "solutioneur");
     bool pendantResolution = false;
     Application->QueueCall([&, s] {
+      // The elapsed time on the module's shared timer, every 2 s.
       pendantResolution = s->EnCours() && CalculEnCoursHook() && !s->BtnFermer->Enabled() &&
-                          s->BtnInterrompre->Enabled();
+                          s->BtnInterrompre->Enabled() && FicheGlobales->LeTimer->Enabled() &&
+                          FicheGlobales->LeTimer->Interval() == 2000 && !s->Minuterie->Enabled();
     });
     s->BtnLancerClick();
     EXPECT_TRUE(pendantResolution);
     EXPECT_FALSE(s->EnCours());
+    EXPECT_FALSE(FicheGlobales->LeTimer->Enabled());
     EXPECT_GE(s->Passe(), 1);
     EXPECT_EQ(s->Label1->Caption(), TraduireCle("EcrSolutRechercheTerminee"));
     const Integer restants = CoursEnEtat(EC_EnEchec);
