@@ -8,6 +8,7 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupEditeFiche.h"
+#include "data/resources/SupVisibilite.h"
 #include "data/resources/SupRessource.h"
 #include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
@@ -105,8 +106,12 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
     DessinerIndicateurs(l, row, r);
   };
   auto entete = [this](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) { DessinerEntete(l, r); };
-  MultiListes->AjouterColonne("1", 85, entete, nullptr, nom, nullptr);
-  MultiListes->AjouterColonne("2", 30, nullptr, nullptr, indicateurs, nullptr);
+  auto edition = [this](TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeToucheDeValidation&) {
+    continuer = false;
+    EditerLigne(l, row);
+  };
+  MultiListes->AjouterColonne("1", 85, entete, nullptr, nom, edition);
+  MultiListes->AjouterColonne("2", 30, nullptr, nullptr, indicateurs, edition);
   MultiListes->AjouterColonne("3", LargeurSemaines, nullptr, nullptr, nullptr, nullptr);
   MultiListes->AjouterColonne("4", LargeurDerniere, nullptr, nullptr, nullptr, nullptr);
   MultiListes->SetColonneAffichee("3", false);
@@ -118,6 +123,12 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   MultiListes->SetOWKOptions(options);
   MultiListes->Liste(NombreListesFicheCours)->SetVisible(false);
   MultiListes->SurTopLeftChange = [this](TObject*, Integer) { Invalidate(); };
+  MultiListes->SurSuppression = [this](TObject* s) { SupprimerLigne(s); };
+  MultiListes->SurRequeteSuppression = [this](TObject* s, TListCoord c) { return RequeteSuppression(s, c); };
+  MultiListes->SurSelection = [this](TObject*) { nonAffichable_ = false; };
+  MultiListes->SurAccederInfoFantome = [this](TObject* s, Integer, Integer row) { return TexteFantome(s, row); };
+  MultiListes->SetSurAccederCouleursFantome(
+      [this](TObject* s, TColor& fond, TColor& forme) { CouleursFantome(s, fond, forme); });
   SetBounds(0, 0, 220, 200);
   InitialiserTaille();
 }
@@ -230,6 +241,106 @@ void TFicheCours::DessinerIndicateurs(TOWKCustomList* liste, Integer row, const 
       x += g->Width() + 1;
     }
   }
+}
+
+void TFicheCours::EditerLigne(TOWKCustomList* liste, Integer row) {
+  DonneesFicheCours* fiche = Fiche();
+  const Integer n = MultiListes->IndiceListe(liste);
+  if (!fiche || fiche->Cours.empty() || n < 1 || n > 7) return;
+  TEditionLigneFicheCours e;
+  e.Liste = n;
+  e.AffichageCours = TypeListeCourante == TypeListeCours || AffichageGrilleActif || AffichageCoursDeRessourceActif ||
+                     AffichageServicesActif || AffichagePlanningActif;
+  e.PlanningHebdomadaire = AffichagePlanningHebdomadaireActif;
+  // The list calls the edit only from its own start (a click or a key).
+  e.EditionDemandee = true;
+  e.DroitModifierCours = DroitModifierCours();
+  e.Salle = n - 1 == RF_Salles;
+  e.CoursProtege = fiche->CoursProteges > 0;
+  e.DroitSallesCoursProteges = DroitGestionSallesCoursProteges();
+  e.Consultation = EnConsultation();
+  e.SemainesModifiables = SemainesModifiables(fiche->SemainesCours);
+  if (!EditionLigneFicheCoursPermise(e)) return;
+  std::vector<TListeRubriquesFiche> listes(NombreRubriquesFiche);
+  for (Integer i = 0; i < NombreRubriquesFiche; ++i) listes[std::size_t(i)].Lignes = fiche->NombreRubriques[i];
+  listes[std::size_t(n - 1)].Selection = liste->LigneDonnee(row);
+  EditerRubriqueFicheCours(n - 1, listes);
+}
+
+void TFicheCours::SupprimerLigne(TObject* sender) {
+  DonneesFicheCours* fiche = Fiche();
+  const Integer n = MultiListes->IndiceListe(sender);
+  if (!fiche || n < 2 || n > 7) return;
+  TQSMListe* l = MultiListes->Liste(n);
+  // The row asked for (the list may have emptied its selection since).
+  if (n != listeSupprimee_ || ligneSupprimee_ < 1) return;
+  if (!l->Liste()->SuppressionAuClavier) {
+    // A drag: nothing when it ends on the card or on a timetable grid.
+    TPoint ecran;
+    if (!GetCursorPos(ecran)) return;
+    if (PtInRect(BoundsRect(), ecran)) return;
+    for (TGrilleZoom* g : GrillesOuvertes()) {
+      const TPoint coin = g->ClientToScreen(TPoint{0, 0});
+      if (PtInRect(TRect(coin.X, coin.Y, coin.X + g->Width(), coin.Y + g->Height()), ecran)) return;
+    }
+  }
+  const Integer ligne = ligneSupprimee_;
+  const TSuppressionLigneFicheCours d =
+      SuppressionLigneFicheCours(n, ligne, EnConsultation(), DroitModifierCours(), n - 1 == RF_Salles,
+                                 fiche->CoursProteges > 0, DroitGestionSallesCoursProteges());
+  if (d == TSuppressionLigneFicheCours::Refuser) {
+    ServicesEdite.Information(TraduireCle("SupRessourceSuppressionImpossibleDroitUtilisateur"),
+                              TraduireCle("EcrFicheCoursModificationImpossible"));
+    return;
+  }
+  if (d != TSuppressionLigneFicheCours::Retirer) return;
+  Integer rubriques[7] = {};
+  for (Integer i = 0; i < 7; ++i) rubriques[i] = fiche->NombreRubriques[i];
+  RetirerRessourceDesCoursSelectionnes(PositionLigneFicheCours(n, ligne, rubriques));
+}
+
+TOWKCustomList* TFicheCours::ListeDeRubrique(Byte rubrique) const {
+  return rubrique < 7 ? MultiListes->Liste(rubrique + 1)->Liste() : nullptr;
+}
+
+bool TFicheCours::RequeteSuppression(TObject* sender, TListCoord cellule) {
+  const Integer n = MultiListes->IndiceListe(sender);
+  nonAffichable_ = false;
+  listeSupprimee_ = n;
+  ligneSupprimee_ = n >= 1 && n <= 7 ? MultiListes->Liste(n)->Liste()->LigneDonnee(cellule.Y) : 0;
+  if (n < 1 || n > 7) return true;
+  if (n == 1) {
+    nonAffichable_ = true;
+  } else if (EntreeFicheCours* e = EntreeDeLigne(MultiListes->Liste(n)->Liste(), cellule.Y)) {
+    nonAffichable_ = e->Ressource != 0 && !EstRessourceAffichee(e->Ressource);
+  }
+  return true;
+}
+
+std::string TFicheCours::TexteFantome(TObject* sender, Integer row) const {
+  const Integer n = MultiListes->IndiceListe(sender);
+  if (n < 1 || n > 7) return "";
+  const EntreeFicheCours* e = EntreeDeLigne(MultiListes->Liste(n)->Liste(), row);
+  return e ? LibelleEntreeFicheCours(*e) : "";
+}
+
+void TFicheCours::CouleursFantome(TObject*, TColor& fond, TColor& forme) const {
+  TFantomeFicheCours f;
+  // The list paints the ghost navy while the pointer is over it.
+  f.SurListe = fond == clNavy;
+  f.GrilleZoomAffichee = AffichageGrilleActif;
+  f.PlanningHebdomadaireAffiche = AffichagePlanningHebdomadaireActif;
+  f.Consultation = EnConsultation();
+  TPoint ecran;
+  if (!f.SurListe && GetCursorPos(ecran))
+    for (TGrilleZoom* g : GrillesOuvertes()) {
+      const TPoint coin = g->ClientToScreen(TPoint{0, 0});
+      if (!PtInRect(TRect(coin.X, coin.Y, coin.X + g->Width(), coin.Y + g->Height()), ecran)) continue;
+      if (g->Cadre() == TCadreGrille::Zoom) f.SurGrilleZoom = true;
+      if (g->Cadre() == TCadreGrille::PlanningHebdomadaire) f.SurPlanningHebdomadaire = true;
+    }
+  fond = CouleurFantomeFicheCours(f);
+  forme = clWhite;
 }
 
 void TFicheCours::Remplir() {

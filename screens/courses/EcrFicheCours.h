@@ -15,6 +15,7 @@
 
 #include "data/courses/FicheCours.h"
 #include "platform/WinTypes.h"
+#include "ui/controls/ModeleListe.h"
 #include "ui/skin/SkinForm.h"
 
 class TLabel;
@@ -66,6 +67,25 @@ class TFicheCours : public TQSSkinFormRubrique {
   std::array<Integer, 7> Lignes() const { return lignes_; }
   Integer HauteurEntete() const { return H_; }
 
+  // A row's name or indicator cell edited (lists 1 to 7): the resource
+  // pick list of its heading, when the rights, the working mode and the
+  // course's weeks allow it.
+  void EditerLigne(TOWKCustomList* liste, Integer row);
+  // A row removed by the Delete key or dragged out of its list: a drag
+  // ending on the card or on a timetable grid leaves it (the grid's display
+  // takes the drop); otherwise the resource leaves the card's courses.
+  void SupprimerLigne(TObject* sender);
+  // Every removal is accepted; the subject's row or a resource hidden by
+  // the list reduction is marked as not showable until the next selection.
+  bool RequeteSuppression(TObject* sender, TListCoord cellule);
+  bool LigneNonAffichable() const { return nonAffichable_; }
+  // The inner list of a heading's rows (RF_Matiere to RF_Salles).
+  TOWKCustomList* ListeDeRubrique(Byte rubrique) const;
+  // The ghost of a dragged row: the entry's name; its colour by where the
+  // pointer is.
+  std::string TexteFantome(TObject* sender, Integer row) const;
+  void CouleursFantome(TObject* sender, TColor& fond, TColor& forme) const;
+
  protected:
   void Resize() override;
   void CreateParams(TCreateParams& params) override;
@@ -84,6 +104,8 @@ class TFicheCours : public TQSSkinFormRubrique {
   Integer H_ = 60, largeur_ = 0, hauteurMinimale_ = 0, largeurNom_ = 106;
   bool agrandie_ = false, blocDeplace_ = false, legende_ = false;
   Integer valeurPlace_ = 0, indicateursMax_ = 0;
+  bool nonAffichable_ = false;
+  Integer listeSupprimee_ = 0, ligneSupprimee_ = 0;
 };
 
 // The card, made on first use (nullptr before).

@@ -297,3 +297,38 @@ std::string CleIndicationRessource(Cardinal c, Byte genre) {
   if (c & 2u) return dto ? "EcrFicheCoursHintOccupationRessourceDiplomeTDOption" : "EcrFicheCoursHintOccupationRessource";
   return "";
 }
+
+// --- editing and removing rows ---------------------------------------------------------------
+
+bool EditionLigneFicheCoursPermise(const TEditionLigneFicheCours& e) {
+  if (e.Liste < 1 || e.Liste > 7) return false;
+  if (!e.AffichageCours && !(e.PlanningHebdomadaire && e.EditionDemandee)) return false;
+  if (!e.DroitModifierCours && (!e.Salle || (e.CoursProtege && !e.DroitSallesCoursProteges))) return false;
+  if (e.Liste == 1 && e.Consultation) return false;
+  return e.SemainesModifiables;
+}
+
+TSuppressionLigneFicheCours SuppressionLigneFicheCours(Integer liste, Integer ligne, bool consultation,
+                                                       bool droitModifierCours, bool salle, bool coursProtege,
+                                                       bool droitSallesCoursProteges) {
+  using S = TSuppressionLigneFicheCours;
+  if (consultation || liste < 2 || liste > 7) return S::Ignorer;
+  if (!droitModifierCours && (!salle || (coursProtege && !droitSallesCoursProteges))) return S::Refuser;
+  // The heading's own row holds no resource.
+  return ligne >= 1 ? S::Retirer : S::Ignorer;
+}
+
+Integer PositionLigneFicheCours(Integer liste, Integer ligne, const Integer (&rubriques)[7]) {
+  Integer p = ligne + 1;
+  for (Integer i = 0; i + 1 < liste && i < 7; ++i) p += rubriques[i];
+  return p;
+}
+
+TColor CouleurFantomeFicheCours(const TFantomeFicheCours& f) {
+  constexpr TColor Bleu = TColor(0x800000), Vert = TColor(0x8000), Rouge = TColor(255);
+  if (f.SurListe) return Bleu;
+  if (f.GrilleZoomAffichee) return f.SurGrilleZoom ? Vert : (f.Consultation ? Bleu : Rouge);
+  if (f.PlanningHebdomadaireAffiche) return f.SurPlanningHebdomadaire ? Vert : (f.Consultation ? Bleu : Rouge);
+  return Rouge;
+}
+

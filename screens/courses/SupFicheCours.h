@@ -129,3 +129,41 @@ std::vector<TIndicateurFicheCours> IndicateursRessource(const TLigneIndicateurs&
 // The hint of a resource row's indicator column while a block is dragged
 // to a place of value zero (empty: none).
 std::string CleIndicationRessource(Cardinal causes, Byte genreRessource);
+
+// --- editing and removing rows ---------------------------------------------------------------
+
+// What the edit of a row (its name or indicator cell) depends on.
+struct TEditionLigneFicheCours {
+  Integer Liste = 1;                  // 1 the subject, 2 to 7 the resource kinds, 8 the hidden list
+  bool AffichageCours = false;        // the course list, zoomed grid, courses of a resource, services or planning shown
+  bool PlanningHebdomadaire = false;  // only the weekly planning shows courses
+  bool EditionDemandee = false;       // the list's own edit start (the weekly planning's case)
+  bool DroitModifierCours = false;
+  bool Salle = false;
+  bool CoursProtege = false;          // protected against the user
+  bool DroitSallesCoursProteges = false;
+  bool Consultation = false;
+  bool SemainesModifiables = false;   // the card's course weeks meet the treatment's modifiable weeks
+};
+bool EditionLigneFicheCoursPermise(const TEditionLigneFicheCours& e);
+
+// A row removed (the Delete key, or a drag ending away from the card and
+// from every grid): ignored, refused with the rights message, or taken away
+// from the card's courses.
+enum class TSuppressionLigneFicheCours { Ignorer, Refuser, Retirer };
+TSuppressionLigneFicheCours SuppressionLigneFicheCours(Integer liste, Integer ligne, bool consultation,
+                                                       bool droitModifierCours, bool salle, bool coursProtege,
+                                                       bool droitSallesCoursProteges);
+// The card-wide position of row `ligne` (0 the heading's own) of list
+// `liste` (1 to 7) for the per-heading row counts (their own row included).
+Integer PositionLigneFicheCours(Integer liste, Integer ligne, const Integer (&rubriques)[7]);
+
+// The colour of the ghost that follows a row dragged out of a list.
+struct TFantomeFicheCours {
+  bool SurListe = false;                // over the list itself
+  bool GrilleZoomAffichee = false, SurGrilleZoom = false;
+  bool PlanningHebdomadaireAffiche = false, SurPlanningHebdomadaire = false;
+  bool Consultation = false;
+};
+TColor CouleurFantomeFicheCours(const TFantomeFicheCours& f);
+

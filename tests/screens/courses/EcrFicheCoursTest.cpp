@@ -25,6 +25,7 @@
 #include "screens/courses/SupFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/controls/VclListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -163,6 +164,117 @@ TEST_F(FenetreFicheCours, UneRubriqueEditeeSAfficheAussitot) {
   EXPECT_EQ(f->Lignes()[RF_Professeurs], 2);
   ServicesEdite.RafraichirEcran();
   EXPECT_EQ(f->Lignes()[RF_Professeurs], 3);
+}
+
+// A teacher's row edited from the card gives the pick list's teacher to the
+// course; the Delete key on it takes it off once confirmed; both need a
+// display of courses, the working mode and the right to change courses.
+TEST_F(FenetreFicheCours, RowsEditedAndRemovedFromTheCard) {
+  const Cardinal c = Cours(Semaines(1, 10));
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  ASSERT_TRUE(AjouterRessourceAuCours(c, dupont, Semaines(1, 10)));
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+  ASSERT_TRUE(ModifierCoursCourant());
+  const Cardinal martin = Ressource(GenreProfesseur, "MARTIN");
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  ASSERT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 10)));
+  {
+    TEnsembleNumeros selection;
+    TableIndInsererTrie(c, selection);
+    SelectionnerCours(selection, true);
+  }
+  std::vector<std::string> questions, informations;
+  hooks_.Replace(ServicesEdite.ChoisirRessources, [martin](Byte) { return std::vector<Cardinal>{martin}; });
+  hooks_.Replace(ServicesEdite.Question, [&questions](const std::string& q) {
+    questions.push_back(q);
+    return true;
+  });
+  hooks_.Replace(ServicesEdite.Information,
+                 [&informations](const std::string& t, const std::string&) { informations.push_back(t); });
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  TOWKCustomList* profs = f->ListeDeRubrique(RF_Professeurs);
+  const Integer ligne = profs->FixedRows();  // the first teacher
+  // No display of courses: the edit does nothing.
+  TypeListeCourante = 0;
+  f->EditerLigne(profs, ligne);
+  EXPECT_TRUE(RessourceLieeAuCours(dupont, c, Semaines(1, 10), false));
+  // The course list shown: DUPONT's row replaced by MARTIN.
+  TypeListeCourante = TypeListeCours;
+  f->EditerLigne(profs, ligne);
+  EXPECT_TRUE(RessourceLieeAuCours(martin, c, Semaines(1, 10), false));
+  EXPECT_FALSE(RessourceLieeAuCours(dupont, c, Semaines(1, 10), false));
+
+  // The Delete key on MARTIN's row takes him off the course.
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  ASSERT_EQ(f->Lignes()[RF_Professeurs], 1);
+  ASSERT_EQ(f->ListeDeRubrique(RF_Professeurs), profs);
+  // As the list asks when the key is pressed on the row.
+  profs->SuppressionAuClavier = true;
+  EXPECT_TRUE(f->RequeteSuppression(profs, {0, ligne}));
+  EXPECT_FALSE(f->LigneNonAffichable());
+  f->SupprimerLigne(profs);
+  profs->SuppressionAuClavier = false;
+  EXPECT_EQ(questions.size(), 2u);
+  EXPECT_FALSE(RessourceLieeAuCours(martin, c, Semaines(1, 10), false));
+  EXPECT_TRUE(RessourceLieeAuCours(classe, c, Semaines(1, 10), false));
+  EXPECT_TRUE(informations.empty());
+  TypeListeCourante = 0;
+}
+
+TEST(FicheCoursLignes, EditingRemovingAndGhostRules) {
+  // Editing: a display of courses (or the weekly planning's own start),
+  // the right (a room also without it on an unprotected course), the
+  // subject not in consultation, modifiable weeks.
+  TEditionLigneFicheCours e;
+  e.Liste = 2;
+  e.AffichageCours = e.DroitModifierCours = e.SemainesModifiables = true;
+  EXPECT_TRUE(EditionLigneFicheCoursPermise(e));
+  auto avec = [e](auto change) {
+    TEditionLigneFicheCours x = e;
+    change(x);
+    return EditionLigneFicheCoursPermise(x);
+  };
+  EXPECT_FALSE(avec([](auto& x) { x.AffichageCours = false; }));
+  EXPECT_TRUE(avec([](auto& x) { x.AffichageCours = false, x.PlanningHebdomadaire = x.EditionDemandee = true; }));
+  EXPECT_FALSE(avec([](auto& x) { x.DroitModifierCours = false; }));
+  EXPECT_TRUE(avec([](auto& x) { x.DroitModifierCours = false, x.Salle = true; }));
+  EXPECT_FALSE(avec([](auto& x) { x.DroitModifierCours = false, x.Salle = x.CoursProtege = true; }));
+  EXPECT_TRUE(avec([](auto& x) { x.DroitModifierCours = false, x.Salle = x.CoursProtege = x.DroitSallesCoursProteges = true; }));
+  EXPECT_FALSE(avec([](auto& x) { x.Liste = 1, x.Consultation = true; }));
+  EXPECT_TRUE(avec([](auto& x) { x.Consultation = true; }));
+  EXPECT_FALSE(avec([](auto& x) { x.SemainesModifiables = false; }));
+  EXPECT_FALSE(avec([](auto& x) { x.Liste = 8; }));
+
+  // Removing: lists 2 to 7, not in consultation, not the heading's own row.
+  using S = TSuppressionLigneFicheCours;
+  EXPECT_EQ(SuppressionLigneFicheCours(2, 1, false, true, false, false, false), S::Retirer);
+  EXPECT_EQ(SuppressionLigneFicheCours(1, 1, false, true, false, false, false), S::Ignorer);
+  EXPECT_EQ(SuppressionLigneFicheCours(2, 1, true, true, false, false, false), S::Ignorer);
+  EXPECT_EQ(SuppressionLigneFicheCours(2, 0, false, true, false, false, false), S::Ignorer);
+  EXPECT_EQ(SuppressionLigneFicheCours(2, 1, false, false, false, false, false), S::Refuser);
+  EXPECT_EQ(SuppressionLigneFicheCours(7, 1, false, false, true, false, false), S::Retirer);
+  EXPECT_EQ(SuppressionLigneFicheCours(7, 1, false, false, true, true, false), S::Refuser);
+  const Integer rubriques[7] = {2, 3, 1, 2, 1, 1, 2};
+  EXPECT_EQ(PositionLigneFicheCours(1, 1, rubriques), 2);
+  EXPECT_EQ(PositionLigneFicheCours(3, 0, rubriques), 6);
+  EXPECT_EQ(PositionLigneFicheCours(7, 1, rubriques), 12);
+
+  // The ghost: navy over the list, green over the grid that takes the
+  // drop, elsewhere red (navy in consultation).
+  const struct {
+    TFantomeFicheCours f;
+    TColor couleur;
+  } cas[] = {{{true, true, false, false, false, false}, TColor(0x800000)},
+             {{false, true, true, false, false, false}, TColor(0x8000)},
+             {{false, true, false, true, true, false}, TColor(255)},
+             {{false, true, false, false, false, true}, TColor(0x800000)},
+             {{false, false, false, true, true, false}, TColor(0x8000)},
+             {{false, false, false, true, false, true}, TColor(0x800000)},
+             {{false, false, false, false, false, true}, TColor(255)}};
+  for (const auto& k : cas) EXPECT_EQ(CouleurFantomeFicheCours(k.f), k.couleur);
 }
 
 TEST_F(FenetreFicheCours, SEcarteDUnBlocEtSePhotographie) {
