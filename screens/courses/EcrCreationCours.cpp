@@ -21,6 +21,7 @@
 #include "display/Composition.h"
 #include "display/lists/TypesCours.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
@@ -269,7 +270,11 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   RBUtilisateurGroupe->SetChecked(true);
   CheckBoxProtection->OnClick = [this](TObject*) { ProtectionClick(); };
   RBUtilisateurGroupe->OnClick = [this](TObject*) { ProtectionClick(); };
-  RBPersonnalise->OnClick = [this](TObject*) { ProtectionClick(); };
+  RBPersonnalise->OnClick = [this](TObject*) {
+    ProtectionClick();
+    BtnAccesLimiteClick();
+  };
+  BtnAccesLimite->OnClick = [this](TObject*) { BtnAccesLimiteClick(); };
   ProtectionClick();
 
   // The memo.
@@ -342,6 +347,22 @@ void TFicheCreation::ProtectionClick() {
   RBUtilisateurGroupe->SetEnabled(protege);
   RBPersonnalise->SetEnabled(protege);
   BtnAccesLimite->SetEnabled(protege && RBPersonnalise->Checked());
+}
+
+void TFicheCreation::BtnAccesLimiteClick() {
+  if (CheckBoxProtection->Checked()) ModifierDroitsCreationCoursHook(droits_);
+}
+
+const TDroitsCreationCours* TFicheCreation::DroitsChoisis() {
+  if (!CheckBoxProtection->Checked()) return nullptr;
+  if (RBUtilisateurGroupe->Checked() || droits_.DroitsCreationCours.empty()) {
+    // The creating user's profile and its users.
+    droits_.ProprietaireCreationCours = CodeUtilisateurConnecte;
+    droits_.DroitsCreationCours = LignesDroitsAcces();
+    CocherToutLesUtilisateursDuGroupe(droits_.DroitsCreationCours, CodeUtilisateurConnecte, ChangementAucun,
+                                      ResumeTousProteges, true);
+  }
+  return &droits_;
 }
 
 void TFicheCreation::InitialiserChoix() {
@@ -490,6 +511,7 @@ void TFicheCreation::BtnCreerClick() {
   choix.Site = SiteChoisi();
   choix.Memo = MemoTexte->Text();
   choix.Effectif = effectif_;
+  choix.Droits = DroitsChoisis();
   crees_ = CreerCoursDeFicheCreation(choix);
   SetModalResult(mrOk);
 }
@@ -546,6 +568,7 @@ std::vector<Cardinal> CreerCoursDeFicheCreation(const TChoixCreation& choix) {
     if (choix.Ponderation != 0 && LireCours(cours)) ModifierPonderationCours(choix.Ponderation, annee);
     if (choix.Site != 0 && LireCours(cours)) ModifierSiteCours(choix.Site, ouvertes);
     if (!texte.empty() && LireCours(cours)) ModifierMemoCours(texte, annee);
+    if (choix.Droits && k->CoursProteges) AppliquerDroitsCreationCours(cours, *choix.Droits, CodeUtilisateurConnecte);
     crees.push_back(cours);
     if (CopieCours(cours).DansPeriode) TableIndAjouterTrie(selection, cours);
   }

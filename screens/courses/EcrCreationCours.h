@@ -17,6 +17,7 @@
 #include "platform/Types.h"
 #include "screens/courses/SupCreationCours.h"
 #include "ui/skin/FormArrondie.h"
+#include "viewmodel/DroitsAcces.h"
 
 class TButton;
 class TComboBox;
@@ -79,6 +80,12 @@ class TFicheCreation : public TQSSkinFormArrondie {
   void AfficherEffectifCalcule();
   // The site controls enabled only while sites are in use.
   void ActiverSite();
+  // The access rights the protected copies take: the connected user's
+  // profile and its users ("user or group"), or the rows chosen in the
+  // access-rights dialog ("personalised", BtnAccesLimite); nullptr when the
+  // copies are not protected.
+  const TDroitsCreationCours* DroitsChoisis();
+  void BtnAccesLimiteClick();
 
   // The selected entry (the resource row shows its weeks; nullptr: none)
   // and the week rows rebuilt for it.
@@ -123,6 +130,7 @@ class TFicheCreation : public TQSSkinFormArrondie {
   std::vector<Cardinal> crees_;
   std::vector<Cardinal> typologies_, ponderations_, sites_;
   Integer effectif_ = 0;
+  TDroitsCreationCours droits_;
 };
 
 // The creation card made ready for the modifiable weeks (course and
@@ -139,14 +147,18 @@ struct TChoixCreation {
   Cardinal Typologie = 0, Ponderation = 0, Site = 0;
   std::string Memo;
   Integer Effectif = 0;
+  // The access rights of protected copies (nullptr: the card's protected
+  // flag alone, the creating user the owner).
+  const TDroitsCreationCours* Droits = nullptr;
 };
 // Saves the creation card as `exemplaires` courses (1 to 10), refused in
 // consultation mode and without the right to create courses; the courses
 // made become the selection and the base is marked modified. The courses
 // created (a copy the data layer refuses is skipped). Each copy takes the
 // typology and weighting, the site over the weeks outside the base's locked
-// weeks, and the memo, trimmed and cut to 255 characters, over the whole
-// year.
+// weeks, the memo, trimmed and cut to 255 characters, over the whole year,
+// and, protected, the access rights chosen. A course outside the user's
+// working weeks widens them first.
 std::vector<Cardinal> CreerCoursDeFicheCreation(const TChoixCreation& choix);
 std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree, Cardinal site = 0,
                                                 const std::string& memo = {});

@@ -22,6 +22,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
@@ -38,6 +39,7 @@
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/DroitsAcces.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupSelection.h"
 
@@ -465,6 +467,52 @@ TEST_F(CreationCours, CreatingOutsideTheWorkingWeeksWidensThem) {
   ASSERT_EQ(CreerCoursDeFicheCreation(1, 2).size(), 1u);
   EXPECT_TRUE(messages_.empty());
   ChangerPeriodeTravail(avant);
+}
+
+// Protected copies: the personalised rights come from the access-rights
+// dialog in course-creation mode, asked when "personalised" is chosen; each
+// copy is protected, owned by the creating user and given those entries.
+TEST_F(CreationCours, ProtectedCopiesTakeTheAccessRightsChosen) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  prof_ = Ressource(GenreProfesseur, "DUPONT");
+  RemplirFiche();
+  Integer demandes = 0;
+  hooks_.Replace(ModifierDroitsCreationCoursHook, [&demandes](TDroitsCreationCours& droits) {
+    ++demandes;
+    TLigneDroitAcces profil, utilisateur;
+    profil.Nom = "Profs";
+    profil.Profil = 1;
+    profil.Choix = ChoixAucun;
+    utilisateur.EstUtilisateur = true;
+    utilisateur.Nom = "DUR";
+    utilisateur.Profil = 1;
+    utilisateur.Choix = ChoixTous;
+    droits.DroitsCreationCours = {profil, utilisateur};
+    return true;
+  });
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  EXPECT_FALSE(f->RBPersonnalise->Enabled());
+  EXPECT_EQ(f->DroitsChoisis(), nullptr);
+  f->CheckBoxProtection->SetChecked(true);
+  EXPECT_EQ(DonneesFicheCoursCreation()->CoursProteges, 1);
+  EXPECT_TRUE(f->RBPersonnalise->Enabled());
+  EXPECT_FALSE(f->BtnAccesLimite->Enabled());
+  f->RBPersonnalise->SetChecked(true);
+  EXPECT_EQ(demandes, 1);
+  EXPECT_TRUE(f->BtnAccesLimite->Enabled());
+  f->VerifierCreationPossible();
+  f->ComboBoxExemplaire->SetItemIndex(1);
+  f->BtnCreerClick();
+  const std::vector<Cardinal> crees = f->CoursCrees();
+  f->Free();
+  ASSERT_EQ(crees.size(), 2u);
+  for (Cardinal cours : crees) {
+    TItemProtege item;
+    ASSERT_TRUE(LireItemCours(cours, item));
+    EXPECT_TRUE(item.Protege);
+    EXPECT_EQ(item.Proprietaire, CodeUtilisateurConnecte);
+    EXPECT_EQ(item.Entrees, (std::vector<std::pair<Byte, std::string>>{{EntreeUtilisateur, "DUR"}}));
+  }
 }
 
 }  // namespace ecrcreationcourstest
