@@ -14,11 +14,15 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SupProtections.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
+#include "display/lists/DonneesGrilleDisponibilites.h"
 #include "display/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -40,6 +44,7 @@
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesParametres.h"
 #include "viewmodel/Ponderations.h"
 #include "viewmodel/SupSelection.h"
@@ -589,6 +594,55 @@ std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer dur
   return CreerCoursDeFicheCreation(choix);
 }
 
+EntreeFicheCours* PreRemplirFicheCreation(Byte typeListe, const std::vector<Cardinal>& selection) {
+  DonneesFicheCours* k = DonneesFicheCoursCreation();
+  if (!k || selection.empty()) return nullptr;
+  const TypeDomaineHebdomadaire semaines = k->SemainesCours;
+  auto ajouter = [&](Cardinal ressource, Byte rubrique) {
+    return AjouterRessourceFicheCours(ressource, 0, 0, *k, false, false, semaines, semaines, rubrique);
+  };
+  EntreeFicheCours* choisie = nullptr;
+  switch (typeListe) {
+    case TypeListeMatieres:
+      if (selection.size() == 1) choisie = ajouter(selection.front(), RF_Matiere);
+      break;
+    case TypeListeProfesseurs:
+    case TypeListeClasses:
+    case TypeListeSalles:
+      for (Cardinal r : selection) {
+        if (RessourceInaccessibleNumero(r)) continue;
+        EntreeFicheCours* e = ajouter(r, OrdreGenreFicheCours(GenreDeRessource(r)));
+        if (!choisie) choisie = e;
+      }
+      break;
+    case TypeListeGroupes:
+      if (selection.size() != 1) break;
+      if (NombreMembresDuGroupe(selection.front()) > 0)
+        choisie = ajouter(selection.front(), RF_Groupes);
+      else
+        AfficherMessageHook(8, TraduireCle("EcrCreatCreationImpossible"), TraduireCle("EcrCreatTitreFenetre"), MB_Ok);
+      break;
+    default: break;
+  }
+  RecompterRubriquesFicheCours(*k);
+  return choisie;
+}
+
+namespace {
+
+// The selected elements of the list shown in the main window: the subjects'
+// records, or the resources of the resource lists.
+std::vector<Cardinal> SelectionListeCourante() {
+  if (TypeListeCourante == TypeListeMatieres) {
+    TypeInfosListe& info = InfosListes[TypeListeMatieres];
+    if (info.Liste) info.Liste->LireSelection(info.Selection);
+    return std::vector<Cardinal>(info.Selection.Elements, info.Selection.Elements + info.Selection.NombreElements);
+  }
+  return RessourcesSelectionneesListe();
+}
+
+}  // namespace
+
 void OuvrirCreationCours() {
   if (SaisieEnPlaceEnCours()) {
     InterrompreSaisieEnPlace(false);
@@ -599,7 +653,11 @@ void OuvrirCreationCours() {
   if (PreparerFicheCreation()) {
     const Integer usage = UsageListesFiche();
     UsageListesFiche() = MEC_Creation;
+    EntreeFicheCours* choisie = PreRemplirFicheCreation(TypeListeCourante, SelectionListeCourante());
     TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+    if (choisie) f->SelectionnerEntree(choisie);
+    f->AfficherEffectifCalcule();
+    f->VerifierCreationPossible();
     Ouverte = f;
     f->ShowModal();
     Ouverte = nullptr;

@@ -162,6 +162,14 @@ struct TChoixCreation {
 std::vector<Cardinal> CreerCoursDeFicheCreation(const TChoixCreation& choix);
 std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer duree, Cardinal site = 0,
                                                 const std::string& memo = {});
+// The creation card pre-filled from the list shown in the main window
+// (`typeListe`) and its selected elements (subjects, or resources by record
+// number): one subject becomes the subject entry; the teachers, classes
+// and parts or rooms the user may reach are added; one group is added when
+// it has members (else the information "EcrCreatCreationImpossible"). The
+// entry to select first (nullptr: none).
+EntreeFicheCours* PreRemplirFicheCreation(Byte typeListe, const std::vector<Cardinal>& selection);
+
 // The dialog while it is open (nullptr otherwise).
 TFicheCreation* FicheCreationOuverte();
 // The menu command: an in-place entry that refuses to end stops it; the

@@ -515,4 +515,46 @@ TEST_F(CreationCours, ProtectedCopiesTakeTheAccessRightsChosen) {
   }
 }
 
+// The card pre-filled from the main window's list: one subject; the
+// teachers, classes or rooms selected, the first the entry shown; one group
+// only when it has members.
+TEST_F(CreationCours, TheCardIsPreFilledFromTheListShown) {
+  const Cardinal a = Ressource(GenreProfesseur, "DUPONT"), b = Ressource(GenreProfesseur, "MARTIN");
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  const Cardinal groupe = Ressource(GenreGroupe, "G1"), vide = Ressource(GenreGroupe, "G2");
+  ASSERT_TRUE(CreerRelation(groupe, classe));
+  struct Cas {
+    Byte Type;
+    std::vector<Cardinal> Selection;
+    Byte Rubrique;
+    Integer Entrees;
+    Cardinal Choisie;
+    bool Message;
+  };
+  const Cas cas[] = {
+      {TypeListeMatieres, {1}, RF_Matiere, 1, 1, false},
+      {TypeListeMatieres, {1, 2}, RF_Matiere, 0, 0, false},
+      {TypeListeProfesseurs, {a, b}, RF_Professeurs, 2, a, false},
+      {TypeListeClasses, {classe}, RF_Classes, 1, classe, false},
+      {TypeListeGroupes, {groupe}, RF_Groupes, 1, groupe, false},
+      {TypeListeGroupes, {vide}, RF_Groupes, 0, 0, true},
+      {TypeListeCours, {a}, RF_Professeurs, 0, 0, false},
+  };
+  for (const Cas& c : cas) {
+    messages_.clear();
+    ASSERT_TRUE(PreparerFicheCreation());
+    DonneesFicheCours& k = *DonneesFicheCoursCreation();
+    EntreeFicheCours* e = PreRemplirFicheCreation(c.Type, c.Selection);
+    Integer entrees = 0;
+    for (const auto& x : k.Entrees)
+      if (x->Rubrique == c.Rubrique && x->Ressource != 0) ++entrees;
+    EXPECT_EQ(entrees, c.Entrees) << int(c.Type);
+    EXPECT_EQ(e ? e->Ressource : 0u, c.Choisie) << int(c.Type);
+    if (e) {
+      EXPECT_EQ(e->Semaines, k.SemainesCours) << int(c.Type);
+    }
+    EXPECT_EQ(messages_.size(), c.Message ? 1u : 0u) << int(c.Type);
+  }
+}
+
 }  // namespace ecrcreationcourstest
