@@ -19,6 +19,7 @@
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/GrilleZoom.h"
+#include "placement/SupCalcu.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
@@ -203,6 +204,35 @@ TEST_F(PlacementGrilleTest, ClickDragDoubleClickPlacesTheCourseThenEscapeClears)
   EXPECT_FALSE(grille->BlocMeilleurePlace()->FormeVisible());
   EXPECT_TRUE(CoursDeFiche().empty());
   EXPECT_FALSE(BlocDeplacementGrilleModifie());
+}
+
+// The place-and-arrange command searches a place for the course where its
+// move block was dragged: the search is announced to the engine's progress
+// window, its first level too, and then its end (the window itself belongs
+// to the course screens and is tested through the program).
+TEST_F(PlacementGrilleTest, PlaceAndArrangeAnnouncesItsSearchToTheProgressWindow) {
+  SelectionnerDeuxFois(cours);
+  TBlocShapeDeplacement* forme = FormeDeplacement();
+  ASSERT_NE(forme, nullptr);
+  QWidget* w = WidgetDe(forme);
+  ASSERT_NE(w, nullptr);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, 4));
+  const Integer decalage = grille->BlocDeplacement()->Decalage;
+  QTest::mouseMove(w, PointDe(forme, grille->RectangleCellule({0, 14 + decalage})));
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, PointDe(forme, grille->RectangleCellule({0, 14 + decalage})));
+  ASSERT_EQ(grille->BlocDeplacement()->Place(), 14u);
+  // 1: the search starts, 0: it ends, -n: level n starts.
+  std::vector<Integer> recherche;
+  hooks_.Replace(ServicesCalcul.RecherchePlacerEtAmenager, [&](bool enCours) { recherche.push_back(enCours ? 1 : 0); });
+  hooks_.Replace(ServicesCalcul.NiveauRecherche, [&](Integer niveau) { recherche.push_back(-niveau); });
+  confirmations.clear();
+  PlacerEtAmenager();
+  ASSERT_EQ(confirmations.size(), 1u);
+  ASSERT_GE(recherche.size(), 3u);
+  EXPECT_EQ(recherche.front(), 1);
+  EXPECT_EQ(recherche[1], -1);
+  EXPECT_EQ(recherche.back(), 0);
+  EXPECT_EQ(PlaceCours(cours).Place, 14u);
 }
 
 TEST_F(PlacementGrilleTest, ADeclinedConfirmationChangesNothing) {
