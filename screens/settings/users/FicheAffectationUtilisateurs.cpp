@@ -9,6 +9,10 @@
 #include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "ui/skin/dialogs/FichesSimples.h"
+#include "platform/qt/Canvas.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -69,20 +73,6 @@ TListBox* Liste(TWinControl* parent, Integer x, Integer y, Integer l, Integer h)
   b->SetParent(parent);
   b->SetBounds(x, y, l, h);
   return b;
-}
-
-// A users row: code, name, the password mask, then the two flags.
-std::string TexteLigneUtilisateur(const TListeUtilisateursAdmin& liste, int i) {
-  auto cellule = [&](TColonneUtilisateurs c, std::size_t largeur) {
-    std::string t = liste.Texte(i, c);
-    if (t.size() < largeur) t.append(largeur - t.size(), ' ');
-    return t;
-  };
-  std::string t = cellule(TColonneUtilisateurs::Code, 6) + cellule(TColonneUtilisateurs::Nom, 34) +
-                  cellule(TColonneUtilisateurs::MotDePasse, 10);
-  t += liste.Coche(i, TColonneUtilisateurs::Administrateur) ? "[A] " : "    ";
-  t += liste.Coche(i, TColonneUtilisateurs::Verrou) ? "[V]" : "";
-  return t;
 }
 
 // The caption key of a category of rights (identities 0 to 6) and of each
@@ -163,29 +153,7 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   OngletAffectations = page();
   const Integer hauteurPage = HauteurPage;
 
-  ListeUtilisateurs = Liste(OngletListe, 8, 8, 560, hauteurPage - 48);
-  auto libelle = [this, hauteurPage](Integer x, Integer l) {
-    auto* t = new TLabel(OngletListe);
-    t->SetParent(OngletListe);
-    t->SetTransparent(true);
-    t->SetBounds(x, hauteurPage - 50, l, 15);
-    return t;
-  };
-  auto saisie = [this, hauteurPage](Integer x, Integer l, Integer longueur) {
-    auto* e = new TQSbsSkinEdit(OngletListe);
-    e->SetParent(OngletListe);
-    e->SetBounds(x, hauteurPage - 32, l, 20);
-    e->SetMaxLength(longueur);
-    return e;
-  };
-  LibelleCode = libelle(8, 80);
-  SaisieCode = saisie(8, 80, LongueurMaxCodeUtilisateur);
-  SaisieCode->SetCharCase(ecUpperCase);
-  LibelleNom = libelle(100, 220);
-  SaisieNom = saisie(100, 220, LongueurMaxNomUtilisateur);
-  LibelleMotDePasse = libelle(332, 140);
-  SaisieMotDePasse = saisie(332, 140, LongueurMaxMotDePasse);
-  SaisieMotDePasse->SetPasswordChar('*');
+  CreerListeUtilisateurs(hauteurPage - 16);
   auto bouton = [this](Integer y) {
     auto* b = new TQSbsSkinButton(OngletListe);
     b->SetGroupeAlignementIndex(-1);
@@ -195,8 +163,6 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   };
   BtnRecupererPRS50 = bouton(8);
   BtnRecupererPRS40 = bouton(42);
-  BtnAdministrateur = bouton(110);
-  BtnVerrou = bouton(144);
 
   ListeProfils = Liste(OngletProfils, 8, 8, 300, hauteurPage - 56);
   SaisieProfil = new TQSbsSkinEdit(OngletProfils);
@@ -222,19 +188,12 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   ListeProfilsUtilEtUtil = Liste(OngletAffectations, 8, 8, 300, hauteurPage - 16);
 
 
-  SaisieCode->OnKeyPress = [this](TObject* s, char& k) { SaisieCodeKeyPress(s, k); };
-  ListeUtilisateurs->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ListeUtilisateursKeyDown(s, k, sh); };
-  ListeUtilisateurs->OnClick = [this](TObject* s) { ListeUtilisateursClick(s); };
   ListeProfils->OnClick = [this](TObject* s) { ListeProfilsClick(s); };
   ListeProfils->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ListeProfilsKeyDown(s, k, sh); };
   SaisieProfil->OnKeyPress = [this](TObject* s, char& k) { SaisieProfilKeyPress(s, k); };
   BtnNouveauProfil->OnClick = [this](TObject* s) { BtnNouveauProfilClick(s); };
   BtnGenreProfil->OnClick = [this](TObject* s) { BtnGenreProfilClick(s); };
   ListeCategorie->OnClick = [this](TObject* s) { ListeCategorieClick(s); };
-  SaisieNom->OnKeyPress = [this](TObject* s, char& k) { SaisieNomKeyPress(s, k); };
-  SaisieMotDePasse->OnKeyPress = [this](TObject* s, char& k) { SaisieMotDePasseKeyPress(s, k); };
-  BtnAdministrateur->OnClick = [this](TObject* s) { BtnAdministrateurClick(s); };
-  BtnVerrou->OnClick = [this](TObject* s) { BtnVerrouClick(s); };
   BtnRecupererPRS50->OnClick = [this](TObject*) { BtnRecupererClick(false); };
   BtnRecupererPRS40->OnClick = [this](TObject*) { BtnRecupererClick(true); };
   ListeProfilsUtilEtUtil->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
@@ -251,20 +210,11 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
 
 void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
   SetCaption(TraduireCle("SupConstGestion_des_utilisateurs3"));
-  OngletListe->SetCaption(TraduireCle("EslPrincipalAfficherListeUtilisateurs"));
-  OngletProfils->SetCaption(TraduireCle("SupConstProfils_dutilisation2"));
-  OngletAffectations->SetCaption(
-      TraduireCle("AdministrationUtilisateursEcrAdminUtilisateursAffectationUtilisateursProfils"));
   BtnRecupererPRS50->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS50"));
   BtnRecupererPRS40->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS40"));
   BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
-  LibelleCode->SetCaption(TraduireCle("EcrListeUtilisateursCode"));
   BtnNouveauProfil->SetCaption(TraduireCle("SupConstNouveau1"));
   BtnGenreProfil->SetCaption(TraduireCle("SupConstType1"));
-  LibelleNom->SetCaption(TraduireCle("ListeUtilisateursSupConstNom"));
-  LibelleMotDePasse->SetCaption(TraduireCle("EcrListeUtilisateursMotDePasse"));
-  BtnAdministrateur->SetCaption(TraduireCle("ListeUtilisateursSupConstAdministrateurs"));
-  BtnVerrou->SetCaption(TraduireCle("EcrListeUtilisateursHintVerrouillageMotDePasse"));
   // The import is the supervisor's alone (the data half refuses the others
   // too).
   BtnRecupererPRS50->SetEnabled(liste_.AdministrateurEstSuperviseur());
@@ -317,6 +267,8 @@ void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
 TFicheAffectationUtilisateurs::~TFicheAffectationUtilisateurs() {
   // The strip forgets the work group before it goes.
   ControleOnglets->AffecterOnglets(nullptr);
+  delete cocheVerte_;
+  delete verrouRouge_;
 }
 
 void TFicheAffectationUtilisateurs::PanelContainerPreResize() {
@@ -358,9 +310,8 @@ void TFicheAffectationUtilisateurs::ControleOngletsAffichageActivate(TObjetAffic
 
 void TFicheAffectationUtilisateurs::Actualiser() {
   liste_.Actualiser();
-  TStrings* u = ListeUtilisateurs->Items();
-  u->Clear();
-  for (int i = 0; i < liste_.NombreLignes(); ++i) u->Add(TexteLigneUtilisateur(liste_, i));
+  ListeUtilisateurs->ActualiserNombreLignes(liste_.NombreLignes(), 0, 0);
+  ListeUtilisateurs->Invalidate();
 
   TStrings* p = ListeProfils->Items();
   p->Clear();
@@ -379,24 +330,6 @@ void TFicheAffectationUtilisateurs::Actualiser() {
       a->Add("     " + l.Code + "     " + l.Nom);
     }
   }
-}
-
-void TFicheAffectationUtilisateurs::SaisieCodeKeyPress(TObject*, char& key) {
-  if (key != '\r') return;
-  key = 0;
-  if (liste_.SaisirCode(LigneCreation, SaisieCode->Text())) SaisieCode->SetText("");
-  Actualiser();
-}
-
-Cardinal TFicheAffectationUtilisateurs::UtilisateurSelectionne() const {
-  const Integer i = ListeUtilisateurs->ItemIndex();
-  return i >= 0 && i < liste_.NombreLignes() ? liste_.Lignes()[std::size_t(i)].Numero : 0;
-}
-
-void TFicheAffectationUtilisateurs::ReselectionnerUtilisateur(Cardinal numero) {
-  const int i = numero ? liste_.LigneDe(numero) : -1;
-  if (i >= 0) ListeUtilisateurs->SetItemIndex(i);
-  ListeUtilisateursClick(ListeUtilisateurs);
 }
 
 Cardinal TFicheAffectationUtilisateurs::ProfilSelectionne() const {
@@ -555,52 +488,178 @@ void TFicheAffectationUtilisateurs::ListeProfilsKeyDown(TObject*, Word& key, TSh
   ListeProfilsClick(ListeProfils);
 }
 
-void TFicheAffectationUtilisateurs::ListeUtilisateursClick(TObject*) {
-  const Integer i = ListeUtilisateurs->ItemIndex();
-  SaisieNom->SetText(i >= 0 && i < liste_.NombreLignes() ? liste_.Lignes()[std::size_t(i)].Nom : std::string());
-  SaisieMotDePasse->SetText("");
+void TFicheAffectationUtilisateurs::CreerListeUtilisateurs(Integer hauteur) {
+  ListeUtilisateurs = new TQSSkinListe(this);
+  ListeUtilisateurs->SetParent(OngletListe);
+  ListeUtilisateurs->SetDefaultRowHeight(19);
+  ListeUtilisateurs->Liste()->SupprimerColonnes();
+  ListeUtilisateurs->SetFixedCols(0);
+  ListeUtilisateurs->SetFixedRows(2);
+  ListeUtilisateurs->SetScrollBars(ssVertical);
+  ListeUtilisateurs->SetOWKOptions(TOWKOptions{AvecCreation, AvecSuppression, AvecModification});
+  ListeUtilisateurs->SetLibelleCreationCourt(TraduireCle("EcrListeUtilisateursCliquez"));
+  ListeUtilisateurs->SetLibelleCreationLong(TraduireCle("EcrListeUtilisateursCliquez"));
+  cocheVerte_ = ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE");
+  verrouRouge_ = ChargerImageRessource(TQSPngObject::StaticClass(), "VERROUROUGE");
+  struct TColonneDef {
+    const char* Nom;
+    Integer Largeur;
+    const char* Titre;
+  };
+  static const TColonneDef colonnes[] = {
+      {"00", 60, Q_CLE_TRADUCTION("EcrListeUtilisateursCode")},
+      {"01", 160, Q_CLE_TRADUCTION("ListeUtilisateursSupConstNom")},
+      {"02", 32, Q_CLE_TRADUCTION("ListeUtilisateursSupConstAdministrateurs")},
+      {"03", 160, Q_CLE_TRADUCTION("EcrListeUtilisateursMotDePasse")},
+      {"04", 20, Q_CLE_TRADUCTION("EcrListeUtilisateursV")},
+  };
+  Integer largeur = 0;
+  for (const TColonneDef& c : colonnes) {
+    const char* titre = c.Titre;
+    auto entete = [titre](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+      DessinerTexteCellule(l->Canvas(), rect, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(titre), 2);
+    };
+    auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+      DessinerCelluleUtilisateur(l, col, row, rect);
+    };
+    TEditionColonne edition = [this](TOWKCustomList*, Integer col, Integer row, bool& continuer,
+                                     TypeToucheDeValidation& touche) {
+      EditerCelluleUtilisateur(col, row, continuer, touche);
+    };
+    ListeUtilisateurs->AjouterColonne(c.Nom, c.Largeur, entete, nullptr, cellule, edition);
+    largeur += c.Largeur;
+  }
+  // Only the code is typed on the creation line.
+  ListeUtilisateurs->SetOrdreEditionColonne(ListeUtilisateurs->NumeroColonne("00"), 1);
+  ListeUtilisateurs->SetBounds(8, 8, largeur + 2 * EpaisseurCadreListe + EpaisseurAscenseurListe + 4, hauteur);
+  ListeUtilisateurs->SurContinuerEdition = [this](TObject*, TListCoord c, TypeToucheDeValidation, TListCoord& pas) {
+    ListeUtilisateursSurContinuerEdition(c, pas);
+  };
+  ListeUtilisateurs->SurSuppression = [this](TObject*) { ListeUtilisateursSurSuppression(); };
+  ListeUtilisateurs->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) -> std::string {
+    const Integer i = ListeUtilisateurs->Liste()->LigneDonnee(row) - 1;
+    if (i < 0 || i >= liste_.NombreLignes()) return "";
+    const std::string nom = liste_.Texte(int(i), TColonneUtilisateurs::Nom);
+    return nom.empty() ? liste_.Texte(int(i), TColonneUtilisateurs::Code) : nom;
+  };
 }
 
-void TFicheAffectationUtilisateurs::SaisieNomKeyPress(TObject*, char& key) {
-  if (key != '\r') return;
-  key = 0;
-  const Cardinal numero = UtilisateurSelectionne();
-  if (!numero) return;
-  liste_.SaisirNom(ListeUtilisateurs->ItemIndex(), SaisieNom->Text());
+void TFicheAffectationUtilisateurs::DessinerCelluleUtilisateur(TOWKCustomList* l, Integer col, Integer row,
+                                                              TRect& rect) {
+  TCanvas* c = l->Canvas();
+  const Integer donnee = l->LigneDonnee(row);
+  const int i = int(donnee) - 1;
+  if (i < 0 || i >= liste_.NombreLignes()) return;
+  const auto colonne = TColonneUtilisateurs(col);
+  const bool choisie = l->LigneEstSelectionnee(donnee);
+  // What the administrating user may not change shows in the list's line
+  // colour.
+  c->Brush()->SetColor(choisie                               ? l->CouleurSelection()
+                       : liste_.CelluleProtegee(i, colonne) ? CouleurLignesListe(l)
+                                                            : clWhite);
+  c->FillRect(rect);
+  c->Font()->SetColor(choisie ? clWhite : clBlack);
+  switch (colonne) {
+    case TColonneUtilisateurs::Administrateur:
+    case TColonneUtilisateurs::Verrou: {
+      TGraphic* image = colonne == TColonneUtilisateurs::Verrou ? verrouRouge_ : cocheVerte_;
+      if (liste_.Coche(i, colonne) && image)
+        c->Draw(rect.Left + (colonne == TColonneUtilisateurs::Verrou ? 2 : 7),
+                (rect.Top + rect.Bottom - image->Height()) / 2, image);
+      break;
+    }
+    case TColonneUtilisateurs::MotDePasse:
+      c->Font()->SetName("Arial");
+      [[fallthrough]];
+    default:
+      DessinerTexteCellule(c, rect, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, liste_.Texte(i, colonne), 3);
+  }
+}
+
+void TFicheAffectationUtilisateurs::EditerCelluleUtilisateur(Integer col, Integer row, bool& continuer,
+                                                            TypeToucheDeValidation& touche) {
+  continuer = false;
+  touche = tvAucune;
+  TOWKCustomList* l = ListeUtilisateurs->Liste();
+  const bool creation = l->EstLigneCreation(row);
+  const int i = creation ? LigneCreation : int(l->LigneDonnee(row)) - 1;
+  if (!creation && (i < 0 || i >= liste_.NombreLignes())) return;
+  const auto colonne = TColonneUtilisateurs(col);
+  const Cardinal numero = creation ? 0 : liste_.Lignes()[std::size_t(i)].Numero;
+  bool suite = false;
+  switch (colonne) {
+    case TColonneUtilisateurs::Code: {
+      if (!creation && !liste_.PeutSaisir(i, colonne)) return;
+      std::string texte = creation ? std::string() : liste_.Texte(i, colonne);
+      if (!EditerCelluleListe(l, edtText, col, row, LongueurMaxCodeUtilisateur, true, true,
+                              ValiderSurTabulationOuRetour, touche, texte))
+        return;
+      suite = liste_.SaisirCode(i, texte);
+      break;
+    }
+    case TColonneUtilisateurs::Nom: {
+      if (creation || !liste_.PeutSaisir(i, colonne)) return;
+      std::string texte = liste_.Texte(i, colonne);
+      if (!EditerCelluleListe(l, edtText, col, row, LongueurMaxNomUtilisateur, true, false,
+                              ValiderSurTabulationOuRetour, touche, texte))
+        return;
+      suite = liste_.SaisirNom(i, texte);
+      break;
+    }
+    case TColonneUtilisateurs::MotDePasse: {
+      if (creation || !liste_.PeutSaisir(i, colonne)) return;
+      // The entry starts empty: the stored password never reaches it, nor
+      // its length. Escape or leaving the field changes nothing.
+      std::string texte;
+      if (!EditerCelluleListeMasquee(l, edtText, col, row, LongueurMaxMotDePasse, false,
+                                     ValiderSurTabulationOuRetour, touche, texte) ||
+          touche == tvAucune)
+        return;
+      suite = liste_.SaisirMotDePasse(i, texte);
+      break;
+    }
+    case TColonneUtilisateurs::Administrateur:
+      if (!creation) liste_.BasculerAdministrateur(i);
+      break;
+    case TColonneUtilisateurs::Verrou:
+      if (!creation) liste_.BasculerVerrou(i);
+      break;
+  }
   Actualiser();
-  ReselectionnerUtilisateur(numero);
+  // The same user's row stays the selected one after the rebuild.
+  if (numero) {
+    const int ligne = liste_.LigneDe(numero);
+    if (ligne >= 0) {
+      ListeUtilisateurs->ViderSelection();
+      ListeUtilisateurs->SelectionnerLigne(ligne + 1);
+    }
+  }
+  continuer = suite && touche != tvAucune;
 }
 
-void TFicheAffectationUtilisateurs::SaisieMotDePasseKeyPress(TObject*, char& key) {
-  if (key != '\r') return;
-  key = 0;
-  const Cardinal numero = UtilisateurSelectionne();
-  if (!numero) return;
-  liste_.SaisirMotDePasse(ListeUtilisateurs->ItemIndex(), SaisieMotDePasse->Text());
-  Actualiser();
-  ReselectionnerUtilisateur(numero);
+void TFicheAffectationUtilisateurs::ListeUtilisateursSurContinuerEdition(TListCoord cellule, TListCoord& pas) {
+  TOWKCustomList* l = ListeUtilisateurs->Liste();
+  pas = {0, 0};
+  if (l->EstLigneCreation(cellule.Y)) {
+    pas = {1, 0};
+    return;
+  }
+  const int i = int(l->LigneDonnee(cellule.Y)) - 1;
+  const int suivante = liste_.LigneSuivante(i, TColonneUtilisateurs(cellule.X));
+  // No user left who lacks the value: past the last row, which ends it.
+  pas.Y = suivante < 0 ? l->RowCount() : suivante - i;
 }
 
-void TFicheAffectationUtilisateurs::BtnAdministrateurClick(TObject*) {
-  const Cardinal numero = UtilisateurSelectionne();
-  if (!numero) return;
-  liste_.BasculerAdministrateur(ListeUtilisateurs->ItemIndex());
-  Actualiser();
-  ReselectionnerUtilisateur(numero);
+int TFicheAffectationUtilisateurs::LigneUtilisateurSelectionnee() const {
+  const Integer ligne = ListeUtilisateurs->LigneSelectionnee(1);
+  return ligne >= 1 && ligne <= liste_.NombreLignes() ? int(ligne) - 1 : -1;
 }
 
-void TFicheAffectationUtilisateurs::BtnVerrouClick(TObject*) {
-  const Cardinal numero = UtilisateurSelectionne();
-  if (!numero) return;
-  liste_.BasculerVerrou(ListeUtilisateurs->ItemIndex());
-  Actualiser();
-  ReselectionnerUtilisateur(numero);
-}
-
-void TFicheAffectationUtilisateurs::ListeUtilisateursKeyDown(TObject*, Word& key, TShiftState) {
-  if (key != VK_DELETE || ListeUtilisateurs->ItemIndex() < 0) return;
-  key = 0;
-  liste_.Supprimer(ListeUtilisateurs->ItemIndex());
+void TFicheAffectationUtilisateurs::ListeUtilisateursSurSuppression() {
+  const int i = LigneUtilisateurSelectionnee();
+  if (i < 0) return;
+  if (liste_.Supprimer(i)) ListeUtilisateurs->ViderSelection();
   Actualiser();
 }
 

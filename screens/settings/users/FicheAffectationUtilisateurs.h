@@ -28,6 +28,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -57,18 +58,11 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // The active display's page shown, the others hidden.
   void ControleOngletsAffichageActivate(TObjetAffichage* objet);
   void PanelContainerPreResize();
-  // Users list page.
-  TListBox* ListeUtilisateurs = nullptr;
-  TQSbsSkinEdit* SaisieCode = nullptr;
-  // The selected user's name and password (masked, starting empty), each
-  // written by Enter, and his two flags switched by their buttons.
-  TLabel* LibelleCode = nullptr;
-  TLabel* LibelleNom = nullptr;
-  TLabel* LibelleMotDePasse = nullptr;
-  TQSbsSkinEdit* SaisieNom = nullptr;
-  TQSbsSkinEdit* SaisieMotDePasse = nullptr;
-  TQSbsSkinButton* BtnAdministrateur = nullptr;
-  TQSbsSkinButton* BtnVerrou = nullptr;
+  // Users list page: a skinned list of the accounts in code order, its
+  // cells edited in place (columns "00" code, "01" name, "02" potential
+  // administrator, "03" password, "04" lock), a new account on its creation
+  // line, the Delete key for the selected one.
+  TQSSkinListe* ListeUtilisateurs = nullptr;
   TQSbsSkinButton* BtnRecupererPRS50 = nullptr;
   TQSbsSkinButton* BtnRecupererPRS40 = nullptr;
   // Profiles page: a name entry (Enter renames the selected profile), a new
@@ -100,21 +94,17 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void FormCreate(TObject* sender);
   // Rebuilds the three lists from the users base.
   void Actualiser();
-  // Enter in the code entry: a new account of that code.
-  void SaisieCodeKeyPress(TObject* sender, char& key);
-  // A users row chosen: its name in the name entry, the password entry
-  // emptied.
-  void ListeUtilisateursClick(TObject* sender);
-  // Enter in the name or password entry: written for the selected user
-  // (the data half refuses what the administrating user may not change; an
-  // empty password removes it after a question).
-  void SaisieNomKeyPress(TObject* sender, char& key);
-  void SaisieMotDePasseKeyPress(TObject* sender, char& key);
-  // The selected user's potential-administrator flag and password lock.
-  void BtnAdministrateurClick(TObject* sender);
-  void BtnVerrouClick(TObject* sender);
-  // Delete on a users row: that user goes (after the data half's question).
-  void ListeUtilisateursKeyDown(TObject* sender, Word& key, TShiftState shift);
+  // The in-place entry of a users cell (the creation line's code makes a
+  // new account); the flag columns switch on a click. Every rule is the
+  // data half's; a refusal shows its message and changes nothing.
+  void EditerCelluleUtilisateur(Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
+  // Where an entry that goes on continues: the same column, the next user
+  // below who lacks its value; nowhere after the last.
+  void ListeUtilisateursSurContinuerEdition(TListCoord cellule, TListCoord& pas);
+  // Delete on the selected row: that user goes (after the data half's question).
+  void ListeUtilisateursSurSuppression();
+  // The data row (0 based) of the first selected row, -1 when none.
+  int LigneUtilisateurSelectionnee() const;
   // The import buttons: a file dialog in the home directory, then the
   // data half's import.
   void BtnRecupererClick(bool edition2006);
@@ -142,9 +132,10 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void ListeProfilsUtilEtUtilMouseUp(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);
 
  private:
-  // After a rebuild the same user's row selected again.
-  void ReselectionnerUtilisateur(Cardinal numero);
-  Cardinal UtilisateurSelectionne() const;
+  void CreerListeUtilisateurs(Integer hauteur);
+  void DessinerCelluleUtilisateur(TOWKCustomList* l, Integer col, Integer row, TRect& rect);
+  TGraphic* cocheVerte_ = nullptr;
+  TGraphic* verrouRouge_ = nullptr;
   void ReselectionnerProfil(Cardinal numero);
   std::vector<Cardinal> profils_;  // the profiles page's rows
   void AfficherCategories();

@@ -1,14 +1,17 @@
 // The users administration window opened through the program's installer
-// over a users base in memory: the supervisor's confirmation, then a new
-// account typed in lower case, a duplicate code refused, the import offered
-// to the supervisor, a capture of the window; a non-administrator never
-// sees it.
+// over a users base in memory: the supervisor's confirmation, the users
+// list, the import offered to the supervisor, a capture; a
+// non-administrator never sees it. Then its pages: the users edited in
+// their cells, the profiles and their rights' group boxes, the
+// assignments, the displays of its tab strip.
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,10 +95,42 @@ class FicheAffectationTest : public ::testing::Test {
 
 void Entree(TWinControl* c) { c->Perform(WM_CHAR, '\r', 0); }
 
-bool Liste(TListBox* l, const std::string& debut) {
-  for (Integer i = 0; i < l->Items()->Count(); ++i)
-    if (l->Items()->Strings(i).rfind(debut, 0) == 0) return true;
-  return false;
+// What the user does in the coming in-place entries, in order: each gesture
+// runs once an entry's field is up and waiting.
+class TGestes {
+ public:
+  explicit TGestes(std::shared_ptr<bool> actif) : actif_(std::move(actif)) {}
+  // Types the text, then the key.
+  void Taper(const std::string& texte, Word vk, std::string* initial = nullptr) {
+    gestes_->push_back([texte, vk, initial](TChampsSaisieSimple* c) {
+      if (initial) *initial = c->Text();
+      c->SetText(texte);
+      c->Perform(WM_KEYDOWN, KeyWParam(vk, {}));
+    });
+    if (gestes_->size() == 1) Attendre(actif_, gestes_, 3000);
+  }
+  bool Finis() const { return gestes_->empty(); }
+
+ private:
+  using TFile = std::deque<std::function<void(TChampsSaisieSimple*)>>;
+  static void Attendre(std::shared_ptr<bool> actif, std::shared_ptr<TFile> gestes, int attente) {
+    Application->QueueCall([actif, gestes, attente] {
+      if (!*actif || gestes->empty()) return;
+      if (TChampsSaisieSimple* c = ChampsSaisieSimple(); c && DrapeauxSaisie == 0) {
+        auto g = gestes->front();
+        gestes->pop_front();
+        g(c);
+      }
+      if (!gestes->empty() && attente > 0) Attendre(actif, gestes, attente - 1);
+    });
+  }
+  std::shared_ptr<bool> actif_;
+  std::shared_ptr<TFile> gestes_ = std::make_shared<TFile>();
+};
+
+// The users list's cell of that column on the data row (0 based).
+TListCoord Cellule(TFicheAffectationUtilisateurs* f, const char* colonne, int ligne) {
+  return {f->ListeUtilisateurs->PositionColonne(colonne) - 1, f->ListeUtilisateurs->FixedRows() + ligne};
 }
 
 }  // namespace ficheaffectation_test
@@ -103,27 +138,16 @@ bool Liste(TListBox* l, const std::string& debut) {
 using ficheaffectation_test::FicheAffectationTest;
 
 TEST_F(FicheAffectationTest, TheSupervisorAdministersTheUsersThroughTheWindow) {
-  using ficheaffectation_test::Entree;
-  using ficheaffectation_test::Liste;
+  ASSERT_TRUE(ChercherUtilisateurParCode("ABC"));
+  const Cardinal abc = Utilisateurs->Numero;
   hooks.Keep(ServicesDialoguesParametres.AdministrerUtilisateurs);
   InstallerEcransReglages();
-  Piloter("SPR", "", [this](TFicheAffectationUtilisateurs* f) {
+  Piloter("SPR", "", [this, abc](TFicheAffectationUtilisateurs* f) {
     EXPECT_EQ(f->AffichageActif(), "LST_UTIL");
     EXPECT_EQ(f->ControleOnglets->Boutons().size(), 3u);
-    EXPECT_TRUE(Liste(f->ListeUtilisateurs, "ABC"));
+    EXPECT_GE(f->Utilisateurs().LigneDe(abc), 0);
     EXPECT_TRUE(f->BtnRecupererPRS50->Enabled());
     EXPECT_TRUE(f->BtnRecupererPRS40->Enabled());
-    f->SaisieCode->SetText("ab1");
-    Entree(f->SaisieCode);
-    EXPECT_TRUE(Liste(f->ListeUtilisateurs, "AB1 "));
-    EXPECT_TRUE(ChercherUtilisateurParCode("AB1"));
-    EXPECT_TRUE(messages.empty());
-    const Integer lignes = f->ListeUtilisateurs->Items()->Count();
-    f->SaisieCode->SetText("AB1");
-    Entree(f->SaisieCode);
-    EXPECT_EQ(f->ListeUtilisateurs->Items()->Count(), lignes);
-    ASSERT_FALSE(messages.empty());
-    EXPECT_EQ(messages.back(), "ListeUtilisateursEcrAdminLoginDejaExistant");
     fiches_utilisateurs_test::CapturerFiche(f, "AdministrationUtilisateurs");
   });
   ServicesDialoguesParametres.AdministrerUtilisateurs();
@@ -240,55 +264,93 @@ TEST_F(FicheAffectationTest, AProfileRowOffersTheUsersLeftToAssign) {
   f->Free();
 }
 
-// The users page: the selected user's name and password written by Enter
-// (the password masked, then removed by an empty entry after the question),
-// his two flags switched by their buttons; the supervisor's name refused.
-TEST_F(FicheAffectationTest, TheSelectedUserIsEditedBelowTheList) {
-  using ficheaffectation_test::Entree;
+// The users list's cells: "ab1" typed on the creation line makes "AB1", a
+// duplicate code is refused;
+// the name typed in place, the password entry
+// masked and starting empty (12 characters show the mask; an empty entry
+// removes it after the question), the two flags switched by a click on
+// their cells; the supervisor's name refused before any entry.
+TEST_F(FicheAffectationTest, TheUsersAreEditedInTheirCells) {
+  using ficheaffectation_test::Cellule;
   ASSERT_TRUE(ChercherUtilisateurParCode("ABC"));
   const Cardinal abc = Utilisateurs->Numero;
+  ASSERT_TRUE(CreerUtilisateur("DEF"));  // no name either, after ABC
+  testsupport::TImagesPartagees images{QUILLON_DOSSIER_PARTAGE};
   TFicheAffectationUtilisateurs* f = nullptr;
   CreerFicheSkinee(f, 1);
+  TOWKCustomList* l = f->ListeUtilisateurs->Liste();
   auto ligne = [f, abc] { return f->Utilisateurs().LigneDe(abc); };
-  auto choisir = [f](int i) {
-    f->ListeUtilisateurs->SetItemIndex(i);
-    f->ListeUtilisateursClick(f->ListeUtilisateurs);
-  };
   ASSERT_GE(ligne(), 0);
-  choisir(ligne());
-  EXPECT_EQ(f->SaisieNom->Text(), "");
-  f->SaisieNom->SetText("Martin");
-  Entree(f->SaisieNom);
+  ficheaffectation_test::TGestes gestes(actif);
+  // On the creation line: "ab1" makes the account "AB1"; a second
+  // creation with the same code is refused.
+  const Integer lignes = f->Utilisateurs().NombreLignes();
+  gestes.Taper("ab1", VK_RETURN);
+  l->EditionCreation({0, 1});
+  EXPECT_TRUE(ChercherUtilisateurParCode("AB1"));
+  EXPECT_EQ(f->Utilisateurs().NombreLignes(), lignes + 1);
+  EXPECT_EQ(f->ListeUtilisateurs->RowCount(), 2 + lignes + 1);
+  EXPECT_TRUE(messages.empty());
+  gestes.Taper("AB1", VK_RETURN);
+  l->EditionCreation({0, 1});
+  EXPECT_TRUE(gestes.Finis());
+  EXPECT_EQ(f->Utilisateurs().NombreLignes(), lignes + 1);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages.back(), "ListeUtilisateursEcrAdminLoginDejaExistant");
+  messages.clear();
+  // ABC had no name: the entry goes on to the next user without one, DEF,
+  // left by Escape.
+  std::string initial = "?", suivant = "?";
+  gestes.Taper("Martin", VK_RETURN, &initial);
+  gestes.Taper("Durand", VK_ESCAPE, &suivant);
+  l->EditionModification(Cellule(f, "01", ligne()));
+  EXPECT_TRUE(gestes.Finis());
+  EXPECT_EQ(initial, "");
+  EXPECT_EQ(suivant, "");
+  ASSERT_TRUE(ChercherUtilisateurParCode("DEF"));
+  EXPECT_EQ(Utilisateurs->Nom.Texte(), "");
   ASSERT_TRUE(ChercherUtilisateurParCode("ABC"));
   EXPECT_EQ(Utilisateurs->Nom.Texte(), "Martin");
-  EXPECT_EQ(f->ListeUtilisateurs->ItemIndex(), ligne());  // still selected
-  EXPECT_EQ(f->SaisieNom->Text(), "Martin");
 
-  f->SaisieMotDePasse->SetText("ABCDEFGHIJKL");
-  Entree(f->SaisieMotDePasse);
+  // The password: the field starts empty though ABC has one; leaving it by
+  // Escape changes nothing; 12 characters show the mask.
+  gestes.Taper("Autre", VK_ESCAPE, &initial);
+  l->EditionModification(Cellule(f, "03", ligne()));
+  EXPECT_EQ(initial, "");
   EXPECT_EQ(f->Utilisateurs().Texte(ligne(), TColonneUtilisateurs::MotDePasse), MasqueMotDePasseUtilisateur);
-  EXPECT_EQ(f->SaisieMotDePasse->Text(), "");  // never shown back
+  gestes.Taper("ABCDEFGHIJKL", VK_RETURN, &initial);
+  l->EditionModification(Cellule(f, "03", ligne()));
+  EXPECT_EQ(initial, "");
+  EXPECT_EQ(f->Utilisateurs().Texte(ligne(), TColonneUtilisateurs::MotDePasse), MasqueMotDePasseUtilisateur);
   messages.clear();
-  Entree(f->SaisieMotDePasse);  // empty: removed after the question
+  gestes.Taper("", VK_RETURN);  // empty: removed after the question
+  l->EditionModification(Cellule(f, "03", ligne()));
   EXPECT_FALSE(messages.empty());
   EXPECT_EQ(f->Utilisateurs().Texte(ligne(), TColonneUtilisateurs::MotDePasse), "");
+  EXPECT_TRUE(gestes.Finis());
 
-  for (TColonneUtilisateurs c : {TColonneUtilisateurs::Administrateur, TColonneUtilisateurs::Verrou}) {
-    const bool avant = f->Utilisateurs().Coche(ligne(), c);
-    (c == TColonneUtilisateurs::Verrou ? f->BtnVerrou : f->BtnAdministrateur)->Cliquer();
-    EXPECT_NE(f->Utilisateurs().Coche(ligne(), c), avant);
+  for (const char* c : {"02", "04"}) {
+    const auto colonne = std::string(c) == "02" ? TColonneUtilisateurs::Administrateur : TColonneUtilisateurs::Verrou;
+    const bool avant = f->Utilisateurs().Coche(ligne(), colonne);
+    l->EditionModification(Cellule(f, c, ligne()));
+    EXPECT_NE(f->Utilisateurs().Coche(ligne(), colonne), avant) << c;
   }
+  fiches_utilisateurs_test::CapturerFiche(f, "AdministrationUtilisateursCellules");
 
   ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
   const Cardinal spr = Utilisateurs->Numero;
   const std::string nomSpr = Utilisateurs->Nom.Texte();
-  choisir(f->Utilisateurs().LigneDe(spr));
   messages.clear();
-  f->SaisieNom->SetText("Autre");
-  Entree(f->SaisieNom);
+  l->EditionModification(Cellule(f, "01", f->Utilisateurs().LigneDe(spr)));
   EXPECT_FALSE(messages.empty());
   ASSERT_TRUE(ChercherUtilisateurParCode("SPR"));
   EXPECT_EQ(Utilisateurs->Nom.Texte(), nomSpr);
+
+  // Delete on the selected row: asked, then gone.
+  l->ViderSelection();
+  f->ListeUtilisateurs->SelectionnerLigne(ligne() + 1);
+  f->ListeUtilisateursSurSuppression();
+  EXPECT_FALSE(ChercherUtilisateurParCode("ABC"));
   f->Free();
 }
 
