@@ -7,7 +7,9 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
+#include "ui/controls/GraphPan.h"
 #include "ui/skin/dialogs/FichesSimples.h"
 
 namespace {
@@ -19,10 +21,30 @@ constexpr Integer GenreInformation = 3;  // the message kinds of the message for
 
 TEcranSelec::TEcranSelec(TComponent* owner) : TQSSkinFormArrondie(owner) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, false);
-  ListeSelection = new TListBox(this);
+  // No title row; several candidates may be selected; code and name.
+  ListeSelection = new TQSSkinListe(this);
   ListeSelection->SetParent(this);
+  ListeSelection->SetDefaultRowHeight(17);
+  ListeSelection->Liste()->SupprimerColonnes();
+  ListeSelection->SetFixedCols(0);
+  ListeSelection->SetFixedRows(0);
+  ListeSelection->SetScrollBars(ssVertical);
+  ListeSelection->SetOWKOptions(TOWKOptions{AvecMultiSelec});
+  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+    const Integer donnee = l->LigneDonnee(row);
+    const std::size_t i = std::size_t(donnee - 1);
+    if (donnee < 1 || i >= candidats_.size()) return;
+    TCanvas* c = l->Canvas();
+    const bool choisie = l->LigneEstSelectionnee(donnee);
+    c->Brush()->SetColor(choisie ? l->CouleurSelection() : clWhite);
+    c->FillRect(rect);
+    c->Font()->SetColor(choisie ? clWhite : clBlack);
+    DessinerTexteCellule(c, rect, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                         col == 0 ? candidats_[i].Code : candidats_[i].Nom, 3);
+  };
+  ListeSelection->AjouterColonne("1", 80, nullptr, nullptr, cellule, nullptr);
+  ListeSelection->AjouterColonne("2", 100, nullptr, nullptr, cellule, nullptr);
   ListeSelection->SetBounds(0, 0, LargeurClient, HauteurClient - HauteurBoutons);
-  ListeSelection->MultiSelect = true;
   const Integer demi = LargeurClient / 2;
   BoutonAnnuler = new TQSbsSkinButton(this);
   BoutonAnnuler->SetGroupeAlignementIndex(-1);
@@ -44,19 +66,16 @@ TEcranSelec::TEcranSelec(TComponent* owner) : TQSSkinFormArrondie(owner) {
 
 void TEcranSelec::Remplir(const std::vector<TLigneUtilisateurAdmin>& candidats) {
   candidats_ = candidats;
-  TStrings* t = ListeSelection->Items();
-  t->Clear();
-  for (const TLigneUtilisateurAdmin& c : candidats_) {
-    std::string code = c.Code;
-    code.resize(std::max<std::size_t>(code.size(), 8), ' ');
-    t->Add(code + c.Nom);
-  }
+  ListeSelection->ActualiserNombreLignes(Integer(candidats_.size()), 0, 1);
+  ListeSelection->Invalidate();
 }
 
 void TEcranSelec::AffecterSelection() {
   std::vector<Cardinal> numeros;
-  for (Integer i = 0; i < ListeSelection->Items()->Count() && i < Integer(candidats_.size()); ++i)
-    if (ListeSelection->Selected(i)) numeros.push_back(candidats_[std::size_t(i)].Numero);
+  for (Integer i = 1; i <= ListeSelection->NombreLignesSelectionnees(); ++i) {
+    const Integer ligne = ListeSelection->LigneSelectionnee(i);
+    if (ligne >= 1 && ligne <= Integer(candidats_.size())) numeros.push_back(candidats_[std::size_t(ligne - 1)].Numero);
+  }
   AffecterUtilisateurs(numeros, Profil, Base);
   SetModalResult(mrOk);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/skin/FormArrondie.h"
+#include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/AdministrationUtilisateurs.h"
 
@@ -19,7 +20,7 @@ class TEcranSelec : public TQSSkinFormArrondie {
  public:
   explicit TEcranSelec(TComponent* owner = nullptr);
 
-  TListBox* ListeSelection = nullptr;
+  TQSSkinListe* ListeSelection = nullptr;
   TQSbsSkinButton* BoutonAnnuler = nullptr;
   TQSbsSkinButton* BoutonValider = nullptr;
 

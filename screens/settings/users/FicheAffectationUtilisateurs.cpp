@@ -24,86 +24,7 @@ constexpr Integer LargeurClient = 824, HauteurClient = 518;
 constexpr Integer HauteurOnglets = 39, HauteurBas = 31, RayonPanneau = 7;
 constexpr Integer LargeurPage = LargeurClient - 16 - 2 * RayonPanneau;
 constexpr Integer HauteurPage = HauteurClient - HauteurOnglets - HauteurBas - 8 - RayonPanneau;
-constexpr Integer HauteurMaxGroupe = 250;
 
-// The twelve group boxes of the rights: the category they show, for which
-// kind of profile (consultation or not), their caption, and their rows in
-// order: a right (byte), or a label (-1 the diplomas, -2 TD and options,
-// -3 the students, -4 the room handling, -5 the explanation under it).
-struct TGroupeDroitsDef {
-  const char* Nom;
-  int Identite;
-  bool Consultation;
-  const char* Cle;
-  std::vector<int> Lignes;
-};
-const std::array<TGroupeDroitsDef, 12>& GroupesDroitsDef() {
-  static const std::array<TGroupeDroitsDef, 12> g{{
-      {"GBAutorisationGeneraliteModif", 0, false, Q_CLE_TRADUCTION("SupConstAutorisationsGeneral"), {0, 33, 34, 35, 37}},
-      {"GBAutorisationMatiereModif", 1, false, Q_CLE_TRADUCTION("SupConstAutorisationsMatiereModif"), {8, 12, 13, 14}},
-      {"GBAutorisationProfModif", 2, false, Q_CLE_TRADUCTION("SupConstAutorisationsProfModif"), {9, 15, 16, 17}},
-      {"GBAutorisationDiplomeModif", 3, false, Q_CLE_TRADUCTION("SupConstAutorisationsDiplomeModif"),
-       {10, -1, 18, 19, 20, -2, 21, 22, 23, -3, 24, 25, 26}},
-      {"GBAutorisationSalleModif", 4, false, Q_CLE_TRADUCTION("SupConstAutorisationsSalles"),
-       {11, 27, 28, 29, -4, 2, 3, 4, -5}},
-      {"GBAutorisationCoursModif", 5, false, Q_CLE_TRADUCTION("SupConstAutorisationsCoursModif"),
-       {30, 31, 32, -4, 2, 3, 4, -5}},
-      {"GBAutorisationCursusModif", 6, false, Q_CLE_TRADUCTION("SupConstAutorisationsCursusModif"), {38, 39, 40}},
-      {"GBAutorisationMatiere", 1, true, Q_CLE_TRADUCTION("SupConstAutorisationsMatieres"), {8}},
-      {"GBAutorisationProf", 2, true, Q_CLE_TRADUCTION("SupConstAutorisationsEnseignants"), {5, 6, 9}},
-      {"GBAutorisationDiplome", 3, true, Q_CLE_TRADUCTION("SupConstAutorisationDiplomes"), {10}},
-      {"GBAutorisationSalle", 4, true, Q_CLE_TRADUCTION("SupConstAutorisationsSalles"), {11, 36}},
-      {"GBAutorisationCours", 5, true, Q_CLE_TRADUCTION("SupConstAutorisationsCours"), {7}},
-  }};
-  return g;
-}
-
-const char* CleLibelleGroupe(int ligne) {
-  switch (ligne) {
-    case -1: return "SupConstDiplomes2";
-    case -2: return "SupConstTDEtOptions";
-    case -3: return "EcrLstSelectionEleves";
-    case -4: return "EcrListeProfilsUtilisateurGestionSallesCours";
-    default: return "EcrListeProfilsUtilisateurExplication";
-  }
-}
-
-TListBox* Liste(TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
-  auto* b = new TListBox(parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, l, h);
-  return b;
-}
-
-// The caption key of a category of rights (identities 0 to 6) and of each
-// right (byte of the rights record).
-const char* CleCategorie(int identite, Byte genre) {
-  static const char* const cles[] = {"SupConstGeneralites", "SupConstMatières2", "SupConstEnseignants1",
-                                     "SupConstDiplomespartiesétudiants", "SupConstSalles1", "SupConstCours1",
-                                     "SupConstCursusModules"};
-  if (identite == 3 && genre == GenreGroupeConsultation) return "SupConstDiplomes2";
-  return identite >= 0 && identite < 7 ? cles[identite] : "";
-}
-
-const char* CleDroit(int octet) {
-  static const char* const cles[NombreDroits] = {
-      "SupConstActiverUsageExclusif", "", "SupConstReserverDesSallesEnCreantDesCours",
-      "SupConstRechercherDesSallesPourLesCoursExistants", "SupConstGererLesSallesPourLesCoursProtégés",
-      "SupConstConsulterLesEnseignants", "SupConstAccèderALeurOccupation", "SupConstConsulterLesCours",
-      "SupConstConsulterLesServicesDesMatieres", "SupConstConsulterLesServicesDesEnseignants",
-      "SupConstConsulterLesServicesDesDiplômes", "SupConstConsulterLesServicesDesSalles", "SupConstCreerDesMatieres",
-      "SupConstSupprimerDesMatieres", "SupConstModifierDesMatieres", "SupConstCreerDesEnseignants",
-      "SupConstSupprimerDesEnseignants", "SupConstModifierDesEnseignants", "SupConstCreerDesDiplomes",
-      "SupConstSupprimerDesDiplomes", "SupConstModifierDesDiplomes", "SupConstCreerDesTDEtOptions",
-      "SupConstSupprimerDesTDEtOptions", "SupConstModifierDesTD", "SupConstCreerDesEtudiants",
-      "SupConstSupprimerDesEtudiants", "SupConstModifierDesEtudiants", "SupconstCreerDesSalles",
-      "SupConstSupprimerDesSalles", "SupConstModifierDesSalles", "SupConstCréerDesCours", "SupConstSupprimerDesCours",
-      "SupConstModifierDesCours", "SupConstLancerPlacementAuto", "EcrListeProfilsUtilisateursRepartirSalles",
-      "SupConstActiverServiceWeb", "SupConstVisualiserLaRéservationDesSalles",
-      "EcrListeProfilsUtilisateursEnvoiMails", "SupConstCréerDesCursusModules", "SupConstSupprimerDesCursusModules",
-      "SupConstModifierDesCursusModules", ""};
-  return octet >= 0 && octet < NombreDroits ? cles[octet] : "";
-}
 
 }  // namespace
 
@@ -164,47 +85,10 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   BtnRecupererPRS50 = bouton(8);
   BtnRecupererPRS40 = bouton(42);
 
-  ListeProfils = Liste(OngletProfils, 8, 8, 300, hauteurPage - 56);
-  SaisieProfil = new TQSbsSkinEdit(OngletProfils);
-  SaisieProfil->SetParent(OngletProfils);
-  SaisieProfil->SetBounds(8, hauteurPage - 32, 220, 20);
-  SaisieProfil->SetMaxLength(32);
-  auto boutonProfil = [this, hauteurPage](Integer x) {
-    auto* b = new TQSbsSkinButton(OngletProfils);
-    b->SetGroupeAlignementIndex(-1);
-    b->SetParent(OngletProfils);
-    b->SetBounds(x, hauteurPage - 36, 120, 26);
-    return b;
-  };
-  BtnNouveauProfil = boutonProfil(240);
-  BtnGenreProfil = boutonProfil(370);
-  TitreAutorisations = new TLabel(OngletProfils);
-  TitreAutorisations->SetParent(OngletProfils);
-  TitreAutorisations->SetTransparent(true);
-  TitreAutorisations->Font()->SetStyle(TFontStyles{fsBold});
-  TitreAutorisations->SetBounds(318, 8, LargeurPage - 326, 16);
-  ListeCategorie = Liste(OngletProfils, 318, 30, 160, hauteurPage - 78);
-  CreerGroupesDroits(488, 30, LargeurPage - 488 - 8);
-  ListeProfilsUtilEtUtil = Liste(OngletAffectations, 8, 8, 300, hauteurPage - 16);
-
-
-  ListeProfils->OnClick = [this](TObject* s) { ListeProfilsClick(s); };
-  ListeProfils->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { ListeProfilsKeyDown(s, k, sh); };
-  SaisieProfil->OnKeyPress = [this](TObject* s, char& k) { SaisieProfilKeyPress(s, k); };
-  BtnNouveauProfil->OnClick = [this](TObject* s) { BtnNouveauProfilClick(s); };
-  BtnGenreProfil->OnClick = [this](TObject* s) { BtnGenreProfilClick(s); };
-  ListeCategorie->OnClick = [this](TObject* s) { ListeCategorieClick(s); };
+  CreerPageProfils(hauteurPage - 16);
+  CreerListeAffectations(hauteurPage - 16);
   BtnRecupererPRS50->OnClick = [this](TObject*) { BtnRecupererClick(false); };
   BtnRecupererPRS40->OnClick = [this](TObject*) { BtnRecupererClick(true); };
-  ListeProfilsUtilEtUtil->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) {
-    ListeProfilsUtilEtUtilKeyDown(s, k, sh);
-  };
-  ListeProfilsUtilEtUtil->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
-    ListeProfilsUtilEtUtilMouseDown(s, b, sh, x, y);
-  };
-  ListeProfilsUtilEtUtil->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
-    ListeProfilsUtilEtUtilMouseUp(s, b, sh, x, y);
-  };
   FormCreate(this);
 }
 
@@ -213,8 +97,6 @@ void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
   BtnRecupererPRS50->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS50"));
   BtnRecupererPRS40->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS40"));
   BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
-  BtnNouveauProfil->SetCaption(TraduireCle("SupConstNouveau1"));
-  BtnGenreProfil->SetCaption(TraduireCle("SupConstType1"));
   // The import is the supervisor's alone (the data half refuses the others
   // too).
   BtnRecupererPRS50->SetEnabled(liste_.AdministrateurEstSuperviseur());
@@ -313,179 +195,20 @@ void TFicheAffectationUtilisateurs::Actualiser() {
   ListeUtilisateurs->ActualiserNombreLignes(liste_.NombreLignes(), 0, 0);
   ListeUtilisateurs->Invalidate();
 
-  TStrings* p = ListeProfils->Items();
-  p->Clear();
+  // The profiles page's rows (by name) and the assignments page's rows,
+  // the remembered profile kept.
+  const Cardinal profil = ProfilSelectionne();
   profils_.clear();
   affectations_ = LignesAffectations(NumeroBaseCourante);
-  TStrings* a = ListeProfilsUtilEtUtil->Items();
-  a->Clear();
-  for (const TLigneAffectation& l : affectations_) {
-    if (l.EstProfil) {
-      Byte genre = GenreGroupeModification;
-      if (ChercherProfilParNumero(l.Numero)) genre = GroupesUtilisateurs->Genre;
-      p->Add(l.Nom + "  (" + TexteGenreProfil(genre) + ")");
-      profils_.push_back(l.Numero);
-      a->Add(l.Nom);
-    } else {
-      a->Add("     " + l.Code + "     " + l.Nom);
-    }
-  }
-}
-
-Cardinal TFicheAffectationUtilisateurs::ProfilSelectionne() const {
-  const Integer i = ListeProfils->ItemIndex();
-  return i >= 0 && i < Integer(profils_.size()) ? profils_[std::size_t(i)] : 0;
-}
-
-void TFicheAffectationUtilisateurs::ReselectionnerProfil(Cardinal numero) {
+  for (const TLigneAffectation& l : affectations_)
+    if (l.EstProfil) profils_.push_back(l.Numero);
+  ListeProfils->ActualiserNombreLignes(Integer(profils_.size()), 0, 0);
+  ListeProfils->ViderSelection();
   for (std::size_t i = 0; i < profils_.size(); ++i)
-    if (profils_[i] == numero) ListeProfils->SetItemIndex(Integer(i));
-  ListeProfilsClick(ListeProfils);
-}
-
-void TFicheAffectationUtilisateurs::ListeProfilsClick(TObject*) {
-  const Cardinal numero = ProfilSelectionne();
-  SaisieProfil->SetText(numero && ChercherProfilParNumero(numero) ? GroupesUtilisateurs->Nom.Texte() : std::string());
-  AfficherCategories();
-}
-
-void TFicheAffectationUtilisateurs::AfficherCategories() {
-  TStrings* t = ListeCategorie->Items();
-  t->Clear();
-  categories_.clear();
-  const Cardinal numero = ProfilSelectionne();
-  if (numero && ChercherProfilParNumero(numero)) {
-    const Byte genre = GroupesUtilisateurs->Genre;
-    categories_ = CategoriesDroits(genre);
-    for (int c : categories_) t->Add(TraduireCle(CleCategorie(c, genre)));
-    categorieMemorisee_ = CategorieSelonGenre(categorieMemorisee_, genre);
-    for (std::size_t i = 0; i < categories_.size(); ++i)
-      if (categories_[i] == categorieMemorisee_) ListeCategorie->SetItemIndex(Integer(i));
-  }
-  AfficherDroits();
-}
-
-void TFicheAffectationUtilisateurs::ListeCategorieClick(TObject*) {
-  const Integer i = ListeCategorie->ItemIndex();
-  if (i >= 0 && i < Integer(categories_.size())) categorieMemorisee_ = categories_[std::size_t(i)];
-  AfficherDroits();
-}
-
-void TFicheAffectationUtilisateurs::CreerGroupesDroits(Integer x, Integer y, Integer largeur) {
-  const auto& defs = GroupesDroitsDef();
-  for (std::size_t g = 0; g < defs.size(); ++g) {
-    auto* boite = new TQSSkinGroupBox(this);
-    boite->SetParent(OngletProfils);
-    boite->SetName(defs[g].Nom);
-    boite->SetCaption(TraduireCle(defs[g].Cle));
-    boite->SetVisible(false);
-    Integer haut = 6;
-    const Integer pas = defs[g].Lignes.size() > 9 ? 17 : 20;
-    for (int ligne : defs[g].Lignes) {
-      if (ligne < 0) {
-        auto* l = new TLabel(boite);
-        l->SetParent(boite);
-        l->SetTransparent(true);
-        l->SetWordWrap(ligne == -5);
-        const Integer h = ligne == -5 ? 30 : 15;
-        l->SetBounds(8, haut + 2, largeur - 20, h);
-        if (ligne != -5) l->Font()->SetStyle(TFontStyles{fsBold});
-        l->SetCaption(TraduireCle(CleLibelleGroupe(ligne)));
-        haut += h + 2;
-        continue;
-      }
-      auto* c = new TQSSkinCheckBox(boite);
-      c->SetParent(boite);
-      c->SetBounds(8, haut, largeur - 20, 17);
-      c->SetCaption(" " + TraduireCle(CleDroit(ligne)));
-      c->OnClick = [this, ligne, c](TObject*) { CaseDroitClick(ligne, c); };
-      cases_[g].emplace_back(ligne, c);
-      haut += pas;
-    }
-    boite->SetBounds(x, y, largeur, std::min(HauteurMaxGroupe, haut + 24));
-    GroupesDroits[g] = boite;
-  }
-}
-
-TQSSkinCheckBox* TFicheAffectationUtilisateurs::CaseDroit(int octet) const {
-  for (std::size_t g = 0; g < GroupesDroits.size(); ++g)
-    if (GroupesDroits[g] == groupeAffiche_)
-      for (const auto& [o, c] : cases_[g])
-        if (o == octet) return c;
-  return nullptr;
-}
-
-void TFicheAffectationUtilisateurs::AfficherDroits() {
-  for (TQSSkinGroupBox* g : GroupesDroits) g->SetVisible(false);
-  groupeAffiche_ = nullptr;
-  droitsAffiches_.clear();
-  const Cardinal numero = ProfilSelectionne();
-  TypeDroitsUtilisateur droits{};
-  if (!numero || !ChercherProfilParNumero(numero)) {
-    TitreAutorisations->SetCaption(" " + TraduireCle("EcrProfilsUtilisateursAutorisationsProfil"));
-    return;
-  }
-  const Byte genre = GroupesUtilisateurs->Genre;
-  TitreAutorisations->SetCaption(" " + TraduireCle("EcrProfilsUtilisateursAutorisationsDuProfil") + " \"" +
-                                 GroupesUtilisateurs->Nom.Texte() + "\" - " + TraduireCle("SupConstType1") + " " +
-                                 TexteGenreProfil(genre));
-  if (ListeCategorie->ItemIndex() < 0 || !LireDroitsProfil(numero, droits)) return;
-  const bool consultation = genre == GenreGroupeConsultation;
-  const bool modifiables = DroitsProfilModifiables(liste_.AdministrateurEstSuperviseur());
-  const auto& defs = GroupesDroitsDef();
-  for (std::size_t g = 0; g < defs.size(); ++g) {
-    if (defs[g].Identite != categorieMemorisee_ || defs[g].Consultation != consultation) continue;
-    groupeAffiche_ = GroupesDroits[g];
-    enAffichage_ = true;
-    for (const auto& [octet, c] : cases_[g]) {
-      droitsAffiches_.push_back(octet);
-      c->SetCheckedSansNotification(droits[std::size_t(octet)] != 0);
-      c->SetEnabled(CaseDroitActive(droits, octet, genre, modifiables));
-    }
-    enAffichage_ = false;
-    groupeAffiche_->SetVisible(true);
-  }
-}
-
-void TFicheAffectationUtilisateurs::CaseDroitClick(int octet, TQSSkinCheckBox* caseDroit) {
-  if (enAffichage_) return;
-  const Cardinal numero = ProfilSelectionne();
-  if (numero) CocherDroitProfil(numero, octet, caseDroit->Checked(), liste_.AdministrateurEstSuperviseur());
-  AfficherDroits();
-}
-
-void TFicheAffectationUtilisateurs::SaisieProfilKeyPress(TObject*, char& key) {
-  if (key != '\r') return;
-  key = 0;
-  const Cardinal numero = ProfilSelectionne();
-  if (!numero) return;
-  RenommerProfil(numero, SaisieProfil->Text(), liste_.AdministrateurEstSuperviseur());
-  Actualiser();
-  ReselectionnerProfil(numero);
-}
-
-void TFicheAffectationUtilisateurs::BtnNouveauProfilClick(TObject*) {
-  if (!CreerProfil(SaisieProfil->Text(), liste_.AdministrateurEstSuperviseur())) return;
-  const Cardinal numero = GroupesUtilisateurs->Numero;
-  Actualiser();
-  ReselectionnerProfil(numero);
-}
-
-void TFicheAffectationUtilisateurs::BtnGenreProfilClick(TObject*) {
-  const Cardinal numero = ProfilSelectionne();
-  if (!numero) return;
-  BasculerGenreProfil(numero, liste_.AdministrateurEstSuperviseur());
-  Actualiser();
-  ReselectionnerProfil(numero);
-}
-
-void TFicheAffectationUtilisateurs::ListeProfilsKeyDown(TObject*, Word& key, TShiftState) {
-  const Cardinal numero = ProfilSelectionne();
-  if (key != VK_DELETE || !numero) return;
-  key = 0;
-  SupprimerProfil(numero, liste_.AdministrateurEstSuperviseur());
-  Actualiser();
-  ListeProfilsClick(ListeProfils);
+    if (profils_[i] == profil) ListeProfils->SelectionnerLigne(Integer(i) + 1);
+  ListeProfils->Invalidate();
+  ListeProfilsUtilEtUtil->ActualiserNombreLignes(Integer(affectations_.size()), 0, 0);
+  ListeProfilsUtilEtUtil->Invalidate();
 }
 
 void TFicheAffectationUtilisateurs::CreerListeUtilisateurs(Integer hauteur) {
@@ -663,6 +386,61 @@ void TFicheAffectationUtilisateurs::ListeUtilisateursSurSuppression() {
   Actualiser();
 }
 
+void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
+  ListeProfilsUtilEtUtil = new TQSSkinListe(this);
+  ListeProfilsUtilEtUtil->SetParent(OngletAffectations);
+  ListeProfilsUtilEtUtil->SetDefaultRowHeight(19);
+  ListeProfilsUtilEtUtil->Liste()->SupprimerColonnes();
+  ListeProfilsUtilEtUtil->SetFixedCols(0);
+  ListeProfilsUtilEtUtil->SetFixedRows(1);
+  ListeProfilsUtilEtUtil->SetScrollBars(ssVertical);
+  ListeProfilsUtilEtUtil->SetOWKOptions(TOWKOptions{AvecSuppression});
+  auto titre = [](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
+    l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(l->Canvas(), rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                         TraduireCle(col == 0 ? "ListesAffectationUtilisateursSupConstCode"
+                                              : "ListesAffectationUtilisateursSupConstNom"),
+                         2);
+  };
+  // A profile row: a "+" then its name in bold across the row; a user row:
+  // his code and his name, set in by five blanks.
+  auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
+    const Integer donnee = l->LigneDonnee(row);
+    const std::size_t i = std::size_t(donnee - 1);
+    if (donnee < 1 || i >= affectations_.size()) return;
+    const TLigneAffectation& a = affectations_[i];
+    TCanvas* c = l->Canvas();
+    const bool choisie = l->LigneEstSelectionnee(donnee);
+    c->Brush()->SetColor(choisie ? l->CouleurSelection() : a.EstProfil ? CouleurLignesListe(l) : clWhite);
+    c->FillRect(rect);
+    c->Font()->SetColor(choisie ? clWhite : clBlack);
+    c->Font()->SetStyle(a.EstProfil ? TFontStyles{fsBold} : TFontStyles{});
+    if (a.EstProfil) {
+      if (col == 0) DessinerTexteCellule(c, rect, 4, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "+", 0);
+      else DessinerTexteCellule(c, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, a.Nom, 2);
+      return;
+    }
+    DessinerTexteCellule(c, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "     " + (col == 0 ? a.Code : a.Nom), 2);
+  };
+  ListeProfilsUtilEtUtil->AjouterColonne("00", 60, titre, nullptr, cellule, nullptr);
+  ListeProfilsUtilEtUtil->AjouterColonne("01", 150, titre, nullptr, cellule, nullptr);
+  ListeProfilsUtilEtUtil->SetBounds(8, 8, 300, hauteur);
+  ListeProfilsUtilEtUtil->SurSuppression = [this](TObject*) { ListeProfilsUtilEtUtilSurSuppression(); };
+  ListeProfilsUtilEtUtil->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) -> std::string {
+    const Integer donnee = ListeProfilsUtilEtUtil->Liste()->LigneDonnee(row);
+    const std::size_t i = std::size_t(donnee - 1);
+    if (donnee < 1 || i >= affectations_.size()) return "";
+    const TLigneAffectation& a = affectations_[i];
+    return a.EstProfil || !a.Nom.empty() ? a.Nom : a.Code;
+  };
+  ListeProfilsUtilEtUtil->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
+    ListeProfilsUtilEtUtilMouseDown(s, b, sh, x, y);
+  };
+  ListeProfilsUtilEtUtil->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, Integer x, Integer y) {
+    ListeProfilsUtilEtUtilMouseUp(s, b, sh, x, y);
+  };
+}
+
 void TFicheAffectationUtilisateurs::BtnRecupererClick(bool edition2006) {
   if (!liste_.AdministrateurEstSuperviseur()) return;
   TOpenDialog dialogue(this);
@@ -690,25 +468,34 @@ void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilCliquer(int ligne) {
   Actualiser();
 }
 
-void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilKeyDown(TObject*, Word& key, TShiftState) {
-  const Integer i = ListeProfilsUtilEtUtil->ItemIndex();
-  if (key != VK_DELETE || i < 0) return;
-  key = 0;
-  SupprimerLigneAffectation(affectations_, i, NumeroBaseCourante);
+void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilSurSuppression() {
+  if (ListeProfilsUtilEtUtil->NombreLignesSelectionnees() != 1) return;
+  const Integer ligne = ListeProfilsUtilEtUtil->LigneSelectionnee(1);
+  SupprimerLigneAffectation(affectations_, int(ligne) - 1, NumeroBaseCourante);
+  ListeProfilsUtilEtUtil->ViderSelection();
   Actualiser();
+}
+
+int TFicheAffectationUtilisateurs::LigneEnPosition(TQSSkinListe* liste, Integer x, Integer y) {
+  const TListCoord c = liste->CelluleEnPosition(x, y, liste->CalculerDimensions());
+  if (c.Y < liste->FixedRows() || c.Y >= liste->RowCount()) return -1;
+  return int(liste->Liste()->LigneDonnee(c.Y)) - 1;
 }
 
 void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilMouseDown(TObject*, TMouseButton, TShiftState, Integer x,
                                                                    Integer y) {
-  ligneEnfoncee_ = ListeProfilsUtilEtUtil->ItemAtPos(TPoint{x, y}, true);
+  ligneEnfoncee_ = LigneEnPosition(ListeProfilsUtilEtUtil, x, y);
 }
 
 void TFicheAffectationUtilisateurs::ListeProfilsUtilEtUtilMouseUp(TObject*, TMouseButton, TShiftState, Integer x,
                                                                  Integer y) {
-  const int arrivee = ListeProfilsUtilEtUtil->ItemAtPos(TPoint{x, y}, true);
+  const int arrivee = LigneEnPosition(ListeProfilsUtilEtUtil, x, y);
   const int depart = ligneEnfoncee_;
   ligneEnfoncee_ = -1;
-  if (depart >= 0 && arrivee >= 0) ListeProfilsUtilEtUtilDeplacer(depart, arrivee);
+  if (depart < 0 || arrivee < 0) return;
+  // A click while an in-place entry is open only ends it.
+  if (depart == arrivee && InterrompreSaisieEnPlace(false)) return;
+  ListeProfilsUtilEtUtilDeplacer(depart, arrivee);
 }
 
 void OuvrirAdministrationUtilisateurs() {

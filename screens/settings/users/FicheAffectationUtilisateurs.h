@@ -65,18 +65,16 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TQSSkinListe* ListeUtilisateurs = nullptr;
   TQSbsSkinButton* BtnRecupererPRS50 = nullptr;
   TQSbsSkinButton* BtnRecupererPRS40 = nullptr;
-  // Profiles page: a name entry (Enter renames the selected profile), a new
-  // profile of that name, the kind switch; Delete removes the selected one.
-  TListBox* ListeProfils = nullptr;
-  TQSbsSkinEdit* SaisieProfil = nullptr;
-  TQSbsSkinButton* BtnNouveauProfil = nullptr;
-  TQSbsSkinButton* BtnGenreProfil = nullptr;
+  // Profiles page: a skinned list of the profiles by name (columns "00"
+  // name, typed in place, a new profile on the creation line; "01" kind,
+  // switched by a click); Delete removes the selected one.
+  TQSSkinListe* ListeProfils = nullptr;
   // The selected profile's categories of rights and, beside them, the
   // group box of the selected category: twelve captioned boxes, seven for
   // the profiles of kind administrator or modification, five for the
   // consultation ones, each a check box per right (disabled where the data
   // half says so). The title band names the profile and its kind.
-  TListBox* ListeCategorie = nullptr;
+  TQSSkinListe* ListeCategorie = nullptr;
   TLabel* TitreAutorisations = nullptr;
   std::array<TQSSkinGroupBox*, 12> GroupesDroits{};
   // The group box shown (nullptr when none) and its rights, in order.
@@ -84,8 +82,9 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   const std::vector<int>& DroitsAffiches() const { return droitsAffiches_; }
   // The shown group box's check box of that right (nullptr when none).
   TQSSkinCheckBox* CaseDroit(int octet) const;
-  // Assignments page.
-  TListBox* ListeProfilsUtilEtUtil = nullptr;
+  // Assignments page: a skinned list of the profiles, each followed by its
+  // users for the base entry.
+  TQSSkinListe* ListeProfilsUtilEtUtil = nullptr;
   TQSbsSkinButton* BtnFermer = nullptr;
 
   TListeUtilisateursAdmin& Utilisateurs() { return liste_; }
@@ -108,16 +107,28 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // The import buttons: a file dialog in the home directory, then the
   // data half's import.
   void BtnRecupererClick(bool edition2006);
-  // The profile of the selected row of the profiles page (0 when none).
+  // The profile remembered: the only selected row of the profiles page (0
+  // when none).
   Cardinal ProfilSelectionne() const;
-  void ListeProfilsClick(TObject* sender);
-  void SaisieProfilKeyPress(TObject* sender, char& key);
-  void BtnNouveauProfilClick(TObject* sender);
-  void BtnGenreProfilClick(TObject* sender);
-  void ListeProfilsKeyDown(TObject* sender, Word& key, TShiftState shift);
+  // That profile's row selected alone, as a click selects it.
+  void SelectionnerProfil(Cardinal numero);
+  const std::vector<Cardinal>& Profils() const { return profils_; }
+  void ListeProfilsSurSelection();
+  // The name entry (the creation line's makes a new profile, of kind
+  // modification with every right but the exclusive use); a click on the
+  // kind switches it after the question. The data half refuses the
+  // administration profile and, for a non-supervisor, profiles in use.
+  void EditerCelluleProfil(Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
+  // Delete on the selected profile (after the data half's question).
+  void ListeProfilsSurSuppression();
+  // The categories of the selected profile: their count, the selected
+  // row (-1 when none), a row chosen as a click chooses it.
+  int NombreCategories() const { return int(categories_.size()); }
+  int CategorieChoisie() const;
+  void ChoisirCategorie(int rang);
   // A category chosen: its rights shown (the category is remembered across
   // profiles, as the kind allows).
-  void ListeCategorieClick(TObject* sender);
+  void ListeCategorieSurSelection();
   // A right's box clicked: written with its cascades, then shown again.
   void CaseDroitClick(int octet, TQSSkinCheckBox* caseDroit);
   // The end of a drag on the assignments list, from row `depart` to row
@@ -127,7 +138,8 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // may be given that profile (EcranSelec.h), then the lists rebuilt; a
   // click on a user's row does nothing.
   void ListeProfilsUtilEtUtilCliquer(int ligne);
-  void ListeProfilsUtilEtUtilKeyDown(TObject* sender, Word& key, TShiftState shift);
+  // Delete on the selected user row: his assignment goes, without a question.
+  void ListeProfilsUtilEtUtilSurSuppression();
   void ListeProfilsUtilEtUtilMouseDown(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);
   void ListeProfilsUtilEtUtilMouseUp(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);
 
@@ -136,7 +148,10 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void DessinerCelluleUtilisateur(TOWKCustomList* l, Integer col, Integer row, TRect& rect);
   TGraphic* cocheVerte_ = nullptr;
   TGraphic* verrouRouge_ = nullptr;
-  void ReselectionnerProfil(Cardinal numero);
+  void CreerPageProfils(Integer hauteur);
+  void CreerListeAffectations(Integer hauteur);
+  // The data row (0 based) of the grid row of a list, -1 outside.
+  static int LigneEnPosition(TQSSkinListe* liste, Integer x, Integer y);
   std::vector<Cardinal> profils_;  // the profiles page's rows
   void AfficherCategories();
   void AfficherDroits();

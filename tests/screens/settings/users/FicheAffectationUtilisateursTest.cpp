@@ -93,8 +93,6 @@ class FicheAffectationTest : public ::testing::Test {
   Cardinal baseAvant = 0;
 };
 
-void Entree(TWinControl* c) { c->Perform(WM_CHAR, '\r', 0); }
-
 // What the user does in the coming in-place entries, in order: each gesture
 // runs once an entry's field is up and waiting.
 class TGestes {
@@ -127,6 +125,21 @@ class TGestes {
   std::shared_ptr<bool> actif_;
   std::shared_ptr<TFile> gestes_ = std::make_shared<TFile>();
 };
+
+// A new profile typed on the profiles list's creation line (0 when refused).
+Cardinal NouveauProfil(TFicheAffectationUtilisateurs* f, TGestes& gestes, const std::string& nom) {
+  gestes.Taper(nom, VK_RETURN);
+  f->ListeProfils->Liste()->EditionCreation({0, 1});
+  return ChercherGroupeParNom(nom) ? GroupesUtilisateurs->Numero : 0;
+}
+
+// A click on a cell of the selected profile's row ("00" name, "01" kind).
+void CliquerProfil(TFicheAffectationUtilisateurs* f, Integer col) {
+  const auto& p = f->Profils();
+  for (std::size_t i = 0; i < p.size(); ++i)
+    if (p[i] == f->ProfilSelectionne())
+      f->ListeProfils->Liste()->EditionModification({col, f->ListeProfils->FixedRows() + Integer(i)});
+}
 
 // The users list's cell of that column on the data row (0 based).
 TListCoord Cellule(TFicheAffectationUtilisateurs* f, const char* colonne, int ligne) {
@@ -173,7 +186,8 @@ TEST_F(FicheAffectationTest, TheAssignmentsPageMovesAndRemovesAUser) {
       if (l[i].EstProfil == profil && l[i].Numero == numero) return int(i);
     return -1;
   };
-  ASSERT_EQ(Integer(f->LignesAffectation().size()), f->ListeProfilsUtilEtUtil->Items()->Count());
+  EXPECT_TRUE(f->ActiverAffichage("AFF_UTL"));
+  ASSERT_EQ(Integer(f->LignesAffectation().size()), f->ListeProfilsUtilEtUtil->RowCount() - 1);
   const int depart = ligne(false, abc);
   ASSERT_GE(depart, 0);
   EXPECT_EQ(f->LignesAffectation()[depart].Profil, modification);
@@ -181,9 +195,10 @@ TEST_F(FicheAffectationTest, TheAssignmentsPageMovesAndRemovesAUser) {
   const int apres = ligne(false, abc);
   ASSERT_GE(apres, 0);
   EXPECT_EQ(f->LignesAffectation()[apres].Profil, consultation);
-  f->ListeProfilsUtilEtUtil->SetItemIndex(apres);
-  Word touche = VK_DELETE;
-  f->ListeProfilsUtilEtUtilKeyDown(f->ListeProfilsUtilEtUtil, touche, TShiftState());
+  f->ListeProfilsUtilEtUtil->ViderSelection();
+  f->ListeProfilsUtilEtUtil->SelectionnerLigne(apres + 1);
+  fiches_utilisateurs_test::CapturerFiche(f, "AdministrationAffectations");
+  f->ListeProfilsUtilEtUtilSurSuppression();
   EXPECT_EQ(ligne(false, abc), -1);
   EXPECT_FALSE(ChercherProfilUtilisateurBase(abc, NumeroBaseCourante));
   f->Free();
@@ -232,7 +247,8 @@ TEST_F(FicheAffectationTest, AProfileRowOffersTheUsersLeftToAssign) {
         if (auto* e = dynamic_cast<TEcranSelec*>(Screen->Forms(i)); e && e->Visible()) {
           dialogue = true;
           for (const TLigneUtilisateurAdmin& c : e->Candidats()) codes.push_back(c.Code);
-          e->ListeSelection->SetSelected(0, true);
+          e->ListeSelection->SelectionnerLigne(1);
+          fiches_utilisateurs_test::CapturerFiche(e, "SelectionUtilisateurs");
           e->BoutonValider->Cliquer();
           if (e->ModalResult() == mrNone) e->SetModalResult(mrCancel);
           return;
@@ -358,43 +374,47 @@ TEST_F(FicheAffectationTest, TheUsersAreEditedInTheirCells) {
 // refused, the selected one renamed, switched to consultation and deleted;
 // the administration profile keeps its kind.
 TEST_F(FicheAffectationTest, TheProfilesPageCreatesRenamesSwitchesAndDeletes) {
-  using ficheaffectation_test::Entree;
+  using ficheaffectation_test::CliquerProfil;
+  using ficheaffectation_test::NouveauProfil;
   TFicheAffectationUtilisateurs* f = nullptr;
   CreerFicheSkinee(f, 1);
-  const Integer avant = f->ListeProfils->Items()->Count();
-  f->SaisieProfil->SetText("Surveillants");
-  f->BtnNouveauProfil->Cliquer();
-  ASSERT_TRUE(ChercherGroupeParNom("Surveillants"));
-  const Cardinal numero = GroupesUtilisateurs->Numero;
+  ficheaffectation_test::TGestes gestes(actif);
+  const std::size_t avant = f->Profils().size();
+  const Cardinal numero = NouveauProfil(f, gestes, "Surveillants");
+  ASSERT_NE(numero, 0u);
+  ASSERT_TRUE(ChercherProfilParNumero(numero));
   EXPECT_EQ(GroupesUtilisateurs->Genre, GenreGroupeModification);
   EXPECT_EQ(f->ProfilSelectionne(), numero);
-  EXPECT_EQ(f->ListeProfils->Items()->Count(), avant + 1);
+  EXPECT_EQ(f->Profils().size(), avant + 1);
+  EXPECT_EQ(f->ListeProfils->RowCount(), 2 + Integer(avant) + 1);
   messages.clear();
-  f->BtnNouveauProfil->Cliquer();  // the same name again
-  EXPECT_EQ(f->ListeProfils->Items()->Count(), avant + 1);
+  NouveauProfil(f, gestes, "Surveillants");  // the same name again
+  EXPECT_EQ(f->Profils().size(), avant + 1);
   EXPECT_FALSE(messages.empty());
 
-  f->SaisieProfil->SetText("Vie scolaire");
-  Entree(f->SaisieProfil);
+  f->SelectionnerProfil(numero);
+  std::string initial;
+  gestes.Taper("Vie scolaire", VK_RETURN, &initial);
+  CliquerProfil(f, 0);
+  EXPECT_TRUE(gestes.Finis());
+  EXPECT_EQ(initial, "Surveillants");
   ASSERT_TRUE(ChercherProfilParNumero(numero));
   EXPECT_EQ(GroupesUtilisateurs->Nom.Texte(), "Vie scolaire");
-  f->BtnGenreProfil->Cliquer();
+  EXPECT_EQ(f->ProfilSelectionne(), numero);
+  CliquerProfil(f, 1);
   ASSERT_TRUE(ChercherProfilParNumero(numero));
   EXPECT_EQ(GroupesUtilisateurs->Genre, GenreGroupeConsultation);
-  Word touche = VK_DELETE;
-  f->ListeProfilsKeyDown(f->ListeProfils, touche, TShiftState());
+  fiches_utilisateurs_test::CapturerFiche(f, "AdministrationProfils");
+  f->ListeProfilsSurSuppression();
   EXPECT_FALSE(ChercherProfilParNumero(numero));
-  EXPECT_EQ(f->ListeProfils->Items()->Count(), avant);
+  EXPECT_EQ(f->Profils().size(), avant);
 
-  for (Integer i = 0; i < f->ListeProfils->Items()->Count(); ++i) {
-    f->ListeProfils->SetItemIndex(i);
-    f->ListeProfilsClick(f->ListeProfils);
-    if (ChercherProfilParNumero(f->ProfilSelectionne()) && GroupesUtilisateurs->Genre == GenreGroupeAdministration) break;
-  }
-  const Cardinal admin = f->ProfilSelectionne();
-  ASSERT_TRUE(ChercherProfilParNumero(admin));
-  ASSERT_EQ(GroupesUtilisateurs->Genre, GenreGroupeAdministration);
-  f->BtnGenreProfil->Cliquer();
+  Cardinal admin = 0;
+  for (Cardinal p : f->Profils())
+    if (ChercherProfilParNumero(p) && GroupesUtilisateurs->Genre == GenreGroupeAdministration) admin = p;
+  ASSERT_NE(admin, 0u);
+  f->SelectionnerProfil(admin);
+  CliquerProfil(f, 1);
   ASSERT_TRUE(ChercherProfilParNumero(admin));
   EXPECT_EQ(GroupesUtilisateurs->Genre, GenreGroupeAdministration);
   f->Free();
@@ -407,13 +427,11 @@ TEST_F(FicheAffectationTest, TheProfilesPageCreatesRenamesSwitchesAndDeletes) {
 TEST_F(FicheAffectationTest, TheRightsBoxesWriteTheProfilesRights) {
   TFicheAffectationUtilisateurs* f = nullptr;
   CreerFicheSkinee(f, 1);
-  f->SaisieProfil->SetText("Surveillants");
-  f->BtnNouveauProfil->Cliquer();
-  ASSERT_TRUE(ChercherGroupeParNom("Surveillants"));
-  const Cardinal numero = GroupesUtilisateurs->Numero;
-  EXPECT_EQ(f->ListeCategorie->Items()->Count(), 7);
-  f->ListeCategorie->SetItemIndex(0);
-  f->ListeCategorieClick(f->ListeCategorie);
+  ficheaffectation_test::TGestes gestes(actif);
+  const Cardinal numero = ficheaffectation_test::NouveauProfil(f, gestes, "Surveillants");
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(f->NombreCategories(), 7);
+  f->ChoisirCategorie(0);
   ASSERT_EQ(f->DroitsAffiches(), (std::vector<int>{0, 33, 34, 35, 37}));
   ASSERT_NE(f->GroupeDroitsAffiche(), nullptr);
   EXPECT_EQ(f->GroupeDroitsAffiche()->Name(), "GBAutorisationGeneraliteModif");
@@ -443,9 +461,9 @@ TEST_F(FicheAffectationTest, TheRightsBoxesWriteTheProfilesRights) {
   EXPECT_FALSE(droit(33));  // the cascade
   EXPECT_FALSE(f->CaseDroit(33)->Checked());
   // A consultation profile has five categories, the general one excepted.
-  f->BtnGenreProfil->Cliquer();
-  EXPECT_EQ(f->ListeCategorie->Items()->Count(), 5);
-  EXPECT_EQ(f->ListeCategorie->ItemIndex(), 0);  // the subjects' category
+  ficheaffectation_test::CliquerProfil(f, 1);
+  EXPECT_EQ(f->NombreCategories(), 5);
+  EXPECT_EQ(f->CategorieChoisie(), 0);  // the subjects' category
   f->Free();
 }
 
@@ -461,20 +479,18 @@ TEST_F(FicheAffectationTest, EachCategoryShowsItsGroupBox) {
   EXPECT_TRUE(f->ActiverAffichage("LST_PRF_UTIL"));
   EXPECT_TRUE(f->OngletProfils->Visible());
   EXPECT_FALSE(f->OngletListe->Visible());
-  f->SaisieProfil->SetText("Surveillants");
-  f->BtnNouveauProfil->Cliquer();
-  ASSERT_TRUE(ChercherGroupeParNom("Surveillants"));
-  const Cardinal numero = GroupesUtilisateurs->Numero;
+  ficheaffectation_test::TGestes gestes(actif);
+  const Cardinal numero = ficheaffectation_test::NouveauProfil(f, gestes, "Surveillants");
+  ASSERT_NE(numero, 0u);
   std::vector<std::string> noms;
   for (Byte genre : {GenreGroupeModification, GenreGroupeConsultation}) {
-    if (genre == GenreGroupeConsultation) f->BtnGenreProfil->Cliquer();
+    if (genre == GenreGroupeConsultation) ficheaffectation_test::CliquerProfil(f, 1);
     ASSERT_TRUE(ChercherProfilParNumero(numero));
     ASSERT_EQ(GroupesUtilisateurs->Genre, genre);
     const std::vector<int> categories = CategoriesDroits(genre);
-    ASSERT_EQ(f->ListeCategorie->Items()->Count(), Integer(categories.size()));
+    ASSERT_EQ(f->NombreCategories(), int(categories.size()));
     for (std::size_t i = 0; i < categories.size(); ++i) {
-      f->ListeCategorie->SetItemIndex(Integer(i));
-      f->ListeCategorieClick(f->ListeCategorie);
+      f->ChoisirCategorie(int(i));
       ASSERT_NE(f->GroupeDroitsAffiche(), nullptr);
       noms.push_back(f->GroupeDroitsAffiche()->Name());
       std::vector<int> affiches = f->DroitsAffiches(), attendus = DroitsDeCategorie(categories[i], genre);
