@@ -402,7 +402,8 @@ void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
                                               : "ListesAffectationUtilisateursSupConstNom"),
                          2);
   };
-  // A profile row: a "+" then its name in bold across the row; a user row:
+  // A profile row: the skin's add picture ("+" without it) then its name in
+  // bold; a user row:
   // his code and his name, set in by five blanks.
   auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
     const Integer donnee = l->LigneDonnee(row);
@@ -416,8 +417,13 @@ void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
     c->Font()->SetColor(choisie ? clWhite : clBlack);
     c->Font()->SetStyle(a.EstProfil ? TFontStyles{fsBold} : TFontStyles{});
     if (a.EstProfil) {
-      if (col == 0) DessinerTexteCellule(c, rect, 4, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "+", 0);
-      else DessinerTexteCellule(c, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, a.Nom, 2);
+      if (col != 0) {
+        DessinerTexteCellule(c, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, a.Nom, 2);
+      } else if (TBitmap* plus = ImageSkin("+AjoutItem", 1)) {
+        c->Draw(rect.Left + 4, rect.Top + 4, plus);
+      } else {
+        DessinerTexteCellule(c, rect, 4, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "+", 0);
+      }
       return;
     }
     DessinerTexteCellule(c, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "     " + (col == 0 ? a.Code : a.Nom), 2);
