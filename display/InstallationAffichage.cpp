@@ -3,6 +3,10 @@
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/EcransHooks.h"
 #include "display/OngletsCourants.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/GraphPan.h"
 #include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -24,6 +28,29 @@ void LireSelectionDuType(Integer type, TypeTableIndices& selection) {
 
 }  // namespace
 
+void DessinerCelluleSiteCanevas(void* canevas, Integer gauche, Integer haut, Integer droite, Integer bas,
+                                const std::string& texte, bool avecMarque, TColor couleur, bool marqueDAbord) {
+  auto* c = static_cast<TCanvas*>(canevas);
+  if (!c) return;
+  c->FillRect(TRect{gauche, haut, droite, bas});
+  const bool marque = avecMarque && bas - haut > 4;
+  const Integer debut = gauche + (marque && marqueDAbord ? 16 : 6);
+  EcrireTexteCellule(c, TRect{debut, haut, droite, bas}, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 0);
+  if (!marque) return;
+  // A triangle pointing up, 8 pixels wide, in a white outline.
+  const Integer x = marqueDAbord ? debut - 12 : debut + c->TextWidth(texte) + 2;
+  const Integer haute = bas - haut > 14 ? haut + (bas - haut - 8) / 2 : haut + 1;
+  const Integer basse = bas - haut > 14 ? haute + 8 : bas - 1;
+  const TColor brosse = c->Brush()->Color(), plume = c->Pen()->Color();
+  c->Brush()->SetColor(couleur);
+  c->Pen()->SetColor(couleur);
+  c->Polygon({TPoint{x, basse}, TPoint{x + 8, basse}, TPoint{x + 4, haute}});
+  c->Pen()->SetColor(clWhite);
+  c->Polyline({TPoint{x - 1, basse + 1}, TPoint{x + 9, basse + 1}, TPoint{x + 4, haute - 1}, TPoint{x - 1, basse + 1}});
+  c->Brush()->SetColor(brosse);
+  c->Pen()->SetColor(plume);
+}
+
 void InstallerAffichage() {
   ListesHook = ListeDuType;
   ServicesAffichage.GenreListeCourant = [] { return Integer(TypeListeCourante); };
@@ -32,6 +59,7 @@ void InstallerAffichage() {
   SelectionListeHook = LireSelectionDuType;
   ServicesAffichage.LibelleDebutPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesDebut, place); };
   ServicesAffichage.LibelleFinPlace = [](Integer place) { return TexteLibelleHeure(LigneLibellesFin, place); };
+  ServicesAffichage.DessinerCelluleSite = DessinerCelluleSiteCanevas;
   ServicesHotesAffichage.CleOngletCourant = CleOngletCourant;
   ServicesHotesAffichage.CleAffichageCourant = CleAffichageCourant;
 }
@@ -44,6 +72,7 @@ void DesinstallerAffichage() {
   SelectionListeHook = nullptr;
   ServicesAffichage.LibelleDebutPlace = nullptr;
   ServicesAffichage.LibelleFinPlace = nullptr;
+  ServicesAffichage.DessinerCelluleSite = nullptr;
   ServicesHotesAffichage.CleOngletCourant = nullptr;
   ServicesHotesAffichage.CleAffichageCourant = nullptr;
 }

@@ -4,6 +4,11 @@
 // start-up; tests that need those answers call it and DesinstallerAffichage.
 #pragma once
 
+#include <string>
+
+#include "platform/Types.h"
+#include "platform/WinTypes.h"
+
 void InstallerAffichage();
 // The size steps' re-layout (ui/skin's ReorganiserAffichage) goes to the
 // main composition: called by the main window, apart, because the program's
@@ -13,5 +18,11 @@ void InstallerAffichage();
 // (ServicesListesVisibilite): the list shown keeps its selection through
 // the recomputation and is refreshed with it.
 void InstallerReorganisationAffichage();
+// What ServicesAffichage.DessinerCelluleSite draws on a TCanvas: the cell
+// filled, its text from 6 pixels (16 when the mark comes first), and with
+// the mark a small triangle of the site's colour pointing up, in a white
+// outline, 4 to 12 pixels before the text or 2 to 10 pixels after it.
+void DessinerCelluleSiteCanevas(void* canevas, Integer gauche, Integer haut, Integer droite, Integer bas,
+                                const std::string& texte, bool avecMarque, TColor couleur, bool marqueDAbord);
 // Empties what InstallerAffichage filled.
 void DesinstallerAffichage();

@@ -28,3 +28,10 @@ bool ColonneProfesseurEditable(const std::string& cle, bool consultation, bool d
     if (cle == toujours) return true;
   return !consultation && droitModifier;
 }
+
+TCurseurListeProfesseurs CurseurListeProfesseurs(bool entete, const std::string& cle, bool avecTitre) {
+  if (entete) return avecTitre ? TCurseurListeProfesseurs::Inchange : TCurseurListeProfesseurs::Defaut;
+  for (const char* semaines : {"ColProfT1Periode", "ColProfT2ThRealisePeriode", "ColProfT3RealisePeriode"})
+    if (cle == semaines) return TCurseurListeProfesseurs::DoubleClic;
+  return TCurseurListeProfesseurs::Defaut;
+}

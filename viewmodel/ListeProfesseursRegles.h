@@ -1,10 +1,12 @@
 // The rules of the teachers list frame that need no display: the columns
-// it shows by display, management and rights, and which cells may be
-// edited in which mode. Qt-free.
+// it shows by display, management and rights, which cells may be edited in
+// which mode, and the mouse cursor over a cell. Qt-free.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "platform/Types.h"
 
 // What decides the teachers list's columns.
 struct TContexteListeProfesseurs {
@@ -20,3 +22,11 @@ std::vector<std::string> ColonnesListeProfesseurs(const TContexteListeProfesseur
 // Visibility and the four apprentice-centre hour columns react in every
 // mode; the others outside consultation with the right to change teachers.
 bool ColonneProfesseurEditable(const std::string& cle, bool consultation, bool droitModifier);
+
+// The mouse cursor over the list: under the header row (the creation line
+// included) the double-click cursor over the weekly entries of the
+// apprentice-centre period columns (T1, T2 done, T3), the default one
+// elsewhere; over the header row the default one over a column without
+// title, else no change.
+enum class TCurseurListeProfesseurs : Byte { Inchange, Defaut, DoubleClic };
+TCurseurListeProfesseurs CurseurListeProfesseurs(bool entete, const std::string& cle, bool avecTitre);

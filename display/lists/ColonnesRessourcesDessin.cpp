@@ -220,9 +220,8 @@ void BrancherLignesRessources(TQSSkinListe* liste) {
     AvancerLigneRessource();
     return false;
   };
-  liste->SurParseur = [interne](TObject*, const std::string& texte) {
-    return ChercherLigneRessource(texte) + interne->FixedRows() - 1;
-  };
+  // The list wants a data row, whatever its fixed rows.
+  liste->SurParseur = [](TObject*, const std::string& texte) { return ChercherLigneRessource(texte); };
   liste->SurAccederInfoFantome = [](TObject*, Integer, Integer) { return TexteFantomeListeRessource(); };
   liste->SurSauverPointeurs = [](TObject*) { SauverPositionsLignes(); };
   liste->SurRestaurerPointeurs = [](TObject*) { RestaurerPositionsLignes(); };

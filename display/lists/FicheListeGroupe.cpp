@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupParametres.h"
@@ -14,6 +16,7 @@
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
+#include "netlib/Session.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"
 #include "ui/controls/Saisies.h"
@@ -75,6 +78,8 @@ bool TFicheListeGroupe::Construire() {
   TabEleve->SetPageControl(PageCoursNonPlaces);
   TabEleve->SetCaption("Etudiants");
   PageCoursNonPlaces->SetActivePageIndex(0);
+  // Folded or unfolded as the students tab was left, under either list.
+  PageCoursNonPlaces->Deployer(OngletElevesSelectionDeploye);
   // A click on the tab ends the in-place entry under way.
   PageCoursNonPlaces->OnMouseDown = [](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     if (CrochetSaisieEnPlaceEnCours()) InterrompreSaisieEnPlace(false);
@@ -91,12 +96,21 @@ bool TFicheListeGroupe::Construire() {
   return true;
 }
 
-TFicheListeGroupe::~TFicheListeGroupe() { DetacherListeElevesSelection(); }
+TFicheListeGroupe::~TFicheListeGroupe() {
+  // Only the students list in this frame's own tab is taken back.
+  if (TFicheListeElevesSelection* eleves = ListeElevesSelectionAttachee();
+      eleves && TabEleve && eleves->PanelElevesSelection->Parent() == TabEleve)
+    DetacherListeElevesSelection();
+}
 
 void TFicheListeGroupe::Initialiser(bool valeur) {
   TFicheListeRessource::Initialiser(valeur);
   if (TabEleve && TabEleve->TabVisible()) TabEleve->SetCaption(TraduireCle("SupConstListeEtudiants"));
-  if (PageCoursNonPlaces) PageCoursNonPlaces->SurDeploiement = [this](TObject*) { ActualiserPanneauEleves(); };
+  if (PageCoursNonPlaces)
+    PageCoursNonPlaces->SurDeploiement = [this](TObject*) {
+      OngletElevesSelectionDeploye = PageCoursNonPlaces->Deploye();
+      ActualiserPanneauEleves();
+    };
   ActualiserPanneauEleves();
 }
 
@@ -223,6 +237,18 @@ void TFicheListeGroupe::DefinirColonnes() {
   l->SetOrdreEditionColonne(l->NumeroColonne("ColGroupeNom"), 1);
   PreparerEdition();
   AppliquerColonnes(false);
+  AlignerExtractionComposition();
+}
+
+void TFicheListeGroupe::AlignerExtractionComposition() {
+  if (!DonneesPresentes()) return;
+  TypeTableIndices& gardee = InfosListes[TypeListeGroupes].SelectionAffichee;
+  const std::vector<Cardinal> relations(gardee.Elements, gardee.Elements + gardee.NombreElements);
+  std::vector<Cardinal> selectionnees;
+  FairePatienterHook(TraduireCle("SupConstTraitement_en_cours_...7"),
+                     [&] { selectionnees = ExtraireRessourcesSelectionnees(GenreGroupe, relations); });
+  TableIndVider(gardee);
+  for (Cardinal relation : selectionnees) TableIndInsererTrie(relation, gardee);
 }
 
 Integer TFicheListeGroupe::NombreElements() const {

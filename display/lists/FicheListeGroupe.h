@@ -63,6 +63,12 @@ class TFicheListeGroupe : public TFicheListeRessource {
   // other columns. The resources' and relations' positions are kept.
   std::string TexteBulleGroupe(const std::string& cle, Integer ligne) const;
 
+  // The lines the groups carry extracted exactly while the composition is
+  // shown (under the wait window); the memorised selection keeps the
+  // selected relations that stay extracted. Done when the columns are
+  // built.
+  void AlignerExtractionComposition();
+
   // --- the composition button ---
   // Shown: hint "EcrGroupeBoutonAfficherComposantes" and the button
   // unfolded; hidden: "EcrGroupBoutonMasquerComposantes", folded.

@@ -9,6 +9,7 @@
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupFamilles.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/ColonnesRessources.h"
@@ -20,11 +21,16 @@
 #include "netlib/NetHooks.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ListesRelations.h"
 #include "viewmodel/ListeProfesseursRegles.h"
 #include "viewmodel/SaisiesListes.h"
 #include "viewmodel/TablesColonnes.h"
@@ -47,6 +53,10 @@ std::string Email() { return Ressources() ? LireChaineCourte(Ressources()->EMail
 std::string Apport() { return TexteQuotiteProfesseur(true, false); }
 std::string HeuresPlacees() { return TexteHeuresPlaceesProfesseur(true, false); }
 std::string Ecart() { return TexteEcartHoraireProfesseur(true, false); }
+std::string Ponderation() { return TexteEcartPonderationProfesseur(true, false); }
+std::string Civilite() { return LibelleCiviliteProfesseur(); }
+std::string Prenom() { return PrenomProfesseur(); }
+std::string NomSeul() { return Ressources() ? LireChaineCourte(Ressources()->Nom, 30) : std::string(); }
 
 // The first name: on the creation line kept for the creation, on a row
 // written (the row's teacher is current once entered).
@@ -180,9 +190,49 @@ void CellulesPropres(const std::string& cle, TRoutinesColonne& r) {
     r.Edition = EditerApport;
   }
   if (cle == "ColProfOccPond") r.Donnee = F::DessinTexte(HeuresPlacees, true);
-  if (cle == "ColProfEcartAnnuel") r.Donnee = F::DessinTexte(Ecart, true);
+  if (cle == "ColProfPond") r.Donnee = F::DessinTexte(Ponderation, true);
+  // The gap in red while the teacher has more hours than due.
+  if (cle == "ColProfEcartAnnuel")
+    r.Donnee = [](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      TCelluleRessource c;
+      c.Texte = Ecart();
+      c.Alignement = TAlignementCellule::Droite;
+      c.Rouge = EcartHoraireProfesseur() > 0;
+      PeindreCelluleRessource(liste, rect, c);
+    };
   if (cle == "ColProfNbJoursPresent") r.Donnee = F::DessinTexte(TexteNombreJoursDePresence, true);
 }
+
+// The texts of the hints, by column key (the cell types of the resource
+// lists, or the frame's own texts).
+struct TBulleProfesseur {
+  const char* Cle;
+  TypeCelluleRessource Type;
+  std::string (*Texte)();
+};
+const TBulleProfesseur BullesProfesseurs[] = {
+    {"ColProfCivilite", {}, Civilite},
+    {"ColProfCode", TypeCelluleRessource::Code, nullptr},
+    {"ColProfNom", {}, NomSeul},
+    {"ColProfPrenom", {}, Prenom},
+    {"ColProfEmail", {}, Email},
+    {"ColProfFamille", TypeCelluleRessource::Famille, nullptr},
+    {"ColProfT1Periode", TypeCelluleRessource::T1Periode, nullptr},
+    {"ColProfT2ThPeriode", TypeCelluleRessource::T2ThPeriode, nullptr},
+    {"ColProfT2ThRealisePeriode", TypeCelluleRessource::T2ThRealisePeriode, nullptr},
+    {"ColProfT3RealisePeriode", TypeCelluleRessource::T3RealisePeriode, nullptr},
+    {"ColProfMHJ", TypeCelluleRessource::MHJ, nullptr},
+    {"ColProfMHH", TypeCelluleRessource::MHH, nullptr},
+    {"ColProfApportAnnuel", {}, Apport},
+    {"ColProfOccAnnuel", TypeCelluleRessource::OccAnnuel, nullptr},
+    {"ColProfPond", {}, Ponderation},
+    {"ColProfOccPond", {}, HeuresPlacees},
+    {"ColProfEcartAnnuel", {}, Ecart},
+    {"ColProfOccPeriode", TypeCelluleRessource::OccPeriode, nullptr},
+    {"ColProfNbJoursPresent", {}, TexteNombreJoursDePresence},
+    {"ColProfIdentifiant", TypeCelluleRessource::Identifiant, nullptr},
+    {"ColProfMatiere", TypeCelluleRessource::Matieres, nullptr},
+};
 
 }  // namespace
 
@@ -195,12 +245,21 @@ Int64 CentiemesApportDeMinutes(Integer minutes) {
 
 TFicheListeProfesseur::TFicheListeProfesseur(TComponent* owner)
     : TFicheListeRessource(owner, TypeListeProfesseurs, CatalogueProfesseurs, GenreProfesseur,
-                           "EcrProfesseurRessourceExistante") {}
+                           "EcrProfesseurRessourceExistante") {
+  presence_ = ServicesHotesAffichage.CleAffichageCourant() == "PRESENCE";
+}
 
 bool TFicheListeProfesseur::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeProfesseurCliquez"), 16);
   ListeProfesseurs = ListeRessources;
   AvecTitreFamille("ColProfFamille", GF_Professeur);
+  ListeProfesseurs->Liste()->SetShowHint(true);
+  ListeProfesseurs->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom,
+                                            Integer& largeurSup) {
+    nom = ListeProfesseurs->NomColonneAffichee(Integer(colonne)).substr(0, 30);
+    return TexteBulleProfesseur(nom, Integer(ligne), largeurSup);
+  };
+  ListeProfesseurs->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) { SourisDeplacee(x, y); };
   DefinirColonnes();
   return true;
 }
@@ -210,14 +269,32 @@ void TFicheListeProfesseur::DefinirColonnes() {
   if (!l) return;
   l->SupprimerColonnes();
   TContexteListeProfesseurs contexte;
+  contexte.Presence = presence_;
   contexte.ModeCFA = ParametresBase() && ParametresBase()->CFA();
   contexte.DroitOccupation = DroitConsulterOccupationEnseignants();
   contexte.Administrateur = ConnecteEstAdministrateurNet();
   for (const std::string& cle : ColonnesListeProfesseurs(contexte)) {
-    TRoutinesColonne r = RoutinesColonneRessource(cle);
+    TRoutinesColonne r = cle == "ColProfPresents" ? RoutinesPresence(CatalogueProfesseurs, cle)
+                                                  : RoutinesColonneRessource(cle);
     CellulesPropres(cle, r);
+    // On the presence display nothing is entered and the titles span both
+    // heading rows (the presence column's second one holds the months).
+    if (presence_) {
+      r.Edition = nullptr;
+      r.Creation = nullptr;
+      if (cle != "ColProfPresents") r.Entete = TitreSurDeuxLignes(CatalogueProfesseurs, cle);
+    }
     AjouterColonne(cle, LargeurInitiale(cle), r);
   }
+  TOWKOptions options = l->OWKOptions();
+  if (presence_) {
+    options.Exclude(AvecCreation);
+    options.Exclude(AvecModification);
+  } else {
+    options.Include(AvecCreation);
+  }
+  l->SetOWKOptions(options);
+  l->SetFixedRows(2);
   // The creation line enters the name, then the first name.
   l->SetOrdreEditionColonne(l->NumeroColonne("ColProfNom"), 1);
   l->SetOrdreEditionColonne(l->NumeroColonne("ColProfPrenom"), 2);
@@ -234,9 +311,65 @@ std::string TFicheListeProfesseur::CleDeCritere(Byte critere) const {
 
 void TFicheListeProfesseur::Trier() { TrierListeProfesseurs(Criteres[0], true, false); }
 
-std::string TFicheListeProfesseur::Titre() const { return TraduireCle("SupConstEnseignants1"); }
+std::string TFicheListeProfesseur::Titre() const {
+  return TraduireCle(presence_ ? "SupConstSemaines_de_présence4" : "SupConstEnseignants1");
+}
 
-bool TFicheListeProfesseur::CreationPermise() const { return !EnConsultation() && DroitCreerProf(); }
+bool TFicheListeProfesseur::CreationPermise() const { return !presence_ && !EnConsultation() && DroitCreerProf(); }
+
+bool TFicheListeProfesseur::ModificationPermise(Integer colonne, Integer ligne) const {
+  return !presence_ && TFicheListeRessource::ModificationPermise(colonne, ligne);
+}
+
+void TFicheListeProfesseur::Actualiser(bool suivre) {
+  if (presence_) ReconstruireAffichageDomaineDePresence();
+  TFicheListeRessource::Actualiser(suivre);
+}
+
+void TFicheListeProfesseur::RendreCourant(Cardinal element) {
+  SalleCourantePartagee = false;
+  TFicheListeRessource::RendreCourant(element);
+}
+
+std::string TFicheListeProfesseur::TexteBulleProfesseur(const std::string& cle, Integer ligne,
+                                                        Integer& largeurSup) const {
+  if (!DonneesPresentes() || ligne <= 0 || !ListeProfesseurs) return {};
+  const TBulleProfesseur* bulle = nullptr;
+  for (const TBulleProfesseur& b : BullesProfesseurs)
+    if (cle == b.Cle) bulle = &b;
+  if (!bulle) return {};
+  TGardePosition gardeRessources(UniteRessources);
+  TGardePosition gardeRelations(UniteRelationsRessources);
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreProfesseur;
+  std::string texte;
+  if (AccederLigneRessource(RangDeLigne(ligne))) {
+    texte = bulle->Texte ? bulle->Texte() : CelluleRessource(bulle->Type, ligne).Texte;
+    if (cle == "ColProfEcartAnnuel" && EcartHoraireProfesseur() > 0) {
+      const std::string rouge = TraduireCle("EcrListeProfesseurHintRougeEcart");
+      const bool tient =
+          ListeProfesseurs->LargeurColonneParNom(cle) - 4 >= ListeProfesseurs->Canevas()->TextWidth(texte);
+      texte = tient ? rouge : texte + " - " + rouge;
+      // Shown even when it fits: it tells why the cell is red.
+      largeurSup = 100000;
+    }
+  }
+  GenreListeCourante = genre;
+  return texte;
+}
+
+void TFicheListeProfesseur::SourisDeplacee(Integer x, Integer y) {
+  TQSSkinListe* l = ListeProfesseurs;
+  if (!l) return;
+  const TListCoord cellule = l->CelluleEnPosition(x, y, l->CalculerDimensions());
+  if (cellule.X < 0 || cellule.Y < 0) return;
+  switch (CurseurListeProfesseurs(cellule.Y == 0, l->NomColonneAffichee(cellule.X + 1),
+                                  l->Liste()->ColonneAvecTitre(cellule.X + 1))) {
+    case TCurseurListeProfesseurs::Defaut: l->SetCursor(crDefault); break;
+    case TCurseurListeProfesseurs::DoubleClic: l->SetCursor(TCursor(1)); break;
+    case TCurseurListeProfesseurs::Inchange: break;
+  }
+}
 
 bool TFicheListeProfesseur::ColonneToujoursEditable(const std::string& cle) const {
   return ColonneProfesseurEditable(cle, true, false);

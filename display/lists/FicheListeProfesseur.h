@@ -7,7 +7,10 @@
 // creation line, cells edited in place with the resource lists' routines;
 // the civility picked in the selection dialog, the e-mail typed, the
 // password typed in a masked field that never shows the stored one, the
-// service contribution typed as a duration.
+// service contribution typed as a duration; each cell's full text as its
+// hint, the double-click cursor over the weekly entries. On the "PRESENCE"
+// display the list keeps the names and the days of presence, adds the
+// teachers' weeks of presence and creates nothing.
 // What the resource lists share is TFicheListeRessource's. Qt-free.
 #pragma once
 
@@ -25,6 +28,13 @@ class TFicheListeProfesseur : public TFicheListeRessource {
  public:
   explicit TFicheListeProfesseur(TComponent* owner = nullptr);
 
+  // The rows again; on the "PRESENCE" display the weeks of presence
+  // computed again first.
+  void Actualiser(bool suivre) override;
+  // The multiple-room mark cleared, then the row's teacher made current.
+  void RendreCourant(Cardinal element) override;
+  // Nothing is entered on the "PRESENCE" display.
+  bool ModificationPermise(Integer colonne, Integer ligne) const override;
   bool DroitSuppression() const override;
   std::string CleDeCritere(Byte critere) const override;
   void Trier() override;
@@ -35,8 +45,23 @@ class TFicheListeProfesseur : public TFicheListeRessource {
   bool ColonneToujoursEditable(const std::string& cle) const override;
   bool DroitModification() const override;
 
+  // The hint of a data cell: the full text of the row's teacher in the
+  // column (the e-mail unmasked, never the password); "" for the columns
+  // without one. A positive gap adds "EcrListeProfesseurHintRougeEcart"
+  // (alone when the text fits the column) and `largeurSup` then keeps the
+  // hint shown. The resources' and relations' positions are kept.
+  std::string TexteBulleProfesseur(const std::string& cle, Integer ligne, Integer& largeurSup) const;
+  // The mouse moved over the list (its client coordinates): the cursor of
+  // the cell (ListeProfesseursRegles.h).
+  void SourisDeplacee(Integer x, Integer y);
+  // The current display was "PRESENCE" when the frame was made.
+  bool Presence() const { return presence_; }
+
   TQSSkinListe* ListeProfesseurs = nullptr;
 
  protected:
   bool Construire() override;
+
+ private:
+  bool presence_ = false;
 };

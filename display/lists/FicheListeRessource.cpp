@@ -25,7 +25,9 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/DomainesPresence.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/SaisiesListes.h"
 
 namespace {
@@ -115,6 +117,33 @@ TDessinColonne TFicheListeRessource::DessinTexte(std::string (*texte)(), bool dr
     c.Texte = texte();
     if (droite) c.Alignement = TAlignementCellule::Droite;
     PeindreCelluleRessource(liste, rect, c);
+  };
+}
+
+TRoutinesColonne TFicheListeRessource::RoutinesPresence(Byte codeCatalogue, const std::string& cle) {
+  TRoutinesColonne r;
+  TDessinColonne titre = DessinTitre(codeCatalogue, cle);
+  r.Entete = [titre](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect) {
+    if (row == 1) {
+      PlacerEnTetePresence(rect, liste);
+      return;
+    }
+    titre(liste, col, row, etat, rect);
+  };
+  r.Donnee = [](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+    PlacerEditeurPresenceRessource(rect, row - liste->FixedRows() + 1, liste,
+                                   [](Integer semaine) { return LibelleSemaine(semaine); });
+  };
+  return r;
+}
+
+TDessinColonne TFicheListeRessource::TitreSurDeuxLignes(Byte codeCatalogue, const std::string& cle) {
+  TDessinColonne titre = DessinTitre(codeCatalogue, cle);
+  return [titre](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect) {
+    if (row != 0) return;
+    TRect r = rect;
+    r.Bottom = r.Top + liste->HauteurLigne(0) + liste->HauteurLigne(1);
+    titre(liste, col, row, etat, r);
   };
 }
 

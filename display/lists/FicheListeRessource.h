@@ -86,6 +86,12 @@ class TFicheListeRessource : public TFicheListe {
   static TDessinColonne DessinTitre(Byte codeCatalogue, const std::string& cle);
   // A cell of the row's resource showing a text, right-aligned or not.
   static TDessinColonne DessinTexte(std::string (*texte)(), bool droite);
+  // The weeks-of-presence column of the "PRESENCE" displays: its title in
+  // the first heading row, the months in the second, each data row the
+  // week editor of its rank (DomainesPresence.h).
+  static TRoutinesColonne RoutinesPresence(Byte codeCatalogue, const std::string& cle);
+  // On those displays the other columns' titles span both heading rows.
+  static TDessinColonne TitreSurDeuxLignes(Byte codeCatalogue, const std::string& cle);
 
  protected:
   // The title band and the list (two fixed rows, multiple selection, the

@@ -13,6 +13,7 @@
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
+#include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
@@ -27,7 +28,10 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/GroupesDeSalles.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ListesRelations.h"
+#include "viewmodel/SaisiesListes.h"
 
 namespace {
 
@@ -118,15 +122,21 @@ void DessinerSite(TOWKCustomList* l, Integer, Integer, TListOWKDrawState etat, T
     return;
   }
   TCanvas* c = l->Canvas();
-  c->FillRect(rect);
-  if (site == 0) return;
-  const TColor brosse = c->Brush()->Color();
-  c->Brush()->SetColor(sites->CouleurSite(site));
-  c->FillRect(TRect{rect.Left + 3, rect.Top + 3, rect.Left + 11, rect.Bottom - 3});
-  c->Brush()->SetColor(brosse);
-  TRect zone = rect;
-  zone.Left += 12;
-  DessinerTexteCellule(c, zone, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, sites->NomSite(site), 2);
+  if (site == 0) {
+    c->FillRect(rect);
+    return;
+  }
+  sites->DessinerCelluleSite(c, rect.Left, rect.Top, rect.Right, rect.Bottom, sites->NomSite(site), true, site, true);
+}
+
+// The site's text of a hint: its name, "<<>>" without a single site, ""
+// for a room of a room group.
+std::string TexteSite() {
+  const TSites* sites = SitesInstance();
+  if (!Ressources() || GroupeDeSalleCourante() != 0) return {};
+  Cardinal site = 0;
+  if (!sites || !sites->SiteDe(1, site, TypeDomaineHebdomadaire{}, nullptr)) return "<<>>";
+  return site == 0 ? std::string() : sites->NomSite(site);
 }
 
 // The site picked in the site list; not for a room of a room group nor a
@@ -188,6 +198,12 @@ bool TFicheListeSalle::Construire() {
   ConstruireListe(TraduireCle("SupConstNouvelle1"), TraduireCle("EcrListeSalleCliquez"), 19);
   ListeSalles = ListeRessources;
   AvecTitreFamille("ColSalleFamille", GF_Salle);
+  ListeSalles->Liste()->SetShowHint(true);
+  ListeSalles->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom,
+                                       Integer& largeurSup) {
+    nom = ListeSalles->NomColonneAffichee(Integer(colonne)).substr(0, 30);
+    return TexteBulleSalle(nom, Integer(ligne), largeurSup);
+  };
   DefinirColonnes();
   return true;
 }
@@ -241,3 +257,47 @@ bool TFicheListeSalle::ColonneToujoursEditable(const std::string& cle) const {
 }
 
 bool TFicheListeSalle::DroitModification() const { return DroitModifierSalle(); }
+
+void TFicheListeSalle::RendreCourant(Cardinal element) {
+  TFicheListeRessource::RendreCourant(element);
+  OccurrencesSalleCourante = 0;
+  SalleCourantePartagee = false;
+  if (element == 0 || !DonneesPresentes() || RessourceEnSaisie.Genre != GenreSalle) return;
+  OccurrencesSalleCourante = RessourceEnSaisie.SlotA;
+  const Integer lignes = ListeSalles ? ListeSalles->NombreLignesSelectionnees() : 0;
+  const Integer choisies =
+      lignes > 0 ? lignes : Integer(InfosListes[TypeListeSalles].SelectionAffichee.NombreElements);
+  SalleCourantePartagee = choisies == 1 && OccurrencesSalleCourante > 1;
+}
+
+std::string TFicheListeSalle::TexteBulleSalle(const std::string& cle, Integer ligne, Integer& largeurSup) const {
+  if (!DonneesPresentes() || ligne <= 0) return {};
+  using T = TypeCelluleRessource;
+  struct TBulle {
+    const char* Cle;
+    T Type;
+    std::string (*Texte)();
+  };
+  static const TBulle bulles[] = {
+      {"ColSalleCode", T::Code, nullptr},          {"ColSalleNom", {}, NomRessourceCourante},
+      {"ColSalleLibelleLong", {}, LibelleLong},    {"ColSalleFamille", T::Famille, nullptr},
+      {"ColSalleEff", {}, TexteCapacite},          {"ColSalleNb", {}, TexteNombreOccurrencesSalle},
+      {"ColSalleOcc", T::OccAnnuel, nullptr},      {"ColSalleAcces", T::Proprietaire, nullptr},
+      {"ColSalleSite", {}, TexteSite},             {"ColSalleIdentifiant", T::Identifiant, nullptr},
+  };
+  const TBulle* bulle = nullptr;
+  for (const TBulle& b : bulles)
+    if (cle == b.Cle) bulle = &b;
+  if (!bulle) return {};
+  TGardePosition gardeRessources(UniteRessources);
+  TGardePosition gardeRelations(UniteRelationsRessources);
+  const Byte genre = GenreListeCourante;
+  GenreListeCourante = GenreSalle;
+  std::string texte;
+  if (AccederLigneRessource(RangDeLigne(ligne)))
+    texte = bulle->Texte ? bulle->Texte() : CelluleRessource(bulle->Type, ligne).Texte;
+  GenreListeCourante = genre;
+  // The site's mark takes room beside its name.
+  if (cle == "ColSalleSite") largeurSup = 16;
+  return texte;
+}

@@ -138,6 +138,7 @@ bool TFichelisteMatiere::Construire() {
     return m != 0 && LireMatiere(m);
   };
   l->SurAvancer = [](TObject*, TListCoord) { return XiSuivant(TableMatieres(), IndexListe); };
+  l->SurParseur = [this](TObject*, const std::string& texte) { return LigneParNom(texte); };
   l->SurSauverPointeurs = [](TObject*) { UniteMatieres.SauverPointeur(); };
   l->SurRestaurerPointeurs = [](TObject*) { UniteMatieres.RestaurerPointeur(); };
   Suppression = [](TObject*) { SupprimerMatieresSelectionnees(); };
@@ -361,6 +362,22 @@ std::string TFichelisteMatiere::TexteBulleMatiere(const std::string& cle, Intege
   std::string texte = LireMatiere(matiere) ? TexteCellule(cle) : std::string();
   UniteMatieres.RestaurerPointeur();
   return texte;
+}
+
+Integer TFichelisteMatiere::LigneParNom(const std::string& texte) const {
+  const Integer nombre = NombreElements();
+  if (nombre <= 0) return -1;
+  TGardePosition garde(UniteMatieres);
+  // The first subject at or after the name (with an empty code), then on in
+  // names order past the subjects that are no row.
+  UniteMatieres.Chercher(IndexMatieres::NomCode, [&] {
+    EcrireChaineCourte(TableMatieres()->Nom, 30, texte.substr(0, 30));
+  }, false);
+  while (XiStatut > 0) {
+    if (const Integer rang = RangDElement(UniteMatieres.Courant()); rang > 0) return LigneDeRang(rang);
+    if (!XiSuivant(TableMatieres(), IndexMatieres::NomCode)) break;
+  }
+  return nombre;
 }
 
 void TFichelisteMatiere::RetrierSurCle(Byte numero) {

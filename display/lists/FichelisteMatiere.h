@@ -62,6 +62,10 @@ class TFichelisteMatiere : public TFicheListe {
   // (code, name, family, maxima, long name, owner, coefficient,
   // identifier); "" for the other columns. The current subject is kept.
   std::string TexteBulleMatiere(const std::string& cle, Integer ligne) const;
+  // Type-ahead: the data row of the first subject shown whose name is at or
+  // after the typed text in name order, else the last row; -1 without
+  // subjects. The current subject is kept.
+  Integer LigneParNom(const std::string& texte) const;
   // The subject of the creation line created from the name and code typed:
   // refused after a beep with "SupConstCe_nom_est_déjà_dans_la_liste.10";
   // else extracted, the change signalled and the display refreshed.

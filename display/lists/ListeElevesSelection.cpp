@@ -9,19 +9,31 @@
 #include "display/Composition.h"
 #include "display/lists/ColonnesEleves.h"
 #include "display/lists/ElevesSelection.h"
+#include "display/lists/FicheListeRessource.h"
 #include "display/lists/ListeElevesImages.h"
+#include "display/lists/MenuFamilles.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
+#include "data/resources/SupFamilles.h"
 #include "framework/Traduction.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "grid/GrilleZoom.h"
 #include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/Collation.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/FichesGerees.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/skin/EcrTaill.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 
@@ -48,6 +60,11 @@ const TColonneSelection Colonnes[] = {
 };
 
 TFicheListeElevesSelection* FicheAttachee = nullptr;
+// The frame last detached, until it is freed at the next idle pass.
+TComponentRef FicheDetachee;
+
+// The family button's panel and its picture button.
+constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
 
 TColor Couleur(TCouleurTexteEleve c) {
   switch (c) {
@@ -67,6 +84,8 @@ void DessinerImage(TCanvas* canvas, const TRect& rect, const std::string& nom) {
 }
 
 }  // namespace
+
+bool OngletElevesSelectionDeploye = false;
 
 TFicheListeElevesSelection::TFicheListeElevesSelection(TComponent* owner) : TQSSkinFrame(owner) {}
 
@@ -100,6 +119,31 @@ bool TFicheListeElevesSelection::Construire() {
     TGardePosition garde(UniteEleves);
     return XiLire(Eleves(), choisis.Elements[0]) ? NomPrenomCompletEleve() : std::string();
   };
+  ListeElevesSelection->SurTrierColonnes = [this](TObject*, TypeTrisChanges tris) {
+    TrierColonnes(tris.Contains(1), tris.Contains(2));
+  };
+  ListeElevesSelection->SurInverserTri = ListeElevesSelection->SurTrierColonnes;
+  ListeElevesSelection->SurParseur = [this](TObject*, const std::string& texte) { return LigneParNom(texte); };
+  // The family column's title hosts the families button.
+  PanelBtnFamille = new TPanel(PanelElevesSelection);
+  PanelBtnFamille->SetParent(PanelElevesSelection);
+  PanelBtnFamille->SetBevelOuter(bvNone);
+  PanelBtnFamille->SetCaption("");
+  PanelBtnFamille->SetParentColor(true);
+  PanelBtnFamille->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
+  PanelBtnFamille->SetVisible(false);
+  BtnFamille = new TQSFlatBoutonImage(PanelBtnFamille);
+  BtnFamille->SetParent(PanelBtnFamille);
+  BtnFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
+  BtnFamille->ChargerImage("choixFamille");
+  BtnFamille->OnClick = [this](TObject*) { BtnFamilleClick(); };
+  MenuFamilles = new TQSPopupMenu(this);
+  ListeElevesSelection->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
+    ListeMouseUp(bouton, x, y);
+  };
+  ListeElevesSelection->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) {
+    PanelBtnFamille->SetVisible(false);
+  };
   CreerColonnes();
   return true;
 }
@@ -109,16 +153,104 @@ void TFicheListeElevesSelection::CreerColonnes() {
   for (const TColonneSelection& c : Colonnes)
     ListeElevesSelection->AjouterColonne(
         c.cle, c.largeur,
-        [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) { DessinerTitre(l, col, rect); },
+        [this](TOWKCustomList* l, Integer col, Integer, TListOWKDrawState, TRect& rect) {
+          if (CleColonne(col) == "ColEleveFamille")
+            DessinerTitreFamille(l, rect);
+          else
+            DessinerTitre(l, col, rect);
+        },
         nullptr,
         [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState etat, TRect& rect) {
           DessinerDonnee(l, col, row, etat.Contains(gdSelected), rect);
         },
         nullptr, *c.aide ? TraduireCle(c.aide) : std::string());
+  AppliquerCatalogue();
 }
 
 std::string TFicheListeElevesSelection::CleColonne(Integer col) const {
-  return col >= 0 && col < Integer(std::size(Colonnes)) ? Colonnes[col].cle : "";
+  return col >= 0 ? ListeElevesSelection->NomColonneAffichee(col + 1) : std::string();
+}
+
+void TFicheListeElevesSelection::AppliquerCatalogue() {
+  TQSSkinListe* l = ListeElevesSelection;
+  l->SetVisible(false);
+  if (TableColonnes) {
+    for (Integer n = 1; n <= l->NombreColonnes(); ++n) {
+      const std::string cle = l->NomColonne(n);
+      if (!TrouverColonne(ListeCatalogueEleves, cle)) continue;
+      const Byte options = TableColonnes->Options;
+      l->SetLargeurColonne(n, TableColonnes->Largeurs[IndexPasLargeur < 7 ? IndexPasLargeur : 6]);
+      if (TableColonnes->Position > 0) l->DeplacerColonne(cle, Integer(TableColonnes->Position));
+      l->SetColonneAffichable(cle, (options & OptionColonneDisponible) != 0);
+      l->SetColonneAffichee(cle, (options & OptionColonneAffichee) != 0);
+      l->SetColonneEditable(cle, (options & OptionColonneEditable) != 0);
+    }
+  }
+  // The students list's sort columns while shown, else the name and the first name.
+  const auto cleTri = [l](Byte critere, const char* parDefaut) {
+    for (Integer n = 1; n <= l->NombreColonnes(); ++n) {
+      const std::string cle = l->NomColonne(n);
+      if (NumeroColonneEtudiant(cle) == critere && l->ColonneAffichee(cle)) return cle;
+    }
+    return std::string(parDefaut);
+  };
+  const std::string tri1 = cleTri(TriEtudiants.Courant[0], "ColEleveNom");
+  const std::string tri2 = cleTri(TriEtudiants.Courant[1], "ColElevePrenom");
+  l->SetColonneTri(1, tri1);
+  l->SetColonneTri(2, tri2);
+  ChoisirCriteresEtudiants(TriEtudiantsTexte1 | TriEtudiantsTexte2, NumeroColonneEtudiant(tri1),
+                           NumeroColonneEtudiant(tri2));
+  for (const char* cle : {"ColEleveNaissance", "ColEleveNoNation"}) {
+    const Integer n = l->NumeroColonne(cle);
+    if (n > 0) l->SetLargeurColonne(n, std::string(cle) == "ColEleveNaissance" ? 65 : 100);
+  }
+  l->SetVisible(true);
+}
+
+void TFicheListeElevesSelection::TrierColonnes(bool premier, bool second) {
+  const Byte aFaire = (premier ? TriEtudiantsTexte1 : 0) | (second ? TriEtudiantsTexte2 : 0);
+  if (aFaire == 0) return;
+  const Byte c1 = NumeroColonneEtudiant(ListeElevesSelection->NomColonneTri(1));
+  const Byte c2 = NumeroColonneEtudiant(ListeElevesSelection->NomColonneTri(2));
+  ChoisirCriteresEtudiants(aFaire, c1 ? c1 : TriEtudiants.Courant[0], c2 ? c2 : TriEtudiants.Courant[1]);
+  Remplir();
+}
+
+Integer TFicheListeElevesSelection::LigneParNom(const std::string& texte) {
+  if (!Eleves()) return -1;
+  TGardePosition garde(UniteEleves);
+  // Of the students shown, the one whose name comes first at or after the text.
+  Integer trouvee = -1;
+  std::string meilleur;
+  for (Cardinal p = 1; p <= lignes_.Nombre(); ++p) {
+    if (!XiLire(Eleves(), lignes_.EleveALaPosition(p))) continue;
+    const std::string nom = LireChaineCourte(Eleves()->Nom, 25);
+    if (CollateStringCI(nom, texte) < 0) continue;
+    if (trouvee < 0 || CollateStringCI(nom, meilleur) < 0) {
+      trouvee = Integer(p);
+      meilleur = nom;
+    }
+  }
+  return trouvee;
+}
+
+void TFicheListeElevesSelection::DessinerTitreFamille(TOWKCustomList* liste, TRect& rect) {
+  if (!PanelBtnFamille) return;
+  DessinerTitreFamilleColonne(*PanelElevesSelection, PanelBtnFamille, liste, rect, GF_Eleve);
+}
+
+void TFicheListeElevesSelection::ListeMouseUp(TMouseButton bouton, Integer x, Integer y) {
+  TQSSkinListe* l = ListeElevesSelection;
+  if (bouton != mbLeft) return;
+  const TListCoord c = l->CelluleEnPosition(x, y, l->CalculerDimensions());
+  if (c.Y != 0 || c.X < 0 || CleColonne(c.X) != "ColEleveFamille") return;
+  const TRect r = l->RectangleCellule(c.X, 0);
+  AfficherMenuFamilles(MenuFamilles, GF_Eleve, false, l->Liste()->ClientToScreen(TPoint{r.Left, r.Top}), l);
+}
+
+void TFicheListeElevesSelection::BtnFamilleClick() {
+  AfficherMenuFamilles(MenuFamilles, GF_Eleve, true,
+                       PanelBtnFamille->ClientToScreen(TPoint{0, PanelBtnFamille->Height()}), ListeElevesSelection);
 }
 
 void TFicheListeElevesSelection::DessinerTitre(TOWKCustomList* liste, Integer col, TRect& rect) {
@@ -192,6 +324,11 @@ void TFicheListeElevesSelection::Remplir() {
   AfficherInfos();
 }
 
+void TFicheListeElevesSelection::ViderLignes() {
+  lignes_.Vider();
+  ListeElevesSelection->ActualiserNombreLignes(0, 2, 0);
+}
+
 void TFicheListeElevesSelection::AfficherInfos() {
   if (!Eleves()) return;
   if (QSSkinListe::TInfosLibelle* extraction = ListeElevesSelection->LibelleExtraction())
@@ -213,6 +350,12 @@ void TFicheListeElevesSelection::ChoisirEleveCourant() {
 
 void AttacherListeElevesSelection(TWinControl* onglet) {
   if (FicheAttachee) return;
+  // A frame still waiting for its release is freed now.
+  if (TComponent* attente = FicheDetachee.Get()) {
+    AnnulerLiberationDifferee(FicheDetachee);
+    delete attente;
+  }
+  FicheDetachee = TComponentRef();
   FicheAttachee = new TFicheListeElevesSelection(nullptr);
   FicheAttachee->Initialiser();
   FicheAttachee->PanelElevesSelection->SetVisible(false);
@@ -226,14 +369,28 @@ void DetacherListeElevesSelection() {
   TFicheListeElevesSelection* fiche = FicheAttachee;
   FicheAttachee = nullptr;
   fiche->PanelElevesSelection->SetVisible(false);
+  ActualiserGrilleSelection();
   fiche->PanelElevesSelection->SetParent(fiche);
-  delete fiche;
+  fiche->PanelElevesSelection->SetVisible(true);
+  fiche->ViderLignes();
+  // Freed at the next idle pass: the detaching may come from one of its
+  // own handlers.
+  FicheDetachee = fiche->Ref();
+  DifererLiberationFiche(FicheDetachee);
+}
+
+void ActualiserGrilleSelection() {
+  TFicheAffichageGrilleZoom* zoom = FicheAffichageGrilleZoom();
+  if (zoom && zoom->Grilles(1) && zoom->Grilles(1)->Visible()) zoom->Actualiser(0);
 }
 
 TFicheListeElevesSelection* ListeElevesSelectionAttachee() { return FicheAttachee; }
 
 void InstallerListeElevesSelection() {
   ActualiserListeElevesSelectionHook = [] {
+    if (FicheAttachee) FicheAttachee->Remplir();
+  };
+  ServicesCadreZoom.RafraichirSelectionEleves = [] {
     if (FicheAttachee) FicheAttachee->Remplir();
   };
 }

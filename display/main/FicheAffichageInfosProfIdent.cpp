@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/resources/NomsRessources.h"
+#include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
@@ -15,12 +16,14 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/SaisiesZV.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/InfosEleve.h"
 
 namespace {
 
@@ -110,6 +113,13 @@ bool TFicheAffichageInfosProfIdent::Construire() {
   CBVille->SetParent(PanelProf);
   CBVille->SetBounds(GaucheChamp, haut, 200, HauteurChamp);
   CBVille->OnChange = [this](TObject*) { CBVilleChange(); };
+  BtnVille = new TQSFlatBoutonImage(PanelProf);
+  BtnVille->SetParent(PanelProf);
+  BtnVille->SetBounds(GaucheChamp + 204, haut + (HauteurChamp - 18) / 2, 18, 18);
+  BtnVille->ChargerImage("Btn3Points");
+  BtnVille->SetShowHint(true);
+  BtnVille->SetHint(TraduireCle("EcrAffInfosProfIdentHintEditionVille"));
+  BtnVille->OnClick = [this](TObject*) { BtnVilleClick(); };
   PanelProf->SetHeight(haut + Ecart + 8);
   return true;
 }
@@ -178,6 +188,28 @@ void TFicheAffichageInfosProfIdent::CBVilleChange() {
     AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok);
     Actualiser(0);
   }
+}
+
+void TFicheAffichageInfosProfIdent::BtnVilleClick() {
+  if (CrochetSaisieEnPlaceEnCours()) {
+    InterrompreSaisieEnPlace(false);
+    if (CrochetSaisieEnPlaceEnCours()) return;
+  }
+  if (professeur_ == 0) return;
+  // The places list edited; the place chosen in it becomes the teacher's town.
+  const Cardinal lieu =
+      ServicesInfosEleve.EditerListeReference(TListeReference::Ville, TraduireCle("EcrLstEditionVilles"));
+  if (lieu != 0 && Lieux()) {
+    const TIssueIdentite issue =
+        ModifierVilleIdentite(professeur_, Integer(XiPositionDeFiche(Lieux(), lieu, IndexLieux::Libelle)));
+    if (issue == TIssueIdentite::Modifie) {
+      if (IAffichageListe* liste = InfosListes[ListeProfesseurs].Liste) liste->Actualiser(true);
+    } else if (const char* cle = CleIssueIdentite(issue)) {
+      AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok);
+    }
+  }
+  // The combo refilled with the places as they are now.
+  Actualiser(0);
 }
 
 void TFicheAffichageInfosProfIdent::EditerDateNaissance() {

@@ -2,8 +2,9 @@
 // "IDENTITE" display: for the selected teacher, the name, maiden name,
 // first names, e-mail, address, postal code and telephones, each edited in
 // place by a click (a refusal told by its own message), the civility and
-// the town chosen in combos, the birth date entered on a double click
-// (today meaning none). The rules are viewmodel/IdentiteProfesseur.h's.
+// the town chosen in combos (the town also in the places list's editing
+// dialog, which the button beside its combo opens), the birth date entered
+// on a double click (today meaning none). The rules are viewmodel/IdentiteProfesseur.h's.
 // Qt-free.
 #pragma once
 
@@ -16,6 +17,7 @@
 
 class TLabel;
 class TPanel;
+class TQSFlatBoutonImage;
 class TQSPanelTitre;
 class TQSbsSkinComboBox;
 class TQSbsSkinPanelEdit;
@@ -42,6 +44,7 @@ class TFicheAffichageInfosProfIdent : public TQSSkinFrame, public IAffichageFich
   std::array<TQSbsSkinPanelEdit*, NombreChamps> Edits{};
   TQSbsSkinComboBox *CBCivilite = nullptr, *CBVille = nullptr;
   TLabel* LabelDateNaissance = nullptr;
+  TQSFlatBoutonImage* BtnVille = nullptr;
 
   // The teacher shown (0: none).
   Cardinal Professeur() const { return professeur_; }
@@ -54,6 +57,10 @@ class TFicheAffichageInfosProfIdent : public TQSSkinFrame, public IAffichageFich
   void CBCiviliteChange();
   // The town chosen in its combo (ignored while the frame fills it).
   void CBVilleChange();
+  // Nothing while an in-place entry cannot end. The places list's editing
+  // dialog (ServicesInfosEleve.EditerListeReference); the place chosen in it
+  // becomes the teacher's town (a refusal told); the town combo refilled.
+  void BtnVilleClick();
   // The date entry over the birth date, from the teacher's date or today;
   // the date validated written (today meaning none).
   void EditerDateNaissance();

@@ -1,5 +1,5 @@
-// The teachers list's columns by display, management and rights, and the
-// cells that react in consultation.
+// The teachers list's columns by display, management and rights, the
+// cells that react in consultation and the cursor over a cell.
 #include "viewmodel/ListeProfesseursRegles.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,23 @@ TEST(ListeProfesseursRegles, InConsultationVisibilityAndTheHoursEntriesReact) {
   }
   EXPECT_TRUE(ColonneProfesseurEditable("ColProfEmail", false, true));
   EXPECT_FALSE(ColonneProfesseurEditable("ColProfEmail", false, false));
+}
+
+TEST(ListeProfesseursRegles, TheDoubleClickCursorOverTheWeeklyEntries) {
+  using C = TCurseurListeProfesseurs;
+  struct Cas {
+    bool entete;
+    const char* cle;
+    bool titre;
+    C curseur;
+  };
+  const Cas cas[] = {
+      {false, "ColProfT1Periode", true, C::DoubleClic},          {false, "ColProfT2ThRealisePeriode", true, C::DoubleClic},
+      {false, "ColProfT3RealisePeriode", true, C::DoubleClic},   {false, "ColProfT2ThPeriode", true, C::Defaut},
+      {false, "ColProfNom", true, C::Defaut},                    {true, "ColProfT1Periode", true, C::Inchange},
+      {true, "ColProfVisible", false, C::Defaut},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(CurseurListeProfesseurs(c.entete, c.cle, c.titre), c.curseur) << c.cle;
 }
 
 }  // namespace liste_professeurs_regles_test

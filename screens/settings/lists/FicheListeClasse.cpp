@@ -62,36 +62,6 @@ TPanel* PanelNu(TWinControl* parent) {
   return p;
 }
 
-// The presence weeks: the column's second heading row holds the months,
-// each data row the editor of its rank.
-TRoutinesColonne RoutinesPresence() {
-  TRoutinesColonne r;
-  TDessinColonne titre = TFicheListeRessource::DessinTitre(CatalogueClasses, "ColClassePresents");
-  r.Entete = [titre](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect) {
-    if (row == 1) {
-      PlacerEnTetePresence(rect, liste);
-      return;
-    }
-    titre(liste, col, row, etat, rect);
-  };
-  r.Donnee = [](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
-    PlacerEditeurPresenceRessource(rect, row - liste->FixedRows() + 1, liste,
-                                   [](Integer semaine) { return LibelleSemaine(semaine); });
-  };
-  return r;
-}
-
-// In the presence list the other titles span both heading rows.
-TDessinColonne TitreSurDeuxLignes(const std::string& cle) {
-  TDessinColonne titre = TFicheListeRessource::DessinTitre(CatalogueClasses, cle);
-  return [titre](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect) {
-    if (row != 0) return;
-    TRect r = rect;
-    r.Bottom = r.Top + liste->HauteurLigne(0) + liste->HauteurLigne(1);
-    titre(liste, col, row, etat, r);
-  };
-}
-
 }  // namespace
 
 TFicheListeClasse::TFicheListeClasse(TComponent* owner)
@@ -128,6 +98,8 @@ bool TFicheListeClasse::Construire() {
   TabEleve->SetPageControl(PageCoursNonPlaces);
   TabEleve->SetCaption("Liste des élèves");
   PageCoursNonPlaces->SetActivePageIndex(0);
+  // Folded or unfolded as the students tab was left, under either list.
+  PageCoursNonPlaces->Deployer(OngletElevesSelectionDeploye);
   // A click on the pane ends the in-place entry under way.
   PageCoursNonPlaces->OnMouseDown = [](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     if (CrochetSaisieEnPlaceEnCours()) InterrompreSaisieEnPlace(false);
@@ -237,7 +209,8 @@ void TFicheListeClasse::DefinirColonnes() {
   contexte.ModeCFA = ParametresBase() && ParametresBase()->CFA();
   contexte.ModulesCursus = ParametresBase() && ParametresBase()->ModulesEtCursus();
   for (const std::string& cle : ColonnesListeClasses(contexte)) {
-    TRoutinesColonne r = cle == "ColClassePresents" ? RoutinesPresence() : RoutinesColonneRessource(cle);
+    TRoutinesColonne r =
+        cle == "ColClassePresents" ? RoutinesPresence(CatalogueClasses, cle) : RoutinesColonneRessource(cle);
     if (cle == "ColClasseFamille")
       r.Entete = [this](TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
         DessinerTitreFamille(liste, col, row, rect);
@@ -245,7 +218,7 @@ void TFicheListeClasse::DefinirColonnes() {
     if (presence_) {
       r.Edition = nullptr;
       r.Creation = nullptr;
-      if (cle != "ColClassePresents") r.Entete = TitreSurDeuxLignes(cle);
+      if (cle != "ColClassePresents") r.Entete = TitreSurDeuxLignes(CatalogueClasses, cle);
     }
     AjouterColonne(cle, LargeurInitialeColonneClasse(cle), r);
   }
@@ -315,7 +288,11 @@ TFicheListeClasse::~TFicheListeClasse() { DetacherListeElevesSelection(); }
 void TFicheListeClasse::Initialiser(bool valeur) {
   TFicheListeRessource::Initialiser(valeur);
   if (TabEleve && TabEleve->TabVisible()) TabEleve->SetCaption(TraduireCle("SupConstListeEtudiants"));
-  if (PageCoursNonPlaces) PageCoursNonPlaces->SurDeploiement = [this](TObject*) { ActualiserPanneauEleves(); };
+  if (PageCoursNonPlaces)
+    PageCoursNonPlaces->SurDeploiement = [this](TObject*) {
+      OngletElevesSelectionDeploye = PageCoursNonPlaces->Deploye();
+      ActualiserPanneauEleves();
+    };
   ActualiserPanneauEleves();
 }
 

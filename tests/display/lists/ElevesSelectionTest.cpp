@@ -16,8 +16,11 @@
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
 #include "display/lists/ListeElevesSelection.h"
+#include "grid/FicheAffichageGrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "display/lists/SupColon.h"
+#include "ui/controls/FichesGerees.h"
 #include "ui/skin/QSSkinListe.h"
 #include "support/HookGuard.h"
 #include "viewmodel/EtatListes.h"
@@ -153,6 +156,7 @@ class ListeElevesSelectionTest : public ElevesSelectionTest {
     ElevesSelectionTest::SetUp();
     if (HasFatalFailure()) return;
     hooks_.Keep(ActualiserListeElevesSelectionHook);
+    hooks_.Keep(ServicesCadreZoom.RafraichirSelectionEleves);
     hooks_.Keep(TypeListeCourante);
     InstallerListeElevesSelection();
     TypeListeCourante = TypeListeGroupes;
@@ -164,6 +168,7 @@ class ListeElevesSelectionTest : public ElevesSelectionTest {
   }
   void TearDown() override {
     DetacherListeElevesSelection();
+    LibererFichesDifferees();
     TableIndVider(InfosListes[TypeListeGroupes].Selection);
     if (forme_) forme_->Free();
     ElevesSelectionTest::TearDown();
@@ -220,6 +225,55 @@ TEST_F(ListeElevesSelectionTest, AttacheeDansLOngletEtReconstruiteEnGardantSesEl
   AttacherListeElevesSelection(onglet_);
   ASSERT_NE(ListeElevesSelectionAttachee(), nullptr);
   EXPECT_EQ(ListeElevesSelectionAttachee()->NombreLignes(), 5u);
+}
+
+// The sort cursors: the first moved onto the first names makes them the
+// students list's first sort column and the rows follow; type-ahead finds
+// a shown student by his name.
+TEST_F(ListeElevesSelectionTest, SortCursorsAndTypeAhead) {
+  ASSERT_TRUE(XiLire(Eleves(), eleves[1]));
+  EcrireChaineCourte(Eleves()->Prenom, 25, "Anne");
+  ASSERT_TRUE(UniteEleves.Modifier());
+  Choisir({3});  // the group: students 4, 3, 1 by name
+  AttacherListeElevesSelection(onglet_);
+  TFicheListeElevesSelection* fiche = ListeElevesSelectionAttachee();
+  ASSERT_NE(fiche, nullptr);
+  TQSSkinListe* l = fiche->ListeElevesSelection;
+  EXPECT_EQ(l->NomColonneTri(1), "ColEleveNom");
+  EXPECT_EQ(l->NomColonneTri(2), "ColElevePrenom");
+  struct Cas {
+    const char* tape;
+    Integer ligne;
+  };
+  for (const Cas& c : {Cas{"nom6", 2}, Cas{"Nom55", 2}, Cas{"a", 1}, Cas{"Nom9", -1}})
+    EXPECT_EQ(l->SurParseur(l, c.tape), c.ligne) << c.tape;
+  l->SetColonneTri(1, "ColElevePrenom");
+  l->SurTrierColonnes(l, TypeTrisChanges{1});
+  EXPECT_EQ(TriEtudiants.Courant[0], NumeroColonneEtudiant("ColElevePrenom"));
+  EXPECT_EQ(fiche->EleveDeLigne(1), eleves[1]);
+  l->SetColonneTri(1, "ColEleveNom");
+  l->SurInverserTri(l, TypeTrisChanges{1});
+  EXPECT_EQ(TriEtudiants.Courant[0], NumeroColonneEtudiant("ColEleveNom"));
+  EXPECT_EQ(fiche->EleveDeLigne(1), eleves[4]);
+}
+
+// Detached, the frame waits for the next idle pass to be freed; attached
+// again meanwhile, the waiting frame is freed at once.
+TEST_F(ListeElevesSelectionTest, TheDetachedFrameIsFreedLater) {
+  Choisir({3});
+  AttacherListeElevesSelection(onglet_);
+  TComponentRef premiere = ListeElevesSelectionAttachee()->Ref();
+  const Integer attente = NombreFichesADetruire();
+  DetacherListeElevesSelection();
+  EXPECT_TRUE(premiere);
+  EXPECT_EQ(NombreFichesADetruire(), attente + 1);
+  AttacherListeElevesSelection(onglet_);
+  EXPECT_FALSE(premiere);
+  EXPECT_EQ(NombreFichesADetruire(), attente);
+  TComponentRef seconde = ListeElevesSelectionAttachee()->Ref();
+  DetacherListeElevesSelection();
+  LibererFichesDifferees();
+  EXPECT_FALSE(seconde);
 }
 
 }  // namespace elevesselectiontest

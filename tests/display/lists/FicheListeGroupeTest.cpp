@@ -11,6 +11,8 @@
 
 #include "ListeEssai.h"
 #include "containers/EnsembleNumeros.h"
+#include "data/resources/UniteTable.h"
+#include "database/RecordStore.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupParametres.h"
@@ -27,6 +29,7 @@
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/QSSkinListe.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SaisiesListes.h"
@@ -45,6 +48,8 @@ class FicheListeGroupeTest : public listesessai::TListeEssai {
     gardes.Keep(CadreZoomOuvert);
     gardes.Keep(ParametresEtablissement.GestionParEleves);
     gardes.Keep(InfosListes[TypeListeGroupes].Liste);
+    gardes.Keep(OngletElevesSelectionDeploye);
+    OngletElevesSelectionDeploye = false;
     OptionsComposition[GenreGroupe] = false;
     listesessai::ModeConsultationEssai(false);
     fiche = NewForm<TForm>();
@@ -109,6 +114,34 @@ TEST_F(FicheListeGroupeTest, OnlyAnOwnRelationSelectsARow) {
   TableIndInsererTrie(propre, s);
   cadre->AppliquerSelection(s);
   EXPECT_EQ(cadre->ListeGroupes->NombreLignesSelectionnees(), 1);
+}
+
+// When the columns are built the lines the groups carry are extracted
+// exactly while the composition is shown; the memorised selection keeps the
+// group's own relation.
+TEST_F(FicheListeGroupeTest, TheColumnsBringTheExtractionInLineWithTheComposition) {
+  gardes.Keep(ServicesExtractionRessources);
+  ServicesExtractionRessources.OptionRessourcesRattachees = [](Byte genre) {
+    return genre < NombreOptionsComposition && OptionsComposition[genre];
+  };
+  const Cardinal propre = CreerGroupe("Chorale");
+  ASSERT_TRUE(XiLire(RelationsRessources(), propre));
+  ASSERT_TRUE(CreerRelation(RelationsRessources()->Ressource1, base.Salle1));
+  const Cardinal membre = UniteRelationsRessources.Courant();
+  const auto extrait = [membre] {
+    TGardePosition garde(UniteRelationsRessources);
+    return XiLire(RelationsRessources(), membre) && RelationsRessources()->Extraction != 0;
+  };
+  TypeTableIndices& gardee = InfosListes[TypeListeGroupes].SelectionAffichee;
+  TableIndVider(gardee);
+  TableIndInsererTrie(propre, gardee);
+  for (bool composition : {true, false, true}) {
+    OptionsComposition[GenreGroupe] = composition;
+    cadre->DefinirColonnes();
+    EXPECT_EQ(extrait(), composition);
+    ASSERT_EQ(gardee.NombreElements, 1u);
+    EXPECT_EQ(gardee.Elements[0], propre);
+  }
 }
 
 // A chosen row makes its group the list type's current element (the
@@ -235,8 +268,18 @@ TEST_F(FicheListeGroupeTest, TheStudentsTabFoldsUnderTheList) {
   EXPECT_EQ(cadre->PanelListeGroupes->Height(), (h - 12) / 2);
   EXPECT_EQ(cadre->PanelListeEleve->Height(), (h - 12) / 2);
   EXPECT_EQ(cadre->PageCoursNonPlaces->Hint(), "EcrListeClasseRefermerListe");
+  // The unfolded state is the display model's: a new frame opens unfolded.
+  EXPECT_TRUE(OngletElevesSelectionDeploye);
+  {
+    auto* autre = static_cast<TFicheListeGroupe*>(
+        TQSCustomFrame::CreerDeClasse(TFicheListeGroupe::StaticClass(), fiche));
+    EXPECT_TRUE(autre->PageCoursNonPlaces->Deploye());
+    delete autre;
+  }
+  ASSERT_NE(ListeElevesSelectionAttachee(), nullptr);
   cadre->PageCoursNonPlaces->Basculer();
   EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
+  EXPECT_FALSE(OngletElevesSelectionDeploye);
 
   // Beside the zoomed grid of another display; the frame freed gives the
   // students list back.

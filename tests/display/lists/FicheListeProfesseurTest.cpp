@@ -12,6 +12,7 @@
 
 #include "ListeEssai.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/ModificationRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -23,6 +24,9 @@
 #include "data/resources/SupFamilles.h"
 #include "display/lists/MenuFamilles.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/Messages.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ListesRelations.h"
 #include "ui/skin/EcrTaill.h"
 #include "viewmodel/EtatListes.h"
 #include "ui/controls/QSFrame.h"
@@ -287,6 +291,85 @@ TEST_F(FicheListeProfesseurTest, TheFamilyTitleOpensTheFamiliesMenu) {
   cadre->AppliquerColonnes(true);
   EXPECT_FALSE(cadre->PanelBoutonFamille->Visible());
   if (table) LibererTableFamilles();
+}
+
+// A letter typed on the list selects the first teacher at or after it (the
+// list has two fixed rows: the rows it answers are data rows).
+TEST_F(FicheListeProfesseurTest, TypeAheadSelectsTheTeacherOfTheTypedName) {
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  struct Cas {
+    char tape;
+    Cardinal professeur;
+  };
+  for (const Cas& c : {Cas{'c', base.Colin}, Cas{'a', base.Arnaud}, Cas{'z', base.Durand}}) {
+    l->Liste()->TypeAhead.Vider(0);
+    l->Liste()->Perform(WM_CHAR, static_cast<unsigned char>(c.tape));
+    ASSERT_EQ(l->NombreLignesSelectionnees(), 1) << c.tape;
+    EXPECT_EQ(cadre->ElementDeRang(cadre->RangDeLigne(l->LigneSelectionnee(1))), listesessai::LigneDe(c.professeur))
+        << c.tape;
+  }
+}
+
+// Hints give the row's full texts, the e-mail unmasked, never the password;
+// the resources' position is kept. Selecting a teacher clears the
+// multiple-room flag.
+TEST_F(FicheListeProfesseurTest, HintsGiveTheRowsTexts) {
+  gardes.Keep(SalleCourantePartagee);
+  listesessai::EntrerRessource(base.Blanc);
+  ASSERT_TRUE(ModifierEmailProfesseur("blanc@ecole.fr"));
+  listesessai::DonnerMotDePasse(base.Blanc, "secret");
+  ASSERT_TRUE(XiLire(Ressources(), base.Arnaud));
+  Integer sup = 0;
+  EXPECT_EQ(cadre->TexteBulleProfesseur("ColProfNom", 2, sup), "Blanc");
+  EXPECT_EQ(cadre->TexteBulleProfesseur("ColProfCode", 1, sup), "ARN");
+  EXPECT_EQ(cadre->TexteBulleProfesseur("ColProfEmail", 2, sup), "blanc@ecole.fr");
+  EXPECT_EQ(cadre->TexteBulleProfesseur("ColProfMotDePasse", 2, sup), "");
+  EXPECT_EQ(cadre->TexteBulleProfesseur("ColProfVisible", 2, sup), "");
+  EXPECT_EQ(cadre->TexteBulleProfesseur("ColProfNom", 9, sup), "");
+  EXPECT_EQ(sup, 0);
+  EXPECT_EQ(UniteRessources.Courant(), base.Arnaud);
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  std::string nom;
+  EXPECT_EQ(l->SurAccederHint(l, Cardinal(l->PositionColonne("ColProfNom")), 3, nom, sup), "Colin");
+  EXPECT_EQ(nom, "ColProfNom");
+  SalleCourantePartagee = true;
+  l->SelectionnerLigne(2);
+  cadre->TraiterSelection();
+  EXPECT_FALSE(SalleCourantePartagee);
+}
+
+// On the "PRESENCE" display: no creation line, nothing entered, the names
+// and days of presence with the weeks' column, the presence title.
+TEST_F(FicheListeProfesseurTest, ThePresenceDisplayShowsTheWeeksOfPresence) {
+  gardes.Replace(ServicesHotesAffichage.CleAffichageCourant, [] { return std::string("PRESENCE"); });
+  auto* presence = static_cast<TFicheListeProfesseur*>(
+      TQSCustomFrame::CreerDeClasse(TFicheListeProfesseur::StaticClass(), fiche));
+  presence->SetParent(fiche);
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 4;
+  taille.IndiceLargeur = 3;
+  taille.HauteurLigne = 19;
+  taille.TaillePolice = 9;
+  TRect rectangle{0, 0, 900, 300};
+  presence->Positionner(taille, rectangle);
+  presence->Actualiser(false);
+  TQSSkinListe* l = presence->ListeProfesseurs;
+  EXPECT_TRUE(presence->Presence());
+  EXPECT_GT(l->NumeroColonne("ColProfPresents"), 0);
+  EXPECT_LT(l->NumeroColonne("ColProfEmail"), 0);
+  EXPECT_LT(l->NumeroColonne("ColProfVisible"), 0);
+  EXPECT_FALSE(l->OWKOptions().Contains(AvecCreation));
+  EXPECT_EQ(l->FixedRows(), 2);
+  EXPECT_EQ(l->RowCount(), 2 + 4);
+  EXPECT_FALSE(presence->CreationPermise());
+  EXPECT_FALSE(presence->ModificationPermise(l->PositionColonne("ColProfNom") - 1, 2));
+  EXPECT_EQ(presence->Titre(), "SupConstSemaines_de_présence4");
+  EXPECT_FALSE(cadre->Presence());
+  EXPECT_EQ(cadre->Titre(), "SupConstEnseignants1");
+  fiche->Show();
+  Application->ProcessMessages();
+  listesessai::RenduVerifie(fiche, "liste_professeurs_presence");
+  delete presence;
 }
 
 }  // namespace fiche_liste_professeur_test

@@ -1,7 +1,8 @@
 // The rooms list frame on the small base of the list tests: its rows and
 // the relations its selection holds, the information line, the editing
 // rules by working mode and right, a room created on the creation line, and
-// the number of rooms and long label typed in their cells, the site column.
+// the number of rooms and long label typed in their cells, the site column
+// drawn through the program's installer, hints and the multiple-room flag.
 #include "display/lists/FicheListeSalle.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,13 @@
 #include "data/resources/SupSite.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "database/RecordStore.h"
+#include "display/InstallationAffichage.h"
+#include "data/resources/AffichageHooks.h"
+#include "data/resources/EcransHooks.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ListesRelations.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/Droits.h"
 #include "ui/controls/QSFrame.h"
@@ -54,6 +62,10 @@ class FicheListeSalleTest : public listesessai::TListeEssai {
     TableIndVider(InfosListes[TypeListeSalles].SelectionAffichee);
     InfosListes[TypeListeSalles].ElementCourant = 0;
     TListeEssai::TearDown();
+  }
+  // The data row of a room, wherever the rooms' sort puts it.
+  Integer LigneSalle(Cardinal salle) const {
+    return cadre->LigneDeRang(cadre->RangDElement(listesessai::LigneDe(salle)));
   }
   // Whether a cell of the column on the first data row may be entered.
   bool Modifiable(const char* cle) {
@@ -221,10 +233,40 @@ TEST_F(FicheListeSalleTest, TheSiteColumnWhileSitesAreInUse) {
   EXPECT_FALSE(editer(base.Salle2));
   EXPECT_EQ(SiteDeSalleNumero(base.Salle2), 0);
   EXPECT_EQ(choix, 2);
+  // The site cell draws its name and the site's mark through the program's
+  // installer.
+  gardes.Keep(ServicesAffichage);
+  gardes.Keep(ServicesHotesAffichage);
+  gardes.Keep(ListesHook);
+  gardes.Keep(GenreListeAfficheeHook);
+  gardes.Keep(SelectionListeHook);
+  InstallerAffichage();
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 4;
+  taille.IndiceLargeur = 3;
+  taille.HauteurLigne = 19;
+  taille.TaillePolice = 9;
+  TRect rectangle{0, 0, 700, 300};
+  cadre->Positionner(taille, rectangle);
   cadre->Actualiser(false);
   fiche->Show();
   Application->ProcessMessages();
-  listesessai::RenduVerifie(fiche, "liste_salles_sites");
+  const auto image = listesessai::RenduVerifie(fiche, "liste_salles_sites");
+  // The row of Salle 1, wherever the rooms' sort puts it.
+  const Integer ligne = cadre->LigneDeRang(cadre->RangDElement(listesessai::LigneDe(base.Salle1)));
+  ASSERT_GT(ligne, 0);
+  const TRect cellule = l->RectangleCellule(l->PositionColonne("ColSalleSite") - 1, l->FixedRows() - 1 + ligne);
+  const TPoint haut = l->Liste()->ClientToScreen(TPoint{cellule.Left, cellule.Top});
+  const TPoint origine = fiche->ClientToScreen(TPoint{0, 0});
+  const TRect zone{haut.X - origine.X, haut.Y - origine.Y, haut.X - origine.X + cellule.Width(),
+                   haut.Y - origine.Y + cellule.Height()};
+  EXPECT_GT(qttest::Count(*image, [&](Integer x, Integer y, TColor c) {
+              return x >= zone.Left && x < zone.Left + 16 && y >= zone.Top && y < zone.Bottom && c == TColor(0x0000FF);
+            }),
+            10);
+  Integer sup = 0;
+  EXPECT_EQ(cadre->TexteBulleSalle("ColSalleSite", ligne, sup), "Nord");
+  EXPECT_EQ(sup, 16);
   ASSERT_TRUE(sites->SetModeSites(0));
   if (tables) sites->LibererTables();
   LibererSitesInstance();
@@ -274,6 +316,46 @@ TEST_F(FicheListeSalleTest, TheFamilyTitleOpensTheFamiliesMenu) {
   cadre->AppliquerColonnes(true);
   EXPECT_FALSE(cadre->PanelBoutonFamille->Visible());
   if (table) LibererTableFamilles();
+}
+
+// Hints give the row's texts; the resources' position is kept.
+TEST_F(FicheListeSalleTest, HintsGiveTheRowsTexts) {
+  ASSERT_TRUE(XiLire(Ressources(), base.Salle2));
+  Integer sup = 0;
+  EXPECT_EQ(cadre->TexteBulleSalle("ColSalleCode", LigneSalle(base.Salle1), sup), "S1");
+  EXPECT_EQ(cadre->TexteBulleSalle("ColSalleNom", LigneSalle(base.Protegee), sup), "Labo");
+  EXPECT_EQ(cadre->TexteBulleSalle("ColSalleAcces", LigneSalle(base.Protegee), sup), "XYZ");
+  EXPECT_EQ(cadre->TexteBulleSalle("ColSalleNb", LigneSalle(base.Salle2), sup), "1");
+  EXPECT_EQ(cadre->TexteBulleSalle("ColSalleVisible", LigneSalle(base.Salle2), sup), "");
+  EXPECT_EQ(cadre->TexteBulleSalle("ColSalleCode", 7, sup), "");
+  EXPECT_EQ(sup, 0);
+  EXPECT_EQ(UniteRessources.Courant(), base.Salle2);
+}
+
+// One room of three occurrences selected sets the display model's
+// multiple-room flag with its count; two rooms, or a single room, clear it.
+TEST_F(FicheListeSalleTest, OneRoomOfSeveralOccurrencesSetsTheMultipleRoomFlag) {
+  gardes.Keep(SalleCourantePartagee);
+  gardes.Keep(OccurrencesSalleCourante);
+  ConserverSelectionListe = true;
+  ASSERT_TRUE(XiLire(Ressources(), base.Salle1));
+  Ressources()->SlotA = 3;
+  ASSERT_TRUE(XiModifier(Ressources()));
+  TQSSkinListe* l = cadre->ListeSalles;
+  struct Cas {
+    std::vector<Integer> lignes;
+    bool multiple;
+    Integer occurrences;
+  };
+  const Integer s1 = LigneSalle(base.Salle1), s2 = LigneSalle(base.Salle2), labo = LigneSalle(base.Protegee);
+  const Cas cas[] = {{{s1}, true, 3}, {{s1, s2}, false, s1 < s2 ? 3 : 1}, {{s2}, false, 1}, {{labo}, false, 1}};
+  for (const Cas& c : cas) {
+    l->ViderSelection();
+    for (Integer ligne : c.lignes) l->SelectionnerLigne(ligne);
+    cadre->TraiterSelection();
+    EXPECT_EQ(SalleCourantePartagee, c.multiple) << c.lignes.size() << ' ' << c.lignes[0];
+    EXPECT_EQ(OccurrencesSalleCourante, c.occurrences) << c.lignes[0];
+  }
 }
 
 }  // namespace fiche_liste_salle_test

@@ -22,6 +22,7 @@
 #include "display/lists/MenuFamilles.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/Messages.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "data/resources/SupSite.h"
@@ -310,6 +311,27 @@ TEST_F(FichelisteMatiereTest, HintsGiveTheRowsTexts) {
   TQSSkinListe* l = cadre->ListeMatieres;
   EXPECT_EQ(l->SurAccederHint(l, Cardinal(l->PositionColonne("ColMatiereLibelle")), 2, nom, sup), "Maths");
   EXPECT_EQ(nom, "ColMatiereLibelle");
+}
+
+// Type-ahead finds the first row whose name is at or after the typed text
+// (the last row past them all); a letter typed on the list selects it.
+TEST_F(FichelisteMatiereTest, TypeAheadFindsTheRowOfTheTypedName) {
+  const Cardinal physique = Creer("PH", "Physique");
+  Creer("AN", "Anglais");
+  Creer("MA", "Maths");
+  cadre->Actualiser(false);
+  ASSERT_TRUE(LireMatiere(physique));
+  TQSSkinListe* l = cadre->ListeMatieres;
+  struct Cas {
+    const char* tape;
+    Integer ligne;
+  };
+  for (const Cas& c : {Cas{"a", 1}, Cas{"ma", 2}, Cas{"mb", 3}, Cas{"PHY", 3}, Cas{"zz", 3}})
+    EXPECT_EQ(l->SurParseur(l, c.tape), c.ligne) << c.tape;
+  EXPECT_EQ(MatiereCourante(), physique);
+  l->Liste()->Perform(WM_CHAR, 'm');
+  ASSERT_EQ(l->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(l->LigneSelectionnee(1), 2);
 }
 
 // The family column's title: its button drawn at the cell's left; a left

@@ -1,12 +1,16 @@
 // The teacher identity frame offscreen: the label without a selected
 // teacher, the fields of the selected one, an entry written and another
 // refused with the duplicate's own message, nothing editable in
-// consultation, and a capture.
+// consultation, the town chosen in the places list's editing dialog, and a
+// capture.
 #include "display/main/FicheAffichageInfosProfIdent.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +29,17 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/courses/EcrSelec.h"
+#include "screens/settings/InstallationReglages.h"
+#include "screens/settings/dialogs/FicheListeEdition.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/IdentiteProfesseur.h"
+#include "viewmodel/InfosEleve.h"
 #include "viewmodel/RessourcesEssai.h"
 
 namespace identite_cadre_test {
@@ -38,6 +48,10 @@ class CadreIdentite : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(supervisortest::ConnecterSuperviseur(), 0);
+    // The shipped pictures (the towns button's) beside the build's program.
+    if (const char* avant = std::getenv("QUILLON_SHARE_DIR")) partageAvant_ = avant;
+    const std::string images = QUILLON_DOSSIER_IMAGES;
+    setenv("QUILLON_SHARE_DIR", images.substr(0, images.size() - std::string("/images").size()).c_str(), 1);
     hooks_.Keep(ReferencesRessource);
     hooks_.Keep(ServicesRelations);
     hooks_.Keep(ModeTravail);
@@ -68,6 +82,10 @@ class CadreIdentite : public ::testing::Test {
     fiche->Show();
   }
   void TearDown() override {
+    if (partageAvant_)
+      setenv("QUILLON_SHARE_DIR", partageAvant_->c_str(), 1);
+    else
+      unsetenv("QUILLON_SHARE_DIR");
     fiche->Free();
     ReinitialiserEtatListes();
     LibererTableCivilites();
@@ -77,6 +95,7 @@ class CadreIdentite : public ::testing::Test {
   }
   testsupport::HotesAffichageFactices hotes;
   testsupport::HookGuard hooks_;
+  std::optional<std::string> partageAvant_;
   TForm* fiche = nullptr;
   TFicheAffichageInfosProfIdent* cadre = nullptr;
   std::vector<std::string> messages;
@@ -141,6 +160,56 @@ TEST_F(CadreIdentite, TheTownComboAndTheBirthDate) {
   cadre->AppliquerDateNaissance(Date());
   EXPECT_EQ(cadre->LabelDateNaissance->Caption(), "");
   EXPECT_TRUE(messages.empty());
+  TableIndVider(InfosListes[3].Selection);
+  LibererTableLieux();
+}
+
+// The button beside the town combo opens the places list's editing dialog
+// through the program's installer: a place created there and chosen becomes
+// the teacher's town, and the combo lists it.
+TEST_F(CadreIdentite, TheTownButtonEditsThePlacesList) {
+  CreerTableLieux();
+  ASSERT_TRUE(CreerLieu("Rennes"));
+  ASSERT_TRUE(CreerLieu("Brest"));
+  const Cardinal martin = testsupport::CreerRessourceEssai(GenreProfesseur, "MARTIN");
+  TableIndInsererTrie(martin, InfosListes[3].Selection);
+  cadre->Actualiser(0);
+  ASSERT_NE(cadre->BtnVille, nullptr);
+  EXPECT_EQ(cadre->BtnVille->Hint(), "EcrAffInfosProfIdentHintEditionVille");
+  EXPECT_EQ(cadre->BtnVille->Width(), 18);
+  EXPECT_TRUE(cadre->BtnVille->Visible());
+  EXPECT_GT(cadre->BtnVille->Left(), cadre->CBVille->Left() + cadre->CBVille->Width());
+  hooks_.Keep(ServicesInfosEleve.EditerListeReference);
+  const bool selectionAvant = FicheSelectionExistante() != nullptr;
+  InstallerEcransReglages();
+  auto actif = std::make_shared<bool>(true);
+  bool vu = false;
+  std::function<void(Integer)> piloter = [&, actif](Integer attente) {
+    Application->QueueCall([&, actif, attente] {
+      if (!*actif) return;
+      for (Integer i = Screen->FormCount() - 1; i >= 0; --i)
+        if (auto* f = dynamic_cast<TFicheListeEdition*>(Screen->Forms(i)); f && f->Visible()) {
+          vu = true;
+          EXPECT_EQ(f->Caption(), "EcrLstEditionVilles");
+          EXPECT_TRUE(f->SaisirTexte(0, 0, "Quimper"));
+          f->SetModalResult(mrOk);
+          return;
+        }
+      if (attente > 0) piloter(attente - 1);
+    });
+  };
+  piloter(3000);
+  cadre->BtnVilleClick();
+  *actif = false;
+  EXPECT_TRUE(vu);
+  // Brest, Quimper, Rennes after the empty item.
+  EXPECT_EQ(IndexVilleProfesseur(martin), 2);
+  ASSERT_EQ(cadre->CBVille->Items()->Count(), 4);
+  EXPECT_EQ(cadre->CBVille->ItemIndex(), 2);
+  EXPECT_TRUE(messages.empty());
+  DesinstallerEcransReglages();
+  Application->ProcessMessages();
+  if (!selectionAvant) LibererFicheSelection();
   TableIndVider(InfosListes[3].Selection);
   LibererTableLieux();
 }

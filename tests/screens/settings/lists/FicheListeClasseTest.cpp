@@ -368,6 +368,8 @@ TEST_F(FicheListeClasse, FamilyButtonAndMenu) {
 // and when the frame goes.
 TEST_F(FicheListeClasse, StudentsPane) {
   hooks_.Keep(CadreZoomOuvert);
+  hooks_.Keep(OngletElevesSelectionDeploye);
+  OngletElevesSelectionDeploye = false;
   CadreZoomOuvert = false;
   ParametresEtablissement.GestionParEleves = false;
   cle_ = "GRILLEOWK";
@@ -400,6 +402,8 @@ TEST_F(FicheListeClasse, StudentsPane) {
   EXPECT_EQ(f->PanelListeClasses->Height(), (h - 12) / 2);
   EXPECT_EQ(f->PanelListeEleve->Height(), (h - 12) / 2);
   EXPECT_EQ(f->PageCoursNonPlaces->Hint(), "EcrListeClasseRefermerListe");
+  // The unfolded state is the display model's, shared with the groups list.
+  EXPECT_TRUE(OngletElevesSelectionDeploye);
   Rendu("FicheListeClasseEleves");
   f->PageCoursNonPlaces->Basculer();
   EXPECT_EQ(ListeElevesSelectionAttachee(), nullptr);
