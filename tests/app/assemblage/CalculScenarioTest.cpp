@@ -3,7 +3,7 @@
 // is never free): the calculation window opened by its command, its
 // counters and settings tabs, a run stopped at once by the stop button
 // (the backup and closing timers held while it runs, fired after), a run
-// let go on to its end whose counters match the course table, then the
+// that stops at its first failure and selects it, a run let go on to its end whose counters match the course table, then the
 // solver over the failure left and the arranging search of one course with
 // its window. The outer test runs this test program again, the inner run
 // does the work in a process of its own (the program starts once per
@@ -18,6 +18,7 @@
 #include "app/assemblage/BaseAssemblee.h"
 #include "application/ApplicationQuillon.h"
 #include "application/SupFichiers.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -45,6 +46,7 @@
 #include "screens/courses/EcrPlace.h"
 #include "screens/courses/EcrSolut.h"
 #include "screens/courses/FichesCalcul.h"
+#include "screens/courses/SupSelectionCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Saisies.h"
@@ -217,6 +219,29 @@ TEST(CalculScenarioInterne, CalculArretResolutionAmenagement) {
   sauvegarde.TrancheEcoulee();
   EXPECT_EQ(sauvegardes, 1);
   EXPECT_EQ(CoursEnEtat(EC_Place), 0);
+
+  // --- "stop at the first failure": the run ends on it, which becomes the selection ----------
+  TParametresUtilisateur* u = ParametresUtilisateur();
+  ASSERT_NE(u, nullptr);
+  const bool premierEchecAvant = u->Valeurs().ArreterAuPremierEchec;
+  u->ModifierArreterAuPremierEchec(true);
+  Application->QueueCall([&] {
+    TFicheCalcul* f = FicheCalcul;
+    ASSERT_NE(f, nullptr);
+    f->BoutonLancerCalculClick();
+    EXPECT_NE(f->CoursASelectionner(), 0u);
+    f->SetModalResult(mrCancel);
+  });
+  Menus->Executer("CmdLancerCalculClick", Menus->Item("CmdLancerUnCalcul"));
+  u->ModifierArreterAuPremierEchec(premierEchecAvant);
+  {
+    TEnsembleNumeros selection;
+    LireSelectionCours(selection);
+    ASSERT_EQ(selection.NombreElements, 1u);
+    EXPECT_EQ(CopieCours(selection.Elements[0]).Etat, EC_EnEchec);
+    EXPECT_EQ(CoursEnEtat(EC_EnEchec), 1);
+    EXPECT_GT(CoursEnEtat(EC_NonPlace), 0);  // the run stopped there
+  }
 
   // --- a run let go on to its end after a "no" ----------------------------------------------
   bool fini = false;
