@@ -290,6 +290,10 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   MemoTexte->SetScrollBars(ssVertical);
   MemoTexte->Lines()->Clear();
 
+  // The course's own unavailabilities and wishes.
+  GBIndisponibilites = Groupe(this, TraduireCle("EcrCreatContraintesHoraires"), 350, Haut, 400, 220);
+  CreerGrille();
+
   // The week rows.
   DomaineCreation = new TQSSkinObjetDomaine(this);
   DomaineCreation->SetParent(this);
@@ -338,6 +342,7 @@ void TFicheCreation::Synchroniser() {
   BtnPlaceFixe->SetEnabled(boites_.PlacementActif);
   BtnPlaceVariable->SetEnabled(boites_.PlacementActif);
   GBPlacement->SetEnabled(boites_.PlacementActif);
+  ActiverGrille();
   if (BtnCreer) {
     // The rows follow the mobility.
     MettreAJourDomaineCreation(DonneesFicheCoursCreation()->ModeSeances != 0);

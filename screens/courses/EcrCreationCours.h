@@ -24,7 +24,9 @@ class TComboBox;
 class TGroupBox;
 class TLabel;
 class TMemo;
+class TPaintBox;
 class TPanel;
+class TQSFlatBoutonImage;
 class TRadioButton;
 class TQSSkinCheckBox;
 class TQSbsSkinButton;
@@ -52,6 +54,11 @@ class TFicheCreation : public TQSSkinFormArrondie {
   // weeks (the number of sessions of a mobile course) and the selected
   // entry's weeks.
   TQSSkinObjetDomaine* DomaineCreation = nullptr;
+  // The course's own unavailabilities and wishes painted on a week grid.
+  TGroupBox* GBIndisponibilites = nullptr;
+  TPaintBox* GrilleCreation = nullptr;
+  TQSFlatBoutonImage *BtnIndisponibilites = nullptr, *BtnVoeux = nullptr;
+  TLabel *LabelDisponibilites = nullptr, *LabelVoeux = nullptr;
   TQSbsSkinButton *BtnCreer = nullptr, *BtnAnnuler = nullptr;
 
   // The creation check: Create enabled by the card's state.
@@ -103,6 +110,16 @@ class TFicheCreation : public TQSSkinFormArrondie {
   // card changed from the row's new weeks or value.
   void DomaineCreationSurPreModificationDomaine(Integer ligne);
   void DomaineCreationSurModificationDomaine(Integer ligne);
+  // The grid: the paint mode (1 unavailabilities, 0 wishes, kept for the
+  // program's run) with its chooser down and its cursor; a stroke pressed,
+  // dragged and released over the cells (nothing while the course is not
+  // placeable); the place under a point (-1 outside).
+  Integer ModePeinture() const;
+  void ChoisirPeinture(Integer mode);
+  Integer PlaceEn(Integer x, Integer y) const;
+  void GrilleCreationMouseDown(Integer x, Integer y);
+  void GrilleCreationMouseMove(Integer x, Integer y);
+  void GrilleCreationMouseUp();
   // The weeks a row shows (empty for a row that does not exist).
   TypeDomaineHebdomadaire SemainesLigne(Integer ligne) const;
   // The row numbers (0 when absent).
@@ -116,6 +133,9 @@ class TFicheCreation : public TQSSkinFormArrondie {
   void DessinerPonderation(Integer index, const TRect& rect);
   void DessinerSite(Integer index, const TRect& rect);
   void OublierDomainesAffiches();
+  void CreerGrille();
+  void ActiverGrille();
+  void DessinerGrille();
   void Informer(const char* cle);
   TBoitesPlacement boites_;
   EntreeFicheCours* selection_ = nullptr;
@@ -131,6 +151,8 @@ class TFicheCreation : public TQSSkinFormArrondie {
   std::vector<Cardinal> typologies_, ponderations_, sites_;
   Integer effectif_ = 0;
   TDroitsCreationCours droits_;
+  TTraitGrilleCreation trait_;
+  Integer jours_ = 0, placesParJour_ = 0;
 };
 
 // The creation card made ready for the modifiable weeks (course and

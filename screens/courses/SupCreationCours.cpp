@@ -280,3 +280,33 @@ std::array<Integer, 52> EffectifsParSemaineCoursFiche(const DonneesFicheCours& f
   }
   return effectifs;
 }
+
+void TTraitGrilleCreation::Appuyer(EnsemblePlaces& places, Integer place, Integer placesParJour) {
+  if (place < 0 || place >= Integer(places.size()) || placesParJour <= 0) return;
+  Copie = places;
+  Retirer = places.test(std::size_t(place));
+  Debut = Derniere = place;
+  Peinture = true;
+  premierDeplacement_ = true;
+  Deplacer(places, place, placesParJour);
+}
+
+bool TTraitGrilleCreation::Deplacer(EnsemblePlaces& places, Integer place, Integer placesParJour) {
+  if (!Peinture || place < 0 || place >= Integer(places.size()) || placesParJour <= 0) return false;
+  if (!premierDeplacement_ && place == Derniere) return false;
+  premierDeplacement_ = false;
+  Derniere = place;
+  places = Copie;
+  const Integer c1 = std::min(Debut / placesParJour, place / placesParJour);
+  const Integer c2 = std::max(Debut / placesParJour, place / placesParJour);
+  const Integer l1 = std::min(Debut % placesParJour, place % placesParJour);
+  const Integer l2 = std::max(Debut % placesParJour, place % placesParJour);
+  for (Integer c = c1; c <= c2; ++c)
+    for (Integer l = l1; l <= l2; ++l) places.set(std::size_t(c * placesParJour + l), !Retirer);
+  return true;
+}
+
+void TTraitGrilleCreation::Relacher() {
+  Peinture = false;
+  Copie.reset();
+}

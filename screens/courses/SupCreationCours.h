@@ -106,3 +106,23 @@ void ModifierSemainesCoursCreation(DonneesFicheCours& fiche, const TypeDomaineHe
 // `apres`: the weeks taken out removed, the weeks put in added.
 void ModifierSemainesRessourceCreation(EntreeFicheCours& entree, const TypeDomaineHebdomadaire& avant,
                                        const TypeDomaineHebdomadaire& apres);
+
+// A paint stroke on the creation grid (place = column x places per day +
+// row): pressed on a place, the set painted (the card's unavailable or
+// wished places) is copied aside and the stroke removes when that place is
+// in it, adds otherwise; each move restores the copy and adds (removes)
+// every place of the rectangle spanned by the first place and the current
+// one; released, the stroke ends.
+struct TTraitGrilleCreation {
+  bool Peinture = false, Retirer = false;
+  Integer Debut = -1, Derniere = -1;
+  EnsemblePlaces Copie;
+
+  void Appuyer(EnsemblePlaces& places, Integer place, Integer placesParJour);
+  // Whether the set changed (not while no stroke runs, nor on the last place).
+  bool Deplacer(EnsemblePlaces& places, Integer place, Integer placesParJour);
+  void Relacher();
+
+ private:
+  bool premierDeplacement_ = false;
+};

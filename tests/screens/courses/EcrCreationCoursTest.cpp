@@ -25,6 +25,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Bitmaps.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
@@ -34,11 +35,13 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/DonneesGrilleZoom.h"
 #include "viewmodel/DroitsAcces.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupSelection.h"
@@ -555,6 +558,50 @@ TEST_F(CreationCours, TheCardIsPreFilledFromTheListShown) {
     }
     EXPECT_EQ(messages_.size(), c.Message ? 1u : 0u) << int(c.Type);
   }
+}
+
+// The grid: a stroke of the red brush over two columns and two rows makes
+// four unavailable places, one of the green brush a wish; nothing while the
+// course is not placeable, the cursor then the no-drop one.
+TEST_F(CreationCours, TheGridPaintsUnavailabilitiesAndWishes) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  const Integer jours = NombreJoursGrille(), parJour = PlacesParJourGrille();
+  ASSERT_GT(jours, 2);
+  ASSERT_GT(parJour, 2);
+  const Integer w = f->GrilleCreation->Width() / jours, h = f->GrilleCreation->Height() / parJour;
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(f->ModePeinture(), 1);
+  EXPECT_TRUE(f->BtnIndisponibilites->EstEnfonce());
+  EXPECT_EQ(f->GrilleCreation->Cursor(), TCursor(22));
+  EXPECT_EQ(f->PlaceEn(w + 1, h + 1), parJour + 1);
+  f->GrilleCreationMouseDown(1, 1);
+  f->GrilleCreationMouseMove(w + 1, h + 1);
+  f->GrilleCreationMouseUp();
+  EXPECT_EQ(k.IndisposPropres.count(), 4u);
+  for (Integer p : {0, 1, parJour, parJour + 1}) EXPECT_TRUE(k.IndisposPropres.test(std::size_t(p))) << p;
+  f->ChoisirPeinture(0);
+  EXPECT_EQ(f->GrilleCreation->Cursor(), TCursor(23));
+  EXPECT_TRUE(f->BtnVoeux->EstEnfonce());
+  f->GrilleCreationMouseDown(2 * w + 1, 1);
+  f->GrilleCreationMouseUp();
+  EXPECT_TRUE(k.SouhaitsPropres.test(std::size_t(2 * parJour)));
+  TBitmap image;
+  f->Show();
+  Application->ProcessMessages();
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "creation_cours_grille");
+  f->CheckBoxNonPlacable->SetChecked(true);
+  EXPECT_EQ(f->GrilleCreation->Cursor(), TCursor(crNoDrop));
+  EXPECT_FALSE(f->BtnVoeux->Enabled());
+  f->GrilleCreationMouseDown(3 * w + 1, 1);
+  EXPECT_FALSE(k.SouhaitsPropres.test(std::size_t(3 * parJour)));
+  f->CheckBoxNonPlacable->SetChecked(false);
+  EXPECT_EQ(f->GrilleCreation->Cursor(), TCursor(23));
+  f->ChoisirPeinture(1);
+  f->Free();
 }
 
 }  // namespace ecrcreationcourstest

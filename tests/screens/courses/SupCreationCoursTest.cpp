@@ -221,3 +221,39 @@ TEST(SupCreationCours, NewCourseWeeksGoToThePotentialWeeksAndEveryEntry) {
 }
 
 }  // namespace sup_creation_cours_test
+
+namespace sup_creation_cours_test {
+
+// A stroke started on an unavailable place clears the rectangle it spans;
+// moving back shrinks the rectangle and gives the places outside it back;
+// a stroke started on a free place fills.
+TEST(SupCreationCours, APaintStrokeFillsOrClearsTheRectangleItSpans) {
+  constexpr Integer parJour = 4;  // place = column x 4 + row
+  EnsemblePlaces places;
+  for (Integer p : {0, 1, 4, 5, 9}) places.set(std::size_t(p));
+  TTraitGrilleCreation trait;
+  EXPECT_FALSE(trait.Deplacer(places, 5, parJour));  // no stroke
+  trait.Appuyer(places, 0, parJour);
+  EXPECT_TRUE(trait.Retirer);
+  EXPECT_FALSE(places.test(0));
+  EXPECT_TRUE(trait.Deplacer(places, 5, parJour));  // columns 0-1, rows 0-1
+  for (Integer p : {0, 1, 4, 5}) EXPECT_FALSE(places.test(std::size_t(p))) << p;
+  EXPECT_TRUE(places.test(9));
+  EXPECT_FALSE(trait.Deplacer(places, 5, parJour));  // the same place
+  EXPECT_TRUE(trait.Deplacer(places, 1, parJour));   // back to column 0
+  EXPECT_FALSE(places.test(0));
+  EXPECT_FALSE(places.test(1));
+  EXPECT_TRUE(places.test(4));
+  EXPECT_TRUE(places.test(5));
+  trait.Relacher();
+  EXPECT_FALSE(trait.Deplacer(places, 9, parJour));
+
+  trait.Appuyer(places, 2, parJour);
+  EXPECT_FALSE(trait.Retirer);
+  trait.Deplacer(places, 11, parJour);  // columns 0-2, rows 2-3
+  for (Integer p : {2, 3, 6, 7, 10, 11}) EXPECT_TRUE(places.test(std::size_t(p))) << p;
+  EXPECT_FALSE(places.test(8));
+  trait.Relacher();
+}
+
+}  // namespace sup_creation_cours_test

@@ -1,0 +1,131 @@
+// The creation dialog's week grid: one cell per place (days as columns),
+// the course's own unavailable places red and wished places green, painted
+// by strokes with the chosen brush (SupCreationCours.h's TTraitGrilleCreation).
+#include <algorithm>
+
+#include "data/courses/FicheCours.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrCreationCours.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "viewmodel/DonneesGrilleZoom.h"
+
+namespace {
+
+// The brushes' cursors.
+constexpr Integer CurseurIndisponibilites = 22;
+constexpr Integer CurseurVoeux = 23;
+constexpr Integer HautGrille = 40;
+
+// The paint mode kept between openings: 1 unavailabilities, 0 wishes.
+Integer PeintureCreation = 1;
+
+EnsemblePlaces& EnsembleDuMode(Integer mode) {
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  return mode == 1 ? k.IndisposPropres : k.SouhaitsPropres;
+}
+
+}  // namespace
+
+void TFicheCreation::CreerGrille() {
+  jours_ = std::clamp<Integer>(NombreJoursGrille(), 0, 7);
+  placesParJour_ = std::max<Integer>(PlacesParJourGrille(), 0);
+  if (jours_ * placesParJour_ > Integer(EnsemblePlaces().size())) placesParJour_ = 0;
+  GrilleCreation = new TPaintBox(GBIndisponibilites);
+  GrilleCreation->SetParent(GBIndisponibilites);
+  const Integer largeur = GBIndisponibilites->Width() - 20, hauteur = GBIndisponibilites->Height() - HautGrille - 8;
+  GrilleCreation->SetBounds(10, HautGrille, largeur, hauteur);
+  GrilleCreation->OnPaint = [this](TObject*) { DessinerGrille(); };
+  GrilleCreation->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
+    if (b == mbLeft) GrilleCreationMouseDown(x, y);
+  };
+  GrilleCreation->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) { GrilleCreationMouseMove(x, y); };
+  GrilleCreation->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer, Integer) {
+    if (b == mbLeft) GrilleCreationMouseUp();
+  };
+  auto pinceau = [this](TQSFlatBoutonImage*& bouton, TLabel*& libelle, Integer x, const char* image, const char* cle,
+                        Integer mode) {
+    bouton = new TQSFlatBoutonImage(GBIndisponibilites);
+    bouton->SetParent(GBIndisponibilites);
+    bouton->SetBounds(x, 18, 17, 17);
+    bouton->ChargerImage(image);
+    // The two brushes: one of them down.
+    bouton->SetGroupIndex(1);
+    bouton->Tag = mode;
+    bouton->OnClick = [this, mode](TObject*) { ChoisirPeinture(mode); };
+    libelle = new TLabel(GBIndisponibilites);
+    libelle->SetParent(GBIndisponibilites);
+    libelle->SetBounds(x + 22, 19, 150, 16);
+    libelle->SetCaption(TraduireCle(cle));
+    libelle->Tag = mode;
+    libelle->OnClick = [this, mode](TObject*) { ChoisirPeinture(mode); };
+  };
+  pinceau(BtnIndisponibilites, LabelDisponibilites, 10, "PinceauRouge", "SupConstIndisponibilités2", 1);
+  pinceau(BtnVoeux, LabelVoeux, 200, "PinceauVert", "SupConstVoeux1", 0);
+  ChoisirPeinture(PeintureCreation);
+}
+
+Integer TFicheCreation::ModePeinture() const { return PeintureCreation; }
+
+void TFicheCreation::ChoisirPeinture(Integer mode) {
+  PeintureCreation = mode == 0 ? 0 : 1;
+  BtnIndisponibilites->SetEnfonce(PeintureCreation == 1);
+  BtnVoeux->SetEnfonce(PeintureCreation == 0);
+  ActiverGrille();
+}
+
+void TFicheCreation::ActiverGrille() {
+  if (!GrilleCreation) return;
+  const bool actif = !boites_.NonPlacable;
+  if (!actif) trait_.Relacher();
+  for (TControl* c : std::initializer_list<TControl*>{BtnIndisponibilites, BtnVoeux, LabelDisponibilites, LabelVoeux})
+    c->SetEnabled(actif);
+  GrilleCreation->SetCursor(!actif ? TCursor(crNoDrop)
+                                   : TCursor(PeintureCreation == 1 ? CurseurIndisponibilites : CurseurVoeux));
+  GrilleCreation->Invalidate();
+}
+
+Integer TFicheCreation::PlaceEn(Integer x, Integer y) const {
+  if (!GrilleCreation || jours_ <= 0 || placesParJour_ <= 0) return -1;
+  const Integer largeur = GrilleCreation->Width() / jours_, hauteur = GrilleCreation->Height() / placesParJour_;
+  if (largeur <= 0 || hauteur <= 0 || x < 0 || y < 0) return -1;
+  const Integer colonne = std::min(x / largeur, jours_ - 1), ligne = std::min(y / hauteur, placesParJour_ - 1);
+  return colonne * placesParJour_ + ligne;
+}
+
+void TFicheCreation::GrilleCreationMouseDown(Integer x, Integer y) {
+  const Integer place = PlaceEn(x, y);
+  if (boites_.NonPlacable || place < 0) return;
+  trait_.Appuyer(EnsembleDuMode(PeintureCreation), place, placesParJour_);
+  GrilleCreation->Invalidate();
+}
+
+void TFicheCreation::GrilleCreationMouseMove(Integer x, Integer y) {
+  if (!trait_.Peinture) return;
+  const Integer place = PlaceEn(std::max<Integer>(x, 0), std::max<Integer>(y, 0));
+  if (place >= 0 && trait_.Deplacer(EnsembleDuMode(PeintureCreation), place, placesParJour_))
+    GrilleCreation->Invalidate();
+}
+
+void TFicheCreation::GrilleCreationMouseUp() { trait_.Relacher(); }
+
+void TFicheCreation::DessinerGrille() {
+  TCanvas* c = GrilleCreation->Canvas();
+  c->Brush()->SetColor(clGray);
+  c->FillRect(TRect{0, 0, GrilleCreation->Width(), GrilleCreation->Height()});
+  if (jours_ <= 0 || placesParJour_ <= 0) return;
+  const DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  const Integer largeur = GrilleCreation->Width() / jours_, hauteur = GrilleCreation->Height() / placesParJour_;
+  for (Integer j = 0; j < jours_; ++j)
+    for (Integer p = 0; p < placesParJour_; ++p) {
+      const std::size_t place = std::size_t(j * placesParJour_ + p);
+      c->Brush()->SetColor(k.IndisposPropres.test(place)   ? clRed
+                           : k.SouhaitsPropres.test(place) ? clGreen
+                                                           : clSilver);
+      c->FillRect(TRect{j * largeur, p * hauteur, (j + 1) * largeur - 1, (p + 1) * hauteur - (hauteur > 2 ? 1 : 0)});
+    }
+}
