@@ -125,7 +125,7 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   MultiListes->SurTopLeftChange = [this](TObject*, Integer) { Invalidate(); };
   MultiListes->SurSuppression = [this](TObject* s) { SupprimerLigne(s); };
   MultiListes->SurRequeteSuppression = [this](TObject* s, TListCoord c) { return RequeteSuppression(s, c); };
-  MultiListes->SurSelection = [this](TObject*) { nonAffichable_ = false; };
+  MultiListes->SurSelection = [this](TObject* s) { SelectionChangee(s); };
   MultiListes->SurAccederInfoFantome = [this](TObject* s, Integer, Integer row) { return TexteFantome(s, row); };
   MultiListes->SetSurAccederCouleursFantome(
       [this](TObject* s, TColor& fond, TColor& forme) { CouleursFantome(s, fond, forme); });
@@ -297,6 +297,60 @@ void TFicheCours::SupprimerLigne(TObject* sender) {
   Integer rubriques[7] = {};
   for (Integer i = 0; i < 7; ++i) rubriques[i] = fiche->NombreRubriques[i];
   RetirerRessourceDesCoursSelectionnes(PositionLigneFicheCours(n, ligne, rubriques));
+}
+
+void TFicheCours::SelectionChangee(TObject* sender) {
+  nonAffichable_ = false;
+  ressourcesSelection_.clear();
+  positionsSelection_.clear();
+  compteurSemaines_ = {};
+  DonneesFicheCours* fiche = Fiche();
+  const Integer n = MultiListes->IndiceListe(sender);
+  if (!fiche || n < 2 || n > 7) return;
+  TQSMListe* l = MultiListes->Liste(n);
+  std::vector<const EntreeFicheCours*> entrees;
+  for (Integer i = 1; i <= l->NombreLignesSelectionnees(); ++i) {
+    const EntreeFicheCours* e = NiemeEntreeDeRubrique(l->LigneSelectionnee(i) + 1, Byte(n - 1), *fiche);
+    if (!e || e->Ressource == 0) continue;
+    entrees.push_back(e);
+    ressourcesSelection_.push_back(e->Ressource);
+    positionsSelection_.push_back(PositionEntree(*fiche, e));
+  }
+  std::sort(ressourcesSelection_.begin(), ressourcesSelection_.end());
+  std::sort(positionsSelection_.begin(), positionsSelection_.end());
+  compteurSemaines_ = CompteurSemainesSelection(entrees, fiche->Cours.size() == 1);
+}
+
+void TFicheCours::RestaurerSelection() {
+  MultiListes->ViderSelection();
+  DonneesFicheCours* fiche = Fiche();
+  if (!fiche) return;
+  // The entries to select again: by resource, else by position.
+  std::vector<const EntreeFicheCours*> entrees;
+  if (!ressourcesSelection_.empty()) {
+    for (Cardinal r : ressourcesSelection_)
+      for (const auto& e : fiche->Entrees)
+        if (e->Ressource == r && e->Rubrique != RF_Matiere) {
+          entrees.push_back(e.get());
+          break;
+        }
+  } else {
+    for (Integer p : positionsSelection_)
+      if (const EntreeFicheCours* e = NiemeElementListe(p, *fiche); e && e->Ressource != 0 && e->Rubrique != RF_Matiere)
+        entrees.push_back(e);
+  }
+  if (fiche->Cours.size() > 1 && entrees.size() > 1) entrees.resize(1);
+  Integer derniere = 0;
+  for (const EntreeFicheCours* e : entrees) {
+    const Integer n = e->Rubrique + 1;
+    // The entry's row in its list: its rank in the heading, the heading's own first.
+    const Integer rang = PositionEntree(*fiche, e) - fiche->DebutsRubriques[e->Rubrique];
+    if (n < 2 || n > 7 || rang < 1) continue;
+    MultiListes->Liste(n)->Liste()->SelectionnerLigne(rang);
+    derniere = n;
+  }
+  MultiListes->Invalider();
+  SelectionChangee(MultiListes->Liste(derniere != 0 ? derniere : 2));
 }
 
 TOWKCustomList* TFicheCours::ListeDeRubrique(Byte rubrique) const {
@@ -494,8 +548,8 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
     carte = NewForm<TFicheCours>(Application);
     AppliquerDonneesSkin(carte, 3);
   }
-  carte->MultiListes->ViderSelection();
   carte->Remplir();
+  carte->RestaurerSelection();
   carte->Show();
   TRect bornes(carte->Left(), carte->Top(), carte->Left() + carte->Width(), carte->Top() + carte->Height());
   carte->SetLeft(EviterRectangleFicheCours(bornes, ancre, carte->Agrandie()));
@@ -526,6 +580,7 @@ void ActualiserFicheCours(DonneesFicheCours* fiche) {
   carte->MultiListes->ViderSelection();
   if (!fiche || fiche->Cours.empty()) return;
   carte->Remplir();
+  carte->RestaurerSelection();
 }
 
 void LibererFicheCours() {
@@ -549,6 +604,10 @@ void InstallerFicheCours() {
     if (carte) carte->RafraichirListes();
   };
   ServicesEditeursSemaines.FicheCoursVisible = FicheCoursVisible;
+  // The entry of the card's selected resource row.
+  ServicesEditeursSemaines.PositionRessourceCourante = []() -> Integer {
+    return carte && !carte->PositionsSelectionnees().empty() ? carte->PositionsSelectionnees().front() : 0;
+  };
   ServicesEdite.RouvrirFicheCours = [] { OuvrirFicheCours(DonneesFicheCoursCourante(), true); };
   // The creation and extraction screens refresh their own lists.
   ServicesEdite.RafraichirEcran = [] {
@@ -570,6 +629,7 @@ void DesinstallerFicheCours() {
   ServicesCadreZoom.MasquerFicheCours = nullptr;
   ServicesDeplacement.RemplirListesFicheCours = nullptr;
   ServicesEditeursSemaines.FicheCoursVisible = nullptr;
+  ServicesEditeursSemaines.PositionRessourceCourante = nullptr;
   ServicesEdite.RouvrirFicheCours = nullptr;
   ServicesEdite.RafraichirEcran = nullptr;
   ServicesEdite.Question = nullptr;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/courses/FicheCours.h"
 #include "platform/WinTypes.h"
@@ -79,6 +80,18 @@ class TFicheCours : public TQSSkinFormRubrique {
   // the list reduction is marked as not showable until the next selection.
   bool RequeteSuppression(TObject* sender, TListCoord cellule);
   bool LigneNonAffichable() const { return nonAffichable_; }
+  // The rows selected in a resource list (lists 2 to 7): their resources
+  // and entry positions kept (sorted), and how many of them hold each week
+  // when the card holds one course; a selection in the subject's list, or
+  // none, forgets them.
+  void SelectionChangee(TObject* sender);
+  const std::vector<Cardinal>& RessourcesSelectionnees() const { return ressourcesSelection_; }
+  const std::vector<Integer>& PositionsSelectionnees() const { return positionsSelection_; }
+  const std::array<Integer, 52>& CompteurSemaines() const { return compteurSemaines_; }
+  // After a refill: the saved resources (else the saved positions) selected
+  // again in their lists when still there (the first only on a card of
+  // several courses), then the selection handled again.
+  void RestaurerSelection();
   // The inner list of a heading's rows (RF_Matiere to RF_Salles).
   TOWKCustomList* ListeDeRubrique(Byte rubrique) const;
   // The ghost of a dragged row: the entry's name; its colour by where the
@@ -106,6 +119,9 @@ class TFicheCours : public TQSSkinFormRubrique {
   Integer valeurPlace_ = 0, indicateursMax_ = 0;
   bool nonAffichable_ = false;
   Integer listeSupprimee_ = 0, ligneSupprimee_ = 0;
+  std::vector<Cardinal> ressourcesSelection_;
+  std::vector<Integer> positionsSelection_;
+  std::array<Integer, 52> compteurSemaines_{};
 };
 
 // The card, made on first use (nullptr before).

@@ -332,3 +332,20 @@ TColor CouleurFantomeFicheCours(const TFantomeFicheCours& f) {
   return Rouge;
 }
 
+// --- the selected rows ----------------------------------------------------------------------
+
+std::array<Integer, 52> CompteurSemainesSelection(const std::vector<const EntreeFicheCours*>& entrees, bool unCours) {
+  std::array<Integer, 52> compteur{};
+  if (!unCours) return compteur;
+  for (const EntreeFicheCours* e : entrees)
+    if (e)
+      for (Integer w = 1; w <= 52; ++w)
+        if (e->Semaines.Contient(w)) ++compteur[std::size_t(w - 1)];
+  return compteur;
+}
+
+std::string TexteCompteurSemaine(Integer valeur, bool dansFiche) {
+  if (!dansFiche) return "";
+  return valeur > 99 ? "+" : std::to_string(valeur);
+}
+

@@ -167,3 +167,12 @@ struct TFantomeFicheCours {
 };
 TColor CouleurFantomeFicheCours(const TFantomeFicheCours& f);
 
+// --- the selected rows ----------------------------------------------------------------------
+
+// How many of the selected entries hold each week 1 to 52 (counted only
+// when the card holds exactly one course; all zero otherwise).
+std::array<Integer, 52> CompteurSemainesSelection(const std::vector<const EntreeFicheCours*>& entrees, bool unCours);
+// The text a week shows for its count: blank outside the card's weeks,
+// "+" above 99.
+std::string TexteCompteurSemaine(Integer valeur, bool dansFiche);
+

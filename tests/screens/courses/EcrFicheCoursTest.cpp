@@ -3,6 +3,7 @@
 // stepping aside, Escape, and its picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "application/ApplicationZV.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
 #include "framework/Traduction.h"
@@ -222,6 +224,70 @@ TEST_F(FenetreFicheCours, RowsEditedAndRemovedFromTheCard) {
   EXPECT_TRUE(RessourceLieeAuCours(classe, c, Semaines(1, 10), false));
   EXPECT_TRUE(informations.empty());
   TypeListeCourante = 0;
+}
+
+// Rows selected on the card: their resources and entries kept, the weeks
+// counted, the entry given to the main window's resource row, and the
+// selection found again when the card is filled again.
+TEST_F(FenetreFicheCours, SelectedRowsKeptCountedAndRestored) {
+  const Cardinal c = Cours(Semaines(1, 10));
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal martin = Ressource(GenreProfesseur, "MARTIN");
+  ASSERT_TRUE(AjouterRessourceAuCours(c, dupont, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, martin, Semaines(3, 5)));
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+  ASSERT_TRUE(ModifierCoursCourant());
+  TEnsembleNumeros selection;
+  TableIndInsererTrie(c, selection);
+  SelectionnerCours(selection, true);
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->Lignes()[RF_Professeurs], 2);
+  TOWKCustomList* profs = f->ListeDeRubrique(RF_Professeurs);
+  EXPECT_EQ(ServicesEditeursSemaines.PositionRessourceCourante(), 0);
+  profs->SelectionnerLigne(1);
+  profs->SelectionnerLigne(2);
+  f->SelectionChangee(profs);
+  const DonneesFicheCours& k = *DonneesFicheCoursCourante();
+  std::vector<Cardinal> attendues{dupont, martin};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(f->RessourcesSelectionnees(), attendues);
+  ASSERT_EQ(f->PositionsSelectionnees().size(), 2u);
+  EXPECT_EQ(ServicesEditeursSemaines.PositionRessourceCourante(), f->PositionsSelectionnees().front());
+  EXPECT_EQ(NiemeElementListe(f->PositionsSelectionnees().front(), const_cast<DonneesFicheCours&>(k))->Rubrique,
+            RF_Professeurs);
+  EXPECT_EQ(f->CompteurSemaines()[0], 1);
+  EXPECT_EQ(f->CompteurSemaines()[3], 2);
+  EXPECT_EQ(f->CompteurSemaines()[10], 0);
+
+  // Filled again: both rows selected again.
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  EXPECT_TRUE(profs->LigneEstSelectionnee(1));
+  EXPECT_TRUE(profs->LigneEstSelectionnee(2));
+  EXPECT_EQ(f->RessourcesSelectionnees(), attendues);
+  EXPECT_EQ(f->CompteurSemaines()[3], 2);
+
+  // A selection in the subject's list forgets them.
+  f->SelectionChangee(f->ListeDeRubrique(RF_Matiere));
+  EXPECT_TRUE(f->RessourcesSelectionnees().empty());
+  EXPECT_EQ(ServicesEditeursSemaines.PositionRessourceCourante(), 0);
+}
+
+TEST(FicheCoursLignes, WeekCounterTexts) {
+  EXPECT_EQ(TexteCompteurSemaine(3, true), "3");
+  EXPECT_EQ(TexteCompteurSemaine(0, true), "0");
+  EXPECT_EQ(TexteCompteurSemaine(100, true), "+");
+  EXPECT_EQ(TexteCompteurSemaine(5, false), "");
+  EntreeFicheCours a, b;
+  a.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 4);
+  b.Semaines = TypeDomaineHebdomadaire::Intervalle(3, 6);
+  const auto deux = CompteurSemainesSelection({&a, &b}, true);
+  EXPECT_EQ(deux[0], 1);
+  EXPECT_EQ(deux[2], 2);
+  EXPECT_EQ(deux[5], 1);
+  EXPECT_EQ(CompteurSemainesSelection({&a, &b}, false)[2], 0);
 }
 
 TEST(FicheCoursLignes, EditingRemovingAndGhostRules) {
