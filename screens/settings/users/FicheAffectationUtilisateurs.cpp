@@ -74,12 +74,13 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   OngletAffectations = page();
   const Integer hauteurPage = HauteurPage;
 
-  CreerListeUtilisateurs(hauteurPage - 16);
+  PanelTitre = BandeauTitre(OngletListe, 8, LargeurPage - 16, "MFicheUtilisateurs");
+  CreerListeUtilisateurs(hauteurPage - 16 - HauteurBandeauTitre - 4);
   auto bouton = [this](Integer y) {
     auto* b = new TQSbsSkinButton(OngletListe);
     b->SetGroupeAlignementIndex(-1);
     b->SetParent(OngletListe);
-    b->SetBounds(572, y, 214, 26);
+    b->SetBounds(572, y + HauteurBandeauTitre + 4, 214, 26);
     return b;
   };
   BtnRecupererPRS50 = bouton(8);
@@ -94,6 +95,7 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
 
 void TFicheAffectationUtilisateurs::FormCreate(TObject*) {
   SetCaption(TraduireCle("SupConstGestion_des_utilisateurs3"));
+  PanelTitre->SetCaption(TraduireCle("SupConstUtilisateurs1"));
   BtnRecupererPRS50->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS50"));
   BtnRecupererPRS40->SetCaption(TraduireCle("ListeUtilisateursBtnRecupererPRS40"));
   BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
@@ -255,7 +257,8 @@ void TFicheAffectationUtilisateurs::CreerListeUtilisateurs(Integer hauteur) {
   }
   // Only the code is typed on the creation line.
   ListeUtilisateurs->SetOrdreEditionColonne(ListeUtilisateurs->NumeroColonne("00"), 1);
-  ListeUtilisateurs->SetBounds(8, 8, largeur + 2 * EpaisseurCadreListe + EpaisseurAscenseurListe + 4, hauteur);
+  ListeUtilisateurs->SetBounds(8, 8 + HauteurBandeauTitre + 4,
+                               largeur + 2 * EpaisseurCadreListe + EpaisseurAscenseurListe + 4, hauteur);
   ListeUtilisateurs->SurContinuerEdition = [this](TObject*, TListCoord c, TypeToucheDeValidation, TListCoord& pas) {
     ListeUtilisateursSurContinuerEdition(c, pas);
   };
@@ -386,6 +389,16 @@ void TFicheAffectationUtilisateurs::ListeUtilisateursSurSuppression() {
   Actualiser();
 }
 
+TQSSkinPanelTitre* TFicheAffectationUtilisateurs::BandeauTitre(TWinControl* page, Integer x, Integer largeur,
+                                                               const std::string& aide) {
+  auto* b = new TQSSkinPanelTitre(this);
+  b->SetParent(page);
+  b->SetBounds(x, 8, largeur, HauteurBandeauTitre);
+  b->SetBoutonAide(true);
+  b->SetIdentifiantAide(aide);
+  return b;
+}
+
 void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
   ListeProfilsUtilEtUtil = new TQSSkinListe(this);
   ListeProfilsUtilEtUtil->SetParent(OngletAffectations);
@@ -430,7 +443,10 @@ void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
   };
   ListeProfilsUtilEtUtil->AjouterColonne("00", 60, titre, nullptr, cellule, nullptr);
   ListeProfilsUtilEtUtil->AjouterColonne("01", 150, titre, nullptr, cellule, nullptr);
-  ListeProfilsUtilEtUtil->SetBounds(8, 8, 300, hauteur);
+  PanelTitreUtilisateurs = BandeauTitre(OngletAffectations, 8, OngletAffectations->Width() - 16,
+                                        "MFicheAffectationUtilisateurs");
+  PanelTitreUtilisateurs->SetCaption(" " + TraduireCle("ListesAffectationUtilisateursAffectationUtilisateursDansLesProfils"));
+  ListeProfilsUtilEtUtil->SetBounds(8, 8 + HauteurBandeauTitre + 5, 300, hauteur - HauteurBandeauTitre - 5);
   ListeProfilsUtilEtUtil->SurSuppression = [this](TObject*) { ListeProfilsUtilEtUtilSurSuppression(); };
   ListeProfilsUtilEtUtil->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) -> std::string {
     const Integer donnee = ListeProfilsUtilEtUtil->Liste()->LigneDonnee(row);

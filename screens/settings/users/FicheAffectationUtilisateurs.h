@@ -25,6 +25,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/FormArrondie.h"
+#include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSGroupBox.h"
@@ -62,6 +63,7 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // cells edited in place (columns "00" code, "01" name, "02" potential
   // administrator, "03" password, "04" lock), a new account on its creation
   // line, the Delete key for the selected one.
+  TQSSkinPanelTitre* PanelTitre = nullptr;
   TQSSkinListe* ListeUtilisateurs = nullptr;
   TQSbsSkinButton* BtnRecupererPRS50 = nullptr;
   TQSbsSkinButton* BtnRecupererPRS40 = nullptr;
@@ -75,7 +77,8 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // consultation ones, each a check box per right (disabled where the data
   // half says so). The title band names the profile and its kind.
   TQSSkinListe* ListeCategorie = nullptr;
-  TLabel* TitreAutorisations = nullptr;
+  TQSSkinPanelTitre* TitreListeProfils = nullptr;
+  TQSSkinPanelTitre* PanelTitreAutorisations = nullptr;
   std::array<TQSSkinGroupBox*, 12> GroupesDroits{};
   // The group box shown (nullptr when none) and its rights, in order.
   TQSSkinGroupBox* GroupeDroitsAffiche() const { return groupeAffiche_; }
@@ -84,6 +87,7 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TQSSkinCheckBox* CaseDroit(int octet) const;
   // Assignments page: a skinned list of the profiles, each followed by its
   // users for the base entry.
+  TQSSkinPanelTitre* PanelTitreUtilisateurs = nullptr;
   TQSSkinListe* ListeProfilsUtilEtUtil = nullptr;
   TQSbsSkinButton* BtnFermer = nullptr;
 
@@ -148,6 +152,9 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void DessinerCelluleUtilisateur(TOWKCustomList* l, Integer col, Integer row, TRect& rect);
   TGraphic* cocheVerte_ = nullptr;
   TGraphic* verrouRouge_ = nullptr;
+  // A page's title band at (x, 8), with its help button.
+  static constexpr Integer HauteurBandeauTitre = 22;
+  TQSSkinPanelTitre* BandeauTitre(TWinControl* page, Integer x, Integer largeur, const std::string& aide);
   void CreerPageProfils(Integer hauteur);
   void CreerListeAffectations(Integer hauteur);
   // The data row (0 based) of the grid row of a list, -1 outside.

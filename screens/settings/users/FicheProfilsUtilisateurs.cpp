@@ -136,7 +136,9 @@ void TFicheAffectationUtilisateurs::CreerPageProfils(Integer hauteur) {
   ListeProfils->AjouterColonne("01", 60, titre, nullptr, cellule, edition);
   ListeProfils->SetOrdreEditionColonne(ListeProfils->NumeroColonne("00"), 1);
   const Integer largeurListe = 210 + 2 * EpaisseurCadreListe + EpaisseurAscenseurListe + 4;
-  ListeProfils->SetBounds(8, 8, largeurListe, hauteur);
+  TitreListeProfils = BandeauTitre(OngletProfils, 8, largeurListe, "MFicheProfilsUtilisation");
+  TitreListeProfils->SetCaption(" " + TraduireCle("SupConstProfils_dutilisation2"));
+  ListeProfils->SetBounds(8, 8 + HauteurBandeauTitre + 4, largeurListe, hauteur - HauteurBandeauTitre - 4);
   ListeProfils->SurSelection = [this](TObject*) { ListeProfilsSurSelection(); };
   ListeProfils->SurSuppression = [this](TObject*) { ListeProfilsSurSuppression(); };
   ListeProfils->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) -> std::string {
@@ -148,11 +150,7 @@ void TFicheAffectationUtilisateurs::CreerPageProfils(Integer hauteur) {
   };
 
   const Integer x = 8 + largeurListe + 10;
-  TitreAutorisations = new TLabel(OngletProfils);
-  TitreAutorisations->SetParent(OngletProfils);
-  TitreAutorisations->SetTransparent(true);
-  TitreAutorisations->Font()->SetStyle(TFontStyles{fsBold});
-  TitreAutorisations->SetBounds(x, 8, OngletProfils->Width() - x - 8, 16);
+  PanelTitreAutorisations = BandeauTitre(OngletProfils, x, OngletProfils->Width() - x - 8, "MFicheProfil");
   ListeCategorie = new TQSSkinListe(this);
   ListeCategorie->SetParent(OngletProfils);
   ListeCategorie->SetDefaultRowHeight(19);
@@ -174,9 +172,9 @@ void TFicheAffectationUtilisateurs::CreerPageProfils(Integer hauteur) {
                              TraduireCle(CleCategorie(categories_[i], genre)), 3);
       },
       nullptr);
-  ListeCategorie->SetBounds(x, 30, 160, ListeCategorie->HauteurPourLignes(7) + 4);
+  ListeCategorie->SetBounds(x, 8 + HauteurBandeauTitre + 4, 160, ListeCategorie->HauteurPourLignes(7) + 4);
   ListeCategorie->SurSelection = [this](TObject*) { ListeCategorieSurSelection(); };
-  CreerGroupesDroits(x + 170, 30, OngletProfils->Width() - (x + 170) - 8);
+  CreerGroupesDroits(x + 170, 8 + HauteurBandeauTitre + 4, OngletProfils->Width() - (x + 170) - 8);
 }
 
 Cardinal TFicheAffectationUtilisateurs::ProfilSelectionne() const {
@@ -322,11 +320,11 @@ void TFicheAffectationUtilisateurs::AfficherDroits() {
   const Cardinal numero = ProfilSelectionne();
   TypeDroitsUtilisateur droits{};
   if (!numero || !ChercherProfilParNumero(numero)) {
-    TitreAutorisations->SetCaption(" " + TraduireCle("EcrProfilsUtilisateursAutorisationsProfil"));
+    PanelTitreAutorisations->SetCaption(" " + TraduireCle("EcrProfilsUtilisateursAutorisationsProfil"));
     return;
   }
   const Byte genre = GroupesUtilisateurs->Genre;
-  TitreAutorisations->SetCaption(" " + TraduireCle("EcrProfilsUtilisateursAutorisationsDuProfil") + " \"" +
+  PanelTitreAutorisations->SetCaption(" " + TraduireCle("EcrProfilsUtilisateursAutorisationsDuProfil") + " \"" +
                                  GroupesUtilisateurs->Nom.Texte() + "\" - " + TraduireCle("SupConstType1") + " " +
                                  TexteGenreProfil(genre));
   if (CategorieChoisie() < 0 || !LireDroitsProfil(numero, droits)) return;
