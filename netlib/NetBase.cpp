@@ -144,7 +144,7 @@ void TNetBase::ExclureOption(Integer n) {
 }
 
 Integer TNetBase::FichiersAbsents() const {
-  return Integer(std::count_if(fichiers_.begin(), fichiers_.end(), [](TNetFichier* f) { return !f->Existe(); }));
+  return Integer(std::count_if(fichiers_.begin(), fichiers_.end(), [](TNetFichier* f) { return !f->Facultatif() && !f->Existe(); }));
 }
 
 bool TNetBase::SupprimerTousLesFichiers() {

@@ -102,6 +102,7 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   bool Option(Integer n) const { return (options_ >> n) & 1; }
   void InclureOption(Integer n);
   void ExclureOption(Integer n);
+  // The files missing from the disk, optional ones left aside.
   Integer FichiersAbsents() const;
   bool SupprimerTousLesFichiers();
   // Every file of the base, then the companions of the base file found in

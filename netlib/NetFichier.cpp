@@ -186,6 +186,7 @@ TErreur* TNetFichier::Lire(TStream* source, bool signalerErreurs) {
     fichier_->Flux()->SetPosition(0);
     return LireAvec(fichier_, false);
   }
+  if (facultatif_ && !Existe()) return nullptr;
   if (TErreur* e = Ouvrir(0, true)) return signalerErreurs ? Sous(e, SErreurLecture) : nullptr;
   // The file is read whole while it is open (and locked), then converted
   // from memory: one system call rather than one per record.

@@ -139,6 +139,10 @@ class TNetFichier : public TObjetEvent, public INetFichier, public IEnvoiPartiel
   void Fermer() override;
   bool EstOuvert() const { return fichier_ != nullptr; }
   Int64 Taille() override;
+  // An optional file: a base written before it existed has none, which
+  // reads as an empty file and is not counted missing (TNetBase::FichiersAbsents).
+  bool Facultatif() const { return facultatif_; }
+  void SetFacultatif(bool facultatif) { facultatif_ = facultatif; }
 
   // From `source` (a memory stream holding the file; empty: nothing read)
   // or from the disk file; see the .cpp.
@@ -205,6 +209,7 @@ class TNetFichier : public TObjetEvent, public INetFichier, public IEnvoiPartiel
   TFichierReseau* fichier_ = nullptr;
   std::unique_ptr<TFichierReseau> enAttente_;  // written, not yet renamed
   bool reouvrir_ = false;                      // held again once renamed
+  bool facultatif_ = false;
 };
 
 // A file with parameters (the control file derives from it).

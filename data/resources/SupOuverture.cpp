@@ -17,6 +17,7 @@
 #include "data/resources/SupDisponibilites.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles.h"
+#include "data/resources/SupGroupesReduction.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupLibelles.h"
@@ -117,6 +118,7 @@ const std::array<TLigneInitiale, NombreTablesOuverture> LignesInitiales = {{
     {".MDL", [] { return Ligne(CreerTableModules, LibererTableModules, CreerModulesParDefaut, UniteModules, DeclarerTableModules); }},
     {".RCM", [] { return Ligne(CreerTableRelationsCursusModule, LibererTableRelationsCursusModule, CreerRelationsCursusModuleParDefaut, UniteRelationsCursusModule, DeclarerTableRelationsCursusModule); }},
     {".RAP", [] { return Ligne(CreerTableRelationsApportPeriode, LibererTableRelationsApportPeriode, CreerRelationsApportPeriodeParDefaut, UniteRelationsApportPeriode, DeclarerTableRelationsApportPeriode); }},
+    {".RGR", [] { return Ligne(CreerTableGroupesReduction, LibererTableGroupesReduction, nullptr, UniteGroupesReduction, DeclarerTableGroupesReduction); }},
 }};
 
 // Table-number order of the base's files (the sites row declares 16 and 17).
@@ -124,7 +126,7 @@ constexpr std::array<TRangTableOuverture, NombreTablesOuverture - 1> OrdreDeclar
     RTO_CIV, RTO_PON, RTO_CAL, RTO_JRF, RTO_MAD, RTO_PAY, RTO_LIE, RTO_ELE, RTO_FMR, RTO_SFM,
     RTO_TYP, RTO_MAT, RTO_RLM, RTO_CUR, RTO_MDL, RTO_STP, RTO_SITES, RTO_RES, RTO_PRT, RTO_RFM,
     RTO_RLR, RTO_LPP, RTO_RLP, RTO_LCL, RTO_RGC, RTO_MCR, RTO_CRS, RTO_RLC, RTO_RPC, RTO_IRS,
-    RTO_ICR, RTO_PAM, RTO_RRU, RTO_PRC, RTO_APP, RTO_RRE, RTO_LSL, RTO_PSI, RTO_RRM, RTO_RCM, RTO_RAP};
+    RTO_ICR, RTO_PAM, RTO_RRU, RTO_PRC, RTO_APP, RTO_RRE, RTO_LSL, RTO_PSI, RTO_RRM, RTO_RCM, RTO_RAP, RTO_RGR};
 
 // Position order: creation order with the room labels after the class
 // labels, without the disciplines.
@@ -132,7 +134,7 @@ constexpr std::array<TRangTableOuverture, NombreTablesOuverture - 1> OrdrePositi
     RTO_CIV, RTO_PON, RTO_CAL, RTO_JRF, RTO_MAD, RTO_PAY, RTO_LIE, RTO_ELE, RTO_FMR, RTO_SFM,
     RTO_TYP, RTO_MAT, RTO_RLM, RTO_CUR, RTO_STP, RTO_RES, RTO_PRT, RTO_RFM, RTO_RLR, RTO_LPP,
     RTO_RLP, RTO_LCL, RTO_LSL, RTO_RGC, RTO_MCR, RTO_CRS, RTO_RLC, RTO_RPC, RTO_IRS, RTO_ICR,
-    RTO_PAM, RTO_RRU, RTO_PRC, RTO_APP, RTO_RRE, RTO_PSI, RTO_SITES, RTO_RRM, RTO_MDL, RTO_RCM, RTO_RAP};
+    RTO_PAM, RTO_RRU, RTO_PRC, RTO_APP, RTO_RRE, RTO_PSI, RTO_SITES, RTO_RRM, RTO_MDL, RTO_RCM, RTO_RAP, RTO_RGR};
 
 std::array<TRoutinesTableOuverture, NombreTablesOuverture>& Lignes() {
   static std::array<TRoutinesTableOuverture, NombreTablesOuverture>* lignes = [] {

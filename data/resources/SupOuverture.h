@@ -9,7 +9,8 @@
 //     object makes its two tables in one row, the disciplines work table of
 //     the placement engine has a row of its own);
 //   declaration (the table numbers of the base's files): civilities 0,
-//     weightings 1 ... sites 16, travel 17, resources 18 ... periods 41;
+//     weightings 1 ... sites 16, travel 17, resources 18 ... periods 41,
+//     list-reduction groups 42;
 //   positions: creation order, room labels right after class labels, no
 //     disciplines, then the extra work tables (see SauverTousLesPointeurs).
 //
@@ -33,7 +34,7 @@ enum TRangTableOuverture : Integer {
   RTO_TYP, RTO_MAT, RTO_RLM, RTO_CUR, RTO_STP, RTO_RES, RTO_PRT, RTO_RFM, RTO_RLR, RTO_LPP,
   RTO_RLP, RTO_LCL, RTO_RGC, RTO_MCR, RTO_CRS, RTO_RLC, RTO_RPC, RTO_IRS, RTO_ICR, RTO_PAM,
   RTO_RRU, RTO_PRC, RTO_APP, RTO_RRE, RTO_LSL, RTO_PSI, RTO_SITES, RTO_RRM, RTO_DISCIPLINES,
-  RTO_MDL, RTO_RCM, RTO_RAP,
+  RTO_MDL, RTO_RCM, RTO_RAP, RTO_RGR,
   NombreTablesOuverture
 };
 

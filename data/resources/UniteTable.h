@@ -58,6 +58,7 @@ enum TSlotTable : Integer {
   // changes are signalled like the others'.
   NT_CIV = 42,
   NT_RCM = 40, NT_PAM = 43,
+  NT_RGR = 44,
 };
 constexpr Integer NombreSlotsTables = 64;
 // The number each table received from its declaration in the open base

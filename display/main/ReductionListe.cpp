@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupGroupesReduction.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "netlib/BaseUtilisateurs.h"
 
@@ -37,8 +38,23 @@ bool GroupeExiste(const TGroupeReduction& ligne) {
 
 TServicesReductionListe ServicesReductionListeDonnees() {
   TServicesReductionListe s;
-  s.Groupes = [] { return std::vector<TGroupeReductionBase>{}; };
-  s.InverserGroupe = [](Byte, Cardinal) { return false; };
+  // Listing the groups first gives every profile and user that has none
+  // its own, inactive.
+  s.Groupes = [] {
+    CompleterGroupesReduction();
+    std::vector<TGroupeReductionBase> groupes;
+    for (const TGroupeReductionStocke& g : GroupesReductionStockes()) groupes.push_back({g.Genre, g.Numero, g.Actif});
+    return groupes;
+  };
+  s.InverserGroupe = [](Byte genre, Cardinal numero) {
+    TPositionsUtilisateursGardees positions;
+    TGardePosition groupe(UniteGroupesReduction);
+    const bool existe = genre == GenreGroupeProfil ? ChercherProfilParNumero(numero)
+                        : genre == GenreGroupeUtilisateur ? ChercherUtilisateurParNumero(numero)
+                                                          : false;
+    if (!existe || !ChercherGroupeReduction(genre)) return false;
+    return ModifierGroupeReductionActif(TableGroupesReduction()->Actif == 0);
+  };
   s.Personnalisation.Profil = [](Cardinal profil) { return ExisteElementVisibiliteProfil(profil); };
   s.Personnalisation.Utilisateur = [](const std::string& code) { return ExisteElementVisibiliteUtilisateur(code); };
   s.AppliquerProfil = [](Byte valeur, const std::string& profil) { AffecterVisibiliteProfil(valeur, profil); };

@@ -5,9 +5,6 @@
 //   TReductionListe page(ServicesReductionListeDonnees());
 //   page.Remplir();
 //   page.Selectionner(2);   // the third row's group switched
-//
-// The reduction-groups table is not part of the timetable data yet: until
-// it is, the data services list no group and find none to switch.
 #pragma once
 
 #include <functional>
@@ -35,9 +32,11 @@ struct TServicesReductionListe {
   std::function<void()> Actualiser;
 };
 
-// Over the timetable data: personalisation by the owners' visibility
-// values, the visibility commands, the user's preference, the recount of
-// the shown elements. No groups (see above).
+// Over the timetable data: the base's reduction groups (completed with an
+// inactive group for every profile and user that has none when they are
+// listed; a switch written and signalled), personalisation by the owners'
+// visibility values, the visibility commands, the user's preference, the
+// recount of the shown elements.
 TServicesReductionListe ServicesReductionListeDonnees();
 
 class TReductionListe {

@@ -167,18 +167,19 @@ TEST_F(SupOuverture, LesTablesSontDeclareesDansLOrdreDeLeursNumeros) {
   TNetBase* base = NetBaseNumero(0);
   ASSERT_EQ(base->SetNomFichier(dir.File("PLAN.SMP")), nullptr);
   base->ChangerVersion({"Test", 6, 0, 7, 0});
-  ASSERT_EQ(base->NombreTables(), 42);
+  ASSERT_EQ(base->NombreTables(), 43);
   const char* codes[] = {".CIV", ".PON", ".CAL", ".JRF", ".MAD", ".PAY", ".LIE", ".ELE", ".FMR", ".SFM", ".TYP",
                          ".MAT", ".RLM", ".CUR", ".MDL", ".STP", ".SIT", ".TSI", ".RES", ".PRT", ".RFM", ".RLR",
                          ".LPP", ".RLP", ".LCL", ".RGC", ".MCR", ".CRS", ".RLC", ".RPC", ".IRS", ".ICR", ".PAM",
-                         ".RRU", ".PRC", ".APP", ".RRE", ".LSL", ".PSI", ".RRM", ".RCM", ".RAP"};
-  for (Integer n = 0; n < 42; ++n)
+                         ".RRU", ".PRC", ".APP", ".RRE", ".LSL", ".PSI", ".RRM", ".RCM", ".RAP", ".RGR"};
+  for (Integer n = 0; n < 43; ++n)
     EXPECT_EQ(base->Fichier(n + 1)->Code(), codes[n]) << n;  // the control file is file 0
   EXPECT_EQ(NumerosTables[NT_CIV], 0);
   EXPECT_EQ(NumerosTables[NT_RES], 18);
   EXPECT_EQ(NumerosTables[NT_SIT], 16);
   EXPECT_EQ(NumerosTables[NT_TSI], 17);
   EXPECT_EQ(NumerosTables[NT_RAP], 41);
+  EXPECT_EQ(NumerosTables[NT_RGR], 42);
 }
 
 }  // namespace

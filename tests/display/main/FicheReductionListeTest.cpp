@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupGroupesReduction.h"
 #include "display/main/InstallationEcranPrincipal.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
@@ -110,6 +113,10 @@ TEST_F(FicheReductionListeTest, HostedByThePreferencesDisplayPage) {
   testsupport::HookGuard garde;
   garde.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
   garde.Keep(ServicesEcranPrincipalPreferences);
+  garde.Keep(ModeTravail);
+  garde.Keep(SignalerModificationHook);
+  ModeTravail = ModeModification;
+  CreerTableGroupesReduction();
   InstallerEcranPrincipal();
   auto* fiche = NewForm<TForm>();
   auto* page = new TFicheParametrePreferencesGeneralesAffichage(fiche);
@@ -117,11 +124,19 @@ TEST_F(FicheReductionListeTest, HostedByThePreferencesDisplayPage) {
   auto* reduction = dynamic_cast<TFicheReductionListe*>(page->ReductionListe());
   ASSERT_NE(reduction, nullptr);
   EXPECT_EQ(reduction->panelbouton->Parent(), static_cast<TWinControl*>(page->PanelReductionListe));
+  // The base's groups: two profiles (not the consultation one), then INV,
+  // SPR and ZOE.
+  ASSERT_EQ(reduction->ListeGroupesUtilisateurs->RowCount(), 5);
+  reduction->ListeGroupesUtilisateursSurSelection(5);  // rows count from 1
+  ASSERT_TRUE(ChercherUtilisateurParNumero(zoe_));
+  ASSERT_TRUE(ChercherGroupeReduction(GenreReductionUtilisateur));
+  EXPECT_EQ(TableGroupesReduction()->Actif, 1);
   TComponentRef ref = reduction->Ref();
   page->Free();
   EXPECT_FALSE(ref);
   fiche->Free();
   DesinstallerEcranPrincipal();
+  LibererTableGroupesReduction();
 }
 
 }  // namespace fiche_reduction_liste_test

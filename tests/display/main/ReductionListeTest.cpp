@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "data/resources/EcransHooks.h"
+#include "data/resources/SupGroupesReduction.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "platform/Collation.h"
+#include "support/HookGuard.h"
 
 namespace reduction_liste_test {
 
@@ -141,11 +147,42 @@ TEST_F(ReductionListeTest, TheCheckBoxSetsThePreferenceAndRefreshes) {
   EXPECT_EQ(donnees_.actualisations, 2);
 }
 
-TEST_F(ReductionListeTest, TheDataServicesListNoGroupYet) {
+// Over the base's reduction groups: listing gives every profile but the
+// consultation one and every user a group, a click switches the stored
+// group (the change signalled), nothing is switched in consultation.
+TEST_F(ReductionListeTest, TheDataServicesListAndSwitchTheBasesGroups) {
+  testsupport::HookGuard hooks;
+  hooks.Keep(ModeTravail);
+  hooks.Keep(SignalerModificationHook);
+  int signalements = 0;
+  SignalerModificationHook = [&] { ++signalements; };
+  ModeTravail = ModeModification;
+  CreerTableGroupesReduction();
   TReductionListe page(ServicesReductionListeDonnees());
   page.Remplir();
-  EXPECT_TRUE(page.Lignes().empty());
-  EXPECT_FALSE(page.NoteVisible());
+  std::vector<std::string> noms;
+  for (const TGroupeReduction& l : page.Lignes()) noms.push_back(TexteGroupeReduction(l));
+  std::vector<std::string> attendus = {NomGroupeAdministration, NomGroupeModification};
+  std::sort(attendus.begin(), attendus.end(), [](const std::string& a, const std::string& b) {
+    return CollateStringCI(a, b) < 0;
+  });
+  for (const char* code : {"ABC", "INV", "SPR", "ZOE"}) attendus.push_back(code);
+  EXPECT_EQ(noms, attendus);
+  EXPECT_EQ(GroupesReductionStockes().size(), attendus.size());
+
+  ASSERT_TRUE(ChercherUtilisateurParCode("ABC"));
+  EXPECT_TRUE(page.Selectionner(5));  // ZOE
+  EXPECT_TRUE(page.Lignes()[5].Actif);
+  EXPECT_EQ(Utilisateurs->Numero, abc_);
+  EXPECT_GE(signalements, 1);
+  ASSERT_TRUE(ChercherUtilisateurParNumero(zoe_));
+  ASSERT_TRUE(ChercherGroupeReduction(GenreReductionUtilisateur));
+  EXPECT_EQ(TableGroupesReduction()->Actif, 1);
+
+  ModeTravail = ModeConsultation;
+  EXPECT_FALSE(page.Selectionner(5));
+  EXPECT_TRUE(page.Lignes()[5].Actif);
+  LibererTableGroupesReduction();
 }
 
 }  // namespace reduction_liste_test
