@@ -151,6 +151,10 @@ void TDeroulementTestsAffichage::AfficherSuivant() {
   mode_ = 0;
   if (++resolution_ < options_.Resolutions.size()) return;
   resolution_ = 0;
+  if (options_.SansFin) {
+    Tracer("TOUR " + std::to_string(++tour_), true);
+    return;
+  }
   baseOuverte_ = false;
   ++base_;
 }

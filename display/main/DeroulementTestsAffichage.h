@@ -50,6 +50,10 @@ struct TOptionsTestsAffichage {
   // Above 0: each display shown that many times, the picture of all the
   // windows taken at the last.
   Integer Boucle = 0;
+  // The walk of the (only) base starts again, "TOUR <n>" traced, each time
+  // it has gone through every resolution and mode, until it is stopped
+  // (the loop over the current display).
+  bool SansFin = false;
   TypeVersion Version;
 };
 
@@ -92,6 +96,7 @@ class TDeroulementTestsAffichage {
   std::vector<std::string> navigation_;
   std::size_t resolution_ = 0, mode_ = 0, affichage_ = 0;
   Integer compteur_ = 1;
+  Integer tour_ = 1;
   bool baseOuverte_ = false, arret_ = false, termine_ = false;
   Integer montres_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "platform/qt/Menus.h"
 #include "platform/qt/Spin.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/TreeView.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -140,8 +141,15 @@ void TFicheTestsAffichage::CreerControles() {
   PanelChoixFichiers->SetAlign(alClient);
   EditDossier = Controle<TEdit>(PanelChoixFichiers, 8, 8, 560, 22);
   ButtonChercher = Controle<TButton>(PanelChoixFichiers, 576, 6, 120, 25, "Chercher");
-  ButtonChercher->OnClick = [this](TObject*) { TrouveFichiers(EditDossier->Text()); };
-  ListeFichiers = Controle<TListBox>(PanelChoixFichiers, 8, 38, 740, 320);
+  ButtonChercher->OnClick = [this](TObject*) { AfficherArbre(EditDossier->Text()); };
+  TreeView = Controle<TTreeView>(PanelChoixFichiers, 8, 38, 300, 320);
+  TreeView->HideSelection = false;
+  // A folder's own folders are read when it opens; choosing one lists its bases.
+  TreeView->OnExpanding = [this](TObject*, TTreeNode* noeud, bool&) { OuvrirNoeud(noeud); };
+  TreeView->OnChange = [this](TObject*, TTreeNode* noeud) {
+    if (noeud) TrouveFichiers(DossierDuNoeud(noeud).string());
+  };
+  ListeFichiers = Controle<TListBox>(PanelChoixFichiers, 316, 38, 432, 320);
   ListeFichiers->MultiSelect = true;
 
   PanelTrace = Controle<TPanel>(this, 0, 150, 760, 370);
@@ -163,6 +171,38 @@ Integer TFicheTestsAffichage::TrouveFichiers(const std::string& dossier) {
   return ListeFichiers->Count();
 }
 
+bool TFicheTestsAffichage::AfficherArbre(const std::string& dossier) {
+  TreeView->Items()->Clear();
+  ListeFichiers->Items()->Clear();
+  std::error_code ec;
+  if (dossier.empty() || std::filesystem::symlink_status(dossier, ec).type() != std::filesystem::file_type::directory)
+    return false;
+  TTreeNode* racine = TreeView->Items()->Add(nullptr, dossier);
+  racine->SetHasChildren(true);
+  racine->Expand(false);
+  TreeView->SetSelected(racine);
+  return true;
+}
+
+std::filesystem::path TFicheTestsAffichage::DossierDuNoeud(const TTreeNode* noeud) const {
+  std::vector<std::string> noms;
+  for (const TTreeNode* n = noeud; n; n = n->Parent()) noms.push_back(n->Text());
+  std::filesystem::path dossier;
+  for (auto it = noms.rbegin(); it != noms.rend(); ++it) dossier /= *it;
+  return dossier;
+}
+
+// Once per node: its folders as children, each shown openable when it has
+// folders of its own.
+void TFicheTestsAffichage::OuvrirNoeud(TTreeNode* noeud) {
+  if (!noeud || noeud->Count() > 0) return;
+  for (const std::filesystem::path& d : SousDossiers(DossierDuNoeud(noeud))) {
+    TTreeNode* fils = TreeView->Items()->AddChild(noeud, d.filename().string());
+    fils->SetHasChildren(!SousDossiers(d).empty());
+  }
+  if (noeud->Count() == 0) noeud->SetHasChildren(false);
+}
+
 TOptionsTestsAffichage TFicheTestsAffichage::Options() const {
   TOptionsTestsAffichage o;
   o.Resolutions = ResolutionsATester(CheckBox1024->Checked(), CheckBox1280->Checked(), CheckBox1600->Checked(),
@@ -179,7 +219,10 @@ TOptionsTestsAffichage TFicheTestsAffichage::Options() const {
   ProcedureVersionProduit(o.Version);
   for (Integer i = 0; i < ListeFichiers->Count(); ++i)
     if (ListeFichiers->Selected(i)) o.Fichiers.emplace_back(ListeFichiers->Items()->Strings(i));
-  if (o.Fichiers.empty() && !EditDossier->Text().empty()) o.Fichiers = TrouverFichiersBases(EditDossier->Text());
+  // None selected: the bases under the folder chosen in the tree, else
+  // under the folder typed.
+  if (o.Fichiers.empty() && TreeView->Selected()) o.Fichiers = TrouverFichiersBases(DossierDuNoeud(TreeView->Selected()));
+  else if (o.Fichiers.empty() && !EditDossier->Text().empty()) o.Fichiers = TrouverFichiersBases(EditDossier->Text());
   return o;
 }
 
@@ -188,8 +231,9 @@ bool TFicheTestsAffichage::ButtonDebutTestClick(TObject*) {
   TOptionsTestsAffichage options = Options();
   TServicesTestsAffichage services = services_;
   if (RadioBoucleAffichageCourant->Checked()) {
-    // The loop mode walks the current display of the open base, again and
-    // again under each size and mode: no base is opened.
+    // The loop mode walks the current display of the open base under each
+    // size and mode, round after round until it is stopped: no base is
+    // opened.
     const std::string courant = AffichageCourant() ? AffichageCourant()->Chemin() : std::string();
     if (courant.empty()) {
       MontrerMessage(Caption(), "Aucun affichage courant.");
@@ -197,6 +241,7 @@ bool TFicheTestsAffichage::ButtonDebutTestClick(TObject*) {
     }
     options.Fichiers = {std::filesystem::path("affichage-courant")};
     options.CopierBase = false;
+    options.SansFin = true;
     services.OuvrirBase = [](const std::filesystem::path&, std::string&) { return true; };
     services.Chemins = [courant] { return std::vector<std::string>{courant}; };
   }

@@ -29,6 +29,8 @@ class TPanel;
 class TRadioButton;
 class TSpinEdit;
 class TTimer;
+class TTreeNode;
+class TTreeView;
 
 class TFicheTestsAffichage : public TForm {
   Q_CLASS(TFicheTestsAffichage, TForm)
@@ -49,9 +51,12 @@ class TFicheTestsAffichage : public TForm {
   TSpinEdit* SpinEditBoucle = nullptr;
   // The trace lines meant for the window.
   TListBox* Memo1 = nullptr;
-  // The root of the runs, the folder of the bases and the bases found there.
+  // The root of the runs, the folder of the bases, the tree of the folders
+  // under it (filled as its nodes open) and the bases found under the
+  // folder chosen in the tree.
   TEdit *EditRacine = nullptr, *EditDossier = nullptr;
   TButton* ButtonChercher = nullptr;
+  TTreeView* TreeView = nullptr;
   TListBox* ListeFichiers = nullptr;
   // The step timer (500 ms), stopped while no test runs.
   TTimer* TimerEtape = nullptr;
@@ -66,6 +71,12 @@ class TFicheTestsAffichage : public TForm {
   void RadioTestOuvertureBaseClick(TObject* sender);
   // Fills the file list with the bases under the folder; their number.
   Integer TrouveFichiers(const std::string& dossier);
+  // The tree made again over the folder (its root open, showing the
+  // folders under it) and that folder's bases listed; false, with the tree
+  // emptied, when it is not a folder.
+  bool AfficherArbre(const std::string& dossier);
+  // The folder of a node of the tree (the root's is the chosen folder).
+  std::filesystem::path DossierDuNoeud(const TTreeNode* noeud) const;
   // The next step ends the test.
   void Arreter();
   // One step of the test (the timer's); false once it is over.
@@ -79,6 +90,7 @@ class TFicheTestsAffichage : public TForm {
 
  private:
   void CreerControles();
+  void OuvrirNoeud(TTreeNode* noeud);
   TOptionsTestsAffichage Options() const;
   void Finir();
   TServicesTestsAffichage services_;

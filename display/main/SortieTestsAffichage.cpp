@@ -86,6 +86,19 @@ std::vector<fs::path> TrouverFichiersBases(const fs::path& dossier) {
   return fichiers;
 }
 
+std::vector<fs::path> SousDossiers(const fs::path& dossier) {
+  std::vector<fs::path> dossiers;
+  std::error_code ec;
+  if (fs::symlink_status(dossier, ec).type() != fs::file_type::directory) return dossiers;
+  for (fs::directory_iterator it(dossier, fs::directory_options::skip_permission_denied, ec), fin; !ec && it != fin;
+       it.increment(ec)) {
+    std::error_code e;
+    if (it->symlink_status(e).type() == fs::file_type::directory) dossiers.push_back(it->path());
+  }
+  std::sort(dossiers.begin(), dossiers.end());
+  return dossiers;
+}
+
 fs::path PreparerFichierBase(TSortieTestsAffichage& sortie, const fs::path& fichier, Integer numero,
                              std::string& erreur) {
   erreur.clear();

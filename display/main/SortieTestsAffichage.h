@@ -49,6 +49,9 @@ std::string NomFichierSur(const std::string& nom);
 // order. The walk stays inside `dossier`: symbolic links, to files or to
 // folders, are skipped.
 std::vector<std::filesystem::path> TrouverFichiersBases(const std::filesystem::path& dossier);
+// The folders directly under `dossier`, by name; links to folders are not
+// folders here (the tree stays inside the chosen folder).
+std::vector<std::filesystem::path> SousDossiers(const std::filesystem::path& dossier);
 
 // The base to open for a chosen file: a ".ZIP" unpacked first into the
 // run's folder as "<numero>-<name>.SMP" (its files remembered as the

@@ -108,4 +108,36 @@ TEST(DeroulementTestsAffichage, TwoBasesWalkedOffscreen) {
   fs::remove_all(racine);
 }
 
+// Without end (the loop over the current display): the walk goes round
+// again, "TOUR <n>" traced, the base opened once, until it is stopped.
+TEST(DeroulementTestsAffichage, WithoutEndTheWalkGoesRoundUntilStopped) {
+  const fs::path racine = fs::path(::testing::TempDir()) / ("deroulement_tours_" + std::to_string(::getpid()));
+  fs::remove_all(racine);
+  std::vector<std::string> activees;
+  Integer ouvertures = 0;
+  TServicesTestsAffichage services;
+  services.OuvrirBase = [&](const fs::path&, std::string&) { return ++ouvertures, true; };
+  services.Chemins = [] { return std::vector<std::string>{"PRINCIPAL.COURS.GRILLEOWK"}; };
+  services.ActiverAffichage = [&](const std::string& chemin) { activees.push_back(chemin); };
+  TOptionsTestsAffichage options;
+  options.Fichiers = {"affichage-courant"};
+  options.Modes = ModesSelectionATester(true, true, false);
+  options.SansFin = true;
+  {
+    TSortieTestsAffichage sortie(racine);
+    TDeroulementTestsAffichage deroulement(sortie, options, services);
+    for (Integer i = 0; i < 1 + 5; ++i) EXPECT_TRUE(deroulement.Etape()) << i;
+    deroulement.Arreter();
+    EXPECT_FALSE(deroulement.Etape());
+    const std::string trace = Lire(sortie.Dossier() / "SortieFichier0.txt");
+    EXPECT_NE(trace.find("TOUR 2"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("TOUR 3"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("TOUR 4"), std::string::npos) << trace;
+    EXPECT_TRUE(fs::exists(sortie.Dossier() / "Rapport_Test0.xml"));
+  }
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_EQ(activees.size(), 5u);
+  fs::remove_all(racine);
+}
+
 }  // namespace deroulement_tests_affichage_test

@@ -19,6 +19,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Spin.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/TreeView.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
@@ -196,6 +197,56 @@ TEST_F(FicheTestsAffichageTest, NoRunWithoutBasesOrWithARootThatCannotBeMade) {
   EXPECT_FALSE(f->ButtonDebutTestClick(nullptr));
   EXPECT_FALSE(f->EnCours());
   EXPECT_EQ(messages_.size(), 2u);
+}
+
+// The folder tree: the chosen folder open at its root with the folders
+// under it (a link to a folder left out), a folder openable only when it
+// has folders, choosing a folder listing the bases under it, and a test
+// with no base selected taking those.
+TEST_F(FicheTestsAffichageTest, TheFolderTreeListsTheBasesOfTheChosenFolder) {
+  const fs::path bases = racine_ / "bases";
+  fs::create_directories(bases / "2024" / "anciennes");
+  fs::create_directories(bases / "vide");
+  std::ofstream(bases / "2024" / "Ecole.SMP") << "base";
+  std::ofstream(bases / "2024" / "anciennes" / "Annexe.zip") << "zip";
+  fs::create_directory_symlink(racine_ / "sorties", bases / "lien");
+  auto f = Fenetre();
+  f->ButtonChercher->OnClick(f->ButtonChercher);
+  ASSERT_EQ(f->TreeView->Items()->Roots().size(), 1u);
+  TTreeNode* racine = f->TreeView->Items()->GetFirstNode();
+  EXPECT_EQ(racine->Text(), bases.string());
+  EXPECT_TRUE(racine->Expanded());
+  EXPECT_EQ(f->TreeView->Selected(), racine);
+  ASSERT_EQ(racine->Count(), 2);
+  EXPECT_EQ(racine->Item(0)->Text(), "2024");
+  EXPECT_EQ(racine->Item(1)->Text(), "vide");
+  EXPECT_TRUE(racine->Item(0)->HasChildren());
+  EXPECT_FALSE(racine->Item(1)->HasChildren());
+  EXPECT_EQ(f->ListeFichiers->Count(), 4);  // every base under the folder
+
+  TTreeNode* annee = racine->Item(0);
+  f->TreeView->SetSelected(annee);
+  EXPECT_EQ(f->DossierDuNoeud(annee), bases / "2024");
+  ASSERT_EQ(f->ListeFichiers->Count(), 2);
+  EXPECT_EQ(f->ListeFichiers->Items()->Strings(0), (bases / "2024" / "Ecole.SMP").string());
+  annee->Expand(false);
+  ASSERT_EQ(annee->Count(), 1);
+  EXPECT_EQ(annee->Item(0)->Text(), "anciennes");
+  f->TreeView->SetSelected(racine->Item(1));
+  EXPECT_EQ(f->ListeFichiers->Count(), 0);
+
+  // Nothing selected in the list: the bases of the folder chosen in the tree.
+  f->TreeView->SetSelected(annee);
+  ASSERT_TRUE(f->ButtonDebutTestClick(nullptr));
+  Derouler(*f);
+  ASSERT_EQ(ouvertes_.size(), 1u);  // the archive is no base: traced and skipped
+  EXPECT_EQ(ouvertes_[0], bases / "2024" / "Ecole.SMP");
+
+  // Not a folder: an empty tree and list.
+  f->EditDossier->SetText((racine_ / "absent").string());
+  f->ButtonChercher->OnClick(f->ButtonChercher);
+  EXPECT_EQ(f->TreeView->Items()->Count(), 0);
+  EXPECT_EQ(f->ListeFichiers->Count(), 0);
 }
 
 }  // namespace fiche_tests_affichage_test
