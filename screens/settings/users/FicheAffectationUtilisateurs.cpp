@@ -415,8 +415,8 @@ void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
                                               : "ListesAffectationUtilisateursSupConstNom"),
                          2);
   };
-  // A profile row: the skin's add picture ("+" without it) then its name in
-  // bold; a user row:
+  // A profile row: one cell over both columns, the skin's add picture ("+"
+  // without it) then its name in bold; a user row:
   // his code and his name, set in by five blanks.
   auto cellule = [this](TOWKCustomList* l, Integer col, Integer row, TListOWKDrawState, TRect& rect) {
     const Integer donnee = l->LigneDonnee(row);
@@ -430,13 +430,21 @@ void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
     c->Font()->SetColor(choisie ? clWhite : clBlack);
     c->Font()->SetStyle(a.EstProfil ? TFontStyles{fsBold} : TFontStyles{});
     if (a.EstProfil) {
-      if (col != 0) {
-        DessinerTexteCellule(c, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, a.Nom, 2);
-      } else if (TBitmap* plus = ImageSkin("+AjoutItem", 1)) {
-        c->Draw(rect.Left + 4, rect.Top + 4, plus);
+      // One cell over both columns: each column's routine draws the whole
+      // row, the second (painted last) over the first.
+      TRect r = rect;
+      r.Left = l->RectangleCellule(0, row).Left;
+      r.Right = l->RectangleCellule(1, row).Right;
+      c->FillRect(r);
+      Integer gauche = r.Left + 4;
+      if (TBitmap* plus = ImageSkin("+AjoutItem", 1)) {
+        c->Draw(gauche, r.Top + 4, plus);
+        gauche += 20;
       } else {
-        DessinerTexteCellule(c, rect, 4, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "+", 0);
+        DessinerTexteCellule(c, TRect{gauche, r.Top, gauche + 16, r.Bottom}, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "+", 0);
+        gauche += 16;
       }
+      DessinerTexteCellule(c, TRect{gauche, r.Top, r.Right, r.Bottom}, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE, a.Nom, 2);
       return;
     }
     DessinerTexteCellule(c, rect, 2, DT_LEFT | DT_VCENTER | DT_SINGLELINE, "     " + (col == 0 ? a.Code : a.Nom), 2);
