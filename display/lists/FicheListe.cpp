@@ -35,7 +35,29 @@ void TFicheListe::DefinirListe(TQSSkinListe* liste, TQSCustomPanelTitre* titre) 
   liste_->SurSelection = [this](TObject*) { TraiterSelection(); };
   liste_->SurTailleColonneChangee = [this](TObject*, Integer numero) { ColonneRedimensionnee(numero); };
   liste_->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };
+  liste_->SurTrierColonnes = [this](TObject*, TypeTrisChanges tris) {
+    if (tris.Contains(1)) TrierSurColonne();
+  };
   PreparerEdition();
+}
+
+Byte TFicheListe::CritereDeCle(const std::string& cle) const {
+  if (cle.empty()) return 0;
+  for (Integer n = 1; n < 256; ++n) {
+    const std::string c = CleDeCritere(Byte(n));
+    if (c.empty()) break;
+    if (c == cle) return Byte(n);
+  }
+  return 0;
+}
+
+void TFicheListe::TrierSurColonne() {
+  if (!liste_ || !DonneesPresentes()) return;
+  const Byte critere = CritereDeCle(liste_->NomColonneTri(1));
+  if (critere == 0) return;
+  Criteres[0] = critere;
+  TrierSurCritere(critere);
+  liste_->Invalidate();
 }
 
 // --- rows and ranks ---------------------------------------------------------------------------------

@@ -94,6 +94,16 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   virtual std::string CleBidon() const { return CleDeCritere(0); }
   // The two sort criteria of the list.
   std::array<Byte, 2> Criteres{3, 3};
+  // The criterion (key number) of a column key; 0 when the key table has
+  // none.
+  virtual Byte CritereDeCle(const std::string& cle) const;
+  // The first sort cursor moved (the list's SurTrierColonnes): criterion 1
+  // becomes its column's key number and the list is sorted on it
+  // (TrierSurCritere); nothing while the data do not exist.
+  void TrierSurColonne();
+  // The list sorted on a criterion that becomes the user's screen criterion
+  // of the list. Default: Trier.
+  virtual void TrierSurCritere(Byte critere) { Trier(); }
 
   // --- the common handlers ---
   // The selection handling: the list type's selection read from the list,

@@ -25,6 +25,7 @@
 #include "ui/skin/QSbsSkinTabs.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace {
 
@@ -279,6 +280,11 @@ std::string TFicheListeGroupe::CleDeCritere(Byte critere) const {
 }
 
 void TFicheListeGroupe::Trier() { TrierListeGroupes(Criteres[0], true, false); }
+
+void TFicheListeGroupe::TrierSurCritere(Byte critere) {
+  FixerCritereEcran(TypeListeTri::Groupes, critere);
+  TrierListeGroupes(0, true, true);
+}
 
 std::string TFicheListeGroupe::Titre() const {
   return TraduireCle("SupConstGroupes1") + (OptionsComposition[GenreGroupe] ? "... " : "");

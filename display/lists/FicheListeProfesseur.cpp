@@ -33,6 +33,7 @@
 #include "viewmodel/ListesRelations.h"
 #include "viewmodel/ListeProfesseursRegles.h"
 #include "viewmodel/SaisiesListes.h"
+#include "viewmodel/SupTriListes.h"
 #include "viewmodel/TablesColonnes.h"
 
 namespace {
@@ -311,6 +312,11 @@ std::string TFicheListeProfesseur::CleDeCritere(Byte critere) const {
 
 void TFicheListeProfesseur::Trier() { TrierListeProfesseurs(Criteres[0], true, false); }
 
+void TFicheListeProfesseur::TrierSurCritere(Byte critere) {
+  FixerCritereEcran(TypeListeTri::Professeurs, critere);
+  TrierListeProfesseurs(0, true, true);
+}
+
 std::string TFicheListeProfesseur::Titre() const {
   return TraduireCle(presence_ ? "SupConstSemaines_de_présence4" : "SupConstEnseignants1");
 }
@@ -376,3 +382,7 @@ bool TFicheListeProfesseur::ColonneToujoursEditable(const std::string& cle) cons
 }
 
 bool TFicheListeProfesseur::DroitModification() const { return DroitModifierProf(); }
+
+Byte TFicheListeProfesseur::CritereDeCle(const std::string& cle) const {
+  return TFicheListeRessource::CritereDeCle(presence_ && cle == "ColProfPresents" ? "ColProfNbJoursPresent" : cle);
+}

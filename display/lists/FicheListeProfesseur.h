@@ -38,12 +38,18 @@ class TFicheListeProfesseur : public TFicheListeRessource {
   bool DroitSuppression() const override;
   std::string CleDeCritere(Byte critere) const override;
   void Trier() override;
+  // The criterion made the user's screen criterion of the list, then the
+  // list sorted on it with its rows refreshed.
+  void TrierSurCritere(Byte critere) override;
   std::string Titre() const override;
   bool CreationPermise() const override;
   void DefinirColonnes() override;
   // The visibility and the apprentice-centre period columns react in every mode.
   bool ColonneToujoursEditable(const std::string& cle) const override;
   bool DroitModification() const override;
+  // On the "PRESENCE" display the weeks' column sorts by the number of
+  // days of presence.
+  Byte CritereDeCle(const std::string& cle) const override;
 
   // The hint of a data cell: the full text of the row's teacher in the
   // column (the e-mail unmasked, never the password); "" for the columns

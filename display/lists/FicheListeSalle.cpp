@@ -30,6 +30,7 @@
 #include "viewmodel/GroupesDeSalles.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/SupTriListes.h"
 #include "viewmodel/ListesRelations.h"
 #include "viewmodel/SaisiesListes.h"
 
@@ -247,6 +248,11 @@ std::string TFicheListeSalle::CleDeCritere(Byte critere) const {
 }
 
 void TFicheListeSalle::Trier() { TrierListeSalles(Criteres[0], true, false); }
+
+void TFicheListeSalle::TrierSurCritere(Byte critere) {
+  FixerCritereEcran(TypeListeTri::Salles, critere);
+  TrierListeSalles(0, true, true);
+}
 
 std::string TFicheListeSalle::Titre() const { return TraduireCle("SupConstSalles1"); }
 

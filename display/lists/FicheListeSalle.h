@@ -33,6 +33,9 @@ class TFicheListeSalle : public TFicheListeRessource {
   std::string CleDeCritere(Byte critere) const override;
   Byte CritereRepli() const override { return 2; }
   void Trier() override;
+  // The criterion made the user's screen criterion of the list, then the
+  // list sorted on it with its rows refreshed.
+  void TrierSurCritere(Byte critere) override;
   std::string Titre() const override;
   bool CreationPermise() const override;
   void DefinirColonnes() override;

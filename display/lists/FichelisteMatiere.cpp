@@ -42,6 +42,7 @@
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/ListeMatieresRegles.h"
+#include "viewmodel/SupTriListes.h"
 #include "viewmodel/TablesColonnes.h"
 
 namespace {
@@ -515,6 +516,11 @@ std::string TFichelisteMatiere::CleDeCritere(Byte critere) const {
 }
 
 void TFichelisteMatiere::Trier() { TrierListeMatieres(Criteres[0], true, false); }
+
+void TFichelisteMatiere::TrierSurCritere(Byte critere) {
+  FixerCritereEcran(TypeListeTri::Matieres, critere);
+  TrierListeMatieres(0, true, true);
+}
 
 std::string TFichelisteMatiere::Titre() const { return TraduireCle("SupConstMatières2"); }
 

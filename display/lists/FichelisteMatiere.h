@@ -40,6 +40,9 @@ class TFichelisteMatiere : public TFicheListe {
   bool DroitSuppression() const override;
   std::string CleDeCritere(Byte critere) const override;
   void Trier() override;
+  // The criterion made the user's screen criterion of the list, then the
+  // list sorted on it with its rows refreshed.
+  void TrierSurCritere(Byte critere) override;
   std::string Titre() const override;
   bool CreationPermise() const override;
   // The visibility in every mode; the other cells outside consultation with

@@ -168,8 +168,9 @@ void TFicheListeEtudiants::InstallerEvenements() {
   };
   ListeEleves->SurAccederInfoFantome = [](TObject*, Integer, Integer) { return NomPremierEleveSelectionne(); };
   ListeEleves->SurParseur = [this](TObject*, const std::string& texte) {
+    // The list wants a data row, whatever its fixed rows.
     const Cardinal position = LigneEleveParNom(texte);
-    return position == 0 ? Integer(-1) : Integer(position) - 1 + ListeEleves->FixedRows();
+    return position == 0 ? Integer(-1) : Integer(position);
   };
   ListeEleves->SurAccederHint = [this](TObject*, Cardinal col, Cardinal row, std::string& nom, Integer&) {
     // The hint counts columns and data rows from 1.

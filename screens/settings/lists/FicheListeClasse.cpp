@@ -45,6 +45,7 @@
 #include "viewmodel/HotesParametres.h"
 #include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/ListeClassesRegles.h"
+#include "viewmodel/SupTriListes.h"
 #include "viewmodel/TablesColonnes.h"
 
 namespace {
@@ -265,6 +266,11 @@ std::string TFicheListeClasse::CleDeCritere(Byte critere) const {
 }
 
 void TFicheListeClasse::Trier() { TrierListeClasses(Criteres[0], true, false); }
+
+void TFicheListeClasse::TrierSurCritere(Byte critere) {
+  FixerCritereEcran(TypeListeTri::Classes, critere);
+  TrierListeClasses(0, true, true);
+}
 
 std::string TFicheListeClasse::Titre() const {
   return TraduireCle(presence_ ? "SupConstSemaines_de_présence4" : "SupConstDiplomes2");

@@ -46,6 +46,9 @@ class TFicheListeClasse : public TFicheListeRessource {
   std::string CleDeCritere(Byte critere) const override;
   Byte CritereRepli() const override { return 2; }
   void Trier() override;
+  // The criterion made the user's screen criterion of the list, then the
+  // list sorted on it with its rows refreshed.
+  void TrierSurCritere(Byte critere) override;
   std::string Titre() const override;
   bool CreationPermise() const override;
   bool ModificationPermise(Integer colonne, Integer ligne) const override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ListeEssai.h"
+#include "application/ReglagesUtilisateur.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/NomsRessources.h"
@@ -33,6 +34,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/SaisiesListes.h"
+#include "viewmodel/SupTriListes.h"
 
 namespace fiche_liste_professeur_test {
 
@@ -308,6 +310,29 @@ TEST_F(FicheListeProfesseurTest, TypeAheadSelectsTheTeacherOfTheTypedName) {
     EXPECT_EQ(cadre->ElementDeRang(cadre->RangDeLigne(l->LigneSelectionnee(1))), listesessai::LigneDe(c.professeur))
         << c.tape;
   }
+}
+
+// The sort cursor moved onto a column makes its key the first criterion
+// and sorts the rows: by code, Arnaud (given the code ZZZ) comes after Colin.
+TEST_F(FicheListeProfesseurTest, TheSortCursorSortsByItsColumn) {
+  gardes.Keep(ReglagesConserves);
+  gardes.Keep(TrisListes);
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  EXPECT_EQ(cadre->CritereDeCle("ColProfNom"), 3);
+  EXPECT_EQ(cadre->CritereDeCle("ColInconnue"), 0);
+  ASSERT_TRUE(XiLire(Ressources(), base.Arnaud));
+  EcrireChaineCourte(Ressources()->Code, 16, "ZZZ");
+  ASSERT_TRUE(XiModifier(Ressources()));
+  const auto rang = [this](Cardinal professeur) { return cadre->RangDElement(listesessai::LigneDe(professeur)); };
+  l->SetColonneTri(1, "ColProfCode");
+  l->SurTrierColonnes(l, TypeTrisChanges{1});
+  EXPECT_EQ(cadre->CleDeCritere(cadre->Criteres[0]), "ColProfCode");
+  EXPECT_EQ(CritereEcran(TypeListeTri::Professeurs), cadre->Criteres[0]);
+  EXPECT_GT(rang(base.Arnaud), rang(base.Colin));
+  l->SetColonneTri(1, "ColProfNom");
+  l->SurTrierColonnes(l, TypeTrisChanges{1});
+  EXPECT_EQ(cadre->Criteres[0], 3);
+  EXPECT_EQ(rang(base.Arnaud), 1);
 }
 
 // Hints give the row's full texts, the e-mail unmasked, never the password;

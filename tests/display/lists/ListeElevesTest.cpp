@@ -75,6 +75,16 @@ TEST_F(ListeElevesTest, LesLignesSontLesElevesExtraitsEnOrdreDeNom) {
   EXPECT_LT(cadre->ListeEleves->NumeroColonne("ColElevePresents"), 1);  // not on the students list
 }
 
+// Type-ahead answers the data row of the student found: the list's two
+// fixed rows are not counted.
+TEST_F(ListeElevesTest, LaRechercheRepondLaLigneDeDonneesDeLEleve) {
+  cadre->Actualiser(true);
+  TQSSkinListe* l = cadre->ListeEleves;
+  ASSERT_EQ(l->FixedRows(), 2);
+  EXPECT_EQ(l->SurParseur(l, "Nom105"), 6);
+  EXPECT_EQ(elevesdetest::Nom(TableLignesEleves->EleveALaPosition(6)), "Nom105");
+}
+
 // The cell callbacks count grid columns from 0, the hint request columns
 // and data rows from 1: each reaches the column (and the student) it is
 // about, and no two grid columns name the same column.
