@@ -21,6 +21,10 @@ namespace {
 // every step of its searches.
 constexpr auto IntervalleMessages = std::chrono::milliseconds(40);
 std::chrono::steady_clock::time_point derniersMessages{};
+// The counters are counted again over the whole course table: at most this
+// often while the run goes on (the window counts once more at its end).
+constexpr auto IntervalleCompteurs = std::chrono::milliseconds(250);
+std::chrono::steady_clock::time_point derniersCompteurs{};
 
 bool CalculFenetreEnCours() { return FicheCalcul && FicheCalcul->CalculEnCours(); }
 bool SolutioneurEnCours() { return FicheSolutioneur && FicheSolutioneur->EnCours(); }
@@ -68,9 +72,15 @@ void Progression(TEtapeCalcul etape, Integer fait, Integer total) {
       FicheCalcul->AfficherReclassement(total - fait, fait >= total);
       break;
     case TEtapeCalcul::Placement:
-    case TEtapeCalcul::Optimisation:
-      FicheCalcul->AfficherCompteurs();
+    case TEtapeCalcul::Optimisation: {
+      const auto maintenant = std::chrono::steady_clock::now();
+      if (derniersCompteurs == std::chrono::steady_clock::time_point{} ||
+          maintenant - derniersCompteurs >= IntervalleCompteurs) {
+        FicheCalcul->AfficherCompteurs();
+        derniersCompteurs = std::chrono::steady_clock::now();
+      }
       break;
+    }
     case TEtapeCalcul::Resolution: {
       FicheCalcul->AfficherProgressionPasses(fait, total);
       // The stop button is heard between two failures of the pass.
@@ -91,7 +101,10 @@ bool TempsResolutionEcoule() {
 
 }  // namespace
 
-void NouveauCalcul() { derniersMessages = {}; }
+void NouveauCalcul() {
+  derniersMessages = {};
+  derniersCompteurs = {};
+}
 
 bool CalculEnCours() { return CalculFenetreEnCours() || SolutioneurEnCours() || FichePlacerEtAmenager != nullptr; }
 
