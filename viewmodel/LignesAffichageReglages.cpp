@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "application/ReglagesUtilisateur.h"
+#include "data/resources/AffichageHooks.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "viewmodel/LignesAffichage.h"
@@ -128,6 +129,15 @@ void InstallerLignesAffichageReglages() {
   bloc.Ecrire = EcrireLignesAffichage;
   bloc.Lire = LireLignesAffichage;
   bloc.Defauts = LignesAffichageParDefaut;
+  // The table comes with the base's tables, with its default lines until
+  // the user's settings, read after them, replace them; it goes with them,
+  // after the settings were written.
+  ServicesAffichage.CreerTableChoixAffichage = LignesAffichageParDefaut;
+  ServicesAffichage.LibererTableChoixAffichage = LibererTableLignesAffichage;
 }
 
-void DesinstallerLignesAffichageReglages() { BlocsReglagesUtilisateur.ChoixAffichagePlanning = {}; }
+void DesinstallerLignesAffichageReglages() {
+  BlocsReglagesUtilisateur.ChoixAffichagePlanning = {};
+  ServicesAffichage.CreerTableChoixAffichage = nullptr;
+  ServicesAffichage.LibererTableChoixAffichage = nullptr;
+}

@@ -22,7 +22,8 @@ void EcrireLignesAffichage(TStream& flux);
 // caller's defaults); the stream stands after the section whenever its
 // extent is known.
 bool LireLignesAffichage(TStream& flux, const TypeVersionBase& version);
-// Fills the settings' entry of the planning display choices; Desinstaller
-// empties it.
+// Fills the settings' entry of the planning display choices and the hooks
+// that make the table with the base's tables (its default lines) and free
+// it with them; Desinstaller empties them.
 void InstallerLignesAffichageReglages();
 void DesinstallerLignesAffichageReglages();

@@ -2,7 +2,7 @@
 // by an independent decoder and back equal; older sections gain the
 // typology, site and classes lines; a placeholder, an overlong count and an
 // unknown line type are refused and leave the stream where the next section
-// starts.
+// starts; the table made and freed with the base's tables.
 #include "viewmodel/LignesAffichageReglages.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "application/ReglagesUtilisateur.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/resources/AffichageHooks.h"
+#include "data/resources/SupOuverture.h"
 #include "netlib/NetHooks.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
@@ -166,3 +170,39 @@ TEST_F(LignesAffichageReglages, DamagedSectionsAreRefusedAndTheNextOneIsReadAtIt
 }
 
 }  // namespace
+
+namespace lignesaffichagereglagestest {
+
+// Through the installer, the table comes with the base's tables with its
+// default lines (a line hidden before is shown again) and goes with them.
+class LignesAffichageBase : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    hooks_.Keep(ServicesAffichage);
+    hooks_.Keep(BlocsReglagesUtilisateur);
+    InstallerLignesAffichageReglages();
+    BaseDeCours::SetUp();
+  }
+  void TearDown() override {
+    BaseDeCours::TearDown();
+    LibererTableLignesAffichage();
+  }
+};
+
+TEST_F(LignesAffichageBase, TheTableComesAndGoesWithTheBasesTables) {
+  ASSERT_NE(TableLignesAffichage(), nullptr);
+  const TypeLigneAffichage* matiere = TableLignesAffichage()->Ligne(0, LA_Matiere);
+  ASSERT_NE(matiere, nullptr);
+  TypeLigneAffichage cachee = *matiere;
+  cachee.Affichee = false;
+  ASSERT_TRUE(TableLignesAffichage()->Modifier(cachee));
+  CreerToutesLesTables();
+  ASSERT_NE(TableLignesAffichage(), nullptr);
+  EXPECT_TRUE(TableLignesAffichage()->Ligne(0, LA_Matiere)->Affichee);
+  LibererToutesLesTables();
+  EXPECT_EQ(TableLignesAffichage(), nullptr);
+  CreerToutesLesTables();
+  DesinstallerLignesAffichageReglages();
+}
+
+}  // namespace lignesaffichagereglagestest
