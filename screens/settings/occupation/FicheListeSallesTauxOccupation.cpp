@@ -100,6 +100,15 @@ auto SurRessource(const TAffichageOccupation* a, F f) {
 
 TFicheListeSallesTauxOccupation* ficheInitialisee = nullptr;
 
+// The computations let the messages through between two steps: one running
+// keeps another (a sort asked, a settings page's box) from replacing the
+// table it fills.
+bool calculEnCours = false;
+struct TGardeCalcul {
+  TGardeCalcul() { calculEnCours = true; }
+  ~TGardeCalcul() { calculEnCours = false; }
+};
+
 }  // namespace
 
 TFicheListeSallesTauxOccupation::TFicheListeSallesTauxOccupation(TComponent* owner) : TQSSkinFrame(owner) {}
@@ -366,6 +375,8 @@ void TFicheListeSallesTauxOccupation::ConstruireColonnes() {
 }
 
 bool TFicheListeSallesTauxOccupation::ActualiserOccupation(bool garderSelection) {
+  if (calculEnCours) return false;
+  TGardeCalcul garde;
   const Byte type = TypeListe();
   TEnsembleNumeros gardee;
   if (garderSelection) LireSelection(gardee);
@@ -433,9 +444,13 @@ bool TFicheListeSallesTauxOccupation::ExtraireRessourcesOccupeesPlusDe100() {
   LireSelection(infos.Selection);
   TEnsembleNumeros gardee;
   for (Cardinal n = 0; n < infos.Selection.NombreElements; ++n) TableIndInsererTrie(infos.Selection.Elements[n], gardee);
+  if (calculEnCours) return false;
   bool fini = false;
-  FairePatienterAvecCompteur(TraduireCle("SupConstExtraction_en_cours_...7"),
-                             [&] { ::ExtraireRessourcesOccupeesPlusDe100(GenreDuType(type), fini); });
+  {
+    TGardeCalcul garde;
+    FairePatienterAvecCompteur(TraduireCle("SupConstExtraction_en_cours_...7"),
+                               [&] { ::ExtraireRessourcesOccupeesPlusDe100(GenreDuType(type), fini); });
+  }
   if (!fini) return false;
   TrierRelations(type);
   if (!ActualiserOccupation(false)) return false;

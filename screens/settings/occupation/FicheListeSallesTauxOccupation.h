@@ -69,7 +69,8 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   TLabel* LabelTotaux = nullptr;
 
   // Recomputes the occupation of the tab's extracted resources and rebuilds
-  // the lists; false when the computation was stopped (the lists hidden).
+  // the lists; false when the computation was stopped (the lists hidden) or
+  // asked while one is running (nothing done).
   bool ActualiserOccupation(bool garderSelection);
   // The frame initialised and not yet destroyed, or null.
   static TFicheListeSallesTauxOccupation* Initialisee();

@@ -313,8 +313,9 @@ TEST_F(ListeTauxOccupation, OverAHundredPercentExtractionAndCaption) {
 
 namespace fichelistesallestauxoccupationtest {
 
-// The computation runs under the wait window with its stop button; stopped,
-// the lists stay hidden and the display is left for the tab's list.
+// The computation runs under the wait window with its stop button; asked
+// again while it runs it is refused; stopped, the lists stay hidden and the
+// display is left for the tab's list.
 TEST_F(ListeTauxOccupation, StoppedComputationLeavesTheDisplay) {
   std::vector<std::string> attentes;
   bool arreter = false;
@@ -333,6 +334,18 @@ TEST_F(ListeTauxOccupation, StoppedComputationLeavesTheDisplay) {
   EXPECT_EQ(attentes, std::vector<std::string>{"SupConstCalculDesTauxDOccupationEnCours (stop)"});
   EXPECT_TRUE(affichages.empty());
   EXPECT_TRUE(f->PanelListeSallesTauxOccupation->Visible());
+  // Asked again while it runs (the messages go through the wait window):
+  // refused, the running one finishes over its own table.
+  bool reprise = true;
+  hooks_.Replace(CrochetFairePatienterImpression, [&](const std::string&, const TRoutinePatience& routine, bool,
+                                                      bool, TNotifyEvent surInterrompre) {
+    reprise = f->ActualiserOccupation(true) || f->ExtraireRessourcesOccupeesPlusDe100();
+    if (arreter) surInterrompre(nullptr);
+    routine();
+  });
+  EXPECT_TRUE(f->ActualiserOccupation(true));
+  EXPECT_FALSE(reprise);
+  EXPECT_EQ(f->ListeSallesTauxOccupation->RowCount(), 2 + 2);
   arreter = true;
   EXPECT_FALSE(f->ActualiserOccupation(true));
   EXPECT_FALSE(f->PanelListeSallesTauxOccupation->Visible());
