@@ -10,6 +10,7 @@
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "data/resources/SupVisibilite_p.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 
 using namespace visibilite;
@@ -191,6 +192,43 @@ void AffecterVisibiliteListe(Byte valeur) {
     case TypeListeSalles: ModifierVisibiliteGenre(GenreSalle, valeur); break;
     default: break;
   }
+}
+
+bool AffecterVisibiliteSelection(Byte valeur) {
+  if (ModeTravail == ModeConsultation) return false;
+  const Integer type = TypeListeCourant();
+  if (type == TypeListeMatieres) {
+    if (Selection(type).NombreElements == 0) return false;
+    ModifierVisibiliteMatieresSelection(valeur);
+    return true;
+  }
+  bool ecrit = false;
+  const TEnsembleNumeros s = Selection(type);
+  if (type == TypeListeEleves && Eleves()) {
+    TGardeTable ge(Eleves());
+    TGardeTable gv(VisibilitesEleves);
+    for (Cardinal i = 0; i < s.NombreElements; ++i) {
+      if (!XiLire(Eleves(), s.Elements[i])) continue;
+      if (AllerVisibiliteEleveCourant())
+        ecrit = ModifierVisibiliteEleve(valeur) || ecrit;
+      else
+        ecrit = CreerVisibiliteEleve(s.Elements[i], valeur) || ecrit;
+    }
+  } else if (EstListeRessources(type) && RelationsRessources() && Ressources()) {
+    TGardeTable gl(RelationsRessources());
+    TGardeTable gr(Ressources());
+    TGardeTable gv(VisibilitesRessources);
+    for (Cardinal i = 0; i < s.NombreElements; ++i) {
+      if (!XiLire(RelationsRessources(), s.Elements[i])) continue;
+      const Cardinal r = RelationsRessources()->Ressource2;
+      if (r == 0 || !XiLire(Ressources(), r)) continue;
+      if (AllerVisibiliteRessourceCourante())
+        ecrit = ModifierVisibiliteRessource(valeur) || ecrit;
+      else
+        ecrit = CreerVisibiliteRessource(r, valeur) || ecrit;
+    }
+  }
+  return ecrit;
 }
 
 void AffecterVisibiliteProfil(Byte valeur, const std::string& profil) {

@@ -54,6 +54,11 @@ bool ExisteElementInvisible();
 // Gives every element of the shown list's kind the value (classes: the
 // classes, TD parts and option parts).
 void AffecterVisibiliteListe(Byte valeur);
+// Gives the elements selected in the shown list the value: subjects,
+// students, or the resources of a resource list's rows (a record made for
+// an element that has none). Refused in consultation mode; answers whether
+// an element was written.
+bool AffecterVisibiliteSelection(Byte valeur);
 // The subjects, resources and students owned by the users (not the
 // supervisor) whose profile for the current base has that name (cut to 32);
 // owned by the user of that code (cut to 3).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupExtractionRessources.h"
@@ -289,6 +290,11 @@ void InstallerCommandesMenusCours() {
   ServicesExtractionRessources.ViderSelectionsGardees = [] {
     for (Byte type : {Byte(1), Byte(3), Byte(4), Byte(6), Byte(7)}) TableIndVider(InfosListes[type].SelectionAffichee);
   };
+  // The subjects list's selection, for the subjects' colour.
+  ServicesFicheCommandes.MatieresSelectionnees = [](TypeTableIndices& matieres) {
+    TableIndVider(matieres);
+    for (Cardinal m : SelectionListe(TypeListeMatieres)) TableIndInsererTrie(m, matieres);
+  };
   ServicesHotesAffichage.ExtraireRessourcesSelectionnees = [] {
     const Byte type = TypeListeCourante % NombreTypesListe;
     const std::vector<Cardinal> gardees = ExtraireRessourcesSelectionnees(GenreDuTypeListe(type), SelectionListe(type));
@@ -310,4 +316,5 @@ void DesinstallerCommandesMenusCours() {
   ServicesExtractionRessources.RafraichirAffichage = nullptr;
   ServicesExtractionRessources.ViderSelectionsGardees = nullptr;
   ServicesHotesAffichage.ExtraireRessourcesSelectionnees = nullptr;
+  ServicesFicheCommandes.MatieresSelectionnees = nullptr;
 }

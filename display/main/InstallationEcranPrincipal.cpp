@@ -19,6 +19,7 @@
 #include "display/main/CommandesMenusEdition.h"
 #include "display/main/CommandesMenusFichiers.h"
 #include "display/main/CommandesMenusParametres.h"
+#include "display/main/CommandesMenusRessources.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/FicheGrilleHoraire.h"
 #include "display/main/FicheEnvoiBaseAssistance.h"
@@ -90,6 +91,7 @@ void RemplirCommandes(TFicheMenus& m) {
   RemplirCommandesMenusEdition(m.Commandes);
   RemplirCommandesMenusFichiers(m.Commandes);
   RemplirCommandesMenusParametres(m);
+  RemplirCommandesMenusRessources(m.Commandes);
   // The Placement menu: the calculation and solver windows, and the
   // place-and-arrange search of the block moved on the grid. Each checks
   // the right of the automatic placement and the working mode itself.

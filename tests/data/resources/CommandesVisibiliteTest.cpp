@@ -206,6 +206,38 @@ TEST_F(CommandesVisibiliteTest, LaListeDesClassesChangeClassesEtParties) {
   EXPECT_EQ(VisibiliteMatiere(1), 0);
 }
 
+// The selected elements of the shown list, a resource without a record
+// getting one; nothing in consultation.
+TEST_F(CommandesVisibiliteTest, TheSelectionTakesTheValue) {
+  const Cardinal salle = parGenre[GenreSalle];
+  XiLire(Ressources(), salle);
+  ASSERT_TRUE(SupprimerVisibiliteRessourceCourante());
+  liste = TypeListeSalles;
+  selection[TypeListeSalles] = {lignes[salle]};
+  EXPECT_TRUE(AffecterVisibiliteSelection(1));
+  EXPECT_EQ(VisibiliteRessource(salle), 1);
+  liste = TypeListeProfesseurs;
+  selection[TypeListeProfesseurs] = {lignes[parGenre[GenreProfesseur]]};
+  const Byte abc = VisibiliteRessource(profABC);
+  EXPECT_TRUE(AffecterVisibiliteSelection(1));
+  EXPECT_EQ(VisibiliteRessource(parGenre[GenreProfesseur]), 1);
+  EXPECT_EQ(VisibiliteRessource(profABC), abc);
+  liste = TypeListeEleves;
+  selection[TypeListeEleves] = {eleves["DEF"]};
+  EXPECT_TRUE(AffecterVisibiliteSelection(1));
+  EXPECT_EQ(VisEleve(eleves["DEF"]), 1);
+  const Byte mode = ModeTravail;
+  ModeTravail = ModeConsultation;
+  EXPECT_FALSE(AffecterVisibiliteSelection(0));
+  ModeTravail = mode;
+  EXPECT_EQ(VisEleve(eleves["DEF"]), 1);
+  EXPECT_TRUE(AffecterVisibiliteSelection(0));
+  EXPECT_EQ(VisEleve(eleves["DEF"]), 0);
+  // No selection: nothing written.
+  selection[TypeListeEleves].clear();
+  EXPECT_FALSE(AffecterVisibiliteSelection(1));
+}
+
 TEST_F(CommandesVisibiliteTest, ParProfilEtParUtilisateur) {
   // The supervisor's elements are never changed by profile.
   AffecterVisibiliteProfil(0, "Administration");
