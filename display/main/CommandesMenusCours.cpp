@@ -13,6 +13,7 @@
 #include "display/Composition.h"
 #include "display/CommandesMatieres.h"
 #include "display/lists/EditionListes.h"
+#include "display/lists/SupAffEleve.h"
 #include "display/main/SupEtatsCommandes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -28,6 +29,10 @@
 #include "screens/courses/SupSelectionCours.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSFichePatience.h"
+#include "platform/qt/Forms.h"
+#include "viewmodel/ListesRelations.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/TriCours.h"
@@ -156,12 +161,25 @@ void ExtraireSelonCible(TCibleExtraction cible, Integer tag) {
   }
 }
 
+// The services display loads the courses of its selected rows on the card.
+std::vector<Cardinal> CoursDeLaFiche() {
+  const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  return fiche ? fiche->Cours : std::vector<Cardinal>{};
+}
+
 void ExtraireCoursDeSelection(TModeExtraction mode) {
   switch (CibleCoursDeSelection(ContexteExtractionCourant())) {
     case TCibleExtraction::Matieres:
       ExtraireCoursDesMatieres(SelectionListe(1), mode);
       break;
     case TCibleExtraction::Services:
+      // Each asks its question; adding has no services form.
+      if (mode == ME_Remplacer)
+        ExtraireCoursDesServices(CoursDeLaFiche());
+      else if (mode == ME_Enlever)
+        EnleverCoursDesServices(CoursDeLaFiche());
+      else
+        ExtraireCoursDesRessources(RessourcesDeLaSelection(), mode, false);
       break;
     default:
       ExtraireCoursDesRessources(RessourcesDeLaSelection(), mode, false);
@@ -191,6 +209,21 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
     if (TFicheListeSallesTauxOccupation* f = TFicheListeSallesTauxOccupation::Initialisee())
       f->ExtraireRessourcesOccupeesPlusDe100();
   };
+  // The resources of the selected courses (on the card), or of the
+  // selected services' courses.
+  commandes["CmdExtraireRessourcesDeSelectionClick"] = [](TMenuItem*) {
+    const TContexteExtraction c = ContexteExtractionCourant();
+    if (c.ListeCours) {
+      if (DonneesFicheCours* fiche = DonneesFicheCoursCourante()) ExtraireRessourcesDesCoursDeLaFiche(*fiche);
+    } else if (c.Services) {
+      ExtraireRessourcesDesServices(CoursDeLaFiche());
+    } else {
+      return;
+    }
+    RafraichirAffichageCourant(true, true, false, 0);
+  };
+  // The selection of the current tab deleted, by the tab.
+  commandes["CmdSupprimerSelectionClick"] = [](TMenuItem*) { SupprimerSelectionListeCourante(); };
   commandes["CmdExtraireCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Remplacer); };
   commandes["CmdAjouterCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Ajouter); };
   commandes["CmdEnleverCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Enlever); };
@@ -268,7 +301,31 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
     commandes[inerte] = [](TMenuItem*) {};
 }
 
+namespace {
+// The extraction commands' progress window, while one runs.
+TProgressionRef ProgressionExtraction;
+}  // namespace
+
+IProgression* ProgressionExtractionCours() { return ProgressionExtraction.Get(); }
+
 void InstallerCommandesMenusCours() {
+  ServicesExtractionCours.MontrerProgression = [](Integer maximum) {
+    ProgressionExtraction = TProgressionRef(TQSSkinPatience::CreerAvecTexte(
+        Application, DonneesSkin(1), {QSPOChiffreProgression}, TraduireCle("SupConstTraitement_en_cours_...7")));
+    ProgressionExtraction->SetValeurMax(Cardinal(std::max<Integer>(0, maximum)));
+    ProgressionExtraction->Afficher();
+  };
+  ServicesExtractionCours.AvancerProgression = [] {
+    if (ProgressionExtraction) ProgressionExtraction->Avancer(1);
+  };
+  ServicesExtractionCours.CacherProgression = [] {
+    if (!ProgressionExtraction) return;
+    ProgressionExtraction->Masquer();
+    ProgressionExtraction.Liberer();
+  };
+  ServicesExtractionRessources.ActualiserListeExtraction = ActualiserListeExtraction;
+  ServicesListesGrille.SupprimerMatieres = SupprimerMatieresSelectionnees;
+  ServicesListesGrille.SupprimerEtudiants = [] { SupprimerElevesSelectionnes(); };
   ServicesExtractionCours.Question = [](const std::string& texte) { return DemanderCours(texte); };
   ServicesExtractionCours.CacherFicheCours = [] { ServicesHotesAffichage.MasquerFicheCours(); };
   ServicesExtractionCours.MontrerFicheCours = [] {
@@ -305,6 +362,13 @@ void InstallerCommandesMenusCours() {
 }
 
 void DesinstallerCommandesMenusCours() {
+  ProgressionExtraction.Liberer();
+  ServicesExtractionCours.MontrerProgression = nullptr;
+  ServicesExtractionCours.AvancerProgression = nullptr;
+  ServicesExtractionCours.CacherProgression = nullptr;
+  ServicesExtractionRessources.ActualiserListeExtraction = nullptr;
+  ServicesListesGrille.SupprimerMatieres = nullptr;
+  ServicesListesGrille.SupprimerEtudiants = nullptr;
   ServicesExtractionCours.Question = nullptr;
   ServicesExtractionCours.CacherFicheCours = nullptr;
   ServicesExtractionCours.MontrerFicheCours = nullptr;

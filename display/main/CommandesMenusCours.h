@@ -74,7 +74,13 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
 // course card hidden and shown again, the views refreshed, whether a
 // weekly planning or a grid is shown, the resource displays' options, the
 // rooms display, the kept selections emptied, and the main window's
-// extraction of the resources selected in the current list. The progress
-// window and the extraction list's rebuild stay with their screens.
+// extraction of the resources selected in the current list, the progress
+// window of the commands on courses, the current list selecting its
+// extracted rows again, and the deletion of the selected subjects and
+// students.
 void InstallerCommandesMenusCours();
+// The progress window the extraction commands show while they run (none
+// otherwise).
+class IProgression;
+IProgression* ProgressionExtractionCours();
 void DesinstallerCommandesMenusCours();

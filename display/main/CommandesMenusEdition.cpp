@@ -1,9 +1,26 @@
 #include "display/main/CommandesMenusEdition.h"
 
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EcransHooks.h"
+#include "display/Composition.h"
+#include "display/lists/FicheListeCours.h"
+#include "framework/Traduction.h"
+#include "screens/courses/CommandesDialoguesCours.h"
+#include "screens/courses/EcrChoixRessourcesCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "ui/controls/VclDialogue.h"
+#include "viewmodel/CellulesCours.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TriCours.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
 #include "netlib/Droits.h"
+#include "platform/WinTypes.h"
 #include "platform/qt/Menus.h"
 #include "screens/curricula/curricula/FicheProprio.h"
 #include "screens/settings/users/FicheProtection.h"
@@ -35,6 +52,54 @@ TDroitsEdition DroitsEditionCourants() {
   d.Salle = DroitModifierSalle();
   d.Cursus = DroitModifierCursus();
   return d;
+}
+
+bool EditionCoursPermise() { return ModeTravail != ModeConsultation && DroitModifierCours(); }
+
+Integer ModifierMatiereCoursPeres(Cardinal matiere) {
+  if (!EditionCoursPermise() || !TableCours() || !ExisteMatiere(matiere)) return 0;
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  Integer changes = 0;
+  TGardeCours garde;
+  const TypeDomaineHebdomadaire semaines = SemainesModifiables();
+  for (Cardinal c : NumerosDe(selection)) {
+    if (!LireCours(c) || !EstCoursPere() || TableCours()->Matiere == matiere) continue;
+    if (ModifierMatiereCours(matiere, semaines)) ++changes;
+  }
+  if (changes > 0) {
+    ApresEditionListeCours(colonne_cours::Matiere);
+    RafraichirAffichageCourant(true, true, false, 0);
+  }
+  return changes;
+}
+
+std::vector<Cardinal> CoursExtraitsAGrouper() {
+  std::vector<Cardinal> cours;
+  if (!TableCours()) return cours;
+  PourChaqueCours(
+      [&cours] {
+        const TypeCours* c = TableCours();
+        if (!c->Visible || !c->DansPeriode || !c->Extrait) return true;
+        if (!EstCoursFils()) cours.push_back(CoursCourant());
+        return false;
+      },
+      IndexCours::Extraction);
+  return cours;
+}
+
+bool GrouperCoursExtraitsAuto() {
+  if (!EditionCoursPermise()) return false;
+  if (AfficherMessage(true, TraduireCle("EcrCoursConfirmerChangerRegroupementAuto"), "", GMS_Confirmation,
+                      BMS_Oui | BMS_Non) != RM_Oui)
+    return false;
+  TEnsembleNumeros cours;
+  for (Cardinal c : CoursExtraitsAGrouper()) TableIndInsererTrie(c, cours);
+  if (cours.NombreElements == 0) return false;
+  GenererRegroupementsCours(cours);
+  ApresEditionListeCours(colonne_cours::Regroupement);
+  RafraichirAffichageCourant(true, true, false, 0);
+  return true;
 }
 
 bool EditionListeCourantePermise() { return EditionListePermise(TypeListeCourante, DroitsEditionCourants()); }
@@ -70,6 +135,25 @@ void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenu
   commandes["CmdModifierProtectionCoursClick"] = [](TMenuItem*) { ModifierProtectionSelection(1); };
   // The subjects' maxima are the subject list's own; the resources' here
   // (tag 1 a day, 2 a week).
+  // The selected courses: each asks its value, then its question.
+  const auto cours = [](void (*action)()) {
+    return [action](TMenuItem*) {
+      if (EditionCoursPermise()) action();
+    };
+  };
+  commandes["CmdModifierPonderationClick"] = cours(ChangerPonderationSelection);
+  commandes["CmdModifierPonderationT2Click"] = cours(ChangerPonderationT2Selection);
+  commandes["CmdModifierUneTypologieClick"] = cours(ChangerTypologieSelection);
+  commandes["CmdModifierUnSiteCoursClick"] = cours(ChangerSiteSelection);
+  commandes["CmdModifierEffectifCoursClick"] = cours(ChangerEffectifSelection);
+  commandes["CmdModifierDureeClick"] = [](TMenuItem*) {
+    if (EditionCoursPermise()) ModifierDureeSelection(false);
+  };
+  commandes["CmdModifierMatiereCoursPereClick"] = [](TMenuItem*) {
+    if (!EditionCoursPermise()) return;
+    if (const Cardinal matiere = ChoisirMatiereCours(TRect{})) ModifierMatiereCoursPeres(matiere);
+  };
+  commandes["CmdGrouperCoursExtraitsAutoClick"] = [](TMenuItem*) { GrouperCoursExtraitsAuto(); };
   commandes["CmdAffecterMaxHeuresClick"] = Edition([](TMenuItem* item) {
     if (TypeListeCourante != TypeListeMatieres) AffecterMaxHeuresSelectionMenu(Tag(item) == 1);
   });

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -28,5 +29,19 @@ bool EditionListePermise(Integer typeListe, const TDroitsEdition& droits);
 // The same for the session's mode, the connected user and the current list.
 TDroitsEdition DroitsEditionCourants();
 bool EditionListeCourantePermise();
+
+// The course editing items need modification mode and the right to
+// modify courses.
+bool EditionCoursPermise();
+// The subject given to the selected parent courses over the modifiable
+// weeks; how many were changed.
+Integer ModifierMatiereCoursPeres(Cardinal matiere);
+// The courses the automatic grouping takes: those of the course index that
+// are shown, in the working weeks and extracted, in the index's order, the
+// children left out.
+std::vector<Cardinal> CoursExtraitsAGrouper();
+// After the question, the extracted courses grouped automatically; whether
+// it ran.
+bool GrouperCoursExtraitsAuto();
 
 void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenuItem*)>>& commandes);

@@ -12,7 +12,9 @@
 #include "display/main/ArbreMenus.h"
 #include "display/main/InstallationEcranPrincipal.h"
 #include "support/HookGuard.h"
+#include "data/courses/FicheCours.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ListesRelations.h"
 #include "viewmodel/EtatListes.h"
 
 namespace commandes_menus_cours_test {
@@ -117,6 +119,8 @@ TEST(CommandesMenusCours, TheMainWindowsInstallerFillsWhatTheExtractionAsksOfThe
   garde.Keep(ServicesExtractionCours);
   garde.Keep(ServicesExtractionRessources);
   garde.Keep(ServicesHotesAffichage);
+  garde.Keep(ServicesFicheCommandes);
+  garde.Keep(ServicesListesGrille);
   garde.Keep(OptionsComposition);
   garde.Keep(AffichageGrilleActif);
   garde.Keep(AffichagePlanningHebdomadaireActif);
@@ -141,8 +145,16 @@ TEST(CommandesMenusCours, TheMainWindowsInstallerFillsWhatTheExtractionAsksOfThe
   TableIndLiberer(InfosListes[3].SelectionAffichee);
   TableIndCopier(avant, InfosListes[3].SelectionAffichee);
   TableIndLiberer(avant);
+  // The progress window of a command over three courses.
+  ServicesExtractionCours.MontrerProgression(3);
+  ASSERT_NE(ProgressionExtractionCours(), nullptr);
+  ServicesExtractionCours.AvancerProgression();
+  ServicesExtractionCours.CacherProgression();
+  EXPECT_EQ(ProgressionExtractionCours(), nullptr);
+  EXPECT_TRUE(ServicesExtractionRessources.ActualiserListeExtraction);
   DesinstallerEcranPrincipal();
   EXPECT_FALSE(ServicesExtractionCours.Question);
+  EXPECT_FALSE(ServicesExtractionCours.MontrerProgression);
   EXPECT_FALSE(ServicesHotesAffichage.ExtraireRessourcesSelectionnees);
 }
 

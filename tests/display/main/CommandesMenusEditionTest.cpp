@@ -7,7 +7,19 @@
 
 #include <set>
 
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupDomaine.h"
+#include "data/courses/SupEditeFiche.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "framework/Traduction.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/InstallationEcransCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "ui/controls/VclDialogue.h"
+#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/TriCours.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/main/ArbreMenus.h"
 #include "netlib/Droits.h"
@@ -80,6 +92,87 @@ TEST(CommandesMenusEdition, HandlersAreTheMenuTreesAndDoNothingInConsultation) {
   ModeTravail = 1;
   commandes.at("CmdAffecterFamilleClick")(nullptr);
   EXPECT_EQ(appels, 1);
+}
+
+// The course items over a base: the automatic grouping's courses, the
+// parents' subject; each refused in consultation.
+class EditionCours : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(ServicesFicheCommandes);
+    hooks_.Keep(ServicesDomaine);
+    hooks_.Keep(ServicesEdite);
+    hooks_.Keep(ModeTravail);
+    hooks_.Replace(TrierListeCoursHook, [](Byte) {});
+    hooks_.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&,
+                                                  TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                                  Integer, bool) {
+      questions_.push_back(texte);
+      return reponse_;
+    });
+    ModeTravail = ModeModification;
+    InstallerEcransCours();
+    CreerDonneesFichesCours();
+  }
+  void TearDown() override {
+    LibererDonneesFichesCours();
+    DesinstallerEcransCours();
+    BaseDeCours::TearDown();
+  }
+  // Shown by the course list: visible, in the period, extracted (or not).
+  static void Montrer(Cardinal c, bool extrait = true) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = extrait ? 1 : 0;
+    TableCours()->Visible = 1;
+    TableCours()->DansPeriode = 1;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  static TEnsembleNumeros Ensemble(std::initializer_list<Cardinal> cours) {
+    TEnsembleNumeros e;
+    for (Cardinal c : cours) TableIndInsererTrie(c, e);
+    return e;
+  }
+  std::vector<std::string> questions_;
+  Integer reponse_ = RM_Oui;
+};
+
+TEST_F(EditionCours, TheAutomaticGroupingTakesTheExtractedCoursesWithoutChildren) {
+  const TFamille f = Famille();
+  for (Cardinal c : {f.Pere, f.Reste, f.Place}) Montrer(c);
+  const Cardinal simple = Cours(Semaines(1, 10));
+  Montrer(simple);
+  const Cardinal autre = Cours(Semaines(1, 10));
+  Montrer(autre, false);
+  std::vector<Cardinal> pris = CoursExtraitsAGrouper();
+  std::sort(pris.begin(), pris.end());
+  EXPECT_EQ(pris, (std::vector<Cardinal>{f.Pere, simple}));
+  // Answered no, or in consultation: nothing runs.
+  reponse_ = RM_Non;
+  EXPECT_FALSE(GrouperCoursExtraitsAuto());
+  EXPECT_EQ(questions_, std::vector<std::string>{"EcrCoursConfirmerChangerRegroupementAuto"});
+  ModeTravail = ModeConsultation;
+  reponse_ = RM_Oui;
+  EXPECT_FALSE(GrouperCoursExtraitsAuto());
+  EXPECT_EQ(questions_.size(), 1u);
+}
+
+TEST_F(EditionCours, OnlyTheSelectedParentsTakeTheSubject) {
+  const TFamille f = Famille();
+  const Cardinal simple = Cours(Semaines(1, 10));
+  SelectionnerCours(Ensemble({f.Pere, simple}), true);
+  ModeTravail = ModeConsultation;
+  EXPECT_EQ(ModifierMatiereCoursPeres(3), 0);
+  ModeTravail = ModeModification;
+  EXPECT_EQ(ModifierMatiereCoursPeres(3), 1);
+  // A family takes it through its children.
+  EXPECT_EQ(Fiche(f.Reste).Matiere, 3u);
+  EXPECT_EQ(Fiche(f.Place).Matiere, 3u);
+  EXPECT_EQ(Fiche(simple).Matiere, 1u);
+  // A subject that does not exist changes nothing.
+  EXPECT_EQ(ModifierMatiereCoursPeres(999), 0);
 }
 
 }  // namespace commandes_menus_edition_test
