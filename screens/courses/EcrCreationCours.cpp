@@ -52,7 +52,7 @@
 
 namespace {
 
-constexpr Integer Largeur = 760;
+constexpr Integer Largeur = 1000;
 // The top of the controls under the week rows.
 constexpr Integer Haut = 150;
 
@@ -289,6 +289,10 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   MemoTexte->SetBounds(8, 18, 384, 144);
   MemoTexte->SetScrollBars(ssVertical);
   MemoTexte->Lines()->Clear();
+
+  // The subject and resources.
+  GBRessources = Groupe(this, TraduireCle("SupConstMatièreEtRessources"), 760, Haut, 230, 396);
+  CreerListes();
 
   // The course's own unavailabilities and wishes.
   GBIndisponibilites = Groupe(this, TraduireCle("EcrCreatContraintesHoraires"), 350, Haut, 400, 220);

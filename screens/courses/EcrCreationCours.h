@@ -27,6 +27,8 @@ class TMemo;
 class TPaintBox;
 class TPanel;
 class TQSFlatBoutonImage;
+class TQSMultiListes;
+class TOWKCustomList;
 class TRadioButton;
 class TQSSkinCheckBox;
 class TQSbsSkinButton;
@@ -54,6 +56,11 @@ class TFicheCreation : public TQSSkinFormArrondie {
   // weeks (the number of sessions of a mobile course) and the selected
   // entry's weeks.
   TQSSkinObjetDomaine* DomaineCreation = nullptr;
+  // The subject and resources: one list per heading of the card (subject,
+  // teachers, groups, classes, TD parts, option parts, rooms), each row an
+  // entry, the heading's own empty entry the row that adds.
+  TGroupBox* GBRessources = nullptr;
+  TQSMultiListes* MultiListesCreation = nullptr;
   // The course's own unavailabilities and wishes painted on a week grid.
   TGroupBox* GBIndisponibilites = nullptr;
   TPaintBox* GrilleCreation = nullptr;
@@ -120,6 +127,26 @@ class TFicheCreation : public TQSSkinFormArrondie {
   void GrilleCreationMouseDown(Integer x, Integer y);
   void GrilleCreationMouseMove(Integer x, Integer y);
   void GrilleCreationMouseUp();
+  // The lists' row counts from the card (ActualiserNombreLignes), the
+  // selected entry kept when it is still on the card (RestaurerSelection).
+  void ActualiserNombreLignes();
+  void RestaurerSelection();
+  // The inner list of a heading (RF_Matiere to RF_Salles) and its row count.
+  TOWKCustomList* ListeDeRubrique(Byte rubrique) const;
+  Integer NombreLignesRubrique(Byte rubrique) const;
+  // The entry of a list's row (lists 1 to 7, rows from the list's first).
+  EntreeFicheCours* EntreeDeLigne(TOWKCustomList* liste, Integer row) const;
+  // A row edited: the subject pick list, or the resource pick list of its
+  // heading, adding on the heading's own row and replacing elsewhere; then
+  // the rows, the computed headcount, the card's values and the grid.
+  void EditerCelluleCreation(TOWKCustomList* liste, Integer row);
+  // The selected row of lists 2 to 7 becomes the selected entry.
+  void MultiListesCreationSurSelection(TObject* sender);
+  // The selected entry taken off the card.
+  void MultiListesCreationSurSuppression(TObject* sender);
+  // Whether a room's row carries the red "<": some week of the course row
+  // leaves students without a seat once every room of the card counts.
+  bool SalleInsuffisante() const;
   // The weeks a row shows (empty for a row that does not exist).
   TypeDomaineHebdomadaire SemainesLigne(Integer ligne) const;
   // The row numbers (0 when absent).
@@ -134,6 +161,10 @@ class TFicheCreation : public TQSSkinFormArrondie {
   void DessinerSite(Integer index, const TRect& rect);
   void OublierDomainesAffiches();
   void CreerGrille();
+  void CreerListes();
+  void ApresEdition();
+  void DessinerNomCreation(TOWKCustomList* liste, Integer row, const TRect& rect);
+  void DessinerEnTeteCreation(TOWKCustomList* liste, const TRect& rect);
   void ActiverGrille();
   void DessinerGrille();
   void Informer(const char* cle);

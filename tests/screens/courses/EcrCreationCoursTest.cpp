@@ -37,6 +37,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/controls/VclListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
@@ -130,6 +131,7 @@ TEST_F(CreationCours, ThreeCopiesAreCreatedWithTheCardsResourcesAndSelected) {
     ouverte = CreationCoursOuverteHook() && UsageListesFiche() == MEC_Creation;
     creerSansRessource = f->BtnCreer->Enabled();
     RemplirFiche();
+    f->ActualiserNombreLignes();
     f->VerifierCreationPossible();
     creerRempli = f->BtnCreer->Enabled();
     TBitmap image;
@@ -602,6 +604,55 @@ TEST_F(CreationCours, TheGridPaintsUnavailabilitiesAndWishes) {
   EXPECT_EQ(f->GrilleCreation->Cursor(), TCursor(23));
   f->ChoisirPeinture(1);
   f->Free();
+}
+
+// The lists: one row per entry of each heading, the heading's own row
+// adding; a teacher added from the pick list, selected (the resource row
+// shows him), then deleted; the subject replaced from the subject pick list.
+TEST_F(CreationCours, TheResourceListsEditTheCreationCard) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  const Byte usage = Byte(UsageListesFiche());
+  UsageListesFiche() = MEC_Creation;
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  prof_ = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal martin = Ressource(GenreProfesseur, "MARTIN");
+  RemplirFiche();
+  hooks_.Replace(ServicesEdite.ChoisirRessources, [martin](Byte genre) {
+    return genre == GenreProfesseur ? std::vector<Cardinal>{martin} : std::vector<Cardinal>{};
+  });
+  hooks_.Replace(ServicesEdite.ChoisirMatiere, [] { return Cardinal(2); });
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  EXPECT_EQ(f->NombreLignesRubrique(RF_Professeurs), k.NombreRubriques[RF_Professeurs]);
+  TOWKCustomList* profs = f->ListeDeRubrique(RF_Professeurs);
+  const Integer premiere = profs->FixedRows();
+  ASSERT_NE(f->EntreeDeLigne(profs, premiere), nullptr);
+  EXPECT_EQ(f->EntreeDeLigne(profs, premiere)->Ressource, 0u);  // the row that adds
+  f->EditerCelluleCreation(profs, premiere);
+  ASSERT_NE(ChercherEntreeFicheCours(martin, RF_Professeurs, k), nullptr);
+  EXPECT_EQ(f->NombreLignesRubrique(RF_Professeurs), 3);
+  // MARTIN's row selected: the resource row shows him.
+  Integer ligne = -1;
+  for (Integer r = premiere; r < premiere + 3; ++r)
+    if (const EntreeFicheCours* e = f->EntreeDeLigne(profs, r); e && e->Ressource == martin) ligne = r;
+  ASSERT_GE(ligne, 0);
+  profs->SelectionnerLigne(ligne);
+  f->MultiListesCreationSurSelection(profs);
+  ASSERT_NE(f->EntreeSelectionnee(), nullptr);
+  EXPECT_EQ(f->EntreeSelectionnee()->Ressource, martin);
+  EXPECT_EQ(f->DomaineCreation->Domaine(2)->Libelle(), "MARTIN : ");
+  // Deleted: off the card, nothing selected.
+  f->MultiListesCreationSurSuppression(profs);
+  EXPECT_EQ(ChercherEntreeFicheCours(martin, RF_Professeurs, k), nullptr);
+  EXPECT_EQ(f->EntreeSelectionnee(), nullptr);
+  EXPECT_EQ(f->NombreLignesRubrique(RF_Professeurs), 2);
+  // The subject replaced.
+  TOWKCustomList* matieres = f->ListeDeRubrique(RF_Matiere);
+  f->EditerCelluleCreation(matieres, matieres->FixedRows());
+  EXPECT_NE(ChercherEntreeFicheCours(2, RF_Matiere, k), nullptr);
+  EXPECT_EQ(ChercherEntreeFicheCours(1, RF_Matiere, k), nullptr);
+  EXPECT_TRUE(f->BtnCreer->Enabled());
+  f->Free();
+  UsageListesFiche() = usage;
 }
 
 }  // namespace ecrcreationcourstest
