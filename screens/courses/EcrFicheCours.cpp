@@ -8,6 +8,8 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupEditeFiche.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SupRessource.h"
 #include "display/OngletsCourants.h"
@@ -126,6 +128,11 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   MultiListes->SurSuppression = [this](TObject* s) { SupprimerLigne(s); };
   MultiListes->SurRequeteSuppression = [this](TObject* s, TListCoord c) { return RequeteSuppression(s, c); };
   MultiListes->SurSelection = [this](TObject* s) { SelectionChangee(s); };
+  MultiListes->SurListeAccederHint = [this](TObject*, Integer liste, Cardinal colonne, Cardinal ligne,
+                                            std::string& nom, Integer&) {
+    return BulleLigne(liste, colonne, ligne, nom);
+  };
+  for (Integer i = 2; i <= 7; ++i) MultiListes->Liste(i)->Liste()->SetShowHint(true);
   MultiListes->SurAccederInfoFantome = [this](TObject* s, Integer, Integer row) { return TexteFantome(s, row); };
   MultiListes->SetSurAccederCouleursFantome(
       [this](TObject* s, TColor& fond, TColor& forme) { CouleursFantome(s, fond, forme); });
@@ -351,6 +358,24 @@ void TFicheCours::RestaurerSelection() {
   }
   MultiListes->Invalider();
   SelectionChangee(MultiListes->Liste(derniere != 0 ? derniere : 2));
+}
+
+std::string TFicheCours::BulleLigne(Integer liste, Cardinal colonne, Cardinal ligne, std::string& nomColonne) {
+  const Integer n = liste + 1;
+  DonneesFicheCours* fiche = Fiche();
+  if (!fiche || n < 2 || n > 7) return "";
+  if (MultiListes->Liste(n)->NomColonneAffichee(Integer(colonne)) != "2") return "";
+  nomColonne = "2";
+  const EntreeFicheCours* e = NiemeEntreeDeRubrique(Integer(ligne) + 1, Byte(n - 1), *fiche);
+  if (!e || e->Ressource == 0) return "";
+  // The causes of a dragged block's place (CleIndicationRessource) come
+  // first once the grid tells the card the block's place and weeks.
+  std::string texte;
+  if (e->Rubrique == RF_Salles && SitesInstance() && SitesInstance()->SitesUtilises() && CoursSansSiteDansFiche(*fiche)) {
+    if (!texte.empty()) texte += "\r\n";
+    texte += TraduireCle("EcrCreatSite") + " " + NomDeSite(Cardinal(SiteDeSalleNumero(e->Ressource)));
+  }
+  return texte;
 }
 
 TOWKCustomList* TFicheCours::ListeDeRubrique(Byte rubrique) const {

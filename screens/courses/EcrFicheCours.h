@@ -92,6 +92,10 @@ class TFicheCours : public TQSSkinFormRubrique {
   // again in their lists when still there (the first only on a card of
   // several courses), then the selection handled again.
   void RestaurerSelection();
+  // The hint of a resource row's indicator column (lists 2 to 7; `liste`
+  // counted from 0 as the lists ask): for a room, when sites are in use
+  // and a course of the card has none, the room's site.
+  std::string BulleLigne(Integer liste, Cardinal colonne, Cardinal ligne, std::string& nomColonne);
   // The inner list of a heading's rows (RF_Matiere to RF_Salles).
   TOWKCustomList* ListeDeRubrique(Byte rubrique) const;
   // The ghost of a dragged row: the entry's name; its colour by where the

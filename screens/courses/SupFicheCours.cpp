@@ -349,3 +349,15 @@ std::string TexteCompteurSemaine(Integer valeur, bool dansFiche) {
   return valeur > 99 ? "+" : std::to_string(valeur);
 }
 
+bool CoursSansSiteDansFiche(const DonneesFicheCours& fiche) {
+  const Cardinal avant = ServicesSites.CoursCourant();
+  bool sans = false;
+  for (Cardinal c : fiche.Cours)
+    if (ServicesSites.AllerCours(c) && ServicesSites.SiteDuCours() == 0) {
+      sans = true;
+      break;
+    }
+  if (avant != 0) ServicesSites.AllerCours(avant);
+  return sans;
+}
+

@@ -176,3 +176,7 @@ std::array<Integer, 52> CompteurSemainesSelection(const std::vector<const Entree
 // "+" above 99.
 std::string TexteCompteurSemaine(Integer valeur, bool dansFiche);
 
+// Some course of the card has no site of its own (the course services'
+// site of each course; 0 none).
+bool CoursSansSiteDansFiche(const DonneesFicheCours& fiche);
+

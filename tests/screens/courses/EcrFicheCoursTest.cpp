@@ -15,6 +15,10 @@
 #include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupSite.h"
+#include "data/resources/ModificationRessources.h"
+#include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
@@ -273,6 +277,41 @@ TEST_F(FenetreFicheCours, SelectedRowsKeptCountedAndRestored) {
   f->SelectionChangee(f->ListeDeRubrique(RF_Matiere));
   EXPECT_TRUE(f->RessourcesSelectionnees().empty());
   EXPECT_EQ(ServicesEditeursSemaines.PositionRessourceCourante(), 0);
+}
+
+// A room row's indicator hint names its site while sites are in use and
+// a course of the card has none.
+TEST_F(FenetreFicheCours, RoomHintNamesItsSite) {
+  ASSERT_TRUE(SitesInstance()->SetModeSites(1));
+  struct ModeSitesRemis {
+    ~ModeSitesRemis() { SitesInstance()->SetModeSites(0); }
+  } remis;
+  ASSERT_TRUE(CreerSite("Nord", 0x0000FF));
+  const Cardinal nord = XiNumeroCourant(TableSites());
+  const Cardinal c = Cours(Semaines(1, 10));
+  const Cardinal salle = Ressource(GenreSalle, "B12");
+  ASSERT_TRUE(XiLire(Ressources(), salle));
+  ASSERT_TRUE(ModifierSiteSalle(Integer(nord)));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, salle, Semaines(1, 10)));
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+  ASSERT_TRUE(ModifierCoursCourant());
+  TEnsembleNumeros selection;
+  TableIndInsererTrie(c, selection);
+  SelectionnerCours(selection, true);
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->Lignes()[RF_Salles], 1);
+  std::string nom;
+  EXPECT_EQ(f->BulleLigne(RF_Salles, 2, 1, nom), "EcrCreatSite Nord");
+  EXPECT_EQ(nom, "2");
+  // Not on the name column, nor once sites are out of use.
+  nom.clear();
+  EXPECT_EQ(f->BulleLigne(RF_Salles, 1, 1, nom), "");
+  EXPECT_EQ(nom, "");
+  ASSERT_TRUE(SitesInstance()->SetModeSites(0));
+  EXPECT_EQ(f->BulleLigne(RF_Salles, 2, 1, nom), "");
 }
 
 TEST(FicheCoursLignes, WeekCounterTexts) {
