@@ -7,6 +7,7 @@
 #include "display/EntreesMenuContextuel.h"
 #include "display/lists/SupAffEleve.h"
 #include "platform/SysUtils.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/AdaptationListe.h"
 #include "ui/skin/EcrTaill.h"
@@ -14,6 +15,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
 
 TFicheListe::TFicheListe(TComponent* owner, Byte typeListe, Byte codeCatalogue, Integer rangsSautes)
     : TQSSkinFrame(owner), typeListe_(typeListe), codeCatalogue_(codeCatalogue), rangsSautes_(rangsSautes) {
@@ -35,6 +37,8 @@ void TFicheListe::DefinirListe(TQSSkinListe* liste, TQSCustomPanelTitre* titre) 
   liste_->SurSelection = [this](TObject*) { TraiterSelection(); };
   liste_->SurTailleColonneChangee = [this](TObject*, Integer numero) { ColonneRedimensionnee(numero); };
   liste_->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };
+  liste_->OnColumnMoved = [this](TObject*, Integer, Integer) { ColonnesDeplacees(); };
+  liste_->OnBoutonCleClick = [this](TObject*) { BoutonCleClick(); };
   liste_->SurTrierColonnes = [this](TObject*, TypeTrisChanges tris) {
     if (tris.Contains(1)) TrierSurColonne();
   };
@@ -184,6 +188,27 @@ void TFicheListe::AfficherInfos() {
     RetirerBoutonReductionListe(liste_, boutonReduction_);
   else if (!boutonReduction_)
     boutonReduction_ = AjouterBoutonReductionListe(liste_);
+}
+
+void TFicheListe::ColonnesDeplacees() {
+  if (!liste_ || !DonneesPresentes() || !CatalogueColonnes) return;
+  for (Integer numero = 1; numero <= liste_->NombreColonnes(); ++numero) {
+    const std::string nom = liste_->NomColonne(numero);
+    TEntreeColonne entree;
+    if (nom.empty() || !CatalogueColonnes->TrouverColonne(codeCatalogue_, nom, entree)) continue;
+    const Integer position = liste_->Liste()->PositionColonne(nom);
+    if (position < 0 || position == Integer(entree.Position)) continue;
+    entree.Position = decltype(entree.Position)(position);
+    CatalogueColonnes->Modifier(entree);
+  }
+}
+
+void TFicheListe::BoutonCleClick() {
+  if (CrochetSaisieEnPlaceEnCours()) {
+    InterrompreSaisieEnPlace(false);
+    if (CrochetSaisieEnPlaceEnCours()) return;
+  }
+  ServicesDialoguesParametres.EditerColonnesListes();
 }
 
 void TFicheListe::ColonneRedimensionnee(Integer numero) {

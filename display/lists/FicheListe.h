@@ -134,6 +134,12 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   // A column resized: its width for the current size step written into
   // its catalogue entry, unless the data table does not exist.
   void ColonneRedimensionnee(Integer numero);
+  // Columns moved: each column's display position written into its
+  // catalogue entry, unless the data table does not exist.
+  void ColonnesDeplacees();
+  // The key button: unless an in-place entry cannot end, the column
+  // chooser of the lists (ServicesDialoguesParametres.EditerColonnesListes).
+  virtual void BoutonCleClick();
   // The frame's deletion of the memorised selection (the list's deletion
   // request) and its drag phantom's text, attached by PreparerEdition.
   TSelectEvent Suppression;

@@ -247,6 +247,15 @@ void TFicheListeRessource::AvecTitreFamille(const std::string& cle, Byte genreFa
   ListeRessources->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) {
     PanelBoutonFamille->SetVisible(false);
   };
+  ListeRessources->OnColumnMoved = [this](TObject*, Integer, Integer) {
+    ColonnesDeplacees();
+    PanelBoutonFamille->SetVisible(false);
+  };
+}
+
+void TFicheListeRessource::BoutonCleClick() {
+  TFicheListe::BoutonCleClick();
+  if (PanelBoutonFamille) PanelBoutonFamille->SetVisible(false);
 }
 
 void TFicheListeRessource::AppliquerColonnes(bool sansCatalogue) {

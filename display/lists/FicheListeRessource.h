@@ -74,6 +74,8 @@ class TFicheListeRessource : public TFicheListe {
   // released on its title), or under the button.
   void ListeRessourcesMouseUp(TMouseButton bouton, Integer x, Integer y);
   void BoutonFamilleClick();
+  // The column editor, then the family button hidden until drawn again.
+  void BoutonCleClick() override;
 
   TQSSkinPanelTitre* PanelTitre = nullptr;
   TQSSkinListe* ListeRessources = nullptr;

@@ -236,20 +236,6 @@ void TFicheListeClasse::DefinirColonnes() {
   AppliquerColonnes(false);
 }
 
-void TFicheListeClasse::ColonnesDeplacees() {
-  TQSSkinListe* l = ListeClasses;
-  if (!l || !CatalogueColonnes || !DonneesPresentes()) return;
-  for (Integer numero = 0; numero <= l->NombreColonnes(); ++numero) {
-    const std::string nom = l->NomColonne(numero);
-    TEntreeColonne entree;
-    if (nom.empty() || !CatalogueColonnes->TrouverColonne(CatalogueClasses, nom, entree)) continue;
-    const Integer position = l->Liste()->PositionColonne(nom);
-    if (position < 0 || position == Integer(entree.Position)) continue;
-    entree.Position = decltype(entree.Position)(position);
-    CatalogueColonnes->Modifier(entree);
-  }
-}
-
 Integer TFicheListeClasse::NombreElements() const {
   return DonneesPresentes() ? NombreRessourcesDeGenre(GenreClasse, 2, true) : 0;
 }
@@ -343,11 +329,7 @@ void TFicheListeClasse::BtnFamilleClick() {
 }
 
 void TFicheListeClasse::BoutonCleClick() {
-  if (CrochetSaisieEnPlaceEnCours()) {
-    InterrompreSaisieEnPlace(false);
-    if (CrochetSaisieEnPlaceEnCours()) return;
-  }
-  ServicesDialoguesParametres.EditerColonnesListes();
+  TFicheListeRessource::BoutonCleClick();
   PanelBtnFamille->SetVisible(false);
 }
 

@@ -65,8 +65,6 @@ class TFicheListeClasse : public TFicheListeRessource {
   // The deploy button's state and hint: deployed while the parts are shown.
   void ActualiserBoutonComposantes();
 
-  // The list's display positions written to the catalogue's entries.
-  void ColonnesDeplacees();
   // The application's commands 1 (modify), 3 (delete) and 9 (extractions).
   void MenuContextuel() override;
   // The hint of a cell (column key, data row from 1): the row's value in
@@ -87,7 +85,7 @@ class TFicheListeClasse : public TFicheListeRessource {
   void BtnFamilleClick();
   // The column editor (nothing while an in-place entry cannot end); the
   // family button hidden.
-  void BoutonCleClick();
+  void BoutonCleClick() override;
 
   // --- the students pane ---
   // The students are managed one by one and the zoomed grid or the

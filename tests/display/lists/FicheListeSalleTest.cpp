@@ -11,6 +11,10 @@
 #include <string>
 
 #include "ListeEssai.h"
+#include "application/ReglagesUtilisateur.h"
+#include "display/lists/SupColon.h"
+#include "ui/controls/Saisies.h"
+#include "viewmodel/HotesParametres.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/Sites.h"
@@ -356,6 +360,34 @@ TEST_F(FicheListeSalleTest, OneRoomOfSeveralOccurrencesSetsTheMultipleRoomFlag) 
     EXPECT_EQ(SalleCourantePartagee, c.multiple) << c.lignes.size() << ' ' << c.lignes[0];
     EXPECT_EQ(OccurrencesSalleCourante, c.occurrences) << c.lignes[0];
   }
+}
+
+// A column moved writes the columns' display positions into the catalogue;
+// the key button opens the lists' column chooser unless an in-place entry
+// cannot end.
+TEST_F(FicheListeSalleTest, MovedColumnsAndTheKeyButtonGoToTheCatalogue) {
+  gardes.Keep(BlocsReglagesUtilisateur.CatalogueColonnes.Ecrire);
+  gardes.Keep(BlocsReglagesUtilisateur.CatalogueColonnes.Lire);
+  gardes.Keep(BlocsReglagesUtilisateur.CatalogueColonnes.Defauts);
+  gardes.Keep(ServicesDialoguesParametres.EditerColonnesListes);
+  gardes.Keep(CrochetSaisieEnPlaceEnCours);
+  InstallerCatalogueColonnes();
+  InitialiserCatalogueColonnes(false);
+  TQSSkinListe* l = cadre->ListeSalles;
+  l->DeplacerColonne("ColSalleFamille", 2);
+  const Integer position = l->Liste()->PositionColonne("ColSalleFamille");
+  l->OnColumnMoved(l, 0, 0);
+  TEntreeColonne entree;
+  ASSERT_TRUE(CatalogueColonnes->TrouverColonne(10, "ColSalleFamille", entree));
+  EXPECT_EQ(Integer(entree.Position), position);
+  Integer editions = 0;
+  ServicesDialoguesParametres.EditerColonnesListes = [&editions] { ++editions; };
+  l->OnBoutonCleClick(l);
+  EXPECT_EQ(editions, 1);
+  CrochetSaisieEnPlaceEnCours = [] { return true; };
+  l->OnBoutonCleClick(l);
+  EXPECT_EQ(editions, 1);
+  DesinstallerCatalogueColonnes();
 }
 
 }  // namespace fiche_liste_salle_test
