@@ -23,7 +23,8 @@ TTreeNode* NodeOf(QTreeWidgetItem* it) {
 // Paints through OnCustomDrawItem when the program set it.
 class QtTreeDelegate : public QStyledItemDelegate {
  public:
-  explicit QtTreeDelegate(TCustomTreeView* tree) : tree_(tree) {}
+  // Owned by the tree widget it paints (a view does not own its delegate).
+  QtTreeDelegate(TCustomTreeView* tree, QObject* parent) : QStyledItemDelegate(parent), tree_(tree) {}
   void paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& index) const override {
     TTreeNode* node = reinterpret_cast<TTreeNode*>(index.data(Qt::UserRole).value<quintptr>());
     if (!tree_->OnCustomDrawItem || !node) {
@@ -65,7 +66,7 @@ class QtTreeHandle : public QtHandle<TWSTreeHandle> {
   explicit QtTreeHandle(TControl* c) : QtHandle(c), tree_(new QTreeWidget) {
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
-    tree_->setItemDelegate(new QtTreeDelegate(Tree()));
+    tree_->setItemDelegate(new QtTreeDelegate(Tree(), tree_));
     AttachWidget(tree_);
     auto alive = alive_;
     QObject::connect(tree_, &QTreeWidget::currentItemChanged, [this, alive](QTreeWidgetItem* cur, QTreeWidgetItem* prev) {
