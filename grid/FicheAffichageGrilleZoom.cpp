@@ -5,6 +5,7 @@
 #include "application/ApresLecture.h"
 #include "containers/TableIndices.h"
 #include "display/Composition.h"
+#include "display/EntreesMenuContextuel.h"
 #include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
@@ -200,7 +201,9 @@ void TFicheAffichageGrilleZoom::FormCreate() {
   grilleCourante_ = 1;
   if (TypeListeCourante == TypeListeEtudiants) BtnCoursNonPlaces->SetVisible(false);
   CadreZoomOuvert = true;
+  // The blocks' menu: the application's three course commands.
   menuContextuel_ = new TMenuContextuel(PopupMenuPourBlocs);
+  AjouterEntreesApplication(*menuContextuel_, {7});
 }
 
 void TFicheAffichageGrilleZoom::FormDestroy() {

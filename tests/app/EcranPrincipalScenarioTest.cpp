@@ -38,6 +38,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "grid/FicheAffichageGrilleZoom.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -396,6 +397,41 @@ TEST_F(EcranPrincipalMonoposte, TheCourseListsContextMenuRunsTheMenusCommands) {
   EXPECT_EQ(std::find(lances.begin(), lances.end(), "CmdVerrouillerSelection"), lances.end());
   // Blocks whose commands carry their own caption show it.
   EXPECT_EQ(menu->Items()->Items(1)->Caption, TraduireCle("EcrMenusCmdVerrouillerSelection"));
+}
+
+// The timetable grid frame's block menu holds the application's three
+// course commands (block 7), each item running its command of the menus
+// module.
+TEST_F(EcranPrincipalMonoposte, TheTimetableGridsBlockMenuHoldsTheCourseCommands) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  ASSERT_TRUE(ecran->ActiverAffichage("COURS", "GRILLEOWK", true, false));
+  TFicheAffichageGrilleZoom* cadre = FicheAffichageGrilleZoom();
+  ASSERT_NE(cadre, nullptr);
+  TQSPopupMenu* menu = cadre->PopupMenuPourBlocs;
+  ASSERT_TRUE(menu->OnInitBeforePopup);
+  menu->OnInitBeforePopup(menu);
+  const std::vector<std::string> attendues = {"CmdDupliquerCours", "Modifier2", "CmdSupprimerCours"};
+  ASSERT_EQ(menu->Items()->Count(), Integer(attendues.size()));
+  for (std::size_t i = 0; i < attendues.size(); ++i) {
+    TMenuItem* item = menu->Items()->Items(Integer(i));
+    TMenuItem* commande = Menus->Item(attendues[i]);
+    ASSERT_NE(commande, nullptr) << attendues[i];
+    EXPECT_EQ(item->Caption, commande->Caption) << attendues[i];
+    const TElementMenu* element = ElementMenu(attendues[i]);
+    ASSERT_NE(element, nullptr);
+    if (!*element->Gestionnaire || !Menus->CommandeOfferte(commande)) continue;
+    const std::string gestionnaire = element->Gestionnaire;
+    auto ancienne = Menus->Commandes[gestionnaire];
+    bool lance = false;
+    Menus->Commandes[gestionnaire] = [&lance](TMenuItem*) { lance = true; };
+    item->OnClick(item);
+    if (ancienne)
+      Menus->Commandes[gestionnaire] = ancienne;
+    else
+      Menus->Commandes.erase(gestionnaire);
+    EXPECT_TRUE(lance) << attendues[i];
+  }
 }
 
 }  // namespace ecran_principal_scenario_test
