@@ -14,6 +14,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -624,6 +625,23 @@ EntreeFicheCours* PreRemplirFicheCreation(Byte typeListe, const std::vector<Card
         if (!choisie) choisie = e;
       }
       break;
+    case TypeListeEtudiants: {
+      // The classes of the first student the user may reach.
+      std::vector<Cardinal> classes;
+      {
+        TGardePosition garde(UniteRessources);
+        PourChaqueClasseDeEleve(selection.front(), [&classes] {
+          classes.push_back(XiNumeroCourant(Ressources()));
+          return false;
+        });
+      }
+      for (Cardinal c : classes) {
+        if (RessourceInaccessibleNumero(c)) continue;
+        EntreeFicheCours* e = ajouter(c, RF_Classes);
+        if (!choisie) choisie = e;
+      }
+      break;
+    }
     case TypeListeGroupes:
       if (selection.size() != 1) break;
       if (NombreMembresDuGroupe(selection.front()) > 0)
@@ -640,10 +658,10 @@ EntreeFicheCours* PreRemplirFicheCreation(Byte typeListe, const std::vector<Card
 namespace {
 
 // The selected elements of the list shown in the main window: the subjects'
-// records, or the resources of the resource lists.
+// or students' records, or the resources of the resource lists.
 std::vector<Cardinal> SelectionListeCourante() {
-  if (TypeListeCourante == TypeListeMatieres) {
-    TypeInfosListe& info = InfosListes[TypeListeMatieres];
+  if (TypeListeCourante == TypeListeMatieres || TypeListeCourante == TypeListeEtudiants) {
+    TypeInfosListe& info = InfosListes[TypeListeCourante];
     if (info.Liste) info.Liste->LireSelection(info.Selection);
     return std::vector<Cardinal>(info.Selection.Elements, info.Selection.Elements + info.Selection.NombreElements);
   }

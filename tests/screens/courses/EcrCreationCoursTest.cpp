@@ -19,6 +19,8 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
@@ -528,6 +530,15 @@ TEST_F(CreationCours, TheCardIsPreFilledFromTheListShown) {
   const Cardinal classe = Ressource(GenreClasse, "6A");
   const Cardinal groupe = Ressource(GenreGroupe, "G1"), vide = Ressource(GenreGroupe, "G2");
   ASSERT_TRUE(CreerRelation(groupe, classe));
+  // A student of 6A.
+  ASSERT_TRUE(CreerEleve("DURAND", "Paul", 0));
+  const Cardinal eleve = XiNumeroCourant(Eleves());
+  InitialiserRelationRessourceEleve();
+  RelationsRessourceEleve()->Genre = GenreClasse;
+  RelationsRessourceEleve()->Ressource = classe;
+  RelationsRessourceEleve()->Eleve = eleve;
+  ASSERT_TRUE(UniteRelationsRessourceEleve.Ajouter());
+  ASSERT_TRUE(EleveEstDansClasse(eleve, classe));
   struct Cas {
     Byte Type;
     std::vector<Cardinal> Selection;
@@ -541,6 +552,7 @@ TEST_F(CreationCours, TheCardIsPreFilledFromTheListShown) {
       {TypeListeMatieres, {1, 2}, RF_Matiere, 0, 0, false},
       {TypeListeProfesseurs, {a, b}, RF_Professeurs, 2, a, false},
       {TypeListeClasses, {classe}, RF_Classes, 1, classe, false},
+      {TypeListeEtudiants, {eleve}, RF_Classes, 1, classe, false},
       {TypeListeGroupes, {groupe}, RF_Groupes, 1, groupe, false},
       {TypeListeGroupes, {vide}, RF_Groupes, 0, 0, true},
       {TypeListeCours, {a}, RF_Professeurs, 0, 0, false},
