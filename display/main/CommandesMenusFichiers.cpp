@@ -26,6 +26,9 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Menus.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationParenteCours.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/HotesParametres.h"
@@ -113,6 +116,31 @@ void VerifierEtReparerBase() {
   RafraichirAffichageCourant(true, true, false, 0);
 }
 
+Cardinal CoursAVerifier(const TypeTableIndices& selection) {
+  if (selection.NombreElements == 0) return 0;
+  const Cardinal premier = selection.Elements[0];
+  if (selection.NombreElements == 1) return premier;
+  TGardeCours garde;
+  if (!LireCours(premier)) return 0;
+  // A course of no family is checked itself (its parent would be none).
+  const Cardinal pere = CoursPere();
+  return pere != 0 ? pere : premier;
+}
+
+bool VerifierCoursSelectionnes() {
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  const Cardinal cours = CoursAVerifier(selection);
+  if (cours == 0 || !ExisteCours(cours)) return false;
+  bool sain = true;
+  {
+    TGardeCours garde;
+    sain = VerifierCoursEtFamille(cours, false);
+  }
+  Information(TraduireCle(sain ? "EcrMenusAucunProblèmedétecté/Cours" : "EcrMenusProblèmeIntégritéCours"));
+  return true;
+}
+
 std::string TexteStatistiquesVerification() {
   const TEtatVerificationBase& v = BlocPreferencesBase.Verification;
   // The base keeps two counters: the other errors are not counted apart.
@@ -171,5 +199,6 @@ void RemplirCommandesMenusFichiers(std::map<std::string, std::function<void(TMen
     ServicesDialoguesParametres.AdministrerUtilisateurs();
   };
   c["CmdVerifierBaseClick"] = [](TMenuItem*) { VerifierEtReparerBase(); };
+  c["CmdVerifierCoursSelectionnesClick"] = [](TMenuItem*) { VerifierCoursSelectionnes(); };
   c["CmdStatistiquesVerificationBaseClick"] = [](TMenuItem*) { Information(TexteStatistiquesVerification()); };
 }

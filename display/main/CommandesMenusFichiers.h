@@ -11,6 +11,9 @@
 #include <map>
 #include <string>
 
+#include "containers/TableIndices.h"
+#include "platform/Types.h"
+
 class TMenuItem;
 
 // The folder the archive commands make sure of: fixed under the user's
@@ -26,6 +29,13 @@ void ChangerDeConnexion();
 // when courses were repaired and the user wishes, their extraction over
 // the whole year.
 void VerifierEtReparerBase();
+// The course the course check takes from the selection: the one selected
+// course, else the parent of the first (the first itself when it is of no
+// family); 0 without a selection. The current course kept.
+Cardinal CoursAVerifier(const TypeTableIndices& selection);
+// The check of that course and its family, without repair, and its
+// message; false (nothing said) without a course to check.
+bool VerifierCoursSelectionnes();
 // The statistics of the last check, five lines.
 std::string TexteStatistiquesVerification();
 

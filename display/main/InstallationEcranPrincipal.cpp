@@ -6,6 +6,8 @@
 #include "application/NouvelleBase.h"
 #include "application/SauvegardeAutomatique.h"
 #include "application/SupFichiers.h"
+#include "application/SupTests.h"
+#include "netlib/Session.h"
 #include "data/courses/FicheCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
@@ -248,6 +250,10 @@ void InstallerEcranPrincipal() {
   };
   ServicesNouvelleBase.DialogueGrilleHoraire = DialogueGrilleHoraire;
   ServicesAssistance.Dialogue = DialogueEnvoiBaseAssistance;
+  // The base check runs inside the skinned wait window.
+  ServicesVerification.FairePatienter = [](const std::string& texte, const std::function<void()>& routine) {
+    FairePatienterHook(texte, routine);
+  };
   ServicesNouvelleBase.DossierExemples = [] { return IncludeTrailingPathDelimiter(RepertoireProgramme()) + "Exemples"; };
   ServicesNouvelleBase.InitialiserNouvelleBase = [] {
     if (TFicheGlobales* g = Globales()) g->SAbonnerSession();
@@ -325,6 +331,7 @@ void DesinstallerEcranPrincipal() {
   ServicesNouvelleBase.DossierExemples = nullptr;
   ServicesNouvelleBase.DialogueGrilleHoraire = nullptr;
   ServicesAssistance.Dialogue = nullptr;
+  ServicesVerification.FairePatienter = nullptr;
   MinuterieSauvegarde.Armer = nullptr;
   MinuterieSauvegarde.Desactiver = nullptr;
   ServicesFichiersBase.ChoisirFichier = nullptr;

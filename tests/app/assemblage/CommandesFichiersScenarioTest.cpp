@@ -3,7 +3,8 @@
 // since does nothing; the archive commands stop after their message when
 // their folder cannot be made; a change of connection left without a login
 // keeps the former user, his rights and his mode, and opens the base again;
-// the check of a sound base says so; the time-grid dialog of a new base,
+// the check of a sound base says so, in the wait window; the course
+// check of the selection; the time-grid dialog of a new base,
 // cancelled then validated; the base search; the support dialog. The outer
 // test runs this test program again, the inner run does the work in a
 // process of its own.
@@ -22,6 +23,10 @@
 #include "application/Fichier.h"
 #include "application/Registre.h"
 #include "application/SupFichiers.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/SupCours.h"
+#include "database/RecordStore.h"
+#include "screens/courses/SupSelectionCours.h"
 #include "display/main/CommandesMenusFichiers.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/FicheGrilleHoraire.h"
@@ -162,9 +167,18 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
     EXPECT_EQ(FichierOWK().NomFichier(), ouverte);
   }
 
-  // The check of a sound base.
+  // The check of a sound base, inside the wait window.
   messages.clear();
-  VerifierEtReparerBase();
+  {
+    std::vector<std::string> attentes;
+    testsupport::HookGuard attente(FairePatienterHook,
+                                   [&attentes](const std::string& texte, const std::function<void()>& travail) {
+                                     attentes.push_back(texte);
+                                     travail();
+                                   });
+    VerifierEtReparerBase();
+    EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("SupTestsVerificationEnCours")});
+  }
   EXPECT_EQ(messages, std::vector<std::string>{TraduireCle("EcrMenusAucunDefautsDetectes")});
 
   // New base: the grid dialog cancelled leaves the base open as it was;
@@ -280,6 +294,50 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
     ASSERT_EQ(envoyes.size(), 1U);
     EXPECT_EQ(envoyes[0].Destinataire, "assistance@example.org");
     EXPECT_NE(envoyes[0].Message.find("Durand"), std::string::npos);
+  }
+
+
+  // The course check of the selection, the current course kept: a sound
+  // course, the same damaged, two courses of no family (the first is
+  // checked), no selection (nothing said). Its item is hidden, so never
+  // clicked: the command is run from the menus' table, as the item would.
+  {
+    const std::string sain = TraduireCle("EcrMenusAucunProblèmedétecté/Cours");
+    const std::string abime = TraduireCle("EcrMenusProblèmeIntégritéCours");
+    const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
+    ASSERT_TRUE(CreerCours(1, 2, 0, false, semaines, semaines));
+    const Cardinal a = CoursCourant();
+    ASSERT_TRUE(CreerCours(1, 2, 0, false, semaines, semaines));
+    const Cardinal b = CoursCourant();
+    // Shown by the course list, as the selection asks.
+    for (Cardinal c : {a, b}) {
+      ASSERT_TRUE(LireCours(c));
+      TableCours()->Extrait = 1;
+      ASSERT_TRUE(ModifierCoursCourant());
+    }
+    const auto verifier = [&](const std::vector<Cardinal>& cours) {
+      SelectionnerCours(TEnsembleNumeros(cours), true);
+      messages.clear();
+      EXPECT_TRUE(LireCours(b));
+      Menus->Commandes.at("CmdVerifierCoursSelectionnesClick")(nullptr);
+      EXPECT_EQ(CoursCourant(), b);
+      return messages;
+    };
+    EXPECT_FALSE(Menus->Item("CmdVerifierCoursSelectionnes")->Visible);
+    EXPECT_EQ(verifier({a}), std::vector<std::string>{sain});
+    ASSERT_TRUE(LireCours(a));
+    TableCours()->Duree = 0;
+    ASSERT_TRUE(XiModifier(TableCours()));
+    EXPECT_EQ(verifier({a}), std::vector<std::string>{abime});
+    EXPECT_EQ(verifier({b}), std::vector<std::string>{sain});
+    EXPECT_EQ(verifier({a, b}), std::vector<std::string>{abime});
+    EXPECT_TRUE(verifier({}).empty());
+    for (Cardinal c : {a, b}) {
+      ASSERT_TRUE(LireCours(c));
+      ASSERT_TRUE(SupprimerCoursCourantEntier(0));
+    }
+    SelectionnerCours(TEnsembleNumeros(), true);
+    ASSERT_TRUE(EnregistrerBase());
   }
 
   CrochetAfficherMessage = messagesAvant;
