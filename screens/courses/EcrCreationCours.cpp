@@ -24,6 +24,7 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
+#include "display/lists/EditionListes.h"
 #include "display/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -624,6 +625,13 @@ EntreeFicheCours* PreRemplirFicheCreation(Byte typeListe, const std::vector<Card
         EntreeFicheCours* e = ajouter(r, OrdreGenreFicheCours(GenreDeRessource(r)));
         if (!choisie) choisie = e;
       }
+      // One teacher: his first subject, when he teaches one.
+      if (typeListe == TypeListeProfesseurs && selection.size() == 1)
+        for (Cardinal m : ServicesMatieresEnseignants.Matieres())
+          if (ServicesMatieresEnseignants.RessourceAMatiere(selection.front(), m)) {
+            ajouter(m, RF_Matiere);
+            break;
+          }
       break;
     case TypeListeEtudiants: {
       // The classes of the first student the user may reach.

@@ -218,8 +218,8 @@ std::vector<Cardinal> CreerCoursDeFicheCreation(Integer exemplaires, Integer dur
 // The creation card pre-filled from the list shown in the main window
 // (`typeListe`) and its selected elements (subjects, or resources by record
 // number, students by theirs): one subject becomes the subject entry; the
-// teachers, classes and parts or rooms the user may reach are added, and
-// the classes of the first student; one group is added when it has members
+// teachers, classes and parts or rooms the user may reach are added (one
+// teacher brings his first subject), and the classes of the first student; one group is added when it has members
 // (else the information "EcrCreatCreationImpossible"). The entry to select
 // first (nullptr: none).
 EntreeFicheCours* PreRemplirFicheCreation(Byte typeListe, const std::vector<Cardinal>& selection);

@@ -23,6 +23,7 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
+#include "display/lists/EditionListes.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
@@ -530,6 +531,9 @@ TEST_F(CreationCours, TheCardIsPreFilledFromTheListShown) {
   const Cardinal classe = Ressource(GenreClasse, "6A");
   const Cardinal groupe = Ressource(GenreGroupe, "G1"), vide = Ressource(GenreGroupe, "G2");
   ASSERT_TRUE(CreerRelation(groupe, classe));
+  hooks_.Replace(ServicesMatieresEnseignants.Matieres, [] { return std::vector<Cardinal>{2, 3}; });
+  hooks_.Replace(ServicesMatieresEnseignants.RessourceAMatiere,
+                 [b](Cardinal r, Cardinal m) { return r == b && m == 2; });
   // A student of 6A.
   ASSERT_TRUE(CreerEleve("DURAND", "Paul", 0));
   const Cardinal eleve = XiNumeroCourant(Eleves());
@@ -551,6 +555,8 @@ TEST_F(CreationCours, TheCardIsPreFilledFromTheListShown) {
       {TypeListeMatieres, {1}, RF_Matiere, 1, 1, false},
       {TypeListeMatieres, {1, 2}, RF_Matiere, 0, 0, false},
       {TypeListeProfesseurs, {a, b}, RF_Professeurs, 2, a, false},
+      {TypeListeProfesseurs, {a, b}, RF_Matiere, 0, a, false},
+      {TypeListeProfesseurs, {b}, RF_Matiere, 1, b, false},  // MARTIN teaches subject 2
       {TypeListeClasses, {classe}, RF_Classes, 1, classe, false},
       {TypeListeEtudiants, {eleve}, RF_Classes, 1, classe, false},
       {TypeListeGroupes, {groupe}, RF_Groupes, 1, groupe, false},
