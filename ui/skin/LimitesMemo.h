@@ -1,6 +1,9 @@
 // The limited memo's rules, without a widget: which keys and pastes a memo
 // limited in lines and in characters per line refuses, and what it shows.
-// TQSMemo (QSMultiListe.h) asks them before letting a key or a paste through.
+// Both limited memos ask them before letting a key or a paste through:
+// TQSMemo (QSMultiListe.h) and the memo of TQSSkinMemoScrollBars
+// (dialogs/QSSkinMemoScrollBars.h), which shows only the line-limit and
+// Delete messages (a full line or a refused join is silent there).
 // Lines and columns count from 0.
 #pragma once
 
@@ -21,6 +24,8 @@ class TLimitesMemo {
   Integer NombreMaxLignes = 0;              // 0: no limit
   Integer NombreMaxCaracteresParLigne = 0;  // 0: no limit
 
+  bool Actives() const { return NombreMaxLignes > 0 || NombreMaxCaracteresParLigne > 0; }
+
   // After a change: the line to delete (the one just after the last allowed
   // one), −1 when the memo holds no more lines than allowed.
   Integer LigneEnTrop(Integer nombreLignes) const;
@@ -32,6 +37,18 @@ class TLimitesMemo {
   // A paste of `colle` onto a caret line of `longueurLigne` characters; a
   // refused paste changes nothing.
   TDecisionMemo Collage(const std::string& colle, Integer longueurLigne) const;
+
+  // On a text whose lines end with "\r\n": a paste of `colle` over the
+  // selection [debut, debut+longueur), under Collage's rule on the caret's
+  // line. A refused paste leaves `texte` as it was and puts `caret` on
+  // `debut`; otherwise `caret` goes after the pasted text.
+  TDecisionMemo CollerDansTexte(std::string& texte, Integer debut, Integer longueur, const std::string& colle,
+                                Integer& caret) const;
+  // After a change, on a text whose lines end with "\r\n": a line beyond the
+  // limit is removed, and a final line break after the last allowed line is
+  // removed (only that break: the text before it stays whatever the caret).
+  // Answers whether the text changed.
+  bool ReparerTexte(std::string& texte) const;
 
   std::string MessageLignes() const;
   std::string MessageCaracteres() const;

@@ -26,10 +26,6 @@ std::vector<std::string> Lignes(const std::string& t) {
   }
 }
 
-Integer Longueur(const std::vector<std::string>& l, Integer i) {
-  return i >= 0 && i < Integer(l.size()) ? Integer(l[i].size()) : 0;
-}
-
 // Line of a position, and the position where that line starts.
 Integer LigneDe(const std::string& t, Integer pos, Integer& debut) {
   Integer ligne = 0;
@@ -41,65 +37,14 @@ Integer LigneDe(const std::string& t, Integer pos, Integer& debut) {
   return ligne;
 }
 
+// The position of (ligne, colonne).
+Integer Position(const std::vector<std::string>& lignes, Integer ligne, Integer colonne) {
+  Integer p = 0;
+  for (Integer i = 0; i < ligne && i < Integer(lignes.size()); ++i) p += Integer(lignes[size_t(i)].size()) + 2;
+  return p + colonne;
+}
+
 }  // namespace
-
-bool RefuserRetourArriere(const TLimitesMemo& l, const std::vector<std::string>& lignes, Integer L, bool debutDeLigne) {
-  return l.MaxCaracteresParLigne > 0 && debutDeLigne && L > 0 &&
-         Longueur(lignes, L) + Longueur(lignes, L - 1) > l.MaxCaracteresParLigne;
-}
-
-TEntreeMemo DecisionEntree(const TLimitesMemo& l, Integer L, Integer n) {
-  if (l.MaxLignes <= 0 || n < l.MaxLignes) return TEntreeMemo::Laisser;
-  return L + 1 == l.MaxLignes ? TEntreeMemo::FinDeLigneAvecMessage : TEntreeMemo::DebutLigneSuivante;
-}
-
-bool RefuserCaractere(const TLimitesMemo& l, const std::vector<std::string>& lignes, Integer L) {
-  return l.MaxCaracteresParLigne > 0 && Longueur(lignes, L) >= l.MaxCaracteresParLigne;
-}
-
-bool RefuserSuppression(const TLimitesMemo& l, const std::vector<std::string>& lignes, Integer L, bool finDeLigne) {
-  return l.MaxCaracteresParLigne > 0 && finDeLigne && (l.MaxLignes <= 0 || L < l.MaxLignes - 1) &&
-         L + 1 < Integer(lignes.size()) &&
-         Longueur(lignes, L) + Longueur(lignes, L + 1) > l.MaxCaracteresParLigne;
-}
-
-bool ReparerTexteMemo(const TLimitesMemo& l, std::string& texte) {
-  if (l.MaxLignes <= 0) return false;
-  std::vector<std::string> lignes = Lignes(texte);
-  bool change = false;
-  if (Integer(lignes.size()) > l.MaxLignes && !(Integer(lignes.size()) == l.MaxLignes + 1 && lignes.back().empty())) {
-    lignes.erase(lignes.begin() + l.MaxLignes);
-    change = true;
-  }
-  if (Integer(lignes.size()) == l.MaxLignes + 1 && lignes.back().empty()) {
-    // Exactly the allowed lines and a final line break: only that break goes.
-    lignes.pop_back();
-    change = true;
-  }
-  if (!change) return false;
-  std::string t;
-  for (size_t i = 0; i < lignes.size(); ++i) t += (i ? "\r\n" : "") + lignes[i];
-  texte = t;
-  return true;
-}
-
-bool CollerDansMemo(const TLimitesMemo& l, std::string& texte, Integer debut, Integer longueur,
-                    const std::string& presse, Integer& caret) {
-  debut = std::clamp<Integer>(debut, 0, Integer(texte.size()));
-  longueur = std::clamp<Integer>(longueur, 0, Integer(texte.size()) - debut);
-  if (l.MaxCaracteresParLigne > 0) {
-    Integer debutLigne = 0;
-    const Integer L = LigneDe(texte, debut, debutLigne);
-    const Integer reste = l.MaxCaracteresParLigne - Longueur(Lignes(texte), L);
-    if (reste < Integer(presse.size())) {
-      caret = debut;
-      return false;
-    }
-  }
-  texte = texte.substr(0, debut) + presse + texte.substr(debut + longueur);
-  caret = debut + Integer(presse.size());
-  return true;
-}
 
 // --- the memo ----------------------------------------------------------------
 
@@ -243,26 +188,15 @@ void TMemoArrondi::KeyPress(char& key) {
     Integer debut = 0;
     const Integer p = SelStart();
     const Integer L = LigneDe(t, p, debut);
-    if (key == '\b') {
-      if (RefuserRetourArriere(Limites, lignes, L, p == debut)) key = 0;
-    } else if (key == '\r' || key == '\n') {
-      switch (DecisionEntree(Limites, L, Integer(lignes.size()))) {
-        case TEntreeMemo::Laisser:
-          break;
-        case TEntreeMemo::FinDeLigneAvecMessage:
-          key = 0;
-          Message(std::to_string(Limites.MaxLignes) + " lignes maximum.");
-          SetSelStart(debut + Longueur(lignes, L));
-          SetSelLength(0);
-          break;
-        case TEntreeMemo::DebutLigneSuivante:
-          key = 0;
-          SetSelStart(debut + Longueur(lignes, L) + 2);
-          SetSelLength(0);
-          break;
-      }
-    } else if (static_cast<unsigned char>(key) >= 32 && RefuserCaractere(Limites, lignes, L)) {
+    const TDecisionMemo d = Limites.Caractere(lignes, L, p - debut, key);
+    if (d.Refusee) {
       key = 0;
+      // Only Enter says why: a full line or a refused join is silent here.
+      if (d.DeplacerCurseur) {
+        if (!d.Message.empty()) Message(d.Message);
+        SetSelStart(Position(lignes, d.Ligne, d.Colonne));
+        SetSelLength(0);
+      }
     }
   }
   if (key) TQSSkinMemo::KeyPress(key);
@@ -276,13 +210,13 @@ void TMemoArrondi::KeyDown(Word& key, TShiftState shift) {
   }
   if (key == VK_DELETE && Limites.Actives()) {
     const std::string t = Text();
-    const std::vector<std::string> lignes = Lignes(t);
     Integer debut = 0;
     const Integer p = SelStart();
     const Integer L = LigneDe(t, p, debut);
-    if (RefuserSuppression(Limites, lignes, L, p == debut + Longueur(lignes, L))) {
+    const TDecisionMemo d = Limites.Suppression(Lignes(t), L, p - debut);
+    if (d.Refusee) {
       key = 0;
-      Message(std::to_string(Limites.MaxCaracteresParLigne) + " caractères maximum par ligne.");
+      Message(d.Message);
       return;
     }
   }
@@ -295,8 +229,9 @@ void TMemoArrondi::Coller() {
   if (!Clipboard()->HasFormat(CF_TEXT)) return;
   std::string t = Text();
   Integer caret = 0;
-  if (!CollerDansMemo(Limites, t, SelStart(), SelLength(), Clipboard()->AsText(), caret)) {
-    Message("Collage impossible : le nombre de caractères du presse-papier excède celui autorisé sur une ligne.");
+  const TDecisionMemo d = Limites.CollerDansTexte(t, SelStart(), SelLength(), Clipboard()->AsText(), caret);
+  if (d.Refusee) {
+    Message(d.Message);
     return;
   }
   SetText(t);
@@ -309,7 +244,7 @@ void TMemoArrondi::Change() {
   TQSSkinMemo::Change();
   if (Panneau && Panneau->OnChange) Panneau->OnChange(Panneau);
   std::string t = Text();
-  if (ReparerTexteMemo(Limites, t)) {
+  if (Limites.ReparerTexte(t)) {
     const Integer caret = std::min<Integer>(SelStart(), Integer(t.size()));
     SetText(t);
     SetSelStart(caret);

@@ -6,7 +6,7 @@
 // French edit menu. The panel republishes the memo's properties and events
 // (the panel is their sender). Qt-free.
 //
-// The limit rules are pure functions below, so that they are tested apart.
+// The limit rules are TLimitesMemo's (LimitesMemo.h), shared with TQSMemo.
 #pragma once
 
 #include <memory>
@@ -14,38 +14,10 @@
 #include <vector>
 
 #include "ui/skin/Arrondi.h"
+#include "ui/skin/LimitesMemo.h"
 #include "ui/skin/QSSkinMemo.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/Skinnable.h"
-
-// --- the limit rules -------------------------------------------------------
-
-struct TLimitesMemo {
-  Integer MaxLignes = 0;               // 0: no limit
-  Integer MaxCaracteresParLigne = 0;   // 0: no limit
-  bool Actives() const { return MaxLignes > 0 || MaxCaracteresParLigne > 0; }
-};
-
-// Backspace at the start of line L (L > 0) joining it to the line before:
-// refused when the two would exceed the character limit.
-bool RefuserRetourArriere(const TLimitesMemo& l, const std::vector<std::string>& lignes, Integer L, bool debutDeLigne);
-// Enter on line L with n lines. Laisser: the memo takes the key.
-enum class TEntreeMemo { Laisser, FinDeLigneAvecMessage, DebutLigneSuivante };
-TEntreeMemo DecisionEntree(const TLimitesMemo& l, Integer L, Integer n);
-// A printable character on line L: refused when the line is full.
-bool RefuserCaractere(const TLimitesMemo& l, const std::vector<std::string>& lignes, Integer L);
-// Delete at the end of line L joining the next line to it: refused (with a
-// message) when the two would exceed the character limit.
-bool RefuserSuppression(const TLimitesMemo& l, const std::vector<std::string>& lignes, Integer L, bool finDeLigne);
-// After a change: a line beyond the limit is removed, and a final line
-// break after the last allowed line is removed (only that break: the text
-// before it stays whatever the caret). Answers whether the text changed.
-bool ReparerTexteMemo(const TLimitesMemo& l, std::string& texte);
-// A paste of `presse` into `texte` over the selection [debut, debut+longueur):
-// refused, leaving everything as it was, when the clipboard text does not fit
-// the room left on the caret's line. `caret` receives the new caret.
-bool CollerDansMemo(const TLimitesMemo& l, std::string& texte, Integer debut, Integer longueur,
-                    const std::string& presse, Integer& caret);
 
 // --- the controls ----------------------------------------------------------
 
@@ -100,10 +72,10 @@ class TQSSkinMemoScrollBars : public TQSCustomPanelArrondi, public ISkinnable {
   TQSbsSkinScrollBar* BarreHorizontale() const { return hor_; }
   TQSbsSkinScrollBar* BarreVerticale() const { return vert_; }
 
-  Integer NombreMaxLignes() const { return memo_->Limites.MaxLignes; }
-  void SetNombreMaxLignes(Integer v) { memo_->Limites.MaxLignes = v; }
-  Integer NombreMaxCaracteresParLigne() const { return memo_->Limites.MaxCaracteresParLigne; }
-  void SetNombreMaxCaracteresParLigne(Integer v) { memo_->Limites.MaxCaracteresParLigne = v; }
+  Integer NombreMaxLignes() const { return memo_->Limites.NombreMaxLignes; }
+  void SetNombreMaxLignes(Integer v) { memo_->Limites.NombreMaxLignes = v; }
+  Integer NombreMaxCaracteresParLigne() const { return memo_->Limites.NombreMaxCaracteresParLigne; }
+  void SetNombreMaxCaracteresParLigne(Integer v) { memo_->Limites.NombreMaxCaracteresParLigne = v; }
   bool InterdireEvenementColler() const { return memo_->InterdireEvenementColler; }
   void SetInterdireEvenementColler(bool v) { memo_->InterdireEvenementColler = v; }
   TScrollStyle ScrollBars() const { return memo_->Barres; }

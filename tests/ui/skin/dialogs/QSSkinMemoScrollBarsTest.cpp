@@ -1,6 +1,7 @@
-// The memo with skinned scroll bars: the line and column rules (pure), and
-// on the control the paste rules, the refused paste that changes nothing,
-// Enter on the last allowed line, and bars always shown greyed.
+// The memo with skinned scroll bars, on the control: the paste rules, the
+// refused paste that changes nothing, Enter on the last allowed line, the
+// silent refusals, and bars always shown greyed. The limit rules themselves
+// are tested with TLimitesMemo (LimitesMemoTest.cpp).
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 
 #include <gtest/gtest.h>
@@ -11,62 +12,6 @@
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
-
-TEST(MemoLimites, KeyRules) {
-  TLimitesMemo l{3, 10};
-  const std::vector<std::string> lignes = {"abcde", "0123456789", "xyz"};
-  EXPECT_TRUE(RefuserCaractere(l, lignes, 1));    // a full line takes no more
-  EXPECT_FALSE(RefuserCaractere(l, lignes, 0));
-  EXPECT_TRUE(RefuserRetourArriere(l, lignes, 1, true));   // 10 + 5 > 10
-  EXPECT_FALSE(RefuserRetourArriere(l, lignes, 1, false));  // not at the start
-  EXPECT_FALSE(RefuserRetourArriere(l, lignes, 0, true));
-  EXPECT_FALSE(RefuserRetourArriere(l, {"ab", "cd"}, 1, true));
-  EXPECT_TRUE(RefuserSuppression(l, lignes, 0, true));      // 5 + 10 > 10
-  EXPECT_FALSE(RefuserSuppression(l, lignes, 0, false));
-  EXPECT_FALSE(RefuserSuppression(l, lignes, 2, true));     // last allowed line
-  EXPECT_EQ(DecisionEntree(l, 2, 3), TEntreeMemo::FinDeLigneAvecMessage);
-  EXPECT_EQ(DecisionEntree(l, 0, 3), TEntreeMemo::DebutLigneSuivante);
-  EXPECT_EQ(DecisionEntree(l, 0, 2), TEntreeMemo::Laisser);
-  EXPECT_EQ(DecisionEntree(TLimitesMemo{}, 9, 10), TEntreeMemo::Laisser);
-}
-
-TEST(MemoLimites, RepairRemovesOnlyTheFinalBreak) {
-  const TLimitesMemo l{3, 0};
-  const struct {
-    const char* avant;
-    const char* apres;
-    bool change;
-  } cas[] = {
-      {"a\r\nb\r\nc\r\n", "a\r\nb\r\nc", true},   // the final break goes, whatever the caret
-      {"a\r\nb\r\nc\r\nd", "a\r\nb\r\nc", true},  // a fourth line goes
-      {"a\r\nb\r\nc", "a\r\nb\r\nc", false},
-      {"a\r\nb", "a\r\nb", false},
-      {"a\r\nb\r\ncd\r\n", "a\r\nb\r\ncd", true},
-  };
-  for (const auto& c : cas) {
-    std::string t = c.avant;
-    EXPECT_EQ(ReparerTexteMemo(l, t), c.change) << c.avant;
-    EXPECT_EQ(t, c.apres) << c.avant;
-  }
-}
-
-TEST(MemoLimites, Paste) {
-  const TLimitesMemo l{0, 10};
-  std::string t = "abcde";
-  Integer caret = -1;
-  // 8 characters on a line of 5 with a limit of 10: refused, nothing changes.
-  EXPECT_FALSE(CollerDansMemo(l, t, 2, 2, "12345678", caret));
-  EXPECT_EQ(t, "abcde");
-  // Two characters before the last of three: inserted there.
-  t = "abc";
-  EXPECT_TRUE(CollerDansMemo(TLimitesMemo{}, t, 2, 0, "XY", caret));
-  EXPECT_EQ(t, "abXYc");
-  EXPECT_EQ(caret, 4);
-  // The selection is replaced.
-  t = "abcdef";
-  EXPECT_TRUE(CollerDansMemo(l, t, 1, 3, "Z", caret));
-  EXPECT_EQ(t, "aZef");
-}
 
 struct Memo : ::testing::Test {
   TForm fiche;
@@ -130,13 +75,23 @@ TEST_F(Memo, EnterOnTheLastAllowedLine) {
   EXPECT_EQ(messages.size(), 1u);
 }
 
-TEST_F(Memo, FullLineTakesNoCharacterAndShowsNothing) {
+TEST_F(Memo, FullLineAndRefusedJoinShowNothingButDeleteDoes) {
   m->SetNombreMaxCaracteresParLigne(10);
   m->SetTexte("0123456789");
   m->Memo()->SetSelStart(10);
   Touche('a');
   EXPECT_EQ(m->Texte(), "0123456789");
+  m->SetTexte("abcde\r\n0123456789");
+  m->Memo()->SetSelStart(7);  // start of the second line
+  Touche('\b');
+  EXPECT_EQ(m->Texte(), "abcde\r\n0123456789");
   EXPECT_TRUE(messages.empty());
+  m->Memo()->SetSelStart(5);  // end of the first line
+  Word suppr = VK_DELETE;
+  m->Memo()->Perform(WM_KEYDOWN, WPARAM(suppr), 0);
+  EXPECT_EQ(m->Texte(), "abcde\r\n0123456789");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "10 caractères maximum par ligne.");
 }
 
 TEST_F(Memo, BarsAlwaysVisibleAreGreyedForAShortText) {
