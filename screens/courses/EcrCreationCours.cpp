@@ -217,6 +217,10 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   BtnAccesType->OnClick = [parametres](TObject*) { parametres("AUT", "TYPE"); };
   BtnAccesPonderation->OnClick = [parametres](TObject*) { parametres("AUT", "POND"); };
   BtnAccesSite->OnClick = [parametres](TObject*) { parametres("OPT", "SITE"); };
+  // The rooms' site markers follow the course's site.
+  ComboBoxSite->OnChange = [this](TObject*) {
+    if (MultiListesCreation) ListeDeRubrique(RF_Salles)->Invalidate();
+  };
 
   // The placement properties.
   GBPlacement = Groupe(this, TraduireCle("SupConstPropriétés_de_placement5"), 10, Haut + 226, 330, 92);

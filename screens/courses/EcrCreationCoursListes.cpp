@@ -7,7 +7,11 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupMatiere.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
+#include "platform/qt/Bitmaps.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/StdCtrls.h"
@@ -16,6 +20,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSMultiListe.h"
+#include "ui/skin/ServicesApplication.h"
 
 namespace {
 
@@ -101,7 +106,17 @@ void TFicheCreation::DessinerEnTeteCreation(TOWKCustomList* liste, const TRect& 
   c->Font()->SetName("Arial");
   c->Font()->SetSize(8);
   c->Font()->SetStyle(TFontStyles{});
-  EcrireTexteCellule(c, rect, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle(ClesRubriques[n - 1]), 0);
+  // The add picture at the left, for the subject only while it has none.
+  TRect zone = rect;
+  const DonneesFicheCours& k = Carte();
+  const bool matiere = std::any_of(k.Entrees.begin(), k.Entrees.end(),
+                                   [](const auto& x) { return x->Rubrique == RF_Matiere && x->Ressource != 0; });
+  if (n > 1 || !matiere)
+    if (TBitmap* plus = ImageSkin("+AjoutItem", 1)) {
+      c->Draw(zone.Left + 2, zone.Top + (zone.Height() - plus->Height()) / 2, plus);
+      zone.Left += 2 + plus->Width();
+    }
+  EcrireTexteCellule(c, zone, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle(ClesRubriques[n - 1]), 0);
 }
 
 bool TFicheCreation::SalleInsuffisante() const {
@@ -133,7 +148,17 @@ void TFicheCreation::DessinerNomCreation(TOWKCustomList* liste, Integer row, con
     return;
   }
   c->Font()->SetStyle(TFontStyles{fsBold});
-  EcrireTexteCellule(c, rect, 5, DT_LEFT | DT_VCENTER | DT_SINGLELINE, LibelleEntreeFicheCours(*e), 0);
+  TRect zone = rect;
+  // A room's own site, while sites are in use and the course has none.
+  if (e->Rubrique == RF_Salles && SitesInstance() && SitesInstance()->SitesUtilises() && SiteChoisi() == 0)
+    if (const Integer site = SiteDeSalleNumero(e->Ressource); site > 0) {
+      const TColor brosse = c->Brush()->Color();
+      c->Brush()->SetColor(CouleurDeSite(Cardinal(site)));
+      c->FillRect(TRect{zone.Left + 3, zone.Top + 3, zone.Left + 11, zone.Bottom - 3});
+      c->Brush()->SetColor(brosse);
+      zone.Left += 10;
+    }
+  EcrireTexteCellule(c, zone, 5, DT_LEFT | DT_VCENTER | DT_SINGLELINE, LibelleEntreeFicheCours(*e), 0);
   if (e->Rubrique == RF_Salles && SalleInsuffisante()) {
     c->Font()->SetColor(clRed);
     c->TextOut(rect.Right - 12, rect.Top + 1, "<");
