@@ -183,11 +183,13 @@ Integer ChoisirMatieresSelection(bool multiple, std::vector<Cardinal>& positions
   for (Integer i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i) {
     const TypeLigneSelection* ligne = f->LigneTable(f->ListeSelection->LigneSelectionnee(i));
     if (!ligne || ligne->Rubrique || !TableMatieres()) continue;
+    positions.push_back(XiPositionDeFiche(TableMatieres(), ligne->Element, IndexMatieres::NomCode));
+    // One subject: made current as well, and its position given as for a
+    // multiple choice (the course cards read it from there).
     if (!multiple) {
       LireMatiere(ligne->Element);
       break;
     }
-    positions.push_back(XiPositionDeFiche(TableMatieres(), ligne->Element, IndexMatieres::NomCode));
   }
   return resultat;
 }

@@ -265,6 +265,9 @@ TEST_F(EcrSelecTest, SubjectPickListOpensItsOnlyHeading) {
   EXPECT_EQ(ServicesSelection.ChoisirMatieres(false, positions, TRect(0, 0, 100, 20)), mrOk);
   EXPECT_EQ(lignes, 3);
   EXPECT_EQ(LibelleMatiereCourante(), "Anglais");
+  // Its position too, which the course cards' subject choice reads.
+  ASSERT_EQ(positions.size(), 1u);
+  EXPECT_EQ(XiPositionDeFiche(TableMatieres(), MatiereCourante(), IndexMatieres::NomCode), positions[0]);
   LibererTableMatieres();
 }
 
