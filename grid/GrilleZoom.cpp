@@ -618,6 +618,29 @@ void InstallerGrillesZoom() {
 
 bool SelectionDepuisGrilleZoom() { return SelectionDepuisGrille; }
 
+bool GrilleZoomOuverte() {
+  for (TGrilleZoom* g : GrillesOuvertes())
+    if (g->Cadre() == TCadreGrille::Zoom) return true;
+  return false;
+}
+
+std::vector<Cardinal> CoursDesBlocsGrillesZoom() {
+  std::vector<Cardinal> cours;
+  for (TGrilleZoom* g : GrillesOuvertes()) {
+    if (g->Cadre() != TCadreGrille::Zoom) continue;
+    for (Integer i = 0; i < g->NombreJournees(); ++i) {
+      const TJourneeRessourceZoom* j = g->Journee(i);
+      for (Integer b = 1; b <= j->NombreBlocs(); ++b) {
+        const TypeTableIndices& liste = j->Bloc(b)->ListeCours();
+        cours.insert(cours.end(), liste.Elements, liste.Elements + liste.NombreElements);
+      }
+    }
+  }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  return cours;
+}
+
 void CacherBlocsTemporairesCadreZoom() {
   for (TGrilleZoom* g : GrillesOuvertes())
     if (g->Cadre() == TCadreGrille::Zoom) g->CacherBlocsTemporaires();

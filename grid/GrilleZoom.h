@@ -269,6 +269,10 @@ std::vector<TGrilleZoom*> GrillesOuvertes();
 // children's); the course data's hook ActualiserCoursSurGrilles.
 void ActualiserCoursSurGrillesOuvertes(Cardinal cours, bool ajouter);
 void EffacerBlocsTemporairesGrilles();
+// Whether the zoomed frame shows a grid; the courses of every course block
+// of its grids, sorted, each once.
+bool GrilleZoomOuverte();
+std::vector<Cardinal> CoursDesBlocsGrillesZoom();
 void EffacerMarquesGrilles();
 void MarquerCoursSurGrilles(const std::vector<Cardinal>& cours);
 void ReconstruireBlocsGrilles();

@@ -5,6 +5,9 @@
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "grid/GrilleZoom.h"
+#include "grid/ListesControles.h"
 #include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupFractionnementCours.h"
@@ -94,6 +97,37 @@ TProprietesPlacementMenu ProprietesPlacementDuTag(Integer tag) {
 }
 
 bool ModeSelectionSurGrilleDuTag(Integer tag) { return tag == 1; }
+
+TCibleSelectionnerTout CibleSelectionnerTout(Byte typeListe) {
+  if (typeListe == TypeListeCours) return TCibleSelectionnerTout::Cours;
+  if (typeListe == TypeListeMatieres) return TCibleSelectionnerTout::Matieres;
+  return TCibleSelectionnerTout::Lignes;
+}
+
+void SelectionnerCoursDeLaGrille(const std::vector<Cardinal>& cours) {
+  CacherBlocsTemporairesCadreZoom();
+  DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  if (!fiche || !TableCours()) return;
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  const TypeDomaineHebdomadaire semaines =
+      p ? p->Valeurs().DomaineTravail : TypeDomaineHebdomadaire::Intervalle(1, 52);
+  InitialiserFicheCours(semaines, *fiche);
+  {
+    TGardeCours garde;
+    for (Cardinal c : cours)
+      if (LireCours(c)) ChargerCoursCourantDansFiche(false, semaines, false, *fiche, false);
+  }
+  CalculerSemainesFicheCours(*fiche);
+  CalculerValeursFicheCours(*fiche);
+  ServicesHotesAffichage.OuvrirFicheCours(fiche->Cours.empty() ? 0 : fiche->Cours.front(), 1);
+  if (TypeListeCourante == TypeListeCours) {
+    TypeTableIndices& selection = InfosListes[TypeListeCours].SelectionAffichee;
+    TableIndVider(selection);
+    for (Cardinal c : fiche->Cours) TableIndInsererTrie(c, selection);
+  }
+  MarquerCoursSurGrilles(fiche->Cours);
+  InfosListes[TypeListeCours].Liste->Actualiser(!ModeSelectionSurGrille);
+}
 
 bool ModifierProprietesPlacementMenu(const TProprietesPlacementMenu& p) {
   // Checked here as well as by the menu state: the menu may have been
@@ -266,11 +300,16 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   };
   commandes["CmdSelectionnerToutClick"] = [](TMenuItem* item) {
     ModeSelectionSurGrille = ModeSelectionSurGrilleDuTag(Tag(item));
+    if (Tag(item) == 1) {
+      if (GrilleZoomOuverte()) SelectionnerCoursDeLaGrille(CoursDesBlocsGrillesZoom());
+      return;
+    }
     if (Tag(item) != 0) return;
-    if (TypeListeCourante == TypeListeCours)
-      SelectionnerTousCours(true);
-    else if (TypeListeCourante == 1)
-      SelectionnerToutesMatieres();
+    switch (CibleSelectionnerTout(TypeListeCourante)) {
+      case TCibleSelectionnerTout::Cours: SelectionnerTousCours(true); break;
+      case TCibleSelectionnerTout::Matieres: SelectionnerToutesMatieres(); break;
+      case TCibleSelectionnerTout::Lignes: SelectionnerTout(); break;
+    }
   };
   commandes["CmdSelectionnerToutAvecPereClick"] = [](TMenuItem*) {
     if (TypeListeCourante == TypeListeCours) SelectionnerTousCours(false);

@@ -67,6 +67,17 @@ bool ModifierProprietesPlacementMenu(const TProprietesPlacementMenu& p);
 // The select-on-grid mode a "select all" item leaves: on for tag 1.
 bool ModeSelectionSurGrilleDuTag(Integer tag);
 
+// What select all (tag 0) takes: every simple and child course of the
+// course list, the subjects, or every row of the current list.
+enum class TCibleSelectionnerTout : Byte { Cours, Matieres, Lignes };
+TCibleSelectionnerTout CibleSelectionnerTout(Byte typeListe);
+
+// Select all on a zoomed grid: the course card made of these courses (the
+// grid's blocks') over the working weeks and shown (with no course when
+// there is none), the course list selecting them when it is the current
+// list, the grids marking them.
+void SelectionnerCoursDeLaGrille(const std::vector<Cardinal>& cours);
+
 // Fills the commands of these menus, by handler name.
 void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuItem*)>>& commandes);
 

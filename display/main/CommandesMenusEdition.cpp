@@ -8,6 +8,7 @@
 #include "data/resources/EcransHooks.h"
 #include "display/Composition.h"
 #include "display/lists/FicheListeCours.h"
+#include "display/main/CommandesMenusRegroupement.h"
 #include "framework/Traduction.h"
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
@@ -154,6 +155,8 @@ void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenu
     if (const Cardinal matiere = ChoisirMatiereCours(TRect{})) ModifierMatiereCoursPeres(matiere);
   };
   commandes["CmdGrouperCoursExtraitsAutoClick"] = [](TMenuItem*) { GrouperCoursExtraitsAuto(); };
+  commandes["CmdNommerRegroupementClick"] = [](TMenuItem*) { NommerRegroupementMenu(); };
+  commandes["CmdModifierNomGroupeClick"] = [](TMenuItem*) { ModifierNomRegroupementMenu(); };
   commandes["CmdAffecterMaxHeuresClick"] = Edition([](TMenuItem* item) {
     if (TypeListeCourante != TypeListeMatieres) AffecterMaxHeuresSelectionMenu(Tag(item) == 1);
   });

@@ -116,6 +116,22 @@ TEST_F(GrilleZoomTest, ResourceDaysAndBlocksOfTheTeachersWeek) {
   EXPECT_EQ(place, 99);
 }
 
+// The courses of the zoomed frame's blocks: those the grid shows, once each.
+TEST_F(GrilleZoomTest, TheZoomedGridsBlocksGiveTheirCourses) {
+  EXPECT_TRUE(GrilleZoomOuverte());
+  const std::vector<Cardinal> cours = CoursDesBlocsGrillesZoom();
+  EXPECT_TRUE(std::is_sorted(cours.begin(), cours.end()));
+  EXPECT_EQ(std::adjacent_find(cours.begin(), cours.end()), cours.end());
+  const auto contient = [&cours](Cardinal c) { return std::find(cours.begin(), cours.end(), c) != cours.end(); };
+  for (Cardinal c : {base.CoursA, base.Verrouille, base.Fils[0], base.Fils[4]}) EXPECT_TRUE(contient(c)) << c;
+  EXPECT_FALSE(contient(base.Temporaire));
+  // On the planning frame it is no zoomed grid.
+  grille->SetPlaceDansCadre(TCadreGrille::Planning, 1);
+  EXPECT_FALSE(GrilleZoomOuverte());
+  EXPECT_TRUE(CoursDesBlocsGrillesZoom().empty());
+  grille->SetPlaceDansCadre(TCadreGrille::Zoom, 1);
+}
+
 TEST_F(GrilleZoomTest, NoResourceDayGivesNoResource) {
   grille->CreerJournees(0);
   EXPECT_EQ(grille->Ressource(), 0u);

@@ -7,10 +7,14 @@
 
 #include <set>
 
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CoursDeTest.h"
 #include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "display/main/ArbreMenus.h"
 #include "display/main/InstallationEcranPrincipal.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/InstallationEcransCours.h"
 #include "support/HookGuard.h"
 #include "data/courses/FicheCours.h"
 #include "viewmodel/HotesAffichage.h"
@@ -101,6 +105,21 @@ TEST(CommandesMenusCours, SelectAllLeavesTheSelectOnGridModeOnlyForTag1) {
   EXPECT_TRUE(ModeSelectionSurGrilleDuTag(1));
 }
 
+TEST(CommandesMenusCours, SelectAllTakesTheCoursesTheSubjectsOrTheRowsOfTheList) {
+  const struct {
+    Byte Type;
+    TCibleSelectionnerTout Cible;
+  } cas[] = {
+      {TypeListeCours, TCibleSelectionnerTout::Cours},     {1, TCibleSelectionnerTout::Matieres},
+      {3, TCibleSelectionnerTout::Lignes},                 {TypeListeEtudiants, TCibleSelectionnerTout::Lignes},
+      {TypeListeModules, TCibleSelectionnerTout::Lignes}, {TypeListeCursus, TCibleSelectionnerTout::Lignes},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(int(c.Type));
+    EXPECT_EQ(CibleSelectionnerTout(c.Type), c.Cible);
+  }
+}
+
 TEST(CommandesMenusCours, EveryHandlerFilledIsAHandlerOfTheMenuTree) {
   std::set<std::string> gestionnaires;
   for (const TElementMenu& e : ElementsMenus()) gestionnaires.insert(e.Gestionnaire);
@@ -156,6 +175,50 @@ TEST(CommandesMenusCours, TheMainWindowsInstallerFillsWhatTheExtractionAsksOfThe
   EXPECT_FALSE(ServicesExtractionCours.Question);
   EXPECT_FALSE(ServicesExtractionCours.MontrerProgression);
   EXPECT_FALSE(ServicesHotesAffichage.ExtraireRessourcesSelectionnees);
+}
+
+// Select all on a zoomed grid: the card made of the grid's courses and
+// shown, the course list following; no block gives the card no course.
+class SelectionSurGrille : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(ServicesFicheCommandes);
+    hooks_.Keep(TypeListeCourante);
+    hooks_.Keep(ModeSelectionSurGrille);
+    InstallerEcransCours();
+    CreerDonneesFichesCours();
+    ServicesHotesAffichage.OuvrirFicheCours = [this](Cardinal cours, Integer drapeau) {
+      ouvertures_.push_back({cours, drapeau});
+    };
+    TableIndCopier(InfosListes[TypeListeCours].SelectionAffichee, gardee_);
+  }
+  void TearDown() override {
+    TableIndLiberer(InfosListes[TypeListeCours].SelectionAffichee);
+    TableIndCopier(gardee_, InfosListes[TypeListeCours].SelectionAffichee);
+    TableIndLiberer(gardee_);
+    LibererDonneesFichesCours();
+    DesinstallerEcransCours();
+    BaseDeCours::TearDown();
+  }
+  std::vector<std::pair<Cardinal, Integer>> ouvertures_;
+  TypeTableIndices gardee_{};
+};
+
+TEST_F(SelectionSurGrille, TheCardHoldsTheGridsCoursesAndTheCourseListFollows) {
+  const Cardinal a = Cours(Semaines(1, 10)), b = Cours(Semaines(1, 10));
+  TypeListeCourante = TypeListeCours;
+  ModeSelectionSurGrille = true;
+  SelectionnerCoursDeLaGrille({a, b});
+  EXPECT_EQ(DonneesFicheCoursCourante()->Cours, (std::vector<Cardinal>{a, b}));
+  ASSERT_EQ(ouvertures_.size(), 1u);
+  EXPECT_EQ(ouvertures_[0], (std::pair<Cardinal, Integer>{a, 1}));
+  EXPECT_EQ(NumerosDe(InfosListes[TypeListeCours].SelectionAffichee), (std::vector<Cardinal>{a, b}));
+  // No block: the card opens with no course.
+  SelectionnerCoursDeLaGrille({});
+  EXPECT_TRUE(DonneesFicheCoursCourante()->Cours.empty());
+  EXPECT_EQ(ouvertures_.back(), (std::pair<Cardinal, Integer>{0, 1}));
 }
 
 }  // namespace commandes_menus_cours_test
