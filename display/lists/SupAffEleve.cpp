@@ -448,9 +448,9 @@ void ChangerExtractionEleves(Integer mode) {
   const Cardinal courant = EleveCourant();
   if (mode == 0) {
     ExtraireTousLesEleves();
-  } else if (mode == 1 || mode == 2) {
+  } else if (mode >= 1 && mode <= 3) {
     if (mode == 1) AffecterExtractionTousEleves(false);
-    AffecterExtractionSelection(mode == 1);
+    AffecterExtractionSelection(mode != 2);
     InvaliderFiltreEleves(RaisonFiltreExtraction);
   }
   RafraichirAffichageCourant(true, true, true, 1);

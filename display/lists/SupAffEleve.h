@@ -148,7 +148,7 @@ void ExtraireElevesDeGroupe();
 // The extraction for the filter entry (nothing for -1).
 void AppliquerFiltreEleves();
 // The menu command: 0 every student, 1 the selection only, 2 the selection
-// out; then the list rebuilt keeping its selection.
+// out, 3 the selection added; then the list rebuilt keeping its selection.
 void ChangerExtractionEleves(Integer mode);
 
 // --- selection --------------------------------------------------------------------------------

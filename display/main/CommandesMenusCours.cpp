@@ -185,9 +185,11 @@ void ExtraireSelonCible(TCibleExtraction cible, Integer tag) {
     case TCibleExtraction::Cursus:
       ExtraireCursus(tag, SelectionListe(TypeListeCursus));
       break;
-    case TCibleExtraction::Services:
     case TCibleExtraction::Etudiants:
-      // Their lists extract through their own frames' commands.
+      ChangerExtractionEleves(tag);
+      break;
+    case TCibleExtraction::Services:
+      // The services display extracts through its own frame's commands.
       break;
     case TCibleExtraction::Ressources:
       ExtraireRessourcesAffichage(tag, GenreDuTypeListe(TypeListeCourante), SelectionListe(TypeListeCourante));

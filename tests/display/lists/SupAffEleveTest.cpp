@@ -232,6 +232,35 @@ TEST_F(SupAffEleveTest, ExtractionParGroupeEtSansClasse) {
   EXPECT_EQ(FiltreEleves(), FiltreTous);
 }
 
+// The Extract items on the students list: the selection only, taken out,
+// added.
+class ListeElevesFactice : public IAffichageListe {
+ public:
+  TQSSkinListe* Liste() const override { return nullptr; }
+  void LireSelection(TypeTableIndices& selection) override {
+    TableIndVider(selection);
+    for (Cardinal e : Choisis) TableIndInsererTrie(e, selection);
+  }
+  std::vector<Cardinal> Choisis;
+};
+
+TEST_F(SupAffEleveTest, TheExtractItemsTakeTheSelection) {
+  ListeElevesFactice liste;
+  liste.Choisis = {eleves[0], eleves[30]};
+  hooks_.Keep(TypeListeCourante);
+  hooks_.Keep(InfosListes[TypeListeEtudiants].Liste);
+  TypeListeCourante = TypeListeEtudiants;
+  InfosListes[TypeListeEtudiants].Liste = &liste;
+  ChangerExtractionEleves(1);
+  EXPECT_EQ(Extraits(), (std::vector<Cardinal>{eleves[0], eleves[30]}));
+  liste.Choisis = {eleves[0]};
+  ChangerExtractionEleves(2);
+  EXPECT_EQ(Extraits(), std::vector<Cardinal>{eleves[30]});
+  liste.Choisis = {eleves[5], eleves[6]};
+  ChangerExtractionEleves(3);
+  EXPECT_EQ(Extraits(), (std::vector<Cardinal>{eleves[5], eleves[6], eleves[30]}));
+}
+
 TEST_F(SupAffEleveTest, TextesDeLEleve) {
   ASSERT_TRUE(AjouterEleveARessource(eleves[1], c2));
   ASSERT_TRUE(AjouterEleveARessource(eleves[1], c1));
