@@ -136,7 +136,11 @@ void TNetFichier::AttacherDonnee(TCustomNetDonnee* donnee) { donnees_.push_back(
 
 void TNetFichier::DetacherDonnee(TCustomNetDonnee* donnee) { std::erase(donnees_, donnee); }
 
-bool TNetFichier::AjouterAuZip(TCompresseurZip& zip) { return zip.AjouterFichier(nomFichier_); }
+// An optional file not written yet is no failure: there is nothing to pack.
+bool TNetFichier::AjouterAuZip(TCompresseurZip& zip) {
+  if (facultatif_ && !Existe()) return true;
+  return zip.AjouterFichier(nomFichier_);
+}
 
 TErreur* TNetFichier::Creer() {
   Fermer();

@@ -140,7 +140,8 @@ class TNetFichier : public TObjetEvent, public INetFichier, public IEnvoiPartiel
   bool EstOuvert() const { return fichier_ != nullptr; }
   Int64 Taille() override;
   // An optional file: a base written before it existed has none, which
-  // reads as an empty file and is not counted missing (TNetBase::FichiersAbsents).
+  // reads as an empty file, is not counted missing (TNetBase::FichiersAbsents)
+  // and is packed without it.
   bool Facultatif() const { return facultatif_; }
   void SetFacultatif(bool facultatif) { facultatif_ = facultatif; }
 

@@ -12,6 +12,7 @@
 
 #include "BaseSurDisque.h"
 #include "data/resources/SupGroupesReduction.h"
+#include "framework/CompresseurZip.h"
 #include "netlib/BaseUtilisateurs.h"
 
 namespace groupes_reduction_base_test {
@@ -65,6 +66,9 @@ TEST_F(GroupesReductionBase, ABaseWithoutTheFileOpensWithNoGroupAndTheNextSaveWr
   ASSERT_TRUE(LireLaBase(NomBase()));
   EXPECT_TRUE(messages.empty());  // not a missing file of the base
   EXPECT_TRUE(GroupesReductionStockes().empty());
+  // Packed without it, the other files all there.
+  TCompresseurZipFichier zip(dir.File("Lycee.zip"));
+  EXPECT_TRUE(Base()->AjouterAuZip(zip));
   ASSERT_TRUE(CreerGroupeReduction(GenreReductionProfil, 1));
   ASSERT_TRUE(EnregistrerBase());
   EXPECT_EQ(fs::file_size(Fichier()), 16u);
