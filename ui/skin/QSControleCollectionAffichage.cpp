@@ -128,18 +128,23 @@ bool TGraphicTab::Selectionner(bool sansActivation) {
 }
 
 void TGraphicTab::MettreAJourPolice() {
-  TFont* f = Font();
+  TFont voulue;
+  voulue.Assign(*Font());
   if (Enabled() && controle_->Enabled()) {
     if (EstActif())
-      f->Assign(controle_->PoliceActive);
+      voulue.Assign(controle_->PoliceActive);
     else if (Survole)
-      f->Assign(controle_->PoliceSurvol);
+      voulue.Assign(controle_->PoliceSurvol);
     else
-      f->Assign(*controle_->Font());
+      voulue.Assign(*controle_->Font());
   } else {
-    f->SetStyle({});
-    f->SetColor(controle_->PoliceInactive.Color());
+    voulue.SetStyle({});
+    voulue.SetColor(controle_->PoliceInactive.Color());
   }
+  // Given only when it differs: a font change repaints the tab, and this
+  // runs while it paints (else the tabs repaint without end and the
+  // program's idle time never comes).
+  if (!voulue.SameAs(*Font())) Font()->Assign(voulue);
 }
 
 void TGraphicTab::Paint() {

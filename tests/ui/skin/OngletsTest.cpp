@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "ui/skin/QSControleCollectionAffichage.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -286,4 +288,30 @@ TEST_F(Onglets, WhileAMenuIsShownTheTabStaysHot) {
   EXPECT_TRUE(survoleDansLeMenu);
   // Once it closed, the tab is left.
   EXPECT_FALSE(onglet->Survole);
+}
+
+// Painting a tab leaves its font alone when the font it paints with is the
+// one it has: a font change repaints the tab, so painting must not give one.
+TEST_F(Onglets, PaintingATabGivesItsFontOnlyWhenItChanges) {
+  tree.Ajouter("a", "Cours");
+  tree.Ajouter("b", "Salles");
+  tree.ActifCourant = tree.Objets[0].get();
+  auto* s = Bande();
+  s->AffecterCollection(&tree);
+  fiche->Show();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(image));
+  std::vector<TNotifyEvent> avant;
+  int changements = 0;
+  for (TGraphicTab* t : s->Onglets()) {
+    avant.push_back(t->Font()->OnChange);
+    t->Font()->OnChange = [&changements, suite = t->Font()->OnChange](TObject* o) {
+      ++changements;
+      if (suite) suite(o);
+    };
+  }
+  fiche->Invalidate();
+  ASSERT_TRUE(HandleFromWnd(fiche->Handle())->PaintTo(image));
+  EXPECT_EQ(changements, 0);
+  for (std::size_t i = 0; i < avant.size(); ++i) s->Onglets()[i]->Font()->OnChange = avant[i];
 }
