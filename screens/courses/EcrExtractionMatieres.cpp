@@ -9,6 +9,7 @@
 #include "data/resources/SupFamilles.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "ui/controls/Patience.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -143,7 +144,9 @@ TCriteresMatieres TFicheExtractionMatiere::Criteres(Byte mode) const {
 
 void TFicheExtractionMatiere::Extraire(Byte mode) {
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever}) b->SetEnabled(false);
-  ExtraireMatieresSelonCriteres(Criteres(mode));
+  const TCriteresMatieres criteres = Criteres(mode);
+  FairePatienter(TraduireCle("SupConstExtraction_en_cours_...7"),
+                 [&criteres] { ExtraireMatieresSelonCriteres(criteres); });
   ServicesExtractionRessources.RafraichirAffichage();
   SignalerModificationDonnees();
 }

@@ -12,6 +12,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "ui/controls/Patience.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
@@ -214,7 +215,9 @@ TCriteresRessourcesExtraction TFicheExtractionRessource::Criteres(Byte mode) con
 
 void TFicheExtractionRessource::Extraire(Byte mode) {
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever}) b->SetEnabled(false);
-  ExtraireRessourcesSelonCriteres(Criteres(mode));
+  const TCriteresRessourcesExtraction criteres = Criteres(mode);
+  FairePatienter(TraduireCle("SupConstExtraction_en_cours_...7"),
+                 [&criteres] { ExtraireRessourcesSelonCriteres(criteres); });
 }
 
 void TFicheExtractionRessource::DessinerGrille() {

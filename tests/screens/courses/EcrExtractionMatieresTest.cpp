@@ -18,6 +18,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/controls/Patience.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -109,11 +110,18 @@ TEST_F(ExtractionMatieres, TheCriteriaFollowTheRowsTicked) {
 TEST_F(ExtractionMatieres, TheActionsSetTheSubjectsFlags) {
   bool rafraichi = false;
   ServicesExtractionRessources.RafraichirAffichage = [&] { rafraichi = true; };
+  // Each action runs inside the wait window.
+  std::vector<std::string> attentes;
+  hooks_.Replace(CrochetFairePatienter, [&attentes](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  });
   // Replace: the red subjects, and the default subject always.
   fiche_->BasculerCouleur(RangCouleur(Rouge));
   fiche_->Extraire(0);
   EXPECT_TRUE(rafraichi);
   EXPECT_EQ(Extraites(), (std::vector<Cardinal>{1, 2, 3}));
+  EXPECT_EQ(attentes, std::vector<std::string>{"SupConstExtraction_en_cours_...7"});
   EXPECT_FALSE(fiche_->BtnExtraire->Enabled());
   // Heading T1 of the family added: subject 4 too (2 already).
   fiche_->BasculerCouleur(RangCouleur(Rouge));

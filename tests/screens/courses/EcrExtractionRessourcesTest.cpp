@@ -21,6 +21,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/controls/Patience.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -124,11 +125,18 @@ TEST_F(DialogueExtractionRessources, AnActionExtractsTheTeachersBusyThere) {
   FixerEtat(c, EC_Place, 3);
   Integer actualisations = 0;
   ServicesExtractionRessources.ActualiserListeExtraction = [&] { ++actualisations; };
+  Integer attentes = 0;
+  hooks_.Replace(CrochetFairePatienter, [&attentes](const std::string& texte, const TRoutinePatience& routine) {
+    EXPECT_EQ(texte, "SupConstExtraction_en_cours_...7");
+    ++attentes;
+    routine();
+  });
   TFicheExtractionRessource* f = Ouvrir(GenreProfesseur);
   f->CommencerGlissement(3);
   f->TerminerGlissement();
   f->Extraire(0);
   EXPECT_EQ(actualisations, 1);
+  EXPECT_EQ(attentes, 1);
   EXPECT_FALSE(f->BtnExtraire->Enabled());
   auto extraite = [](Cardinal r) {
     return AllerRelationRessources(r, r) && RelationsRessources()->Extraction != 0;
