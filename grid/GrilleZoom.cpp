@@ -12,6 +12,7 @@
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/Blocs.h"
+#include "grid/SupListeBlocs.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/CreationCoursManuelle.h"
 #include "grid/ListesControles.h"
@@ -59,7 +60,7 @@ TJourneeRessourceZoom::TJourneeRessourceZoom(TGrilleZoom* grille, Byte mode, Int
 
 TJourneeRessourceZoom::~TJourneeRessourceZoom() {
   options_.RedessinerLigne = nullptr;
-  blocs_.clear();
+  ViderBlocs(blocs_);
 }
 
 void TJourneeRessourceZoom::Synchroniser() {
@@ -77,7 +78,8 @@ void TJourneeRessourceZoom::Synchroniser() {
 void TJourneeRessourceZoom::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
-  for (auto& b : blocs_) b->SetFormesVisibles(v);
+  Integer indice = 0;
+  ChercherBloc(blocs_, [v](TOWKList& l, Integer i) { return AfficherBlocListe(l, i, v); }, indice);
 }
 
 void TJourneeRessourceZoom::SetGenre(Byte genre) {
@@ -131,31 +133,82 @@ void TJourneeRessourceZoom::Reconstruire() {
 }
 
 void TJourneeRessourceZoom::ReconstruireBlocs() {
-  blocs_.clear();
+  ViderBlocs(blocs_);
   if (!grille_ || donnees_.Ressource() == 0) return;
   for (const TBlocJournee& b : donnees_.Blocs()) {
     auto bloc = std::make_unique<TBlocCours>(grille_, this);
     bloc->ChargerDepuisJournee(this, b.PremierePlace);
     if (bloc->NombreCours() == 0) continue;
     bloc->SetFormesVisibles(visible_);
-    blocs_.push_back(std::move(bloc));
+    AjouterBloc(bloc.release(), blocs_);
   }
 }
 
-void TJourneeRessourceZoom::AjouterBlocsCours(Cardinal cours) {
-  if (donnees_.Ressource() == 0) return;
-  donnees_.AjouterCoursJourneeRessource(cours);
-  ReconstruireBlocs();
+void TJourneeRessourceZoom::ReconstruireBlocsSur(Integer premiere, Integer longueur) {
+  if (longueur <= 0) return;
+  const Integer fin = premiere + longueur;
+  const Integer gardes = blocs_.Nombre();
+  const auto rencontre = [](Integer a, Integer finA, Integer b, Integer finB) { return a < finB && b < finA; };
+  for (const TBlocJournee& b : donnees_.Blocs()) {
+    const Integer debut = PremierePlace + b.PremierePlace, finBloc = debut + b.Longueur;
+    if (!rencontre(debut, finBloc, premiere, fin)) continue;
+    // A block kept over these places: the day's blocks and its data no
+    // longer agree, so all of them are made again.
+    for (Integer i = 1; i <= gardes; ++i) {
+      const TBloc* garde = Bloc(i);
+      if (rencontre(debut, finBloc, Integer(garde->Place()), Integer(garde->Place() + garde->Duree()))) {
+        ReconstruireBlocs();
+        return;
+      }
+    }
+    auto bloc = std::make_unique<TBlocCours>(grille_, this);
+    bloc->ChargerDepuisJournee(this, b.PremierePlace);
+    if (bloc->NombreCours() == 0) continue;
+    bloc->SetFormesVisibles(visible_);
+    AjouterBloc(bloc.release(), blocs_);
+  }
+  void** elements = blocs_.Liste();
+  std::stable_sort(elements, elements + blocs_.Nombre(), [](void* a, void* b) {
+    return static_cast<TBloc*>(a)->Place() < static_cast<TBloc*>(b)->Place();
+  });
 }
 
-void TJourneeRessourceZoom::RetirerBlocsCours(Cardinal cours) {
+void TJourneeRessourceZoom::ChangerCours(Cardinal cours, bool ajouter) {
   if (donnees_.Ressource() == 0) return;
-  donnees_.RetirerCoursJourneeRessource(cours);
-  ReconstruireBlocs();
+  if (!grille_) {
+    if (ajouter)
+      donnees_.AjouterCoursJourneeRessource(cours);
+    else
+      donnees_.RetirerCoursJourneeRessource(cours);
+    return;
+  }
+  Integer premiere = 0, longueur = 0;
+  EnleverBlocsChevauchantCours(cours, blocs_, premiere, longueur);
+  // A block still holding the course away from its places (its record
+  // already moved) goes too, and its places are made again with the rest.
+  bool vide = longueur <= 0;
+  Integer fin = premiere + longueur, indice = 0, position = 0;
+  while (ChercherBlocDuCours(cours, blocs_, indice, position)) {
+    const TBloc* b = Bloc(indice);
+    const Integer debut = Integer(b->Place()), finBloc = Integer(b->Place() + b->Duree());
+    premiere = vide ? debut : std::min(premiere, debut);
+    fin = vide ? finBloc : std::max(fin, finBloc);
+    vide = false;
+    SupprimerBloc(indice, blocs_);
+  }
+  if (ajouter)
+    donnees_.AjouterCoursJourneeRessource(cours);
+  else
+    donnees_.RetirerCoursJourneeRessource(cours);
+  if (!vide) ReconstruireBlocsSur(premiere, fin - premiere);
 }
+
+void TJourneeRessourceZoom::AjouterBlocsCours(Cardinal cours) { ChangerCours(cours, true); }
+
+void TJourneeRessourceZoom::RetirerBlocsCours(Cardinal cours) { ChangerCours(cours, false); }
 
 void TJourneeRessourceZoom::PlacerBlocs() {
-  for (auto& b : blocs_) b->PlacerFormes();
+  for (Integer i = 1; i <= blocs_.Nombre(); ++i) Bloc(i)->PlacerFormes();
 }
 
 // --- the grid -----------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data/courses/SupJourneeRessource.h"
+#include "framework/OWKList.h"
 #include "grid/BlocsCours.h"
 #include "grid/CustomGrilleZoom.h"
 #include "grid/SaisieLibelleHoraire.h"
@@ -45,8 +46,10 @@ class TJourneeRessourceZoom : public TOWKJourneeRessource {
   const TDonneesJourneeRessource& Donnees() const { return donnees_; }
   Integer NombreJours() const { return donnees_.Jours(); }
   Integer PlacesParJour() const { return donnees_.PlacesParJour(); }
-  Integer NombreBlocs() const { return Integer(blocs_.size()); }
-  TBlocCours* Bloc(Integer i) const { return blocs_[std::size_t(i - 1)].get(); }  // from 1
+  Integer NombreBlocs() const { return blocs_.Nombre(); }
+  TBlocCours* Bloc(Integer i) const { return static_cast<TBlocCours*>(blocs_.Element(i)); }  // from 1
+  // The list of its blocks (owned by the day; no nil item once an update is over).
+  TOWKList& ListeBlocs() { return blocs_; }
   // Whether its blocks are shown (the grid's MasquerHorsVue hides those out of view).
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
@@ -60,16 +63,23 @@ class TJourneeRessourceZoom : public TOWKJourneeRessource {
   // The data rebuilt, then its blocks.
   void Reconstruire();
   void ReconstruireBlocs();
+  // A course recorded on the day or taken away: the blocks over its places
+  // (and any block still holding it) are freed, the data updated, and the
+  // blocks made again over the range they covered; the other blocks stay.
   void AjouterBlocsCours(Cardinal cours);
   void RetirerBlocsCours(Cardinal cours);
   void PlacerBlocs();
 
  private:
   void Synchroniser();
+  void ChangerCours(Cardinal cours, bool ajouter);
+  // Makes the blocks of the data's runs that meet [premiere, premiere +
+  // longueur) (week places), the list kept in the order of places.
+  void ReconstruireBlocsSur(Integer premiere, Integer longueur);
   TGrilleZoom* grille_;
   TGrilleJourneesRessources options_;
   TDonneesJourneeRessource donnees_;
-  std::vector<std::unique_ptr<TBlocCours>> blocs_;
+  TOWKList blocs_;
   bool visible_ = true;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "QtTestSupport.h"
 #include "RenduEssai.h"
@@ -199,6 +201,54 @@ TEST_F(GrilleZoomTest, RegistryWalksTheOpenGrids) {
   MarquerCoursSurGrilles({base.CoursA});
   EffacerMarquesGrilles();
   RafraichirGrilles();
+}
+
+// A course put on a day or taken away: the blocks over its places are made
+// again over the range they covered, as a whole rebuild would make them,
+// and a block away from them is kept as it was.
+TEST_F(GrilleZoomTest, ACourseRebuildsOnlyTheBlocksOverItsPlaces) {
+  TJourneeRessourceZoom* mercredi = grille->Journee(2);
+  ASSERT_EQ(mercredi->PremierePlace, 40);
+  const auto ajouter = [&](Cardinal place, Cardinal duree) {
+    const Cardinal c = grilleessai::AjouterCoursEssai(base.Professeur, place, duree, base.Semaines);
+    ActualiserCoursSurGrillesOuvertes(c, true);
+    return c;
+  };
+  // Place, length and courses of each block, in the list's order.
+  const auto blocs = [&] {
+    std::vector<std::tuple<Cardinal, Cardinal, std::vector<Cardinal>>> v;
+    for (Integer b = 1; b <= mercredi->NombreBlocs(); ++b) {
+      const TBlocCours* bloc = mercredi->Bloc(b);
+      std::vector<Cardinal> cours;
+      for (Integer i = 1; i <= bloc->NombreCours(); ++i) cours.push_back(bloc->Cours(i));
+      v.emplace_back(bloc->Place(), bloc->Duree(), cours);
+    }
+    return v;
+  };
+  using TBlocs = std::vector<std::tuple<Cardinal, Cardinal, std::vector<Cardinal>>>;
+  const Cardinal z = ajouter(55, 2);
+  const Cardinal x = ajouter(44, 2);
+  const Cardinal y = ajouter(48, 2);
+  EXPECT_EQ(blocs(), (TBlocs{{44, 2, {x}}, {48, 2, {y}}, {55, 2, {z}}}));
+  // Z's block marked: a block made again would not carry the mark.
+  TBlocCours* blocZ = BlocDe(2, z);
+  ASSERT_NE(blocZ, nullptr);
+  blocZ->PourcentageLargeur = 77;
+  // 4/2 and 8/2 of the day around a course at 5 for 4: one block 4 for 6.
+  const Cardinal w = ajouter(45, 4);
+  EXPECT_EQ(blocs(), (TBlocs{{44, 6, {x, y, w}}, {55, 2, {z}}}));
+  ASSERT_EQ(BlocDe(2, z), blocZ);
+  EXPECT_EQ(blocZ->PourcentageLargeur, 77);
+  const TBlocs apresAjout = blocs();
+  mercredi->ReconstruireBlocs();
+  EXPECT_EQ(blocs(), apresAjout);
+  blocZ = BlocDe(2, z);
+  blocZ->PourcentageLargeur = 77;
+  ActualiserCoursSurGrillesOuvertes(w, false);
+  EXPECT_EQ(blocs(), (TBlocs{{44, 2, {x}}, {48, 2, {y}}, {55, 2, {z}}}));
+  ASSERT_EQ(BlocDe(2, z), blocZ);
+  EXPECT_EQ(blocZ->PourcentageLargeur, 77);
+  EXPECT_FALSE(grille->CoursSurGrille(w));
 }
 
 TEST_F(GrilleZoomTest, TeachersWeekMatchesItsReference) {

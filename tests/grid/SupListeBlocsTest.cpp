@@ -1,7 +1,7 @@
 // The block lists of a resource day over a small course base: the walks
 // skip nil items, the overlap collection widens the range to rebuild, and a
 // parent stands for its children.
-#include "screens/courses/SupListeBlocs.h"
+#include "grid/SupListeBlocs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/courses/SupListeBlocs.h"
+#include "grid/SupListeBlocs.h"
 
 #include <algorithm>
 
