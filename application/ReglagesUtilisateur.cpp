@@ -404,6 +404,9 @@ void EcrireBlocParametresUtilisateur(TStream& flux) {
   EcrireOctet(flux, v.RattacherPartiesAClasse);                                       // 44
   EcrireEmbarque(blocs.DefinitionsImpression, flux);                                  // 45
   EcrireEntier(flux, 0);                                                              // 46
+  // Appended after the layout's last item: readers that stop at item 46
+  // never see it, and a file without it gives the default.
+  EcrireOctet(flux, v.OccupationAnnuelle);                                            // 47
 }
 
 namespace reglages {

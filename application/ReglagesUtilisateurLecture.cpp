@@ -313,6 +313,8 @@ void LireCorps(TStream& flux, const TypeVersionBase& v, Cardinal mot7, TValeursP
   if (depuis(6, 0, 3) && LireCardinal(flux, code)) p.VerrouillageSoupleMono = VerrouillageSoupleDeCode(code);  // 43
   if (depuis(6, 0, 6)) LireBooleen(flux, p.RattacherPartiesAClasse);                   // 44
   LireEmbarque(blocs.DefinitionsImpression, flux, v);                                   // 45
+  Integer tableFixe = 0;                                                                // 46, not used
+  if (LireEntier(flux, tableFixe)) LireBooleen(flux, p.OccupationAnnuelle);             // 47
 }
 
 }  // namespace

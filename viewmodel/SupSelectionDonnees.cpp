@@ -509,7 +509,7 @@ std::vector<Cardinal> EquipePedagogiqueDeClasse(Cardinal classe) {
 
 bool OccupationAnnuelleSelection() {
   const TParametresUtilisateur* p = ParametresUtilisateur();
-  return !p || p->Valeurs().ModeCalculOccupation != 0;
+  return !p || p->Valeurs().OccupationAnnuelle;
 }
 
 bool VolumesAnnuelsSelection() {
@@ -522,7 +522,7 @@ bool ChoisirModeCalculSelection(Integer genre, Integer tag) {
   if (!p) return false;
   const Byte annuel = tag == 0 ? 1 : 0;
   if (genre == GS_Professeurs) {
-    p->ModifierModeCalculOccupation(annuel);
+    p->ModifierOccupationAnnuelle(annuel != 0);
     return true;
   }
   if (genre == GS_Classes || genre == GS_PartiesTD || genre == GS_PartiesOption) {

@@ -58,7 +58,12 @@ struct TValeursParametresUtilisateur {
   bool FermerFenetreImportExport = false;
   bool CodeMatiereFacultatif = false;
   bool AfficherCodeMatiere = true;
+  // Occupation rates: 1 over all counted places (total), 0 over the places
+  // where the resource is available (partial).
   Byte ModeCalculOccupation = 1;
+  // Teachers' occupation in the selection dialog: the year's figures, or
+  // those of the working period.
+  bool OccupationAnnuelle = true;
   // Classes in lists: name; diploma and name; diploma, partition and name.
   std::array<Byte, 2> NommageClasses{0, 0};
   Byte ModeCalculVolumeHoraire = 1;
@@ -207,6 +212,7 @@ class TParametresUtilisateur : public TObject {
   Q_PREFERENCE(CodeMatiereFacultatif, bool)
   Q_PREFERENCE(AfficherCodeMatiere, bool)
   Q_PREFERENCE(ModeCalculOccupation, Byte)
+  Q_PREFERENCE(OccupationAnnuelle, bool)
   Q_PREFERENCE(ModeCalculVolumeHoraire, Byte)
   Q_PREFERENCE(EffectifClasseParDefaut, Integer)
   Q_PREFERENCE(AffichageEcartsT3, Byte)

@@ -157,6 +157,8 @@ TEST_F(ReglagesUtilisateurTest, RelectureEtReecritureIdentiques) {
   v.AfficherBullesGrilles = true;
   v.RattacherPartiesAClasse = true;
   v.AffichageCoursParJours = 1;
+  v.ModeCalculOccupation = 0;
+  v.OccupationAnnuelle = false;
   ParametresUtilisateur()->Charger(v);
   TReglagesConserves c;
   c.ModeEtatPosition = 5;
@@ -179,6 +181,29 @@ TEST_F(ReglagesUtilisateurTest, RelectureEtReecritureIdentiques) {
   EXPECT_EQ(Ecrire(), premier);
   const TypeVersionBase lu = VersionDernierBlocLu();
   EXPECT_EQ((std::array<Integer, 4>{lu.Majeur, lu.Mineur, lu.Release, lu.Build}), (std::array<Integer, 4>{6, 0, 7, 2}));
+}
+
+// The teachers' annual occupation of the selection dialog is its own item,
+// after the layout's last: apart from the occupation rates' mode, and
+// annual in a file written without it.
+TEST_F(ReglagesUtilisateurTest, OccupationAnnuelleApresLeDernierItem) {
+  TValeursParametresUtilisateur v = V();
+  v.ModeCalculOccupation = 1;
+  v.OccupationAnnuelle = false;
+  v.RattacherPartiesAClasse = true;
+  ParametresUtilisateur()->Charger(v);
+  const std::vector<Byte> complet = Ecrire();
+  ASSERT_EQ(complet.end()[-5], 1);  // a one-byte block
+  ASSERT_EQ(complet.back(), 0);
+  ParametresUtilisateurParDefaut();
+  ASSERT_TRUE(Lire(complet));
+  EXPECT_EQ(V(), v);
+  // The same file without the item, as written before it existed.
+  ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.end() - 5)));
+  TValeursParametresUtilisateur sans = v;
+  sans.OccupationAnnuelle = true;
+  EXPECT_EQ(V(), sans);
+  EXPECT_FALSE(ParametresUtilisateur()->EstModifie());
 }
 
 TEST_F(ReglagesUtilisateurTest, Version504ItemsJusquA33PuisDefauts) {
@@ -231,6 +256,7 @@ TEST_F(ReglagesUtilisateurTest, Version504ItemsJusquA33PuisDefauts) {
   EXPECT_FALSE(v.CompterCoursNonPlaces);
   EXPECT_EQ(v.NommageClasses, (std::array<Byte, 2>{1, 0}));
   EXPECT_EQ(v.ModeCalculOccupation, 0);
+  EXPECT_TRUE(v.OccupationAnnuelle);  // not in this layout: annual figures
   EXPECT_EQ(v.AffichageOccupation, 0);
   EXPECT_TRUE(ReglagesConserves.ResoudreAvecSolveur);
   EXPECT_EQ(v.ApportsParDiplome, 5);
@@ -336,8 +362,8 @@ TEST_F(ReglagesUtilisateurTest, FichierTronqueGardeCeQuiALuEtLesDefautsEnsuite) 
   for (std::size_t n = 256; n < complet.size(); ++n) {
     ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.begin() + std::ptrdiff_t(n)))) << n;
     EXPECT_EQ(V().EffectifClasseParDefaut, 12) << n;
-    // Item 44 ends 12 bytes before the end (items 45 and 46 follow).
-    if (n < complet.size() - 12) { EXPECT_FALSE(V().RattacherPartiesAClasse) << n; }
+    // Item 44 ends 17 bytes before the end (items 45, 46 and 47 follow).
+    if (n < complet.size() - 17) { EXPECT_FALSE(V().RattacherPartiesAClasse) << n; }
   }
   // Cut after item 5 (header, 11 + 68 + 8 + 8 + 260 bytes of body).
   ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.begin() + 256 + 355)));

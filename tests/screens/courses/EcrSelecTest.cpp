@@ -505,7 +505,9 @@ TEST_F(EcrSelecTest, TitleRowMenuChoosesTheOccupationAndVolumeCalculation) {
   ReglagesSelection(GS_Professeurs).ExtraitsUniquement = 0;
   ReglagesSelection(GS_Classes).ExtraitsUniquement = 0;
   TParametresUtilisateur* p = ParametresUtilisateur();
-  const Byte occupation = p->Valeurs().ModeCalculOccupation, volume = p->Valeurs().ModeCalculVolumeHoraire;
+  const bool occupation = p->Valeurs().OccupationAnnuelle;
+  const Byte volume = p->Valeurs().ModeCalculVolumeHoraire, taux = p->Valeurs().ModeCalculOccupation;
+  p->ModifierOccupationAnnuelle(true);
   p->ModifierModeCalculOccupation(1);
   p->ModifierModeCalculVolumeHoraire(1);
   struct TMenuVu {
@@ -546,8 +548,10 @@ TEST_F(EcrSelecTest, TitleRowMenuChoosesTheOccupationAndVolumeCalculation) {
   EXPECT_EQ(vus[0].Textes, (std::vector<std::string>{" EcrParametresListeProfesseursOccupationAnnuelle",
                                                      " EcrParametresListeProfesseursOccupationPeriode"}));
   EXPECT_EQ(vus[0].Coche, 0);
-  EXPECT_EQ(p->Valeurs().ModeCalculOccupation, 0);
+  EXPECT_FALSE(p->Valeurs().OccupationAnnuelle);
   EXPECT_EQ(p->Valeurs().ModeCalculVolumeHoraire, 1);
+  // The occupation rates' own choice (over all places) is another setting.
+  EXPECT_EQ(p->Valeurs().ModeCalculOccupation, 1);
   relacher(GS_Classes, 1);
   ASSERT_EQ(vus.size(), 2u);
   EXPECT_EQ(vus[1].Textes,
@@ -558,7 +562,8 @@ TEST_F(EcrSelecTest, TitleRowMenuChoosesTheOccupationAndVolumeCalculation) {
   relacher(GS_Professeurs, 1);
   ASSERT_EQ(vus.size(), 3u);
   EXPECT_EQ(vus[2].Coche, 1);
-  p->ModifierModeCalculOccupation(occupation);
+  p->ModifierOccupationAnnuelle(occupation);
+  p->ModifierModeCalculOccupation(taux);
   p->ModifierModeCalculVolumeHoraire(volume);
 }
 
