@@ -1,7 +1,6 @@
 #include "display/lists/ColonnesRessources.h"
 
 #include <array>
-#include <set>
 
 #include "data/courses/SupControleCFA.h"
 #include "data/courses/SupCours.h"
@@ -56,10 +55,10 @@ F* RR() { return RelationsRessources(); }
 
 bool EstLigne(const F& r, Byte genre) { return r.Listee == 1 && r.Extraction == 1 && r.Genre1 == genre; }
 
-// The resources whose apprentice-centre counters were computed since the
-// last refresh of the lists.
-std::set<Cardinal>& CompteursCalcules() {
-  static std::set<Cardinal> calcules;
+// The resource whose apprentice-centre counters the module holds, computed
+// since the last refresh of the lists (0: none).
+Cardinal& CompteursCalcules() {
+  static Cardinal calcules = 0;
   return calcules;
 }
 
@@ -70,16 +69,19 @@ bool LireRessourceDeLaLigne() {
   if (!RR() || !Ressources() || !XiLire(Ressources(), RR()->Ressource2)) return false;
   MettreAJourRessourceCourante();
   if (GestionCFABase()) {
-    // Once per resource between two refreshes: the counters of a row do not
-    // change while the list is only painted again.
-    if (CompteursCalcules().insert(UniteRessources.Courant()).second) CalculerCompteursCFA(true);
+    // The cells read the module's state, which holds one teacher: computed
+    // again when the row is another resource's than the last computed.
+    if (CompteursCalcules() != UniteRessources.Courant()) {
+      CalculerCompteursCFA(true);
+      CompteursCalcules() = UniteRessources.Courant();
+    }
   }
   return true;
 }
 
 }  // namespace
 
-void OublierCompteursCFALignes() { CompteursCalcules().clear(); }
+void OublierCompteursCFALignes() { CompteursCalcules() = 0; }
 
 // --- rows ---------------------------------------------------------------------------------
 

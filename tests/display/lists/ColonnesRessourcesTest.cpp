@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "BaseListesEssai.h"
+#include "data/courses/SupControleCFA.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
@@ -336,3 +338,29 @@ TEST_F(ColonnesRessources, RoomsOfARoomGroup) {
 }
 
 }  // namespace
+
+namespace colonnesressources_cfa {
+
+// With the apprentice centre managed, a row painted again after another
+// shows its own teacher's counters, not those of the row computed last.
+TEST_F(ColonnesRessources, ARowPaintedAgainReadsItsOwnApprenticeCentreCounters) {
+  ParametresBase()->ModifierActivationCFA(true);
+  OublierCompteursCFALignes();
+  for (const auto& [prof, quota] : {std::pair{base.Arnaud, 1000}, std::pair{base.Blanc, 2500}}) {
+    ASSERT_TRUE(XiLire(Ressources(), prof));
+    Ressources()->QuotaT1 = quota;
+    UniteRessources.Modifier();
+  }
+  const auto quotaDeLaLigne = [](Integer ligne) {
+    EXPECT_TRUE(AccederLigneRessource(ligne));
+    return CompteursCFA().QuotaT1Proratise;
+  };
+  const Integer arnaud = quotaDeLaLigne(1), blanc = quotaDeLaLigne(2);
+  EXPECT_NE(arnaud, blanc);
+  EXPECT_EQ(quotaDeLaLigne(1), arnaud);
+  EXPECT_EQ(quotaDeLaLigne(2), blanc);
+  OublierCompteursCFALignes();
+  ParametresBase()->ModifierActivationCFA(false);
+}
+
+}  // namespace colonnesressources_cfa
