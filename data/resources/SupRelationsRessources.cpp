@@ -9,6 +9,8 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/RelationsRessources_p.h"
 #include "data/resources/SupAppartenances.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/TraitementsRessources.h"
 #include "database/ComparaisonsCles.h"
 #include "platform/ByteOrder.h"
 
@@ -61,6 +63,17 @@ void RenseignerAutresUnites() {
   };
   ReferencesRessource.AjouterRessourceMAJ = AjouterRessourceMAJ;
   ServicesAppartenances.RecalculerEffectifGroupe = RecalculerEffectifGroupe;
+  // The by-kind walk through these relations: a group with its members, a
+  // class with what it carries, a part with the classes that carry it and
+  // its linked parts; the resource table's position kept.
+  ServicesAppartenances.TraiterRessourceSelonGenre = [](Cardinal ressource,
+                                                        const std::function<bool(Cardinal)>& routine) {
+    if (!Ressources() || !EstRessourceExistante(ressource)) return routine(ressource);
+    TGardePosition garde(UniteRessources);
+    if (!XiLire(Ressources(), ressource) || Ressources()->Genre > GenreSalle) return routine(ressource);
+    return TraiterRessourceSelonGenreMethode(true, true, nullptr,
+                                             [&routine](void*) { return routine(XiNumeroCourant(Ressources())); });
+  };
 }
 
 }  // namespace

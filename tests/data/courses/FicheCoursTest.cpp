@@ -17,6 +17,7 @@
 #include "data/resources/SupDisponibilites.h"
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupReferences.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -229,6 +230,27 @@ TEST_F(FicheDeCours, LOccupationDesEntrees) {
   eProf->Occupees.reset();
   CalculerValeursFicheCours(*fiche_);
   EXPECT_TRUE(eProf->Occupees.none());
+}
+
+// A class's entry is busy where its parts have courses, a part's where its
+// class has.
+TEST_F(FicheDeCours, LOccupationDUneClasseEtDeSesParties) {
+  const Cardinal classe = Ressource(GenreClasse, "6A"), partie = Ressource(GenrePartieTD, "6A1", 1, 1);
+  ASSERT_TRUE(CreerRelation(classe, partie));
+  const Cardinal deLaPartie = Place(Semaines(1, 5), 8), deLaClasse = Place(Semaines(1, 5), 12);
+  Lier(deLaPartie, partie, Semaines(1, 5));
+  Lier(deLaClasse, classe, Semaines(1, 5));
+  const Cardinal c = Place(Semaines(1, 5), 3);
+  Lier(c, classe, Semaines(1, 5));
+  Lier(c, partie, Semaines(1, 5));
+  ChargerCoursDansFiche(c, true, true, {}, *fiche_);
+  const EntreeFicheCours* eClasse = ChercherEntreeFicheCours(classe, RF_Classes, *fiche_);
+  const EntreeFicheCours* ePartie = ChercherEntreeFicheCours(partie, RF_PartiesTD, *fiche_);
+  ASSERT_TRUE(eClasse && ePartie);
+  for (const EntreeFicheCours* e : {eClasse, ePartie}) {
+    EXPECT_TRUE(e->Occupees.test(8) && e->Occupees.test(12));
+    EXPECT_FALSE(e->Occupees.test(3));
+  }
 }
 
 TEST_F(FicheDeCours, LeResumeDesSemaines) {
