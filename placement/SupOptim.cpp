@@ -8,6 +8,7 @@
 #include <set>
 
 #include "data/courses/CommandesCours.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
@@ -114,25 +115,30 @@ bool EtapeCours(TCollecte& k, const TypeDomaineHebdomadaire& recherche) {
 }
 
 // The courses that stand in the way of the current course C at the place,
-// through each of its resources (groups through their members); false when
-// the place must be given up.
+// entry by entry of C's card over its weeks: subject and groups left out, a
+// multi-place room through its reference entry, an entry whose resource has
+// no busy place skipped, a shared room skipped, classes and parts with the
+// resources tied to them; false when the place must be given up.
 bool CollecterGenants(TCollecte& k, const TypeDomaineHebdomadaire& wc) {
+  const std::unique_ptr<DonneesFicheCours> fiche = AllouerDonneesFicheCours();
+  ChargerCoursCourantDansFiche(true, wc, false, *fiche, true);
   bool bloque = false;
   auto examiner = [&](const TypeDomaineHebdomadaire& recherche) {
     if (SalleMultipleEnCours) return false;
     bloque = ParcourirCoursDeRessource([&] { return EtapeCours(k, recherche); }, false, false, false, recherche);
     return bloque;
   };
-  ParcourirRessourcesDuCours(
-      [&] {
-        const Byte genre = Ressources()->Genre;
-        const TypeDomaineHebdomadaire recherche = TableRelationsCours()->Semaines * wc;
-        if (genre == GenreGroupe || recherche.EstVide()) return false;
-        if (genre >= GenreClasse && genre <= GenrePartieOption)
-          return TraiterRessourceSelonGenreMethode(true, true, nullptr, [&](void*) { return examiner(recherche); });
-        return examiner(recherche);
-      },
-      false, wc, false);
+  ParcourirRessourcesFicheCours(*fiche, [&](EntreeFicheCours& entree) {
+    if (entree.Rubrique == RF_Matiere || entree.Rubrique == RF_Groupes || entree.Ressource == 0) return false;
+    const EntreeFicheCours& e = *EntreeSalleMultipleDeReference(entree, *fiche);
+    const TypeDomaineHebdomadaire recherche = e.Semaines * fiche->SemainesFiche;
+    if (e.Occupees.none() || recherche.EstVide()) return false;
+    if (SalleMultipleEnCours || !LireRessourceCours(entree.Ressource)) return false;
+    const Byte genre = Ressources()->Genre;
+    if (genre >= GenreGroupe && genre <= GenrePartieOption)
+      return TraiterRessourceSelonGenreMethode(true, true, nullptr, [&](void*) { return examiner(recherche); });
+    return examiner(recherche);
+  });
   return !bloque;
 }
 

@@ -23,8 +23,8 @@ class Resolution : public placementtest::BasePlacement {
     ASSERT_EQ(AjouterIndisponibiliteCoursCourant(1, semaines, d1, d2, s1, s2), RIC_Fait);
   }
   // A failed course that can only start at place 40 (day 2, slot 0).
-  Cardinal EchecEn40() {
-    const Cardinal c = CoursDe({prof}, 2, -1, EC_EnEchec);
+  Cardinal EchecEn40() { return EchecEn40(CoursDe({prof}, 2, -1, EC_EnEchec)); }
+  static Cardinal EchecEn40(Cardinal c) {
     EXPECT_TRUE(LireCours(c));
     TableCours()->Etat = EC_EnEchec;
     TableCours()->Place = PlaceIndefinie();
@@ -54,6 +54,37 @@ TEST_F(Resolution, ACourseInTheWayIsMovedElsewhere) {
   EXPECT_EQ(Fiche(genant).Etat, EC_Place);
   EXPECT_NE(Fiche(genant).Place, 40u);
   EXPECT_EQ(EtatResolution.ModeRecherche, 0);
+}
+
+// The courses in the way are found through the resources of the course's
+// card: a class brings the courses of its parts and a part those of its
+// class; a shared room is left to the evaluation, so a course that holds
+// its last free occurrence through another resource is the one moved.
+TEST_F(Resolution, CoursesInTheWayThroughTiedResourcesAndASharedRoom) {
+  const Cardinal a = Ressource(GenreClasse, "6A"), a1 = Ressource(GenrePartieTD, "6A1", 1, 1);
+  const Cardinal b = Ressource(GenreClasse, "6B"), b1 = Ressource(GenrePartieTD, "6B1", 1, 1);
+  ASSERT_TRUE(CreerRelation(a, a1));
+  ASSERT_TRUE(CreerRelation(b, b1));
+  const Cardinal salle = Ressource(GenreSalle, "Gymnase", 2), autre = Ressource(GenreProfesseur, "P2");
+  struct Cas {
+    Cardinal Genant, Echec;
+  };
+  const Cas cas[] = {
+      {CoursDe({a1}, 2, 40), EchecEn40(CoursDe({a}, 2, -1, EC_EnEchec))},
+      {CoursDe({b}, 2, 40), EchecEn40(CoursDe({b1}, 2, -1, EC_EnEchec))},
+      {CoursDe({prof, salle}, 2, 40), EchecEn40(CoursDe({prof, salle}, 2, -1, EC_EnEchec))},
+  };
+  const Cardinal occupant = CoursDe({autre, salle}, 2, 40);  // the room's other occurrence
+  EXPECT_EQ(CompterEchecs(), 3);
+  EXPECT_TRUE(ResoudreEchecs(0, 0));
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Echec);
+    EXPECT_EQ(Fiche(k.Echec).Etat, EC_Place);
+    EXPECT_EQ(Fiche(k.Echec).Place, 40u);
+    EXPECT_EQ(Fiche(k.Genant).Etat, EC_Place);
+    EXPECT_NE(Fiche(k.Genant).Place, 40u);
+  }
+  EXPECT_EQ(Fiche(occupant).Place, 40u);
 }
 
 TEST_F(Resolution, ALockedCourseInTheWayBlocks) {
