@@ -19,6 +19,7 @@
 #include "netlib/Session.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -45,15 +46,6 @@ constexpr TColonneGroupe ColonnesGroupes[] = {
     {"ColGroupeEffCalcule", 42}, {"ColGroupeEffSaisi", 42},     {"ColGroupeOcc", 42},
     {"ColGroupeProprietaire", 50}, {"ColGroupeVisible", 42}};
 
-TPanel* PanelNu(TWinControl* parent) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  return p;
-}
-
 }  // namespace
 
 TFicheListeGroupe::TFicheListeGroupe(TComponent* owner)
@@ -63,11 +55,11 @@ bool TFicheListeGroupe::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeGroupeCliquez"), 16);
   ListeGroupes = ListeRessources;
   // The list and the students tab share the window under the title.
-  PanelFenetreGroupes = PanelNu(this);
+  PanelFenetreGroupes = CreerPanneauNu(this);
   PanelFenetreGroupes->OnResize = [this](TObject*) { DisposerPanneaux(); };
-  PanelListeGroupes = PanelNu(PanelFenetreGroupes);
+  PanelListeGroupes = CreerPanneauNu(PanelFenetreGroupes);
   ListeGroupes->SetParent(PanelListeGroupes);
-  PanelListeEleve = PanelNu(PanelFenetreGroupes);
+  PanelListeEleve = CreerPanneauNu(PanelFenetreGroupes);
   PanelListeEleve->SetVisible(false);
   PageCoursNonPlaces = new TQSbsSkinPageControlPopup(PanelListeEleve);
   PageCoursNonPlaces->SetParent(PanelListeEleve);

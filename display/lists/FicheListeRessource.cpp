@@ -18,6 +18,7 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -225,21 +226,22 @@ namespace {
 constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
 }  // namespace
 
+TPanel* CreerPanneauBoutonFamille(TWinControl* parent, TQSFlatBoutonImage*& bouton, std::function<void()> clic) {
+  TPanel* panneau = CreerPanneauNu(parent);
+  panneau->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
+  panneau->SetVisible(false);
+  bouton = new TQSFlatBoutonImage(panneau);
+  bouton->SetParent(panneau);
+  bouton->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
+  bouton->ChargerImage("choixFamille");
+  bouton->OnClick = [clic = std::move(clic)](TObject*) { clic(); };
+  return panneau;
+}
+
 void TFicheListeRessource::AvecTitreFamille(const std::string& cle, Byte genreFamille) {
   cleFamille_ = cle;
   genreFamille_ = genreFamille;
-  PanelBoutonFamille = new TPanel(this);
-  PanelBoutonFamille->SetParent(this);
-  PanelBoutonFamille->SetBevelOuter(bvNone);
-  PanelBoutonFamille->SetCaption("");
-  PanelBoutonFamille->SetParentColor(true);
-  PanelBoutonFamille->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
-  PanelBoutonFamille->SetVisible(false);
-  BoutonFamille = new TQSFlatBoutonImage(PanelBoutonFamille);
-  BoutonFamille->SetParent(PanelBoutonFamille);
-  BoutonFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
-  BoutonFamille->ChargerImage("choixFamille");
-  BoutonFamille->OnClick = [this](TObject*) { BoutonFamilleClick(); };
+  PanelBoutonFamille = CreerPanneauBoutonFamille(this, BoutonFamille, [this] { BoutonFamilleClick(); });
   MenuFamillesListe = new TQSPopupMenu(this);
   ListeRessources->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
     ListeRessourcesMouseUp(bouton, x, y);

@@ -9,6 +9,7 @@
 //   class TFicheListeSalle : public TFicheListeRessource { ... };
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "display/lists/FicheListe.h"
@@ -115,6 +116,10 @@ class TFicheListeRessource : public TFicheListe {
   std::string cleFamille_;
   Byte genreFamille_ = 0;
 };
+
+// The family button's panel on `parent`, hidden until a family title places
+// it, holding the picture button (given back in `bouton`) that runs `clic`.
+TPanel* CreerPanneauBoutonFamille(TWinControl* parent, TQSFlatBoutonImage*& bouton, std::function<void()> clic);
 
 // A family column's title in row 0 (spanning the heading rows above the
 // creation line): the family button's panel placed at the cell's left in

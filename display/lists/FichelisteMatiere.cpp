@@ -48,8 +48,6 @@
 namespace {
 
 constexpr Byte CatalogueMatieres = 0;
-// The family button's panel and its picture button.
-constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
 constexpr Integer HauteurTitre = 22;
 // The subjects' list order (listed, extracted, then by name).
 constexpr Integer IndexListe = IndexMatieres::ListeeExtraite;
@@ -150,18 +148,7 @@ bool TFichelisteMatiere::Construire() {
     return TexteBulleMatiere(nom, Integer(ligne));
   };
   DefinirListe(l, PanelTitreMatieres);
-  PanelBtnFamille = new TPanel(this);
-  PanelBtnFamille->SetParent(this);
-  PanelBtnFamille->SetBevelOuter(bvNone);
-  PanelBtnFamille->SetCaption("");
-  PanelBtnFamille->SetParentColor(true);
-  PanelBtnFamille->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
-  PanelBtnFamille->SetVisible(false);
-  BtnFamille = new TQSFlatBoutonImage(PanelBtnFamille);
-  BtnFamille->SetParent(PanelBtnFamille);
-  BtnFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
-  BtnFamille->ChargerImage("choixFamille");
-  BtnFamille->OnClick = [this](TObject*) { BtnFamilleClick(); };
+  PanelBtnFamille = CreerPanneauBoutonFamille(this, BtnFamille, [this] { BtnFamilleClick(); });
   PopupFamilles = new TQSPopupMenu(this);
   l->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
     ListeMatieresMouseUp(bouton, x, y);

@@ -63,8 +63,6 @@ TFicheListeElevesSelection* FicheAttachee = nullptr;
 // The frame last detached, until it is freed at the next idle pass.
 TComponentRef FicheDetachee;
 
-// The family button's panel and its picture button.
-constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
 
 TColor Couleur(TCouleurTexteEleve c) {
   switch (c) {
@@ -125,18 +123,7 @@ bool TFicheListeElevesSelection::Construire() {
   ListeElevesSelection->SurInverserTri = ListeElevesSelection->SurTrierColonnes;
   ListeElevesSelection->SurParseur = [this](TObject*, const std::string& texte) { return LigneParNom(texte); };
   // The family column's title hosts the families button.
-  PanelBtnFamille = new TPanel(PanelElevesSelection);
-  PanelBtnFamille->SetParent(PanelElevesSelection);
-  PanelBtnFamille->SetBevelOuter(bvNone);
-  PanelBtnFamille->SetCaption("");
-  PanelBtnFamille->SetParentColor(true);
-  PanelBtnFamille->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
-  PanelBtnFamille->SetVisible(false);
-  BtnFamille = new TQSFlatBoutonImage(PanelBtnFamille);
-  BtnFamille->SetParent(PanelBtnFamille);
-  BtnFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
-  BtnFamille->ChargerImage("choixFamille");
-  BtnFamille->OnClick = [this](TObject*) { BtnFamilleClick(); };
+  PanelBtnFamille = CreerPanneauBoutonFamille(PanelElevesSelection, BtnFamille, [this] { BtnFamilleClick(); });
   MenuFamilles = new TQSPopupMenu(this);
   ListeElevesSelection->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
     ListeMouseUp(bouton, x, y);

@@ -14,6 +14,7 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -68,13 +69,6 @@ TQSbsSkinButton* BoutonListe(TWinControl* parent, const std::string& indice, Int
   return b;
 }
 
-TPanel* PanelNu(TWinControl* parent) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  return p;
-}
 
 TGroupBox* Groupe(TWinControl* parent, const std::string& titre) {
   auto* g = new TGroupBox(parent);
@@ -130,7 +124,7 @@ TChampEleve TFicheAffichageInfosEleveIdent::Champ(Integer i) {
 
 bool TFicheAffichageInfosEleveIdent::Construire() {
   miseAJourEnCours_ = true;
-  PanelInfosEleveIdent = PanelNu(this);
+  PanelInfosEleveIdent = CreerPanneauNu(this);
   TPanel* p = PanelInfosEleveIdent;
   Integer haut = 8;
   const Integer largeur = 300;
@@ -295,7 +289,7 @@ TFicheAffichageInfosEleveScola::TFicheAffichageInfosEleveScola(TComponent* owner
 
 bool TFicheAffichageInfosEleveScola::Construire() {
   miseAJourEnCours_ = true;
-  PanelInfosEleveScola = PanelNu(this);
+  PanelInfosEleveScola = CreerPanneauNu(this);
   TPanel* p = PanelInfosEleveScola;
   p->SetBounds(0, 0, 500, 560);
   GroupBoxAnneeEnCours = Groupe(p, TraduireCle("EcrAffInfosEleveIdentAnneeEnCours"));
@@ -458,7 +452,7 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(TComponent* owner) : TQSSki
 TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve() { LibererSousFiches(); }
 
 bool TFicheAffichageInfosEleve::Construire() {
-  PanelInfosEleve = PanelNu(this);
+  PanelInfosEleve = CreerPanneauNu(this);
   PanelInfosEleve->SetAlign(alClient);
   PanelTitreEleveIdent = new TQSPanelTitre(PanelInfosEleve);
   PanelTitreEleveIdent->SetParent(PanelInfosEleve);
@@ -474,7 +468,7 @@ bool TFicheAffichageInfosEleve::Construire() {
     auto* page = new TTabSheet(OngletInfosEleve);
     page->SetPageControl(OngletInfosEleve);
     page->SetCaption(TraduireCle(scola ? "EcrAffInfosEleveScolarite" : "EcrAffInfosEleveIdentite"));
-    TPanel* panel = PanelNu(page);
+    TPanel* panel = CreerPanneauNu(page);
     panel->SetAlign(alClient);
     (scola ? TabScolarite : TabIdentite) = page;
     (scola ? PanelScolariteEleve : PanelIdentiteEleve) = panel;

@@ -33,15 +33,21 @@ T* CreerControleLibelle(TWinControl* parent, Integer x, Integer y, Integer large
   return CreerControleLibelle<T>(parent, x, y, largeur, 17, cle);
 }
 
-// A panel without bevel or caption, in its parent's colour, aligned in it,
-// `hauteur` high (a panel filling its parent keeps its own height for 0).
-inline TPanel* CreerPanneauAligne(TWinControl* parent, TAlign align, Integer hauteur) {
+// A panel without bevel or caption, in its parent's colour.
+inline TPanel* CreerPanneauNu(TWinControl* parent) {
   auto* p = new TPanel(parent);
   p->SetParent(parent);
   p->SetBevelOuter(bvNone);
   p->SetBevelInner(bvNone);
   p->SetCaption("");
   p->SetParentColor(true);
+  return p;
+}
+
+// The same aligned in its parent, `hauteur` high (a panel filling its parent
+// keeps its own height for 0).
+inline TPanel* CreerPanneauAligne(TWinControl* parent, TAlign align, Integer hauteur) {
+  TPanel* p = CreerPanneauNu(parent);
   p->SetAlign(align);
   if (hauteur > 0 || align != alClient) p->SetHeight(hauteur);
   return p;

@@ -30,6 +30,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/Menus.h"
+#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
@@ -51,17 +52,6 @@
 namespace {
 
 constexpr Byte CatalogueClasses = 8;
-// The family button's panel and its picture button.
-constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
-
-TPanel* PanelNu(TWinControl* parent) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  return p;
-}
 
 }  // namespace
 
@@ -74,20 +64,13 @@ bool TFicheListeClasse::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeClasseCliquez"), 19);
   ListeClasses = ListeRessources;
   // The list and the students pane share the window under the title.
-  PanelFenetreClasses = PanelNu(this);
+  PanelFenetreClasses = CreerPanneauNu(this);
   PanelFenetreClasses->OnResize = [this](TObject*) { DisposerPanneaux(); };
-  PanelListeClasses = PanelNu(PanelFenetreClasses);
+  PanelListeClasses = CreerPanneauNu(PanelFenetreClasses);
   ListeClasses->SetParent(PanelListeClasses);
-  PanelBtnFamille = PanelNu(PanelListeClasses);
-  PanelBtnFamille->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
-  PanelBtnFamille->SetVisible(false);
-  BtnFamille = new TQSFlatBoutonImage(PanelBtnFamille);
-  BtnFamille->SetParent(PanelBtnFamille);
-  BtnFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
-  BtnFamille->ChargerImage("choixFamille");
-  BtnFamille->OnClick = [this](TObject*) { BtnFamilleClick(); };
+  PanelBtnFamille = CreerPanneauBoutonFamille(PanelListeClasses, BtnFamille, [this] { BtnFamilleClick(); });
   PopupFamilles = new TQSPopupMenu(this);
-  PanelListeEleve = PanelNu(PanelFenetreClasses);
+  PanelListeEleve = CreerPanneauNu(PanelFenetreClasses);
   PanelListeEleve->SetVisible(false);
   PageCoursNonPlaces = new TQSbsSkinPageControlPopup(PanelListeEleve);
   PageCoursNonPlaces->SetParent(PanelListeEleve);
