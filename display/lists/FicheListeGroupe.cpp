@@ -126,29 +126,14 @@ void TFicheListeGroupe::RendreCourant(Cardinal element) {
 }
 
 std::string TFicheListeGroupe::TexteBulleGroupe(const std::string& cle, Integer ligne) const {
-  if (!DonneesPresentes() || ligne <= 0) return {};
-  TGardePosition gardeRessources(UniteRessources);
-  TGardePosition gardeRelations(UniteRelationsRessources);
-  const Byte genre = GenreListeCourante;
-  GenreListeCourante = GenreGroupe;
-  std::string texte;
-  if (AccederLigneRessource(RangDeLigne(ligne))) {
-    using T = TypeCelluleRessource;
-    struct TBulle {
-      const char* Cle;
-      T Type;
-    };
-    static const TBulle bulles[] = {
-        {"ColGroupeCode", T::Code},          {"ColGroupeNom", T::NomGroupe},
-        {"ColGroupeEffCalcule", T::EffectifGroupe}, {"ColGroupeEffSaisi", T::EffectifSaisiGroupe},
-        {"ColGroupeOcc", T::OccAnnuel},       {"ColGroupeProprietaire", T::Proprietaire},
-        {"ColGroupeIdentifiant", T::Identifiant},
-    };
-    for (const TBulle& b : bulles)
-      if (cle == b.Cle) texte = CelluleRessource(b.Type, ligne).Texte;
-  }
-  GenreListeCourante = genre;
-  return texte;
+  using T = TypeCelluleRessource;
+  static const TBulleColonne bulles[] = {
+      {"ColGroupeCode", T::Code},          {"ColGroupeNom", T::NomGroupe},
+      {"ColGroupeEffCalcule", T::EffectifGroupe}, {"ColGroupeEffSaisi", T::EffectifSaisiGroupe},
+      {"ColGroupeOcc", T::OccAnnuel},       {"ColGroupeProprietaire", T::Proprietaire},
+      {"ColGroupeIdentifiant", T::Identifiant},
+  };
+  return TexteBulleLigne(cle, ligne, GenreGroupe, bulles);
 }
 
 // --- the composition button -----------------------------------------------------------------

@@ -226,6 +226,24 @@ namespace {
 constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
 }  // namespace
 
+std::string TFicheListeRessource::TexteBulleLigne(const std::string& cle, Integer ligne, Byte genre,
+                                                  std::span<const TBulleColonne> bulles) const {
+  if (!DonneesPresentes() || ligne <= 0) return {};
+  const TBulleColonne* bulle = nullptr;
+  for (const TBulleColonne& b : bulles)
+    if (cle == b.Cle) bulle = &b;
+  if (!bulle) return {};
+  TGardePosition gardeRessources(UniteRessources);
+  TGardePosition gardeRelations(UniteRelationsRessources);
+  const Byte genreListe = GenreListeCourante;
+  GenreListeCourante = genre;
+  std::string texte;
+  if (AccederLigneRessource(RangDeLigne(ligne)))
+    texte = bulle->Texte ? bulle->Texte() : CelluleRessource(bulle->Type, ligne).Texte;
+  GenreListeCourante = genreListe;
+  return texte;
+}
+
 TPanel* CreerPanneauBoutonFamille(TWinControl* parent, TQSFlatBoutonImage*& bouton, std::function<void()> clic) {
   TPanel* panneau = CreerPanneauNu(parent);
   panneau->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "display/lists/FicheListe.h"
@@ -18,6 +19,14 @@
 class TPanel;
 class TPopupMenu;
 class TQSFlatBoutonImage;
+
+// A column's hint: the text of the row's cell of its type, or of its own
+// routine when it has one.
+struct TBulleColonne {
+  const char* Cle;
+  TypeCelluleRessource Type;
+  std::string (*Texte)() = nullptr;
+};
 class TQSSkinPanelTitre;
 
 class TFicheListeRessource : public TFicheListe {
@@ -97,6 +106,12 @@ class TFicheListeRessource : public TFicheListe {
   static TDessinColonne TitreSurDeuxLignes(Byte codeCatalogue, const std::string& cle);
 
  protected:
+  // The hint of column `cle` on list row `ligne` from the frame's table:
+  // the row's resource made current as the list of kind `genre` walks it
+  // (positions and the list's kind put back); empty for a key the table
+  // lacks.
+  std::string TexteBulleLigne(const std::string& cle, Integer ligne, Byte genre,
+                              std::span<const TBulleColonne> bulles) const;
   // The title band and the list (two fixed rows, multiple selection, the
   // creation line's captions), wired to the frame.
   void ConstruireListe(const std::string& libelleCreationCourt, const std::string& libelleCreationLong,

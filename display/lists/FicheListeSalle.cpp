@@ -277,33 +277,16 @@ void TFicheListeSalle::RendreCourant(Cardinal element) {
 }
 
 std::string TFicheListeSalle::TexteBulleSalle(const std::string& cle, Integer ligne, Integer& largeurSup) const {
-  if (!DonneesPresentes() || ligne <= 0) return {};
   using T = TypeCelluleRessource;
-  struct TBulle {
-    const char* Cle;
-    T Type;
-    std::string (*Texte)();
-  };
-  static const TBulle bulles[] = {
-      {"ColSalleCode", T::Code, nullptr},          {"ColSalleNom", {}, NomRessourceCourante},
-      {"ColSalleLibelleLong", {}, LibelleLong},    {"ColSalleFamille", T::Famille, nullptr},
+  static const TBulleColonne bulles[] = {
+      {"ColSalleCode", T::Code},          {"ColSalleNom", {}, NomRessourceCourante},
+      {"ColSalleLibelleLong", {}, LibelleLong},    {"ColSalleFamille", T::Famille},
       {"ColSalleEff", {}, TexteCapacite},          {"ColSalleNb", {}, TexteNombreOccurrencesSalle},
-      {"ColSalleOcc", T::OccAnnuel, nullptr},      {"ColSalleAcces", T::Proprietaire, nullptr},
-      {"ColSalleSite", {}, TexteSite},             {"ColSalleIdentifiant", T::Identifiant, nullptr},
+      {"ColSalleOcc", T::OccAnnuel},      {"ColSalleAcces", T::Proprietaire},
+      {"ColSalleSite", {}, TexteSite},             {"ColSalleIdentifiant", T::Identifiant},
   };
-  const TBulle* bulle = nullptr;
-  for (const TBulle& b : bulles)
-    if (cle == b.Cle) bulle = &b;
-  if (!bulle) return {};
-  TGardePosition gardeRessources(UniteRessources);
-  TGardePosition gardeRelations(UniteRelationsRessources);
-  const Byte genre = GenreListeCourante;
-  GenreListeCourante = GenreSalle;
-  std::string texte;
-  if (AccederLigneRessource(RangDeLigne(ligne)))
-    texte = bulle->Texte ? bulle->Texte() : CelluleRessource(bulle->Type, ligne).Texte;
-  GenreListeCourante = genre;
+  const std::string texte = TexteBulleLigne(cle, ligne, GenreSalle, bulles);
   // The site's mark takes room beside its name.
-  if (cle == "ColSalleSite") largeurSup = 16;
+  if (cle == "ColSalleSite" && DonneesPresentes() && ligne > 0) largeurSup = 16;
   return texte;
 }

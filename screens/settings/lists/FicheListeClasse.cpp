@@ -53,6 +53,13 @@ namespace {
 
 constexpr Byte CatalogueClasses = 8;
 
+// The hint of the students' links column: whether the class follows its
+// students' links by itself.
+std::string TexteLiensEleves() {
+  if (Ressources()->Genre != GenreClasse) return {};
+  return TraduireCle(Byte(Ressources()->SlotC) != 0 ? "EcrClasseHintGestionAuto" : "EcrClasseHintGestionManu");
+}
+
 }  // namespace
 
 TFicheListeClasse::TFicheListeClasse(TComponent* owner)
@@ -119,37 +126,20 @@ void TFicheListeClasse::MenuContextuel() {
 }
 
 std::string TFicheListeClasse::TexteBulleClasse(const std::string& cle, Integer ligne) const {
-  if (!DonneesPresentes() || ligne <= 0) return {};
-  TGardePosition gardeRessources(UniteRessources);
-  TGardePosition gardeRelations(UniteRelationsRessources);
-  const Byte genre = GenreListeCourante;
-  GenreListeCourante = GenreClasse;
-  std::string texte;
-  if (AccederLigneRessource(RangDeLigne(ligne))) {
-    using T = TypeCelluleRessource;
-    struct TBulle {
-      const char* Cle;
-      T Type;
-    };
-    static const TBulle bulles[] = {
-        {"ColClasseCode", T::Code},         {"ColClasseNom", T::Nom},
-        {"ColClasseCursus", T::Cursus},     {"ColClasseFamille", T::Famille},
-        {"ColClasseEffSaisi", T::EffectifSaisi}, {"ColClasseEffectif", T::EffectifSaisi},
-        {"ColClasseEffCalcule", T::EffectifCalcule}, {"ColClasseProprietaire", T::Proprietaire},
-        {"ColClasseMHJ", T::MHJ},           {"ColClasseMHH", T::MHH},
-        {"ColClasseOccAnnuel", T::OccAnnuel}, {"ColClasseOccPeriode", T::OccPeriode},
-        {"ColClasseCalendrier", T::Calendrier}, {"ColClasseIdentifiant", T::Identifiant},
-    };
-    for (const TBulle& b : bulles)
-      if (cle == b.Cle) texte = CelluleRessource(b.Type, ligne).Texte;
-    if (cle == "ColClasseNom") texte = NomRessourceCourante();
-    if (cle == "ColClasseLibelleLong") texte = LibelleLongCourant();
-    if (cle == "ColClasseNbJoursPresent") texte = TexteNombreJoursDePresence();
-    if (cle == "ColClasseLiensEleve" && Ressources()->Genre == GenreClasse)
-      texte = TraduireCle(Byte(Ressources()->SlotC) != 0 ? "EcrClasseHintGestionAuto" : "EcrClasseHintGestionManu");
-  }
-  GenreListeCourante = genre;
-  return texte;
+  using T = TypeCelluleRessource;
+  static const TBulleColonne bulles[] = {
+      {"ColClasseCode", T::Code},         {"ColClasseNom", {}, NomRessourceCourante},
+      {"ColClasseCursus", T::Cursus},     {"ColClasseFamille", T::Famille},
+      {"ColClasseEffSaisi", T::EffectifSaisi}, {"ColClasseEffectif", T::EffectifSaisi},
+      {"ColClasseEffCalcule", T::EffectifCalcule}, {"ColClasseProprietaire", T::Proprietaire},
+      {"ColClasseMHJ", T::MHJ},           {"ColClasseMHH", T::MHH},
+      {"ColClasseOccAnnuel", T::OccAnnuel}, {"ColClasseOccPeriode", T::OccPeriode},
+      {"ColClasseCalendrier", T::Calendrier}, {"ColClasseIdentifiant", T::Identifiant},
+      {"ColClasseLibelleLong", {}, LibelleLongCourant},
+      {"ColClasseNbJoursPresent", {}, TexteNombreJoursDePresence},
+      {"ColClasseLiensEleve", {}, TexteLiensEleves},
+  };
+  return TexteBulleLigne(cle, ligne, GenreClasse, bulles);
 }
 
 void TFicheListeClasse::Actualiser(bool suivre) {
