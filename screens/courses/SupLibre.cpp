@@ -61,7 +61,7 @@ Integer CapaciteRestanteGroupe(const std::vector<Cardinal>& groupe, Integer occu
 
 Integer NoterPlace(const std::vector<Cardinal>& cellules, Integer place, const TParametresRecherche& p,
                    Integer occurrences) {
-  if (place == AucunePlace || p.PlacesParJour <= 0) return NoteDeBase;
+  if (!p.Noter || place == AucunePlace || p.PlacesParJour <= 0) return NoteDeBase;
   Integer note = NoteDeBase;
   const Integer debutJour = place / p.PlacesParJour * p.PlacesParJour;
   const Integer finJour = debutJour + p.PlacesParJour;  // exclusive

@@ -47,11 +47,13 @@ struct TEnregistrementPlace {
 };
 
 // The shape of the week and the course: days, slots per day, the course's
-// duration in slots.
+// duration in slots; whether places are rated (off: every place keeps the
+// base rating, as while the creation or an extraction dialog is open).
 struct TParametresRecherche {
   Integer Jours = 0;
   Integer PlacesParJour = 0;
   Integer Duree = 1;
+  bool Noter = true;
 };
 
 // What the sort of a place needs of a room.
@@ -86,7 +88,7 @@ Integer CapaciteRestanteGroupe(const std::vector<Cardinal>& groupe, Integer occu
 // The rating of a free place: 100, +5 when the room is already used that
 // day, +10 when the slot before is taken, +10 when the slot after is
 // (a shared room, `occurrences` above 1, compares occupations with the
-// first candidate slot's).
+// first candidate slot's). The base rating alone when `p.Noter` is off.
 Integer NoterPlace(const std::vector<Cardinal>& cellules, Integer place, const TParametresRecherche& p,
                    Integer occurrences);
 

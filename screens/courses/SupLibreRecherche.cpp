@@ -7,6 +7,7 @@
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
+#include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
@@ -32,7 +33,9 @@
 #include "placement/SupCalcu.h"
 #include "placement/SupDiagno.h"
 #include "placement/SupValPlaces.h"
+#include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupGroupesCours.h"
+#include "ui/controls/Patience.h"
 #include "viewmodel/CreationCoursDonnees.h"
 #include "viewmodel/DonneesDeplacement.h"
 
@@ -231,7 +234,9 @@ void LibererRecherche() {
 }
 
 TParametresRecherche ParametresRechercheCourants() {
-  return {NombreJoursOuvresGlobal, PlacesParJour(), std::max<Integer>(1, Etat().Criteres.Duree)};
+  // No rating while the creation dialog's or the extraction dialogs' card is in use.
+  return {NombreJoursOuvresGlobal, PlacesParJour(), std::max<Integer>(1, Etat().Criteres.Duree),
+          UsageListesFiche() == MEC_Fiche};
 }
 
 void PreparerRechercheCours(const std::vector<Cardinal>& cours) {
@@ -335,7 +340,7 @@ bool RechercherSallesLibres() {
         EvaluerPlacesSalleCourante(une, accepte(une));
       }
   };
-  {
+  FairePatienterAvecCompteur(TraduireCle("SupConstRecherche_en_cours_...7"), [&] {
     TGardePosition garde(UniteRessources);
     TGardePosition gardeRelation(UniteRelationsRessources);
     if (k.Portee == 0) {
@@ -349,7 +354,7 @@ bool RechercherSallesLibres() {
         return false;
       });
     }
-  }
+  });
   if (!e.Resultat.Trouve()) Informer("SupLibreAucunePlaceTrouvee");
   return e.Resultat.Trouve();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
@@ -21,6 +22,8 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "placement/FixturePlacement.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "ui/controls/Patience.h"
 
 namespace sup_libre_recherche_test {
 
@@ -172,6 +175,40 @@ TEST_F(RechercheLibre, AFullDayTriesTheFirstSlotOnlyAndRoomsTakenAreLeftOut) {
   // A later slot of the day is no place for a full day.
   RechercheSalles().Resultat.Choisir(3, ParametresRechercheCourants());
   EXPECT_EQ(RechercheSalles().Resultat.PlaceChoisie(), AucunePlace);
+}
+
+// The room walk runs under the counter wait window; the places are rated
+// only while the course card's lists are in use (not while the creation or
+// an extraction dialog edits its own card).
+TEST_F(RechercheLibre, TheWalkWaitsWithACounterAndRatesOnlyForTheCourseCard) {
+  CoursDe({s1}, 1, 4);  // S1 taken on Monday slot 4
+  std::vector<std::string> attentes;
+  bool dedans = false;
+  hooks_.Replace(CrochetFairePatienterAvecCompteur, [&](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    dedans = true;
+    routine();
+    dedans = false;
+  });
+  const auto noteS1 = [this] {
+    for (const TEnregistrementPlace& x : RechercheSalles().Resultat.Enregistrements(5))
+      if (RechercheSalles().Resultat.Entrees()[std::size_t(x.Entree)].Salle == s1) return x.Note;
+    return -1;
+  };
+  const Integer usage = UsageListesFiche();
+  const struct {
+    Integer Usage, Note;
+  } cas[] = {{MEC_Fiche, 115}, {MEC_Creation, 100}, {MEC_Extraction, 100}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Usage);
+    UsageListesFiche() = c.Usage;
+    PreparerRechercheCreation(MRS_Creation, 1, Semaines(1, 10));
+    EXPECT_FALSE(dedans);
+    ASSERT_TRUE(RechercherSallesLibres());
+    EXPECT_EQ(noteS1(), c.Note);
+  }
+  UsageListesFiche() = usage;
+  EXPECT_EQ(attentes, std::vector<std::string>(3, "SupConstRecherche_en_cours_...7"));
 }
 
 TEST_F(RechercheLibre, FreeAtLeastOneWeekListsTheRoomWithItsFreeWeeks) {

@@ -84,6 +84,12 @@ TEST(SupLibre, RatingsAddTheDayAlreadyUsedAndTheNeighbouringSlotsTaken) {
     EXPECT_EQ(NoterPlace(g, c.Place, Semaine(c.Duree), 1), c.Note);
   }
   EXPECT_EQ(NoterPlace(GrilleVide(), AucunePlace, Semaine(1), 1), 100);
+  // Rating off: the base rating beside taken slots.
+  std::vector<Cardinal> g = GrilleVide();
+  g[4] = g[7] = 3;
+  TParametresRecherche sansNote = Semaine(2);
+  sansNote.Noter = false;
+  EXPECT_EQ(NoterPlace(g, 5, sansNote, 1), 100);
 }
 
 TEST(SupLibre, ASharedRoomComparesItsOccupationWithTheFirstCandidateSlot) {
