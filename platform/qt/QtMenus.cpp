@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QWidgetAction>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -143,6 +144,9 @@ struct BuildContext {
   TMenuItem* Chosen = nullptr;  // an owner-drawn item the user chose
   std::map<QAction*, TMenuItem*> Map;
   TColor Brush = clNone;  // the windows' background
+  // A drop-down of a bar has no caller waiting for its choice: an
+  // owner-drawn item chosen is handed here at once.
+  std::function<void(TMenuItem*)> Choose;
 };
 
 void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
@@ -158,9 +162,14 @@ void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
       wa->setEnabled(item->Enabled && !item->IsLine());
       menu->addAction(wa);
       map[wa] = item;
-      // Qt does not end the menu on a widget's action: this does.
+      // Qt does not end the menu on a widget's action: this does. Chosen by
+      // the keyboard, the menu is already hidden when the action fires.
       QObject::connect(wa, &QAction::triggered, menu, [&ctx, item] {
-        ctx.Chosen = item;
+        if (ctx.Choose) {
+          ctx.Choose(item);
+        } else {
+          ctx.Chosen = item;
+        }
         ctx.Root->close();
       });
       continue;
@@ -199,7 +208,7 @@ void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
 TMenuItem* QtExecPopupMenu(TPopupMenu* menu, TPoint pos) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   QMenu qm;
-  BuildContext ctx{menu, menu->Images, &qm, nullptr, {}};
+  BuildContext ctx{menu, menu->Images, &qm, nullptr, {}, clNone, nullptr};
   Build(&qm, menu->Items(), ctx);
   if (qm.isEmpty()) return nullptr;
   QPoint at(pos.X, pos.Y);
@@ -254,7 +263,8 @@ std::map<QMenu*, std::shared_ptr<BuildContext>>& DropDownContexts() {
 // Fills a drop-down from the item's sub-items, as they are now.
 void FillDropDown(QMenu* menu, TMenuItem* top, TMainMenu* owner) {
   menu->clear();
-  auto ctx = std::make_shared<BuildContext>(BuildContext{owner, owner->Images, menu, nullptr, {}, owner->DropDownBrush});
+  auto ctx = std::make_shared<BuildContext>(
+      BuildContext{owner, owner->Images, menu, nullptr, {}, owner->DropDownBrush, ClickLater});
   Build(menu, top, *ctx);
   for (auto& [action, item] : ctx->Map) {
     if (item->Count() > 0 || item->IsOwnerDrawn(owner)) continue;
@@ -368,14 +378,6 @@ QMenuBar* QtUpdateMenuBar(QMenuBar* oldBar, TMainMenu* menu, QWidget* parent) {
     }
     SetMenuLook(drop, menu, menu->DropDownBrush);
     QObject::connect(drop, &QObject::destroyed, [drop] { DropDownContexts().erase(drop); });
-    // Owner-drawn items close the menu themselves and name the chosen one.
-    QObject::connect(drop, &QMenu::aboutToHide, drop, [drop] {
-      auto it = DropDownContexts().find(drop);
-      if (it != DropDownContexts().end() && it->second->Chosen) {
-        ClickLater(it->second->Chosen);
-        it->second->Chosen = nullptr;
-      }
-    });
     QObject::connect(drop, &QMenu::aboutToShow, drop, [drop, top, topRef, menu, guard] {
       if (!topRef || !guard) return;
       // The bar item's own click comes first: it may change the sub-items.

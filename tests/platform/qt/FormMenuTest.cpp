@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QWidgetAction>
+#include <string>
+#include <vector>
 
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
@@ -132,4 +138,53 @@ TEST(FormMenu, OwnerDrawnBarItemsAreMeasuredAndPaintedByTheProgram) {
   const QSize size = drop->sizeHint();
   EXPECT_EQ(drop->mask().boundingRect(), QRect(0, 0, size.width() - 4, size.height() - 4));
   f->Free();
+}
+
+// An item the program draws, chosen in a drop-down by the keyboard or the
+// mouse as Qt delivers them to the menu: Qt hides the menu before the item's
+// action fires, and the item's command still runs, once.
+TEST(FormMenu, OwnerDrawnDropDownItemsRunTheirCommandWhenChosen) {
+  for (const bool clavier : {true, false}) {
+    TForm* f = NewForm<TForm>();
+    f->SetBounds(0, 0, 300, 200);
+    auto* menu = new TMainMenu(f);
+    menu->OwnerDraw = true;
+    std::vector<std::string> log;
+    TMenuItem* file = NewItem("&Fichier", 0, false, true, nullptr);
+    file->Add(NewItem("&Ouvrir", 0, false, true, [&](TObject*) { log.push_back("Ouvrir"); }));
+    file->Add(NewItem("&Fermer", 0, false, true, [&](TObject*) { log.push_back("Fermer"); }));
+    menu->Items()->Add(file);
+    f->SetMenu(menu);
+    f->Show();
+    QMenuBar* bar = BarOf(f);
+    ASSERT_NE(bar, nullptr);
+    QMenu* drop = bar->actions()[0]->menu();
+    ASSERT_NE(drop, nullptr);
+    drop->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+    ASSERT_EQ(drop->actions().size(), 2);
+    QAction* fermer = drop->actions()[1];
+    ASSERT_NE(qobject_cast<QWidgetAction*>(fermer), nullptr);
+    drop->setActiveAction(fermer);
+    if (clavier) {
+      QKeyEvent touche(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(drop, &touche);
+    } else {
+      const QPointF centre = drop->actionGeometry(fermer).center();
+      QMouseEvent appui(QEvent::MouseButtonPress, centre, drop->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(drop, &appui);
+      QMouseEvent relache(QEvent::MouseButtonRelease, centre, drop->mapToGlobal(centre), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(drop, &relache);
+    }
+    Application->ProcessMessages();
+    EXPECT_FALSE(drop->isVisible()) << clavier;
+    EXPECT_EQ(log, (std::vector<std::string>{"Fermer"})) << clavier;
+    // Opened and closed again without a choice: nothing more runs.
+    drop->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+    drop->close();
+    Application->ProcessMessages();
+    EXPECT_EQ(log, (std::vector<std::string>{"Fermer"})) << clavier;
+    f->Free();
+  }
 }
