@@ -6,6 +6,7 @@
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
+#include "data/resources/SupVisibilite.h"
 
 namespace {
 
@@ -51,6 +52,17 @@ void LibererDonneesFichesCours() {
 
 void InitialiserFicheCoursCourante() {
   if (courante) InitialiserFicheCours(SemainesTravail(), *courante);
+}
+
+bool RessourceDeFicheCours(const DonneesFicheCours& fiche, Byte& genre, Cardinal& ressource) {
+  for (Byte rubrique = RF_Professeurs; rubrique <= RF_Salles; ++rubrique)
+    for (const auto& e : fiche.Entrees)
+      if (e->Rubrique == rubrique && e->Ressource != 0 && EstRessourceAffichee(e->Ressource)) {
+        genre = GenreDeRubriqueFicheCours(rubrique);
+        ressource = e->Ressource;
+        return true;
+      }
+  return false;
 }
 
 void InstallerDonneesFichesCours() {

@@ -28,6 +28,12 @@ void LibererDonneesFichesCours();
 // After a base is read: the course card emptied over the user's working weeks.
 void InitialiserFicheCoursCourante();
 
+// The resource whose timetable stands for a card: its first entry, in the
+// headings' order (teachers, groups, classes, TD parts, option parts,
+// rooms), of a resource shown to the user; its kind and record number.
+// False (nothing changed) for a card without such an entry.
+bool RessourceDeFicheCours(const DonneesFicheCours& fiche, Byte& genre, Cardinal& ressource);
+
 // Fills the opening's and the reading's hooks of the cards and the card
 // editing's screen mode; the uninstaller gives them back their defaults.
 void InstallerDonneesFichesCours();

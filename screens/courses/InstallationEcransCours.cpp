@@ -1,5 +1,6 @@
 #include "screens/courses/InstallationEcransCours.h"
 
+#include "grid/FicheAffichageGrilleZoom.h"
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
@@ -32,9 +33,15 @@ void InstallerEcransCours() {
   InstallerAffichageCoursDeRessource();
   InstallerDetailCours();
   InstallerFichesCalcul();
+  // The courses tab's timetable shows the resource of the course card.
+  ServicesCadreZoom.RessourceDeFicheCours = [](Byte& genre, Cardinal& ressource) {
+    const DonneesFicheCours* k = DonneesFicheCoursCourante();
+    return k && RessourceDeFicheCours(*k, genre, ressource);
+  };
 }
 
 void DesinstallerEcransCours() {
+  ServicesCadreZoom.RessourceDeFicheCours = nullptr;
   DesinstallerFichesCalcul();
   DesinstallerDetailCours();
   DesinstallerAffichageCoursDeRessource();
