@@ -49,6 +49,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "application/DrapeauxSelection.h"
 #include "application/ReglagesUtilisateur_p.h"
 #include "application/SupNetBase.h"
 #include "data/courses/SupTauxOccupation.h"
@@ -478,9 +479,15 @@ void InstallerReglagesUtilisateur() {
   taux.Ecrire = [](TStream& flux) { EcrirePlacesFermees(flux); };
   taux.Lire = LirePlacesFermees;
   taux.Defauts = CreerPlacesFermees;
+  // The extraction flags of the records; without the block the flags stay
+  // as the reading of the base left them.
+  TBlocEmbarque& drapeaux = BlocsReglagesUtilisateur.DrapeauxSelection;
+  drapeaux.Ecrire = EcrireDrapeauxSelectionFiches;
+  drapeaux.Lire = [](TStream& flux, const TypeVersionBase&) { return LireDrapeauxSelectionFiches(flux); };
 }
 
 void DesinstallerReglagesUtilisateur() {
   ReglagesUtilisateurBase = TReglagesUtilisateurBase{};
   BlocsReglagesUtilisateur.TauxOccupation = TBlocEmbarque{};
+  BlocsReglagesUtilisateur.DrapeauxSelection = TBlocEmbarque{};
 }

@@ -75,7 +75,9 @@ extern TReglagesConserves ReglagesConserves;
 //
 // Who fills which entry:
 //   ChoixAffichagePlanning  planning display choices (SupChoixAffichagePlanning)
-//   DrapeauxSelection       selection flags of records (the list screens)
+//   DrapeauxSelection       extraction flags of the records (DrapeauxSelection.h,
+//                           filled by InstallerReglagesUtilisateur; no defaults:
+//                           the flags stay as the base's reading left them)
 //   CatalogueColonnes       column catalogue of the lists (SupColon)
 //   ParametresServices      services display settings (SupServices)
 //   TriListes               sort state of the lists (SupTri)
@@ -136,6 +138,7 @@ bool LireOctetReglages(TStream& flux, Byte& valeur);
 TypeVersionBase VersionDernierBlocLu();
 
 // Fills ReglagesUtilisateurBase (SupNetBase.h) with the three routines
-// above; DesinstallerReglagesUtilisateur empties it.
+// above, and the blocks of the occupation rates and of the selection flags;
+// DesinstallerReglagesUtilisateur empties them.
 void InstallerReglagesUtilisateur();
 void DesinstallerReglagesUtilisateur();
