@@ -3,6 +3,7 @@
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/EcransHooks.h"
@@ -11,8 +12,11 @@
 #include "display/main/CommandesMenusRegroupement.h"
 #include "framework/Traduction.h"
 #include "screens/courses/CommandesDialoguesCours.h"
+#include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
+#include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/CellulesCours.h"
 #include "viewmodel/DonneesDeplacement.h"
@@ -103,6 +107,21 @@ bool GrouperCoursExtraitsAuto() {
   return true;
 }
 
+bool RendrePresentesRessourcesSelectionneesFiche() {
+  if (!EditionCoursPermise()) return false;
+  const TFicheCours* carte = FicheCoursFenetre();
+  DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  if (!carte || !fiche) return false;
+  if (AfficherMessage(true, TraduireCle("EcrMenusEtesVousSurRendrePresenteRessource"),
+                      TraduireCle("EcrMenusModificationCours"), GMS_Confirmation, BMS_Oui | BMS_Non) != RM_Oui)
+    return false;
+  // Read before the wait window: the card refilled afterwards keeps them.
+  const std::vector<Cardinal> ressources = carte->RessourcesSelectionnees();
+  FairePatienter(TraduireCle("SupConstTraitement_en_cours_...7"),
+                 [&] { RendrePresentesRessourcesFicheCours(ressources, *fiche); });
+  return true;
+}
+
 bool EditionListeCourantePermise() { return EditionListePermise(TypeListeCourante, DroitsEditionCourants()); }
 
 namespace {
@@ -155,6 +174,9 @@ void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenu
     if (const Cardinal matiere = ChoisirMatiereCours(TRect{})) ModifierMatiereCoursPeres(matiere);
   };
   commandes["CmdGrouperCoursExtraitsAutoClick"] = [](TMenuItem*) { GrouperCoursExtraitsAuto(); };
+  commandes["CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActivesClick"] = [](TMenuItem*) {
+    RendrePresentesRessourcesSelectionneesFiche();
+  };
   commandes["CmdNommerRegroupementClick"] = [](TMenuItem*) { NommerRegroupementMenu(); };
   commandes["CmdModifierNomGroupeClick"] = [](TMenuItem*) { ModifierNomRegroupementMenu(); };
   commandes["CmdAffecterMaxHeuresClick"] = Edition([](TMenuItem* item) {

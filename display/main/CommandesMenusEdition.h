@@ -43,5 +43,9 @@ std::vector<Cardinal> CoursExtraitsAGrouper();
 // After the question, the extracted courses grouped automatically; whether
 // it ran.
 bool GrouperCoursExtraitsAuto();
+// After the question, the resources whose rows are selected on the course
+// card window made present in the card's courses over every week (under
+// the wait window), the card computed again and shown; whether it ran.
+bool RendrePresentesRessourcesSelectionneesFiche();
 
 void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenuItem*)>>& commandes);

@@ -12,6 +12,14 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupDomaine.h"
 #include "data/courses/SupEditeFiche.h"
+#include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/SupRessource.h"
+#include "display/main/CommandesMenusCours.h"
+#include "platform/qt/Menus.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "ui/controls/Patience.h"
+#include "ui/controls/VclListe.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "framework/Traduction.h"
 #include "screens/courses/DonneesFichesCours.h"
@@ -173,6 +181,63 @@ TEST_F(EditionCours, OnlyTheSelectedParentsTakeTheSubject) {
   EXPECT_EQ(Fiche(simple).Matiere, 1u);
   // A subject that does not exist changes nothing.
   EXPECT_EQ(ModifierMatiereCoursPeres(999), 0);
+}
+
+// Making the card's selected resources present, through the menu's command
+// filled by RemplirCommandesMenusEdition and the main window's installer
+// (the card shown again): only the rows selected on the card window change,
+// over the course's weeks.
+TEST_F(EditionCours, TheResourcesSelectedOnTheCardBecomePresentInItsCourses) {
+  InstallerCommandesMenusCours();
+  std::vector<std::string> attentes;
+  hooks_.Replace(CrochetFairePatienter, [&attentes](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  });
+  const Cardinal c = Cours(Semaines(1, 10));
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT"), martin = Ressource(GenreProfesseur, "MARTIN");
+  ASSERT_TRUE(AjouterRessourceAuCours(c, dupont, Semaines(3, 5)));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, martin, Semaines(3, 5)));
+  SelectionnerCours(Ensemble({c}), true);
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* carte = FicheCoursFenetre();
+  ASSERT_NE(carte, nullptr);
+  TOWKCustomList* profs = carte->ListeDeRubrique(RF_Professeurs);
+  for (Integer ligne = 1; ligne <= 2; ++ligne) {
+    const EntreeFicheCours* e = NiemeEntreeDeRubrique(profs->LigneDonnee(ligne) + 1, RF_Professeurs,
+                                                      *DonneesFicheCoursCourante());
+    ASSERT_NE(e, nullptr);
+    if (e->Ressource == dupont) profs->SelectionnerLigne(ligne);
+  }
+  carte->SelectionChangee(profs);
+  ASSERT_EQ(carte->RessourcesSelectionnees(), std::vector<Cardinal>{dupont});
+
+  std::map<std::string, std::function<void(TMenuItem*)>> commandes;
+  RemplirCommandesMenusEdition(commandes);
+  const auto commande = commandes.at("CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActivesClick");
+  // In consultation: no question, nothing changed; answered no: nothing.
+  ModeTravail = ModeConsultation;
+  commande(nullptr);
+  EXPECT_TRUE(questions_.empty());
+  ModeTravail = ModeModification;
+  reponse_ = RM_Non;
+  commande(nullptr);
+  EXPECT_EQ(questions_, std::vector<std::string>{"EcrMenusEtesVousSurRendrePresenteRessource"});
+  EXPECT_FALSE(RessourceLieeAuCours(dupont, c, Semaines(8, 10), false));
+  EXPECT_TRUE(attentes.empty());
+
+  reponse_ = RM_Oui;
+  commande(nullptr);
+  EXPECT_EQ(attentes, std::vector<std::string>{"SupConstTraitement_en_cours_...7"});
+  EXPECT_TRUE(RessourceLieeAuCours(dupont, c, Semaines(1, 2), false));
+  EXPECT_TRUE(RessourceLieeAuCours(dupont, c, Semaines(8, 10), false));
+  EXPECT_FALSE(RessourceLieeAuCours(martin, c, Semaines(8, 10), false));
+  EXPECT_FALSE(RessourceLieeAuCours(martin, c, Semaines(1, 2), false));
+  // The card shown again keeps the row selected.
+  EXPECT_TRUE(FicheCoursVisible());
+  EXPECT_EQ(carte->RessourcesSelectionnees(), std::vector<Cardinal>{dupont});
+  LibererFicheCours();
+  DesinstallerCommandesMenusCours();
 }
 
 }  // namespace commandes_menus_edition_test
