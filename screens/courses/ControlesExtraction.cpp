@@ -2,9 +2,12 @@
 #include "screens/courses/ControlesExtraction.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "data/courses/FicheCours.h"
+#include "data/resources/CalendriersChoix.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupCalendrier.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -14,23 +17,39 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/Bitmaps.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/HotesParametres.h"
 #include "viewmodel/LibellesHeures.h"
 
 TLabel* EnTeteExtraction(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer largeur) {
   TLabel* l = LibelleExtraction(parent, x, y, largeur, TraduireCle(cle));
   l->Font()->SetStyle({fsBold});
   return l;
+}
+
+TImage* ImageExtraction(TWinControl* parent, Integer x, Integer y, const std::string& nom) {
+  auto* i = new TImage(parent);
+  i->SetParent(parent);
+  i->SetBounds(x, y, 16, 16);
+  i->SetCenter(true);
+  std::unique_ptr<TGraphic> g(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
+  if (g && !g->Empty()) i->Picture()->SetGraphic(g.get());
+  return i;
 }
 
 TLabel* LibelleExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
@@ -193,6 +212,23 @@ TQSSkinObjetDomaine* SemainesExtraction(TWinControl* parent, Integer x, Integer 
       l->SetDomaine(TypeDomaineHebdomadaire::Intervalle(1, 52));
     l->SetSemainesEnRelief(TypeDomaineHebdomadaire::Intervalle(1, 52));
   }
+  if (!ParametresBase()) return d;
+  const auto lister = [d](Integer position) {
+    d->SetNombreCalendriers(NombreCalendriers());
+    NommerCalendriersDomaine(d);
+    // Choosing runs the change event, which gives the buttons its periods.
+    if (d->NombreCalendriers() > 0)
+      d->SetItemIndexCalendriers(position >= 0 && position < d->NombreCalendriers() ? position : 0);
+  };
+  d->SurChangeCalendrier = [d](TObject*, Integer position) { AppliquerCalendrierAuDomaine(d, position); };
+  d->SurClickBoutonCalendrier2 = [d, lister](TObject*) {
+    if (InterrompreSaisieEnPlace(false)) return;
+    const Cardinal choisi = CalendrierALaPosition(d->ItemIndexCalendriers());
+    if (ServicesDialoguesParametres.AfficherParametres)
+      ServicesDialoguesParametres.AfficherParametres("AUT", "CALENDRIER", 0);
+    lister(PositionCalendrier(choisi));
+  };
+  lister(PositionCalendrierUtilisateur());
   return d;
 }
 

@@ -17,6 +17,7 @@
 
 class TCanvas;
 class TCustomForm;
+class TImage;
 class TLabel;
 class TPaintBox;
 class TQSSkinCheckBox;
@@ -30,6 +31,8 @@ class TWinControl;
 TLabel* EnTeteExtraction(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer largeur = 220);
 // A plain label of that text.
 TLabel* LibelleExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte);
+// A 16 x 16 picture of the program's pictures.
+TImage* ImageExtraction(TWinControl* parent, Integer x, Integer y, const std::string& nom);
 // A check box, its caption the key's translation.
 TQSSkinCheckBox* CaseExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& cle);
 
@@ -71,7 +74,11 @@ bool BasculerRubriqueExtraction(Integer ligne, const std::vector<Cardinal>& rubr
 std::string NomRubriqueExtraction(Integer ligne, const std::vector<Cardinal>& rubriques);
 
 // The extraction weeks: the user's working weeks (all weeks when there is
-// no user and `toutesSansUtilisateur`), every week in relief.
+// no user and `toutesSansUtilisateur`), every week in relief. The chooser
+// lists the base's calendars on the user's (the main window's) one; a
+// calendar chosen gives the rows' buttons its periods; the calendar button
+// (unless an in-place entry refuses to end) opens the calendars' settings,
+// then lists them again keeping the calendar chosen.
 TQSSkinObjetDomaine* SemainesExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur,
                                         bool toutesSansUtilisateur);
 

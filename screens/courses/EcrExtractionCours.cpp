@@ -22,6 +22,9 @@
 #include "screens/courses/ControlesExtraction.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/ListesFicheExtraction.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "containers/EnsembleNumeros.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -83,23 +86,35 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   SetClientWidth(760);
   SetClientHeight(394);
   SetCaption(TraduireCle("EcrExtCrExtractionDesCours"));
+  // The state boxes and the placement-property boxes, each with its picture
+  // (the locked box with the red and the green locks).
   LabelEtat = EnTeteExtraction(this, 16, 12, "SupConstEtat_des_cours3");
-  CheckBoxVerrouilles = CaseExtraction(this, 16, 34, 200, "EcrExtCrVerrouilles");
-  CheckBoxPlaces = CaseExtraction(this, 16, 54, 200, "SupConstPlacés2");
-  CheckBoxNonPlaces = CaseExtraction(this, 16, 74, 200, "SupConstNon_placés3");
-  CheckBoxNonPlacables = CaseExtraction(this, 16, 94, 200, "EcrExtCrNonPlacables");
-  CheckBoxEnEchec = CaseExtraction(this, 16, 114, 200, "EcrExtCrEnEchec");
+  ImageExtraction(this, 16, 34, "VerrouRouge");
+  ImageExtraction(this, 34, 34, "VerrouVert");
+  CheckBoxVerrouilles = CaseExtraction(this, 56, 34, 170, "EcrExtCrVerrouilles");
+  ImageExtraction(this, 34, 54, "EtatPlace");
+  CheckBoxPlaces = CaseExtraction(this, 56, 54, 170, "SupConstPlacés2");
+  ImageExtraction(this, 34, 74, "EtatNonPlace");
+  CheckBoxNonPlaces = CaseExtraction(this, 56, 74, 170, "SupConstNon_placés3");
+  ImageExtraction(this, 34, 94, "EtatNonPlacable");
+  CheckBoxNonPlacables = CaseExtraction(this, 56, 94, 170, "EcrExtCrNonPlacables");
+  ImageExtraction(this, 34, 114, "EtatEnEchec");
+  CheckBoxEnEchec = CaseExtraction(this, 56, 114, 170, "EcrExtCrEnEchec");
   CheckBoxFractionnes = CaseExtraction(this, 16, 144, 200, "EcrExtCrFractionnes");
   CheckBoxNonFractionnes = CaseExtraction(this, 16, 164, 200, "EcrExtCrNonFractionnes");
 
   LabelProprietes = EnTeteExtraction(this, 246, 12, "SupConstPropriétés_de_placement5");
-  CheckBoxFixe = CaseExtraction(this, 246, 34, 200, "SupConstPlace_fixe2");
-  CheckBoxFixeMobiles = CaseExtraction(this, 262, 54, 200, "SupConstSéances_mobiles3");
-  CheckBoxFixeDetermines = CaseExtraction(this, 262, 74, 200, "SupConstSéances_non_mobiles4");
-  CheckBoxVariable = CaseExtraction(this, 246, 98, 200, "SupConstPlace_variable2");
-  CheckBoxVariableMobiles = CaseExtraction(this, 262, 118, 200, "SupConstSéances_mobiles3");
-  CheckBoxVariableCumulables = CaseExtraction(this, 262, 138, 200, "SupConstSéances_cumulables3");
-  CheckBoxVariableDetermines = CaseExtraction(this, 262, 158, 200, "EcrExtCrVariableDetermines");
+  ImageExtraction(this, 246, 34, "CoursFixe");
+  CheckBoxFixe = CaseExtraction(this, 266, 34, 190, "SupConstPlace_fixe2");
+  ImageExtraction(this, 266, 54, "CoursMobile");
+  CheckBoxFixeMobiles = CaseExtraction(this, 286, 54, 170, "SupConstSéances_mobiles3");
+  CheckBoxFixeDetermines = CaseExtraction(this, 286, 74, 170, "SupConstSéances_non_mobiles4");
+  ImageExtraction(this, 246, 98, "CoursVariable");
+  CheckBoxVariable = CaseExtraction(this, 266, 98, 190, "SupConstPlace_variable2");
+  CheckBoxVariableMobiles = CaseExtraction(this, 286, 118, 170, "SupConstSéances_mobiles3");
+  ImageExtraction(this, 266, 138, "CoursCumulable");
+  CheckBoxVariableCumulables = CaseExtraction(this, 286, 138, 170, "SupConstSéances_cumulables3");
+  CheckBoxVariableDetermines = CaseExtraction(this, 286, 158, 170, "EcrExtCrVariableDetermines");
 
   LibelleExtraction(this, 16, 199, 90, TraduireCle("SupConstDurée") + " :");
   ComboBoxDuree = new TQSbsSkinComboBox(this);
@@ -225,6 +240,18 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   RBChevauchantPlage = Radio(this, 770, GrilleY + Grille.Hauteur + 6, 165, TraduireCle("EcrExtCrCoursChevauchantPlage"), 2);
   RBDansPlage = Radio(this, 940, GrilleY + Grille.Hauteur + 6, 165, TraduireCle("EcrExtCrCoursDansLaPlage"), 2);
   (DansPlageExtraction ? RBDansPlage : RBChevauchantPlage)->SetChecked(true);
+  // Enabled once a place is chosen.
+  RBChevauchantPlage->SetEnabled(false);
+  RBDansPlage->SetEnabled(false);
+  // The range applies to placed and locked courses: with neither ticked
+  // it is emptied.
+  for (TQSSkinCheckBox* c : {CheckBoxPlaces, CheckBoxVerrouilles})
+    c->OnClick = [this](TObject*) {
+      if (CheckBoxPlaces->Checked() || CheckBoxVerrouilles->Checked() || places_.empty()) return;
+      places_.clear();
+      TerminerGlissement();
+      GrilleExtraction->Invalidate();
+    };
   RBDansPlage->OnClick = [](TObject*) { DansPlageExtraction = true; };
   RBChevauchantPlage->OnClick = [](TObject*) { DansPlageExtraction = false; };
 
@@ -332,7 +359,9 @@ TCriteresExtractionCours TFicheExtractionCours::Criteres() const {
 void TFicheExtractionCours::Extraire(TModeExtraction mode) {
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever}) b->SetEnabled(false);
   const TCriteresExtractionCours criteres = Criteres();
-  ExtraireCoursSelonCriteres(criteres, mode, BtnDepuisListeCrs->Checked());
+  const bool limite = BtnDepuisListeCrs->Checked();
+  FairePatienter(TraduireCle("SupConstExtraction_en_cours_...7"),
+                 [&] { ExtraireCoursSelonCriteres(criteres, mode, limite); });
   if (TParametresUtilisateur* p = ParametresUtilisateur()) {
     const TypeDomaineHebdomadaire travail = p->Valeurs().DomaineTravail;
     if (!(criteres.Semaines - travail).EstVide() &&
@@ -364,6 +393,10 @@ void TFicheExtractionCours::BasculerSite(Integer ligne) {
 
 void TFicheExtractionCours::CommencerGlissement(Integer cellule) {
   glissement_ = true;
+  if (!CheckBoxPlaces->Checked() && !CheckBoxVerrouilles->Checked()) {
+    CheckBoxPlaces->SetChecked(true);
+    CheckBoxVerrouilles->SetChecked(true);
+  }
   premiere_ = courante_ = cellule;
   copie_ = places_;
   places_ = SelectionGlissee(copie_, premiere_, courante_, std::max<Integer>(1, PlacesParJour()));
@@ -377,7 +410,11 @@ void TFicheExtractionCours::PoursuivreGlissement(Integer cellule) {
   GrilleExtraction->Invalidate();
 }
 
-void TFicheExtractionCours::TerminerGlissement() { glissement_ = false; }
+void TFicheExtractionCours::TerminerGlissement() {
+  glissement_ = false;
+  RBChevauchantPlage->SetEnabled(!places_.empty());
+  RBDansPlage->SetEnabled(!places_.empty());
+}
 
 void TFicheExtractionCours::DessinerGrille() {
   DessinerGrilleExtraction(GrilleExtraction->Canvas(), Grille, [this](Cardinal cellule) {
@@ -385,6 +422,28 @@ void TFicheExtractionCours::DessinerGrille() {
   });
 }
 
+namespace {
+TFicheExtractionCours* Ouverte = nullptr;
+}  // namespace
+
+TFicheExtractionCours* FicheExtractionCoursOuverte() { return Ouverte; }
+
 void OuvrirExtractionCours() {
-  MontrerDialogueExtraction(false, [] { return NewForm<TFicheExtractionCours>(Application); });
+  const TParametresUtilisateur* p = ParametresUtilisateur();
+  const TypeDomaineHebdomadaire travail =
+      p ? p->Valeurs().DomaineTravail : TypeDomaineHebdomadaire::Intervalle(1, 52);
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  DonneesFicheCours* carte = DonneesFicheExtraction();
+  if (carte) InitialiserFicheCours(travail, *carte);
+  MontrerDialogueExtraction(false, [] {
+    Ouverte = NewForm<TFicheExtractionCours>(Application);
+    return Ouverte;
+  });
+  Ouverte = nullptr;
+  // Hidden: the card emptied, the selection of the opening chosen again,
+  // the course list refreshed.
+  if (carte) InitialiserFicheCours(travail, *carte);
+  SelectionnerCours(selection, true);
+  ServicesExtractionCours.ActualiserVuesCours(NumerosDe(selection));
 }

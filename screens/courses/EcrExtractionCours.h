@@ -62,7 +62,10 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   void BasculerTypologie(Integer ligne);
   void BasculerRegroupement(Integer ligne);
   void BasculerSite(Integer ligne);
-  // A drag over the range grid (cell = row + column x steps of a day).
+  // A drag over the range grid (cell = row + column x steps of a day): it
+  // ticks "placed" and "locked" when neither is; at its end the two range
+  // buttons are enabled exactly when a place is chosen. Unticking both
+  // boxes empties the range.
   void CommencerGlissement(Integer cellule);
   void PoursuivreGlissement(Integer cellule);
   void TerminerGlissement();
@@ -74,7 +77,8 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   // Every criterion the dialog offers (a number that is not one counts 0).
   TCriteresExtractionCours Criteres() const;
   // An action button's work (its tag: 0 replace, 1 add, 2 remove): the
-  // criteria read, the courses' extraction set, the working weeks widened
+  // criteria read, the courses' extraction set under the wait window, the
+  // working weeks widened
   // to the extraction weeks when the user agrees, the views refreshed.
   void Extraire(TModeExtraction mode);
 
@@ -98,5 +102,9 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
 extern bool DansPlageExtraction;
 
 // The menu's command for the courses: the dialog shown modally over the
-// extraction card (UsageListesFiche 3), the course card hidden.
+// extraction card (UsageListesFiche 3, emptied for the working weeks when
+// it opens and when it goes), the course card hidden; afterwards the course
+// selection of the opening is chosen again and the views refreshed.
 void OuvrirExtractionCours();
+// The dialog while OuvrirExtractionCours shows it (nullptr otherwise).
+TFicheExtractionCours* FicheExtractionCoursOuverte();

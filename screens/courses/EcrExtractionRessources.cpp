@@ -52,6 +52,8 @@ TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, Integer large
 
 }  // namespace
 
+TCursor CurseurPinceauExtraction(bool occupe) { return TCursor(occupe ? 17 : 20); }
+
 TTextesExtractionRessources TextesExtractionRessources(Byte genre) {
   switch (genre) {
     case GenreClasse: return {"EcrExtRsExtractionDiplomes", "EcrExtRsLimiterRechercheAuxClasses"};
@@ -147,6 +149,7 @@ Integer TFicheExtractionRessource::PasParJour() const { return std::max<Integer>
 
 void TFicheExtractionRessource::ChoisirPinceau(bool occupe) {
   occupe_ = occupe;
+  GrilleExtraction->SetCursor(CurseurPinceauExtraction(occupe));
   BoutonOccupe->Font()->SetStyle(occupe ? TFontStyles{fsBold} : TFontStyles{});
   BoutonLibre->Font()->SetStyle(occupe ? TFontStyles{} : TFontStyles{fsBold});
 }

@@ -36,6 +36,10 @@ struct TTextesExtractionRessources {
 };
 TTextesExtractionRessources TextesExtractionRessources(Byte genre);
 
+// The program's cursor over the grid for a brush: the blue brush (17) for
+// busy places, the light blue one (20) for free places.
+TCursor CurseurPinceauExtraction(bool occupe);
+
 class TFicheExtractionRessource : public TQSSkinFormArrondie {
   Q_CLASS(TFicheExtractionRessource, TQSSkinFormArrondie)
  public:
@@ -52,7 +56,7 @@ class TFicheExtractionRessource : public TQSSkinFormArrondie {
   TQSbsSkinComboBox *ComboBoxProprietaire = nullptr, *ComboBoxAcces = nullptr;
   TQSbsSkinButton *BtnExtraire = nullptr, *BtnAjouter = nullptr, *BtnEnlever = nullptr, *BtnAnnuler = nullptr;
 
-  // The brush in use (true: busy places).
+  // The brush in use (true: busy places); the grid takes its cursor.
   bool PinceauOccupe() const { return occupe_; }
   void ChoisirPinceau(bool occupe);
   // A drag over the grid from a cell to another (cell = row + column x

@@ -25,6 +25,13 @@
 #include "database/RecordStore.h"
 #include "platform/qt/ExtCtrls.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/resources/CalendriersChoix.h"
+#include "data/resources/SupCalendrier.h"
+#include "support/HookGuard.h"
+#include "ui/controls/Patience.h"
+#include "viewmodel/HotesParametres.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -215,6 +222,109 @@ TEST_F(FicheExtractionCoursTest, TheRangeOfPlacesOverlappingOrWithin) {
   auto* g = NewForm<TFicheExtractionCours>(nullptr);
   EXPECT_TRUE(g->RBDansPlage->Checked());
   g->Free();
+}
+
+// The range buttons wait for a place; a drag ticks "placed" and "locked"
+// when neither is, and unticking both empties the range.
+TEST_F(FicheExtractionCoursTest, TheRangeTicksThePlacedAndLockedBoxesAndEnablesItsButtons) {
+  TFicheExtractionCours* f = fiche_;
+  EXPECT_FALSE(f->RBChevauchantPlage->Enabled());
+  EXPECT_FALSE(f->RBDansPlage->Enabled());
+  f->CommencerGlissement(2);
+  EXPECT_TRUE(f->CheckBoxPlaces->Checked());
+  EXPECT_TRUE(f->CheckBoxVerrouilles->Checked());
+  f->TerminerGlissement();
+  EXPECT_TRUE(f->RBChevauchantPlage->Enabled());
+  EXPECT_TRUE(f->RBDansPlage->Enabled());
+  // One of them left: the range stays.
+  f->CheckBoxVerrouilles->ActionClic();
+  EXPECT_EQ(f->Places(), std::set<Cardinal>{2});
+  f->CheckBoxPlaces->ActionClic();
+  EXPECT_TRUE(f->Places().empty());
+  EXPECT_FALSE(f->RBDansPlage->Enabled());
+  // A drag removing the only place disables them again.
+  f->CommencerGlissement(3);
+  f->TerminerGlissement();
+  f->CommencerGlissement(3);
+  f->TerminerGlissement();
+  EXPECT_TRUE(f->Places().empty());
+  EXPECT_FALSE(f->RBChevauchantPlage->Enabled());
+}
+
+// An action runs under the wait window.
+TEST_F(FicheExtractionCoursTest, TheActionRunsUnderTheWaitWindow) {
+  std::vector<std::string> attentes;
+  hooks_.Replace(CrochetFairePatienter, [&attentes](const std::string& texte, const TRoutinePatience& routine) {
+    attentes.push_back(texte);
+    routine();
+  });
+  const Cardinal c = Cours(Semaines(1, 10));
+  fiche_->Extraire(ME_Remplacer);
+  EXPECT_TRUE(Extrait(c));
+  EXPECT_EQ(attentes, std::vector<std::string>{TraduireCle("SupConstExtraction_en_cours_...7")});
+}
+
+// The extraction weeks list the base's calendars on the user's one; the
+// calendar button opens the calendars' settings, then lists them again
+// with the calendar chosen kept.
+TEST_F(FicheExtractionCoursTest, TheCalendarButtonOpensTheCalendarsSettingsAndKeepsTheChoice) {
+  TQSSkinObjetDomaine* d = fiche_->DomaineExtraction;
+  ASSERT_GT(NombreCalendriers(), 0);
+  EXPECT_EQ(d->NombreCalendriers(), NombreCalendriers());
+  EXPECT_EQ(d->ItemIndexCalendriers(), PositionCalendrierUtilisateur());
+  const Cardinal choisi = CalendrierALaPosition(d->ItemIndexCalendriers());
+  std::vector<std::string> ouverts;
+  hooks_.Replace(ServicesDialoguesParametres.AfficherParametres,
+                 [&ouverts](const std::string& groupe, const std::string& onglet, Integer) {
+                   ouverts.push_back(groupe + "/" + onglet);
+                   // The user adds a calendar in the settings.
+                   CreerCalendrier("AAA", 0);
+                 });
+  ASSERT_TRUE(d->SurClickBoutonCalendrier2);
+  d->SurClickBoutonCalendrier2(d);
+  EXPECT_EQ(ouverts, std::vector<std::string>{"AUT/CALENDRIER"});
+  EXPECT_EQ(d->NombreCalendriers(), NombreCalendriers());
+  EXPECT_EQ(CalendrierALaPosition(d->ItemIndexCalendriers()), choisi);
+}
+
+// Opened by the menu's routine: the dialog known while it shows over the
+// extraction card, and afterwards the selection of the opening chosen
+// again, the card emptied, the card usage given back.
+TEST_F(FicheExtractionCoursTest, OpenedThroughItsRoutineTheSelectionOfTheOpeningComesBack) {
+  const Cardinal a = Cours(Semaines(1, 10)), b = Cours(Semaines(1, 10));
+  for (Cardinal c : {a, b}) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  TEnsembleNumeros s;
+  TableIndInsererTrie(a, s);
+  SelectionnerCours(s, true);
+  Integer vues = 0;
+  hooks_.Replace(ServicesExtractionCours.ActualiserVuesCours, [&vues](const std::vector<Cardinal>&) { ++vues; });
+  bool vue = false;
+  Application->QueueCall([&] {
+    TFicheExtractionCours* f = FicheExtractionCoursOuverte();
+    ASSERT_NE(f, nullptr);
+    vue = true;
+    EXPECT_EQ(UsageListesFiche(), 3);
+    // Something chosen the other course meanwhile.
+    TEnsembleNumeros autre;
+    TableIndInsererTrie(b, autre);
+    SelectionnerCours(autre, true);
+    f->Extraire(ME_Remplacer);
+    f->SetModalResult(mrOk);
+  });
+  OuvrirExtractionCours();
+  EXPECT_TRUE(vue);
+  EXPECT_EQ(FicheExtractionCoursOuverte(), nullptr);
+  EXPECT_EQ(UsageListesFiche(), 0);
+  TEnsembleNumeros apres;
+  LireSelectionCours(apres);
+  EXPECT_EQ(NumerosDe(apres), std::vector<Cardinal>{a});
+  EXPECT_GE(vues, 2);
+  ASSERT_NE(DonneesFicheExtraction(), nullptr);
+  EXPECT_TRUE(DonneesFicheExtraction()->Cours.empty());
 }
 
 TEST_F(FicheExtractionCoursTest, TypologiesGroupingsSitesAndWeightingsBecomeCriteria) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "ui/controls/Ressources.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupFamilles.h"
@@ -76,6 +77,11 @@ TEST_F(DialogueExtractionRessources, TheBrushesPaintTheGridAndAMarkEnablesTheWee
   TFicheExtractionRessource* f = Ouvrir(GenreProfesseur);
   const Integer pas = PlacesParJour();
   EXPECT_TRUE(f->PinceauOccupe());
+  // The grid's cursor is the brush's: the program's blue brush, then the
+  // light blue one (their names in the program's cursors).
+  EXPECT_EQ(f->GrilleExtraction->Cursor(), CurseurPinceauExtraction(true));
+  EXPECT_EQ(NomCurseur(CurseurPinceauExtraction(true)), "CurseurPinceauBleu");
+  EXPECT_EQ(NomCurseur(CurseurPinceauExtraction(false)), "CurseurPinceauBleuClair");
   EXPECT_FALSE(f->DomaineExtraction->Enabled());
   // Busy over slots 0-1 of days 0-1.
   f->CommencerGlissement(0);
@@ -85,6 +91,7 @@ TEST_F(DialogueExtractionRessources, TheBrushesPaintTheGridAndAMarkEnablesTheWee
   EXPECT_TRUE(f->DomaineExtraction->Enabled());
   // The free brush over one of them turns it free.
   f->ChoisirPinceau(false);
+  EXPECT_EQ(f->GrilleExtraction->Cursor(), CurseurPinceauExtraction(false));
   f->CommencerGlissement(1);
   f->TerminerGlissement();
   EXPECT_EQ(f->Marques().Libres, (std::set<Cardinal>{1}));
