@@ -7,6 +7,7 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRessource.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/ServicesEcran.h"
 #include "viewmodel/Services_p.h"
@@ -191,4 +192,33 @@ std::vector<Integer> AfficherCoursSelectionnesServices(const std::vector<Integer
     ServicesHotesAffichage.OuvrirFicheCours(fiche->Cours.front(), 0);
   }
   return aSelectionner;
+}
+
+bool AjouterDemandeServicesSelectionnes() {
+  TypeDemandeService d;
+  d.Operation = 1;
+  const auto ajouter = [](std::vector<Cardinal>& v, Cardinal x) {
+    if (x != 0 && std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+  };
+  {
+    TGardeCours garde;
+    for (Cardinal n : LignesServicesSelectionnees) {
+      if (!Table().Existe(n)) continue;
+      const TypeLigneService& l = Table().Ligne(n);
+      if (l.Cours == 0) continue;
+      if (ListeServices == 0) {
+        if (LireCours(l.Cours)) ajouter(d.Matieres, TableCours()->Matiere);
+        continue;
+      }
+      const Cardinal entite = RessourceDePosition(l.Entite);
+      if (entite == 0) continue;
+      const Byte genre = GenreDeRessource(entite);
+      ajouter(genre == GenreProfesseur ? d.Enseignants : genre == GenreSalle ? d.SallesDemande : d.Diplomes, entite);
+    }
+  }
+  if (d.Matieres.empty() && d.Enseignants.empty() && d.Diplomes.empty() && d.SallesDemande.empty()) return false;
+  for (std::vector<Cardinal>* v : {&d.Matieres, &d.Enseignants, &d.Diplomes, &d.SallesDemande})
+    std::sort(v->begin(), v->end());
+  TableDemandesServices.push_back(std::move(d));
+  return true;
 }

@@ -173,6 +173,16 @@ std::vector<Integer> AfficherCoursSelectionnesServices(const std::vector<Integer
 // becomes theirs); the card shown when there are some.
 std::vector<Integer> ReselectionnerCoursFicheServices();
 
+// The Extract command on the services display: the services shown limited
+// to those of the selected course rows. One request within the services
+// already extracted (operation 1) is added, after those made before: on the
+// subjects list it holds the rows' subjects (their courses'), on the other
+// lists each row's entity by its kind (teachers, rooms, and classes, parts
+// and groups among the diplomas); a row without entity gives nothing. False,
+// with nothing added, when the selected rows give nothing. The caller
+// computes again.
+bool AjouterDemandeServicesSelectionnes();
+
 // The text of the current row in entity column 1 to 4 of the list's order
 // (the subject's column through TexteMatiereService).
 void TexteColonneEntiteService(Integer colonne, std::string& texte);

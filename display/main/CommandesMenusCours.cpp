@@ -31,6 +31,7 @@
 #include "screens/courses/EcrExtractionService.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
+#include "screens/settings/services/FicheServices.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
@@ -126,7 +127,13 @@ void SelectionnerCoursDeLaGrille(const std::vector<Cardinal>& cours) {
     for (Cardinal c : fiche->Cours) TableIndInsererTrie(c, selection);
   }
   MarquerCoursSurGrilles(fiche->Cours);
-  InfosListes[TypeListeCours].Liste->Actualiser(!ModeSelectionSurGrille);
+  // The list refreshed without its selection going back to the card (the
+  // card is the grid's), keeping its own selection only outside the
+  // select-on-grid mode.
+  const bool conserver = ConserverSelectionListe;
+  ConserverSelectionListe = !ModeSelectionSurGrille;
+  InfosListes[TypeListeCours].Liste->Actualiser(false);
+  ConserverSelectionListe = conserver;
 }
 
 bool ModifierProprietesPlacementMenu(const TProprietesPlacementMenu& p) {
@@ -189,7 +196,7 @@ void ExtraireSelonCible(TCibleExtraction cible, Integer tag) {
       ChangerExtractionEleves(tag);
       break;
     case TCibleExtraction::Services:
-      // The services display extracts through its own frame's commands.
+      ExtraireServicesSelectionnes();
       break;
     case TCibleExtraction::Ressources:
       ExtraireRessourcesAffichage(tag, GenreDuTypeListe(TypeListeCourante), SelectionListe(TypeListeCourante));

@@ -75,7 +75,9 @@ TCibleSelectionnerTout CibleSelectionnerTout(Byte typeListe);
 // Select all on a zoomed grid: the course card made of these courses (the
 // grid's blocks') over the working weeks and shown (with no course when
 // there is none), the course list selecting them when it is the current
-// list, the grids marking them.
+// list, the grids marking them; the course list refreshed without handing
+// its selection back to the card, keeping its own selection only outside
+// the select-on-grid mode.
 void SelectionnerCoursDeLaGrille(const std::vector<Cardinal>& cours);
 
 // Fills the commands of these menus, by handler name.

@@ -15,6 +15,7 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -479,6 +480,78 @@ TEST_F(ServicesEcranBase, MarqueDesCoursExtraits) {
   ASSERT_TRUE(CalculerServices());
   EXPECT_EQ(coursDetailles(), tous);
   p->ModifierServicesCoursExtraitsSeulement(option);
+  TableDemandesServices.clear();
+}
+
+// Extract on the services display: the services shown limited to those of
+// the selected course rows, by their teacher on the teachers list and by
+// their subject on the subjects list; no course row selected adds nothing.
+TEST_F(ServicesEcranBase, DemandeDesServicesSelectionnes) {
+  Fixture();
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
+  auto coursDetailles = [] {
+    std::set<Cardinal> cours;
+    ParcourirLignesServices(
+        [&](void*) {
+          if (LigneServiceCourante()->Cours != 0) cours.insert(LigneServiceCourante()->Cours);
+          return false;
+        },
+        nullptr);
+    return cours;
+  };
+  // The first shown course row whose course the teacher (or, as a subject, the subject) has.
+  auto choisir = [](auto test) {
+    LignesServicesSelectionnees.clear();
+    for (Integer i = 0; i < Integer(NombreLignesServices()); ++i) {
+      const Cardinal n = LigneServiceALaLigne(i);
+      ASSERT_TRUE(AllerLigneService(n));
+      const Cardinal c = LigneServiceCourante()->Cours;
+      if (c != 0 && test(c)) {
+        LignesServicesSelectionnees.push_back(n);
+        return;
+      }
+    }
+    FAIL() << "no such row";
+  };
+  PreparerSelectionServices();
+  ASSERT_TRUE(CalculerServices());
+  AfficherNiveauServices(4);
+  const std::set<Cardinal> tous = coursDetailles();
+  ASSERT_EQ(tous.size(), 4u);
+  // Nothing selected: nothing added.
+  LignesServicesSelectionnees.clear();
+  EXPECT_FALSE(AjouterDemandeServicesSelectionnes());
+  EXPECT_EQ(TableDemandesServices.size(), 1u);
+  // A row of Martin's: his two courses only.
+  choisir([this](Cardinal c) { return RessourceLieeAuCours(martin_, c, Semaines(1, 52), false); });
+  ASSERT_TRUE(AjouterDemandeServicesSelectionnes());
+  ASSERT_EQ(TableDemandesServices.size(), 2u);
+  EXPECT_EQ(TableDemandesServices.back().Operation, 1);
+  EXPECT_EQ(TableDemandesServices.back().Enseignants, std::vector<Cardinal>{martin_});
+  EXPECT_TRUE(SelectionServicesPersonnalisee());
+  ASSERT_TRUE(CalculerServices());
+  std::set<Cardinal> martin;
+  for (Cardinal c : tous)
+    if (RessourceLieeAuCours(martin_, c, Semaines(1, 52), false)) martin.insert(c);
+  ASSERT_EQ(martin.size(), 2u);
+  EXPECT_EQ(coursDetailles(), martin);
+  // The subjects list: a row of "Matiere 3" keeps the three courses of
+  // that subject.
+  ListeServices = 0;
+  ReinitialiserSelectionServices();
+  ASSERT_TRUE(CalculerServices());
+  AfficherNiveauServices(4);
+  choisir([](Cardinal c) { return Fiche(c).Matiere == 3; });
+  ASSERT_TRUE(AjouterDemandeServicesSelectionnes());
+  EXPECT_EQ(TableDemandesServices.back().Matieres, std::vector<Cardinal>{3});
+  EXPECT_TRUE(TableDemandesServices.back().Enseignants.empty());
+  ASSERT_TRUE(CalculerServices());
+  std::set<Cardinal> matiere3;
+  for (Cardinal c : tous)
+    if (Fiche(c).Matiere == 3) matiere3.insert(c);
+  ASSERT_EQ(matiere3.size(), 3u);
+  EXPECT_EQ(coursDetailles(), matiere3);
+  LignesServicesSelectionnees.clear();
   TableDemandesServices.clear();
 }
 

@@ -31,6 +31,12 @@
 TFicheAffichageServices* FicheServices = nullptr;
 bool ServicesActifs = false;
 
+bool ExtraireServicesSelectionnes() {
+  if (!AjouterDemandeServicesSelectionnes()) return false;
+  if (FicheServices) FicheServices->ActualiserServices();
+  return true;
+}
+
 namespace {
 
 TPanel* Panneau(TWinControl* parent) {

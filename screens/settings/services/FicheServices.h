@@ -118,6 +118,12 @@ extern TFicheAffichageServices* FicheServices;
 // True between the display's Initialiser and Terminer.
 extern bool ServicesActifs;
 
+// The main window's Extract command on the services display: the services
+// shown limited to those of the selected course rows (one request added,
+// AjouterDemandeServicesSelectionnes), then computed and shown again while
+// the display is current. Whether a request was added.
+bool ExtraireServicesSelectionnes();
+
 // The services list's catalogue list (16, 18, 20, 22) for the current kind.
 Byte ListeCatalogueServices();
 

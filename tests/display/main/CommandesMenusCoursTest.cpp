@@ -20,6 +20,10 @@
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/ListesRelations.h"
 #include "viewmodel/EtatListes.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "framework/Traduction.h"
+#include "viewmodel/Services.h"
+#include "viewmodel/ServicesEcran.h"
 
 namespace commandes_menus_cours_test {
 
@@ -219,6 +223,105 @@ TEST_F(SelectionSurGrille, TheCardHoldsTheGridsCoursesAndTheCourseListFollows) {
   SelectionnerCoursDeLaGrille({});
   EXPECT_TRUE(DonneesFicheCoursCourante()->Cours.empty());
   EXPECT_EQ(ouvertures_.back(), (std::pair<Cardinal, Integer>{0, 1}));
+}
+
+// The course list refreshed by select-on-grid: its selection never handed
+// back to the card, its own selection kept only outside the select-on-grid
+// mode, the keep flag given back afterwards.
+class ListeCoursEnregistree : public IAffichageListe {
+ public:
+  TQSSkinListe* Liste() const override { return nullptr; }
+  Byte TypeListe() const override { return TypeListeCours; }
+  void Actualiser(bool suivreSelection) override { appels.push_back({suivreSelection, ConserverSelectionListe}); }
+  std::vector<std::pair<bool, bool>> appels;
+};
+
+TEST_F(SelectionSurGrille, TheCourseListIsRefreshedWithoutFollowingItsSelectionBackToTheCard) {
+  const Cardinal a = Cours(Semaines(1, 10));
+  hooks_.Keep(ConserverSelectionListe);
+  ListeCoursEnregistree liste;
+  IAffichageListe* avant = InfosListes[TypeListeCours].Liste;
+  InfosListes[TypeListeCours].Liste = &liste;
+  TypeListeCourante = TypeListeCours;
+  ConserverSelectionListe = false;
+  ModeSelectionSurGrille = true;
+  SelectionnerCoursDeLaGrille({a});
+  ModeSelectionSurGrille = false;
+  SelectionnerCoursDeLaGrille({a});
+  InfosListes[TypeListeCours].Liste = avant;
+  EXPECT_EQ(liste.appels, (std::vector<std::pair<bool, bool>>{{false, false}, {false, true}}));
+  EXPECT_FALSE(ConserverSelectionListe);
+  EXPECT_EQ(DonneesFicheCoursCourante()->Cours, std::vector<Cardinal>{a});
+}
+
+// Extract with the services display current, through the main window's
+// installer and the menu's command: the selected course row's teacher
+// limits the services shown (one request within those extracted).
+class ExtraireServices : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Keep(ServicesCalculServices);
+    hooks_.Keep(AffichageServicesActif);
+    hooks_.Keep(ServicesExtractionCours);
+    hooks_.Keep(ServicesExtractionRessources);
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(ServicesFicheCommandes);
+    hooks_.Keep(ServicesListesGrille);
+    hooks_.Keep(TexteDeCleHook);
+    const TValeursParametresUtilisateur& v = ParametresUtilisateur()->Valeurs();
+    nonPlaces_ = v.CompterCoursNonPlaces;
+    extraits_ = v.ServicesCoursExtraitsSeulement;
+    InstallerEcranPrincipal();
+  }
+  void TearDown() override {
+    DesinstallerEcranPrincipal();
+    ParametresUtilisateur()->ModifierCompterCoursNonPlaces(nonPlaces_);
+    ParametresUtilisateur()->ModifierServicesCoursExtraitsSeulement(extraits_);
+    LignesServicesSelectionnees.clear();
+    TableDemandesServices.clear();
+    LibererServices();
+    ListeServices = 0;
+    BaseDeCours::TearDown();
+  }
+  bool nonPlaces_ = false, extraits_ = false;
+};
+
+TEST_F(ExtraireServices, TheSelectedRowsTeacherLimitsTheServicesShown) {
+  const Cardinal martin = Ressource(GenreProfesseur, "Martin"), bernard = Ressource(GenreProfesseur, "Bernard");
+  for (Cardinal r : {martin, bernard}) ASSERT_TRUE(CreerRelation(r, r));
+  const Cardinal a = Cours(Semaines(1, 2)), b = Cours(Semaines(1, 2));
+  ASSERT_TRUE(AjouterRessourceAuCours(a, martin, Semaines(1, 2)));
+  ASSERT_TRUE(AjouterRessourceAuCours(b, bernard, Semaines(1, 2)));
+  ParametresUtilisateur()->ModifierCompterCoursNonPlaces(true);
+  ParametresUtilisateur()->ModifierServicesCoursExtraitsSeulement(false);
+  ListeServices = 1;
+  TableDemandesServices.clear();
+  PreparerSelectionServices();
+  ASSERT_TRUE(CalculerServices());
+  ParcourirLignesServices(
+      [&](void*) {
+        if (LigneServiceCourante()->Cours == a) LignesServicesSelectionnees.push_back(NumeroLigneServiceCourante());
+        return false;
+      },
+      nullptr);
+  ASSERT_EQ(LignesServicesSelectionnees.size(), 1u);
+  AffichageServicesActif = true;
+  std::map<std::string, std::function<void(TMenuItem*)>> commandes;
+  RemplirCommandesMenusCours(commandes);
+  commandes.at("CmdExtraireClick")(nullptr);
+  ASSERT_EQ(TableDemandesServices.size(), 2u);
+  EXPECT_EQ(TableDemandesServices.back().Operation, 1);
+  EXPECT_EQ(TableDemandesServices.back().Enseignants, std::vector<Cardinal>{martin});
+  ASSERT_TRUE(CalculerServices());
+  std::set<Cardinal> cours;
+  ParcourirLignesServices(
+      [&](void*) {
+        if (LigneServiceCourante()->Cours != 0) cours.insert(LigneServiceCourante()->Cours);
+        return false;
+      },
+      nullptr);
+  EXPECT_EQ(cours, std::set<Cardinal>{a});
 }
 
 }  // namespace commandes_menus_cours_test

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
@@ -212,6 +214,48 @@ TEST_F(AffichageServices, CourseCardOfOneParentLoadedOnce) {
   EXPECT_GT(masquees_, masqueesAvant);
   EXPECT_TRUE(fiche_->Cours.empty());
   EXPECT_EQ(f->ListeServices->NombreLignesSelectionnees(), 0);
+}
+
+// The Extract command on the display: the services shown become those of
+// the selected course row (Bernard's), computed and shown again; with no
+// course row selected nothing changes.
+TEST_F(AffichageServices, ExtractKeepsTheServicesOfTheSelectedRows) {
+  Base();
+  TFicheAffichageServices* f = Ouvrir();
+  ASSERT_EQ(FicheServices, f);
+  f->ListeServicesBoutonNiveauClick(4);
+  auto coursAffiches = [f] {
+    std::set<Cardinal> cours;
+    for (Cardinal n : f->Lignes()) {
+      EXPECT_TRUE(AllerLigneService(n));
+      if (LigneServiceCourante()->Cours != 0) cours.insert(LigneServiceCourante()->Cours);
+    }
+    return cours;
+  };
+  ASSERT_EQ(coursAffiches().size(), 4u);
+  const std::size_t demandes = TableDemandesServices.size();
+  f->ListeServices->ViderSelection();
+  f->ListeServicesSurSelection(nullptr);
+  EXPECT_FALSE(ExtraireServicesSelectionnes());
+  EXPECT_EQ(TableDemandesServices.size(), demandes);
+  Integer ligne = 0;
+  Cardinal coursBernard = 0;
+  for (std::size_t i = 0; i < f->Lignes().size() && ligne == 0; ++i) {
+    ASSERT_TRUE(AllerLigneService(f->Lignes()[i]));
+    const Cardinal c = LigneServiceCourante()->Cours;
+    if (c != 0 && RessourceLieeAuCours(bernard_, c, Semaines(1, 52), false)) {
+      ligne = Integer(i) + 1;
+      coursBernard = c;
+    }
+  }
+  ASSERT_GT(ligne, 0);
+  f->ListeServices->SelectionnerLigne(ligne);
+  f->ListeServicesSurSelection(nullptr);
+  EXPECT_TRUE(ExtraireServicesSelectionnes());
+  EXPECT_EQ(TableDemandesServices.size(), demandes + 1);
+  f->ListeServicesBoutonNiveauClick(4);
+  EXPECT_EQ(coursAffiches(), std::set<Cardinal>{coursBernard});
+  TableDemandesServices.clear();
 }
 
 // The user stops the computation: the flag is raised, the panel stays
