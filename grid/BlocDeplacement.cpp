@@ -14,6 +14,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/CoursDesBlocs.h"
+#include "viewmodel/DiagnosticsDeplacement.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -408,7 +409,9 @@ TBlocDeplacement::TBlocDeplacement(TGrilleControle* grille, TOWKJourneeRessource
   AjouterFormeBloc<TBlocShapeDeplacement>(this, journee);
 }
 
-TBlocDeplacement::~TBlocDeplacement() = default;
+TBlocDeplacement::~TBlocDeplacement() {
+  if (signale_) SignalerBlocDeplace(nullptr);
+}
 
 TGrilleZoom* TBlocDeplacement::GrilleZoom() const { return dynamic_cast<TGrilleZoom*>(Grille()); }
 
@@ -474,8 +477,23 @@ void TBlocDeplacement::SetFormesVisibles(bool visibles) {
       forme->Cellule = g->Orientation() == 2 ? TCoordonneeGrille{j->Indice, temps} : TCoordonneeGrille{temps, j->Indice};
     }
     if (visibles && g && NombreCours() > 0) g->InvaliderJourneesDuCours(Cours(1));
+    SignalerFiche();
   }
   TBloc::SetFormesVisibles(visibles);
+}
+
+void TBlocDeplacement::SignalerFiche() {
+  if (!FormeVisible() || NombreCours() < 1) {
+    // Only the block that told is heard hiding: the others were never shown.
+    if (signale_) SignalerBlocDeplace(nullptr);
+    signale_ = false;
+    return;
+  }
+  const Cardinal remplacee = remplacement_ ? remplacement_->Remplacee() : 0;
+  const Cardinal cible = remplacement_ ? remplacement_->Cible() : 0;
+  const TBlocDeplaceFiche b = LireBlocDeplaceFiche(Cours(1), Cible, false, remplacee, cible);
+  SignalerBlocDeplace(&b);
+  signale_ = true;
 }
 
 bool TBlocDeplacement::AfficherPourCours(TBlocCours* bloc, Cardinal cours) {
@@ -577,5 +595,6 @@ void TBlocDeplacement::ActualiserDeplacement() {
     BarreSemainesAReconstruire = true;
   }
   SetAspect(MarquePlace(Cible));
+  SignalerFiche();
   ServicesHotesAffichage.AfficherFicheCoursPres(RectangleFormeCourante());
 }

@@ -129,8 +129,12 @@ class TBlocDeplacement : public TBloc {
   // The target's mark, and while a resize is under way the course valued
   // at the target place and duration.
   void ActualiserDeplacement();
+  // Tells the course card and the period selector where the block stands
+  // (the target place, the weeks it concerns), or that it is hidden.
+  void SignalerFiche();
 
  private:
   geometrie_deplacement::TPeutRedimensionner peut_{};
   std::unique_ptr<TRemplacementRessource> remplacement_;
+  bool signale_ = false;  // the block told the card it is shown
 };

@@ -169,6 +169,21 @@ TypeDomaineHebdomadaire TDiagnostics::SemainesCausesRessource(Integer p, Cardina
   const TDiagnostic* d = DiagnosticRessource(ressource, lien, false);
   return d ? d->SemainesDesCauses(p, masque, w) : TypeDomaineHebdomadaire();
 }
+TypeDomaineHebdomadaire TDiagnostics::SemainesCausesRessourceTousLiens(Integer p, Cardinal masque, Cardinal ressource,
+                                                                      const TypeDomaineHebdomadaire& w) const {
+  TypeDomaineHebdomadaire r;
+  if (p < 0 || p >= places_) return r;
+  for (const TListeRessource& l : listes_)
+    if (l.Ressource == ressource) r += l.Liste->SemainesDesCauses(p, masque, w);
+  return r;
+}
+Cardinal TDiagnostics::CausesRessourceDePlace(Integer p, Cardinal ressource, const TypeDomaineHebdomadaire& w) const {
+  Cardinal m = 0;
+  if (p < 0 || p >= places_) return m;
+  for (const TListeRessource& l : listes_)
+    if (l.Ressource == ressource) m |= l.Liste->MasqueDesCauses(p, w);
+  return m;
+}
 Cardinal TDiagnostics::CausesCoursDePlace(Integer p, const TypeDomaineHebdomadaire& w) const {
   return cours_.MasqueDesCauses(p, w);
 }

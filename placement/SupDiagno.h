@@ -113,6 +113,12 @@ class TDiagnostics {
   Cardinal CausesCoursDePlace(Integer place, const TypeDomaineHebdomadaire& semaines) const;
   Cardinal CausesToutesDePlace(Integer place, const TypeDomaineHebdomadaire& semaines) const;
   Cardinal CausesRessourcesDePlace(Integer place, const TypeDomaineHebdomadaire& semaines) const;
+  // Over every list of the resource, whatever its link (the evaluated
+  // course may hold the resource by several links): the weeks of the
+  // mask's causes at the place within W, and the causes that meet W.
+  TypeDomaineHebdomadaire SemainesCausesRessourceTousLiens(Integer place, Cardinal masque, Cardinal ressource,
+                                                           const TypeDomaineHebdomadaire& semaines) const;
+  Cardinal CausesRessourceDePlace(Integer place, Cardinal ressource, const TypeDomaineHebdomadaire& semaines) const;
 
   const TDiagnostic& Cours() const { return cours_; }
   const TDiagnostic& Ressources() const { return ressources_; }

@@ -128,6 +128,19 @@ struct TSemainesDePlace {
   bool Tolerees = false, Feriees = false, Bloquantes = false;
 };
 
+// The move block shown on a grid, as the course card and the main
+// window's period selector read it (viewmodel/DiagnosticsDeplacement.h
+// fills it from the last valuation).
+struct TBlocDeplaceFiche {
+  Cardinal Cours = 0;                         // the block's first course
+  Cardinal Place = 0;                         // its place in the week
+  Integer ValeurPlace = 0;                    // the place's sum in the last valuation
+  TypeDomaineHebdomadaire SemainesPlace;      // the weeks the valuation chose at the place
+  TypeDomaineHebdomadaire SemainesConcernees; // the weeks the block concerns
+  Cardinal Remplacee = 0, Cible = 0;          // a resource replacement under way (else both 0)
+  bool operator==(const TBlocDeplaceFiche&) const = default;
+};
+
 // The defaults of the hooks below.
 void EvaluerPlacesParDefaut(Cardinal cours, const TypeDomaineHebdomadaire& semaines);
 TResultatTestPlacement TesterPlacementParDefaut(Cardinal cours, Cardinal place, Cardinal duree,
@@ -163,6 +176,10 @@ struct TServicesDeplacement {
   // the course, each only when no week of the replacement is left.
   // Default: 0 (nothing against it; the replacement's own check decides).
   THook<Integer(Cardinal cours, Cardinal remplacee, Cardinal cible, Cardinal place)> VerifierRemplacement;
+  // The move block shown (its place, the place's value and weeks, the
+  // weeks it concerns), or none when it is hidden: the course card shows
+  // why each resource is blocked there. Default: nothing.
+  THook<void(const TBlocDeplaceFiche* bloc)> BlocDeplacementFiche;
   // The main window's period selector follows the card. Default: nothing.
   THook<void()> SelectionnerCalendrierFicheCours;
   // The current list refreshed (kept or not), the planning frame's

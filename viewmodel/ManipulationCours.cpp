@@ -86,6 +86,20 @@ Byte TManipulationCours::TesterPlacement(const Dom& demandees, const Dom& modifi
   return CP_Possible;
 }
 
+bool TManipulationCours::SemainesDeplacement(Integer place, const Dom& modifiables, const Dom& propres, Dom& semaines) {
+  semaines = Dom::Intervalle(1, 52);
+  const TypeCours* c = TableCours();
+  const TValPlaces* table = ValPlacesPrincipale();
+  if (!c || CoursCourant() == 0 || place < 0 || (table && place >= table->Places())) return true;
+  if (c->SeancesMobiles != 0) {
+    semaines = table ? table->SemainesRetenuesDePlace(place) : Dom{};
+    if (semaines.EstVide()) semaines = DomainePlacement(propres, modifiables) * c->SemainesPotentielles;
+  } else {
+    semaines = c->Semaines * propres;
+  }
+  return false;
+}
+
 const char* CleRefusPlacement(Byte code) {
   switch (code) {
     case CP_CoursVerrouilleOuProtege: return Q_CLE_TRADUCTION("SupGrillPresenceCoursVerrOuProtege");

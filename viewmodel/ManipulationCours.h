@@ -39,6 +39,15 @@ class TManipulationCours {
   // With `evaluer`, the course's places are evaluated first.
   static Byte TesterPlacement(const TypeDomaineHebdomadaire& demandees, const TypeDomaineHebdomadaire& modifiables,
                               bool evaluer, bool& autresDeplaces, TPlacementCours& placement);
+  // The weeks that moving the current course to the place concerns, from
+  // the treatment's modifiable weeks and its own modifiable weeks (the
+  // weeks a move asks): a course with mobile sessions the weeks the last
+  // valuation chose at the place (else its potential weeks within the
+  // placement domain), another course its weeks within the weeks asked.
+  // True, with weeks 1 to 52, when the whole year is concerned: no current
+  // course, or a place outside the week.
+  static bool SemainesDeplacement(Integer place, const TypeDomaineHebdomadaire& modifiables,
+                                  const TypeDomaineHebdomadaire& propres, TypeDomaineHebdomadaire& semaines);
 };
 
 // The translation key of the refusal of a code (empty for 0).

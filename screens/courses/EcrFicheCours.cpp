@@ -11,6 +11,7 @@
 #include "data/resources/Sites.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRessource.h"
 #include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
@@ -30,6 +31,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/DiagnosticsDeplacement.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -136,6 +138,8 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   MultiListes->SurAccederInfoFantome = [this](TObject* s, Integer, Integer row) { return TexteFantome(s, row); };
   MultiListes->SetSurAccederCouleursFantome(
       [this](TObject* s, TColor& fond, TColor& forme) { CouleursFantome(s, fond, forme); });
+  // A block already shown when the card is first made.
+  if (const TBlocDeplaceFiche* b = BlocDeplaceCourant()) bloc_ = *b;
   SetBounds(0, 0, 220, 200);
   InitialiserTaille();
 }
@@ -216,6 +220,17 @@ void TFicheCours::DessinerNom(TOWKCustomList* liste, Integer row, const TRect& r
   c->Font()->SetSize(8);
   c->Font()->SetStyle(TFontStyles{fsBold});
   const TColor avant = c->Font()->Color();
+  if (bloc_) {
+    // The block's place: a valued place greys the entries outside its
+    // chosen weeks; at a place of value zero a resource busy, locked or
+    // protected in the weeks concerned is red.
+    const TypeDomaineHebdomadaire travail = ParametresUtilisateur()->Valeurs().DomaineTravail;
+    if (bloc_->ValeurPlace != 0) {
+      if ((e->Semaines * travail * bloc_->SemainesPlace).EstVide()) c->Font()->SetColor(clSilver);
+    } else if (e->Rubrique != RF_Matiere && (CausesEntree(*e) & 30u) != 0) {
+      c->Font()->SetColor(clRed);
+    }
+  }
   if (e->HorsSemaines) c->Font()->SetColor(clSilver);
   EcrireTexteCellule(c, rect, 5, DT_LEFT | DT_VCENTER | DT_SINGLELINE, LibelleEntreeFicheCours(*e), 0);
   c->Font()->SetColor(avant);
@@ -231,8 +246,13 @@ void TFicheCours::DessinerIndicateurs(TOWKCustomList* liste, Integer row, const 
   l.NombreCours = e->Nombre;
   l.SalleMultiple = e->Rubrique == RF_Salles && e->GroupeSalles != 0;
   l.NomRessource = LibelleEntreeFicheCours(*e);
-  l.BlocDeplace = blocDeplace_;
-  l.ValeurPlace = valeurPlace_;
+  l.GenreRessource = e->Rubrique == RF_Matiere ? Byte(0) : GenreDeRessource(e->Ressource);
+  l.BlocDeplace = bloc_.has_value();
+  if (bloc_) {
+    l.ValeurPlace = bloc_->ValeurPlace;
+    l.Causes = CausesEntree(*e);
+    if (e->Rubrique == RF_Matiere) l.JoursFeries = JoursFeriesBlocDeplace(*bloc_, fiche->Compteurs[0] != 0);
+  }
   const auto indicateurs = IndicateursRessource(l);
   indicateursMax_ = std::max<Integer>(indicateursMax_, Integer(indicateurs.size()));
   TCanvas* c = liste->Canvas();
@@ -368,9 +388,12 @@ std::string TFicheCours::BulleLigne(Integer liste, Cardinal colonne, Cardinal li
   nomColonne = "2";
   const EntreeFicheCours* e = NiemeEntreeDeRubrique(Integer(ligne) + 1, Byte(n - 1), *fiche);
   if (!e || e->Ressource == 0) return "";
-  // The causes of a dragged block's place (CleIndicationRessource) come
-  // first once the grid tells the card the block's place and weeks.
+  // Why the resource is blocked at the place of a block of value zero.
   std::string texte;
+  if (bloc_ && bloc_->ValeurPlace == 0) {
+    const std::string cle = CleIndicationRessource(CausesEntree(*e), GenreDeRessource(e->Ressource));
+    if (!cle.empty()) texte = TraduireCleFormat(cle, {LibelleEntreeFicheCours(*e)});
+  }
   if (e->Rubrique == RF_Salles && SitesInstance() && SitesInstance()->SitesUtilises() && CoursSansSiteDansFiche(*fiche)) {
     if (!texte.empty()) texte += "\r\n";
     texte += TraduireCle("EcrCreatSite") + " " + NomDeSite(Cardinal(SiteDeSalleNumero(e->Ressource)));
@@ -467,7 +490,7 @@ void TFicheCours::InitialiserTaille() {
   }
   TMesuresFicheCours m;
   m.LargeurNom = largeurNom_;
-  m.LargeurIndicateurs = LargeurIndicateursFicheCours(blocDeplace_, indicateursMax_);
+  m.LargeurIndicateurs = LargeurIndicateursFicheCours(bloc_.has_value(), indicateursMax_);
   m.LargeurSemaines = LargeurSemaines;
   m.LargeurDerniere = LargeurDerniere;
   m.Agrandie = agrandie_;
@@ -546,11 +569,19 @@ void TFicheCours::BasculerAgrandissement() {
   RafraichirListes();
 }
 
-void TFicheCours::SetBlocDeplacement(bool deplace, Integer valeurPlace) {
-  blocDeplace_ = deplace;
-  valeurPlace_ = valeurPlace;
+void TFicheCours::SetBlocDeplacement(const TBlocDeplaceFiche* bloc) {
+  if (bloc)
+    bloc_ = *bloc;
+  else
+    bloc_.reset();
   indicateursMax_ = 0;
   RafraichirListes();
+}
+
+Cardinal TFicheCours::CausesEntree(const EntreeFicheCours& e) const {
+  if (!bloc_) return 0;
+  if (e.Rubrique == RF_Matiere) return CausesCoursBlocDeplace(*bloc_);
+  return CausesRessourceBlocDeplace(*bloc_, e.Ressource);
 }
 
 // --- the module's card --------------------------------------------------------------------
@@ -628,6 +659,11 @@ void InstallerFicheCours() {
   ServicesDeplacement.RemplirListesFicheCours = [] {
     if (carte) carte->RafraichirListes();
   };
+  // The block shown on a grid, and the check of a replacement's drop.
+  ServicesDeplacement.BlocDeplacementFiche = [](const TBlocDeplaceFiche* b) {
+    if (carte) carte->SetBlocDeplacement(b);
+  };
+  ServicesDeplacement.VerifierRemplacement = VerifierRemplacementCours;
   ServicesEditeursSemaines.FicheCoursVisible = FicheCoursVisible;
   // The entry of the card's selected resource row.
   ServicesEditeursSemaines.PositionRessourceCourante = []() -> Integer {
@@ -653,6 +689,8 @@ void DesinstallerFicheCours() {
   ServicesCadreZoom.AfficherFicheCours = nullptr;
   ServicesCadreZoom.MasquerFicheCours = nullptr;
   ServicesDeplacement.RemplirListesFicheCours = nullptr;
+  ServicesDeplacement.BlocDeplacementFiche = nullptr;
+  ServicesDeplacement.VerifierRemplacement = nullptr;
   ServicesEditeursSemaines.FicheCoursVisible = nullptr;
   ServicesEditeursSemaines.PositionRessourceCourante = nullptr;
   ServicesEdite.RouvrirFicheCours = nullptr;

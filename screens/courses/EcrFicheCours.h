@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/WinTypes.h"
 #include "ui/controls/ModeleListe.h"
 #include "ui/skin/SkinForm.h"
+#include "viewmodel/DonneesDeplacement.h"
 
 class TLabel;
 class TQSFlatBoutonImage;
@@ -62,9 +64,14 @@ class TFicheCours : public TQSSkinFormRubrique {
   // The outline of the card (a 16-point polygon less two circles, plus the
   // rounded bottom).
   void CalculerRegion() override;
-  // The indicators of the rows while a block is dragged: its place value
-  // and, per entry position, the causes whose weeks meet the block's.
-  void SetBlocDeplacement(bool deplace, Integer valeurPlace = 0);
+  // The move block shown on a grid (nullptr: none), copied: while it is
+  // there each row shows the causes the last valuation found at its place
+  // in the weeks it concerns (pictures, hints, the name's colour).
+  void SetBlocDeplacement(const TBlocDeplaceFiche* bloc);
+  const TBlocDeplaceFiche* BlocDeplacement() const { return bloc_ ? &*bloc_ : nullptr; }
+  // The causes of a row's entry at the block's place (0 without a block):
+  // the course's own for the subject's list, else the resource's.
+  Cardinal CausesEntree(const EntreeFicheCours& e) const;
   std::array<Integer, 7> Lignes() const { return lignes_; }
   Integer HauteurEntete() const { return H_; }
 
@@ -119,8 +126,9 @@ class TFicheCours : public TQSSkinFormRubrique {
   EntreeFicheCours* EntreeDeLigne(TOWKCustomList* liste, Integer row) const;
   std::array<Integer, 7> lignes_{};
   Integer H_ = 60, largeur_ = 0, hauteurMinimale_ = 0, largeurNom_ = 106;
-  bool agrandie_ = false, blocDeplace_ = false, legende_ = false;
-  Integer valeurPlace_ = 0, indicateursMax_ = 0;
+  bool agrandie_ = false, legende_ = false;
+  std::optional<TBlocDeplaceFiche> bloc_;
+  Integer indicateursMax_ = 0;
   bool nonAffichable_ = false;
   Integer listeSupprimee_ = 0, ligneSupprimee_ = 0;
   std::vector<Cardinal> ressourcesSelection_;

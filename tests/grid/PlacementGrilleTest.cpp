@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/BaseGrilleEssai.h"
+#include "viewmodel/DiagnosticsDeplacement.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -204,6 +206,37 @@ TEST_F(PlacementGrilleTest, ClickDragDoubleClickPlacesTheCourseThenEscapeClears)
   EXPECT_FALSE(grille->BlocMeilleurePlace()->FormeVisible());
   EXPECT_TRUE(CoursDeFiche().empty());
   EXPECT_FALSE(BlocDeplacementGrilleModifie());
+}
+
+// The move block tells the course card where it stands: shown on the
+// course's place, again at each place it is moved to, and gone with Escape.
+TEST_F(PlacementGrilleTest, TheMoveBlockTellsTheCardWhereItStands) {
+  std::vector<std::optional<TBlocDeplaceFiche>> dits;
+  ServicesDeplacement.BlocDeplacementFiche = [&dits](const TBlocDeplaceFiche* b) {
+    dits.push_back(b ? std::optional<TBlocDeplaceFiche>(*b) : std::nullopt);
+  };
+  SelectionnerDeuxFois(cours);
+  ASSERT_FALSE(dits.empty());
+  ASSERT_TRUE(dits.back().has_value());
+  EXPECT_EQ(dits.back()->Cours, cours);
+  EXPECT_EQ(dits.back()->Place, kPlace);
+  EXPECT_EQ(dits.back()->SemainesConcernees, LireCoursDeplacement(cours).Semaines * SemainesModifiablesPropres());
+  EXPECT_FALSE(dits.back()->SemainesConcernees.EstVide());
+  ASSERT_NE(BlocDeplaceCourant(), nullptr);
+
+  TBlocDeplacement* bloc = grille->BlocDeplacement();
+  bloc->Cible = 14;
+  bloc->SetPlace(14);
+  bloc->ActualiserDeplacement();
+  ASSERT_TRUE(dits.back().has_value());
+  EXPECT_EQ(dits.back()->Place, 14u);
+  const std::size_t avant = dits.size();
+  bloc->ActualiserDeplacement();  // the same place: nothing new to tell
+  EXPECT_EQ(dits.size(), avant);
+
+  grille->Echapper(es_Clavier);
+  ASSERT_FALSE(dits.back().has_value());
+  EXPECT_EQ(BlocDeplaceCourant(), nullptr);
 }
 
 // The place-and-arrange command searches a place for the course where its

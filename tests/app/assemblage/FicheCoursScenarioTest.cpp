@@ -137,13 +137,14 @@ TEST(FicheCoursScenarioInterne, CarteRemplieModifieeEnregistreeEtRelue) {
   TFicheCours* f = FicheCoursFenetre();
   ServicesHotesAffichage.OuvrirFicheCours(cours, 0);
   f->SetLeft(700);
-  f->SetBlocDeplacement(true, 0);
+  const TBlocDeplaceFiche bloc{};
+  f->SetBlocDeplacement(&bloc);
   ServicesHotesAffichage.AfficherFicheCoursPres(TRect(720, f->Top() + 10, 800, f->Top() + 40));
   EXPECT_EQ(f->Left(), 720 - f->Width());
   TBitmap image;
   ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
   image.Flush();
-  f->SetBlocDeplacement(false);
+  f->SetBlocDeplacement(nullptr);
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);

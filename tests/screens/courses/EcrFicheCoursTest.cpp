@@ -30,7 +30,16 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "data/courses/CommandesCours.h"
+#include "data/resources/PlacementHooks.h"
+#include "placement/DonneesPlacement.h"
+#include "data/courses/SupDomaine.h"
+#include "placement/SupCalcu.h"
+#include "placement/SupContrain.h"
+#include "support/HookGuard.h"
+#include "placement/SupDiagno.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "viewmodel/DiagnosticsDeplacement.h"
 #include "ui/controls/VclListe.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -314,6 +323,83 @@ TEST_F(FenetreFicheCours, RoomHintNamesItsSite) {
   EXPECT_EQ(f->BulleLigne(RF_Salles, 2, 1, nom), "");
 }
 
+// The move block shown at a place where the last valuation found the
+// teacher busy in some of the weeks it concerns: the grid tells the card
+// through the installed hook; the teacher's row shows the cause's hint,
+// the subject's row the course's own unavailability; a hidden block
+// leaves nothing.
+TEST_F(FenetreFicheCours, TheMoveBlockShowsWhyTheTeacherIsBlockedThere) {
+  // The engine's work data, as the program makes them with a base.
+  testsupport::HookGuard moteur;
+  moteur.Keep(ServicesCommandesCours);
+  moteur.Keep(ServicesPlacement);
+  moteur.Keep(CoursDeplacableHook);
+  moteur.Keep(ServicesCalcul);
+  moteur.Keep(ServicesDomaine);
+  InstallerPlacement();
+  CreerDonneesPlacement(100);
+  struct DonneesRendues {
+    ~DonneesRendues() {
+      SignalerBlocDeplace(nullptr);
+      LibererDonneesPlacement();
+    }
+  } rendues;
+  const Cardinal c = CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  const EntreeFicheCours* prof = NiemeEntreeDeRubrique(2, RF_Professeurs, *DonneesFicheCoursCourante());
+  const EntreeFicheCours* matiere = NiemeEntreeDeRubrique(1, RF_Matiere, *DonneesFicheCoursCourante());
+  ASSERT_NE(prof, nullptr);
+  ASSERT_NE(matiere, nullptr);
+  TDiagnostics* d = DiagnosticsPrincipaux();
+  d->Vider(true);
+  d->Ajouter(30, Semaines(4, 6), CD_Occupation, true, prof->Ressource, 0);
+  d->Ajouter(30, Semaines(5, 5), CD_IndispoCours, false, 0, 0);
+  EXPECT_TRUE(ServicesDeplacement.VerifierRemplacement);
+
+  struct Cas {
+    const char* nom;
+    TypeDomaineHebdomadaire concernees;
+    Integer valeur;
+    Cardinal causesProf, causesCours;
+    std::string bulle;
+  };
+  const std::vector<Cas> cas = {
+      {"busy in the weeks concerned", Semaines(1, 10), 0, 1u << CD_Occupation, 1u << CD_IndispoCours,
+       "EcrFicheCoursHintOccupationRessource"},
+      {"busy only outside them", Semaines(8, 10), 0, 0, 0, ""},
+      {"a valued place tells no lock", Semaines(1, 10), 5, 1u << CD_Occupation, 1u << CD_IndispoCours, ""},
+  };
+  for (const Cas& k : cas) {
+    TBlocDeplaceFiche b;
+    b.Cours = c;
+    b.Place = 30;
+    b.ValeurPlace = k.valeur;
+    b.SemainesConcernees = k.concernees;
+    SignalerBlocDeplace(&b);
+    ASSERT_NE(f->BlocDeplacement(), nullptr) << k.nom;
+    EXPECT_EQ(f->CausesEntree(*prof), k.causesProf) << k.nom;
+    EXPECT_EQ(f->CausesEntree(*matiere), k.causesCours) << k.nom;
+    std::string nom;
+    EXPECT_EQ(f->BulleLigne(RF_Professeurs, 2, 1, nom), k.bulle) << k.nom;
+  }
+  // The row's pictures as the card builds them.
+  TLigneIndicateurs l;
+  l.Liste = 2;
+  l.GenreRessource = GenreProfesseur;
+  l.BlocDeplace = true;
+  l.Causes = f->CausesEntree(*prof);
+  EXPECT_EQ(IndicateursRessource(l).size(), 0u);  // busy alone: the hint and the red name tell it
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
+  SignalerBlocDeplace(nullptr);
+  EXPECT_EQ(f->BlocDeplacement(), nullptr);
+  EXPECT_EQ(f->CausesEntree(*prof), 0u);
+  std::string nom;
+  EXPECT_EQ(f->BulleLigne(RF_Professeurs, 2, 1, nom), "");
+}
+
 TEST(FicheCoursLignes, WeekCounterTexts) {
   EXPECT_EQ(TexteCompteurSemaine(3, true), "3");
   EXPECT_EQ(TexteCompteurSemaine(0, true), "0");
@@ -390,10 +476,11 @@ TEST_F(FenetreFicheCours, SEcarteDUnBlocEtSePhotographie) {
   f->SetLeft(600);
   f->SetTop(100);
   // A block dragged under the card: the card goes to its left.
-  f->SetBlocDeplacement(true, 0);
+  const TBlocDeplaceFiche bloc{};
+  f->SetBlocDeplacement(&bloc);
   ServicesHotesAffichage.AfficherFicheCoursPres(TRect(650, 150, 700, 190));
   EXPECT_EQ(f->Left(), 650 - f->Width());
-  f->SetBlocDeplacement(false);
+  f->SetBlocDeplacement(nullptr);
 
   TBitmap image;
   ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));

@@ -1,0 +1,134 @@
+#include "viewmodel/DiagnosticsDeplacement.h"
+
+#include <optional>
+
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/SupRessource.h"
+#include "placement/DonneesPlacement.h"
+#include "placement/SupDiagno.h"
+#include "placement/SupValPlaces.h"
+#include "viewmodel/ManipulationCours.h"
+
+using Dom = TypeDomaineHebdomadaire;
+
+namespace {
+
+std::optional<TBlocDeplaceFiche> blocCourant;
+
+// The weeks of the resource's links in the course.
+Dom SemainesLiens(Cardinal cours, Cardinal ressource) {
+  Dom w;
+  if (!TableRelationsCours() || cours == 0 || ressource == 0) return w;
+  ParcourirRelationsRessourceCours(ressource, cours, [&] {
+    w += TableRelationsCours()->Semaines;
+    return false;
+  });
+  return w;
+}
+
+bool PlaceDiagnostiquee(const TDiagnostics* d, Cardinal place) { return d && Integer(place) < d->Places(); }
+
+}  // namespace
+
+Dom SemainesDeplacementSimple(Cardinal cours, Cardinal place, bool semainesPropres) {
+  if (semainesPropres) return SemainesModifiablesPropres();
+  Dom w = Dom::Intervalle(1, 52);
+  if (!TableCours()) return w;
+  TGardeCours garde;
+  if (!LireCours(cours)) return w;
+  if (TManipulationCours::SemainesDeplacement(Integer(place), SemainesModifiables(), SemainesModifiablesPropres(), w))
+    w = Dom::Intervalle(1, 52);
+  return w;
+}
+
+TAnalyseRemplacement AnalyserRemplacement(Cardinal cours, Cardinal remplacee, Cardinal cible, Cardinal place) {
+  TAnalyseRemplacement a;
+  a.Remplacees = SemainesLiens(cours, remplacee) * SemainesModifiables();
+  if (a.Remplacees.EstVide() || cible == 0) return a;
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  if (PlaceDiagnostiquee(d, place))
+    a.Bloquees = d->SemainesCausesRessourceTousLiens(Integer(place), MasqueCausesRemplacement, cible, a.Remplacees);
+  // A room of several occurrences may stand in a course more than once.
+  if (!EstSalleMultipleNumero(cible)) a.Presentes = SemainesLiens(cours, cible) * a.Remplacees;
+  a.Possibles = a.Remplacees - a.Bloquees - a.Presentes;
+  return a;
+}
+
+Integer VerifierRemplacementCours(Cardinal cours, Cardinal remplacee, Cardinal cible, Cardinal place) {
+  const TAnalyseRemplacement a = AnalyserRemplacement(cours, remplacee, cible, place);
+  if (!a.Possibles.EstVide() || a.Remplacees.EstVide()) return 0;
+  Integer drapeaux = 0;
+  if (!a.Bloquees.EstVide()) drapeaux |= 1;
+  if (!a.Presentes.EstVide()) drapeaux |= 2;
+  return drapeaux;
+}
+
+Dom SemainesConcerneesDeplacement(Cardinal cours, Cardinal place, bool semainesPropres, Cardinal remplacee,
+                                  Cardinal cible) {
+  if (remplacee == 0 || cible == 0 || remplacee == cible) return SemainesDeplacementSimple(cours, place, semainesPropres);
+  const TAnalyseRemplacement a = AnalyserRemplacement(cours, remplacee, cible, place);
+  return a.Possibles.EstVide() ? Dom{} : a.Remplacees;
+}
+
+TBlocDeplaceFiche LireBlocDeplaceFiche(Cardinal cours, Cardinal place, bool semainesPropres, Cardinal remplacee,
+                                       Cardinal cible) {
+  TBlocDeplaceFiche b;
+  b.Cours = cours;
+  b.Place = place;
+  if (remplacee != 0 && cible != 0 && remplacee != cible) {
+    b.Remplacee = remplacee;
+    b.Cible = cible;
+  }
+  if (const TValPlaces* t = ValPlacesPrincipale(); t && Integer(place) < t->Places()) {
+    b.ValeurPlace = t->SommeDePlace(Integer(place));
+    b.SemainesPlace = t->SemainesRetenuesDePlace(Integer(place));
+  }
+  b.SemainesConcernees = SemainesConcerneesDeplacement(cours, place, semainesPropres, b.Remplacee, b.Cible);
+  return b;
+}
+
+void SignalerBlocDeplace(const TBlocDeplaceFiche* bloc) {
+  if (!bloc) {
+    if (!blocCourant) return;
+    blocCourant.reset();
+    ServicesDeplacement.BlocDeplacementFiche(nullptr);
+    return;
+  }
+  if (blocCourant && *blocCourant == *bloc) return;
+  blocCourant = *bloc;
+  ServicesDeplacement.BlocDeplacementFiche(&*blocCourant);
+}
+
+const TBlocDeplaceFiche* BlocDeplaceCourant() { return blocCourant ? &*blocCourant : nullptr; }
+
+Cardinal CausesCoursBlocDeplace(const TBlocDeplaceFiche& b) {
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  return PlaceDiagnostiquee(d, b.Place) ? d->CausesCoursDePlace(Integer(b.Place), b.SemainesConcernees) : 0;
+}
+
+Cardinal CausesRessourceBlocDeplace(const TBlocDeplaceFiche& b, Cardinal ressource) {
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  if (!PlaceDiagnostiquee(d, b.Place) || ressource == 0) return 0;
+  return d->CausesRessourceDePlace(Integer(b.Place), ressource, b.SemainesConcernees);
+}
+
+Dom SemainesCausesRessourceBlocDeplace(const TBlocDeplaceFiche& b, Cardinal ressource, Cardinal masque) {
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  if (!PlaceDiagnostiquee(d, b.Place) || ressource == 0) return {};
+  return d->SemainesCausesRessourceTousLiens(Integer(b.Place), masque, ressource, b.SemainesConcernees);
+}
+
+bool JoursFeriesBlocDeplace(const TBlocDeplaceFiche& b, bool toutesSemaines) {
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  if (!PlaceDiagnostiquee(d, b.Place)) return false;
+  const Dom feries = d->DeuxiemesSemainesDePlace(Integer(b.Place), toutesSemaines ? 0 : 2);
+  if (feries.EstVide()) return false;
+  Dom pere;
+  if (TableCours()) {
+    TGardeCours garde;
+    if (LireCours(b.Cours) && TableCours()->Genre == GC_Fils) pere = SemainesCoursPere();
+  }
+  return !(feries - pere).EstVide();
+}

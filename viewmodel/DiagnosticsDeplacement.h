@@ -1,0 +1,71 @@
+// Why a course cannot simply go where its move block stands: the weeks a
+// block shown on a grid concerns, the causes the last valuation recorded
+// there for the course and for each of its resources, and the check of a
+// resource replacement dragged on a planning grid. The grid tells the
+// course card and the main window's period selector about the block
+// (SignalerBlocDeplace); both read it back here. Qt-free.
+//
+//   const TBlocDeplaceFiche b = LireBlocDeplaceFiche(cours, place, false, 0, 0);
+//   SignalerBlocDeplace(&b);
+//   Cardinal causes = CausesRessourceBlocDeplace(b, prof);   // bit c for cause c
+#pragma once
+
+#include "framework/Semaines.h"
+#include "platform/Types.h"
+#include "viewmodel/DonneesDeplacement.h"
+
+// The weeks a block concerns without a replacement: the treatment's
+// modifiable weeks when it concerns the treatment's own weeks, otherwise
+// the course-move weeks at the place (TManipulationCours::SemainesDeplacement),
+// weeks 1 to 52 when those are the whole year.
+TypeDomaineHebdomadaire SemainesDeplacementSimple(Cardinal cours, Cardinal place, bool semainesPropres);
+
+// A replacement of `remplacee` by `cible` in the course at the place, read
+// from the last valuation (the replacement's temporary course, which holds
+// the target, was valued last).
+struct TAnalyseRemplacement {
+  TypeDomaineHebdomadaire Remplacees;  // the replaced resource's weeks in the course, within the modifiable weeks
+  TypeDomaineHebdomadaire Bloquees;    // of those, the weeks the target's diagnostics forbid at the place
+  TypeDomaineHebdomadaire Presentes;   // of those, the weeks the target already takes part in the course
+  TypeDomaineHebdomadaire Possibles;   // the rest: where the target can take the course
+};
+TAnalyseRemplacement AnalyserRemplacement(Cardinal cours, Cardinal remplacee, Cardinal cible, Cardinal place);
+// The causes that forbid the target a week: 1 to 6 (busy, locked,
+// protected, room capacity, spacing), 8 (unavailable), 14 and 15 (lunch
+// break, closed day), 18 to 23 (end of day, sites).
+constexpr Cardinal MasqueCausesRemplacement = 0xFCC17E;
+// The check of the drop of a replacement: 0 when some week is left;
+// otherwise 1 when the target is blocked in some weeks, 2 when it already
+// takes part in the course in some (both may be set).
+Integer VerifierRemplacementCours(Cardinal cours, Cardinal remplacee, Cardinal cible, Cardinal place);
+
+// The weeks the block concerns: without a replacement under way (no
+// target, or the target is the replaced resource) SemainesDeplacementSimple;
+// with one, the replaced resource's weeks within the modifiable weeks when
+// the target can take some of them, else none.
+TypeDomaineHebdomadaire SemainesConcerneesDeplacement(Cardinal cours, Cardinal place, bool semainesPropres,
+                                                      Cardinal remplacee, Cardinal cible);
+
+// The block as the card reads it: its place, the place's sum and chosen
+// weeks in the last valuation, the weeks it concerns.
+TBlocDeplaceFiche LireBlocDeplaceFiche(Cardinal cours, Cardinal place, bool semainesPropres, Cardinal remplacee,
+                                       Cardinal cible);
+
+// The block shown (nullptr: hidden): kept, and told to the card
+// (ServicesDeplacement.BlocDeplacementFiche) when it changed.
+void SignalerBlocDeplace(const TBlocDeplaceFiche* bloc);
+// The block last told, nullptr when none is shown.
+const TBlocDeplaceFiche* BlocDeplaceCourant();
+
+// The causes (bit c for cause c) whose weeks at the block's place meet
+// the weeks it concerns: the course's own, and a resource's (over every
+// link by which the valued course holds it).
+Cardinal CausesCoursBlocDeplace(const TBlocDeplaceFiche& b);
+Cardinal CausesRessourceBlocDeplace(const TBlocDeplaceFiche& b, Cardinal ressource);
+// The weeks of those causes of the mask, for a resource.
+TypeDomaineHebdomadaire SemainesCausesRessourceBlocDeplace(const TBlocDeplaceFiche& b, Cardinal ressource,
+                                                           Cardinal masque);
+// The course row's holidays: the place's closed days (all of them with
+// `toutesSemaines`, else within the course's weeks) outside the weeks of
+// the course's parent.
+bool JoursFeriesBlocDeplace(const TBlocDeplaceFiche& b, bool toutesSemaines);
