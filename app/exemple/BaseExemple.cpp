@@ -4,13 +4,15 @@
 // parts, subjects and a few hundred courses), placed by the program's own
 // automatic placement, and written once into the user's data folder as
 // "Exemple/Exemple.SMP", with the supervisor's settings file opening it on
-// the courses' timetable grids. Later runs find it there and leave it as it is.
+// the courses' timetable grids, its courses and resources extracted. Later
+// runs find it there and leave it as it is.
 //
 //   quillon_base_exemple            # prints the sample base's file name
 //   quillon_base_exemple FILE.SMP   # the same at another place
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "application/OuvertureBase.h"
 #include "application/ReglagesUtilisateur.h"
@@ -22,6 +24,8 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -40,6 +44,19 @@ namespace {
 
 constexpr int NombreCours = 300;
 constexpr unsigned Graine = 25;
+
+// Every named resource gets its own line of the resource lists (its
+// relation with itself, extracted when made), which the generator, making
+// its teachers, rooms and groups straight in the resource table, leaves out.
+void DonnerLignesPropres() {
+  std::vector<Cardinal> sansLigne;
+  UniteRessources.PourChaque([&sansLigne] {
+    const Cardinal r = UniteRessources.Courant();
+    if (!EstRessourceSansNom() && !ExisteRelationPropre(r)) sansLigne.push_back(r);
+    return false;
+  });
+  for (Cardinal r : sansLigne) (void)CreerRelation(r, r);
+}
 
 bool Creer(const std::string& nom) {
   InscrireFormatterBase();
@@ -69,11 +86,13 @@ bool Creer(const std::string& nom) {
   CreerTablesDeLaBase(base);
   CreerStructuresParDefaut();
   basegeneree::GenererPartitions(NombreCours, Graine, 20, 5);
+  DonnerLignesPropres();
   LancerPlacementAutomatique(1);
   const bool ecrite = base->Ecrire() == nullptr;
   // The supervisor's settings, read at the first login: the base opens on
   // the courses' list beside their timetable grids rather than on the
-  // subjects' list.
+  // subjects' list, with what is extracted now (every course and subject,
+  // the teachers', rooms' and classes' lines) extracted again.
   InstallerReglagesUtilisateur();
   ParametresUtilisateur()->ModifierOngletEtAffichagePrincipal("COURS", "GRILLEOWK");
   EcrireReglagesUtilisateur(base);
