@@ -289,6 +289,10 @@ void MontrerDialogueExtraction(bool reinitialiserFiche, const std::function<TCus
     if (DonneesFicheCours* k = DonneesFicheExtraction())
       InitialiserFicheCours(TypeDomaineHebdomadaire::Intervalle(1, 52), *k);
   TCustomForm* f = creer();
+  // An in-place entry under way is ended and the close refused.
+  f->OnCloseQuery = [](TObject*, bool& peutFermer) {
+    if (InterrompreSaisieEnPlace(false)) peutFermer = false;
+  };
   AppliquerDonneesSkin(f, 1);
   f->ShowModal();
   f->Free();

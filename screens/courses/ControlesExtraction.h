@@ -102,5 +102,6 @@ void DessinerGrilleExtraction(TCanvas* c, const TGrilleExtraction& g, const std:
 
 // The dialog the routine makes shown modally over the extraction card
 // (UsageListesFiche 3), the course card hidden; the card's entries reset
-// to every week first when asked.
+// to every week first when asked. A close while an in-place entry is under
+// way ends the entry and is refused.
 void MontrerDialogueExtraction(bool reinitialiserFiche, const std::function<TCustomForm*()>& creer);

@@ -265,10 +265,12 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
       "SupConstMatieres1", "SupConstEnseignants1", "SupConstRegroupements1", "SupConstDiplomes2",
       "EcrExtCrPartiesTD", "SupConstOptions1", "SupConstSalles1"};
   for (Integer r = 0; r < NombreRubriquesFiche; ++r) {
-    ListesFiche[std::size_t(r)] = CreerListeFicheExtraction(this, Byte(r), TraduireCle(titres[r]));
+    ListesFiche[std::size_t(r)] =
+        CreerListeFicheExtraction(this, Byte(r), TraduireCle(titres[r]), [this] { ActualiserBoutonsRessources(); });
     ListesFiche[std::size_t(r)]->SetBounds(16 + r * 104, 372, 102, 110);
     ListesFiche[std::size_t(r)]->SetLargeurColonneParNom("Nom", 80);
   }
+  ActualiserBoutonsRessources();
   BtnDepuisListeCrs->SetTop(492);
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler}) b->SetTop(518);
   SetClientWidth(1116);
@@ -369,6 +371,13 @@ void TFicheExtractionCours::Extraire(TModeExtraction mode) {
       ChangerPeriodeTravail(travail + criteres.Semaines);
   }
   ServicesExtractionCours.ActualiserVuesCours({});
+}
+
+void TFicheExtractionCours::ActualiserBoutonsRessources() {
+  std::size_t ressources = 0;
+  for (Byte r = 1; r < NombreRubriquesFiche; ++r) ressources += EntreesFicheExtraction(r).size();
+  BtnRadioAuMoinsUneRessource->SetEnabled(ressources > 1);
+  BtnRadioToutesLesRessources->SetEnabled(ressources > 1);
 }
 
 void TFicheExtractionCours::BasculerTypologie(Integer ligne) {

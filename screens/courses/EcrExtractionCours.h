@@ -56,6 +56,10 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   // The extraction card's entries, one list per heading (0 subjects .. 6 rooms).
   std::array<TQSSkinListe*, 7> ListesFiche{};
 
+  // The two resource buttons (all of them, at least one) enabled only with
+  // more than one resource on the extraction card (the subjects apart); the
+  // one checked stays checked. Run after each change of the card's lists.
+  void ActualiserBoutonsRessources();
   // The rows (from 1) ticked or unticked: a typology; a grouping (row 1:
   // the courses without one); a site (row 1: without site, the last row:
   // the courses whose rooms give inconsistent sites).

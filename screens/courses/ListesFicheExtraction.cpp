@@ -62,7 +62,8 @@ bool RetirerEntreeFicheExtraction(Byte rubrique, Integer rang) {
   return true;
 }
 
-TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, const std::string& titre) {
+TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, const std::string& titre,
+                                        std::function<void()> apresChangement) {
   auto* l = new TQSSkinListe(parent);
   l->SetParent(parent);
   l->SetDefaultRowHeight(17);
@@ -87,13 +88,17 @@ TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, cons
         c->Font()->SetStyle({});
       },
       nullptr);
-  l->OnMouseDown = [l, rubrique](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
+  l->OnMouseDown = [l, rubrique, apresChangement](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
     const TListCoord c = l->CelluleEnPosition(x, y, l->CalculerDimensions());
     if (c.Y < 0 || c.Y >= l->FixedRows()) return;
-    if (ChoisirEntreesFicheExtraction(rubrique, l->BoundsRect()) > 0) ActualiserListeFicheExtraction(l, rubrique);
+    if (ChoisirEntreesFicheExtraction(rubrique, l->BoundsRect()) == 0) return;
+    ActualiserListeFicheExtraction(l, rubrique);
+    if (apresChangement) apresChangement();
   };
-  l->Liste()->OnKeyDown = [l, rubrique](TObject*, Word& key, TShiftState) {
-    if (key == VK_DELETE && RetirerSelectionListeFicheExtraction(l, rubrique) > 0) key = 0;
+  l->Liste()->OnKeyDown = [l, rubrique, apresChangement](TObject*, Word& key, TShiftState) {
+    if (key != VK_DELETE || RetirerSelectionListeFicheExtraction(l, rubrique) == 0) return;
+    key = 0;
+    if (apresChangement) apresChangement();
   };
   ActualiserListeFicheExtraction(l, rubrique);
   return l;

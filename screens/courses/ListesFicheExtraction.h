@@ -4,6 +4,7 @@
 // extraction dialogs list them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ Integer ChoisirEntreesFicheExtraction(Byte rubrique, const TRect& ancre);
 bool RetirerEntreeFicheExtraction(Byte rubrique, Integer rang);
 
 // A list of the heading's entries: its heading row reads "+ " and the
-// title; a click on it opens the pick list; Delete takes the selected row out.
-TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, const std::string& titre);
+// title; a click on it opens the pick list; Delete takes the selected row
+// out; after either changed the entries, `apresChangement` (when given).
+TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, const std::string& titre,
+                                        std::function<void()> apresChangement = nullptr);
 // The rows selected in the list taken out of the card (Delete on the list); how many.
 Integer RetirerSelectionListeFicheExtraction(TQSSkinListe* liste, Byte rubrique);
 // The list's rows counted again.

@@ -31,6 +31,8 @@
 #include "data/resources/SupCalendrier.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclListe.h"
 #include "viewmodel/HotesParametres.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -302,12 +304,21 @@ TEST_F(FicheExtractionCoursTest, OpenedThroughItsRoutineTheSelectionOfTheOpening
   SelectionnerCours(s, true);
   Integer vues = 0;
   hooks_.Replace(ServicesExtractionCours.ActualiserVuesCours, [&vues](const std::vector<Cardinal>&) { ++vues; });
-  bool vue = false;
+  bool vue = false, saisie = false;
+  hooks_.Keep(DrapeauxSaisie);
+  hooks_.Replace(CrochetSaisieEnPlaceEnCours, [&saisie] { return saisie; });
   Application->QueueCall([&] {
     TFicheExtractionCours* f = FicheExtractionCoursOuverte();
     ASSERT_NE(f, nullptr);
     vue = true;
     EXPECT_EQ(UsageListesFiche(), 3);
+    // Nothing listed: the resource buttons wait.
+    EXPECT_FALSE(f->BtnRadioAuMoinsUneRessource->Enabled());
+    // A close during an in-place entry ends the entry and is refused.
+    saisie = true;
+    EXPECT_FALSE(f->CloseQuery());
+    saisie = false;
+    EXPECT_TRUE(f->CloseQuery());
     // Something chosen the other course meanwhile.
     TEnsembleNumeros autre;
     TableIndInsererTrie(b, autre);
@@ -371,6 +382,9 @@ TEST_F(FicheExtractionCoursTest, TheExtractionCardsResourcesChooseTheCourses) {
   TFicheExtractionCours* f = NewForm<TFicheExtractionCours>(nullptr);
   EXPECT_EQ(f->ListesFiche[RF_Professeurs]->RowCount(), 3);
   EXPECT_EQ(f->ListesFiche[RF_Salles]->RowCount(), 1);
+  // Two resources listed: the two resource buttons may be chosen.
+  EXPECT_TRUE(f->BtnRadioAuMoinsUneRessource->Enabled());
+  EXPECT_TRUE(f->BtnRadioToutesLesRessources->Enabled());
   f->Extraire(ME_Remplacer);
   EXPECT_FALSE(Extrait(avecP));
   EXPECT_FALSE(Extrait(avecQ));
@@ -379,6 +393,16 @@ TEST_F(FicheExtractionCoursTest, TheExtractionCardsResourcesChooseTheCourses) {
   f->Extraire(ME_Remplacer);
   EXPECT_TRUE(Extrait(avecP));
   EXPECT_TRUE(Extrait(avecQ));
+  // One taken out by Delete on its list: one resource left, the buttons
+  // disabled, the one checked kept.
+  TQSSkinListe* profs = f->ListesFiche[RF_Professeurs];
+  profs->SelectionnerLigne(1);
+  Word touche = VK_DELETE;
+  profs->Liste()->OnKeyDown(profs->Liste(), touche, TShiftState{});
+  EXPECT_EQ(profs->RowCount(), 2);
+  EXPECT_FALSE(f->BtnRadioAuMoinsUneRessource->Enabled());
+  EXPECT_FALSE(f->BtnRadioToutesLesRessources->Enabled());
+  EXPECT_TRUE(f->BtnRadioAuMoinsUneRessource->Checked());
   f->Free();
 }
 
