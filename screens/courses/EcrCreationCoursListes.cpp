@@ -186,11 +186,19 @@ void TFicheCreation::EditerCelluleCreation(TOWKCustomList* liste, Integer row) {
   if (rubrique == RF_Matiere) {
     const Cardinal matiere = ServicesEdite.ChoisirMatiere();
     if (matiere == 0 || !ExisteMatiere(matiere)) return;
-    // The card's one subject replaced, else the heading's row filled.
-    EntreeFicheCours* cible = e;
+    // The card's one subject replaced, else one added after the heading's
+    // own row, where the course's record takes it from (the heading's row
+    // stays the one that adds).
+    EntreeFicheCours* cible = nullptr;
     for (const auto& x : k.Entrees)
       if (x->Rubrique == RF_Matiere && x->Ressource != 0) cible = x.get();
-    cible->Ressource = matiere;
+    if (cible) {
+      cible->Ressource = matiere;
+    } else {
+      if (!AjouterRessourceFicheCours(matiere, 0, 0, k, false, false, k.SemainesCours, k.SemainesCours, RF_Matiere))
+        return;
+      RecompterRubriquesFicheCours(k);
+    }
   } else {
     const Integer rang = RangEntreeDansRubrique(k, e);
     EditerRubriqueFicheEditee(rubrique, std::max<Integer>(0, rang - 1), e->Ressource == 0);

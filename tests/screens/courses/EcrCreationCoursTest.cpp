@@ -673,4 +673,30 @@ TEST_F(CreationCours, TheResourceListsEditTheCreationCard) {
   UsageListesFiche() = usage;
 }
 
+// A card without a subject: the one chosen on the heading's row comes after
+// it (the heading's row still adds) and every copy made takes it.
+TEST_F(CreationCours, ASubjectChosenOnACardWithoutOneGoesToTheCopies) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  const Byte usage = Byte(UsageListesFiche());
+  UsageListesFiche() = MEC_Creation;
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  prof_ = Ressource(GenreProfesseur, "DUPONT");
+  Ajouter(prof_, Semaines(1, 10), RF_Professeurs);
+  hooks_.Replace(ServicesEdite.ChoisirMatiere, [] { return Cardinal(2); });
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  TOWKCustomList* matieres = f->ListeDeRubrique(RF_Matiere);
+  const Integer premiere = matieres->FixedRows();
+  EXPECT_FALSE(f->BtnCreer->Enabled());
+  f->EditerCelluleCreation(matieres, premiere);
+  ASSERT_NE(f->EntreeDeLigne(matieres, premiere), nullptr);
+  EXPECT_EQ(f->EntreeDeLigne(matieres, premiere)->Ressource, 0u);
+  ASSERT_NE(ChercherEntreeFicheCours(2, RF_Matiere, k), nullptr);
+  EXPECT_TRUE(f->BtnCreer->Enabled());
+  f->Free();
+  const std::vector<Cardinal> crees = CreerCoursDeFicheCreation(2, 2);
+  ASSERT_EQ(crees.size(), 2u);
+  for (Cardinal cours : crees) EXPECT_EQ(Fiche(cours).Matiere, 2u);
+  UsageListesFiche() = usage;
+}
+
 }  // namespace ecrcreationcourstest
