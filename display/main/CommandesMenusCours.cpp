@@ -32,7 +32,9 @@
 #include "screens/courses/SupSelectionCours.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/services/FicheServices.h"
+#include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "platform/qt/Forms.h"
@@ -136,6 +138,12 @@ void SelectionnerCoursDeLaGrille(const std::vector<Cardinal>& cours) {
   ConserverSelectionListe = conserver;
 }
 
+void FocusSurListeCourante() {
+  const IAffichageListe* liste = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
+  TQSSkinListe* controle = liste ? liste->Liste() : nullptr;
+  if (controle && controle->CanFocus()) controle->SetFocus();
+}
+
 bool ModifierProprietesPlacementMenu(const TProprietesPlacementMenu& p) {
   // Checked here as well as by the menu state: the menu may have been
   // opened before the mode or the rights changed.
@@ -230,10 +238,13 @@ void ExtraireCoursDeSelection(TModeExtraction mode) {
   }
 }
 
-// A special search: the courses found become the extraction, the course
-// list is shown.
+// A special search: under the wait window the courses found become the
+// extraction, the course selection is kept, the course list is shown.
 void RechercheSpeciale(void (*recherche)()) {
-  recherche();
+  TEnsembleNumeros selection;
+  LireSelectionCours(selection);
+  FairePatienter(TraduireCle("SupConstExtraction_en_cours_...7"), recherche);
+  SelectionnerCours(selection, true);
   ServicesHotesAffichage.ActiverAffichage("COURS", "LISTE", true, false);
 }
 
@@ -272,7 +283,8 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   commandes["CmdEnleverCoursDeSelectionClick"] = [](TMenuItem*) { ExtraireCoursDeSelection(ME_Enlever); };
   commandes["CmdNommerFamilleClick"] = [](TMenuItem* item) { NommerFamilleExtraction(Tag(item)); };
   commandes["CmdChoisirFamilleClick"] = [](TMenuItem* item) {
-    ChoisirFamilleExtraction(Tag(item));
+    const Integer famille = Tag(item);
+    FairePatienter(TraduireCle("SupConstExtraction_en_cours_...7"), [famille] { ChoisirFamilleExtraction(famille); });
     RafraichirAffichageCourant(true, true, false, 0);
   };
   commandes["CmdExtraireCoursSurFeriesClick"] = [](TMenuItem*) { RechercheSpeciale(ExtraireCoursSurFeries); };
@@ -319,9 +331,12 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
       case TCibleSelectionnerTout::Matieres: SelectionnerToutesMatieres(); break;
       case TCibleSelectionnerTout::Lignes: SelectionnerTout(); break;
     }
+    FocusSurListeCourante();
   };
   commandes["CmdSelectionnerToutAvecPereClick"] = [](TMenuItem*) {
-    if (TypeListeCourante == TypeListeCours) SelectionnerTousCours(false);
+    if (TypeListeCourante != TypeListeCours) return;
+    SelectionnerTousCours(false);
+    FocusSurListeCourante();
   };
   commandes["CmdSupprimerCoursClick"] = [](TMenuItem*) { SupprimerCoursSelectionnesOuExtraits(true, false); };
   for (const TCommandeEtatCours& c : CommandesEtatCours())

@@ -80,6 +80,10 @@ TCibleSelectionnerTout CibleSelectionnerTout(Byte typeListe);
 // the select-on-grid mode.
 void SelectionnerCoursDeLaGrille(const std::vector<Cardinal>& cours);
 
+// The focus given back to the current list's control (after select all);
+// nothing when it cannot take it.
+void FocusSurListeCourante();
+
 // Fills the commands of these menus, by handler name.
 void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuItem*)>>& commandes);
 

@@ -24,6 +24,12 @@
 #include "framework/Traduction.h"
 #include "viewmodel/Services.h"
 #include "viewmodel/ServicesEcran.h"
+#include "screens/courses/SupSelectionCours.h"
+#include "data/courses/SupCours.h"
+#include "platform/qt/Menus.h"
+#include "platform/qt/Forms.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/controls/Patience.h"
 
 namespace commandes_menus_cours_test {
 
@@ -322,6 +328,92 @@ TEST_F(ExtraireServices, TheSelectedRowsTeacherLimitsTheServicesShown) {
       },
       nullptr);
   EXPECT_EQ(cours, std::set<Cardinal>{a});
+}
+
+// The special searches and the named extractions through the menu's
+// commands: under the wait window, the course selection kept, the course
+// list shown; select all gives the focus back to the current list.
+class RecherchesSpeciales : public coursdetest::BaseDeCours {
+ protected:
+  void SetUp() override {
+    BaseDeCours::SetUp();
+    hooks_.Keep(ServicesHotesAffichage);
+    hooks_.Keep(ServicesFicheCommandes);
+    hooks_.Keep(TypeListeCourante);
+    hooks_.Keep(ModeSelectionSurGrille);
+    hooks_.Replace(CrochetFairePatienter, [this](const std::string& texte, const TRoutinePatience& routine) {
+      attentes_.push_back(texte);
+      routine();
+    });
+    InstallerEcransCours();
+    CreerDonneesFichesCours();
+    ServicesHotesAffichage.ActiverAffichage = [this](const std::string& onglet, const std::string& affichage, bool,
+                                                     bool) { activations_.push_back(onglet + "." + affichage); };
+    RemplirCommandesMenusCours(commandes_);
+  }
+  void TearDown() override {
+    LibererDonneesFichesCours();
+    DesinstallerEcransCours();
+    BaseDeCours::TearDown();
+  }
+  std::vector<std::string> attentes_, activations_;
+  std::map<std::string, std::function<void(TMenuItem*)>> commandes_;
+};
+
+TEST_F(RecherchesSpeciales, RunUnderTheWaitWindowKeepingTheSelection) {
+  const Cardinal avec = Cours(Semaines(1, 10)), sans = Cours(Semaines(1, 10));
+  const Cardinal prof = Ressource(GenreProfesseur, "P");
+  ASSERT_TRUE(AjouterRessourceAuCours(avec, prof, Semaines(1, 10)));
+  for (Cardinal c : {avec, sans}) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  TEnsembleNumeros s;
+  TableIndInsererTrie(sans, s);
+  SelectionnerCours(s, true);
+  commandes_.at("CmdExtraireCoursSansRessourceClick")(nullptr);
+  EXPECT_EQ(attentes_, std::vector<std::string>{TraduireCle("SupConstExtraction_en_cours_...7")});
+  EXPECT_EQ(activations_, std::vector<std::string>{"COURS.LISTE"});
+  EXPECT_TRUE(CopieCours(sans).Extrait);
+  EXPECT_FALSE(CopieCours(avec).Extrait);
+  TEnsembleNumeros apres;
+  LireSelectionCours(apres);
+  EXPECT_EQ(NumerosDe(apres), std::vector<Cardinal>{sans});
+  // A named extraction chosen under the wait window too.
+  TMenuItem item(nullptr);
+  item.Tag = 5;
+  commandes_.at("CmdChoisirFamilleClick")(&item);
+  EXPECT_EQ(attentes_.size(), 2u);
+}
+
+TEST_F(RecherchesSpeciales, SelectAllGivesTheFocusBackToTheList) {
+  class ListeAvecControle : public IAffichageListe {
+   public:
+    explicit ListeAvecControle(TQSSkinListe* l) : l_(l) {}
+    TQSSkinListe* Liste() const override { return l_; }
+    Byte TypeListe() const override { return TypeListeCours; }
+    TQSSkinListe* l_;
+  };
+  TForm* forme = NewForm<TForm>();
+  forme->SetBounds(0, 0, 300, 200);
+  auto* autre = new TQSSkinListe(forme);
+  autre->SetParent(forme);
+  autre->SetBounds(0, 100, 100, 80);
+  auto* controle = new TQSSkinListe(forme);
+  controle->SetParent(forme);
+  controle->SetBounds(0, 0, 100, 80);
+  forme->Show();
+  autre->SetFocus();
+  ASSERT_FALSE(controle->Focused());
+  ListeAvecControle liste(controle);
+  IAffichageListe* avant = InfosListes[TypeListeCours].Liste;
+  InfosListes[TypeListeCours].Liste = &liste;
+  TypeListeCourante = TypeListeCours;
+  commandes_.at("CmdSelectionnerToutAvecPereClick")(nullptr);
+  EXPECT_TRUE(controle->Focused());
+  InfosListes[TypeListeCours].Liste = avant;
+  forme->Free();
 }
 
 }  // namespace commandes_menus_cours_test
