@@ -148,6 +148,17 @@ struct TLigneDomaine {
   bool EditionDomaine = true;
   bool EditionValeur = false;
 };
+// The main window's resource row as the course card's selected rows leave
+// it: the weeks the user may change, the weeks, the weeks only some of the
+// card's courses hold, the caption, and per week 1 to 52 the text of its
+// cell (none: the week labels).
+struct TLigneRessourceFiche {
+  TypeDomaineHebdomadaire Relief, Domaine, Particulieres;
+  std::string Libelle;
+  std::vector<std::string> TextesSemaines;
+  bool operator==(const TLigneRessourceFiche&) const = default;
+};
+
 // What the treatments need of the screens beside the card.
 struct TServicesEditeursSemaines {
   // The position of the course card form's current resource entry (0: none).
@@ -158,6 +169,9 @@ struct TServicesEditeursSemaines {
   // change (the card rebuilt first). Defaults: nothing.
   THook<void()> RafraichirApresPeriode;
   THook<void()> RafraichirAffichageCourant;
+  // The card's selection fills the main window's resource row. Default:
+  // nothing.
+  THook<void(const TLigneRessourceFiche& ligne)> RemplirLigneRessource;
 };
 extern TServicesEditeursSemaines ServicesEditeursSemaines;
 

@@ -27,6 +27,7 @@
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "display/main/ArbreMenus.h"
 #include "display/main/EcranSup.h"
+#include "display/main/EditionObjetDomaine.h"
 #include "display/main/ImagesMenus.h"
 #include "framework/ChangementDeLangue.h"
 #include "framework/Traduction.h"
@@ -219,8 +220,18 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   // The row the user starts to edit; the others' edits end with their
   // validation or cancellation, the work filter's with the timer.
   if (TQSSkinObjetDomaine* od = ecran->ObjetDomaine) {
+    // The edits go to the week treatments (not the legend's rows).
     od->SurPreModificationDomaine = [this, od](TObject*, Integer numero) {
       ligneEnEdition_ = RoleLigneDomaine(numero, od->NombreDomaines());
+      if (!legende_) AvantEditionObjetDomaine(od, numero);
+    };
+    od->SurPostModificationDomaine = [this, od](TObject*, Integer) {
+      if (legende_) return;
+      ApresEditionObjetDomaine(od);
+      if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
+    };
+    od->SurSaisieValeurHorsInterval = [this, od](TObject*, Integer numero) {
+      if (!legende_) ValeurHorsBornesObjetDomaine(od, numero);
     };
     const auto fin = [this](TObject*) {
       if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
@@ -680,8 +691,8 @@ void TFicheMenus::ActualiserObjetDomaine() {
         ressource->SetCouleurSelection(TColor(0x85FAFC));
         ressource->SetSemainesSignalees(vide);
         ressource->SetSemainesEnRelief(annee - verrou);
+        ressource->SetSemainesParticulieres(vide);
       }
-      ressource->SetSemainesParticulieres(vide);
       break;
     }
   }

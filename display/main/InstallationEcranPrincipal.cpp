@@ -26,6 +26,7 @@
 #include "display/main/FicheGrilleHoraire.h"
 #include "display/main/FicheEnvoiBaseAssistance.h"
 #include "display/main/EcrMenus.h"
+#include "display/main/EditionObjetDomaine.h"
 #include "display/main/FicheAPropos.h"
 #include "display/main/FicheReductionListe.h"
 #include "screens/courses/EcrCalcu.h"
@@ -187,6 +188,7 @@ void LibererEcranPrincipal() {
 
 void InstallerEcranPrincipal() {
   InstallerCommandesMenusCours();
+  InstallerEditionObjetDomaine();
   // The backup and closing timers wait for the calculation windows' runs.
   CalculEnCoursHook = [] { return CalculEnCours(); };
   // The solver's elapsed time runs on the module's general-purpose timer.
@@ -310,6 +312,7 @@ void InstallerEcranPrincipal() {
 
 void DesinstallerEcranPrincipal() {
   DesinstallerCommandesMenusCours();
+  DesinstallerEditionObjetDomaine();
   CalculEnCoursHook = nullptr;
   ServicesFicheCalcul.MinuteriePartagee = nullptr;
   ChoisirStatutProfesseurCFAHook = nullptr;

@@ -31,6 +31,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "viewmodel/DiagnosticsDeplacement.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/EtatListes.h"
@@ -116,8 +117,14 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   };
   MultiListes->AjouterColonne("1", 85, entete, nullptr, nom, edition);
   MultiListes->AjouterColonne("2", 30, nullptr, nullptr, indicateurs, edition);
-  MultiListes->AjouterColonne("3", LargeurSemaines, nullptr, nullptr, nullptr, nullptr);
-  MultiListes->AjouterColonne("4", LargeurDerniere, nullptr, nullptr, nullptr, nullptr);
+  auto semaines = [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerSemaines(l, row, r);
+  };
+  auto derniere = [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    DessinerDerniere(l, row, r);
+  };
+  MultiListes->AjouterColonne("3", LargeurSemaines, nullptr, nullptr, semaines, nullptr);
+  MultiListes->AjouterColonne("4", LargeurDerniere, nullptr, nullptr, derniere, nullptr);
   MultiListes->SetColonneAffichee("3", false);
   // Rows are added from the header's picture, never from a creation row;
   // editing needs the right to modify courses.
@@ -346,6 +353,7 @@ void TFicheCours::SelectionChangee(TObject* sender) {
   std::sort(ressourcesSelection_.begin(), ressourcesSelection_.end());
   std::sort(positionsSelection_.begin(), positionsSelection_.end());
   compteurSemaines_ = CompteurSemainesSelection(entrees, fiche->Cours.size() == 1);
+  RemplirLigneRessource(n);
 }
 
 void TFicheCours::RestaurerSelection() {
@@ -561,6 +569,9 @@ void TFicheCours::BasculerAgrandissement() {
   BtnEtendre->ChargerImage(agrandie_ ? "FicheCoursReduction" : "FicheCoursAgrandissement");
   BtnEtendre->SetHint(TraduireCle(agrandie_ ? "EcrFicheCoursReduireFiche" : "SupConstEtendre_la_fiche3"));
   MultiListes->SetColonneAffichee("3", agrandie_);
+  if (!agrandie_)
+    for (TQSSkinCustomDomaine* d : editeurs_)
+      if (d) d->SetVisible(false);
   InitialiserTaille();
   if (!agrandie_ && Screen) {
     const TRect bornes(Left(), Top(), Left() + Width(), Top() + Height());

@@ -24,6 +24,7 @@
 class TLabel;
 class TQSFlatBoutonImage;
 class TQSMultiListes;
+class TQSSkinCustomDomaine;
 class TOWKCustomList;
 
 constexpr Integer NombreListesFicheCours = 8;
@@ -110,6 +111,19 @@ class TFicheCours : public TQSSkinFormRubrique {
   std::string TexteFantome(TObject* sender, Integer row) const;
   void CouleursFantome(TObject* sender, TColor& fond, TColor& forme) const;
 
+  // The week column (shown while the card is enlarged): one week editor per
+  // entry, the course's on the subject's row, laid over its cell when the
+  // row is drawn (EcrFicheCoursSemaines.cpp). An edit is applied to the
+  // card's courses (course row) or to the entry's resource in them.
+  TQSSkinCustomDomaine* EditeurSemaines(Integer position) const;
+  // The editor's entry position (0: none of the card's).
+  Integer PositionEditeur(const TObject* editeur) const;
+  void PreModificationSemaines(TObject* editeur);
+  bool PostModificationSemaines(TObject* editeur);
+  // The main window's resource row from the rows selected in list `n` (2
+  // to 7; others leave it).
+  void RemplirLigneRessource(Integer n);
+
  protected:
   void Resize() override;
   void CreateParams(TCreateParams& params) override;
@@ -124,6 +138,10 @@ class TFicheCours : public TQSSkinFormRubrique {
   void DessinerIndicateurs(TOWKCustomList* liste, Integer row, const TRect& rect);
   void DessinerEntete(TOWKCustomList* liste, const TRect& rect);
   EntreeFicheCours* EntreeDeLigne(TOWKCustomList* liste, Integer row) const;
+  void DessinerSemaines(TOWKCustomList* liste, Integer row, const TRect& rect);
+  void DessinerDerniere(TOWKCustomList* liste, Integer row, const TRect& rect);
+  void DetacherEditeurs(TOWKCustomList* liste, Integer row);
+  std::vector<TQSSkinCustomDomaine*> editeurs_;  // by entry position; owned by the card
   std::array<Integer, 7> lignes_{};
   Integer H_ = 60, largeur_ = 0, hauteurMinimale_ = 0, largeurNom_ = 106;
   bool agrandie_ = false, legende_ = false;

@@ -3,7 +3,9 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
+#include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
@@ -12,11 +14,21 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
+
+// The position (from 0) of the user's calendar among the calendars, as the
+// main window's chooser shows them.
+Integer PositionCalendrierUtilisateurDomaine() {
+  const Cardinal calendrier = ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().CalendrierUtilisateur : 0;
+  const Integer item =
+      calendrier != 0 ? Integer(XiPositionDeFiche(Calendriers(), calendrier, IndexCalendriers::Nom)) - 1 : 0;
+  return item < 0 ? 0 : item;
+}
 
 constexpr Integer Largeur = 760;
 
@@ -103,6 +115,28 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
       l1->SetValeurMaximale(bornes.Maximum);
     }
   }
+  // The look of the row the change started from.
+  if (TQSSkinCustomDomaine* source = EditeurSourceSaisieDomaine())
+    for (Integer i = 1; i <= lignes; ++i)
+      if (TQSSkinCustomDomaine* l = DomaineEnSaisie->Domaine(i)) {
+        if (i == 1) l->SetSemainesEnRelief(source->SemainesEnRelief());
+        l->SetSemainesParticulieres(source->SemainesParticulieres());
+        l->SetSemainesMarquees(source->SemainesMarquees());
+        l->SetMoisSelectionnes(source->MoisSelectionnes());
+        l->SetCouleurSelection(source->CouleurSelection());
+      }
+  // The calendars, on the user's; another one gives its periods to the rows.
+  DomaineEnSaisie->SetNombreCalendriers(NombreCalendriers());
+  NommerCalendriersDomaine(DomaineEnSaisie);
+  if (DomaineEnSaisie->NombreCalendriers() > 0) {
+    const Integer item = PositionCalendrierUtilisateurDomaine();
+    DomaineEnSaisie->SetItemIndexCalendriers(item);
+    AppliquerCalendrierAuDomaine(DomaineEnSaisie, item);
+  }
+  DomaineEnSaisie->SurChangeCalendrier = [this](TObject*, Integer index) {
+    AppliquerCalendrierAuDomaine(DomaineEnSaisie, index);
+  };
+  DomaineEnSaisie->SetItemIndexDomaines(1);
   if (lignes == 2)
     if (TQSSkinCustomDomaine* l2 = DomaineEnSaisie->Domaine(2)) {
       l2->SetLibelle(TraduireCle("EcrSaisieDomaineDiagnostic"));
@@ -172,11 +206,25 @@ void TFicheSaisieDomaine::Lire(TSaisiePeriode& saisie) const {
 
 namespace {
 bool saisieOuverte = false;
+TQSSkinCustomDomaine* editeurSource = nullptr;
 }  // namespace
+
+TEditeurSourceSaisieDomaine::TEditeurSourceSaisieDomaine(TQSSkinCustomDomaine* editeur) : ancien_(editeurSource) {
+  editeurSource = editeur;
+}
+
+TEditeurSourceSaisieDomaine::~TEditeurSourceSaisieDomaine() { editeurSource = ancien_; }
+
+TQSSkinCustomDomaine* EditeurSourceSaisieDomaine() { return editeurSource; }
 
 bool SaisieDomaineOuverte() { return saisieOuverte; }
 
 bool SaisirDomaine(TSaisiePeriode& saisie) {
+  // The session count's bounds are the source row's, when it has some.
+  if (editeurSource && editeurSource->ValeurMaximale() >= editeurSource->ValeurMinimale()) {
+    saisie.MinimumSource = editeurSource->ValeurMinimale();
+    saisie.MaximumSource = editeurSource->ValeurMaximale();
+  }
   auto* f = NewForm<TFicheSaisieDomaine>(Application, saisie);
   AppliquerDonneesSkin(f, 1);
   saisieOuverte = true;

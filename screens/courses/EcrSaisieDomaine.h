@@ -35,6 +35,22 @@ class TFicheSaisieDomaine : public TQSSkinFormArrondie {
   bool enlever_ = false;
 };
 
+// The week row a change of weeks starts from, for the time of the change
+// (the course card's week editors, the main window's rows): the dialog
+// copies its look and takes the bounds of its value as the source's.
+class TQSSkinCustomDomaine;
+class TEditeurSourceSaisieDomaine {
+ public:
+  explicit TEditeurSourceSaisieDomaine(TQSSkinCustomDomaine* editeur);
+  ~TEditeurSourceSaisieDomaine();
+  TEditeurSourceSaisieDomaine(const TEditeurSourceSaisieDomaine&) = delete;
+  TEditeurSourceSaisieDomaine& operator=(const TEditeurSourceSaisieDomaine&) = delete;
+
+ private:
+  TQSSkinCustomDomaine* ancien_;
+};
+TQSSkinCustomDomaine* EditeurSourceSaisieDomaine();
+
 // Shows the dialog; on OK the weeks, the session count (mode 2), the
 // make-cumulable and remove choices are given back.
 bool SaisirDomaine(TSaisiePeriode& saisie);

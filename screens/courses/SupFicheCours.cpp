@@ -349,6 +349,73 @@ std::string TexteCompteurSemaine(Integer valeur, bool dansFiche) {
   return valeur > 99 ? "+" : std::to_string(valeur);
 }
 
+TLigneRessourceFiche LigneRessourceSelectionFiche(const std::vector<TEntreeSelectionFiche>& selection,
+                                                  const std::string& libelleGenre, std::size_t nombreCours,
+                                                  const TypeDomaineHebdomadaire& reliefCours,
+                                                  const TypeDomaineHebdomadaire& semainesCours) {
+  TLigneRessourceFiche l;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  if (selection.empty()) {
+    l.Relief = annee;
+    l.Libelle = Cle("SupConstRessource...4");
+    return l;
+  }
+  l.Relief = reliefCours;
+  std::vector<const EntreeFicheCours*> entrees;
+  for (const TEntreeSelectionFiche& s : selection) {
+    if (!s.Entree) continue;
+    entrees.push_back(s.Entree);
+    l.Domaine += s.Entree->Semaines;
+    if (selection.size() == 1) l.Particulieres = s.Entree->SemainesPartielles;
+    if (l.Libelle.empty()) l.Libelle = s.Nom;
+  }
+  if (l.Libelle.empty()) {
+    l.Libelle = Cle("SupConstRessource...4");
+    l.Relief = annee;
+  } else if (selection.size() > 1) {
+    l.Libelle = libelleGenre + " (" + std::to_string(selection.size()) + ")";
+    l.Relief = {};
+    if (nombreCours > 1) {
+      l.Particulieres = l.Domaine;
+    } else if (nombreCours == 1) {
+      const std::array<Integer, 52> compteur = CompteurSemainesSelection(entrees, true);
+      for (Integer w = 1; w <= 52; ++w)
+        l.TextesSemaines.push_back(TexteCompteurSemaine(compteur[std::size_t(w - 1)], semainesCours.Contient(w)));
+    }
+  }
+  return l;
+}
+
+TEditeurLigneFiche EditeurLigneFiche(const DonneesFicheCours& fiche, const EntreeFicheCours* entree,
+                                     const TypeDomaineHebdomadaire& modifiables,
+                                     const TypeDomaineHebdomadaire& verrouillees) {
+  TEditeurLigneFiche e;
+  if (entree) {
+    e.Couleur = TColor(0x85FAFC);
+    e.Domaine = entree->Semaines;
+    e.Particulieres = entree->SemainesPartielles;
+    e.Relief = ((fiche.SemainesCours + fiche.SemainesPotentielles) * modifiables) - verrouillees;
+    e.Mode = 4;
+    return e;
+  }
+  const bool propres = fiche.Resume.CoursAvecSemaines != 0;
+  e.Couleur = TColor(propres ? 0x90FB90 : 0xFFB793);
+  e.Mode = propres ? 3 : 2;
+  if (propres) {
+    e.Domaine = fiche.SemainesCours;
+    e.Particulieres = fiche.SemainesCoursPartielles * fiche.SemainesCours;
+  } else {
+    e.Domaine = fiche.SemainesPotentielles;
+    e.Particulieres = fiche.SemainesPotentiellesPartielles * fiche.SemainesPotentielles;
+  }
+  e.Relief = modifiables - verrouillees;
+  return e;
+}
+
+Integer LigneSemainesDuMode(Integer mode) {
+  return mode == 4 ? LS_Ressource : mode == 2 ? LS_SemainesPotentielles : LS_Semaines;
+}
+
 bool CoursSansSiteDansFiche(const DonneesFicheCours& fiche) {
   const Cardinal avant = ServicesSites.CoursCourant();
   bool sans = false;

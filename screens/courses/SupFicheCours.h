@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupAffDomaine.h"
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
 
@@ -175,6 +176,41 @@ std::array<Integer, 52> CompteurSemainesSelection(const std::vector<const Entree
 // The text a week shows for its count: blank outside the card's weeks,
 // "+" above 99.
 std::string TexteCompteurSemaine(Integer valeur, bool dansFiche);
+
+// The main window's resource row for the rows selected in one resource
+// list (an entry-less row counts as selected and gives nothing), each
+// entry with the name the row takes (a class part's with its parents).
+// Nothing selected: weeks 1 to 52 in relief, no weeks, the "resource"
+// caption. One row: the card's course relief weeks, the entry's weeks and
+// particular weeks, its name. Several: no relief, the entries' weeks, the
+// list's kind and the count as caption; on a card of several courses every
+// week is particular, on a card of one course each week shows how many of
+// the rows hold it (blank outside the card's weeks).
+struct TEntreeSelectionFiche {
+  const EntreeFicheCours* Entree = nullptr;
+  std::string Nom;
+};
+TLigneRessourceFiche LigneRessourceSelectionFiche(const std::vector<TEntreeSelectionFiche>& selection,
+                                                  const std::string& libelleGenre, std::size_t nombreCours,
+                                                  const TypeDomaineHebdomadaire& reliefCours,
+                                                  const TypeDomaineHebdomadaire& semainesCours);
+
+// The week editor of a card row (the course row when `entree` is null):
+// its selection colour, weeks, particular weeks and the weeks the user may
+// change, and the mode its edits are applied in (2 the potential weeks of
+// a card whose courses have no weeks of their own, 3 the course weeks, 4
+// the resource's weeks).
+struct TEditeurLigneFiche {
+  TColor Couleur = 0;
+  TypeDomaineHebdomadaire Domaine, Particulieres, Relief;
+  Integer Mode = 3;
+};
+TEditeurLigneFiche EditeurLigneFiche(const DonneesFicheCours& fiche, const EntreeFicheCours* entree,
+                                     const TypeDomaineHebdomadaire& modifiables,
+                                     const TypeDomaineHebdomadaire& verrouillees);
+// The edit's row number for the week treatments (LS_SemainesPotentielles,
+// LS_Semaines, LS_Ressource) by the editor's mode.
+Integer LigneSemainesDuMode(Integer mode);
 
 // Some course of the card has no site of its own (the course services'
 // site of each course; 0 none).

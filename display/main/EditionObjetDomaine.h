@@ -1,0 +1,34 @@
+// The main window's period selector handed to the week treatments: the
+// rows read as the treatments see them, an edit remembered before it
+// starts and treated after it (the working weeks, the weeks of the card's
+// courses, the presence of the card's resource), the session count typed
+// out of its bounds, and the resource row filled from the course card's
+// selected rows.
+//
+//   od->SurPreModificationDomaine = [od](TObject*, Integer n) { AvantEditionObjetDomaine(od, n); };
+#pragma once
+
+#include <vector>
+
+#include "data/courses/SupAffDomaine.h"
+#include "platform/Types.h"
+
+class TQSSkinObjetDomaine;
+
+// The selector's rows keyed as the treatments number them (with the
+// potential row when the selector has four rows).
+std::vector<TLigneDomaine> LignesObjetDomaine(TQSSkinObjetDomaine* od);
+// Before and after the edit of row `numero` (1 at the bottom); whether the
+// edit changed the courses or the working weeks.
+void AvantEditionObjetDomaine(TQSSkinObjetDomaine* od, Integer numero);
+bool ApresEditionObjetDomaine(TQSSkinObjetDomaine* od);
+// A session count typed out of the row's bounds: the message, and the edit
+// is left.
+void ValeurHorsBornesObjetDomaine(TQSSkinObjetDomaine* od, Integer numero);
+// The resource row as the card's selection leaves it.
+void RemplirLigneRessourceObjetDomaine(TQSSkinObjetDomaine* od, const TLigneRessourceFiche& ligne);
+
+// Fills ServicesEditeursSemaines' refreshes and the resource row from the
+// main window.
+void InstallerEditionObjetDomaine();
+void DesinstallerEditionObjetDomaine();
