@@ -2,6 +2,9 @@
 
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
+#include "data/courses/SupExtractionCours.h"
+#include "containers/EnsembleNumeros.h"
+#include "screens/courses/SupSelectionCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
@@ -235,6 +238,24 @@ bool SaisirDomaine(TSaisiePeriode& saisie) {
   return ok;
 }
 
-void InstallerSaisieDomaine() { ServicesAffDomaine.SaisirPeriode = SaisirDomaine; }
+void InstallerSaisieDomaine() {
+  ServicesAffDomaine.SaisirPeriode = SaisirDomaine;
+  // The week treatments' questions and messages in the message box; the
+  // courses that pose a problem extracted when the user asks for it.
+  ServicesAffDomaine.Question = [](const std::string& texte) { return DemanderCours(texte); };
+  ServicesAffDomaine.ProposerExtraction = [](const std::string& texte) { return DemanderCours(texte); };
+  ServicesAffDomaine.Information = [](const std::string& texte) { AfficherMessageHook(8, texte, "", MB_Ok); };
+  ServicesAffDomaine.ExtraireCoursListe = [](const std::vector<Cardinal>& cours) {
+    TEnsembleNumeros liste;
+    for (Cardinal c : cours) TableIndInsererTrie(c, liste);
+    ExtraireCoursTableIndices(liste);
+  };
+}
 
-void DesinstallerSaisieDomaine() { ServicesAffDomaine.SaisirPeriode = nullptr; }
+void DesinstallerSaisieDomaine() {
+  ServicesAffDomaine.SaisirPeriode = nullptr;
+  ServicesAffDomaine.Question = nullptr;
+  ServicesAffDomaine.ProposerExtraction = nullptr;
+  ServicesAffDomaine.Information = nullptr;
+  ServicesAffDomaine.ExtraireCoursListe = nullptr;
+}

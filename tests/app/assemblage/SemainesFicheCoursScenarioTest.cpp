@@ -1,0 +1,185 @@
+// The weeks of a course changed from the week editors in the assembled
+// program: a week taken off the teacher's row of the enlarged course card,
+// then two off the course's row, then one off the main window's
+// course-period row; the teacher's row selected on the card fills the main
+// window's resource row; saved and read again, the course and its teacher
+// keep the weeks left. The outer test runs this test program again, the
+// inner run does the work in a process of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/InstallationProgramme.h"
+#include "app/assemblage/BaseAssemblee.h"
+#include "application/ApplicationQuillon.h"
+#include "application/SupFichiers.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupRessource.h"
+#include "display/main/EcrMenus.h"
+#include "display/main/EcranSup.h"
+#include "display/main/SupObjetDomaine.h"
+#include "netlib/NetHooks.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WinApi.h"
+#include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrFicheCours.h"
+#include "support/HookGuard.h"
+#include "support/TestSupport.h"
+#include "ui/controls/VclListe.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/HotesAffichage.h"
+
+namespace semaines_fiche_cours_scenario_test {
+
+TEST(SemainesFicheCoursScenario, SemainesRetireesDepuisLesEditeurs) {
+  if (std::getenv("QUILLON_SEMAINES_FICHE_INTERNE")) GTEST_SKIP() << "the inner run";
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_SEMAINES_FICHE_INTERNE", "SemainesFicheCoursInterne.*");
+}
+
+Cardinal Nommee(TGenreRessource genre, const std::string& nom) {
+  Cardinal trouvee = 0;
+  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()) && trouvee == 0; ++r)
+    if (XiLire(Ressources(), r) && Ressources()->Genre == genre && NomRessourceCourante() == nom) trouvee = r;
+  return trouvee;
+}
+
+Cardinal CoursSimple() {
+  Cardinal c = 0;
+  PourChaqueCours([&c] {
+    if (TableCours()->Genre == GC_Simple) c = CoursCourant();
+    return c != 0;
+  });
+  return c;
+}
+
+using D7 = TypeDomaineHebdomadaire;
+
+TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
+  if (!std::getenv("QUILLON_SEMAINES_FICHE_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
+  testsupport::TempDir dir;
+  const std::string base = dir.File("Lycee.SMP");
+  const auto semaines = D7::Intervalle(1, 10);
+  base_assemblee_test::EcrireBaseAssemblee(base, [&semaines] {
+    if (!CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") ||
+        !CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""))
+      return false;
+    if (!CreerCours(1, 2, 0, false, semaines, semaines)) return false;
+    const Cardinal cours = CoursCourant();
+    return AjouterRessourceAuCours(cours, Nommee(GenreClasse, "6A"), semaines) &&
+           AjouterRessourceAuCours(cours, Nommee(GenreProfesseur, "Durand"), semaines);
+  });
+  base_assemblee_test::PreparerEnvironnement(dir);
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  const Cardinal prof = Nommee(GenreProfesseur, "Durand");
+  const Cardinal cours = CoursSimple();
+  ASSERT_NE(prof, 0u);
+  ASSERT_NE(cours, 0u);
+  // The program's questions answered yes (the message box's hook).
+  std::vector<std::string> messages;
+  testsupport::HookGuard hooks(AfficherMessageHook,
+                               [&messages](Integer, const std::string& texte, const std::string&, Integer) {
+                                 messages.push_back(texte);
+                                 return ID_Oui;
+                               });
+
+  // The course extracted (the selection after each change keeps the
+  // extracted courses), selected as a grid click selects it, the card
+  // enlarged.
+  TEnsembleNumeros selection;
+  TableIndInsererTrie(cours, selection);
+  ExtraireCoursTableIndices(selection);
+  SelectionDepuisGrille = true;
+  ServicesHotesAffichage.SelectionnerCours(selection, false, D7::Intervalle(1, 52));
+  ServicesHotesAffichage.OuvrirFicheCours(cours, 0);
+  SelectionDepuisGrille = false;
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  f->BasculerAgrandissement();
+  f->Repaint();
+  Application->ProcessMessages();
+  auto editeur = [f](Byte rubrique, Integer rang) -> TQSSkinCustomDomaine* {
+    DonneesFicheCours* k = DonneesFicheCoursCourante();
+    const EntreeFicheCours* e = NiemeEntreeDeRubrique(rang + 1, rubrique, *k);
+    return e ? f->EditeurSemaines(PositionEntree(*k, e)) : nullptr;
+  };
+
+  // Week 10 off the teacher's row.
+  TQSSkinCustomDomaine* durand = editeur(RF_Professeurs, 1);
+  ASSERT_NE(durand, nullptr);
+  durand->PreModification();
+  durand->SetDomaine(D7::Intervalle(1, 9));
+  durand->PostModification();
+  EXPECT_TRUE(RessourceLieeAuCours(prof, cours, D7::Intervalle(1, 9), false));
+  EXPECT_FALSE(RessourceLieeAuCours(prof, cours, D7::Intervalle(10, 10), false));
+  EXPECT_EQ(CopieCours(cours).Semaines, semaines);
+
+  // Weeks 9 and 10 off the course's row.
+  f->Repaint();
+  TQSSkinCustomDomaine* rangee = editeur(RF_Matiere, 1);
+  ASSERT_NE(rangee, nullptr);
+  ASSERT_EQ(rangee->Domaine(), semaines);
+  rangee->PreModification();
+  rangee->SetDomaine(D7::Intervalle(1, 8));
+  rangee->PostModification();
+  EXPECT_EQ(CopieCours(cours).Semaines, D7::Intervalle(1, 8));
+
+  // The teacher's row selected on the card: the main window's resource row.
+  TQSSkinObjetDomaine* od = EcranPrincipalCourant ? EcranPrincipalCourant->ObjetDomaine : nullptr;
+  ASSERT_NE(od, nullptr);
+  TOWKCustomList* profs = f->ListeDeRubrique(RF_Professeurs);
+  profs->SelectionnerLigne(1);
+  f->SelectionChangee(profs);
+  TQSSkinCustomDomaine* ressource = od->Domaine(PositionLigneDomaine(RLD_Ressource, od->NombreDomaines()));
+  ASSERT_NE(ressource, nullptr);
+  EXPECT_EQ(ressource->Libelle(), "Durand");
+  EXPECT_EQ(ressource->Domaine(), D7::Intervalle(1, 8));
+
+  // Week 8 off the main window's course-period row.
+  TQSSkinCustomDomaine* periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, od->NombreDomaines()));
+  ASSERT_NE(periode, nullptr);
+  periode->SetDomaine(CopieCours(cours).Semaines);
+  periode->SetSemainesEnRelief(D7::Intervalle(1, 52));
+  periode->PreModification();
+  periode->SetDomaine(D7::Intervalle(1, 7));
+  periode->PostModification();
+  EXPECT_EQ(CopieCours(cours).Semaines, D7::Intervalle(1, 7));
+  EXPECT_EQ(Menus->LigneEnEdition(), RLD_Aucune);
+  od->SetVisible(true);
+  Application->ProcessMessages();
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(od->Handle())->PaintTo(image));
+  image.Flush();
+#ifdef QUILLON_PNGCHECK
+  TPngImage png;
+  png.Assign(&image);
+  const std::string fichier = dir.File("selecteur.png");
+  png.SaveToFile(fichier);
+  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
+  if (const char* copie = std::getenv("QUILLON_DUMP_PNG")) png.SaveToFile(std::string(copie) + "/selecteur.png");
+#endif
+
+  // Saved and read again.
+  ASSERT_TRUE(EnregistrerBase());
+  ASSERT_TRUE(LireLaBase(base));
+  const Cardinal relu = CoursSimple();
+  ASSERT_NE(relu, 0u);
+  EXPECT_EQ(CopieCours(relu).Semaines, D7::Intervalle(1, 7));
+  const Cardinal durandRelu = Nommee(GenreProfesseur, "Durand");
+  EXPECT_TRUE(RessourceLieeAuCours(durandRelu, relu, D7::Intervalle(1, 7), false));
+  EXPECT_FALSE(RessourceLieeAuCours(durandRelu, relu, D7::Intervalle(8, 10), false));
+
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+}
+
+}  // namespace semaines_fiche_cours_scenario_test
