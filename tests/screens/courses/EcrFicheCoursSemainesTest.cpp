@@ -126,6 +126,11 @@ class ColonneSemaines : public coursdetest::BaseDeCours {
     hooks_.Keep(ServicesEdite);
     hooks_.Keep(ServicesOuverture);
     hooks_.Keep(ServicesEditeursSemaines);
+    hooks_.Keep(ServicesAffDomaine);
+    InstallerEcransCours();
+    CreerDonneesFichesCours();
+    // The questions answered yes, after the installers (kept first, the
+    // defaults come back last).
     hooks_.Replace(ServicesAffDomaine.Question, [this](const std::string& q) {
       questions_.push_back(q);
       return true;
@@ -133,8 +138,6 @@ class ColonneSemaines : public coursdetest::BaseDeCours {
     hooks_.Replace(ServicesAffDomaine.Information, [this](const std::string& t) { messages_.push_back(t); });
     hooks_.Replace(ServicesEditeursSemaines.RemplirLigneRessource,
                    [this](const TLigneRessourceFiche& l) { lignes_.push_back(l); });
-    InstallerEcransCours();
-    CreerDonneesFichesCours();
   }
   void TearDown() override {
     LibererFicheCours();
