@@ -519,6 +519,8 @@ struct TFicheMenus::TLectureObjetDomaine {
   Integer Lignes = 0;
   TDateTime PremierJour = 0;
   TColor Couleur = 0;
+  TSemainesFicheDomaine Partie;
+  TypeDomaineHebdomadaire Feriees;
   bool operator==(const TLectureObjetDomaine&) const = default;
 };
 
@@ -534,7 +536,7 @@ void TFicheMenus::ActualiserObjetDomaine() {
   }
   if (!od->Visible()) od->SetVisible(true);
   if (SaisieDomaineOuverte()) return;
-  const Integer n = od->NombreDomaines();
+  Integer n = od->NombreDomaines();
   TQSSkinCustomDomaine* travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, n));
   TQSSkinCustomDomaine* potentiel = od->Domaine(PositionLigneDomaine(RLD_Potentiel, n));
   TQSSkinCustomDomaine* periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, n));
@@ -584,6 +586,8 @@ void TFicheMenus::ActualiserObjetDomaine() {
   lecture.Timer = TimerException->Enabled();
   lecture.Lignes = n;
   lecture.Couleur = ParametresUtilisateur()->Valeurs().CouleurPeriodes;
+  lecture.Partie = LireSemainesFicheDomaine(fiche);
+  lecture.Feriees = FeriesCoursUnique(fiche);
   // A list may ask for a refresh though nothing read here changed.
   const bool demande = ObjetDomaineARafraichir;
   ObjetDomaineARafraichir = false;
@@ -592,6 +596,26 @@ void TFicheMenus::ActualiserObjetDomaine() {
 
   // The apprentice-centre legend, on its way in or out.
   const bool legende = LegendeCFAApplicable(c);
+  // The potential row while the card's courses have mobile sessions (never
+  // in the legend): the rows rebuilt when their number does not match.
+  const bool avecPotentiel = !legende && lecture.Partie.Potentiel;
+  if (n != (avecPotentiel ? 4 : 3)) {
+    NumeroterLignesDomaine(avecPotentiel);
+    ecran_->InitialiserObjetDomaine(avecPotentiel, true, !legende && lecture.Partie.ValeurEditable);
+    n = od->NombreDomaines();
+    travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, n));
+    potentiel = od->Domaine(PositionLigneDomaine(RLD_Potentiel, n));
+    periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, n));
+    ressource = od->Domaine(PositionLigneDomaine(RLD_Ressource, n));
+    if (!travail || !periode || !ressource) return;
+    travail->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
+    if (legende_ && legende) {
+      ressource->SetLibelle(TraduireCle("EcrMenusT1MaxCycle"));
+      periode->SetLibelle(TraduireCle("EcrMenusT1MaxSemaine"));
+    }
+    lignesActives_.reset();
+    derniereLecture_->Lignes = n;
+  }
   if (legende != legende_) {
     legende_ = legende;
     ressource->SetLibelle(TraduireCle(legende ? "EcrMenusT1MaxCycle" : "SupConstRessource...4"));
@@ -603,9 +627,12 @@ void TFicheMenus::ActualiserObjetDomaine() {
   }
   if (base) od->SetPremierJour(base->PremiereDate());
 
-  // The course-period row's caption by what it lets the user edit.
+  // The course-period row's caption by what the card lets the user edit.
   if (!legende) {
-    const TLibelleCoursPeriode libelle = LibelleLigneCoursPeriode(periode->EditionDomaine(), periode->EditionValeur());
+    periode->SetEditionValeur(lecture.Partie.ValeurEditable);
+    periode->SetEditionDomaine(true);
+    const TLibelleCoursPeriode libelle =
+        LibelleLigneCoursPeriode(lecture.Partie.PeriodeEditable, lecture.Partie.ValeurEditable);
     if (decalageDomaine_ < 0 && libelle.DecalageDomaine) decalageDomaine_ = periode->LeftDomaine();
     periode->SetLibelle(TraduireCle(libelle.Cle));
     if (!libelle.DecalageDomaine)
@@ -668,6 +695,13 @@ void TFicheMenus::ActualiserObjetDomaine() {
         if (l) l->SetSemainesMarquees(verrou);
       if (actives.CoursPeriode && fiche) {
         periode->SetDomaine(fiche->SemainesCours);
+        periode->SetValeur(lecture.Partie.Valeur);
+        periode->SetSemainesFeriees(lecture.Feriees);
+        if (lecture.Partie.ValeurEditable || c.Consultation) {
+          const TBornesValeurPeriode bornes = BornesValeurPeriode(lecture.Partie, c.Consultation);
+          periode->SetValeurMinimale(bornes.Minimum);
+          periode->SetValeurMaximale(bornes.Maximum);
+        }
         periode->SetSemainesParticulieres(fiche->SemainesCoursPartielles * fiche->SemainesCours);
         if (potentiel) {
           potentiel->SetDomaine(fiche->SemainesPotentielles);
@@ -681,6 +715,7 @@ void TFicheMenus::ActualiserObjetDomaine() {
           periode->SetSemainesEnRelief(periode->EditionDomaine() ? annee - verrou : vide);
         }
       } else {
+        periode->SetSemainesFeriees(vide);
         for (TQSSkinCustomDomaine* l : {potentiel, periode})
           if (l) {
             l->SetDomaine(vide);
@@ -700,6 +735,8 @@ void TFicheMenus::ActualiserObjetDomaine() {
   // What the update itself changed is not a change to answer next time.
   derniereLecture_->Travail = travail->Domaine();
   derniereLecture_->Timer = TimerException->Enabled();
+  derniereLecture_->EditionDomaine = periode->EditionDomaine();
+  derniereLecture_->EditionValeur = periode->EditionValeur();
 }
 
 void TFicheMenus::TimerExceptionTimer() {

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
+#include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupParametres.h"
 #include "display/Composition.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
@@ -97,6 +100,21 @@ void RemplirLigneRessourceObjetDomaine(TQSSkinObjetDomaine* od, const TLigneRess
     l->SetOptions(Byte(l->Options() | Ocd_Nombres));
   }
   l->Invalidate();
+}
+
+TSemainesFicheDomaine LireSemainesFicheDomaine(const DonneesFicheCours* fiche) {
+  if (!fiche) return {};
+  Integer mobiles = 0;
+  for (Cardinal c : fiche->Cours)
+    if (CopieCours(c).SeancesMobiles) ++mobiles;
+  return SemainesFicheDomaine(Integer(fiche->Cours.size()), mobiles, fiche->Compteurs[CF_Peres], fiche->Resume);
+}
+
+TypeDomaineHebdomadaire FeriesCoursUnique(const DonneesFicheCours* fiche) {
+  if (!fiche || fiche->Cours.size() != 1 || !ParametresBase()) return {};
+  const TypeCours c = CopieCours(fiche->Cours.front());
+  if (!EtatPlace(c.Etat) || c.Place >= PlaceIndefinie()) return {};
+  return DomaineJoursFeries(ParametresBase()->JourDePlace(Integer(c.Place)), fiche->SemainesCours, PremiereDateBase());
 }
 
 void InstallerEditionObjetDomaine() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/courses/SupAffDomaine.h"
+#include "display/main/SupObjetDomaine.h"
 #include "platform/Types.h"
 
 class TQSSkinObjetDomaine;
@@ -27,6 +28,13 @@ bool ApresEditionObjetDomaine(TQSSkinObjetDomaine* od);
 void ValeurHorsBornesObjetDomaine(TQSSkinObjetDomaine* od, Integer numero);
 // The resource row as the card's selection leaves it.
 void RemplirLigneRessourceObjetDomaine(TQSSkinObjetDomaine* od, const TLigneRessourceFiche& ligne);
+
+// The course card's week part (nothing for no card).
+struct DonneesFicheCours;
+TSemainesFicheDomaine LireSemainesFicheDomaine(const DonneesFicheCours* fiche);
+// The course-period row's holidays: for a card of one placed course, the
+// public holidays on its day over its weeks; none otherwise.
+TypeDomaineHebdomadaire FeriesCoursUnique(const DonneesFicheCours* fiche);
 
 // Fills ServicesEditeursSemaines' refreshes and the resource row from the
 // main window.

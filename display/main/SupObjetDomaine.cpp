@@ -57,3 +57,20 @@ TActionTimerException ActionTimerException(TRoleLigneDomaine enEdition, bool sem
   if (semainesEditeesVides) return TActionTimerException::Arreter;
   return timerActif ? TActionTimerException::Aucune : TActionTimerException::Armer;
 }
+
+TSemainesFicheDomaine SemainesFicheDomaine(Integer cours, Integer mobiles, Integer peres, const ResumeSemainesFiche& r) {
+  TSemainesFicheDomaine s;
+  s.Potentiel = mobiles > 0;
+  s.ValeurEditable = mobiles > 0;
+  s.PeriodeEditable = cours == 0 || mobiles < cours;
+  s.AvecPere = peres > 0;
+  s.Minimum = Integer(r.MinimumSeances);
+  s.Maximum = Integer(r.MaximumSeances);
+  s.Valeur = r.SeancesCommunes >= 0 ? r.SeancesCommunes : r.SeancesProposees;
+  return s;
+}
+
+TBornesValeurPeriode BornesValeurPeriode(const TSemainesFicheDomaine& s, bool consultation) {
+  if (consultation) return {0, 0};
+  return {s.Minimum, s.AvecPere ? s.Maximum : -1};
+}

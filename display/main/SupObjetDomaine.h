@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "data/courses/ResumeSemaines.h"
 #include "platform/Types.h"
 
 // The rows by role (the selector numbers them from the bottom: resource,
@@ -71,3 +72,22 @@ TLibelleCoursPeriode LibelleLigneCoursPeriode(bool periodeEditable, bool valeurE
 enum class TActionTimerException { Aucune, Armer, Arreter };
 TActionTimerException ActionTimerException(TRoleLigneDomaine enEdition, bool semainesEditeesVides, bool timerActif);
 constexpr Integer DelaiTimerException = 5000;
+
+// The course card's week part as the selector shows it: the potential row
+// while some course has mobile sessions; the course-period row's weeks
+// editable while some course has fixed sessions, its session count while
+// some has mobile ones, with the summary's bounds and the shared count
+// (else the proposed one). From the card's course count, how many of them
+// have mobile sessions, how many are family heads, and its summary.
+struct TSemainesFicheDomaine {
+  bool Potentiel = false, PeriodeEditable = true, ValeurEditable = false, AvecPere = false;
+  Integer Minimum = 0, Maximum = 0, Valeur = 0;
+  bool operator==(const TSemainesFicheDomaine&) const = default;
+};
+TSemainesFicheDomaine SemainesFicheDomaine(Integer cours, Integer mobiles, Integer peres, const ResumeSemainesFiche& r);
+// The course-period row's value bounds: the card's minimum, and its
+// maximum only when a family head is among the courses (else none, -1).
+struct TBornesValeurPeriode {
+  Integer Minimum, Maximum;
+};
+TBornesValeurPeriode BornesValeurPeriode(const TSemainesFicheDomaine& s, bool consultation);

@@ -108,11 +108,6 @@ void TFicheCours::DessinerSemaines(TOWKCustomList* liste, Integer row, const TRe
   if (d->Left() != cible.Left || d->Top() != cible.Top || d->Width() != cible.Width() || d->Height() != cible.Height())
     d->SetBounds(cible.Left, cible.Top, cible.Width(), cible.Height());
   if (!d->Visible()) d->SetVisible(true);
-  // On a card of one course, a resource whose weeks miss the user's weeks
-  // is written grey.
-  if (n > 1 && fiche->Cours.size() == 1 && ParametresUtilisateur() &&
-      ((e->Semaines * fiche->SemainesCours) * ParametresUtilisateur()->Valeurs().DomaineTravail).EstVide())
-    liste->Font()->SetColor(clGray);
 }
 
 void TFicheCours::DessinerDerniere(TOWKCustomList* liste, Integer row, const TRect& rect) {

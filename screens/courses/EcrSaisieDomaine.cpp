@@ -14,6 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/SupDialoguesCours.h"
+#include "viewmodel/LibellesSemaines.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -140,6 +141,13 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
     AppliquerCalendrierAuDomaine(DomaineEnSaisie, index);
   };
   DomaineEnSaisie->SetItemIndexDomaines(1);
+  // Row 1 numbers its weeks, its value in bold; a cell's hint is its week.
+  if (TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1)) {
+    l1->SetOptions(Byte(l1->Options() | Ocd_Nombres));
+    l1->FontValeur()->SetStyle(TFontStyles{fsBold});
+  }
+  DomaineEnSaisie->SetCellHint(true);
+  DomaineEnSaisie->SurAccederInfoFantome = [](TObject*, Integer k) { return LibelleSemaine(k); };
   if (lignes == 2)
     if (TQSSkinCustomDomaine* l2 = DomaineEnSaisie->Domaine(2)) {
       l2->SetLibelle(TraduireCle("EcrSaisieDomaineDiagnostic"));

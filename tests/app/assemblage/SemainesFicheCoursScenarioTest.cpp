@@ -24,6 +24,7 @@
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupRessource.h"
 #include "display/main/EcrMenus.h"
+#include "framework/Traduction.h"
 #include "display/main/EcranSup.h"
 #include "display/main/SupObjetDomaine.h"
 #include "netlib/NetHooks.h"
@@ -53,10 +54,10 @@ Cardinal Nommee(TGenreRessource genre, const std::string& nom) {
   return trouvee;
 }
 
-Cardinal CoursSimple() {
+Cardinal CoursSimple(bool mobile = false) {
   Cardinal c = 0;
-  PourChaqueCours([&c] {
-    if (TableCours()->Genre == GC_Simple) c = CoursCourant();
+  PourChaqueCours([&c, mobile] {
+    if (TableCours()->Genre == GC_Simple && (TableCours()->SeancesMobiles != 0) == mobile) c = CoursCourant();
     return c != 0;
   });
   return c;
@@ -76,7 +77,8 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
     if (!CreerCours(1, 2, 0, false, semaines, semaines)) return false;
     const Cardinal cours = CoursCourant();
     return AjouterRessourceAuCours(cours, Nommee(GenreClasse, "6A"), semaines) &&
-           AjouterRessourceAuCours(cours, Nommee(GenreProfesseur, "Durand"), semaines);
+           AjouterRessourceAuCours(cours, Nommee(GenreProfesseur, "Durand"), semaines) &&
+           CreerCours(1, 2, 4, true, {}, D7::Intervalle(1, 20));
   });
   base_assemblee_test::PreparerEnvironnement(dir);
   ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
@@ -92,16 +94,26 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
                                  return ID_Oui;
                                });
 
-  // The course extracted (the selection after each change keeps the
-  // extracted courses), selected as a grid click selects it, the card
-  // enlarged.
-  TEnsembleNumeros selection;
-  TableIndInsererTrie(cours, selection);
-  ExtraireCoursTableIndices(selection);
-  SelectionDepuisGrille = true;
-  ServicesHotesAffichage.SelectionnerCours(selection, false, D7::Intervalle(1, 52));
-  ServicesHotesAffichage.OuvrirFicheCours(cours, 0);
-  SelectionDepuisGrille = false;
+  // The courses extracted (the selection after each change keeps the
+  // extracted courses), the first selected as a grid click selects it, the
+  // card enlarged.
+  const Cardinal mobile = CoursSimple(true);
+  ASSERT_NE(mobile, 0u);
+  auto selectionner = [](Cardinal c) {
+    TEnsembleNumeros selection;
+    TableIndInsererTrie(c, selection);
+    SelectionDepuisGrille = true;
+    ServicesHotesAffichage.SelectionnerCours(selection, false, D7::Intervalle(1, 52));
+    ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+    SelectionDepuisGrille = false;
+  };
+  {
+    TEnsembleNumeros extraits;
+    TableIndInsererTrie(cours, extraits);
+    TableIndInsererTrie(mobile, extraits);
+    ExtraireCoursTableIndices(extraits);
+  }
+  selectionner(cours);
   TFicheCours* f = FicheCoursFenetre();
   ASSERT_NE(f, nullptr);
   f->BasculerAgrandissement();
@@ -154,6 +166,21 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
   periode->PostModification();
   EXPECT_EQ(CopieCours(cours).Semaines, D7::Intervalle(1, 7));
   EXPECT_EQ(Menus->LigneEnEdition(), RLD_Aucune);
+  // The selector's update: three rows for a course of fixed sessions; the
+  // course with mobile sessions brings the potential row, the course-period
+  // row then edits the session count; back to three rows after.
+  Menus->ActualiserObjetDomaine();
+  EXPECT_EQ(od->NombreDomaines(), 3);
+  selectionner(mobile);
+  Menus->ActualiserObjetDomaine();
+  ASSERT_EQ(od->NombreDomaines(), 4);
+  periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, 4));
+  ASSERT_NE(periode, nullptr);
+  EXPECT_TRUE(periode->EditionValeur());
+  EXPECT_EQ(periode->Libelle(), TraduireCle("SupConstNombre_de_séances4"));
+  selectionner(cours);
+  Menus->ActualiserObjetDomaine();
+  EXPECT_EQ(od->NombreDomaines(), 3);
   od->SetVisible(true);
   Application->ProcessMessages();
   TBitmap image;

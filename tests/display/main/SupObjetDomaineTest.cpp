@@ -134,4 +134,41 @@ TEST(ObjetDomaine, TheTimerRunsOnlyWhileTheWorkFilterIsEditedWithWeeks) {
   EXPECT_EQ(DelaiTimerException, 5000);
 }
 
+// The card's week part: the potential row and the session count with
+// mobile sessions, the weeks with fixed ones; the value's bounds.
+TEST(ObjetDomaine, TheCardsWeekPartFollowsItsSessions) {
+  ResumeSemainesFiche r;
+  r.MinimumSeances = 2;
+  r.MaximumSeances = 20;
+  r.SeancesProposees = 5;
+  r.SeancesCommunes = -1;
+  struct Cas {
+    Integer Cours, Mobiles, Peres;
+    bool Potentiel, Periode, Valeur;
+  } cas[] = {
+      {0, 0, 0, false, true, false},
+      {1, 0, 0, false, true, false},
+      {1, 1, 0, true, false, true},
+      {3, 1, 1, true, true, true},
+  };
+  for (const Cas& k : cas) {
+    const TSemainesFicheDomaine s = SemainesFicheDomaine(k.Cours, k.Mobiles, k.Peres, r);
+    EXPECT_EQ(s.Potentiel, k.Potentiel) << k.Cours << " " << k.Mobiles;
+    EXPECT_EQ(s.PeriodeEditable, k.Periode) << k.Cours << " " << k.Mobiles;
+    EXPECT_EQ(s.ValeurEditable, k.Valeur) << k.Cours << " " << k.Mobiles;
+  }
+  // The shared count, else the proposed one.
+  EXPECT_EQ(SemainesFicheDomaine(1, 1, 0, r).Valeur, 5);
+  r.SeancesCommunes = 7;
+  EXPECT_EQ(SemainesFicheDomaine(1, 1, 0, r).Valeur, 7);
+  // The maximum only with a family head; nothing in consultation.
+  const TBornesValeurPeriode simple = BornesValeurPeriode(SemainesFicheDomaine(1, 1, 0, r), false);
+  EXPECT_EQ(simple.Minimum, 2);
+  EXPECT_EQ(simple.Maximum, -1);
+  EXPECT_EQ(BornesValeurPeriode(SemainesFicheDomaine(1, 1, 1, r), false).Maximum, 20);
+  const TBornesValeurPeriode consultation = BornesValeurPeriode(SemainesFicheDomaine(1, 1, 1, r), true);
+  EXPECT_EQ(consultation.Minimum, 0);
+  EXPECT_EQ(consultation.Maximum, 0);
+}
+
 }  // namespace sup_objet_domaine_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/resources/SupCalendrier.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
@@ -98,6 +99,37 @@ TEST_F(SaisieDomaine, LeNombreDeSeancesDUnCoursPlaceEstBorne) {
   f->DomaineEnSaisie->SurSaisieValeurHorsInterval(l1, 1);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].substr(messages[0].size() - 3), " 4.");
+}
+
+// The row the change starts from gives its look to the edited row; the
+// calendars are listed on the user's one.
+TEST_F(SaisieDomaine, TheSourceRowsLookAndTheCalendars) {
+  Cours(Semaines(1, 10));
+  auto* source = new TQSSkinCustomDomaine(nullptr);
+  source->SetSemainesEnRelief(Semaines(1, 30));
+  source->SetSemainesParticulieres(Semaines(5, 6));
+  source->SetCouleurSelection(TColor(0x85FAFC));
+  {
+    TEditeurSourceSaisieDomaine garde(source);
+    EXPECT_EQ(EditeurSourceSaisieDomaine(), source);
+    TFicheSaisieDomaine* f = Fiche(3, Semaines(1, 10));
+    TQSSkinCustomDomaine* l1 = f->DomaineEnSaisie->Domaine(1);
+    EXPECT_EQ(l1->SemainesEnRelief(), Semaines(1, 30));
+    EXPECT_EQ(l1->SemainesParticulieres(), Semaines(5, 6));
+    EXPECT_EQ(l1->CouleurSelection(), TColor(0x85FAFC));
+    EXPECT_TRUE(l1->Options() & Ocd_Nombres);
+    EXPECT_EQ(f->DomaineEnSaisie->NombreCalendriers(), NombreCalendriers());
+    if (NombreCalendriers() > 0) {
+      EXPECT_EQ(f->DomaineEnSaisie->ItemIndexCalendriers(), 0);
+    }
+    EXPECT_EQ(f->DomaineEnSaisie->ItemIndexDomaines(), 1);
+  }
+  EXPECT_EQ(EditeurSourceSaisieDomaine(), nullptr);
+  // Without a source the row offers every week.
+  fiche_->Free();
+  TFicheSaisieDomaine* f = Fiche(3, Semaines(1, 10));
+  EXPECT_EQ(f->DomaineEnSaisie->Domaine(1)->SemainesEnRelief(), Semaines(1, 52));
+  source->Free();
 }
 
 }  // namespace ecrsaisiedomainetest
