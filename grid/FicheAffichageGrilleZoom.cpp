@@ -535,6 +535,10 @@ bool TFicheAffichageGrilleZoom::GrilleSousPointeur(bool verifierSeulement, bool 
   return true;
 }
 
+bool TFicheAffichageGrilleZoom::DeposerRessource(Byte genre, bool nonAffichable, TObject* liste, TPoint ecran) {
+  return GrilleSousPointeur(nonAffichable, nonAffichable && genre != 0, liste, ecran);
+}
+
 void TFicheAffichageGrilleZoom::AfficherRessourceDeFiche(TObject* liste) {
   Byte genre = 0;
   Cardinal ressource = 0;

@@ -128,6 +128,12 @@ class TFicheAffichageGrilleZoom : public TQSSkinFrame, public IAffichageFiche {
   bool GrilleSousPointeur(bool verifierSeulement, bool avertir, TObject* liste, TPoint ecran);
   // Shows in the selected panel the course-card resource of the dragged row.
   void AfficherRessourceDeFiche(TObject* liste);
+  // A course-card row of list kind `genre` (0 the subject) released at a
+  // screen point: false when no shown panel is under it. Otherwise the
+  // panel is selected and shows the row's resource, or, for a row marked
+  // not showable, nothing, with the "cannot be shown" message for a
+  // resource's row (never the subject's).
+  bool DeposerRessource(Byte genre, bool nonAffichable, TObject* liste, TPoint ecran);
   // The resource selected in the main window's list of the last resource
   // kind shown; on a resource list, the "GRILLEOWK" display of the
   // resource's tab activated when the tab differs, else the list refreshed.

@@ -23,6 +23,7 @@
 #include "platform/qt/WinApi.h"
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/FenetreCours.h"
 #include "screens/courses/SupFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "netlib/NetHooks.h"
@@ -298,26 +299,50 @@ void TFicheCours::EditerLigne(TOWKCustomList* liste, Integer row) {
   std::vector<TListeRubriquesFiche> listes(NombreRubriquesFiche);
   for (Integer i = 0; i < NombreRubriquesFiche; ++i) listes[std::size_t(i)].Lignes = fiche->NombreRubriques[i];
   listes[std::size_t(n - 1)].Selection = liste->LigneDonnee(row);
+  NoterListeRessourcesFicheCours(n - 1);
   EditerRubriqueFicheCours(n - 1, listes);
 }
 
 void TFicheCours::SupprimerLigne(TObject* sender) {
-  DonneesFicheCours* fiche = Fiche();
   const Integer n = MultiListes->IndiceListe(sender);
-  if (!fiche || n < 2 || n > 7) return;
-  TQSMListe* l = MultiListes->Liste(n);
   // The row asked for (the list may have emptied its selection since).
-  if (n != listeSupprimee_ || ligneSupprimee_ < 1) return;
-  if (!l->Liste()->SuppressionAuClavier) {
-    // A drag: nothing when it ends on the card or on a timetable grid.
+  if (n < 1 || n > 7 || n != listeSupprimee_) return;
+  if (!MultiListes->Liste(n)->Liste()->SuppressionAuClavier) {
     TPoint ecran;
-    if (!GetCursorPos(ecran)) return;
-    if (PtInRect(BoundsRect(), ecran)) return;
-    for (TGrilleZoom* g : GrillesOuvertes()) {
-      const TPoint coin = g->ClientToScreen(TPoint{0, 0});
-      if (PtInRect(TRect(coin.X, coin.Y, coin.X + g->Width(), coin.Y + g->Height()), ecran)) return;
-    }
+    if (GetCursorPos(ecran)) LigneLachee(sender, ecran);
+    return;
   }
+  RetirerLigne(n);
+}
+
+void TFicheCours::LigneLachee(TObject* sender, TPoint ecran) {
+  const Integer n = MultiListes->IndiceListe(sender);
+  if (n < 1 || n > 7 || n != listeSupprimee_ || EnConsultation()) return;
+  if (DepotLigneVersAffichage(TypeListeCourante, ServicesSelectionCours.AffichageServicesAffiche()) &&
+      DeposerLigneFicheCours(Byte(n - 1), nonAffichable_, sender, ecran))
+    return;
+  if (PtInRect(BoundsRect(), ecran)) return;
+  RetirerLigne(n);
+}
+
+bool TFicheCours::RessourceDeLigneLachee(TObject* liste, Byte& genre, Cardinal& ressource) {
+  DonneesFicheCours* fiche = Fiche();
+  const Integer n = MultiListes->IndiceListe(liste);
+  if (!fiche || n < 2 || n > 7) return false;
+  // The row asked for removal, else the first selected one.
+  TQSMListe* l = MultiListes->Liste(n);
+  Integer ligne = n == listeSupprimee_ ? ligneSupprimee_ : 0;
+  if (ligne < 1 && l->NombreLignesSelectionnees() > 0) ligne = l->LigneSelectionnee(1);
+  const EntreeFicheCours* e = ligne >= 1 ? NiemeEntreeDeRubrique(ligne + 1, Byte(n - 1), *fiche) : nullptr;
+  if (!e || e->Ressource == 0 || e->Rubrique != n - 1) return false;
+  genre = GenreDeRubriqueFicheCours(e->Rubrique);
+  ressource = e->Ressource;
+  return true;
+}
+
+void TFicheCours::RetirerLigne(Integer n) {
+  DonneesFicheCours* fiche = Fiche();
+  if (!fiche || n < 2 || n > 7) return;
   const Integer ligne = ligneSupprimee_;
   const TSuppressionLigneFicheCours d =
       SuppressionLigneFicheCours(n, ligne, EnConsultation(), DroitModifierCours(), n - 1 == RF_Salles,

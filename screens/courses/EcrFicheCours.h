@@ -80,10 +80,18 @@ class TFicheCours : public TQSSkinFormRubrique {
   // pick list of its heading, when the rights, the working mode and the
   // course's weeks allow it.
   void EditerLigne(TOWKCustomList* liste, Integer row);
-  // A row removed by the Delete key or dragged out of its list: a drag
-  // ending on the card or on a timetable grid leaves it (the grid's display
-  // takes the drop); otherwise the resource leaves the card's courses.
+  // A row removed by the Delete key, or dragged out of its list and
+  // released where the pointer is (LigneLachee).
   void SupprimerLigne(TObject* sender);
+  // A row dragged out of its list and released at a screen point: nothing
+  // in consultation mode; over the zoomed grid or the weekly planning (from
+  // the courses, students or resource lists) that display shows the row's
+  // resource; over the card nothing; elsewhere the resource leaves the
+  // card's courses, as with the Delete key.
+  void LigneLachee(TObject* sender, TPoint ecran);
+  // The kind and resource of the row being dragged out of a resource list
+  // (lists 2 to 7); false for the subject's list or a row without entry.
+  bool RessourceDeLigneLachee(TObject* liste, Byte& genre, Cardinal& ressource);
   // Every removal is accepted; the subject's row or a resource hidden by
   // the list reduction is marked as not showable until the next selection.
   bool RequeteSuppression(TObject* sender, TListCoord cellule);
@@ -137,6 +145,7 @@ class TFicheCours : public TQSSkinFormRubrique {
   void DessinerNom(TOWKCustomList* liste, Integer row, const TRect& rect);
   void DessinerIndicateurs(TOWKCustomList* liste, Integer row, const TRect& rect);
   void DessinerEntete(TOWKCustomList* liste, const TRect& rect);
+  void RetirerLigne(Integer liste);
   EntreeFicheCours* EntreeDeLigne(TOWKCustomList* liste, Integer row) const;
   void DessinerSemaines(TOWKCustomList* liste, Integer row, const TRect& rect);
   void DessinerDerniere(TOWKCustomList* liste, Integer row, const TRect& rect);

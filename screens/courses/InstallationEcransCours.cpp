@@ -13,6 +13,7 @@
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/EcrSelectionAvecCocheEtDeploie.h"
 #include "screens/courses/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
+#include "screens/courses/FenetreCours.h"
 #include "screens/courses/FichesCalcul.h"
 #include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -24,6 +25,7 @@ void InstallerEcransCours() {
   InstallerGroupesCours();
   InstallerFicheSelection();
   InstallerFicheCours();
+  InstallerFenetreCours();
   InstallerDialoguesCours();
   InstallerChoixRessourcesCours();
   InstallerSaisieDomaine();
@@ -51,6 +53,7 @@ void DesinstallerEcransCours() {
   DesinstallerSaisieDomaine();
   DesinstallerChoixRessourcesCours();
   DesinstallerDialoguesCours();
+  DesinstallerFenetreCours();
   DesinstallerFicheCours();
   DesinstallerFicheSelection();
   DesinstallerGroupesCours();

@@ -3,12 +3,14 @@
 #include "application/ApplicationZV.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "screens/courses/EcrCalcu.h"
+#include "screens/courses/FenetreCours.h"
 #include "screens/settings/dialogs/EcrConfi.h"
 #include "screens/settings/dialogs/FicheConfigurationPlanning.h"
 #include "screens/settings/dialogs/FicheLegende.h"
 #include "screens/settings/dialogs/FicheListeEdition.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/lists/FicheEdition.h"
+#include "screens/settings/occupation/FichePlanningHebdomadaire.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
 #include "screens/settings/users/FicheProtection.h"
@@ -86,6 +88,8 @@ void InstallerEcransReglages() {
   // Their unplaced-courses buttons: the resource's unplaced courses
   // selected in the courses list and the course card.
   ServicesCadreZoom.ListeCoursNonPlaces = AfficherCoursNonPlacesRessource;
+  // A course-card row released over the weekly planning's grid.
+  DeposerSurPlanningHebdomadaireHook = DeposerRessourceSurPlanningHebdomadaire;
   // The calculation window's tabs show the settings frames.
   ServicesFicheCalcul.CreerCadreParametres = CreerFicheParametre;
 }
@@ -112,5 +116,6 @@ void DesinstallerEcransReglages() {
   ServicesInfosEleve.EditerListeReference = nullptr;
   ServicesCadreZoom.ConfigurationPlanning = nullptr;
   ServicesCadreZoom.ListeCoursNonPlaces = nullptr;
+  DeposerSurPlanningHebdomadaireHook = nullptr;
   ServicesFicheCalcul.CreerCadreParametres = nullptr;
 }

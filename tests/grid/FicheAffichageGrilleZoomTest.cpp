@@ -374,6 +374,15 @@ TEST_F(FicheAffichageGrilleZoomTest, AResourceDraggedFromTheCourseWindowGoesToTh
   EXPECT_EQ(cadre->GrilleCourante(), 2);
   EXPECT_EQ(messages, (std::vector<std::string>{"EcrAffGrilleZoomVisualisationImpossibleExplication"}));
   EXPECT_EQ(p2->Ressource(), 0u);
+  // A card row marked not showable: the subject's row is refused without a
+  // word, a resource's row with the message; neither is shown.
+  messages.clear();
+  EXPECT_TRUE(cadre->DeposerRessource(0, true, nullptr, dansP2));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(cadre->DeposerRessource(5, true, nullptr, dansP2));
+  EXPECT_EQ(messages, (std::vector<std::string>{"EcrAffGrilleZoomVisualisationImpossibleExplication"}));
+  EXPECT_EQ(p2->Ressource(), 0u);
+  EXPECT_FALSE(cadre->DeposerRessource(5, false, nullptr, cadre->Grilles(1)->ClientToScreen({-5, -5})));
   // Dropped: panel 2 shows the room.
   EXPECT_TRUE(cadre->GrilleSousPointeur(false, false, nullptr, dansP2));
   EXPECT_EQ(p2->Ressource(), base.Salle);
