@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "data/courses/SupCours.h"
+#include "data/courses/SupEdite.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/ParametresTraitement.h"
@@ -54,17 +56,18 @@ Integer OccurrencesDisponibles(Cardinal salle) {
   const TypeDomaineHebdomadaire modifiables = ParametresTraitement()
                                                   ? ParametresTraitement()->DomaineModifiable(true)
                                                   : TypeDomaineHebdomadaire::Intervalle(1, 52);
-  // The weeks in which n occurrences are still free, over the card's courses.
+  // The weeks in which n more occurrences are still free, over the card's
+  // courses: besides those the course holds, those the other courses placed
+  // at its places hold in the same weeks.
   auto libres = [&](Integer n) {
     TypeDomaineHebdomadaire semaines;
     TGardeCours garde;
+    TGardeRessourceCours gardeRessource;
+    if (!LireRessourceCours(salle)) return semaines;
     for (Cardinal c : fiche->Cours) {
       if (!LireCours(c)) continue;
-      Integer occupation[52] = {};
-      OccupationSalleParSemaineCoursCourant(salle, occupation);
       const TypeDomaineHebdomadaire concernees = TableCours()->Semaines * modifiables;
-      for (Integer s = 1; s <= 52; ++s)
-        if (concernees.Contient(s) && occurrences - occupation[s - 1] >= n) semaines.Inclure(s);
+      if (!concernees.EstVide()) semaines += SemainesLibresRessourceCours(false, concernees, n);
     }
     return semaines;
   };

@@ -1,5 +1,18 @@
 #include "screens/courses/FenetreCours.h"
 
+#include <algorithm>
+
+#include "data/courses/FicheCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
+#include "data/resources/SupRessource.h"
+#include "data/resources/TraitementsRessources.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
+#include "screens/courses/SupSelectionCours.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "grid/FicheAffichageGrilleZoom.h"
@@ -14,6 +27,39 @@ bool OptionVariableCoursPlaceFiche = false;
 namespace {
 
 Integer DerniereListe = 0;
+TOptionsAffichageFiche Options;
+
+// The own-courses flags that apply to a resource: those of the zoomed
+// grid's panel that shows it, else of its first panel; without that frame
+// the card's options.
+TOptionsAffichageFiche OptionsDeRessource(Cardinal ressource) {
+  TFicheAffichageGrilleZoom* cadre = FicheAffichageGrilleZoom();
+  if (!cadre || !cadre->Grille(1)) return Options;
+  TGrilleZoom* g = cadre->Grille(1);
+  for (Integer i = 2; i <= 4; ++i)
+    if (cadre->Grilles(i) && cadre->Grilles(i)->Ressource() == ressource) g = cadre->Grille(i);
+  return {g->CoursPropresParties, g->CoursPropresClasses, g->CoursPropresGroupes};
+}
+
+void Ajouter(std::vector<Cardinal>& liste, Cardinal r) {
+  if (r != 0 && std::find(liste.begin(), liste.end(), r) == liste.end()) liste.push_back(r);
+}
+
+// The resource and those whose courses its grid shows with it.
+void AjouterRessourceDeGrille(std::vector<Cardinal>& liste, Cardinal r) {
+  Ajouter(liste, r);
+  const Byte genre = GenreRessourceNumero(r);
+  const TOptionsAffichageFiche o = OptionsDeRessource(r);
+  const bool descendre = genre == GenreGroupe || (genre == GenreClasse && !o.Classes) ||
+                         ((genre == GenrePartieTD || genre == GenrePartieOption) && !o.Parties);
+  if (!descendre || !Ressources()) return;
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), r)) return;
+  TraiterRessourceSelonGenreMethode(true, true, nullptr, [&liste](void*) {
+    Ajouter(liste, XiNumeroCourant(Ressources()));
+    return false;
+  });
+}
 
 }  // namespace
 
@@ -35,11 +81,38 @@ bool DeposerLigneFicheCours(Byte genre, bool nonAffichable, TObject* liste, TPoi
   return DeposerSurPlanningHebdomadaireHook(nonAffichable, nonAffichable && genre != 0, liste, ecran);
 }
 
+TOptionsAffichageFiche& OptionsAffichageFicheCours() { return Options; }
+
+void ChargerCoursRessourcesFiche(const std::vector<Cardinal>& ressources, bool eleve) {
+  DonneesFicheCours* k = DonneesFicheCoursCourante();
+  if (!k || !TableCours() || !Ressources()) return;
+  std::vector<Cardinal> liste;
+  for (Cardinal r : ressources) {
+    if (!eleve) {
+      AjouterRessourceDeGrille(liste, r);
+      continue;
+    }
+    PourChaqueRessourceDeEleve(r, [&liste] {
+      Ajouter(liste, XiNumeroCourant(Ressources()));
+      return false;
+    });
+  }
+  const TypeDomaineHebdomadaire periode = ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail
+                                                                  : TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const std::vector<Cardinal> cours = k->Cours;
+  for (Cardinal c : cours)
+    if (std::none_of(liste.begin(), liste.end(), [&](Cardinal r) { return RessourceLieeAuCours(r, c, periode, true); }))
+      RetirerCoursDeFiche(c, true, false, TypeDomaineHebdomadaire(), *k);
+  CalculerSemainesFicheCours(*k);
+  CalculerValeursFicheCours(*k);
+}
+
 Integer ListeRessourcesFicheCours() { return DerniereListe; }
 void NoterListeRessourcesFicheCours(Integer liste) { DerniereListe = liste; }
 
 void InstallerFenetreCours() {
   DerniereListe = 0;
+  Options = {};
   ServicesHotesAffichage.ListeRessourcesFicheCours = ListeRessourcesFicheCours;
   ServicesEdite.OptionVariableCoursPlace = [] { return OptionVariableCoursPlaceFiche; };
   // The card is the course window of the zoomed grid and the weekly planning.
@@ -53,6 +126,11 @@ void InstallerFenetreCours() {
     return visible;
   };
   ServicesCadreZoom.MontrerFenetreCours = [] { OuvrirFicheCours(DonneesFicheCoursCourante(), true); };
+  ServicesCadreZoom.RechargerSelectionFicheCours = RechargerSelectionDansFiche;
+  ServicesCadreZoom.ChargerCoursRessources = ChargerCoursRessourcesFiche;
+  ServicesCadreZoom.OptionsAffichageFicheCours = [](bool parties, bool classes, bool groupes) {
+    Options = {parties, classes, groupes};
+  };
   ServicesCadreZoom.RemplirListesFenetreCours = [] {
     if (TFicheCours* f = FicheCoursFenetre()) f->RafraichirListes();
   };
@@ -65,5 +143,9 @@ void DesinstallerFenetreCours() {
   ServicesCadreZoom.MasquerFenetreCours = nullptr;
   ServicesCadreZoom.MontrerFenetreCours = nullptr;
   ServicesCadreZoom.RemplirListesFenetreCours = nullptr;
+  ServicesCadreZoom.RechargerSelectionFicheCours = nullptr;
+  ServicesCadreZoom.ChargerCoursRessources = nullptr;
+  ServicesCadreZoom.OptionsAffichageFicheCours = nullptr;
   DerniereListe = 0;
+  Options = {};
 }

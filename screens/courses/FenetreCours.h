@@ -13,6 +13,8 @@
 //     return;   // the display took the row
 #pragma once
 
+#include <vector>
+
 #include "platform/Hook.h"
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
@@ -51,6 +53,23 @@ void NoterListeRessourcesFicheCours(Integer liste);
 // joins it where it is free in some weeks only (the course made variable).
 // Clear; the card offers no control that sets it.
 extern bool OptionVariableCoursPlaceFiche;
+
+// The course card's display options: the own-courses flags (a part, a
+// class, a group shows only its own courses) of the grid that shows the
+// card's courses. All set at start.
+struct TOptionsAffichageFiche {
+  bool Parties = true, Classes = true, Groupes = true;
+};
+TOptionsAffichageFiche& OptionsAffichageFicheCours();
+
+// The card keeps only its courses that concern, over the user's working
+// weeks, one of the resources a grid shows: each resource, a group's
+// members, a class's or a part's tied classes and parts unless the grid
+// that shows it keeps to its own courses (the zoomed grid's panel showing
+// it, else its first panel; without that frame the card's display
+// options); with `eleve` the resources are students and stand for their
+// classes and parts. No resource empties the card.
+void ChargerCoursRessourcesFiche(const std::vector<Cardinal>& ressources, bool eleve);
 
 void InstallerFenetreCours();
 void DesinstallerFenetreCours();

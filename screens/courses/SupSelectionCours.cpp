@@ -191,6 +191,29 @@ void SelectionnerCours(const TypeTableIndices& ensemble, bool charger, const Typ
   }
 }
 
+void RechargerSelectionDansFiche() {
+  DonneesFicheCours* k = DonneesFicheCoursCourante();
+  if (!k) return;
+  InitialiserFicheCours(SemainesTravail(), *k);
+  const TypeInfosListe& infos = InfosListes[TypeListeCours];
+  const TypeTableIndices& gardee = ConserverSelectionCours ? infos.SelectionAffichee : infos.Selection;
+  if (TableCours()) {
+    TGardeCours garde;
+    for (Cardinal c : NumerosDe(gardee)) {
+      if (!LireCours(c)) continue;
+      const Byte genre = TableCours()->Genre;
+      const Cardinal pere = genre == GC_Fils ? PereDe(c) : 0;
+      if (genre == GC_Fils && pere != 0 && TableIndContient(gardee, pere) && !FilsDifferents(pere)) continue;
+      Charger(c, *k);
+      if (genre == GC_Pere && FilsDifferents(c))
+        for (Cardinal f : Fils(c))
+          if (!TableIndContient(gardee, f)) Charger(f, *k);
+    }
+  }
+  CalculerSemainesFicheCours(*k);
+  CalculerValeursFicheCours(*k);
+}
+
 void TerminerTraitementCours(const TypeTableIndices& traites, Integer n, Integer total, bool rafraichir,
                              bool suppression) {
   TEnsembleNumeros copie;

@@ -52,6 +52,13 @@ void RemplacerCoursPeresParFils(TypeTableIndices& cours, bool rafraichir);
 // `charger` hides the card.
 void SelectionnerCours(const TypeTableIndices& cours, bool charger);
 void SelectionnerCours(const TypeTableIndices& cours, bool charger, const TypeDomaineHebdomadaire& semaines);
+// The course card made again over the user's working weeks from the
+// courses kept as the course list's selection (its kept selection while
+// ConserverSelectionCours is on, else its selection), loaded
+// as SelectionnerCours loads them (a child stands for itself only when its
+// family's children differ or its parent is not kept); the lists'
+// selection is left as it is.
+void RechargerSelectionDansFiche();
 // Every course the course list shows (LireCoursExtraits) becomes the
 // selection, the card loaded; with `sansPeres` each parent is replaced by
 // its children (the simple and child courses only).

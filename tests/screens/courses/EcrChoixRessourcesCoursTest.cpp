@@ -62,6 +62,35 @@ TEST_F(ChoixRessourcesCours, UneSallePartageeOffreUnSurUn) {
   UsageListesFiche() = 0;
 }
 
+// The occurrences other courses placed at the card course's places hold in
+// its weeks are not offered; those elsewhere or in other weeks are, and a
+// count free in some of the course's weeks is offered.
+TEST_F(ChoixRessourcesCours, OtherCoursesAtTheSamePlacesHoldTheirOccurrences) {
+  const Cardinal salle = Ressource(GenreSalle, "AMPHI", 4);
+  const Cardinal c = Cours(Semaines(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, salle, Semaines(1, 10)));
+  FixerEtat(c, EC_Place, 10);
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+  ASSERT_TRUE(ModifierCoursCourant());
+  struct Cas {
+    Integer debut, fin;  // the other course's weeks
+    Cardinal place;      // and its place (the card's course: 10 and 11)
+    Integer attendu;
+  };
+  for (const Cas& cas : {Cas{1, 10, 11, 1}, Cas{5, 6, 9, 3}, Cas{1, 10, 40, 3}, Cas{11, 20, 11, 3}}) {
+    SCOPED_TRACE(cas.place);
+    const Cardinal autre = Cours(Semaines(cas.debut, cas.fin));
+    for (Integer i = 0; i < 2; ++i) ASSERT_TRUE(AjouterRessourceAuCours(autre, salle, Semaines(cas.debut, cas.fin)));
+    FixerEtat(autre, EC_Place, cas.place);
+    TEnsembleNumeros s;
+    TableIndInsererTrie(c, s);
+    SelectionnerCours(s, true);
+    EXPECT_EQ(OccurrencesDisponibles(salle), cas.attendu);
+    FixerEtat(autre, EC_NonPlace);
+  }
+}
+
 // The card's subject pick answers the subject at the position chosen in the
 // subjects' list (one at a time), and nothing when the list is closed or
 // nothing is chosen.

@@ -14,6 +14,7 @@
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
@@ -236,6 +237,54 @@ TEST_F(FenetreCours, TheListLastUsedAndTheVariableOptionAsTheLowerLayersReadThem
   OptionVariableCoursPlaceFiche = true;
   EXPECT_TRUE(ServicesEdite.OptionVariableCoursPlace());
   OptionVariableCoursPlaceFiche = false;
+}
+
+// The zoomed grid's refresh: the card made again from the kept selection,
+// then narrowed to the courses of the resources the grids show (a group
+// through its members); no resource empties it.
+TEST_F(FenetreCours, TheCardReloadedFromTheSelectionAndNarrowedToTheGridsResources) {
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal martin = Ressource(GenreProfesseur, "MARTIN");
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  const Cardinal groupe = Ressource(GenreGroupe, "GR");
+  ASSERT_TRUE(CreerRelation(groupe, classe));
+  std::vector<Cardinal> cours;
+  for (const auto& [prof, avecClasse] : {std::pair{dupont, true}, std::pair{martin, false}}) {
+    const Cardinal c = Cours(Semaines(1, 10));
+    ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 10)));
+    if (avecClasse) {
+      ASSERT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 10)));
+    }
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+    ASSERT_TRUE(ModifierCoursCourant());
+    cours.push_back(c);
+  }
+  TEnsembleNumeros selection;
+  for (Cardinal c : cours) TableIndInsererTrie(c, selection);
+  SelectionnerCours(selection, true);
+  DonneesFicheCours* k = DonneesFicheCoursCourante();
+  ASSERT_EQ(k->Cours.size(), 2u);
+  struct Cas {
+    std::vector<Cardinal> ressources;
+    std::vector<Cardinal> attendus;
+  };
+  const Cas cas[] = {{{dupont}, {cours[0]}},
+                     {{martin, dupont}, cours},
+                     {{groupe}, {cours[0]}},
+                     {{classe}, {cours[0]}},
+                     {{}, {}}};
+  for (const Cas& c : cas) {
+    ServicesCadreZoom.RechargerSelectionFicheCours();
+    EXPECT_EQ(k->Cours, cours);
+    ServicesCadreZoom.ChargerCoursRessources(c.ressources, false);
+    EXPECT_EQ(k->Cours, c.attendus) << c.ressources.size();
+  }
+  // The own-courses options are the card's display options.
+  ServicesCadreZoom.OptionsAffichageFicheCours(false, true, false);
+  EXPECT_FALSE(OptionsAffichageFicheCours().Parties);
+  EXPECT_TRUE(OptionsAffichageFicheCours().Classes);
+  EXPECT_FALSE(OptionsAffichageFicheCours().Groupes);
 }
 
 }  // namespace fenetre_cours_test
