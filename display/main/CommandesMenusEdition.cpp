@@ -15,6 +15,7 @@
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -153,8 +154,6 @@ void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenu
   commandes["CmdModifierProprioClick"] = [](TMenuItem*) { ModifierProprietaireSelection(); };
   commandes["CmdModifierProtectionRessourceClick"] = [](TMenuItem*) { ModifierProtectionSelection(0); };
   commandes["CmdModifierProtectionCoursClick"] = [](TMenuItem*) { ModifierProtectionSelection(1); };
-  // The subjects' maxima are the subject list's own; the resources' here
-  // (tag 1 a day, 2 a week).
   // The selected courses: each asks its value, then its question.
   const auto cours = [](void (*action)()) {
     return [action](TMenuItem*) {
@@ -179,7 +178,12 @@ void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenu
   };
   commandes["CmdNommerRegroupementClick"] = [](TMenuItem*) { NommerRegroupementMenu(); };
   commandes["CmdModifierNomGroupeClick"] = [](TMenuItem*) { ModifierNomRegroupementMenu(); };
+  // The daily (tag 1) or weekly (tag 2) maximum of the selected subjects,
+  // else of the selected resources.
   commandes["CmdAffecterMaxHeuresClick"] = Edition([](TMenuItem* item) {
-    if (TypeListeCourante != TypeListeMatieres) AffecterMaxHeuresSelectionMenu(Tag(item) == 1);
+    if (TypeListeCourante == TypeListeMatieres)
+      ChoisirMaxHeuresMatieresSelection(Tag(item) == 1, TRect{});
+    else
+      AffecterMaxHeuresSelectionMenu(Tag(item) == 1);
   });
 }

@@ -685,7 +685,12 @@ void TFicheListeElementsCursus::DupliquerSelection() {
 }
 
 void DupliquerCursusListeCourante() {
-  if (TFicheListeElementsCursus* f = ListeCourante(TypeListeCursus)) f->DupliquerSelection();
+  TFicheListeElementsCursus* f = ListeCourante(TypeListeCursus);
+  if (!f || f->Liste()->NombreLignesSelectionnees() == 0) return;
+  if (AfficherMessage(true, TraduireCle("EcrCoursConfirmerDupliquerSelection") + " ?",
+                      TraduireCle("EcrMenusDuplicationCursusTitre"), GMS_Confirmation, BMS_Oui | BMS_Non) != RM_Oui)
+    return;
+  f->DupliquerSelection();
 }
 
 void DupliquerModulesListeCourante() {

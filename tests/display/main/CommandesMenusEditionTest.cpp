@@ -18,6 +18,9 @@
 #include "display/main/CommandesMenusCours.h"
 #include "platform/qt/Menus.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/EcrSelec.h"
+#include "data/courses/SupMatiere.h"
+#include "platform/qt/Forms.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclListe.h"
 #include "data/resources/CommandesVisibilite.h"
@@ -238,6 +241,41 @@ TEST_F(EditionCours, TheResourcesSelectedOnTheCardBecomePresentInItsCourses) {
   EXPECT_EQ(carte->RessourcesSelectionnees(), std::vector<Cardinal>{dupont});
   LibererFicheCours();
   DesinstallerCommandesMenusCours();
+}
+
+// The subjects' daily maximum through the menu's command with the subjects
+// list current: the row chosen in the selection dialog (row r: r - 1
+// places) given to the selected subjects.
+TEST_F(EditionCours, TheSubjectsMaximumGoesToTheSelectedSubjects) {
+  hooks_.Keep(TypeListeCourante);
+  TypeListeCourante = TypeListeMatieres;
+  TypeTableIndices avant{};
+  TableIndCopier(InfosListes[TypeListeMatieres].SelectionAffichee, avant);
+  TableIndVider(InfosListes[TypeListeMatieres].SelectionAffichee);
+  TableIndInsererTrie(2, InfosListes[TypeListeMatieres].SelectionAffichee);
+  std::map<std::string, std::function<void(TMenuItem*)>> commandes;
+  RemplirCommandesMenusEdition(commandes);
+  bool vu = false;
+  Application->QueueCall([&vu] {
+    TFicheSelection* f = FicheSelectionExistante();
+    if (!f || !f->Visible()) return;
+    vu = true;
+    f->ListeSelection->SelectionnerLigne(3);
+    f->ListeSelectionSurSelection(f);
+    f->BoutonValiderClick(f);
+    if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+  });
+  TMenuItem item(nullptr);
+  item.Tag = 1;
+  commandes.at("CmdAffecterMaxHeuresClick")(&item);
+  EXPECT_TRUE(vu);
+  ASSERT_TRUE(LireMatiere(2));
+  EXPECT_EQ(TableMatieres()->MaxHeuresJour, 2);
+  ASSERT_TRUE(LireMatiere(3));
+  EXPECT_EQ(TableMatieres()->MaxHeuresJour, 0);
+  TableIndLiberer(InfosListes[TypeListeMatieres].SelectionAffichee);
+  TableIndCopier(avant, InfosListes[TypeListeMatieres].SelectionAffichee);
+  TableIndLiberer(avant);
 }
 
 }  // namespace commandes_menus_edition_test

@@ -24,6 +24,7 @@
 #include "support/ImagesPartagees.h"
 #include "ui/controls/FichesGerees.h"
 #include "ui/controls/SelectionListe.h"
+#include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
@@ -196,9 +197,23 @@ TEST_F(FicheListeCursusTest, CreationLineText) {
 }
 
 TEST_F(FicheListeCursusTest, TheMenusDuplicationSelectsTheCopies) {
+  std::vector<std::string> titres;
+  Integer reponse = RM_Non;
+  hooks_.Replace(CrochetAfficherMessage, [&](bool, const std::string& texte, const std::string& titre,
+                                             TypeGenreMessage, TypeBoutonsMessage, TControl*, Integer, Integer,
+                                             Integer, bool) {
+    titres.push_back(texte + "|" + titre);
+    return reponse;
+  });
   auto* f = Creer<TFicheListeCursus>();
   const TEnsembleNumeros vide(std::vector<Cardinal>{base_.C3});
   f->AppliquerSelection(vide);
+  // Asked first: no copy on a no.
+  DupliquerCursusListeCourante();
+  EXPECT_EQ(titres, std::vector<std::string>{TraduireCle("EcrCoursConfirmerDupliquerSelection") + " ?|" +
+                                             TraduireCle("EcrMenusDuplicationCursusTitre")});
+  EXPECT_EQ(f->Liste()->RowCount(), 2 + 3);
+  reponse = RM_Oui;
   DupliquerCursusListeCourante();
   EXPECT_EQ(f->Liste()->RowCount(), 2 + 4);
   TEnsembleNumeros lue;
