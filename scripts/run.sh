@@ -13,7 +13,12 @@
 # least 1024 x 768). A scripted run for pictures, as the tests do it:
 #   QT_QPA_PLATFORM=offscreen QUILLON_CAPTURES=/tmp/captures \
 #   QUILLON_CONNEXION_SCRIPTEE=SPR scripts/run.sh base.SMP
+#
+# QUILLON_PROGRAMME names a program already built (the whole-program test,
+# tests/app/programme/, gives its build's): it is started as it is, with
+# neither set-up nor build.
 set -euo pipefail
+if [ -n "${QUILLON_PROGRAMME:-}" ]; then exec "$QUILLON_PROGRAMME" "$@"; fi
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/configurations.sh
