@@ -156,7 +156,7 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   UnitePonderations.PourChaque(
       [this] {
         ponderations_.push_back(UnitePonderations.Courant());
-        ComboBoxPonderation->Items()->Add(FormatFloat("0.##", double(Ponderations()->Valeur) / 36000.0));
+        ComboBoxPonderation->Items()->Add(TexteChoixPonderation(Ponderations()->Valeur));
         return false;
       },
       IndexPonderations::Valeur);

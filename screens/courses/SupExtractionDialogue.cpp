@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "netlib/BaseUtilisateurs.h"
+#include "viewmodel/Ponderations.h"
 
 void AppliquerCasesExtraction(const TCasesExtraction& k, TCriteresExtractionCours& c) {
   TypeEnsembleEtats etats = 0;
@@ -68,4 +69,8 @@ std::vector<std::string> ChoixCodesUtilisateurs(bool sansSuperviseur) {
 std::string CodeChoisi(const std::vector<std::string>& choix, Integer index) {
   if (index <= 0 || std::size_t(index) >= choix.size()) return {};
   return choix[std::size_t(index)].substr(0, 3);
+}
+
+std::string TexteChoixPonderation(Cardinal valeur) {
+  return FormaterPonderation(valeur, 6) + "   " + FormaterPonderation(valeur, 9);
 }

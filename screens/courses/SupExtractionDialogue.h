@@ -52,3 +52,7 @@ std::set<Cardinal> SelectionGlissee(const std::set<Cardinal>& copie, Integer pre
 // three characters of the item chosen (none for the blank).
 std::vector<std::string> ChoixCodesUtilisateurs(bool sansSuperviseur);
 std::string CodeChoisi(const std::vector<std::string>& choix, Integer index);
+
+// An item of the weighting choice: the weighting as a reduced fraction,
+// then, after a gap, as a coefficient (three decimals).
+std::string TexteChoixPonderation(Cardinal valeur);

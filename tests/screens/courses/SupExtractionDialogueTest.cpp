@@ -47,6 +47,12 @@ TEST(SupExtractionDialogue, MasterBoxesFollowTheirSubBoxes) {
   EXPECT_EQ(ClicCaseMaitre(TEtatCase::Grisee), TEtatCase::Cochee);
 }
 
+// The weighting choice reads the fraction, then the coefficient.
+TEST(SupExtractionDialogue, AWeightingItemReadsItsFractionThenItsCoefficient) {
+  EXPECT_EQ(TexteChoixPonderation(54000), "3/2   1,500");
+  EXPECT_EQ(TexteChoixPonderation(36000), "1   1,000");
+}
+
 TEST(SupExtractionDialogue, ADragAddsOrRemovesItsRectangle) {
   // Four steps a day: from day 0 step 1 to day 1 step 2.
   EXPECT_EQ(SelectionGlissee({}, 1, 6, 4), (std::set<Cardinal>{1, 2, 5, 6}));
