@@ -7,6 +7,7 @@
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/SupRessource.h"
 #include "placement/DonneesPlacement.h"
+#include "placement/SupCalcu.h"
 #include "placement/SupDiagno.h"
 #include "placement/SupValPlaces.h"
 #include "viewmodel/ManipulationCours.h"
@@ -131,4 +132,75 @@ bool JoursFeriesBlocDeplace(const TBlocDeplaceFiche& b, bool toutesSemaines) {
     if (LireCours(b.Cours) && TableCours()->Genre == GC_Fils) pere = SemainesCoursPere();
   }
   return !(feries - pere).EstVide();
+}
+
+// --- the main window's period selector --------------------------------------------------------
+
+namespace {
+
+// The causes of each leading set (rule refusals; every other refusal).
+constexpr Cardinal CausesPremieres = 0x33880, CausesTroisiemes = 0xFC417E;
+
+// The refusals charged to rooms at the place.
+Dom RefusSallesDePlace(const TDiagnostics& d, Integer place) {
+  return d.Ressources().TroisiemesSemaines(place) - d.HorsSalles().TroisiemesSemaines(place);
+}
+
+}  // namespace
+
+Dom SemainesPlaceCoursCourant() {
+  const TypeCours* c = TableCours();
+  return c && CoursCourant() != 0 && EtatPlace(c->Etat) ? c->Semaines : Dom{};
+}
+
+Dom SemainesCommunesSallesCours() {
+  Dom communes = Dom::Intervalle(1, 52);
+  bool salle = false;
+  const TypeCours* c = TableCours();
+  if (!c || CoursCourant() == 0 || !TableRelationsCours()) return {};
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  const bool sansFeries = !ReglagesUtilisateurPlacement().JoursFeriesAutorises && d && Integer(c->Place) < d->Places();
+  const Dom feries = sansFeries ? d->DeuxiemesSemainesDePlace(Integer(c->Place), 0) : Dom{};
+  ParcourirRelationsDuCoursCourant([&] {
+    const TypeRelationCours* l = TableRelationsCours();
+    if (l->Genre != GenreSalle) return false;
+    salle = true;
+    communes = communes * (l->Semaines - feries);
+    return communes.EstVide();
+  });
+  return salle ? communes : Dom{};
+}
+
+TDiagnosticsSelecteur DiagnosticsSelecteurPeriodes(const TBlocDeplaceFiche* b, const std::vector<Cardinal>& cours,
+                                                   bool modePotentiel, Cardinal ressource) {
+  TDiagnosticsSelecteur s;
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  if (!b || cours.size() != 1 || !PlaceDiagnostiquee(d, b->Place) || !TableCours()) return s;
+  TGardeCours garde;
+  if (!LireCours(cours.front())) return s;
+  s.AvecBloc = true;
+  const Integer p = Integer(b->Place);
+  const TypeCours c = *TableCours();
+  const Dom propre = SemainesPlaceCoursCourant();
+  s.Feriees = d->DeuxiemesSemainesDePlace(p, 0) - propre;
+  s.Signalees = d->TroisiemesSemainesDePlace(p, 0) - propre;
+  s.SignaleesCours = d->PremieresSemainesDePlace(p, 0) - propre;
+  if (modePotentiel) {
+    Dom w;
+    if (!TManipulationCours::SemainesDeplacement(p, SemainesModifiables(), SemainesModifiablesPropres(), w))
+      s.Concernees = w;
+  }
+  const bool horsPotentiel = modePotentiel && EtatNonPlace(c.Etat);
+  if (c.Genre != GC_Pere && !horsPotentiel) {
+    const Dom libres = SemainesModifiables() - c.Semaines - propre;
+    const Dom refus = RefusSallesDePlace(*d, p);
+    s.Salles = libres * refus;
+    s.SallesCommunes = libres * refus * SemainesCommunesSallesCours();
+  }
+  if (ressource != 0) {
+    const Dom annee = Dom::Intervalle(1, 52);
+    s.RessourceSignalees = d->SemainesCausesRessourceTousLiens(p, CausesTroisiemes, ressource, annee);
+    s.RessourceSignaleesCours = d->SemainesCausesRessourceTousLiens(p, CausesPremieres, ressource, annee);
+  }
+  return s;
 }

@@ -10,6 +10,8 @@
 //   Cardinal causes = CausesRessourceBlocDeplace(b, prof);   // bit c for cause c
 #pragma once
 
+#include <vector>
+
 #include "framework/Semaines.h"
 #include "platform/Types.h"
 #include "viewmodel/DonneesDeplacement.h"
@@ -69,3 +71,36 @@ TypeDomaineHebdomadaire SemainesCausesRessourceBlocDeplace(const TBlocDeplaceFic
 // `toutesSemaines`, else within the course's weeks) outside the weeks of
 // the course's parent.
 bool JoursFeriesBlocDeplace(const TBlocDeplaceFiche& b, bool toutesSemaines);
+
+// --- the main window's period selector --------------------------------------------------------
+
+// The weeks in which the current course sits at its place (empty when it
+// is not placed).
+TypeDomaineHebdomadaire SemainesPlaceCoursCourant();
+// Over the current course's room links: the weeks all of them share, each
+// link's weeks first less the closed days at the course's place when the
+// user's placement settings keep courses off public holidays; empty as
+// soon as two rooms share none, or without a room.
+TypeDomaineHebdomadaire SemainesCommunesSallesCours();
+
+// What the period selector shows of the block moved for the one course
+// selected (every set empty otherwise).
+struct TDiagnosticsSelecteur {
+  bool AvecBloc = false;  // a block and one course: the sets below hold
+  // The course-period row, each less the weeks of the course's own place:
+  // the place's closed days, its other refusals and its rule refusals.
+  TypeDomaineHebdomadaire Feriees, Signalees, SignaleesCours;
+  // In potential mode the potential row shows the weeks the move concerns.
+  TypeDomaineHebdomadaire Concernees;
+  // The course-period row's room sets: the modifiable weeks outside the
+  // course's weeks and its place, where the place's rooms refuse, and the
+  // same within the weeks the course's rooms share.
+  TypeDomaineHebdomadaire Salles, SallesCommunes;
+  // The resource row, for the card's one selected resource: its refusals
+  // at the place, and its rule refusals.
+  TypeDomaineHebdomadaire RessourceSignalees, RessourceSignaleesCours;
+  bool operator==(const TDiagnosticsSelecteur&) const = default;
+};
+// `ressource`: the card's one selected resource row (0 for none or several).
+TDiagnosticsSelecteur DiagnosticsSelecteurPeriodes(const TBlocDeplaceFiche* bloc, const std::vector<Cardinal>& cours,
+                                                   bool modePotentiel, Cardinal ressource);

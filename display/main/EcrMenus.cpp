@@ -46,6 +46,7 @@
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/DiagnosticsDeplacement.h"
 #include "viewmodel/HotesParametres.h"
 
 TFicheMenus* Menus = nullptr;
@@ -521,6 +522,7 @@ struct TFicheMenus::TLectureObjetDomaine {
   TColor Couleur = 0;
   TSemainesFicheDomaine Partie;
   TypeDomaineHebdomadaire Feriees;
+  TDiagnosticsSelecteur Diagnostics;  // of the block moved for the one selected course
   bool operator==(const TLectureObjetDomaine&) const = default;
 };
 
@@ -588,6 +590,15 @@ void TFicheMenus::ActualiserObjetDomaine() {
   lecture.Couleur = ParametresUtilisateur()->Valeurs().CouleurPeriodes;
   lecture.Partie = LireSemainesFicheDomaine(fiche);
   lecture.Feriees = FeriesCoursUnique(fiche);
+  if (fiche) {
+    // The block moved on a grid for the one selected course, and the card's
+    // one selected resource row.
+    Cardinal ressourceFiche = 0;
+    if (TFicheCours* f = FicheCoursFenetre(); f && f->RessourcesSelectionnees().size() == 1)
+      ressourceFiche = f->RessourcesSelectionnees().front();
+    lecture.Diagnostics =
+        DiagnosticsSelecteurPeriodes(BlocDeplaceCourant(), fiche->Cours, lecture.Partie.Potentiel, ressourceFiche);
+  }
   // A list may ask for a refresh though nothing read here changed.
   const bool demande = ObjetDomaineARafraichir;
   ObjetDomaineARafraichir = false;
@@ -626,6 +637,10 @@ void TFicheMenus::ActualiserObjetDomaine() {
     if (legende) travail->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
   }
   if (base) od->SetPremierJour(base->PremiereDate());
+  // The information button's hint: the legend of the rows shown.
+  if (const std::string aide = TraduireCle(legende ? "MFicheCFALegendeObjetDomaine" : "MFicheLegendeObjetDomaine");
+      od->HintInfo() != aide)
+    od->SetHintInfo(aide);
 
   // The course-period row's caption by what the card lets the user edit.
   if (!legende) {
@@ -714,6 +729,17 @@ void TFicheMenus::ActualiserObjetDomaine() {
           if (potentiel) potentiel->SetSemainesEnRelief(fiche->SemainesPotentielles);
           periode->SetSemainesEnRelief(periode->EditionDomaine() ? annee - verrou : vide);
         }
+        // Why the moved block's place refuses weeks (every set empty without
+        // one); its closed days stand for the course's holidays.
+        const TDiagnosticsSelecteur& d = lecture.Diagnostics;
+        if (d.AvecBloc) periode->SetSemainesFeriees(d.Feriees);
+        periode->SetSemainesSignalees(d.Signalees);
+        periode->SetSemainesSignaleesCours(d.SignaleesCours);
+        periode->SetSemainesSignaleesSalles(d.Salles);
+        periode->SetSemainesSignaleesSallesCommunes(d.SallesCommunes);
+        if (potentiel) potentiel->SetSemainesConcernees(d.Concernees);
+        ressource->SetSemainesSignalees(d.RessourceSignalees);
+        ressource->SetSemainesSignaleesCours(d.RessourceSignaleesCours);
       } else {
         periode->SetSemainesFeriees(vide);
         for (TQSSkinCustomDomaine* l : {potentiel, periode})
@@ -721,7 +747,14 @@ void TFicheMenus::ActualiserObjetDomaine() {
             l->SetDomaine(vide);
             l->SetSemainesParticulieres(vide);
             l->SetSemainesEnRelief(vide);
+            l->SetSemainesFeriees(vide);
+            l->SetSemainesSignalees(vide);
+            l->SetSemainesSignaleesCours(vide);
+            l->SetSemainesSignaleesSalles(vide);
+            l->SetSemainesSignaleesSallesCommunes(vide);
+            l->SetSemainesConcernees(vide);
           }
+        ressource->SetSemainesSignaleesCours(vide);
         ressource->SetLibelle(TraduireCle("SupConstRessource...4"));
         ressource->SetCouleurSelection(TColor(0x85FAFC));
         ressource->SetSemainesSignalees(vide);

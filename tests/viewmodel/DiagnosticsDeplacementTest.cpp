@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "data/courses/SupCours.h"
@@ -204,6 +205,83 @@ TEST_F(DiagnosticsDeplacement, TheBlockShownIsToldOnceAndReadBack) {
   EXPECT_EQ(dits.back(), nullptr);
   // A replacement of a resource by itself is none.
   EXPECT_EQ(LireBlocDeplaceFiche(cours, 30, false, p1, p1).Remplacee, 0u);
+}
+
+TEST_F(DiagnosticsDeplacement, ThePeriodSelectorsSetsOfTheMovedBlock) {
+  const Cardinal salle = Ressource(GenreSalle, "S1");
+  Refuser(30, Semaines(12, 12), CD_JourFerie, 0);
+  Refuser(30, Semaines(3, 4), CD_Occupation, p1);
+  Refuser(30, Semaines(7, 7), CD_MaxRessourceJour, p1);
+  Refuser(30, Semaines(11, 13), CD_Occupation, salle);
+  const TBlocDeplaceFiche b = Bloc(Semaines(1, 10));
+  struct Cas {
+    const char* nom;
+    Byte etat;
+    bool potentiel;
+    Cardinal ressource;
+    TDiagnosticsSelecteur attendu;
+  };
+  TDiagnosticsSelecteur nonPlace;
+  nonPlace.AvecBloc = true;
+  nonPlace.Feriees = Semaines(12, 12);
+  nonPlace.Signalees = Semaines(3, 4) + Semaines(11, 13);
+  nonPlace.SignaleesCours = Semaines(7, 7);
+  nonPlace.Salles = Semaines(11, 13);
+  TDiagnosticsSelecteur place = nonPlace;  // less the weeks the course sits at its place
+  place.Signalees = Semaines(11, 13);
+  place.SignaleesCours = {};
+  TDiagnosticsSelecteur potentiel = nonPlace;
+  potentiel.Concernees = Semaines(1, 10);
+  potentiel.Salles = {};  // an unplaced course in potential mode shows no room sets
+  TDiagnosticsSelecteur ressource = place;
+  ressource.RessourceSignalees = Semaines(3, 4);
+  ressource.RessourceSignaleesCours = Semaines(7, 7);
+  const std::vector<Cas> cas = {
+      {"an unplaced course", EC_NonPlace, false, 0, nonPlace},
+      {"a placed course", EC_Place, false, 0, place},
+      {"in potential mode", EC_NonPlace, true, 0, potentiel},
+      {"the card's one selected resource", EC_Place, false, p1, ressource},
+  };
+  for (const Cas& c : cas) {
+    FixerEtat(cours, c.etat, 20);
+    const TDiagnosticsSelecteur s = DiagnosticsSelecteurPeriodes(&b, {cours}, c.potentiel, c.ressource);
+    EXPECT_TRUE(s.AvecBloc) << c.nom;
+    EXPECT_EQ(s.Feriees, c.attendu.Feriees) << c.nom;
+    EXPECT_EQ(s.Signalees, c.attendu.Signalees) << c.nom;
+    EXPECT_EQ(s.SignaleesCours, c.attendu.SignaleesCours) << c.nom;
+    EXPECT_EQ(s.Concernees, c.attendu.Concernees) << c.nom;
+    EXPECT_EQ(s.Salles, c.attendu.Salles) << c.nom;
+    EXPECT_EQ(s.SallesCommunes, c.attendu.SallesCommunes) << c.nom;
+    EXPECT_EQ(s.RessourceSignalees, c.attendu.RessourceSignalees) << c.nom;
+    EXPECT_EQ(s.RessourceSignaleesCours, c.attendu.RessourceSignaleesCours) << c.nom;
+  }
+  // Two courses, or no block: nothing.
+  EXPECT_EQ(DiagnosticsSelecteurPeriodes(&b, {cours, cours + 1}, false, p1), TDiagnosticsSelecteur{});
+  EXPECT_EQ(DiagnosticsSelecteurPeriodes(nullptr, {cours}, false, p1), TDiagnosticsSelecteur{});
+}
+
+TEST_F(DiagnosticsDeplacement, WeeksTheCoursesRoomsShare) {
+  struct Cas {
+    const char* nom;
+    std::vector<Dom> salles;  // one room link each
+    Dom communes;
+  };
+  const std::vector<Cas> cas = {
+      {"no room", {}, {}},
+      {"one room", {Semaines(1, 10)}, Semaines(1, 10)},
+      {"two rooms", {Semaines(1, 10), Semaines(5, 10)}, Semaines(5, 10)},
+      {"two rooms sharing no week", {Semaines(1, 4), Semaines(5, 10)}, {}},
+  };
+  Integer n = 0;
+  for (const Cas& c : cas) {
+    const Cardinal k = CoursDe({p1}, 1, 40 + 2 * n);
+    for (const Dom& w : c.salles) {
+      const Cardinal s = Ressource(GenreSalle, "R" + std::to_string(++n));
+      ASSERT_TRUE(AjouterRessourceAuCours(k, s, w)) << c.nom;
+    }
+    ASSERT_TRUE(LireCours(k));
+    EXPECT_EQ(SemainesCommunesSallesCours(), c.communes) << c.nom;
+  }
 }
 
 }  // namespace diagnosticsdeplacementtest

@@ -294,6 +294,10 @@ void TQSSkinObjetDomaine::SetAfficherTotal(bool v) {
   for (auto* l : lignes_) l->SetAfficherTotal(v);
 }
 
+std::string TQSSkinObjetDomaine::HintInfo() const { return boutonInfo_->Hint(); }
+
+void TQSSkinObjetDomaine::SetHintInfo(const std::string& hint) { boutonInfo_->SetHint(hint); }
+
 void TQSSkinObjetDomaine::SetCellHint(bool v) {
   cellHint_ = v;
   for (auto* l : lignes_) l->CellHint = v;

@@ -62,6 +62,9 @@ class TQSSkinObjetDomaine : public TQSCustomPanelArrondi, public ISkinnable {
   void SetOrientationBoutons(TypeOrientationBoutons o);
   bool AvecCopie() const { return avecCopie_; }
   void SetAvecCopie(bool v);
+  // The hint of the information button (the legend of the rows).
+  std::string HintInfo() const;
+  void SetHintInfo(const std::string& hint);
   bool AvecTraitSeparation = true;
 
   // Settings passed to every row (row 1 only for the months band).
