@@ -244,24 +244,29 @@ void TFicheCours::DessinerNom(TOWKCustomList* liste, Integer row, const TRect& r
   c->Font()->SetColor(avant);
 }
 
+std::vector<TIndicateurFicheCours> TFicheCours::IndicateursEntree(const EntreeFicheCours& e,
+                                                                  const DonneesFicheCours& fiche) const {
+  TLigneIndicateurs l;
+  l.Liste = e.Rubrique + 1;
+  l.PlusieursCours = fiche.Cours.size() > 1;
+  l.NombreCours = e.Nombre;
+  l.SalleMultiple = e.Rubrique == RF_Salles && e.GroupeSalles != 0;
+  l.NomRessource = LibelleEntreeFicheCours(e);
+  l.GenreRessource = e.Rubrique == RF_Matiere ? Byte(0) : GenreDeRessource(e.Ressource);
+  l.BlocDeplace = bloc_.has_value();
+  if (bloc_) {
+    l.ValeurPlace = bloc_->ValeurPlace;
+    l.Causes = CausesEntree(e);
+    if (e.Rubrique == RF_Matiere) l.JoursFeries = JoursFeriesBlocDeplace(*bloc_, fiche.Compteurs[0] != 0);
+  }
+  return IndicateursRessource(l);
+}
+
 void TFicheCours::DessinerIndicateurs(TOWKCustomList* liste, Integer row, const TRect& rect) {
   EntreeFicheCours* e = EntreeDeLigne(liste, row);
   DonneesFicheCours* fiche = Fiche();
   if (!e || !fiche) return;
-  TLigneIndicateurs l;
-  l.Liste = MultiListes->IndiceListe(liste);
-  l.PlusieursCours = fiche->Cours.size() > 1;
-  l.NombreCours = e->Nombre;
-  l.SalleMultiple = e->Rubrique == RF_Salles && e->GroupeSalles != 0;
-  l.NomRessource = LibelleEntreeFicheCours(*e);
-  l.GenreRessource = e->Rubrique == RF_Matiere ? Byte(0) : GenreDeRessource(e->Ressource);
-  l.BlocDeplace = bloc_.has_value();
-  if (bloc_) {
-    l.ValeurPlace = bloc_->ValeurPlace;
-    l.Causes = CausesEntree(*e);
-    if (e->Rubrique == RF_Matiere) l.JoursFeries = JoursFeriesBlocDeplace(*bloc_, fiche->Compteurs[0] != 0);
-  }
-  const auto indicateurs = IndicateursRessource(l);
+  const auto indicateurs = IndicateursEntree(*e, *fiche);
   indicateursMax_ = std::max<Integer>(indicateursMax_, Integer(indicateurs.size()));
   TCanvas* c = liste->Canvas();
   Integer x = rect.Left + 2;
@@ -511,6 +516,12 @@ void TFicheCours::RafraichirListes() {
 void TFicheCours::InitialiserTaille() {
   // The name column: the widest name in bold 8 points, a room with room for its site.
   largeurNom_ = LargeurNomMinimaleFicheCours;
+  // The indicator column: room for the most pictures of a row.
+  indicateursMax_ = 0;
+  if (DonneesFicheCours* fiche = Fiche())
+    for (const auto& e : fiche->Entrees)
+      if (e->Ressource != 0 && e->Rubrique < 7)
+        indicateursMax_ = std::max<Integer>(indicateursMax_, Integer(IndicateursEntree(*e, *fiche).size()));
   if (DonneesFicheCours* fiche = Fiche()) {
     TCanvas* c = Canvas();
     c->Font()->SetName("Arial");

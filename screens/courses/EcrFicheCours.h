@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/courses/FicheCours.h"
+#include "screens/courses/SupFicheCours.h"
 #include "platform/WinTypes.h"
 #include "ui/controls/ModeleListe.h"
 #include "ui/skin/SkinForm.h"
@@ -73,6 +74,9 @@ class TFicheCours : public TQSSkinFormRubrique {
   // The causes of a row's entry at the block's place (0 without a block):
   // the course's own for the subject's list, else the resource's.
   Cardinal CausesEntree(const EntreeFicheCours& e) const;
+  // The pictures of a row's entry (a count, a shared room, the causes).
+  std::vector<TIndicateurFicheCours> IndicateursEntree(const EntreeFicheCours& e, const DonneesFicheCours& fiche) const;
+  Integer IndicateursMax() const { return indicateursMax_; }
   std::array<Integer, 7> Lignes() const { return lignes_; }
   Integer HauteurEntete() const { return H_; }
 

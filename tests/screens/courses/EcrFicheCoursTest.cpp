@@ -384,13 +384,28 @@ TEST_F(FenetreFicheCours, TheMoveBlockShowsWhyTheTeacherIsBlockedThere) {
     std::string nom;
     EXPECT_EQ(f->BulleLigne(RF_Professeurs, 2, 1, nom), k.bulle) << k.nom;
   }
-  // The row's pictures as the card builds them.
-  TLigneIndicateurs l;
-  l.Liste = 2;
-  l.GenreRessource = GenreProfesseur;
-  l.BlocDeplace = true;
-  l.Causes = f->CausesEntree(*prof);
-  EXPECT_EQ(IndicateursRessource(l).size(), 0u);  // busy alone: the hint and the red name tell it
+  // Busy alone gives no picture (the hint and the red name tell it); a
+  // locked, protected course and the spacing rule give three, and the
+  // indicator column widens for them.
+  EXPECT_TRUE(f->IndicateursEntree(*prof, *DonneesFicheCoursCourante()).empty());
+  const Integer largeur = f->LargeurCalculee();
+  d->Ajouter(30, Semaines(4, 6), CD_CoursVerrouille, true, prof->Ressource, 0);
+  d->Ajouter(30, Semaines(4, 6), CD_CoursProtege, true, prof->Ressource, 0);
+  d->Ajouter(30, Semaines(4, 6), CD_Intercours, true, prof->Ressource, 0);
+  TBlocDeplaceFiche zero;
+  zero.Cours = c;
+  zero.Place = 30;
+  zero.SemainesConcernees = Semaines(1, 10);
+  SignalerBlocDeplace(&zero);
+  const auto images = f->IndicateursEntree(*prof, *DonneesFicheCoursCourante());
+  ASSERT_EQ(images.size(), 3u);
+  EXPECT_EQ(images[0].Image, "VerrouRougePetit");
+  EXPECT_EQ(images[1].Image, "PointRougeEnRelief");
+  EXPECT_EQ(images[2].Image, "Intercours");
+  EXPECT_EQ(f->IndicateursMax(), 3);
+  EXPECT_EQ(f->LargeurCalculee() - largeur, LargeurIndicateursFicheCours(true, 3) - LargeurIndicateursFicheCours(true, 1));
+  std::string colonne;
+  EXPECT_EQ(f->BulleLigne(RF_Professeurs, 2, 1, colonne), "EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfo");
   TBitmap image;
   ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
   SignalerBlocDeplace(nullptr);
