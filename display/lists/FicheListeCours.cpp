@@ -29,6 +29,8 @@
 #include "viewmodel/TablesColonnes.h"
 #include "viewmodel/TriCours.h"
 
+TServicesCommandesListeCours ServicesCommandesListeCours;
+
 namespace {
 
 // The catalogue's list of the course list on screen.
@@ -474,7 +476,7 @@ void ChangerSelection(Byte colonne, const char* question) {
   if (!ConfirmerCommandeSelectionCours(question, true)) return;
   TEnsembleNumeros selection;
   ServicesHotesAffichage.LireSelectionCours(selection);
-  if (!AppliquerValeurSelectionCours(colonne, selection, valeur)) return;
+  if (!ServicesCommandesListeCours.ModifierValeur(colonne, selection, valeur)) return;
   ApresEditionListeCours(colonne);
   if (IAffichageListe* liste = InfosListes[TypeListeCours].Liste) liste->Actualiser(true);
   if (colonne == colonne_cours::Site) ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
@@ -499,7 +501,7 @@ void ChangerEffectifSelection() {
   if (!ConfirmerCommandeSelectionCours(Q_CLE_TRADUCTION("EcrCoursVVChangerEffectifSelection"), false)) return;
   TEnsembleNumeros selection;
   ServicesHotesAffichage.LireSelectionCours(selection);
-  if (!AppliquerEffectifSelectionCours(selection, std::max<Integer>(0, effectif))) return;
+  if (!ServicesCommandesListeCours.ModifierEffectif(selection, std::max<Integer>(0, effectif))) return;
   ApresEditionListeCours(colonne_cours::Eff);
   if (IAffichageListe* liste = InfosListes[TypeListeCours].Liste) liste->Actualiser(true);
 }

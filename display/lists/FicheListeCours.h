@@ -17,9 +17,12 @@
 
 #include <string>
 
+#include "containers/TableIndices.h"
+#include "platform/Hook.h"
 #include "ui/controls/ModeleListe.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/CellulesCours.h"
 
 class TGraphic;
 class TOWKCustomList;
@@ -36,6 +39,16 @@ void ChangerPonderationSelection();
 void ChangerPonderationT2Selection();
 void ChangerEffectifSelection();
 void ChangerSiteSelection();
+// The course commands these run over the selection. The course screens
+// fill them with their own (protected courses left out, the nothing-changed
+// message, the treatment ended and the selection made again). Defaults:
+// the values written as the course list's column editors write them.
+struct TServicesCommandesListeCours {
+  THook<bool(Byte colonne, const TypeTableIndices& cours, Cardinal valeur)> ModifierValeur{
+      AppliquerValeurSelectionCours};
+  THook<bool(const TypeTableIndices& cours, Integer effectif)> ModifierEffectif{AppliquerEffectifSelectionCours};
+};
+extern TServicesCommandesListeCours ServicesCommandesListeCours;
 
 class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   Q_CLASS(TFicheListeCours2, TQSSkinFrame)

@@ -14,6 +14,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "display/Composition.h"
+#include "display/lists/FicheListeCours.h"
 #include "grid/Blocs.h"
 #include "netlib/Droits.h"
 #include "framework/Traduction.h"
@@ -424,6 +425,23 @@ void InstallerCommandesSelectionCours() {
   ServicesHotesAffichage.SupprimerCoursSelectionnesOuExtraits = [](Integer mode, Integer option) {
     SupprimerCoursSelectionnesOuExtraits(mode != 0, option != 0);
   };
+  // The course list's selection commands run the commands over a set.
+  ServicesCommandesListeCours.ModifierValeur = [](Byte colonne, const TypeTableIndices& cours, Cardinal valeur) {
+    switch (colonne) {
+      case k::Typologie: return ModifierProprieteCours(PC_Typologie, cours, valeur);
+      case k::Pond: return ModifierProprieteCours(PC_Ponderation, cours, valeur);
+      case k::PondT2: return ModifierProprieteCours(PC_PonderationT2, cours, valeur);
+      case k::Site: return ModifierProprieteCours(PC_Site, cours, valeur);
+      default: return false;
+    }
+  };
+  ServicesCommandesListeCours.ModifierEffectif = [](const TypeTableIndices& cours, Integer effectif) {
+    return ModifierEffectifCours(cours, effectif);
+  };
 }
 
-void DesinstallerCommandesSelectionCours() { ServicesHotesAffichage.SupprimerCoursSelectionnesOuExtraits = nullptr; }
+void DesinstallerCommandesSelectionCours() {
+  ServicesHotesAffichage.SupprimerCoursSelectionnesOuExtraits = nullptr;
+  ServicesCommandesListeCours.ModifierValeur = nullptr;
+  ServicesCommandesListeCours.ModifierEffectif = nullptr;
+}

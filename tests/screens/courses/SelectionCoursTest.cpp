@@ -13,6 +13,7 @@
 #include "data/courses/SupDomaine.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "display/lists/FicheListeCours.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "screens/courses/CommandesSelectionCours.h"
@@ -244,6 +245,25 @@ TEST_F(SelectionCours, RetriApresUnChangementDePonderationSeulement) {
   EXPECT_EQ(messages_.back().Texte, "SupAffCoursAucunCoursEtreModifie");
   FixerCritereEcranCours(0, avant0);
   FixerCritereEcranCours(1, avant1);
+}
+
+// The course list's selection commands (the menus) run the commands over a
+// set: the value given, then the nothing-changed message; the headcount.
+TEST_F(SelectionCours, TheCourseListsSelectionCommandsRunTheCommandsOverASet) {
+  const Cardinal a = CoursMontre(), b = CoursMontre();
+  SelectionnerCours(Ensemble({a, b}), true);
+  const Cardinal ponderation = CopieCours(a).Ponderation + 1;
+  EXPECT_TRUE(ServicesCommandesListeCours.ModifierValeur(colonne_cours::Pond, Ensemble({a, b}), ponderation));
+  EXPECT_EQ(CopieCours(a).Ponderation, ponderation);
+  EXPECT_EQ(CopieCours(b).Ponderation, ponderation);
+  EXPECT_EQ(Selection(), (std::vector<Cardinal>{a, b}));
+  messages_.clear();
+  EXPECT_FALSE(ServicesCommandesListeCours.ModifierValeur(colonne_cours::Pond, Ensemble({a, b}), ponderation));
+  ASSERT_FALSE(messages_.empty());
+  EXPECT_EQ(messages_.back().Texte, "SupAffCoursAucunCoursEtreModifie");
+  EXPECT_FALSE(ServicesCommandesListeCours.ModifierValeur(colonne_cours::Memo, Ensemble({a}), 1));
+  EXPECT_TRUE(ServicesCommandesListeCours.ModifierEffectif(Ensemble({a}), 25));
+  EXPECT_EQ(CopieCours(a).Effectif, 25);
 }
 
 TEST_F(SelectionCours, LaDuplicationDeLaSelection) {
