@@ -103,8 +103,13 @@ bool GrouperCoursExtraitsAuto() {
   for (Cardinal c : CoursExtraitsAGrouper()) TableIndInsererTrie(c, cours);
   if (cours.NombreElements == 0) return false;
   GenererRegroupementsCours(cours);
+  const bool trie = CritereEcranCours(0) == colonne_cours::Regroupement ||
+                    CritereEcranCours(1) == colonne_cours::Regroupement;
   ApresEditionListeCours(colonne_cours::Regroupement);
   RafraichirAffichageCourant(true, true, false, 0);
+  // A list sorted on the groupings shows them in order; otherwise the card
+  // shows its courses' groupings again.
+  if (!trie) ServicesHotesAffichage.OuvrirFicheCours(0, 1);
   return true;
 }
 

@@ -160,6 +160,21 @@ TEST_F(EditionCours, TheAutomaticGroupingTakesTheExtractedCoursesWithoutChildren
   std::vector<Cardinal> pris = CoursExtraitsAGrouper();
   std::sort(pris.begin(), pris.end());
   EXPECT_EQ(pris, (std::vector<Cardinal>{f.Pere, simple}));
+  // Answered yes: the card opened again unless the list is sorted on the
+  // groupings.
+  Integer cartes = 0;
+  hooks_.Replace(ServicesHotesAffichage.OuvrirFicheCours, [&cartes](Cardinal, Integer) { ++cartes; });
+  const Byte avant0 = CritereEcranCours(0), avant1 = CritereEcranCours(1);
+  FixerCritereEcranCours(0, colonne_cours::Matiere);
+  FixerCritereEcranCours(1, colonne_cours::Matiere);
+  EXPECT_TRUE(GrouperCoursExtraitsAuto());
+  EXPECT_EQ(cartes, 1);
+  FixerCritereEcranCours(1, colonne_cours::Regroupement);
+  EXPECT_TRUE(GrouperCoursExtraitsAuto());
+  EXPECT_EQ(cartes, 1);
+  FixerCritereEcranCours(0, avant0);
+  FixerCritereEcranCours(1, avant1);
+  questions_.clear();
   // Answered no, or in consultation: nothing runs.
   reponse_ = RM_Non;
   EXPECT_FALSE(GrouperCoursExtraitsAuto());
