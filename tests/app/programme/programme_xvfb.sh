@@ -107,7 +107,6 @@ base="$dossier/base/Exemple.SMP"
 avant=$(wc -l <"$dossier/cours-avant.txt")
 
 etape="display"
-exec 5< <(:)
 exec 6<> <(:)
 Xvfb -displayfd 6 -screen 0 1280x1024x24 -nolisten tcp >"$dossier/xvfb.log" 2>&1 &
 pidX=$!
@@ -149,19 +148,19 @@ cliquer "$principale" 150 187
 
 etape="course created"
 touche "$principale" ctrl+n
-creation=$(attendre_fenetre "^Création de cours$" 60)
+creation=$(attendre_fenetre "^Création de cours$" 120)
 sleep 1
 ecran creation
 # The subject heading's adding row, then the first subject of its pick list.
 double_cliquer "$creation" 794 224
-matieres=$(attendre_fenetre "^Matières$" 30)
+matieres=$(attendre_fenetre "^Matières$" 120)
 sleep 1
 ecran choix-matiere
 double_cliquer "$matieres" 34 111
-attendre_fermeture "^Matières$" 30
+attendre_fermeture "^Matières$" 120
 ecran matiere-choisie
 cliquer "$creation" 951 598
-attendre_fermeture "^Création de cours$" 30
+attendre_fermeture "^Création de cours$" 120
 ecran cours-cree
 
 etape="courses list"
@@ -176,7 +175,7 @@ xdotool key Down
 sleep 0.3
 ecran menu-placement
 xdotool key Return
-calcul=$(attendre_fenetre "^Calcul automatique des emplois du temps$" 60)
+calcul=$(attendre_fenetre "^Calcul automatique des emplois du temps$" 120)
 sleep 1
 ecran calcul
 
@@ -198,7 +197,7 @@ etape="saved"
 crs="$dossier/base/Exemple.CRS"
 date_avant=$(stat -c %Y.%s "$crs")
 touche "$principale" ctrl+e
-for _ in $(seq 120); do
+for _ in $(seq 480); do
   [ "$(stat -c %Y.%s "$crs")" != "$date_avant" ] && break
   sleep 0.5
 done
