@@ -31,6 +31,16 @@ Dom SemainesLiens(Cardinal cours, Cardinal ressource) {
 
 bool PlaceDiagnostiquee(const TDiagnostics* d, Cardinal place) { return d && Integer(place) < d->Places(); }
 
+// The causes of each leading set (rule refusals; every other refusal), and all of them.
+constexpr Cardinal CausesPremieres = 0x33880, CausesTroisiemes = 0xFC417E, ToutesCauses = 0xFFFFFE;
+
+// The weeks of the course's parent (none for a course that is not a child).
+Dom SemainesPere(Cardinal cours) {
+  if (!TableCours()) return {};
+  TGardeCours garde;
+  return LireCours(cours) && TableCours()->Genre == GC_Fils ? SemainesCoursPere() : Dom{};
+}
+
 }  // namespace
 
 Dom SemainesDeplacementSimple(Cardinal cours, Cardinal place, bool semainesPropres) {
@@ -126,20 +136,29 @@ bool JoursFeriesBlocDeplace(const TBlocDeplaceFiche& b, bool toutesSemaines) {
   if (!PlaceDiagnostiquee(d, b.Place)) return false;
   const Dom feries = d->DeuxiemesSemainesDePlace(Integer(b.Place), toutesSemaines ? 0 : 2);
   if (feries.EstVide()) return false;
-  Dom pere;
-  if (TableCours()) {
-    TGardeCours garde;
-    if (LireCours(b.Cours) && TableCours()->Genre == GC_Fils) pere = SemainesCoursPere();
+  return !(feries - SemainesPere(b.Cours)).EstVide();
+}
+
+TSemainesBlocLigne SemainesBlocLigneFiche(const TBlocDeplaceFiche& b, Cardinal ressource) {
+  TSemainesBlocLigne l;
+  const TDiagnostics* d = DiagnosticsPrincipaux();
+  if (!PlaceDiagnostiquee(d, b.Place)) return l;
+  const Integer p = Integer(b.Place);
+  const Dom annee = Dom::Intervalle(1, 52);
+  const Dom pere = SemainesPere(b.Cours);
+  if (ressource == 0) {
+    l.Feriees = d->DeuxiemesSemainesDePlace(p, 0) - pere;
+    l.SignaleesCours = d->SemainesCausesCours(p, ToutesCauses, annee) - pere;
+  } else {
+    l.Signalees = d->SemainesCausesRessourceTousLiens(p, CausesTroisiemes, ressource, annee) - pere;
+    l.SignaleesCours = d->SemainesCausesRessourceTousLiens(p, CausesPremieres, ressource, annee) - pere;
   }
-  return !(feries - pere).EstVide();
+  return l;
 }
 
 // --- the main window's period selector --------------------------------------------------------
 
 namespace {
-
-// The causes of each leading set (rule refusals; every other refusal).
-constexpr Cardinal CausesPremieres = 0x33880, CausesTroisiemes = 0xFC417E;
 
 // The refusals charged to rooms at the place.
 Dom RefusSallesDePlace(const TDiagnostics& d, Integer place) {

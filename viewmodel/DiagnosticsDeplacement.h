@@ -72,6 +72,16 @@ TypeDomaineHebdomadaire SemainesCausesRessourceBlocDeplace(const TBlocDeplaceFic
 // the course's parent.
 bool JoursFeriesBlocDeplace(const TBlocDeplaceFiche& b, bool toutesSemaines);
 
+// The further week sets a course card row's week editor shows while a
+// block is shown, each less the weeks of the course's parent: the course
+// row (`ressource` 0) the place's closed days and the refusals charged to
+// the course; a resource row its refusals and its rule refusals at the place.
+struct TSemainesBlocLigne {
+  TypeDomaineHebdomadaire Feriees, Signalees, SignaleesCours;
+  bool operator==(const TSemainesBlocLigne&) const = default;
+};
+TSemainesBlocLigne SemainesBlocLigneFiche(const TBlocDeplaceFiche& b, Cardinal ressource);
+
 // --- the main window's period selector --------------------------------------------------------
 
 // The weeks in which the current course sits at its place (empty when it

@@ -18,6 +18,7 @@
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "viewmodel/DiagnosticsDeplacement.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/LibellesSemaines.h"
 
@@ -103,6 +104,11 @@ void TFicheCours::DessinerSemaines(TOWKCustomList* liste, Integer row, const TRe
   d->SetSemainesEnRelief(v.Relief);
   d->SetDomaine(v.Domaine);
   d->SetSemainesParticulieres(v.Particulieres);
+  // While a block is shown: why its place refuses weeks (none without one).
+  const TSemainesBlocLigne b = bloc_ ? SemainesBlocLigneFiche(*bloc_, n == 1 ? 0 : e->Ressource) : TSemainesBlocLigne{};
+  d->SetSemainesFeriees(b.Feriees);
+  d->SetSemainesSignalees(b.Signalees);
+  d->SetSemainesSignaleesCours(b.SignaleesCours);
   d->Tag = v.Mode;
   const TRect cible(rect.Left + 2, rect.Top + 2, rect.Right - 2, rect.Bottom - 2);
   if (d->Left() != cible.Left || d->Top() != cible.Top || d->Width() != cible.Width() || d->Height() != cible.Height())

@@ -180,6 +180,23 @@ TEST_F(DiagnosticsDeplacement, ClosedDaysOfTheCourseRow) {
   EXPECT_TRUE(JoursFeriesBlocDeplace(b, false));
 }
 
+TEST_F(DiagnosticsDeplacement, WeekSetsOfTheCardsRowsAtTheBlocksPlace) {
+  Refuser(30, Semaines(12, 12), CD_JourFerie, 0);
+  Refuser(30, Semaines(2, 2), CD_IndispoCours, 0);
+  Refuser(30, Semaines(3, 4), CD_Occupation, p1);
+  Refuser(30, Semaines(7, 7), CD_MaxRessourceJour, p1);
+  Refuser(30, Semaines(9, 9), CD_VoeuRessource, p1);  // a wish: neither refusals nor rules
+  const TSemainesBlocLigne cours = SemainesBlocLigneFiche(Bloc(Semaines(1, 10)), 0);
+  EXPECT_EQ(cours.Feriees, Semaines(12, 12));
+  EXPECT_EQ(cours.SignaleesCours, Semaines(2, 2) + Semaines(12, 12));
+  EXPECT_TRUE(cours.Signalees.EstVide());
+  const TSemainesBlocLigne prof = SemainesBlocLigneFiche(Bloc(Semaines(1, 10)), p1);
+  EXPECT_EQ(prof.Signalees, Semaines(3, 4));
+  EXPECT_EQ(prof.SignaleesCours, Semaines(7, 7));
+  EXPECT_TRUE(prof.Feriees.EstVide());
+  EXPECT_EQ(SemainesBlocLigneFiche(Bloc(Semaines(1, 10)), p2), TSemainesBlocLigne{});
+}
+
 TEST_F(DiagnosticsDeplacement, TheBlockShownIsToldOnceAndReadBack) {
   ValPlacesPrincipale()->Entree(30).Somme = 12;
   ValPlacesPrincipale()->Entree(30).Retenues = Semaines(2, 5);

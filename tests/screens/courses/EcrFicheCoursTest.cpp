@@ -39,6 +39,7 @@
 #include "support/HookGuard.h"
 #include "placement/SupDiagno.h"
 #include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "viewmodel/DiagnosticsDeplacement.h"
 #include "ui/controls/VclListe.h"
 #include "viewmodel/EtatListes.h"
@@ -406,11 +407,33 @@ TEST_F(FenetreFicheCours, TheMoveBlockShowsWhyTheTeacherIsBlockedThere) {
   EXPECT_EQ(f->LargeurCalculee() - largeur, LargeurIndicateursFicheCours(true, 3) - LargeurIndicateursFicheCours(true, 1));
   std::string colonne;
   EXPECT_EQ(f->BulleLigne(RF_Professeurs, 2, 1, colonne), "EcrFicheCoursHintRessourceVerrouilleeProtegeeRougeInfo");
+  // Enlarged, the rows' week editors show why the place refuses weeks: the
+  // teacher's refusals, the course's own.
+  f->BasculerAgrandissement();
+  f->Repaint();
+  Application->ProcessMessages();
+  DonneesFicheCours* k = DonneesFicheCoursCourante();
+  TQSSkinCustomDomaine* semainesProf = f->EditeurSemaines(PositionEntree(*k, prof));
+  const EntreeFicheCours* ligneCours = NiemeEntreeDeRubrique(2, RF_Matiere, *k);
+  ASSERT_NE(ligneCours, nullptr);
+  TQSSkinCustomDomaine* semainesCours = f->EditeurSemaines(PositionEntree(*k, ligneCours));
+  ASSERT_NE(semainesProf, nullptr);
+  ASSERT_NE(semainesCours, nullptr);
+  EXPECT_EQ(semainesProf->SemainesSignalees(), Semaines(4, 6));
+  EXPECT_EQ(semainesProf->SignaleesAffichees(), Semaines(4, 6));  // no rule refusal
+  EXPECT_TRUE(semainesCours->SemainesSignalees().EstVide());
+  EXPECT_EQ(semainesCours->SignaleesAffichees(), Semaines(5, 5));
+  EXPECT_TRUE(semainesCours->SemainesFeriees().EstVide());
   TBitmap image;
   ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
   SignalerBlocDeplace(nullptr);
   EXPECT_EQ(f->BlocDeplacement(), nullptr);
   EXPECT_EQ(f->CausesEntree(*prof), 0u);
+  f->Repaint();
+  Application->ProcessMessages();
+  EXPECT_TRUE(semainesProf->SignaleesAffichees().EstVide());
+  EXPECT_TRUE(semainesCours->SignaleesAffichees().EstVide());
+  f->BasculerAgrandissement();
   std::string nom;
   EXPECT_EQ(f->BulleLigne(RF_Professeurs, 2, 1, nom), "");
 }
