@@ -4,7 +4,11 @@
 
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/SupCalendrier.h"
 #include "data/resources/SupJoursFeries.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "display/lists/EditionListes.h"
 #include "data/resources/SupParametres.h"
 #include "display/Composition.h"
 #include "display/main/EcrMenus.h"
@@ -13,8 +17,10 @@
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSaisieDomaine.h"
+#include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/EtatListes.h"
 
 namespace {
@@ -117,6 +123,37 @@ TypeDomaineHebdomadaire FeriesCoursUnique(const DonneesFicheCours* fiche) {
   return DomaineJoursFeries(ParametresBase()->JourDePlace(Integer(c.Place)), fiche->SemainesCours, PremiereDateBase());
 }
 
+void SuivreCalendrierFicheCours(TQSSkinObjetDomaine* od) {
+  const DonneesFicheCours* fiche = FicheCoursCourante();
+  if (!od || !fiche || fiche->Cours.empty() || od->NombreCalendriers() == 0 || !Calendriers() || !Ressources())
+    return;
+  SauverPointeurRessource();
+  SauverPointeurCalendrier();
+  const Integer index = od->ItemIndexCalendriers();
+  const Cardinal choisi =
+      index >= 0 ? XiFicheALaPosition(Calendriers(), Cardinal(index + 1), IndexCalendriers::Nom) : 0;
+  Cardinal premier = 0;
+  bool utilise = false;
+  for (const auto& e : fiche->Entrees) {
+    if (e->Ressource == 0 || (e->Rubrique != RF_Classes && e->Rubrique != RF_PartiesTD && e->Rubrique != RF_PartiesOption))
+      continue;
+    if (!XiLire(Ressources(), e->Ressource)) continue;
+    const Cardinal calendrier = Cardinal(Ressources()->SlotA);
+    if (calendrier != 0 && calendrier == choisi) {
+      utilise = true;
+      break;
+    }
+    if (premier == 0) premier = calendrier;
+  }
+  Integer position = -1;
+  if (!utilise && premier != 0) position = Integer(XiPositionDeFiche(Calendriers(), premier, IndexCalendriers::Nom)) - 1;
+  RestaurerPointeurCalendrier();
+  RestaurerPointeurRessource();
+  if (position < 0 || position == index) return;
+  od->SetItemIndexCalendriers(position);
+  AppliquerCalendrierAuDomaine(od, position);
+}
+
 void InstallerEditionObjetDomaine() {
   ServicesEditeursSemaines.RemplirLigneRessource = [](const TLigneRessourceFiche& ligne) {
     // The apprentice-centre legend keeps the row for its overrun weeks.
@@ -128,6 +165,11 @@ void InstallerEditionObjetDomaine() {
     ActualiserFicheCours(DonneesFicheCoursCourante());
     ObjetDomaineARafraichir = true;
   };
+  const auto suivre = [] {
+    if (EcranPrincipalCourant) SuivreCalendrierFicheCours(EcranPrincipalCourant->ObjetDomaine);
+  };
+  ServicesDeplacement.SelectionnerCalendrierFicheCours = suivre;
+  ServicesEditionListesDonnees.SelectionnerCalendrierFicheCours = suivre;
   ServicesEditeursSemaines.RafraichirApresPeriode = [] {
     RafraichirAffichageCourant(true, true, false, 0);
     ObjetDomaineARafraichir = true;
@@ -138,5 +180,7 @@ void DesinstallerEditionObjetDomaine() {
   ServicesEditeursSemaines.RemplirLigneRessource = nullptr;
   ServicesEditeursSemaines.RafraichirAffichageCourant = nullptr;
   ServicesEditeursSemaines.RafraichirApresPeriode = nullptr;
+  ServicesDeplacement.SelectionnerCalendrierFicheCours = nullptr;
+  ServicesEditionListesDonnees.SelectionnerCalendrierFicheCours = nullptr;
   TextesPoses = {};
 }

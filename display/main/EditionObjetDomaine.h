@@ -36,7 +36,12 @@ TSemainesFicheDomaine LireSemainesFicheDomaine(const DonneesFicheCours* fiche);
 // public holidays on its day over its weeks; none otherwise.
 TypeDomaineHebdomadaire FeriesCoursUnique(const DonneesFicheCours* fiche);
 
-// Fills ServicesEditeursSemaines' refreshes and the resource row from the
-// main window.
+// The calendar chooser follows the course card: when no class or part of
+// the card uses the calendar chosen, the first one of them that has a
+// calendar gives its own (made the user's). Nothing for an empty card.
+void SuivreCalendrierFicheCours(TQSSkinObjetDomaine* od);
+
+// Fills ServicesEditeursSemaines' refreshes and the resource row, and the
+// grids' and lists' calendar following, from the main window.
 void InstallerEditionObjetDomaine();
 void DesinstallerEditionObjetDomaine();

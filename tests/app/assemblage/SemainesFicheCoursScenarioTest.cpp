@@ -22,6 +22,10 @@
 #include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
+#include "data/resources/ModificationRessources.h"
+#include "data/resources/SupCalendrier.h"
+#include "database/RecordStore.h"
+#include "viewmodel/DonneesDeplacement.h"
 #include "data/resources/SupRessource.h"
 #include "display/main/EcrMenus.h"
 #include "framework/Traduction.h"
@@ -65,6 +69,10 @@ Cardinal CoursSimple(bool mobile = false) {
 
 using D7 = TypeDomaineHebdomadaire;
 
+Integer RessourceCalendrier(const std::string& nom) {
+  return XiLire(Ressources(), Nommee(GenreClasse, nom)) ? Ressources()->SlotA : 0;
+}
+
 TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
   if (!std::getenv("QUILLON_SEMAINES_FICHE_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
@@ -74,6 +82,10 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
     if (!CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") ||
         !CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""))
       return false;
+    // The class on a calendar of its own.
+    if (!CreerCalendrier("Alterne", 1)) return false;
+    const Cardinal alterne = XiNumeroCourant(Calendriers());
+    if (!XiLire(Ressources(), Nommee(GenreClasse, "6A")) || !ModifierCalendrierRessource(alterne)) return false;
     if (!CreerCours(1, 2, 0, false, semaines, semaines)) return false;
     const Cardinal cours = CoursCourant();
     return AjouterRessourceAuCours(cours, Nommee(GenreClasse, "6A"), semaines) &&
@@ -114,6 +126,16 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
     ExtraireCoursTableIndices(extraits);
   }
   selectionner(cours);
+  // The main window's calendar follows the class of the card, as after a
+  // selection on a grid.
+  TQSSkinObjetDomaine* od = EcranPrincipalCourant ? EcranPrincipalCourant->ObjetDomaine : nullptr;
+  ASSERT_NE(od, nullptr);
+  ASSERT_EQ(od->NombreCalendriers(), 2);
+  od->SetItemIndexCalendriers(0);
+  ServicesDeplacement.SelectionnerCalendrierFicheCours();
+  EXPECT_EQ(od->ItemIndexCalendriers(),
+            Integer(XiPositionDeFiche(Calendriers(), Cardinal(RessourceCalendrier("6A")), IndexCalendriers::Nom)) - 1);
+  EXPECT_EQ(od->ItemIndexCalendriers(), 1);
   TFicheCours* f = FicheCoursFenetre();
   ASSERT_NE(f, nullptr);
   f->BasculerAgrandissement();
@@ -146,8 +168,6 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
   EXPECT_EQ(CopieCours(cours).Semaines, D7::Intervalle(1, 8));
 
   // The teacher's row selected on the card: the main window's resource row.
-  TQSSkinObjetDomaine* od = EcranPrincipalCourant ? EcranPrincipalCourant->ObjetDomaine : nullptr;
-  ASSERT_NE(od, nullptr);
   TOWKCustomList* profs = f->ListeDeRubrique(RF_Professeurs);
   profs->SelectionnerLigne(1);
   f->SelectionChangee(profs);
