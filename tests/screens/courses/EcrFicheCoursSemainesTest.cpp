@@ -16,7 +16,15 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupRessource.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupDomaine.h"
+#include "data/resources/PlacementHooks.h"
 #include "framework/Traduction.h"
+#include "placement/DonneesPlacement.h"
+#include "placement/SupCalcu.h"
+#include "placement/SupContrain.h"
+#include "placement/SupDiagno.h"
+#include "viewmodel/DiagnosticsDeplacement.h"
 #include "support/HookGuard.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
@@ -269,6 +277,47 @@ TEST_F(ColonneSemaines, TheSelectedRowsFillTheMainWindowsResourceRow) {
   EXPECT_EQ(lignes_.back().TextesSemaines[3], "2");
   EXPECT_EQ(lignes_.back().TextesSemaines[11], "");
   ObjetDomaineARafraichir = false;
+}
+
+// While the move block stands at a place where the last valuation found
+// the teacher busy and the place closed some weeks, the teacher's editor
+// shows the busy weeks and the course's editor the closed ones; nothing
+// once the block is gone.
+TEST_F(ColonneSemaines, TheMoveBlocksDiagnosticsInTheEditors) {
+  testsupport::HookGuard moteur;
+  moteur.Keep(ServicesCommandesCours);
+  moteur.Keep(ServicesPlacement);
+  moteur.Keep(CoursDeplacableHook);
+  moteur.Keep(ServicesCalcul);
+  moteur.Keep(ServicesDomaine);
+  InstallerPlacement();
+  CreerDonneesPlacement(100);
+  struct DonneesRendues {
+    ~DonneesRendues() {
+      SignalerBlocDeplace(nullptr);
+      LibererDonneesPlacement();
+    }
+  } rendues;
+  TFicheCours* f = CarteAgrandie();
+  ASSERT_NE(f, nullptr);
+  TDiagnostics* d = DiagnosticsPrincipaux();
+  d->Vider(true);
+  d->Ajouter(30, Semaines(4, 6), CD_Occupation, true, dupont_, 0);
+  d->Ajouter(30, Semaines(7, 7), CD_JourFerie, false, 0, 0);
+  TBlocDeplaceFiche b;
+  b.Cours = cours_;
+  b.Place = 30;
+  b.SemainesConcernees = Semaines(1, 10);
+  SignalerBlocDeplace(&b);
+  ASSERT_NE(f->BlocDeplacement(), nullptr);
+  f->Repaint();
+  EXPECT_EQ(EditeurProfesseur(f, 1)->SemainesSignalees(), Semaines(4, 6));
+  EXPECT_TRUE(EditeurProfesseur(f, 2)->SemainesSignalees().EstVide());
+  EXPECT_EQ(EditeurCours(f)->SemainesFeriees(), Semaines(7, 7));
+  SignalerBlocDeplace(nullptr);
+  f->Repaint();
+  EXPECT_TRUE(EditeurProfesseur(f, 1)->SemainesSignalees().EstVide());
+  EXPECT_TRUE(EditeurCours(f)->SemainesFeriees().EstVide());
 }
 
 }  // namespace ecrfichecourssemainestest
