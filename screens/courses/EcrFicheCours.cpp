@@ -485,6 +485,9 @@ void TFicheCours::CouleursFantome(TObject*, TColor& fond, TColor& forme) const {
 
 void TFicheCours::Remplir() {
   DonneesFicheCours* fiche = Fiche();
+  // The week editors come back with the rows drawn next.
+  for (TQSSkinCustomDomaine* d : editeurs_)
+    if (d && d->Visible()) d->SetVisible(false);
   for (Integer i = 0; i < 7; ++i) {
     lignes_[size_t(i)] = fiche ? std::max<Integer>(0, fiche->NombreRubriques[i] - 1) : 0;
     MultiListes->SetNombreLignes(i + 1, lignes_[size_t(i)]);

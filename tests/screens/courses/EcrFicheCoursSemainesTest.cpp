@@ -223,6 +223,22 @@ TEST_F(ColonneSemaines, EachRowHasItsEditorAndIsPhotographed) {
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif
 
+  // Refilled with one teacher less: only the rows drawn keep an editor.
+  auto visibles = [f] {
+    Integer n = 0;
+    for (Integer p = 0; p < 40; ++p)
+      if (TQSSkinCustomDomaine* d = f->EditeurSemaines(p); d && d->Visible()) ++n;
+    return n;
+  };
+  EXPECT_EQ(visibles(), 3);
+  ASSERT_TRUE(RetirerRessourceDuCours(cours_, martin_));
+  ReconstruireFicheCours(*DonneesFicheCoursCourante());
+  ActualiserFicheCours(DonneesFicheCoursCourante());
+  f->Repaint();
+  Application->ProcessMessages();
+  EXPECT_EQ(f->Lignes()[RF_Professeurs], 1);
+  EXPECT_EQ(visibles(), 2);
+
   // Reduced: the editors go.
   f->BasculerAgrandissement();
   EXPECT_FALSE(dupont->Visible());
