@@ -6,6 +6,7 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "placement/EvaluerParClasses_p.h"
 #include "placement/SupContrain.h"
 #include "placement/Semaines64_p.h"
 
@@ -34,26 +35,44 @@ Integer Carre(Integer x) { return x * x; }
 
 TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer placesParJour,
                            std::vector<Integer> coupures)
-    : nombrePlaces_(places), p_(placesParJour > 0 ? placesParJour : std::max<Integer>(1, PlacesParJour())) {
+    : nombrePlaces_(std::max<Integer>(places, 0)),
+      p_(placesParJour > 0 ? placesParJour : std::max<Integer>(1, PlacesParJour())) {
   std::copy(std::begin(poids), std::end(poids), poids_.begin());
   coupures_ = coupures.empty() ? CoupuresDeLaBase(p_) : std::move(coupures);
-  places_.assign(std::size_t(std::max<Integer>(places, 0)), TPlace{});
+  places_.assign(std::size_t(nombrePlaces_), TPlace{});
+  // Before the first initialisation every place reads its own (empty) counters.
+  vue_.resize(std::size_t(nombrePlaces_));
+  for (std::size_t i = 0; i < vue_.size(); ++i) vue_[i] = &places_[i];
+  const Integer jour = std::min(p_, nombrePlaces_);
+  gabarit_.assign(std::size_t(jour), TPlace{});
+  for (std::size_t k = 0; k + 1 < coupures_.size(); ++k) {
+    const Integer a = coupures_[k], b = std::min(coupures_[k + 1], jour);
+    for (Integer j = a; j < b; ++j) {
+      TPlace& t = gabarit_[std::size_t(j)];
+      std::memset(t.LibresAvant, Byte(std::min<Integer>(j - a, 255)), 52);
+      std::memset(t.LibresApres, Byte(std::min<Integer>(b - 1 - j, 255)), 52);
+    }
+  }
 }
 
 void TEvalOldRess::Initialiser(Byte genreRessource) {
   genre_ = genreRessource;
   cle_ = TCle{};
-  const Integer jour = std::min(p_, nombrePlaces_);
-  for (Integer j = 0; j < jour; ++j) places_[std::size_t(j)] = TPlace{};
-  for (std::size_t k = 0; k + 1 < coupures_.size(); ++k) {
-    const Integer a = coupures_[k], b = std::min(coupures_[k + 1], jour);
-    for (Integer j = a; j < b; ++j) {
-      TPlace& t = places_[std::size_t(j)];
-      std::memset(t.LibresAvant, Byte(std::min<Integer>(j - a, 255)), 52);
-      std::memset(t.LibresApres, Byte(std::min<Integer>(b - 1 - j, 255)), 52);
+  for (Integer debut = 0; debut < nombrePlaces_; debut += p_)
+    for (Integer j = 0; j < p_ && debut + j < nombrePlaces_; ++j)
+      vue_[std::size_t(debut + j)] = &gabarit_[std::size_t(j)];
+}
+
+void TEvalOldRess::Approprier(Integer premiere, Integer derniere) {
+  for (Integer debut = premiere - premiere % p_; debut <= derniere; debut += p_) {
+    TPlace* propre = &places_[std::size_t(debut)];
+    if (vue_[std::size_t(debut)] == propre) continue;
+    const Integer n = std::min(p_, nombrePlaces_ - debut);
+    for (Integer j = 0; j < n; ++j) {
+      propre[j] = *vue_[std::size_t(debut + j)];
+      vue_[std::size_t(debut + j)] = propre + j;
     }
   }
-  for (Integer i = jour; i < nombrePlaces_; ++i) places_[std::size_t(i)] = places_[std::size_t(i % p_)];
 }
 
 void TEvalOldRess::AjouterIndisponibilite(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines) {
@@ -74,6 +93,7 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
   cle_ = TCle{};
   const Integer d0 = F - F % p_, d1 = L - L % p_ + p_ - 1;
   const Integer finJourF = d0 + p_ - 1, debutJourL = L - L % p_;
+  Approprier(F, std::min(d1, nombrePlaces_ - 1));
   Integer l = L - F + 1;
   if (!cours && L > finJourF) l = finJourF - F + 1;
   // Week sets as masks of all their bits (the weeks 1 to 52 are counted).
@@ -134,9 +154,9 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
   }
 }
 
-SmallInt TEvalOldRess::Valeur(Integer p, Integer w, Integer d) {
+SmallInt TEvalOldRess::valeur(Integer p, Integer w, Integer d) {
   if (p < 0 || p >= nombrePlaces_ || w < 1 || w > 52) return 0;
-  const TPlace& t = places_[std::size_t(p)];
+  const TPlace& t = *vue_[std::size_t(p)];
   const Integer x = w - 1;
   const bool avant = t.CoursAvant.Contient(w), apres = t.CoursApres.Contient(w);
   Integer e = Integer(t.LibresApres[x]) - d + 1;
@@ -153,7 +173,7 @@ SmallInt TEvalOldRess::Valeur(Integer p, Integer w, Integer d) {
     Integer f = 0;
     if (e < 0) {
       const Integer q = std::min(p + d - 1, nombrePlaces_ - 1);
-      const TPlace& u = places_[std::size_t(q)];
+      const TPlace& u = *vue_[std::size_t(q)];
       e = u.LibresApres[x];
       f = Integer(u.LibresAvant[x]) + Integer(u.LibresApres[x]) + 1;
     }
@@ -171,6 +191,13 @@ SmallInt TEvalOldRess::Valeur(Integer p, Integer w, Integer d) {
     derniere_ = reponse;
   }
   return reponse;
+}
+
+SmallInt TEvalOldRess::Valeur(Integer p, Integer w, Integer d) { return valeur(p, w, d); }
+
+bool TEvalOldRess::EvaluerTable(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree) {
+  placement::EvaluerParClasses(table, classes, duree, [this](Integer i, Integer s, Integer d) { return valeur(i, s, d); });
+  return true;
 }
 
 std::unique_ptr<TEvalRess> CreerEvaluateurRessource(Integer places, const Integer (&poids)[9]) {

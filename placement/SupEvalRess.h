@@ -9,7 +9,9 @@
 // segment, whether the resource has a course earlier or later that day,
 // and the gap to the nearest course on the side where the place lies
 // outside them. Registrations update these counters in one pass over the
-// day; Valeur only reads them.
+// day; Valeur only reads them. A day no registration touched reads the
+// template day (the counters of a day without courses): a day is copied
+// from it only when a registration first touches it.
 #pragma once
 
 #include <array>
@@ -18,17 +20,23 @@
 
 #include "placement/SupValPlaces.h"
 
-class TEvalOldRess : public TEvalRess {
+class TEvalOldRess final : public TEvalRess {
  public:
   // `poids` are the nine evaluation weights; `placesParJour` and the cut
   // points of each day are taken from the base when 0 / empty.
   TEvalOldRess(Integer places, const Integer (&poids)[9], Integer placesParJour = 0,
                std::vector<Integer> coupures = {});
+  // The places point into the evaluator's own storage: moved, never copied.
+  TEvalOldRess(const TEvalOldRess&) = delete;
+  TEvalOldRess& operator=(const TEvalOldRess&) = delete;
+  TEvalOldRess(TEvalOldRess&&) = default;
+  TEvalOldRess& operator=(TEvalOldRess&&) = default;
 
   void Initialiser(Byte genreRessource) override;
   void AjouterIndisponibilite(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines) override;
   void AjouterCours(Integer place, Integer duree, const TypeDomaineHebdomadaire& semaines) override;
   SmallInt Valeur(Integer place, Integer semaine, Integer duree) override;
+  bool EvaluerTable(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree) override;
 
   // The slots where a day's segments begin (0 first), then the places per day.
   const std::vector<Integer>& Coupures() const { return coupures_; }
@@ -40,14 +48,19 @@ class TEvalOldRess : public TEvalRess {
     Byte LibresAvant[52];
     Byte LibresApres[52];
   };
-  const TPlace& Place(Integer place) const { return places_[std::size_t(place)]; }
+  const TPlace& Place(Integer place) const { return *vue_[std::size_t(place)]; }
 
  private:
+  SmallInt valeur(Integer place, Integer semaine, Integer duree);
+  // The days of [premiere, derniere] in the evaluator's own storage.
+  void Approprier(Integer premiere, Integer derniere);
   void Enregistrer(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines, bool cours);
   Integer nombrePlaces_, p_;
   std::array<Integer, 9> poids_;
   std::vector<Integer> coupures_;
-  std::vector<TPlace> places_;
+  std::vector<TPlace> places_;   // the days registrations touched
+  std::vector<TPlace> gabarit_;  // one day without courses
+  std::vector<TPlace*> vue_;     // each place, in places_ or gabarit_
   Byte genre_ = 0;
   // The last answer and its key.
   struct TCle {

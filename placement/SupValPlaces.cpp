@@ -7,6 +7,7 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Arithmetique.h"
+#include "placement/EvaluerParClasses_p.h"
 #include "placement/Sature16_p.h"
 #include "placement/Semaines64_p.h"
 #include "placement/SupDiagno.h"
@@ -204,23 +205,9 @@ void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, const TypeDomaineHebdom
 }
 
 void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, std::span<const std::uint64_t> classes, Integer duree) {
-  if (couches_ != 2) return;
-  for (Integer i = 0; i <= places_ - duree; ++i) {
-    TEntreeValPlace& e = Entree(i);
-    const Masque refusees = EnMasque(e.Refusees);
-    if ((refusees & MasqueAnnee) == MasqueAnnee) continue;
-    Masque v = 0;
-    for (const Masque c : classes) {
-      Masque r = c & MasqueAnnee & ~refusees;
-      if (r == 0) continue;
-      const SmallInt valeur = evaluateur.Valeur(i, PremiereSemaine(c & MasqueAnnee), duree);
-      for (; r != 0; r &= r - 1) {
-        const Integer s = PremiereSemaine(r);
-        if (placement::AjouterSature16(e.Valeurs[s - 1], valeur)) v |= Masque(1) << s;
-      }
-    }
-    if (v) Unir(e.Refusees, v);
-  }
+  if (couches_ != 2 || evaluateur.EvaluerTable(*this, classes, duree)) return;
+  placement::EvaluerParClasses(*this, classes, duree,
+                               [&evaluateur](Integer i, Integer s, Integer d) { return evaluateur.Valeur(i, s, d); });
 }
 
 #undef REFUSEES

@@ -18,6 +18,7 @@
 #include "platform/Types.h"
 
 class TDiagnostics;
+class TValPlaces;
 
 // One place of a two-layer table (128 bytes).
 struct TEntreeValPlace {
@@ -54,6 +55,12 @@ class TEvalRess {
   // Another course of the resource at the place for the duration in the weeks.
   virtual void AjouterCours(Integer /*place*/, Integer /*duree*/, const TypeDomaineHebdomadaire&) {}
   virtual SmallInt Valeur(Integer place, Integer semaine, Integer duree) = 0;
+  // Adds its values to the table as TValPlaces::EvaluerRessource does over
+  // classes of weeks, with its own loop; false: it has none (the table's
+  // loop then asks Valeur).
+  virtual bool EvaluerTable(TValPlaces& /*table*/, std::span<const std::uint64_t> /*classes*/, Integer /*duree*/) {
+    return false;
+  }
 };
 
 // How places are compared when their weeks and sums tie: the slot counts

@@ -1,0 +1,40 @@
+// The loop of a resource evaluation over classes of weeks, shared by the
+// table (asking any evaluator) and the program's evaluator (asking its own
+// values without an indirect call per place and class): for every start
+// place not wholly refused, each class's value (that of its first week) is
+// added to the class's weeks not refused there; weeks it sinks are refused.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "placement/Sature16_p.h"
+#include "placement/Semaines64_p.h"
+#include "placement/SupValPlaces.h"
+
+namespace placement {
+
+template <class FonctionValeur>
+inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
+                              FonctionValeur&& valeur) {
+  if (table.Couches() != 2) return;
+  const Integer places = table.Places();
+  for (Integer i = 0; i <= places - duree; ++i) {
+    TEntreeValPlace& e = table.Entree(i);
+    const Masque refusees = EnMasque(e.Refusees);
+    if ((refusees & MasqueAnnee) == MasqueAnnee) continue;
+    Masque v = 0;
+    for (const Masque c : classes) {
+      Masque r = c & MasqueAnnee & ~refusees;
+      if (r == 0) continue;
+      const SmallInt x = valeur(i, PremiereSemaine(c & MasqueAnnee), duree);
+      for (; r != 0; r &= r - 1) {
+        const Integer s = PremiereSemaine(r);
+        if (AjouterSature16(e.Valeurs[s - 1], x)) v |= Masque(1) << s;
+      }
+    }
+    if (v) Unir(e.Refusees, v);
+  }
+}
+
+}  // namespace placement
