@@ -39,11 +39,14 @@ TValPlaces::TValPlaces(Integer places, Integer couches)
     : places_(std::max<Integer>(0, places)),
       couches_(couches == 1 ? 1 : 2),
       taille_(std::size_t(places_) * std::size_t(couches_) * OctetsParCouche),
-      bloc_(new Byte[taille_ ? taille_ : 1]()) {}
+      bloc_(new Byte[taille_ ? taille_ : 1]()),
+      refusDe_(places_) {}
 
 std::unique_ptr<TValPlaces> TValPlaces::CreerCopie(const TValPlaces& autre) {
   auto copie = std::make_unique<TValPlaces>(autre.places_, autre.couches_);
   copie->Semaines = autre.Semaines;
+  copie->refusDe_ = autre.refusDe_;
+  copie->refusA_ = autre.refusA_;
   std::memcpy(copie->bloc_.get(), autre.bloc_.get(), autre.taille_);
   return copie;
 }
@@ -54,6 +57,8 @@ std::unique_ptr<TValPlaces> TValPlaces::CreerCopie(const TValPlaces& autre) {
 
 void TValPlaces::Initialiser(Byte v) {
   if (v == 0 || couches_ == 1) std::memset(bloc_.get(), v, taille_);
+  refusDe_ = places_;
+  refusA_ = -1;
   if (v == 0) return;
   for (Integer p = 0; p < places_; ++p) {
     REFUSEES(p) = TypeDomaineHebdomadaire();
@@ -64,6 +69,7 @@ void TValPlaces::Initialiser(Byte v) {
 void TValPlaces::RepliquerPremierePlace() {
   const std::size_t pas = std::size_t(couches_) * OctetsParCouche;
   for (Integer p = 1; p < places_; ++p) std::memcpy(bloc_.get() + std::size_t(p) * pas, bloc_.get(), pas);
+  if (refusDe_ == 0) refusA_ = places_ - 1;
 }
 
 TypeDomaineHebdomadaire TValPlaces::SemainesRefuseesDePlace(Integer place) const {
@@ -81,6 +87,7 @@ void TValPlaces::enregistrer(Integer place, const TypeDomaineHebdomadaire& semai
 void TValPlaces::RefuserSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, Cardinal ressource,
                                  Cardinal lien, bool parRessource, Byte cause) {
   Unir(REFUSEES(place), EnMasque(semaines));
+  noterRefus(place);
   if (diagnostiquer()) enregistrer(place, semaines, ressource, lien, parRessource, cause);
 }
 
@@ -90,7 +97,7 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
   Masque r = EnMasque(semaines) & ~EnMasque(refusees) & MasqueAnnee;
   if (r == 0) return;
   if (couches_ == 1) {
-    TEntreeCompteurs& e = Compteurs(place);
+    TEntreeCompteurs& e = compteurs(place);
     for (; r != 0; r &= r - 1) {
       Byte& c = e.Compteurs[PremiereSemaine(r) - 1];
       c = Byte(c + Byte(valeur));
@@ -105,6 +112,7 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
   }
   if (v == 0) return;
   Unir(refusees, v);
+  noterRefus(place);
   if (diagnostiquer()) enregistrer(place, EnDomaine(v), ressource, lien, parRessource, cause);
 }
 
@@ -144,6 +152,7 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
   }
   if (v == 0) return;
   Unir(refusees, v);
+  noterRefus(place);
   if (diagnostiquer()) enregistrer(place, EnDomaine(v), ressource, lien, parRessource, cause);
 }
 
@@ -154,7 +163,7 @@ TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeD
   Masque x = 0;
   if (r == 0) return {};
   if (couches_ == 1) {
-    TEntreeCompteurs& e = Compteurs(place);
+    TEntreeCompteurs& e = compteurs(place);
     const Cardinal q = Cardinal(quantite);
     for (; r != 0; r &= r - 1) {
       const Integer w = PremiereSemaine(r);
@@ -174,13 +183,19 @@ TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeD
       if (placement::AjouterSature16(e.Valeurs[w - 1], moins)) x |= Masque(1) << w;
     }
   }
+  if (x == 0) return {};
   Unir(refusees, x);
+  noterRefus(place);
   return EnDomaine(x);
 }
 
 void TValPlaces::CumulerRefus(const TValPlaces& autre) {
-  const Integer n = std::min(places_, autre.places_);
-  for (Integer p = 0; p < n; ++p) {
+  Integer p = 0, n = std::min(places_, autre.places_);
+  if (autre.couches_ == 1) {
+    p = std::max<Integer>(autre.refusDe_, 0);
+    n = std::min(n, autre.refusA_ + 1);
+  }
+  for (; p < n; ++p) {
     const auto* a = reinterpret_cast<const TypeDomaineHebdomadaire*>(
         autre.bloc_.get() + std::size_t(p) * std::size_t(autre.couches_) * OctetsParCouche);
     Unir(REFUSEES(p), EnMasque(*a));

@@ -9,6 +9,7 @@
 // but creation and copy allocates.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -102,7 +103,13 @@ class TValPlaces {
   const TEntreeValPlace& Entree(Integer place) const {
     return reinterpret_cast<const TEntreeValPlace*>(bloc_.get())[place];
   }
-  TEntreeCompteurs& Compteurs(Integer place) { return reinterpret_cast<TEntreeCompteurs*>(bloc_.get())[place]; }
+  // A one-layer entry open to writing: its refused weeks are then counted
+  // anywhere in the table (see CumulerRefus).
+  TEntreeCompteurs& Compteurs(Integer place) {
+    refusDe_ = 0;
+    refusA_ = places_ - 1;
+    return compteurs(place);
+  }
   const TEntreeCompteurs& Compteurs(Integer place) const {
     return reinterpret_cast<const TEntreeCompteurs*>(bloc_.get())[place];
   }
@@ -129,7 +136,8 @@ class TValPlaces {
   // recorded: the caller does).
   TypeDomaineHebdomadaire ConsommerCapacite(Integer place, const TypeDomaineHebdomadaire& semaines,
                                             Integer quantite);
-  // Refused weeks of each place united with the other table's.
+  // Refused weeks of each place united with the other table's (of a
+  // one-layer table, over the places its operations refused weeks at).
   void CumulerRefus(const TValPlaces& autre);
   // Adds the evaluator's value for every start place (0 to places - n) and
   // every week of the set not refused there; refuses the weeks it sinks.
@@ -163,6 +171,13 @@ class TValPlaces {
   Integer couches_;
   std::size_t taille_;  // bytes of the block
   std::unique_ptr<Byte[]> bloc_;
+  // One layer: the places outside [refusDe_, refusA_] refuse no week.
+  Integer refusDe_ = 0, refusA_ = -1;
+  void noterRefus(Integer place) {
+    refusDe_ = std::min(refusDe_, place);
+    refusA_ = std::max(refusA_, place);
+  }
+  TEntreeCompteurs& compteurs(Integer place) { return reinterpret_cast<TEntreeCompteurs*>(bloc_.get())[place]; }
   bool diagnostiquer() const { return Diagnostics != nullptr; }
   void enregistrer(Integer place, const TypeDomaineHebdomadaire& semaines, Cardinal ressource, Cardinal lien,
                    bool parRessource, Byte cause);
