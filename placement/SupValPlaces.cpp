@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -23,6 +26,44 @@ Integer SommeDesSemaines(const TEntreeValPlace& e, Masque m) {
   Integer s = 0;
   for (m &= MasqueAnnee; m != 0; m &= m - 1) TMethodesMathematique::AjouterSature(s, e.Valeur(PremiereSemaine(m)));
   return s;
+}
+
+// The counters of the weeks of the mask (week w's at [w - 1]) less q, down
+// to 0; answers the weeks among them whose counter went to 0 (it was at
+// most q). Sixteen counters at a time where the processor allows.
+Masque ConsommerCompteurs(Byte (&compteurs)[52], Masque r, Cardinal q) {
+  Masque x = 0;
+#if defined(__SSE2__)
+  alignas(16) Byte t[64] = {};
+  std::memcpy(t, compteurs, 52);
+  const __m128i quantite = _mm_set1_epi8(char(Byte(std::min<Cardinal>(q, 255))));
+  const __m128i bits = _mm_set1_epi64x(Int64(0x8040201008040201ULL));
+  for (int k = 0; k < 4; ++k) {
+    // The 16 weeks' bits of the mask as 16 bytes of all ones or zeros.
+    const std::uint64_t m = (r >> (16 * k + 1)) & 0xFFFF;
+    const __m128i b = _mm_set_epi64x(Int64((m >> 8) * 0x0101010101010101ULL), Int64((m & 0xFF) * 0x0101010101010101ULL));
+    const __m128i pris = _mm_cmpeq_epi8(_mm_and_si128(b, bits), bits);
+    __m128i* bloc = reinterpret_cast<__m128i*>(t + 16 * k);
+    const __m128i avant = _mm_load_si128(bloc);
+    const __m128i apres = _mm_subs_epu8(avant, quantite);
+    const __m128i vides = _mm_and_si128(pris, _mm_cmpeq_epi8(apres, _mm_setzero_si128()));
+    x |= Masque(unsigned(_mm_movemask_epi8(vides))) << (16 * k + 1);
+    _mm_store_si128(bloc, _mm_or_si128(_mm_and_si128(pris, apres), _mm_andnot_si128(pris, avant)));
+  }
+  std::memcpy(compteurs, t, 52);
+#else
+  for (; r != 0; r &= r - 1) {
+    const Integer w = PremiereSemaine(r);
+    Byte& c = compteurs[w - 1];
+    if (q < c) {
+      c = Byte(c - q);
+    } else {
+      c = 0;
+      x |= Masque(1) << w;
+    }
+  }
+#endif
+  return x;
 }
 
 }  // namespace
@@ -163,18 +204,7 @@ TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeD
   Masque x = 0;
   if (r == 0) return {};
   if (couches_ == 1) {
-    TEntreeCompteurs& e = compteurs(place);
-    const Cardinal q = Cardinal(quantite);
-    for (; r != 0; r &= r - 1) {
-      const Integer w = PremiereSemaine(r);
-      Byte& c = e.Compteurs[w - 1];
-      if (q < c) {
-        c = Byte(c - q);
-      } else {
-        c = 0;
-        x |= Masque(1) << w;
-      }
-    }
+    x = ConsommerCompteurs(compteurs(place).Compteurs, r, Cardinal(quantite));
   } else {
     TEntreeValPlace& e = Entree(place);
     const SmallInt moins = SmallInt(-quantite);
