@@ -27,11 +27,7 @@ inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> 
     for (const Masque c : classes) {
       Masque r = c & MasqueAnnee & ~refusees;
       if (r == 0) continue;
-      const SmallInt x = valeur(i, PremiereSemaine(c & MasqueAnnee), duree);
-      for (; r != 0; r &= r - 1) {
-        const Integer s = PremiereSemaine(r);
-        if (AjouterSature16(e.Valeurs[s - 1], x)) v |= Masque(1) << s;
-      }
+      v |= AjouterSature16(e.Valeurs, r, valeur(i, PremiereSemaine(c & MasqueAnnee), duree));
     }
     if (v) Unir(e.Refusees, v);
   }

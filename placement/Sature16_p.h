@@ -5,6 +5,13 @@
 // it and answers true (the week is refused).
 #pragma once
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "framework/Arithmetique.h"
 #include "platform/Types.h"
 
@@ -29,6 +36,47 @@ inline bool AjouterSature16(SmallInt& x, SmallInt n) {
   }
   x = SmallInt(x64 + n64);
   return false;
+}
+
+// The same addition to the values of the weeks of a mask (bit w: week w,
+// value at [w - 1]); answers the weeks it refused. Eight weeks at a time
+// where the processor allows and the mask holds more than a few weeks.
+inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
+  std::uint64_t refusees = 0;
+#if defined(__SSE2__)
+  const bool nInfini = n == PlusInfini16 || n == MoinsInfini16;
+  if (!nInfini && std::popcount(r) > 4) {
+    alignas(16) SmallInt t[56] = {};
+    std::memcpy(t, valeurs, sizeof valeurs);
+    const __m128i ajout = _mm_set1_epi16(n);
+    const __m128i plus = _mm_set1_epi16(PlusInfini16), moins = _mm_set1_epi16(MoinsInfini16);
+    const __m128i plancher = _mm_set1_epi16(SmallInt(MoinsInfini16 + 1));
+    const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+    for (int k = 0; k < 7; ++k) {
+      const __m128i b = _mm_set1_epi16(SmallInt((r >> (8 * k + 1)) & 0xFF));
+      const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(b, bits), bits);
+      __m128i* bloc = reinterpret_cast<__m128i*>(t + 8 * k);
+      const __m128i x = _mm_load_si128(bloc);
+      const __m128i xMoins = _mm_cmpeq_epi16(x, moins);
+      const __m128i infini = _mm_or_si128(_mm_cmpeq_epi16(x, plus), xMoins);
+      const __m128i somme = _mm_adds_epi16(x, ajout);
+      // A negative addend that reaches minus infinity stops above it.
+      const __m128i bas = n < 0 ? _mm_cmpgt_epi16(plancher, somme) : _mm_setzero_si128();
+      const __m128i fini = _mm_or_si128(_mm_and_si128(bas, plancher), _mm_andnot_si128(bas, somme));
+      const __m128i resultat = _mm_or_si128(_mm_and_si128(infini, x), _mm_andnot_si128(infini, fini));
+      const __m128i refus = _mm_and_si128(pris, _mm_or_si128(xMoins, _mm_andnot_si128(infini, bas)));
+      refusees |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(refus, refus))) & 0xFFu) << (8 * k + 1);
+      _mm_store_si128(bloc, _mm_or_si128(_mm_and_si128(pris, resultat), _mm_andnot_si128(pris, x)));
+    }
+    std::memcpy(valeurs, t, sizeof valeurs);
+    return refusees;
+  }
+#endif
+  for (; r != 0; r &= r - 1) {
+    const int w = std::countr_zero(r);
+    if (AjouterSature16(valeurs[w - 1], n)) refusees |= std::uint64_t(1) << w;
+  }
+  return refusees;
 }
 
 }  // namespace placement

@@ -145,12 +145,7 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
     }
     return;
   }
-  TEntreeValPlace& e = Entree(place);
-  Masque v = 0;
-  for (; r != 0; r &= r - 1) {
-    const Integer w = PremiereSemaine(r);
-    if (placement::AjouterSature16(e.Valeurs[w - 1], valeur)) v |= Masque(1) << w;
-  }
+  const Masque v = placement::AjouterSature16(Entree(place).Valeurs, r, valeur);
   if (v == 0) return;
   Unir(refusees, v);
   noterRefus(place);
