@@ -54,6 +54,12 @@ void TUTabTimer::Tic() {
     return;
   }
   if (onglet->ContientPoint(p, false)) {
+    // While a modal window keeps the tab's window disabled no menu drops
+    // over it: the wait starts again, and runs once the window is back.
+    if (TCustomForm* fiche = GetParentForm(onglet); fiche && !fiche->Enabled()) {
+      Survol.Entrer();
+      return;
+    }
     if (Survol.Tic(GetTickCount())) {
       bool traite = false;
       onglet->AfficherMenu(onglet->ScreenToClient(p), traite);

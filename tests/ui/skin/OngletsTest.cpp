@@ -215,6 +215,30 @@ TEST_F(Onglets, HoverMenuDropsAfter16TicksThenAtOnceOnAnotherTab) {
   EXPECT_FALSE(s->TrouverOnglet(a)->Survole);
 }
 
+TEST_F(Onglets, NoHoverMenuWhileAModalWindowDisablesTheTabsWindow) {
+  TObjetFactice* a = tree.Ajouter("a", "Cours");
+  a->enfants_ = std::make_unique<TCollectionFactice>();
+  a->enfants_->Ajouter("x", "Liste", a);
+  auto* s = Bande();
+  s->AffecterCollection(&tree);
+  fiche->Show();
+  Survoler(s->TrouverOnglet(a));
+  {
+    // What a modal window or dialog does to the other windows while it is up.
+    TTaskWindowsDisabled modale;
+    ASSERT_FALSE(fiche->Enabled());
+    for (int i = 0; i < 40; ++i) Tic();
+    EXPECT_TRUE(menus.empty());
+  }
+  // Back from the modal window, the hover waits its whole delay again.
+  for (int i = 1; i <= 15; ++i) Tic();
+  EXPECT_TRUE(menus.empty());
+  Tic();
+  ASSERT_EQ(menus.size(), 1u);
+  EXPECT_EQ(menus[0], "Liste;");
+  fiche->Hide();
+}
+
 TEST_F(Onglets, WorkGroupDisplayButtonsSlideInByTenMilliseconds) {
   tree.AvecGroupe = true;
   TObjetFactice* a = tree.Ajouter("a", "Ressources");
