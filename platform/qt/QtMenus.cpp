@@ -110,7 +110,11 @@ class QtOwnerDrawnItem : public QWidget {
       : item_(item), itemRef_(item->Ref()), action_(action), menu_(menu) {
     setMouseTracking(true);
     size_ = MeasureItem(item);
-    setFixedSize(size_);
+    // Its measure is a least width: the menu widens it to the widest item's,
+    // and the program paints the whole row (left to the menu, what lies
+    // right of a narrower widget is painted by nobody).
+    setMinimumWidth(size_.width());
+    setFixedHeight(size_.height());
     QObject::connect(menu, &QMenu::hovered, this, [this] { update(); });
   }
   QSize sizeHint() const override { return size_; }

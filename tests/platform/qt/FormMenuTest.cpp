@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -187,4 +188,47 @@ TEST(FormMenu, OwnerDrawnDropDownItemsRunTheirCommandWhenChosen) {
     EXPECT_EQ(log, (std::vector<std::string>{"Fermer"})) << clavier;
     f->Free();
   }
+}
+
+// The items the program draws in a drop-down each get the drop-down's whole
+// width to paint, the narrower ones too: nothing right of them is left
+// unpainted.
+TEST(FormMenu, OwnerDrawnDropDownItemsSpanTheMenusWidth) {
+  TForm* f = NewForm<TForm>();
+  f->SetBounds(0, 0, 300, 200);
+  auto* menu = new TMainMenu(f);
+  menu->OwnerDraw = true;
+  std::vector<Integer> largeurs;
+  TMenuItem* file = NewItem("&Fichier", 0, false, true, nullptr);
+  for (const char* texte : {"&Ouvrir", "&Enregistrer sous un autre nom de fichier..."}) {
+    TMenuItem* item = NewItem(texte, 0, false, true, nullptr);
+    item->OnAdvancedDrawItem = [&largeurs](TObject*, TCanvas* c, TRect r, TOwnerDrawState) {
+      c->Brush()->SetColor(clRed);
+      c->FillRect(r);
+      largeurs.push_back(r.Right - r.Left);
+    };
+    file->Add(item);
+  }
+  menu->Items()->Add(file);
+  f->SetMenu(menu);
+  f->Show();
+  QMenuBar* bar = BarOf(f);
+  ASSERT_NE(bar, nullptr);
+  QMenu* drop = bar->actions()[0]->menu();
+  ASSERT_NE(drop, nullptr);
+  drop->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+  Application->ProcessMessages();
+  ASSERT_EQ(drop->actions().size(), 2);
+  const QRect court = drop->actionGeometry(drop->actions()[0]);
+  const QRect large = drop->actionGeometry(drop->actions()[1]);
+  EXPECT_EQ(court.width(), large.width());
+  const QImage image = drop->grab().toImage();
+  for (const QRect& r : {court, large}) {
+    const QPoint droite(r.right() - 1, r.center().y());
+    EXPECT_EQ(image.pixelColor(droite), QColor(Qt::red)) << r.width();
+  }
+  for (Integer l : largeurs) EXPECT_EQ(l, large.width());
+  drop->close();
+  Application->ProcessMessages();
+  f->Free();
 }
