@@ -418,6 +418,7 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
     statut.DerniereReparation = statut.DerniereVerification;
     statut.ErreursCours = etat.Cours;
     statut.ErreursRessources = etat.Ressources;
+    statut.ErreursAutres = etat.Autres;
   }
   etat.Repares = nullptr;
   if (mode == ModeReparation) ServicesVerification.SelectionnerCours(selection);

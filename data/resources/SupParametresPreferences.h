@@ -59,6 +59,10 @@ struct TEtatVerificationBase {
   TDateTime DerniereReparation = 0;
   Word ErreursCours = 0;
   Word ErreursRessources = 0;
+  // The anomalies held against no course or resource at that repair: kept
+  // for the run only, the stored block having no room for them (its two
+  // counters are followed at once by the hour labels).
+  Word ErreursAutres = 0;
   bool operator==(const TEtatVerificationBase&) const = default;
 };
 

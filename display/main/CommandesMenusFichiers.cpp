@@ -143,12 +143,11 @@ bool VerifierCoursSelectionnes() {
 
 std::string TexteStatistiquesVerification() {
   const TEtatVerificationBase& v = BlocPreferencesBase.Verification;
-  // The base keeps two counters: the other errors are not counted apart.
   return Format("Dernière vérification : %s", {FormatDateTime("c", v.DerniereVerification)}) + "\r\n" +
          Format("Dernière réparation   : %s", {FormatDateTime("c", v.DerniereReparation)}) + "\r\n" +
          Format("Nb erreurs cours      : %d", {Integer(v.ErreursCours)}) + "\r\n" +
          Format("Nb erreurs ressources : %d", {Integer(v.ErreursRessources)}) + "\r\n" +
-         Format("Nb erreurs autres     : %d", {Integer(0)});
+         Format("Nb erreurs autres     : %d", {Integer(v.ErreursAutres)});
 }
 
 void RemplirCommandesMenusFichiers(std::map<std::string, std::function<void(TMenuItem*)>>& c) {

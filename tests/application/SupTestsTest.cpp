@@ -172,7 +172,12 @@ TEST_F(VerificationBase, ModesDeVerification) {
   EXPECT_EQ(statut.DerniereReparation, ServicesVerification.Maintenant());
   EXPECT_EQ(statut.DerniereVerification, statut.DerniereReparation);
   EXPECT_EQ(statut.ErreursCours, NombreAnomaliesCours());
+  // The protection of a missing course is held against nothing: the third
+  // counter keeps it for the run.
+  EXPECT_EQ(statut.ErreursAutres, 1u);
+  EXPECT_EQ(statut.ErreursAutres, NombreAutresAnomalies());
   EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  EXPECT_EQ(statut.ErreursAutres, 1u);
 }
 
 // A link whose resource is gone: found by a check, removed by a repair.
