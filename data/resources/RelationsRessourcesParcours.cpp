@@ -7,6 +7,7 @@
 #include "data/resources/RelationsRessources_p.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "database/RecordStore.h"
 
 using namespace relations_p;
 using F = TFicheRelationRessource;
@@ -485,6 +486,18 @@ void AjouterRessourcesRattachees(const TypeTableIndices& relations, TypeTableInd
     const F f = CopieRelation(relations.Elements[i]);
     if (f.Ressource2 != 0) TableIndInsererTrie(f.Ressource2, ressources);
   }
+}
+
+void FiltrerRelationsParGenre(Byte genre, TypeTableIndices& relations) {
+  // Compacted in place: the order, hence the sort, is kept.
+  Cardinal gardees = 0;
+  for (Cardinal i = 0; i < relations.NombreElements; ++i) {
+    const Cardinal n = relations.Elements[i];
+    TFicheRelationRessource f{};
+    if (RelationsRessources() && XiCopierFiche(RelationsRessources(), n, &f) && f.Genre2 == genre)
+      relations.Elements[gardees++] = n;
+  }
+  relations.NombreElements = gardees;
 }
 
 Cardinal ChercherGroupeDeComposition(const std::vector<Cardinal>& composition) {

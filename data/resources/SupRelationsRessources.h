@@ -178,3 +178,7 @@ bool PourChaqueRelationDeLaRessourceCourante(const std::function<bool()>& routin
 bool PourChaqueRelationDeGroupe(Integer mode, const std::function<bool()>& routine);
 // Adds resource 2 of each listed relation into a sorted list.
 void AjouterRessourcesRattachees(const TypeTableIndices& relations, TypeTableIndices& ressources);
+// Keeps in a sorted list of relations only those whose resource 2 is of
+// that kind (a row of the groups list that is a group, not one of its
+// members); a record that cannot be read leaves. The position is kept.
+void FiltrerRelationsParGenre(Byte genre, TypeTableIndices& relations);

@@ -4,6 +4,7 @@
 
 #include "application/Fichier.h"
 #include "application/SupFichiers.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -398,8 +399,13 @@ void LireContexteEdition(TContexteCommandes& c) {
   d.AvecSites = NombreDeSites() > 0;
   if (c.TypeListe == 6 && c.SelectionListe > 0 && RelationsRessources()) {
     TGardePosition relations(UniteRelationsRessources);
-    TypeTableIndices rattachees;
-    AjouterRessourcesRattachees(InfosListes[6].Selection, rattachees);
+    // Only the rows that are groups, not their members: what the headcount
+    // command changes.
+    TEnsembleNumeros groupes;
+    TableIndCopier(InfosListes[6].Selection, groupes);
+    FiltrerRelationsParGenre(GenreGroupe, groupes);
+    TEnsembleNumeros rattachees;
+    AjouterRessourcesRattachees(groupes, rattachees);
     d.RessourcesRattacheesGroupes = rattachees.NombreElements > 0;
   }
   d.SaisieQuotiteActive = SaisieQuotiteActive;

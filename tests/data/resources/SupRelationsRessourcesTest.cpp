@@ -157,6 +157,34 @@ TEST_F(RelationsTest, LesMembresEtLesGroupes) {
             (std::vector<std::string>{"Sport", "Langues"}));
 }
 
+// The rows of the groups list are the groups' own relations and those to
+// their members: only the rows reaching a group are kept, in their order.
+TEST_F(RelationsTest, LeFiltreParGenreNeGardeQueLesRelationsVersCeGenre) {
+  const Cardinal g = Creer(GenreGroupe, "Sport");
+  const Cardinal g2 = Creer(GenreGroupe, "Langues");
+  const Cardinal a = Creer(GenreClasse, "6A");
+  auto relation = [](Cardinal r1, Cardinal r2) {
+    EXPECT_TRUE(CreerRelation(r1, r2));
+    return XiNumeroCourant(RelationsRessources());
+  };
+  const Cardinal propre = relation(g, g), membre = relation(g, a), sousGroupe = relation(g, g2);
+  TEnsembleNumeros lignes;
+  for (Cardinal n : {propre, membre, sousGroupe, Cardinal(9999)}) TableIndInsererTrie(n, lignes);
+  TEnsembleNumeros toutes;
+  AjouterRessourcesRattachees(lignes, toutes);
+  ASSERT_EQ(toutes.NombreElements, 3u);  // the rows are the relations made
+
+  FiltrerRelationsParGenre(GenreGroupe, lignes);
+  EXPECT_EQ(std::vector<Cardinal>(lignes.Elements, lignes.Elements + lignes.NombreElements),
+            (std::vector<Cardinal>{propre, sousGroupe}));
+  TEnsembleNumeros groupes;
+  AjouterRessourcesRattachees(lignes, groupes);
+  EXPECT_EQ(std::vector<Cardinal>(groupes.Elements, groupes.Elements + groupes.NombreElements),
+            (std::vector<Cardinal>{g, g2}));
+  FiltrerRelationsParGenre(GenreSalle, lignes);
+  EXPECT_EQ(lignes.NombreElements, 0u);
+}
+
 TEST_F(RelationsTest, LeGroupeDUneCompositionExacte) {
   const Cardinal g = Creer(GenreGroupe, "Sport");
   const Cardinal g2 = Creer(GenreGroupe, "Langues");
