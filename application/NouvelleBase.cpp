@@ -192,13 +192,16 @@ bool NouvelleBaseNommee(const std::string& nomDemande) {
 bool OuvrirBaseNouvelleOuConvertie(const std::string& nom, bool conversion) {
   TNetBase* base = BaseOuverte();
   if (!base || !base->Controle()) return false;
+  // The conversion state ends with the opening, unless the conversion
+  // command set it for its whole course (it clears it itself).
   struct TFinConversion {
     TNetBase* base;
+    bool avant;
     ~TFinConversion() {
-      base->ExclureOption(OB_Conversion);
+      if (!avant) base->ExclureOption(OB_Conversion);
       conversionEnCours = false;
     }
-  } fin{base};
+  } fin{base, conversion && base->Option(OB_Conversion)};
   if (conversion) base->InclureOption(OB_Conversion);
   if (std::unique_ptr<TErreur> erreur = Garder(base->SetNomFichier(nom))) {
     MontrerErreur(erreur.get(), ExtractFileName(nom));
@@ -268,6 +271,15 @@ bool ConvertirBase() {
       ServicesNouvelleBase.ChoisirBaseAOuvrir(Q_CLE_TRADUCTION("SupFichiConvertirBase"), ServicesNouvelleBase.DossierExemples());
   if (source.empty()) return false;
   if (!FermerBaseAvecQuestion(false)) return false;
+  // The base is in conversion from the grid dialog to the copy saved under
+  // its new name, and no longer once the command ends, whatever happened.
+  TNetBase* base = BaseOuverte();
+  if (!base) return false;
+  struct TEtatConversion {
+    TNetBase* base;
+    explicit TEtatConversion(TNetBase* b) : base(b) { base->InclureOption(OB_Conversion); }
+    ~TEtatConversion() { base->ExclureOption(OB_Conversion); }
+  } etat{base};
   if (!ParametrerGrilleHoraire(true)) return false;
   if (!OuvrirBaseNouvelleOuConvertie(NomDeBase(source), true)) {
     AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_Ok);

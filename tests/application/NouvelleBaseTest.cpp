@@ -282,6 +282,43 @@ TEST_F(NouvelleBaseTest, UneConversionEnregistreSousUnAutreNomSansToucherLOrigin
   EXPECT_EQ(NombreCours(), 3);
 }
 
+// The conversion command keeps the base in conversion from its grid dialog
+// to the copy saved under the new name, and clears it when it ends: after
+// a cancelled dialog, after a conversion, after a refused save.
+TEST_F(NouvelleBaseTest, LaCommandeDeConversionMetLaBaseEnConversionLeTempsDeSonCours) {
+  CreerBaseSurDisque("Lycee", 1, "Durand");
+  std::vector<std::string> vus;
+  bool valider = false;
+  std::string cible;
+  ServicesNouvelleBase.ChoisirBaseAOuvrir = [this](const std::string&, const std::string&) {
+    return (a / "Lycee.SMP").string();
+  };
+  ServicesNouvelleBase.DialogueGrilleHoraire = [&](TChoixGrilleHoraire& choix, bool,
+                                                   const std::function<bool(const TChoixGrilleHoraire&)>& v) {
+    vus.push_back(Base()->Option(OB_Conversion) ? "grille en conversion" : "grille");
+    choix = {126, 6, 6, false};
+    return valider && v(choix);
+  };
+  ServicesFichiersBase.ChoisirFichier = [&](const std::string&, const std::string&, const std::string&) {
+    vus.push_back(Base()->Option(OB_Conversion) ? "nom en conversion" : "nom");
+    return cible;
+  };
+  EXPECT_FALSE(ConvertirBase());
+  EXPECT_FALSE(Base()->Option(OB_Conversion));
+
+  valider = true;
+  EXPECT_FALSE(ConvertirBase());  // no name given: the converted base is not kept
+  EXPECT_FALSE(Base()->Option(OB_Conversion));
+  EXPECT_FALSE(FichierOWK().Charge());
+
+  cible = (a / "Lycee6.SMP").string();
+  ASSERT_TRUE(ConvertirBase()) << Messages();
+  EXPECT_FALSE(Base()->Option(OB_Conversion));
+  EXPECT_EQ(Base()->NomFichier(), cible);
+  EXPECT_EQ(vus, (std::vector<std::string>{"grille en conversion", "grille en conversion", "nom en conversion",
+                                           "grille en conversion", "nom en conversion"}));
+}
+
 // Merged: the other base's courses join the open one's, which is then
 // modified. A merge whose other base is damaged fails with a message and
 // leaves the open base as it was.
