@@ -29,6 +29,7 @@
 #include "display/main/EcranSup.h"
 #include "display/main/EditionObjetDomaine.h"
 #include "display/main/ImagesMenus.h"
+#include "display/main/SemainesT1Legende.h"
 #include "framework/ChangementDeLangue.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -514,6 +515,7 @@ void TFicheMenus::ActualiserCommandes() {
 
 struct TFicheMenus::TLectureObjetDomaine {
   TContexteObjetDomaine Contexte;
+  TSemainesT1 T1;
   TRoleLigneDomaine Edition = RLD_Aucune;
   TypeDomaineHebdomadaire Cours, CoursPartielles, Potentielles, PotentiellesPartielles, Verrou, Travail, Actif;
   bool EditionDomaine = false, EditionValeur = false, Timer = false;
@@ -532,6 +534,7 @@ void TFicheMenus::ActualiserObjetDomaine() {
   if (!FichierOWK().Charge()) {
     od->SetVisible(false);
     legende_ = false;
+    semainesT1_.Oublier();
     lignesActives_.reset();
     derniereLecture_.reset();
     return;
@@ -568,8 +571,15 @@ void TFicheMenus::ActualiserObjetDomaine() {
     if (f->MultiListes->ListCount() > 0) c.LignesPremiereListeSelectionnees = f->MultiListes->Liste(1)->NombreLignesSelectionnees();
   }
 
+  // In the apprentice-centre legend, the overrun weeks of the one teacher
+  // selected.
+  const TSemainesT1 t1 = LegendeCFAApplicable(c) ? semainesT1_.Lire() : TSemainesT1{};
+  c.T1SemaineVide = t1.Semaine.EstVide();
+  c.T1CycleVide = t1.Cycle.EstVide();
+
   TLectureObjetDomaine lecture;
   lecture.Contexte = c;
+  lecture.T1 = t1;
   lecture.Edition = ligneEnEdition_;
   if (fiche) {
     lecture.Cours = fiche->SemainesCours;
@@ -702,8 +712,19 @@ void TFicheMenus::ActualiserObjetDomaine() {
       travail->SetSemainesMarquees(verrou);
       travail->SetSemainesParticulieres(vide);
       if (legende) {
-        ressource->SetDomaine(vide);
-        periode->SetDomaine(vide);
+        // The cycle's overrun weeks on the resource row, the weekly ones on
+        // the course-period row, and nothing else on either.
+        ressource->SetDomaine(t1.Cycle);
+        periode->SetDomaine(t1.Semaine);
+        for (TQSSkinCustomDomaine* l : {periode, ressource}) {
+          for (auto vider : {&TQSSkinCustomDomaine::SetSemainesEnRelief, &TQSSkinCustomDomaine::SetSemainesParticulieres,
+                             &TQSSkinCustomDomaine::SetSemainesMarquees, &TQSSkinCustomDomaine::SetSemainesFeriees,
+                             &TQSSkinCustomDomaine::SetSemainesSignalees, &TQSSkinCustomDomaine::SetSemainesSignaleesCours,
+                             &TQSSkinCustomDomaine::SetSemainesSignaleesSalles,
+                             &TQSSkinCustomDomaine::SetSemainesSignaleesSallesCommunes,
+                             &TQSSkinCustomDomaine::SetSemainesConcernees})
+            (l->*vider)(vide);
+        }
         break;
       }
       for (TQSSkinCustomDomaine* l : {potentiel, periode, ressource})

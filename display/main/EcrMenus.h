@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "display/main/SupEtatsCommandes.h"
+#include "display/main/SemainesT1Legende.h"
 #include "display/main/SupObjetDomaine.h"
 
 #include "platform/qt/Components.h"
@@ -173,6 +174,8 @@ class TFicheMenus : public TComponent {
   Integer applications_ = 0;
   TRoleLigneDomaine ligneEnEdition_ = RLD_Aucune;
   bool legende_ = false;
+  // The selected teacher's T1 overrun weeks the legend shows.
+  TSemainesT1Legende semainesT1_;
   std::optional<TLignesDomaineActives> lignesActives_;
   // What the period selector's last update read; an update that reads the
   // same changes nothing (its setters repaint).
