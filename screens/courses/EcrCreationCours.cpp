@@ -41,7 +41,9 @@
 #include "screens/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/ServicesApplication.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -226,10 +228,18 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   GBPlacement = Groupe(this, TraduireCle("SupConstPropriétés_de_placement5"), 10, Haut + 226, 330, 92);
   g = GBPlacement;
   BtnPlaceFixe = Radio(g, TraduireCle("SupConstPlace_fixe2"), 10, 20, 150);
-  BtnPlaceVariable = Radio(g, TraduireCle("SupConstPlace_variable2"), 170, 20, 150);
+  BtnPlaceVariable = Radio(g, TraduireCle("SupConstPlace_variable2"), 170, 20, 130);
   CheckBoxMobilesFixe = Boite(g, TraduireCle("SupConstSéances_mobiles3"), 25, 42);
   CheckBoxMobilesVariable = Boite(g, TraduireCle("SupConstSéances_mobiles3"), 175, 42);
   CheckBoxCumulables = Boite(g, TraduireCle("SupConstSéances_cumulables3"), 175, 64);
+  // The help page of the placement properties.
+  BtnAideProprietesPlacement = new TQSFlatBoutonImage(g);
+  BtnAideProprietesPlacement->SetParent(g);
+  BtnAideProprietesPlacement->SetBounds(g->Width() - 24, 18, 18, 18);
+  BtnAideProprietesPlacement->ChargerImage("MonsieurFiche");
+  BtnAideProprietesPlacement->SetHint(TitreAide(AideProprietesPlacement));
+  BtnAideProprietesPlacement->SetShowHint(true);
+  BtnAideProprietesPlacement->OnClick = [](TObject*) { AfficherAide(AideProprietesPlacement); };
   BtnPlaceFixe->SetChecked(true);
   boites_.MemoireSeances = k.NombreSeances;
   Synchroniser();

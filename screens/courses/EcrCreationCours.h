@@ -35,6 +35,9 @@ class TQSbsSkinButton;
 class TQSSkinObjetDomaine;
 struct EntreeFicheCours;
 
+// The help page of the placement properties.
+inline constexpr const char* AideProprietesPlacement = "MFicheProprietePlacement";
+
 class TFicheCreation : public TQSSkinFormArrondie {
   Q_CLASS(TFicheCreation, TQSSkinFormArrondie)
  public:
@@ -47,6 +50,9 @@ class TFicheCreation : public TQSSkinFormArrondie {
   TPanel *PanelEffectif = nullptr, *PanelEffectifCalcule = nullptr;
   TGroupBox *GBCaracteristique = nullptr, *GBPlacement = nullptr, *PanelAccesLimite = nullptr, *LabelMemo = nullptr;
   TRadioButton *BtnPlaceFixe = nullptr, *BtnPlaceVariable = nullptr;
+  // The placement properties' help page (AideProprietesPlacement): its
+  // title as hint, shown on a click.
+  TQSFlatBoutonImage* BtnAideProprietesPlacement = nullptr;
   TQSSkinCheckBox *CheckBoxMobilesFixe = nullptr, *CheckBoxMobilesVariable = nullptr, *CheckBoxCumulables = nullptr,
                   *CheckBoxNonPlacable = nullptr, *CheckBoxProtection = nullptr;
   TRadioButton *RBUtilisateurGroupe = nullptr, *RBPersonnalise = nullptr;
@@ -127,6 +133,10 @@ class TFicheCreation : public TQSSkinFormArrondie {
   void GrilleCreationMouseDown(Integer x, Integer y);
   void GrilleCreationMouseMove(Integer x, Integer y);
   void GrilleCreationMouseUp();
+  // The shift of the grid's stripes from one column and from one row to
+  // the next, for the cell size last drawn (12 mod the size up to 12).
+  Integer DecalageHachureX() const { return decalageX_; }
+  Integer DecalageHachureY() const { return decalageY_; }
   // The lists' row counts from the card (ActualiserNombreLignes), the
   // selected entry kept when it is still on the card (RestaurerSelection).
   void ActualiserNombreLignes();
@@ -140,6 +150,10 @@ class TFicheCreation : public TQSSkinFormArrondie {
   // heading, adding on the heading's own row and replacing elsewhere; then
   // the rows, the computed headcount, the card's values and the grid.
   void EditerCelluleCreation(TOWKCustomList* liste, Integer row);
+  // The hint of a row (lists 1 to 7, data rows from 1): its entry's name,
+  // measured in the row's bold Arial 8 against column "1"; none for the row
+  // that adds.
+  std::string BulleLigneCreation(Integer liste, Integer ligne, std::string& nomColonne);
   // The selected row of lists 2 to 7 becomes the selected entry.
   void MultiListesCreationSurSelection(TObject* sender);
   // The selected entry taken off the card.
@@ -184,6 +198,8 @@ class TFicheCreation : public TQSSkinFormArrondie {
   TDroitsCreationCours droits_;
   TTraitGrilleCreation trait_;
   Integer jours_ = 0, placesParJour_ = 0;
+  // The shift of the stripes from one column (row) of the grid to the next.
+  Integer decalageX_ = 0, decalageY_ = 0;
 };
 
 // The creation card made ready for the modifiable weeks (course and

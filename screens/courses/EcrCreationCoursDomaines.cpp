@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "data/courses/FicheCours.h"
+#include "data/resources/CalendriersChoix.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Graphics.h"
@@ -32,6 +35,14 @@ TypeDomaineHebdomadaire SemainesOuvertes() {
 }
 
 DonneesFicheCours& Carte() { return *DonneesFicheCoursCreation(); }
+
+// The calendar record of a group, class or TD part (0: another kind, or
+// none).
+Cardinal CalendrierDeRessourceCreation(Cardinal ressource) {
+  TFicheRessource r{};
+  if (!Ressources() || !XiCopierFiche(Ressources(), ressource, &r)) return 0;
+  return r.Genre == GenreGroupe || r.Genre == GenreClasse || r.Genre == GenrePartieTD ? Cardinal(r.SlotA) : 0;
+}
 
 }  // namespace
 
@@ -94,6 +105,10 @@ void TFicheCreation::MettreAJourDomaineCreation(bool mobile) {
   if (selection_) {
     ressource->SetLibelle(NomRessourceNumero(selection_->Ressource) + " : ");
     ressourceAffichees_ = selection_->Semaines * k.SemainesPotentielles;
+    // A group's, class's or TD part's calendar becomes the selector's.
+    const Integer calendrier = PositionCalendrier(CalendrierDeRessourceCreation(selection_->Ressource));
+    if (calendrier >= 0 && calendrier != od->ItemIndexCalendriers() && calendrier < od->NombreCalendriers())
+      od->SetItemIndexCalendriers(calendrier);
   } else {
     ressource->SetLibelle(TraduireCle("SupConstRessource1"));
     ressourceAffichees_ = TypeDomaineHebdomadaire();

@@ -1,9 +1,11 @@
 // The creation dialog's week grid: one cell per place (days as columns),
 // the course's own unavailable places red and wished places green, painted
-// by strokes with the chosen brush (SupCreationCours.h's TTraitGrilleCreation).
+// by strokes with the chosen brush (SupCreationCours.h's TTraitGrilleCreation);
+// the places where a resource of the card is unavailable striped white.
 #include <algorithm>
 
 #include "data/courses/FicheCours.h"
+#include "display/lists/GrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Controls.h"
@@ -120,12 +122,19 @@ void TFicheCreation::DessinerGrille() {
   if (jours_ <= 0 || placesParJour_ <= 0) return;
   const DonneesFicheCours& k = *DonneesFicheCoursCreation();
   const Integer largeur = GrilleCreation->Width() / jours_, hauteur = GrilleCreation->Height() / placesParJour_;
+  // The stripes run on from one cell to the next.
+  decalageX_ = DecalageHachure(largeur);
+  decalageY_ = DecalageHachure(hauteur);
   for (Integer j = 0; j < jours_; ++j)
     for (Integer p = 0; p < placesParJour_; ++p) {
       const std::size_t place = std::size_t(j * placesParJour_ + p);
       c->Brush()->SetColor(k.IndisposPropres.test(place)   ? clRed
                            : k.SouhaitsPropres.test(place) ? clGreen
                                                            : clSilver);
-      c->FillRect(TRect{j * largeur, p * hauteur, (j + 1) * largeur - 1, (p + 1) * hauteur - (hauteur > 2 ? 1 : 0)});
+      const TRect cellule{j * largeur, p * hauteur, (j + 1) * largeur - 1, (p + 1) * hauteur - (hauteur > 2 ? 1 : 0)};
+      c->FillRect(cellule);
+      // The places where a resource of the card is unavailable: white stripes.
+      if (k.IndisposRessources.test(place))
+        HachurerRectangle(c, cellule, DebutHachure(j, p, decalageX_, decalageY_, PhaseHachure1), clWhite);
     }
 }

@@ -65,6 +65,11 @@ void TFicheCreation::CreerListes() {
         n >= 1 && n <= 7 ? EntreeDeLigne(MultiListesCreation->Liste(n)->Liste(), row) : nullptr;
     return e && e->Ressource != 0 ? LibelleEntreeFicheCours(*e) : TraduireCle("SupConstSélection2");
   };
+  MultiListesCreation->SurListeAccederHint = [this](TObject*, Integer liste, Cardinal, Cardinal ligne,
+                                                    std::string& nomColonne, Integer&) {
+    return BulleLigneCreation(liste + 1, Integer(ligne), nomColonne);
+  };
+  for (Integer i = 1; i <= 7; ++i) MultiListesCreation->Liste(i)->Liste()->SetShowHint(true);
   MultiListesCreation->SetBounds(8, 18, largeur, GBRessources->Height() - 26);
   ActualiserNombreLignes();
 }
@@ -90,6 +95,20 @@ TOWKCustomList* TFicheCreation::ListeDeRubrique(Byte rubrique) const {
 
 Integer TFicheCreation::NombreLignesRubrique(Byte rubrique) const {
   return MultiListesCreation && rubrique < 7 ? MultiListesCreation->NombreLignes(rubrique + 1) : 0;
+}
+
+std::string TFicheCreation::BulleLigneCreation(Integer liste, Integer ligne, std::string& nomColonne) {
+  if (liste < 1 || liste > 7 || ligne < 1) return "";
+  const EntreeFicheCours* e = NiemeEntreeDeRubrique(ligne, Byte(liste - 1), Carte());
+  if (!e || e->Ressource == 0) return "";
+  nomColonne = "1";
+  // Measured against the column in the font the row is drawn in.
+  if (TOWKCustomList* l = MultiListesCreation->Liste(liste)->Liste()) {
+    l->Canvas()->Font()->SetName("Arial");
+    l->Canvas()->Font()->SetSize(8);
+    l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
+  }
+  return LibelleEntreeFicheCours(*e);
 }
 
 EntreeFicheCours* TFicheCreation::EntreeDeLigne(TOWKCustomList* liste, Integer row) const {

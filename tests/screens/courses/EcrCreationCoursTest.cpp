@@ -20,10 +20,13 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupAppartenances.h"
+#include "data/resources/CalendriersChoix.h"
+#include "data/resources/SupCalendrier.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "display/lists/EditionListes.h"
+#include "display/lists/GrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
@@ -40,6 +43,9 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSMultiListe.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/ServicesApplication.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -622,6 +628,117 @@ TEST_F(CreationCours, TheGridPaintsUnavailabilitiesAndWishes) {
   EXPECT_EQ(f->GrilleCreation->Cursor(), TCursor(23));
   f->ChoisirPeinture(1);
   f->Free();
+}
+
+// The places where a resource of the card is unavailable are striped white,
+// the stripes running on from cell to cell (their shift follows the cell
+// size); the other cells keep their plain colour.
+TEST_F(CreationCours, TheGridStripesThePlacesTheResourcesCannotTake) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  f->Show();
+  Application->ProcessMessages();
+  auto blancs = [f] {
+    TBitmap image;
+    f->GrilleCreation->Invalidate();
+    Application->ProcessMessages();
+    EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
+    image.Flush();
+    Integer n = 0;
+    for (Integer y = 0; y < image.Height(); ++y)
+      for (Integer x = 0; x < image.Width(); ++x) n += image.Canvas()->Pixel(x, y) == clWhite;
+    return n;
+  };
+  const Integer avant = blancs();
+  const Integer parJour = PlacesParJourGrille();
+  k.IndisposPropres.set(0);
+  for (Integer p : {0, 1, parJour, parJour + 1}) k.IndisposRessources.set(std::size_t(p));
+  const Integer apres = blancs();
+  EXPECT_GT(apres, avant);
+  const Integer w = f->GrilleCreation->Width() / NombreJoursGrille(), h = f->GrilleCreation->Height() / parJour;
+  EXPECT_EQ(f->DecalageHachureX(), DecalageHachure(w));
+  EXPECT_EQ(f->DecalageHachureY(), DecalageHachure(h));
+  TBitmap image;
+  ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));
+  image.Flush();
+  qttest::DumpPng(image, "creation_cours_grille_rayee");
+  k.IndisposRessources.reset();
+  EXPECT_EQ(blancs(), avant);
+  f->Free();
+}
+
+// The placement properties' help button: its page's title as hint, the page
+// shown on a click.
+TEST_F(CreationCours, TheHelpButtonShowsThePlacementPropertiesPage) {
+  std::vector<std::string> pages;
+  hooks_.Replace(TitreAideHook, [](const std::string& cle) { return "Aide " + cle; });
+  hooks_.Replace(AfficherAideHook, [&pages](const std::string& cle) {
+    pages.push_back(cle);
+    return Integer(1);
+  });
+  ASSERT_TRUE(PreparerFicheCreation());
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  ASSERT_NE(f->BtnAideProprietesPlacement, nullptr);
+  EXPECT_EQ(f->BtnAideProprietesPlacement->Parent(), f->GBPlacement);
+  EXPECT_EQ(f->BtnAideProprietesPlacement->Hint(), "Aide MFicheProprietePlacement");
+  f->BtnAideProprietesPlacement->OnClick(f->BtnAideProprietesPlacement);
+  EXPECT_EQ(pages, std::vector<std::string>{"MFicheProprietePlacement"});
+  f->Free();
+}
+
+// A row's hint is its entry's name (column "1"), asked through the list as
+// the pointer moves; the row that adds has none.
+TEST_F(CreationCours, TheListRowsHintTheirEntrysName) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  prof_ = Ressource(GenreProfesseur, "DE LA FONTAINE-MONTMORENCY");
+  RemplirFiche();
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  std::string nom;
+  Integer sup = 0;
+  EXPECT_EQ(f->BulleLigneCreation(2, 1, nom), "");
+  EXPECT_EQ(f->BulleLigneCreation(2, 2, nom), "DE LA FONTAINE-MONTMORENCY");
+  EXPECT_EQ(nom, "1");
+  nom.clear();
+  TQSSkinListe* profs = f->MultiListesCreation->Liste(2);
+  ASSERT_TRUE(profs->SurAccederHint);
+  EXPECT_EQ(profs->SurAccederHint(profs, 1, 2, nom, sup), "DE LA FONTAINE-MONTMORENCY");
+  EXPECT_EQ(nom, "1");
+  EXPECT_TRUE(profs->Liste()->ShowHint());
+  f->Free();
+}
+
+// Selecting a class entry gives the week rows its calendar; a teacher's
+// entry leaves the calendar chosen.
+TEST_F(CreationCours, AClassEntryGivesTheWeekRowsItsCalendar) {
+  hooks_.Keep(CalendrierUtilisateurHook);
+  hooks_.Keep(ModifierCalendrierUtilisateurHook);
+  const bool table = Calendriers() == nullptr;
+  if (table) {
+    CreerTableCalendriers();
+    CreerCalendriersParDefaut();
+  }
+  ASSERT_TRUE(CreerCalendrier("Alternance", 0));
+  const Cardinal alternance = XiNumeroCourant(Calendriers());
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  XiLire(Ressources(), classe);
+  Ressources()->SlotA = Integer(alternance);
+  XiModifier(Ressources());
+  prof_ = Ressource(GenreProfesseur, "DUPONT");
+  ASSERT_TRUE(PreparerFicheCreation());
+  RemplirFiche();
+  Ajouter(classe, Semaines(1, 10), RF_Classes);
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  DonneesFicheCours& k = *DonneesFicheCoursCreation();
+  ASSERT_GE(f->DomaineCreation->NombreCalendriers(), 2);
+  f->DomaineCreation->SetItemIndexCalendriers(0);
+  f->SelectionnerEntree(ChercherEntreeFicheCours(prof_, RF_Professeurs, k));
+  EXPECT_EQ(f->DomaineCreation->ItemIndexCalendriers(), 0);
+  f->SelectionnerEntree(ChercherEntreeFicheCours(classe, RF_Classes, k));
+  EXPECT_EQ(f->DomaineCreation->ItemIndexCalendriers(), PositionCalendrier(alternance));
+  EXPECT_NE(PositionCalendrier(alternance), 0);
+  f->Free();
+  if (table) LibererTableCalendriers();
 }
 
 // The lists: one row per entry of each heading, the heading's own row
