@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "data/courses/SupControleCFA.h"
@@ -14,6 +16,15 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/EcransHooks.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
+#include "display/main/EcrMenus.h"
+#include "display/main/EcranSup.h"
+#include "application/ApplicationZV.h"
+#include "application/Fichier.h"
+#include "application/Registre.h"
+#include "application/SupFichiers.h"
+#include "support/TestSupport.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
 
 namespace semainest1legendetest {
@@ -99,6 +110,50 @@ TEST_F(SemainesT1LegendeTest, TheOneSelectedTeachersOverrunWeeks) {
   EXPECT_FALSE(t1.Lire().Semaine.Contient(10));
   SignalerModificationDonnees();
   EXPECT_TRUE(t1.Lire().Semaine.Contient(10));
+}
+
+// On the main window's selector: the legend's resource row shows the cycle
+// overrun weeks and its course-period row the weekly ones, each row enabled
+// only while its weeks are not empty.
+TEST_F(SemainesT1LegendeTest, TheSelectorsLegendRowsShowTheWeeks) {
+  testsupport::TempDir dir;
+  const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
+  const std::string garde = ancien ? ancien : "";
+  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
+  InitialiserRegistre(ProcedureVersionProduit, 10);
+  const bool charge = FichierOWK().Charge();
+  FichierOWK().SetCharge(true);
+  ParametresEtablissement.CycleT1Professeur = 3;
+  const Cardinal a = Enseignant("DUPONT", 40, 10000);  // over the week only
+  for (Integer w : {5, 6}) T1(a, w, 30);
+  auto* ecran = new TEcranPrincipal();
+  ecran->SetWidth(1024);
+  auto* menus = new TFicheMenus(ecran);
+  ecran->InitialiserObjetDomaine(false, true, false);
+  TQSSkinObjetDomaine* od = ecran->ObjetDomaine;
+  const Integer n = od->NombreDomaines();
+  TQSSkinCustomDomaine* periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, n));
+  TQSSkinCustomDomaine* ressource = od->Domaine(PositionLigneDomaine(RLD_Ressource, n));
+  ASSERT_NE(periode, nullptr);
+  ASSERT_NE(ressource, nullptr);
+
+  selection_ = {a};
+  menus->ActualiserObjetDomaine();
+  EXPECT_TRUE(menus->LegendeCFAActive());
+  EXPECT_EQ(periode->Domaine(), Dom::Intervalle(5, 6));
+  EXPECT_TRUE(periode->Enabled());
+  EXPECT_TRUE(ressource->Domaine().EstVide());
+  EXPECT_FALSE(ressource->Enabled());
+
+  selection_ = {};
+  menus->ActualiserObjetDomaine();
+  EXPECT_TRUE(periode->Domaine().EstVide());
+  EXPECT_FALSE(periode->Enabled());
+
+  delete ecran;
+  FichierOWK().SetCharge(charge);
+  LibererRegistre();
+  setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
 }
 
 }  // namespace semainest1legendetest
