@@ -7,7 +7,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -46,17 +45,16 @@ inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, S
 #if defined(__SSE2__)
   const bool nInfini = n == PlusInfini16 || n == MoinsInfini16;
   if (!nInfini && std::popcount(r) > 4) {
-    alignas(16) SmallInt t[56] = {};
-    std::memcpy(t, valeurs, sizeof valeurs);
+    // Weeks 1 to 48 by vectors read where they stand, 49 to 52 one by one.
     const __m128i ajout = _mm_set1_epi16(n);
     const __m128i plus = _mm_set1_epi16(PlusInfini16), moins = _mm_set1_epi16(MoinsInfini16);
     const __m128i plancher = _mm_set1_epi16(SmallInt(MoinsInfini16 + 1));
     const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < 6; ++k) {
       const __m128i b = _mm_set1_epi16(SmallInt((r >> (8 * k + 1)) & 0xFF));
       const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(b, bits), bits);
-      __m128i* bloc = reinterpret_cast<__m128i*>(t + 8 * k);
-      const __m128i x = _mm_load_si128(bloc);
+      __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 8 * k);
+      const __m128i x = _mm_loadu_si128(bloc);
       const __m128i xMoins = _mm_cmpeq_epi16(x, moins);
       const __m128i infini = _mm_or_si128(_mm_cmpeq_epi16(x, plus), xMoins);
       const __m128i somme = _mm_adds_epi16(x, ajout);
@@ -66,10 +64,9 @@ inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, S
       const __m128i resultat = _mm_or_si128(_mm_and_si128(infini, x), _mm_andnot_si128(infini, fini));
       const __m128i refus = _mm_and_si128(pris, _mm_or_si128(xMoins, _mm_andnot_si128(infini, bas)));
       refusees |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(refus, refus))) & 0xFFu) << (8 * k + 1);
-      _mm_store_si128(bloc, _mm_or_si128(_mm_and_si128(pris, resultat), _mm_andnot_si128(pris, x)));
+      _mm_storeu_si128(bloc, _mm_or_si128(_mm_and_si128(pris, resultat), _mm_andnot_si128(pris, x)));
     }
-    std::memcpy(valeurs, t, sizeof valeurs);
-    return refusees;
+    r &= ~((std::uint64_t(1) << 49) - 1);
   }
 #endif
   for (; r != 0; r &= r - 1) {

@@ -34,24 +34,23 @@ Integer SommeDesSemaines(const TEntreeValPlace& e, Masque m) {
 Masque ConsommerCompteurs(Byte (&compteurs)[52], Masque r, Cardinal q) {
   Masque x = 0;
 #if defined(__SSE2__)
-  alignas(16) Byte t[64] = {};
-  std::memcpy(t, compteurs, 52);
+  // Weeks 1 to 48 by vectors read where they stand, 49 to 52 one by one.
   const __m128i quantite = _mm_set1_epi8(char(Byte(std::min<Cardinal>(q, 255))));
   const __m128i bits = _mm_set1_epi64x(Int64(0x8040201008040201ULL));
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 3; ++k) {
     // The 16 weeks' bits of the mask as 16 bytes of all ones or zeros.
     const std::uint64_t m = (r >> (16 * k + 1)) & 0xFFFF;
     const __m128i b = _mm_set_epi64x(Int64((m >> 8) * 0x0101010101010101ULL), Int64((m & 0xFF) * 0x0101010101010101ULL));
     const __m128i pris = _mm_cmpeq_epi8(_mm_and_si128(b, bits), bits);
-    __m128i* bloc = reinterpret_cast<__m128i*>(t + 16 * k);
-    const __m128i avant = _mm_load_si128(bloc);
+    __m128i* bloc = reinterpret_cast<__m128i*>(compteurs + 16 * k);
+    const __m128i avant = _mm_loadu_si128(bloc);
     const __m128i apres = _mm_subs_epu8(avant, quantite);
     const __m128i vides = _mm_and_si128(pris, _mm_cmpeq_epi8(apres, _mm_setzero_si128()));
     x |= Masque(unsigned(_mm_movemask_epi8(vides))) << (16 * k + 1);
-    _mm_store_si128(bloc, _mm_or_si128(_mm_and_si128(pris, apres), _mm_andnot_si128(pris, avant)));
+    _mm_storeu_si128(bloc, _mm_or_si128(_mm_and_si128(pris, apres), _mm_andnot_si128(pris, avant)));
   }
-  std::memcpy(compteurs, t, 52);
-#else
+  r &= ~((Masque(1) << 49) - 1);
+#endif
   for (; r != 0; r &= r - 1) {
     const Integer w = PremiereSemaine(r);
     Byte& c = compteurs[w - 1];
@@ -62,7 +61,6 @@ Masque ConsommerCompteurs(Byte (&compteurs)[52], Masque r, Cardinal q) {
       x |= Masque(1) << w;
     }
   }
-#endif
   return x;
 }
 
