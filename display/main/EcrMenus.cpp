@@ -228,8 +228,7 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
       if (!legende_) AvantEditionObjetDomaine(od, numero);
     };
     od->SurPostModificationDomaine = [this, od](TObject*, Integer) {
-      if (legende_) return;
-      ApresEditionObjetDomaine(od);
+      if (!legende_) ApresEditionObjetDomaine(od);
       if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
     };
     od->SurSaisieValeurHorsInterval = [this, od](TObject*, Integer numero) {
@@ -540,7 +539,7 @@ void TFicheMenus::ActualiserObjetDomaine() {
     return;
   }
   if (!od->Visible()) od->SetVisible(true);
-  if (SaisieDomaineOuverte()) return;
+  if (SaisieDomaineOuverte() || TraitementObjetDomaineEnCours()) return;
   Integer n = od->NombreDomaines();
   TQSSkinCustomDomaine* travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, n));
   TQSSkinCustomDomaine* potentiel = od->Domaine(PositionLigneDomaine(RLD_Potentiel, n));

@@ -37,6 +37,8 @@ struct TTextesLigneRessource {
 };
 TTextesLigneRessource TextesPoses;
 
+bool TraitementEnCours = false;
+
 }  // namespace
 
 std::vector<TLigneDomaine> LignesObjetDomaine(TQSSkinObjetDomaine* od) {
@@ -73,10 +75,17 @@ bool ApresEditionObjetDomaine(TQSSkinObjetDomaine* od) {
   if (!od) return false;
   // The week dialog, when the change needs one, starts from the row edited.
   TEditeurSourceSaisieDomaine source(od->DomaineEdite());
+  struct TTraitement {
+    bool Avant = TraitementEnCours;
+    TTraitement() { TraitementEnCours = true; }
+    ~TTraitement() { TraitementEnCours = Avant; }
+  } traitement;
   const bool fait = ApresModificationEditeur(LignesObjetDomaine(od));
   ObjetDomaineARafraichir = true;
   return fait;
 }
+
+bool TraitementObjetDomaineEnCours() { return TraitementEnCours; }
 
 void ValeurHorsBornesObjetDomaine(TQSSkinObjetDomaine* od, Integer numero) {
   const DonneesFicheCours* fiche = FicheCoursCourante();

@@ -23,6 +23,9 @@ std::vector<TLigneDomaine> LignesObjetDomaine(TQSSkinObjetDomaine* od);
 // edit changed the courses or the working weeks.
 void AvantEditionObjetDomaine(TQSSkinObjetDomaine* od, Integer numero);
 bool ApresEditionObjetDomaine(TQSSkinObjetDomaine* od);
+// Whether an edit is being treated (its questions may be up): the
+// selector's update then leaves the rows alone, the edited one among them.
+bool TraitementObjetDomaineEnCours();
 // A session count typed out of the row's bounds: the message, and the edit
 // is left.
 void ValeurHorsBornesObjetDomaine(TQSSkinObjetDomaine* od, Integer numero);

@@ -28,6 +28,7 @@
 #include "viewmodel/DonneesDeplacement.h"
 #include "data/resources/SupRessource.h"
 #include "display/main/EcrMenus.h"
+#include "display/main/EditionObjetDomaine.h"
 #include "framework/Traduction.h"
 #include "display/main/EcranSup.h"
 #include "display/main/SupObjetDomaine.h"
@@ -100,11 +101,13 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
   ASSERT_NE(cours, 0u);
   // The program's questions answered yes (the message box's hook).
   std::vector<std::string> messages;
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [&messages](Integer, const std::string& texte, const std::string&, Integer) {
-                                 messages.push_back(texte);
-                                 return ID_Oui;
-                               });
+  std::vector<bool> pendantTraitement;
+  testsupport::HookGuard hooks(AfficherMessageHook, [&messages, &pendantTraitement](Integer, const std::string& texte,
+                                                                                   const std::string&, Integer) {
+    messages.push_back(texte);
+    pendantTraitement.push_back(TraitementObjetDomaineEnCours());
+    return ID_Oui;
+  });
 
   // The courses extracted (the selection after each change keeps the
   // extracted courses), the first selected as a grid click selects it, the
@@ -181,10 +184,15 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
   ASSERT_NE(periode, nullptr);
   periode->SetDomaine(CopieCours(cours).Semaines);
   periode->SetSemainesEnRelief(D7::Intervalle(1, 52));
+  pendantTraitement.clear();
   periode->PreModification();
   periode->SetDomaine(D7::Intervalle(1, 7));
   periode->PostModification();
   EXPECT_EQ(CopieCours(cours).Semaines, D7::Intervalle(1, 7));
+  // Its question asked while the selector's update leaves the rows alone.
+  ASSERT_FALSE(pendantTraitement.empty());
+  EXPECT_TRUE(pendantTraitement.front());
+  EXPECT_FALSE(TraitementObjetDomaineEnCours());
   EXPECT_EQ(Menus->LigneEnEdition(), RLD_Aucune);
   // The selector's update: three rows for a course of fixed sessions; the
   // course with mobile sessions brings the potential row, the course-period
