@@ -415,6 +415,29 @@ void InstallerCommandesMenusCours() {
     TableIndVider(matieres);
     for (Cardinal m : SelectionListe(TypeListeMatieres)) TableIndInsererTrie(m, matieres);
   };
+  // The course list, the grids and the current display as the data layer's
+  // course commands and extractions leave them.
+  ServicesFicheCommandes.LireCoursExtraits = [] {
+    TEnsembleNumeros cours;
+    LireCoursExtraits(cours);
+    return std::vector<Cardinal>(cours.Elements, cours.Elements + cours.NombreElements);
+  };
+  ServicesFicheCommandes.EffacerBlocsTemporairesGrilles = [] { EffacerBlocsTemporairesGrilles(); };
+  ServicesFicheCommandes.ActiverListeCours = [] {
+    ServicesHotesAffichage.ActiverAffichage("COURS", "LISTE", true, false);
+    return TypeListeCourante == TypeListeCours;
+  };
+  ServicesFicheCommandes.ViderSelectionListeCours = [] {
+    TEnsembleNumeros vide;
+    SelectionnerCours(vide, false);
+  };
+  ServicesFicheCommandes.RafraichirListeCours = [] {
+    if (TypeListeCourante == TypeListeCours) RafraichirAffichageCourant(true, true, false, 0);
+  };
+  ServicesFicheCommandes.RafraichirVues = [](const TypeTableIndices&, bool rafraichirListe) {
+    RafraichirGrilles();
+    RafraichirAffichageCourant(rafraichirListe, true, false, 0);
+  };
   ServicesHotesAffichage.ExtraireRessourcesSelectionnees = [] {
     const Byte type = TypeListeCourante % NombreTypesListe;
     const std::vector<Cardinal> gardees = ExtraireRessourcesSelectionnees(GenreDuTypeListe(type), SelectionListe(type));
@@ -444,4 +467,10 @@ void DesinstallerCommandesMenusCours() {
   ServicesExtractionRessources.ViderSelectionsGardees = nullptr;
   ServicesHotesAffichage.ExtraireRessourcesSelectionnees = nullptr;
   ServicesFicheCommandes.MatieresSelectionnees = nullptr;
+  ServicesFicheCommandes.LireCoursExtraits = nullptr;
+  ServicesFicheCommandes.EffacerBlocsTemporairesGrilles = nullptr;
+  ServicesFicheCommandes.ActiverListeCours = nullptr;
+  ServicesFicheCommandes.ViderSelectionListeCours = nullptr;
+  ServicesFicheCommandes.RafraichirListeCours = nullptr;
+  ServicesFicheCommandes.RafraichirVues = nullptr;
 }
