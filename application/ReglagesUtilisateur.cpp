@@ -408,6 +408,7 @@ void EcrireBlocParametresUtilisateur(TStream& flux) {
   // Appended after the layout's last item: readers that stop at item 46
   // never see it, and a file without it gives the default.
   EcrireOctet(flux, v.OccupationAnnuelle);                                            // 47
+  EcrireOctet(flux, v.TriRechercheSalles);                                            // 48
 }
 
 namespace reglages {

@@ -314,7 +314,9 @@ void LireCorps(TStream& flux, const TypeVersionBase& v, Cardinal mot7, TValeursP
   if (depuis(6, 0, 6)) LireBooleen(flux, p.RattacherPartiesAClasse);                   // 44
   LireEmbarque(blocs.DefinitionsImpression, flux, v);                                   // 45
   Integer tableFixe = 0;                                                                // 46, not used
-  if (LireEntier(flux, tableFixe)) LireBooleen(flux, p.OccupationAnnuelle);             // 47
+  if (!LireEntier(flux, tableFixe) || !LireBooleen(flux, p.OccupationAnnuelle)) return;  // 47
+  Byte tri = 0;                                                                         // 48
+  if (LireOctet(flux, tri) && tri >= 1 && tri <= 5) p.TriRechercheSalles = tri;
 }
 
 }  // namespace

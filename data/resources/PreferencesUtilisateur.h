@@ -64,6 +64,9 @@ struct TValeursParametresUtilisateur {
   // Teachers' occupation in the selection dialog: the year's figures, or
   // those of the working period.
   bool OccupationAnnuelle = true;
+  // The order of the free-room search's rooms at a place: 1 ticked first,
+  // 2 name order, 3 owner, 4 capacity, 5 rating.
+  Byte TriRechercheSalles = 2;
   // Classes in lists: name; diploma and name; diploma, partition and name.
   std::array<Byte, 2> NommageClasses{0, 0};
   Byte ModeCalculVolumeHoraire = 1;
@@ -213,6 +216,7 @@ class TParametresUtilisateur : public TObject {
   Q_PREFERENCE(AfficherCodeMatiere, bool)
   Q_PREFERENCE(ModeCalculOccupation, Byte)
   Q_PREFERENCE(OccupationAnnuelle, bool)
+  Q_PREFERENCE(TriRechercheSalles, Byte)
   Q_PREFERENCE(ModeCalculVolumeHoraire, Byte)
   Q_PREFERENCE(EffectifClasseParDefaut, Integer)
   Q_PREFERENCE(AffichageEcartsT3, Byte)

@@ -159,6 +159,7 @@ TEST_F(ReglagesUtilisateurTest, RelectureEtReecritureIdentiques) {
   v.AffichageCoursParJours = 1;
   v.ModeCalculOccupation = 0;
   v.OccupationAnnuelle = false;
+  v.TriRechercheSalles = 5;
   ParametresUtilisateur()->Charger(v);
   TReglagesConserves c;
   c.ModeEtatPosition = 5;
@@ -193,17 +194,41 @@ TEST_F(ReglagesUtilisateurTest, OccupationAnnuelleApresLeDernierItem) {
   v.RattacherPartiesAClasse = true;
   ParametresUtilisateur()->Charger(v);
   const std::vector<Byte> complet = Ecrire();
-  ASSERT_EQ(complet.end()[-5], 1);  // a one-byte block
-  ASSERT_EQ(complet.back(), 0);
+  ASSERT_EQ(complet.end()[-10], 1);  // a one-byte block, before item 48's
+  ASSERT_EQ(complet.end()[-6], 0);
   ParametresUtilisateurParDefaut();
   ASSERT_TRUE(Lire(complet));
   EXPECT_EQ(V(), v);
   // The same file without the item, as written before it existed.
-  ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.end() - 5)));
+  ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.end() - 10)));
   TValeursParametresUtilisateur sans = v;
   sans.OccupationAnnuelle = true;
   EXPECT_EQ(V(), sans);
   EXPECT_FALSE(ParametresUtilisateur()->EstModifie());
+}
+
+// The free-room search's sort key follows item 47; a file without it, or
+// with a key outside 1 to 5, gives name order (2).
+TEST_F(ReglagesUtilisateurTest, TriRechercheSallesApresOccupationAnnuelle) {
+  TValeursParametresUtilisateur v = V();
+  v.OccupationAnnuelle = false;
+  v.TriRechercheSalles = 4;
+  ParametresUtilisateur()->Charger(v);
+  std::vector<Byte> complet = Ecrire();
+  ASSERT_EQ(complet.end()[-5], 1);  // a one-byte block
+  ASSERT_EQ(complet.back(), 4);
+  ParametresUtilisateurParDefaut();
+  ASSERT_TRUE(Lire(complet));
+  EXPECT_EQ(V(), v);
+  TValeursParametresUtilisateur sans = v;
+  sans.TriRechercheSalles = 2;
+  ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.end() - 5)));
+  EXPECT_EQ(V(), sans);
+  for (Byte hors : {Byte(0), Byte(6), Byte(255)}) {
+    complet.back() = hors;
+    ASSERT_TRUE(Lire(complet));
+    EXPECT_EQ(V(), sans) << int(hors);
+  }
 }
 
 TEST_F(ReglagesUtilisateurTest, Version504ItemsJusquA33PuisDefauts) {
@@ -257,6 +282,7 @@ TEST_F(ReglagesUtilisateurTest, Version504ItemsJusquA33PuisDefauts) {
   EXPECT_EQ(v.NommageClasses, (std::array<Byte, 2>{1, 0}));
   EXPECT_EQ(v.ModeCalculOccupation, 0);
   EXPECT_TRUE(v.OccupationAnnuelle);  // not in this layout: annual figures
+  EXPECT_EQ(v.TriRechercheSalles, 2);
   EXPECT_EQ(v.AffichageOccupation, 0);
   EXPECT_TRUE(ReglagesConserves.ResoudreAvecSolveur);
   EXPECT_EQ(v.ApportsParDiplome, 5);
@@ -362,8 +388,8 @@ TEST_F(ReglagesUtilisateurTest, FichierTronqueGardeCeQuiALuEtLesDefautsEnsuite) 
   for (std::size_t n = 256; n < complet.size(); ++n) {
     ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.begin() + std::ptrdiff_t(n)))) << n;
     EXPECT_EQ(V().EffectifClasseParDefaut, 12) << n;
-    // Item 44 ends 17 bytes before the end (items 45, 46 and 47 follow).
-    if (n < complet.size() - 17) { EXPECT_FALSE(V().RattacherPartiesAClasse) << n; }
+    // Item 44 ends 22 bytes before the end (items 45 to 48 follow).
+    if (n < complet.size() - 22) { EXPECT_FALSE(V().RattacherPartiesAClasse) << n; }
   }
   // Cut after item 5 (header, 11 + 68 + 8 + 8 + 260 bytes of body).
   ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.begin() + 256 + 355)));

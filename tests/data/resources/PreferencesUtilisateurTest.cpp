@@ -55,6 +55,7 @@ TEST_F(PreferencesUtilisateurTest, Defaults) {
   const Cas cas[] = {
       {"ModeCalculOccupation", v.ModeCalculOccupation, 1},
       {"OccupationAnnuelle", v.OccupationAnnuelle, 1},
+      {"TriRechercheSalles", v.TriRechercheSalles, 2},
       {"ModeCalculVolumeHoraire", v.ModeCalculVolumeHoraire, 1},
       {"SemaineCumulRealise", v.SemaineCumulRealise, 1},
       {"ColonnesSuiviCFA", Integer(v.ColonnesSuiviCFA), 255},
