@@ -26,6 +26,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/PlanningCalculs.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -53,6 +54,23 @@ constexpr Integer HauteurTitre = 22;
 constexpr Integer LargeurCriteres = 390;
 constexpr Integer HauteurEntete = 18;
 constexpr Integer LargeurHeures = 44;
+constexpr Integer HauteurLigneSalles = 19;
+constexpr Integer LargeurCoche = 15;
+// The room list's columns but the weeks, which take the rest.
+constexpr Integer LargeurColonnesFixes = LargeurCoche + 90 + 30 + 25;
+
+// The sort key of a column of the room list, and back.
+Integer CleTriDeColonne(const std::string& colonne) {
+  if (colonne == "1" || colonne == "6") return 1;
+  if (colonne == "2") return 2;
+  if (colonne == "4") return 3;
+  if (colonne == "5") return 4;
+  return colonne == "3" ? 5 : 0;
+}
+const char* ColonneDeCleTri(Integer cle) {
+  static const char* const colonnes[] = {"1", "2", "4", "5", "3"};
+  return colonnes[std::clamp<Integer>(cle, 1, 5) - 1];
+}
 
 Dom Modifiables() { return ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(false) : Dom::Intervalle(1, 52); }
 
@@ -198,33 +216,52 @@ bool TFicRechercheSallesLibres::Construire() {
 
   LabelChoixSalles = Titre(PanelSalleLibre, " " + TraduireCle(cours ? "EcrLibreChoixSallesCours" : "EcrLibreChoixSalles"));
   RechercheListeSalles = new TQSSkinListe(PanelSalleLibre);
+  // The common access painter knows the list by this name.
+  RechercheListeSalles->SetName("RechercheListeSalles");
   RechercheListeSalles->SetParent(PanelSalleLibre);
-  RechercheListeSalles->SetDefaultRowHeight(19);
+  RechercheListeSalles->SetDefaultRowHeight(HauteurLigneSalles);
   RechercheListeSalles->SetFixedRows(1);
   RechercheListeSalles->SetFixedCols(0);
   const struct {
     const char* Nom;
     Integer Largeur;
     const char* Titre;
-  } colonnes[] = {{"1", 15, ""}, {"2", 90, "SupConstNom"}, {"5", 30, "SupConstCap.2"}, {"3", 212, "EcrLibreDomaine"}};
+  } colonnes[] = {{"1", LargeurCoche, ""},          {"2", 90, "SupConstNom"},
+                  {"4", 30, "SupConstAccès2"},       {"5", 25, "SupConstCap.2"},
+                  {"3", 182, "EcrLibreDomaine"},    {"6", LargeurCoche, ""}};
   for (const auto& c : colonnes) {
     const std::string nom = c.Nom;
     const std::string titre = *c.Titre ? TraduireCle(c.Titre) : std::string();
-    const auto entete = [titre](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
-      liste->Canvas()->TextRect(rect, rect.Left + 2, rect.Top + 2, titre);
+    const bool petit = nom == "4" || nom == "5";
+    const auto entete = [titre, petit](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
+      TCanvas* c = liste->Canvas();
+      const Integer taille = c->Font()->Size();
+      if (petit) c->Font()->SetSize(7);
+      c->TextRect(rect, rect.Left + 2, rect.Top + 2, titre);
+      c->Font()->SetSize(taille);
     };
     const auto cellule = [this, nom](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
       DessinerCellule(liste, nom, row, rect);
     };
     RechercheListeSalles->Liste()->AjouterColonne(nom, c.Largeur, entete, nullptr, cellule, nullptr);
   }
+  RechercheListeSalles->SetColonneAffichee("6", false);
   for (auto* l : {RechercheListeSalles->LibelleExtraction(), RechercheListeSalles->LibelleSelection()})
     if (l) l->Automatique = false;
+  // One sort cursor: the column of the user's sort key.
+  RechercheListeSalles->SetNombreTris(1);
+  RechercheListeSalles->SetColonneTri(1, ColonneDeCleTri(CleTriRechercheSalles()));
+  RechercheListeSalles->SurTrierColonnes = [this](TObject*, TypeTrisChanges tris) {
+    if (tris.Contains(1)) TrierSurColonne();
+  };
+  RechercheListeSalles->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) {
+    MasquerEditeurs();
+  };
   RechercheListeSalles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
     TQSSkinListe* l = RechercheListeSalles;
     const TListCoord c = l->CelluleEnPosition(x, y, l->CalculerDimensions());
     if (c.Y < l->FixedRows() || c.X < 0) return;
-    if (l->Liste()->NomColonneAffichee(c.X + 1) == "3") return;
+    if (l->Liste()->NomColonneAffichee(c.X + 1) == "3") return;  // the week editor's
     CocherLigne(l->Liste()->LigneDonnee(c.Y));
   };
   LabelCumul = Libelle(PanelSalleLibre, 0, 0, 200, " " + TraduireCle("EcrLibreLabelCumul") + "   ");
@@ -288,6 +325,7 @@ void TFicRechercheSallesLibres::InitialiserFiche() {
 
 void TFicRechercheSallesLibres::Terminer() {
   if (GrilleSalles) ToutReinitialiser();
+  LibererEditeurs();
   LibererRecherche();
   montree_ = false;
   ServicesHotesAffichage.MasquerFicheCours();
@@ -304,6 +342,7 @@ void TFicRechercheSallesLibres::FormShow() {
   mode_ = ModeRechercheDeListe(TypeListeCourante);
   modification_ = ModeTravail != ModeConsultation;
   TEtatRechercheSalles& e = RechercheSalles();
+  LibererEditeurs();  // the search's entries are made again
   if (mode_ == MRS_Cours) {
     const DonneesFicheCours* k = DonneesFicheCoursCourante();
     PreparerRechercheCours(k ? k->Cours : std::vector<Cardinal>{});
@@ -432,6 +471,7 @@ void TFicRechercheSallesLibres::SaisieSiteChange() {
 void TFicRechercheSallesLibres::ToutReinitialiser() {
   if (!GrilleSalles) return;
   if (GrilleSalles->Enabled()) {
+    LibererEditeurs();
     InitialiserRecherche();
     GrilleSalles->SetEnabled(false);
     PlacerCreerLeCours->SetEnabled(false);
@@ -468,6 +508,7 @@ void TFicRechercheSallesLibres::RechercherClick() {
       if (XiLire(RelationsRessources(), selection.Elements[i])) k.SallesSelectionnees.push_back(RelationsRessources()->Ressource2);
   }
   PlacerCreerLeCours->SetEnabled(false);
+  LibererEditeurs();
   RechercherSallesLibres();
   GrilleSalles->SetEnabled(true);
   GrilleSalles->Invalidate();
@@ -491,18 +532,7 @@ void TFicRechercheSallesLibres::ChoisirPlace(Integer place) {
   TRechercheSallesLibres& r = RechercheSalles().Resultat;
   PlacerCreerLeCours->SetEnabled(false);
   r.Choisir(place, ParametresRechercheCourants());
-  if (r.PlaceChoisie() != AucunePlace) {
-    // The rooms in the resource table's order.
-    r.TrierPlace(r.PlaceChoisie(), 2, [](Cardinal salle) {
-      TInfosSalle i;
-      TGardePosition garde(UniteRessources);
-      if (XiLire(Ressources(), salle)) {
-        i.Position = XiPositionDeFiche(Ressources(), salle, 1);
-        i.Capacite = EffectifRessource();
-      }
-      return i;
-    });
-  }
+  if (r.PlaceChoisie() != AucunePlace) TrierPlaceChoisie();
   RemplirListe();
   ActualiserCumul();
   GrilleSalles->Invalidate();
@@ -541,17 +571,126 @@ void TFicRechercheSallesLibres::CocherLigne(Integer ligne) {
   TRechercheSallesLibres& r = RechercheSalles().Resultat;
   if (!r.Cocher(ligne - 1)) return;
   ActualiserCumul();
-  PlacerCreerLeCours->SetEnabled(modification_ && DroitModifierCours() && !r.SemainesCochees().EstVide());
+  ActualiserBouton();
+  // Ticked entries first: the place sorted again.
+  if (CleTriRechercheSalles() == 1) TrierPlaceChoisie();
+  RemplirListe();
   RechercheListeSalles->Invalidate();
-  RechercheListeSalles->Liste()->Invalidate();
+}
+
+void TFicRechercheSallesLibres::ActualiserBouton() {
+  const TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  PlacerCreerLeCours->SetEnabled(modification_ && DroitModifierCours() && !r.SemainesCochees().EstVide());
+}
+
+void TFicRechercheSallesLibres::TrierSurColonne() {
+  const Integer cle = CleTriDeColonne(RechercheListeSalles->NomColonneTri(1));
+  if (cle == 0) return;
+  if (ParametresUtilisateur()) ParametresUtilisateur()->ModifierTriRechercheSalles(Byte(cle));
+  TrierPlaceChoisie();
+  RemplirListe();
 }
 
 void TFicRechercheSallesLibres::RemplirListe() {
   const TRechercheSallesLibres& r = RechercheSalles().Resultat;
   const Integer n = r.NombreSallesLibres(r.PlaceChoisie());
+  MasquerEditeurs();
   RechercheListeSalles->ActualiserNombreLignes(n, 0, 1);
   if (auto* l = RechercheListeSalles->LibelleExtraction()) l->SetCaption(std::to_string(n));
+  // Each row's week editor made and showing its entry's weeks; placed over
+  // its cell when the row is painted.
+  for (const TEnregistrementPlace& x : r.Enregistrements(r.PlaceChoisie()))
+    if (TQSSkinCustomDomaine* editeur = EditeurEntree(x.Entree)) PreparerEditeur(editeur, x, r.Entrees()[std::size_t(x.Entree)]);
+  DisposerListe();
   RechercheListeSalles->Liste()->Invalidate();
+}
+
+bool TFicRechercheSallesLibres::SecondeColonneCoches() const {
+  return RechercheListeSalles && RechercheListeSalles->ColonneAffichee("6");
+}
+
+// The second tick column shows when the rows (plus two) do not fit; the
+// weeks take the rest of the width, less the scroll bar then.
+void TFicRechercheSallesLibres::DisposerListe() {
+  if (!RechercheListeSalles) return;
+  const TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  const Integer n = r.NombreSallesLibres(r.PlaceChoisie());
+  const bool deborde = (n + 2) * HauteurLigneSalles > RechercheListeSalles->Height();
+  if (deborde != SecondeColonneCoches()) RechercheListeSalles->SetColonneAffichee("6", deborde);
+  const Integer reste = RechercheListeSalles->Width() - LargeurColonnesFixes - 6 -
+                        (deborde ? LargeurCoche + TQSSkinListe::HauteurAscenseur() : 0);
+  RechercheListeSalles->SetLargeurColonneParNom("3", std::max<Integer>(60, reste));
+}
+
+// --- the rooms' week editors ----------------------------------------------------------------------
+
+TQSSkinCustomDomaine* TFicRechercheSallesLibres::EditeurEntree(Integer entree) {
+  if (entree < 0 || std::size_t(entree) >= RechercheSalles().Resultat.Entrees().size()) return nullptr;
+  if (editeurs_.size() <= std::size_t(entree)) editeurs_.resize(std::size_t(entree) + 1, nullptr);
+  TQSSkinCustomDomaine*& editeur = editeurs_[std::size_t(entree)];
+  if (editeur) return editeur;
+  TOWKCustomList* liste = RechercheListeSalles->Liste();
+  editeur = new TQSSkinCustomDomaine(liste);
+  editeur->SetVisible(false);
+  editeur->SetParent(liste);
+  PreparerEditeurDomaine(editeur);
+  editeur->SetInfosMois(false);
+  editeur->SetLeftDomaine(0);
+  editeur->CellHint = true;
+  if (ParametresBase()) editeur->SetPremierJour(ParametresBase()->PremiereDate());
+  editeur->SetCouleurNonSelection(TColor(0xC0C0C0));
+  editeur->SurPostModificationDomaine = [this, entree](TObject*) {
+    const TRechercheSallesLibres& r = RechercheSalles().Resultat;
+    const auto enregistrements = r.Enregistrements(r.PlaceChoisie());
+    for (std::size_t i = 0; i < enregistrements.size(); ++i)
+      if (enregistrements[i].Entree == entree) ModificationEditeurDomaine(Integer(i) + 1);
+  };
+  return editeur;
+}
+
+// Ticked: the weeks it is taken for, its free weeks in relief (the weeks
+// the user may choose) in the cumulated editor's colour; unticked: its free
+// weeks without relief. The locked weeks marked.
+void TFicRechercheSallesLibres::PreparerEditeur(TQSSkinCustomDomaine* editeur, const TEnregistrementPlace& x,
+                                                const TEntreeSalle& e) {
+  editeur->SetSemainesMarquees(ParametresBase() ? ParametresBase()->DomaineVerrouillage() : Dom{});
+  editeur->SetSemainesEnRelief(e.Cochee ? x.SemainesLibres : Dom{});
+  editeur->SetCouleurSelection(e.Cochee ? TColor(0x85FAFC) : TColor(0x46C0C2));
+  editeur->SetDomaine(e.Cochee ? e.SemainesCochees : x.SemainesLibres);
+  editeur->SetEnabled(e.Cochee && modification_);
+  editeur->Invalidate();
+}
+
+TQSSkinCustomDomaine* TFicRechercheSallesLibres::EditeurLigne(Integer ligne) const {
+  const TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  const auto enregistrements = r.Enregistrements(r.PlaceChoisie());
+  if (ligne < 1 || ligne > Integer(enregistrements.size())) return nullptr;
+  const std::size_t entree = std::size_t(enregistrements[std::size_t(ligne - 1)].Entree);
+  return entree < editeurs_.size() ? editeurs_[entree] : nullptr;
+}
+
+void TFicRechercheSallesLibres::ModificationEditeurDomaine(Integer ligne) {
+  TRechercheSallesLibres& r = RechercheSalles().Resultat;
+  const auto enregistrements = r.Enregistrements(r.PlaceChoisie());
+  TQSSkinCustomDomaine* editeur = EditeurLigne(ligne);
+  if (!editeur) return;
+  const TEnregistrementPlace& x = enregistrements[std::size_t(ligne - 1)];
+  r.ChangerSemainesCochees(x.Entree, editeur->Domaine());
+  // What the entry keeps (its free weeks at most) shown back.
+  PreparerEditeur(editeur, x, r.Entrees()[std::size_t(x.Entree)]);
+  ActualiserCumul();
+  ActualiserBouton();
+}
+
+void TFicRechercheSallesLibres::MasquerEditeurs() {
+  for (TQSSkinCustomDomaine* editeur : editeurs_)
+    if (editeur) editeur->SetVisible(false);
+}
+
+void TFicRechercheSallesLibres::LibererEditeurs() {
+  for (TQSSkinCustomDomaine* editeur : editeurs_)
+    if (editeur) editeur->Free();
+  editeurs_.clear();
 }
 
 void TFicRechercheSallesLibres::ActualiserCumul() {
@@ -574,8 +713,12 @@ void TFicRechercheSallesLibres::DessinerCellule(TOWKCustomList* liste, const std
   const TEntreeSalle& e = r.Entrees()[std::size_t(x.Entree)];
   TCanvas* c = liste->Canvas();
   c->Font()->SetColor(e.Accessible ? TColor(0x000000) : TColor(0xC0C0C0));
-  if (colonne == "1") {
+  if (colonne == "1" || colonne == "6") {
     if (e.Cochee) c->TextRect(rect, rect.Left + 3, rect.Top + 2, "X");
+  } else if (colonne == "4") {
+    // The room's protection point and owner, by the rooms list's painter.
+    TGardePosition garde(UniteRessources);
+    if (XiLire(Ressources(), e.Salle)) DessinerCelluleAcces(liste, 0, row, {}, rect);
   } else if (colonne == "2" || colonne == "5") {
     TGardePosition garde(UniteRessources);
     if (!XiLire(Ressources(), e.Salle)) return;
@@ -584,6 +727,16 @@ void TFicRechercheSallesLibres::DessinerCellule(TOWKCustomList* liste, const std
   } else if (colonne == "3") {
     DessinerSemaines(c, rect, e.Cochee ? e.SemainesCochees : x.SemainesLibres,
                      e.Cochee ? TColor(0x85FAFC) : TColor(0x46C0C2));
+    // The entry's week editor over the cell, but while the grid is dragged.
+    const std::size_t entree = std::size_t(x.Entree);
+    TQSSkinCustomDomaine* editeur = entree < editeurs_.size() ? editeurs_[entree] : nullptr;
+    if (editeur && !glissement_) {
+      const TRect b{rect.Left + 2, rect.Top + 2, rect.Right - 2, rect.Bottom - 2};
+      if (editeur->Left() != b.Left || editeur->Top() != b.Top || editeur->Width() != b.Right - b.Left ||
+          editeur->Height() != b.Bottom - b.Top)
+        editeur->SetBounds(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top);
+      if (!editeur->Visible()) editeur->SetVisible(true);
+    }
   }
 }
 
@@ -666,6 +819,7 @@ void TFicRechercheSallesLibres::Disposer() {
   const Integer basListe = h - 30 - 4 - 40 - 20;
   RechercheListeSalles->SetBounds(4, hautListe + HauteurTitre + 2, gauche - 8,
                                   std::max<Integer>(40, basListe - hautListe - HauteurTitre - 2));
+  DisposerListe();
   LabelChoixPlace->SetBounds(gauche, 0, w - gauche, HauteurTitre);
   GrilleSalles->SetBounds(gauche + 5, HauteurTitre + 4, std::max<Integer>(40, w - gauche - 10),
                           std::max<Integer>(40, h - HauteurTitre - 8));

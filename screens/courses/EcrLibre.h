@@ -8,8 +8,10 @@
 // each cell with its count of free rooms. The search, its rooms and the
 // placing are SupLibreRecherche.h's; the frame shows them.
 //
-// The rooms' free weeks are drawn in their row; a room's ticked weeks are
-// its free weeks (no week editor per row).
+// Each room entry listed gets a week editor over its row's weeks cell:
+// unticked it shows the room's free weeks at the place, ticked the weeks
+// it is taken for, which the user may narrow within the free weeks. The
+// rooms are ordered by the user's sort key (the list's sort cursor).
 #pragma once
 
 #include <string>
@@ -25,6 +27,7 @@ class TLabel;
 class TPaintBox;
 class TPanel;
 class TQSSkinCheckBox;
+class TQSSkinCustomDomaine;
 class TQSSkinListe;
 class TQSSkinObjetDomaine;
 class TQSSkinPanelTitre;
@@ -78,6 +81,17 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   void CocherLigne(Integer ligne);
   // The rooms listed at the chosen place, in list order.
   std::vector<Cardinal> SallesListees() const;
+  // The week editor of the row (from 1) of the chosen place's rooms, made
+  // when first shown (nullptr before, or outside the rows).
+  TQSSkinCustomDomaine* EditeurLigne(Integer ligne) const;
+  // A row's week editor changed by the user: the entry's ticked weeks, the
+  // cumulated weeks and the place button follow.
+  void ModificationEditeurDomaine(Integer ligne);
+  // The sort key chosen from the sort cursor's column (tick 1, name 2,
+  // access 3, capacity 4, weeks 5: rating), kept in the user's settings.
+  void TrierSurColonne();
+  // Whether the second tick column shows (the rows do not fit).
+  bool SecondeColonneCoches() const;
 
   TPanel* PanelSalleLibre = nullptr;
   TQSSkinPanelTitre *LabelCritereRecherche = nullptr, *LabelChoixSalles = nullptr, *LabelChoixPlace = nullptr;
@@ -100,6 +114,12 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   void Disposer();
   void RemplirSites(Integer site);
   void RemplirListe();
+  void DisposerListe();
+  void ActualiserBouton();
+  void MasquerEditeurs();
+  void LibererEditeurs();
+  TQSSkinCustomDomaine* EditeurEntree(Integer entree);
+  void PreparerEditeur(TQSSkinCustomDomaine* editeur, const TEnregistrementPlace& x, const TEntreeSalle& e);
   void ActualiserCumul();
   void DessinerGrille();
   void DessinerCellule(TOWKCustomList* liste, const std::string& colonne, Integer row, TRect& rect);
@@ -115,6 +135,9 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   Integer dureeRetenue_ = 0;
   std::vector<Cardinal> familles_, rubriques_, sites_;
   std::string message_;
+  // One week editor per room entry, made when its row is first painted
+  // (owned by the list).
+  std::vector<TQSSkinCustomDomaine*> editeurs_;
 };
 
 // The frame while it exists (nullptr otherwise).

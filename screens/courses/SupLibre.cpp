@@ -279,6 +279,17 @@ bool TRechercheSallesLibres::Cocher(Integer rang) {
   return true;
 }
 
+bool TRechercheSallesLibres::ChangerSemainesCochees(Integer entree, const TypeDomaineHebdomadaire& semaines) {
+  const auto* t = Table(choisie_);
+  if (!t || entree < 0 || std::size_t(entree) >= entrees_.size() || !entrees_[std::size_t(entree)].Cochee) return false;
+  for (const TEnregistrementPlace& r : *t)
+    if (r.Entree == entree) {
+      entrees_[std::size_t(entree)].SemainesCochees = semaines * r.SemainesLibres;
+      return true;
+    }
+  return false;
+}
+
 Integer TRechercheSallesLibres::NombreCochees() const {
   Integer n = 0;
   if (const auto* t = Table(choisie_))

@@ -150,6 +150,10 @@ class TRechercheSallesLibres {
   // selectable again below it. The ticked entry takes the record's free
   // weeks. Whether the tick changed.
   bool Cocher(Integer rang);
+  // The weeks ticked for a ticked entry changed in its week editor: kept
+  // within its free weeks at the chosen place. False for an entry not
+  // ticked or not listed there.
+  bool ChangerSemainesCochees(Integer entree, const TypeDomaineHebdomadaire& semaines);
   Integer NombreCochees() const;
   // The weeks the ticked entries of the chosen place cover, and the text
   // that adds them to `texteSalles` (the course's own rooms).

@@ -27,6 +27,7 @@
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "placement/DonneesPlacement.h"
@@ -291,6 +292,38 @@ void CalculerSemainesSallesDuCours() {
       e.SemainesSallesCours += x->Semaines * e.Demandees;
       AjouterSemainesTexte(e.TexteSalles, x->Semaines * e.Demandees, e.Demandees);
     }
+}
+
+Integer CleTriRechercheSalles() {
+  const Integer cle = ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().TriRechercheSalles : 2;
+  return cle >= 1 && cle <= 5 ? cle : 2;
+}
+
+Integer TrierPlaceChoisie() {
+  TRechercheSallesLibres& r = Etat().Resultat;
+  const Integer cle = CleTriRechercheSalles();
+  std::vector<std::string> codes;  // the users' codes in the table's order
+  if (cle == 3)
+    ParcourirUtilisateurs(
+        [&](void*) {
+          codes.push_back(Utilisateurs ? Utilisateurs->Code.Texte().substr(0, 3) : std::string());
+          return false;
+        },
+        nullptr);
+  return r.TrierPlace(r.PlaceChoisie(), cle, [&](Cardinal salle) {
+    TInfosSalle i;
+    TGardePosition garde(UniteRessources);
+    if (!XiLire(Ressources(), salle)) return i;
+    i.Position = XiPositionDeFiche(Ressources(), salle, 1);
+    i.Capacite = EffectifRessource();
+    const std::string initiales = LireChaineCourte(Ressources()->Proprietaire, 3);
+    if (!initiales.empty()) {
+      const auto it = std::find(codes.begin(), codes.end(), initiales);
+      i.Proprietaire = it == codes.end() ? 0 : 10 * Cardinal(it - codes.begin() + 1);
+      if (Ressources()->SlotB == 1) i.Proprietaire += 1;
+    }
+    return i;
+  });
 }
 
 Cardinal CausesMemeJourDePlace(Integer place) {

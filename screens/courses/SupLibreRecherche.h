@@ -85,6 +85,15 @@ void ChangerSemainesRecherche(const TypeDomaineHebdomadaire& semaines);
 // The weeks already covered by the course's own rooms and their text.
 void CalculerSemainesSallesDuCours();
 
+// The order of the rooms listed at a place: the user's setting (1 ticked
+// first, 2 name order, 3 owner, 4 capacity, 5 rating; name order without
+// settings).
+Integer CleTriRechercheSalles();
+// The chosen place's records sorted by that key; their count. The owner's
+// key is 10 x the rank of the user whose code is the room's owner initials
+// (0 unknown or none), + 1 for a protected room.
+Integer TrierPlaceChoisie();
+
 // The search over the rooms of the scope. Whether some free place was
 // found ("SupLibreAucunePlaceTrouvee" as information otherwise).
 bool RechercherSallesLibres();

@@ -12,11 +12,14 @@
 
 #include "QtTestSupport.h"
 #include "containers/EnsembleNumeros.h"
+#include "database/RecordStore.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupJours.h"
+#include "data/resources/UniteTable.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "placement/FixturePlacement.h"
@@ -31,6 +34,9 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSSkinListe.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -211,12 +217,107 @@ TEST_F(CadreSallesLibres, ACourseSearchNeedsOneSelectedCourse) {
   EXPECT_EQ(FondCelluleLibre(32), FCL_Libre);
 }
 
+// A ticked room's week editor narrows the weeks it is taken for, within its
+// free weeks; no week left disables the place button. An unticked room's
+// editor shows its free weeks and changes nothing.
+TEST_F(CadreSallesLibres, ARoomsWeekEditorChangesItsTickedWeeks) {
+  CoursDe({salles[0]}, 1, 2, EC_Place, Semaines(1, 4));  // A1 taken at Monday slot 2 in weeks 1-4
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  f->ToutesLesSalles->SetChecked(true);
+  f->LibresAuMoinsUneSemaine->SetChecked(true);
+  f->RechercherClick();
+  f->ChoisirPlace(2);
+  ASSERT_EQ(f->SallesListees().front(), salles[0]);
+  TQSSkinCustomDomaine* editeur = f->EditeurLigne(1);
+  ASSERT_NE(editeur, nullptr);
+  const Dom libres = RechercheSalles().Recherchees - Semaines(1, 4);
+  EXPECT_EQ(editeur->Domaine(), libres);
+  EXPECT_FALSE(editeur->Enabled());
+  editeur->SetDomaine(Semaines(1, 52));
+  f->ModificationEditeurDomaine(1);
+  EXPECT_TRUE(RechercheSalles().Resultat.SemainesCochees().EstVide());
+  f->CocherLigne(1);
+  EXPECT_TRUE(editeur->Enabled());
+  EXPECT_EQ(editeur->SemainesEnRelief(), libres);
+  EXPECT_EQ(RechercheSalles().Resultat.SemainesCochees(), libres);
+  // Weeks 3-8 asked: only the free ones (5-8) kept.
+  editeur->SetDomaine(Semaines(3, 8));
+  f->ModificationEditeurDomaine(1);
+  EXPECT_EQ(RechercheSalles().Resultat.SemainesCochees(), Semaines(5, 8));
+  EXPECT_EQ(editeur->Domaine(), Semaines(5, 8));
+  EXPECT_EQ(f->DomaineCumul->Domaine(1)->Domaine(), Semaines(5, 8));
+  EXPECT_TRUE(f->PlacerCreerLeCours->Enabled());
+  editeur->SetDomaine({});
+  f->ModificationEditeurDomaine(1);
+  EXPECT_FALSE(f->PlacerCreerLeCours->Enabled());
+}
+
+// The rooms at a place follow the user's sort key; the sort cursor's column
+// changes it and the setting keeps it; ticked first sorts again on a tick.
+TEST_F(CadreSallesLibres, TheRoomsFollowTheUsersSortKey) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  ASSERT_NE(p, nullptr);
+  const Byte avant = p->Valeurs().TriRechercheSalles;
+  // A3 the largest, A1 the smallest.
+  const Integer capacites[] = {10, 20, 30};
+  for (std::size_t i = 0; i < salles.size(); ++i) {
+    ASSERT_TRUE(XiLire(Ressources(), salles[i]));
+    Ressources()->EffectifSaisi = capacites[i];
+    ASSERT_TRUE(XiModifier(Ressources()));
+  }
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  f->ToutesLesSalles->SetChecked(true);
+  f->RechercherClick();
+  f->ChoisirPlace(42);
+  EXPECT_EQ(f->SallesListees(), salles);
+  f->RechercheListeSalles->SetColonneTri(1, "5");
+  f->TrierSurColonne();
+  EXPECT_EQ(p->Valeurs().TriRechercheSalles, 4);
+  EXPECT_EQ(f->SallesListees(), (std::vector<Cardinal>{salles[2], salles[1], salles[0]}));
+  f->RechercheListeSalles->SetColonneTri(1, "1");
+  f->TrierSurColonne();
+  EXPECT_EQ(p->Valeurs().TriRechercheSalles, 1);
+  f->CocherLigne(3);
+  EXPECT_EQ(f->SallesListees(), (std::vector<Cardinal>{salles[2], salles[0], salles[1]}));
+  // A new place keeps the key.
+  f->ChoisirPlace(43);
+  EXPECT_EQ(f->SallesListees(), salles);
+  p->ModifierTriRechercheSalles(avant);
+}
+
+// The second tick column shows only when the rows do not fit.
+TEST_F(CadreSallesLibres, TheSecondTickColumnShowsWhenTheRowsDoNotFit) {
+  for (Integer i = 4; i <= 30; ++i) Ressource(GenreSalle, "B" + std::to_string(i));
+  TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
+  f->ToutesLesSalles->SetChecked(true);
+  f->RechercherClick();
+  EXPECT_FALSE(f->SecondeColonneCoches());
+  f->ChoisirPlace(42);
+  ASSERT_EQ(f->SallesListees().size(), 30u);
+  EXPECT_TRUE(f->SecondeColonneCoches());
+  f->GlisserSurPlace(43);
+  f->Effectif->SetText("5");  // a criterion changed: the lists emptied
+  EXPECT_FALSE(f->SecondeColonneCoches());
+}
+
 TEST_F(CadreSallesLibres, DrawsItself) {
+  // A3 protected by its owner: its access point and initials drawn.
+  ASSERT_TRUE(XiLire(Ressources(), salles[2]));
+  Ressources()->SlotB = 1;
+  EcrireChaineCourte(Ressources()->Proprietaire, 3, "ABC");
+  ASSERT_TRUE(XiModifier(Ressources()));
   TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
   f->ToutesLesSalles->SetChecked(true);
   f->RechercherClick();
   f->ChoisirPlace(42);
   f->CocherLigne(1);
+  // The rows' week editors are placed and shown by the first painting.
+  TBitmap premiere;
+  ASSERT_TRUE(HandleFromWnd(forme_->Handle())->PaintTo(premiere));
+  for (Integer ligne = 1; ligne <= 3; ++ligne) {
+    ASSERT_NE(f->EditeurLigne(ligne), nullptr);
+    EXPECT_TRUE(f->EditeurLigne(ligne)->Visible()) << ligne;
+  }
   TBitmap image;
   ASSERT_TRUE(HandleFromWnd(forme_->Handle())->PaintTo(image));
   image.Flush();
