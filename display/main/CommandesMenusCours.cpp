@@ -17,6 +17,7 @@
 #include "display/CommandesMatieres.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/SupAffEleve.h"
+#include "display/main/EcrMenus.h"
 #include "display/main/SupEtatsCommandes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -401,7 +402,11 @@ void InstallerCommandesMenusCours() {
   ServicesExtractionCours.PlanningOuGrilleAffiche = [] {
     return AffichagePlanningHebdomadaireActif || AffichageGrilleActif;
   };
-  ServicesExtractionCours.RafraichirApresPeriode = [] { RafraichirAffichageCourant(true, true, false, 0); };
+  // The period selector shows working weeks a command changed at once.
+  ServicesExtractionCours.RafraichirApresPeriode = [] {
+    RafraichirAffichageCourant(true, true, false, 0);
+    if (Menus) Menus->ActualiserObjetDomaine();
+  };
   ServicesExtractionRessources.OptionRessourcesRattachees = [](Byte genre) {
     return genre < NombreOptionsComposition && OptionsComposition[genre];
   };

@@ -707,6 +707,9 @@ void TFicheMenus::ActualiserObjetDomaine() {
       break;
     case RLD_Ressource: break;
     case RLD_Aucune: {
+      // Not being edited: the row shows the user's working weeks, also when
+      // a command changed them.
+      if (!(travail->Domaine() == lecture.Actif)) travail->SetDomaine(lecture.Actif);
       travail->SetSemainesEnRelief(annee);
       travail->SetSemainesMarquees(verrou);
       travail->SetSemainesParticulieres(vide);

@@ -26,6 +26,9 @@
 #include "display/main/EcrGlobale.h"
 #include "display/main/ArbreMenus.h"
 #include "display/main/EcrMenus.h"
+#include "display/main/SupObjetDomaine.h"
+#include "data/courses/FicheCours.h"
+#include "screens/courses/EcrCoursDuJour.h"
 #include "display/main/EcranSup.h"
 #include "display/main/FicheAPropos.h"
 #include "framework/Traduction.h"
@@ -197,6 +200,28 @@ TEST_F(EcranPrincipalScenario, TheIdleUpdateFollowsTheBaseAndTheTabsStateTests) 
   EXPECT_NE(CleOngletCourant(), "ETUDIANTS");
   ASSERT_NE(AffichageCourant(), nullptr);
   EXPECT_TRUE(AffichageCourant()->EstAccessible());
+}
+
+// Working weeks changed by a command (here the courses of a day of week 10
+// while weeks 1 to 5 are worked) show in the period selector's work-filter
+// row at once, without waiting for the idle update.
+TEST_F(EcranPrincipalScenario, TheCoursesOfTheDayShowTheirWeekInThePeriodSelectorAtOnce) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  Menus->ActualiserCommandes();
+  TQSSkinObjetDomaine* od = ecran->ObjetDomaine;
+  TQSSkinCustomDomaine* travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, od->NombreDomaines()));
+  ASSERT_NE(travail, nullptr);
+  ASSERT_TRUE(ChangerPeriodeTravail(TypeDomaineHebdomadaire::Intervalle(1, 5)));
+  EXPECT_EQ(travail->Domaine(), TypeDomaineHebdomadaire::Intervalle(1, 5));
+  ExtraireCoursALaDate(ParametresBase()->PremiereDate() + 7 * 9);
+  TypeDomaineHebdomadaire attendues = TypeDomaineHebdomadaire::Intervalle(1, 5);
+  attendues.Inclure(10);
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().DomaineTravail, attendues);
+  EXPECT_EQ(travail->Domaine(), attendues);
+  // The idle update keeps it.
+  Menus->ActualiserCommandes();
+  EXPECT_EQ(travail->Domaine(), attendues);
 }
 
 // The settings pages keep the main window's period bar up to date through
