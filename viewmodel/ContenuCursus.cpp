@@ -416,10 +416,7 @@ Integer ModifierDureeLignesHorsModules(const std::vector<Cardinal>& lignes, Inte
   Integer changes = 0;
   PourChaqueDetailHorsModule(lignes, [&](Cardinal n, const LigneArbreHorsModule& l) {
     for (Cardinal k : CursusDeLigneHorsModule(n)) {
-      if (!AllerApportLigneHorsModule(l, k) || ApportsMatiere()->Valeur == d) continue;
-      TFicheApportMatiere fiche = *ApportsMatiere();
-      fiche.Valeur = d;
-      if (ModifierApportMatiere(fiche)) ++changes;
+      if (AllerApportLigneHorsModule(l, k) && FixerValeurApportCourant(d)) ++changes;
     }
   });
   return changes;
@@ -434,12 +431,7 @@ Integer ModifierTypeLignesHorsModules(const std::vector<Cardinal>& lignes, Cardi
     for (Cardinal k : CursusDeLigneHorsModule(n)) {
       if (!AllerApportLigneHorsModule(l, k)) continue;
       ++essais;
-      TFicheApportMatiere fiche = *ApportsMatiere();
-      if (fiche.Typologie == typologie) continue;
-      fiche.Typologie = typologie;
-      // The data refuse a missing right and a subject and typology that the
-      // curriculum or its modules carry already.
-      if (!ModifierApportMatiere(fiche)) ++refus;
+      if (!FixerTypologieApportCourant(typologie)) ++refus;
     }
   });
   return refus;

@@ -220,10 +220,7 @@ Integer DefinirDureeLignesContenu(const std::vector<Cardinal>& lignes, Integer m
   PourChaqueDetail(lignes, [&](Cardinal n, const LigneContenuModule& l) {
     if (l.Duree == d) return;
     for (Cardinal m : ModulesDeLigneContenu(n)) {
-      if (!AllerApportDeLigne(l, m) || ApportsMatiere()->Valeur == d) continue;
-      TFicheApportMatiere fiche = *ApportsMatiere();
-      fiche.Valeur = d;
-      if (ModifierApportMatiere(fiche)) ++changes;
+      if (AllerApportDeLigne(l, m) && FixerValeurApportCourant(d)) ++changes;
     }
   });
   return changes;
@@ -238,12 +235,7 @@ Integer ModifierTypeLignesContenu(const std::vector<Cardinal>& lignes, Cardinal 
     for (Cardinal m : ModulesDeLigneContenu(n)) {
       if (!AllerApportDeLigne(l, m)) continue;
       ++essais;
-      TFicheApportMatiere fiche = *ApportsMatiere();
-      if (fiche.Typologie == typologie) continue;
-      fiche.Typologie = typologie;
-      // The data model refuses a missing right and a subject and typology
-      // the module's curricula or their other modules bring already.
-      if (!ModifierApportMatiere(fiche)) ++refus;
+      if (!FixerTypologieApportCourant(typologie)) ++refus;
     }
   });
   return refus;

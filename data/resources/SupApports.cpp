@@ -306,6 +306,20 @@ bool ModifierApportMatiere(const TFicheApportMatiere& fiche) {
   return false;
 }
 
+bool FixerValeurApportCourant(Integer valeur) {
+  if (A()->Valeur == valeur) return false;
+  TFicheApportMatiere fiche = *A();
+  fiche.Valeur = valeur;
+  return ModifierApportMatiere(fiche);
+}
+
+bool FixerTypologieApportCourant(Cardinal typologie) {
+  TFicheApportMatiere fiche = *A();
+  if (fiche.Typologie == typologie) return true;
+  fiche.Typologie = typologie;
+  return ModifierApportMatiere(fiche);
+}
+
 bool SupprimerApportMatiere() {
   if (!Autorise()) return false;
   const Cardinal numero = UniteApportsMatiere.Courant();

@@ -111,6 +111,13 @@ bool AjouterApportPourMatiereEtElement(Integer valeur, Cardinal matiere, Cardina
                                        Byte genre);
 // Copies `fiche` over the current contribution (except the address).
 bool ModifierApportMatiere(const TFicheApportMatiere& fiche);
+// The current contribution given the value `valeur` (hundredths): true when
+// it changed, false when it had that value already or the change was refused.
+bool FixerValeurApportCourant(Integer valeur);
+// The current contribution given the typology `typologie`: false only when
+// the change was refused (a missing right, or the subject and typology
+// already brought by the element's curriculum or modules).
+bool FixerTypologieApportCourant(Cardinal typologie);
 bool SupprimerApportMatiere();  // after its contribution periods
 bool SupprimerApportMatiereNumero(Cardinal numero);
 void SupprimerApportsMatiere(const TypeTableIndices& numeros);
