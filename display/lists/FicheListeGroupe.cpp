@@ -166,10 +166,7 @@ void TFicheListeGroupe::BoutonDeploiementClick() {
 
 // --- the students tab -----------------------------------------------------------------------
 
-bool TFicheListeGroupe::PanneauElevesAffiche() const {
-  return ParametresEtablissement.GestionParEleves &&
-         (CadreZoomOuvert || ServicesHotesAffichage.CleAffichageCourant() == "GRILLEOWK");
-}
+bool TFicheListeGroupe::PanneauElevesAffiche() const { return PanneauElevesSelectionAffiche(); }
 
 void TFicheListeGroupe::ActualiserPanneauEleves() {
   if (!PageCoursNonPlaces) return;
@@ -182,20 +179,8 @@ void TFicheListeGroupe::ActualiserPanneauEleves() {
 
 void TFicheListeGroupe::DisposerPanneaux() {
   if (!PanelFenetreGroupes) return;
-  const Integer h = PanelFenetreGroupes->Height(), w = PanelFenetreGroupes->Width();
-  if (PanneauElevesAffiche()) {
-    const bool deploye = PageCoursNonPlaces->Deploye();
-    const Integer liste = deploye ? (h - 12) / 2 : (9 * h - 108) / 10;
-    const Integer eleves = deploye ? (h - 12) / 2 : (h - 12) / 10;
-    PanelListeGroupes->SetBounds(0, 6, w, std::max<Integer>(0, liste));
-    PanelListeEleve->SetBounds(0, 6 + PanelListeGroupes->Height() + 6, w, std::max<Integer>(0, eleves));
-    PanelListeEleve->SetVisible(true);
-    PageCoursNonPlaces->SetHint(TraduireCle(deploye ? "EcrListeClasseRefermerListe" : "EcrListeClasseDeployerListe"));
-  } else {
-    PanelListeGroupes->SetBounds(0, 6, w, std::max<Integer>(0, h - 6));
-    PanelListeEleve->SetVisible(false);
-  }
-  ListeGroupes->SetBounds(0, 0, PanelListeGroupes->Width(), PanelListeGroupes->Height());
+  DisposerListeEtElevesSelection(PanelFenetreGroupes, PanelListeGroupes, ListeGroupes, PanelListeEleve,
+                                 PageCoursNonPlaces);
 }
 
 void TFicheListeGroupe::DefinirColonnes() {

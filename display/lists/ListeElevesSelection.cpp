@@ -1,9 +1,11 @@
 #include "display/lists/ListeElevesSelection.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/UniteTable.h"
 #include "display/Composition.h"
@@ -31,6 +33,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupTriListes.h"
@@ -372,6 +375,29 @@ void ActualiserGrilleSelection() {
 }
 
 TFicheListeElevesSelection* ListeElevesSelectionAttachee() { return FicheAttachee; }
+
+bool PanneauElevesSelectionAffiche() {
+  return ParametresEtablissement.GestionParEleves &&
+         (CadreZoomOuvert || ServicesHotesAffichage.CleAffichageCourant() == "GRILLEOWK");
+}
+
+void DisposerListeEtElevesSelection(TPanel* fenetre, TPanel* panneauListe, TControl* liste, TPanel* panneauEleves,
+                                    TQSbsSkinPageControlPopup* onglets) {
+  const Integer h = fenetre->Height(), w = fenetre->Width();
+  if (PanneauElevesSelectionAffiche()) {
+    const bool deploye = onglets->Deploye();
+    const Integer hauteurListe = deploye ? (h - 12) / 2 : 9 * (h - 12) / 10;
+    const Integer hauteurEleves = deploye ? (h - 12) / 2 : (h - 12) / 10;
+    panneauListe->SetBounds(0, 6, w, std::max<Integer>(0, hauteurListe));
+    panneauEleves->SetBounds(0, 6 + panneauListe->Height() + 6, w, std::max<Integer>(0, hauteurEleves));
+    panneauEleves->SetVisible(true);
+    onglets->SetHint(TraduireCle(deploye ? "EcrListeClasseRefermerListe" : "EcrListeClasseDeployerListe"));
+  } else {
+    panneauListe->SetBounds(0, 6, w, std::max<Integer>(0, h - 6));
+    panneauEleves->SetVisible(false);
+  }
+  liste->SetBounds(0, 0, panneauListe->Width(), panneauListe->Height());
+}
 
 void InstallerListeElevesSelection() {
   ActualiserListeElevesSelectionHook = [] {

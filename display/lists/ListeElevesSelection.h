@@ -18,8 +18,10 @@
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/ArbreAffichage.h"
 
+class TControl;
 class TOWKCustomList;
 class TPanel;
+class TQSbsSkinPageControlPopup;
 class TPopupMenu;
 class TWinControl;
 
@@ -117,6 +119,18 @@ void DetacherListeElevesSelection();
 void ActualiserGrilleSelection();
 // The frame while it exists, else nullptr.
 TFicheListeElevesSelection* ListeElevesSelectionAttachee();
+
+// Whether a classes or groups list shows its students pane: the students
+// are managed one by one and the zoomed grid or the timetable grid display
+// ("GRILLEOWK") is shown.
+bool PanneauElevesSelectionAffiche();
+// The places in a classes or groups list's window under its title (H high,
+// W wide): the list alone (0, 6, W, H - 6), or over the students pane when
+// it is shown: half each when `onglets` is deployed, nine tenths and one
+// tenth when it is folded, 6 pixels apart (with the tabs' hint). `liste`
+// fills its panel.
+void DisposerListeEtElevesSelection(TPanel* fenetre, TPanel* panneauListe, TControl* liste, TPanel* panneauEleves,
+                                    TQSbsSkinPageControlPopup* onglets);
 // Fills ActualiserListeElevesSelectionHook and the zoomed grid's
 // ServicesCadreZoom.RafraichirSelectionEleves: the frame's rows rebuilt
 // when it exists.

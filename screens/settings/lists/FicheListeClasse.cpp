@@ -308,10 +308,7 @@ void TFicheListeClasse::BoutonCleClick() {
 
 // --- the students pane ----------------------------------------------------------------------
 
-bool TFicheListeClasse::PanneauElevesAffiche() const {
-  return ParametresEtablissement.GestionParEleves &&
-         (CadreZoomOuvert || ServicesHotesAffichage.CleAffichageCourant() == "GRILLEOWK");
-}
+bool TFicheListeClasse::PanneauElevesAffiche() const { return PanneauElevesSelectionAffiche(); }
 
 void TFicheListeClasse::ActualiserPanneauEleves() {
   if (!PageCoursNonPlaces) return;
@@ -322,23 +319,8 @@ void TFicheListeClasse::ActualiserPanneauEleves() {
   DisposerPanneaux();
 }
 
-// The window under the title (H high, W wide): the list alone (0, 6, W,
-// H - 6), or over the students pane: half each when the pane is deployed,
-// nine tenths and one tenth when it is folded, 6 pixels apart.
 void TFicheListeClasse::DisposerPanneaux() {
   if (!PanelFenetreClasses) return;
-  const Integer h = PanelFenetreClasses->Height(), w = PanelFenetreClasses->Width();
-  if (PanneauElevesAffiche()) {
-    const bool deploye = PageCoursNonPlaces->Deploye();
-    const Integer liste = deploye ? (h - 12) / 2 : 9 * (h - 12) / 10;
-    const Integer eleves = deploye ? (h - 12) / 2 : (h - 12) / 10;
-    PanelListeClasses->SetBounds(0, 6, w, std::max<Integer>(0, liste));
-    PanelListeEleve->SetBounds(0, 6 + PanelListeClasses->Height() + 6, w, std::max<Integer>(0, eleves));
-    PanelListeEleve->SetVisible(true);
-    PageCoursNonPlaces->SetHint(TraduireCle(deploye ? "EcrListeClasseRefermerListe" : "EcrListeClasseDeployerListe"));
-  } else {
-    PanelListeClasses->SetBounds(0, 6, w, std::max<Integer>(0, h - 6));
-    PanelListeEleve->SetVisible(false);
-  }
-  ListeClasses->SetBounds(0, 0, PanelListeClasses->Width(), PanelListeClasses->Height());
+  DisposerListeEtElevesSelection(PanelFenetreClasses, PanelListeClasses, ListeClasses, PanelListeEleve,
+                                 PageCoursNonPlaces);
 }
