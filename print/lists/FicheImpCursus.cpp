@@ -113,10 +113,7 @@ bool TPagesCursus::Tenir(Cardinal n) {
   return true;
 }
 
-void TPagesCursus::FinirPage() {
-  if (r_ == 0) return;
-  while (lignes_.Nombre() % r_ != 0) lignes_.Ajouter();
-}
+void TPagesCursus::FinirPage() { lignes_.FinirPage(r_); }
 
 TLigneCursus& TPagesCursus::Ajouter(Byte genre) {
   TLigneCursus& l = lignes_.Ajouter();

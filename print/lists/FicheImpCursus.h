@@ -50,7 +50,7 @@ class TPagesCursus {
   TPagesCursus(TTableLignes<TLigneCursus>& lignes, Cardinal lignesParPage) : lignes_(lignes), r_(lignesParPage) {}
   bool Tenir(Cardinal n);
   void FinirPage();
-  bool DebutDePage() const { return r_ == 0 || lignes_.Nombre() % r_ == 0; }
+  bool DebutDePage() const { return lignes_.DebutDePage(r_); }
   TLigneCursus& Ajouter(Byte genre);
 
  private:

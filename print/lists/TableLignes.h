@@ -50,6 +50,12 @@ class TTableLignes {
     lignes_.clear();
     courante_ = 0;
   }
+  // Pages of `parPage` rows (0: one page without end): whether the next
+  // row starts a page, and blank rows up to that start.
+  bool DebutDePage(Cardinal parPage) const { return parPage == 0 || Nombre() % parPage == 0; }
+  void FinirPage(Cardinal parPage) {
+    while (!DebutDePage(parPage)) Ajouter();
+  }
 
  private:
   std::vector<Ligne> lignes_;

@@ -62,16 +62,14 @@ class TConstructeurLiens {
  public:
   TConstructeurLiens(TTableLignes<TLigneLiens>& lignes, Cardinal r) : lignes_(lignes), r_(r) {}
 
-  bool DebutDePage() const { return r_ == 0 || lignes_.Nombre() % r_ == 0; }
+  bool DebutDePage() const { return lignes_.DebutDePage(r_); }
   // The line count reaches a multiple of R within the next three lines.
   bool PeuDePlace() const {
     if (r_ == 0) return false;
     const Cardinal n = lignes_.Nombre();
     return n % r_ == 0 || (n + 1) % r_ == 0 || (n + 2) % r_ == 0;
   }
-  void FinirPage() {
-    while (!DebutDePage()) lignes_.Ajouter();
-  }
+  void FinirPage() { lignes_.FinirPage(r_); }
   void Titre(const std::string& nom, bool suite) {
     TLigneLiens& l = lignes_.Ajouter();
     l.Genre = LigneLiensTitre;

@@ -47,11 +47,9 @@ class TConstructeurEquipe {
   TConstructeurEquipe(TTableLignes<TLigneEquipeImp>& lignes, Cardinal r, const TDecoupageNoms& decouper)
       : lignes_(lignes), r_(r), decouper_(decouper) {}
 
-  bool DebutDePage() const { return r_ == 0 || lignes_.Nombre() % r_ == 0; }
+  bool DebutDePage() const { return lignes_.DebutDePage(r_); }
   bool Tient(Cardinal n) const { return r_ == 0 || lignes_.Nombre() % r_ + n <= r_; }
-  void FinirPage() {
-    while (!DebutDePage()) lignes_.Ajouter();
-  }
+  void FinirPage() { lignes_.FinirPage(r_); }
   void Blanc() { lignes_.Ajouter(); }
 
   void Liste(const TListeEquipe& liste, bool parRessource) {

@@ -84,11 +84,9 @@ TConstructeurComposantes::TConstructeurComposantes(TTableLignes<TLigneComposante
   }
 }
 
-bool TConstructeurComposantes::DebutDePage() const { return r_ == 0 || lignes_.Nombre() % r_ == 0; }
+bool TConstructeurComposantes::DebutDePage() const { return lignes_.DebutDePage(r_); }
 
-void TConstructeurComposantes::FinirPage() {
-  while (!DebutDePage()) lignes_.Ajouter();
-}
+void TConstructeurComposantes::FinirPage() { lignes_.FinirPage(r_); }
 
 void TConstructeurComposantes::Mesurer(Extended& largeur, const std::string& texte) {
   if (mesurer_) largeur = std::max(largeur, Extended(std::ceil(mesurer_(texte))));
