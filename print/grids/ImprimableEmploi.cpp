@@ -525,19 +525,6 @@ void TImprimableEmploi::ImprimerTranches(bool horairesEnLignes, TBlocImpression&
   }
 }
 
-// --- Report accessors --------------------------------------------------------------------
-
-namespace {
-
-template <class T, class S>
-T& Convertir(S* objet) {
-  T* t = dynamic_cast<T*>(objet);
-  if (!t) throw EInvalidCast("Transtypage incorrect");
-  return *t;
-}
-
-}  // namespace
-
 // --- web publication ----------------------------------------------------------------------
 
 Byte TImprimableEmploi::GenrePublie() const {
@@ -600,27 +587,30 @@ void TImprimableEmploi::RessourcePubliee(const TPagePubliee& page) {
   if (page.Ressource != 0 && LireRessourceCours(page.Ressource)) ModifierDomaineModifie(semaines, false);
 }
 
+// --- Report accessors --------------------------------------------------------------------
+
 TOptionsImprimable& OptionsPremierImprimable(const TRapport& rapport) {
   TImprimable* i = rapport.Imprimable(0);
   if (!i || !i->Options()) throw EInvalidCast("Transtypage incorrect");
   return *i->Options();
 }
 TImprimableGrilleZV& ImprimableGrilleZVDuRapport(const TRapport& rapport) {
-  return Convertir<TImprimableGrilleZV>(rapport.Imprimable(0));
+  return ConvertirPartieRapport<TImprimableGrilleZV>(rapport.Imprimable(0));
 }
 TImprimableEmploi& ImprimableEmploiDuRapport(const TRapport& rapport) {
-  return Convertir<TImprimableEmploi>(rapport.Imprimable(0));
+  return ConvertirPartieRapport<TImprimableEmploi>(rapport.Imprimable(0));
 }
 TOptionsImprimableEmploi& OptionsEmploiDuRapport(const TRapport& rapport) {
-  return Convertir<TOptionsImprimableEmploi>(ImprimableEmploiDuRapport(rapport).Options());
+  return ConvertirPartieRapport<TOptionsImprimableEmploi>(ImprimableEmploiDuRapport(rapport).Options());
 }
 TOptionsImprimableGrille& OptionsGrilleDuRapport(const TRapport& rapport) {
-  return Convertir<TOptionsImprimableGrille>(Convertir<TImprimableGrille>(rapport.Imprimable(0)).Options());
+  TImprimableGrille& grille = ConvertirPartieRapport<TImprimableGrille>(rapport.Imprimable(0));
+  return ConvertirPartieRapport<TOptionsImprimableGrille>(grille.Options());
 }
 TRenduGrille& RenduGrilleDuRapport(const TRapport& rapport) { return OptionsGrilleDuRapport(rapport).RenduGrille; }
 TOptionsImprimableGrilleZV& OptionsGrilleZVDuRapport(const TRapport& rapport) {
-  return Convertir<TOptionsImprimableGrilleZV>(ImprimableGrilleZVDuRapport(rapport).Options());
+  return ConvertirPartieRapport<TOptionsImprimableGrilleZV>(ImprimableGrilleZVDuRapport(rapport).Options());
 }
 TRessourcesGrilles& RessourcesGrillesDuRapport(const TRapport& rapport) {
-  return Convertir<TRessourcesGrilles>(&ImprimableEmploiDuRapport(rapport).Source());
+  return ConvertirPartieRapport<TRessourcesGrilles>(&ImprimableEmploiDuRapport(rapport).Source());
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Exceptions.h"
 #include "print/grids/ImprimableGrille.h"
 #include "print/grids/RessourcesGrilles.h"
 #include "print/publication/CiblePublication.h"
@@ -92,3 +93,11 @@ TOptionsImprimableGrille& OptionsGrilleDuRapport(const TRapport& rapport);
 TRenduGrille& RenduGrilleDuRapport(const TRapport& rapport);
 TOptionsImprimableGrilleZV& OptionsGrilleZVDuRapport(const TRapport& rapport);
 TRessourcesGrilles& RessourcesGrillesDuRapport(const TRapport& rapport);
+// A part of a report as a T, for the accessors above and their likes;
+// EInvalidCast when it is missing or of another class.
+template <class T, class S>
+T& ConvertirPartieRapport(S* objet) {
+  T* t = dynamic_cast<T*>(objet);
+  if (!t) throw EInvalidCast("Transtypage incorrect");
+  return *t;
+}

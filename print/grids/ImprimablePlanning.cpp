@@ -141,23 +141,12 @@ void TImprimablePlanning::ImprimerTranches(bool horairesEnLignes, TBlocImpressio
 
 // --- Report accessors --------------------------------------------------------------------
 
-namespace {
-
-template <class T, class S>
-T& Convertir(S* objet) {
-  T* t = dynamic_cast<T*>(objet);
-  if (!t) throw EInvalidCast("Transtypage incorrect");
-  return *t;
-}
-
-}  // namespace
-
 TImprimablePlanning& ImprimablePlanningDuRapport(const TRapport& rapport) {
-  return Convertir<TImprimablePlanning>(rapport.Imprimable(0));
+  return ConvertirPartieRapport<TImprimablePlanning>(rapport.Imprimable(0));
 }
 TOptionsImprimablePlanning& OptionsPlanningDuRapport(const TRapport& rapport) {
-  return Convertir<TOptionsImprimablePlanning>(ImprimablePlanningDuRapport(rapport).Options());
+  return ConvertirPartieRapport<TOptionsImprimablePlanning>(ImprimablePlanningDuRapport(rapport).Options());
 }
 TJoursGrilles& JoursGrillesDuRapport(const TRapport& rapport) {
-  return Convertir<TJoursGrilles>(&ImprimablePlanningDuRapport(rapport).Source());
+  return ConvertirPartieRapport<TJoursGrilles>(&ImprimablePlanningDuRapport(rapport).Source());
 }
