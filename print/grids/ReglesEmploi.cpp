@@ -32,13 +32,6 @@ bool RecapitulatifApplicable(const TOptionsImprimableEmploi& o, const TContexteE
   return o.RecapitulatifKMWAPourProf && o.GrilleAImprimer != GrilleLigneParSemaine && c.GestionKMWA;
 }
 
-// Civility and first name only with the name.
-void RegleNomTitre(TVueEmploi& v) {
-  const bool nom = v.Coche("CheckBoxTitreNom");
-  Activer(v, "CheckBoxTitreCivilite", nom);
-  Activer(v, "CheckBoxTitrePrenom", nom);
-}
-
 void ReglePeriodesTitre(TVueEmploi& v) {
   if (v.Controle("CheckBoxTitrePeriodesCalendrier").Visible)
     Activer(v, "CheckBoxTitrePeriodesCalendrier", v.Coche("CheckBoxTitreDate") || v.Coche("CheckBoxTitreNumeroSemaine"));
@@ -443,10 +436,13 @@ void ChangerPiedGrille(TOptionsImprimableEmploi& o, const std::string& texte) {
   o.PiedGrilles = Trim(texte.substr(0, 80));
 }
 
-Byte CliquerCase(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v,
-                 const std::string& nom, bool coche) {
-  v[nom].Coche = coche;
-  Byte bits = 0;
+void RegleNomTitre(TVueEmploi& v) {
+  const bool nom = v.Coche("CheckBoxTitreNom");
+  Activer(v, "CheckBoxTitreCivilite", nom);
+  Activer(v, "CheckBoxTitrePrenom", nom);
+}
+
+bool CliquerCaseTitre(TOptionsImprimableEmploi& o, TVueEmploi& v, const std::string& nom, bool coche) {
   if (nom == "CheckBoxTitreCode" || nom == "CheckBoxTitreNom") {
     const bool code = nom == "CheckBoxTitreCode";
     DefinirBit(o.ContenuTitre, code ? TitreCode : TitreNom, coche);
@@ -470,9 +466,20 @@ Byte CliquerCase(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContext
     DefinirBit(o.ComplementTitre, ComplementCapacite, coche);
   } else if (nom == "CheckBoxTitreDate" || nom == "CheckBoxTitreNumeroSemaine") {
     DefinirBit(o.ContenuTitre, nom == "CheckBoxTitreDate" ? TitreDates : TitreSemaines, coche);
-    ReglePeriodesTitre(v);
   } else if (nom == "CheckBoxTitrePeriodesCalendrier") {
     DefinirBit(o.ContenuTitre, TitrePeriodes, coche);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+Byte CliquerCase(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v,
+                 const std::string& nom, bool coche) {
+  v[nom].Coche = coche;
+  Byte bits = 0;
+  if (CliquerCaseTitre(o, v, nom, coche)) {
+    if (nom == "CheckBoxTitreDate" || nom == "CheckBoxTitreNumeroSemaine") ReglePeriodesTitre(v);
   } else if (nom == "CheckBoxPlagesUtiles") {
     o.RenduGrille.SeulementHorairesUtiles = coche;
   } else if (nom == "CheckBoxSemaineSansCours" || nom == "CheckBoxJoursSansCours") {

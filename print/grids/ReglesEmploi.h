@@ -119,6 +119,13 @@ void PanneauxFiltreCours(const TOptionsImprimableEmploi& o, const TContexteEmplo
 // filter, the summaries), followed by the footnote rules.
 void AfficherOptions(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v);
 
+// Civility and first name offered only with the name.
+void RegleNomTitre(TVueEmploi& v);
+// A click on one of the title's boxes (code, name, long label, civility,
+// first name, capacity, dates, week numbers, calendar periods): the title's
+// options; one of code, name and long label stays ticked (the other of code
+// and name, or the name, ticked again). False, nothing done, for another box.
+bool CliquerCaseTitre(TOptionsImprimableEmploi& o, TVueEmploi& v, const std::string& nom, bool coche);
 // The handlers. Each writes the options, runs the rules the screen runs
 // after it and answers the incompatible-options bits (0: no message).
 Byte ChoisirDisposition(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v,

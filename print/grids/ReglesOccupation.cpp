@@ -14,13 +14,6 @@ void DefinirBitOccupation(Byte& octet, Byte bit, bool actif) {
   octet = actif ? Byte(octet | bit) : Byte(octet & ~bit);
 }
 
-// Civility and first name only with the name.
-void RegleNomOccupation(TVueEmploi& v) {
-  const bool nom = v.Coche("CheckBoxTitreNom");
-  v["CheckBoxTitreCivilite"].Actif = nom;
-  v["CheckBoxTitrePrenom"].Actif = nom;
-}
-
 // The three grid-mode boxes: repetition with more than one grid a page,
 // the optimisation and the page break per resource only without it.
 void RegleBoitesGrilles(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
@@ -93,7 +86,7 @@ void ImposerOptionsOccupation(TOptionsRapport& r, TOptionsImprimableEmploi& o, c
 
 void AfficherOptionsOccupation(const TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueEmploi& v) {
   AfficherTitre(o, v);
-  RegleNomOccupation(v);
+  RegleNomTitre(v);
   v["CheckBoxIndispo"].Coche = o.RenduGrille.Disponibilites & DispoIndisponibilites;
   v["CheckBoxVoeux"].Coche = o.RenduGrille.Disponibilites & DispoVoeux;
   v["CBOccupation"].Coche = o.RenduGrille.Disponibilites & DispoOccupation;
@@ -169,35 +162,9 @@ void ChoisirNombreOccupation(TOptionsImprimableEmploi& o, const TContexteOccupat
 void CliquerCaseOccupation(TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueEmploi& v,
                            const std::string& nom, bool coche) {
   v[nom].Coche = coche;
+  if (CliquerCaseTitre(o, v, nom, coche)) return;
   Byte& dispo = o.RenduGrille.Disponibilites;
-  if (nom == "CheckBoxTitreCode" || nom == "CheckBoxTitreNom") {
-    const bool code = nom == "CheckBoxTitreCode";
-    DefinirBitOccupation(o.ContenuTitre, code ? TitreCode : TitreNom, coche);
-    if (!coche && !v.Coche("CheckBoxTitreLibelleLong")) {
-      DefinirBitOccupation(o.ContenuTitre, code ? TitreNom : TitreCode, true);
-      v[code ? "CheckBoxTitreNom" : "CheckBoxTitreCode"].Coche = true;
-    }
-    RegleNomOccupation(v);
-  } else if (nom == "CheckBoxTitreLibelleLong") {
-    if (!coche && !v.Coche("CheckBoxTitreCode") && !v.Coche("CheckBoxTitreNom")) {
-      DefinirBitOccupation(o.ContenuTitre, TitreNom, true);
-      v["CheckBoxTitreNom"].Coche = true;
-      RegleNomOccupation(v);
-    }
-    DefinirBitOccupation(o.ComplementTitre, ComplementLibelleLong, coche);
-  } else if (nom == "CheckBoxTitreDate") {
-    DefinirBitOccupation(o.ContenuTitre, TitreDates, coche);
-  } else if (nom == "CheckBoxTitreNumeroSemaine") {
-    DefinirBitOccupation(o.ContenuTitre, TitreSemaines, coche);
-  } else if (nom == "CheckBoxTitrePeriodesCalendrier") {
-    DefinirBitOccupation(o.ContenuTitre, TitrePeriodes, coche);
-  } else if (nom == "CheckBoxTitreCivilite") {
-    DefinirBitOccupation(o.ComplementTitre, ComplementCivilite, coche);
-  } else if (nom == "CheckBoxTitrePrenom") {
-    DefinirBitOccupation(o.ComplementTitre, ComplementPrenom, coche);
-  } else if (nom == "CheckBoxTitreCapacite") {
-    DefinirBitOccupation(o.ComplementTitre, ComplementCapacite, coche);
-  } else if (nom == "CheckBoxIndispo") {
+  if (nom == "CheckBoxIndispo") {
     DefinirBitOccupation(dispo, DispoIndisponibilites, coche);
   } else if (nom == "CheckBoxVoeux") {
     DefinirBitOccupation(dispo, DispoVoeux, coche);
