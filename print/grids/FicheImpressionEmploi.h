@@ -204,7 +204,7 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TExecutionEmploi Execution() const;
   bool Executer(bool apercu, bool avecDialogue);
 
-  std::map<std::string, TControl*> controles_;
+  TControlesNommes controles_{this};
   bool synchroCible_ = false;
   TOrdresNodeTreeControl ordresContenu_{TRenduCoursZV::NombreContenus};
   Integer cibleCourante_ = ::CibleImprimante;

@@ -141,63 +141,24 @@ const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRe
 
 }  // namespace
 
-void TFicheImpressionEmploi::Nommer(const std::string& nom, TControl* c) {
-  controles_[nom] = c;
-  c->SetName(nom);
-}
+void TFicheImpressionEmploi::Nommer(const std::string& nom, TControl* c) { controles_.Nommer(nom, c); }
 
-TControl* TFicheImpressionEmploi::Controle(const std::string& nom) const {
-  const auto it = controles_.find(nom);
-  return it == controles_.end() ? nullptr : it->second;
-}
+TControl* TFicheImpressionEmploi::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionEmploi::CreerControles() {
   TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
-  auto groupe = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
-    auto* g = new TQSSkinGroupBox(this);
-    g->SetParent(parent);
-    g->SetBounds(x, y, l, h);
-    Nommer(nom, g);
-    return g;
-  };
-  auto panneau = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
-    auto* p = new TPanel(this);
-    p->SetParent(parent);
-    p->SetBounds(x, y, l, h);
-    p->SetCaption("");
-    Nommer(nom, p);
-    return p;
-  };
-  auto libelle = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
-    auto* t = new TLabel(this);
-    t->SetParent(parent);
-    t->SetBounds(x, y, l, 16);
-    Nommer(nom, t);
-    return t;
-  };
   auto caseACocher = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
-    auto* c = new TQSSkinCheckBox(this);
-    c->SetParent(parent);
-    c->SetBounds(x, y, l, 20);
-    Nommer(nom, c);
+    auto* c = controles_.CaseACocher(parent, nom, x, y, l);
     const std::string n = nom;
     c->OnClick = [this, c, n](TObject*) {
       ApresRegle(CliquerCase(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, n, c->Checked()));
     };
     return c;
   };
-  auto radio = [this](TWinControl* parent, const char* nom, Integer groupeIndex, Integer x, Integer y, Integer l) {
-    auto* r = new TQSSkinRadioButton(this);
-    r->SetParent(parent);
-    r->SetBounds(x, y, l, 20);
-    r->GroupeIndex = groupeIndex;
-    Nommer(nom, r);
-    return r;
-  };
 
   // Outside the tabs. A group's children stand in its client area, under
   // its caption: a group is 20 pixels wider and 33 higher than what it holds.
-  GroupBoxChoixDonnees = groupe(this, "GroupBoxChoixDonnees", 8, 4, 330, 124);
+  GroupBoxChoixDonnees = controles_.Groupe(this, "GroupBoxChoixDonnees", 8, 4, 330, 124);
   // A resource list's lines: the resources frame with each choice's count.
   const Byte genreImpression = Arguments().GenreImpression;
   if (genreImpression != GenreImpEtudiants && genreImpression != GenreImpCours) {
@@ -207,8 +168,8 @@ void TFicheImpressionEmploi::CreerControles() {
     Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
   }
   caseACocher(this, "CheckBoxImpressionOWKModifie", 12, 132, 326);
-  PanelNomRessourceCoursCourant = libelle(this, "PanelNomRessourceCoursCourant", 16, 30, 310);
-  GroupBoxParSemaine = groupe(this, "GroupBoxParSemaine", 8, 192, 752, 110);
+  PanelNomRessourceCoursCourant = controles_.Libelle(this, "PanelNomRessourceCoursCourant", 16, 30, 310);
+  GroupBoxParSemaine = controles_.Groupe(this, "GroupBoxParSemaine", 8, 192, 752, 110);
   CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
   CadreDomaine->SetParent(GroupBoxParSemaine);
   CadreDomaine->SetBounds(0, 0, 732, 76);
@@ -217,25 +178,19 @@ void TFicheImpressionEmploi::CreerControles() {
   DomaineMoisImp->SetParent(GroupBoxParSemaine);
   DomaineMoisImp->SetBounds(0, 0, 672, 60);
   Nommer("DomaineMoisImp", DomaineMoisImp);
-  PanelCompteurMois = libelle(GroupBoxParSemaine, "PanelCompteurMois", 680, 22, 50);
+  PanelCompteurMois = controles_.Libelle(GroupBoxParSemaine, "PanelCompteurMois", 680, 22, 50);
   // The output frame's panels are 150 pixels high.
-  GroupBoxCible = groupe(this, "GroupBoxCible", 342, 4, 418, 184);
+  GroupBoxCible = controles_.Groupe(this, "GroupBoxCible", 342, 4, 418, 184);
 
   PageControl1 = new TQSbsSkinPageControl(this);
   PageControl1->SetParent(this);
   PageControl1->SetBounds(8, 306, 520, 340);
   Nommer("PageControl1", PageControl1);
-  auto onglet = [this](const char* nom) {
-    auto* t = new TQSbsSkinTabSheet(this);
-    t->SetPageControl(PageControl1);
-    Nommer(nom, t);
-    return t;
-  };
-  Page = onglet("Page");
-  Contenu = onglet("Contenu");
-  TabSheet3 = onglet("TabSheet3");
-  TabSheet4 = onglet("TabSheet4");
-  ParametresEmail = onglet("ParametresEmail");
+  Page = controles_.Onglet(PageControl1, "Page");
+  Contenu = controles_.Onglet(PageControl1, "Contenu");
+  TabSheet3 = controles_.Onglet(PageControl1, "TabSheet3");
+  TabSheet4 = controles_.Onglet(PageControl1, "TabSheet4");
+  ParametresEmail = controles_.Onglet(PageControl1, "ParametresEmail");
 
   // What a tab holds scrolls when it is higher than the tab.
   auto defilement = [this](TQSbsSkinTabSheet* onglet, const char* nom) {
@@ -250,12 +205,12 @@ void TFicheImpressionEmploi::CreerControles() {
   TQSbsSkinScrollBox* defilementDisposition = defilement(TabSheet3, "ScrollBoxDisposition");
   TQSbsSkinScrollBox* defilementPresentation = defilement(TabSheet4, "ScrollBoxPresentation");
 
-  auto* apercuDispo = panneau(this, "PanelApercuDispo", 536, 310, 224, 292);
+  auto* apercuDispo = controles_.Panneau(this, "PanelApercuDispo", 536, 310, 224, 292);
   Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
   Visualisation1->SetParent(apercuDispo);
   Visualisation1->SetAlign(alClient);
   Nommer("Visualisation1", Visualisation1);
-  auto* boutons = panneau(this, "PanelBoutonsImpression", 536, 606, 224, 40);
+  auto* boutons = controles_.Panneau(this, "PanelBoutonsImpression", 536, 606, 224, 40);
   auto bouton = [this, boutons](const char* nom, Integer x) {
     auto* b = new TQSbsSkinButton(this);
     b->SetParent(boutons);
@@ -271,21 +226,21 @@ void TFicheImpressionEmploi::CreerControles() {
   ButtonFermer->OnClick = [this](TObject*) { Close(); };
 
   // Contenu: the title, the availabilities, the content tree, the options by kind.
-  auto* titre = groupe(defilementContenu, "GroupBoxTitre", 4, 4, 470, 84);
+  auto* titre = controles_.Groupe(defilementContenu, "GroupBoxTitre", 4, 4, 470, 84);
   caseACocher(titre, "CheckBoxTitreCode", 0, 2, 78);
   caseACocher(titre, "CheckBoxTitreNom", 78, 2, 78);
   caseACocher(titre, "CheckBoxTitreDate", 156, 2, 78);
   caseACocher(titre, "CheckBoxTitreNumeroSemaine", 234, 2, 106);
   caseACocher(titre, "CheckBoxTitrePeriodesCalendrier", 340, 2, 110);
-  panneau(titre, "PanelTitreSeparation", 0, 25, 450, 2);
+  controles_.Panneau(titre, "PanelTitreSeparation", 0, 25, 450, 2);
   caseACocher(titre, "CheckBoxTitreLibelleLong", 0, 29, 120);
   caseACocher(titre, "CheckBoxTitrePrenom", 0, 29, 120);
   caseACocher(titre, "CheckBoxTitreCivilite", 120, 29, 120);
   caseACocher(titre, "CheckBoxTitreCapacite", 120, 29, 120);
-  auto* dispo = groupe(defilementContenu, "GroupBoxIndisponibilites", 4, 92, 470, 56);
+  auto* dispo = controles_.Groupe(defilementContenu, "GroupBoxIndisponibilites", 4, 92, 470, 56);
   caseACocher(dispo, "CheckBoxIndispo", 0, 2, 220);
   caseACocher(dispo, "CheckBoxVoeux", 230, 2, 220);
-  auto* infos = groupe(defilementContenu, "GroupBoxInformationsCours", 4, 152, 232, 280);
+  auto* infos = controles_.Groupe(defilementContenu, "GroupBoxInformationsCours", 4, 152, 232, 280);
   VCLTreeControl1 = new TQSSkinTreeControl(infos);
   VCLTreeControl1->SetParent(infos);
   VCLTreeControl1->SetBounds(0, 0, 212, 247);
@@ -294,28 +249,28 @@ void TFicheImpressionEmploi::CreerControles() {
     if (VCLTreeControl1->NoeudEnPosition(x, yy)) LireArbreContenu();
   };
   Nommer("VCLTreeControl1", VCLTreeControl1);
-  auto* options = panneau(defilementContenu, "PanelOptions", 240, 152, 234, 290);
-  auto* kmwa = groupe(options, "OptionsKMWA", 0, 0, 234, 78);
+  auto* options = controles_.Panneau(defilementContenu, "PanelOptions", 240, 152, 234, 290);
+  auto* kmwa = controles_.Groupe(options, "OptionsKMWA", 0, 0, 234, 78);
   caseACocher(kmwa, "CheckBoxImprimerRecapitulatifKMWA", 0, 2, 214);
   caseACocher(kmwa, "CheckBoxAvecCumulDebutAnnee", 0, 24, 214);
-  auto* regroupement = groupe(options, "OptionsRegroupement", 0, 234, 234, 56);
+  auto* regroupement = controles_.Groupe(options, "OptionsRegroupement", 0, 234, 234, 56);
   caseACocher(regroupement, "CheckBoxListeComposant", 0, 2, 214);
-  auto* diplome = panneau(options, "PanelOptionsDiplome", 0, 78, 234, 154);
-  auto* cours = groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 234, 154);
+  auto* diplome = controles_.Panneau(options, "PanelOptionsDiplome", 0, 78, 234, 154);
+  auto* cours = controles_.Groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 234, 154);
   cours->SetAlign(alClient);
-  auto* seul = panneau(cours, "PanelDiplomeSeul", 0, 0, 210, 88);
-  libelle(seul, "LabelPourUnDiplome", 0, 0, 210);
+  auto* seul = controles_.Panneau(cours, "PanelDiplomeSeul", 0, 0, 210, 88);
+  controles_.Libelle(seul, "LabelPourUnDiplome", 0, 0, 210);
   caseACocher(seul, "CheckBoxPourDiplomeCoursDiplome", 4, 16, 66);
   caseACocher(seul, "CheckBoxPourDiplomeCoursTD", 72, 16, 66);
   caseACocher(seul, "CheckBoxPourDiplomeCoursOptions", 140, 16, 66);
-  libelle(seul, "LabelPourUnTD", 0, 36, 210);
+  controles_.Libelle(seul, "LabelPourUnTD", 0, 36, 210);
   caseACocher(seul, "CheckBoxPourTDCoursDiplome", 4, 50, 104);
   caseACocher(seul, "CheckBoxPourTDCoursPartiesLies", 106, 50, 104);
-  libelle(seul, "LabelPourUneOption", 0, 70, 70);
+  controles_.Libelle(seul, "LabelPourUneOption", 0, 70, 70);
   caseACocher(seul, "CheckBoxPourOptionCoursDiplome", 4, 68, 104);
   caseACocher(seul, "CheckBoxPourOptionCoursPartiesLies", 106, 68, 104);
-  auto* groupeCours = panneau(cours, "PanelRegroupement", 0, 90, 210, 30);
-  libelle(groupeCours, "LabelPourUnRegroupement", 0, 0, 210);
+  auto* groupeCours = controles_.Panneau(cours, "PanelRegroupement", 0, 90, 210, 30);
+  controles_.Libelle(groupeCours, "LabelPourUnRegroupement", 0, 0, 210);
   caseACocher(groupeCours, "CheckBoxPourRegroupementCoursComposantes", 4, 12, 206);
 
   // Page: the page frame.
@@ -326,9 +281,9 @@ void TFicheImpressionEmploi::CreerControles() {
 
   // Disposition: the layout frame's panels in their groups, the layouts and their boxes.
   // The layout frame's panels are 420 pixels wide: one group a line.
-  auto* axes = groupe(defilementDisposition, "GroupBoxAxes", 4, 4, 470, 93);
-  auto* orientation = groupe(defilementDisposition, "GroupBoxOrientation", 4, 101, 470, 60);
-  auto* plage = groupe(defilementDisposition, "GroupBoxPlageAImprimer", 4, 165, 470, 115);
+  auto* axes = controles_.Groupe(defilementDisposition, "GroupBoxAxes", 4, 4, 470, 93);
+  auto* orientation = controles_.Groupe(defilementDisposition, "GroupBoxOrientation", 4, 101, 470, 60);
+  auto* plage = controles_.Groupe(defilementDisposition, "GroupBoxPlageAImprimer", 4, 165, 470, 115);
   CadreDisposition = new TFrameImpGrilleDisposition(this);
   CadreDisposition->SetParent(TabSheet3);
   CadreDisposition->SetVisible(false);
@@ -341,9 +296,9 @@ void TFicheImpressionEmploi::CreerControles() {
   CadreDisposition->PanelDefinitionPlage->SetAlign(alTop);
   TQSSkinCheckBox* plagesUtiles = caseACocher(plage, "CheckBoxPlagesUtiles", 0, 60, 450);
   plagesUtiles->SetAlign(alBottom);
-  auto* blocs = groupe(defilementDisposition, "GroupBoxDispoBlocs", 4, 284, 470, 160);
+  auto* blocs = controles_.Groupe(defilementDisposition, "GroupBoxDispoBlocs", 4, 284, 470, 160);
   // The marker beside the chosen layout, in the skin's colours.
-  TPanel* curseur = panneau(blocs, "PanelImgCurseurVertical", 0, 6, 6, 12);
+  TPanel* curseur = controles_.Panneau(blocs, "PanelImgCurseurVertical", 0, 6, 6, 12);
   curseur->SetBevelOuter(bvNone);
   ImageCurseurVertical = new TImage(this);
   ImageCurseurVertical->SetParent(curseur);
@@ -358,7 +313,7 @@ void TFicheImpressionEmploi::CreerControles() {
   }
   Nommer("ImageCurseurVertical", ImageCurseurVertical);
   for (Byte g = 0; g < 5; ++g) {
-    TQSSkinRadioButton* r = radio(blocs, kRadiosDisposition[g], 1, 8, 2 + 20 * g, 226);
+    TQSSkinRadioButton* r = controles_.Radio(blocs, kRadiosDisposition[g], 1, 8, 2 + 20 * g, 226);
     r->OnClick = [this, r, g](TObject*) {
       if (!r->Checked() || Emploi->OptionsEmploi().GrilleAImprimer == g) return;
       const Byte bits = ChoisirDisposition(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, g);
@@ -367,7 +322,7 @@ void TFicheImpressionEmploi::CreerControles() {
       ApresRegle(bits);
     };
   }
-  libelle(blocs, "LabelNombreParPage", 236, 4, 148);
+  controles_.Libelle(blocs, "LabelNombreParPage", 236, 4, 148);
   ComboBoxNombreGrilleParPage = new TQSbsSkinComboBox(this);
   ComboBoxNombreGrilleParPage->SetParent(blocs);
   ComboBoxNombreGrilleParPage->SetBounds(388, 1, 60, 20);
@@ -387,11 +342,11 @@ void TFicheImpressionEmploi::CreerControles() {
   caseACocher(blocs, "CheckBoxRepeterMemeGrille", 236, 106, 214);
   caseACocher(blocs, "CheckBoxMaximiserLigne", 236, 106, 214);
   caseACocher(blocs, "CheckBoxLibSemaineEnNumero", 8, 106, 226);
-  auto* optionDisposition = panneau(defilementDisposition, "PanelOptionDisposition", 4, 448, 470, 56);
-  auto* partie = groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 470, 56);
+  auto* optionDisposition = controles_.Panneau(defilementDisposition, "PanelOptionDisposition", 4, 448, 470, 56);
+  auto* partie = controles_.Groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 470, 56);
   caseACocher(partie, "CheckBoxRegrouperRessourcesMemeDiplome", 0, 2, 230);
-  libelle(partie, "LabelRegrouperRessourcesMemeDiplome", 236, 4, 214);
-  libelle(defilementDisposition, "LabelPiedGrille", 8, 512, 120);
+  controles_.Libelle(partie, "LabelRegrouperRessourcesMemeDiplome", 236, 4, 214);
+  controles_.Libelle(defilementDisposition, "LabelPiedGrille", 8, 512, 120);
   EditPiedGrille = new TEdit(this);
   EditPiedGrille->SetParent(defilementDisposition);
   EditPiedGrille->SetBounds(130, 510, 344, 20);
@@ -416,26 +371,26 @@ void TFicheImpressionEmploi::CreerControles() {
                           TPlace{"GroupBoxHoraires", CadrePresentation->PanelHoraire, 4, 0},
                           TPlace{"GroupBoxCouleurs", CadrePresentation->PanelCouleurs, 4, 0},
                           TPlace{"GroupBoxLignesGrille", CadrePresentation->PanelLigneGrille, 4, 0}}) {
-    TQSSkinGroupBox* g = groupe(defilementPresentation, p.Groupe, p.X, haut, 470, p.Panneau->Height() + 35);
+    TQSSkinGroupBox* g = controles_.Groupe(defilementPresentation, p.Groupe, p.X, haut, 470, p.Panneau->Height() + 35);
     haut += g->Height() + 4;
     p.Panneau->SetParent(g);
     p.Panneau->SetAlign(alClient);
   }
-  auto* renvois = groupe(defilementPresentation, "GroupBoxRenvois", 4, haut, 470, 146);
+  auto* renvois = controles_.Groupe(defilementPresentation, "GroupBoxRenvois", 4, haut, 470, 146);
   for (Integer i = 0; i < 4; ++i) {
-    TQSSkinRadioButton* r = radio(renvois, kRadiosRenvois[i], 2, 0, 2 + 20 * i, 230);
+    TQSSkinRadioButton* r = controles_.Radio(renvois, kRadiosRenvois[i], 2, 0, 2 + 20 * i, 230);
     r->OnClick = [this, r, i](TObject*) {
       if (!r->Checked() || Emploi->OptionsEmploi().GestionRenvois == i) return;
       ChoisirRenvois(Emploi->OptionsEmploi(), Contexte, Vue, i);
       ApresRegle(0);
     };
   }
-  libelle(renvois, "LabelInfoNbLignesSousGrille", 236, 24, 214);
-  panneau(renvois, "PanelSeparateurRenvois", 0, 86, 450, 2);
+  controles_.Libelle(renvois, "LabelInfoNbLignesSousGrille", 236, 24, 214);
+  controles_.Panneau(renvois, "PanelSeparateurRenvois", 0, 86, 450, 2);
   caseACocher(renvois, "CheckBoxRenvoisParBloc", 0, 90, 450);
 
   // E-mail: the header frame, when the screen mails.
-  auto* email = panneau(ParametresEmail, "PanelEmail", 0, 0, 512, 310);
+  auto* email = controles_.Panneau(ParametresEmail, "PanelEmail", 0, 0, 512, 310);
   email->SetAlign(alClient);
   if (MailingAutorise()) {
     CadreEmail = new TFrameImpEnTeteEmail(email);
@@ -488,27 +443,9 @@ void TFicheImpressionEmploi::PlacerOptionsGenre() {
 
 void TFicheImpressionEmploi::AppliquerVue() {
   AjusterVue();
-  for (const auto& [nom, etat] : Vue.Controles()) {
-    TControl* c = Controle(nom);
-    if (!c) continue;
-    c->SetVisible(etat.Visible);
-    c->SetEnabled(etat.Actif);
-    if (auto* k = dynamic_cast<TQSCustomCheckBox*>(c)) {
-      if (k->Checked() != etat.Coche) CocherSansEvenement(k, etat.Coche);
-    } else if (auto* r = dynamic_cast<TQSCustomRadioButton*>(c)) {
-      if (r->Checked() != etat.Coche) CocherBoutonRadioSansEvenement(r, etat.Coche);
-    }
-    if (!etat.Legende.empty()) c->SetText(etat.Legende);
-  }
+  controles_.Appliquer(Vue);
   // The combo's items and selection, without its OnChange.
-  TStrings* items = ComboBoxNombreGrilleParPage->Items();
-  bool memes = items->Count() == Integer(Vue.ElementsNombreParPage.size());
-  for (Integer i = 0; memes && i < items->Count(); ++i) memes = items->Strings(i) == Vue.ElementsNombreParPage[std::size_t(i)];
-  if (!memes) {
-    items->Clear();
-    for (const std::string& s : Vue.ElementsNombreParPage) items->Add(s);
-  }
-  ComboBoxNombreGrilleParPage->SetItemIndex(Vue.IndexNombreParPage);
+  AppliquerElementsCombo(ComboBoxNombreGrilleParPage, Vue.ElementsNombreParPage, Vue.IndexNombreParPage);
   // The marker 4 pixels below the top of the chosen layout's button.
   const Byte grille = std::min<Byte>(Emploi->OptionsEmploi().GrilleAImprimer, GrilleMois);
   if (TControl* choisi = Controle(kRadiosDisposition[grille]))

@@ -129,37 +129,13 @@ TFicheImpressionOccupation::TFicheImpressionOccupation(TComponent* owner, const 
 
 TFicheImpressionOccupation::~TFicheImpressionOccupation() = default;
 
-void TFicheImpressionOccupation::Nommer(const std::string& nom, TControl* c) {
-  controles_[nom] = c;
-  c->SetName(nom);
-}
+void TFicheImpressionOccupation::Nommer(const std::string& nom, TControl* c) { controles_.Nommer(nom, c); }
 
-TControl* TFicheImpressionOccupation::Controle(const std::string& nom) const {
-  const auto it = controles_.find(nom);
-  return it == controles_.end() ? nullptr : it->second;
-}
+TControl* TFicheImpressionOccupation::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionOccupation::CreerControles() {
-  auto groupe = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
-    auto* g = new TQSSkinGroupBox(this);
-    g->SetParent(parent);
-    g->SetBounds(x, y, l, h);
-    Nommer(nom, g);
-    return g;
-  };
-  auto panneau = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
-    auto* p = new TPanel(this);
-    p->SetParent(parent);
-    p->SetBounds(x, y, l, h);
-    p->SetCaption("");
-    Nommer(nom, p);
-    return p;
-  };
   auto caseACocher = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
-    auto* c = new TQSSkinCheckBox(this);
-    c->SetParent(parent);
-    c->SetBounds(x, y, l, 20);
-    Nommer(nom, c);
+    auto* c = controles_.CaseACocher(parent, nom, x, y, l);
     const std::string n = nom;
     c->OnClick = [this, c, n](TObject*) {
       CliquerCaseOccupation(Occupation->OptionsEmploi(), Contexte, Vue, n, c->Checked());
@@ -171,17 +147,17 @@ void TFicheImpressionOccupation::CreerControles() {
 
   // Outside the tabs: the lines, the period, the output, the layout
   // preview and the buttons.
-  GroupBoxChoixDonnees = groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 112);
+  GroupBoxChoixDonnees = controles_.Groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 112);
   CadreChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
   CadreChoixDonnees->SetParent(GroupBoxChoixDonnees);
   CadreChoixDonnees->SetAlign(alClient);
   Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
-  GroupBoxParSemaine = groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
+  GroupBoxParSemaine = controles_.Groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
   CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
   CadreDomaine->SetParent(GroupBoxParSemaine);
   CadreDomaine->SetAlign(alClient);
   Nommer("FrameImpDomaine", CadreDomaine);
-  GroupBoxCible = groupe(this, "GroupBoxCible", 376, 8, 382, 112);
+  GroupBoxCible = controles_.Groupe(this, "GroupBoxCible", 376, 8, 382, 112);
   CadreCible = new TFrameImpGrilleCible(GroupBoxCible);
   CadreCible->SetParent(GroupBoxCible);
   CadreCible->SetAlign(alClient);
@@ -191,16 +167,10 @@ void TFicheImpressionOccupation::CreerControles() {
   PageControl1->SetParent(this);
   PageControl1->SetBounds(8, 226, 520, 400);
   Nommer("PageControl1", PageControl1);
-  auto onglet = [this](const char* nom) {
-    auto* t = new TQSbsSkinTabSheet(this);
-    t->SetPageControl(PageControl1);
-    Nommer(nom, t);
-    return t;
-  };
-  Page = onglet("Page");
-  Contenu = onglet("Contenu");
-  TabSheet3 = onglet("TabSheet3");
-  TabSheet4 = onglet("TabSheet4");
+  Page = controles_.Onglet(PageControl1, "Page");
+  Contenu = controles_.Onglet(PageControl1, "Contenu");
+  TabSheet3 = controles_.Onglet(PageControl1, "TabSheet3");
+  TabSheet4 = controles_.Onglet(PageControl1, "TabSheet4");
 
   auto* apercuDispo = new TQSPanelArrondi(this);
   apercuDispo->SetParent(this);
@@ -210,7 +180,7 @@ void TFicheImpressionOccupation::CreerControles() {
   Visualisation1->SetParent(apercuDispo);
   Visualisation1->SetAlign(alClient);
   Nommer("Visualisation1", Visualisation1);
-  auto* boutons = panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
+  auto* boutons = controles_.Panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
   auto bouton = [this, boutons](const char* nom, Integer x) {
     auto* b = new TQSbsSkinButton(this);
     b->SetParent(boutons);
@@ -230,11 +200,11 @@ void TFicheImpressionOccupation::CreerControles() {
   ButtonFermer->OnClick = [this](TObject*) { Close(); };
 
   // Contenu: the shading and the title.
-  auto* dispo = groupe(Contenu, "GroupBoxIndisponibilites", 4, 4, 500, 70);
+  auto* dispo = controles_.Groupe(Contenu, "GroupBoxIndisponibilites", 4, 4, 500, 70);
   caseACocher(dispo, "CheckBoxIndispo", 10, 18, 230);
   caseACocher(dispo, "CheckBoxVoeux", 250, 18, 230);
   caseACocher(dispo, "CBOccupation", 10, 42, 470);
-  auto* titre = groupe(Contenu, "GroupBoxTitre", 4, 78, 500, 70);
+  auto* titre = controles_.Groupe(Contenu, "GroupBoxTitre", 4, 78, 500, 70);
   caseACocher(titre, "CheckBoxTitreCode", 10, 18, 65);
   caseACocher(titre, "CheckBoxTitreCivilite", 75, 18, 65);
   caseACocher(titre, "CheckBoxTitreNom", 75, 18, 90);
@@ -252,10 +222,10 @@ void TFicheImpressionOccupation::CreerControles() {
   Nommer("FrameImpGrillePage", CadrePage);
 
   // Disposition: the layout frame's panels in their groups, the grids.
-  auto* orientation = groupe(TabSheet3, "GroupBoxOrientation", 4, 4, 246, 78);
-  auto* axes = groupe(TabSheet3, "GroupBoxAxes", 254, 4, 250, 78);
-  auto* blocs = groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 86, 500, 132);
-  auto* plage = groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 222, 500, 70);
+  auto* orientation = controles_.Groupe(TabSheet3, "GroupBoxOrientation", 4, 4, 246, 78);
+  auto* axes = controles_.Groupe(TabSheet3, "GroupBoxAxes", 254, 4, 250, 78);
+  auto* blocs = controles_.Groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 86, 500, 132);
+  auto* plage = controles_.Groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 222, 500, 70);
   CadreDisposition = new TFrameImpGrilleDisposition(this);
   CadreDisposition->SetParent(TabSheet3);
   CadreDisposition->SetVisible(false);
@@ -266,7 +236,7 @@ void TFicheImpressionOccupation::CreerControles() {
   CadreDisposition->PanelOrientation->SetAlign(alClient);
   CadreDisposition->PanelDefinitionPlage->SetParent(plage);
   CadreDisposition->PanelDefinitionPlage->SetAlign(alTop);
-  TPanel* curseur = panneau(blocs, "PanelImgCurseurVertical", 2, 20, 6, 12);
+  TPanel* curseur = controles_.Panneau(blocs, "PanelImgCurseurVertical", 2, 20, 6, 12);
   curseur->SetBevelOuter(bvNone);
   auto* image = new TImage(this);
   image->SetParent(curseur);
@@ -292,7 +262,7 @@ void TFicheImpressionOccupation::CreerControles() {
       ActualiserPrevisualisation();
     };
   }
-  panneau(blocs, "PanelSeparation", 252, 16, 2, 108);
+  controles_.Panneau(blocs, "PanelSeparation", 252, 16, 2, 108);
   auto* libelle = new TLabel(this);
   libelle->SetParent(blocs);
   libelle->SetBounds(260, 20, 170, 16);
@@ -329,10 +299,10 @@ void TFicheImpressionOccupation::CreerControles() {
   CadrePresentation->SetParent(TabSheet4);
   CadrePresentation->SetVisible(false);
   Nommer("FrameImpGrillePresentation", CadrePresentation);
-  TQSSkinGroupBox* police = groupe(TabSheet4, "GroupBoxPolice", 4, 4, 250, 84);
+  TQSSkinGroupBox* police = controles_.Groupe(TabSheet4, "GroupBoxPolice", 4, 4, 250, 84);
   CadrePresentation->PanelPolice->SetParent(police);
   CadrePresentation->PanelPolice->SetAlign(alClient);
-  TQSSkinGroupBox* lignes = groupe(TabSheet4, "GroupBoxLignesGrille", 254, 4, 250, 84);
+  TQSSkinGroupBox* lignes = controles_.Groupe(TabSheet4, "GroupBoxLignesGrille", 254, 4, 250, 84);
   CadrePresentation->PanelLigneGrille->SetParent(lignes);
   CadrePresentation->PanelLigneGrille->SetAlign(alClient);
 
@@ -494,28 +464,9 @@ void TFicheImpressionOccupation::SurChangementCible() {
 }
 
 void TFicheImpressionOccupation::AppliquerVue() {
-  for (const auto& [nom, etat] : Vue.Controles()) {
-    TControl* c = Controle(nom);
-    if (!c) continue;
-    c->SetVisible(etat.Visible);
-    c->SetEnabled(etat.Actif);
-    if (auto* k = dynamic_cast<TQSCustomCheckBox*>(c)) {
-      if (k->Checked() != etat.Coche) CocherSansEvenement(k, etat.Coche);
-    } else if (auto* b = dynamic_cast<TQSCustomRadioButton*>(c)) {
-      if (b->Checked() != etat.Coche) CocherBoutonRadioSansEvenement(b, etat.Coche);
-    }
-    if (!etat.Legende.empty()) c->SetText(etat.Legende);
-  }
+  controles_.Appliquer(Vue);
   // The combo's items and selection, without its OnChange.
-  TStrings* items = ComboBoxNombreGrilleParPage->Items();
-  bool memes = items->Count() == Integer(Vue.ElementsNombreParPage.size());
-  for (Integer i = 0; memes && i < items->Count(); ++i)
-    memes = items->Strings(i) == Vue.ElementsNombreParPage[std::size_t(i)];
-  if (!memes) {
-    items->Clear();
-    for (const std::string& s : Vue.ElementsNombreParPage) items->Add(s);
-  }
-  ComboBoxNombreGrilleParPage->SetItemIndex(Vue.IndexNombreParPage);
+  AppliquerElementsCombo(ComboBoxNombreGrilleParPage, Vue.ElementsNombreParPage, Vue.IndexNombreParPage);
   if (ModePlanning) CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleJours").Legende);
   if (CadrePresentation->Rapport)
     CadrePresentation->AfficherCadreHoraires(Vue.Controle("PresentationEncadrerHoraires").Visible);

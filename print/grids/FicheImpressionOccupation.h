@@ -91,7 +91,7 @@ class TFicheImpressionOccupation : public TQSSkinFormImpression {
   void ActualiserPrevisualisation();
   void ListerRessources();
 
-  std::map<std::string, TControl*> controles_;
+  TControlesNommes controles_{this};
   bool enCours_ = false;
   TArgumentsEcranImprimable arguments_;
 };

@@ -112,15 +112,9 @@ void TFicheImpressionPlanning::LireLignes() {
   }));
 }
 
-TControl* TFicheImpressionPlanning::Controle(const std::string& nom) const {
-  const auto it = controles_.find(nom);
-  return it == controles_.end() ? nullptr : it->second;
-}
+TControl* TFicheImpressionPlanning::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
-void TFicheImpressionPlanning::Nommer(const std::string& nom, TControl* c) {
-  controles_[nom] = c;
-  c->SetName(nom);
-}
+void TFicheImpressionPlanning::Nommer(const std::string& nom, TControl* c) { controles_.Nommer(nom, c); }
 
 void TFicheImpressionPlanning::DefinirCibleCourante(Integer numero) {
   if (!Cibles.Cible(numero)) numero = ::CibleImprimante;

@@ -109,7 +109,7 @@ class TFicheImpressionPlanning : public TQSSkinFormImpression {
   TExecutionPlanning Execution() const;
   bool Executer(bool apercu);
 
-  std::map<std::string, TControl*> controles_;
+  TControlesNommes controles_{this};
   TOrdresNodeTreeControl ordresContenu_;
   // The content items' ticks of each kind index (the general planning
   // keeps the two it does not show).

@@ -140,33 +140,8 @@ const TLegendesGenre kLegendesGenre[4] = {
 }  // namespace
 
 void TFicheImpressionPlanning::CreerControles() {
-  auto groupe = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
-    auto* g = new TQSSkinGroupBox(this);
-    g->SetParent(parent);
-    g->SetBounds(x, y, l, h);
-    Nommer(nom, g);
-    return g;
-  };
-  auto panneau = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h) {
-    auto* p = new TPanel(this);
-    p->SetParent(parent);
-    p->SetBounds(x, y, l, h);
-    p->SetCaption("");
-    Nommer(nom, p);
-    return p;
-  };
-  auto libelle = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
-    auto* t = new TLabel(this);
-    t->SetParent(parent);
-    t->SetBounds(x, y, l, 16);
-    Nommer(nom, t);
-    return t;
-  };
   auto caseACocher = [this](TWinControl* parent, const std::string& nom, Integer x, Integer y, Integer l) {
-    auto* c = new TQSSkinCheckBox(this);
-    c->SetParent(parent);
-    c->SetBounds(x, y, l, 20);
-    Nommer(nom, c);
+    auto* c = controles_.CaseACocher(parent, nom, x, y, l);
     c->OnClick = [this, c, nom](TObject*) {
       const Byte bits = CliquerCasePlanning(Planning->OptionsPlanning(), Contexte, Vue, nom, c->Checked());
       ApresRegle(bits);
@@ -175,11 +150,7 @@ void TFicheImpressionPlanning::CreerControles() {
   };
   auto radio = [this](TWinControl* parent, const char* nom, Integer groupeIndex, Integer x, Integer y, Integer l,
                       std::function<void()> action) {
-    auto* r = new TQSSkinRadioButton(this);
-    r->SetParent(parent);
-    r->SetBounds(x, y, l, 20);
-    r->GroupeIndex = groupeIndex;
-    Nommer(nom, r);
+    auto* r = controles_.Radio(parent, nom, groupeIndex, x, y, l);
     r->OnClick = [this, r, action](TObject*) {
       if (!r->Checked()) return;
       action();
@@ -196,41 +167,35 @@ void TFicheImpressionPlanning::CreerControles() {
   };
 
   // Outside the tabs.
-  GroupBoxChoixDonnees = groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 92);
+  GroupBoxChoixDonnees = controles_.Groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 92);
   if (Contexte.CodeGenre != GenreImpCours) {
     CadreChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
     CadreChoixDonnees->SetParent(GroupBoxChoixDonnees);
     CadreChoixDonnees->SetAlign(alTop);
     Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
   }
-  GroupBoxParSemaine = groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
+  GroupBoxParSemaine = controles_.Groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
   CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
   CadreDomaine->SetParent(GroupBoxParSemaine);
   CadreDomaine->SetBounds(6, 16, 738, 76);
   Nommer("FrameImpDomaine", CadreDomaine);
-  GroupBoxCible = groupe(this, "GroupBoxCible", 376, 8, 382, 112);
+  GroupBoxCible = controles_.Groupe(this, "GroupBoxCible", 376, 8, 382, 112);
 
   PageControl1 = new TQSbsSkinPageControl(this);
   PageControl1->SetParent(this);
   PageControl1->SetBounds(8, 226, 520, 400);
   Nommer("PageControl1", PageControl1);
-  auto onglet = [this](const char* nom) {
-    auto* t = new TQSbsSkinTabSheet(this);
-    t->SetPageControl(PageControl1);
-    Nommer(nom, t);
-    return t;
-  };
-  TabSheet1 = onglet("TabSheet1");
-  Contenu = onglet("Contenu");
-  TabSheet3 = onglet("TabSheet3");
-  TabSheet4 = onglet("TabSheet4");
+  TabSheet1 = controles_.Onglet(PageControl1, "TabSheet1");
+  Contenu = controles_.Onglet(PageControl1, "Contenu");
+  TabSheet3 = controles_.Onglet(PageControl1, "TabSheet3");
+  TabSheet4 = controles_.Onglet(PageControl1, "TabSheet4");
 
-  auto* apercuDispo = panneau(this, "PanelApercuDispo", 536, 226, 222, 360);
+  auto* apercuDispo = controles_.Panneau(this, "PanelApercuDispo", 536, 226, 222, 360);
   Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
   Visualisation1->SetParent(apercuDispo);
   Visualisation1->SetAlign(alClient);
   Nommer("Visualisation1", Visualisation1);
-  auto* boutons = panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
+  auto* boutons = controles_.Panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
   auto bouton = [this, boutons](const char* nom, Integer x) {
     auto* b = new TQSbsSkinButton(this);
     b->SetParent(boutons);
@@ -246,16 +211,16 @@ void TFicheImpressionPlanning::CreerControles() {
   ButtonFermer->OnClick = [this](TObject*) { Close(); };
 
   // Contenu: the title, the availabilities, the content and identification trees.
-  auto* titre = groupe(Contenu, "GroupBoxTitre", 4, 4, 500, 44);
+  auto* titre = controles_.Groupe(Contenu, "GroupBoxTitre", 4, 4, 500, 44);
   caseACocher(titre, "CheckBoxTitreDate", 10, 18, 200);
   caseACocher(titre, "CheckBoxTitreNumeroSemaine", 220, 18, 200);
-  auto* dispo = groupe(Contenu, "GroupBoxIndisponibilites", 4, 50, 500, 44);
+  auto* dispo = controles_.Groupe(Contenu, "GroupBoxIndisponibilites", 4, 50, 500, 44);
   caseACocher(dispo, "CheckBoxIndispo", 10, 18, 200);
   caseACocher(dispo, "CheckBoxVoeux", 220, 18, 200);
-  auto* selectionGenre = panneau(Contenu, "PanelSelectionGenre", 4, 96, 240, 28);
+  auto* selectionGenre = controles_.Panneau(Contenu, "PanelSelectionGenre", 4, 96, 240, 28);
   ComboBoxChoixGenreRess = combo(selectionGenre, "ComboBoxChoixGenreRess", 4, 4, 230);
   ComboBoxChoixGenreRess->OnChange = [this](TObject*) { ChoisirGenreEdite(ComboBoxChoixGenreRess->ItemIndex()); };
-  auto* infos = groupe(Contenu, "GroupBoxInformationsCours", 4, 126, 240, 240);
+  auto* infos = controles_.Groupe(Contenu, "GroupBoxInformationsCours", 4, 126, 240, 240);
   VCLTreeControl1 = new TQSSkinTreeControl(infos);
   VCLTreeControl1->SetParent(infos);
   VCLTreeControl1->SetBounds(6, 16, 228, 218);
@@ -264,8 +229,8 @@ void TFicheImpressionPlanning::CreerControles() {
     if (VCLTreeControl1->NoeudEnPosition(x, yy)) LireArbreContenu();
   };
   Nommer("VCLTreeControl1", VCLTreeControl1);
-  auto* options = panneau(Contenu, "PanelOptions", 248, 96, 256, 270);
-  auto* ident = groupe(options, "GroupBoxIdentRessources", 0, 0, 256, 94);
+  auto* options = controles_.Panneau(Contenu, "PanelOptions", 248, 96, 256, 270);
+  auto* ident = controles_.Groupe(options, "GroupBoxIdentRessources", 0, 0, 256, 94);
   TreeControlIdentRessource = new TQSSkinTreeControl(ident);
   TreeControlIdentRessource->SetParent(ident);
   TreeControlIdentRessource->SetBounds(6, 18, 244, 69);
@@ -273,16 +238,16 @@ void TFicheImpressionPlanning::CreerControles() {
     if (TreeControlIdentRessource->NoeudEnPosition(x, yy)) LireArbreIdentification();
   };
   Nommer("TreeControlIdentRessource", TreeControlIdentRessource);
-  auto* diplome = panneau(options, "PanelOptionsDiplome", 0, 98, 256, 110);
-  auto* cours = groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 256, 110);
-  libelle(cours, "LabelPourUnDiplome", 4, 14, 244);
+  auto* diplome = controles_.Panneau(options, "PanelOptionsDiplome", 0, 98, 256, 110);
+  auto* cours = controles_.Groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 256, 110);
+  controles_.Libelle(cours, "LabelPourUnDiplome", 4, 14, 244);
   caseACocher(cours, "CheckBoxPourDiplomeCoursDiplome", 8, 30, 78);
   caseACocher(cours, "CheckBoxPourDiplomeCoursTD", 88, 30, 78);
   caseACocher(cours, "CheckBoxPourDiplomeCoursOptions", 168, 30, 80);
-  libelle(cours, "LabelPourUnTD", 4, 50, 244);
+  controles_.Libelle(cours, "LabelPourUnTD", 4, 50, 244);
   caseACocher(cours, "CheckBoxPourTDCoursDiplome", 8, 64, 110);
   caseACocher(cours, "CheckBoxPourTDCoursPartiesLies", 128, 64, 120);
-  libelle(cours, "LabelPourUneOption", 4, 84, 120);
+  controles_.Libelle(cours, "LabelPourUneOption", 4, 84, 120);
   caseACocher(cours, "CheckBoxPourOptionCoursDiplome", 8, 86, 110);
   caseACocher(cours, "CheckBoxPourOptionCoursPartiesLies", 128, 86, 120);
 
@@ -293,8 +258,8 @@ void TFicheImpressionPlanning::CreerControles() {
   Nommer("FrameImpGrillePage", CadrePage);
 
   // TabSheet3: the axes and orientation, the hours and days, the layout.
-  auto* axes = groupe(TabSheet3, "GroupBoxAxes", 4, 4, 246, 78);
-  auto* orientation = groupe(TabSheet3, "GroupBoxOrientation", 254, 4, 250, 78);
+  auto* axes = controles_.Groupe(TabSheet3, "GroupBoxAxes", 4, 4, 246, 78);
+  auto* orientation = controles_.Groupe(TabSheet3, "GroupBoxOrientation", 254, 4, 250, 78);
   CadreDisposition = new TFrameImpGrilleDisposition(this);
   CadreDisposition->SetParent(TabSheet3);
   CadreDisposition->SetVisible(false);
@@ -303,10 +268,10 @@ void TFicheImpressionPlanning::CreerControles() {
   CadreDisposition->PanelDefinitionAxes->SetAlign(alClient);
   CadreDisposition->PanelOrientation->SetParent(orientation);
   CadreDisposition->PanelOrientation->SetAlign(alClient);
-  auto* plage = groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 84, 500, 70);
-  libelle(plage, "LabelHeureDebut", 10, 20, 24);
+  auto* plage = controles_.Groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 84, 500, 70);
+  controles_.Libelle(plage, "LabelHeureDebut", 10, 20, 24);
   ComboBoxHeureDebut = combo(plage, "ComboBoxHeureDebut", 36, 18, 70);
-  libelle(plage, "LabelHeureFin", 112, 20, 24);
+  controles_.Libelle(plage, "LabelHeureFin", 112, 20, 24);
   ComboBoxHeureFin = combo(plage, "ComboBoxHeureFin", 138, 18, 70);
   ComboBoxHeureDebut->OnChange = [this](TObject*) {
     if (ComboBoxHeureDebut->ItemIndex() < 0) return;
@@ -320,7 +285,7 @@ void TFicheImpressionPlanning::CreerControles() {
   };
   caseACocher(plage, "CheckBoxPlagesUtiles", 220, 18, 270);
   for (std::size_t i = 0; i < 7; ++i) caseACocher(plage, CasesJoursPlanning()[i], 10 + Integer(i) * 70, 44, 68);
-  auto* blocs = groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 156, 500, 170);
+  auto* blocs = controles_.Groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 156, 500, 170);
   radio(blocs, "RadioButtonJoursMemePage", 1, 10, 16, 240, [this] {
     ChoisirGrilleAImprimerPlanning(Planning->OptionsPlanning(), Contexte, Vue, PlanningJoursMemePage);
   });
@@ -341,7 +306,7 @@ void TFicheImpressionPlanning::CreerControles() {
                                            StrToInt(Vue.ElementsNombreParPage[std::size_t(i)])));
   };
   caseACocher(blocs, "CheckBoxMaximiserGrille", 30, 98, 220);
-  libelle(blocs, "LabelNombreRessourcesParGrille", 260, 18, 180);
+  controles_.Libelle(blocs, "LabelNombreRessourcesParGrille", 260, 18, 180);
   ComboBoxNombreRessourcesParGrille = new TEdit(this);
   ComboBoxNombreRessourcesParGrille->SetParent(blocs);
   ComboBoxNombreRessourcesParGrille->SetBounds(444, 16, 44, 20);
@@ -357,10 +322,10 @@ void TFicheImpressionPlanning::CreerControles() {
   caseACocher(blocs, "CheckBoxRessourcesSansCours", 260, 40, 236);
   caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 260, 60, 236);
   caseACocher(blocs, "CheckBoxMaximiserTranche", 260, 80, 236);
-  auto* optionDisposition = panneau(TabSheet3, "PanelOptionDisposition", 4, 328, 500, 44);
-  auto* partie = groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 500, 44);
+  auto* optionDisposition = controles_.Panneau(TabSheet3, "PanelOptionDisposition", 4, 328, 500, 44);
+  auto* partie = controles_.Groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 500, 44);
   caseACocher(partie, "CheckBoxRegrouperRessourcesMemeDiplome", 10, 18, 480);
-  libelle(TabSheet3, "LabelPiedGrille", 8, 374, 120);
+  controles_.Libelle(TabSheet3, "LabelPiedGrille", 8, 374, 120);
   EditPiedGrille = new TEdit(this);
   EditPiedGrille->SetParent(TabSheet3);
   EditPiedGrille->SetBounds(130, 372, 370, 20);
@@ -388,15 +353,15 @@ void TFicheImpressionPlanning::CreerControles() {
                           TPlace{"GroupBoxHoraires", CadrePresentation->PanelHoraire, 254, 4},
                           TPlace{"GroupBoxCouleurs", CadrePresentation->PanelCouleurs, 4, 88},
                           TPlace{"GroupBoxLignesGrille", CadrePresentation->PanelLigneGrille, 254, 88}}) {
-    TQSSkinGroupBox* g = groupe(TabSheet4, p.Groupe, p.X, p.Y, 250, 84);
+    TQSSkinGroupBox* g = controles_.Groupe(TabSheet4, p.Groupe, p.X, p.Y, 250, 84);
     p.Panneau->SetParent(g);
     p.Panneau->SetAlign(alClient);
   }
-  auto* renvois = groupe(TabSheet4, "GroupBoxRenvois", 4, 176, 500, 120);
+  auto* renvois = controles_.Groupe(TabSheet4, "GroupBoxRenvois", 4, 176, 500, 120);
   for (Integer i = 0; i < 4; ++i)
     radio(renvois, kRadiosRenvois[i], 2, 10, 16 + 20 * i, 230,
           [this, i] { ChoisirRenvoisPlanning(Planning->OptionsPlanning(), Vue, i); });
-  libelle(renvois, "LabelInfoNbLignesSousGrille", 244, 38, 200);
+  controles_.Libelle(renvois, "LabelInfoNbLignesSousGrille", 244, 38, 200);
   caseACocher(renvois, "CheckBoxRenvoisParBloc", 244, 76, 250);
 
   CadreCible = new TFrameImpGrilleCible(GroupBoxCible);
@@ -460,18 +425,7 @@ void TFicheImpressionPlanning::ChoisirGenreEdite(Integer index) {
 }
 
 void TFicheImpressionPlanning::AppliquerVue() {
-  for (const auto& [nom, etat] : Vue.Controles()) {
-    TControl* c = Controle(nom);
-    if (!c) continue;
-    c->SetVisible(etat.Visible);
-    c->SetEnabled(etat.Actif);
-    if (auto* k = dynamic_cast<TQSCustomCheckBox*>(c)) {
-      if (k->Checked() != etat.Coche) CocherSansEvenement(k, etat.Coche);
-    } else if (auto* r = dynamic_cast<TQSCustomRadioButton*>(c)) {
-      if (r->Checked() != etat.Coche) CocherBoutonRadioSansEvenement(r, etat.Coche);
-    }
-    if (!etat.Legende.empty()) c->SetText(etat.Legende);
-  }
+  controles_.Appliquer(Vue);
   const TOptionsImprimablePlanning& o = Planning->OptionsPlanning();
   ComboBoxNombreGrillesParPage->SetItemIndex(Vue.IndexNombreParPage);
   ComboBoxHeureDebut->SetItemIndex(Vue.IndexHeureDebut);
