@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ListeEssai.h"
+#include "TitreFamilleEssai.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/ModificationRessources.h"
@@ -253,46 +254,7 @@ TEST_F(FicheListeProfesseurTest, TheCivilityIsPickedInTheSelectionDialog) {
 // click on the title pops the teachers' families menu up; a family chosen
 // becomes the one the teachers show; the catalogue applied hides the button.
 TEST_F(FicheListeProfesseurTest, TheFamilyTitleOpensTheFamiliesMenu) {
-  gardes.Keep(FamilleAfficheeParGenre);
-  gardes.Keep(ModeTravail);
-  ModeTravail = ModeModification;
-  const bool table = !UniteFamilles.Existe();
-  if (table) CreerTableFamilles();
-  ASSERT_TRUE(CreerFamille(GF_Professeur, "Aile"));
-  ASSERT_TRUE(CreerFamille(GF_Professeur, "Batiment"));
-  TypeTailleAffichage taille{};
-  taille.PasLargeur = 4;
-  taille.IndiceLargeur = 3;
-  taille.HauteurLigne = 19;
-  taille.TaillePolice = 9;
-  TRect rectangle{0, 0, 900, 300};
-  cadre->Positionner(taille, rectangle);
-  cadre->Actualiser(false);
-  fiche->Show();
-  Application->ProcessMessages();
-  TQSSkinListe* l = cadre->ListeProfesseurs;
-  ASSERT_TRUE(l->ColonneAffichee("ColProfFamille"));
-  l->Liste()->Repaint();
-  Application->ProcessMessages();
-  EXPECT_TRUE(cadre->PanelBoutonFamille->Visible());
-  const Integer colonne = l->Liste()->PositionColonne("ColProfFamille") - 1;
-  const TRect titre = l->RectangleCellule(colonne, 0);
-  std::vector<std::string> menus;
-  gardes.Replace(PopupMenuChoiceHook, [&](TPopupMenu* m, TPoint) -> TMenuItem* {
-    std::string textes;
-    for (Integer i = 0; i < m->Items()->Count(); ++i) textes += m->Items()->Items(i)->Caption + ";";
-    menus.push_back(textes);
-    return m->Items()->Items(2);
-  });
-  l->OnMouseUp(l, mbLeft, TShiftState{}, titre.Left + 30, titre.Top + 4);
-  ASSERT_EQ(menus.size(), 1u);
-  EXPECT_EQ(menus[0], "SupConstNouveau1;Aile;Batiment;");
-  EXPECT_EQ(FamilleAfficheeParGenre[GF_Professeur], 2u);
-  cadre->BoutonFamilleClick();
-  EXPECT_EQ(menus.size(), 2u);
-  cadre->AppliquerColonnes(true);
-  EXPECT_FALSE(cadre->PanelBoutonFamille->Visible());
-  if (table) LibererTableFamilles();
+  listesessai::VerifierTitreFamille(cadre, fiche, &TFicheListeProfesseur::ListeProfesseurs, "ColProfFamille", GF_Professeur, gardes);
 }
 
 // A letter typed on the list selects the first teacher at or after it (the
@@ -370,14 +332,7 @@ TEST_F(FicheListeProfesseurTest, ThePresenceDisplayShowsTheWeeksOfPresence) {
   auto* presence = static_cast<TFicheListeProfesseur*>(
       TQSCustomFrame::CreerDeClasse(TFicheListeProfesseur::StaticClass(), fiche));
   presence->SetParent(fiche);
-  TypeTailleAffichage taille{};
-  taille.PasLargeur = 4;
-  taille.IndiceLargeur = 3;
-  taille.HauteurLigne = 19;
-  taille.TaillePolice = 9;
-  TRect rectangle{0, 0, 900, 300};
-  presence->Positionner(taille, rectangle);
-  presence->Actualiser(false);
+  listesessai::PlacerCadre(presence, 900, 300);
   TQSSkinListe* l = presence->ListeProfesseurs;
   EXPECT_TRUE(presence->Presence());
   EXPECT_GT(l->NumeroColonne("ColProfPresents"), 0);

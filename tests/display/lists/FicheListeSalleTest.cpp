@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ListeEssai.h"
+#include "TitreFamilleEssai.h"
 #include "application/ReglagesUtilisateur.h"
 #include "display/lists/SupColon.h"
 #include "ui/controls/Saisies.h"
@@ -245,16 +246,7 @@ TEST_F(FicheListeSalleTest, TheSiteColumnWhileSitesAreInUse) {
   gardes.Keep(GenreListeAfficheeHook);
   gardes.Keep(SelectionListeHook);
   InstallerAffichage();
-  TypeTailleAffichage taille{};
-  taille.PasLargeur = 4;
-  taille.IndiceLargeur = 3;
-  taille.HauteurLigne = 19;
-  taille.TaillePolice = 9;
-  TRect rectangle{0, 0, 700, 300};
-  cadre->Positionner(taille, rectangle);
-  cadre->Actualiser(false);
-  fiche->Show();
-  Application->ProcessMessages();
+  listesessai::PlacerCadre(cadre, 700, 300, fiche);
   const auto image = listesessai::RenduVerifie(fiche, "liste_salles_sites");
   // The row of Salle 1, wherever the rooms' sort puts it.
   const Integer ligne = cadre->LigneDeRang(cadre->RangDElement(listesessai::LigneDe(base.Salle1)));
@@ -280,46 +272,7 @@ TEST_F(FicheListeSalleTest, TheSiteColumnWhileSitesAreInUse) {
 // click on the title pops the rooms' families menu up; a family chosen
 // becomes the one the rooms show; the catalogue applied hides the button.
 TEST_F(FicheListeSalleTest, TheFamilyTitleOpensTheFamiliesMenu) {
-  gardes.Keep(FamilleAfficheeParGenre);
-  gardes.Keep(ModeTravail);
-  ModeTravail = ModeModification;
-  const bool table = !UniteFamilles.Existe();
-  if (table) CreerTableFamilles();
-  ASSERT_TRUE(CreerFamille(GF_Salle, "Aile"));
-  ASSERT_TRUE(CreerFamille(GF_Salle, "Batiment"));
-  TypeTailleAffichage taille{};
-  taille.PasLargeur = 4;
-  taille.IndiceLargeur = 3;
-  taille.HauteurLigne = 19;
-  taille.TaillePolice = 9;
-  TRect rectangle{0, 0, 900, 300};
-  cadre->Positionner(taille, rectangle);
-  cadre->Actualiser(false);
-  fiche->Show();
-  Application->ProcessMessages();
-  TQSSkinListe* l = cadre->ListeSalles;
-  ASSERT_TRUE(l->ColonneAffichee("ColSalleFamille"));
-  l->Liste()->Repaint();
-  Application->ProcessMessages();
-  EXPECT_TRUE(cadre->PanelBoutonFamille->Visible());
-  const Integer colonne = l->Liste()->PositionColonne("ColSalleFamille") - 1;
-  const TRect titre = l->RectangleCellule(colonne, 0);
-  std::vector<std::string> menus;
-  gardes.Replace(PopupMenuChoiceHook, [&](TPopupMenu* m, TPoint) -> TMenuItem* {
-    std::string textes;
-    for (Integer i = 0; i < m->Items()->Count(); ++i) textes += m->Items()->Items(i)->Caption + ";";
-    menus.push_back(textes);
-    return m->Items()->Items(2);
-  });
-  l->OnMouseUp(l, mbLeft, TShiftState{}, titre.Left + 30, titre.Top + 4);
-  ASSERT_EQ(menus.size(), 1u);
-  EXPECT_EQ(menus[0], "SupConstNouveau1;Aile;Batiment;");
-  EXPECT_EQ(FamilleAfficheeParGenre[GF_Salle], 2u);
-  cadre->BoutonFamilleClick();
-  EXPECT_EQ(menus.size(), 2u);
-  cadre->AppliquerColonnes(true);
-  EXPECT_FALSE(cadre->PanelBoutonFamille->Visible());
-  if (table) LibererTableFamilles();
+  listesessai::VerifierTitreFamille(cadre, fiche, &TFicheListeSalle::ListeSalles, "ColSalleFamille", GF_Salle, gardes);
 }
 
 // Hints give the row's texts; the resources' position is kept.

@@ -346,16 +346,7 @@ TEST_F(FichelisteMatiereTest, TheFamilyTitleOpensTheFamiliesMenu) {
   ASSERT_TRUE(CreerFamille(GF_Matiere, "Cycle"));
   Creer("MA", "Maths");
   cadre->Initialiser(true);
-  TypeTailleAffichage taille{};
-  taille.PasLargeur = 4;
-  taille.IndiceLargeur = 3;
-  taille.HauteurLigne = 19;
-  taille.TaillePolice = 9;
-  TRect rectangle{0, 0, 900, 300};
-  cadre->Positionner(taille, rectangle);
-  cadre->Actualiser(false);
-  fiche->Show();
-  Application->ProcessMessages();
+  listesessai::PlacerCadre(cadre, 900, 300, fiche);
   TQSSkinListe* l = cadre->ListeMatieres;
   ASSERT_TRUE(l->ColonneAffichee("ColMatiereFamille"));
   l->Liste()->Repaint();

@@ -19,6 +19,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 
 namespace listesessai {
@@ -40,6 +41,24 @@ inline TQSSkinListe* NouvelleListe(TForm*& fiche, Integer largeur, Integer haute
   liste->SetFixedRows(lignesFixes);
   liste->SetFixedCols(0);
   return liste;
+}
+
+// A list frame placed over (0, 0, largeur, hauteur) with the display sizes
+// of the tests (rows 19 high, font 9) and filled; with `fiche`, the form
+// shown and its messages handled.
+template <class Cadre>
+void PlacerCadre(Cadre* cadre, Integer largeur, Integer hauteur, TForm* fiche = nullptr) {
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 4;
+  taille.IndiceLargeur = 3;
+  taille.HauteurLigne = 19;
+  taille.TaillePolice = 9;
+  TRect rectangle{0, 0, largeur, hauteur};
+  cadre->Positionner(taille, rectangle);
+  cadre->Actualiser(false);
+  if (!fiche) return;
+  fiche->Show();
+  Application->ProcessMessages();
 }
 
 // The form painted, saved where QUILLON_DUMP_PNG asks, and checked by

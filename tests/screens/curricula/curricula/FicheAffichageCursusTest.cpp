@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CadresContenuEssai.h"
 #include "QtTestSupport.h"
 #include "screens/curricula/curricula/FicheApport.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -54,18 +55,7 @@ class FicheAffichageCursusTest : public cursusessai::BaseCursus {
     cursusessai::BaseCursus::TearDown();
   }
   TFicheAffichageCursus* Creer(std::vector<Cardinal> cursus) {
-    TableIndVider(InfosListes[TypeListeCursus].Selection);
-    for (Cardinal c : cursus) TableIndInsererTrie(c, InfosListes[TypeListeCursus].Selection);
-    auto* f = static_cast<TFicheAffichageCursus*>(
-        TQSCustomFrame::CreerDeClasse(TFicheAffichageCursus::StaticClass(), fenetre_));
-    f->SetParent(fenetre_);
-    f->InitialiserFiche();
-    TypeTailleAffichage taille{};
-    TZoneAffichage zone{};
-    TRect r{0, 0, 620, 540};
-    f->Positionner(taille, zone, r);
-    f->Actualiser(0);
-    return f;
+    return cursusessai::CreerCadreContenu<TFicheAffichageCursus>(fenetre_, TypeListeCursus, cursus, 620, 540);
   }
   // The row (from 1) of the outside-modules list whose texts are these.
   static Integer LigneHorsModule(const std::string& texte1, const std::string& texte2) {
@@ -96,19 +86,7 @@ TEST_F(FicheAffichageCursusTest, TreesOfTheSelectedCurricula) {
   ASSERT_TRUE(XiCopierFiche(ArbreCursusHorsModules, LigneHorsModuleALaPosition(LigneHorsModule("M3 - Matiere 3", "TD")),
                             &xx));
   EXPECT_EQ(TexteDureeHorsModule(xx), "XXh00");
-  fenetre_->Show();
-  Application->ProcessMessages();
-  TBitmap image;
-  ASSERT_TRUE(HandleFromWnd(fenetre_->Handle())->PaintTo(image));
-  image.Flush();
-  qttest::DumpPng(image, "ContenuCursus");
-#ifdef QUILLON_PNGCHECK
-  TPngImage png;
-  png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "ContenuCursus.png";
-  png.SaveToFile(fichier);
-  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
-#endif
+  cursusessai::RenduContenuVerifie(fenetre_, "ContenuCursus");
   // A group closes, a module closes; the level buttons open everything
   // again and are kept in the preferences.
   f->BasculerLigneHorsModule(1);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "CadresContenuEssai.h"
 #include "QtTestSupport.h"
 #include "display/Composition.h"
 #include "netlib/NetHooks.h"
@@ -47,18 +48,7 @@ class FicheAffichageModuleTest : public cursusessai::BaseCursus {
     cursusessai::BaseCursus::TearDown();
   }
   TFicheAffichageModule* Creer(std::vector<Cardinal> modules) {
-    TableIndVider(InfosListes[TypeListeModules].Selection);
-    for (Cardinal m : modules) TableIndInsererTrie(m, InfosListes[TypeListeModules].Selection);
-    auto* f = static_cast<TFicheAffichageModule*>(
-        TQSCustomFrame::CreerDeClasse(TFicheAffichageModule::StaticClass(), fenetre_));
-    f->SetParent(fenetre_);
-    f->InitialiserFiche();
-    TypeTailleAffichage taille{};
-    TZoneAffichage zone{};
-    TRect r{0, 0, 600, 400};
-    f->Positionner(taille, zone, r);
-    f->Actualiser(0);
-    return f;
+    return cursusessai::CreerCadreContenu<TFicheAffichageModule>(fenetre_, TypeListeModules, modules, 600, 400);
   }
   Cardinal m3_ = 0;
   TForm* fenetre_ = nullptr;
@@ -72,19 +62,7 @@ TEST_F(FicheAffichageModuleTest, RowsOfTheSelectedModules) {
   // Two groups, two rows (level 2 by default).
   EXPECT_EQ(f->ListeModule->RowCount(), 2 + 4);  // the title and the creation line
   EXPECT_FALSE(f->LabelMessageAucuneSelection->Visible());
-  fenetre_->Show();
-  Application->ProcessMessages();
-  TBitmap image;
-  ASSERT_TRUE(HandleFromWnd(fenetre_->Handle())->PaintTo(image));
-  image.Flush();
-  qttest::DumpPng(image, "ContenuModules");
-#ifdef QUILLON_PNGCHECK
-  TPngImage png;
-  png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "ContenuModules.png";
-  png.SaveToFile(fichier);
-  EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
-#endif
+  cursusessai::RenduContenuVerifie(fenetre_, "ContenuModules");
   // The first group closed.
   f->BasculerLigne(1);
   EXPECT_EQ(f->ListeModule->RowCount(), 2 + 3);
