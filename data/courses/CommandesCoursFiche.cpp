@@ -16,6 +16,7 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -78,13 +79,26 @@ void ChargerSelectionDansFicheExtraction(DonneesFicheCours& fiche) {
 
 void ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafraichirListe) {
   DonneesFicheCours* k = FicheCoursCourante();
-  if (k && k->Cours.size() == 1) {
+  const Cardinal seul = k && k->Cours.size() == 1 ? k->Cours.front() : 0;
+  if (seul != 0) {
     CalculerSemainesFicheCours(*k);
     CalculerValeursFicheCours(*k);
+    const TypeDomaineHebdomadaire modifiables =
+        ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true) : Travail();
+    const Byte proteges = ParametresUtilisateur() ? ParametresUtilisateur()->VerrouillageSouple(true) : Byte(0);
+    ServicesFicheCommandes.EvaluerPlacesCours(seul, modifiables, proteges);
+    TGardeCours garde;
+    if (LireCours(seul)) {
+      const Byte etat = TableCours()->Etat;
+      if (etat == EC_EnEchec || etat == EC_NonPlace || etat == EC_NonPlacable)
+        ServicesFicheCommandes.SynchroniserSelectionListeCours(k->Cours);
+    }
   }
   if (k && k->Cours.size() > 1 && !ServicesFicheCommandes.AffichageCoursDesRessourcesOuvert())
     RetirerCoursNonPlacesDeFiche(false, *k);
+  ServicesFicheCommandes.ActualiserCoursSurGrilles(cours);
   ServicesFicheCommandes.RafraichirVues(cours, rafraichirListe);
+  if (seul != 0) ServicesFicheCommandes.RouvrirFicheCours(seul);
 }
 
 bool ChoisirCouleurMatieresSelectionnees() {

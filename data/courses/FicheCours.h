@@ -189,6 +189,18 @@ struct TServicesFicheCommandes {
   THook<bool()> ActiverListeCours;
   THook<void()> ViderSelectionListeCours;
   THook<void()> RafraichirListeCours;
+  // The places of the course valued over the weeks with the states the
+  // soft lock protects (the placement engine's evaluation). Default: nothing.
+  THook<void(Cardinal cours, const TypeDomaineHebdomadaire& semaines, Byte etatsProteges)> EvaluerPlacesCours;
+  // While the course list is the active display, its selection made the
+  // card's courses (the card not reloaded). Default: nothing.
+  THook<void(const std::vector<Cardinal>& cours)> SynchroniserSelectionListeCours;
+  // The blocks of these courses made again on every open grid. Default: nothing.
+  THook<void(const TypeTableIndices& cours)> ActualiserCoursSurGrilles;
+  // The course card opened again for the course when the planning or the
+  // weekly planning display is open, or when a grid's drop asked for it.
+  // Default: nothing.
+  THook<void(Cardinal cours)> RouvrirFicheCours;
 };
 extern TServicesFicheCommandes ServicesFicheCommandes;
 
@@ -201,9 +213,12 @@ void ChargerSelectionDansFiche(DonneesFicheCours& fiche);
 // The same, without the groups, the TD parts replaced by the resource they
 // are attached to; weeks and values recomputed.
 void ChargerSelectionDansFicheExtraction(DonneesFicheCours& fiche);
-// After a command: the main card of one course recomputed; of several, its
-// unplaced courses removed (unless the courses of resources are shown); the
-// views refreshed.
+// After a command: the main card of one course recomputed, its places
+// valued over the modifiable weeks and, for a course left unplaced, the
+// course list's selection made the card's; of several, its unplaced
+// courses removed (unless the courses of resources are shown); the blocks
+// of the courses remade on the grids, the views refreshed and the card
+// opened again where the displays ask for it.
 void ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafraichirListe);
 // The colour dialog on the current subject's colour; the selected subjects
 // take the colour confirmed.

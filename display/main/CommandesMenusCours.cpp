@@ -21,6 +21,7 @@
 #include "display/main/SupEtatsCommandes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "placement/SupCalcu.h"
 #include "platform/qt/Menus.h"
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/DonneesFichesCours.h"
@@ -443,6 +444,32 @@ void InstallerCommandesMenusCours() {
     RafraichirGrilles();
     RafraichirAffichageCourant(rafraichirListe, true, false, 0);
   };
+  // The refresh after a course command: the lone course's places valued,
+  // the course list's rows following the card, the listed courses' blocks
+  // remade, the card opened again over the plannings.
+  ServicesFicheCommandes.EvaluerPlacesCours = [](Cardinal cours, const TypeDomaineHebdomadaire& semaines,
+                                                 Byte etatsProteges) {
+    TGardeCours garde;
+    if (!LireCours(cours)) return;
+    const TReglagesPlacement r = ReglagesUtilisateurPlacement();
+    EvaluerPlacesCours(true, true, false, r.JoursFeriesAutorises, etatsProteges, r.SansDeplacementParSemaines, r.Poids,
+                       semaines);
+  };
+  ServicesFicheCommandes.SynchroniserSelectionListeCours = [](const std::vector<Cardinal>& cours) {
+    if (TypeListeCourante != TypeListeCours) return;
+    TEnsembleNumeros liste;
+    for (Cardinal c : cours) TableIndInsererTrie(c, liste);
+    SelectionnerCours(liste, false);
+  };
+  ServicesFicheCommandes.ActualiserCoursSurGrilles = [](const TypeTableIndices& cours) {
+    for (Cardinal i = 0; i < cours.NombreElements; ++i) {
+      ActualiserCoursSurGrillesOuvertes(cours.Elements[i], false);
+      ActualiserCoursSurGrillesOuvertes(cours.Elements[i], true);
+    }
+  };
+  ServicesFicheCommandes.RouvrirFicheCours = [](Cardinal cours) {
+    if (AffichagePlanningActif || AffichagePlanningHebdomadaireActif) ServicesHotesAffichage.OuvrirFicheCours(cours, 0);
+  };
   ServicesHotesAffichage.ExtraireRessourcesSelectionnees = [] {
     const Byte type = TypeListeCourante % NombreTypesListe;
     const std::vector<Cardinal> gardees = ExtraireRessourcesSelectionnees(GenreDuTypeListe(type), SelectionListe(type));
@@ -478,4 +505,8 @@ void DesinstallerCommandesMenusCours() {
   ServicesFicheCommandes.ViderSelectionListeCours = nullptr;
   ServicesFicheCommandes.RafraichirListeCours = nullptr;
   ServicesFicheCommandes.RafraichirVues = nullptr;
+  ServicesFicheCommandes.EvaluerPlacesCours = nullptr;
+  ServicesFicheCommandes.SynchroniserSelectionListeCours = nullptr;
+  ServicesFicheCommandes.ActualiserCoursSurGrilles = nullptr;
+  ServicesFicheCommandes.RouvrirFicheCours = nullptr;
 }
