@@ -69,11 +69,7 @@ Cardinal CoursDe(Cardinal prof, const TypeDomaineHebdomadaire& semaines, Integer
 TEST(DiagnosticsDeplacementScenarioInterne, TheCardAndThePeriodSelectorTellWhyTheTeacherIsBlocked) {
   if (!std::getenv("QUILLON_DIAGNOSTICS_DEPLACEMENT_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(
-      base, [] { return CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, ""); });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
   testsupport::HookGuard hooks(AfficherMessageHook,
                                [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
   auto* ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
