@@ -393,10 +393,6 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   TEnsembleNumeros selection;
   if (mode == ModeReparation) ServicesVerification.LireSelectionCours(selection);
   etat.EnCours = true;
-  // While the base is verified, only the first nameless record of a kind
-  // is its model (the others are faults to mend).
-  auto verificationEnCours = ReferencesRessource.VerificationEnCours;
-  ReferencesRessource.VerificationEnCours = [] { return true; };
   etat.Trouvees.reset();
   etat.Repares = repares;
   suptests::TMarquageSuspendu marquage;
@@ -406,7 +402,6 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
     else
       ExecuterVerifications();
   } catch (...) {
-    ReferencesRessource.VerificationEnCours = verificationEnCours;
     etat.EnCours = false;
     etat.Repares = nullptr;
     throw;
@@ -425,7 +420,6 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   TableIndVider(etat.SuperpositionsCours);
   TableIndVider(etat.SuperpositionsLiens);
   if (etat.Reparation && trouve) SignalerModificationDonnees();
-  ReferencesRessource.VerificationEnCours = verificationEnCours;
   etat.EnCours = false;
   return trouve;
 }
@@ -463,6 +457,9 @@ void EffacerEtatVerification() {
 }
 
 void InstallerVerificationBase() {
+  // While the base is verified, only the first nameless record of a kind
+  // is its model (the others are faults to mend).
+  ReferencesRessource.VerificationEnCours = [] { return Etat().EnCours; };
   ServicesApresLecture.RapportReparation = [] {
     // Only a user who may repair the base has it repaired as it opens; for
     // anyone else it opens as it is, for its administrator to repair.

@@ -1,5 +1,6 @@
 #include "data/courses/InstallationCours.h"
 
+#include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCumulFamille.h"
@@ -14,6 +15,7 @@
 #include "data/courses/SupResea.h"
 #include "data/courses/SupTauxOccupation.h"
 #include "data/courses/SupTypologieCours.h"
+#include "data/resources/EffectifsRessources.h"
 #include "data/resources/MAJRessources.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupOuverture.h"
@@ -54,6 +56,11 @@ void InstallerTotauxCours() {
   ServicesOuverture.CreerPlacesTauxOccupation = CreerPlacesFermees;
   ServicesOuverture.LibererPlacesTauxOccupation = LibererPlacesFermees;
   RecalculerOccupationHook = RecalculerRessourceCourante;
+  // The courses of a resource whose headcount or site changed: their
+  // blocks made again on the open grids.
+  ServicesEffectifs.ActualiserCours = [](const TypeTableIndices& cours) {
+    ServicesFicheCommandes.ActualiserCoursSurGrilles(cours);
+  };
   ServicesParametres.RecalculerTauxOccupation = RecalculerCumulsFamille;
   // The class that carries a part: the class of the part's partition.
   ServicesRelations.ClasseDePartition = [](Integer numero) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/resources/EffectifsRessources.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupCalendrier.h"
@@ -246,6 +247,7 @@ void BrancherServices() {
   ModifierCalendrierUtilisateurHook = [](Cardinal c) { ParametresUtilisateur()->ModifierCalendrierUtilisateur(c); };
   FiltrageVisibiliteHook = [] { return ParametresUtilisateur()->FiltrageVisibilite(); };
   ServicesRelations.FiltrageVisibilite = [] { return ParametresUtilisateur()->FiltrageVisibilite(); };
+  ServicesEffectifs.SemainesTravail = [] { return ParametresUtilisateur()->Valeurs().DomaineTravail; };
 }
 
 }  // namespace

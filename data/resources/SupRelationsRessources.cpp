@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "data/resources/EffectifsRessources.h"
 #include "data/resources/MAJRessources.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/RelationsRessources_p.h"
 #include "data/resources/SupAppartenances.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementsRessources.h"
 #include "database/ComparaisonsCles.h"
@@ -63,6 +66,21 @@ void RenseignerAutresUnites() {
   };
   ReferencesRessource.AjouterRessourceMAJ = AjouterRessourceMAJ;
   ServicesAppartenances.RecalculerEffectifGroupe = RecalculerEffectifGroupe;
+  // The headcount that counts is the resources' one rule; a switch of the
+  // base's management recomputes every group's.
+  ServicesRelations.EffectifRessource = EffectifRessource;
+  ServicesParametres.RecalculerEffectifsGroupes = [] {
+    if (!Ressources()) return;
+    std::vector<Cardinal> groupes;
+    {
+      TGardePosition garde(UniteRessources);
+      PourChaqueRessourceDeGenre(GenreGroupe, [&groupes] {
+        groupes.push_back(UniteRessources.Courant());
+        return false;
+      });
+    }
+    for (Cardinal g : groupes) RecalculerEffectifGroupe(g);
+  };
   // The by-kind walk through these relations: a group with its members, a
   // class with what it carries, a part with the classes that carry it and
   // its linked parts; the resource table's position kept.

@@ -32,6 +32,7 @@
 #include "framework/Traduction.h"
 #include "display/main/EcranSup.h"
 #include "display/main/SupObjetDomaine.h"
+#include "grid/Blocs.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
