@@ -40,10 +40,12 @@
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
+#include "print/grids/RegenerationPublication.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "viewmodel/DonneesGrilleZoom.h"
 #include "platform/ResourceStrings.h"
 #include "web/DossierPublication.h"
+#include "web/RepertoirePublication.h"
 
 TServicesImpressionEmploi ServicesImpressionEmploi;
 
@@ -524,9 +526,19 @@ void InstallerImpressionGrilles() {
   EnregistrerFabriqueImpression("TFicheImpressionPlanningSemaine", FabriqueFicheImpressionPlanningSemaine);
   EnregistrerFabriqueImpression("TFicheImpressionOccupation", FabriqueFicheImpressionOccupation);
   EnregistrerFabriqueImpression("TFicheImpressionPlanning", FabriqueFicheImpressionPlanning);
+  // The web pages' supervision and the conversion of older pages publish
+  // timetables again from their descriptors.
+  ServicesEcransPublication.RegenererGenre = RegenererGenreEmploi;
+  ServicesEcransPublication.RegenererPublication = [](Byte genre, Cardinal ressource, const std::string& descripteur,
+                                                      const TypeEnsembleMois& mois,
+                                                      const TypeDomaineHebdomadaire& semaines) {
+    return RegenererPublicationEmploi(genre, ressource, descripteur, mois, semaines);
+  };
 }
 
 void DesinstallerImpressionGrilles() {
+  ServicesEcransPublication.RegenererGenre = nullptr;
+  ServicesEcransPublication.RegenererPublication = nullptr;
   EnregistrerFabriqueImpression("TFicheImpressionEmploi", nullptr);
   EnregistrerFabriqueImpression("TFicheImpressionPlanningSemaine", nullptr);
   EnregistrerFabriqueImpression("TFicheImpressionOccupation", nullptr);

@@ -223,6 +223,8 @@ Byte GenreRessourcesImpressionEmploi(Byte genreImpression, Byte premiere);
 TQSSkinFormImpression* FabriqueFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments);
 
 // The grid print screens built so far, in the print registry's factory
-// table; the uninstaller empties their entries.
+// table, and the publication again from descriptors in
+// ServicesEcransPublication (RegenerationPublication.h); the uninstaller
+// empties their entries.
 void InstallerImpressionGrilles();
 void DesinstallerImpressionGrilles();

@@ -3,6 +3,8 @@
 // installers register it, in publication mode; its one button publishes the
 // classes into the base's publication folder, and the registry then opens
 // the web pages' supervision window through the hook the installers fill.
+// The pages are then published again from their descriptor, one resource
+// and the whole kind folder, through the hooks the installers fill.
 // The outer test runs this test program again, the inner run does the work
 // in a process of its own (the program starts once per process).
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
 #include "platform/qt/Forms.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/RegistreImpression.h"
@@ -31,6 +36,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/HotesAffichage.h"
 #include "web/OutilsPublication.h"
+#include "web/RepertoirePublication.h"
 
 namespace publication_emploi_assemblee_test {
 
@@ -106,6 +112,45 @@ TEST(PublicationEmploiAssembleeInterne, ClassesPublishedThroughTheInstallers) {
   EXPECT_NE(std::find(fichiers.begin(), fichiers.end(), ".xml"), fichiers.end());
   EXPECT_TRUE(fs::is_regular_file(fs::path(dir.File("site")) / "index.htm"));
   EXPECT_TRUE(fs::is_regular_file(fs::path(dir.File("site")) / "diplomes.htm"));
+
+  // Published again from its descriptor, as the supervision and the
+  // conversion of older pages ask through the hooks the installers fill.
+  std::vector<fs::path> descripteurs, images;
+  for (const auto& e : fs::directory_iterator(dossier))
+    (e.path().extension() == ".xml" ? descripteurs : images).push_back(e.path());
+  ASSERT_EQ(descripteurs.size(), 1u);
+  ASSERT_FALSE(images.empty());
+  TRadicalLu lu;
+  ASSERT_TRUE(LireRadical(descripteurs[0].stem().string(), lu));
+  ASSERT_TRUE(AllerRessourceParIdentifiant(lu.Identifiant));
+  const Cardinal classe = XiNumeroCourant(Ressources());
+  std::ifstream entree(descripteurs[0], std::ios::binary);
+  const std::string octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+  auto effacerImages = [&] {
+    for (const fs::path& i : images) fs::remove(i);
+  };
+  auto imagesRefaites = [&] {
+    return std::all_of(images.begin(), images.end(), [](const fs::path& i) { return fs::is_regular_file(i); });
+  };
+  effacerImages();
+  EXPECT_TRUE(ServicesEcransPublication.RegenererPublication(GenreClasse, classe, octets, {}, SemainesDuCode(lu.Code)));
+  EXPECT_TRUE(imagesRefaites());
+  // A damaged descriptor publishes nothing.
+  EXPECT_FALSE(ServicesEcransPublication.RegenererPublication(GenreClasse, classe, "<a", {}, SemainesDuCode(lu.Code)));
+
+  // The whole kind folder, a descriptor whose resource is gone left alone.
+  const std::string orphelin =
+      RadicalFichier(GenreClasse, lu.Identifiant + 1000, 'S', CodeSemaines(SemainesDuCode(lu.Code)));
+  fs::copy_file(descripteurs[0], dossier / (orphelin + ".xml"));
+  effacerImages();
+  ServicesEcransPublication.RegenererGenre(GenreClasse, dir.File("site") + "/index.htm");
+  EXPECT_TRUE(imagesRefaites());
+  for (const auto& e : fs::directory_iterator(dossier)) {
+    if (e.path().stem().string().rfind(orphelin.substr(0, 11), 0) == 0) {
+      EXPECT_EQ(e.path().filename().string(), orphelin + ".xml");
+    }
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front();
 
   ObjetApplication()->Finaliser();
   DesinstallerProgramme();
