@@ -145,6 +145,9 @@ void InstallerNotationEtCreation() {
     const TBlocDeplacement* bloc = grille ? grille->BlocDeplacement() : nullptr;
     return bloc && bloc->Remplacement() != nullptr;
   };
+  // The same mark as the move and best-place blocks show: the last
+  // valuation found enough free weeks at the place.
+  ServicesNotation.MarquePlace = [](Integer place) { return place < 0 ? Byte(0) : MarquePlace(Cardinal(place)); };
   ServicesDeplacement.TesterPlacement = TesterPlacementCours;
   ServicesDeplacement.SemainesDePlace = SemainesDePlaceDiagnostics;
   ServicesDeplacement.RechercherPermutations = [](Cardinal cours) {

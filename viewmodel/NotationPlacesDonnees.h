@@ -22,8 +22,9 @@ struct TServicesNotation {
   THook<bool(const TGrilleZoom* grille)> BlocDeplacementVisible;
   // The grid's move block is in its replacement mode. Default: no.
   THook<bool(const TGrilleZoom* grille)> ModeRemplacement;
-  // The mark of a place in the place values (non-zero: marked). Default:
-  // none (the place values of this engine keep no mark).
+  // The mark of a place in the place values (non-zero: marked), the one the
+  // move and best-place blocks show (MarquePlace, DonneesDeplacement.h);
+  // filled by the grid's installer. Default: none.
   THook<Byte(Integer place)> MarquePlace;
 };
 extern TServicesNotation ServicesNotation;

@@ -2,6 +2,7 @@
 
 #include "data/courses/FicheCours.h"
 #include "data/courses/ServicesCours.h"
+#include "data/courses/SupAffDomaine.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCumulFamille.h"
 #include "data/courses/SupDisponibiliteCours.h"
@@ -17,6 +18,7 @@
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/MAJRessources.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -92,4 +94,10 @@ void InstallerDonneesCours() {
                           DepilerRelationParenteCours, DeclarerTableRelationParenteCours});
   InstallerIndisponibilitesEtProtectionsCours();
   InstallerTotauxCours();
+  // The course list's option "list every course of a family" (the user's
+  // preferences): a placed child outside the working weeks follows its parent.
+  ServicesAffDomaine.FilsPlacesHorsFiltre = [] {
+    const TParametresUtilisateur* p = ParametresUtilisateur();
+    return !p || p->Valeurs().ListeCoursTousCoursFils;
+  };
 }

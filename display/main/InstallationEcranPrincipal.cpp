@@ -16,6 +16,7 @@
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
 #include "display/lists/FicheListeProfesseursCFA.h"
+#include "display/lists/PlanningCalculs.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "display/main/CommandesMenusCours.h"
 #include "display/main/CommandesMenusEdition.h"
@@ -41,6 +42,7 @@
 #include "application/Registre.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Menus.h"
+#include "ui/skin/EcrTaill.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
@@ -205,6 +207,13 @@ void InstallerEcranPrincipal() {
     if (TEcranPrincipal* e = Ecran()) e->ActiverAffichage(CleOngletCourant(), CleAffichageCourant(), true, false);
   };
   ServicesDeplacement.RafraichirListeCourante = [] { RafraichirAffichageCourant(true, true, false, 0); };
+  // The day planning sizes its grid by the main window: its width at
+  // creation, its width step afterwards.
+  ServicesPlanning.LargeurFenetrePrincipale = [] {
+    const TEcranPrincipal* e = Ecran();
+    return e ? e->Width() : Integer(1024);
+  };
+  ServicesPlanning.PasEcran = [] { return PasEcran[0]; };
   // The zoomed grid's unplaced-courses button, at the next idle update.
   ServicesDeplacement.ActualiserBoutonNonPlaces = [] {
     if (Menus) Menus->DemanderActualisationBoutonNonPlaces();
@@ -320,6 +329,8 @@ void DesinstallerEcranPrincipal() {
   ServicesHotesAffichage.ActiverAffichage = nullptr;
   ServicesCadreZoom.ReafficherAffichageCourant = nullptr;
   ServicesDeplacement.RafraichirListeCourante = nullptr;
+  ServicesPlanning.LargeurFenetrePrincipale = nullptr;
+  ServicesPlanning.PasEcran = nullptr;
   ServicesDeplacement.ActualiserBoutonNonPlaces = nullptr;
   SignalerModificationHook = nullptr;
   RafraichirFenetrePrincipaleHook = nullptr;

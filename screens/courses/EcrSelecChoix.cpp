@@ -6,6 +6,7 @@
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/CommandesCours.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupRegroupementCours.h"
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/SupReferences.h"
@@ -426,6 +427,19 @@ void InstallerFicheSelection() {
       if (const Cardinal relation = RelationDeRessource(r)) relations.push_back(relation);
     return relations;
   };
+  // The planning's "courses" button: the resources of the course card's
+  // entries (teachers, groups, classes, parts, rooms; not the subject).
+  ServicesPlanning.RessourcesFicheCours = [] {
+    std::vector<Cardinal> relations;
+    DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+    if (!fiche || !RelationsRessources()) return relations;
+    ParcourirRessourcesFicheCours(*fiche, [&relations](EntreeFicheCours& e) {
+      if (e.Rubrique != RF_Matiere && e.Ressource != 0)
+        if (const Cardinal relation = RelationDeRessource(e.Ressource)) relations.push_back(relation);
+      return false;
+    });
+    return relations;
+  };
   ServicesHotesAffichage.EtatCtrlSelection = [] {
     const TFicheSelection* f = FicheSelectionExistante();
     return f && f->CtrlMemorise;
@@ -456,6 +470,7 @@ void DesinstallerFicheSelection() {
   ServicesEditionListes.ChoisirLigneAvecNouveau = nullptr;
   ServicesEditionListes.ChoisirSite = nullptr;
   ServicesPlanning.ChoisirRessources = nullptr;
+  ServicesPlanning.RessourcesFicheCours = nullptr;
   ServicesHotesAffichage.EtatCtrlSelection = nullptr;
   ServicesHotesAffichage.EffacerEtatCtrlSelection = nullptr;
   ServicesDeplacement.MasquerSelection = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/courses/InstallationCours.h"
+#include "data/courses/SupAffDomaine.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupFractionnementCours.h"
@@ -67,6 +68,7 @@ class BaseDeCours : public ::testing::Test {
     hooks_.Keep(ServicesMatieres);
     hooks_.Keep(ServicesCours);
     hooks_.Keep(ServicesApports);
+    hooks_.Keep(ServicesAffDomaine);
     OuvrirBaseDeCours();
   }
   void TearDown() override { FermerBaseDeCours(); }

@@ -229,8 +229,13 @@ TEST_F(AffDomaine, LeDrapeauDansLaPeriode) {
   EXPECT_TRUE(EvaluerCoursDansPeriodeUtilisateur());
   EXPECT_TRUE(CoursDansPeriodeUtilisateur());
   EXPECT_FALSE(CoursLuDansPeriodeUtilisateur(Fiche(fils)));  // no family while read
-  hooks_.Replace(ServicesAffDomaine.FilsPlacesHorsFiltre, [] { return false; });
+  // The user's "list every course of a family" option off (the course data's
+  // installer reads it): the child keeps its own weeks.
+  ASSERT_TRUE(ParametresUtilisateur()->Valeurs().ListeCoursTousCoursFils);
+  ParametresUtilisateur()->ModifierListeCoursTousCoursFils(false);
   EXPECT_FALSE(EvaluerCoursDansPeriodeUtilisateur());
+  ParametresUtilisateur()->ModifierListeCoursTousCoursFils(true);
+  hooks_.Replace(ServicesAffDomaine.FilsPlacesHorsFiltre, [] { return false; });
   // A placed course: its weeks; an unplaced one: its potential weeks.
   const Cardinal place = Place(Semaines(1, 5), 3);
   LireCours(place);

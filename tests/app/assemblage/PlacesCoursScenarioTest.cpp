@@ -1,0 +1,73 @@
+// A course's places on the grids of the assembled program: a teacher's
+// course placed, another course of the same teacher valued by the engine;
+// the grid's rating marks the places where the valuation found enough free
+// weeks, as the move blocks do, never the first course's place. The outer
+// test runs this test program again, the inner run does the work in a
+// process of its own (the program starts once per process).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/InstallationProgramme.h"
+#include "app/assemblage/BaseAssemblee.h"
+#include "application/ApplicationQuillon.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "support/TestSupport.h"
+#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/NotationPlacesDonnees.h"
+
+namespace places_cours_scenario_test {
+
+TEST(PlacesCoursScenario, TheRatingMarksThePlacesWithEnoughFreeWeeks) {
+  if (std::getenv("QUILLON_PLACES_COURS_INTERNE")) GTEST_SKIP() << "the inner run";
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_PLACES_COURS_INTERNE", "PlacesCoursScenarioInterne.*");
+}
+
+Cardinal Durand() {
+  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
+    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur && NomRessourceCourante() == "Durand")
+      return r;
+  return 0;
+}
+
+// A course of the teacher over the weeks, placed at the place when given.
+Cardinal CoursDe(Cardinal prof, const TypeDomaineHebdomadaire& semaines, Integer place) {
+  if (!CreerCours(1, 1, 0, false, semaines, semaines)) return 0;
+  const Cardinal c = CoursCourant();
+  if (!AjouterRessourceAuCours(c, prof, semaines) || !LireCours(c)) return 0;
+  if (place >= 0 && !ServicesCommandesCours.PoserCoursCourant(Cardinal(place), EC_Place, semaines)) return 0;
+  return c;
+}
+
+TEST(PlacesCoursScenarioInterne, TheRatingMarksThePlacesWithEnoughFreeWeeks) {
+  if (!std::getenv("QUILLON_PLACES_COURS_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
+  testsupport::TempDir dir;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
+  const Cardinal prof = Durand();
+  ASSERT_NE(prof, 0u);
+  const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  constexpr Integer occupee = 3, libre = 1;
+  ASSERT_NE(CoursDe(prof, semaines, occupee), 0u);
+  const Cardinal second = CoursDe(prof, semaines, -1);
+  ASSERT_NE(second, 0u);
+
+  // Its places valued as the grid values them: the rating's mark is the
+  // move blocks' mark.
+  EvaluerPlacesCoursGrille(second, SemainesModifiables());
+  EXPECT_EQ(MarquePlace(libre), 1);
+  EXPECT_EQ(MarquePlace(occupee), 0);
+  EXPECT_TRUE(PlaceMarquee(libre));
+  EXPECT_FALSE(PlaceMarquee(occupee));
+  EXPECT_FALSE(PlaceMarquee(-1));
+
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+}
+
+}  // namespace places_cours_scenario_test
