@@ -3,9 +3,11 @@
 #include "database/RecordStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <new>
 
 #include "containers/Memoire.h"
+#include "database/RecordStoreGenerations.h"
 #include "database/RecordStore_p.h"
 
 thread_local Integer XiStatut = 0;
@@ -14,6 +16,11 @@ thread_local Cardinal XiIndexEnDoublon = 0;
 using namespace xi;
 
 namespace xi {
+
+std::uint64_t NouvelleGeneration() {
+  static std::atomic<std::uint64_t> compteur{0};
+  return compteur.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 bool NumeroValide(const TypeEnteteXi* e, Cardinal numero) {
   if (numero == 0 || numero > e->NombreFiches + NombreLibres(e)) return false;
@@ -303,6 +310,7 @@ void XiCreer(void*& table, Integer capacite, Integer tailleFiche, Integer nombre
   e->NombreIndex = Cardinal(nombreIndex) + 1;
   e->Index.resize(e->NombreIndex);
   e->Pile = new TPile();
+  Ecrit(e);
   table = e->Tampon;
   XiStatut = XiStatutRien;
 }
@@ -373,6 +381,8 @@ void XiDupliquer(void* table, void*& copie) {
   }
   c->Pile = new TPile();
   c->Pile->DeposerTous(s->Pile);
+  c->Surveillees = s->Surveillees;
+  Ecrit(c);
   std::memcpy(tampon, s->Tampon, s->TailleFiche);
   c->IndexCourant = -1;
   LireFiche(c, c->NumeroCourant);
@@ -557,6 +567,7 @@ bool XiAjouter(void* table) {
   }
   // 8.
   ++e->NombreFiches;
+  Ecrit(e);
   e->FicheCourante = ligne;
   e->IndexCourant = -1;
   XiStatut = XiStatutLu;
@@ -601,6 +612,11 @@ bool XiModifier(void* table) {
       std::rotate(debut + (nouvelle - 1), debut + (ancienne - 1), debut + ancienne);
     }
   }
+  bool surveille = e->Surveillees.empty();
+  for (const auto& [decalage, taille] : e->Surveillees)
+    if (std::memcmp(ligne + decalage, e->Tampon + decalage, taille) != 0) surveille = true;
+  e->Generation = NouvelleGeneration();
+  if (surveille) e->GenerationSurveillee = e->Generation;
   std::memcpy(ligne, e->Tampon, e->TailleFiche);
   e->FicheCourante = ligne;
   e->IndexCourant = -1;
@@ -639,6 +655,7 @@ bool XiSupprimer(void* table) {
   }
   // 3.
   --e->NombreFiches;
+  Ecrit(e);
   std::memset(ligne, 0, e->TailleFiche);
   --e->Blocs[(c - 1) / e->FichesParBloc].NombreFiches;
   // 4. Release the empty blocks at the end.
@@ -656,6 +673,30 @@ bool XiSupprimer(void* table) {
   std::memset(e->Tampon, 0, e->TailleFiche);
   XiStatut = XiStatutRien;
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// Generations
+
+std::uint64_t XiGeneration(void* table) {
+  const TypeEnteteXi* e = EnteteBrut(table);
+  return e ? e->Generation : 0;
+}
+
+std::uint64_t XiGenerationSurveillee(void* table) {
+  const TypeEnteteXi* e = EnteteBrut(table);
+  return e ? e->GenerationSurveillee : 0;
+}
+
+void XiSurveiller(void* table, const void* champ, Cardinal taille) {
+  TypeEnteteXi* e = EnteteBrut(table);
+  if (!e || !champ || taille == 0) return;
+  const std::ptrdiff_t decalage = static_cast<const Byte*>(champ) - e->Tampon;
+  if (decalage < 0 || std::size_t(decalage) + taille > e->TailleFiche) return;
+  const std::pair<Cardinal, Cardinal> plage{Cardinal(decalage), taille};
+  if (std::find(e->Surveillees.begin(), e->Surveillees.end(), plage) != e->Surveillees.end()) return;
+  e->Surveillees.push_back(plage);
+  e->GenerationSurveillee = NouvelleGeneration();
 }
 
 // ---------------------------------------------------------------------------

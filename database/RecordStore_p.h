@@ -19,7 +19,9 @@
 //  5. FicheCourante is the row of NumeroCourant, nil when NumeroCourant is 0.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "containers/Pile.h"
@@ -64,12 +66,21 @@ struct TypeEnteteXi {
   TPile* Pile = nullptr;
   bool EnLot = false;    // additions leave the non-unique indexes to be ordered later
   bool EnRetard = false;  // some index has numbers waiting to be ordered
+  // Generations (RecordStoreGenerations.h): of every write, and of the
+  // writes that change a watched field range (offset, size in the record).
+  std::uint64_t Generation = 0, GenerationSurveillee = 0;
+  std::vector<std::pair<Cardinal, Cardinal>> Surveillees;
 };
 
 // Header size rounded so that the buffer is aligned for any field type.
 constexpr std::size_t kTailleEnteteXi = (sizeof(TypeEnteteXi) + 15) & ~std::size_t(15);
 
 namespace xi {
+
+// A new number of the generation counter that all tables share.
+std::uint64_t NouvelleGeneration();
+// A write that may change any field.
+inline void Ecrit(TypeEnteteXi* e) { e->Generation = e->GenerationSurveillee = NouvelleGeneration(); }
 
 // Puts the numbers added during a batch in order in every index.
 void Rattraper(TypeEnteteXi* e);

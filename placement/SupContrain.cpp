@@ -21,6 +21,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementsRessources.h"
+#include "database/RecordStoreGenerations.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupContraintesSites.h"
 #include "placement/SupEvalRess.h"
@@ -176,35 +177,54 @@ void IndisponibilitesDeRessource() {
 // of the same duration, draw the course there: 500 for each link of such a
 // course to a part of the partition whose weeks meet the resource's.
 //
-// What the partition's parts hold does not change while a course is being
-// valued, and a course often links many parts of one partition: each
-// partition is walked once per evaluation into its placed links of the
-// course's duration (the course's own left out), gathered by start place
-// and link weeks. The tables are kept from one evaluation to the next.
+// A course often links many parts of one partition, and the partitions'
+// placed links change only when a course is placed, moved or taken out:
+// each partition is walked once into its placed links (start place,
+// duration, course, link weeks), kept by start place from one evaluation
+// to the next while the tables they were read from answer the same
+// generations (the courses' placement fields watched, so that the working
+// fields an evaluation writes keep them). An evaluation then only filters
+// them on its duration, its course and its weeks.
+struct TLienPlace {
+  Integer Place, Duree;
+  Cardinal Cours;
+  placement::Masque Semaines;
+};
 struct TLiensPartition {
-  struct TGroupe {
-    Integer Place;
-    TypeDomaineHebdomadaire Semaines;
-    Integer Nombre;
-  };
   Integer Numero = 0;
-  std::vector<TGroupe> Groupes;  // by place, then weeks
+  std::vector<TLienPlace> Liens;  // by start place
 };
 struct TPartitionsVues {
   std::vector<TLiensPartition> Tables;
-  std::size_t Nombre = 0;  // tables of the evaluation under way
-  void Vider() { Nombre = 0; }
+  std::size_t Nombre = 0;  // tables gathered since the generations below
+  std::uint64_t Cours = 0, Liens = 0, Ressources = 0, Partitions = 0;
+  // Forgets the tables when one of the tables read has changed since.
+  void Valider() {
+    const std::uint64_t cours = XiGenerationSurveillee(TableCours()), liens = XiGeneration(TableRelationsCours()),
+                        ressources = XiGeneration(::Ressources()), partitions = XiGeneration(TablePartitions());
+    if (cours == Cours && liens == Liens && ressources == Ressources && partitions == Partitions) return;
+    Nombre = 0;
+    Cours = cours;
+    Liens = liens;
+    Ressources = ressources;
+    Partitions = partitions;
+  }
 };
 TPartitionsVues PartitionsVues;
 
-bool AvantGroupe(const TLiensPartition::TGroupe& a, const TLiensPartition::TGroupe& b) {
-  if (a.Place != b.Place) return a.Place < b.Place;
-  return std::memcmp(a.Semaines.Octets, b.Semaines.Octets, sizeof a.Semaines.Octets) < 0;
+// The fields of a course that the kept tables read (TPartitionsVues).
+void SurveillerCours() {
+  TypeCours* c = TableCours();
+  XiSurveiller(c, &c->Genre, sizeof c->Genre);
+  XiSurveiller(c, &c->Etat, sizeof c->Etat);
+  XiSurveiller(c, &c->Semaines, sizeof c->Semaines);
+  XiSurveiller(c, &c->Place, sizeof c->Place);
+  XiSurveiller(c, &c->Duree, sizeof c->Duree);
 }
 
 // The current partition's placed links, gathered (its walk kept as it was).
 void RassemblerLiensPartition(TLiensPartition& t) {
-  t.Groupes.clear();
+  t.Liens.clear();
   ParcourirPartiesDePartition([&t] {
     const Cardinal partie = XiNumeroCourant(Ressources());
     TypeRelationCours* l = TableRelationsCours();
@@ -212,22 +232,15 @@ void RassemblerLiensPartition(TLiensPartition& t) {
         IndexRelationsCours::RessourceCours, [&] { l->Ressource = partie; }, [&] { return l->Ressource == partie; },
         [&] {
           TypeCours c;
-          if (l->Cours == E.Cours || !XiCopierFiche(TableCours(), l->Cours, &c)) return false;
-          if (EtatPlace(c.Etat) && Integer(c.Duree) == E.N && c.Place < Cardinal(E.Places))
-            t.Groupes.push_back({Integer(c.Place), l->Semaines, 1});
+          if (!XiCopierFiche(TableCours(), l->Cours, &c)) return false;
+          if (EtatPlace(c.Etat))
+            t.Liens.push_back({Integer(c.Place), Integer(c.Duree), l->Cours, placement::EnMasque(l->Semaines)});
           return false;
         });
     return false;
   });
-  std::sort(t.Groupes.begin(), t.Groupes.end(), AvantGroupe);
-  std::size_t n = 0;
-  for (const TLiensPartition::TGroupe& g : t.Groupes) {
-    if (n > 0 && t.Groupes[n - 1].Place == g.Place && t.Groupes[n - 1].Semaines == g.Semaines)
-      ++t.Groupes[n - 1].Nombre;
-    else
-      t.Groupes[n++] = g;
-  }
-  t.Groupes.resize(n);
+  std::stable_sort(t.Liens.begin(), t.Liens.end(),
+                   [](const TLienPlace& a, const TLienPlace& b) { return a.Place < b.Place; });
 }
 
 const TLiensPartition& LiensPartitionCourante() {
@@ -245,14 +258,16 @@ const TLiensPartition& LiensPartitionCourante() {
 void PartiesDePartition() {
   if (E.Genre != GenrePartieTD || !RessourceAPartition(E.Ressource)) return;
   TGardePartition garde;
+  if (E.Wr.EstVide()) return;
+  const placement::Masque wr = placement::EnMasque(E.Wr);
   // Each place's links at once: the same value added as many times.
-  const std::vector<TLiensPartition::TGroupe>& groupes = LiensPartitionCourante().Groupes;
-  for (std::size_t i = 0; i < groupes.size();) {
-    const Integer place = groupes[i].Place;
+  const std::vector<TLienPlace>& liens = LiensPartitionCourante().Liens;
+  for (std::size_t i = 0; i < liens.size();) {
+    const Integer place = liens[i].Place;
     Integer fois = 0;
-    for (; i < groupes.size() && groupes[i].Place == place; ++i)
-      if (!(groupes[i].Semaines * E.Wr).EstVide()) fois += groupes[i].Nombre;
-    if (fois > 0 && !E.Wr.EstVide() && place >= 0 && place < E.Places)
+    for (; i < liens.size() && liens[i].Place == place; ++i)
+      if (liens[i].Duree == E.N && liens[i].Cours != E.Cours && (liens[i].Semaines & wr) != 0) ++fois;
+    if (fois > 0 && place >= 0 && place < E.Places)
       E.Table->AjouterValeurSemaines(place, E.Wr, 500, fois, E.Ressource, E.Lien, true, CD_Partition);
   }
 }
@@ -659,7 +674,8 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   E.Places = table.Places();
   E.Jours = E.Places / E.P;
   E.Ressource = E.Lien = 0;
-  PartitionsVues.Vider();
+  SurveillerCours();
+  PartitionsVues.Valider();
   if (diag) {
     diag->Vider(E.Pere);
     diag->SemainesCours = c->Semaines;

@@ -1,0 +1,27 @@
+// Generations of the record store's tables, for what is computed from a
+// table's records and kept while they stay as they were.
+//
+// Every successful add, modify and delete gives the table a new number
+// from one counter that all tables share, and so do a table's creation and
+// its copy (XiDupliquer): a generation names one state of one table, even
+// when a freed table's handle is reused. A cache notes the generations of
+// the tables it read and is valid while they answer the same numbers.
+//
+// The watched generation moves only with the writes that can change what a
+// cache reads: every add and delete, and a modify that changes the bytes of
+// a watched field range (any modify while no range is declared), so that
+// the writes of working fields leave a cache of other fields valid.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Types.h"
+
+// 0 for a nil handle.
+std::uint64_t XiGeneration(void* table);
+std::uint64_t XiGenerationSurveillee(void* table);
+// Watches the field of `taille` bytes at `champ` inside the table's
+// current-record buffer (as XiDeclarerCle takes its fields). A new range
+// moves the watched generation; a range already watched, one outside the
+// record or a nil handle changes nothing. The copy of a table keeps them.
+void XiSurveiller(void* table, const void* champ, Cardinal taille);

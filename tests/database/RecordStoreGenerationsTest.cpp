@@ -1,0 +1,145 @@
+#include "database/RecordStoreGenerations.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "database/ComparaisonsCles.h"
+#include "database/RecordStore.h"
+
+namespace record_store_generations_test {
+
+// A record with a unique key, a watched field and a working field.
+struct Fiche {
+  Cardinal Code;
+  Cardinal Place;
+  Cardinal Travail;
+};
+
+class GenerationsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    XiCreer(t, 0, sizeof(Fiche), 1);
+    ASSERT_NE(t, nullptr);
+    XiDeclarerIndex(t, 1, 1, true);
+    XiDeclarerCle(t, 1, 1, &t->Code, 4, ComparerCardinal);
+  }
+  void TearDown() override { XiLiberer(t); }
+  Cardinal Ajouter(Cardinal code) {
+    std::memset(t, 0, sizeof(Fiche));
+    t->Code = code;
+    EXPECT_TRUE(XiAjouter(t));
+    return XiNumeroCourant(t);
+  }
+  struct Etat {
+    std::uint64_t G, S;
+    bool operator==(const Etat&) const = default;
+  };
+  Etat Lire() const { return {XiGeneration(t), XiGenerationSurveillee(t)}; }
+  Fiche* t = nullptr;
+};
+
+TEST_F(GenerationsTest, EveryTableStateHasItsOwnNumberAndReadsKeepIt) {
+  EXPECT_EQ(XiGeneration(nullptr), 0u);
+  EXPECT_EQ(XiGenerationSurveillee(nullptr), 0u);
+  XiSurveiller(nullptr, &t->Place, 4);  // harmless
+  const Etat vide = Lire();
+  EXPECT_NE(vide.G, 0u);
+  Fiche* autre = nullptr;
+  XiCreer(autre, 0, sizeof(Fiche), 0);
+  EXPECT_NE(XiGeneration(autre), vide.G);
+  XiLiberer(autre);
+
+  Ajouter(1);
+  Ajouter(2);
+  const Etat deux = Lire();
+  EXPECT_NE(deux.G, vide.G);
+  // Reads, walks and refused writes change nothing.
+  Fiche f;
+  XiLire(t, 1);
+  XiCopierFiche(t, 2, &f);
+  XiPremier(t, 1);
+  XiSuivant(t, 1);
+  t->Code = 0;
+  XiChercher(t, 1);
+  XiPourChaqueMethode(t, 1, nullptr, [](void*) { return false; }, {}, nullptr, true);
+  XiLire(t, 2);
+  t->Code = 1;
+  EXPECT_FALSE(XiModifier(t));  // duplicate code
+  std::memset(t, 0, sizeof(Fiche));
+  t->Code = 2;
+  EXPECT_FALSE(XiAjouter(t));  // duplicate code
+  XiLire(t, 9);
+  EXPECT_FALSE(XiModifier(t));
+  EXPECT_FALSE(XiSupprimer(t));
+  EXPECT_EQ(Lire(), deux);
+  // Each write a new number, never one seen before.
+  XiLire(t, 1);
+  t->Travail = 5;
+  ASSERT_TRUE(XiModifier(t));
+  const Etat modifie = Lire();
+  EXPECT_GT(modifie.G, deux.G);
+  EXPECT_GT(modifie.S, deux.S);  // nothing watched: every modify counts
+  ASSERT_TRUE(XiSupprimer(t));
+  EXPECT_GT(XiGeneration(t), modifie.G);
+  EXPECT_EQ(XiGenerationSurveillee(t), XiGeneration(t));
+}
+
+TEST_F(GenerationsTest, TheWatchedGenerationMovesWithTheWatchedFieldsOnly) {
+  const Cardinal n = Ajouter(1);
+  const std::uint64_t avant = XiGenerationSurveillee(t);
+  XiSurveiller(t, &t->Place, sizeof t->Place);
+  const std::uint64_t surveille = XiGenerationSurveillee(t);
+  EXPECT_GT(surveille, avant);
+  XiSurveiller(t, &t->Place, sizeof t->Place);            // already watched
+  XiSurveiller(t, &t->Travail, sizeof(Fiche));            // beyond the record
+  XiSurveiller(t, reinterpret_cast<Byte*>(t) - 1, 1);     // before it
+  EXPECT_EQ(XiGenerationSurveillee(t), surveille);
+
+  struct Cas {
+    const char* quoi;
+    Cardinal place, travail;
+    bool bouge;
+  };
+  const Cas cas[] = {
+      {"a working field", 0, 7, false},
+      {"the same bytes written again", 0, 7, false},
+      {"the watched field", 3, 7, true},
+      {"both", 4, 8, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const std::uint64_t g = XiGeneration(t), s = XiGenerationSurveillee(t);
+    ASSERT_TRUE(XiLire(t, n));
+    t->Place = c.place;
+    t->Travail = c.travail;
+    ASSERT_TRUE(XiModifier(t));
+    EXPECT_GT(XiGeneration(t), g);
+    EXPECT_EQ(XiGenerationSurveillee(t) != s, c.bouge);
+  }
+  // Adds and deletes always count.
+  std::uint64_t s = XiGenerationSurveillee(t);
+  Ajouter(2);
+  EXPECT_GT(XiGenerationSurveillee(t), s);
+  s = XiGenerationSurveillee(t);
+  ASSERT_TRUE(XiSupprimer(t));
+  EXPECT_GT(XiGenerationSurveillee(t), s);
+
+  // A copy has numbers of its own and keeps the watched ranges.
+  Fiche* copie = nullptr;
+  XiDupliquer(t, copie);
+  ASSERT_NE(copie, nullptr);
+  EXPECT_NE(XiGeneration(copie), XiGeneration(t));
+  const std::uint64_t sc = XiGenerationSurveillee(copie);
+  ASSERT_TRUE(XiLire(copie, n));
+  copie->Travail = 99;
+  ASSERT_TRUE(XiModifier(copie));
+  EXPECT_EQ(XiGenerationSurveillee(copie), sc);
+  copie->Place = 99;
+  ASSERT_TRUE(XiModifier(copie));
+  EXPECT_NE(XiGenerationSurveillee(copie), sc);
+  XiLiberer(copie);
+}
+
+}  // namespace record_store_generations_test
