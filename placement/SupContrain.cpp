@@ -43,7 +43,7 @@ struct TAutreCours {
   Integer Place, Duree;
   Byte Etat;
   Cardinal Matiere;
-  Integer Valeur;
+  Integer Valeur;  // its placement value, read only while the displacement switch is set
 };
 
 // The state of one evaluation, which the constraints read.
@@ -212,7 +212,8 @@ struct TPartitionsVues {
 };
 TPartitionsVues PartitionsVues;
 
-// The fields of a course that the kept tables read (TPartitionsVues).
+// The fields of a course that the kept tables read (TPartitionsVues,
+// TLiensRessources).
 void SurveillerCours() {
   TypeCours* c = TableCours();
   XiSurveiller(c, &c->Genre, sizeof c->Genre);
@@ -220,6 +221,7 @@ void SurveillerCours() {
   XiSurveiller(c, &c->Semaines, sizeof c->Semaines);
   XiSurveiller(c, &c->Place, sizeof c->Place);
   XiSurveiller(c, &c->Duree, sizeof c->Duree);
+  XiSurveiller(c, &c->Matiere, sizeof c->Matiere);
 }
 
 // The current partition's placed links, gathered (its walk kept as it was).
@@ -246,6 +248,7 @@ void RassemblerLiensPartition(TLiensPartition& t) {
 const TLiensPartition& LiensPartitionCourante() {
   const Integer numero = TablePartitions()->Numero;
   TPartitionsVues& v = PartitionsVues;
+  v.Valider();
   for (std::size_t i = 0; i < v.Nombre; ++i)
     if (v.Tables[i].Numero == numero) return v.Tables[i];
   if (v.Nombre == v.Tables.size()) v.Tables.emplace_back();
@@ -283,7 +286,90 @@ Cardinal PereDe(Cardinal cours) {
   });
 }
 
+// A resource's links to placed courses other than parents, in the order of
+// its links, with what the link constraints read of their courses. They
+// change only when a course is placed, moved or taken out, or a link
+// changes: they are kept per resource from one evaluation to the next
+// while the courses' placement fields and the links answer the same
+// generations (TPartitionsVues), and an evaluation filters them on its
+// course and weeks. While the displacement switch is set (the other
+// courses' placement values are read) or the met courses are collected,
+// the links are walked as they stand.
+struct TLienRessource {
+  Cardinal Lien, Cours;
+  placement::Masque SemainesLien, SemainesCours;
+  Integer Place, Duree;
+  Byte Etat;
+  Cardinal Matiere;
+};
+struct TLiensRessource {
+  std::uint64_t Epoque = 0;  // valid when the cache's epoch
+  std::vector<TLienRessource> Liens;
+};
+struct TLiensRessources {
+  std::vector<TLiensRessource> ParRessource;  // by resource number
+  std::uint64_t Epoque = 1;
+  std::uint64_t Cours = 0, Liens = 0;
+  void Valider() {
+    const std::uint64_t cours = XiGenerationSurveillee(TableCours()), liens = XiGeneration(TableRelationsCours());
+    if (cours == Cours && liens == Liens) return;
+    ++Epoque;
+    Cours = cours;
+    Liens = liens;
+  }
+};
+TLiensRessources LiensRessources;
+
+const std::vector<TLienRessource>& LiensPlacesDe(Cardinal ressource) {
+  TLiensRessources& cache = LiensRessources;
+  cache.Valider();
+  if (ressource >= cache.ParRessource.size()) cache.ParRessource.resize(std::size_t(ressource) + 1);
+  TLiensRessource& t = cache.ParRessource[ressource];
+  if (t.Epoque == cache.Epoque) return t.Liens;
+  t.Epoque = cache.Epoque;
+  t.Liens.clear();
+  TypeRelationCours* l = TableRelationsCours();
+  UniteRelationsCours.PourChaqueDepuis(
+      IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
+      [&] { return l->Ressource == ressource; },
+      [&] {
+        TypeCours c;
+        if (!XiCopierFiche(TableCours(), l->Cours, &c) || c.Genre == GC_Pere || !EtatPlace(c.Etat)) return false;
+        t.Liens.push_back({XiNumeroCourant(l), l->Cours, placement::EnMasque(l->Semaines),
+                           placement::EnMasque(c.Semaines), Integer(c.Place), Integer(c.Duree), c.Etat, c.Matiere});
+        return false;
+      });
+  return t.Liens;
+}
+
+// An other course of the resource, once its link passed the filters.
+void NoterAutreCours(Cardinal lien, Cardinal cours, const TypeDomaineHebdomadaire& semaines, Integer place,
+                     Integer duree, Byte etat, Cardinal matiere, Integer valeur) {
+  E.Autres.push_back({lien, cours, semaines, place, duree, etat, matiere, valeur});
+  if (CoursRencontres) CoursRencontres->insert(cours);
+  if (E.EvaluateurDemarre && lien != E.DernierLienCompte && cours != E.Parametres.CoursIgnore && !semaines.EstVide())
+    E.Enregistrements.push_back({true, place, duree, placement::EnMasque(semaines)});
+  E.DernierLienCompte = lien;
+}
+
+// A parent's own children count only locked, and within the states asked.
+bool FilsEcarte(Cardinal cours, Byte etat) {
+  if (!E.Pere || PereDe(cours) != E.Cours) return false;
+  if (etat != EC_Verrouille && etat != EC_VerrouilleSouple) return true;
+  return E.FilsRestreints && !((E.EtatsFils >> (etat & 7)) & 1);
+}
+
 void CollecterLiensDe(Cardinal ressource) {
+  if (!DeplacementActif && !CoursRencontres) {
+    const placement::Masque wr = placement::EnMasque(E.Wr);
+    for (const TLienRessource& k : LiensPlacesDe(ressource)) {
+      if (k.Cours == E.Cours || (k.SemainesLien & wr) == 0) continue;
+      if (FilsEcarte(k.Cours, k.Etat) || Cardinal(k.Place) >= Cardinal(E.Places)) continue;
+      NoterAutreCours(k.Lien, k.Cours, placement::EnDomaine(k.SemainesCours & wr & k.SemainesLien), k.Place,
+                      k.Duree, k.Etat, k.Matiere, 0);
+    }
+    return;
+  }
   TypeRelationCours* l = TableRelationsCours();
   UniteRelationsCours.PourChaqueDepuis(
       IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
@@ -292,20 +378,9 @@ void CollecterLiensDe(Cardinal ressource) {
         if (l->Cours == E.Cours || (l->Semaines * E.Wr).EstVide()) return false;
         TypeCours c;
         if (!XiCopierFiche(TableCours(), l->Cours, &c) || c.Genre == GC_Pere || !EtatPlace(c.Etat)) return false;
-        if (E.Pere && PereDe(l->Cours) == E.Cours) {
-          if (c.Etat != EC_Verrouille && c.Etat != EC_VerrouilleSouple) return false;
-          if (E.FilsRestreints && !((E.EtatsFils >> (c.Etat & 7)) & 1)) return false;
-        }
-        if (c.Place >= Cardinal(E.Places)) return false;
-        const Cardinal lien = XiNumeroCourant(l);
-        const TypeDomaineHebdomadaire semaines = c.Semaines * E.Wr * l->Semaines;
-        E.Autres.push_back({lien, l->Cours, semaines, Integer(c.Place), Integer(c.Duree), c.Etat, c.Matiere,
-                            c.ValeurPlacement});
-        if (CoursRencontres) CoursRencontres->insert(l->Cours);
-        if (E.EvaluateurDemarre && lien != E.DernierLienCompte && l->Cours != E.Parametres.CoursIgnore &&
-            !semaines.EstVide())
-          E.Enregistrements.push_back({true, Integer(c.Place), Integer(c.Duree), placement::EnMasque(semaines)});
-        E.DernierLienCompte = lien;
+        if (FilsEcarte(l->Cours, c.Etat) || c.Place >= Cardinal(E.Places)) return false;
+        NoterAutreCours(XiNumeroCourant(l), l->Cours, c.Semaines * E.Wr * l->Semaines, Integer(c.Place),
+                        Integer(c.Duree), c.Etat, c.Matiere, c.ValeurPlacement);
         return false;
       });
 }
@@ -675,7 +750,6 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   E.Jours = E.Places / E.P;
   E.Ressource = E.Lien = 0;
   SurveillerCours();
-  PartitionsVues.Valider();
   if (diag) {
     diag->Vider(E.Pere);
     diag->SemainesCours = c->Semaines;

@@ -5,6 +5,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupPartition.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
@@ -172,6 +173,66 @@ TEST_F(Contraintes, AChildOfTheParentCountsOnlyWhenLocked) {
   ASSERT_TRUE(ModifierCoursCourant());
   Evaluer(pere);
   EXPECT_EQ(Refusees(3, CD_CoursVerrouille), De(7, 9));
+}
+
+// What an evaluation keeps for the next ones (each resource's other
+// courses, each partition's placed links) follows every write of the
+// courses and their links, also one made without the engine; the working
+// fields that every evaluation writes leave it as it is.
+TEST_F(Contraintes, WhatEvaluationsKeepFollowsEveryWriteOfTheCoursesAndLinks) {
+  ASSERT_TRUE(CreerPartition("Groupes", classe));
+  const Integer partition = Integer(PartitionCourante());
+  const Cardinal a = Ressource(GenrePartieTD, "A", 1, partition), b = Ressource(GenrePartieTD, "B", 1, partition);
+  // The other course: the teacher's in weeks 1 to 5 (its occupation seen in
+  // week 3), part B's in weeks 1 to 10 (its pull seen in week 8).
+  const Cardinal autre = CoursDe({}, 2, 8);
+  ASSERT_TRUE(AjouterRessourceAuCours(autre, prof, Semaines(1, 5)));
+  ASSERT_TRUE(AjouterRessourceAuCours(autre, b, Semaines(1, 10)));
+  const Cardinal cours = CoursDe({prof, a}, 2);
+  auto ecrire = [&](auto&& changer) {
+    ASSERT_TRUE(LireCours(autre));
+    changer(*TableCours());
+    ASSERT_TRUE(ModifierCoursCourant());
+  };
+  struct Attendu {
+    std::vector<Integer> occupees;
+    std::vector<Integer> tirees;  // the places the partition draws the course to
+  };
+  auto verifier = [&](const char* quoi, const Attendu& attendu) {
+    SCOPED_TRACE(quoi);
+    Evaluer(cours);
+    EXPECT_EQ(Refusees(3, CD_Occupation), attendu.occupees);
+    std::vector<Integer> tirees;
+    for (Integer p = 0; p < Places(); ++p)
+      if (table->Entree(p).Valeur(8) == 500) tirees.push_back(p);
+    EXPECT_EQ(tirees, attendu.tirees);
+  };
+  verifier("placed at 8", {De(7, 9), {8}});
+  ecrire([](TypeCours& c) {
+    c.MeilleurePlace = 40;
+    c.ValeurPlacement = 12345;
+  });
+  verifier("working fields written", {De(7, 9), {8}});
+  ecrire([](TypeCours& c) { c.Place = 48; });
+  verifier("moved to 48", {De(47, 49), {48}});
+  ecrire([](TypeCours& c) { c.Duree = 3; });
+  verifier("lengthened", {De(47, 50), {}});
+  ecrire([](TypeCours& c) { c.Etat = EC_NonPlace; });
+  verifier("taken out", {{}, {}});
+  ecrire([](TypeCours& c) {
+    c.Etat = EC_Place;
+    c.Duree = 2;
+    c.Semaines = Semaines(11, 20);
+  });
+  // The partition counts the link's weeks, the occupation the course's.
+  verifier("placed over other weeks", {{}, {48}});
+  const Cardinal troisieme = CoursDe({b}, 2, 64);
+  verifier("a course of the partition added", {{}, {48, 64}});
+  ASSERT_TRUE(AjouterRessourceAuCours(troisieme, prof, Semaines(1, 10)));
+  verifier("the teacher added to it", {De(63, 65), {48}});  // 64 now refused
+  ASSERT_TRUE(LireCours(troisieme));
+  ASSERT_TRUE(SupprimerCoursCourantSansLiens());
+  verifier("deleted", {{}, {48}});
 }
 
 }  // namespace
