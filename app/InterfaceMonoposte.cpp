@@ -23,6 +23,7 @@
 #include "application/NomFichierComplet.h"
 #include "application/SauvegardeAutomatique.h"
 #include "application/SupFichiers.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocsCours.h"
@@ -374,6 +375,12 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
   i.ChargerSkins = ChargerLooks;
   i.JeuCouleursLooksSkines = JeuLooksSkines;
   i.LibererSkins = LibererLooks;
+  // A look's scheme the user chose, or that his settings bring back,
+  // recolours that look.
+  AppliquerJeuCouleursHook = [](Integer look, const TJeuxCouleurs& jeu) {
+    if (look >= 0 && look < Integer(looks.size()) && looks[std::size_t(look)])
+      looks[std::size_t(look)]->SetSkinJeuxCouleurs(jeu);
+  };
   i.DonneesSkin = [](Integer n) { return n >= 0 && n < Integer(looks.size()) ? looks[std::size_t(n)].get() : nullptr; };
   i.TailleEcran = [](Integer& largeur, Integer& hauteur) {
     largeur = Screen->Width();
@@ -415,6 +422,7 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
 void DesinstallerInterfaceMonoposte() {
   surveillanceAutresCopies.reset();
   InterfaceApplication = {};
+  AppliquerJeuCouleursHook = nullptr;
   ServicesFichiersBase.ActualiserMenus = nullptr;
   DesinstallerMinuterieSauvegarde();
   DesinstallerEcranPrincipal();

@@ -16,10 +16,13 @@
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupCursus.h"
 #include "data/resources/SupLibelles.h"
+#include "data/resources/ModificationRessources.h"
 #include "application/SupTests.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
+#include "data/courses/SupDomaine.h"
 #include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupPartition.h"
 #include "data/courses/SupProtectionCours.h"
 #include "data/courses/ServicesCours.h"
 #include "data/resources/SupJours.h"
@@ -151,6 +154,35 @@ void NettoyerDisponibilitesEtEffectifs() {
   for (const Cardinal groupe : groupes) RecalculerEffectifGroupe(groupe);
 }
 
+// The start page of the open base's web publication is on the disk.
+bool RacinePublicationExiste() {
+  const TParametresBase* b = ParametresBase();
+  if (!b) return false;
+  std::string dossier = b->RepertoireWeb.Repertoire;
+  while (!dossier.empty() && (dossier.back() == '/' || dossier.back() == '\\')) dossier.pop_back();
+  return !dossier.empty() && FileExists(dossier + "/" + b->RepertoireWeb.FichierRacine);
+}
+
+// An older base: its memos were made from the courses' own texts as the
+// courses were read; when it never published, every teacher's weeks
+// changed since the last publication become all the weeks.
+void ConvertirSemainesModifieesAnciennes() {
+  if (!Ressources() || RacinePublicationExiste()) return;
+  TGardePosition garde(UniteRessources);
+  PourChaqueRessourceDeGenre(GenreProfesseur, ReinitialiserDomaineModifie);
+}
+
+// The partitions of every class coloured again, as a change of its parts
+// colours them.
+void RecolorerPartitionsDesClasses() {
+  if (!Ressources()) return;
+  TGardePosition garde(UniteRessources);
+  PourChaqueRessourceDeGenre(GenreClasse, [] {
+    RecolorerPartitionsDeClasse();
+    return false;
+  });
+}
+
 }  // namespace
 
 // The control file's reading declared the tables before they existed, and a
@@ -255,6 +287,14 @@ void InstallerOuvertureBase() {
   ServicesApresLecture.CompleterLiensParties = CompleterLiensParties;
   ServicesApresLecture.ReparerJoursFeries = ReparerJoursFeries;
   ServicesApresLecture.NettoyerDisponibilitesEtEffectifs = NettoyerDisponibilitesEtEffectifs;
+  ServicesApresLecture.ConvertirMemosEtSemaines = ConvertirSemainesModifieesAnciennes;
+  // The mobile courses whose links leave weeks of the course without a
+  // resource get them back over their potential weeks.
+  ServicesApresLecture.ReparerCours = CompleterLiensCoursMobiles;
+  // The partitions whose class is gone are deleted; every class's are
+  // coloured again.
+  ServicesApresLecture.ReparerPartitions = SupprimerPartitionsOrphelines;
+  ServicesApresLecture.RafraichirPartitionsClasses = RecolorerPartitionsDesClasses;
   // The engine keeps nothing of the base read before (its last valuation,
   // the courses it meant to look at again), but the merge holds its
   // callers own.
@@ -313,6 +353,10 @@ void DesinstallerOuvertureBase() {
   ServicesApresLecture.CompleterLiensParties = nullptr;
   ServicesApresLecture.ReparerJoursFeries = nullptr;
   ServicesApresLecture.NettoyerDisponibilitesEtEffectifs = nullptr;
+  ServicesApresLecture.ConvertirMemosEtSemaines = nullptr;
+  ServicesApresLecture.ReparerCours = nullptr;
+  ServicesApresLecture.ReparerPartitions = nullptr;
+  ServicesApresLecture.RafraichirPartitionsClasses = nullptr;
   ServicesApresLecture.ReinitialiserRecherchePlacement = nullptr;
   RessourceInaccessibleHook = [](Cardinal) { return true; };
   RessourceEstSalleHook = nullptr;

@@ -422,6 +422,14 @@ void InstallerCatalogueColonnes() {
   // A base opened or made starts from the catalogue's defaults (the user's
   // settings read afterwards put back his own columns).
   ServicesAffichage.ReinitialiserColonnes = [](Integer) { InitialiserCatalogueColonnes(false); };
+  // A column's place in its list, the catalogue's current entry kept.
+  ServicesAffichage.PositionColonne = [](Integer typeListe, const std::string& cle) {
+    if (typeListe < 0 || typeListe > 255) return Integer(0);
+    SauverPointeurColonne();
+    const Integer position = TrouverColonne(Byte(typeListe), cle) ? Integer(TableColonnes->Position) : 0;
+    RestaurerPointeurColonne();
+    return position;
+  };
   InstallerColonnesReglages();
 }
 
@@ -429,6 +437,7 @@ void DesinstallerCatalogueColonnes() {
   TracerModule("Finalisation du module SupColon.");
   if (CatalogueColonnes == &CatalogueTable) CatalogueColonnes = nullptr;
   ServicesAffichage.ReinitialiserColonnes = nullptr;
+  ServicesAffichage.PositionColonne = nullptr;
   DesinstallerColonnesReglages();
   LibererTableColonnes();
   PileColonnes.clear();

@@ -15,6 +15,7 @@
 #include "display/Composition.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
+#include "display/main/ActualisationLot.h"
 #include "display/lists/FicheListeProfesseursCFA.h"
 #include "display/lists/PlanningCalculs.h"
 #include "display/lists/TypesCoursColonnes.h"
@@ -239,6 +240,8 @@ void InstallerEcranPrincipal() {
   ServicesApresLecture.InitialiserCalendriers = [] {
     if (TEcranPrincipal* e = Ecran()) e->InitialiserCalendriers();
   };
+  // The courses a batch of changes recorded, refreshed at its end.
+  ActualiserCoursApresLotHook = ActualiserCoursApresLot;
   ServicesBarrePeriode.PrendrePremierJour = [](TDateTime premierJour) {
     if (TEcranPrincipal* e = Ecran()) e->ObjetDomaine->SetPremierJour(premierJour);
   };
@@ -336,6 +339,7 @@ void DesinstallerEcranPrincipal() {
   RafraichirFenetrePrincipaleHook = nullptr;
   ServicesApresLecture.ArmerClotureAutomatique = nullptr;
   ServicesApresLecture.InitialiserCalendriers = nullptr;
+  ActualiserCoursApresLotHook = nullptr;
   ServicesBarrePeriode.PrendrePremierJour = nullptr;
   ServicesBarrePeriode.ARebatir = nullptr;
   ServicesBarrePeriode.FeriesSurCroixSouples = nullptr;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "application/SupNetBase.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/courses/SupPartition.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupFamilles.h"
@@ -621,6 +623,99 @@ TEST_F(NouvelleBaseTest, LesEtapesApresLectureSuiventLaVersionLue) {
     EXPECT_EQ(faites, c.etapes) << c.version.Majeur << "." << c.version.Mineur << "." << c.version.Release;
     EXPECT_EQ(BaseAReparer, c.version.Majeur < 6 || c.version.Release < 7);
   }
+  VersionBaseOuverte = VersionProduit();
+}
+
+// Through what the opening installs, the corrections of the data units:
+// below 3.1.0 a base that never published gets every teacher's weeks
+// changed since a publication back to all the weeks (one whose start page
+// is on the disk keeps them); from 6.0.3.2 and below 6.0.6 a mobile
+// course's links cover its potential weeks; below 2.0.18 a partition whose
+// class is gone is deleted; at every reading each class's partitions get
+// their colours back.
+TEST_F(NouvelleBaseTest, LesCorrectionsDesUnitesApresLecture) {
+  CreerBaseSurDisque("Lycee", 0, "Durand");
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  const TypeDomaineHebdomadaire debut = TypeDomaineHebdomadaire::Intervalle(1, 5);
+  const TypeDomaineHebdomadaire dix = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "", "Martin", 0, false, 0, ""));
+  const Cardinal prof = XiNumeroCourant(Ressources());
+  auto modifiees = [prof] {
+    EXPECT_TRUE(XiLire(Ressources(), prof));
+    return Ressources()->SemainesModifiees;
+  };
+  ASSERT_TRUE(CreerCours(2, 2, 3, true, {}, dix));
+  const Cardinal mobile = CoursCourant();
+  TableCours()->ModePlace = MP_Variable;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(AjouterRessourceAuCours(mobile, prof, debut));
+  auto lien = [prof, mobile] {
+    TypeDomaineHebdomadaire s;
+    ParcourirRelationsRessourceCours(prof, mobile, [&s] {
+      s += TableRelationsCours()->Semaines;
+      return false;
+    });
+    return s;
+  };
+  ASSERT_TRUE(CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""));
+  const Cardinal classe = XiNumeroCourant(Ressources());
+  // A class comes with its option partition.
+  const Cardinal options = NumeroPartitionOptions(classe);
+  ASSERT_TRUE(CreerRessource(GenreClasse, "", "6B", 0, false, 0, ""));
+  const Cardinal autreClasse = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerPartition("Groupes", autreClasse));
+  const Cardinal orpheline = NumeroPartitionParClasseEtNom(autreClasse, "Groupes");
+  ASSERT_NE(options, 0u);
+  ASSERT_NE(orpheline, 0u);
+  auto changerPartition = [](Cardinal partition, auto&& changer) {
+    ASSERT_TRUE(LirePartition(partition));
+    changer(*TablePartitions());
+    ASSERT_TRUE(UnitePartitions.Modifier());
+  };
+  changerPartition(orpheline, [prof](TFichePartition& p) { p.Classe = prof; });
+  auto preparer = [&] {
+    ASSERT_TRUE(XiLire(Ressources(), prof));
+    Ressources()->SemainesModifiees = debut;
+    ASSERT_TRUE(UniteRessources.Modifier());
+    changerPartition(options, [](TFichePartition& p) { p.Couleur = 0; });
+  };
+
+  // A base of this version: the colours only.
+  preparer();
+  VersionBaseOuverte = VersionProduit();
+  TraitementsApresLecture(false);
+  EXPECT_EQ(modifiees(), debut);
+  EXPECT_EQ(lien(), debut);
+  ASSERT_TRUE(LirePartition(options));
+  EXPECT_EQ(TablePartitions()->Couleur, CouleurPartitionOptions);
+  EXPECT_TRUE(LirePartition(orpheline));
+
+  // Between 6.0.3.2 and 6.0.6: the mobile course's links.
+  VersionBaseOuverte = {"", 6, 0, 5, 0};
+  TraitementsApresLecture(false);
+  EXPECT_EQ(lien(), dix);
+
+  // Below 3.1.0: kept while the start page of the publication is there.
+  const fs::path web = a / "web";
+  fs::create_directories(web);
+  ParametresBase()->RepertoireWeb.Repertoire = web.string() + "/";
+  ParametresBase()->RepertoireWeb.FichierRacine = "index.htm";
+  std::ofstream((web / "index.htm").string()) << "<html></html>";
+  preparer();
+  VersionBaseOuverte = {"", 3, 0, 50, 0};
+  TraitementsApresLecture(false);
+  EXPECT_EQ(modifiees(), debut);
+  fs::remove(web / "index.htm");
+  preparer();
+  TraitementsApresLecture(false);
+  EXPECT_EQ(modifiees(), TypeDomaineHebdomadaire::Intervalle(1, 52));
+  EXPECT_TRUE(LirePartition(orpheline));
+
+  // Below 2.0.18: the orphan partition.
+  VersionBaseOuverte = {"", 2, 0, 17, 0};
+  TraitementsApresLecture(false);
+  EXPECT_FALSE(LirePartition(orpheline));
+  EXPECT_TRUE(LirePartition(options));
   VersionBaseOuverte = VersionProduit();
 }
 

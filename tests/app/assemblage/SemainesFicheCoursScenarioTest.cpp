@@ -30,6 +30,7 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/EditionObjetDomaine.h"
 #include "framework/Traduction.h"
+#include "grid/Blocs.h"
 #include "display/main/EcranSup.h"
 #include "display/main/SupObjetDomaine.h"
 #include "grid/Blocs.h"

@@ -13,6 +13,7 @@
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "platform/SysUtils.h"
 #include "platform/WinTypes.h"
 #include "platform/qt/Canvas.h"
 #include "support/HookGuard.h"
@@ -261,6 +262,16 @@ TEST_F(Catalogue, TheSkinnedListsReadItThroughTheirInterface) {
   CatalogueColonnes->Modifier(entree);
   EXPECT_EQ(Options(8, "ColClasseCode"), 1);
   EXPECT_EQ(TableColonnes->Largeurs[3], 123);
+  // A column's place in its list (its key case-blind), 0 for a key the
+  // list lacks; the caller's entry stays current.
+  const auto table = TableCleColonnes(14);
+  ASSERT_GT(table.size(), 3u);
+  TrouverColonne(4, "ColProfNom");
+  EXPECT_EQ(ServicesAffichage.PositionColonne(14, table[3].Cle), 3);
+  EXPECT_EQ(ServicesAffichage.PositionColonne(14, LowerCase(table[2].Cle)), 2);
+  EXPECT_EQ(ServicesAffichage.PositionColonne(14, "ColProfNom"), 0);
+  EXPECT_EQ(ServicesAffichage.PositionColonne(300, "ColProfNom"), 0);
+  EXPECT_EQ(CleColonne(), "ColProfNom");
   // A base opened or made takes the defaults again.
   ServicesAffichage.ReinitialiserColonnes(0);
   EXPECT_NE(Options(8, "ColClasseCode"), 1);
