@@ -18,6 +18,7 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "framework/JeuxCouleurs.h"
+#include "database/Proprietes.h"
 #include "database/RecordStore.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -428,6 +429,20 @@ TEST_F(ReglagesUtilisateurTest, OctetsAlteresNeFontJamaisTomberLaLecture) {
   }
   ASSERT_TRUE(Lire(sain));
   EXPECT_EQ(Ecrire(), sain);
+}
+
+// The displays keep their settings in the preferences' property tree: the
+// block's own item 41 carries it, and a user without a file starts from an
+// empty tree.
+TEST_F(ReglagesUtilisateurTest, LesProprietesDesAffichagesVoyagentDansLeBloc) {
+  TypeValeurProp vrai;
+  BooleenEnValeurProp(true, vrai);
+  ParametresUtilisateur()->Proprietes().EcrireValeur("Planning.JoursVerticaux", vrai);
+  const std::vector<Byte> octets = Ecrire();
+  ParametresUtilisateurParDefaut();
+  EXPECT_FALSE(ParametresUtilisateur()->Proprietes().LireBooleen("Planning.JoursVerticaux", false));
+  ASSERT_TRUE(Lire(octets));
+  EXPECT_TRUE(ParametresUtilisateur()->Proprietes().LireBooleen("Planning.JoursVerticaux", false));
 }
 
 TEST_F(ReglagesUtilisateurTest, PartieVisibiliteRefuseeLaisseLaSuiteEnPlace) {
