@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/courses/SupCours.h"
@@ -189,10 +191,18 @@ struct TLienPlace {
   Integer Place, Duree;
   Cardinal Cours;
   placement::Masque Semaines;
+  Integer Nombre;  // links alike (a course often links many parts)
 };
 struct TLiensPartition {
   Integer Numero = 0;
-  std::vector<TLienPlace> Liens;  // by start place
+  std::vector<TLienPlace> Liens;  // by start place, those alike once
+  // The links counted by start place for the last duration, course and
+  // weeks asked (the parts of one course often share their weeks).
+  bool Compte = false;
+  Integer N = 0;
+  Cardinal Cours = 0;
+  placement::Masque Wr = 0;
+  std::vector<std::pair<Integer, Integer>> Fois;  // (place, links), by place
 };
 struct TPartitionsVues {
   std::vector<TLiensPartition> Tables;
@@ -236,16 +246,25 @@ void RassemblerLiensPartition(TLiensPartition& t) {
           TypeCours c;
           if (!XiCopierFiche(TableCours(), l->Cours, &c)) return false;
           if (EtatPlace(c.Etat))
-            t.Liens.push_back({Integer(c.Place), Integer(c.Duree), l->Cours, placement::EnMasque(l->Semaines)});
+            t.Liens.push_back({Integer(c.Place), Integer(c.Duree), l->Cours, placement::EnMasque(l->Semaines), 1});
           return false;
         });
     return false;
   });
-  std::stable_sort(t.Liens.begin(), t.Liens.end(),
-                   [](const TLienPlace& a, const TLienPlace& b) { return a.Place < b.Place; });
+  auto cle = [](const TLienPlace& a) { return std::tie(a.Place, a.Duree, a.Cours, a.Semaines); };
+  std::sort(t.Liens.begin(), t.Liens.end(), [&cle](const TLienPlace& a, const TLienPlace& b) { return cle(a) < cle(b); });
+  std::size_t n = 0;
+  for (const TLienPlace& k : t.Liens) {
+    if (n > 0 && cle(t.Liens[n - 1]) == cle(k))
+      ++t.Liens[n - 1].Nombre;
+    else
+      t.Liens[n++] = k;
+  }
+  t.Liens.resize(n);
+  t.Compte = false;
 }
 
-const TLiensPartition& LiensPartitionCourante() {
+TLiensPartition& LiensPartitionCourante() {
   const Integer numero = TablePartitions()->Numero;
   TPartitionsVues& v = PartitionsVues;
   v.Valider();
@@ -263,16 +282,27 @@ void PartiesDePartition() {
   TGardePartition garde;
   if (E.Wr.EstVide()) return;
   const placement::Masque wr = placement::EnMasque(E.Wr);
-  // Each place's links at once: the same value added as many times.
-  const std::vector<TLienPlace>& liens = LiensPartitionCourante().Liens;
-  for (std::size_t i = 0; i < liens.size();) {
-    const Integer place = liens[i].Place;
-    Integer fois = 0;
-    for (; i < liens.size() && liens[i].Place == place; ++i)
-      if (liens[i].Duree == E.N && liens[i].Cours != E.Cours && (liens[i].Semaines & wr) != 0) ++fois;
-    if (fois > 0 && place >= 0 && place < E.Places)
-      E.Table->AjouterValeurSemaines(place, E.Wr, 500, fois, E.Ressource, E.Lien, true, CD_Partition);
+  TLiensPartition& t = LiensPartitionCourante();
+  if (!t.Compte || t.N != E.N || t.Cours != E.Cours || t.Wr != wr) {
+    t.Compte = true;
+    t.N = E.N;
+    t.Cours = E.Cours;
+    t.Wr = wr;
+    t.Fois.clear();
+    const std::vector<TLienPlace>& liens = t.Liens;
+    for (std::size_t i = 0; i < liens.size();) {
+      const Integer place = liens[i].Place;
+      Integer fois = 0;
+      for (; i < liens.size() && liens[i].Place == place; ++i)
+        if (liens[i].Duree == E.N && liens[i].Cours != E.Cours && (liens[i].Semaines & wr) != 0)
+          fois += liens[i].Nombre;
+      if (fois > 0) t.Fois.emplace_back(place, fois);
+    }
   }
+  // Each place's links at once: the same value added as many times.
+  for (const auto& [place, fois] : t.Fois)
+    if (place >= 0 && place < E.Places)
+      E.Table->AjouterValeurSemaines(place, E.Wr, 500, fois, E.Ressource, E.Lien, true, CD_Partition);
 }
 
 // --- the other courses of the resource -------------------------------------------------------
