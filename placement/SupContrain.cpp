@@ -78,6 +78,10 @@ struct TEvaluation {
   std::vector<TEnregistrement> Enregistrements;
   std::vector<placement::Masque> Classes;
   Cardinal DernierLienCompte = 0;
+  // What the evaluation reads of the subjects, read once: whether the
+  // course's subject is related to another, and its maxima (-1 not read).
+  std::vector<std::pair<Cardinal, bool>> MatieresReliees;
+  Integer MaxMatiereJour = -1, MaxMatiereSemaine = -1;
   bool SalleMultiple() const { return Genre == GenreSalle && Occurrences > 1; }
   bool ClasseOuPartie() const { return Genre == GenreClasse || Genre == GenrePartieTD || Genre == GenrePartieOption; }
   bool ProfClasseOuPartie() const { return Genre == GenreProfesseur || ClasseOuPartie(); }
@@ -519,9 +523,12 @@ void EspacementMinimum(TValPlaces&, const TAutreCours& a) {
 
 // The subject's maxima (0 when none).
 Integer MaxMatiere(bool parJour) {
-  return UniteMatieres.SurNumero<Integer>(E.Matiere, 0, [parJour] {
-    return parJour ? TableMatieres()->MaxHeuresJour : TableMatieres()->MaxHeuresSemaine;
-  });
+  Integer& m = parJour ? E.MaxMatiereJour : E.MaxMatiereSemaine;
+  if (m < 0)
+    m = UniteMatieres.SurNumero<Integer>(E.Matiere, 0, [parJour] {
+      return parJour ? TableMatieres()->MaxHeuresJour : TableMatieres()->MaxHeuresSemaine;
+    });
+  return m;
 }
 Integer MaxRessource(bool parJour) {
   return UniteRessources.SurNumero<Integer>(E.Ressource, 0, [parJour] {
@@ -562,8 +569,15 @@ void MaximumMatiereSemaine(TValPlaces& propre, const TAutreCours& a) {
 }
 
 bool MatieresLiees() { return E.ClasseOuPartie(); }
+bool MatiereReliee(Cardinal matiere) {
+  for (const auto& [m, reliee] : E.MatieresReliees)
+    if (m == matiere) return reliee;
+  const bool reliee = ExisteRelationMatieres(E.Matiere, matiere);
+  E.MatieresReliees.emplace_back(matiere, reliee);
+  return reliee;
+}
 bool MatiereLiee(const TAutreCours& a) {
-  if (!ExisteRelationMatieres(E.Matiere, a.Matiere)) return false;
+  if (!MatiereReliee(a.Matiere)) return false;
   return a.Matiere != E.Matiere || MaxMatiere(true) <= 0;
 }
 Byte Un() { return 1; }
@@ -779,6 +793,8 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   E.Places = table.Places();
   E.Jours = E.Places / E.P;
   E.Ressource = E.Lien = 0;
+  E.MatieresReliees.clear();
+  E.MaxMatiereJour = E.MaxMatiereSemaine = -1;
   SurveillerCours();
   if (diag) {
     diag->Vider(E.Pere);
