@@ -451,6 +451,9 @@ struct TContrainteLien {
   void (*Evaluer)(TValPlaces& propre, const TAutreCours& autre);
   Byte (*Capacite)();
   bool Preparer;  // the shared room's preparation
+  // Every week its counters refuse at a place is refused there in the main
+  // table already (unless a shared room's preparation used them up).
+  bool RefusReportes = false;
 };
 
 bool Toujours(const TAutreCours&) { return true; }
@@ -600,7 +603,7 @@ void MaximumRessourceSemaine(TValPlaces& propre, const TAutreCours& a) {
 
 // Links 1 to 10, in their order.
 const TContrainteLien ContraintesLiens[] = {
-    {true, Toujours, Toujours0, Occupation, CapaciteSalle, true},
+    {true, Toujours, Toujours0, Occupation, CapaciteSalle, true, true},
     {true, Verrouille, DiagSalleMultiple, SalleVerrouillee, CapaciteSalle, true},
     {true, Protege, DiagSalleMultiple, SalleProtegee, CapaciteSalle, true},
     {true, VerrouilleSouple, DiagSalleMultiple, SalleSouple, CapaciteSalle, true},
@@ -653,7 +656,7 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
     if (c.PlacesPropres && !propre) preparer();
     c.Evaluer(propre ? *propre : *E.Table, a);
   }
-  if (propre) E.Table->CumulerRefus(*propre);
+  if (propre && !(c.RefusReportes && !E.SalleMultiple())) E.Table->CumulerRefus(*propre);
 }
 
 // The lunch break: a start place touching the window is refused in a week
