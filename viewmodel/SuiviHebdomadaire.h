@@ -31,6 +31,10 @@ constexpr Cardinal OptionSuiviEcartT2 = 64;
 constexpr Cardinal OptionSuiviT2Programme = 128;
 constexpr Cardinal OptionSuiviPeriode = 256;
 
+// The annual overtime limit of the follow-up, in hundredths of an hour
+// (130 h): a teacher's overtime total above it shows red in the lists.
+constexpr Integer LimiteHeuresSupAnnuellesSuivi = 13000;
+
 // The marker of a week whose selected teachers' contributions differ.
 constexpr Integer ApportsDifferents = -1;
 

@@ -149,7 +149,17 @@ void CreerVisibilitesRessources();
 // visible and, for a part, its class too.
 bool EstRessourceCouranteAffichee();
 bool EstRessourceAffichee(Cardinal ressource);
+// The listed flag of the current relation line (kind 1, resource 1, kind 2,
+// resource 2), rewritten without a change signal. A resource's own line and
+// a line of a teacher, group or class: 1, or, with the reduction, as the
+// resources are visible: a class by its group (a group's line) or itself; a
+// part with its class (both when the class carries it) or by the group
+// carrying it; a room by itself, a room group also when one of its rooms
+// is visible; anything else by itself. A part or a room carrying another
+// resource: 0. Answers false (a walk goes on).
+bool ActualiserLigneListe(bool reduction);
 
 // Fills the students' and resources' references (creation and deletion of
-// a visibility record follow those tables) and the relations' reduction.
+// a visibility record follow those tables) and the relations' reduction
+// (the user's preference and the listed flag of a line).
 void InstallerReferencesVisibilite();

@@ -203,6 +203,47 @@ bool EstRessourceAffichee(Cardinal ressource) {
   return !FiltrageVisibiliteActif() || VisibiliteRessource(ressource) != 0;
 }
 
+bool ActualiserLigneListe(bool reduction) {
+  TFicheRelationRessource* t = RelationsRessources();
+  if (!t || XiNumeroCourant(t) == 0) return false;
+  Byte valeur = 0;
+  {
+    // The visibility reads move the tables: the line is read back after.
+    TGardeTable gt(t);
+    const Byte genre1 = t->Genre1, genre2 = t->Genre2;
+    const Cardinal r1 = t->Ressource1, r2 = t->Ressource2;
+    const auto visible = [](Cardinal r) { return r != 0 && VisibiliteRessource(r) != 0; };
+    const auto partie = [](Byte g) { return g == GenrePartieTD || g == GenrePartieOption; };
+    if (r1 == r2 || (!partie(genre1) && genre1 != GenreSalle)) {
+      valeur = 1;
+      if (reduction) {
+        if (genre2 == GenreClasse) {
+          valeur = visible(genre1 == GenreGroupe ? r1 : r2);
+        } else if (partie(genre2)) {
+          if (genre1 == GenreClasse)
+            valeur = visible(r1) && visible(r2);
+          else if (genre1 == GenreGroupe)
+            valeur = visible(r1);
+          else
+            valeur = visible(ClasseDeRessource(r2)) && visible(r2);
+        } else if (genre2 == GenreSalle) {
+          valeur = visible(r2);
+          if (valeur == 0 && Ressources()) {
+            TGardeTable gr(Ressources());
+            if (XiLire(Ressources(), r2))
+              valeur = PourChaqueRessourceFille(false, [] { return VisibiliteRessourceCourante() != 0; });
+          }
+        } else {
+          valeur = visible(r2);
+        }
+      }
+    }
+  }
+  t->Listee = valeur;
+  XiModifier(t);  // not stored: no change signal
+  return false;
+}
+
 void InstallerReferencesVisibilite() {
   ReferencesEleve.CreerVisibilite = [](Cardinal eleve) {
     if (!Eleves()) return;
@@ -225,4 +266,5 @@ void InstallerReferencesVisibilite() {
     if (AllerRessourceParIdentifiant(identifiant)) VisibiliteParDefautRessourceCourante();
   };
   ServicesRelations.FiltrageVisibilite = [] { return FiltrageVisibiliteActif(); };
+  ServicesRelations.ActualiserLigneListe = [](bool reduction) { ActualiserLigneListe(reduction); };
 }

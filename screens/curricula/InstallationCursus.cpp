@@ -1,9 +1,11 @@
 #include "screens/curricula/InstallationCursus.h"
 
 #include "display/Composition.h"
+#include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"
+#include "framework/Temps.h"
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
@@ -14,6 +16,7 @@
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
 #include "viewmodel/ApportsMatiereEcran.h"
 #include "viewmodel/ListesRelations.h"
+#include "viewmodel/SuiviHebdomadaire.h"
 
 void InstallerEcransCursus() {
   // The lists' family cells and the selection's family command: the family
@@ -47,6 +50,11 @@ void InstallerEcransCursus() {
   ServicesEditionListesDonnees.SuiviParSemainesTravaillees = [] {
     return SuiviHebdomadaireActif() && FicheSuivi()->ParSemainesTravaillees();
   };
+  // The teachers lists' annual overtime column: the follow-up's limit, in
+  // minutes as the overtime total.
+  ServicesColonnesRessources.LimiteHeuresSupAnnuelles = [] {
+    return TCustomTime::CentiemesEnMinutes(LimiteHeuresSupAnnuellesSuivi);
+  };
 }
 
 void DesinstallerEcransCursus() {
@@ -62,4 +70,5 @@ void DesinstallerEcransCursus() {
   ServicesApportsMatiere.SaisieCoche = nullptr;
   ServicesEditionListesDonnees.LigneSuiviCFA = nullptr;
   ServicesEditionListesDonnees.SuiviParSemainesTravaillees = nullptr;
+  ServicesColonnesRessources.LimiteHeuresSupAnnuelles = nullptr;
 }

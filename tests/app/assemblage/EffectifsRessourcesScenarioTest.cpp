@@ -3,7 +3,9 @@
 // headcount management and counts as its headcount then; a teacher's hour
 // gap counts the user's working weeks; a room's new site makes the room's
 // courses' blocks again on the open grids; the base's verification is seen
-// as running by the resources while it runs, and only then. The outer test
+// as running by the resources while it runs, and only then; a teacher's
+// annual overtime shows red in the lists above the follow-up's limit of
+// 130 hours. The outer test
 // runs this test program again, the inner run does the work in a process of
 // its own (the program starts once per process).
 #include <gtest/gtest.h>
@@ -11,12 +13,14 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/assemblage/BaseAssemblee.h"
 #include "application/SupTests.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupControleCFA.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CompositionGroupes.h"
@@ -29,6 +33,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "display/lists/ColonnesRessources.h"
 #include "framework/Semaines.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -108,6 +113,16 @@ TEST(EffectifsRessourcesScenarioInterne, CeQueLesRessourcesDemandentAuProgramme)
   const Integer site = Ressources()->SlotC == 0 ? 1 : 0;
   ASSERT_TRUE(ModifierSiteSalle(site));
   EXPECT_EQ(refaits, std::vector<Cardinal>{cours});
+
+  // The lists' annual overtime cell of a teacher, around 130 hours.
+  ASSERT_NE(AllerRessourceNommee(GenreProfesseur, "Durand"), 0u);
+  // The counters as a computation for the teacher would leave them.
+  TCompteursCFA& compteurs = const_cast<TCompteursCFA&>(CompteursCFA());
+  for (const auto& [minutes, rouge] : {std::pair{130 * 60, false}, std::pair{130 * 60 + 1, true}}) {
+    compteurs.TotalHeuresSup = minutes;
+    EXPECT_EQ(CelluleRessource(TypeCelluleRessource::HSA, 1).Rouge, rouge) << minutes;
+  }
+  compteurs.TotalHeuresSup = 0;
 
   // The verification of the base, seen by the resources.
   EXPECT_FALSE(ReferencesRessource.VerificationEnCours());

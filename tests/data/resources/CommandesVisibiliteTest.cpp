@@ -336,3 +336,67 @@ TEST_F(CommandesVisibiliteTest, RecalculerLesElementsAffiches) {
 }
 
 }  // namespace
+
+namespace commandes_visibilite_test {
+
+// The flag that lists a relation line, as the program's installer fills it.
+Byte LigneListee(Cardinal ligne) {
+  XiLire(RelationsRessources(), ligne);
+  return RelationsRessources()->Listee;
+}
+
+}  // namespace commandes_visibilite_test
+
+TEST_F(CommandesVisibiliteTest, LesLignesDesListesSuiventLaVisibiliteDeLeursRessources) {
+  InstallerReferencesVisibilite();
+  // parGenre's resources are DEF's, hidden to ABC; these are visible.
+  const Cardinal classe = Ressource(GenreClasse, "SPR"), partie = Ressource(GenrePartieTD, "SPR"),
+                 groupe = Ressource(GenreGroupe, "SPR"), salle = Ressource(GenreSalle, "SPR");
+  const Cardinal profCache = parGenre[GenreProfesseur], classeCachee = parGenre[GenreClasse],
+                 partieCachee = parGenre[GenrePartieTD], groupeCache = parGenre[GenreGroupe],
+                 salleCachee = parGenre[GenreSalle];
+  // The visible part's class is the hidden one.
+  ServicesRelations.ClasseDePartition = [classeCachee](Integer) { return classeCachee; };
+  struct Cas {
+    Cardinal r1, r2;
+    Byte reduite, complete;
+  };
+  const Cas cas[] = {
+      {profCache, profCache, 0, 1},   // a resource's own line
+      {profABC, profABC, 1, 1},
+      {partie, partie, 0, 1},         // a part's own line: its class too
+      {classe, partie, 1, 1},         // a class's part: both
+      {classe, partieCachee, 0, 1},
+      {classeCachee, partie, 0, 1},
+      {groupeCache, classe, 0, 1},    // a group's class or part: the group
+      {groupe, classeCachee, 1, 1},
+      {groupe, partieCachee, 1, 1},
+      {groupeCache, partie, 0, 1},
+      {groupeCache, profABC, 1, 1},   // anything else: itself
+      {groupe, profCache, 0, 1},
+      {salleCachee, salle, 0, 0},     // a room carrying a room: never listed
+      {salleCachee, salleCachee, 1, 1},  // a room group: one of its rooms is visible
+      {groupe, salleCachee, 1, 1},
+  };
+  std::vector<Cardinal> numeros;
+  for (const Cas& c : cas) {
+    if (c.r1 == c.r2) {
+      numeros.push_back(lignes[c.r1]);
+      continue;
+    }
+    InitialiserRelationRessource();
+    RelationsRessources()->Genre1 = GenreDeRessource(c.r1);
+    RelationsRessources()->Ressource1 = c.r1;
+    RelationsRessources()->Genre2 = GenreDeRessource(c.r2);
+    RelationsRessources()->Ressource2 = c.r2;
+    ASSERT_TRUE(XiAjouter(RelationsRessources()));
+    numeros.push_back(XiNumeroCourant(RelationsRessources()));
+  }
+  for (const bool reduction : {true, false}) {
+    FiltrageVisibiliteHook = [reduction] { return reduction; };
+    RecalculerElementsAffiches();
+    for (std::size_t i = 0; i < std::size(cas); ++i)
+      EXPECT_EQ(commandes_visibilite_test::LigneListee(numeros[i]), reduction ? cas[i].reduite : cas[i].complete)
+          << "case " << i << (reduction ? " reduced" : " whole");
+  }
+}
