@@ -96,6 +96,7 @@
 #include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/LignesAffichageReglages.h"
 #include "viewmodel/ListesCursus.h"
+#include "viewmodel/PartiesEleves.h"
 #include "viewmodel/EtatAffichageOccupation.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/Services.h"
@@ -194,6 +195,8 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerListesCursus();
   // The part links computed from the students, for a class and across classes.
   InstallerLiensSelonEleves();
+  // The selection dialog's TD parts for the students selected in the list.
+  InstallerPartiesEleves();
 #ifdef QUILLON_ECHANGES
   // The export of the current list takes the list's shown columns, in
   // their display order.

@@ -1,8 +1,11 @@
 #include "viewmodel/PartiesEleves.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <utility>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupAppartenances.h"
@@ -11,6 +14,8 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "platform/Collation.h"
+#include "viewmodel/InfosEleve.h"
+#include "viewmodel/SupSelection.h"
 
 namespace {
 
@@ -99,6 +104,55 @@ std::vector<TLignePartieAffichee> LignesPartiesAffichees(const std::vector<Cardi
     return false;
   });
   return lignes;
+}
+
+std::vector<Cardinal> PartiesTDCommunesDesEleves(const std::vector<Cardinal>& eleves) {
+  std::vector<Cardinal> communes;
+  if (!Ressources() || !Eleves() || eleves.empty()) return communes;
+  TGardePosition garde(UniteRessources);
+  for (std::size_t i = 0; i < eleves.size(); ++i) {
+    std::vector<Cardinal> td;
+    PourChaqueTDDeEleve(eleves[i], [&td] {
+      td.push_back(XiNumeroCourant(Ressources()));
+      return false;
+    });
+    std::sort(td.begin(), td.end());
+    if (i == 0) {
+      communes = std::move(td);
+    } else {
+      std::vector<Cardinal> reste;
+      std::set_intersection(communes.begin(), communes.end(), td.begin(), td.end(), std::back_inserter(reste));
+      communes = std::move(reste);
+    }
+    if (communes.empty()) return communes;
+  }
+  // The TD parts of their classes linked to one of them.
+  std::vector<std::pair<Cardinal, Cardinal>> partiesDeClasse;  // (class, part)
+  PourChaqueRessourceDeGenre(GenrePartieTD, [&partiesDeClasse] {
+    partiesDeClasse.emplace_back(ClasseDeRessourceCourante(), XiNumeroCourant(Ressources()));
+    return false;
+  });
+  std::vector<Cardinal> liees;
+  for (Cardinal p : communes) {
+    const Cardinal classe = ClasseDeRessource(p);
+    for (const auto& [c, q] : partiesDeClasse)
+      if (c == classe && q != p && !std::binary_search(communes.begin(), communes.end(), q) &&
+          ExisteLienPartie(p, q))
+        liees.push_back(q);
+  }
+  communes.insert(communes.end(), liees.begin(), liees.end());
+  std::sort(communes.begin(), communes.end());
+  communes.erase(std::unique(communes.begin(), communes.end()), communes.end());
+  return communes;
+}
+
+void InstallerPartiesEleves() {
+  ServicesSelection.PartiesDesElevesSelectionnes = [] {
+    TEnsembleNumeros selection;
+    LireSelectionListeEleves(selection);
+    return PartiesTDCommunesDesEleves(
+        std::vector<Cardinal>(selection.Elements, selection.Elements + selection.NombreElements));
+  };
 }
 
 bool LignePartieComplete(const TLignePartieAffichee& ligne, Cardinal nombreEleves) {

@@ -30,6 +30,14 @@ std::vector<TLignePartieAffichee> LignesPartiesAffichees(const std::vector<Cardi
 // Every selected student holds the row (drawn black).
 bool LignePartieComplete(const TLignePartieAffichee& ligne, Cardinal nombreEleves);
 
+// The TD parts every one of the students follows, with the TD parts of the
+// same class linked to one of them (sorted record numbers); none for no
+// student.
+std::vector<Cardinal> PartiesTDCommunesDesEleves(const std::vector<Cardinal>& eleves);
+// Fills what the selection dialog asks of the students list: the common TD
+// parts of the students selected in it.
+void InstallerPartiesEleves();
+
 // The list's set-up: in consultation one fixed row and no creation line;
 // otherwise two fixed rows and the creation line, its routine only with the
 // right to modify students.

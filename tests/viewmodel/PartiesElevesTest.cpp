@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "containers/TableIndices.h"
 #include "viewmodel/ElevesEssai.h"
+#include "viewmodel/EtatListes.h"
 #include "viewmodel/PartiesEleves.h"
+#include "viewmodel/SupSelection.h"
 
 namespace parties_eleves_test {
 
@@ -61,6 +64,37 @@ TEST_F(PartiesEleves, PartOfAnotherClassAfterTheSeparator) {
   Inscrire(f, seconde);
   for (const TLignePartieAffichee& r : LignesPartiesAffichees({f})) EXPECT_FALSE(r.Separateur());
   EXPECT_TRUE(LignesPartiesAffichees({}).empty());
+}
+
+// The selection dialog's TD parts for the students selected in the list:
+// those all of them follow, with the parts of the same class linked to one.
+TEST_F(PartiesEleves, TheSelectedStudentsCommonTDPartsWithTheirLinkedParts) {
+  const Cardinal classe = Classe("2NDE A"), autre = Classe("2NDE B");
+  const Cardinal groupes = Partition(classe, "Groupes"), langues = Partition(classe, "Langues");
+  const Cardinal g1 = Partie(groupes, "G1"), g2 = Partie(groupes, "G2");
+  Partie(langues, "L1");
+  const Cardinal l2 = Partie(langues, "L2");
+  const Cardinal b1 = Partie(Partition(autre, "Groupes"), "B1");
+  ASSERT_TRUE(CreerLienPartieEntreRessources(g1, l2, false));  // same class
+  ASSERT_TRUE(CreerLienPartieEntreRessources(g1, b1, false));  // another class
+  const Cardinal a = Eleve("DUPONT"), b = Eleve("MARTIN"), c = Eleve("PETIT");
+  for (Cardinal e : {a, b, c}) Inscrire(e, classe);
+  for (Cardinal e : {a, b}) Inscrire(e, g1);
+  Inscrire(c, g2);
+  EXPECT_EQ(PartiesTDCommunesDesEleves({a, b}), (std::vector<Cardinal>{g1, l2}));
+  EXPECT_EQ(PartiesTDCommunesDesEleves({c}), (std::vector<Cardinal>{g2}));
+  EXPECT_TRUE(PartiesTDCommunesDesEleves({a, c}).empty());
+  EXPECT_TRUE(PartiesTDCommunesDesEleves({}).empty());
+  // Through the installer, from the students list's kept selection.
+  hooks_.Keep(ServicesSelection);
+  TypeTableIndices& gardee = InfosListes[TypeListeEleves].Selection;
+  const TypeTableIndices avant = gardee;
+  TableIndInitialiser(gardee);
+  for (Cardinal e : {a, b}) TableIndInsererTrie(e, gardee);
+  InstallerPartiesEleves();
+  EXPECT_EQ(ServicesSelection.PartiesDesElevesSelectionnes(), (std::vector<Cardinal>{g1, l2}));
+  TableIndLiberer(gardee);
+  gardee = avant;
 }
 
 TEST(ReglagesListeParties, ConsultationHasOneFixedRowAndNoCreationLine) {
