@@ -191,6 +191,8 @@ TEST_F(TablesVelbrik, ResourcePartitionAndHolidayTables) {
   ASSERT_TRUE(UnitePartitions.Ajouter());
   Ressource(GenrePartieTD, "ANG", 1, 704);
   Ressource(GenreGroupe, "G1");
+  Ressources()->EffectifSaisi = 28;  // the group's headcount, entered
+  ASSERT_TRUE(UniteRessources.Modifier());
   Ressource(GenreSalle, "S1", 2);
   ASSERT_TRUE(AjouterUnJourFerie(EncodeDate(2023, 11, 1)));
   for (auto* ecrire : {EcrireTableGroupesVelbrik, EcrireTablePartiesVelbrik, EcrireTableSallesVelbrik,
@@ -215,6 +217,7 @@ for nom, longueur in (('GROUPE', 41), ('PARTIE', 46), ('SALLE', 45)):
 assert len(idents) == len(set(idents)) and min(idents) > 0, idents
 print('PARTITION', [(x['IDENT'], x['NOM'], x['CLASSE']) for x in lire('PARTITION', 43) if x['NOM']])
 print('JOURFERIE', [(x['IDENT'], x['DEBUT'].isoformat(), x['FIN'].isoformat()) for x in lire('JOURFERIE', 23)])
+print('EFFECTIF', [(x['NOM'], x['EFFECTIF']) for x in lire('GROUPE', 41) if x['NOM']])
 )";
   const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
   ASSERT_EQ(std::system(("/usr/bin/python3 '" + script + "' '" + parametre_.RepertoireDestination + "' > '" + sortie +
@@ -228,7 +231,8 @@ print('JOURFERIE', [(x['IDENT'], x['DEBUT'].isoformat(), x['FIN'].isoformat()) f
                               "PARTITION [(704, 'Langues', " +
                               std::to_string(IdentVelbrik(Ressources(), classe)) +
                               ")]\n"
-                              "JOURFERIE [(1, '2023-11-01', '2023-11-01')]\n";
+                              "JOURFERIE [(1, '2023-11-01', '2023-11-01')]\n"
+                              "EFFECTIF [('G1', 28)]\n";
   EXPECT_EQ(LireFichier(sortie), attendu);
   EXPECT_GT(IdentVelbrik(Ressources(), classe), 0u);
 }
