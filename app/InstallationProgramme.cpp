@@ -88,6 +88,7 @@
 #endif
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
+#include "display/lists/DonneesGrilleDisponibilites.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/ServicesReglages.h"
 #include "display/lists/SupColon.h"
@@ -197,6 +198,8 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerLiensSelonEleves();
   // The selection dialog's TD parts for the students selected in the list.
   InstallerPartiesEleves();
+  // The availability grid's planning starts at the user's first planning day.
+  InstallerGrilleDisponibilites();
 #ifdef QUILLON_ECHANGES
   // The export of the current list takes the list's shown columns, in
   // their display order.
@@ -387,6 +390,7 @@ void DesinstallerProgramme() {
 #ifdef QUILLON_ECHANGES
   ServicesExport.ColonnesListeAffichee = nullptr;
 #endif
+  DesinstallerGrilleDisponibilites();
   DesinstallerAffichageOccupation();
   DesinstallerReglagesServices();
   DesinstallerCatalogueColonnes();

@@ -8,11 +8,14 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/ParametresTraitement.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupIndisponibilites.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "viewmodel/DonneesGrilleZoom.h"
@@ -33,6 +36,14 @@ TypeDomaineHebdomadaire SemainesModifiablesDisponibilites() {
   return p ? p->DomaineModifiable(true) : TypeDomaineHebdomadaire{};
 }
 void SignalerModificationDisponibilites() { SignalerModificationDonnees(); }
+
+void InstallerGrilleDisponibilites() {
+  ServicesFicheGrilleDisponibilites.RangPremierJour = [] {
+    return ParametresBase() && ParametresUtilisateur() ? calculs_planning::RangPremierJourUtilisateur() : Integer(0);
+  };
+}
+
+void DesinstallerGrilleDisponibilites() { ServicesFicheGrilleDisponibilites.RangPremierJour = nullptr; }
 
 std::vector<Cardinal> RessourcesSelectionneesListe() {
   std::vector<Cardinal> ressources;
@@ -81,11 +92,11 @@ void ChargerRessourceCourante(Byte genre, const TypeDomaineHebdomadaire& semaine
     TDisponibilite* calculee = DisponibiliteCalculee();
     TGrilleDisponibilite& g = d.Grilles[w];
     if (g.size() != std::size_t(PlacesSemaineGrilles)) g = AllouerGrilleDisponibilite();
-    if (calculee) CopierGrilleDisponibilite(calculee->Grilles[w == 1 && genre == GrilleSemaine ? 0 : w], g);
+    if (calculee) CopierGrilleDisponibilite(calculee->Grilles[w == 1 && genre == GenreGrilleSemaine ? 0 : w], g);
     else ViderGrilleDisponibilite(g);
     CellulesRessourceCourante(fiches, sur, g);
   };
-  if (genre == GrilleSemaine) {
+  if (genre == GenreGrilleSemaine) {
     charger(1, semaines);
   } else {
     for (Integer w = 1; w <= 52; ++w)

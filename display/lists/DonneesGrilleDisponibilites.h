@@ -7,7 +7,7 @@
 // drive the frame with fakes.
 //
 //   auto ressources = ServicesFicheGrilleDisponibilites.RessourcesSelectionnees();
-//   ServicesFicheGrilleDisponibilites.Charger(ressources, GrilleSemaine, semaines, *disponibilites);
+//   ServicesFicheGrilleDisponibilites.Charger(ressources, GenreGrilleSemaine, semaines, *disponibilites);
 #pragma once
 
 #include <string>
@@ -89,7 +89,8 @@ struct TServicesFicheGrilleDisponibilites {
   THook<Integer()> PlacesParJour{&PlacesParJourDisponibilites};
   THook<Integer()> PlacesParHeure{&PlacesParHeureDisponibilites};
   THook<Integer()> NombreJours{&NombreJoursDisponibilites};
-  // The rank of the user's first planning day. Default: 0.
+  // The rank of the user's first planning day among the working days.
+  // Default: 0 (InstallerGrilleDisponibilites fills it with the user's).
   THook<Integer()> RangPremierJour;
   THook<TypeDomaineHebdomadaire()> SemainesTravail{&SemainesTravailDisponibilites};
   THook<TypeDomaineHebdomadaire()> SemainesModifiables{&SemainesModifiablesDisponibilites};
@@ -112,6 +113,11 @@ struct TServicesFicheGrilleDisponibilites {
   THook<std::pair<Integer, Integer>(const DonneesFicheCours&)> PlageCours{&PlagePlacesCoursFiche};
 };
 extern TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
+
+// What the program gives the frame beyond the base's defaults: the planning
+// starts at the user's first planning day, as the day planning does.
+void InstallerGrilleDisponibilites();
+void DesinstallerGrilleDisponibilites();
 
 // The brush every screen that paints availabilities shares (1
 // unavailability, 0 wish; 1 at start) and whether the stroke under way

@@ -122,8 +122,8 @@ void TFicheAffichageDonneeGrilleOWK::FormCreate() {
   cours_ = TypeListeCourante == TypeListeCours;
   if (cours_) {
     // The constraints of courses are over the week: the weekly grid only.
-    geometrie_.Genre = GrilleSemaine;
-    GrilleOWKRessource->GenreGrille = GrilleSemaine;
+    geometrie_.Genre = GenreGrilleSemaine;
+    GrilleOWKRessource->GenreGrille = GenreGrilleSemaine;
     GrilleOWKRessource->SurRequeteSeparateurGrille = nullptr;
     TitreGrilleOWK->SetBoutonConfiguration(false);
     PanelChoixAffichage->SetVisible(false);
@@ -144,7 +144,7 @@ void TFicheAffichageDonneeGrilleOWK::FormDestroy() {
 
 void TFicheAffichageDonneeGrilleOWK::AppliquerChoix(Integer choix) {
   ChoixAffichageDisponibilites = choix;
-  geometrie_.Genre = choix == 1 ? GrillePlanning : GrilleSemaine;
+  geometrie_.Genre = choix == 1 ? GenreGrillePlanning : GenreGrilleSemaine;
   GrilleOWKRessource->GenreGrille = geometrie_.Genre;
   if (choix == 1) {
     GrilleOWKRessource->SurRequeteSeparateurGrille = [this](TObject*, TDirectionStyle direction,
@@ -298,10 +298,11 @@ void TFicheAffichageDonneeGrilleOWK::DisposerGrillePlanning() {
 void TFicheAffichageDonneeGrilleOWK::Disposer() {
   if (!GrilleOWKRessource) return;
   geometrie_.PlacesParJour = ServicesFicheGrilleDisponibilites.PlacesParJour();
-  geometrie_.RangPremierJour = geometrie_.Genre == GrillePlanning ? ServicesFicheGrilleDisponibilites.RangPremierJour() : 0;
+  geometrie_.RangPremierJour =
+      geometrie_.Genre == GenreGrillePlanning ? ServicesFicheGrilleDisponibilites.RangPremierJour() : 0;
   geometrie_.SemainesTravail = ServicesFicheGrilleDisponibilites.SemainesTravail();
   if (geometrie_.PlacesParJour <= 0) return;
-  if (geometrie_.Genre == GrillePlanning) DisposerGrillePlanning();
+  if (geometrie_.Genre == GenreGrillePlanning) DisposerGrillePlanning();
   else DisposerGrilleSemaine();
   GrilleOWKRessource->Disposer();
   PanelAffichageDonneeGrilleOWKPreResize(PanelAffichageDonneeGrilleOWK);
@@ -428,9 +429,9 @@ void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseDown(TObjec
   }
   // The shown availability over the modifiable weeks.
   const TypeDomaineHebdomadaire modifiables = ServicesFicheGrilleDisponibilites.SemainesModifiables();
-  ServicesFicheGrilleDisponibilites.Charger(ressources_, geometrie_.Genre,
-                                            geometrie_.Genre == GrilleSemaine ? modifiables : geometrie_.SemainesTravail,
-                                            *disponibilites_);
+  ServicesFicheGrilleDisponibilites.Charger(
+      ressources_, geometrie_.Genre, geometrie_.Genre == GenreGrilleSemaine ? modifiables : geometrie_.SemainesTravail,
+      *disponibilites_);
   disponibilitesAvant_ = CreerDisponibilite(disponibilites_->Semaines);
   CopierDisponibilites(*disponibilites_, *disponibilitesAvant_);
   const Integer w = SemaineDeLaCellule(geometrie_, cellule.X, cellule.Y);
@@ -482,7 +483,7 @@ void TFicheAffichageDonneeGrilleOWK::EnregistrerDisponibilites() {
   const TRect R = RectanglePeint();
   const bool peindre = ModePeindre;
   TComptesDisponibilites comptes;
-  if (geometrie_.Genre == GrilleSemaine) {
+  if (geometrie_.Genre == GenreGrilleSemaine) {
     const Integer ppj = geometrie_.PlacesParJour;
     comptes = ServicesFicheGrilleDisponibilites.MarquerRectangle(
         ressources_, ServicesFicheGrilleDisponibilites.SemainesModifiables(), R.Left, R.Top % ppj, R.Right,
@@ -500,8 +501,10 @@ void TFicheAffichageDonneeGrilleOWK::EnregistrerDisponibilites() {
     comptes = EnregistrerTraitPlanning(ressources_, semaines, haut, bas, geometrie_.PlacesParJour,
                                        geometrie_.RangPremierJour, PinceauIndisponibilite, peindre);
   }
+  // The tab's list rebuilt, keeping the selection the user painted for (the
+  // selection it would otherwise take back is the one memorised before).
   if (TypeListeCourante < NombreTypesListe && InfosListes[TypeListeCourante].Liste)
-    InfosListes[TypeListeCourante].Liste->Actualiser(true);
+    RafraichirAffichageCourant(true, true, true, 1);
   disponibilitesAvant_.reset();
   const std::string texte = MessageEnregistrementDisponibilites(comptes, Integer(ressources_.size()), peindre);
   // The cells as written.

@@ -12,14 +12,14 @@ TServicesGrilleDisponibilites ServicesGrilleDisponibilites;
 // --- cells -----------------------------------------------------------------------------------
 
 Integer PlaceDeLaCellule(const TGeometrieGrilleDisponibilites& g, Integer colonne, Integer ligne) {
-  if (g.Genre == GrilleSemaine) return ligne + colonne * g.PlacesParJour;
-  if (g.Genre == GrillePlanning)
+  if (g.Genre == GenreGrilleSemaine) return ligne + colonne * g.PlacesParJour;
+  if (g.Genre == GenreGrillePlanning)
     return (g.Orientation == SemainesEnColonnes ? ligne : colonne) + g.RangPremierJour * g.PlacesParJour;
   return 0;
 }
 
 Integer SemaineDeLaCellule(const TGeometrieGrilleDisponibilites& g, Integer colonne, Integer ligne) {
-  if (g.Genre == GrilleSemaine) return 1;
+  if (g.Genre == GenreGrilleSemaine) return 1;
   return TMethodesDomaine::NiemeSemaine(g.SemainesTravail, (g.Orientation == SemainesEnColonnes ? colonne : ligne) + 1);
 }
 

@@ -20,14 +20,14 @@ class TCanvas;
 // --- cells -----------------------------------------------------------------------------------
 
 // The grid's kinds: 0 the weekly grid (days as columns), 2 the planning.
-constexpr Byte GrilleSemaine = 0;
-constexpr Byte GrillePlanning = 2;
+constexpr Byte GenreGrilleSemaine = 0;
+constexpr Byte GenreGrillePlanning = 2;
 // The planning's orientations: 1 weeks as rows, 2 weeks as columns.
 constexpr Byte SemainesEnLignes = 1;
 constexpr Byte SemainesEnColonnes = 2;
 
 struct TGeometrieGrilleDisponibilites {
-  Byte Genre = GrilleSemaine;
+  Byte Genre = GenreGrilleSemaine;
   Byte Orientation = SemainesEnColonnes;
   Integer PlacesParJour = 0;
   Integer RangPremierJour = 0;              // rank of the first planning day

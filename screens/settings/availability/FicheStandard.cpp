@@ -105,8 +105,8 @@ void TFicheStandard::Preparer() {
   const Cardinal ressource = RessourceParDefautHook(Genre());
   if (ressource != 0 && jours_ > 0 && places_ > 0) {
     auto disponibilite = CreerDisponibilite(TypeDomaineHebdomadaire::Intervalle(1, 52));
-    ServicesFicheGrilleDisponibilites.Charger({ressource}, GrilleSemaine, TypeDomaineHebdomadaire::Intervalle(1, 52),
-                                              *disponibilite);
+    ServicesFicheGrilleDisponibilites.Charger({ressource}, GenreGrilleSemaine,
+                                              TypeDomaineHebdomadaire::Intervalle(1, 52), *disponibilite);
     const TGrilleDisponibilite& g = disponibilite->Grilles[1];
     for (std::size_t i = 0; i < cellules.size() && i < g.size(); ++i) cellules[i] = g[i];
     // Only the flags: the places' occupation by courses is no default.

@@ -63,7 +63,7 @@ class DonneesGrilleDisponibilitesTest : public ::testing::Test {
 
 TEST_F(DonneesGrilleDisponibilitesTest, OneResourceOverTheWorkingWeeks) {
   auto d = CreerDisponibilite(SemainesDispo::Intervalle(1, 4));
-  ChargerDisponibilitesRessources({a}, GrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
+  ChargerDisponibilitesRessources({a}, GenreGrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
   const TGrilleDisponibilite& g = d->Grilles[1];
   ASSERT_EQ(g.size(), 50u);
   EXPECT_EQ(Drapeaux(g[0]), BitIndisponible | BitIndispoToutesSemaines);
@@ -74,7 +74,7 @@ TEST_F(DonneesGrilleDisponibilitesTest, OneResourceOverTheWorkingWeeks) {
 
 TEST_F(DonneesGrilleDisponibilitesTest, SeveralResourcesKeepAnAllWeeksFlagOnlyWhereEveryOneHasIt) {
   auto d = CreerDisponibilite(SemainesDispo::Intervalle(1, 4));
-  ChargerDisponibilitesRessources({a, b}, GrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
+  ChargerDisponibilitesRessources({a, b}, GenreGrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
   const TGrilleDisponibilite& g = d->Grilles[1];
   EXPECT_EQ(Drapeaux(g[0]), BitIndisponible);
   EXPECT_EQ(Drapeaux(g[1]), BitIndisponible);
@@ -83,7 +83,7 @@ TEST_F(DonneesGrilleDisponibilitesTest, SeveralResourcesKeepAnAllWeeksFlagOnlyWh
 
 TEST_F(DonneesGrilleDisponibilitesTest, ThePlanningLoadsEachWeekAlone) {
   auto d = CreerDisponibilite(SemainesDispo::Intervalle(1, 4));
-  ChargerDisponibilitesRessources({b}, GrillePlanning, SemainesDispo::Intervalle(1, 4), *d);
+  ChargerDisponibilitesRessources({b}, GenreGrillePlanning, SemainesDispo::Intervalle(1, 4), *d);
   EXPECT_EQ(Drapeaux(d->Grilles[1][0]), BitIndisponible | BitIndispoToutesSemaines);  // solid in week 1
   EXPECT_EQ(Drapeaux(d->Grilles[2][0]), BitIndisponible | BitIndispoToutesSemaines);
   EXPECT_EQ(Drapeaux(d->Grilles[3][0]), 0u);
@@ -95,7 +95,7 @@ TEST_F(DonneesGrilleDisponibilitesTest, AStrokeIsWrittenToTheRecords) {
   EXPECT_EQ(c.Ecrites, 1);
   EXPECT_EQ(c.Protegees, 0);
   auto d = CreerDisponibilite(SemainesDispo::Intervalle(1, 4));
-  ChargerDisponibilitesRessources({b}, GrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
+  ChargerDisponibilitesRessources({b}, GenreGrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
   for (Integer p : {12, 13, 14}) EXPECT_EQ(Drapeaux(d->Grilles[1][std::size_t(p)]), BitIndisponible | BitIndispoToutesSemaines) << p;
   EXPECT_EQ(Drapeaux(d->Grilles[1][15]), 0u);
   // Cleared again; a protected resource is counted and left.
@@ -104,7 +104,7 @@ TEST_F(DonneesGrilleDisponibilitesTest, AStrokeIsWrittenToTheRecords) {
                                                                   PinceauIndispo, false);
   EXPECT_EQ(e.Ecrites, 1);
   EXPECT_EQ(e.Protegees, 1);
-  ChargerDisponibilitesRessources({b}, GrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
+  ChargerDisponibilitesRessources({b}, GenreGrilleSemaine, SemainesDispo::Intervalle(1, 4), *d);
   EXPECT_EQ(Drapeaux(d->Grilles[1][13]), 0u);
 }
 

@@ -115,7 +115,7 @@ class FicheGrilleDisponibilitesTest : public ::testing::Test {
         if (!v.EstVide()) c |= BitSouhait | ((sur - u).InclusDans(v) ? BitSouhaitToutesSemaines : 0);
       }
     };
-    if (genre == GrilleSemaine) remplir(1, semaines);
+    if (genre == GenreGrilleSemaine) remplir(1, semaines);
     else
       for (Integer w = 1; w <= 52; ++w)
         if (semaines.Contient(w)) remplir(std::size_t(w), TypeDomaineHebdomadaire::Intervalle(w, w));
@@ -221,7 +221,7 @@ TEST_F(FicheGrilleDisponibilitesTest, WeeklyGridStrokeIsOneCallAndTheCellsChange
 TEST_F(FicheGrilleDisponibilitesTest, PlanningStrokeFromMondayAfternoonToWednesdayMorningIsThreeCalls) {
   Ouvrir();
   ChoisirPlanning();
-  EXPECT_EQ(cadre->Geometrie().Genre, GrillePlanning);
+  EXPECT_EQ(cadre->Geometrie().Genre, GenreGrillePlanning);
   ASSERT_EQ(cadre->GrilleOWKRessource->ColCount(), 4);                     // weeks as columns
   ASSERT_EQ(cadre->GrilleOWKRessource->RowCount(), kPlacesParJour * kJours);  // places along time
   // Monday 16h00 (place 16) of week 1 to Wednesday 09h00 (place 42) of week 2.

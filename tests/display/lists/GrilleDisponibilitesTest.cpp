@@ -21,7 +21,7 @@ TEST(GrilleDisponibilitesTest, PlaceEtSemaineDUneCellule) {
   g.SemainesTravail = TypeDomaineHebdomadaire::Intervalle(3, 10);
   EXPECT_EQ(PlaceDeLaCellule(g, 2, 4), 24);  // weekly grid: days as columns
   EXPECT_EQ(SemaineDeLaCellule(g, 2, 4), 1);
-  g.Genre = GrillePlanning;
+  g.Genre = GenreGrillePlanning;
   g.Orientation = SemainesEnColonnes;
   EXPECT_EQ(PlaceDeLaCellule(g, 2, 4), 14);
   EXPECT_EQ(SemaineDeLaCellule(g, 2, 4), 5);  // the third working week
