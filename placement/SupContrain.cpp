@@ -78,6 +78,7 @@ struct TEvaluation {
   std::vector<TEnregistrement> Enregistrements;
   std::vector<placement::Masque> Classes;
   Cardinal DernierLienCompte = 0;
+  std::vector<placement::Masque> Occupees;  // by slot, the occupation's weeks used up
   // What the evaluation reads of the subjects, read once: whether the
   // course's subject is related to another, and its maxima (-1 not read).
   std::vector<std::pair<Cardinal, bool>> MatieresReliees;
@@ -452,7 +453,8 @@ struct TContrainteLien {
   Byte (*Capacite)();
   bool Preparer;  // the shared room's preparation
   // Every week its counters refuse at a place is refused there in the main
-  // table already (unless a shared room's preparation used them up).
+  // table already (unless a shared room's preparation used them up); with
+  // one unit a slot, it runs without them (OccupationUnitaire).
   bool RefusReportes = false;
 };
 
@@ -492,15 +494,37 @@ void ConsommerOccupation(TValPlaces& propre, const TAutreCours& a, Byte cause, b
   }
 }
 
+// A displaceable other course weighs its places by its placement value.
+bool PeserSiDeplacable(const TAutreCours& a, Byte cause) {
+  if (!Deplacable(a)) return false;
+  const Integer q = a.Valeur / (a.Duree * 100);
+  const SmallInt poids = SmallInt(q <= 0 ? std::max(q, -32768) : 0);
+  for (Integer sp = PremierDebutCouvrant(a.Place); sp <= a.Place + a.Duree - 1; ++sp) Peser(sp, a.Semaines, poids, cause, true);
+  return true;
+}
+
 void Occupation(TValPlaces& propre, const TAutreCours& a) {
   const Byte cause = CauseOccupation(a);
-  if (Deplacable(a)) {
-    const Integer q = a.Valeur / (a.Duree * 100);
-    const SmallInt poids = SmallInt(q <= 0 ? std::max(q, -32768) : 0);
-    for (Integer sp = PremierDebutCouvrant(a.Place); sp <= a.Place + a.Duree - 1; ++sp) Peser(sp, a.Semaines, poids, cause, true);
-    return;
-  }
+  if (PeserSiDeplacable(a, cause)) return;
   ConsommerOccupation(propre, a, cause, E.SalleMultiple());
+}
+
+// The occupation of a resource of one unit a slot (all but shared rooms):
+// the counters would start at 1, so a slot's week is used up by the first
+// other course there; the weeks used up are kept by slot instead.
+void OccupationUnitaire(const TAutreCours& a) {
+  const Byte cause = CauseOccupation(a);
+  if (PeserSiDeplacable(a, cause)) return;
+  const placement::Masque semaines = placement::EnMasque(a.Semaines) & placement::MasqueAnnee;
+  for (Integer j = a.Place; j < a.Place + a.Duree && j < E.Places; ++j) {
+    placement::Masque& occupees = E.Occupees[std::size_t(j)];
+    const placement::Masque x = semaines & ~occupees;
+    if (x == 0) continue;
+    occupees |= x;
+    const TypeDomaineHebdomadaire refusees = placement::EnDomaine(x);
+    for (Integer sp = std::max(0, PremierDebutCouvrant(j)); sp <= j; ++sp)
+      E.Table->RefuserSemaines(sp, refusees, E.Ressource, E.Lien, true, cause);
+  }
 }
 
 bool DiagSalleMultiple() { return E.Diag && E.SalleMultiple(); }
@@ -642,6 +666,12 @@ void PreparerSalleMultiple(TValPlaces& propre) {
 // a shared room's preparation needs them): untouched, they refuse nothing.
 void AppliquerContrainteLiens(const TContrainteLien& c) {
   if (!c.Applique()) return;
+  if (c.RefusReportes && !E.SalleMultiple()) {
+    E.Occupees.assign(std::size_t(std::max(E.Places, 0)), 0);
+    for (const TAutreCours& a : E.Autres)
+      if (a.Cours != E.Parametres.CoursIgnore && !a.Semaines.EstVide() && c.Filtre(a)) OccupationUnitaire(a);
+    return;
+  }
   TValPlaces* propre = nullptr;
   auto preparer = [&c, &propre] {
     if (!E.Propre || E.Propre->Places() != E.Places) E.Propre = std::make_unique<TValPlaces>(E.Places, 1);
@@ -656,7 +686,7 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
     if (c.PlacesPropres && !propre) preparer();
     c.Evaluer(propre ? *propre : *E.Table, a);
   }
-  if (propre && !(c.RefusReportes && !E.SalleMultiple())) E.Table->CumulerRefus(*propre);
+  if (propre) E.Table->CumulerRefus(*propre);
 }
 
 // The lunch break: a start place touching the window is refused in a week
