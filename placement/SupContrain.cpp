@@ -16,6 +16,7 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
@@ -434,13 +435,49 @@ void CollecterLiensRessource(std::vector<Cardinal>& vues) {
     });
 }
 
+// The resources whose links are collected for a resource (itself, then by
+// its kind those it carries or is carried by, and the rooms of a shared
+// room), in their order: kept by resource and descent from one evaluation
+// to the next while the resources, their relations, the parts' links and
+// the partitions answer the same generations.
+struct TRessourcesVues {
+  struct TEntree {
+    std::uint64_t Epoque = 0;  // valid when the cache's epoch
+    std::vector<Cardinal> Vues;
+  };
+  std::vector<TEntree> ParRessource[2];  // without, with descent
+  std::uint64_t Epoque = 1, Ressources = 0, Relations = 0, Liens = 0, Partitions = 0;
+  void Valider() {
+    const std::uint64_t ressources = XiGeneration(::Ressources()), relations = XiGeneration(RelationsRessources()),
+                        liens = XiGeneration(LiensPartie()), partitions = XiGeneration(TablePartitions());
+    if (ressources == Ressources && relations == Relations && liens == Liens && partitions == Partitions) return;
+    ++Epoque;
+    Ressources = ressources;
+    Relations = relations;
+    Liens = liens;
+    Partitions = partitions;
+  }
+};
+TRessourcesVues RessourcesVues;
+
 void CollecterLiens(bool descendre) {
   E.Autres.clear();
-  std::vector<Cardinal> vues;
-  TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [&vues](void*) {
-    CollecterLiensRessource(vues);
+  TRessourcesVues& cache = RessourcesVues;
+  cache.Valider();
+  const Cardinal r = Ressources() ? XiNumeroCourant(Ressources()) : 0;
+  std::vector<TRessourcesVues::TEntree>& table = cache.ParRessource[descendre ? 1 : 0];
+  if (r >= table.size()) table.resize(std::size_t(r) + 1);
+  TRessourcesVues::TEntree& t = table[r];
+  if (r != 0 && t.Epoque == cache.Epoque) {
+    for (Cardinal v : t.Vues) CollecterLiensDe(v);
+    return;
+  }
+  t.Vues.clear();
+  TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [&t](void*) {
+    CollecterLiensRessource(t.Vues);
     return false;
   });
+  t.Epoque = cache.Epoque;
 }
 
 // --- link constraints ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
 #include "platform/SysUtils.h"
@@ -233,6 +234,22 @@ TEST_F(Contraintes, WhatEvaluationsKeepFollowsEveryWriteOfTheCoursesAndLinks) {
   ASSERT_TRUE(LireCours(troisieme));
   ASSERT_TRUE(SupprimerCoursCourantSansLiens());
   verifier("deleted", {{}, {48}});
+}
+
+// The resources a class carries, kept between evaluations, follow the
+// relations made and removed in between.
+TEST_F(Contraintes, TheResourcesAClassCarriesFollowItsRelationsBetweenEvaluations) {
+  const Cardinal partie = Ressource(GenrePartieTD, "A");
+  CoursDe({partie}, 2, 28);
+  const Cardinal cours = CoursDe({classe}, 2);
+  Evaluer(cours);
+  EXPECT_TRUE(Refusees(3, CD_Occupation).empty());
+  ASSERT_TRUE(CreerRelation(classe, partie));
+  Evaluer(cours);
+  EXPECT_EQ(Refusees(3, CD_Occupation), De(27, 29));
+  ASSERT_TRUE(SupprimerRelationsEntre(classe, partie));
+  Evaluer(cours);
+  EXPECT_TRUE(Refusees(3, CD_Occupation).empty());
 }
 
 }  // namespace
