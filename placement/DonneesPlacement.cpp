@@ -7,6 +7,7 @@
 #include "placement/SupContrain.h"
 #include "placement/SupCalcu.h"
 #include "placement/SupDiscipline.h"
+#include "placement/MargesCours.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void LirePauseDejeuner() {
 
 void InstallerPlacement() {
   InstallerCalcul();
+  InstallerMargesCours();
   ServicesPlacement.CreerTableDisciplines = CreerTableDisciplines;
   ServicesPlacement.LibererTableDisciplines = LibererTableDisciplines;
   ServicesPlacement.CreerDonneesTravail = [](Integer places) {
@@ -47,3 +49,21 @@ void InstallerPlacement() {
 
 TValPlaces* ValPlacesPrincipale() { return valPlaces; }
 TDiagnostics* DiagnosticsPrincipaux() { return diagnostics; }
+
+TValorisationProvisoire::TValorisationProvisoire() {
+  if (!valPlaces || !diagnostics) return;
+  valPlaces_ = valPlaces;
+  diagnostics_ = diagnostics;
+  dernierCoursEvalue_ = EtatCalcul.DernierCoursEvalue;
+  valPlaces = new TValPlaces(valPlaces_->Places(), valPlaces_->Couches());
+  diagnostics = new TDiagnostics(diagnostics_->Places());
+}
+
+TValorisationProvisoire::~TValorisationProvisoire() {
+  if (!valPlaces_) return;
+  delete valPlaces;
+  delete diagnostics;
+  valPlaces = valPlaces_;
+  diagnostics = diagnostics_;
+  EtatCalcul.DernierCoursEvalue = dernierCoursEvalue_;
+}

@@ -5,6 +5,7 @@
 #include "data/courses/CommandesCours.h"
 #include "data/resources/PlacementHooks.h"
 #include "data/resources/SupParametresPreferences.h"
+#include "placement/SupCalcu.h"
 #include "placement/SupContrain.h"
 
 TEST(DonneesPlacement, MadeAndFreedWithTheBase) {
@@ -44,6 +45,43 @@ TEST(DonneesPlacement, TheLunchBreakReadFromTheBase) {
   EXPECT_EQ(ParametresPauseDejeuner.Genres, 4);
   LibererDonneesPlacement();
   BlocPreferencesBase = bloc;
+  ServicesPlacement = {};
+  ServicesCommandesCours = {};
+  CoursDeplacableHook = nullptr;
+}
+
+// A provisional valuation works on fresh tables of the same size and puts
+// the main ones back, with the course whose valuation they hold; nothing
+// without a base.
+TEST(DonneesPlacement, AProvisionalValuationLeavesTheMainOneAsItWas) {
+  const Cardinal evalue = EtatCalcul.DernierCoursEvalue;
+  { TValorisationProvisoire sansBase; }
+  EXPECT_EQ(ValPlacesPrincipale(), nullptr);
+  InstallerPlacement();
+  CreerDonneesPlacement(140);
+  TValPlaces* table = ValPlacesPrincipale();
+  TDiagnostics* diagnostics = DiagnosticsPrincipaux();
+  const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 3);
+  table->RefuserSemaines(5, semaines, 0, 0, false, 1);
+  EtatCalcul.DernierCoursEvalue = 7;
+  {
+    TValorisationProvisoire provisoire;
+    ASSERT_NE(ValPlacesPrincipale(), table);
+    EXPECT_NE(DiagnosticsPrincipaux(), diagnostics);
+    EXPECT_EQ(ValPlacesPrincipale()->Places(), 140);
+    EXPECT_EQ(ValPlacesPrincipale()->Couches(), 2);
+    EXPECT_EQ(DiagnosticsPrincipaux()->Places(), 140);
+    EXPECT_TRUE(ValPlacesPrincipale()->Entree(5).Refusees.EstVide());
+    ValPlacesPrincipale()->RefuserSemaines(6, semaines, 0, 0, false, 1);
+    EtatCalcul.DernierCoursEvalue = 9;
+  }
+  EXPECT_EQ(ValPlacesPrincipale(), table);
+  EXPECT_EQ(DiagnosticsPrincipaux(), diagnostics);
+  EXPECT_EQ(table->Entree(5).Refusees, semaines);
+  EXPECT_TRUE(table->Entree(6).Refusees.EstVide());
+  EXPECT_EQ(EtatCalcul.DernierCoursEvalue, 7u);
+  LibererDonneesPlacement();
+  EtatCalcul.DernierCoursEvalue = evalue;
   ServicesPlacement = {};
   ServicesCommandesCours = {};
   CoursDeplacableHook = nullptr;

@@ -1,9 +1,11 @@
 // A course's places on the grids of the assembled program: a teacher's
 // course placed, another course of the same teacher valued by the engine;
 // the grid's rating marks the places where the valuation found enough free
-// weeks, as the move blocks do, never the first course's place. The outer
-// test runs this test program again, the inner run does the work in a
-// process of its own (the program starts once per process).
+// weeks, as the move blocks do, never the first course's place. Placed in
+// turn, the second course may grow up to the first one and up to the end
+// of its day; asking so leaves the valuation the grid shows as it was. The
+// outer test runs this test program again, the inner run does the work in
+// a process of its own (the program starts once per process).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,8 +18,11 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
+#include "data/resources/SupSite.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "placement/DonneesPlacement.h"
+#include "placement/SupCalcu.h"
 #include "support/TestSupport.h"
 #include "viewmodel/DonneesDeplacement.h"
 #include "viewmodel/NotationPlacesDonnees.h"
@@ -65,6 +70,32 @@ TEST(PlacesCoursScenarioInterne, TheRatingMarksThePlacesWithEnoughFreeWeeks) {
   EXPECT_TRUE(PlaceMarquee(libre));
   EXPECT_FALSE(PlaceMarquee(occupee));
   EXPECT_FALSE(PlaceMarquee(-1));
+
+  // The second course placed two places after the first, a third course of
+  // the teacher valued as a grid shows it: blocked at both places.
+  constexpr Integer apres = occupee + 2;
+  ASSERT_TRUE(LireCours(second));
+  ASSERT_TRUE(ServicesCommandesCours.PoserCoursCourant(Cardinal(apres), EC_Place, semaines));
+  const Cardinal troisieme = CoursDe(prof, semaines, -1);  // a third course, kept unplaced
+  ASSERT_NE(troisieme, 0u);
+  EvaluerPlacesCoursGrille(troisieme, SemainesModifiables());
+  const TDiagnostics* diagnostics = DiagnosticsPrincipaux();
+  ASSERT_NE(diagnostics, nullptr);
+  const TypeDomaineHebdomadaire bloqueesOccupee = diagnostics->TroisiemesSemainesDePlace(occupee, 0),
+                                bloqueesApres = diagnostics->TroisiemesSemainesDePlace(apres, 0);
+  ASSERT_FALSE(bloqueesApres.EstVide());
+  const Cardinal evalue = EtatCalcul.DernierCoursEvalue;
+
+  // Its margins: one free start before it (the first course's place is
+  // taken), every start after it up to the end of the day.
+  const TDureesPossibles d = DureesPossiblesCours(second, SemainesModifiables());
+  EXPECT_EQ(d.VersDebut, 2);
+  EXPECT_EQ(d.VersFin, NombrePlacesParJour() - apres);
+  EXPECT_EQ(d.Minimum, 1);
+  ASSERT_EQ(DiagnosticsPrincipaux(), diagnostics);
+  EXPECT_EQ(diagnostics->TroisiemesSemainesDePlace(occupee, 0), bloqueesOccupee);
+  EXPECT_EQ(diagnostics->TroisiemesSemainesDePlace(apres, 0), bloqueesApres);
+  EXPECT_EQ(EtatCalcul.DernierCoursEvalue, evalue);
 
   ObjetApplication()->Finaliser();
   DesinstallerProgramme();
