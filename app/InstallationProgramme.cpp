@@ -89,6 +89,7 @@
 #ifdef QUILLON_LISTES
 #include "display/lists/ActionsListes.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
+#include "display/lists/ListeEleves.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/ServicesReglages.h"
 #include "display/lists/SupColon.h"
@@ -188,6 +189,9 @@ void InstallerProgramme(int* argc, char** argv) {
   // The students tab of the classes and groups lists rebuilds its rows when
   // students go.
   InstallerListeElevesSelection();
+  // The students list's selection and sort, and the parts' names after the
+  // user's naming option, for the students list logic.
+  InstallerListeEtudiants();
   // The display lines of the course blocks in the user's settings.
   InstallerLignesAffichageReglages();
   // The lists sort on the occupation totals while the occupation list shows.
@@ -392,6 +396,7 @@ void DesinstallerProgramme() {
 #endif
   DesinstallerGrilleDisponibilites();
   DesinstallerAffichageOccupation();
+  DesinstallerListeEtudiants();
   DesinstallerReglagesServices();
   DesinstallerCatalogueColonnes();
   DesinstallerTriListesAttente();

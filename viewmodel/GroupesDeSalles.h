@@ -79,10 +79,11 @@ Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& cand
                               const TypeDomaineHebdomadaire& semaines, Integer passesMax = PassesMaxRepartition);
 
 // What the distribution asks of the course families and of the cousin
-// courses. Defaults: count mode 0 for every course, the family differences
-// recorded again, no cousin courses to update.
+// courses. Defaults: the course's place mode as its count mode, the family
+// differences recorded again, no cousin courses to update.
 struct TServicesRepartitionSalles {
-  // The count mode of the course (2: counted by its occurrence count).
+  // The count mode of the course (2: counted by its occurrence count, the
+  // place mode MP_VariableCumulable).
   THook<Byte(Cardinal cours)> ModeDeCompteCours;
   // The children of the current course's family compared and brought in line.
   THook<void()> HarmoniserCoursFils;

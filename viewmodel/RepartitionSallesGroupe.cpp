@@ -20,7 +20,7 @@
 #include "viewmodel/GroupesDeSalles.h"
 
 TServicesRepartitionSalles ServicesRepartitionSalles{
-    {},
+    THook<Byte(Cardinal)>{[](Cardinal cours) { return CopieCours(cours).ModePlace; }},
     THook<void()>{[] { RecalculerDifferencesFamilleCours(); }},
     {},
 };

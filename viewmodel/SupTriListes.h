@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "data/resources/EffectifsRessources.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
@@ -141,8 +142,9 @@ struct TServicesTriListes {
   // The rooms' occupation-rate display is shown. Default: false.
   THook<bool()> AffichageTauxOccupationActif;
   // The occupation of the current resource over the period (minutes), for
-  // the period columns and criteria. Default: its occupation.
-  THook<Integer()> MinutesPeriode{[] { return OccupationRessourceCourante(); }};
+  // the period columns and criteria. Default: the period total its last
+  // recomputation stored (OccupationPeriodeRessourceCourante).
+  THook<Integer()> MinutesPeriode{[] { return OccupationPeriodeRessourceCourante(); }};
 };
 extern TServicesTriListes ServicesTriListes;
 

@@ -123,6 +123,12 @@ std::string TexteOccupation(bool decimal, bool zero, const std::string* separate
   return TexteMinutes(r->Occupation, decimal, zero, separateur);
 }
 
+Integer OccupationPeriodeRessourceCourante() {
+  const TFicheRessource* r = Courante();
+  if (!r) return 0;
+  return ParametresEtablissement.ApportProfesseurAnnuel ? r->AutreOccupation : r->Occupation;
+}
+
 std::string TexteQuotiteProfesseur(bool decimal, bool zero, const std::string* separateur) {
   const TFicheRessource* r = Courante();
   if (!r) return {};

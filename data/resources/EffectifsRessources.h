@@ -69,6 +69,12 @@ std::string TexteMHH(bool decimal, bool zero, const std::string* separateur = nu
 // Refreshes the resource first when it is pending an update. Rooms: the
 // percentage (one occurrence) or the count (shared rooms).
 std::string TexteOccupation(bool decimal, bool zero, const std::string* separateur = nullptr);
+// The current resource's occupation over the user's working weeks
+// (minutes), as its last recomputation stored it: the first total, or the
+// second while the teachers' contributions are annual (the first then holds
+// the year's). 0 without a current resource. A single room's first total
+// is its rate.
+Integer OccupationPeriodeRessourceCourante();
 std::string TexteQuotiteProfesseur(bool decimal, bool zero, const std::string* separateur = nullptr);  // "-" for 0
 std::string TexteHeuresPlaceesProfesseur(bool decimal, bool zero, const std::string* separateur = nullptr);
 std::string TexteEcartPonderationProfesseur(bool decimal, bool zero, const std::string* separateur = nullptr);

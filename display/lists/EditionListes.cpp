@@ -719,8 +719,9 @@ void AjouterMatiereProfesseurs(const std::vector<Cardinal>& ressources, Cardinal
 
 void SupprimerMatieresProfesseurs(const std::vector<Cardinal>& ressources, const std::vector<Cardinal>& matieres) {
   if (EnConsultation() || !UniteRelationsRessourceMatiere.Existe()) return;
-  const TEnsembleNumeros t = EnTable(matieres);
-  for (Cardinal r : ressources) SupprimerRelationsTableauMatieres(t, r);
+  // One treatment over every teacher, under one wait window.
+  TEnsembleNumeros enseignants = EnTable(ressources);
+  SupprimerRelationsTableaux(EnTable(matieres), enseignants);
 }
 
 bool ModifierMatieresEnseignants(const std::vector<Cardinal>& relations, bool extraitesSeules) {

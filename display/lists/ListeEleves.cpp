@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "containers/EnsembleNumeros.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/UniteTable.h"
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
 #include "display/lists/ColonnesEleves.h"
+#include "display/lists/EditionListes.h"
 #include "display/lists/ListeElevesImages.h"
 #include "display/lists/ListeElevesRegles.h"
 #include "display/lists/SupAffEleve.h"
@@ -76,9 +78,38 @@ TColor Couleur(TCouleurTexteEleve c) {
 
 bool Selectionnee(TListOWKDrawState etat) { return etat.Contains(gdSelected); }
 
+TFicheListeEtudiants* affichee = nullptr;
+
 }  // namespace
 
+TFicheListeEtudiants* ListeEtudiantsAffichee() { return affichee; }
+
+void InstallerListeEtudiants() {
+  ServicesListeEleves.LignesSelectionnees = [](std::vector<Cardinal>& lignes) {
+    lignes.clear();
+    if (affichee) affichee->LignesSelectionnees(lignes);
+  };
+  ServicesListeEleves.SelectionnerLignes = [](const std::vector<Cardinal>& lignes) {
+    if (affichee) affichee->SelectionnerLignes(lignes);
+  };
+  ServicesEditionListesDonnees.TrierEtudiants = [] {
+    if (affichee) affichee->Retrier();
+  };
+  ServicesListeEleves.PartitionDansNoms = [] {
+    const TParametresUtilisateur* p = ParametresUtilisateur();
+    return p && p->Valeurs().NommageClasses[0] != 0;
+  };
+}
+
+void DesinstallerListeEtudiants() {
+  ServicesListeEleves.LignesSelectionnees = nullptr;
+  ServicesListeEleves.SelectionnerLignes = nullptr;
+  ServicesEditionListesDonnees.TrierEtudiants = nullptr;
+  ServicesListeEleves.PartitionDansNoms = nullptr;
+}
+
 TFicheListeEtudiants::TFicheListeEtudiants(TComponent* owner) : TQSSkinFrame(owner) {
+  affichee = this;
   TypeListeCourante = TypeListeEtudiants;
   GenreListeCourante = 2;
   PresenceMode = CleAffichageCourant() == "PRESENCE";
@@ -91,8 +122,7 @@ TFicheListeEtudiants::~TFicheListeEtudiants() {
     if (genre == 0 || genre == 1) ParametresEleves.GenreFiltreEleves = Byte(genre);
   }
   if (ComboBoxRessources) FixerFiltreEleves(ComboBoxRessources->ItemIndex());
-  ServicesListeEleves.LignesSelectionnees = nullptr;
-  ServicesListeEleves.SelectionnerLignes = nullptr;
+  if (affichee == this) affichee = nullptr;
   RessourcesFiltreEleves.clear();
   TableLignesEleves.reset();
 }
@@ -137,22 +167,30 @@ bool TFicheListeEtudiants::Construire() {
   return true;
 }
 
+void TFicheListeEtudiants::LignesSelectionnees(std::vector<Cardinal>& lignes) const {
+  lignes.clear();
+  if (!ListeEleves) return;
+  const Integer fixes = ListeEleves->FixedRows();
+  const Integer n = ListeEleves->NombreLignesSelectionnees();
+  const bool multiple = ListeEleves->OWKOptions().Contains(AvecMultiSelec);
+  for (Integer i = 1; i <= n && (multiple || i == 1); ++i) {
+    const Integer row = ListeEleves->LigneSelectionnee(i);
+    if (row >= fixes) lignes.push_back(Cardinal(row - fixes + 1));
+  }
+}
+
+void TFicheListeEtudiants::SelectionnerLignes(const std::vector<Cardinal>& lignes) {
+  if (!ListeEleves) return;
+  ListeEleves->ViderSelection();
+  for (Cardinal l : lignes) ListeEleves->SelectionnerLigne(Integer(l) - 1 + ListeEleves->FixedRows());
+  ListeEleves->Invalidate();
+}
+
+void TFicheListeEtudiants::Retrier() {
+  if (ListeEleves && TableLignesEleves) Trier(TriEtudiantsTexte1 | TriEtudiantsTexte2);
+}
+
 void TFicheListeEtudiants::InstallerEvenements() {
-  ServicesListeEleves.LignesSelectionnees = [this](std::vector<Cardinal>& lignes) {
-    lignes.clear();
-    const Integer fixes = ListeEleves->FixedRows();
-    const Integer n = ListeEleves->NombreLignesSelectionnees();
-    const bool multiple = ListeEleves->OWKOptions().Contains(AvecMultiSelec);
-    for (Integer i = 1; i <= n && (multiple || i == 1); ++i) {
-      const Integer row = ListeEleves->LigneSelectionnee(i);
-      if (row >= fixes) lignes.push_back(Cardinal(row - fixes + 1));
-    }
-  };
-  ServicesListeEleves.SelectionnerLignes = [this](const std::vector<Cardinal>& lignes) {
-    ListeEleves->ViderSelection();
-    for (Cardinal l : lignes) ListeEleves->SelectionnerLigne(Integer(l) - 1 + ListeEleves->FixedRows());
-    ListeEleves->Invalidate();
-  };
   const auto aller = [this](TObject*, TListCoord c) {
     return TableLignesEleves != nullptr && AllerALigneEleve(PositionDeLigne(c.Y));
   };

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/ArbreAffichage.h"
@@ -62,6 +63,13 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   std::string CleColonne(Integer col) const;
   // The display position (from 1) of a grid row.
   Cardinal PositionDeLigne(Integer row) const;
+  // The selected rows' display positions (from 1; only the first while the
+  // list selects one row at a time); the selection replaced by rows, repainted.
+  void LignesSelectionnees(std::vector<Cardinal>& lignes) const;
+  void SelectionnerLignes(const std::vector<Cardinal>& lignes);
+  // The rows sorted again on the list's two sort columns, both keys
+  // computed again.
+  void Retrier();
 
   // A data cell of the current student (the students table's current
   // record) in a student column (ColonnesEleves.h): its text in its colour
@@ -91,3 +99,13 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   // The list's reduction eye button, while shown.
   TQSFlatBoutonImage* boutonReduction_ = nullptr;
 };
+
+// The students list frame that exists (the last one made), else nullptr.
+TFicheListeEtudiants* ListeEtudiantsAffichee();
+
+// Fills what the students list logic asks of the list (SupAffEleve.h,
+// EditionListes.h): the shown frame's selected rows and their selection,
+// its sort again after a change of publication, and the parts named with
+// their partition as the user's naming option of classes asks; empties them.
+void InstallerListeEtudiants();
+void DesinstallerListeEtudiants();

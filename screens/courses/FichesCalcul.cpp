@@ -14,6 +14,7 @@
 #include "screens/courses/EcrPlace.h"
 #include "screens/courses/EcrSolut.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "viewmodel/GroupesDeSalles.h"
 
 namespace {
 
@@ -134,9 +135,13 @@ void InstallerFichesCalcul() {
   ServicesCalcul.NiveauRecherche = [](Integer niveau) {
     if (FichePlacerEtAmenager) FichePlacerEtAmenager->SetNiveau(niveau);
   };
+  // After a room group's distribution, the courses the engine still has
+  // to value again (its pending re-ranking) are valued.
+  ServicesRepartitionSalles.MettreAJourCoursCousins = [] { ReclasserCours(EtatCalcul.CoursAReclasser, false); };
 }
 
 void DesinstallerFichesCalcul() {
   TerminerPlacerEtAmenager();
   ServicesCalcul = TServicesCalcul{};
+  ServicesRepartitionSalles.MettreAJourCoursCousins = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "screens/settings/dialogs/FicheListeEdition.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/lists/FicheEdition.h"
+#include "screens/settings/lists/FicheParametresListeTypes.h"
 #include "screens/settings/occupation/FichePlanningHebdomadaire.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
@@ -92,6 +93,8 @@ void InstallerEcransReglages() {
   DeposerSurPlanningHebdomadaireHook = DeposerRessourceSurPlanningHebdomadaire;
   // The calculation window's tabs show the settings frames.
   ServicesFicheCalcul.CreerCadreParametres = CreerFicheParametre;
+  // The types columns' refresh after a change of colour: the types page.
+  InstallerPageTypes();
 }
 
 void DesinstallerEcransReglages() {
@@ -118,4 +121,5 @@ void DesinstallerEcransReglages() {
   ServicesCadreZoom.ListeCoursNonPlaces = nullptr;
   DeposerSurPlanningHebdomadaireHook = nullptr;
   ServicesFicheCalcul.CreerCadreParametres = nullptr;
+  DesinstallerPageTypes();
 }

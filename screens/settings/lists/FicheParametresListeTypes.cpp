@@ -16,8 +16,8 @@
 
 namespace {
 
-// The columns' refresh before the page (one page exists at a time).
-THook<void()> actualiserAvant;
+// The page that exists (one at a time).
+TFicheParametresListeTypes* pageOuverte = nullptr;
 
 // A cell edit only for whoever may change the types.
 TEditionColonne Garde(TEditionColonne edition) {
@@ -103,14 +103,23 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSS
   crayon(PanelCrayonStructure, BtnCrayonStructure, 5 + 210 + 40, Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonStructureHint"));
   BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
   BtnCrayonStructure->OnClick = [this](TObject*) { BtnCrayonStructureClick(); };
-  // The columns' refresh after a change of colour, while the page exists
-  // (the colour dialog is the program's shared one).
-  actualiserAvant = ServicesColonnesTypes.ActualiserListe;
-  ServicesColonnesTypes.ActualiserListe = [this] { Actualiser(); };
+  // The columns' refresh after a change of colour reaches the page while
+  // it exists (InstallerPageTypes).
+  pageOuverte = this;
   Actualiser();
 }
 
-TFicheParametresListeTypes::~TFicheParametresListeTypes() { ServicesColonnesTypes.ActualiserListe = actualiserAvant; }
+TFicheParametresListeTypes::~TFicheParametresListeTypes() {
+  if (pageOuverte == this) pageOuverte = nullptr;
+}
+
+void InstallerPageTypes() {
+  ServicesColonnesTypes.ActualiserListe = [] {
+    if (pageOuverte) pageOuverte->Actualiser();
+  };
+}
+
+void DesinstallerPageTypes() { ServicesColonnesTypes.ActualiserListe = nullptr; }
 
 void TFicheParametresListeTypes::Actualiser() {
   ListeTypes->ActualiserNombreLignes(TableTypologies() ? NombreLignesTypes() : 0, 2, 0);

@@ -48,3 +48,9 @@ class TFicheParametresListeTypes : public TQSSkinFrame {
   std::vector<Cardinal> TypesSelectionnes() const;
   std::vector<Integer> selection_;
 };
+
+// The types columns' refresh after a change of colour
+// (ServicesColonnesTypes.ActualiserListe): the page's while one exists,
+// nothing otherwise; emptied again.
+void InstallerPageTypes();
+void DesinstallerPageTypes();

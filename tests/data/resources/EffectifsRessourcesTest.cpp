@@ -165,6 +165,13 @@ TEST_F(EffectifsRessourcesTest, LOccupationDesSallesEtDesAutres) {
   Ecrire([](TFicheRessource& r) { r.Occupation = 150; });
   EXPECT_EQ(TexteOccupation(false, false), "2h30");
   EXPECT_EQ(TexteOccupation(true, false), "2,50");
+  // Over the working weeks: the first total, but the second while the
+  // contributions are annual (the first then holds the year's).
+  Ecrire([](TFicheRessource& r) { r.Occupation = 600, r.AutreOccupation = 240; });
+  ParametresEtablissement.ApportProfesseurAnnuel = true;
+  EXPECT_EQ(OccupationPeriodeRessourceCourante(), 240);
+  ParametresEtablissement.ApportProfesseurAnnuel = false;
+  EXPECT_EQ(OccupationPeriodeRessourceCourante(), 600);
 }
 
 TEST_F(EffectifsRessourcesTest, LeNomDuCalendrier) {

@@ -14,6 +14,7 @@
 #include "display/HotesAffichageFactices.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
+#include "display/lists/EditionListes.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
 #include "platform/qt/ExtCtrls.h"
@@ -33,6 +34,11 @@ class ListeElevesTest : public ::testing::Test {
   void SetUp() override {
     filtreAvant = FiltreEleves();
     gardes_.Keep(TriEtudiants);
+    // The students list logic reaches this frame as the program's
+    // installer has it do.
+    gardes_.Keep(ServicesListeEleves);
+    gardes_.Keep(ServicesEditionListesDonnees);
+    InstallerListeEtudiants();
     eleves = elevesdetest::CreerBase(40, 25);
     ASSERT_EQ(eleves.size(), 40u);
     ReinitialiserListeEleves();

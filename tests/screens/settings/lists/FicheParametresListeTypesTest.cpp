@@ -78,11 +78,16 @@ TEST_F(PageTypes, PencilsFollowTheSelection) {
   const TRect titre0 = p->ListeTypes->RectangleCellule(2, 0), titre1 = p->ListeTypes->RectangleCellule(2, 1);
   EXPECT_EQ(p->PanelCrayonDuree->Height(), titre1.Top - titre0.Top);
   EXPECT_EQ(p->PanelCrayonStructure->Height(), 20);
-  // The columns' refresh is the page's while it exists.
-  EXPECT_TRUE(bool(ServicesColonnesTypes.ActualiserListe));
+  // The columns' refresh reaches the page while it exists: a type made
+  // since shows once it is asked for; nothing once the page is gone.
+  InstallerPageTypes();
+  const Integer lignes = p->ListeTypes->RowCount();
+  ASSERT_TRUE(CreerTypologie("Atelier", 1));
+  EXPECT_EQ(p->ListeTypes->RowCount(), lignes);
   ServicesColonnesTypes.ActualiserListe();
+  EXPECT_EQ(p->ListeTypes->RowCount(), lignes + 1);
   p->Free();
-  EXPECT_FALSE(bool(ServicesColonnesTypes.ActualiserListe));
+  ServicesColonnesTypes.ActualiserListe();
 }
 
 TEST_F(PageTypes, NothingChangesForAnyoneElse) {
