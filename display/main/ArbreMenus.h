@@ -3,7 +3,7 @@
 // their pop-up menus, in order, with its depth, name, caption, handler,
 // shortcut, tag and state at creation. The menus module builds the menus
 // from it; the handlers are names the module looks up when an item is
-// clicked (a handler not built yet does nothing).
+// clicked (the assembled program gives every one its command).
 //
 // Captions are coded: "K:key" the translated key, "L:text" a caption as it
 // stands, "MAJ:key" the translated key in capitals, "ESP:key" behind four

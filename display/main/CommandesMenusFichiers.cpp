@@ -200,4 +200,10 @@ void RemplirCommandesMenusFichiers(std::map<std::string, std::function<void(TMen
   c["CmdVerifierBaseClick"] = [](TMenuItem*) { VerifierEtReparerBase(); };
   c["CmdVerifierCoursSelectionnesClick"] = [](TMenuItem*) { VerifierCoursSelectionnes(); };
   c["CmdStatistiquesVerificationBaseClick"] = [](TMenuItem*) { Information(TexteStatistiquesVerification()); };
+  // Items this edition keeps hidden (the network edition's loading of a
+  // base or of another timetable and its working-mode switch, the desktop
+  // shortcut, the developer's network tests and big base): nothing to do.
+  for (const char* inerte : {"CmdChargerUneBaseOWKClick", "CmdChargerUnAutrePlanningClick", "CmdCreerRaccourciClick",
+                             "BtnModeFonctionnementClick", "CmdTestsReseauClick", "CmdCreationGrosseBaseClick"})
+    c[inerte] = [](TMenuItem*) {};
 }

@@ -2,9 +2,9 @@
 // a base is open, MenuDebut while none is) and the pop-up menu of the
 // recent bases, built from the menu tree's table (display/main/ArbreMenus.h);
 // the tool bar of six buttons with the clock; the recent-base lists. Every
-// item's click runs the command of its handler's name (Commandes): the
-// commands built so far are filled by InstallerEcranPrincipal, the others
-// do nothing until their screens exist.
+// item's click runs the command of its handler's name (Commandes), filled
+// by InstallerEcranPrincipal and the program's other installers; a name
+// without a command does nothing.
 //
 //   Menus->Item("CmdEnregistrer")->Enabled = false;
 //   Menus->Commandes["CmdQuitterClick"] = [](TMenuItem*) { ... };

@@ -78,6 +78,23 @@ TEST(OngletsPrincipaux, FramesNotBuiltYetGiveNoListOrTheEmptyDetailFrame) {
   EXPECT_EQ(affichage("MODULESCURSUS", "CURSUS")->ClasseFiche, TFicheAffichageCursus::StaticClass());
 }
 
+// No display of the table falls back on the empty detail frame or loses its
+// list: each named frame class resolves to itself.
+TEST(OngletsPrincipaux, EveryFrameTheTableNamesIsBuilt) {
+  for (const TLigneOnglet& o : LignesOnglets())
+    for (const TLigneAffichageOnglet& a : o.Affichages) {
+      const std::string ou = std::string(o.Cle) + "/" + a.Cle;
+      if (*a.ClasseListe) {
+        TClass liste = ClasseFicheNommee(a.ClasseListe, false);
+        ASSERT_NE(liste, nullptr) << ou;
+        EXPECT_STREQ(liste->Name, a.ClasseListe) << ou;
+      }
+      TClass fiche = ClasseFicheNommee(a.ClasseFiche, true);
+      ASSERT_NE(fiche, nullptr) << ou;
+      EXPECT_STREQ(fiche->Name, a.ClasseFiche) << ou;
+    }
+}
+
 TEST(EtatOnglets, RightsOptionsAndWorkingMode) {
   using T = TTestEtatOnglet;
   TContexteEtatOnglets tout;
