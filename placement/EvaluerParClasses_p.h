@@ -5,6 +5,7 @@
 // added to the class's weeks not refused there; weeks it sinks are refused.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -14,6 +15,8 @@
 
 namespace placement {
 
+static_assert(offsetof(TEntreeValPlace, Refusees) == 0, "the refused weeks first, followed by the kept ones");
+
 template <class FonctionValeur>
 inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
                               FonctionValeur&& valeur) {
@@ -21,7 +24,7 @@ inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> 
   const Integer places = table.Places();
   for (Integer i = 0; i <= places - duree; ++i) {
     TEntreeValPlace& e = table.Entree(i);
-    const Masque refusees = EnMasque(e.Refusees);
+    const Masque refusees = EnMasqueSuivi(reinterpret_cast<const Byte*>(&e));
     if ((refusees & MasqueAnnee) == MasqueAnnee) continue;
     Masque v = 0;
     for (const Masque c : classes) {
@@ -29,7 +32,7 @@ inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> 
       if (r == 0) continue;
       v |= AjouterSature16(e.Valeurs, r, valeur(i, PremiereSemaine(c & MasqueAnnee), duree));
     }
-    if (v) Unir(e.Refusees, v);
+    if (v) UnirSuivi(reinterpret_cast<Byte*>(&e), v);
   }
 }
 

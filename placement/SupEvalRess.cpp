@@ -1,7 +1,9 @@
 #include "placement/SupEvalRess.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
@@ -30,6 +32,18 @@ std::vector<Integer> CoupuresDeLaBase(Integer p) {
 }
 
 Integer Carre(Integer x) { return x * x; }
+
+// A place's course sets, each followed by another field of the place.
+using TPlace = TEvalOldRess::TPlace;
+static_assert(std::is_standard_layout_v<TPlace> && offsetof(TPlace, CoursAvant) == 0 &&
+              offsetof(TPlace, CoursApres) == 7 && offsetof(TPlace, Trou) == 14);
+inline placement::Masque Lire(const TPlace& t, std::size_t decalage) {
+  return placement::EnMasqueSuivi(reinterpret_cast<const Byte*>(&t) + decalage);
+}
+inline void Ajouter(TPlace& t, std::size_t decalage, placement::Masque m) {
+  placement::UnirSuivi(reinterpret_cast<Byte*>(&t) + decalage, m);
+}
+constexpr std::size_t Avant = offsetof(TPlace, CoursAvant), Apres = offsetof(TPlace, CoursApres);
 
 }  // namespace
 
@@ -108,14 +122,14 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
         if (t.LibresApres[s - 1] != 0) t.LibresApres[s - 1] = ecart;
         else A &= ~(Masque(1) << s);
       }
-      B &= ~EnMasque(t.CoursAvant);
+      B &= ~Lire(t, Avant);
       for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
         const Integer s = PremiereSemaine(r);
         t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
       }
       if (cours) {
-        M &= ~EnMasque(t.CoursApres);
-        Unir(t.CoursApres, M);
+        M &= ~Lire(t, Apres);
+        Ajouter(t, Apres, M);
       }
     }
   }
@@ -126,8 +140,8 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
       t.LibresAvant[s - 1] = t.LibresApres[s - 1] = 0;
     }
     if (cours) {
-      Unir(t.CoursAvant, w);
-      Unir(t.CoursApres, w);
+      Ajouter(t, Avant, w);
+      Ajouter(t, Apres, w);
     }
   }
   if (!cours && F < debutJourL) l = L - debutJourL + 1;
@@ -141,14 +155,14 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
         if (t.LibresAvant[s - 1] != 0) t.LibresAvant[s - 1] = ecart;
         else A &= ~(Masque(1) << s);
       }
-      B &= ~EnMasque(t.CoursApres);
+      B &= ~Lire(t, Apres);
       for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
         const Integer s = PremiereSemaine(r);
         t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
       }
       if (cours) {
-        M &= ~EnMasque(t.CoursAvant);
-        Unir(t.CoursAvant, M);
+        M &= ~Lire(t, Avant);
+        Ajouter(t, Avant, M);
       }
     }
   }

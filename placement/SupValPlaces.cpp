@@ -90,9 +90,10 @@ std::unique_ptr<TValPlaces> TValPlaces::CreerCopie(const TValPlaces& autre) {
   return copie;
 }
 
-// The refused weeks sit first in an entry of either form.
-#define REFUSEES(place) \
-  (*reinterpret_cast<TypeDomaineHebdomadaire*>(bloc_.get() + std::size_t(place) * std::size_t(couches_) * OctetsParCouche))
+// The refused weeks sit first in an entry of either form, followed by
+// another field (read and written as eight bytes: EnMasqueSuivi).
+#define OCTETS_REFUSEES(place) (bloc_.get() + std::size_t(place) * std::size_t(couches_) * OctetsParCouche)
+#define REFUSEES(place) (*reinterpret_cast<TypeDomaineHebdomadaire*>(OCTETS_REFUSEES(place)))
 
 void TValPlaces::Initialiser(Byte v) {
   if (v == 0 || couches_ == 1) std::memset(bloc_.get(), v, taille_);
@@ -125,15 +126,15 @@ void TValPlaces::enregistrer(Integer place, const TypeDomaineHebdomadaire& semai
 
 void TValPlaces::RefuserSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, Cardinal ressource,
                                  Cardinal lien, bool parRessource, Byte cause) {
-  Unir(REFUSEES(place), EnMasque(semaines));
+  UnirSuivi(OCTETS_REFUSEES(place), EnMasque(semaines));
   noterRefus(place);
   if (diagnostiquer()) enregistrer(place, semaines, ressource, lien, parRessource, cause);
 }
 
 void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, SmallInt valeur,
                                        Cardinal ressource, Cardinal lien, bool parRessource, Byte cause) {
-  TypeDomaineHebdomadaire& refusees = REFUSEES(place);
-  Masque r = EnMasque(semaines) & ~EnMasque(refusees) & MasqueAnnee;
+  Byte* const refusees = OCTETS_REFUSEES(place);
+  Masque r = EnMasque(semaines) & ~EnMasqueSuivi(refusees) & MasqueAnnee;
   if (r == 0) return;
   if (couches_ == 1) {
     TEntreeCompteurs& e = compteurs(place);
@@ -145,7 +146,7 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
   }
   const Masque v = placement::AjouterSature16(Entree(place).Valeurs, r, valeur);
   if (v == 0) return;
-  Unir(refusees, v);
+  UnirSuivi(refusees, v);
   noterRefus(place);
   if (diagnostiquer()) enregistrer(place, EnDomaine(v), ressource, lien, parRessource, cause);
 }
@@ -162,8 +163,8 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
     for (Integer k = 0; k < fois; ++k) AjouterValeurSemaines(place, semaines, valeur, ressource, lien, parRessource, cause);
     return;
   }
-  TypeDomaineHebdomadaire& refusees = REFUSEES(place);
-  Masque r = EnMasque(semaines) & ~EnMasque(refusees) & MasqueAnnee;
+  Byte* const refusees = OCTETS_REFUSEES(place);
+  Masque r = EnMasque(semaines) & ~EnMasqueSuivi(refusees) & MasqueAnnee;
   if (r == 0) return;
   TEntreeValPlace& e = Entree(place);
   const Int64 ajout = Int64(valeur) * Int64(fois);
@@ -185,15 +186,15 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
     }
   }
   if (v == 0) return;
-  Unir(refusees, v);
+  UnirSuivi(refusees, v);
   noterRefus(place);
   if (diagnostiquer()) enregistrer(place, EnDomaine(v), ressource, lien, parRessource, cause);
 }
 
 TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeDomaineHebdomadaire& semaines,
                                                       Integer quantite) {
-  TypeDomaineHebdomadaire& refusees = REFUSEES(place);
-  Masque r = EnMasque(semaines) & ~EnMasque(refusees) & MasqueAnnee;
+  Byte* const refusees = OCTETS_REFUSEES(place);
+  Masque r = EnMasque(semaines) & ~EnMasqueSuivi(refusees) & MasqueAnnee;
   Masque x = 0;
   if (r == 0) return {};
   if (couches_ == 1) {
@@ -207,7 +208,7 @@ TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeD
     }
   }
   if (x == 0) return {};
-  Unir(refusees, x);
+  UnirSuivi(refusees, x);
   noterRefus(place);
   return EnDomaine(x);
 }
@@ -221,7 +222,7 @@ void TValPlaces::CumulerRefus(const TValPlaces& autre) {
   for (; p < n; ++p) {
     const auto* a = reinterpret_cast<const TypeDomaineHebdomadaire*>(
         autre.bloc_.get() + std::size_t(p) * std::size_t(autre.couches_) * OctetsParCouche);
-    Unir(REFUSEES(p), EnMasque(*a));
+    UnirSuivi(OCTETS_REFUSEES(p), EnMasqueSuivi(reinterpret_cast<const Byte*>(a)));
   }
 }
 
@@ -230,7 +231,7 @@ void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, const TypeDomaineHebdom
   const Masque w = EnMasque(semaines) & MasqueAnnee;
   for (Integer i = 0; i <= places_ - duree; ++i) {
     TEntreeValPlace& e = Entree(i);
-    const Masque refusees = EnMasque(e.Refusees);
+    const Masque refusees = EnMasqueSuivi(reinterpret_cast<const Byte*>(&e));
     if ((refusees & MasqueAnnee) == MasqueAnnee) continue;
     Masque v = 0;
     for (Masque r = w & ~refusees; r != 0; r &= r - 1) {
@@ -238,7 +239,7 @@ void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, const TypeDomaineHebdom
       if (TMethodesMathematique::AjouterSature16(e.Valeurs[s - 1], evaluateur.Valeur(i, s, duree)))
         v |= Masque(1) << s;
     }
-    if (v) Unir(e.Refusees, v);
+    if (v) UnirSuivi(reinterpret_cast<Byte*>(&e), v);
   }
 }
 
@@ -249,6 +250,7 @@ void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, std::span<const std::ui
 }
 
 #undef REFUSEES
+#undef OCTETS_REFUSEES
 
 void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebdomadaire& disponibles,
                                  const TypeDomaineHebdomadaire& preferees, Integer nombre, Integer& gardees,
