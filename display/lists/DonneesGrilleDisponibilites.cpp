@@ -25,7 +25,6 @@
 TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
 Byte PinceauIndisponibilite = PinceauIndispo;
 bool ModePeindre = true;
-Integer ChoixAffichageDisponibilites = 0;
 
 Integer PlacesParJourDisponibilites() { return PlacesParJourGrille(); }
 Integer PlacesParHeureDisponibilites() { return PlacesParHeureGrille(); }
@@ -36,6 +35,14 @@ TypeDomaineHebdomadaire SemainesModifiablesDisponibilites() {
   return p ? p->DomaineModifiable(true) : TypeDomaineHebdomadaire{};
 }
 void SignalerModificationDisponibilites() { SignalerModificationDonnees(); }
+
+Integer ChoixAffichageDisponibilites() {
+  return ParametresUtilisateur()->Valeurs().ChoixAffichageDonneesGrille == 1 ? 1 : 0;
+}
+
+void ModifierChoixAffichageDisponibilites(Integer choix) {
+  ParametresUtilisateur()->ModifierChoixAffichageDonneesGrille(choix == 1 ? 1 : 0);
+}
 
 void InstallerGrilleDisponibilites() {
   ServicesFicheGrilleDisponibilites.RangPremierJour = [] {

@@ -124,5 +124,7 @@ void DesinstallerGrilleDisponibilites();
 // sets (true) or clears it.
 extern Byte PinceauIndisponibilite;
 extern bool ModePeindre;
-// The user's display choice: 0 the weekly grid, 1 the planning; kept while the program runs.
-extern Integer ChoixAffichageDisponibilites;
+// The user's display choice: 0 the weekly grid, 1 the planning; kept in
+// the user's settings (the print of the display follows it too).
+Integer ChoixAffichageDisponibilites();
+void ModifierChoixAffichageDisponibilites(Integer choix);

@@ -128,8 +128,8 @@ void TFicheAffichageDonneeGrilleOWK::FormCreate() {
     TitreGrilleOWK->SetBoutonConfiguration(false);
     PanelChoixAffichage->SetVisible(false);
   } else {
-    QSbsSkinComboBoxChoixAffichage->SetItemIndex(ChoixAffichageDisponibilites);
-    AppliquerChoix(ChoixAffichageDisponibilites);
+    QSbsSkinComboBoxChoixAffichage->SetItemIndex(ChoixAffichageDisponibilites());
+    AppliquerChoix(ChoixAffichageDisponibilites());
   }
   semainesAffichees_ = ServicesFicheGrilleDisponibilites.SemainesTravail();
   disponibilites_ = CreerDisponibilite(semainesAffichees_);
@@ -143,7 +143,6 @@ void TFicheAffichageDonneeGrilleOWK::FormDestroy() {
 }
 
 void TFicheAffichageDonneeGrilleOWK::AppliquerChoix(Integer choix) {
-  ChoixAffichageDisponibilites = choix;
   geometrie_.Genre = choix == 1 ? GenreGrillePlanning : GenreGrilleSemaine;
   GrilleOWKRessource->GenreGrille = geometrie_.Genre;
   if (choix == 1) {
@@ -183,7 +182,9 @@ void TFicheAffichageDonneeGrilleOWK::Positionner(const TypeTailleAffichage&, TZo
 // --- handlers ---------------------------------------------------------------------------------
 
 void TFicheAffichageDonneeGrilleOWK::QSbsSkinComboBoxChoixAffichageChange(TObject*) {
-  AppliquerChoix(QSbsSkinComboBoxChoixAffichage->ItemIndex() == 1 ? 1 : 0);
+  const Integer choix = QSbsSkinComboBoxChoixAffichage->ItemIndex() == 1 ? 1 : 0;
+  ModifierChoixAffichageDisponibilites(choix);
+  AppliquerChoix(choix);
   Disposer();
   ActualiserDonnees();
 }

@@ -198,7 +198,7 @@ std::string TDefinitionImpressionClientGraphique::CleImpressionCourante() {
       !OptionsCommunes().AfficherChoixRessourceCours(TConvertisseurGenreImp::GenreDeCleOnglet(onglet)))
     return JoindreChemin({onglet, affichage, "IMPCOURSDERESSOURCE"});
   if (affichage == "GRILLEINDISPO")
-    if (TParametresUtilisateur* p = ParametresUtilisateur(); p && p->Valeurs().AffichageOccupation == 1)
+    if (TParametresUtilisateur* p = ParametresUtilisateur(); p && p->Valeurs().ChoixAffichageDonneesGrille == 1)
       return JoindreChemin({onglet, affichage, "INDISPOSPLANNING"});
   return JoindreChemin({onglet, affichage});
 }

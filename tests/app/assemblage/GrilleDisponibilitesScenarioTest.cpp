@@ -2,7 +2,8 @@
 // teacher: the teachers tab's grid display with the teacher selected, a
 // stroke on the weekly grid written to his unavailability records; the
 // planning laid out from the user's first planning day (Tuesday), a wish
-// stroke there written for its one week and day; on the courses tab, a
+// stroke there written for its one week and day, the choice of the planning
+// kept in the user's settings; on the courses tab, a
 // stroke on his course's card written to the course's constraints and read
 // back on the card. The outer test runs this test program again, the inner
 // run does the work in a process of its own (the program starts once per
@@ -98,7 +99,7 @@ TEST(GrilleDisponibilitesScenarioInterne, StrokesWrittenToTheRecordsAndThePlanni
   ASSERT_GT(ppj, 6);
   // The user's planning starts on Tuesday (Monday to Saturday worked).
   ASSERT_TRUE(ParametresUtilisateur()->ModifierPremierJourAffiche(2));
-  ChoixAffichageDisponibilites = 0;
+  ASSERT_EQ(ChoixAffichageDisponibilites(), 0);
   PinceauIndisponibilite = PinceauIndispo;
 
   // The teachers tab's grid, the teacher extracted and selected in its list.
@@ -148,8 +149,17 @@ TEST(GrilleDisponibilitesScenarioInterne, StrokesWrittenToTheRecordsAndThePlanni
   ASSERT_EQ(voeux.size(), 1u);
   EXPECT_EQ(voeux[0].Semaines, TypeDomaineHebdomadaire::Intervalle(semaine, semaine));
   EXPECT_TRUE(Fiches(prof, 0, 2 * ppj + 2).empty());
+  // The choice is the user's setting: the display made again shows the
+  // planning, and the print of the display follows it.
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().ChoixAffichageDonneesGrille, 1);
+  ASSERT_TRUE(ecran->ActiverAffichage("PROFESSEURS", "LISTE", true, false));
+  ASSERT_TRUE(ecran->ActiverAffichage("PROFESSEURS", "GRILLEINDISPO", true, false));
+  cadre = GrilleAffichee();
+  ASSERT_NE(cadre, nullptr);
+  EXPECT_EQ(cadre->Geometrie().Genre, GenreGrillePlanning);
   cadre->QSbsSkinComboBoxChoixAffichage->SetItemIndex(0);
   cadre->QSbsSkinComboBoxChoixAffichageChange(nullptr);
+  EXPECT_EQ(ParametresUtilisateur()->Valeurs().ChoixAffichageDonneesGrille, 0);
 
   // The courses tab: the teacher's course on the card, an unavailability
   // on Monday's places 2 and 3 written to its constraints and read back.

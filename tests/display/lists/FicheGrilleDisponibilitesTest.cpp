@@ -61,8 +61,8 @@ class FicheGrilleDisponibilitesTest : public ::testing::Test {
     places_ = PlacesSemaineGrilles;
     pinceau_ = PinceauIndisponibilite;
     PinceauIndisponibilite = PinceauIndispo;
-    choix_ = ChoixAffichageDisponibilites;
-    ChoixAffichageDisponibilites = 0;
+    choix_ = ChoixAffichageDisponibilites();
+    ModifierChoixAffichageDisponibilites(0);
     DimensionnerGrillesDisponibilite(kPlacesParJour * kJours);
     type_ = TypeListeCourante;
     TypeListeCourante = TypeListeProfesseurs;
@@ -93,7 +93,7 @@ class FicheGrilleDisponibilitesTest : public ::testing::Test {
     if (fiche) fiche->Free();
     DimensionnerGrillesDisponibilite(places_);
     PinceauIndisponibilite = pinceau_;
-    ChoixAffichageDisponibilites = choix_;
+    ModifierChoixAffichageDisponibilites(choix_);
     TypeListeCourante = type_;
   }
 

@@ -172,10 +172,14 @@ TEST_F(Registre, UnavailabilitiesAsAPlanning) {
   onglet = "SALLES";
   affichage = "GRILLEINDISPO";
   for (Byte valeur : {Byte(0), Byte(1)}) {
-    ParametresUtilisateur()->ModifierAffichageOccupation(valeur);
+    ParametresUtilisateur()->ModifierChoixAffichageDonneesGrille(valeur);
     EXPECT_EQ(registre.CleImpressionCourante(),
               valeur == 1 ? "SALLES.GRILLEINDISPO.INDISPOSPLANNING" : "SALLES.GRILLEINDISPO");
   }
+  // The occupation rates' own display setting does not decide it.
+  ParametresUtilisateur()->ModifierChoixAffichageDonneesGrille(0);
+  ParametresUtilisateur()->ModifierAffichageOccupation(1);
+  EXPECT_EQ(registre.CleImpressionCourante(), "SALLES.GRILLEINDISPO");
   LibererParametresUtilisateur();
   LibererParametresBase();
 }
