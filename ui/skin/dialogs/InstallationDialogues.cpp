@@ -111,9 +111,10 @@ void InstallerDialoguesSkines() {
     AfficherMessageAvecDelaiSkin(texte, titre, delai, Byte(genre), Integer(boutons), reserve, immediat);
   };
   InstallerPatienceSkinee();
-  // Help texts in the rich-text help window; the print options read the
-  // current printer's state.
+  // Help texts in the rich-text help window, their titles the help
+  // buttons' hints; the print options read the current printer's state.
   AfficherAideHook = AfficherAideTexte;
+  TitreAideHook = TitreAideTexte;
   EtatImprimanteHook = EtatImprimanteCourante;
 }
 

@@ -197,10 +197,17 @@ void TQSTraductionEditeur::SetPossible(Integer indice, const TEditeurPossible& p
     boite_->SetBoutons(p.Boutons);
 }
 
+namespace {
+// The shipped description of a help key, "" when none: a key names a file
+// of the help folder, never a path.
+std::string CheminAide(const std::string& nom) {
+  if (nom.empty() || nom.find_first_of("/\\") != std::string::npos || nom.find("..") != std::string::npos) return {};
+  return FindShippedFile("aide/" + nom + ".dfm");
+}
+}  // namespace
+
 void TQSTraductionEditeur::ChargerDepuisRessource(const std::string& nom) {
-  std::string chemin;
-  if (!nom.empty() && nom.find_first_of("/\\") == std::string::npos && nom.find("..") == std::string::npos)
-    chemin = FindShippedFile("aide/" + nom + ".dfm");
+  const std::string chemin = CheminAide(nom);
   if (chemin.empty()) throw EResNotFound("Ressource " + nom + " non trouvée");
   std::ifstream f(chemin, std::ios::binary);
   std::stringstream ss;
@@ -279,4 +286,23 @@ Integer AfficherAideTexte(const std::string& cle) {
   if (!e->Boite()) return 0;
   e->Boite()->Executer(true);
   return 1;
+}
+
+std::string TitreDescriptionAide(const std::string& description) {
+  try {
+    const TObjetDescription o = LireDescriptionFiche(description);
+    const TValeurDescription* v = o.Propriete("Titre");
+    return v && v->Genre == TValeurDescription::Chaine ? v->Texte : std::string();
+  } catch (const EDescriptionFiche&) {
+    return {};
+  }
+}
+
+std::string TitreAideTexte(const std::string& cle) {
+  const std::string chemin = CheminAide(cle);
+  if (chemin.empty()) return {};
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return f ? TitreDescriptionAide(ss.str()) : std::string();
 }

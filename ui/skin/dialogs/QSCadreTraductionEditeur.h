@@ -81,3 +81,8 @@ class TQSTraductionEditeur : public TQSSkinFrame {
 // Shows the help text of that key in a helper window (modal); answers 1
 // when shown, 0 when the key has no description.
 Integer AfficherAideTexte(const std::string& cle);
+// The title of the help text of that key (its description's Titre), the
+// hint of the help buttons; "" when the key has no readable description.
+std::string TitreAideTexte(const std::string& cle);
+// The same read from a description's text.
+std::string TitreDescriptionAide(const std::string& description);

@@ -193,3 +193,37 @@ TEST(CadreEditeur, BarsOnlyForATallText) {
 }
 
 }  // namespace
+
+// The help buttons' hint: the description's own title, its quotes doubled
+// or written as codes, in pieces joined by "+"; nothing for a description
+// without a title, a malformed one, or a key naming no shipped file.
+TEST(TraductionEditeur, TheTitleOfAHelpText) {
+  const struct {
+    const char* description;
+    const char* titre;
+  } cas[] = {
+      {kAide, "Aide de l'impression"},
+      {"object A: TQSTraductionEditeur\r\n  Titre = 'L''aide'\r\nend\r\n", "L'aide"},
+      {"object A: TQSTraductionEditeur\n  Titre = 'R'#233'glages'#233\n  TypeCourant = QSAide\nend\n", "Réglages\xE9"},
+      {"object A: TQSTraductionEditeur\r\n  Titre = 'Une ' +\r\n    'suite'\r\nend\r\n", "Une suite"},
+      {"object A: TQSTraductionEditeur\r\n  TypeCourant = QSAide\r\n  object B: T\r\n    Titre = 'b'\r\n  end\r\nend\r\n",
+       ""},
+      {"object A: TQSTraductionEditeur\r\n  Titre = 12\r\nend\r\n", ""},
+      {"object A: TQSTraductionEditeur\r\n  Titre = 'x\r\nend\r\n", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(TitreDescriptionAide(c.description), c.titre) << c.description;
+
+  testsupport::TempDir dir;
+  std::filesystem::create_directories(dir.File("aide"));
+  std::ofstream(dir.File("aide/PageAide.dfm"), std::ios::binary) << kAide;
+  const char* avant = std::getenv("QUILLON_SHARE_DIR");
+  const std::string garde = avant ? avant : "";
+  setenv("QUILLON_SHARE_DIR", dir.Path().c_str(), 1);
+  EXPECT_EQ(TitreAideTexte("PageAide"), "Aide de l'impression");
+  EXPECT_EQ(TitreAideTexte("AideQuiNExistePas"), "");
+  EXPECT_EQ(TitreAideTexte("../aide/PageAide"), "");
+  if (avant)
+    setenv("QUILLON_SHARE_DIR", garde.c_str(), 1);
+  else
+    unsetenv("QUILLON_SHARE_DIR");
+}

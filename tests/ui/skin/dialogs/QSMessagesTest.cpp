@@ -7,6 +7,7 @@
 #include "platform/Colors.h"
 #include "support/HookGuard.h"
 #include "ui/skin/PanelTitre.h"
+#include "ui/skin/ServicesApplication.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
@@ -38,6 +39,8 @@ struct Messages : ::testing::Test {
     hooks.Keep(CrochetAfficherMessage);
     hooks.Keep(CrochetAfficherMessageAvecDelai);
     hooks.Keep(MontrerFicheMessageHook);
+    hooks.Keep(AfficherAideHook);
+    hooks.Keep(TitreAideHook);
     InitialiserMessages();
   }
   void TearDown() override {
@@ -69,6 +72,8 @@ TEST_F(Messages, HookResultTable) {
     EXPECT_EQ(AfficherMessage(false, "Texte", "Titre", c.genre, c.boutons), c.simple) << int(c.genre);
   }
   InstallerDialoguesSkines();
+  // The help texts and their titles come with the skinned dialogs.
+  EXPECT_TRUE(AfficherAideHook && TitreAideHook);
   for (const Cas& c : cas) {
     EXPECT_EQ(AfficherMessage(false, "Texte", "Titre", c.genre, c.boutons), c.skine) << int(c.genre);
     QuandVisible(&Echap);
