@@ -13,6 +13,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
+#include "support/TestSupport.h"
 
 namespace grilleessai {
 
@@ -35,7 +36,7 @@ inline void SauverEtVerifierPng(TBitmap& image, const std::string& nom) {
   png.Assign(&image);
   if (const char* sortie = std::getenv("QUILLON_DUMP_PNG")) png.SaveToFile(std::string(sortie) + "/" + nom + ".png");
 #ifdef QUILLON_PNGCHECK
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
 #endif

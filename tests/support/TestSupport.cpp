@@ -7,9 +7,38 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
+
+namespace {
+
+class DossierDuProcessus {
+ public:
+  DossierDuProcessus() {
+    std::string tmpl = ::testing::TempDir() + "quillon-" + std::to_string(::getpid()) + "-XXXXXX";
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed in " + ::testing::TempDir());
+    path_ = tmpl + "/";
+  }
+  ~DossierDuProcessus() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+const std::string& ProcessTempDir() {
+  static const DossierDuProcessus dossier;
+  return dossier.Path();
+}
 
 TempDir::TempDir() {
   fs::path base = fs::temp_directory_path();

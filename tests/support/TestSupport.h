@@ -9,6 +9,11 @@
 
 namespace testsupport {
 
+// A folder of this test process under testing::TempDir(), made on first use
+// and removed when the process ends; the path ends with '/'. Two test
+// programs, or two suites run at once, never meet on a file name there.
+const std::string& ProcessTempDir();
+
 // A new empty folder under the build's test home, removed at destruction.
 class TempDir {
  public:

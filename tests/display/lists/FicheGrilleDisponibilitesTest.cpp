@@ -19,6 +19,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
@@ -251,7 +252,7 @@ TEST_F(FicheGrilleDisponibilitesTest, PlanningStrokeFromMondayAfternoonToWednesd
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "FicheGrilleDisponibilitesPlanning.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "FicheGrilleDisponibilitesPlanning.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
 #endif

@@ -21,6 +21,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
+#include "support/TestSupport.h"
 
 namespace listesessai {
 
@@ -69,7 +70,7 @@ inline std::unique_ptr<TBitmap> RenduVerifie(TForm* fiche, const std::string& no
   qttest::DumpPng(*image, nom);
   TPngImage png;
   png.Assign(image.get());
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
   png.SaveToFile(fichier);
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;

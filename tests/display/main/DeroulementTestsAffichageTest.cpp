@@ -6,7 +6,6 @@
 #include "display/main/DeroulementTestsAffichage.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "platform/qt/Forms.h"
+#include "support/TestSupport.h"
 
 namespace deroulement_tests_affichage_test {
 
@@ -39,7 +39,7 @@ std::string SortieCommande(const std::string& commande) {
 }
 
 TEST(DeroulementTestsAffichage, TwoBasesWalkedOffscreen) {
-  const fs::path racine = fs::path(::testing::TempDir()) / ("deroulement_tests_" + std::to_string(::getpid()));
+  const fs::path racine = fs::path(testsupport::ProcessTempDir()) / "deroulement_tests";
   fs::remove_all(racine);
   fs::create_directories(racine / "bases");
   fs::create_directories(racine / "sorties");
@@ -111,7 +111,7 @@ TEST(DeroulementTestsAffichage, TwoBasesWalkedOffscreen) {
 // Without end (the loop over the current display): the walk goes round
 // again, "TOUR <n>" traced, the base opened once, until it is stopped.
 TEST(DeroulementTestsAffichage, WithoutEndTheWalkGoesRoundUntilStopped) {
-  const fs::path racine = fs::path(::testing::TempDir()) / ("deroulement_tours_" + std::to_string(::getpid()));
+  const fs::path racine = fs::path(testsupport::ProcessTempDir()) / "deroulement_tours";
   fs::remove_all(racine);
   std::vector<std::string> activees;
   Integer ouvertures = 0;

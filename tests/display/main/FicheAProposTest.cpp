@@ -18,6 +18,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinCadreEditeur.h"
@@ -31,7 +32,7 @@ void RenduVerifie(TWinControl* fenetre, const std::string& nom) {
   qttest::DumpPng(*image, nom);
   TPngImage png;
   png.Assign(image.get());
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
   png.SaveToFile(fichier);
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;

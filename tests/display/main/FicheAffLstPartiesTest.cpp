@@ -20,6 +20,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ElevesEssai.h"
 #include "viewmodel/EtatListes.h"
@@ -89,7 +90,7 @@ TEST_F(CadreParties, RowsOfTwoStudentsAndTheCreationLine) {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + "parties_eleves.png";
+    const std::string fichier = testsupport::ProcessTempDir() + "parties_eleves.png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

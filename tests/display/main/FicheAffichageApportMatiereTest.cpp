@@ -23,6 +23,7 @@
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/TableApportsMatiere.h"
+#include "support/TestSupport.h"
 
 namespace apport_cadre_test {
 
@@ -99,7 +100,7 @@ TEST_F(CadreApports, RowsLevelsTicksAndConsultation) {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + "apports_matiere.png";
+    const std::string fichier = testsupport::ProcessTempDir() + "apports_matiere.png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

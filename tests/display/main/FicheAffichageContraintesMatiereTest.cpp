@@ -23,6 +23,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -87,7 +88,7 @@ TEST_F(CadreContraintes, RowsOfTheSelectedSubjectsAndADeletionWithItsMirror) {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + "contraintes_matiere.png";
+    const std::string fichier = testsupport::ProcessTempDir() + "contraintes_matiere.png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

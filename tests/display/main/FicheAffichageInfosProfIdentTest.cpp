@@ -33,6 +33,7 @@
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/dialogs/FicheListeEdition.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -124,7 +125,7 @@ TEST_F(CadreIdentite, FieldsOfTheSelectedTeacherAndTheirEntries) {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + "identite_professeur.png";
+    const std::string fichier = testsupport::ProcessTempDir() + "identite_professeur.png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

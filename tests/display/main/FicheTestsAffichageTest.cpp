@@ -8,7 +8,6 @@
 #include "display/main/FicheTestsAffichage.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/TreeView.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -36,7 +36,7 @@ std::string LireFichier(const fs::path& p) {
 class FicheTestsAffichageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    racine_ = fs::path(::testing::TempDir()) / ("fiche_tests_affichage_" + std::to_string(::getpid()));
+    racine_ = fs::path(testsupport::ProcessTempDir()) / "fiche_tests_affichage";
     fs::remove_all(racine_);
     fs::create_directories(racine_ / "bases");
     fs::create_directories(racine_ / "sorties");

@@ -4,7 +4,6 @@
 #include "display/main/PhotosTestsAffichage.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "display/main/SortieTestsAffichage.h"
 #include "platform/qt/Forms.h"
+#include "support/TestSupport.h"
 
 namespace photos_tests_affichage_test {
 
@@ -30,7 +30,7 @@ std::string SortieDe(const std::string& commande) {
 }
 
 TEST(PhotosTestsAffichage, TheWindowIsWrittenAsABmpOnce) {
-  const fs::path racine = fs::path(::testing::TempDir()) / ("photos_tests_" + std::to_string(::getpid()));
+  const fs::path racine = fs::path(testsupport::ProcessTempDir()) / "photos_tests";
   fs::remove_all(racine);
   {
     TSortieTestsAffichage sortie(racine);
@@ -50,7 +50,7 @@ TEST(PhotosTestsAffichage, TheWindowIsWrittenAsABmpOnce) {
 
 // The picture of all the windows holds each at its place, on white.
 TEST(PhotosTestsAffichage, TheShownWindowsAreWrittenTogether) {
-  const fs::path racine = fs::path(::testing::TempDir()) / ("photos_toutes_" + std::to_string(::getpid()));
+  const fs::path racine = fs::path(testsupport::ProcessTempDir()) / "photos_toutes";
   fs::remove_all(racine);
   {
     TSortieTestsAffichage sortie(racine);

@@ -5,7 +5,6 @@
 #include "display/main/SortieTestsAffichage.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "display/ObjetAffichage.h"
+#include "support/TestSupport.h"
 
 namespace sortie_tests_affichage_test {
 
@@ -26,7 +26,7 @@ void Ecrire(const fs::path& p, const std::string& texte = "x") { std::ofstream(p
 class SortieTestsAffichage : public ::testing::Test {
  protected:
   void SetUp() override {
-    racine_ = fs::path(::testing::TempDir()) / ("sortie_tests_" + std::to_string(::getpid()));
+    racine_ = fs::path(testsupport::ProcessTempDir()) / "sortie_tests";
     fs::remove_all(racine_);
     fs::create_directories(racine_);
   }

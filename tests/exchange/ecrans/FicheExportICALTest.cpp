@@ -212,7 +212,7 @@ TEST_F(FicheExportICALEcran, FolderThatCannotBeMade) {
   ASSERT_TRUE(HandleFromWnd(f->Handle())->PaintTo(*image));
   TPngImage png;
   png.Assign(image.get());
-  const std::string fichier = ::testing::TempDir() + "fiche_export_ical.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "fiche_export_ical.png";
   png.SaveToFile(fichier);
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;

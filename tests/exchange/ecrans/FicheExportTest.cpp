@@ -282,7 +282,7 @@ TEST_F(FicheExportEcran, Rendered) {
   qttest::DumpPng(*image, "fiche_export");
   TPngImage png;
   png.Assign(image.get());
-  const std::string fichier = ::testing::TempDir() + "fiche_export.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "fiche_export.png";
   png.SaveToFile(fichier);
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;

@@ -39,7 +39,7 @@ void RenduVelbrikVerifie(TWinControl* fenetre, const std::string& nom) {
   qttest::DumpPng(*image, nom);
   TPngImage png;
   png.Assign(image.get());
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
   png.SaveToFile(fichier);
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;

@@ -347,7 +347,7 @@ TEST_F(FicheImportEcran, Rendered) {
   qttest::DumpPng(*image, "fiche_import");
   TPngImage png;
   png.Assign(image.get());
-  const std::string fichier = ::testing::TempDir() + "fiche_import.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "fiche_import.png";
   png.SaveToFile(fichier);
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;

@@ -18,6 +18,7 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "viewmodel/HotesAffichage.h"
 
 namespace execution_export_test {
@@ -71,7 +72,7 @@ std::string Lire(const std::string& nom) {
 std::string Python() { return std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
 
 int Executer(const std::string& commande, std::string& sortie) {
-  const std::string fichier = testing::TempDir() + "execution_export_sortie.txt";
+  const std::string fichier = testsupport::ProcessTempDir() + "execution_export_sortie.txt";
   const int rc = std::system((commande + " > '" + fichier + "' 2>&1").c_str());
   sortie = Lire(fichier);
   return rc;
@@ -153,7 +154,7 @@ class ExecutionExportBase : public coursdetest::BaseDeCours {
  protected:
   void SetUp() override {
     BaseDeCours::SetUp();
-    dossier_ = testing::TempDir() + "execution_export/";
+    dossier_ = testsupport::ProcessTempDir() + "execution_export/";
     std::filesystem::remove_all(dossier_);
     std::filesystem::create_directories(dossier_);
   }

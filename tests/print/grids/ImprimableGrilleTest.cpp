@@ -20,6 +20,7 @@
 #include "platform/qt/Metafile.h"
 #include "print/framework/ImpressionCible.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace imprimable_grille_test {
@@ -221,7 +222,7 @@ TEST(ImprimableGrille, HtmlFootnotesTable) {
   EXPECT_EQ(html.substr(html.size() - 10), "\r\n</table>");
   EXPECT_EQ(g.Renvois().PremiereGrille(), 0u);  // consumed
   if (outilspdf::Present("xmllint")) {
-    const std::string chemin = testing::TempDir() + "renvois_grille.html";
+    const std::string chemin = testsupport::ProcessTempDir() + "renvois_grille.html";
     {
       std::ofstream f(chemin, std::ios::binary);
       f << "<html><body>" << html << "</body></html>";

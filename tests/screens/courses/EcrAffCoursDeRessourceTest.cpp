@@ -38,6 +38,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "support/TestSupport.h"
 
 namespace ecraffcoursderessource_test {
 
@@ -327,7 +328,7 @@ TEST_F(CadreCoursDeRessource, DrawsItself) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "cours_de_ressource.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "cours_de_ressource.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -32,6 +32,7 @@
 #include "screens/courses/SupCoursDuJour.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/HotesAffichage.h"
+#include "support/TestSupport.h"
 
 namespace ecrcoursdujourtest {
 
@@ -129,7 +130,7 @@ TEST_F(FicheCoursDuJourTest, DrawsItself) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "cours_du_jour.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "cours_du_jour.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -55,6 +55,7 @@
 #include "viewmodel/DroitsAcces.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupSelection.h"
+#include "support/TestSupport.h"
 
 namespace ecrcreationcourstest {
 
@@ -150,7 +151,7 @@ TEST_F(CreationCours, ThreeCopiesAreCreatedWithTheCardsResourcesAndSelected) {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + "creation_cours.png";
+    const std::string fichier = testsupport::ProcessTempDir() + "creation_cours.png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -23,6 +23,7 @@
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "ui/skin/QSSkinListe.h"
+#include "support/TestSupport.h"
 
 namespace ecr_detail_cours_test {
 
@@ -143,7 +144,7 @@ TEST_F(DialoguesDetailCours, TheSessionsDialogDrawsItself) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "detail_place_cours.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "detail_place_cours.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -30,6 +30,7 @@
 #include "data/resources/CalendriersChoix.h"
 #include "data/resources/SupCalendrier.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
@@ -418,7 +419,7 @@ TEST_F(FicheExtractionCoursTest, DrawsItself) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "extraction_cours.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "extraction_cours.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

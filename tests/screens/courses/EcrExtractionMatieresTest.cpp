@@ -22,6 +22,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "support/TestSupport.h"
 
 namespace ecr_extraction_matieres_test {
 
@@ -151,7 +152,7 @@ TEST_F(ExtractionMatieres, DrawsItself) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "extraction_matieres.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "extraction_matieres.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -29,6 +29,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "screens/courses/SupExtractionDialogue.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "support/TestSupport.h"
 
 namespace ecr_extraction_ressources_test {
 
@@ -168,7 +169,7 @@ TEST_F(DialogueExtractionRessources, DrawsItself) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "extraction_ressources.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "extraction_ressources.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

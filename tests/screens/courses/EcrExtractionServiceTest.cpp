@@ -24,6 +24,7 @@
 #include "screens/courses/ListesFicheExtraction.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
+#include "support/TestSupport.h"
 
 namespace ecr_extraction_service_test {
 
@@ -124,7 +125,7 @@ TEST_F(DialogueExtractionService, DrawsItself) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "extraction_service.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "extraction_service.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -26,6 +26,7 @@
 #include "placement/SupDiagno.h"
 #include "viewmodel/DiagnosticsDeplacement.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
@@ -218,7 +219,7 @@ TEST_F(ColonneSemaines, EachRowHasItsEditorAndIsPhotographed) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "fiche_cours_semaines.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "fiche_cours_semaines.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -37,6 +37,7 @@
 #include "placement/SupCalcu.h"
 #include "placement/SupContrain.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "placement/SupDiagno.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -527,7 +528,7 @@ TEST_F(FenetreFicheCours, SEcarteDUnBlocEtSePhotographie) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "fiche_cours.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "fiche_cours.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -39,6 +39,7 @@
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "support/TestSupport.h"
 
 namespace ecr_libre_test {
 
@@ -325,7 +326,7 @@ TEST_F(CadreSallesLibres, DrawsItself) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "salles_libres.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "salles_libres.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

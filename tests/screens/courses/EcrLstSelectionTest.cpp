@@ -27,6 +27,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -122,7 +123,7 @@ TEST_F(EcrLstSelectionTest, StudentsChosenForAClass) {
 #ifdef QUILLON_PNGCHECK
       TPngImage png;
       png.Assign(&image);
-      const std::string fichier = ::testing::TempDir() + "selection_eleves.png";
+      const std::string fichier = testsupport::ProcessTempDir() + "selection_eleves.png";
       png.SaveToFile(fichier);
       EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -39,6 +39,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -113,7 +114,7 @@ class EcrSelecTest : public ::testing::Test {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + nom + ".png";
+    const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

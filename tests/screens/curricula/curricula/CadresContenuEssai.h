@@ -17,6 +17,7 @@
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/EcrTaill.h"
 #include "viewmodel/EtatListes.h"
+#include "support/TestSupport.h"
 
 namespace cursusessai {
 
@@ -51,7 +52,7 @@ inline void RenduContenuVerifie(TForm* fenetre, const std::string& nom) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -29,6 +29,7 @@
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/ModesApport.h"
 #include "viewmodel/RessourcesEssai.h"
+#include "support/TestSupport.h"
 
 namespace ficheapporttest {
 
@@ -103,7 +104,7 @@ TEST_F(FicheApportTest, SelectedTeachersAmounts) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "FicheApport.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "FicheApport.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -20,6 +20,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/EtatListes.h"
+#include "support/TestSupport.h"
 
 namespace fichechoixfamilletest {
 
@@ -70,7 +71,7 @@ class FicheChoixFamilleTest : public cursusessai::BaseCursus {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + nom + ".png";
+    const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

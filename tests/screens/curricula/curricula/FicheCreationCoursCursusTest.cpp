@@ -26,6 +26,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "support/ImagesPartagees.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -151,7 +152,7 @@ TEST_F(FicheCreationCoursCursusTest, TicksWeeksAndCreation) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "CreationCoursCursus.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "CreationCoursCursus.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

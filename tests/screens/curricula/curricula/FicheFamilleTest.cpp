@@ -25,6 +25,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
+#include "support/TestSupport.h"
 
 namespace fichefamilletest {
 
@@ -89,7 +90,7 @@ TEST_F(FicheFamilleTest, FamiliesOfTheKindAndHeadingsOfTheSelectedOne) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "EditeurFamilles.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "EditeurFamilles.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

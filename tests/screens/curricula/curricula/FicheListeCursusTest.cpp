@@ -22,6 +22,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "support/ImagesPartagees.h"
+#include "support/TestSupport.h"
 #include "ui/controls/FichesGerees.h"
 #include "ui/controls/SelectionListe.h"
 #include "ui/controls/VclDialogue.h"
@@ -141,7 +142,7 @@ TEST_F(FicheListeCursusTest, CurriculaWithTheirDiplomasPane) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "ListeCursus.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "ListeCursus.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

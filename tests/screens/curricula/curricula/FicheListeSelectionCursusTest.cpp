@@ -22,6 +22,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/SelectionModulesCursus.h"
+#include "support/TestSupport.h"
 
 namespace fichelisteselectioncursustest {
 
@@ -74,7 +75,7 @@ TEST_F(FicheListeSelectionCursusTest, TicksLevelsSwapAndValidation) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "SelectionModulesCursus.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "SelectionModulesCursus.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

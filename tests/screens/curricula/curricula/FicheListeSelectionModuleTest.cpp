@@ -19,6 +19,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
 #include "support/ImagesPartagees.h"
+#include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -62,7 +63,7 @@ TEST_F(FicheListeSelectionModuleTest, TicksAndValidation) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "SelectionModule.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "SelectionModule.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -22,6 +22,7 @@
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/CochesApports.h"
 #include "viewmodel/TableApportsMatiere.h"
+#include "support/TestSupport.h"
 
 namespace fichesapportstest {
 
@@ -90,7 +91,7 @@ TEST_F(FichesApportsTest, OrderAndModules) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "ParamApportMatiere.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "ParamApportMatiere.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -13,6 +13,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/ImagesPartagees.h"
+#include "support/TestSupport.h"
 
 namespace rendusubdivision {
 
@@ -24,7 +25,7 @@ inline void Rendu(TWinControl* controle, const std::string& nom) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

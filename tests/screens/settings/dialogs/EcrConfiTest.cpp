@@ -15,6 +15,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #include "ui/skin/dialogs/QSBoiteDeDialogue.h"
@@ -308,7 +309,7 @@ TEST(PanelConfirmation, ShownByTheSkinnedDialog) {
 #ifdef QUILLON_PNGCHECK
           TPngImage png;
           png.Assign(&image);
-          const std::string fichier = ::testing::TempDir() + "ConfirmationDeuxRadios.png";
+          const std::string fichier = testsupport::ProcessTempDir() + "ConfirmationDeuxRadios.png";
           png.SaveToFile(fichier);
           EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -25,6 +25,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -197,7 +198,7 @@ TEST_F(FicheConfigurationPlanning, SessionNumberAndColours) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "FicheConfigurationPlanning.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "FicheConfigurationPlanning.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

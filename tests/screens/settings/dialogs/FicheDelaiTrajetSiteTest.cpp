@@ -21,6 +21,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -120,7 +121,7 @@ TEST_F(DialogueDelai, Render) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "FicheDelaiTrajetSite.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "FicheDelaiTrajetSite.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -21,6 +21,7 @@
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
 #include "support/ImagesPartagees.h"
+#include "support/TestSupport.h"
 #include "viewmodel/HotesParametres.h"
 
 namespace fichelegendetest {
@@ -119,7 +120,7 @@ TEST_F(FicheLegendeTest, Render) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "LegendeFicheCours.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "LegendeFicheCours.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -19,6 +19,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/Ponderations.h"
 
@@ -124,7 +125,7 @@ TEST_F(FichePonderationTest, Render) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "FichePonderation.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "FichePonderation.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

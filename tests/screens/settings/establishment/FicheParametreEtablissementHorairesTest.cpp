@@ -299,7 +299,7 @@ TEST_F(PageHoraires, InTheSettingsWindow) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "PageHoraires.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "PageHoraires.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

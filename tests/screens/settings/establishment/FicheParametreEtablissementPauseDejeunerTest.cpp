@@ -30,6 +30,7 @@
 #include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/HotesAffichage.h"
@@ -217,7 +218,7 @@ TEST_F(PagePauseDejeuner, RenderDuringADrag) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "PagePauseDejeuner.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "PagePauseDejeuner.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

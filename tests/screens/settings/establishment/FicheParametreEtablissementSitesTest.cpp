@@ -27,6 +27,7 @@
 #include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -234,7 +235,7 @@ TEST_F(PageSites, InTheSettingsWindow) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "PageSites.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "PageSites.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -23,6 +23,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinTransfert.h"
@@ -241,7 +242,7 @@ TEST_F(EditeurColonnes, Render) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "EditeurColonnes.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "EditeurColonnes.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

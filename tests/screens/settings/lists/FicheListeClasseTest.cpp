@@ -43,6 +43,7 @@
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/HotesParametres.h"
+#include "support/TestSupport.h"
 
 namespace fichelisteclasse_test {
 
@@ -115,7 +116,7 @@ class FicheListeClasse : public coursdetest::BaseDeCours {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + nom + ".png";
+    const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -41,6 +41,7 @@
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupTriListes.h"
 #include "viewmodel/TauxOccupation.h"
+#include "support/TestSupport.h"
 
 namespace fichelistesallestauxoccupationtest {
 
@@ -249,7 +250,7 @@ TEST_F(ListeTauxOccupation, Render) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(image.get());
-  const std::string fichier = ::testing::TempDir() + "liste_taux_occupation.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "liste_taux_occupation.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

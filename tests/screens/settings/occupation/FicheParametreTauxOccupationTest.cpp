@@ -25,6 +25,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
@@ -170,7 +171,7 @@ TEST_F(FicheTauxOccupation, HatchOnExcludedPlaces) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(image.get());
-  const std::string fichier = ::testing::TempDir() + "parametres_taux_occupation.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "parametres_taux_occupation.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

@@ -35,6 +35,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/VclDialogue.h"
@@ -130,7 +131,7 @@ class FichePlanningHebdomadaire : public ::testing::Test {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + nom + ".png";
+    const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

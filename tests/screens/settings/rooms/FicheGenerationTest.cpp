@@ -26,6 +26,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
 #include "support/ImagesPartagees.h"
+#include "support/TestSupport.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -171,7 +172,7 @@ TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = testing::TempDir() + "groupe_salles.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "groupe_salles.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

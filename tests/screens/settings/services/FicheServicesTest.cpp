@@ -37,6 +37,7 @@
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/Services.h"
 #include "viewmodel/ServicesEcran.h"
+#include "support/TestSupport.h"
 
 namespace ficheservicestest {
 
@@ -48,7 +49,7 @@ void Rendu(TWinControl* controle, const std::string& nom) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + nom + ".png";
+  const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

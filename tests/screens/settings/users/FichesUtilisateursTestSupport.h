@@ -15,6 +15,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/HotesParametres.h"
 
@@ -65,7 +66,7 @@ void CapturerFiche(F* f, const std::string& nom) {
 #ifdef QUILLON_PNGCHECK
     TPngImage png;
     png.Assign(&image);
-    const std::string fichier = ::testing::TempDir() + nom + ".png";
+    const std::string fichier = testsupport::ProcessTempDir() + nom + ".png";
     png.SaveToFile(fichier);
     EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0);
 #endif

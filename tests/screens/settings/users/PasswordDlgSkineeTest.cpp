@@ -21,6 +21,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/HotesParametres.h"
@@ -305,7 +306,7 @@ TEST_F(ConnexionTest, KeysAndFields) {
 #ifdef QUILLON_PNGCHECK
   TPngImage png;
   png.Assign(&image);
-  const std::string fichier = ::testing::TempDir() + "DialogueConnexion.png";
+  const std::string fichier = testsupport::ProcessTempDir() + "DialogueConnexion.png";
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
 #endif
