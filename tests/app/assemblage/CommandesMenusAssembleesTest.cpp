@@ -1,7 +1,8 @@
 // The menus of the assembled program, started on a base: every handler the
 // menu tree names (both main menus) has its command, and every entry of the
 // lists' and grids' context-menu table names an item of the tree whose
-// handler, when it has one, has its command too. The outer test runs this
+// handler, when it has one, has its command too; every print screen the
+// print registry names has its factory. The outer test runs this
 // test program again, the inner run does the work in a process of its own.
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "application/ApplicationZV.h"
 #include "display/main/ArbreMenus.h"
 #include "display/main/EcrMenus.h"
+#include "print/framework/RegistreImpression.h"
 #include "support/TestSupport.h"
 
 namespace commandes_menus_assemblees_test {
@@ -46,6 +48,13 @@ TEST(CommandesMenusAssembleesInterne, ChaqueGestionnaireASaCommande) {
     ASSERT_NE(e, nullptr) << c.Commande;
     EXPECT_TRUE(!*e->Gestionnaire || aSaCommande(e->Gestionnaire)) << c.Commande;
   }
+
+  // The iCalendar export's rows only name its settings; its command opens
+  // its form itself.
+  std::vector<std::string> sansEcran;
+  for (const TLigneRegistreImpression& l : LignesRegistreImpression())
+    if (!FabriqueImpression(l.Classe) && std::string(l.Classe) != "TFicheExportICAL") sansEcran.push_back(l.Chemin);
+  EXPECT_EQ(sansEcran, std::vector<std::string>{});
 }
 
 }  // namespace commandes_menus_assemblees_test
