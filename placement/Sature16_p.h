@@ -39,7 +39,8 @@ inline bool AjouterSature16(SmallInt& x, SmallInt n) {
 
 // The same addition to the values of the weeks of a mask (bit w: week w,
 // value at [w - 1]); answers the weeks it refused. Eight weeks at a time
-// where the processor allows and the mask holds more than a few weeks.
+// where the processor allows and the mask holds more than a few weeks
+// (the groups of eight without a week of the mask passed over).
 inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
   std::uint64_t refusees = 0;
 #if defined(__SSE2__)
@@ -51,7 +52,9 @@ inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, S
     const __m128i plancher = _mm_set1_epi16(SmallInt(MoinsInfini16 + 1));
     const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
     for (int k = 0; k < 6; ++k) {
-      const __m128i b = _mm_set1_epi16(SmallInt((r >> (8 * k + 1)) & 0xFF));
+      const std::uint64_t octet = (r >> (8 * k + 1)) & 0xFF;
+      if (octet == 0) continue;  // none of these eight weeks
+      const __m128i b = _mm_set1_epi16(SmallInt(octet));
       const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(b, bits), bits);
       __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 8 * k);
       const __m128i x = _mm_loadu_si128(bloc);
