@@ -43,6 +43,23 @@ class RepartitionSallesGroupe : public coursdetest::BaseDeCours {
     static const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
     return annee;
   }
+  // A parent of the place mode with a placed child holding the group over
+  // weeks 1-4, an unplaced one, and its own link with L1 over week 1: the
+  // parent's links with L1 after the distribution.
+  std::vector<TypeDomaineHebdomadaire> LienDuPereApresRepartition(Byte mode) {
+    const TFamille f = Famille();
+    EXPECT_TRUE(LireCours(f.Pere));
+    TableCours()->ModePlace = mode;
+    EXPECT_TRUE(ModifierCoursCourant());
+    FixerEtat(f.Place, EC_Place, 0);
+    FixerEtat(f.Reste, EC_NonPlace);
+    FixerEtat(f.Pere, EC_NonPlace);
+    EXPECT_TRUE(AjouterRessourceAuCours(f.Place, groupe, Semaines(1, 4)));
+    EXPECT_TRUE(AjouterRessourceAuCours(f.Pere, r1, Semaines(1, 1)));
+    GenererSallesDuGroupe(groupe, {r1, r2, 0}, Annee(), 10);
+    EXPECT_EQ(Liens(f.Place, r1), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 4)});
+    return Liens(f.Pere, r1);
+  }
   Cardinal groupe = 0, r1 = 0, r2 = 0;
 };
 
@@ -234,6 +251,18 @@ TEST_F(RepartitionSallesGroupe, OccupationHorsPlaces) {
   EXPECT_EQ(OccupationMaxHorsPlaces(Annee(), exclues), 1u);
   EXPECT_EQ(OccupationMaxHorsPlaces(Semaines(2, 52), {}), 0u);
   EXPECT_EQ(XiNumeroCourant(Ressources()), groupe);
+}
+
+// A parent whose place mode counts its sessions as they are (count mode 2)
+// takes, on its link with a member room, the weeks every placed child of it
+// holds that room (an unplaced child left aside); another parent keeps its
+// link as it was.
+TEST_F(RepartitionSallesGroupe, UnPereASeancesCumulablesPrendLaSalleDeSesFils) {
+  EXPECT_EQ(LienDuPereApresRepartition(MP_VariableCumulable), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 4)});
+}
+
+TEST_F(RepartitionSallesGroupe, UnAutrePereGardeSonLien) {
+  EXPECT_EQ(LienDuPereApresRepartition(MP_Fixe), std::vector<TypeDomaineHebdomadaire>{Semaines(1, 1)});
 }
 
 }  // namespace
