@@ -4,6 +4,7 @@
 
 #include "application/ApresLecture.h"
 #include "containers/TableIndices.h"
+#include "data/courses/FicheCours.h"
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
 #include "display/OngletsCourants.h"
@@ -536,7 +537,11 @@ bool TFicheAffichageGrilleZoom::GrilleSousPointeur(bool verifierSeulement, bool 
 }
 
 bool TFicheAffichageGrilleZoom::DeposerRessource(Byte genre, bool nonAffichable, TObject* liste, TPoint ecran) {
-  return GrilleSousPointeur(nonAffichable, nonAffichable && genre != 0, liste, ecran);
+  if (!GrilleSousPointeur(nonAffichable, nonAffichable && genre != 0, liste, ecran)) return false;
+  // The card, hidden while its row went to the grid, comes back with the
+  // next refresh after a command.
+  DemanderFicheCoursApresDepot();
+  return true;
 }
 
 void TFicheAffichageGrilleZoom::AfficherRessourceDeFiche(TObject* liste) {

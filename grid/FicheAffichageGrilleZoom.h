@@ -132,7 +132,8 @@ class TFicheAffichageGrilleZoom : public TQSSkinFrame, public IAffichageFiche {
   // screen point: false when no shown panel is under it. Otherwise the
   // panel is selected and shows the row's resource, or, for a row marked
   // not showable, nothing, with the "cannot be shown" message for a
-  // resource's row (never the subject's).
+  // resource's row (never the subject's). A drop a panel took asks the
+  // next refresh after a course command to open the card again.
   bool DeposerRessource(Byte genre, bool nonAffichable, TObject* liste, TPoint ecran);
   // The resource selected in the main window's list of the last resource
   // kind shown; on a resource list, the "GRILLEOWK" display of the

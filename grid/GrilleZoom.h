@@ -186,6 +186,12 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // card, the lists' selection, and for the only selected course clicked
   // again its best place and the move block.
   void SelectionnerBloc(TBlocCours* bloc, Cardinal cours, bool depuisClic, TShiftState shift);
+  // Shows a course on this grid without selecting it: the courses of the
+  // last search forgotten, the temporary blocks of every grid hidden, then
+  // the course's best-place block and its move block (on the block's day
+  // when a block is given, else on the day of its best place), scrolled into
+  // view with `rendreVisible`. Whether the move block shows the course.
+  bool MontrerCours(TBlocCours* bloc, Cardinal cours, bool rendreVisible);
   // Whether a Ctrl-click may add or take off the course (weekly planning).
   bool AccepterCours(Cardinal cours, TShiftState shift) const;
   bool AccepterBloc(TBlocShape* forme, Integer x, Integer y, TShiftState shift) const;

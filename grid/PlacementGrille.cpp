@@ -292,6 +292,19 @@ void TGrilleZoom::SelectionnerBloc(TBlocCours* bloc, Cardinal cours, bool depuis
   if (CoursDeFiche().size() == 1) SelectionnerCalendrierFicheCours();
 }
 
+bool TGrilleZoom::MontrerCours(TBlocCours* bloc, Cardinal cours, bool rendreVisible) {
+  ServicesDeplacement.ViderResultatsRecherche();
+  EffacerBlocsTemporairesGrilles();
+  if (cours == 0 || !LireCoursDeplacement(cours).Existe) return false;
+  blocMeilleurePlace_->AfficherMeilleurePlace(cours);
+  if (!blocDeplacement_->AfficherPourCours(bloc, cours)) return false;
+  const TCoursDeplacement c = LireCoursDeplacement(cours);
+  const bool verrouille = (c.Etat == 1 || c.Etat == 5) && ((VerrouillageSoupleMono() >> c.Etat) & 1);
+  blocDeplacement_->CalculerRedimensionnement(verrouille);
+  if (rendreVisible) RendreVisible(blocDeplacement_->FormeCourante());
+  return true;
+}
+
 void TGrilleZoom::TraiterEchappement() {
   if (!EchapIgnore) {
     ServicesDeplacement.ViderResultatsRecherche();

@@ -4,6 +4,7 @@
 // working weeks. The screens' part (grids, lists, dialogs) goes through
 // hooks.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "containers/EnsembleNumeros.h"
@@ -17,6 +18,7 @@
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/ParametresTraitement.h"
+#include "data/resources/SupJours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -77,7 +79,17 @@ void ChargerSelectionDansFicheExtraction(DonneesFicheCours& fiche) {
   CalculerValeursFicheCours(fiche);
 }
 
-void ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafraichirListe) {
+namespace {
+// A grid's drop asked the next refresh to open the card again.
+bool FicheDemandeeParDepot = false;
+}  // namespace
+
+void DemanderFicheCoursApresDepot() { FicheDemandeeParDepot = true; }
+
+bool PrendreDemandeFicheCoursApresDepot() { return std::exchange(FicheDemandeeParDepot, false); }
+
+bool ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafraichirListe) {
+  const bool depot = PrendreDemandeFicheCoursApresDepot();
   DonneesFicheCours* k = FicheCoursCourante();
   const Cardinal seul = k && k->Cours.size() == 1 ? k->Cours.front() : 0;
   if (seul != 0) {
@@ -94,11 +106,30 @@ void ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafrai
         ServicesFicheCommandes.SynchroniserSelectionListeCours(k->Cours);
     }
   }
+  // A card of several courses keeps the unplaced ones the lists show
+  // (extracted and visible): a command on listed courses leaves them the
+  // selection.
   if (k && k->Cours.size() > 1 && !ServicesFicheCommandes.AffichageCoursDesRessourcesOuvert())
-    RetirerCoursNonPlacesDeFiche(false, *k);
+    RetirerCoursNonPlacesDeFiche(true, *k);
   ServicesFicheCommandes.ActualiserCoursSurGrilles(cours);
   ServicesFicheCommandes.RafraichirVues(cours, rafraichirListe);
-  if (seul != 0) ServicesFicheCommandes.RouvrirFicheCours(seul);
+  // A lone course without a place shown where it would go on the day
+  // planning: the day of its best place, then the course on the grid. After
+  // the views, whose refresh lays the planning's grid out again.
+  if (seul != 0 && ServicesFicheCommandes.PlanningJourOuvert()) {
+    TGardeCours garde;
+    if (LireCours(seul) && TableCours()->Place >= PlaceIndefinie()) {
+      if (ServicesFicheCommandes.AffichageActif()) {
+        ServicesFicheCommandes.EvaluerCoursDansFiche(seul);
+        const Integer parJour = PlacesParJour();
+        if (parJour > 0 && LireCours(seul) && TableCours()->MeilleurePlace < PlaceIndefinie())
+          ServicesFicheCommandes.SelectionnerJourPlanning(Integer(TableCours()->MeilleurePlace) / parJour);
+      }
+      ServicesFicheCommandes.MontrerCoursSurPlanning(seul);
+    }
+  }
+  if (!k || k->Cours.empty()) return false;
+  return ServicesFicheCommandes.RouvrirFicheCours(k->Cours.front(), depot);
 }
 
 bool ChoisirCouleurMatieresSelectionnees() {

@@ -169,8 +169,8 @@ void PlacesIndisponiblesCoursCourant(Byte genre, EnsemblePlaces& places);
 
 // What the card operations of the commands need of the screens.
 struct TServicesFicheCommandes {
-  // Refreshes the grids, the services display and the lists after a
-  // command on these courses. Default: nothing.
+  // Refreshes the grids, the services display and, with `rafraichirListe`,
+  // the current list after a command on these courses. Default: nothing.
   THook<void(const TypeTableIndices& cours, bool rafraichirListe)> RafraichirVues;
   // Whether the display of the courses of resources is open. Default: no.
   THook<bool()> AffichageCoursDesRessourcesOuvert;
@@ -197,10 +197,21 @@ struct TServicesFicheCommandes {
   THook<void(const std::vector<Cardinal>& cours)> SynchroniserSelectionListeCours;
   // The blocks of these courses made again on every open grid. Default: nothing.
   THook<void(const TypeTableIndices& cours)> ActualiserCoursSurGrilles;
-  // The course card opened again for the course when the planning or the
-  // weekly planning display is open, or when a grid's drop asked for it.
-  // Default: nothing.
-  THook<void(Cardinal cours)> RouvrirFicheCours;
+  // The course card opened again for its first course when the planning or
+  // the weekly planning display is open, or, when a grid's drop asked for
+  // it (`demandeDepot`), while the course list is the active display or the
+  // zoomed grid display is open; whether it was opened. Default: no.
+  THook<bool(Cardinal cours, bool demandeDepot)> RouvrirFicheCours;
+  // The day planning: whether its display is open; whether some display is
+  // the active one of the main window; the lone course of the card valued
+  // there (no diagnostics; a parent's children too); its day tab of a day
+  // (the rank among the working days) selected; the course shown on its
+  // grid. Defaults: no; no; nothing.
+  THook<bool()> PlanningJourOuvert;
+  THook<bool()> AffichageActif;
+  THook<void(Cardinal cours)> EvaluerCoursDansFiche;
+  THook<void(Integer jour)> SelectionnerJourPlanning;
+  THook<void(Cardinal cours)> MontrerCoursSurPlanning;
 };
 extern TServicesFicheCommandes ServicesFicheCommandes;
 
@@ -216,10 +227,17 @@ void ChargerSelectionDansFicheExtraction(DonneesFicheCours& fiche);
 // After a command: the main card of one course recomputed, its places
 // valued over the modifiable weeks and, for a course left unplaced, the
 // course list's selection made the card's; of several, its unplaced
-// courses removed (unless the courses of resources are shown); the blocks
-// of the courses remade on the grids, the views refreshed and the card
-// opened again where the displays ask for it.
-void ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafraichirListe);
+// courses the lists do not show removed (unless the courses of resources
+// are shown); the blocks of the courses remade on the grids, the views
+// refreshed (the list only with `rafraichirListe`); a lone course without a
+// place shown on the open day planning (its best place's day tab
+// selected); the card opened again where the displays ask for it. Whether
+// the card was opened again.
+bool ActualiserApresModificationCours(const TypeTableIndices& cours, bool rafraichirListe);
+// A grid's drop handling asks the next refresh after a command to open the
+// card again; that refresh takes the request (reads and clears it).
+void DemanderFicheCoursApresDepot();
+bool PrendreDemandeFicheCoursApresDepot();
 // The colour dialog on the current subject's colour; the selected subjects
 // take the colour confirmed.
 bool ChoisirCouleurMatieresSelectionnees();

@@ -65,6 +65,7 @@ TFicheAffichagePlanning::~TFicheAffichagePlanning() {
   if (PlanningCourant == this) {
     PlanningCourant = nullptr;
     AffichagePlanningActif = false;
+    CadrePlanningOuvert = false;
   }
 }
 
@@ -113,6 +114,9 @@ void TFicheAffichagePlanning::FormCreate() {
   using namespace calculs_planning;
   PlanningCourant = this;
   AffichagePlanningActif = true;
+  // The grids' rules for a planning frame (where a course's best place and
+  // move blocks stand, how the ratings are painted) follow it.
+  CadrePlanningOuvert = true;
   Grille = new TGrilleZoom(this, PanelGrille);
   Grille->SetPlaceDansCadre(TCadreGrille::Planning, 1);
   Grille->SetVisibleCol(12);
@@ -165,6 +169,7 @@ void TFicheAffichagePlanning::FormDestroy() {
   FichePlanningPrete = false;
   PlanningCourant = nullptr;
   AffichagePlanningActif = false;
+  CadrePlanningOuvert = false;
 }
 
 void TFicheAffichagePlanning::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
@@ -240,12 +245,16 @@ void TFicheAffichagePlanning::MontrerCoursSeul() {
   if (!ServicesPlanning.EtatCours(cours, etat, place)) return;
   const Integer placesParJour = std::max<Integer>(1, calculs_planning::PlacesParJourBase());
   if ((etat != 0 && etat != 3 && etat != 4) || place >= Cardinal(7 * placesParJour)) return;
-  const Integer jour = Integer(place) / placesParJour;
-  if (!PlanningGeneral && jour < Integer(ListeJoursPlanning->Tabs().size())) {
-    ListeJoursPlanning->SetTabIndex(jour);
-    ListeJoursPlanningChange();
-  }
+  SelectionnerJour(Integer(place) / placesParJour);
   if (Grille->JourneeDuCours(cours)) Grille->SelectionnerBloc(nullptr, cours, false, TShiftState());
+}
+
+bool TFicheAffichagePlanning::SelectionnerJour(Integer jour) {
+  if (PlanningGeneral || !ListeJoursPlanning || jour < 0 || jour >= Integer(ListeJoursPlanning->Tabs().size()))
+    return false;
+  ListeJoursPlanning->SetTabIndex(jour);
+  ListeJoursPlanningChange();
+  return true;
 }
 
 void TFicheAffichagePlanning::ReporterBlocsTemporaires() {

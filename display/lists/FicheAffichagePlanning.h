@@ -106,6 +106,10 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
   // The card's only course, when failed, unplaced or not placeable: the day
   // tab of its place and its block selected.
   void MontrerCoursSeul();
+  // The list mode's day tab of a day (its rank among the working days)
+  // selected, the grid's resource days moving to it; false without such a
+  // tab (the general mode has none).
+  bool SelectionnerJour(Integer jour);
   // A failed course of the card or the move block shown: the best-place
   // and move blocks carried to the day shown.
   void ReporterBlocsTemporaires();

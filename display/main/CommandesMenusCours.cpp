@@ -12,10 +12,13 @@
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupFractionnementCours.h"
 #include "data/courses/SupProtectionCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/ParametresTraitement.h"
 #include "data/resources/EcransHooks.h"
 #include "display/Composition.h"
 #include "display/CommandesMatieres.h"
 #include "display/lists/EditionListes.h"
+#include "display/lists/FicheAffichagePlanning.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/SupEtatsCommandes.h"
@@ -440,9 +443,14 @@ void InstallerCommandesMenusCours() {
   ServicesFicheCommandes.RafraichirListeCours = [] {
     if (TypeListeCourante == TypeListeCours) RafraichirAffichageCourant(true, true, false, 0);
   };
+  // The grids repainted; with the list flag the current list rebuilt (the
+  // detail frame when no list is shown), else only the services display.
   ServicesFicheCommandes.RafraichirVues = [](const TypeTableIndices&, bool rafraichirListe) {
     RafraichirGrilles();
-    RafraichirAffichageCourant(rafraichirListe, true, false, 0);
+    if (rafraichirListe)
+      RafraichirAffichageCourant(true, true, false, 0);
+    else if (AffichageServicesActif)
+      RafraichirAffichageCourant(false, true, false, 0);
   };
   // The refresh after a course command: the lone course's places valued,
   // the course list's rows following the card, the listed courses' blocks
@@ -467,8 +475,37 @@ void InstallerCommandesMenusCours() {
       ActualiserCoursSurGrillesOuvertes(cours.Elements[i], true);
     }
   };
-  ServicesFicheCommandes.RouvrirFicheCours = [](Cardinal cours) {
-    if (AffichagePlanningActif || AffichagePlanningHebdomadaireActif) ServicesHotesAffichage.OuvrirFicheCours(cours, 0);
+  ServicesFicheCommandes.RouvrirFicheCours = [](Cardinal cours, bool demandeDepot) {
+    const bool plannings = AffichagePlanningActif || AffichagePlanningHebdomadaireActif;
+    if (!plannings && !(demandeDepot && (TypeListeCourante == TypeListeCours || CadreZoomOuvert))) return false;
+    ServicesHotesAffichage.OuvrirFicheCours(cours, 0);
+    return true;
+  };
+  // The lone unplaced course shown on the day planning.
+  ServicesFicheCommandes.PlanningJourOuvert = [] { return FichePlanning() != nullptr; };
+  ServicesFicheCommandes.AffichageActif = [] { return !ServicesHotesAffichage.CleAffichageCourant().empty(); };
+  // The course valued as the placement's re-ranking values it: no
+  // diagnostics (those of the card's valuation stay), over the modifiable
+  // weeks, a parent's children after it.
+  ServicesFicheCommandes.EvaluerCoursDansFiche = [](Cardinal cours) {
+    TGardeCours garde;
+    if (!LireCours(cours) || TableCours()->Duree == 0) return;
+    const TReglagesPlacement r = ReglagesUtilisateurPlacement();
+    const TypeDomaineHebdomadaire modifiables = ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true)
+                                                                       : TypeDomaineHebdomadaire::Intervalle(1, 52);
+    const auto evaluer = [&] {
+      EvaluerPlacesCours(false, true, false, r.JoursFeriesAutorises, r.EtatsProteges, true, r.Poids, modifiables);
+      return false;
+    };
+    evaluer();
+    if (TableCours()->Genre == GC_Pere) ParcourirCoursFils(evaluer, false);
+  };
+  ServicesFicheCommandes.SelectionnerJourPlanning = [](Integer jour) {
+    if (TFicheAffichagePlanning* planning = FichePlanning()) planning->SelectionnerJour(jour);
+  };
+  ServicesFicheCommandes.MontrerCoursSurPlanning = [](Cardinal cours) {
+    TFicheAffichagePlanning* planning = FichePlanning();
+    if (planning && planning->Grille) planning->Grille->MontrerCours(nullptr, cours, true);
   };
   ServicesHotesAffichage.ExtraireRessourcesSelectionnees = [] {
     const Byte type = TypeListeCourante % NombreTypesListe;
@@ -509,4 +546,9 @@ void DesinstallerCommandesMenusCours() {
   ServicesFicheCommandes.SynchroniserSelectionListeCours = nullptr;
   ServicesFicheCommandes.ActualiserCoursSurGrilles = nullptr;
   ServicesFicheCommandes.RouvrirFicheCours = nullptr;
+  ServicesFicheCommandes.PlanningJourOuvert = nullptr;
+  ServicesFicheCommandes.AffichageActif = nullptr;
+  ServicesFicheCommandes.EvaluerCoursDansFiche = nullptr;
+  ServicesFicheCommandes.SelectionnerJourPlanning = nullptr;
+  ServicesFicheCommandes.MontrerCoursSurPlanning = nullptr;
 }

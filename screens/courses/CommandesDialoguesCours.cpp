@@ -22,12 +22,6 @@
 
 namespace {
 
-void RouvrirEtRafraichir() {
-  const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
-  ServicesHotesAffichage.OuvrirFicheCours(fiche && !fiche->Cours.empty() ? fiche->Cours.front() : 0, 1);
-  RafraichirAffichageCourant(true, true, false, 0);
-}
-
 TypeEnsembleEtats EtatsFixes(bool un) {
   return ParametresUtilisateur() ? ParametresUtilisateur()->VerrouillageSouple(un) : 0;
 }
@@ -53,7 +47,7 @@ bool ModifierEtatSelection(bool silencieux) {
   if (!DialogueEtatCours(autorisees, action) || selection.NombreElements == 0) return false;
   if (!silencieux && !DemanderCours(TraduireCle("SupAffCoursConfirmationChangerProprietesPlacement"))) return false;
   const bool fait = ModifierEtatCours(action, silencieux, selection, 0);
-  if (!silencieux) RouvrirEtRafraichir();
+  if (!silencieux) TerminerCommandeCours(selection);
   return fait;
 }
 
@@ -103,7 +97,7 @@ bool ModifierProprietesPlacementSelection(bool silencieux) {
     if (mobilite == 0) texte += "\n" + TraduireCle("SupAffCoursVerifierRegleRendreCoursDetermine");
     InformerCours(texte);
   }
-  if (!silencieux) RouvrirEtRafraichir();
+  if (!silencieux) TerminerCommandeCours(selection);
   return fait;
 }
 
@@ -162,7 +156,7 @@ bool AffecterMemoSelection(bool silencieux) {
     if (!DemanderCours(question)) return false;
   }
   const bool fait = ModifierProprieteCours(PC_Memo, cours, 0, texte);
-  if (!silencieux) RouvrirEtRafraichir();
+  if (!silencieux) TerminerCommandeCours(cours);
   return fait;
 }
 
@@ -179,6 +173,6 @@ bool ModifierDureeSelection(bool silencieux) {
   LireSelectionCours(selection);
   RemplacerCoursPeresParFils(selection, true);
   const bool fait = ModifierDureeCours(silencieux, false, selection, false, Cardinal(rang + 1));
-  if (!silencieux) RouvrirEtRafraichir();
+  if (!silencieux) TerminerCommandeCours(selection);
   return fait;
 }

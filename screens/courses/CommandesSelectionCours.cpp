@@ -112,12 +112,6 @@ std::string LireCible(bool selection, TypeTableIndices& cours, bool depositionne
   return TraduireCle(pluriel ? "SupConstLes_cours_extraits2" : "SupAffCoursLeCoursExtrait");
 }
 
-void RouvrirEtRafraichir() {
-  const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
-  ServicesHotesAffichage.OuvrirFicheCours(fiche && !fiche->Cours.empty() ? fiche->Cours.front() : 0, 1);
-  RafraichirAffichageCourant(true, true, false, 0);
-}
-
 }  // namespace
 
 TypeEnsembleModificationsEtat ActionsEtatAutorisees(Byte etat, TypeEnsembleEtats fixes) {
@@ -205,7 +199,7 @@ bool ModifierEtatSelectionOuExtraits(TypeModificationEtatCours m, bool selection
     if (!DemanderCours(question)) return false;
   }
   const bool fait = ModifierEtatCours(m, silencieux, cours, etats);
-  if (!silencieux) RouvrirEtRafraichir();
+  if (!silencieux) TerminerCommandeCours(cours);
   return fait;
 }
 
@@ -223,7 +217,7 @@ bool SupprimerCoursSelectionnesOuExtraits(bool selection, bool silencieux) {
   TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
   if (ParametresBase()) semaines = semaines - ParametresBase()->DomaineVerrouillage();
   const bool fait = SupprimerEnsembleCours(silencieux, cours, semaines);
-  if (!silencieux) RouvrirEtRafraichir();
+  if (!silencieux) TerminerCommandeCours(cours);
   return fait;
 }
 

@@ -250,6 +250,12 @@ void TerminerTraitementCours(const TypeTableIndices& traites, Integer n, Integer
   if (rafraichir) RafraichirAffichageCourant(true, false, false, 0);
 }
 
+void TerminerCommandeCours(const TypeTableIndices& cours) {
+  if (ActualiserApresModificationCours(cours, false)) return;
+  const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  ServicesHotesAffichage.OuvrirFicheCours(fiche && !fiche->Cours.empty() ? fiche->Cours.front() : 0, 1);
+}
+
 void SignalerCoursProteges(Integer n, const std::string& supplement) {
   if (n <= 0) return;
   std::string texte;

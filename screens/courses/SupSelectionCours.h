@@ -69,6 +69,13 @@ void SelectionnerTousCours(bool sansPeres);
 // refreshes the current display.
 void TerminerTraitementCours(const TypeTableIndices& traites, Integer n, Integer total, bool rafraichir,
                              bool suppression);
+// The end of a course command run from a menu or the card (a command the
+// course list drives refreshes itself): the refresh after a command over
+// the courses it treated (ActualiserApresModificationCours: the card's lone
+// course valued and shown on the day planning, the grids and the current
+// display; the treatment's end has rebuilt the list already), then the card
+// opened again unless that refresh did.
+void TerminerCommandeCours(const TypeTableIndices& cours);
 // The information that n courses were protected (nothing for 0), with an
 // extra text on a line of its own.
 void SignalerCoursProteges(Integer n, const std::string& supplement = "");

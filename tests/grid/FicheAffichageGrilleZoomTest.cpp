@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 #include "RenduEssai.h"
 #include "application/ApresLecture.h"
+#include "data/courses/FicheCours.h"
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -382,7 +383,11 @@ TEST_F(FicheAffichageGrilleZoomTest, AResourceDraggedFromTheCourseWindowGoesToTh
   EXPECT_TRUE(cadre->DeposerRessource(5, true, nullptr, dansP2));
   EXPECT_EQ(messages, (std::vector<std::string>{"EcrAffGrilleZoomVisualisationImpossibleExplication"}));
   EXPECT_EQ(p2->Ressource(), 0u);
+  // A drop a panel took asks the next refresh for the card; one that missed
+  // every panel asks nothing.
+  EXPECT_TRUE(PrendreDemandeFicheCoursApresDepot());
   EXPECT_FALSE(cadre->DeposerRessource(5, false, nullptr, cadre->Grilles(1)->ClientToScreen({-5, -5})));
+  EXPECT_FALSE(PrendreDemandeFicheCoursApresDepot());
   // Dropped: panel 2 shows the room.
   EXPECT_TRUE(cadre->GrilleSousPointeur(false, false, nullptr, dansP2));
   EXPECT_EQ(p2->Ressource(), base.Salle);

@@ -3,12 +3,17 @@
 // is open: the refresh values the course's places over the modifiable
 // weeks and opens the card again for it; with the course list active
 // instead, the card is not opened again and the list's rows follow the
-// card. The outer test runs this test program again, the inner run does the
-// work in a process of its own (the program starts once per process).
+// card. Through the menus' state commands: the lone unplaced course shown
+// on the teachers' day planning at its best place's day; on the zoomed
+// grid display, a card row dropped on a grid makes the next command's
+// refresh open the card. The outer tests run this test program again, each
+// inner run does the work in a process of its own (the program starts once
+// per process).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/InstallationProgramme.h"
@@ -19,14 +24,24 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "display/lists/FicheAffichagePlanning.h"
+#include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
+#include "grid/BlocDeplacement.h"
+#include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoom.h"
+#include "grid/GrilleZoomAvecLabel.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -106,6 +121,117 @@ TEST(ActualisationCoursScenarioInterne, TheRefreshValuesTheCourseAndReopensTheCa
   InfosListes[TypeListeCours].Liste->LireSelection(lignes);
   EXPECT_EQ(lignes.NombreElements, 1);
   EXPECT_EQ(ServicesFicheCommandes.LireSelectionCours(), std::vector<Cardinal>{cours});
+
+  ObjetApplication()->Finaliser();
+  DesinstallerProgramme();
+}
+
+TEST(ActualisationCoursScenario, TheMenusCommandsShowTheCourseOnThePlanningAndAfterADrop) {
+  if (std::getenv("QUILLON_ACTUALISATION_PLANNING_INTERNE")) GTEST_SKIP() << "the inner run";
+  base_assemblee_test::ExecuterDansUnProcessus("QUILLON_ACTUALISATION_PLANNING_INTERNE",
+                                               "ActualisationPlanningScenarioInterne.*");
+}
+
+// The base's named teacher (Durand), not the nameless one every base has.
+Cardinal ProfesseurNomme() {
+  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
+    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur && !EstRessourceSansNom()) return r;
+  return 0;
+}
+
+// A state command of the menus on the card's selection (its question answered yes).
+void CommandeMenu(const std::string& nom) {
+  ASSERT_NE(Menus, nullptr);
+  ASSERT_TRUE(Menus->Commandes.count(nom + "Click")) << nom;
+  Menus->Commandes.at(nom + "Click")(Menus->Item(nom));
+}
+
+TEST(ActualisationPlanningScenarioInterne, TheMenusCommandsShowTheCourseOnThePlanningAndAfterADrop) {
+  if (!std::getenv("QUILLON_ACTUALISATION_PLANNING_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
+  testsupport::TempDir dir;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
+  testsupport::HookGuard hooks(AfficherMessageHook,
+                               [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
+  auto* ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
+  ASSERT_NE(ecran, nullptr);
+  const Cardinal prof = ProfesseurNomme();
+  ASSERT_NE(prof, 0u);
+  const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  ASSERT_TRUE(CreerCours(1, 1, 0, false, semaines, semaines));
+  const Cardinal cours = CoursCourant();
+  ASSERT_TRUE(AjouterRessourceAuCours(cours, prof, semaines));
+  std::vector<std::pair<Cardinal, Integer>> ouvertures;
+  const auto ouvrir = ServicesHotesAffichage.OuvrirFicheCours;
+  testsupport::HookGuard carte(ServicesHotesAffichage.OuvrirFicheCours, [&](Cardinal c, Integer drapeau) {
+    ouvertures.emplace_back(c, drapeau);
+    ouvrir(c, drapeau);
+  });
+  const auto etat = [cours] {
+    EXPECT_TRUE(LireCours(cours));
+    return TableCours()->Etat;
+  };
+
+  // The teachers' day planning, by day, with the teacher's column (an
+  // extracted teacher), the course alone on the card, made not placeable
+  // from the menus: still without a place.
+  ASSERT_TRUE(AllerRelationDeRang(GenreProfesseur, 1, 1));
+  AffecterExtractionRelation(true);
+  ASSERT_TRUE(ecran->ActiverAffichage("PROFESSEURS", "PLANNINGJOUR", true, false));
+  TFicheAffichagePlanning* planning = FichePlanning();
+  ASSERT_NE(planning, nullptr);
+  ASSERT_FALSE(planning->PlanningGeneral);
+  TEnsembleNumeros liste;
+  TableIndInsererTrie(cours, liste);
+  SelectionnerCours(liste, true);
+  ASSERT_NO_FATAL_FAILURE(CommandeMenu("CmdNonPlacableSelection"));
+  ASSERT_EQ(etat(), EC_NonPlacable);
+  // The day of its best place; another day's tab shown, nothing on the grid.
+  ServicesFicheCommandes.EvaluerCoursDansFiche(cours);
+  ASSERT_TRUE(LireCours(cours));
+  const Cardinal meilleure = TableCours()->MeilleurePlace;
+  ASSERT_LT(meilleure, PlaceIndefinie());
+  const Integer jour = Integer(meilleure) / PlacesParJour();
+  const Integer onglets = Integer(planning->ListeJoursPlanning->Tabs().size());
+  ASSERT_GT(onglets, 1);
+  ASSERT_TRUE(planning->SelectionnerJour((jour + 1) % onglets));
+  EffacerBlocsTemporairesGrilles();
+  TBlocDeplacement* bloc = planning->Grille->BlocDeplacement();
+  ASSERT_NE(bloc, nullptr);
+  ASSERT_FALSE(bloc->FormeVisible());
+
+  // Made placeable again from the menus: the refresh shows the day of its
+  // best place and the course on the planning's grid, and opens the card
+  // again; the command's end does not open it a second time.
+  ouvertures.clear();
+  ASSERT_NO_FATAL_FAILURE(CommandeMenu("CmdPlacableSelection"));
+  ASSERT_EQ(etat(), EC_NonPlace);
+  EXPECT_EQ(planning->ListeJoursPlanning->TabIndex(), jour);
+  EXPECT_TRUE(bloc->FormeVisible());
+  ASSERT_EQ(bloc->NombreCours(), 1);
+  EXPECT_EQ(bloc->ListeCours().Elements[0], cours);
+  ASSERT_FALSE(ouvertures.empty());
+  EXPECT_EQ(ouvertures.back(), std::make_pair(cours, Integer(0)));
+  for (const auto& o : ouvertures) EXPECT_EQ(o.second, 0) << "the command's own opening";
+
+  // The zoomed grid display: a card row dropped on its first grid asks the
+  // next command's refresh for the card, which opens it then; without a
+  // drop, the command's end opens it itself.
+  SelectionnerCours(liste, true);
+  ASSERT_TRUE(ecran->ActiverAffichage("COURS", "GRILLEOWK", true, false));
+  ASSERT_EQ(FichePlanning(), nullptr);
+  TFicheAffichageGrilleZoom* zoom = FicheAffichageGrilleZoom();
+  ASSERT_NE(zoom, nullptr);
+  ASSERT_TRUE(zoom->DeposerRessource(0, true, nullptr, zoom->Grilles(1)->ClientToScreen({50, 60})));
+  ouvertures.clear();
+  ASSERT_NO_FATAL_FAILURE(CommandeMenu("CmdNonPlacableSelection"));
+  ASSERT_EQ(etat(), EC_NonPlacable);
+  ASSERT_FALSE(ouvertures.empty());
+  EXPECT_EQ(ouvertures.back(), std::make_pair(cours, Integer(0)));
+  ouvertures.clear();
+  ASSERT_NO_FATAL_FAILURE(CommandeMenu("CmdPlacableSelection"));
+  ASSERT_EQ(etat(), EC_NonPlace);
+  ASSERT_FALSE(ouvertures.empty());
+  EXPECT_EQ(ouvertures.back(), std::make_pair(cours, Integer(1)));
 
   ObjetApplication()->Finaliser();
   DesinstallerProgramme();

@@ -11,7 +11,9 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupAffDomaine.h"
+#include "data/courses/SupCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 
@@ -149,6 +151,85 @@ TEST_F(FicheCommandes, LesCoursExtraitsSelectionnes) {
   EXPECT_TRUE(videe);
   InitialiserValeursCreationCours();
   EXPECT_EQ(ValeursCreationCours().Duree, Cardinal(NombrePlacesParHeure()));
+}
+
+// After a command, a lone course without a place is shown on the open day
+// planning: valued first while a display is active, the day tab of its best
+// place chosen when it has one; a placed course, a closed planning or a
+// card of two courses show nothing.
+TEST_F(FicheCommandes, LeCoursSeulSansPlaceMontreSurLePlanning) {
+  const Cardinal c = Cours(Semaines(1, 10)), autre = Cours(Semaines(1, 10));
+  const Integer parJour = PlacesParJour();
+  const Cardinal meilleure = Cardinal(2 * parJour + 1), aucune = PlaceIndefinie();
+  struct TCas {
+    const char* nom;
+    bool planning, actif, place, deux;
+    Cardinal meilleure;
+    std::vector<std::string> attendu;
+  };
+  const std::string n = std::to_string(c);
+  const std::vector<TCas> cas = {
+      {"planning open, a display active", true, true, false, false, meilleure,
+       {"value " + n, "day 2", "show " + n}},
+      {"no display active", true, false, false, false, meilleure, {"show " + n}},
+      {"no best place", true, true, false, false, aucune, {"value " + n, "show " + n}},
+      {"a placed course", true, true, true, false, meilleure, {}},
+      {"the planning closed", false, true, false, false, meilleure, {}},
+      {"two courses on the card", true, true, false, true, meilleure, {}},
+  };
+  for (const TCas& t : cas) {
+    FixerEtat(c, t.place ? EC_Place : EC_NonPlace);
+    FixerEtat(autre, EC_Place, 0);
+    InitialiserFicheCours(Semaines(1, 52), *fiche_);
+    ChargerCoursDansFiche(c, true, false, {}, *fiche_);
+    if (t.deux) ChargerCoursDansFiche(autre, true, false, {}, *fiche_);
+    std::vector<std::string> journal;
+    ServicesFicheCommandes.PlanningJourOuvert = [&] { return t.planning; };
+    ServicesFicheCommandes.AffichageActif = [&] { return t.actif; };
+    ServicesFicheCommandes.EvaluerCoursDansFiche = [&](Cardinal cours) {
+      journal.push_back("value " + std::to_string(cours));
+      LireCours(cours);
+      TableCours()->MeilleurePlace = t.meilleure;
+      ModifierCoursCourant();
+    };
+    ServicesFicheCommandes.SelectionnerJourPlanning = [&](Integer jour) {
+      journal.push_back("day " + std::to_string(jour));
+    };
+    ServicesFicheCommandes.MontrerCoursSurPlanning = [&](Cardinal cours) {
+      journal.push_back("show " + std::to_string(cours));
+    };
+    TEnsembleNumeros liste;
+    TableIndInsererTrie(c, liste);
+    ActualiserApresModificationCours(liste, true);
+    EXPECT_EQ(journal, t.attendu) << t.nom;
+  }
+}
+
+// A grid's drop asks the next refresh to open the card again: that refresh
+// hands the request over and clears it; an empty card is not opened.
+TEST_F(FicheCommandes, LaDemandeDUnDepotLueUneFois) {
+  const Cardinal c = Cours(Semaines(1, 10));
+  ChargerCoursDansFiche(c, true, false, {}, *fiche_);
+  std::vector<bool> demandes;
+  ServicesFicheCommandes.RouvrirFicheCours = [&](Cardinal cours, bool depot) {
+    EXPECT_EQ(cours, c);
+    demandes.push_back(depot);
+    return depot;
+  };
+  const TEnsembleNumeros liste;
+  DemanderFicheCoursApresDepot();
+  EXPECT_TRUE(ActualiserApresModificationCours(liste, false));
+  EXPECT_FALSE(ActualiserApresModificationCours(liste, false));
+  EXPECT_EQ(demandes, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(PrendreDemandeFicheCoursApresDepot());
+  InitialiserFicheCours(Semaines(1, 52), *fiche_);
+  DemanderFicheCoursApresDepot();
+  EXPECT_FALSE(ActualiserApresModificationCours(liste, false));
+  EXPECT_FALSE(PrendreDemandeFicheCoursApresDepot());
+  EXPECT_EQ(demandes.size(), 2u);
+  DemanderFicheCoursApresDepot();
+  EXPECT_TRUE(PrendreDemandeFicheCoursApresDepot());
+  EXPECT_FALSE(PrendreDemandeFicheCoursApresDepot());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/FicheCours.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CommandesVisibilite.h"
@@ -143,8 +144,10 @@ TEST_F(FenetreCours, ATeacherRowDroppedOnTheZoomedGridOfAnotherTeacherShowsHim) 
   EXPECT_TRUE(RessourceLieeAuCours(dupont, c, Semaines(1, 10), false));
   EXPECT_TRUE(questions.empty());
   EXPECT_TRUE(messages.empty());
-  // The card, hidden while the grid changed, is shown again.
+  // The card, hidden while the grid changed, is shown again; the drop asks
+  // the next refresh after a command for it too.
   EXPECT_TRUE(FicheCoursVisible());
+  EXPECT_TRUE(PrendreDemandeFicheCoursApresDepot());
 
   // From the subjects list the grid does not take it: released over the
   // grid, the row leaves the course after the question.
