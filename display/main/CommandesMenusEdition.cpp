@@ -107,9 +107,10 @@ bool GrouperCoursExtraitsAuto() {
                     CritereEcranCours(1) == colonne_cours::Regroupement;
   ApresEditionListeCours(colonne_cours::Regroupement);
   RafraichirAffichageCourant(true, true, false, 0);
-  // A list sorted on the groupings shows them in order; otherwise the card
-  // shows its courses' groupings again.
-  if (!trie) ServicesHotesAffichage.OuvrirFicheCours(0, 1);
+  // A list sorted on the groupings shows them in order; otherwise the
+  // command ends as the card's commands do: the refresh after a command,
+  // the card showing its courses' groupings again.
+  if (!trie) TerminerCommandeCours(cours);
   return true;
 }
 
