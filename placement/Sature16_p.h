@@ -45,7 +45,14 @@ inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, S
   std::uint64_t refusees = 0;
 #if defined(__SSE2__)
   const bool nInfini = n == PlusInfini16 || n == MoinsInfini16;
-  if (!nInfini && std::popcount(r) > 4) {
+  // More than four weeks: left after four of them are cleared (the count
+  // of bits is a library call where the processor's instruction is not
+  // assumed).
+  std::uint64_t cinquieme = r & (r - 1);
+  cinquieme &= cinquieme - 1;
+  cinquieme &= cinquieme - 1;
+  cinquieme &= cinquieme - 1;
+  if (!nInfini && cinquieme != 0) {
     // Weeks 1 to 48 by vectors read where they stand, 49 to 52 one by one.
     const __m128i ajout = _mm_set1_epi16(n);
     const __m128i plus = _mm_set1_epi16(PlusInfini16), moins = _mm_set1_epi16(MoinsInfini16);
