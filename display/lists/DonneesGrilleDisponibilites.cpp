@@ -10,6 +10,7 @@
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupIndisponibilites.h"
+#include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -20,6 +21,7 @@
 #include "netlib/Droits.h"
 #include "viewmodel/DonneesGrilleZoom.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/GeometrieZoom.h"
 #include "viewmodel/HotesAffichage.h"
 
 TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
@@ -44,13 +46,39 @@ void ModifierChoixAffichageDisponibilites(Integer choix) {
   ParametresUtilisateur()->ModifierChoixAffichageDonneesGrille(choix == 1 ? 1 : 0);
 }
 
-void InstallerGrilleDisponibilites() {
-  ServicesFicheGrilleDisponibilites.RangPremierJour = [] {
-    return ParametresBase() && ParametresUtilisateur() ? calculs_planning::RangPremierJourUtilisateur() : Integer(0);
-  };
+Integer DernierJourDisponibilites() { return ServicesFicheGrilleDisponibilites.NombreJours() - 1; }
+
+std::string NomJourDisponibilites(Integer rang) {
+  return ParametresBase() ? NomDuJour(ParametresBase()->JourOuvreDeRang(rang), false, false, false) : std::string();
 }
 
-void DesinstallerGrilleDisponibilites() { ServicesFicheGrilleDisponibilites.RangPremierJour = nullptr; }
+std::string TitreHeureDisponibilites(Integer place) {
+  const geometrie_zoom::TLibelleTitre libelle = LibelleHoraire(0, place);
+  return libelle.Visible ? libelle.Texte : std::string();
+}
+
+void InstallerGrilleDisponibilites() {
+  auto& s = ServicesFicheGrilleDisponibilites;
+  // The user's planning days, as the day planning reads them.
+  s.RangPremierJour = [] {
+    return ParametresBase() ? calculs_planning::RangPremierJourUtilisateur() : Integer(0);
+  };
+  s.RangDernierJour = [] {
+    const Integer dernier =
+        ParametresBase() ? calculs_planning::RangJourOuvre(ParametresBase()->JoursOuvres().Jours(),
+                                                           ParametresUtilisateur()->Valeurs().DernierJourAffiche)
+                         : -1;
+    return dernier >= 0 ? dernier : ServicesFicheGrilleDisponibilites.NombreJours() - 1;
+  };
+  s.NombreJoursAffiches = [] { return ParametresUtilisateur()->Valeurs().NombreJoursAffiches; };
+}
+
+void DesinstallerGrilleDisponibilites() {
+  auto& s = ServicesFicheGrilleDisponibilites;
+  s.RangPremierJour = nullptr;
+  s.RangDernierJour = nullptr;
+  s.NombreJoursAffiches = nullptr;
+}
 
 std::vector<Cardinal> RessourcesSelectionneesListe() {
   std::vector<Cardinal> ressources;

@@ -49,6 +49,12 @@ Integer NombreJoursDisponibilites();
 TypeDomaineHebdomadaire SemainesTravailDisponibilites();
 TypeDomaineHebdomadaire SemainesModifiablesDisponibilites();
 void SignalerModificationDisponibilites();
+// The rank of the last working day (NombreJours() - 1).
+Integer DernierJourDisponibilites();
+// The short name of the base's working day of that rank (0 the first).
+std::string NomJourDisponibilites(Integer rang);
+// The base's start label of the place of the day when it is shown, else "".
+std::string TitreHeureDisponibilites(Integer place);
 
 // --- the courses tab: the constraints of the course card --------------------------------------
 
@@ -89,9 +95,16 @@ struct TServicesFicheGrilleDisponibilites {
   THook<Integer()> PlacesParJour{&PlacesParJourDisponibilites};
   THook<Integer()> PlacesParHeure{&PlacesParHeureDisponibilites};
   THook<Integer()> NombreJours{&NombreJoursDisponibilites};
-  // The rank of the user's first planning day among the working days.
-  // Default: 0 (InstallerGrilleDisponibilites fills it with the user's).
+  // The ranks of the user's first and last planning days among the working
+  // days, and how many of them the planning shows at once (0: all).
+  // Defaults: 0, the last working day, 0 (InstallerGrilleDisponibilites
+  // fills them with the user's planning settings).
   THook<Integer()> RangPremierJour;
+  THook<Integer()> RangDernierJour{&DernierJourDisponibilites};
+  THook<Integer()> NombreJoursAffiches;
+  // The titles: a working day's name by its rank, a place's hour label.
+  THook<std::string(Integer)> NomJour{&NomJourDisponibilites};
+  THook<std::string(Integer)> TitreHeure{&TitreHeureDisponibilites};
   THook<TypeDomaineHebdomadaire()> SemainesTravail{&SemainesTravailDisponibilites};
   THook<TypeDomaineHebdomadaire()> SemainesModifiables{&SemainesModifiablesDisponibilites};
   THook<std::vector<Cardinal>()> RessourcesSelectionnees{&RessourcesSelectionneesListe};

@@ -26,9 +26,6 @@ namespace {
 
 constexpr Integer HauteurBarre = 28;
 
-const char* const JoursCles[7] = {"SupConstLun.4", "SupConstMar.4", "SupConstMer.4", "SupConstJeu.4",
-                                  "SupConstVen.4", "SupConstSam.4", "SupConstDim.4"};
-
 }  // namespace
 
 TFicheAffichageDonneeGrilleOWK::TFicheAffichageDonneeGrilleOWK(TComponent* owner) : TQSSkinFrame(owner) {
@@ -257,8 +254,8 @@ void TFicheAffichageDonneeGrilleOWK::DisposerGrilleSemaine() {
   g->SetVisibleRow(ppj);
   g->SetVisibleCol(jours);
   TStringList colonnes, lignes;
-  for (Integer j = 0; j < jours; ++j) colonnes.Add(TraduireCle(JoursCles[j % 7]));
-  for (Integer p = 0; p < ppj; ++p) lignes.Add(p % pph == 0 ? IntToStr(p / pph) : "");
+  for (Integer j = 0; j < jours; ++j) colonnes.Add(ServicesFicheGrilleDisponibilites.NomJour(j));
+  for (Integer p = 0; p < ppj; ++p) lignes.Add(ServicesFicheGrilleDisponibilites.TitreHeure(p));
   g->SetTitreColonnes(colonnes);
   g->SetTitreLignes(lignes);
 }
@@ -268,7 +265,11 @@ void TFicheAffichageDonneeGrilleOWK::DisposerGrillePlanning() {
   InitialiserGrille();
   const Integer ppj = geometrie_.PlacesParJour;
   const Integer n = std::max<Integer>(1, TMethodesDomaine::NombreSemaines(geometrie_.SemainesTravail));
-  const Integer k = std::max<Integer>(1, ServicesFicheGrilleDisponibilites.NombreJours() - geometrie_.RangPremierJour);
+  // The user's planning days, of which some are shown at once.
+  const Integer k =
+      std::max<Integer>(1, ServicesFicheGrilleDisponibilites.RangDernierJour() - geometrie_.RangPremierJour + 1);
+  const Integer affiches = ServicesFicheGrilleDisponibilites.NombreJoursAffiches();
+  const Integer v = affiches > 0 ? std::min(affiches, k) : k;
   const Integer pph = std::max<Integer>(1, ServicesFicheGrilleDisponibilites.PlacesParHeure());
   geometrie_.Orientation = SemainesEnColonnes;
   g->SetCellulesParColonne(1);
@@ -278,7 +279,7 @@ void TFicheAffichageDonneeGrilleOWK::DisposerGrillePlanning() {
   g->SetSeparateurTitreLigne(sp_Aplat);
   g->SetRowCount(ppj * k);
   g->SetColCount(n);
-  g->SetVisibleRow(ppj * k);
+  g->SetVisibleRow(ppj * v);
   g->SetVisibleCol(n > 5 ? std::clamp<Integer>(g->Width() / 50, 1, n) : 6);
   g->SetMinColWidth(5);
   g->SetEpaisseurTitreColonnes(26);
@@ -291,7 +292,8 @@ void TFicheAffichageDonneeGrilleOWK::DisposerGrillePlanning() {
   for (Integer i = 1; i <= n; ++i)
     colonnes.Add(LibelleSemaine(TMethodesDomaine::NiemeSemaine(geometrie_.SemainesTravail, i)));
   for (Integer i = 0; i < ppj * k; ++i)
-    lignes.Add(i % ppj == ppj / 2 ? TraduireCle(JoursCles[(geometrie_.RangPremierJour + i / ppj) % 7]) : "");
+    lignes.Add(i % ppj == ppj / 2 ? ServicesFicheGrilleDisponibilites.NomJour(geometrie_.RangPremierJour + i / ppj)
+                                  : "");
   g->SetTitreColonnes(colonnes);
   g->SetTitreLignes(lignes);
 }

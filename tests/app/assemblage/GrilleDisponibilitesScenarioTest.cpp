@@ -37,6 +37,8 @@
 #include "display/lists/FicheListe.h"
 #include "display/lists/FicheGrilleDisponibilites.h"
 #include "display/main/EcranSup.h"
+#include "grid/CadreLibelles.h"
+#include "grid/CustomGrilleZoom.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "support/HookGuard.h"
@@ -141,6 +143,10 @@ TEST(GrilleDisponibilitesScenarioInterne, StrokesWrittenToTheRecordsAndThePlanni
   const Integer semaine = TMethodesDomaine::PremiereSemaine(cadre->Geometrie().SemainesTravail);
   ASSERT_GE(semaine, 1);
   EXPECT_EQ(PlaceDeLaCellule(cadre->Geometrie(), 0, 0), ppj);
+  // Tuesday to Saturday, the user's last planning day, each titled with its name.
+  EXPECT_EQ(cadre->GrilleOWKRessource->RowCount(), 5 * ppj);
+  ASSERT_GT(cadre->GrilleOWKRessource->CadreLignes()->Titres().Count(), ppj / 2);
+  EXPECT_EQ(cadre->GrilleOWKRessource->CadreLignes()->Titres()[ppj / 2], NomDuJour(2, false, false, false));
   const TPoint mercredi = cadre->CelluleDePlace(2 * ppj + 3, semaine);
   ASSERT_GE(mercredi.X, 0);
   cadre->BtnIndispClick(cadre->BtnVoeux);

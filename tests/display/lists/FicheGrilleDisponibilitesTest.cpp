@@ -12,6 +12,7 @@
 #include "data/courses/FicheCours.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
 #include "framework/Traduction.h"
+#include "grid/CadreLibelles.h"
 #include "grid/CustomGrilleZoom.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
@@ -256,6 +257,36 @@ TEST_F(FicheGrilleDisponibilitesTest, PlanningStrokeFromMondayAfternoonToWednesd
   png.SaveToFile(fichier);
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
 #endif
+}
+
+// The planning runs over the user's planning days (Tuesday to Thursday),
+// each titled with its working day's name; the weekly
+// grid's columns and rows take the days' names and the hour labels.
+TEST_F(FicheGrilleDisponibilitesTest, PlanningOverTheUsersDaysAndTitlesFromTheBase) {
+  auto& s = ServicesFicheGrilleDisponibilites;
+  s.RangPremierJour = [] { return Integer(1); };
+  s.RangDernierJour = [] { return Integer(3); };
+  s.NombreJoursAffiches = [] { return Integer(2); };
+  s.NomJour = [](Integer rang) { return "J" + std::to_string(rang); };
+  s.TitreHeure = [](Integer place) { return place % 2 == 0 ? "H" + std::to_string(place / 2) : std::string(); };
+  Ouvrir();
+  TStringList& colonnes = cadre->GrilleOWKRessource->CadreColonnes()->Titres();
+  TStringList& lignes = cadre->GrilleOWKRessource->CadreLignes()->Titres();
+  ASSERT_EQ(colonnes.Count(), kJours);
+  EXPECT_EQ(colonnes[0], "J0");
+  EXPECT_EQ(colonnes[4], "J4");
+  ASSERT_GE(lignes.Count(), kPlacesParJour);
+  EXPECT_EQ(lignes[4], "H2");
+  EXPECT_EQ(lignes[5], "");
+
+  ChoisirPlanning();
+  EXPECT_EQ(cadre->GrilleOWKRessource->RowCount(), 3 * kPlacesParJour);
+  ASSERT_GE(lignes.Count(), 3 * kPlacesParJour);
+  EXPECT_EQ(lignes[kPlacesParJour / 2], "J1");
+  EXPECT_EQ(lignes[2 * kPlacesParJour + kPlacesParJour / 2], "J3");
+  EXPECT_EQ(lignes[0], "");
+  // Its first row is Tuesday's first place.
+  EXPECT_EQ(PlaceDeLaCellule(cadre->Geometrie(), 0, 0), kPlacesParJour);
 }
 
 TEST_F(FicheGrilleDisponibilitesTest, WishBrushLeavesAnUnavailabilityOfEveryWeek) {
