@@ -291,8 +291,10 @@ TEST_F(PlacementAuto, TheSameBaseGivesTheSameResult) {
 // The placements of a flat base and of a partition-heavy one (TD parts in
 // a partition of 200, courses linking 30 to 100 of them, teachers without
 // slack) on a grid of five days of 20 places, fixed by their digest: the
-// engine's speed work must keep every place. The saved bases pass the
-// independent check.
+// engine's speed work must keep every place. The same with each failure
+// handed at once to the failure resolution (one pass), whose search moves
+// other courses: its speed work must keep them too. The saved bases pass
+// the independent check.
 TEST_F(PlacementAuto, TheDigestOfTwoGeneratedBasesHolds) {
   const bool python = PythonPresent();
   struct TCas {
@@ -300,12 +302,15 @@ TEST_F(PlacementAuto, TheDigestOfTwoGeneratedBasesHolds) {
     bool Partitions;
     int Cours;
     unsigned Graine;
+    Integer Passes;
     std::uint64_t Empreinte;
     Integer Places;
   };
   const TCas cas[] = {
-      {"plate", false, 160, 21, 11590886960075649805ull, 160},
-      {"partitions", true, 100, 22, 15855818669430372077ull, 98},
+      {"plate", false, 160, 21, 0, 11590886960075649805ull, 160},
+      {"partitions", true, 100, 22, 0, 15855818669430372077ull, 98},
+      {"partitions, one pass", true, 100, 22, 1, 17010026993733196687ull, 98},
+      {"partitions 160, one pass", true, 160, 23, 1, 17599065967481252792ull, 155},
   };
   for (const TCas& k : cas) {
     SCOPED_TRACE(k.Nom);
@@ -316,7 +321,7 @@ TEST_F(PlacementAuto, TheDigestOfTwoGeneratedBasesHolds) {
         k.Partitions ? basegeneree::GenererPartitions(k.Cours, k.Graine, PlacesParJour(), 5)
                      : basegeneree::Generer(k.Cours, k.Graine, PlacesParJour());
     ASSERT_EQ(Integer(b.Cours.size()), k.Cours);
-    LancerPlacementAutomatique(0);
+    LancerPlacementAutomatique(k.Passes);
     EXPECT_EQ(Empreinte(), k.Empreinte);
     EXPECT_EQ(NombreEnEtat(EC_Place), k.Places);
     if (python) {
