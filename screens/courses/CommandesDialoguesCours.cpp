@@ -58,7 +58,9 @@ Cardinal AppliquerProprietesPlacement(const TypeTableIndices& selection, bool va
     if (!AccesAuCoursProtegeNumero(c) && CopieCours(c).Genre != GC_Fils) TableIndInsererTrie(c, cours);
   if (cours.NombreElements == 0) return 0;
   const Integer total = Integer(selection.NombreElements);
-  ChangerProprietesPlacementListe(cours, variable, mobilite);
+  // The list keeps the courses changed: none, nothing to end (the caller
+  // tells the user once).
+  if (!ChangerProprietesPlacementListe(cours, variable, mobilite)) return 0;
   SignalerModificationDonnees();
   if (const Byte aFaire = ClesTriSurColonnes({colonne_cours::Fractionnement, colonne_cours::Mobile}, true))
     TrierListeCoursHook(aFaire);
@@ -101,13 +103,17 @@ bool ModifierProprietesPlacementSelection(bool silencieux) {
   return fait;
 }
 
-bool GrouperSelectionCours() {
-  std::string nom;
-  if (!SaisirGroupementCours(nom)) return false;
-  const std::string question = nom.empty()
-                                   ? TraduireCle("EcrCoursConfirmerEnleverRegroupement")
-                                   : TraduireCleFormat("EcrCoursConfirmerChangerRegroupement", {nom});
-  if (!DemanderCours(question)) return false;
+bool AppliquerGroupementSelection(const std::string& nom) {
+  // No grouping made for a user who may not change courses.
+  if (EnConsultation() || !DroitModifierCours()) return false;
+  // The questions only while the user keeps the confirmation messages.
+  const TParametresUtilisateur* parametres = ParametresUtilisateur();
+  if (!parametres || parametres->Valeurs().AfficherMessagesConfirmation) {
+    const std::string question = nom.empty()
+                                     ? TraduireCle("EcrCoursConfirmerEnleverRegroupement")
+                                     : TraduireCleFormat("EcrCoursConfirmerChangerRegroupement", {nom});
+    if (!DemanderCours(question)) return false;
+  }
   Cardinal regroupement = 0;
   if (!nom.empty()) {
     if (!ChercherRegroupementParNom(nom) && !CreerRegroupement(nom)) return false;
@@ -116,6 +122,12 @@ bool GrouperSelectionCours() {
   TEnsembleNumeros selection;
   LireSelectionCours(selection);
   return ModifierGroupementCours(selection, regroupement);
+}
+
+bool GrouperSelectionCours() {
+  std::string nom;
+  if (!SaisirGroupementCours(nom)) return false;
+  return AppliquerGroupementSelection(nom);
 }
 
 bool AffecterMemoSelection(bool silencieux) {

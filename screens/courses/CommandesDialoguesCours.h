@@ -4,6 +4,8 @@
 // Each answers whether something changed.
 #pragma once
 
+#include <string>
+
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
 
@@ -21,9 +23,13 @@ bool ModifierProprietesPlacementSelection(bool silencieux);
 // treatment over the selection; the number of courses changed (0: nothing
 // done, to be told by the caller).
 Cardinal AppliquerProprietesPlacement(const TypeTableIndices& selection, bool variable, Byte mobilite);
-// The grouping dialog; the question; the grouping found or created by its
-// name (none when empty) given to the selection.
+// The grouping dialog, then the grouping given to the selection.
 bool GrouperSelectionCours();
+// The question (only while the user keeps the confirmation messages); the
+// grouping found or created by its name (none when empty) given to the
+// selection. Nothing in consultation or without the right to modify
+// courses.
+bool AppliquerGroupementSelection(const std::string& nom);
 // The memo of the selection's courses (protected ones reported and left
 // out): the text of the first, empty when they differ; the question unless
 // silent; then the change over the modifiable weeks.

@@ -338,9 +338,10 @@ bool ModifierGroupementCours(const TypeTableIndices& ensemble, Cardinal regroupe
     if (ensemble.NombreElements > 0) InformerCours(TraduireCle("SupAffCoursAucunCoursEtreModifie"));
     return false;
   }
+  RemplacerCoursPeresParFils(changes, true);
   SignalerModificationDonnees();
   Retrier({k::Regroupement}, false);
-  TerminerTraitementCours(selection, Integer(cours.NombreElements), Integer(cours.NombreElements), true, false);
+  TerminerTraitementCours(selection, Integer(changes.NombreElements), Integer(cours.NombreElements), true, false);
   return true;
 }
 
@@ -401,7 +402,12 @@ bool DupliquerEnsembleCours(const TypeTableIndices& ensemble) {
   if (!DemanderCours(question, TraduireCle("EcrCoursDuplicationCoursTitre"))) return false;
   SelectionDepuisGrille = false;
   const Integer nombre = Integer(copiables.NombreElements);
-  DupliquerListeCours(copiables, modifiables);
+  // The list keeps the copies made: none (the operation refused them all),
+  // nothing changed.
+  if (!DupliquerListeCours(copiables, modifiables)) {
+    InformerCours(TraduireCle("SupAffCoursAucunCoursNaPuEtreDuplique"));
+    return false;
+  }
   for (Cardinal c : NumerosDe(copiables))
     if (LireCours(c)) ServicesCours.ChangerExtractionCours(true, true);
   SignalerModificationDonnees();

@@ -3,19 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "application/SupTests.h"
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/CommandesCours.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupDomaine.h"
 #include "data/courses/SupEditeFiche.h"
+#include "data/courses/SupRegroupementCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "display/lists/FicheListeCours.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
@@ -305,6 +312,114 @@ TEST_F(SelectionCours, LaDureeDesCoursSelectionnes) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].Texte, "SupAffCoursAucunCoursEtreModifie");
   EXPECT_EQ(CopieCours(a).Duree, 1u);
+}
+
+// Every command over a set changes nothing in consultation, nor for a user
+// without the right to modify courses, whatever the screens let through.
+TEST_F(SelectionCours, AucuneCommandeSansModeNiDroitDeModifier) {
+  const Cardinal place = CoursMontre(EC_Place), libre = CoursMontre(EC_NonPlace),
+                 nonPlacable = CoursMontre(EC_NonPlacable), verrouille = CoursMontre(EC_Verrouille);
+  const TEnsembleNumeros tous = Ensemble({place, libre, nonPlacable, verrouille});
+  SelectionnerCours(tous, true);
+  const Cardinal ponderation = CopieCours(libre).Ponderation + 1;
+  struct Cas {
+    const char* nom;
+    std::function<bool()> commande;
+  } cas[] = {
+      {"dépositionner", [&] { return ModifierEtatCours(MEC_Depositionner, true, tous); }},
+      {"verrouiller", [&] { return ModifierEtatCours(MEC_Verrouiller, true, tous); }},
+      {"verrouiller souple", [&] { return ModifierEtatCours(MEC_VerrouillerSouple, true, tous); }},
+      {"déverrouiller", [&] { return ModifierEtatCours(MEC_Deverrouiller, true, tous); }},
+      {"rendre non plaçable", [&] { return ModifierEtatCours(MEC_RendreNonPlacable, true, tous); }},
+      {"rendre plaçable", [&] { return ModifierEtatCours(MEC_RendrePlacable, true, tous); }},
+      {"pondération", [&] { return ModifierPonderationCours(tous, ponderation); }},
+      {"mémo", [&] { return ModifierProprieteCours(PC_Memo, tous, 0, "Texte"); }},
+      {"effectif", [&] { return ModifierEffectifCours(tous, 12); }},
+      {"durée", [&] { return ModifierDureeCours(true, false, tous, false, 1); }},
+      {"propriétés de placement", [&] { return AppliquerProprietesPlacement(tous, true, 0) > 0; }},
+      {"groupement", [&] { return AppliquerGroupementSelection("G1"); }},
+      {"suppression", [&] { return SupprimerEnsembleCours(true, tous, Semaines(1, 52)); }},
+      {"duplication", [&] { return DupliquerEnsembleCours(tous); }},
+  };
+  auto instantane = [] {
+    std::vector<TypeCours> cours;
+    PourChaqueCours([&cours] {
+      cours.push_back(*TableCours());
+      return false;
+    });
+    return cours;
+  };
+  auto memes = [](const std::vector<TypeCours>& a, const std::vector<TypeCours>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::memcmp(&a[i], &b[i], sizeof(TypeCours)) != 0) return false;
+    return true;
+  };
+  const Byte mode = ModeTravail;
+  const std::vector<TypeCours> avant = instantane();
+  const Cardinal regroupements = XiNombreFiches(TableRegroupements());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ModeTravail = ModeConsultation;
+    EXPECT_FALSE(c.commande());
+    ModeTravail = mode;
+    EXPECT_TRUE(memes(instantane(), avant));
+    EXPECT_EQ(XiNombreFiches(TableRegroupements()), regroupements);
+  }
+  // A guest may read the base, not change its courses.
+  ASSERT_EQ(ConnexionUtilisateur("INV", ""), 0);
+  ASSERT_FALSE(DroitModifierCours());
+  ModeTravail = ModeModification;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::string(c.nom) + ", sans droit");
+    EXPECT_FALSE(c.commande());
+    EXPECT_TRUE(memes(instantane(), avant));
+    EXPECT_EQ(XiNombreFiches(TableRegroupements()), regroupements);
+  }
+  ModeTravail = mode;
+}
+
+// Placement properties that no course takes: no treatment ended, the
+// caller tells the user once.
+TEST_F(SelectionCours, DesProprietesDePlacementQueNulCoursNePrend) {
+  const Cardinal a = CoursMontre();
+  SelectionnerCours(Ensemble({a}), true);
+  const Byte mode = ModeTravail;
+  ModeTravail = ModeConsultation;
+  EXPECT_EQ(AppliquerProprietesPlacement(Ensemble({a}), true, 0), 0u);
+  ModeTravail = mode;
+  EXPECT_TRUE(messages_.empty());
+  // Taken: the course's place becomes variable.
+  EXPECT_EQ(AppliquerProprietesPlacement(Ensemble({a}), true, 0), 1u);
+  EXPECT_NE(CopieCours(a).ModePlace, MP_Fixe);
+}
+
+// The grouping of the selection: the question only while the user keeps
+// the confirmation messages; a grouping made once by its name.
+TEST_F(SelectionCours, LeGroupementDeLaSelection) {
+  const Cardinal a = CoursMontre(), b = CoursMontre();
+  SelectionnerCours(Ensemble({a, b}), true);
+  EXPECT_TRUE(AppliquerGroupementSelection("A1"));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Genre, 3);
+  const Cardinal g = CopieCours(a).Regroupement;
+  ASSERT_NE(g, 0u);
+  EXPECT_EQ(NomRegroupement(g), "A1");
+  EXPECT_EQ(CopieCours(b).Regroupement, g);
+  // No: nothing changes.
+  messages_.clear();
+  reponse_ = ID_Non;
+  EXPECT_FALSE(AppliquerGroupementSelection(""));
+  EXPECT_EQ(CopieCours(a).Regroupement, g);
+  // Without the confirmation messages nothing is asked: none given.
+  messages_.clear();
+  ParametresUtilisateur()->ModifierAfficherMessagesConfirmation(false);
+  const bool fait = AppliquerGroupementSelection("");
+  ParametresUtilisateur()->ModifierAfficherMessagesConfirmation(true);
+  EXPECT_TRUE(fait);
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(CopieCours(a).Regroupement, 0u);
+  EXPECT_EQ(CopieCours(b).Regroupement, 0u);
 }
 
 TEST(ActionsEtatCours, SelonLEtatEtLesVerrousFixes) {
