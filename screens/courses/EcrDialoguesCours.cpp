@@ -1,5 +1,6 @@
 #include "screens/courses/EcrDialoguesCours.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "data/courses/SupCours.h"
@@ -10,6 +11,8 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
+#include "screens/courses/EcrSelec.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -225,6 +228,59 @@ bool SaisirNombre(TypeSaisieNombre genre, Integer& valeur) {
   return ok;
 }
 
+// --- the headcount of a course ------------------------------------------------------------
+
+TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(TComponent* owner, Integer effectif)
+    : TQSSkinFormArrondie(owner), effectif_(std::max<Integer>(0, effectif)) {
+  SetPosition(poMainFormCenter);
+  SetClientWidth(250);
+  SetCaption(TraduireCle("SupConstAffecter"));
+  MsgAide = CreerControleLibelle<TLabel>(this, 15, 18, 140, "EcrEffectifCoursNouvelEffectif");
+  PanelSaisieEffectif = PanneauValeur(this, 160, 15, 70);
+  PanelSaisieEffectif->SetCaption(TexteEffectifSaisi(effectif_));
+  PanelSaisieEffectif->OnClick = [this](TObject*) { Saisir(); };
+  BtnAnnuler = Bouton(this, 250 - 2 * 89, 52, "SupConstAnnuler1", mrCancel);
+  BtnValider = Bouton(this, 250 - 89, 52, "SupConstValider1", mrOk);
+  SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
+}
+
+void TFicheSaisieEffectifCours::DoShow() {
+  TQSSkinFormArrondie::DoShow();
+  PanelSaisieEffectif->SetCaption(TexteEffectifSaisi(effectif_));
+  // The entry starts at once, after the window is shown.
+  Application->QueueCall([this] { Saisir(); }, this);
+}
+
+void TFicheSaisieEffectifCours::Saisir() {
+  std::string texte = std::to_string(effectif_);
+  TypeToucheDeValidation touche = tvAucune;
+  if (SaisieTexteEnPlace(PanelSaisieEffectif, edtText, PanelSaisieEffectif->ClientRect(), 5, true, false, false,
+                         nullptr, touche, texte))
+    AppliquerSaisie(texte);
+}
+
+void TFicheSaisieEffectifCours::AppliquerSaisie(const std::string& texte) {
+  LireEffectifSaisi(texte, effectif_);
+  PanelSaisieEffectif->SetCaption(TexteEffectifSaisi(effectif_));
+  if (BtnValider->CanFocus()) BtnValider->SetFocus();
+}
+
+bool SaisirEffectifCours(Integer& effectif) {
+  TDialogue<TFicheSaisieEffectifCours> d(NewForm<TFicheSaisieEffectifCours>(Application, effectif), 1);
+  const bool ok = d->ShowModal() == mrOk;
+  effectif = d->Effectif();
+  return ok;
+}
+
+bool SaisirEffectifEnPlace(TOWKCustomList* liste, Integer col, Integer row, Integer& effectif) {
+  std::string texte = effectif > 0 ? std::to_string(effectif) : std::string();
+  TypeToucheDeValidation touche = tvAucune;
+  if (!liste ||
+      !EditerCelluleListe(liste, edtText, col, row, 5, true, false, ValiderSurRetour, touche, texte))
+    return false;
+  return LireEffectifSaisi(texte, effectif);
+}
+
 // --- the grouping name --------------------------------------------------------------------
 
 TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, const std::string& nom)
@@ -236,9 +292,40 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, cons
   PanelSaisie = PanneauValeur(this, 15, 36, 120);
   PanelSaisie->SetCaption(nom_);
   PanelSaisie->OnClick = [this](TObject*) { Saisir(); };
+  BtnSelectionGroupementCours = new TQSFlatBoutonImage(this);
+  BtnSelectionGroupementCours->SetParent(this);
+  BtnSelectionGroupementCours->SetBounds(PanelSaisie->Left() + PanelSaisie->Width() + 4, PanelSaisie->Top() + 1, 18, 18);
+  BtnSelectionGroupementCours->ChargerImage("Btn3Points");
+  // The entry under way ends as the button is pressed, so that the click
+  // finds none and opens the list.
+  BtnSelectionGroupementCours->OnMouseDown = [](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+    InterrompreSaisieEnPlace(false);
+  };
+  BtnSelectionGroupementCours->OnClick = [this](TObject*) { ChoisirGroupement(); };
   BtnAnnuler = Bouton(this, 300 - 2 * 89, 70, "SupConstAnnuler", mrCancel);
   BtnValider = Bouton(this, 300 - 89, 70, "SupConstValider", mrOk);
+  for (TQSbsSkinButton* b : {BtnAnnuler, BtnValider}) {
+    const TNotifyEvent fermer = b->OnClick;
+    b->OnClick = [fermer](TObject* sender) {
+      InterrompreSaisieEnPlace(false);
+      if (fermer) fermer(sender);
+    };
+  }
   SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
+}
+
+void TFicheSaisieGroupementCours::ChoisirGroupement() {
+  if (InterrompreSaisieEnPlace(false)) return;
+  const TPoint coin = PanelSaisie->ClientToScreen(TPoint(0, PanelSaisie->Height()));
+  const TRect place(coin.X, coin.Y, coin.X + PanelSaisie->Width(), coin.Y + PanelSaisie->Height());
+  Cardinal regroupement = 0;
+  if (ChoisirRegroupementSelection(place, regroupement)) AppliquerGroupement(regroupement);
+}
+
+void TFicheSaisieGroupementCours::AppliquerGroupement(Cardinal regroupement) {
+  nom_ = regroupement != 0 ? NomRegroupement(regroupement) : std::string();
+  PanelSaisie->SetCaption(nom_);
+  if (BtnValider->CanFocus()) BtnValider->SetFocus();
 }
 
 void TFicheSaisieGroupementCours::DoShow() {

@@ -15,9 +15,11 @@
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
+class TOWKCustomList;
 class TQSSkinCheckBox;
 class TQSSkinRadioButton;
 class TQSbsSkinButton;
+class TQSFlatBoutonImage;
 class TQSSkinPanel;
 
 // --- state of a course --------------------------------------------------------------------
@@ -80,6 +82,35 @@ class TFicheFenetreSaisie : public TQSSkinFormArrondie {
 // The number window; the last accepted value is given back (also on cancel).
 bool SaisirNombre(TypeSaisieNombre genre, Integer& valeur);
 
+// --- the headcount of a course ------------------------------------------------------------
+
+class TFicheSaisieEffectifCours : public TQSSkinFormArrondie {
+  Q_CLASS(TFicheSaisieEffectifCours, TQSSkinFormArrondie)
+ public:
+  TFicheSaisieEffectifCours(TComponent* owner, Integer effectif);
+  TLabel* MsgAide = nullptr;
+  TQSSkinPanel* PanelSaisieEffectif = nullptr;
+  TQSbsSkinButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
+  Integer Effectif() const { return effectif_; }
+  // The in-place entry over the panel, and what a typed text does (not a
+  // number: 0; a negative number: refused, the headcount kept).
+  void Saisir();
+  void AppliquerSaisie(const std::string& texte);
+
+ protected:
+  void DoShow() override;
+
+ private:
+  Integer effectif_;
+};
+// The headcount window ("-" for none); the last accepted headcount is
+// given back; whether it closed with Valider.
+bool SaisirEffectifCours(Integer& effectif);
+// A headcount typed in a list's cell (at most 5 characters, ended by Enter,
+// starting from the headcount, empty for none): whether it was validated
+// with a headcount (not a number: 0; a negative number refused).
+bool SaisirEffectifEnPlace(TOWKCustomList* liste, Integer col, Integer row, Integer& effectif);
+
 // --- the grouping name --------------------------------------------------------------------
 
 class TFicheSaisieGroupementCours : public TQSSkinFormArrondie {
@@ -88,10 +119,15 @@ class TFicheSaisieGroupementCours : public TQSSkinFormArrondie {
   TFicheSaisieGroupementCours(TComponent* owner, const std::string& nom);
   TLabel* LabelAide = nullptr;
   TQSSkinPanel* PanelSaisie = nullptr;
+  TQSFlatBoutonImage* BtnSelectionGroupementCours = nullptr;
   TQSbsSkinButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
   const std::string& Nom() const { return nom_; }
   void Saisir();
   void AppliquerSaisie(const std::string& texte);
+  // The groupings' pick list under the name (once no entry runs), and what
+  // a picked grouping does: its name, none for 0.
+  void ChoisirGroupement();
+  void AppliquerGroupement(Cardinal regroupement);
 
  protected:
   void DoShow() override;

@@ -3,6 +3,7 @@
 // grouping of the selection.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,19 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/Saisies.h"
+#include "ui/controls/VclListe.h"
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
+#include "screens/courses/EcrSelec.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "support/HookGuard.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -97,6 +104,61 @@ TEST(FicheFenetreSaisie, LesLettresGardentLaValeur) {
   EXPECT_EQ(messages.size(), 2u);
 }
 
+// The headcount window: "-" for none, letters read as none, a negative
+// number refused.
+TEST(FicheSaisieEffectifCours, ZeroMontreUnTiret) {
+  testsupport::HookGuard hooks(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  auto* f = NewForm<TFicheSaisieEffectifCours>(nullptr, 0);
+  Libere<TFicheSaisieEffectifCours> l{f};
+  EXPECT_EQ(f->Caption(), "SupConstAffecter");
+  EXPECT_EQ(f->MsgAide->Caption(), "EcrEffectifCoursNouvelEffectif");
+  EXPECT_EQ(f->PanelSaisieEffectif->Caption(), "-");
+  struct Cas {
+    const char* tape;
+    Integer effectif;
+    const char* montre;
+  } cas[] = {{"12", 12, "12"}, {"-3", 12, "12"}, {"ab", 0, "-"}, {" 7 ", 7, "7"}, {"0", 0, "-"}};
+  for (const Cas& c : cas) {
+    f->AppliquerSaisie(c.tape);
+    EXPECT_EQ(f->Effectif(), c.effectif) << c.tape;
+    EXPECT_EQ(f->PanelSaisieEffectif->Caption(), c.montre) << c.tape;
+  }
+}
+
+// The headcount typed in a list's cell: empty at the start for none, ended
+// by Enter.
+TEST(SaisieEffectifEnPlace, DansUneCellule) {
+  TForm* fiche = NewForm<TForm>();
+  Libere<TForm> l{fiche};
+  auto* liste = new TOWKDrawList(fiche);
+  fiche->SetBorderStyle(bsNone);
+  fiche->SetBounds(0, 0, 320, 200);
+  liste->SetParent(fiche);
+  liste->SetBounds(0, 0, 320, 200);
+  liste->SetRowCount(4);
+  fiche->Show();
+  struct Cas {
+    Integer avant;
+    const char* tape;
+    bool valide;
+    Integer apres;
+  } cas[] = {{0, "25", true, 25}, {8, "abc", true, 0}, {8, "-4", false, 8}, {8, " 12 ", true, 12}};
+  for (const Cas& c : cas) {
+    std::string depart = "?";
+    Application->QueueCall([&] {
+      TChampsSaisieSimple* champ = ChampsSaisieSimple();
+      ASSERT_NE(champ, nullptr);
+      depart = champ->Text();
+      champ->SetText(c.tape);
+      champ->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+    });
+    Integer effectif = c.avant;
+    EXPECT_EQ(SaisirEffectifEnPlace(liste, 1, 1, effectif), c.valide) << c.tape;
+    EXPECT_EQ(effectif, c.apres) << c.tape;
+    EXPECT_EQ(depart, c.avant == 0 ? "" : std::to_string(c.avant)) << c.tape;
+  }
+}
+
 TEST(FicheSaisieGroupementCours, LeNomCoupeAHuit) {
   auto* f = NewForm<TFicheSaisieGroupementCours>(nullptr, std::string("A1"));
   Libere<TFicheSaisieGroupementCours> l{f};
@@ -146,6 +208,45 @@ TEST_F(GroupementSelection, LeGroupementDonneAuxCoursSelectionnes) {
   // None: the courses lose it.
   EXPECT_TRUE(ModifierGroupementCours(s, 0));
   EXPECT_EQ(CopieCours(a).Regroupement, 0u);
+}
+
+// The button beside the name opens the groupings' pick list: a grouping
+// gives its name, the first row none.
+TEST_F(GroupementSelection, LaListeDesGroupementsDonneLeNom) {
+  ASSERT_TRUE(CreerRegroupement("B1"));
+  const Cardinal b1 = XiNumeroCourant(TableRegroupements());
+  auto* f = NewForm<TFicheSaisieGroupementCours>(nullptr, std::string("A1"));
+  Libere<TFicheSaisieGroupementCours> l{f};
+  ASSERT_NE(f->BtnSelectionGroupementCours, nullptr);
+  EXPECT_GT(f->BtnSelectionGroupementCours->Left(), f->PanelSaisie->Left() + f->PanelSaisie->Width());
+  f->AppliquerGroupement(b1);
+  EXPECT_EQ(f->Nom(), "B1");
+  EXPECT_EQ(f->PanelSaisie->Caption(), "B1");
+  f->AppliquerGroupement(0);
+  EXPECT_EQ(f->Nom(), "");
+  // Through the list itself: its second row is the grouping.
+  Integer lignes = 0;
+  bool vu = false;
+  std::function<void(Integer)> piloter = [&](Integer attente) {
+    Application->QueueCall([&, attente] {
+      TFicheSelection* s = FicheSelectionExistante();
+      if (s && s->Visible()) {
+        vu = true;
+        lignes = s->ListeSelection->RowCount() - s->ListeSelection->FixedRows();
+        s->ListeSelection->SelectionnerLigne(2);
+        s->ListeSelectionSurSelection(s);
+        s->BoutonValiderClick(s);
+        if (s->ModalResult() == mrNone) s->SetModalResult(mrCancel);
+      } else if (attente > 0) {
+        piloter(attente - 1);
+      }
+    });
+  };
+  piloter(3000);
+  f->ChoisirGroupement();
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(lignes, 2);
+  EXPECT_EQ(f->Nom(), "B1");
 }
 
 }  // namespace ecrdialoguescourstest
