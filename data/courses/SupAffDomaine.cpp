@@ -337,6 +337,7 @@ bool ModifierPresenceDepuisFicheCours(const TEditeurSemaines& e, const EntreeFic
     const TypeCours c = *C();
     TSaisiePeriode saisie;
     saisie.Mode = 4;
+    saisie.Ressource = entree.Ressource;
     saisie.Semaines = entree.Semaines;
     if (EtatPlace(c.Etat) && c.Place < PlaceIndefinie() && ParametresBase()) {
       const TypeDomaineHebdomadaire libres = Toutes() - Verrouillees();

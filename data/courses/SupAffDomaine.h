@@ -31,8 +31,9 @@ struct TSaisiePeriode {
   TypeDomaineHebdomadaire Refusees;
   TypeDomaineHebdomadaire Premieres;
   bool AvecDiagnostic = false;
-  // Mode 4: whether the resource may leave the course over the weeks
-  // treatments may change.
+  // Mode 4: the resource, and whether it may leave the course over the
+  // weeks treatments may change.
+  Cardinal Ressource = 0;
   bool RessourceRetirable = false;
   Integer NombreSeances = 0;
   // The bounds of the session count: a placed or locked course's own

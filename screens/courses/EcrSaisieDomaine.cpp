@@ -5,7 +5,10 @@
 #include "data/courses/SupExtractionCours.h"
 #include "containers/EnsembleNumeros.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupRessource.h"
+#include "screens/courses/DonneesFichesCours.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
@@ -63,7 +66,70 @@ Integer NiveauChangement(Integer mode, const TypeDomaineHebdomadaire& semaines, 
   return Integer(EssayerModificationSemaines(d, false));
 }
 
+// The name of a resource as the dialog shows it: a teacher's full name.
+std::string NomRessourceSaisie(Cardinal ressource) {
+  if (ressource == 0 || !Ressources()) return "";
+  XiEmpilerPosition(Ressources());
+  const bool lu = XiLire(Ressources(), ressource);
+  const bool professeur = lu && Ressources()->Genre == GenreProfesseur;
+  XiDepilerPosition(Ressources());
+  if (!lu) return "";
+  return professeur ? NomCompletProfesseurNumero(ressource, false, true) : NomRessourceNumero(ressource);
+}
+
 }  // namespace
+
+TTextesSaisieDomaine TextesSaisieDomaine(const TSaisiePeriode& saisie) {
+  TTextesSaisieDomaine t;
+  const DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  const bool fils = TableCours() && CoursCourant() != 0 && TableCours()->Genre == GC_Fils;
+  switch (saisie.Mode) {
+    case 2: {
+      t.Titre = TraduireCle("EcrSaisieDomaineTitreMonoPotentiel");
+      t.Message = TraduireCle("EcrSaisieDomaineInfo2");
+      if (const Cardinal minimum = fiche ? fiche->Resume.MinimumSeances : 0; minimum != 0)
+        t.Message += TraduireCle("SupConst,_qui_ne_peut_être_inférieur_à10") + " " + std::to_string(minimum) + ",";
+      t.Message += " " + TraduireCle("EcrSaisieDomaineInfo5");
+      if (fils) t.Message += " " + TraduireCle("EcrSaisieDomaineDuCoursPere");
+      t.Message += " " + TraduireCle("EcrSaisieDomaineInfo5bis");
+      t.Aide = TraduireCle(saisie.ValeurDonnee ? "EcrSaisieDomaineLabelAide2bis" : "EcrSaisieDomaineLabelAide2");
+      t.Libelle = TraduireCle("SupConstPotentiel1");
+      break;
+    }
+    case 4: {
+      const std::string nom = NomRessourceSaisie(saisie.Ressource);
+      t.Titre = TraduireCle("EcrSaisieDomaineTitreRessource") + " " + nom;
+      t.Message = TraduireCle("EcrSaisieDomaineInfo31") + " " + TraduireCle("EcrSaisieDomaineInfo32");
+      t.Aide = TraduireCle("EcrSaisieDomaineLabelAide3");
+      t.Libelle = nom;
+      break;
+    }
+    default:
+      if (saisie.Semaines.EstVide()) {
+        t.Titre = TraduireCle("EcrSaisieDomaineTitreMonoCours2");
+        t.Message = TraduireCle("EcrSaisieDomaineInfo28");
+      } else {
+        // The period may hold at most the card's potential weeks (the
+        // current course's without a card).
+        TypeDomaineHebdomadaire potentielles;
+        if (fiche && !fiche->Cours.empty())
+          potentielles = fiche->SemainesPotentielles;
+        else if (TableCours() && CoursCourant() != 0)
+          potentielles = TableCours()->SemainesPotentielles;
+        const Integer maximum = TMethodesDomaine::NombreSemaines(potentielles);
+        t.Titre = TraduireCle("EcrSaisieDomaineEditionPeriodeDUnCours");
+        t.Message = TraduireCle("EcrSaisieDomaineInfo20") + " " + std::to_string(maximum) + ". " +
+                    TraduireCle("SupConstPour_dépasser_cette_limite,_vous_devez_r9") + " " +
+                    TraduireCle("SupConstAugmenter_le_nombre_de_semaines_potentie5");
+      }
+      t.Aide = TraduireCle("EcrSaisieDomaineInfo30");
+      t.Libelle = TraduireCle("SupConstPériode2");
+      break;
+  }
+  if (saisie.AvecDiagnostic) t.Message += "\n" + TraduireCle("EcrSaisieDomaineInfo34");
+  if (saisie.Mode == 4) t.Message += "\n" + TraduireCle("EcrSaisieDomaineInfo33");
+  return t;
+}
 
 TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode& saisie)
     : TQSSkinFormArrondie(owner), saisie_(saisie) {
@@ -71,30 +137,10 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   SetKeyPreview(true);
   SetClientWidth(Largeur);
   const bool vide = saisie.Semaines.EstVide();
-  std::string message, titre, aide, libelle;
-  switch (saisie.Mode) {
-    case 2:
-      titre = "EcrSaisieDomaineTitreMonoPotentiel";
-      message = TraduireCle("EcrSaisieDomaineInfo2") + " " + TraduireCle("EcrSaisieDomaineInfo5");
-      aide = saisie.NombreSeances > 0 ? "EcrSaisieDomaineLabelAide2bis" : "EcrSaisieDomaineLabelAide2";
-      libelle = TraduireCle("SupConstPotentiel1");
-      break;
-    case 4:
-      titre = "EcrSaisieDomaineTitreRessource";
-      message = TraduireCle("EcrSaisieDomaineInfo31") + " " + TraduireCle("EcrSaisieDomaineInfo32");
-      aide = "EcrSaisieDomaineLabelAide3";
-      libelle = TraduireCle("SupConstRessource...4");
-      break;
-    default:
-      titre = vide ? "EcrSaisieDomaineTitreMonoCours2" : "EcrSaisieDomaineEditionPeriodeDUnCours";
-      message = TraduireCle(vide ? "EcrSaisieDomaineInfo28" : "EcrSaisieDomaineInfo20");
-      aide = "EcrSaisieDomaineInfo30";
-      libelle = TraduireCle("SupConstPériode2");
-      break;
-  }
-  if (saisie.AvecDiagnostic) message += "\n" + TraduireCle("EcrSaisieDomaineInfo34");
-  if (saisie.Mode == 4) message += "\n" + TraduireCle("EcrSaisieDomaineInfo33");
-  SetCaption(TraduireCle(titre));
+  const TTextesSaisieDomaine textes = TextesSaisieDomaine(saisie);
+  const std::string& message = textes.Message;
+  const std::string& libelle = textes.Libelle;
+  SetCaption(textes.Titre);
 
   LabelMessage = new TLabel(this);
   LabelMessage->SetParent(this);
@@ -173,7 +219,7 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   LabelAide = new TLabel(this);
   LabelAide->SetParent(this);
   LabelAide->SetBounds(15, bas, Largeur - 30, 17);
-  LabelAide->SetCaption(TraduireCle(aide));
+  LabelAide->SetCaption(textes.Aide);
   CheckBoxRendreCumulable = new TQSSkinCheckBox(this);
   CheckBoxRendreCumulable->SetParent(this);
   CheckBoxRendreCumulable->SetBounds(15, bas + 22, 400, 17);

@@ -8,8 +8,19 @@
 // cumulable, or the course or the resource removed instead.
 #pragma once
 
+#include <string>
+
 #include "data/courses/SupAffDomaine.h"
 #include "ui/skin/FormArrondie.h"
+
+// The dialog's texts for what it is asked: the caption, the message (the
+// situation, the course card's least session count in mode 2 and its most
+// weeks in mode 3, the diagnostics row's line), the help line and row 1's
+// caption (mode 4: the resource's name, a teacher's full name).
+struct TTextesSaisieDomaine {
+  std::string Titre, Message, Aide, Libelle;
+};
+TTextesSaisieDomaine TextesSaisieDomaine(const TSaisiePeriode& saisie);
 
 class TLabel;
 class TQSSkinCheckBox;

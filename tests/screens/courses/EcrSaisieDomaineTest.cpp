@@ -4,6 +4,8 @@
 
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/SupCalendrier.h"
+#include "data/resources/SupRessource.h"
+#include "screens/courses/DonneesFichesCours.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
@@ -70,6 +72,52 @@ TEST_F(SaisieDomaine, LesBoutonsSelonLeMode) {
   EXPECT_EQ(lue.Semaines, Semaines(7, 8));
   EXPECT_FALSE(lue.Supprimer);
   EXPECT_FALSE(lue.RendreCumulable);
+}
+
+// The texts by mode: the card's least session count and a child course in
+// mode 2, the most weeks in mode 3, the resource's name in mode 4.
+TEST_F(SaisieDomaine, LesTextesSelonLeMode) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  const TFamille famille = Famille();
+  ASSERT_TRUE(LireCours(famille.Reste));  // a child, potential weeks 5 to 10
+  TSaisiePeriode s;
+  s.Mode = 2;
+  TTextesSaisieDomaine t = TextesSaisieDomaine(s);
+  EXPECT_EQ(t.Titre, "EcrSaisieDomaineTitreMonoPotentiel");
+  EXPECT_EQ(t.Message, "EcrSaisieDomaineInfo2 EcrSaisieDomaineInfo5 EcrSaisieDomaineDuCoursPere EcrSaisieDomaineInfo5bis");
+  EXPECT_EQ(t.Aide, "EcrSaisieDomaineLabelAide2");
+  s.ValeurDonnee = true;
+  EXPECT_EQ(TextesSaisieDomaine(s).Aide, "EcrSaisieDomaineLabelAide2bis");
+  CreerDonneesFichesCours();
+  DonneesFicheCoursCourante()->Resume.MinimumSeances = 3;
+  ASSERT_TRUE(LireCours(famille.Pere));
+  EXPECT_EQ(TextesSaisieDomaine(s).Message,
+            "EcrSaisieDomaineInfo2SupConst,_qui_ne_peut_être_inférieur_à10 3, EcrSaisieDomaineInfo5 "
+            "EcrSaisieDomaineInfo5bis");
+  LibererDonneesFichesCours();
+
+  ASSERT_TRUE(LireCours(famille.Reste));
+  s = {};
+  s.Mode = 3;
+  s.Semaines = Semaines(5, 10);
+  t = TextesSaisieDomaine(s);
+  EXPECT_EQ(t.Titre, "EcrSaisieDomaineEditionPeriodeDUnCours");
+  EXPECT_EQ(t.Message, "EcrSaisieDomaineInfo20 6. SupConstPour_dépasser_cette_limite,_vous_devez_r9 "
+                       "SupConstAugmenter_le_nombre_de_semaines_potentie5");
+  EXPECT_EQ(t.Libelle, "SupConstPériode2");
+  s.Semaines = {};
+  s.AvecDiagnostic = true;
+  t = TextesSaisieDomaine(s);
+  EXPECT_EQ(t.Titre, "EcrSaisieDomaineTitreMonoCours2");
+  EXPECT_EQ(t.Message, "EcrSaisieDomaineInfo28\nEcrSaisieDomaineInfo34");
+
+  s = {};
+  s.Mode = 4;
+  s.Ressource = Ressource(GenreProfesseur, "Dupont");
+  t = TextesSaisieDomaine(s);
+  EXPECT_EQ(t.Titre, "EcrSaisieDomaineTitreRessource Dupont");
+  EXPECT_EQ(t.Libelle, "Dupont");
+  EXPECT_EQ(t.Message, "EcrSaisieDomaineInfo31 EcrSaisieDomaineInfo32\nEcrSaisieDomaineInfo33");
 }
 
 // Mode 2 for a placed course: without a count given the count stays the
