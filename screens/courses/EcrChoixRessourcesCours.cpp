@@ -8,7 +8,12 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/resources/EffectifsRessources.h"
 #include "data/resources/NomsRessources.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupSite.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
@@ -21,6 +26,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/SubdivisionClasses.h"
 #include "viewmodel/SupSelection.h"
 
 namespace {
@@ -36,15 +42,94 @@ Integer OccurrencesSalle(Cardinal salle) {
   return n;
 }
 
-std::string NomRessource(Cardinal r) {
-  if (!Ressources()) return "";
-  XiEmpilerPosition(Ressources());
-  std::string nom = XiLire(Ressources(), r) ? NomRessourceCourante() : "";
-  XiDepilerPosition(Ressources());
-  return nom;
+TListOptions OptionsGrilleChoix(Integer options) {
+  TListOptions o;
+  const TListOption bits[4] = {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine};
+  for (Integer i = 0; i < 4; ++i)
+    if (options & (1 << i)) o.Include(bits[i]);
+  return o;
+}
+
+std::string TexteEnteteVolume() {
+  return TraduireCle(VolumesAnnuelsSelection() ? "EcrLibreVolumeHoraireAnnuel" : "EcrLibreVolumeHorairePeriode");
+}
+
+std::string TexteEnteteOccupation() {
+  const bool annuelle = !ParametresUtilisateur() || ParametresUtilisateur()->Valeurs().OccupationAnnuelle;
+  return TraduireCle(annuelle ? "EcrLibreOccupationAnnuelle" : "EcrLibreOccupationPeriode");
+}
+
+// A name cell: a part's square in its partition's colour, then the text.
+void DessinerNomLigne(TCanvas* c, TRect r, const TNomLigneChoix& nom, bool selectionnee) {
+  TFontStyles style;
+  if (nom.Gras) style.Include(fsBold);
+  if (nom.Italique) style.Include(fsItalic);
+  c->Font()->SetStyle(style);
+  switch (nom.Couleur) {
+    case TNomLigneChoix::Rouge: c->Font()->SetColor(clRed); break;
+    case TNomLigneChoix::Grisee: c->Font()->SetColor(clGray); break;
+    case TNomLigneChoix::Partie: c->Font()->SetColor(selectionnee ? clWhite : clBlue); break;
+    default: break;
+  }
+  std::string texte = nom.Texte;
+  if (nom.EstPartie) {
+    r.Left += 24 + 5;
+    texte = " " + nom.Code + " " + nom.Texte;
+  }
+  DessinerTexteCellule(c, r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+  if (nom.CapaciteInsuffisante) {
+    c->Font()->SetColor(clRed);
+    const Integer x = r.Left + 3 + c->TextWidth(texte) + 2;
+    c->TextOut(x, r.Top + (r.Height() - c->TextHeight("<")) / 2, "<");
+  }
+  c->Font()->SetStyle(TFontStyles{});
 }
 
 }  // namespace
+
+TNomLigneChoix NomLigneChoixRessources(const TypeLigneSelection& ligne, Byte genre) {
+  TNomLigneChoix n;
+  if (ligne.Rubrique) {
+    n.Texte = TexteRubriqueSelection(Integer(ligne.Cle / BlocCleSelection));
+    return n;
+  }
+  if (ligne.LignePartition) {
+    // An option group.
+    n.Gras = n.Italique = true;
+    const std::string nom = NomPartitionAffiche(ligne.Element).substr(0, 34);
+    n.Texte = "    " + (nom.empty() ? TraduireCle("SupConstOptions_...5") : nom);
+    return n;
+  }
+  if (!Ressources()) return n;
+  XiEmpilerPosition(Ressources());
+  if (XiLire(Ressources(), ligne.Element)) {
+    const TFicheRessource& r = *Ressources();
+    const std::string nom = LireChaineCourte(r.Nom, 30);
+    if (nom.empty()) {
+      // The kind's nameless placeholder.
+      n.Texte = TraduireCle(genre == GenrePartieOption || genre == GenreSalle ? "SupConstAucune1" : "SupConstAucun1");
+    } else if (r.Genre == GenrePartieTD || r.Genre == GenrePartieOption) {
+      n.EstPartie = true;
+      n.Gras = n.Italique = true;
+      n.Couleur = TNomLigneChoix::Partie;
+      n.Code = LireChaineCourte(r.Code, 16);
+      n.Texte = nom;
+    } else if (r.Genre == GenreProfesseur) {
+      n.Texte = NomCompletProfesseur(false, true);
+    } else {
+      n.Texte = nom;
+      if (r.Genre == GenreSalle) {
+        if (r.SlotA == 1 && !NomGroupeDeSalle().empty()) n.Gras = n.Italique = true;
+        if (!ligne.Selectionnable) n.Couleur = TNomLigneChoix::Grisee;
+        n.CapaciteInsuffisante = ligne.Capacite < 0;
+      } else if (r.Genre == GenreGroupe && NombreMembresDuGroupe(ligne.Element) == 0) {
+        n.Couleur = TNomLigneChoix::Rouge;
+      }
+    }
+  }
+  XiDepilerPosition(Ressources());
+  return n;
+}
 
 std::string CleTitreChoixRessources(Byte genre) { return genre < 6 ? TitresParGenre[genre] : ""; }
 
@@ -85,54 +170,129 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
   if (genreSelection == GS_Liste || !Ressources()) return choisies;
   TFicheSelection* f = FicheSelection();
   f->Hide();
-  f->Preparer(genreSelection, false, 0, true, 0, false);
+  f->Preparer(genreSelection, false, 0, true, 1, false);
   f->SetCaption(titre.empty() ? TraduireCle(CleTitreChoixRessources(genre)) : titre);
   f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
   TOWKStringList* l = f->ListeSelection->Liste();
   l->SupprimerColonnes();
-  auto nom = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+  const bool extraction = UsageListesFiche() == 3;
+  const bool creation = UsageListesFiche() == 1;
+  const TPlanChoixRessources plan =
+      PlanChoixRessourcesCours(genre, extraction, SitesInstance() && SitesInstance()->SitesUtilises());
+  f->ListeSelection->SetOptions(OptionsGrilleChoix(plan.OptionsGrille));
+  auto nom = [f, genre](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState etat, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
     c->FillRect(r);
     if (!ligne) return;
-    const std::string texte = ligne->Rubrique ? TexteRubriqueSelection(Integer(ligne->Cle / BlocCleSelection))
-                              : ligne->Element == 0 ? ""
-                                                    : NomRessource(ligne->Element);
-    DessinerTexteCellule(c, r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+    DessinerNomLigne(c, r, NomLigneChoixRessources(*ligne, genre), etat.Contains(gdSelected));
   };
-  l->AjouterColonne("1", genre == GenreSalle ? 220 : 360, nullptr, nullptr, nom, nullptr);
-  if (genre == GenreSalle) {
-    auto occurrences = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
-      const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+  auto site = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne || ligne->Rubrique || ligne->Element == 0 || !SitesInstance()) return;
+    const Cardinal s = SitePropreDeSalle(ligne->Element);
+    if (s == 0 || ligne->SiteIncompatible) c->Font()->SetColor(clRed);
+    SitesInstance()->DessinerCelluleSite(c, r.Left, r.Top, r.Right, r.Bottom, s != 0 ? NomDeSite(s) : "", s != 0, s,
+                                         true);
+  };
+  auto capacite = [f, creation](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne || ligne->Rubrique || ligne->Element == 0) return;
+    Integer capacite = 0;
+    if (!Ressources()) return;
+    XiEmpilerPosition(Ressources());
+    if (XiLire(Ressources(), ligne->Element)) capacite = EffectifRessource();
+    XiDepilerPosition(Ressources());
+    DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
+                         TexteCapaciteChoix(OccurrencesSalle(ligne->Element), capacite, creation), 2);
+  };
+  auto occupation = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne || ligne->Rubrique || ligne->Element == 0 || !Ressources()) return;
+    std::string texte;
+    XiEmpilerPosition(Ressources());
+    if (XiLire(Ressources(), ligne->Element)) texte = TexteOccupation(false, false);
+    XiDepilerPosition(Ressources());
+    DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+  };
+  auto heures = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne || ligne->Rubrique || ligne->LignePartition || ligne->Element == 0 || !Ressources()) return;
+    std::string texte;
+    XiEmpilerPosition(Ressources());
+    if (XiLire(Ressources(), ligne->Element)) texte = TexteOccupation(false, false);
+    XiDepilerPosition(Ressources());
+    DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+  };
+  auto vide = [](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) { liste->Canvas()->FillRect(r); };
+  const TypeEnteteChoix entete = plan.Entete;
+  auto entetes = [entete](const std::string& cle, Integer colonne) -> TDessinColonne {
+    return [entete, cle, colonne](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
       TCanvas* c = liste->Canvas();
       c->FillRect(r);
-      if (!ligne || ligne->Rubrique || OccurrencesSalle(ligne->Element) < 2) return;
-      DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
-                           TexteOccurrences(std::max<Integer>(1, ligne->Occurrences),
-                                            OccurrencesDisponibles(ligne->Element)),
-                           2);
+      std::string texte = cle.empty() ? std::string() : TraduireCle(cle);
+      if (colonne == 1 && entete == EC_Volume) texte = TexteEnteteVolume();
+      if (colonne == 1 && entete == EC_OccupationRessource) texte = TexteEnteteOccupation();
+      c->Font()->SetStyle(TFontStyles{fsBold});
+      DessinerTexteCellule(c, r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
+      c->Font()->SetStyle(TFontStyles{});
     };
-    auto saisie = [f](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
-      continuer = false;
-      const Integer position = liste->LigneDonnee(row);
-      const TypeLigneSelection* ligne = f->LigneTable(position);
-      if (!ligne || ligne->Rubrique || OccurrencesSalle(ligne->Element) < 2) return;
-      const Integer n = OccurrencesDisponibles(ligne->Element);
-      if (n < 2) {
-        AfficherMessageHook(8, TraduireCle("EcrLibreImpossibleDInsererPlusDUneOccurence"), "", MB_Ok);
-        return;
-      }
-      std::string texte = std::to_string(std::max<Integer>(1, ligne->Occurrences));
-      if (!EditerCelluleListe(liste, edtText, col, row, 3, true, false, nullptr, touche, texte)) return;
-      Integer valeur = 1;
-      if (!LireOccurrencesSaisies(texte, n, valeur)) {
-        AfficherMessageHook(8, TraduireCleFormat("EcrLibreVeuillezSaisirUneValeurCompriseEntre", {n}),
-                            TraduireCle("EcrLibreNbOccurenceTropEleve"), MB_Ok);
-        return;
-      }
-      TableSelection().Ligne(position).Occurrences = valeur;
-    };
-    l->AjouterColonne("2", 40, nullptr, nullptr, occurrences, saisie);
+  };
+  auto occurrences = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne || ligne->Rubrique || OccurrencesSalle(ligne->Element) < 2) return;
+    DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
+                         TexteOccurrences(std::max<Integer>(1, ligne->Occurrences),
+                                          OccurrencesDisponibles(ligne->Element)),
+                         2);
+  };
+  auto saisie = [f](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+    continuer = false;
+    const Integer position = liste->LigneDonnee(row);
+    const TypeLigneSelection* ligne = f->LigneTable(position);
+    if (!ligne || ligne->Rubrique || OccurrencesSalle(ligne->Element) < 2) return;
+    const Integer n = OccurrencesDisponibles(ligne->Element);
+    if (n < 2) {
+      AfficherMessageHook(8, TraduireCle("EcrLibreImpossibleDInsererPlusDUneOccurence"), "", MB_Ok);
+      return;
+    }
+    std::string texte = std::to_string(std::max<Integer>(1, ligne->Occurrences));
+    if (!EditerCelluleListe(liste, edtText, col, row, 3, true, false, nullptr, touche, texte)) return;
+    Integer valeur = 1;
+    if (!LireOccurrencesSaisies(texte, n, valeur)) {
+      AfficherMessageHook(8, TraduireCleFormat("EcrLibreVeuillezSaisirUneValeurCompriseEntre", {n}),
+                          TraduireCle("EcrLibreNbOccurenceTropEleve"), MB_Ok);
+      return;
+    }
+    TableSelection().Ligne(position).Occurrences = valeur;
+  };
+  for (Integer i = 0; i < Integer(plan.Colonnes.size()); ++i) {
+    const TColonneChoix& colonne = plan.Colonnes[size_t(i)];
+    TDessinColonne dessin;
+    TEditionColonne edition;
+    switch (colonne.Contenu) {
+      case CC_Nom: dessin = nom; break;
+      case CC_Site: dessin = site; break;
+      case CC_Capacite: dessin = capacite; break;
+      case CC_Occurrences:
+        dessin = occurrences;
+        edition = saisie;
+        break;
+      case CC_Occupation: dessin = occupation; break;
+      case CC_HeuresMatiere: dessin = vide; break;
+      case CC_HeuresEnseignant: dessin = heures; break;
+    }
+    l->AjouterColonne(colonne.Cle, colonne.Largeur, entetes(colonne.Titre, i), nullptr, dessin, edition);
   }
   TOWKOptions options{AvecModification};
   if (multiple) options.Include(AvecMultiSelec);

@@ -17,6 +17,20 @@ std::string CleTitreChoixRessources(Byte genre);
 // For a room of several occurrences, how many of them the courses of the
 // card in use may still use (0 for another resource; -1 when none).
 Integer OccurrencesDisponibles(Cardinal salle);
+// What the name column shows of a row of the pick list of a resource kind
+// (0 teachers to 5 rooms): the text and how it is written.
+struct TNomLigneChoix {
+  enum TCouleur : Byte { Normale = 0, Rouge, Grisee, Partie };
+  std::string Texte;
+  std::string Code;          // a TD or option part's code, before its name
+  bool Gras = false, Italique = false;
+  TCouleur Couleur = Normale;
+  bool CapaciteInsuffisante = false;  // a red "<" after a room's name
+  bool EstPartie = false;  // a TD or option part: its partition's square first
+};
+struct TypeLigneSelection;
+TNomLigneChoix NomLigneChoixRessources(const TypeLigneSelection& ligne, Byte genre);
+
 // The resources picked, each repeated by its number of occurrences; none
 // when cancelled.
 std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titre, bool multiple, const TRect& ancre);

@@ -198,3 +198,68 @@ bool LireOccurrencesSaisies(const std::string& texte, Integer disponibles, Integ
   valeur = n;
   return true;
 }
+
+// --- resource pick lists for courses -------------------------------------------------------
+
+TPlanChoixRessources PlanChoixRessourcesCours(Byte genre, bool extraction, bool sites) {
+  TPlanChoixRessources p;
+  switch (genre) {
+    case 5:  // rooms
+      p.OptionsGrille = 15;
+      p.Entete = EC_Colonnes;
+      p.Colonnes.push_back({"1", 220, CC_Nom, Q_CLE_TRADUCTION("EcrLibreNom")});
+      if (sites) p.Colonnes.push_back({"2", 80, CC_Site, Q_CLE_TRADUCTION("EcrLibreSite")});
+      p.Colonnes.push_back({"3", 60, CC_Capacite, Q_CLE_TRADUCTION("EcrLibreGroupe/Capac")});
+      p.Colonnes.push_back({"4", 40, CC_Occurrences, Q_CLE_TRADUCTION("EcrLibreNb")});
+      p.Colonnes.push_back({"5", 45, CC_Occupation, Q_CLE_TRADUCTION("EcrLibreOcc")});
+      break;
+    case 2:  // classes
+    case 3:  // TD parts
+    case 4:  // option parts
+      p.Entete = EC_Volume;
+      p.Colonnes.push_back({"1", genre == 2 ? 360 : 400, CC_Nom, Q_CLE_TRADUCTION("EcrLibreNom")});
+      if (!extraction) {
+        p.OptionsGrille = 15;
+        p.Colonnes.push_back({"2", 140, CC_HeuresMatiere, ""});
+      }
+      break;
+    case 0:  // teachers
+      p.Entete = EC_OccupationRessource;
+      p.Colonnes.push_back({"1", 360, CC_Nom, Q_CLE_TRADUCTION("EcrLibreNom")});
+      if (!extraction) {
+        p.OptionsGrille = 15;
+        p.Colonnes.push_back({"2", 140, CC_HeuresEnseignant, ""});
+      }
+      break;
+    default:  // groups
+      p.Entete = EC_OccupationRessource;
+      p.Colonnes.push_back({"1", 360, CC_Nom, Q_CLE_TRADUCTION("EcrLibreNom")});
+      break;
+  }
+  return p;
+}
+
+TPlanChoixRessources PlanChoixRessourcesPlanning(Byte genre) {
+  TPlanChoixRessources p;
+  switch (genre) {
+    case 5:
+      p.Colonnes = {{"1", 260, CC_Nom, ""}, {"2", 70, CC_Capacite, ""}};
+      break;
+    case 2:
+      p.Colonnes = {{"1", 360, CC_Nom, ""}};
+      break;
+    case 3:
+    case 4:
+      p.Colonnes = {{"1", 400, CC_Nom, ""}};
+      break;
+    default:
+      p.Colonnes = {{"1", 260, CC_Nom, ""}};
+      break;
+  }
+  return p;
+}
+
+std::string TexteCapaciteChoix(Integer occurrences, Integer capacite, bool creationOuverte) {
+  if (occurrences < 2 || creationOuverte) return capacite == 0 ? " - " : std::to_string(capacite);
+  return TraduireCle("SupConstGr.2") + " (" + std::to_string(occurrences) + ")";
+}

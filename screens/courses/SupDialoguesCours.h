@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/courses/SupAffDomaine.h"
 #include "framework/Semaines.h"
@@ -117,3 +118,40 @@ std::string TexteOccurrences(Integer choisies, Integer disponibles);
 // value, or false with the range message's key when above the count free
 // (or below 1).
 bool LireOccurrencesSaisies(const std::string& texte, Integer disponibles, Integer& valeur);
+
+// --- resource pick lists for courses -------------------------------------------------------
+
+// What a column of the pick list shows.
+enum TypeColonneChoix : Byte {
+  CC_Nom = 0,
+  CC_Site,
+  CC_Capacite,
+  CC_Occurrences,
+  CC_Occupation,
+  CC_HeuresMatiere,     // classes and parts: the hours of the card's subject
+  CC_HeuresEnseignant,  // teachers: their hours
+};
+// The heading above the name column and its neighbour.
+enum TypeEnteteChoix : Byte { EC_Aucune = 0, EC_Colonnes, EC_Volume, EC_OccupationRessource };
+struct TColonneChoix {
+  std::string Cle;
+  Integer Largeur = 0;
+  TypeColonneChoix Contenu = CC_Nom;
+  std::string Titre;  // the heading's key ("" for none)
+  bool operator==(const TColonneChoix&) const = default;
+};
+struct TPlanChoixRessources {
+  // 15: the fixed and ordinary lines both ways; 10: the horizontal ones.
+  Integer OptionsGrille = 10;
+  TypeEnteteChoix Entete = EC_Aucune;
+  std::vector<TColonneChoix> Colonnes;
+};
+// The columns of the pick list of a resource kind (0 teachers to 5 rooms)
+// for the courses (`extraction`: an extraction dialog's card; `sites`: the
+// base uses sites), and for the planning frame's add-resource button.
+TPlanChoixRessources PlanChoixRessourcesCours(Byte genre, bool extraction, bool sites);
+TPlanChoixRessources PlanChoixRessourcesPlanning(Byte genre);
+// The capacity cell of a room: its capacity (" - " for 0) for a room of
+// fewer than 2 occurrences or while the creation dialog is open, else the
+// group's mark and the occurrence count.
+std::string TexteCapaciteChoix(Integer occurrences, Integer capacite, bool creationOuverte);

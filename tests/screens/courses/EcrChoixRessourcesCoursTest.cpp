@@ -2,11 +2,16 @@
 // still offers to the card's course, and the captions by kind.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
+#include "framework/Traduction.h"
+#include "support/HookGuard.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
@@ -114,6 +119,88 @@ TEST_F(ChoixRessourcesCours, LaMatiereChoisieEstCelleDeLaPositionChoisie) {
     EXPECT_EQ(ServicesEdite.ChoisirMatiere(), cas.matiere) << cas.resultat;
     EXPECT_FALSE(multiple);
   }
+}
+
+// The columns by kind: the rooms' site only with sites, the hours beside
+// the name unless an extraction dialog picks.
+TEST(ChoixRessourcesCoursColonnes, ParGenre) {
+  auto cles = [](const TPlanChoixRessources& p) {
+    std::vector<std::string> c;
+    for (const TColonneChoix& x : p.Colonnes) c.push_back(x.Cle + ":" + std::to_string(x.Largeur) + ":" + x.Titre);
+    return c;
+  };
+  using V = std::vector<std::string>;
+  struct Cas {
+    Byte genre;
+    bool extraction, sites;
+    Integer options;
+    V colonnes;
+  } cas[] = {
+      {GenreSalle, false, false, 15, V{"1:220:EcrLibreNom", "3:60:EcrLibreGroupe/Capac", "4:40:EcrLibreNb", "5:45:EcrLibreOcc"}},
+      {GenreSalle, false, true, 15,
+       V{"1:220:EcrLibreNom", "2:80:EcrLibreSite", "3:60:EcrLibreGroupe/Capac", "4:40:EcrLibreNb", "5:45:EcrLibreOcc"}},
+      {GenreClasse, false, false, 15, V{"1:360:EcrLibreNom", "2:140:"}},
+      {GenreClasse, true, false, 10, V{"1:360:EcrLibreNom"}},
+      {GenrePartieTD, true, false, 10, V{"1:400:EcrLibreNom"}},
+      {GenrePartieOption, false, false, 15, V{"1:400:EcrLibreNom", "2:140:"}},
+      {GenreProfesseur, true, false, 10, V{"1:360:EcrLibreNom"}},
+      {GenreProfesseur, false, false, 15, V{"1:360:EcrLibreNom", "2:140:"}},
+      {GenreGroupe, false, false, 10, V{"1:360:EcrLibreNom"}},
+  };
+  for (const Cas& c : cas) {
+    const TPlanChoixRessources p = PlanChoixRessourcesCours(c.genre, c.extraction, c.sites);
+    EXPECT_EQ(p.OptionsGrille, c.options) << int(c.genre) << c.extraction;
+    EXPECT_EQ(cles(p), c.colonnes) << int(c.genre) << c.extraction << c.sites;
+  }
+  EXPECT_EQ(cles(PlanChoixRessourcesPlanning(GenreSalle)), (V{"1:260:", "2:70:"}));
+  EXPECT_EQ(cles(PlanChoixRessourcesPlanning(GenrePartieTD)), (V{"1:400:"}));
+  EXPECT_EQ(cles(PlanChoixRessourcesPlanning(GenreProfesseur)), (V{"1:260:"}));
+}
+
+TEST(ChoixRessourcesCoursColonnes, LaCapaciteDUneSalle) {
+  testsupport::HookGuard hooks(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  EXPECT_EQ(TexteCapaciteChoix(1, 30, false), "30");
+  EXPECT_EQ(TexteCapaciteChoix(1, 0, false), " - ");
+  EXPECT_EQ(TexteCapaciteChoix(4, 30, false), "SupConstGr.2 (4)");
+  EXPECT_EQ(TexteCapaciteChoix(4, 30, true), "30");
+}
+
+// The name column: the placeholder, a teacher's full name, a part with its
+// code, a group without members in red, a room too small.
+TEST_F(ChoixRessourcesCours, LeNomDesLignes) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  // The rooms' nameless placeholder, made with the base.
+  Cardinal aucune = 0;
+  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()) && aucune == 0; ++r)
+    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreSalle && Ressources()->Nom[0] == 0) aucune = r;
+  ASSERT_NE(aucune, 0u);
+  const Cardinal salle = Ressource(GenreSalle, "S1");
+  const Cardinal groupe = Ressource(GenreGroupe, "G1");
+  const Cardinal prof = Ressource(GenreProfesseur, "Dupont");
+  TypeLigneSelection l;
+  l.Selectionnable = true;
+  l.Element = aucune;
+  EXPECT_EQ(NomLigneChoixRessources(l, GenreSalle).Texte, "SupConstAucune1");
+  l.Element = prof;
+  EXPECT_EQ(NomLigneChoixRessources(l, GenreProfesseur).Texte, "Dupont");
+  l.Element = groupe;
+  EXPECT_EQ(NomLigneChoixRessources(l, GenreGroupe).Couleur, TNomLigneChoix::Rouge);
+  l.Element = salle;
+  l.Capacite = -1;
+  TNomLigneChoix n = NomLigneChoixRessources(l, GenreSalle);
+  EXPECT_EQ(n.Texte, "S1");
+  EXPECT_TRUE(n.CapaciteInsuffisante);
+  EXPECT_EQ(n.Couleur, TNomLigneChoix::Normale);
+  l.Selectionnable = false;
+  EXPECT_EQ(NomLigneChoixRessources(l, GenreSalle).Couleur, TNomLigneChoix::Grisee);
+  TypeLigneSelection rubrique;
+  rubrique.Rubrique = true;
+  EXPECT_FALSE(NomLigneChoixRessources(rubrique, GenreSalle).Texte.empty());
+  TypeLigneSelection options;
+  options.LignePartition = true;
+  n = NomLigneChoixRessources(options, GenrePartieOption);
+  EXPECT_EQ(n.Texte, "    SupConstOptions_...5");
+  EXPECT_TRUE(n.Gras && n.Italique);
 }
 
 TEST(ChoixRessourcesCoursTitres, ParGenre) {
