@@ -8,6 +8,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/courses/FicheCours.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -16,6 +17,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
@@ -131,6 +133,66 @@ TNomLigneChoix NomLigneChoixRessources(const TypeLigneSelection& ligne, Byte gen
   return n;
 }
 
+namespace {
+
+std::string NomMatiereNumero(Cardinal matiere) {
+  TFicheMatiere m{};
+  return matiere != 0 && TableMatieres() && XiCopierFiche(TableMatieres(), matiere, &m) ? LireChaineCourte(m.Nom, 30)
+                                                                                          : std::string();
+}
+
+TypeDomaineHebdomadaire SemainesTravailUtilisateur() {
+  return ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail
+                                 : TypeDomaineHebdomadaire::Intervalle(1, 52);
+}
+
+Integer MinutesParSemaine(const TypeCours& c) {
+  const Integer placesParHeure = std::max<Integer>(1, NombrePlacesParHeure());
+  return Integer(c.Duree) * 60 / placesParHeure;
+}
+
+// The subject of the card in use (none with several).
+Cardinal MatiereFicheUsage() {
+  const DonneesFicheCours* fiche = FicheDeUsage(UsageListesFiche());
+  if (!fiche) return 0;
+  for (const auto& e : fiche->Entrees)
+    if (e && e->Rubrique == RF_Matiere) return e->Ressource;
+  return 0;
+}
+
+}  // namespace
+
+Integer MinutesMatiereRessource(Cardinal ressource, Cardinal matiere, bool annuel) {
+  const std::string nom = NomMatiereNumero(matiere);
+  if (nom.empty() || !TableCours()) return 0;
+  const TypeDomaineHebdomadaire travail = SemainesTravailUtilisateur();
+  if (!annuel && travail.EstVide()) return 0;
+  Integer minutes = 0;
+  TGardeCours garde;
+  TGardeRessourceCours gardeRessource;
+  if (!LireRessourceCours(ressource)) return 0;
+  ParcourirCoursDeRessource(
+      [&] {
+        const TypeCours& c = *TableCours();
+        if (c.Genre == GC_Pere || NomMatiereNumero(c.Matiere) != nom) return false;
+        TypeDomaineHebdomadaire semaines = c.Semaines;
+        if (EtatPlace(c.Etat) && !annuel) semaines = semaines * travail;
+        minutes += MinutesParSemaine(c) * TMethodesDomaine::NombreSemaines(semaines);
+        return false;
+      },
+      false, false, false, annuel ? TypeDomaineHebdomadaire::Intervalle(1, 52) : travail);
+  return minutes;
+}
+
+Integer MinutesCoursSurSemainesModifiables(Cardinal cours) {
+  TypeCours c{};
+  if (!TableCours() || !XiCopierFiche(TableCours(), cours, &c)) return 0;
+  const TypeDomaineHebdomadaire modifiables = ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true)
+                                                                     : TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const TypeDomaineHebdomadaire semaines = EtatPlace(c.Etat) ? c.Semaines : c.SemainesPotentielles;
+  return MinutesParSemaine(c) * TMethodesDomaine::NombreSemaines(semaines * modifiables);
+}
+
 std::string CleTitreChoixRessources(Byte genre) { return genre < 6 ? TitresParGenre[genre] : ""; }
 
 Integer OccurrencesDisponibles(Cardinal salle) {
@@ -232,7 +294,29 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     XiDepilerPosition(Ressources());
     DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
   };
-  auto vide = [](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) { liste->Canvas()->FillRect(r); };
+  // The hours of the card's subject the resource has; with one course on
+  // the card, " + " and that course's from 75 pixels.
+  const Cardinal matiere = MatiereFicheUsage();
+  const DonneesFicheCours* fiche = FicheDeUsage(UsageListesFiche());
+  const Cardinal seul = fiche && fiche->Cours.size() == 1 ? fiche->Cours.front() : 0;
+  auto heuresMatiere = [f, matiere, seul](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne || ligne->Rubrique || ligne->LignePartition || ligne->Element == 0 || matiere == 0) return;
+    TRect gauche = r;
+    if (seul != 0) gauche.Right = r.Right - 70;
+    DessinerTexteCellule(c, gauche, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
+                         TCustomTime::MinutesEnTexte(MinutesMatiereRessource(ligne->Element, matiere,
+                                                                             VolumesAnnuelsSelection())),
+                         2);
+    if (seul != 0) {
+      TRect droite = r;
+      droite.Left = r.Left + 75;
+      DessinerTexteCellule(c, droite, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                           " + " + TCustomTime::MinutesEnTexte(MinutesCoursSurSemainesModifiables(seul)), 2);
+    }
+  };
   const TypeEnteteChoix entete = plan.Entete;
   auto entetes = [entete](const std::string& cle, Integer colonne) -> TDessinColonne {
     return [entete, cle, colonne](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
@@ -289,7 +373,7 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
         edition = saisie;
         break;
       case CC_Occupation: dessin = occupation; break;
-      case CC_HeuresMatiere: dessin = vide; break;
+      case CC_HeuresMatiere: dessin = heuresMatiere; break;
       case CC_HeuresEnseignant: dessin = heures; break;
     }
     l->AjouterColonne(colonne.Cle, colonne.Largeur, entetes(colonne.Titre, i), nullptr, dessin, edition);

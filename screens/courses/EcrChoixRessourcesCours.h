@@ -31,6 +31,14 @@ struct TNomLigneChoix {
 struct TypeLigneSelection;
 TNomLigneChoix NomLigneChoixRessources(const TypeLigneSelection& ligne, Byte genre);
 
+// The subject-hours column of a class or part: the minutes of the courses
+// of the resource (parents excepted) whose subject bears the name of
+// `matiere`, each counting its duration over its weeks (a placed course
+// only within the user's working weeks unless `annuel`); and the minutes of
+// a course over the modifiable weeks.
+Integer MinutesMatiereRessource(Cardinal ressource, Cardinal matiere, bool annuel);
+Integer MinutesCoursSurSemainesModifiables(Cardinal cours);
+
 // The resources picked, each repeated by its number of occurrences; none
 // when cancelled.
 std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titre, bool multiple, const TRect& ancre);

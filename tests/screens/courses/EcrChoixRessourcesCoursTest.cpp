@@ -7,9 +7,11 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupCours.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
 #include "screens/courses/DonneesFichesCours.h"
@@ -201,6 +203,30 @@ TEST_F(ChoixRessourcesCours, LeNomDesLignes) {
   n = NomLigneChoixRessources(options, GenrePartieOption);
   EXPECT_EQ(n.Texte, "    SupConstOptions_...5");
   EXPECT_TRUE(n.Gras && n.Italique);
+}
+
+// The hours of the card's subject a class has: its courses of that subject
+// over their weeks (a placed one within the working weeks unless annual).
+TEST_F(ChoixRessourcesCours, LesHeuresDeLaMatiereDUneClasse) {
+  const Cardinal classe = Ressource(GenreClasse, "C1");
+  auto cours = [&](Cardinal matiere) {
+    EXPECT_TRUE(CreerCours(matiere, 2, 0, false, Semaines(1, 10), Semaines(1, 10)));
+    const Cardinal c = CoursCourant();
+    EXPECT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 10)));
+    return c;
+  };
+  const Cardinal a = cours(2), b = cours(2);
+  cours(3);
+  // Two places an hour: an hour a week, ten weeks each.
+  EXPECT_EQ(MinutesMatiereRessource(classe, 2, true), 2 * 600);
+  EXPECT_EQ(MinutesMatiereRessource(classe, 3, true), 600);
+  EXPECT_EQ(MinutesMatiereRessource(classe, 1, true), 0);  // the nameless subject
+  FixerEtat(b, EC_Place, 0);
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 4));
+  EXPECT_EQ(MinutesMatiereRessource(classe, 2, false), 600 + 240);
+  EXPECT_EQ(MinutesMatiereRessource(classe, 2, true), 2 * 600);
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
+  EXPECT_EQ(MinutesCoursSurSemainesModifiables(a), 600);
 }
 
 TEST(ChoixRessourcesCoursTitres, ParGenre) {
