@@ -21,11 +21,38 @@ namespace {
 
 constexpr std::size_t OctetsParCouche = 64;
 
-// The week values of an entry, summed with the 32-bit saturation, over a mask.
+// The week values of an entry summed over a mask. The sum of at most 52
+// values of 16 bits stays far from the 32-bit infinities, so the saturated
+// addition the choice asks for is the plain one. Eight weeks at a time
+// where the processor allows: weeks 1 to 48 by vectors read where they
+// stand, 49 to 52 from the vector of weeks 45 to 52 (its first four lanes
+// left out), which ends where the values do.
 Integer SommeDesSemaines(const TEntreeValPlace& e, Masque m) {
+  m &= MasqueAnnee;
+#if defined(__SSE2__)
+  const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+  const __m128i uns = _mm_set1_epi16(1);
+  __m128i total = _mm_setzero_si128();
+  auto ajouter = [&](const SmallInt* valeurs, std::uint64_t octet) {
+    const __m128i b = _mm_set1_epi16(SmallInt(octet));
+    const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(b, bits), bits);
+    const __m128i x = _mm_and_si128(pris, _mm_loadu_si128(reinterpret_cast<const __m128i*>(valeurs)));
+    total = _mm_add_epi32(total, _mm_madd_epi16(x, uns));
+  };
+  for (int k = 0; k < 6; ++k) {
+    const std::uint64_t octet = (m >> (8 * k + 1)) & 0xFF;
+    if (octet != 0) ajouter(e.Valeurs + 8 * k, octet);
+  }
+  const std::uint64_t fin = (m >> 45) & 0xF0;
+  if (fin != 0) ajouter(e.Valeurs + 44, fin);
+  total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0x4E));
+  total = _mm_add_epi32(total, _mm_shuffle_epi32(total, 0xB1));
+  return Integer(_mm_cvtsi128_si32(total));
+#else
   Integer s = 0;
-  for (m &= MasqueAnnee; m != 0; m &= m - 1) TMethodesMathematique::AjouterSature(s, e.Valeur(PremiereSemaine(m)));
+  for (; m != 0; m &= m - 1) s += e.Valeur(PremiereSemaine(m));
   return s;
+#endif
 }
 
 // The counters of the weeks of the mask (week w's at [w - 1]) less q, down
@@ -287,7 +314,7 @@ void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebd
     if (groupe == 0) break;
     if (compte + Nombre(groupe) > nombre) break;
     c |= groupe;
-    TMethodesMathematique::AjouterSature(s, SommeDesSemaines(e, groupe));
+    s += SommeDesSemaines(e, groupe);
     compte += Nombre(groupe);
   }
   // The last group does not fit whole: fill single-week holes, then extend
@@ -296,7 +323,7 @@ void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebd
   auto prendre = [&](Integer w) {
     c |= Masque(1) << w;
     groupe &= ~(Masque(1) << w);
-    TMethodesMathematique::AjouterSature(s, e.Valeur(w));
+    s += e.Valeur(w);
     ++compte;
   };
   auto dans = [&c](Integer w) { return (c >> w) & 1; };

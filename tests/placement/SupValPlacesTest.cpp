@@ -269,6 +269,31 @@ TEST(ValPlaces, ChoisirMeilleurePlaceByWeeksThenSums) {
   EXPECT_EQ(u.SemainesRetenuesDePlace(0), SemVal(4, 5));
 }
 
+// A place's sum is the plain sum of its weeks' values, whatever weeks are
+// taken (the last weeks of the year and values at the ends of 16 bits
+// included), and is read on the last place of the table as on any other.
+TEST(ValPlaces, APlacesSumIsThePlainSumOfItsWeeks) {
+  const std::vector<TypeDomaineHebdomadaire> cas{SemVal(1, 52),  SemVal(49, 52), SemVal(45, 52), SemVal(41, 48),
+                                                 SemVal(52, 52), SemVal(1, 1),   SemVal({3, 17, 44, 48, 49, 51})};
+  for (const TypeDomaineHebdomadaire& semaines : cas) {
+    TValPlaces t(3, 2);
+    t.Semaines = SemVal(1, 52);
+    Integer attendue = 0;
+    for (Integer w = 1; w <= 52; ++w) {
+      const SmallInt v = SmallInt(w % 3 == 0 ? 32766 : w % 3 == 1 ? -32766 : -7 * w);
+      t.Entree(2).Valeurs[w - 1] = v;
+      if (semaines.Contient(w)) attendue += v;
+    }
+    const Integer n = TMethodesDomaine::NombreSemaines(semaines);
+    t.RefuserSemaines(0, SemVal(1, 52), 0, 0, false, CD_Occupation);
+    t.RefuserSemaines(1, SemVal(1, 52), 0, 0, false, CD_Occupation);
+    const auto x = t.ChoisirMeilleurePlace(semaines, n, {}, 1, {}, {3, false, 0});
+    EXPECT_EQ(x.MeilleurePlace, 2) << T(semaines);
+    EXPECT_EQ(x.MeilleureSomme, attendue) << T(semaines);
+    EXPECT_EQ(t.SommeDePlace(2), attendue) << T(semaines);
+  }
+}
+
 TEST(ValPlaces, RefusalsAndSinkingValuesAreRecordedWithDiagnostics) {
   TDiagnostics d(2);
   TValPlaces t(2, 2);
