@@ -109,6 +109,8 @@ bool RenommerRegroupement(const std::string& nom) {
 void NommerRegroupementMenu() {
   if (!EditionCoursPermise()) return;
   EffacerBlocsTemporairesGrilles();
+  // The card, a window over the others, leaves the place to the name.
+  ServicesHotesAffichage.MasquerFicheCours();
   std::string nom;
   if (!SaisirTexteSkin(TraduireCle("SupConstAffecter"), 30, TraduireCle("EcrSSGrpSaisissezNomGroupe"), nom)) nom.clear();
   NommerRegroupement(nom);
@@ -118,6 +120,7 @@ void ModifierNomRegroupementMenu() {
   if (!EditionCoursPermise()) return;
   EffacerBlocsTemporairesGrilles();
   std::string nom = NomRegroupementFiche();
+  ServicesHotesAffichage.MasquerFicheCours();
   if (!SaisirTexteSkin(TraduireCle("SupConstAffecter"), 30, TraduireCle("EcrSSGrpSaisissezNomGroupe"), nom)) nom.clear();
   RenommerRegroupement(nom);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "platform/qt/Forms.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -88,6 +90,33 @@ TEST_F(Regroupement, TheCardsClassesMakeANewGroupThatTheCourseTakes) {
   EXPECT_EQ(Groupe("Sciences 2"), g);
   EXPECT_FALSE(NommerRegroupement("Sciences 2"));
   EXPECT_EQ(messages_, std::vector<std::string>{"SupConstCe_nom_est_déjà_dans_la_liste.10"});
+}
+
+// The name is asked with the card hidden (a window over the others); the
+// card comes back after.
+TEST_F(Regroupement, TheCardIsHiddenWhileTheNameIsAsked) {
+  Integer masquages = 0, masquagesPendant = -1;
+  ServicesHotesAffichage.MasquerFicheCours = [&] { ++masquages; };
+  for (auto menu : {NommerRegroupementMenu, ModifierNomRegroupementMenu}) {
+    masquages = 0;
+    masquagesPendant = -1;
+    const Integer ouvertures = ouvertures_;
+    std::function<void(Integer)> fermer = [&](Integer attente) {
+      Application->QueueCall([&, attente] {
+        TCustomForm* f = Screen ? Screen->ActiveForm() : nullptr;
+        if (f && f->Visible() && f != Application->MainForm()) {
+          masquagesPendant = masquages;
+          f->SetModalResult(mrCancel);
+        } else if (attente > 0) {
+          fermer(attente - 1);
+        }
+      });
+    };
+    fermer(3000);
+    menu();
+    EXPECT_EQ(masquagesPendant, 1);
+    EXPECT_EQ(ouvertures_, ouvertures + 1);
+  }
 }
 
 TEST_F(Regroupement, NothingWithoutANameOrInConsultation) {
