@@ -9,9 +9,11 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/FicheCours.h"
+#include "data/courses/SupControleCFA.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -56,7 +58,10 @@ std::string TexteEnteteVolume() {
   return TraduireCle(VolumesAnnuelsSelection() ? "EcrLibreVolumeHoraireAnnuel" : "EcrLibreVolumeHorairePeriode");
 }
 
+bool CompteursCFAActifs() { return ParametresBase() && ParametresBase()->CFA(); }
+
 std::string TexteEnteteOccupation() {
+  if (CompteursCFAActifs()) return TraduireCle("EcrLibreT1Annuel");
   const bool annuelle = !ParametresUtilisateur() || ParametresUtilisateur()->Valeurs().OccupationAnnuelle;
   return TraduireCle(annuelle ? "EcrLibreOccupationAnnuelle" : "EcrLibreOccupationPeriode");
 }
@@ -283,15 +288,28 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     XiDepilerPosition(Ressources());
     DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
   };
+  // A teacher's hours: the year's T1 total with the apprentice-centre
+  // counters (red above a set quota), else the occupation.
   auto heures = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
     c->FillRect(r);
     if (!ligne || ligne->Rubrique || ligne->LignePartition || ligne->Element == 0 || !Ressources()) return;
     std::string texte;
+    bool rouge = false;
     XiEmpilerPosition(Ressources());
-    if (XiLire(Ressources(), ligne->Element)) texte = TexteOccupation(false, false);
+    if (XiLire(Ressources(), ligne->Element)) {
+      if (CompteursCFAActifs()) {
+        CalculerCompteursCFA(true);
+        texte = TexteTotalT1();
+        const Integer quota = QuotaT1CFA(false);
+        rouge = quota > 0 && Int64(quota) * 60 < Int64(LireTotalT1()) * 100;
+      } else {
+        texte = TexteOccupation(false, false);
+      }
+    }
     XiDepilerPosition(Ressources());
+    if (rouge) c->Font()->SetColor(clRed);
     DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
   };
   // The hours of the card's subject the resource has; with one course on
