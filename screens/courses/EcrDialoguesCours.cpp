@@ -8,7 +8,11 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/courses/EcrCreationCours.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
 #include "screens/courses/EcrSelec.h"
@@ -39,6 +43,17 @@ TQSSkinPanel* PanneauValeur(TWinControl* parent, Integer gauche, Integer haut, I
   return p;
 }
 
+// A picture of the program beside a control.
+TImage* Image(TWinControl* parent, Integer gauche, Integer haut, const char* nom) {
+  auto* i = new TImage(parent);
+  i->SetParent(parent);
+  i->SetBounds(gauche, haut, 18, 18);
+  i->SetCenter(true);
+  std::unique_ptr<TGraphic> g(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
+  if (g && !g->Empty()) i->Picture()->SetGraphic(g.get());
+  return i;
+}
+
 // A dialog made, skinned, shown modally and freed whatever happens.
 template <class F>
 struct TDialogue {
@@ -60,9 +75,12 @@ TFicheEtatCours::TFicheEtatCours(TComponent* owner) : TQSSkinFormArrondie(owner)
   const char* const cles[6] = {"EcrMenusDepositionner",     "EcrEtatCoursVerrouillerRouge",
                                "EcrMenusDeverrouiller",     "EcrMenusRendreNonPlacable",
                                "EcrMenusRendrePlacable",    "EcrEtatCoursVerrouillerVert"};
+  const char* const images[6] = {"EtatNonPlace", "VerrouRouge", "EtatPlace", "EtatNonPlacable", "EtatNonPlace",
+                                 "VerrouVert"};
   for (Integer i = 0; i < 6; ++i) {
     Boutons[size_t(i)] = CreerControleLibelle<TQSSkinRadioButton>(this, 40, 12 + 22 * i, 250, cles[i]);
     Boutons[size_t(i)]->GroupeIndex = 1;
+    Images[size_t(i)] = Image(this, 14, 12 + 22 * i, images[i]);
   }
   BtnAnnule = Bouton(this, 300 - 2 * 89, 12 + 22 * 6 + 8, "SupConstAnnuler", mrCancel);
   BtnValider = Bouton(this, 300 - 89, BtnAnnule->Top(), "SupConstValider", mrOk);
@@ -104,6 +122,15 @@ TFichePlacement::TFichePlacement(TComponent* owner, bool typeModifiable, Byte mo
   CheckBoxMobilesVariable = CreerControleLibelle<TQSSkinCheckBox>(this, 40, 84, 260, "SupConstSéances_mobiles3");
   CheckBoxCumulables = CreerControleLibelle<TQSSkinCheckBox>(this, 40, 106, 260, "SupConstSéances_cumulables3");
   for (TQSSkinRadioButton* r : {BtnPlaceFixe, BtnPlaceVariable}) r->GroupeIndex = 1;
+  IconeFixe = Image(this, 320 - 30, 12, "CoursFixe");
+  IconeVariable = Image(this, 320 - 30, 62, "CoursVariable");
+  BtnAideProprietesPlacement = new TQSFlatBoutonImage(this);
+  BtnAideProprietesPlacement->SetParent(this);
+  BtnAideProprietesPlacement->SetBounds(20, 136 + 4, 18, 18);
+  BtnAideProprietesPlacement->ChargerImage("MonsieurFiche");
+  BtnAideProprietesPlacement->SetHint(TitreAide(AideProprietesPlacement));
+  BtnAideProprietesPlacement->SetShowHint(true);
+  BtnAideProprietesPlacement->OnClick = [](TObject*) { AfficherAide(AideProprietesPlacement); };
   BtnAnnule = Bouton(this, 320 - 2 * 89, 136, "SupConstAnnuler", mrCancel);
   BtnValider = Bouton(this, 320 - 89, 136, "SupConstValider", mrOk);
   SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);

@@ -14,6 +14,7 @@
 #include "screens/courses/SupDialoguesCours.h"
 #include "ui/skin/FormArrondie.h"
 
+class TImage;
 class TLabel;
 class TOWKCustomList;
 class TQSSkinCheckBox;
@@ -30,6 +31,8 @@ class TFicheEtatCours : public TQSSkinFormArrondie {
   explicit TFicheEtatCours(TComponent* owner = nullptr);
   // One radio button per change, in the order of TypeModificationEtatCours.
   std::array<TQSSkinRadioButton*, 6> Boutons{};
+  // Beside each button, the state its change leads to.
+  std::array<TImage*, 6> Images{};
   TQSbsSkinButton *BtnValider = nullptr, *BtnAnnule = nullptr;
   void SetActionsAutorisees(TypeEnsembleModificationsEtat autorisees);
   TypeModificationEtatCours ActionSelectionnee() const;
@@ -46,6 +49,9 @@ class TFichePlacement : public TQSSkinFormArrondie {
   TQSSkinRadioButton *BtnPlaceFixe = nullptr, *BtnPlaceVariable = nullptr;
   TQSSkinCheckBox *CheckBoxMobilesFixe = nullptr, *CheckBoxMobilesVariable = nullptr, *CheckBoxCumulables = nullptr;
   TQSbsSkinButton *BtnValider = nullptr, *BtnAnnule = nullptr;
+  // The help page of the placement properties, and the two place pictures.
+  TQSFlatBoutonImage* BtnAideProprietesPlacement = nullptr;
+  TImage *IconeFixe = nullptr, *IconeVariable = nullptr;
   const TModeleProprietesPlacement& Modele() const { return modele_; }
 
  private:

@@ -28,6 +28,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinPanel.h"
+#include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -79,6 +80,31 @@ TEST(FichePlacement, LesCasesSuiventLeModeleEnCascade) {
   f->CheckBoxMobilesVariable->SetChecked(true);
   EXPECT_FALSE(f->CheckBoxCumulables->Checked());
   EXPECT_EQ(f->Modele().Mobilite(), 1);
+}
+
+// Beside each state button the state it leads to; the placement dialog's
+// help button opens the page of the placement properties, its title as hint.
+TEST(FicheEtatCours, LesImagesEtLAide) {
+  auto* f = NewForm<TFicheEtatCours>();
+  Libere<TFicheEtatCours> l{f};
+  for (TImage* i : f->Images) {
+    ASSERT_NE(i, nullptr);
+    EXPECT_FALSE(i->Picture()->Graphic() == nullptr || i->Picture()->Graphic()->Empty());
+  }
+  std::vector<std::string> pages;
+  testsupport::HookGuard hooks(AfficherAideHook, [&](const std::string& cle) {
+    pages.push_back(cle);
+    return Integer(1);
+  });
+  hooks.Replace(TitreAideHook, [](const std::string& cle) { return "Titre de " + cle; });
+  auto* p = NewForm<TFichePlacement>(nullptr, true, Byte(0b111), false, Byte(0));
+  Libere<TFichePlacement> lp{p};
+  ASSERT_NE(p->BtnAideProprietesPlacement, nullptr);
+  EXPECT_EQ(p->BtnAideProprietesPlacement->Hint(), "Titre de MFicheProprietePlacement");
+  p->BtnAideProprietesPlacement->OnClick(p->BtnAideProprietesPlacement);
+  EXPECT_EQ(pages, std::vector<std::string>{"MFicheProprietePlacement"});
+  ASSERT_NE(p->IconeFixe, nullptr);
+  ASSERT_NE(p->IconeVariable, nullptr);
 }
 
 TEST(FicheFenetreSaisie, LesLettresGardentLaValeur) {
