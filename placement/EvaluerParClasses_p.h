@@ -17,20 +17,53 @@ namespace placement {
 
 static_assert(offsetof(TEntreeValPlace, Refusees) == 0, "the refused weeks first, followed by the kept ones");
 
+// Classes share no week when they come from a resource's registrations, so
+// each week of a place takes one value: the weeks of the classes that take
+// the same value at a place get it in one addition (the addition is made
+// week by week, so the values and refusals are those of one addition per
+// class). Classes that share weeks, or more than a place's list holds, go
+// one after the other.
 template <class FonctionValeur>
 inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
                               FonctionValeur&& valeur) {
   if (table.Couches() != 2) return;
+  constexpr std::size_t Distinctes = 64;
+  Masque vues = 0;
+  bool disjointes = classes.size() <= Distinctes;
+  for (const Masque c : classes) {
+    disjointes = disjointes && (c & vues & MasqueAnnee) == 0;
+    vues |= c & MasqueAnnee;
+  }
+  SmallInt valeurs[Distinctes];
+  Masque semaines[Distinctes];
   const Integer places = table.Places();
   for (Integer i = 0; i <= places - duree; ++i) {
     TEntreeValPlace& e = table.Entree(i);
     const Masque refusees = EnMasqueSuivi(reinterpret_cast<const Byte*>(&e));
     if ((refusees & MasqueAnnee) == MasqueAnnee) continue;
     Masque v = 0;
-    for (const Masque c : classes) {
-      Masque r = c & MasqueAnnee & ~refusees;
-      if (r == 0) continue;
-      v |= AjouterSature16(e.Valeurs, r, valeur(i, PremiereSemaine(c & MasqueAnnee), duree));
+    if (disjointes) {
+      std::size_t n = 0;
+      for (const Masque c : classes) {
+        const Masque r = c & MasqueAnnee & ~refusees;
+        if (r == 0) continue;
+        const SmallInt x = valeur(i, PremiereSemaine(c & MasqueAnnee), duree);
+        std::size_t k = 0;
+        while (k < n && valeurs[k] != x) ++k;
+        if (k == n) {
+          valeurs[n] = x;
+          semaines[n++] = r;
+        } else {
+          semaines[k] |= r;
+        }
+      }
+      for (std::size_t k = 0; k < n; ++k) v |= AjouterSature16(e.Valeurs, semaines[k], valeurs[k]);
+    } else {
+      for (const Masque c : classes) {
+        const Masque r = c & MasqueAnnee & ~refusees;
+        if (r == 0) continue;
+        v |= AjouterSature16(e.Valeurs, r, valeur(i, PremiereSemaine(c & MasqueAnnee), duree));
+      }
     }
     if (v) UnirSuivi(reinterpret_cast<Byte*>(&e), v);
   }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "framework/Arithmetique.h"
 #include "placement/Sature16_p.h"
+#include "placement/Semaines64_p.h"
 #include "placement/SupDiagno.h"
 
 namespace {
@@ -173,6 +175,63 @@ TEST(ValPlaces, ResourceEvaluationSkipsWhollyRefusedPlacesAndTheDayEnd) {
   EXPECT_EQ(e.places, (std::vector<Integer>{0, 0, 2, 3, 3}));  // places 0..3, weeks not refused
   EXPECT_EQ(T(t.SemainesRefuseesDePlace(0)), "[1..2]");
   EXPECT_TRUE(t.SemainesRefuseesDePlace(4).EstVide());
+}
+
+// An evaluator whose value depends on the place and the week's class (its
+// first week): equal values across classes, infinite ones and values that
+// saturate or sink a week.
+struct ParClasse final : TEvalRess {
+  SmallInt Valeur(Integer place, Integer semaine, Integer) override {
+    if (semaine >= 45) return place % 2 == 0 ? SmallInt(-32767) : SmallInt(32767);
+    if (semaine >= 27) return SmallInt(place % 3 == 0 ? -20000 : 5);
+    return SmallInt(place % 3 == 0 ? 30000 : 5);
+  }
+};
+
+// Over classes of weeks, a place's values and refusals are those of one
+// saturated addition per class (classes that take the same value at a
+// place are added together; classes sharing weeks go one after the other).
+TEST(ValPlaces, ResourceEvaluationOverClassesIsOneAdditionPerClass) {
+  using placement::Masque;
+  auto masque = [](Integer a, Integer b) {
+    Masque m = 0;
+    for (Integer w = a; w <= b; ++w) m |= Masque(1) << w;
+    return m;
+  };
+  const std::vector<std::vector<Masque>> cas{
+      {masque(1, 9), masque(10, 26), masque(27, 40), masque(41, 44), masque(45, 52)},
+      {masque(1, 26), masque(27, 52)},
+      {masque(1, 30), masque(20, 52)},  // sharing weeks 20 to 30
+  };
+  for (const std::vector<Masque>& classes : cas) {
+    TValPlaces t(6, 2), attendue(6, 2);
+    for (TValPlaces* u : {&t, &attendue}) {
+      u->Semaines = SemVal(1, 52);
+      u->RefuserSemaines(4, SemVal(1, 52), 0, 0, false, CD_Occupation);
+      u->RefuserSemaines(1, SemVal(5, 30), 0, 0, false, CD_Occupation);
+      for (Integer p = 0; p < 6; ++p) {
+        u->Entree(p).Valeurs[2] = 32000;
+        u->Entree(p).Valeurs[30] = -32000;
+        u->Entree(p).Valeurs[50] = -32767;
+      }
+    }
+    ParClasse e;
+    t.EvaluerRessource(e, std::span<const std::uint64_t>(classes), 1);
+    for (Integer p = 0; p < 6; ++p) {
+      TEntreeValPlace& x = attendue.Entree(p);
+      const Masque refusees = placement::EnMasque(x.Refusees);
+      if ((refusees & placement::MasqueAnnee) == placement::MasqueAnnee) continue;
+      Masque v = 0;
+      for (Masque c : classes)
+        if (Masque r = c & ~refusees & placement::MasqueAnnee)
+          v |= placement::AjouterSature16(x.Valeurs, r, e.Valeur(p, placement::PremiereSemaine(c), 1));
+      placement::Unir(x.Refusees, v);
+    }
+    for (Integer p = 0; p < 6; ++p) {
+      EXPECT_EQ(t.Entree(p).Refusees, attendue.Entree(p).Refusees) << p;
+      for (Integer w = 1; w <= 52; ++w) EXPECT_EQ(t.Entree(p).Valeur(w), attendue.Entree(p).Valeur(w)) << p << " " << w;
+    }
+  }
 }
 
 // Choice of weeks: preferred weeks first, then highest values; ties fill
