@@ -2,12 +2,14 @@
 // still offers to the card's course, and the captions by kind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/CreationRessources.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
@@ -15,7 +17,10 @@
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "platform/qt/Forms.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
+#include "screens/courses/EcrSelec.h"
+#include "ui/skin/QSSkinListe.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupDialoguesCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -227,6 +232,48 @@ TEST_F(ChoixRessourcesCours, LesHeuresDeLaMatiereDUneClasse) {
   EXPECT_EQ(MinutesMatiereRessource(classe, 2, true), 2 * 600);
   ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
   EXPECT_EQ(MinutesCoursSurSemainesModifiables(a), 600);
+}
+
+// The rooms' pick list shown over the card: its columns, a heading row, and
+// the room of the row picked.
+TEST_F(ChoixRessourcesCours, LaListeDesSallesMontreeEtChoisie) {
+  ASSERT_TRUE(CreerRessource(GenreSalle, "", "S1", 0, false, 0, ""));
+  const Cardinal s1 = XiNumeroCourant(Ressources());
+  ASSERT_TRUE(CreerRessource(GenreSalle, "", "S2", 0, false, 0, ""));
+  const Cardinal c = Cours(Semaines(1, 10));
+  TEnsembleNumeros selection;
+  TableIndInsererTrie(c, selection);
+  SelectionnerCours(selection, true);
+  Integer colonnes = 0, fixes = -1;
+  bool vu = false;
+  std::function<void(Integer)> piloter = [&](Integer attente) {
+    Application->QueueCall([&, attente] {
+      TFicheSelection* f = FicheSelectionExistante();
+      if (f && f->Visible()) {
+        vu = true;
+        colonnes = f->ListeSelection->Liste()->NombreColonnes();
+        fixes = f->ListeSelection->FixedRows();
+        for (Integer ligne = 1; ligne <= f->ListeSelection->RowCount() - f->ListeSelection->FixedRows(); ++ligne) {
+          const TypeLigneSelection* l = f->LigneTable(ligne);
+          if (l && l->Element == s1) {
+            f->ListeSelection->SelectionnerLigne(ligne);
+            break;
+          }
+        }
+        f->ListeSelectionSurSelection(f);
+        f->BoutonValiderClick(f);
+        if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+      } else if (attente > 0) {
+        piloter(attente - 1);
+      }
+    });
+  };
+  piloter(3000);
+  const std::vector<Cardinal> choisies = ChoisirRessourcesCours(GenreSalle, "", false, TRect());
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(colonnes, 4);  // no sites in this base
+  EXPECT_EQ(fixes, 1);
+  EXPECT_EQ(choisies, std::vector<Cardinal>{s1});
 }
 
 TEST(ChoixRessourcesCoursTitres, ParGenre) {
