@@ -75,9 +75,18 @@ struct TEvaluation {
     bool Cours;
     Integer A, B;
     placement::Masque Semaines;
+    bool operator==(const TEnregistrement&) const = default;
   };
   std::vector<TEnregistrement> Enregistrements;
   std::vector<placement::Masque> Classes;
+  // What the evaluator was last told in this evaluation (the kind, the
+  // weeks valued and the registrations of a resource, and the classes
+  // made of them): the parts of one partition that a course links often
+  // have the same registrations, and the evaluator is then left as it is.
+  bool EvaluateurTenu = false;
+  Byte GenreTenu = 0;
+  placement::Masque SemainesTenues = 0;
+  std::vector<TEnregistrement> EnregistrementsTenus;
   Cardinal DernierLienCompte = 0;
   std::vector<placement::Masque> Occupees;  // by slot, the occupation's weeks used up
   // What the evaluation reads of the subjects, read once: whether the
@@ -785,12 +794,18 @@ void GroupeDeSalles() {
 // resource are split into classes that every registration takes whole or
 // not at all, the evaluator is told of each registration in the first week
 // of each class it takes, and a class's first week answers for all its
-// weeks.
+// weeks. A resource whose kind, weeks and registrations are those the
+// evaluator was told last finds it, and the classes, as they are.
 void EvaluerRessourceParClasses() {
   using placement::Masque;
   std::vector<Masque>& classes = E.Classes;
-  classes.clear();
   const Masque tout = placement::EnMasque(E.Wr) & placement::MasqueAnnee;
+  if (E.EvaluateurTenu && E.GenreTenu == E.Genre && E.SemainesTenues == tout &&
+      E.EnregistrementsTenus == E.Enregistrements) {
+    E.Table->EvaluerRessource(*E.Evaluateur, classes, E.N);
+    return;
+  }
+  classes.clear();
   if (tout != 0) classes.push_back(tout);
   for (const auto& r : E.Enregistrements) {
     const std::size_t n = classes.size();
@@ -802,6 +817,10 @@ void EvaluerRessourceParClasses() {
     }
   }
   E.Evaluateur->Initialiser(E.Genre);
+  E.EvaluateurTenu = true;
+  E.GenreTenu = E.Genre;
+  E.SemainesTenues = tout;
+  E.EnregistrementsTenus = E.Enregistrements;
   for (const auto& r : E.Enregistrements) {
     Masque premieres = 0;
     for (Masque c : classes)
@@ -893,6 +912,7 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   E.Sites = CreerContraintesSitesCours(contexte, w);
   if (evaluationParRessource) E.Evaluateur = CreerEvaluateurRessource(E.Places, E.Parametres.Poids);
   E.EvaluateurDemarre = false;
+  E.EvaluateurTenu = false;
   ParcourirRessourcesDuCours([&liens] { return PasseRessource(liens); }, true, E.Potentielles, false);
   E.Evaluateur.reset();
   E.EvaluateurDemarre = false;

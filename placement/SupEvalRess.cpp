@@ -54,6 +54,8 @@ TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer pl
   std::copy(std::begin(poids), std::end(poids), poids_.begin());
   coupures_ = coupures.empty() ? CoupuresDeLaBase(p_) : std::move(coupures);
   places_.assign(std::size_t(nombrePlaces_), TPlace{});
+  valeurs_.resize(std::size_t(nombrePlaces_) * 52);
+  connues_.resize(std::size_t(nombrePlaces_));
   // Before the first initialisation every place reads its own (empty) counters.
   vue_.resize(std::size_t(nombrePlaces_));
   for (std::size_t i = 0; i < vue_.size(); ++i) vue_[i] = &places_[i];
@@ -72,6 +74,7 @@ TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer pl
 void TEvalOldRess::Initialiser(Byte genreRessource) {
   genre_ = genreRessource;
   cle_ = TCle{};
+  valeursAJour_ = false;
   for (Integer debut = 0; debut < nombrePlaces_; debut += p_)
     for (Integer j = 0; j < p_ && debut + j < nombrePlaces_; ++j)
       vue_[std::size_t(debut + j)] = &gabarit_[std::size_t(j)];
@@ -105,6 +108,7 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
   L = std::min(L, nombrePlaces_ - 1);
   if (F > L || W.EstVide()) return;
   cle_ = TCle{};
+  valeursAJour_ = false;
   const Integer d0 = F - F % p_, d1 = L - L % p_ + p_ - 1;
   const Integer finJourF = d0 + p_ - 1, debutJourL = L - L % p_;
   Approprier(F, std::min(d1, nombrePlaces_ - 1));
@@ -210,7 +214,20 @@ SmallInt TEvalOldRess::valeur(Integer p, Integer w, Integer d) {
 SmallInt TEvalOldRess::Valeur(Integer p, Integer w, Integer d) { return valeur(p, w, d); }
 
 bool TEvalOldRess::EvaluerTable(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree) {
-  placement::EvaluerParClasses(table, classes, duree, [this](Integer i, Integer s, Integer d) { return valeur(i, s, d); });
+  if (!valeursAJour_ || dureeValeurs_ != duree) {
+    std::fill(connues_.begin(), connues_.end(), 0);
+    valeursAJour_ = true;
+    dureeValeurs_ = duree;
+  }
+  placement::EvaluerParClasses(table, classes, duree, [this](Integer i, Integer s, Integer d) {
+    if (i < 0 || i >= nombrePlaces_ || s < 1 || s > 52) return valeur(i, s, d);
+    std::uint64_t& connues = connues_[std::size_t(i)];
+    SmallInt& v = valeurs_[std::size_t(i) * 52 + std::size_t(s - 1)];
+    if ((connues >> s) & 1) return v;
+    v = valeur(i, s, d);
+    connues |= std::uint64_t(1) << s;
+    return v;
+  });
   return true;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -62,6 +63,14 @@ class TEvalOldRess final : public TEvalRess {
   std::vector<TPlace> gabarit_;  // one day without courses
   std::vector<TPlace*> vue_;     // each place, in places_ or gabarit_
   Byte genre_ = 0;
+  // The values answered since the evaluator was last told anything, for
+  // one duration: week w's at place p at [p * 52 + w - 1] when bit w of
+  // the place's mask is set (a resource whose registrations are those of
+  // the one before asks them again).
+  std::vector<SmallInt> valeurs_;
+  std::vector<std::uint64_t> connues_;
+  bool valeursAJour_ = false;
+  Integer dureeValeurs_ = 0;
   // The last answer and its key.
   struct TCle {
     Integer Place = -1, Duree = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+
 #include "data/resources/SupRessource.h"
 
 namespace {
@@ -73,6 +76,42 @@ TEST(EvalOldRess, AnUnavailabilityShortensTheGapsBeside) {
   e.AjouterIndisponibilite(5, 6, SemEval(1, 1));
   EXPECT_EQ(e.Place(2).Trou[0], 3);  // 5 - 2
   EXPECT_EQ(e.Place(4).LibresApres[0], 0);
+}
+
+// The values an evaluator adds to a table are those of its registrations
+// when asked again, after a new registration and for another duration
+// (each compared with a fresh evaluator told the same).
+TEST(EvalOldRess, ItsTableValuesFollowItsRegistrations) {
+  const std::uint64_t classes[] = {(std::uint64_t(1) << 3) - 2, ((std::uint64_t(1) << 53) - 1) & ~std::uint64_t(7)};
+  auto table = [&classes](TEvalOldRess& e, Integer duree) {
+    auto t = std::make_unique<TValPlaces>(40, 2);
+    t->Initialiser(0);
+    e.EvaluerTable(*t, classes, duree);
+    return t;
+  };
+  auto memes = [](const TValPlaces& a, const TValPlaces& b) {
+    for (Integer p = 0; p < 40; ++p)
+      for (Integer w = 1; w <= 52; ++w)
+        if (a.Entree(p).Valeur(w) != b.Entree(p).Valeur(w)) return false;
+    return true;
+  };
+  TEvalOldRess e = Evaluateur();
+  e.Initialiser(GenreProfesseur);
+  e.AjouterCours(4, 2, SemEval(1, 2));
+  const auto premiere = table(e, 2);
+  EXPECT_TRUE(memes(*premiere, *table(e, 2)));
+  e.AjouterCours(8, 1, SemEval(1, 1));
+  TEvalOldRess f = Evaluateur();
+  f.Initialiser(GenreProfesseur);
+  f.AjouterCours(4, 2, SemEval(1, 2));
+  f.AjouterCours(8, 1, SemEval(1, 1));
+  const auto deuxieme = table(e, 2);
+  EXPECT_FALSE(memes(*premiere, *deuxieme));
+  EXPECT_TRUE(memes(*deuxieme, *table(f, 2)));
+  EXPECT_TRUE(memes(*table(e, 3), *table(f, 3)));
+  e.Initialiser(GenreClasse);
+  f.Initialiser(GenreClasse);
+  EXPECT_TRUE(memes(*table(e, 2), *table(f, 2)));
 }
 
 }  // namespace
