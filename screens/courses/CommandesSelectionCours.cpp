@@ -412,6 +412,8 @@ bool DupliquerEnsembleCours(const TypeTableIndices& ensemble) {
     if (LireCours(c)) ServicesCours.ChangerExtractionCours(true, true);
   SignalerModificationDonnees();
   TerminerTraitementCours(copiables, Integer(copiables.NombreElements), nombre, true, false);
+  // The list shown again with the copies kept selected.
+  RafraichirAffichageCourant(true, true, false, 0);
   return copiables.NombreElements > 0;
 }
 
