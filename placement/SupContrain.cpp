@@ -196,12 +196,20 @@ void IndisponibilitesDeRessource() {
 //
 // A course often links many parts of one partition, and the partitions'
 // placed links change only when a course is placed, moved or taken out:
-// each partition is walked once into its placed links (start place,
-// duration, course, link weeks), kept by start place from one evaluation
-// to the next while the tables they were read from answer the same
-// generations (the courses' placement fields watched, so that the working
-// fields an evaluation writes keep them). An evaluation then only filters
-// them on its duration, its course and its weeks.
+// each partition is walked once into its links (course, link weeks, those
+// alike once with their count), kept while the links, resources and
+// partitions answer the same generations; its placed links (start place,
+// duration, course, link weeks) are made from them by reading each course
+// once, and kept by start place from one evaluation to the next while the
+// courses' placement fields answer the same generation too (they are
+// watched, so that the working fields an evaluation writes keep them). An
+// evaluation then only filters them on its duration, its course and its
+// weeks.
+struct TLienPartie {
+  Cardinal Cours;
+  placement::Masque Semaines;
+  Integer Nombre;
+};
 struct TLienPlace {
   Integer Place, Duree;
   Cardinal Cours;
@@ -210,7 +218,9 @@ struct TLienPlace {
 };
 struct TLiensPartition {
   Integer Numero = 0;
-  std::vector<TLienPlace> Liens;  // by start place, those alike once
+  std::vector<TLienPartie> Parties;  // by course and weeks, those alike once
+  std::uint64_t CoursLus = 0;        // the courses' watched generation of Liens
+  std::vector<TLienPlace> Liens;     // the placed ones by start place
   // The links counted by start place for the last duration, course and
   // weeks asked (the parts of one course often share their weeks).
   bool Compte = false;
@@ -222,14 +232,14 @@ struct TLiensPartition {
 struct TPartitionsVues {
   std::vector<TLiensPartition> Tables;
   std::size_t Nombre = 0;  // tables gathered since the generations below
-  std::uint64_t Cours = 0, Liens = 0, Ressources = 0, Partitions = 0;
-  // Forgets the tables when one of the tables read has changed since.
+  std::uint64_t Liens = 0, Ressources = 0, Partitions = 0;
+  // Forgets the tables when one of the tables their links come from has
+  // changed since.
   void Valider() {
-    const std::uint64_t cours = XiGenerationSurveillee(TableCours()), liens = XiGeneration(TableRelationsCours()),
-                        ressources = XiGeneration(::Ressources()), partitions = XiGeneration(TablePartitions());
-    if (cours == Cours && liens == Liens && ressources == Ressources && partitions == Partitions) return;
+    const std::uint64_t liens = XiGeneration(TableRelationsCours()), ressources = XiGeneration(::Ressources()),
+                        partitions = XiGeneration(TablePartitions());
+    if (liens == Liens && ressources == Ressources && partitions == Partitions) return;
     Nombre = 0;
-    Cours = cours;
     Liens = liens;
     Ressources = ressources;
     Partitions = partitions;
@@ -249,46 +259,68 @@ void SurveillerCours() {
   XiSurveiller(c, &c->Matiere, sizeof c->Matiere);
 }
 
-// The current partition's placed links, gathered (its walk kept as it was).
-void RassemblerLiensPartition(TLiensPartition& t) {
+// The placed links of the partition's links, each course read once.
+void PlacerLiensPartition(TLiensPartition& t, std::uint64_t cours) {
   t.Liens.clear();
+  for (std::size_t i = 0; i < t.Parties.size();) {
+    const Cardinal numero = t.Parties[i].Cours;
+    std::size_t fin = i;
+    while (fin < t.Parties.size() && t.Parties[fin].Cours == numero) ++fin;
+    TypeCours c;
+    if (XiCopierFiche(TableCours(), numero, &c) && EtatPlace(c.Etat))
+      for (; i < fin; ++i)
+        t.Liens.push_back({Integer(c.Place), Integer(c.Duree), numero, t.Parties[i].Semaines, t.Parties[i].Nombre});
+    i = fin;
+  }
+  auto cle = [](const TLienPlace& a) { return std::tie(a.Place, a.Duree, a.Cours, a.Semaines); };
+  std::sort(t.Liens.begin(), t.Liens.end(), [&cle](const TLienPlace& a, const TLienPlace& b) { return cle(a) < cle(b); });
+  t.CoursLus = cours;
+  t.Compte = false;
+}
+
+// The current partition's links, gathered (its walk kept as it was).
+void RassemblerLiensPartition(TLiensPartition& t) {
+  t.Parties.clear();
   ParcourirPartiesDePartition([&t] {
     const Cardinal partie = XiNumeroCourant(Ressources());
     TypeRelationCours* l = TableRelationsCours();
     UniteRelationsCours.PourChaqueDepuis(
         IndexRelationsCours::RessourceCours, [&] { l->Ressource = partie; }, [&] { return l->Ressource == partie; },
         [&] {
-          TypeCours c;
-          if (!XiCopierFiche(TableCours(), l->Cours, &c)) return false;
-          if (EtatPlace(c.Etat))
-            t.Liens.push_back({Integer(c.Place), Integer(c.Duree), l->Cours, placement::EnMasque(l->Semaines), 1});
+          t.Parties.push_back({l->Cours, placement::EnMasque(l->Semaines), 1});
           return false;
         });
     return false;
   });
-  auto cle = [](const TLienPlace& a) { return std::tie(a.Place, a.Duree, a.Cours, a.Semaines); };
-  std::sort(t.Liens.begin(), t.Liens.end(), [&cle](const TLienPlace& a, const TLienPlace& b) { return cle(a) < cle(b); });
+  auto cle = [](const TLienPartie& a) { return std::tie(a.Cours, a.Semaines); };
+  std::sort(t.Parties.begin(), t.Parties.end(),
+            [&cle](const TLienPartie& a, const TLienPartie& b) { return cle(a) < cle(b); });
   std::size_t n = 0;
-  for (const TLienPlace& k : t.Liens) {
-    if (n > 0 && cle(t.Liens[n - 1]) == cle(k))
-      ++t.Liens[n - 1].Nombre;
+  for (const TLienPartie& k : t.Parties) {
+    if (n > 0 && cle(t.Parties[n - 1]) == cle(k))
+      t.Parties[n - 1].Nombre += k.Nombre;
     else
-      t.Liens[n++] = k;
+      t.Parties[n++] = k;
   }
-  t.Liens.resize(n);
-  t.Compte = false;
+  t.Parties.resize(n);
 }
 
 TLiensPartition& LiensPartitionCourante() {
   const Integer numero = TablePartitions()->Numero;
   TPartitionsVues& v = PartitionsVues;
   v.Valider();
-  for (std::size_t i = 0; i < v.Nombre; ++i)
-    if (v.Tables[i].Numero == numero) return v.Tables[i];
+  const std::uint64_t cours = XiGenerationSurveillee(TableCours());
+  for (std::size_t i = 0; i < v.Nombre; ++i) {
+    TLiensPartition& t = v.Tables[i];
+    if (t.Numero != numero) continue;
+    if (t.CoursLus != cours) PlacerLiensPartition(t, cours);
+    return t;
+  }
   if (v.Nombre == v.Tables.size()) v.Tables.emplace_back();
   TLiensPartition& t = v.Tables[v.Nombre++];
   t.Numero = numero;
   RassemblerLiensPartition(t);
+  PlacerLiensPartition(t, cours);
   return t;
 }
 
