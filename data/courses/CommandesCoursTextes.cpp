@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/courses/CommandesCours.h"
+#include "data/courses/MargesCoursSelon.h"
 #include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCours_p.h"
@@ -364,8 +365,9 @@ bool ExisteCoursDansPeriode() {
 
 // --- margins and session rank ---------------------------------------------------------------------
 
-Integer MargesCoursCourant(bool avant, bool sansDiagnostics, const TypeDomaineHebdomadaire& semaines) {
-  (void)sansDiagnostics;  // the evaluation seam decides how it refuses
+Integer MargesCoursSelon(
+    bool avant, const TypeDomaineHebdomadaire& semaines,
+    const std::function<std::function<bool(Integer)>(const TypeDomaineHebdomadaire&)>& ouvertures) {
   const Integer parJour = NombrePlacesParJour();
   if (SansCours()) return parJour;
   Integer debut = parJour, fin = parJour;
@@ -378,9 +380,9 @@ Integer MargesCoursCourant(bool avant, bool sansDiagnostics, const TypeDomaineHe
       fin = std::min(fin, duree);
       return false;
     }
+    const std::function<bool(Integer)> ouvert = ouvertures(w);
     const Integer place = Integer(c.Place);
     const Integer jour = place / parJour * parJour;
-    auto ouvert = [&](Integer p) { return (ServicesDomaine.SemainesRefuseesPlace(Cardinal(p), w, true) * w).EstVide(); };
     Integer avantOuverts = 0;
     for (Integer p = place - 1; p >= jour && ouvert(p); --p) ++avantOuverts;
     Integer apresOuverts = 0;
@@ -394,6 +396,13 @@ Integer MargesCoursCourant(bool avant, bool sansDiagnostics, const TypeDomaineHe
   else
     marge();
   return avant ? debut : fin;
+}
+
+Integer MargesCoursCourant(bool avant, bool sansDiagnostics, const TypeDomaineHebdomadaire& semaines) {
+  (void)sansDiagnostics;  // the evaluation seam decides how it refuses
+  return MargesCoursSelon(avant, semaines, [](const TypeDomaineHebdomadaire& w) {
+    return [w](Integer p) { return (ServicesDomaine.SemainesRefuseesPlace(Cardinal(p), w, true) * w).EstVide(); };
+  });
 }
 
 Integer NumeroSeanceCours(const TypeDomaineHebdomadaire& semaines) {
