@@ -288,9 +288,13 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     XiDepilerPosition(Ressources());
     DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
   };
+  const Cardinal matiere = MatiereFicheUsage();
+  const DonneesFicheCours* fiche = FicheDeUsage(UsageListesFiche());
+  const Cardinal seul = fiche && fiche->Cours.size() == 1 ? fiche->Cours.front() : 0;
   // A teacher's hours: the year's T1 total with the apprentice-centre
-  // counters (red above a set quota), else the occupation.
-  auto heures = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+  // counters (red above a set quota), else the occupation and, with one
+  // course on the card, " + " and that course's hours from 75 pixels.
+  auto heures = [f, seul](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
     c->FillRect(r);
@@ -309,14 +313,20 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
       }
     }
     XiDepilerPosition(Ressources());
+    const bool plus = seul != 0 && !CompteursCFAActifs();
+    TRect gauche = r;
+    if (plus) gauche.Right = r.Right - 70;
     if (rouge) c->Font()->SetColor(clRed);
-    DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+    DessinerTexteCellule(c, gauche, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+    if (plus) {
+      TRect droite = r;
+      droite.Left = r.Left + 75;
+      DessinerTexteCellule(c, droite, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                           " + " + TCustomTime::MinutesEnTexte(MinutesCoursSurSemainesModifiables(seul)), 2);
+    }
   };
   // The hours of the card's subject the resource has; with one course on
   // the card, " + " and that course's from 75 pixels.
-  const Cardinal matiere = MatiereFicheUsage();
-  const DonneesFicheCours* fiche = FicheDeUsage(UsageListesFiche());
-  const Cardinal seul = fiche && fiche->Cours.size() == 1 ? fiche->Cours.front() : 0;
   auto heuresMatiere = [f, matiere, seul](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();

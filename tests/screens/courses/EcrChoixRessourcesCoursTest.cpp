@@ -17,7 +17,9 @@
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "ui/skin/QSSkinListe.h"
@@ -253,6 +255,8 @@ TEST_F(ChoixRessourcesCours, LaListeDesSallesMontreeEtChoisie) {
         vu = true;
         colonnes = f->ListeSelection->Liste()->NombreColonnes();
         fixes = f->ListeSelection->FixedRows();
+        TBitmap image;
+        EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));  // every column painted
         for (Integer ligne = 1; ligne <= f->ListeSelection->RowCount() - f->ListeSelection->FixedRows(); ++ligne) {
           const TypeLigneSelection* l = f->LigneTable(ligne);
           if (l && l->Element == s1) {
@@ -274,6 +278,28 @@ TEST_F(ChoixRessourcesCours, LaListeDesSallesMontreeEtChoisie) {
   EXPECT_EQ(colonnes, 4);  // no sites in this base
   EXPECT_EQ(fixes, 1);
   EXPECT_EQ(choisies, std::vector<Cardinal>{s1});
+
+  // The teachers' list, painted with its hours beside the one course.
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "", "Dupont", 0, false, 0, ""));
+  bool peinte = false;
+  colonnes = 0;
+  std::function<void(Integer)> peindre = [&](Integer attente) {
+    Application->QueueCall([&, attente] {
+      TFicheSelection* f = FicheSelectionExistante();
+      if (f && f->Visible()) {
+        colonnes = f->ListeSelection->Liste()->NombreColonnes();
+        TBitmap image;
+        peinte = HandleFromWnd(f->Handle())->PaintTo(image);
+        f->SetModalResult(mrCancel);
+      } else if (attente > 0) {
+        peindre(attente - 1);
+      }
+    });
+  };
+  peindre(3000);
+  EXPECT_TRUE(ChoisirRessourcesCours(GenreProfesseur, "", true, TRect()).empty());
+  EXPECT_TRUE(peinte);
+  EXPECT_EQ(colonnes, 2);
 }
 
 TEST(ChoixRessourcesCoursTitres, ParGenre) {
