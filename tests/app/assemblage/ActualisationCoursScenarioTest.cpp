@@ -19,6 +19,7 @@
 #include "app/InstallationProgramme.h"
 #include "app/InterfaceMonoposte.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
@@ -47,32 +48,25 @@
 
 namespace actualisation_cours_scenario_test {
 
+using base_assemblee_test::PremierProfesseur;
+
 TEST(ActualisationCoursScenario, TheRefreshValuesTheCourseAndReopensTheCard) {
   if (std::getenv("QUILLON_ACTUALISATION_COURS_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_ACTUALISATION_COURS_INTERNE",
                                                "ActualisationCoursScenarioInterne.*");
 }
 
-Cardinal PremierProfesseur() {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur) return r;
-  return 0;
-}
-
 TEST(ActualisationCoursScenarioInterne, TheRefreshValuesTheCourseAndReopensTheCard) {
   if (!std::getenv("QUILLON_ACTUALISATION_COURS_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
-  auto* ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
-  ASSERT_NE(ecran, nullptr);
+  TEcranPrincipal* ecran = nullptr;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerEcranSurBaseDurand(dir, ecran));
+  const testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui();
   const Cardinal prof = PremierProfesseur();
   ASSERT_NE(prof, 0u);
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
-  ASSERT_TRUE(CreerCours(1, 1, 0, false, semaines, semaines));
-  const Cardinal cours = CoursCourant();
-  ASSERT_TRUE(AjouterRessourceAuCours(cours, prof, semaines));
+  Cardinal cours = 0;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::CreerCoursDe(prof, semaines, cours));
 
   // The card's openings, recorded on the way to the card itself.
   std::vector<Cardinal> ouvertures;
@@ -149,17 +143,14 @@ void CommandeMenu(const std::string& nom) {
 TEST(ActualisationPlanningScenarioInterne, TheMenusCommandsShowTheCourseOnThePlanningAndAfterADrop) {
   if (!std::getenv("QUILLON_ACTUALISATION_PLANNING_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
-  auto* ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
-  ASSERT_NE(ecran, nullptr);
+  TEcranPrincipal* ecran = nullptr;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerEcranSurBaseDurand(dir, ecran));
+  const testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui();
   const Cardinal prof = ProfesseurNomme();
   ASSERT_NE(prof, 0u);
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
-  ASSERT_TRUE(CreerCours(1, 1, 0, false, semaines, semaines));
-  const Cardinal cours = CoursCourant();
-  ASSERT_TRUE(AjouterRessourceAuCours(cours, prof, semaines));
+  Cardinal cours = 0;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::CreerCoursDe(prof, semaines, cours));
   std::vector<std::pair<Cardinal, Integer>> ouvertures;
   const auto ouvrir = ServicesHotesAffichage.OuvrirFicheCours;
   testsupport::HookGuard carte(ServicesHotesAffichage.OuvrirFicheCours, [&](Cardinal c, Integer drapeau) {

@@ -72,9 +72,7 @@ TEST(AffectationPartiesScenarioInterne, DeuxElevesAffectesEnregistresEtRelus) {
   if (!std::getenv("QUILLON_AFFECTATION_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
   const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, Remplir);
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, Remplir));
   const Cardinal dupont = EleveNomme("DUPONT"), martin = EleveNomme("MARTIN");
   const Cardinal g1 = RessourceNommee(GenrePartieTD, "G1"), g2 = RessourceNommee(GenrePartieTD, "G2");
   const Cardinal seconde = RessourceNommee(GenreClasse, "2NDE A"), premiere = RessourceNommee(GenreClasse, "1ERE B");

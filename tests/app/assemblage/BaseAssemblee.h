@@ -109,13 +109,19 @@ inline void PreparerEnvironnement(const testsupport::TempDir& dir, bool dossiers
   setenv("QUILLON_SYSTEM_CONFIG_DIR", dir.File("systeme").c_str(), 1);
 }
 
-// A base of one teacher, Durand, written as the program writes it under
-// `dir`, then the environment prepared and the program started on it.
-inline void DemarrerSurBaseDurand(const testsupport::TempDir& dir, const std::string& nom = "Lycee.SMP") {
-  const std::string base = dir.File(nom);
-  EcrireBaseAssemblee(base, [] { return CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, ""); });
+// The base `base` (a path under `dir`) filled by `remplir`, written as the
+// program writes it (EcrireBaseAssemblee), then the environment prepared
+// and the program started on it.
+inline void DemarrerSurBase(const testsupport::TempDir& dir, const std::string& base,
+                            const std::function<bool()>& remplir) {
+  EcrireBaseAssemblee(base, remplir);
   PreparerEnvironnement(dir);
   DemarrerProgrammeSur(base);
+}
+
+// A base of one teacher, Durand, and the program started on it.
+inline void DemarrerSurBaseDurand(const testsupport::TempDir& dir, const std::string& nom = "Lycee.SMP") {
+  DemarrerSurBase(dir, dir.File(nom), [] { return CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, ""); });
 }
 
 }  // namespace base_assemblee_test

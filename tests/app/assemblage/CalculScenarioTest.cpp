@@ -109,8 +109,7 @@ Integer CoursEnEtat(Byte etat) {
 TEST(CalculScenarioInterne, CalculArretResolutionAmenagement) {
   if (!std::getenv("QUILLON_CALCUL_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Calcul.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, dir.File("Calcul.SMP"), [] {
     const basegeneree::TBaseGeneree b = basegeneree::Generer(24, 5, PlacesParJour());
     if (b.Cours.empty()) return false;
     // A course that can never be placed: its teacher is never free.
@@ -119,9 +118,7 @@ TEST(CalculScenarioInterne, CalculArretResolutionAmenagement) {
     return AjouterIndisponibilite(absent, 1, 0, BlocPreferencesBase.PlacesSemaine() - 1,
                                   TypeDomaineHebdomadaire::Intervalle(1, 52)) &&
            CreerCours(1, 2, 0, false, semaines, semaines) && AjouterRessourceAuCours(CoursCourant(), absent, semaines);
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   ASSERT_NE(Menus, nullptr);
   ASSERT_NE(FicheGlobales, nullptr);
   const Integer cours = CoursEnEtat(EC_NonPlace);

@@ -68,9 +68,7 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
   if (!std::getenv("QUILLON_COMMANDES_FICHIERS_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
   const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] { return true; });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, [] { return true; }));
   ASSERT_NE(Menus, nullptr);
   ASSERT_TRUE(FichierOWK().Charge());
   const std::string ouverte = FichierOWK().NomFichier();

@@ -12,6 +12,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "application/SupFichiers.h"
 #include "data/courses/FicheCours.h"
@@ -32,16 +33,11 @@
 
 namespace creation_cours_scenario_test {
 
+using base_assemblee_test::RessourceNommee;
+
 TEST(CreationCoursScenario, TroisCoursCreesEnregistresEtRelus) {
   if (std::getenv("QUILLON_CREATION_COURS_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_CREATION_COURS_INTERNE", "CreationCoursScenarioInterne.*");
-}
-
-Cardinal Enseignant() {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur && NomRessourceCourante() == "Durand")
-      return r;
-  return 0;
 }
 
 // The simple courses linked to the teacher.
@@ -58,20 +54,14 @@ TEST(CreationCoursScenarioInterne, TroisCoursCreesEnregistresEtRelus) {
   if (!std::getenv("QUILLON_CREATION_COURS_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
   const std::string base = dir.File("College.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, [] {
     return CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "");
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
-  const Cardinal prof = Enseignant();
+  }));
+  const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand");
   ASSERT_NE(prof, 0u);
   const Cardinal avant = XiNombreFiches(TableCours());
   std::vector<std::string> messages;
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [&messages](Integer, const std::string& texte, const std::string&, Integer) {
-                                 messages.push_back(texte);
-                                 return ID_Oui;
-                               });
+  const testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui(messages);
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
   bool ouverte = false;
   TypeDomaineHebdomadaire ligneAvant, ligneApres;
@@ -108,7 +98,7 @@ TEST(CreationCoursScenarioInterne, TroisCoursCreesEnregistresEtRelus) {
   ASSERT_TRUE(EnregistrerBase());
   ASSERT_TRUE(LireLaBase(base));
   EXPECT_EQ(XiNombreFiches(TableCours()), avant + 3);
-  EXPECT_EQ(CoursDeLEnseignant(Enseignant()), 3);
+  EXPECT_EQ(CoursDeLEnseignant(RessourceNommee(GenreProfesseur, "Durand")), 3);
 
   ObjetApplication()->Finaliser();
   DesinstallerProgramme();

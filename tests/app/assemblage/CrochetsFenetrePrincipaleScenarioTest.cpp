@@ -14,6 +14,7 @@
 #include "app/InstallationProgramme.h"
 #include "app/InterfaceMonoposte.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "application/ApplicationZV.h"
 #include "containers/EnsembleNumeros.h"
@@ -35,24 +36,19 @@
 
 namespace crochets_fenetre_principale_scenario_test {
 
+using base_assemblee_test::PremierProfesseur;
+
 TEST(CrochetsFenetrePrincipaleScenario, SchemesAndTheRefreshAfterABatch) {
   if (std::getenv("QUILLON_CROCHETS_FENETRE_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_CROCHETS_FENETRE_INTERNE",
                                                "CrochetsFenetrePrincipaleScenarioInterne.*");
 }
 
-Cardinal PremierProfesseur() {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur) return r;
-  return 0;
-}
-
 TEST(CrochetsFenetrePrincipaleScenarioInterne, SchemesAndTheRefreshAfterABatch) {
   if (!std::getenv("QUILLON_CROCHETS_FENETRE_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
   ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
+  const testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui();
 
   // The user's scheme of look 1 recolours the look.
   const std::string nouveau = ParametresUtilisateur()->NomJeuCouleurs(1) == "Azur" ? "Olive" : "Azur";
@@ -68,9 +64,9 @@ TEST(CrochetsFenetrePrincipaleScenarioInterne, SchemesAndTheRefreshAfterABatch) 
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
   std::vector<Cardinal> cours;
   for (Integer i = 0; i < 2; ++i) {
-    ASSERT_TRUE(CreerCours(1, 1, 0, false, semaines, semaines));
-    cours.push_back(CoursCourant());
-    ASSERT_TRUE(AjouterRessourceAuCours(cours.back(), prof, semaines));
+    Cardinal c = 0;
+    ASSERT_NO_FATAL_FAILURE(base_assemblee_test::CreerCoursDe(prof, semaines, c));
+    cours.push_back(c);
   }
   TEnsembleNumeros surLaFiche;
   TableIndInsererTrie(cours[0], surLaFiche);

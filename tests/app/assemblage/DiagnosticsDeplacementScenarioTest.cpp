@@ -17,6 +17,7 @@
 #include "app/InstallationProgramme.h"
 #include "app/InterfaceMonoposte.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
@@ -45,36 +46,22 @@
 
 namespace diagnostics_deplacement_scenario_test {
 
+using base_assemblee_test::CoursDe;
+using base_assemblee_test::RessourceNommee;
+
 TEST(DiagnosticsDeplacementScenario, TheCardAndThePeriodSelectorTellWhyTheTeacherIsBlocked) {
   if (std::getenv("QUILLON_DIAGNOSTICS_DEPLACEMENT_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_DIAGNOSTICS_DEPLACEMENT_INTERNE",
                                                "DiagnosticsDeplacementScenarioInterne.*");
 }
 
-Cardinal Professeur(const std::string& nom) {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur && NomRessourceCourante() == nom) return r;
-  return 0;
-}
-
-// A course of the teacher over the weeks, placed at the place when given.
-Cardinal CoursDe(Cardinal prof, const TypeDomaineHebdomadaire& semaines, Integer place) {
-  if (!CreerCours(1, 1, 0, false, semaines, semaines)) return 0;
-  const Cardinal c = CoursCourant();
-  if (!AjouterRessourceAuCours(c, prof, semaines) || !LireCours(c)) return 0;
-  if (place >= 0 && !ServicesCommandesCours.PoserCoursCourant(Cardinal(place), EC_Place, semaines)) return 0;
-  return c;
-}
-
 TEST(DiagnosticsDeplacementScenarioInterne, TheCardAndThePeriodSelectorTellWhyTheTeacherIsBlocked) {
   if (!std::getenv("QUILLON_DIAGNOSTICS_DEPLACEMENT_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
-  auto* ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
-  ASSERT_NE(ecran, nullptr);
-  const Cardinal prof = Professeur("Durand");
+  TEcranPrincipal* ecran = nullptr;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerEcranSurBaseDurand(dir, ecran));
+  const testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui();
+  const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand");
   ASSERT_NE(prof, 0u);
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
   constexpr Integer place = 3;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/SupTests.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
@@ -40,22 +41,17 @@
 
 namespace effectifs_ressources_scenario_test {
 
+using base_assemblee_test::RessourceNommee;
+
 TEST(EffectifsRessourcesScenario, CeQueLesRessourcesDemandentAuProgramme) {
   if (std::getenv("QUILLON_EFFECTIFS_RESSOURCES_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_EFFECTIFS_RESSOURCES_INTERNE",
                                                "EffectifsRessourcesScenarioInterne.*");
 }
 
-// The resource of that kind and name, made current (0: none).
-Cardinal AllerRessourceNommee(Byte genre, const std::string& nom) {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == genre && NomRessourceCourante() == nom) return r;
-  return 0;
-}
-
 Cardinal Creer(TGenreRessource genre, const std::string& nom, Integer effectif) {
   if (!CreerRessource(genre, "", nom, effectif, false, 0, "")) return 0;
-  return AllerRessourceNommee(genre, nom);
+  return RessourceNommee(genre, nom);
 }
 
 TEST(EffectifsRessourcesScenarioInterne, CeQueLesRessourcesDemandentAuProgramme) {
@@ -88,7 +84,7 @@ TEST(EffectifsRessourcesScenarioInterne, CeQueLesRessourcesDemandentAuProgramme)
 
   // A teacher's hour gap: one hour due a week over the user's ten working
   // weeks, none placed.
-  ASSERT_NE(AllerRessourceNommee(GenreProfesseur, "Durand"), 0u);
+  ASSERT_NE(RessourceNommee(GenreProfesseur, "Durand"), 0u);
   ParametresEtablissement.ApportProfesseurAnnuel = false;
   Ressources()->SlotC = 100;
   Ressources()->MinutesPonderees = 0;
@@ -115,7 +111,7 @@ TEST(EffectifsRessourcesScenarioInterne, CeQueLesRessourcesDemandentAuProgramme)
   EXPECT_EQ(refaits, std::vector<Cardinal>{cours});
 
   // The lists' annual overtime cell of a teacher, around 130 hours.
-  ASSERT_NE(AllerRessourceNommee(GenreProfesseur, "Durand"), 0u);
+  ASSERT_NE(RessourceNommee(GenreProfesseur, "Durand"), 0u);
   // The counters as a computation for the teacher would leave them.
   TCompteursCFA& compteurs = const_cast<TCompteursCFA&>(CompteursCFA());
   for (const auto& [minutes, rouge] : {std::pair{130 * 60, false}, std::pair{130 * 60 + 1, true}}) {

@@ -50,12 +50,10 @@ TEST(ExportAutoVelbrikInterne, DialogSaveReopenAndExport) {
   if (!std::getenv("QUILLON_VELBRIK_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
   const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, [] {
     return CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") &&
            CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   std::vector<std::string> messages;
   testsupport::HookGuard hooks;
   hooks.Keep(CrochetAfficherMessage);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/SupFichiers.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
@@ -32,6 +33,8 @@
 #include "viewmodel/HotesAffichage.h"
 
 namespace extraction_relue_scenario_test {
+
+using base_assemblee_test::RessourceNommee;
 
 TEST(ExtractionRelueScenario, ExtractionGardeeEtEmploiDuTempsDuCours) {
   if (std::getenv("QUILLON_EXTRACTION_RELUE_INTERNE")) GTEST_SKIP() << "the inner run";
@@ -66,12 +69,6 @@ Integer NombreExtraits(const std::map<Integer, Byte>& d) {
   return n;
 }
 
-Cardinal RessourceNommee(TGenreRessource genre, const std::string& nom) {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == genre && NomRessourceCourante() == nom) return r;
-  return 0;
-}
-
 std::vector<Cardinal> CoursDeLaBase() {
   std::vector<Cardinal> cours;
   PourChaqueCours([&cours] {
@@ -86,7 +83,7 @@ TEST(ExtractionRelueScenarioInterne, ExtractionGardeeEtEmploiDuTempsDuCours) {
   testsupport::TempDir dir;
   const std::string base = dir.File("Lycee.SMP");
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
-  base_assemblee_test::EcrireBaseAssemblee(base, [&semaines] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, [&semaines] {
     if (!CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") ||
         !CreerRessource(GenreClasse, "", "6A", 0, false, 0, "") || !CreerMatiere("MA", "Maths"))
       return false;
@@ -102,9 +99,7 @@ TEST(ExtractionRelueScenarioInterne, ExtractionGardeeEtEmploiDuTempsDuCours) {
         return false;
     }
     return true;
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   testsupport::HookGuard hooks(AfficherMessageHook, [](Integer, const std::string&, const std::string&, Integer) {
     return ID_Non;
   });

@@ -14,6 +14,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "application/SupFichiers.h"
 #include "containers/EnsembleNumeros.h"
@@ -40,16 +41,11 @@
 
 namespace fiche_cours_scenario_test {
 
+using base_assemblee_test::RessourceNommee;
+
 TEST(FicheCoursScenario, CarteRemplieModifieeEnregistreeEtRelue) {
   if (std::getenv("QUILLON_FICHE_COURS_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_FICHE_COURS_INTERNE", "FicheCoursScenarioInterne.*");
-}
-
-Cardinal RessourceNommee(TGenreRessource genre, const std::string& nom) {
-  Cardinal trouvee = 0;
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()) && trouvee == 0; ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == genre && NomRessourceCourante() == nom) trouvee = r;
-  return trouvee;
 }
 
 Cardinal PremierCours() {
@@ -66,26 +62,20 @@ TEST(FicheCoursScenarioInterne, CarteRemplieModifieeEnregistreeEtRelue) {
   testsupport::TempDir dir;
   const std::string base = dir.File("Lycee.SMP");
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
-  base_assemblee_test::EcrireBaseAssemblee(base, [&semaines] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, [&semaines] {
     if (!CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") ||
         !CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""))
       return false;
     if (!CreerCours(1, 2, 0, false, semaines, semaines)) return false;
     const Cardinal classe = RessourceNommee(GenreClasse, "6A");
     return classe != 0 && AjouterRessourceAuCours(CoursCourant(), classe, semaines);
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand");
   const Cardinal cours = PremierCours();
   ASSERT_NE(prof, 0u);
   ASSERT_NE(cours, 0u);
   std::vector<std::string> messages;
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [&messages](Integer, const std::string& texte, const std::string&, Integer) {
-                                 messages.push_back(texte);
-                                 return ID_Oui;
-                               });
+  testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui(messages);
   // The pick list answers the teacher (the modal dialog picks it).
   hooks.Replace(ServicesEdite.ChoisirRessources, [prof](Byte genre) {
     return genre == GenreProfesseur ? std::vector<Cardinal>{prof} : std::vector<Cardinal>{};

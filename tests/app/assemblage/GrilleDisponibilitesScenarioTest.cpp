@@ -17,6 +17,7 @@
 #include "app/InstallationProgramme.h"
 #include "app/InterfaceMonoposte.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
@@ -50,16 +51,12 @@
 
 namespace grille_disponibilites_scenario_test {
 
+using base_assemblee_test::RessourceNommee;
+
 TEST(GrilleDisponibilitesScenario, StrokesWrittenToTheRecordsAndThePlanningFromTheUsersFirstDay) {
   if (std::getenv("QUILLON_GRILLE_DISPONIBILITES_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_GRILLE_DISPONIBILITES_INTERNE",
                                                "GrilleDisponibilitesScenarioInterne.*");
-}
-
-Cardinal ProfesseurNomme(const std::string& nom) {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur && NomRessourceCourante() == nom) return r;
-  return 0;
 }
 
 // The resource's records of that type that cover the place.
@@ -86,16 +83,11 @@ void Tracer(TFicheAffichageDonneeGrilleOWK& cadre, TPoint de, TPoint a) {
 TEST(GrilleDisponibilitesScenarioInterne, StrokesWrittenToTheRecordsAndThePlanningFromTheUsersFirstDay) {
   if (!std::getenv("QUILLON_GRILLE_DISPONIBILITES_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
+  TEcranPrincipal* ecran = nullptr;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerEcranSurBaseDurand(dir, ecran));
   std::vector<std::string> messages;
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [&messages](Integer, const std::string& texte, const std::string&, Integer) {
-                                 messages.push_back(texte);
-                                 return ID_Oui;
-                               });
-  auto* ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
-  ASSERT_NE(ecran, nullptr);
-  const Cardinal prof = ProfesseurNomme("Durand");
+  const testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui(messages);
+  const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand");
   ASSERT_NE(prof, 0u);
   const Integer ppj = PlacesParJour();
   ASSERT_GT(ppj, 6);

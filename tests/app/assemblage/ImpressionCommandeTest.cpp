@@ -57,12 +57,9 @@ TEST(ImpressionCommandeInterne, SubjectsListThroughTheMenusCommand) {
   if (!std::getenv("QUILLON_IMPRESSION_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, dir.File("Lycee.SMP"), [] {
     return CreerMatiere("MA", "Math\xE9matiques") && CreerMatiere("HI", "Histoire");
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   std::vector<std::string> messages;
   testsupport::HookGuard hooks;
   hooks.Keep(CrochetAfficherMessage);
@@ -111,12 +108,9 @@ TEST(ImpressionCommandeEleves, StudentsListThroughTheMenusCommand) {
   if (!std::getenv("QUILLON_IMPRESSION_ELEVES")) GTEST_SKIP() << "runs in the inner run only";
   if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, dir.File("Lycee.SMP"), [] {
     return CreerEleve("Martin", "Paul", 0) && CreerEleve("Durand", "Anne", 0);
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   std::vector<std::string> messages;
   testsupport::HookGuard hooks;
   hooks.Keep(CrochetAfficherMessage);
@@ -157,10 +151,8 @@ TEST(ImpressionCommande, TheSpecialReportsCommandOpensItsScreen) {
 TEST(ImpressionCommandeEtats, SpecialReportsThroughTheMenusCommand) {
   if (!std::getenv("QUILLON_IMPRESSION_ETATS")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] { return CreerMatiere("MA", "Math\xE9matiques"); });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(
+      dir, dir.File("Lycee.SMP"), [] { return CreerMatiere("MA", "Math\xE9matiques"); }));
   ASSERT_NE(Menus, nullptr);
   ASSERT_TRUE(Menus->Commandes.count("CmdImprimerSpClick"));
   const auto r = ouvertureimpression::OuvrirEtImprimerEnPDF(
@@ -186,13 +178,10 @@ TEST(ImpressionCommandeSuivi, FollowUpPrintThroughTheInstallers) {
   if (!std::getenv("QUILLON_IMPRESSION_SUIVI")) GTEST_SKIP() << "runs in the inner run only";
   if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, dir.File("Lycee.SMP"), [] {
     return CreerRessource(GenreProfesseur, "DUP", "Dupont", 0, false, 0, "") &&
            ModifierQuotiteHebdomadaire(150, TypeDomaineHebdomadaire::Intervalle(1, 10));
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   std::vector<std::string> messages;
   testsupport::HookGuard hooks;
   hooks.Keep(CrochetAfficherMessage);

@@ -14,6 +14,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupRelationCours.h"
@@ -38,18 +39,12 @@
 
 namespace impression_cours_de_ressource_test {
 
+using base_assemblee_test::RessourceNommee;
+
 // A step of the base's writing that failed, told on the error stream.
 bool Echec(const char* etape) {
   std::fprintf(stderr, "base not written: %s\n", etape);
   return false;
-}
-
-// The teacher Durand (0: none).
-Cardinal Durand() {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur && NomRessourceCourante() == "Durand")
-      return r;
-  return 0;
 }
 
 TEST(ImpressionCoursDeRessource, TheCourseListPrintFollowsTheShownDisplay) {
@@ -61,23 +56,20 @@ TEST(ImpressionCoursDeRessource, TheCourseListPrintFollowsTheShownDisplay) {
 TEST(ImpressionCoursDeRessourceInterne, LevelDaysAndRebuildThroughTheInstallers) {
   if (!std::getenv("QUILLON_IMPRESSION_COURS_RESSOURCE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
   // Durand teaches one hour on Mondays in weeks 1 to 10.
-  base_assemblee_test::EcrireBaseAssemblee(base, [&semaines] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, dir.File("Lycee.SMP"), [&semaines] {
     if (!CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "")) return Echec("creation");
     if (!CreerCours(1, 2, 0, false, semaines, semaines)) return Echec("course creation");
     const Cardinal cours = CoursCourant();
-    const Cardinal prof = Durand();
+    const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand");
     if (prof == 0) return Echec("teacher");
     if (!AjouterRessourceAuCours(cours, prof, semaines)) return Echec("link");
     if (!LireCours(cours)) return Echec("course");
     TableCours()->Etat = EC_Place;
     TableCours()->Place = 0;
     return ModifierCoursCourant() || Echec("place");
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   std::vector<std::string> messages;
   testsupport::HookGuard hooks;
   hooks.Keep(CrochetAfficherMessage);
@@ -95,7 +87,7 @@ TEST(ImpressionCoursDeRessourceInterne, LevelDaysAndRebuildThroughTheInstallers)
   ParametresUtilisateur()->ModifierCompterCoursExtraitsSeulement(false);
 
   // Durand selected in the teachers list, the display as the tab shows it.
-  const Cardinal prof = Durand();
+  const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand");
   Cardinal relation = 0;
   UniteRelationsRessources.PourChaque([&] {
     if (RelationsRessources()->Genre1 == GenreProfesseur && RelationsRessources()->Ressource2 == prof)

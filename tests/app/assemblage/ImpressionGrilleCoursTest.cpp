@@ -16,6 +16,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupRessource.h"
@@ -46,12 +47,10 @@ TEST(ImpressionGrilleCoursInterne, KindOfTheGridsFirstResourceThroughTheInstalle
   if (!std::getenv("QUILLON_GRILLE_COURS_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
   const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, [] {
     return CreerRessource(GenreSalle, "", "S1", 0, false, 0, "") &&
            CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   // The named resource of each kind (the base holds a nameless one too).
   const auto nommee = [](TGenreRessource genre) {
     Cardinal trouvee = 0;
@@ -96,12 +95,8 @@ TEST(ImpressionGrilleCoursInterne, KindOfTheGridsFirstResourceThroughTheInstalle
   EXPECT_FALSE(registre->Imprimer());
 
   // The course display's zoomed grid, made as the display composition makes it.
-  TForm* fiche = NewForm<TForm>();
-  fiche->SetClientWidth(1000);
-  fiche->SetClientHeight(700);
-  auto* cadre = static_cast<TFicheAffichageGrilleZoom*>(
-      TQSCustomFrame::CreerDeClasse(TFicheAffichageGrilleZoom::StaticClass(), fiche));
-  cadre->SetParent(fiche);
+  TForm* fiche = nullptr;
+  auto* cadre = base_assemblee_test::CadreSurNouvelleFiche<TFicheAffichageGrilleZoom>(fiche);
   cadre->InitialiserFiche();
   ASSERT_EQ(FicheAffichageGrilleZoom(), cadre);
   TGrilleZoomAvecLabel* grille = cadre->Grilles(1);

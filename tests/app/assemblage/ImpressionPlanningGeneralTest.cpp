@@ -13,6 +13,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -27,20 +28,11 @@
 
 namespace impression_planning_general_test {
 
+using base_assemblee_test::LigneDe;
+
 TEST(ImpressionPlanningGeneral, TheCurrentDisplaysResourcesAreThePlanningsRows) {
   if (std::getenv("QUILLON_PLANNING_GENERAL_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_PLANNING_GENERAL_INTERNE", "ImpressionPlanningGeneralInterne.*");
-}
-
-// The relation of a resource to itself (its list line), 0 when none.
-Cardinal LigneDe(Cardinal ressource) {
-  const Byte genre = GenreRessourceNumero(ressource);
-  const bool trouvee = UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [&] {
-    TFicheRelationRessource& r = *RelationsRessources();
-    r.Genre1 = r.Genre2 = genre;
-    r.Ressource1 = r.Ressource2 = ressource;
-  });
-  return trouvee ? XiNumeroCourant(RelationsRessources()) : 0;
 }
 
 // The resources of the listed lines, in the table's order.
@@ -57,13 +49,10 @@ std::vector<Cardinal> Ressources8() {
 TEST(ImpressionPlanningGeneralInterne, RowsOfTheGeneralModeThroughTheInstallers) {
   if (!std::getenv("QUILLON_PLANNING_GENERAL_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, dir.File("Lycee.SMP"), [] {
     return CreerRessource(GenreSalle, "", "S1", 0, false, 0, "") &&
            CreerRessource(GenreClasse, "", "6A", 0, false, 0, "");
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   Cardinal salle = 0, classe = 0;
   UniteRessources.PourChaque([&] {
     const Cardinal r = UniteRessources.Courant();
@@ -85,12 +74,8 @@ TEST(ImpressionPlanningGeneralInterne, RowsOfTheGeneralModeThroughTheInstallers)
   // The day planning of the courses tab (no list beside it): its general mode.
   const Byte typeListe = TypeListeCourante;
   TypeListeCourante = 0;
-  TForm* fiche = NewForm<TForm>();
-  fiche->SetClientWidth(1000);
-  fiche->SetClientHeight(700);
-  auto* planning = static_cast<TFicheAffichagePlanning*>(
-      TQSCustomFrame::CreerDeClasse(TFicheAffichagePlanning::StaticClass(), fiche));
-  planning->SetParent(fiche);
+  TForm* fiche = nullptr;
+  auto* planning = base_assemblee_test::CadreSurNouvelleFiche<TFicheAffichagePlanning>(fiche);
   planning->InitialiserFiche();
   ASSERT_EQ(FichePlanning(), planning);
   EXPECT_TRUE(planning->PlanningGeneral);

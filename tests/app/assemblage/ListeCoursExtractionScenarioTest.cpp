@@ -13,6 +13,7 @@
 #include "app/InstallationProgramme.h"
 #include "app/InterfaceMonoposte.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
@@ -37,11 +38,9 @@ TEST(ListeCoursExtractionScenario, TheExtractedCoursesBecomeTheCourseListSelecti
 TEST(ListeCoursExtractionScenarioInterne, TheExtractedCoursesBecomeTheCourseListSelection) {
   if (!std::getenv("QUILLON_LISTE_COURS_EXTRACTION_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
-  auto* ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
-  ASSERT_NE(ecran, nullptr);
+  TEcranPrincipal* ecran = nullptr;
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerEcranSurBaseDurand(dir, ecran));
+  const testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui();
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
   std::vector<Cardinal> cours;
   for (int i = 0; i < 2; ++i) {

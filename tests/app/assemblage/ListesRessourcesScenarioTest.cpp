@@ -13,6 +13,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "application/SupFichiers.h"
 #include "containers/EnsembleNumeros.h"
@@ -38,23 +39,13 @@
 
 namespace listes_ressources_scenario_test {
 
+using base_assemblee_test::MatiereNommee;
+using base_assemblee_test::RessourceNommee;
+
 TEST(ListesRessourcesScenario, CreationsEtSaisiesEnregistreesEtRelues) {
   if (std::getenv("QUILLON_LISTES_RESSOURCES_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_LISTES_RESSOURCES_INTERNE",
                                                "ListesRessourcesScenarioInterne.*");
-}
-
-// The resource of that kind and name (0: none).
-Cardinal RessourceNommee(Byte genre, const std::string& nom) {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == genre && NomRessourceCourante() == nom) return r;
-  return 0;
-}
-
-Cardinal MatiereNommee(const std::string& nom) {
-  for (Cardinal m = 1; m <= XiNombreFiches(TableMatieres()); ++m)
-    if (XiLire(TableMatieres(), m) && LireChaineCourte(TableMatieres()->Nom, 30) == nom) return m;
-  return 0;
 }
 
 Integer ContraintesDe(Cardinal matiere) {
@@ -80,18 +71,12 @@ TEST(ListesRessourcesScenarioInterne, CreationsEtSaisiesEnregistreesEtRelues) {
   if (!std::getenv("QUILLON_LISTES_RESSOURCES_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
   const std::string base = dir.File("College.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, [] {
     return CreerRessource(GenreSalle, "S1", "Salle 1", 0, false, 0, "") && CreerMatiere("MA", "Maths") &&
            CreerMatiere("AN", "Anglais");
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   std::vector<std::string> messages;
-  testsupport::HookGuard hooks(AfficherMessageHook,
-                               [&messages](Integer, const std::string& texte, const std::string&, Integer) {
-                                 messages.push_back(texte);
-                                 return ID_Oui;
-                               });
+  const testsupport::HookGuard hooks = base_assemblee_test::QuestionsOui(messages);
   TForm* fiche = NewForm<TForm>();
   fiche->SetBounds(0, 0, 700, 300);
 

@@ -13,6 +13,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
@@ -29,32 +30,19 @@
 
 namespace places_cours_scenario_test {
 
+using base_assemblee_test::CoursDe;
+using base_assemblee_test::RessourceNommee;
+
 TEST(PlacesCoursScenario, TheRatingMarksThePlacesWithEnoughFreeWeeks) {
   if (std::getenv("QUILLON_PLACES_COURS_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_PLACES_COURS_INTERNE", "PlacesCoursScenarioInterne.*");
-}
-
-Cardinal Durand() {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == GenreProfesseur && NomRessourceCourante() == "Durand")
-      return r;
-  return 0;
-}
-
-// A course of the teacher over the weeks, placed at the place when given.
-Cardinal CoursDe(Cardinal prof, const TypeDomaineHebdomadaire& semaines, Integer place) {
-  if (!CreerCours(1, 1, 0, false, semaines, semaines)) return 0;
-  const Cardinal c = CoursCourant();
-  if (!AjouterRessourceAuCours(c, prof, semaines) || !LireCours(c)) return 0;
-  if (place >= 0 && !ServicesCommandesCours.PoserCoursCourant(Cardinal(place), EC_Place, semaines)) return 0;
-  return c;
 }
 
 TEST(PlacesCoursScenarioInterne, TheRatingMarksThePlacesWithEnoughFreeWeeks) {
   if (!std::getenv("QUILLON_PLACES_COURS_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
   ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBaseDurand(dir));
-  const Cardinal prof = Durand();
+  const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand");
   ASSERT_NE(prof, 0u);
   const auto semaines = TypeDomaineHebdomadaire::Intervalle(1, 10);
   constexpr Integer occupee = 3, libre = 1;

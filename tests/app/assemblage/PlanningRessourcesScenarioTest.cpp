@@ -14,6 +14,7 @@
 #include "app/InstallationProgramme.h"
 #include "app/InterfaceMonoposte.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
@@ -35,42 +36,24 @@
 
 namespace planning_ressources_scenario_test {
 
+using base_assemblee_test::LigneDe;
+using base_assemblee_test::RessourceNommee;
+
 TEST(PlanningRessourcesScenario, TheGridFollowsTheMainWindowAndTheCardsResourcesBecomeRows) {
   if (std::getenv("QUILLON_PLANNING_RESSOURCES_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_PLANNING_RESSOURCES_INTERNE",
                                                "PlanningRessourcesScenarioInterne.*");
 }
 
-// The resource of a kind named `nom` (0 when none).
-Cardinal RessourceNommee(TGenreRessource genre, const std::string& nom) {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == genre && NomRessourceCourante() == nom) return r;
-  return 0;
-}
-
-// The relation of a resource to itself (its list line), 0 when none.
-Cardinal LigneDe(Cardinal ressource) {
-  const Byte genre = GenreRessourceNumero(ressource);
-  const bool trouvee = UniteRelationsRessources.Chercher(IndexRelationsRessources::Ressource1Ressource2, [&] {
-    TFicheRelationRessource& r = *RelationsRessources();
-    r.Genre1 = r.Genre2 = genre;
-    r.Ressource1 = r.Ressource2 = ressource;
-  });
-  return trouvee ? XiNumeroCourant(RelationsRessources()) : 0;
-}
-
 TEST(PlanningRessourcesScenarioInterne, TheGridFollowsTheMainWindowAndTheCardsResourcesBecomeRows) {
   if (!std::getenv("QUILLON_PLANNING_RESSOURCES_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, dir.File("Lycee.SMP"), [] {
     return CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") &&
            CreerRessource(GenreClasse, "", "6A", 0, false, 0, "") &&
            CreerRessource(GenreSalle, "", "S1", 0, false, 0, "") &&
            CreerRessource(GenreSalle, "", "S2", 0, false, 0, "");
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   auto* ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
   ASSERT_NE(ecran, nullptr);
   const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand"), classe = RessourceNommee(GenreClasse, "6A"),
@@ -93,12 +76,8 @@ TEST(PlanningRessourcesScenarioInterne, TheGridFollowsTheMainWindowAndTheCardsRe
   TypeListeCourante = 0;
   const Integer largeur = ecran->Width();
   ecran->SetWidth(700);
-  TForm* hote = NewForm<TForm>();
-  hote->SetClientWidth(1000);
-  hote->SetClientHeight(700);
-  auto* planning = static_cast<TFicheAffichagePlanning*>(
-      TQSCustomFrame::CreerDeClasse(TFicheAffichagePlanning::StaticClass(), hote));
-  planning->SetParent(hote);
+  TForm* hote = nullptr;
+  auto* planning = base_assemblee_test::CadreSurNouvelleFiche<TFicheAffichagePlanning>(hote);
   ecran->SetWidth(largeur);
   ASSERT_EQ(FichePlanning(), planning);
   EXPECT_EQ(planning->Grille->MinColWidth(), 11);

@@ -51,10 +51,8 @@ TEST(PublicationEmploiAssemblee, TheRegistrysPublicationPathPublishesThenSupervi
 TEST(PublicationEmploiAssembleeInterne, ClassesPublishedThroughTheInstallers) {
   if (!std::getenv("QUILLON_PUBLICATION_EMPLOI_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
-  base_assemblee_test::EcrireBaseAssemblee(base, [] { return CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""); });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(
+      dir, dir.File("Lycee.SMP"), [] { return CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""); }));
   ParametresBase()->RepertoireWeb = {dir.File("site") + "/", "index.htm"};
   fs::create_directories(dir.File("site"));
 

@@ -13,6 +13,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "application/SupFichiers.h"
 #include "containers/EnsembleNumeros.h"
@@ -49,16 +50,11 @@
 
 namespace semaines_fiche_cours_scenario_test {
 
+using base_assemblee_test::RessourceNommee;
+
 TEST(SemainesFicheCoursScenario, SemainesRetireesDepuisLesEditeurs) {
   if (std::getenv("QUILLON_SEMAINES_FICHE_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_SEMAINES_FICHE_INTERNE", "SemainesFicheCoursInterne.*");
-}
-
-Cardinal Nommee(TGenreRessource genre, const std::string& nom) {
-  Cardinal trouvee = 0;
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()) && trouvee == 0; ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == genre && NomRessourceCourante() == nom) trouvee = r;
-  return trouvee;
 }
 
 Cardinal CoursSimple(bool mobile = false) {
@@ -73,7 +69,7 @@ Cardinal CoursSimple(bool mobile = false) {
 using D7 = TypeDomaineHebdomadaire;
 
 Integer RessourceCalendrier(const std::string& nom) {
-  return XiLire(Ressources(), Nommee(GenreClasse, nom)) ? Ressources()->SlotA : 0;
+  return XiLire(Ressources(), RessourceNommee(GenreClasse, nom)) ? Ressources()->SlotA : 0;
 }
 
 TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
@@ -81,23 +77,22 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
   testsupport::TempDir dir;
   const std::string base = dir.File("Lycee.SMP");
   const auto semaines = D7::Intervalle(1, 10);
-  base_assemblee_test::EcrireBaseAssemblee(base, [&semaines] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, base, [&semaines] {
     if (!CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") ||
         !CreerRessource(GenreClasse, "", "6A", 0, false, 0, ""))
       return false;
     // The class on a calendar of its own.
     if (!CreerCalendrier("Alterne", 1)) return false;
     const Cardinal alterne = XiNumeroCourant(Calendriers());
-    if (!XiLire(Ressources(), Nommee(GenreClasse, "6A")) || !ModifierCalendrierRessource(alterne)) return false;
+    if (!XiLire(Ressources(), RessourceNommee(GenreClasse, "6A")) || !ModifierCalendrierRessource(alterne))
+      return false;
     if (!CreerCours(1, 2, 0, false, semaines, semaines)) return false;
     const Cardinal cours = CoursCourant();
-    return AjouterRessourceAuCours(cours, Nommee(GenreClasse, "6A"), semaines) &&
-           AjouterRessourceAuCours(cours, Nommee(GenreProfesseur, "Durand"), semaines) &&
+    return AjouterRessourceAuCours(cours, RessourceNommee(GenreClasse, "6A"), semaines) &&
+           AjouterRessourceAuCours(cours, RessourceNommee(GenreProfesseur, "Durand"), semaines) &&
            CreerCours(1, 2, 4, true, {}, D7::Intervalle(1, 20));
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
-  const Cardinal prof = Nommee(GenreProfesseur, "Durand");
+  }));
+  const Cardinal prof = RessourceNommee(GenreProfesseur, "Durand");
   const Cardinal cours = CoursSimple();
   ASSERT_NE(prof, 0u);
   ASSERT_NE(cours, 0u);
@@ -231,7 +226,7 @@ TEST(SemainesFicheCoursInterne, SemainesRetireesDepuisLesEditeurs) {
   const Cardinal relu = CoursSimple();
   ASSERT_NE(relu, 0u);
   EXPECT_EQ(CopieCours(relu).Semaines, D7::Intervalle(1, 7));
-  const Cardinal durandRelu = Nommee(GenreProfesseur, "Durand");
+  const Cardinal durandRelu = RessourceNommee(GenreProfesseur, "Durand");
   EXPECT_TRUE(RessourceLieeAuCours(durandRelu, relu, D7::Intervalle(1, 7), false));
   EXPECT_FALSE(RessourceLieeAuCours(durandRelu, relu, D7::Intervalle(8, 10), false));
 

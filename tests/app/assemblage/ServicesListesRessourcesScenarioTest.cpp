@@ -17,6 +17,7 @@
 
 #include "app/InstallationProgramme.h"
 #include "app/assemblage/BaseAssemblee.h"
+#include "app/assemblage/ScenarioAssemble.h"
 #include "application/ApplicationQuillon.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupCours.h"
@@ -55,22 +56,13 @@
 
 namespace services_listes_ressources_scenario_test {
 
+using base_assemblee_test::MatiereNommee;
+using base_assemblee_test::RessourceNommee;
+
 TEST(ServicesListesRessourcesScenario, CeQueLesListesDemandentAuProgramme) {
   if (std::getenv("QUILLON_SERVICES_LISTES_INTERNE")) GTEST_SKIP() << "the inner run";
   base_assemblee_test::ExecuterDansUnProcessus("QUILLON_SERVICES_LISTES_INTERNE",
                                                "ServicesListesRessourcesInterne.*");
-}
-
-Cardinal Ressource(Byte genre, const std::string& nom) {
-  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r)
-    if (XiLire(Ressources(), r) && Ressources()->Genre == genre && NomRessourceCourante() == nom) return r;
-  return 0;
-}
-
-Cardinal Matiere(const std::string& nom) {
-  for (Cardinal m = 1; m <= XiNombreFiches(TableMatieres()); ++m)
-    if (XiLire(TableMatieres(), m) && LireChaineCourte(TableMatieres()->Nom, 30) == nom) return m;
-  return 0;
 }
 
 Cardinal Eleve(const std::string& nom) {
@@ -91,27 +83,24 @@ Cardinal RelationPropre(Cardinal ressource) {
 TEST(ServicesListesRessourcesInterne, CeQueLesListesDemandentAuProgramme) {
   if (!std::getenv("QUILLON_SERVICES_LISTES_INTERNE")) GTEST_SKIP() << "runs in the inner run only";
   testsupport::TempDir dir;
-  const std::string base = dir.File("Lycee.SMP");
   const TypeDomaineHebdomadaire dix = TypeDomaineHebdomadaire::Intervalle(1, 10);
-  base_assemblee_test::EcrireBaseAssemblee(base, [&dix] {
+  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerSurBase(dir, dir.File("Lycee.SMP"), [&dix] {
     if (!CreerRessource(GenreProfesseur, "DUR", "Durand", 0, false, 0, "") ||
         !CreerRessource(GenreProfesseur, "MAR", "Martin", 0, false, 0, "") || !CreerMatiere("MA", "Maths") ||
         !CreerMatiere("AN", "Anglais") || !CreerEleve("Albert", "Anne", 0) || !CreerEleve("Bernard", "Paul", 0))
       return false;
-    const Cardinal durand = Ressource(GenreProfesseur, "Durand");
-    if (!CreerRelationRessourceMatiere(durand, Matiere("Maths"), GenreProfesseur)) return false;
+    const Cardinal durand = RessourceNommee(GenreProfesseur, "Durand");
+    if (!CreerRelationRessourceMatiere(durand, MatiereNommee("Maths"), GenreProfesseur)) return false;
     // A course of Durand's over weeks 1 to 10, not placed.
-    if (!CreerCours(Matiere("Maths"), 2, 0, false, dix, dix)) return false;
+    if (!CreerCours(MatiereNommee("Maths"), 2, 0, false, dix, dix)) return false;
     return AjouterRessourceAuCours(CoursCourant(), durand, dix);
-  });
-  base_assemblee_test::PreparerEnvironnement(dir);
-  ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  }));
   testsupport::HookGuard gardes;
   gardes.Keep(ParametresEtablissement);
 
   // The period occupation over weeks 1 to 4 of the ten: with annual
   // contributions the first total holds the year, the period is the second.
-  const Cardinal durand = Ressource(GenreProfesseur, "Durand");
+  const Cardinal durand = RessourceNommee(GenreProfesseur, "Durand");
   ASSERT_NE(durand, 0u);
   ASSERT_TRUE(ParametresUtilisateur());
   ParametresUtilisateur()->ModifierDomaineTravail(TypeDomaineHebdomadaire::Intervalle(1, 4));
@@ -171,8 +160,8 @@ TEST(ServicesListesRessourcesInterne, CeQueLesListesDemandentAuProgramme) {
 
   // Durand has Maths, Martin nothing: Maths (grey) clicked is taken from
   // both, Anglais clicked is given to both.
-  const Cardinal martin = Ressource(GenreProfesseur, "Martin");
-  const Cardinal maths = Matiere("Maths"), anglais = Matiere("Anglais");
+  const Cardinal martin = RessourceNommee(GenreProfesseur, "Martin");
+  const Cardinal maths = MatiereNommee("Maths"), anglais = MatiereNommee("Anglais");
   std::vector<std::string> lignesVues;
   gardes.Replace(ServicesMatieresEnseignants.Dialogue, [&](std::vector<TLigneMatiereEnseignants>& lignes) {
     for (TLigneMatiereEnseignants& l : lignes) {
