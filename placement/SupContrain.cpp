@@ -83,6 +83,15 @@ struct TEvaluation {
   // weeks valued and the registrations of a resource, and the classes
   // made of them): the parts of one partition that a course links often
   // have the same registrations, and the evaluator is then left as it is.
+  // What the link constraints (and the lunch break) refused from for the
+  // resource before in this evaluation: its kind, occurrences, weeks and
+  // other courses (RefusDejaFaits).
+  bool RefusTenus = false;
+  Byte GenreRefus = 0;
+  Integer OccurrencesRefus = 0;
+  placement::Masque SemainesRefus = 0;
+  Cardinal RessourceRefus = 0;
+  std::vector<TAutreCours> AutresRefus;
   bool EvaluateurTenu = false;
   Byte GenreTenu = 0;
   placement::Masque SemainesTenues = 0;
@@ -866,6 +875,42 @@ void EvaluerRessourceParClasses() {
   E.Table->EvaluerRessource(*E.Evaluateur, classes, E.N);
 }
 
+// The link constraints but the subject's daily maximum, and the lunch
+// break, only refuse weeks, from the resource's kind, occurrences, weeks,
+// maxima and other courses (their links aside) and from the evaluated
+// course: a resource whose own are those of the resource before in the
+// evaluation would refuse nothing more (without diagnostics, which record
+// each resource's refusals, and while no other course weighs instead of
+// refusing).
+Integer MaxDe(Cardinal ressource, bool parJour) {
+  return UniteRessources.SurNumero<Integer>(ressource, 0, [parJour] {
+    return parJour ? Ressources()->MaxJour : Ressources()->MaxSemaine;
+  });
+}
+bool MemesAutres(const std::vector<TAutreCours>& a, const std::vector<TAutreCours>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i].Cours != b[i].Cours || !(a[i].Semaines == b[i].Semaines) || a[i].Place != b[i].Place ||
+        a[i].Duree != b[i].Duree || a[i].Etat != b[i].Etat || a[i].Matiere != b[i].Matiere)
+      return false;
+  return true;
+}
+bool RefusDejaFaits() {
+  if (!E.RefusTenus || E.Diag || DeplacementActif || E.GenreRefus != E.Genre || E.OccurrencesRefus != E.Occurrences ||
+      E.SemainesRefus != placement::EnMasque(E.Wr) || !MemesAutres(E.Autres, E.AutresRefus))
+    return false;
+  return !E.ProfClasseOuPartie() ||
+         (MaxDe(E.RessourceRefus, true) == MaxRessource(true) && MaxDe(E.RessourceRefus, false) == MaxRessource(false));
+}
+void TenirRefus() {
+  E.RefusTenus = true;
+  E.GenreRefus = E.Genre;
+  E.OccurrencesRefus = E.Occurrences;
+  E.SemainesRefus = placement::EnMasque(E.Wr);
+  E.RessourceRefus = E.Ressource;
+  E.AutresRefus = E.Autres;
+}
+
 bool PasseRessource(Integer& liens) {
   ++liens;
   E.Genre = Ressources()->Genre;
@@ -882,8 +927,11 @@ bool PasseRessource(Integer& liens) {
   CollecterLiens(E.Genre >= GenreGroupe && E.Genre <= GenrePartieOption);
   IndisponibilitesDeRessource();
   PartiesDePartition();
-  PauseDejeuner();
-  for (const TContrainteLien& c : ContraintesLiens) AppliquerContrainteLiens(c);
+  const bool refuses = RefusDejaFaits();
+  if (!refuses) PauseDejeuner();
+  for (const TContrainteLien& c : ContraintesLiens)
+    if (!refuses || c.Evaluer == MaximumMatiereJour) AppliquerContrainteLiens(c);
+  TenirRefus();
   if (E.Sites) E.Sites->Appliquer(E.Wr);
   GroupeDeSalles();
   if (E.EvaluateurDemarre) EvaluerRessourceParClasses();
@@ -945,6 +993,7 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   if (evaluationParRessource) E.Evaluateur = CreerEvaluateurRessource(E.Places, E.Parametres.Poids);
   E.EvaluateurDemarre = false;
   E.EvaluateurTenu = false;
+  E.RefusTenus = false;
   ParcourirRessourcesDuCours([&liens] { return PasseRessource(liens); }, true, E.Potentielles, false);
   E.Evaluateur.reset();
   E.EvaluateurDemarre = false;

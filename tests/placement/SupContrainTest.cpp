@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupMatiere.h"
@@ -234,6 +236,37 @@ TEST_F(Contraintes, WhatEvaluationsKeepFollowsEveryWriteOfTheCoursesAndLinks) {
   ASSERT_TRUE(LireCours(troisieme));
   ASSERT_TRUE(SupprimerCoursCourantSansLiens());
   verifier("deleted", {{}, {48}});
+}
+
+// Without diagnostics, a part whose other courses are those of the part
+// before refuses what it refuses alone (as with diagnostics), also when
+// its own weekly maximum differs.
+TEST_F(Contraintes, PartsWithTheSameOtherCoursesRefuseAsEachAlone) {
+  ASSERT_TRUE(CreerPartition("Groupes", classe));
+  const Integer partition = Integer(PartitionCourante());
+  const Cardinal a = Ressource(GenrePartieTD, "A", 1, partition), b = Ressource(GenrePartieTD, "B", 1, partition);
+  (void)CoursDe({a, b}, 2, 8);
+  const Cardinal cours = CoursDe({a, b}, 2);
+  auto refusees = [&](bool diagnostics) {
+    table = std::make_unique<TValPlaces>(Places(), 2);
+    diag = std::make_unique<TDiagnostics>(Places());
+    EXPECT_TRUE(LireCours(cours));
+    EvaluerContraintesCours(*table, diagnostics ? diag.get() : nullptr, Semaines(1, 10), false, {}, 0, false, false);
+    std::vector<Integer> r;
+    for (Integer p = 0; p < Places(); ++p)
+      if (table->Entree(p).Refusees.Contient(3)) r.push_back(p);
+    return r;
+  };
+  const std::vector<Integer> seuls = refusees(true);
+  EXPECT_EQ(refusees(false), seuls);
+  // B at most two places a week: its other course takes them.
+  ASSERT_TRUE(XiLire(Ressources(), b));
+  Ressources()->MaxSemaine = 2;
+  ASSERT_TRUE(XiModifier(Ressources()));
+  const std::vector<Integer> avecMaximum = refusees(true);
+  EXPECT_NE(avecMaximum, seuls);
+  EXPECT_TRUE(std::binary_search(avecMaximum.begin(), avecMaximum.end(), 40));
+  EXPECT_EQ(refusees(false), avecMaximum);
 }
 
 // The resources a class carries, kept between evaluations, follow the
