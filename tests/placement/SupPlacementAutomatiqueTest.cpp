@@ -334,6 +334,57 @@ TEST_F(PlacementAuto, TheDigestOfTwoGeneratedBasesHolds) {
   }
 }
 
+// The checker knows a class from its parts: a course of the class and one
+// of its half at the same place in a common week clash, whichever comes
+// first; the two halves of one partition at once, or the class and a half
+// in different weeks, do not; a half stands on its class's unavailability.
+TEST_F(PlacementAuto, TheCheckerTellsAClassAndItsPartsBookedAtOnce) {
+  if (!PythonPresent()) GTEST_SKIP() << "python3 absent";
+  TNetBase* base = Base("parties");
+  const Cardinal classe = basegeneree::Classe("Classe A");
+  const std::vector<Cardinal> demis = basegeneree::PartiesTD(classe, "Demi", 2);
+  ASSERT_EQ(demis.size(), 2u);
+  ASSERT_TRUE(AjouterIndisponibilite(classe, 1, 40, 41, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  struct TPose {
+    Cardinal Ressource, Duree, Place;
+    Integer Premiere, Derniere;
+  };
+  const TPose poses[] = {
+      {classe, 2, 0, 1, 10},     // the class at places 0 and 1, weeks 1 to 10
+      {demis[0], 1, 1, 10, 20},  // its half at place 1, weeks 10 to 20: a clash in week 10
+      {demis[0], 1, 5, 1, 10},   // the two halves at place 5 at once
+      {demis[1], 1, 5, 1, 10},
+      {classe, 1, 8, 1, 10},     // the class and a half at place 8 in other weeks
+      {demis[1], 1, 8, 11, 20},
+      {demis[1], 1, 41, 1, 10},  // a half on its class's unavailability
+      {demis[0], 1, 60, 1, 10},  // the half first, then the class: a clash in weeks 5 to 10
+      {classe, 1, 60, 5, 30},
+  };
+  for (const TPose& p : poses) {
+    const TypeDomaineHebdomadaire semaines = TypeDomaineHebdomadaire::Intervalle(p.Premiere, p.Derniere);
+    ASSERT_TRUE(CreerCours(1, p.Duree, 0, false, semaines, semaines));
+    const Cardinal c = CoursCourant();
+    ASSERT_TRUE(AjouterRessourceAuCours(c, p.Ressource, semaines));
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Etat = EC_Place;
+    TableCours()->Place = p.Place;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  Integer code = 0;
+  const std::string rapport = Verifier(base, code);
+  EXPECT_EQ(code, 1) << rapport;
+  std::istringstream lignes(rapport);
+  std::vector<std::string> fautes;
+  for (std::string l; std::getline(lignes, l);)
+    if (l.rfind("placed ", 0) != 0 && l.rfind("unplaced ", 0) != 0) fautes.push_back(l);
+  ASSERT_EQ(fautes.size(), 8u) << rapport;  // week 10 at place 1, weeks 5 to 10 at place 60, place 41
+  EXPECT_NE(fautes[0].find("week 10 place 1: courses"), std::string::npos) << rapport;
+  EXPECT_NE(fautes[1].find("at place 41 while resource"), std::string::npos) << rapport;
+  for (std::size_t i = 2; i < fautes.size(); ++i)
+    EXPECT_NE(fautes[i].find(" place 60: courses"), std::string::npos) << rapport;
+  EXPECT_NE(rapport.find("placed 9"), std::string::npos) << rapport;
+}
+
 TEST_F(PlacementAuto, AnInterruptionStopsTheRun) {
   Base("a");
   const basegeneree::TBaseGeneree b = basegeneree::Generer(60, 3, PlacesParJour());
