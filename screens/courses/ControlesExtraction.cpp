@@ -28,6 +28,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -228,6 +229,7 @@ TQSSkinObjetDomaine* SemainesExtraction(TWinControl* parent, Integer x, Integer 
       ServicesDialoguesParametres.AfficherParametres("AUT", "CALENDRIER", 0);
     lister(PositionCalendrier(choisi));
   };
+  d->BoutonCalendrier2()->SetEnabled(true);
   lister(PositionCalendrierUtilisateur());
   return d;
 }

@@ -343,8 +343,10 @@ void TFicheEnvoiMessAlerte::Fermer() {
 }
 
 void OuvrirMessageAlerte(TFicheEnvoiMessAlerte& alerte) {
+  // Over the main window, when someone can receive it.
+  alerte.SetPosition(poMainFormCenter);
   if (alerte.DestinataireValideDisponible())
     alerte.ShowModal();
   else
-    AfficherMessage(0, TraduireCle("SupMailAucunDestinataireAvecAdresse"), "", MB_Ok);
+    AfficherMessage(8, TraduireCle("SupMailAucunDestinataireAvecAdresse"), "", MB_Ok);
 }

@@ -7,10 +7,14 @@
 #include "application/ApplicationZV.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupAffDomaine.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupParco.h"
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/Sites.h"
 #include "data/resources/SupSite.h"
+#include "data/resources/SupProtections.h"
 #include "data/resources/SupVisibilite.h"
+#include "data/resources/SupVisibiliteMatieres.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRessource.h"
 #include "display/OngletsCourants.h"
@@ -18,7 +22,10 @@
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "netlib/Droits.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/CommandesDialoguesCours.h"
@@ -29,9 +36,12 @@
 #include "netlib/NetHooks.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/skin/Arrondi.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "viewmodel/DiagnosticsDeplacement.h"
 #include "viewmodel/DonneesDeplacement.h"
@@ -60,7 +70,35 @@ TLabel* Libelle(TWinControl* parent, Integer gauche, Integer haut, bool gras) {
   return l;
 }
 
+TImage* Image(TWinControl* parent) {
+  auto* i = new TImage(parent);
+  i->SetParent(parent);
+  i->SetTransparent(true);
+  i->SetShowHint(true);
+  i->SetVisible(false);
+  return i;
+}
+
+void ChargerImage(TImage* i, const std::string& nom) {
+  if (TGraphic* g = nom.empty() ? nullptr : ImageNommee(nom)) {
+    i->Picture()->SetGraphic(g);
+    i->SetBounds(i->Left(), i->Top(), g->Width(), g->Height());
+  }
+}
+
+// The grip picture's height when the skin has none.
+constexpr Integer HauteurPoigneeDefaut = 10;
+
 }  // namespace
+
+bool RendreFenetreAuPremierPlan(HWND fenetre) {
+  if (!fenetre || !IsValidHandle(fenetre)) return true;
+  TWSHandle* h = HandleFromWnd(fenetre);
+  auto* forme = h ? dynamic_cast<TCustomForm*>(h->Control()) : nullptr;
+  if (!forme || forme->FormStyle() == fsStayOnTop || !IsWindowEnabled(fenetre)) return true;
+  SetWindowPos(fenetre, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  return false;
+}
 
 TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   SetBorderStyle(bsNone);
@@ -71,8 +109,25 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   SetCaption(TraduireCle("EcrFicheCours"));
   LabelTitre = Libelle(this, RayonFicheCours + 5, 4, true);
   LabelTitre->SetCaption(TraduireCle("SupConstAucun1") + " " + TraduireCle("SupConstCours"));
-  PanelPeriode = Libelle(this, RayonFicheCours + 5, 22, false);
-  PanelProprietesPlacement = Libelle(this, RayonFicheCours + 5, 38, false);
+  // The information panel under the title: the period and the placement
+  // properties with their pictures.
+  Panelnformations = new TQSPanelArrondi(this);
+  Panelnformations->SetParent(this);
+  Panelnformations->SetCaption("");
+  Panelnformations->SetBevelOuter(bvNone);
+  Panelnformations->SetBounds(RayonFicheCours + 5, 22, 200, 34);
+  PanelPeriode = Libelle(Panelnformations, 4, 1, false);
+  PanelProprietesPlacement = Libelle(Panelnformations, 4, 1 + PanelPeriode->Height(), false);
+  IconeStatut = Image(Panelnformations);
+  IconeMobilite = Image(Panelnformations);
+  IconeSite = Image(Panelnformations);
+  ImageEtatCours = Image(this);
+  ImageProtection = Image(this);
+  ChargerImage(ImageProtection, "PointRougeEnRelief");
+  SurSkinApplique = [this](TQSbsSkinData* donnees) {
+    if (donnees && Panelnformations) Panelnformations->SetColor(TColor(donnees->SkinJeuxCouleurs().Couleurs[5]));
+  };
+  imagePoignee_ = ImageSkin("AgrandissementFicheCours", 3);
   BoutonFermer = new TQSFlatBoutonImage(this);
   BoutonFermer->SetParent(this);
   BoutonFermer->ChargerImage("CroixPourFermetureFenetre");
@@ -90,14 +145,14 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   BtnMemo->OnClick = [](TObject*) { AffecterMemoSelection(false); };
   BtnEnvoyerMail = new TQSFlatBoutonImage(this);
   BtnEnvoyerMail->SetParent(this);
-  BtnEnvoyerMail->ChargerImage("EnvoiMailFicheCours");
-  BtnEnvoyerMail->SetHint(TraduireCle("EcrEnvoiMessAlerteDestineAuxPersonnes"));
+  BtnEnvoyerMail->ChargerImage("BtnEnvoiEmail");
+  BtnEnvoyerMail->SetHint(TraduireCle("EcrFicheCoursEnvoyerMessageAlerte"));
   BtnEnvoyerMail->SetVisible(false);
   Alerte = new TFicheEnvoiMessAlerte(this);
   BtnEnvoyerMail->OnClick = [this](TObject*) { OuvrirMessageAlerte(*Alerte); };
   BtnLegende = new TQSFlatBoutonImage(this);
   BtnLegende->SetParent(this);
-  BtnLegende->ChargerImage("LegendeFicheCours");
+  BtnLegende->ChargerImage("MonsieurFiche");
   BtnLegende->SetGroupIndex(1);  // stays down while the legend shows
   BtnLegende->SetHint(TraduireCle("EcrFicheCoursHintMontrerLegende"));
   BtnLegende->SetShowHint(true);
@@ -117,7 +172,10 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
     EditerLigne(l, row);
   };
   MultiListes->AjouterColonne("1", 85, entete, nullptr, nom, edition);
-  MultiListes->AjouterColonne("2", 30, nullptr, nullptr, indicateurs, edition);
+  auto enteteIndicateurs = [this](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+    DessinerEnteteIndicateurs(l, r);
+  };
+  MultiListes->AjouterColonne("2", 30, enteteIndicateurs, nullptr, indicateurs, edition);
   auto semaines = [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) {
     DessinerSemaines(l, row, r);
   };
@@ -146,6 +204,14 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   MultiListes->SurAccederInfoFantome = [this](TObject* s, Integer, Integer row) { return TexteFantome(s, row); };
   MultiListes->SetSurAccederCouleursFantome(
       [this](TObject* s, TColor& fond, TColor& forme) { CouleursFantome(s, fond, forme); });
+  // The card is moved from any free spot of it.
+  const TMouseEvent deplacer = [this](TObject* s, TMouseButton b, TShiftState e, Integer x, Integer y) {
+    PartagerDeplacementFenetre(s, b, e, x, y);
+  };
+  for (TControl* c : std::initializer_list<TControl*>{LabelTitre, PanelPeriode, PanelProprietesPlacement,
+                                                      Panelnformations, MultiListes, IconeStatut, IconeMobilite,
+                                                      IconeSite, ImageEtatCours, ImageProtection})
+    c->OnMouseDown = deplacer;
   // A block already shown when the card is first made.
   if (const TBlocDeplaceFiche* b = BlocDeplaceCourant()) bloc_ = *b;
   SetBounds(0, 0, 220, 200);
@@ -175,11 +241,42 @@ void TFicheCours::KeyDown(Word& key, TShiftState shift) {
 void TFicheCours::DoHide() {
   TQSSkinFormRubrique::DoHide();
   if (MultiListes) MultiListes->ViderSelection();
+  // The legend goes with the card (its flag stays, for the next show).
+  InterfaceApplication.CacherLegende();
 }
 
 void TFicheCours::DoShow() {
   TQSSkinFormRubrique::DoShow();
+  if (MultiListes) InitialiserTaille();
+  if (BtnLegende) BtnLegende->SetVisible(true);
   if (legende_) InterfaceApplication.MontrerLegende(TRect{Left(), Top(), Left() + Width(), Top() + Height()});
+}
+
+void TFicheCours::Activate() {
+  TQSSkinFormRubrique::Activate();
+  RendreFenetreAuPremierPlan(Handle());
+}
+
+void TFicheCours::PartagerDeplacementFenetre(TObject*, TMouseButton bouton, TShiftState, Integer, Integer) {
+  if (bouton != mbLeft) return;
+  ReleaseCapture();
+  Perform(WM_SYSCOMMAND, SC_DRAGMOVE, 0);
+}
+
+void TFicheCours::MouseDown(TMouseButton bouton, TShiftState shift, Integer x, Integer y) {
+  TQSSkinFormRubrique::MouseDown(bouton, shift, x, y);
+  PartagerDeplacementFenetre(this, bouton, shift, x, y);
+}
+
+void TFicheCours::WMNCHitTest(TMessage& m) {
+  TQSSkinFormRubrique::WMNCHitTest(m);
+  const Integer zone = ZoneFicheCours(ScreenToClient(PointFromLParam(m.LParam)), poignee_, Height());
+  if (zone != 0) m.Result = zone;
+}
+
+void TFicheCours::Paint() {
+  TQSSkinFormRubrique::Paint();
+  if (imagePoignee_ && poignee_.Width() > 0) Canvas()->Draw(poignee_.Left, poignee_.Top, imagePoignee_);
 }
 
 void TFicheCours::BasculerLegende() {
@@ -215,33 +312,92 @@ void TFicheCours::DessinerEntete(TOWKCustomList* liste, const TRect& rect) {
   c->Font()->SetName("Arial");
   c->Font()->SetSize(8);
   c->Font()->SetStyle(TFontStyles{});
+  // Rows are added from the picture at the left of every heading but the subject's.
+  TBitmap* ajout = ImageSkin("+AjoutItem", 3);
+  if (ajout && n != 1) c->Draw(rect.Left + 1, rect.Top + 1, ajout);
   TRect zone = rect;
-  zone.Left += 16;
+  zone.Left += (ajout ? ajout->Width() : 14) + 2;
   EcrireTexteCellule(c, zone, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle(ClesListes[n - 1]), 0);
 }
 
 void TFicheCours::DessinerNom(TOWKCustomList* liste, Integer row, const TRect& rect) {
   EntreeFicheCours* e = EntreeDeLigne(liste, row);
-  if (!e) return;
-  TCanvas* c = liste->Canvas();
-  c->Font()->SetName("Arial");
-  c->Font()->SetSize(8);
-  c->Font()->SetStyle(TFontStyles{fsBold});
-  const TColor avant = c->Font()->Color();
+  DonneesFicheCours* fiche = Fiche();
+  if (!e || !fiche) return;
+  // The course and resource read here are given back afterwards.
+  TGardeCours gardeCours;
+  TGardeRessourceCours gardeRessource;
+  TNomLigneFicheCours n;
+  n.Liste = e->Rubrique + 1;
+  if (e->Rubrique == RF_Matiere)
+    n.Affichee = !FiltrageVisibiliteActif() || VisibiliteMatiere(e->Ressource) != 0;
+  else
+    n.Affichee = e->Ressource == 0 || EstRessourceAffichee(e->Ressource);
+  if (e->Rubrique == RF_Salles && e->Ressource != 0) {
+    if (fiche->Cours.size() == 1 && LireCours(fiche->Cours.front()))
+      n.CapaciteDepassee = !(SemainesCapaciteDepassee() * e->Semaines).EstVide();
+    n.SiteSansCours = SitesInstance() && SitesInstance()->SitesUtilises() && CoursSansSiteDansFiche(*fiche);
+  }
+  n.HorsSemaines = e->HorsSemaines;
+  n.Inaccessible = e->Ressource != 0 && RessourceInaccessibleNumero(e->Ressource);
   if (bloc_) {
     // The block's place: a valued place greys the entries outside its
     // chosen weeks; at a place of value zero a resource busy, locked or
     // protected in the weeks concerned is red.
+    n.BlocDeplace = true;
+    n.ValeurPlace = bloc_->ValeurPlace;
+    n.Entrante = bloc_->Cible != 0 && e->Ressource == bloc_->Cible;
     const TypeDomaineHebdomadaire travail = ParametresUtilisateur()->Valeurs().DomaineTravail;
-    if (bloc_->ValeurPlace != 0) {
-      if ((e->Semaines * travail * bloc_->SemainesPlace).EstVide()) c->Font()->SetColor(clSilver);
-    } else if (e->Rubrique != RF_Matiere && (CausesEntree(*e) & 30u) != 0) {
-      c->Font()->SetColor(clRed);
-    }
+    n.HorsSemainesPlace = (e->Semaines * travail * bloc_->SemainesPlace).EstVide();
+    n.Bloquee = e->Rubrique != RF_Matiere && (CausesEntree(*e) & 30u) != 0;
   }
-  if (e->HorsSemaines) c->Font()->SetColor(clSilver);
-  EcrireTexteCellule(c, rect, 5, DT_LEFT | DT_VCENTER | DT_SINGLELINE, LibelleEntreeFicheCours(*e), 0);
+  const TApparenceNomFicheCours a = ApparenceNomFicheCours(n);
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetName("Arial");
+  c->Font()->SetSize(8);
+  c->Font()->SetStyle(TFontStyles{a.Italique ? fsItalic : fsBold});
+  const TColor avant = c->Font()->Color();
+  if (a.Couleur != clNone) c->Font()->SetColor(a.Couleur);
+  TRect texte = rect;
+  if (a.MarqueSite) {
+    // The marker 5 pixels in, before the name.
+    SitesInstance()->DessinerCelluleSite(c, rect.Left + 1, rect.Top, rect.Left + 15, rect.Bottom, "", true,
+                                         Cardinal(SiteDeSalleNumero(e->Ressource)), true);
+    texte.Left += 15;
+  }
+  if (a.Fleche)
+    if (TGraphic* g = ImageNommee("FlecheProfEntrant")) {
+      c->Draw(texte.Left, rect.Top + 1, g);
+      texte.Left += g->Width();
+    }
+  const std::string nom = LibelleEntreeFicheCours(*e);
+  EcrireTexteCellule(c, texte, 5, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom, 0);
+  Integer x = texte.Left + 5 + c->TextWidth(nom) + 2;
+  if (a.MarqueCapacite) {
+    const TColor couleur = c->Font()->Color();
+    c->Font()->SetColor(clRed);
+    c->TextOut(x, rect.Top + (rect.Height() - c->TextHeight("<")) / 2, "<");
+    x += c->TextWidth("<") + 2;
+    c->Font()->SetColor(couleur);
+  }
+  if (a.Italique)
+    if (TGraphic* g = ImageNommee("OeilBarre")) c->Draw(x, rect.Top + (rect.Height() - g->Height()) / 2, g);
+  if (a.PointRouge)
+    if (TGraphic* g = ImageNommee("PointRougeEnRelief"))
+      c->Draw(rect.Right - g->Width() - 1, rect.Top + (rect.Height() - g->Height()) / 2, g);
   c->Font()->SetColor(avant);
+}
+
+void TFicheCours::DessinerEnteteIndicateurs(TOWKCustomList* liste, const TRect& rect) {
+  const Integer n = MultiListes->IndiceListe(liste);
+  if (n < 1 || n > 7) return;
+  TCanvas* c = liste->Canvas();
+  c->Font()->SetName("Arial");
+  c->Font()->SetSize(8);
+  c->Font()->SetStyle(TFontStyles{});
+  // The heading's number of rows, right-aligned in 25 pixels.
+  const std::string texte = std::to_string(lignes_[size_t(n - 1)]);
+  c->TextOut(rect.Left + 25 - c->TextWidth(texte), rect.Top + 2, texte);
 }
 
 std::vector<TIndicateurFicheCours> TFicheCours::IndicateursEntree(const EntreeFicheCours& e,
@@ -497,18 +653,74 @@ void TFicheCours::Remplir() {
   PanelPeriode->SetCaption(e.Periode);
   PanelPeriode->SetHint(e.IndicationPeriode);
   PanelProprietesPlacement->SetCaption(e.Placement);
+  AfficherImagesEntete(e);
+  // Neither the memo nor the alert while a resource replacement is under way.
+  const bool remplacement = bloc_ && bloc_->Remplacee != 0;
   BtnMemo->SetVisible(fiche && !fiche->Cours.empty());
+  BtnMemo->SetEnabled(!remplacement);
   if (!e.ImageMemo.empty()) BtnMemo->ChargerImage(e.ImageMemo);
   // Who the alert would reach, at each redraw; no button without the right.
   const bool mail = fiche && DroitEnvoiMails();
   BtnEnvoyerMail->SetVisible(mail);
   if (mail) {
     Alerte->RemplirDestinataires(*fiche);
-    BtnEnvoyerMail->SetEnabled(Alerte->EstActivable());
+    BtnEnvoyerMail->SetEnabled(Alerte->EstActivable() && !remplacement);
   }
   InitialiserTaille();
   MultiListes->Invalider();
   Invalidate();
+}
+
+void TFicheCours::AfficherImagesEntete(const TEnteteFicheCours& e) {
+  // No resource removal while a replacement is under way.
+  TOWKOptions options = MultiListes->OWKOptions();
+  if (bloc_ && bloc_->Remplacee != 0)
+    options.Exclude(AvecSuppression);
+  else
+    options.Include(AvecSuppression);
+  MultiListes->SetOWKOptions(options);
+  const Integer haut = PanelProprietesPlacement->Top() + 1, hauteur = PanelProprietesPlacement->Height();
+  ChargerImage(IconeStatut, e.ImageStatut);
+  IconeStatut->SetHint(e.IndicationStatut);
+  IconeStatut->SetBounds(PanelProprietesPlacement->Left(), haut, 13, hauteur);
+  IconeStatut->SetVisible(!e.ImageStatut.empty());
+  ChargerImage(IconeMobilite, e.ImageMobilite);
+  IconeMobilite->SetHint(e.IndicationMobilite);
+  IconeMobilite->SetBounds(IconeStatut->Left() + IconeStatut->Width(), haut, 13, hauteur);
+  IconeMobilite->SetVisible(!e.ImageMobilite.empty());
+  IconeSite->SetVisible(false);
+  if (e.SiteVisible && SitesInstance()) {
+    // The site's colour marker, after the placement label's text.
+    TCanvas* c = Canvas();
+    c->Font()->Assign(*PanelProprietesPlacement->Font());
+    const Integer gauche = PanelProprietesPlacement->Left() + c->TextWidth(e.Placement);
+    TBitmap marque;
+    marque.SetSize(14, hauteur);
+    marque.Canvas()->Brush()->SetColor(Panelnformations->Color());
+    marque.Canvas()->FillRect(TRect(0, 0, 14, hauteur));
+    SitesInstance()->DessinerCelluleSite(marque.Canvas(), 0, 1, 14, 11, "", true, e.Site, true);
+    IconeSite->Picture()->SetGraphic(&marque);
+    IconeSite->SetBounds(gauche, haut, 14, hauteur);
+    IconeSite->SetHint(e.IndicationSite);
+    IconeSite->SetVisible(true);
+  }
+  ChargerImage(ImageEtatCours, e.ImageEtat);
+  ImageEtatCours->SetVisible(!e.ImageEtat.empty());
+  // The state picture centred on the title band, the protection mark at its top.
+  ImageEtatCours->SetTop((LabelTitre->Top() + LabelTitre->Height() + 3) / 2 - ImageEtatCours->Height() / 2);
+  ImageProtection->SetVisible(e.Protection);
+  DonneesFicheCours* fiche = Fiche();
+  if (fiche && !fiche->Cours.empty()) {
+    ImageProtection->SetLeft(LabelTitre->Left() + LabelTitre->Width() + 2);
+    ImageProtection->SetTop(ImageEtatCours->Top());
+    PositionnerHaut();
+  }
+}
+
+void TFicheCours::PositionnerHaut() {
+  if (ImageEtatCours->Visible()) ImageEtatCours->SetLeft(1);
+  H_ = LabelTitre->Top() + LabelTitre->Height() + 2 * PanelPeriode->Height() + 6;
+  hauteurEntete_ = H_;
 }
 
 void TFicheCours::RafraichirListes() {
@@ -550,12 +762,11 @@ void TFicheCours::InitialiserTaille() {
   largeur_ = LargeurClientFicheCours(m);
   MultiListes->SetLargeurColonne(2, m.LargeurIndicateurs);
   MultiListes->SetLargeurColonne(1, LargeurNomDansFicheCours(m, largeur_));
-  H_ = LabelTitre->Top() + LabelTitre->Height() + 2 * PanelPeriode->Height() + 6;
-  hauteurEntete_ = H_;
+  PositionnerHaut();
   const Integer hauteurFermer = BoutonFermer->Height();
   hauteurMinimale_ = HauteurMinimaleFicheCours(
       lignes_, [this](Integer liste, Integer n) { return TQSMultiListes::HauteurLignes(MultiListes->Liste(liste), n); },
-      H_, 10, hauteurFermer);
+      H_, imagePoignee_ ? imagePoignee_->Height() : HauteurPoigneeDefaut, hauteurFermer);
   SetClientWidth(largeur_);
   if (ClientHeight() < hauteurMinimale_) SetClientHeight(hauteurMinimale_);
   Disposer();
@@ -576,8 +787,16 @@ void TFicheCours::Resize() {
 void TFicheCours::Disposer() {
   const Integer R = RayonFicheCours, B = 0;
   const Integer semaines = agrandie_ ? LargeurSemaines : 0;
+  // The grip centred under the lists (the week column left out), 2 pixels above the bottom.
+  const Integer lp = imagePoignee_ ? imagePoignee_->Width() : 0;
+  const Integer hp = imagePoignee_ ? imagePoignee_->Height() : HauteurPoigneeDefaut;
+  const Integer gauchePoignee = (ClientWidth() - semaines - lp) / 2;
+  poignee_ = TRect(gauchePoignee, ClientHeight() - 2 - hp, gauchePoignee + lp, ClientHeight() - 2);
   MultiListes->SetBounds(R + B + 5, H_, std::max<Integer>(0, Width() - 2 * (R + B) - 10),
-                         std::max<Integer>(0, Height() - H_ - 10 - 2));
+                         std::max<Integer>(0, Height() - H_ - hp - 2));
+  const Integer basTitre = LabelTitre->Top() + LabelTitre->Height();
+  Panelnformations->SetBounds(LabelTitre->Left(), basTitre + 3, std::max<Integer>(0, MultiListes->Width() - semaines),
+                              std::max<Integer>(0, H_ - basTitre - 5));
   BoutonFermer->SetBounds(Width() - (agrandie_ ? LargeurSemaines + 1 : 0) - BoutonFermer->Width() - 2, 1,
                           BoutonFermer->Width(), BoutonFermer->Height());
   BtnMemo->SetBounds(BoutonFermer->Left() - BtnMemo->Width() - 3, 1, BtnMemo->Width(), BtnMemo->Height());
@@ -586,7 +805,6 @@ void TFicheCours::Disposer() {
   BtnLegende->SetBounds(BtnEnvoyerMail->Left() - BtnLegende->Width() - 3, 1, BtnLegende->Width(), BtnLegende->Height());
   BtnEtendre->SetBounds(BoutonFermer->Left(), BoutonFermer->Top() + BoutonFermer->Height() + 3, BtnEtendre->Width(),
                         BtnEtendre->Height());
-  (void)semaines;
   CalculerRegion();
 }
 
@@ -654,6 +872,9 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
     carte = NewForm<TFicheCours>(Application);
     AppliquerDonneesSkin(carte, 3);
   }
+  // The caller's current course and resource are given back.
+  TGardeCours gardeCours;
+  TGardeRessourceCours gardeRessource;
   carte->Remplir();
   carte->RestaurerSelection();
   carte->Show();

@@ -22,8 +22,11 @@
 #include "ui/skin/SkinForm.h"
 #include "viewmodel/DonneesDeplacement.h"
 
+class TBitmap;
+class TImage;
 class TLabel;
 class TQSFlatBoutonImage;
+class TQSPanelArrondi;
 class TQSMultiListes;
 class TQSSkinCustomDomaine;
 class TOWKCustomList;
@@ -49,6 +52,13 @@ class TFicheCours : public TQSSkinFormRubrique {
   void LegendeFermee();
   class TFicheEnvoiMessAlerte* Alerte = nullptr;
   TLabel *LabelTitre = nullptr, *PanelPeriode = nullptr, *PanelProprietesPlacement = nullptr;
+  // The header's pictures: the course's state and protection beside the
+  // title; its place mode, mobility and site in the information panel
+  // (the rounded panel of the period and placement labels, in the sixth
+  // colour of the skin's scheme).
+  TImage *ImageEtatCours = nullptr, *ImageProtection = nullptr;
+  TImage *IconeStatut = nullptr, *IconeMobilite = nullptr, *IconeSite = nullptr;
+  TQSPanelArrondi* Panelnformations = nullptr;
   TQSMultiListes* MultiListes = nullptr;
 
   // The header filled and the row counts set from the card data shown:
@@ -79,6 +89,11 @@ class TFicheCours : public TQSSkinFormRubrique {
   Integer IndicateursMax() const { return indicateursMax_; }
   std::array<Integer, 7> Lignes() const { return lignes_; }
   Integer HauteurEntete() const { return H_; }
+  // The resize grip drawn at the bottom (client coordinates).
+  const TRect& ZonePoignee() const { return poignee_; }
+  // A press on a free spot of the card (its background, a label, the
+  // information panel, a picture, the lists' frame) moves the card.
+  void PartagerDeplacementFenetre(TObject* sender, TMouseButton bouton, TShiftState shift, Integer x, Integer y);
 
   // A row's name or indicator cell edited (lists 1 to 7): the resource
   // pick list of its heading, when the rights, the working mode and the
@@ -138,6 +153,12 @@ class TFicheCours : public TQSSkinFormRubrique {
 
  protected:
   void Resize() override;
+  void Paint() override;
+  void Activate() override;
+  void MouseDown(TMouseButton bouton, TShiftState shift, Integer x, Integer y) override;
+  // The grip and the bottom edge resize the card vertically, its top 3
+  // pixels from the top.
+  void WMNCHitTest(TMessage& m) override;
   void CreateParams(TCreateParams& params) override;
   void KeyDown(Word& key, TShiftState shift) override;
   void DoHide() override;
@@ -146,9 +167,12 @@ class TFicheCours : public TQSSkinFormRubrique {
 
  private:
   void Disposer();
+  void AfficherImagesEntete(const TEnteteFicheCours& e);
+  void PositionnerHaut();
   void DessinerNom(TOWKCustomList* liste, Integer row, const TRect& rect);
   void DessinerIndicateurs(TOWKCustomList* liste, Integer row, const TRect& rect);
   void DessinerEntete(TOWKCustomList* liste, const TRect& rect);
+  void DessinerEnteteIndicateurs(TOWKCustomList* liste, const TRect& rect);
   void RetirerLigne(Integer liste);
   EntreeFicheCours* EntreeDeLigne(TOWKCustomList* liste, Integer row) const;
   void DessinerSemaines(TOWKCustomList* liste, Integer row, const TRect& rect);
@@ -157,6 +181,8 @@ class TFicheCours : public TQSSkinFormRubrique {
   std::vector<TQSSkinCustomDomaine*> editeurs_;  // by entry position; owned by the card
   std::array<Integer, 7> lignes_{};
   Integer H_ = 60, largeur_ = 0, hauteurMinimale_ = 0, largeurNom_ = 106;
+  TBitmap* imagePoignee_ = nullptr;  // the skin's, not owned
+  TRect poignee_;
   bool agrandie_ = false, legende_ = false;
   std::optional<TBlocDeplaceFiche> bloc_;
   Integer indicateursMax_ = 0;
@@ -166,6 +192,11 @@ class TFicheCours : public TQSSkinFormRubrique {
   std::vector<Integer> positionsSelection_;
   std::array<Integer, 52> compteurSemaines_{};
 };
+
+// Makes a form's window topmost (without moving, sizing or activating it)
+// unless there is no such window, it is already topmost or it is disabled;
+// true when nothing was done.
+bool RendreFenetreAuPremierPlan(HWND fenetre);
 
 // The card, made on first use (nullptr before).
 TFicheCours* FicheCoursFenetre();

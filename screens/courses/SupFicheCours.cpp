@@ -298,6 +298,33 @@ std::string CleIndicationRessource(Cardinal c, Byte genre) {
   return "";
 }
 
+TApparenceNomFicheCours ApparenceNomFicheCours(const TNomLigneFicheCours& n) {
+  TApparenceNomFicheCours a;
+  const bool ressource = n.Liste >= 2 && n.Liste <= 7;
+  a.Italique = !n.Affichee;
+  a.MarqueCapacite = n.Liste == 7 && n.CapaciteDepassee;
+  a.MarqueSite = n.Liste == 7 && n.SiteSansCours;
+  a.Fleche = ressource && n.Entrante;
+  a.PointRouge = ressource && n.Inaccessible;
+  if (n.BlocDeplace) {
+    if (n.ValeurPlace != 0) {
+      if (n.HorsSemainesPlace) a.Couleur = clSilver;
+    } else if (ressource && n.Bloquee) {
+      a.Couleur = clRed;
+    }
+  }
+  if (n.HorsSemaines) a.Couleur = clSilver;
+  return a;
+}
+
+TypeDomaineHebdomadaire SemainesCapaciteDepassee() {
+  TypeDomaineHebdomadaire depassees;
+  if (!TableCours()) return depassees;
+  Integer effectifs[52] = {};
+  EffectifsParSemaineCours(TypeDomaineHebdomadaire::Intervalle(1, 52), 0, depassees, effectifs);
+  return depassees;
+}
+
 // --- editing and removing rows ---------------------------------------------------------------
 
 bool EditionLigneFicheCoursPermise(const TEditionLigneFicheCours& e) {

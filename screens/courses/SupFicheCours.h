@@ -17,6 +17,7 @@
 
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupAffDomaine.h"
+#include "platform/Colors.h"
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
 
@@ -130,6 +131,35 @@ std::vector<TIndicateurFicheCours> IndicateursRessource(const TLigneIndicateurs&
 // The hint of a resource row's indicator column while a block is dragged
 // to a place of value zero (empty: none).
 std::string CleIndicationRessource(Cardinal causes, Byte genreRessource);
+
+// How a row's name is drawn.
+struct TNomLigneFicheCours {
+  Integer Liste = 1;               // 1 the subject, 2 to 7 the resource kinds
+  bool Affichee = true;            // shown under the user's list reduction
+  bool CapaciteDepassee = false;   // a room of a one-course card too small for the course in some of its weeks
+  bool SiteSansCours = false;      // a room, sites in use, and a course of the card without a site
+  bool Entrante = false;           // the resource a replacement under way brings in
+  bool HorsSemaines = false;       // the entry marked outside the card's weeks
+  bool Inaccessible = false;       // the resource is out of the user's reach
+  bool BlocDeplace = false;
+  Integer ValeurPlace = 0;
+  bool HorsSemainesPlace = false;  // valued place: the entry's weeks (the user's) miss the place's
+  bool Bloquee = false;            // place of value zero: busy, locked or protected in the weeks concerned
+};
+struct TApparenceNomFicheCours {
+  TColor Couleur = clNone;         // clNone: the list's font colour
+  bool Italique = false;           // hidden: italic instead of bold, the crossed eye after the text
+  bool MarqueCapacite = false;     // a red "<" after the name
+  bool MarqueSite = false;         // the room's site marker before the name
+  bool Fleche = false;             // the incoming-teacher arrow before the name
+  bool PointRouge = false;         // the red dot at the cell's right edge
+  bool operator==(const TApparenceNomFicheCours&) const = default;
+};
+TApparenceNomFicheCours ApparenceNomFicheCours(const TNomLigneFicheCours& n);
+
+// The weeks 1 to 52 in which the current course's headcount exceeds the
+// capacity of its rooms (none without a course).
+TypeDomaineHebdomadaire SemainesCapaciteDepassee();
 
 // --- editing and removing rows ---------------------------------------------------------------
 

@@ -216,6 +216,7 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
     DomainePotentielSurPostModificationDomaine();
   };
   DomainePotentiel->SurClickBoutonCalendrier2 = [this](TObject*) { DomainePotentielSurClickBoutonCalendrier2(); };
+  DomainePotentiel->BoutonCalendrier2()->SetEnabled(true);
   // A calendar chosen gives the editor its periods and becomes the user's.
   DomainePotentiel->SurChangeCalendrier = [this](TObject*, Integer position) {
     AppliquerCalendrierAuDomaine(DomainePotentiel, position);

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupCours.h"
@@ -15,6 +18,7 @@
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "mail/print/BaseMailEssai.h"
+#include "netlib/NetHooks.h"
 #include "display/ObjetAffichage.h"
 #include "platform/qt/Dialogs.h"
 #include "print/options/DefinitionsImpression.h"
@@ -83,6 +87,22 @@ TEST_F(EcrEnvoiMessAlerte, ButtonsByTheRecipientsThereAre) {
             fenetre->ButtonEnvoyerProfesseurEleve->Left() + fenetre->ButtonEnvoyerProfesseurEleve->Width());
   EXPECT_EQ(fenetre->ButtonFermer->Top(), fenetre->ButtonEnvoyerProfesseur->Top());
   EXPECT_LT(fenetre->ButtonFermer->Left(), fenetre->ButtonEnvoyerProfesseur->Left());
+}
+
+// Without any recipient address the card's button only says so, as an
+// information; the window opens over the main window.
+TEST_F(EcrEnvoiMessAlerte, WithoutAnAddressTheCardSaysSo) {
+  std::vector<std::pair<Integer, std::string>> messages;
+  base.hooks.Replace(AfficherMessageHook, [&](Integer genre, const std::string& texte, const std::string&, Integer) {
+    messages.emplace_back(genre, texte);
+    return ID_OK;
+  });
+  fenetre->RemplirDestinataires(fiche);
+  ASSERT_FALSE(fenetre->DestinataireValideDisponible());
+  OuvrirMessageAlerte(*fenetre);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], std::make_pair(Integer(8), std::string("SupMailAucunDestinataireAvecAdresse")));
+  EXPECT_EQ(fenetre->Position(), poMainFormCenter);
 }
 
 TEST_F(EcrEnvoiMessAlerte, ItemsAndTheSummary) {

@@ -21,6 +21,7 @@
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
@@ -39,6 +40,7 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "placement/SupDiagno.h"
+#include "ui/skin/Arrondi.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "viewmodel/DiagnosticsDeplacement.h"
@@ -553,17 +555,128 @@ TEST_F(FenetreFicheCours, LegendButton) {
   EXPECT_EQ(montrees[0], (TRect{f->Left(), f->Top(), f->Left() + f->Width(), f->Top() + f->Height()}));
   EXPECT_TRUE(f->BtnLegende->EstEnfonce());
   EXPECT_EQ(f->BtnLegende->Hint(), "EcrFicheCoursHintMasquerLegende");
+  // Hidden, the card takes its legend along; shown, it brings it back.
   f->Hide();
+  EXPECT_EQ(cachees, 1);
+  EXPECT_TRUE(f->LegendeAffichee());
   f->Show();
   EXPECT_EQ(montrees.size(), 2u);
   f->BasculerLegende();
-  EXPECT_EQ(cachees, 1);
+  EXPECT_EQ(cachees, 2);
   EXPECT_FALSE(f->BtnLegende->EstEnfonce());
   f->BasculerLegende();
   LegendeFicheCoursFermee();
   EXPECT_FALSE(f->LegendeAffichee());
   EXPECT_FALSE(f->BtnLegende->EstEnfonce());
   EXPECT_EQ(f->BtnLegende->Hint(), "EcrFicheCoursHintMontrerLegende");
+}
+
+// The header's pictures and information panel, the border zones that
+// resize the card, the grip under the lists.
+TEST_F(FenetreFicheCours, HeaderPicturesAndBorderZones) {
+  const Cardinal c = CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  const TEnteteFicheCours e = EnteteFicheCours(*DonneesFicheCoursCourante());
+  ASSERT_FALSE(e.ImageStatut.empty());
+  EXPECT_TRUE(f->IconeStatut->Visible());
+  EXPECT_EQ(f->IconeStatut->Hint(), e.IndicationStatut);
+  EXPECT_EQ(f->IconeStatut->Width(), 13);
+  EXPECT_EQ(f->IconeStatut->Left(), f->PanelProprietesPlacement->Left());
+  EXPECT_EQ(f->IconeMobilite->Visible(), !e.ImageMobilite.empty());
+  EXPECT_EQ(f->ImageEtatCours->Visible(), !e.ImageEtat.empty());
+  if (f->ImageEtatCours->Visible()) {
+    EXPECT_EQ(f->ImageEtatCours->Left(), 1);
+  }
+  EXPECT_EQ(f->ImageProtection->Visible(), e.Protection);
+  EXPECT_FALSE(f->IconeSite->Visible());
+  // The period and placement labels stand in the panel under the title.
+  EXPECT_EQ(f->PanelPeriode->Parent(), f->Panelnformations);
+  EXPECT_EQ(f->Panelnformations->Top(), f->LabelTitre->Top() + f->LabelTitre->Height() + 3);
+  EXPECT_EQ(f->HauteurEntete(), f->LabelTitre->Top() + f->LabelTitre->Height() + 2 * f->PanelPeriode->Height() + 6);
+
+  auto zone = [f](Integer x, Integer y) {
+    const TPoint p = f->ClientToScreen(TPoint{x, y});
+    return Integer(f->Perform(WM_NCHITTEST, 0, MakeLParam(p.X, p.Y)));
+  };
+  const Integer milieu = f->ClientWidth() / 2;
+  EXPECT_EQ(zone(milieu, 1), ZoneBordHaut);
+  EXPECT_EQ(zone(milieu, f->Height() - 3), ZoneBordBas);
+  EXPECT_NE(zone(milieu, f->HauteurEntete() + 20), ZoneBordBas);
+  EXPECT_NE(zone(milieu, f->HauteurEntete() + 20), ZoneBordHaut);
+  EXPECT_EQ(f->ZonePoignee().Bottom, f->ClientHeight() - 2);
+}
+
+// A window made topmost unless there is none, it is already topmost or it
+// is disabled.
+TEST(FicheCoursPremierPlan, OnlyAnEnabledWindowNotYetOnTop) {
+  EXPECT_TRUE(RendreFenetreAuPremierPlan(nullptr));
+  TForm autre;
+  autre.SetBounds(0, 0, 100, 80);
+  EXPECT_FALSE(RendreFenetreAuPremierPlan(autre.Handle()));
+  EXPECT_EQ(autre.FormStyle(), fsStayOnTop);
+  EXPECT_TRUE(RendreFenetreAuPremierPlan(autre.Handle()));
+  TForm desactivee;
+  desactivee.SetBounds(0, 0, 100, 80);
+  desactivee.SetEnabled(false);
+  EXPECT_TRUE(RendreFenetreAuPremierPlan(desactivee.Handle()));
+  EXPECT_EQ(desactivee.FormStyle(), fsNormal);
+}
+
+// How a row's name is drawn.
+TEST(FicheCoursLignes, NameAppearance) {
+  using N = TNomLigneFicheCours;
+  using A = TApparenceNomFicheCours;
+  auto n = [](Integer liste) {
+    N r;
+    r.Liste = liste;
+    return r;
+  };
+  struct Cas {
+    N entree;
+    A attendue;
+  };
+  std::vector<Cas> cas;
+  cas.push_back({n(2), A{}});
+  {
+    N r = n(2);
+    r.Affichee = false;
+    cas.push_back({r, A{clNone, true}});
+  }
+  {
+    // The capacity and site marks are a room's.
+    N r = n(7);
+    r.CapaciteDepassee = r.SiteSansCours = true;
+    cas.push_back({r, A{clNone, false, true, true}});
+    r.Liste = 2;
+    cas.push_back({r, A{}});
+  }
+  {
+    // The incoming arrow and the red dot are a resource's, never the subject's.
+    N r = n(3);
+    r.Entrante = r.Inaccessible = true;
+    cas.push_back({r, A{clNone, false, false, false, true, true}});
+    r.Liste = 1;
+    cas.push_back({r, A{}});
+  }
+  {
+    // A valued place greys the entries outside its weeks; a place of
+    // value zero reddens a blocked resource, not the subject.
+    N r = n(2);
+    r.BlocDeplace = true;
+    r.ValeurPlace = 5;
+    r.HorsSemainesPlace = r.Bloquee = true;
+    cas.push_back({r, A{clSilver}});
+    r.ValeurPlace = 0;
+    cas.push_back({r, A{clRed}});
+    r.Liste = 1;
+    cas.push_back({r, A{}});
+    r.Liste = 2;
+    r.HorsSemaines = true;
+    cas.push_back({r, A{clSilver}});
+  }
+  for (std::size_t i = 0; i < cas.size(); ++i) EXPECT_EQ(ApparenceNomFicheCours(cas[i].entree), cas[i].attendue) << i;
 }
 
 }  // namespace ecrfichecourstest

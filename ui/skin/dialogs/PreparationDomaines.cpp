@@ -51,7 +51,13 @@ void PreparerObjetDomaine(Integer lignes, TQSSkinObjetDomaine* o, Integer hauteu
       retaillee = true;
     }
   if (retaillee) o->Disposer();
+  Police(o->FontInfosMois(), 8);
+  if (TQSSkinCustomDomaine* d = o->Domaine(1)) Police(d->FontInfosMois(), 8);
+  o->SetBevelInner(bvNone);
+  o->SetBevelOuter(bvNone);
   o->SetInfosMois(true);
+  // The second calendar button only for a panel that answers it.
+  if (o->BoutonCalendrier2()) o->BoutonCalendrier2()->SetEnabled(static_cast<bool>(o->SurClickBoutonCalendrier2));
 }
 
 void PreparerObjetDomaineEtEditeurs(Integer lignes, TQSSkinObjetDomaine* o, Integer hauteurLigne) {

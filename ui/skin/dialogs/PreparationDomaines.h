@@ -29,7 +29,9 @@ void PreparerEditeurDomaine(TQSSkinCustomDomaine* editeur);
 // button's picture when one is named (an empty name leaves it).
 void AjusterParametresDomaine(TQSSkinCustomDomaine* editeur, TColor couleur, const std::string& image);
 // The row count, the separation line, every row of another height resized
-// (the panel laid out again only then), month information shown.
+// (the panel laid out again only then), the months band's font in 8
+// points without style, no bevels, month information shown, the second
+// calendar button enabled only when the panel has a handler for it.
 void PreparerObjetDomaine(Integer lignes, TQSSkinObjetDomaine* objet, Integer hauteurLigne);
 void PreparerObjetDomaineEtEditeurs(Integer lignes, TQSSkinObjetDomaine* objet, Integer hauteurLigne);
 void AjusterParametresObjetDomaine(Integer lignes, TQSSkinObjetDomaine* objet, Integer hauteurLigne,

@@ -91,6 +91,8 @@ TQSSkinObjetDomaine::TQSSkinObjetDomaine(TComponent* owner) : TQSCustomPanelArro
   SetNombreDomaines(5);
 }
 
+TFont* TQSSkinObjetDomaine::FontInfosMois() const { return conteneur_->Font(); }
+
 TQSSkinObjetDomaine::~TQSSkinObjetDomaine() {
   // The windows edit mode disabled come back whatever ends the panel.
   RendreFenetres();

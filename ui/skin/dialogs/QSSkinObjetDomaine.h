@@ -104,6 +104,10 @@ class TQSSkinObjetDomaine : public TQSCustomPanelArrondi, public ISkinnable {
   Integer ItemIndexCalendriers() const { return indexCalendrier_; }
   void SetItemIndexCalendriers(Integer v);
   TQSbsSkinComboBox* Calendriers() const { return combo_; }
+  // The button beside the calendars (SurClickBoutonCalendrier2).
+  TQSFlatBoutonImage* BoutonCalendrier2() const { return boutonCalendrier_; }
+  // The font of the months band that row 1 takes.
+  TFont* FontInfosMois() const;
 
   // ---- Events (the panel is Sender; numbers are 1-based rows) ----
   TypeNotifyDomaineEvent SurPreModificationDomaine, SurPostModificationDomaine, SurSaisieValeurHorsInterval,

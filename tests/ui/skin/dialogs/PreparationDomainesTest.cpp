@@ -8,6 +8,7 @@
 #include "framework/JeuxCouleurs.h"
 #include "platform/qt/Forms.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
@@ -55,6 +56,26 @@ TEST_F(PreparationDomaines, UneLigneMontreeOuCachee) {
   // No such row, no panel: nothing.
   AjusterLigneDomaine(p, 5, true, "", clRed);
   AjusterLigneDomaine(nullptr, 1, true, "", clRed);
+}
+
+// The panel itself: no bevels, its months band in 8 points without style,
+// and its second calendar button enabled only when a handler answers it.
+TEST_F(PreparationDomaines, ThePanelsBevelsMonthsFontAndSecondCalendarButton) {
+  p->SetBevelInner(bvRaised);
+  p->SetBevelOuter(bvRaised);
+  p->FontInfosMois()->SetSize(11);
+  p->FontInfosMois()->SetStyle(TFontStyles{fsBold});
+  PreparerObjetDomaine(2, p, 18);
+  EXPECT_EQ(p->BevelInner(), bvNone);
+  EXPECT_EQ(p->BevelOuter(), bvNone);
+  EXPECT_EQ(p->FontInfosMois()->Size(), 8);
+  EXPECT_TRUE(p->FontInfosMois()->Style().Empty());
+  EXPECT_EQ(p->Domaine(1)->FontInfosMois()->Size(), 8);
+  ASSERT_NE(p->BoutonCalendrier2(), nullptr);
+  EXPECT_FALSE(p->BoutonCalendrier2()->Enabled());
+  p->SurClickBoutonCalendrier2 = [](TObject*) {};
+  PreparerObjetDomaineEtEditeurs(2, p, 18);
+  EXPECT_TRUE(p->BoutonCalendrier2()->Enabled());
 }
 
 }  // namespace preparationdomainestest
