@@ -13,9 +13,15 @@
 // under the folder (<shape>_<courses>_<days>/Lycee.*) and saved by the
 // program once placed, for the independent checker:
 //   tests/placement/tools/verifier_placement.py <folder>/1_1500_5/Lycee 20 100
+// With QUILLON_BENCH_EMPREINTE set, each run writes on the error output the
+// digest of its placements (the number, state, place, duration and weeks of
+// every course, as the placement tests compute it), so that two engines can
+// be compared on the benchmark's own bases.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -115,6 +121,25 @@ TNetBase* NouvelleBaseEnregistree(const std::string& dossier, bool partitions, i
   return base;
 }
 
+// The digest of every course's number, state, place, duration and weeks.
+std::uint64_t Empreinte() {
+  std::uint64_t h = 1469598103934665603ull;
+  auto ajouter = [&h](const void* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ static_cast<const Byte*>(p)[i]) * 1099511628211ull;
+  };
+  PourChaqueCours([&] {
+    const TypeCours& c = *TableCours();
+    const Cardinal numero = CoursCourant();
+    ajouter(&numero, sizeof numero);
+    ajouter(&c.Etat, 1);
+    ajouter(&c.Place, sizeof c.Place);
+    ajouter(&c.Duree, sizeof c.Duree);
+    ajouter(c.Semaines.Octets, 7);
+    return false;
+  });
+  return h;
+}
+
 void Placer(benchmark::State& state, Integer passesResolution) {
   Demarrer();
   const std::string dossier = DossierBases();
@@ -131,6 +156,9 @@ void Placer(benchmark::State& state, Integer passesResolution) {
     LancerPlacementAutomatique(passesResolution);
     secondes += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     state.PauseTiming();
+    if (std::getenv("QUILLON_BENCH_EMPREINTE"))
+      std::fprintf(stderr, "%s/%d/%d/%d: %" PRIu64 "\n", passesResolution > 0 ? "resolution" : "placement",
+                   int(state.range(0)), int(state.range(1)), int(state.range(2)), Empreinte());
     PourChaqueCours([&] {
       places += EtatPlace(TableCours()->Etat);
       total += 1;
