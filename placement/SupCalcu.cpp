@@ -85,16 +85,29 @@ TReglagesPlacement ReglagesUtilisateurPlacement() {
 
 // --- evaluation ------------------------------------------------------------------------------
 
-void EvaluerPlacesCoursCourant(bool diagnostiquer, bool parRessource, bool option, const TypeDomaineHebdomadaire& w,
-                               const ParametresEvaluation& parametres, TypeEnsembleEtats etatsFils,
-                               bool sansJoursFeries) {
-  if (EtatCalcul.EvaluationSuspendue || !C() || CoursCourant() == 0 || !ValPlacesPrincipale()) return;
-  const Cardinal cours = CoursCourant();
-  TypeDomaineHebdomadaire w1 = option ? w : w * C()->SemainesPotentielles;
-  const Integer liens = EvaluerContraintesCours(w1, diagnostiquer, parRessource, parametres, etatsFils,
-                                                sansJoursFeries, option);
-  EtatCalcul.DernierCoursEvalue = cours;
-  if (!parRessource) return;
+namespace {
+
+// The place values of the last full evaluation without diagnostics as they
+// stood before its choice of a best place, with the links it counted.
+struct TValeursAvantChoix {
+  std::unique_ptr<TValPlaces> Table;
+  Cardinal Cours = 0;
+  Integer Liens = 0;
+};
+TValeursAvantChoix ValeursAvantChoix;
+
+void GarderValeursAvantChoix(Cardinal cours, Integer liens) {
+  const TValPlaces& t = *ValPlacesPrincipale();
+  if (!ValeursAvantChoix.Table || !ValeursAvantChoix.Table->Recopier(t)) ValeursAvantChoix.Table = TValPlaces::CreerCopie(t);
+  ValeursAvantChoix.Cours = cours;
+  ValeursAvantChoix.Liens = liens;
+}
+
+// The choice of the current course's best place and weeks from the main
+// table's values, and its placement value (written to the course).
+void ChoisirPlaceCoursCourant(Cardinal cours, bool option, const TypeDomaineHebdomadaire& w,
+                              TypeDomaineHebdomadaire w1, const ParametresEvaluation& parametres,
+                              TypeEnsembleEtats etatsFils, Integer liens) {
   if (!LireCours(cours)) return;
   const TypeCours c = *C();
   const TypeDomaineHebdomadaire wp = w * c.SemainesPotentielles;
@@ -156,6 +169,22 @@ void EvaluerPlacesCoursCourant(bool diagnostiquer, bool parRessource, bool optio
   }
 }
 
+}  // namespace
+
+void EvaluerPlacesCoursCourant(bool diagnostiquer, bool parRessource, bool option, const TypeDomaineHebdomadaire& w,
+                               const ParametresEvaluation& parametres, TypeEnsembleEtats etatsFils,
+                               bool sansJoursFeries) {
+  if (EtatCalcul.EvaluationSuspendue || !C() || CoursCourant() == 0 || !ValPlacesPrincipale()) return;
+  const Cardinal cours = CoursCourant();
+  const TypeDomaineHebdomadaire w1 = option ? w : w * C()->SemainesPotentielles;
+  const Integer liens = EvaluerContraintesCours(w1, diagnostiquer, parRessource, parametres, etatsFils,
+                                                sansJoursFeries, option);
+  EtatCalcul.DernierCoursEvalue = cours;
+  if (!parRessource) return;
+  if (!diagnostiquer) GarderValeursAvantChoix(cours, liens);
+  ChoisirPlaceCoursCourant(cours, option, w, w1, parametres, etatsFils, liens);
+}
+
 void EvaluerPlacesCours(bool diagnostiquer, bool parRessource, bool option, bool sansJoursFeries,
                         TypeEnsembleEtats etatsFils, bool sansDeplacement, const std::array<Integer, 9>& poids,
                         const TypeDomaineHebdomadaire& w) {
@@ -175,6 +204,25 @@ void ReevaluerCoursCourant(const TReglagesPlacement& r, const TypeDomaineHebdoma
         return false;
       },
       false);
+}
+
+std::unique_ptr<TValPlaces> CopieValeursAvantChoix(Integer& liens) {
+  if (!C() || CoursCourant() == 0 || ValeursAvantChoix.Cours != CoursCourant() || !ValeursAvantChoix.Table) return nullptr;
+  liens = ValeursAvantChoix.Liens;
+  return TValPlaces::CreerCopie(*ValeursAvantChoix.Table);
+}
+
+bool RechoisirCoursCourant(const TValPlaces& valeurs, Integer liens, const TReglagesPlacement& r,
+                           const TypeDomaineHebdomadaire& w) {
+  if (EtatCalcul.EvaluationSuspendue || !C() || CoursCourant() == 0 || !ValPlacesPrincipale()) return false;
+  if (C()->Genre == GC_Pere || C()->Genre == GC_Fils || !ValPlacesPrincipale()->Recopier(valeurs)) return false;
+  const Cardinal cours = CoursCourant();
+  const TypeDomaineHebdomadaire w1 = w * C()->SemainesPotentielles;
+  EtatCalcul.DernierCoursEvalue = cours;
+  GarderValeursAvantChoix(cours, liens);
+  ChoisirPlaceCoursCourant(cours, false, w, w1, Parametres(r.Poids, r.SansDeplacementParSemaines), r.EtatsProteges,
+                           liens);
+  return true;
 }
 
 // --- placing ---------------------------------------------------------------------------------

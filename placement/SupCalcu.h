@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -98,6 +99,20 @@ void EvaluerPlacesCours(bool diagnostiquer, bool evaluationParRessource, bool fi
 // The full evaluation without diagnostics over W1 (a parent: each child
 // after it).
 void ReevaluerCoursCourant(const TReglagesPlacement& reglages, const TypeDomaineHebdomadaire& semainesEvaluation);
+// The place values of the current course's last full evaluation without
+// diagnostics as they stood before its choice of a best place (and the
+// links it counted); nullptr when the last one was another course's.
+std::unique_ptr<TValPlaces> CopieValeursAvantChoix(Integer& liens);
+// The valuation of ReevaluerCoursCourant for a course that is neither a
+// parent nor a child, from values kept by CopieValeursAvantChoix instead
+// of valuing its places again: the best place, weeks and placement value
+// chosen as the course now stands (its place and state), into the main
+// table and the course. The same as ReevaluerCoursCourant only while the
+// other courses, the links and the resources are as they were when the
+// values were made (a course's own place, weeks and state never count in
+// its values). False, nothing done, for a parent, a child or another size.
+bool RechoisirCoursCourant(const TValPlaces& valeurs, Integer liens, const TReglagesPlacement& reglages,
+                           const TypeDomaineHebdomadaire& semainesEvaluation);
 
 // --- placing ---------------------------------------------------------------------------------
 

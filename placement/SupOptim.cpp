@@ -199,6 +199,12 @@ bool Rechercher(Integer niveau, std::vector<Cardinal>& r, std::vector<Cardinal>&
   Reevaluer();
   if (!ValPlacesPrincipale()) return false;
   const std::unique_ptr<TValPlaces> v = TValPlaces::CreerCopie(*ValPlacesPrincipale());
+  // Its values before their choice: while the courses placed deeper are
+  // taken out again, C moved from one free place to the next needs no new
+  // valuation of its places (its own place never counts in them), only a
+  // new choice as it now stands.
+  Integer liens = 0;
+  const std::unique_ptr<TValPlaces> avantChoix = CopieValeursAvantChoix(liens);
   auto suite = [&](Cardinal placee, std::vector<Cardinal>& avant) {
     std::vector<Cardinal> q2;
     if (!RechercherPlacement(niveau, reste, q2, false, s)) return false;
@@ -225,6 +231,7 @@ bool Rechercher(Integer niveau, std::vector<Cardinal>& r, std::vector<Cardinal>&
       if (!LireCours(c)) return false;
       utilisees = v->SemainesRetenuesDePlace(Integer(p));
       enregistrement->second.SemainesCourantes = utilisees;
+      if (avantChoix && EtatCalcul.DernierCoursEvalue != c) RechoisirCoursCourant(*avantChoix, liens, reglages, Modifiables());
       if (Poser(etat, extraction, false, utilisees, p, c) && suite(c, aucun)) return true;
     }
     if (LireCours(c)) Retirer(utilisees, extraction, c);

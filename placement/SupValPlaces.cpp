@@ -117,6 +117,15 @@ std::unique_ptr<TValPlaces> TValPlaces::CreerCopie(const TValPlaces& autre) {
   return copie;
 }
 
+bool TValPlaces::Recopier(const TValPlaces& autre) {
+  if (autre.places_ != places_ || autre.couches_ != couches_) return false;
+  Semaines = autre.Semaines;
+  refusDe_ = autre.refusDe_;
+  refusA_ = autre.refusA_;
+  std::memcpy(bloc_.get(), autre.bloc_.get(), taille_);
+  return true;
+}
+
 // The refused weeks sit first in an entry of either form, followed by
 // another field (read and written as eight bytes: EnMasqueSuivi).
 #define OCTETS_REFUSEES(place) (bloc_.get() + std::size_t(place) * std::size_t(couches_) * OctetsParCouche)

@@ -82,6 +82,9 @@ class TValPlaces {
   TValPlaces& operator=(const TValPlaces&) = delete;
   // A new table with the same layers, places, weeks and entries.
   static std::unique_ptr<TValPlaces> CreerCopie(const TValPlaces& autre);
+  // Takes the weeks and entries of a table of the same layers and places
+  // (no allocation); false, nothing changed, when they differ.
+  bool Recopier(const TValPlaces& autre);
 
   Integer Couches() const { return couches_; }
   Integer Places() const { return places_; }
