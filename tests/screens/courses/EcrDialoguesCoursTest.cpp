@@ -18,6 +18,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
+#include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/CommandesSelectionCours.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
@@ -273,6 +274,66 @@ TEST_F(GroupementSelection, LaListeDesGroupementsDonneLeNom) {
   EXPECT_TRUE(vu);
   EXPECT_EQ(lignes, 2);
   EXPECT_EQ(f->Nom(), "B1");
+}
+
+// The grouping dialog over the course list's selection, validated without a
+// change (Enter ends the entry it opened at once, then Valider): for one
+// course grouped A1 there is nothing to do; for two courses the answer is
+// yes with A1, and grouping the selection gives A1 to both.
+TEST_F(GroupementSelection, ValiderSansChangementSelonLeNombreDeCours) {
+  const Cardinal a = Cours(Semaines(1, 10)), b = Cours(Semaines(1, 10));
+  for (Cardinal c : {a, b}) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  ASSERT_TRUE(CreerRegroupement("A1"));
+  const Cardinal a1 = XiNumeroCourant(TableRegroupements());
+  TEnsembleNumeros un;
+  TableIndInsererTrie(a, un);
+  ASSERT_TRUE(ModifierGroupementCours(un, a1));
+  // Selected as from a grid, the course list then current.
+  auto selectionner = [](std::initializer_list<Cardinal> cours) {
+    TEnsembleNumeros s;
+    for (Cardinal c : cours) TableIndInsererTrie(c, s);
+    TypeListeCourante = 0;
+    SelectionnerCours(s, true);
+    TypeListeCourante = TypeListeCours;
+  };
+  std::string initial;
+  // Valider pressed on the dialog once its entry has ended with Enter.
+  auto validerTelQuel = [&initial] {
+    Application->QueueCall([&initial] {
+      Application->QueueCall([&initial] {
+        TChampsSaisieSimple* champ = ChampsSaisieSimple();
+        ASSERT_NE(champ, nullptr);
+        auto* f = dynamic_cast<TFicheSaisieGroupementCours*>(champ->Parent()->Parent());
+        ASSERT_NE(f, nullptr);
+        initial = f->PanelSaisie->Caption();
+        champ->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+        Application->QueueCall([f] { f->SetModalResult(mrOk); });
+      });
+    });
+  };
+
+  selectionner({a});
+  std::string nom = "x";
+  validerTelQuel();
+  EXPECT_FALSE(SaisirGroupementCours(nom));
+  EXPECT_EQ(initial, "A1");
+  EXPECT_EQ(nom, "");
+
+  selectionner({a, b});
+  ASSERT_EQ(InfosListes[TypeListeCours].Selection.NombreElements, 2u);
+  initial.clear();
+  validerTelQuel();
+  EXPECT_TRUE(SaisirGroupementCours(nom));
+  EXPECT_EQ(initial, "A1");
+  EXPECT_EQ(nom, "A1");
+  validerTelQuel();
+  EXPECT_TRUE(GrouperSelectionCours());
+  EXPECT_EQ(CopieCours(a).Regroupement, a1);
+  EXPECT_EQ(CopieCours(b).Regroupement, a1);
 }
 
 }  // namespace ecrdialoguescourstest
