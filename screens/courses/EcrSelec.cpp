@@ -141,7 +141,14 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
     }
     return ligne;
   };
-  ListeSelection->SurRequeteModification = [this](TObject*, TListCoord) {
+  ListeSelection->SurRequeteModification = [this](TObject*, TListCoord c) {
+    // A cell of a column with an entry of its own (the number of a shared
+    // room's occurrences) is entered; elsewhere the request validates.
+    const TColonnesListe& colonnes = ListeSelection->Liste()->Colonnes();
+    if (c.X >= 0 && c.X < colonnes.NombreAffichees() && c.Y >= ListeSelection->FixedRows())
+      if (const TypeColonne* colonne = colonnes.Colonne(colonnes.NumeroAffichee(c.X + 1));
+          colonne && colonne->Edition && colonne->Editable)
+        return true;
     if (BoutonValider->Enabled()) SetModalResult(mrOk);
     return false;
   };

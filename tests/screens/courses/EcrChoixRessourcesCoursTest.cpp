@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "containers/EnsembleNumeros.h"
@@ -22,6 +23,8 @@
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrSelec.h"
+#include "netlib/NetHooks.h"
+#include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupDialoguesCours.h"
@@ -74,6 +77,83 @@ TEST_F(ChoixRessourcesCours, UneSallePartageeOffreUnSurUn) {
   UsageListesFiche() = 1;
   EXPECT_EQ(OccurrencesDisponibles(salle), 4);
   UsageListesFiche() = 0;
+}
+
+// In the rooms' pick list of the card, the shared room's number column is
+// entered in place: a number above the occurrences still free is refused
+// with the range message naming that count (the row keeps its number);
+// one that fits is kept and given back as many times.
+TEST_F(ChoixRessourcesCours, LeNombreDOccurrencesTropEleveEstRefuse) {
+  std::vector<std::pair<std::string, std::string>> messages;
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) -> std::string {
+    return cle == "EcrLibreVeuillezSaisirUneValeurCompriseEntre" ? "entre 1 et %d" : cle;
+  });
+  hooks_.Replace(AfficherMessageHook, [&messages](Integer, const std::string& texte, const std::string& titre, Integer) {
+    messages.push_back({texte, titre});
+    return ID_OK;
+  });
+  const Cardinal salle = Ressource(GenreSalle, "AMPHI", 4);
+  const Cardinal c = Cours(Semaines(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, salle, Semaines(1, 10)));
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+  ASSERT_TRUE(ModifierCoursCourant());
+  TEnsembleNumeros s;
+  TableIndInsererTrie(c, s);
+  SelectionnerCours(s, true);
+  ASSERT_EQ(OccurrencesDisponibles(salle), 3);
+  ReglagesSelection(GS_Salles).ExtraitsUniquement = 0;
+
+  auto taper = [](const char* texte) {
+    Application->QueueCall([texte] {
+      if (TChampsSaisieSimple* champ = ChampsSaisieSimple()) {
+        champ->SetText(texte);
+        champ->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+      }
+    });
+  };
+  bool vu = false;
+  std::string apresRefus;
+  std::function<void(int)> piloter = [&](int attente) {
+    Application->QueueCall([&, attente] {
+      TFicheSelection* f = FicheSelectionExistante();
+      if (!f || !f->Visible()) {
+        if (attente > 0) piloter(attente - 1);
+        return;
+      }
+      vu = true;
+      TOWKCustomList* l = f->ListeSelection->Liste();
+      // The number column: the one with an entry of its own.
+      Integer colonne = -1;
+      const TColonnesListe& colonnes = l->Colonnes();
+      for (Integer x = 0; x < colonnes.NombreAffichees() && colonne < 0; ++x)
+        if (const TypeColonne* t = colonnes.Colonne(colonnes.NumeroAffichee(x + 1)); t && t->Edition && t->Editable)
+          colonne = x;
+      ASSERT_GE(colonne, 0);
+      for (Integer r = l->FixedRows(); r < l->RowCount(); ++r) {
+        const TypeLigneSelection* ligne = f->LigneTable(l->LigneDonnee(r));
+        if (!ligne || ligne->Element != salle) continue;
+        taper("4");
+        l->EditionModification({colonne, r});
+        apresRefus = std::to_string(f->LigneTable(l->LigneDonnee(r))->Occurrences);
+        taper("2");
+        l->EditionModification({colonne, r});
+        f->ListeSelection->SelectionnerLigne(l->LigneDonnee(r));
+        f->ListeSelectionSurSelection(f);
+        f->BoutonValiderClick(f);
+      }
+      if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+    });
+  };
+  piloter(3000);
+  const std::vector<Cardinal> choisies = ChoisirRessourcesCours(GenreSalle, "", true, TRect());
+  InitialiserReglagesSelection();
+  ASSERT_TRUE(vu);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].first, "entre 1 et 3");
+  EXPECT_EQ(messages[0].second, "EcrLibreNbOccurenceTropEleve");
+  EXPECT_NE(apresRefus, "4");
+  EXPECT_EQ(choisies, (std::vector<Cardinal>{salle, salle}));
 }
 
 // The occurrences other courses placed at the card course's places hold in
