@@ -536,6 +536,32 @@ TEST_F(FenetreFicheCours, SEcarteDUnBlocEtSePhotographie) {
 #endif
 }
 
+// Reduced, the card keeps its left edge on its monitor; enlarged, it stays
+// where it is.
+TEST_F(FenetreFicheCours, ReduiteElleGardeSonBordGaucheSurSonMoniteur) {
+  const Cardinal c = CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  const Integer etroite = f->Width();
+  const TRect bornes(0, 100, etroite, 400);
+  const Integer gauche = Screen->MonitorFromRect(bornes).BoundsRect.Left;
+  f->SetLeft(gauche - 40);
+  f->BasculerAgrandissement();
+  ASSERT_TRUE(f->Agrandie());
+  EXPECT_GT(f->Width(), etroite);
+  EXPECT_EQ(f->Left(), gauche - 40);
+  f->BasculerAgrandissement();
+  ASSERT_FALSE(f->Agrandie());
+  EXPECT_EQ(f->Width(), etroite);
+  EXPECT_EQ(f->Left(), gauche);
+  // Well inside its monitor, it does not move.
+  f->SetLeft(gauche + 200);
+  f->BasculerAgrandissement();
+  f->BasculerAgrandissement();
+  EXPECT_EQ(f->Left(), gauche + 200);
+}
+
 // The legend button shows the legend beside the card and hides it again;
 // the legend closed by its own box puts the button up; a card shown while
 // its legend is on shows the legend again.

@@ -214,6 +214,26 @@ TEST_F(SelectionCours, LaQuestionDeDepositionnement) {
   EXPECT_FALSE(EtatPlace(CopieCours(place).Etat));
 }
 
+// The unplace command asks, for the selection, the question that counts its
+// locked courses: one locked course alone, then two locked among three; a
+// "no" leaves them all placed.
+TEST_F(SelectionCours, LaQuestionDeDepositionnementDesCoursVerrouilles) {
+  const Cardinal place = CoursMontre(EC_Place), v1 = CoursMontre(EC_Verrouille), v2 = CoursMontre(EC_VerrouilleSouple);
+  reponse_ = ID_Non;
+  SelectionnerCours(Ensemble({v1}), true);
+  EXPECT_FALSE(DepositionnerSelectionOuExtraits(true, false));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Texte,
+            "SupConstAttention,_ce_cours_est_verrouillé_!9\nSupAffCoursConfirmationDepositionCoursVerrouille");
+  messages_.clear();
+  SelectionnerCours(Ensemble({place, v1, v2}), true);
+  EXPECT_FALSE(DepositionnerSelectionOuExtraits(true, false));
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].Texte,
+            "2 SupConstAttention,_plusieurs_cours_verrouillé\nSupAffCoursConfirmationDepositionCoursVerrouille");
+  for (Cardinal c : {place, v1, v2}) EXPECT_TRUE(EtatPlace(CopieCours(c).Etat)) << c;
+}
+
 TEST_F(SelectionCours, LeVerrouillageEtSesRefus) {
   const Cardinal place = CoursMontre(EC_Place), libre = CoursMontre(EC_NonPlace);
   SelectionnerCours(Ensemble({place, libre}), true);
