@@ -477,6 +477,8 @@ void EditerEntreeFicheCours(Byte rubrique, Integer ligne, bool ajout) {
   }
   Integer r = 0;
   ModifierRessourcesCoursSelectionnes(choisies, variable, ajout, r);
+  // The card rebuilt from the courses shows their new resources.
+  ServicesEdite.RafraichirEcran();
 }
 
 }  // namespace

@@ -225,6 +225,10 @@ TEST_F(FenetreFicheCours, RowsEditedAndRemovedFromTheCard) {
   f->EditerLigne(profs, ligne);
   EXPECT_TRUE(RessourceLieeAuCours(martin, c, Semaines(1, 10), false));
   EXPECT_FALSE(RessourceLieeAuCours(dupont, c, Semaines(1, 10), false));
+  // The card shows the course's teacher at once.
+  ASSERT_NE(NiemeEntreeDeRubrique(2, RF_Professeurs, *DonneesFicheCoursCourante()), nullptr);
+  EXPECT_EQ(NiemeEntreeDeRubrique(2, RF_Professeurs, *DonneesFicheCoursCourante())->Ressource, martin);
+  EXPECT_EQ(f->Lignes()[RF_Professeurs], 1);
 
   // The Delete key on MARTIN's row takes him off the course.
   ServicesHotesAffichage.OuvrirFicheCours(c, 0);
