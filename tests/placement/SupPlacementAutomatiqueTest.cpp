@@ -295,43 +295,62 @@ TEST_F(PlacementAuto, TheSameBaseGivesTheSameResult) {
 // handed at once to the failure resolution (one pass), whose search moves
 // other courses: its speed work must keep them too. The saved bases pass
 // the independent check.
-TEST_F(PlacementAuto, TheDigestOfTwoGeneratedBasesHolds) {
-  const bool python = PythonPresent();
-  struct TCas {
-    const char* Nom;
-    bool Partitions;
-    int Cours;
-    unsigned Graine;
-    Integer Passes;
-    std::uint64_t Empreinte;
-    Integer Places;
-  };
-  const TCas cas[] = {
+struct TCasEmpreinte {
+  const char* Nom;
+  bool Partitions;
+  int Cours;
+  unsigned Graine;
+  Integer Passes;
+  std::uint64_t Empreinte;
+  Integer Places;
+};
+
+// The digest of each base's placements after LancerPlacementAutomatique.
+class PlacementAutoEmpreinte : public PlacementAuto {
+ protected:
+  void VerifierEmpreintes(std::initializer_list<TCasEmpreinte> cas) {
+    const bool python = PythonPresent();
+    for (const TCasEmpreinte& k : cas) {
+      SCOPED_TRACE(k.Nom);
+      (void)ParametresBase()->ModifierJoursOuvres(0b0111110);
+      ASSERT_EQ(ParametresBase()->NombreJoursOuvres(), 5);
+      TNetBase* base = Base(k.Nom);
+      const basegeneree::TBaseGeneree b =
+          k.Partitions ? basegeneree::GenererPartitions(k.Cours, k.Graine, PlacesParJour(), 5)
+                       : basegeneree::Generer(k.Cours, k.Graine, PlacesParJour());
+      ASSERT_EQ(Integer(b.Cours.size()), k.Cours);
+      LancerPlacementAutomatique(k.Passes);
+      EXPECT_EQ(Empreinte(), k.Empreinte);
+      EXPECT_EQ(NombreEnEtat(EC_Place), k.Places);
+      if (python) {
+        Integer code = 0;
+        const std::string rapport = Verifier(base, code);
+        EXPECT_EQ(code, 0) << rapport;
+      }
+      LibererToutesLesTables();
+      LibererNetBases();
+    }
+  }
+};
+
+TEST_F(PlacementAutoEmpreinte, TheDigestOfTwoGeneratedBasesHolds) {
+  VerifierEmpreintes({
       {"plate", false, 160, 21, 0, 11590886960075649805ull, 160},
       {"partitions", true, 100, 22, 0, 15855818669430372077ull, 98},
-      {"partitions, one pass", true, 100, 22, 1, 17010026993733196687ull, 98},
-      {"partitions 160, one pass", true, 160, 23, 1, 17599065967481252792ull, 155},
-  };
-  for (const TCas& k : cas) {
-    SCOPED_TRACE(k.Nom);
-    (void)ParametresBase()->ModifierJoursOuvres(0b0111110);
-    ASSERT_EQ(ParametresBase()->NombreJoursOuvres(), 5);
-    TNetBase* base = Base(k.Nom);
-    const basegeneree::TBaseGeneree b =
-        k.Partitions ? basegeneree::GenererPartitions(k.Cours, k.Graine, PlacesParJour(), 5)
-                     : basegeneree::Generer(k.Cours, k.Graine, PlacesParJour());
-    ASSERT_EQ(Integer(b.Cours.size()), k.Cours);
-    LancerPlacementAutomatique(k.Passes);
-    EXPECT_EQ(Empreinte(), k.Empreinte);
-    EXPECT_EQ(NombreEnEtat(EC_Place), k.Places);
-    if (python) {
-      Integer code = 0;
-      const std::string rapport = Verifier(base, code);
-      EXPECT_EQ(code, 0) << rapport;
-    }
-    LibererToutesLesTables();
-    LibererNetBases();
-  }
+  });
+}
+
+// The resolution's cases in suites of their own: each is long under the
+// sanitizers, and the test runner gives each suite its own time limit.
+class PlacementAutoUnePasse : public PlacementAutoEmpreinte {};
+class PlacementAutoUnePasse160 : public PlacementAutoEmpreinte {};
+
+TEST_F(PlacementAutoUnePasse, TheDigestOfAPartitionHeavyBaseHolds) {
+  VerifierEmpreintes({{"partitions, one pass", true, 100, 22, 1, 17010026993733196687ull, 98}});
+}
+
+TEST_F(PlacementAutoUnePasse160, TheDigestOfAPartitionHeavyBaseHolds) {
+  VerifierEmpreintes({{"partitions 160, one pass", true, 160, 23, 1, 17599065967481252792ull, 155}});
 }
 
 // The checker knows a class from its parts: a course of the class and one
