@@ -67,7 +67,7 @@ struct TEvaluation {
   std::vector<TAutreCours> Autres;
   std::unique_ptr<TValPlaces> Propre;  // one-layer counters, kept between evaluations of one size
   std::unique_ptr<TContraintesSites> Sites;  // for the evaluation under way
-  std::unique_ptr<TEvalRess> Evaluateur;     // with per-resource evaluation
+  TEvalRess* Evaluateur = nullptr;           // with per-resource evaluation (the kept one)
   bool EvaluateurDemarre = false;            // started for the current resource
   // What the current resource tells the evaluator, in order: a course
   // (place, duration) or an unavailability (first and last places).
@@ -990,12 +990,12 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   contexte.FilsRestreints = contexte.SemainesEtrangeres = filsRestreints;
   contexte.Potentielles = E.Potentielles;
   E.Sites = CreerContraintesSitesCours(contexte, w);
-  if (evaluationParRessource) E.Evaluateur = CreerEvaluateurRessource(E.Places, E.Parametres.Poids);
+  E.Evaluateur = evaluationParRessource ? &EvaluateurRessourceCommun(E.Places, E.Parametres.Poids) : nullptr;
   E.EvaluateurDemarre = false;
   E.EvaluateurTenu = false;
   E.RefusTenus = false;
   ParcourirRessourcesDuCours([&liens] { return PasseRessource(liens); }, true, E.Potentielles, false);
-  E.Evaluateur.reset();
+  E.Evaluateur = nullptr;
   E.EvaluateurDemarre = false;
   E.Sites.reset();
   table.Diagnostics = nullptr;

@@ -14,10 +14,13 @@
 
 namespace {
 
-std::vector<Integer> CoupuresDeLaBase(Integer p) {
-  std::vector<Integer> c{0};
-  auto ajouter = [&c](Integer x) {
-    if (x > c.back()) c.push_back(x);
+// The slots where a day's segments begin (0 first), then the places per
+// day; answers their number (at most four).
+std::size_t CoupuresDeLaBase(Integer p, Integer (&c)[4]) {
+  std::size_t n = 1;
+  c[0] = 0;
+  auto ajouter = [&c, &n](Integer x) {
+    if (x > c[n - 1]) c[n++] = x;
   };
   const TParametresPauseDejeuner& d = ParametresPauseDejeuner;
   if (d.EnVigueur) {
@@ -27,8 +30,12 @@ std::vector<Integer> CoupuresDeLaBase(Integer p) {
     ajouter(ParametresEtablissement.PlaceDemiJournee);
   }
   ajouter(p);
-  if (c.back() != p) c.back() = p;  // a cut beyond the day ends it
-  return c;
+  if (c[n - 1] != p) c[n - 1] = p;  // a cut beyond the day ends it
+  return n;
+}
+std::vector<Integer> CoupuresDeLaBase(Integer p) {
+  Integer c[4];
+  return std::vector<Integer>(c, c + CoupuresDeLaBase(p, c));
 }
 
 Integer Carre(Integer x) { return x * x; }
@@ -231,6 +238,20 @@ bool TEvalOldRess::EvaluerTable(TValPlaces& table, std::span<const std::uint64_t
   return true;
 }
 
+bool TEvalOldRess::DeLaBase(Integer places, const Integer (&poids)[9]) const {
+  if (places != nombrePlaces_ || !std::equal(std::begin(poids), std::end(poids), poids_.begin())) return false;
+  const Integer p = std::max<Integer>(1, PlacesParJour());
+  Integer c[4];
+  const std::size_t n = CoupuresDeLaBase(p, c);
+  return p == p_ && std::equal(c, c + n, coupures_.begin(), coupures_.end());
+}
+
 std::unique_ptr<TEvalRess> CreerEvaluateurRessource(Integer places, const Integer (&poids)[9]) {
   return std::make_unique<TEvalOldRess>(places, poids);
+}
+
+TEvalRess& EvaluateurRessourceCommun(Integer places, const Integer (&poids)[9]) {
+  static std::unique_ptr<TEvalOldRess> commun;
+  if (!commun || !commun->DeLaBase(places, poids)) commun = std::make_unique<TEvalOldRess>(places, poids);
+  return *commun;
 }

@@ -41,6 +41,9 @@ class TEvalOldRess final : public TEvalRess {
 
   // The slots where a day's segments begin (0 first), then the places per day.
   const std::vector<Integer>& Coupures() const { return coupures_; }
+  // Whether it is the one the base's day would make for these places and
+  // weights (its places per day and cut points taken from the base).
+  bool DeLaBase(Integer places, const Integer (&poids)[9]) const;
 
   // What a place holds for week w (tests and the cache key).
   struct TPlace {
@@ -83,3 +86,9 @@ class TEvalOldRess final : public TEvalRess {
 
 // The evaluator of one course's evaluation (always a TEvalOldRess).
 std::unique_ptr<TEvalRess> CreerEvaluateurRessource(Integer places, const Integer (&poids)[9]);
+// The same, kept from one evaluation to the next and made again only when
+// the places, the weights or the base's day differ: Initialiser starts it
+// over for each resource (every day back to the template, no counter or
+// value kept for a previous resource read again), so a kept one answers as
+// a new one.
+TEvalRess& EvaluateurRessourceCommun(Integer places, const Integer (&poids)[9]);

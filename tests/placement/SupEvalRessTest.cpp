@@ -4,7 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 
 namespace {
@@ -115,3 +118,48 @@ TEST(EvalOldRess, ItsTableValuesFollowItsRegistrations) {
 }
 
 }  // namespace
+
+// The evaluator the evaluations share is kept while the places, the weights
+// and the base's day stay the same, and answers after Initialiser as a new
+// one would, whatever the resource before it registered; another day or
+// other places make a new one.
+TEST(EvalOldRess, TheKeptEvaluatorAnswersAsANewOne) {
+  struct TGarde {
+    THook<Integer()> places = PlacesParJourHook;
+    Integer demiJournee = ParametresEtablissement.PlaceDemiJournee;
+    ~TGarde() {
+      PlacesParJourHook = places;
+      ParametresEtablissement.PlaceDemiJournee = demiJournee;
+    }
+  } garde;
+  PlacesParJourHook = [] { return 20; };
+  ParametresEtablissement.PlaceDemiJournee = 10;
+  TEvalRess& a = EvaluateurRessourceCommun(40, Poids);
+  a.Initialiser(GenreProfesseur);
+  a.AjouterCours(3, 2, SemEval(1, 52));
+  a.AjouterCours(21, 3, SemEval(5, 30));
+  a.AjouterIndisponibilite(25, 30, SemEval(1, 10));
+  TEvalRess& b = EvaluateurRessourceCommun(40, Poids);
+  EXPECT_EQ(&a, &b);
+  auto memes = [](TEvalRess& kept, TEvalOldRess& neuf, Byte genre) {
+    kept.Initialiser(genre);
+    neuf.Initialiser(genre);
+    kept.AjouterCours(12, 1, SemEval(5, 20));
+    neuf.AjouterCours(12, 1, SemEval(5, 20));
+    for (Integer p = 0; p < 40; ++p)
+      for (Integer w : {1, 5, 20, 21, 52})
+        for (Integer d = 1; d <= 3; ++d) ASSERT_EQ(kept.Valeur(p, w, d), neuf.Valeur(p, w, d)) << p << " " << w;
+  };
+  TEvalOldRess neuf(40, Poids, 20, {0, 10, 20});
+  memes(b, neuf, GenreClasse);
+  // The half-day place moved: the cut points differ, a new evaluator.
+  ParametresEtablissement.PlaceDemiJournee = 8;
+  TEvalRess& c = EvaluateurRessourceCommun(40, Poids);
+  EXPECT_EQ(static_cast<TEvalOldRess&>(c).Coupures(), (std::vector<Integer>{0, 8, 20}));
+  TEvalOldRess autre(40, Poids, 20, {0, 8, 20});
+  memes(c, autre, GenreProfesseur);
+  // Other places.
+  TEvalRess& d = EvaluateurRessourceCommun(60, Poids);
+  TEvalOldRess soixante(60, Poids, 20, {0, 8, 20});
+  memes(d, soixante, GenreClasse);
+}
