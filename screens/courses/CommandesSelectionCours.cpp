@@ -1,5 +1,6 @@
 #include "screens/courses/CommandesSelectionCours.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "containers/EnsembleNumeros.h"
@@ -243,6 +244,22 @@ bool SupprimerEnsembleCours(bool silencieux, const TypeTableIndices& ensemble, c
     } else {
       TableIndInsererTrie(c, permis);
     }
+  }
+  // A child of a family whose children differ goes with its whole family
+  // (its parent, deleted with every child) when no course of it is refused.
+  const auto supprimable = [&verrous](Cardinal c) {
+    return LireCours(c) && !Verrouille(TableCours()->Etat) && CoursSupprimableParUtilisateur(verrous);
+  };
+  for (Cardinal c : NumerosDe(permis)) {
+    if (!LireCours(c) || TableCours()->Genre != GC_Fils) continue;
+    const Cardinal pere = CoursPere();
+    if (pere == 0 || TableIndContient(permis, pere) || !LireCours(pere) ||
+        (TableCours()->DifferencesFamille & DF_DureesOuMatieres) == 0)
+      continue;
+    const std::vector<Cardinal> fils = CoursFils();
+    if (!supprimable(pere) || !std::all_of(fils.begin(), fils.end(), supprimable)) continue;
+    for (Cardinal f : fils) TableIndSupprimer(f, permis);
+    TableIndInsererTrie(pere, permis);
   }
   Integer supprimes = 0;
   if (permis.NombreElements > 0) SupprimerListeCours(permis, supprimes, semaines, true, verrous);

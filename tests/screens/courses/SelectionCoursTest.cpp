@@ -119,6 +119,37 @@ TEST_F(SelectionCours, ToutSelectionnerAvecOuSansLesPeres) {
   EXPECT_EQ(s.size(), 4u);
 }
 
+// A child of a family whose children differ is deleted with its family,
+// unless a course of the family is refused: then it goes alone.
+TEST_F(SelectionCours, UnFilsDUneFamilleAuxFilsDifferentsPartAvecSaFamille) {
+  const auto differente = [](const TFamille& f) {
+    ASSERT_TRUE(LireCours(f.Pere));
+    TableCours()->DifferencesFamille = DF_DureesOuMatieres;
+    ASSERT_TRUE(ModifierCoursCourant());
+  };
+  const TFamille f = Famille();
+  differente(f);
+  EXPECT_TRUE(SupprimerEnsembleCours(true, Ensemble({f.Reste}), Semaines(1, 52)));
+  for (Cardinal c : {f.Pere, f.Reste, f.Place}) EXPECT_FALSE(ExisteCours(c)) << c;
+
+  const TFamille g = Famille();
+  differente(g);
+  ASSERT_TRUE(LireCours(g.Place));
+  TableCours()->Etat = EC_Verrouille;
+  ASSERT_TRUE(ModifierCoursCourant());
+  EXPECT_TRUE(SupprimerEnsembleCours(true, Ensemble({g.Reste}), Semaines(1, 52)));
+  EXPECT_FALSE(ExisteCours(g.Reste));
+  EXPECT_TRUE(ExisteCours(g.Pere));
+  EXPECT_TRUE(ExisteCours(g.Place));
+
+  // Children alike: the child alone.
+  const TFamille h = Famille();
+  EXPECT_TRUE(SupprimerEnsembleCours(true, Ensemble({h.Reste}), Semaines(1, 52)));
+  EXPECT_FALSE(ExisteCours(h.Reste));
+  EXPECT_TRUE(ExisteCours(h.Pere));
+  EXPECT_TRUE(ExisteCours(h.Place));
+}
+
 TEST_F(SelectionCours, UneFamilleChargeeUneFoisSaufSiSesFilsDifferent) {
   const TFamille f = Famille();
   for (Cardinal c : {f.Pere, f.Reste, f.Place}) Montrer(c, c == f.Pere ? Byte(EC_NonPlace) : CopieCours(c).Etat);
