@@ -27,6 +27,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRessource.h"
+#include "display/AffichageZV.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/SupEcranPrincipal.h"
