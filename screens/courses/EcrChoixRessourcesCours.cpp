@@ -15,6 +15,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/Sites.h"
+#include "data/resources/SupProtections.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/ParametresTraitement.h"
@@ -54,17 +55,33 @@ TListOptions OptionsGrilleChoix(Integer options) {
   return o;
 }
 
-std::string TexteEnteteVolume() {
-  return TraduireCle(VolumesAnnuelsSelection() ? "EcrLibreVolumeHoraireAnnuel" : "EcrLibreVolumeHorairePeriode");
-}
-
 bool CompteursCFAActifs() { return ParametresBase() && ParametresBase()->CFA(); }
 
-std::string TexteEnteteOccupation() {
-  if (CompteursCFAActifs()) return TraduireCle("EcrLibreT1Annuel");
-  const bool annuelle = !ParametresUtilisateur() || ParametresUtilisateur()->Valeurs().OccupationAnnuelle;
-  return TraduireCle(annuelle ? "EcrLibreOccupationAnnuelle" : "EcrLibreOccupationPeriode");
+}  // namespace
+
+bool BasculeEnteteChoix(TypeEnteteChoix entete) {
+  return entete == EC_Volume || (entete == EC_OccupationRessource && !CompteursCFAActifs());
 }
+
+std::string TexteEnteteChoix(TypeEnteteChoix entete) {
+  if (entete == EC_Volume)
+    return TraduireCle(VolumesAnnuelsSelection() ? "EcrLibreVolumeHoraireAnnuel" : "EcrLibreVolumeHorairePeriode");
+  if (entete != EC_OccupationRessource) return "";
+  if (CompteursCFAActifs()) return TraduireCle("EcrLibreT1Annuel");
+  return TraduireCle(OccupationAnnuelleSelection() ? "EcrLibreOccupationAnnuelle" : "EcrLibreOccupationPeriode");
+}
+
+bool BasculerModeEnteteChoix(TypeEnteteChoix entete) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  if (!p || !BasculeEnteteChoix(entete)) return false;
+  if (entete == EC_Volume)
+    p->ModifierModeCalculVolumeHoraire(VolumesAnnuelsSelection() ? 0 : 1);
+  else
+    p->ModifierOccupationAnnuelle(!OccupationAnnuelleSelection());
+  return true;
+}
+
+namespace {
 
 // A name cell: a part's square in its partition's colour, then the text.
 void DessinerNomLigne(TCanvas* c, TRect r, const TNomLigneChoix& nom, bool selectionnee) {
@@ -83,7 +100,24 @@ void DessinerNomLigne(TCanvas* c, TRect r, const TNomLigneChoix& nom, bool selec
     r.Left += 24 + 5;
     texte = " " + nom.Code + " " + nom.Texte;
   }
+  const TRect cellule = r;
+  if (nom.AvecProprietaire) r.Right -= 38;
   DessinerTexteCellule(c, r, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, texte, 2);
+  if (nom.AvecProprietaire) {
+    const Integer milieu = (cellule.Top + cellule.Bottom) / 2;
+    const TColor fond = c->Brush()->Color();
+    c->Brush()->SetColor(nom.SalleModifiable ? clLime : clRed);
+    c->Ellipse(cellule.Right - 36, milieu - 4, cellule.Right - 28, milieu + 4);
+    c->Brush()->SetColor(fond);
+    const Integer taille = c->Font()->Size();
+    c->Font()->SetSize(8);
+    c->Font()->SetStyle(TFontStyles{});
+    c->Font()->SetColor(clBlack);
+    TRect initiales = cellule;
+    initiales.Left = cellule.Right - 26;
+    DessinerTexteCellule(c, initiales, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE, nom.Proprietaire, 2);
+    c->Font()->SetSize(taille);
+  }
   if (nom.CapaciteInsuffisante) {
     c->Font()->SetColor(clRed);
     const Integer x = r.Left + 3 + c->TextWidth(texte) + 2;
@@ -129,6 +163,11 @@ TNomLigneChoix NomLigneChoixRessources(const TypeLigneSelection& ligne, Byte gen
         if (r.SlotA == 1 && !NomGroupeDeSalle().empty()) n.Gras = n.Italique = true;
         if (!ligne.Selectionnable) n.Couleur = TNomLigneChoix::Grisee;
         n.CapaciteInsuffisante = ligne.Capacite < 0;
+        if (r.SlotB != 0) {
+          n.AvecProprietaire = true;
+          n.Proprietaire = LireChaineCourte(r.Proprietaire, 3);
+          n.SalleModifiable = !RessourceInaccessible();
+        }
       } else if (r.Genre == GenreGroupe && NombreMembresDuGroupe(ligne.Element) == 0) {
         n.Couleur = TNomLigneChoix::Rouge;
       }
@@ -346,18 +385,29 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     }
   };
   const TypeEnteteChoix entete = plan.Entete;
-  auto entetes = [entete](const std::string& cle, Integer colonne) -> TDessinColonne {
-    return [entete, cle, colonne](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+  TQSbsSkinButton* bascule = f->BoutonBascule;
+  auto entetes = [entete, bascule](const std::string& cle, Integer colonne) -> TDessinColonne {
+    return [entete, cle, colonne, bascule](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
       TCanvas* c = liste->Canvas();
       c->FillRect(r);
+      // The toggle button at the cell's top right corner.
+      if (colonne == 1 && bascule->Visible() && (bascule->Left() != r.Right - 17 || bascule->Top() != r.Top))
+        bascule->SetBounds(r.Right - 17, r.Top, 17, 17);
       std::string texte = cle.empty() ? std::string() : TraduireCle(cle);
-      if (colonne == 1 && entete == EC_Volume) texte = TexteEnteteVolume();
-      if (colonne == 1 && entete == EC_OccupationRessource) texte = TexteEnteteOccupation();
+      if (colonne == 1 && entete != EC_Colonnes && entete != EC_Aucune) texte = TexteEnteteChoix(entete);
       c->Font()->SetStyle(TFontStyles{fsBold});
       DessinerTexteCellule(c, r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
       c->Font()->SetStyle(TFontStyles{});
     };
   };
+  if (BasculeEnteteChoix(entete)) {
+    // A click switches the user's annual volumes (or occupation): the
+    // heading and the hours painted again in the new mode.
+    bascule->OnClick = [entete, l](TObject*) {
+      if (BasculerModeEnteteChoix(entete)) l->Invalidate();
+    };
+    bascule->SetVisible(true);
+  }
   auto occurrences = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();

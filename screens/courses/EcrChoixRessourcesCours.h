@@ -11,6 +11,7 @@
 
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
+#include "screens/courses/SupDialoguesCours.h"
 
 // The caption's key for a resource kind (0 teachers to 5 rooms).
 std::string CleTitreChoixRessources(Byte genre);
@@ -27,6 +28,11 @@ struct TNomLigneChoix {
   TCouleur Couleur = Normale;
   bool CapaciteInsuffisante = false;  // a red "<" after a room's name
   bool EstPartie = false;  // a TD or option part: its partition's square first
+  // A protected room: the name leaves 38 pixels at the right for a dot, red
+  // when the user may not change the room, green when he may, and the
+  // owner's initials.
+  bool AvecProprietaire = false, SalleModifiable = false;
+  std::string Proprietaire;
 };
 struct TypeLigneSelection;
 TNomLigneChoix NomLigneChoixRessources(const TypeLigneSelection& ligne, Byte genre);
@@ -38,6 +44,15 @@ TNomLigneChoix NomLigneChoixRessources(const TypeLigneSelection& ligne, Byte gen
 // a course over the modifiable weeks.
 Integer MinutesMatiereRessource(Cardinal ressource, Cardinal matiere, bool annuel);
 Integer MinutesCoursSurSemainesModifiables(Cardinal cours);
+
+// The heading of the second column: whether it has the toggle button (the
+// volume heading; the occupation heading without the apprentice-centre
+// counters), its bold text after the user's mode, and the toggle's click:
+// the user's annual volumes (resp. annual occupation) switched; false when
+// the heading has no toggle or there are no user parameters.
+bool BasculeEnteteChoix(TypeEnteteChoix entete);
+std::string TexteEnteteChoix(TypeEnteteChoix entete);
+bool BasculerModeEnteteChoix(TypeEnteteChoix entete);
 
 // The resources picked, each repeated by its number of occurrences; none
 // when cancelled.

@@ -126,6 +126,10 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   ListeSelection->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
     ListeSelectionMouseUp(bouton, x, y);
   };
+  BoutonBascule = new TQSbsSkinButton(this);
+  BoutonBascule->SetParent(ListeSelection->Liste());
+  BoutonBascule->SetBounds(0, 0, 17, 17);
+  BoutonBascule->SetVisible(false);
   PopupOccupation = new TQSPopupMenu(this);
   // Typing in the list looks the text up among the candidates (kinds 1
   // to 9 sorted by name, not with a family heading the list).
@@ -206,6 +210,8 @@ void TFicheSelection::Preparer(Byte genre, bool avecAucun, Byte avecNouveau, boo
   SurChangementSelection = nullptr;
   CibleNouveau = 0;
   NombreLignesNouveau = nullptr;
+  BoutonBascule->SetVisible(false);
+  BoutonBascule->OnClick = nullptr;
   BoutonAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
   TableSelection().Vider();
   if (genre == GS_Matieres) {

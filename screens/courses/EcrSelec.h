@@ -50,6 +50,9 @@ class TFicheSelection : public TQSSkinFormArrondie {
   // (classes and parts) calculation.
   TQSPopupMenu* PopupOccupation = nullptr;
   TQSbsSkinButton *BoutonValider = nullptr, *BoutonAnnuler = nullptr, *PanelNouveau = nullptr;
+  // The small toggle button (17 x 17) a pick list may show at the corner of
+  // a heading cell; hidden and without action after each preparation.
+  TQSbsSkinButton* BoutonBascule = nullptr;
 
   // The state of the current use.
   Byte Genre = GS_Liste;

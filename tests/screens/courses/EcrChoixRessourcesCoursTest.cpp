@@ -23,6 +23,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrSelec.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
@@ -292,6 +293,34 @@ TEST_F(ChoixRessourcesCours, LeNomDesLignes) {
   EXPECT_TRUE(n.Gras && n.Italique);
 }
 
+// A protected room: its owner's initials and a green dot for its owner, a
+// red one for another user; an open room has neither.
+TEST_F(ChoixRessourcesCours, UneSalleProtegeeMontreSonProprietaire) {
+  const Cardinal salle = Ressource(GenreSalle, "Labo");
+  const Cardinal ouverte = Ressource(GenreSalle, "S1");
+  ASSERT_TRUE(XiLire(Ressources(), salle));
+  Ressources()->SlotB = 1;
+  EcrireChaineCourte(Ressources()->Proprietaire, 3, "ABC");
+  XiModifier(Ressources());
+  TypeLigneSelection l;
+  l.Selectionnable = true;
+  l.Element = ouverte;
+  EXPECT_FALSE(NomLigneChoixRessources(l, GenreSalle).AvecProprietaire);
+  l.Element = salle;
+  const std::string code = CodeUtilisateurConnecte;
+  CodeUtilisateurConnecte = "ABC";
+  TNomLigneChoix n = NomLigneChoixRessources(l, GenreSalle);
+  EXPECT_TRUE(n.AvecProprietaire);
+  EXPECT_TRUE(n.SalleModifiable);
+  EXPECT_EQ(n.Proprietaire, "ABC");
+  EXPECT_EQ(n.Texte, "Labo");
+  CodeUtilisateurConnecte = "ZZZ";  // not an administrator, not the owner
+  n = NomLigneChoixRessources(l, GenreSalle);
+  CodeUtilisateurConnecte = code;
+  EXPECT_TRUE(n.AvecProprietaire);
+  EXPECT_FALSE(n.SalleModifiable);
+}
+
 // The hours of the card's subject a class has: its courses of that subject
 // over their weeks (a placed one within the working weeks unless annual).
 TEST_F(ChoixRessourcesCours, LesHeuresDeLaMatiereDUneClasse) {
@@ -380,6 +409,87 @@ TEST_F(ChoixRessourcesCours, LaListeDesSallesMontreeEtChoisie) {
   EXPECT_TRUE(ChoisirRessourcesCours(GenreProfesseur, "", true, TRect()).empty());
   EXPECT_TRUE(peinte);
   EXPECT_EQ(colonnes, 2);
+}
+
+// The heading's toggle button of the class and teacher pick lists: a click
+// switches the user's mode, the heading's text and the hours follow.
+TEST_F(ChoixRessourcesCours, LeBoutonDeLEnteteBasculeLeMode) {
+  const Cardinal classe = Ressource(GenreClasse, "C1");
+  ASSERT_TRUE(CreerCours(2, 2, 0, false, Semaines(1, 10), Semaines(1, 10)));
+  const Cardinal c = CoursCourant();
+  ASSERT_TRUE(AjouterRessourceAuCours(c, classe, Semaines(1, 10)));
+  FixerEtat(c, EC_Place, 0);
+  Ressource(GenreClasse, "C2");  // one the course has not
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "", "Dupont", 0, false, 0, ""));
+  TEnsembleNumeros selection;
+  TableIndInsererTrie(c, selection);
+  SelectionnerCours(selection, true);
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  ASSERT_NE(p, nullptr);
+  const Byte volume = p->Valeurs().ModeCalculVolumeHoraire;
+  const bool occupation = p->Valeurs().OccupationAnnuelle;
+  const TypeDomaineHebdomadaire travail = p->Valeurs().DomaineTravail;
+  p->ModifierModeCalculVolumeHoraire(1);
+  p->ModifierOccupationAnnuelle(true);
+  p->ModifierDomaineTravail(Semaines(1, 4));
+  struct Cas {
+    Byte Genre;
+    TypeEnteteChoix Entete;
+    const char *Avant, *Apres;
+  };
+  const Cas cas[] = {{GenreClasse, EC_Volume, "EcrLibreVolumeHoraireAnnuel", "EcrLibreVolumeHorairePeriode"},
+                     {GenreProfesseur, EC_OccupationRessource, "EcrLibreOccupationAnnuelle",
+                      "EcrLibreOccupationPeriode"}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(int(k.Genre));
+    std::string avant, apres;
+    bool visible = false, peinte = false;
+    TRect bouton, cellule;
+    std::function<void(Integer)> piloter = [&](Integer attente) {
+      Application->QueueCall([&, attente] {
+        TFicheSelection* f = FicheSelectionExistante();
+        if (!f || !f->Visible()) {
+          if (attente > 0) piloter(attente - 1);
+          return;
+        }
+        TBitmap image;
+        HandleFromWnd(f->Handle())->PaintTo(image);
+        visible = f->BoutonBascule->Visible();
+        bouton = f->BoutonBascule->BoundsRect();
+        cellule = f->ListeSelection->RectangleCellule(1, 0);
+        avant = TexteEnteteChoix(k.Entete);
+        f->BoutonBascule->Click();
+        apres = TexteEnteteChoix(k.Entete);
+        peinte = HandleFromWnd(f->Handle())->PaintTo(image);  // the hours in the new mode
+        f->SetModalResult(mrCancel);
+      });
+    };
+    piloter(3000);
+    EXPECT_TRUE(ChoisirRessourcesCours(k.Genre, "", true, TRect()).empty());
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(bouton.Width(), 17);
+    EXPECT_EQ(bouton.Height(), 17);
+    EXPECT_EQ(bouton.Right, cellule.Right);
+    EXPECT_EQ(bouton.Top, cellule.Top);
+    EXPECT_EQ(avant, TraduireCle(k.Avant));
+    EXPECT_EQ(apres, TraduireCle(k.Apres));
+    EXPECT_TRUE(peinte);
+  }
+  EXPECT_FALSE(VolumesAnnuelsSelection());
+  EXPECT_FALSE(p->Valeurs().OccupationAnnuelle);
+  // The class's hours now within the working weeks.
+  EXPECT_EQ(MinutesMatiereRessource(classe, 2, VolumesAnnuelsSelection()), 240);
+  // The rooms' list has no toggle; another preparation hides it.
+  EXPECT_FALSE(BasculeEnteteChoix(EC_Colonnes));
+  EXPECT_FALSE(BasculerModeEnteteChoix(EC_Colonnes));
+  p->ModifierModeCalculVolumeHoraire(volume);
+  p->ModifierOccupationAnnuelle(occupation);
+  p->ModifierDomaineTravail(travail);
+  TFicheSelection* f = FicheSelectionExistante();
+  ASSERT_NE(f, nullptr);
+  f->Preparer(GS_Salles, false, 0, true, 1, false);
+  EXPECT_FALSE(f->BoutonBascule->Visible());
+  InitialiserReglagesSelection();
 }
 
 TEST(ChoixRessourcesCoursTitres, ParGenre) {
