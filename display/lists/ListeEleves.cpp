@@ -82,8 +82,6 @@ TFicheListeEtudiants* affichee = nullptr;
 
 }  // namespace
 
-TFicheListeEtudiants* ListeEtudiantsAffichee() { return affichee; }
-
 void InstallerListeEtudiants() {
   ServicesListeEleves.LignesSelectionnees = [](std::vector<Cardinal>& lignes) {
     lignes.clear();

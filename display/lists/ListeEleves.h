@@ -100,9 +100,6 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   TQSFlatBoutonImage* boutonReduction_ = nullptr;
 };
 
-// The students list frame that exists (the last one made), else nullptr.
-TFicheListeEtudiants* ListeEtudiantsAffichee();
-
 // Fills what the students list logic asks of the list (SupAffEleve.h,
 // EditionListes.h): the shown frame's selected rows and their selection,
 // its sort again after a change of publication, and the parts named with
