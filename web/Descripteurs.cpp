@@ -57,9 +57,10 @@ void MigrerOptions(IXMLNode parametre, TProprietes& rapport, TProprietes& grille
   }
   if (grille.Existe("RenduGrille.JourDebut") && grille.Existe("RenduGrille.JourFin") &&
       !grille.Existe("RenduGrille.JoursUtiles")) {
-    const Integer debut = grille.LireEntier("RenduGrille.JourDebut", 0);
-    const Integer fin = grille.LireEntier("RenduGrille.JourFin", -1);
-    for (Integer d = debut; d <= fin && d - debut < 64; ++d) {
+    // Counted in 64 bits: a damaged end at the top of the range ends the walk.
+    const Int64 debut = grille.LireEntier("RenduGrille.JourDebut", 0);
+    const Int64 fin = grille.LireEntier("RenduGrille.JourFin", -1);
+    for (Int64 d = debut; d <= fin && d - debut < 64; ++d) {
       TypeValeurProp jour;
       CardinalEnValeurProp(Cardinal(d), jour);
       grille.EcrireValeur("RenduGrille.JoursUtiles.Jour" + std::to_string(d), jour);
@@ -158,10 +159,19 @@ void LireInfos(const std::string& octets, TProprietes& rapport, TProprietes& gri
   rapport.Vider();
   grille.Vider();
   image.Vider();
-  if (IXMLNode n = Enfant(parametre, "Rapport")) TSauvegardeurXML::Lire(rapport, n);
-  if (IXMLNode n = Enfant(parametre, "Grille")) TSauvegardeurXML::Lire(grille, n);
-  if (IXMLNode n = Enfant(parametre, "Image")) TSauvegardeurXML::Lire(image, n);
-  MigrerOptions(parametre, rapport, grille, image);
+  // A value the trees cannot take (a bad number, an unknown tag, a kind
+  // other than the one expected) makes the document as unusable as a
+  // malformed one: one error for the callers.
+  try {
+    if (IXMLNode n = Enfant(parametre, "Rapport")) TSauvegardeurXML::Lire(rapport, n);
+    if (IXMLNode n = Enfant(parametre, "Grille")) TSauvegardeurXML::Lire(grille, n);
+    if (IXMLNode n = Enfant(parametre, "Image")) TSauvegardeurXML::Lire(image, n);
+    MigrerOptions(parametre, rapport, grille, image);
+  } catch (const EXMLDocError&) {
+    throw;
+  } catch (const Exception& e) {
+    throw EXMLDocError(e.Message);
+  }
 }
 
 Integer SupprimerFichiersDecrits(const std::string& dossierGenre, const std::string& octets,

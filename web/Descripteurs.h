@@ -48,8 +48,8 @@ std::string EcrireInfosRacine(const std::string& version);
 // "ListeFichierPNG"). A malformed document raises EXMLDocError.
 TListeGrillesPubliees LireGrilles(const std::string& octets);
 // Reads the options of a descriptor into the trees (older descriptors'
-// options brought to the current form first). A malformed document raises
-// EXMLDocError.
+// options brought to the current form first). A malformed document, or one
+// holding a value the trees cannot take, raises EXMLDocError.
 void LireInfos(const std::string& octets, TProprietes& rapport, TProprietes& grille, TProprietes& image);
 
 // Deletes, in the kind folder, the files a descriptor lists: per PNG grid

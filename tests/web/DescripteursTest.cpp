@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "database/Proprietes.h"
 #include "framework/DocumentXML.h"
@@ -100,6 +103,89 @@ TEST(DescripteursWeb, RootDescriptor) {
   ASSERT_EQ(enfants.size(), 1u);
   EXPECT_EQ(enfants[0].NodeName(), "Zendrovalique");
   EXPECT_EQ(enfants[0].GetAttribute("Version"), "6.0.7.2");
+}
+
+// Damaged descriptors: whatever the bytes, reading answers what it could
+// read or raises EXMLDocError, never anything else; deleting by a descriptor
+// that does not read deletes nothing and leaves the descriptor in place.
+TEST(DescripteursWeb, DamagedDescriptorsReadOrRaiseTheDocumentError) {
+  TProprietes rapport;
+  TypeValeurProp v;
+  EntierEnValeurProp(2, v);
+  rapport.EcrireValeur("Orientation", v);
+  const std::string sain =
+      EcrireInfos({&rapport, &rapport, nullptr}, {{"E0000000012S0000000000001", "Arial", 8, {{"T", {"a", "b"}}}}});
+  std::vector<std::pair<std::string, std::string>> cas;
+  for (std::size_t n = 0; n < sain.size(); n += 7) cas.emplace_back("cut at " + std::to_string(n), sain.substr(0, n));
+  cas.emplace_back("zeros", std::string(512, '\0'));
+  cas.emplace_back("zeros after the declaration", sain.substr(0, 60) + std::string(64, '\0'));
+  std::mt19937 alea(77);
+  for (int k = 0; k < 20; ++k) {
+    std::string octets(1 + alea() % 300, '\0');
+    for (char& c : octets) c = char(alea());
+    cas.emplace_back("random " + std::to_string(k), octets);
+    std::string altere = sain;
+    for (int i = 0; i < 4; ++i) altere[alea() % altere.size()] = char(alea());
+    cas.emplace_back("altered " + std::to_string(k), altere);
+  }
+  const std::string grille = "<Document><ListeFichierPNG><FichierPng nom=\"E0000000012S0000000000001\">"
+                             "<Renvois titre=\"t\" fontNom=\"f\" fontTaille=\"";
+  for (const char* taille : {"99999999999999999999", "-2147483649", "", "x", "12abc"})
+    cas.emplace_back(std::string("font size ") + taille, grille + taille + "\"/></FichierPng></ListeFichierPNG></Document>");
+
+  testsupport::TempDir racine;
+  const fs::path dossier = fs::path(racine.Path()) / "enseignants";
+  for (const auto& [nom, octets] : cas) {
+    SCOPED_TRACE(nom);
+    bool lisible = true;
+    try {
+      LireGrilles(octets);
+    } catch (const EXMLDocError&) {
+      lisible = false;
+    }
+    TProprietes r, g, i;
+    try {
+      LireInfos(octets, r, g, i);
+    } catch (const EXMLDocError&) {
+    }
+    if (lisible) continue;
+    Toucher(dossier / "E0000000012S0000000000001.png");
+    const fs::path descripteur = dossier / "E0000000012S0000000000001.xml";
+    std::ofstream(descripteur, std::ios::binary) << octets;
+    EXPECT_THROW(SupprimerPublication(descripteur.string(), ".htm"), EXMLDocError);
+    EXPECT_TRUE(fs::exists(descripteur));
+    EXPECT_TRUE(fs::exists(dossier / "E0000000012S0000000000001.png"));
+  }
+}
+
+// Options a well-formed descriptor holds but the trees cannot take: the
+// document error, as for a malformed one (the regeneration skips it).
+TEST(DescripteursWeb, OptionsThatDoNotReadRaiseTheDocumentError) {
+  const std::string debut = "<Document><ParametrePublication><Grille><Proprietes nom=\"RenduGrille\">";
+  const std::string fin = "</Proprietes></Grille></ParametrePublication></Document>";
+  for (const char* corps : {
+           "<Integer nom=\"JourDebut\" val=\"douze\"/>",
+           "<Float nom=\"JourDebut\" val=\"1\"/>",
+           "<String nom=\"JourDebut\">1</String><Integer nom=\"JourFin\" val=\"3\"/>",
+           "<Integer nom=\"JourDebut\" val=\"1\"/><Boolean nom=\"JourFin\" val=\"True\"/>",
+       }) {
+    TProprietes r, g, i;
+    EXPECT_THROW(LireInfos(debut + corps + fin, r, g, i), EXMLDocError) << corps;
+  }
+  // Days at the ends of the range: at most 64 of them, the last one included.
+  const auto jours = [&](const std::string& premier, const std::string& dernier, const std::string& cle) {
+    TProprietes r, g, i;
+    LireInfos(debut + "<Integer nom=\"JourDebut\" val=\"" + premier + "\"/><Integer nom=\"JourFin\" val=\"" +
+                  dernier + "\"/>" + fin,
+              r, g, i);
+    return g.Existe("RenduGrille.JoursUtiles" + cle);
+  };
+  EXPECT_TRUE(jours("2147483647", "2147483647", ".Jour2147483647"));
+  EXPECT_TRUE(jours("2147483600", "2147483647", ".Jour2147483647"));
+  EXPECT_TRUE(jours("2147483600", "2147483647", ".Jour2147483600"));
+  EXPECT_TRUE(jours("-2147483648", "2147483647", ".Jour-2147483585"));
+  EXPECT_FALSE(jours("-2147483648", "2147483647", ".Jour-2147483584"));
+  EXPECT_FALSE(jours("5", "-3", ""));
 }
 
 }  // namespace descripteurs_test
