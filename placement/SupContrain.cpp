@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "data/resources/TraitementsRessources.h"
 #include "database/RecordStoreGenerations.h"
 #include "placement/DonneesPlacement.h"
+#include "placement/EvaluerParClasses_p.h"
 #include "placement/SupContraintesSites.h"
 #include "placement/SupEvalRess.h"
 #include "placement/Semaines64_p.h"
@@ -837,6 +839,52 @@ void GroupeDeSalles() {
 // of each class it takes, and a class's first week answers for all its
 // weeks. A resource whose kind, weeks and registrations are those the
 // evaluator was told last finds it, and the classes, as they are.
+//
+// The values a course met for each of its first resources are kept with
+// what they came from (the evaluator's making, the kind, the weeks valued,
+// the duration and the registrations): the next evaluation of that course
+// whose resource has the same adds the same values from them, in the same
+// order and to the same weeks (the table's loop is the one the evaluator
+// runs), and tells the evaluator only when it asks a value not kept. The
+// values are a function of those inputs alone (the evaluator's weights,
+// places and day are fixed for one making), so the table is the one a new
+// valuation would make. A resource of a course changed since then has
+// other registrations (its other courses' places and weeks are among
+// them) and is valued again.
+struct TValeursGardees {
+  Cardinal Ressource = 0;
+  std::uint64_t Facon = 0;
+  Byte Genre = 0;
+  placement::Masque Tout = 0;
+  Integer Duree = 0;
+  std::vector<TEvaluation::TEnregistrement> Enregistrements;
+  std::vector<placement::Masque> Classes;
+  std::vector<SmallInt> Valeurs;       // place i, class k at [i * classes + k]
+  std::vector<std::uint64_t> Connues;  // the same index, one bit each
+};
+// By course, its first resources in the order of their evaluation.
+constexpr std::size_t RessourcesGardees = 8;
+std::unordered_map<Cardinal, std::vector<TValeursGardees>> ValeursGardees;
+
+void DireEnregistrements(const std::vector<placement::Masque>& classes) {
+  using placement::Masque;
+  E.Evaluateur->Initialiser(E.Genre);
+  E.EvaluateurTenu = true;
+  E.GenreTenu = E.Genre;
+  E.SemainesTenues = placement::EnMasque(E.Wr) & placement::MasqueAnnee;
+  E.EnregistrementsTenus = E.Enregistrements;
+  for (const auto& r : E.Enregistrements) {
+    Masque premieres = 0;
+    for (Masque c : classes)
+      if (c & r.Semaines) premieres |= c & (~c + 1);
+    if (premieres == 0) continue;  // nothing in the weeks valued
+    if (r.Cours)
+      E.Evaluateur->AjouterCours(r.A, r.B, placement::EnDomaine(premieres));
+    else
+      E.Evaluateur->AjouterIndisponibilite(r.A, r.B, placement::EnDomaine(premieres));
+  }
+}
+
 void EvaluerRessourceParClasses() {
   using placement::Masque;
   std::vector<Masque>& classes = E.Classes;
@@ -844,6 +892,40 @@ void EvaluerRessourceParClasses() {
   if (E.EvaluateurTenu && E.GenreTenu == E.Genre && E.SemainesTenues == tout &&
       E.EnregistrementsTenus == E.Enregistrements) {
     E.Table->EvaluerRessource(*E.Evaluateur, classes, E.N);
+    return;
+  }
+  // The kept values of this course and resource.
+  const std::uint64_t facon = FaconEvaluateurRessourceCommun();
+  std::vector<TValeursGardees>& gardees = ValeursGardees[E.Cours];
+  TValeursGardees* g = nullptr;
+  for (TValeursGardees& x : gardees)
+    if (x.Ressource == E.Ressource) g = &x;
+  if (!g && gardees.size() < RessourcesGardees) {
+    gardees.emplace_back();
+    g = &gardees.back();
+    g->Ressource = E.Ressource;
+    g->Facon = 0;  // nothing kept yet
+  }
+  const bool memes = g && g->Facon == facon && facon != 0 && g->Genre == E.Genre && g->Tout == tout &&
+                     g->Duree == E.N && g->Enregistrements == E.Enregistrements;
+  if (memes) {
+    const std::size_t n = g->Classes.size();
+    Byte indice[53] = {};
+    for (std::size_t k = 0; k < n; ++k) indice[placement::PremiereSemaine(g->Classes[k])] = Byte(k);
+    bool dit = false;
+    placement::EvaluerParClasses(*E.Table, g->Classes, E.N, [&](Integer i, Integer s, Integer d) {
+      const std::size_t j = std::size_t(i) * n + indice[s];
+      std::uint64_t& mot = g->Connues[j / 64];
+      const std::uint64_t bit = std::uint64_t(1) << (j % 64);
+      if (mot & bit) return g->Valeurs[j];
+      if (!dit) {
+        classes = g->Classes;
+        DireEnregistrements(classes);
+        dit = true;
+      }
+      mot |= bit;
+      return g->Valeurs[j] = E.Evaluateur->Valeur(i, s, d);
+    });
     return;
   }
   classes.clear();
@@ -857,22 +939,27 @@ void EvaluerRessourceParClasses() {
       classes.push_back(dehors);
     }
   }
-  E.Evaluateur->Initialiser(E.Genre);
-  E.EvaluateurTenu = true;
-  E.GenreTenu = E.Genre;
-  E.SemainesTenues = tout;
-  E.EnregistrementsTenus = E.Enregistrements;
-  for (const auto& r : E.Enregistrements) {
-    Masque premieres = 0;
-    for (Masque c : classes)
-      if (c & r.Semaines) premieres |= c & (~c + 1);
-    if (premieres == 0) continue;  // nothing in the weeks valued
-    if (r.Cours)
-      E.Evaluateur->AjouterCours(r.A, r.B, placement::EnDomaine(premieres));
-    else
-      E.Evaluateur->AjouterIndisponibilite(r.A, r.B, placement::EnDomaine(premieres));
+  DireEnregistrements(classes);
+  if (!g || facon == 0) {
+    E.Table->EvaluerRessource(*E.Evaluateur, classes, E.N);
+    return;
   }
-  E.Table->EvaluerRessource(*E.Evaluateur, classes, E.N);
+  g->Facon = facon;
+  g->Genre = E.Genre;
+  g->Tout = tout;
+  g->Duree = E.N;
+  g->Enregistrements = E.Enregistrements;
+  g->Classes = classes;
+  const std::size_t n = classes.size(), taille = std::size_t(std::max(E.Table->Places(), 0)) * n;
+  g->Valeurs.assign(taille, 0);
+  g->Connues.assign((taille + 63) / 64, 0);
+  Byte indice[53] = {};
+  for (std::size_t k = 0; k < n; ++k) indice[placement::PremiereSemaine(classes[k])] = Byte(k);
+  placement::EvaluerParClasses(*E.Table, classes, E.N, [&](Integer i, Integer s, Integer d) {
+    const std::size_t j = std::size_t(i) * n + indice[s];
+    g->Connues[j / 64] |= std::uint64_t(1) << (j % 64);
+    return g->Valeurs[j] = E.Evaluateur->Valeur(i, s, d);
+  });
 }
 
 // The link constraints but the subject's daily maximum, and the lunch
@@ -1001,6 +1088,8 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   table.Diagnostics = nullptr;
   return liens;
 }
+
+void OublierValeursRessourcesGardees() { ValeursGardees.clear(); }
 
 Integer EvaluerContraintesCours(const TypeDomaineHebdomadaire& w, bool diagnostiquer, bool evaluationParRessource,
                                 const ParametresEvaluation& parametres, TypeEnsembleEtats etatsFils,

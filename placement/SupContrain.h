@@ -69,6 +69,10 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diagnostics, co
                                 bool evaluationParRessource, const ParametresEvaluation& parametres,
                                 TypeEnsembleEtats etatsFils, bool sansJoursFeries, bool filsRestreints);
 
+// Forgets the resource values the evaluations keep by course (the next
+// evaluation of each course values its resources anew).
+void OublierValeursRessourcesGardees();
+
 // Whether a course of the subject and duration for the resource could take
 // place p in some week of W: a week free at p of every cause of the mask.
 // `causes` receives the causes recorded at p over W. The evaluation runs on

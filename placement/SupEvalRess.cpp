@@ -250,8 +250,17 @@ std::unique_ptr<TEvalRess> CreerEvaluateurRessource(Integer places, const Intege
   return std::make_unique<TEvalOldRess>(places, poids);
 }
 
+namespace {
+std::uint64_t FaconCommun = 0;
+}  // namespace
+
 TEvalRess& EvaluateurRessourceCommun(Integer places, const Integer (&poids)[9]) {
   static std::unique_ptr<TEvalOldRess> commun;
-  if (!commun || !commun->DeLaBase(places, poids)) commun = std::make_unique<TEvalOldRess>(places, poids);
+  if (!commun || !commun->DeLaBase(places, poids)) {
+    commun = std::make_unique<TEvalOldRess>(places, poids);
+    ++FaconCommun;
+  }
   return *commun;
 }
+
+std::uint64_t FaconEvaluateurRessourceCommun() { return FaconCommun; }

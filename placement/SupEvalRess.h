@@ -92,3 +92,6 @@ std::unique_ptr<TEvalRess> CreerEvaluateurRessource(Integer places, const Intege
 // value kept for a previous resource read again), so a kept one answers as
 // a new one.
 TEvalRess& EvaluateurRessourceCommun(Integer places, const Integer (&poids)[9]);
+// Which making of the kept evaluator answers (moves each time it is made
+// again): its values for one resource are those of the same making.
+std::uint64_t FaconEvaluateurRessourceCommun();

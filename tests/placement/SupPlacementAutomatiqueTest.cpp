@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +24,8 @@
 #include "netlib/NetHooks.h"
 #include "placement/BaseGeneree.h"
 #include "placement/FixturePlacement.h"
+#include "placement/SupContrain.h"
+#include "placement/SupCalcu.h"
 #include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -183,6 +186,41 @@ TEST_F(PlacementAuto, AGeneratedBaseIsPlacedWithoutConflict) {
   const std::string rapport = Verifier(base, code);
   EXPECT_EQ(code, 0) << rapport;
   EXPECT_NE(rapport.find("placed " + std::to_string(places)), std::string::npos) << rapport;
+}
+
+// The resource values kept by course across evaluations: after a placement
+// run (each course's resources changed or not since its last evaluation),
+// every course's evaluation gives the table a valuation without them gives.
+TEST_F(PlacementAuto, TheKeptResourceValuesGiveTheTableOfANewValuation) {
+  Base("a");
+  const basegeneree::TBaseGeneree b = basegeneree::Generer(120, 7, PlacesParJour());
+  LancerPlacementAutomatique(0);
+  // One course of three taken out again: its resources' other courses see
+  // new registrations, the rest the ones they kept.
+  for (std::size_t k = 0; k < b.Cours.size(); k += 3) {
+    ASSERT_TRUE(LireCours(b.Cours[k]));
+    TOptionsPose o;
+    o.Force = true;
+    o.SemainesEvaluation = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    PoserCoursCourant(EC_NonPlace, TypeDomaineHebdomadaire::Intervalle(1, 52), PlaceIndefinie(), o);
+  }
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  auto valuer = [&](Cardinal cours) {
+    EXPECT_TRUE(LireCours(cours));
+    TValPlaces t(ValPlacesPrincipale()->Places(), 2);
+    EvaluerContraintesCours(t, nullptr, annee * TableCours()->SemainesPotentielles, true, ParametresEvaluation{},
+                            0, false, false);
+    std::vector<Byte> octets(std::size_t(t.Places()) * sizeof(TEntreeValPlace));
+    for (Integer i = 0; i < t.Places(); ++i)
+      std::memcpy(octets.data() + std::size_t(i) * sizeof(TEntreeValPlace), &t.Entree(i), sizeof(TEntreeValPlace));
+    return octets;
+  };
+  std::vector<std::vector<Byte>> gardees;
+  for (Cardinal c : b.Cours) gardees.push_back(valuer(c));
+  // Twice with what they keep now, then anew.
+  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(valuer(b.Cours[k]) == gardees[k]) << k;
+  OublierValeursRessourcesGardees();
+  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(valuer(b.Cours[k]) == gardees[k]) << k;
 }
 
 // The week of the grid is its working days: on a base of six days and on a
