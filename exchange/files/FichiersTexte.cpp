@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "exchange/files/DBase.h"
 #include "platform/SysUtils.h"
@@ -47,19 +45,32 @@ bool LireGuillemets(const std::string& ligne, std::size_t debut, std::string& va
   return false;
 }
 
-bool LireSource(const std::string& nom, std::string& texte, std::uint8_t& statut) {
+// The whole file; a file that cannot be opened, or whose reading fails on
+// the way, is no source (an unreadable file must not read as an empty one).
+bool LireSource(const std::string& nom, std::string& texte, std::uint8_t& statut, std::string& message) {
   if (!FileExists(nom)) {
     statut = StatutSansSource;
     return false;
   }
-  std::ifstream in(nom, std::ios::binary);
-  if (!in) {
+  std::FILE* fichier = std::fopen(nom.c_str(), "rb");
+  if (!fichier) {
     statut = StatutOuvertureImpossible;
+    message = SysErrorMessage(errno);
     return false;
   }
-  std::ostringstream s;
-  s << in.rdbuf();
-  texte = s.str();
+  texte.clear();
+  char tampon[65536];
+  std::size_t lus = 0;
+  while ((lus = std::fread(tampon, 1, sizeof tampon, fichier)) > 0) texte.append(tampon, lus);
+  const bool echec = std::ferror(fichier) != 0;
+  const int err = errno;
+  std::fclose(fichier);
+  if (echec) {
+    texte.clear();
+    statut = StatutOuvertureImpossible;
+    message = SysErrorMessage(err);
+    return false;
+  }
   return true;
 }
 
@@ -192,7 +203,7 @@ void TOWKFichierImport::Importer(std::int32_t limite) {
       Statut = StatutSansSource;
       return;
     }
-  } else if (!LireSource(NomFichier, texte, Statut)) {
+  } else if (!LireSource(NomFichier, texte, Statut, MessageErreur)) {
     return;
   }
   if (SurDebutImport) SurDebutImport(*this);
