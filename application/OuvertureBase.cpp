@@ -57,6 +57,10 @@ Q_RESOURCESTRING(SFichierTableDernierIncomplet,
                  "Le fichier %s se termine par un enregistrement incomplet (%d octets sur %d). Ouvrir la base "
                  "quand même ? Cet enregistrement incomplet sera perdu ; Annuler laisse la base fermée.");
 
+Q_RESOURCESTRING(SFichierControleVide,
+                 "Le fichier %s est vide : il ne contient ni la version ni les paramètres de la base, qui ne peut "
+                 "pas être ouverte.");
+
 Q_RESOURCESTRING(SFichierTableCoupe,
                  "Le fichier %s est endommagé : il se termine par un enregistrement incomplet (%d octets sur %d), "
                  "dont d'autres fichiers de la base dépendent.");
@@ -210,6 +214,14 @@ std::string TexteErreurComplet(TResultat* erreur) {
 bool LireBaseDepuisFichiers(TNetBase* base) {
   if (!base) return false;
   const std::string titre = FileNameToAnsi(ExtractFileName(base->NomFichier()));
+  // An empty control file gave neither the base's version nor its tables:
+  // the base would open empty, and its first save would write that over the
+  // table files.
+  std::error_code vide;
+  if (fs::file_size(base->NomFichier(), vide) == 0 && !vide) {
+    AfficherMessage(0, Format(LoadResString(SFichierControleVide), {titre}), titre, MB_Ok);
+    return false;
+  }
   // The table files are checked before they are read when their tables are
   // made already (the opening makes them from the control file), and after
   // the reading otherwise. A table cut within a record reads as shorter,

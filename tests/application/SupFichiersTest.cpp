@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <algorithm>
+#include <random>
 
 #include "application/BaseSurDisque.h"
 #include "application/Fichier.h"
@@ -37,6 +38,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/FichierReseau.h"
 #include "netlib/NetHooks.h"
+#include "framework/MessagesSkin.h"
 #include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "support/HookGuard.h"
@@ -602,3 +604,81 @@ TEST_F(SupFichiers, UneBaseAbsenteOuTenueAilleursNeSOuvrePas) {
 }
 
 }  // namespace
+
+// Damaged files of a base opened by the program's open command: a table file
+// emptied or zero-filled, a control file emptied, zero-filled, cut or with
+// bytes changed, bad version numbers in its header. Each damage is refused
+// with a message, or the base opens whole; no file of the base changes.
+TEST_F(SupFichiers, UneBaseAbimeeEstRefuseeAvecUnMessageOuOuverteEntiere) {
+  CreerBaseSurDisque();
+  const auto dossier = FichiersSup(a);
+  const auto fichier = [&](const std::string& ext) { return (a / ("Lycee" + ext)).string(); };
+  const auto modifier = [&](const std::string& ext, const std::function<void(TOctets&)>& changer) {
+    TOctets o = testsupport::ReadFileBytes(fichier(ext));
+    changer(o);
+    testsupport::WriteFileBytes(fichier(ext), o);
+  };
+  struct Cas {
+    std::string nom;
+    std::function<void()> abimer;
+    // nullptr: the base may open whole; "": refused with any message (the
+    // preferences' block shows its own); else a word of the refusal.
+    const char* motDuMessage;
+  };
+  std::vector<Cas> cas;
+  for (const char* ext : {".CRS", ".MAT", ".STP", ".RLC"}) {
+    cas.push_back({std::string(ext) + " vide", [&, ext] { fs::resize_file(fichier(ext), 0); }, ext});
+    cas.push_back({std::string(ext) + " de zéros", [&, ext] { modifier(ext, [](TOctets& o) { std::fill(o.begin(), o.end(), 0); }); }, ext});
+  }
+  cas.push_back({".SMP vide", [&] { fs::resize_file(fichier(".SMP"), 0); }, "Lycee.SMP"});
+  cas.push_back({".SMP de zéros", [&] { modifier(".SMP", [](TOctets& o) { std::fill(o.begin(), o.end(), 0); }); }, ""});
+  for (const std::uintmax_t n : {2u, 100u, 276u, 300u, 600u})
+    cas.push_back({".SMP coupé à " + std::to_string(n), [&, n] { fs::resize_file(fichier(".SMP"), n); }, ""});
+  cas.push_back({"nom de version de 255 octets", [&] { modifier(".SMP", [](TOctets& o) { o[4] = 255; }); }, ""});
+  // The header's version numbers (the preferences' block carries the base's own).
+  for (const Cardinal v : {0u, 1u, 99u, 0x7FFFFFFFu, 0xFFFFFFFFu})
+    cas.push_back({"version " + std::to_string(v), [&, v] { modifier(".SMP", [v](TOctets& o) { PutLE32(o.data() + 260, v); }); }, nullptr});
+  for (unsigned k = 0; k < 30; ++k)
+    cas.push_back({".SMP altéré " + std::to_string(k),
+                   [&, k] {
+                     modifier(".SMP", [k](TOctets& o) {
+                       std::mt19937 alea{k};
+                       for (int i = 0; i < 4; ++i) o[276 + alea() % (o.size() - 276)] = Byte(k % 2 ? 0xFF : alea());
+                     });
+                   },
+                   nullptr});
+
+  std::vector<std::string> montres;
+  testsupport::HookGuard montrer(MontrerMessageSkinHook, [&](const TMessageSkin& m) {
+    montres.push_back(m.Texte);
+    return QSBOK;
+  });
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Nothing kept from the base read before but its files.
+    LibererToutesLesTables();
+    LibererNetBases();
+    InitialiserParametresEtablissement();
+    Restaurer(dossier);
+    c.abimer();
+    const auto avant = FichiersSup(a);
+    messages.clear();
+    montres.clear();
+    reponse = ID_Non;
+    const bool lu = LireLaBase(fichier(".SMP"));
+    if (lu) {
+      EXPECT_EQ(c.motDuMessage, nullptr);
+      EXPECT_EQ(XiNombreFiches(TableCours()), 4u);
+      EXPECT_EQ(XiNombreFiches(Ressources()), 9u);
+      FermerBase(false);
+    } else {
+      EXPECT_FALSE(messages.empty() && montres.empty());
+      if (c.motDuMessage && *c.motDuMessage) {
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.back().find(c.motDuMessage), std::string::npos) << messages.back();
+      }
+      EXPECT_FALSE(FichierOWK().Charge());
+    }
+    EXPECT_TRUE(FichiersSup(a) == avant);
+  }
+}
