@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <unordered_set>
 #include <vector>
 
@@ -74,13 +75,24 @@ bool ModifierPublie(bool publie, Byte parUtilisateur) {
   return false;
 }
 
+// The identifier of a new entry: the one after the highest; when a damaged
+// record holds the highest of all, the lowest one free (never 0, which no
+// entry has, nor one in use). Moves the current record.
+Cardinal NouvelIdentifiant() {
+  if (IdentifiantMaximum < std::numeric_limits<Cardinal>::max()) return IdentifiantMaximum + 1;
+  Cardinal identifiant = 1;
+  while (AllerParametrePublication(identifiant)) ++identifiant;
+  return identifiant;
+}
+
 bool CreerParametre(Cardinal parent, const std::string& nom, Integer indice, Byte type, bool publie,
                     const std::string& valeur) {
   TEmpilementTraitement traitement(CM_CREER_PUBLICATIONSURINTERNET);
   const Cardinal avant = UniteParametresPublication.Courant();
+  const Cardinal identifiant = NouvelIdentifiant();
   UniteParametresPublication.ViderTampon();
   TFicheParametrePublication* f = ParametresPublication();
-  f->Identifiant = ++IdentifiantMaximum;
+  f->Identifiant = identifiant;
   f->Parent = parent;
   EcrireChaineCourte(f->Nom, 30, nom);
   f->Type = type;
@@ -90,10 +102,10 @@ bool CreerParametre(Cardinal parent, const std::string& nom, Integer indice, Byt
   f->Publie = Byte(publie);
   f->ParUtilisateur = 0;
   if (UniteParametresPublication.Ajouter()) {
-    Marques.insert(f->Identifiant);
+    if (identifiant > IdentifiantMaximum) IdentifiantMaximum = identifiant;
+    Marques.insert(identifiant);
     return true;
   }
-  --IdentifiantMaximum;
   XiLire(UniteParametresPublication.Handle(), avant);
   return false;
 }

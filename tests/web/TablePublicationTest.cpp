@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -167,6 +168,38 @@ TEST_F(TablePublication, InstalledInTheBaseOpeningOrder) {
   TablePublicationHooks.CreerParDefaut();
   EXPECT_EQ(NombreParametresPublication(), 973);
   DesinstallerTablePublication();
+}
+
+// A damaged record holding the highest identifier of all (a node's, whose
+// children then hang from nothing): the default pass still makes the whole
+// tree, every entry under an identifier of its own.
+TEST_F(TablePublication, AnIdentifierAtTheTopOfTheRangeStillLeavesRoomForNewEntries) {
+  hooks_.Keep(FabriqueNetBaseHook);
+  FabriqueNetBaseHook = [] { return new TBasePublication(); };
+  TNetBase* base = NetBaseNumero(0);
+  ASSERT_EQ(base->SetNomFichier(dir_.File("PLAN.SMP")), nullptr);
+  base->ChangerVersion({"Test", 6, 0, 0, 0});
+  CreerParametresParDefaut();
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  std::vector<Byte> octets = testsupport::ReadFileBytes(dir_.File("PLAN.PSI"));
+  const std::string nom = "\x0BPageAccueil";
+  const auto trouve = std::search(octets.begin(), octets.end(), nom.begin(), nom.end());
+  ASSERT_NE(trouve, octets.end());
+  PutLE32(&*trouve - 8, 0xFFFFFFFFu);
+  testsupport::WriteFileBytes(dir_.File("PLAN.PSI"), octets);
+
+  LibererTablePublicationSurInternet();
+  CreerTablePublicationSurInternet();
+  ASSERT_EQ(base->Table(NumerosTables[NT_PSI])->Fichier()->Lire(nullptr, true), nullptr);
+  ASSERT_EQ(ChercherNoeud(0, "PageAccueil", 0), 0xFFFFFFFFu);
+  CreerParametresParDefaut();
+  const TEntrees entrees = Entrees();
+  EXPECT_EQ(entrees.size(), 973u);
+  EXPECT_EQ(entrees.count(0), 0u);
+  EXPECT_EQ(std::get<4>(entrees.at(Chemin({{"PageAccueil", 0}, {"Entete.CouleurFond", 0}}))), "#990000");
+  EXPECT_EQ(std::get<0>(entrees.at(Chemin({{"PageAccueil", 0}, {"Entete.CouleurFond", 0}}))), 0xFFFFFFFFu);
+  CreerParametresParDefaut();
+  EXPECT_EQ(Entrees(), entrees);
 }
 
 }  // namespace table_publication_test
