@@ -228,9 +228,16 @@ void TDonneeImportExport::ReinitialiserPositions(bool aDefaut) {
 }
 
 void TDonneeImportExport::LirePositions(std::uint8_t aSens, TIniFile& aIni) {
+  // A negative column, or one beyond what any file can have, reads as a
+  // value that cannot be read: the field keeps its position (a damaged
+  // format must not make a run prepare billions of columns).
+  constexpr int PositionMaxFormat = 32767;
   for (TChampImportExport* c : ChampsActifs(aSens))
-    for (int i = 0; i < NbPositions(aSens); ++i)
-      c->SetPosition(aSens, i, aIni.ReadInteger(Section(*this), Cle(*c, i), c->Position(aSens, i)));
+    for (int i = 0; i < NbPositions(aSens); ++i) {
+      const int actuelle = c->Position(aSens, i);
+      const int lue = aIni.ReadInteger(Section(*this), Cle(*c, i), actuelle);
+      c->SetPosition(aSens, i, lue >= 0 && lue <= PositionMaxFormat ? lue : actuelle);
+    }
   for (int i = 0; i < NbPositions(aSens); ++i) NormaliserPositions(aSens, i);
 }
 

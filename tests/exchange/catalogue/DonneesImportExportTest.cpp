@@ -109,6 +109,23 @@ TEST(DonneesImportExport, BadValuesInAFormat) {
   EXPECT_EQ(c.Positions(GIE_Import), (std::vector<int>{2, 0, 3, 4, 5, 0}));
 }
 
+// Columns no file has (negative, or in the billions) read as unreadable
+// values: the fields keep their positions, and a run prepares no more
+// columns than the format really places.
+TEST(DonneesImportExport, ColumnsOutOfReachInAFormat) {
+  testsupport::TempDir dir;
+  echanges_essai::EcrireOctets(dir.File("f.FIM"),
+                               "[Groupe3]\r\nCol1_0=2000000000\r\nCol2_0=-4\r\nCol3_0=7\r\nCol4_0=32767\r\n"
+                               "Col5_0=32768\r\nCol6_0=0\r\n");
+  Catalogue c;
+  c.ChargerFichier(GIE_Import, dir.File("f.FIM"));
+  EXPECT_EQ(c.Positions(GIE_Import), (std::vector<int>{1, 2, 7, 32767, 5, 0}));
+  TOWKFichierImport fichier;
+  c.d->FichierImport = &fichier;
+  c.d->PreparerColonnes(GIE_Import, c.d->PositionMax(GIE_Import, 0), Rien, 7);
+  EXPECT_EQ(fichier.NombreColonnes(), 32767);
+}
+
 TEST(DonneesImportExport, PreparedImportColumnsFillTheFreeOnes) {
   Catalogue c;
   TOWKFichierImport fichier;

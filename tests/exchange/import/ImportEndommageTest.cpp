@@ -40,6 +40,7 @@ std::vector<std::string> ValeursEndommagees() {
           std::string(1, '\0'),
           "\xff\xfe\xc3",
           "\xc3\x28\xa0\xa1",
+          "\x81\x8d\x8f\x90\x9d",  // no character of the single-byte set
           "-1",
           "-99999999999999999999",
           "99999999999999999999",
