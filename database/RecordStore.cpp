@@ -612,11 +612,13 @@ bool XiModifier(void* table) {
       std::rotate(debut + (nouvelle - 1), debut + (ancienne - 1), debut + ancienne);
     }
   }
-  bool surveille = e->Surveillees.empty();
-  for (const auto& [decalage, taille] : e->Surveillees)
-    if (std::memcmp(ligne + decalage, e->Tampon + decalage, taille) != 0) surveille = true;
   e->Generation = NouvelleGeneration();
-  if (surveille) e->GenerationSurveillee = e->Generation;
+  for (Byte canal = 0; canal < XiCanauxSurveilles; ++canal) {
+    bool surveille = e->Surveillees[canal].empty();
+    for (const auto& [decalage, taille] : e->Surveillees[canal])
+      if (std::memcmp(ligne + decalage, e->Tampon + decalage, taille) != 0) surveille = true;
+    if (surveille) e->GenerationSurveillee[canal] = e->Generation;
+  }
   std::memcpy(ligne, e->Tampon, e->TailleFiche);
   e->FicheCourante = ligne;
   e->IndexCourant = -1;
@@ -683,20 +685,22 @@ std::uint64_t XiGeneration(void* table) {
   return e ? e->Generation : 0;
 }
 
-std::uint64_t XiGenerationSurveillee(void* table) {
+std::uint64_t XiGenerationSurveillee(void* table, Byte canal) {
   const TypeEnteteXi* e = EnteteBrut(table);
-  return e ? e->GenerationSurveillee : 0;
+  if (!e) return 0;
+  return canal < XiCanauxSurveilles ? e->GenerationSurveillee[canal] : e->Generation;
 }
 
-void XiSurveiller(void* table, const void* champ, Cardinal taille) {
+void XiSurveiller(void* table, const void* champ, Cardinal taille, Byte canal) {
   TypeEnteteXi* e = EnteteBrut(table);
-  if (!e || !champ || taille == 0) return;
+  if (!e || !champ || taille == 0 || canal >= XiCanauxSurveilles) return;
   const std::ptrdiff_t decalage = static_cast<const Byte*>(champ) - e->Tampon;
   if (decalage < 0 || std::size_t(decalage) + taille > e->TailleFiche) return;
   const std::pair<Cardinal, Cardinal> plage{Cardinal(decalage), taille};
-  if (std::find(e->Surveillees.begin(), e->Surveillees.end(), plage) != e->Surveillees.end()) return;
-  e->Surveillees.push_back(plage);
-  e->GenerationSurveillee = NouvelleGeneration();
+  auto& plages = e->Surveillees[canal];
+  if (std::find(plages.begin(), plages.end(), plage) != plages.end()) return;
+  plages.push_back(plage);
+  e->GenerationSurveillee[canal] = NouvelleGeneration();
 }
 
 // ---------------------------------------------------------------------------

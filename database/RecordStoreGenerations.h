@@ -11,17 +11,26 @@
 // cache reads: every add and delete, and a modify that changes the bytes of
 // a watched field range (any modify while no range is declared), so that
 // the writes of working fields leave a cache of other fields valid.
+//
+// A table has XiCanauxSurveilles watch channels, each with its own ranges
+// and watched generation (channel 0 unless told), so that a cache of a few
+// fields that seldom change is not forgotten at the writes of fields that
+// another cache watches.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/Types.h"
 
-// 0 for a nil handle.
+inline constexpr Byte XiCanauxSurveilles = 2;
+
+// 0 for a nil handle; a channel out of range answers the generation of
+// every write.
 std::uint64_t XiGeneration(void* table);
-std::uint64_t XiGenerationSurveillee(void* table);
+std::uint64_t XiGenerationSurveillee(void* table, Byte canal = 0);
 // Watches the field of `taille` bytes at `champ` inside the table's
 // current-record buffer (as XiDeclarerCle takes its fields). A new range
 // moves the watched generation; a range already watched, one outside the
-// record or a nil handle changes nothing. The copy of a table keeps them.
-void XiSurveiller(void* table, const void* champ, Cardinal taille);
+// record, a channel out of range or a nil handle changes nothing. The copy
+// of a table keeps them.
+void XiSurveiller(void* table, const void* champ, Cardinal taille, Byte canal = 0);

@@ -19,6 +19,7 @@
 //  5. FicheCourante is the row of NumeroCourant, nil when NumeroCourant is 0.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "containers/Pile.h"
 #include "containers/TableIndices.h"
 #include "database/RecordStore.h"
+#include "database/RecordStoreGenerations.h"
 
 struct TypeCleXi {
   TypeComparateurCle Routine = nullptr;  // nil: the part compares equal
@@ -67,9 +69,11 @@ struct TypeEnteteXi {
   bool EnLot = false;    // additions leave the non-unique indexes to be ordered later
   bool EnRetard = false;  // some index has numbers waiting to be ordered
   // Generations (RecordStoreGenerations.h): of every write, and of the
-  // writes that change a watched field range (offset, size in the record).
-  std::uint64_t Generation = 0, GenerationSurveillee = 0;
-  std::vector<std::pair<Cardinal, Cardinal>> Surveillees;
+  // writes that change a watched field range (offset, size in the record),
+  // by watch channel.
+  std::uint64_t Generation = 0;
+  std::array<std::uint64_t, XiCanauxSurveilles> GenerationSurveillee{};
+  std::array<std::vector<std::pair<Cardinal, Cardinal>>, XiCanauxSurveilles> Surveillees;
 };
 
 // Header size rounded so that the buffer is aligned for any field type.
@@ -80,7 +84,10 @@ namespace xi {
 // A new number of the generation counter that all tables share.
 std::uint64_t NouvelleGeneration();
 // A write that may change any field.
-inline void Ecrit(TypeEnteteXi* e) { e->Generation = e->GenerationSurveillee = NouvelleGeneration(); }
+inline void Ecrit(TypeEnteteXi* e) {
+  e->Generation = NouvelleGeneration();
+  e->GenerationSurveillee.fill(e->Generation);
+}
 
 // Puts the numbers added during a batch in order in every index.
 void Rattraper(TypeEnteteXi* e);

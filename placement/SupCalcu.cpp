@@ -2,6 +2,8 @@
 #include "placement/SupCalcu.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "data/courses/CommandesCours.h"
@@ -10,15 +12,19 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/SupDomaine.h"
 #include "data/courses/SupParco.h"
+#include "data/courses/SupPartition.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/ParametresTraitement.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupAppartenances.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementsRessources.h"
 #include "framework/Arithmetique.h"
+#include "database/RecordStoreGenerations.h"
 #include "framework/Traduction.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupRelationDeposePar.h"
@@ -363,11 +369,70 @@ void FusionnerFamille() {
 
 // The resources of the current course over W2 and those tied to them: their
 // other visible, in-period, extracted courses are to be ranked again.
+//
+// A search places and takes out the same courses again and again over the
+// same weeks, and each time finds the same courses to rank again: what one
+// walk found is kept by course with its weeks, and noted again as it is
+// while the walk would find the same. The walk reads the course's links
+// (and through them the resources), the resources' relations, the
+// partitions' part links, and of the courses met their kind, potential
+// weeks and flags (Visible, DansPeriode, Extrait): all of these answer the
+// same generations (the course fields on a watch channel of their own, as
+// placing a course writes its state and place but seldom these). The
+// walk's only effect is to add to the set; the kept answer is added to it
+// the same way, under the same position guards as the walk.
+struct TVoisinsNotes {
+  std::uint64_t Epoque = 0;  // valid while the cache's epoch
+  TypeDomaineHebdomadaire Semaines;
+  std::vector<Cardinal> Cours;  // those noted, each once
+};
+constexpr Byte CanalVoisins = 1;
+struct TVoisinsAReclasser {
+  std::vector<TVoisinsNotes> ParCours;  // by course number
+  std::uint64_t Epoque = 1;
+  std::array<std::uint64_t, 6> Generations{};
+  void Valider() {
+    TypeCours* c = TableCours();
+    XiSurveiller(c, &c->Genre, sizeof c->Genre, CanalVoisins);
+    XiSurveiller(c, &c->SemainesPotentielles, sizeof c->SemainesPotentielles, CanalVoisins);
+    XiSurveiller(c, &c->DansPeriode, sizeof c->DansPeriode, CanalVoisins);
+    XiSurveiller(c, &c->Extrait, sizeof c->Extrait, CanalVoisins);
+    XiSurveiller(c, &c->Visible, sizeof c->Visible, CanalVoisins);
+    const std::array<std::uint64_t, 6> g{XiGenerationSurveillee(c, CanalVoisins), XiGeneration(TableRelationsCours()),
+                                         XiGeneration(Ressources()),       XiGeneration(RelationsRessources()),
+                                         XiGeneration(LiensPartie()),       XiGeneration(TablePartitions())};
+    if (g == Generations) return;
+    Generations = g;
+    ++Epoque;
+  }
+};
+TVoisinsAReclasser VoisinsAReclasser;
+
 void NoterVoisinsAReclasser(const TypeDomaineHebdomadaire& w2) {
-  auto noter = [](const TypeDomaineHebdomadaire& semaines) {
+  const Cardinal cours = CoursCourant();
+  if (w2.EstVide() || !TableCours() || !TableRelationsCours() || !Ressources() || cours == 0) return;
+  TVoisinsAReclasser& cache = VoisinsAReclasser;
+  cache.Valider();
+  if (cours >= cache.ParCours.size()) cache.ParCours.resize(std::size_t(cours) + 1);
+  TVoisinsNotes& notes = cache.ParCours[cours];
+  if (notes.Epoque == cache.Epoque && notes.Semaines == w2) {
+    // The walk's guards, for the positions it leaves.
+    TGardeRessourceCours gardeRessource;
+    TGardeCours gardeCours;
+    TGardeRelationCours gardeLien;
+    EtatCalcul.CoursAReclasser.insert(notes.Cours.begin(), notes.Cours.end());
+    return;
+  }
+  notes.Epoque = 0;
+  notes.Semaines = w2;
+  notes.Cours.clear();
+  auto noter = [&notes](const TypeDomaineHebdomadaire& semaines) {
     if (Ressources()->Genre == GenreGroupe) return false;
-    auto ajouter = [] {
-      if (C()->Visible && C()->DansPeriode && C()->Extrait) AjouterCoursAReclasser(EtatCalcul.CoursAReclasser);
+    auto ajouter = [&notes] {
+      if (C()->Visible && C()->DansPeriode && C()->Extrait) {
+        AjouterCoursAReclasser(EtatCalcul.CoursAReclasser);
+        if (C() && CoursCourant() != 0 && C()->Genre != GC_Fils) notes.Cours.push_back(CoursCourant());
+      }
       return false;
     };
     if (SalleMultipleEnCours) return ParcourirCoursDuGroupeDeSalles(ajouter, false, semaines, false, false);
@@ -384,6 +449,9 @@ void NoterVoisinsAReclasser(const TypeDomaineHebdomadaire& w2) {
         return false;
       },
       false, w2, false);
+  std::sort(notes.Cours.begin(), notes.Cours.end());
+  notes.Cours.erase(std::unique(notes.Cours.begin(), notes.Cours.end()), notes.Cours.end());
+  notes.Epoque = cache.Epoque;
 }
 
 bool Poser(Byte s, TypeDomaineHebdomadaire w2, Cardinal p, const TOptionsPose& o) {

@@ -142,4 +142,53 @@ TEST_F(GenerationsTest, TheWatchedGenerationMovesWithTheWatchedFieldsOnly) {
   XiLiberer(copie);
 }
 
+// Each watch channel has its ranges and its generation: a write of the
+// fields of one leaves the other's as it was; adds and deletes move both.
+TEST_F(GenerationsTest, EachWatchChannelMovesWithItsOwnFields) {
+  const Cardinal n = Ajouter(1);
+  XiSurveiller(t, &t->Place, sizeof t->Place);
+  XiSurveiller(t, &t->Travail, sizeof t->Travail, 1);
+  const std::uint64_t hors = XiGenerationSurveillee(t, XiCanauxSurveilles);
+  XiSurveiller(t, &t->Code, sizeof t->Code, XiCanauxSurveilles);  // no such channel
+  EXPECT_EQ(XiGenerationSurveillee(t, XiCanauxSurveilles), hors);
+  EXPECT_EQ(hors, XiGeneration(t));
+  struct Cas {
+    const char* quoi;
+    Cardinal place, travail;
+    bool bouge0, bouge1;
+  };
+  const Cas cas[] = {
+      {"the field of channel 1", 0, 7, false, true},
+      {"the field of channel 0", 3, 7, true, false},
+      {"the same bytes again", 3, 7, false, false},
+      {"both", 4, 8, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const std::uint64_t s0 = XiGenerationSurveillee(t), s1 = XiGenerationSurveillee(t, 1);
+    ASSERT_TRUE(XiLire(t, n));
+    t->Place = c.place;
+    t->Travail = c.travail;
+    ASSERT_TRUE(XiModifier(t));
+    EXPECT_EQ(XiGenerationSurveillee(t) != s0, c.bouge0);
+    EXPECT_EQ(XiGenerationSurveillee(t, 1) != s1, c.bouge1);
+    EXPECT_EQ(XiGenerationSurveillee(t, XiCanauxSurveilles), XiGeneration(t));
+  }
+  const std::uint64_t s0 = XiGenerationSurveillee(t), s1 = XiGenerationSurveillee(t, 1);
+  Ajouter(2);
+  EXPECT_GT(XiGenerationSurveillee(t), s0);
+  EXPECT_GT(XiGenerationSurveillee(t, 1), s1);
+  // A copy keeps each channel's ranges.
+  Fiche* copie = nullptr;
+  XiDupliquer(t, copie);
+  ASSERT_NE(copie, nullptr);
+  const std::uint64_t c0 = XiGenerationSurveillee(copie), c1 = XiGenerationSurveillee(copie, 1);
+  ASSERT_TRUE(XiLire(copie, n));
+  copie->Travail = 99;
+  ASSERT_TRUE(XiModifier(copie));
+  EXPECT_EQ(XiGenerationSurveillee(copie), c0);
+  EXPECT_NE(XiGenerationSurveillee(copie, 1), c1);
+  XiLiberer(copie);
+}
+
 }  // namespace record_store_generations_test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupDisponibiliteCours.h"
 #include "data/courses/SupRelationParenteCours.h"
@@ -240,6 +242,59 @@ TEST_F(Calcul, CoursesInTheWay) {
   EXPECT_EQ(Fiche(place).BitsFamille & 0x40, 0);
   // Its resources' other courses are to be ranked again.
   EXPECT_TRUE(EtatCalcul.CoursAReclasser.count(verrouille2));
+  EtatCalcul.ModeManuel = true;
+}
+
+// In automatic mode a placing notes the other courses of its resources to
+// be ranked again; placed again over the same weeks, the course notes them
+// again as they stand, after each change of a neighbour's flags, kind,
+// potential weeks or links, and of the courses of its resources.
+TEST_F(Calcul, APlacingNotesItsNeighboursAsTheyStandEachTime) {
+  EtatCalcul.ModeManuel = false;
+  CreerRelationDeposePar();
+  const Cardinal c = CoursDe({prof}, 2);
+  const Cardinal voisin = CoursDe({prof}, 2, 60);
+  Integer place = 30;
+  // The course placed (again), with what it noted.
+  auto noter = [&] {
+    EtatCalcul.CoursAReclasser.clear();
+    EXPECT_TRUE(Poser(c, EC_Place, Semaines(1, 10), Cardinal(place), Options(true)));
+    place = place == 30 ? 32 : 30;
+    return EtatCalcul.CoursAReclasser;
+  };
+  auto changer = [&](auto f) {
+    ASSERT_TRUE(LireCours(voisin));
+    f(*TableCours());
+    ASSERT_TRUE(ModifierCoursCourant());
+  };
+  struct Cas {
+    const char* quoi;
+    std::function<void(TypeCours&)> changement, retour;
+    bool note;
+  };
+  const Cas cas[] = {
+      {"nothing changed", [](TypeCours&) {}, [](TypeCours&) {}, true},
+      {"not visible", [](TypeCours& f) { f.Visible = 0; }, [](TypeCours& f) { f.Visible = 1; }, false},
+      {"out of the period", [](TypeCours& f) { f.DansPeriode = 0; }, [](TypeCours& f) { f.DansPeriode = 1; }, false},
+      {"not extracted", [](TypeCours& f) { f.Extrait = 0; }, [](TypeCours& f) { f.Extrait = 1; }, false},
+      {"potential weeks elsewhere", [](TypeCours& f) { f.SemainesPotentielles = Semaines(30, 40); },
+       [](TypeCours& f) { f.SemainesPotentielles = Semaines(1, 10); }, false},
+      {"a child", [](TypeCours& f) { f.Genre = GC_Fils; }, [](TypeCours& f) { f.Genre = GC_Simple; }, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    EXPECT_TRUE(noter().count(voisin));
+    changer(k.changement);
+    EXPECT_EQ(noter().count(voisin) != 0, k.note);
+    changer(k.retour);
+    EXPECT_TRUE(noter().count(voisin));
+  }
+  // A new course of the teacher, then the teacher's link taken from it.
+  EXPECT_FALSE(noter().empty());
+  const Cardinal nouveau = CoursDe({prof}, 2, 80);
+  EXPECT_TRUE(noter().count(nouveau));
+  ASSERT_TRUE(RetirerRessourceDuCours(nouveau, prof));
+  EXPECT_FALSE(noter().count(nouveau));
   EtatCalcul.ModeManuel = true;
 }
 
