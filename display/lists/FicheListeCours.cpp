@@ -30,6 +30,18 @@
 #include "viewmodel/TriCours.h"
 
 TServicesCommandesListeCours ServicesCommandesListeCours;
+TServicesEffectifListeCours ServicesEffectifListeCours{
+    .SaisirEffectif = THook<bool(Integer&)>{[](Integer& effectif) { return ServicesEditionListes.SaisirNombre(effectif); }},
+    .SaisirEffectifCellule = THook<bool(TOWKCustomList*, Integer, Integer, Integer&, TypeToucheDeValidation&)>{
+        [](TOWKCustomList* liste, Integer col, Integer row, Integer& effectif, TypeToucheDeValidation& touche) {
+          std::string texte = IntToStr(effectif);
+          if (!liste ||
+              !EditerCelluleListe(liste, edtInteger, col, row, 6, true, false, ValiderSurRetour, touche, texte))
+            return false;
+          effectif = std::max<Integer>(0, StrToIntDef(texte, 0));
+          return true;
+        }},
+};
 
 namespace {
 
@@ -497,7 +509,7 @@ void ChangerSiteSelection() { ChangerSelection(colonne_cours::Site, Q_CLE_TRADUC
 
 void ChangerEffectifSelection() {
   Integer effectif = 0;
-  if (!ServicesEditionListes.SaisirNombre(effectif)) return;
+  if (!ServicesEffectifListeCours.SaisirEffectif(effectif)) return;
   if (!ConfirmerCommandeSelectionCours(Q_CLE_TRADUCTION("EcrCoursVVChangerEffectifSelection"), false)) return;
   TEnsembleNumeros selection;
   ServicesHotesAffichage.LireSelectionCours(selection);
@@ -512,11 +524,9 @@ void TFicheListeCours2::EditerCellule(Byte colonne, Integer col, Integer row, bo
   if (!AccederLigneCours(listeCours_->Liste()->LigneDonnee(row)) || !VerifierEditionCours(colonne)) return;
   namespace k = colonne_cours;
   if (colonne == k::Eff) {
-    std::string texte = IntToStr(EffectifCoursListe());
-    if (!EditerCelluleListe(listeCours_->Liste(), edtInteger, col, row, 6, true, false, ValiderSurRetour, touche,
-                            texte))
-      return;
-    if (ModifierEffectifListeCours(std::max<Integer>(0, StrToIntDef(texte, 0)))) {
+    Integer effectif = EffectifCoursListe();
+    if (!ServicesEffectifListeCours.SaisirEffectifCellule(listeCours_->Liste(), col, row, effectif, touche)) return;
+    if (ModifierEffectifListeCours(std::max<Integer>(0, effectif))) {
       ApresEditionListeCours(colonne);
       Actualiser(true);
     }

@@ -49,6 +49,22 @@ struct TServicesCommandesListeCours {
   THook<bool(const TypeTableIndices& cours, Integer effectif)> ModifierEffectif{AppliquerEffectifSelectionCours};
 };
 extern TServicesCommandesListeCours ServicesCommandesListeCours;
+// The headcount entries of the course list: the selection command's and the
+// headcount cell's. The course screens fill them with their headcount window
+// and their headcount typed in the cell.
+struct TServicesEffectifListeCours {
+  // The headcount asked for the selected courses, starting from `effectif`:
+  // whether it was validated, `effectif` then the headcount (0 for none).
+  // Default: the shared number dialog (ServicesEditionListes.SaisirNombre).
+  THook<bool(Integer& effectif)> SaisirEffectif;
+  // The headcount typed in the cell (`col`, `row`) of `liste`, starting from
+  // `effectif`: whether it was validated with a headcount, `effectif` then
+  // the new one (0 for none); `touche` the key that ended the entry.
+  // Default: the list's numeric cell entry (6 characters, ended by Enter).
+  THook<bool(TOWKCustomList* liste, Integer col, Integer row, Integer& effectif, TypeToucheDeValidation& touche)>
+      SaisirEffectifCellule;
+};
+extern TServicesEffectifListeCours ServicesEffectifListeCours;
 
 class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   Q_CLASS(TFicheListeCours2, TQSSkinFrame)

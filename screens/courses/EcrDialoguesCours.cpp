@@ -6,6 +6,7 @@
 #include "data/courses/SupCours.h"
 #include "data/courses/CommandesCours.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/FicheListeCours.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/ExtCtrls.h"
@@ -390,6 +391,17 @@ bool SaisirGroupementCours(std::string& nom) {
 
 void InstallerDialoguesCours() {
   ServicesEditionListes.SaisirNombre = [](Integer& valeur) { return SaisirNombre(SN_Effectif, valeur); };
+  // The course list's headcounts: the headcount window for the selection,
+  // the headcount typed in the cell.
+  ServicesEffectifListeCours.SaisirEffectif = [](Integer& effectif) { return SaisirEffectifCours(effectif); };
+  ServicesEffectifListeCours.SaisirEffectifCellule = [](TOWKCustomList* liste, Integer col, Integer row,
+                                                        Integer& effectif, TypeToucheDeValidation&) {
+    return SaisirEffectifEnPlace(liste, col, row, effectif);
+  };
 }
 
-void DesinstallerDialoguesCours() { ServicesEditionListes.SaisirNombre = nullptr; }
+void DesinstallerDialoguesCours() {
+  ServicesEditionListes.SaisirNombre = nullptr;
+  ServicesEffectifListeCours.SaisirEffectif = nullptr;
+  ServicesEffectifListeCours.SaisirEffectifCellule = nullptr;
+}

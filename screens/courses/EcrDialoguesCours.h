@@ -145,6 +145,8 @@ class TFicheSaisieGroupementCours : public TQSSkinFormArrondie {
 // name (empty: no grouping).
 bool SaisirGroupementCours(std::string& nom);
 
-// Fills the lists' number hook with the number window.
+// Fills the lists' number hook with the number window, and the course
+// list's headcount entries with the headcount window and the headcount
+// typed in the cell.
 void InstallerDialoguesCours();
 void DesinstallerDialoguesCours();

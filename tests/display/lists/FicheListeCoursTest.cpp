@@ -240,4 +240,77 @@ TEST_F(FicheListeCoursTest, UnCritereSurUneColonneCacheeRetombeSurLaMatiere) {
   EXPECT_EQ(CritereEcranCours(1), colonne_cours::Matiere);
 }
 
+// The headcount goes through the list's headcount entries: the menu
+// command's (from none, its question without the weeks remark, the
+// headcount given to the selection) and the cell's (from the course's
+// headcount, given to the course); an entry closed changes nothing.
+TEST_F(FicheListeCoursTest, LEffectifPasseParSesSaisies) {
+  std::vector<std::string> questions;
+  hooks_.Replace(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
+    questions.push_back(texte);
+    return ID_Oui;
+  });
+  hooks_.Keep(ServicesEffectifListeCours);
+  const Cardinal a = base.Simples[3], b = base.Simples[4];
+  ServicesHotesAffichage.LireSelectionCours = [&](TypeTableIndices& s) {
+    TableIndInsererTrie(a, s);
+    TableIndInsererTrie(b, s);
+  };
+  struct Cas {
+    bool valide;
+    Integer tape;
+    Integer apres;  // both courses' headcount afterwards
+  } cas[] = {{true, 24, 24}, {false, 31, 24}, {true, 0, 0}, {true, -5, 0}};
+  for (const Cas& c : cas) {
+    std::vector<Integer> departs;
+    questions.clear();
+    ServicesEffectifListeCours.SaisirEffectif = [&](Integer& effectif) {
+      departs.push_back(effectif);
+      effectif = c.tape;
+      return c.valide;
+    };
+    ChangerEffectifSelection();
+    EXPECT_EQ(departs, std::vector<Integer>{0}) << c.tape;
+    EXPECT_EQ(questions, c.valide ? std::vector<std::string>{"EcrCoursVVChangerEffectifSelection"}
+                                  : std::vector<std::string>{})
+        << c.tape;
+    EXPECT_EQ(listecoursessai::EffectifCours(a), c.apres) << c.tape;
+    EXPECT_EQ(listecoursessai::EffectifCours(b), c.apres) << c.tape;
+  }
+
+  // The cell: the list's own, from the course's headcount.
+  ServicesEffectifListeCours.SaisirEffectif = [](Integer& effectif) {
+    effectif = 9;
+    return true;
+  };
+  ChangerEffectifSelection();
+  ASSERT_EQ(listecoursessai::EffectifCours(a), 9);
+  const Integer ligne = LigneDeCours(a);
+  ASSERT_GT(ligne, 0);
+  const Integer row = ligne + cadre->Liste()->FixedRows() - 1;
+  for (const Cas& c : {Cas{true, 17, 17}, Cas{false, 40, 17}, Cas{true, -2, 0}}) {
+    TOWKCustomList* listeVue = nullptr;
+    Integer colVue = -1, rowVue = -1, depart = -1;
+    ServicesEffectifListeCours.SaisirEffectifCellule = [&](TOWKCustomList* liste, Integer col, Integer r,
+                                                           Integer& effectif, TypeToucheDeValidation&) {
+      listeVue = liste;
+      colVue = col;
+      rowVue = r;
+      depart = effectif;
+      effectif = c.tape;
+      return c.valide;
+    };
+    const Integer avant = listecoursessai::EffectifCours(a);
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvAucune;
+    cadre->EditerCellule(colonne_cours::Eff, 3, row, continuer, touche);
+    EXPECT_EQ(listeVue, cadre->Liste()->Liste()) << c.tape;
+    EXPECT_EQ(colVue, 3) << c.tape;
+    EXPECT_EQ(rowVue, row) << c.tape;
+    EXPECT_EQ(depart, avant) << c.tape;
+    EXPECT_EQ(listecoursessai::EffectifCours(a), c.apres) << c.tape;
+    EXPECT_EQ(listecoursessai::EffectifCours(b), 9) << c.tape;
+  }
+}
+
 }  // namespace
