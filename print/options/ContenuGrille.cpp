@@ -4,6 +4,8 @@
 #include <climits>
 #include <tuple>
 
+#include "data/resources/SupParametresPreferences.h"
+
 bool TEnsembleCardinaux::Ajouter(Cardinal v) {
   auto it = std::lower_bound(valeurs_.begin(), valeurs_.end(), v);
   if (it != valeurs_.end() && *it == v) return false;
@@ -59,14 +61,14 @@ void TCoordsUtilesGrille::Calculer(const TOptionsImprimableGrille& options) {
   const Cardinal n = creneauxParJour_;
   if (occupees_.EstVide() && r.SeulementHorairesUtiles && r.MasquerHorairesSiVide) return;
   if (!r.SeulementHorairesUtiles || occupees_.EstVide()) {
+    // The last hour walked lies in the day (a damaged setting may hold any
+    // number: the rows of a day are all there is to show).
+    const Cardinal derniere = std::min<Cardinal>(r.HeureFin, (n != 0 ? n : Cardinal(MaxPlacesParJour)) - 1);
     for (Cardinal d : r.JoursUtiles) {
-      for (Cardinal h = r.HeureDebut; h <= r.HeureFin && r.HeureFin >= r.HeureDebut; ++h) {
-        lignes_.Ajouter(d * n + h);
-        if (h == UINT_MAX) break;
-      }
+      for (Cardinal h = r.HeureDebut; h <= derniere; ++h) lignes_.Ajouter(d * n + h);
       if (n != 0 && !r.SeulementHorairesUtiles) {
         debuts_.Ajouter(d * n + r.HeureDebut);
-        fins_.Ajouter(d * n + r.HeureFin);
+        fins_.Ajouter(d * n + derniere);
       }
     }
   } else if (n == 0) {

@@ -168,6 +168,37 @@ TEST(ContenuGrilleTest, UsefulRowsAndColumns) {
   }
 }
 
+// Hours read from damaged settings (a last hour at the top of the range, a
+// first hour beyond the day): the rows stay within the day's slots, and the
+// walk ends at once.
+TEST(ContenuGrilleTest, DamagedHoursStayInsideTheDay) {
+  struct Cas {
+    const char* nom;
+    Cardinal creneauxParJour;
+    Cardinal debut, fin;
+    std::vector<Cardinal> jours;
+    std::size_t nombre;
+    Cardinal premiere, derniere;
+  };
+  const Cas cas[] = {
+      {"last hour at the top, days of 10 slots", 10, 0, 0xFFFFFFFFu, {0, 3}, 20, 0, 39},
+      {"last hour at the top, no day size", 0, 3, 0xFFFFFFFFu, {0}, 142, 3, 144},
+      {"both hours beyond the day", 10, 0xFFFFFFF0u, 0xFFFFFFFFu, {0, 1}, 0, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    Cours g(c.creneauxParJour);
+    TOptionsImprimableGrille& o = Options();
+    o.RenduGrille.HeureDebut = c.debut;
+    o.RenduGrille.HeureFin = c.fin;
+    o.RenduGrille.JoursUtiles = c.jours;
+    g.CalculerDisposition(o);
+    ASSERT_EQ(std::size_t(g.Coords().NombreLignes()), c.nombre) << c.nom;
+    if (c.nombre == 0) continue;
+    EXPECT_EQ(g.Coords().PositionLigne(0), c.premiere) << c.nom;
+    EXPECT_EQ(g.Coords().PositionLigne(g.Coords().NombreLignes() - 1), c.derniere) << c.nom;
+  }
+}
+
 TEST(ContenuGrilleTest, HoursInsideTheCourses) {
   Cours g;
   g.Ajouter(1, 0, 2, 2);  // starts in the first shown row
