@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -85,6 +86,39 @@ TEST(ValPlaces, TheInlineSaturatedAdditionIsTheFrameworks) {
       EXPECT_EQ(ra, rb) << x << " + " << n;
       EXPECT_EQ(a, b) << x << " + " << n;
     }
+}
+
+// The addition to the weeks of a mask answers and leaves what the addition
+// week by week does, over masks that take the last weeks (49 to 52) or not,
+// and touches nothing past week 52.
+TEST(ValPlaces, TheMaskAdditionIsTheWeekByWeekOne) {
+  const SmallInt valeurs[] = {-32768, -32767, -32766, -20000, -501, -1, 0, 1, 500, 20000, 32766, 32767};
+  const std::uint64_t masques[] = {
+      ((std::uint64_t(1) << 53) - 1) & ~std::uint64_t(1),  // the whole year
+      ((std::uint64_t(1) << 53) - 1) & ~((std::uint64_t(1) << 41) - 1),  // 41 to 52
+      (std::uint64_t(0xF) << 49) | (std::uint64_t(0xF) << 1),  // 1 to 4 and 49 to 52
+      (std::uint64_t(0x5) << 49) | (std::uint64_t(0x7) << 20),  // 20 to 22, 49 and 51
+      ((std::uint64_t(1) << 49) - 1) & ~std::uint64_t(1),  // 1 to 48
+      std::uint64_t(0xF) << 49,  // the last four alone
+  };
+  for (std::uint64_t m : masques)
+    for (SmallInt n : valeurs)
+      for (std::size_t decalage = 0; decalage < std::size(valeurs); ++decalage) {
+        struct {
+          SmallInt Valeurs[52];
+          SmallInt Apres[4];
+        } a{}, b{};
+        for (std::size_t w = 0; w < 52; ++w) a.Valeurs[w] = b.Valeurs[w] = valeurs[(w + decalage) % std::size(valeurs)];
+        for (SmallInt& x : a.Apres) x = 1234;
+        for (SmallInt& x : b.Apres) x = 1234;
+        const std::uint64_t ra = placement::AjouterSature16(a.Valeurs, m, n);
+        std::uint64_t rb = 0;
+        for (int w = 1; w <= 52; ++w)
+          if (((m >> w) & 1) && placement::AjouterSature16(b.Valeurs[w - 1], n)) rb |= std::uint64_t(1) << w;
+        EXPECT_EQ(ra, rb) << m << " + " << n;
+        for (std::size_t w = 0; w < 52; ++w) EXPECT_EQ(a.Valeurs[w], b.Valeurs[w]) << m << " + " << n << " week " << w + 1;
+        for (SmallInt x : a.Apres) EXPECT_EQ(x, 1234);
+      }
 }
 
 // A value added n times at once leaves what n calls in a row leave: week
