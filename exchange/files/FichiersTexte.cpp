@@ -124,6 +124,11 @@ bool TOWKFichierImport::LireLigne(const std::string& texte, std::size_t& positio
           i = j;
           continue;
         }
+        // A quoted cell that goes over a line break must end at its closing
+        // quote; a quote met further on inside a cell is a stray one, and
+        // so was the opening quote: the line ends at its first line feed
+        // (else the lines in between would vanish into one cell).
+        if (repli && j < texte.size() && texte[j] != '\n' && texte[j] != sep) break;
         dansGuillemets = false;
         repli = false;
       } else if (c == '\n') {
@@ -142,7 +147,8 @@ bool TOWKFichierImport::LireLigne(const std::string& texte, std::size_t& positio
     ligne += c;
   }
   if (dansGuillemets && repli) {
-    // The quote never closes: the line ends at its first line feed.
+    // The quote never closes, or closes inside a cell further on: the line
+    // ends at its first line feed.
     ligne.resize(repliLongueur);
     position = repliPosition;
     return true;

@@ -114,7 +114,8 @@ class TOWKFichierImport : public TOWKFichierImportExport {
 
   // One line of `texte` from `position` (CR dropped, LF ends it); false at
   // the end. A line break inside a quoted cell belongs to the cell when its
-  // quote closes further on.
+  // quote closes further on at the cell's end (a separator, a line end or
+  // the end of the text follows it).
   static bool LireLigne(const std::string& texte, std::size_t& position, const std::string& separateur,
                         std::string& ligne);
   // The cells of a line.

@@ -51,6 +51,12 @@ TEST(FichierImport, LinesAndCellsOfTheSource) {
       {"\"a\r\nb\";c\r\nd;e\r\n", {"a\nb|c", "d|e"}},
       {"\"ab;c\nd;e\n", {"\"ab|c", "d|e"}},
       {"x\"y;\"\"\n", {"x\"y|"}},
+      // A stray quote: the one met lines further on does not end a cell,
+      // so no line vanishes into the first.
+      {"\"a\nb;c\nd;\"e\"\n", {"\"a", "b|c", "d|e"}},
+      {"\"a\r\nb;c\r\nx\"y;z\r\n", {"\"a", "b|c", "x\"y|z"}},
+      {"\"a\nb\";c\n", {"a\nb|c"}},
+      {"\"a\nb\"", {"a\nb"}},
   };
   testsupport::TempDir dir;
   for (const Cas& c : cas) {

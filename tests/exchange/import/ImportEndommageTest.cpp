@@ -242,6 +242,17 @@ TEST_F(ImportEndommage, DamagedFileShapes) {
   }
 }
 
+// Stray quotes at the start of a cell: every line is still read and
+// imported, none swallowed into a quoted cell that runs over lines.
+TEST_F(ImportEndommage, StrayQuotesLoseNoLine) {
+  TDonneeImportExport* d = ListeDonneesImportExport().ChercherDonnee(GenreImportMatieres);
+  for (TChampImportExport* c : d->TousLesChamps()) c->SetPosition(GIE_Import, 0, 0);
+  d->ChercherChampParIdentifiant(2)->SetPosition(GIE_Import, 0, 1);
+  d->ChercherChampParIdentifiant(3)->SetPosition(GIE_Import, 0, 2);
+  Passer(GenreImportMatieres, "\"A1;Algebre\r\nA2;Analyse\r\nA3;\"Geo\"metrie\r\nA4;Logique\r\n");
+  EXPECT_EQ(CompteursImport.Crees, 4);
+}
+
 // A file that is there but cannot be read is told as such: nothing is
 // imported and no report of an empty import is shown.
 TEST_F(ImportEndommage, UnreadableFileIsNoEmptyImport) {
