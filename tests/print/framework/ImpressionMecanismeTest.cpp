@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <map>
 
 #include "framework/Traduction.h"
@@ -272,6 +274,30 @@ TEST(ImpressionMecanisme, NothingToPrintAndTooSmallZones) {
       EXPECT_EQ(x.Message, TexteZoneImpressionTropPetite);
     }
     EXPECT_EQ(e.Rapport.NombrePages(), 0);
+  }
+}
+
+// Page margins read from damaged settings (not a number, infinite, far
+// beyond any page): the run prints or says the zone is too small.
+TEST(ImpressionMecanisme, DamagedStoredMarginsPrintOrSayTheZoneIsTooSmall) {
+  for (const Extended marge : {Extended(1e300), Extended(-1e300), std::numeric_limits<Extended>::infinity(),
+                               -std::numeric_limits<Extended>::infinity(), std::numeric_limits<Extended>::quiet_NaN(),
+                               Extended(3e9), Extended(-3e9)}) {
+    for (const char* cote : {"Gauche", "Haut", "Droite", "Bas"}) {
+      SCOPED_TRACE(std::string(cote) + " " + std::to_string(double(marge)));
+      Essai e({{{100, 100}}});
+      TProprietes p;
+      e.Rapport.Options()->EcrireProprietes(p);
+      TypeValeurProp v;
+      ExtendedEnValeurProp(marge, v);
+      p.EcrireValeur(std::string("Page.Marges.") + cote, v);
+      e.Rapport.Options()->LireProprietes(p);
+      try {
+        e.Rapport.Preparer();
+      } catch (const EExceptionImpressionAnnoncee& x) {
+        EXPECT_EQ(x.Message, TexteZoneImpressionTropPetite);
+      }
+    }
   }
 }
 
