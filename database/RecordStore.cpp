@@ -567,7 +567,7 @@ bool XiAjouter(void* table) {
   }
   // 8.
   ++e->NombreFiches;
-  Ecrit(e);
+  Ecrit(e, numero);
   e->FicheCourante = ligne;
   e->IndexCourant = -1;
   XiStatut = XiStatutLu;
@@ -617,7 +617,10 @@ bool XiModifier(void* table) {
     bool surveille = e->Surveillees[canal].empty();
     for (const auto& [decalage, taille] : e->Surveillees[canal])
       if (std::memcmp(ligne + decalage, e->Tampon + decalage, taille) != 0) surveille = true;
-    if (surveille) e->GenerationSurveillee[canal] = e->Generation;
+    if (surveille) {
+      e->GenerationSurveillee[canal] = e->Generation;
+      if (canal == 0) Journaliser(e, c);
+    }
   }
   std::memcpy(ligne, e->Tampon, e->TailleFiche);
   e->FicheCourante = ligne;
@@ -657,7 +660,7 @@ bool XiSupprimer(void* table) {
   }
   // 3.
   --e->NombreFiches;
-  Ecrit(e);
+  Ecrit(e, c);
   std::memset(ligne, 0, e->TailleFiche);
   --e->Blocs[(c - 1) / e->FichesParBloc].NombreFiches;
   // 4. Release the empty blocks at the end.
@@ -701,6 +704,42 @@ void XiSurveiller(void* table, const void* champ, Cardinal taille, Byte canal) {
   if (std::find(plages.begin(), plages.end(), plage) != plages.end()) return;
   plages.push_back(plage);
   e->GenerationSurveillee[canal] = NouvelleGeneration();
+  if (canal == 0) {
+    e->Journal.clear();
+    e->JournalDepuis = e->GenerationSurveillee[0];
+  }
+}
+
+namespace xi {
+
+void Journaliser(TypeEnteteXi* e, Cardinal numero) {
+  constexpr std::size_t kJournalMax = 4096;
+  if (e->Journal.size() == kJournalMax) {
+    const std::size_t moitie = kJournalMax / 2;
+    e->JournalDepuis = e->Journal[moitie - 1].first;
+    e->Journal.erase(e->Journal.begin(), e->Journal.begin() + moitie);
+  }
+  e->Journal.emplace_back(e->GenerationSurveillee[0], numero);
+}
+
+}  // namespace xi
+
+bool XiChangementsDepuis(void* table, std::uint64_t depuis, std::vector<Cardinal>& numeros) {
+  numeros.clear();
+  const TypeEnteteXi* e = EnteteBrut(table);
+  if (!e || depuis == 0) return false;
+  if (depuis == e->GenerationSurveillee[0]) return true;
+  // Only a watched generation this table had since its journal starts: a
+  // number of another table, or one older than the journal, cannot tell.
+  auto debut = e->Journal.begin();
+  if (depuis != e->JournalDepuis) {
+    debut = std::lower_bound(e->Journal.begin(), e->Journal.end(), depuis,
+                             [](const std::pair<std::uint64_t, Cardinal>& a, std::uint64_t g) { return a.first < g; });
+    if (debut == e->Journal.end() || debut->first != depuis) return false;
+    ++debut;
+  }
+  for (auto i = debut; i != e->Journal.end(); ++i) numeros.push_back(i->second);
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Types.h"
 
@@ -34,3 +35,10 @@ std::uint64_t XiGenerationSurveillee(void* table, Byte canal = 0);
 // record, a channel out of range or a nil handle changes nothing. The copy
 // of a table keeps them.
 void XiSurveiller(void* table, const void* champ, Cardinal taille, Byte canal = 0);
+// The records written since the watched generation `depuis` of channel 0
+// by the writes that moved it (additions, deletions, modifications of a
+// watched field), in the order of the writes, a record as often as it was
+// written. False, with none, when the table cannot tell: `depuis` is not a
+// watched generation this table's channel 0 had, or is older than the
+// writes it keeps (a few thousand); a cache then reads again what it keeps.
+bool XiChangementsDepuis(void* table, std::uint64_t depuis, std::vector<Cardinal>& numeros);

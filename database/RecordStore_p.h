@@ -74,6 +74,11 @@ struct TypeEnteteXi {
   std::uint64_t Generation = 0;
   std::array<std::uint64_t, XiCanauxSurveilles> GenerationSurveillee{};
   std::array<std::vector<std::pair<Cardinal, Cardinal>>, XiCanauxSurveilles> Surveillees;
+  // The writes that moved channel 0's watched generation since
+  // JournalDepuis (one of its watched generations): their generation and
+  // record, in order; the oldest half is dropped when it is full.
+  std::vector<std::pair<std::uint64_t, Cardinal>> Journal;
+  std::uint64_t JournalDepuis = 0;
 };
 
 // Header size rounded so that the buffer is aligned for any field type.
@@ -83,10 +88,19 @@ namespace xi {
 
 // A new number of the generation counter that all tables share.
 std::uint64_t NouvelleGeneration();
-// A write that may change any field.
+// A write that may change any field: the table's creation or copy (the
+// journal starts again), or an addition or deletion of the record `numero`.
 inline void Ecrit(TypeEnteteXi* e) {
   e->Generation = NouvelleGeneration();
   e->GenerationSurveillee.fill(e->Generation);
+  e->Journal.clear();
+  e->JournalDepuis = e->Generation;
+}
+void Journaliser(TypeEnteteXi* e, Cardinal numero);
+inline void Ecrit(TypeEnteteXi* e, Cardinal numero) {
+  e->Generation = NouvelleGeneration();
+  e->GenerationSurveillee.fill(e->Generation);
+  Journaliser(e, numero);
 }
 
 // Puts the numbers added during a batch in order in every index.

@@ -270,21 +270,74 @@ void SurveillerCours() {
   XiSurveiller(c, &c->Matiere, sizeof c->Matiere);
 }
 
-// The placed links of the partition's links, each course read once.
+// The courses written since a watched generation of the courses (sorted,
+// each once), in a vector kept for it: false when the table cannot tell.
+std::vector<Cardinal> CoursChanges;
+bool CoursChangesDepuis(std::uint64_t depuis) {
+  if (!XiChangementsDepuis(TableCours(), depuis, CoursChanges)) return false;
+  std::sort(CoursChanges.begin(), CoursChanges.end());
+  CoursChanges.erase(std::unique(CoursChanges.begin(), CoursChanges.end()), CoursChanges.end());
+  return true;
+}
+bool CoursChange(Cardinal cours) { return std::binary_search(CoursChanges.begin(), CoursChanges.end(), cours); }
+
+auto ClePlace(const TLienPlace& a) { return std::tie(a.Place, a.Duree, a.Cours, a.Semaines); }
+
+// The placed links of the partition's parts [i, fin), all of one course.
+template <class F>
+void LiensPlacesDuCours(const TLiensPartition& t, std::size_t i, std::size_t fin, F&& f) {
+  const Cardinal numero = t.Parties[i].Cours;
+  TypeCours c;
+  if (XiCopierFiche(TableCours(), numero, &c) && EtatPlace(c.Etat))
+    for (; i < fin; ++i)
+      f(TLienPlace{Integer(c.Place), Integer(c.Duree), numero, t.Parties[i].Semaines, t.Parties[i].Nombre});
+}
+
+// The placed links of the partition's links, each course read once. When
+// the courses can tell which of them were written since the links were
+// placed, only those are read again: the links of the others stand as they
+// were (their watched fields are unchanged), and the links, ordered on a
+// key that tells every two apart, come out the same as read all again.
 void PlacerLiensPartition(TLiensPartition& t, std::uint64_t cours) {
+  if (t.CoursLus != 0 && CoursChangesDepuis(t.CoursLus)) {
+    t.CoursLus = cours;
+    bool touche = false;
+    for (Cardinal numero : CoursChanges) {
+      auto p = std::lower_bound(t.Parties.begin(), t.Parties.end(), numero,
+                                [](const TLienPartie& a, Cardinal n) { return a.Cours < n; });
+      if (p != t.Parties.end() && p->Cours == numero) {
+        touche = true;
+        break;
+      }
+    }
+    if (!touche) return;
+    std::erase_if(t.Liens, [](const TLienPlace& a) { return CoursChange(a.Cours); });
+    for (Cardinal numero : CoursChanges) {
+      std::size_t i = std::size_t(std::lower_bound(t.Parties.begin(), t.Parties.end(), numero,
+                                                   [](const TLienPartie& a, Cardinal n) { return a.Cours < n; }) -
+                                  t.Parties.begin());
+      std::size_t fin = i;
+      while (fin < t.Parties.size() && t.Parties[fin].Cours == numero) ++fin;
+      if (fin == i) continue;
+      LiensPlacesDuCours(t, i, fin, [&t](const TLienPlace& k) {
+        t.Liens.insert(std::lower_bound(t.Liens.begin(), t.Liens.end(), k,
+                                        [](const TLienPlace& a, const TLienPlace& b) { return ClePlace(a) < ClePlace(b); }),
+                       k);
+      });
+    }
+    t.Compte = false;
+    return;
+  }
   t.Liens.clear();
   for (std::size_t i = 0; i < t.Parties.size();) {
     const Cardinal numero = t.Parties[i].Cours;
     std::size_t fin = i;
     while (fin < t.Parties.size() && t.Parties[fin].Cours == numero) ++fin;
-    TypeCours c;
-    if (XiCopierFiche(TableCours(), numero, &c) && EtatPlace(c.Etat))
-      for (; i < fin; ++i)
-        t.Liens.push_back({Integer(c.Place), Integer(c.Duree), numero, t.Parties[i].Semaines, t.Parties[i].Nombre});
+    LiensPlacesDuCours(t, i, fin, [&t](const TLienPlace& k) { t.Liens.push_back(k); });
     i = fin;
   }
-  auto cle = [](const TLienPlace& a) { return std::tie(a.Place, a.Duree, a.Cours, a.Semaines); };
-  std::sort(t.Liens.begin(), t.Liens.end(), [&cle](const TLienPlace& a, const TLienPlace& b) { return cle(a) < cle(b); });
+  std::sort(t.Liens.begin(), t.Liens.end(),
+            [](const TLienPlace& a, const TLienPlace& b) { return ClePlace(a) < ClePlace(b); });
   t.CoursLus = cours;
   t.Compte = false;
 }
@@ -331,6 +384,7 @@ TLiensPartition& LiensPartitionCourante() {
   TLiensPartition& t = v.Tables[v.Nombre++];
   t.Numero = numero;
   RassemblerLiensPartition(t);
+  t.CoursLus = 0;  // its placed links are another partition's
   PlacerLiensPartition(t, cours);
   return t;
 }
@@ -377,56 +431,78 @@ Cardinal PereDe(Cardinal cours) {
 // A resource's links to placed courses other than parents, in the order of
 // its links, with what the link constraints read of their courses. They
 // change only when a course is placed, moved or taken out, or a link
-// changes: they are kept per resource from one evaluation to the next
-// while the courses' placement fields and the links answer the same
-// generations (TPartitionsVues), and an evaluation filters them on its
-// course and weeks. While the displacement switch is set (the other
-// courses' placement values are read) or the met courses are collected,
-// the links are walked as they stand.
+// changes: each resource's links are kept from one evaluation to the next
+// while the links answer the same generation, and their courses' fields
+// while the courses' placement fields answer the same generation
+// (TPartitionsVues); when the courses can tell which of them were written
+// since, only those are read again (the others' watched fields are those
+// read). An evaluation filters them on its course and weeks. While the
+// displacement switch is set (the other courses' placement values are
+// read) or the met courses are collected, the links are walked as they
+// stand.
 struct TLienRessource {
   Cardinal Lien, Cours;
   placement::Masque SemainesLien, SemainesCours;
   Integer Place, Duree;
   Byte Etat;
   Cardinal Matiere;
+  bool Retenu = false;  // placed, not a parent (in Liens)
 };
 struct TLiensRessource {
-  std::uint64_t Epoque = 0;  // valid when the cache's epoch
-  std::vector<TLienRessource> Liens;
+  bool Lus = false;
+  std::uint64_t GenerationLiens = 0, GenerationCours = 0;  // of Tous's links and of their courses' fields
+  std::vector<TLienRessource> Tous;                        // every link, in its order
+  std::vector<TLienRessource> Liens;                       // those to placed courses other than parents
 };
-struct TLiensRessources {
-  std::vector<TLiensRessource> ParRessource;  // by resource number
-  std::uint64_t Epoque = 1;
-  std::uint64_t Cours = 0, Liens = 0;
-  void Valider() {
-    const std::uint64_t cours = XiGenerationSurveillee(TableCours()), liens = XiGeneration(TableRelationsCours());
-    if (cours == Cours && liens == Liens) return;
-    ++Epoque;
-    Cours = cours;
-    Liens = liens;
-  }
-};
-TLiensRessources LiensRessources;
+std::vector<TLiensRessource> LiensRessources;  // by resource number
+
+void LireCoursDuLien(TLienRessource& k) {
+  TypeCours c;
+  k.Retenu = XiCopierFiche(TableCours(), k.Cours, &c) && c.Genre != GC_Pere && EtatPlace(c.Etat);
+  if (!k.Retenu) return;
+  k.SemainesCours = placement::EnMasque(c.Semaines);
+  k.Place = Integer(c.Place);
+  k.Duree = Integer(c.Duree);
+  k.Etat = c.Etat;
+  k.Matiere = c.Matiere;
+}
 
 const std::vector<TLienRessource>& LiensPlacesDe(Cardinal ressource) {
-  TLiensRessources& cache = LiensRessources;
-  cache.Valider();
-  if (ressource >= cache.ParRessource.size()) cache.ParRessource.resize(std::size_t(ressource) + 1);
-  TLiensRessource& t = cache.ParRessource[ressource];
-  if (t.Epoque == cache.Epoque) return t.Liens;
-  t.Epoque = cache.Epoque;
+  if (ressource >= LiensRessources.size()) LiensRessources.resize(std::size_t(ressource) + 1);
+  TLiensRessource& t = LiensRessources[ressource];
+  const std::uint64_t cours = XiGenerationSurveillee(TableCours()), liens = XiGeneration(TableRelationsCours());
+  if (t.Lus && t.GenerationLiens == liens && t.GenerationCours == cours) return t.Liens;
+  if (!t.Lus || t.GenerationLiens != liens) {
+    t.Tous.clear();
+    TypeRelationCours* l = TableRelationsCours();
+    UniteRelationsCours.PourChaqueDepuis(
+        IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
+        [&] { return l->Ressource == ressource; },
+        [&] {
+          t.Tous.push_back({XiNumeroCourant(l), l->Cours, placement::EnMasque(l->Semaines), 0, 0, 0, 0, 0, false});
+          return false;
+        });
+    for (TLienRessource& k : t.Tous) LireCoursDuLien(k);
+  } else if (CoursChangesDepuis(t.GenerationCours)) {
+    bool touche = false;
+    for (TLienRessource& k : t.Tous)
+      if (CoursChange(k.Cours)) {
+        LireCoursDuLien(k);
+        touche = true;
+      }
+    if (!touche) {
+      t.GenerationCours = cours;
+      return t.Liens;
+    }
+  } else {
+    for (TLienRessource& k : t.Tous) LireCoursDuLien(k);
+  }
+  t.Lus = true;
+  t.GenerationLiens = liens;
+  t.GenerationCours = cours;
   t.Liens.clear();
-  TypeRelationCours* l = TableRelationsCours();
-  UniteRelationsCours.PourChaqueDepuis(
-      IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
-      [&] { return l->Ressource == ressource; },
-      [&] {
-        TypeCours c;
-        if (!XiCopierFiche(TableCours(), l->Cours, &c) || c.Genre == GC_Pere || !EtatPlace(c.Etat)) return false;
-        t.Liens.push_back({XiNumeroCourant(l), l->Cours, placement::EnMasque(l->Semaines),
-                           placement::EnMasque(c.Semaines), Integer(c.Place), Integer(c.Duree), c.Etat, c.Matiere});
-        return false;
-      });
+  for (const TLienRessource& k : t.Tous)
+    if (k.Retenu) t.Liens.push_back(k);
   return t.Liens;
 }
 

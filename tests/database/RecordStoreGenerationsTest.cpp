@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
@@ -188,6 +189,76 @@ TEST_F(GenerationsTest, EachWatchChannelMovesWithItsOwnFields) {
   ASSERT_TRUE(XiModifier(copie));
   EXPECT_EQ(XiGenerationSurveillee(copie), c0);
   EXPECT_NE(XiGenerationSurveillee(copie, 1), c1);
+  XiLiberer(copie);
+}
+
+TEST_F(GenerationsTest, TheChangesSinceAWatchedGenerationAreTheRecordsItsWritesMoved) {
+  XiSurveiller(t, &t->Place, sizeof t->Place);
+  const Cardinal a = Ajouter(1), b = Ajouter(2);
+  std::vector<Cardinal> changes{77};
+  const std::uint64_t depart = XiGenerationSurveillee(t);
+  EXPECT_TRUE(XiChangementsDepuis(t, depart, changes));
+  EXPECT_TRUE(changes.empty());
+  ASSERT_TRUE(XiLire(t, b));
+  t->Travail = 4;  // a working field: not a change
+  ASSERT_TRUE(XiModifier(t));
+  t->Place = 4;
+  ASSERT_TRUE(XiModifier(t));
+  const std::uint64_t milieu = XiGenerationSurveillee(t);
+  ASSERT_TRUE(XiLire(t, a));
+  t->Place = 5;
+  ASSERT_TRUE(XiModifier(t));
+  const Cardinal c = Ajouter(3);
+  ASSERT_TRUE(XiLire(t, b));
+  t->Place = 6;
+  ASSERT_TRUE(XiModifier(t));
+  ASSERT_TRUE(XiLire(t, c));
+  ASSERT_TRUE(XiSupprimer(t));
+  EXPECT_TRUE(XiChangementsDepuis(t, depart, changes));
+  EXPECT_EQ(changes, (std::vector<Cardinal>{b, a, c, b, c}));
+  EXPECT_TRUE(XiChangementsDepuis(t, milieu, changes));
+  EXPECT_EQ(changes, (std::vector<Cardinal>{a, c, b, c}));
+
+  // What it cannot tell: no table, a number it never had (another table's,
+  // or a generation of a write that moved no watched field), one from
+  // before a new watched range or before the writes it keeps.
+  EXPECT_FALSE(XiChangementsDepuis(nullptr, depart, changes));
+  Fiche* autre = nullptr;
+  XiCreer(autre, 0, sizeof(Fiche), 0);
+  EXPECT_FALSE(XiChangementsDepuis(t, XiGenerationSurveillee(autre), changes));
+  EXPECT_TRUE(changes.empty());
+  XiLiberer(autre);
+  ASSERT_TRUE(XiLire(t, a));
+  t->Travail = 9;
+  ASSERT_TRUE(XiModifier(t));
+  EXPECT_FALSE(XiChangementsDepuis(t, XiGeneration(t), changes));
+  XiSurveiller(t, &t->Travail, sizeof t->Travail);
+  EXPECT_FALSE(XiChangementsDepuis(t, milieu, changes));
+  const std::uint64_t surveille = XiGenerationSurveillee(t);
+  for (Cardinal i = 0; i < 5000; ++i) {
+    ASSERT_TRUE(XiLire(t, a));
+    t->Place = 100 + i;
+    ASSERT_TRUE(XiModifier(t));
+  }
+  EXPECT_FALSE(XiChangementsDepuis(t, surveille, changes));
+  ASSERT_TRUE(XiLire(t, b));
+  const std::uint64_t recente = XiGenerationSurveillee(t);
+  t->Place = 1;
+  ASSERT_TRUE(XiModifier(t));
+  EXPECT_TRUE(XiChangementsDepuis(t, recente, changes));
+  EXPECT_EQ(changes, std::vector<Cardinal>{b});
+
+  // A copy starts its own.
+  Fiche* copie = nullptr;
+  XiDupliquer(t, copie);
+  ASSERT_NE(copie, nullptr);
+  EXPECT_FALSE(XiChangementsDepuis(copie, recente, changes));
+  const std::uint64_t sc = XiGenerationSurveillee(copie);
+  ASSERT_TRUE(XiLire(copie, a));
+  copie->Place = 2;
+  ASSERT_TRUE(XiModifier(copie));
+  EXPECT_TRUE(XiChangementsDepuis(copie, sc, changes));
+  EXPECT_EQ(changes, std::vector<Cardinal>{a});
   XiLiberer(copie);
 }
 

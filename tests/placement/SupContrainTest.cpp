@@ -238,6 +238,63 @@ TEST_F(Contraintes, WhatEvaluationsKeepFollowsEveryWriteOfTheCoursesAndLinks) {
   verifier("deleted", {{}, {48}});
 }
 
+// With several other courses, only some of them written between two
+// evaluations (the kept links then read those again, the others as they
+// were), what the next evaluation sees is each course where it now is.
+TEST_F(Contraintes, WhatEvaluationsKeepFollowsTheCoursesWrittenAmongOthers) {
+  ASSERT_TRUE(CreerPartition("Groupes", classe));
+  const Integer partition = TablePartitions()->Numero;  // its number, not its record's
+  const Cardinal a = Ressource(GenrePartieTD, "A", 1, partition), b = Ressource(GenrePartieTD, "B", 1, partition);
+  const Cardinal cours = CoursDe({prof, a}, 2);
+  std::vector<Cardinal> autres;
+  std::vector<Integer> places = {8, 28, 48, 68};
+  // Each the teacher's in weeks 1 to 5 (its occupation seen in week 3),
+  // part B's in weeks 1 to 10 (its pull seen in week 8).
+  for (Integer p : places) {
+    autres.push_back(CoursDe({}, 2, p));
+    ASSERT_TRUE(AjouterRessourceAuCours(autres.back(), prof, Semaines(1, 5)));
+    ASSERT_TRUE(AjouterRessourceAuCours(autres.back(), b, Semaines(1, 10)));
+  }
+  auto deplacer = [&](std::size_t i, Integer place) {
+    ASSERT_TRUE(LireCours(autres[i]));
+    TableCours()->Place = Cardinal(place);
+    ASSERT_TRUE(ModifierCoursCourant());
+    places[i] = place;
+  };
+  auto verifier = [&](const char* quoi) {
+    SCOPED_TRACE(quoi);
+    Evaluer(cours);
+    std::vector<Integer> occupees, tirees;
+    for (Integer p : places) {
+      if (p < 0) continue;
+      for (Integer q = p - 1; q <= p + 1; ++q) occupees.push_back(q);
+      tirees.push_back(p);
+    }
+    std::sort(occupees.begin(), occupees.end());
+    std::sort(tirees.begin(), tirees.end());
+    EXPECT_EQ(Refusees(3, CD_Occupation), occupees);
+    std::vector<Integer> vues;
+    for (Integer p = 0; p < Places(); ++p)
+      if (table->Entree(p).Valeur(8) == 500) vues.push_back(p);
+    EXPECT_EQ(vues, tirees);
+  };
+  verifier("as made");
+  deplacer(1, 32);
+  verifier("the second moved");
+  deplacer(3, 4);
+  deplacer(0, 84);
+  verifier("two moved, the first past the last");
+  deplacer(2, 52);
+  deplacer(2, 56);
+  verifier("one moved twice");
+  ASSERT_TRUE(LireCours(autres[1]));
+  TableCours()->Etat = EC_NonPlace;
+  ASSERT_TRUE(ModifierCoursCourant());
+  places[1] = -1;
+  verifier("one taken out");
+  verifier("nothing written");
+}
+
 // Without diagnostics, a part whose other courses are those of the part
 // before refuses what it refuses alone (as with diagnostics), also when
 // its own weekly maximum differs.
