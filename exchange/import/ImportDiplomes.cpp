@@ -166,8 +166,10 @@ void TImportDiplomes::MettreAJour() {
     return;
   }
   const Cardinal ressource = UniteRessources.Courant();
-  const std::string nom = classe ? designation_.Classe : designation_.Partie;
-  const std::string code = classe ? Trim(V().CodeRessource) : codePartie_;
+  // As the record keeps them: a text longer than its field is no
+  // difference once stored.
+  const std::string nom = (classe ? designation_.Classe : designation_.Partie).substr(0, sizeof(R()->Nom) - 1);
+  const std::string code = (classe ? Trim(V().CodeRessource) : codePartie_).substr(0, sizeof(R()->Code) - 1);
   bool modifie = false;
   auto appliquer = [&](bool difference, const std::function<bool()>& ecrire) {
     if (difference && ecrire()) modifie = true;

@@ -253,6 +253,22 @@ TEST_F(ImportEndommage, StrayQuotesLoseNoLine) {
   EXPECT_EQ(CompteursImport.Crees, 4);
 }
 
+// A diploma whose code is longer than the record's field keeps it cut;
+// importing the same line again modifies nothing.
+TEST_F(ImportEndommage, OverlongDiplomaImportedTwiceIsNotModified) {
+  TDonneeImportExport* d = ListeDonneesImportExport().ChercherDonnee(GenreImportDiplomes);
+  for (TChampImportExport* c : d->TousLesChamps()) c->SetPosition(GIE_Import, 0, 0);
+  d->ChercherChampParIdentifiant(2)->SetPosition(GIE_Import, 0, 1);
+  d->ChercherChampParIdentifiant(3)->SetPosition(GIE_Import, 0, 2);
+  const std::string ligne = std::string(20, 'C') + ";NOM\r\n";
+  Passer(GenreImportDiplomes, ligne);
+  EXPECT_EQ(CompteursImport.ClassesCreees, 1);
+  ASSERT_NE(RessourceDeCode(GenreClasse, std::string(16, 'C')), 0u);
+  Passer(GenreImportDiplomes, ligne);
+  EXPECT_EQ(CompteursImport.ClassesCreees, 0);
+  EXPECT_EQ(CompteursImport.Modifies, 0);
+}
+
 // A file that is there but cannot be read is told as such: nothing is
 // imported and no report of an empty import is shown.
 TEST_F(ImportEndommage, UnreadableFileIsNoEmptyImport) {
