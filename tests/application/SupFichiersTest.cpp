@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -482,6 +483,76 @@ TEST_F(SupFichiers, UnEnregistrementInterrompuSeTermineALaReouvertureOuGardeLAnc
       EXPECT_NE(messages[0].find("Lycee.CRS"), std::string::npos) << messages[0];
       EXPECT_TRUE(fs::exists(a / "Lycee.SMP.~jnl"));
     }
+  }
+}
+
+// A save killed before its first rename leaves its journal; that journal
+// damaged (cut, zero-filled, bytes changed, a count or a name length beyond
+// its end, a name leaving the folder): the opening finishes the save, keeps
+// the old base saying so, or refuses naming the journal; it never renames or
+// removes a file outside the base's folder.
+TEST_F(SupFichiers, UnJournalEndommageEstRefuseOuLaisseUneBaseEntiere) {
+  CreerBaseSurDisque();
+  const fs::path dehors = fs::path(dir.File("dehors"));
+  testsupport::WriteFileBytes(dehors.string(), {1, 2, 3});
+  ASSERT_EQ(DansUnEnfant([&] {
+              std::size_t k = 0;
+              return OuvrirChangerEtEnregistrer([&](const std::string& source, const std::string& cible) {
+                if (k++ == 1) raise(SIGKILL);
+                return Renommer(source, cible);
+              });
+            }),
+            100 + SIGKILL);
+  const auto dossier = FichiersSup(a);
+  const std::string journal = (a / "Lycee.SMP.~jnl").string();
+  ASSERT_TRUE(dossier.count("Lycee.SMP.~jnl"));
+  const TOctets sain = dossier.at("Lycee.SMP.~jnl");
+  ASSERT_GT(sain.size(), 40u);
+
+  std::vector<std::pair<std::string, TOctets>> cas;
+  for (std::size_t n = 0; n < sain.size(); n += 13) cas.emplace_back("cut at " + std::to_string(n), TOctets(sain.begin(), sain.begin() + std::ptrdiff_t(n)));
+  cas.emplace_back("zeros", TOctets(sain.size(), 0));
+  TOctets o = sain;
+  PutLE32(o.data() + 8, 0xFFFFFFFFu);  // the number of entries
+  cas.emplace_back("huge count", o);
+  o = sain;
+  PutLE32(o.data() + 12, 0x7FFFFFFFu);  // the first name's length
+  cas.emplace_back("name beyond the end", o);
+  o = sain;
+  const std::uint32_t longueur = GetLE<std::uint32_t>(o.data() + 12);
+  ASSERT_GE(longueur, 5u);
+  std::memcpy(o.data() + 16, "../x/", 5);
+  cas.emplace_back("name leaving the folder", o);
+  std::mt19937 alea{7};
+  for (int k = 0; k < 15; ++k) {
+    o = sain;
+    for (int i = 0; i < 3; ++i) o[4 + alea() % (o.size() - 4)] = Byte(alea());
+    cas.emplace_back("altered " + std::to_string(k), o);
+  }
+
+  for (const auto& [nom, octets] : cas) {
+    SCOPED_TRACE(nom);
+    LibererToutesLesTables();
+    LibererNetBases();
+    InitialiserParametresEtablissement();
+    Restaurer(dossier);
+    testsupport::WriteFileBytes(journal, octets);
+    messages.clear();
+    const bool lu = LireLaBase((a / "Lycee.SMP").string());
+    if (lu) {
+      const Cardinal cours = XiNombreFiches(TableCours());
+      EXPECT_TRUE(cours == 4u || cours == 7u) << cours;
+      if (cours == 4u) {  // the old base kept: the user is told
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages[0].find("SupFichiEnregistrementInterrompuAncienneBase"), std::string::npos) << messages[0];
+      }
+      FermerBase(false);
+    } else {
+      ASSERT_FALSE(messages.empty());
+      EXPECT_NE(messages[0].find("SupFichiEnregistrementInterrompuIncomplet"), std::string::npos) << messages[0];
+      EXPECT_TRUE(fs::exists(journal));
+    }
+    EXPECT_EQ(testsupport::ReadFileBytes(dehors.string()), (TOctets{1, 2, 3}));
   }
 }
 
