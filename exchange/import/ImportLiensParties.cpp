@@ -133,7 +133,8 @@ void TImportLiensParties::ImporterLigne() {
       if (partie2 == 0) return Ignorer();
     }
   }
-  if (ClasseDe(partie1) != 0 && ClasseDe(partie1) == ClasseDe(partie2) &&
+  // A link already there is kept as it is and counts as no creation.
+  if (ClasseDe(partie1) != 0 && ClasseDe(partie1) == ClasseDe(partie2) && !ExisteLienPartie(partie1, partie2) &&
       CreerLienPartieEntreRessources(partie1, partie2, false))
     ++CompteursImport.Crees;
 }

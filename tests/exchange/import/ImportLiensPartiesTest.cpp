@@ -82,6 +82,12 @@ TEST_F(BaseDImport, PartLinksByMode) {
       // A part identifier naming another part ignores the line.
       {0, ";;;;;Autre;IDG1;;;Grec;", 0, 0, 0, 0, 0, 1, [] {}},
       {0, ";Term;;;;;;;;Grec;", 0, 0, 0, 0, 0, 1, [] {}},
+      // A link already there, or given twice, is counted once at most.
+      {0, ";Term;;Groupes;;G1;;;;Latin;", 0, 0, 0, 0, 0, 0, [] { EXPECT_TRUE(Lie("G1", "Latin")); }},
+      {0, ";Term;;Groupes;;G2;;;;Grec;\r\n;Term;;Groupes;;G2;;;;Grec;", 1, 0, 0, 0, 0, 0,
+       [] { EXPECT_TRUE(Lie("G2", "Grec")); }},
+      // Mode 1 removes it first: it is created again.
+      {1, ";Term;;Groupes;;G1;;;;Latin;", 1, 0, 0, 0, 0, 0, [] { EXPECT_TRUE(Lie("G1", "Latin")); }},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.lignes);
