@@ -347,7 +347,11 @@ void TOWKFichierExport::ExporterTexte(int mode) {
       if (!Separateur.empty()) {
         ligne += CelluleSeparee(SansFinBlanche(tampon, largeur), Separateur);
       } else {
-        ligne += tampon.substr(0, largeur);
+        // Fixed width has no quotes: a line break inside a value would cut
+        // the record in two; it goes as a blank.
+        std::string cellule = tampon.substr(0, largeur);
+        std::replace_if(cellule.begin(), cellule.end(), [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
+        ligne += cellule;
       }
     }
     if (ligneParLigne) {

@@ -11,7 +11,7 @@
 // Separated output quotes a value that holds the separator or a line break,
 // or starts with a quote (a quote inside doubled), and the reader
 // understands such quotes; a cell not starting with a quote reads as it
-// stands.
+// stands. Fixed-width output writes a line break inside a value as a blank.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "exchange/export/ValeursExport.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "viewmodel/HotesAffichage.h"
@@ -504,6 +506,104 @@ TEST_F(ExecutionExportBase, CurrentListToTheClipboard) {
   const std::string entete =
       profs.ChercherChampParIdentifiant(3)->NomCourt + "\t" + profs.ChercherChampParIdentifiant(10)->NomCourt;
   EXPECT_EQ(pressePapiers, entete + "\r\nDUPONT\tDUP\r\nMARTIN\tMAR\r\n");
+}
+
+}  // namespace execution_export_test
+
+namespace execution_export_test {
+
+// The values of the awkward names below as an independent reader shows
+// them: hex of their UTF-8 text between brackets.
+std::string Cellule(const std::string& ansi) {
+  static const char* const chiffres = "0123456789abcdef";
+  std::string hex = "[";
+  for (unsigned char c : AnsiToUtf8(ansi)) {
+    hex += chiffres[c >> 4];
+    hex += chiffres[c & 15];
+  }
+  return hex + "]";
+}
+
+std::string SansBlancsFinals(std::string s) {
+  while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.pop_back();
+  return s;
+}
+
+std::string Outil(const std::string& nom) {
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "tools" / nom).string();
+}
+
+// Teachers whose names hold each separator, quotes, line breaks, a tab,
+// blanks around, a backslash, Windows-1252 letters or the longest name (the
+// base refuses an empty one): the separated file reads back through Python's csv module
+// cell for cell, the fixed-width file keeps one line of the columns' width
+// per teacher, and the dBase file reads through a strict reader of its own.
+TEST_F(ExecutionExportBase, AwkwardNamesReadBackByIndependentReaders) {
+  if (std::system((Python() + " -c 'import csv' > /dev/null 2>&1").c_str()) != 0) GTEST_SKIP() << "python3 absent";
+  const std::vector<std::string> noms = {
+      "DU,PONT",         "O;NEIL",        "\"GUILLEMETS\" X", "MI\"LIEU",      "TAB\tULATION",   "RETOUR\r\nLIGNE",
+      "SEUL\nLF",        "SEUL\rCR",      "  BLANCS  ",       "A B",           "BARRE\\OBLIQUE", "Caf\xE9 \x9C\x80 \xE9t\xE9",
+      std::string(30, 'W'), "'APOSTROPHE'", "\xFF\xC0\xE0"};
+  for (const std::string& n : noms) Ligne(Nomme(GenreProfesseur, n));
+  TDonneeImportExport& profs = *Liste().ChercherDonnee(DonneeProfesseurs);
+  profs.ReinitialiserPositions(false);
+  profs.ChercherChampParIdentifiant(10)->SetPosition(GIE_Export, 0, 1);
+  profs.ChercherChampParIdentifiant(3)->SetPosition(GIE_Export, 0, 2);
+  std::vector<std::string> attendues;
+  for (const std::string& n : noms)
+    attendues.push_back(Cellule(SansBlancsFinals(n.substr(0, 3))) + " " + Cellule(SansBlancsFinals(n)));
+  std::sort(attendues.begin(), attendues.end());
+
+  for (const std::string separateur : {",", ";", "\t", " ", "|"}) {
+    SCOPED_TRACE("separator " + separateur);
+    TExecutionExport run(DonneeProfesseurs);
+    run.Format = {.DBase = false, .Separateur = separateur, .AvecEntete = true};
+    run.NomFichier = dossier_ + "PROFS.TXT";
+    ASSERT_TRUE(run.Exporter(SortieFichier, 0)) << run.MessageErreur;
+    std::string sortie;
+    ASSERT_EQ(Executer(Python() + " '" + Outil("lire_texte_separe.py") + "' '" + run.NomFichier + "' '" +
+                           separateur + "'",
+                       sortie),
+              0)
+        << sortie;
+    std::vector<std::string> lignes;
+    std::istringstream flux(sortie);
+    for (std::string l; std::getline(flux, l);) lignes.push_back(l);
+    ASSERT_EQ(lignes.size(), noms.size() + 1) << sortie;
+    EXPECT_EQ(std::count(lignes[0].begin(), lignes[0].end(), '['), 2) << lignes[0];
+    lignes.erase(lignes.begin());
+    std::sort(lignes.begin(), lignes.end());
+    EXPECT_EQ(lignes, attendues);
+  }
+
+  // Fixed width: one line per teacher, each the columns' width long.
+  TExecutionExport fixe(DonneeProfesseurs);
+  fixe.Format = {.DBase = false, .Separateur = "", .AvecEntete = false};
+  fixe.NomFichier = dossier_ + "FIXE.TXT";
+  ASSERT_TRUE(fixe.Exporter(SortieFichier, 0)) << fixe.MessageErreur;
+  const std::string texte = Lire(fixe.NomFichier);
+  std::size_t lignes = 0, debut = 0;
+  for (std::size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2, ++lignes) {
+    const std::string ligne = texte.substr(debut, fin - debut);
+    EXPECT_EQ(ligne.find_first_of("\r\n"), std::string::npos) << ligne;
+    EXPECT_EQ(ligne.size(), 17u + 31u) << ligne;
+  }
+  EXPECT_EQ(debut, texte.size());
+  EXPECT_EQ(lignes, noms.size());
+
+  // dBase: the same values, cut to the fields' width, in the OEM page (the
+  // letters it lacks as "?").
+  TExecutionExport dbase(DonneeProfesseurs);
+  dbase.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
+  dbase.NomFichier = dossier_ + "PROFS.DBF";
+  ASSERT_TRUE(dbase.Exporter(SortieFichier, 0)) << dbase.MessageErreur;
+  std::string sortie;
+  ASSERT_EQ(Executer(Python() + " '" + Outil("lire_dbase.py") + "' '" + dbase.NomFichier + "'", sortie), 0) << sortie;
+  EXPECT_NE(sortie.find("entete 98 49 " + std::to_string(noms.size()) + "\n"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find(" " + Cellule("DU,PONT") + "\n"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find(" " + Cellule("RETOUR\r\nLIGNE") + "\n"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find(" " + Cellule("Caf\xE9 ?? \xE9t\xE9") + "\n"), std::string::npos) << sortie;
+  EXPECT_NE(sortie.find(" " + Cellule(std::string(30, 'W')) + "\n"), std::string::npos) << sortie;
 }
 
 }  // namespace execution_export_test
