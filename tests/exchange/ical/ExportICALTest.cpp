@@ -210,4 +210,62 @@ TEST_F(ExportICALBase, FolderThatCannotBeMadeWritesNothing) {
   EXPECT_TRUE(ical.Fichiers.empty());
 }
 
+// Teachers and a room whose names hold the characters TEXT escapes, line
+// breaks, a tab, Windows-1252 letters and blanks around, in courses of the
+// weeks around New Year and of the last week, with holidays at the ends of
+// the year: every file keeps RFC 5545's rules for an independent reader
+// (tests/exchange/tools/verifier_ical.py), and the room's summary unescapes
+// to the teachers' names.
+TEST_F(ExportICALBase, AwkwardNamesKeepTheFilesReadable) {
+  if (!ModulePython("re")) GTEST_SKIP() << "python3 absent";
+  const std::vector<std::string> noms = {"DU,PONT;A\\B", "RETOUR\r\nLIGNE", "SEUL\nLF\rCR", "TAB\tX",
+                                         "  Caf\xE9 \x9C\x80 \xE9t\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9",
+                                         std::string(30, '\xE9')};
+  std::vector<Cardinal> ressources;
+  for (const std::string& n : noms) ressources.push_back(Ressource(GenreProfesseur, n));
+  const Cardinal salle = Ressource(GenreSalle, "S,1;\\A");
+  ressources.push_back(salle);
+  const TypeDomaineHebdomadaire semaines = Semaines(17, 18) + Semaines(52, 52);
+  const Cardinal c = Cours(semaines, 4);
+  FixerEtat(c, EC_Place, 0);
+  for (Cardinal r : ressources) ASSERT_TRUE(AjouterRessourceAuCours(c, r, semaines));
+  ASSERT_TRUE(AjouterUnJourFerie(EncodeDate(2023, 12, 31)));
+  ASSERT_TRUE(AjouterJoursFeries(EncodeDate(2024, 12, 24), EncodeDate(2025, 1, 1)));
+
+  TExportICAL ical = Export();
+  std::vector<TElementICAL> elements;
+  for (Cardinal r : ressources) elements.push_back({r, {r}});
+  ASSERT_TRUE(ical.Exporter(elements));
+  ASSERT_EQ(ical.Fichiers.size(), ressources.size());
+  std::string fichiers;
+  for (const std::string& f : ical.Fichiers) fichiers += " '" + f + "'";
+  const std::string script =
+      (std::filesystem::path(__FILE__).parent_path().parent_path() / "tools" / "verifier_ical.py").string();
+  std::string sortie;
+  ASSERT_EQ(Executer("python3 '" + script + "'" + fichiers, temporaire_.File("sortie.txt"), sortie), 0) << sortie;
+  // The room's calendar (the last): its events' summary is the teachers'
+  // names, without the blanks around them, line breaks as "\n" (then the
+// course's type).
+  const std::string salleIcs = sortie.substr(sortie.rfind("fichier\n"));
+  std::string resume;
+  for (const std::string& n : noms) {
+    std::string t = n.substr(n.find_first_not_of(' '));
+    std::string u;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
+      u += t[i] == '\r' ? '\n' : t[i];
+    }
+    resume += (resume.empty() ? "" : ", ") + u;
+  }
+  std::string hex;
+  for (unsigned char o : CodePageToUtf8(1252, resume)) {
+    hex += "0123456789abcdef"[o >> 4];
+    hex += "0123456789abcdef"[o & 15];
+  }
+  EXPECT_NE(salleIcs.find("SUMMARY [" + hex), std::string::npos) << salleIcs;
+  for (const char* date : {"DTSTART 20231225T080000", "DTSTART 20240101T080000", "DTSTART 20240826T080000",
+                           "DTSTART 20231231", "DTEND 20240101", "DTEND 20250102"})
+    EXPECT_NE(salleIcs.find(date), std::string::npos) << date << "\n" << salleIcs;
+}
+
 }  // namespace exporticaltest
