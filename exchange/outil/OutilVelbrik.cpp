@@ -1,4 +1,4 @@
-// exchange-tool velbrik --out DIR --date YYYY-MM-DD [--fail]
+// exchange-tool velbrik --out DIR --date YYYY-MM-DD [--fail] [--awkward]
 //
 // Builds a small base in memory (classes 6A, 6B and 6C with TD part "6A
 // TD"; placed courses of 6A+6B over weeks 1-3, of 6A alone over weeks 2-3,
@@ -7,7 +7,10 @@
 // {"reussi", "cours_exportes", "groupes_crees", "egal"}, "egal" telling
 // whether the courses, their links and the groups read the same before and
 // after the run. With --fail the run is stopped by an error after the
-// preparation ("egal" must still be true).
+// preparation ("egal" must still be true). With --awkward the classes'
+// names hold a comma, quotes, a semicolon, a backslash, a line break, a
+// tab, blanks around and Windows-1252 letters, and a teacher of 30
+// accented letters and a room without a name are added.
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -81,20 +84,27 @@ void CoursPlace(Integer de, Integer a, const std::vector<Cardinal>& publics) {
 
 int ExporterVelbrikOutil(const std::vector<std::string>& args) {
   std::string dossier, date;
-  bool echec = false;
+  bool echec = false, delicats = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--out" && i + 1 < args.size()) dossier = args[++i];
     else if (args[i] == "--date" && i + 1 < args.size()) date = args[++i];
     else if (args[i] == "--fail") echec = true;
+    else if (args[i] == "--awkward") delicats = true;
     else return 2;
   }
   int an = 0, mois = 0, jour = 0;
   if (dossier.empty() || std::sscanf(date.c_str(), "%d-%d-%d", &an, &mois, &jour) != 3) {
-    std::fprintf(stderr, "usage: exchange-tool velbrik --out DIR --date YYYY-MM-DD [--fail]\n");
+    std::fprintf(stderr, "usage: exchange-tool velbrik --out DIR --date YYYY-MM-DD [--fail] [--awkward]\n");
     return 2;
   }
   if (!OuvrirBaseVideOutil()) return 1;
-  const Cardinal a = Classe(GenreClasse, "6A"), b = Classe(GenreClasse, "6B"), c = Classe(GenreClasse, "6C");
+  const Cardinal a = Classe(GenreClasse, delicats ? "6A, \"l\xE9gumes\"; \\ \x80\x9C" : "6A");
+  const Cardinal b = Classe(GenreClasse, delicats ? "6B\r\nsuite\tTAB" : "6B");
+  const Cardinal c = Classe(GenreClasse, delicats ? "  6C  " : "6C");
+  if (delicats) {
+    Classe(GenreProfesseur, std::string(30, '\xE9'));
+    Classe(GenreSalle, "");
+  }
   const Cardinal td = Classe(GenrePartieTD, "6C TD");
   CoursPlace(1, 3, {a, b});
   CoursPlace(2, 3, {a});
