@@ -22,6 +22,7 @@
 #include "data/resources/SupParametres.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
+#include "placement/SupContrain.h"
 #include "placement/SupOptim.h"
 #include "placement/SupRelationDeposePar.h"
 
@@ -403,8 +404,13 @@ void LancerPlacementAutomatique(Integer passes) {
   ServicesCalcul.ViderSelectionListeCours();
   {
     EtatCalcul.ModeManuel = false;
+    // The resource values the evaluations keep by course serve one run:
+    // forgotten after it, the memory of a large base does not stay taken.
     struct TRetour {
-      ~TRetour() { EtatCalcul.ModeManuel = true; }
+      ~TRetour() {
+        EtatCalcul.ModeManuel = true;
+        OublierValeursRessourcesGardees();
+      }
     } retour;
     PlacementAutomatique(true, passes);
   }
