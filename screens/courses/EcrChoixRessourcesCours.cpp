@@ -270,6 +270,41 @@ Integer OccurrencesDisponibles(Cardinal salle) {
   return OccurrencesDisponiblesSalle(occurrences, avecCours, libres, utilisees);
 }
 
+namespace {
+
+// The name column of the pick lists, the same for every kind and list.
+TDessinColonne DessinNomChoix(TFicheSelection* f, Byte genre) {
+  return [f, genre](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState etat, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne) return;
+    DessinerNomLigne(c, r, NomLigneChoixRessources(*ligne, genre), etat.Contains(gdSelected));
+  };
+}
+
+// A room's capacity (or its occurrences), right-aligned.
+TDessinColonne DessinCapaciteChoix(TFicheSelection* f, bool creation) {
+  return [f, creation](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (!ligne || ligne->Rubrique || ligne->LignePartition || ligne->Element == 0 || !Ressources()) return;
+    Integer capacite = 0;
+    XiEmpilerPosition(Ressources());
+    if (XiLire(Ressources(), ligne->Element)) capacite = EffectifRessource();
+    XiDepilerPosition(Ressources());
+    DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
+                         TexteCapaciteChoix(OccurrencesSalle(ligne->Element), capacite, creation), 2);
+  };
+}
+
+TRect RectangleFenetrePrincipale() {
+  return Application && Application->MainForm() ? Application->MainForm()->BoundsRect() : TRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
 std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titre, bool multiple, const TRect& ancre) {
   std::vector<Cardinal> choisies;
   const Byte genreSelection = GenreSelectionDeRessource(genre);
@@ -286,13 +321,7 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
   const TPlanChoixRessources plan =
       PlanChoixRessourcesCours(genre, extraction, SitesInstance() && SitesInstance()->SitesUtilises());
   f->ListeSelection->SetOptions(OptionsGrilleChoix(plan.OptionsGrille));
-  auto nom = [f, genre](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState etat, TRect& r) {
-    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
-    TCanvas* c = liste->Canvas();
-    c->FillRect(r);
-    if (!ligne) return;
-    DessinerNomLigne(c, r, NomLigneChoixRessources(*ligne, genre), etat.Contains(gdSelected));
-  };
+  const TDessinColonne nom = DessinNomChoix(f, genre);
   auto site = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
@@ -303,19 +332,7 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     SitesInstance()->DessinerCelluleSite(c, r.Left, r.Top, r.Right, r.Bottom, s != 0 ? NomDeSite(s) : "", s != 0, s,
                                          true);
   };
-  auto capacite = [f, creation](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
-    const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
-    TCanvas* c = liste->Canvas();
-    c->FillRect(r);
-    if (!ligne || ligne->Rubrique || ligne->Element == 0) return;
-    Integer capacite = 0;
-    if (!Ressources()) return;
-    XiEmpilerPosition(Ressources());
-    if (XiLire(Ressources(), ligne->Element)) capacite = EffectifRessource();
-    XiDepilerPosition(Ressources());
-    DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
-                         TexteCapaciteChoix(OccurrencesSalle(ligne->Element), capacite, creation), 2);
-  };
+  const TDessinColonne capacite = DessinCapaciteChoix(f, creation);
   auto occupation = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
@@ -459,9 +476,7 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
   TOWKOptions options{AvecModification};
   if (multiple) options.Include(AvecMultiSelec);
   f->ListeSelection->SetOWKOptions(options);
-  TRect place = ancre;
-  if (place.Width() <= 0) place = Application && Application->MainForm() ? Application->MainForm()->BoundsRect()
-                                                                          : TRect(0, 0, 1024, 768);
+  const TRect place = ancre.Width() > 0 ? ancre : RectangleFenetrePrincipale();
   if (f->Afficher(place, NombreLignesVisiblesSelection()) != mrOk) return choisies;
   for (Integer i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i)
     if (const TypeLigneSelection* ligne = f->LigneTable(f->ListeSelection->LigneSelectionnee(i));
@@ -470,10 +485,39 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
   return choisies;
 }
 
+std::vector<Cardinal> ChoisirRessourcesPlanning(Byte genre, const std::string& titre, bool multiple) {
+  std::vector<Cardinal> choisies;
+  const Byte genreSelection = GenreSelectionDeRessource(genre);
+  if (genreSelection == GS_Liste || !Ressources()) return choisies;
+  // Hidden while it is rebuilt, and over no card: the planning frame's
+  // resources are not those of a course.
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(genreSelection, false, 0, false, 0, false);
+  f->SetCaption(titre.empty() ? TraduireCle(CleTitreChoixRessources(genre)) : titre);
+  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  const TPlanChoixRessources plan = PlanChoixRessourcesPlanning(genre);
+  f->ListeSelection->SetOptions(OptionsGrilleChoix(plan.OptionsGrille));
+  for (const TColonneChoix& colonne : plan.Colonnes)
+    l->AjouterColonne(colonne.Cle, colonne.Largeur, nullptr, nullptr,
+                      colonne.Contenu == CC_Capacite ? DessinCapaciteChoix(f, false) : DessinNomChoix(f, genre),
+                      nullptr);
+  TOWKOptions options{AvecModification};
+  if (multiple) options.Include(AvecMultiSelec);
+  f->ListeSelection->SetOWKOptions(options);
+  if (f->Afficher(RectangleFenetrePrincipale(), NombreLignesVisiblesSelection(), nullptr, false, true) != mrOk)
+    return choisies;
+  for (Integer i = 1; i <= f->ListeSelection->NombreLignesSelectionnees(); ++i)
+    if (const TypeLigneSelection* ligne = f->LigneTable(f->ListeSelection->LigneSelectionnee(i));
+        ligne && !ligne->Rubrique && !ligne->LignePartition && ligne->Element != 0)
+      choisies.push_back(ligne->Element);
+  return choisies;
+}
+
 Cardinal ChoisirMatiereCours(const TRect& ancre) {
-  TRect place = ancre;
-  if (place.Width() <= 0) place = Application && Application->MainForm() ? Application->MainForm()->BoundsRect()
-                                                                          : TRect(0, 0, 1024, 768);
+  const TRect place = ancre.Width() > 0 ? ancre : RectangleFenetrePrincipale();
   std::vector<Cardinal> positions;
   if (ServicesSelection.ChoisirMatieres(false, positions, place) != mrOk || positions.empty() || !TableMatieres())
     return 0;

@@ -3,7 +3,7 @@
 // the creation dialog's, else the course card's), its caption, its columns
 // (the name; for rooms the number of occurrences chosen, entered in place,
 // out of those the card's courses may still use), placed over an anchor or
-// the main window.
+// the main window; and the simpler pick list of the planning frame.
 #pragma once
 
 #include <string>
@@ -57,6 +57,11 @@ bool BasculerModeEnteteChoix(TypeEnteteChoix entete);
 // The resources picked, each repeated by its number of occurrences; none
 // when cancelled.
 std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titre, bool multiple, const TRect& ancre);
+// The planning frame's add-resource pick list: the resources of a kind
+// under its caption (the kind's when `titre` is empty), the name column
+// and, for rooms, the capacity, over the whole main window and over no
+// course card; the resources picked (each once), none when cancelled.
+std::vector<Cardinal> ChoisirRessourcesPlanning(Byte genre, const std::string& titre, bool multiple);
 // The subject picked in the subjects' pick list (one at a time), placed over
 // an anchor or the main window; 0 when cancelled.
 Cardinal ChoisirMatiereCours(const TRect& ancre);

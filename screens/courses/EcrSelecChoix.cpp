@@ -26,6 +26,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Graphics.h"
 #include "screens/courses/DonneesFichesCours.h"
+#include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrLstSelection.h"
 #include "screens/courses/EcrSelec.h"
 #include "ui/controls/GraphPan.h"
@@ -420,10 +421,12 @@ void InstallerFicheSelection() {
     return ChoisirLigneSelection(titre, largeur, dessin, lignes, ligne, cible, lignesApres);
   };
   ServicesEditionListes.ChoisirSite = [](Integer& site) { return ChoisirSiteSelection(site); };
+  // The planning frame's add-resource buttons: the kind's pick list, its
+  // caption the kind's, several at once.
   ServicesPlanning.ChoisirRessources = [](Byte genre) {
     std::vector<Cardinal> relations;
     if (!RelationsRessources()) return relations;
-    for (Cardinal r : ChoisirRessourcesSelection(genre))
+    for (Cardinal r : ChoisirRessourcesPlanning(genre, "", true))
       if (const Cardinal relation = RelationDeRessource(r)) relations.push_back(relation);
     return relations;
   };

@@ -247,6 +247,129 @@ TEST(ChoixRessourcesCoursColonnes, ParGenre) {
   EXPECT_EQ(cles(PlanChoixRessourcesPlanning(GenreProfesseur)), (V{"1:260:"}));
 }
 
+// The planning frame's pick list of each kind: no headings, horizontal
+// lines only, the name column (rooms with their capacity).
+TEST(ChoixRessourcesCoursColonnes, LesColonnesDuPlanningParGenre) {
+  using V = std::vector<std::string>;
+  const std::pair<Byte, V> cas[] = {
+      {GenreSalle, V{"1:260:0", "2:70:2"}}, {GenreClasse, V{"1:360:0"}},      {GenrePartieTD, V{"1:400:0"}},
+      {GenrePartieOption, V{"1:400:0"}},    {GenreProfesseur, V{"1:260:0"}}, {GenreGroupe, V{"1:260:0"}},
+  };
+  for (const auto& [genre, colonnes] : cas) {
+    const TPlanChoixRessources p = PlanChoixRessourcesPlanning(genre);
+    V vues;
+    for (const TColonneChoix& c : p.Colonnes) {
+      vues.push_back(c.Cle + ":" + std::to_string(c.Largeur) + ":" + std::to_string(int(c.Contenu)));
+      EXPECT_TRUE(c.Titre.empty()) << int(genre);
+    }
+    EXPECT_EQ(vues, colonnes) << int(genre);
+    EXPECT_EQ(p.OptionsGrille, 10) << int(genre);
+    EXPECT_EQ(p.Entete, EC_Aucune) << int(genre);
+  }
+}
+
+// The planning's pick list shown for each kind, over no course card even
+// with one open: the kind's caption, "Fermer", no heading row, its
+// columns, the toggle hidden, laid over the main window (at its top, 50
+// pixels in); the resource picked given back once.
+TEST_F(ChoixRessourcesCours, LaListeDuPlanningParGenre) {
+  const Cardinal salle = Ressource(GenreSalle, "AMPHI", 4);
+  const Cardinal classe = Ressource(GenreClasse, "C1");
+  const Cardinal prof = Ressource(GenreProfesseur, "Dupont");
+  const Cardinal groupe = Ressource(GenreGroupe, "G1");
+  const Cardinal c = Cours(Semaines(1, 10));
+  TEnsembleNumeros selection;
+  TableIndInsererTrie(c, selection);
+  SelectionnerCours(selection, true);
+  TForm* principale = NewForm<TForm>();
+  principale->SetBounds(100, 80, 1000, 800);
+  TCustomForm* avant = Application->MainForm();
+  Application->SetMainForm(principale);
+  struct Cas {
+    Byte Genre;
+    Cardinal Ressource;
+    const char* Titre;
+    std::vector<std::string> Colonnes;
+  };
+  const Cas cas[] = {{GenreSalle, salle, "SupConstSalles1", {"1:260", "2:70"}},
+                     {GenreClasse, classe, "SupConstDiplomes2", {"1:360"}},
+                     {GenreProfesseur, prof, "SupConstEnseignants1", {"1:260"}},
+                     {GenreGroupe, groupe, "SupConstRegroupements1", {"1:260"}}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(int(k.Genre));
+    ReglagesSelection(GenreSelectionDeRessource(k.Genre)).ExtraitsUniquement = 0;
+    bool vu = false, planning = false, bascule = true, contexte = true;
+    std::string titre, fermer;
+    std::vector<std::string> colonnes;
+    Integer fixes = -1, gauche = 0, haut = 0;
+    std::function<void(Integer)> piloter = [&](Integer attente) {
+      Application->QueueCall([&, attente] {
+        TFicheSelection* f = FicheSelectionExistante();
+        if (!f || !f->Visible()) {
+          if (attente > 0) piloter(attente - 1);
+          return;
+        }
+        vu = true;
+        planning = f->ModePlanning;
+        contexte = f->ContexteCours;
+        bascule = f->BoutonBascule->Visible();
+        titre = f->Caption();
+        fermer = f->BoutonAnnuler->Caption();
+        fixes = f->ListeSelection->FixedRows();
+        gauche = f->Left();
+        haut = f->Top();
+        const TColonnesListe& l = f->ListeSelection->Liste()->Colonnes();
+        for (Integer x = 1; x <= l.NombreAffichees(); ++x)
+          if (const TypeColonne* t = l.Colonne(l.NumeroAffichee(x)))
+            colonnes.push_back(t->Nom + ":" + std::to_string(t->Largeur));
+        TBitmap image;
+        EXPECT_TRUE(HandleFromWnd(f->Handle())->PaintTo(image));  // every column painted
+        for (Integer ligne = 1; ligne <= f->ListeSelection->RowCount() - f->ListeSelection->FixedRows(); ++ligne)
+          if (const TypeLigneSelection* l = f->LigneTable(ligne); l && l->Element == k.Ressource) {
+            f->ListeSelection->SelectionnerLigne(ligne);
+            break;
+          }
+        f->ListeSelectionSurSelection(f);
+        f->BoutonValiderClick(f);
+        if (f->ModalResult() == mrNone) f->SetModalResult(mrCancel);
+      });
+    };
+    piloter(3000);
+    const std::vector<Cardinal> choisies = ChoisirRessourcesPlanning(k.Genre, "", true);
+    EXPECT_TRUE(vu);
+    EXPECT_TRUE(planning);
+    EXPECT_FALSE(contexte);
+    EXPECT_FALSE(bascule);
+    EXPECT_EQ(titre, TraduireCle(k.Titre));
+    EXPECT_EQ(fermer, TraduireCle("SupConstFermer"));
+    EXPECT_EQ(fixes, 0);
+    EXPECT_EQ(colonnes, k.Colonnes);
+    EXPECT_EQ(gauche, 150);
+    EXPECT_EQ(haut, 80);
+    // A shared room given once: the planning shows rooms, not occurrences.
+    EXPECT_EQ(choisies, std::vector<Cardinal>{k.Ressource});
+  }
+  // A caption of the caller's replaces the kind's.
+  std::string titre;
+  std::function<void(Integer)> fermer = [&](Integer attente) {
+    Application->QueueCall([&, attente] {
+      TFicheSelection* f = FicheSelectionExistante();
+      if (f && f->Visible()) {
+        titre = f->Caption();
+        f->SetModalResult(mrCancel);
+      } else if (attente > 0) {
+        fermer(attente - 1);
+      }
+    });
+  };
+  fermer(3000);
+  EXPECT_TRUE(ChoisirRessourcesPlanning(GenreProfesseur, "Ajouter", true).empty());
+  EXPECT_EQ(titre, "Ajouter");
+  Application->SetMainForm(avant);
+  delete principale;
+  InitialiserReglagesSelection();
+}
+
 TEST(ChoixRessourcesCoursColonnes, LaCapaciteDUneSalle) {
   testsupport::HookGuard hooks(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
   EXPECT_EQ(TexteCapaciteChoix(1, 30, false), "30");
