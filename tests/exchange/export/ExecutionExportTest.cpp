@@ -607,3 +607,51 @@ TEST_F(ExecutionExportBase, AwkwardNamesReadBackByIndependentReaders) {
 }
 
 }  // namespace execution_export_test
+
+namespace execution_export_test {
+
+// Every exportable field of the subjects, teachers and rooms at once, with
+// awkward names among them: each separated row holds the header's number
+// of cells, and the dBase file keeps the layout a strict reader checks
+// (fields named in ASCII and unique, numbers that read as numbers).
+TEST_F(ExecutionExportBase, EveryFieldOfAKindKeepsTheFilesLayout) {
+  if (std::system((Python() + " -c 'import csv' > /dev/null 2>&1").c_str()) != 0) GTEST_SKIP() << "python3 absent";
+  UniteMatieres.PourChaque([] {
+    TableMatieres()->Listee = TableMatieres()->Extraite = 1;
+    XiModifier(TableMatieres());
+    return false;
+  });
+  for (const char* n : {"DU,PONT;\"X\"", "RETOUR\r\nLIGNE", "Caf\xE9 \x9C\x80\t\\"}) {
+    Ligne(Nomme(GenreProfesseur, n));
+    Ligne(Nomme(GenreSalle, n));
+  }
+  for (const int donnee : {DonneeMatieres, DonneeProfesseurs, DonneeSalles}) {
+    SCOPED_TRACE("kind " + std::to_string(donnee));
+    TDonneeImportExport& d = *Liste().ChercherDonnee(donnee);
+    d.ReinitialiserPositions(false);
+    const int champs = d.NombreChamps(GIE_Export);
+    for (int i = 1; i <= champs; ++i) d.NiemeChamp(GIE_Export, i)->SetPosition(GIE_Export, 0, i);
+    TExecutionExport texte(donnee);
+    texte.Format = {.DBase = false, .Separateur = ";", .AvecEntete = true};
+    texte.NomFichier = dossier_ + "TOUT.TXT";
+    ASSERT_TRUE(texte.Exporter(SortieFichier, 0)) << texte.MessageErreur;
+    std::string sortie;
+    ASSERT_EQ(Executer(Python() + " '" + Outil("lire_texte_separe.py") + "' '" + texte.NomFichier + "' ';'", sortie),
+              0)
+        << sortie;
+    std::istringstream flux(sortie);
+    std::size_t lignes = 0;
+    for (std::string l; std::getline(flux, l); ++lignes)
+      EXPECT_EQ(std::count(l.begin(), l.end(), '['), champs) << l;
+    EXPECT_GT(lignes, 1u);
+
+    TExecutionExport dbase(donnee);
+    dbase.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
+    dbase.NomFichier = dossier_ + "TOUT.DBF";
+    ASSERT_TRUE(dbase.Exporter(SortieFichier, 0)) << dbase.MessageErreur;
+    ASSERT_EQ(Executer(Python() + " '" + Outil("lire_dbase.py") + "' '" + dbase.NomFichier + "'", sortie), 0)
+        << sortie;
+  }
+}
+
+}  // namespace execution_export_test

@@ -56,8 +56,7 @@ for i in range(nombre):
         texte = e[decalage:decalage + longueur].decode('cp850')
         decalage += longueur
         if type_ == 'N' and texte.strip():
-            if not re.fullmatch(r' *-?[0-9]*(\.[0-9]+)?', texte) or (decimales and '.' in texte and
-                                                                     len(texte.split('.')[1]) != decimales):
+            if not re.fullmatch(r'[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)', texte.strip()):
                 faute('nombre %r dans %s' % (texte, nom))
         if type_ == 'D' and texte.strip():
             datetime.datetime.strptime(texte, '%Y%m%d')
