@@ -272,8 +272,9 @@ void TExportICAL::AjouterEvenementCours(Cardinal ressource, Integer semaine) {
       DateDuJourDeSemaineNumero(ParametresBase()->JourDePlace(Integer(c->Place)), semaine, PremiereDateBase());
   const Integer dansJour = Integer(c->Place) % BlocPreferencesBase.PlacesParJour;
   Ajouter("BEGIN:VEVENT", "");
-  Ajouter("UID:", std::to_string(c->Adresse ? Cardinal(c->Adresse) : cours) + "-" + std::to_string(semaine) + "-" +
-                      NomBase + "@" + Hote);
+  // An identifier is TEXT: a base or host name's comma or semicolon escaped.
+  Ajouter("UID:", EchapperTexteICAL(std::to_string(c->Adresse ? Cardinal(c->Adresse) : cours) + "-" +
+                                    std::to_string(semaine) + "-" + NomBase + "@" + Hote));
   Ajouter("DTSTAMP:", TexteDateHeure(MaintenantUTC(), true));
   if (c->DateMarque > 0) Ajouter("LAST-MODIFIED:", TexteDateHeure(LocaleVersUTC(c->DateMarque), true));
   Ajouter("DTSTART:", TexteDate(jour) + "T" + HeureDeLibelle(LigneLibellesDebut, dansJour) + "00");
@@ -354,7 +355,7 @@ void TExportICAL::AjouterEvenementFerie() {
   const TFicheJourFerie* f = JoursFeries();
   Ajouter("BEGIN:VEVENT", "");
   // Periods never overlap: the first day names one.
-  Ajouter("UID:", "ferie-" + TexteDate(f->Debut) + "-" + NomBase + "@" + Hote);
+  Ajouter("UID:", EchapperTexteICAL("ferie-" + TexteDate(f->Debut) + "-" + NomBase + "@" + Hote));
   Ajouter("DTSTAMP:", TexteDateHeure(MaintenantUTC(), true));
   Ajouter("DTSTART;VALUE=DATE:", TexteDate(f->Debut));
   Ajouter("DTEND;VALUE=DATE:", TexteDate(f->Fin + 1));

@@ -213,7 +213,8 @@ TEST_F(ExportICALBase, FolderThatCannotBeMadeWritesNothing) {
 // Teachers and a room whose names hold the characters TEXT escapes, line
 // breaks, a tab, Windows-1252 letters and blanks around, in courses of the
 // weeks around New Year and of the last week, with holidays at the ends of
-// the year: every file keeps RFC 5545's rules for an independent reader
+// the year, in a base whose name holds a comma and a semicolon: every file
+// keeps RFC 5545's rules for an independent reader
 // (tests/exchange/tools/verifier_ical.py), and the room's summary unescapes
 // to the teachers' names.
 TEST_F(ExportICALBase, AwkwardNamesKeepTheFilesReadable) {
@@ -233,6 +234,7 @@ TEST_F(ExportICALBase, AwkwardNamesKeepTheFilesReadable) {
   ASSERT_TRUE(AjouterJoursFeries(EncodeDate(2024, 12, 24), EncodeDate(2025, 1, 1)));
 
   TExportICAL ical = Export();
+  ical.NomBase = "Lyc\xE9" "e, site;2";
   std::vector<TElementICAL> elements;
   for (Cardinal r : ressources) elements.push_back({r, {r}});
   ASSERT_TRUE(ical.Exporter(elements));

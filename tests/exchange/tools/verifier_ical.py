@@ -5,13 +5,13 @@ physical lines of at most 75 octets, folded lines unfolding to content
 lines "name[;params]:value", BEGIN/END balanced, and TEXT values escaped
 (a backslash only before \\ ; , n or N; no bare ';' or ','; no control
 character but a tab). Prints, per file, the unescaped value of each
-X-WR-CALNAME, SUMMARY, LOCATION and DESCRIPTION in hex of its UTF-8 text,
+X-WR-CALNAME, SUMMARY, LOCATION, DESCRIPTION and UID in hex of its UTF-8 text,
 and each DTSTART/DTEND as it stands. Exit status 1 with the reason on the
 first fault."""
 import re
 import sys
 
-TEXTE = ('X-WR-CALNAME', 'SUMMARY', 'LOCATION', 'DESCRIPTION')
+TEXTE = ('X-WR-CALNAME', 'SUMMARY', 'LOCATION', 'DESCRIPTION', 'UID')
 
 
 def faute(nom, message):
