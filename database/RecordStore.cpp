@@ -22,6 +22,12 @@ std::uint64_t NouvelleGeneration() {
   return compteur.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
+std::atomic<std::uint64_t> generationCommune{0};
+
+void NoterGenerationCommune(const TypeEnteteXi* e) {
+  if (!e->APart) generationCommune.store(e->Generation, std::memory_order_relaxed);
+}
+
 bool NumeroValide(const TypeEnteteXi* e, Cardinal numero) {
   if (numero == 0 || numero > e->NombreFiches + NombreLibres(e)) return false;
   Cardinal position;
@@ -351,7 +357,11 @@ void XiDeclarerCle(void* table, Integer index, Integer partie, const void* champ
 }
 
 void XiLiberer(void* table) {
-  if (TypeEnteteXi* e = EnteteBrut(table)) Detruire(e);
+  if (TypeEnteteXi* e = EnteteBrut(table)) {
+    // A table gone changes what the other tables' readers find.
+    if (!e->APart) generationCommune.store(NouvelleGeneration(), std::memory_order_relaxed);
+    Detruire(e);
+  }
 }
 
 void XiDupliquer(void* table, void*& copie) {
@@ -613,6 +623,7 @@ bool XiModifier(void* table) {
     }
   }
   e->Generation = NouvelleGeneration();
+  NoterGenerationCommune(e);
   for (Byte canal = 0; canal < XiCanauxSurveilles; ++canal) {
     bool surveille = e->Surveillees[canal].empty();
     for (const auto& [decalage, taille] : e->Surveillees[canal])
@@ -693,6 +704,12 @@ std::uint64_t XiGenerationSurveillee(void* table, Byte canal) {
   if (!e) return 0;
   return canal < XiCanauxSurveilles ? e->GenerationSurveillee[canal] : e->Generation;
 }
+
+void XiMettreAPart(void* table) {
+  if (TypeEnteteXi* e = EnteteBrut(table)) e->APart = true;
+}
+
+std::uint64_t XiGenerationCommune() { return generationCommune.load(std::memory_order_relaxed); }
 
 void XiSurveiller(void* table, const void* champ, Cardinal taille, Byte canal) {
   TypeEnteteXi* e = EnteteBrut(table);

@@ -25,6 +25,17 @@
 
 inline constexpr Byte XiCanauxSurveilles = 2;
 
+// The common generation names one state of every table not set apart at
+// once: it moves with each write (add, modify, delete, creation, copy,
+// freeing) of any table not set apart, and never with the writes of a
+// table set apart (XiMettreAPart, for the life of that table; its copies
+// are not). What is computed from a table set apart and from the others
+// is valid while the common generation answers the same number and what
+// it read of the table set apart is as it was.
+std::uint64_t XiGenerationCommune();
+// Sets the table apart from the common generation (a nil handle: nothing).
+void XiMettreAPart(void* table);
+
 // 0 for a nil handle; a channel out of range answers the generation of
 // every write.
 std::uint64_t XiGeneration(void* table);

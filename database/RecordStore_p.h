@@ -79,6 +79,7 @@ struct TypeEnteteXi {
   // record, in order; the oldest half is dropped when it is full.
   std::vector<std::pair<std::uint64_t, Cardinal>> Journal;
   std::uint64_t JournalDepuis = 0;
+  bool APart = false;  // its writes leave the common generation as it is
 };
 
 // Header size rounded so that the buffer is aligned for any field type.
@@ -88,6 +89,9 @@ namespace xi {
 
 // A new number of the generation counter that all tables share.
 std::uint64_t NouvelleGeneration();
+// The common generation moves to the generation of each write of a table
+// not set apart.
+void NoterGenerationCommune(const TypeEnteteXi* e);
 // A write that may change any field: the table's creation or copy (the
 // journal starts again), or an addition or deletion of the record `numero`.
 inline void Ecrit(TypeEnteteXi* e) {
@@ -95,12 +99,14 @@ inline void Ecrit(TypeEnteteXi* e) {
   e->GenerationSurveillee.fill(e->Generation);
   e->Journal.clear();
   e->JournalDepuis = e->Generation;
+  NoterGenerationCommune(e);
 }
 void Journaliser(TypeEnteteXi* e, Cardinal numero);
 inline void Ecrit(TypeEnteteXi* e, Cardinal numero) {
   e->Generation = NouvelleGeneration();
   e->GenerationSurveillee.fill(e->Generation);
   Journaliser(e, numero);
+  NoterGenerationCommune(e);
 }
 
 // Puts the numbers added during a batch in order in every index.

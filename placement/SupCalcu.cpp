@@ -19,6 +19,7 @@
 #include "data/resources/PileTraitements.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupAppartenances.h"
+#include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -198,8 +199,217 @@ void EvaluerPlacesCours(bool diagnostiquer, bool parRessource, bool option, bool
                             sansJoursFeries);
 }
 
+// --- the values kept during a search ----------------------------------------------------------
+
+namespace {
+
+// A search values the same course again and again while courses move
+// around it, most often with every course it reads back where it was
+// (the innermost course of a search again for each place of the one
+// before it; a course put back where it was taken from). The full
+// valuation of ReevaluerCoursCourant of a course that is neither a parent
+// nor a child is a function of:
+// - what it is asked: the weeks and the user's settings;
+// - what it reads of the course itself: its kind, duration, subject,
+//   potential weeks and links (never its own place, weeks or state);
+// - the placement fields (kind, state, weeks, place, duration, subject:
+//   those the kept links watch) of the other courses its reads cover
+//   (TLecturesEvaluation: the resources and partitions it walks depend on
+//   the course's links and on the resources only);
+// - every other table (links, resources, partitions, unavailabilities,
+//   subjects, ...), and the settings of the base and establishment, which
+//   do not change while a search holds the program;
+// and not of the sites' constraints, which are left out (nothing is kept
+// when they took part), nor of the displacement switch or the met courses'
+// collection (nothing kept or reused while either is on). Its values
+// before the choice are kept with all of these, and given back while they
+// are all as they were, the course table set apart from the common
+// generation so that the other tables answer for themselves in one
+// number: the choice is then made again as the course now stands
+// (RechoisirCoursCourant), which is what a new valuation would do.
+struct TChampsLus {
+  bool Existe = false;
+  Byte Genre = 0, Etat = 0;
+  TypeDomaineHebdomadaire Semaines;
+  Cardinal Place = 0, Duree = 0, Matiere = 0;
+  bool operator==(const TChampsLus&) const = default;
+};
+TChampsLus ChampsLus(Cardinal cours) {
+  TypeCours c;
+  TChampsLus r;
+  if (!XiCopierFiche(C(), cours, &c)) return r;
+  r.Existe = true;
+  r.Genre = c.Genre;
+  r.Etat = c.Etat;
+  r.Semaines = c.Semaines;
+  r.Place = c.Place;
+  r.Duree = c.Duree;
+  r.Matiere = c.Matiere;
+  return r;
+}
+
+// What the valuation reads of the settings, the course and the tables.
+struct TCleValeurs {
+  Cardinal Cours = 0;
+  TypeDomaineHebdomadaire W, Potentielles;
+  std::array<Integer, 9> Poids{};
+  bool SansDeplacement = false, JoursFeries = false;
+  TypeEnsembleEtats Etats = 0;
+  Byte Genre = 0;
+  Cardinal Duree = 0, Matiere = 0;
+  std::uint64_t Commune = 0;
+  Integer PlacesParJour = 0, DemiJournee = 0, EspacementProfesseur = 0, EspacementClasse = 0;
+  bool Pause = false;
+  Integer PauseDebut = 0, PauseFin = 0, PauseLongueur = 0;
+  Byte PauseGenres = 0;
+  bool operator==(const TCleValeurs&) const = default;
+};
+TCleValeurs CleValeurs(const TReglagesPlacement& r, const TypeDomaineHebdomadaire& w) {
+  TCleValeurs k;
+  const TypeCours& c = *C();
+  k.Cours = CoursCourant();
+  k.W = w;
+  k.Potentielles = c.SemainesPotentielles;
+  k.Poids = r.Poids;
+  k.SansDeplacement = r.SansDeplacementParSemaines;
+  k.JoursFeries = r.JoursFeriesAutorises;
+  k.Etats = r.EtatsProteges;
+  k.Genre = c.Genre;
+  k.Duree = c.Duree;
+  k.Matiere = c.Matiere;
+  k.Commune = XiGenerationCommune();
+  k.PlacesParJour = PlacesParJour();
+  k.DemiJournee = ParametresEtablissement.PlaceDemiJournee;
+  k.EspacementProfesseur = ParametresEtablissement.EspacementMinimumProfesseur;
+  k.EspacementClasse = ParametresEtablissement.EspacementMinimumClasse;
+  const TParametresPauseDejeuner& d = ParametresPauseDejeuner;
+  k.Pause = d.EnVigueur;
+  k.PauseDebut = d.Debut;
+  k.PauseFin = d.Fin;
+  k.PauseLongueur = d.Longueur;
+  k.PauseGenres = d.Genres;
+  return k;
+}
+
+struct TEvaluationGardee {
+  TCleValeurs Cle;
+  std::vector<Cardinal> Autres;      // the courses read, sorted
+  std::vector<TChampsLus> Champs;    // theirs when the values were made
+  std::unique_ptr<TValPlaces> Valeurs;  // before the choice
+  Integer Liens = 0;
+  std::uint64_t Usage = 0;  // 0: free
+};
+
+class TMemoireValeurs {
+ public:
+  static constexpr std::size_t Taille = 48, ParCours = 24;
+  Integer Portees = 0;
+  Integer Reprises = 0;          // valuations given back
+  TLecturesEvaluation Lectures;  // of the valuation under way
+
+  void Vider() {
+    for (TEvaluationGardee& e : entrees_) e.Usage = 0;
+  }
+  // Whether the current course's valuation may be kept or given back.
+  bool Applicable() const {
+    if (Portees <= 0 || EtatCalcul.EvaluationSuspendue || !C() || CoursCourant() == 0 || !ValPlacesPrincipale())
+      return false;
+    return C()->Genre != GC_Pere && C()->Genre != GC_Fils && !DeplacementActif && !CoursRencontres;
+  }
+  // Kept values that still hold for the key, or nullptr.
+  // The most recently used first.
+  TEvaluationGardee* Chercher(const TCleValeurs& cle) {
+    std::array<TEvaluationGardee*, Taille> candidates;
+    std::size_t n = 0;
+    for (TEvaluationGardee& e : entrees_)
+      if (e.Usage != 0 && e.Cle == cle) candidates[n++] = &e;
+    std::sort(candidates.begin(), candidates.begin() + std::ptrdiff_t(n),
+              [](const TEvaluationGardee* a, const TEvaluationGardee* b) { return a->Usage > b->Usage; });
+    for (std::size_t k = 0; k < n; ++k) {
+      TEvaluationGardee& e = *candidates[k];
+      bool valides = true;
+      for (std::size_t i = 0; i < e.Autres.size() && valides; ++i) valides = ChampsLus(e.Autres[i]) == e.Champs[i];
+      if (!valides) continue;
+      e.Usage = ++horloge_;
+      return &e;
+    }
+    return nullptr;
+  }
+  // A place for new values of the course: a free one, else the least
+  // recently used of the course once it has ParCours, else of all.
+  TEvaluationGardee& Place(Cardinal cours) {
+    if (entrees_.size() < Taille) entrees_.resize(Taille);
+    TEvaluationGardee* libre = nullptr;
+    TEvaluationGardee* ancienne = nullptr;
+    TEvaluationGardee* ancienneDuCours = nullptr;
+    std::size_t duCours = 0;
+    for (TEvaluationGardee& e : entrees_) {
+      if (e.Usage == 0) {
+        if (!libre) libre = &e;
+        continue;
+      }
+      if (!ancienne || e.Usage < ancienne->Usage) ancienne = &e;
+      if (e.Cle.Cours == cours) {
+        ++duCours;
+        if (!ancienneDuCours || e.Usage < ancienneDuCours->Usage) ancienneDuCours = &e;
+      }
+    }
+    TEvaluationGardee& e = duCours >= ParCours ? *ancienneDuCours : libre ? *libre : *ancienne;
+    e.Usage = ++horloge_;
+    return e;
+  }
+
+ private:
+  std::vector<TEvaluationGardee> entrees_;
+  std::uint64_t horloge_ = 0;
+};
+TMemoireValeurs MemoireValeurs;
+
+// Keeps the valuation just made (ValeursAvantChoix) with what it read.
+void GarderValeurs(const TCleValeurs& cle, TLecturesEvaluation& lectures) {
+  const Cardinal cours = cle.Cours;
+  if (lectures.Sites || ValeursAvantChoix.Cours != cours || !ValeursAvantChoix.Table) return;
+  TEvaluationGardee& e = MemoireValeurs.Place(cours);
+  e.Cle = cle;
+  if (!CoursDesLectures(lectures, cours, e.Autres)) {
+    e.Usage = 0;
+    return;
+  }
+  e.Champs.clear();
+  for (Cardinal autre : e.Autres) e.Champs.push_back(ChampsLus(autre));
+  if (!e.Valeurs || !e.Valeurs->Recopier(*ValeursAvantChoix.Table)) e.Valeurs = TValPlaces::CreerCopie(*ValeursAvantChoix.Table);
+  e.Liens = ValeursAvantChoix.Liens;
+}
+
+}  // namespace
+
+TGardeValeursEvaluees::TGardeValeursEvaluees() : reprises_(MemoireValeurs.Reprises) {
+  if (MemoireValeurs.Portees++ == 0) MemoireValeurs.Vider();
+  XiMettreAPart(C());
+}
+Integer TGardeValeursEvaluees::Reprises() const { return MemoireValeurs.Reprises - reprises_; }
+TGardeValeursEvaluees::~TGardeValeursEvaluees() {
+  if (--MemoireValeurs.Portees == 0) MemoireValeurs.Vider();
+}
+
 void ReevaluerCoursCourant(const TReglagesPlacement& r, const TypeDomaineHebdomadaire& w1) {
   if (!C() || CoursCourant() == 0) return;
+  if (MemoireValeurs.Applicable()) {
+    const TCleValeurs cle = CleValeurs(r, w1);
+    if (TEvaluationGardee* e = MemoireValeurs.Chercher(cle))
+      if (RechoisirCoursCourant(*e->Valeurs, e->Liens, r, w1)) {
+        ++MemoireValeurs.Reprises;
+        return;
+      }
+    TLecturesEvaluation& lectures = MemoireValeurs.Lectures;
+    lectures.Vider();
+    LecturesEvaluation = &lectures;
+    EvaluerPlacesCours(false, true, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
+                       r.Poids, w1);
+    LecturesEvaluation = nullptr;
+    GarderValeurs(cle, lectures);
+    return;
+  }
   EvaluerPlacesCours(false, true, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
                      r.Poids, w1);
   if (C()->Genre != GC_Pere) return;

@@ -114,6 +114,26 @@ std::unique_ptr<TValPlaces> CopieValeursAvantChoix(Integer& liens);
 bool RechoisirCoursCourant(const TValPlaces& valeurs, Integer liens, const TReglagesPlacement& reglages,
                            const TypeDomaineHebdomadaire& semainesEvaluation);
 
+// While one lives (a search of the failure resolution, or of place and
+// arrange), ReevaluerCoursCourant keeps the valuations it makes of courses
+// that are neither parents nor children, with what they read of the other
+// courses and tables, and gives one back instead of valuing the course
+// again while all of that is as it was (the same values, the choice made
+// again as the course now stands). Sets the course table apart from the
+// common generation of the record store.
+class TGardeValeursEvaluees {
+ public:
+  TGardeValeursEvaluees();
+  ~TGardeValeursEvaluees();
+  TGardeValeursEvaluees(const TGardeValeursEvaluees&) = delete;
+  TGardeValeursEvaluees& operator=(const TGardeValeursEvaluees&) = delete;
+  // The valuations given back since it was made.
+  Integer Reprises() const;
+
+ private:
+  Integer reprises_;
+};
+
 // --- placing ---------------------------------------------------------------------------------
 
 // The courses a placement split: the one that carries the placed weeks and

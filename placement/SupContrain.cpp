@@ -36,6 +36,7 @@ bool DeplacementActif = false;
 TypeDomaineHebdomadaire SemainesDeplacement = TypeDomaineHebdomadaire::Intervalle(1, 52);
 THook<bool(Cardinal, bool)> CoursDeplacableHook;
 std::set<Cardinal>* CoursRencontres = nullptr;
+TLecturesEvaluation* LecturesEvaluation = nullptr;
 TParametresPauseDejeuner ParametresPauseDejeuner;
 
 namespace {
@@ -395,6 +396,7 @@ void PartiesDePartition() {
   if (E.Wr.EstVide()) return;
   const placement::Masque wr = placement::EnMasque(E.Wr);
   TLiensPartition& t = LiensPartitionCourante();
+  if (LecturesEvaluation) LecturesEvaluation->Partitions.emplace_back(t.Numero, wr);
   if (!t.Compte || t.N != E.N || t.Cours != E.Cours || t.Wr != wr) {
     t.Compte = true;
     t.N = E.N;
@@ -524,6 +526,7 @@ bool FilsEcarte(Cardinal cours, Byte etat) {
 }
 
 void CollecterLiensDe(Cardinal ressource) {
+  if (LecturesEvaluation) LecturesEvaluation->Ressources.emplace_back(ressource, placement::EnMasque(E.Wr));
   if (!DeplacementActif && !CoursRencontres) {
     const placement::Masque wr = placement::EnMasque(E.Wr);
     for (const TLienRessource& k : LiensPlacesDe(ressource)) {
@@ -1153,6 +1156,7 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   contexte.FilsRestreints = contexte.SemainesEtrangeres = filsRestreints;
   contexte.Potentielles = E.Potentielles;
   E.Sites = CreerContraintesSitesCours(contexte, w);
+  if (E.Sites && LecturesEvaluation) LecturesEvaluation->Sites = true;
   E.Evaluateur = evaluationParRessource ? &EvaluateurRessourceCommun(E.Places, E.Parametres.Poids) : nullptr;
   E.EvaluateurDemarre = false;
   E.EvaluateurTenu = false;
@@ -1166,6 +1170,79 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
 }
 
 void OublierValeursRessourcesGardees() { ValeursGardees.clear(); }
+
+namespace {
+
+// The reads of one kind merged by number, their weeks united.
+template <typename N>
+void Fusionner(std::vector<std::pair<N, std::uint64_t>>& v) {
+  std::sort(v.begin(), v.end());
+  std::size_t n = 0;
+  for (const auto& [numero, semaines] : v) {
+    if (n > 0 && v[n - 1].first == numero)
+      v[n - 1].second |= semaines;
+    else
+      v[n++] = {numero, semaines};
+  }
+  v.resize(n);
+}
+
+}  // namespace
+
+// Every link of a resource (course, link weeks), kept by resource while
+// the links are unchanged.
+struct TTousLiens {
+  struct TEntree {
+    std::uint64_t Liens = 0;  // the links' generation when gathered (0: never)
+    std::vector<std::pair<Cardinal, placement::Masque>> Cours;
+  };
+  std::vector<TEntree> ParRessource;
+  const std::vector<std::pair<Cardinal, placement::Masque>>& De(Cardinal ressource) {
+    const std::uint64_t liens = XiGeneration(TableRelationsCours());
+    if (ressource >= ParRessource.size()) ParRessource.resize(std::size_t(ressource) + 1);
+    TEntree& t = ParRessource[ressource];
+    if (t.Liens == liens) return t.Cours;
+    t.Liens = liens;
+    t.Cours.clear();
+    TGardeRelationCours garde;
+    TypeRelationCours* l = TableRelationsCours();
+    UniteRelationsCours.PourChaqueDepuis(
+        IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
+        [&] { return l->Ressource == ressource; },
+        [&] {
+          t.Cours.emplace_back(l->Cours, placement::EnMasque(l->Semaines));
+          return false;
+        });
+    return t.Cours;
+  }
+};
+TTousLiens TousLiens;
+
+bool CoursDesLectures(TLecturesEvaluation& lectures, Cardinal cours, std::vector<Cardinal>& autres) {
+  autres.clear();
+  Fusionner(lectures.Ressources);
+  Fusionner(lectures.Partitions);
+  // A partition's links as the evaluation gathered them (kept while the
+  // links, resources and partitions are unchanged).
+  const TPartitionsVues& vues = PartitionsVues;
+  for (const auto& [numero, semaines] : lectures.Partitions) {
+    const TLiensPartition* t = nullptr;
+    for (std::size_t i = 0; i < vues.Nombre && !t; ++i)
+      if (vues.Tables[i].Numero == numero) t = &vues.Tables[i];
+    if (!t || vues.Liens != XiGeneration(TableRelationsCours()) || vues.Ressources != XiGeneration(Ressources()) ||
+        vues.Partitions != XiGeneration(TablePartitions()))
+      return false;
+    for (const TLienPartie& k : t->Parties)
+      if ((k.Semaines & semaines) != 0) autres.push_back(k.Cours);
+  }
+  for (const auto& [ressource, semaines] : lectures.Ressources)
+    for (const auto& [autre, lien] : TousLiens.De(ressource))
+      if ((lien & semaines) != 0) autres.push_back(autre);
+  std::sort(autres.begin(), autres.end());
+  autres.erase(std::unique(autres.begin(), autres.end()), autres.end());
+  std::erase(autres, cours);
+  return true;
+}
 
 Integer EvaluerContraintesCours(const TypeDomaineHebdomadaire& w, bool diagnostiquer, bool evaluationParRessource,
                                 const ParametresEvaluation& parametres, TypeEnsembleEtats etatsFils,

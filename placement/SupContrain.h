@@ -14,8 +14,11 @@
 // counters, made once per evaluation and merged into the main table.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "data/courses/TypeCours.h"
 #include "framework/Semaines.h"
@@ -57,6 +60,33 @@ extern THook<bool(Cardinal coursEvalue, bool sansDeplacementParSemaines)> CoursD
 // While not null, every other course the evaluation meets through the
 // resources is inserted here (the final optimisation's met courses).
 extern std::set<Cardinal>* CoursRencontres;
+
+// What an evaluation reads of the other courses, noted while
+// `LecturesEvaluation` is not null: the resources whose links it reads,
+// each with the weeks it reads them over (bit w: week w), the partitions
+// whose placed links it reads (by partition number, with the weeks), and
+// whether the site constraints took part (they read more of the others).
+// The evaluation reads nothing else of another course than the placement
+// fields (kind, state, weeks, place, duration, subject) of the courses
+// these reads cover (CoursDesLectures), while the displacement switch is
+// off and no met courses are collected.
+struct TLecturesEvaluation {
+  std::vector<std::pair<Cardinal, std::uint64_t>> Ressources;
+  std::vector<std::pair<Integer, std::uint64_t>> Partitions;
+  bool Sites = false;
+  void Vider() {
+    Ressources.clear();
+    Partitions.clear();
+    Sites = false;
+  }
+};
+extern TLecturesEvaluation* LecturesEvaluation;
+// The courses but `cours` that the reads cover, sorted, each once: every
+// course (placed or not) linked to a noted resource over weeks that meet
+// the noted ones, or to a part of a noted partition over weeks that meet
+// them. Asked right after the evaluation, from the links it kept; false
+// when they are no longer there (nothing to rely on).
+bool CoursDesLectures(TLecturesEvaluation& lectures, Cardinal cours, std::vector<Cardinal>& autres);
 
 // Fills the main place table (and, with `diagnostiquer`, the main
 // diagnostics) for the current course over W; answers the number of

@@ -416,7 +416,11 @@ bool PasserResolution(Cardinal p, Integer passesMaximum) {
       const Byte octet = C()->OctetSolveur;
       std::vector<Cardinal> q;
       deplacementParSemaines = reglages.SansDeplacementParSemaines;
-      const bool resolu = RechercherPlacement(1, {cours}, q, true, PlaceIndefinie());
+      bool resolu;
+      {
+        TGardeValeursEvaluees valeurs;
+        resolu = RechercherPlacement(1, {cours}, q, true, PlaceIndefinie());
+      }
       deplaces = nullptr;
       if (resolu) {
         SignalerModificationDonnees();
@@ -517,7 +521,10 @@ bool PlacerEtAmenager(Cardinal place) {
     deplaces = &table;
     if (EtatPlace(etat)) Poser(EC_NonPlace, true, false, sauve.SemainesSauvees, PlaceIndefinie(), cours);
     std::vector<Cardinal> q;
-    resolu = RechercherPlacement(1, {cours}, q, true, place);
+    {
+      TGardeValeursEvaluees valeurs;
+      resolu = RechercherPlacement(1, {cours}, q, true, place);
+    }
     deplaces = nullptr;
     if (resolu) {
       SignalerModificationDonnees();

@@ -262,4 +262,66 @@ TEST_F(GenerationsTest, TheChangesSinceAWatchedGenerationAreTheRecordsItsWritesM
   XiLiberer(copie);
 }
 
+TEST_F(GenerationsTest, TheCommonGenerationMovesWithEveryWriteButThoseOfATableSetApart) {
+  Fiche* autre = nullptr;
+  XiCreer(autre, 0, sizeof(Fiche), 0);
+  ASSERT_NE(autre, nullptr);
+  XiMettreAPart(nullptr);  // harmless
+  XiMettreAPart(t);
+  const Cardinal n = Ajouter(1);
+  std::uint64_t commune = XiGenerationCommune();
+  // The table set apart: its adds, modifies and deletes leave it as it is,
+  // while its own generations move.
+  const std::uint64_t g = XiGeneration(t);
+  ASSERT_TRUE(XiLire(t, n));
+  t->Place = 3;
+  ASSERT_TRUE(XiModifier(t));
+  Ajouter(2);
+  ASSERT_TRUE(XiSupprimer(t));
+  EXPECT_GT(XiGeneration(t), g);
+  EXPECT_EQ(XiGenerationCommune(), commune);
+  // Any write of another table moves it, and reads do not.
+  struct Cas {
+    const char* quoi;
+    void (*ecrire)(Fiche*& autre);
+  };
+  const Cas cas[] = {
+      {"an add", [](Fiche*& a) {
+         std::memset(a, 0, sizeof(Fiche));
+         EXPECT_TRUE(XiAjouter(a));
+       }},
+      {"a modify of a working field", [](Fiche*& a) {
+         a->Travail = 4;
+         EXPECT_TRUE(XiModifier(a));
+       }},
+      {"a delete", [](Fiche*& a) { EXPECT_TRUE(XiSupprimer(a)); }},
+      {"a copy made", [](Fiche*& a) {
+         Fiche* copie = nullptr;
+         XiDupliquer(a, copie);
+         // The copy is not set apart: its freeing moves it again.
+         const std::uint64_t c = XiGenerationCommune();
+         XiLiberer(copie);
+         EXPECT_GT(XiGenerationCommune(), c);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Fiche f;
+    XiCopierFiche(autre, 1, &f);
+    XiPremier(autre, 0);
+    EXPECT_EQ(XiGenerationCommune(), commune);
+    c.ecrire(autre);
+    EXPECT_GT(XiGenerationCommune(), commune);
+    commune = XiGenerationCommune();
+  }
+  XiLiberer(autre);
+  EXPECT_GT(XiGenerationCommune(), commune);
+  // Freeing the table set apart leaves it too.
+  commune = XiGenerationCommune();
+  XiLiberer(t);
+  EXPECT_EQ(XiGenerationCommune(), commune);
+  XiCreer(t, 0, sizeof(Fiche), 1);  // for TearDown
+  EXPECT_GT(XiGenerationCommune(), commune);
+}
+
 }  // namespace record_store_generations_test

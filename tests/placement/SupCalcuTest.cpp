@@ -4,6 +4,7 @@
 
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupDisponibiliteCours.h"
+#include "data/courses/SupPartition.h"
 #include "data/courses/SupRelationParenteCours.h"
 #include "placement/FixturePlacement.h"
 
@@ -67,6 +68,85 @@ TEST_F(Calcul, ASuspendedEvaluationChangesNothing) {
   const TypeCours e = Evaluer(c, Nuls(10));
   EXPECT_EQ(e.ValeurPlacement, avant.ValeurPlacement);
   EXPECT_EQ(EtatCalcul.DernierCoursEvalue, 0u);
+}
+
+// While a search keeps valuations, each one given back is the one a new
+// valuation would make, whatever moved since: courses of its resources or
+// of its partition (and back), courses it does not read, a link added, the
+// course itself; and one is given back when nothing it reads has changed.
+TEST_F(Calcul, KeptValuationsAreThoseANewValuationMakes) {
+  ASSERT_TRUE(CreerPartition("Groupes", classe));
+  const Integer partition = Integer(PartitionCourante());
+  const Cardinal a = Ressource(GenrePartieTD, "A", 1, partition), b = Ressource(GenrePartieTD, "B", 1, partition);
+  const Cardinal autreProf = Ressource(GenreProfesseur, "P2");
+  const Cardinal cours = CoursDe({prof, a}, 2, -1, EC_NonPlace);
+  const Cardinal memeProf = CoursDe({prof}, 2, 8);
+  const Cardinal memePartition = CoursDe({b}, 2, 30);
+  const Cardinal etranger = CoursDe({autreProf}, 2, 50);
+  const TReglagesPlacement r;
+  struct Valuation {
+    std::vector<Byte> table;
+    Cardinal place;
+    TypeDomaineHebdomadaire semaines;
+    Integer meilleure, valeur;
+    bool operator==(const Valuation&) const = default;
+  };
+  auto lire = [&] {
+    Valuation v;
+    const TValPlaces& t = *ValPlacesPrincipale();
+    for (Integer p = 0; p < t.Places(); ++p) {
+      const auto* o = reinterpret_cast<const Byte*>(&t.Entree(p));
+      v.table.insert(v.table.end(), o, o + sizeof(TEntreeValPlace));
+    }
+    const TypeCours f = Fiche(cours);
+    v.place = f.MeilleurePlace;
+    v.semaines = f.MeilleuresSemaines;
+    v.meilleure = f.MeilleureValeur;
+    v.valeur = f.ValeurPlacement;
+    EXPECT_EQ(EtatCalcul.DernierCoursEvalue, cours);
+    return v;
+  };
+  TGardeValeursEvaluees garde;
+  Integer reprises = 0;
+  auto verifier = [&](const char* quoi, bool reprise) {
+    SCOPED_TRACE(quoi);
+    ASSERT_TRUE(LireCours(cours));
+    EvaluerPlacesCours(false, true, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
+                       r.Poids, Semaines(1, 52));
+    const Valuation nouvelle = lire();
+    ASSERT_TRUE(LireCours(cours));
+    ReevaluerCoursCourant(r, Semaines(1, 52));
+    EXPECT_EQ(lire(), nouvelle);
+    reprises += reprise ? 1 : 0;
+    EXPECT_EQ(garde.Reprises(), reprises);
+  };
+  // Written straight to the course, as the commands may.
+  auto deplacer = [&](Cardinal c, Cardinal place) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Etat = EC_Place;
+    TableCours()->Place = place;
+    ASSERT_TRUE(ModifierCoursCourant());
+  };
+  auto refusee = [&](Integer place) { return ValPlacesPrincipale()->SemainesRefuseesDePlace(place).Contient(3); };
+  ASSERT_TRUE(LireCours(cours));
+  ReevaluerCoursCourant(r, Semaines(1, 52));  // kept
+  verifier("nothing changed", true);
+  EXPECT_TRUE(refusee(8));
+  deplacer(etranger, 60);
+  verifier("a course it does not read moved", true);
+  deplacer(memeProf, 40);
+  verifier("a course of its teacher moved", false);
+  EXPECT_FALSE(refusee(8));
+  EXPECT_TRUE(refusee(40));
+  deplacer(memeProf, 8);
+  verifier("and back", true);
+  deplacer(memePartition, 70);
+  verifier("a course of its partition moved", false);
+  ASSERT_TRUE(AjouterRessourceAuCours(etranger, prof, Semaines(1, 10)));
+  verifier("a link added", false);
+  EXPECT_TRUE(refusee(60));
+  deplacer(cours, 12);
+  verifier("the course itself placed", true);
 }
 
 // The resource evaluator draws a teacher's course next to his other course.
