@@ -288,6 +288,7 @@ void TGrilleZoom::SelectionnerBloc(TBlocCours* bloc, Cardinal cours, bool depuis
     ServicesDeplacement.RafraichirListeCourante();
     if (bloc) RendreVisible(bloc->FormeCourante());
   }
+  ServicesDeplacement.SuivreFicheDansListes(CoursPropresParties, CoursPropresClasses, CoursPropresGroupes);
   ServicesDeplacement.ActualiserBoutonNonPlaces();
   if (CoursDeFiche().size() == 1) SelectionnerCalendrierFicheCours();
 }

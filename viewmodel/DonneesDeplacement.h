@@ -188,6 +188,10 @@ struct TServicesDeplacement {
   THook<void()> RafraichirListeCourante;
   THook<void()> ActualiserBoutonNonPlaces;
   THook<void()> RemplirListesFicheCours;
+  // The resource lists of the other displays follow the course card just
+  // filled from a block (the grid's own-courses flags of parts, classes and
+  // groups switch off those ties). Default: nothing.
+  THook<void(bool parties, bool classes, bool groupes)> SuivreFicheDansListes;
   THook<void()> MasquerSelection;
 };
 extern TServicesDeplacement ServicesDeplacement;

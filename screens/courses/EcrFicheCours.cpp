@@ -1,6 +1,7 @@
 #include "screens/courses/EcrFicheCours.h"
 
 #include "screens/courses/EcrEnvoiMessAlerte.h"
+#include "screens/courses/FicheCoursAutresAffichages.h"
 
 #include <algorithm>
 
@@ -935,6 +936,10 @@ void InstallerFicheCours() {
     if (carte) carte->SetBlocDeplacement(b);
   };
   ServicesDeplacement.VerifierRemplacement = VerifierRemplacementCours;
+  ServicesDeplacement.SuivreFicheDansListes = [](bool parties, bool classes, bool groupes) {
+    if (DonneesFicheCours* k = DonneesFicheCoursCourante())
+      DeselectionnerRessourcesHorsFiche(*k, TLiensFicheCoursCoupes{parties, classes, groupes});
+  };
   ServicesEditeursSemaines.FicheCoursVisible = FicheCoursVisible;
   // The entry of the card's selected resource row.
   ServicesEditeursSemaines.PositionRessourceCourante = []() -> Integer {
@@ -962,6 +967,7 @@ void DesinstallerFicheCours() {
   ServicesDeplacement.RemplirListesFicheCours = nullptr;
   ServicesDeplacement.BlocDeplacementFiche = nullptr;
   ServicesDeplacement.VerifierRemplacement = nullptr;
+  ServicesDeplacement.SuivreFicheDansListes = nullptr;
   ServicesEditeursSemaines.FicheCoursVisible = nullptr;
   ServicesEditeursSemaines.PositionRessourceCourante = nullptr;
   ServicesEdite.RouvrirFicheCours = nullptr;
