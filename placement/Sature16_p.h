@@ -58,13 +58,10 @@ inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, S
     const __m128i plus = _mm_set1_epi16(PlusInfini16), moins = _mm_set1_epi16(MoinsInfini16);
     const __m128i plancher = _mm_set1_epi16(SmallInt(MoinsInfini16 + 1));
     const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
-    for (int k = 0; k < 6; ++k) {
-      const std::uint64_t octet = (r >> (8 * k + 1)) & 0xFF;
-      if (octet == 0) continue;  // none of these eight weeks
-      const __m128i b = _mm_set1_epi16(SmallInt(octet));
-      const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(b, bits), bits);
-      __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 8 * k);
-      const __m128i x = _mm_loadu_si128(bloc);
+    // The saturated sum of the lanes of x taken by the week bits in b;
+    // answers the new lanes and sets the refused ones in refus.
+    const auto ajouter = [&](__m128i x, std::uint64_t b, __m128i& refus) {
+      const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(SmallInt(b)), bits), bits);
       const __m128i xMoins = _mm_cmpeq_epi16(x, moins);
       const __m128i infini = _mm_or_si128(_mm_cmpeq_epi16(x, plus), xMoins);
       const __m128i somme = _mm_adds_epi16(x, ajout);
@@ -72,25 +69,24 @@ inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, S
       const __m128i bas = n < 0 ? _mm_cmpgt_epi16(plancher, somme) : _mm_setzero_si128();
       const __m128i fini = _mm_or_si128(_mm_and_si128(bas, plancher), _mm_andnot_si128(bas, somme));
       const __m128i resultat = _mm_or_si128(_mm_and_si128(infini, x), _mm_andnot_si128(infini, fini));
-      const __m128i refus = _mm_and_si128(pris, _mm_or_si128(xMoins, _mm_andnot_si128(infini, bas)));
-      refusees |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(refus, refus))) & 0xFFu) << (8 * k + 1);
-      _mm_storeu_si128(bloc, _mm_or_si128(_mm_and_si128(pris, resultat), _mm_andnot_si128(pris, x)));
+      refus = _mm_and_si128(pris, _mm_or_si128(xMoins, _mm_andnot_si128(infini, bas)));
+      return _mm_or_si128(_mm_and_si128(pris, resultat), _mm_andnot_si128(pris, x));
+    };
+    const auto refuses = [](__m128i refus) { return unsigned(_mm_movemask_epi8(_mm_packs_epi16(refus, refus))); };
+    for (int k = 0; k < 6; ++k) {
+      const std::uint64_t octet = (r >> (8 * k + 1)) & 0xFF;
+      if (octet == 0) continue;  // none of these eight weeks
+      __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 8 * k);
+      __m128i refus;
+      _mm_storeu_si128(bloc, ajouter(_mm_loadu_si128(bloc), octet, refus));
+      refusees |= std::uint64_t(refuses(refus) & 0xFFu) << (8 * k + 1);
     }
     // Weeks 49 to 52: the same lanes over the last eight bytes (four weeks).
     if (const std::uint64_t quatre = (r >> 49) & 0xF; quatre != 0) {
-      const __m128i b = _mm_set1_epi16(SmallInt(quatre));
-      const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(b, bits), bits);
       __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 48);
-      const __m128i x = _mm_loadl_epi64(bloc);
-      const __m128i xMoins = _mm_cmpeq_epi16(x, moins);
-      const __m128i infini = _mm_or_si128(_mm_cmpeq_epi16(x, plus), xMoins);
-      const __m128i somme = _mm_adds_epi16(x, ajout);
-      const __m128i bas = n < 0 ? _mm_cmpgt_epi16(plancher, somme) : _mm_setzero_si128();
-      const __m128i fini = _mm_or_si128(_mm_and_si128(bas, plancher), _mm_andnot_si128(bas, somme));
-      const __m128i resultat = _mm_or_si128(_mm_and_si128(infini, x), _mm_andnot_si128(infini, fini));
-      const __m128i refus = _mm_and_si128(pris, _mm_or_si128(xMoins, _mm_andnot_si128(infini, bas)));
-      refusees |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(refus, refus))) & 0xFu) << 49;
-      _mm_storel_epi64(bloc, _mm_or_si128(_mm_and_si128(pris, resultat), _mm_andnot_si128(pris, x)));
+      __m128i refus;
+      _mm_storel_epi64(bloc, ajouter(_mm_loadl_epi64(bloc), quatre, refus));
+      refusees |= std::uint64_t(refuses(refus) & 0xFu) << 49;
     }
     r = 0;
   }
