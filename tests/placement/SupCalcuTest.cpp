@@ -76,7 +76,7 @@ TEST_F(Calcul, ASuspendedEvaluationChangesNothing) {
 // course itself; and one is given back when nothing it reads has changed.
 TEST_F(Calcul, KeptValuationsAreThoseANewValuationMakes) {
   ASSERT_TRUE(CreerPartition("Groupes", classe));
-  const Integer partition = Integer(PartitionCourante());
+  const Integer partition = TablePartitions()->Numero;  // its number, not its record's
   const Cardinal a = Ressource(GenrePartieTD, "A", 1, partition), b = Ressource(GenrePartieTD, "B", 1, partition);
   const Cardinal autreProf = Ressource(GenreProfesseur, "P2");
   const Cardinal cours = CoursDe({prof, a}, 2, -1, EC_NonPlace);

@@ -184,7 +184,7 @@ TEST_F(Contraintes, AChildOfTheParentCountsOnlyWhenLocked) {
 // fields that every evaluation writes leave it as it is.
 TEST_F(Contraintes, WhatEvaluationsKeepFollowsEveryWriteOfTheCoursesAndLinks) {
   ASSERT_TRUE(CreerPartition("Groupes", classe));
-  const Integer partition = Integer(PartitionCourante());
+  const Integer partition = TablePartitions()->Numero;  // its number, not its record's
   const Cardinal a = Ressource(GenrePartieTD, "A", 1, partition), b = Ressource(GenrePartieTD, "B", 1, partition);
   // The other course: the teacher's in weeks 1 to 5 (its occupation seen in
   // week 3), part B's in weeks 1 to 10 (its pull seen in week 8).
@@ -300,7 +300,7 @@ TEST_F(Contraintes, WhatEvaluationsKeepFollowsTheCoursesWrittenAmongOthers) {
 // its own weekly maximum differs.
 TEST_F(Contraintes, PartsWithTheSameOtherCoursesRefuseAsEachAlone) {
   ASSERT_TRUE(CreerPartition("Groupes", classe));
-  const Integer partition = Integer(PartitionCourante());
+  const Integer partition = TablePartitions()->Numero;  // its number, not its record's
   const Cardinal a = Ressource(GenrePartieTD, "A", 1, partition), b = Ressource(GenrePartieTD, "B", 1, partition);
   (void)CoursDe({a, b}, 2, 8);
   const Cardinal cours = CoursDe({a, b}, 2);
