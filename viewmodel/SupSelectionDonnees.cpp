@@ -51,13 +51,6 @@ Integer PositionRessource(Cardinal numero) {
   return Integer(XiPositionDeFiche(Ressources(), numero, IndexRessources::GenrePartitionNom));
 }
 
-bool RessourceExtraite(Cardinal numero) {
-  XiEmpilerPosition(RelationsRessources());
-  const bool extraite = AllerRelationRessources(numero, numero) && RelationsRessources()->Extraction != 0;
-  XiDepilerPosition(RelationsRessources());
-  return extraite;
-}
-
 // The candidate of a resource (made current here).
 TCandidatSelection Candidat(Cardinal numero) {
   TCandidatSelection c;

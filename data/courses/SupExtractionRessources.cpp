@@ -44,6 +44,11 @@ bool AllerRelationRessources(Cardinal r1, Cardinal r2) {
   return trouvee != 0 && XiLire(R(), trouvee);
 }
 
+bool RessourceExtraite(Cardinal ressource) {
+  TGardePosition garde(UniteRelationsRessources);
+  return AllerRelationRessources(ressource, ressource) && R()->Extraction != 0;
+}
+
 void AffecterExtractionRelation(bool valeur) {
   if (!R() || UniteRelationsRessources.Courant() == 0) return;
   const Byte k = R()->Genre1;

@@ -46,6 +46,9 @@ extern TServicesExtractionRessources ServicesExtractionRessources;
 // Makes current the relation in which r1 carries r2 (its own relation when
 // r1 is r2); false when there is none.
 bool AllerRelationRessources(Cardinal r1, Cardinal r2);
+// Whether the resource's own relation carries the extraction flag (the
+// relation table's position kept).
+bool RessourceExtraite(Cardinal ressource);
 // The flag of the current relation of the resource table.
 void AffecterExtractionRelation(bool valeur);
 // The flag of the own relation of the current relation's first resource

@@ -15,11 +15,6 @@
 
 namespace {
 
-bool Extraite(Cardinal ressource) {
-  TGardePosition garde(UniteRelationsRessources);
-  return AllerRelationRessources(ressource, ressource) && RelationsRessources()->Extraction != 0;
-}
-
 // The marks of the grid against the resource's occupation over the weeks.
 bool GrilleSatisfaite(const TCriteresRessourcesExtraction& k) {
   if (k.Marques.Occupees.empty() && k.Marques.Libres.empty()) return true;
@@ -100,7 +95,7 @@ void ExtraireRessourcesSelonCriteres(const TCriteresRessourcesExtraction& k) {
   TGardePosition garde(UniteRessources);
   for (Cardinal r : ressources) {
     if (!XiLire(Ressources(), r)) continue;
-    const bool extraite = Extraite(r);
+    const bool extraite = RessourceExtraite(r);
     switch (k.Mode) {
       case 0:
         if (extraite || !k.Limiter) ChangerExtractionRessource(RessourceCouranteSatisfaitCriteres(k));

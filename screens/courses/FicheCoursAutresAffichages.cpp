@@ -48,18 +48,11 @@ bool SemainesUtiles(const EntreeFicheCours& e) {
   return !(e.Semaines * ParametresUtilisateur()->Valeurs().DomaineTravail).EstVide();
 }
 
-bool ExtraiteDansRelations(Cardinal ressource) {
-  XiEmpilerPosition(RelationsRessources());
-  const bool extraite = AllerRelationRessources(ressource, ressource) && RelationsRessources()->Extraction != 0;
-  XiDepilerPosition(RelationsRessources());
-  return extraite;
-}
-
 // Shown in its list: under the list reduction while the courses list is
 // current, else extracted.
 bool RessourceMontree(Cardinal ressource) {
   if (TypeListeCourante == TypeListeCours) return EstRessourceAffichee(ressource);
-  return ExtraiteDansRelations(ressource);
+  return RessourceExtraite(ressource);
 }
 
 void ViderSelection(TypeInfosListe& infos) {
