@@ -23,9 +23,22 @@ static_assert(offsetof(TEntreeValPlace, Refusees) == 0, "the refused weeks first
 // week by week, so the values and refusals are those of one addition per
 // class). Classes that share weeks, or more than a place's list holds, go
 // one after the other.
-template <class FonctionValeur>
-inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
-                              FonctionValeur&& valeur) {
+//
+// `valeur(i, k, s, d)` answers class k's value at place i (s its first week,
+// d the duration). `groupes(i, valeurs, semaines)` may answer, for a place,
+// the distinct values of all the classes there with the union of the weeks
+// of the classes that take each (at most one entry a value, weeks within
+// 1 to 52): their number, or Aucun to ask the classes' values one by one.
+// The grouped weeks less the refused ones are the weeks the one-by-one
+// loop gathers for that value, a value whose weeks are all refused is
+// passed over as there, and each week takes one addition either way, so
+// the values and refusals are the same (the order of the additions of a
+// place does not matter when they fall in different weeks).
+inline constexpr std::size_t Aucun = ~std::size_t(0);
+
+template <class FonctionGroupes, class FonctionValeur>
+inline void EvaluerParClassesGroupes(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
+                                     FonctionGroupes&& groupes, FonctionValeur&& valeur) {
   if (table.Couches() != 2) return;
   constexpr std::size_t Distinctes = 64;
   Masque vues = 0;
@@ -34,6 +47,14 @@ inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> 
     disjointes = disjointes && (c & vues & MasqueAnnee) == 0;
     vues |= c & MasqueAnnee;
   }
+  // The classes' weeks and first weeks, once for all places.
+  Masque dans[Distinctes];
+  Integer premieres[Distinctes];
+  if (disjointes)
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+      dans[k] = classes[k] & MasqueAnnee;
+      premieres[k] = PremiereSemaine(dans[k]);
+    }
   SmallInt valeurs[Distinctes];
   Masque semaines[Distinctes];
   const Integer places = table.Places();
@@ -43,30 +64,46 @@ inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> 
     if ((refusees & MasqueAnnee) == MasqueAnnee) continue;
     Masque v = 0;
     if (disjointes) {
-      std::size_t n = 0;
-      for (const Masque c : classes) {
-        const Masque r = c & MasqueAnnee & ~refusees;
-        if (r == 0) continue;
-        const SmallInt x = valeur(i, PremiereSemaine(c & MasqueAnnee), duree);
-        std::size_t k = 0;
-        while (k < n && valeurs[k] != x) ++k;
-        if (k == n) {
-          valeurs[n] = x;
-          semaines[n++] = r;
-        } else {
-          semaines[k] |= r;
+      const SmallInt* valeursGroupes = nullptr;
+      const Masque* semainesGroupes = nullptr;
+      if (const std::size_t g = groupes(i, valeursGroupes, semainesGroupes); g != Aucun) {
+        for (std::size_t k = 0; k < g; ++k)
+          if (const Masque r = semainesGroupes[k] & ~refusees; r != 0)
+            v |= AjouterSature16(e.Valeurs, r, valeursGroupes[k]);
+      } else {
+        std::size_t n = 0;
+        for (std::size_t c = 0; c < classes.size(); ++c) {
+          const Masque r = dans[c] & ~refusees;
+          if (r == 0) continue;
+          const SmallInt x = valeur(i, c, premieres[c], duree);
+          std::size_t k = 0;
+          while (k < n && valeurs[k] != x) ++k;
+          if (k == n) {
+            valeurs[n] = x;
+            semaines[n++] = r;
+          } else {
+            semaines[k] |= r;
+          }
         }
+        for (std::size_t k = 0; k < n; ++k) v |= AjouterSature16(e.Valeurs, semaines[k], valeurs[k]);
       }
-      for (std::size_t k = 0; k < n; ++k) v |= AjouterSature16(e.Valeurs, semaines[k], valeurs[k]);
     } else {
-      for (const Masque c : classes) {
-        const Masque r = c & MasqueAnnee & ~refusees;
+      for (std::size_t c = 0; c < classes.size(); ++c) {
+        const Masque r = classes[c] & MasqueAnnee & ~refusees;
         if (r == 0) continue;
-        v |= AjouterSature16(e.Valeurs, r, valeur(i, PremiereSemaine(c & MasqueAnnee), duree));
+        v |= AjouterSature16(e.Valeurs, r, valeur(i, c, PremiereSemaine(classes[c] & MasqueAnnee), duree));
       }
     }
     if (v) UnirSuivi(reinterpret_cast<Byte*>(&e), v);
   }
+}
+
+template <class FonctionValeur>
+inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
+                              FonctionValeur&& valeur) {
+  EvaluerParClassesGroupes(
+      table, classes, duree, [](Integer, const SmallInt*&, const Masque*&) { return Aucun; },
+      [&valeur](Integer i, std::size_t, Integer s, Integer d) { return valeur(i, s, d); });
 }
 
 }  // namespace placement

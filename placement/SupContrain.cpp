@@ -940,6 +940,49 @@ struct TValeursGardees {
   std::vector<placement::Masque> Classes;
   std::vector<SmallInt> Valeurs;       // place i, class k at [i * classes + k]
   std::vector<std::uint64_t> Connues;  // the same index, one bit each
+  // By place, how many of its classes' values are known, then how many
+  // distinct values they take once all are (Pas: not grouped yet), each
+  // with the weeks of its classes at [i * classes + k], in the order of
+  // the classes: the loop adds them without asking the classes one by one.
+  static constexpr Byte Pas = 0xFF;
+  std::vector<Byte> Comptes, Groupes;
+  std::vector<SmallInt> ValeursGroupes;
+  std::vector<placement::Masque> SemainesGroupes;
+  // Class k's value at place i, known from now on.
+  SmallInt Noter(Integer i, std::size_t k, SmallInt v) {
+    const std::size_t j = std::size_t(i) * Classes.size() + k;
+    Connues[j / 64] |= std::uint64_t(1) << (j % 64);
+    ++Comptes[std::size_t(i)];
+    return Valeurs[j] = v;
+  }
+  bool Connue(Integer i, std::size_t k) const {
+    const std::size_t j = std::size_t(i) * Classes.size() + k;
+    return (Connues[j / 64] >> (j % 64)) & 1;
+  }
+  // The distinct values at place i once every class's is known.
+  std::size_t Grouper(Integer i, const SmallInt*& valeurs, const placement::Masque*& semaines) {
+    const std::size_t n = Classes.size(), base = std::size_t(i) * n;
+    Byte& g = Groupes[std::size_t(i)];
+    if (g == Pas) {
+      if (Comptes[std::size_t(i)] != n) return placement::Aucun;
+      std::size_t m = 0;
+      for (std::size_t k = 0; k < n; ++k) {
+        const SmallInt x = Valeurs[base + k];
+        std::size_t q = 0;
+        while (q < m && ValeursGroupes[base + q] != x) ++q;
+        if (q == m) {
+          ValeursGroupes[base + m] = x;
+          SemainesGroupes[base + m++] = Classes[k] & placement::MasqueAnnee;
+        } else {
+          SemainesGroupes[base + q] |= Classes[k] & placement::MasqueAnnee;
+        }
+      }
+      g = Byte(m);
+    }
+    valeurs = ValeursGroupes.data() + base;
+    semaines = SemainesGroupes.data() + base;
+    return g;
+  }
 };
 // By course, its first resources in the order of their evaluation.
 constexpr std::size_t RessourcesGardees = 8;
@@ -988,23 +1031,19 @@ void EvaluerRessourceParClasses() {
   const bool memes = g && g->Facon == facon && facon != 0 && g->Genre == E.Genre && g->Tout == tout &&
                      g->Duree == E.N && g->Enregistrements == E.Enregistrements;
   if (memes) {
-    const std::size_t n = g->Classes.size();
-    Byte indice[53] = {};
-    for (std::size_t k = 0; k < n; ++k) indice[placement::PremiereSemaine(g->Classes[k])] = Byte(k);
     bool dit = false;
-    placement::EvaluerParClasses(*E.Table, g->Classes, E.N, [&](Integer i, Integer s, Integer d) {
-      const std::size_t j = std::size_t(i) * n + indice[s];
-      std::uint64_t& mot = g->Connues[j / 64];
-      const std::uint64_t bit = std::uint64_t(1) << (j % 64);
-      if (mot & bit) return g->Valeurs[j];
-      if (!dit) {
-        classes = g->Classes;
-        DireEnregistrements(classes);
-        dit = true;
-      }
-      mot |= bit;
-      return g->Valeurs[j] = E.Evaluateur->Valeur(i, s, d);
-    });
+    placement::EvaluerParClassesGroupes(
+        *E.Table, g->Classes, E.N,
+        [g](Integer i, const SmallInt*& valeurs, const Masque*& semaines) { return g->Grouper(i, valeurs, semaines); },
+        [&](Integer i, std::size_t k, Integer s, Integer d) {
+          if (g->Connue(i, k)) return g->Valeurs[std::size_t(i) * g->Classes.size() + k];
+          if (!dit) {
+            classes = g->Classes;
+            DireEnregistrements(classes);
+            dit = true;
+          }
+          return g->Noter(i, k, E.Evaluateur->Valeur(i, s, d));
+        });
     return;
   }
   classes.clear();
@@ -1032,13 +1071,14 @@ void EvaluerRessourceParClasses() {
   const std::size_t n = classes.size(), taille = std::size_t(std::max(E.Table->Places(), 0)) * n;
   g->Valeurs.assign(taille, 0);
   g->Connues.assign((taille + 63) / 64, 0);
-  Byte indice[53] = {};
-  for (std::size_t k = 0; k < n; ++k) indice[placement::PremiereSemaine(classes[k])] = Byte(k);
-  placement::EvaluerParClasses(*E.Table, classes, E.N, [&](Integer i, Integer s, Integer d) {
-    const std::size_t j = std::size_t(i) * n + indice[s];
-    g->Connues[j / 64] |= std::uint64_t(1) << (j % 64);
-    return g->Valeurs[j] = E.Evaluateur->Valeur(i, s, d);
-  });
+  const std::size_t places = std::size_t(std::max(E.Table->Places(), 0));
+  g->Comptes.assign(places, 0);
+  g->Groupes.assign(places, TValeursGardees::Pas);
+  g->ValeursGroupes.resize(taille);
+  g->SemainesGroupes.resize(taille);
+  placement::EvaluerParClassesGroupes(
+      *E.Table, classes, E.N, [](Integer, const SmallInt*&, const Masque*&) { return placement::Aucun; },
+      [&](Integer i, std::size_t k, Integer s, Integer d) { return g->Noter(i, k, E.Evaluateur->Valeur(i, s, d)); });
 }
 
 // The link constraints but the subject's daily maximum, and the lunch
