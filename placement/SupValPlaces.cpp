@@ -288,14 +288,25 @@ void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, std::span<const std::ui
 #undef REFUSEES
 #undef OCTETS_REFUSEES
 
-void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebdomadaire& disponibles,
-                                 const TypeDomaineHebdomadaire& preferees, Integer nombre, Integer& gardees,
-                                 Integer& somme, TypeDomaineHebdomadaire& choisies) {
+namespace {
+
+// The kept weeks of an entry, written as the eight bytes that start at
+// them (the byte after them written back as it was): a load of the weeks
+// just written then passes straight from the one store.
+void EcrireRetenues(TEntreeValPlace& e, Masque m) {
+  Byte* d = reinterpret_cast<Byte*>(&e) + offsetof(TEntreeValPlace, Retenues);
+  Masque v;
+  std::memcpy(&v, d, 8);
+  v = (v & ~SeptOctets) | (m & SeptOctets);
+  std::memcpy(d, &v, 8);
+}
+
+// TValPlaces::ChoisirSemaines over masks (weeks 1 to 52 only).
+Masque ChoisirSemainesMasque(const TEntreeValPlace& e, Masque t, const Masque p, Integer nombre, Integer& gardees,
+                             Integer& somme) {
   Masque c = 0;
   Integer s = 0, compte = 0;
   gardees = 0;
-  Masque t = EnMasque(disponibles) & MasqueAnnee;
-  const Masque p = EnMasque(preferees) & MasqueAnnee;
   if (p != 0) {
     if (nombre < Nombre(p)) {
       t = p;
@@ -327,7 +338,10 @@ void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebd
     compte += Nombre(groupe);
   }
   // The last group does not fit whole: fill single-week holes, then extend
-  // runs, then take the earliest weeks.
+  // runs, then take the earliest weeks. Each pass visits the group's weeks
+  // in rising order, as a walk of weeks 1 to 52 testing the group would: a
+  // week taken leaves the group only as it is visited, so the weeks still
+  // to visit are those of the group as the pass began.
   const bool avaitDesSemaines = c != 0;
   auto prendre = [&](Integer w) {
     c |= Masque(1) << w;
@@ -337,20 +351,33 @@ void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebd
   };
   auto dans = [&c](Integer w) { return (c >> w) & 1; };
   if (avaitDesSemaines) {
-    for (Integer w = 1; w <= 52 && compte < nombre; ++w) {
-      if (((groupe >> w) & 1) && (w == 1 || dans(w - 1)) && (w == 52 || dans(w + 1))) prendre(w);
+    for (Masque r = groupe; r != 0 && compte < nombre; r &= r - 1) {
+      const Integer w = PremiereSemaine(r);
+      if ((w == 1 || dans(w - 1)) && (w == 52 || dans(w + 1))) prendre(w);
     }
-    for (Integer w = 1; w <= 52 && compte < nombre; ++w) {
-      if (((groupe >> w) & 1) && ((w >= 2 && dans(w - 1)) || (w <= 51 && dans(w + 1)))) prendre(w);
+    for (Masque r = groupe; r != 0 && compte < nombre; r &= r - 1) {
+      const Integer w = PremiereSemaine(r);
+      if ((w >= 2 && dans(w - 1)) || (w <= 51 && dans(w + 1))) prendre(w);
     }
   }
-  for (Integer w = 1; w <= 52 && compte < nombre; ++w) {
-    if ((groupe >> w) & 1) prendre(w);
-  }
+  for (Masque r = groupe; r != 0 && compte < nombre; r &= r - 1) prendre(PremiereSemaine(r));
   somme = s;
-  choisies = EnDomaine(c);
+  return c;
 }
 
+}  // namespace
+
+void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebdomadaire& disponibles,
+                                 const TypeDomaineHebdomadaire& preferees, Integer nombre, Integer& gardees,
+                                 Integer& somme, TypeDomaineHebdomadaire& choisies) {
+  choisies = EnDomaine(ChoisirSemainesMasque(e, EnMasque(disponibles) & MasqueAnnee, EnMasque(preferees) & MasqueAnnee,
+                                             nombre, gardees, somme));
+}
+
+// The places in rising order: the slot of a place in its day and whether
+// the course stands there follow along (a counter, a walk of the sorted
+// current places) instead of a division and a search per place; the weeks
+// stay masks until the choice is returned.
 TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadaire& semaines, Integer nombre,
                                                      const TypeDomaineHebdomadaire& preferees, Integer duree,
                                                      std::span<const Cardinal> courantes,
@@ -359,34 +386,40 @@ TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadai
   x.MeilleurePlace = places_;
   x.MeilleureSomme = x.SecondeSomme = MoinsInfini;
   Integer distanceMin = PlusInfini, dispoMax = 0, prefMax = 0, prefSeconde = 0;
+  Masque meilleures = 0;
   const Masque w = EnMasque(semaines) & MasqueAnnee;
   const Masque p = EnMasque(preferees) & MasqueAnnee;
   const Integer parJour = std::max<Integer>(1, geometrie.PlacesParJour);
-  for (Integer i = 0; i < places_ && couches_ == 2; ++i) {
+  const bool diagnostics = diagnostiquer();
+  const Cardinal* courante = courantes.data();
+  const Cardinal* const finCourantes = courante + courantes.size();
+  Integer slot = 0;
+  for (Integer i = 0; i < places_ && couches_ == 2; ++i, slot = slot + 1 == parJour ? 0 : slot + 1) {
     TEntreeValPlace& e = Entree(i);
-    const Masque a = w & ~EnMasque(e.Refusees);
+    const Masque a = w & ~EnMasqueSuivi(reinterpret_cast<const Byte*>(&e));
     const Integer d = Nombre(a);
     if (d == 0 && nombre > 0) continue;
     e.Suffisante = d >= nombre;
     if (e.Suffisante) ++x.PlacesSuffisantes;
-    const Integer slot = i % parJour;
     Integer distance = slot;
     if (geometrie.RegroupementAutourDP) {
       const Integer h = geometrie.PlaceDemiJournee;
       distance = std::min(std::abs(h - slot), std::abs(h - (slot + duree)));
     }
-    const bool courante = std::binary_search(courantes.begin(), courantes.end(), Cardinal(i));
+    while (courante != finCourantes && *courante < Cardinal(i)) ++courante;
+    const bool estCourante = courante != finCourantes && *courante == Cardinal(i);
     Integer s = 0;
     if (d > nombre) {
       Integer k = 0;
-      ChoisirSemaines(e, EnDomaine(a), EnDomaine(p & a), nombre, k, s, e.Retenues);
+      const Masque retenues = ChoisirSemainesMasque(e, a, p & a, nombre, k, s);
+      EcrireRetenues(e, retenues);
       const bool mieux = dispoMax < nombre || prefMax < k ||
                          (prefMax == k && (x.MeilleureSomme < s ||
-                                           (x.MeilleureSomme == s && (courante || distance < distanceMin))));
+                                           (x.MeilleureSomme == s && (estCourante || distance < distanceMin))));
       if (mieux) {
         x.MeilleurePlace = i;
-        x.MeilleuresSemaines = e.Retenues;
-        distanceMin = courante ? 0 : distance;
+        meilleures = retenues;
+        distanceMin = estCourante ? 0 : distance;
         x.SecondeSomme = x.MeilleureSomme;
         x.MeilleureSomme = s;
         prefSeconde = prefMax;
@@ -396,15 +429,15 @@ TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadai
         prefSeconde = k;
       }
       dispoMax = nombre;
-    } else if (diagnostiquer() || d >= dispoMax) {
-      if (d == nombre) e.Retenues = EnDomaine(a);
+    } else if (diagnostics || d >= dispoMax) {
+      if (d == nombre) EcrireRetenues(e, a);
       s = SommeDesSemaines(e, a);
       const bool mieux = dispoMax < d || (d == dispoMax && (x.MeilleureSomme < s ||
-                                                           (x.MeilleureSomme == s && (courante || distance < distanceMin))));
+                                                           (x.MeilleureSomme == s && (estCourante || distance < distanceMin))));
       if (mieux) {
         x.MeilleurePlace = i;
-        x.MeilleuresSemaines = EnDomaine(a);
-        distanceMin = courante ? 0 : distance;
+        meilleures = a;
+        distanceMin = estCourante ? 0 : distance;
         x.SecondeSomme = dispoMax < d ? MoinsInfini : x.MeilleureSomme;
         x.MeilleureSomme = s;
         dispoMax = d;
@@ -414,6 +447,7 @@ TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadai
     }
     e.Somme = s;
   }
+  x.MeilleuresSemaines = EnDomaine(meilleures);
   if (dispoMax < nombre) x.MeilleureSomme = x.SecondeSomme = MoinsInfini;
   return x;
 }
