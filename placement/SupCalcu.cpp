@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "data/courses/CommandesCours.h"
@@ -96,8 +97,13 @@ namespace {
 
 // The place values of the last full evaluation without diagnostics as they
 // stood before its choice of a best place, with the links it counted.
+// Table is where they stand: its own copy (Propre), or the values kept in
+// the search memory that the main table was just filled from (the memory
+// writes an entry's values only when it keeps new ones, and a kept
+// valuation gets them from Propre by exchange: see GarderValeurs).
 struct TValeursAvantChoix {
-  std::unique_ptr<TValPlaces> Table;
+  std::unique_ptr<TValPlaces> Propre;
+  const TValPlaces* Table = nullptr;
   Cardinal Cours = 0;
   Integer Liens = 0;
 };
@@ -105,7 +111,15 @@ TValeursAvantChoix ValeursAvantChoix;
 
 void GarderValeursAvantChoix(Cardinal cours, Integer liens) {
   const TValPlaces& t = *ValPlacesPrincipale();
-  if (!ValeursAvantChoix.Table || !ValeursAvantChoix.Table->Recopier(t)) ValeursAvantChoix.Table = TValPlaces::CreerCopie(t);
+  if (!ValeursAvantChoix.Propre || !ValeursAvantChoix.Propre->Recopier(t)) ValeursAvantChoix.Propre = TValPlaces::CreerCopie(t);
+  ValeursAvantChoix.Table = ValeursAvantChoix.Propre.get();
+  ValeursAvantChoix.Cours = cours;
+  ValeursAvantChoix.Liens = liens;
+}
+// The same when the main table was just filled from values of the search
+// memory (the same weeks, refusals and entries): they are the table.
+void GarderValeursDeLaMemoire(const TValPlaces& valeurs, Cardinal cours, Integer liens) {
+  ValeursAvantChoix.Table = &valeurs;
   ValeursAvantChoix.Cours = cours;
   ValeursAvantChoix.Liens = liens;
 }
@@ -377,8 +391,33 @@ void GarderValeurs(const TCleValeurs& cle, TLecturesEvaluation& lectures) {
   }
   e.Champs.clear();
   for (Cardinal autre : e.Autres) e.Champs.push_back(ChampsLus(autre));
-  if (!e.Valeurs || !e.Valeurs->Recopier(*ValeursAvantChoix.Table)) e.Valeurs = TValPlaces::CreerCopie(*ValeursAvantChoix.Table);
+  if (ValeursAvantChoix.Table == ValeursAvantChoix.Propre.get()) {
+    // The copy changes hands instead of being copied again: the values
+    // before the choice are then those of the entry, which the memory
+    // leaves as they are until it keeps new values.
+    std::swap(e.Valeurs, ValeursAvantChoix.Propre);
+    ValeursAvantChoix.Table = e.Valeurs.get();
+  } else if (e.Valeurs.get() != ValeursAvantChoix.Table) {
+    if (!e.Valeurs || !e.Valeurs->Recopier(*ValeursAvantChoix.Table)) e.Valeurs = TValPlaces::CreerCopie(*ValeursAvantChoix.Table);
+  }
   e.Liens = ValeursAvantChoix.Liens;
+}
+
+// RechoisirCoursCourant; deLaMemoire: the values are kept in the search
+// memory, which holds them as they are while they are the values before
+// the choice.
+bool Rechoisir(const TValPlaces& valeurs, Integer liens, const TReglagesPlacement& r, const TypeDomaineHebdomadaire& w,
+               bool deLaMemoire) {
+  if (EtatCalcul.EvaluationSuspendue || !C() || CoursCourant() == 0 || !ValPlacesPrincipale()) return false;
+  if (C()->Genre == GC_Pere || C()->Genre == GC_Fils || !ValPlacesPrincipale()->Recopier(valeurs)) return false;
+  const Cardinal cours = CoursCourant();
+  const TypeDomaineHebdomadaire w1 = w * C()->SemainesPotentielles;
+  EtatCalcul.DernierCoursEvalue = cours;
+  if (deLaMemoire) GarderValeursDeLaMemoire(valeurs, cours, liens);
+  else GarderValeursAvantChoix(cours, liens);
+  ChoisirPlaceCoursCourant(cours, false, w, w1, Parametres(r.Poids, r.SansDeplacementParSemaines), r.EtatsProteges,
+                           liens);
+  return true;
 }
 
 }  // namespace
@@ -397,7 +436,7 @@ void ReevaluerCoursCourant(const TReglagesPlacement& r, const TypeDomaineHebdoma
   if (MemoireValeurs.Applicable()) {
     const TCleValeurs cle = CleValeurs(r, w1);
     if (TEvaluationGardee* e = MemoireValeurs.Chercher(cle))
-      if (RechoisirCoursCourant(*e->Valeurs, e->Liens, r, w1)) {
+      if (Rechoisir(*e->Valeurs, e->Liens, r, w1, true)) {
         ++MemoireValeurs.Reprises;
         return;
       }
@@ -430,15 +469,7 @@ std::unique_ptr<TValPlaces> CopieValeursAvantChoix(Integer& liens) {
 
 bool RechoisirCoursCourant(const TValPlaces& valeurs, Integer liens, const TReglagesPlacement& r,
                            const TypeDomaineHebdomadaire& w) {
-  if (EtatCalcul.EvaluationSuspendue || !C() || CoursCourant() == 0 || !ValPlacesPrincipale()) return false;
-  if (C()->Genre == GC_Pere || C()->Genre == GC_Fils || !ValPlacesPrincipale()->Recopier(valeurs)) return false;
-  const Cardinal cours = CoursCourant();
-  const TypeDomaineHebdomadaire w1 = w * C()->SemainesPotentielles;
-  EtatCalcul.DernierCoursEvalue = cours;
-  GarderValeursAvantChoix(cours, liens);
-  ChoisirPlaceCoursCourant(cours, false, w, w1, Parametres(r.Poids, r.SansDeplacementParSemaines), r.EtatsProteges,
-                           liens);
-  return true;
+  return Rechoisir(valeurs, liens, r, w, false);
 }
 
 // --- placing ---------------------------------------------------------------------------------

@@ -106,6 +106,19 @@ TEST_F(Calcul, KeptValuationsAreThoseANewValuationMakes) {
     EXPECT_EQ(EtatCalcul.DernierCoursEvalue, cours);
     return v;
   };
+  // The values before the choice, as the search copies them, with the links.
+  auto avantChoix = [&] {
+    Integer liens = -1;
+    const std::unique_ptr<TValPlaces> t = CopieValeursAvantChoix(liens);
+    std::vector<Byte> octets;
+    if (!t) return octets;
+    for (Integer p = 0; p < t->Places(); ++p) {
+      const auto* o = reinterpret_cast<const Byte*>(&t->Entree(p));
+      octets.insert(octets.end(), o, o + sizeof(TEntreeValPlace));
+    }
+    octets.push_back(Byte(liens));
+    return octets;
+  };
   TGardeValeursEvaluees garde;
   Integer reprises = 0;
   auto verifier = [&](const char* quoi, bool reprise) {
@@ -114,9 +127,12 @@ TEST_F(Calcul, KeptValuationsAreThoseANewValuationMakes) {
     EvaluerPlacesCours(false, true, false, r.JoursFeriesAutorises, r.EtatsProteges, r.SansDeplacementParSemaines,
                        r.Poids, Semaines(1, 52));
     const Valuation nouvelle = lire();
+    const std::vector<Byte> nouveauxAvantChoix = avantChoix();
+    EXPECT_FALSE(nouveauxAvantChoix.empty());
     ASSERT_TRUE(LireCours(cours));
     ReevaluerCoursCourant(r, Semaines(1, 52));
     EXPECT_EQ(lire(), nouvelle);
+    EXPECT_EQ(avantChoix(), nouveauxAvantChoix);
     reprises += reprise ? 1 : 0;
     EXPECT_EQ(garde.Reprises(), reprises);
   };
