@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <new>
 
 #include "containers/Memoire.h"
@@ -741,21 +742,73 @@ void Journaliser(TypeEnteteXi* e, Cardinal numero) {
 
 }  // namespace xi
 
-bool XiChangementsDepuis(void* table, std::uint64_t depuis, std::vector<Cardinal>& numeros) {
-  numeros.clear();
-  const TypeEnteteXi* e = EnteteBrut(table);
-  if (!e || depuis == 0) return false;
+namespace {
+
+// The journal's writes after the watched generation `depuis` of channel 0:
+// false when the table cannot tell (see XiChangementsDepuis); `debut` is
+// then the journal's end.
+bool DebutDesChangements(const TypeEnteteXi* e, std::uint64_t depuis,
+                         std::vector<std::pair<std::uint64_t, Cardinal>>::const_iterator& debut) {
+  debut = e->Journal.end();
+  if (depuis == 0) return false;
   if (depuis == e->GenerationSurveillee[0]) return true;
   // Only a watched generation this table had since its journal starts: a
   // number of another table, or one older than the journal, cannot tell.
-  auto debut = e->Journal.begin();
+  debut = e->Journal.begin();
   if (depuis != e->JournalDepuis) {
     debut = std::lower_bound(e->Journal.begin(), e->Journal.end(), depuis,
                              [](const std::pair<std::uint64_t, Cardinal>& a, std::uint64_t g) { return a.first < g; });
-    if (debut == e->Journal.end() || debut->first != depuis) return false;
+    if (debut == e->Journal.end() || debut->first != depuis) {
+      debut = e->Journal.end();
+      return false;
+    }
     ++debut;
   }
-  for (auto i = debut; i != e->Journal.end(); ++i) numeros.push_back(i->second);
+  return true;
+}
+
+}  // namespace
+
+bool XiChangementsDepuis(void* table, std::uint64_t depuis, std::vector<Cardinal>& numeros) {
+  numeros.clear();
+  const TypeEnteteXi* e = EnteteBrut(table);
+  std::vector<std::pair<std::uint64_t, Cardinal>>::const_iterator debut;
+  if (!e || !DebutDesChangements(e, depuis, debut)) return false;
+  for (auto i = debut; i != e->Journal.cend(); ++i) numeros.push_back(i->second);
+  return true;
+}
+
+// A few writes are sorted; many are marked in a bit set of the record
+// numbers, which is then read in order (the writes of a placement run
+// repeat records and number in the thousands, where a sort cost more than
+// the bit set's walk).
+bool XiFichesChangeesDepuis(void* table, std::uint64_t depuis, std::vector<Cardinal>& numeros) {
+  numeros.clear();
+  TypeEnteteXi* e = EnteteBrut(table);
+  std::vector<std::pair<std::uint64_t, Cardinal>>::const_iterator debut;
+  if (!e || !DebutDesChangements(e, depuis, debut)) return false;
+  const std::size_t n = std::size_t(e->Journal.cend() - debut);
+  if (n == 0) return true;
+  Cardinal plusHaut = 0;
+  for (auto i = debut; i != e->Journal.cend(); ++i) plusHaut = std::max(plusHaut, i->second);
+  const std::size_t mots = std::size_t(plusHaut) / 64 + 1;
+  if (n < 32 || n * 4 < mots) {
+    for (auto i = debut; i != e->Journal.cend(); ++i) numeros.push_back(i->second);
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    return true;
+  }
+  std::vector<std::uint64_t>& marques = e->MarquesJournal;
+  if (marques.size() < mots) marques.resize(mots, 0);  // all zero between calls
+  for (auto i = debut; i != e->Journal.cend(); ++i) marques[i->second / 64] |= std::uint64_t(1) << (i->second % 64);
+  for (std::size_t m = 0; m < mots; ++m) {
+    std::uint64_t bits = marques[m];
+    marques[m] = 0;
+    while (bits != 0) {
+      numeros.push_back(Cardinal(m * 64 + std::size_t(std::countr_zero(bits))));
+      bits &= bits - 1;
+    }
+  }
   return true;
 }
 

@@ -53,3 +53,7 @@ void XiSurveiller(void* table, const void* champ, Cardinal taille, Byte canal = 
 // watched generation this table's channel 0 had, or is older than the
 // writes it keeps (a few thousand); a cache then reads again what it keeps.
 bool XiChangementsDepuis(void* table, std::uint64_t depuis, std::vector<Cardinal>& numeros);
+// The same records in ascending order, each once (what a caller testing
+// membership wants), with the same answer; no allocation once `numeros`
+// and the table's scratch have grown to the journal's size.
+bool XiFichesChangeesDepuis(void* table, std::uint64_t depuis, std::vector<Cardinal>& numeros);

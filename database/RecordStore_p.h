@@ -79,6 +79,7 @@ struct TypeEnteteXi {
   // record, in order; the oldest half is dropped when it is full.
   std::vector<std::pair<std::uint64_t, Cardinal>> Journal;
   std::uint64_t JournalDepuis = 0;
+  std::vector<std::uint64_t> MarquesJournal;  // scratch of XiFichesChangeesDepuis: one bit a record number
   bool APart = false;  // its writes leave the common generation as it is
 };
 

@@ -274,12 +274,7 @@ void SurveillerCours() {
 // The courses written since a watched generation of the courses (sorted,
 // each once), in a vector kept for it: false when the table cannot tell.
 std::vector<Cardinal> CoursChanges;
-bool CoursChangesDepuis(std::uint64_t depuis) {
-  if (!XiChangementsDepuis(TableCours(), depuis, CoursChanges)) return false;
-  std::sort(CoursChanges.begin(), CoursChanges.end());
-  CoursChanges.erase(std::unique(CoursChanges.begin(), CoursChanges.end()), CoursChanges.end());
-  return true;
-}
+bool CoursChangesDepuis(std::uint64_t depuis) { return XiFichesChangeesDepuis(TableCours(), depuis, CoursChanges); }
 bool CoursChange(Cardinal cours) { return std::binary_search(CoursChanges.begin(), CoursChanges.end(), cours); }
 
 auto ClePlace(const TLienPlace& a) { return std::tie(a.Place, a.Duree, a.Cours, a.Semaines); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -260,6 +261,53 @@ TEST_F(GenerationsTest, TheChangesSinceAWatchedGenerationAreTheRecordsItsWritesM
   EXPECT_TRUE(XiChangementsDepuis(copie, sc, changes));
   EXPECT_EQ(changes, std::vector<Cardinal>{a});
   XiLiberer(copie);
+}
+
+// The sorted answer is the journal's records in ascending order, each once,
+// on the short path (a few writes) and on the bit set's (many writes over
+// many records, with deleted numbers), call after call (the bit set is
+// left clear), and cannot tell exactly when the journal cannot.
+TEST_F(GenerationsTest, TheSortedChangesAreTheJournalsRecordsEachOnceInOrder) {
+  XiSurveiller(t, &t->Place, sizeof t->Place);
+  std::vector<Cardinal> numeros;
+  for (Cardinal k = 1; k <= 300; ++k) numeros.push_back(Ajouter(k));
+  auto attendu = [&](std::uint64_t depuis) {
+    std::vector<Cardinal> v;
+    EXPECT_TRUE(XiChangementsDepuis(t, depuis, v));
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+  };
+  std::vector<Cardinal> changes{5};
+  std::vector<std::uint64_t> reperes{XiGenerationSurveillee(t)};
+  EXPECT_TRUE(XiFichesChangeesDepuis(t, reperes[0], changes));
+  EXPECT_TRUE(changes.empty());
+  std::uint32_t graine = 7;
+  for (Cardinal k = 0; k < 2000; ++k) {
+    graine = graine * 1103515245u + 12345u;
+    const Cardinal numero = numeros[(graine >> 8) % numeros.size()];
+    ASSERT_TRUE(XiLire(t, numero));
+    if (k % 97 == 96 && numero != numeros.back()) {
+      ASSERT_TRUE(XiSupprimer(t));
+      std::erase(numeros, numero);
+    } else {
+      t->Place = k + 1;
+      ASSERT_TRUE(XiModifier(t));
+    }
+    if (k % 250 == 0 || k >= 1990) reperes.push_back(XiGenerationSurveillee(t));
+  }
+  for (std::uint64_t depuis : reperes) {
+    const std::vector<Cardinal> v = attendu(depuis);
+    EXPECT_TRUE(XiFichesChangeesDepuis(t, depuis, changes));
+    EXPECT_EQ(changes, v);
+    EXPECT_TRUE(XiFichesChangeesDepuis(t, depuis, changes));  // again: nothing left marked
+    EXPECT_EQ(changes, v);
+  }
+  EXPECT_GT(attendu(reperes[1]).size(), 200u);
+  EXPECT_LT(attendu(reperes.back()).size(), 32u);
+  EXPECT_FALSE(XiFichesChangeesDepuis(t, XiGeneration(t) + 1000, changes));
+  EXPECT_TRUE(changes.empty());
+  EXPECT_FALSE(XiFichesChangeesDepuis(nullptr, reperes[0], changes));
 }
 
 TEST_F(GenerationsTest, TheCommonGenerationMovesWithEveryWriteButThoseOfATableSetApart) {
