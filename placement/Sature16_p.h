@@ -5,14 +5,20 @@
 // it and answers true (the week is refused).
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "framework/Arithmetique.h"
 #include "platform/Types.h"
+
+// The x86-64 vector forms of the addition over a mask (SSE2 always there,
+// AVX2 and AVX-512BW chosen at run time by the processor).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define PLACEMENT_SATURE16_X86 1
+#else
+#define PLACEMENT_SATURE16_X86 0
+#endif
 
 namespace placement {
 
@@ -38,13 +44,44 @@ inline bool AjouterSature16(SmallInt& x, SmallInt n) {
 }
 
 // The same addition to the values of the weeks of a mask (bit w: week w,
-// value at [w - 1]); answers the weeks it refused. Eight weeks at a time
-// where the processor allows and the mask holds more than a few weeks
-// (the groups of eight without a week of the mask passed over).
-inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
+// value at [w - 1]; the mask holds weeks 1 to 52 only); answers the weeks
+// it refused. Week by week.
+inline std::uint64_t AjouterSature16Semaines(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
   std::uint64_t refusees = 0;
-#if defined(__SSE2__)
-  const bool nInfini = n == PlusInfini16 || n == MoinsInfini16;
+  for (; r != 0; r &= r - 1) {
+    const int w = std::countr_zero(r);
+    if (AjouterSature16(valeurs[w - 1], n)) refusees |= std::uint64_t(1) << w;
+  }
+  return refusees;
+}
+
+#if PLACEMENT_SATURE16_X86
+// The vector forms (placement/Sature16.cpp): each gives the values and the
+// refused weeks of the week-by-week addition, for any mask and addend. The
+// AVX2 and AVX-512 ones may be called only where the processor has them.
+std::uint64_t AjouterSature16Sse2(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
+std::uint64_t AjouterSature16Avx2(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
+// The AVX-512BW forms take the week bits as lane masks: 256-bit vectors
+// (with AVX-512VL), the one the loops call, and 512-bit ones.
+std::uint64_t AjouterSature16Avx512bw256(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
+std::uint64_t AjouterSature16Avx512bw(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
+
+enum class VecteursSature16 { Sse2, Avx2, Avx512bw };
+// The widest set this processor (and its system) runs (Avx512bw: with
+// AVX-512VL).
+VecteursSature16 VecteursDuProcesseur();
+
+// The form chosen at the first call from the processor's set (SSE2, AVX2,
+// or the 256-bit AVX-512BW one): a trampoline until then, one indirect
+// call after.
+using AjoutSature16Semaines = std::uint64_t (*)(SmallInt (&)[52], std::uint64_t, SmallInt);
+extern std::atomic<AjoutSature16Semaines> AjouterSature16Choisi;
+#endif
+
+// The addition over a mask as the loops call it: the processor's widest
+// vectors when the mask holds more than a few weeks, week by week below.
+inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
+#if PLACEMENT_SATURE16_X86
   // More than four weeks: left after four of them are cleared (the count
   // of bits is a library call where the processor's instruction is not
   // assumed).
@@ -52,50 +89,9 @@ inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, S
   cinquieme &= cinquieme - 1;
   cinquieme &= cinquieme - 1;
   cinquieme &= cinquieme - 1;
-  if (!nInfini && cinquieme != 0) {
-    // Weeks 1 to 48 by vectors read where they stand.
-    const __m128i ajout = _mm_set1_epi16(n);
-    const __m128i plus = _mm_set1_epi16(PlusInfini16), moins = _mm_set1_epi16(MoinsInfini16);
-    const __m128i plancher = _mm_set1_epi16(SmallInt(MoinsInfini16 + 1));
-    const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
-    // The saturated sum of the lanes of x taken by the week bits in b;
-    // answers the new lanes and sets the refused ones in refus.
-    const auto ajouter = [&](__m128i x, std::uint64_t b, __m128i& refus) {
-      const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(SmallInt(b)), bits), bits);
-      const __m128i xMoins = _mm_cmpeq_epi16(x, moins);
-      const __m128i infini = _mm_or_si128(_mm_cmpeq_epi16(x, plus), xMoins);
-      const __m128i somme = _mm_adds_epi16(x, ajout);
-      // A negative addend that reaches minus infinity stops above it.
-      const __m128i bas = n < 0 ? _mm_cmpgt_epi16(plancher, somme) : _mm_setzero_si128();
-      const __m128i fini = _mm_or_si128(_mm_and_si128(bas, plancher), _mm_andnot_si128(bas, somme));
-      const __m128i resultat = _mm_or_si128(_mm_and_si128(infini, x), _mm_andnot_si128(infini, fini));
-      refus = _mm_and_si128(pris, _mm_or_si128(xMoins, _mm_andnot_si128(infini, bas)));
-      return _mm_or_si128(_mm_and_si128(pris, resultat), _mm_andnot_si128(pris, x));
-    };
-    const auto refuses = [](__m128i refus) { return unsigned(_mm_movemask_epi8(_mm_packs_epi16(refus, refus))); };
-    for (int k = 0; k < 6; ++k) {
-      const std::uint64_t octet = (r >> (8 * k + 1)) & 0xFF;
-      if (octet == 0) continue;  // none of these eight weeks
-      __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 8 * k);
-      __m128i refus;
-      _mm_storeu_si128(bloc, ajouter(_mm_loadu_si128(bloc), octet, refus));
-      refusees |= std::uint64_t(refuses(refus) & 0xFFu) << (8 * k + 1);
-    }
-    // Weeks 49 to 52: the same lanes over the last eight bytes (four weeks).
-    if (const std::uint64_t quatre = (r >> 49) & 0xF; quatre != 0) {
-      __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 48);
-      __m128i refus;
-      _mm_storel_epi64(bloc, ajouter(_mm_loadl_epi64(bloc), quatre, refus));
-      refusees |= std::uint64_t(refuses(refus) & 0xFu) << 49;
-    }
-    r = 0;
-  }
+  if (cinquieme != 0) return AjouterSature16Choisi.load(std::memory_order_relaxed)(valeurs, r, n);
 #endif
-  for (; r != 0; r &= r - 1) {
-    const int w = std::countr_zero(r);
-    if (AjouterSature16(valeurs[w - 1], n)) refusees |= std::uint64_t(1) << w;
-  }
-  return refusees;
+  return AjouterSature16Semaines(valeurs, r, n);
 }
 
 }  // namespace placement

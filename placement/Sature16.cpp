@@ -1,0 +1,231 @@
+// The vector forms of the saturated addition over the weeks of a mask (see
+// placement/Sature16_p.h). Each lane is one week value; the rule is the
+// scalar one, lane by lane:
+// - an infinite addend replaces the value of every week taken (and the
+//   weeks are refused when it is minus infinity);
+// - otherwise an infinite week value stays (refused when minus infinity);
+// - a finite one takes the sum saturated at plus infinity (the processor's
+//   saturated addition: from values and addends of 16 bits the exact sum
+//   when it is below plus infinity, plus infinity when at or above), and a
+//   sum at or below minus infinity (the processor saturating at the lowest
+//   value, below minus infinity) is set just above it, the week refused.
+//   Only a negative addend can sink a sum there: a non-negative one added
+//   to a negative value gives a sum at least that value, and to the lowest
+//   value (never produced, kept finite by the rule) its exact sum.
+// The AVX2 and AVX-512BW forms are compiled for those sets function by
+// function; the program itself assumes SSE2 only.
+#include "placement/Sature16_p.h"
+
+#if PLACEMENT_SATURE16_X86
+#include <immintrin.h>
+
+namespace placement {
+
+namespace {
+
+constexpr std::uint64_t SemainesAnnee = ((std::uint64_t(1) << 53) - 1) & ~std::uint64_t(1);
+
+// Eight lanes: the new values of x where the week bits in b take them (the
+// others left), the lanes refused set in refus.
+inline __attribute__((always_inline)) __m128i Ajouter8(__m128i x, unsigned b, __m128i ajout, bool nInfini,
+                                                       bool nNegatif, bool nMoinsInfini, __m128i& refus) {
+  const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
+  const __m128i pris = _mm_cmpeq_epi16(_mm_and_si128(_mm_set1_epi16(SmallInt(b)), bits), bits);
+  if (nInfini) {
+    refus = nMoinsInfini ? pris : _mm_setzero_si128();
+    return _mm_or_si128(_mm_and_si128(pris, ajout), _mm_andnot_si128(pris, x));
+  }
+  const __m128i plancher = _mm_set1_epi16(SmallInt(MoinsInfini16 + 1));
+  const __m128i xMoins = _mm_cmpeq_epi16(x, _mm_set1_epi16(MoinsInfini16));
+  const __m128i infini = _mm_or_si128(_mm_cmpeq_epi16(x, _mm_set1_epi16(PlusInfini16)), xMoins);
+  const __m128i somme = _mm_adds_epi16(x, ajout);
+  const __m128i bas = nNegatif ? _mm_cmpgt_epi16(plancher, somme) : _mm_setzero_si128();
+  const __m128i fini = _mm_or_si128(_mm_and_si128(bas, plancher), _mm_andnot_si128(bas, somme));
+  const __m128i resultat = _mm_or_si128(_mm_and_si128(infini, x), _mm_andnot_si128(infini, fini));
+  refus = _mm_and_si128(pris, _mm_or_si128(xMoins, _mm_andnot_si128(infini, bas)));
+  return _mm_or_si128(_mm_and_si128(pris, resultat), _mm_andnot_si128(pris, x));
+}
+
+inline __attribute__((always_inline)) unsigned Refus8(__m128i refus) {
+  return unsigned(_mm_movemask_epi8(_mm_packs_epi16(refus, refus))) & 0xFFu;
+}
+
+// Weeks 49 to 52: four lanes over the last eight bytes.
+inline __attribute__((always_inline)) std::uint64_t AjouterDerniers4(SmallInt (&valeurs)[52], std::uint64_t r,
+                                                                     __m128i ajout, bool nInfini, bool nNegatif,
+                                                                     bool nMoinsInfini) {
+  const unsigned quatre = unsigned(r >> 49) & 0xFu;
+  if (quatre == 0) return 0;
+  __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 48);
+  __m128i refus;
+  _mm_storel_epi64(bloc, Ajouter8(_mm_loadl_epi64(bloc), quatre, ajout, nInfini, nNegatif, nMoinsInfini, refus));
+  return std::uint64_t(Refus8(refus) & 0xFu) << 49;
+}
+
+}  // namespace
+
+std::uint64_t AjouterSature16Sse2(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
+  const bool nInfini = n == PlusInfini16 || n == MoinsInfini16, nNegatif = n < 0, nMoins = n == MoinsInfini16;
+  const __m128i ajout = _mm_set1_epi16(n);
+  std::uint64_t refusees = 0;
+  // Weeks 1 to 48 by groups of eight, those without a week of the mask
+  // passed over.
+  for (int k = 0; k < 6; ++k) {
+    const unsigned octet = unsigned(r >> (8 * k + 1)) & 0xFFu;
+    if (octet == 0) continue;
+    __m128i* bloc = reinterpret_cast<__m128i*>(valeurs + 8 * k);
+    __m128i refus;
+    _mm_storeu_si128(bloc, Ajouter8(_mm_loadu_si128(bloc), octet, ajout, nInfini, nNegatif, nMoins, refus));
+    refusees |= std::uint64_t(Refus8(refus)) << (8 * k + 1);
+  }
+  return refusees | AjouterDerniers4(valeurs, r, ajout, nInfini, nNegatif, nMoins);
+}
+
+__attribute__((target("avx2"))) std::uint64_t AjouterSature16Avx2(SmallInt (&valeurs)[52], std::uint64_t r,
+                                                                   SmallInt n) {
+  const bool nInfini = n == PlusInfini16 || n == MoinsInfini16, nNegatif = n < 0, nMoins = n == MoinsInfini16;
+  const __m256i ajout = _mm256_set1_epi16(n);
+  const __m256i bits = _mm256_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384,
+                                         SmallInt(-32768));
+  const __m256i plancher = _mm256_set1_epi16(SmallInt(MoinsInfini16 + 1));
+  const __m256i plus = _mm256_set1_epi16(PlusInfini16), moins = _mm256_set1_epi16(MoinsInfini16);
+  std::uint64_t refusees = 0;
+  // Weeks 1 to 48 by groups of sixteen.
+  for (int k = 0; k < 3; ++k) {
+    const unsigned seize = unsigned(r >> (16 * k + 1)) & 0xFFFFu;
+    if (seize == 0) continue;
+    __m256i* bloc = reinterpret_cast<__m256i*>(valeurs + 16 * k);
+    const __m256i x = _mm256_loadu_si256(bloc);
+    const __m256i pris = _mm256_cmpeq_epi16(_mm256_and_si256(_mm256_set1_epi16(SmallInt(seize)), bits), bits);
+    __m256i resultat, refus;
+    if (nInfini) {
+      resultat = ajout;
+      refus = nMoins ? pris : _mm256_setzero_si256();
+    } else {
+      const __m256i xMoins = _mm256_cmpeq_epi16(x, moins);
+      const __m256i infini = _mm256_or_si256(_mm256_cmpeq_epi16(x, plus), xMoins);
+      const __m256i somme = _mm256_adds_epi16(x, ajout);
+      const __m256i bas = nNegatif ? _mm256_cmpgt_epi16(plancher, somme) : _mm256_setzero_si256();
+      resultat = _mm256_blendv_epi8(_mm256_blendv_epi8(somme, plancher, bas), x, infini);
+      refus = _mm256_and_si256(pris, _mm256_or_si256(xMoins, _mm256_andnot_si256(infini, bas)));
+    }
+    _mm256_storeu_si256(bloc, _mm256_blendv_epi8(x, resultat, pris));
+    const __m128i paires = _mm_packs_epi16(_mm256_castsi256_si128(refus), _mm256_extracti128_si256(refus, 1));
+    refusees |= std::uint64_t(unsigned(_mm_movemask_epi8(paires)) & 0xFFFFu) << (16 * k + 1);
+  }
+  return refusees | AjouterDerniers4(valeurs, r, _mm_set1_epi16(n), nInfini, nNegatif, nMoins);
+}
+
+namespace {
+
+// Sixteen lanes at p, those of the week bits k taken (the loads and stores
+// masked): answers the lanes refused.
+__attribute__((target("avx512bw,avx512vl"), always_inline)) inline std::uint64_t Ajouter16(SmallInt* p, __mmask16 k,
+                                                                                           __m256i ajout,
+                                                                                           bool nNegatif) {
+  const __m256i x = _mm256_maskz_loadu_epi16(k, p);
+  const __mmask16 xMoins = _mm256_mask_cmpeq_epi16_mask(k, x, _mm256_set1_epi16(MoinsInfini16));
+  const __mmask16 finis = _mm256_mask_cmpneq_epi16_mask(k, x, _mm256_set1_epi16(PlusInfini16)) & ~xMoins;
+  const __m256i somme = _mm256_adds_epi16(x, ajout);
+  if (!nNegatif) {
+    _mm256_mask_storeu_epi16(p, finis, somme);
+    return xMoins;
+  }
+  const __m256i plancher = _mm256_set1_epi16(SmallInt(MoinsInfini16 + 1));
+  const __mmask16 bas = _mm256_mask_cmplt_epi16_mask(finis, somme, plancher);
+  _mm256_mask_storeu_epi16(p, finis, _mm256_mask_mov_epi16(somme, bas, plancher));
+  return std::uint16_t(xMoins | bas);
+}
+
+}  // namespace
+
+// The week bits are the lane masks of 256-bit vectors: weeks 1 to 16, 17 to
+// 32, 33 to 48 and 49 to 52, the groups without a week of the mask passed
+// over (nothing read or written past week 52, nor on a week not taken).
+__attribute__((target("avx512bw,avx512vl"))) std::uint64_t AjouterSature16Avx512bw256(SmallInt (&valeurs)[52],
+                                                                                       std::uint64_t r, SmallInt n) {
+  const __m256i ajout = _mm256_set1_epi16(n);
+  const bool nInfini = n == PlusInfini16 || n == MoinsInfini16, nNegatif = n < 0;
+  std::uint64_t refusees = 0;
+  for (int b = 0; b < 4; ++b) {
+    const __mmask16 k = __mmask16((r >> (16 * b + 1)) & (b == 3 ? 0xFu : 0xFFFFu));
+    if (k == 0) continue;
+    if (nInfini)
+      _mm256_mask_storeu_epi16(valeurs + 16 * b, k, ajout);
+    else
+      refusees |= Ajouter16(valeurs + 16 * b, k, ajout, nNegatif) << (16 * b + 1);
+  }
+  return n == MoinsInfini16 ? r & SemainesAnnee : refusees;
+}
+
+namespace {
+
+// Thirty-two lanes at p, those of the week bits k taken: answers the lanes
+// refused.
+__attribute__((target("avx512bw"), always_inline)) inline std::uint64_t Ajouter32(SmallInt* p, __mmask32 k,
+                                                                                   __m512i ajout, bool nNegatif) {
+  const __m512i x = _mm512_maskz_loadu_epi16(k, p);
+  const __mmask32 xMoins = _mm512_mask_cmpeq_epi16_mask(k, x, _mm512_set1_epi16(MoinsInfini16));
+  const __mmask32 finis = _mm512_mask_cmpneq_epi16_mask(k, x, _mm512_set1_epi16(PlusInfini16)) & ~xMoins;
+  const __m512i somme = _mm512_adds_epi16(x, ajout);
+  if (!nNegatif) {
+    _mm512_mask_storeu_epi16(p, finis, somme);
+    return xMoins;
+  }
+  const __m512i plancher = _mm512_set1_epi16(SmallInt(MoinsInfini16 + 1));
+  const __mmask32 bas = _mm512_mask_cmplt_epi16_mask(finis, somme, plancher);
+  _mm512_mask_storeu_epi16(p, finis, _mm512_mask_mov_epi16(somme, bas, plancher));
+  return xMoins | bas;
+}
+
+}  // namespace
+
+// The week bits are the lane masks of 512-bit vectors: weeks 1 to 32, then
+// 33 to 52 (twenty lanes, the loads and stores masked as above). Not the
+// one the loops call: on the Xeon (Skylake) of the measures the whole
+// placement ran about a fifth slower with it (the core's lower clock and
+// shared ports while 512-bit instructions run), against the same speed or
+// better with the 256-bit form, though the addition alone is faster.
+__attribute__((target("avx512bw"))) std::uint64_t AjouterSature16Avx512bw(SmallInt (&valeurs)[52], std::uint64_t r,
+                                                                           SmallInt n) {
+  const __m512i ajout = _mm512_set1_epi16(n);
+  const __mmask32 k1 = __mmask32(r >> 1), k2 = __mmask32(r >> 33) & 0xFFFFFu;
+  if (n == PlusInfini16 || n == MoinsInfini16) {
+    if (k1) _mm512_mask_storeu_epi16(valeurs, k1, ajout);
+    if (k2) _mm512_mask_storeu_epi16(valeurs + 32, k2, ajout);
+    return n == MoinsInfini16 ? r & SemainesAnnee : 0;
+  }
+  const bool nNegatif = n < 0;
+  std::uint64_t refusees = 0;
+  if (k1) refusees |= Ajouter32(valeurs, k1, ajout, nNegatif) << 1;
+  if (k2) refusees |= Ajouter32(valeurs + 32, k2, ajout, nNegatif) << 33;
+  return refusees;
+}
+
+VecteursSature16 VecteursDuProcesseur() {
+  // The library's answers count the system's saving of the wide registers.
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) return VecteursSature16::Avx512bw;
+  if (__builtin_cpu_supports("avx2")) return VecteursSature16::Avx2;
+  return VecteursSature16::Sse2;
+}
+
+namespace {
+
+std::uint64_t AjouterSature16Premier(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
+  AjoutSature16Semaines f = AjouterSature16Sse2;
+  switch (VecteursDuProcesseur()) {
+    case VecteursSature16::Avx512bw: f = AjouterSature16Avx512bw256; break;
+    case VecteursSature16::Avx2: f = AjouterSature16Avx2; break;
+    case VecteursSature16::Sse2: break;
+  }
+  AjouterSature16Choisi.store(f, std::memory_order_relaxed);
+  return f(valeurs, r, n);
+}
+
+}  // namespace
+
+std::atomic<AjoutSature16Semaines> AjouterSature16Choisi{AjouterSature16Premier};
+
+}  // namespace placement
+#endif
