@@ -934,32 +934,29 @@ struct TValeursGardees {
   std::vector<TEvaluation::TEnregistrement> Enregistrements;
   std::vector<placement::Masque> Classes;
   std::vector<SmallInt> Valeurs;       // place i, class k at [i * classes + k]
-  std::vector<std::uint64_t> Connues;  // the same index, one bit each
-  // By place, how many of its classes' values are known, then how many
-  // distinct values they take once all are (Pas: not grouped yet), each
-  // with the weeks of its classes at [i * classes + k], in the order of
-  // the classes: the loop adds them without asking the classes one by one.
+  std::vector<std::uint64_t> Connues;  // by place, bit k: class k's value known (at most 52 classes)
+  // By place, how many distinct values its classes take once all are
+  // known (Pas: not grouped yet), each with the weeks of its classes at
+  // [i * classes + k], in the order of the classes: the loop adds them
+  // without asking the classes one by one.
   static constexpr Byte Pas = 0xFF;
-  std::vector<Byte> Comptes, Groupes;
+  std::vector<Byte> Groupes;
   std::vector<SmallInt> ValeursGroupes;
   std::vector<placement::Masque> SemainesGroupes;
   // Class k's value at place i, known from now on.
   SmallInt Noter(Integer i, std::size_t k, SmallInt v) {
-    const std::size_t j = std::size_t(i) * Classes.size() + k;
-    Connues[j / 64] |= std::uint64_t(1) << (j % 64);
-    ++Comptes[std::size_t(i)];
-    return Valeurs[j] = v;
+    Connues[std::size_t(i)] |= std::uint64_t(1) << k;
+    return Valeurs[std::size_t(i) * Classes.size() + k] = v;
   }
   bool Connue(Integer i, std::size_t k) const {
-    const std::size_t j = std::size_t(i) * Classes.size() + k;
-    return (Connues[j / 64] >> (j % 64)) & 1;
+    return (Connues[std::size_t(i)] >> k) & 1;
   }
   // The distinct values at place i once every class's is known.
   std::size_t Grouper(Integer i, const SmallInt*& valeurs, const placement::Masque*& semaines) {
     const std::size_t n = Classes.size(), base = std::size_t(i) * n;
     Byte& g = Groupes[std::size_t(i)];
     if (g == Pas) {
-      if (Comptes[std::size_t(i)] != n) return placement::Aucun;
+      if (Connues[std::size_t(i)] != (std::uint64_t(1) << n) - 1) return placement::Aucun;
       std::size_t m = 0;
       for (std::size_t k = 0; k < n; ++k) {
         const SmallInt x = Valeurs[base + k];
@@ -1002,6 +999,114 @@ void DireEnregistrements(const std::vector<placement::Masque>& classes) {
   }
 }
 
+// The kept values of a course's resource added to the table: those not
+// kept yet are asked of the evaluator, told of the registrations first.
+void AjouterValeursGardees(TValeursGardees& g, std::vector<placement::Masque>& classes) {
+  using placement::Masque;
+  bool dit = false;
+  placement::EvaluerParClassesGroupes(
+      *E.Table, g.Classes, E.N,
+      [&g](Integer i, const SmallInt*& valeurs, const Masque*& semaines) { return g.Grouper(i, valeurs, semaines); },
+      [&](Integer i, std::size_t k, Integer s, Integer d) {
+        if (g.Connue(i, k)) return g.Valeurs[std::size_t(i) * g.Classes.size() + k];
+        if (!dit) {
+          classes = g.Classes;
+          DireEnregistrements(classes);
+          dit = true;
+        }
+        return g.Noter(i, k, E.Evaluateur->Valeur(i, s, d));
+      });
+}
+
+// The values kept for a resource whose weeks or registrations changed (the
+// evaluator's making, the kind and the duration the same) that still hold.
+// The evaluator's counters of a day come from the registrations that reach
+// that day alone, in their order, each week by the registrations that take
+// it; a start place's value reads the days the course spans. A week's value
+// is its class's (the registrations take a class whole), so a new class's
+// value at a place is that of the kept class holding its first week when
+// the registrations reaching the course's days are the kept ones.
+struct TReprise {
+  std::vector<SmallInt> Valeurs;
+  std::vector<std::uint64_t> Connues;
+  std::vector<Byte> Jours;
+} Reprise;
+void ReprendreValeursGardees(TValeursGardees& g, const std::vector<placement::Masque>& classes) {
+  using placement::Masque;
+  using R = TEvaluation::TEnregistrement;
+  const Integer places = std::max(E.Table->Places(), 0), p = std::max<Integer>(E.P, 1);
+  const Integer jours = (places + p - 1) / p;
+  const std::size_t n = classes.size(), anciennes = g.Classes.size(), taille = std::size_t(places) * n;
+  const auto atteint = [](const R& r, Integer debut, Integer fin) {
+    const Integer premiere = r.A, derniere = r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B;
+    return premiere <= fin && derniere >= debut;
+  };
+  Reprise.Jours.assign(std::size_t(jours), 0);
+  for (Integer j = 0; j < jours; ++j) {
+    const Integer debut = j * p, fin = debut + p - 1;
+    auto a = g.Enregistrements.begin(), b = E.Enregistrements.begin();
+    const auto finA = g.Enregistrements.end(), finB = E.Enregistrements.end();
+    bool memes = true;
+    for (;;) {
+      while (a != finA && !atteint(*a, debut, fin)) ++a;
+      while (b != finB && !atteint(*b, debut, fin)) ++b;
+      if (a == finA || b == finB) {
+        memes = a == finA && b == finB;
+        break;
+      }
+      if (!(*a == *b)) {
+        memes = false;
+        break;
+      }
+      ++a;
+      ++b;
+    }
+    Reprise.Jours[std::size_t(j)] = memes;
+  }
+  // The kept class of each new class's first week (all the same when the
+  // classes are).
+  const bool memesClasses = classes == g.Classes;
+  Byte semaine[64];
+  std::fill(std::begin(semaine), std::end(semaine), TValeursGardees::Pas);
+  for (std::size_t k = 0; k < anciennes; ++k)
+    for (Masque m = g.Classes[k] & placement::MasqueAnnee; m != 0; m &= m - 1)
+      semaine[placement::PremiereSemaine(m)] = Byte(k);
+  Byte ancienne[64];
+  for (std::size_t k = 0; k < n; ++k) {
+    const Masque c = classes[k] & placement::MasqueAnnee;
+    ancienne[k] = c == 0 ? TValeursGardees::Pas : semaine[placement::PremiereSemaine(c)];
+  }
+  Reprise.Valeurs.assign(taille, 0);
+  Reprise.Connues.assign(std::size_t(places), 0);
+  for (Integer j = 0; j < jours; ++j) {
+    if (!Reprise.Jours[std::size_t(j)]) continue;
+    for (Integer i = j * p; i < std::min(j * p + p, places - E.N + 1); ++i) {
+      // A course running into the next days reads them too.
+      bool tenus = true;
+      for (Integer jj = j + 1; jj <= std::min(i + E.N - 1, places - 1) / p; ++jj)
+        tenus = tenus && Reprise.Jours[std::size_t(jj)];
+      if (!tenus) continue;
+      const std::uint64_t connues = g.Connues[std::size_t(i)];
+      if (memesClasses) {
+        std::copy_n(g.Valeurs.begin() + std::ptrdiff_t(std::size_t(i) * n), n,
+                    Reprise.Valeurs.begin() + std::ptrdiff_t(std::size_t(i) * n));
+        Reprise.Connues[std::size_t(i)] = connues;
+        continue;
+      }
+      std::uint64_t nouvelles = 0;
+      for (std::size_t k = 0; k < n; ++k) {
+        const Byte a = ancienne[k];
+        if (a == TValeursGardees::Pas || !((connues >> a) & 1)) continue;
+        Reprise.Valeurs[std::size_t(i) * n + k] = g.Valeurs[std::size_t(i) * anciennes + a];
+        nouvelles |= std::uint64_t(1) << k;
+      }
+      Reprise.Connues[std::size_t(i)] = nouvelles;
+    }
+  }
+  g.Valeurs.swap(Reprise.Valeurs);
+  g.Connues.swap(Reprise.Connues);
+}
+
 void EvaluerRessourceParClasses() {
   using placement::Masque;
   std::vector<Masque>& classes = E.Classes;
@@ -1026,19 +1131,7 @@ void EvaluerRessourceParClasses() {
   const bool memes = g && g->Facon == facon && facon != 0 && g->Genre == E.Genre && g->Tout == tout &&
                      g->Duree == E.N && g->Enregistrements == E.Enregistrements;
   if (memes) {
-    bool dit = false;
-    placement::EvaluerParClassesGroupes(
-        *E.Table, g->Classes, E.N,
-        [g](Integer i, const SmallInt*& valeurs, const Masque*& semaines) { return g->Grouper(i, valeurs, semaines); },
-        [&](Integer i, std::size_t k, Integer s, Integer d) {
-          if (g->Connue(i, k)) return g->Valeurs[std::size_t(i) * g->Classes.size() + k];
-          if (!dit) {
-            classes = g->Classes;
-            DireEnregistrements(classes);
-            dit = true;
-          }
-          return g->Noter(i, k, E.Evaluateur->Valeur(i, s, d));
-        });
+    AjouterValeursGardees(*g, classes);
     return;
   }
   classes.clear();
@@ -1052,10 +1145,19 @@ void EvaluerRessourceParClasses() {
       classes.push_back(dehors);
     }
   }
-  DireEnregistrements(classes);
-  if (!g || facon == 0) {
-    E.Table->EvaluerRessource(*E.Evaluateur, classes, E.N);
-    return;
+  const std::size_t places = std::size_t(std::max(E.Table->Places(), 0)), taille = places * classes.size();
+  const bool reprise = g && facon != 0 && g->Facon == facon && g->Genre == E.Genre && g->Duree == E.N &&
+                       g->Valeurs.size() == places * g->Classes.size() && g->Connues.size() == places;
+  if (reprise) {
+    ReprendreValeursGardees(*g, classes);
+  } else {
+    DireEnregistrements(classes);
+    if (!g || facon == 0) {
+      E.Table->EvaluerRessource(*E.Evaluateur, classes, E.N);
+      return;
+    }
+    g->Valeurs.assign(taille, 0);
+    g->Connues.assign(places, 0);
   }
   g->Facon = facon;
   g->Genre = E.Genre;
@@ -1063,17 +1165,10 @@ void EvaluerRessourceParClasses() {
   g->Duree = E.N;
   g->Enregistrements = E.Enregistrements;
   g->Classes = classes;
-  const std::size_t n = classes.size(), taille = std::size_t(std::max(E.Table->Places(), 0)) * n;
-  g->Valeurs.assign(taille, 0);
-  g->Connues.assign((taille + 63) / 64, 0);
-  const std::size_t places = std::size_t(std::max(E.Table->Places(), 0));
-  g->Comptes.assign(places, 0);
   g->Groupes.assign(places, TValeursGardees::Pas);
   g->ValeursGroupes.resize(taille);
   g->SemainesGroupes.resize(taille);
-  placement::EvaluerParClassesGroupes(
-      *E.Table, classes, E.N, [](Integer, const SmallInt*&, const Masque*&) { return placement::Aucun; },
-      [&](Integer i, std::size_t k, Integer s, Integer d) { return g->Noter(i, k, E.Evaluateur->Valeur(i, s, d)); });
+  AjouterValeursGardees(*g, classes);
 }
 
 // The link constraints but the subject's daily maximum, and the lunch

@@ -223,6 +223,39 @@ TEST_F(PlacementAuto, TheKeptResourceValuesGiveTheTableOfANewValuation) {
   for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(valuer(b.Cours[k]) == gardees[k]) << k;
 }
 
+// The kept values of a resource whose other courses moved since: valued
+// again after one course in three was taken out (their resources' other
+// courses see new registrations on some days, the same on the others),
+// every course's table is the one a valuation without kept values gives.
+TEST_F(PlacementAuto, TheKeptValuesOfTheDaysTheRegistrationsKeptServeAfterOthersMoved) {
+  Base("a");
+  const basegeneree::TBaseGeneree b = basegeneree::Generer(120, 7, PlacesParJour());
+  LancerPlacementAutomatique(0);
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  auto valuer = [&](Cardinal cours) {
+    EXPECT_TRUE(LireCours(cours));
+    TValPlaces t(ValPlacesPrincipale()->Places(), 2);
+    EvaluerContraintesCours(t, nullptr, annee * TableCours()->SemainesPotentielles, true, ParametresEvaluation{},
+                            0, false, false);
+    std::vector<Byte> octets(std::size_t(t.Places()) * sizeof(TEntreeValPlace));
+    for (Integer i = 0; i < t.Places(); ++i)
+      std::memcpy(octets.data() + std::size_t(i) * sizeof(TEntreeValPlace), &t.Entree(i), sizeof(TEntreeValPlace));
+    return octets;
+  };
+  for (Cardinal c : b.Cours) valuer(c);
+  for (std::size_t k = 1; k < b.Cours.size(); k += 3) {
+    ASSERT_TRUE(LireCours(b.Cours[k]));
+    TOptionsPose o;
+    o.Force = true;
+    o.SemainesEvaluation = annee;
+    PoserCoursCourant(EC_NonPlace, annee, PlaceIndefinie(), o);
+  }
+  std::vector<std::vector<Byte>> gardees;
+  for (Cardinal c : b.Cours) gardees.push_back(valuer(c));
+  OublierValeursRessourcesGardees();
+  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(valuer(b.Cours[k]) == gardees[k]) << k;
+}
+
 // The week of the grid is its working days: on a base of six days and on a
 // base of Monday alone, every placed course lies within a worked day of
 // the week, the courses that find no room fail, and the saved base reads
