@@ -133,7 +133,10 @@ void ChoisirPlaceCoursCourant(Cardinal cours, bool option, const TypeDomaineHebd
   const TypeCours c = *C();
   const TypeDomaineHebdomadaire wp = w * c.SemainesPotentielles;
   Integer n = 0;
-  std::vector<Cardinal> courantes;
+  // The places where the course stands: one buffer for every choice, its
+  // room kept from one to the next (no allocation once it has grown).
+  static std::vector<Cardinal> courantes;
+  courantes.clear();
   if (c.Genre == GC_Pere) {
     n = Integer(c.NombreSeances);
     const std::vector<TFils> fils = Fils();
