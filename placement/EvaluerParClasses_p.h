@@ -67,9 +67,7 @@ inline void EvaluerParClassesGroupes(TValPlaces& table, std::span<const std::uin
       const SmallInt* valeursGroupes = nullptr;
       const Masque* semainesGroupes = nullptr;
       if (const std::size_t g = groupes(i, valeursGroupes, semainesGroupes); g != Aucun) {
-        for (std::size_t k = 0; k < g; ++k)
-          if (const Masque r = semainesGroupes[k] & ~refusees; r != 0)
-            v |= AjouterSature16(e.Valeurs, r, valeursGroupes[k]);
+        v = AjouterSature16(e.Valeurs, semainesGroupes, valeursGroupes, g, refusees);
       } else {
         std::size_t n = 0;
         for (std::size_t c = 0; c < classes.size(); ++c) {
@@ -85,7 +83,7 @@ inline void EvaluerParClassesGroupes(TValPlaces& table, std::span<const std::uin
             semaines[k] |= r;
           }
         }
-        for (std::size_t k = 0; k < n; ++k) v |= AjouterSature16(e.Valeurs, semaines[k], valeurs[k]);
+        v = AjouterSature16(e.Valeurs, semaines, valeurs, n, 0);
       }
     } else {
       for (std::size_t c = 0; c < classes.size(); ++c) {

@@ -160,6 +160,68 @@ __attribute__((target("avx512bw,avx512vl"))) std::uint64_t AjouterSature16Avx512
 
 namespace {
 
+// The same on sixteen lanes held in a register, for a finite addend.
+__attribute__((target("avx512bw,avx512vl"), always_inline)) inline std::uint64_t Ajouter16Fini(__m256i& x, __mmask16 k,
+                                                                                               __m256i ajout,
+                                                                                               bool nNegatif) {
+  const __mmask16 xMoins = _mm256_mask_cmpeq_epi16_mask(k, x, _mm256_set1_epi16(MoinsInfini16));
+  const __mmask16 finis = _mm256_mask_cmpneq_epi16_mask(k, x, _mm256_set1_epi16(PlusInfini16)) & ~xMoins;
+  const __m256i somme = _mm256_adds_epi16(x, ajout);
+  if (!nNegatif) {
+    x = _mm256_mask_mov_epi16(x, finis, somme);
+    return xMoins;
+  }
+  const __m256i plancher = _mm256_set1_epi16(SmallInt(MoinsInfini16 + 1));
+  const __mmask16 bas = _mm256_mask_cmplt_epi16_mask(finis, somme, plancher);
+  x = _mm256_mask_mov_epi16(x, finis, _mm256_mask_mov_epi16(somme, bas, plancher));
+  return std::uint16_t(xMoins | bas);
+}
+
+}  // namespace
+
+// The 52 values read once into four registers, every addition made there
+// in turn, those changed written once: a place's additions do not wait for
+// the previous one's masked stores (which the processor does not pass on
+// to a following load).
+__attribute__((target("avx512bw,avx512vl"))) std::uint64_t AjouterSature16Avx512bw256(
+    SmallInt (&valeurs)[52], const std::uint64_t* semaines, const SmallInt* ajouts, std::size_t n,
+    std::uint64_t exclues) {
+  __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(valeurs));
+  __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(valeurs + 16));
+  __m256i x2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(valeurs + 32));
+  __m256i x3 = _mm256_maskz_loadu_epi16(__mmask16(0xF), valeurs + 48);
+  std::uint64_t refusees = 0, prises = 0;
+  for (std::size_t a = 0; a < n; ++a) {
+    const std::uint64_t r = semaines[a] & ~exclues & SemainesAnnee;
+    if (r == 0) continue;
+    prises |= r;
+    const SmallInt v = ajouts[a];
+    const __m256i ajout = _mm256_set1_epi16(v);
+    const __mmask16 k0 = __mmask16(r >> 1), k1 = __mmask16(r >> 17), k2 = __mmask16(r >> 33),
+                    k3 = __mmask16((r >> 49) & 0xFu);
+    if (v == PlusInfini16 || v == MoinsInfini16) {
+      x0 = _mm256_mask_mov_epi16(x0, k0, ajout);
+      x1 = _mm256_mask_mov_epi16(x1, k1, ajout);
+      x2 = _mm256_mask_mov_epi16(x2, k2, ajout);
+      x3 = _mm256_mask_mov_epi16(x3, k3, ajout);
+      if (v == MoinsInfini16) refusees |= r;
+      continue;
+    }
+    const bool nNegatif = v < 0;
+    if (k0) refusees |= Ajouter16Fini(x0, k0, ajout, nNegatif) << 1;
+    if (k1) refusees |= Ajouter16Fini(x1, k1, ajout, nNegatif) << 17;
+    if (k2) refusees |= Ajouter16Fini(x2, k2, ajout, nNegatif) << 33;
+    if (k3) refusees |= Ajouter16Fini(x3, k3, ajout, nNegatif) << 49;
+  }
+  if (prises & (std::uint64_t(0xFFFF) << 1)) _mm256_storeu_si256(reinterpret_cast<__m256i*>(valeurs), x0);
+  if (prises & (std::uint64_t(0xFFFF) << 17)) _mm256_storeu_si256(reinterpret_cast<__m256i*>(valeurs + 16), x1);
+  if (prises & (std::uint64_t(0xFFFF) << 33)) _mm256_storeu_si256(reinterpret_cast<__m256i*>(valeurs + 32), x2);
+  if (prises & (std::uint64_t(0xF) << 49)) _mm256_mask_storeu_epi16(valeurs + 48, __mmask16(0xF), x3);
+  return refusees;
+}
+
+namespace {
+
 // Thirty-two lanes at p, those of the week bits k taken: answers the lanes
 // refused.
 __attribute__((target("avx512bw"), always_inline)) inline std::uint64_t Ajouter32(SmallInt* p, __mmask32 k,
@@ -212,20 +274,59 @@ VecteursSature16 VecteursDuProcesseur() {
 
 namespace {
 
-std::uint64_t AjouterSature16Premier(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
+// One addition after the other with the form f.
+template <AjoutSature16Semaines f>
+std::uint64_t AjouterUneAUne(SmallInt (&valeurs)[52], const std::uint64_t* semaines, const SmallInt* ajouts,
+                             std::size_t n, std::uint64_t exclues) {
+  std::uint64_t refusees = 0;
+  for (std::size_t a = 0; a < n; ++a)
+    if (const std::uint64_t r = semaines[a] & ~exclues; r != 0) refusees |= f(valeurs, r, ajouts[a]);
+  return refusees;
+}
+
+void ChoisirFormes() {
   AjoutSature16Semaines f = AjouterSature16Sse2;
+  AjoutSature16Plusieurs g = AjouterUneAUne<AjouterSature16Sse2>;
   switch (VecteursDuProcesseur()) {
-    case VecteursSature16::Avx512bw: f = AjouterSature16Avx512bw256; break;
-    case VecteursSature16::Avx2: f = AjouterSature16Avx2; break;
+    case VecteursSature16::Avx512bw:
+      f = AjouterSature16Avx512bw256;
+      g = AjouterSature16Avx512bw256;
+      break;
+    case VecteursSature16::Avx2:
+      f = AjouterSature16Avx2;
+      g = AjouterUneAUne<AjouterSature16Avx2>;
+      break;
     case VecteursSature16::Sse2: break;
   }
   AjouterSature16Choisi.store(f, std::memory_order_relaxed);
-  return f(valeurs, r, n);
+  AjouterSature16PlusieursChoisi.store(g, std::memory_order_relaxed);
+}
+
+std::uint64_t AjouterSature16Premier(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n) {
+  ChoisirFormes();
+  return AjouterSature16Choisi.load(std::memory_order_relaxed)(valeurs, r, n);
+}
+
+std::uint64_t AjouterSature16PlusieursPremier(SmallInt (&valeurs)[52], const std::uint64_t* semaines,
+                                              const SmallInt* ajouts, std::size_t n, std::uint64_t exclues) {
+  ChoisirFormes();
+  return AjouterSature16PlusieursChoisi.load(std::memory_order_relaxed)(valeurs, semaines, ajouts, n, exclues);
 }
 
 }  // namespace
 
+std::uint64_t AjouterSature16Sse2(SmallInt (&valeurs)[52], const std::uint64_t* semaines, const SmallInt* ajouts,
+                                  std::size_t n, std::uint64_t exclues) {
+  return AjouterUneAUne<AjouterSature16Sse2>(valeurs, semaines, ajouts, n, exclues);
+}
+
+std::uint64_t AjouterSature16Avx2(SmallInt (&valeurs)[52], const std::uint64_t* semaines, const SmallInt* ajouts,
+                                  std::size_t n, std::uint64_t exclues) {
+  return AjouterUneAUne<AjouterSature16Avx2>(valeurs, semaines, ajouts, n, exclues);
+}
+
 std::atomic<AjoutSature16Semaines> AjouterSature16Choisi{AjouterSature16Premier};
+std::atomic<AjoutSature16Plusieurs> AjouterSature16PlusieursChoisi{AjouterSature16PlusieursPremier};
 
 }  // namespace placement
 #endif

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/Arithmetique.h"
@@ -55,6 +56,16 @@ inline std::uint64_t AjouterSature16Semaines(SmallInt (&valeurs)[52], std::uint6
   return refusees;
 }
 
+// Several additions in turn to the weeks of a place: addend ajouts[a] to
+// the weeks of semaines[a] less those of exclues, a = 0 to n - 1; answers
+// the weeks any of them refused. Week by week.
+inline std::uint64_t AjouterSature16Semaines(SmallInt (&valeurs)[52], const std::uint64_t* semaines,
+                                             const SmallInt* ajouts, std::size_t n, std::uint64_t exclues) {
+  std::uint64_t refusees = 0;
+  for (std::size_t a = 0; a < n; ++a) refusees |= AjouterSature16Semaines(valeurs, semaines[a] & ~exclues, ajouts[a]);
+  return refusees;
+}
+
 #if PLACEMENT_SATURE16_X86
 // The vector forms (placement/Sature16.cpp): each gives the values and the
 // refused weeks of the week-by-week addition, for any mask and addend. The
@@ -65,6 +76,14 @@ std::uint64_t AjouterSature16Avx2(SmallInt (&valeurs)[52], std::uint64_t r, Smal
 // (with AVX-512VL), the one the loops call, and 512-bit ones.
 std::uint64_t AjouterSature16Avx512bw256(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
 std::uint64_t AjouterSature16Avx512bw(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
+// The same for several additions in turn (the AVX-512BW one holds the
+// values in registers between them; the others call the one-mask form).
+std::uint64_t AjouterSature16Sse2(SmallInt (&valeurs)[52], const std::uint64_t* semaines, const SmallInt* ajouts,
+                                  std::size_t n, std::uint64_t exclues);
+std::uint64_t AjouterSature16Avx2(SmallInt (&valeurs)[52], const std::uint64_t* semaines, const SmallInt* ajouts,
+                                  std::size_t n, std::uint64_t exclues);
+std::uint64_t AjouterSature16Avx512bw256(SmallInt (&valeurs)[52], const std::uint64_t* semaines,
+                                         const SmallInt* ajouts, std::size_t n, std::uint64_t exclues);
 
 enum class VecteursSature16 { Sse2, Avx2, Avx512bw };
 // The widest set this processor (and its system) runs (Avx512bw: with
@@ -76,6 +95,9 @@ VecteursSature16 VecteursDuProcesseur();
 // call after.
 using AjoutSature16Semaines = std::uint64_t (*)(SmallInt (&)[52], std::uint64_t, SmallInt);
 extern std::atomic<AjoutSature16Semaines> AjouterSature16Choisi;
+using AjoutSature16Plusieurs = std::uint64_t (*)(SmallInt (&)[52], const std::uint64_t*, const SmallInt*,
+                                                 std::size_t, std::uint64_t);
+extern std::atomic<AjoutSature16Plusieurs> AjouterSature16PlusieursChoisi;
 #endif
 
 // The addition over a mask as the loops call it: the processor's widest
@@ -92,6 +114,16 @@ inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], std::uint64_t r, S
   if (cinquieme != 0) return AjouterSature16Choisi.load(std::memory_order_relaxed)(valeurs, r, n);
 #endif
   return AjouterSature16Semaines(valeurs, r, n);
+}
+
+// Several additions in turn as the loops call them (see above).
+inline std::uint64_t AjouterSature16(SmallInt (&valeurs)[52], const std::uint64_t* semaines, const SmallInt* ajouts,
+                                     std::size_t n, std::uint64_t exclues) {
+#if PLACEMENT_SATURE16_X86
+  return AjouterSature16PlusieursChoisi.load(std::memory_order_relaxed)(valeurs, semaines, ajouts, n, exclues);
+#else
+  return AjouterSature16Semaines(valeurs, semaines, ajouts, n, exclues);
+#endif
 }
 
 }  // namespace placement

@@ -167,3 +167,63 @@ TEST(Sature16, EveryFormGivesTheWeekByWeekValuesOnRandomCases) {
 }
 
 }  // namespace
+
+namespace {
+
+using Plusieurs = std::uint64_t (*)(SmallInt (&)[52], const std::uint64_t*, const SmallInt*, std::size_t,
+                                    std::uint64_t);
+
+// Several additions in turn to one place (the masks may share weeks, the
+// excluded weeks are left out of each): every form gives the values and
+// refused weeks of the additions one after the other, week by week.
+TEST(Sature16, SeveralAdditionsInTurnAreTheWeekByWeekOnes) {
+  std::vector<std::pair<std::string, Plusieurs>> formes{
+      {"called", [](SmallInt (&v)[52], const std::uint64_t* s, const SmallInt* a, std::size_t n, std::uint64_t x) {
+         return placement::AjouterSature16(v, s, a, n, x);
+       }}};
+#if PLACEMENT_SATURE16_X86
+  formes.push_back({"SSE2", placement::AjouterSature16Sse2});
+  const placement::VecteursSature16 processeur = placement::VecteursDuProcesseur();
+  if (processeur >= placement::VecteursSature16::Avx2) formes.push_back({"AVX2", placement::AjouterSature16Avx2});
+  if (processeur >= placement::VecteursSature16::Avx512bw)
+    formes.push_back({"AVX-512BW 256", placement::AjouterSature16Avx512bw256});
+#endif
+  std::mt19937_64 alea(59);
+  const SmallInt bords[] = {-32768, -32767, -32766, -32765, -1, 0, 1, 32765, 32766, 32767};
+  const auto valeur = [&]() -> SmallInt {
+    switch (alea() % 4) {
+      case 0: return bords[alea() % std::size(bords)];
+      case 1: return SmallInt(std::int64_t(alea() % 40001) - 20000);
+      default: return SmallInt(std::int64_t(alea() % 2001) - 1000);
+    }
+  };
+  for (int i = 0; i < 20000; ++i) {
+    SmallInt depart[52];
+    for (SmallInt& v : depart) v = valeur();
+    const std::size_t n = alea() % 7;  // none to six additions
+    std::uint64_t semaines[6];
+    SmallInt ajouts[6];
+    const bool disjointes = alea() % 2 == 0;
+    std::uint64_t prises = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+      semaines[a] = (alea() % 3 == 0 ? alea() & alea() : alea()) & Annee;
+      if (disjointes) semaines[a] &= ~prises;
+      prises |= semaines[a];
+      ajouts[a] = valeur();
+    }
+    const std::uint64_t exclues = alea() % 3 == 0 ? alea() & alea() & Annee : 0;
+    Semainier attendu = Garde(depart);
+    std::uint64_t refus = 0;
+    for (std::size_t a = 0; a < n; ++a)
+      refus |= placement::AjouterSature16Semaines(attendu.Valeurs, semaines[a] & ~exclues, ajouts[a]);
+    for (const auto& [nom, f] : formes) {
+      Semainier s = Garde(depart);
+      ASSERT_EQ(f(s.Valeurs, semaines, ajouts, n, exclues), refus) << nom << " case " << i;
+      for (int w = 0; w < 52; ++w) ASSERT_EQ(s.Valeurs[w], attendu.Valeurs[w]) << nom << " case " << i << " week " << w + 1;
+      for (SmallInt x : s.Avant) ASSERT_EQ(x, 4321) << nom;
+      for (SmallInt x : s.Apres) ASSERT_EQ(x, 1234) << nom;
+    }
+  }
+}
+
+}  // namespace
