@@ -25,20 +25,12 @@ static_assert(offsetof(TEntreeValPlace, Refusees) == 0, "the refused weeks first
 // one after the other.
 //
 // `valeur(i, k, s, d)` answers class k's value at place i (s its first week,
-// d the duration). `groupes(i, valeurs, semaines)` may answer, for a place,
-// the distinct values of all the classes there with the union of the weeks
-// of the classes that take each (at most one entry a value, weeks within
-// 1 to 52): their number, or Aucun to ask the classes' values one by one.
-// The grouped weeks less the refused ones are the weeks the one-by-one
-// loop gathers for that value, a value whose weeks are all refused is
-// passed over as there, and each week takes one addition either way, so
-// the values and refusals are the same (the order of the additions of a
-// place does not matter when they fall in different weeks).
-inline constexpr std::size_t Aucun = ~std::size_t(0);
-
-template <class FonctionGroupes, class FonctionValeur>
-inline void EvaluerParClassesGroupes(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
-                                     FonctionGroupes&& groupes, FonctionValeur&& valeur) {
+// d the duration). `connues(i)` may answer the values of all the classes at
+// a place, in their order, when they are known beforehand (nullptr: asked
+// one by one): the same values then go through the same additions.
+template <class FonctionConnues, class FonctionValeur>
+inline void EvaluerParClassesConnues(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
+                                     FonctionConnues&& connues, FonctionValeur&& valeur) {
   if (table.Couches() != 2) return;
   constexpr std::size_t Distinctes = 64;
   Masque vues = 0;
@@ -64,27 +56,25 @@ inline void EvaluerParClassesGroupes(TValPlaces& table, std::span<const std::uin
     if ((refusees & MasqueAnnee) == MasqueAnnee) continue;
     Masque v = 0;
     if (disjointes) {
-      const SmallInt* valeursGroupes = nullptr;
-      const Masque* semainesGroupes = nullptr;
-      if (const std::size_t g = groupes(i, valeursGroupes, semainesGroupes); g != Aucun) {
-        v = AjouterSature16(e.Valeurs, semainesGroupes, valeursGroupes, g, refusees);
-      } else {
-        std::size_t n = 0;
-        for (std::size_t c = 0; c < classes.size(); ++c) {
-          const Masque r = dans[c] & ~refusees;
-          if (r == 0) continue;
-          const SmallInt x = valeur(i, c, premieres[c], duree);
-          std::size_t k = 0;
-          while (k < n && valeurs[k] != x) ++k;
-          if (k == n) {
-            valeurs[n] = x;
-            semaines[n++] = r;
-          } else {
-            semaines[k] |= r;
-          }
+      std::size_t n = 0;
+      const auto ajouter = [&](const Masque r, const SmallInt x) {
+        std::size_t k = 0;
+        while (k < n && valeurs[k] != x) ++k;
+        if (k == n) {
+          valeurs[n] = x;
+          semaines[n++] = r;
+        } else {
+          semaines[k] |= r;
         }
-        v = AjouterSature16(e.Valeurs, semaines, valeurs, n, 0);
+      };
+      if (const SmallInt* tenues = connues(i)) {
+        for (std::size_t c = 0; c < classes.size(); ++c)
+          if (const Masque r = dans[c] & ~refusees; r != 0) ajouter(r, tenues[c]);
+      } else {
+        for (std::size_t c = 0; c < classes.size(); ++c)
+          if (const Masque r = dans[c] & ~refusees; r != 0) ajouter(r, valeur(i, c, premieres[c], duree));
       }
+      v = AjouterSature16(e.Valeurs, semaines, valeurs, n, 0);
     } else {
       for (std::size_t c = 0; c < classes.size(); ++c) {
         const Masque r = classes[c] & MasqueAnnee & ~refusees;
@@ -99,8 +89,8 @@ inline void EvaluerParClassesGroupes(TValPlaces& table, std::span<const std::uin
 template <class FonctionValeur>
 inline void EvaluerParClasses(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
                               FonctionValeur&& valeur) {
-  EvaluerParClassesGroupes(
-      table, classes, duree, [](Integer, const SmallInt*&, const Masque*&) { return Aucun; },
+  EvaluerParClassesConnues(
+      table, classes, duree, [](Integer) -> const SmallInt* { return nullptr; },
       [&valeur](Integer i, std::size_t, Integer s, Integer d) { return valeur(i, s, d); });
 }
 

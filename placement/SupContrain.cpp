@@ -934,60 +934,70 @@ struct TValeursGardees {
   std::vector<TEvaluation::TEnregistrement> Enregistrements;
   std::vector<placement::Masque> Classes;
   std::vector<SmallInt> Valeurs;       // place i, class k at [i * classes + k]
-  std::vector<std::uint64_t> Connues;  // by place, bit k: class k's value known (at most 52 classes)
-  // By place, how many distinct values its classes take once all are
-  // known (Pas: not grouped yet), each with the weeks of its classes at
-  // [i * classes + k], in the order of the classes: the loop adds them
-  // without asking the classes one by one.
-  static constexpr Byte Pas = 0xFF;
-  std::vector<Byte> Groupes;
-  std::vector<SmallInt> ValeursGroupes;
-  std::vector<placement::Masque> SemainesGroupes;
+  std::vector<std::uint64_t> Connues;  // the same index, one bit each
   // Class k's value at place i, known from now on.
   SmallInt Noter(Integer i, std::size_t k, SmallInt v) {
-    Connues[std::size_t(i)] |= std::uint64_t(1) << k;
-    return Valeurs[std::size_t(i) * Classes.size() + k] = v;
+    const std::size_t j = std::size_t(i) * Classes.size() + k;
+    Connues[j / 64] |= std::uint64_t(1) << (j % 64);
+    return Valeurs[j] = v;
   }
   bool Connue(Integer i, std::size_t k) const {
-    return (Connues[std::size_t(i)] >> k) & 1;
+    const std::size_t j = std::size_t(i) * Classes.size() + k;
+    return (Connues[j / 64] >> (j % 64)) & 1;
   }
-  // The distinct values at place i once every class's is known.
-  std::size_t Grouper(Integer i, const SmallInt*& valeurs, const placement::Masque*& semaines) {
-    const std::size_t n = Classes.size(), base = std::size_t(i) * n;
-    Byte& g = Groupes[std::size_t(i)];
-    if (g == Pas) {
-      if (Connues[std::size_t(i)] != (std::uint64_t(1) << n) - 1) return placement::Aucun;
-      std::size_t m = 0;
-      for (std::size_t k = 0; k < n; ++k) {
-        const SmallInt x = Valeurs[base + k];
-        std::size_t q = 0;
-        while (q < m && ValeursGroupes[base + q] != x) ++q;
-        if (q == m) {
-          ValeursGroupes[base + m] = x;
-          SemainesGroupes[base + m++] = Classes[k] & placement::MasqueAnnee;
-        } else {
-          SemainesGroupes[base + q] |= Classes[k] & placement::MasqueAnnee;
-        }
-      }
-      g = Byte(m);
-    }
-    valeurs = ValeursGroupes.data() + base;
-    semaines = SemainesGroupes.data() + base;
-    return g;
+  // The known bits of place i's classes (bit k: class k; at most 52 classes).
+  std::uint64_t ConnuesPlace(Integer i) const { return BitsPlace(Connues, std::size_t(i), Classes.size()); }
+  static std::uint64_t BitsPlace(const std::vector<std::uint64_t>& bits, std::size_t i, std::size_t n) {
+    if (n == 0) return 0;
+    const std::size_t b = i * n, o = b % 64;
+    std::uint64_t x = bits[b / 64] >> o;
+    if (o + n > 64) x |= bits[b / 64 + 1] << (64 - o);
+    return x & ((std::uint64_t(1) << n) - 1);
+  }
+  static void PoserBitsPlace(std::vector<std::uint64_t>& bits, std::size_t i, std::size_t n, std::uint64_t x) {
+    if (n == 0 || x == 0) return;
+    const std::size_t b = i * n, o = b % 64;
+    bits[b / 64] |= x << o;
+    if (o + n > 64) bits[b / 64 + 1] |= x >> (64 - o);
+  }
+  // The values of all its classes at place i when every one is known.
+  const SmallInt* Tenues(Integer i) const {
+    const std::size_t n = Classes.size();
+    return ConnuesPlace(i) == (std::uint64_t(1) << n) - 1 ? Valeurs.data() + std::size_t(i) * n : nullptr;
   }
 };
 // By course, its first resources in the order of their evaluation.
 constexpr std::size_t RessourcesGardees = 8;
 std::unordered_map<Cardinal, std::vector<TValeursGardees>> ValeursGardees;
 
-void DireEnregistrements(const std::vector<placement::Masque>& classes) {
+// The days of the places a registration takes, [premiere, derniere].
+void JoursAtteints(const TEvaluation::TEnregistrement& r, Integer& premiere, Integer& derniere) {
+  const Integer p = std::max<Integer>(E.P, 1), places = std::max(E.Table->Places(), 0);
+  const Integer a = std::max<Integer>(r.A, 0), b = std::min(r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B, places - 1);
+  premiere = a / p;
+  derniere = a > b ? -1 : b / p;
+}
+
+// The evaluator told of the registrations; with `jours` (by day, 1: told)
+// only of those that reach a day told: the counters of those days are then
+// those of the whole telling (a day's come from the registrations that
+// reach it alone, in their order), the other days' are not, and the
+// evaluator is not left as told for the next resource.
+void DireEnregistrements(const std::vector<placement::Masque>& classes, const Byte* jours = nullptr) {
   using placement::Masque;
   E.Evaluateur->Initialiser(E.Genre);
-  E.EvaluateurTenu = true;
+  E.EvaluateurTenu = jours == nullptr;
   E.GenreTenu = E.Genre;
   E.SemainesTenues = placement::EnMasque(E.Wr) & placement::MasqueAnnee;
-  E.EnregistrementsTenus = E.Enregistrements;
+  if (E.EvaluateurTenu) E.EnregistrementsTenus = E.Enregistrements;
   for (const auto& r : E.Enregistrements) {
+    if (jours) {
+      Integer premiere = 0, derniere = -1;
+      JoursAtteints(r, premiere, derniere);
+      bool atteint = false;
+      for (Integer j = premiere; j <= derniere && !atteint; ++j) atteint = jours[j] != 0;
+      if (!atteint) continue;
+    }
     Masque premieres = 0;
     for (Masque c : classes)
       if (c & r.Semaines) premieres |= c & (~c + 1);
@@ -1001,17 +1011,36 @@ void DireEnregistrements(const std::vector<placement::Masque>& classes) {
 
 // The kept values of a course's resource added to the table: those not
 // kept yet are asked of the evaluator, told of the registrations first.
+//
+// The values asked then are at places some of whose classes' values are not
+// kept: only the days those courses span are told of their registrations.
+std::vector<Byte> JoursADire;
 void AjouterValeursGardees(TValeursGardees& g, std::vector<placement::Masque>& classes) {
   using placement::Masque;
   bool dit = false;
-  placement::EvaluerParClassesGroupes(
-      *E.Table, g.Classes, E.N,
-      [&g](Integer i, const SmallInt*& valeurs, const Masque*& semaines) { return g.Grouper(i, valeurs, semaines); },
+  const auto dire = [&g] {
+    const Integer places = std::max(E.Table->Places(), 0), p = std::max<Integer>(E.P, 1);
+    const Integer jours = (places + p - 1) / p;
+    const std::uint64_t toutes = (std::uint64_t(1) << g.Classes.size()) - 1;
+    JoursADire.assign(std::size_t(jours), 0);
+    Integer dits = 0;
+    for (Integer i = 0; i + E.N <= places; ++i) {
+      if (g.ConnuesPlace(i) == toutes) continue;
+      for (Integer j = i / p; j <= std::min(i + E.N - 1, places - 1) / p; ++j)
+        if (!JoursADire[std::size_t(j)]) {
+          JoursADire[std::size_t(j)] = 1;
+          ++dits;
+        }
+    }
+    DireEnregistrements(g.Classes, dits == jours ? nullptr : JoursADire.data());
+  };
+  placement::EvaluerParClassesConnues(
+      *E.Table, g.Classes, E.N, [&g](Integer i) { return g.Tenues(i); },
       [&](Integer i, std::size_t k, Integer s, Integer d) {
         if (g.Connue(i, k)) return g.Valeurs[std::size_t(i) * g.Classes.size() + k];
         if (!dit) {
           classes = g.Classes;
-          DireEnregistrements(classes);
+          dire();
           dit = true;
         }
         return g.Noter(i, k, E.Evaluateur->Valeur(i, s, d));
@@ -1066,18 +1095,19 @@ void ReprendreValeursGardees(TValeursGardees& g, const std::vector<placement::Ma
   // The kept class of each new class's first week (all the same when the
   // classes are).
   const bool memesClasses = classes == g.Classes;
+  constexpr Byte Pas = 0xFF;  // no kept class
   Byte semaine[64];
-  std::fill(std::begin(semaine), std::end(semaine), TValeursGardees::Pas);
+  std::fill(std::begin(semaine), std::end(semaine), Pas);
   for (std::size_t k = 0; k < anciennes; ++k)
     for (Masque m = g.Classes[k] & placement::MasqueAnnee; m != 0; m &= m - 1)
       semaine[placement::PremiereSemaine(m)] = Byte(k);
   Byte ancienne[64];
   for (std::size_t k = 0; k < n; ++k) {
     const Masque c = classes[k] & placement::MasqueAnnee;
-    ancienne[k] = c == 0 ? TValeursGardees::Pas : semaine[placement::PremiereSemaine(c)];
+    ancienne[k] = c == 0 ? Pas : semaine[placement::PremiereSemaine(c)];
   }
   Reprise.Valeurs.assign(taille, 0);
-  Reprise.Connues.assign(std::size_t(places), 0);
+  Reprise.Connues.assign((taille + 63) / 64, 0);
   for (Integer j = 0; j < jours; ++j) {
     if (!Reprise.Jours[std::size_t(j)]) continue;
     for (Integer i = j * p; i < std::min(j * p + p, places - E.N + 1); ++i) {
@@ -1086,21 +1116,21 @@ void ReprendreValeursGardees(TValeursGardees& g, const std::vector<placement::Ma
       for (Integer jj = j + 1; jj <= std::min(i + E.N - 1, places - 1) / p; ++jj)
         tenus = tenus && Reprise.Jours[std::size_t(jj)];
       if (!tenus) continue;
-      const std::uint64_t connues = g.Connues[std::size_t(i)];
+      const std::uint64_t connues = g.ConnuesPlace(i);
       if (memesClasses) {
         std::copy_n(g.Valeurs.begin() + std::ptrdiff_t(std::size_t(i) * n), n,
                     Reprise.Valeurs.begin() + std::ptrdiff_t(std::size_t(i) * n));
-        Reprise.Connues[std::size_t(i)] = connues;
+        TValeursGardees::PoserBitsPlace(Reprise.Connues, std::size_t(i), n, connues);
         continue;
       }
       std::uint64_t nouvelles = 0;
       for (std::size_t k = 0; k < n; ++k) {
         const Byte a = ancienne[k];
-        if (a == TValeursGardees::Pas || !((connues >> a) & 1)) continue;
+        if (a == Pas || !((connues >> a) & 1)) continue;
         Reprise.Valeurs[std::size_t(i) * n + k] = g.Valeurs[std::size_t(i) * anciennes + a];
         nouvelles |= std::uint64_t(1) << k;
       }
-      Reprise.Connues[std::size_t(i)] = nouvelles;
+      TValeursGardees::PoserBitsPlace(Reprise.Connues, std::size_t(i), n, nouvelles);
     }
   }
   g.Valeurs.swap(Reprise.Valeurs);
@@ -1147,7 +1177,7 @@ void EvaluerRessourceParClasses() {
   }
   const std::size_t places = std::size_t(std::max(E.Table->Places(), 0)), taille = places * classes.size();
   const bool reprise = g && facon != 0 && g->Facon == facon && g->Genre == E.Genre && g->Duree == E.N &&
-                       g->Valeurs.size() == places * g->Classes.size() && g->Connues.size() == places;
+                       g->Valeurs.size() == places * g->Classes.size() && g->Connues.size() == (places * g->Classes.size() + 63) / 64;
   if (reprise) {
     ReprendreValeursGardees(*g, classes);
   } else {
@@ -1157,7 +1187,7 @@ void EvaluerRessourceParClasses() {
       return;
     }
     g->Valeurs.assign(taille, 0);
-    g->Connues.assign(places, 0);
+    g->Connues.assign((taille + 63) / 64, 0);
   }
   g->Facon = facon;
   g->Genre = E.Genre;
@@ -1165,9 +1195,6 @@ void EvaluerRessourceParClasses() {
   g->Duree = E.N;
   g->Enregistrements = E.Enregistrements;
   g->Classes = classes;
-  g->Groupes.assign(places, TValeursGardees::Pas);
-  g->ValeursGroupes.resize(taille);
-  g->SemainesGroupes.resize(taille);
   AjouterValeursGardees(*g, classes);
 }
 
