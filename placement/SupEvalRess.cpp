@@ -63,9 +63,12 @@ TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer pl
   places_.assign(std::size_t(nombrePlaces_), TPlace{});
   valeurs_.resize(std::size_t(nombrePlaces_) * 52);
   connues_.resize(std::size_t(nombrePlaces_));
-  // Before the first initialisation every place reads its own (empty) counters.
-  vue_.resize(std::size_t(nombrePlaces_));
-  for (std::size_t i = 0; i < vue_.size(); ++i) vue_[i] = &places_[i];
+  // Before the first initialisation every place reads its own (empty)
+  // counters: every day differs from the template in every week.
+  const Integer jours = (nombrePlaces_ + p_ - 1) / p_;
+  salis_.assign(std::size_t(jours), 1);
+  joursSalis_.reserve(std::size_t(jours));
+  for (Integer j = 0; j < jours; ++j) joursSalis_.push_back(j);
   const Integer jour = std::min(p_, nombrePlaces_);
   gabarit_.assign(std::size_t(jour), TPlace{});
   for (std::size_t k = 0; k + 1 < coupures_.size(); ++k) {
@@ -82,20 +85,21 @@ void TEvalOldRess::Initialiser(Byte genreRessource) {
   genre_ = genreRessource;
   cle_ = TCle{};
   valeursAJour_ = false;
-  for (Integer debut = 0; debut < nombrePlaces_; debut += p_)
-    for (Integer j = 0; j < p_ && debut + j < nombrePlaces_; ++j)
-      vue_[std::size_t(debut + j)] = &gabarit_[std::size_t(j)];
+  for (const Integer jour : joursSalis_) {
+    const Integer debut = jour * p_, n = std::min(p_, nombrePlaces_ - debut);
+    std::copy(gabarit_.begin(), gabarit_.begin() + n, places_.begin() + debut);
+    salis_[std::size_t(jour)] = 0;
+  }
+  joursSalis_.clear();
 }
 
-void TEvalOldRess::Approprier(Integer premiere, Integer derniere) {
-  for (Integer debut = premiere - premiere % p_; debut <= derniere; debut += p_) {
-    TPlace* propre = &places_[std::size_t(debut)];
-    if (vue_[std::size_t(debut)] == propre) continue;
-    const Integer n = std::min(p_, nombrePlaces_ - debut);
-    for (Integer j = 0; j < n; ++j) {
-      propre[j] = *vue_[std::size_t(debut + j)];
-      vue_[std::size_t(debut + j)] = propre + j;
-    }
+// A registration writes only places of the days of its interval (its
+// walks stop at its first day's start and its last day's end).
+void TEvalOldRess::Salir(Integer premiere, Integer derniere) {
+  for (Integer jour = premiere / p_; jour <= derniere / p_; ++jour) {
+    Byte& s = salis_[std::size_t(jour)];
+    if (s == 0) joursSalis_.push_back(jour);
+    s = 1;
   }
 }
 
@@ -118,11 +122,11 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
   valeursAJour_ = false;
   const Integer d0 = F - F % p_, d1 = L - L % p_ + p_ - 1;
   const Integer finJourF = d0 + p_ - 1, debutJourL = L - L % p_;
-  Approprier(F, std::min(d1, nombrePlaces_ - 1));
   Integer l = L - F + 1;
   if (!cours && L > finJourF) l = finJourF - F + 1;
   // Week sets as masks of all their bits (the weeks 1 to 52 are counted).
   const Masque w = EnMasque(W);
+  Salir(F, std::min(d1, nombrePlaces_ - 1));
   {
     Masque A = w, B = w, M = cours ? w : 0;
     for (Integer p = F - 1; p >= d0 && (A | B | M) != 0; --p) {
@@ -181,7 +185,7 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadai
 
 SmallInt TEvalOldRess::valeur(Integer p, Integer w, Integer d) {
   if (p < 0 || p >= nombrePlaces_ || w < 1 || w > 52) return 0;
-  const TPlace& t = *vue_[std::size_t(p)];
+  const TPlace& t = places_[std::size_t(p)];
   const Integer x = w - 1;
   const bool avant = t.CoursAvant.Contient(w), apres = t.CoursApres.Contient(w);
   Integer e = Integer(t.LibresApres[x]) - d + 1;
@@ -198,7 +202,7 @@ SmallInt TEvalOldRess::valeur(Integer p, Integer w, Integer d) {
     Integer f = 0;
     if (e < 0) {
       const Integer q = std::min(p + d - 1, nombrePlaces_ - 1);
-      const TPlace& u = *vue_[std::size_t(q)];
+      const TPlace& u = places_[std::size_t(q)];
       e = u.LibresApres[x];
       f = Integer(u.LibresAvant[x]) + Integer(u.LibresApres[x]) + 1;
     }

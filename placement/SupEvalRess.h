@@ -9,9 +9,10 @@
 // segment, whether the resource has a course earlier or later that day,
 // and the gap to the nearest course on the side where the place lies
 // outside them. Registrations update these counters in one pass over the
-// day; Valeur only reads them. A day no registration touched reads the
-// template day (the counters of a day without courses): a day is copied
-// from it only when a registration first touches it.
+// day; Valeur only reads them. Every day holds the template day's counters
+// (those of a day without courses) but the days registrations wrote since
+// the last initialisation: an initialisation copies the template back over
+// those only.
 #pragma once
 
 #include <array>
@@ -27,7 +28,7 @@ class TEvalOldRess final : public TEvalRess {
   // points of each day are taken from the base when 0 / empty.
   TEvalOldRess(Integer places, const Integer (&poids)[9], Integer placesParJour = 0,
                std::vector<Integer> coupures = {});
-  // The places point into the evaluator's own storage: moved, never copied.
+  // Large: moved, never copied.
   TEvalOldRess(const TEvalOldRess&) = delete;
   TEvalOldRess& operator=(const TEvalOldRess&) = delete;
   TEvalOldRess(TEvalOldRess&&) = default;
@@ -52,19 +53,23 @@ class TEvalOldRess final : public TEvalRess {
     Byte LibresAvant[52];
     Byte LibresApres[52];
   };
-  const TPlace& Place(Integer place) const { return *vue_[std::size_t(place)]; }
+  const TPlace& Place(Integer place) const { return places_[std::size_t(place)]; }
 
  private:
   SmallInt valeur(Integer place, Integer semaine, Integer duree);
-  // The days of [premiere, derniere] in the evaluator's own storage.
-  void Approprier(Integer premiere, Integer derniere);
+  // The days of [premiere, derniere] are written.
+  void Salir(Integer premiere, Integer derniere);
   void Enregistrer(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines, bool cours);
   Integer nombrePlaces_, p_;
   std::array<Integer, 9> poids_;
   std::vector<Integer> coupures_;
-  std::vector<TPlace> places_;   // the days registrations touched
+  std::vector<TPlace> places_;   // every place
   std::vector<TPlace> gabarit_;  // one day without courses
-  std::vector<TPlace*> vue_;     // each place, in places_ or gabarit_
+  // By day, whether its places may differ from the template's (all of
+  // them before the first initialisation: the places are then empty), and
+  // the days where they may.
+  std::vector<Byte> salis_;
+  std::vector<Integer> joursSalis_;
   Byte genre_ = 0;
   // The values answered since the evaluator was last told anything, for
   // one duration: week w's at place p at [p * 52 + w - 1] when bit w of

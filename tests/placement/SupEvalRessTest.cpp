@@ -117,6 +117,62 @@ TEST(EvalOldRess, ItsTableValuesFollowItsRegistrations) {
   EXPECT_TRUE(memes(*table(e, 2), *table(f, 2)));
 }
 
+// An initialisation puts every place back as a new evaluator has it,
+// whatever the resource before registered (a few weeks, many weeks, across
+// two days, in the last short day, before any initialisation): each field
+// of each place in each week is compared.
+TEST(EvalOldRess, AnInitialisationForgetsWhatTheRegistrationsWrote) {
+  struct TEnregistrement {
+    bool Cours;
+    Integer A, B;
+    TypeDomaineHebdomadaire Semaines;
+  };
+  auto semaines = [](std::initializer_list<Integer> liste) {
+    TypeDomaineHebdomadaire d;
+    for (Integer w : liste) d += SemEval(w, w);
+    return d;
+  };
+  const std::vector<std::vector<TEnregistrement>> cas = {
+      {{true, 4, 2, semaines({1, 7})}, {true, 9, 1, semaines({7})}},
+      {{true, 2, 3, SemEval(1, 52)}, {false, 14, 16, SemEval(10, 30)}},
+      {{false, 15, 26, semaines({2, 3, 4})}, {true, 42, 2, semaines({52})}},
+      {{true, 41, 3, semaines({1, 20, 52})}, {false, 43, 44, semaines({20})}},
+      {{true, 6, 1, semaines({2})}, {true, 12, 2, semaines({1, 2, 3, 4, 5, 6, 7, 8, 9})}},
+      {},
+  };
+  auto dire = [](TEvalOldRess& e, const std::vector<TEnregistrement>& liste) {
+    for (const TEnregistrement& r : liste)
+      if (r.Cours)
+        e.AjouterCours(r.A, r.B, r.Semaines);
+      else
+        e.AjouterIndisponibilite(r.A, r.B, r.Semaines);
+  };
+  auto memes = [](const TEvalOldRess& a, const TEvalOldRess& b) {
+    for (Integer p = 0; p < 45; ++p) {
+      const TEvalOldRess::TPlace &x = a.Place(p), &y = b.Place(p);
+      ASSERT_TRUE(x.CoursAvant == y.CoursAvant && x.CoursApres == y.CoursApres) << p;
+      for (Integer w = 0; w < 52; ++w)
+        ASSERT_TRUE(x.Trou[w] == y.Trou[w] && x.LibresAvant[w] == y.LibresAvant[w] &&
+                    x.LibresApres[w] == y.LibresApres[w])
+            << p << " " << w + 1;
+    }
+  };
+  TEvalOldRess garde(45, Poids, 20, {0, 10, 20});
+  dire(garde, cas[1]);  // before any initialisation
+  for (std::size_t i = 0; i < cas.size(); ++i) {
+    garde.Initialiser(GenreClasse);
+    TEvalOldRess neuf(45, Poids, 20, {0, 10, 20});
+    neuf.Initialiser(GenreClasse);
+    memes(garde, neuf);
+    dire(garde, cas[i]);
+    dire(neuf, cas[i]);
+    SCOPED_TRACE(i);
+    memes(garde, neuf);
+    for (Integer p = 0; p < 45; ++p)
+      for (Integer w : {1, 2, 7, 20, 52}) ASSERT_EQ(garde.Valeur(p, w, 2), neuf.Valeur(p, w, 2)) << p << " " << w;
+  }
+}
+
 }  // namespace
 
 // The evaluator the evaluations share is kept while the places, the weights
