@@ -8,6 +8,7 @@
 #include <new>
 
 #include "containers/Memoire.h"
+#include "database/ComparaisonsCles.h"
 #include "database/RecordStoreGenerations.h"
 #include "database/RecordStore_p.h"
 
@@ -46,9 +47,98 @@ Integer ComparerFiches(const TypeIndexXi& index, const Byte* a, const Byte* b) {
   return 0;
 }
 
+namespace {
+
+// The code of each routine whose order is the unsigned order of some bytes
+// of the field (ComparateursCles.h: memcmp order, one byte, 32-bit values).
+std::pair<CodageCleXi, Cardinal> CodageDe(const TypeCleXi& cle) {
+  const TypeComparateurCle r = cle.Routine;
+  if (!r) return {CodageCleXi::Aucun, 0};
+  if (r == ComparerOctets || r == ComparerOctetsInverse || r == ComparerOctetsDecroissant) {
+    const Cardinal n = cle.Argument > 0 ? Cardinal(cle.Argument) : 0;
+    if (n > 16) return {CodageCleXi::SansCode, 0};
+    return {r == ComparerOctets ? CodageCleXi::Octets : CodageCleXi::OctetsInverses, n};
+  }
+  if (r == ComparerOctet) return {CodageCleXi::Octets, 1};
+  if (r == ComparerOctetInverse || r == ComparerOctetDecroissant) return {CodageCleXi::OctetsInverses, 1};
+  if (r == ComparerCardinaux || r == ComparerCardinal) return {CodageCleXi::Cardinal, 4};
+  if (r == ComparerCardinauxInverse || r == ComparerCardinalDecroissant) return {CodageCleXi::CardinalInverse, 4};
+  if (r == ComparerEntiers || r == ComparerEntier) return {CodageCleXi::Entier, 4};
+  return {CodageCleXi::SansCode, 0};
+}
+
+void EcrireGrosBout(Byte* p, std::uint32_t v) {
+  p[0] = Byte(v >> 24);
+  p[1] = Byte(v >> 16);
+  p[2] = Byte(v >> 8);
+  p[3] = Byte(v);
+}
+
+std::uint64_t LireGrosBout(const Byte* p) {
+  std::uint64_t v = 0;
+  for (int k = 0; k < 8; ++k) v = (v << 8) | p[k];
+  return v;
+}
+
+}  // namespace
+
+void DeterminerCodage(TypeIndexXi& ix) {
+  Cardinal largeur = 0;
+  bool codable = true;
+  for (TypeCleXi& cle : ix.Cles) {
+    const auto [codage, n] = CodageDe(cle);
+    cle.Codage = codage;
+    cle.Largeur = n;
+    if (codage == CodageCleXi::SansCode) codable = false;
+    largeur += n;
+  }
+  ix.Codable = codable && largeur <= 16;
+  ix.CodesAJour = false;
+  ix.Codes.clear();
+}
+
+// Each part's bytes in turn, the rest zero: comparing two codes compares
+// the parts in order, each by its routine's order.
+CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) {
+  Byte octets[16] = {};
+  Byte* p = octets;
+  for (const TypeCleXi& cle : ix.Cles) {
+    const Byte* champ = fiche + cle.Decalage;
+    switch (cle.Codage) {
+      case CodageCleXi::Octets:
+        std::memcpy(p, champ, cle.Largeur);
+        break;
+      case CodageCleXi::OctetsInverses:
+        for (Cardinal k = 0; k < cle.Largeur; ++k) p[k] = Byte(~champ[k]);
+        break;
+      case CodageCleXi::Cardinal:
+      case CodageCleXi::CardinalInverse:
+      case CodageCleXi::Entier: {
+        std::uint32_t v;
+        std::memcpy(&v, champ, 4);
+        if (cle.Codage == CodageCleXi::CardinalInverse) v = ~v;
+        if (cle.Codage == CodageCleXi::Entier) v ^= 0x80000000u;
+        EcrireGrosBout(p, v);
+        break;
+      }
+      default:
+        break;
+    }
+    p += cle.Largeur;
+  }
+  return CleCodeeXi{LireGrosBout(octets), LireGrosBout(octets + 8)};
+}
+
 Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact,
                            bool pleinIntervalle) {
   TypeIndexXi& ix = e->Index[index];
+  // The index's codes, when it has them, answer every comparison below as
+  // the rows would.
+  const bool codes = index != 0 && CodesPrets(e, ix);
+  const CleCodeeXi code = codes ? CoderCle(ix, cle) : CleCodeeXi{};
+  auto comparer = [&](Cardinal position, Cardinal m) {
+    return codes ? ComparerCodes(ix.Codes[position - 1], code) : ComparerFiches(ix, Ligne(e, m), cle);
+  };
   const Cardinal n = e->NombreFiches;
   // 1. The cached position of the record itself.
   if (exact && ix.DernierePosition != 0 && ix.DernierePosition <= n && ix.Numeros[ix.DernierePosition - 1] == numero)
@@ -71,7 +161,7 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
   // where the search below would have ended.
   if (!exact && index != 0 && n > 0) {
     const Cardinal m = ix.Numeros[n - 1];
-    const Integer r = ComparerFiches(ix, Ligne(e, m), cle);
+    const Integer r = comparer(n, m);
     if (r < 0 || (r == 0 && m < numero)) {
       if (r == 0) ix.DernierePosition = n + 1;
       return n + 1;
@@ -86,7 +176,7 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
       egal = true;
       break;
     }
-    const Integer r = ComparerFiches(ix, Ligne(e, m), cle);
+    const Integer r = comparer(milieu, m);
     if (r == 1) {
       haut = milieu;
       egal = false;
@@ -196,6 +286,7 @@ void Rattraper(TypeEnteteXi* e) {
     const std::size_t tries = v.size() - attente;
     ix.EnAttente = 0;
     ix.DernierePosition = 0;
+    ix.CodesAJour = false;
     TrierNumeros(e, ix, v.data() + tries, attente);
     if (tries == 0) continue;
     std::vector<Cardinal> fusion;
@@ -248,6 +339,7 @@ void ReconstruireIndex(TypeEnteteXi* e, Integer index) {
   ix.Numeros = e->Index[0].Numeros;
   ix.DernierePosition = 0;
   ix.EnAttente = 0;
+  ix.CodesAJour = false;
   if (index != 0) TrierNumeros(e, ix, ix.Numeros.data(), ix.Numeros.size());
 }
 
@@ -333,6 +425,7 @@ void XiDeclarerIndex(void* table, Integer index, Integer nombreCles, bool unique
   ix.Cles.assign(Cardinal(nombreCles), TypeCleXi{});
   ix.Unique = unique;
   ix.Numeros.reserve(e->FichesAllouees);
+  DeterminerCodage(ix);
   ReconstruireIndex(e, index);
   if (e->IndexCourant == index) e->IndexCourant = -1;
 }
@@ -351,6 +444,7 @@ void XiDeclarerCle(void* table, Integer index, Integer partie, const void* champ
   cle.Routine = routine;
   cle.Decalage = Cardinal(p - e->Tampon);
   cle.Argument = extra;
+  DeterminerCodage(e->Index[index]);
   if (e->NombreFiches > 0) {
     ReconstruireIndex(e, index);
     if (e->IndexCourant == index) e->IndexCourant = -1;
@@ -571,10 +665,12 @@ bool XiAjouter(void* table) {
     if (e->EnLot && !ix.Unique) {
       ix.Numeros.push_back(numero);
       ++ix.EnAttente;
+      ix.CodesAJour = false;
       e->EnRetard = true;
       continue;
     }
     ix.Numeros.insert(ix.Numeros.begin() + (places[i] - 1), numero);
+    if (ix.CodesAJour) ix.Codes.insert(ix.Codes.begin() + (places[i] - 1), CoderCle(ix, ligne));
   }
   // 8.
   ++e->NombreFiches;
@@ -615,12 +711,24 @@ bool XiModifier(void* table) {
     const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), e->Tampon, c, false, false);
     if (ancienne == 0) continue;  // cannot happen while the invariants hold
     auto debut = ix.Numeros.begin();
+    Cardinal place = ancienne;
     if (ancienne < nouvelle) {
       // Entries ancienne+1 .. nouvelle-1 move down; c lands at nouvelle-1.
       std::rotate(debut + (ancienne - 1), debut + ancienne, debut + (nouvelle - 1));
+      place = nouvelle - 1;
     } else if (nouvelle < ancienne) {
       // Entries nouvelle .. ancienne-1 move up; c lands at nouvelle.
       std::rotate(debut + (nouvelle - 1), debut + (ancienne - 1), debut + ancienne);
+      place = nouvelle;
+    }
+    if (ix.CodesAJour) {
+      // The same move (one block copy), c's old code overwritten by its new one.
+      CleCodeeXi* codes = ix.Codes.data();
+      if (ancienne < nouvelle)
+        std::copy(codes + ancienne, codes + (nouvelle - 1), codes + (ancienne - 1));
+      else if (nouvelle < ancienne)
+        std::copy_backward(codes + (nouvelle - 1), codes + (ancienne - 1), codes + ancienne);
+      codes[place - 1] = CoderCle(ix, e->Tampon);
     }
   }
   e->Generation = NouvelleGeneration();
@@ -668,6 +776,7 @@ bool XiSupprimer(void* table) {
     auto& v = e->Index[i].Numeros;
     v.erase(v.begin() + (pos - 1));
     TypeIndexXi& ix = e->Index[i];
+    if (ix.CodesAJour) ix.Codes.erase(ix.Codes.begin() + (pos - 1));
     if (ix.DernierePosition > v.size()) ix.DernierePosition = 0;
   }
   // 3.

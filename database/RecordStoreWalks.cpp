@@ -210,6 +210,11 @@ std::string XiVerifierCoherence(void* table) {
       const Integer r = ComparerFiches(ix, Ligne(e, a), Ligne(e, b));
       if (r > 0 || (r == 0 && a > b)) return Format("index %d : désordre en position %d", {i, k});
     }
+    if (ix.CodesAJour) {
+      if (ix.Codes.size() != n) return Format("index %d : codes en nombre faux", {i});
+      for (Cardinal k = 0; k < n; ++k)
+        if (!(ix.Codes[k] == CoderCle(ix, Ligne(e, ix.Numeros[k])))) return Format("index %d : code faux en position %d", {i, k + 1});
+    }
   }
   if (e->NumeroCourant != 0 && e->FicheCourante != Ligne(e, e->NumeroCourant)) return "fiche courante fausse";
   if (e->NumeroCourant == 0 && e->FicheCourante) return "fiche courante sans numéro";

@@ -30,11 +30,33 @@
 #include "database/RecordStore.h"
 #include "database/RecordStoreGenerations.h"
 
+// How a key part's value is written into an index's key code (below): as
+// its bytes, their complements, a 32-bit unsigned or signed value (big end
+// first, the sign bit flipped for signed) or complemented; nothing for a
+// part that compares equal. Other routines (texts, reals) have no code.
+enum class CodageCleXi : Byte { Aucun, Octets, OctetsInverses, Cardinal, CardinalInverse, Entier, SansCode };
+
 struct TypeCleXi {
   TypeComparateurCle Routine = nullptr;  // nil: the part compares equal
   Cardinal Decalage = 0;                 // offset of the field in the record
   Integer Argument = 0;                  // extra argument of the routine
+  CodageCleXi Codage = CodageCleXi::Aucun;
+  Cardinal Largeur = 0;                  // bytes of the part in the key code
 };
+
+// An index's key as 16 bytes, big end first, whose unsigned order is the
+// order of the key's compare routines: two records' codes compare as
+// ComparerFiches compares them. Only for indexes whose every part has a
+// code and whose parts hold in 16 bytes.
+struct CleCodeeXi {
+  std::uint64_t Haut = 0, Bas = 0;
+  friend bool operator==(const CleCodeeXi&, const CleCodeeXi&) = default;
+};
+inline Integer ComparerCodes(const CleCodeeXi& a, const CleCodeeXi& b) {
+  if (a.Haut != b.Haut) return a.Haut < b.Haut ? -1 : 1;
+  if (a.Bas != b.Bas) return a.Bas < b.Bas ? -1 : 1;
+  return 0;
+}
 
 struct TypeIndexXi {
   std::vector<TypeCleXi> Cles;     // key parts, part 1 first
@@ -42,6 +64,12 @@ struct TypeIndexXi {
   std::vector<Cardinal> Numeros;   // record numbers in key order (record-count entries)
   Cardinal EnAttente = 0;          // trailing numbers added during a batch, not yet in order
   bool Unique = false;
+  // Key codes: Codes[k] is the code of record Numeros[k] while CodesAJour;
+  // the searches read them instead of the rows (no row read, no routine
+  // called). Made again at the first search after a sort of the index.
+  bool Codable = false;
+  bool CodesAJour = false;
+  std::vector<CleCodeeXi> Codes;
 };
 
 struct TypeBlocXi {
@@ -138,6 +166,14 @@ bool NumeroValide(const TypeEnteteXi* e, Cardinal numero);
 // Compares two records on an index's key parts: -1, 0 or 1.
 Integer ComparerFiches(const TypeIndexXi& index, const Byte* a, const Byte* b);
 
+// The index's key code of a record (the index Codable).
+CleCodeeXi CoderCle(const TypeIndexXi& index, const Byte* fiche);
+// Whether the index's parts have codes (after a declaration); its codes
+// are then made again at the next search.
+void DeterminerCodage(TypeIndexXi& index);
+// The index's codes in step with its numbers (made when they are not).
+inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index);
+
 // The first position of the index whose (key, number) is not below (cle,
 // numero). `exact`: the record `numero` itself is looked for (the last
 // position cache and a stop on the number are allowed); `pleinIntervalle`:
@@ -148,6 +184,16 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
 // Reads record `numero` into the buffer (the common part of XiLire, XiAllerA,
 // XiDepilerPosition and XiDupliquer).
 bool LireFiche(TypeEnteteXi* e, Cardinal numero);
+
+inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index) {
+  if (!index.Codable) return false;
+  if (!index.CodesAJour) {
+    index.Codes.resize(index.Numeros.size());
+    for (std::size_t k = 0; k < index.Numeros.size(); ++k) index.Codes[k] = CoderCle(index, Ligne(e, index.Numeros[k]));
+    index.CodesAJour = true;
+  }
+  return true;
+}
 
 inline bool IndexValide(const TypeEnteteXi* e, Integer index) {
   return index >= 0 && Cardinal(index) < e->NombreIndex;

@@ -628,4 +628,115 @@ TEST(RecordStoreThreadTest, StatusIsPerThread) {
   EXPECT_EQ(XiStatut, -5);
 }
 
+// The same orders through routines the store does not know (no key codes):
+// the twin table's searches read the rows.
+Integer OctetInverseLu(const void* a, const void* b, Integer) {
+  return Integer(*static_cast<const Byte*>(b)) - Integer(*static_cast<const Byte*>(a));
+}
+Integer EntierLu(const void* a, const void* b, Integer) {
+  Integer x, y;
+  std::memcpy(&x, a, 4);
+  std::memcpy(&y, b, 4);
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+Integer CardinalDecroissantLu(const void* a, const void* b, Integer) {
+  Cardinal x, y;
+  std::memcpy(&x, a, 4);
+  std::memcpy(&y, b, 4);
+  return x > y ? -1 : (x < y ? 1 : 0);
+}
+Integer OctetsLus(const void* a, const void* b, Integer extra) {
+  const int r = std::memcmp(a, b, std::size_t(extra));
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+struct FicheCodee {
+  Byte Drapeau;
+  Byte Etat;
+  Byte Nom[3];
+  Byte Rien[3];
+  Integer Valeur;
+  Cardinal Rang;
+};
+
+// A key of a byte descending, a byte, a signed value (the searches read
+// the index's key codes), another of three bytes in memory order and a
+// descending unsigned value: every add, modify, delete and search answers
+// the same positions and records as the twin table whose routines give the
+// same orders but have no codes, and the indexes stay coherent.
+TEST(RecordStoreCodes, TheSearchesOnKeyCodesAnswerAsTheRowsDo) {
+  FicheCodee* t[2] = {nullptr, nullptr};
+  for (int k = 0; k < 2; ++k) {
+    XiCreer(reinterpret_cast<void*&>(t[k]), 0, sizeof(FicheCodee), 2);
+    ASSERT_NE(t[k], nullptr);
+    const bool codes = k == 0;
+    XiDeclarerIndex(t[k], 1, 3, false);
+    XiDeclarerCle(t[k], 1, 1, &t[k]->Drapeau, 1, codes ? ComparerOctetDecroissant : OctetInverseLu);
+    XiDeclarerCle(t[k], 1, 2, &t[k]->Etat, 1, codes ? ComparerOctets : OctetsLus);
+    XiDeclarerCle(t[k], 1, 3, &t[k]->Valeur, 4, codes ? ComparerEntier : EntierLu);
+    XiDeclarerIndex(t[k], 2, 2, false);
+    XiDeclarerCle(t[k], 2, 1, &t[k]->Nom, 3, codes ? ComparerOctets : OctetsLus);
+    XiDeclarerCle(t[k], 2, 2, &t[k]->Rang, 4, codes ? ComparerCardinalDecroissant : CardinalDecroissantLu);
+  }
+  std::uint32_t graine = 11;
+  auto hasard = [&](std::uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 8) % n;
+  };
+  auto remplir = [&](FicheCodee& f) {
+    f.Drapeau = Byte(hasard(2));
+    f.Etat = Byte(hasard(4));
+    f.Nom[0] = Byte(hasard(3));
+    f.Nom[1] = Byte(250 + hasard(6));
+    f.Nom[2] = Byte(hasard(2));
+    f.Valeur = Integer(hasard(2000)) - 1000;
+    if (hasard(10) == 0) f.Valeur = hasard(2) ? 2147483647 : -2147483647 - 1;
+    f.Rang = hasard(3) == 0 ? 0xFFFFFFF0u + hasard(16) : hasard(50);
+  };
+  for (int pas = 0; pas < 3000; ++pas) {
+    const std::uint32_t op = hasard(10), n = XiNombreFiches(t[0]);
+    FicheCodee f{};
+    remplir(f);
+    const Cardinal numero = n > 0 ? XiFicheALaPosition(t[0], 1 + hasard(n), 0) : 0;
+    const bool seulValeur = hasard(2) == 0;
+    for (int k = 0; k < 2; ++k) {
+      if (op < 4 || n < 10) {
+        *t[k] = f;
+        ASSERT_TRUE(XiAjouter(t[k]));
+      } else if (op < 9) {
+        ASSERT_TRUE(XiLire(t[k], numero));
+        if (seulValeur)
+          t[k]->Valeur = f.Valeur;
+        else
+          *t[k] = f;
+        ASSERT_TRUE(XiModifier(t[k]));
+      } else {
+        ASSERT_TRUE(XiLire(t[k], numero));
+        ASSERT_TRUE(XiSupprimer(t[k]));
+      }
+    }
+    for (Integer index = 1; index <= 2; ++index) {
+      const Cardinal m = XiNombreFiches(t[0]);
+      ASSERT_EQ(XiNombreFiches(t[1]), m);
+      if (pas % 500 == 0) {
+        ASSERT_EQ(XiVerifierCoherence(t[0]), "") << pas;
+      }
+      if (pas % 100 == 0) {
+        for (Cardinal p = 1; p <= m; ++p) {
+          ASSERT_EQ(XiFicheALaPosition(t[0], p, index), XiFicheALaPosition(t[1], p, index)) << pas << " " << p;
+        }
+      }
+      FicheCodee cle{};
+      remplir(cle);
+      for (int k = 0; k < 2; ++k) *t[k] = cle;
+      EXPECT_EQ(XiChercher(t[0], index), XiChercher(t[1], index)) << pas;
+      EXPECT_EQ(XiNumeroCourant(t[0]), XiNumeroCourant(t[1])) << pas;
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(XiVerifierCoherence(t[k]), "");
+    XiLiberer(t[k]);
+  }
+}
+
 }  // namespace
