@@ -290,6 +290,17 @@ void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, std::span<const std::ui
 
 namespace {
 
+// Nombre (the weeks 1 to 52 of a mask) counted in line: without a popcount
+// instruction in the base instruction set the compiler's count is a call
+// to the support library, once per place of every choice.
+inline Integer NombreEnLigne(Masque m) {
+  m &= MasqueAnnee;
+  m = m - ((m >> 1) & 0x5555555555555555ULL);
+  m = (m & 0x3333333333333333ULL) + ((m >> 2) & 0x3333333333333333ULL);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return Integer((m * 0x0101010101010101ULL) >> 56);
+}
+
 // The kept weeks of an entry, written as the eight bytes that start at
 // them (the byte after them written back as it was): a load of the weeks
 // just written then passes straight from the one store.
@@ -308,12 +319,12 @@ Masque ChoisirSemainesMasque(const TEntreeValPlace& e, Masque t, const Masque p,
   Integer s = 0, compte = 0;
   gardees = 0;
   if (p != 0) {
-    if (nombre < Nombre(p)) {
+    if (nombre < NombreEnLigne(p)) {
       t = p;
       gardees = nombre;
     } else {
       c = p;
-      compte = gardees = Nombre(p);
+      compte = gardees = NombreEnLigne(p);
       s = SommeDesSemaines(e, p);
     }
   }
@@ -332,10 +343,10 @@ Masque ChoisirSemainesMasque(const TEntreeValPlace& e, Masque t, const Masque p,
       if (v == haut) groupe |= Masque(1) << w;
     }
     if (groupe == 0) break;
-    if (compte + Nombre(groupe) > nombre) break;
+    if (compte + NombreEnLigne(groupe) > nombre) break;
     c |= groupe;
     s += SommeDesSemaines(e, groupe);
-    compte += Nombre(groupe);
+    compte += NombreEnLigne(groupe);
   }
   // The last group does not fit whole: fill single-week holes, then extend
   // runs, then take the earliest weeks. Each pass visits the group's weeks
@@ -397,7 +408,7 @@ TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadai
   for (Integer i = 0; i < places_ && couches_ == 2; ++i, slot = slot + 1 == parJour ? 0 : slot + 1) {
     TEntreeValPlace& e = Entree(i);
     const Masque a = w & ~EnMasqueSuivi(reinterpret_cast<const Byte*>(&e));
-    const Integer d = Nombre(a);
+    const Integer d = NombreEnLigne(a);
     if (d == 0 && nombre > 0) continue;
     e.Suffisante = d >= nombre;
     if (e.Suffisante) ++x.PlacesSuffisantes;
