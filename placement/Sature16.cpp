@@ -220,50 +220,6 @@ __attribute__((target("avx512bw,avx512vl"))) std::uint64_t AjouterSature16Avx512
   return refusees;
 }
 
-namespace {
-
-// Thirty-two lanes at p, those of the week bits k taken: answers the lanes
-// refused.
-__attribute__((target("avx512bw"), always_inline)) inline std::uint64_t Ajouter32(SmallInt* p, __mmask32 k,
-                                                                                   __m512i ajout, bool nNegatif) {
-  const __m512i x = _mm512_maskz_loadu_epi16(k, p);
-  const __mmask32 xMoins = _mm512_mask_cmpeq_epi16_mask(k, x, _mm512_set1_epi16(MoinsInfini16));
-  const __mmask32 finis = _mm512_mask_cmpneq_epi16_mask(k, x, _mm512_set1_epi16(PlusInfini16)) & ~xMoins;
-  const __m512i somme = _mm512_adds_epi16(x, ajout);
-  if (!nNegatif) {
-    _mm512_mask_storeu_epi16(p, finis, somme);
-    return xMoins;
-  }
-  const __m512i plancher = _mm512_set1_epi16(SmallInt(MoinsInfini16 + 1));
-  const __mmask32 bas = _mm512_mask_cmplt_epi16_mask(finis, somme, plancher);
-  _mm512_mask_storeu_epi16(p, finis, _mm512_mask_mov_epi16(somme, bas, plancher));
-  return xMoins | bas;
-}
-
-}  // namespace
-
-// The week bits are the lane masks of 512-bit vectors: weeks 1 to 32, then
-// 33 to 52 (twenty lanes, the loads and stores masked as above). Not the
-// one the loops call: on the Xeon (Skylake) of the measures the whole
-// placement ran about a fifth slower with it (the core's lower clock and
-// shared ports while 512-bit instructions run), against the same speed or
-// better with the 256-bit form, though the addition alone is faster.
-__attribute__((target("avx512bw"))) std::uint64_t AjouterSature16Avx512bw(SmallInt (&valeurs)[52], std::uint64_t r,
-                                                                           SmallInt n) {
-  const __m512i ajout = _mm512_set1_epi16(n);
-  const __mmask32 k1 = __mmask32(r >> 1), k2 = __mmask32(r >> 33) & 0xFFFFFu;
-  if (n == PlusInfini16 || n == MoinsInfini16) {
-    if (k1) _mm512_mask_storeu_epi16(valeurs, k1, ajout);
-    if (k2) _mm512_mask_storeu_epi16(valeurs + 32, k2, ajout);
-    return n == MoinsInfini16 ? r & SemainesAnnee : 0;
-  }
-  const bool nNegatif = n < 0;
-  std::uint64_t refusees = 0;
-  if (k1) refusees |= Ajouter32(valeurs, k1, ajout, nNegatif) << 1;
-  if (k2) refusees |= Ajouter32(valeurs + 32, k2, ajout, nNegatif) << 33;
-  return refusees;
-}
-
 VecteursSature16 VecteursDuProcesseur() {
   // The library's answers count the system's saving of the wide registers.
   __builtin_cpu_init();

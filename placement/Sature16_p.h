@@ -72,10 +72,12 @@ inline std::uint64_t AjouterSature16Semaines(SmallInt (&valeurs)[52], const std:
 // AVX2 and AVX-512 ones may be called only where the processor has them.
 std::uint64_t AjouterSature16Sse2(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
 std::uint64_t AjouterSature16Avx2(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
-// The AVX-512BW forms take the week bits as lane masks: 256-bit vectors
-// (with AVX-512VL), the one the loops call, and 512-bit ones.
+// The AVX-512BW form takes the week bits as the lane masks of 256-bit
+// vectors (with AVX-512VL). Not 512-bit ones: on the Xeon (Skylake) of the
+// measures the whole placement ran about a fifth slower with them (the
+// core's lower clock while 512-bit instructions run), though the addition
+// alone was faster.
 std::uint64_t AjouterSature16Avx512bw256(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
-std::uint64_t AjouterSature16Avx512bw(SmallInt (&valeurs)[52], std::uint64_t r, SmallInt n);
 // The same for several additions in turn (the AVX-512BW one holds the
 // values in registers between them; the others call the one-mask form).
 std::uint64_t AjouterSature16Sse2(SmallInt (&valeurs)[52], const std::uint64_t* semaines, const SmallInt* ajouts,

@@ -33,10 +33,8 @@ std::vector<Forme> Formes() {
   f.push_back({"SSE2", placement::AjouterSature16Sse2});
   const placement::VecteursSature16 processeur = placement::VecteursDuProcesseur();
   if (processeur >= placement::VecteursSature16::Avx2) f.push_back({"AVX2", placement::AjouterSature16Avx2});
-  if (processeur >= placement::VecteursSature16::Avx512bw) {
+  if (processeur >= placement::VecteursSature16::Avx512bw)
     f.push_back({"AVX-512BW 256", placement::AjouterSature16Avx512bw256});
-    f.push_back({"AVX-512BW 512", placement::AjouterSature16Avx512bw});
-  }
 #endif
   return f;
 }
