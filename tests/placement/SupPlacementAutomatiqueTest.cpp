@@ -188,6 +188,19 @@ TEST_F(PlacementAuto, AGeneratedBaseIsPlacedWithoutConflict) {
   EXPECT_NE(rapport.find("placed " + std::to_string(places)), std::string::npos) << rapport;
 }
 
+// The bytes of the table one evaluation of a course gives over all its
+// potential weeks.
+std::vector<Byte> OctetsEvaluation(Cardinal cours) {
+  EXPECT_TRUE(LireCours(cours));
+  TValPlaces t(ValPlacesPrincipale()->Places(), 2);
+  EvaluerContraintesCours(t, nullptr, TypeDomaineHebdomadaire::Intervalle(1, 52) * TableCours()->SemainesPotentielles,
+                          true, ParametresEvaluation{}, 0, false, false);
+  std::vector<Byte> octets(std::size_t(t.Places()) * sizeof(TEntreeValPlace));
+  for (Integer i = 0; i < t.Places(); ++i)
+    std::memcpy(octets.data() + std::size_t(i) * sizeof(TEntreeValPlace), &t.Entree(i), sizeof(TEntreeValPlace));
+  return octets;
+}
+
 // The resource values kept by course across evaluations: after a placement
 // run (each course's resources changed or not since its last evaluation),
 // every course's evaluation gives the table a valuation without them gives.
@@ -204,23 +217,12 @@ TEST_F(PlacementAuto, TheKeptResourceValuesGiveTheTableOfANewValuation) {
     o.SemainesEvaluation = TypeDomaineHebdomadaire::Intervalle(1, 52);
     PoserCoursCourant(EC_NonPlace, TypeDomaineHebdomadaire::Intervalle(1, 52), PlaceIndefinie(), o);
   }
-  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-  auto valuer = [&](Cardinal cours) {
-    EXPECT_TRUE(LireCours(cours));
-    TValPlaces t(ValPlacesPrincipale()->Places(), 2);
-    EvaluerContraintesCours(t, nullptr, annee * TableCours()->SemainesPotentielles, true, ParametresEvaluation{},
-                            0, false, false);
-    std::vector<Byte> octets(std::size_t(t.Places()) * sizeof(TEntreeValPlace));
-    for (Integer i = 0; i < t.Places(); ++i)
-      std::memcpy(octets.data() + std::size_t(i) * sizeof(TEntreeValPlace), &t.Entree(i), sizeof(TEntreeValPlace));
-    return octets;
-  };
   std::vector<std::vector<Byte>> gardees;
-  for (Cardinal c : b.Cours) gardees.push_back(valuer(c));
+  for (Cardinal c : b.Cours) gardees.push_back(OctetsEvaluation(c));
   // Twice with what they keep now, then anew.
-  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(valuer(b.Cours[k]) == gardees[k]) << k;
+  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(OctetsEvaluation(b.Cours[k]) == gardees[k]) << k;
   OublierValeursRessourcesGardees();
-  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(valuer(b.Cours[k]) == gardees[k]) << k;
+  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(OctetsEvaluation(b.Cours[k]) == gardees[k]) << k;
 }
 
 // The kept values of a resource whose other courses moved since: valued
@@ -232,17 +234,7 @@ TEST_F(PlacementAuto, TheKeptValuesOfTheDaysTheRegistrationsKeptServeAfterOthers
   const basegeneree::TBaseGeneree b = basegeneree::Generer(120, 7, PlacesParJour());
   LancerPlacementAutomatique(0);
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-  auto valuer = [&](Cardinal cours) {
-    EXPECT_TRUE(LireCours(cours));
-    TValPlaces t(ValPlacesPrincipale()->Places(), 2);
-    EvaluerContraintesCours(t, nullptr, annee * TableCours()->SemainesPotentielles, true, ParametresEvaluation{},
-                            0, false, false);
-    std::vector<Byte> octets(std::size_t(t.Places()) * sizeof(TEntreeValPlace));
-    for (Integer i = 0; i < t.Places(); ++i)
-      std::memcpy(octets.data() + std::size_t(i) * sizeof(TEntreeValPlace), &t.Entree(i), sizeof(TEntreeValPlace));
-    return octets;
-  };
-  for (Cardinal c : b.Cours) valuer(c);
+  for (Cardinal c : b.Cours) OctetsEvaluation(c);
   for (std::size_t k = 1; k < b.Cours.size(); k += 3) {
     ASSERT_TRUE(LireCours(b.Cours[k]));
     TOptionsPose o;
@@ -251,9 +243,9 @@ TEST_F(PlacementAuto, TheKeptValuesOfTheDaysTheRegistrationsKeptServeAfterOthers
     PoserCoursCourant(EC_NonPlace, annee, PlaceIndefinie(), o);
   }
   std::vector<std::vector<Byte>> gardees;
-  for (Cardinal c : b.Cours) gardees.push_back(valuer(c));
+  for (Cardinal c : b.Cours) gardees.push_back(OctetsEvaluation(c));
   OublierValeursRessourcesGardees();
-  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(valuer(b.Cours[k]) == gardees[k]) << k;
+  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(OctetsEvaluation(b.Cours[k]) == gardees[k]) << k;
 }
 
 // The week of the grid is its working days: on a base of six days and on a
