@@ -435,8 +435,10 @@ Cardinal PereDe(Cardinal cours) {
 // since, only those are read again (the others' watched fields are those
 // read). An evaluation filters them on its course and weeks. While the
 // displacement switch is set (the other courses' placement values are
-// read) or the met courses are collected, the links are walked as they
-// stand.
+// read) the links are walked as they stand. The met courses are collected
+// from the kept links as well: they pass the same filters in the same
+// order, and the placement value they lack is read only under the
+// displacement switch.
 struct TLienRessource {
   Cardinal Lien, Cours;
   placement::Masque SemainesLien, SemainesCours;
@@ -522,7 +524,7 @@ bool FilsEcarte(Cardinal cours, Byte etat) {
 
 void CollecterLiensDe(Cardinal ressource) {
   if (LecturesEvaluation) LecturesEvaluation->Ressources.emplace_back(ressource, placement::EnMasque(E.Wr));
-  if (!DeplacementActif && !CoursRencontres) {
+  if (!DeplacementActif) {
     const placement::Masque wr = placement::EnMasque(E.Wr);
     for (const TLienRessource& k : LiensPlacesDe(ressource)) {
       if (k.Cours == E.Cours || (k.SemainesLien & wr) == 0) continue;
