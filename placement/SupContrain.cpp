@@ -761,10 +761,32 @@ void MaximumMatiereSemaine(TValPlaces& propre, const TAutreCours& a) {
 }
 
 bool MatieresLiees() { return E.ClasseOuPartie(); }
+// Whether two subjects are related, kept from one evaluation to the next
+// while the subjects' relations and the subjects answer the same
+// generations: the answer reads only those (a subject is related to itself
+// only without a daily maximum, read from its record).
+struct TRelationsMatieresVues {
+  bool Lues = false;
+  std::uint64_t Relations = 0, Matieres = 0;
+  std::unordered_map<std::uint64_t, bool> Paires;
+  bool Existe(Cardinal a, Cardinal b) {
+    const std::uint64_t relations = XiGeneration(RelationsMatieres()), matieres = XiGeneration(TableMatieres());
+    if (!Lues || relations != Relations || matieres != Matieres) {
+      Paires.clear();
+      Lues = true;
+      Relations = relations;
+      Matieres = matieres;
+    }
+    const auto [p, nouvelle] = Paires.try_emplace((std::uint64_t(a) << 32) | b, false);
+    if (nouvelle) p->second = ExisteRelationMatieres(a, b);
+    return p->second;
+  }
+};
+TRelationsMatieresVues RelationsMatieresVues;
 bool MatiereReliee(Cardinal matiere) {
   for (const auto& [m, reliee] : E.MatieresReliees)
     if (m == matiere) return reliee;
-  const bool reliee = ExisteRelationMatieres(E.Matiere, matiere);
+  const bool reliee = RelationsMatieresVues.Existe(E.Matiere, matiere);
   E.MatieresReliees.emplace_back(matiere, reliee);
   return reliee;
 }
