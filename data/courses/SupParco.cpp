@@ -3,6 +3,7 @@
 // exactly once, on every way out.
 #include "data/courses/SupParco.h"
 
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "database/RecordStoreGenerations.h"
 
 bool SalleMultipleEnCours = false;
 
@@ -51,6 +53,33 @@ std::vector<Cardinal> LiensDepuis(Integer index, const std::function<void()>& cl
     return false;
   });
   return liens;
+}
+
+// The link numbers of a course in the order of the course index, kept by
+// course from one walk to the next while the links answer the same
+// generation: they are what a walk of that index range reads again, and
+// the placement writes courses, not links. The vector answered stands until
+// the next call (a routine may walk another course's resources).
+struct TLiensDesCours {
+  struct TEntree {
+    bool Lus = false;
+    std::uint64_t Generation = 0;
+    std::vector<Cardinal> Liens;
+  };
+  std::vector<TEntree> ParCours;
+};
+TLiensDesCours LiensDesCours;
+
+const std::vector<Cardinal>& LiensDuCours(Cardinal cours) {
+  if (cours >= LiensDesCours.ParCours.size()) LiensDesCours.ParCours.resize(std::size_t(cours) + 1);
+  TLiensDesCours::TEntree& t = LiensDesCours.ParCours[cours];
+  const std::uint64_t generation = XiGeneration(L());
+  if (t.Lus && t.Generation == generation) return t.Liens;
+  t.Liens = LiensDepuis(
+      IndexRelationsCours::CoursGenre, [cours] { L()->Cours = cours; }, [cours] { return L()->Cours == cours; });
+  t.Lus = true;
+  t.Generation = generation;
+  return t.Liens;
 }
 
 TypeRelationCours Copie(Cardinal lien) {
@@ -192,8 +221,8 @@ bool ParcourirRessourcesDuCours(const TRoutineParcours& routine, bool parLien, c
   TGardeRessourceCours gardeRessource;
   TGardeCours gardeCours;
   TGardeRelationCours gardeLien;
-  const std::vector<Cardinal> liens = LiensDepuis(
-      IndexRelationsCours::CoursGenre, [cours] { L()->Cours = cours; }, [cours] { return L()->Cours == cours; });
+  // Read before any routine runs (LiensDuCours).
+  const std::vector<Cardinal>& liens = LiensDuCours(cours);
   // The links to visit: a multiple room's run once (its last link) or once
   // per link, the week test made on the run's first link.
   std::vector<Cardinal> retenus;
