@@ -984,6 +984,13 @@ struct TValeursGardees {
     bits[b / 64] |= x << o;
     if (o + n > 64) bits[b / 64 + 1] |= x >> (64 - o);
   }
+  static void OterBitsPlace(std::vector<std::uint64_t>& bits, std::size_t i, std::size_t n) {
+    if (n == 0) return;
+    const std::uint64_t x = (std::uint64_t(1) << n) - 1;
+    const std::size_t b = i * n, o = b % 64;
+    bits[b / 64] &= ~(x << o);
+    if (o + n > 64) bits[b / 64 + 1] &= ~(x >> (64 - o));
+  }
   // The values of all its classes at place i when every one is known.
   const SmallInt* Tenues(Integer i) const {
     const std::size_t n = Classes.size();
@@ -1116,9 +1123,24 @@ void ReprendreValeursGardees(TValeursGardees& g, const std::vector<placement::Ma
     }
     Reprise.Jours[std::size_t(j)] = memes;
   }
-  // The kept class of each new class's first week (all the same when the
-  // classes are).
-  const bool memesClasses = classes == g.Classes;
+  // A place keeps its values when the registrations reaching the days the
+  // course spans from there are the kept ones (a course running into the
+  // next days reads them too).
+  const auto tenue = [&](Integer i) {
+    if (i > places - E.N) return false;
+    for (Integer j = i / p; j <= std::min(i + E.N - 1, places - 1) / p; ++j)
+      if (!Reprise.Jours[std::size_t(j)]) return false;
+    return true;
+  };
+  // The same classes: the values stay where they are, and the places that
+  // do not keep theirs lose their known bits (the values and known bits of
+  // the others are those a copy would keep; a value not known is never read).
+  if (classes == g.Classes) {
+    for (Integer i = 0; i < places; ++i)
+      if (!tenue(i)) TValeursGardees::OterBitsPlace(g.Connues, std::size_t(i), n);
+    return;
+  }
+  // The kept class of each new class's first week.
   constexpr Byte Pas = 0xFF;  // no kept class
   Byte semaine[64];
   std::fill(std::begin(semaine), std::end(semaine), Pas);
@@ -1132,30 +1154,17 @@ void ReprendreValeursGardees(TValeursGardees& g, const std::vector<placement::Ma
   }
   Reprise.Valeurs.assign(taille, 0);
   Reprise.Connues.assign((taille + 63) / 64, 0);
-  for (Integer j = 0; j < jours; ++j) {
-    if (!Reprise.Jours[std::size_t(j)]) continue;
-    for (Integer i = j * p; i < std::min(j * p + p, places - E.N + 1); ++i) {
-      // A course running into the next days reads them too.
-      bool tenus = true;
-      for (Integer jj = j + 1; jj <= std::min(i + E.N - 1, places - 1) / p; ++jj)
-        tenus = tenus && Reprise.Jours[std::size_t(jj)];
-      if (!tenus) continue;
-      const std::uint64_t connues = g.ConnuesPlace(i);
-      if (memesClasses) {
-        std::copy_n(g.Valeurs.begin() + std::ptrdiff_t(std::size_t(i) * n), n,
-                    Reprise.Valeurs.begin() + std::ptrdiff_t(std::size_t(i) * n));
-        TValeursGardees::PoserBitsPlace(Reprise.Connues, std::size_t(i), n, connues);
-        continue;
-      }
-      std::uint64_t nouvelles = 0;
-      for (std::size_t k = 0; k < n; ++k) {
-        const Byte a = ancienne[k];
-        if (a == Pas || !((connues >> a) & 1)) continue;
-        Reprise.Valeurs[std::size_t(i) * n + k] = g.Valeurs[std::size_t(i) * anciennes + a];
-        nouvelles |= std::uint64_t(1) << k;
-      }
-      TValeursGardees::PoserBitsPlace(Reprise.Connues, std::size_t(i), n, nouvelles);
+  for (Integer i = 0; i < places; ++i) {
+    if (!tenue(i)) continue;
+    const std::uint64_t connues = g.ConnuesPlace(i);
+    std::uint64_t nouvelles = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+      const Byte a = ancienne[k];
+      if (a == Pas || !((connues >> a) & 1)) continue;
+      Reprise.Valeurs[std::size_t(i) * n + k] = g.Valeurs[std::size_t(i) * anciennes + a];
+      nouvelles |= std::uint64_t(1) << k;
     }
+    TValeursGardees::PoserBitsPlace(Reprise.Connues, std::size_t(i), n, nouvelles);
   }
   g.Valeurs.swap(Reprise.Valeurs);
   g.Connues.swap(Reprise.Connues);

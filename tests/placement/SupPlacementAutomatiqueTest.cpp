@@ -244,6 +244,8 @@ TEST_F(PlacementAuto, TheKeptValuesOfTheDaysTheRegistrationsKeptServeAfterOthers
   }
   std::vector<std::vector<Byte>> gardees;
   for (Cardinal c : b.Cours) gardees.push_back(OctetsEvaluation(c));
+  // Again from the values kept through the move, then anew.
+  for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(OctetsEvaluation(b.Cours[k]) == gardees[k]) << k;
   OublierValeursRessourcesGardees();
   for (std::size_t k = 0; k < b.Cours.size(); ++k) EXPECT_TRUE(OctetsEvaluation(b.Cours[k]) == gardees[k]) << k;
 }
