@@ -9,6 +9,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
@@ -127,6 +128,43 @@ TEST_F(Contraintes, SubjectMaximumPerDay) {
   for (Integer p = 20; p < 40; ++p)
     if (!(p >= 21 && p <= 23) && !(p >= 25 && p <= 27)) attendu.push_back(p);
   EXPECT_EQ(Refusees(3, CD_MaxMatiereJour), attendu);
+}
+
+// A course of a class is refused on the days of the class's courses of a
+// related subject (a subject is related to itself only without a daily
+// maximum); the next evaluation follows the relations and the maxima
+// written since the one before.
+TEST_F(Contraintes, RelatedSubjectsFollowTheRelationsAndMaximaWrittenBetweenEvaluations) {
+  auto deMatiere = [](Cardinal cours, Cardinal matiere) {
+    ASSERT_TRUE(LireCours(cours));
+    TableCours()->Matiere = matiere;
+    ASSERT_TRUE(ModifierCoursCourant());
+  };
+  auto maximum = [](Cardinal matiere, Integer heures) {
+    ASSERT_TRUE(LireMatiere(matiere));
+    TableMatieres()->MaxHeuresJour = heures;
+    ASSERT_TRUE(XiModifier(TableMatieres()));
+  };
+  std::vector<Integer> mardi;  // the Tuesday starts that do not overlap places 22-23
+  for (Integer p = 20; p < 40; ++p)
+    if (p < 21 || p > 23) mardi.push_back(p);
+  deMatiere(CoursDe({classe}, 2, 22), 2);
+  const Cardinal c = CoursDe({classe}, 2);
+  deMatiere(c, 3);
+  Evaluer(c);
+  EXPECT_TRUE(Refusees(3, CD_IncompatibiliteMatiere).empty());
+  ASSERT_TRUE(CreerRelationMatieres(2, 3));
+  Evaluer(c);
+  EXPECT_EQ(Refusees(3, CD_IncompatibiliteMatiere), mardi);
+  // The same subject: related to itself while it has no daily maximum.
+  deMatiere(c, 2);
+  CreerRelationMatieres(2, 2);  // a subject may be related to itself already
+  maximum(2, 6);
+  Evaluer(c);
+  EXPECT_TRUE(Refusees(3, CD_IncompatibiliteMatiere).empty());
+  maximum(2, 0);
+  Evaluer(c);
+  EXPECT_EQ(Refusees(3, CD_IncompatibiliteMatiere), mardi);
 }
 
 // A public holiday closes its grid day in its week, the day found through

@@ -4,6 +4,7 @@
 // walk, whether it ended, was stopped, or was left by an exception.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/courses/CoursDeTest.h"
@@ -111,6 +112,35 @@ TEST_F(SupParco, LesRessourcesDUnCours) {
   EXPECT_EQ(ressources, (std::vector<Cardinal>{salle, salle, salle}));
   EXPECT_EQ(liens, (std::vector<Cardinal>{liensSalle[2], liensSalle[2], liensSalle[2]}));
   EXPECT_EQ(NombreLiensDuCours(), 4);
+}
+
+// A course's links read again by the next walk once a link was added or
+// taken out in between (what a walk keeps of them lasts only while the
+// links stand as they were).
+TEST_F(SupParco, LesRessourcesDUnCoursApresUnLienAjouteOuRetire) {
+  std::vector<Cardinal> ressources;
+  auto noter = [&ressources] {
+    ressources.push_back(XiNumeroCourant(Ressources()));
+    return false;
+  };
+  auto parcourir = [&] {
+    ressources.clear();
+    EXPECT_TRUE(LireCours(c1));
+    ParcourirRessourcesDuCours(noter, false, {}, true);
+    return ressources;
+  };
+  EXPECT_EQ(parcourir(), (std::vector<Cardinal>{prof, salle}));
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  ASSERT_TRUE(AjouterRessourceAuCours(c1, classe, Semaines(1, 10)));
+  std::vector<Cardinal> attendues{prof, salle, classe};
+  std::vector<Cardinal> vues = parcourir();
+  std::sort(vues.begin(), vues.end());
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(vues, attendues);
+  ASSERT_TRUE(RetirerRessourceDuCours(c1, prof));
+  vues = parcourir();
+  EXPECT_EQ(std::count(vues.begin(), vues.end(), prof), 0);
+  EXPECT_EQ(vues.size(), 2u);
 }
 
 // Every walk gives back the current course, link, resource and the
