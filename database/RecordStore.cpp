@@ -405,7 +405,7 @@ void XiCreer(void*& table, Integer capacite, Integer tailleFiche, Integer nombre
     voulues = Cardinal(capacite);
   }
   e->TailleBloc = Cardinal(std::min<UInt64>(voulues * taille, XiTailleBlocMax));
-  e->FichesParBloc = e->TailleBloc / taille;
+  NoterFichesParBloc(e, e->TailleBloc / taille);
   e->NombreIndex = Cardinal(nombreIndex) + 1;
   e->Index.resize(e->NombreIndex);
   e->Pile = new TPile();
@@ -470,7 +470,7 @@ void XiDupliquer(void* table, void*& copie) {
   c->NombreFiches = s->NombreFiches;
   c->NumeroCourant = s->NumeroCourant;
   c->TailleFiche = s->TailleFiche;
-  c->FichesParBloc = s->FichesParBloc;
+  NoterFichesParBloc(c, s->FichesParBloc);
   c->NombreIndex = s->NombreIndex;
   c->PositionCourante = s->PositionCourante;
   c->Index = s->Index;

@@ -84,6 +84,10 @@ struct TypeEnteteXi {
   Cardinal NumeroCourant = 0;
   Cardinal TailleFiche = 0;
   Cardinal FichesParBloc = 0;
+  // FichesParBloc's shift when it is a power of two, else 64 and its
+  // inverse (QuotientBloc).
+  Byte DecalageBloc = 64;
+  std::uint64_t InverseBloc = 0;
   Cardinal NombreIndex = 0;
   Cardinal PositionCourante = 0;
   Integer IndexCourant = -1;
@@ -155,9 +159,32 @@ inline TypeEnteteXi* Entete(void* table) {
 
 inline Cardinal NombreLibres(const TypeEnteteXi* e) { return e->NumerosLibres.NombreElements; }
 
+// Sets the rows per block and what QuotientBloc divides by.
+inline void NoterFichesParBloc(TypeEnteteXi* e, Cardinal fichesParBloc) {
+  e->FichesParBloc = fichesParBloc;
+  e->DecalageBloc = 64;
+  e->InverseBloc = 0;
+  if (fichesParBloc != 0 && (fichesParBloc & (fichesParBloc - 1)) == 0) {
+    e->DecalageBloc = Byte(__builtin_ctz(fichesParBloc));
+  } else if (fichesParBloc != 0) {
+    e->InverseBloc = ~std::uint64_t{0} / fichesParBloc + 1;  // ceil(2^64 / d), d not a power of two
+  }
+}
+
+// i div FichesParBloc without a division (every read finds its row so): a
+// shift for a power of two; else the high half of the product of i by
+// c = ceil(2^64 / d), which is the quotient for every 32-bit i because
+// c / 2^64 - 1 / d < 1 / 2^64 <= 1 / (d * 2^32) (Lemire, Kaser and Kurz,
+// "Faster remainder by direct computation", 2019, theorem 1).
+inline Cardinal QuotientBloc(const TypeEnteteXi* e, Cardinal i) {
+  if (e->DecalageBloc != 64) return i >> e->DecalageBloc;
+  return Cardinal((static_cast<unsigned __int128>(e->InverseBloc) * i) >> 64);
+}
+
 inline Byte* Ligne(const TypeEnteteXi* e, Cardinal numero) {
   const Cardinal i = numero - 1;
-  return e->Blocs[i / e->FichesParBloc].Fiches + std::size_t(i % e->FichesParBloc) * e->TailleFiche;
+  const Cardinal bloc = QuotientBloc(e, i);
+  return e->Blocs[bloc].Fiches + std::size_t(i - bloc * e->FichesParBloc) * e->TailleFiche;
 }
 
 // Not 0, not above record count + free count, and not a free number.

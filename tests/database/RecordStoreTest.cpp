@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "database/ComparaisonsCles.h"
+#include "database/RecordStore_p.h"
 
 namespace {
 
@@ -740,3 +742,63 @@ TEST(RecordStoreCodes, TheSearchesOnKeyCodesAnswerAsTheRowsDo) {
 }
 
 }  // namespace
+
+// The block of a record is found without a division: the quotient answers
+// as the division for every rows-per-block a table can have and every
+// 32-bit index, at the edges and at random.
+TEST(RecordStoreBlockTest, TheBlockQuotientIsTheDivisionsQuotient) {
+  std::vector<Cardinal> diviseurs = {1, 2, 3, 5, 7, 10, 13, 436, 1000, 1023, 1024, 1025, 65535, 65536, 65537,
+                                     131071, 0x7FFFFFFFu, 0x80000000u, 0x80000001u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+  for (Cardinal taille = 2; taille <= XiTailleBlocMax; taille += 2)
+    if (taille % 998 == 0 || taille > 261000) diviseurs.push_back(XiTailleBlocMax / taille);
+  std::uint64_t x = 0x9E3779B97F4A7C15u;
+  for (Cardinal d : diviseurs) {
+    TypeEnteteXi e;
+    xi::NoterFichesParBloc(&e, d);
+    std::vector<Cardinal> valeurs = {0, 1, 2, d - 1, d, d + 1, 2 * d - 1, 2 * d, 2 * d + 1, 0xFFFFFFFFu,
+                                     0xFFFFFFFEu, 0x80000000u, 0x7FFFFFFFu, (0xFFFFFFFFu / d) * d,
+                                     (0xFFFFFFFFu / d) * d - 1};
+    for (int k = 0; k < 4000; ++k) {
+      x ^= x << 13;
+      x ^= x >> 7;
+      x ^= x << 17;
+      valeurs.push_back(k % 2 ? Cardinal(x) : Cardinal(x % (std::uint64_t{d} * 4096 + 1)));
+    }
+    for (Cardinal i : valeurs) ASSERT_EQ(xi::QuotientBloc(&e, i), i / d) << i << " / " << d;
+  }
+}
+
+// Rows of tables whose blocks hold a number of rows that is not a power of
+// two (and of one row) are found again across many blocks.
+TEST(RecordStoreBlockTest, RecordsAreReadBackAcrossBlocksOfEveryShape) {
+  for (Integer taille : {600, 1000, 131072, 262144, 8}) {
+    void* t = nullptr;
+    XiCreer(t, taille == 8 ? 7 : 0, taille, 0);
+    ASSERT_NE(t, nullptr);
+    const Cardinal n = taille >= 131072 ? 9 : 2000;
+    for (Cardinal k = 1; k <= n; ++k) {
+      std::memset(t, 0, std::size_t(taille));
+      std::memcpy(t, &k, sizeof k);
+      std::memcpy(static_cast<Byte*>(t) + taille - sizeof k, &k, sizeof k);
+      if (taille == 8 && k > 7) {
+        EXPECT_FALSE(XiAjouter(t));
+        continue;
+      }
+      ASSERT_TRUE(XiAjouter(t)) << taille << " " << k;
+    }
+    const Cardinal lues = taille == 8 ? 7 : n;
+    std::vector<Byte> copie(static_cast<std::size_t>(taille));
+    for (Cardinal k = lues; k >= 1; --k) {
+      ASSERT_TRUE(XiLire(t, k));
+      Cardinal debut = 0, fin = 0;
+      std::memcpy(&debut, t, sizeof debut);
+      std::memcpy(&fin, static_cast<Byte*>(t) + taille - sizeof fin, sizeof fin);
+      EXPECT_EQ(debut, k);
+      EXPECT_EQ(fin, k);
+      ASSERT_TRUE(XiCopierFiche(t, k, copie.data()));
+      EXPECT_EQ(std::memcmp(copie.data(), t, std::size_t(taille)), 0);
+    }
+    EXPECT_EQ(XiVerifierCoherence(t), "");
+    XiLiberer(t);
+  }
+}
