@@ -880,7 +880,7 @@ bool PoserCoursCourant(Byte etat, const TypeDomaineHebdomadaire& semaines, Cardi
   return Poser(etat, semaines, place, options);
 }
 
-void AjouterCoursAReclasser(std::set<Cardinal>& liste) {
+void AjouterCoursAReclasser(TEnsembleCours& liste) {
   if (!C() || CoursCourant() == 0 || C()->Genre == GC_Fils) return;
   liste.insert(CoursCourant());
 }

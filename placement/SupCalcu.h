@@ -17,6 +17,7 @@
 
 #include "data/courses/TypeCours.h"
 #include "framework/Semaines.h"
+#include "placement/EnsembleCours.h"
 #include "placement/SupContrain.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
@@ -45,8 +46,8 @@ struct TEtatCalcul {
   bool EvaluationSuspendue = false;   // set by the grid during a drag
   bool PereSansSemaines = false;      // the last full evaluation of a parent found no week to place
   bool CollecteAmeliorations = false;
-  std::set<Cardinal> CoursAReclasser;  // placement values to compute again
-  std::set<Cardinal> Ameliorations;    // courses that could move to a better place
+  TEnsembleCours CoursAReclasser;  // placement values to compute again
+  TEnsembleCours Ameliorations;    // courses that could move to a better place
   Integer FusionsSuspendues = 0;       // merging of child courses held while > 0
 };
 extern TEtatCalcul EtatCalcul;
@@ -176,11 +177,11 @@ void MarquerCoursATraiter();
 TypeDomaineHebdomadaire SemainesEvaluationCours(const TypeDomaineHebdomadaire& travail);
 bool MeilleurePlaceAcceptable();
 Integer TailleCycleReclassement();
-void ReclasserCours(std::set<Cardinal>& liste, bool progression);
+void ReclasserCours(TEnsembleCours& liste, bool progression);
 void AmeliorerPlacements(const TypeDomaineHebdomadaire& travail);
 void OptimiserPlacements(const TypeDomaineHebdomadaire& travail);
 // Inserts the current course unless it is a child course.
-void AjouterCoursAReclasser(std::set<Cardinal>& liste);
+void AjouterCoursAReclasser(TEnsembleCours& liste);
 
 // Fills the course commands' placing seam and the solver's displacement
 // test; called by InstallerPlacement.

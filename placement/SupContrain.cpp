@@ -35,7 +35,7 @@
 bool DeplacementActif = false;
 TypeDomaineHebdomadaire SemainesDeplacement = TypeDomaineHebdomadaire::Intervalle(1, 52);
 THook<bool(Cardinal, bool)> CoursDeplacableHook;
-std::set<Cardinal>* CoursRencontres = nullptr;
+TEnsembleCours* CoursRencontres = nullptr;
 TLecturesEvaluation* LecturesEvaluation = nullptr;
 TParametresPauseDejeuner ParametresPauseDejeuner;
 

@@ -22,6 +22,7 @@
 
 #include "data/courses/TypeCours.h"
 #include "framework/Semaines.h"
+#include "placement/EnsembleCours.h"
 #include "placement/SupDiagno.h"
 #include "placement/SupValPlaces.h"
 #include "platform/Hook.h"
@@ -59,7 +60,7 @@ extern TypeDomaineHebdomadaire SemainesDeplacement;
 extern THook<bool(Cardinal coursEvalue, bool sansDeplacementParSemaines)> CoursDeplacableHook;
 // While not null, every other course the evaluation meets through the
 // resources is inserted here (the final optimisation's met courses).
-extern std::set<Cardinal>* CoursRencontres;
+extern TEnsembleCours* CoursRencontres;
 
 // What an evaluation reads of the other courses, noted while
 // `LecturesEvaluation` is not null: the resources whose links it reads,

@@ -141,12 +141,14 @@ void EvaluerCoursCourantDansFiche(bool diagnostics, bool feries, TypeEnsembleEta
       false);
 }
 
-void OptimiserCoursCourant(std::set<Cardinal>& b, bool& deplace,
+void OptimiserCoursCourant(TEnsembleCours& b, bool& deplace,
                            std::set<std::tuple<Cardinal, Cardinal, std::uint64_t>>& essais) {
   const TypeCours c = *C();
   if ((c.SemainesPotentielles * Modifiables()).EstVide()) return;
   if (c.Genre != GC_Pere && c.Etat != EC_Place && c.Etat != EC_VerrouilleSouple) return;
-  std::set<Cardinal> rencontres;
+  // One set for every call: emptied, it keeps its room.
+  static TEnsembleCours rencontres;
+  rencontres.clear();
   CoursRencontres = &rencontres;
   Reevaluer();
   CoursRencontres = nullptr;
@@ -212,14 +214,14 @@ void MarquerCoursATraiter() {
   });
 }
 
-void ReclasserCours(std::set<Cardinal>& liste, bool progression) {
+void ReclasserCours(TEnsembleCours& liste, bool progression) {
   if (!C()) return;
   TGardeCours garde;
   Integer c = Integer(liste.size());
   const Integer total = c;
   const TReglagesPlacement& r = Run.Reglages;
   while (c > 0 && !liste.empty() && !(progression && EtatCalcul.Arret)) {
-    const Cardinal cours = *liste.rbegin();
+    const Cardinal cours = liste.PlusGrand();
     if (LireCours(cours)) EvaluerCoursCourantDansFiche(false, r.JoursFeriesAutorises, r.EtatsProteges);
     liste.erase(cours);
     --c;
@@ -235,7 +237,7 @@ void AmeliorerPlacements(const TypeDomaineHebdomadaire& w) {
     if (Interrompu()) return;
     {
       TGardeCours garde;
-      const std::set<Cardinal> liste = EtatCalcul.Ameliorations;
+      const TEnsembleCours liste = EtatCalcul.Ameliorations;
       TValPlaces* table = ValPlacesPrincipale();
       for (Cardinal cours : liste) {
         if (!LireCours(cours)) continue;
@@ -260,7 +262,7 @@ void OptimiserPlacements(const TypeDomaineHebdomadaire& w) {
   if (!C()) return;
   TGardeCours garde;
   std::set<std::tuple<Cardinal, Cardinal, std::uint64_t>> essais;
-  std::set<Cardinal> b;
+  TEnsembleCours b;
   const TypeDomaineHebdomadaire m = Modifiables();
   UniteCours.PourChaque([&] {
     if (C()->Etat == EC_Place && C()->Genre != GC_Pere && !(C()->SemainesPotentielles * m).EstVide())
@@ -271,7 +273,7 @@ void OptimiserPlacements(const TypeDomaineHebdomadaire& w) {
   Integer fait = 0;
   while (!b.empty() && deplace && !EtatCalcul.Arret) {
     deplace = false;
-    const std::set<Cardinal> a = std::move(b);
+    const TEnsembleCours a = std::move(b);
     b.clear();
     for (Cardinal cours : a) {
       if (Interrompu()) break;
