@@ -47,9 +47,25 @@ inline void EvaluerParClassesConnues(TValPlaces& table, std::span<const std::uin
       dans[k] = classes[k] & MasqueAnnee;
       premieres[k] = PremiereSemaine(dans[k]);
     }
+  const Integer places = table.Places();
+  // One class: its value at each place added straight to its weeks not
+  // refused there (asked where the loop below asks it: where some are not;
+  // every form of the addition gives the week-by-week values and refusals).
+  if (classes.size() == 1) {
+    const Masque d = dans[0];
+    const Integer s = premieres[0];
+    for (Integer i = 0; i <= places - duree; ++i) {
+      TEntreeValPlace& e = table.Entree(i);
+      const Masque r = d & ~EnMasqueSuivi(reinterpret_cast<const Byte*>(&e));
+      if (r == 0) continue;
+      const SmallInt* tenues = connues(i);
+      if (const Masque v = AjouterSature16(e.Valeurs, r, tenues ? tenues[0] : valeur(i, 0, s, duree)))
+        UnirSuivi(reinterpret_cast<Byte*>(&e), v);
+    }
+    return;
+  }
   SmallInt valeurs[Distinctes];
   Masque semaines[Distinctes];
-  const Integer places = table.Places();
   for (Integer i = 0; i <= places - duree; ++i) {
     TEntreeValPlace& e = table.Entree(i);
     const Masque refusees = EnMasqueSuivi(reinterpret_cast<const Byte*>(&e));
