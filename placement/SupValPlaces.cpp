@@ -13,7 +13,12 @@
 #include "placement/EvaluerParClasses_p.h"
 #include "placement/Sature16_p.h"
 #include "placement/Semaines64_p.h"
+#include "placement/SommeSemaines_p.h"
 #include "placement/SupDiagno.h"
+
+#if PLACEMENT_SATURE16_X86
+#include <immintrin.h>
+#endif
 
 using namespace placement;
 
@@ -21,13 +26,15 @@ namespace {
 
 constexpr std::size_t OctetsParCouche = 64;
 
+}  // namespace
+
 // The week values of an entry summed over a mask. The sum of at most 52
 // values of 16 bits stays far from the 32-bit infinities, so the saturated
 // addition the choice asks for is the plain one. Eight weeks at a time
 // where the processor allows: weeks 1 to 48 by vectors read where they
 // stand, 49 to 52 from the vector of weeks 45 to 52 (its first four lanes
 // left out), which ends where the values do.
-Integer SommeDesSemaines(const TEntreeValPlace& e, Masque m) {
+Integer placement::SommeDesSemaines(const TEntreeValPlace& e, Masque m) {
   m &= MasqueAnnee;
 #if defined(__SSE2__)
   const __m128i bits = _mm_set_epi16(128, 64, 32, 16, 8, 4, 2, 1);
@@ -54,6 +61,34 @@ Integer SommeDesSemaines(const TEntreeValPlace& e, Masque m) {
   return s;
 #endif
 }
+
+#if PLACEMENT_SATURE16_X86
+// The same with the week bits as the lane masks of four 256-bit loads
+// (AVX-512BW with VL): the lanes left out read as zeros and a masked-out
+// lane reads nothing. The sum of the same integers.
+__attribute__((target("avx512bw,avx512vl"))) Integer placement::SommeDesSemainesAvx512bw(const TEntreeValPlace& e,
+                                                                                       Masque m) {
+  const SmallInt* v = e.Valeurs;
+  const __m256i uns = _mm256_set1_epi16(1);
+  __m256i t = _mm256_madd_epi16(_mm256_maskz_loadu_epi16(__mmask16(m >> 1), v), uns);
+  t = _mm256_add_epi32(t, _mm256_madd_epi16(_mm256_maskz_loadu_epi16(__mmask16(m >> 17), v + 16), uns));
+  t = _mm256_add_epi32(t, _mm256_madd_epi16(_mm256_maskz_loadu_epi16(__mmask16(m >> 33), v + 32), uns));
+  t = _mm256_add_epi32(t, _mm256_madd_epi16(_mm256_maskz_loadu_epi16(__mmask16((m >> 49) & 0xF), v + 48), uns));
+  __m128i x = _mm_add_epi32(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
+  x = _mm_add_epi32(x, _mm_shuffle_epi32(x, 0x4E));
+  x = _mm_add_epi32(x, _mm_shuffle_epi32(x, 0xB1));
+  return Integer(_mm_cvtsi128_si32(x));
+}
+#endif
+
+FormeSomme placement::SommeDuProcesseur() {
+#if PLACEMENT_SATURE16_X86
+  if (VecteursDuProcesseur() == VecteursSature16::Avx512bw) return SommeDesSemainesAvx512bw;
+#endif
+  return SommeDesSemaines;
+}
+
+namespace {
 
 // The counters of the weeks of the mask (week w's at [w - 1]) less q, down
 // to 0; answers the weeks among them whose counter went to 0 (it was at
@@ -314,7 +349,7 @@ void EcrireRetenues(TEntreeValPlace& e, Masque m) {
 
 // TValPlaces::ChoisirSemaines over masks (weeks 1 to 52 only).
 Masque ChoisirSemainesMasque(const TEntreeValPlace& e, Masque t, const Masque p, Integer nombre, Integer& gardees,
-                             Integer& somme) {
+                             Integer& somme, FormeSomme sommeDesSemaines) {
   Masque c = 0;
   Integer s = 0, compte = 0;
   gardees = 0;
@@ -325,7 +360,7 @@ Masque ChoisirSemainesMasque(const TEntreeValPlace& e, Masque t, const Masque p,
     } else {
       c = p;
       compte = gardees = NombreEnLigne(p);
-      s = SommeDesSemaines(e, p);
+      s = sommeDesSemaines(e, p);
     }
   }
   // Groups of equal values, highest first, while they fit whole.
@@ -345,7 +380,7 @@ Masque ChoisirSemainesMasque(const TEntreeValPlace& e, Masque t, const Masque p,
     if (groupe == 0) break;
     if (compte + NombreEnLigne(groupe) > nombre) break;
     c |= groupe;
-    s += SommeDesSemaines(e, groupe);
+    s += sommeDesSemaines(e, groupe);
     compte += NombreEnLigne(groupe);
   }
   // The last group does not fit whole: fill single-week holes, then extend
@@ -382,7 +417,7 @@ void TValPlaces::ChoisirSemaines(const TEntreeValPlace& e, const TypeDomaineHebd
                                  const TypeDomaineHebdomadaire& preferees, Integer nombre, Integer& gardees,
                                  Integer& somme, TypeDomaineHebdomadaire& choisies) {
   choisies = EnDomaine(ChoisirSemainesMasque(e, EnMasque(disponibles) & MasqueAnnee, EnMasque(preferees) & MasqueAnnee,
-                                             nombre, gardees, somme));
+                                             nombre, gardees, somme, SommeDesSemaines));
 }
 
 // The places in rising order: the slot of a place in its day and whether
@@ -402,6 +437,7 @@ TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadai
   const Masque p = EnMasque(preferees) & MasqueAnnee;
   const Integer parJour = std::max<Integer>(1, geometrie.PlacesParJour);
   const bool diagnostics = diagnostiquer();
+  static const FormeSomme sommeDesSemaines = SommeDuProcesseur();
   const Cardinal* courante = courantes.data();
   const Cardinal* const finCourantes = courante + courantes.size();
   Integer slot = 0;
@@ -422,7 +458,7 @@ TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadai
     Integer s = 0;
     if (d > nombre) {
       Integer k = 0;
-      const Masque retenues = ChoisirSemainesMasque(e, a, p & a, nombre, k, s);
+      const Masque retenues = ChoisirSemainesMasque(e, a, p & a, nombre, k, s, sommeDesSemaines);
       EcrireRetenues(e, retenues);
       const bool mieux = dispoMax < nombre || prefMax < k ||
                          (prefMax == k && (x.MeilleureSomme < s ||
@@ -442,7 +478,7 @@ TValPlaces::TChoix TValPlaces::ChoisirMeilleurePlace(const TypeDomaineHebdomadai
       dispoMax = nombre;
     } else if (diagnostics || d >= dispoMax) {
       if (d == nombre) EcrireRetenues(e, a);
-      s = SommeDesSemaines(e, a);
+      s = sommeDesSemaines(e, a);
       const bool mieux = dispoMax < d || (d == dispoMax && (x.MeilleureSomme < s ||
                                                            (x.MeilleureSomme == s && (estCourante || distance < distanceMin))));
       if (mieux) {

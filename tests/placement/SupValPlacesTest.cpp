@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <span>
 #include <vector>
 
 #include "framework/Arithmetique.h"
 #include "placement/Sature16_p.h"
 #include "placement/Semaines64_p.h"
+#include "placement/SommeSemaines_p.h"
 #include "placement/SupDiagno.h"
 
 namespace {
@@ -402,3 +404,37 @@ TEST(ValPlaces, RefusalsAndSinkingValuesAreRecordedWithDiagnostics) {
 }
 
 }  // namespace
+
+// The sum of an entry's week values over a mask, in each form this
+// processor runs, is the week-by-week sum of weeks 1 to 52 of the mask
+// (week 0 and the bits above 52 left out): bounds of the values, each
+// single week, the ends of each vector, and random masks.
+TEST(ValPlaces, TheSumOfTheWeeksIsTheWeekByWeekOneInEveryForm) {
+  std::vector<placement::FormeSomme> formes{placement::SommeDesSemaines, placement::SommeDuProcesseur()};
+#if PLACEMENT_SATURE16_X86
+  if (placement::VecteursDuProcesseur() == placement::VecteursSature16::Avx512bw)
+    formes.push_back(placement::SommeDesSemainesAvx512bw);
+#endif
+  std::mt19937_64 alea(59);
+  TEntreeValPlace e{};
+  auto attendu = [&e](placement::Masque m) {
+    Integer s = 0;
+    for (Integer w = 1; w <= 52; ++w)
+      if ((m >> w) & 1) s += e.Valeur(w);
+    return s;
+  };
+  std::vector<placement::Masque> masques{0, ~placement::Masque(0), placement::MasqueAnnee, 1,
+                                         placement::Masque(1) << 53, (placement::Masque(1) << 17) - 2};
+  for (Integer w = 1; w <= 52; ++w) masques.push_back(placement::Masque(1) << w);
+  for (Integer w : {16, 17, 32, 33, 48, 49}) masques.push_back(placement::MasqueAnnee & ~((placement::Masque(1) << w) - 1));
+  for (int tour = 0; tour < 2000; ++tour) {
+    for (SmallInt& v : e.Valeurs) {
+      const std::uint64_t r = alea();
+      v = r % 4 == 0 ? SmallInt(r % 2 ? 32767 : -32768) : SmallInt(std::int16_t(r >> 16));
+    }
+    std::vector<placement::Masque> ici = masques;
+    for (int k = 0; k < 8; ++k) ici.push_back(alea() & (k % 2 ? alea() : ~placement::Masque(0)));
+    for (placement::Masque m : ici)
+      for (placement::FormeSomme f : formes) ASSERT_EQ(f(e, m), attendu(m)) << std::hex << m;
+  }
+}
