@@ -105,6 +105,7 @@ struct TEvaluation {
   // course's subject is related to another, and its maxima (-1 not read).
   std::vector<std::pair<Cardinal, bool>> MatieresReliees;
   Integer MaxMatiereJour = -1, MaxMatiereSemaine = -1;
+  Integer MaxRessourceJour = -1, MaxRessourceSemaine = -1;  // of the current resource (-1 not read)
   bool SalleMultiple() const { return Genre == GenreSalle && Occurrences > 1; }
   bool ClasseOuPartie() const { return Genre == GenreClasse || Genre == GenrePartieTD || Genre == GenrePartieOption; }
   bool ProfClasseOuPartie() const { return Genre == GenreProfesseur || ClasseOuPartie(); }
@@ -722,10 +723,19 @@ Integer MaxMatiere(bool parJour) {
     });
   return m;
 }
+// The resource's maxima, both read at the first need for each resource of
+// an evaluation (-1 not read; the records do not change during an
+// evaluation; 0 when the resource cannot be read).
 Integer MaxRessource(bool parJour) {
-  return UniteRessources.SurNumero<Integer>(E.Ressource, 0, [parJour] {
-    return parJour ? Ressources()->MaxJour : Ressources()->MaxSemaine;
-  });
+  if ((parJour ? E.MaxRessourceJour : E.MaxRessourceSemaine) < 0) {
+    E.MaxRessourceJour = E.MaxRessourceSemaine = 0;
+    UniteRessources.SurNumero<bool>(E.Ressource, false, [] {
+      E.MaxRessourceJour = Ressources()->MaxJour;
+      E.MaxRessourceSemaine = Ressources()->MaxSemaine;
+      return true;
+    });
+  }
+  return parJour ? E.MaxRessourceJour : E.MaxRessourceSemaine;
 }
 
 // Consumes units at the places of a range that the current course at them
@@ -1273,6 +1283,7 @@ bool PasseRessource(Integer& liens) {
   if (E.Genre == GenreGroupe) return false;
   E.Lien = XiNumeroCourant(TableRelationsCours());
   E.Ressource = XiNumeroCourant(Ressources());
+  E.MaxRessourceJour = E.MaxRessourceSemaine = -1;
   E.Occurrences = E.Genre == GenreSalle ? Ressources()->SlotA : 1;
   const TypeDomaineHebdomadaire liensSemaines = TableRelationsCours()->Semaines;
   E.Wr = E.FilsRestreints ? E.W * (liensSemaines + (TypeDomaineHebdomadaire::Intervalle(1, 52) - E.Potentielles))
@@ -1320,6 +1331,7 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   E.Ressource = E.Lien = 0;
   E.MatieresReliees.clear();
   E.MaxMatiereJour = E.MaxMatiereSemaine = -1;
+  E.MaxRessourceJour = E.MaxRessourceSemaine = -1;
   SurveillerCours();
   if (diag) {
     diag->Vider(E.Pere);
