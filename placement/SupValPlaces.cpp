@@ -69,11 +69,20 @@ Integer placement::SommeDesSemaines(const TEntreeValPlace& e, Masque m) {
 __attribute__((target("avx512bw,avx512vl"))) Integer placement::SommeDesSemainesAvx512bw(const TEntreeValPlace& e,
                                                                                        Masque m) {
   const SmallInt* v = e.Valeurs;
-  const __m256i uns = _mm256_set1_epi16(1);
-  __m256i t = _mm256_madd_epi16(_mm256_maskz_loadu_epi16(__mmask16(m >> 1), v), uns);
-  t = _mm256_add_epi32(t, _mm256_madd_epi16(_mm256_maskz_loadu_epi16(__mmask16(m >> 17), v + 16), uns));
-  t = _mm256_add_epi32(t, _mm256_madd_epi16(_mm256_maskz_loadu_epi16(__mmask16(m >> 33), v + 32), uns));
-  t = _mm256_add_epi32(t, _mm256_madd_epi16(_mm256_maskz_loadu_epi16(__mmask16((m >> 49) & 0xF), v + 48), uns));
+  const __m256i x0 = _mm256_maskz_loadu_epi16(__mmask16(m >> 1), v);
+  const __m256i x1 = _mm256_maskz_loadu_epi16(__mmask16(m >> 17), v + 16);
+  const __m256i x2 = _mm256_maskz_loadu_epi16(__mmask16(m >> 33), v + 32);
+  const __m256i x3 = _mm256_maskz_loadu_epi16(__mmask16((m >> 49) & 0xF), v + 48);
+  // The low and high 16-bit values of each 32-bit lane sign extended by
+  // shifts and added in 32 bits: no multiplication (a 256-bit one would
+  // lower the core's clock for a while).
+  const __m256i bas = _mm256_add_epi32(_mm256_add_epi32(_mm256_srai_epi32(_mm256_slli_epi32(x0, 16), 16),
+                                                        _mm256_srai_epi32(_mm256_slli_epi32(x1, 16), 16)),
+                                       _mm256_add_epi32(_mm256_srai_epi32(_mm256_slli_epi32(x2, 16), 16),
+                                                        _mm256_srai_epi32(_mm256_slli_epi32(x3, 16), 16)));
+  const __m256i haut = _mm256_add_epi32(_mm256_add_epi32(_mm256_srai_epi32(x0, 16), _mm256_srai_epi32(x1, 16)),
+                                        _mm256_add_epi32(_mm256_srai_epi32(x2, 16), _mm256_srai_epi32(x3, 16)));
+  const __m256i t = _mm256_add_epi32(bas, haut);
   __m128i x = _mm_add_epi32(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
   x = _mm_add_epi32(x, _mm_shuffle_epi32(x, 0x4E));
   x = _mm_add_epi32(x, _mm_shuffle_epi32(x, 0xB1));
