@@ -27,7 +27,8 @@ static_assert(offsetof(TEntreeValPlace, Refusees) == 0, "the refused weeks first
 // `valeur(i, k, s, d)` answers class k's value at place i (s its first week,
 // d the duration). `connues(i)` may answer the values of all the classes at
 // a place, in their order, when they are known beforehand (nullptr: asked
-// one by one): the same values then go through the same additions.
+// one by one): the same values then go through the same additions (`valeur`
+// answers the same values for them, and is all a single class asks).
 template <class FonctionConnues, class FonctionValeur>
 inline void EvaluerParClassesConnues(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree,
                                      FonctionConnues&& connues, FonctionValeur&& valeur) {
@@ -58,8 +59,7 @@ inline void EvaluerParClassesConnues(TValPlaces& table, std::span<const std::uin
       TEntreeValPlace& e = table.Entree(i);
       const Masque r = d & ~EnMasqueSuivi(reinterpret_cast<const Byte*>(&e));
       if (r == 0) continue;
-      const SmallInt* tenues = connues(i);
-      if (const Masque v = AjouterSature16(e.Valeurs, r, tenues ? tenues[0] : valeur(i, 0, s, duree)))
+      if (const Masque v = AjouterSature16(e.Valeurs, r, valeur(i, 0, s, duree)))
         UnirSuivi(reinterpret_cast<Byte*>(&e), v);
     }
     return;
