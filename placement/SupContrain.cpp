@@ -1065,9 +1065,14 @@ void AjouterValeursGardees(TValeursGardees& g, std::vector<placement::Masque>& c
     const std::uint64_t toutes = (std::uint64_t(1) << g.Classes.size()) - 1;
     JoursADire.assign(std::size_t(jours), 0);
     Integer dits = 0;
-    for (Integer i = 0; i + E.N <= places; ++i) {
-      if (g.ConnuesPlace(i) == toutes) continue;
-      for (Integer j = i / p; j <= std::min(i + E.N - 1, places - 1) / p; ++j)
+    // A place whose days are all told already adds none: its known bits are
+    // not looked at.
+    for (Integer i = 0; i + E.N <= places && dits < jours; ++i) {
+      const Integer premier = i / p, dernier = std::min(i + E.N - 1, places - 1) / p;
+      bool ajoute = false;
+      for (Integer j = premier; j <= dernier && !ajoute; ++j) ajoute = !JoursADire[std::size_t(j)];
+      if (!ajoute || g.ConnuesPlace(i) == toutes) continue;
+      for (Integer j = premier; j <= dernier; ++j)
         if (!JoursADire[std::size_t(j)]) {
           JoursADire[std::size_t(j)] = 1;
           ++dits;
