@@ -507,12 +507,14 @@ const std::vector<TLienRessource>& LiensPlacesDe(Cardinal ressource) {
 }
 
 // An other course of the resource, once its link passed the filters.
-void NoterAutreCours(Cardinal lien, Cardinal cours, const TypeDomaineHebdomadaire& semaines, Integer place,
-                     Integer duree, Byte etat, Cardinal matiere, Integer valeur) {
-  E.Autres.push_back({lien, cours, semaines, place, duree, etat, matiere, valeur});
+// Its weeks as a mask (the seven bytes of the week set, so empty exactly
+// when the set is).
+void NoterAutreCours(Cardinal lien, Cardinal cours, placement::Masque semaines, Integer place, Integer duree,
+                     Byte etat, Cardinal matiere, Integer valeur) {
+  E.Autres.push_back({lien, cours, placement::EnDomaine(semaines), place, duree, etat, matiere, valeur});
   if (CoursRencontres) CoursRencontres->insert(cours);
-  if (E.EvaluateurDemarre && lien != E.DernierLienCompte && cours != E.Parametres.CoursIgnore && !semaines.EstVide())
-    E.Enregistrements.push_back({true, place, duree, placement::EnMasque(semaines)});
+  if (E.EvaluateurDemarre && lien != E.DernierLienCompte && cours != E.Parametres.CoursIgnore && semaines != 0)
+    E.Enregistrements.push_back({true, place, duree, semaines});
   E.DernierLienCompte = lien;
 }
 
@@ -530,8 +532,7 @@ void CollecterLiensDe(Cardinal ressource) {
     for (const TLienRessource& k : LiensPlacesDe(ressource)) {
       if (k.Cours == E.Cours || (k.SemainesLien & wr) == 0) continue;
       if (FilsEcarte(k.Cours, k.Etat) || Cardinal(k.Place) >= Cardinal(E.Places)) continue;
-      NoterAutreCours(k.Lien, k.Cours, placement::EnDomaine(k.SemainesCours & wr & k.SemainesLien), k.Place,
-                      k.Duree, k.Etat, k.Matiere, 0);
+      NoterAutreCours(k.Lien, k.Cours, k.SemainesCours & wr & k.SemainesLien, k.Place, k.Duree, k.Etat, k.Matiere, 0);
     }
     return;
   }
@@ -544,8 +545,8 @@ void CollecterLiensDe(Cardinal ressource) {
         TypeCours c;
         if (!XiCopierFiche(TableCours(), l->Cours, &c) || c.Genre == GC_Pere || !EtatPlace(c.Etat)) return false;
         if (FilsEcarte(l->Cours, c.Etat) || c.Place >= Cardinal(E.Places)) return false;
-        NoterAutreCours(XiNumeroCourant(l), l->Cours, c.Semaines * E.Wr * l->Semaines, Integer(c.Place),
-                        Integer(c.Duree), c.Etat, c.Matiere, c.ValeurPlacement);
+        NoterAutreCours(XiNumeroCourant(l), l->Cours, placement::EnMasque(c.Semaines * E.Wr * l->Semaines),
+                        Integer(c.Place), Integer(c.Duree), c.Etat, c.Matiere, c.ValeurPlacement);
         return false;
       });
 }
