@@ -561,6 +561,29 @@ bool XiDernier(void* table, Integer index) { return XiAllerA(table, index, XiNom
 
 bool XiSuivant(void* table, Integer index) { return XiAllerA(table, index, XiPosition(table, index) + 1); }
 
+Cardinal XiNumeroSuivant(void* table, Integer index) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e) return 0;
+  if (!IndexValide(e, index)) {
+    // XiSuivant reads nothing and the XiLire after it forgets the index.
+    e->IndexCourant = -1;
+    return 0;
+  }
+  // XiSuivant's XiAllerA without LireFiche; the XiLire after it makes no
+  // index current.
+  const Cardinal position = XiPosition(table, index) + 1;
+  TypeIndexXi& ix = e->Index[index];
+  e->IndexCourant = -1;
+  if (position == 0 || position > e->NombreFiches) {
+    e->PositionCourante = 0;
+    ix.DernierePosition = 0;
+    return 0;
+  }
+  e->PositionCourante = position;
+  ix.DernierePosition = position;
+  return ix.Numeros[position - 1];
+}
+
 bool XiPrecedent(void* table, Integer index) {
   const Cardinal pos = XiPosition(table, index);
   return pos != 0 ? XiAllerA(table, index, pos - 1) : XiDernier(table, index);

@@ -150,6 +150,12 @@ bool XiDernier(void* table, Integer index);
 bool XiSuivant(void* table, Integer index);
 // XiAllerA at XiPosition - 1, or XiDernier when XiPosition answers 0.
 bool XiPrecedent(void* table, Integer index);
+// The number of the record that XiSuivant would make current, 0 when none,
+// without reading it: the buffer, the current record and XiStatut stay as
+// they are, and the positions are left as XiSuivant followed by XiLire of
+// the current record leaves them (the walks that fetch the next record
+// before handing the current one over).
+Cardinal XiNumeroSuivant(void* table, Integer index);
 // The current record's position in the index (the cached position when the
 // index is the current index, even after a delete); 0 with no current record.
 Cardinal XiPosition(void* table, Integer index);

@@ -163,9 +163,11 @@ bool TUniteTableBase::ParcourirDepuis(Integer index, const std::function<void()>
     trouve = XiPremier(handle_, index);
   }
   while (trouve && (!garder || garder())) {
+    // The next record's number is taken before the routine (which may
+    // delete the current one) without reading it: XiSuivant then XiLire of
+    // the current record would leave the same state, and read it for nothing.
     const Cardinal courant = XiNumeroCourant(handle_);
-    XiSuivant(handle_, index);
-    const Cardinal suivant = XiStatut > 0 ? XiNumeroCourant(handle_) : 0;
+    const Cardinal suivant = XiNumeroSuivant(handle_, index);
     if (XiLire(handle_, courant) && routine()) return true;
     trouve = suivant != 0 && XiLire(handle_, suivant);
   }

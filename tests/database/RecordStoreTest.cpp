@@ -802,3 +802,55 @@ TEST(RecordStoreBlockTest, RecordsAreReadBackAcrossBlocksOfEveryShape) {
     XiLiberer(t);
   }
 }
+
+// The next number taken without reading leaves the table as XiSuivant then
+// XiLire of the current record leave it: same answer, buffer, status, current
+// record, and the positions that the next moves and searches start from.
+TEST_F(TableTest, TheNextNumberIsTheOneXiSuivantReads) {
+  for (Cardinal k = 1; k <= 12; ++k) Ajouter(k % 4, 100 - k);
+  ASSERT_TRUE(XiLire(t, 5));
+  ASSERT_TRUE(XiSupprimer(t));
+  void* copie = nullptr;
+  for (Integer index : {0, kParCle, kParCode, kParNom, 7, -1}) {
+    // Starting states: a record read by number, one reached on the index
+    // (the cached position), none, the last of the index.
+    for (int depart = 0; depart < 4; ++depart) {
+      auto preparer = [&](void* t) {
+        if (depart == 0) XiLire(t, 3);
+        if (depart == 1) XiAllerA(t, kParCle, 4);
+        if (depart == 2) XiLire(t, 0);
+        if (depart == 3) XiDernier(t, index >= 0 && index < 4 ? index : 0);
+      };
+      XiDupliquer(static_cast<void*>(t), copie);
+      preparer(t);
+      preparer(copie);
+      std::memset(t, 0x5A, 4);  // a buffer that the caller wrote into
+      std::memset(copie, 0x5A, 4);
+      const Cardinal courant = XiNumeroCourant(t);
+      XiStatut = 77;
+      const Cardinal suivant = XiNumeroSuivant(t, index);
+      const bool luAvant = XiLire(t, courant);
+      const Integer statut = XiStatut;
+      XiSuivant(copie, index);
+      const Cardinal attendu = XiStatut > 0 ? XiNumeroCourant(copie) : 0;
+      const bool luApres = XiLire(copie, courant);
+      SCOPED_TRACE(testing::Message() << "index " << index << " depart " << depart);
+      EXPECT_EQ(suivant, attendu);
+      EXPECT_EQ(luAvant, luApres);
+      EXPECT_EQ(statut, XiStatut);
+      EXPECT_EQ(XiNumeroCourant(t), XiNumeroCourant(copie));
+      EXPECT_EQ(std::memcmp(t, copie, sizeof(Fiche)), 0);
+      const TypeDescriptionXi a = XiDecrire(t), b = XiDecrire(copie);
+      EXPECT_EQ(a.IndexCourant, b.IndexCourant);
+      EXPECT_EQ(a.PositionCourante, b.PositionCourante);
+      for (Integer i : {0, kParCle, kParCode, kParNom}) {
+        EXPECT_EQ(XiPosition(t, i), XiPosition(copie, i)) << i;
+        XiSuivant(t, i);
+        XiSuivant(copie, i);
+        EXPECT_EQ(XiNumeroCourant(t), XiNumeroCourant(copie)) << i;
+      }
+      XiLiberer(copie);
+      copie = nullptr;
+    }
+  }
+}
