@@ -1009,7 +1009,7 @@ struct TValeursGardees {
   }
 };
 // By course, its first resources in the order of their evaluation.
-constexpr std::size_t RessourcesGardees = 8;
+constexpr std::size_t RessourcesGardees = 128;
 std::unordered_map<Cardinal, std::vector<TValeursGardees>> ValeursGardees;
 
 // The days of the places a registration takes, [premiere, derniere].
@@ -1025,13 +1025,21 @@ void JoursAtteints(const TEvaluation::TEnregistrement& r, Integer& premiere, Int
 // those of the whole telling (a day's come from the registrations that
 // reach it alone, in their order), the other days' are not, and the
 // evaluator is not left as told for the next resource.
+//
+// The kept evaluator is told them at once: it makes again only the days
+// whose registrations differ from those it was told last (the parts of one
+// partition that a course links share most of theirs), which gives the
+// counters a new telling would.
+std::vector<TEvalOldRess::TAppel> Appels;
 void DireEnregistrements(const std::vector<placement::Masque>& classes, const Byte* jours = nullptr) {
   using placement::Masque;
-  E.Evaluateur->Initialiser(E.Genre);
+  auto* garde = dynamic_cast<TEvalOldRess*>(E.Evaluateur);
+  if (!garde) E.Evaluateur->Initialiser(E.Genre);
   E.EvaluateurTenu = jours == nullptr;
   E.GenreTenu = E.Genre;
   E.SemainesTenues = placement::EnMasque(E.Wr) & placement::MasqueAnnee;
   if (E.EvaluateurTenu) E.EnregistrementsTenus = E.Enregistrements;
+  Appels.clear();
   for (const auto& r : E.Enregistrements) {
     if (jours) {
       Integer premiere = 0, derniere = -1;
@@ -1044,11 +1052,14 @@ void DireEnregistrements(const std::vector<placement::Masque>& classes, const By
     for (Masque c : classes)
       if (c & r.Semaines) premieres |= c & (~c + 1);
     if (premieres == 0) continue;  // nothing in the weeks valued
-    if (r.Cours)
+    if (garde)
+      Appels.push_back({r.Cours, r.A, r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B, premieres});
+    else if (r.Cours)
       E.Evaluateur->AjouterCours(r.A, r.B, placement::EnDomaine(premieres));
     else
       E.Evaluateur->AjouterIndisponibilite(r.A, r.B, placement::EnDomaine(premieres));
   }
+  if (garde) garde->Dire(E.Genre, Appels);
 }
 
 // The kept values of a course's resource added to the table: those not

@@ -82,6 +82,9 @@ TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer pl
 }
 
 void TEvalOldRess::Initialiser(Byte genreRessource) {
+  initialise_ = true;
+  journal_.clear();
+  joursJournal_.clear();
   genre_ = genreRessource;
   cle_ = TCle{};
   valeursAJour_ = false;
@@ -104,28 +107,123 @@ void TEvalOldRess::Salir(Integer premiere, Integer derniere) {
 }
 
 void TEvalOldRess::AjouterIndisponibilite(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines) {
-  Enregistrer(premiere, derniere, semaines, false);
+  Appeler({false, premiere, derniere, placement::EnMasque(semaines)});
 }
 
 void TEvalOldRess::AjouterCours(Integer place, Integer duree, const TypeDomaineHebdomadaire& semaines) {
-  Enregistrer(place, place + std::max<Integer>(duree, 1) - 1, semaines, true);
+  Appeler({true, place, place + std::max<Integer>(duree, 1) - 1, placement::EnMasque(semaines)});
+}
+
+void TEvalOldRess::Appeler(const TAppel& a) {
+  TJours j;
+  JoursAppel(a, j.Premier, j.Dernier);
+  if (initialise_) {
+    journal_.push_back(a);
+    joursJournal_.push_back(j);
+  }
+  if (j.Premier > j.Dernier) return;
+  cle_ = TCle{};
+  valeursAJour_ = false;
+  Enregistrer(a.Premiere, a.Derniere, a.Semaines, a.Cours);
+}
+
+void TEvalOldRess::JoursAppel(const TAppel& a, Integer& premier, Integer& dernier) const {
+  const Integer F = std::max<Integer>(a.Premiere, 0), L = std::min(a.Derniere, nombrePlaces_ - 1);
+  premier = 0;
+  dernier = -1;
+  if (F > L || a.Semaines == 0) return;
+  premier = F / p_;
+  dernier = L / p_;
+}
+
+void TEvalOldRess::Dire(Byte genreRessource, std::span<const TAppel> appels) {
+  if (!initialise_) {
+    Initialiser(genreRessource);
+    for (const TAppel& a : appels) Appeler(a);
+    return;
+  }
+  cle_ = TCle{};
+  if (genre_ != genreRessource) valeursAJour_ = false;
+  genre_ = genreRessource;
+  const std::size_t n = appels.size(), m = journal_.size();
+  joursNouveaux_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) JoursAppel(appels[i], joursNouveaux_[i].Premier, joursNouveaux_[i].Dernier);
+  const Integer jours = (nombrePlaces_ + p_ - 1) / p_;
+  refaits_.assign(std::size_t(jours), 0);
+  // Day by day, the registrations reaching it told before and now.
+  for (Integer j = 0; j < jours; ++j) {
+    std::size_t a = 0, b = 0;
+    for (;;) {
+      while (a < m && !joursJournal_[a].Atteint(j)) ++a;
+      while (b < n && !joursNouveaux_[b].Atteint(j)) ++b;
+      if (a == m || b == n) {
+        refaits_[std::size_t(j)] = !(a == m && b == n);
+        break;
+      }
+      if (!(journal_[a] == appels[b])) {
+        refaits_[std::size_t(j)] = 1;
+        break;
+      }
+      ++a;
+      ++b;
+    }
+  }
+  // A registration over several days, one of them made again, is told
+  // again: its other days are made again too.
+  for (bool encore = true; encore;) {
+    encore = false;
+    for (const TJours& x : joursNouveaux_) {
+      if (x.Dernier <= x.Premier) continue;
+      bool un = false;
+      for (Integer j = x.Premier; j <= x.Dernier; ++j) un = un || refaits_[std::size_t(j)];
+      if (!un) continue;
+      for (Integer j = x.Premier; j <= x.Dernier; ++j)
+        if (!refaits_[std::size_t(j)]) refaits_[std::size_t(j)] = encore = true;
+    }
+  }
+  journal_.assign(appels.begin(), appels.end());
+  joursJournal_.swap(joursNouveaux_);
+  bool aucun = true;
+  for (Integer j = 0; j < jours; ++j) {
+    if (!refaits_[std::size_t(j)]) continue;
+    aucun = false;
+    // A value at place i reads i and the course's last place (the grid's
+    // last at most): the values from the duration less one before the day's
+    // start to its end are forgotten.
+    if (valeursAJour_) {
+      const Integer de = std::max<Integer>(j * p_ - std::max<Integer>(dureeValeurs_, 1) + 1, 0);
+      const Integer a = std::min(j * p_ + p_, nombrePlaces_);
+      std::fill(connues_.begin() + de, connues_.begin() + a, 0);
+    }
+    if (!salis_[std::size_t(j)]) continue;
+    const Integer debut = j * p_, k = std::min(p_, nombrePlaces_ - debut);
+    std::copy(gabarit_.begin(), gabarit_.begin() + k, places_.begin() + debut);
+    salis_[std::size_t(j)] = 0;
+  }
+  if (aucun) return;
+  std::erase_if(joursSalis_, [this](Integer j) { return salis_[std::size_t(j)] == 0; });
+  // By the closure above, a registration reaching a day made again reaches
+  // no other day: its first day says.
+  for (std::size_t i = 0; i < n; ++i) {
+    const TJours& x = joursJournal_[i];
+    if (x.Premier <= x.Dernier && refaits_[std::size_t(x.Premier)])
+      Enregistrer(appels[i].Premiere, appels[i].Derniere, appels[i].Semaines, appels[i].Cours);
+  }
 }
 
 // Backward from the interval to its day's start, then over it, then forward
 // to its last day's end: free counters, presence sets and gaps.
-void TEvalOldRess::Enregistrer(Integer F, Integer L, const TypeDomaineHebdomadaire& W, bool cours) {
+void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines, bool cours) {
   using namespace placement;
   F = std::max<Integer>(F, 0);
   L = std::min(L, nombrePlaces_ - 1);
-  if (F > L || W.EstVide()) return;
-  cle_ = TCle{};
-  valeursAJour_ = false;
+  if (F > L || semaines == 0) return;
   const Integer d0 = F - F % p_, d1 = L - L % p_ + p_ - 1;
   const Integer finJourF = d0 + p_ - 1, debutJourL = L - L % p_;
   Integer l = L - F + 1;
   if (!cours && L > finJourF) l = finJourF - F + 1;
   // Week sets as masks of all their bits (the weeks 1 to 52 are counted).
-  const Masque w = EnMasque(W);
+  const Masque w = semaines;
   Salir(F, std::min(d1, nombrePlaces_ - 1));
   {
     Masque A = w, B = w, M = cours ? w : 0;

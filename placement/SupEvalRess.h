@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "placement/SupValPlaces.h"
@@ -40,6 +41,23 @@ class TEvalOldRess final : public TEvalRess {
   SmallInt Valeur(Integer place, Integer semaine, Integer duree) override;
   bool EvaluerTable(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree) override;
 
+  // A registration as the evaluator takes it: a course (true) or an
+  // unavailability over the places [Premiere, Derniere] in the weeks of
+  // `Semaines` (bit w: week w).
+  struct TAppel {
+    bool Cours = false;
+    Integer Premiere = 0, Derniere = -1;
+    std::uint64_t Semaines = 0;
+    bool operator==(const TAppel&) const = default;
+  };
+  // As Initialiser(genreRessource) followed by the registrations of
+  // `appels` in their order, but made again only on the days whose
+  // registrations (those that reach the day, in their order) differ from
+  // the ones told since the last initialisation: a day's counters come
+  // from those alone, so the others hold already. The values kept for the
+  // table's loop stay at the places whose course reads only such days.
+  void Dire(Byte genreRessource, std::span<const TAppel> appels);
+
   // The slots where a day's segments begin (0 first), then the places per day.
   const std::vector<Integer>& Coupures() const { return coupures_; }
   // Whether it is the one the base's day would make for these places and
@@ -59,7 +77,10 @@ class TEvalOldRess final : public TEvalRess {
   SmallInt valeur(Integer place, Integer semaine, Integer duree);
   // The days of [premiere, derniere] are written.
   void Salir(Integer premiere, Integer derniere);
-  void Enregistrer(Integer premiere, Integer derniere, const TypeDomaineHebdomadaire& semaines, bool cours);
+  void Enregistrer(Integer premiere, Integer derniere, std::uint64_t semaines, bool cours);
+  void Appeler(const TAppel& a);
+  // The days a registration writes, [premier, dernier] (none when premier > dernier).
+  void JoursAppel(const TAppel& a, Integer& premier, Integer& dernier) const;
   Integer nombrePlaces_, p_;
   std::array<Integer, 9> poids_;
   std::vector<Integer> coupures_;
@@ -70,6 +91,16 @@ class TEvalOldRess final : public TEvalRess {
   // the days where they may.
   std::vector<Byte> salis_;
   std::vector<Integer> joursSalis_;
+  // The registrations told since the last initialisation, in their order
+  // (none kept before the first one), and by day whether Dire makes it again.
+  struct TJours {
+    Integer Premier = 0, Dernier = -1;
+    bool Atteint(Integer j) const { return Premier <= j && j <= Dernier; }
+  };
+  bool initialise_ = false;
+  std::vector<TAppel> journal_;
+  std::vector<TJours> joursJournal_, joursNouveaux_;  // the days of each
+  std::vector<Byte> refaits_;
   Byte genre_ = 0;
   // The values answered since the evaluator was last told anything, for
   // one duration: week w's at place p at [p * 52 + w - 1] when bit w of

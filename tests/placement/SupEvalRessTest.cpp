@@ -14,6 +14,12 @@ namespace {
 
 const Integer Poids[9] = {10, 30, -10, -10, 50, 0, 15, 50, -10};
 TypeDomaineHebdomadaire SemEval(Integer a, Integer b) { return TypeDomaineHebdomadaire::Intervalle(a, b); }
+TypeDomaineHebdomadaire EnDomaineTest(std::uint64_t m) {
+  TypeDomaineHebdomadaire d;
+  for (Integer w = 1; w <= 52; ++w)
+    if ((m >> w) & 1) d += SemEval(w, w);
+  return d;
+}
 
 // One day of 20 places cut at the half-day place 10; two days.
 TEvalOldRess Evaluateur() { return TEvalOldRess(40, Poids, 20, {0, 10, 20}); }
@@ -170,6 +176,72 @@ TEST(EvalOldRess, AnInitialisationForgetsWhatTheRegistrationsWrote) {
     memes(garde, neuf);
     for (Integer p = 0; p < 45; ++p)
       for (Integer w : {1, 2, 7, 20, 52}) ASSERT_EQ(garde.Valeur(p, w, 2), neuf.Valeur(p, w, 2)) << p << " " << w;
+  }
+}
+
+// Told a whole list at once, the evaluator makes again only the days whose
+// registrations changed since the last list, and answers as a new one told
+// them one by one: the places' counters, the values and the table's values
+// (kept from one list to the next where the course reads no day made
+// again). Multi-day unavailabilities, a course running into the next day,
+// registrations beyond the grid and empty weeks included.
+TEST(EvalOldRess, ATellingOfAListMakesAgainOnlyTheDaysThatChanged) {
+  using A = TEvalOldRess::TAppel;
+  constexpr std::uint64_t S1 = std::uint64_t(1) << 1, S7 = std::uint64_t(1) << 7, S20 = std::uint64_t(1) << 20,
+                          S52 = std::uint64_t(1) << 52;
+  const std::vector<std::vector<A>> listes = {
+      {{true, 4, 5, S1 | S7}, {true, 9, 9, S7}, {true, 25, 26, S1}},
+      {{true, 4, 5, S1 | S7}, {true, 9, 9, S7}, {true, 25, 26, S1}},     // the same
+      {{true, 4, 5, S1 | S7}, {true, 9, 9, S7}, {true, 27, 27, S1}},     // the second day changes
+      {{true, 4, 5, S1 | S7}, {true, 10, 10, S7}, {true, 27, 27, S1}},   // the first day changes
+      {{false, 15, 26, S1 | S20}, {true, 10, 10, S7}, {true, 27, 27, S1}},  // over two days
+      {{false, 15, 26, S1 | S20}, {true, 10, 10, S7}, {true, 44, 45, S52}},  // the third day
+      {{true, 10, 10, S7}, {false, 15, 26, S1 | S20}, {true, 44, 45, S52}},  // another order on day one
+      {{true, 18, 21, S1}, {true, 44, 45, S52}, {false, 50, 70, S7}},  // into the next day, beyond the grid
+      {{true, 18, 21, S1}, {true, 44, 45, S52}, {true, 3, 3, 0}},      // empty weeks
+      {},
+      {{false, 0, 59, S1 | S7 | S20 | S52}},  // every day
+      {{false, 0, 59, S1 | S7 | S20 | S52}, {true, 30, 31, S20}},
+  };
+  auto memes = [](const TEvalOldRess& a, const TEvalOldRess& b) {
+    for (Integer p = 0; p < 60; ++p) {
+      const TEvalOldRess::TPlace &x = a.Place(p), &y = b.Place(p);
+      ASSERT_TRUE(x.CoursAvant == y.CoursAvant && x.CoursApres == y.CoursApres) << p;
+      for (Integer w = 0; w < 52; ++w)
+        ASSERT_TRUE(x.Trou[w] == y.Trou[w] && x.LibresAvant[w] == y.LibresAvant[w] &&
+                    x.LibresApres[w] == y.LibresApres[w])
+            << p << " " << w + 1;
+    }
+  };
+  auto table = [](TEvalOldRess& e, Integer duree) {
+    auto t = std::make_unique<TValPlaces>(60, 2);
+    t->Initialiser(0);
+    const std::uint64_t classes[] = {S1 | (S7 - 2 * S1), S20, S52, S7};
+    (void)e.EvaluerTable(*t, classes, duree);
+    std::vector<SmallInt> v;
+    for (Integer p = 0; p < 60; ++p)
+      for (Integer w : {1, 3, 7, 20, 52}) v.push_back(t->Entree(p).Valeur(w));
+    return v;
+  };
+  for (Integer duree : {1, 3}) {
+    SCOPED_TRACE(duree);
+    TEvalOldRess garde(60, Poids, 20, {0, 10, 20});
+    for (std::size_t i = 0; i < listes.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Byte genre = i % 4 == 3 ? GenreProfesseur : GenreClasse;
+      garde.Dire(genre, listes[i]);
+      TEvalOldRess neuf(60, Poids, 20, {0, 10, 20});
+      neuf.Initialiser(genre);
+      for (const A& a : listes[i])
+        if (a.Cours)
+          neuf.AjouterCours(a.Premiere, a.Derniere - a.Premiere + 1, EnDomaineTest(a.Semaines));
+        else
+          neuf.AjouterIndisponibilite(a.Premiere, a.Derniere, EnDomaineTest(a.Semaines));
+      memes(garde, neuf);
+      ASSERT_EQ(table(garde, duree), table(neuf, duree));
+      for (Integer p = 0; p < 60; ++p)
+        for (Integer w : {1, 2, 7, 20, 52}) ASSERT_EQ(garde.Valeur(p, w, duree), neuf.Valeur(p, w, duree)) << p;
+    }
   }
 }
 
