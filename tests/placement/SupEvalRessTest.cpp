@@ -21,6 +21,18 @@ TypeDomaineHebdomadaire EnDomaineTest(std::uint64_t m) {
   return d;
 }
 
+// Two evaluators hold the same counters at each of their first places.
+void MemesPlaces(const TEvalOldRess& a, const TEvalOldRess& b, Integer places) {
+  for (Integer p = 0; p < places; ++p) {
+    const TEvalOldRess::TPlace &x = a.Place(p), &y = b.Place(p);
+    ASSERT_TRUE(x.CoursAvant == y.CoursAvant && x.CoursApres == y.CoursApres) << p;
+    for (Integer w = 0; w < 52; ++w)
+      ASSERT_TRUE(x.Trou[w] == y.Trou[w] && x.LibresAvant[w] == y.LibresAvant[w] &&
+                  x.LibresApres[w] == y.LibresApres[w])
+          << p << " " << w + 1;
+  }
+}
+
 // One day of 20 places cut at the half-day place 10; two days.
 TEvalOldRess Evaluateur() { return TEvalOldRess(40, Poids, 20, {0, 10, 20}); }
 
@@ -153,27 +165,17 @@ TEST(EvalOldRess, AnInitialisationForgetsWhatTheRegistrationsWrote) {
       else
         e.AjouterIndisponibilite(r.A, r.B, r.Semaines);
   };
-  auto memes = [](const TEvalOldRess& a, const TEvalOldRess& b) {
-    for (Integer p = 0; p < 45; ++p) {
-      const TEvalOldRess::TPlace &x = a.Place(p), &y = b.Place(p);
-      ASSERT_TRUE(x.CoursAvant == y.CoursAvant && x.CoursApres == y.CoursApres) << p;
-      for (Integer w = 0; w < 52; ++w)
-        ASSERT_TRUE(x.Trou[w] == y.Trou[w] && x.LibresAvant[w] == y.LibresAvant[w] &&
-                    x.LibresApres[w] == y.LibresApres[w])
-            << p << " " << w + 1;
-    }
-  };
   TEvalOldRess garde(45, Poids, 20, {0, 10, 20});
   dire(garde, cas[1]);  // before any initialisation
   for (std::size_t i = 0; i < cas.size(); ++i) {
     garde.Initialiser(GenreClasse);
     TEvalOldRess neuf(45, Poids, 20, {0, 10, 20});
     neuf.Initialiser(GenreClasse);
-    memes(garde, neuf);
+    MemesPlaces(garde, neuf, 45);
     dire(garde, cas[i]);
     dire(neuf, cas[i]);
     SCOPED_TRACE(i);
-    memes(garde, neuf);
+    MemesPlaces(garde, neuf, 45);
     for (Integer p = 0; p < 45; ++p)
       for (Integer w : {1, 2, 7, 20, 52}) ASSERT_EQ(garde.Valeur(p, w, 2), neuf.Valeur(p, w, 2)) << p << " " << w;
   }
@@ -203,16 +205,6 @@ TEST(EvalOldRess, ATellingOfAListMakesAgainOnlyTheDaysThatChanged) {
       {{false, 0, 59, S1 | S7 | S20 | S52}},  // every day
       {{false, 0, 59, S1 | S7 | S20 | S52}, {true, 30, 31, S20}},
   };
-  auto memes = [](const TEvalOldRess& a, const TEvalOldRess& b) {
-    for (Integer p = 0; p < 60; ++p) {
-      const TEvalOldRess::TPlace &x = a.Place(p), &y = b.Place(p);
-      ASSERT_TRUE(x.CoursAvant == y.CoursAvant && x.CoursApres == y.CoursApres) << p;
-      for (Integer w = 0; w < 52; ++w)
-        ASSERT_TRUE(x.Trou[w] == y.Trou[w] && x.LibresAvant[w] == y.LibresAvant[w] &&
-                    x.LibresApres[w] == y.LibresApres[w])
-            << p << " " << w + 1;
-    }
-  };
   auto table = [](TEvalOldRess& e, Integer duree) {
     auto t = std::make_unique<TValPlaces>(60, 2);
     t->Initialiser(0);
@@ -237,7 +229,7 @@ TEST(EvalOldRess, ATellingOfAListMakesAgainOnlyTheDaysThatChanged) {
           neuf.AjouterCours(a.Premiere, a.Derniere - a.Premiere + 1, EnDomaineTest(a.Semaines));
         else
           neuf.AjouterIndisponibilite(a.Premiere, a.Derniere, EnDomaineTest(a.Semaines));
-      memes(garde, neuf);
+      MemesPlaces(garde, neuf, 60);
       ASSERT_EQ(table(garde, duree), table(neuf, duree));
       for (Integer p = 0; p < 60; ++p)
         for (Integer w : {1, 2, 7, 20, 52}) ASSERT_EQ(garde.Valeur(p, w, duree), neuf.Valeur(p, w, duree)) << p;
