@@ -1009,7 +1009,7 @@ struct TValeursGardees {
   }
 };
 // By course, its first resources in the order of their evaluation.
-constexpr std::size_t RessourcesGardees = 128;
+constexpr std::size_t RessourcesGardees = 8;
 std::unordered_map<Cardinal, std::vector<TValeursGardees>> ValeursGardees;
 
 // The days of the places a registration takes, [premiere, derniere].
@@ -1026,15 +1026,13 @@ void JoursAtteints(const TEvaluation::TEnregistrement& r, Integer& premiere, Int
 // reach it alone, in their order), the other days' are not, and the
 // evaluator is not left as told for the next resource.
 //
-// The kept evaluator is told them at once: it makes again only the days
+// The evaluator is told them at once: the program's makes again only the days
 // whose registrations differ from those it was told last (the parts of one
 // partition that a course links share most of theirs), which gives the
 // counters a new telling would.
-std::vector<TEvalOldRess::TAppel> Appels;
+std::vector<TEvalRess::TAppel> Appels;
 void DireEnregistrements(const std::vector<placement::Masque>& classes, const Byte* jours = nullptr) {
   using placement::Masque;
-  auto* garde = dynamic_cast<TEvalOldRess*>(E.Evaluateur);
-  if (!garde) E.Evaluateur->Initialiser(E.Genre);
   E.EvaluateurTenu = jours == nullptr;
   E.GenreTenu = E.Genre;
   E.SemainesTenues = placement::EnMasque(E.Wr) & placement::MasqueAnnee;
@@ -1052,14 +1050,9 @@ void DireEnregistrements(const std::vector<placement::Masque>& classes, const By
     for (Masque c : classes)
       if (c & r.Semaines) premieres |= c & (~c + 1);
     if (premieres == 0) continue;  // nothing in the weeks valued
-    if (garde)
-      Appels.push_back({r.Cours, r.A, r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B, premieres});
-    else if (r.Cours)
-      E.Evaluateur->AjouterCours(r.A, r.B, placement::EnDomaine(premieres));
-    else
-      E.Evaluateur->AjouterIndisponibilite(r.A, r.B, placement::EnDomaine(premieres));
+    Appels.push_back({r.Cours, r.A, r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B, premieres});
   }
-  if (garde) garde->Dire(E.Genre, Appels);
+  E.Evaluateur->Dire(E.Genre, Appels);
 }
 
 // The kept values of a course's resource added to the table: those not

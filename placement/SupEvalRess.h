@@ -41,22 +41,12 @@ class TEvalOldRess final : public TEvalRess {
   SmallInt Valeur(Integer place, Integer semaine, Integer duree) override;
   bool EvaluerTable(TValPlaces& table, std::span<const std::uint64_t> classes, Integer duree) override;
 
-  // A registration as the evaluator takes it: a course (true) or an
-  // unavailability over the places [Premiere, Derniere] in the weeks of
-  // `Semaines` (bit w: week w).
-  struct TAppel {
-    bool Cours = false;
-    Integer Premiere = 0, Derniere = -1;
-    std::uint64_t Semaines = 0;
-    bool operator==(const TAppel&) const = default;
-  };
-  // As Initialiser(genreRessource) followed by the registrations of
-  // `appels` in their order, but made again only on the days whose
+  // As TEvalRess::Dire, but made again only on the days whose
   // registrations (those that reach the day, in their order) differ from
   // the ones told since the last initialisation: a day's counters come
   // from those alone, so the others hold already. The values kept for the
   // table's loop stay at the places whose course reads only such days.
-  void Dire(Byte genreRessource, std::span<const TAppel> appels);
+  void Dire(Byte genreRessource, std::span<const TAppel> appels) override;
 
   // The slots where a day's segments begin (0 first), then the places per day.
   const std::vector<Integer>& Coupures() const { return coupures_; }

@@ -145,6 +145,16 @@ TGeometrieChoix GeometrieChoixDeLaBase() {
   return g;
 }
 
+void TEvalRess::Dire(Byte genreRessource, std::span<const TAppel> appels) {
+  Initialiser(genreRessource);
+  for (const TAppel& a : appels) {
+    if (a.Cours)
+      AjouterCours(a.Premiere, a.Derniere - a.Premiere + 1, placement::EnDomaine(a.Semaines));
+    else
+      AjouterIndisponibilite(a.Premiere, a.Derniere, placement::EnDomaine(a.Semaines));
+  }
+}
+
 TValPlaces::TValPlaces(Integer places, Integer couches)
     : places_(std::max<Integer>(0, places)),
       couches_(couches == 1 ? 1 : 2),

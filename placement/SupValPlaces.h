@@ -56,6 +56,19 @@ class TEvalRess {
   // Another course of the resource at the place for the duration in the weeks.
   virtual void AjouterCours(Integer /*place*/, Integer /*duree*/, const TypeDomaineHebdomadaire&) {}
   virtual SmallInt Valeur(Integer place, Integer semaine, Integer duree) = 0;
+  // A registration as Dire takes it: a course (true) or an unavailability
+  // over the places [Premiere, Derniere] in the weeks of `Semaines` (bit w:
+  // week w).
+  struct TAppel {
+    bool Cours = false;
+    Integer Premiere = 0, Derniere = -1;
+    std::uint64_t Semaines = 0;
+    bool operator==(const TAppel&) const = default;
+  };
+  // Initialiser(genreRessource), then the registrations of `appels` in
+  // their order (a course over Derniere - Premiere + 1 places). An
+  // evaluator that keeps what it was told may redo only what changed.
+  virtual void Dire(Byte genreRessource, std::span<const TAppel> appels);
   // Adds its values to the table as TValPlaces::EvaluerRessource does over
   // classes of weeks, with its own loop; false: it has none (the table's
   // loop then asks Valeur).
