@@ -272,11 +272,38 @@ void SurveillerCours() {
   XiSurveiller(c, &c->Matiere, sizeof c->Matiere);
 }
 
-// The courses written since a watched generation of the courses (sorted,
-// each once), in a vector kept for it: false when the table cannot tell.
-std::vector<Cardinal> CoursChanges;
-bool CoursChangesDepuis(std::uint64_t depuis) { return XiFichesChangeesDepuis(TableCours(), depuis, CoursChanges); }
-bool CoursChange(Cardinal cours) { return std::binary_search(CoursChanges.begin(), CoursChanges.end(), cours); }
+// Which courses were written since a watched generation of the courses,
+// asked of one course at a time: the courses' journal is read once as it
+// grows, each course written marked with the watched generation at which
+// its write was read (a reading point). A kept table only asks from the
+// generation it was made at, a reading point: a course was written since
+// exactly when its mark is later (a write after that point was read at a
+// later point). Before the first point the journal could tell (another
+// table, writes older than it keeps) nothing can be told, as the journal
+// itself answers.
+struct TCoursEcrits {
+  std::uint64_t Lu = 0;      // the last reading point
+  std::uint64_t Depuis = 0;  // the first point from which marks tell
+  std::vector<std::uint64_t> Marques;  // by course number
+  std::vector<Cardinal> Numeros;       // scratch of the journal's read
+  // Reads the journal up to the courses' current watched generation.
+  void Lire(std::uint64_t cours) {
+    if (cours == Lu) return;
+    if (Lu != 0 && XiChangementsDepuis(TableCours(), Lu, Numeros)) {
+      for (Cardinal n : Numeros) {
+        if (n >= Marques.size()) Marques.resize(std::size_t(n) + 1, 0);
+        Marques[n] = cours;
+      }
+    } else {
+      Depuis = cours;
+    }
+    Lu = cours;
+  }
+  // Whether the courses written since the reading point `depuis` can be told.
+  bool Dit(std::uint64_t depuis) const { return depuis != 0 && depuis >= Depuis; }
+  bool Ecrit(Cardinal cours, std::uint64_t depuis) const { return cours < Marques.size() && Marques[cours] > depuis; }
+};
+TCoursEcrits CoursEcrits;
 
 auto ClePlace(const TLienPlace& a) { return std::tie(a.Place, a.Duree, a.Cours, a.Semaines); }
 
@@ -296,26 +323,24 @@ void LiensPlacesDuCours(const TLiensPartition& t, std::size_t i, std::size_t fin
 // were (their watched fields are unchanged), and the links, ordered on a
 // key that tells every two apart, come out the same as read all again.
 void PlacerLiensPartition(TLiensPartition& t, std::uint64_t cours) {
-  if (t.CoursLus != 0 && CoursChangesDepuis(t.CoursLus)) {
+  const TCoursEcrits& ecrits = CoursEcrits;
+  if (ecrits.Dit(t.CoursLus)) {
+    const std::uint64_t depuis = t.CoursLus;
     t.CoursLus = cours;
     bool touche = false;
-    for (Cardinal numero : CoursChanges) {
-      auto p = std::lower_bound(t.Parties.begin(), t.Parties.end(), numero,
-                                [](const TLienPartie& a, Cardinal n) { return a.Cours < n; });
-      if (p != t.Parties.end() && p->Cours == numero) {
+    for (const TLienPartie& k : t.Parties)
+      if (ecrits.Ecrit(k.Cours, depuis)) {
         touche = true;
         break;
       }
-    }
     if (!touche) return;
-    std::erase_if(t.Liens, [](const TLienPlace& a) { return CoursChange(a.Cours); });
-    for (Cardinal numero : CoursChanges) {
-      std::size_t i = std::size_t(std::lower_bound(t.Parties.begin(), t.Parties.end(), numero,
-                                                   [](const TLienPartie& a, Cardinal n) { return a.Cours < n; }) -
-                                  t.Parties.begin());
-      std::size_t fin = i;
+    std::erase_if(t.Liens, [&ecrits, depuis](const TLienPlace& a) { return ecrits.Ecrit(a.Cours, depuis); });
+    // The parts are by course: each course written, in ascending order.
+    for (std::size_t i = 0, fin = 0; i < t.Parties.size(); i = fin) {
+      const Cardinal numero = t.Parties[i].Cours;
+      fin = i;
       while (fin < t.Parties.size() && t.Parties[fin].Cours == numero) ++fin;
-      if (fin == i) continue;
+      if (!ecrits.Ecrit(numero, depuis)) continue;
       LiensPlacesDuCours(t, i, fin, [&t](const TLienPlace& k) {
         t.Liens.insert(std::lower_bound(t.Liens.begin(), t.Liens.end(), k,
                                         [](const TLienPlace& a, const TLienPlace& b) { return ClePlace(a) < ClePlace(b); }),
@@ -371,6 +396,7 @@ TLiensPartition& LiensPartitionCourante() {
   TPartitionsVues& v = PartitionsVues;
   v.Valider();
   const std::uint64_t cours = XiGenerationSurveillee(TableCours());
+  CoursEcrits.Lire(cours);
   for (std::size_t i = 0; i < v.Nombre; ++i) {
     TLiensPartition& t = v.Tables[i];
     if (t.Numero != numero) continue;
@@ -472,6 +498,7 @@ const std::vector<TLienRessource>& LiensPlacesDe(Cardinal ressource) {
   TLiensRessource& t = LiensRessources[ressource];
   const std::uint64_t cours = XiGenerationSurveillee(TableCours()), liens = XiGeneration(TableRelationsCours());
   if (t.Lus && t.GenerationLiens == liens && t.GenerationCours == cours) return t.Liens;
+  CoursEcrits.Lire(cours);
   if (!t.Lus || t.GenerationLiens != liens) {
     t.Tous.clear();
     TypeRelationCours* l = TableRelationsCours();
@@ -483,10 +510,12 @@ const std::vector<TLienRessource>& LiensPlacesDe(Cardinal ressource) {
           return false;
         });
     for (TLienRessource& k : t.Tous) LireCoursDuLien(k);
-  } else if (CoursChangesDepuis(t.GenerationCours)) {
+  } else if (CoursEcrits.Dit(t.GenerationCours)) {
+    const TCoursEcrits& ecrits = CoursEcrits;
+    const std::uint64_t depuis = t.GenerationCours;
     bool touche = false;
     for (TLienRessource& k : t.Tous)
-      if (CoursChange(k.Cours)) {
+      if (ecrits.Ecrit(k.Cours, depuis)) {
         LireCoursDuLien(k);
         touche = true;
       }
