@@ -1085,42 +1085,24 @@ void DireEnregistrements(const std::vector<placement::Masque>& classes, const By
 }
 
 // The kept values of a course's resource added to the table: those not
-// kept yet are asked of the evaluator, told of the registrations first.
+// kept yet are asked of the evaluator, told of all the registrations first.
 //
-// The values asked then are at places some of whose classes' values are not
-// kept: only the days those courses span are told of their registrations.
-std::vector<Byte> JoursADire;
+// Told of all of them, not only of those reaching the days of the places
+// whose values are not kept: the values asked read the counters of those
+// days, which are those of the whole telling either way, and the evaluator
+// is left as told for this resource, so that a next resource with the same
+// kind, weeks and registrations adds its values at once (those places'
+// days were nearly all the days anyway).
 void AjouterValeursGardees(TValeursGardees& g, std::vector<placement::Masque>& classes) {
   using placement::Masque;
   bool dit = false;
-  const auto dire = [&g] {
-    const Integer places = std::max(E.Table->Places(), 0), p = std::max<Integer>(E.P, 1);
-    const Integer jours = (places + p - 1) / p;
-    const std::uint64_t toutes = (std::uint64_t(1) << g.Classes.size()) - 1;
-    JoursADire.assign(std::size_t(jours), 0);
-    Integer dits = 0;
-    // A place whose days are all told already adds none: its known bits are
-    // not looked at.
-    for (Integer i = 0; i + E.N <= places && dits < jours; ++i) {
-      const Integer premier = i / p, dernier = std::min(i + E.N - 1, places - 1) / p;
-      bool ajoute = false;
-      for (Integer j = premier; j <= dernier && !ajoute; ++j) ajoute = !JoursADire[std::size_t(j)];
-      if (!ajoute || g.ConnuesPlace(i) == toutes) continue;
-      for (Integer j = premier; j <= dernier; ++j)
-        if (!JoursADire[std::size_t(j)]) {
-          JoursADire[std::size_t(j)] = 1;
-          ++dits;
-        }
-    }
-    DireEnregistrements(g.Classes, dits == jours ? nullptr : JoursADire.data());
-  };
   placement::EvaluerParClassesConnues(
       *E.Table, g.Classes, E.N, [&g](Integer i) { return g.Tenues(i); },
       [&](Integer i, std::size_t k, Integer s, Integer d) {
         if (g.Connue(i, k)) return g.Valeurs[std::size_t(i) * g.Classes.size() + k];
         if (!dit) {
           classes = g.Classes;
-          dire();
+          DireEnregistrements(g.Classes);
           dit = true;
         }
         return g.Noter(i, k, E.Evaluateur->Valeur(i, s, d));
