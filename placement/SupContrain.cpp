@@ -179,8 +179,38 @@ void JoursFermes() {
 
 // --- resource level --------------------------------------------------------------------------
 
-void IndisponibilitesDeRessource() {
-  if (!Indisponibilites()) return;
+// A resource's unavailabilities and wishes (a TD part's are its class's),
+// in the order of their index: kept by resource from one evaluation to the
+// next while the resources, their relations and the unavailabilities
+// answer the same generations (the class of a part and the records read
+// are then those the walk would read again, and the walk leaves the tables
+// where they were).
+struct TIndisponibilitesVues {
+  struct TEntree {
+    std::uint64_t Epoque = 0;  // valid when the cache's epoch
+    std::vector<TFicheIndisponibilite> Fiches;
+  };
+  std::vector<TEntree> ParRessource;
+  std::uint64_t Epoque = 1, Ressources = 0, Relations = 0, Indisponibilites = 0;
+  void Valider() {
+    const std::uint64_t ressources = XiGeneration(::Ressources()), relations = XiGeneration(RelationsRessources()),
+                        indisponibilites = XiGeneration(::Indisponibilites());
+    if (ressources == Ressources && relations == Relations && indisponibilites == Indisponibilites) return;
+    ++Epoque;
+    Ressources = ressources;
+    Relations = relations;
+    Indisponibilites = indisponibilites;
+  }
+};
+TIndisponibilitesVues IndisponibilitesVues;
+
+const std::vector<TFicheIndisponibilite>& IndisponibilitesLues() {
+  TIndisponibilitesVues& cache = IndisponibilitesVues;
+  cache.Valider();
+  if (E.Ressource >= cache.ParRessource.size()) cache.ParRessource.resize(std::size_t(E.Ressource) + 1);
+  TIndisponibilitesVues::TEntree& t = cache.ParRessource[E.Ressource];
+  if (E.Ressource != 0 && t.Epoque == cache.Epoque) return t.Fiches;
+  t.Fiches.clear();
   Cardinal r = E.Ressource;
   if (E.Genre == GenrePartieTD || E.Genre == GenrePartieOption) {
     // A part is unavailable when its class is.
@@ -193,14 +223,22 @@ void IndisponibilitesDeRessource() {
   UniteIndisponibilites.PourChaqueDepuis(
       IndexIndisponibilites::RessourceType, [&] { f->Ressource = r; }, [&] { return f->Ressource == r; },
       [&] {
-        const TypeDomaineHebdomadaire w = f->Semaines * E.Wr;
-        if (w.EstVide()) return false;
-        AppliquerIntervalle(*f, w, CD_IndispoRessource, CD_VoeuRessource, 6, true);
-        if (E.EvaluateurDemarre && f->Type == 1)
-          E.Enregistrements.push_back(
-              {false, Integer(f->PremierePlace), Integer(f->DernierePlace), placement::EnMasque(w)});
+        t.Fiches.push_back(*f);
         return false;
       });
+  t.Epoque = cache.Epoque;
+  return t.Fiches;
+}
+
+void IndisponibilitesDeRessource() {
+  if (!Indisponibilites()) return;
+  for (const TFicheIndisponibilite& f : IndisponibilitesLues()) {
+    const TypeDomaineHebdomadaire w = f.Semaines * E.Wr;
+    if (w.EstVide()) continue;
+    AppliquerIntervalle(f, w, CD_IndispoRessource, CD_VoeuRessource, 6, true);
+    if (E.EvaluateurDemarre && f.Type == 1)
+      E.Enregistrements.push_back({false, Integer(f.PremierePlace), Integer(f.DernierePlace), placement::EnMasque(w)});
+  }
 }
 
 // Courses of the other parts of a TD part's partition at the same place,
