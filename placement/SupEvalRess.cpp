@@ -67,6 +67,7 @@ TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer pl
   // counters: every day differs from the template in every week.
   const Integer jours = (nombrePlaces_ + p_ - 1) / p_;
   salis_.assign(std::size_t(jours), 1);
+  parJour_.resize(std::size_t(jours));
   joursSalis_.reserve(std::size_t(jours));
   for (Integer j = 0; j < jours; ++j) joursSalis_.push_back(j);
   const Integer jour = std::min(p_, nombrePlaces_);
@@ -83,8 +84,7 @@ TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer pl
 
 void TEvalOldRess::Initialiser(Byte genreRessource) {
   initialise_ = true;
-  journal_.clear();
-  joursJournal_.clear();
+  for (std::vector<TAppel>& l : parJour_) l.clear();
   genre_ = genreRessource;
   cle_ = TCle{};
   valeursAJour_ = false;
@@ -117,11 +117,9 @@ void TEvalOldRess::AjouterCours(Integer place, Integer duree, const TypeDomaineH
 void TEvalOldRess::Appeler(const TAppel& a) {
   TJours j;
   JoursAppel(a, j.Premier, j.Dernier);
-  if (initialise_) {
-    journal_.push_back(a);
-    joursJournal_.push_back(j);
-  }
   if (j.Premier > j.Dernier) return;
+  if (initialise_)
+    for (Integer k = j.Premier; k <= j.Dernier; ++k) parJour_[std::size_t(k)].push_back(a);
   cle_ = TCle{};
   valeursAJour_ = false;
   Enregistrer(a.Premiere, a.Derniere, a.Semaines, a.Cours);
@@ -145,32 +143,31 @@ void TEvalOldRess::Dire(Byte genreRessource, std::span<const TAppel> appels) {
   cle_ = TCle{};
   if (genre_ != genreRessource) valeursAJour_ = false;
   genre_ = genreRessource;
-  const std::size_t n = appels.size(), m = journal_.size();
+  const std::size_t n = appels.size(), jours = parJour_.size();
   joursNouveaux_.resize(n);
-  for (std::size_t i = 0; i < n; ++i) JoursAppel(appels[i], joursNouveaux_[i].Premier, joursNouveaux_[i].Dernier);
-  const Integer jours = (nombrePlaces_ + p_ - 1) / p_;
-  refaits_.assign(std::size_t(jours), 0);
-  // Day by day, the registrations reaching it told before and now.
-  for (Integer j = 0; j < jours; ++j) {
-    std::size_t a = 0, b = 0;
-    for (;;) {
-      while (a < m && !joursJournal_[a].Atteint(j)) ++a;
-      while (b < n && !joursNouveaux_[b].Atteint(j)) ++b;
-      if (a == m || b == n) {
-        refaits_[std::size_t(j)] = !(a == m && b == n);
-        break;
-      }
-      if (!(journal_[a] == appels[b])) {
-        refaits_[std::size_t(j)] = 1;
-        break;
-      }
-      ++a;
-      ++b;
+  refaits_.assign(jours, 0);
+  suivis_.assign(jours, 0);
+  // One walk over the list: each registration is matched with the next of
+  // those kept for each day it reaches; a day whose registrations, in their
+  // order, are not its kept ones is made again.
+  bool plusieurs = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    TJours& x = joursNouveaux_[i];
+    JoursAppel(appels[i], x.Premier, x.Dernier);
+    plusieurs = plusieurs || x.Dernier > x.Premier;
+    for (Integer j = x.Premier; j <= x.Dernier; ++j) {
+      if (refaits_[std::size_t(j)]) continue;
+      const std::vector<TAppel>& tenus = parJour_[std::size_t(j)];
+      std::size_t& k = suivis_[std::size_t(j)];
+      if (k < tenus.size() && tenus[k] == appels[i]) ++k;
+      else refaits_[std::size_t(j)] = 1;
     }
   }
+  for (std::size_t j = 0; j < jours; ++j)
+    if (suivis_[j] != parJour_[j].size()) refaits_[j] = 1;
   // A registration over several days, one of them made again, is told
   // again: its other days are made again too.
-  for (bool encore = true; encore;) {
+  for (bool encore = plusieurs; encore;) {
     encore = false;
     for (const TJours& x : joursNouveaux_) {
       if (x.Dernier <= x.Premier) continue;
@@ -181,12 +178,12 @@ void TEvalOldRess::Dire(Byte genreRessource, std::span<const TAppel> appels) {
         if (!refaits_[std::size_t(j)]) refaits_[std::size_t(j)] = encore = true;
     }
   }
-  journal_.assign(appels.begin(), appels.end());
-  joursJournal_.swap(joursNouveaux_);
   bool aucun = true;
-  for (Integer j = 0; j < jours; ++j) {
-    if (!refaits_[std::size_t(j)]) continue;
+  for (std::size_t jj = 0; jj < jours; ++jj) {
+    if (!refaits_[jj]) continue;
     aucun = false;
+    parJour_[jj].clear();
+    const Integer j = Integer(jj);
     // A value at place i reads i and the course's last place (the grid's
     // last at most): the values from the duration less one before the day's
     // start to its end are forgotten.
@@ -195,19 +192,21 @@ void TEvalOldRess::Dire(Byte genreRessource, std::span<const TAppel> appels) {
       const Integer a = std::min(j * p_ + p_, nombrePlaces_);
       std::fill(connues_.begin() + de, connues_.begin() + a, 0);
     }
-    if (!salis_[std::size_t(j)]) continue;
+    if (!salis_[jj]) continue;
     const Integer debut = j * p_, k = std::min(p_, nombrePlaces_ - debut);
     std::copy(gabarit_.begin(), gabarit_.begin() + k, places_.begin() + debut);
-    salis_[std::size_t(j)] = 0;
+    salis_[jj] = 0;
   }
+  // The days not made again keep their registrations: they are the list's.
   if (aucun) return;
   std::erase_if(joursSalis_, [this](Integer j) { return salis_[std::size_t(j)] == 0; });
   // By the closure above, a registration reaching a day made again reaches
-  // no other day: its first day says.
+  // only such days: its first day says.
   for (std::size_t i = 0; i < n; ++i) {
-    const TJours& x = joursJournal_[i];
-    if (x.Premier <= x.Dernier && refaits_[std::size_t(x.Premier)])
-      Enregistrer(appels[i].Premiere, appels[i].Derniere, appels[i].Semaines, appels[i].Cours);
+    const TJours& x = joursNouveaux_[i];
+    if (x.Premier > x.Dernier || !refaits_[std::size_t(x.Premier)]) continue;
+    for (Integer j = x.Premier; j <= x.Dernier; ++j) parJour_[std::size_t(j)].push_back(appels[i]);
+    Enregistrer(appels[i].Premiere, appels[i].Derniere, appels[i].Semaines, appels[i].Cours);
   }
 }
 

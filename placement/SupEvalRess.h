@@ -81,16 +81,18 @@ class TEvalOldRess final : public TEvalRess {
   // the days where they may.
   std::vector<Byte> salis_;
   std::vector<Integer> joursSalis_;
-  // The registrations told since the last initialisation, in their order
-  // (none kept before the first one), and by day whether Dire makes it again.
+  // By day, the registrations told since the last initialisation that
+  // reach it, in their order (none kept before the first one); the days of
+  // each registration of the list told now, by day whether Dire makes it
+  // again, and how many of the day's kept registrations the list's match.
   struct TJours {
     Integer Premier = 0, Dernier = -1;
-    bool Atteint(Integer j) const { return Premier <= j && j <= Dernier; }
   };
   bool initialise_ = false;
-  std::vector<TAppel> journal_;
-  std::vector<TJours> joursJournal_, joursNouveaux_;  // the days of each
+  std::vector<std::vector<TAppel>> parJour_;
+  std::vector<TJours> joursNouveaux_;
   std::vector<Byte> refaits_;
+  std::vector<std::size_t> suivis_;
   Byte genre_ = 0;
   // The values answered since the evaluator was last told anything, for
   // one duration: week w's at place p at [p * 52 + w - 1] when bit w of

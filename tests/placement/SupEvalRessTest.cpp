@@ -204,6 +204,11 @@ TEST(EvalOldRess, ATellingOfAListMakesAgainOnlyTheDaysThatChanged) {
       {},
       {{false, 0, 59, S1 | S7 | S20 | S52}},  // every day
       {{false, 0, 59, S1 | S7 | S20 | S52}, {true, 30, 31, S20}},
+      {{false, 0, 59, S1 | S7 | S20 | S52}},  // fewer on a day: the first of those kept
+      {{true, 4, 5, S1}, {true, 4, 5, S1}, {true, 30, 31, S20}},  // twice the same
+      {{true, 4, 5, S1}, {true, 30, 31, S20}, {true, 4, 5, S1}},
+      {{true, 4, 5, S1}, {true, 30, 31, S20}, {true, 4, 5, S1}, {true, 8, 8, S7}},  // one more on a day
+      {{true, 4, 5, S1}, {true, 30, 31, S20}, {true, 4, 5, S1}, {true, 8, 8, S7}},
   };
   auto table = [](TEvalOldRess& e, Integer duree) {
     auto t = std::make_unique<TValPlaces>(60, 2);
@@ -215,26 +220,36 @@ TEST(EvalOldRess, ATellingOfAListMakesAgainOnlyTheDaysThatChanged) {
       for (Integer w : {1, 3, 7, 20, 52}) v.push_back(t->Entree(p).Valeur(w));
     return v;
   };
-  for (Integer duree : {1, 3}) {
-    SCOPED_TRACE(duree);
-    TEvalOldRess garde(60, Poids, 20, {0, 10, 20});
-    for (std::size_t i = 0; i < listes.size(); ++i) {
-      SCOPED_TRACE(i);
-      const Byte genre = i % 4 == 3 ? GenreProfesseur : GenreClasse;
-      garde.Dire(genre, listes[i]);
-      TEvalOldRess neuf(60, Poids, 20, {0, 10, 20});
-      neuf.Initialiser(genre);
-      for (const A& a : listes[i])
-        if (a.Cours)
-          neuf.AjouterCours(a.Premiere, a.Derniere - a.Premiere + 1, EnDomaineTest(a.Semaines));
+  const auto un_par_un = [](TEvalOldRess& e, Byte genre, const std::vector<A>& liste) {
+    e.Initialiser(genre);
+    for (const A& a : liste)
+      if (a.Cours)
+        e.AjouterCours(a.Premiere, a.Derniere - a.Premiere + 1, EnDomaineTest(a.Semaines));
+      else
+        e.AjouterIndisponibilite(a.Premiere, a.Derniere, EnDomaineTest(a.Semaines));
+  };
+  // `unParUn`: every fifth list is told one by one after an initialisation
+  // (the next list is compared with those).
+  for (Integer duree : {1, 3})
+    for (bool unParUn : {false, true}) {
+      SCOPED_TRACE(duree);
+      SCOPED_TRACE(unParUn);
+      TEvalOldRess garde(60, Poids, 20, {0, 10, 20});
+      for (std::size_t i = 0; i < listes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Byte genre = i % 4 == 3 ? GenreProfesseur : GenreClasse;
+        if (unParUn && i % 5 == 2)
+          un_par_un(garde, genre, listes[i]);
         else
-          neuf.AjouterIndisponibilite(a.Premiere, a.Derniere, EnDomaineTest(a.Semaines));
-      MemesPlaces(garde, neuf, 60);
-      ASSERT_EQ(table(garde, duree), table(neuf, duree));
-      for (Integer p = 0; p < 60; ++p)
-        for (Integer w : {1, 2, 7, 20, 52}) ASSERT_EQ(garde.Valeur(p, w, duree), neuf.Valeur(p, w, duree)) << p;
+          garde.Dire(genre, listes[i]);
+        TEvalOldRess neuf(60, Poids, 20, {0, 10, 20});
+        un_par_un(neuf, genre, listes[i]);
+        MemesPlaces(garde, neuf, 60);
+        ASSERT_EQ(table(garde, duree), table(neuf, duree));
+        for (Integer p = 0; p < 60; ++p)
+          for (Integer w : {1, 2, 7, 20, 52}) ASSERT_EQ(garde.Valeur(p, w, duree), neuf.Valeur(p, w, duree)) << p;
+      }
     }
-  }
 }
 
 }  // namespace
