@@ -45,7 +45,10 @@ namespace {
 // once when its link is collected.
 struct TAutreCours {
   Cardinal Lien, Cours;
-  TypeDomaineHebdomadaire Semaines;  // the course's weeks within its link's and the resource's
+  // The course's weeks within its link's and the resource's, as the mask of
+  // the set's seven bytes (bit w: position w; empty exactly when the set is):
+  // the constraints use them up and refuse them as masks.
+  placement::Masque Semaines;
   Integer Place, Duree;
   Byte Etat;
   Cardinal Matiere;
@@ -103,7 +106,7 @@ struct TEvaluation {
   std::vector<placement::Masque> Occupees;  // by slot, the occupation's weeks used up
   // What the evaluation reads of the subjects, read once: whether the
   // course's subject is related to another, and its maxima (-1 not read).
-  std::vector<std::pair<Cardinal, bool>> MatieresReliees;
+  std::vector<Byte>* MatieresReliees = nullptr;  // the course's subject's row (TRelationsMatieresVues), once fetched
   Integer MaxMatiereJour = -1, MaxMatiereSemaine = -1;
   Integer MaxRessourceJour = -1, MaxRessourceSemaine = -1;  // of the current resource (-1 not read)
   bool SalleMultiple() const { return Genre == GenreSalle && Occurrences > 1; }
@@ -578,7 +581,7 @@ const std::vector<TLienRessource>& LiensPlacesDe(Cardinal ressource) {
 // when the set is).
 void NoterAutreCours(Cardinal lien, Cardinal cours, placement::Masque semaines, Integer place, Integer duree,
                      Byte etat, Cardinal matiere, Integer valeur) {
-  E.Autres.push_back({lien, cours, placement::EnDomaine(semaines), place, duree, etat, matiere, valeur});
+  E.Autres.push_back({lien, cours, semaines & placement::SeptOctets, place, duree, etat, matiere, valeur});
   if (CoursRencontres) CoursRencontres->insert(cours);
   if (E.EvaluateurDemarre && lien != E.DernierLienCompte && cours != E.Parametres.CoursIgnore && semaines != 0)
     E.Enregistrements.push_back({true, place, duree, semaines});
@@ -711,7 +714,7 @@ bool Deplacable(const TAutreCours& a) {
   const TypeCours& o = *TableCours();
   const bool parPlace = !o.SeancesMobiles && o.ModePlace == MP_Fixe && !E.Parametres.SansDeplacementParSemaines &&
                         !(o.SemainesPotentielles * SemainesDeplacement).EstVide();
-  if (!parPlace && !a.Semaines.InclusDans(SemainesDeplacement)) return false;
+  if (!parPlace && (a.Semaines & ~placement::EnMasque(SemainesDeplacement)) != 0) return false;
   return CoursDeplacableHook(E.Cours, E.Parametres.SansDeplacementParSemaines);
 }
 
@@ -719,11 +722,12 @@ bool Deplacable(const TAutreCours& a) {
 // would cover an exhausted slot are refused with the cause.
 void ConsommerOccupation(TValPlaces& propre, const TAutreCours& a, Byte cause, bool capaciteSalle) {
   for (Integer j = a.Place; j < a.Place + a.Duree && j < E.Places; ++j) {
-    const TypeDomaineHebdomadaire x = propre.ConsommerCapacite(j, a.Semaines, 1);
-    if (x.EstVide()) continue;
+    const placement::Masque x = propre.ConsommerCapacite(j, a.Semaines, 1);
+    if (x == 0) continue;
     for (Integer sp = std::max(0, PremierDebutCouvrant(j)); sp <= j; ++sp) {
       E.Table->RefuserSemaines(sp, x, E.Ressource, E.Lien, true, cause);
-      if (capaciteSalle && E.Diag) E.Diag->Ajouter(sp, x, CD_CapaciteSalle, true, E.Ressource, E.Lien);
+      if (capaciteSalle && E.Diag)
+        E.Diag->Ajouter(sp, placement::EnDomaine(x), CD_CapaciteSalle, true, E.Ressource, E.Lien);
     }
   }
 }
@@ -733,7 +737,8 @@ bool PeserSiDeplacable(const TAutreCours& a, Byte cause) {
   if (!Deplacable(a)) return false;
   const Integer q = a.Valeur / (a.Duree * 100);
   const SmallInt poids = SmallInt(q <= 0 ? std::max(q, -32768) : 0);
-  for (Integer sp = PremierDebutCouvrant(a.Place); sp <= a.Place + a.Duree - 1; ++sp) Peser(sp, a.Semaines, poids, cause, true);
+  const TypeDomaineHebdomadaire semaines = placement::EnDomaine(a.Semaines);
+  for (Integer sp = PremierDebutCouvrant(a.Place); sp <= a.Place + a.Duree - 1; ++sp) Peser(sp, semaines, poids, cause, true);
   return true;
 }
 
@@ -749,15 +754,14 @@ void Occupation(TValPlaces& propre, const TAutreCours& a) {
 void OccupationUnitaire(const TAutreCours& a) {
   const Byte cause = CauseOccupation(a);
   if (PeserSiDeplacable(a, cause)) return;
-  const placement::Masque semaines = placement::EnMasque(a.Semaines) & placement::MasqueAnnee;
+  const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
   for (Integer j = a.Place; j < a.Place + a.Duree && j < E.Places; ++j) {
     placement::Masque& occupees = E.Occupees[std::size_t(j)];
     const placement::Masque x = semaines & ~occupees;
     if (x == 0) continue;
     occupees |= x;
-    const TypeDomaineHebdomadaire refusees = placement::EnDomaine(x);
     for (Integer sp = std::max(0, PremierDebutCouvrant(j)); sp <= j; ++sp)
-      E.Table->RefuserSemaines(sp, refusees, E.Ressource, E.Lien, true, cause);
+      E.Table->RefuserSemaines(sp, x, E.Ressource, E.Lien, true, cause);
   }
 }
 
@@ -778,8 +782,9 @@ Integer Espacement() {
 bool EspacementEnVigueur() { return Espacement() >= 1; }
 void EspacementMinimum(TValPlaces&, const TAutreCours& a) {
   const Integer c = Espacement(), q = a.Place, d = a.Duree, s = q % E.P;
-  if (s > 0) Refuser(std::max(q - std::min(c + E.N - 1, s), q - s), q - E.N, a.Semaines, CD_Intercours, true);
-  if (s + d < E.P) Refuser(q + d, q + d + std::min(c, E.P - s - d) - 1, a.Semaines, CD_Intercours, true);
+  const TypeDomaineHebdomadaire semaines = placement::EnDomaine(a.Semaines);
+  if (s > 0) Refuser(std::max(q - std::min(c + E.N - 1, s), q - s), q - E.N, semaines, CD_Intercours, true);
+  if (s + d < E.P) Refuser(q + d, q + d + std::min(c, E.P - s - d) - 1, semaines, CD_Intercours, true);
 }
 
 // The subject's maxima (0 when none).
@@ -813,8 +818,8 @@ void ConsommerHorsChevauchement(TValPlaces& propre, const TAutreCours& a, Intege
   const Integer avant = PremierDebutCouvrant(a.Place), apres = a.Place + a.Duree;
   for (Integer i = std::max(premiere, 0); i <= std::min(derniere, E.Places - 1); ++i) {
     if (i >= avant && i < apres) continue;
-    const TypeDomaineHebdomadaire x = propre.ConsommerCapacite(i, a.Semaines, unites);
-    if (!x.EstVide() && E.Diag) E.Diag->Ajouter(i, x, cause, true, E.Ressource, E.Lien);
+    const placement::Masque x = propre.ConsommerCapacite(i, a.Semaines, unites);
+    if (x != 0 && E.Diag) E.Diag->Ajouter(i, placement::EnDomaine(x), cause, true, E.Ressource, E.Lien);
   }
 }
 
@@ -826,12 +831,13 @@ Byte CapaciteMatiereSemaine() { return Capacite(MaxMatiere(false)); }
 void MaximumMatiereJour(TValPlaces& propre, const TAutreCours& a) {
   const Integer jour = a.Place / E.P, d = a.Duree;
   const Integer debut = PremierDebutCouvrant(a.Place), fin = a.Place + d;
+  const TypeDomaineHebdomadaire semaines = placement::EnDomaine(a.Semaines);
   for (Integer i = jour * E.P; i < (jour + 1) * E.P; ++i)
-    if (i < debut || i >= fin) Peser(i, a.Semaines, Poids16(8, 8 * d), CD_MaxMatiereJour, true);
+    if (i < debut || i >= fin) Peser(i, semaines, Poids16(8, 8 * d), CD_MaxMatiereJour, true);
   ConsommerHorsChevauchement(propre, a, jour * E.P, (jour + 1) * E.P - 1, d, CD_MaxMatiereJour);
   for (Integer voisin : {jour - 1, jour + 1}) {
     if (voisin < 0 || voisin >= E.Jours) continue;
-    for (Integer i = voisin * E.P; i < (voisin + 1) * E.P; ++i) Peser(i, a.Semaines, Poids16(8, d), CD_MaxMatiereJour, true);
+    for (Integer i = voisin * E.P; i < (voisin + 1) * E.P; ++i) Peser(i, semaines, Poids16(8, d), CD_MaxMatiereJour, true);
   }
 }
 void MaximumMatiereSemaine(TValPlaces& propre, const TAutreCours& a) {
@@ -842,19 +848,36 @@ bool MatieresLiees() { return E.ClasseOuPartie(); }
 // Whether two subjects are related, kept from one evaluation to the next
 // while the subjects' relations and the subjects answer the same
 // generations: the answer reads only those (a subject is related to itself
-// only without a daily maximum, read from its record).
+// only without a daily maximum, read from its record). By first subject, a
+// row indexed by the second's number (0 not read yet, 1 unrelated, 2
+// related); numbers past the rows' length are kept by pair.
 struct TRelationsMatieresVues {
+  static constexpr Cardinal Longueur = 4096;
   bool Lues = false;
   std::uint64_t Relations = 0, Matieres = 0;
+  std::unordered_map<Cardinal, std::vector<Byte>> Lignes;
   std::unordered_map<std::uint64_t, bool> Paires;
-  bool Existe(Cardinal a, Cardinal b) {
+  // True when what was kept is forgotten (the rows too).
+  bool Verifier() {
     const std::uint64_t relations = XiGeneration(RelationsMatieres()), matieres = XiGeneration(TableMatieres());
-    if (!Lues || relations != Relations || matieres != Matieres) {
-      Paires.clear();
-      Lues = true;
-      Relations = relations;
-      Matieres = matieres;
-    }
+    if (Lues && relations == Relations && matieres == Matieres) return false;
+    Lignes.clear();
+    Paires.clear();
+    Lues = true;
+    Relations = relations;
+    Matieres = matieres;
+    return true;
+  }
+  // The row of subject a (its generations checked; the records do not
+  // change during an evaluation, which fetches it once).
+  std::vector<Byte>& Ligne(Cardinal a) {
+    Verifier();
+    std::vector<Byte>& l = Lignes[a];
+    if (l.empty()) l.assign(Longueur, 0);
+    return l;
+  }
+  bool Existe(Cardinal a, Cardinal b) {
+    if (Verifier()) E.MatieresReliees = nullptr;
     const auto [p, nouvelle] = Paires.try_emplace((std::uint64_t(a) << 32) | b, false);
     if (nouvelle) p->second = ExisteRelationMatieres(a, b);
     return p->second;
@@ -862,11 +885,11 @@ struct TRelationsMatieresVues {
 };
 TRelationsMatieresVues RelationsMatieresVues;
 bool MatiereReliee(Cardinal matiere) {
-  for (const auto& [m, reliee] : E.MatieresReliees)
-    if (m == matiere) return reliee;
-  const bool reliee = RelationsMatieresVues.Existe(E.Matiere, matiere);
-  E.MatieresReliees.emplace_back(matiere, reliee);
-  return reliee;
+  if (matiere >= TRelationsMatieresVues::Longueur) return RelationsMatieresVues.Existe(E.Matiere, matiere);
+  if (!E.MatieresReliees) E.MatieresReliees = &RelationsMatieresVues.Ligne(E.Matiere);
+  Byte& r = (*E.MatieresReliees)[matiere];
+  if (r == 0) r = ExisteRelationMatieres(E.Matiere, matiere) ? 2 : 1;
+  return r == 2;
 }
 bool MatiereLiee(const TAutreCours& a) {
   if (!MatiereReliee(a.Matiere)) return false;
@@ -934,7 +957,7 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
   if (c.RefusReportes && !E.SalleMultiple()) {
     E.Occupees.assign(std::size_t(std::max(E.Places, 0)), 0);
     for (const TAutreCours& a : E.Autres)
-      if (a.Cours != E.Parametres.CoursIgnore && !a.Semaines.EstVide() && c.Filtre(a)) OccupationUnitaire(a);
+      if (a.Cours != E.Parametres.CoursIgnore && a.Semaines != 0 && c.Filtre(a)) OccupationUnitaire(a);
     return;
   }
   TValPlaces* propre = nullptr;
@@ -947,7 +970,7 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
   };
   if (c.PlacesPropres && c.Preparer && E.SalleMultiple()) preparer();
   for (const TAutreCours& a : E.Autres) {
-    if (a.Cours == E.Parametres.CoursIgnore || a.Semaines.EstVide() || !c.Filtre(a)) continue;
+    if (a.Cours == E.Parametres.CoursIgnore || a.Semaines == 0 || !c.Filtre(a)) continue;
     if (c.PlacesPropres && !propre) preparer();
     c.Evaluer(propre ? *propre : *E.Table, a);
   }
@@ -975,7 +998,7 @@ void PauseDejeuner() {
         bool occupe[256] = {};
         for (Integer s = i; s < i + E.N && s < fin; ++s) if (s >= debut) occupe[s] = true;
         for (const TAutreCours& a : E.Autres) {
-          if (!a.Semaines.Contient(w) || a.Place / E.P != jour) continue;
+          if (!((a.Semaines >> w) & 1) || a.Place / E.P != jour) continue;
           const Integer q = a.Place - base;
           if (q < i + E.N && q + a.Duree > i) continue;  // overlaps the course: not counted
           for (Integer s = std::max(q, debut); s < std::min(q + a.Duree, fin); ++s) occupe[s] = true;
@@ -1315,7 +1338,7 @@ Integer MaxDe(Cardinal ressource, bool parJour) {
 bool MemesAutres(const std::vector<TAutreCours>& a, const std::vector<TAutreCours>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].Cours != b[i].Cours || !(a[i].Semaines == b[i].Semaines) || a[i].Place != b[i].Place ||
+    if (a[i].Cours != b[i].Cours || a[i].Semaines != b[i].Semaines || a[i].Place != b[i].Place ||
         a[i].Duree != b[i].Duree || a[i].Etat != b[i].Etat || a[i].Matiere != b[i].Matiere)
       return false;
   return true;
@@ -1388,7 +1411,7 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   E.Places = table.Places();
   E.Jours = E.Places / E.P;
   E.Ressource = E.Lien = 0;
-  E.MatieresReliees.clear();
+  E.MatieresReliees = nullptr;
   E.MaxMatiereJour = E.MaxMatiereSemaine = -1;
   E.MaxRessourceJour = E.MaxRessourceSemaine = -1;
   SurveillerCours();

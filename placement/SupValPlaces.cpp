@@ -221,6 +221,13 @@ void TValPlaces::RefuserSemaines(Integer place, const TypeDomaineHebdomadaire& s
   if (diagnostiquer()) enregistrer(place, semaines, ressource, lien, parRessource, cause);
 }
 
+void TValPlaces::RefuserSemaines(Integer place, std::uint64_t semaines, Cardinal ressource, Cardinal lien,
+                                 bool parRessource, Byte cause) {
+  UnirSuivi(OCTETS_REFUSEES(place), semaines);
+  noterRefus(place);
+  if (diagnostiquer()) enregistrer(place, EnDomaine(semaines), ressource, lien, parRessource, cause);
+}
+
 void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, SmallInt valeur,
                                        Cardinal ressource, Cardinal lien, bool parRessource, Byte cause) {
   Byte* const refusees = OCTETS_REFUSEES(place);
@@ -283,10 +290,14 @@ void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomada
 
 TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeDomaineHebdomadaire& semaines,
                                                       Integer quantite) {
+  return EnDomaine(ConsommerCapacite(place, EnMasque(semaines), quantite));
+}
+
+std::uint64_t TValPlaces::ConsommerCapacite(Integer place, std::uint64_t semaines, Integer quantite) {
   Byte* const refusees = OCTETS_REFUSEES(place);
-  Masque r = EnMasque(semaines) & ~EnMasqueSuivi(refusees) & MasqueAnnee;
+  Masque r = semaines & ~EnMasqueSuivi(refusees) & MasqueAnnee;
   Masque x = 0;
-  if (r == 0) return {};
+  if (r == 0) return 0;
   if (couches_ == 1) {
     x = ConsommerCompteurs(compteurs(place).Compteurs, r, Cardinal(quantite));
   } else {
@@ -297,10 +308,10 @@ TypeDomaineHebdomadaire TValPlaces::ConsommerCapacite(Integer place, const TypeD
       if (placement::AjouterSature16(e.Valeurs[w - 1], moins)) x |= Masque(1) << w;
     }
   }
-  if (x == 0) return {};
+  if (x == 0) return 0;
   UnirSuivi(refusees, x);
   noterRefus(place);
-  return EnDomaine(x);
+  return x;
 }
 
 void TValPlaces::CumulerRefus(const TValPlaces& autre) {

@@ -139,6 +139,10 @@ class TValPlaces {
   // Refuses the weeks at the place, recording them with the cause.
   void RefuserSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, Cardinal ressource, Cardinal lien,
                        bool parRessource, Byte cause);
+  // The same with the weeks as a mask of the set's seven bytes (bit w:
+  // position w): no week set is made unless the refusal is recorded.
+  void RefuserSemaines(Integer place, std::uint64_t semaines, Cardinal ressource, Cardinal lien, bool parRessource,
+                       Byte cause);
   // Adds the value to every week of the set not refused at the place (one
   // layer: to the byte counters, wrapping); a week that reaches minus
   // infinity or overflows downwards becomes refused and is recorded.
@@ -152,6 +156,9 @@ class TValPlaces {
   // recorded: the caller does).
   TypeDomaineHebdomadaire ConsommerCapacite(Integer place, const TypeDomaineHebdomadaire& semaines,
                                             Integer quantite);
+  // The same with the weeks as a mask of the set's seven bytes (bit w:
+  // position w), answering the weeks exhausted as a mask.
+  std::uint64_t ConsommerCapacite(Integer place, std::uint64_t semaines, Integer quantite);
   // Refused weeks of each place united with the other table's (of a
   // one-layer table, over the places its operations refused weeks at).
   void CumulerRefus(const TValPlaces& autre);

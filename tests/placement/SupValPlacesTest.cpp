@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <span>
 #include <vector>
@@ -401,6 +402,43 @@ TEST(ValPlaces, RefusalsAndSinkingValuesAreRecordedWithDiagnostics) {
   EXPECT_TRUE(d.Cours().Entree(0).Causes[CD_IndispoCours].EstVide());
   EXPECT_EQ(d.Cours().Entree(1).Causes[CD_JourFerie], SemVal(3, 3));
   EXPECT_EQ(d.Cours().Entree(1).Causes[CD_VoeuCours], SemVal(5, 5));  // only the week that sank
+}
+
+// The mask forms of the capacity's use and of the refusal are the set forms:
+// the same weeks exhausted and refused, the same counters and values, and
+// the refusal recorded with its cause.
+TEST(ValPlaces, MaskFormsOfUseAndRefusalAreTheSetForms) {
+  std::mt19937_64 alea(7);
+  for (Integer couches : {1, 2}) {
+    TDiagnostics dd(4), dm(4);
+    TValPlaces d(4, couches), m(4, couches);
+    d.Semaines = m.Semaines = SemVal(1, 52);
+    d.Initialiser(3);
+    m.Initialiser(3);
+    d.Diagnostics = &dd;
+    m.Diagnostics = &dm;
+    for (int k = 0; k < 200; ++k) {
+      const Integer place = Integer(alea() % 4), quantite = Integer(alea() % 3);
+      const placement::Masque w = alea() & placement::SeptOctets & (alea() | alea());
+      if (k % 5 == 0) {
+        d.RefuserSemaines(place, placement::EnDomaine(w), 0, 0, false, CD_Occupation);
+        m.RefuserSemaines(place, w, 0, 0, false, CD_Occupation);
+      } else {
+        EXPECT_EQ(placement::EnMasque(d.ConsommerCapacite(place, placement::EnDomaine(w), quantite)),
+                  m.ConsommerCapacite(place, w, quantite));
+      }
+    }
+    for (Integer p = 0; p < 4; ++p) {
+      EXPECT_EQ(d.SemainesRefuseesDePlace(p), m.SemainesRefuseesDePlace(p)) << couches << " " << p;
+      const TValPlaces &cd = d, &cm = m;
+      if (couches == 1)
+        EXPECT_EQ(std::memcmp(&cd.Compteurs(p), &cm.Compteurs(p), sizeof(TEntreeCompteurs)), 0) << p;
+      else
+        EXPECT_EQ(std::memcmp(&cd.Entree(p), &cm.Entree(p), sizeof(TEntreeValPlace)), 0) << p;
+      EXPECT_EQ(dd.Cours().Entree(p).Causes[CD_Occupation], dm.Cours().Entree(p).Causes[CD_Occupation]);
+      EXPECT_FALSE(dm.Cours().Entree(p).Causes[CD_Occupation].EstVide());
+    }
+  }
 }
 
 }  // namespace
