@@ -104,6 +104,10 @@ struct TEvaluation {
   std::vector<TEnregistrement> EnregistrementsTenus;
   Cardinal DernierLienCompte = 0;
   std::vector<placement::Masque> Occupees;  // by slot, the occupation's weeks used up
+  // A constraint whose counters start at 1 (Unitaire): by place, the weeks
+  // used up, which its counters would refuse.
+  bool Unitaire = false;
+  std::vector<placement::Masque> Epuisees;
   // What the evaluation reads of the subjects, read once: whether the
   // course's subject is related to another, and its maxima (-1 not read).
   std::vector<Byte>* MatieresReliees = nullptr;  // the course's subject's row (TRelationsMatieresVues), once fetched
@@ -812,10 +816,26 @@ Integer MaxRessource(bool parJour) {
 }
 
 // Consumes units at the places of a range that the current course at them
-// would not overlap the other course; exhausted weeks recorded.
+// would not overlap the other course; exhausted weeks recorded. With
+// counters of 1 (E.Unitaire), any number of units but 0 uses up every week
+// of the set not used up yet at the place (those refused), as the counters
+// would, and the weeks used up are kept by place instead.
 void ConsommerHorsChevauchement(TValPlaces& propre, const TAutreCours& a, Integer premiere, Integer derniere,
                                 Integer unites, Byte cause) {
   const Integer avant = PremierDebutCouvrant(a.Place), apres = a.Place + a.Duree;
+  if (E.Unitaire) {
+    if (unites == 0) return;
+    const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
+    for (Integer i = std::max(premiere, 0); i <= std::min(derniere, E.Places - 1); ++i) {
+      if (i >= avant && i < apres) continue;
+      placement::Masque& epuisees = E.Epuisees[std::size_t(i)];
+      const placement::Masque x = semaines & ~epuisees;
+      if (x == 0) continue;
+      epuisees |= x;
+      if (E.Diag) E.Diag->Ajouter(i, placement::EnDomaine(x), cause, true, E.Ressource, E.Lien);
+    }
+    return;
+  }
   for (Integer i = std::max(premiere, 0); i <= std::min(derniere, E.Places - 1); ++i) {
     if (i >= avant && i < apres) continue;
     const placement::Masque x = propre.ConsommerCapacite(i, a.Semaines, unites);
@@ -952,6 +972,8 @@ void PreparerSalleMultiple(TValPlaces& propre) {
 
 // The constraint's own counters are made when a course first uses them (or
 // a shared room's preparation needs them): untouched, they refuse nothing.
+// Counters of 1 that only ConsommerHorsChevauchement uses (no shared room's
+// preparation) are kept as the weeks used up by place (E.Unitaire).
 void AppliquerContrainteLiens(const TContrainteLien& c) {
   if (!c.Applique()) return;
   if (c.RefusReportes && !E.SalleMultiple()) {
@@ -962,10 +984,17 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
   }
   TValPlaces* propre = nullptr;
   auto preparer = [&c, &propre] {
+    const Byte capacite = c.Capacite ? c.Capacite() : 1;
+    if (capacite == 1 && !c.Preparer) {
+      E.Unitaire = true;
+      E.Epuisees.assign(std::size_t(std::max(E.Places, 0)), 0);
+      propre = E.Table;  // not used: the weeks used up are kept apart
+      return;
+    }
     if (!E.Propre || E.Propre->Places() != E.Places) E.Propre = std::make_unique<TValPlaces>(E.Places, 1);
     propre = E.Propre.get();
     propre->Semaines = E.Table->Semaines;
-    propre->Initialiser(c.Capacite ? c.Capacite() : 1);
+    propre->Initialiser(capacite);
     if (c.Preparer) PreparerSalleMultiple(*propre);
   };
   if (c.PlacesPropres && c.Preparer && E.SalleMultiple()) preparer();
@@ -974,7 +1003,12 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
     if (c.PlacesPropres && !propre) preparer();
     c.Evaluer(propre ? *propre : *E.Table, a);
   }
-  if (propre) E.Table->CumulerRefus(*propre);
+  if (E.Unitaire) {
+    E.Table->CumulerRefus(E.Epuisees);
+    E.Unitaire = false;
+  } else if (propre) {
+    E.Table->CumulerRefus(*propre);
+  }
 }
 
 // The lunch break: a start place touching the window is refused in a week

@@ -327,6 +327,12 @@ void TValPlaces::CumulerRefus(const TValPlaces& autre) {
   }
 }
 
+void TValPlaces::CumulerRefus(std::span<const std::uint64_t> refus) {
+  const Integer n = std::min<Integer>(places_, Integer(refus.size()));
+  for (Integer p = 0; p < n; ++p)
+    if (refus[std::size_t(p)] != 0) UnirSuivi(OCTETS_REFUSEES(p), refus[std::size_t(p)]);
+}
+
 void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, Integer duree) {
   if (couches_ != 2) return;
   const Masque w = EnMasque(semaines) & MasqueAnnee;
