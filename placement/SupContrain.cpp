@@ -1132,9 +1132,20 @@ struct TValeursGardees {
     return ConnuesPlace(i) == (std::uint64_t(1) << n) - 1 ? Valeurs.data() + std::size_t(i) * n : nullptr;
   }
 };
-// By course, its first resources in the order of their evaluation.
+// By course, its first resources in the order of their evaluation, with
+// their numbers side by side: a resource not kept is known as such from one
+// short array, not from the kept values of each (on a large base those are
+// seldom still in the processor's caches when the course comes again).
 constexpr std::size_t RessourcesGardees = 8;
-std::unordered_map<Cardinal, std::vector<TValeursGardees>> ValeursGardees;
+struct TGardeesCours {
+  Cardinal Ressources[RessourcesGardees] = {};  // Ressources[k]: Valeurs[k]'s
+  std::vector<TValeursGardees> Valeurs;
+};
+std::unordered_map<Cardinal, TGardeesCours> ValeursGardees;
+// Those of the course evaluated last, looked up once for all its resources
+// (the map's elements stay where they are until it is emptied).
+Cardinal CoursGardees = 0;
+TGardeesCours* GardeesCours = nullptr;
 
 // The days of the places a registration takes, [premiere, derniere].
 void JoursAtteints(const TEvaluation::TEnregistrement& r, Integer& premiere, Integer& derniere) {
@@ -1307,13 +1318,18 @@ void EvaluerRessourceParClasses() {
   }
   // The kept values of this course and resource.
   const std::uint64_t facon = FaconEvaluateurRessourceCommun();
-  std::vector<TValeursGardees>& gardees = ValeursGardees[E.Cours];
+  if (!GardeesCours || CoursGardees != E.Cours) {
+    GardeesCours = &ValeursGardees[E.Cours];
+    CoursGardees = E.Cours;
+  }
+  TGardeesCours& gardees = *GardeesCours;
   TValeursGardees* g = nullptr;
-  for (TValeursGardees& x : gardees)
-    if (x.Ressource == E.Ressource) g = &x;
-  if (!g && gardees.size() < RessourcesGardees) {
-    gardees.emplace_back();
-    g = &gardees.back();
+  for (std::size_t k = 0; k < gardees.Valeurs.size(); ++k)
+    if (gardees.Ressources[k] == E.Ressource) g = &gardees.Valeurs[k];
+  if (!g && gardees.Valeurs.size() < RessourcesGardees) {
+    gardees.Ressources[gardees.Valeurs.size()] = E.Ressource;
+    gardees.Valeurs.emplace_back();
+    g = &gardees.Valeurs.back();
     g->Ressource = E.Ressource;
     g->Facon = 0;  // nothing kept yet
   }
@@ -1487,7 +1503,11 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   return liens;
 }
 
-void OublierValeursRessourcesGardees() { ValeursGardees.clear(); }
+void OublierValeursRessourcesGardees() {
+  ValeursGardees.clear();
+  GardeesCours = nullptr;
+  CoursGardees = 0;
+}
 
 namespace {
 
