@@ -759,13 +759,16 @@ void OccupationUnitaire(const TAutreCours& a) {
   const Byte cause = CauseOccupation(a);
   if (PeserSiDeplacable(a, cause)) return;
   const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
-  for (Integer j = a.Place; j < a.Place + a.Duree && j < E.Places; ++j) {
+  // The slot's rank in its day (j % E.P) kept as the slot goes up, from a
+  // start place not below 0 (below, the remainder of each is taken).
+  const Integer fin = std::min(a.Place + a.Duree, E.Places);
+  for (Integer j = a.Place, rang = a.Place % E.P; j < fin; ++j, rang = rang + 1 == E.P ? 0 : rang + 1) {
     placement::Masque& occupees = E.Occupees[std::size_t(j)];
     const placement::Masque x = semaines & ~occupees;
     if (x == 0) continue;
     occupees |= x;
-    for (Integer sp = std::max(0, PremierDebutCouvrant(j)); sp <= j; ++sp)
-      E.Table->RefuserSemaines(sp, x, E.Ressource, E.Lien, true, cause);
+    const Integer premier = a.Place >= 0 ? j - std::min(E.N - 1, rang) : PremierDebutCouvrant(j);
+    E.Table->RefuserSemaines(std::max(0, premier), j, x, E.Ressource, E.Lien, true, cause);
   }
 }
 

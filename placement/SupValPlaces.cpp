@@ -228,6 +228,17 @@ void TValPlaces::RefuserSemaines(Integer place, std::uint64_t semaines, Cardinal
   if (diagnostiquer()) enregistrer(place, EnDomaine(semaines), ressource, lien, parRessource, cause);
 }
 
+void TValPlaces::RefuserSemaines(Integer premiere, Integer derniere, std::uint64_t semaines, Cardinal ressource,
+                                 Cardinal lien, bool parRessource, Byte cause) {
+  if (premiere > derniere) return;
+  for (Integer p = premiere; p <= derniere; ++p) UnirSuivi(OCTETS_REFUSEES(p), semaines);
+  noterRefus(premiere);
+  noterRefus(derniere);
+  if (!diagnostiquer()) return;
+  const TypeDomaineHebdomadaire d = EnDomaine(semaines);
+  for (Integer p = premiere; p <= derniere; ++p) enregistrer(p, d, ressource, lien, parRessource, cause);
+}
+
 void TValPlaces::AjouterValeurSemaines(Integer place, const TypeDomaineHebdomadaire& semaines, SmallInt valeur,
                                        Cardinal ressource, Cardinal lien, bool parRessource, Byte cause) {
   Byte* const refusees = OCTETS_REFUSEES(place);

@@ -143,6 +143,10 @@ class TValPlaces {
   // position w): no week set is made unless the refusal is recorded.
   void RefuserSemaines(Integer place, std::uint64_t semaines, Cardinal ressource, Cardinal lien, bool parRessource,
                        Byte cause);
+  // The same at each place of [premiere, derniere] in turn (places of the
+  // table).
+  void RefuserSemaines(Integer premiere, Integer derniere, std::uint64_t semaines, Cardinal ressource, Cardinal lien,
+                       bool parRessource, Byte cause);
   // Adds the value to every week of the set not refused at the place (one
   // layer: to the byte counters, wrapping); a week that reaches minus
   // infinity or overflows downwards becomes refused and is recorded.

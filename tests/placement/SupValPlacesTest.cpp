@@ -404,9 +404,9 @@ TEST(ValPlaces, RefusalsAndSinkingValuesAreRecordedWithDiagnostics) {
   EXPECT_EQ(d.Cours().Entree(1).Causes[CD_VoeuCours], SemVal(5, 5));  // only the week that sank
 }
 
-// The mask forms of the capacity's use and of the refusal are the set forms:
-// the same weeks exhausted and refused, the same counters and values, and
-// the refusal recorded with its cause.
+// The mask forms of the capacity's use and of the refusal (at a place or
+// over a range) are the set forms: the same weeks exhausted and refused, the
+// same counters and values, and the refusal recorded with its cause.
 TEST(ValPlaces, MaskFormsOfUseAndRefusalAreTheSetForms) {
   std::mt19937_64 alea(7);
   for (Integer couches : {1, 2}) {
@@ -423,6 +423,9 @@ TEST(ValPlaces, MaskFormsOfUseAndRefusalAreTheSetForms) {
       if (k % 5 == 0) {
         d.RefuserSemaines(place, placement::EnDomaine(w), 0, 0, false, CD_Occupation);
         m.RefuserSemaines(place, w, 0, 0, false, CD_Occupation);
+      } else if (k % 7 == 0) {  // a range of places (empty when place > 2)
+        for (Integer p = place; p <= 2; ++p) d.RefuserSemaines(p, placement::EnDomaine(w), 0, 0, false, CD_Occupation);
+        m.RefuserSemaines(place, 2, w, 0, 0, false, CD_Occupation);
       } else {
         EXPECT_EQ(placement::EnMasque(d.ConsommerCapacite(place, placement::EnDomaine(w), quantite)),
                   m.ConsommerCapacite(place, w, quantite));
