@@ -213,40 +213,54 @@ void TEvalOldRess::Dire(Byte genreRessource, std::span<const TAppel> appels) {
 // Backward from the interval to its day's start, then over it, then forward
 // to its last day's end: free counters, presence sets and gaps.
 void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines, bool cours) {
+  if (cours)
+    Enregistrer<true>(F, L, semaines);
+  else
+    Enregistrer<false>(F, L, semaines);
+}
+
+// The same walks for a course or an unavailability: only the loops' bounds
+// are read once and the weeks of an empty mask not walked.
+template <bool cours>
+void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines) {
   using namespace placement;
   F = std::max<Integer>(F, 0);
   L = std::min(L, nombrePlaces_ - 1);
   if (F > L || semaines == 0) return;
   const Integer d0 = F - F % p_, d1 = L - L % p_ + p_ - 1;
   const Integer finJourF = d0 + p_ - 1, debutJourL = L - L % p_;
+  const Integer fin = std::min(d1, nombrePlaces_ - 1);
   Integer l = L - F + 1;
   if (!cours && L > finJourF) l = finJourF - F + 1;
   // Week sets as masks of all their bits (the weeks 1 to 52 are counted).
   const Masque w = semaines;
-  Salir(F, std::min(d1, nombrePlaces_ - 1));
+  Salir(F, fin);
+  TPlace* const places = places_.data();
   {
     Masque A = w, B = w, M = cours ? w : 0;
     for (Integer p = F - 1; p >= d0 && (A | B | M) != 0; --p) {
-      TPlace& t = places_[std::size_t(p)];
+      TPlace& t = places[p];
       const Byte ecart = Byte(std::min<Integer>(F - p - 1, 255));
       for (Masque r = A & MasqueAnnee; r != 0; r &= r - 1) {
         const Integer s = PremiereSemaine(r);
         if (t.LibresApres[s - 1] != 0) t.LibresApres[s - 1] = ecart;
         else A &= ~(Masque(1) << s);
       }
-      B &= ~Lire(t, Avant);
-      for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
-        const Integer s = PremiereSemaine(r);
-        t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
+      if (B != 0) {
+        B &= ~Lire(t, Avant);
+        for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
+          const Integer s = PremiereSemaine(r);
+          t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
+        }
       }
-      if (cours) {
+      if (cours && M != 0) {
         M &= ~Lire(t, Apres);
         Ajouter(t, Apres, M);
       }
     }
   }
   for (Integer p = F; p <= L; ++p) {
-    TPlace& t = places_[std::size_t(p)];
+    TPlace& t = places[p];
     for (Masque r = w & MasqueAnnee; r != 0; r &= r - 1) {
       const Integer s = PremiereSemaine(r);
       t.LibresAvant[s - 1] = t.LibresApres[s - 1] = 0;
@@ -259,20 +273,22 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines, boo
   if (!cours && F < debutJourL) l = L - debutJourL + 1;
   {
     Masque A = w, B = w, M = cours ? w : 0;
-    for (Integer p = L + 1; p <= std::min(d1, nombrePlaces_ - 1) && (A | B | M) != 0; ++p) {
-      TPlace& t = places_[std::size_t(p)];
+    for (Integer p = L + 1; p <= fin && (A | B | M) != 0; ++p) {
+      TPlace& t = places[p];
       const Byte ecart = Byte(std::min<Integer>(p - L - 1, 255));
       for (Masque r = A & MasqueAnnee; r != 0; r &= r - 1) {
         const Integer s = PremiereSemaine(r);
         if (t.LibresAvant[s - 1] != 0) t.LibresAvant[s - 1] = ecart;
         else A &= ~(Masque(1) << s);
       }
-      B &= ~Lire(t, Apres);
-      for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
-        const Integer s = PremiereSemaine(r);
-        t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
+      if (B != 0) {
+        B &= ~Lire(t, Apres);
+        for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
+          const Integer s = PremiereSemaine(r);
+          t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
+        }
       }
-      if (cours) {
+      if (cours && M != 0) {
         M &= ~Lire(t, Avant);
         Ajouter(t, Avant, M);
       }

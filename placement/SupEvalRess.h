@@ -68,6 +68,8 @@ class TEvalOldRess final : public TEvalRess {
   // The days of [premiere, derniere] are written.
   void Salir(Integer premiere, Integer derniere);
   void Enregistrer(Integer premiere, Integer derniere, std::uint64_t semaines, bool cours);
+  template <bool cours>
+  void Enregistrer(Integer premiere, Integer derniere, std::uint64_t semaines);
   void Appeler(const TAppel& a);
   // The days a registration writes, [premier, dernier] (none when premier > dernier).
   void JoursAppel(const TAppel& a, Integer& premier, Integer& dernier) const;
