@@ -602,10 +602,13 @@ bool FilsEcarte(Cardinal cours, Byte etat) {
 void CollecterLiensDe(Cardinal ressource) {
   if (LecturesEvaluation) LecturesEvaluation->Ressources.emplace_back(ressource, placement::EnMasque(E.Wr));
   if (!DeplacementActif) {
+    // A parent's children are looked for only for a parent (FilsEcarte
+    // answers false at once otherwise; noting a course changes not E.Pere).
     const placement::Masque wr = placement::EnMasque(E.Wr);
+    const bool pere = E.Pere;
     for (const TLienRessource& k : LiensPlacesDe(ressource)) {
       if (k.Cours == E.Cours || (k.SemainesLien & wr) == 0) continue;
-      if (FilsEcarte(k.Cours, k.Etat) || Cardinal(k.Place) >= Cardinal(E.Places)) continue;
+      if ((pere && FilsEcarte(k.Cours, k.Etat)) || Cardinal(k.Place) >= Cardinal(E.Places)) continue;
       NoterAutreCours(k.Lien, k.Cours, k.SemainesCours & wr & k.SemainesLien, k.Place, k.Duree, k.Etat, k.Matiere, 0);
     }
     return;
