@@ -82,6 +82,25 @@ const std::vector<Cardinal>& LiensDuCours(Cardinal cours) {
   return t.Liens;
 }
 
+// The link numbers of a resource in the order of the resource index, kept
+// by resource in the same way (what a walk of that index range reads again
+// while the links answer the same generation). A walk copies them: its
+// routine may walk the same resource again.
+TLiensDesCours LiensDesRessources;
+
+const std::vector<Cardinal>& LiensDeLaRessource(Cardinal ressource) {
+  if (ressource >= LiensDesRessources.ParCours.size()) LiensDesRessources.ParCours.resize(std::size_t(ressource) + 1);
+  TLiensDesCours::TEntree& t = LiensDesRessources.ParCours[ressource];
+  const std::uint64_t generation = XiGeneration(L());
+  if (t.Lus && t.Generation == generation) return t.Liens;
+  t.Liens = LiensDepuis(
+      IndexRelationsCours::RessourceCours, [ressource] { L()->Ressource = ressource; },
+      [ressource] { return L()->Ressource == ressource; });
+  t.Lus = true;
+  t.Generation = generation;
+  return t.Liens;
+}
+
 TypeRelationCours Copie(Cardinal lien) {
   TypeRelationCours l{};
   if (!L() || !XiCopierFiche(L(), lien, &l)) l.Cours = 0, l.Ressource = 0;
@@ -126,9 +145,7 @@ bool ParcourirCoursDeRessource(const TRoutineParcours& routine, bool parLien, bo
   TGardeRelationCours gardeLien;
   SalleMultipleEnCours = EstSalleMultiple();
   const bool multiple = SalleMultipleEnCours;
-  const std::vector<Cardinal> liens = LiensDepuis(
-      IndexRelationsCours::RessourceCours, [ressource] { L()->Ressource = ressource; },
-      [ressource] { return L()->Ressource == ressource; });
+  const std::vector<Cardinal> liens = LiensDeLaRessource(ressource);
   bool reponse = false;
   for (std::size_t i = 0; i < liens.size() && !reponse; ++i) {
     TypeRelationCours lien = Copie(liens[i]);
