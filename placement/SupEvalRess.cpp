@@ -236,6 +236,53 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines) {
   const Masque w = semaines;
   Salir(F, fin);
   TPlace* const places = places_.data();
+  // A course of one week (a registration holds one week of each class of
+  // weeks it meets, often one): the same walks, each mask then that week or
+  // none.
+  if (cours && (w & (w - 1)) == 0 && (w & MasqueAnnee) == w) {
+    const std::size_t x = std::size_t(PremiereSemaine(w) - 1);
+    bool a = true, b = true, m = true;
+    for (Integer p = F - 1; p >= d0 && (a || b || m); --p) {
+      TPlace& t = places[p];
+      const Byte ecart = Byte(std::min<Integer>(F - p - 1, 255));
+      if (a) {
+        if (t.LibresApres[x] != 0) t.LibresApres[x] = ecart;
+        else a = false;
+      }
+      if (b) {
+        if (Lire(t, Avant) & w) b = false;
+        else t.Trou[x] = ecart;
+      }
+      if (m) {
+        if (Lire(t, Apres) & w) m = false;
+        else Ajouter(t, Apres, w);
+      }
+    }
+    for (Integer p = F; p <= L; ++p) {
+      TPlace& t = places[p];
+      t.LibresAvant[x] = t.LibresApres[x] = 0;
+      Ajouter(t, Avant, w);
+      Ajouter(t, Apres, w);
+    }
+    a = b = m = true;
+    for (Integer p = L + 1; p <= fin && (a || b || m); ++p) {
+      TPlace& t = places[p];
+      const Byte ecart = Byte(std::min<Integer>(p - L - 1, 255));
+      if (a) {
+        if (t.LibresAvant[x] != 0) t.LibresAvant[x] = ecart;
+        else a = false;
+      }
+      if (b) {
+        if (Lire(t, Apres) & w) b = false;
+        else t.Trou[x] = ecart;
+      }
+      if (m) {
+        if (Lire(t, Avant) & w) m = false;
+        else Ajouter(t, Avant, w);
+      }
+    }
+    return;
+  }
   {
     Masque A = w, B = w, M = cours ? w : 0;
     for (Integer p = F - 1; p >= d0 && (A | B | M) != 0; --p) {

@@ -252,6 +252,36 @@ TEST(EvalOldRess, ATellingOfAListMakesAgainOnlyTheDaysThatChanged) {
     }
 }
 
+// A week's counters come from that week's registrations alone: courses of
+// one week write in it what the same courses over two weeks write there
+// (the walks of one week and of several), with unavailabilities between.
+TEST(EvalOldRess, ACourseOfOneWeekWritesWhatItWritesWithOthers) {
+  using A = TEvalOldRess::TAppel;
+  constexpr std::uint64_t S7 = std::uint64_t(1) << 7, S20 = std::uint64_t(1) << 20;
+  const std::vector<A> liste = {{true, 5, 6, 0},   {true, 12, 12, 0}, {true, 2, 2, 0},  {false, 14, 16, S20},
+                                {true, 9, 11, 0},  {true, 25, 25, 0}, {true, 38, 39, 0}, {true, 19, 21, 0},
+                                {true, 30, 30, 0}, {true, 0, 0, 0},   {true, 33, 35, 0}};
+  auto dire = [&liste](std::uint64_t semaines) {
+    TEvalOldRess e(60, Poids, 20, {0, 10, 20});
+    std::vector<A> l = liste;
+    for (A& a : l)
+      if (a.Cours) a.Semaines = semaines;
+    e.Dire(GenreClasse, l);
+    return e;
+  };
+  const TEvalOldRess une = dire(S7), deux = dire(S7 | S20);
+  for (Integer p = 0; p < 60; ++p) {
+    const TEvalOldRess::TPlace &x = une.Place(p), &y = deux.Place(p);
+    ASSERT_EQ(x.CoursAvant.Contient(7), y.CoursAvant.Contient(7)) << p;
+    ASSERT_EQ(x.CoursApres.Contient(7), y.CoursApres.Contient(7)) << p;
+    ASSERT_EQ(x.Trou[6], y.Trou[6]) << p;
+    ASSERT_EQ(x.LibresAvant[6], y.LibresAvant[6]) << p;
+    ASSERT_EQ(x.LibresApres[6], y.LibresApres[6]) << p;
+  }
+  // The walks wrote something: a gap at a place between two courses.
+  EXPECT_TRUE(une.Place(7).CoursAvant.Contient(7) && une.Place(7).CoursApres.Contient(7));
+}
+
 }  // namespace
 
 // The evaluator the evaluations share is kept while the places, the weights
