@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -107,7 +108,10 @@ struct TEvaluation {
   // A constraint whose counters start at 1 (Unitaire): by place, the weeks
   // used up, which its counters would refuse.
   bool Unitaire = false;
+  // All 0 outside a constraint's run; the places [EpuiseesDe, EpuiseesA]
+  // hold the weeks used up (none when EpuiseesDe > EpuiseesA).
   std::vector<placement::Masque> Epuisees;
+  Integer EpuiseesDe = 0, EpuiseesA = -1;
   // What the evaluation reads of the subjects, read once: whether the
   // course's subject is related to another, and its maxima (-1 not read).
   std::vector<Byte>* MatieresReliees = nullptr;  // the course's subject's row (TRelationsMatieresVues), once fetched
@@ -741,7 +745,7 @@ void ConsommerOccupation(TValPlaces& propre, const TAutreCours& a, Byte cause, b
 
 // A displaceable other course weighs its places by its placement value.
 bool PeserSiDeplacable(const TAutreCours& a, Byte cause) {
-  if (!Deplacable(a)) return false;
+  if (!DeplacementActif || !Deplacable(a)) return false;
   const Integer q = a.Valeur / (a.Duree * 100);
   const SmallInt poids = SmallInt(q <= 0 ? std::max(q, -32768) : 0);
   const TypeDomaineHebdomadaire semaines = placement::EnDomaine(a.Semaines);
@@ -838,6 +842,8 @@ void ConsommerHorsChevauchement(TValPlaces& propre, const TAutreCours& a, Intege
       const placement::Masque x = semaines & ~epuisees;
       if (x == 0) continue;
       epuisees |= x;
+      E.EpuiseesDe = std::min(E.EpuiseesDe, i);
+      E.EpuiseesA = std::max(E.EpuiseesA, i);
       if (E.Diag) E.Diag->Ajouter(i, placement::EnDomaine(x), cause, true, E.Ressource, E.Lien);
     }
     return;
@@ -993,7 +999,9 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
     const Byte capacite = c.Capacite ? c.Capacite() : 1;
     if (capacite == 1 && !c.Preparer) {
       E.Unitaire = true;
-      E.Epuisees.assign(std::size_t(std::max(E.Places, 0)), 0);
+      if (E.Epuisees.size() < std::size_t(std::max(E.Places, 0))) E.Epuisees.resize(std::size_t(E.Places), 0);
+      E.EpuiseesDe = E.Places;
+      E.EpuiseesA = -1;
       propre = E.Table;  // not used: the weeks used up are kept apart
       return;
     }
@@ -1010,7 +1018,13 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
     c.Evaluer(propre ? *propre : *E.Table, a);
   }
   if (E.Unitaire) {
-    E.Table->CumulerRefus(E.Epuisees);
+    // Only the places where weeks were used up, which are then emptied.
+    if (E.EpuiseesDe <= E.EpuiseesA) {
+      const auto touchees = std::span<placement::Masque>(E.Epuisees)
+                                .subspan(std::size_t(E.EpuiseesDe), std::size_t(E.EpuiseesA - E.EpuiseesDe + 1));
+      E.Table->CumulerRefus(E.EpuiseesDe, touchees);
+      std::fill(touchees.begin(), touchees.end(), 0);
+    }
     E.Unitaire = false;
   } else if (propre) {
     E.Table->CumulerRefus(*propre);

@@ -338,10 +338,10 @@ void TValPlaces::CumulerRefus(const TValPlaces& autre) {
   }
 }
 
-void TValPlaces::CumulerRefus(std::span<const std::uint64_t> refus) {
-  const Integer n = std::min<Integer>(places_, Integer(refus.size()));
-  for (Integer p = 0; p < n; ++p)
-    if (refus[std::size_t(p)] != 0) UnirSuivi(OCTETS_REFUSEES(p), refus[std::size_t(p)]);
+void TValPlaces::CumulerRefus(Integer premiere, std::span<const std::uint64_t> refus) {
+  const Integer debut = std::max<Integer>(premiere, 0), fin = std::min<Integer>(places_, premiere + Integer(refus.size()));
+  for (Integer p = debut; p < fin; ++p)
+    if (refus[std::size_t(p - premiere)] != 0) UnirSuivi(OCTETS_REFUSEES(p), refus[std::size_t(p - premiere)]);
 }
 
 void TValPlaces::EvaluerRessource(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, Integer duree) {

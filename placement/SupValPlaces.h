@@ -166,9 +166,9 @@ class TValPlaces {
   // Refused weeks of each place united with the other table's (of a
   // one-layer table, over the places its operations refused weeks at).
   void CumulerRefus(const TValPlaces& autre);
-  // Refused weeks of each place united with the mask of its rank (bit w:
-  // week w), over the places of the span; nothing recorded.
-  void CumulerRefus(std::span<const std::uint64_t> refus);
+  // Refused weeks of the places from `premiere` on united with the masks of
+  // the span in turn (bit w: week w); nothing recorded.
+  void CumulerRefus(Integer premiere, std::span<const std::uint64_t> refus);
   // Adds the evaluator's value for every start place (0 to places - n) and
   // every week of the set not refused there; refuses the weeks it sinks.
   void EvaluerRessource(TEvalRess& evaluateur, const TypeDomaineHebdomadaire& semaines, Integer duree);

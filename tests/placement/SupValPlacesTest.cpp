@@ -444,6 +444,25 @@ TEST(ValPlaces, MaskFormsOfUseAndRefusalAreTheSetForms) {
   }
 }
 
+// Masks by place united into the refused weeks from a first place on; the
+// places outside the table are left out, and nothing is recorded.
+TEST(ValPlaces, RefusalsByPlaceFromAFirstPlaceAreUnited) {
+  TDiagnostics d(4);
+  TValPlaces t(4, 2);
+  t.Semaines = SemVal(1, 52);
+  t.Diagnostics = &d;
+  t.RefuserSemaines(1, SemVal(1, 1), 0, 0, false, CD_Occupation);
+  const std::uint64_t masques[] = {placement::EnMasque(SemVal(2, 3)), 0, placement::EnMasque(SemVal(52, 52))};
+  t.CumulerRefus(1, masques);
+  t.CumulerRefus(3, masques);  // places 3 to 5: only 3 is the table's
+  t.CumulerRefus(-2, masques);  // places -2 to 0: only 0
+  EXPECT_EQ(t.SemainesRefuseesDePlace(0), SemVal(52, 52));
+  EXPECT_EQ(t.SemainesRefuseesDePlace(1), SemVal(1, 3));
+  EXPECT_TRUE(t.SemainesRefuseesDePlace(2).EstVide());
+  EXPECT_EQ(t.SemainesRefuseesDePlace(3), SemVal({2, 3, 52}));
+  EXPECT_EQ(d.Cours().Entree(1).Causes[CD_Occupation], SemVal(1, 1));
+}
+
 }  // namespace
 
 // The sum of an entry's week values over a mask, in each form this
