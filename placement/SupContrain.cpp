@@ -810,17 +810,46 @@ Integer MaxMatiere(bool parJour) {
     });
   return m;
 }
+// The resources' maxima as read, by resource number (below Longueur), kept
+// from one evaluation to the next while the resources answer the same
+// generation: the reading reads only the resource's record.
+struct TMaximaRessources {
+  static constexpr Cardinal Longueur = 1u << 16;
+  bool Lus = false;
+  std::uint64_t Generation = 0;
+  std::vector<std::pair<Integer, Integer>> Maxima;  // (day, week); day -1: not read
+  bool Trouver(Cardinal ressource, Integer& jour, Integer& semaine) {
+    const std::uint64_t generation = XiGeneration(Ressources());
+    if (!Lus || generation != Generation) {
+      Maxima.clear();
+      Lus = true;
+      Generation = generation;
+    }
+    if (ressource >= Maxima.size() || Maxima[ressource].first < 0) return false;
+    jour = Maxima[ressource].first;
+    semaine = Maxima[ressource].second;
+    return true;
+  }
+  void Garder(Cardinal ressource, Integer jour, Integer semaine) {
+    if (ressource >= Longueur || jour < 0) return;
+    if (ressource >= Maxima.size()) Maxima.resize(std::size_t(ressource) + 1, {-1, -1});
+    Maxima[ressource] = {jour, semaine};
+  }
+};
+TMaximaRessources MaximaRessources;
 // The resource's maxima, both read at the first need for each resource of
 // an evaluation (-1 not read; the records do not change during an
 // evaluation; 0 when the resource cannot be read).
 Integer MaxRessource(bool parJour) {
-  if ((parJour ? E.MaxRessourceJour : E.MaxRessourceSemaine) < 0) {
+  if ((parJour ? E.MaxRessourceJour : E.MaxRessourceSemaine) < 0 &&
+      !MaximaRessources.Trouver(E.Ressource, E.MaxRessourceJour, E.MaxRessourceSemaine)) {
     E.MaxRessourceJour = E.MaxRessourceSemaine = 0;
     UniteRessources.SurNumero<bool>(E.Ressource, false, [] {
       E.MaxRessourceJour = Ressources()->MaxJour;
       E.MaxRessourceSemaine = Ressources()->MaxSemaine;
       return true;
     });
+    MaximaRessources.Garder(E.Ressource, E.MaxRessourceJour, E.MaxRessourceSemaine);
   }
   return parJour ? E.MaxRessourceJour : E.MaxRessourceSemaine;
 }
