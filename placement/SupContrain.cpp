@@ -1196,40 +1196,23 @@ std::unordered_map<Cardinal, TGardeesCours> ValeursGardees;
 Cardinal CoursGardees = 0;
 TGardeesCours* GardeesCours = nullptr;
 
-// The days of the places a registration takes, [premiere, derniere].
-void JoursAtteints(const TEvaluation::TEnregistrement& r, Integer& premiere, Integer& derniere) {
-  const Integer p = std::max<Integer>(E.P, 1), places = std::max(E.Table->Places(), 0);
-  const Integer a = std::max<Integer>(r.A, 0), b = std::min(r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B, places - 1);
-  premiere = a / p;
-  derniere = a > b ? -1 : b / p;
-}
-
-// The evaluator told of the registrations; with `jours` (by day, 1: told)
-// only of those that reach a day told: the counters of those days are then
-// those of the whole telling (a day's come from the registrations that
-// reach it alone, in their order), the other days' are not, and the
-// evaluator is not left as told for the next resource.
+// The evaluator told of the registrations (those in the weeks valued, each
+// with the first week of every class of weeks it meets), and left as told
+// for the next resource.
 //
 // The evaluator is told them at once: the program's makes again only the days
 // whose registrations differ from those it was told last (the parts of one
 // partition that a course links share most of theirs), which gives the
 // counters a new telling would.
 std::vector<TEvalRess::TAppel> Appels;
-void DireEnregistrements(const std::vector<placement::Masque>& classes, const Byte* jours = nullptr) {
+void DireEnregistrements(const std::vector<placement::Masque>& classes) {
   using placement::Masque;
-  E.EvaluateurTenu = jours == nullptr;
+  E.EvaluateurTenu = true;
   E.GenreTenu = E.Genre;
   E.SemainesTenues = placement::EnMasque(E.Wr) & placement::MasqueAnnee;
-  if (E.EvaluateurTenu) E.EnregistrementsTenus = E.Enregistrements;
+  E.EnregistrementsTenus = E.Enregistrements;
   Appels.clear();
   for (const auto& r : E.Enregistrements) {
-    if (jours) {
-      Integer premiere = 0, derniere = -1;
-      JoursAtteints(r, premiere, derniere);
-      bool atteint = false;
-      for (Integer j = premiere; j <= derniere && !atteint; ++j) atteint = jours[j] != 0;
-      if (!atteint) continue;
-    }
     Masque premieres = 0;
     for (Masque c : classes)
       if (c & r.Semaines) premieres |= c & (~c + 1);
