@@ -55,50 +55,50 @@ std::vector<Cardinal> LiensDepuis(Integer index, const std::function<void()>& cl
   return liens;
 }
 
-// The link numbers of a course in the order of the course index, kept by
-// course from one walk to the next while the links answer the same
-// generation: they are what a walk of that index range reads again, and
-// the placement writes courses, not links. The vector answered stands until
-// the next call (a routine may walk another course's resources).
-struct TLiensDesCours {
+// Link numbers kept by number (of a course or a resource) from one walk to
+// the next while the links answer the same generation: they are what a walk
+// of that index range reads again, and the placement writes courses, not
+// links. The vector answered stands until the next call.
+struct TLiensGardes {
   struct TEntree {
     bool Lus = false;
     std::uint64_t Generation = 0;
     std::vector<Cardinal> Liens;
   };
-  std::vector<TEntree> ParCours;
+  std::vector<TEntree> ParNumero;
+  // Those of `numero`, read by `lire` when not kept.
+  template <class Lire>
+  const std::vector<Cardinal>& De(Cardinal numero, Lire lire) {
+    if (numero >= ParNumero.size()) ParNumero.resize(std::size_t(numero) + 1);
+    TEntree& t = ParNumero[numero];
+    const std::uint64_t generation = XiGeneration(L());
+    if (t.Lus && t.Generation == generation) return t.Liens;
+    t.Liens = lire();
+    t.Lus = true;
+    t.Generation = generation;
+    return t.Liens;
+  }
 };
-TLiensDesCours LiensDesCours;
 
+// A course's, in the order of the course index (a routine may walk another
+// course's resources).
+TLiensGardes LiensDesCours;
 const std::vector<Cardinal>& LiensDuCours(Cardinal cours) {
-  if (cours >= LiensDesCours.ParCours.size()) LiensDesCours.ParCours.resize(std::size_t(cours) + 1);
-  TLiensDesCours::TEntree& t = LiensDesCours.ParCours[cours];
-  const std::uint64_t generation = XiGeneration(L());
-  if (t.Lus && t.Generation == generation) return t.Liens;
-  t.Liens = LiensDepuis(
-      IndexRelationsCours::CoursGenre, [cours] { L()->Cours = cours; }, [cours] { return L()->Cours == cours; });
-  t.Lus = true;
-  t.Generation = generation;
-  return t.Liens;
+  return LiensDesCours.De(cours, [cours] {
+    return LiensDepuis(
+        IndexRelationsCours::CoursGenre, [cours] { L()->Cours = cours; }, [cours] { return L()->Cours == cours; });
+  });
 }
 
-// The link numbers of a resource in the order of the resource index, kept
-// by resource in the same way (what a walk of that index range reads again
-// while the links answer the same generation). A walk copies them: its
+// A resource's, in the order of the resource index. A walk copies them: its
 // routine may walk the same resource again.
-TLiensDesCours LiensDesRessources;
-
+TLiensGardes LiensDesRessources;
 const std::vector<Cardinal>& LiensDeLaRessource(Cardinal ressource) {
-  if (ressource >= LiensDesRessources.ParCours.size()) LiensDesRessources.ParCours.resize(std::size_t(ressource) + 1);
-  TLiensDesCours::TEntree& t = LiensDesRessources.ParCours[ressource];
-  const std::uint64_t generation = XiGeneration(L());
-  if (t.Lus && t.Generation == generation) return t.Liens;
-  t.Liens = LiensDepuis(
-      IndexRelationsCours::RessourceCours, [ressource] { L()->Ressource = ressource; },
-      [ressource] { return L()->Ressource == ressource; });
-  t.Lus = true;
-  t.Generation = generation;
-  return t.Liens;
+  return LiensDesRessources.De(ressource, [ressource] {
+    return LiensDepuis(
+        IndexRelationsCours::RessourceCours, [ressource] { L()->Ressource = ressource; },
+        [ressource] { return L()->Ressource == ressource; });
+  });
 }
 
 TypeRelationCours Copie(Cardinal lien) {
