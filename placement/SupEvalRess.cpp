@@ -241,46 +241,37 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines) {
   // none.
   if (cours && (w & (w - 1)) == 0 && (w & MasqueAnnee) == w) {
     const std::size_t x = std::size_t(PremiereSemaine(w) - 1);
-    bool a = true, b = true, m = true;
-    for (Integer p = F - 1; p >= d0 && (a || b || m); --p) {
-      TPlace& t = places[p];
-      const Byte ecart = Byte(std::min<Integer>(F - p - 1, 255));
-      if (a) {
-        if (t.LibresApres[x] != 0) t.LibresApres[x] = ecart;
-        else a = false;
+    // From the place beside the interval away from it, n places: the free
+    // counters on the interval's side, the gap to the course until a course
+    // on the near side, the course set on the far side until it holds it.
+    const auto marcher = [&](Integer depart, Integer pas, Integer n, Byte (TPlace::*libres)[52], std::size_t proche,
+                             std::size_t loin) {
+      bool a = true, b = true, m = true;
+      for (Integer k = 0; k < n && (a || b || m); ++k) {
+        TPlace& t = places[depart + pas * k];
+        const Byte ecart = Byte(std::min<Integer>(k, 255));
+        if (a) {
+          if ((t.*libres)[x] != 0) (t.*libres)[x] = ecart;
+          else a = false;
+        }
+        if (b) {
+          if (Lire(t, proche) & w) b = false;
+          else t.Trou[x] = ecart;
+        }
+        if (m) {
+          if (Lire(t, loin) & w) m = false;
+          else Ajouter(t, loin, w);
+        }
       }
-      if (b) {
-        if (Lire(t, Avant) & w) b = false;
-        else t.Trou[x] = ecart;
-      }
-      if (m) {
-        if (Lire(t, Apres) & w) m = false;
-        else Ajouter(t, Apres, w);
-      }
-    }
+    };
+    marcher(F - 1, -1, F - d0, &TPlace::LibresApres, Avant, Apres);
     for (Integer p = F; p <= L; ++p) {
       TPlace& t = places[p];
       t.LibresAvant[x] = t.LibresApres[x] = 0;
       Ajouter(t, Avant, w);
       Ajouter(t, Apres, w);
     }
-    a = b = m = true;
-    for (Integer p = L + 1; p <= fin && (a || b || m); ++p) {
-      TPlace& t = places[p];
-      const Byte ecart = Byte(std::min<Integer>(p - L - 1, 255));
-      if (a) {
-        if (t.LibresAvant[x] != 0) t.LibresAvant[x] = ecart;
-        else a = false;
-      }
-      if (b) {
-        if (Lire(t, Apres) & w) b = false;
-        else t.Trou[x] = ecart;
-      }
-      if (m) {
-        if (Lire(t, Avant) & w) m = false;
-        else Ajouter(t, Avant, w);
-      }
-    }
+    marcher(L + 1, 1, fin - L, &TPlace::LibresAvant, Apres, Avant);
     return;
   }
   {
