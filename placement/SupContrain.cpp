@@ -759,13 +759,57 @@ void Occupation(TValPlaces& propre, const TAutreCours& a) {
   ConsommerOccupation(propre, a, cause, E.SalleMultiple());
 }
 
+// The other courses whose occupation refused their weeks in the current
+// evaluation, by course number (below Longueur): the evaluation's stamp,
+// the place, the duration and the weeks refused. The occupation of a
+// resource of one unit a slot only unites weeks into the refused weeks of
+// the start places covering the course's slots (one table, the same
+// places per day, duration and places all the evaluation long, nothing
+// taken back), so an other course met again at the same place for the
+// same duration, in weeks it refused already, refuses nothing more: it is
+// passed over while no diagnostics record each resource's refusals and no
+// other course may weigh instead of refusing (the displacement switch).
+// A resource's courses met at one slot share its used-up weeks only to
+// refuse each week once (the later courses refuse what the earlier did
+// not): a course passed over leaves its weeks to the later, which refuse
+// them again, to the same effect.
+struct TOccupationsFaites {
+  static constexpr Cardinal Longueur = 1u << 20;
+  struct TEntree {
+    std::uint32_t Evaluation = 0;
+    Integer Place = 0, Duree = 0;
+    placement::Masque Semaines = 0;
+  };
+  std::vector<TEntree> ParCours;
+  std::uint32_t Evaluation = 0;
+  // A new evaluation: nothing refused yet.
+  void Commencer() {
+    if (++Evaluation == 0) {
+      std::fill(ParCours.begin(), ParCours.end(), TEntree{});
+      Evaluation = 1;
+    }
+  }
+};
+TOccupationsFaites OccupationsFaites;
+
 // The occupation of a resource of one unit a slot (all but shared rooms):
 // the counters would start at 1, so a slot's week is used up by the first
 // other course there; the weeks used up are kept by slot instead.
 void OccupationUnitaire(const TAutreCours& a) {
+  const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
+  if (!E.Diag && !DeplacementActif && a.Cours < TOccupationsFaites::Longueur) {
+    TOccupationsFaites& faites = OccupationsFaites;
+    if (a.Cours >= faites.ParCours.size()) faites.ParCours.resize(std::size_t(a.Cours) + 1);
+    TOccupationsFaites::TEntree* faite = &faites.ParCours[a.Cours];
+    if (faite->Evaluation == faites.Evaluation && faite->Place == a.Place && faite->Duree == a.Duree) {
+      if ((semaines & ~faite->Semaines) == 0) return;
+      faite->Semaines |= semaines;
+    } else {
+      *faite = {faites.Evaluation, a.Place, a.Duree, semaines};
+    }
+  }
   const Byte cause = CauseOccupation(a);
   if (PeserSiDeplacable(a, cause)) return;
-  const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
   // The slot's rank in its day (j % E.P) kept as the slot goes up, from a
   // start place not below 0 (below, the remainder of each is taken).
   const Integer fin = std::min(a.Place + a.Duree, E.Places);
@@ -1503,6 +1547,7 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
     diag->SemainesPotentielles = c->SemainesPotentielles;
   }
   table.Initialiser(0);
+  OccupationsFaites.Commencer();
   table.Semaines = E.Potentielles;
   table.Diagnostics = diag;
 
