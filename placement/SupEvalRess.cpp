@@ -236,42 +236,53 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines) {
   const Masque w = semaines;
   Salir(F, fin);
   TPlace* const places = places_.data();
-  // A course of one week (a registration holds one week of each class of
-  // weeks it meets, often one): the same walks, each mask then that week or
-  // none.
-  if (cours && (w & (w - 1)) == 0 && (w & MasqueAnnee) == w) {
-    const std::size_t x = std::size_t(PremiereSemaine(w) - 1);
-    // From the place beside the interval away from it, n places: the free
-    // counters on the interval's side, the gap to the course until a course
-    // on the near side, the course set on the far side until it holds it.
-    const auto marcher = [&](Integer depart, Integer pas, Integer n, Byte (TPlace::*libres)[52], std::size_t proche,
-                             std::size_t loin) {
-      bool a = true, b = true, m = true;
-      for (Integer k = 0; k < n && (a || b || m); ++k) {
-        TPlace& t = places[depart + pas * k];
-        const Byte ecart = Byte(std::min<Integer>(k, 255));
-        if (a) {
-          if ((t.*libres)[x] != 0) (t.*libres)[x] = ecart;
-          else a = false;
-        }
-        if (b) {
-          if (Lire(t, proche) & w) b = false;
-          else t.Trou[x] = ecart;
-        }
-        if (m) {
-          if (Lire(t, loin) & w) m = false;
-          else Ajouter(t, loin, w);
-        }
+  // A course in weeks of the year (a registration holds one week of each
+  // class of weeks it meets): a week's bytes and bits are written by that
+  // week's walks alone, which stop at that week's own places, so the course
+  // is walked week by week, each week as a course of that week alone.
+  if (cours && (w & MasqueAnnee) == w) {
+    // From the place beside the interval away from it, n places, for week
+    // x + 1 (bit b): the free counters on the interval's side until one is
+    // none, the gap to the course until a place with a course on the near
+    // side, the course set on the far side until it holds the week. Three
+    // walks, one after the other: each reads and writes only its own field
+    // (a set's eighth byte is read along and written back as it is), so
+    // they write what one walk of the three together writes.
+    const auto marcher = [places](Integer depart, Integer pas, Integer n, Byte (TPlace::*libres)[52],
+                                  std::size_t proche, std::size_t loin, std::size_t x, Masque b) {
+      TPlace* const t = places + depart;
+      for (Integer k = 0; k < n; ++k) {
+        Byte& c = (t[pas * k].*libres)[x];
+        if (c == 0) break;
+        c = Byte(std::min<Integer>(k, 255));
+      }
+      for (Integer k = 0; k < n; ++k) {
+        TPlace& u = t[pas * k];
+        if (Lire(u, proche) & b) break;
+        u.Trou[x] = Byte(std::min<Integer>(k, 255));
+      }
+      for (Integer k = 0; k < n; ++k) {
+        TPlace& u = t[pas * k];
+        if (Lire(u, loin) & b) break;
+        Ajouter(u, loin, b);
       }
     };
-    marcher(F - 1, -1, F - d0, &TPlace::LibresApres, Avant, Apres);
+    // The interval first: the walks read and write only the places beside it.
     for (Integer p = F; p <= L; ++p) {
       TPlace& t = places[p];
-      t.LibresAvant[x] = t.LibresApres[x] = 0;
+      for (Masque r = w; r != 0; r &= r - 1) {
+        const Integer x = PremiereSemaine(r) - 1;
+        t.LibresAvant[x] = t.LibresApres[x] = 0;
+      }
       Ajouter(t, Avant, w);
       Ajouter(t, Apres, w);
     }
-    marcher(L + 1, 1, fin - L, &TPlace::LibresAvant, Apres, Avant);
+    for (Masque r = w; r != 0; r &= r - 1) {
+      const Masque b = r & (~r + 1);
+      const std::size_t x = std::size_t(PremiereSemaine(r) - 1);
+      marcher(F - 1, -1, F - d0, &TPlace::LibresApres, Avant, Apres, x, b);
+      marcher(L + 1, 1, fin - L, &TPlace::LibresAvant, Apres, Avant, x, b);
+    }
     return;
   }
   {

@@ -253,14 +253,16 @@ TEST(EvalOldRess, ATellingOfAListMakesAgainOnlyTheDaysThatChanged) {
 }
 
 // A week's counters come from that week's registrations alone: courses of
-// one week write in it what the same courses over two weeks write there
-// (the walks of one week and of several), with unavailabilities between.
+// one week write in it what the same courses over two weeks write there,
+// and what the walks of all the weeks together write (a course whose weeks
+// hold a bit beyond the year's, walked so), with unavailabilities between.
 TEST(EvalOldRess, ACourseOfOneWeekWritesWhatItWritesWithOthers) {
   using A = TEvalOldRess::TAppel;
-  constexpr std::uint64_t S7 = std::uint64_t(1) << 7, S20 = std::uint64_t(1) << 20;
+  constexpr std::uint64_t S0 = 1, S7 = std::uint64_t(1) << 7, S20 = std::uint64_t(1) << 20;
   const std::vector<A> liste = {{true, 5, 6, 0},   {true, 12, 12, 0}, {true, 2, 2, 0},  {false, 14, 16, S20},
                                 {true, 9, 11, 0},  {true, 25, 25, 0}, {true, 38, 39, 0}, {true, 19, 21, 0},
-                                {true, 30, 30, 0}, {true, 0, 0, 0},   {true, 33, 35, 0}};
+                                {true, 30, 30, 0}, {true, 0, 0, 0},   {true, 33, 35, 0}, {false, 40, 43, S7},
+                                {true, 45, 46, 0}, {true, 41, 41, 0}, {true, 58, 59, 0}, {true, 50, 52, 0}};
   auto dire = [&liste](std::uint64_t semaines) {
     TEvalOldRess e(60, Poids, 20, {0, 10, 20});
     std::vector<A> l = liste;
@@ -269,17 +271,29 @@ TEST(EvalOldRess, ACourseOfOneWeekWritesWhatItWritesWithOthers) {
     e.Dire(GenreClasse, l);
     return e;
   };
-  const TEvalOldRess une = dire(S7), deux = dire(S7 | S20);
-  for (Integer p = 0; p < 60; ++p) {
-    const TEvalOldRess::TPlace &x = une.Place(p), &y = deux.Place(p);
-    ASSERT_EQ(x.CoursAvant.Contient(7), y.CoursAvant.Contient(7)) << p;
-    ASSERT_EQ(x.CoursApres.Contient(7), y.CoursApres.Contient(7)) << p;
-    ASSERT_EQ(x.Trou[6], y.Trou[6]) << p;
-    ASSERT_EQ(x.LibresAvant[6], y.LibresAvant[6]) << p;
-    ASSERT_EQ(x.LibresApres[6], y.LibresApres[6]) << p;
-  }
-  // The walks wrote something: a gap at a place between two courses.
+  const TEvalOldRess une = dire(S7), deux = dire(S7 | S20), ensemble = dire(S0 | S7 | S20);
+  const auto memes = [](const TEvalOldRess& a, const TEvalOldRess& b, Integer w) {
+    for (Integer p = 0; p < 60; ++p) {
+      const TEvalOldRess::TPlace &x = a.Place(p), &y = b.Place(p);
+      ASSERT_EQ(x.CoursAvant.Contient(w), y.CoursAvant.Contient(w)) << p << " " << w;
+      ASSERT_EQ(x.CoursApres.Contient(w), y.CoursApres.Contient(w)) << p << " " << w;
+      ASSERT_EQ(x.Trou[w - 1], y.Trou[w - 1]) << p << " " << w;
+      ASSERT_EQ(x.LibresAvant[w - 1], y.LibresAvant[w - 1]) << p << " " << w;
+      ASSERT_EQ(x.LibresApres[w - 1], y.LibresApres[w - 1]) << p << " " << w;
+    }
+  };
+  memes(une, deux, 7);
+  memes(une, ensemble, 7);
+  memes(deux, ensemble, 20);
+  // The walks wrote something: a gap at a place between two courses, and
+  // the weeks' free counters differ beside the unavailabilities.
   EXPECT_TRUE(une.Place(7).CoursAvant.Contient(7) && une.Place(7).CoursApres.Contient(7));
+  Integer differentes = 0;
+  for (Integer p = 0; p < 60; ++p)
+    differentes += deux.Place(p).LibresAvant[6] != deux.Place(p).LibresAvant[19] ||
+                   deux.Place(p).LibresApres[6] != deux.Place(p).LibresApres[19] ||
+                   deux.Place(p).Trou[6] != deux.Place(p).Trou[19];
+  EXPECT_GT(differentes, 4);
 }
 
 }  // namespace
