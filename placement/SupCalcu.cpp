@@ -680,7 +680,22 @@ void NoterVoisinsAReclasser(const TypeDomaineHebdomadaire& w2) {
       return false;
     };
     if (SalleMultipleEnCours) return ParcourirCoursDuGroupeDeSalles(ajouter, false, semaines, false, false);
-    return ParcourirCoursDeRessource(ajouter, false, false, false, semaines);
+    // The same courses as ParcourirCoursDeRessource(ajouter, false, false,
+    // false, semaines) visits, from their records' copies: `ajouter` reads
+    // only the course's flags, kind and number, and the walks around this
+    // one read again the records they need after it (the resource treatment
+    // its resource, ParcourirRessourcesDuCours its link, resource and course,
+    // and its guards what was current), so nothing reads what the walk no
+    // longer makes current.
+    return ParcourirFichesCoursDeRessource(
+        [&notes](Cardinal numero, const TypeCours& c) {
+          if (c.Visible && c.DansPeriode && c.Extrait && c.Genre != GC_Fils) {
+            EtatCalcul.CoursAReclasser.insert(numero);
+            notes.Cours.push_back(numero);
+          }
+          return false;
+        },
+        semaines);
   };
   ParcourirRessourcesDuCours(
       [&] {

@@ -169,6 +169,36 @@ bool ParcourirCoursDeRessource(const TRoutineParcours& routine, bool parLien, bo
   return reponse;
 }
 
+// The kept link numbers are read where they stand (not copied): the routine
+// writes no link, so they stay as they are, and a routine that makes the
+// kept table grow moves the vectors, not their numbers.
+bool ParcourirFichesCoursDeRessource(const TRoutineFicheCours& routine, const TypeDomaineHebdomadaire& semaines) {
+  if (semaines.EstVide()) return false;
+  if (!Ressources() || !L() || XiNumeroCourant(Ressources()) == 0) return false;
+  const Cardinal ressource = XiNumeroCourant(Ressources());
+  const bool multiple = EstSalleMultiple();
+  const std::vector<Cardinal>& gardes = LiensDeLaRessource(ressource);
+  const Cardinal* const liens = gardes.data();
+  const std::size_t n = gardes.size();
+  TypeCours fiche;
+  for (std::size_t i = 0; i < n; ++i) {
+    TypeRelationCours lien = Copie(liens[i]);
+    if (lien.Ressource != ressource) continue;
+    if (multiple) {
+      while (i + 1 < n) {
+        const TypeRelationCours suivant = Copie(liens[i + 1]);
+        if (suivant.Ressource != ressource || suivant.Cours != lien.Cours) break;
+        lien.Semaines += suivant.Semaines;
+        ++i;
+      }
+    }
+    if (!Rencontre(lien.Semaines, semaines)) continue;
+    if (lien.Cours == 0 || !XiCopierFiche(TableCours(), lien.Cours, &fiche)) continue;
+    if (Rencontre(fiche.SemainesPotentielles * lien.Semaines, semaines) && routine(lien.Cours, fiche)) return true;
+  }
+  return false;
+}
+
 bool ParcourirCoursDeRessourceEnPlace(const TRoutineParcours& routine, bool toutes,
                                       const TypeDomaineHebdomadaire& semaines) {
   if (!toutes && semaines.EstVide()) return false;

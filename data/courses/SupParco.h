@@ -24,6 +24,8 @@
 // that resource is a room whose occurrence count is above 1.
 extern bool SalleMultipleEnCours;
 
+struct TypeCours;
+
 // Saves the current resource (the kit's position guard) and
 // SalleMultipleEnCours, both restored exactly once (at Restaurer() or at the
 // end of the scope, an exception included).
@@ -54,6 +56,14 @@ using TRoutineParcours = std::function<bool()>;
 // weeks must meet both.
 bool ParcourirCoursDeRessource(const TRoutineParcours& routine, bool parLien, bool toutes, bool sansSemaines,
                                const TypeDomaineHebdomadaire& semaines);
+// The courses that ParcourirCoursDeRessource(routine, false, false, false,
+// semaines) visits from the current resource, in the same order after the
+// same tests, each handed to the routine as its number and a copy of its
+// record instead of being made current: the walk reads no record into a
+// table's buffer (the current resource, course and link, XiStatut and
+// SalleMultipleEnCours stay as they are). The routine writes no link.
+using TRoutineFicheCours = std::function<bool(Cardinal cours, const TypeCours& fiche)>;
+bool ParcourirFichesCoursDeRessource(const TRoutineFicheCours& routine, const TypeDomaineHebdomadaire& semaines);
 // The same following the links in place (no list), the links of one course
 // to a multiple room always united, without the potential-weeks test.
 bool ParcourirCoursDeRessourceEnPlace(const TRoutineParcours& routine, bool toutes,

@@ -85,6 +85,52 @@ TEST_F(SupParco, LesSemainesPotentiellesNeComptentQuePourLeParcoursRassemble) {
   EXPECT_EQ(enPlace, 1);
 }
 
+// The walk that hands the routine a copy of each course's record visits
+// what the gathering walk visits with the same weeks (a multiple room's
+// links to one course united, the course's potential weeks tested), stops
+// at the first true answer, and leaves every current record as it was.
+TEST_F(SupParco, LesFichesDesCoursDUneRessourceCommeLeParcoursRassemble) {
+  ASSERT_TRUE(CreerCours(1, 2, 2, true, {}, Semaines(30, 35)));
+  const Cardinal mobile = CoursCourant();
+  ASSERT_TRUE(AjouterRessourceAuCours(mobile, prof, Semaines(1, 5)));
+  ASSERT_TRUE(AjouterRessourceAuCours(mobile, salle, Semaines(30, 31)));
+  const TypeDomaineHebdomadaire semaines[] = {{}, Semaines(1, 52), Semaines(4, 4), Semaines(11, 11), Semaines(1, 5), Semaines(30, 30)};
+  for (const Cardinal ressource : {prof, salle}) {
+    for (const TypeDomaineHebdomadaire& s : semaines) {
+      ASSERT_TRUE(LireCours(c2));
+      ASSERT_TRUE(XiLire(Ressources(), ressource));
+      std::vector<Cardinal> attendus, vus;
+      ParcourirCoursDeRessource(
+          [&attendus] {
+            attendus.push_back(CoursCourant());
+            return false;
+          },
+          false, false, false, s);
+      const Etat avant = Courants();
+      EXPECT_FALSE(ParcourirFichesCoursDeRessource(
+          [&vus](Cardinal cours, const TypeCours& fiche) {
+            vus.push_back(cours);
+            EXPECT_EQ(fiche.Genre, CopieCours(cours).Genre);
+            EXPECT_EQ(fiche.SemainesPotentielles, CopieCours(cours).SemainesPotentielles);
+            return false;
+          },
+          s));
+      EXPECT_EQ(vus, attendus) << ressource;
+      EXPECT_EQ(Courants(), avant);
+      if (attendus.empty()) continue;
+      vus.clear();
+      EXPECT_TRUE(ParcourirFichesCoursDeRessource(
+          [&vus](Cardinal cours, const TypeCours&) {
+            vus.push_back(cours);
+            return true;
+          },
+          s));
+      EXPECT_EQ(vus, std::vector<Cardinal>{attendus.front()});
+      EXPECT_EQ(Courants(), avant);
+    }
+  }
+}
+
 TEST_F(SupParco, LesRessourcesDUnCours) {
   ASSERT_TRUE(LireCours(c1));
   std::vector<Cardinal> ressources, liens;
