@@ -1482,7 +1482,10 @@ void TenirRefus() {
   E.OccurrencesRefus = E.Occurrences;
   E.SemainesRefus = placement::EnMasque(E.Wr);
   E.RessourceRefus = E.Ressource;
-  E.AutresRefus = E.Autres;
+  // Taken, not copied: nothing reads E.Autres again before the next
+  // collection empties it (the rest of the resource's pass, a room group's
+  // included, collects first).
+  std::swap(E.AutresRefus, E.Autres);
 }
 
 bool PasseRessource(Integer& liens) {
