@@ -759,54 +759,72 @@ void Occupation(TValPlaces& propre, const TAutreCours& a) {
   ConsommerOccupation(propre, a, cause, E.SalleMultiple());
 }
 
-// The other courses whose occupation refused their weeks in the current
-// evaluation, by course number (below Longueur): the evaluation's stamp,
-// the place, the duration and the weeks refused. The occupation of a
-// resource of one unit a slot only unites weeks into the refused weeks of
-// the start places covering the course's slots (one table, the same
-// places per day, duration and places all the evaluation long, nothing
-// taken back), so an other course met again at the same place for the
-// same duration, in weeks it refused already, refuses nothing more: it is
+// By other course (number below Longueur), what a constraint that only
+// unites weeks into the table's refused weeks did with it in the current
+// evaluation: the evaluation's stamp, the course's place, duration and
+// subject, and the weeks it covered. Such a constraint refuses, for one
+// other course, weeks of the course at places set by the course's place and
+// duration, the evaluated course's duration and the places per day (all
+// fixed for the evaluation, one table, nothing taken back): the same other
+// course met again (a course linking many parts of a partition is an other
+// course of each) in weeks it covered already refuses nothing more, and is
 // passed over while no diagnostics record each resource's refusals and no
 // other course may weigh instead of refusing (the displacement switch).
-// A resource's courses met at one slot share its used-up weeks only to
-// refuse each week once (the later courses refuse what the earlier did
-// not): a course passed over leaves its weeks to the later, which refuse
-// them again, to the same effect.
-struct TOccupationsFaites {
+struct TAutresFaits {
   static constexpr Cardinal Longueur = 1u << 20;
   struct TEntree {
     std::uint32_t Evaluation = 0;
     Integer Place = 0, Duree = 0;
+    Cardinal Matiere = 0;
     placement::Masque Semaines = 0;
   };
   std::vector<TEntree> ParCours;
   std::uint32_t Evaluation = 0;
-  // A new evaluation: nothing refused yet.
+  // A new evaluation: nothing done yet.
   void Commencer() {
     if (++Evaluation == 0) {
       std::fill(ParCours.begin(), ParCours.end(), TEntree{});
       Evaluation = 1;
     }
   }
+  // The course's entry, or nullptr when nothing may be passed over.
+  TEntree* Entree(const TAutreCours& a) {
+    if (E.Diag || DeplacementActif || a.Cours >= Longueur) return nullptr;
+    if (a.Cours >= ParCours.size()) ParCours.resize(std::size_t(a.Cours) + 1);
+    return &ParCours[a.Cours];
+  }
+  // Whether the weeks were covered already for the same course.
+  bool Couvre(const TEntree& f, const TAutreCours& a, placement::Masque semaines) const {
+    return f.Evaluation == Evaluation && f.Place == a.Place && f.Duree == a.Duree && f.Matiere == a.Matiere &&
+           (semaines & ~f.Semaines) == 0;
+  }
+  // The weeks are covered now (added to those of the same course).
+  void Noter(TEntree& f, const TAutreCours& a, placement::Masque semaines) const {
+    if (f.Evaluation == Evaluation && f.Place == a.Place && f.Duree == a.Duree && f.Matiere == a.Matiere)
+      f.Semaines |= semaines;
+    else
+      f = {Evaluation, a.Place, a.Duree, a.Matiere, semaines};
+  }
 };
-TOccupationsFaites OccupationsFaites;
+// The occupation of a resource of one unit a slot: the weeks of the course
+// refused at the start places covering its slots. A resource's courses met
+// at one slot share its used-up weeks only to refuse each week once (the
+// later courses refuse what the earlier did not): a course passed over
+// leaves its weeks to the later, which refuse them again, to the same effect.
+TAutresFaits OccupationsFaites;
+// The related subjects' same day: the weeks of the course refused at the
+// places of its day that would not overlap it (all weeks once its subject
+// is found unrelated: it refuses none).
+TAutresFaits MatieresFaites;
 
 // The occupation of a resource of one unit a slot (all but shared rooms):
 // the counters would start at 1, so a slot's week is used up by the first
 // other course there; the weeks used up are kept by slot instead.
 void OccupationUnitaire(const TAutreCours& a) {
   const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
-  if (!E.Diag && !DeplacementActif && a.Cours < TOccupationsFaites::Longueur) {
-    TOccupationsFaites& faites = OccupationsFaites;
-    if (a.Cours >= faites.ParCours.size()) faites.ParCours.resize(std::size_t(a.Cours) + 1);
-    TOccupationsFaites::TEntree* faite = &faites.ParCours[a.Cours];
-    if (faite->Evaluation == faites.Evaluation && faite->Place == a.Place && faite->Duree == a.Duree) {
-      if ((semaines & ~faite->Semaines) == 0) return;
-      faite->Semaines |= semaines;
-    } else {
-      *faite = {faites.Evaluation, a.Place, a.Duree, semaines};
-    }
+  if (TAutresFaits::TEntree* f = OccupationsFaites.Entree(a)) {
+    if (OccupationsFaites.Couvre(*f, a, semaines)) return;
+    OccupationsFaites.Noter(*f, a, semaines);
   }
   const Byte cause = CauseOccupation(a);
   if (PeserSiDeplacable(a, cause)) return;
@@ -1085,10 +1103,28 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
     if (c.Preparer) PreparerSalleMultiple(*propre);
   };
   if (c.PlacesPropres && c.Preparer && E.SalleMultiple()) preparer();
-  for (const TAutreCours& a : E.Autres) {
-    if (a.Cours == E.Parametres.CoursIgnore || a.Semaines == 0 || !c.Filtre(a)) continue;
-    if (c.PlacesPropres && !propre) preparer();
-    c.Evaluer(propre ? *propre : *E.Table, a);
+  if (c.Evaluer == MatieresMemeJour) {
+    // Its counters start at 1 (E.Unitaire): an other course refuses its
+    // weeks at places of its day in the table once the run is over.
+    for (const TAutreCours& a : E.Autres) {
+      if (a.Cours == E.Parametres.CoursIgnore || a.Semaines == 0) continue;
+      TAutresFaits::TEntree* f = MatieresFaites.Entree(a);
+      const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
+      if (f && MatieresFaites.Couvre(*f, a, semaines)) continue;
+      if (!c.Filtre(a)) {
+        if (f) MatieresFaites.Noter(*f, a, ~placement::Masque(0));
+        continue;
+      }
+      if (f) MatieresFaites.Noter(*f, a, semaines);
+      if (!propre) preparer();
+      MatieresMemeJour(*propre, a);
+    }
+  } else {
+    for (const TAutreCours& a : E.Autres) {
+      if (a.Cours == E.Parametres.CoursIgnore || a.Semaines == 0 || !c.Filtre(a)) continue;
+      if (c.PlacesPropres && !propre) preparer();
+      c.Evaluer(propre ? *propre : *E.Table, a);
+    }
   }
   if (E.Unitaire) {
     // Only the places where weeks were used up, which are then emptied.
@@ -1551,6 +1587,7 @@ Integer EvaluerContraintesCours(TValPlaces& table, TDiagnostics* diag, const Typ
   }
   table.Initialiser(0);
   OccupationsFaites.Commencer();
+  MatieresFaites.Commencer();
   table.Semaines = E.Potentielles;
   table.Diagnostics = diag;
 
