@@ -1451,9 +1451,19 @@ void EvaluerRessourceParClasses() {
     AjouterValeursGardees(*g, classes);
     return;
   }
+  // The classes of weeks, each registration's weeks splitting those that
+  // hold weeks in and out of them. Weeks taking none or all of the weeks
+  // valued split nothing, nor do those that split them before: every class
+  // since lies wholly in or out of them (splitting only makes smaller ones),
+  // so the classes and their order are those of every split made.
   classes.clear();
   if (tout != 0) classes.push_back(tout);
+  Masque fendues[16];
+  std::size_t nFendues = 0;
   for (const auto& r : E.Enregistrements) {
+    const Masque m = r.Semaines & tout;
+    if (m == 0 || m == tout || std::find(fendues, fendues + nFendues, m) != fendues + nFendues) continue;
+    if (nFendues < std::size(fendues)) fendues[nFendues++] = m;
     const std::size_t n = classes.size();
     for (std::size_t k = 0; k < n; ++k) {
       const Masque dedans = classes[k] & r.Semaines, dehors = classes[k] & ~r.Semaines;
