@@ -1350,8 +1350,30 @@ void ReprendreValeursGardees(TValeursGardees& g, const std::vector<placement::Ma
     const Integer premiere = r.A, derniere = r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B;
     return premiere <= fin && derniere >= debut;
   };
-  Reprise.Jours.assign(std::size_t(jours), 0);
+  // The registrations alike at the head and at the tail of both lists: a
+  // day that none of the others (those between) reaches reads the same
+  // registrations in the same order on both sides. Only the days those
+  // others reach are compared.
+  const std::vector<R>& A = g.Enregistrements;
+  const std::vector<R>& B = E.Enregistrements;
+  std::size_t tete = 0, queue = 0;
+  while (tete < A.size() && tete < B.size() && A[tete] == B[tete]) ++tete;
+  while (queue < A.size() - tete && queue < B.size() - tete && A[A.size() - 1 - queue] == B[B.size() - 1 - queue])
+    ++queue;
+  Reprise.Jours.assign(std::size_t(jours), 1);
+  const auto marquer = [&](const std::vector<R>& liste) {
+    for (std::size_t k = tete; k < liste.size() - queue; ++k) {
+      const R& r = liste[k];
+      const Integer premiere = r.A, derniere = r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B;
+      if (derniere < 0 || premiere > jours * p - 1) continue;
+      for (Integer j = std::max<Integer>(premiere, 0) / p; j <= std::min(derniere / p, jours - 1); ++j)
+        Reprise.Jours[std::size_t(j)] = 0;  // to compare
+    }
+  };
+  marquer(A);
+  marquer(B);
   for (Integer j = 0; j < jours; ++j) {
+    if (Reprise.Jours[std::size_t(j)]) continue;
     const Integer debut = j * p, fin = debut + p - 1;
     auto a = g.Enregistrements.begin(), b = E.Enregistrements.begin();
     const auto finA = g.Enregistrements.end(), finB = E.Enregistrements.end();
