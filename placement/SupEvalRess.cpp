@@ -67,6 +67,8 @@ TEvalOldRess::TEvalOldRess(Integer places, const Integer (&poids)[9], Integer pl
   // counters: every day differs from the template in every week.
   const Integer jours = (nombrePlaces_ + p_ - 1) / p_;
   salis_.assign(std::size_t(jours), 1);
+  jourDe_.resize(std::size_t(nombrePlaces_));
+  for (Integer i = 0; i < nombrePlaces_; ++i) jourDe_[std::size_t(i)] = i / p_;
   parJour_.resize(std::size_t(jours));
   joursSalis_.reserve(std::size_t(jours));
   for (Integer j = 0; j < jours; ++j) joursSalis_.push_back(j);
@@ -98,8 +100,8 @@ void TEvalOldRess::Initialiser(Byte genreRessource) {
 
 // A registration writes only places of the days of its interval (its
 // walks stop at its first day's start and its last day's end).
-void TEvalOldRess::Salir(Integer premiere, Integer derniere) {
-  for (Integer jour = premiere / p_; jour <= derniere / p_; ++jour) {
+void TEvalOldRess::Salir(Integer premier, Integer dernier) {
+  for (Integer jour = premier; jour <= dernier; ++jour) {
     Byte& s = salis_[std::size_t(jour)];
     if (s == 0) joursSalis_.push_back(jour);
     s = 1;
@@ -114,6 +116,15 @@ void TEvalOldRess::AjouterCours(Integer place, Integer duree, const TypeDomaineH
   Appeler({true, place, place + std::max<Integer>(duree, 1) - 1, placement::EnMasque(semaines)});
 }
 
+void TEvalOldRess::JoursAppel(const TAppel& a, Integer& premier, Integer& dernier) const {
+  const Integer F = std::max<Integer>(a.Premiere, 0), L = std::min(a.Derniere, nombrePlaces_ - 1);
+  premier = 0;
+  dernier = -1;
+  if (F > L || a.Semaines == 0) return;
+  premier = jourDe_[std::size_t(F)];
+  dernier = jourDe_[std::size_t(L)];
+}
+
 void TEvalOldRess::Appeler(const TAppel& a) {
   TJours j;
   JoursAppel(a, j.Premier, j.Dernier);
@@ -123,15 +134,6 @@ void TEvalOldRess::Appeler(const TAppel& a) {
   cle_ = TCle{};
   valeursAJour_ = false;
   Enregistrer(a.Premiere, a.Derniere, a.Semaines, a.Cours);
-}
-
-void TEvalOldRess::JoursAppel(const TAppel& a, Integer& premier, Integer& dernier) const {
-  const Integer F = std::max<Integer>(a.Premiere, 0), L = std::min(a.Derniere, nombrePlaces_ - 1);
-  premier = 0;
-  dernier = -1;
-  if (F > L || a.Semaines == 0) return;
-  premier = F / p_;
-  dernier = L / p_;
 }
 
 void TEvalOldRess::Dire(Byte genreRessource, std::span<const TAppel> appels) {
@@ -227,14 +229,15 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines) {
   F = std::max<Integer>(F, 0);
   L = std::min(L, nombrePlaces_ - 1);
   if (F > L || semaines == 0) return;
-  const Integer d0 = F - F % p_, d1 = L - L % p_ + p_ - 1;
-  const Integer finJourF = d0 + p_ - 1, debutJourL = L - L % p_;
+  const Integer jourF = jourDe_[std::size_t(F)], jourL = jourDe_[std::size_t(L)];
+  const Integer d0 = jourF * p_, debutJourL = jourL * p_, d1 = debutJourL + p_ - 1;
+  const Integer finJourF = d0 + p_ - 1;
   const Integer fin = std::min(d1, nombrePlaces_ - 1);
   Integer l = L - F + 1;
   if (!cours && L > finJourF) l = finJourF - F + 1;
   // Week sets as masks of all their bits (the weeks 1 to 52 are counted).
   const Masque w = semaines;
-  Salir(F, fin);
+  Salir(jourF, jourL);
   TPlace* const places = places_.data();
   // A course in weeks of the year (a registration holds one week of each
   // class of weeks it meets): a week's bytes and bits are written by that

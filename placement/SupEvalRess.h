@@ -65,8 +65,8 @@ class TEvalOldRess final : public TEvalRess {
 
  private:
   SmallInt valeur(Integer place, Integer semaine, Integer duree);
-  // The days of [premiere, derniere] are written.
-  void Salir(Integer premiere, Integer derniere);
+  // The days premier to dernier are written.
+  void Salir(Integer premier, Integer dernier);
   void Enregistrer(Integer premiere, Integer derniere, std::uint64_t semaines, bool cours);
   template <bool cours>
   void Enregistrer(Integer premiere, Integer derniere, std::uint64_t semaines);
@@ -78,6 +78,8 @@ class TEvalOldRess final : public TEvalRess {
   std::vector<Integer> coupures_;
   std::vector<TPlace> places_;   // every place
   std::vector<TPlace> gabarit_;  // one day without courses
+  // By place, its day (place / places per day, without a division).
+  std::vector<Integer> jourDe_;
   // By day, whether its places may differ from the template's (all of
   // them before the first initialisation: the places are then empty), and
   // the days where they may.
