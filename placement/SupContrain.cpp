@@ -105,6 +105,7 @@ struct TEvaluation {
   std::vector<TEnregistrement> EnregistrementsTenus;
   Cardinal DernierLienCompte = 0;
   std::vector<placement::Masque> Occupees;  // by slot, the occupation's weeks used up
+  Integer OccupeesDe = 0, OccupeesA = -1;    // the slots where some were (none when De > A)
   // A constraint whose counters start at 1 (Unitaire): by place, the weeks
   // used up, which its counters would refuse.
   bool Unitaire = false;
@@ -787,9 +788,12 @@ struct TAutresFaits {
       Evaluation = 1;
     }
   }
-  // The course's entry, or nullptr when nothing may be passed over.
-  TEntree* Entree(const TAutreCours& a) {
-    if (E.Diag || DeplacementActif || a.Cours >= Longueur) return nullptr;
+  // Whether an other course may be passed over in the evaluation's state.
+  static bool Permis() { return !E.Diag && !DeplacementActif; }
+  // The course's entry (Permis() known true), or nullptr when it may not
+  // be passed over.
+  TEntree* EntreePermise(const TAutreCours& a) {
+    if (a.Cours >= Longueur) return nullptr;
     if (a.Cours >= ParCours.size()) ParCours.resize(std::size_t(a.Cours) + 1);
     return &ParCours[a.Cours];
   }
@@ -820,9 +824,11 @@ TAutresFaits MatieresFaites;
 // The occupation of a resource of one unit a slot (all but shared rooms):
 // the counters would start at 1, so a slot's week is used up by the first
 // other course there; the weeks used up are kept by slot instead.
-void OccupationUnitaire(const TAutreCours& a) {
+// `passer`: TAutresFaits::Permis(), read once a run. The slots whose weeks
+// were used up are [E.OccupeesDe, E.OccupeesA] (E.Occupees all 0 outside a run).
+void OccupationUnitaire(const TAutreCours& a, bool passer) {
   const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
-  if (TAutresFaits::TEntree* f = OccupationsFaites.Entree(a)) {
+  if (TAutresFaits::TEntree* f = passer ? OccupationsFaites.EntreePermise(a) : nullptr) {
     if (OccupationsFaites.Couvre(*f, a, semaines)) return;
     OccupationsFaites.Noter(*f, a, semaines);
   }
@@ -836,6 +842,8 @@ void OccupationUnitaire(const TAutreCours& a) {
     const placement::Masque x = semaines & ~occupees;
     if (x == 0) continue;
     occupees |= x;
+    E.OccupeesDe = std::min(E.OccupeesDe, j);
+    E.OccupeesA = std::max(E.OccupeesA, j);
     const Integer premier = a.Place >= 0 ? j - std::min(E.N - 1, rang) : PremierDebutCouvrant(j);
     E.Table->RefuserSemaines(std::max(0, premier), j, x, E.Ressource, E.Lien, true, cause);
   }
@@ -1080,9 +1088,17 @@ void PreparerSalleMultiple(TValPlaces& propre) {
 void AppliquerContrainteLiens(const TContrainteLien& c) {
   if (!c.Applique()) return;
   if (c.RefusReportes && !E.SalleMultiple()) {
-    E.Occupees.assign(std::size_t(std::max(E.Places, 0)), 0);
+    // E.Occupees is all 0 between runs: only the slots used up are emptied
+    // after the run. The filter that takes every course is not called.
+    if (E.Occupees.size() < std::size_t(std::max(E.Places, 0))) E.Occupees.resize(std::size_t(E.Places), 0);
+    E.OccupeesDe = E.Places;
+    E.OccupeesA = -1;
+    const bool passer = TAutresFaits::Permis(), tous = c.Filtre == Toujours;
+    const Cardinal ignore = E.Parametres.CoursIgnore;
     for (const TAutreCours& a : E.Autres)
-      if (a.Cours != E.Parametres.CoursIgnore && a.Semaines != 0 && c.Filtre(a)) OccupationUnitaire(a);
+      if (a.Cours != ignore && a.Semaines != 0 && (tous || c.Filtre(a))) OccupationUnitaire(a, passer);
+    if (E.OccupeesDe <= E.OccupeesA)
+      std::fill(E.Occupees.begin() + E.OccupeesDe, E.Occupees.begin() + E.OccupeesA + 1, 0);
     return;
   }
   TValPlaces* propre = nullptr;
@@ -1106,9 +1122,11 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
   if (c.Evaluer == MatieresMemeJour) {
     // Its counters start at 1 (E.Unitaire): an other course refuses its
     // weeks at places of its day in the table once the run is over.
+    const bool passer = TAutresFaits::Permis();
+    const Cardinal ignore = E.Parametres.CoursIgnore;
     for (const TAutreCours& a : E.Autres) {
-      if (a.Cours == E.Parametres.CoursIgnore || a.Semaines == 0) continue;
-      TAutresFaits::TEntree* f = MatieresFaites.Entree(a);
+      if (a.Cours == ignore || a.Semaines == 0) continue;
+      TAutresFaits::TEntree* f = passer ? MatieresFaites.EntreePermise(a) : nullptr;
       const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
       if (f && MatieresFaites.Couvre(*f, a, semaines)) continue;
       if (!c.Filtre(a)) {
