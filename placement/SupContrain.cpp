@@ -462,8 +462,41 @@ TLiensPartition& LiensPartitionCourante() {
   return t;
 }
 
+// RessourceAPartition with the partition it finds kept by resource while
+// the resources and the partitions answer the same generations: the same
+// search then finds the same record, and reading it leaves the partition
+// table as the search left it (that record current, its row in the buffer,
+// XiStatut 1), but for the position the search kept in its index, which
+// the guard that follows forgets (it reads the record again). A part
+// without a partition asks again each time.
+struct TPartitionsDesParties {
+  struct TEntree {
+    std::uint64_t Epoque = 0;  // valid when the cache's epoch
+    Cardinal Partition = 0;
+  };
+  std::vector<TEntree> ParRessource;
+  std::uint64_t Epoque = 1, Ressources = 0, Partitions = 0;
+};
+TPartitionsDesParties PartitionsDesParties;
+
+bool PartieAPartition(Cardinal ressource) {
+  TPartitionsDesParties& k = PartitionsDesParties;
+  const std::uint64_t ressources = XiGeneration(Ressources()), partitions = XiGeneration(TablePartitions());
+  if (ressources != k.Ressources || partitions != k.Partitions) {
+    ++k.Epoque;
+    k.Ressources = ressources;
+    k.Partitions = partitions;
+  }
+  if (ressource < k.ParRessource.size() && k.ParRessource[ressource].Epoque == k.Epoque)
+    return XiLire(TablePartitions(), k.ParRessource[ressource].Partition);
+  if (!RessourceAPartition(ressource)) return false;
+  if (ressource >= k.ParRessource.size()) k.ParRessource.resize(std::size_t(ressource) + 1);
+  k.ParRessource[ressource] = {k.Epoque, XiNumeroCourant(TablePartitions())};
+  return true;
+}
+
 void PartiesDePartition() {
-  if (E.Genre != GenrePartieTD || !RessourceAPartition(E.Ressource)) return;
+  if (E.Genre != GenrePartieTD || !PartieAPartition(E.Ressource)) return;
   TGardePartition garde;
   if (E.Wr.EstVide()) return;
   const placement::Masque wr = placement::EnMasque(E.Wr);
