@@ -291,7 +291,30 @@ struct TLiensPartition {
   Cardinal Cours = 0;
   placement::Masque Wr = 0;
   std::vector<std::pair<Integer, Integer>> Fois;  // (place, links), by place
+  // The placed links of one duration, in the order of Liens (those a count
+  // reads), each made from Liens as it stood at Version.
+  std::uint64_t Version = 0;  // moves with every change of Liens
+  struct TDuree {
+    std::uint64_t Version = ~std::uint64_t(0);
+    std::vector<TLienPlace> Liens;
+  };
+  std::vector<TDuree> ParDuree;  // by duration
 };
+// Durations above it are counted over all the placed links.
+constexpr Integer DureesVues = 64;
+
+// The placed links of duration `n` of the partition, in their order.
+const std::vector<TLienPlace>& LiensDeDuree(TLiensPartition& t, Integer n) {
+  if (n < 0 || n >= DureesVues) return t.Liens;
+  if (std::size_t(n) >= t.ParDuree.size()) t.ParDuree.resize(std::size_t(n) + 1);
+  TLiensPartition::TDuree& d = t.ParDuree[std::size_t(n)];
+  if (d.Version == t.Version) return d.Liens;
+  d.Liens.clear();
+  for (const TLienPlace& k : t.Liens)
+    if (k.Duree == n) d.Liens.push_back(k);
+  d.Version = t.Version;
+  return d.Liens;
+}
 struct TPartitionsVues {
   std::vector<TLiensPartition> Tables;
   std::size_t Nombre = 0;  // tables gathered since the generations below
@@ -398,6 +421,7 @@ void PlacerLiensPartition(TLiensPartition& t, std::uint64_t cours) {
       });
     }
     t.Compte = false;
+    ++t.Version;
     return;
   }
   t.Liens.clear();
@@ -412,6 +436,7 @@ void PlacerLiensPartition(TLiensPartition& t, std::uint64_t cours) {
             [](const TLienPlace& a, const TLienPlace& b) { return ClePlace(a) < ClePlace(b); });
   t.CoursLus = cours;
   t.Compte = false;
+  ++t.Version;
 }
 
 // The current partition's links, gathered (its walk kept as it was).
@@ -508,7 +533,9 @@ void PartiesDePartition() {
     t.Cours = E.Cours;
     t.Wr = wr;
     t.Fois.clear();
-    const std::vector<TLienPlace>& liens = t.Liens;
+    // Only the links of the duration can count: those of Liens with it, in
+    // the same order, so the same places come with the same sums.
+    const std::vector<TLienPlace>& liens = LiensDeDuree(t, E.N);
     for (std::size_t i = 0; i < liens.size();) {
       const Integer place = liens[i].Place;
       Integer fois = 0;
