@@ -318,6 +318,12 @@ const std::vector<TLienPlace>& LiensDeDuree(TLiensPartition& t, Integer n) {
 struct TPartitionsVues {
   std::vector<TLiensPartition> Tables;
   std::size_t Nombre = 0;  // tables gathered since the generations below
+  // By partition number below NumerosVus: the slot of Tables last given
+  // to it, plus one (0: none). A slot holds each number at most once among
+  // the first Nombre, so the slot found, when below Nombre and holding the
+  // number, is the one a walk of them would find.
+  static constexpr Integer NumerosVus = 1 << 20;
+  std::vector<std::uint32_t> Places;
   std::uint64_t Liens = 0, Ressources = 0, Partitions = 0;
   // Forgets the tables when one of the tables their links come from has
   // changed since.
@@ -472,13 +478,29 @@ TLiensPartition& LiensPartitionCourante() {
   v.Valider();
   const std::uint64_t cours = XiGenerationSurveillee(TableCours());
   CoursEcrits.Lire(cours);
-  for (std::size_t i = 0; i < v.Nombre; ++i) {
-    TLiensPartition& t = v.Tables[i];
-    if (t.Numero != numero) continue;
-    if (t.CoursLus != cours) PlacerLiensPartition(t, cours);
-    return t;
+  const bool vu = numero >= 0 && numero < TPartitionsVues::NumerosVus;
+  if (vu) {
+    if (std::size_t(numero) < v.Places.size()) {
+      const std::size_t i = v.Places[std::size_t(numero)];
+      if (i != 0 && i <= v.Nombre && v.Tables[i - 1].Numero == numero) {
+        TLiensPartition& t = v.Tables[i - 1];
+        if (t.CoursLus != cours) PlacerLiensPartition(t, cours);
+        return t;
+      }
+    }
+  } else {
+    for (std::size_t i = 0; i < v.Nombre; ++i) {
+      TLiensPartition& t = v.Tables[i];
+      if (t.Numero != numero) continue;
+      if (t.CoursLus != cours) PlacerLiensPartition(t, cours);
+      return t;
+    }
   }
   if (v.Nombre == v.Tables.size()) v.Tables.emplace_back();
+  if (vu) {
+    if (std::size_t(numero) >= v.Places.size()) v.Places.resize(std::size_t(numero) + 1, 0);
+    v.Places[std::size_t(numero)] = std::uint32_t(v.Nombre + 1);
+  }
   TLiensPartition& t = v.Tables[v.Nombre++];
   t.Numero = numero;
   RassemblerLiensPartition(t);
