@@ -1392,10 +1392,26 @@ void DireEnregistrements(const std::vector<placement::Masque>& classes) {
   E.SemainesTenues = placement::EnMasque(E.Wr) & placement::MasqueAnnee;
   E.EnregistrementsTenus = E.Enregistrements;
   Appels.clear();
+  // The first weeks of the classes a registration meets depend on its weeks
+  // alone: those of the last few weeks met are kept (the registrations of a
+  // resource share a few week sets).
+  constexpr std::size_t Vus = 4;
+  Masque vues[Vus] = {}, premieresVues[Vus] = {};
+  std::size_t nombreVus = 0, prochain = 0;
   for (const auto& r : E.Enregistrements) {
-    Masque premieres = 0;
-    for (Masque c : classes)
-      if (c & r.Semaines) premieres |= c & (~c + 1);
+    std::size_t v = 0;
+    while (v < nombreVus && vues[v] != r.Semaines) ++v;
+    if (v == nombreVus) {
+      Masque p = 0;
+      for (Masque c : classes)
+        if (c & r.Semaines) p |= c & (~c + 1);
+      if (nombreVus < Vus) ++nombreVus;
+      v = prochain;
+      prochain = (prochain + 1) % Vus;
+      vues[v] = r.Semaines;
+      premieresVues[v] = p;
+    }
+    const Masque premieres = premieresVues[v];
     if (premieres == 0) continue;  // nothing in the weeks valued
     Appels.push_back({r.Cours, r.A, r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B, premieres});
   }
