@@ -253,21 +253,35 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines) {
     // they write what one walk of the three together writes.
     const auto marcher = [places](Integer depart, Integer pas, Integer n, Byte (TPlace::*libres)[52],
                                   std::size_t proche, std::size_t loin, std::size_t x, Masque b) {
-      TPlace* const t = places + depart;
-      for (Integer k = 0; k < n; ++k) {
-        Byte& c = (t[pas * k].*libres)[x];
+      // The distance k as a byte (255 at most): past the 256th place, 255.
+      const Integer m = std::min<Integer>(n, 256);
+      TPlace* u = places + depart;
+      Integer k = 0;
+      for (; k < m; ++k, u += pas) {
+        Byte& c = (u->*libres)[x];
         if (c == 0) break;
-        c = Byte(std::min<Integer>(k, 255));
+        c = Byte(k);
       }
-      for (Integer k = 0; k < n; ++k) {
-        TPlace& u = t[pas * k];
-        if (Lire(u, proche) & b) break;
-        u.Trou[x] = Byte(std::min<Integer>(k, 255));
+      if (k == m)
+        for (; k < n; ++k, u += pas) {
+          Byte& c = (u->*libres)[x];
+          if (c == 0) break;
+          c = 255;
+        }
+      u = places + depart;
+      for (k = 0; k < m; ++k, u += pas) {
+        if (Lire(*u, proche) & b) break;
+        u->Trou[x] = Byte(k);
       }
-      for (Integer k = 0; k < n; ++k) {
-        TPlace& u = t[pas * k];
-        if (Lire(u, loin) & b) break;
-        Ajouter(u, loin, b);
+      if (k == m)
+        for (; k < n; ++k, u += pas) {
+          if (Lire(*u, proche) & b) break;
+          u->Trou[x] = 255;
+        }
+      u = places + depart;
+      for (k = 0; k < n; ++k, u += pas) {
+        if (Lire(*u, loin) & b) break;
+        Ajouter(*u, loin, b);
       }
     };
     // The interval first: the walks read and write only the places beside it.

@@ -296,6 +296,31 @@ TEST(EvalOldRess, ACourseOfOneWeekWritesWhatItWritesWithOthers) {
   EXPECT_GT(differentes, 4);
 }
 
+// On a day longer than 255 places the distances stop at 255: the walks of
+// one week write what the walks of all the weeks together write there.
+TEST(EvalOldRess, DistancesStopAt255OnALongDay) {
+  using A = TEvalOldRess::TAppel;
+  constexpr std::uint64_t S0 = 1, S7 = std::uint64_t(1) << 7;
+  auto dire = [](std::uint64_t semaines) {
+    TEvalOldRess e(300, Poids, 300, {0, 300});
+    const std::vector<A> l = {{true, 10, 10, semaines}, {true, 290, 291, semaines}, {true, 150, 150, semaines}};
+    e.Dire(GenreClasse, l);
+    return e;
+  };
+  const TEvalOldRess une = dire(S7), ensemble = dire(S0 | S7);
+  for (Integer p = 0; p < 300; ++p) {
+    const TEvalOldRess::TPlace &x = une.Place(p), &y = ensemble.Place(p);
+    ASSERT_EQ(x.Trou[6], y.Trou[6]) << p;
+    ASSERT_EQ(x.LibresAvant[6], y.LibresAvant[6]) << p;
+    ASSERT_EQ(x.LibresApres[6], y.LibresApres[6]) << p;
+    ASSERT_EQ(x.CoursAvant.Contient(7), y.CoursAvant.Contient(7)) << p;
+    ASSERT_EQ(x.CoursApres.Contient(7), y.CoursApres.Contient(7)) << p;
+  }
+  EXPECT_EQ(une.Place(280).LibresApres[6], 9);
+  EXPECT_EQ(une.Place(299).Trou[6], 7);
+  EXPECT_EQ(une.Place(289).LibresAvant[6], 138);
+}
+
 }  // namespace
 
 // The evaluator the evaluations share is kept while the places, the weights
