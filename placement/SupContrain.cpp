@@ -870,8 +870,12 @@ struct TAutresFaits {
       Evaluation = 1;
     }
   }
-  // Whether an other course may be passed over in the evaluation's state.
-  static bool Permis() { return !E.Diag && !DeplacementActif; }
+  // Whether an other course may be passed over in the evaluation's state,
+  // and is looked for: only at TD parts, where the courses linking many
+  // parts of a partition recur (elsewhere few recur, and the look-up costs
+  // more than it saves). A course is passed over only on a record made in
+  // the evaluation, wherever made.
+  static bool Permis() { return !E.Diag && !DeplacementActif && E.Genre == GenrePartieTD; }
   // The course's entry (Permis() known true), or nullptr when it may not
   // be passed over.
   TEntree* EntreePermise(const TAutreCours& a) {
@@ -879,17 +883,25 @@ struct TAutresFaits {
     if (a.Cours >= ParCours.size()) ParCours.resize(std::size_t(a.Cours) + 1);
     return &ParCours[a.Cours];
   }
-  // Whether the weeks were covered already for the same course.
-  bool Couvre(const TEntree& f, const TAutreCours& a, placement::Masque semaines) const {
-    return f.Evaluation == Evaluation && f.Place == a.Place && f.Duree == a.Duree && f.Matiere == a.Matiere &&
-           (semaines & ~f.Semaines) == 0;
+  // Whether the entry is the course's in this evaluation.
+  bool Meme(const TEntree& f, const TAutreCours& a) const {
+    return f.Evaluation == Evaluation && f.Place == a.Place && f.Duree == a.Duree && f.Matiere == a.Matiere;
   }
-  // The weeks are covered now (added to those of the same course).
-  void Noter(TEntree& f, const TAutreCours& a, placement::Masque semaines) const {
-    if (f.Evaluation == Evaluation && f.Place == a.Place && f.Duree == a.Duree && f.Matiere == a.Matiere)
+  // The weeks are covered now (`meme`: Meme(f, a); added to those of the
+  // same course).
+  void Noter(TEntree& f, const TAutreCours& a, placement::Masque semaines, bool meme) const {
+    if (meme)
       f.Semaines |= semaines;
     else
       f = {Evaluation, a.Place, a.Duree, a.Matiere, semaines};
+  }
+  // Whether the weeks were covered already for the same course (passed
+  // over); when not, they are now.
+  bool Passer(TEntree& f, const TAutreCours& a, placement::Masque semaines) const {
+    const bool meme = Meme(f, a);
+    if (meme && (semaines & ~f.Semaines) == 0) return true;
+    Noter(f, a, semaines, meme);
+    return false;
   }
 };
 // The occupation of a resource of one unit a slot: the weeks of the course
@@ -910,10 +922,8 @@ TAutresFaits MatieresFaites;
 // were used up are [E.OccupeesDe, E.OccupeesA] (E.Occupees all 0 outside a run).
 void OccupationUnitaire(const TAutreCours& a, bool passer) {
   const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
-  if (TAutresFaits::TEntree* f = passer ? OccupationsFaites.EntreePermise(a) : nullptr) {
-    if (OccupationsFaites.Couvre(*f, a, semaines)) return;
-    OccupationsFaites.Noter(*f, a, semaines);
-  }
+  if (TAutresFaits::TEntree* f = passer ? OccupationsFaites.EntreePermise(a) : nullptr)
+    if (OccupationsFaites.Passer(*f, a, semaines)) return;
   const Byte cause = CauseOccupation(a);
   if (PeserSiDeplacable(a, cause)) return;
   // The slot's rank in its day (j % E.P) kept as the slot goes up, from a
@@ -1210,12 +1220,13 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
       if (a.Cours == ignore || a.Semaines == 0) continue;
       TAutresFaits::TEntree* f = passer ? MatieresFaites.EntreePermise(a) : nullptr;
       const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
-      if (f && MatieresFaites.Couvre(*f, a, semaines)) continue;
+      const bool meme = f && MatieresFaites.Meme(*f, a);
+      if (meme && (semaines & ~f->Semaines) == 0) continue;
       if (!c.Filtre(a)) {
-        if (f) MatieresFaites.Noter(*f, a, ~placement::Masque(0));
+        if (f) MatieresFaites.Noter(*f, a, ~placement::Masque(0), meme);
         continue;
       }
-      if (f) MatieresFaites.Noter(*f, a, semaines);
+      if (f) MatieresFaites.Noter(*f, a, semaines, meme);
       if (!propre) preparer();
       MatieresMemeJour(*propre, a);
     }
