@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -260,6 +261,32 @@ bool ParcourirCoursDuGroupeDeSalles(const TRoutineParcours& routine, bool parLie
 
 // --- resources of a course ---------------------------------------------------------------
 
+namespace {
+
+// The lists of links a walk of a course's resources retains, one per walk
+// under way (a routine may walk another course's resources), kept with
+// their capacity from one walk to the next: a deque keeps the outer ones
+// where they are when a deeper walk adds one.
+std::deque<std::vector<Cardinal>> ListesRetenues;
+std::size_t ListesRetenuesPrises = 0;
+class TListeRetenue {
+ public:
+  TListeRetenue() {
+    if (ListesRetenuesPrises == ListesRetenues.size()) ListesRetenues.emplace_back();
+    liste_ = &ListesRetenues[ListesRetenuesPrises++];
+    liste_->clear();
+  }
+  ~TListeRetenue() { --ListesRetenuesPrises; }
+  TListeRetenue(const TListeRetenue&) = delete;
+  TListeRetenue& operator=(const TListeRetenue&) = delete;
+  std::vector<Cardinal>& Liste() { return *liste_; }
+
+ private:
+  std::vector<Cardinal>* liste_;
+};
+
+}  // namespace
+
 bool ParcourirRessourcesDuCours(const TRoutineParcours& routine, bool parLien, const TypeDomaineHebdomadaire& semaines,
                                 bool toutes) {
   if (!toutes && semaines.EstVide()) return false;
@@ -272,7 +299,8 @@ bool ParcourirRessourcesDuCours(const TRoutineParcours& routine, bool parLien, c
   const std::vector<Cardinal>& liens = LiensDuCours(cours);
   // The links to visit: a multiple room's run once (its last link) or once
   // per link, the week test made on the run's first link.
-  std::vector<Cardinal> retenus;
+  TListeRetenue liste;
+  std::vector<Cardinal>& retenus = liste.Liste();
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const TypeRelationCours lien = Copie(liens[i]);
     std::size_t fin = i;
