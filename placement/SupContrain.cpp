@@ -887,20 +887,15 @@ struct TAutresFaits {
   bool Meme(const TEntree& f, const TAutreCours& a) const {
     return f.Evaluation == Evaluation && f.Place == a.Place && f.Duree == a.Duree && f.Matiere == a.Matiere;
   }
-  // The weeks are covered now (`meme`: Meme(f, a); added to those of the
-  // same course).
-  void Noter(TEntree& f, const TAutreCours& a, placement::Masque semaines, bool meme) const {
-    if (meme)
-      f.Semaines |= semaines;
-    else
-      f = {Evaluation, a.Place, a.Duree, a.Matiere, semaines};
-  }
   // Whether the weeks were covered already for the same course (passed
-  // over); when not, they are now.
+  // over); when not, they are now (added to those of the same course).
   bool Passer(TEntree& f, const TAutreCours& a, placement::Masque semaines) const {
-    const bool meme = Meme(f, a);
-    if (meme && (semaines & ~f.Semaines) == 0) return true;
-    Noter(f, a, semaines, meme);
+    if (Meme(f, a)) {
+      if ((semaines & ~f.Semaines) == 0) return true;
+      f.Semaines |= semaines;
+    } else {
+      f = {Evaluation, a.Place, a.Duree, a.Matiere, semaines};
+    }
     return false;
   }
 };
@@ -1219,14 +1214,12 @@ void AppliquerContrainteLiens(const TContrainteLien& c) {
     for (const TAutreCours& a : E.Autres) {
       if (a.Cours == ignore || a.Semaines == 0) continue;
       TAutresFaits::TEntree* f = passer ? MatieresFaites.EntreePermise(a) : nullptr;
-      const placement::Masque semaines = a.Semaines & placement::MasqueAnnee;
-      const bool meme = f && MatieresFaites.Meme(*f, a);
-      if (meme && (semaines & ~f->Semaines) == 0) continue;
+      if (f && MatieresFaites.Passer(*f, a, a.Semaines & placement::MasqueAnnee)) continue;
       if (!c.Filtre(a)) {
-        if (f) MatieresFaites.Noter(*f, a, ~placement::Masque(0), meme);
+        // Its subject is unrelated: it refuses none in any week.
+        if (f) f->Semaines = ~placement::Masque(0);
         continue;
       }
-      if (f) MatieresFaites.Noter(*f, a, semaines, meme);
       if (!propre) preparer();
       MatieresMemeJour(*propre, a);
     }
