@@ -302,29 +302,37 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines) {
     }
     return;
   }
-  {
+  // From the place beside the interval away from it, n places, all the
+  // weeks at once: the free counters on the interval's side until one is
+  // none (A), the gaps until a place with a course on the near side (B),
+  // and for a course its set on the far side until it holds the week (M).
+  // `l`: what an unavailability takes off the gaps.
+  const auto marcherEnsemble = [places, w](Integer depart, Integer pas, Integer n, Byte (TPlace::*libres)[52],
+                                           std::size_t proche, std::size_t loin, Integer l) {
     Masque A = w, B = w, M = cours ? w : 0;
-    for (Integer p = F - 1; p >= d0 && (A | B | M) != 0; --p) {
-      TPlace& t = places[p];
-      const Byte ecart = Byte(std::min<Integer>(F - p - 1, 255));
+    TPlace* u = places + depart;
+    for (Integer k = 0; k < n && (A | B | M) != 0; ++k, u += pas) {
+      TPlace& t = *u;
+      const Byte ecart = Byte(std::min<Integer>(k, 255));
       for (Masque r = A & MasqueAnnee; r != 0; r &= r - 1) {
         const Integer s = PremiereSemaine(r);
-        if (t.LibresApres[s - 1] != 0) t.LibresApres[s - 1] = ecart;
+        if ((t.*libres)[s - 1] != 0) (t.*libres)[s - 1] = ecart;
         else A &= ~(Masque(1) << s);
       }
       if (B != 0) {
-        B &= ~Lire(t, Avant);
+        B &= ~Lire(t, proche);
         for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
           const Integer s = PremiereSemaine(r);
           t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
         }
       }
       if (cours && M != 0) {
-        M &= ~Lire(t, Apres);
-        Ajouter(t, Apres, M);
+        M &= ~Lire(t, loin);
+        Ajouter(t, loin, M);
       }
     }
-  }
+  };
+  marcherEnsemble(F - 1, -1, F - d0, &TPlace::LibresApres, Avant, Apres, l);
   for (Integer p = F; p <= L; ++p) {
     TPlace& t = places[p];
     for (Masque r = w & MasqueAnnee; r != 0; r &= r - 1) {
@@ -337,29 +345,7 @@ void TEvalOldRess::Enregistrer(Integer F, Integer L, std::uint64_t semaines) {
     }
   }
   if (!cours && F < debutJourL) l = L - debutJourL + 1;
-  {
-    Masque A = w, B = w, M = cours ? w : 0;
-    for (Integer p = L + 1; p <= fin && (A | B | M) != 0; ++p) {
-      TPlace& t = places[p];
-      const Byte ecart = Byte(std::min<Integer>(p - L - 1, 255));
-      for (Masque r = A & MasqueAnnee; r != 0; r &= r - 1) {
-        const Integer s = PremiereSemaine(r);
-        if (t.LibresAvant[s - 1] != 0) t.LibresAvant[s - 1] = ecart;
-        else A &= ~(Masque(1) << s);
-      }
-      if (B != 0) {
-        B &= ~Lire(t, Apres);
-        for (Masque r = B & MasqueAnnee; r != 0; r &= r - 1) {
-          const Integer s = PremiereSemaine(r);
-          t.Trou[s - 1] = cours ? ecart : Byte(std::max<Integer>(t.Trou[s - 1] - l, 0));
-        }
-      }
-      if (cours && M != 0) {
-        M &= ~Lire(t, Avant);
-        Ajouter(t, Avant, M);
-      }
-    }
-  }
+  marcherEnsemble(L + 1, 1, fin - L, &TPlace::LibresAvant, Apres, Avant, l);
 }
 
 SmallInt TEvalOldRess::valeur(Integer p, Integer w, Integer d) {
