@@ -83,6 +83,8 @@ struct TEvaluation {
     Integer A, B;
     placement::Masque Semaines;
     bool operator==(const TEnregistrement&) const = default;
+    // Its last place (a course's A is its place and B its duration).
+    Integer Derniere() const { return Cours ? A + std::max<Integer>(B, 1) - 1 : B; }
   };
   std::vector<TEnregistrement> Enregistrements;
   std::vector<placement::Masque> Classes;
@@ -1417,7 +1419,7 @@ void DireEnregistrements(const std::vector<placement::Masque>& classes) {
     }
     const Masque premieres = premieresVues[v];
     if (premieres == 0) continue;  // nothing in the weeks valued
-    Appels.push_back({r.Cours, r.A, r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B, premieres});
+    Appels.push_back({r.Cours, r.A, r.Derniere(), premieres});
   }
   E.Evaluateur->Dire(E.Genre, Appels);
 }
@@ -1467,7 +1469,7 @@ void ReprendreValeursGardees(TValeursGardees& g, const std::vector<placement::Ma
   const Integer jours = (places + p - 1) / p;
   const std::size_t n = classes.size(), anciennes = g.Classes.size(), taille = std::size_t(places) * n;
   const auto atteint = [](const R& r, Integer debut, Integer fin) {
-    const Integer premiere = r.A, derniere = r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B;
+    const Integer premiere = r.A, derniere = r.Derniere();
     return premiere <= fin && derniere >= debut;
   };
   // The registrations alike at the head and at the tail of both lists: a
@@ -1484,7 +1486,7 @@ void ReprendreValeursGardees(TValeursGardees& g, const std::vector<placement::Ma
   const auto marquer = [&](const std::vector<R>& liste) {
     for (std::size_t k = tete; k < liste.size() - queue; ++k) {
       const R& r = liste[k];
-      const Integer premiere = r.A, derniere = r.Cours ? r.A + std::max<Integer>(r.B, 1) - 1 : r.B;
+      const Integer premiere = r.A, derniere = r.Derniere();
       if (derniere < 0 || premiere > jours * p - 1) continue;
       for (Integer j = std::max<Integer>(premiere, 0) / p; j <= std::min(derniere / p, jours - 1); ++j)
         Reprise.Jours[std::size_t(j)] = 0;  // to compare
