@@ -386,16 +386,51 @@ struct TCoursEcrits {
 };
 TCoursEcrits CoursEcrits;
 
+// The fields of a course that the kept tables read, kept by course number
+// with the reading point of the courses' journal they were read at: they
+// stand while the journal tells the course was not written since (a course
+// linking many resources is read once for all of them, not once a resource,
+// and only these few bytes of it are fetched again).
+struct TCoursLu {
+  std::uint64_t Lu = 0;  // the reading point, 0: not read
+  placement::Masque Semaines = 0;
+  Integer Place = 0, Duree = 0;
+  Cardinal Matiere = 0;
+  Byte Genre = 0, Etat = 0;
+  bool Existe = false;
+};
+std::vector<TCoursLu> CoursLus;
+// The course's fields as they stand; the journal read up to the courses'
+// watched generation first (CoursEcrits.Lire).
+const TCoursLu& CoursLu(Cardinal cours) {
+  if (cours >= CoursLus.size()) CoursLus.resize(std::size_t(cours) + 1);
+  TCoursLu& l = CoursLus[cours];
+  const TCoursEcrits& ecrits = CoursEcrits;
+  if (l.Lu != 0 && (l.Lu == ecrits.Lu || (ecrits.Dit(l.Lu) && !ecrits.Ecrit(cours, l.Lu)))) {
+    l.Lu = ecrits.Lu;
+    return l;
+  }
+  TypeCours c;
+  l.Existe = XiCopierFiche(TableCours(), cours, &c);
+  l.Semaines = placement::EnMasque(c.Semaines);
+  l.Place = Integer(c.Place);
+  l.Duree = Integer(c.Duree);
+  l.Matiere = c.Matiere;
+  l.Genre = c.Genre;
+  l.Etat = c.Etat;
+  l.Lu = ecrits.Lu;
+  return l;
+}
+
 auto ClePlace(const TLienPlace& a) { return std::tie(a.Place, a.Duree, a.Cours, a.Semaines); }
 
 // The placed links of the partition's parts [i, fin), all of one course.
 template <class F>
 void LiensPlacesDuCours(const TLiensPartition& t, std::size_t i, std::size_t fin, F&& f) {
   const Cardinal numero = t.Parties[i].Cours;
-  TypeCours c;
-  if (XiCopierFiche(TableCours(), numero, &c) && EtatPlace(c.Etat))
-    for (; i < fin; ++i)
-      f(TLienPlace{Integer(c.Place), Integer(c.Duree), numero, t.Parties[i].Semaines, t.Parties[i].Nombre});
+  const TCoursLu& c = CoursLu(numero);
+  if (c.Existe && EtatPlace(c.Etat))
+    for (; i < fin; ++i) f(TLienPlace{c.Place, c.Duree, numero, t.Parties[i].Semaines, t.Parties[i].Nombre});
 }
 
 // The placed links of the partition's links, each course read once. When
@@ -617,12 +652,12 @@ struct TLiensRessource {
 std::vector<TLiensRessource> LiensRessources;  // by resource number
 
 void LireCoursDuLien(TLienRessource& k) {
-  TypeCours c;
-  k.Retenu = XiCopierFiche(TableCours(), k.Cours, &c) && c.Genre != GC_Pere && EtatPlace(c.Etat);
+  const TCoursLu& c = CoursLu(k.Cours);
+  k.Retenu = c.Existe && c.Genre != GC_Pere && EtatPlace(c.Etat);
   if (!k.Retenu) return;
-  k.SemainesCours = placement::EnMasque(c.Semaines);
-  k.Place = Integer(c.Place);
-  k.Duree = Integer(c.Duree);
+  k.SemainesCours = c.Semaines;
+  k.Place = c.Place;
+  k.Duree = c.Duree;
   k.Etat = c.Etat;
   k.Matiere = c.Matiere;
 }
