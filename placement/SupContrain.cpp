@@ -647,6 +647,7 @@ struct TLiensRessource {
   bool Lus = false;
   std::uint64_t GenerationLiens = 0, GenerationCours = 0;  // of Tous's links and of their courses' fields
   std::vector<TLienRessource> Tous;                        // every link, in its order
+  std::vector<Cardinal> CoursTous;                         // their courses, side by side
   std::vector<TLienRessource> Liens;                       // those to placed courses other than parents
 };
 std::vector<TLiensRessource> LiensRessources;  // by resource number
@@ -678,14 +679,20 @@ const std::vector<TLienRessource>& LiensPlacesDe(Cardinal ressource) {
           t.Tous.push_back({XiNumeroCourant(l), l->Cours, placement::EnMasque(l->Semaines), 0, 0, 0, 0, 0, false});
           return false;
         });
-    for (TLienRessource& k : t.Tous) LireCoursDuLien(k);
+    t.CoursTous.clear();
+    for (TLienRessource& k : t.Tous) {
+      LireCoursDuLien(k);
+      t.CoursTous.push_back(k.Cours);
+    }
   } else if (CoursEcrits.Dit(t.GenerationCours)) {
+    // The courses written since are looked for among the links' courses
+    // alone, a few bytes a link.
     const TCoursEcrits& ecrits = CoursEcrits;
     const std::uint64_t depuis = t.GenerationCours;
     bool touche = false;
-    for (TLienRessource& k : t.Tous)
-      if (ecrits.Ecrit(k.Cours, depuis)) {
-        LireCoursDuLien(k);
+    for (std::size_t i = 0; i < t.CoursTous.size(); ++i)
+      if (ecrits.Ecrit(t.CoursTous[i], depuis)) {
+        LireCoursDuLien(t.Tous[i]);
         touche = true;
       }
     if (!touche) {
