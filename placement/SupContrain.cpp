@@ -406,7 +406,7 @@ const TCoursLu& CoursLu(Cardinal cours) {
   if (cours >= CoursLus.size()) CoursLus.resize(std::size_t(cours) + 1);
   TCoursLu& l = CoursLus[cours];
   const TCoursEcrits& ecrits = CoursEcrits;
-  if (l.Lu != 0 && (l.Lu == ecrits.Lu || (ecrits.Dit(l.Lu) && !ecrits.Ecrit(cours, l.Lu)))) {
+  if (ecrits.Dit(l.Lu) && !ecrits.Ecrit(cours, l.Lu)) {
     l.Lu = ecrits.Lu;
     return l;
   }
