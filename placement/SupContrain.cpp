@@ -353,6 +353,21 @@ void SurveillerCours() {
   XiSurveiller(c, &c->Matiere, sizeof c->Matiere);
 }
 
+// The fields of a course that the kept tables read, kept by course number
+// with the reading point of the courses' journal they were read at: they
+// stand until the journal marks the course written, which forgets its
+// point (a course linking many resources is read once for all of them, not
+// once a resource, and only these few bytes of it are fetched again).
+struct TCoursLu {
+  std::uint64_t Lu = 0;  // the reading point, 0: not read, or written since
+  placement::Masque Semaines = 0;
+  Integer Place = 0, Duree = 0;
+  Cardinal Matiere = 0;
+  Byte Genre = 0, Etat = 0;
+  bool Existe = false;
+};
+std::vector<TCoursLu> CoursLus;
+
 // Which courses were written since a watched generation of the courses,
 // asked of one course at a time: the courses' journal is read once as it
 // grows, each course written marked with the watched generation at which
@@ -361,7 +376,8 @@ void SurveillerCours() {
 // exactly when its mark is later (a write after that point was read at a
 // later point). Before the first point the journal could tell (another
 // table, writes older than it keeps) nothing can be told, as the journal
-// itself answers.
+// itself answers. A course marked also forgets its kept fields' point
+// (CoursLus), which are read again at their next use.
 struct TCoursEcrits {
   std::uint64_t Lu = 0;      // the last reading point
   std::uint64_t Depuis = 0;  // the first point from which marks tell
@@ -374,6 +390,7 @@ struct TCoursEcrits {
       for (Cardinal n : Numeros) {
         if (n >= Marques.size()) Marques.resize(std::size_t(n) + 1, 0);
         Marques[n] = cours;
+        if (n < CoursLus.size()) CoursLus[n].Lu = 0;
       }
     } else {
       Depuis = cours;
@@ -386,30 +403,14 @@ struct TCoursEcrits {
 };
 TCoursEcrits CoursEcrits;
 
-// The fields of a course that the kept tables read, kept by course number
-// with the reading point of the courses' journal they were read at: they
-// stand while the journal tells the course was not written since (a course
-// linking many resources is read once for all of them, not once a resource,
-// and only these few bytes of it are fetched again).
-struct TCoursLu {
-  std::uint64_t Lu = 0;  // the reading point, 0: not read
-  placement::Masque Semaines = 0;
-  Integer Place = 0, Duree = 0;
-  Cardinal Matiere = 0;
-  Byte Genre = 0, Etat = 0;
-  bool Existe = false;
-};
-std::vector<TCoursLu> CoursLus;
 // The course's fields as they stand; the journal read up to the courses'
 // watched generation first (CoursEcrits.Lire).
 const TCoursLu& CoursLu(Cardinal cours) {
   if (cours >= CoursLus.size()) CoursLus.resize(std::size_t(cours) + 1);
   TCoursLu& l = CoursLus[cours];
   const TCoursEcrits& ecrits = CoursEcrits;
-  if (ecrits.Dit(l.Lu) && !ecrits.Ecrit(cours, l.Lu)) {
-    l.Lu = ecrits.Lu;
-    return l;
-  }
+  // A write since its read forgot its point: standing, it is only read.
+  if (ecrits.Dit(l.Lu)) return l;
   TypeCours c;
   l.Existe = XiCopierFiche(TableCours(), cours, &c);
   l.Semaines = placement::EnMasque(c.Semaines);
@@ -621,93 +622,47 @@ Cardinal PereDe(Cardinal cours) {
   });
 }
 
-// A resource's links to placed courses other than parents, in the order of
-// its links, with what the link constraints read of their courses. They
-// change only when a course is placed, moved or taken out, or a link
-// changes: each resource's links are kept from one evaluation to the next
-// while the links answer the same generation, and their courses' fields
-// while the courses' placement fields answer the same generation
-// (TPartitionsVues); when the courses can tell which of them were written
-// since, only those are read again (the others' watched fields are those
-// read). An evaluation filters them on its course and weeks. While the
+// A resource's links (link number, course, link weeks), in their order,
+// kept from one evaluation to the next while the links answer the same
+// generation: the placement writes courses, not links. What the link
+// constraints read of each course (placed or not, parent or not, its place,
+// duration, weeks, state and subject) comes from the course's kept fields
+// (CoursLu), read again only when the courses' journal says the course was
+// written: a link is 16 bytes, and a course linked by many resources is
+// kept once for all of them. An evaluation filters the links on its course
+// and weeks, then on their courses: placed, not parents. While the
 // displacement switch is set (the other courses' placement values are
-// read) the links are walked as they stand. The met courses are collected
-// from the kept links as well: they pass the same filters in the same
-// order, and the placement value they lack is read only under the
+// read) the links are walked as they stand in the tables. The met courses
+// are collected from the kept links as well: they pass the same filters in
+// the same order, and the placement value they lack is read only under the
 // displacement switch.
 struct TLienRessource {
   Cardinal Lien, Cours;
-  placement::Masque SemainesLien, SemainesCours;
-  Integer Place, Duree;
-  Byte Etat;
-  Cardinal Matiere;
-  bool Retenu = false;  // placed, not a parent (in Liens)
+  placement::Masque Semaines;
 };
 struct TLiensRessource {
   bool Lus = false;
-  std::uint64_t GenerationLiens = 0, GenerationCours = 0;  // of Tous's links and of their courses' fields
-  std::vector<TLienRessource> Tous;                        // every link, in its order
-  std::vector<Cardinal> CoursTous;                         // their courses, side by side
-  std::vector<TLienRessource> Liens;                       // those to placed courses other than parents
+  std::uint64_t Generation = 0;  // the links' generation of Liens
+  std::vector<TLienRessource> Liens;
 };
 std::vector<TLiensRessource> LiensRessources;  // by resource number
 
-void LireCoursDuLien(TLienRessource& k) {
-  const TCoursLu& c = CoursLu(k.Cours);
-  k.Retenu = c.Existe && c.Genre != GC_Pere && EtatPlace(c.Etat);
-  if (!k.Retenu) return;
-  k.SemainesCours = c.Semaines;
-  k.Place = c.Place;
-  k.Duree = c.Duree;
-  k.Etat = c.Etat;
-  k.Matiere = c.Matiere;
-}
-
-const std::vector<TLienRessource>& LiensPlacesDe(Cardinal ressource) {
+const std::vector<TLienRessource>& LiensDe(Cardinal ressource) {
   if (ressource >= LiensRessources.size()) LiensRessources.resize(std::size_t(ressource) + 1);
   TLiensRessource& t = LiensRessources[ressource];
-  const std::uint64_t cours = XiGenerationSurveillee(TableCours()), liens = XiGeneration(TableRelationsCours());
-  if (t.Lus && t.GenerationLiens == liens && t.GenerationCours == cours) return t.Liens;
-  CoursEcrits.Lire(cours);
-  if (!t.Lus || t.GenerationLiens != liens) {
-    t.Tous.clear();
-    TypeRelationCours* l = TableRelationsCours();
-    UniteRelationsCours.PourChaqueDepuis(
-        IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
-        [&] { return l->Ressource == ressource; },
-        [&] {
-          t.Tous.push_back({XiNumeroCourant(l), l->Cours, placement::EnMasque(l->Semaines), 0, 0, 0, 0, 0, false});
-          return false;
-        });
-    t.CoursTous.clear();
-    for (TLienRessource& k : t.Tous) {
-      LireCoursDuLien(k);
-      t.CoursTous.push_back(k.Cours);
-    }
-  } else if (CoursEcrits.Dit(t.GenerationCours)) {
-    // The courses written since are looked for among the links' courses
-    // alone, a few bytes a link.
-    const TCoursEcrits& ecrits = CoursEcrits;
-    const std::uint64_t depuis = t.GenerationCours;
-    bool touche = false;
-    for (std::size_t i = 0; i < t.CoursTous.size(); ++i)
-      if (ecrits.Ecrit(t.CoursTous[i], depuis)) {
-        LireCoursDuLien(t.Tous[i]);
-        touche = true;
-      }
-    if (!touche) {
-      t.GenerationCours = cours;
-      return t.Liens;
-    }
-  } else {
-    for (TLienRessource& k : t.Tous) LireCoursDuLien(k);
-  }
-  t.Lus = true;
-  t.GenerationLiens = liens;
-  t.GenerationCours = cours;
+  const std::uint64_t liens = XiGeneration(TableRelationsCours());
+  if (t.Lus && t.Generation == liens) return t.Liens;
   t.Liens.clear();
-  for (const TLienRessource& k : t.Tous)
-    if (k.Retenu) t.Liens.push_back(k);
+  TypeRelationCours* l = TableRelationsCours();
+  UniteRelationsCours.PourChaqueDepuis(
+      IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
+      [&] { return l->Ressource == ressource; },
+      [&] {
+        t.Liens.push_back({XiNumeroCourant(l), l->Cours, placement::EnMasque(l->Semaines)});
+        return false;
+      });
+  t.Lus = true;
+  t.Generation = liens;
   return t.Liens;
 }
 
@@ -737,10 +692,14 @@ void CollecterLiensDe(Cardinal ressource) {
     // answers false at once otherwise; noting a course changes not E.Pere).
     const placement::Masque wr = placement::EnMasque(E.Wr);
     const bool pere = E.Pere;
-    for (const TLienRessource& k : LiensPlacesDe(ressource)) {
-      if (k.Cours == E.Cours || (k.SemainesLien & wr) == 0) continue;
-      if ((pere && FilsEcarte(k.Cours, k.Etat)) || Cardinal(k.Place) >= Cardinal(E.Places)) continue;
-      NoterAutreCours(k.Lien, k.Cours, k.SemainesCours & wr & k.SemainesLien, k.Place, k.Duree, k.Etat, k.Matiere, 0);
+    const std::vector<TLienRessource>& liens = LiensDe(ressource);
+    CoursEcrits.Lire(XiGenerationSurveillee(TableCours()));
+    for (const TLienRessource& k : liens) {
+      if (k.Cours == E.Cours || (k.Semaines & wr) == 0) continue;
+      const TCoursLu& c = CoursLu(k.Cours);
+      if (!c.Existe || c.Genre == GC_Pere || !EtatPlace(c.Etat)) continue;
+      if ((pere && FilsEcarte(k.Cours, c.Etat)) || Cardinal(c.Place) >= Cardinal(E.Places)) continue;
+      NoterAutreCours(k.Lien, k.Cours, c.Semaines & wr & k.Semaines, c.Place, c.Duree, c.Etat, c.Matiere, 0);
     }
     return;
   }
@@ -777,23 +736,38 @@ void CollecterLiensRessource(std::vector<Cardinal>& vues) {
 // its kind those it carries or is carried by, and the rooms of a shared
 // room), in their order: kept by resource and descent from one evaluation
 // to the next while the resources, their relations, the parts' links and
-// the partitions answer the same generations.
+// the partitions answer the same generations. The first few are kept in
+// the entry itself (a pass reads one line, not a list elsewhere), the rest
+// side by side in one pool emptied with the epoch.
 struct TRessourcesVues {
+  static constexpr std::size_t Dedans = 3;
   struct TEntree {
     std::uint64_t Epoque = 0;  // valid when the cache's epoch
-    std::vector<Cardinal> Vues;
+    std::uint32_t Nombre = 0;
+    Cardinal Premieres[Dedans] = {};
+    std::uint32_t Debut = 0;  // the rest's place in Reste
   };
   std::vector<TEntree> ParRessource[2];  // without, with descent
+  std::vector<Cardinal> Reste;           // beyond the first few, of this epoch's entries
+  std::vector<Cardinal> Vues;            // scratch of a list being found
   std::uint64_t Epoque = 1, Ressources = 0, Relations = 0, Liens = 0, Partitions = 0;
   void Valider() {
     const std::uint64_t ressources = XiGeneration(::Ressources()), relations = XiGeneration(RelationsRessources()),
                         liens = XiGeneration(LiensPartie()), partitions = XiGeneration(TablePartitions());
     if (ressources == Ressources && relations == Relations && liens == Liens && partitions == Partitions) return;
     ++Epoque;
+    Reste.clear();
     Ressources = ressources;
     Relations = relations;
     Liens = liens;
     Partitions = partitions;
+  }
+  void Garder(TEntree& t) {
+    t.Nombre = std::uint32_t(Vues.size());
+    std::copy_n(Vues.begin(), std::min(Vues.size(), Dedans), t.Premieres);
+    t.Debut = std::uint32_t(Reste.size());
+    if (Vues.size() > Dedans) Reste.insert(Reste.end(), Vues.begin() + Dedans, Vues.end());
+    t.Epoque = Epoque;
   }
 };
 TRessourcesVues RessourcesVues;
@@ -807,15 +781,19 @@ void CollecterLiens(bool descendre) {
   if (r >= table.size()) table.resize(std::size_t(r) + 1);
   TRessourcesVues::TEntree& t = table[r];
   if (r != 0 && t.Epoque == cache.Epoque) {
-    for (Cardinal v : t.Vues) CollecterLiensDe(v);
+    const std::size_t dedans = std::min<std::size_t>(t.Nombre, TRessourcesVues::Dedans);
+    for (std::size_t i = 0; i < dedans; ++i) CollecterLiensDe(t.Premieres[i]);
+    for (std::size_t i = dedans; i < t.Nombre; ++i) CollecterLiensDe(cache.Reste[t.Debut + i - dedans]);
     return;
   }
-  t.Vues.clear();
-  TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [&t](void*) {
-    CollecterLiensRessource(t.Vues);
+  // Found again (the walk collects as it goes), then kept.
+  std::vector<Cardinal>& vues = cache.Vues;
+  vues.clear();
+  TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [&vues](void*) {
+    CollecterLiensRessource(vues);
     return false;
   });
-  t.Epoque = cache.Epoque;
+  cache.Garder(t);
 }
 
 // --- link constraints ------------------------------------------------------------------------
