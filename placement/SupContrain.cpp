@@ -1,6 +1,7 @@
 #include "placement/SupContrain.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -864,33 +865,43 @@ void Occupation(TValPlaces& propre, const TAutreCours& a) {
   ConsommerOccupation(propre, a, cause, E.SalleMultiple());
 }
 
-// By other course (number below Longueur), what a constraint that only
-// unites weeks into the table's refused weeks did with it in the current
-// evaluation: the evaluation's stamp, the course's place, duration and
-// subject, and the weeks it covered. Such a constraint refuses, for one
-// other course, weeks of the course at places set by the course's place and
-// duration, the evaluated course's duration and the places per day (all
-// fixed for the evaluation, one table, nothing taken back): the same other
-// course met again (a course linking many parts of a partition is an other
-// course of each) in weeks it covered already refuses nothing more, and is
-// passed over while no diagnostics record each resource's refusals and no
-// other course may weigh instead of refusing (the displacement switch).
+// By other course, what a constraint that only unites weeks into the
+// table's refused weeks did with it in the current evaluation: the
+// course's place, duration and subject, and the weeks it covered. Such a
+// constraint refuses, for one other course, weeks of the course at places
+// set by the course's place and duration, the evaluated course's duration
+// and the places per day (all fixed for the evaluation, one table, nothing
+// taken back): the same other course met again (a course linking many
+// parts of a partition is an other course of each) in weeks it covered
+// already refuses nothing more, and is passed over while no diagnostics
+// record each resource's refusals and no other course may weigh instead of
+// refusing (the displacement switch).
+//
+// An evaluation meets a few hundred other courses at most, whatever the
+// size of the base: they are kept in a small table of their own (open
+// addressing, at most half full, entries of another evaluation free),
+// which stays in the processor's nearest caches where a table by course
+// number would spread over the whole base.
 struct TAutresFaits {
-  static constexpr Cardinal Longueur = 1u << 20;
   struct TEntree {
-    std::uint32_t Evaluation = 0;
+    std::uint32_t Evaluation = 0;  // the evaluation whose entry it is
+    Cardinal Cours = 0;
     Integer Place = 0, Duree = 0;
     Cardinal Matiere = 0;
+    bool Rempli = false;  // place, duration, subject and weeks recorded
     placement::Masque Semaines = 0;
   };
-  std::vector<TEntree> ParCours;
+  std::vector<TEntree> Table;  // a power of two long
+  std::size_t Nombre = 0;      // entries of this evaluation
+  unsigned Decalage = 64;      // 64 less the table's length's bits
   std::uint32_t Evaluation = 0;
   // A new evaluation: nothing done yet.
   void Commencer() {
     if (++Evaluation == 0) {
-      std::fill(ParCours.begin(), ParCours.end(), TEntree{});
+      std::fill(Table.begin(), Table.end(), TEntree{});
       Evaluation = 1;
     }
+    Nombre = 0;
   }
   // Whether an other course may be passed over in the evaluation's state,
   // and is looked for: only at TD parts, where the courses linking many
@@ -898,16 +909,38 @@ struct TAutresFaits {
   // more than it saves). A course is passed over only on a record made in
   // the evaluation, wherever made.
   static bool Permis() { return !E.Diag && !DeplacementActif && E.Genre == GenrePartieTD; }
-  // The course's entry (Permis() known true), or nullptr when it may not
-  // be passed over.
+  std::size_t Place(Cardinal cours) const { return std::size_t((cours * 0x9E3779B97F4A7C15ull) >> Decalage); }
+  void Agrandir() {
+    std::vector<TEntree> avant;
+    avant.swap(Table);
+    const std::size_t longueur = avant.empty() ? 256 : 2 * avant.size();
+    Table.assign(longueur, TEntree{});
+    Decalage = 64 - unsigned(std::countr_zero(longueur));
+    for (const TEntree& f : avant)
+      if (f.Evaluation == Evaluation) {
+        std::size_t i = Place(f.Cours);
+        while (Table[i].Evaluation == Evaluation) i = (i + 1) & (Table.size() - 1);
+        Table[i] = f;
+      }
+  }
+  // The course's entry (Permis() known true), taken for it in this
+  // evaluation when it has none.
   TEntree* EntreePermise(const TAutreCours& a) {
-    if (a.Cours >= Longueur) return nullptr;
-    if (a.Cours >= ParCours.size()) ParCours.resize(std::size_t(a.Cours) + 1);
-    return &ParCours[a.Cours];
+    if (2 * (Nombre + 1) > Table.size()) Agrandir();
+    const std::size_t masque = Table.size() - 1;
+    for (std::size_t i = Place(a.Cours);; i = (i + 1) & masque) {
+      TEntree& f = Table[i];
+      if (f.Evaluation != Evaluation) {
+        f = {Evaluation, a.Cours, 0, 0, 0, false, 0};
+        ++Nombre;
+        return &f;
+      }
+      if (f.Cours == a.Cours) return &f;
+    }
   }
   // Whether the entry is the course's in this evaluation.
-  bool Meme(const TEntree& f, const TAutreCours& a) const {
-    return f.Evaluation == Evaluation && f.Place == a.Place && f.Duree == a.Duree && f.Matiere == a.Matiere;
+  static bool Meme(const TEntree& f, const TAutreCours& a) {
+    return f.Rempli && f.Place == a.Place && f.Duree == a.Duree && f.Matiere == a.Matiere;
   }
   // Whether the weeks were covered already for the same course (passed
   // over); when not, they are now (added to those of the same course).
@@ -916,7 +949,11 @@ struct TAutresFaits {
       if ((semaines & ~f.Semaines) == 0) return true;
       f.Semaines |= semaines;
     } else {
-      f = {Evaluation, a.Place, a.Duree, a.Matiere, semaines};
+      f.Place = a.Place;
+      f.Duree = a.Duree;
+      f.Matiere = a.Matiere;
+      f.Rempli = true;
+      f.Semaines = semaines;
     }
     return false;
   }

@@ -364,6 +364,33 @@ TEST_F(Contraintes, PartsWithTheSameOtherCoursesRefuseAsEachAlone) {
   EXPECT_EQ(refusees(false), avecMaximum);
 }
 
+// More other courses than the evaluation's first table of courses met
+// holds: passed over or not, the parts refuse the same weeks at every place.
+TEST_F(Contraintes, PartsMeetingManyOtherCoursesRefuseAsEachAlone) {
+  ASSERT_TRUE(CreerPartition("Groupes", classe));
+  const Integer partition = TablePartitions()->Numero;
+  const Cardinal a = Ressource(GenrePartieTD, "A", 1, partition), b = Ressource(GenrePartieTD, "B", 1, partition);
+  for (Integer i = 0; i < 200; ++i) {
+    const Integer semaine = 1 + (i * 13) % 40;
+    (void)CoursDe({a, b}, 1 + Cardinal(i % 2), (i * 7) % 95, EC_Place, Semaines(semaine, semaine));
+  }
+  const Cardinal cours = CoursDe({a, b}, 2, -1, EC_Place, Semaines(1, 40));
+  auto refusees = [&](bool diagnostics) {
+    table = std::make_unique<TValPlaces>(Places(), 2);
+    diag = std::make_unique<TDiagnostics>(Places());
+    EXPECT_TRUE(LireCours(cours));
+    EvaluerContraintesCours(*table, diagnostics ? diag.get() : nullptr, Semaines(1, 40), false, {}, 0, false, false);
+    std::vector<TypeDomaineHebdomadaire> r;
+    for (Integer p = 0; p < Places(); ++p) r.push_back(table->Entree(p).Refusees);
+    return r;
+  };
+  const std::vector<TypeDomaineHebdomadaire> seuls = refusees(true);
+  EXPECT_TRUE(seuls[0].Contient(1));  // the first course, at 0 in week 1
+  EXPECT_TRUE(std::any_of(seuls.begin(), seuls.end(),
+                          [](const TypeDomaineHebdomadaire& w) { return !w.Contient(1); }));
+  EXPECT_EQ(refusees(false), seuls);
+}
+
 // The resources a class carries, kept between evaluations, follow the
 // relations made and removed in between.
 TEST_F(Contraintes, TheResourcesAClassCarriesFollowItsRelationsBetweenEvaluations) {
