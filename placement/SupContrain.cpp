@@ -629,7 +629,7 @@ Cardinal PereDe(Cardinal cours) {
 // constraints read of each course (placed or not, parent or not, its place,
 // duration, weeks, state and subject) comes from the course's kept fields
 // (CoursLu), read again only when the courses' journal says the course was
-// written: a link is 16 bytes, and a course linked by many resources is
+// written: a link is 12 bytes, and a course linked by many resources is
 // kept once for all of them. An evaluation filters the links on its course
 // and weeks, then on their courses: placed, not parents. While the
 // displacement switch is set (the other courses' placement values are
@@ -639,8 +639,27 @@ Cardinal PereDe(Cardinal cours) {
 // displacement switch.
 struct TLienRessource {
   Cardinal Lien, Cours;
-  placement::Masque Semaines;
+  std::uint32_t Semaines;  // the link weeks' number in SemainesLiens
 };
+// The link weeks the kept links name, each once (a base has few), while
+// the links answer the same generation: a kept link is 12 bytes.
+struct TSemainesLiens {
+  std::uint64_t Generation = 0;
+  std::vector<placement::Masque> Masques;
+  std::unordered_map<placement::Masque, std::uint32_t> Numeros;
+  void Valider(std::uint64_t liens) {
+    if (liens == Generation) return;
+    Generation = liens;
+    Masques.clear();
+    Numeros.clear();
+  }
+  std::uint32_t Numero(placement::Masque m) {
+    const auto [i, nouveau] = Numeros.try_emplace(m, std::uint32_t(Masques.size()));
+    if (nouveau) Masques.push_back(m);
+    return i->second;
+  }
+};
+TSemainesLiens SemainesLiens;
 struct TLiensRessource {
   bool Lus = false;
   std::uint64_t Generation = 0;  // the links' generation of Liens
@@ -652,6 +671,7 @@ const std::vector<TLienRessource>& LiensDe(Cardinal ressource) {
   if (ressource >= LiensRessources.size()) LiensRessources.resize(std::size_t(ressource) + 1);
   TLiensRessource& t = LiensRessources[ressource];
   const std::uint64_t liens = XiGeneration(TableRelationsCours());
+  SemainesLiens.Valider(liens);
   if (t.Lus && t.Generation == liens) return t.Liens;
   t.Liens.clear();
   TypeRelationCours* l = TableRelationsCours();
@@ -659,7 +679,7 @@ const std::vector<TLienRessource>& LiensDe(Cardinal ressource) {
       IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
       [&] { return l->Ressource == ressource; },
       [&] {
-        t.Liens.push_back({XiNumeroCourant(l), l->Cours, placement::EnMasque(l->Semaines)});
+        t.Liens.push_back({XiNumeroCourant(l), l->Cours, SemainesLiens.Numero(placement::EnMasque(l->Semaines))});
         return false;
       });
   t.Lus = true;
@@ -695,12 +715,14 @@ void CollecterLiensDe(Cardinal ressource) {
     const bool pere = E.Pere;
     const std::vector<TLienRessource>& liens = LiensDe(ressource);
     CoursEcrits.Lire(XiGenerationSurveillee(TableCours()));
+    const placement::Masque* semaines = SemainesLiens.Masques.data();
     for (const TLienRessource& k : liens) {
-      if (k.Cours == E.Cours || (k.Semaines & wr) == 0) continue;
+      const placement::Masque sl = semaines[k.Semaines];
+      if (k.Cours == E.Cours || (sl & wr) == 0) continue;
       const TCoursLu& c = CoursLu(k.Cours);
       if (!c.Existe || c.Genre == GC_Pere || !EtatPlace(c.Etat)) continue;
       if ((pere && FilsEcarte(k.Cours, c.Etat)) || Cardinal(c.Place) >= Cardinal(E.Places)) continue;
-      NoterAutreCours(k.Lien, k.Cours, c.Semaines & wr & k.Semaines, c.Place, c.Duree, c.Etat, c.Matiere, 0);
+      NoterAutreCours(k.Lien, k.Cours, c.Semaines & wr & sl, c.Place, c.Duree, c.Etat, c.Matiere, 0);
     }
     return;
   }
