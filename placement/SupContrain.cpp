@@ -809,14 +809,15 @@ void CollecterLiens(bool descendre) {
     for (std::size_t i = dedans; i < t.Nombre; ++i) CollecterLiensDe(cache.Reste[t.Debut + i - dedans]);
     return;
   }
-  // Found again (the walk collects as it goes), then kept.
+  // Found again (the walk collects as it goes), then kept (but without a
+  // resource: nothing would find them).
   std::vector<Cardinal>& vues = cache.Vues;
   vues.clear();
   TraiterRessourceSelonGenreMethode(true, descendre, nullptr, [&vues](void*) {
     CollecterLiensRessource(vues);
     return false;
   });
-  cache.Garder(t);
+  if (r != 0) cache.Garder(t);
 }
 
 // --- link constraints ------------------------------------------------------------------------
@@ -931,7 +932,7 @@ struct TAutresFaits {
   // more than it saves). A course is passed over only on a record made in
   // the evaluation, wherever made.
   static bool Permis() { return !E.Diag && !DeplacementActif && E.Genre == GenrePartieTD; }
-  std::size_t Place(Cardinal cours) const { return std::size_t((cours * 0x9E3779B97F4A7C15ull) >> Decalage); }
+  std::size_t Case(Cardinal cours) const { return std::size_t((cours * 0x9E3779B97F4A7C15ull) >> Decalage); }
   void Agrandir() {
     std::vector<TEntree> avant;
     avant.swap(Table);
@@ -940,7 +941,7 @@ struct TAutresFaits {
     Decalage = 64 - unsigned(std::countr_zero(longueur));
     for (const TEntree& f : avant)
       if (f.Evaluation == Evaluation) {
-        std::size_t i = Place(f.Cours);
+        std::size_t i = Case(f.Cours);
         while (Table[i].Evaluation == Evaluation) i = (i + 1) & (Table.size() - 1);
         Table[i] = f;
       }
@@ -950,7 +951,7 @@ struct TAutresFaits {
   TEntree* EntreePermise(const TAutreCours& a) {
     if (2 * (Nombre + 1) > Table.size()) Agrandir();
     const std::size_t masque = Table.size() - 1;
-    for (std::size_t i = Place(a.Cours);; i = (i + 1) & masque) {
+    for (std::size_t i = Case(a.Cours);; i = (i + 1) & masque) {
       TEntree& f = Table[i];
       if (f.Evaluation != Evaluation) {
         f = {Evaluation, a.Cours, 0, 0, 0, false, 0};
