@@ -46,12 +46,13 @@ class Contraintes : public coursdetest::BaseDeCours {
     EXPECT_TRUE(ModifierCoursCourant());
     return c;
   }
-  // Evaluates the course over W with diagnostics; the table stays readable.
-  void Evaluer(Cardinal cours, const TypeDomaineHebdomadaire& w = Semaines(1, 10)) {
+  // Evaluates the course over W, with diagnostics unless told; the table
+  // stays readable.
+  void Evaluer(Cardinal cours, const TypeDomaineHebdomadaire& w = Semaines(1, 10), bool diagnostics = true) {
     table = std::make_unique<TValPlaces>(Places(), 2);
     diag = std::make_unique<TDiagnostics>(Places());
     ASSERT_TRUE(LireCours(cours));
-    EvaluerContraintesCours(*table, diag.get(), w, false, {}, 0, false, false);
+    EvaluerContraintesCours(*table, diagnostics ? diag.get() : nullptr, w, false, {}, 0, false, false);
   }
   // The places refused in week w, with the cause in the diagnostics.
   std::vector<Integer> Refusees(Integer semaine, Byte cause) const {
@@ -343,10 +344,7 @@ TEST_F(Contraintes, PartsWithTheSameOtherCoursesRefuseAsEachAlone) {
   (void)CoursDe({a, b}, 2, 8);
   const Cardinal cours = CoursDe({a, b}, 2);
   auto refusees = [&](bool diagnostics) {
-    table = std::make_unique<TValPlaces>(Places(), 2);
-    diag = std::make_unique<TDiagnostics>(Places());
-    EXPECT_TRUE(LireCours(cours));
-    EvaluerContraintesCours(*table, diagnostics ? diag.get() : nullptr, Semaines(1, 10), false, {}, 0, false, false);
+    Evaluer(cours, Semaines(1, 10), diagnostics);
     std::vector<Integer> r;
     for (Integer p = 0; p < Places(); ++p)
       if (table->Entree(p).Refusees.Contient(3)) r.push_back(p);
@@ -376,10 +374,7 @@ TEST_F(Contraintes, PartsMeetingManyOtherCoursesRefuseAsEachAlone) {
   }
   const Cardinal cours = CoursDe({a, b}, 2, -1, EC_Place, Semaines(1, 40));
   auto refusees = [&](bool diagnostics) {
-    table = std::make_unique<TValPlaces>(Places(), 2);
-    diag = std::make_unique<TDiagnostics>(Places());
-    EXPECT_TRUE(LireCours(cours));
-    EvaluerContraintesCours(*table, diagnostics ? diag.get() : nullptr, Semaines(1, 40), false, {}, 0, false, false);
+    Evaluer(cours, Semaines(1, 40), diagnostics);
     std::vector<TypeDomaineHebdomadaire> r;
     for (Integer p = 0; p < Places(); ++p) r.push_back(table->Entree(p).Refusees);
     return r;
