@@ -368,6 +368,11 @@ struct TCoursLu {
   bool Existe = false;
 };
 std::vector<TCoursLu> CoursLus;
+// By course number, 1 while its kept fields stand and say no walk collects
+// it (missing, a parent, or not placed): a walk passes over it from these
+// few bytes, which stay in the nearest cache, without fetching its fields.
+// Forgotten with the fields' point.
+std::vector<Byte> CoursEcartes;
 
 // Which courses were written since a watched generation of the courses,
 // asked of one course at a time: the courses' journal is read once as it
@@ -391,10 +396,14 @@ struct TCoursEcrits {
       for (Cardinal n : Numeros) {
         if (n >= Marques.size()) Marques.resize(std::size_t(n) + 1, 0);
         Marques[n] = cours;
-        if (n < CoursLus.size()) CoursLus[n].Lu = 0;
+        if (n < CoursLus.size()) {
+          CoursLus[n].Lu = 0;
+          CoursEcartes[n] = 0;
+        }
       }
     } else {
       Depuis = cours;
+      std::fill(CoursEcartes.begin(), CoursEcartes.end(), Byte(0));
     }
     Lu = cours;
   }
@@ -407,7 +416,10 @@ TCoursEcrits CoursEcrits;
 // The course's fields as they stand; the journal read up to the courses'
 // watched generation first (CoursEcrits.Lire).
 const TCoursLu& CoursLu(Cardinal cours) {
-  if (cours >= CoursLus.size()) CoursLus.resize(std::size_t(cours) + 1);
+  if (cours >= CoursLus.size()) {
+    CoursLus.resize(std::size_t(cours) + 1);
+    CoursEcartes.resize(std::size_t(cours) + 1, 0);
+  }
   TCoursLu& l = CoursLus[cours];
   const TCoursEcrits& ecrits = CoursEcrits;
   // A write since its read forgot its point: standing, it is only read.
@@ -421,6 +433,7 @@ const TCoursLu& CoursLu(Cardinal cours) {
   l.Genre = c.Genre;
   l.Etat = c.Etat;
   l.Lu = ecrits.Lu;
+  CoursEcartes[cours] = ecrits.Dit(l.Lu) && (!l.Existe || l.Genre == GC_Pere || !EtatPlace(l.Etat));
   return l;
 }
 
@@ -716,9 +729,10 @@ void CollecterLiensDe(Cardinal ressource) {
     const std::vector<TLienRessource>& liens = LiensDe(ressource);
     CoursEcrits.Lire(XiGenerationSurveillee(TableCours()));
     const placement::Masque* semaines = SemainesLiens.Masques.data();
+    const std::vector<Byte>& ecartes = CoursEcartes;  // CoursLu may make it longer
     for (const TLienRessource& k : liens) {
       const placement::Masque sl = semaines[k.Semaines];
-      if (k.Cours == E.Cours || (sl & wr) == 0) continue;
+      if (k.Cours == E.Cours || (sl & wr) == 0 || (k.Cours < ecartes.size() && ecartes[k.Cours])) continue;
       const TCoursLu& c = CoursLu(k.Cours);
       if (!c.Existe || c.Genre == GC_Pere || !EtatPlace(c.Etat)) continue;
       if ((pere && FilsEcarte(k.Cours, c.Etat)) || Cardinal(c.Place) >= Cardinal(E.Places)) continue;

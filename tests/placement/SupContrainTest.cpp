@@ -332,6 +332,11 @@ TEST_F(Contraintes, WhatEvaluationsKeepFollowsTheCoursesWrittenAmongOthers) {
   places[1] = -1;
   verifier("one taken out");
   verifier("nothing written");
+  ASSERT_TRUE(LireCours(autres[1]));
+  TableCours()->Etat = EC_Place;
+  ASSERT_TRUE(ModifierCoursCourant());
+  places[1] = 32;
+  verifier("put back");
 }
 
 // Without diagnostics, a part whose other courses are those of the part
