@@ -1090,20 +1090,26 @@ struct TMaximaRessources {
   }
 };
 TMaximaRessources MaximaRessources;
-// The resource's maxima, both read at the first need for each resource of
-// an evaluation (-1 not read; the records do not change during an
-// evaluation; 0 when the resource cannot be read).
+// A resource's maxima (by day, by week): kept, else read from its record
+// (0 when it cannot be read).
+std::pair<Integer, Integer> MaximaDe(Cardinal ressource) {
+  Integer jour = 0, semaine = 0;
+  if (MaximaRessources.Trouver(ressource, jour, semaine)) return {jour, semaine};
+  jour = semaine = 0;
+  UniteRessources.SurNumero<bool>(ressource, false, [&jour, &semaine] {
+    jour = Ressources()->MaxJour;
+    semaine = Ressources()->MaxSemaine;
+    return true;
+  });
+  MaximaRessources.Garder(ressource, jour, semaine);
+  return {jour, semaine};
+}
+// The current resource's maxima, both read at the first need for each
+// resource of an evaluation (-1 not read; the records do not change during
+// an evaluation).
 Integer MaxRessource(bool parJour) {
-  if ((parJour ? E.MaxRessourceJour : E.MaxRessourceSemaine) < 0 &&
-      !MaximaRessources.Trouver(E.Ressource, E.MaxRessourceJour, E.MaxRessourceSemaine)) {
-    E.MaxRessourceJour = E.MaxRessourceSemaine = 0;
-    UniteRessources.SurNumero<bool>(E.Ressource, false, [] {
-      E.MaxRessourceJour = Ressources()->MaxJour;
-      E.MaxRessourceSemaine = Ressources()->MaxSemaine;
-      return true;
-    });
-    MaximaRessources.Garder(E.Ressource, E.MaxRessourceJour, E.MaxRessourceSemaine);
-  }
+  if ((parJour ? E.MaxRessourceJour : E.MaxRessourceSemaine) < 0)
+    std::tie(E.MaxRessourceJour, E.MaxRessourceSemaine) = MaximaDe(E.Ressource);
   return parJour ? E.MaxRessourceJour : E.MaxRessourceSemaine;
 }
 
@@ -1740,11 +1746,6 @@ void EvaluerRessourceParClasses() {
 // evaluation would refuse nothing more (without diagnostics, which record
 // each resource's refusals, and while no other course weighs instead of
 // refusing).
-Integer MaxDe(Cardinal ressource, bool parJour) {
-  return UniteRessources.SurNumero<Integer>(ressource, 0, [parJour] {
-    return parJour ? Ressources()->MaxJour : Ressources()->MaxSemaine;
-  });
-}
 bool MemesAutres(const std::vector<TAutreCours>& a, const std::vector<TAutreCours>& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
@@ -1758,7 +1759,7 @@ bool RefusDejaFaits() {
       E.SemainesRefus != placement::EnMasque(E.Wr) || !MemesAutres(E.Autres, E.AutresRefus))
     return false;
   return !E.ProfClasseOuPartie() ||
-         (MaxDe(E.RessourceRefus, true) == MaxRessource(true) && MaxDe(E.RessourceRefus, false) == MaxRessource(false));
+         MaximaDe(E.RessourceRefus) == std::pair<Integer, Integer>(MaxRessource(true), MaxRessource(false));
 }
 void TenirRefus() {
   E.RefusTenus = true;
