@@ -673,31 +673,53 @@ struct TSemainesLiens {
   }
 };
 TSemainesLiens SemainesLiens;
-struct TLiensRessource {
-  bool Lus = false;
-  std::uint64_t Generation = 0;  // the links' generation of Liens
+// The resources' kept links side by side in one pool, each resource's in a
+// row, in the order the resources were first asked: a course's passes ask
+// the parts of a partition one after the other, whose links then follow
+// one another in memory (on a large base, read as a stream rather than
+// from lists scattered over the heap). All are forgotten together when the
+// links answer another generation; a resource is read once a generation.
+struct TLiensRessources {
+  struct TEntree {
+    std::uint64_t Epoque = 0;  // valid when the pool's epoch
+    std::uint32_t Debut = 0, Nombre = 0;
+  };
+  std::vector<TEntree> ParRessource;  // by resource number
   std::vector<TLienRessource> Liens;
+  std::uint64_t Epoque = 1, Generation = 0;
+  bool Lue = false;
+  void Valider(std::uint64_t liens) {
+    if (Lue && liens == Generation) return;
+    Lue = true;
+    Generation = liens;
+    ++Epoque;
+    Liens.clear();
+  }
 };
-std::vector<TLiensRessource> LiensRessources;  // by resource number
+TLiensRessources LiensRessources;
 
-const std::vector<TLienRessource>& LiensDe(Cardinal ressource) {
-  if (ressource >= LiensRessources.size()) LiensRessources.resize(std::size_t(ressource) + 1);
-  TLiensRessource& t = LiensRessources[ressource];
+// Valid until the next call.
+std::span<const TLienRessource> LiensDe(Cardinal ressource) {
+  TLiensRessources& k = LiensRessources;
   const std::uint64_t liens = XiGeneration(TableRelationsCours());
   SemainesLiens.Valider(liens);
-  if (t.Lus && t.Generation == liens) return t.Liens;
-  t.Liens.clear();
-  TypeRelationCours* l = TableRelationsCours();
-  UniteRelationsCours.PourChaqueDepuis(
-      IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
-      [&] { return l->Ressource == ressource; },
-      [&] {
-        t.Liens.push_back({XiNumeroCourant(l), l->Cours, SemainesLiens.Numero(placement::EnMasque(l->Semaines))});
-        return false;
-      });
-  t.Lus = true;
-  t.Generation = liens;
-  return t.Liens;
+  k.Valider(liens);
+  if (ressource >= k.ParRessource.size()) k.ParRessource.resize(std::size_t(ressource) + 1);
+  TLiensRessources::TEntree& t = k.ParRessource[ressource];
+  if (t.Epoque != k.Epoque) {
+    t.Debut = std::uint32_t(k.Liens.size());
+    TypeRelationCours* l = TableRelationsCours();
+    UniteRelationsCours.PourChaqueDepuis(
+        IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
+        [&] { return l->Ressource == ressource; },
+        [&] {
+          k.Liens.push_back({XiNumeroCourant(l), l->Cours, SemainesLiens.Numero(placement::EnMasque(l->Semaines))});
+          return false;
+        });
+    t.Nombre = std::uint32_t(k.Liens.size() - t.Debut);
+    t.Epoque = k.Epoque;
+  }
+  return {k.Liens.data() + t.Debut, t.Nombre};
 }
 
 // An other course of the resource, once its link passed the filters.
@@ -726,7 +748,7 @@ void CollecterLiensDe(Cardinal ressource) {
     // answers false at once otherwise; noting a course changes not E.Pere).
     const placement::Masque wr = placement::EnMasque(E.Wr);
     const bool pere = E.Pere;
-    const std::vector<TLienRessource>& liens = LiensDe(ressource);
+    const std::span<const TLienRessource> liens = LiensDe(ressource);
     CoursEcrits.Lire(XiGenerationSurveillee(TableCours()));
     const placement::Masque* semaines = SemainesLiens.Masques.data();
     const std::vector<Byte>& ecartes = CoursEcartes;  // CoursLu may make it longer
