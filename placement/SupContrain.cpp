@@ -1915,35 +1915,6 @@ void Fusionner(std::vector<std::pair<N, std::uint64_t>>& v) {
 
 }  // namespace
 
-// Every link of a resource (course, link weeks), kept by resource while
-// the links are unchanged.
-struct TTousLiens {
-  struct TEntree {
-    std::uint64_t Liens = 0;  // the links' generation when gathered (0: never)
-    std::vector<std::pair<Cardinal, placement::Masque>> Cours;
-  };
-  std::vector<TEntree> ParRessource;
-  const std::vector<std::pair<Cardinal, placement::Masque>>& De(Cardinal ressource) {
-    const std::uint64_t liens = XiGeneration(TableRelationsCours());
-    if (ressource >= ParRessource.size()) ParRessource.resize(std::size_t(ressource) + 1);
-    TEntree& t = ParRessource[ressource];
-    if (t.Liens == liens) return t.Cours;
-    t.Liens = liens;
-    t.Cours.clear();
-    TGardeRelationCours garde;
-    TypeRelationCours* l = TableRelationsCours();
-    UniteRelationsCours.PourChaqueDepuis(
-        IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
-        [&] { return l->Ressource == ressource; },
-        [&] {
-          t.Cours.emplace_back(l->Cours, placement::EnMasque(l->Semaines));
-          return false;
-        });
-    return t.Cours;
-  }
-};
-TTousLiens TousLiens;
-
 bool CoursDesLectures(TLecturesEvaluation& lectures, Cardinal cours, std::vector<Cardinal>& autres) {
   autres.clear();
   Fusionner(lectures.Ressources);
@@ -1962,8 +1933,8 @@ bool CoursDesLectures(TLecturesEvaluation& lectures, Cardinal cours, std::vector
       if ((k.Semaines & semaines) != 0) autres.push_back(k.Cours);
   }
   for (const auto& [ressource, semaines] : lectures.Ressources)
-    for (const auto& [autre, lien] : TousLiens.De(ressource))
-      if ((lien & semaines) != 0) autres.push_back(autre);
+    for (const TLienRessource& k : LiensDe(ressource))
+      if ((SemainesLiens.Masques[k.Semaines] & semaines) != 0) autres.push_back(k.Cours);
   std::sort(autres.begin(), autres.end());
   autres.erase(std::unique(autres.begin(), autres.end()), autres.end());
   std::erase(autres, cours);
