@@ -383,7 +383,8 @@ std::vector<Byte> CoursEcartes;
 // later point). Before the first point the journal could tell (another
 // table, writes older than it keeps) nothing can be told, as the journal
 // itself answers. A course marked also forgets its kept fields' point
-// (CoursLus), which are read again at their next use.
+// (CoursLus), which are read again at their next use, and its byte
+// (CoursEcartes).
 struct TCoursEcrits {
   std::uint64_t Lu = 0;      // the last reading point
   std::uint64_t Depuis = 0;  // the first point from which marks tell
@@ -652,33 +653,15 @@ Cardinal PereDe(Cardinal cours) {
 // displacement switch.
 struct TLienRessource {
   Cardinal Lien, Cours;
-  std::uint32_t Semaines;  // the link weeks' number in SemainesLiens
+  std::uint32_t Semaines;  // the link weeks' number in TLiensRessources::Semaines
 };
-// The link weeks the kept links name, each once (a base has few), while
-// the links answer the same generation: a kept link is 12 bytes.
-struct TSemainesLiens {
-  std::uint64_t Generation = 0;
-  std::vector<placement::Masque> Masques;
-  std::unordered_map<placement::Masque, std::uint32_t> Numeros;
-  void Valider(std::uint64_t liens) {
-    if (liens == Generation) return;
-    Generation = liens;
-    Masques.clear();
-    Numeros.clear();
-  }
-  std::uint32_t Numero(placement::Masque m) {
-    const auto [i, nouveau] = Numeros.try_emplace(m, std::uint32_t(Masques.size()));
-    if (nouveau) Masques.push_back(m);
-    return i->second;
-  }
-};
-TSemainesLiens SemainesLiens;
 // The resources' kept links side by side in one pool, each resource's in a
 // row, in the order the resources were first asked: a course's passes ask
 // the parts of a partition one after the other, whose links then follow
 // one another in memory (on a large base, read as a stream rather than
 // from lists scattered over the heap). All are forgotten together when the
 // links answer another generation; a resource is read once a generation.
+// The link weeks they name are kept each once beside them (a base has few).
 struct TLiensRessources {
   struct TEntree {
     std::uint64_t Epoque = 0;  // valid when the pool's epoch
@@ -686,6 +669,8 @@ struct TLiensRessources {
   };
   std::vector<TEntree> ParRessource;  // by resource number
   std::vector<TLienRessource> Liens;
+  std::vector<placement::Masque> Semaines;  // by number
+  std::unordered_map<placement::Masque, std::uint32_t> NumerosSemaines;
   std::uint64_t Epoque = 1, Generation = 0;
   bool Lue = false;
   void Valider(std::uint64_t liens) {
@@ -694,6 +679,13 @@ struct TLiensRessources {
     Generation = liens;
     ++Epoque;
     Liens.clear();
+    Semaines.clear();
+    NumerosSemaines.clear();
+  }
+  std::uint32_t NumeroSemaines(placement::Masque m) {
+    const auto [i, nouveau] = NumerosSemaines.try_emplace(m, std::uint32_t(Semaines.size()));
+    if (nouveau) Semaines.push_back(m);
+    return i->second;
   }
 };
 TLiensRessources LiensRessources;
@@ -701,9 +693,7 @@ TLiensRessources LiensRessources;
 // Valid until the next call.
 std::span<const TLienRessource> LiensDe(Cardinal ressource) {
   TLiensRessources& k = LiensRessources;
-  const std::uint64_t liens = XiGeneration(TableRelationsCours());
-  SemainesLiens.Valider(liens);
-  k.Valider(liens);
+  k.Valider(XiGeneration(TableRelationsCours()));
   if (ressource >= k.ParRessource.size()) k.ParRessource.resize(std::size_t(ressource) + 1);
   TLiensRessources::TEntree& t = k.ParRessource[ressource];
   if (t.Epoque != k.Epoque) {
@@ -713,7 +703,7 @@ std::span<const TLienRessource> LiensDe(Cardinal ressource) {
         IndexRelationsCours::RessourceCours, [&] { l->Ressource = ressource; },
         [&] { return l->Ressource == ressource; },
         [&] {
-          k.Liens.push_back({XiNumeroCourant(l), l->Cours, SemainesLiens.Numero(placement::EnMasque(l->Semaines))});
+          k.Liens.push_back({XiNumeroCourant(l), l->Cours, k.NumeroSemaines(placement::EnMasque(l->Semaines))});
           return false;
         });
     t.Nombre = std::uint32_t(k.Liens.size() - t.Debut);
@@ -750,7 +740,7 @@ void CollecterLiensDe(Cardinal ressource) {
     const bool pere = E.Pere;
     const std::span<const TLienRessource> liens = LiensDe(ressource);
     CoursEcrits.Lire(XiGenerationSurveillee(TableCours()));
-    const placement::Masque* semaines = SemainesLiens.Masques.data();
+    const placement::Masque* semaines = LiensRessources.Semaines.data();
     const std::vector<Byte>& ecartes = CoursEcartes;  // CoursLu may make it longer
     for (const TLienRessource& k : liens) {
       const placement::Masque sl = semaines[k.Semaines];
@@ -1934,7 +1924,7 @@ bool CoursDesLectures(TLecturesEvaluation& lectures, Cardinal cours, std::vector
   }
   for (const auto& [ressource, semaines] : lectures.Ressources)
     for (const TLienRessource& k : LiensDe(ressource))
-      if ((SemainesLiens.Masques[k.Semaines] & semaines) != 0) autres.push_back(k.Cours);
+      if ((LiensRessources.Semaines[k.Semaines] & semaines) != 0) autres.push_back(k.Cours);
   std::sort(autres.begin(), autres.end());
   autres.erase(std::unique(autres.begin(), autres.end()), autres.end());
   std::erase(autres, cours);
