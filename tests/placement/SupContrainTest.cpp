@@ -337,6 +337,11 @@ TEST_F(Contraintes, WhatEvaluationsKeepFollowsTheCoursesWrittenAmongOthers) {
   ASSERT_TRUE(ModifierCoursCourant());
   places[1] = 32;
   verifier("put back");
+  // More writes than the courses' journal keeps: it can no longer tell
+  // which courses were written since, and all that was kept is read again.
+  for (int i = 0; i < 5000; ++i) deplacer(0, i % 2 == 0 ? 88 : 84);
+  deplacer(2, 24);
+  verifier("past what the journal keeps");
 }
 
 // Without diagnostics, a part whose other courses are those of the part
