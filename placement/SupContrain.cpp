@@ -1107,7 +1107,6 @@ TMaximaRessources MaximaRessources;
 std::pair<Integer, Integer> MaximaDe(Cardinal ressource) {
   Integer jour = 0, semaine = 0;
   if (MaximaRessources.Trouver(ressource, jour, semaine)) return {jour, semaine};
-  jour = semaine = 0;
   UniteRessources.SurNumero<bool>(ressource, false, [&jour, &semaine] {
     jour = Ressources()->MaxJour;
     semaine = Ressources()->MaxSemaine;
