@@ -263,17 +263,18 @@ bool ParcourirCoursDuGroupeDeSalles(const TRoutineParcours& routine, bool parLie
 
 namespace {
 
-// The lists of links a walk of a course's resources retains, one per walk
-// under way (a routine may walk another course's resources), kept with
-// their capacity from one walk to the next: a deque keeps the outer ones
-// where they are when a deeper walk adds one.
 // A link retained with its resource.
 struct TLienRetenu {
   Cardinal Lien, Ressource;
 };
+// The lists of links a walk of a course's resources retains, one per walk
+// under way (a routine may walk another course's resources), kept with
+// their capacity from one walk to the next: a deque keeps the outer ones
+// where they are when a deeper walk adds one. Each knows the link its walk
+// visits next.
 struct TListe {
   std::vector<TLienRetenu> Liens;
-  std::size_t Suivant = 0;  // the next link visited
+  std::size_t Suivant = 0;
 };
 std::deque<TListe> ListesRetenues;
 std::size_t ListesRetenuesPrises = 0;
