@@ -519,14 +519,6 @@ bool XiCopierFiche(void* table, Cardinal numero, void* tampon) {
   return true;
 }
 
-void XiAnnoncer(void* table, Cardinal numero) {
-  const TypeEnteteXi* e = Entete(table);
-  if (!e || numero == 0 || numero > e->NombreFiches + NombreLibres(e)) return;
-  const Byte* ligne = Ligne(e, numero);
-  for (std::size_t k = 0; k < e->TailleFiche; k += 64) __builtin_prefetch(ligne + k);
-  __builtin_prefetch(ligne + e->TailleFiche - 1);
-}
-
 bool XiAllerA(void* table, Integer index, Cardinal position) {
   TypeEnteteXi* e = Entete(table);
   if (!e) {

@@ -167,11 +167,6 @@ Cardinal XiPositionDeFiche(void* table, Cardinal numero, Integer index);
 Cardinal XiFicheALaPosition(void* table, Cardinal position, Integer index);
 Cardinal XiNumeroCourant(void* table);
 Cardinal XiNombreFiches(void* table);
-// Asks the processor for record `numero`'s row ahead of a read that will
-// make it current or copy it (nothing read or changed; a number that is not
-// a record's is ignored). A walk that knows its next records asks for them
-// while it works on the current one.
-void XiAnnoncer(void* table, Cardinal numero);
 
 // --- Writing (on the buffer and the current record) --------------------------
 

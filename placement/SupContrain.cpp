@@ -1784,24 +1784,7 @@ void TenirRefus() {
   std::swap(E.AutresRefus, E.Autres);
 }
 
-// Asks the processor for the entries a pass reads first of a resource's
-// kept data, ahead of its pass: each lies in a table by resource number,
-// beyond the nearest caches on a large base.
-void AnnoncerRessource(Cardinal ressource) {
-  if (ressource == 0) return;
-  auto annoncer = [ressource](const auto& table) {
-    if (ressource < table.size()) __builtin_prefetch(&table[ressource]);
-  };
-  annoncer(IndisponibilitesVues.ParRessource);
-  annoncer(PartitionsDesParties.ParRessource);
-  annoncer(LiensRessources.ParRessource);
-  annoncer(RessourcesVues.ParRessource[0]);
-  annoncer(RessourcesVues.ParRessource[1]);
-  annoncer(MaximaRessources.Maxima);
-}
-
 bool PasseRessource(Integer& liens) {
-  AnnoncerRessource(RessourceSuivanteDuParcours());
   ++liens;
   E.Genre = Ressources()->Genre;
   if (E.Genre == GenreGroupe) return false;

@@ -263,37 +263,26 @@ bool ParcourirCoursDuGroupeDeSalles(const TRoutineParcours& routine, bool parLie
 
 namespace {
 
-// A link retained with its resource.
-struct TLienRetenu {
-  Cardinal Lien, Ressource;
-};
 // The lists of links a walk of a course's resources retains, one per walk
 // under way (a routine may walk another course's resources), kept with
 // their capacity from one walk to the next: a deque keeps the outer ones
-// where they are when a deeper walk adds one. Each knows the link its walk
-// visits next.
-struct TListe {
-  std::vector<TLienRetenu> Liens;
-  std::size_t Suivant = 0;
-};
-std::deque<TListe> ListesRetenues;
+// where they are when a deeper walk adds one.
+std::deque<std::vector<Cardinal>> ListesRetenues;
 std::size_t ListesRetenuesPrises = 0;
 class TListeRetenue {
  public:
   TListeRetenue() {
     if (ListesRetenuesPrises == ListesRetenues.size()) ListesRetenues.emplace_back();
     liste_ = &ListesRetenues[ListesRetenuesPrises++];
-    liste_->Liens.clear();
-    liste_->Suivant = 0;
+    liste_->clear();
   }
   ~TListeRetenue() { --ListesRetenuesPrises; }
   TListeRetenue(const TListeRetenue&) = delete;
   TListeRetenue& operator=(const TListeRetenue&) = delete;
-  std::vector<TLienRetenu>& Liste() { return liste_->Liens; }
-  void Visiter(std::size_t k) { liste_->Suivant = k + 1; }
+  std::vector<Cardinal>& Liste() { return *liste_; }
 
  private:
-  TListe* liste_;
+  std::vector<Cardinal>* liste_;
 };
 
 }  // namespace
@@ -311,7 +300,7 @@ bool ParcourirRessourcesDuCours(const TRoutineParcours& routine, bool parLien, c
   // The links to visit: a multiple room's run once (its last link) or once
   // per link, the week test made on the run's first link.
   TListeRetenue liste;
-  std::vector<TLienRetenu>& retenus = liste.Liste();
+  std::vector<Cardinal>& retenus = liste.Liste();
   for (std::size_t i = 0; i < liens.size(); ++i) {
     const TypeRelationCours lien = Copie(liens[i]);
     std::size_t fin = i;
@@ -321,23 +310,15 @@ bool ParcourirRessourcesDuCours(const TRoutineParcours& routine, bool parLien, c
              Copie(liens[fin + 1]).Cours == cours)
         ++fin;
     if (toutes || Rencontre(lien.Semaines, semaines)) {
-      // Each resource's record is asked for ahead of its read (a large
-      // base's resources lie beyond the nearest caches): the first's while
-      // the links are retained, the others' while the routine works on the
-      // one before.
-      if (retenus.empty()) XiAnnoncer(Ressources(), lien.Ressource);
       if (multiple && parLien)
-        for (std::size_t k = i; k <= fin; ++k) retenus.push_back({liens[k], lien.Ressource});
+        for (std::size_t k = i; k <= fin; ++k) retenus.push_back(liens[k]);
       else
-        retenus.push_back({liens[fin], lien.Ressource});
+        retenus.push_back(liens[fin]);
     }
     i = fin;
   }
   bool reponse = false;
-  for (std::size_t k = 0; k < retenus.size(); ++k) {
-    liste.Visiter(k);
-    if (k + 1 < retenus.size()) XiAnnoncer(Ressources(), retenus[k + 1].Ressource);
-    const Cardinal lien = retenus[k].Lien;
+  for (Cardinal lien : retenus) {
     if (!LireRelationCours(lien) || L()->Cours != cours) continue;
     if (!LireRessourceCours(L()->Ressource)) continue;
     reponse = routine();
@@ -345,12 +326,6 @@ bool ParcourirRessourcesDuCours(const TRoutineParcours& routine, bool parLien, c
     if (reponse) break;
   }
   return reponse;
-}
-
-Cardinal RessourceSuivanteDuParcours() {
-  if (ListesRetenuesPrises == 0) return 0;
-  const TListe& l = ListesRetenues[ListesRetenuesPrises - 1];
-  return l.Suivant < l.Liens.size() ? l.Liens[l.Suivant].Ressource : 0;
 }
 
 bool ParcourirRessourcesDuCoursDeGenre(Byte genre, const TRoutineParcours& routine,

@@ -75,10 +75,6 @@ bool ParcourirCoursDuGroupeDeSalles(const TRoutineParcours& routine, bool parLie
 // several times comes once (or once per link with `parLien`).
 bool ParcourirRessourcesDuCours(const TRoutineParcours& routine, bool parLien, const TypeDomaineHebdomadaire& semaines,
                                 bool toutes);
-// The resource the innermost ParcourirRessourcesDuCours under way visits
-// after the one its routine is on, 0 when none (or no walk): a routine may
-// ask for that resource's data ahead.
-Cardinal RessourceSuivanteDuParcours();
 // The resources of one kind linked to the current course; a multiple room
 // linked several times comes once per link, the last link of its run current.
 bool ParcourirRessourcesDuCoursDeGenre(Byte genre, const TRoutineParcours& routine,

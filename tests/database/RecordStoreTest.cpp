@@ -135,7 +135,6 @@ TEST(RecordStoreCreationTest, NilHandleIsHarmless) {
   EXPECT_EQ(XiPosition(t, 0), 0u);
   XiEmpilerPosition(t);
   EXPECT_FALSE(XiDepilerPosition(t));
-  XiAnnoncer(t, 1);
   EXPECT_FALSE(XiPourChaque(t, 0, [](void*) { return true; }, nullptr, nullptr, nullptr, true));
   void* copie = reinterpret_cast<void*>(1);
   XiDupliquer(t, copie);
@@ -323,24 +322,6 @@ TEST_F(TableTest, DuplicatesInUniqueIndexes) {
   EXPECT_EQ(XiStatut, 0);
   EXPECT_EQ(XiIndexEnDoublon, 0u);
   EXPECT_EQ(Ordre(kParCle), (V{2, 1}));
-}
-
-// Asking for a record ahead of its read changes nothing, whatever the
-// number: none, free, past the last, or a record's.
-TEST_F(TableTest, AnnouncingARecordChangesNothing) {
-  for (Cardinal code = 1; code <= 4; ++code) Ajouter(code, code);
-  ASSERT_TRUE(XiLire(t, 2));
-  ASSERT_TRUE(XiSupprimer(t));
-  ASSERT_TRUE(XiLire(t, 3));
-  t->Code = 99;  // an unsaved change to the buffer
-  XiStatut = 7;
-  for (Cardinal numero : {0u, 1u, 2u, 4u, 5u, 1000u}) XiAnnoncer(t, numero);
-  EXPECT_EQ(XiNumeroCourant(t), 3u);
-  EXPECT_EQ(t->Code, 99u);
-  EXPECT_EQ(XiStatut, 7);
-  Fiche f{};
-  ASSERT_TRUE(XiCopierFiche(t, 3, &f));
-  EXPECT_EQ(f.Code, 3u);
 }
 
 TEST_F(TableTest, DeleteAndModifyNeedACurrentRecord) {
@@ -808,7 +789,6 @@ TEST(RecordStoreBlockTest, RecordsAreReadBackAcrossBlocksOfEveryShape) {
     const Cardinal lues = taille == 8 ? 7 : n;
     std::vector<Byte> copie(static_cast<std::size_t>(taille));
     for (Cardinal k = lues; k >= 1; --k) {
-      XiAnnoncer(t, k - 1);
       ASSERT_TRUE(XiLire(t, k));
       Cardinal debut = 0, fin = 0;
       std::memcpy(&debut, t, sizeof debut);

@@ -160,44 +160,6 @@ TEST_F(SupParco, LesRessourcesDUnCours) {
   EXPECT_EQ(NombreLiensDuCours(), 4);
 }
 
-// A routine learns which resource its walk visits next: the innermost
-// walk's, none after the last, and none outside a walk.
-TEST_F(SupParco, LaRessourceSuivanteDuParcours) {
-  EXPECT_EQ(RessourceSuivanteDuParcours(), 0u);
-  ASSERT_TRUE(LireCours(c1));
-  std::vector<Cardinal> suivantes;
-  auto noter = [&suivantes] {
-    suivantes.push_back(RessourceSuivanteDuParcours());
-    return false;
-  };
-  ParcourirRessourcesDuCours(noter, false, {}, true);
-  EXPECT_EQ(suivantes, (std::vector<Cardinal>{salle, 0}));
-  suivantes.clear();
-  ParcourirRessourcesDuCours(noter, true, {}, true);
-  EXPECT_EQ(suivantes, (std::vector<Cardinal>{salle, salle, salle, 0}));
-  // A walk of c2's resources (its teacher alone) within the teacher's visit.
-  suivantes.clear();
-  std::vector<Cardinal> dedans;
-  ParcourirRessourcesDuCours(
-      [&] {
-        if (XiNumeroCourant(Ressources()) == prof) {
-          EXPECT_TRUE(LireCours(c2));
-          ParcourirRessourcesDuCours(
-              [&dedans] {
-                dedans.push_back(RessourceSuivanteDuParcours());
-                return false;
-              },
-              false, {}, true);
-        }
-        suivantes.push_back(RessourceSuivanteDuParcours());
-        return false;
-      },
-      false, {}, true);
-  EXPECT_EQ(dedans, std::vector<Cardinal>{0});
-  EXPECT_EQ(suivantes, (std::vector<Cardinal>{salle, 0}));
-  EXPECT_EQ(RessourceSuivanteDuParcours(), 0u);
-}
-
 // A course's links read again by the next walk once a link was added or
 // taken out in between (what a walk keeps of them lasts only while the
 // links stand as they were).
