@@ -8,26 +8,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/SysUtils.h"
 
 namespace fs = std::filesystem;
 
 int WriteFileAtomically(const std::string& fileName, std::string_view bytes, unsigned mode, bool sync) {
-  std::string tmp = ExtractFilePath(fileName) + "." + ExtractFileName(fileName) + ".XXXXXX";
-  int fd = mkstemp(tmp.data());
-  if (fd < 0) return errno;
-  int err = fchmod(fd, static_cast<mode_t>(mode)) != 0 ? errno : 0;
-  for (std::size_t done = 0; !err && done < bytes.size();) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) err = errno;
-    else done += static_cast<std::size_t>(n);
-  }
-  if (!err && sync && fsync(fd) != 0) err = errno;
-  if (close(fd) != 0 && !err) err = errno;
-  if (!err && std::rename(tmp.c_str(), fileName.c_str()) != 0) err = errno;
-  if (err) unlink(tmp.c_str());
-  return err;
+  TAtomicFile f;
+  if (f.Open(fileName, static_cast<int>(mode)) == 0 && f.Write(bytes) == 0) f.Commit(sync);
+  return f.Error();
 }
 
 TFileDescriptor::~TFileDescriptor() {

@@ -20,25 +20,48 @@ void CheckLayout(const std::string& fileName, const std::string& section, const 
 
 }  // namespace
 
-TIniFile::TIniFile(const std::string& fileName)
-    : fileName_(fileName), file_(std::make_unique<TSettingsFile>(fileName, TSettingsFile::sfIni)) {}
+TIniFile::TIniFile(const std::string& fileName, TMode mode)
+    : fileName_(fileName), file_(std::make_unique<TSettingsFile>(fileName, TSettingsFile::sfIni)), mode_(mode) {
+  if (mode_ == imRewrite) file_->StartEmpty();
+}
 
 TIniFile::~TIniFile() = default;
 
-bool TIniFile::SectionExists(const std::string& section) {
-  file_->Refresh();
-  return file_->FindSection(section) != nullptr;
+TSettingsFile& TIniFile::Contents() {
+  if (mode_ != imRewrite) file_->Refresh();
+  return *file_;
 }
 
+void TIniFile::Change(const std::function<bool(TSettingsFile&)>& change) {
+  if (mode_ == imRewrite) {
+    change(*file_);
+    return;
+  }
+  try {
+    file_->Modify(change);
+  } catch (const EStreamError& e) {
+    throw EIniFileException(e.Message);
+  }
+}
+
+void TIniFile::UpdateFile() {
+  if (mode_ != imRewrite) return;
+  try {
+    file_->Write();
+  } catch (const EStreamError& e) {
+    throw EIniFileException(e.Message);
+  }
+}
+
+bool TIniFile::SectionExists(const std::string& section) { return Contents().FindSection(section) != nullptr; }
+
 bool TIniFile::ValueExists(const std::string& section, const std::string& ident) {
-  file_->Refresh();
-  return file_->FindValue(section, ident) != nullptr;
+  return Contents().FindValue(section, ident) != nullptr;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) {
-  file_->Refresh();
-  const TSettingsEntry* e = file_->FindValue(section, ident);
+  const TSettingsEntry* e = Contents().FindValue(section, ident);
   if (!e) return defaultValue;
   const std::string& v = e->Value;
   if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) return v.substr(1, v.size() - 2);
@@ -47,14 +70,10 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
   CheckLayout(fileName_, section, ident, &value);
-  try {
-    file_->Modify([&](TSettingsFile& f) {
-      f.SetValue(section, ident, value);
-      return true;
-    });
-  } catch (const EStreamError& e) {
-    throw EIniFileException(e.Message);
-  }
+  Change([&](TSettingsFile& f) {
+    f.SetValue(section, ident, value);
+    return true;
+  });
 }
 
 Integer TIniFile::ReadInteger(const std::string& section, const std::string& ident, Integer defaultValue) {
@@ -84,19 +103,18 @@ void TIniFile::WriteFloat(const std::string& section, const std::string& ident, 
 }
 
 void TIniFile::ReadSection(const std::string& section, TStrings& strings) {
-  file_->Refresh();
+  TSettingsFile& contents = Contents();
   strings.BeginUpdate();
   strings.Clear();
-  if (TSettingsSection* s = file_->FindSection(section))
+  if (TSettingsSection* s = contents.FindSection(section))
     for (const TSettingsEntry& e : s->Entries)
       if (e.Kind == TSettingsEntry::ekValue) strings.Add(e.Name);
   strings.EndUpdate();
 }
 
 void TIniFile::ReadSections(TStrings& strings) {
-  file_->Refresh();
   std::vector<std::string> names;
-  for (const TSettingsSection& s : file_->Sections()) {
+  for (const TSettingsSection& s : Contents().Sections()) {
     if (!s.HasHeader) continue;
     bool seen = false;
     for (const std::string& n : names) seen = seen || TSettingsFile::SameName(n, s.Name);
@@ -118,17 +136,9 @@ void TIniFile::ReadSectionValues(const std::string& section, TStrings& strings) 
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  try {
-    file_->Modify([&](TSettingsFile& f) { return f.EraseSection(section); });
-  } catch (const EStreamError& e) {
-    throw EIniFileException(e.Message);
-  }
+  Change([&](TSettingsFile& f) { return f.EraseSection(section); });
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& ident) {
-  try {
-    file_->Modify([&](TSettingsFile& f) { return f.DeleteValue(section, ident); });
-  } catch (const EStreamError& e) {
-    throw EIniFileException(e.Message);
-  }
+  Change([&](TSettingsFile& f) { return f.DeleteValue(section, ident); });
 }

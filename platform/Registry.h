@@ -23,6 +23,7 @@
 // date-times are 8-byte binary values (little-endian doubles).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,13 +125,19 @@ class TRegistry : public TObject {
 // of surrounding quotes removed from a value read. Every write goes to the
 // file at once (atomically). A missing file reads as empty.
 //
+// Opened as imRewrite, the file is made anew in memory: it starts empty
+// (the file on disk is not read), reads and writes go to memory only, and
+// UpdateFile replaces the file once, whole (atomically), raising
+// EIniFileException when it cannot; without UpdateFile nothing is written.
+//
 // A name or value that would break the layout (a line break; "=" in a key;
 // "]" in a section name; a key starting with "[" or ";") raises
 // EIniFileException instead of writing lines the caller did not mean.
 class TIniFile : public TObject {
   Q_CLASS(TIniFile, TObject)
  public:
-  explicit TIniFile(const std::string& fileName);
+  enum TMode { imImmediate, imRewrite };
+  explicit TIniFile(const std::string& fileName, TMode mode = imImmediate);
   ~TIniFile() override;
   const std::string& FileName() const { return fileName_; }
 
@@ -154,10 +161,17 @@ class TIniFile : public TObject {
   void ReadSectionValues(const std::string& section, TStrings& strings);
   void EraseSection(const std::string& section);
   void DeleteKey(const std::string& section, const std::string& ident);
-  // Writes are immediate; kept for the platform's shape.
-  void UpdateFile() {}
+  // imRewrite: writes the file made in memory. Otherwise writes are
+  // immediate and this does nothing.
+  void UpdateFile();
 
  private:
+  // The contents to read: the file's (re-read when it changed), or the
+  // memory's in imRewrite.
+  TSettingsFile& Contents();
+  void Change(const std::function<bool(TSettingsFile&)>& change);
+
   std::string fileName_;
   std::unique_ptr<TSettingsFile> file_;
+  TMode mode_;
 };

@@ -276,6 +276,15 @@ void TSettingsFile::Modify(const std::function<bool(TSettingsFile&)>& change) {
   // The lock is released when its descriptor closes.
 }
 
+void TSettingsFile::StartEmpty() {
+  sections_.clear();
+  damaged_.clear();
+  stamp_ = TStamp{};
+  loaded_ = true;
+}
+
+void TSettingsFile::Write() { Save(); }
+
 std::string TSettingsFile::Serialise() const {
   const bool registry = flavour_ == sfRegistry;
   const char* eol = registry ? "\n" : "\r\n";

@@ -77,6 +77,11 @@ class TSettingsFile {
   // meanwhile, so that two processes do not lose each other's changes. Raises EFCreateError when the file
   // cannot be written.
   void Modify(const std::function<bool(TSettingsFile&)>& change);
+  // Empties the contents without reading the file (a file made anew), then
+  // Write replaces the file with the contents, whole. Write raises
+  // EFCreateError when it cannot.
+  void StartEmpty();
+  void Write();
 
   std::vector<TSettingsSection>& Sections() { return sections_; }
   TSettingsSection* FindSection(const std::string& name);

@@ -340,10 +340,10 @@ bool ForceDirectories(const std::string& dir);
 bool DeleteFile(const std::string& fileName);
 // As on the original platform, fails (false, EEXIST) when newName exists.
 bool RenameFile(const std::string& oldName, const std::string& newName);
-// Replaces the file's whole content without ever leaving it half written: a
-// new file beside it (".name.XXXXXX") with the given permissions, written,
-// synced when `sync`, then renamed over it; on failure the old file stays as
-// it was. Answers 0, or the errno value of the step that failed.
+// Replaces the file's whole content without ever leaving it half written
+// (platform/AtomicFile.h): a new file beside it with the given permissions,
+// written, synced when `sync`, then renamed over it; on failure the old file
+// stays as it was. Answers 0, or the errno value of the step that failed.
 int WriteFileAtomically(const std::string& fileName, std::string_view bytes, unsigned mode, bool sync);
 
 // Owns a file descriptor and closes it when it goes, however the scope ends;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Classes.h"
@@ -164,6 +165,37 @@ TEST(TIniFile, UnwritableFolderRaises) {
   TIniFile ini("/proc/quillon-none/x.ini");
   EXPECT_EQ(ini.ReadString("S", "k", "d"), "d");
   EXPECT_THROW(ini.WriteString("S", "k", "v"), EIniFileException);
+}
+
+// Made anew in memory: the file on disk is neither read nor changed until
+// UpdateFile replaces it whole; a file that cannot be written raises and
+// stays as it was.
+TEST(TIniFile, RewriteModeReplacesTheFileOnceWhole) {
+  testsupport::TempDir tmp;
+  const std::string name = tmp.File("Format.FIM");
+  std::ofstream(name, std::ios::binary) << "[Ancien]\r\nA=1\r\n";
+  {
+    TIniFile ini(name, TIniFile::imRewrite);
+    EXPECT_FALSE(ini.SectionExists("Ancien"));
+    ini.WriteInteger("General", "Type", 2);
+    ini.WriteBool("General", "AvecEntete", true);
+    ini.WriteInteger("Matières", "Col2_0", 1);
+    EXPECT_EQ(ini.ReadInteger("General", "Type", 0), 2);
+    EXPECT_EQ(ReadText(name), "[Ancien]\r\nA=1\r\n");
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(ReadText(name), "[General]\r\nType=2\r\nAvecEntete=1\r\n[Mati\xE8res]\r\nCol2_0=1\r\n");
+  {
+    TIniFile ini(name, TIniFile::imRewrite);
+    ini.WriteInteger("General", "Type", 3);
+  }
+  EXPECT_EQ(ReadText(name).substr(0, 17), "[General]\r\nType=2") << "nothing written without UpdateFile";
+  const std::string dossier = tmp.File("dossier");
+  std::filesystem::create_directory(dossier);
+  TIniFile ini(dossier, TIniFile::imRewrite);
+  ini.WriteInteger("General", "Type", 3);
+  EXPECT_THROW(ini.UpdateFile(), EIniFileException);
+  EXPECT_TRUE(std::filesystem::is_directory(dossier));
 }
 
 }  // namespace
