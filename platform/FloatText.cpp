@@ -3,9 +3,10 @@
 //
 // Every output starts from the same decimal form: the value's 18 significant
 // digits (std::to_chars, exact and locale-free), then rounded half away from
-// zero to what the format asks for, as the platform does. So 2.5 with no
-// decimals gives "3" and 0.125 with two gives "0,13", while 1.005 (stored as
-// 1.00499999…) gives "1,00".
+// zero to the precision asked, then to the decimals asked, as the platform
+// does. So 2.5 with no decimals gives "3" and 0.125 with two gives "0,13";
+// 1.005 (stored as 1.00499999…) gives "1,00" at 18 digits (FormatFloat) and
+// "1,01" at 15 (FloatToStrF's usual precision).
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -28,8 +29,31 @@ struct TDecimal {
   int exponent = 0;
 };
 
-// Rounds |value| to at most `precision` significant digits and, when
-// `decimals` is not 9999, to at most `decimals` digits after the point.
+// Rounds `d` half away from zero to its first `keep` digits (none when
+// `keep` is negative).
+void RoundTo(TDecimal& d, int keep) {
+  if (keep < 0) {
+    d.digits.clear();
+  } else if (keep < static_cast<int>(d.digits.size())) {
+    bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+      if (i >= 0) {
+        ++d.digits[i];
+      } else {
+        d.digits.insert(d.digits.begin(), '1');
+        ++d.exponent;
+      }
+    }
+  }
+}
+
+// Rounds |value| to at most `precision` significant digits and then, when
+// `decimals` is not 9999, to at most `decimals` digits after the point:
+// two steps, as the platform does, so 2.675 (stored as 2.67499999…) with
+// 15 digits and 2 decimals is 2.67500000000000, then 2.68.
 TDecimal ToDecimal(double value, int precision, int decimals) {
   TDecimal r;
   r.negative = std::signbit(value);
@@ -54,24 +78,8 @@ TDecimal ToDecimal(double value, int precision, int decimals) {
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exp10);
   r.exponent = exp10 + 1;
 
-  int keep = std::clamp(precision, 1, kMaxDigits);
-  if (decimals != 9999) keep = std::min(keep, r.exponent + decimals);
-  if (keep < 0) {
-    r.digits.clear();
-  } else if (keep < static_cast<int>(r.digits.size())) {
-    bool up = r.digits[keep] >= '5';
-    r.digits.resize(keep);
-    if (up) {
-      int i = keep - 1;
-      while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
-      if (i >= 0) {
-        ++r.digits[i];
-      } else {
-        r.digits.insert(r.digits.begin(), '1');
-        ++r.exponent;
-      }
-    }
-  }
+  RoundTo(r, std::clamp(precision, 1, kMaxDigits));
+  if (decimals != 9999) RoundTo(r, r.exponent + decimals);
   while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
   if (r.digits.empty()) r.exponent = 0;
   return r;

@@ -53,6 +53,23 @@ TEST(FloatToStrF, FormatsAndDigits) {
   EXPECT_EQ(FloatToStrF(-5.0, ffCurrency, 15, 2), "-5,00 \x80");
 }
 
+// Fixed notation rounds to the precision first, then to the decimals:
+// 2.675 (stored 2.67499999...) is 2.67500000000000 at 15 digits, so 2,68;
+// at 18 digits (Format's "%.2f") the stored value's own digits decide.
+TEST(FloatToStrF, RoundsToThePrecisionThenToTheDecimals) {
+  struct Cas {
+    double valeur;
+    int precision, decimales;
+    const char* attendu;
+  } cas[] = {
+      {2.675, 15, 2, "2,68"},  {1.005, 15, 2, "1,01"},  {-2.675, 15, 2, "-2,68"},  {2.675, 18, 2, "2,67"},
+      {0.045, 15, 2, "0,05"},  {1234.5678, 15, 2, "1234,57"}, {9.995, 15, 2, "10,00"}, {0.0049, 15, 2, "0,00"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(FloatToStrF(c.valeur, ffFixed, c.precision, c.decimales), c.attendu) << c.valeur << " " << c.precision;
+  EXPECT_EQ(Format("%.2f", {1.005}), "1,00");
+}
+
 TEST(FormatFloat, PatternTable) {
   struct Case {
     const char* pattern;
