@@ -2,12 +2,17 @@
 
 #include <unistd.h>
 
+#include <memory>
+#include <string_view>
+
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/FichierReseau.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
 #include "framework/Erreur.h"
 #include "framework/Traduction.h"
+#include "platform/AtomicFile.h"
+#include "platform/Streams.h"
 #include "platform/SysUtils.h"
 
 const TypeEventId EvtSessionModifiee = TObjetAbonnant::NouvelIdentifiantEvent();
@@ -100,11 +105,17 @@ void EcrireReglagesUtilisateur(TNetBase* base) {
   std::string dossier = ExtractFilePath(nom);
   if (access(dossier.empty() ? "." : dossier.c_str(), W_OK) != 0) return;
   try {
-    TFichierReseau fichier(nom, 1, base->ClasseFormatter(), true, true, false);
-    base->EcrireReglages(fichier.Formateur());
-    fichier.Synchroniser();
+    // Made in memory, then put in place of the earlier file whole.
+    auto* memoire = new TMemoryStream();
+    std::unique_ptr<TFichierReseau> fichier(TFichierReseau::CreerSurFlux(memoire, base->ClasseFormatter(), true));
+    base->EcrireReglages(fichier->Formateur());
+    TAtomicFile cible;
+    if (cible.Open(nom) == 0 &&
+        cible.Write(std::string_view(reinterpret_cast<const char*>(memoire->Memory()), memoire->Bytes().size())) == 0)
+      cible.Commit(true);
   } catch (const Exception&) {
-    // The settings are a convenience: a failed write loses only them.
+    // The settings are a convenience: a failed write loses only the new
+    // ones, the earlier file stays whole.
   }
 }
 

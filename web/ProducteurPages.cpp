@@ -8,6 +8,7 @@
 #include "data/resources/SupRessource.h"
 #include "framework/OutilsMime.h"
 #include "framework/Traduction.h"
+#include "platform/AtomicFile.h"
 #include "platform/SysUtils.h"
 #include "web/Descripteurs.h"
 #include "web/ModelesPublication.h"
@@ -102,9 +103,10 @@ TProducteurPagesHTML::TProducteurPagesHTML(Byte genre, std::string fichierRacine
     : genre_(genre), fichierRacine_(std::move(fichierRacine)), racine_(RepertoireDeFichier(fichierRacine_)) {}
 
 void TProducteurPagesHTML::EcrireFichier(const std::string& nom, const std::string& texte) const {
-  std::ofstream sortie(nom, std::ios::binary | std::ios::trunc);
-  if (sortie) sortie.write(texte.data(), std::streamsize(texte.size()));
-  if (!sortie) throw EInOutError("Écriture impossible : " + nom);
+  // Written beside the page, then put in its place whole.
+  TAtomicFile sortie;
+  if (sortie.Open(nom) != 0 || sortie.Write(texte) != 0 || sortie.Commit(false) != 0)
+    throw EInOutError("Écriture impossible : " + nom);
 }
 
 void TProducteurPagesHTML::ListerPublications() {

@@ -323,13 +323,14 @@ void TListeDonneesImportExport::ReinitialiserPositionsDonnees(bool aDefaut) {
   for (const auto& d : Donnees) d->ReinitialiserPositions(aDefaut);
 }
 
-void TListeDonneesImportExport::EnregistrerFichier(std::uint8_t aSens, const std::string& aNomFichier) {
+bool TListeDonneesImportExport::EnregistrerFichier(std::uint8_t aSens, const std::string& aNomFichier) {
   try {
-    DeleteFile(aNomFichier);
-    TIniFile ini(aNomFichier);
+    TIniFile ini(aNomFichier, TIniFile::imRewrite);
     EnregistrerIni(aSens, ini);
+    ini.UpdateFile();
+    return true;
   } catch (const std::exception&) {
-    // A format that cannot be saved is not reported.
+    return false;
   }
 }
 

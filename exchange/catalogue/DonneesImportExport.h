@@ -171,9 +171,10 @@ class TListeDonneesImportExport {
   void OublierFichiers();
   void ReinitialiserPositionsDonnees(bool aDefaut);
 
-  // Never report a failure: a format that cannot be written leaves no file,
-  // one that cannot be read leaves the defaults.
-  virtual void EnregistrerFichier(std::uint8_t aSens, const std::string& aNomFichier);
+  // A format is made whole in memory, then replaces the file at once: one
+  // that cannot be written answers false and leaves the earlier file as it
+  // was. One that cannot be read leaves the defaults.
+  virtual bool EnregistrerFichier(std::uint8_t aSens, const std::string& aNomFichier);
   virtual void EnregistrerIni(std::uint8_t aSens, TIniFile& aIni);
   virtual void EcrireGeneral(std::uint8_t aSens, TIniFile& aIni);
   virtual void ChargerFichier(std::uint8_t aSens, const std::string& aNomFichier);

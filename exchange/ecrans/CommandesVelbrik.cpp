@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "application/SupDebug.h"
 #include "exchange/ecrans/FicheExportVelbrik.h"
 #include "exchange/velbrik/ExportVelbrikAuto.h"
 #include "framework/Traduction.h"
@@ -40,6 +41,17 @@ TRapportExportVelbrik ExporterVersVelbrikAvecEcrans(const std::string& dossier, 
   if (!r.Reussi) {
     std::string texte = TraduireCle("SupDBaseErreurEcriture");
     if (!r.Erreur.empty()) texte += "\r\n" + r.Erreur;
+    AfficherMessage(true, texte, "", GMS_Alerte, BMS_Ok);
+  }
+  if (!r.ValeursPlafonnees.empty()) {
+    // The first ones in the message; all of them are in the log.
+    constexpr std::size_t Montrees = 20;
+    std::string texte = TraduireCle("SupDBaseValeursPlafonnees");
+    for (std::size_t i = 0; i < r.ValeursPlafonnees.size() && i < Montrees; ++i)
+      texte += "\r\n" + TexteValeurPlafonneeVelbrik(r.ValeursPlafonnees[i]);
+    if (r.ValeursPlafonnees.size() > Montrees)
+      texte += "\r\n" + TraduireCleFormat("SupDBaseValeursPlafonneesSuite_DS",
+                                          {Integer(r.ValeursPlafonnees.size() - Montrees), NomJournalDebug()});
     AfficherMessage(true, texte, "", GMS_Alerte, BMS_Ok);
   }
   return r;

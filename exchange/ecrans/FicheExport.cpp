@@ -557,7 +557,10 @@ void TFicheExport::BtnSaveFormatClick(TObject*) {
       AfficherMessage(true, TraduireCle("SupConstVoulez-vous_vraiment_remplacer_ce_fichie6"), "", GMS_Confirmation,
                       BMS_Oui | BMS_Non) != RM_Oui)
     return;
-  Etat.EnregistrerFormat(fichier);
+  if (!Etat.EnregistrerFormat(fichier)) {
+    AfficherMessage(true, TraduireCleFormat("EcrExportFormatNonEnregistre_S", {fichier}), "", GMS_Alerte, BMS_Ok);
+    return;
+  }
   LabelNomFichierFormat->SetCaption(Etat.NomFormat());
 }
 

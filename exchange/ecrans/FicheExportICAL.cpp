@@ -177,8 +177,12 @@ bool TFicheExportICAL::BtnExporterClick(TObject*) {
   const std::vector<TElementICAL> elements = ElementsChoisis();
   EcrireOptions();
   if (!ical.Exporter(elements)) {
-    AfficherMessage(true, Format("Le répertoire de destination \"%s\" est introuvable.", {dossier}),
-                    "Export impossible", GMS_Alerte, BMS_Ok);
+    std::string texte = Format("Le répertoire de destination \"%s\" est introuvable.", {dossier});
+    if (ical.Echec == TExportICAL::EchecLibelles)
+      texte = ical.TexteLibellesSansHeure();
+    else if (ical.Echec == TExportICAL::EchecEcriture)
+      texte = TraduireCleFormat("EcrExportICALEcritureImpossible_SS", {dossier, ical.Erreur});
+    AfficherMessage(true, texte, "Export impossible", GMS_Alerte, BMS_Ok);
     return false;
   }
   SetModalResult(mrOk);

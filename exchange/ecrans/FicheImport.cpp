@@ -319,9 +319,10 @@ void TFicheImport::PrevisualiserFichierImport() {
   run.ColonnesMinimum = etendue.Largeur;
   run.Verifier();
   CBToutVisualiser->SetEnabled(run.ToutVisualiserPropose() || CBToutVisualiser->Checked());
-  // The columns of the widest line, those no field is placed on included.
+  // The columns of the widest line, those no field is placed on included,
+  // up to the bound of a pass and the column that counts the cells beyond.
   std::uint32_t lignes = 0;
-  int colonnes = etendue.Largeur;
+  int colonnes = std::min(etendue.Largeur, ColonnesImportMax + 1);
   for (const TEntreeErreurImport& e : EntreesErreurImport()) {
     lignes = std::max<std::uint32_t>(lignes, std::uint32_t(std::max<std::int32_t>(e.Ligne, 0)));
     colonnes = std::max<int>(colonnes, int(e.Colonne));
@@ -420,7 +421,10 @@ void TFicheImport::BtnSaveFormatClick(TObject*) {
       AfficherMessage(true, TraduireCle("SupConstVoulez-vous_vraiment_remplacer_ce_fichie6"), "", GMS_Confirmation,
                       BMS_Oui | BMS_Non) != RM_Oui)
     return;
-  Liste().EnregistrerFichier(Sens, fichier);
+  if (!Liste().EnregistrerFichier(Sens, fichier)) {
+    AfficherMessage(true, TraduireCleFormat("EcrExportFormatNonEnregistre_S", {fichier}), "", GMS_Alerte, BMS_Ok);
+    return;
+  }
   fichierFormat_ = fichier;
   LabelNomFormat->SetCaption(ChangeFileExt(ExtractFileName(fichier), ""));
   EcrireSession("Format Import", fichier);

@@ -219,11 +219,12 @@ void TEtatEcranExport::AppliquerPresetsCapValley() {
 
 std::string TEtatEcranExport::NomFormat() const { return ChangeFileExt(ExtractFileName(FichierFormatExport), ""); }
 
-void TEtatEcranExport::EnregistrerFormat(const std::string& fichier) {
-  liste_.EnregistrerFichier(Sens, fichier);
+bool TEtatEcranExport::EnregistrerFormat(const std::string& fichier) {
+  if (!liste_.EnregistrerFichier(Sens, fichier)) return false;
   FichierFormatExport = fichier;
   EcrireSession("Format Export", fichier);
   SignalerParametresModifies(false);
+  return true;
 }
 
 void TEtatEcranExport::ChargerFormat(const std::string& fichier) {

@@ -78,9 +78,10 @@ class TEtatEcranExport {
   bool PresetsCapValley() const;
 
   // The saved formats (".FEX"): the current one's name without folder and
-  // extension, written or read; the session remembers it.
+  // extension, written or read; the session remembers it. A format that
+  // cannot be written answers false and changes nothing.
   std::string NomFormat() const;
-  void EnregistrerFormat(const std::string& fichier);
+  bool EnregistrerFormat(const std::string& fichier);
   void ChargerFormat(const std::string& fichier);
 
   bool FormatModifie() const { return modifie_; }

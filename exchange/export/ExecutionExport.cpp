@@ -44,6 +44,17 @@ bool EstChampDuree(int donnee, int id) {
   }
 }
 
+// The fields whose values are dates (the others of type 7 are times and
+// durations).
+bool EstChampDate(int donnee, int id) {
+  switch (donnee) {
+    case DonneeProfesseurs: return id == 17;
+    case DonneeEtudiants: return id == 4;
+    case DonneeCours: return id == 7 || id == 8;
+    default: return false;
+  }
+}
+
 bool EstSousChampFamille(const TChampImportExport& c) {
   return c.Niveau() == 2 && c.Identifiant >= C_PremierChampFamille * 256 &&
          c.Identifiant < (C_PremierChampFamille + C_NbChampsFamille) * 256;
@@ -162,9 +173,10 @@ void TypesChampsSelonFormat(TDonneeImportExport& donnee, bool decimal, bool dbas
     if (!c->EstPlace(GIE_Export, 0)) continue;
     const bool famille = donnee.Identifiant == DonneeServicesProfs && EstSousChampFamille(*c);
     if (famille || EstChampDuree(donnee.Identifiant, c->Identifiant)) c->TypeDonnee = decimal ? 4 : TypeChampTexte;
-    // The getters write dates and hours as the screens show them, never as
-    // a dBase date: such a field is a character field.
-    else if (dbase && c->TypeDonnee == TypeChampDate) c->TypeDonnee = TypeChampTexte;
+    // A date stays a dBase date (the writer reads the getter's text back);
+    // a time or a duration as the screens show it is a character field.
+    else if (dbase && c->TypeDonnee == TypeChampDate && !EstChampDate(donnee.Identifiant, c->Identifiant))
+      c->TypeDonnee = TypeChampTexte;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "framework/Traduction.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePages.h"
 
 namespace {
@@ -106,62 +107,57 @@ int ChampDuType(TypeFichierDBase& f, const std::string& nom, TypeChampDBase type
   return index;
 }
 
-// Ends a new file not put in place: closed, then removed.
-void AbandonnerTemporaire(TypeFichierDBase& f) {
-  const std::string temporaire = f.NomTemporaire;
-  FermerFichierDBase(static_cast<TEtatFichierDBase&>(f));
-  if (!temporaire.empty()) ::unlink(temporaire.c_str());
-  f.NomTemporaire.clear();
-}
-
-// Writes the finished file as a new file beside the earlier one, held open
-// in the state until it is complete. Answers 0 or the errno value of the
-// step that failed (the new file then ended).
-int EcrireTemporaire(TypeFichierDBase& f) {
-  std::string temporaire = ExtractFilePath(f.NomFichier) + "." + ExtractFileName(f.NomFichier) + ".XXXXXX";
-  f.Fichier = ::mkstemp(temporaire.data());
-  if (f.Fichier < 0) return errno;
-  f.NomTemporaire = temporaire;
-  int err = ::fchmod(f.Fichier, 0644) != 0 ? errno : 0;
-  for (std::size_t fait = 0; !err && fait < f.Contenu.size();) {
-    const ssize_t n = ::write(f.Fichier, f.Contenu.data() + fait, f.Contenu.size() - fait);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) err = errno;
-    else fait += static_cast<std::size_t>(n);
-  }
-  if (!err) {
-    // A failing close may lose what was written: checked here, where the
-    // writer still owns the file.
-    const int fichier = f.Fichier;
-    f.Fichier = -1;
-    if (::close(fichier) != 0) err = errno;
-  }
-  if (err) AbandonnerTemporaire(f);
-  return err;
-}
-
-// Puts the finished file in place of the earlier one, whose copy then
-// replaces the ".BAK" file. The copy is a second name of the earlier file,
-// made before the new one replaces it.
+// Puts the finished file in place of the earlier one (written beside it,
+// then renamed over it), whose copy then replaces the ".BAK" file. The copy
+// is a second name of the earlier file, made before the new one replaces
+// it.
 void MettreEnPlace(TypeFichierDBase& f) {
   const std::string bak = ChangeFileExt(f.NomFichier, ".BAK");
   std::string copie;
   if (FileExists(f.NomFichier)) {
-    copie = f.NomFichier + ".~bak";
+    // Named as the temporaries of this process are (platform/AtomicFile.h),
+    // so that a copy left by a killed run goes at the next write.
+    copie = ExtractFilePath(f.NomFichier) + "." + ExtractFileName(f.NomFichier) + ".~" + std::to_string(::getpid()) +
+            "-copbak";
     ::unlink(copie.c_str());
     if (::link(f.NomFichier.c_str(), copie.c_str()) != 0) copie.clear();
   }
-  int err = EcrireTemporaire(f);
-  if (!err && std::rename(f.NomTemporaire.c_str(), f.NomFichier.c_str()) != 0) {
-    err = errno;
-    AbandonnerTemporaire(f);
+  TAtomicFile fichier;
+  if (fichier.Open(f.NomFichier) == 0) {
+    f.NomTemporaire = fichier.TemporaryName();
+    if (fichier.Write(f.Contenu) == 0) fichier.Commit(true);
   }
   f.NomTemporaire.clear();
-  if (err) {
+  if (const int err = fichier.Error()) {
     if (!copie.empty()) ::unlink(copie.c_str());
     throw EDBError(TraduireCleFormat("DBaseErreurCreation_S", {f.NomFichier}) + "\r\n" + SysErrorMessage(err));
   }
   if (!copie.empty() && ::rename(copie.c_str(), bak.c_str()) != 0) ::unlink(copie.c_str());
+}
+
+// The widest number of its sign that a numeric field holds: "999" in N(3),
+// "-99" for a negative one, "99.9" in N(4,1).
+std::string NombreLePlusLarge(const TChampDBase& champ, bool negatif) {
+  const int longueur = LongueurChamp(champ), decimales = champ.Descripteur[17];
+  std::string texte(static_cast<std::size_t>(longueur), '9');
+  if (decimales > 0 && decimales + 1 < longueur) texte[static_cast<std::size_t>(longueur - decimales - 1)] = '.';
+  if (negatif && longueur > 1) texte[0] = '-';
+  return texte;
+}
+
+// A number too wide for its field: capped and reported when the caller
+// asked for it, else the field filled with "*" and EDBError raised
+// (cutting would keep the leading digits of another number).
+void NombreTropLarge(TypeFichierDBase& f, int index, const std::string& nom, double valeur) {
+  const TChampDBase& champ = f.Champs[index - 1];
+  if (f.SurNombrePlafonne) {
+    PoserOctets(f, index, NombreLePlusLarge(champ, valeur < 0));
+    f.SurNombrePlafonne(champ.NomDeclare, valeur);
+    return;
+  }
+  PoserOctets(f, index, std::string(LongueurChamp(champ), '*'));
+  throw EDBError(TraduireCle("DBaseErreurNombreTropLarge") + "\r\n" +
+                 TraduireCleFormat("DBaseNomFichierNomDuChamp_SS", {f.NomFichier, nom}));
 }
 
 }  // namespace
@@ -258,29 +254,10 @@ void EcrireNombreDBase(TypeFichierDBase& f, const std::string& nom, double valeu
   const TChampDBase& champ = f.Champs[index - 1];
   const std::size_t longueur = LongueurChamp(champ);
   const std::string texte = FloatToStrF(valeur, ffFixed, 15, champ.Descripteur[17], TFormatSettings::Invariant());
-  if (texte.size() > longueur) {
-    // Cutting would keep the leading digits of another number.
-    PoserOctets(f, index, std::string(longueur, '*'));
-    throw EDBError(TraduireCle("DBaseErreurNombreTropLarge") + "\r\n" +
-                   TraduireCleFormat("DBaseNomFichierNomDuChamp_SS", {f.NomFichier, nom}));
-  }
+  if (texte.size() > longueur) return NombreTropLarge(f, index, nom, valeur);
   PoserOctets(f, index, std::string(longueur - texte.size(), ' ') + texte);
 }
 
-void EcrireDateDBase(TypeFichierDBase& f, const std::string& nom, TDateTime date) {
-  const int index = ChampDuType(f, nom, TypeChampDBase::ChampDate, "DBaseErreurConversionEnDate");
-  if (!index) return;
-  std::string texte;
-  if (date > 0) {
-    Word annee, mois, jour;
-    DecodeDate(date, annee, mois, jour);
-    char tampon[16];
-    std::snprintf(tampon, sizeof tampon, "%04u%02u%02u", unsigned{annee}, unsigned{mois}, unsigned{jour});
-    texte = tampon;
-  }
-  texte.resize(LongueurChamp(f.Champs[index - 1]), ' ');
-  PoserOctets(f, index, texte);
-}
 
 namespace {
 
@@ -296,26 +273,51 @@ bool EstNombreDBase(const std::string& t) {
   return chiffre;
 }
 
-// A value given as text. A numeric field takes only a number: another text
+// "yyyymmdd", blanks for a date of 0 or below.
+void PoserDate(TypeFichierDBase& f, int index, TDateTime date) {
+  std::string texte;
+  if (date > 0) {
+    Word annee, mois, jour;
+    DecodeDate(date, annee, mois, jour);
+    char tampon[16];
+    std::snprintf(tampon, sizeof tampon, "%04u%02u%02u", unsigned{annee}, unsigned{mois}, unsigned{jour});
+    texte = tampon;
+  }
+  texte.resize(LongueurChamp(f.Champs[index - 1]), ' ');
+  PoserOctets(f, index, texte);
+}
+
+// A value given as text. A date field takes "yyyymmdd" or a date as the
+// program writes it ("31/12/2024"); any other text is left blank. A numeric field takes only a number: another text
 // ("-", "12:30", " 75 %") is left blank, which readers take as no value, and
 // a number too wide fills the field with "*" and raises EDBError, as
 // EcrireNombreDBase does. The other fields take the text as a character
 // value.
 void PoserValeur(TypeFichierDBase& f, int index, const std::string& nom, const std::string& texte) {
   const TChampDBase& champ = f.Champs[index - 1];
+  if (TypeChamp(champ) == TypeChampDBase::ChampDate) {
+    const std::string t = Trim(texte);
+    TDateTime date = 0;
+    if (t.size() == 8 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      TryEncodeDate(Word(std::stoi(t.substr(0, 4))), Word(std::stoi(t.substr(4, 2))), Word(std::stoi(t.substr(6))), date);
+    else if (!t.empty() && !TryStrToDate(t, date, FormatSettings))
+      date = 0;
+    return PoserDate(f, index, date);
+  }
   if (TypeChamp(champ) != TypeChampDBase::ChampNumerique) return PoserTexte(f, index, texte);
   const std::size_t longueur = LongueurChamp(champ);
   const std::string nombre = Trim(texte);
   if (nombre.empty() || !EstNombreDBase(nombre)) return PoserOctets(f, index, std::string(longueur, ' '));
-  if (nombre.size() > longueur) {
-    PoserOctets(f, index, std::string(longueur, '*'));
-    throw EDBError(TraduireCle("DBaseErreurNombreTropLarge") + "\r\n" +
-                   TraduireCleFormat("DBaseNomFichierNomDuChamp_SS", {f.NomFichier, nom}));
-  }
+  if (nombre.size() > longueur) return NombreTropLarge(f, index, nom, StrToFloatDef(nombre, 0, '.'));
   PoserTexte(f, index, texte.size() <= longueur ? texte : nombre);
 }
 
 }  // namespace
+
+void EcrireDateDBase(TypeFichierDBase& f, const std::string& nom, TDateTime date) {
+  if (const int index = ChampDuType(f, nom, TypeChampDBase::ChampDate, "DBaseErreurConversionEnDate"))
+    PoserDate(f, index, date);
+}
 
 void EcrireValeurDBase(TypeFichierDBase& f, const std::string& nom, const std::string& texte) {
   std::string t = texte;
@@ -340,7 +342,7 @@ int AccederChampDBase(TypeFichierDBase& f, const std::string& nom, bool ecrire, 
 }
 
 void FermerFichierDBase(TypeFichierDBase& f) {
-  AbandonnerTemporaire(f);
+  FermerFichierDBase(static_cast<TEtatFichierDBase&>(f));
   f = TypeFichierDBase{};
 }
 

@@ -54,7 +54,12 @@ struct TypeFichierDBase : TEtatFichierDBase {
   std::int32_t NumeroEnregistrement = 0;   // 1-based number of the record asked for
   bool Ouvert = false;                     // between the creation and the end of the writing
   std::string Contenu;                     // the bytes written so far, kept until the end
-  std::string NomTemporaire;               // the new file beside the earlier one while Fichier is open
+  std::string NomTemporaire;               // the new file beside the earlier one while it is written
+  // When set, a number too wide for its numeric field is written as the
+  // widest number of its sign the field holds ("999" in N(3)) and told
+  // here (the field's declared name, the number), instead of failing the
+  // file.
+  std::function<void(const std::string& champ, double valeur)> SurNombrePlafonne;
 };
 
 using TRoutineDBase = std::function<void(TypeFichierDBase&)>;
@@ -89,12 +94,15 @@ void EcrireEnregistrementsDBase(TypeFichierDBase& f, const TRoutineDBase& avantE
 // ignored; a field of another type raises EDBError. A field is found by its
 // stored name or by the name it was declared with, the first one wins.
 void EcrireChaineDBase(TypeFichierDBase& f, const std::string& nom, const std::string& texte);
-// A number too wide for its field fills it with "*" and raises EDBError.
+// A number too wide for its field fills it with "*" and raises EDBError
+// (or is capped, see SurNombrePlafonne).
 void EcrireNombreDBase(TypeFichierDBase& f, const std::string& nom, double valeur);
 void EcrireDateDBase(TypeFichierDBase& f, const std::string& nom, TDateTime date);
 // A text as the field's value: a character value in any field but a numeric
-// one, which takes only a number ("-12.5"): any other text is left blank
-// (no value), and a number too wide fills it with "*" and raises EDBError.
+// or a date one. A numeric field takes only a number ("-12.5"): any other
+// text is left blank (no value), and a number too wide fills it with "*"
+// and raises EDBError. A date field takes "yyyymmdd" or a date in the
+// program's short date format ("31/12/2024"), else stays blank.
 void EcrireValeurDBase(TypeFichierDBase& f, const std::string& nom, const std::string& texte);
 // The same by 1-based field number (the export component's columns).
 void EcrireValeurChampDBase(TypeFichierDBase& f, int index, const std::string& texte);

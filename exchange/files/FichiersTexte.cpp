@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "exchange/files/DBase.h"
+#include "platform/AtomicFile.h"
 #include "platform/SysUtils.h"
 
 THook<std::string()> TextePressePapiersHook;
@@ -170,10 +171,10 @@ std::vector<std::string> TOWKFichierImport::Cellules(const std::string& ligne, c
     if (curseur > ligne.size()) break;
     std::string valeur;
     std::size_t fin = curseur;
+    // Only a wholly quoted cell (its closing quote at the separator or the
+    // line's end) is unquoted; any other reads as it stands.
     if (avecSeparateur && curseur < ligne.size() && ligne[curseur] == '"' &&
-        LireGuillemets(ligne, curseur, valeur, fin)) {
-      // What follows the closing quote up to the separator stays with it.
-      while (fin < ligne.size() && ligne[fin] != sep) valeur += ligne[fin++];
+        LireGuillemets(ligne, curseur, valeur, fin) && (fin == ligne.size() || ligne[fin] == sep)) {
     } else {
       valeur.clear();
       fin = curseur;
@@ -189,7 +190,11 @@ std::vector<std::string> TOWKFichierImport::Cellules(const std::string& ligne, c
 }
 
 bool TOWKFichierImport::VerifierNombreColonnes(const std::string& ligne, bool& continuer) {
-  NombreCellules = ligne.empty() ? 0 : static_cast<std::int32_t>(Cellules(ligne, Separateur).size());
+  return VerifierNombreColonnes(ligne.empty() ? 0 : Cellules(ligne, Separateur).size(), continuer);
+}
+
+bool TOWKFichierImport::VerifierNombreColonnes(std::size_t cellules, bool& continuer) {
+  NombreCellules = static_cast<std::int32_t>(std::min<std::size_t>(cellules, kSansLimite));
   if (NombreCellules != NombreColonnes() && !IgnorerErreurNombreColonnes && SurErreurNombreDeColonnes)
     SurErreurNombreDeColonnes(*this, continuer);
   return continuer;
@@ -224,16 +229,18 @@ void TOWKFichierImport::Importer(std::int32_t limite) {
     return lue;
   };
   if (AvecEntete && lire()) VerifierNombreColonnes(ligne, continuer);
+  std::vector<std::string> cellules;
   while (continuer && !arret_ && NbLignesLues <= NbLignesMax && lire()) {
-    if (!VerifierNombreColonnes(ligne, continuer)) {
+    // The cells cut once: they are counted, then read.
+    cellules = Cellules(ligne, Separateur);
+    if (!VerifierNombreColonnes(ligne.empty() ? 0 : cellules.size(), continuer)) {
       Statut = StatutLigneRefusee;
       break;
     }
     if (SurDebutDeLigne) SurDebutDeLigne(*this);
-    const std::vector<std::string> cellules = Cellules(ligne, Separateur);
     bool ecrire = true;
     for (std::size_t n = 1; n <= cellules.size() && continuer; ++n) {
-      std::string cellule = cellules[n - 1];
+      std::string& cellule = cellules[n - 1];
       const int col = static_cast<int>(n);
       if (col > NombreColonnes() && SurColonneNonDefinie) SurColonneNonDefinie(*this, col, continuer, cellule);
       if (col <= NombreColonnes()) {
@@ -305,14 +312,13 @@ void TOWKFichierExport::Exporter(int mode, std::int32_t limite) {
 }
 
 void TOWKFichierExport::ExporterTexte(int mode) {
-  std::FILE* fichier = nullptr;
-  if (Sortie == 0) {
-    fichier = std::fopen(NomFichier.c_str(), mode == 1 ? "ab" : "wb");
-    if (!fichier) {
-      Statut = StatutOuvertureImpossible;
-      MessageErreur = SysErrorMessage(errno);
-      return;
-    }
+  // The file is written beside its target and put in its place whole at
+  // the end; appending starts from a copy of the file.
+  TAtomicFile fichier;
+  if (Sortie == 0 && fichier.Open(NomFichier, -1, mode == 1) != 0) {
+    Statut = StatutOuvertureImpossible;
+    MessageErreur = SysErrorMessage(fichier.Error());
+    return;
   }
   std::string sortie;  // the clipboard's text, or the file's lines
   std::int32_t lignesEcrites = 0;
@@ -360,20 +366,16 @@ void TOWKFichierExport::ExporterTexte(int mode) {
       sortie += ligne + "\r\n";
     }
     ++lignesEcrites;
-    if (fichier && sortie.size() >= 65536) {
-      std::fwrite(sortie.data(), 1, sortie.size(), fichier);
+    if (fichier.IsOpen() && sortie.size() >= 65536) {
+      fichier.Write(sortie);
       sortie.clear();
     }
   }
   if (SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
   if (Sortie == 2) EcrirePressePapiersHook(sortie);
-  if (fichier) {
-    const bool ecrit = std::fwrite(sortie.data(), 1, sortie.size(), fichier) == sortie.size();
-    const int err = errno;
-    if (std::fclose(fichier) != 0 || !ecrit) {
-      Statut = StatutOuvertureImpossible;
-      MessageErreur = SysErrorMessage(ecrit ? errno : err);
-    }
+  if (fichier.IsOpen() && (fichier.Write(sortie) != 0 || fichier.Commit(true) != 0)) {
+    Statut = StatutOuvertureImpossible;
+    MessageErreur = SysErrorMessage(fichier.Error());
   }
 }
 
@@ -385,7 +387,9 @@ void TOWKFichierExport::ExporterDBase() {
     if (c.Type == 2 || c.Type == 3 || c.Type == 4 || c.Type == 5 || c.Type == 17) type = TypeChampDBase::ChampNumerique;
     if (c.Type == 7) type = TypeChampDBase::ChampDate;
     if (c.Type == 11) type = TypeChampDBase::ChampLogique;
-    AjouterChampDBase(f, c.Nom, type, std::clamp(c.Longueur, 0, 255), c.Decimales);
+    // A dBase date is "yyyymmdd", whatever the column's width.
+    const int longueur = type == TypeChampDBase::ChampDate ? 8 : std::clamp(c.Longueur, 0, 255);
+    AjouterChampDBase(f, c.Nom, type, longueur, c.Decimales);
   }
   bool premier = true;
   try {

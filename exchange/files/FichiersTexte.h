@@ -10,8 +10,14 @@
 // Texts are the program's single-byte ANSI bytes, lines end with CR LF.
 // Separated output quotes a value that holds the separator or a line break,
 // or starts with a quote (a quote inside doubled), and the reader
-// understands such quotes; a cell not starting with a quote reads as it
-// stands. Fixed-width output writes a line break inside a value as a blank.
+// understands such quotes: a wholly quoted cell (its closing quote at the
+// separator or the line's end) is unquoted, any other reads as it stands
+// ('"12 pouces" large' keeps its quotes). Fixed-width output writes a line
+// break inside a value as a blank.
+//
+// A file export is written beside its target and replaces it whole at the
+// end (platform/AtomicFile.h): a run that fails or is stopped on the way
+// leaves the earlier file as it was.
 #pragma once
 
 #include <cstdint>
@@ -123,6 +129,7 @@ class TOWKFichierImport : public TOWKFichierImportExport {
 
  private:
   bool VerifierNombreColonnes(const std::string& ligne, bool& continuer);
+  bool VerifierNombreColonnes(std::size_t cellules, bool& continuer);
   bool arret_ = false;
 };
 
@@ -138,8 +145,9 @@ class TOWKFichierExport : public TOWKFichierImportExport {
   TRequeteFichierEvent SurAccederAuPremier, SurAvancer;
   TNotifyEventFichier SurSauverPointeurs, SurRestaurerPointeurs;
 
-  // `mode` 0 creates or replaces the file, 1 appends to it; `limite` lines
-  // at most (0 for none; text only).
+  // `mode` 0 creates or replaces the file, 1 appends to it (a copy of it
+  // with the lines added replaces it); `limite` lines at most (0 for none;
+  // text only).
   void Exporter(int mode, std::int32_t limite);
   std::string TexteEntete() const;
 

@@ -2,11 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <tuple>
 #include <filesystem>
-#include <fstream>
 
 #include "application/Version.h"
 #include "data/courses/CommandesCours.h"
@@ -24,6 +25,7 @@
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/LibellesHeures.h"
@@ -86,12 +88,15 @@ TDateTime LocaleVersUTC(TDateTime t) {
   return double(secondes) / 86400.0 + kJoursAvant1970;
 }
 
-// An hour label without its separator: "08h30" gives "0830".
-std::string HeureDeLibelle(Integer ligne, Integer place) {
-  std::string texte;
+// An hour label as "hhnn": "08h30" gives "0830" (a blank reads as 0);
+// false when the label gives no time of day.
+bool HeureDeLibelle(Integer ligne, Integer place, std::string& texte) {
+  texte.clear();
   for (char c : TexteLibelleHeure(ligne, place))
     if (c != 'h' && c != 'H' && c != SeparateurHeure()) texte += c == ' ' ? '0' : c;
-  return texte;
+  if (texte.size() != 4 || !std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  return std::stoi(texte.substr(0, 2)) < 24 && std::stoi(texte.substr(2)) < 60;
 }
 
 std::string NomHoteParDefaut() {
@@ -170,14 +175,38 @@ void TExportICAL::Ajouter(const std::string& nom, const std::string& valeur) { l
 bool TExportICAL::Exporter(const std::vector<TElementICAL>& elements) {
   Fichiers.clear();
   nomsUtilises_.clear();
+  LibellesSansHeure.clear();
+  Echec = EchecAucun;
+  Erreur.clear();
   std::error_code erreur;
   if (!std::filesystem::is_directory(Dossier, erreur) &&
-      (!std::filesystem::create_directories(Dossier, erreur) || erreur))
+      (!std::filesystem::create_directories(Dossier, erreur) || erreur)) {
+    Echec = EchecDossier;
     return false;
-  for (const TElementICAL& e : elements) {
-    const std::string fichier = ExporterRessource(e);
-    if (!fichier.empty()) Fichiers.push_back(fichier);
   }
+  // Every calendar is written beside its file, then all replace theirs
+  // together: the folder never mixes the calendars of two runs. A label
+  // that gives no time stops the run before anything is replaced.
+  TAtomicFileBatch lot(Dossier);
+  std::vector<std::string> fichiers;
+  for (const TElementICAL& e : elements) {
+    std::string nom;
+    const std::string contenu = Calendrier(e, nom);
+    if (!LibellesSansHeure.empty()) continue;
+    if (lot.Add(nom, contenu) != 0) break;
+    fichiers.push_back((std::filesystem::path(Dossier) / nom).string());
+  }
+  if (!LibellesSansHeure.empty()) {
+    lot.Abandon();
+    Echec = EchecLibelles;
+    return false;
+  }
+  if (lot.Commit() != 0) {
+    Echec = EchecEcriture;
+    Erreur = SysErrorMessage(lot.Error());
+    return false;
+  }
+  Fichiers = std::move(fichiers);
   if (OuvrirDossier && OuvrirDossierHook) OuvrirDossierHook(Dossier);
   return true;
 }
@@ -189,7 +218,7 @@ std::string TExportICAL::Designation(const TElementICAL& e) const {
   });
 }
 
-std::string TExportICAL::ExporterRessource(const TElementICAL& element) {
+std::string TExportICAL::Calendrier(const TElementICAL& element, std::string& nomFichier) {
   lignes_.clear();
   XiCreer(paires, 0, Integer(sizeof(TPaireExportee)), 1);
   XiDeclarerIndex(paires, 1, 2, true);
@@ -248,13 +277,10 @@ std::string TExportICAL::ExporterRessource(const TElementICAL& element) {
     nom += "_" + std::to_string(element.Element);
     nomsUtilises_.insert(nom);
   }
-  const std::string chemin = (std::filesystem::path(Dossier) / (nom + ".ics")).string();
+  nomFichier = nom + ".ics";
   std::string contenu;
   for (const std::string& l : lignes_) contenu += PlierLigneICAL(CodePageToUtf8(1252, l));
-  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
-  f << contenu;
-  f.close();
-  return f ? chemin : std::string();
+  return contenu;
 }
 
 void TExportICAL::AjouterEvenementCours(Cardinal ressource, Integer semaine) {
@@ -276,12 +302,36 @@ void TExportICAL::AjouterEvenementCours(Cardinal ressource, Integer semaine) {
   Ajouter("UID:", EchapperTexteICAL(std::to_string(c->Adresse ? Cardinal(c->Adresse) : cours) + "-" +
                                     std::to_string(semaine) + "-" + NomBase + "@" + Hote));
   Ajouter("DTSTAMP:", TexteDateHeure(MaintenantUTC(), true));
-  if (c->DateMarque > 0) Ajouter("LAST-MODIFIED:", TexteDateHeure(LocaleVersUTC(c->DateMarque), true));
-  Ajouter("DTSTART:", TexteDate(jour) + "T" + HeureDeLibelle(LigneLibellesDebut, dansJour) + "00");
-  Ajouter("DTEND:",
-          TexteDate(jour) + "T" + HeureDeLibelle(LigneLibellesFin, dansJour + Integer(c->Duree) - 1) + "00");
+  // A course never stamped was last changed, as far as anyone knows, when
+  // it was exported.
+  Ajouter("LAST-MODIFIED:", TexteDateHeure(c->DateMarque > 0 ? LocaleVersUTC(c->DateMarque) : MaintenantUTC(), true));
+  const Integer fin = dansJour + Integer(c->Duree) - 1;
+  std::string debutHeure, finHeure;
+  if (!HeureDeLibelle(LigneLibellesDebut, dansJour, debutHeure)) NoterLibelleSansHeure(LigneLibellesDebut, dansJour);
+  if (!HeureDeLibelle(LigneLibellesFin, fin, finHeure)) NoterLibelleSansHeure(LigneLibellesFin, fin);
+  Ajouter("DTSTART:", TexteDate(jour) + "T" + debutHeure + "00");
+  Ajouter("DTEND:", TexteDate(jour) + "T" + finHeure + "00");
   AjouterTextesCours(ressource, semaine);
   Ajouter("END:VEVENT", "");
+}
+
+void TExportICAL::NoterLibelleSansHeure(Integer ligne, Integer place) {
+  const TLibelleICAL libelle{ligne, place, TexteLibelleHeure(ligne, place)};
+  if (std::find(LibellesSansHeure.begin(), LibellesSansHeure.end(), libelle) == LibellesSansHeure.end())
+    LibellesSansHeure.push_back(libelle);
+}
+
+std::string TExportICAL::TexteLibellesSansHeure() const {
+  std::vector<TLibelleICAL> tries = LibellesSansHeure;
+  std::sort(tries.begin(), tries.end(), [](const TLibelleICAL& a, const TLibelleICAL& b) {
+    return std::tie(a.Place, a.Ligne) < std::tie(b.Place, b.Ligne);
+  });
+  std::string liste;
+  for (const TLibelleICAL& l : tries)
+    liste += "\r\n" + TraduireCleFormat(l.Ligne == LigneLibellesDebut ? "EcrExportICALLibelleDebut_DS"
+                                                                   : "EcrExportICALLibelleFin_DS",
+                                        {l.Place + 1, l.Texte});
+  return TraduireCle("EcrExportICALLibellesSansHeure") + liste;
 }
 
 void TExportICAL::AjouterTextesCours(Cardinal ressource, Integer semaine) {

@@ -5,6 +5,12 @@
 // as an all-day event. No widget: the export dialog lists the resources and
 // drives it.
 //
+// The times of the events are the hour labels of the day's places read as
+// "hh" "h" "nn": when a label a course uses gives no time of day, the run
+// writes nothing and lists the labels to correct. The files of a run
+// replace the earlier ones all together (platform/AtomicFile.h): a run
+// stopped on the way leaves the earlier calendars, never a mix.
+//
 //   TExportICAL ical("/tmp/ICAL", false, false, false);
 //   ical.Exporter({{professeur, {professeur}}});   // one file per element
 //
@@ -64,18 +70,35 @@ class TExportICAL {
   std::function<void(const std::string&)> OuvrirDossierHook;
 
   // Writes one file per element into the folder (made with its parents when
-  // missing); false, writing nothing, when the folder cannot be made.
+  // missing). False, changing no file, when the folder cannot be made, when
+  // an hour label gives no time or when a file cannot be written: `Echec`
+  // says which.
   bool Exporter(const std::vector<TElementICAL>& elements);
-  // Writes the file of one element; answers its path (empty when it could
-  // not be written).
-  std::string ExporterRessource(const TElementICAL& element);
   // The files written by the last run.
   std::vector<std::string> Fichiers;
+
+  enum TEchec { EchecAucun, EchecDossier, EchecLibelles, EchecEcriture };
+  TEchec Echec = EchecAucun;
+  // EchecLibelles: the labels that give no time, each once (line 0 the
+  // start labels, 1 the end labels; place of the day from 0); the text
+  // that lists them for the user.
+  struct TLibelleICAL {
+    Integer Ligne = 0, Place = 0;
+    std::string Texte;
+    bool operator==(const TLibelleICAL&) const = default;
+  };
+  std::vector<TLibelleICAL> LibellesSansHeure;
+  std::string TexteLibellesSansHeure() const;
+  // EchecEcriture: the system's reason.
+  std::string Erreur;
 
  private:
   void AjouterEvenementCours(Cardinal ressource, Integer semaine);
   void AjouterTextesCours(Cardinal ressource, Integer semaine);
   void AjouterEvenementFerie();
+  // The calendar of one element and its file's name in the folder.
+  std::string Calendrier(const TElementICAL& element, std::string& nomFichier);
+  void NoterLibelleSansHeure(Integer ligne, Integer place);
   void Ajouter(const std::string& nom, const std::string& valeur);
   std::string Designation(const TElementICAL& element) const;
 

@@ -615,6 +615,13 @@ void NoterColonneNonDefinie(TOWKFichierImportExport& aFichier, int aCol, int, in
   AjouterEntreeErreur();
 }
 
+void NoterCellulesEnTrop(std::int32_t nombre) {
+  if (nombre <= 0) return;
+  PreparerEntreeErreur(TraduireCleFormat("EcrImportCellulesEnTrop_D", {Integer(nombre)}), NumeroLigneImport,
+                       ColonnesImportMax + 1, true);
+  AjouterEntreeErreur();
+}
+
 void VerifierImportApportProfesseur(TOWKFichierImportExport& aFichier, int aCol, int, int, int, bool& aContinuer,
                                     std::string& aTexte, bool&) {
   const Integer placesParHeure = BlocPreferencesBase.PlacesParHeure();

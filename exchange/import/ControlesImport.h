@@ -231,6 +231,11 @@ std::string MasqueMotDePasseImport(const std::string& texte);
 
 void NoterColonneNonDefinie(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
                             bool& aContinuer, std::string& aTexte, bool& aEcrire);
+// The columns a pass reads at most. The cells of a line beyond them are not
+// read: the check pass logs them once, at the column after the last, as
+// one cell not imported that says how many there are.
+constexpr int ColonnesImportMax = 256;
+void NoterCellulesEnTrop(std::int32_t nombre);
 void VerifierImportCodeMatiere(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur, int aDecimales,
                                bool& aContinuer, std::string& aTexte, bool& aEcrire);
 void VerifierImportMotDePasseProfesseur(TOWKFichierImportExport& aFichier, int aCol, int aType, int aLongueur,

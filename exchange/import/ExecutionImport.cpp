@@ -55,8 +55,14 @@ std::string NomOuIdentifiant() {
 
 TExecutionImport::TExecutionImport(int genre) : genre_(genre), handlers_(CreerImportGenre(genre)) {
   if (handlers_) handlers_->Brancher(fichier_);
-  fichier_.SurColonneNonDefinie = [](TOWKFichierImportExport& f, int colonne, bool&, std::string&) {
-    f.AjouterColonne(std::to_string(colonne), TypeChampTexte, 7, 0, &NoterColonneNonDefinie);
+  // A cell beyond the columns gets a column of its own, up to the bound;
+  // the cells beyond the bound are counted once per line (check pass).
+  fichier_.SurColonneNonDefinie = [this](TOWKFichierImportExport& f, int colonne, bool&, std::string&) {
+    if (colonne <= ColonnesImportMax) {
+      f.AjouterColonne(std::to_string(colonne), TypeChampTexte, 7, 0, &NoterColonneNonDefinie);
+    } else if (colonne == ColonnesImportMax + 1 && fichier_.IgnorerErreurNombreColonnes) {
+      NoterCellulesEnTrop(fichier_.NombreCellules - ColonnesImportMax);
+    }
   };
 }
 
@@ -94,7 +100,9 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
   fichier_.ModeImport = liste.ModeImport;
   if (verification) CreerTableErreursImport();
   d->FichierImport = &fichier_;
-  d->PreparerColonnes(GIE_Import, std::max({NbColonnesApercu, d->PositionMax(GIE_Import, 0), ColonnesMinimum}),
+  d->PreparerColonnes(GIE_Import,
+                      std::min(std::max({NbColonnesApercu, d->PositionMax(GIE_Import, 0), ColonnesMinimum}),
+                               ColonnesImportMax),
                       &NoterColonneNonDefinie, 7);
   fichier_.Importer(limite);
   FermerFenetreProgression();

@@ -18,6 +18,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "application/SupDebug.h"
 #include "database/RecordStore.h"
 #include "exchange/velbrik/TablesVelbrik.h"
 #include "framework/Traduction.h"
@@ -138,6 +139,18 @@ void RestaurerApresExportVelbrik(TExportEnCours& e) {
   e.cours.clear();
 }
 
+// The capped values in the debug log, one line each under a heading naming
+// the folder; a log that cannot be written loses only these lines.
+void JournaliserValeursPlafonnees(const std::string& dossier, const std::vector<TValeurPlafonneeVelbrik>& valeurs) {
+  if (valeurs.empty()) return;
+  std::string texte = "\r\n" + TraduireCleFormat("SupDBaseValeursPlafonneesJournal_S", {dossier}) + "\r\n";
+  for (const TValeurPlafonneeVelbrik& v : valeurs) texte += TexteValeurPlafonneeVelbrik(v) + "\r\n";
+  try {
+    EcrireJournalDebug(texte);
+  } catch (const Exception&) {
+  }
+}
+
 }  // namespace
 
 THook<void(const std::string& texte, const std::function<void()>& etape)> EtapeExportVelbrikHook{
@@ -181,6 +194,8 @@ TRapportExportVelbrik ExporterVersVelbrik(const std::string& dossier, Byte mode,
   }
   rapport.Reussi = p.Reussi;
   rapport.Erreur = p.Erreur;
+  rapport.ValeursPlafonnees = p.ValeursPlafonnees;
+  JournaliserValeursPlafonnees(dossier, rapport.ValeursPlafonnees);
   rapport.GroupesCrees = e.groupes;
   bool supprimer = mode == 1;
   if (mode == 0 && !e.groupes.empty() && demanderConservation) supprimer = !demanderConservation();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/velbrik/TablesVelbrik.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
@@ -33,6 +34,9 @@ struct TRapportExportVelbrik {
   // Courses of several classes or parts for which no group could be made
   // (creation refused): written without a group.
   std::vector<Cardinal> GroupesNonCrees;
+  // Numbers too wide for their fields, written as the widest value the
+  // field holds; each is also written to the debug log (SupDebug.h).
+  std::vector<TValeurPlafonneeVelbrik> ValeursPlafonnees;
 };
 
 // Modes: 0 ask (`demanderConservation`, true keeps; none given keeps),

@@ -23,6 +23,7 @@
 #include "data/resources/SupReferences.h"
 #include "database/RecordStore.h"
 #include "exchange/files/DBase.h"
+#include "framework/Traduction.h"
 #include "data/resources/SupParametres.h"
 #include "placement/SupDiscipline.h"
 #include "platform/SysUtils.h"
@@ -61,6 +62,13 @@ bool EcrireFichierVelbrik(TypeParametreEcritureDBase& p, TypeFichierDBase& f, co
   return true;
 }
 
+// Numbers too wide for their fields are capped and listed under the table.
+void PlafonnerNombres(TypeParametreEcritureDBase& p, TypeFichierDBase& f, const std::string& table) {
+  f.SurNombrePlafonne = [&p, &f, table](const std::string& champ, double valeur) {
+    p.ValeursPlafonnees.push_back({table, Integer(f.NumeroEnregistrement), champ, valeur});
+  };
+}
+
 // Writes the records of `table` in the order of `index` (each record made
 // current while `ecrire` fills the fields), the table's current record
 // kept.
@@ -69,6 +77,7 @@ bool EcrireTable(TypeParametreEcritureDBase& p, const std::string& nom, const st
                  const std::function<bool()>& retenue = nullptr) {
   TypeFichierDBase f;
   InitialiserFichierDBase(f, FichierTableVelbrik(p, nom));
+  PlafonnerNombres(p, f, nom);
   for (const TChampVelbrik& c : champs) AjouterChampDBase(f, c.Nom, c.Type, c.Longueur, 0);
   bool lu = false, empilee = false;
   const auto depiler = [&] {
@@ -136,6 +145,11 @@ Integer MinutesDePlaces(Integer places) {
   return places * (60 / parHeure);
 }
 
+std::string TexteValeurPlafonneeVelbrik(const TValeurPlafonneeVelbrik& v) {
+  return TraduireCleFormat("SupDBaseValeurPlafonnee_SDSS",
+                           {v.Table, v.Enregistrement, v.Champ, FloatToStr(v.Valeur, TFormatSettings::Invariant())});
+}
+
 std::string FichierTableVelbrik(const TypeParametreEcritureDBase& p, const std::string& table) {
   return (std::filesystem::path(p.RepertoireDestination) / ("OWK_" + table + ".DBF")).string();
 }
@@ -187,7 +201,7 @@ bool EcrireTableDisciplinesVelbrik(TypeParametreEcritureDBase& p) {
 }
 
 // A coefficient of 10 (360,000) is 10000 thousandths: too wide for its
-// field, the table fails instead of keeping "1000".
+// field, written "9999" and listed (never cut to "1000").
 bool EcrireTablePonderationsVelbrik(TypeParametreEcritureDBase& p) {
   using T = TypeChampDBase;
   TFicheValeurPonderation* w = Ponderations();
@@ -318,6 +332,7 @@ bool EcrireTableConstantesVelbrik(TypeParametreEcritureDBase& p, TDateTime dateE
   using T = TypeChampDBase;
   TypeFichierDBase f;
   InitialiserFichierDBase(f, FichierTableVelbrik(p, "CONSTANTE"));
+  PlafonnerNombres(p, f, "CONSTANTE");
   static const char* const jours[] = {"LUNDI", "MARDI", "MERCREDI", "JEUDI", "VENDREDI", "SAMEDI", "DIMANCHE"};
   AjouterChampDBase(f, "PREMDATE", T::ChampDate, 8, 0);
   AjouterChampDBase(f, "DERDATE", T::ChampDate, 8, 0);
@@ -365,6 +380,7 @@ bool EcrireTableLibellesHeuresVelbrik(TypeParametreEcritureDBase& p) {
   using T = TypeChampDBase;
   TypeFichierDBase f;
   InitialiserFichierDBase(f, FichierTableVelbrik(p, "LIBELLEHEURE"));
+  PlafonnerNombres(p, f, "LIBELLEHEURE");
   const std::vector<TChampVelbrik> champs = {
       {"STRHEURDEB", T::ChampCaractere, 6}, {"HEUREDEB", T::ChampDate, 8},    {"ECRANDEB", T::ChampNumerique, 1},
       {"IMPRDEB", T::ChampNumerique, 1},    {"STRHEURFIN", T::ChampCaractere, 6}, {"HEUREFIN", T::ChampDate, 8},
@@ -625,6 +641,7 @@ bool EcrireTableClassesVelbrik(TypeParametreEcritureDBase& p) {
 
 bool EcrireTablesVelbrik(TypeParametreEcritureDBase& p, const std::vector<Cardinal>& cours, TDateTime dateExport) {
   p.Reussi = true;
+  p.ValeursPlafonnees.clear();
   const std::function<bool()> tables[] = {
       [&] { return EcrireTableMatieresVelbrik(p); },
       [&] { return EcrireTableCivilitesVelbrik(p); },

@@ -11,9 +11,10 @@
 // DISCIPLINE, PONDERATION, PROFESSEUR, GROUPE, CLASSE, PARTITION, PARTIE,
 // SALLE, RELATIONRESSOURCE, COURS, RELATIONCOURS (of a given list of
 // courses), JOURFERIE, CONSTANTE, LIBELLEHEURE, LIEU, PAYS and ELEVE. A
-// table that cannot be written (the file, or a number too wide for its
-// field) answers false, keeps the earlier file and leaves its reason in the
-// parameter record.
+// table that cannot be written answers false, keeps the earlier file and
+// leaves its reason in the parameter record. A number too wide for its
+// field is written as the widest value the field holds ("999" in N(3)) and
+// listed in the parameter record: the table is still written.
 #pragma once
 
 #include <string>
@@ -21,11 +22,24 @@
 
 #include "platform/Types.h"
 
+// A number written capped: the table, the 1-based record of its file, the
+// field and the number the base holds.
+struct TValeurPlafonneeVelbrik {
+  std::string Table;
+  Integer Enregistrement = 0;
+  std::string Champ;
+  double Valeur = 0;
+};
+
 struct TypeParametreEcritureDBase {
   std::string RepertoireDestination;
   bool Reussi = true;  // every table written so far
   std::string Erreur;  // the writer's reason for the first failure
+  std::vector<TValeurPlafonneeVelbrik> ValeursPlafonnees;
 };
+
+// The line of the report and of the log for a capped value.
+std::string TexteValeurPlafonneeVelbrik(const TValeurPlafonneeVelbrik& v);
 
 // The identifier of record `numero` of a record table: its position in
 // index `index` (1; 2 for students), 0 when it does not exist. The table's

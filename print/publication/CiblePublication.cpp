@@ -6,7 +6,9 @@
 
 #include "database/Proprietes.h"
 #include "framework/Traduction.h"
+#include "platform/AtomicFile.h"
 #include "platform/Streams.h"
+#include "platform/SysUtils.h"
 #include "web/DossierPublication.h"
 #include "web/OutilsPublication.h"
 #include "web/ProducteurPages.h"
@@ -116,12 +118,15 @@ void TCiblePublication::PublierPage(Integer numero, bool nouvelleRessource, TLis
   if (Rapport()->NombreImprimables() > 0) Rapport()->Imprimable(0)->EcrireProprietes(imprimable);
   EcrireProprietes(image);
   const std::string octets = EcrireInfos({&rapport, &imprimable, &image}, grilles);
-  {
-    TFileStream flux(descripteur, fmCreate);
-    flux.WriteBuffer(octets.data(), Integer(octets.size()));
-    flux.Flush();
-  }
-  TFileStream png((fs::path(dossier) / (radicalImage + ".png")).string(), fmCreate);
+  // Each file written beside its target, then put in its place whole.
+  const auto ecrire = [](const std::string& nom, std::string_view contenu) {
+    TAtomicFile f;
+    if (f.Open(nom) != 0 || f.Write(contenu) != 0 || f.Commit(false) != 0)
+      throw EWriteError(nom + " : " + SysErrorMessage(f.Error()));
+  };
+  ecrire(descripteur, octets);
+  TMemoryStream png;
   Rapport()->EnregistrerPagePNG(numero, png);
-  png.Flush();
+  ecrire((fs::path(dossier) / (radicalImage + ".png")).string(),
+         std::string_view(reinterpret_cast<const char*>(png.Memory()), png.Bytes().size()));
 }

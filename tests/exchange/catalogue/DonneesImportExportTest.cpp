@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "exchange/OctetsFichier.h"
+#include "support/EcrituresTuees.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -187,6 +190,47 @@ TEST(DonneesImportExport, SavedFormatReadByPythonConfigparser) {
             "CoursParSeance=0 CoursDeployes=0 DiplomeSeulement=0 FormatNomsProfs=3 ExportToutesFamilles=0 "
             "ExportCapValley=0\n"
             "Groupe3 Col1_0=1 Col2_0=2 Col3_0=3 Col4_0=4 Col6_0=5\n");
+}
+
+// A format save killed before each step of its writing leaves the earlier
+// format whole or the new one, never a part that would load without a
+// word; a save that cannot be written answers false and keeps the earlier
+// file.
+TEST(DonneesImportExport, FormatSaveKilledOrFailingKeepsAWholeFile) {
+  testsupport::TempDir dir;
+  const std::string nom = dir.File("Defaut.FIM");
+  Catalogue ancien;
+  ancien.Reinitialiser();
+  ASSERT_TRUE(ancien.EnregistrerFichier(GIE_Import, nom));
+  const std::string avant = echanges_essai::LireOctets(nom);
+  const auto enregistrer = [&] {
+    Catalogue c;
+    c.Reinitialiser();
+    c.AvecEntete = true;
+    c.Separateur = 59;
+    c.Placer(GIE_Import, {4, 3, 2, 1, 0, 0});
+    c.EnregistrerFichier(GIE_Import, nom);
+  };
+  const int etapes = testsupport::EtapesDEcriture(enregistrer);
+  const std::string apres = echanges_essai::LireOctets(nom);
+  ASSERT_NE(apres, avant);
+  EXPECT_EQ(etapes, 4) << "one file written once: create, write, close, rename";
+  for (int k = 1; k <= etapes; ++k) {
+    SCOPED_TRACE("killed before step " + std::to_string(k));
+    echanges_essai::EcrireOctets(nom, avant);
+    ASSERT_TRUE(testsupport::TueeAvantEtape(enregistrer, k));
+    EXPECT_EQ(echanges_essai::LireOctets(nom), avant);
+  }
+  enregistrer();
+  EXPECT_EQ(testsupport::ContenuDossier(dir.Path()), (std::map<std::string, std::string>{{"Defaut.FIM", apres}}));
+
+  testsupport::HookGuard plein(AtomicFileStepHook, [](TAtomicFileStep e, const std::string&) {
+    return e == TAtomicFileStep::Write ? ENOSPC : 0;
+  });
+  Catalogue c;
+  c.Reinitialiser();
+  EXPECT_FALSE(c.EnregistrerFichier(GIE_Import, nom));
+  EXPECT_EQ(testsupport::ContenuDossier(dir.Path()), (std::map<std::string, std::string>{{"Defaut.FIM", apres}}));
 }
 
 }  // namespace

@@ -118,8 +118,8 @@ TEST(ExecutionExport, KindAndColumnsOfTheCurrentDisplay) {
 }
 
 // Durations are numbers only in decimal hours; every family sub-field of
-// the services by teacher is typed as its getter writes; dates and hours
-// are character fields of a dBase file.
+// the services by teacher is typed as its getter writes; dates stay dates
+// in a dBase file, where hours and durations are character fields.
 TEST(ExecutionExport, FieldTypesFollowTheFormat) {
   CatalogueGarde garde;
   TListeDonneesImportExportZV catalogue;
@@ -132,7 +132,7 @@ TEST(ExecutionExport, FieldTypesFollowTheFormat) {
   EXPECT_EQ(profs.ChercherChampParIdentifiant(3)->TypeDonnee, TypeChampTexte);
   TypesChampsSelonFormat(profs, false, true);
   EXPECT_EQ(profs.ChercherChampParIdentifiant(5)->TypeDonnee, TypeChampTexte);
-  EXPECT_EQ(profs.ChercherChampParIdentifiant(17)->TypeDonnee, TypeChampTexte);
+  EXPECT_EQ(profs.ChercherChampParIdentifiant(17)->TypeDonnee, TypeChampDate);
 
   TDonneeImportExport& services = *catalogue.ChercherDonnee(DonneeServicesProfs);
   int colonne = 20;
@@ -652,6 +652,39 @@ TEST_F(ExecutionExportBase, EveryFieldOfAKindKeepsTheFilesLayout) {
     ASSERT_EQ(Executer(Python() + " '" + Outil("lire_dbase.py") + "' '" + dbase.NomFichier + "'", sortie), 0)
         << sortie;
   }
+}
+
+// A dBase export keeps a date a dBase date ("yyyymmdd", which dbfread reads
+// as a date) while a time or a duration of the same type code becomes a
+// character field.
+TEST_F(ExecutionExportBase, DatesStayDBaseDatesTimesBecomeCharacters) {
+  if (std::system((Python() + " -c 'import dbfread' > /dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const Cardinal r = Nomme(GenreProfesseur, "DUPONT");
+  Ligne(r);
+  ASSERT_TRUE(XiLire(Ressources(), r));
+  Ressources()->Date = EncodeDate(1980, 3, 12);
+  Ressources()->MaxJour = 4;
+  ASSERT_TRUE(UniteRessources.Modifier());
+  TDonneeImportExport& profs = *Liste().ChercherDonnee(DonneeProfesseurs);
+  profs.ReinitialiserPositions(false);
+  profs.ChercherChampParIdentifiant(3)->SetPosition(GIE_Export, 0, 1);
+  profs.ChercherChampParIdentifiant(17)->SetPosition(GIE_Export, 0, 2);
+  profs.ChercherChampParIdentifiant(9)->SetPosition(GIE_Export, 0, 3);
+  TExecutionExport run(DonneeProfesseurs);
+  run.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
+  run.NomFichier = dossier_ + "DATES.DBF";
+  ASSERT_TRUE(run.Exporter(SortieFichier, 0)) << run.MessageErreur;
+  std::string sortie;
+  ASSERT_EQ(Executer(Python() + " -c \"import dbfread,sys\n"
+                                "t = dbfread.DBF(sys.argv[1], encoding='cp850')\n"
+                                "print([(c.type, c.length) for c in t.fields])\n"
+                                "print([list(r.values())[1] for r in t])\" '" +
+                         run.NomFichier + "'",
+                     sortie),
+            0)
+      << sortie;
+  EXPECT_EQ(sortie, "[('C', 31), ('D', 8), ('C', 6)]\n[datetime.date(1980, 3, 12)]\n");
 }
 
 }  // namespace execution_export_test

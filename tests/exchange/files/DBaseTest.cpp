@@ -168,6 +168,11 @@ TEST(DBase, ValuesInTheirFields) {
       {TypeChampDBase::ChampNumerique, 6, 1, 3.46, "", "   3.5", false},
       {TypeChampDBase::ChampNumerique, 5, 0, 1234567, "", "*****", true},
       {TypeChampDBase::ChampNumerique, 5, 0, 12345, "", "12345", false},
+      // Rounded from 15 significant digits: 2.675 (stored 2.67499999...)
+      // is 2.67500000000000, then 2.68.
+      {TypeChampDBase::ChampNumerique, 8, 2, 2.675, "", "    2.68", false},
+      {TypeChampDBase::ChampNumerique, 6, 2, 1.005, "", "  1.01", false},
+      {TypeChampDBase::ChampNumerique, 6, 2, -0.125, "", " -0.13", false},
       {TypeChampDBase::ChampDate, 8, 0, 0.0, "", "        ", false},
       {TypeChampDBase::ChampDate, 8, 0, -3.0, "", "        ", false},
       {TypeChampDBase::ChampCaractere, 4, 0, 0, "é§", "\x82\xF5  ", false},
@@ -336,6 +341,85 @@ TEST(DBase, NewFileClosedAndRemovedWhenItCannotBePutInPlace) {
   int fichiers = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.Path())) ++fichiers;
   EXPECT_EQ(fichiers, 1) << "only the folder";
+}
+
+// A date field given a text: the program's date or "yyyymmdd"; any other
+// text leaves it blank.
+TEST(DBase, TextValuesInDateFields) {
+  struct Cas {
+    std::string texte, attendu;
+  } cas[] = {
+      {"31/12/2024", "20241231"}, {"02/09/2024", "20240902"}, {"20240105", "20240105"},
+      {"", "        "},           {"12:30", "        "},      {"31/02/2024", "        "},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    TypeFichierDBase f;
+    InitialiserFichierDBase(f, "X.DBF");
+    AjouterChampDBase(f, "JOUR", TypeChampDBase::ChampDate, 8, 0);
+    CreerFichierDBase(f);
+    std::fill(f.Enregistrement.begin(), f.Enregistrement.end(), 'x');
+    EcrireValeurDBase(f, "JOUR", c.texte);
+    EXPECT_EQ(f.Enregistrement.substr(1), c.attendu);
+  }
+}
+
+// Asked for, a number too wide for its field is written as the widest
+// value of its sign the field holds and told, instead of failing.
+TEST(DBase, NumbersTooWideCappedWhenAsked) {
+  struct Cas {
+    int longueur, decimales;
+    double nombre;
+    std::string texte, attendu;
+  } cas[] = {
+      {3, 0, 1200, "", "999"},      {3, 0, -1200, "", "-99"},     {6, 2, 12345.678, "", "999.99"},
+      {4, 0, 10000, "", "9999"},    {3, 0, 0, "1200", "999"},     {3, 0, 0, "-15.5", "-99"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.attendu);
+    TypeFichierDBase f;
+    InitialiserFichierDBase(f, "X.DBF");
+    AjouterChampDBase(f, "CAPACITE", TypeChampDBase::ChampNumerique, c.longueur, c.decimales);
+    std::vector<std::pair<std::string, double>> plafonnes;
+    f.SurNombrePlafonne = [&](const std::string& champ, double valeur) { plafonnes.emplace_back(champ, valeur); };
+    CreerFichierDBase(f);
+    if (c.texte.empty())
+      EcrireNombreDBase(f, "CAPACITE", c.nombre);
+    else
+      EcrireValeurDBase(f, "CAPACITE", c.texte);
+    EXPECT_EQ(f.Enregistrement.substr(1), c.attendu);
+    const double vraie = c.texte.empty() ? c.nombre : std::stod(c.texte);
+    EXPECT_EQ(plafonnes, (std::vector<std::pair<std::string, double>>{{"CAPACITE", vraie}}));
+  }
+}
+
+// The numbers, a date given as text and a capped number, read back by
+// Python's dbfread.
+TEST(DBase, DbfreadReadsRoundedNumbersDatesAndCappedNumbers) {
+  if (std::system((Python() + " -c 'import dbfread' > /dev/null 2>&1").c_str()) != 0) GTEST_SKIP() << "python3-dbfread absent";
+  testsupport::TempDir dir;
+  const std::string fichier = dir.File("ARRONDIS.DBF");
+  TypeFichierDBase f;
+  InitialiserFichierDBase(f, fichier);
+  AjouterChampDBase(f, "PRIX", TypeChampDBase::ChampNumerique, 8, 2);
+  AjouterChampDBase(f, "NAISSANCE", TypeChampDBase::ChampDate, 8, 0);
+  AjouterChampDBase(f, "CAPACITE", TypeChampDBase::ChampNumerique, 3, 0);
+  f.SurNombrePlafonne = [](const std::string&, double) {};
+  EcrireFichierDBase(f, nullptr, [](TypeFichierDBase& e) {
+    if (e.NumeroEnregistrement > 1) return true;
+    EcrireNombreDBase(e, "PRIX", 2.675);
+    EcrireValeurDBase(e, "NAISSANCE", "14/07/1989");
+    EcrireNombreDBase(e, "CAPACITE", 1200);
+    return false;
+  }, nullptr);
+  FermerFichierDBase(f);
+  const std::string script = (std::filesystem::path(__FILE__).parent_path() / "tools" / "lire_dbf.py").string();
+  EXPECT_EQ(Executer(Python() + " '" + script + "' '" + fichier + "'", dir.File("py.txt")),
+            "entete 130 20 1\n"
+            "champ PRIX N 8 2\n"
+            "champ NAISSANCE D 8 0\n"
+            "champ CAPACITE N 3 0\n"
+            "valeurs [2.68, datetime.date(1989, 7, 14), 999]\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/EcrituresTuees.h"
 #include "support/HookGuard.h"
 #include "exchange/OctetsFichier.h"
 #include "support/TestSupport.h"
@@ -47,7 +48,10 @@ TEST(FichierImport, LinesAndCellsOfTheSource) {
       {"x\n\ny", {"x", "", "y"}},
       {"a;b;\n", {"a|b|"}},
       {"abc", {"abc"}},
-      {"\"a;b\";\"x\"\"y\";\"q\"r\n", {"a;b|x\"y|qr"}},
+      // Only a wholly quoted cell is unquoted: "q"r reads as it stands.
+      {"\"a;b\";\"x\"\"y\";\"q\"r\n", {"a;b|x\"y|\"q\"r"}},
+      {"\"12 pouces\" large;b\n", {"\"12 pouces\" large|b"}},
+      {"\"a\" ;\"\"\n", {"\"a\" |"}},
       {"\"a\r\nb\";c\r\nd;e\r\n", {"a\nb|c", "d|e"}},
       {"\"ab;c\nd;e\n", {"\"ab|c", "d|e"}},
       {"x\"y;\"\"\n", {"x\"y|"}},
@@ -298,6 +302,56 @@ TEST(FichierExport, SeparatedValuesReadBackByPythonCsvAndOurReader) {
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   EXPECT_EQ(echanges_essai::LireOctets(dir.File("py.txt")),
             "[[\"a, b\", \"\\\"quoted\\\"\", \"mid\\\"quote\", \"plain\", \"two\\r\\nlines\"]]\n");
+}
+
+// An export killed before each step of its writing, replacing a file or
+// appending to it: the earlier file is whole, or the new one; the next
+// export leaves nothing else in the folder.
+TEST(FichierExport, KilledAtEveryStepLeavesTheEarlierFileOrTheNewOne) {
+  testsupport::TempDir dir;
+  const std::string nom = dir.File("EXP_ENS.TXT");
+  std::vector<Cellules> lignes;
+  for (int i = 0; i < 3000; ++i) lignes.push_back({"DUPONT" + std::to_string(i), "Jean", "Mathématiques"});
+  std::string texte;
+  for (const Cellules& l : lignes) texte += l[0] + ";" + l[1] + ";" + l[2] + "\r\n";
+  const std::string ancien(65000, 'x');
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode ? "append" : "replace");
+    const auto exporter = [&] {
+      Ecrivain e(lignes);
+      e.f.Separateur = ";";
+      e.f.Sortie = 0;
+      e.f.NomFichier = nom;
+      e.f.Exporter(mode, 0);
+    };
+    echanges_essai::EcrireOctets(nom, ancien);
+    const int etapes = testsupport::EtapesDEcriture(exporter);
+    const std::string nouveau = echanges_essai::LireOctets(nom);
+    ASSERT_EQ(nouveau, (mode ? ancien : std::string()) + texte);
+    ASSERT_GT(etapes, 3);
+    for (int k = 1; k <= etapes; ++k) {
+      SCOPED_TRACE("killed before step " + std::to_string(k));
+      echanges_essai::EcrireOctets(nom, ancien);
+      ASSERT_TRUE(testsupport::TueeAvantEtape(exporter, k));
+      const std::string apres = echanges_essai::LireOctets(nom);
+      EXPECT_TRUE(apres == ancien || (k == etapes && apres == nouveau)) << apres.size();
+    }
+    exporter();
+    EXPECT_EQ(testsupport::ContenuDossier(dir.Path()), (std::map<std::string, std::string>{{"EXP_ENS.TXT", nouveau}}));
+  }
+  // A write that fails on the way (a full disk) is told, and the earlier
+  // file stays.
+  echanges_essai::EcrireOctets(nom, ancien);
+  testsupport::HookGuard hook(AtomicFileStepHook, [](TAtomicFileStep e, const std::string&) {
+    return e == TAtomicFileStep::Write ? ENOSPC : 0;
+  });
+  Ecrivain e(lignes);
+  e.f.Sortie = 0;
+  e.f.NomFichier = nom;
+  e.f.Exporter(0, 0);
+  EXPECT_EQ(e.f.Statut, StatutOuvertureImpossible);
+  EXPECT_EQ(e.f.MessageErreur, SysErrorMessage(ENOSPC));
+  EXPECT_EQ(testsupport::ContenuDossier(dir.Path()), (std::map<std::string, std::string>{{"EXP_ENS.TXT", ancien}}));
 }
 
 }  // namespace

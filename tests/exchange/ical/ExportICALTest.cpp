@@ -11,7 +11,9 @@
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Traduction.h"
+#include "support/EcrituresTuees.h"
 #include "support/TestSupport.h"
+#include "platform/AtomicFile.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/LibellesHeures.h"
 
@@ -268,6 +270,99 @@ TEST_F(ExportICALBase, AwkwardNamesKeepTheFilesReadable) {
   for (const char* date : {"DTSTART 20231225T080000", "DTSTART 20240101T080000", "DTSTART 20240826T080000",
                            "DTSTART 20231231", "DTEND 20240101", "DTEND 20250102"})
     EXPECT_NE(salleIcs.find(date), std::string::npos) << date << "\n" << salleIcs;
+}
+
+// Hour labels that give no time of day (an hour without its two digits, an
+// empty label, 24h00): the run writes nothing, keeps the earlier calendar,
+// and lists each label a course uses once, with its line and place.
+TEST_F(ExportICALBase, LabelsThatGiveNoTimeWriteNothingAndAreListed) {
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  CoursPlace({dupont});
+  TExportICAL ical = Export();
+  ASSERT_TRUE(ical.Exporter({{dupont, {dupont}}}));
+  const std::string avant = LireFichier(ical.Fichiers[0]);
+  struct Cas {
+    Integer ligne, place;
+    std::string texte;
+  } cas[] = {{LigneLibellesDebut, 0, "8h0"}, {LigneLibellesFin, 3, ""}, {LigneLibellesFin, 3, "24h00"},
+             {LigneLibellesDebut, 0, "08h61"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    LibellesHeuresParDefaut();
+    EntreeLibelleHeure(c.ligne, c.place)->Texte = c.texte;
+    TExportICAL refus = Export();
+    EXPECT_FALSE(refus.Exporter({{dupont, {dupont}}}));
+    EXPECT_EQ(refus.Echec, TExportICAL::EchecLibelles);
+    EXPECT_EQ(refus.LibellesSansHeure, (std::vector<TExportICAL::TLibelleICAL>{{c.ligne, c.place, c.texte}}));
+    EXPECT_TRUE(refus.Fichiers.empty());
+    EXPECT_EQ(testsupport::ContenuDossier(dossier_), (std::map<std::string, std::string>{{"DUPONT.ics", avant}}));
+  }
+  // Blanks before the hour read as zeros.
+  LibellesHeuresParDefaut();
+  EntreeLibelleHeure(LigneLibellesDebut, 0)->Texte = " 8h00";
+  EXPECT_TRUE(Export().Exporter({{dupont, {dupont}}}));
+}
+
+// A course never stamped gets LAST-MODIFIED from the run's time, as
+// python3-icalendar reads it.
+TEST_F(ExportICALBase, LastModifiedOfACourseNeverStampedIsTheRunsTime) {
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal c = CoursPlace({dupont});
+  ASSERT_TRUE(LireCours(c));
+  TableCours()->DateMarque = 0;
+  ASSERT_TRUE(ModifierCoursCourant());
+  TExportICAL ical = Export();
+  ASSERT_TRUE(ical.Exporter({{dupont, {dupont}}}));
+  const std::string ics = LireFichier(ical.Fichiers[0]);
+  EXPECT_NE(ics.find("\r\nLAST-MODIFIED:20240902T060000Z\r\n"), std::string::npos) << ics;
+  if (!ModulePython("icalendar")) GTEST_SKIP() << "python3-icalendar absent";
+  const std::string script = dossier_ + "../modifie.py";
+  std::ofstream(script) << R"(import sys, icalendar
+cal = icalendar.Calendar.from_ical(open(sys.argv[1], 'rb').read())
+for e in cal.walk('VEVENT'):
+    if 'LOCATION' in e:
+        print(e['LAST-MODIFIED'].dt.isoformat(), e['DTSTAMP'].dt.isoformat())
+)";
+  std::string sortie;
+  ASSERT_EQ(Executer("/usr/bin/python3 '" + script + "' '" + ical.Fichiers[0] + "'", temporaire_.File("sortie.txt"),
+                     sortie),
+            0)
+      << sortie;
+  EXPECT_EQ(sortie, "2024-09-02T06:00:00+00:00 2024-09-02T06:00:00+00:00\n"
+                    "2024-09-02T06:00:00+00:00 2024-09-02T06:00:00+00:00\n");
+}
+
+// An export of three calendars over earlier ones, killed before each step
+// of its writing: once the next write into the folder has run, the folder
+// holds the three earlier calendars or the three new ones, never a mix,
+// and nothing else.
+TEST_F(ExportICALBase, KilledAtEveryStepLeavesEarlierOrNewCalendarsTogether) {
+  std::vector<TElementICAL> elements;
+  for (const char* nom : {"DUPONT", "MARTIN", "DURAND"}) {
+    const Cardinal r = Ressource(GenreProfesseur, nom);
+    elements.push_back({r, {r}});
+  }
+  CoursPlace({elements[0].Element, elements[1].Element, elements[2].Element});
+  ASSERT_TRUE(Export().Exporter(elements));
+  const auto anciens = testsupport::ContenuDossier(dossier_);
+  ASSERT_EQ(anciens.size(), 3u);
+  const auto exporter = [&] {
+    TExportICAL ical = Export();
+    ical.MaintenantUTC = [] { return EncodeDate(2024, 9, 3) + 0.25; };
+    ical.Exporter(elements);
+  };
+  const int etapes = testsupport::EtapesDEcriture(exporter);
+  const auto nouveaux = testsupport::ContenuDossier(dossier_);
+  ASSERT_NE(nouveaux, anciens);
+  ASSERT_GT(etapes, 10);
+  for (int k = 1; k <= etapes; ++k) {
+    SCOPED_TRACE("killed before step " + std::to_string(k));
+    for (const auto& [nom, texte] : anciens) std::ofstream(dossier_ + nom, std::ios::binary) << texte;
+    ASSERT_TRUE(testsupport::TueeAvantEtape(exporter, k));
+    RemoveStaleTemporaries(dossier_);
+    const auto apres = testsupport::ContenuDossier(dossier_);
+    EXPECT_TRUE(apres == anciens || apres == nouveaux);
+  }
 }
 
 }  // namespace exporticaltest

@@ -242,4 +242,28 @@ TEST_F(ExecutionImport, LogEntriesAreRecords) {
   LibererTableErreursImport();
 }
 
+// A line of 100,000 cells beyond the columns: a pass reads 256 columns at
+// most, the cells beyond them make one entry of the log, at column 257,
+// that counts them; the next line and the import are as usual.
+TEST_F(ExecutionImport, CellsBeyondTheBoundAreCountedOncePerLine) {
+  Presse("A1;Algebre" + std::string(100000, ';') + "\r\nA2;Analyse;x\r\n");
+  Placer(GenreImportMatieres, {2, 3});
+  TExecutionImport run(GenreImportMatieres);
+  run.Source = 1;
+  run.ToutVisualiser = true;
+  EXPECT_EQ(run.Verifier(), StatutFait);
+  EXPECT_EQ(run.Fichier().NombreColonnes(), ColonnesImportMax);
+  EXPECT_EQ(NbColonnesApercu, ColonnesImportMax + 1);
+  std::size_t ligne1 = 0;
+  for (const TEntreeErreurImport& e : EntreesErreurImport()) ligne1 += e.Ligne == 1 && e.Colonne >= 3;
+  EXPECT_EQ(ligne1, std::size_t(ColonnesImportMax + 1 - 2));
+  const TEntreeErreurImport compte = EntreeErreur(1, ColonnesImportMax + 1);
+  EXPECT_TRUE(compte.NonImporte);
+  EXPECT_EQ(compte.TexteCellule, "EcrImportCellulesEnTrop_D");
+  EXPECT_TRUE(EntreeErreur(1, ColonnesImportMax + 2).TexteCellule.empty());
+  EXPECT_TRUE(EntreeErreur(2, 3).NonImporte);
+  EXPECT_EQ(run.Importer(), TExecutionImport::ImportFait);
+  EXPECT_EQ(CompteursImport.Crees, 2);
+}
+
 }  // namespace executionimporttest

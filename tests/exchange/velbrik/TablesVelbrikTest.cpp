@@ -166,17 +166,51 @@ for nom, longueur in (('MATIERE', 148), ('CIVILITE', 12), ('DISCIPLINE', 45), ('
       << lu;
 }
 
-// A weighting of 10 is 10000 thousandths, too wide for VALEUR: the table
-// fails with the writer's reason and the earlier file stays.
-TEST_F(TablesVelbrik, WeightingTooWideFailsTheTable) {
-  ASSERT_TRUE(EcrireTablePonderationsVelbrik(parametre_));
-  const std::string fichier = FichierTableVelbrik(parametre_, "PONDERATION");
-  const std::string avant = LireFichier(fichier);
+// A weighting of 10 is 10000 thousandths, too wide for VALEUR: written as
+// the widest value the field holds, 9999, and listed with its table, record
+// and field; the table is written.
+TEST_F(TablesVelbrik, WeightingTooWideIsCappedAndListed) {
   ASSERT_TRUE(CreerPonderation(360000));
-  EXPECT_FALSE(EcrireTablePonderationsVelbrik(parametre_));
-  EXPECT_FALSE(parametre_.Reussi);
-  EXPECT_FALSE(parametre_.Erreur.empty());
-  EXPECT_EQ(LireFichier(fichier), avant);
+  ASSERT_TRUE(EcrireTablePonderationsVelbrik(parametre_));
+  EXPECT_TRUE(parametre_.Reussi);
+  ASSERT_EQ(parametre_.ValeursPlafonnees.size(), 1u);
+  const TValeurPlafonneeVelbrik& v = parametre_.ValeursPlafonnees[0];
+  EXPECT_EQ(v.Table, "PONDERATION");
+  EXPECT_EQ(v.Champ, "VALEUR");
+  EXPECT_EQ(v.Valeur, 10000);
+  EXPECT_EQ(Integer(XiPosition(Ponderations(), IndexPonderations::Valeur)), v.Enregistrement);
+  const std::string fichier = LireFichier(FichierTableVelbrik(parametre_, "PONDERATION"));
+  EXPECT_NE(fichier.find("9999"), std::string::npos);
+}
+
+// A room of 1,200 seats: CAPACITE N(3) holds 999, every one of the
+// nineteen tables is written, and the capped value is listed; dbfread reads
+// the room's capacity as 999.
+TEST_F(TablesVelbrik, RoomTooLargeForItsFieldLeavesEveryTableWritten) {
+  Ressource(GenreSalle, "AMPHI", 1);
+  Ressources()->EffectifSaisi = 1200;
+  ASSERT_TRUE(UniteRessources.Modifier());
+  ASSERT_TRUE(EcrireTablesVelbrik(parametre_, {}, PremiereDateBase()));
+  EXPECT_TRUE(parametre_.Reussi) << parametre_.Erreur;
+  Integer tables = 0;
+  for (const auto& e : std::filesystem::directory_iterator(parametre_.RepertoireDestination))
+    tables += e.path().extension() == ".DBF";
+  EXPECT_EQ(tables, 19);
+  ASSERT_EQ(parametre_.ValeursPlafonnees.size(), 1u);
+  const TValeurPlafonneeVelbrik& v = parametre_.ValeursPlafonnees[0];
+  EXPECT_EQ(v.Table, "SALLE");
+  EXPECT_EQ(v.Champ, "CAPACITE");
+  EXPECT_EQ(v.Valeur, 1200);
+  EXPECT_EQ(v.Enregistrement, 2) << "the file's second record, after the rooms' nameless model";
+  if (std::system("/usr/bin/python3 -c 'import dbfread' >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  const std::string sortie = parametre_.RepertoireDestination + "/sortie.txt";
+  const std::string commande = "/usr/bin/python3 -c \"import dbfread,sys,os;"
+                               "t=dbfread.DBF(os.path.join(sys.argv[1],'OWK_SALLE.DBF'),encoding='cp850');"
+                               "print([(r['NOM'], r['CAPACITE']) for r in t if r['NOM']])\" '" +
+                               parametre_.RepertoireDestination + "' > '" + sortie + "' 2>&1";
+  ASSERT_EQ(std::system(commande.c_str()), 0) << LireFichier(sortie);
+  EXPECT_EQ(LireFichier(sortie), "[('AMPHI', 999)]\n");
 }
 
 // The resource tables share one numbering (positions in the resources'

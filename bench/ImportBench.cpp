@@ -1,0 +1,108 @@
+// The import pass of the import screen over a large text (read as the
+// clipboard's, ";" between cells, no header line), into a new base each
+// time: N teachers with every column of the catalogue's default mapping
+// filled, and N students into 200 classes. Goal: the time of a line within
+// 1.5x from 10,000 to 100,000 lines, and 100,000 teachers under 10 s.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/DemarrageBench.h"
+#include "data/resources/CreationRessources.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
+#include "exchange/catalogue/DonneesImportExport.h"
+#include "exchange/files/FichiersTexte.h"
+#include "exchange/import/ControlesImport.h"
+#include "exchange/import/ImportCommun.h"
+#include "exchange/import/ExecutionImport.h"
+#include "exchange/import/ImportGenres.h"
+#include "platform/SysUtils.h"
+
+namespace {
+
+constexpr Integer NombreClasses = 200;
+
+void OuvrirBase() {
+  static bool connecte = false;
+  if (!connecte) bench::ConnecterSuperviseur();
+  connecte = true;
+  NouveauxParametresBase(45000);
+  InitialiserParametresEtablissement();
+  CreerToutesLesTables();
+  CreerStructuresParDefaut();
+}
+
+void FermerBase() {
+  LibererTableErreursImport();
+  LibererToutesLesTables();
+  ReinitialiserTablesOuverture();
+  for (Integer& n : NumerosTables) n = 0;
+}
+
+std::string Nombre(Integer n, Integer chiffres) {
+  std::string t = IntToStr(n);
+  return std::string(t.size() < std::size_t(chiffres) ? chiffres - t.size() : 0, '0') + t;
+}
+
+// Columns 1 to 21 of the teachers' default mapping (the password left out).
+std::string LignesProfesseurs(Integer n) {
+  std::string texte;
+  for (Integer i = 0; i < n; ++i) {
+    texte += std::string(i % 2 ? "Mme" : "M.") + ";P" + Nombre(i, 6) + ";NOM" + Nombre(i, 6) + ";;Prénom" +
+             IntToStr(i % 500) + ";;" + "18h00;;;p" + IntToStr(i) + "@ecole.fr;" + Nombre(1 + i % 28, 2) + "/" +
+             Nombre(1 + i % 12, 2) + "/19" + IntToStr(60 + i % 30) + ";" + IntToStr(1 + i % 90) +
+             " rue des Écoles;;75" + Nombre(i % 20, 3) + ";Ville " + IntToStr(i % 50) + ";0102030405;0605040302;" +
+             "ID-P" + IntToStr(i) + ";Matière " + IntToStr(i % 40) + ";;\r\n";
+  }
+  return texte;
+}
+
+// Columns 1 to 17 and 23 of the students' default mapping.
+std::string LignesEleves(Integer n) {
+  std::string texte;
+  for (Integer i = 0; i < n; ++i) {
+    texte += "ELEVE" + Nombre(i, 6) + ";;Prénom" + IntToStr(i % 300) + ";" + Nombre(1 + i % 28, 2) + "/" +
+             Nombre(1 + i % 12, 2) + "/20" + Nombre(5 + i % 5, 2) + ";Lyon;Française;" + (i % 2 ? "F" : "M") +
+             ";e" + IntToStr(i) + "@ecole.fr;" + IntToStr(1 + i % 90) + " rue Haute;;69" + Nombre(i % 10, 3) +
+             ";Lyon;0102030405;0605040302;" + Nombre(i, 11) + "A;;C" + IntToStr(i % NombreClasses) +
+             ";;;;;;ID-E" + IntToStr(i) + "\r\n";
+  }
+  return texte;
+}
+
+void Importer(benchmark::State& state, int genre, std::string (*lignes)(Integer), bool classes) {
+  const Integer n = Integer(state.range(0));
+  const std::string texte = lignes(n);
+  TextePressePapiersHook = [&texte] { return texte; };
+  TListeDonneesImportExportZV& liste = ListeDonneesImportExport();
+  liste.Reinitialiser();
+  liste.AvecEntete = false;
+  liste.Separateur = ';';
+  for (auto _ : state) {
+    state.PauseTiming();
+    OuvrirBase();
+    if (classes)
+      for (Integer c = 0; c < NombreClasses; ++c) (void)CreerRessource(GenreClasse, "", "C" + IntToStr(c), 0, false, 0, "");
+    TExecutionImport run(genre);
+    run.Source = 1;
+    state.ResumeTiming();
+    run.ImporterSansControle();
+    state.PauseTiming();
+    if (run.Fichier().Statut != StatutFait || CompteursImport.Crees != n) state.SkipWithError("lines not imported");
+    FermerBase();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(Int64(state.iterations()) * n);
+}
+
+void BM_ImporterProfesseurs(benchmark::State& state) {
+  Importer(state, GenreImportProfesseurs, &LignesProfesseurs, false);
+}
+BENCHMARK(BM_ImporterProfesseurs)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_ImporterEleves(benchmark::State& state) { Importer(state, GenreImportEleves, &LignesEleves, true); }
+BENCHMARK(BM_ImporterEleves)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
