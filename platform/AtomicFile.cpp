@@ -243,7 +243,7 @@ TAtomicFileBatch::~TAtomicFileBatch() { Abandon(); }
 int TAtomicFileBatch::Add(const std::string& name, std::string_view bytes) {
   if (error_) return error_;
   TAtomicFile f;
-  if (f.Open(folder_ + name) == 0 && f.Write(bytes) == 0 && f.Close(true) == 0) {
+  if (f.Open(folder_ + name) == 0 && f.Write(bytes) == 0 && f.Close(false) == 0) {
     files_.emplace_back(f.temporary_, f.target_);
     f.temporary_.clear();  // the batch owns it now
     return 0;
@@ -255,6 +255,17 @@ int TAtomicFileBatch::Add(const std::string& name, std::string_view bytes) {
 int TAtomicFileBatch::Commit() {
   if (error_) return error_;
   if (files_.empty()) return 0;
+  // The new files on the disk before the journal names them: one sync of
+  // the file system for them all.
+  {
+    TFileDescriptor d(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if ((error_ = AtomicFileStepHook(TAtomicFileStep::Sync, folder_)) == 0 && (d.get() < 0 || ::syncfs(d.get()) != 0))
+      error_ = errno;
+    if (error_) {
+      Abandon();
+      return error_;
+    }
+  }
   std::string journal;
   for (const auto& [temporary, target] : files_)
     journal += ExtractFileName(temporary) + "\t" + ExtractFileName(target) + "\n";

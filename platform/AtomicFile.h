@@ -92,7 +92,7 @@ class TAtomicFileBatch {
   TAtomicFileBatch& operator=(const TAtomicFileBatch&) = delete;
 
   // Writes the new content of a file of the folder (its name without a
-  // folder), synced, without putting it in place. Answers 0 or an errno
+  // folder) without putting it in place (Commit syncs them all at once). Answers 0 or an errno
   // value; a failed file fails the batch.
   int Add(const std::string& name, std::string_view bytes);
   // Puts every file in place (journal, renames, journal removed). Answers

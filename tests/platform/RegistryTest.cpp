@@ -7,12 +7,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "platform/Classes.h"
 #include "platform/SettingsFile.h"
 #include "platform/SysUtils.h"
+#include "support/EcrituresTuees.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
@@ -349,6 +352,39 @@ TEST_F(RegistryTest, AWriteThatFailsRaisesAndLeavesTheFileAlone) {
   }
   chmod(tmp_.File("user").c_str(), 0700);
   EXPECT_EQ(ReadRegistryText(User("registry.ini")), before);
+}
+
+// A settings write killed before each of its steps (the SMTP settings and
+// the session's values go this way): the registry file holds every earlier
+// value or the new one too, never a part; the next write leaves nothing
+// beside it.
+TEST_F(RegistryTest, AWriteKilledAtEveryStepLeavesAWholeFile) {
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey("Software\\X\\Smtp", true));
+    for (int i = 0; i < 200; ++i) r.WriteString("Valeur" + std::to_string(i), std::string(100, 'a' + i % 26));
+  }
+  const std::string avant = ReadRegistryText(User("registry.ini"));
+  const auto ecrire = [] {
+    TRegistry r;
+    if (r.OpenKey("Software\\X\\Smtp", true)) r.WriteString("Serveur", "smtp.exemple.fr");
+  };
+  const int etapes = testsupport::EtapesDEcriture(ecrire);
+  const std::string apres = ReadRegistryText(User("registry.ini"));
+  ASSERT_NE(apres, avant);
+  ASSERT_GE(etapes, 5);
+  for (int k = 1; k <= etapes; ++k) {
+    SCOPED_TRACE("killed before step " + std::to_string(k));
+    WriteText(User("registry.ini"), avant);
+    ASSERT_TRUE(testsupport::TueeAvantEtape(ecrire, k));
+    EXPECT_EQ(ReadRegistryText(User("registry.ini")), avant);
+  }
+  ecrire();
+  EXPECT_EQ(ReadRegistryText(User("registry.ini")), apres);
+  std::vector<std::string> noms;
+  for (const auto& e : std::filesystem::directory_iterator(tmp_.File("user"))) noms.push_back(e.path().filename());
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{"registry.ini", "registry.ini.lock"}));
 }
 
 }  // namespace
