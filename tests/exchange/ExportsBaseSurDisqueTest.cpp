@@ -23,6 +23,13 @@ namespace fs = std::filesystem;
 
 class ExportsBaseSurDisque : public testsupport::BaseSurDisque {
  protected:
+  // A base object an earlier test of the program made (asking for the open
+  // base's name makes one) is not the program's kind: gone before the base
+  // is made.
+  void SetUp() override {
+    BaseSurDisque::SetUp();
+    LibererNetBases();
+  }
   // The teachers of the base.
   std::vector<TElementICAL> Enseignants() {
     std::vector<TElementICAL> elements;
