@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/DescriptionControles.h"
 #include "application/ApplicationZV.h"
 #include "display/main/EcrMenus.h"
 #ifdef QUILLON_FICHE_MESSAGERIE
@@ -34,6 +35,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/DescriptionEcran.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/Patience.h"
@@ -371,6 +373,8 @@ void DesinstallerMinuterieSauvegarde() {
 void InstallerInterfaceMonoposte(int* argc, char** argv) {
   // The display (argc must live as long as the program: main's own).
   if (!QCoreApplication::instance()) new QApplication(*argc, argv);
+  // The journeys' description of the screen, when they ask for it.
+  if (DemarrerInspectionSiDemandee()) InscrireDescriptionsControles();
   TInterfaceApplication& i = InterfaceApplication;
   i.ChargerSkins = ChargerLooks;
   i.JeuCouleursLooksSkines = JeuLooksSkines;
@@ -420,6 +424,7 @@ void InstallerInterfaceMonoposte(int* argc, char** argv) {
 }
 
 void DesinstallerInterfaceMonoposte() {
+  ArreterInspection();
   surveillanceAutresCopies.reset();
   InterfaceApplication = {};
   AppliquerJeuCouleursHook = nullptr;

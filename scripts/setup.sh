@@ -14,7 +14,7 @@ PACKAGES=(
   libssl-dev libxml2-utils unzip
   nodejs tidy chromium
   libcurl4-openssl-dev
-  xvfb xauth xclip jq xdotool
+  xvfb xauth xclip jq xdotool openbox x11-utils python3-pil
   qpdf poppler-utils cups printer-driver-cups-pdf imagemagick
 )
 # Only where tools/gen_afm_metrics.py runs (the committed metrics table is

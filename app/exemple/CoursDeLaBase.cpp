@@ -1,17 +1,33 @@
 // The courses of a base as the data layer reads them, one line each: its
 // identifier, its state, whether that state is a place, the day (0 the
 // grid's first) and the place in that day it starts on, its duration in
-// places and its subject's code ("-" for the nameless subject). The whole-program script
-// (tests/app/programme/programme_xvfb.sh) reads a saved base through it.
+// places and its subject's code ("-" for the nameless subject).
+//
+// With --json, what the journeys (tests/app/parcours/) check of a saved
+// base, as one JSON object in UTF-8: the subjects (code, name), the
+// resources by kind (teachers, groups, classes, parts, rooms: name, first
+// name, code), the courses (identifier, state, placed or not, day, place in
+// the day, duration, subject's code and name, the names of their
+// resources by kind) and the hour labels of the day's places.
 //
 //   quillon_cours_base FILE.SMP
+//   quillon_cours_base --json FILE.SMP
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "application/OuvertureBase.h"
 #include "application/SupNetBase.h"
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "platform/CodePages.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupCours.h"
@@ -25,11 +41,126 @@
 #include "netlib/NetHooks.h"
 #include "web/TablePublication.h"
 
+namespace {
+
+// A JSON string of an ANSI text.
+std::string Json(const std::string& ansi) {
+  const std::string utf8 = AnsiToUtf8(ansi);
+  std::string r = "\"";
+  for (unsigned char c : utf8) {
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += char(c);
+    } else if (c < 0x20) {
+      char u[8];
+      std::snprintf(u, sizeof u, "\\u%04x", c);
+      r += u;
+    } else {
+      r += char(c);
+    }
+  }
+  return r + "\"";
+}
+
+const char* NomGenre(Byte genre) {
+  switch (genre) {
+    case GenreProfesseur: return "professeurs";
+    case GenreGroupe: return "groupes";
+    case GenreClasse: return "classes";
+    case GenrePartieTD: return "parties_td";
+    case GenrePartieOption: return "parties_option";
+    case GenreSalle: return "salles";
+    default: return "autres";
+  }
+}
+
+void EcrireJson() {
+  std::string j = "{\"matieres\": [";
+  std::map<Cardinal, std::string> matieres;
+  bool premier = true;
+  for (Cardinal m = 1; m <= XiNombreFiches(TableMatieres()); ++m) {
+    if (!XiLire(TableMatieres(), m)) continue;
+    const std::string code = CodeMatiereCourante(), nom = LibelleMatiereCourante();
+    matieres[m] = code;
+    j += std::string(premier ? "" : ", ") + "{\"numero\": " + std::to_string(m) + ", \"code\": " + Json(code) +
+         ", \"nom\": " + Json(nom) + "}";
+    premier = false;
+  }
+  j += "], \"ressources\": {";
+  std::map<std::string, std::vector<std::string>> parGenre;
+  std::map<Cardinal, std::pair<Byte, std::string>> ressources;
+  for (Cardinal r = 1; r <= XiNombreFiches(Ressources()); ++r) {
+    if (!XiLire(Ressources(), r)) continue;
+    const Byte genre = Ressources()->Genre;
+    const std::string nom = NomRessourceCourante();
+    ressources[r] = {genre, nom};
+    parGenre[NomGenre(genre)].push_back("{\"numero\": " + std::to_string(r) + ", \"nom\": " + Json(nom) +
+                                        ", \"prenom\": " + Json(PrenomRessourceCourante()) +
+                                        ", \"code\": " + Json(CodeRessourceCourante()) + "}");
+  }
+  premier = true;
+  for (const auto& [genre, liste] : parGenre) {
+    j += std::string(premier ? "" : ", ") + "\"" + genre + "\": [";
+    for (std::size_t i = 0; i < liste.size(); ++i) j += (i ? ", " : "") + liste[i];
+    j += "]";
+    premier = false;
+  }
+  j += "}, \"cours\": [";
+  std::vector<Cardinal> numeros;
+  {
+    TGardeCours garde;
+    PourChaqueCours([&numeros] {
+      numeros.push_back(CoursCourant());
+      return false;
+    });
+  }
+  const unsigned parJour = unsigned(std::max<Integer>(PlacesParJour(), 1));
+  premier = true;
+  for (Cardinal numero : numeros) {
+    if (!LireCours(numero)) continue;
+    const TypeCours c = *TableCours();
+    TEnsembleNumeros liees;
+    ListerRessourcesDuCoursCourant(liees, TypeDomaineHebdomadaire::Intervalle(1, 52));
+    std::map<std::string, std::vector<std::string>> noms;
+    for (Cardinal r : NumerosDe(liees)) {
+      auto it = ressources.find(r);
+      if (it != ressources.end()) noms[NomGenre(it->second.first)].push_back(Json(it->second.second));
+    }
+    std::string res;
+    for (const auto& [genre, liste] : noms) {
+      res += std::string(res.empty() ? "" : ", ") + "\"" + genre + "\": [";
+      for (std::size_t i = 0; i < liste.size(); ++i) res += (i ? ", " : "") + liste[i];
+      res += "]";
+    }
+    auto m = matieres.find(c.Matiere);
+    std::string nomMatiere;
+    if (m != matieres.end() && XiLire(TableMatieres(), c.Matiere)) nomMatiere = LibelleMatiereCourante();
+    j += std::string(premier ? "" : ", ") + "{\"numero\": " + std::to_string(numero) +
+         ", \"adresse\": " + std::to_string(c.Adresse) + ", \"etat\": " + std::to_string(unsigned(c.Etat)) +
+         ", \"place\": " + (EtatPlace(c.Etat) ? "true" : "false") +
+         ", \"jour\": " + std::to_string(unsigned(c.Place) / parJour) +
+         ", \"heure\": " + std::to_string(unsigned(c.Place) % parJour) +
+         ", \"duree\": " + std::to_string(unsigned(c.Duree)) +
+         ", \"matiere\": " + Json(m != matieres.end() ? m->second : std::string()) +
+         ", \"nom_matiere\": " + Json(nomMatiere) + ", \"ressources\": {" + res + "}}";
+    premier = false;
+  }
+  j += "], \"libelles_heures\": [";
+  for (std::size_t i = 0; i < BlocPreferencesBase.LibellesDebut.size(); ++i)
+    j += (i ? ", " : "") + Json(BlocPreferencesBase.LibellesDebut[i].Texte);
+  j += "], \"places_par_jour\": " + std::to_string(parJour) + "}\n";
+  std::fputs(j.c_str(), stdout);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: quillon_cours_base FILE.SMP\n");
+  const bool json = argc == 3 && std::strcmp(argv[1], "--json") == 0;
+  if (argc != 2 && !json) {
+    std::fprintf(stderr, "usage: quillon_cours_base [--json] FILE.SMP\n");
     return 2;
   }
+  const char* fichier = argv[argc - 1];
   InscrireFormatterBase();
   InstallerOuvertureBase();
   InstallerTablePublication();
@@ -38,15 +169,19 @@ int main(int argc, char** argv) {
   InstallerDonneesCours();
   NouveauxParametresBase();
   TNetBase* base = NetBaseNumero(0);
-  if (base->SetNomFichier(argv[1]) != nullptr) {
-    std::fprintf(stderr, "quillon_cours_base: %s cannot be named\n", argv[1]);
+  if (base->SetNomFichier(fichier) != nullptr) {
+    std::fprintf(stderr, "quillon_cours_base: %s cannot be named\n", fichier);
     return 1;
   }
   if (std::unique_ptr<TErreur> erreur = Garder(base->Lire())) {
-    std::fprintf(stderr, "quillon_cours_base: %s could not be read\n", argv[1]);
+    std::fprintf(stderr, "quillon_cours_base: %s could not be read\n", fichier);
     return 1;
   }
   if (!TableCours()) return 1;
+  if (json) {
+    EcrireJson();
+    return 0;
+  }
   TGardeCours garde;
   PourChaqueCours([] {
     const TypeCours& c = *TableCours();

@@ -6,6 +6,7 @@
 
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Canvas_p.h"
+#include "platform/qt/DescriptionEcran_p.h"
 #include "platform/qt/Metafile.h"
 #include "platform/qt/WinApi.h"
 
@@ -179,6 +180,7 @@ void TCanvas::TextOut(Integer x, Integer y, const std::string& text) {
     if (bkOpaque_) p->fillRect(QRect(0, 0, w, m.LineHeight()), ToQColor(bkColor_));
     p->setPen(TextColorOf(*this, textColor_));
     p->drawText(QPoint(0, impl_->Ascent()), AnsiToQ(text));
+    if (InspectionPeintureEnCours()) InspectionNoterTexte(impl_->Target, *p, QRect(0, 0, w, m.LineHeight()), text);
     p->restore();
     Changed();
   }
@@ -204,6 +206,7 @@ void TCanvas::TextRect(const TRect& r, Integer x, Integer y, const std::string& 
     p->setFont(impl_->Font());
     p->setPen(TextColorOf(*this, textColor_));
     p->drawText(QPoint(x, y + impl_->Ascent()), AnsiToQ(text));
+    if (InspectionPeintureEnCours()) InspectionNoterTexte(impl_->Target, *p, QRect(x, y, impl_->Measurer().TextWidth(text), impl_->Measurer().LineHeight()), text);
   }
   p->restore();
   Changed();
@@ -245,7 +248,10 @@ Integer TCanvas::DrawText(const std::string& text, TRect& r, Cardinal flags) {
   for (const TTextLine& line : lay.Lines) {
     if (bkOpaque_) p->fillRect(QRect(line.X, line.Y, line.Width, lay.LineHeight), ToQColor(bkColor_));
     p->setPen(tc);
-    for (const TTextRun& run : line.Runs) p->drawText(QPoint(run.X, line.Y + asc), AnsiToQ(run.Text));
+    for (const TTextRun& run : line.Runs) {
+      p->drawText(QPoint(run.X, line.Y + asc), AnsiToQ(run.Text));
+      if (InspectionPeintureEnCours()) InspectionNoterTexte(impl_->Target, *p, QRect(run.X, line.Y, m.TextWidth(run.Text), lay.LineHeight), run.Text);
+    }
     if (line.UnderlineWidth > 0) p->fillRect(QRect(line.UnderlineX, line.Y + asc + 1, line.UnderlineWidth, 1), tc);
   }
   p->restore();

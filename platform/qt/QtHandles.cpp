@@ -15,6 +15,7 @@
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/DescriptionEcran_p.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 
@@ -407,11 +408,13 @@ void QtPaintWidget::paintEvent(QPaintEvent* e) {
     canvas = lent.get();
   }
   canvas->Impl()->Attach(&buffer_);
+  InspectionDebutPeinture(this, &buffer_);
   try {
     c->WSPaint(*canvas, FromQRect(e->rect()));
   } catch (const std::exception& ex) {
     Application->HandleException(c, ex);
   }
+  InspectionFinPeinture();
   canvas->Impl()->Attach(nullptr);
   QPainter p(this);
   if (!opaque_) p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -163,6 +163,9 @@ void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
     if (item->IsOwnerDrawn(owner) && item->Count() == 0) {
       auto* wa = new QWidgetAction(menu);
       wa->setDefaultWidget(new QtOwnerDrawnItem(item, wa, menu));
+      // Its text for the inspection (DescriptionEcran.h), as a property: the
+      // action's own text would give the item a mnemonic.
+      wa->setProperty("quillon_texte", AnsiToQ(item->Caption));
       wa->setEnabled(item->Enabled && !item->IsLine());
       menu->addAction(wa);
       map[wa] = item;

@@ -73,6 +73,10 @@ TPasswordDlgSkinee::TPasswordDlgSkinee(TComponent* owner) : TQSSkinFormArrondie(
   EditMotDePasse->SetTabOrder(1);
   OKBtn->SetTabOrder(2);
   CancelBtn->SetTabOrder(3);
+  EditLogin->SetName("EditLogin");
+  EditMotDePasse->SetName("EditMotDePasse");
+  OKBtn->SetName("OKBtn");
+  CancelBtn->SetName("CancelBtn");
 
   for (TWinControl* e : {static_cast<TWinControl*>(EditLogin), static_cast<TWinControl*>(EditMotDePasse)}) {
     e->OnExit = [this](TObject* s) { EditExit(s); };

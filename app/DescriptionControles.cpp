@@ -1,0 +1,115 @@
+// What the program's self-drawn controls tell the journeys of their parts
+// (platform/qt/DescriptionEcran.h): the cells of the lists, the course blocks of
+// the grids, the tabs and display buttons of the tab strips. Registered at
+// start-up, used only while the program answers an inspection.
+#include "app/DescriptionControles.h"
+
+#include <algorithm>
+#include <string>
+
+#include "grid/Blocs.h"
+#include "grid/BlocsCours.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/DescriptionEcran.h"
+#include "platform/qt/WinApi.h"
+#include "ui/controls/VclListe.h"
+#include "ui/controls/VclStringList.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "viewmodel/ArbreAffichage.h"
+
+namespace {
+
+// Every cell the list shows (fixed rows and columns, then the scrolled
+// ones in view), its text made of what the list drew there.
+void DecrireListe(TControl* c, TElementsInspection& elements) {
+  auto* l = static_cast<TOWKCustomList*>(c);
+  auto* noms = dynamic_cast<TOWKStringList*>(l);
+  const TRect client = l->ClientRect();
+  std::vector<Integer> lignes, colonnes;
+  for (Integer r = 0; r < l->FixedRows(); ++r) lignes.push_back(r);
+  for (Integer r = std::max(l->TopRow(), l->FixedRows()); r < l->RowCount() && r <= l->TopRow() + l->VisibleRowCount(); ++r)
+    lignes.push_back(r);
+  for (Integer k = 0; k < l->FixedCols(); ++k) colonnes.push_back(k);
+  for (Integer k = std::max(l->LeftCol(), l->FixedCols()); k < l->ColCount() && k <= l->LeftCol() + l->VisibleColCount(); ++k)
+    colonnes.push_back(k);
+  for (Integer r : lignes) {
+    const bool donnee = r >= l->FixedRows();
+    for (Integer k : colonnes) {
+      TRect rect = l->RectangleCellule(k, r);
+      if (!IntersectRect(rect, rect, client)) continue;
+      TElementInspection e;
+      e.Genre = "cellule";
+      e.Rect = rect;
+      e.Attributs = {{"ligne", IntToStr(r)}, {"colonne", IntToStr(k)}};
+      if (donnee) e.Attributs.emplace_back("ligne_donnee", IntToStr(l->LigneDonnee(r)));
+      if (l->EstLigneCreation(r)) e.Attributs.emplace_back("creation", "1");
+      if (r < l->FixedRows() && !l->EstLigneCreation(r)) e.Attributs.emplace_back("titre", "1");
+      if (noms) e.Attributs.emplace_back("nom_colonne", noms->NomColonneAffichee(k + 1));
+      if (r == l->Row() && k == l->Col()) e.Attributs.emplace_back("courante", "1");
+      e.Selectionne = donnee && l->LigneEstSelectionnee(l->LigneDonnee(r));
+      elements.push_back(std::move(e));
+    }
+  }
+}
+
+// The block's courses: the first one, and all of them.
+void DecrireBlocCours(TControl* c, TElementsInspection& elements) {
+  auto* forme = static_cast<TBlocShapeCours*>(c);
+  TBlocCours* bloc = forme->BlocCours();
+  if (!bloc || bloc->NombreCours() < 1) return;
+  TElementInspection e;
+  e.Genre = "bloc";
+  e.Rect = forme->ClientRect();
+  std::string tous;
+  for (Integer i = 1; i <= bloc->NombreCours(); ++i) tous += (i > 1 ? "," : "") + IntToStr(Integer(bloc->Cours(i)));
+  e.Attributs = {{"cours", IntToStr(Integer(bloc->Cours(1)))}, {"cours_liste", tous}};
+  for (Integer i = 0; i < bloc->NombrePaires(); ++i) {
+    const TPaireBlocShapeOWKJourneeRessource& p = bloc->Paire(i);
+    if (p.Forme != forme || !p.Journee) continue;
+    e.Attributs.emplace_back("jour", IntToStr(p.Journee->Jour));
+    e.Attributs.emplace_back("ressource", IntToStr(Integer(p.Journee->Ressource)));
+    break;
+  }
+  e.Selectionne = !forme->Boutons().Selection.EstVide();
+  elements.push_back(std::move(e));
+}
+
+// The tabs by their key and label, and the active tab's display buttons.
+void DecrireOnglets(TControl* c, TElementsInspection& elements) {
+  auto* s = static_cast<TQSControleOngletsEtAffichages*>(c);
+  ICollectionAffichage* affichages = nullptr;
+  for (Integer i = 0; i < s->ControlCount(); ++i) {
+    auto* onglet = dynamic_cast<TGraphicTab*>(s->Controls(i));
+    if (!onglet || !onglet->Visible() || !onglet->Objet()) continue;
+    TElementInspection e;
+    e.Genre = "onglet";
+    e.Rect = onglet->BoundsRect();
+    e.Texte = onglet->Texte();
+    e.Attributs = {{"cle", onglet->Objet()->Cle()}, {"libelle", onglet->Objet()->Libelle()}};
+    e.Selectionne = onglet->EstActif();
+    if (e.Selectionne) affichages = onglet->Objet()->Enfants();
+    elements.push_back(std::move(e));
+  }
+  for (TQSFlatBoutonImageOptim* b : s->Boutons()) {
+    TElementInspection e;
+    e.Genre = "affichage";
+    e.Rect = b->BoundsRect();
+    e.Texte = b->Hint();
+    e.Selectionne = b->EstEnfonce();
+    e.Attributs = {{"visible", b->Visible() ? "1" : "0"}};
+    if (affichages && b->Tag >= 0 && b->Tag < affichages->Nombre())
+      if (IObjetAffichage* a = affichages->Objet(Integer(b->Tag))) {
+        e.Attributs.emplace_back("cle", a->Cle());
+        e.Attributs.emplace_back("libelle", a->Libelle());
+      }
+    elements.push_back(std::move(e));
+  }
+}
+
+}  // namespace
+
+void InscrireDescriptionsControles() {
+  InscrireDescriptionElements(TOWKCustomList::StaticClass(), DecrireListe);
+  InscrireDescriptionElements(TBlocShapeCours::StaticClass(), DecrireBlocCours);
+  InscrireDescriptionElements(TQSControleOngletsEtAffichages::StaticClass(), DecrireOnglets);
+}

@@ -1,0 +1,886 @@
+"""The journeys' library: the optimised program driven as a user drives it.
+
+A journey is a Python script beside this file, named parcours_<name>.py,
+which CMake registers as the CTest test parcours.<name> under the label
+`parcours` (tests/app/parcours/Parcours.cmake; in the optimised build only).
+Each journey:
+
+  - gets its own X display (Xvfb -displayfd, 1280x1024x24) with the openbox
+    window manager on it, and its own folder (data, settings, runtime, the
+    copy of the sample base, the screenshots, the program's log);
+  - starts the program as scripts/run.sh starts it (QUILLON_PROGRAMME names
+    the build's program), with QUILLON_INSPECTION naming a Unix socket where
+    the program describes its screen (platform/qt/DescriptionEcran.h);
+  - finds windows, controls, menu items and the elements of self-drawn
+    controls through that description, never by fixed coordinates;
+  - acts only through X input (xdotool): clicks at a control's reported
+    centre, double and right clicks, drags with intermediate motion, text
+    typed with capitals and accents, keys;
+  - waits for conditions with timeouts (polling, no long fixed sleeps);
+  - takes a screenshot after each step, named by the step, and checks every
+    window it sees for the first time and every open menu: the text of menu
+    items contrasts with its background in the screenshot, no control is
+    cut by its parent or covered by a visible sibling, each popup or dialog
+    is mapped, on the screen and above its owner;
+  - ends by checking an outcome outside the screen (the saved base read back
+    by quillon_cours_base --json, files written...).
+
+    import parcours
+    with parcours.Parcours("connexion") as p:
+        p.demarrer()                       # display, base copy, program
+        p.connecter()                      # the login dialog, SPR
+        principale = p.fenetre_principale()
+        ...
+        p.quitter()
+        cours = p.lire_base()
+
+Environment (CTest sets the first four):
+  QUILLON_PROGRAMME        the program to start
+  QUILLON_BASE_EXEMPLE     the sample base generator (quillon_base_exemple)
+  QUILLON_LECTEUR_BASE     the base reader (quillon_cours_base)
+  QUILLON_PARCOURS_DOSSIER the journey's folder (emptied at start)
+  QUILLON_PARCOURS_BASE    a folder holding a ready sample base to copy
+  QUILLON_PARCOURS_GARDER  set to 1: keep the screenshots of a passing run
+  QUILLON_PARCOURS_LENT    a factor for every timeout (a loaded machine)
+
+A journey that lacks a tool fails: scripts/setup.sh installs them.
+Debian's python3 and python3-pil only.
+"""
+
+import json
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+RACINE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+LARGEUR_ECRAN, HAUTEUR_ECRAN = 1280, 1024
+OUTILS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
+DEFAUTS_CONNUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "DefautsConnus.txt")
+
+
+class EchecParcours(Exception):
+    """A step of a journey that did not give what it should."""
+
+
+def lire_defauts_connus(chemin=DEFAUTS_CONNUS):
+    """The checks' faults known and awaiting their correction: (pattern,
+    who corrects it) for each line of DefautsConnus.txt under its "== "
+    section."""
+    defauts, section = [], ""
+    if not os.path.exists(chemin):
+        return defauts
+    with open(chemin, encoding="utf-8") as f:
+        for ligne in f:
+            ligne = ligne.rstrip("\n")
+            if not ligne.strip() or ligne.startswith("#"):
+                continue
+            if ligne.startswith("== "):
+                section = ligne[3:].strip()
+                continue
+            defauts.append((ligne, section))
+    return defauts
+
+
+def _lent():
+    try:
+        return max(1.0, float(os.environ.get("QUILLON_PARCOURS_LENT", "1")))
+    except ValueError:
+        return 1.0
+
+
+# --- geometry -----------------------------------------------------------------------------------
+
+
+class Rect:
+    __slots__ = ("x", "y", "l", "h")
+
+    def __init__(self, r):
+        self.x, self.y, self.l, self.h = (int(v) for v in r)
+
+    @property
+    def droite(self):
+        return self.x + self.l
+
+    @property
+    def bas(self):
+        return self.y + self.h
+
+    @property
+    def centre(self):
+        return (self.x + self.l // 2, self.y + self.h // 2)
+
+    def vide(self):
+        return self.l <= 0 or self.h <= 0
+
+    def inter(self, autre):
+        x, y = max(self.x, autre.x), max(self.y, autre.y)
+        d, b = min(self.droite, autre.droite), min(self.bas, autre.bas)
+        return Rect((x, y, max(0, d - x), max(0, b - y)))
+
+    def contient(self, autre, marge=0):
+        """Whether autre lies inside, or goes out by marge pixels at most."""
+        return (autre.x >= self.x - marge and autre.y >= self.y - marge and autre.droite <= self.droite + marge
+                and autre.bas <= self.bas + marge)
+
+    def aire(self):
+        return 0 if self.vide() else self.l * self.h
+
+    def __eq__(self, autre):
+        return isinstance(autre, Rect) and (self.x, self.y, self.l, self.h) == (autre.x, autre.y, autre.l, autre.h)
+
+    def __repr__(self):
+        return "(%d,%d %dx%d)" % (self.x, self.y, self.l, self.h)
+
+
+# --- the program's description of its screen ----------------------------------------------------
+
+
+class Element:
+    """A part of a self-drawn control: a row, a cell, a tab, a course block..."""
+
+    def __init__(self, j, controle):
+        self.j = j
+        self.controle = controle
+        self.genre = j.get("genre", "")
+        self.texte = j.get("texte", "")
+        self.rect = Rect(j["rect"])
+        self.attributs = j.get("attributs", {})
+        self.selectionne = j.get("selectionne", False)
+
+    @property
+    def centre(self):
+        return self.rect.centre
+
+    def __repr__(self):
+        return "<%s %r %s %s>" % (self.genre, self.texte, self.rect, self.attributs)
+
+
+class Controle:
+    def __init__(self, j, parent=None, fenetre=None):
+        self.j = j
+        self.parent = parent
+        self.fenetre = fenetre
+        self.nom = j.get("nom", "")
+        self.classe = j.get("classe", "")
+        self.texte = j.get("texte", "")
+        self.rect = Rect(j["rect"])
+        self.rect_visible = Rect(j["rect_visible"])
+        self.visible = j.get("visible", False)
+        self.affiche = j.get("affiche", False)
+        self.actif = j.get("actif", False)
+        self.focus = j.get("focus", False)
+        self.bulle = j.get("bulle", "")
+        self.enfants = [Controle(e, self, fenetre) for e in j.get("enfants", [])]
+        self.elements = [Element(e, self) for e in j.get("elements", [])]
+        self.textes = j.get("textes", [])
+
+    @property
+    def centre(self):
+        """The centre of the part of the control its parents let show."""
+        r = self.rect_visible if not self.rect_visible.vide() else self.rect
+        return r.centre
+
+    def tous(self):
+        yield self
+        for e in self.enfants:
+            yield from e.tous()
+
+    def chemin(self):
+        noms, c = [], self
+        while c:
+            noms.append(c.nom or c.classe)
+            c = c.parent
+        return "/".join(reversed(noms))
+
+    def trouver(self, nom=None, classe=None, texte=None, affiche=True, predicat=None):
+        """Every control under this one (this one too) matching all given
+        criteria: nom and classe exact or a compiled regular expression,
+        texte a substring or a regular expression."""
+        trouves = []
+        for c in self.tous():
+            if affiche and not c.affiche:
+                continue
+            if nom is not None and not _egal(nom, c.nom):
+                continue
+            if classe is not None and not _egal(classe, c.classe):
+                continue
+            if texte is not None and not _contient(texte, c.texte):
+                continue
+            if predicat and not predicat(c):
+                continue
+            trouves.append(c)
+        return trouves
+
+    def un(self, **criteres):
+        trouves = self.trouver(**criteres)
+        if not trouves:
+            raise EchecParcours("no control %s in %s" % (criteres, self.chemin()))
+        return trouves[0]
+
+    def texte_dessine(self):
+        """The texts this control drew at its last painting, in reading order."""
+        t = sorted(self.textes, key=lambda t: (t["rect"][1] // 4, t["rect"][0]))
+        return " ".join(x["texte"] for x in t)
+
+    def elements_de(self, genre=None, **attributs):
+        r = []
+        for c in self.tous():
+            for e in c.elements:
+                if genre and e.genre != genre:
+                    continue
+                if any(str(e.attributs.get(k)) != str(v) for k, v in attributs.items()):
+                    continue
+                r.append(e)
+        return r
+
+    def __repr__(self):
+        return "<%s %s %r %s>" % (self.classe, self.nom, self.texte, self.rect)
+
+
+def _bouton_classe(classe):
+    return "Button" in classe or "Bouton" in classe or "Btn" in classe
+
+
+def _egal(attendu, valeur):
+    if hasattr(attendu, "search"):
+        return attendu.search(valeur or "") is not None
+    return attendu == valeur
+
+
+def _contient(attendu, valeur):
+    if hasattr(attendu, "search"):
+        return attendu.search(valeur or "") is not None
+    return attendu in (valeur or "")
+
+
+class ItemMenu:
+    def __init__(self, j, menu):
+        self.j = j
+        self.menu = menu
+        self.texte = j.get("texte", "")
+        self.separateur = j.get("separateur", False)
+        self.actif = j.get("actif", False)
+        self.coche = j.get("coche", False)
+        self.sous_menu = j.get("sous_menu", False)
+        self.rect = Rect(j["rect"])
+
+    @property
+    def centre(self):
+        return self.rect.centre
+
+    def __repr__(self):
+        return "<item %r%s>" % (self.texte, "" if self.actif else " disabled")
+
+
+class Fenetre:
+    def __init__(self, j):
+        self.j = j
+        self.xid = int(j["xid"])
+        self.titre = j.get("titre", "")
+        self.genre = j.get("genre", "")
+        self.classe = j.get("classe", j.get("classe_qt", ""))
+        # The form's class and its ancestors' (a subclass answers for them).
+        self.classes = j.get("classes", [self.classe])
+        self.rect = Rect(j["rect"])
+        self.cadre = Rect(j["cadre"])
+        self.affichee = j.get("affichee", False)
+        self.modale = j.get("modale", False)
+        self.active = j.get("active", False)
+        self.popup = j.get("popup", False)
+        self.proprietaire = int(j["proprietaire"]) if j.get("proprietaire") else None
+        self.items = [ItemMenu(i, self) for i in j.get("items", [])]
+        self.barre_menus = [ItemMenu(i, self) for i in j.get("barre_menus", [])]
+        self.controle = Controle(j["controle"], None, self) if "controle" in j else None
+
+    def trouver(self, **criteres):
+        return self.controle.trouver(**criteres) if self.controle else []
+
+    def un(self, **criteres):
+        if not self.controle:
+            raise EchecParcours("window %r has no controls" % self.titre)
+        return self.controle.un(**criteres)
+
+    def item(self, texte):
+        """An item of this open menu or of this form's menu bar, by its text
+        (without the '&' of its mnemonic) or a regular expression."""
+        for i in self.items + self.barre_menus:
+            if i.separateur:
+                continue
+            t = i.texte.replace("&", "")
+            if _egal(texte, t) if hasattr(texte, "search") else t == texte:
+                return i
+        raise EchecParcours("no menu item %r in %r: %s" % (texte, self.titre,
+                                                           [i.texte for i in self.items + self.barre_menus]))
+
+    def nom_pour_message(self):
+        return "%r (%s, 0x%x)" % (self.titre, self.classe, self.xid)
+
+    def __repr__(self):
+        return "<window %s %s>" % (self.nom_pour_message(), self.rect)
+
+
+class Ecran:
+    """One description of the program's screen."""
+
+    def __init__(self, j):
+        self.j = j
+        self.fenetres = [Fenetre(f) for f in j.get("fenetres", [])]
+        self.active = int(j["fenetre_active"]) if j.get("fenetre_active") else None
+        self.popup = int(j["popup"]) if j.get("popup") else None
+        self.focus = j.get("focus")
+
+    def affichees(self):
+        return [f for f in self.fenetres if f.affichee]
+
+    def fenetre(self, titre=None, classe=None, genre=None):
+        for f in self.affichees():
+            if titre is not None and not (_egal(titre, f.titre)):
+                continue
+            if classe is not None and not any(_egal(classe, k) for k in f.classes):
+                continue
+            if genre is not None and f.genre != genre:
+                continue
+            return f
+        return None
+
+    def menus(self):
+        return [f for f in self.affichees() if f.genre == "menu"]
+
+    def par_xid(self, xid):
+        for f in self.fenetres:
+            if f.xid == xid:
+                return f
+        return None
+
+
+# --- the journey --------------------------------------------------------------------------------
+
+
+class Parcours:
+    def __init__(self, nom):
+        self.nom = nom
+        self.lent = _lent()
+        dossier = os.environ.get("QUILLON_PARCOURS_DOSSIER") or os.path.join(tempfile.gettempdir(), "parcours-" + nom)
+        self.dossier = os.path.abspath(dossier)
+        self.ecrans = os.path.join(self.dossier, "ecrans")
+        self.programme = os.environ.get("QUILLON_PROGRAMME", "")
+        self.generateur = os.environ.get("QUILLON_BASE_EXEMPLE", "")
+        self.lecteur = os.environ.get("QUILLON_LECTEUR_BASE", "")
+        self.numero = 0
+        self.etape = "start"
+        self.pid_x = self.pid_wm = None
+        self.proc_x = self.proc_wm = self.proc = None
+        self.affichage = None
+        self.socket = os.path.join(self.dossier, "runtime", "inspection.sock")
+        self.base = None
+        self.deja_verifiees = set()
+        self.echecs_verification = []
+        self.defauts_connus = [(re.compile(m), m, q) for m, q in lire_defauts_connus()]
+        self.defauts_connus_vus = set()
+        self.journal = None
+
+    # -- set-up and end --
+
+    def __enter__(self):
+        manquants = [o for o in OUTILS if not shutil.which(o)]
+        try:
+            import PIL  # noqa: F401
+        except ImportError:
+            manquants.append("python3-pil")
+        if manquants:
+            raise EchecParcours("missing tools: %s (scripts/setup.sh installs them)" % ", ".join(manquants))
+        if not self.programme or not os.access(self.programme, os.X_OK):
+            raise EchecParcours("QUILLON_PROGRAMME does not name the program: %r" % self.programme)
+        shutil.rmtree(self.dossier, ignore_errors=True)
+        for d in ("ecrans", "donnees", "config", "systeme", "runtime", "base"):
+            os.makedirs(os.path.join(self.dossier, d), exist_ok=True)
+        os.chmod(os.path.join(self.dossier, "runtime"), 0o700)
+        self.journal = open(os.path.join(self.dossier, "parcours.log"), "w", encoding="utf-8")
+        self.noter("journey %s in %s" % (self.nom, self.dossier))
+        return self
+
+    def __exit__(self, genre, valeur, trace):
+        reussi = genre is None and not self.echecs_verification
+        if genre is not None:
+            self.noter("FAILED at step %r: %s" % (self.etape, valeur))
+            self.noter("".join(traceback.format_exception(genre, valeur, trace)))
+            try:
+                if self.affichage:
+                    self.capture("echec", verifier=False)
+            except Exception as e:  # the failure stays the first one
+                self.noter("no picture of the failure: %s" % e)
+        self.arreter()
+        with open(os.path.join(self.dossier, "defauts_connus_vus.txt"), "w", encoding="utf-8") as f:
+            for motif in sorted(self.defauts_connus_vus):
+                f.write(motif + "\n")
+        if self.defauts_connus_vus:
+            self.noter("%d known faults met (DefautsConnus.txt; listed in parcours.log)" % len(self.defauts_connus_vus))
+        if self.echecs_verification and genre is None:
+            self.noter("checks failed:\n  " + "\n  ".join(self.echecs_verification))
+        if reussi and os.environ.get("QUILLON_PARCOURS_GARDER") != "1":
+            shutil.rmtree(self.ecrans, ignore_errors=True)
+        self.noter("%s: %d screenshots%s" % ("passed" if reussi else "FAILED", self.numero,
+                                             "" if reussi and os.environ.get("QUILLON_PARCOURS_GARDER") != "1"
+                                             else " in " + self.ecrans))
+        if not reussi:
+            print("journey %s FAILED at step %r; screenshots in %s; the program's log: %s" % (
+                self.nom, self.etape, self.ecrans, os.path.join(self.dossier, "programme.log")), file=sys.stderr)
+            self._montrer_log_programme()
+        self.journal.close()
+        if genre is None and self.echecs_verification:
+            raise EchecParcours("%d check(s) failed: %s" % (len(self.echecs_verification),
+                                                            "; ".join(self.echecs_verification[:5])))
+        return False
+
+    def noter(self, texte, aussi_sortie=True):
+        ligne = "[%7.2f] %s" % (time.monotonic() - _DEBUT, texte)
+        if aussi_sortie:
+            print(ligne, flush=True)
+        if self.journal:
+            self.journal.write(ligne + "\n")
+            self.journal.flush()
+
+    def _montrer_log_programme(self):
+        chemin = os.path.join(self.dossier, "programme.log")
+        if os.path.exists(chemin):
+            with open(chemin, errors="replace") as f:
+                lignes = f.readlines()[-30:]
+            print("--- the program's log (end) ---\n" + "".join(lignes), file=sys.stderr)
+
+    def demarrer(self, base=True, connexion=True):
+        """The display, a copy of the sample base, then the program on it."""
+        self.demarrer_affichage()
+        if base:
+            self.preparer_base()
+        self.lancer_programme()
+        if connexion:
+            self.connecter()
+
+    def demarrer_affichage(self):
+        self.etape = "display"
+        lecture, ecriture = os.pipe()
+        journal = open(os.path.join(self.dossier, "xvfb.log"), "w")
+        self.proc_x = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "%dx%dx24" % (LARGEUR_ECRAN, HAUTEUR_ECRAN),
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(ecriture,), stdout=journal, stderr=subprocess.STDOUT, start_new_session=True)
+        os.close(ecriture)
+        numero = b""
+        fin = time.monotonic() + 60 * self.lent
+        while not numero.endswith(b"\n") and time.monotonic() < fin:
+            import select
+            pret, _, _ = select.select([lecture], [], [], 1)
+            if pret:
+                morceau = os.read(lecture, 16)
+                if not morceau:
+                    break
+                numero += morceau
+        os.close(lecture)
+        if not numero.strip():
+            raise EchecParcours("Xvfb did not start (see xvfb.log)")
+        self.affichage = ":" + numero.decode().strip()
+        os.environ["DISPLAY"] = self.affichage
+        self.noter("display %s" % self.affichage)
+        journal_wm = open(os.path.join(self.dossier, "openbox.log"), "w")
+        self.proc_wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=journal_wm, stderr=subprocess.STDOUT,
+                                        env=self._env_x(), start_new_session=True)
+        # The window manager is ready once it names itself on the root window.
+        self.attendre(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self._x(["xprop", "-root",
+                                                                              "_NET_SUPPORTING_WM_CHECK"]),
+                      30, "openbox did not start")
+
+    def _env_x(self):
+        env = dict(os.environ)
+        env["DISPLAY"] = self.affichage
+        return env
+
+    def preparer_base(self):
+        """A fresh copy of the sample base in the journey's folder: from
+        QUILLON_PARCOURS_BASE when it holds one, else made by the generator."""
+        self.etape = "sample base"
+        source = os.environ.get("QUILLON_PARCOURS_BASE", "")
+        cible = os.path.join(self.dossier, "base")
+        if source and os.path.exists(os.path.join(source, "Exemple.SMP")):
+            shutil.rmtree(cible)
+            shutil.copytree(source, cible)
+        else:
+            if not self.generateur:
+                raise EchecParcours("no sample base: set QUILLON_BASE_EXEMPLE or QUILLON_PARCOURS_BASE")
+            subprocess.run([self.generateur, os.path.join(cible, "Exemple.SMP")], check=True,
+                           stdout=subprocess.DEVNULL, timeout=600 * self.lent)
+        self.base = os.path.join(cible, "Exemple.SMP")
+
+    def lancer_programme(self, arguments=None):
+        """The program as scripts/run.sh starts it, on the base unless other
+        arguments are given."""
+        self.etape = "program"
+        if arguments is None:
+            arguments = [self.base] if self.base else []
+        env = self._env_x()
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update({
+            "QUILLON_PROGRAMME": self.programme,
+            "QUILLON_DATA_DIR": os.path.join(self.dossier, "donnees"),
+            "QUILLON_CONFIG_DIR": os.path.join(self.dossier, "config"),
+            "QUILLON_SYSTEM_CONFIG_DIR": os.path.join(self.dossier, "systeme"),
+            "XDG_RUNTIME_DIR": os.path.join(self.dossier, "runtime"),
+            "QUILLON_INSPECTION": self.socket,
+        })
+        try:
+            os.unlink(self.socket)
+        except FileNotFoundError:
+            pass
+        journal = open(os.path.join(self.dossier, "programme.log"), "a")
+        self.proc = subprocess.Popen([os.path.join(RACINE, "scripts", "run.sh")] + list(arguments), env=env,
+                                     stdout=journal, stderr=subprocess.STDOUT, start_new_session=True)
+        self.noter("program started (pid %d)" % self.proc.pid)
+        self.attendre(lambda: self._ping(), 120, "the program does not answer on %s" % self.socket)
+
+    def arreter(self):
+        for proc in (self.proc, self.proc_wm, self.proc_x):
+            if proc and proc.poll() is None:
+                try:
+                    os.killpg(proc.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    proc.wait(10)
+                except subprocess.TimeoutExpired:
+                    try:
+                        os.killpg(proc.pid, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
+                    proc.wait(10)
+        self.proc = self.proc_wm = self.proc_x = None
+
+    # -- the program's description --
+
+    def _demander(self, requete, delai=30):
+        s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        s.settimeout(delai * self.lent)
+        try:
+            s.connect(self.socket)
+            s.sendall(requete.encode() + b"\n")
+            morceaux = []
+            while True:
+                m = s.recv(1 << 16)
+                if not m:
+                    break
+                morceaux.append(m)
+        finally:
+            s.close()
+        return json.loads(b"".join(morceaux).decode("utf-8"))
+
+    def _ping(self):
+        if self.proc and self.proc.poll() is not None:
+            raise EchecParcours("the program ended with status %d" % self.proc.returncode)
+        try:
+            return self._demander("ping", 5).get("pret", False)
+        except (OSError, ValueError):
+            return False
+
+    def ecran(self, delai=60):
+        """What the program shows now. It answers between two messages: a
+        long treatment makes it wait."""
+        fin = time.monotonic() + delai * self.lent
+        while True:
+            if self.proc and self.proc.poll() is not None:
+                raise EchecParcours("the program ended with status %d" % self.proc.returncode)
+            try:
+                return Ecran(self._demander("etat", delai))
+            except (OSError, ValueError) as e:
+                if time.monotonic() > fin:
+                    raise EchecParcours("the program does not describe its screen: %s" % e)
+                time.sleep(0.2)
+
+    def attendre(self, condition, delai, message):
+        """Polls condition until it answers something true; answers it."""
+        fin = time.monotonic() + delai * self.lent
+        pause = 0.05
+        while True:
+            r = condition()
+            if r:
+                return r
+            if time.monotonic() > fin:
+                raise EchecParcours("%s (after %g s)" % (message, delai * self.lent))
+            time.sleep(pause)
+            pause = min(pause * 1.5, 0.5)
+
+    def attendre_fenetre(self, titre=None, classe=None, delai=60, active=False):
+        """A shown window by title and/or class (exact text or regular
+        expression); active: it must have the keyboard too."""
+        def trouvee():
+            f = self.ecran().fenetre(titre=titre, classe=classe)
+            if f and active and not f.active:
+                return None
+            return f
+        return self.attendre(trouvee, delai, "no window titled %r (class %r)" % (titre, classe))
+
+    def attendre_fermeture(self, titre=None, classe=None, delai=60):
+        self.attendre(lambda: self.ecran().fenetre(titre=titre, classe=classe) is None, delai,
+                      "the window %r is still shown" % (titre or classe))
+
+    def attendre_menu(self, delai=20, contenant=None):
+        """The menu window that opened last (the top one), with an item of
+        that text when asked."""
+        def menu():
+            menus = self.ecran().menus()
+            if contenant is not None:
+                menus = [m for m in menus if any(_egal(contenant, i.texte.replace("&", "")) if hasattr(contenant, "search")
+                                                 else i.texte.replace("&", "") == contenant for i in m.items)]
+            return menus[-1] if menus else None
+        return self.attendre(menu, delai, "no menu opened%s" % (" with %r" % contenant if contenant else ""))
+
+    def fenetre(self, titre=None, classe=None):
+        f = self.ecran().fenetre(titre=titre, classe=classe)
+        if not f:
+            raise EchecParcours("no window %r" % (titre or classe))
+        return f
+
+    def fenetre_principale(self, delai=120):
+        return self.attendre_fenetre(classe="TEcranPrincipal", delai=delai)
+
+    # -- X input --
+
+    def _x(self, commande, verifier=True):
+        r = subprocess.run(commande, env=self._env_x(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           text=True, timeout=60 * self.lent)
+        if verifier and r.returncode != 0:
+            raise EchecParcours("%s failed: %s" % (" ".join(commande), r.stderr.strip()))
+        return r.stdout
+
+    def xdotool(self, *arguments):
+        return self._x(["xdotool"] + [str(a) for a in arguments])
+
+    @staticmethod
+    def _point(cible):
+        if isinstance(cible, tuple):
+            return cible
+        return cible.centre
+
+    def deplacer(self, cible):
+        x, y = self._point(cible)
+        self.xdotool("mousemove", "--sync", x, y)
+
+    def cliquer(self, cible, bouton=1, fois=1):
+        """A click at a point, or at the centre of a control, element or item."""
+        x, y = self._point(cible)
+        self.noter("click %d x%d at (%d, %d) on %r" % (bouton, fois, x, y, cible if not isinstance(cible, tuple) else ""))
+        self.xdotool("mousemove", "--sync", x, y)
+        # A pause on the spot, as a hand makes: the widget sees the pointer
+        # enter before the press.
+        time.sleep(0.05)
+        self.xdotool("click", "--repeat", fois, "--delay", 60, bouton)
+
+    def double_cliquer(self, cible):
+        self.cliquer(cible, fois=2)
+
+    def clic_droit(self, cible):
+        self.cliquer(cible, bouton=3)
+
+    def glisser(self, depart, arrivee, etapes=12, bouton=1):
+        """Press at depart, move through intermediate points, release at arrivee."""
+        x0, y0 = self._point(depart)
+        x1, y1 = self._point(arrivee)
+        self.noter("drag from (%d, %d) to (%d, %d)" % (x0, y0, x1, y1))
+        self.xdotool("mousemove", "--sync", x0, y0)
+        time.sleep(0.05)
+        self.xdotool("mousedown", bouton)
+        time.sleep(0.1)
+        for k in range(1, etapes + 1):
+            x = x0 + (x1 - x0) * k // etapes
+            y = y0 + (y1 - y0) * k // etapes
+            self.xdotool("mousemove", "--sync", x, y)
+            time.sleep(0.03)
+        time.sleep(0.1)
+        self.xdotool("mouseup", bouton)
+
+    def eloigner_souris(self):
+        """The pointer to a corner no window covers (left on a tab or a
+        button, it would show its hint)."""
+        self.xdotool("mousemove", "--sync", LARGEUR_ECRAN - 2, HAUTEUR_ECRAN - 2)
+
+    def taper(self, texte):
+        """Text typed key by key, capitals with Shift, accents as their keys."""
+        self.noter("type %r" % texte)
+        self.xdotool("type", "--delay", 40, "--", texte)
+
+    def touche(self, *touches):
+        """Keys as xdotool names them: Return, Escape, Tab, Down, ctrl+e..."""
+        self.noter("key %s" % " ".join(touches))
+        self.xdotool("key", "--delay", 60, *touches)
+
+    # -- screenshots and checks --
+
+    def capture(self, nom, verifier=True):
+        """A screenshot of the whole screen named by the step; then the
+        checks of the windows shown (each window once, each open menu
+        every time). Answers the picture (PIL)."""
+        from PIL import ImageGrab
+        self.numero += 1
+        chemin = os.path.join(self.ecrans, "%02d-%s.png" % (self.numero, re.sub(r"[^\w.-]+", "_", nom)))
+        ecran = self.ecran() if verifier else None
+        image = ImageGrab.grab(xdisplay=self.affichage)
+        image.save(chemin)
+        if verifier:
+            import verifications
+            for f in ecran.affichees():
+                cle = (f.xid, f.titre, f.rect.l, f.rect.h)
+                if f.genre == "menu" or cle not in self.deja_verifiees:
+                    self.deja_verifiees.add(cle)
+                    for defaut in verifications.verifier_fenetre(self, ecran, f, image):
+                        message = "%s, after %s: %s" % (f.nom_pour_message(), nom, defaut)
+                        connu = next((d for d in self.defauts_connus if d[0].search(message)), None)
+                        if connu:
+                            self.defauts_connus_vus.add(connu[1])
+                            self.noter("known fault (%s): %s" % (connu[2], message), aussi_sortie=False)
+                        elif message not in self.echecs_verification:
+                            self.noter("CHECK FAILED " + message)
+                            self.echecs_verification.append(message)
+        return image
+
+    def pile_x(self):
+        """The windows of the screen from the bottom up: for each root child,
+        the X windows it holds (openbox's frame holds its client)."""
+        sortie = self._x(["xwininfo", "-root", "-tree"])
+        pile = []
+        for ligne in sortie.splitlines():
+            m = re.match(r"^(\s+)(0x[0-9a-f]+)", ligne)
+            if not m:
+                continue
+            profondeur = len(m.group(1))
+            xid = int(m.group(2), 16)
+            if profondeur == 5:
+                pile.append([xid])
+            elif pile and profondeur > 5:
+                pile[-1].append(xid)
+        # xwininfo lists the root's children from the top down.
+        pile.reverse()
+        return pile
+
+    def carte_x(self, xid):
+        """Whether X says the window is mapped (viewable)."""
+        sortie = self._x(["xwininfo", "-id", str(xid)], verifier=False)
+        return "IsViewable" in sortie
+
+    # -- the program's usual steps --
+
+    def connecter(self, code="SPR", mot_de_passe=""):
+        """The login dialog: the code typed in its field, the password in
+        its own, then a click on OK. Answers the main window."""
+        self.etape = "login"
+        self.attendre_fenetre(classe="TPasswordDlgSkinee", delai=180, active=True)
+        self.capture("connexion")
+        self.saisir(self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditLogin"), code,
+                    lambda: self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditLogin"))
+        self.saisir(self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditMotDePasse"), mot_de_passe,
+                    lambda: self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditMotDePasse"))
+        self.cliquer(self.fenetre(classe="TPasswordDlgSkinee").un(nom="OKBtn"))
+        self.attendre_fermeture(classe="TPasswordDlgSkinee", delai=60)
+        self.etape = "base opened"
+        principale = self.attendre(lambda: self._principale_ouverte(), 240, "no base opened in the main window")
+        self.noter("main window %r" % principale.titre)
+        return principale
+
+    def _principale_ouverte(self):
+        f = self.ecran().fenetre(classe="TEcranPrincipal")
+        return f if f and "[" in f.titre else None
+
+    def saisir(self, champ, texte, relire=None):
+        """A click in an entry field, its text selected (Ctrl+A) and replaced
+        by the text typed; relire, when given, finds the field again to check
+        that it has the focus first."""
+        self.cliquer(champ)
+        if relire:
+            self.attendre(lambda: relire().focus, 20, "the field %r does not take the focus" % champ)
+        self.touche("ctrl+a")
+        if texte:
+            self.taper(texte)
+        else:
+            self.touche("BackSpace")
+
+    def menu(self, *chemin, fenetre=None):
+        """Opens a menu of the bar by clicks and goes down the path of item
+        texts: menu("Fichier", "Quitter"). Each submenu is opened by a
+        click on its item; the last item is clicked."""
+        f = fenetre or self.fenetre_principale()
+        self.cliquer(f.item(chemin[0]))
+        for i, texte in enumerate(chemin[1:]):
+            m = self.attendre_menu(contenant=texte)
+            self.capture("menu-" + "-".join(chemin[:i + 1]))
+            self.cliquer(m.item(texte))
+
+    def attendre_fin(self, delai=120, reponse=None):
+        """The end of the program, with status 0. A question asked on the
+        way (a modal window with a button of that caption, "Non" to leave
+        the changes) is answered by a click on it."""
+        fin = time.monotonic() + delai * self.lent
+        repondues = 0
+        while self.proc.poll() is None and time.monotonic() < fin:
+            if reponse is not None:
+                try:
+                    question = self._question(reponse)
+                except (EchecParcours, OSError):
+                    question = None
+                if question:
+                    repondues += 1
+                    self.capture("question-%d" % repondues)
+                    self.noter("question %r answered %r" % (question[0].titre, reponse))
+                    self.cliquer(question[1])
+                    continue
+            time.sleep(0.2)
+        if self.proc.poll() is None:
+            raise EchecParcours("the program did not end")
+        if self.proc.returncode != 0:
+            raise EchecParcours("the program ended with status %d" % self.proc.returncode)
+        self.proc = None
+
+    def _question(self, reponse):
+        """The modal window that asks something, with its button of that caption."""
+        for f in self.ecran(delai=5).affichees():
+            if f.modale and f.controle:
+                boutons = f.trouver(texte=re.compile(r"^&?%s$" % re.escape(reponse).replace("&", "&?")))
+                boutons = [b for b in boutons if b.actif and _bouton_classe(b.classe)]
+                if boutons:
+                    return f, boutons[0]
+        return None
+
+    def quitter(self, delai=120, clavier=False, reponse=None):
+        """Fichier > Quitter (or Ctrl+Q), then the end of the program; a
+        question on the way answered as asked (see attendre_fin)."""
+        self.etape = "quit"
+        if clavier:
+            self.touche("ctrl+q")
+        else:
+            self.menu("Fichier", "Quitter")
+        self.attendre_fin(delai, reponse)
+
+    def lire_base(self, base=None):
+        """The saved base read back through the data layer (JSON)."""
+        if not self.lecteur:
+            raise EchecParcours("QUILLON_LECTEUR_BASE does not name the base reader")
+        r = subprocess.run([self.lecteur, "--json", base or self.base], stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, text=True, timeout=300 * self.lent)
+        if r.returncode != 0:
+            raise EchecParcours("the base could not be read: %s" % r.stderr.strip())
+        return json.loads(r.stdout)
+
+
+_DEBUT = time.monotonic()
+
+
+def lancer(fonction):
+    """Runs a journey's main function; exit status 0 when it passed."""
+    try:
+        fonction()
+    except EchecParcours as e:
+        print("FAILED: %s" % e, file=sys.stderr)
+        sys.exit(1)
+    sys.exit(0)
