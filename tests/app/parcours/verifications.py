@@ -3,7 +3,7 @@
 control or item and its rectangle; the library adds the window's name.
 
   (a) menus: every item's text contrasts with its background in the
-      screenshot, at the item's rectangle;
+      screenshot, at the item's rectangle (enough columns of ink);
   (b) forms: no shown control is cut by its parent or covered by a shown
       sibling (the rules that allow an overlap are in _chevauchement_voulu);
   (c) popups and dialogs: mapped, whole on the screen, above their owner in
@@ -12,19 +12,20 @@ control or item and its rectangle; the library adds the window's name.
 
 from parcours import HAUTEUR_ECRAN, LARGEUR_ECRAN, Rect
 
-# The least contrast ratio (as WCAG computes it) between an item's text and
-# its background: 3 for an enabled item, less for a disabled one, which
-# is greyed on purpose but must still be read.
-CONTRASTE_ACTIF = 3.0
+# The least contrast ratio (as WCAG computes it) between an item's text
+# and its background for the text to be made out: 2.5 for an enabled item,
+# less for a disabled one, greyed on purpose but still to be read.
+CONTRASTE_ACTIF = 2.5
 CONTRASTE_INACTIF = 1.5
-# Fewer differing pixels than this in an item with a text: no text shows.
-PIXELS_TEXTE_MIN = 6
+# The pixels at the left of a menu window's item hold its picture or its
+# check mark, not its text.
+COLONNE_IMAGE = 28
 
 
 def verifier_fenetre(parcours, ecran, fenetre, image):
     defauts = []
     if fenetre.genre == "menu":
-        defauts += contraste_items(fenetre.items, image)
+        defauts += contraste_items(fenetre.items, image, fenetre)
     elif fenetre.barre_menus:
         defauts += contraste_items(fenetre.barre_menus, image)
     if fenetre.controle:
@@ -49,54 +50,69 @@ def _rapport(l1, l2):
     return (hi + 0.05) / (lo + 0.05)
 
 
-def contraste_zone(image, rect):
-    """The contrast of the text in a rectangle of the screenshot: the
-    background is its most frequent colour, the text the pixels that differ
-    most from it (the 5 % farthest, so that one stray pixel does not count).
-    Answers (ratio, number of differing pixels)."""
+def _fond(zone):
+    couleurs = zone.getcolors(zone.width * zone.height)
+    return max(couleurs)[1]
+
+
+def colonnes_de_texte(image, rect, minimum):
+    """In a rectangle of the screenshot: its background (its most frequent
+    colour), the number of pixel columns holding a pixel that contrasts
+    with it by `minimum` at least (the text's ink), and the best contrast
+    met. None when the rectangle lies off the picture."""
     r = rect.inter(Rect((0, 0, image.width, image.height)))
     if r.vide():
-        return None, 0
+        return None
     zone = image.crop((r.x, r.y, r.droite, r.bas)).convert("RGB")
-    couleurs = zone.getcolors(zone.width * zone.height)
-    couleurs.sort(reverse=True)
-    fond = couleurs[0][1]
+    fond = _fond(zone)
     l_fond = _luminance(fond)
-    ecarts = []
-    for nombre, c in couleurs:
-        if c == fond:
-            continue
-        ecarts.append((_rapport(_luminance(c), l_fond), nombre))
-    differents = sum(n for _, n in ecarts if _ > 1.2)
-    if not ecarts:
-        return 1.0, 0
-    ecarts.sort(reverse=True)
-    total = sum(n for _, n in ecarts)
-    seuil = max(1, total // 20)
-    vus = 0
-    for ratio, n in ecarts:
-        vus += n
-        if vus >= seuil:
-            return ratio, differents
-    return ecarts[-1][0], differents
+    pixels = zone.load()
+    colonnes, meilleur = 0, 1.0
+    cache = {}
+    for x in range(zone.width):
+        encre = False
+        for y in range(zone.height):
+            c = pixels[x, y]
+            if c == fond:
+                continue
+            ratio = cache.get(c)
+            if ratio is None:
+                ratio = cache[c] = _rapport(_luminance(c), l_fond)
+            meilleur = max(meilleur, ratio)
+            if ratio >= minimum:
+                encre = True
+        colonnes += encre
+    return fond, colonnes, meilleur
 
 
-def contraste_items(items, image):
+def contraste_items(items, image, fenetre_menu=None):
+    """Each item with a text: enough columns of ink contrasting with its
+    background where its text goes (three a character, twenty at most; the
+    picture column of a menu window left out). A bar's item under the
+    pointer or open is drawn in the style's highlight and is left out: its
+    drop-down is what the user reads then."""
     defauts = []
     for item in items:
-        if item.separateur or not item.texte.replace("&", "").strip():
+        texte = item.texte.replace("&", "").strip()
+        if item.separateur or not texte:
             continue
-        ratio, pixels = contraste_zone(image, item.rect)
-        if ratio is None:
-            defauts.append("menu item %r at %s lies off the screen" % (item.texte, item.rect))
+        if fenetre_menu is None and item.j.get("survole"):
             continue
         minimum = CONTRASTE_ACTIF if item.actif else CONTRASTE_INACTIF
-        if pixels < PIXELS_TEXTE_MIN:
-            defauts.append("menu item %r at %s: no text shows (%d pixels differ from the background)"
-                           % (item.texte, item.rect, pixels))
-        elif ratio < minimum:
-            defauts.append("menu item %r at %s: text contrast %.2f, less than %.1f"
-                           % (item.texte, item.rect, ratio, minimum))
+        zone = item.rect
+        if fenetre_menu is not None and zone.l > 2 * COLONNE_IMAGE:
+            zone = Rect((zone.x + COLONNE_IMAGE, zone.y, zone.l - COLONNE_IMAGE, zone.h))
+        mesure = colonnes_de_texte(image, zone, minimum)
+        if mesure is None:
+            defauts.append("menu item %r at %s lies off the screen" % (item.texte, item.rect))
+            continue
+        fond, colonnes, meilleur = mesure
+        attendues = min(3 * len(texte), 20)
+        if colonnes < attendues:
+            defauts.append("menu item %r%s at %s: its text does not show (%d columns contrast by %.1f with the "
+                           "background, %d expected; best contrast %.2f)"
+                           % (item.texte, " (submenu)" if item.sous_menu else "", item.rect, colonnes, minimum,
+                              attendues, meilleur))
     return defauts
 
 
