@@ -5,8 +5,12 @@
 #include "app/DescriptionControles.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
+#include "data/courses/SupCours.h"
+#include "display/lists/FicheListe.h"
+#include "display/lists/FicheListeCours.h"
 #include "grid/Blocs.h"
 #include "grid/BlocsCours.h"
 #include "platform/SysUtils.h"
@@ -14,6 +18,8 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/CellulesCours.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "viewmodel/ArbreAffichage.h"
 
@@ -50,6 +56,42 @@ void DecrireListe(TControl* c, TElementsInspection& elements) {
       elements.push_back(std::move(e));
     }
   }
+}
+
+// The rows a list frame shows (its list's data rows in view), each with the
+// record it holds.
+void DecrireLignes(TControl* cadre, TQSSkinListe* liste, const std::function<Cardinal(Integer)>& element,
+                   TElementsInspection& elements) {
+  TOWKStringList* l = liste ? liste->Liste() : nullptr;
+  if (!l || !l->Showing()) return;
+  const TRect client = l->ClientRect();
+  for (Integer r = std::max(l->TopRow(), l->FixedRows()); r < l->RowCount() && r <= l->TopRow() + l->VisibleRowCount(); ++r) {
+    TRect ligne = l->RectangleZone(l->CalculerDimensions(), 0, r, l->ColCount() - 1, r, false);
+    if (!IntersectRect(ligne, ligne, client)) continue;
+    const TPoint haut = cadre->ScreenToClient(l->ClientToScreen({ligne.Left, ligne.Top}));
+    TElementInspection e;
+    e.Genre = "ligne";
+    e.Rect = Bounds(haut.X, haut.Y, ligne.Width(), ligne.Height());
+    const Integer donnee = l->LigneDonnee(r);
+    e.Attributs = {{"ligne_donnee", IntToStr(donnee)}, {"element", IntToStr(Integer(element(donnee)))}};
+    if (r == l->Row()) e.Attributs.emplace_back("courante", "1");
+    e.Selectionne = l->LigneEstSelectionnee(donnee);
+    elements.push_back(std::move(e));
+  }
+}
+
+// A resource list frame: the element of its list order at the row's rank.
+void DecrireFicheListe(TControl* c, TElementsInspection& elements) {
+  auto* f = static_cast<TFicheListe*>(c);
+  if (!f->DonneesPresentes()) return;
+  DecrireLignes(c, f->Liste(), [f](Integer ligne) { return f->ElementDeRang(f->RangDeLigne(ligne)); }, elements);
+}
+
+// The course list: the course of each row.
+void DecrireFicheListeCours(TControl* c, TElementsInspection& elements) {
+  auto* f = static_cast<TFicheListeCours2*>(c);
+  if (!TableCours()) return;
+  DecrireLignes(c, f->Liste(), [](Integer ligne) { return CoursDeLigne(ligne); }, elements);
 }
 
 // The block's courses: the first one, and all of them.
@@ -110,6 +152,8 @@ void DecrireOnglets(TControl* c, TElementsInspection& elements) {
 
 void InscrireDescriptionsControles() {
   InscrireDescriptionElements(TOWKCustomList::StaticClass(), DecrireListe);
+  InscrireDescriptionElements(TFicheListe::StaticClass(), DecrireFicheListe);
+  InscrireDescriptionElements(TFicheListeCours2::StaticClass(), DecrireFicheListeCours);
   InscrireDescriptionElements(TBlocShapeCours::StaticClass(), DecrireBlocCours);
   InscrireDescriptionElements(TQSControleOngletsEtAffichages::StaticClass(), DecrireOnglets);
 }

@@ -21,24 +21,28 @@
 #include <vector>
 
 #include "application/OuvertureBase.h"
+#include "application/ReglagesUtilisateur.h"
 #include "application/SupNetBase.h"
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/InstallationCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/courses/TypeCours.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "platform/CodePages.h"
-#include "data/courses/InstallationCours.h"
-#include "data/courses/SupMatiere.h"
-#include "data/courses/SupCours.h"
-#include "data/courses/TypeCours.h"
-#include "data/resources/SupOuverture.h"
-#include "data/resources/SupJours.h"
-#include "data/resources/SupParametres.h"
 #include "framework/Resultat.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "netlib/Session.h"
+#include "platform/CodePages.h"
 #include "web/TablePublication.h"
 
 namespace {
@@ -74,7 +78,7 @@ const char* NomGenre(Byte genre) {
   }
 }
 
-void EcrireJson() {
+void EcrireJson(TNetBase* base) {
   std::string j = "{\"matieres\": [";
   std::map<Cardinal, std::string> matieres;
   bool premier = true;
@@ -148,7 +152,15 @@ void EcrireJson() {
   j += "], \"libelles_heures\": [";
   for (std::size_t i = 0; i < BlocPreferencesBase.LibellesDebut.size(); ++i)
     j += (i ? ", " : "") + Json(BlocPreferencesBase.LibellesDebut[i].Texte);
-  j += "], \"places_par_jour\": " + std::to_string(parJour) + "}\n";
+  j += "], \"places_par_jour\": " + std::to_string(parJour);
+  // The supervisor's settings file of the base: the tab and display it
+  // opens on.
+  CodeUtilisateurConnecte = "SPR";
+  InstallerReglagesUtilisateur();
+  LireReglagesUtilisateur(base);
+  const TValeursParametresUtilisateur& reglages = ParametresUtilisateur()->Valeurs();
+  j += ", \"reglages\": {\"onglet\": " + Json(reglages.OngletPrincipal) +
+       ", \"affichage\": " + Json(reglages.AffichagePrincipal) + "}}\n";
   std::fputs(j.c_str(), stdout);
 }
 
@@ -179,7 +191,7 @@ int main(int argc, char** argv) {
   }
   if (!TableCours()) return 1;
   if (json) {
-    EcrireJson();
+    EcrireJson(base);
     return 0;
   }
   TGardeCours garde;

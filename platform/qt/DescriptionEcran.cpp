@@ -120,16 +120,21 @@ QJsonArray TextesJson(QWidget* w) {
   return a;
 }
 
-// The texts drawn inside a rectangle (global), left to right then top to
-// bottom, joined by spaces.
+// The texts drawn inside a rectangle (global) by a widget or the widgets in
+// it, left to right then top to bottom, joined by spaces.
 QString TexteDans(QWidget* w, const QRect& dans) {
-  const std::vector<TTexteDessine>* textes = w ? TextesDe(w) : nullptr;
-  if (!textes) return {};
-  const QPoint o = w->mapToGlobal(QPoint(0, 0));
+  if (!w) return {};
   std::vector<std::pair<QPoint, QString>> pris;
-  for (const TTexteDessine& t : *textes) {
-    QRect r = t.Rect.translated(o);
-    if (dans.contains(r.center()) && !t.Texte.trimmed().isEmpty()) pris.emplace_back(r.topLeft(), t.Texte);
+  QList<QWidget*> widgets = w->findChildren<QWidget*>();
+  widgets.prepend(w);
+  for (QWidget* x : widgets) {
+    const std::vector<TTexteDessine>* textes = TextesDe(x);
+    if (!textes || !x->isVisible()) continue;
+    const QPoint o = x->mapToGlobal(QPoint(0, 0));
+    for (const TTexteDessine& t : *textes) {
+      QRect r = t.Rect.translated(o);
+      if (dans.contains(r.center()) && !t.Texte.trimmed().isEmpty()) pris.emplace_back(r.topLeft(), t.Texte);
+    }
   }
   std::stable_sort(pris.begin(), pris.end(), [](const auto& a, const auto& b) {
     return a.first.y() / 4 != b.first.y() / 4 ? a.first.y() < b.first.y() : a.first.x() < b.first.x();

@@ -862,6 +862,59 @@ class Parcours:
             self.menu("Fichier", "Quitter")
         self.attendre_fin(delai, reponse)
 
+    def enregistrer(self, delai=240):
+        """Fichier > Enregistrer, then the base's files written again (the
+        courses' file's date moves) and the main window back at rest."""
+        self.etape = "save"
+        crs = os.path.join(os.path.dirname(self.base), "Exemple.CRS")
+        avant = os.stat(crs).st_mtime_ns
+        self.menu("Fichier", "Enregistrer")
+        self.attendre(lambda: os.stat(crs).st_mtime_ns != avant, delai, "the base was not written")
+        self.attendre(lambda: not self._attente_affichee(), delai, "a wait window stays after the save")
+
+    def _attente_affichee(self):
+        return any("Patience" in f.classe or "Attente" in f.classe for f in self.ecran().affichees())
+
+    # -- the main window's tabs and displays --
+
+    def bande_onglets(self):
+        return self.fenetre_principale().un(classe="TQSControleOngletsEtAffichages")
+
+    def onglets(self):
+        """The tabs of the main window's strip: (key, label) pairs."""
+        return [(e.attributs.get("cle"), e.texte) for e in self.bande_onglets().elements_de("onglet")]
+
+    def affichages(self):
+        """The displays of the active tab: (key, hint) pairs."""
+        return [(e.attributs.get("cle"), e.texte) for e in self.bande_onglets().elements_de("affichage")]
+
+    def _element_bande(self, genre, cle):
+        for e in self.bande_onglets().elements_de(genre):
+            if e.attributs.get("cle") == cle:
+                return e
+        raise EchecParcours("no %s %r in the tab strip" % (genre, cle))
+
+    def ouvrir_onglet(self, cle, delai=60):
+        """A click on the tab of that key; waits until it is the active one."""
+        self.etape = "tab " + cle
+        self.cliquer(self._element_bande("onglet", cle))
+        self.attendre(lambda: self._element_bande("onglet", cle).selectionne, delai,
+                      "the tab %r does not become the active one" % cle)
+        self.eloigner_souris()
+
+    def ouvrir_affichage(self, cle, delai=60):
+        """A click on the active tab's display button of that key; waits
+        until the button is the pressed one."""
+        self.etape = "display " + cle
+        bouton = self._element_bande("affichage", cle)
+        if bouton.rect.vide():
+            raise EchecParcours("the display button %r (%r) has no area: it can be neither seen nor clicked"
+                                % (cle, bouton.texte))
+        self.cliquer(bouton)
+        self.attendre(lambda: self._element_bande("affichage", cle).selectionne, delai,
+                      "the display %r does not become the shown one" % cle)
+        self.eloigner_souris()
+
     def lire_base(self, base=None):
         """The saved base read back through the data layer (JSON)."""
         if not self.lecteur:
