@@ -380,6 +380,7 @@ class Parcours:
         self.affichage = None
         self.socket = os.path.join(self.dossier, "runtime", "inspection.sock")
         self.base = None
+        self.base_initiale = None
         self.deja_verifiees = set()
         self.echecs_verification = []
         self.defauts_connus = [(re.compile(m), m, q) for m, q in lire_defauts_connus()]
@@ -455,10 +456,13 @@ class Parcours:
             print("--- the program's log (end) ---\n" + "".join(lignes), file=sys.stderr)
 
     def demarrer(self, base=True, connexion=True):
-        """The display, a copy of the sample base, then the program on it."""
+        """The display, a copy of the sample base (read once before the
+        program opens it: base_initiale), then the program on it."""
         self.demarrer_affichage()
         if base:
             self.preparer_base()
+            if self.lecteur:
+                self.base_initiale = self.lire_base()
         self.lancer_programme()
         if connexion:
             self.connecter()
@@ -915,8 +919,79 @@ class Parcours:
                       "the display %r does not become the shown one" % cle)
         self.eloigner_souris()
 
+    # -- lists --
+
+    def liste_affichee(self, classe_cadre=None):
+        """The list of the main window's shown list frame (its inner
+        TOWKStringList): the one inside a frame of that class when given,
+        else the first one shown."""
+        f = self.fenetre_principale()
+        if classe_cadre:
+            return f.un(classe=classe_cadre).un(classe="TOWKStringList")
+        return f.un(classe="TOWKStringList")
+
+    def cellule(self, liste, nom_colonne, **attributs):
+        """A cell of a list by its column's name and attributes (creation="1",
+        ligne_donnee=3...)."""
+        for e in liste.elements_de("cellule", **attributs):
+            if e.attributs.get("nom_colonne") == nom_colonne:
+                return e
+        raise EchecParcours("no cell %s %s in %s" % (nom_colonne, attributs, liste.chemin()))
+
+    def lignes_contenant(self, liste, texte):
+        """The data rows of a list (data row numbers) with a cell showing texte."""
+        return sorted({int(e.attributs["ligne_donnee"]) for e in liste.elements_de("cellule")
+                       if "ligne_donnee" in e.attributs and texte in e.texte})
+
+    def _editeur(self):
+        """The in-place entry field that has the keyboard, or None."""
+        e = self.ecran()
+        if not e.focus:
+            return None
+        f = e.par_xid(int(e.focus["fenetre"]))
+        if not f or not f.controle:
+            return None
+        for c in f.controle.tous():
+            if c.focus and c.affiche and ("Saisie" in c.classe or "Edit" in c.classe):
+                return c
+        return None
+
+    def creer_dans_liste(self, classe_cadre, valeurs, delai=30):
+        """A new element typed on the creation line of a list frame: a click
+        on the creation line, then for each column the entry moves to, its
+        value typed when valeurs (column name -> text) gives one, then Enter;
+        Escape once every value is typed."""
+        self.etape = "creation in " + classe_cadre
+        liste = self.liste_affichee(classe_cadre)
+        premiere = next(iter(valeurs))
+        self.cliquer(self.cellule(liste, premiere, creation="1"))
+        restantes = dict(valeurs)
+        for _ in range(4 * len(valeurs) + 8):
+            if not restantes:
+                # Every value typed: the entry moved on to a column of no
+                # interest, which Escape leaves, or it ended by itself.
+                time.sleep(0.3)
+                if self._editeur() is not None:
+                    self.touche("Escape")
+                break
+            editeur = self.attendre(self._editeur, delai, "no entry field opens on the creation line")
+            liste = self.liste_affichee(classe_cadre)
+            colonne = next((e.attributs.get("nom_colonne") for e in liste.elements_de("cellule", creation="1")
+                            if e.rect.contient(Rect((editeur.centre[0], editeur.centre[1], 1, 1)))), None)
+            if colonne in restantes:
+                self.touche("ctrl+a")
+                self.taper(restantes.pop(colonne))
+                self.capture("saisie-%s" % colonne)
+            self.touche("Return")
+            self.attendre(lambda: not self._editeur() or self._editeur().rect != editeur.rect, delai,
+                          "the entry field stays on column %s" % colonne)
+        if restantes:
+            raise EchecParcours("the creation line never offered the columns %s" % list(restantes))
+        self.attendre(lambda: self._editeur() is None, delai, "the entry on the creation line does not end")
+
     def lire_base(self, base=None):
-        """The saved base read back through the data layer (JSON)."""
+        """The saved base read back through the data layer (JSON); not
+        while the program has it open."""
         if not self.lecteur:
             raise EchecParcours("QUILLON_LECTEUR_BASE does not name the base reader")
         r = subprocess.run([self.lecteur, "--json", base or self.base], stdout=subprocess.PIPE,

@@ -9,7 +9,7 @@ import parcours
 def parcours_connexion():
     with parcours.Parcours("connexion") as p:
         p.demarrer(connexion=False)
-        avant = p.lire_base()
+        avant = p.base_initiale
         principale = p.connecter("SPR")
         p.capture("fenetre-principale")
         if " SPR " not in principale.titre or "[Exemple.SMP]" not in principale.titre:
