@@ -195,6 +195,8 @@ QJsonObject ControleJson(TControl* c, const QRect& coupeParent) {
                 {"rect_visible", JRect(coupe)}};
   if (!c->Hint().empty()) j["bulle"] = Texte(c->Hint());
   if (c->MouseThrough()) j["transparent_souris"] = true;
+  // Painted by the program (its texts are recorded), not a native widget.
+  if (!w || dynamic_cast<QtPaintWidget*>(w)) j["peint"] = true;
   if (auto* wc = dynamic_cast<TWinControl*>(c); wc && (wc->ScrollBarVisible(SB_HORZ) || wc->ScrollBarVisible(SB_VERT)))
     j["defile"] = true;
   if (w) {

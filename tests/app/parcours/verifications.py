@@ -144,13 +144,21 @@ def _chevauchement_voulu(dessous, dessus):
       the top one is the page shown (a start picture over the work area);
     - the one above lies whole inside the one below, away from every text
       the one below drew: a small control set on a band or a tab (the
-      display buttons in their tab).
+      display buttons in their tab);
+    - the one below is painted by the program and the part covered holds
+      none of its texts nor of its shown children: only its background is
+      hidden (a page laid over the empty foot of a tab strip).
     Anything else covers a control the user should see and reach."""
     if dessous.rect == dessus.rect:
         return True
     if dessous.rect.contient(dessus.rect, TOLERANCE) and not any(
             not Rect(t["rect"]).inter(dessus.rect).vide() for t in dessous.textes):
         return True
+    if dessous.j.get("peint"):
+        commun = dessous.rect.inter(dessus.rect)
+        if not any(not Rect(t["rect"]).inter(commun).vide() for t in dessous.textes) and not any(
+                e.affiche and not e.rect.inter(commun).vide() for e in dessous.enfants):
+            return True
     for a, b in ((dessous, dessus), (dessus, dessous)):
         if a.classe in DECORS and a.rect.contient(b.rect):
             return True
