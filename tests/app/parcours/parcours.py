@@ -604,6 +604,24 @@ class Parcours:
                     raise EchecParcours("the program does not describe its screen: %s" % e)
                 time.sleep(0.2)
 
+    def ecran_stable(self, delai=5):
+        """The screen once its layout holds still: two descriptions a
+        moment apart with the same windows and controls at the same places
+        (a window the window manager is still resizing lays its controls
+        out again). After delai seconds, the last one as it is."""
+        def signature(e):
+            return [(f.xid, repr(f.rect), f.affichee,
+                     [(c.classe, repr(c.rect), c.affiche) for c in (f.controle.tous() if f.controle else [])])
+                    for f in e.fenetres]
+        fin = time.monotonic() + delai * self.lent
+        avant = self.ecran()
+        while True:
+            time.sleep(0.15)
+            maintenant = self.ecran()
+            if signature(maintenant) == signature(avant) or time.monotonic() > fin:
+                return maintenant
+            avant = maintenant
+
     def attendre(self, condition, delai, message):
         """Polls condition until it answers something true; answers it."""
         fin = time.monotonic() + delai * self.lent
@@ -730,7 +748,7 @@ class Parcours:
         from PIL import ImageGrab
         self.numero += 1
         chemin = os.path.join(self.ecrans, "%02d-%s.png" % (self.numero, re.sub(r"[^\w.-]+", "_", nom)))
-        ecran = self.ecran() if verifier else None
+        ecran = self.ecran_stable() if verifier else None
         image = ImageGrab.grab(xdisplay=self.affichage)
         image.save(chemin)
         if verifier:
