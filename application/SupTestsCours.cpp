@@ -562,6 +562,17 @@ void VerifierSuperpositions(bool reparation, TypeTableIndices& coursTrouves, Typ
     if (w.EstVide()) continue;
     TGardePosition gardeRessource(UniteRessources);
     if (!XiLire(Ressources(), lien.Ressource)) continue;
+    // Only other courses overlap: the course's own links to other classes
+    // and parts do not make a class or part "already there" (a course may
+    // teach several parts of one class at once, and the placement places
+    // it so; a class with one of its parts is the first step's finding).
+    TGardeExclusionLiens exclusion;
+    if (lien.Genre >= GenreClasse && lien.Genre <= GenrePartieOption)
+      for (Cardinal autre : LiensDuCours(n)) {
+        const TypeRelationCours a = CopieLienCours(autre);
+        if (a.Ressource != lien.Ressource && a.Genre >= GenreClasse && a.Genre <= GenrePartieOption)
+          ExclureLien(autre);
+      }
     const TClassementCours classement = ClasserCoursPourRessource({n}, lien.Ressource, w, false, false, false);
     const bool libre = std::find(classement.Libres.begin(), classement.Libres.end(), n) != classement.Libres.end();
     if (libre || w.InclusDans(classement.SemainesLibres)) continue;

@@ -183,6 +183,39 @@ TEST_F(VerificationRessources, UneClasseEtSaPartieDansLesMemesSemaines) {
   EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
 }
 
+// A placed course of both halves of a class overlaps no other course: the
+// check finds nothing and a repair leaves it placed. Another course of one
+// half at the same place and weeks overlaps it.
+TEST_F(VerificationRessources, LesDeuxPartiesDUneClasseDansUnCoursPlace) {
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  ASSERT_TRUE(CreerPartition("Groupes", classe));
+  const Integer partition = Integer(UnitePartitions.Courant());
+  ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "G1", 0, false, partition, ""));
+  const Cardinal g1 = UniteRessources.Courant();
+  ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "G2", 0, false, partition, ""));
+  const Cardinal g2 = UniteRessources.Courant();
+  const Cardinal prof = Ressource(GenreProfesseur, "Durand"), autreProf = Ressource(GenreProfesseur, "Martin");
+  auto placer = [](Cardinal c) {
+    Abimer(c, [](TypeCours& f) {
+      f.Etat = EC_Place;
+      f.Place = 4;
+    });
+  };
+  const Cardinal c = Cours(Semaines(1, 10));
+  for (Cardinal r : {prof, g1, g2}) ASSERT_TRUE(AjouterRessourceAuCours(c, r, Semaines(1, 10)));
+  placer(c);
+  EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
+  EXPECT_FALSE(VerifierBase(ModeReparation, false, nullptr)) << AnomaliesTrouvees();
+  EXPECT_EQ(Fiche(c).Etat, EC_Place);
+
+  const Cardinal d = Cours(Semaines(5, 6));
+  for (Cardinal r : {autreProf, g2}) ASSERT_TRUE(AjouterRessourceAuCours(d, r, Semaines(5, 6)));
+  placer(d);
+  EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  EXPECT_TRUE(AnomaliesCours(c).test(AN_Superposition)) << AnomaliesTrouvees();
+  EXPECT_TRUE(AnomaliesCours(d).test(AN_Superposition)) << AnomaliesTrouvees();
+}
+
 }  // namespace
 
 namespace {
