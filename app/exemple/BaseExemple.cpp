@@ -1,31 +1,34 @@
-// The sample base the run script opens when it is given none: a fictional
-// establishment made by the project's base generator (the one the
-// benchmarks use: teachers, rooms, levels and classes split into their TD
-// parts, subjects and a few hundred courses), placed by the program's own
-// automatic placement, and written once into the user's data folder as
+// The sample base the run script opens when it is given none: the "Lycée
+// des Exemples" of EtablissementExemple.h, made and placed by the program's
+// own routines and written once into the user's data folder as
 // "Exemple/Exemple.SMP", with the supervisor's settings file opening it on
 // the courses' timetable grids, its courses and resources extracted. Later
 // runs find it there and leave it as it is.
+//
+// A mark beside it ("Exemple.generation") names the making that wrote it.
+// A base there without that mark, or with another, was made by an earlier
+// making of the sample (without hour labels, a school year or names): it
+// is kept as its "_ancien" copy, as the program keeps a base a new one
+// replaces, and the sample is made again.
 //
 //   quillon_base_exemple            # prints the sample base's file name
 //   quillon_base_exemple FILE.SMP   # the same at another place
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
-#include <vector>
 
+#include "app/exemple/EtablissementExemple.h"
 #include "application/OuvertureBase.h"
 #include "application/ReglagesUtilisateur.h"
+#include "application/SupFichiers.h"
 #include "application/SupNetBase.h"
-#include "application/Version.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
 #include "data/courses/SupExtractionCours.h"
-#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
-#include "data/resources/SupRelationsRessources.h"
-#include "data/resources/SupRessource.h"
+#include "framework/ChangementDeLangue.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -34,70 +37,59 @@
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
 #include "placement/DonneesPlacement.h"
-#include "placement/SupCalcu.h"
+#include "platform/CodePages.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
-#include "tests/placement/BaseGeneree.h"
 #include "web/TablePublication.h"
 
 namespace {
 
-constexpr int NombreCours = 300;
-constexpr unsigned Graine = 25;
+// The making of the sample this program does: raised when what it makes
+// changes so much that a sample left by an earlier making must go.
+constexpr const char* Generation = "2";
 
-// Every named resource gets its own line of the resource lists (its
-// relation with itself, extracted when made), which the generator, making
-// its teachers, rooms and groups straight in the resource table, leaves out.
-void DonnerLignesPropres() {
-  std::vector<Cardinal> sansLigne;
-  UniteRessources.PourChaque([&sansLigne] {
-    const Cardinal r = UniteRessources.Courant();
-    if (!EstRessourceSansNom() && !ExisteRelationPropre(r)) sansLigne.push_back(r);
-    return false;
-  });
-  for (Cardinal r : sansLigne) (void)CreerRelation(r, r);
+std::string Marque(const std::string& nom) { return ChangeFileExt(nom, ".generation"); }
+
+bool MarqueCourante(const std::string& nom) {
+  std::ifstream f(Marque(nom));
+  std::string lue;
+  return f && std::getline(f, lue) && lue == Generation;
 }
 
-bool Creer(const std::string& nom) {
+bool Installer() {
+  // The texts the base keeps (civilities, calendars) are the language
+  // module's: in the build, it is beside the program, one folder up.
+  if (FindShippedFile("Config.lng").empty()) TImplChangementDeLangue::SetRepertoire(ExecutableFolder() + "../");
+  if (!DemarrerTraduction()) {
+    std::fprintf(stderr, "quillon_base_exemple: %s\n", MessageModuleDeRessourcesAbsent().c_str());
+    return false;
+  }
   InscrireFormatterBase();
   InstallerOuvertureBase();
   // The web publication's table, in the base's files as the program writes them.
   InstallerTablePublication();
   FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
+  // Nobody answers: a question is answered yes (replacing an earlier
+  // sample), any other message written out.
+  AfficherMessageHook = [](Integer, const std::string& texte, const std::string&, Integer boutons) {
+    if (boutons & MB_Oui) return ID_Oui;
+    std::fprintf(stderr, "quillon_base_exemple: %s\n", AnsiToUtf8(texte).c_str());
+    return ID_OK;
+  };
   // The supervisor of an empty users base kept in memory.
   NomFichierUtilisateurs.clear();
   InitialiserBaseUtilisateurs("");
   InstallerModeTravail();
   ChargerBaseUtilisateurs(nullptr, nullptr);
-  (void)ConnexionUtilisateur("SPR", "");
-  TexteDeCleHook = [](const std::string& cle, Integer) { return cle; };
+  if (ConnexionUtilisateur("SPR", "") != 0) return false;
   InstallerDonneesCours();
   InstallerFusionEtFractionnement();
   InstallerExtractionCours();
   InstallerPlacement();
-
+  InstallerReglagesUtilisateur();
   NouveauxParametresBase();
   InitialiserParametresEtablissement();
-  ParametresEtablissement.NomEtablissement = "Lyc\xE9" "e des Exemples";
-  NouveauxParametresUtilisateur();
-  TNetBase* base = NetBaseNumero(0);
-  if (base->SetNomFichier(nom) != nullptr) return false;
-  base->ChangerVersion(VersionProduit());
-  CreerTablesDeLaBase(base);
-  CreerStructuresParDefaut();
-  basegeneree::GenererPartitions(NombreCours, Graine, 20, 5);
-  DonnerLignesPropres();
-  LancerPlacementAutomatique(1);
-  const bool ecrite = base->Ecrire() == nullptr;
-  // The supervisor's settings, read at the first login: the base opens on
-  // the courses' list beside their timetable grids rather than on the
-  // subjects' list, with what is extracted now (every course and subject,
-  // the teachers', rooms' and classes' lines) extracted again.
-  InstallerReglagesUtilisateur();
-  ParametresUtilisateur()->ModifierOngletEtAffichagePrincipal("COURS", "GRILLEOWK");
-  EcrireReglagesUtilisateur(base);
-  CodeUtilisateurConnecte.clear();
-  return ecrite;
+  return NetBaseNumero(0) != nullptr;
 }
 
 }  // namespace
@@ -105,13 +97,26 @@ bool Creer(const std::string& nom) {
 int main(int argc, char** argv) {
   const std::string nom =
       argc > 1 ? std::string(argv[1]) : IncludeTrailingPathDelimiter(UserDataFolder()) + "Exemple/Exemple.SMP";
-  if (!std::filesystem::exists(nom)) {
-    std::filesystem::create_directories(std::filesystem::path(nom).parent_path());
-    if (!Creer(nom)) {
-      std::fprintf(stderr, "quillon_base_exemple: %s could not be written\n", nom.c_str());
-      return 1;
-    }
+  if (std::filesystem::exists(nom) && MarqueCourante(nom)) {
+    std::printf("%s\n", nom.c_str());
+    return 0;
   }
+  std::filesystem::create_directories(std::filesystem::path(nom).parent_path());
+  if (!Installer()) {
+    std::fprintf(stderr, "quillon_base_exemple: the program's data could not be set up\n");
+    return 1;
+  }
+  // An earlier making's sample, perhaps changed by its user, becomes its
+  // "_ancien" copy as the new base replaces it.
+  if (std::filesystem::exists(nom))
+    std::fprintf(stderr, "quillon_base_exemple: the earlier sample base %s is kept as its \"_ancien\" copy\n",
+                 nom.c_str());
+  const std::string erreur = CreerBaseExemple(nom, Date());
+  if (!erreur.empty()) {
+    std::fprintf(stderr, "quillon_base_exemple: %s could not be made: %s\n", nom.c_str(), erreur.c_str());
+    return 1;
+  }
+  std::ofstream(Marque(nom)) << Generation << "\n";
   std::printf("%s\n", nom.c_str());
   return 0;
 }

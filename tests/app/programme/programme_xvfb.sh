@@ -143,7 +143,7 @@ etape="teachers list"
 cliquer "$principale" 205 61
 touche "$principale" ctrl+t
 ecran enseignants
-# The first teacher (P0): the creation card takes him.
+# The first teacher of the list: the creation card takes him.
 cliquer "$principale" 150 187
 
 etape="course created"
@@ -151,11 +151,15 @@ touche "$principale" ctrl+n
 creation=$(attendre_fenetre "^Création de cours$" 120)
 sleep 1
 ecran creation
-# The subject heading's adding row, then the first subject of its pick list.
+# The subject heading's adding row, then the first subject of its pick list,
+# which heads the subjects by their initial: a click opens the first
+# heading, a double click takes the subject under it.
 double_cliquer "$creation" 794 224
 matieres=$(attendre_fenetre "^Matières$" 120)
 sleep 1
 ecran choix-matiere
+cliquer "$matieres" 34 86
+ecran choix-matiere-initiale
 double_cliquer "$matieres" 34 111
 attendre_fermeture "^Matières$" 120
 ecran matiere-choisie
@@ -227,5 +231,5 @@ nouveau=$(sort "$dossier/cours-avant.txt" | comm -13 - <(sort "$dossier/cours-ap
 read -r _ _ place jour heure _ matiere <<<"$nouveau"
 [ "$place" = 1 ] || echec "the new course is not placed: $nouveau"
 # The first subject of the pick list, chosen on the card.
-[ "$matiere" = MP0 ] || echec "the new course has not the subject chosen: $nouveau"
+[ "$matiere" = ALL ] || echec "the new course has not the subject chosen: $nouveau"
 echo "passed: the new course is at day $jour, place $heure; $numero pictures in $dossier/ecrans"
