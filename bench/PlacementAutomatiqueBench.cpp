@@ -29,6 +29,7 @@
 
 #include "application/OuvertureBase.h"
 #include "application/SupNetBase.h"
+#include "bench/BaseGenereeBench.h"
 #include "bench/DemarrageBench.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCompactageCours.h"
@@ -86,41 +87,6 @@ std::string DossierBases() {
   return d ? d : "";
 }
 
-// The same base made in a base of the program's under the folder.
-TNetBase* NouvelleBaseEnregistree(const std::string& dossier, bool partitions, int nombreCours, int jours) {
-  static bool installe = false;
-  if (!installe) {
-    InscrireFormatterBase();
-    InstallerOuvertureBase();
-    FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
-    installe = true;
-  }
-  LibererToutesLesTables();
-  LibererNetBases();
-  NouveauxParametresBase(45000);
-  InitialiserParametresEtablissement();
-  (void)ParametresBase()->ModifierJoursOuvres(jours == 6 ? 0b1111110 : 0b0111110);
-  NouveauxParametresUtilisateur();
-  TValeursParametresUtilisateur v = ParametresUtilisateur()->Valeurs();
-  v.PlacementJoursFeries = true;
-  ParametresUtilisateur()->Charger(v);
-  const std::filesystem::path d = std::filesystem::path(dossier) / (std::to_string(int(partitions)) + "_" +
-                                                                    std::to_string(nombreCours) + "_" +
-                                                                    std::to_string(jours));
-  std::filesystem::create_directories(d);
-  TNetBase* base = NetBaseNumero(0);
-  if (base->SetNomFichier((d / "Lycee.SMP").string()) != nullptr) return nullptr;
-  base->ChangerVersion(VersionProduit());
-  CreerTablesDeLaBase(base);
-  CreerStructuresParDefaut();
-  bench::ConnecterSuperviseur();
-  if (partitions)
-    basegeneree::GenererPartitions(nombreCours, 25, 20, jours);
-  else
-    basegeneree::Generer(nombreCours, 25, 20);
-  return base;
-}
-
 // The digest of every course's number, state, place, duration and weeks.
 std::uint64_t Empreinte() {
   std::uint64_t h = 1469598103934665603ull;
@@ -150,7 +116,11 @@ void Placer(benchmark::State& state, Integer passesResolution) {
     if (dossier.empty())
       NouvelleBase(state.range(0) == 1, int(state.range(1)), int(state.range(2)));
     else
-      base = NouvelleBaseEnregistree(dossier, state.range(0) == 1, int(state.range(1)), int(state.range(2)));
+      base = bench::NouvelleBaseEnregistree(
+          (std::filesystem::path(dossier) / (std::to_string(state.range(0)) + "_" + std::to_string(state.range(1)) +
+                                             "_" + std::to_string(state.range(2))))
+              .string(),
+          state.range(0) == 1, int(state.range(1)), int(state.range(2)));
     state.ResumeTiming();
     const auto debut = std::chrono::steady_clock::now();
     LancerPlacementAutomatique(passesResolution);
