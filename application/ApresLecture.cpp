@@ -1,5 +1,6 @@
 #include "application/ApresLecture.h"
 
+#include <functional>
 #include <initializer_list>
 
 #include "application/SupFichiers.h"
@@ -81,6 +82,15 @@ Integer VerifierPlacementsCours(bool conversion) {
   const Cardinal placesParJour = Cardinal(BlocPreferencesBase.PlacesParJour);
   const Cardinal aucune = PlaceIndefinie();
   Integer changes = 0;
+  std::function<bool(Cardinal)> enConflit;
+  bool controleFait = false;
+  auto conflit = [&] {
+    if (!controleFait) {
+      enConflit = ServicesApresLecture.ControleConflits();
+      controleFait = true;
+    }
+    return enConflit && enConflit(CoursCourant());
+  };
   PourChaqueCours([&] {
     TypeCours& cours = *TableCours();
     bool change = false;
@@ -98,7 +108,7 @@ Integer VerifierPlacementsCours(bool conversion) {
         // A place within the week, the whole course within its day.
         const bool dansLaGrille = cours.Place < aucune && placesParJour > 0 &&
                                   cours.Place % placesParJour + cours.Duree <= placesParJour;
-        if (!dansLaGrille || ServicesApresLecture.CoursEnConflit()) {
+        if (!dansLaGrille || conflit()) {
           cours.Etat = EC_EnEchec;
           change = true;
         }

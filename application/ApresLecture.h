@@ -12,6 +12,8 @@
 // fills it; the others call the data units directly.
 #pragma once
 
+#include <functional>
+
 #include "platform/Hook.h"
 #include "platform/Types.h"
 
@@ -25,9 +27,11 @@ struct TServicesApresLecture {
   // Always: the availabilities of the first room and of every part, and
   // the stored count of every group.
   THook<void()> NettoyerDisponibilitesEtEffectifs;
-  // Whether another course takes the current course's place in one of its
-  // weeks (the placement check keeps the course placed only when not).
-  THook<bool()> CoursEnConflit;
+  // The test of a course against the others, made once for a check of
+  // every course: whether another placed course takes one of its places in
+  // one of its weeks (the placement check keeps the course placed only when
+  // not). Made only when some course is to be tested; none: no conflict.
+  THook<std::function<bool(Cardinal cours)>()> ControleConflits;
   // Below 3.1.0: the course memos, and the resources' old default weeks.
   THook<void()> ConvertirMemosEtSemaines;
   // Below 4.0.99: the TD/option part links made to exist both ways.
@@ -71,7 +75,7 @@ void TraitementsApresLecture(bool conversion);
 // The placement check of every course against the grid (one step of the
 // above): in a conversion a placed course goes back to unplaced; a placed
 // course keeps its state only at a place of the grid where it fits within
-// its day and no other course conflicts (CoursEnConflit), else it fails
+// its day and no other course conflicts (ControleConflits), else it fails
 // (state 0); an unplaced course has no place; a course without duration
 // gets a whole day and fails. A parent course keeps its state (its
 // children's make it). Every changed course is written and the session

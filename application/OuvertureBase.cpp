@@ -289,7 +289,10 @@ void InstallerOuvertureBase() {
   // What the rights' checks of a resource in a course ask of the data.
   // The placement check after reading: a placed course that meets another
   // on the grid fails.
-  ServicesApresLecture.CoursEnConflit = [] { return CoursEnConflitSurGrille(CoursCourant()); };
+  ServicesApresLecture.ControleConflits = [] {
+    auto occupation = std::make_shared<const TOccupationGrilleCours>();
+    return std::function<bool(Cardinal)>([occupation](Cardinal cours) { return occupation->EnConflit(cours); });
+  };
   // The upgrades of older bases whose units are built.
   ServicesApresLecture.EtendreFamillesClassesAuxParties = PropagerRelationsFamilleAuxParties;
   ServicesApresLecture.ActiverModulesEtCursusSelonBase = ActiverModulesEtCursusSelonBase;
@@ -356,7 +359,7 @@ void DesinstallerOuvertureBase() {
   ReinitialiserTablesOuverture();
   ServicesCours.GrillesConversion = nullptr;
   ServicesApresLecture.RapportReparation = nullptr;
-  ServicesApresLecture.CoursEnConflit = nullptr;
+  ServicesApresLecture.ControleConflits = nullptr;
   ServicesApresLecture.EtendreFamillesClassesAuxParties = nullptr;
   ServicesApresLecture.ActiverModulesEtCursusSelonBase = nullptr;
   ServicesApresLecture.ReconstruireLibellesClasses = nullptr;

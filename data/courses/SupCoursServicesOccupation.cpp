@@ -9,7 +9,6 @@
 #include <map>
 #include <vector>
 
-#include "data/courses/ConflitsCours.h"
 #include "data/courses/FicheCours.h"
 #include "data/courses/GroupesDeSallesCours.h"
 #include "data/courses/ServicesCours.h"
@@ -155,28 +154,6 @@ Integer NombreUtilisationsSimultanees(Cardinal salle) {
   }
   return maximum;
 }
-
-}  // namespace
-
-bool CoursEnConflitSurGrille(Cardinal cours) {
-  TypeCours c{};
-  if (!CopieCours(cours, c) || !Placee(c) || !TableRelationsCours()) return false;
-  const Cardinal fin = c.Place + c.Duree;
-  for (Cardinal n : LiensDeCours(cours)) {
-    TypeRelationCours lien{};
-    if (!XiCopierFiche(TableRelationsCours(), n, &lien) || EstSalleMultipleNumero(lien.Ressource)) continue;
-    const TypeDomaineHebdomadaire semaines = lien.Semaines * c.Semaines;
-    if (semaines.EstVide()) continue;
-    for (const TLienPlace& autre : LiensDesRessources({lien.Ressource})) {
-      if (autre.Lien.Cours == cours || !Placee(autre.Cours)) continue;
-      if ((autre.Lien.Semaines * autre.Cours.Semaines * semaines).EstVide()) continue;
-      if (autre.Cours.Place < fin && c.Place < autre.Cours.Place + autre.Cours.Duree) return true;
-    }
-  }
-  return false;
-}
-
-namespace {
 
 // Whether a placed course holds the room more than once in one week (it
 // uses several of its occurrences at a time): the room cannot then be

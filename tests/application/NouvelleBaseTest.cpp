@@ -402,11 +402,13 @@ TEST_F(NouvelleBaseTest, LaVerificationDesPlacementsSuitLaGrille) {
   EXPECT_EQ(etat(cours[3]), std::make_pair(int(EC_EnEchec), PlaceIndefinie()));
   EXPECT_EQ(TableCours()->Duree, Cardinal(parJour));
   // Another course in the way: failed.
-  ServicesApresLecture.CoursEnConflit = [&] { return CoursCourant() == cours[0]; };
+  ServicesApresLecture.ControleConflits = [&] {
+    return std::function<bool(Cardinal)>([&](Cardinal c) { return c == cours[0]; });
+  };
   EXPECT_EQ(VerifierPlacementsCours(false), 1);
   EXPECT_EQ(etat(cours[0]).first, EC_EnEchec);
   changer(cours[0], EC_Verrouille, 0, 2);
-  ServicesApresLecture.CoursEnConflit = nullptr;
+  ServicesApresLecture.ControleConflits = nullptr;
   EXPECT_EQ(VerifierPlacementsCours(true), 1);
   EXPECT_EQ(etat(cours[0]), std::make_pair(int(EC_NonPlace), PlaceIndefinie()));
 }

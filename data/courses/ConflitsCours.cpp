@@ -1,0 +1,125 @@
+// The grid's occupation by the placed courses, read once for the check of
+// every course after a base is read.
+#include "data/courses/ConflitsCours.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/courses/TypeCours.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+
+namespace {
+
+// The longest span of an occupant; a longer one (a damaged record) is
+// compared whole.
+constexpr Cardinal EtendueMaximale = 4096;
+
+std::uint64_t Masque(const TypeDomaineHebdomadaire& semaines) {
+  std::uint64_t m = 0;
+  std::memcpy(&m, semaines.Octets, sizeof semaines.Octets);
+  return m;
+}
+
+std::uint64_t Cle(Cardinal ressource, Cardinal place) { return (std::uint64_t(ressource) << 32) | place; }
+
+bool Placee(const TypeCours& c) { return EtatPlace(c.Etat) && c.Place < PlaceIndefinie(); }
+
+struct TPlacement {
+  Cardinal Place;
+  Cardinal Duree;
+  std::uint64_t Semaines;
+};
+
+}  // namespace
+
+TOccupationGrilleCours::TOccupationGrilleCours() {
+  if (!TableCours() || !TableRelationsCours()) return;
+  std::unordered_map<Cardinal, TPlacement> places;
+  {
+    TGardePosition garde(UniteCours);
+    PourChaqueCours([&places] {
+      const TypeCours& c = *TableCours();
+      if (Placee(c)) places[CoursCourant()] = {c.Place, c.Duree, Masque(c.Semaines)};
+      return false;
+    });
+  }
+  std::unordered_map<Cardinal, bool> multiples;
+  auto multiple = [&multiples](Cardinal ressource) {
+    auto [it, nouvelle] = multiples.try_emplace(ressource, false);
+    if (nouvelle) it->second = EstSalleMultipleNumero(ressource);
+    return it->second;
+  };
+  TGardeRelationCours garde;
+  liens_.reserve(XiNombreFiches(TableRelationsCours()));
+  occupants_.reserve(XiNombreFiches(TableRelationsCours()));
+  UniteRelationsCours.PourChaque([&] {
+    const TypeRelationCours& l = *TableRelationsCours();
+    if (multiple(l.Ressource)) return false;
+    const std::uint64_t semainesLien = Masque(l.Semaines);
+    liens_.push_back({l.Cours, l.Ressource, semainesLien});
+    const auto p = places.find(l.Cours);
+    if (p == places.end()) return false;
+    const TPlacement& c = p->second;
+    if ((semainesLien & c.Semaines) == 0) return false;
+    if (c.Duree == 0 || c.Duree > EtendueMaximale || c.Place + c.Duree < c.Place) {
+      etendues_.push_back({l.Ressource, l.Cours, semainesLien});
+      return false;
+    }
+    occupants_.push_back({Cle(l.Ressource, c.Place), l.Cours, c.Duree, semainesLien});
+    dureeMaximale_ = std::max(dureeMaximale_, c.Duree);
+    return false;
+  });
+  std::sort(occupants_.begin(), occupants_.end(),
+            [](const TOccupant& a, const TOccupant& b) { return a.Cle < b.Cle; });
+  std::stable_sort(etendues_.begin(), etendues_.end(),
+                   [](const TEtendue& a, const TEtendue& b) { return a.Ressource < b.Ressource; });
+  std::stable_sort(liens_.begin(), liens_.end(), [](const TLien& a, const TLien& b) { return a.Cours < b.Cours; });
+}
+
+// Whether `autre`, as it stands now, holds a place of [place, fin) in one of
+// `semaines` through a link of weeks `semainesLien`.
+bool TOccupationGrilleCours::Occupe(Cardinal cours, Cardinal autre, std::uint64_t semainesLien,
+                                    std::uint64_t semaines, Cardinal place, Cardinal fin) const {
+  if (autre == cours) return false;
+  TypeCours a{};
+  if (!XiCopierFiche(TableCours(), autre, &a) || !Placee(a)) return false;
+  if ((semainesLien & Masque(a.Semaines) & semaines) == 0) return false;
+  return a.Place < fin && place < a.Place + a.Duree;
+}
+
+bool TOccupationGrilleCours::EnConflit(Cardinal cours) const {
+  TypeCours c{};
+  if (!TableCours() || !XiCopierFiche(TableCours(), cours, &c) || !Placee(c)) return false;
+  const Cardinal fin = c.Place + c.Duree;
+  const std::uint64_t semainesCours = Masque(c.Semaines);
+  auto [premier, dernier] = std::equal_range(liens_.begin(), liens_.end(), TLien{cours, 0, 0},
+                                             [](const TLien& a, const TLien& b) { return a.Cours < b.Cours; });
+  for (auto lien = premier; lien != dernier; ++lien) {
+    const std::uint64_t semaines = lien->Semaines & semainesCours;
+    if (semaines == 0) continue;
+    // The occupants of the resource that start within the course's span
+    // or up to the longest duration before it (the whole resource when the
+    // span runs past the last place).
+    const bool borne = fin > c.Place;
+    const Cardinal depuis = borne && c.Place >= dureeMaximale_ ? c.Place - dureeMaximale_ + 1 : 0;
+    const std::uint64_t bas = Cle(lien->Ressource, borne ? depuis : 0);
+    const std::uint64_t haut = Cle(lien->Ressource, borne ? fin - 1 : ~Cardinal(0));
+    auto it = std::lower_bound(occupants_.begin(), occupants_.end(), bas,
+                               [](const TOccupant& a, std::uint64_t k) { return a.Cle < k; });
+    for (; it != occupants_.end() && it->Cle <= haut; ++it) {
+      const Cardinal debut = Cardinal(it->Cle);
+      if ((it->Semaines & semaines) != 0 && (!borne || debut + it->Duree > c.Place) &&
+          Occupe(cours, it->Cours, it->Semaines, semaines, c.Place, fin))
+        return true;
+    }
+    auto [e, f] = std::equal_range(etendues_.begin(), etendues_.end(), TEtendue{lien->Ressource, 0, 0},
+                                   [](const TEtendue& a, const TEtendue& b) { return a.Ressource < b.Ressource; });
+    for (; e != f; ++e)
+      if ((e->Semaines & semaines) != 0 && Occupe(cours, e->Cours, e->Semaines, semaines, c.Place, fin)) return true;
+  }
+  return false;
+}
