@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "database/RecordStoreGenerations.h"
 #include "framework/Calendrier.h"
 #include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
@@ -291,11 +293,26 @@ bool JourFerieDansDomaine(Integer decalage, const TypeDomaineHebdomadaire& semai
 
 TypeDomaineHebdomadaire DomaineJoursFeries(Integer jour, const TypeDomaineHebdomadaire& semaines,
                                            TDateTime debut) {
-  TypeDomaineHebdomadaire r;
-  for (Integer n = kPremiereSemaine; n <= kDerniereSemaine; ++n) {
-    if (semaines.Contient(n) && EstJourFerie(DateDuJourDeSemaineNumero(jour, n, debut))) r.Inclure(n);
+  if (!F() || XiNombreFiches(F()) == 0) return {};
+  // The holiday weeks of a day, every week of the year, kept while the
+  // holidays are as they were: the totals ask them for each course of each
+  // resource.
+  struct TFeriesDuJour {
+    void* Table = nullptr;
+    std::uint64_t Generation = 0;
+    TDateTime Debut = 0;
+    Integer Jour = 0;
+    TypeDomaineHebdomadaire Semaines;
+  };
+  thread_local TFeriesDuJour gardes[8];
+  TFeriesDuJour& g = gardes[jour >= 0 && jour < 8 ? jour : 0];
+  const std::uint64_t generation = XiGeneration(F());
+  if (g.Table != F() || g.Generation != generation || g.Debut != debut || g.Jour != jour) {
+    g = {F(), generation, debut, jour, {}};
+    for (Integer n = kPremiereSemaine; n <= kDerniereSemaine; ++n)
+      if (EstJourFerie(DateDuJourDeSemaineNumero(jour, n, debut))) g.Semaines.Inclure(n);
   }
-  return r;
+  return g.Semaines * semaines;
 }
 
 Integer NombreJoursFeriesDuJour(Integer jour, const TypeDomaineHebdomadaire& semaines, Byte jours, TDateTime date) {
