@@ -164,22 +164,60 @@ void RetirerTemporairesSansJournal(const std::string& nomBase) {
 
 }  // namespace
 
-int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets) {
-  const int fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+namespace {
+
+// The bytes written to `nom` (created or emptied), the file left open in
+// `fd`; 0, or the errno of the failure (the file then closed).
+int Ecrire(const std::string& nom, const std::vector<Byte>& octets, int& fd) {
+  fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno;
   std::size_t fait = 0;
-  int code = 0;
   while (fait < octets.size()) {
     const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
     if (n < 0) {
       if (errno == EINTR) continue;
-      code = errno;
-      break;
+      const int code = errno;
+      ::close(fd);
+      fd = -1;
+      return code;
     }
     fait += std::size_t(n);
   }
-  if (code == 0 && ::fsync(fd) != 0) code = errno;
+  return 0;
+}
+
+// The open file pushed to the disk and closed; 0 or the errno.
+int SynchroniserEtFermer(int fd) {
+  int code = ::fsync(fd) != 0 ? errno : 0;
   if (::close(fd) != 0 && code == 0) code = errno;
+  return code;
+}
+
+}  // namespace
+
+int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets) {
+  int fd = -1;
+  const int code = Ecrire(nom, octets, fd);
+  return code != 0 ? code : SynchroniserEtFermer(fd);
+}
+
+int EcrireEtSynchroniserTous(const std::vector<TFichierEcrit>& fichiers, std::size_t& enEchec) {
+  std::vector<int> ouverts(fichiers.size(), -1);
+  int code = 0;
+  enEchec = 0;
+  for (std::size_t i = 0; i < fichiers.size() && code == 0; ++i) {
+    code = Ecrire(fichiers[i].Nom, *fichiers[i].Octets, ouverts[i]);
+    if (code != 0) enEchec = i;
+  }
+  for (std::size_t i = 0; i < fichiers.size(); ++i) {
+    if (ouverts[i] < 0) continue;
+    if (code != 0) {
+      ::close(ouverts[i]);
+      continue;
+    }
+    code = SynchroniserEtFermer(ouverts[i]);
+    if (code != 0) enEchec = i;
+  }
   return code;
 }
 

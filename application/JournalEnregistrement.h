@@ -27,6 +27,7 @@
 //   Int64 size, UInt64 fingerprint (FNV-1a over the bytes).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,17 @@ bool DecrireRenommage(const std::string& temporaire, const std::string& fichier,
 // Writes the bytes to `nom` (created or emptied) and pushes them to the
 // disk; 0, or the errno of the failure.
 int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets);
+
+// A file to write: its name and its bytes.
+struct TFichierEcrit {
+  std::string Nom;
+  const std::vector<Byte>* Octets;
+};
+// Writes every file (created or emptied), then pushes them all to the disk
+// (the disk's journal flushed once for the set rather than once a file); 0,
+// or the errno of the first failure, with the file in `enEchec`. The files
+// written are left for the caller to remove on a failure.
+int EcrireEtSynchroniserTous(const std::vector<TFichierEcrit>& fichiers, std::size_t& enEchec);
 
 // The journal written whole and pushed to the disk; 0 or the errno.
 int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages);

@@ -139,8 +139,8 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   std::vector<TFichierAEcrire> fichiers;
   TErreur* annulations = base->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
     if (controleTenu && fichier == controle) return;
-    const Byte* debut = flux.Memory();
-    fichiers.push_back({fichier, fichier->NomFichier(), std::vector<Byte>(debut, debut + flux.GetSize()), {}});
+    fichiers.push_back({fichier, fichier->NomFichier(), {}, {}});
+    fichiers.back().Octets.swap(flux.Bytes());
   });
   if (annulations && !SeulementDesAnnulations(annulations)) return annulations;
   // The control file renamed last: an opening finds the set complete or the
@@ -157,15 +157,23 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
     delete annulations;
     return erreur;
   };
-  std::vector<TRenommageEnregistrement> renommages;
+  // Every temporary written, then all pushed to the disk at once.
+  std::vector<TFichierEcrit> ecrits;
   for (TFichierAEcrire& f : fichiers) {
     f.Temporaire = f.Nom + ".~ecr";
+    ecrits.push_back({f.Temporaire, &f.Octets});
+  }
+  std::size_t enEchec = 0;
+  if (const int code = EcrireEtSynchroniserTous(ecrits, enEchec)) {
+    retirerTemporaires();
+    return echec(ErreurSysteme(fichiers[enEchec].Nom, code));
+  }
+  std::vector<TRenommageEnregistrement> renommages;
+  for (TFichierAEcrire& f : fichiers) {
     TRenommageEnregistrement entree;
-    int code = EcrireEtSynchroniser(f.Temporaire, f.Octets);
-    if (code == 0 && !DecrireRenommage(f.Temporaire, f.Nom, entree)) code = EIO;
-    if (code != 0) {
+    if (!DecrireRenommage(f.Temporaire, f.Nom, entree)) {
       retirerTemporaires();
-      return echec(ErreurSysteme(f.Nom, code));
+      return echec(ErreurSysteme(f.Nom, EIO));
     }
     renommages.push_back(entree);
   }

@@ -277,7 +277,15 @@ TErreur* TNetFichier::Ecrire(TStream* destination) {
     if (!erreur || SeulementDesAnnulations(erreur)) {
       TStream* flux = temporaire->Flux();
       flux->SetPosition(0);
-      destination->CopyFrom(*flux, flux->GetSize());
+      // Into an empty memory stream the bytes move rather than copy.
+      auto* memoire = dynamic_cast<TMemoryStream*>(flux);
+      auto* cible = dynamic_cast<TMemoryStream*>(destination);
+      if (memoire && cible && cible->GetSize() == 0) {
+        cible->Bytes().swap(memoire->Bytes());
+        cible->SetPosition(cible->GetSize());
+      } else {
+        destination->CopyFrom(*flux, flux->GetSize());
+      }
     }
     return erreur;
   }

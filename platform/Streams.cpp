@@ -58,6 +58,13 @@ Integer TMemoryStream::Read(void* buffer, Integer count) {
 
 Integer TMemoryStream::Write(const void* buffer, Integer count) {
   if (count <= 0) return 0;
+  const Byte* octets = static_cast<const Byte*>(buffer);
+  if (pos_ == data_.size()) {
+    // At the end (most writes): appended, without filling the new room first.
+    data_.insert(data_.end(), octets, octets + count);
+    pos_ += count;
+    return count;
+  }
   if (pos_ + count > data_.size()) data_.resize(pos_ + count);
   std::memcpy(data_.data() + pos_, buffer, count);
   pos_ += count;
