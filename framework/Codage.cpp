@@ -1,6 +1,8 @@
 #include "framework/Codage.h"
 
 #include <cstring>
+#include <mutex>
+#include <vector>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -17,8 +19,39 @@ namespace {
 // Mixed into every hash with the salt when no key is given.
 constexpr char CleParDefaut[] = "4071";
 
+// The codes of the empty text already worked out, by salt and key: the
+// accounts made without a password and the logins with none check it again
+// and again, and it hides no secret (no other text is kept).
+struct TCodeVide {
+  std::string Sel, Cle, Code;
+};
+std::vector<TCodeVide>& CodesVides() {
+  static std::vector<TCodeVide> codes;
+  return codes;
+}
+constexpr std::size_t CodesVidesGardes = 16;
+
+std::string HacherSansMemoire(const std::string& forme, const char* sel, const std::string& cle);
+
 // The 12 payload bytes for a text, a salt and a key.
 std::string Hacher(const std::string& forme, const char* sel, const std::string& cle) {
+  if (!forme.empty()) return HacherSansMemoire(forme, sel, cle);
+  static std::mutex verrou;
+  const std::string s(sel, TCustomCodage::TailleSel);
+  {
+    std::lock_guard<std::mutex> garde(verrou);
+    for (const TCodeVide& c : CodesVides())
+      if (c.Sel == s && c.Cle == cle) return c.Code;
+  }
+  std::string code = HacherSansMemoire(forme, sel, cle);
+  std::lock_guard<std::mutex> garde(verrou);
+  std::vector<TCodeVide>& codes = CodesVides();
+  if (codes.size() >= CodesVidesGardes) codes.erase(codes.begin());
+  codes.push_back({s, cle, code});
+  return code;
+}
+
+std::string HacherSansMemoire(const std::string& forme, const char* sel, const std::string& cle) {
   std::string sale(sel, TCustomCodage::TailleSel);
   sale += cle.empty() ? std::string(CleParDefaut) : cle;
   unsigned char sortie[TCustomCodage::TailleCode - TCustomCodage::TailleSel];

@@ -258,13 +258,16 @@ bool CreerUtilisateur(const std::string& code) {
   Utilisateurs->MotDePasseModifiable = CompareText(code, CodeSuperviseur) == 0 ? 1 : 0;
   Utilisateurs->AdministrateurPotentiel = 1;
   Utilisateurs->Actif = 1;
-  auto* mdp = new TMotDePasse(std::string());  // the empty password
+  // The empty password, encoded once the account is added (the encoding is
+  // slow on purpose: not for an account that exists already).
+  auto* mdp = new TMotDePasse();
   Utilisateurs->MotDePasse = mdp;
   if (!XiAjouter(Utilisateurs)) {
     delete mdp;
     XiLire(Utilisateurs, 0);
     return false;
   }
+  mdp->SetTexte(std::string());
   Signaler(abonnesUtil, GM_CreationUtil, Utilisateurs->Numero, Utilisateurs);
   SauverApresChangement(true);
   return true;
