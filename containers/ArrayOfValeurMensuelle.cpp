@@ -32,16 +32,33 @@ void TFixedArrayOfValeurMensuelle::RepartirSurMois(Integer valeur, const TypeDom
                                                    Integer decalageJour, TDateTime debut) {
   for (Integer i = 0, n = GetNombreTotalElements(); i < n; ++i) SetElement(0, i);
   if (decalageJour < 0) return;
-  TDateTime jour = debut + decalageJour;
-  Word annee0, mois0, j;
-  DecodeDate(jour, annee0, mois0, j);
-  for (Integer semaine = 1; semaine <= kDerniereSemaine; ++semaine, jour += 7) {
+  // The month of each week from the first day, kept for the next spread
+  // from the same day (the totals spread every course of a resource).
+  struct TMoisDesSemaines {
+    bool Valide = false;
+    TDateTime Premier = 0;
+    Integer Rangs[kDerniereSemaine + 1] = {};
+  };
+  thread_local TMoisDesSemaines m;
+  const TDateTime premier = debut + decalageJour;
+  if (!m.Valide || m.Premier != premier) {
+    TDateTime jour = premier;
+    Word annee0, mois0, j;
+    DecodeDate(jour, annee0, mois0, j);
+    for (Integer semaine = 1; semaine <= kDerniereSemaine; ++semaine, jour += 7) {
+      Word annee, mois;
+      DecodeDate(jour, annee, mois, j);
+      Integer rang = (Integer(annee) - annee0) * 12 + Integer(mois) - mois0 + 1;
+      // The last week back in the first week's month belongs to the next year's.
+      if (rang == 1 && semaine == kDerniereSemaine) rang = NombreMois;
+      m.Rangs[semaine] = rang;
+    }
+    m.Premier = premier;
+    m.Valide = true;
+  }
+  for (Integer semaine = 1; semaine <= kDerniereSemaine; ++semaine) {
     if (!domaine.Contient(semaine)) continue;
-    Word annee, mois;
-    DecodeDate(jour, annee, mois, j);
-    Integer rang = (Integer(annee) - annee0) * 12 + Integer(mois) - mois0 + 1;
-    // The last week back in the first week's month belongs to the next year's.
-    if (rang == 1 && semaine == kDerniereSemaine) rang = NombreMois;
+    const Integer rang = m.Rangs[semaine];
     if (RangValide(rang)) SetElement(Integer(Cardinal(GetElement(rang - 1)) + Cardinal(valeur)), rang - 1);
   }
 }
