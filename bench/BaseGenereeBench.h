@@ -3,6 +3,10 @@
 // the program can save it once its courses are placed.
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +18,7 @@
 #include "data/resources/SupParametres.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "placement/SupCalcu.h"
 #include "tests/placement/BaseGeneree.h"
 
 namespace bench {
@@ -50,6 +55,43 @@ inline TNetBase* NouvelleBaseEnregistree(const std::string& dossier, bool partit
   else
     basegeneree::Generer(nombreCours, 25, 20);
   return base;
+}
+
+// The partition-heavy base of 8,000 courses over 6 days, placed by the
+// automatic placement and saved by the program, in `dossier` (made when its
+// control file is missing; a minute or two): made in memory (/dev/shm)
+// where there is one, since every change of a record is written through to
+// its file, then copied. Answers whether the base is there.
+inline bool BaseDeHuitMilleCours(const std::filesystem::path& dossier) {
+  namespace fs = std::filesystem;
+  if (fs::exists(dossier / "Lycee.SMP")) return true;
+  const fs::path shm = "/dev/shm";
+  const fs::path atelier = (fs::is_directory(shm) ? shm : fs::temp_directory_path()) /
+                           ("quillon_bench_base_" + std::to_string(::getpid()));
+  std::fprintf(stderr, "making the base of 8000 courses in %s...\n", atelier.c_str());
+  TNetBase* base = NouvelleBaseEnregistree(atelier.string(), true, 8000, 6);
+  if (!base) return false;
+  LancerPlacementAutomatique(0);
+  CodeUtilisateurConnecte.clear();
+  const bool ecrite = base->Ecrire() == nullptr;
+  LibererToutesLesTables();
+  LibererNetBases();
+  if (ecrite) {
+    fs::create_directories(dossier);
+    for (const auto& e : fs::directory_iterator(atelier))
+      if (e.is_regular_file())
+        fs::copy_file(e.path(), dossier / e.path().filename(), fs::copy_options::overwrite_existing);
+  }
+  std::error_code ec;
+  fs::remove_all(atelier, ec);
+  return ecrite;
+}
+
+// The folder that keeps that base between runs (QUILLON_BENCH_OUVERTURE),
+// or "" when the runs make their own.
+inline std::filesystem::path DossierBaseGardee() {
+  const char* d = std::getenv("QUILLON_BENCH_OUVERTURE");
+  return d && *d ? std::filesystem::path(d) / "base" : std::filesystem::path();
 }
 
 }  // namespace bench

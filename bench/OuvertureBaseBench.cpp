@@ -27,14 +27,11 @@
 #include "data/courses/SupCours.h"
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
-#include "placement/SupCalcu.h"
+#include "web/TablePublication.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int NombreCours = 8000;
-constexpr int Jours = 6;
 
 struct TDossiers {
   fs::path base, copie, travail;
@@ -61,30 +58,6 @@ void Synchroniser(const fs::path& chemin, bool dossier) {
   ::close(fd);
 }
 
-// The base made, placed and saved: in memory (/dev/shm) where there is one,
-// since every change of a record is written through to its file, then
-// copied to the folder.
-bool FaireBase(const fs::path& dossier) {
-  const fs::path shm = "/dev/shm";
-  const fs::path atelier =
-      (fs::is_directory(shm) ? shm : fs::temp_directory_path()) / ("quillon_bench_ouverture_" + std::to_string(::getpid()));
-  std::fprintf(stderr, "making the base of %d courses in %s...\n", NombreCours, atelier.c_str());
-  TNetBase* base = bench::NouvelleBaseEnregistree(atelier.string(), true, NombreCours, Jours);
-  if (!base) return false;
-  LancerPlacementAutomatique(0);
-  CodeUtilisateurConnecte.clear();
-  const bool ecrite = base->Ecrire() == nullptr;
-  LibererToutesLesTables();
-  LibererNetBases();
-  if (ecrite) {
-    fs::create_directories(dossier);
-    CopierDossier(atelier, dossier);
-  }
-  std::error_code ec;
-  fs::remove_all(atelier, ec);
-  return ecrite;
-}
-
 TDossiers& Dossiers() {
   static TDossiers d;
   static bool prets = false;
@@ -103,7 +76,9 @@ TDossiers& Dossiers() {
     fs::remove_all(Dossiers().travail, ec);
     if (!Dossiers().garder) fs::remove_all(Dossiers().base.parent_path(), ec);
   });
-  if (!fs::exists(d.base / "Lycee.SMP") && !FaireBase(d.base)) std::fprintf(stderr, "the base was not made\n");
+  // The web publication's table, as the program's installers declare it.
+  InstallerTablePublication();
+  if (!bench::BaseDeHuitMilleCours(d.base)) std::fprintf(stderr, "the base was not made\n");
   fs::create_directories(d.copie);
   fs::create_directories(d.travail);
   std::fprintf(stderr, "base: %s, %ju bytes\n", d.base.c_str(), Octets(d.base));
@@ -118,6 +93,7 @@ void Installer() {
   bench::ConnecterSuperviseur();
   InscrireFormatterBase();
   InstallerOuvertureBase();
+  InstallerTablePublication();
   FabriqueNetBaseHook = [] { return new TSupNetBaseUtilisateur(); };
   NetPauseTentativeMs = 0;
   NouveauxParametresBase(45000);

@@ -1,0 +1,221 @@
+// The main window on the large base (the partition-heavy base of 8,000
+// courses of bench/BaseGenereeBench.h), offscreen: the program started in
+// this process as app/main.cpp starts it (the scripted login of the
+// supervisor, the base opened), then
+//   - the first showing of each tab's first display (one run each, in the
+//     tabs' order: a tab's first showing happens once in a process), and a
+//     later showing of the same display;
+//   - a course selected in the course list (its card and the timetable
+//     beside it follow);
+//   - the course list scrolled by a page.
+// Each step ends when the pending events are processed and what changed is
+// drawn whole into a picture: the window for a tab or a selection (the list,
+// the card and the timetable change), the list for a scroll. Drawing whole
+// is more than a screen refresh draws: the figures are upper bounds.
+// Goals: a tab's first showing within 300 ms, a selection within 100 ms, a
+// page scrolled within 16 ms.
+//
+// The base is kept in QUILLON_BENCH_OUVERTURE/base when that is set (see
+// bench/OuvertureBaseBench.cpp), else made in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/InstallationProgramme.h"
+#include "app/InterfaceMonoposte.h"
+#include "application/ApplicationQuillon.h"
+#include "application/Demarrage.h"
+#include "application/Fichier.h"
+#include "application/SupFichiers.h"
+#include "bench/BaseGenereeBench.h"
+#include "display/ObjetAffichage.h"
+#include "display/OngletsCourants.h"
+#include "display/main/EcranSup.h"
+#include "framework/Traduction.h"
+#include "platform/qt/Bitmaps.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/WidgetSet.h"
+#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/EtatListes.h"
+#include "web/TablePublication.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TProgramme {
+  fs::path dossier;
+  TEcranPrincipal* ecran = nullptr;
+  // The tabs and their first display, in the strip's order.
+  std::vector<std::pair<std::string, std::string>> onglets;
+  bool pret = false;
+};
+
+// The pending events processed: among them the window's requests to draw
+// what changed, drawn into its backing store as on a screen. With
+// `image`, the control is then drawn whole into a picture as well.
+void Montrer(TWinControl* controle, bool image = false) {
+  Application->ProcessMessages();
+  if (!image) return;
+  TBitmap dessin;
+  (void)HandleFromWnd(controle->Handle())->PaintTo(dessin);
+}
+
+TProgramme& Programme() {
+  static TProgramme p;
+  static bool fait = false;
+  if (fait) return p;
+  fait = true;
+  p.dossier = fs::temp_directory_path() / ("quillon_bench_ecrans_" + std::to_string(::getpid()));
+  fs::create_directories(p.dossier / "base");
+  std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(Programme().dossier, ec);
+  });
+  fs::path gardee = bench::DossierBaseGardee();
+  if (gardee.empty()) gardee = p.dossier / "source";
+  // The web publication's table, as the program's installers declare it.
+  InstallerTablePublication();
+  const bool faite = bench::BaseDeHuitMilleCours(gardee);
+  DesinstallerTablePublication();
+  if (!faite) return p;
+  for (const auto& e : fs::directory_iterator(gardee))
+    if (e.is_regular_file()) fs::copy_file(e.path(), p.dossier / "base" / e.path().filename());
+
+  const fs::path ecran = p.dossier / "ecran.json";
+  std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran.string()).c_str(), 1);
+  setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
+  setenv("QUILLON_DATA_DIR", (p.dossier / "donnees").c_str(), 1);
+  setenv("QUILLON_CONFIG_DIR", (p.dossier / "config").c_str(), 1);
+  setenv("QUILLON_SYSTEM_CONFIG_DIR", (p.dossier / "systeme").c_str(), 1);
+  // The language module of the program built beside this benchmark.
+  if (!std::getenv("QUILLON_SHARE_DIR"))
+    setenv("QUILLON_SHARE_DIR", (fs::read_symlink("/proc/self/exe").parent_path() / ".." / "app").c_str(), 1);
+
+  static int argc = 1;
+  static char nom[] = "quillon";
+  static char* argv[] = {nom, nullptr};
+  DemarrerModulesProgramme();
+  if (!ModuleDeRessourcesCharge()) {
+    std::fprintf(stderr, "%s\n", MessageModuleDeRessourcesAbsent().c_str());
+    return p;
+  }
+  InstallerProgramme(&argc, argv);
+  ArgumentsLigneCommande = {(p.dossier / "base" / "Lycee.SMP").string()};
+  ObjetApplication()->Initialiser();
+  p.ecran = dynamic_cast<TEcranPrincipal*>(FenetreMonoposte());
+  if (!p.ecran || !FichierOWK().Charge()) {
+    std::fprintf(stderr, "the program did not open the base\n");
+    return p;
+  }
+  Montrer(p.ecran);
+  if (TGroupeDeTravail* groupe = GroupeDeTravailPrincipal())
+    if (TOnglets* onglets = groupe->Onglets())
+      for (Integer i = 0; i < onglets->Nombre(); ++i) {
+        TOnglet* o = onglets->Onglet(i);
+        TAffichages* a = o ? o->Affichages() : nullptr;
+        if (a && a->Nombre() > 0 && o->Visible() && o->Disponible())
+          p.onglets.emplace_back(o->Cle(), a->Affichage(0)->Cle());
+      }
+  p.pret = !p.onglets.empty();
+  return p;
+}
+
+// Each tab's first display, first shown: one run per tab, in the strip's
+// order (the tab the base opened on was shown already).
+void BM_PremierAffichageOnglet(benchmark::State& state) {
+  TProgramme& p = Programme();
+  if (!p.pret || state.range(0) >= Integer(p.onglets.size())) {
+    state.SkipWithError("no such tab");
+    return;
+  }
+  const auto& [onglet, affichage] = p.onglets[std::size_t(state.range(0))];
+  state.SetLabel(onglet + "/" + affichage);
+  for (auto _ : state) {
+    if (!p.ecran->ActiverAffichage(onglet, affichage, true, false)) state.SkipWithError("refused");
+    Montrer(p.ecran, true);
+  }
+}
+BENCHMARK(BM_PremierAffichageOnglet)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same displays shown again, each after another tab.
+void BM_AffichageOngletEnsuite(benchmark::State& state) {
+  TProgramme& p = Programme();
+  if (!p.pret || state.range(0) >= Integer(p.onglets.size())) {
+    state.SkipWithError("no such tab");
+    return;
+  }
+  const auto& [onglet, affichage] = p.onglets[std::size_t(state.range(0))];
+  const auto& [autre, autreAffichage] = p.onglets[std::size_t(state.range(0) + 1) % p.onglets.size()];
+  state.SetLabel(onglet + "/" + affichage);
+  for (auto _ : state) {
+    state.PauseTiming();
+    (void)p.ecran->ActiverAffichage(autre, autreAffichage, true, false);
+    Montrer(p.ecran);
+    state.ResumeTiming();
+    if (!p.ecran->ActiverAffichage(onglet, affichage, true, false)) state.SkipWithError("refused");
+    Montrer(p.ecran, true);
+  }
+}
+BENCHMARK(BM_AffichageOngletEnsuite)->DenseRange(0, 7)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The course list of the courses' tab.
+TQSSkinListe* ListeDesCours(TProgramme& p) {
+  if (!p.ecran->ActiverAffichage("COURS", "LISTE", true, false)) return nullptr;
+  Montrer(p.ecran);
+  IAffichageListe* l = InfosListes[TypeListeCours].Liste;
+  return l ? l->Liste() : nullptr;
+}
+
+// A course selected (a row further down each time): the list, its card and
+// the timetable beside it drawn.
+void BM_SelectionCours(benchmark::State& state) {
+  TProgramme& p = Programme();
+  TQSSkinListe* liste = p.pret ? ListeDesCours(p) : nullptr;
+  if (!liste) {
+    state.SkipWithError("no course list");
+    return;
+  }
+  Integer ligne = 1;
+  for (auto _ : state) {
+    // As a click on the row: the row selected, then the list's handlers.
+    (void)liste->SelectionnerLigne(ligne);
+    if (liste->SurSelection) liste->SurSelection(liste);
+    if (liste->SurAfficherInfos) liste->SurAfficherInfos(liste);
+    Montrer(p.ecran, true);
+    ligne = ligne % 200 + 3;
+  }
+}
+BENCHMARK(BM_SelectionCours)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The course list scrolled by a page, and the list drawn (nothing else
+// changes).
+void BM_DefilementPageListeCours(benchmark::State& state) {
+  TProgramme& p = Programme();
+  TQSSkinListe* liste = p.pret ? ListeDesCours(p) : nullptr;
+  if (!liste) {
+    state.SkipWithError("no course list");
+    return;
+  }
+  const Integer page = std::max<Integer>(1, liste->Height() / std::max<Integer>(1, liste->DefaultRowHeight()) - 1);
+  Integer haut = 0;
+  for (auto _ : state) {
+    haut = haut + page > 6000 ? 0 : haut + page;
+    liste->SetPremiereLigneVisible(haut);
+    Montrer(liste, true);
+  }
+  state.counters["lignes_par_page"] = double(page);
+}
+BENCHMARK(BM_DefilementPageListeCours)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
