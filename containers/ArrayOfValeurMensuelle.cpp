@@ -1,5 +1,7 @@
 #include "containers/ArrayOfValeurMensuelle.h"
 
+#include <iterator>
+
 #include "framework/CustomSerializable.h"
 #include "framework/ServicesDonnees.h"
 #include "platform/SysUtils.h"
@@ -32,16 +34,23 @@ void TFixedArrayOfValeurMensuelle::RepartirSurMois(Integer valeur, const TypeDom
                                                    Integer decalageJour, TDateTime debut) {
   for (Integer i = 0, n = GetNombreTotalElements(); i < n; ++i) SetElement(0, i);
   if (decalageJour < 0) return;
-  // The month of each week from the first day, kept for the next spread
-  // from the same day (the totals spread every course of a resource).
+  // The month of each week from the first day, kept for the next spreads
+  // from the same day (the totals spread every course of a resource, from
+  // the day of its place).
   struct TMoisDesSemaines {
     bool Valide = false;
     TDateTime Premier = 0;
     Integer Rangs[kDerniereSemaine + 1] = {};
   };
-  thread_local TMoisDesSemaines m;
+  thread_local TMoisDesSemaines gardes[8];
+  thread_local std::size_t suivante = 0;
   const TDateTime premier = debut + decalageJour;
-  if (!m.Valide || m.Premier != premier) {
+  TMoisDesSemaines* trouvee = nullptr;
+  for (TMoisDesSemaines& g : gardes)
+    if (g.Valide && g.Premier == premier) trouvee = &g;
+  if (!trouvee) {
+    TMoisDesSemaines& m = gardes[suivante];
+    suivante = (suivante + 1) % std::size(gardes);
     TDateTime jour = premier;
     Word annee0, mois0, j;
     DecodeDate(jour, annee0, mois0, j);
@@ -55,7 +64,9 @@ void TFixedArrayOfValeurMensuelle::RepartirSurMois(Integer valeur, const TypeDom
     }
     m.Premier = premier;
     m.Valide = true;
+    trouvee = &m;
   }
+  const TMoisDesSemaines& m = *trouvee;
   for (Integer semaine = 1; semaine <= kDerniereSemaine; ++semaine) {
     if (!domaine.Contient(semaine)) continue;
     const Integer rang = m.Rangs[semaine];
