@@ -413,6 +413,33 @@ TEST_F(NouvelleBaseTest, LaVerificationDesPlacementsSuitLaGrille) {
   EXPECT_EQ(etat(cours[0]), std::make_pair(int(EC_NonPlace), PlaceIndefinie()));
 }
 
+// The conflicts of the placement check through what the opening installs:
+// two courses of one teacher at one place, the first checked fails, and the
+// second, met by no placed course any more, keeps its place.
+TEST_F(NouvelleBaseTest, LaVerificationDesPlacementsEchoueLePremierDeDeuxCoursEnConflit) {
+  CreerBaseSurDisque("Lycee", 3, "Durand");
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << Messages();
+  std::vector<Cardinal> cours;
+  PourChaqueCours([&] {
+    cours.push_back(CoursCourant());
+    return false;
+  });
+  ASSERT_EQ(cours.size(), 3u);
+  for (Cardinal c : {cours[0], cours[1]}) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Place = 8;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  EXPECT_EQ(VerifierPlacementsCours(false), 1);
+  auto etat = [&](Cardinal c) {
+    EXPECT_TRUE(LireCours(c));
+    return std::pair<int, Cardinal>(TableCours()->Etat, TableCours()->Place);
+  };
+  EXPECT_EQ(etat(cours[0]), std::make_pair(int(EC_EnEchec), PlaceIndefinie()));
+  EXPECT_EQ(etat(cours[1]), std::make_pair(int(EC_Place), Cardinal(8)));
+  EXPECT_EQ(etat(cours[2]), std::make_pair(int(EC_Place), Cardinal(4)));
+}
+
 // The upgrades of an older base go through what the opening installs: a
 // base read below 5.0.6 that holds a module gets the modules-and-curricula
 // management, a later one keeps its setting; below 2.0.9 and 3.0.99 a
