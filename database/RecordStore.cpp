@@ -93,8 +93,7 @@ void DeterminerCodage(TypeIndexXi& ix) {
     largeur += n;
   }
   ix.Codable = codable && largeur <= 16;
-  ix.CodesAJour = false;
-  ix.Codes.clear();
+  ix.Entrees.OterCodes();
 }
 
 // Each part's bytes in turn, the rest zero: comparing two codes compares
@@ -129,68 +128,54 @@ CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) {
   return CleCodeeXi{LireGrosBout(octets), LireGrosBout(octets + 8)};
 }
 
-Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact,
-                           bool pleinIntervalle) {
+Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact) {
   TypeIndexXi& ix = e->Index[index];
-  // The index's codes, when it has them, answer every comparison below as
-  // the rows would.
-  const bool codes = index != 0 && CodesPrets(e, ix);
-  const CleCodeeXi code = codes ? CoderCle(ix, cle) : CleCodeeXi{};
-  auto comparer = [&](Cardinal position, Cardinal m) {
-    return codes ? ComparerCodes(ix.Codes[position - 1], code) : ComparerFiches(ix, Ligne(e, m), cle);
-  };
+  const TEntreesIndexXi& entrees = ix.Entrees;
   const Cardinal n = e->NombreFiches;
   // 1. The cached position of the record itself.
-  if (exact && ix.DernierePosition != 0 && ix.DernierePosition <= n && ix.Numeros[ix.DernierePosition - 1] == numero)
+  if (exact && ix.DernierePosition != 0 && ix.DernierePosition <= n &&
+      entrees.Numero(ix.DernierePosition - 1) == numero)
     return ix.DernierePosition;
-  // 2. Bounds. Index 0 is ordered by number: the position of N is N minus
-  // the free numbers below it, which narrows the window. A search for number
-  // 0 (a lower bound on the key alone) keeps the whole range: narrowing
-  // would answer position 0, which is no position.
-  Cardinal bas = 0, haut = n + 1;
-  bool egal = false;
-  if (index == 0 && !pleinIntervalle && numero != 0) {
-    haut = numero <= n ? numero : n + 1;
-    const Cardinal libres = NombreLibres(e);
-    bas = libres < numero ? numero - libres - 1 : 0;
-    egal = true;
+  // 2. Index 0 is ordered by number alone. A search for number 0 (a lower
+  // bound on the key alone) answers the first position.
+  if (index == 0) {
+    const Cardinal pos =
+        Cardinal(entrees.PremierNonAvant([numero](Cardinal m, const CleCodeeXi*) { return m < numero; })) + 1;
+    ix.DernierePosition = pos;
+    return pos;
   }
+  // The index's codes, when it has them, answer every comparison below as
+  // the rows would.
+  const bool codes = CodesPrets(e, ix);
+  const CleCodeeXi code = codes ? CoderCle(ix, cle) : CleCodeeXi{};
+  auto comparer = [&](Cardinal m, const CleCodeeXi* c) {
+    return c ? ComparerCodes(*c, code) : ComparerFiches(ix, Ligne(e, m), cle);
+  };
   // 3. Records read from a file or created one after another mostly come
   // after every record of an index (addresses, identifiers, empty texts
   // ordered by number): a key past the last entry is placed there at once,
   // where the search below would have ended.
-  if (!exact && index != 0 && n > 0) {
-    const Cardinal m = ix.Numeros[n - 1];
-    const Integer r = comparer(n, m);
+  if (!exact && n > 0) {
+    const Cardinal m = entrees.Dernier();
+    const Integer r = comparer(m, codes ? &entrees.Code(n - 1) : nullptr);
     if (r < 0 || (r == 0 && m < numero)) {
       if (r == 0) ix.DernierePosition = n + 1;
       return n + 1;
     }
   }
-  // 4. Binary search on (key, number).
-  while (bas + 1 < haut) {
-    const Cardinal milieu = (bas + haut) / 2;
-    const Cardinal m = ix.Numeros[milieu - 1];
+  // 4. The first entry whose (key, number) is not below (cle, numero); the
+  // record itself when it is looked for and met.
+  bool egal = false;
+  const std::size_t rang = entrees.PremierNonAvant([&](Cardinal m, const CleCodeeXi* c) {
     if (exact && m == numero) {
-      haut = milieu;
       egal = true;
-      break;
+      return false;
     }
-    const Integer r = comparer(milieu, m);
-    if (r == 1) {
-      haut = milieu;
-      egal = false;
-    } else if (r == 0) {
-      if (m >= numero)
-        haut = milieu;
-      else
-        bas = milieu;
-      egal = true;
-    } else {
-      bas = milieu;
-      egal = false;
-    }
-  }
+    const Integer r = comparer(m, c);
+    egal = r == 0;
+    return r < 0 || (r == 0 && m < numero);
+  });
+  const Cardinal haut = Cardinal(rang) + 1;
   // 5. A search that ended on an equal key remembers its answer.
   if (egal) ix.DernierePosition = haut;
   return haut;
@@ -258,57 +243,42 @@ void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut,
   for (std::size_t q = 0; q < n; ++q) debut[q] = de[q].Numero;
 }
 
-// The first place of sorted[0, n) whose entry comes after `numero`.
-std::size_t PlaceApres(const TypeEnteteXi* e, const TypeIndexXi& ix, const Cardinal* tries, std::size_t bas,
-                       std::size_t n, Cardinal numero) {
-  std::size_t haut = n;
-  while (bas < haut) {
-    const std::size_t milieu = bas + (haut - bas) / 2;
-    if (Precede(e, ix, tries[milieu], numero))
-      bas = milieu + 1;
-    else
-      haut = milieu;
-  }
-  return bas;
-}
-
 }  // namespace
 
 // The waiting numbers are sorted, then merged into the ordered ones: a few
-// by searching each one's place, many by one walk through both.
+// by inserting each at its place, many by one walk through both.
 void Rattraper(TypeEnteteXi* e) {
   e->EnRetard = false;
   for (Cardinal index = 1; index < e->NombreIndex; ++index) {
     TypeIndexXi& ix = e->Index[index];
     if (ix.EnAttente == 0) continue;
-    std::vector<Cardinal>& v = ix.Numeros;
-    const std::size_t attente = std::min<std::size_t>(ix.EnAttente, v.size());
-    const std::size_t tries = v.size() - attente;
+    TEntreesIndexXi& entrees = ix.Entrees;
+    const std::size_t attente = std::min<std::size_t>(ix.EnAttente, entrees.Taille());
+    const std::size_t tries = entrees.Taille() - attente;
     ix.EnAttente = 0;
     ix.DernierePosition = 0;
-    ix.CodesAJour = false;
-    TrierNumeros(e, ix, v.data() + tries, attente);
-    if (tries == 0) continue;
-    std::vector<Cardinal> fusion;
-    fusion.reserve(v.size());
+    entrees.OterCodes();
+    std::vector<Cardinal> w = entrees.RetirerALaFin(attente);
+    TrierNumeros(e, ix, w.data(), w.size());
     std::size_t log2 = 1;
     while ((std::size_t(1) << log2) < tries) ++log2;
     if (attente * log2 < tries) {
-      std::size_t de = 0;
-      for (std::size_t k = tries; k < v.size(); ++k) {
-        const std::size_t place = PlaceApres(e, ix, v.data(), de, tries, v[k]);
-        fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(de), v.begin() + std::ptrdiff_t(place));
-        fusion.push_back(v[k]);
-        de = place;
+      for (Cardinal numero : w) {
+        const EntreeTri cible{Ligne(e, numero), numero};
+        const std::size_t place = entrees.PremierNonAvant(
+            [&](Cardinal m, const CleCodeeXi*) { return Precede(ix, EntreeTri{Ligne(e, m), m}, cible); });
+        entrees.Inserer(place, numero);
       }
-      fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(de), v.begin() + std::ptrdiff_t(tries));
     } else {
-      std::size_t i = 0, j = tries;
-      while (i < tries && j < v.size()) fusion.push_back(Precede(e, ix, v[j], v[i]) ? v[j++] : v[i++]);
-      fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(i), v.begin() + std::ptrdiff_t(tries));
-      fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(j), v.end());
+      const std::vector<Cardinal> v = entrees.Numeros();
+      std::vector<Cardinal> fusion;
+      fusion.reserve(v.size() + w.size());
+      std::size_t i = 0, j = 0;
+      while (i < v.size() && j < w.size()) fusion.push_back(Precede(e, ix, w[j], v[i]) ? w[j++] : v[i++]);
+      fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(i), v.end());
+      fusion.insert(fusion.end(), w.begin() + std::ptrdiff_t(j), w.end());
+      entrees.Remplacer(fusion);
     }
-    v = std::move(fusion);
   }
 }
 
@@ -336,11 +306,11 @@ TypeEnteteXi* Allouer(Cardinal tailleFiche) {
 // key (TrierNumeros: no library sort, see there).
 void ReconstruireIndex(TypeEnteteXi* e, Integer index) {
   TypeIndexXi& ix = e->Index[index];
-  ix.Numeros = e->Index[0].Numeros;
+  std::vector<Cardinal> numeros = e->Index[0].Entrees.Numeros();
   ix.DernierePosition = 0;
   ix.EnAttente = 0;
-  ix.CodesAJour = false;
-  if (index != 0) TrierNumeros(e, ix, ix.Numeros.data(), ix.Numeros.size());
+  if (index != 0) TrierNumeros(e, ix, numeros.data(), numeros.size());
+  ix.Entrees.Remplacer(numeros);
 }
 
 // Duplicate test of a modify: the first unique index holding the buffer's
@@ -352,9 +322,9 @@ bool Doublon(TypeEnteteXi* e) {
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
     if (!ix.Unique || ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
-    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, 0, false, false);
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, 0, false);
     if (pos > e->NombreFiches) continue;
-    const Cardinal m = ix.Numeros[pos - 1];
+    const Cardinal m = ix.Entrees.Numero(pos - 1);
     if (m != e->NumeroCourant && ComparerFiches(ix, Ligne(e, m), e->Tampon) == 0) {
       XiIndexEnDoublon = i;
       return true;
@@ -368,18 +338,17 @@ void AjouterBloc(TypeEnteteXi* e) {
   b.Fiches = static_cast<Byte*>(MemoireAllouer(e->TailleBloc));
   e->Blocs.push_back(b);
   e->FichesAllouees += e->FichesParBloc;
-  for (TypeIndexXi& ix : e->Index) ix.Numeros.reserve(e->FichesAllouees);
 }
 
 // The position of `numero` in an index, found by the search and confirmed; a
 // linear scan when the search does not land on it (an index misordered by a
 // compare routine whose tolerance is not transitive).
 Cardinal PositionExacte(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero) {
-  TypeIndexXi& ix = e->Index[index];
-  const Cardinal pos = ChercherDansIndex(e, index, cle, numero, true, true);
-  if (pos >= 1 && pos <= ix.Numeros.size() && ix.Numeros[pos - 1] == numero) return pos;
-  auto it = std::find(ix.Numeros.begin(), ix.Numeros.end(), numero);
-  return it == ix.Numeros.end() ? 0 : Cardinal(it - ix.Numeros.begin()) + 1;
+  const TEntreesIndexXi& entrees = e->Index[index].Entrees;
+  const Cardinal pos = ChercherDansIndex(e, index, cle, numero, true);
+  if (pos >= 1 && pos <= entrees.Taille() && entrees.Numero(pos - 1) == numero) return pos;
+  const std::size_t rang = entrees.RangParParcours(numero);
+  return rang == entrees.Taille() ? 0 : Cardinal(rang) + 1;
 }
 
 }  // namespace
@@ -424,7 +393,6 @@ void XiDeclarerIndex(void* table, Integer index, Integer nombreCles, bool unique
   TypeIndexXi& ix = e->Index[index];
   ix.Cles.assign(Cardinal(nombreCles), TypeCleXi{});
   ix.Unique = unique;
-  ix.Numeros.reserve(e->FichesAllouees);
   DeterminerCodage(ix);
   ReconstruireIndex(e, index);
   if (e->IndexCourant == index) e->IndexCourant = -1;
@@ -541,7 +509,7 @@ bool XiAllerA(void* table, Integer index, Cardinal position) {
   }
   e->PositionCourante = position;
   ix.DernierePosition = position;
-  return LireFiche(e, ix.Numeros[position - 1]);
+  return LireFiche(e, ix.Entrees.Numero(position - 1));
 }
 
 Cardinal XiChercher(void* table, Integer index) {
@@ -550,7 +518,7 @@ Cardinal XiChercher(void* table, Integer index) {
     XiAllerA(table, -1, 0);
     return 0;
   }
-  const Cardinal pos = ChercherDansIndex(e, index, e->Tampon, 0, false, false);
+  const Cardinal pos = ChercherDansIndex(e, index, e->Tampon, 0, false);
   XiAllerA(table, index, pos);
   return pos;
 }
@@ -581,7 +549,7 @@ Cardinal XiNumeroSuivant(void* table, Integer index) {
   }
   e->PositionCourante = position;
   ix.DernierePosition = position;
-  return ix.Numeros[position - 1];
+  return ix.Entrees.Numero(position - 1);
 }
 
 bool XiPrecedent(void* table, Integer index) {
@@ -594,7 +562,7 @@ Cardinal XiPosition(void* table, Integer index) {
   if (!e || !IndexValide(e, index)) return 0;
   if (index == e->IndexCourant) return e->PositionCourante;
   if (e->NumeroCourant == 0) return 0;
-  const Cardinal pos = ChercherDansIndex(e, index, e->FicheCourante, e->NumeroCourant, true, false);
+  const Cardinal pos = ChercherDansIndex(e, index, e->FicheCourante, e->NumeroCourant, true);
   e->PositionCourante = pos;
   e->IndexCourant = index;
   return pos;
@@ -659,11 +627,11 @@ bool XiAjouter(void* table) {
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     const TypeIndexXi& ix = e->Index[i];
     if (e->EnLot && !ix.Unique) continue;
-    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false, false);
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false);
     places[i] = pos;
     if (!ix.Unique || XiIndexEnDoublon != 0) continue;
-    if ((pos > 1 && ComparerFiches(ix, Ligne(e, ix.Numeros[pos - 2]), e->Tampon) == 0) ||
-        (pos <= e->NombreFiches && ComparerFiches(ix, Ligne(e, ix.Numeros[pos - 1]), e->Tampon) == 0))
+    if ((pos > 1 && ComparerFiches(ix, Ligne(e, ix.Entrees.Numero(pos - 2)), e->Tampon) == 0) ||
+        (pos <= e->NombreFiches && ComparerFiches(ix, Ligne(e, ix.Entrees.Numero(pos - 1)), e->Tampon) == 0))
       XiIndexEnDoublon = i;
   }
   if (XiIndexEnDoublon != 0) {
@@ -682,18 +650,16 @@ bool XiAjouter(void* table) {
   // 7. Every index: index 0 at the number itself (the lowest free number has
   // no free number below it); the others after the equal keys of lower
   // numbers.
-  e->Index[0].Numeros.insert(e->Index[0].Numeros.begin() + (numero - 1), numero);
+  e->Index[0].Entrees.Inserer(numero - 1, numero);
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
     if (e->EnLot && !ix.Unique) {
-      ix.Numeros.push_back(numero);
+      ix.Entrees.AjouterALaFin(numero);
       ++ix.EnAttente;
-      ix.CodesAJour = false;
       e->EnRetard = true;
       continue;
     }
-    ix.Numeros.insert(ix.Numeros.begin() + (places[i] - 1), numero);
-    if (ix.CodesAJour) ix.Codes.insert(ix.Codes.begin() + (places[i] - 1), CoderCle(ix, ligne));
+    ix.Entrees.Inserer(places[i] - 1, numero, ix.Entrees.AvecCodes() ? CoderCle(ix, ligne) : CleCodeeXi{});
   }
   // 8.
   ++e->NombreFiches;
@@ -731,27 +697,17 @@ bool XiModifier(void* table) {
     TypeIndexXi& ix = e->Index[i];
     if (ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
     const Cardinal ancienne = PositionExacte(e, Integer(i), ligne, c);
-    const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), e->Tampon, c, false, false);
+    const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), e->Tampon, c, false);
     if (ancienne == 0) continue;  // cannot happen while the invariants hold
-    auto debut = ix.Numeros.begin();
-    Cardinal place = ancienne;
-    if (ancienne < nouvelle) {
-      // Entries ancienne+1 .. nouvelle-1 move down; c lands at nouvelle-1.
-      std::rotate(debut + (ancienne - 1), debut + ancienne, debut + (nouvelle - 1));
-      place = nouvelle - 1;
-    } else if (nouvelle < ancienne) {
-      // Entries nouvelle .. ancienne-1 move up; c lands at nouvelle.
-      std::rotate(debut + (nouvelle - 1), debut + (ancienne - 1), debut + ancienne);
-      place = nouvelle;
-    }
-    if (ix.CodesAJour) {
-      // The same move (one block copy), c's old code overwritten by its new one.
-      CleCodeeXi* codes = ix.Codes.data();
-      if (ancienne < nouvelle)
-        std::copy(codes + ancienne, codes + (nouvelle - 1), codes + (ancienne - 1));
-      else if (nouvelle < ancienne)
-        std::copy_backward(codes + (nouvelle - 1), codes + (ancienne - 1), codes + ancienne);
-      codes[place - 1] = CoderCle(ix, e->Tampon);
+    // Out of its old place, into its new one (a place counted with the
+    // record still at its old one).
+    const Cardinal place = ancienne < nouvelle ? nouvelle - 1 : nouvelle;
+    const CleCodeeXi code = ix.Entrees.AvecCodes() ? CoderCle(ix, e->Tampon) : CleCodeeXi{};
+    if (place != ancienne) {
+      ix.Entrees.Supprimer(ancienne - 1);
+      ix.Entrees.Inserer(place - 1, c, code);
+    } else if (ix.Entrees.AvecCodes()) {
+      ix.Entrees.ChangerCode(place - 1, code);
     }
   }
   e->Generation = NouvelleGeneration();
@@ -780,12 +736,12 @@ bool XiSupprimer(void* table) {
   }
   const Cardinal c = e->NumeroCourant;
   // 1. Free numbers stay below the highest live number.
-  const std::vector<Cardinal>& parNumero = e->Index[0].Numeros;
-  const Cardinal plusHaut = parNumero.back();
+  const TEntreesIndexXi& parNumero = e->Index[0].Entrees;
+  const Cardinal plusHaut = parNumero.Dernier();
   if (c < plusHaut) {
     TableIndInsererTrie(c, e->NumerosLibres);
   } else {
-    const Cardinal suivant = e->NombreFiches >= 2 ? parNumero[e->NombreFiches - 2] : 0;
+    const Cardinal suivant = e->NombreFiches >= 2 ? parNumero.Numero(e->NombreFiches - 2) : 0;
     TypeTableIndices& libres = e->NumerosLibres;
     while (libres.NombreElements > 0 && libres.Elements[libres.NombreElements - 1] > suivant)
       TableIndSupprimerALaPosition(libres.NombreElements, libres);
@@ -796,11 +752,9 @@ bool XiSupprimer(void* table) {
   for (Cardinal i = 0; i < e->NombreIndex; ++i) {
     const Cardinal pos = PositionExacte(e, Integer(i), e->Tampon, c);
     if (pos == 0) continue;  // cannot happen while the invariants hold
-    auto& v = e->Index[i].Numeros;
-    v.erase(v.begin() + (pos - 1));
     TypeIndexXi& ix = e->Index[i];
-    if (ix.CodesAJour) ix.Codes.erase(ix.Codes.begin() + (pos - 1));
-    if (ix.DernierePosition > v.size()) ix.DernierePosition = 0;
+    ix.Entrees.Supprimer(pos - 1);
+    if (ix.DernierePosition > ix.Entrees.Taille()) ix.DernierePosition = 0;
   }
   // 3.
   --e->NombreFiches;
@@ -814,7 +768,7 @@ bool XiSupprimer(void* table) {
     e->FichesAllouees -= e->FichesParBloc;
   }
   if (e->Blocs.empty()) {
-    for (TypeIndexXi& ix : e->Index) ix.Numeros.shrink_to_fit();
+    for (TypeIndexXi& ix : e->Index) ix.Entrees.Vider();
   }
   // 5.
   e->NumeroCourant = 0;

@@ -19,9 +19,9 @@ void XiDebutParcours(TypeParcoursXi& parcours, void* table, Integer index, const
   parcours.Index = index;
   TypeEnteteXi* e = Entete(table);
   if (!e || !IndexValide(e, index) || !cle) return;  // state 2: nothing to walk
-  const Cardinal pos = ChercherDansIndex(e, index, static_cast<const Byte*>(cle), 0, false, false);
+  const Cardinal pos = ChercherDansIndex(e, index, static_cast<const Byte*>(cle), 0, false);
   parcours.Position = pos;
-  parcours.Numero = pos <= e->NombreFiches ? e->Index[index].Numeros[pos - 1] : 0;
+  parcours.Numero = pos <= e->NombreFiches ? e->Index[index].Entrees.Numero(pos - 1) : 0;
   parcours.Etat = 0;
 }
 
@@ -44,13 +44,13 @@ bool XiParcoursSuivant(TypeParcoursXi& parcours, void* tampon) {
     case 1: {
       const Cardinal n = e->NombreFiches;
       if (n == 0) return finir();
-      const std::vector<Cardinal>& numeros = e->Index[parcours.Index].Numeros;
+      const TEntreesIndexXi& numeros = e->Index[parcours.Index].Entrees;
       const Cardinal p = parcours.Position;
       Cardinal q = p;
-      if (p == 0 || p > n || numeros[p - 1] != parcours.Numero) {
+      if (p == 0 || p > n || numeros.Numero(p - 1) != parcours.Numero) {
         // The table changed under the cursor: find its record again.
         if (NumeroValide(e, parcours.Numero)) {
-          q = ChercherDansIndex(e, parcours.Index, Ligne(e, parcours.Numero), parcours.Numero, true, false);
+          q = ChercherDansIndex(e, parcours.Index, Ligne(e, parcours.Numero), parcours.Numero, true);
           if (q < p) return finir();
         } else {
           // Its record was deleted (its row may even be gone with its block):
@@ -61,7 +61,7 @@ bool XiParcoursSuivant(TypeParcoursXi& parcours, void* tampon) {
       }
       if (q + 1 > n) return finir();
       parcours.Position = q + 1;
-      parcours.Numero = numeros[q];
+      parcours.Numero = numeros.Numero(q);
       return donner(parcours.Numero);
     }
     default:
@@ -201,19 +201,22 @@ std::string XiVerifierCoherence(void* table) {
     if (parBloc[b] != e->Blocs[b].NombreFiches) return Format("compte du bloc %d faux", {Cardinal(b)});
   for (Cardinal i = 0; i < e->NombreIndex; ++i) {
     const TypeIndexXi& ix = e->Index[i];
-    if (ix.Numeros.size() != n) return Format("index %d : taille fausse", {i});
-    std::vector<Cardinal> tries(ix.Numeros);
+    if (ix.Entrees.Taille() != n) return Format("index %d : taille fausse", {i});
+    const std::string blocs = ix.Entrees.Verifier();
+    if (!blocs.empty()) return Format("index %d : %s", {i, blocs});
+    const std::vector<Cardinal> numeros = ix.Entrees.Numeros();
+    std::vector<Cardinal> tries(numeros);
     std::sort(tries.begin(), tries.end());
     if (tries != vivants) return Format("index %d : numéros faux", {i});
     for (Cardinal k = 1; k < n; ++k) {
-      const Cardinal a = ix.Numeros[k - 1], b = ix.Numeros[k];
+      const Cardinal a = numeros[k - 1], b = numeros[k];
       const Integer r = ComparerFiches(ix, Ligne(e, a), Ligne(e, b));
       if (r > 0 || (r == 0 && a > b)) return Format("index %d : désordre en position %d", {i, k});
     }
-    if (ix.CodesAJour) {
-      if (ix.Codes.size() != n) return Format("index %d : codes en nombre faux", {i});
+    if (ix.Entrees.AvecCodes()) {
       for (Cardinal k = 0; k < n; ++k)
-        if (!(ix.Codes[k] == CoderCle(ix, Ligne(e, ix.Numeros[k])))) return Format("index %d : code faux en position %d", {i, k + 1});
+        if (!(ix.Entrees.Code(k) == CoderCle(ix, Ligne(e, numeros[k]))))
+          return Format("index %d : code faux en position %d", {i, k + 1});
     }
   }
   if (e->NumeroCourant != 0 && e->FicheCourante != Ligne(e, e->NumeroCourant)) return "fiche courante fausse";

@@ -11,7 +11,8 @@
 //     FichesParBloc; FichesAllouees = blocks * FichesParBloc >= H, and the
 //     last block holds at least one live record (or there is no block).
 //  3. Every index holds exactly the live numbers, sorted by (key, number);
-//     index 0 by number alone. During a batch of additions (XiDebutLot) a
+//     index 0 by number alone; the numbers lie in blocks (RecordStoreIndex.h,
+//     with their own invariants). During a batch of additions (XiDebutLot) a
 //     non-unique index may end with EnAttente numbers not yet in order; any
 //     access other than XiAjouter puts them in order first (Entete).
 //  4. Rows without a live record are all zero; a block's count is the number
@@ -29,6 +30,7 @@
 #include "containers/TableIndices.h"
 #include "database/RecordStore.h"
 #include "database/RecordStoreGenerations.h"
+#include "database/RecordStoreIndex.h"
 
 // How a key part's value is written into an index's key code (below): as
 // its bytes, their complements, a 32-bit unsigned or signed value (big end
@@ -44,32 +46,17 @@ struct TypeCleXi {
   Cardinal Largeur = 0;                  // bytes of the part in the key code
 };
 
-// An index's key as 16 bytes, big end first, whose unsigned order is the
-// order of the key's compare routines: two records' codes compare as
-// ComparerFiches compares them. Only for indexes whose every part has a
-// code and whose parts hold in 16 bytes.
-struct CleCodeeXi {
-  std::uint64_t Haut = 0, Bas = 0;
-  friend bool operator==(const CleCodeeXi&, const CleCodeeXi&) = default;
-};
-inline Integer ComparerCodes(const CleCodeeXi& a, const CleCodeeXi& b) {
-  if (a.Haut != b.Haut) return a.Haut < b.Haut ? -1 : 1;
-  if (a.Bas != b.Bas) return a.Bas < b.Bas ? -1 : 1;
-  return 0;
-}
-
 struct TypeIndexXi {
   std::vector<TypeCleXi> Cles;     // key parts, part 1 first
   Cardinal DernierePosition = 0;   // last position found (a cache), 0 none
-  std::vector<Cardinal> Numeros;   // record numbers in key order (record-count entries)
+  // Record numbers in key order (record-count entries), position p at rank
+  // p - 1, with their key codes while the entries keep them: the searches
+  // read the codes instead of the rows (no row read, no routine called).
+  // The codes are made again at the first search after a sort of the index.
+  xi::TEntreesIndexXi Entrees;
   Cardinal EnAttente = 0;          // trailing numbers added during a batch, not yet in order
   bool Unique = false;
-  // Key codes: Codes[k] is the code of record Numeros[k] while CodesAJour;
-  // the searches read them instead of the rows (no row read, no routine
-  // called). Made again at the first search after a sort of the index.
-  bool Codable = false;
-  bool CodesAJour = false;
-  std::vector<CleCodeeXi> Codes;
+  bool Codable = false;            // every key part has a code
 };
 
 struct TypeBlocXi {
@@ -203,10 +190,8 @@ inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index);
 
 // The first position of the index whose (key, number) is not below (cle,
 // numero). `exact`: the record `numero` itself is looked for (the last
-// position cache and a stop on the number are allowed); `pleinIntervalle`:
-// index 0 does not narrow its window from the free count.
-Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact,
-                           bool pleinIntervalle);
+// position cache and a stop on the number are allowed).
+Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact);
 
 // Reads record `numero` into the buffer (the common part of XiLire, XiAllerA,
 // XiDepilerPosition and XiDupliquer).
@@ -214,11 +199,7 @@ bool LireFiche(TypeEnteteXi* e, Cardinal numero);
 
 inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index) {
   if (!index.Codable) return false;
-  if (!index.CodesAJour) {
-    index.Codes.resize(index.Numeros.size());
-    for (std::size_t k = 0; k < index.Numeros.size(); ++k) index.Codes[k] = CoderCle(index, Ligne(e, index.Numeros[k]));
-    index.CodesAJour = true;
-  }
+  if (!index.Entrees.AvecCodes()) index.Entrees.FaireCodes([&](Cardinal n) { return CoderCle(index, Ligne(e, n)); });
   return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
+#include "tests/database/BlocsIndexEssai.h"
 
 namespace {
 
@@ -304,6 +305,20 @@ TEST(RecordStoreModelTest, BatchesOfAdditionsEndInTheSameOrder) {
     Banc banc(sizeof(R), graine);
     banc.Executer(6000, true);
     EXPECT_GE(banc.maxFiches_, 150u);
+  }
+}
+
+TEST(RecordStoreModelTest, IndexesOfFewEntriesABlock) {
+  // Every index's entries in blocks of 4 to 7 entries: blocks split, merge
+  // and go at almost every change, with and without batches.
+  for (std::size_t parBloc : {4u, 7u}) {
+    SCOPED_TRACE(parBloc);
+    TBlocsIndexDe blocs(parBloc);
+    for (bool lots : {false, true}) {
+      Banc banc(sizeof(R), unsigned(31 + parBloc));
+      banc.Executer(5000, lots);
+      EXPECT_GE(banc.maxFiches_, 150u);
+    }
   }
 }
 

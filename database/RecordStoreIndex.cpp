@@ -1,0 +1,216 @@
+// The entries of a record-store index in blocks (RecordStoreIndex.h).
+#include "database/RecordStoreIndex.h"
+
+#include <algorithm>
+#include <bit>
+#include <iterator>
+
+#include "platform/SysUtils.h"
+
+namespace xi {
+
+std::size_t EntreesParBlocIndex = 512;
+
+std::size_t TEntreesIndexXi::Chercher(std::size_t rang) const {
+  // The Fenwick descent: the last block whose first rank is not above `rang`.
+  std::size_t b = 0, reste = rang;
+  for (std::size_t pas = std::bit_floor(blocs_.size()); pas != 0; pas >>= 1) {
+    if (b + pas <= blocs_.size() && arbre_[b + pas] <= reste) {
+      b += pas;
+      reste -= arbre_[b];
+    }
+  }
+  doigt_ = b;
+  doigtDebut_ = rang - reste;
+  return b;
+}
+
+std::size_t TEntreesIndexXi::SommeAvant(std::size_t bloc) const {
+  std::size_t somme = 0;
+  for (std::size_t i = bloc; i > 0; i &= i - 1) somme += arbre_[i];
+  return somme;
+}
+
+std::size_t TEntreesIndexXi::Debut(std::size_t bloc) const {
+  if (bloc != doigt_) {
+    doigtDebut_ = SommeAvant(bloc);
+    doigt_ = bloc;
+  }
+  return doigtDebut_;
+}
+
+void TEntreesIndexXi::Ajuster(std::size_t bloc, std::ptrdiff_t delta) {
+  for (std::size_t i = bloc + 1; i < arbre_.size(); i += i & (~i + 1)) arbre_[i] += std::size_t(delta);
+  taille_ += std::size_t(delta);
+  if (doigt_ < blocs_.size() && bloc < doigt_) doigtDebut_ += std::size_t(delta);
+}
+
+void TEntreesIndexXi::Refaire() {
+  arbre_.assign(blocs_.size() + 1, 0);
+  for (std::size_t i = 1; i <= blocs_.size(); ++i) {
+    arbre_[i] += blocs_[i - 1].Numeros.size();
+    const std::size_t parent = i + (i & (~i + 1));
+    if (parent <= blocs_.size()) arbre_[parent] += arbre_[i];
+  }
+  doigt_ = SIZE_MAX;
+}
+
+void TEntreesIndexXi::Scinder(std::size_t bloc) {
+  Bloc& b = blocs_[bloc];
+  const std::size_t moitie = b.Numeros.size() / 2;
+  Bloc second;
+  second.Numeros.assign(b.Numeros.begin() + std::ptrdiff_t(moitie), b.Numeros.end());
+  b.Numeros.resize(moitie);
+  if (codes_) {
+    second.Codes.assign(b.Codes.begin() + std::ptrdiff_t(moitie), b.Codes.end());
+    b.Codes.resize(moitie);
+  }
+  blocs_.insert(blocs_.begin() + std::ptrdiff_t(bloc) + 1, std::move(second));
+  Refaire();
+}
+
+void TEntreesIndexXi::Regrouper(std::size_t bloc) {
+  const std::size_t n = blocs_[bloc].Numeros.size();
+  if (n == 0) {
+    blocs_.erase(blocs_.begin() + std::ptrdiff_t(bloc));
+    if (bloc == blocs_.size()) {
+      // The tree of the blocks before the last is the start of its own.
+      arbre_.pop_back();
+      if (doigt_ >= blocs_.size()) doigt_ = SIZE_MAX;
+    } else {
+      Refaire();
+    }
+    return;
+  }
+  if (n >= capacite_ / 4) return;
+  auto tient = [&](std::size_t voisin) { return n + blocs_[voisin].Numeros.size() <= capacite_ / 2; };
+  std::size_t gauche;
+  if (bloc > 0 && tient(bloc - 1))
+    gauche = bloc - 1;
+  else if (bloc + 1 < blocs_.size() && tient(bloc + 1))
+    gauche = bloc;
+  else
+    return;
+  Bloc& a = blocs_[gauche];
+  Bloc& b = blocs_[gauche + 1];
+  a.Numeros.insert(a.Numeros.end(), b.Numeros.begin(), b.Numeros.end());
+  if (codes_) a.Codes.insert(a.Codes.end(), b.Codes.begin(), b.Codes.end());
+  blocs_.erase(blocs_.begin() + std::ptrdiff_t(gauche) + 1);
+  Refaire();
+}
+
+void TEntreesIndexXi::Inserer(std::size_t rang, Cardinal numero, const CleCodeeXi& code) {
+  if (blocs_.empty() || (rang == taille_ && blocs_.back().Numeros.size() >= capacite_)) {
+    // A new last block: the tree grows by one node, made from its children.
+    blocs_.emplace_back();
+    const std::size_t i = blocs_.size();
+    std::size_t somme = 0;
+    for (std::size_t j = i - 1, fin = i - (i & (~i + 1)); j > fin; j &= j - 1) somme += arbre_[j];
+    if (arbre_.empty()) arbre_.push_back(0);
+    arbre_.push_back(somme);
+  }
+  std::size_t b = rang == taille_ ? blocs_.size() - 1 : BlocDe(rang);
+  std::size_t debut = Debut(b);
+  if (blocs_[b].Numeros.size() >= capacite_) {
+    Scinder(b);
+    if (rang - debut > blocs_[b].Numeros.size()) {
+      debut += blocs_[b].Numeros.size();
+      ++b;
+    }
+  }
+  Bloc& bloc = blocs_[b];
+  const std::ptrdiff_t k = std::ptrdiff_t(rang - debut);
+  bloc.Numeros.insert(bloc.Numeros.begin() + k, numero);
+  if (codes_) bloc.Codes.insert(bloc.Codes.begin() + k, code);
+  Ajuster(b, 1);
+}
+
+void TEntreesIndexXi::AjouterALaFin(Cardinal numero) {
+  OterCodes();
+  Inserer(taille_, numero);
+}
+
+void TEntreesIndexXi::Supprimer(std::size_t rang) {
+  const std::size_t b = BlocDe(rang);
+  Bloc& bloc = blocs_[b];
+  const std::ptrdiff_t k = std::ptrdiff_t(rang - doigtDebut_);
+  bloc.Numeros.erase(bloc.Numeros.begin() + k);
+  if (codes_) bloc.Codes.erase(bloc.Codes.begin() + k);
+  Ajuster(b, -1);
+  Regrouper(b);
+}
+
+std::vector<Cardinal> TEntreesIndexXi::RetirerALaFin(std::size_t nombre) {
+  nombre = std::min(nombre, taille_);
+  std::vector<Cardinal> fin(nombre);
+  for (std::size_t k = nombre; k > 0; --k) {
+    fin[k - 1] = Dernier();
+    Supprimer(taille_ - 1);
+  }
+  return fin;
+}
+
+std::vector<Cardinal> TEntreesIndexXi::Numeros() const {
+  std::vector<Cardinal> v;
+  v.reserve(taille_);
+  for (const Bloc& b : blocs_) v.insert(v.end(), b.Numeros.begin(), b.Numeros.end());
+  return v;
+}
+
+// Blocks filled to three quarters, so that the next insertions find room.
+void TEntreesIndexXi::Remplacer(const std::vector<Cardinal>& numeros) {
+  blocs_.clear();
+  codes_ = false;
+  const std::size_t parBloc = std::max<std::size_t>(1, capacite_ * 3 / 4);
+  for (std::size_t k = 0; k < numeros.size(); k += parBloc) {
+    Bloc b;
+    const std::size_t fin = std::min(numeros.size(), k + parBloc);
+    b.Numeros.assign(numeros.begin() + std::ptrdiff_t(k), numeros.begin() + std::ptrdiff_t(fin));
+    blocs_.push_back(std::move(b));
+  }
+  taille_ = numeros.size();
+  Refaire();
+}
+
+void TEntreesIndexXi::Vider() {
+  blocs_ = {};
+  arbre_ = {};
+  taille_ = 0;
+  doigt_ = SIZE_MAX;
+}
+
+std::size_t TEntreesIndexXi::RangParParcours(Cardinal numero) const {
+  std::size_t rang = 0;
+  for (const Bloc& b : blocs_) {
+    auto it = std::find(b.Numeros.begin(), b.Numeros.end(), numero);
+    if (it != b.Numeros.end()) return rang + std::size_t(it - b.Numeros.begin());
+    rang += b.Numeros.size();
+  }
+  return taille_;
+}
+
+void TEntreesIndexXi::OterCodes() {
+  if (!codes_) return;
+  for (Bloc& b : blocs_) b.Codes = {};
+  codes_ = false;
+}
+
+std::string TEntreesIndexXi::Verifier() const {
+  if (arbre_.size() != blocs_.size() + 1 && !(blocs_.empty() && arbre_.empty())) return "arbre de taille fausse";
+  std::size_t somme = 0;
+  for (std::size_t i = 0; i < blocs_.size(); ++i) {
+    const Bloc& b = blocs_[i];
+    if (b.Numeros.empty()) return Format("bloc %d vide", {Cardinal(i)});
+    if (b.Numeros.size() > capacite_) return Format("bloc %d trop plein", {Cardinal(i)});
+    if (b.Codes.size() != (codes_ ? b.Numeros.size() : 0))
+      return Format("bloc %d : codes en nombre faux", {Cardinal(i)});
+    if (SommeAvant(i) != somme) return Format("bloc %d : rang de début faux", {Cardinal(i)});
+    if (i == doigt_ && doigtDebut_ != somme) return "doigt faux";
+    somme += b.Numeros.size();
+  }
+  if (somme != taille_) return "taille fausse";
+  if (doigt_ != SIZE_MAX && doigt_ >= blocs_.size()) return "doigt hors des blocs";
+  return {};
+}
+
+}  // namespace xi
