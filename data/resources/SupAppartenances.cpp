@@ -2,6 +2,7 @@
 #include "data/resources/SupAppartenances.h"
 
 #include <cstring>
+#include <limits>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/PileTraitements.h"
@@ -238,20 +239,23 @@ bool EleveCourantDansAucunGroupe() { return !EleveCourantDansUnGroupe(); }
 
 Integer NombreElevesDeRessource(Cardinal ressource) {
   const Byte genre = GenreDeRessource(ressource);
-  Integer n = 0;
   if (genre < GenreClasse || genre > GenrePartieOption || !R()) return 0;
-  UniteRelationsRessourceEleve.PourChaqueDepuis(
-      IndexRelationsRessourceEleve::GenreRessourceEleve,
-      [&] {
-        R()->Genre = genre;
-        R()->Ressource = ressource;
-      },
-      [&] { return R()->Genre == genre && R()->Ressource == ressource; },
-      [&] {
-        ++n;
-        return false;
-      });
-  return n;
+  // A resource's memberships are one range of the (kind, resource, student)
+  // index: their count is the distance from its first position to the next
+  // resource's, two searches whatever the number of students.
+  return UniteRelationsRessourceEleve.SansBouger(Integer(0), [&] {
+    auto position = [](Byte g, Cardinal r) {
+      InitialiserRelationRessourceEleve();
+      R()->Genre = g;
+      R()->Ressource = r;
+      R()->Eleve = 0;
+      return XiChercher(R(), IndexRelationsRessourceEleve::GenreRessourceEleve);
+    };
+    const Cardinal debut = position(genre, ressource);
+    const Cardinal fin = ressource < std::numeric_limits<Cardinal>::max() ? position(genre, ressource + 1)
+                                                                          : position(Byte(genre + 1), 0);
+    return Integer(fin - debut);
+  });
 }
 
 // --- walks ----------------------------------------------------------------------------------------

@@ -452,6 +452,22 @@ TEST_F(SupAppartenancesTest, RetirerDesClassesParTableau) {
   EXPECT_EQ(NombreElevesDeRessource(c2), 2);
 }
 
+// A resource's count takes its own memberships alone, between neighbours
+// with members or none, first and last of the index included, and keeps
+// the current membership.
+TEST_F(SupAppartenancesTest, LeNombreDElevesNeCompteQueLesAppartenancesDeLaRessource) {
+  const std::vector<std::pair<Cardinal, std::vector<int>>> appartenances = {
+      {c1, {0, 1, 2}}, {p1, {0}}, {o1, {1}}, {c2, {2, 0}}};
+  for (const auto& [ressource, qui] : appartenances)
+    for (int i : qui) ASSERT_TRUE(AjouterRelationRessourceEleve(ressource, eleves[std::size_t(i)]));
+  const Cardinal courante = XiNumeroCourant(RelationsRessourceEleve());
+  const std::vector<std::pair<Cardinal, Integer>> attendus = {{c1, 3}, {p1, 1}, {p2, 0}, {o1, 1},
+                                                              {c2, 2}, {q1, 0}, {prof, 0}, {groupe, 0}};
+  for (const auto& [ressource, nombre] : attendus) EXPECT_EQ(NombreElevesDeRessource(ressource), nombre) << ressource;
+  EXPECT_EQ(XiNumeroCourant(RelationsRessourceEleve()), courante);
+  EXPECT_EQ(Effectif(c1), 3);
+}
+
 // Stored memberships and links read back through the addresses of the
 // resources and students they name.
 TEST_F(SupAppartenancesTest, ConversionsDesFichiers) {
