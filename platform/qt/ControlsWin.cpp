@@ -5,12 +5,32 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 
 namespace {
 
 Q_RESOURCESTRING(SParentRequired, "Le contrôle '%s' n'a pas de fenêtre parent");
 Q_RESOURCESTRING(SCannotFocus, "Impossible de focaliser une fenêtre désactivée ou invisible");
+
+// A key typed in a text entry (an edit, a memo, a combo box's entry) that
+// the entry uses itself, before a menu around it hears it as its shortcut: every
+// key without Ctrl or Alt but the function keys, and Ctrl with A, C, V, X,
+// Z, Y, Insert, Backspace, Delete, the arrows, Home and End (Ctrl+A selects
+// the field's text, not the rows of a list behind it).
+bool CleDeSaisieTexte(const TWinControl* c, Word key, TShiftState shift) {
+  const auto* combo = dynamic_cast<const TCustomComboBox*>(c);
+  if (!dynamic_cast<const TCustomEdit*>(c) && !(combo && (combo->Style() == csDropDown || combo->Style() == csSimple)))
+    return false;
+  if (shift.Contains(ssAlt)) return false;
+  if (!shift.Contains(ssCtrl)) return key < VK_F1 || key >= VK_F1 + 24;
+  switch (key) {
+    case 'A': case 'C': case 'V': case 'X': case 'Z': case 'Y':
+    case VK_INSERT: case VK_BACK: case VK_DELETE:
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_HOME: case VK_END: return true;
+    default: return false;
+  }
+}
 
 }  // namespace
 
@@ -505,9 +525,14 @@ bool TWinControl::DoKeyPress(TMessage& m) {
 bool TWinControl::IsMenuKey(TMessage& m) {
   // Shortcuts of the pop-up menus of the control and its parents, then of the form's menu.
   Word key = LoWord(Cardinal(m.WParam));
-  TShortCut sc = ShortCut(key, ShiftStateOfKeyMessage(m));
+  const TShiftState shift = ShiftStateOfKeyMessage(m);
+  TShortCut sc = ShortCut(key, shift);
   if (sc == scNone || key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return false;
-  for (TControl* c = this; c; c = c->Parent())
+  // A text entry's own menu may take its editing keys; its parents' menus
+  // and the form's may not.
+  if (PopupMenu() && PopupMenu()->IsShortCut(sc)) return true;
+  if (CleDeSaisieTexte(this, key, shift)) return false;
+  for (TControl* c = Parent(); c; c = c->Parent())
     if (c->PopupMenu() && c->PopupMenu()->IsShortCut(sc)) return true;
   TCustomForm* form = GetParentForm(this);
   return form && form->Menu() && form->WindowState() != wsMinimized && form->Menu()->IsShortCut(sc);

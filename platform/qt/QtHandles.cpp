@@ -23,12 +23,31 @@ namespace {
 
 const char* const kHandleProperty = "quillonHandle";
 
+// A key belongs to the control that has the focus alone. Qt hands a key
+// that a focused native widget left unused (Shift, an arrow at the end of
+// an entry) on to its parents, which the window system never does: a parent
+// control taking it as its own would act on a key typed elsewhere (a list
+// under an entry over one of its cells took the focus back, ending the
+// entry). The inner parts of one native control still pass keys among
+// themselves.
+bool CleLaisseeParLeFocus(QWidget* receveur, QEvent* e) {
+  if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus == receveur || !receveur->isAncestorOf(focus)) return false;
+  QtHandleBase* proprietaire = QtHandleBase::Of(focus);
+  return proprietaire && proprietaire != QtHandleBase::Of(receveur);
+}
+
 // Native widgets (and their inner parts) send their events through here.
 class QtEventFilter : public QObject {
  public:
   bool eventFilter(QObject* obj, QEvent* e) override {
     auto* w = qobject_cast<QWidget*>(obj);
     if (!w) return false;
+    if (CleLaisseeParLeFocus(w, e)) {
+      e->accept();
+      return true;
+    }
     QtHandleBase* h = QtHandleBase::Of(w);
     return h && h->Translate(e);
   }
@@ -380,7 +399,7 @@ bool QtPaintWidget::event(QEvent* e) {
       default: break;
     }
   }
-  if (e->type() != QEvent::Paint && handle_->Translate(e)) {
+  if (CleLaisseeParLeFocus(this, e) || (e->type() != QEvent::Paint && handle_->Translate(e))) {
     e->accept();
     return true;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/Forms.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "support/HookGuard.h"
 
@@ -81,6 +82,46 @@ TEST(Menus, ContextMenuOfAControlAndShortcuts) {
   EXPECT_EQ(clicked, 1);
   m->Free();
   EXPECT_EQ(e->PopupMenu(), nullptr);  // told when the menu went away
+  f->Free();
+}
+
+// A key typed in a text entry that the entry uses for its text (Ctrl+A
+// selects the entry's text, Delete deletes a character) is not a shortcut
+// of the menus around it; the entry's own menu, and the other keys, still
+// reach the menus.
+TEST(Menus, TheEditingKeysOfAnEntryAreNotTheShortcutsAroundIt) {
+  TForm* f = NewForm<TForm>();
+  auto* barre = new TMainMenu(f);
+  std::vector<std::string> clics;
+  auto commande = [&](const char* nom, TShortCut sc) {
+    return NewItem(nom, sc, false, true, [&clics, nom](TObject*) { clics.push_back(nom); });
+  };
+  TMenuItem* edition = NewItem("Edition", scNone, false, true, nullptr);
+  edition->Add(commande("Tout", ShortCut('A', {ssCtrl})));
+  edition->Add(commande("Enregistrer", ShortCut('E', {ssCtrl})));
+  edition->Add(commande("Aide", ShortCut(VK_F1, {})));
+  barre->Items()->Add(edition);
+  f->SetMenu(barre);
+  auto* panneau = new TPanel(f);
+  panneau->SetParent(f);
+  auto* menuPanneau = new TPopupMenu(f);
+  menuPanneau->Items()->Add(commande("Supprimer", ShortCut(VK_DELETE, {})));
+  panneau->SetPopupMenu(menuPanneau);
+  auto* entree = new TEdit(f);
+  entree->SetParent(panneau);
+  auto* autre = new TPanel(f);
+  autre->SetParent(panneau);
+  for (Word k : {Word('A'), Word('C'), Word('V'), Word('X')}) entree->Perform(WM_KEYDOWN, KeyWParam(k, {ssCtrl}));
+  entree->Perform(WM_KEYDOWN, KeyWParam(VK_DELETE, {}));
+  EXPECT_TRUE(clics.empty());
+  entree->Perform(WM_KEYDOWN, KeyWParam('E', {ssCtrl}));
+  entree->Perform(WM_KEYDOWN, KeyWParam(VK_F1, {}));
+  EXPECT_EQ(clics, (std::vector<std::string>{"Enregistrer", "Aide"}));
+  clics.clear();
+  // Elsewhere the same keys are the menus'.
+  autre->Perform(WM_KEYDOWN, KeyWParam('A', {ssCtrl}));
+  autre->Perform(WM_KEYDOWN, KeyWParam(VK_DELETE, {}));
+  EXPECT_EQ(clics, (std::vector<std::string>{"Tout", "Supprimer"}));
   f->Free();
 }
 

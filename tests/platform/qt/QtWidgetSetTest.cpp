@@ -10,6 +10,7 @@
 #include "QtTestSupport.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 
 namespace {
@@ -202,6 +203,45 @@ TEST(QtWidgetSet, KeysReachTheFocusedControlAsMessages) {
   QApplication::sendEvent(WidgetOf(p), &f5);
   EXPECT_EQ(typed, "é");  // as an ANSI character
   EXPECT_EQ(lastKey, VK_F5);
+  f->Free();
+}
+
+// Qt hands a key the focused entry left unused (Shift) on to the widgets
+// under it; the control under the entry never hears it as its own key (a
+// list under an entry over one of its cells would take the focus back).
+TEST(QtWidgetSet, AKeyLeftByTheFocusedEntryIsNotItsParentsKey) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 120, 60);
+  auto* p = new TPainted(f);
+  p->SetBounds(0, 0, 120, 60);
+  p->SetParent(f);
+  p->SetTabStop(true);
+  auto* e = new TEdit(f);
+  e->SetParent(p);
+  e->SetBounds(5, 5, 80, 20);
+  std::vector<Word> duParent, deLEntree;
+  p->OnKeyDown = [&](TObject*, Word& k, TShiftState) { duParent.push_back(k); };
+  e->OnKeyDown = [&](TObject*, Word& k, TShiftState) { deLEntree.push_back(k); };
+  f->Show();
+  QApplication::setActiveWindow(WidgetOf(f));
+  e->SetFocus();
+  Application->ProcessMessages();
+  ASSERT_EQ(QApplication::focusWidget(), WidgetOf(e));
+  QKeyEvent maj(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+  QApplication::sendEvent(WidgetOf(e), &maj);
+  QKeyEvent lettre(QEvent::KeyPress, Qt::Key_D, Qt::ShiftModifier, "D");
+  QApplication::sendEvent(WidgetOf(e), &lettre);
+  EXPECT_EQ(deLEntree, (std::vector<Word>{VK_SHIFT, 'D'}));
+  EXPECT_TRUE(duParent.empty());
+  EXPECT_EQ(e->Text(), "D");
+  EXPECT_EQ(QApplication::focusWidget(), WidgetOf(e));
+  // With the focus, the control hears its keys.
+  p->SetFocus();
+  Application->ProcessMessages();
+  QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+  QApplication::sendEvent(WidgetOf(p), &f5);
+  EXPECT_EQ(duParent, std::vector<Word>{VK_F5});
   f->Free();
 }
 
