@@ -197,7 +197,9 @@ void TFicheListeGroupe::DefinirColonnes() {
       r.Donnee = DessinCelluleRessource(cfa ? TypeCelluleRessource::OccPeriode : TypeCelluleRessource::OccAnnuel);
     AjouterColonne(cle, c.largeur, r);
   }
+  // A new group is entered by its name alone.
   l->SetOrdreEditionColonne(l->NumeroColonne("ColGroupeNom"), 1);
+  l->SetOrdreEditionColonne(0, 2);
   PreparerEdition();
   AppliquerColonnes(false);
   AlignerExtractionComposition();

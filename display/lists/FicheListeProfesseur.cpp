@@ -296,9 +296,10 @@ void TFicheListeProfesseur::DefinirColonnes() {
   }
   l->SetOWKOptions(options);
   l->SetFixedRows(2);
-  // The creation line enters the name, then the first name.
+  // The creation line enters the name, then the first name, and ends there.
   l->SetOrdreEditionColonne(l->NumeroColonne("ColProfNom"), 1);
   l->SetOrdreEditionColonne(l->NumeroColonne("ColProfPrenom"), 2);
+  l->SetOrdreEditionColonne(0, 3);
   PreparerEdition();
   AppliquerColonnes(false);
 }

@@ -234,9 +234,10 @@ void TFicheListeSalle::DefinirColonnes() {
       AjouterColonne("ColSalleSite", 92, site);
     }
   }
-  // The creation line enters the name, then the code.
+  // The creation line enters the name, then the code, and ends there.
   l->SetOrdreEditionColonne(l->NumeroColonne("ColSalleNom"), 1);
   l->SetOrdreEditionColonne(l->NumeroColonne("ColSalleCode"), 2);
+  l->SetOrdreEditionColonne(0, 3);
   PreparerEdition();
   AppliquerColonnes(false);
 }

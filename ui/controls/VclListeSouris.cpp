@@ -345,7 +345,11 @@ void TOWKCustomList::MouseUp(TMouseButton button, TShiftState shift, Integer x, 
     }
   }
   if (!self) return;
-  ModeInteraction = ModeListeNormal;
+  // The release of the press that started a creation or a modification
+  // comes while its first entry runs: the editing keeps its mode (an entry
+  // of the creation line never edits the current record); only a drag ends.
+  if (ModeInteraction == ModeListeSuppression || ModeInteraction == ModeListeDeplacement)
+    ModeInteraction = ModeListeNormal;
   TCustomControl::MouseUp(button, shift, x, y);
 }
 

@@ -205,6 +205,7 @@ void TFicheListeClasse::DefinirColonnes() {
   l->SetFixedRows(2);
   // A new class is entered by its name alone.
   l->SetOrdreEditionColonne(l->NumeroColonne("ColClasseNom"), 1);
+  l->SetOrdreEditionColonne(0, 2);
   PreparerEdition();
   AppliquerColonnes(false);
 }

@@ -129,6 +129,25 @@ TEST_F(FicheListeProfesseurTest, TheCreationLineMakesATeacherWithHisFirstName) {
   EXPECT_EQ(hotes.messages[0].texte, "EcrProfesseurRessourceExistante");
 }
 
+// Typed on the creation line, a name and a first name make the teacher, and
+// the walk ends there: no entry comes back to the name, which would rename
+// the current teacher once the line had been left.
+TEST_F(FicheListeProfesseurTest, TheCreationLineEndsAfterTheFirstName) {
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  RessourceEnSaisie = TFicheRessource{};
+  Taper("Durand", VK_RETURN);
+  Taper("\xC9lodie", VK_RETURN);
+  Taper("", VK_ESCAPE);  // the next teacher's name, not typed
+  gestes.Jouer();
+  l->Liste()->EditionCreation({l->PositionColonne("ColProfNom") - 1, l->FixedRows() - 1});
+  Application->ProcessMessages();
+  EXPECT_EQ(cadre->NombreElements(), 5);
+  EXPECT_EQ(NomRessourceCourante(), "Durand");
+  EXPECT_EQ(PrenomProfesseur(), "\xC9lodie");
+}
+
 // A first name typed in the cell of the first row is the teacher's.
 TEST_F(FicheListeProfesseurTest, AFirstNameTypedInItsCellIsTheTeachers) {
   fiche->Show();

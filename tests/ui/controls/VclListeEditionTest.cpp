@@ -17,6 +17,7 @@ struct Editeur {
   Banc& B;
   std::deque<std::function<void(TChampsSaisieSimple*)>> Gestes;
   std::vector<std::string> Editees;  // "column name:text"
+  std::vector<Integer> Modes;         // the list's mode as each entry starts
 
   explicit Editeur(Banc& b) : B(b) {
     B.Liste->SetFixedCols(0);
@@ -27,6 +28,7 @@ struct Editeur {
                                         TypeToucheDeValidation& touche) {
                                 EXPECT_TRUE(EditionListeEnCours);
                                 EXPECT_EQ(l->CelluleEnEdition(), TListCoord(col, row));
+                                Modes.push_back(l->ModeInteraction);
                                 if (!Gestes.empty()) {
                                   auto g = Gestes.front();
                                   Gestes.pop_front();
@@ -76,6 +78,36 @@ TEST(VclListeEdition, CreationWalksTheEditingOrder) {
   EXPECT_TRUE(b.Liste->Options().Contains(goRangeSelect));
   EXPECT_FALSE(EditionListeEnCours);
   EXPECT_EQ(b.Liste->CelluleEnEdition(), TListCoord(-1, -1));
+}
+
+// The release of the press that opened the creation line comes while its
+// first entry runs: the walk goes on as a creation (an entry of the
+// creation line never edits the current row), and ends at the end mark.
+TEST(VclListeEdition, TheReleaseOfThePressLeavesTheCreationAlone) {
+  Banc b;
+  b.Liste->SetOWKOptions({AvecCreation});
+  Editeur e(b);
+  b.Liste->SetOrdreEditionColonne(3, 1);
+  b.Liste->SetOrdreEditionColonne(1, 2);
+  b.Liste->SetOrdreEditionColonne(0, 3);  // C, then A, and no more
+  int creations = 0;
+  b.Liste->SurTerminerCreation = [&](TObject*) {
+    ++creations;
+    return false;
+  };
+  e.Gestes.push_back([&b](TChampsSaisieSimple* c) {
+    ASSERT_NE(c, nullptr);
+    b.Relacher(b.Centre(1, 0));
+    c->SetText("c");
+    c->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+  });
+  e.Puis("a", VK_RETURN);
+  e.Puis("", VK_ESCAPE);  // for an entry beyond the end mark: there is none
+  b.Presser(b.Centre(1, 0));
+  EXPECT_EQ(e.Editees, (std::vector<std::string>{"C:c", "A:a"}));
+  EXPECT_EQ(e.Modes, (std::vector<Integer>{ModeListeCreation, ModeListeCreation}));
+  EXPECT_EQ(creations, 1);
+  EXPECT_EQ(b.Liste->ModeInteraction, ModeListeNormal);
 }
 
 TEST(VclListeEdition, CreationFollowsTheOwnersStepsAndStopsOnEscape) {
