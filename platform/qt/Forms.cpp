@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/ResourceStrings.h"
+#include "platform/qt/Activation_p.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
 
@@ -239,7 +240,7 @@ void TCustomForm::CMVisibleChanged(TMessage&) {
     if (ws_) ws_->SetVisible(true);
     if (!ActiveControl())
       if (TWinControl* first = FindNextControl(nullptr, true, true, false)) activeControl_ = first->Ref();
-    if (!parent_) {
+    if (!parent_ && !AffichageSansActivation()) {
       if (auto* f = dynamic_cast<TWSFormHandle*>(ws_)) f->Activate();
       WSActivated(true);
     }
@@ -316,6 +317,14 @@ void TCustomForm::CloseModal() {
     default: break;
   }
 }
+
+namespace {
+Integer affichagesSansActivation = 0;
+}  // namespace
+
+bool AffichageSansActivation() { return affichagesSansActivation > 0; }
+TGardeAffichageSansActivation::TGardeAffichageSansActivation() { ++affichagesSansActivation; }
+TGardeAffichageSansActivation::~TGardeAffichageSansActivation() { --affichagesSansActivation; }
 
 TModalResult TCustomForm::ShowModal() {
   if (visible_ || !enabled_ || Modal()) throw EInvalidOperation(LoadResString(SCannotShowModal));

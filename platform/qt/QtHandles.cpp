@@ -392,7 +392,20 @@ bool QtPaintWidget::event(QEvent* e) {
         }
         return true;
       case QEvent::ActivationChange:
-        if (form) form->WSActivated(isActiveWindow());
+        if (form) {
+          const bool active = isActiveWindow();
+          // The window manager activates windows later than the program
+          // shows them: its activation of a window the program has
+          // disabled since (under a modal form shown meanwhile) does not
+          // take the activation from that form, which gets it back.
+          if (active && !form->Enabled()) {
+            TCustomForm* courante = Screen->ActiveForm();
+            if (courante && courante != form && courante->Visible() && courante->Enabled())
+              if (auto* h = dynamic_cast<TWSFormHandle*>(courante->WSHandle())) h->Activate();
+            break;
+          }
+          form->WSActivated(active);
+        }
         break;
       case QEvent::Move:
       case QEvent::Resize: handle_->WindowGeometryChanged(); break;

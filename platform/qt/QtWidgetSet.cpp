@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <map>
 
+#include "platform/qt/Activation_p.h"
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Bitmaps_p.h"
 #include "platform/qt/Canvas_p.h"
@@ -135,7 +136,20 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
     if (!widget_) return;
     if (v) {
       SetBounds(control_->BoundsRect());
+      // Shown without activation: the window manager is asked not to focus
+      // the window (it still takes the focus when clicked).
+      const bool sansActivation = TopLevel() && AffichageSansActivation() && !widget_->isVisible();
+      const bool avant = widget_->testAttribute(Qt::WA_ShowWithoutActivating);
+      if (sansActivation) {
+        widget_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        widget_->winId();
+        if (QWindow* w = widget_->windowHandle()) w->setProperty("_q_showWithoutActivating", true);
+      }
       widget_->show();
+      if (sansActivation) {
+        widget_->setAttribute(Qt::WA_ShowWithoutActivating, avant);
+        if (QWindow* w = widget_->windowHandle()) w->setProperty("_q_showWithoutActivating", avant);
+      }
     } else {
       widget_->hide();
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/qt/Activation_p.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
 
@@ -358,6 +359,12 @@ bool ShowWindow(HWND wnd, Integer cmd) {
       if (form) form->SetWindowState(wsNormal);
       w->SetVisible(true);
       break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA: {
+      TGardeAffichageSansActivation garde;
+      w->SetVisible(true);
+      break;
+    }
     default: w->SetVisible(true); break;
   }
   return was;

@@ -245,6 +245,59 @@ TEST(QtWidgetSet, AKeyLeftByTheFocusedEntryIsNotItsParentsKey) {
   f->Free();
 }
 
+// A form shown without activation (the course card, a wait window) leaves
+// the activation to the form that has it, and takes it when clicked.
+TEST(QtWidgetSet, AFormShownWithoutActivationLeavesTheActiveFormActive) {
+  TForm* principale = NewForm<TForm>();
+  principale->SetBounds(0, 0, 200, 100);
+  principale->Show();
+  Application->ProcessMessages();
+  ASSERT_EQ(Screen->ActiveForm(), principale);
+  TForm* carte = NewForm<TForm>();
+  carte->SetBounds(300, 0, 100, 100);
+  int activations = 0;
+  carte->OnActivate = [&](TObject*) { ++activations; };
+  // (The offscreen screen of the tests activates every window it maps,
+  // whatever it is asked: what follows is the program's own part.)
+  ShowWindow(carte->Handle(), SW_SHOWNOACTIVATE);
+  EXPECT_TRUE(carte->Visible());
+  EXPECT_TRUE(WidgetOf(carte)->isVisible());
+  EXPECT_EQ(Screen->ActiveForm(), principale);
+  EXPECT_EQ(activations, 0);
+  EXPECT_FALSE(WidgetOf(carte)->testAttribute(Qt::WA_ShowWithoutActivating));
+  // Shown the ordinary way, a form takes the activation at once.
+  carte->Hide();
+  carte->Show();
+  EXPECT_EQ(Screen->ActiveForm(), carte);
+  EXPECT_EQ(activations, 1);
+  carte->Free();
+  principale->Free();
+}
+
+// The window manager may activate, late, a window that a modal form has
+// disabled since it showed: the modal form keeps the activation.
+TEST(QtWidgetSet, ALateActivationOfADisabledWindowLeavesTheModalFormActive) {
+  TForm* principale = NewForm<TForm>();
+  principale->SetBounds(0, 0, 200, 100);
+  principale->Show();
+  TForm* modale = NewForm<TForm>();
+  modale->SetBounds(50, 20, 100, 60);
+  bool activeApres = false;
+  TCustomForm* formeActiveApres = nullptr;
+  Application->QueueCall([&] {
+    QApplication::setActiveWindow(WidgetOf(principale));
+    Application->ProcessMessages();
+    activeApres = modale->Active();
+    formeActiveApres = Screen->ActiveForm();
+    modale->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(modale->ShowModal(), mrOk);
+  EXPECT_TRUE(activeApres);
+  EXPECT_EQ(formeActiveApres, modale);
+  modale->Free();
+  principale->Free();
+}
+
 TEST(QtWidgetSet, WindowRegionsBecomeMasks) {
   TForm* f = NewForm<TForm>();
   f->SetBorderStyle(bsNone);
