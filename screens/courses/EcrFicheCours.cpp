@@ -878,7 +878,9 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
   TGardeRessourceCours gardeRessource;
   carte->Remplir();
   carte->RestaurerSelection();
-  carte->Show();
+  // The card shows beside the screen the user works in and leaves it the
+  // focus: it takes the focus only when clicked.
+  if (!carte->Visible()) ShowWindow(carte->Handle(), SW_SHOWNOACTIVATE);
   TRect bornes(carte->Left(), carte->Top(), carte->Left() + carte->Width(), carte->Top() + carte->Height());
   carte->SetLeft(EviterRectangleFicheCours(bornes, ancre, carte->Agrandie()));
   carte->Invalidate();

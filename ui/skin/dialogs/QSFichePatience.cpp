@@ -241,7 +241,9 @@ void TQSCustomPatience::Avancer(Cardinal pas) {
 }
 
 void TQSCustomPatience::Afficher() {
-  Show();
+  // A wait window leaves the focus where it is: the windows under it get
+  // the keys again as soon as it goes.
+  if (!Visible()) ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   Repaint();
 }
 
