@@ -348,7 +348,10 @@ void TFicheAffichageGrilleZoom::Actualiser(Byte mode) {
       p->Bandeau()->SetText(texte);
     }
     TGrilleZoom* g = p->Grille();
-    if (mode != 0 || !(g->Semaines() == semaines)) {
+    // Made again when the weeks or the hour labels changed (the hours page
+    // of the settings edits them).
+    if (mode != 0 || !(g->Semaines() == semaines) ||
+        g->TitresHoraires != geometrie_zoom::TitresLignesHoraires(PlacesParJourGrille(), LibelleHoraire)) {
       InitialiserGrilleHoraire(g, semaines, PlacesParJourGrille(), NombreJoursGrille());
       g->SetSemaines(semaines);
     }

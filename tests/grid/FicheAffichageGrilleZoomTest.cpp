@@ -25,6 +25,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseGrilleEssai.h"
 #include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/LibellesHeures.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/LignesAffichage.h"
@@ -232,6 +233,20 @@ TEST_F(FicheAffichageGrilleZoomTest, EditingAnHourLabelChangesTheRowTitleOfTheFo
     EXPECT_EQ(cadre->Grille(i)->TitresHoraires[2].Texte, "09h15") << i;
   }
   EXPECT_EQ(LibelleHoraire(0, 2).Texte, "09h15");
+}
+
+// A label changed elsewhere (the hours page of the settings) is on every
+// grid once the frame is refreshed, in its ordinary mode.
+TEST_F(FicheAffichageGrilleZoomTest, ALabelChangedElsewhereShowsAfterARefresh) {
+  Ouvrir();
+  ChoisirZoom(3);
+  ASSERT_EQ(cadre->Grille(1)->CadreLignes()->Titres().Strings(2), "09h00");
+  ASSERT_TRUE(ModifierLibelleHeure(0, 2, "09h10"));
+  cadre->Actualiser(0);
+  for (Integer i = 1; i <= 4; ++i) {
+    EXPECT_EQ(cadre->Grille(i)->CadreLignes()->Titres().Strings(2), "09h10") << i;
+    EXPECT_EQ(cadre->Grille(i)->TitresHoraires[2].Texte, "09h10") << i;
+  }
 }
 
 TEST_F(FicheAffichageGrilleZoomTest, OnlyAnAdministratorOutsideConsultationGetsTheLabelEntry) {

@@ -6,6 +6,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
+#include "display/Composition.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "grid/GrilleZoom.h"
@@ -75,7 +76,12 @@ TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(TComp
   CreerControles();
 }
 
-TFicheParametreEtablissementHoraires::~TFicheParametreEtablissementHoraires() { EcrireLibelles(); }
+TFicheParametreEtablissementHoraires::~TFicheParametreEtablissementHoraires() {
+  EcrireLibelles();
+  // The grids and the course card show the labels as they are now.
+  InterrompreSaisieEnPlace(false);
+  RafraichirAffichageCourant(false, false, false, 0);
+}
 
 void TFicheParametreEtablissementHoraires::CreerControles() {
   const bool permis = SaisieLibellesHorairesPermise();
