@@ -145,7 +145,9 @@ TFicheCalcul::TFicheCalcul(TComponent* owner) : TQSSkinFormArrondie(owner) {
   PanelResultats->SetParent(PanelCriteres);
   PanelResultats->SetBounds(8, yResultats, LargeurClient - 16, HauteurResultats);
   PanelResultats->SetCaption(TraduireCle("EcrCalcuEnCours"));
-  constexpr Integer x0 = 10, x1 = 170, pas = 136, y0 = 22, ligne = 22;
+  // Rows from the top of the client area, under the caption band, so that
+  // the second gauge row and its counter fit the box.
+  constexpr Integer x0 = 10, x1 = 170, pas = 136, y0 = 6, ligne = 22;
   Label6 = Libelle(PanelResultats, x1, y0, 120, TraduireCle("SupConstEn_échec3"), taRightJustify);
   Label7 = Libelle(PanelResultats, x1 + pas, y0, 120, TraduireCle("SupConstVerrouillés2"), taRightJustify);
   Label8 = Libelle(PanelResultats, x1 + 2 * pas, y0, 120, TraduireCle("SupConstPlacés2"), taRightJustify);
@@ -160,7 +162,7 @@ TFicheCalcul::TFicheCalcul(TComponent* owner) : TQSSkinFormArrondie(owner) {
   LabPosesTot = Compteur(PanelResultats, x1 + 2 * pas, y0 + 2 * ligne, VertClair);
   LabResteExt = Compteur(PanelResultats, x1 + 3 * pas, y0 + ligne, clWhite);
   LabResteTot = Compteur(PanelResultats, x1 + 3 * pas, y0 + 2 * ligne, clWhite);
-  const Integer yJauges = y0 + 3 * ligne + 8;
+  const Integer yJauges = y0 + 3 * ligne + 6;
   LabelPlacement = Libelle(PanelResultats, x0, yJauges, 150, TraduireCle("EcrCalcuPlacementCours"));
   GaugeCalculateur = new TQSbsSkinGauge(this);
   GaugeCalculateur->SetParent(PanelResultats);

@@ -115,8 +115,10 @@ TFichePreferencePlacement::TFichePreferencePlacement(TComponent* owner) : TQSSki
     if (row < 0 || row > 3) return;
     TCanvas* c = liste->Canvas();
     DessinerTexteCellule(c, rect, 3, DT_LEFT | DT_VCENTER | DT_SINGLELINE, TraduireCle(CriteresAffiches[row]), 3);
+    // The range beside the label, written over the cell without filling it.
     c->Font()->SetName("courier new");
-    DessinerTexteCellule(c, rect, 3, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, TextePlage(row), 3);
+    EcrireTexteDansRect(c, TRect{rect.Left + 3, rect.Top + 3, rect.Right - 3, rect.Bottom}, TextePlage(row),
+                        DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
     c->Font()->SetName("Arial");
   };
   auto poids = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
@@ -142,6 +144,8 @@ TFichePreferencePlacement::TFichePreferencePlacement(TComponent* owner) : TQSSki
   GrilleCriteres->AjouterColonne("2", 60, nullptr, nullptr, poids, edition);
   GrilleCriteres->SetOWKOptions(modifiable ? TOWKOptions{AvecModification} : TOWKOptions{});
   GrilleCriteres->ActualiserNombreLignes(4, 0, 0);
+  // The four rows whole, above the list's own bottom band.
+  GrilleCriteres->SetHeight(GrilleCriteres->HauteurPourLignes(4));
 
   // Enabling: the user's own preferences, refused only in consultation.
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxPlacementManuel, CheckEtatPosition,

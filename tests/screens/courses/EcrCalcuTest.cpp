@@ -17,6 +17,7 @@
 #include "screens/courses/EcrPlace.h"
 #include "screens/courses/EcrSolut.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 
@@ -61,6 +62,22 @@ TEST_F(FichesCalcul, TheButtonsFollowTheRun) {
   EXPECT_FALSE(f->BoutonAbandonner->Enabled());
   f->FormCloseQuery(fermer);
   EXPECT_TRUE(fermer);
+  f->Free();
+}
+
+// Every counter, gauge and label of the progress box lies whole inside
+// the box's client area (the counter of the courses to evaluate again was
+// cut by its bottom).
+TEST_F(FichesCalcul, TheProgressBoxHoldsItsControlsWhole) {
+  TFicheCalcul* f = NewForm<TFicheCalcul>(nullptr);
+  TWinControl* boite = f->PanelResultats;
+  ASSERT_GT(boite->ControlCount(), 0);
+  for (Integer i = 0; i < boite->ControlCount(); ++i) {
+    TControl* c = boite->Controls(i);
+    EXPECT_GE(c->Top(), 0) << i;
+    EXPECT_LE(c->Top() + c->Height(), boite->ClientHeight()) << i;
+    EXPECT_LE(c->Left() + c->Width(), boite->ClientWidth()) << i;
+  }
   f->Free();
 }
 

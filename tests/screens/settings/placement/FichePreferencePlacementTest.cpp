@@ -18,6 +18,7 @@
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
 #include "viewmodel/HotesParametres.h"
 
 namespace fichepreferenceplacementtest {
@@ -108,6 +109,8 @@ TEST_F(PagePlacement, TheBoxesWrittenBack) {
 
 TEST_F(PagePlacement, TheCriteriaWeights) {
   auto* p = new TFichePreferencePlacement(nullptr);
+  // The four rows whole above the list's bottom band.
+  EXPECT_GE(p->GrilleCriteres->Height(), p->GrilleCriteres->HauteurPourLignes(4));
   EXPECT_EQ(TFichePreferencePlacement::TextePlage(0), "[0 > 1000]");
   EXPECT_EQ(TFichePreferencePlacement::TextePlage(2), "[0 >  500]");
   EXPECT_EQ(TFichePreferencePlacement::TextePlage(3), "[0 >  100]");
