@@ -244,6 +244,18 @@ class Controle:
         return "<%s %s %r %s>" % (self.classe, self.nom, self.texte, self.rect)
 
 
+def _keysym(c):
+    """The X keysym name of a small accented letter ("é": "eacute")."""
+    import unicodedata
+    nom = unicodedata.name(c)  # LATIN SMALL LETTER E WITH ACUTE
+    lettre, _, accent = nom.replace("LATIN SMALL LETTER ", "").partition(" WITH ")
+    accents = {"ACUTE": "acute", "GRAVE": "grave", "CIRCUMFLEX": "circumflex", "DIAERESIS": "diaeresis",
+               "CEDILLA": "cedilla", "TILDE": "tilde", "RING ABOVE": "ring"}
+    if len(lettre) != 1 or accent not in accents:
+        raise EchecParcours("no key for %r" % c)
+    return lettre.lower() + accents[accent]
+
+
 def _bouton_classe(classe):
     return "Button" in classe or "Bouton" in classe or "Btn" in classe
 
@@ -730,9 +742,21 @@ class Parcours:
         self.xdotool("mousemove", "--sync", LARGEUR_ECRAN - 2, HAUTEUR_ECRAN - 2)
 
     def taper(self, texte):
-        """Text typed key by key, capitals with Shift, accents as their keys."""
+        """Text typed key by key, capitals with Shift, accents as their keys.
+        An accented capital is its small letter's key with Shift: xdotool
+        types "É" as the key of "é" without Shift, which gives "é"."""
         self.noter("type %r" % texte)
-        self.xdotool("type", "--delay", 40, "--", texte)
+        morceau = ""
+        for c in texte:
+            if c.isupper() and not c.isascii():
+                if morceau:
+                    self.xdotool("type", "--delay", 40, "--", morceau)
+                    morceau = ""
+                self.xdotool("key", "--delay", 40, "shift+" + _keysym(c.lower()))
+            else:
+                morceau += c
+        if morceau:
+            self.xdotool("type", "--delay", 40, "--", morceau)
 
     def touche(self, *touches):
         """Keys as xdotool names them: Return, Escape, Tab, Down, ctrl+e..."""
@@ -884,13 +908,17 @@ class Parcours:
             self.menu("Fichier", "Quitter")
         self.attendre_fin(delai, reponse)
 
-    def enregistrer(self, delai=240):
-        """Fichier > Enregistrer, then the base's files written again (the
-        courses' file's date moves) and the main window back at rest."""
+    def enregistrer(self, delai=240, clavier=False):
+        """Fichier > Enregistrer (or Ctrl+E), then the base's files written
+        again (the courses' file's date moves) and the main window back at
+        rest."""
         self.etape = "save"
         crs = os.path.join(os.path.dirname(self.base), "Exemple.CRS")
         avant = os.stat(crs).st_mtime_ns
-        self.menu("Fichier", "Enregistrer")
+        if clavier:
+            self.touche("ctrl+e")
+        else:
+            self.menu("Fichier", "Enregistrer")
         self.attendre(lambda: os.stat(crs).st_mtime_ns != avant, delai, "the base was not written")
         self.attendre(lambda: not self._attente_affichee(), delai, "a wait window stays after the save")
 
