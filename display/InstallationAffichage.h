@@ -11,9 +11,9 @@
 
 void InstallerAffichage();
 // The size steps' re-layout (ui/skin's ReorganiserAffichage) goes to the
-// main composition: called by the main window, apart, because the program's
-// stand-in main window defines an EcranPrincipal() of its own that clashes
-// at link time with that of ui/skin/EcrTaill.h, which this hook pulls in.
+// main composition. Apart from InstallerAffichage, so that a program or a
+// test that installs only the display links nothing of the size steps
+// (ui/skin/EcrTaill.h, which this hook pulls in).
 // Also fills the list updates of the visibility commands
 // (ServicesListesVisibilite): the list shown keeps its selection through
 // the recomputation and is refreshed with it.

@@ -103,8 +103,10 @@ class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   // The deletion of the list: the selected courses the user may delete.
   void SupprimerSelection();
   // The in-place edit of a cell (its column in the course key table): the
-  // checks of the column, then the headcount's entry in the cell or the
-  // memo's entry; the other columns' dialogs are not built.
+  // checks of the column, then the headcount typed in the cell, the
+  // typology's, weightings' or site's pick list, or the memo's entry. The
+  // other columns' cells (grouping, duration, place, placement properties,
+  // state, subject, owner) open nothing.
   void EditerCellule(Byte colonne, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
   // The sort cursors moved: criteria 1 and/or 2 from the cursors' columns.
   void TrierSurColonnes(bool premier, bool second);

@@ -1,6 +1,6 @@
 // Window messages and the platform's control messages (CM_), with the key
 // codes and flags that travel in them. Controls receive every event as a
-// TMessage through TControl::WndProc, the one entry point the Parts override.
+// TMessage through TControl::WndProc, the one entry point controls override.
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -49,7 +49,7 @@ constexpr Cardinal DT_RTLREADING = 0x20000;
 constexpr Cardinal DT_WORD_ELLIPSIS = 0x40000;
 constexpr Cardinal DT_HIDEPREFIX = 0x100000;
 
-// GetSystemMetrics indexes the Parts use.
+// GetSystemMetrics indexes the program uses.
 constexpr Integer SM_CXSCREEN = 0;
 constexpr Integer SM_CYSCREEN = 1;
 constexpr Integer SM_CXVSCROLL = 2;
