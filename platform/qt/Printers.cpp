@@ -134,6 +134,11 @@ QPrinter* TPrinterImpl::Configured(TPrinter& p) {
   q.setPageOrientation(p.Orientation() == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   q.setCopyCount(p.Copies());
   q.setCollateCopies(p.Collate);
+  q.setColorMode(p.Color ? QPrinter::Color : QPrinter::GrayScale);
+  q.setDuplex(p.Duplex == 1 ? QPrinter::DuplexLongSide : p.Duplex == 2 ? QPrinter::DuplexShortSide : QPrinter::DuplexNone);
+  const bool plage = p.FromPage > 0 && p.ToPage >= p.FromPage;
+  q.setPrintRange(plage ? QPrinter::PageRange : QPrinter::AllPages);
+  q.setFromTo(plage ? p.FromPage : 0, plage ? p.ToPage : 0);
   q.setDocName(AnsiToQ(p.Title));
   q.setFullPage(false);
   return &q;
@@ -183,17 +188,25 @@ void TPrinter::BeginDoc() {
   printing_ = true;
   aborted_ = false;
   pageNumber_ = 1;
+  pagesDrawn_ = 0;
 }
 
 void TPrinter::FlushPage() {
   canvas_.Impl()->End();
-  impl_->Painter->drawImage(QPoint(0, 0), impl_->Page);
+  // A page outside the chosen range is dropped; the device's next sheet
+  // starts only for a page that is printed after another.
+  if (FromPage > 0 && (pageNumber_ < FromPage || pageNumber_ > ToPage)) return;
+  if (pagesDrawn_ > 0) impl_->Device->newPage();
+  ++pagesDrawn_;
+  if (Color)
+    impl_->Painter->drawImage(QPoint(0, 0), impl_->Page);
+  else
+    impl_->Painter->drawImage(QPoint(0, 0), impl_->Page.convertToFormat(QImage::Format_Grayscale8));
 }
 
 void TPrinter::NewPage() {
   CheckPrinting(true);
   FlushPage();
-  impl_->Device->newPage();
   impl_->Page.fill(Qt::white);
   canvas_.Impl()->Attach(&impl_->Page);
   ++pageNumber_;
@@ -207,6 +220,7 @@ void TPrinter::EndDoc() {
   impl_->Painter.reset();
   impl_->Page = QImage();
   printing_ = false;
+  FromPage = ToPage = 0;
 }
 
 void TPrinter::Abort() {
@@ -218,6 +232,7 @@ void TPrinter::Abort() {
   impl_->Page = QImage();
   printing_ = false;
   aborted_ = true;
+  FromPage = ToPage = 0;
 }
 
 TPrinter* Printer() {
@@ -245,5 +260,11 @@ bool TPrinterSetupDialog::Execute() {
   if (Integer code = q->pageLayout().pageSize().windowsId(); code > 0) p->SetPaperSize(code);
   p->SetCopies(q->copyCount());
   p->Collate = q->collateCopies();
+  p->Color = q->colorMode() == QPrinter::Color;
+  p->Duplex = q->duplex() == QPrinter::DuplexLongSide ? 1 : q->duplex() == QPrinter::DuplexShortSide ? 2 : 0;
+  if (q->resolution() != p->Resolution()) p->SetResolution(q->resolution());
+  const bool plage = q->printRange() == QPrinter::PageRange && q->fromPage() > 0;
+  p->FromPage = plage ? q->fromPage() : 0;
+  p->ToPage = plage ? std::max(q->fromPage(), q->toPage()) : 0;
   return true;
 }

@@ -64,6 +64,13 @@ class TPrinter : public TObject {
   Integer Copies() const { return copies_; }
   void SetCopies(Integer n);
   bool Collate = false;
+  // Colour, or shades of grey; one side, or both (1 along the long edge, 2
+  // the short one).
+  bool Color = true;
+  Integer Duplex = 0;
+  // The pages of the next job to print, from 1 (0, 0: every page): the
+  // job's other pages are dropped; EndDoc and Abort put every page back.
+  Integer FromPage = 0, ToPage = 0;
   // Dots per inch of the job (and of the canvas).
   Integer Resolution() const { return resolution_; }
   void SetResolution(Integer dpi);
@@ -107,6 +114,7 @@ class TPrinter : public TObject {
   bool printing_ = false;
   bool aborted_ = false;
   Integer pageNumber_ = 0;
+  Integer pagesDrawn_ = 0;
   TCanvas canvas_;
 };
 
@@ -115,8 +123,10 @@ TPrinter* Printer();
 // Replaces it (the old one is freed); answers the new one.
 TPrinter* SetPrinter(TPrinter* p);
 
-// The printer set-up dialog: the system's dialog over Printer()'s settings.
-// PrinterSetupHook replaces it (tests, the program's own dialog).
+// The printer set-up dialog: the system's dialog over Printer()'s settings
+// (printer, paper, orientation, copies and collation, colour, quality as the
+// resolution, both sides, the pages of the next job). PrinterSetupHook
+// replaces it (tests, the program's own dialog).
 class TPrinterSetupDialog : public TComponent {
   Q_CLASS(TPrinterSetupDialog, TComponent)
  public:

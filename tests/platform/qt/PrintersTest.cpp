@@ -88,6 +88,42 @@ TEST(Printers, AJobOfTwoPagesWritesAPdf) {
       << "two pages";
 }
 
+// The pages of a job chosen in the set-up dialog (2 and 3 of 4 here) are the
+// only ones printed, once; shades of grey print the pages' pictures grey.
+TEST(Printers, APageRangeAndGreyShadesChosenForOneJob) {
+  testsupport::TempDir dir;
+  struct Cas {
+    Integer De, A;
+    bool Couleur;
+    Integer Pages;
+  };
+  const Cas cas[] = {{2, 3, true, 2}, {2, 3, false, 2}, {0, 0, true, 4}, {4, 9, true, 1}};
+  std::vector<Integer> gris;
+  for (const Cas& k : cas) {
+    TPrinter p;
+    p.OutputFileName = dir.File("plage.pdf");
+    p.SetResolution(72);
+    p.FromPage = k.De;
+    p.ToPage = k.A;
+    p.Color = k.Couleur;
+    p.BeginDoc();
+    for (int page = 1; page <= 4; ++page) {
+      p.Canvas()->Brush()->SetColor(clRed);
+      p.Canvas()->FillRect({10, 10, 100, 50});
+      if (page < 4) p.NewPage();
+    }
+    p.EndDoc();
+    EXPECT_EQ(p.FromPage, 0);
+    EXPECT_EQ(p.ToPage, 0);
+    const std::string pdf = Contents(p.OutputFileName);
+    EXPECT_EQ(CountOf(pdf, "/Type /Page\n") + CountOf(pdf, "/Type /Page\r") + CountOf(pdf, "/Type /Page "), k.Pages)
+        << k.De << "-" << k.A;
+    gris.push_back(Integer(CountOf(pdf, "/DeviceGray")));
+  }
+  // The same two pages in grey: one grey picture more a page.
+  EXPECT_EQ(gris[1], gris[0] + 2);
+}
+
 TEST(Printers, AbortStopsTheJob) {
   testsupport::TempDir dir;
   TPrinter p;
