@@ -66,6 +66,7 @@ void TEtatEcranExport::Initialiser() {
   FichierFormatExport = LireSession("Format Export");
   if (FichierFormatExport.empty()) FichierFormatExport = ExtractFilePath(FichierExportCourant) + "Defaut.FEX";
   if (FileExists(FichierFormatExport)) liste_.ChargerFichier(Sens, FichierFormatExport);
+  PreparerChampsDureesServices(liste_);
   modifie_ = true;
   SignalerParametresModifies(false);
 }

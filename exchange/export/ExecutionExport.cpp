@@ -8,6 +8,7 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -142,6 +143,32 @@ std::string NomFichierExportChoisi(const std::string& nom, bool dbase) {
   std::string base = nom;
   if (extension == ".") base.pop_back();
   return base + (dbase ? ".DBF" : ".TXT");
+}
+
+bool DureesServicesSurJoursOuvres() {
+  return ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().CompterJoursFeries;
+}
+
+void PreparerChampsDureesServices(TListeDonneesImportExport& liste) {
+  struct TChamps {
+    int Donnee, Place, Feries;
+  };
+  for (const TChamps& c : {TChamps{DonneeServicesMatieres, 7, 8}, TChamps{DonneeServicesProfs, 8, 9},
+                           TChamps{DonneeServicesClasses, 7, 8}}) {
+    TDonneeImportExport* d = liste.ChercherDonnee(c.Donnee);
+    if (!d) continue;
+    const bool ouvres = DureesServicesSurJoursOuvres();
+    if (TChampImportExport* place = d->ChercherChampParIdentifiant(c.Place)) {
+      place->NomCourt = TraduireCle(ouvres ? Q_CLE_TRADUCTION("SupImportExportPlacesOuvresC")
+                                           : Q_CLE_TRADUCTION("SupImportExportPlacesC"));
+      place->Libelle =
+          TraduireCle(ouvres ? Q_CLE_TRADUCTION("SupConstPlacesOuvres") : Q_CLE_TRADUCTION("SupConstPlacés2"));
+    }
+    if (TChampImportExport* feries = d->ChercherChampParIdentifiant(c.Feries)) {
+      feries->SetActif(GIE_Export, ouvres);
+      if (!ouvres) feries->SetPosition(GIE_Export, 0, 0);
+    }
+  }
 }
 
 void DefinirChampsFamillesServicesProfs(TDonneeImportExport& donnee, int genreFamilles) {
@@ -536,11 +563,7 @@ bool ExporterListeCouranteVersPressePapiers() {
                                                                                       : -1);
   // Every field unplaced, then the list's columns in display order.
   donnee->ReinitialiserPositions(false);
-  // The taught duration of the services lists is the duration placed.
-  const int places = id == DonneeServicesProfs ? 8 : 7;
-  if (id == DonneeServicesMatieres || id == DonneeServicesClasses || id == DonneeServicesProfs)
-    if (TChampImportExport* c = donnee->ChercherChampParIdentifiant(places))
-      c->NomCourt = TraduireCle("SupImportExportPlacesC");
+  PreparerChampsDureesServices(Liste());
   const std::vector<std::string> colonnes = ServicesExport.ColonnesListeAffichee();
   int position = 0;
   for (const std::string& cle : colonnes) {

@@ -58,6 +58,16 @@ std::string NomFichierExportParDefaut(const std::string& dossier, int donnee);
 // ".TXT" (".DBF" for dBase); a name with an extension keeps it.
 std::string NomFichierExportChoisi(const std::string& nom, bool dbase);
 
+// The services' duration fields by the user's preference of counting the
+// public holidays apart (CompterJoursFeries): the taught duration of the
+// subjects', teachers' and classes' services is then the duration on
+// working days, captioned so, and their durations on public holidays are
+// offered; otherwise the duration placed, and the holiday fields neither
+// offered nor placed. The rooms' services, which have no holiday field,
+// count their holidays in.
+bool DureesServicesSurJoursOuvres();
+void PreparerChampsDureesServices(TListeDonneesImportExport& liste);
+
 // The family columns of the services by teacher (fields 101 to 120): each
 // parent whose family of that rank exists among the families of
 // `genreFamilles` (0 subjects, 2 diplomas; another value: none) gets the

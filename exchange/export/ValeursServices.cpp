@@ -3,6 +3,7 @@
 #include "data/courses/SupControleCFA.h"
 #include "data/resources/NomsRessources.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
+#include "exchange/export/ExecutionExport.h"
 #include "exchange/export/ValeursExport.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/Services.h"
@@ -90,8 +91,12 @@ Q_LECTEUR_EXPORT(ExporterEntiteNiveau2Service) { TexteEntiteService(2, aTexte); 
 Q_LECTEUR_EXPORT(ExporterEntiteNiveau3Service) { TexteEntiteService(3, aTexte); }
 Q_LECTEUR_EXPORT(ExporterEntiteNiveau4Service) { TexteEntiteService(4, aTexte); }
 Q_LECTEUR_EXPORT(ExporterComposanteService) { TextePartieService(aTexte); }
-// The duration placed (the services lists offer no working-days view).
-Q_LECTEUR_EXPORT(ExporterDureeService) { aTexte = Duree(TexteDureePlaceeService); }
+// The taught duration: on working days while the holidays are counted
+// apart, else placed (the services display's own column).
+Q_LECTEUR_EXPORT(ExporterDureeService) {
+  const bool ouvres = ::ListeServices != 3 && DureesServicesSurJoursOuvres();
+  aTexte = Duree(ouvres ? TexteDureeSurOuvresService : TexteDureePlaceeService);
+}
 Q_LECTEUR_EXPORT(ExporterDureeSurFerieService) { aTexte = Duree(TexteDureeSurFeriesService); }
 Q_LECTEUR_EXPORT(ExporterDureeNonPlaceeService) { aTexte = Duree(TexteDureeNonPlaceeService); }
 Q_LECTEUR_EXPORT(ExporterDureeTotaleService) { aTexte = Duree(TexteDureeTotaleService); }

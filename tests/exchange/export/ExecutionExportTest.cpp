@@ -7,12 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/NomsRessources.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupFamilles.h"
+#include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ValeursExport.h"
@@ -22,6 +26,7 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/Services.h"
 
 namespace execution_export_test {
 
@@ -435,6 +440,64 @@ TEST_F(ExecutionExportBase, FamilyColumnsOfTheServicesByTeacher) {
   DefinirChampsFamillesServicesProfs(d, -1);
   EXPECT_FALSE(d.ChercherChampParIdentifiant(101)->Actif(GIE_Export));
   EXPECT_TRUE(d.ChercherChampParIdentifiant(101)->FChamps.empty());
+}
+
+// The services' taught duration follows the preference of counting the
+// public holidays apart: then the hours on working days, captioned so, with
+// the holiday hours in their own offered column; otherwise the hours
+// placed (a holiday's then not counted), the holiday column neither
+// offered nor placed. One hour on Mondays in weeks 1 to 3, the Monday of
+// week 2 a holiday.
+TEST_F(ExecutionExportBase, TaughtDurationOfTheServicesByTheHolidaysPreference) {
+  testsupport::HookGuard garde;
+  garde.Keep(ListeServices);
+  garde.Keep(ProfondeurServices);
+  ListeServices = 1;
+  ProfondeurServices = {3, 3, 3, 3};
+  TableDemandesServices.clear();
+  const Cardinal prof = Ressource(GenreProfesseur, "Martin");
+  ASSERT_TRUE(CreerRelation(prof, prof));
+  const Cardinal c = Cours(Semaines(1, 3), 2);
+  TableCours()->Etat = EC_Place;
+  TableCours()->Place = 0;
+  ASSERT_TRUE(ModifierCoursCourant());
+  ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 3)));
+  ASSERT_TRUE(AjouterUnJourFerie(PremiereDateBase() + 7));
+  TListeDonneesImportExportZV& l = Liste();
+  TDonneeImportExport& services = *l.ChercherDonnee(DonneeServicesProfs);
+  l.DureesEnDecimal = false;
+  // The taught durations' captions as the catalogue gives them, put back.
+  std::vector<std::pair<TChampImportExport*, std::pair<std::string, std::string>>> legendes;
+  for (auto [donnee, champ] : {std::pair{DonneeServicesMatieres, 7}, {DonneeServicesProfs, 8}, {DonneeServicesClasses, 7}}) {
+    TChampImportExport* f = l.ChercherDonnee(donnee)->ChercherChampParIdentifiant(champ);
+    legendes.push_back({f, {f->NomCourt, f->Libelle}});
+  }
+  for (const bool feries : {false, true}) {
+    ParametresUtilisateur()->ModifierCompterJoursFeries(feries);
+    ASSERT_TRUE(CalculerServices());
+    services.ChercherChampParIdentifiant(9)->SetPosition(GIE_Export, 0, 1);
+    PreparerChampsDureesServices(l);
+    EXPECT_EQ(services.ChercherChampParIdentifiant(8)->NomCourt,
+              TraduireCle(feries ? "SupImportExportPlacesOuvresC" : "SupImportExportPlacesC"));
+    EXPECT_EQ(services.ChercherChampParIdentifiant(9)->Actif(GIE_Export), feries);
+    EXPECT_EQ(services.ChercherChampParIdentifiant(9)->Position(GIE_Export, 0) != 0, feries);
+    // The teacher's rows: two hours on working days, the holiday's hour in
+    // its column (counted apart) or nowhere.
+    const std::vector<std::string> lignes =
+        feries ? Lignes(DonneeServicesProfs, {3, 8, 9}) : Lignes(DonneeServicesProfs, {3, 8});
+    Integer vues = 0;
+    for (const std::string& ligne : lignes) {
+      if (ligne.find("Martin") == std::string::npos) continue;
+      ++vues;
+      const std::string attendu = feries ? "->2:00->1:00" : "->2:00";  // the preview shows a tab so
+      EXPECT_NE(ligne.find(attendu), std::string::npos) << ligne;
+      EXPECT_EQ(ligne.find("3:00"), std::string::npos) << ligne;
+    }
+    EXPECT_GT(vues, 0) << feries;
+  }
+  for (auto& [f, legende] : legendes) std::tie(f->NomCourt, f->Libelle) = legende;
+  LibererServices();
+  TableDemandesServices.clear();
 }
 
 // A whole run advances a wait window record by record; a limited preview
