@@ -135,6 +135,14 @@ struct TServicesEditionListes {
   THook<bool(Integer& site)> ChoisirSite;
   // The family choice for the selected resources.
   THook<void()> ChoisirFamilleSelection;
+  // The weightings' picker under the caption `titre` (each weighting as a
+  // fraction and as a coefficient, the new-entry button over the
+  // weightings' list): true when validated, `ponderation` then the
+  // weighting's record. Default: not validated.
+  THook<bool(const std::string& titre, Cardinal& ponderation)> ChoisirPonderation;
+  // The structure picker placed at `place` (screen coordinates): -1 when
+  // not validated, else 0 none, 1 class, 2 parts, 3 option. Default: -1.
+  THook<Integer(const TRect& place)> ChoisirStructure{[](const TRect&) { return Integer(-1); }};
 };
 extern TServicesEditionListes ServicesEditionListes;
 

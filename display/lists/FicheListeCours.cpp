@@ -440,8 +440,8 @@ void TFicheListeCours2::SupprimerSelection() {
 
 namespace {
 
-// A pick list of the typologies or weightings (the shared selection
-// dialog, one column of their texts), or the sites' pick list: true with
+// The typologies' pick list (the shared selection dialog, one column of
+// their texts), the weightings' picker or the sites' pick list: true with
 // the value chosen.
 bool ChoisirValeurCours(Byte colonne, Cardinal& valeur) {
   namespace k = colonne_cours;
@@ -451,9 +451,12 @@ bool ChoisirValeurCours(Byte colonne, Cardinal& valeur) {
     valeur = Cardinal(std::max<Integer>(site, 0));
     return true;
   }
-  const char* titre = colonne == k::Typologie ? Q_CLE_TRADUCTION("EcrEditionTypes")
-                      : colonne == k::Pond    ? Q_CLE_TRADUCTION("SupConstPondérations2")
-                                              : Q_CLE_TRADUCTION("SupConstPondérationT2");
+  if (colonne == k::Pond || colonne == k::PondT2) {
+    const char* titre =
+        colonne == k::Pond ? Q_CLE_TRADUCTION("SupConstPondérations2") : Q_CLE_TRADUCTION("SupConstPondérationT2");
+    return ServicesEditionListes.ChoisirPonderation(TraduireCle(titre), valeur) && valeur != 0;
+  }
+  const char* titre = Q_CLE_TRADUCTION("EcrEditionTypes");
   auto dessin = [colonne](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     Integer couleur = -1;
     const std::string texte = TexteChoixColonneCours(colonne, liste->LigneDonnee(row), &couleur);
@@ -471,11 +474,10 @@ bool ChoisirValeurCours(Byte colonne, Cardinal& valeur) {
   };
   Integer ligne = 0;
   const Integer lignes = NombreChoixColonneCours(colonne);
-  // The types' and weightings' choices offer the new-entry button over
-  // their list (the parameter-list editor: 1 the types, 2 the weightings).
-  const Byte cible = colonne == k::Typologie ? 1 : 2;
+  // The types' choice offers the new-entry button over the types' list
+  // (the parameter-list editor's list 1).
   const bool choisi = ServicesEditionListes.ChoisirLigneAvecNouveau(
-      TraduireCle(titre), 150, dessin, lignes, cible, [colonne] { return NombreChoixColonneCours(colonne); }, ligne);
+      TraduireCle(titre), 150, dessin, lignes, 1, [colonne] { return NombreChoixColonneCours(colonne); }, ligne);
   if (!choisi) return false;
   valeur = ValeurChoixColonneCours(colonne, ligne);
   return valeur != 0;

@@ -49,11 +49,6 @@ Integer Choisir(const char* titre, const TDessinColonne& dessin, Integer lignes)
   return ServicesEditionListes.ChoisirLigne(TraduireCle(titre), 140, dessin, lignes, ligne) ? ligne : 0;
 }
 
-std::string TexteStructure(Integer r) {
-  static const char* const cles[] = {"", "SupConstClasse", "SupConstParties", "SupConstOption1"};
-  return r >= 1 && r <= 3 ? TraduireCle(cles[r]) : "";
-}
-
 }  // namespace
 
 void DessinerCelluleCouleurType(TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
@@ -122,19 +117,14 @@ bool ChoisirDureeTypeCourant() {
   return ligne > 0 && ModifierDureeTypeCourant(ligne - 1);
 }
 
-bool ChoisirStructureTypes(const std::vector<Cardinal>& types) {
-  const Integer ligne = Choisir(
-      "SupConstStructure",
-      [](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& rect) {
-        DessinerTexteCellule(l->Canvas(), rect, 8, GaucheCentre, TexteStructure(row - l->FixedRows()), 2);
-      },
-      4);
-  return ligne > 0 && AppliquerStructureTypes(Byte(ligne - 1), types);
+bool ChoisirStructureTypes(const std::vector<Cardinal>& types, const TRect& place) {
+  const Integer structure = ServicesEditionListes.ChoisirStructure(place);
+  return structure >= 0 && structure <= 3 && AppliquerStructureTypes(Byte(structure), types);
 }
 
-bool ChoisirStructureTypeCourant() {
+bool ChoisirStructureTypeCourant(const TRect& place) {
   const Cardinal type = TypeCourant();
-  return type != 0 && ChoisirStructureTypes({type});
+  return type != 0 && ChoisirStructureTypes({type}, place);
 }
 
 TRoutinesColonne RoutinesColonneType(const std::string& colonne) {

@@ -37,10 +37,11 @@ void EditerCelluleCouleurType(TOWKCustomList* liste, Integer col, Integer row, b
 
 // The duration pen: a number of places chosen for the current type.
 bool ChoisirDureeTypeCourant();
-// The structure pen: none, class, parts or option for the types (the
-// current one alone for ChoisirStructureTypeCourant).
-bool ChoisirStructureTypes(const std::vector<Cardinal>& types);
-bool ChoisirStructureTypeCourant();
+// The structure picker placed at `place` (screen coordinates): none, class,
+// parts or option for the types (the current one alone for
+// ChoisirStructureTypeCourant).
+bool ChoisirStructureTypes(const std::vector<Cardinal>& types, const TRect& place);
+bool ChoisirStructureTypeCourant(const TRect& place);
 
 struct TServicesColonnesTypes {
   // The shared colour dialog: true when validated, `couleur` then the

@@ -421,6 +421,8 @@ void InstallerFicheSelection() {
     return ChoisirLigneSelection(titre, largeur, dessin, lignes, ligne, cible, lignesApres);
   };
   ServicesEditionListes.ChoisirSite = [](Integer& site) { return ChoisirSiteSelection(site); };
+  ServicesEditionListes.ChoisirPonderation = ChoisirPonderationSelection;
+  ServicesEditionListes.ChoisirStructure = ChoisirStructureSelection;
   // The planning frame's add-resource buttons: the kind's pick list, its
   // caption the kind's, several at once.
   ServicesPlanning.ChoisirRessources = [](Byte genre) {
@@ -472,6 +474,8 @@ void DesinstallerFicheSelection() {
   ServicesEditionListes.ChoisirLigne = nullptr;
   ServicesEditionListes.ChoisirLigneAvecNouveau = nullptr;
   ServicesEditionListes.ChoisirSite = nullptr;
+  ServicesEditionListes.ChoisirPonderation = nullptr;
+  ServicesEditionListes.ChoisirStructure = nullptr;
   ServicesPlanning.ChoisirRessources = nullptr;
   ServicesPlanning.RessourcesFicheCours = nullptr;
   ServicesHotesAffichage.EtatCtrlSelection = nullptr;

@@ -30,6 +30,13 @@ TEditionColonne Garde(TEditionColonne edition) {
 
 constexpr Integer TailleCrayon = 20;
 
+// A rectangle of a control's client area in screen coordinates.
+TRect RectangleEcran(TControl* controle, const TRect& r) {
+  const TPoint haut = controle->ClientToScreen(TPoint{r.Left, r.Top});
+  const TPoint bas = controle->ClientToScreen(TPoint{r.Right, r.Bottom});
+  return TRect{haut.X, haut.Y, bas.X, bas.Y};
+}
+
 }  // namespace
 
 TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSSkinFrame(owner) {
@@ -68,9 +75,10 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSS
         ChoixImbriqueSelection(ChoisirDureeTypeCourant);
       };
     if (std::string(c.Routines) == "Structure")
-      r.Edition = [](TOWKCustomList*, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+      r.Edition = [](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
-        ChoixImbriqueSelection(ChoisirStructureTypeCourant);
+        const TRect cellule = RectangleEcran(l, l->RectangleCellule(col, row));
+        ChoixImbriqueSelection([&cellule] { return ChoisirStructureTypeCourant(cellule); });
       };
     ListeTypes->AjouterColonne(c.Nom, c.Largeur, r.Entete, r.Creation, r.Donnee,
                                modifiable ? Garde(r.Edition) : TEditionColonne());
@@ -178,7 +186,8 @@ bool TFicheParametresListeTypes::BtnCrayonDureeClick() {
 bool TFicheParametresListeTypes::BtnCrayonStructureClick() {
   if (!ReglagesBaseModifiables() || selection_.empty()) return false;
   const std::vector<Cardinal> types = TypesSelectionnes();
-  const bool change = ChoixImbriqueSelection([&types] { return ChoisirStructureTypes(types); });
+  const TRect place = RectangleEcran(PanelCrayonStructure, PanelCrayonStructure->ClientRect());
+  const bool change = ChoixImbriqueSelection([&types, &place] { return ChoisirStructureTypes(types, place); });
   if (change) Actualiser();
   return change;
 }

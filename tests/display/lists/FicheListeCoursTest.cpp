@@ -17,6 +17,7 @@
 #include "BaseListeCoursEssai.h"
 #include "QtTestSupport.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
+#include "data/courses/SupCours.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/ListesControles.h"
@@ -160,30 +161,40 @@ TEST_F(FicheListeCoursTest, UnSuiviDePlusDeCinquanteLignesPasseParLaFenetreDAtte
   EXPECT_EQ(selection.size(), 75u);
 }
 
-// The weighting cell's pick list offers the new-entry button over the
-// weightings' list, and counts its rows again once it was edited.
-TEST_F(FicheListeCoursTest, LaListeDesPonderationsOffreLeBoutonNouveau) {
-  const Integer ligne = LigneDeCours(base.Simples[3]);
+// The weighting cells open the weightings' picker under their column's
+// caption, and the weighting picked goes to the course; a picker closed
+// changes nothing.
+TEST_F(FicheListeCoursTest, LesCellulesDePonderationOuvrentLeChoixDesPonderations) {
+  const Cardinal cours = base.Simples[3];
+  const Integer ligne = LigneDeCours(cours);
   ASSERT_GT(ligne, 0);
-  std::string titreVu;
-  Byte cibleVue = 0;
-  Integer lignes = 0, lignesApres = 0;
-  ServicesEditionListes.ChoisirLigneAvecNouveau = [&](const std::string& titre, Integer, const TDessinColonne&,
-                                                      Integer n, Byte cible, const std::function<Integer()>& apres,
-                                                      Integer&) {
-    titreVu = titre;
-    cibleVue = cible;
-    lignes = n;
-    lignesApres = apres ? apres() : -1;
-    return false;
+  const Cardinal choisie = ValeurChoixColonneCours(colonne_cours::Pond, 2);
+  ASSERT_NE(choisie, 0u);
+  struct Cas {
+    Byte Colonne;
+    const char* Titre;
+    Cardinal TypeCours::*Champ;
   };
-  bool continuer = true;
-  TypeToucheDeValidation touche = tvAucune;
-  cadre->EditerCellule(colonne_cours::Pond, 0, ligne + cadre->Liste()->FixedRows() - 1, continuer, touche);
-  EXPECT_EQ(titreVu, "SupConstPondérations2");
-  EXPECT_EQ(cibleVue, 2);
-  EXPECT_EQ(lignes, NombreChoixColonneCours(colonne_cours::Pond));
-  EXPECT_EQ(lignesApres, lignes);
+  for (const Cas& k : {Cas{colonne_cours::Pond, "SupConstPondérations2", &TypeCours::Ponderation},
+                       Cas{colonne_cours::PondT2, "SupConstPondérationT2", &TypeCours::PonderationT2}}) {
+    ASSERT_NE(CopieCours(cours).*k.Champ, choisie) << k.Titre;
+    std::vector<std::string> titres;
+    bool valider = false;
+    ServicesEditionListes.ChoisirPonderation = [&](const std::string& titre, Cardinal& ponderation) {
+      titres.push_back(titre);
+      ponderation = choisie;
+      return valider;
+    };
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvAucune;
+    const Integer row = ligne + cadre->Liste()->FixedRows() - 1;
+    cadre->EditerCellule(k.Colonne, 0, row, continuer, touche);
+    EXPECT_NE(CopieCours(cours).*k.Champ, choisie) << k.Titre;
+    valider = true;
+    cadre->EditerCellule(k.Colonne, 0, row, continuer, touche);
+    EXPECT_EQ(CopieCours(cours).*k.Champ, choisie) << k.Titre;
+    EXPECT_EQ(titres, (std::vector<std::string>{k.Titre, k.Titre}));
+  }
 }
 
 // The typology cell's pick list (with the new-entry button over the types'

@@ -9,6 +9,9 @@
 
 #include "BaseListesEssai.h"
 #include "ListeEssai.h"
+#include "data/courses/SupTypologieCours.h"
+#include "display/lists/TypesCours.h"
+#include "support/HookGuard.h"
 #include "viewmodel/TypesCoursLignes.h"
 
 namespace {
@@ -70,4 +73,32 @@ TEST_F(ListeTypes, ATypeIsCreatedOnTheAddLine) {
   EXPECT_EQ(hotes.messages[0].texte, "SupConstCe_nom_est_déjà_dans_la_liste.10");
 }
 
+// The structure pen: the structure picker placed where it is asked, its
+// choice given to the type; a picker closed changes nothing.
+TEST_F(ListeTypes, LaStructureVientDuChoixDesStructuresALaPlaceDonnee) {
+  testsupport::HookGuard garde;
+  TRect vue{};
+  Integer reponse = -1;
+  garde.Replace(ServicesEditionListes.ChoisirStructure, [&](const TRect& place) {
+    vue = place;
+    return reponse;
+  });
+  ASSERT_TRUE(AccederLigneType(NombreLignesTypes()));
+  const Cardinal type = TypeCourant();
+  const std::string avant = TexteStructureTypeCourant();
+  const TRect place{10, 20, 110, 40};
+  EXPECT_FALSE(ChoisirStructureTypeCourant(place));
+  EXPECT_EQ(vue, place);
+  ASSERT_TRUE(AccederLigneType(NombreLignesTypes()));
+  EXPECT_EQ(TexteStructureTypeCourant(), avant);
+  for (Integer structure : {2, 3}) {
+    reponse = structure;
+    EXPECT_TRUE(ChoisirStructureTypes({type}, place)) << structure;
+    ASSERT_TRUE(LireTypologie(type));
+    EXPECT_EQ(TableTypologies()->Categorie, Byte(structure))
+        << structure;
+  }
+}
+
 }  // namespace
+
