@@ -1,7 +1,9 @@
 #include "viewmodel/LibellesHeures.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/CodesCommandes.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PileTraitements.h"
@@ -254,4 +256,12 @@ void NormaliserDemiPension(bool tout) {
     d.DureeService = Word(duree);
   }
   if (!tout) d.GenresRessources = 29;
+}
+
+std::string LibellePlaceGrille(Integer place, Integer pas) {
+  const Integer parJour = std::max<Integer>(1, NombrePlacesParJour());
+  std::string texte =
+      ServicesSites.NomDuJour(ServicesSites.JourDePlace(place)) + " " + ServicesAffichage.LibelleDebutPlace(place % parJour);
+  if (pas > 1) texte += "-" + ServicesAffichage.LibelleFinPlace((place + pas - 1) % parJour);
+  return texte;
 }

@@ -20,6 +20,11 @@
 #include "data/resources/SupParametresPreferences.h"
 #include "platform/Types.h"
 
+// A place of the week grid as a label: the day's name, a blank and the
+// hour its place starts at, and, over more than one step, "-" and the hour
+// its last one ends at.
+std::string LibellePlaceGrille(Integer place, Integer pas);
+
 // A place of a grid as the mouse last met it.
 class TPositionGrille {
  public:

@@ -26,7 +26,11 @@ namespace {
 
 constexpr Integer HauteurBarre = 28;
 
+TPlaceGrilleEnfoncee placeEnfoncee;
+
 }  // namespace
+
+TPlaceGrilleEnfoncee PlaceGrilleDisponibilitesEnfoncee() { return placeEnfoncee; }
 
 TFicheAffichageDonneeGrilleOWK::TFicheAffichageDonneeGrilleOWK(TComponent* owner) : TQSSkinFrame(owner) {
   OnCreate = [this] { FormCreate(); };
@@ -134,6 +138,7 @@ void TFicheAffichageDonneeGrilleOWK::FormCreate() {
 }
 
 void TFicheAffichageDonneeGrilleOWK::FormDestroy() {
+  if (enSaisie_) NoterPlaceEnfoncee(false);
   disponibilites_.reset();
   disponibilitesAvant_.reset();
   BarreSemainesAReconstruire = true;
@@ -412,6 +417,28 @@ TRect TFicheAffichageDonneeGrilleOWK::RectanglePeint() const {
           std::max(zoneDepart_.Right, zoneCourante_.Right), std::max(zoneDepart_.Bottom, zoneCourante_.Bottom)};
 }
 
+TypeDomaineHebdomadaire TFicheAffichageDonneeGrilleOWK::SemainesDuTrait(const TRect& R) const {
+  if (geometrie_.Genre == GenreGrilleSemaine) return ServicesFicheGrilleDisponibilites.SemainesModifiables();
+  const bool colonnes = geometrie_.Orientation == SemainesEnColonnes;
+  const Integer s1 = colonnes ? R.Left : R.Top, s2 = colonnes ? R.Right : R.Bottom;
+  TypeDomaineHebdomadaire semaines;
+  for (Integer i = s1; i <= s2; ++i) {
+    const Integer w = TMethodesDomaine::NiemeSemaine(geometrie_.SemainesTravail, i + 1);
+    if (w >= 1 && w <= 52) semaines += TypeDomaineHebdomadaire::Intervalle(w, w);
+  }
+  return semaines;
+}
+
+void TFicheAffichageDonneeGrilleOWK::NoterPlaceEnfoncee(bool enfoncee) {
+  // The courses tab paints constraints, not a resource's weeks.
+  TPlaceGrilleEnfoncee p;
+  if (enfoncee && !cours_) {
+    p.Place = placeSurvolee_;
+    p.Semaines = SemainesDuTrait(RectanglePeint());
+  }
+  placeEnfoncee = p;
+}
+
 void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseDown(TObject*, TMouseButton, TShiftState,
                                                                          Integer x, Integer y,
                                                                          TCoordonneeGrille cellule) {
@@ -469,6 +496,7 @@ void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseMove(TObjec
       g[std::size_t(p)] = AppliquerPinceau(g[std::size_t(p)], PinceauIndisponibilite, ModePeindre);
     }
   placeSurvolee_ = PlaceDeLaCellule(geometrie_, c, r);
+  NoterPlaceEnfoncee(true);
   GrilleOWKRessource->InvaliderZone({std::min(avant.Left, R.Left), std::min(avant.Top, R.Top),
                                      std::max(avant.Right, R.Right), std::max(avant.Bottom, R.Bottom)});
 }
@@ -477,6 +505,7 @@ void TFicheAffichageDonneeGrilleOWK::GrilleOWKRessourceSurGrilleMouseUp(TObject*
                                                                        Integer, TCoordonneeGrille) {
   if (!enSaisie_) return;
   enSaisie_ = false;
+  NoterPlaceEnfoncee(false);
   if (cours_) EnregistrerContraintesCours();
   else EnregistrerDisponibilites();
   ServicesFicheGrilleDisponibilites.SignalerModification();
@@ -494,13 +523,8 @@ void TFicheAffichageDonneeGrilleOWK::EnregistrerDisponibilites() {
   } else {
     // Weeks along one axis, places along the other.
     const bool colonnes = geometrie_.Orientation == SemainesEnColonnes;
-    const Integer s1 = colonnes ? R.Left : R.Top, s2 = colonnes ? R.Right : R.Bottom;
     const Integer haut = colonnes ? R.Top : R.Left, bas = colonnes ? R.Bottom : R.Right;
-    TypeDomaineHebdomadaire semaines;
-    for (Integer i = s1; i <= s2; ++i) {
-      const Integer w = TMethodesDomaine::NiemeSemaine(geometrie_.SemainesTravail, i + 1);
-      if (w >= 1 && w <= 52) semaines += TypeDomaineHebdomadaire::Intervalle(w, w);
-    }
+    const TypeDomaineHebdomadaire semaines = SemainesDuTrait(R);
     comptes = EnregistrerTraitPlanning(ressources_, semaines, haut, bas, geometrie_.PlacesParJour,
                                        geometrie_.RangPremierJour, PinceauIndisponibilite, peindre);
   }

@@ -33,6 +33,16 @@ struct DonneesFicheCours;
 constexpr Integer CurseurPinceauRouge = 22;
 constexpr Integer CurseurPinceauVert = 23;
 
+// The place of a resource's grid the mouse is held down on while it paints
+// (Place -1 when none), with the weeks the stroke writes: the main window's
+// period selector shows them on its resource row.
+struct TPlaceGrilleEnfoncee {
+  Integer Place = -1;
+  TypeDomaineHebdomadaire Semaines;
+  bool operator==(const TPlaceGrilleEnfoncee&) const = default;
+};
+TPlaceGrilleEnfoncee PlaceGrilleDisponibilitesEnfoncee();
+
 class TFicheAffichageDonneeGrilleOWK : public TQSSkinFrame, public IAffichageFiche {
   Q_CLASS(TFicheAffichageDonneeGrilleOWK, TQSSkinFrame)
  public:
@@ -101,6 +111,11 @@ class TFicheAffichageDonneeGrilleOWK : public TQSSkinFrame, public IAffichageFic
   void Disposer();
   // The rectangle of cells from the start of the stroke to the current cell.
   TRect RectanglePeint() const;
+  // The weeks a stroke over the rectangle writes: the modifiable weeks in
+  // the weekly grid, those of its columns or rows in the planning.
+  TypeDomaineHebdomadaire SemainesDuTrait(const TRect& R) const;
+  // The pressed place the period selector shows follows the stroke.
+  void NoterPlaceEnfoncee(bool enfoncee);
   void EnregistrerDisponibilites();
   void ActualiserCours();
   bool CommencerTraitCours();

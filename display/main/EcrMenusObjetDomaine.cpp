@@ -11,6 +11,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "display/OngletsCourants.h"
+#include "display/lists/FicheGrilleDisponibilites.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
 #include "display/main/EditionObjetDomaine.h"
@@ -24,6 +25,7 @@
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/DiagnosticsDeplacement.h"
 #include "viewmodel/EtatListes.h"
+#include "viewmodel/LibellesHeures.h"
 #include "viewmodel/ServicesEcran.h"
 
 struct TFicheMenus::TLectureObjetDomaine {
@@ -38,6 +40,7 @@ struct TFicheMenus::TLectureObjetDomaine {
   TSemainesFicheDomaine Partie;
   TypeDomaineHebdomadaire Feriees;
   TDiagnosticsSelecteur Diagnostics;  // of the block moved for the one selected course
+  TPlaceGrilleEnfoncee PlaceEnfoncee;  // on a resource's availability grid
   bool operator==(const TLectureObjetDomaine&) const = default;
 };
 
@@ -122,6 +125,7 @@ void TFicheMenus::ActualiserObjetDomaine() {
     lecture.Diagnostics =
         DiagnosticsSelecteurPeriodes(BlocDeplaceCourant(), fiche->Cours, lecture.Partie.Potentiel, ressourceFiche);
   }
+  lecture.PlaceEnfoncee = PlaceGrilleDisponibilitesEnfoncee();
   // A list may ask for a refresh though nothing read here changed.
   const bool demande = ObjetDomaineARafraichir;
   ObjetDomaineARafraichir = false;
@@ -292,11 +296,18 @@ void TFicheMenus::ActualiserObjetDomaine() {
             l->SetSemainesConcernees(vide);
           }
         ressource->SetSemainesSignaleesCours(vide);
-        ressource->SetLibelle(TraduireCle("SupConstRessource...4"));
-        ressource->SetCouleurSelection(TColor(0x85FAFC));
-        ressource->SetSemainesSignalees(vide);
-        ressource->SetSemainesEnRelief(annee - verrou);
         ressource->SetSemainesParticulieres(vide);
+        if (const TPlaceGrilleEnfoncee& p = lecture.PlaceEnfoncee; p.Place >= 0) {
+          // The place the mouse paints on a resource's grid, and its weeks.
+          ressource->SetLibelle(LibellePlaceGrille(p.Place, 1));
+          ressource->SetCouleurSelection(clBtnFace);
+          ressource->SetSemainesSignalees(p.Semaines);
+        } else {
+          ressource->SetLibelle(TraduireCle("SupConstRessource...4"));
+          ressource->SetCouleurSelection(TColor(0x85FAFC));
+          ressource->SetSemainesSignalees(vide);
+          ressource->SetSemainesEnRelief(annee - verrou);
+        }
       }
       break;
     }
