@@ -206,3 +206,82 @@ TLargeursApport LargeursColonnesApport(Integer pas, bool modules, bool periode, 
   l.Diplome += ascenseur + 4;
   return l;
 }
+
+TStyleCelluleApport StyleCelluleApport(const std::string& cle, Integer niveau, const std::array<Byte, 3>& criteres,
+                                       bool modules, bool sansType, bool selectionnee) {
+  TStyleCelluleApport s;
+  const Integer genre = cle == "1" ? CritereDiplome : cle == "2" ? CritereMatiere : cle == "5" ? CritereType
+                        : cle == "6" ? CritereModule : -1;
+  // The level at which the column's kind groups (0 to 2), 3 when it does not.
+  Integer niveauColonne = 3;
+  for (Integer i = 0; i < 3; ++i)
+    if (genre >= 0 && criteres[std::size_t(i)] == genre) niveauColonne = i;
+  const bool k1 = niveauColonne == 0, k2 = niveauColonne == 1, k3 = niveauColonne == 2;
+  auto style = [&s](TFondCelluleApport fond, TTexteCelluleApport texte, bool gras) {
+    s.Fond = fond;
+    s.Texte = texte;
+    s.Gras = gras;
+  };
+  // S0, S1 and S2 of the group levels.
+  auto niveauGroupe = [&](Integer n) {
+    if (n == 0) style(FondApportC6, TexteApportBlanc, true);
+    else if (n == 1) style(FondApportC5, TexteApportNoir, true);
+    else style(FondApportC3, TexteApportNoir, true);
+  };
+  // Grouped first by diploma, the column drawn after the diploma's (the
+  // module's, else the second level's) carries the diploma's label.
+  const bool diplomeEnTete = criteres[0] == CritereDiplome;
+  const bool apresDiplome = diplomeEnTete && (modules ? cle == "6" : genre >= 0 && genre == criteres[1]);
+  if (genre >= 0) s.Valeur = niveauColonne <= niveau;
+  if (cle == "3") {
+    s.Valeur = true;
+    if (niveau < 3) niveauGroupe(niveau);
+  } else if (cle == "7" || cle == "8") {
+    s.Valeur = niveau == 3;
+    if (niveau < 3) niveauGroupe(niveau);
+  } else if (niveau == 0) {
+    niveauGroupe(0);
+    if (cle == "1" && diplomeEnTete) s.Valeur = false;
+    if (cle == "5") s.Valeur = false;
+    if (apresDiplome) s.Valeur = s.SurColonnePrecedente = true;
+  } else if (cle == "1") {
+    if (niveau == 1) {
+      k1 ? style(FondApportLigne, TexteApportGris, true) : niveauGroupe(1);
+    } else if (niveau == 2) {
+      k1 || k2 ? style(FondApportLigne, TexteApportGris, true) : style(FondApportC3, TexteApportNoir, k3);
+    } else if (k1) {
+      s.Texte = selectionnee ? TexteApportLigne : TexteApportGris;
+    }
+  } else if (cle == "2") {
+    if (niveau == 1) {
+      if (k1 || k2) style(k2 ? FondApportC5 : FondApportLigne, k1 ? TexteApportGris : TexteApportNoir, true);
+      else style(FondApportC5, TexteApportGris, false);
+    } else if (niveau == 2) {
+      k1 || k2 ? style(FondApportLigne, TexteApportGris, true) : style(FondApportC3, TexteApportNoir, k3);
+    } else if ((k1 || k2) && !selectionnee) {
+      s.Texte = TexteApportGris;
+    }
+  } else if (cle == "5") {
+    if (niveau == 1) {
+      niveauGroupe(1);
+      s.Aucun = sansType && k2;
+    } else if (niveau == 2) {
+      if (modules) niveauGroupe(2);
+      s.Aucun = sansType && k3;
+    } else if ((modules ? k3 : k2) && !selectionnee) {
+      s.Texte = TexteApportGris;
+    }
+  } else if (cle == "6") {
+    if (niveau == 1) {
+      if (k1) style(FondApportLigne, TexteApportGris, true);
+      else if (k2) niveauGroupe(1);
+    } else if (niveau == 2) {
+      if (k1 || k2) style(FondApportLigne, TexteApportGris, true);
+    } else if ((k1 || k2) && !selectionnee) {
+      s.Texte = TexteApportGris;
+    }
+  }
+  // A selected cell keeps the selection's background.
+  if (selectionnee) s.Fond = FondApportInchange;
+  return s;
+}

@@ -11,6 +11,7 @@
 //   DeplierApportMatiere(ProfondeurBoutonNiveau(2, modules));
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,32 @@ bool CocheModifiableLigneApport();
 bool DroitModificationLigneApport();
 // The tick of the current row toggled (ticked when no link exists).
 bool BasculerCocheLigneApport();
+// How a cell of the frame is drawn: its background (unchanged: the
+// selection's, or the list's line colour outside consultation; else the
+// line colour or a colour of the list's scheme, C3 its third, C5 its
+// fifth, C6 its sixth), its text's colour and weight, and what it writes:
+// the row's value of the column (a group row keeps only those of its own
+// level and the levels above, the duration at every level), "SupConstAucun1"
+// for a typology group of no typology, the diploma's label over the
+// previous column too (a diploma group of the first level). The period and
+// tick columns' contents of a contribution row are the frame's own.
+enum TFondCelluleApport : Byte { FondApportInchange, FondApportLigne, FondApportC3, FondApportC5, FondApportC6 };
+enum TTexteCelluleApport : Byte { TexteApportNoir, TexteApportBlanc, TexteApportGris, TexteApportLigne };
+struct TStyleCelluleApport {
+  TFondCelluleApport Fond = FondApportInchange;
+  TTexteCelluleApport Texte = TexteApportNoir;
+  bool Gras = false;
+  bool Valeur = false;
+  bool Aucun = false;
+  bool SurColonnePrecedente = false;
+  bool operator==(const TStyleCelluleApport&) const = default;
+};
+// `criteres`: the kinds grouped at levels 1 to 3 (CritereApport1..3);
+// `niveau` 0 to 2 for a group row, 3 for a contribution; `sansType`: the
+// row has no typology.
+TStyleCelluleApport StyleCelluleApport(const std::string& cle, Integer niveau, const std::array<Byte, 3>& criteres,
+                                       bool modules, bool sansType, bool selectionnee);
+
 // The frame's width for the horizontal size step 1 to 7.
 Integer LargeurFicheApport(Integer pas);
 // The columns' widths for a size step (1 to 7).

@@ -55,15 +55,6 @@ TGraphic* ChargerCoche(const char* nom) {
   return g;
 }
 
-// The grouping kind a column shows (-1 for the others).
-Integer GenreColonne(const std::string& cle) {
-  if (cle == "1") return CritereDiplome;
-  if (cle == "2") return CritereMatiere;
-  if (cle == "5") return CritereType;
-  if (cle == "6") return CritereModule;
-  return -1;
-}
-
 // The owners: the selected classes and parts of the current list.
 TEnsembleNumeros Proprietaires() {
   TEnsembleNumeros relations, ressources;
@@ -401,46 +392,50 @@ void TFicheAffichageApportMatiere::DessinerCellule(TOWKCustomList* liste, Intege
   const bool selectionnee = liste->LigneEstSelectionnee(ligne);
   TJeuxCouleurs jeu;
   JeuCouleursListe(liste, jeu);
-  const Integer genre = GenreColonne(cle);
-  const Byte criteres[3] = {CritereApport1, CritereApport2, CritereApport3};
-  // The level at which the column's kind groups (0 to 2), 3 when it does not.
-  Integer niveauColonne = 3;
-  for (Integer i = 0; i < 3; ++i)
-    if (genre >= 0 && criteres[i] == genre) niveauColonne = i;
-  if (!EnConsultation() && !selectionnee) c->Brush()->SetColor(CouleurLignesListe(liste));
+  const bool periodeOuCoche = cle == "7" || cle == "8";
+  if (!EnConsultation() && !selectionnee && !periodeOuCoche) c->Brush()->SetColor(CouleurLignesListe(liste));
+  const TStyleCelluleApport st =
+      StyleCelluleApport(cle, l.Niveau, {CritereApport1, CritereApport2, CritereApport3}, ModulesApportMatiere(),
+                         l.Type == 0, selectionnee);
+  static const std::size_t fonds[] = {0, 0, 2, 4, 5};  // the scheme's colour of each background
+  if (st.Fond == FondApportLigne) c->Brush()->SetColor(CouleurLignesListe(liste));
+  else if (st.Fond != FondApportInchange) c->Brush()->SetColor(jeu.Couleurs[fonds[st.Fond]]);
+  switch (st.Texte) {
+    case TexteApportBlanc: c->Font()->SetColor(clWhite); break;
+    case TexteApportGris: c->Font()->SetColor(clGray); break;
+    case TexteApportLigne: c->Font()->SetColor(CouleurLignesListe(liste)); break;
+    default:
+      if (!selectionnee) c->Font()->SetColor(clBlack);
+      break;
+  }
   TFontStyles style;
   if (l.Incompatible) style.Include(fsItalic);
+  if (st.Gras) style.Include(fsBold);
   std::string texte;
-  auto valeur = [&]() -> std::string {
-    if (cle == "1") return TexteDiplomeLigneApport();
-    if (cle == "2") return TexteMatiereLigneApport();
-    if (cle == "3") return TexteDureeLigneApport();
-    if (cle == "5") return TexteTypeLigneApport();
-    if (cle == "6") return TexteModuleLigneApport();
-    return {};
-  };
-  if (l.Niveau < 3) {
-    // A group row: S0, S1, S2 on its own level's column and the others below it.
-    static const Integer fonds[3] = {5, 4, 2};
-    const bool surSonNiveau = niveauColonne >= l.Niveau || cle == "3" || cle == "7" || cle == "8";
-    if (surSonNiveau && !selectionnee) {
-      c->Brush()->SetColor(jeu.Couleurs[std::size_t(fonds[l.Niveau])]);
-      c->Font()->SetColor(l.Niveau == 0 ? clWhite : clBlack);
-    } else if (!selectionnee) {
-      c->Font()->SetColor(clGray);
-    }
-    style.Include(fsBold);
-    if (niveauColonne <= l.Niveau || cle == "3") texte = valeur();
-    if (cle == "5" && texte.empty() && niveauColonne == l.Niveau) texte = TraduireCle("SupConstAucun1");
-  } else {
-    texte = valeur();
-    if (niveauColonne < 2 && !selectionnee) c->Font()->SetColor(clGray);
-    if (cle == "7") {
+  if (st.SurColonnePrecedente) {
+    // The diploma's label over the column before this one too.
+    texte = TexteDiplomeLigneApport();
+    if (col > 0) rect.Left = liste->RectangleCellule(col - 1, row).Left;
+  } else if (st.Aucun) {
+    texte = TraduireCle("SupConstAucun1");
+  } else if (st.Valeur) {
+    if (cle == "1") texte = TexteDiplomeLigneApport();
+    else if (cle == "2") texte = TexteMatiereLigneApport();
+    else if (cle == "3") texte = TexteDureeLigneApport();
+    else if (cle == "5") texte = TexteTypeLigneApport();
+    else if (cle == "6") texte = TexteModuleLigneApport();
+    else if (cle == "7") {
       const bool classe = GenreDeRessource(l.Diplome) == GenreClasse;
       texte = !l.Incompatible ? TextePeriodeLigneApport() : classe ? TextePeriodePartiesLigneApport() : std::string();
     }
   }
   c->Font()->SetStyle(style);
+  if (l.Niveau == 3 && periodeOuCoche && !selectionnee) {
+    // The cells of a contribution that takes no period or tick there.
+    const bool classe = GenreDeRessource(l.Diplome) == GenreClasse;
+    const bool vide = cle == "8" ? classe || (l.Incompatible && !EnConsultation()) : l.Incompatible && !classe && texte.empty();
+    if (vide) c->Brush()->SetColor(CouleurLignesListe(liste));
+  }
   if (cle == "8") {
     c->FillRect(rect);
     if (l.Niveau < 3) return;

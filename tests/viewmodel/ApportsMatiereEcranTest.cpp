@@ -147,4 +147,71 @@ TEST_F(ApportsMatiereEcran, TicksOfATDPartNotOfAClassNorIncompatible) {
   EXPECT_FALSE(DroitModificationLigneApport());
 }
 
+// The cells' styles by column, level and grouping, in the three orders
+// without modules and one with them: S0, S1, S2 on the group rows, the
+// grouping columns above a row's level in grey bold on the line colour, the
+// values a group row keeps, the diploma's label across its column and the
+// next one, "none" for a typology group without one, and the selected cell
+// keeping its background.
+TEST(StyleCelluleApport, ParColonneNiveauEtGroupement) {
+  using S = TStyleCelluleApport;
+  const std::array<Byte, 3> parDiplome{CritereDiplome, CritereMatiere, CritereType};
+  const std::array<Byte, 3> parMatiere{CritereMatiere, CritereType, CritereDiplome};
+  const std::array<Byte, 3> modules{CritereModule, CritereMatiere, CritereType};
+  const S s0{FondApportC6, TexteApportBlanc, true, false, false, false};
+  const S s1{FondApportC5, TexteApportNoir, true, false, false, false};
+  const S s2{FondApportC3, TexteApportNoir, true, false, false, false};
+  const S ligneGris{FondApportLigne, TexteApportGris, true, true, false, false};
+  auto avec = [](S s, bool valeur, bool aucun = false, bool precedente = false) {
+    s.Valeur = valeur;
+    s.Aucun = aucun;
+    s.SurColonnePrecedente = precedente;
+    return s;
+  };
+  struct Cas {
+    const char* Cle;
+    Integer Niveau;
+    std::array<Byte, 3> Criteres;
+    bool Modules, SansType, Selectionnee;
+    S Attendu;
+  };
+  const Cas cas[] = {
+      // By diploma: its label over its column and the subject's.
+      {"1", 0, parDiplome, false, false, false, s0},
+      {"2", 0, parDiplome, false, false, false, avec(s0, true, false, true)},
+      {"5", 0, parDiplome, false, false, false, s0},
+      {"3", 0, parDiplome, false, false, false, avec(s0, true)},
+      {"1", 1, parDiplome, false, false, false, ligneGris},
+      {"2", 1, parDiplome, false, false, false, avec(s1, true)},
+      {"5", 1, parDiplome, false, true, false, s1},
+      {"5", 2, parDiplome, false, true, false, S{FondApportInchange, TexteApportNoir, false, true, true, false}},
+      {"1", 3, parDiplome, false, false, false, S{FondApportInchange, TexteApportGris, false, true, false, false}},
+      {"1", 3, parDiplome, false, false, true, S{FondApportInchange, TexteApportLigne, false, true, false, false}},
+      {"2", 3, parDiplome, false, false, false, S{FondApportInchange, TexteApportGris, false, true, false, false}},
+      {"7", 1, parDiplome, false, false, false, s1},
+      {"8", 2, parDiplome, false, false, false, s2},
+      // By subject, then typology, then diploma.
+      {"2", 0, parMatiere, false, false, false, avec(s0, true)},
+      {"1", 1, parMatiere, false, false, false, s1},
+      {"2", 1, parMatiere, false, false, false, ligneGris},
+      {"5", 1, parMatiere, false, true, false, avec(s1, true, true)},
+      {"1", 2, parMatiere, false, false, false, avec(s2, true)},
+      {"2", 2, parMatiere, false, false, false, ligneGris},
+      {"5", 3, parMatiere, false, false, false, S{FondApportInchange, TexteApportGris, false, true, false, false}},
+      // With modules, grouped by module first.
+      {"6", 0, modules, true, false, false, avec(s0, true)},
+      {"6", 1, modules, true, false, false, ligneGris},
+      {"2", 1, modules, true, false, false, avec(s1, true)},
+      {"5", 2, modules, true, true, false, avec(s2, true, true)},
+      {"1", 2, modules, true, false, false, S{FondApportC3, TexteApportNoir, false, false, false, false}},
+      // A selected group cell keeps the selection's background.
+      {"3", 1, parDiplome, false, false, true, S{FondApportInchange, TexteApportNoir, true, true, false, false}},
+  };
+  for (const Cas& k : cas) {
+    const S s = StyleCelluleApport(k.Cle, k.Niveau, k.Criteres, k.Modules, k.SansType, k.Selectionnee);
+    EXPECT_EQ(s, k.Attendu) << k.Cle << " level " << k.Niveau << " first " << int(k.Criteres[0])
+                            << (k.Selectionnee ? " selected" : "");
+  }
+}
+
 }  // namespace apports_ecran_test
