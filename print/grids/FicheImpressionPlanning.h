@@ -102,6 +102,9 @@ class TFicheImpressionPlanning : public TQSSkinFormImpression {
   void ApresRegle(Byte incompatibles);
   void ActualiserPrevisualisation();
   void AdapterGenre();
+  // Once, by the printed kind: without the kinds' choice its room goes to
+  // the content tree and the options.
+  void DisposerSelonGenre();
   void ConstruireArbreContenu();
   void LireArbreContenu();
   void ConstruireArbreIdentification();
@@ -117,6 +120,7 @@ class TFicheImpressionPlanning : public TQSSkinFormImpression {
   Integer cibleCourante_ = ::CibleImprimante;
   bool enCours_ = false;
   bool synchroCible_ = false;
+  bool dispose_ = false;
   TArgumentsEcranImprimable arguments_;
   Integer choix_;
   std::vector<Cardinal> lignes_;

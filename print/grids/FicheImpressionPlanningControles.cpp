@@ -389,7 +389,27 @@ void TFicheImpressionPlanning::CreerControles() {
   for (Integer n : NombresGrillesPlanningProposes()) ComboBoxNombreGrillesParPage->Items()->Add(IntToStr(n));
 }
 
+void TFicheImpressionPlanning::DisposerSelonGenre() {
+  TControl* selection = Controle("PanelSelectionGenre");
+  TControl* infos = Controle("GroupBoxInformationsCours");
+  TControl* options = Controle("PanelOptions");
+  TControl* diplome = Controle("PanelOptionsDiplome");
+  if (!selection || !infos || !options || !diplome || !VCLTreeControl1) return;
+  dispose_ = true;
+  if (Contexte.GenrePlanning != PlanningGeneral) {
+    const Integer haut = selection->Top() - 10;
+    for (TControl* c : {infos, options}) c->SetBounds(c->Left(), haut, c->Width(), c->Height() + 30);
+    VCLTreeControl1->SetBounds(VCLTreeControl1->Left(), 19, VCLTreeControl1->Width(), VCLTreeControl1->Height() + 30);
+    diplome->SetHeight(diplome->Height() + 30);
+  }
+  // The classes' options under the identification, at the bottom of the
+  // options; the grouping of a class's parts at the top of its panel.
+  diplome->SetAlign(alBottom);
+  if (TControl* partie = Controle("GroupBoxPartieDiplome")) partie->SetAlign(alTop);
+}
+
 void TFicheImpressionPlanning::AdapterGenre() {
+  if (!dispose_) DisposerSelonGenre();
   static const char* const kTitres[4] = {Q_CLE_TRADUCTION("EcrImpressionPlanningTitreFenetreEnseignants"),
                                          Q_CLE_TRADUCTION("EcrImpressionPlanningTitreFenetreDiplomes"),
                                          Q_CLE_TRADUCTION("EcrImpressionPlanningTitreFenetreSalles"),
@@ -408,6 +428,9 @@ void TFicheImpressionPlanning::AdapterGenre() {
                                              Q_CLE_TRADUCTION("SupConstDiplomes2"), Q_CLE_TRADUCTION("SupConstSalles1")};
   const Integer i = std::clamp<Integer>(Contexte.IndexEdite, 0, 2);
   Vue["GroupBoxIdentRessources"].Legende = " " + TraduireCle(kIdent[i]) + " ";
+  // The identification of teachers holds one more line.
+  if (TControl* ident = Controle("GroupBoxIdentRessources")) ident->SetHeight(i == 0 ? 94 : 76);
+  if (TreeControlIdentRessource) TreeControlIdentRessource->SetHeight(i == 0 ? 69 : 53);
   Vue["PanelOptionsDiplome"].Visible = i == 1;
   Vue["DispositionLibelleRessources"].Legende =
       TraduireCle(kRessources[Contexte.CodeGenre == GenreImpDiplomes ? 1 : Contexte.CodeGenre == GenreImpSalles ? 2 : 0]);

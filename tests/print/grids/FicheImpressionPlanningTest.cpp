@@ -130,6 +130,51 @@ TEST_F(FichePlanning, RefusedWithoutRoomsAndTheGeneralPlanningsLines) {
     EXPECT_TRUE(general->Planning->OptionsPlanning().RenduCoursDeGenre(i)->AfficherNumeroSeance) << i;
 }
 
+// Without the choice of the kind edited (a teachers' planning), its room
+// goes to the content tree and the options, which grow; the general
+// planning keeps it. The identification holds a line more for teachers;
+// the classes' options sit at the bottom of the options.
+TEST_F(FichePlanning, LeChoixDuGenreCedeSaPlaceHorsDuPlanningGeneral) {
+  ASSERT_TRUE(CreerRelation(base_.Professeur, base_.Professeur));
+  TArgumentsEcranImprimable a;
+  a.GenreImpression = GenreImpCours;
+  a.DomaineTravail = base_.Semaines;
+  std::unique_ptr<TFicheImpressionPlanning> general(
+      dynamic_cast<TFicheImpressionPlanning*>(FabriqueImpression("TFicheImpressionPlanning")(nullptr, a)));
+  std::unique_ptr<TFicheImpressionPlanning> profs(Creer(GenreImpEnseignants, base_.Semaines));
+  ASSERT_NE(general, nullptr);
+  ASSERT_NE(profs, nullptr);
+  TProprietes pg, pp;
+  general->FProprietes = &pg;
+  profs->FProprietes = &pp;
+  general->FormShow();
+  profs->FormShow();
+  const auto bornes = [](TFicheImpressionPlanning& f, const char* nom) {
+    TControl* c = f.Controle(nom);
+    EXPECT_NE(c, nullptr) << nom;
+    return c ? c->BoundsRect() : TRect{};
+  };
+  const Integer haut = bornes(*general, "PanelSelectionGenre").Top - 10;
+  for (const char* nom : {"GroupBoxInformationsCours", "PanelOptions"}) {
+    const TRect g = bornes(*general, nom), p = bornes(*profs, nom);
+    EXPECT_EQ(p.Top, haut) << nom;
+    EXPECT_EQ(p.Height(), g.Height() + 30) << nom;
+    EXPECT_GT(g.Top, haut) << nom;
+  }
+  EXPECT_EQ(profs->VCLTreeControl1->Top(), 19);
+  EXPECT_EQ(profs->VCLTreeControl1->Height(), general->VCLTreeControl1->Height() + 30);
+  EXPECT_EQ(bornes(*profs, "GroupBoxIdentRessources").Height(), 94);
+  EXPECT_EQ(profs->TreeControlIdentRessource->Height(), 69);
+  ASSERT_NE(profs->Controle("PanelOptionsDiplome"), nullptr);
+  EXPECT_EQ(profs->Controle("PanelOptionsDiplome")->Align(), alBottom);
+  EXPECT_GT(bornes(*profs, "PanelOptionsDiplome").Top, bornes(*profs, "GroupBoxIdentRessources").Bottom);
+  // The general planning edits the classes: the shorter identification.
+  general->ComboBoxChoixGenreRess->SetItemIndex(1);
+  general->ComboBoxChoixGenreRess->OnChange(general->ComboBoxChoixGenreRess);
+  EXPECT_EQ(bornes(*general, "GroupBoxIdentRessources").Height(), 76);
+  EXPECT_EQ(general->TreeControlIdentRessource->Height(), 53);
+}
+
 // The teachers' planning shown modally as the registry shows it: Tuesday
 // ticked beside Monday, one grid a page, printed to PDF (two pages, each
 // titled with its day); the run's options put back; the settings written
