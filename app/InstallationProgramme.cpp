@@ -39,6 +39,7 @@
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #endif
 #ifdef QUILLON_GRILLES
+#include "display/main/SupEtatsCommandes.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -98,7 +99,11 @@
 #include "viewmodel/ElevesEnCommun.h"
 #include "viewmodel/LignesAffichageReglages.h"
 #include "viewmodel/ListesCursus.h"
+#include "application/Fichier.h"
+#include "application/ReglagesUtilisateur.h"
+#include "application/SupFichiers.h"
 #include "viewmodel/PartiesEleves.h"
+#include "viewmodel/RessourcesCourantes.h"
 #include "viewmodel/EtatAffichageOccupation.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/Services.h"
@@ -168,6 +173,8 @@ void InstallerProgramme(int* argc, char** argv) {
   // Place-and-arrange is offered while the grid's move block stands away
   // from its course.
   ServicesEtatsCommandes.BlocDeplacementModifie = BlocDeplacementGrilleModifie;
+  // The grids count the teachers' T1 cycles from the base's cycle length.
+  ServicesEtatsCommandes.NombreCycles = NombreCyclesT1Professeur;
 #endif
 #ifdef QUILLON_LISTES
   // The lists' column catalogue (empty until the user's settings build it).
@@ -198,6 +205,11 @@ void InstallerProgramme(int* argc, char** argv) {
   InstallerAffichageOccupation();
   // The curricula and modules lists' rows follow the extraction.
   InstallerListesCursus();
+  // The user's settings keep the lists' current resources, noted while a
+  // base is loaded (the main window notes them as it unloads one).
+  ServicesReglagesUtilisateur.NoterRessourcesCourantes = [] {
+    if (FichierOWK().Charge()) NoterRessourcesCourantes();
+  };
   // The part links computed from the students, for a class and across classes.
   InstallerLiensSelonEleves();
   // The selection dialog's TD parts for the students selected in the list.
@@ -389,6 +401,7 @@ void DesinstallerProgramme() {
 #endif
 #ifdef QUILLON_GRILLES
   ServicesEtatsCommandes.BlocDeplacementModifie = nullptr;
+  ServicesEtatsCommandes.NombreCycles = nullptr;
 #endif
 #ifdef QUILLON_LISTES
 #ifdef QUILLON_ECHANGES
@@ -397,6 +410,7 @@ void DesinstallerProgramme() {
   DesinstallerGrilleDisponibilites();
   DesinstallerAffichageOccupation();
   DesinstallerListeEtudiants();
+  ServicesReglagesUtilisateur.NoterRessourcesCourantes = nullptr;
   DesinstallerReglagesServices();
   DesinstallerCatalogueColonnes();
   DesinstallerTriListesAttente();

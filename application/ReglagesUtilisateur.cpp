@@ -313,6 +313,7 @@ void EcrireProprietesParDefaut(TStream& flux) {
 }  // namespace
 
 void EcrireBlocParametresUtilisateur(TStream& flux) {
+  ServicesReglagesUtilisateur.NoterRessourcesCourantes();
   TParametresUtilisateur* p = ParametresUtilisateur();
   const TValeursParametresUtilisateur& v = p->Valeurs();
   const TReglagesConserves& c = ReglagesConserves;
@@ -409,6 +410,8 @@ void EcrireBlocParametresUtilisateur(TStream& flux) {
   // never see it, and a file without it gives the default.
   EcrireOctet(flux, v.OccupationAnnuelle);                                            // 47
   EcrireOctet(flux, v.TriRechercheSalles);                                            // 48
+  EcrireOctet(flux, c.TriListeCursus);                                                // 49
+  EcrireOctet(flux, c.TriListeModules);                                               // 50
 }
 
 namespace reglages {

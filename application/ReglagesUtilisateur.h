@@ -45,8 +45,9 @@ Cardinal CodeVerrouillageSouple(Byte ensemble);
 Byte VerrouillageSoupleDeCode(Cardinal code);
 
 // Settings the file carries that no screen of this program owns yet, or
-// that no screen reads: stored here and written back unchanged. The
-// members' initialisers are their defaults.
+// that no screen reads: stored here and written back unchanged; and what
+// the screens above keep of the lists (the current resources, the curricula
+// lists' sort columns). The members' initialisers are their defaults.
 struct TReglagesConserves {
   Cardinal ModeEtatPosition = 2;       // word 6: 1, 2 or 5
   bool ModeAffichageOccupation = false;  // word 8
@@ -61,7 +62,15 @@ struct TReglagesConserves {
   Byte EtatAffichage = 0;                          // item 22
   bool OptionDialoguesSelection = true;            // item 23
   std::array<Integer, 2> ValeursDialoguesSelection{};  // item 35
-  std::array<Cardinal, 7> RessourcesCourantes{};       // item 40, record numbers by kind
+  // Item 40: by kind (teachers, groups, classes, TD parts, option parts,
+  // rooms, students) the record of the list's current element, 0 for none;
+  // noted before a writing and given back to the lists as a base opens.
+  std::array<Cardinal, 7> RessourcesCourantes{};
+  // Items 49 and 50, after the layout's last: the column of the first sort
+  // key of the curricula and of the modules lists (1 code, 2 name, 3 family,
+  // 4 duration).
+  Byte TriListeCursus = 2;
+  Byte TriListeModules = 2;
   bool operator==(const TReglagesConserves&) const = default;
 };
 extern TReglagesConserves ReglagesConserves;
@@ -113,6 +122,10 @@ struct TServicesReglagesUtilisateur {
   THook<void()> CalculerOrdreColonnesServices;
   // Converts the student visibility of settings older than 6.0.6.
   THook<void()> ConvertirAncienneVisibiliteEleves;
+  // Notes the lists' current resource of each kind in
+  // ReglagesConserves.RessourcesCourantes, just before they are written.
+  // Unset: written as they were read.
+  THook<void()> NoterRessourcesCourantes;
 };
 // Below 3.0.13 the printed establishment name read also becomes the base's
 // when the connected user administers the base (ConnecteEstAdministrateurNet).

@@ -316,7 +316,10 @@ void LireCorps(TStream& flux, const TypeVersionBase& v, Cardinal mot7, TValeursP
   Integer tableFixe = 0;                                                                // 46, not used
   if (!LireEntier(flux, tableFixe) || !LireBooleen(flux, p.OccupationAnnuelle)) return;  // 47
   Byte tri = 0;                                                                         // 48
-  if (LireOctet(flux, tri) && tri >= 1 && tri <= 5) p.TriRechercheSalles = tri;
+  if (!LireOctet(flux, tri)) return;
+  if (tri >= 1 && tri <= 5) p.TriRechercheSalles = tri;
+  for (Byte* colonne : {&c.TriListeCursus, &c.TriListeModules})                         // 49, 50
+    if (LireOctet(flux, tri) && tri >= 1 && tri <= 4) *colonne = tri;
 }
 
 }  // namespace

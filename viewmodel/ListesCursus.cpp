@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "application/ReglagesUtilisateur.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCursus.h"
@@ -20,8 +21,6 @@
 
 LigneListeCursus* TableListeCursus = nullptr;
 LigneListeCursus* TableListeModules = nullptr;
-Byte ColonneTriCursus = TriCursusNom;
-Byte ColonneTriModules = TriCursusNom;
 
 namespace {
 
@@ -134,7 +133,13 @@ LigneListeCursus*& TableDeListe(TListeCursus liste) {
   return liste == ListeCursus ? TableListeCursus : TableListeModules;
 }
 
-Byte& ColonneTriDeListe(TListeCursus liste) { return liste == ListeCursus ? ColonneTriCursus : ColonneTriModules; }
+Byte ColonneTriDeListe(TListeCursus liste) {
+  return liste == ListeCursus ? ReglagesConserves.TriListeCursus : ReglagesConserves.TriListeModules;
+}
+
+void ModifierColonneTriDeListe(TListeCursus liste, Byte colonne) {
+  (liste == ListeCursus ? ReglagesConserves.TriListeCursus : ReglagesConserves.TriListeModules) = colonne;
+}
 
 Byte ColonneTriDeCle(const std::string& cle) {
   if (cle == "ColModuleCode") return TriCursusCode;

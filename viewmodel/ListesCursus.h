@@ -40,14 +40,14 @@ extern LigneListeCursus* TableListeModules;
 LigneListeCursus*& TableDeListe(TListeCursus liste);
 
 // The column of the first sort key: 1 code, 2 name (default), 3 family,
-// 4 duration.
+// 4 duration. Kept with the user's settings (ReglagesConserves.TriListeCursus
+// and TriListeModules, application/ReglagesUtilisateur.h).
 constexpr Byte TriCursusCode = 1;
 constexpr Byte TriCursusNom = 2;
 constexpr Byte TriCursusFamille = 3;
 constexpr Byte TriCursusDuree = 4;
-extern Byte ColonneTriCursus;
-extern Byte ColonneTriModules;
-Byte& ColonneTriDeListe(TListeCursus liste);
+Byte ColonneTriDeListe(TListeCursus liste);
+void ModifierColonneTriDeListe(TListeCursus liste, Byte colonne);
 // The sort column of a column key ("ColModuleCode" 1, "ColModuleDuree" 4,
 // "ColModuleFamille" 3, any other 2).
 Byte ColonneTriDeCle(const std::string& cle);

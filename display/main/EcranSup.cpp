@@ -31,6 +31,7 @@
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesParametres.h"
+#include "viewmodel/RessourcesCourantes.h"
 #include "database/RecordStore.h"
 #include "netlib/NetHooks.h"
 
@@ -282,6 +283,8 @@ void TEcranPrincipal::AppliquerSkin() {
 void TEcranPrincipal::FichierOWKCharge(TObject*) {
   if (FichierOWK().Charge()) {
     ReinitialiserEtatListes();
+    // The lists start on the resources the user was on.
+    RetablirRessourcesCourantes();
     AppliquerSkin();
     RestaurerLargeursListes(*groupe_);
     RebatirBarrePeriode();
@@ -309,6 +312,9 @@ void TEcranPrincipal::FichierOWKCharge(TObject*) {
     if (MenuDebut) SetMenu(MenuDebut);
     if (SurEtatBase) SurEtatBase(false);
     if (TCompositionAffichage* c = CompositionPrincipale()) c->Vider();
+    // The user's settings, written after the base is unloaded, keep the
+    // resources the lists were on.
+    NoterRessourcesCourantes();
     ReinitialiserEtatListes();
     ActualiserTitre();
   }

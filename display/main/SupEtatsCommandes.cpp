@@ -31,6 +31,12 @@
 #include "viewmodel/ServicesEcran.h"
 
 TServicesEtatsCommandes ServicesEtatsCommandes;
+
+Integer NombreCyclesT1Professeur() {
+  constexpr Integer semainesAnnee = 52;
+  const Integer cycle = ParametresEtablissement.CycleT1Professeur;
+  return cycle >= 1 ? semainesAnnee / cycle : 0;
+}
 bool ModeSelectionSurGrille = false;
 
 bool TEtatsCommandes::Visible(const std::string& nom, bool defaut) const {

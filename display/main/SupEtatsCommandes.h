@@ -162,7 +162,8 @@ TContexteCommandes LireContexteCommandes();
 struct TServicesEtatsCommandes {
   // The current display (list type and display key) can be mailed.
   THook<bool()> AffichageEnvoyableParMail;
-  // The number of cycles the grid layer keeps.
+  // The number of teachers' T1 cycles in the year (the per-cycle T1
+  // extraction is offered only above 0).
   THook<Integer()> NombreCycles;
   // The moving block of the first grid that exists (zoomed grid, planning,
   // weekly planning) is shown and its weekly values differ from the
@@ -170,6 +171,10 @@ struct TServicesEtatsCommandes {
   THook<bool()> BlocDeplacementModifie;
 };
 extern TServicesEtatsCommandes ServicesEtatsCommandes;
+// The teachers' T1 cycles in the year: its 52 weeks over the base's cycle
+// length (CycleT1Professeur), whole cycles only; 0 for a length below one
+// week or above the year.
+Integer NombreCyclesT1Professeur();
 
 // The select-on-grid mode (set by the "select all" command on a grid).
 extern bool ModeSelectionSurGrille;

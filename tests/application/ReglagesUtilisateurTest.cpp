@@ -195,13 +195,14 @@ TEST_F(ReglagesUtilisateurTest, OccupationAnnuelleApresLeDernierItem) {
   v.RattacherPartiesAClasse = true;
   ParametresUtilisateur()->Charger(v);
   const std::vector<Byte> complet = Ecrire();
-  ASSERT_EQ(complet.end()[-10], 1);  // a one-byte block, before item 48's
-  ASSERT_EQ(complet.end()[-6], 0);
+  // A one-byte block, before those of items 48 to 50.
+  ASSERT_EQ(complet.end()[-5 * 4], 1);
+  ASSERT_EQ(complet.end()[-5 * 4 + 4], 0);
   ParametresUtilisateurParDefaut();
   ASSERT_TRUE(Lire(complet));
   EXPECT_EQ(V(), v);
   // The same file without the item, as written before it existed.
-  ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.end() - 10)));
+  ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.end() - 5 * 4)));
   TValeursParametresUtilisateur sans = v;
   sans.OccupationAnnuelle = true;
   EXPECT_EQ(V(), sans);
@@ -216,19 +217,65 @@ TEST_F(ReglagesUtilisateurTest, TriRechercheSallesApresOccupationAnnuelle) {
   v.TriRechercheSalles = 4;
   ParametresUtilisateur()->Charger(v);
   std::vector<Byte> complet = Ecrire();
-  ASSERT_EQ(complet.end()[-5], 1);  // a one-byte block
-  ASSERT_EQ(complet.back(), 4);
+  // A one-byte block, before those of items 49 and 50.
+  ASSERT_EQ(complet.end()[-5 * 3], 1);
+  ASSERT_EQ(complet.end()[-5 * 3 + 4], 4);
   ParametresUtilisateurParDefaut();
   ASSERT_TRUE(Lire(complet));
   EXPECT_EQ(V(), v);
   TValeursParametresUtilisateur sans = v;
   sans.TriRechercheSalles = 2;
-  ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.end() - 5)));
+  ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.end() - 5 * 3)));
   EXPECT_EQ(V(), sans);
   for (Byte hors : {Byte(0), Byte(6), Byte(255)}) {
-    complet.back() = hors;
+    complet.end()[-5 * 3 + 4] = hors;
     ASSERT_TRUE(Lire(complet));
     EXPECT_EQ(V(), sans) << int(hors);
+  }
+}
+
+// The sort columns of the curricula and modules lists follow item 48, one
+// byte each; a file without them, or with a column outside 1 to 4, gives
+// the name (2) to the one missing or out of range.
+TEST_F(ReglagesUtilisateurTest, TrisCursusEtModulesApresTriRechercheSalles) {
+  TValeursParametresUtilisateur v = V();
+  v.TriRechercheSalles = 3;
+  ParametresUtilisateur()->Charger(v);
+  ReglagesConserves.TriListeCursus = 4;
+  ReglagesConserves.TriListeModules = 1;
+  const TReglagesConserves c = ReglagesConserves;
+  std::vector<Byte> complet = Ecrire();
+  ASSERT_EQ(complet.end()[-10], 1);
+  ASSERT_EQ(complet.end()[-6], 4);
+  ASSERT_EQ(complet.end()[-5], 1);
+  ASSERT_EQ(complet.back(), 1);
+  ParametresUtilisateurParDefaut();
+  EXPECT_EQ(ReglagesConserves.TriListeCursus, 2);
+  ASSERT_TRUE(Lire(complet));
+  EXPECT_EQ(V(), v);
+  EXPECT_EQ(ReglagesConserves, c);
+  EXPECT_FALSE(ParametresUtilisateur()->EstModifie());
+  struct Cas {
+    std::size_t Retires;  // bytes cut at the end
+    Byte Cursus, Modules;  // what the file then holds (0: as written)
+    Byte AttenduCursus, AttenduModules;
+  };
+  const Cas cas[] = {
+      {10, 0, 0, 2, 2},  // written before both existed
+      {5, 0, 0, 4, 2},   // the curricula's alone
+      {0, 0, 5, 4, 2},   // the modules' out of range
+      {0, 9, 3, 2, 3},   // the curricula's out of range
+  };
+  for (const Cas& k : cas) {
+    std::vector<Byte> octets = complet;
+    if (k.Cursus) octets.end()[-6] = k.Cursus;
+    if (k.Modules) octets.back() = k.Modules;
+    octets.resize(octets.size() - k.Retires);
+    ParametresUtilisateurParDefaut();
+    ASSERT_TRUE(Lire(octets));
+    EXPECT_EQ(V().TriRechercheSalles, 3) << k.Retires;
+    EXPECT_EQ(ReglagesConserves.TriListeCursus, k.AttenduCursus) << k.Retires << " " << int(k.Cursus);
+    EXPECT_EQ(ReglagesConserves.TriListeModules, k.AttenduModules) << k.Retires << " " << int(k.Modules);
   }
 }
 
@@ -284,6 +331,8 @@ TEST_F(ReglagesUtilisateurTest, Version504ItemsJusquA33PuisDefauts) {
   EXPECT_EQ(v.ModeCalculOccupation, 0);
   EXPECT_TRUE(v.OccupationAnnuelle);  // not in this layout: annual figures
   EXPECT_EQ(v.TriRechercheSalles, 2);
+  EXPECT_EQ(ReglagesConserves.TriListeCursus, 2);
+  EXPECT_EQ(ReglagesConserves.TriListeModules, 2);
   EXPECT_EQ(v.AffichageOccupation, 0);
   EXPECT_TRUE(ReglagesConserves.ResoudreAvecSolveur);
   EXPECT_EQ(v.ApportsParDiplome, 5);
@@ -389,8 +438,8 @@ TEST_F(ReglagesUtilisateurTest, FichierTronqueGardeCeQuiALuEtLesDefautsEnsuite) 
   for (std::size_t n = 256; n < complet.size(); ++n) {
     ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.begin() + std::ptrdiff_t(n)))) << n;
     EXPECT_EQ(V().EffectifClasseParDefaut, 12) << n;
-    // Item 44 ends 22 bytes before the end (items 45 to 48 follow).
-    if (n < complet.size() - 22) { EXPECT_FALSE(V().RattacherPartiesAClasse) << n; }
+    // Item 44 ends 32 bytes before the end (items 45 to 50 follow).
+    if (n < complet.size() - 32) { EXPECT_FALSE(V().RattacherPartiesAClasse) << n; }
   }
   // Cut after item 5 (header, 11 + 68 + 8 + 8 + 260 bytes of body).
   ASSERT_TRUE(Lire(std::vector<Byte>(complet.begin(), complet.begin() + 256 + 355)));

@@ -30,7 +30,8 @@ class ListesCursusModele : public cursusessai::BaseCursus, public ::testing::Wit
   void TearDown() override {
     LibererTableListeCursus(ListeCursus);
     LibererTableListeModules();
-    ColonneTriCursus = ColonneTriModules = TriCursusNom;
+    ModifierColonneTriDeListe(ListeCursus, TriCursusNom);
+    ModifierColonneTriDeListe(ListeModules, TriCursusNom);
     cursusessai::BaseCursus::TearDown();
   }
   static void LibererTableListeModules() { LibererTableListeCursus(ListeModules); }
@@ -114,7 +115,7 @@ TEST_P(ListesCursusModele, RowsHoldTotalsAndSortByTheChosenColumn) {
   // By name, then by duration (the empty one first, the largest last).
   const std::vector<std::string> parNom = NomsAffiches();
   EXPECT_TRUE(std::is_sorted(parNom.begin(), parNom.end()));
-  ColonneTriDeListe(Liste()) = TriCursusDuree;
+  ModifierColonneTriDeListe(Liste(), TriCursusDuree);
   TrierTableListeCursus(Liste());
   std::vector<Integer> durees;
   for (Integer r = 1; r <= n; ++r) {

@@ -161,7 +161,7 @@ bool TFicheListeElementsCursus::Construire() {
   liste_->SurTrierColonnes = [this](TObject*, TypeTrisChanges) {
     TEnsembleNumeros selection;
     LireSelection(selection);
-    ColonneTriDeListe(genre_) = ColonneTriDeCle(liste_->NomColonneTri(1));
+    ModifierColonneTriDeListe(genre_, ColonneTriDeCle(liste_->NomColonneTri(1)));
     TrierTableListeCursus(genre_);
     AppliquerSelection(selection);
   };

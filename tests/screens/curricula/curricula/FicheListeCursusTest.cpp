@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "application/ReglagesUtilisateur.h"
 #include "containers/EnsembleNumeros.h"
 #include "display/lists/MenuFamilles.h"
 #include "data/resources/SupFamilles.h"
@@ -224,14 +225,14 @@ TEST_F(FicheListeCursusTest, TheMenusDuplicationSelectsTheCopies) {
 }
 
 TEST_F(FicheListeCursusTest, SortByDurationAndTypeAhead) {
-  hooks_.Keep(ColonneTriCursus);
+  hooks_.Keep(ReglagesConserves);
   auto* f = Creer<TFicheListeCursus>();
   TQSSkinListe* l = f->Liste();
   const TEnsembleNumeros cap(std::vector<Cardinal>{base_.C2});
   f->AppliquerSelection(cap);
   l->SetColonneTri(1, "ColModuleDuree");
   l->SurTrierColonnes(l, TypeTrisChanges{1});
-  EXPECT_EQ(ColonneTriCursus, TriCursusDuree);
+  EXPECT_EQ(ColonneTriDeListe(ListeCursus), TriCursusDuree);
   // Vide 0h00, CAP 8h30, Bac Pro 17h24; CAP stays selected.
   EXPECT_EQ(f->TexteCellule(1, 1), "Vide");
   EXPECT_EQ(f->TexteCellule(1, 3), "Bac Pro");
