@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CodesCommandes.h"
@@ -15,7 +16,14 @@
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetDonnee.h"
+#include "netlib/NetFichier.h"
+#include "netlib/NetHooks.h"
+#include "netlib/NetXi.h"
+#include "platform/SysUtils.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFichePartition> UnitePartitions("SupPartition", NT_PRT);
@@ -83,6 +91,32 @@ std::span<const TDispositionStockee> DispositionsPartition() {
   return table;
 }
 
+namespace {
+
+// Why a partition being read finds no class at that address of the
+// resources' file, in the user's words: the file (named) ends before it, as
+// a file cut short does, or holds no class there.
+std::string RaisonClasseIntrouvable(Integer adresse) {
+  std::string nom;
+  std::uintmax_t taille = 0;
+  if (BaseExiste(NumeroNetBaseCourante)) {
+    TCustomNetTable* table = NetBaseNumero(NumeroNetBaseCourante)->Table(UniteRessources.NumeroTable());
+    if (TNetFichier* fichier = table ? table->Fichier() : nullptr) {
+      nom = fichier->NomFichier();
+      std::error_code ec;
+      taille = std::filesystem::file_size(nom, ec);
+      if (ec) taille = 0;
+    }
+  }
+  const std::string fichier = nom.empty() ? std::string(".RES") : ExtractFileName(nom);
+  if (taille > 0 && adresse >= 0 && std::uintmax_t(adresse) >= taille)
+    return Format(TraduireCle("SupRessourceAuDelaDeLaFinDuFichier"),
+                  {IntToStr(adresse), fichier, IntToStr(Int64(taille))});
+  return Format(TraduireCle("SupRessourceAbsenteDuFichier"), {IntToStr(adresse), fichier});
+}
+
+}  // namespace
+
 bool LirePartitionStockee(std::size_t rang, const Byte* s, F& f, Integer adresse) {
   F lue{};
   lue.Adresse = adresse;
@@ -101,7 +135,12 @@ bool LirePartitionStockee(std::size_t rang, const Byte* s, F& f, Integer adresse
     lue.Couleur = GetLEInt32(s + 20 + decalage);
   }
   lue.Classe = RessourceDeNumeroReseau(classe, GenreClasse);
-  if (lue.Classe == 0) return false;
+  if (lue.Classe == 0) {
+    // The user is told which file lost the class, not only this table.
+    SignalerRefusLectureArticle(Format(TraduireCle("SupPartitionClasseIntrouvable"),
+                                       {LireChaineCourte(lue.Nom, 30), RaisonClasseIntrouvable(classe)}));
+    return false;
+  }
   if (rang == 0)
     lue.Numero = Integer(++compteur);
   else if (lue.Numero > 0)

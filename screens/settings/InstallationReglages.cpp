@@ -1,7 +1,10 @@
 #include "screens/settings/InstallationReglages.h"
 
 #include "application/ApplicationZV.h"
+#include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "netlib/BaseUtilisateurs.h"
+#include "platform/SysUtils.h"
 #include "screens/courses/EcrCalcu.h"
 #include "screens/courses/FenetreCours.h"
 #include "screens/settings/dialogs/EcrConfi.h"
@@ -12,15 +15,16 @@
 #include "screens/settings/lists/FicheEdition.h"
 #include "screens/settings/lists/FicheParametresListeTypes.h"
 #include "screens/settings/occupation/FichePlanningHebdomadaire.h"
+#include "screens/settings/services/FicheServices.h"
 #include "screens/settings/users/EcranMotDePasse.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
 #include "screens/settings/users/FicheProtection.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
-#include "screens/settings/services/FicheServices.h"
 #include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/window/FichePreference.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/DispositionMessage.h"
+#include "ui/controls/VclDialogue.h"
 #include "viewmodel/DomainesPresence.h"
 #include "viewmodel/DonneesGrilleLabel.h"
 #include "viewmodel/DroitsAcces.h"
@@ -57,9 +61,17 @@ void InstallerEcransReglages() {
     bool etat = false;
     return DemanderConfirmationAvecCase(texte, "", false, true, etat, titre, false);
   };
-  // The change of connection: the login dialog; a cancel keeps the former user.
+  // The change of connection: the login dialog; a cancel or three refused
+  // attempts keep the former user (the menu command connects him again),
+  // which he is told after refusals.
   ServicesDialoguesParametres.ChangerConnexion = [](const std::string& titre) {
-    return DialogueConnexionUtilisateur(titre);
+    const std::string ancien = CodeUtilisateurConnecte;
+    bool refusee = false;
+    const bool accepte = DialogueConnexionUtilisateur(titre, &refusee);
+    if (!accepte && refusee && !ancien.empty())
+      AfficherMessage(true, Format(TraduireCle("EcrMenusConnexionRefuseeUtilisateurConserve"), {ancien}), "",
+                      GMS_Information, BMS_Ok);
+    return accepte;
   };
   // The connected user changes his own password.
   ServicesDialoguesParametres.ChangerMotDePasse = DialogueChangerMotDePasse;

@@ -605,6 +605,44 @@ TEST_F(SupFichiers, UneBaseEndommageeEstRefuseeEnNommantLaTableEtLaFicheEnCause)
   EXPECT_NE(messages[0].find(".STP"), std::string::npos) << messages[0];
 }
 
+// The resources' file cut between two records reads as a shorter table:
+// the first table that names a lost resource (the partitions of a lost
+// class) fails, and its question gives the cut file and where the record
+// lay; read on or not, the refusal names the file again and the base stays
+// closed.
+TEST_F(SupFichiers, UnFichierDesRessourcesCoupeEntreDeuxEnregistrementsEstNomme) {
+  CreerBaseSurDisque();
+  const auto dossier = FichiersSup(a);
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
+    if (cle == "SupPartitionClasseIntrouvable") return std::string("partition %s : %s");
+    if (cle == "SupRessourceAuDelaDeLaFinDuFichier") return std::string("octet %s de %s, fin a %s");
+    return cle;
+  });
+  for (const Integer r : {ID_Non, ID_Oui}) {
+    SCOPED_TRACE(r == ID_Oui ? "read on" : "stopped");
+    Restaurer(dossier);
+    const std::string nom = (a / "Lycee.RES").string();
+    TOctets octets = testsupport::ReadFileBytes(nom);
+    std::size_t slot = 0;
+    while (slot < octets.size() && octets[slot] == 0xFF) ++slot;
+    const std::string classe("\x02" "6A", 3);  // the class's name, as stored
+    const auto trouve = std::search(octets.begin(), octets.end(), classe.begin(), classe.end());
+    ASSERT_NE(trouve, octets.end());
+    octets.resize(std::size_t(trouve - octets.begin()) / slot * slot);
+    testsupport::WriteFileBytes(nom, octets);
+    messages.clear();
+    reponse = r;
+    EXPECT_FALSE(LireLaBase((a / "Lycee.SMP").string()));
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.front().find("de Lycee.RES, fin a " + std::to_string(octets.size())), std::string::npos)
+        << messages.front();
+    // Read on, the refusal repeats why; stopped, it says where.
+    EXPECT_NE(messages.back().find(r == ID_Oui ? "Lycee.RES" : "Lycee.PRT"), std::string::npos) << messages.back();
+    EXPECT_FALSE(FichierOWK().Charge());
+  }
+  reponse = ID_Non;
+}
+
 // Two courses of one teacher placed at overlapping places in the same
 // weeks: at the next opening the first loses its place (failed), the other
 // keeps its own, as does a course at a place of its own; the base is then

@@ -147,6 +147,7 @@ Cardinal TPasswordDlgSkinee::Identifier(const std::string& titre, const std::str
   SetActiveControl(verrouillerCode ? static_cast<TWinControl*>(EditMotDePasse) : EditLogin);
   Cardinal accepte = 0;
   Integer essais = NombreEssais;
+  essaisEpuises_ = false;
   while (accepte == 0 && essais > 0) {
     const TModalResult reponse = ShowModal();
     std::string motDePasse = EditMotDePasse->Text();
@@ -181,6 +182,7 @@ Cardinal TPasswordDlgSkinee::Identifier(const std::string& titre, const std::str
       SetActiveControl(EditMotDePasse);
     }
   }
+  essaisEpuises_ = accepte == 0 && essais == 0;
   return accepte;
 }
 
@@ -218,9 +220,12 @@ bool TPasswordDlgSkinee::ConfirmerAdministrateur(Cardinal numeroBase) {
   return false;
 }
 
-bool DialogueConnexionUtilisateur(const std::string& titre) {
-  return fiches_simples::AvecFicheSkinee<TPasswordDlgSkinee>(
-      [&](TPasswordDlgSkinee* d) { return d->Connecter(titre); });
+bool DialogueConnexionUtilisateur(const std::string& titre, bool* refusee) {
+  return fiches_simples::AvecFicheSkinee<TPasswordDlgSkinee>([&](TPasswordDlgSkinee* d) {
+    const bool accepte = d->Connecter(titre);
+    if (refusee) *refusee = d->EssaisEpuises();
+    return accepte;
+  });
 }
 
 bool DialogueConfirmerAdministrateur(Cardinal numeroBase) {

@@ -55,6 +55,9 @@ class TPasswordDlgSkinee : public TQSSkinFormArrondie {
   // True for the supervisor or an administrator of that base; says why
   // another user is refused. The connection is left as it was.
   bool ConfirmerAdministrateur(Cardinal numeroBase);
+  // Whether the last run of the dialog ended on its third refused attempt
+  // (rather than accepted or cancelled).
+  bool EssaisEpuises() const { return essaisEpuises_; }
 
   void FormShow(TObject* sender);
   void EditExit(TObject* sender);
@@ -69,10 +72,12 @@ class TPasswordDlgSkinee : public TQSSkinFormArrondie {
 
  private:
   void MessageErreur(const char* cle);
+  bool essaisEpuises_ = false;
 };
 
 // The dialog made through the application's factory, run and freed: the
 // login at start-up and for a change of connection (true when someone was
-// accepted), and the administrator's confirmation.
-bool DialogueConnexionUtilisateur(const std::string& titre);
+// accepted; `refusee`, when given, tells whether three attempts were
+// refused), and the administrator's confirmation.
+bool DialogueConnexionUtilisateur(const std::string& titre, bool* refusee = nullptr);
 bool DialogueConfirmerAdministrateur(Cardinal numeroBase);

@@ -178,6 +178,8 @@ TEST_F(ConnexionTest, LoginsThroughTheDialog) {
     messages.clear();
     TPasswordDlgSkinee* d = Dialogue(c.essais);
     EXPECT_EQ(d->Connecter("Connexion à Quillon"), c.accepte);
+    // Refused, as against accepted or cancelled, only after three refusals.
+    EXPECT_EQ(d->EssaisEpuises(), c.refus + c.sansProfil == 3);
     d->Free();
     EXPECT_EQ(pilote->Surplus, 0);
     ASSERT_FALSE(pilote->Proposes.empty());
@@ -218,6 +220,16 @@ TEST_F(ConnexionTest, AChangeOfConnectionGivenUpKeepsTheFormerUser) {
   // Through the menus' hook, installed as the program does.
   hooks.Keep(ServicesDialoguesParametres.ChangerConnexion);
   InstallerEcransReglages();
+  // Three refusals: the former user is told he stays connected; a cancel
+  // says nothing more.
+  for (const bool refus : {true, false}) {
+    messages.clear();
+    Piloter(refus ? std::vector<TEssai>{{"SPR", "a"}, {"SPR", "b"}, {"SPR", "c"}}
+                  : std::vector<TEssai>{{"SPR", "", false}});
+    EXPECT_FALSE(ServicesDialoguesParametres.ChangerConnexion("Changer de connexion"));
+    EXPECT_EQ(Messages("EcrMenusConnexionRefuseeUtilisateurConserve").size(), refus ? 1u : 0u);
+    EXPECT_EQ(messages.size(), refus ? 4u : 0u);
+  }
   Piloter({{"INV", ""}});
   EXPECT_TRUE(ServicesDialoguesParametres.ChangerConnexion("Changer de connexion"));
   EXPECT_EQ(CodeUtilisateurConnecte, "INV");
