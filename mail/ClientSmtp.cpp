@@ -27,9 +27,11 @@ THook<void()> AttenteSmtpHook{[] {}};
 namespace {
 
 constexpr const char* CRLF = "\r\n";
-constexpr auto DelaiRequete = std::chrono::seconds(15);
 constexpr int TrancheAttenteMs = 100;
 constexpr std::size_t LongueurLigneMax = 998;
+// A reply line is at most 512 octets by RFC 5321; some servers say more.
+constexpr std::size_t LongueurLigneReponseMax = 4096;
+constexpr std::size_t LignesReponseMax = 100;
 
 using Horloge = std::chrono::steady_clock;
 
@@ -65,11 +67,16 @@ std::string DecoderBase64(const std::string& texte) {
 // --- the connection -----------------------------------------------------------------------
 
 struct TClientSmtp::Session {
+  explicit Session(std::chrono::milliseconds d) : delai(d) {}
+
+  std::chrono::milliseconds delai;
   int fd = -1;
   SSL_CTX* contexte = nullptr;
   SSL* ssl = nullptr;
   std::string recu;
   std::string derniereReponse;  // the server's last reply, or what went wrong
+  // The connection was closed because a request got no whole reply.
+  bool rompue = false;
 
   ~Session() { Fermer(); }
   void Fermer() {
@@ -182,6 +189,10 @@ struct TClientSmtp::Session {
 
   bool Ecrire(const std::string& texte, Horloge::time_point limite) {
     for (std::size_t fait = 0; fait < texte.size();) {
+      if (Horloge::now() >= limite) {
+        derniereReponse = "426 Timeout";
+        return false;
+      }
       if (ssl) {
         const int r = SSL_write(ssl, texte.data() + fait, int(std::min<std::size_t>(texte.size() - fait, 1 << 20)));
         if (r > 0) {
@@ -204,63 +215,121 @@ struct TClientSmtp::Session {
     return true;
   }
 
-  // One line of the reply (without its CR LF).
+  // Reads what the connection holds into `recu`: 1 when something came,
+  // 0 when nothing is there yet (`attente` then tells what to wait for),
+  // -1 when the connection failed (`derniereReponse` says why).
+  int Recevoir(short& attente) {
+    char tampon[4096];
+    if (ssl) {
+      const int r = SSL_read(ssl, tampon, sizeof tampon);
+      if (r > 0) {
+        recu.append(tampon, std::size_t(r));
+        return 1;
+      }
+      const int e = SSL_get_error(ssl, r);
+      if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
+        attente = e == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+        return 0;
+      }
+      ERR_clear_error();
+      derniereReponse = e == SSL_ERROR_ZERO_RETURN ? "421 Connection closed" : "TLS";
+      return -1;
+    }
+    const ssize_t r = ::recv(fd, tampon, sizeof tampon, 0);
+    if (r > 0) {
+      recu.append(tampon, std::size_t(r));
+      return 1;
+    }
+    if (r == 0) {
+      derniereReponse = "421 Connection closed";
+      return -1;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+      attente = POLLIN;
+      return 0;
+    }
+    derniereReponse = std::strerror(errno);
+    return -1;
+  }
+
+  // One line of the reply (without its CR LF), within the deadline
+  // whatever arrives: a line longer than the cap is refused, a line that
+  // drips in runs out of time.
   bool LireLigne(std::string& ligne, Horloge::time_point limite) {
     for (;;) {
       const std::size_t fin = recu.find('\n');
+      if ((fin == std::string::npos ? recu.size() : fin) > LongueurLigneReponseMax) {
+        derniereReponse = "500 Reply line too long";
+        return false;
+      }
       if (fin != std::string::npos) {
         ligne = recu.substr(0, fin);
         if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
         recu.erase(0, fin + 1);
         return true;
       }
-      char tampon[4096];
-      if (ssl) {
-        const int r = SSL_read(ssl, tampon, sizeof tampon);
-        if (r > 0) {
-          recu.append(tampon, std::size_t(r));
-          continue;
-        }
-        if (!ReprendreTls(r, limite)) return false;
-      } else {
-        const ssize_t r = ::recv(fd, tampon, sizeof tampon, 0);
-        if (r > 0) {
-          recu.append(tampon, std::size_t(r));
-        } else if (r == 0) {
-          derniereReponse = "421 Connection closed";
-          return false;
-        } else if (errno != EAGAIN && errno != EINTR) {
-          derniereReponse = std::strerror(errno);
-          return false;
-        } else if (!Attendre(POLLIN, limite)) {
-          return false;
-        }
+      if (Horloge::now() >= limite) {
+        derniereReponse = "426 Timeout";
+        return false;
       }
+      short attente = POLLIN;
+      const int r = Recevoir(attente);
+      if (r < 0 || (r == 0 && !Attendre(attente, limite))) return false;
     }
   }
 
   // A whole reply: its code (0 when none came) and its lines.
+  // A whole reply: its code (0 when no whole reply with a code came) and
+  // its lines.
   int LireReponse(std::vector<std::string>& lignes, Horloge::time_point limite) {
     lignes.clear();
     std::string ligne;
     for (;;) {
       if (!LireLigne(ligne, limite)) return 0;
+      if (lignes.size() == LignesReponseMax) {
+        derniereReponse = "500 Reply too long";
+        return 0;
+      }
       lignes.push_back(ligne);
       if (ligne.size() < 4 || ligne[3] != '-') break;
     }
     derniereReponse = lignes.back();
-    return ligne.size() >= 3 ? std::atoi(ligne.substr(0, 3).c_str()) : 0;
+    const bool code = ligne.size() >= 3 && std::all_of(ligne.begin(), ligne.begin() + 3, [](char c) {
+      return c >= '0' && c <= '9';
+    });
+    return code ? std::atoi(ligne.substr(0, 3).c_str()) : 0;
   }
 
+  // Closes the connection of a request that got no whole reply; false.
+  bool Rompre() {
+    Fermer();
+    rompue = true;
+    return false;
+  }
+
+  // Whether the server said something nobody asked for (a reply come too
+  // late, a reply of more lines than it announced): the session is then out
+  // of step.
+  bool HorsDeRang() {
+    short attente = POLLIN;
+    if (recu.empty() && Recevoir(attente) == 0) return false;
+    if (!recu.empty()) derniereReponse = recu.substr(0, std::min(recu.find_first_of("\r\n"), std::size_t(512)));
+    return true;
+  }
+
+  Horloge::time_point Limite() const { return Horloge::now() + delai; }
+
   // Sends a command and reads its reply; true when its code is the one
-  // expected (its first digit, given as 2 or 3).
+  // expected (its first digit, given as 2 or 3). A command that gets no
+  // whole reply closes the connection.
   bool Commande(const std::string& commande, int attendu, std::vector<std::string>* lignes = nullptr) {
-    const auto limite = Horloge::now() + DelaiRequete;
+    const auto limite = Limite();
     derniereReponse.clear();
-    if (!Ecrire(commande + CRLF, limite)) return false;
+    if (HorsDeRang() || !Ecrire(commande + CRLF, limite)) return Rompre();
     std::vector<std::string> l;
     const int code = LireReponse(l, limite);
     if (lignes) *lignes = l;
+    if (code == 0) return Rompre();
     return code / 100 == attendu;
   }
 };
@@ -288,14 +357,19 @@ std::string TClientSmtp::MessageServeur() const {
 
 bool TClientSmtp::Ouvrir() {
   Session& s = *session_;
-  const auto limite = Horloge::now() + DelaiRequete;
+  const auto limite = s.Limite();
   if (!s.Connecter(parametres_.Serveur, parametres_.Port, limite)) return false;
-  if (parametres_.Securite == TSecuriteSmtp::Tls && !s.DemarrerTls(parametres_.Serveur, limite)) return false;
+  if (parametres_.Securite == TSecuriteSmtp::Tls && !s.DemarrerTls(parametres_.Serveur, s.Limite())) return false;
   std::vector<std::string> lignes;
-  if (s.LireReponse(lignes, limite) / 100 != 2) return false;
+  if (s.LireReponse(lignes, s.Limite()) / 100 != 2) return false;
+  // Neither security nor authentication: the plain greeting.
+  if (parametres_.Securite == TSecuriteSmtp::Aucune && !parametres_.AvecAuthentification)
+    return s.Commande("HELO " + nomHote_, 2);
   if (!s.Commande("EHLO " + nomHote_, 2, &lignes)) {
-    // An old server: HELO, as long as nothing needs the extensions.
-    if (parametres_.Securite == TSecuriteSmtp::StartTls || parametres_.AvecAuthentification) return false;
+    // An old server: HELO, as long as nothing needs the extensions and the
+    // session is still in step.
+    if (s.fd < 0 || parametres_.Securite == TSecuriteSmtp::StartTls || parametres_.AvecAuthentification)
+      return false;
     return s.Commande("HELO " + nomHote_, 2);
   }
   if (parametres_.Securite == TSecuriteSmtp::StartTls) {
@@ -307,7 +381,7 @@ bool TClientSmtp::Ouvrir() {
     }
     if (!s.Commande("STARTTLS", 2)) return false;
     s.recu.clear();  // nothing said before the handshake is kept
-    if (!s.DemarrerTls(parametres_.Serveur, Horloge::now() + DelaiRequete)) return false;
+    if (!s.DemarrerTls(parametres_.Serveur, s.Limite())) return false;
     if (!s.Commande("EHLO " + nomHote_, 2, &lignes)) return false;
   }
   return !parametres_.AvecAuthentification || Authentifier(lignes);
@@ -365,7 +439,7 @@ std::string TClientSmtp::ReponseCram(const std::string& mecanisme, const std::st
 TErreur* TClientSmtp::Connecter() {
   if (Connecte()) return nullptr;
   ReinitialisationRequise = false;
-  session_ = std::make_unique<Session>();
+  session_ = std::make_unique<Session>(delai_);
   if (Ouvrir()) return nullptr;
   TErreur* e = new TErreur(Format1("Connexion au serveur \"%s\" impossible.", parametres_.Serveur) + MessageServeur());
   session_->Fermer();
@@ -399,12 +473,23 @@ std::string TClientSmtp::CorpsData(const std::string& message) {
   return corps + "." + CRLF;
 }
 
+bool TClientSmtp::Reconnecter() {
+  if (Connecte()) return true;
+  if (!session_ || !session_->rompue || reconnecte_) return false;
+  // The earlier session broke off: one new session for the messages left.
+  reconnecte_ = true;
+  std::unique_ptr<TErreur> e(Connecter());
+  if (!e) return true;
+  session_->rompue = true;
+  return false;
+}
+
 TErreur* TClientSmtp::Envoyer(const TEnvoiMime& envoi) {
   if (envoi.Destinataires.empty())
     return new TErreur("Impossible d'envoyer un courrier électronique sans destinataire.");
-  if (ReinitialisationRequise)
+  bool ok = Reconnecter();
+  if (ok && ReinitialisationRequise)
     if (TErreur* e = Reinitialiser()) return e;
-  bool ok = Connecte();
   if (ok) {
     Session& s = *session_;
     ok = s.Commande("MAIL FROM:<" + parametres_.AdresseExpediteur + ">", 2);
@@ -413,7 +498,8 @@ TErreur* TClientSmtp::Envoyer(const TEnvoiMime& envoi) {
     ok = ok && s.Commande("DATA", 3);
     if (ok) {
       const std::string corps = CorpsData(envoi.Message);
-      ok = s.Ecrire(corps.substr(0, corps.size() - 3), Horloge::now() + DelaiRequete) && s.Commande(".", 2);
+      ok = s.Ecrire(corps.substr(0, corps.size() - 3), s.Limite()) || s.Rompre();
+      ok = ok && s.Commande(".", 2);
     }
   }
   ReinitialisationRequise = true;

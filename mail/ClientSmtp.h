@@ -9,13 +9,25 @@
 //   TErreur* e = client.Envoyer(envoi);               // RSET first from the second message on
 //   client.Deconnecter();
 //
-// Each request waits at most 15 s, calling AttenteSmtpHook meanwhile; a
-// request that runs out of time reports "426 Timeout". The password is
+// Each request (connection, TLS handshake, a command and its whole reply)
+// takes at most 15 s whatever the server sends, calling AttenteSmtpHook
+// meanwhile; a request that runs out of time reports "426 Timeout". A reply
+// line longer than 4,096 octets or a reply of more than 100 lines is
+// refused. A request that gets no whole reply (time out, refused reply,
+// lost connection) closes the connection: no later reply is ever read as
+// the answer to another command. The next message then opens one new
+// session (once per client); past that, the messages left are reported
+// unsent with the reason the session broke.
+//
+// Without security nor authentication the client greets with HELO;
+// otherwise with EHLO, and with HELO after a refused EHLO as long as
+// nothing needs the extensions (STARTTLS, authentication). The password is
 // never sent in clear: PLAIN and LOGIN go only over TLS, unless the
 // settings allow an unencrypted local relay. Errors name the server and
 // end with its last reply; they never hold the password.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +81,8 @@ class TClientSmtp {
   const std::string& RepondreA() const { return parametres_.AdresseReponse; }
   // The EHLO name; default: this machine's name.
   void DefinirNomHote(const std::string& nom) { nomHote_ = nom; }
+  // The time a request may take; default 15 s.
+  void DefinirDelaiRequete(std::chrono::milliseconds delai) { delai_ = delai; }
 
   TErreur* Connecter();
   TErreur* VerifierExpediteur();
@@ -95,9 +109,12 @@ class TClientSmtp {
   bool Ouvrir();
   bool Authentifier(const std::vector<std::string>& extensions);
   std::string MessageServeur() const;
+  bool Reconnecter();
 
   TypeParametresInternet parametres_;
   std::string expediteur_;
   std::string nomHote_;
+  std::chrono::milliseconds delai_{15000};
+  bool reconnecte_ = false;
   std::unique_ptr<Session> session_;
 };

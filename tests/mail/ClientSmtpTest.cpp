@@ -3,16 +3,21 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/SysUtils.h"
 #include "ServeurSmtpEssai.h"
+#include "ServeurSmtpScripte.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -151,6 +156,267 @@ TEST_F(ClientSmtp, UntrustedCertificate) {
   ASSERT_TRUE(e);
   EXPECT_NE(e->Message().find("Message du serveur :"), std::string::npos);
   EXPECT_EQ(Journal().find("AUTH"), std::string::npos);
+}
+
+// --- hostile servers ----------------------------------------------------------------------
+
+using serveurscripte::Repondre;
+using serveurscripte::TConnexion;
+using serveurscripte::TServeurScripte;
+using namespace std::chrono_literals;
+
+// The limit the tests give a request (the program keeps 15 s), and the
+// time a request may take beyond it on a loaded machine under the
+// sanitizers.
+constexpr auto Delai = 400ms;
+constexpr auto Marge = 4s;
+
+TypeParametresInternet ParametresSimples(Word port) {
+  TypeParametresInternet p;
+  p.Serveur = "127.0.0.1";
+  p.Port = port;
+  p.NomExpediteur = "Vie scolaire";
+  p.AdresseExpediteur = "vs@lycee.invalid";
+  p.Securite = TSecuriteSmtp::Aucune;
+  return p;
+}
+
+TEnvoiMime Courrier(const std::string& destinataire) { return {{destinataire}, "Subject: essai\r\n\r\nBonjour\r\n"}; }
+
+long PicMemoireKo() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+std::vector<std::string> DeLaConnexion(const std::vector<std::string>& journal, int numero) {
+  std::vector<std::string> r;
+  const std::string prefixe = std::to_string(numero) + " ";
+  for (const std::string& l : journal)
+    if (l.rfind(prefixe, 0) == 0) r.push_back(l.substr(prefixe.size()));
+  return r;
+}
+
+// Whatever the server sends in answer to the greeting command, the client
+// comes back within its limit with the reason, the connection closed,
+// holding no more than a reply's worth of memory; a server that answers
+// too late sees the connection closed, never a second command.
+TEST(ClientSmtpServeurHostile, EveryRequestKeepsItsLimit) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TConnexion&)> reponse;  // after the greeting command
+    const char* raison;
+  };
+  const std::vector<Cas> cas = {
+      {"a line without end, flooded",
+       [](TConnexion& c) {
+         const std::string bloc(1 << 16, 'x');
+         const auto fin = serveurscripte::Horloge::now() + 10s;
+         c.Envoyer("250 ");
+         while (serveurscripte::Horloge::now() < fin && c.Envoyer(bloc)) {
+         }
+       },
+       "500 Reply line too long"},
+      {"an endless reply, flooded",
+       [](TConnexion& c) {
+         std::string lignes;
+         for (int i = 0; i < 1000; ++i) lignes += "250-encore une extension\r\n";
+         const auto fin = serveurscripte::Horloge::now() + 10s;
+         while (serveurscripte::Horloge::now() < fin && c.Envoyer(lignes)) {
+         }
+       },
+       "500 Reply too long"},
+      {"a line dripping",
+       [](TConnexion& c) {
+         c.Envoyer("250 ");
+         for (int i = 0; i < 500 && c.Envoyer("x"); ++i) c.Pause(20ms);
+       },
+       "426 Timeout"},
+      {"an endless reply, dripping",
+       [](TConnexion& c) {
+         for (int i = 0; i < 500 && c.Envoyer("250-encore\r\n"); ++i) c.Pause(20ms);
+       },
+       "426 Timeout"},
+      {"an answer too late",
+       [](TConnexion& c) {
+         c.Pause(3 * Delai);
+         c.Envoyer("250 essai\r\n");
+         // The client has gone: no second command comes.
+         c.Lire(1s);
+       },
+       "426 Timeout"},
+      {"no answer",
+       [](TConnexion& c) { c.Lire(3 * Delai); },
+       "426 Timeout"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    TServeurScripte serveur([&k](TConnexion& c) {
+      if (!c.Envoyer("220 essai\r\n") || !c.Lire()) return;
+      k.reponse(c);
+    });
+    ASSERT_NE(serveur.Port(), 0);
+    const long memoireAvant = PicMemoireKo();
+    TClientSmtp client;
+    client.DefinirParametres(ParametresSimples(serveur.Port()));
+    client.DefinirDelaiRequete(Delai);
+    client.DefinirNomHote("poste");
+    const auto debut = std::chrono::steady_clock::now();
+    std::unique_ptr<TErreur> e(client.Connecter());
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    ASSERT_TRUE(e);
+    EXPECT_LT(duree, Delai + Marge);
+    const std::string m = e->Message();
+    EXPECT_EQ(m.substr(m.size() - std::min(m.size(), std::strlen(k.raison))), k.raison) << m;
+    EXPECT_FALSE(client.Connecte());
+    EXPECT_LT(PicMemoireKo() - memoireAvant, 16 * 1024) << "KB";
+    EXPECT_TRUE(serveur.AttendreScripts());
+    EXPECT_EQ(serveur.Journal(), std::vector<std::string>{"1 HELO poste"});
+  }
+}
+
+// A recipient answered too late: that message reports the time out, the
+// connection is closed, and the next messages go over one new session,
+// with no RSET there and no late reply taken for another command's answer.
+TEST(ClientSmtpServeurHostile, ALateReplyEndsTheSessionAndTheNextMessageGoesOverANewOne) {
+  TServeurScripte serveur([](TConnexion& c) {
+    Repondre(c, [&c](const std::string& commande) {
+      if (c.Numero() != 1 || commande != "RCPT TO:<lent@lycee.invalid>") return false;
+      c.Pause(3 * Delai);
+      c.Envoyer("250 recipient ok\r\n");
+      c.Lire(1s);  // nothing more comes on this connection
+      return true;
+    });
+  });
+  ASSERT_NE(serveur.Port(), 0);
+  TClientSmtp client;
+  client.DefinirParametres(ParametresSimples(serveur.Port()));
+  client.DefinirDelaiRequete(Delai);
+  client.DefinirNomHote("poste");
+  std::unique_ptr<TErreur> e(client.Connecter());
+  ASSERT_FALSE(e) << e->Message();
+  const auto debut = std::chrono::steady_clock::now();
+  e.reset(client.Envoyer(Courrier("lent@lycee.invalid")));
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, Delai + Marge);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Message(), "Le courrier électronique n'a pas pu être délivré à lent@lycee.invalid.\n"
+                          "Message du serveur :\n426 Timeout");
+  EXPECT_FALSE(client.Connecte());
+  e.reset(client.Envoyer(Courrier("b@lycee.invalid")));
+  EXPECT_FALSE(e) << e->Message();
+  e.reset(client.Envoyer(Courrier("c@lycee.invalid")));
+  EXPECT_FALSE(e) << e->Message();
+  e.reset(client.Deconnecter());
+  EXPECT_FALSE(e) << e->Message();
+  ASSERT_TRUE(serveur.AttendreScripts());
+  const auto journal = serveur.Journal();
+  EXPECT_EQ(DeLaConnexion(journal, 1),
+            (std::vector<std::string>{"HELO poste", "MAIL FROM:<vs@lycee.invalid>", "RCPT TO:<lent@lycee.invalid>"}));
+  std::vector<std::string> commandes;
+  for (const std::string& l : DeLaConnexion(journal, 2))
+    if (l.size() >= 4 && std::all_of(l.begin(), l.begin() + 4, [](char c) { return c >= 'A' && c <= 'Z'; }))
+      commandes.push_back(l.substr(0, 4));
+  EXPECT_EQ(commandes, (std::vector<std::string>{"HELO", "MAIL", "RCPT", "DATA", "RSET", "MAIL", "RCPT", "DATA", "QUIT"}));
+  EXPECT_EQ(serveur.Connexions(), 2);
+}
+
+// A session breaks twice: the message of each break reports it, the
+// messages after the second go unsent at once with the reason, over no
+// third connection.
+TEST(ClientSmtpServeurHostile, ASecondBreakLeavesTheOtherMessagesUnsent) {
+  TServeurScripte serveur([](TConnexion& c) {
+    if (c.Numero() == 1) {
+      Repondre(c, [&c](const std::string& commande) {
+        if (commande.rfind("RCPT", 0) != 0) return false;
+        c.Lire(3 * Delai);
+        return true;
+      });
+    } else {
+      c.Envoyer("220 essai\r\n");
+      c.Lire();
+      c.Lire(3 * Delai);  // the greeting command is never answered
+    }
+  });
+  ASSERT_NE(serveur.Port(), 0);
+  TClientSmtp client;
+  client.DefinirParametres(ParametresSimples(serveur.Port()));
+  client.DefinirDelaiRequete(Delai);
+  std::unique_ptr<TErreur> e(client.Connecter());
+  ASSERT_FALSE(e) << e->Message();
+  const auto debut = std::chrono::steady_clock::now();
+  for (const char* d : {"a@lycee.invalid", "b@lycee.invalid", "c@lycee.invalid", "d@lycee.invalid"}) {
+    SCOPED_TRACE(d);
+    e.reset(client.Envoyer(Courrier(d)));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->Message(), std::string("Le courrier électronique n'a pas pu être délivré à ") + d +
+                                ".\nMessage du serveur :\n426 Timeout");
+  }
+  // Two limits for the two breaks, nothing for the last two messages.
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, 2 * Delai + Marge);
+  e.reset(client.Deconnecter());
+  EXPECT_FALSE(e);
+  EXPECT_TRUE(serveur.AttendreScripts());
+  EXPECT_EQ(serveur.Connexions(), 2);
+}
+
+// A server that says more than it was asked: the surplus is never taken
+// for the next command's answer; the session ends there.
+TEST(ClientSmtpServeurHostile, AnUnaskedReplyIsNeverTheNextCommandsAnswer) {
+  TServeurScripte serveur([](TConnexion& c) {
+    Repondre(c, [&c](const std::string& commande) {
+      if (commande.rfind("MAIL", 0) != 0) return false;
+      c.Envoyer("250 sender ok\r\n250 recipient ok\r\n");
+      return true;
+    });
+  });
+  ASSERT_NE(serveur.Port(), 0);
+  TClientSmtp client;
+  client.DefinirParametres(ParametresSimples(serveur.Port()));
+  client.DefinirDelaiRequete(Delai);
+  std::unique_ptr<TErreur> e(client.Connecter());
+  ASSERT_FALSE(e) << e->Message();
+  e.reset(client.Envoyer(Courrier("a@lycee.invalid")));
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Message(), "Le courrier électronique n'a pas pu être délivré à a@lycee.invalid.\n"
+                          "Message du serveur :\n250 recipient ok");
+  EXPECT_FALSE(client.Connecte());
+  client.Deconnecter();
+  EXPECT_TRUE(serveur.AttendreScripts());
+  for (const std::string& l : serveur.Journal()) EXPECT_EQ(l.find("RCPT"), std::string::npos) << l;
+}
+
+// The greeting: HELO without security nor authentication, EHLO otherwise.
+TEST(ClientSmtpServeurHostile, TheGreetingCommand) {
+  struct Cas {
+    TSecuriteSmtp securite;
+    bool authentification;
+    const char* salutation;
+    bool connecte;
+  };
+  for (const Cas& k : {Cas{TSecuriteSmtp::Aucune, false, "HELO poste", true},
+                       Cas{TSecuriteSmtp::Aucune, true, "EHLO poste", true},
+                       Cas{TSecuriteSmtp::StartTls, false, "EHLO poste", false}}) {
+    SCOPED_TRACE(k.salutation);
+    TServeurScripte serveur([](TConnexion& c) { Repondre(c); });
+    ASSERT_NE(serveur.Port(), 0);
+    TypeParametresInternet p = ParametresSimples(serveur.Port());
+    p.Securite = k.securite;
+    p.AvecAuthentification = k.authentification;
+    p.Identifiant = "planning";
+    p.MotDePasse = "secret";
+    p.RelaisLocalNonChiffre = true;
+    TClientSmtp client;
+    client.DefinirParametres(p);
+    client.DefinirDelaiRequete(Delai);
+    client.DefinirNomHote("poste");
+    std::unique_ptr<TErreur> e(client.Connecter());
+    EXPECT_EQ(!e, k.connecte) << (e ? e->Message() : "");
+    delete client.Deconnecter();
+    EXPECT_TRUE(serveur.AttendreScripts());
+    const auto journal = serveur.Journal();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), std::string("1 ") + k.salutation);
+  }
 }
 
 }  // namespace
