@@ -176,8 +176,14 @@ std::string ReplierLignesMime(const std::string& texte, std::size_t largeur) {
   return resultat;
 }
 
-std::string HtmlEnUsAscii(const std::string& html) {
+std::string HtmlEnUsAscii(const std::string& html, bool numeriques) {
   TFragmentSgml fragment(&EntitesHtml());
   fragment.SetTexteAnsi(PageAnsi, html);
-  return fragment.GetTexteAnsi(PageUsAscii);
+  if (!numeriques) return fragment.GetTexteAnsi(PageUsAscii);
+  // Read with the names of HTML, written with those of SGML alone: every
+  // other character the code page lacks becomes a numeric reference.
+  static TEntitesSgml sgml;
+  TFragmentSgml numerique(&sgml);
+  numerique.SetTexteUnicode(fragment.GetTexteUnicode());
+  return numerique.GetTexteAnsi(PageUsAscii);
 }

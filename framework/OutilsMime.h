@@ -5,7 +5,8 @@
 //   EncoderEnteteRfc2047("Subject: été") // "Subject: =?utf-8?Q?=C3=A9t=C3=A9?="
 //   TexteVersHtml("a\r\nb")              // "a<BR>\r\nb"
 //   ReplierLignesMime(html, 998)         // no line above 998 characters
-//   HtmlEnUsAscii(html)                  // accents as "&#233;" references
+//   HtmlEnUsAscii(html)                  // accents as "&eacute;" references
+//   HtmlEnUsAscii(html, true)            // accents as "&#233;" references
 //
 // Texts are CP1252; line ends CR LF.
 #pragma once
@@ -34,5 +35,8 @@ std::string TexteVersHtml(const std::string& texte);
 std::string ReplierLignesMime(const std::string& texte, std::size_t largeur);
 
 // A CP1252 markup text in US-ASCII: every other character written as a
-// character reference, the markup kept.
-std::string HtmlEnUsAscii(const std::string& html);
+// character reference, the markup kept. References are named where HTML
+// 4.01 has a name ("&eacute;"), else numeric; with `numeriques`, every
+// one but the four of SGML ("&amp;", "&lt;", "&gt;", "&quot;") is numeric
+// ("&#233;").
+std::string HtmlEnUsAscii(const std::string& html, bool numeriques = false);

@@ -138,7 +138,9 @@ std::string TCourrierImagesHtml::PageHtml(const std::string& contenu) const {
   h += "    <title>" + TNoeudTexteSgml::Echapper(Objet, false) + "</title>" + CRLF + "  </head>" + CRLF + "  <body>" +
        CRLF;
   h += contenu + "  </body>" + CRLF + "</html>";
-  return ReplierLignesMime(HtmlEnUsAscii(h), LongueurLigneMax);
+  // Accents and every other character outside US-ASCII as numeric
+  // references ("&#233;").
+  return ReplierLignesMime(HtmlEnUsAscii(h, true), LongueurLigneMax);
 }
 
 void TCourrierImagesHtml::ComposerCorps() { DefinirTexteHtml(PageHtml(TexteHtml + ImagesHtml)); }

@@ -105,6 +105,12 @@ TEST(OutilsMime, HtmlInUsAscii) {
   EXPECT_EQ(html.rfind("<b>", 0), 0u);
   EXPECT_NE(html.find("</b>"), std::string::npos);
   EXPECT_EQ(html.find("\xE9"), std::string::npos);
+  // Named where HTML has a name, or numeric throughout but for the four
+  // references of SGML; references already in the markup are read first.
+  EXPECT_EQ(HtmlEnUsAscii("<b>\xE9t\xE9 &amp; &eacute; &#8364;\x80</b>"),
+            "<b>&eacute;t&eacute; &amp; &eacute; &euro;&euro;</b>");
+  EXPECT_EQ(HtmlEnUsAscii("<b>\xE9t\xE9 &amp; &lt;&quot; &eacute; &#8364;\x80</b>", true),
+            "<b>&#233;t&#233; &amp; &lt;&quot; &#233; &#8364;&#8364;</b>");
 }
 
 }  // namespace

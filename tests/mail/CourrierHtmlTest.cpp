@@ -105,7 +105,9 @@ TEST(CourrierHtml, GoldenFiles) {
   EXPECT_EQ(simple.find("archives@"), std::string::npos);
   EXPECT_NE(simple.find("Subject: Emploi du temps =?utf-8?Q?modifi=C3=A9?=\r\n"), std::string::npos);
   EXPECT_NE(simple.find("Content-Type: text/html;\r\n\tcharset=\"us-ascii\"\r\n"), std::string::npos);
-  EXPECT_NE(simple.find("Bonjour,<BR>\r\nle cours de 6A est d&eacute;plac&eacute;.<BR>\r\n"), std::string::npos);
+  // Accents as numeric references, in the title as in the text.
+  EXPECT_NE(simple.find("Bonjour,<BR>\r\nle cours de 6A est d&#233;plac&#233;.<BR>\r\n"), std::string::npos);
+  EXPECT_NE(simple.find("<title>Emploi du temps modifi&#233;</title>"), std::string::npos);
   EXPECT_NE(simple.find("Date: Mon, 9 Mar 2026 08:05:07 +0100\r\n"), std::string::npos);
   const std::string piece = AvecPieceJointe();
   Comparer(piece, "avec_attache.eml");
@@ -136,6 +138,11 @@ TEST(CourrierHtml, ReadByPython) {
   const int code = std::system((commande + " > '" + sortie + "' 2>&1").c_str());
   const auto o = testsupport::ReadFileBytes(sortie);
   EXPECT_EQ(code, 0) << std::string(o.begin(), o.end());
+  // The accents read back through the references, title and text.
+  const auto t = testsupport::ReadFileBytes(dir.File("simple.eml.txt"));
+  const std::string texte(t.begin(), t.end());
+  EXPECT_NE(texte.find("<title>Emploi du temps modifi\xC3\xA9</title>"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("le cours de 6A est d\xC3\xA9plac\xC3\xA9."), std::string::npos) << texte;
 }
 
 TEST(CourrierHtml, ContentTypesAndNames) {

@@ -1,12 +1,15 @@
 """Reads mails with Python's email package (policy.default) and checks them:
 no defect in any part, the decoded subject given, every cid: reference of an
-HTML part matching a Content-ID of the same message, the PNG pictures passing
-pngcheck, and an MHTML attachment read again as a message of its own.
+HTML part matching a Content-ID of the same message, the HTML in US-ASCII
+with numeric character references (its text written to <name>.txt), the PNG
+pictures passing pngcheck, and an MHTML attachment read again as a message of
+its own.
 
     verifier_courriers.py <folder for extracted files> <mail.eml> <expected subject> ...
 """
 import email
 import email.policy
+import html
 import os
 import re
 import subprocess
@@ -16,6 +19,17 @@ import sys
 def verifier(message, dossier, nom):
     for partie in message.walk():
         assert not partie.defects, (nom, partie.get_content_type(), partie.defects)
+    # The HTML is US-ASCII; its characters beyond are numeric references,
+    # only the four of SGML are named. Its text, references resolved, is
+    # written to <folder>/<name>.txt in UTF-8.
+    for partie in message.walk():
+        if partie.get_content_type() == 'text/html':
+            contenu = partie.get_content()
+            assert all(ord(c) < 128 for c in contenu), nom
+            nommees = set(re.findall(r'&([A-Za-z][A-Za-z0-9]*);', contenu)) - {'amp', 'lt', 'gt', 'quot'}
+            assert not nommees, (nom, nommees)
+            with open(os.path.join(dossier, nom + '.txt'), 'a', encoding='utf-8') as f:
+                f.write(html.unescape(contenu))
     ids = {p['Content-ID'].strip('<>') for p in message.walk() if p['Content-ID']}
     references = set()
     for partie in message.walk():
