@@ -96,6 +96,10 @@ TEST_F(ProducteurPages, EmptyFolderGetsTheSkeleton) {
       << genres;
   EXPECT_EQ(genres.find("grSalle"), std::string::npos);
   EXPECT_EQ(Lire(fs::path(racine_) / "_grille.js").find("new Grille  ("), std::string::npos);
+  // The four pages are HTML 4.0 Transitional.
+  for (const char* f : {"index.htm", "enseignants.htm", "diplomes.htm", "salles.htm"})
+    EXPECT_EQ(Lire(fs::path(racine_) / f).rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\"", 0), 0u)
+        << f;
   const std::string page = Lire(fs::path(racine_) / "index.htm");
   EXPECT_NE(page.find("<meta name=\"versionzv\" content=\"6.0.7.2\" />"), std::string::npos);
   EXPECT_NE(page.find("content=\"2026 QUILLON SAVARET\""), std::string::npos);
