@@ -173,10 +173,21 @@ Cardinal TFicheImpMatiereListe::Remplir() {
     for (Cardinal i = 1; i <= s.NombreElements; ++i)
       if (XiLire(TableMatieres(), s.Elements[i - 1])) lignes_.Ajouter() = LigneMatiereCourante();
   } else {
-    const Integer nombre = CompterMatieres(2);
-    for (Integer i = 1; i <= nombre; ++i)
-      if (XiAllerA(TableMatieres(), IndexMatieres::ListeeExtraite, Cardinal(i) + 1))
-        lignes_.Ajouter() = LigneMatiereCourante();
+    // The listed and extracted subjects lead the extraction index, in the
+    // print sort: every one of them but the nameless subject, wherever the
+    // walk meets it (it leads them only while it is extracted). The numbers
+    // first: reading a row's texts moves the tables.
+    std::vector<Cardinal> ordre;
+    UniteMatieres.PourChaque(
+        [&ordre] {
+          const TFicheMatiere* m = TableMatieres();
+          if (!m->Listee || !m->Extraite) return true;
+          if (!EstMatiereSansNom()) ordre.push_back(XiNumeroCourant(TableMatieres()));
+          return false;
+        },
+        IndexMatieres::ListeeExtraite);
+    for (Cardinal n : ordre)
+      if (XiLire(TableMatieres(), n)) lignes_.Ajouter() = LigneMatiereCourante();
   }
   return lignes_.Nombre();
 }

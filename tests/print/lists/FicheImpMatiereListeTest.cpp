@@ -75,13 +75,14 @@ class ImpressionListeMatieres : public ::testing::Test {
     CompteurIdentifiantsMatieres() = compteur_;
     TrisListes = tris_;
   }
-  void Ajouter(const std::vector<Matiere>& matieres) {
-    // The nameless subject first, listed and extracted as a base has it.
+  void Ajouter(const std::vector<Matiere>& matieres, bool sansNomExtraite = true) {
+    // The nameless subject first, listed and extracted as a base has it
+    // once its list is shown (not yet extracted as it is read).
     Cardinal identifiant = 0;
     UniteMatieres.ViderTampon();
     TableMatieres()->Identifiant = ++identifiant;
     TableMatieres()->Listee = 1;
-    TableMatieres()->Extraite = 1;
+    TableMatieres()->Extraite = sansNomExtraite ? 1 : 0;
     ASSERT_TRUE(UniteMatieres.Ajouter());
     for (const Matiere& m : matieres) {
       UniteMatieres.ViderTampon();
@@ -167,6 +168,35 @@ TEST_F(ImpressionListeMatieres, ToutToPdfInTheArrangedOrder) {
     const std::string rangee = texte.substr(debut, texte.find('\n', ligne) - debut);
     EXPECT_EQ(rangee.find("Histoire") < rangee.find("HI"), nomDAbord) << rangee;
     EXPECT_EQ(Octets(), avant);
+  }
+}
+
+// "Tout" and "Extraction" print every subject they cover, the first in
+// print order too, whether the nameless subject is extracted or not, and
+// only it is left out.
+TEST_F(ImpressionListeMatieres, EverySubjectOfTheChoiceIsPrinted) {
+  if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
+  struct Cas {
+    Integer choix;
+    bool extraites, sansNomExtraite;
+  };
+  for (const Cas& k : {Cas{3, false, true}, Cas{3, false, false}, Cas{2, true, true}, Cas{2, true, false}}) {
+    SCOPED_TRACE(testing::Message() << "choice " << k.choix << ", nameless extracted " << k.sansNomExtraite);
+    Ajouter({{"AN", "Anglais", k.extraites},
+             {"FR", "Fran\xE7" "ais", k.extraites},
+             {"HI", "Histoire", k.extraites},
+             {"MA", "Math\xE9matiques", k.extraites},
+             {"PH", "Physique", k.extraites}},
+            k.sansNomExtraite);
+    const std::string pdf = dir_.File("Cinq" + std::to_string(k.choix) + (k.sansNomExtraite ? "e" : "") + ".pdf");
+    const auto r = ouvertureimpression::ImprimerCheminEnPDF(Registre(), "MATIERES.LISTE", pdf,
+                                                            [&](TFicheImpressionListe& f) { Choisir(f, k.choix); });
+    ASSERT_TRUE(r.Montree);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
+    const std::string texte = Texte(pdf);
+    for (const char* code : {"AN ", "FR ", "HI ", "MA ", "PH "}) EXPECT_NE(texte.find(code), std::string::npos) << code << texte;
+    LibererTableMatieres();
+    CreerTableMatieres();
   }
 }
 
