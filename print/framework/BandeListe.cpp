@@ -247,7 +247,9 @@ void TQRVCLBande::Imprimer(TCanvas* c, Integer x0, Integer y0) {
               y0 + Integer(std::lround((j + 1) * hauteurPixels_))};
       x = r.Right;
       const TRect cellule = r;
-      if (colonnes_[k].Routine) colonnes_[k].Routine(*this, Integer(j), etat, c, r);
+      const bool sansFiche = etat.EstLigneDonnee && !etat.LigneLue;
+      if (colonnes_[k].Routine && !(CellulesDesFichesSeulement && sansFiche))
+        colonnes_[k].Routine(*this, Integer(j), etat, c, r);
       Cadre(c, cellule,
             CotesAutomatiques(regles, e.LigneCourante, etat.EstLigneFixe, k == 0, k + 1 == colonnes_.size()),
             clBlack);

@@ -92,6 +92,10 @@ class TQRVCLBande {
   TEtatListe* Etat() const { return etat_; }
   Extended HauteurLigne = 0;  // mm
   Extended Hauteur = 0;       // mm
+  // The cell routines run on the title rows and the rows that have a
+  // record only: past the last record a page stays blank (the lists whose
+  // cells are framed on a row with a record alone).
+  bool CellulesDesFichesSeulement = false;
 
   void AjouterColonne(Extended largeur, TRoutineCellule routine);
   void AjouterColonneObjet(Extended largeur, TRoutineCellule methode);

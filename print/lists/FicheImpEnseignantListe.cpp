@@ -220,6 +220,8 @@ Cardinal TFicheImpEnseignantListe::Remplir() {
 }
 
 void TFicheImpEnseignantListe::DefinirColonnes(TQRVCLBande& bande) {
+  // A cell is drawn, and framed, on a row with a record only.
+  bande.CellulesDesFichesSeulement = true;
   if (!QSSkinListeParametrable) return;
   using L = TLigneEnseignantListe;
   struct TColonneTexte {

@@ -193,6 +193,8 @@ Cardinal TFicheImpMatiereListe::Remplir() {
 }
 
 void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
+  // A cell is drawn, and framed, on a row with a record only.
+  bande.CellulesDesFichesSeulement = true;
   if (!QSSkinListeParametrable) return;
   for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {
     const std::string cle = QSSkinListeParametrable->NomColonneImprimee(p);

@@ -141,6 +141,8 @@ Cardinal TFicheImpDiplomeListe::Remplir() {
 }
 
 void TFicheImpDiplomeListe::DefinirColonnes(TQRVCLBande& bande) {
+  // A cell is drawn, and framed, on a row with a record only.
+  bande.CellulesDesFichesSeulement = true;
   if (!QSSkinListeParametrable) return;
   using L = TLigneDiplomeListe;
   for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {

@@ -162,6 +162,8 @@ Cardinal TFicheImpEleveListe::Remplir() {
 }
 
 void TFicheImpEleveListe::DefinirColonnes(TQRVCLBande& bande) {
+  // A cell is drawn, and framed, on a row with a record only.
+  bande.CellulesDesFichesSeulement = true;
   if (!QSSkinListeParametrable) return;
   using L = TLigneEleveListe;
   for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {

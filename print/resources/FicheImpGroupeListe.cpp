@@ -107,6 +107,8 @@ Cardinal TFicheImpGroupeListe::Remplir() {
 }
 
 void TFicheImpGroupeListe::DefinirColonnes(TQRVCLBande& bande) {
+  // A cell is drawn, and framed, on a row with a record only.
+  bande.CellulesDesFichesSeulement = true;
   if (!QSSkinListeParametrable) return;
   using L = TLigneGroupeListe;
   for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {

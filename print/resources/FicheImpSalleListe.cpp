@@ -131,6 +131,8 @@ Cardinal TFicheImpSalleListe::Remplir() {
 }
 
 void TFicheImpSalleListe::DefinirColonnes(TQRVCLBande& bande) {
+  // A cell is drawn, and framed, on a row with a record only.
+  bande.CellulesDesFichesSeulement = true;
   if (!QSSkinListeParametrable) return;
   using L = TLigneSalleListe;
   for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace outilspdf {
@@ -38,6 +41,50 @@ inline std::string Champ(const std::string& info, const std::string& cle) {
   while (p < info.size() && info[p] == ' ') ++p;
   std::size_t e = info.find('\n', p);
   return info.substr(p, e == std::string::npos ? std::string::npos : e - p);
+}
+
+// The number of text lines of a page (1-based) that pdftotext finds.
+inline int LignesTexte(const std::string& pdf, int page = 1) {
+  const std::string p = std::to_string(page);
+  std::istringstream texte(Lancer("pdftotext -layout -f " + p + " -l " + p + " '" + pdf + "' -").Sortie);
+  int n = 0;
+  for (std::string ligne; std::getline(texte, ligne);)
+    if (ligne.find_first_not_of(" \f\r") != std::string::npos) ++n;
+  return n;
+}
+
+// The horizontal rules of a page (1-based) as pdftoppm draws it in grey at
+// 100 dpi without smoothing: the pixel rows holding a run of dark pixels
+// at least `longueurMm` long, adjacent rows counted once; -1 when the page
+// could not be drawn. (`dossier`: a folder for the picture.)
+inline int TraitsHorizontaux(const std::string& pdf, const std::string& dossier, int page = 1,
+                             double longueurMm = 20) {
+  const std::string p = std::to_string(page), image = dossier + "/traits_" + p;
+  if (Lancer("pdftoppm -gray -r 100 -aa no -aaVector no -singlefile -f " + p + " -l " + p + " '" + pdf + "' '" +
+             image + "'")
+          .Code != 0)
+    return -1;
+  std::ifstream f(image + ".pgm", std::ios::binary);
+  std::string magique;
+  int largeur = 0, hauteur = 0, maximum = 0;
+  f >> magique >> largeur >> hauteur >> maximum;
+  f.get();
+  const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  if (magique != "P5" || maximum != 255 || octets.size() < std::size_t(largeur) * std::size_t(hauteur)) return -1;
+  const int longueur = int(longueurMm * 100 / 25.4);
+  int traits = 0;
+  bool precedent = false;
+  for (int y = 0; y < hauteur; ++y) {
+    int suite = 0, plusLongue = 0;
+    for (int x = 0; x < largeur; ++x) {
+      suite = static_cast<unsigned char>(octets[std::size_t(y) * std::size_t(largeur) + std::size_t(x)]) < 128 ? suite + 1 : 0;
+      plusLongue = suite > plusLongue ? suite : plusLongue;
+    }
+    const bool trait = plusLongue >= longueur;
+    if (trait && !precedent) ++traits;
+    precedent = trait;
+  }
+  return traits;
 }
 
 }  // namespace outilspdf

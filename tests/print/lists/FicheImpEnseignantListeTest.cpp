@@ -194,6 +194,10 @@ class ImpressionListeEnseignants : public ::testing::Test {
       ADD_FAILURE() << (messages_.empty() ? "no PDF" : messages_.back());
       return "";
     }
+    // Ruled rows for the records only: the rest of the page blank.
+    const int traits = outilspdf::TraitsHorizontaux(pdf, dir_.Path());
+    EXPECT_GE(traits, 2) << pdf;
+    EXPECT_LE(traits, outilspdf::LignesTexte(pdf) + 2) << pdf;
     return outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
   }
   // The names in the order the text shows them.

@@ -195,6 +195,11 @@ TEST_F(ImpressionListeMatieres, EverySubjectOfTheChoiceIsPrinted) {
     ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
     const std::string texte = Texte(pdf);
     for (const char* code : {"AN ", "FR ", "HI ", "MA ", "PH "}) EXPECT_NE(texte.find(code), std::string::npos) << code << texte;
+    // Ruled rows for the heading and the five subjects only, the rest of
+    // the page blank.
+    const int traits = outilspdf::TraitsHorizontaux(pdf, dir_.Path());
+    EXPECT_GE(traits, 6);
+    EXPECT_LE(traits, outilspdf::LignesTexte(pdf) + 2) << texte;
     LibererTableMatieres();
     CreerTableMatieres();
   }

@@ -138,6 +138,10 @@ class ImpressionListesGroupesSalles : public ::testing::Test {
     if (outilspdf::Present("qpdf")) {
       EXPECT_EQ(outilspdf::Lancer("qpdf --check '" + pdf + "'").Code, 0) << pdf;
     }
+    // Ruled rows for the records only: the rest of the page blank.
+    const int traits = outilspdf::TraitsHorizontaux(pdf, dir_.Path());
+    EXPECT_GE(traits, 2) << pdf;
+    EXPECT_LE(traits, outilspdf::LignesTexte(pdf) + 2) << pdf;
     return outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
   }
   static std::string Rangee(const std::string& texte, const std::string& nom) {
