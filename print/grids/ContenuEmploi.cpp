@@ -83,6 +83,8 @@ std::string TCoordsUtilesGrilleZV::LibelleHoraire(Integer genre, Cardinal positi
 
 std::string TCoordsUtilesGrilleZV::LibelleJourGrille(Integer jour, bool long_) {
   const TParametresBase* b = ParametresBase();
+  // A rank with no working day has no name (never the first day's).
+  if (b && (jour < 0 || jour >= b->NombreJoursOuvres())) return "";
   const Integer j = b ? b->JourOuvreDeRang(jour) : jour + 1;
   return NomDuJour(j, long_, true, false);
 }

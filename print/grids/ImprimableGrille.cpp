@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Metafile.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/grids/ReglesCadresGrille.h"
 #include "print/options/UnitesImpression.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -71,6 +73,15 @@ void TImprimableGrille::PoliceGrille(TCanvas* c, Byte style) const {
 void TImprimableGrille::Initialiser() {
   TImprimable::Initialiser();
   TOptionsImprimableGrille& o = OptionsGrille();
+  // The useful days are ranks of the base's working days: a list made for
+  // a longer week (the default 0 .. 6, another base's setting) is brought
+  // back within them, as the layout frame shows it, and a rank with no
+  // working day never makes a column.
+  if (const TParametresBase* base = ParametresBase()) {
+    const Integer jours = base->NombreJoursOuvres();
+    BornerPlagesCadre(o, jours, 0);
+    std::erase_if(o.RenduGrille.JoursUtiles, [jours](Cardinal j) { return Integer(j) >= jours; });
+  }
   Integer n = source_->Preparer(o);
   grillesParPage_ = Rapport()->Options()->CopiesParFeuille > 1 ? 1 : o.NbGrillesMaxParPage;
   renvois_.Vider();

@@ -12,6 +12,8 @@
 
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupCalendrier.h"
@@ -287,6 +289,60 @@ TEST_F(ImprimableEmploiTest, TimetablesToPdf) {
       }
     }
   }
+}
+
+// The default day list (0 .. 6) on a base of six working days: the grid
+// has the six days, no seventh column named after Monday, and a course
+// whose place lies past the week (a parent kept at "no place") is left out.
+TEST_F(ImprimableEmploiTest, DefaultDaysOnASixDayBase) {
+  for (const char* outil : {"pdftotext", "pdfinfo"})
+    if (!outilspdf::Present(outil)) GTEST_SKIP() << outil << " is not installed";
+  ASSERT_TRUE(ParametresBase()->ModifierJoursOuvres(0b1111110));  // Monday to Saturday
+  const Cardinal horsSemaine = grilleessai::AjouterCoursEssai(base_.Professeur, 6 * 20, 2, base_.Semaines);
+  ASSERT_TRUE(CreerMatiere("HS", "Hors semaine"));
+  const Cardinal matiere = XiNumeroCourant(TableMatieres());
+  ASSERT_TRUE(LireCours(horsSemaine));
+  TableCours()->Matiere = matiere;
+  ASSERT_TRUE(ModifierCoursCourant());
+  testsupport::HookGuard message{CrochetAfficherMessage,
+                                 [](bool, const std::string&, const std::string&, TypeGenreMessage, TypeBoutonsMessage,
+                                    TControl*, Integer, Integer, Integer, bool) { return Integer(RM_Non); }};
+  testsupport::HookGuard dossier{OuvrirDossierHook, [](const std::string&) { return true; }};
+  testsupport::TempDir dir;
+  testsupport::HookGuard fichier{FileDialogHook, [&dir](TOpenDialog* d, bool) {
+                                   d->FileName = dir.File("Emploi.pdf");
+                                   return true;
+                                 }};
+  TRapport rapport;
+  TCibleRapportPDF cible(&rapport);
+  rapport.DefinirCible(&cible);
+  rapport.Options()->ImprimerDate = false;
+  cible.OptionsPDF()->Dossier = dir.Path();
+  cible.OptionsPDF()->UnDocumentParRessource = true;
+  auto source = std::make_unique<TRessourcesGrilles>(Byte(0));
+  TTableauIndices t(16);
+  t.Ajouter(base_.Professeur);
+  source->DefinirRessources(t);
+  auto* emploi = new TImprimableEmploi(&rapport, std::move(source));
+  TOptionsImprimableEmploi& o = emploi->OptionsEmploi();
+  ASSERT_EQ(o.RenduGrille.JoursUtiles, (std::vector<Cardinal>{0, 1, 2, 3, 4, 5, 6}));
+  o.GrilleAImprimer = GrillePeriode;
+  imprimable_emploi_test::DefinirPeriode(o, base_.Semaines);
+  ASSERT_TRUE(rapport.ExecuterCible());
+  std::string texte;
+  for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
+    texte += outilspdf::Lancer("pdftotext -layout '" + f.path().string() + "' -").Sortie;
+  ASSERT_NE(texte.find("Martin"), std::string::npos) << texte;
+  auto occurrences = [&texte](const std::string& mot) {
+    std::size_t n = 0;
+    for (std::size_t p = texte.find(mot); p != std::string::npos; p = texte.find(mot, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(occurrences("Lundi"), 1u) << texte;
+  EXPECT_EQ(occurrences("Samedi"), 1u) << texte;
+  EXPECT_EQ(occurrences("Dimanche"), 0u) << texte;
+  EXPECT_EQ(occurrences("Hors semaine"), 0u) << texte;
+  EXPECT_EQ(o.RenduGrille.JoursUtiles, (std::vector<Cardinal>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(ImprimableEmploiTest, WeekStripShadesExactlyThePeriodsWeeks) {
