@@ -278,7 +278,6 @@ struct TClientSmtp::Session {
     }
   }
 
-  // A whole reply: its code (0 when none came) and its lines.
   // A whole reply: its code (0 when no whole reply with a code came) and
   // its lines.
   int LireReponse(std::vector<std::string>& lignes, Horloge::time_point limite) {

@@ -3,8 +3,9 @@
 // number (1, 2, ...), which answers as a well-behaved server does
 // (`Repondre`) or as a hostile one: a flood, a drip, an endless reply, an
 // answer given too late. Every line a script reads is logged with its
-// connection's number; each connection runs in a thread of its own. The server stops, and every wait of a
-// script ends, when the object is destroyed.
+// connection's number; each connection runs in a thread of its own. The
+// server stops, and every wait of a script ends, when the object is
+// destroyed.
 #pragma once
 
 #include <fcntl.h>
