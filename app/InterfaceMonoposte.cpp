@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/DescriptionControles.h"
 #include "application/ApplicationZV.h"
@@ -123,11 +125,34 @@ std::string Env(const char* nom) {
   return v ? v : "";
 }
 
+// The named pictures of each look, which the controls take from their look
+// by name (the lists' add picture, the card's grip, the week rows' button...).
+const std::vector<std::string>& ImagesNommeesDuLook(std::size_t look) {
+  static const std::array<std::vector<std::string>, 4> images = {{
+      {"+AjoutItem", "+RetraitItem", "BtnVide", "Btn3Points", "Btn3PointsPetit", "ModifEnMultiSelection",
+       "FlecheVersLeHautPourListe", "FlecheVersLeBasPourListe", "crayon", "DeployerDetailLigne", "choixFamille",
+       "IntervertirColonne", "CumulSombre", "CumulFonce", "CumulMoyen", "CumulClair", "CumulLight", "BtnPeriodeSkine"},
+      {"+AjoutItem", "+RetraitItem", "BtnVide", "Btn3Points", "Btn3PointsPetit", "ModifEnMultiSelection", "TriCurseur",
+       "FlecheVersLeHautPourListe", "FlecheVersLeBasPourListe", "AgrandissementFicheCours", "crayon",
+       "DeployerDetailLigne", "Impportrait1OWK", "Impportrait2OWKHorizontal", "Impportrait2OWKVertical",
+       "Impportrait3OWKHorizontal", "Impportrait3OWKVertical", "Impportrait4OWK", "Impportrait6OWKHorizontal",
+       "Impportrait6OWKVertical", "ImpPaysage1OWK", "ImpPaysage2OWKHorizontal", "ImpPaysage2OWKVertical",
+       "ImpPaysage3OWKHorizontal", "ImpPaysage3OWKVertical", "ImpPaysage4OWK", "ImpPaysage6OWKHorizontal",
+       "ImpPaysage6OWKVertical", "CumulFonce", "CumulMoyen", "CumulClair", "CumulLight", "BtnPeriodeSkine",
+       "choixFamille", "IntervertirColonne", "FlechePermutationVerticale"},
+      {"Btn3PointsPetit", "BtnPeriodeSkine"},
+      {"+AjoutItem", "BtnPeriodeSkine", "AgrandissementFicheCours"},
+  }};
+  return images[look];
+}
+
 void ChargerLooks(const std::string&) {
   // The skin file's content is ours to choose: the looks are drawn by the
   // controls themselves, recoloured with their schemes.
-  for (auto& l : looks) {
+  for (std::size_t n = 0; n < looks.size(); ++n) {
+    auto& l = looks[n];
     l = std::make_unique<TQSbsSkinData>();
+    l->AjouterImagesLivrees(ImagesNommeesDuLook(n));
     l->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
   }
   DonneesSkinHook = [](Integer n) { return n >= 0 && n < Integer(looks.size()) ? looks[std::size_t(n)].get() : nullptr; };

@@ -1,5 +1,6 @@
 #include "ui/controls/ImagesRessources.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -62,6 +63,22 @@ void ChargerOctets(TGraphic* g, const std::string& octets) {
   g->LoadFromStream(s);
 }
 
+// The shipped picture file of that name. Resource names do not tell case
+// apart (the program asks for "AFFICHAGEPARTIES" and "AffichageParties"
+// alike): a name not found as written is looked for without regard to case.
+std::string FichierImageLivree(const std::string& fichier) {
+  std::string chemin = FindShippedFile("images/" + fichier);
+  if (!chemin.empty()) return chemin;
+  for (const std::string& dossier : {ExecutableFolder(), ShippedDataFolder()}) {
+    std::error_code erreur;
+    for (const auto& entree : std::filesystem::directory_iterator(dossier + "images", erreur)) {
+      const std::string nom = entree.path().filename().string();
+      if (CompareText(nom, fichier) == 0 && entree.is_regular_file(erreur)) return entree.path().string();
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 HMODULE ModuleRessourcesImages() {
@@ -77,7 +94,7 @@ std::string OctetsRessourceImage(HMODULE module, const std::string& type, const 
   if (module == HInstance || module == ModuleDeRessourcesDe(HInstance)) {
     // A name is one file of the pictures folder, never a path.
     if (!nom.empty() && nom.find('/') == std::string::npos && nom != "." && nom != "..") {
-      std::string chemin = FindShippedFile("images/" + nom + extension);
+      std::string chemin = FichierImageLivree(nom + extension);
       std::string octets;
       if (!chemin.empty() && LireFichier(chemin, octets)) return octets;
     }

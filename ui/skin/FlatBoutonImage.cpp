@@ -14,6 +14,7 @@ TQSFlatBoutonImage::TQSFlatBoutonImage(TComponent* owner) : TGraphicControl(owne
 TQSFlatBoutonImage::~TQSFlatBoutonImage() = default;
 
 void TQSFlatBoutonImage::AffecterImage(TGraphic* graphique) {
+  if (graphique && (graphique->Empty() || graphique->Width() < 5)) graphique = nullptr;
   if (graphique) {
     if (graphique != images_.get()) {
       auto strip = std::make_unique<TBitmap>();

@@ -26,7 +26,9 @@ class TQSFlatBoutonImage : public TGraphicControl {
   enum : Integer { ImageNormale, ImageInactive, ImagePressee, ImageEnfoncee, ImageSurvolee };
 
   // The strip (a PNG drawn over TransparentColor when Transparent); the
-  // button takes the strip's height and a fifth of its width. None empties it.
+  // button takes the strip's height and a fifth of its width. None empties it,
+  // and so does a picture too narrow to hold the five frames (a picture that
+  // could not be loaded): the button then paints nothing.
   void AffecterImage(TGraphic* graphique);
   // The program's PNG picture of that name.
   void ChargerImage(const std::string& nom);

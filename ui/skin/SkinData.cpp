@@ -1,9 +1,14 @@
 #include "ui/skin/SkinData.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "framework/ModulesRessources.h"
+#include "platform/Streams.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
 
 // --- TBitmapChangeColor ------------------------------------------------------------------------
 
@@ -133,6 +138,36 @@ void TQSbsSkinData::AjouterImage(TBitmap* image, const std::string& nom) {
   image->SetTransparentColor(clFuchsia);
   image->SetTransparent(true);
   imagesNommees_.Ajouter(nom, image);
+}
+
+namespace {
+
+void ChargerOctetsImage(TGraphic* g, const std::string& octets) {
+  TMemoryStream flux;
+  flux.WriteBuffer(octets.data(), Integer(octets.size()));
+  flux.SetPosition(0);
+  g->LoadFromStream(flux);
+}
+
+}  // namespace
+
+void TQSbsSkinData::AjouterImagesLivrees(const std::vector<std::string>& noms) {
+  const HMODULE module = ModuleRessourcesImages();
+  for (const std::string& nom : noms) {
+    auto image = std::make_unique<TBitmap>();
+    try {
+      ChargerOctetsImage(image.get(), OctetsRessourceImage(module, "BITMAP", nom, ".bmp"));
+    } catch (const std::exception&) {
+      try {
+        TQSPngObject png;
+        ChargerOctetsImage(&png, OctetsRessourceImage(module, kTypeRessourceImage, nom, ".png"));
+        PngVersBitmapTransparent(&png, image.get(), clFuchsia);
+      } catch (const std::exception&) {
+        continue;
+      }
+    }
+    AjouterImage(image.release(), nom);
+  }
 }
 
 bool TQSbsSkinData::EstMasque(const std::string& nom) {

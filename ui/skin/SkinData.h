@@ -91,6 +91,10 @@ class TQSbsSkinData : public TbsSkinData {
   // Takes the bitmap (transparent on fuchsia). Named pictures are added
   // before the first scheme is set.
   void AjouterImage(TBitmap* image, const std::string& nom);
+  // Adds the program's pictures of those names, each loaded as a bitmap or,
+  // shipped as a PNG picture, drawn on fuchsia; a name the program does
+  // not ship is left out (Image answers nullptr for it).
+  void AjouterImagesLivrees(const std::vector<std::string>& noms);
   // Exact name; nullptr when unknown (callers then skip the picture).
   TBitmap* Image(const std::string& nom) const { return imagesNommees_.Chercher(nom); }
   const TImagesNommees& ImagesNommees() const { return imagesNommees_; }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "screens/curricula/curricula/FicheAffichageCursus.h"
 #include "screens/settings/services/FicheServices.h"
 #include "support/HookGuard.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
 #include "ui/controls/Saisies.h"
 
 namespace sup_onglets_test {
@@ -93,6 +97,20 @@ TEST(OngletsPrincipaux, EveryFrameTheTableNamesIsBuilt) {
       ASSERT_NE(fiche, nullptr) << ou;
       EXPECT_STREQ(fiche->Name, a.ClasseFiche) << ou;
     }
+}
+
+// Every display's button has its picture among the shipped ones: a strip
+// of five 18 x 18 frames, whatever the case its name is asked in.
+TEST(OngletsPrincipaux, EveryDisplayButtonHasItsPicture) {
+  const std::string dossier = QUILLON_DOSSIER_IMAGES;
+  setenv("QUILLON_SHARE_DIR", dossier.substr(0, dossier.size() - std::string("/images").size()).c_str(), 1);
+  for (const TLigneOnglet& o : LignesOnglets())
+    for (const TLigneAffichageOnglet& a : o.Affichages) {
+      std::unique_ptr<TGraphic> image(ChargerImageRessource(TQSPngObject::StaticClass(), a.Image));
+      EXPECT_EQ(image->Width(), 90) << o.Cle << "/" << a.Cle << ": " << a.Image;
+      EXPECT_EQ(image->Height(), 18) << o.Cle << "/" << a.Cle << ": " << a.Image;
+    }
+  unsetenv("QUILLON_SHARE_DIR");
 }
 
 TEST(EtatOnglets, RightsOptionsAndWorkingMode) {

@@ -123,6 +123,9 @@ TEST(ImagesRessources, ResourceModulePicturesComeFirst) {
   LibererModule(m);
   EXPECT_EQ(ModuleRessourcesImages(), HInstance);
   EXPECT_EQ(Charger(TQSPngObject::StaticClass(), "Logo")->Width(), 3);
+  // The shipped files too, whatever the case the program asks them in.
+  EXPECT_EQ(Charger(TQSPngObject::StaticClass(), "ROND")->Width(), 3);
+  EXPECT_EQ(Charger(TBitmap::StaticClass(), "carre")->Width(), 5);
   EXPECT_THROW(OctetsRessourceImage(HInstance, "PNG", "Rien", ".png"), EResNotFound);
   try {
     OctetsRessourceImage(HInstance, "PNG", "Rien", ".png");

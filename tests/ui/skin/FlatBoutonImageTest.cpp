@@ -103,13 +103,28 @@ TEST(FlatBoutonImage, TheShippedStripsMakeEighteenPixelButtons) {
   TForm fiche;
   auto* b = new TQSFlatBoutonImage(&fiche);
   b->SetParent(&fiche);
-  for (const char* nom : {"CroixPourFermetureFenetre", "OutilsPourBandeauTitre", "MonsieurFiche",
-                          "AfficherCoursSelection", "AfficherCoursTous"}) {
+  // The title band's buttons and the tabs' display buttons, these asked
+  // for in capitals too.
+  for (const char* nom :
+       {"CroixPourFermetureFenetre", "OutilsPourBandeauTitre", "MonsieurFiche", "AfficherCoursSelection",
+        "AfficherCoursTous", "AffichageListe", "AffichageEmploiDuTemps", "AffichageContrainteRessource",
+        "AffichageContrainteMatiere", "AffichagePlanningHebdomadaire", "AFFICHAGEPLANNING", "AffichageStatistiques",
+        "AffichageListeDesCoursDeRessource", "AffichageSemainePresence", "AffichageDecompteHoraire", "AffichageFiche",
+        "AffichageLienEntreParties", "AffichageParties", "AFFICHAGEPARTIES", "AffichageTableau", "AffichageListeKMWA",
+        "AffichageRealiseParSemaine", "AffichageTempsNonUtilise", "AffichageRechercheSalle", "AFFICHAGECURSUS",
+        "AFFICHAGEMODULE", "AFFICHAGEELEVE", "AFFICHAGEEQUIPEPEDAGOGIQUE", "AFFICHAGEGROUPE"}) {
     b->ChargerImage(nom);
     EXPECT_EQ(b->Width(), 18) << nom;
     EXPECT_EQ(b->Height(), 18) << nom;
     EXPECT_GT(qttest::CountColor(*b->Tampon(), clWhite), 20) << nom;  // the white glyph
     EXPECT_EQ(b->Tampon()->Canvas()->Pixel(0, 0), clFuchsia) << nom;  // transparent around it
   }
+  // A picture that is not shipped leaves the button without one: sized by
+  // its owner, it paints nothing (no dark square in its place).
+  b->ChargerImage("PasUneImageDuProgramme");
+  EXPECT_EQ(b->Images(), nullptr);
+  b->SetBounds(0, 0, 18, 18);
+  b->Repaint();
+  EXPECT_EQ(b->Tampon(), nullptr);
   unsetenv("QUILLON_SHARE_DIR");
 }

@@ -97,6 +97,23 @@ TEST_F(ImagesLivrees, OliveAzurOliveGivesTheUntouchedPicturesBack) {
   EXPECT_EQ(croix->Canvas()->Pixel(0, 0), clFuchsia);  // transparent stays
 }
 
+// The looks' named pictures come from the shipped ones, bitmaps as they
+// are and PNG pictures on fuchsia; a name not shipped is left out rather
+// than added as an empty picture.
+TEST_F(ImagesLivrees, NamedPicturesOfALookAreTheShippedOnes) {
+  TQSbsSkinData skin;
+  skin.AjouterImagesLivrees({"CREATIONPLUS", "+AjoutItem", "PasUneImageDuProgramme"});
+  ASSERT_NE(skin.Image("CREATIONPLUS"), nullptr);
+  TBitmap* plus = skin.Image("+AjoutItem");
+  ASSERT_NE(plus, nullptr);
+  EXPECT_EQ(plus->Width(), 11);
+  EXPECT_EQ(plus->Height(), 11);
+  EXPECT_EQ(plus->Canvas()->Pixel(0, 0), clFuchsia);        // transparent corner
+  EXPECT_EQ(plus->Canvas()->Pixel(5, 5), TColor(clWhite));  // the cross
+  EXPECT_EQ(skin.Image("PasUneImageDuProgramme"), nullptr);
+  EXPECT_EQ(skin.ImagesNommees().Nombre(), 2);
+}
+
 TEST(SkinData, WhiteBlackAndFuchsiaNeverChangeAndGreysOnlyForAGreyScheme) {
   TQSbsSkinData skin;
   auto b = Rangee({clWhite, clBlack, clFuchsia, clGray, kOlive.Couleurs[2], RGB(10, 200, 30)});
