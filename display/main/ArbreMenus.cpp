@@ -411,7 +411,7 @@ std::string LibelleElementMenu(const std::string& code) {
   }
   if (genre == "L") return cle;
   const std::string texte = TraduireCle(cle);
-  if (genre == "MAJ") return UpperCase(texte);
+  if (genre == "MAJ") return AnsiUpperCase(texte);
   if (genre == "ESP") return "    " + texte;
   if (genre == "TR") return "                     ------   " + texte + "   ------";
   if (genre == "TA") return "                            ------ " + texte + " ------";

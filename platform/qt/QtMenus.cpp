@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPolygon>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QWidgetAction>
@@ -80,6 +81,25 @@ QImage DrawItem(TMenuItem* item, QSize size, bool selected) {
   return img;
 }
 
+// The arrow of an item that opens a sub-menu, drawn over the program's
+// drawing of the item at its right end, dark on a light item and light on a
+// dark one, so that it shows whatever colours the program painted.
+void DrawSubmenuArrow(QImage& img) {
+  const int h = img.height(), w = img.width();
+  if (w < 24 || h < 7) return;
+  const QRect zone(w - 14, (h - 7) / 2, 6, 7);
+  long sum = 0, n = 0;
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x, ++n) sum += qGray(img.pixel(x, y));
+  const QColor pen = n && sum / n < 128 ? QColor(Qt::white) : QColor(Qt::black);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(pen);
+  const int x = w - 12, y = h / 2;
+  p.drawPolygon(QPolygon({QPoint(x, y - 4), QPoint(x + 4, y), QPoint(x, y + 4)}));
+}
+
 // A menu window's look: borderless, its background, and its outline once
 // its size is known (just before it shows).
 void SetMenuBrush(QMenu* m, TColor brush) {
@@ -110,6 +130,8 @@ class QtOwnerDrawnItem : public QWidget {
       : item_(item), itemRef_(item->Ref()), action_(action), menu_(menu) {
     setMouseTracking(true);
     size_ = MeasureItem(item);
+    // Room for the arrow of a sub-menu, which the program's drawing leaves out.
+    if (item->Count() > 0) size_.rwidth() += 14;
     // Its measure is a least width: the menu widens it to the widest item's,
     // and the program paints the whole row (left to the menu, what lies
     // right of a narrower widget is painted by nobody).
@@ -122,7 +144,9 @@ class QtOwnerDrawnItem : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     if (!itemRef_) return;
-    QPainter(this).drawImage(0, 0, DrawItem(item_, size(), menu_->activeAction() == action_));
+    QImage img = DrawItem(item_, size(), menu_->activeAction() == action_);
+    if (action_->menu()) DrawSubmenuArrow(img);
+    QPainter(this).drawImage(0, 0, img);
   }
   void enterEvent(QEnterEvent*) override {
     if (!item_->IsLine()) menu_->setActiveAction(action_);
@@ -130,7 +154,9 @@ class QtOwnerDrawnItem : public QWidget {
   }
   void leaveEvent(QEvent*) override { update(); }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && itemRef_ && item_->Enabled && !item_->IsLine()) action_->trigger();
+    // An item with a sub-menu opens it (on entering it) and is never chosen.
+    if (e->button() == Qt::LeftButton && itemRef_ && item_->Enabled && !item_->IsLine() && !action_->menu())
+      action_->trigger();
   }
 
  private:
@@ -160,6 +186,24 @@ void Build(QMenu* menu, TMenuItem* parent, BuildContext& ctx) {
   for (Integer i = 0; i < parent->Count(); ++i) {
     TMenuItem* item = parent->Items(i);
     if (!item->Visible) continue;
+    if (item->IsOwnerDrawn(owner) && item->Count() > 0) {
+      // An item the program draws that opens a sub-menu: drawn by the
+      // program as its other items are (the style would draw it with the
+      // menu's colours, which the program chose for its own drawing).
+      auto* sub = new QMenu(menu);
+      sub->setEnabled(item->Enabled);
+      SetMenuLook(sub, owner, ctx.Brush);
+      QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, owner] { ShapeMenu(sub, owner); });
+      Build(sub, item, ctx);
+      auto* wa = new QWidgetAction(menu);
+      wa->setMenu(sub);
+      wa->setDefaultWidget(new QtOwnerDrawnItem(item, wa, menu));
+      wa->setProperty("quillon_texte", AnsiToQ(item->Caption));
+      wa->setEnabled(item->Enabled);
+      menu->addAction(wa);
+      map[wa] = item;
+      continue;
+    }
     if (item->IsOwnerDrawn(owner) && item->Count() == 0) {
       auto* wa = new QWidgetAction(menu);
       wa->setDefaultWidget(new QtOwnerDrawnItem(item, wa, menu));

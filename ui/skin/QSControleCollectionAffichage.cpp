@@ -252,9 +252,9 @@ TQSPopupMenu* TGraphicTab::CreerMenu() {
   menu->Degrade = true;
   double h = 0, s = 0, l = 0;
   TUtilitairesCouleur::CouleurVersTSL(objet_->CouleurBordure(), h, s, l);
-  menu->BarColor = menu->Color = TUtilitairesCouleur::TSLVersCouleur(h, std::clamp(s - 0.3, 0.0, 1.0), std::clamp(l - 0.07, 0.0, 1.0));
+  menu->BarColor = menu->Color = TUtilitairesCouleur::TSLVersCouleur(h, std::clamp(s - 0.3, 0.0, 100.0), std::clamp(l - 0.07, 0.0, 100.0));
   TUtilitairesCouleur::CouleurVersTSL(objet_->CouleurFond(), h, s, l);
-  menu->EndGradientColor = TUtilitairesCouleur::TSLVersCouleur(h, std::clamp(s + 0.3, 0.0, 1.0), std::clamp(l + 0.07, 0.0, 1.0));
+  menu->EndGradientColor = TUtilitairesCouleur::TSLVersCouleur(h, std::clamp(s + 0.3, 0.0, 100.0), std::clamp(l + 0.07, 0.0, 100.0));
   menu->BorderColor = menu->CheckedColor = objet_->CouleurBordure();
   menu->SelectedColor = menu->SelectedBorderColor = menu->SeparatorColor = objet_->CouleurSelection();
   menu->MenuItemHeight = 20;

@@ -114,6 +114,12 @@ TEST(ArbreMenus, CaptionsAndShortcuts) {
                       Cas{"TA:SupConstCours5", "                            ------ <SupConstCours5> ------"},
                       Cas{"K:SupConstA_propos2|...", "<SupConstA_propos2> ..."}, Cas{"-", "-"}, Cas{"", ""}})
     EXPECT_EQ(LibelleElementMenu(c.code), c.libelle) << c.code;
+  // Capitals keep the accents: "Données" becomes "DONNÉES" (ANSI text).
+  {
+    testsupport::HookGuard accents;
+    accents.Replace(TexteDeCleHook, [](const std::string&, Integer) { return std::string("Donn\xE9" "es g\xE9n\xE9rales"); });
+    EXPECT_EQ(LibelleElementMenu("MAJ:SupConstDonnees"), "DONN\xC9" "ES G\xC9N\xC9RALES");
+  }
   EXPECT_EQ(RaccourciElementMenu("Ctrl+O"), TShortCut(scCtrl | 'O'));
   EXPECT_EQ(RaccourciElementMenu("Shift+Ctrl+A"), TShortCut(scCtrl | scShift | 'A'));
   EXPECT_EQ(RaccourciElementMenu("Ctrl+F1"), TShortCut(scCtrl | 0x70));

@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QWidgetAction>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/QtWidgets_p.h"
@@ -231,4 +233,63 @@ TEST(FormMenu, OwnerDrawnDropDownItemsSpanTheMenusWidth) {
   drop->close();
   Application->ProcessMessages();
   f->Free();
+}
+
+// An item that opens a sub-menu is drawn by the program as its neighbours
+// are, with an arrow that shows on the program's colours; entering it opens
+// its sub-menu, whose items run their commands.
+TEST(FormMenu, OwnerDrawnItemsWithASubMenuAreDrawnByTheProgram) {
+  for (const TColor fond : {clBlack, clWhite}) {
+    TForm* f = NewForm<TForm>();
+    f->SetBounds(0, 0, 300, 200);
+    auto* menu = new TMainMenu(f);
+    menu->OwnerDraw = true;
+    std::vector<std::string> log, dessines;
+    auto dessin = [&dessines, fond](TObject* s, TCanvas* c, TRect r, TOwnerDrawState) {
+      dessines.push_back(static_cast<TMenuItem*>(s)->Caption);
+      c->Brush()->SetColor(fond);
+      c->FillRect(r);
+    };
+    TMenuItem* etat = NewItem("&Etat", 0, false, true, nullptr);
+    TMenuItem* verrouiller = NewItem("&Verrouiller", 0, false, true, nullptr);
+    verrouiller->OnAdvancedDrawItem = dessin;
+    TMenuItem* selection = NewItem("la &sélection", 0, false, true, [&](TObject*) { log.push_back("selection"); });
+    selection->OnAdvancedDrawItem = dessin;
+    verrouiller->Add(selection);
+    etat->Add(verrouiller);
+    menu->Items()->Add(etat);
+    f->SetMenu(menu);
+    f->Show();
+    QMenuBar* bar = BarOf(f);
+    ASSERT_NE(bar, nullptr);
+    QMenu* drop = bar->actions()[0]->menu();
+    ASSERT_NE(drop, nullptr);
+    drop->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+    Application->ProcessMessages();
+    ASSERT_EQ(drop->actions().size(), 1);
+    QAction* sous = drop->actions()[0];
+    ASSERT_NE(qobject_cast<QWidgetAction*>(sous), nullptr);
+    ASSERT_NE(sous->menu(), nullptr);
+    const QImage image = drop->grab().toImage();
+    const QRect r = drop->actionGeometry(sous);
+    EXPECT_EQ(image.pixelColor(r.left() + 2, r.center().y()), ToQColor(fond));
+    // The arrow, near the right end, in the other colour.
+    const QColor fleche = fond == clBlack ? QColor(Qt::white) : QColor(Qt::black);
+    bool flecheVue = false;
+    for (int x = r.right() - 14; x < r.right(); ++x) flecheVue = flecheVue || image.pixelColor(x, r.center().y()) == fleche;
+    EXPECT_TRUE(flecheVue);
+    EXPECT_NE(std::find(dessines.begin(), dessines.end(), "&Verrouiller"), dessines.end());
+    drop->setActiveAction(sous);
+    Application->ProcessMessages();
+    QMenu* sousMenu = sous->menu();
+    EXPECT_TRUE(sousMenu->isVisible());
+    ASSERT_EQ(sousMenu->actions().size(), 1);
+    sousMenu->setActiveAction(sousMenu->actions()[0]);
+    QKeyEvent touche(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(sousMenu, &touche);
+    Application->ProcessMessages();
+    EXPECT_EQ(log, (std::vector<std::string>{"selection"}));
+    EXPECT_FALSE(drop->isVisible());
+    f->Free();
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,10 @@ class TObjetFactice : public IObjetAffichage {
   ICollectionAffichage* Enfants() const override;
   ICollectionAffichage* Collection() const override;
   bool Activer(bool avecParents, Integer valeur) override;
+  TColor CouleurFond() const override { return fond_; }
+  TColor CouleurBordure() const override { return bordure_; }
 
+  TColor fond_ = clBtnFace, bordure_ = 0;
   std::string court_;
   bool visible_ = true, disponible_ = true, refuser_ = false;
   TCollectionFactice* collection_ = nullptr;
@@ -213,6 +217,27 @@ TEST_F(Onglets, HoverMenuDropsAfter16TicksThenAtOnceOnAnotherTab) {
   Tic();
   EXPECT_FALSE(MinuterieOnglets()->Enabled());
   EXPECT_FALSE(s->TrouverOnglet(a)->Survole);
+}
+
+// The hover menu's colours are the object's, their saturation and lightness
+// moved by fractions of a percent (lost in the conversions rounded to whole
+// percents): a light scheme gives a light menu.
+TEST_F(Onglets, HoverMenuTakesTheObjectsColoursSlightlyShifted) {
+  TObjetFactice* a = tree.Ajouter("a", "Cours");
+  a->bordure_ = 0xF2F9FF;  // "Caramel", its lightest colour
+  a->fond_ = 0x66B2FF;     // its fourth
+  auto* s = Bande();
+  s->AffecterCollection(&tree);
+  TQSPopupMenu* menu = s->TrouverOnglet(a)->CreerMenu();
+  auto proche = [](TColor x, TColor y) {
+    for (int decalage : {0, 8, 16})
+      if (std::abs(int((x >> decalage) & 0xFF) - int((y >> decalage) & 0xFF)) > 4) return false;
+    return true;
+  };
+  EXPECT_TRUE(proche(menu->Color, a->bordure_)) << std::hex << menu->Color;
+  EXPECT_EQ(menu->BarColor, menu->Color);
+  EXPECT_TRUE(proche(menu->EndGradientColor, a->fond_)) << std::hex << menu->EndGradientColor;
+  menu->Free();
 }
 
 TEST_F(Onglets, NoHoverMenuWhileAModalWindowDisablesTheTabsWindow) {
