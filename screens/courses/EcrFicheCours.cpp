@@ -158,6 +158,12 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   BtnLegende->SetHint(TraduireCle("EcrFicheCoursHintMontrerLegende"));
   BtnLegende->SetShowHint(true);
   BtnLegende->OnClick = [this](TObject*) { BasculerLegende(); };
+  // The buttons by their names (the screen's description gives them).
+  BoutonFermer->SetName("BoutonFermer");
+  BtnEtendre->SetName("BtnEtendre");
+  BtnMemo->SetName("BtnMemo");
+  BtnEnvoyerMail->SetName("BtnEnvoyerMail");
+  BtnLegende->SetName("BtnLegende");
   MultiListes = new TQSMultiListes(this);
   MultiListes->SetParent(this);
   MultiListes->SetDefaultRowHeight(16);
@@ -765,8 +771,12 @@ void TFicheCours::InitialiserTaille() {
   MultiListes->SetLargeurColonne(1, LargeurNomDansFicheCours(m, largeur_));
   PositionnerHaut();
   const Integer hauteurFermer = BoutonFermer->Height();
+  // The lists' rows counted with their title row: a list with one resource
+  // shows two rows.
+  std::array<Integer, 7> rangees{};
+  for (std::size_t i = 0; i < rangees.size(); ++i) rangees[i] = lignes_[i] + MultiListes->Liste(Integer(i) + 1)->Liste()->FixedRows();
   hauteurMinimale_ = HauteurMinimaleFicheCours(
-      lignes_, [this](Integer liste, Integer n) { return TQSMultiListes::HauteurLignes(MultiListes->Liste(liste), n); },
+      rangees, [this](Integer liste, Integer n) { return TQSMultiListes::HauteurLignes(MultiListes->Liste(liste), n); },
       H_, imagePoignee_ ? imagePoignee_->Height() : HauteurPoigneeDefaut, hauteurFermer);
   SetClientWidth(largeur_);
   if (ClientHeight() < hauteurMinimale_) SetClientHeight(hauteurMinimale_);
@@ -869,6 +879,7 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
     MasquerFicheCours();
     return;
   }
+  const bool premiere = !carte;
   if (!carte) {
     carte = NewForm<TFicheCours>(Application);
     AppliquerDonneesSkin(carte, 3);
@@ -881,8 +892,18 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
   // The card shows beside the screen the user works in and leaves it the
   // focus: it takes the focus only when clicked.
   if (!carte->Visible()) ShowWindow(carte->Handle(), SW_SHOWNOACTIVATE);
-  TRect bornes(carte->Left(), carte->Top(), carte->Left() + carte->Width(), carte->Top() + carte->Height());
+  if (premiere && Application->MainForm()) {
+    const TPoint p = PositionInitialeFicheCours(Application->MainForm()->BoundsRect(), {carte->Width(), carte->Height()});
+    carte->SetBounds(p.X, p.Y, carte->Width(), carte->Height());
+  }
+  TRect bornes = carte->BoundsRect();
   carte->SetLeft(EviterRectangleFicheCours(bornes, ancre, carte->Agrandie()));
+  // Whole on its monitor, whatever moved it there.
+  if (Screen) {
+    bornes = carte->BoundsRect();
+    const TPoint p = GarderFicheSurEcran(bornes, Screen->MonitorFromRect(bornes).WorkareaRect);
+    if (p.X != bornes.Left || p.Y != bornes.Top) carte->SetBounds(p.X, p.Y, carte->Width(), carte->Height());
+  }
   carte->Invalidate();
 }
 

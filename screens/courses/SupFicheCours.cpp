@@ -86,7 +86,7 @@ void EnteteUnCours(const DonneesFicheCours& k, Integer n, TEnteteFicheCours& e) 
     e.IndicationPeriode =
         PeriodeStyle(communes, TMethodesDomaine::NombreSemaines(communes) == 1 ? "tiret dd mmm" : "duau dd mmm");
   } else {
-    e.Periode = std::to_string(c.Duree);
+    e.Periode = TexteHeure(Integer(2 * c.Duree));
     const bool une = TMethodesDomaine::NombreSemaines(k.SemainesCours) == 1;
     e.IndicationPeriode = Cle(une ? "EcrFicheCoursSemaineDu" : "EcrFicheCoursPeriodeDu") + " " +
                           PeriodeStyle(k.SemainesCours, "tiret dd mmm");
@@ -227,6 +227,19 @@ Integer EviterRectangleFicheCours(const TRect& fiche, const TRect& ancre, bool a
 }
 
 Integer GarderGaucheSurMoniteur(Integer gauche, const TRect& moniteur) { return std::max(gauche, moniteur.Left); }
+
+TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche) {
+  // The band of menus, tool bar and tabs is about 110 pixels high; the
+  // card keeps a margin from the window's right edge.
+  constexpr Integer HautZoneTravail = 120, MargeDroite = 30;
+  return TPoint(principale.Right - fiche.cx - MargeDroite, principale.Top + HautZoneTravail);
+}
+
+TPoint GarderFicheSurEcran(const TRect& fiche, const TRect& travail) {
+  Integer gauche = std::min(fiche.Left, travail.Right - fiche.Width());
+  Integer haut = std::min(fiche.Top, travail.Bottom - fiche.Height());
+  return TPoint(std::max(gauche, travail.Left), std::max(haut, travail.Top));
+}
 
 // --- indicators -----------------------------------------------------------------------------
 

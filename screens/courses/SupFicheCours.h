@@ -103,6 +103,14 @@ Integer ZoneFicheCours(TPoint client, const TRect& poignee, Integer hauteur);
 Integer EviterRectangleFicheCours(const TRect& fiche, const TRect& ancre, bool agrandie);
 // A left edge kept on its monitor.
 Integer GarderGaucheSurMoniteur(Integer gauche, const TRect& moniteur);
+// Where the card first shows: at the right of the main window, below its
+// menus, tool bar and tabs, so that it covers neither those nor the list
+// at the left of the work area.
+TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche);
+// The top-left corner that keeps the whole card within the work area of
+// its monitor (the card moved the least; its top-left wins when it is
+// larger than the area).
+TPoint GarderFicheSurEcran(const TRect& fiche, const TRect& travail);
 
 // --- indicators -----------------------------------------------------------------------------
 

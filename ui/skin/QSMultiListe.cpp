@@ -303,7 +303,8 @@ void TQSMultiListes::Disposer() {
                                        : parts[i] * (l->Liste()->DefaultRowHeight() + 1) + 1;
     l->SetBounds(0, haut, Width(), h);
     if (nombres[i] > 1) l->AjusterPremiereCellule();
-    l->SetVisible(true);
+    if (!l->Disposee) l->SetVisible(true);
+    l->Disposee = true;
     haut = haut + h - 1;
   }
   SetVisible(visible);

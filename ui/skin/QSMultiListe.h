@@ -38,6 +38,9 @@ class TQSMListe : public TQSSkinListe {
   void EffacerSelection();
   TColor CouleurLigneCreation() const override;
   TColor CouleurTexteSkin() const override;
+  // Made visible by the panel's first layout; a list its owner hides
+  // afterwards stays hidden through the next layouts.
+  bool Disposee = false;
 
  private:
   TQSMultiListes* panneau_;

@@ -40,6 +40,8 @@ TEST_F(FicheCoursEntete, LesTitres) {
   EXPECT_EQ(e.ImageMobilite, "CoursMobile12Encadrer");
   EXPECT_EQ(e.ImageEtat, "EtatNonPlace");
   EXPECT_EQ(e.ImageMemo, "PostItVide");
+  // Unplaced: its duration as a time, as the course list shows it.
+  EXPECT_EQ(e.Periode, "XX");
   // Unknown headcount: no headcount part.
   EXPECT_EQ(e.Placement.find(" - "), std::string::npos) << e.Placement;
 
@@ -162,6 +164,25 @@ TEST(FicheCoursGeometrie, LesBordsEtLePlacement) {
   // Reduced, its left edge stays on its monitor.
   EXPECT_EQ(GarderGaucheSurMoniteur(-40, TRect(0, 0, 1920, 1080)), 0);
   EXPECT_EQ(GarderGaucheSurMoniteur(1950, TRect(1920, 0, 3840, 1080)), 1950);
+}
+
+// First shown at the main window's right, below its menus and tabs; always
+// whole within the work area of its monitor.
+TEST(FicheCoursGeometrie, PremiereApparitionEtEcranEntier) {
+  const TPoint p = PositionInitialeFicheCours(TRect(0, 0, 1280, 1024), {220, 300});
+  EXPECT_EQ(p.X + 220, 1250);
+  EXPECT_GE(p.Y, 110);
+  const TRect travail(0, 0, 1280, 1000);
+  struct Cas {
+    TRect fiche;
+    TPoint attendu;
+  };
+  for (const Cas& c : {Cas{TRect(100, 100, 320, 400), {100, 100}},    // inside: unchanged
+                       Cas{TRect(1200, 100, 1420, 400), {1060, 100}},  // beyond the right
+                       Cas{TRect(-50, -20, 170, 280), {0, 0}},         // beyond the top-left
+                       Cas{TRect(100, 900, 320, 1200), {100, 700}},    // bottom cut
+                       Cas{TRect(500, 10, 900, 1110), {500, 0}}})      // higher than the area
+    EXPECT_EQ(GarderFicheSurEcran(c.fiche, travail), c.attendu) << c.fiche.Left << "," << c.fiche.Top;
 }
 
 class FicheCoursIndicateurs : public ::testing::Test {

@@ -41,6 +41,17 @@ TEST_F(MultiListes, HeightSharedByRows) {
   EXPECT_EQ(m->IndiceListe(m->Liste(2)->Liste()), 2);
 }
 
+// The first layout shows the lists; one its owner hides then stays hidden
+// when the rows change and the panel is laid out again.
+TEST_F(MultiListes, AListHiddenByItsOwnerStaysHidden) {
+  for (Integer i = 1; i <= 3; ++i) EXPECT_TRUE(m->Liste(i)->Visible()) << i;
+  m->Liste(3)->SetVisible(false);
+  m->SetNombreLignes(1, 2);
+  m->SetBounds(0, 0, 300, 120);
+  EXPECT_TRUE(m->Liste(1)->Visible());
+  EXPECT_FALSE(m->Liste(3)->Visible());
+}
+
 TEST_F(MultiListes, OneSelectionAcrossTheLists) {
   m->SetNombreLignes(1, 3);
   m->SetNombreLignes(2, 3);
