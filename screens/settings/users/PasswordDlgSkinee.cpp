@@ -122,7 +122,8 @@ void TPasswordDlgSkinee::EditLoginKeyDown(TObject*, Word& key, TShiftState) {
 
 void TPasswordDlgSkinee::EditMotDePasseKeyDown(TObject*, Word& key, TShiftState) {
   if (key != VK_RETURN) return;
-  key = 0;
+  // The key goes on to the dialog, whose focused button, OK now, answers
+  // Enter: the second Enter of a login validates it.
   if (OKBtn->CanFocus()) OKBtn->SetFocus();
 }
 

@@ -279,7 +279,8 @@ TEST_F(ConnexionTest, TheAdministratorsConfirmation) {
 }
 
 // Enter moves from the code to the password and from the password to OK,
-// where it validates; leaving a field upper-cases it; the password field is empty at each show.
+// which it presses; leaving a field upper-cases it; the password field is
+// empty at each show.
 TEST_F(ConnexionTest, KeysAndFields) {
   TPasswordDlgSkinee* d = nullptr;
   CreerFicheSkinee(d, 1);
@@ -297,11 +298,13 @@ TEST_F(ConnexionTest, KeysAndFields) {
   EXPECT_EQ(d->EditLogin->Text(), "INV");
   EXPECT_EQ(d->ModalResult(), mrNone);
   d->EditMotDePasse->SetText("abc");
+  // The same Enter that takes the focus to OK presses it: two Enters log in.
   d->EditMotDePasse->Perform(WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(d->ActiveControl(), d->OKBtn);
   EXPECT_EQ(d->EditMotDePasse->Text(), "ABC");
-  EXPECT_EQ(d->ModalResult(), mrNone);
-  // A third Enter, on OK, validates.
+  EXPECT_EQ(d->ModalResult(), mrOk);
+  d->SetModalResult(mrNone);
+  // Enter on OK itself validates too.
   d->OKBtn->Perform(WM_KEYDOWN, VK_RETURN, 0);
   d->OKBtn->Perform(WM_KEYUP, VK_RETURN, 0);
   EXPECT_EQ(d->ModalResult(), mrOk);
