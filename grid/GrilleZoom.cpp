@@ -28,7 +28,7 @@ using namespace geometrie_zoom;
 bool CadreZoomOuvert = false;
 bool CadrePlanningOuvert = false;
 bool CadrePlanningHebdomadaireOuvert = false;
-Integer ZoomCadreGrilles = 3;
+Integer ZoomCadreGrilles = 0;
 
 namespace {
 

@@ -275,7 +275,7 @@ extern bool CadrePlanningHebdomadaireOuvert;
 
 // --- walkers over every open grid, in the frames' order ---
 // The zoomed frame shows grids 1 to zoom + 1 (the frame sets its zoom
-// choice, 0 to 3; 3 by default).
+// choice, 0 to 3: one grid until the user asks for more).
 extern Integer ZoomCadreGrilles;
 // The grids of the registry that the walkers visit: the zoomed frame's
 // shown grids (rank order), the planning frame's, the weekly planning
