@@ -130,6 +130,11 @@ void DecrireOnglets(TControl* c, TElementsInspection& elements) {
     e.Attributs = {{"cle", onglet->Objet()->Cle()}, {"libelle", onglet->Objet()->Libelle()}};
     e.Selectionne = onglet->EstActif();
     if (e.Selectionne) affichages = onglet->Objet()->Enfants();
+    // The active tab widens to hold its display buttons: its label is the
+    // part left of the first of them, where a click chooses the tab.
+    if (e.Selectionne)
+      for (TQSFlatBoutonImageOptim* b : s->Boutons())
+        if (b->Visible() && b->Left() > e.Rect.Left && b->Left() - 4 < e.Rect.Right) e.Rect.Right = b->Left() - 4;
     elements.push_back(std::move(e));
   }
   for (TQSFlatBoutonImageOptim* b : s->Boutons()) {

@@ -90,13 +90,14 @@ def contraste_items(items, image, fenetre_menu=None):
     background where its text goes (three a character, twenty at most; the
     picture column of a menu window left out). A bar's item under the
     pointer or open is drawn in the style's highlight and is left out: its
-    drop-down is what the user reads then."""
+    drop-down is what the user reads then; so is an item of a menu window
+    under the pointer that opens a submenu."""
     defauts = []
     for item in items:
         texte = item.texte.replace("&", "").strip()
         if item.separateur or not texte:
             continue
-        if fenetre_menu is None and item.j.get("survole"):
+        if item.j.get("survole") and (fenetre_menu is None or item.sous_menu):
             continue
         minimum = CONTRASTE_ACTIF if item.actif else CONTRASTE_INACTIF
         zone = item.rect
@@ -143,8 +144,9 @@ def _chevauchement_voulu(dessous, dessus):
     - both have the same rectangle: pages stacked at one place, of which
       the top one is the page shown (a start picture over the work area);
     - the one above lies whole inside the one below, away from every text
-      the one below drew: a small control set on a band or a tab (the
-      display buttons in their tab);
+      the one below drew (blanks draw nothing): a small control set on a
+      band or a tab (the display buttons in their tab, a picture over the
+      blanks a label keeps for it);
     - the one below is painted by the program and the part covered holds
       none of its texts nor of its shown children: only its background is
       hidden (a page laid over the empty foot of a tab strip).
@@ -152,7 +154,7 @@ def _chevauchement_voulu(dessous, dessus):
     if dessous.rect == dessus.rect:
         return True
     if dessous.rect.contient(dessus.rect, TOLERANCE) and not any(
-            not Rect(t["rect"]).inter(dessus.rect).vide() for t in dessous.textes):
+            t.get("texte", "x").strip() and not Rect(t["rect"]).inter(dessus.rect).vide() for t in dessous.textes):
         return True
     if dessous.j.get("peint"):
         commun = dessous.rect.inter(dessus.rect)
