@@ -491,6 +491,13 @@ TEST_F(PlacementGrilleTest, InConsultationTheEdgesOfferNoResize) {
 }
 
 TEST_F(PlacementGrilleTest, TheOtherZoomedGridsFollowTheMoveBlock) {
+  // The frame shows two grids.
+  const Integer zoom = ZoomCadreGrilles;
+  ZoomCadreGrilles = 1;
+  struct RemettreZoom {
+    Integer z;
+    ~RemettreZoom() { ZoomCadreGrilles = z; }
+  } remettre{zoom};
   TGrilleZoom* seconde = NouvelleGrille(2, 60, 11);
   SelectionnerDeuxFois(cours);
   TBlocDeplacement* copie = seconde->BlocDeplacement();

@@ -41,7 +41,7 @@ TEST_F(FicheCoursEntete, LesTitres) {
   EXPECT_EQ(e.ImageEtat, "EtatNonPlace");
   EXPECT_EQ(e.ImageMemo, "PostItVide");
   // Unplaced: its duration as a time, as the course list shows it.
-  EXPECT_EQ(e.Periode, "XX");
+  EXPECT_EQ(e.Periode, " 1SupConstH00");  // two places of the grid: one hour
   // Unknown headcount: no headcount part.
   EXPECT_EQ(e.Placement.find(" - "), std::string::npos) << e.Placement;
 

@@ -124,6 +124,8 @@ TEST(ImagesRessources, ResourceModulePicturesComeFirst) {
   EXPECT_EQ(ModuleRessourcesImages(), HInstance);
   EXPECT_EQ(Charger(TQSPngObject::StaticClass(), "Logo")->Width(), 3);
   // The shipped files too, whatever the case the program asks them in.
+  d.Ecrire<TQSPngObject>("Rond.png", 3, 3);
+  d.Ecrire<TBitmap>("Carre.bmp", 5, 5);
   EXPECT_EQ(Charger(TQSPngObject::StaticClass(), "ROND")->Width(), 3);
   EXPECT_EQ(Charger(TBitmap::StaticClass(), "carre")->Width(), 5);
   EXPECT_THROW(OctetsRessourceImage(HInstance, "PNG", "Rien", ".png"), EResNotFound);
