@@ -168,6 +168,13 @@ def _chevauchement_voulu(dessous, dessus):
             return True
     if dessous.classe.startswith("TBlocShape") and dessus.classe.startswith("TBlocShape"):
         return True
+    # A picture set over the blanks a label's text starts with (about three
+    # pixels each), which the label keeps for it.
+    for a, b in ((dessous, dessus), (dessus, dessous)):
+        blancs = len(a.texte) - len(a.texte.lstrip(" "))
+        if (a.classe == "TLabel" and b.classe in DECORS and blancs and a.rect.contient(b.rect, TOLERANCE)
+                and b.rect.droite <= a.rect.x + 3 * blancs + TOLERANCE):
+            return True
     return False
 
 
