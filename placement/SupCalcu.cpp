@@ -74,8 +74,7 @@ std::vector<TFils> Fils() {
 }  // namespace
 
 const std::array<Integer, 9>& PoidsParDefaut() {
-  static const std::array<Integer, 9> p{10, 30, -10, -10, 50, 0, 15, 50, -10};
-  return p;
+  return PoidsPlacementDefaut;
 }
 
 TReglagesPlacement ReglagesUtilisateurPlacement() {

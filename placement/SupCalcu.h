@@ -16,6 +16,7 @@
 #include <string>
 
 #include "data/courses/TypeCours.h"
+#include "data/resources/PoidsPlacement.h"
 #include "framework/Semaines.h"
 #include "placement/EnsembleCours.h"
 #include "placement/SupContrain.h"
@@ -24,7 +25,7 @@
 
 // The settings of the user that the placement reads.
 struct TReglagesPlacement {
-  std::array<Integer, 9> Poids{10, 30, -10, -10, 50, 0, 15, 50, -10};
+  std::array<Integer, NombrePoidsPlacement> Poids = PoidsPlacementDefaut;
   bool SansDeplacementParSemaines = false;  // fixed courses only over the working weeks
   TypeEnsembleEtats EtatsProteges = 0;      // locked states that may not be changed
   bool JoursFeriesAutorises = false;        // the calculator may place on public holidays

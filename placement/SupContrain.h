@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "data/courses/TypeCours.h"
+#include "data/resources/PoidsPlacement.h"
 #include "framework/Semaines.h"
 #include "placement/EnsembleCours.h"
 #include "placement/SupDiagno.h"
@@ -32,7 +33,9 @@ struct ParametresEvaluation {
   bool SansDeplacementParSemaines = false;
   // Weights 0 to 8; 6 a resource's wish, 7 a course's wish, 8 the subject
   // spreading (these three taken as 16-bit values).
-  Integer Poids[9] = {10, 30, -10, -10, 50, 0, 15, 50, -10};
+  Integer Poids[NombrePoidsPlacement] = {PoidsPlacementDefaut[0], PoidsPlacementDefaut[1], PoidsPlacementDefaut[2],
+                                         PoidsPlacementDefaut[3], PoidsPlacementDefaut[4], PoidsPlacementDefaut[5],
+                                         PoidsPlacementDefaut[6], PoidsPlacementDefaut[7], PoidsPlacementDefaut[8]};
   Cardinal CoursIgnore = 0;  // a course the other-course constraints ignore
 };
 

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "data/resources/PoidsPlacement.h"
 #include "database/Proprietes.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Semaines.h"
@@ -37,7 +38,6 @@ struct TPeriodeTravail {
 };
 
 constexpr Integer NombrePeriodesTravail = 4;
-constexpr Integer NombrePoidsPlacement = 9;
 constexpr Integer NombreCouleursPersonnalisees = 16;
 // The soft-locking bits that stay forbidden on locked courses.
 constexpr Byte BitsVerrouillageSouple = 0x22;
@@ -92,7 +92,7 @@ struct TValeursParametresUtilisateur {
   bool ResoudreEchecsSecondePasse = false;
   bool CoursFixesSurDomaineTravail = false;
   bool ArreterAuPremierEchec = false;
-  std::array<Integer, NombrePoidsPlacement> PoidsPlacement{10, 30, -10, -10, 50, 0, 15, 50, -10};
+  std::array<Integer, NombrePoidsPlacement> PoidsPlacement = PoidsPlacementDefaut;
   Integer OptionAffichageModules = 2;
   std::array<Integer, 2> OptionsAffichageCursus{3, 2};
   Integer OptionSelectionCursus = 1;
