@@ -6,6 +6,7 @@
 // part) too many courses of the course's subject or of related subjects.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "data/courses/SupCours.h"
@@ -132,111 +133,138 @@ struct TCharge {
   Integer JoursMatiereSemaine[53] = {}, JoursMatiereMobilesSemaine[53] = {};
 };
 
-
-// The analysis of the current resource R (a resource linked to the course);
-// true when a reason was stored.
-bool AnalyserRessource(TAnalyse& a, TypeDomaineHebdomadaire& z) {
-  const Byte genre = Ressources()->Genre;
-  const Cardinal r = XiNumeroCourant(Ressources());
-  if (genre == GenreGroupe || (genre == GenreSalle && Ressources()->SlotA > 1)) return false;
+// The sessions of the course its link to the resource must hold; none when
+// the weeks outside the link hold them all (the resource cannot be the
+// reason).
+std::optional<Integer> SeancesDuLien(const TAnalyse& a, const TypeDomaineHebdomadaire& lien) {
   const TypeCours& c = a.Cours;
-  const TypeDomaineHebdomadaire m = Modifiables(), lien = TableRelationsCours()->Semaines;
-  Integer n = 1;
-  if (c.ModePlace == MP_Fixe) {
-    if (!c.SeancesMobiles) {
-      n = Nombre(lien * c.SemainesPotentielles * m);
-    } else {
-      n = Integer(c.NombreSeances) - Nombre(c.SemainesPotentielles - m);
-      if (n <= 0) n = 1;
-      const Integer e = Nombre((c.SemainesPotentielles * m) - lien);
-      if (e >= n) return false;
-      n -= e;
-    }
+  const TypeDomaineHebdomadaire m = Modifiables();
+  if (c.ModePlace != MP_Fixe) return 1;
+  if (!c.SeancesMobiles) return Nombre(lien * c.SemainesPotentielles * m);
+  Integer n = Integer(c.NombreSeances) - Nombre(c.SemainesPotentielles - m);
+  if (n <= 0) n = 1;
+  const Integer e = Nombre((c.SemainesPotentielles * m) - lien);
+  if (e >= n) return std::nullopt;
+  return n - e;
+}
+
+// The limits of the resource (current) for the course: its hours (V, per
+// day over the week or per week, whichever is lower) and, for a class or a
+// part, those of the course's subject (B).
+struct TLimites {
+  bool ClasseOuPartie = false;
+  Integer V = 0, B = 0;
+  Byte CodeV = RE_MaximumJournalier, CodeB = RE_MatiereParJour;
+  Integer MaxJourMatiere = 0;
+};
+TLimites LimitesDeRessource(const TAnalyse& a, Byte genre) {
+  TLimites l;
+  l.ClasseOuPartie = genre >= GenreClasse && genre <= GenrePartieOption;
+  l.V = Ressources()->MaxJour * a.Jours;
+  if (Ressources()->MaxSemaine > 0 && (l.V == 0 || Ressources()->MaxSemaine <= l.V)) {
+    l.V = Ressources()->MaxSemaine;
+    l.CodeV = RE_MaximumHebdomadaire;
   }
-  const TypeDomaineHebdomadaire zr = z * lien;
-  const bool classeOuPartie = genre >= GenreClasse && genre <= GenrePartieOption;
-  Integer v = 0, b = 0;
-  Byte codeV = RE_MaximumJournalier, codeB = RE_MatiereParJour;
-  v = Ressources()->MaxJour * a.Jours;
-  if (Ressources()->MaxSemaine > 0 && (v == 0 || Ressources()->MaxSemaine <= v)) {
-    v = Ressources()->MaxSemaine;
-    codeV = RE_MaximumHebdomadaire;
-  }
-  // The subject's maxima (C's subject).
-  Integer maxJourMatiere = 0, maxSemaineMatiere = 0;
-  UniteMatieres.SurNumero<Integer>(c.Matiere, 0, [&] {
-    maxJourMatiere = TableMatieres()->MaxHeuresJour;
+  Integer maxSemaineMatiere = 0;
+  UniteMatieres.SurNumero<Integer>(a.Cours.Matiere, 0, [&] {
+    l.MaxJourMatiere = TableMatieres()->MaxHeuresJour;
     maxSemaineMatiere = TableMatieres()->MaxHeuresSemaine;
     return 0;
   });
-  if (classeOuPartie) {
-    b = maxJourMatiere * a.Jours;
-    if (maxSemaineMatiere > 0 && (b == 0 || maxSemaineMatiere <= b)) {
-      b = maxSemaineMatiere;
-      codeB = RE_MatiereParSemaine;
+  if (l.ClasseOuPartie) {
+    l.B = l.MaxJourMatiere * a.Jours;
+    if (maxSemaineMatiere > 0 && (l.B == 0 || maxSemaineMatiere <= l.B)) {
+      l.B = maxSemaineMatiere;
+      l.CodeB = RE_MatiereParSemaine;
     }
   }
-  // The load table: R and the resources tied to it.
-  std::vector<TCharge> charges;
-  std::map<Cardinal, std::size_t> rang;
-  std::map<Cardinal, TypeCours> cours;  // placed courses met, by record number
-  Integer plusCourte = a.Duree;
-  {
-    TGardeRessourceCours garde;
-    TraiterRessourceSelonGenreMethode(true, true, nullptr, [&](void*) {
-      const Cardinal x = XiNumeroCourant(Ressources());
-      if (rang.count(x)) return false;
-      TCharge k;
-      k.Ressource = x;
-      k.Principale = Ressources()->Genre != GenrePartieTD && Ressources()->Genre != GenrePartieOption;
-      rang[x] = charges.size();
-      charges.push_back(k);
-      ParcourirCoursDeRessource(
-          [&] {
-            if (C()->Genre == GC_Pere || !EtatPlace(C()->Etat) || CoursCourant() == a.Numero) return false;
-            if ((TableRelationsCours()->Semaines * zr).EstVide()) return false;
-            cours.emplace(CoursCourant(), *C());
-            plusCourte = std::min<Integer>(plusCourte, std::max<Integer>(1, Integer(C()->Duree)));
-            return false;
-          },
-          false, false, false, zr);
-      return false;
-    });
-  }
-  std::vector<TypeDomaineHebdomadaire> fermees = a.Fermees;
-  Integer fermeesParSemaine[53];
-  std::copy(std::begin(a.FermeesParSemaine), std::end(a.FermeesParSemaine), fermeesParSemaine);
-  TCharge& principale = charges[rang[r]];
-  {
-    TGardePosition garde(UniteRessources);
-    if (genre == GenrePartieTD || genre == GenrePartieOption) AllerRessourceDeRattachement();
-    std::vector<std::vector<Integer>> indispoParJour(53, std::vector<Integer>(std::size_t(a.Jours), 0));
-    PourChaqueDisponibiliteRessource(
+  return l;
+}
+
+// The load table: the resource (current) and the resources tied to it, one
+// record each, and the placed courses they have in the weeks zr.
+struct TTableCharges {
+  std::vector<TCharge> Charges;
+  std::map<Cardinal, std::size_t> Rang;
+  std::map<Cardinal, TypeCours> Cours;  // placed courses met, by record number
+  Integer PlusCourte = 1;               // the shortest of them and the course
+};
+TTableCharges RelevesDesCharges(const TAnalyse& a, const TypeDomaineHebdomadaire& zr) {
+  TTableCharges t;
+  t.PlusCourte = a.Duree;
+  TGardeRessourceCours garde;
+  TraiterRessourceSelonGenreMethode(true, true, nullptr, [&](void*) {
+    const Cardinal x = XiNumeroCourant(Ressources());
+    if (t.Rang.count(x)) return false;
+    TCharge k;
+    k.Ressource = x;
+    k.Principale = Ressources()->Genre != GenrePartieTD && Ressources()->Genre != GenrePartieOption;
+    t.Rang[x] = t.Charges.size();
+    t.Charges.push_back(k);
+    ParcourirCoursDeRessource(
         [&] {
-          const TFicheIndisponibilite& f = *Indisponibilites();
-          const TypeDomaineHebdomadaire w = f.Semaines * zr;
-          for (Integer s = 1; s <= 52; ++s) {
-            if (!w.Contient(s)) continue;
-            for (Integer i = std::max<Integer>(0, f.PremierePlace); i <= std::min(f.DernierePlace, a.Places - 1); ++i) {
-              if (fermees[std::size_t(i)].Contient(s)) continue;
-              fermees[std::size_t(i)].Inclure(s);
-              ++fermeesParSemaine[s];
-              ++indispoParJour[std::size_t(s)][std::size_t(i / a.P)];
-            }
-          }
+          if (C()->Genre == GC_Pere || !EtatPlace(C()->Etat) || CoursCourant() == a.Numero) return false;
+          if ((TableRelationsCours()->Semaines * zr).EstVide()) return false;
+          t.Cours.emplace(CoursCourant(), *C());
+          t.PlusCourte = std::min<Integer>(t.PlusCourte, std::max<Integer>(1, Integer(C()->Duree)));
           return false;
         },
-        1, zr, false);
-    for (Integer s = 1; s <= 52; ++s)
-      for (Integer j = 0; j < a.Jours; ++j)
-        if (indispoParJour[std::size_t(s)][std::size_t(j)] > 0 &&
-            a.P - indispoParJour[std::size_t(s)][std::size_t(j)] < plusCourte) {
-          ++principale.JoursMatiere;
-          ++principale.JoursMatiereSemaine[s];
+        false, false, false, zr);
+    return false;
+  });
+  return t;
+}
+
+// The places closed in each week: the closed days, then the resource's
+// unavailabilities (a part's are its class's). A day whose unavailable
+// places leave less than the shortest course counts as a day of the
+// subject for the resource.
+struct TFermetures {
+  std::vector<TypeDomaineHebdomadaire> Places;  // per place
+  Integer ParSemaine[53] = {};
+};
+TFermetures Fermetures(const TAnalyse& a, Byte genre, const TypeDomaineHebdomadaire& zr, Integer plusCourte,
+                       TCharge& principale) {
+  TFermetures f;
+  f.Places = a.Fermees;
+  std::copy(std::begin(a.FermeesParSemaine), std::end(a.FermeesParSemaine), f.ParSemaine);
+  TGardePosition garde(UniteRessources);
+  if (genre == GenrePartieTD || genre == GenrePartieOption) AllerRessourceDeRattachement();
+  std::vector<std::vector<Integer>> indispoParJour(53, std::vector<Integer>(std::size_t(a.Jours), 0));
+  PourChaqueDisponibiliteRessource(
+      [&] {
+        const TFicheIndisponibilite& fiche = *Indisponibilites();
+        const TypeDomaineHebdomadaire w = fiche.Semaines * zr;
+        for (Integer s = 1; s <= 52; ++s) {
+          if (!w.Contient(s)) continue;
+          for (Integer i = std::max<Integer>(0, fiche.PremierePlace); i <= std::min(fiche.DernierePlace, a.Places - 1);
+               ++i) {
+            if (f.Places[std::size_t(i)].Contient(s)) continue;
+            f.Places[std::size_t(i)].Inclure(s);
+            ++f.ParSemaine[s];
+            ++indispoParJour[std::size_t(s)][std::size_t(i / a.P)];
+          }
         }
-  }
-  // Each course met, for each record of a resource it is linked to.
-  for (const auto& [numero, o] : cours) {
+        return false;
+      },
+      1, zr, false);
+  for (Integer s = 1; s <= 52; ++s)
+    for (Integer j = 0; j < a.Jours; ++j)
+      if (indispoParJour[std::size_t(s)][std::size_t(j)] > 0 &&
+          a.P - indispoParJour[std::size_t(s)][std::size_t(j)] < plusCourte) {
+        ++principale.JoursMatiere;
+        ++principale.JoursMatiereSemaine[s];
+      }
+  return f;
+}
+
+// Each course met charged to every record of a resource it is linked to:
+// its hours, those of the course's subject, the days of related subjects,
+// and the places it takes that are not closed.
+void ChargerCoursRencontres(const TAnalyse& a, TTableCharges& t, const TypeDomaineHebdomadaire& zr,
+                            Integer maxJourMatiere, const TFermetures& fermees) {
+  const TypeCours& c = a.Cours;
+  for (const auto& [numero, o] : t.Cours) {
     const bool memeMatiere = o.Matiere == c.Matiere;
     const bool liee = ExisteRelationMatieres(c.Matiere, o.Matiere) && (o.Matiere != c.Matiere || maxJourMatiere <= 0);
     TypeRelationCours* l = TableRelationsCours();
@@ -245,11 +273,11 @@ bool AnalyserRessource(TAnalyse& a, TypeDomaineHebdomadaire& z) {
     UniteRelationsCours.PourChaqueDepuis(
         IndexRelationsCours::CoursGenre, [&] { l->Cours = numero; }, [&] { return l->Cours == numero; },
         [&] {
-          if (rang.count(l->Ressource)) liens.push_back({l->Ressource, l->Semaines * zr});
+          if (t.Rang.count(l->Ressource)) liens.push_back({l->Ressource, l->Semaines * zr});
           return false;
         });
     for (const auto& [ressource, semaines] : liens) {
-      TCharge& k = charges[rang[ressource]];
+      TCharge& k = t.Charges[t.Rang[ressource]];
       if (o.SeancesMobiles) {
         Integer hors = Nombre(o.SemainesPotentielles - semaines);
         if (o.ModePlace == MP_VariableCumulable) hors *= a.Jours;
@@ -279,125 +307,168 @@ bool AnalyserRessource(TAnalyse& a, TypeDomaineHebdomadaire& z) {
             ++k.JoursMatiere;
           }
           for (Integer i = Integer(o.Place); i < Integer(o.Place + o.Duree) && i < a.Places; ++i)
-            if (!fermees[std::size_t(i)].Contient(s)) ++k.Occupees[s];
+            if (!fermees.Places[std::size_t(i)].Contient(s)) ++k.Occupees[s];
         }
       }
     }
   }
-  // The resources tied to R are added to R's record, total by total: taken
-  // by decreasing value of that total (per week for the busy places), each
-  // joins when it is related to every one that joined before for that total
-  // (the parts of one partition run side by side, their loads do not add up).
+}
+
+// The resources tied to R are added to R's record, total by total: taken
+// by decreasing value of that total (per week for the busy places), each
+// joins when it is related to every one that joined before for that total
+// (the parts of one partition run side by side, their loads do not add up).
+TCharge ChargeTotale(const std::vector<TCharge>& charges, const TCharge& principale, const TLimites& l,
+                     const TypeDomaineHebdomadaire& zr) {
   TCharge total = principale;
-  if (charges.size() > 1) {
-    std::vector<const TCharge*> parties;
-    for (const TCharge& k : charges)
-      if (&k != &principale) parties.push_back(&k);
-    const auto combiner = [&](auto valeur, auto ajouter) {
-      std::vector<const TCharge*> ordre = parties;
-      std::stable_sort(ordre.begin(), ordre.end(),
-                       [&](const TCharge* x, const TCharge* y) { return valeur(*x) > valeur(*y); });
-      std::vector<Cardinal> ajoutees;
-      for (const TCharge* k : ordre) {
-        bool lie = true;
-        for (Cardinal y : ajoutees) lie = lie && SontRessourcesLiees(k->Ressource, y);
-        if (!lie) continue;
-        ajoutees.push_back(k->Ressource);
-        ajouter(*k);
-      }
-    };
-    if (v > 0)
-      combiner([](const TCharge& k) { return k.HeuresFixes; },
-               [&](const TCharge& k) {
-                 for (Integer s = 1; s <= 52; ++s) {
-                   total.Fixes[s] += k.Fixes[s];
-                   total.Mobiles[s] += k.Mobiles[s];
-                 }
-                 total.HeuresMobiles += k.HeuresMobiles;
-               });
-    if (b > 0)
-      combiner([](const TCharge& k) { return k.HeuresMatiereFixes; },
-               [&](const TCharge& k) {
-                 for (Integer s = 1; s <= 52; ++s) {
-                   total.MatiereFixes[s] += k.MatiereFixes[s];
-                   total.MatiereMobiles[s] += k.MatiereMobiles[s];
-                 }
-                 total.HeuresMatiereMobiles += k.HeuresMatiereMobiles;
-               });
-    if (classeOuPartie)
-      combiner([](const TCharge& k) { return k.JoursMatiere; },
-               [&](const TCharge& k) {
-                 for (Integer s = 1; s <= 52; ++s) {
-                   total.JoursMatiereSemaine[s] += k.JoursMatiereSemaine[s];
-                   total.JoursMatiereMobilesSemaine[s] += k.JoursMatiereMobilesSemaine[s];
-                 }
-                 total.SeancesMatiereMobiles += k.SeancesMatiereMobiles;
-               });
-    for (Integer s = 1; s <= 52; ++s)
-      if (zr.Contient(s))
-        combiner([s](const TCharge& k) { return k.Occupees[s]; },
-                 [&total, s](const TCharge& k) { total.Occupees[s] += k.Occupees[s]; });
-  }
-  // Week by week.
+  if (charges.size() <= 1) return total;
+  std::vector<const TCharge*> parties;
+  for (const TCharge& k : charges)
+    if (&k != &principale) parties.push_back(&k);
+  const auto combiner = [&](auto valeur, auto ajouter) {
+    std::vector<const TCharge*> ordre = parties;
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](const TCharge* x, const TCharge* y) { return valeur(*x) > valeur(*y); });
+    std::vector<Cardinal> ajoutees;
+    for (const TCharge* k : ordre) {
+      bool lie = true;
+      for (Cardinal y : ajoutees) lie = lie && SontRessourcesLiees(k->Ressource, y);
+      if (!lie) continue;
+      ajoutees.push_back(k->Ressource);
+      ajouter(*k);
+    }
+  };
+  if (l.V > 0)
+    combiner([](const TCharge& k) { return k.HeuresFixes; },
+             [&](const TCharge& k) {
+               for (Integer s = 1; s <= 52; ++s) {
+                 total.Fixes[s] += k.Fixes[s];
+                 total.Mobiles[s] += k.Mobiles[s];
+               }
+               total.HeuresMobiles += k.HeuresMobiles;
+             });
+  if (l.B > 0)
+    combiner([](const TCharge& k) { return k.HeuresMatiereFixes; },
+             [&](const TCharge& k) {
+               for (Integer s = 1; s <= 52; ++s) {
+                 total.MatiereFixes[s] += k.MatiereFixes[s];
+                 total.MatiereMobiles[s] += k.MatiereMobiles[s];
+               }
+               total.HeuresMatiereMobiles += k.HeuresMatiereMobiles;
+             });
+  if (l.ClasseOuPartie)
+    combiner([](const TCharge& k) { return k.JoursMatiere; },
+             [&](const TCharge& k) {
+               for (Integer s = 1; s <= 52; ++s) {
+                 total.JoursMatiereSemaine[s] += k.JoursMatiereSemaine[s];
+                 total.JoursMatiereMobilesSemaine[s] += k.JoursMatiereMobilesSemaine[s];
+               }
+               total.SeancesMatiereMobiles += k.SeancesMatiereMobiles;
+             });
+  for (Integer s = 1; s <= 52; ++s)
+    if (zr.Contient(s))
+      combiner([s](const TCharge& k) { return k.Occupees[s]; },
+               [&total, s](const TCharge& k) { total.Occupees[s] += k.Occupees[s]; });
+  return total;
+}
+
+// What the weeks tell: the lowest reason raised (255: none), which limits
+// were raised, and the weeks that cannot hold the course.
+struct TVerdict {
+  Byte PlusBas = 255;
+  bool CodeVLeve = false, CodeBLeve = false, Mauvaise = false;
+  TypeDomaineHebdomadaire Mauvaises;
+  void Lever(Byte code) { PlusBas = std::min(PlusBas, code); }
+};
+// Week by week, the first limit the course would pass there; then over the
+// weeks that can hold it, whether the margins left hold the mobile sessions
+// and the n sessions of the course.
+TVerdict SemaineParSemaine(const TAnalyse& a, const TCharge& total, const TLimites& l, const TFermetures& fermees,
+                           const TypeDomaineHebdomadaire& zr, Integer n) {
   const Integer u = a.Duree;
-  Byte plusBas = 255;
-  auto lever = [&plusBas](Byte code) { plusBas = std::min(plusBas, code); };
-  bool codeVLeve = false, codeBLeve = false, mauvaise = false, possible = false;
+  TVerdict r;
+  bool possible = false;
   Integer margeH = 0, margeM = 0, margeJ = 0;
   Integer mobilesH = total.HeuresMobiles, mobilesM = total.HeuresMatiereMobiles, mobilesJ = total.SeancesMatiereMobiles;
-  TypeDomaineHebdomadaire mauvaises;
   for (Integer s = 1; s <= 52; ++s) {
     if (!zr.Contient(s)) continue;
     Byte code = 0;
-    if (total.Occupees[s] + fermeesParSemaine[s] + u > a.Places) code = RE_PasAssezDePlaces;
-    else if (v > 0 && v < total.Fixes[s] + u) code = codeV;
-    else if (b > 0 && b < total.MatiereFixes[s] + u) code = codeB;
-    else if (classeOuPartie && total.JoursMatiereSemaine[s] >= a.Jours) code = RE_MatiereNombreJours;
+    if (total.Occupees[s] + fermees.ParSemaine[s] + u > a.Places) code = RE_PasAssezDePlaces;
+    else if (l.V > 0 && l.V < total.Fixes[s] + u) code = l.CodeV;
+    else if (l.B > 0 && l.B < total.MatiereFixes[s] + u) code = l.CodeB;
+    else if (l.ClasseOuPartie && total.JoursMatiereSemaine[s] >= a.Jours) code = RE_MatiereNombreJours;
     if (code != 0) {
-      lever(code);
-      if (code == codeV) codeVLeve = true;
-      if (code == codeB && classeOuPartie) codeBLeve = true;
-      mauvaise = true;
-      mauvaises.Inclure(s);
+      r.Lever(code);
+      if (code == l.CodeV) r.CodeVLeve = true;
+      if (code == l.CodeB && l.ClasseOuPartie) r.CodeBLeve = true;
+      r.Mauvaise = true;
+      r.Mauvaises.Inclure(s);
       continue;
     }
     possible = true;
-    if (v > 0) {
-      margeH += v - total.Fixes[s];
-      const Integer exces = total.Fixes[s] + total.Mobiles[s] - v;
+    if (l.V > 0) {
+      margeH += l.V - total.Fixes[s];
+      const Integer exces = total.Fixes[s] + total.Mobiles[s] - l.V;
       if (exces > 0) mobilesH -= std::min(total.Mobiles[s], exces);
     }
-    if (b > 0) {
-      margeM += b - total.MatiereFixes[s];
-      const Integer exces = total.MatiereFixes[s] + total.MatiereMobiles[s] - b;
+    if (l.B > 0) {
+      margeM += l.B - total.MatiereFixes[s];
+      const Integer exces = total.MatiereFixes[s] + total.MatiereMobiles[s] - l.B;
       if (exces > 0) mobilesM -= std::min(total.MatiereMobiles[s], exces);
     }
-    if (classeOuPartie) {
+    if (l.ClasseOuPartie) {
       margeJ += a.Jours - total.JoursMatiereSemaine[s];
       const Integer exces = total.JoursMatiereSemaine[s] + total.JoursMatiereMobilesSemaine[s] - a.Jours;
       if (exces > 0) mobilesJ -= std::min(total.JoursMatiereMobilesSemaine[s], exces);
     }
   }
   if (possible) {
-    if (v > 0 && margeH < mobilesH + u * n) {
-      lever(codeV);
-      codeVLeve = true;
+    if (l.V > 0 && margeH < mobilesH + u * n) {
+      r.Lever(l.CodeV);
+      r.CodeVLeve = true;
     }
-    if (b > 0 && margeM < mobilesM + u * n) {
-      lever(codeB);
-      codeBLeve = codeBLeve || classeOuPartie;
+    if (l.B > 0 && margeM < mobilesM + u * n) {
+      r.Lever(l.CodeB);
+      r.CodeBLeve = r.CodeBLeve || l.ClasseOuPartie;
     }
-    if (classeOuPartie && margeJ < mobilesJ + n) lever(RE_MatiereNombreJours);
+    if (l.ClasseOuPartie && margeJ < mobilesJ + n) r.Lever(RE_MatiereNombreJours);
   }
-  z -= mauvaises;
-  const bool raison = z.EstVide() || (mauvaise && c.ModePlace == MP_Fixe) || codeVLeve || (classeOuPartie && codeBLeve);
-  if (!raison || plusBas == 255) return false;
+  return r;
+}
+
+// The reason and the blocking resource stored in the failed course.
+bool NoterRaison(const TAnalyse& a, Byte raison, Cardinal ressource) {
   TGardeCours garde;
   if (!LireCours(a.Numero)) return false;
-  C()->OctetSolveur = plusBas;
-  C()->RessourceBloquante = r;
+  C()->OctetSolveur = raison;
+  C()->RessourceBloquante = ressource;
   ModifierCoursCourant();
   return true;
+}
+
+// The analysis of the current resource R (a resource linked to the course)
+// over the weeks z still open, which lose those R cannot hold; true when a
+// reason was stored.
+bool AnalyserRessource(TAnalyse& a, TypeDomaineHebdomadaire& z) {
+  const Byte genre = Ressources()->Genre;
+  const Cardinal r = XiNumeroCourant(Ressources());
+  if (genre == GenreGroupe || (genre == GenreSalle && Ressources()->SlotA > 1)) return false;
+  const TypeDomaineHebdomadaire lien = TableRelationsCours()->Semaines;
+  const std::optional<Integer> n = SeancesDuLien(a, lien);
+  if (!n) return false;
+  const TypeDomaineHebdomadaire zr = z * lien;
+  const TLimites limites = LimitesDeRessource(a, genre);
+  TTableCharges table = RelevesDesCharges(a, zr);
+  TCharge& principale = table.Charges[table.Rang[r]];
+  const TFermetures fermees = Fermetures(a, genre, zr, table.PlusCourte, principale);
+  ChargerCoursRencontres(a, table, zr, limites.MaxJourMatiere, fermees);
+  const TCharge total = ChargeTotale(table.Charges, principale, limites, zr);
+  const TVerdict v = SemaineParSemaine(a, total, limites, fermees, zr, *n);
+  z -= v.Mauvaises;
+  const bool raison = z.EstVide() || (v.Mauvaise && a.Cours.ModePlace == MP_Fixe) || v.CodeVLeve ||
+                      (limites.ClasseOuPartie && v.CodeBLeve);
+  if (!raison || v.PlusBas == 255) return false;
+  return NoterRaison(a, v.PlusBas, r);
 }
 
 }  // namespace
