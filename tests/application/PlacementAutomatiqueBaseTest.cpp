@@ -88,7 +88,8 @@ class PlacementAuto : public ::testing::Test {
     CodeUtilisateurConnecte.clear();
     EXPECT_EQ(base->Ecrire(), nullptr);
     const fs::path nom = fs::path(base->Fichier(0)->NomFichier()).replace_extension("");
-    const fs::path outil = fs::path(__FILE__).parent_path() / "tools" / "verifier_placement.py";
+    const fs::path outil =
+        fs::path(__FILE__).parent_path().parent_path() / "placement" / "tools" / "verifier_placement.py";
     const std::string sortie = dir.File("verification.txt");
     const Integer places = ValPlacesPrincipale()->Places();
     const std::string commande = "python3 '" + outil.string() + "' '" + nom.string() + "' " +
@@ -146,10 +147,10 @@ class PlacementAuto : public ::testing::Test {
   testsupport::HookGuard hooks_;
 };
 
-bool PythonPresent() { return std::system("python3 -c pass > /dev/null 2>&1") == 0; }
+bool PythonPourVerificateur() { return std::system("python3 -c pass > /dev/null 2>&1") == 0; }
 
 TEST_F(PlacementAuto, AGeneratedBaseIsPlacedWithoutConflict) {
-  if (!PythonPresent()) GTEST_SKIP() << "python3 absent";
+  if (!PythonPourVerificateur()) GTEST_SKIP() << "python3 absent";
   TNetBase* base = Base("a");
   const basegeneree::TBaseGeneree b = basegeneree::Generer(120, 7, PlacesParJour());
   // One course that can never be placed: its teacher is unavailable all week.
@@ -255,7 +256,7 @@ TEST_F(PlacementAuto, TheKeptValuesOfTheDaysTheRegistrationsKeptServeAfterOthers
 // the week, the courses that find no room fail, and the saved base reads
 // back as placed and passes the program's own verification.
 TEST_F(PlacementAuto, TheWeekIsTheWorkingDays) {
-  if (!PythonPresent()) GTEST_SKIP() << "python3 absent";
+  if (!PythonPourVerificateur()) GTEST_SKIP() << "python3 absent";
   struct Cas {
     const char* nom;
     Byte jours;
@@ -374,7 +375,7 @@ struct TCasEmpreinte {
 class PlacementAutoEmpreinte : public PlacementAuto {
  protected:
   void VerifierEmpreintes(std::initializer_list<TCasEmpreinte> cas) {
-    const bool python = PythonPresent();
+    const bool python = PythonPourVerificateur();
     for (const TCasEmpreinte& k : cas) {
       SCOPED_TRACE(k.Nom);
       (void)ParametresBase()->ModifierJoursOuvres(0b0111110);
@@ -423,7 +424,7 @@ TEST_F(PlacementAutoUnePasse160, TheDigestOfAPartitionHeavyBaseHolds) {
 // first; the two halves of one partition at once, or the class and a half
 // in different weeks, do not; a half stands on its class's unavailability.
 TEST_F(PlacementAuto, TheCheckerTellsAClassAndItsPartsBookedAtOnce) {
-  if (!PythonPresent()) GTEST_SKIP() << "python3 absent";
+  if (!PythonPourVerificateur()) GTEST_SKIP() << "python3 absent";
   TNetBase* base = Base("parties");
   const Cardinal classe = basegeneree::Classe("Classe A");
   const std::vector<Cardinal> demis = basegeneree::PartiesTD(classe, "Demi", 2);
