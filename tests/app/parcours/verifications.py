@@ -182,13 +182,31 @@ def _bouton(c):
     return "Bouton" in c.classe or "Button" in c.classe
 
 
+def _coupe_sans_perte(controle, dedans):
+    """Whether a control cut to `dedans` by its parent loses only painted
+    background: it and every shown control under it are painted by the
+    program, and each text they drew and each element they hold lies
+    inside `dedans` (a title strip reaching half a row past the last line
+    it titles, its last title shown whole)."""
+    for c in controle.tous():
+        if not c.affiche or c.rect.vide() or c.rect.inter(dedans).aire() == c.rect.aire():
+            continue
+        if not c.j.get("peint"):
+            return False
+        morceaux = [Rect(t["rect"]) for t in c.textes] + [e.rect for e in c.elements]
+        if any(not dedans.contient(r) for r in morceaux if not r.vide()):
+            return False
+    return True
+
+
 def geometrie(racine):
     """Cut and covered controls, walking the form's tree; each fault is
     named once, at the level where it happens. A control counts when it is
     shown and larger than a pixel each way (smaller, it shows nothing).
     A button shown with no area cannot be seen nor clicked.
     Cut: its rectangle goes beyond its parent's by more than TOLERANCE (a
-    scrolling parent cuts its children on purpose). Covered: a shown sibling
+    scrolling parent cuts its children on purpose), unless the part cut
+    holds only painted background (_coupe_sans_perte). Covered: a shown sibling
     above it (later in the stacking order) shares more than TOLERANCE pixels
     each way of its rectangle, inside the parent, unless the overlap is
     meant (_chevauchement_voulu)."""
@@ -204,7 +222,8 @@ def geometrie(racine):
                 dedans = e.rect.inter(c.rect)
                 if dedans.vide():
                     defauts.append("control %s %s lies outside its parent %s" % (e.chemin(), e.rect, c.rect))
-                elif e.rect.l - dedans.l > TOLERANCE or e.rect.h - dedans.h > TOLERANCE:
+                elif (e.rect.l - dedans.l > TOLERANCE or e.rect.h - dedans.h > TOLERANCE) and \
+                        not _coupe_sans_perte(e, dedans):
                     defauts.append("control %s %s is cut to %s by its parent" % (e.chemin(), e.rect, dedans))
         for i, dessous in enumerate(montres):
             for dessus in montres[i + 1:]:
