@@ -4,6 +4,8 @@
 #include <climits>
 #include <filesystem>
 
+#include "platform/qt/Activation_p.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
 
@@ -153,6 +155,44 @@ void TApplication::ShowException(const std::exception& e) {
 }
 
 bool TApplication::Active() const { return Screen->ActiveForm() != nullptr && Screen->ActiveForm()->Active(); }
+
+void FormActivationChanged() {
+  // Whether the application is active, as last told. A loss is told when
+  // the window that had the activation is still shown without it, and only
+  // once that lasted a moment: the focus passing between two windows (or a
+  // window system that gives it away and back), or leaving a window that
+  // went away, tells nothing.
+  static bool active = false, queued = false;
+  static TTimer* pause = nullptr;
+  auto dire = [](bool valeur) {
+    active = valeur;
+    const TNotifyEvent& event = valeur ? Application->OnActivate : Application->OnDeactivate;
+    if (event) event(Application);
+  };
+  if (queued) return;
+  queued = true;
+  Application->QueueCall([dire] {
+    queued = false;
+    if (Application->Active()) {
+      if (pause) pause->SetEnabled(false);
+      if (!active) dire(true);
+      return;
+    }
+    const TCustomForm* derniere = Screen->ActiveForm();
+    if (!active || !derniere || !derniere->Visible()) return;
+    if (!pause) {
+      pause = new TTimer(Application);
+      pause->SetInterval(400);
+      pause->SetOnTimer([dire](TObject*) {
+        pause->SetEnabled(false);
+        const TCustomForm* f = Screen->ActiveForm();
+        if (active && !Application->Active() && f && f->Visible()) dire(false);
+      });
+    }
+    pause->SetEnabled(false);
+    pause->SetEnabled(true);
+  });
+}
 
 std::string TApplication::ExeName() const {
   std::error_code ec;

@@ -265,6 +265,7 @@ void TCustomForm::WSActivated(bool active) {
   } else {
     Deactivate();
   }
+  if (self) FormActivationChanged();
 }
 
 void TCustomForm::Show() {

@@ -52,6 +52,10 @@
 namespace {
 
 TFicheCours* carte = nullptr;
+// The program lost the focus to another one: the card, a window above all
+// others, is hidden meanwhile (`cacheeInactive` when it was shown) and
+// shown again when the program comes back.
+bool applicationInactive = false, cacheeInactive = false;
 
 // Header key of each list (list 8 has none).
 const char* const ClesListes[7] = {"SupConstMatières2",      "SupConstEnseignants1", "SupConstRegroupements1",
@@ -890,8 +894,10 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
   carte->Remplir();
   carte->RestaurerSelection();
   // The card shows beside the screen the user works in and leaves it the
-  // focus: it takes the focus only when clicked.
-  if (!carte->Visible()) ShowWindow(carte->Handle(), SW_SHOWNOACTIVATE);
+  // focus: it takes the focus only when clicked. While the program is
+  // inactive the card keeps its visibility: it shows when the program comes
+  // back if it was shown when it left.
+  if (!applicationInactive && !carte->Visible()) ShowWindow(carte->Handle(), SW_SHOWNOACTIVATE);
   if (premiere && Application->MainForm()) {
     const TPoint p = PositionInitialeFicheCours(Application->MainForm()->BoundsRect(), {carte->Width(), carte->Height()});
     carte->SetBounds(p.X, p.Y, carte->Width(), carte->Height());
@@ -908,7 +914,25 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
 }
 
 void MasquerFicheCours() {
+  cacheeInactive = false;
   if (carte) carte->Hide();
+}
+
+void FicheCoursApplicationDesactivee() {
+  applicationInactive = true;
+  if (!carte || !carte->Visible()) return;
+  cacheeInactive = true;
+  carte->Hide();
+}
+
+void FicheCoursApplicationActivee() {
+  applicationInactive = false;
+  if (!cacheeInactive) return;
+  cacheeInactive = false;
+  DonneesFicheCours* fiche = DonneesFicheCoursCourante();
+  if (!carte || !fiche || fiche->Cours.empty()) return;
+  // The window the user came back to keeps the focus.
+  ShowWindow(carte->Handle(), SW_SHOWNOACTIVATE);
 }
 
 bool AffichageMontreCours(Integer typeListe, const std::string& cleAffichage) {
@@ -935,6 +959,7 @@ void ActualiserFicheCours(DonneesFicheCours* fiche) {
 }
 
 void LibererFicheCours() {
+  applicationInactive = cacheeInactive = false;
   if (!carte) return;
   TFicheCours* f = carte;
   carte = nullptr;
@@ -978,6 +1003,9 @@ void InstallerFicheCours() {
   ServicesEdite.Information = [](const std::string& texte, const std::string& titre) {
     AfficherMessageHook(8, texte, titre, MB_Ok);
   };
+  // The card leaves the screen with the program and comes back with it.
+  Application->OnDeactivate = [](TObject*) { FicheCoursApplicationDesactivee(); };
+  Application->OnActivate = [](TObject*) { FicheCoursApplicationActivee(); };
 }
 
 void DesinstallerFicheCours() {
@@ -997,4 +1025,6 @@ void DesinstallerFicheCours() {
   ServicesEdite.RafraichirEcran = nullptr;
   ServicesEdite.Question = nullptr;
   ServicesEdite.Information = nullptr;
+  Application->OnDeactivate = nullptr;
+  Application->OnActivate = nullptr;
 }

@@ -212,6 +212,14 @@ inline void OuvrirFicheCours(DonneesFicheCours* fiche, bool masquerSiVide) {
   OuvrirFicheCoursPres(fiche, masquerSiVide, TRect());
 }
 void MasquerFicheCours();
+// The program lost the focus to another program: a card shown is hidden
+// (its lists and legend as by its close button) and opening it shows
+// nothing meanwhile; the program came back: the card hidden so is shown
+// again when the card data still has courses, the window the user came back
+// to keeping the focus. The card's installer gives them to the
+// application's activation events.
+void FicheCoursApplicationDesactivee();
+void FicheCoursApplicationActivee();
 // Whether the main window shows courses: the courses list (list type 8), or
 // a display of the timetable grid, a resource's courses, the services or
 // the plannings (by the current display's key).

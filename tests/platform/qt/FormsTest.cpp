@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -293,4 +295,50 @@ TEST(Forms, FramedFormsReportTheirOuterSize) {
   f->SetClientWidth(250);
   EXPECT_EQ(f->Width(), 250);
   f->Free();
+}
+
+// The application's activation events: a focus moving between two of its
+// windows fires nothing, even with a moment without an active window
+// between; the last of them losing it for good deactivates the application
+// once, one of them taking it back activates it once. A window going away
+// with the activation tells nothing either.
+TEST(Forms, ApplicationActivationIgnoresMovesBetweenItsWindows) {
+  TForm* a = NewForm<TForm>();
+  TForm* b = NewForm<TForm>();
+  a->Show();
+  b->Show();
+  Application->ProcessMessages();
+  b->WSActivated(false);
+  a->WSActivated(true);
+  Application->ProcessMessages();
+  std::vector<std::string> vus;
+  const TNotifyEvent activer = Application->OnActivate, desactiver = Application->OnDeactivate;
+  Application->OnActivate = [&](TObject*) { vus.push_back("active"); };
+  Application->OnDeactivate = [&](TObject*) { vus.push_back("inactive"); };
+  // The messages of a second, or until something was told.
+  auto attendre = [&vus] {
+    for (int i = 0; i < 100 && vus.empty(); ++i) {
+      Application->ProcessMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  a->WSActivated(false);
+  Application->ProcessMessages();
+  b->WSActivated(true);
+  attendre();
+  EXPECT_EQ(vus, std::vector<std::string>{});
+  b->WSActivated(false);
+  attendre();
+  EXPECT_EQ(vus, std::vector<std::string>{"inactive"});
+  a->WSActivated(true);
+  Application->ProcessMessages();
+  EXPECT_EQ(vus, (std::vector<std::string>{"inactive", "active"}));
+  vus.clear();
+  a->Hide();
+  attendre();
+  EXPECT_EQ(vus, std::vector<std::string>{});
+  Application->OnActivate = activer;
+  Application->OnDeactivate = desactiver;
+  b->Free();
+  a->Free();
 }

@@ -159,6 +159,37 @@ TEST_F(FenetreFicheCours, ShownAgainOnlyWhenItMay) {
   EXPECT_FALSE(FicheCoursVisible());
 }
 
+// The program losing the focus to another program hides the card it
+// shows, opening it meanwhile shows nothing, and the program coming back
+// shows it again, the window the user came back to keeping the focus; a
+// card the user had closed stays closed.
+TEST_F(FenetreFicheCours, LaFicheSuitLActivationDuProgramme) {
+  TForm* principale = NewForm<TForm>();
+  principale->SetBounds(0, 0, 200, 100);
+  principale->Show();
+  ASSERT_EQ(Screen->ActiveForm(), principale);
+  const Cardinal c = CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  ASSERT_TRUE(FicheCoursVisible());
+  ASSERT_TRUE(Application->OnDeactivate);
+  ASSERT_TRUE(Application->OnActivate);
+  Application->OnDeactivate(Application);
+  EXPECT_FALSE(FicheCoursVisible());
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  EXPECT_FALSE(FicheCoursVisible());
+  Application->OnActivate(Application);
+  EXPECT_TRUE(FicheCoursVisible());
+  EXPECT_EQ(Screen->ActiveForm(), principale);
+  EXPECT_FALSE(FicheCoursFenetre()->Active());
+  MasquerFicheCours();
+  Application->OnDeactivate(Application);
+  Application->OnActivate(Application);
+  EXPECT_FALSE(FicheCoursVisible());
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  EXPECT_TRUE(FicheCoursVisible());
+  principale->Free();
+}
+
 // A heading edited on the card's data shows on the open card at once; in
 // another screen's mode the card is left as it was.
 TEST_F(FenetreFicheCours, UneRubriqueEditeeSAfficheAussitot) {
