@@ -13,7 +13,7 @@
 //   };
 //
 // Families with virtual class operations derive a metaclass from TClassInfo
-// and declare themselves with Q_CLASS_META (see docs/ARCHITECTURE.md).
+// and declare themselves with Q_CLASS_META (see docs/conventions.md).
 #pragma once
 
 #include <cstdint>

@@ -18,7 +18,7 @@ configure_release() {
     -DQUILLON_SANITIZE=OFF -DQUILLON_TESTS=ON -DQUILLON_WERROR=OFF -DQUILLON_TESTS_PER_PROGRAM=ON
 }
 
-# Both builds take about 1 GB of compressed cache (docs/ARCHITECTURE.md):
+# Both builds take about 1 GB of compressed cache (docs/measurements.md):
 # a smaller limit than 5 GB is raised to it.
 ccache_limit() {
   command -v ccache >/dev/null || return 0

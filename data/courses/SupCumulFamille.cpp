@@ -27,7 +27,7 @@ struct TTableauxCumul {
   std::array<Integer, NM> Mens1{}, Mens2{};
 };
 // Plain pointers, never destroyed at exit: the table may still be freed
-// while the program ends (docs/ARCHITECTURE.md, class-level singletons).
+// while the program ends (docs/conventions.md, class-level singletons).
 std::unordered_map<Cardinal, TTableauxCumul>* tableauxCumul = nullptr;
 std::vector<Cardinal>* listeFamilles = nullptr;
 std::unordered_map<Cardinal, TTableauxCumul>& Tableaux() {

@@ -15,7 +15,7 @@
 //     `AllerSiteNom` ...), which keep positions with `TGardePosition`, read
 //     other records with `SurNumero` / `SansBouger` and search with `Chercher`.
 //
-// docs/ARCHITECTURE.md shows a whole unit.
+// docs/conventions.md shows a whole unit.
 //
 // Stored layouts: a unit lists its layouts as `TDispositionStockee` rows in
 // increasing order of threshold (the base version below which the layout is
