@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QIdentityProxyModel>
+#include <QWindow>
 #include <filesystem>
 
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/QtWidgets_p.h"
 
 THook<bool(TOpenDialog*, bool)> FileDialogHook;
 THook<bool(const std::string&, std::string&)> SelectDirectoryHook;
@@ -16,6 +19,56 @@ THook<bool(TColorDialog*)> ColorDialogHook;
 namespace {
 
 bool HaveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+// The window a dialog is opened from (the active form, else the main one):
+// the dialog stays above it. Not its parent widget, which the modal loop
+// disables with the other windows.
+void OwnedByTheActiveForm(QDialog& d) {
+  TCustomForm* form = Screen->ActiveForm();
+  if (!form || !form->Visible()) form = Application->MainForm();
+  if (!form || !form->Visible() || !form->HandleAllocated()) return;
+  auto* h = dynamic_cast<QtHandleBase*>(form->WSHandle());
+  QWidget* owner = h && h->Widget() ? h->Widget()->window() : nullptr;
+  if (!owner) return;
+  owner->winId();
+  d.winId();
+  if (QWindow* w = d.windowHandle()) w->setTransientParent(owner->windowHandle());
+}
+
+// A caption's mnemonic marks taken out: "&Ouvrir" is "Ouvrir", "&&" one "&".
+std::string TitleWithoutMnemonics(const std::string& caption) {
+  std::string out;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) {
+      out += caption[++i];
+      continue;
+    }
+    if (caption[i] != '&') out += caption[i];
+  }
+  return out;
+}
+
+// The file list's column titles in the program's language.
+class FrenchHeaders : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    static const char* const titles[] = {"Nom", "Taille", "Type", "Modifié le"};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+      return AnsiToQ(titles[section]);
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
+};
+
+// The system's file dialog in the program's language.
+void InFrench(QFileDialog& d, bool save) {
+  d.setProxyModel(new FrenchHeaders(&d));
+  d.setLabelText(QFileDialog::LookIn, QStringLiteral("Dossier :"));
+  d.setLabelText(QFileDialog::FileName, QStringLiteral("Nom :"));
+  d.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
+  d.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir"));
+  d.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+}
 
 std::string Trimmed(const std::string& s) {
   std::size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
@@ -71,8 +124,10 @@ bool TOpenDialog::Execute() {
     else
       d.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     d.setOption(QFileDialog::DontConfirmOverwrite, !Options.Contains(ofOverwritePrompt));
-    if (!Title.empty()) d.setWindowTitle(AnsiToQ(Title));
-    if (!OkButtonCaption.empty()) d.setLabelText(QFileDialog::Accept, AnsiToQ(OkButtonCaption));
+    InFrench(d, IsSave());
+    d.setWindowTitle(AnsiToQ(Title.empty() ? std::string(IsSave() ? "Enregistrer sous" : "Ouvrir")
+                                           : TitleWithoutMnemonics(Title)));
+    if (!OkButtonCaption.empty()) d.setLabelText(QFileDialog::Accept, AnsiToQ(TitleWithoutMnemonics(OkButtonCaption)));
     QStringList filters;
     for (const std::string& f : NameFiltersOf(Filter)) filters << AnsiToQ(f);
     if (!filters.isEmpty()) {
@@ -84,6 +139,7 @@ bool TOpenDialog::Execute() {
     if (!dir.empty()) d.setDirectory(FileNameToQ(dir));
     if (!FileName.empty()) d.selectFile(FileNameToQ(std::filesystem::path(FileName).filename().string()));
     if (!DefaultExt.empty()) d.setDefaultSuffix(AnsiToQ(DefaultExt));
+    OwnedByTheActiveForm(d);
     TTaskWindowsDisabled disabled;
     ok = d.exec() == QDialog::Accepted;
     if (ok) {
@@ -105,12 +161,15 @@ bool SelectDirectory(const std::string& caption, const std::string& root, std::s
                      const std::string& acceptCaption) {
   if (SelectDirectoryHook) return SelectDirectoryHook(caption, directory);
   if (!HaveWidgets()) return false;
-  TTaskWindowsDisabled disabled;
-  QFileDialog d(nullptr, AnsiToQ(caption), FileNameToQ(directory.empty() ? root : directory));
+  QFileDialog d(nullptr, AnsiToQ(TitleWithoutMnemonics(caption)), FileNameToQ(directory.empty() ? root : directory));
   d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setOption(QFileDialog::ShowDirsOnly, true);
   d.setFileMode(QFileDialog::Directory);
-  if (!acceptCaption.empty()) d.setLabelText(QFileDialog::Accept, AnsiToQ(acceptCaption));
+  InFrench(d, false);
+  d.setLabelText(QFileDialog::Accept, acceptCaption.empty() ? QStringLiteral("Choisir")
+                                                            : AnsiToQ(TitleWithoutMnemonics(acceptCaption)));
+  OwnedByTheActiveForm(d);
+  TTaskWindowsDisabled disabled;
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
   directory = QToFileName(d.selectedFiles().first());
   return true;

@@ -335,6 +335,20 @@ TModalResult TCustomForm::ShowModal() {
   modalResult_ = mrNone;
   TModalResult result = mrCancel;
   {
+    // The window it was opened from (else the main window) owns it: the
+    // window system keeps it above that one, whatever is clicked.
+    TCustomForm* owner = Screen->ActiveForm();
+    if (!owner || owner == this || !owner->Visible()) owner = Application->MainForm();
+    if (owner == this || (owner && !owner->Visible())) owner = nullptr;
+    if (!parent_) {
+      HandleNeeded();
+      if (auto* h = dynamic_cast<TWSFormHandle*>(ws_)) {
+        TCreateParams p;
+        CreateParams(p);
+        p.WndParent = owner ? owner->Handle() : nullptr;
+        h->SetWindowFlags(p);
+      }
+    }
     // The other windows stay disabled while the form is up, and come back
     // however the loop ends.
     TTaskWindowsDisabled disabled(this);
@@ -344,6 +358,11 @@ TModalResult TCustomForm::ShowModal() {
         if (auto* f = static_cast<TCustomForm*>(form.Get())) {
           f->formState_.Exclude(fsModal);
           if (f->visible_) f->Hide();
+          if (auto* h = dynamic_cast<TWSFormHandle*>(f->ws_); h && !f->parent_) {
+            TCreateParams p;
+            f->CreateParams(p);
+            h->SetWindowFlags(p);
+          }
         }
       }
     } restore{self};

@@ -127,7 +127,18 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
     QWidget* owner = nullptr;
     if (auto* ph = dynamic_cast<QtHandleBase*>(HandleFromWnd(p.WndParent))) owner = ph->Widget();
     framed_ = caption;
-    widget_->setParent(owner, f);
+    // An owner is the window this one stays above (its transient parent),
+    // not a parent widget: disabling the owner during a modal loop must
+    // leave this window usable.
+    widget_->setParent(nullptr, f);
+    QWidget* fenetre = owner ? owner->window() : nullptr;
+    if (fenetre == widget_) fenetre = nullptr;
+    if (fenetre) {
+      // Both native windows made, so that the owner is known before this one is mapped.
+      fenetre->winId();
+      widget_->winId();
+    }
+    if (QWindow* w = widget_->windowHandle()) w->setTransientParent(fenetre ? fenetre->windowHandle() : nullptr);
     SetBounds(control_->BoundsRect());
     if (visible) widget_->show();
   }

@@ -191,7 +191,11 @@ void TQSCustomFormArrondie::SurConfigurationClick(TObject* sender) {
 }
 
 void TQSCustomFormArrondie::SurToucheEnfoncee(TObject*, Word& key, TShiftState) {
-  if (key == VK_ESCAPE) Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
+  if (key != VK_ESCAPE) return;
+  // A control that takes Escape for itself (an open drop-down list, an
+  // entry in progress) gets it; the window stays.
+  if (TWinControl* c = FocusedControl(); c && c != this && (c->Perform(WM_GETDLGCODE) & DLGC_WANTALLKEYS)) return;
+  Perform(WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void TQSCustomFormArrondie::SurHauteurTitreChange(TObject*, Integer ancienne, Integer nouvelle) {

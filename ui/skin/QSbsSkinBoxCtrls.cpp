@@ -223,7 +223,10 @@ void TQSbsSkinComboBox::SetDroppedDown(bool v) {
   const Integer lignes = std::min(std::max(1, items_.Count()), liste_->Lignes);
   TPoint p = ClientToScreen({0, height_});
   liste_->SetBounds(p.X, p.Y, largeur, lignes * liste_->ItemHeight + 2);
+  // A window of its own: without its handle the list would stay off the screen.
+  liste_->HandleNeeded();
   liste_->SetVisible(true);
+  liste_->Invalidate();
 }
 
 void TQSbsSkinComboBox::ChangeSkinData() {
@@ -267,10 +270,38 @@ void TQSbsSkinComboBox::MouseDown(TMouseButton b, TShiftState s, Integer x, Inte
 
 void TQSbsSkinComboBox::KeyDown(Word& key, TShiftState shift) {
   TbsSkinCustomControl::KeyDown(key, shift);
+  if (DroppedDown()) {
+    // The open list takes the keys: arrows move in it, Enter picks, Escape
+    // and Alt+arrow close it; none of them reaches the window's buttons.
+    TQSbsPopupListBox& l = *liste_;
+    switch (key) {
+      case VK_DOWN: case VK_UP:
+        if (shift.Contains(ssAlt)) {
+          SetDroppedDown(false);
+        } else {
+          l.ItemIndex = std::clamp(l.ItemIndex + (key == VK_DOWN ? 1 : -1), 0, std::max(0, items_.Count() - 1));
+          if (l.ItemIndex < l.TopIndex) l.TopIndex = l.ItemIndex;
+          if (l.ItemIndex >= l.TopIndex + l.Lignes) l.TopIndex = l.ItemIndex - l.Lignes + 1;
+          l.Invalidate();
+        }
+        key = 0;
+        break;
+      case VK_RETURN: {
+        const Integer choisi = l.ItemIndex;
+        SetDroppedDown(false);
+        Choisir(choisi);
+        key = 0;
+        break;
+      }
+      case VK_ESCAPE: SetDroppedDown(false); key = 0; break;
+      default: break;
+    }
+    return;
+  }
   switch (key) {
     case VK_DOWN:
       if (shift.Contains(ssAlt)) {
-        SetDroppedDown(!DroppedDown());
+        SetDroppedDown(true);
       } else {
         Choisir(std::min(itemIndex_ + 1, items_.Count() - 1));
       }
@@ -280,6 +311,7 @@ void TQSbsSkinComboBox::KeyDown(Word& key, TShiftState shift) {
       if (itemIndex_ > 0) Choisir(itemIndex_ - 1);
       key = 0;
       break;
+    case VK_F4: SetDroppedDown(true); key = 0; break;
     default: break;
   }
 }
@@ -287,7 +319,7 @@ void TQSbsSkinComboBox::KeyDown(Word& key, TShiftState shift) {
 void TQSbsSkinComboBox::Dispatch(TMessage& m) {
   switch (m.Msg) {
     case WM_ERASEBKGND: PrendreSkinParent(skin_); break;
-    case WM_GETDLGCODE: m.Result = DLGC_WANTARROWS; return;
+    case WM_GETDLGCODE: m.Result = DroppedDown() ? DLGC_WANTARROWS | DLGC_WANTALLKEYS : DLGC_WANTARROWS; return;
     case WM_KILLFOCUS: SetDroppedDown(false); break;
     case WM_SETFOCUS: Invalidate(); break;
     default: break;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 #include <vector>
 
 #include "QtTestSupport.h"
@@ -312,4 +313,26 @@ TEST(QtWidgetSet, WindowRegionsBecomeMasks) {
   EXPECT_TRUE(SetWindowRgn(f->Handle(), nullptr, true));
   EXPECT_FALSE(DeleteObject(rgn));  // freed when the window let it go
   f->Free();
+}
+
+// A modal form is owned by the window it was opened from, so the window
+// manager keeps it above that one; the link goes when the form closes.
+TEST(QtWidgetSet, AModalFormIsOwnedByTheWindowItWasOpenedFrom) {
+  TForm* main = NewForm<TForm>();
+  main->SetBounds(0, 0, 300, 200);
+  main->Show();
+  main->WSActivated(true);
+  TForm* dlg = NewForm<TForm>();
+  dlg->SetBounds(20, 20, 100, 80);
+  QWindow* owner = nullptr;
+  Application->QueueCall([&] {
+    owner = WidgetOf(dlg)->windowHandle()->transientParent();
+    dlg->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dlg->ShowModal(), mrOk);
+  ASSERT_NE(WidgetOf(main)->windowHandle(), nullptr);
+  EXPECT_EQ(owner, WidgetOf(main)->windowHandle());
+  EXPECT_EQ(WidgetOf(dlg)->windowHandle()->transientParent(), nullptr);
+  dlg->Free();
+  main->Free();
 }

@@ -7,6 +7,7 @@
 
 #include "QtTestSupport.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -156,6 +157,26 @@ TEST_F(FormeArrondie, EscapeRunsTheCloseQuery) {
   accepter = true;
   f->Perform(WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_EQ(questions, 2);
+  EXPECT_FALSE(f->Visible());
+  f->Free();
+}
+
+// Escape in an open drop-down list closes the list, not the window; the
+// next one closes the window.
+TEST_F(FormeArrondie, EscapeInAnOpenComboListLeavesTheWindow) {
+  auto* f = NewForm<TQSCustomFormArrondie>(nullptr);
+  auto* c = new TQSbsSkinComboBox(f);
+  c->SetParent(f);
+  c->SetBounds(10, 40, 120, 17);
+  c->Items()->Add("Matières");
+  c->Items()->Add("Enseignants");
+  f->Show();
+  c->SetFocus();
+  c->SetDroppedDown(true);
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_ESCAPE, {}));
+  EXPECT_FALSE(c->DroppedDown());
+  EXPECT_TRUE(f->Visible());
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_ESCAPE, {}));
   EXPECT_FALSE(f->Visible());
   f->Free();
 }

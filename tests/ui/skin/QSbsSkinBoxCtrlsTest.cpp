@@ -4,6 +4,7 @@
 
 #include "platform/qt/Clipbrd.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsCalendar.h"
@@ -69,6 +70,52 @@ TEST_F(EntreesSkinees, TheComboBoxListWidth) {
   c->Vider();
   EXPECT_EQ(c->ItemIndex(), -1);
   EXPECT_EQ(c->Items()->Count(), 0);
+}
+
+// The list opens as a window of its own (on the screen, not only marked
+// visible); while open it takes Enter and Escape from the dialog around it:
+// Escape closes the list alone, Enter picks the item the arrows reached.
+TEST_F(EntreesSkinees, TheOpenComboListTakesTheDialogKeys) {
+  TForm f;
+  f.SetBounds(0, 0, 300, 200);
+  auto* c = new TQSbsSkinComboBox(&f);
+  c->SetParent(&f);
+  c->SetBounds(10, 10, 150, 17);
+  for (const char* s : {"Matières", "Enseignants", "Classes"}) c->Items()->Add(s);
+  c->SetItemIndex(0);
+  int fermetures = 0, changements = 0;
+  auto* annuler = new TButton(&f);
+  annuler->SetParent(&f);
+  annuler->Cancel = true;
+  annuler->OnClick = [&](TObject*) { ++fermetures; };
+  c->OnChange = [&](TObject*) { ++changements; };
+  f.Show();
+  c->SetFocus();
+
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_F4, {}));
+  ASSERT_TRUE(c->DroppedDown());
+  EXPECT_TRUE(c->ListBox()->HandleAllocated());
+  EXPECT_TRUE(c->Perform(WM_GETDLGCODE) & DLGC_WANTALLKEYS);
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_ESCAPE, {}));
+  EXPECT_FALSE(c->DroppedDown());
+  EXPECT_EQ(fermetures, 0);
+  EXPECT_EQ(changements, 0);
+
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_DOWN, TShiftState{ssAlt}));
+  ASSERT_TRUE(c->DroppedDown());
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_DOWN, {}));
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_DOWN, {}));
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_DOWN, {}));  // stays on the last one
+  EXPECT_EQ(changements, 0);
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_RETURN, {}));
+  EXPECT_FALSE(c->DroppedDown());
+  EXPECT_EQ(c->GetText(), "Classes");
+  EXPECT_EQ(changements, 1);
+  EXPECT_EQ(fermetures, 0);
+
+  // Closed, Escape is the dialog's again.
+  c->Perform(WM_KEYDOWN, KeyWParam(VK_ESCAPE, {}));
+  EXPECT_EQ(fermetures, 1);
 }
 
 TEST_F(EntreesSkinees, NumericEditDecimalPointAndLimits) {
