@@ -144,6 +144,10 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   BtnTous->SetCaption(TraduireCle("SupConstTous1") + " >");
   BtnAucun = CreerControle<TQSbsSkinButton>(this, 180, 220, 80, 24);
   BtnAucun->SetCaption("< " + TraduireCle("SupConstAucun1"));
+  // The buttons, sized by their captions, centred between the two lists.
+  const Integer finDisponibles = ListChampsDisponibles->Left() + ListChampsDisponibles->Width();
+  for (TQSbsSkinButton* b : {BtnAjouterChamps, BtnSupprimerChamps, BtnTous, BtnAucun})
+    b->SetLeft(finDisponibles + (ListChampsAExporter->Left() - finDisponibles - b->Width()) / 2);
   flecheHaut_.reset(static_cast<TBitmap*>(ChargerImageRessource(TBitmap::StaticClass(), "FlecheVersLeHautPourListe")));
   flecheBas_.reset(static_cast<TBitmap*>(ChargerImageRessource(TBitmap::StaticClass(), "FlecheVersLeBasPourListe")));
   BtnUp = ListChampsAExporter->AjouterBouton(true, -1);
@@ -161,6 +165,9 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   BtnSaveFormat = CreerControle<TQSbsSkinButton>(this, 620, 52, 90, 24);
   BtnSaveFormat->SetCaption(TraduireCle("SupConstEnregistrer1"));
   BtnSaveFormat->SetEnabled(false);
+  // Sized by their captions: side by side from the column's left edge.
+  BtnLoadFormat->SetLeft(520);
+  BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
   Etiquette(this, 520, 90, 290, TraduireCle("EcrExporSelectionTypeExport"));
   RBExportDBase = CreerControle<TQSSkinRadioButton>(this, 520, 110, 290, 17);
   RBExportDBase->SetCaption(TraduireCle("SupConstFormat_dbase_(*.dbf)15"));
@@ -338,6 +345,9 @@ void TFicheExport::MettreAJourFormatExport() {
   if (l.Type < 3) types[l.Type]->SetCheckedSansNotification(true);
   for (TQSSkinRadioButton* r : types)
     if (r != types[std::min<int>(l.Type, 2)]) r->SetCheckedSansNotification(false);
+  // No separator yet (a format saved without one): the tab, rather than an
+  // empty "Autre :" that would give fixed-width columns.
+  if (l.Separateur == 0) l.Separateur = 9;
   TQSSkinRadioButton* separateur = RBSeparateurAutre;
   for (TQSSkinRadioButton* r : {RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule, RBSeparateurPointVirgule})
     if (r->Tag == l.Separateur) separateur = r;
@@ -582,6 +592,12 @@ void TFicheExport::BtnLoadFormatClick(TObject*) {
 bool TFicheExport::BtnExporterClick(TObject*) {
   const TListeDonneesImportExportZV& l = Etat.Liste();
   const bool dbase = l.Type == 0;
+  if (l.Type == 2 && l.Separateur == 0) {
+    // "Autre :" with nothing typed would write fixed-width columns.
+    AfficherMessage(true, TraduireCle("EcrExporSeparateurAutreVide"), "", GMS_Information, BMS_Ok);
+    if (EditAutre->CanFocus()) EditAutre->SetFocus();
+    return false;
+  }
   TSaveDialog dialogue(this);
   dialogue.FileName = ExtractFileName(Etat.FichierExportCourant);
   dialogue.InitialDir = ExtractFilePath(Etat.FichierExportCourant);

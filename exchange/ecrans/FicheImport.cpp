@@ -135,6 +135,9 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   BtnSaveFormat = CreerControle<TQSbsSkinButton>(this, 570, 104, 90, 24);
   BtnSaveFormat->SetCaption(TraduireCle("SupConstEnregistrer1"));
   BtnSaveFormat->SetEnabled(false);
+  // Sized by their captions: side by side from the column's left edge.
+  BtnLoadFormat->SetLeft(470);
+  BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
   ChampsPremiereLigne = CreerControle<TQSSkinCheckBox>(this, 470, 140, 200, 17);
   ChampsPremiereLigne->SetCaption(TraduireCle("EcrImportChampsLigneUn"));
 

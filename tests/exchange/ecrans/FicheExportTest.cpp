@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,38 @@ TEST_F(FicheExportEcran, DBaseFormatGivesADbfFile) {
   f.RBExportTexteAvecSeparateur->SetChecked(true);
   EXPECT_TRUE(f.RBSeparateurVirgule->Enabled());
   EXPECT_TRUE(f.CBChampsPremiereLigne->Visible());
+}
+
+// A format kept without a separator shows the tab, not an empty "Autre :";
+// "Autre :" left empty writes nothing and says why.
+TEST_F(FicheExportEcran, SeparatedTextAlwaysHasASeparator) {
+  ListeDonneesImportExport().Separateur = 0;
+  TFicheExport& f = *fiche_;
+  f.InitialiserExport();
+  f.Etat.FichierExportCourant = dossier_.File("EXP_MAT.TXT");
+  EXPECT_TRUE(f.RBSeparateurTabulation->Checked());
+  EXPECT_FALSE(f.RBSeparateurAutre->Checked());
+  EXPECT_EQ(f.Etat.Liste().Separateur, 9);
+  f.BtnTousClick(f.BtnTous);
+  int dialogues = 0;
+  hooks_.Replace(FileDialogHook, [&](TOpenDialog*, bool) { return ++dialogues, true; });
+  EXPECT_TRUE(f.BtnExporterClick(f.BtnExporter));
+  std::ifstream lu(f.Etat.FichierExportCourant);
+  std::string ligne;
+  std::getline(lu, ligne);
+  EXPECT_NE(ligne.find('\t'), std::string::npos) << ligne;
+
+  f.EditAutre->SetText("");
+  f.RBSeparateurAutre->SetChecked(true);
+  EXPECT_EQ(f.Etat.Liste().Separateur, 0);
+  messages_.clear();
+  EXPECT_FALSE(f.BtnExporterClick(f.BtnExporter));
+  EXPECT_EQ(dialogues, 1);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], TraduireCle("EcrExporSeparateurAutreVide"));
+  f.EditAutre->SetText("|");
+  EXPECT_EQ(f.Etat.Liste().Separateur, '|');
+  EXPECT_TRUE(f.BtnExporterClick(f.BtnExporter));
 }
 
 TEST_F(FicheExportEcran, CapValleyPresetsForCourses) {
