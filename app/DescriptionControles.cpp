@@ -1,6 +1,7 @@
 // What the program's self-drawn controls tell the journeys of their parts
 // (platform/qt/DescriptionEcran.h): the cells of the lists, the course blocks of
-// the grids, the tabs and display buttons of the tab strips. Registered at
+// the grids, the tabs and display buttons of the tab strips, whether a check
+// box or radio button is ticked. Registered at
 // start-up, used only while the program answers an inspection.
 #include "app/DescriptionControles.h"
 
@@ -18,6 +19,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
+#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/CellulesCours.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -153,6 +155,17 @@ void DecrireOnglets(TControl* c, TElementsInspection& elements) {
   }
 }
 
+// A check box or radio button: one element, selected while it is ticked.
+void DecrireCase(TControl* c, TElementsInspection& elements) {
+  auto* b = static_cast<TQSCustomCBRB*>(c);
+  TElementInspection e;
+  e.Genre = "case";
+  e.Rect = b->ClientRect();
+  e.Texte = b->GetText();
+  e.Selectionne = b->Checked();
+  elements.push_back(std::move(e));
+}
+
 }  // namespace
 
 void InscrireDescriptionsControles() {
@@ -161,4 +174,5 @@ void InscrireDescriptionsControles() {
   InscrireDescriptionElements(TFicheListeCours2::StaticClass(), DecrireFicheListeCours);
   InscrireDescriptionElements(TBlocShapeCours::StaticClass(), DecrireBlocCours);
   InscrireDescriptionElements(TQSControleOngletsEtAffichages::StaticClass(), DecrireOnglets);
+  InscrireDescriptionElements(TQSCustomCBRB::StaticClass(), DecrireCase);
 }

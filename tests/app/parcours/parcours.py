@@ -224,6 +224,11 @@ class Controle:
             raise EchecParcours("no control %s in %s" % (criteres, self.chemin()))
         return trouves[0]
 
+    @property
+    def coche(self):
+        """Whether a check box or radio button is ticked."""
+        return any(e.genre == "case" and e.selectionne for e in self.elements)
+
     def texte_dessine(self):
         """The texts this control drew at its last painting, in reading order."""
         t = sorted(self.textes, key=lambda t: (t["rect"][1] // 4, t["rect"][0]))
@@ -888,10 +893,12 @@ class Parcours:
             raise EchecParcours("the program ended with status %d" % self.proc.returncode)
         self.proc = None
 
-    def _question(self, reponse):
-        """The modal window that asks something, with its button of that caption."""
+    def _question(self, reponse, boite=False):
+        """The modal window that asks something, with its button of that
+        caption; boite: a message box only (a window without a title of
+        its own), not a dialog that has such a button too."""
         for f in self.ecran(delai=5).affichees():
-            if f.modale and f.controle:
+            if f.modale and f.controle and not (boite and f.titre):
                 boutons = f.trouver(texte=re.compile(r"^&?%s$" % re.escape(reponse).replace("&", "&?")))
                 boutons = [b for b in boutons if b.actif and _bouton_classe(b.classe)]
                 if boutons:
@@ -924,6 +931,32 @@ class Parcours:
 
     def _attente_affichee(self):
         return any("Patience" in f.classe or "Attente" in f.classe for f in self.ecran().affichees())
+
+    def choisir_fichier(self, chemin, delai=60):
+        """The file dialog that opens (open, save or folder): the path typed
+        in its name field, then Enter; waits until it is gone."""
+        self.etape = "file dialog"
+        dialogue = self.attendre_fenetre(classe="QFileDialog", delai=delai, active=True)
+        self.capture("dialogue-fichier")
+        self.touche("ctrl+a")
+        self.taper(chemin)
+        self.touche("Return")
+        self.attendre_fermeture(classe="QFileDialog", delai=delai)
+        return dialogue
+
+    def fermer_message(self, bouton="Fermer", delai=60):
+        """The message box the program shows (a modal window with that
+        button): its texts, after a click on the button."""
+        self.attendre(lambda: self._question(bouton, boite=True), delai, "no message with a button %r" % bouton)
+        # Found again once the screenshot waited for the layout to hold
+        # still: a window just shown may still be placed by the window manager.
+        self.capture("message")
+        question = self._question(bouton, boite=True)
+        textes = [c.texte for c in question[0].controle.tous() if c.classe == "TLabel"]
+        self.cliquer(question[1])
+        self.attendre(lambda: not any(f.xid == question[0].xid for f in self.ecran().affichees()), delai,
+                      "the message %r stays" % textes)
+        return textes
 
     # -- the main window's tabs and displays --
 
