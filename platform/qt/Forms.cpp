@@ -224,9 +224,19 @@ void TCustomForm::ApplyPosition() {
         area = Screen->MonitorFromPoint(Mouse->CursorPos(), mdPrimary).WorkareaRect;
       break;
     }
-    default: return;
+    default: area = {left_, top_, left_ + width_, top_ + height_}; break;
   }
-  SetBounds(area.Left + (area.Width() - width_) / 2, area.Top + (area.Height() - height_) / 2, width_, height_);
+  Integer left = area.Left + (area.Width() - width_) / 2, top = area.Top + (area.Height() - height_) / 2;
+  // A top-level window comes whole on the screen where it fits (a designed
+  // place, or the centre of a window near the edge, may put part beyond it).
+  if (!parent_) {
+    const TRect ecran = Screen->MonitorFromPoint({left + width_ / 2, top + height_ / 2}, mdPrimary).WorkareaRect;
+    if (ecran.Width() > 0 && ecran.Height() > 0) {
+      left = std::max(ecran.Left, std::min(left, ecran.Right - width_));
+      top = std::max(ecran.Top, std::min(top, ecran.Bottom - height_));
+    }
+  }
+  SetBounds(left, top, width_, height_);
 }
 
 void TCustomForm::CMVisibleChanged(TMessage&) {
