@@ -196,7 +196,7 @@ void ModifierParametresMessagerie() {
 #ifdef QUILLON_ECRANS_PUBLICATION
 bool GenererPagesWebAffichageCourant() {
   // The folder made when missing, pages of an older version set aside.
-  const std::string racine = FichierRacinePublication();
+  std::string racine = FichierRacinePublication();
   if (racine.empty() || !VerifierRepertoirePublication(false, racine) || !TraiterPagesObsoletes(true, racine))
     return false;
   TDefinitionImpression* d =

@@ -61,14 +61,22 @@ void SupprimerNosFichiers(const fs::path& dossier, std::initializer_list<const c
 
 }  // namespace
 
-bool VerifierRepertoirePublication(bool gestion, const std::string& fichierRacine) {
+bool VerifierRepertoirePublication(bool gestion, std::string& fichierRacine) {
   const std::string dossier = RepertoireDeFichier(fichierRacine);
   std::error_code e;
   if (fs::is_directory(dossier, e)) return true;
   if (CreerDossier(dossier)) return true;
   AfficherMessage(0, Format(LoadResString(SRepertoirePublicationIntrouvable), {dossier}),
                   LoadResString(gestion ? SGestionImpossible : SGenerationImpossible), MB_Ok);
-  if (!gestion) ServicesEcransPublication.OuvrirRepertoireDestination();
+  if (!gestion && ServicesEcransPublication.OuvrirRepertoireDestination) {
+    ServicesEcransPublication.OuvrirRepertoireDestination();
+    // The folder given there serves at once.
+    const std::string choisi = FichierRacinePublication();
+    if (choisi != fichierRacine && fs::is_directory(RepertoireDeFichier(choisi), e)) {
+      fichierRacine = choisi;
+      return true;
+    }
+  }
   AfficherMessage(0, LoadResString(SEchecCreationRepertoirePublication), "", MB_Ok);
   return false;
 }

@@ -32,8 +32,10 @@ struct TServicesEcransPublication {
 extern TServicesEcransPublication ServicesEcransPublication;
 
 // True when the root file's folder exists or could be made; otherwise the
-// user is told (and, outside the supervision, the destination dialog opens).
-bool VerifierRepertoirePublication(bool gestion, const std::string& fichierRacine);
+// user is told (and, outside the supervision, the destination dialog opens:
+// a folder chosen or typed there that exists is taken, `fichierRacine`
+// becomes its root file, and the answer is true).
+bool VerifierRepertoirePublication(bool gestion, std::string& fichierRacine);
 
 // The version meta ("versionzv") of the root page: false when the page does
 // not exist; true with "" when it has none.

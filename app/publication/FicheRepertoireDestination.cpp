@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "application/NomFichierComplet.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
@@ -43,9 +44,12 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(TComponent* owner) : TQ
   LabelInfo1 = CreerControle<TLabel>(PanelPrefDossierHTML, 4, 4, 300, 15);
   LabelInfo1->SetCaption(TraduireCle("EcrParametrePreferenceDossierHTMLInfoPath"));
   EditPath = CreerControle<TQSbsSkinEdit>(PanelPrefDossierHTML, 4, 22, LargeurFiche - 60, 20);
-  EditPath->SetReadOnly(true);
+  EditPath->SetReadOnly(true);  // typed in by the administrator only, below
   BtnModifier = CreerControle<TQSbsSkinButton>(PanelPrefDossierHTML, LargeurFiche - 52, 22, 28, 20);
+  // A small button beside the field, not one of the standard width.
+  BtnModifier->SetCharteGraphique(false);
   BtnModifier->SetCaption("...");
+  BtnModifier->SetBounds(LargeurFiche - 52, 22, 28, 20);
   LabelInfo3 = CreerControle<TLabel>(PanelPrefDossierHTML, 4, 50, 200, 15);
   LabelInfo3->SetCaption(TraduireCle("EcrParametrePreferenceHTMLFichierRacine"));
   LabelRacine = CreerControle<TLabel>(PanelPrefDossierHTML, 210, 50, 240, 15);
@@ -60,7 +64,9 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(TComponent* owner) : TQ
   // Only the base's administrator changes them, and never in consultation.
   const bool modifiable = ConnecteEstAdministrateurNet() && ModeTravail != ModeConsultation;
   BtnModifier->SetEnabled(modifiable);
+  EditPath->SetReadOnly(!modifiable);
   CheckBoxSuiviModification->SetEnabled(modifiable);
+  OnCloseQuery = [this](TObject*, bool& fermer) { fermer = AppliquerDossierSaisi(); };
   CheckBoxSuiviModification->OnClick = [this](TObject* s) { CheckBoxSuiviModificationClick(s); };
   BtnModifier->OnClick = [this](TObject* s) { BtnModifierClick(s); };
   MettreAJourAffichage();
@@ -83,8 +89,13 @@ void TFicheRepertoireDestination::CheckBoxSuiviModificationClick(TObject*) {
 void TFicheRepertoireDestination::BtnModifierClick(TObject*) {
   TParametresBase* base = ParametresBase();
   if (!base) return;
+  // A folder typed first is taken before the dialog opens there.
+  if (!AppliquerDossierSaisi()) return;
   const std::string ancien = FichierRacinePublication();
-  const std::string ancienDossier = RepertoireDeFichier(ancien);
+  std::string ancienDossier = SansSeparateur(base->RepertoireWeb.Repertoire).empty() ? std::string()
+                                                                                     : RepertoireDeFichier(ancien);
+  // No folder yet: the dialog opens in the base's own folder.
+  if (ancienDossier.empty()) ancienDossier = SansSeparateur(ExtractFilePath(NomBaseOuverte()));
   std::error_code e;
   // The missing folder made so that the dialog opens there.
   const bool cree = !fs::is_directory(ancienDossier, e) && CreerDossier(ancienDossier);
@@ -111,6 +122,28 @@ void TFicheRepertoireDestination::BtnModifierClick(TObject*) {
   SignalerModificationDonnees();
   BtnModifier->SetEnabled(true);
   MettreAJourAffichage();
+}
+
+bool TFicheRepertoireDestination::AppliquerDossierSaisi() {
+  TParametresBase* base = ParametresBase();
+  if (!base || EditPath->ReadOnly()) return true;
+  const std::string saisi = SansSeparateur(Trim(EditPath->Text()));
+  const std::string ancien = FichierRacinePublication();
+  if (saisi.empty() || saisi == SansSeparateur(RepertoireDeFichier(ancien))) return true;
+  std::error_code e;
+  if (saisi[0] != '/' || (!fs::is_directory(saisi, e) && !CreerDossier(saisi))) {
+    AfficherMessage(0, Format(TraduireCle("EcrRepDestDossierImpossible"), {saisi}), TraduireCle("EcrRepDestTitre"),
+                    MB_Ok);
+    if (EditPath->CanFocus()) EditPath->SetFocus();
+    return false;
+  }
+  DeplacerFichierRacine(ancien, saisi + "/" + base->RepertoireWeb.FichierRacine);
+  // Typed here: renaming and deleting there is agreed on this machine.
+  ConsentirDossierPublication(saisi);
+  base->RepertoireWeb.Repertoire = saisi + "/";
+  SignalerModificationDonnees();
+  MettreAJourAffichage();
+  return true;
 }
 
 void OuvrirRepertoireDestination() {

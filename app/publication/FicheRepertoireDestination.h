@@ -2,7 +2,8 @@
 // open base's publication, the change tracking option, and the button that
 // chooses another root file (renaming the old one in its folder, or
 // copying the site into another folder once the user agrees). The folder
-// chosen here is agreed for this machine. Qt-free.
+// chosen or typed here is agreed for this machine; a typed folder is kept
+// when the dialog closes. Qt-free.
 #pragma once
 
 #include "ui/skin/FormArrondie.h"
@@ -29,6 +30,11 @@ class TFicheRepertoireDestination : public TQSSkinFormArrondie {
   void CheckBoxSuiviModificationClick(TObject* sender);
   // Asks for the new root file in a save dialog and applies it.
   void BtnModifierClick(TObject* sender);
+  // The folder typed in EditPath, when it changed: made when missing, the
+  // root file moved there (as the save dialog's choice would), the folder
+  // agreed for this machine and stored. False, after a message, for a
+  // folder that is not absolute or cannot be made: the dialog stays.
+  bool AppliquerDossierSaisi();
 };
 
 // Shows the dialog (modal) over the open base's parameters.

@@ -271,7 +271,7 @@ void TFicheSupervisionPublication::BtnSupprimerSelectionClick(TObject*) {
 void TFicheSupervisionPublication::BtnVisualiserClick(TObject*) { supervision_->Visualiser(); }
 
 void OuvrirSupervisionPublication() {
-  const std::string fichier = FichierRacinePublication();
+  std::string fichier = FichierRacinePublication();
   if (fichier.empty() || !VerifierRepertoirePublication(true, fichier)) return;
   TraiterPagesObsoletes(false, fichier);
   const TParametresBase* base = ParametresBase();

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/resources/SupParametres.h"
 #include "netlib/NetHooks.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "web/DossierPublication.h"
 
 namespace repertoire_publication_test {
 
@@ -111,6 +113,37 @@ TEST_F(ConversionAnciennesPages, CurrentVersionOrRefusalChangesNothing) {
   EXPECT_TRUE(MettreAJourAnciennesPublications(racine_ + "/index.htm"));
   EXPECT_TRUE(fs::exists(racine_ + "/index.htm"));
   EXPECT_TRUE(fs::exists(racine_ + "/enseignants/E0000000012S0000000000003.png"));
+}
+
+// A folder that cannot be made: the destination dialog opens, and the
+// folder given there serves the run at once; nothing given, the run stops.
+TEST(RepertoirePublication, TheFolderGivenInTheDialogServesAtOnce) {
+  testsupport::TempDir d;
+  const bool avaitParametres = ParametresBase() != nullptr;
+  NouveauxParametresBase(45000);
+  ParametresBase()->RepertoireWeb = {"", "index.htm"};
+  Integer messages = 0;
+  testsupport::HookGuard ok(AfficherMessageHook, [&](Integer, const std::string&, const std::string&, Integer) {
+    ++messages;
+    return ID_OK;
+  });
+  std::string donne;
+  testsupport::HookGuard dialogue(ServicesEcransPublication.OuvrirRepertoireDestination, [&] {
+    if (!donne.empty()) ParametresBase()->RepertoireWeb.Repertoire = donne + "/";
+  });
+  std::string racine = FichierRacinePublication();
+  EXPECT_FALSE(VerifierRepertoirePublication(false, racine));
+  EXPECT_EQ(messages, 2);  // the folder missing, then the run given up
+  EXPECT_EQ(racine, "/index.htm");
+
+  donne = d.Path() + "/pages";
+  fs::create_directories(donne);
+  messages = 0;
+  EXPECT_TRUE(VerifierRepertoirePublication(false, racine));
+  EXPECT_EQ(messages, 1);
+  EXPECT_EQ(racine, donne + "/index.htm");
+  if (avaitParametres) NouveauxParametresBase(45000);
+  else LibererParametresBase();
 }
 
 }  // namespace repertoire_publication_test

@@ -1,15 +1,20 @@
 // The publication folder dialog offscreen: what it shows, another root
 // file in the same folder renames the old one, a file in a folder without
-// a site copies the site once agreed, a cancelled choice changes nothing.
+// a site copies the site once agreed, a cancelled choice changes nothing,
+// a typed folder kept on closing.
 #include "app/publication/FicheRepertoireDestination.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/resources/SupParametres.h"
+#include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
+#include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -82,6 +87,39 @@ TEST_F(FicheRepertoireDestinationTest, OnlyTheAdministratorChanges) {
   std::unique_ptr<TFicheRepertoireDestination> f(new TFicheRepertoireDestination(nullptr));
   EXPECT_FALSE(f->BtnModifier->Enabled());
   EXPECT_FALSE(f->CheckBoxSuiviModification->Enabled());
+  EXPECT_TRUE(f->EditPath->ReadOnly());
+}
+
+// A folder typed in the field is kept when the dialog closes: made when
+// missing, the root file moved there. A relative path is refused and the
+// dialog stays, nothing changed.
+TEST_F(FicheRepertoireDestinationTest, ATypedFolderIsKeptOnClosing) {
+  std::vector<std::string> messages;
+  hooks_.Replace(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
+    messages.push_back(texte);
+    return ID_Oui;
+  });
+  std::unique_ptr<TFicheRepertoireDestination> f(new TFicheRepertoireDestination(nullptr));
+  EXPECT_FALSE(f->EditPath->ReadOnly());
+  bool fermer = true;
+  f->EditPath->SetText("pages");
+  f->OnCloseQuery(f.get(), fermer);
+  EXPECT_FALSE(fermer);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Format(TraduireCle("EcrRepDestDossierImpossible"), {"pages"}));
+  EXPECT_EQ(FichierRacinePublication(), dossier_.Path() + "/site/index.htm");
+
+  const std::string saisi = dossier_.Path() + "/web/emplois";
+  f->EditPath->SetText(saisi + "/");
+  f->OnCloseQuery(f.get(), fermer);
+  EXPECT_TRUE(fermer);
+  EXPECT_TRUE(fs::is_directory(saisi));
+  EXPECT_EQ(ParametresBase()->RepertoireWeb.Repertoire, saisi + "/");
+  EXPECT_EQ(FichierRacinePublication(), saisi + "/index.htm");
+  EXPECT_EQ(f->EditPath->Text(), saisi);
+  // The old site copied there once agreed, as for a root file chosen in the dialog.
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(fs::exists(saisi + "/index.htm"));
 }
 
 }  // namespace fiche_repertoire_destination_test
