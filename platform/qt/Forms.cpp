@@ -244,9 +244,12 @@ void TCustomForm::CMVisibleChanged(TMessage&) {
   if (visible_) {
     if (!parent_) HandleNeeded();
     if (!positioned_) ApplyPosition();
+    const Integer width = width_, height = height_;
     formState_.Include(fsVisible);
     DoShow();
     if (!self) return;
+    // Resized by its OnShow: placed again for its new size.
+    if (!parent_ && (width_ != width || height_ != height)) ApplyPosition();
     if (ws_) ws_->SetVisible(true);
     if (!ActiveControl())
       if (TWinControl* first = FindNextControl(nullptr, true, true, false)) activeControl_ = first->Ref();

@@ -211,16 +211,19 @@ void TFicheImpressionEmploi::CreerControles() {
   Visualisation1->SetAlign(alClient);
   Nommer("Visualisation1", Visualisation1);
   auto* boutons = controles_.Panneau(this, "PanelBoutonsImpression", 536, 606, 224, 40);
-  auto bouton = [this, boutons](const char* nom, Integer x) {
+  // Three buttons in the panel's width, the last one wider for the
+  // longest caption ("Imprimer / envoyer"): widths fixed, not the standard one.
+  auto bouton = [this, boutons](const char* nom, Integer x, Integer largeur) {
     auto* b = new TQSbsSkinButton(this);
     b->SetParent(boutons);
-    b->SetBounds(x, 6, 72, 26);
+    b->SetCharteGraphique(false);
+    b->SetBounds(x, 6, largeur, 26);
     Nommer(nom, b);
     return b;
   };
-  ButtonApercu = bouton("ButtonApercu", 0);
-  ButtonFermer = bouton("ButtonFermer", 76);
-  ButtonImprimer = bouton("ButtonImprimer", 152);
+  ButtonApercu = bouton("ButtonApercu", 0, 60);
+  ButtonFermer = bouton("ButtonFermer", 64, 60);
+  ButtonImprimer = bouton("ButtonImprimer", 128, 96);
   ButtonApercu->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(true); };
   ButtonImprimer->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(false); };
   ButtonFermer->OnClick = [this](TObject*) { Close(); };

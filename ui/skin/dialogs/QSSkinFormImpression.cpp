@@ -5,7 +5,10 @@
 #include "framework/Traduction.h"
 #include "ui/controls/VclDialogue.h"
 
-TQSSkinFormImpression::TQSSkinFormImpression(TComponent* owner) : TQSSkinFormArrondie(owner) {}
+TQSSkinFormImpression::TQSSkinFormImpression(TComponent* owner) : TQSSkinFormArrondie(owner) {
+  // Print screens are tall: in the middle of the screen, whole.
+  SetPosition(poScreenCenter);
+}
 
 bool OuvrirEcranImpression(TQSSkinFormImpression* ecran, void* parametre, TProprietes* proprietes) {
   std::unique_ptr<TQSSkinFormImpression> garde(ecran);
