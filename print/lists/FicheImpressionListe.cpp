@@ -81,6 +81,8 @@ void TFicheImpressionListe::FormShow() {
   LireOptions();
   QRVCLImprimante1->SetAlign(alClient);
   InitialiserRapportListe(*QRVCLImprimante1, QRVCLReport1);
+  // The rows to print are chosen here: selection, extraction or all.
+  QRVCLImprimante1->SetRessourcesAffichage(true);
   Cardinal selection = 0, extraction = 0, tout = 0;
   Compter(selection, extraction, tout);
   QRVCLImprimante1->DefinirNombreSelection(selection, true);

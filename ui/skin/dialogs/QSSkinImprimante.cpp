@@ -301,7 +301,7 @@ void TQSSkinImprimante::Construire() {
   };
   groupeMarges_ = groupe(rangeeMiseEnPage_, " Marges (cm) ", alClient, 65);
   const char* const noms[4] = {"Gauche :", "Haut :", "Droite :", "Bas :"};
-  const Integer lx[4] = {95, 10, 95, 10}, ly[4] = {2, 2, 22, 22}, ex[4] = {147, 45, 147, 45};
+  const Integer lx[4] = {76, 2, 76, 2}, ly[4] = {2, 2, 22, 22}, ex[4] = {122, 38, 122, 38};
   for (Integer i = 0; i < 4; ++i) {
     lblMarges_[i] = etiquette(groupeMarges_, noms[i], lx[i], ly[i]);
     EdMarges[i] = edition(groupeMarges_, ex[i], ly[i], 33);
