@@ -26,9 +26,10 @@ def parcours_liste_selection():
 
         p.etape = "selection"
         liste = p.liste_affichee()
-        choisis = ["P0", "P1"]
-        premiere = next(e for e in liste.elements_de("cellule") if e.texte == choisis[0])
-        seconde = next(e for e in liste.elements_de("cellule") if e.texte == choisis[1])
+        premiere = p.cellule(liste, "ColProfNom", ligne_donnee="1")
+        seconde = p.cellule(liste, "ColProfNom", ligne_donnee="2")
+        choisis = [premiere.texte, seconde.texte]
+        professeurs = {r["nom"] for r in p.base_initiale["ressources"]["professeurs"] if r["nom"]}
         p.cliquer(premiere)
         p.xdotool("keydown", "ctrl")
         try:
@@ -63,8 +64,8 @@ def parcours_liste_selection():
         p.etape = "the PDF"
         texte = subprocess.run(["pdftotext", "-layout", pdf, "-"], stdout=subprocess.PIPE, text=True,
                                check=True).stdout
-        noms = sorted(set(re.findall(r"\bP\d+\b", texte)))
-        if noms != sorted(choisis):
+        noms = sorted(n for n in professeurs if re.search(r"(?<!\w)%s(?!\w)" % re.escape(n), texte))
+        if noms != sorted(set(choisis)):
             raise parcours.EchecParcours("the PDF names %s, the selection is %s" % (noms, choisis))
         info = subprocess.run(["pdfinfo", pdf], stdout=subprocess.PIPE, text=True, check=True).stdout
         pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))

@@ -96,6 +96,9 @@ def parcours_publication():
 
         p.etape = "published pages"
         professeurs = [r["nom"] for r in p.base_initiale["ressources"]["professeurs"] if r["nom"]]
+        # The pages name a teacher by name and first name.
+        noms_complets = {(r["nom"] + " " + r["prenom"]).strip() for r in p.base_initiale["ressources"]["professeurs"]
+                         if r["nom"]}
         racines = [n for n in os.listdir(site) if n.lower() in ("index.htm", "index.html")]
         if not racines:
             raise parcours.EchecParcours("no index.htm in %s: %s" % (site, sorted(os.listdir(site))))
@@ -111,7 +114,7 @@ def parcours_publication():
         if not copie:
             raise parcours.EchecParcours("index.htm shows no timetable once a teacher is chosen: %s" % dom[-800:])
         image = re.search(r'<img[^>]*src="([^"]+\.png)"', copie.group(2))
-        if copie.group(1) not in professeurs or not image:
+        if copie.group(1) not in noms_complets or not image:
             raise parcours.EchecParcours("the page shows %r for the teacher %r" % (copie.group(2)[:300], copie.group(1)))
         chemin = os.path.join(site, image.group(1))
         with open(chemin, "rb") as e:
