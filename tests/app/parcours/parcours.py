@@ -823,11 +823,16 @@ class Parcours:
 
     # -- the program's usual steps --
 
-    def connecter(self, code="SPR", mot_de_passe=""):
+    def connecter(self, code="SPR", mot_de_passe="", attendre_base=True):
         """The login dialog: the code typed in its field, the password in
-        its own, then a click on OK. Answers the main window."""
+        its own, then a click on OK. Answers the main window once the base
+        shows in it (at once without attendre_base: an opening that asks
+        something is the journey's to follow)."""
         self.etape = "login"
-        self.attendre_fenetre(classe="TPasswordDlgSkinee", delai=180, active=True)
+        dialogue = self.attendre_fenetre(classe="TPasswordDlgSkinee", delai=180, active=True)
+        # Shown to the program does not yet mean mapped by X: a click would
+        # go to the window below.
+        self.attendre(lambda: self.carte_x(dialogue.xid), 60, "X does not map the login dialog")
         self.capture("connexion")
         self.saisir(self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditLogin"), code,
                     lambda: self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditLogin"))
@@ -835,6 +840,8 @@ class Parcours:
                     lambda: self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditMotDePasse"))
         self.cliquer(self.fenetre(classe="TPasswordDlgSkinee").un(nom="OKBtn"))
         self.attendre_fermeture(classe="TPasswordDlgSkinee", delai=60)
+        if not attendre_base:
+            return self.fenetre_principale()
         self.etape = "base opened"
         principale = self.attendre(lambda: self._principale_ouverte(), 240, "no base opened in the main window")
         self.noter("main window %r" % principale.titre)
@@ -957,6 +964,61 @@ class Parcours:
         self.attendre(lambda: not any(f.xid == question[0].xid for f in self.ecran().affichees()), delai,
                       "the message %r stays" % textes)
         return textes
+
+    # -- messages --
+
+    def textes_fenetre(self, fenetre):
+        """Every text a window shows: its title, its controls' captions and
+        what its self-drawn controls drew, in one string."""
+        morceaux = [fenetre.titre]
+        if fenetre.controle:
+            for c in fenetre.controle.tous():
+                if c.affiche:
+                    morceaux.append(c.texte)
+                    morceaux.extend(t.get("texte", "") for t in c.textes)
+        return "\n".join(m for m in morceaux if m)
+
+    def attendre_message(self, motif, delai=60):
+        """The shown modal window whose texts match motif (a regular
+        expression), once X maps it; its texts are noted in the journey's
+        log."""
+        expression = re.compile(motif, re.S)
+
+        def trouvee():
+            for f in self.ecran().affichees():
+                if f.modale and f.controle and expression.search(self.textes_fenetre(f)) and self.carte_x(f.xid):
+                    return f
+            return None
+        f = self.attendre(trouvee, delai, "no message matching %r" % motif)
+        self.noter("message %r: %r" % (f.titre, self.textes_fenetre(f)))
+        return f
+
+    def attendre_fenetre_apres_question(self, classe, reponse, delai=60):
+        """A window of that class, a question asked before it (a modal
+        window with a button of that caption) answered on the way."""
+        def suite():
+            f = self.ecran().fenetre(classe=classe)
+            if f:
+                return f
+            question = self._question(reponse)
+            if question:
+                self.capture("question")
+                self.noter("question %r answered %r" % (self.textes_fenetre(question[0]), reponse))
+                self.cliquer(question[1])
+            return None
+        return self.attendre(suite, delai, "no window of class %r" % classe)
+
+    def repondre(self, fenetre, bouton):
+        """A click on the button of that caption of a shown window, then the
+        window gone."""
+        boutons = [b for b in fenetre.trouver(texte=re.compile(r"^&?%s$" % re.escape(bouton).replace("&", "&?")))
+                   if b.actif and _bouton_classe(b.classe)]
+        if not boutons:
+            raise EchecParcours("no button %r in %s" % (bouton, fenetre.nom_pour_message()))
+        self.cliquer(boutons[0])
+        self.attendre(lambda: self.ecran().par_xid(fenetre.xid) is None
+                      or not self.ecran().par_xid(fenetre.xid).affichee, 60,
+                      "the window %s stays after %r" % (fenetre.nom_pour_message(), bouton))
 
     # -- the main window's tabs and displays --
 
