@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "application/RapportVerification.h"
 #include "application/SupFichiers.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCoursTemporaires.h"
@@ -19,6 +20,7 @@
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
+#include "platform/SysUtils.h"
 
 TServicesApresLecture ServicesApresLecture;
 
@@ -153,7 +155,10 @@ void TraitementsApresLecture(bool conversion) {
     SupprimerIntervallesSansProprietaire(UniteIndisponibilitesCours);
   }
   if (ParametresBase()->CFA()) RendreApportsAnnuelsSansCommande();
-  // 9 to 14, the course stamp held
+  // 9 to 14, the course stamp held. Courses whose stored values are
+  // impossible (a damaged courses' file) are named before anything touches
+  // them, and told once the base is read.
+  const std::vector<TCoursImpossible> impossibles = CoursAuxValeursImpossibles();
   TMarquageSuspendu marquage;
   VerifierPlacementsCours(conversion);
   if (Avant({3, 1, 0})) s.ConvertirMemosEtSemaines();
@@ -181,4 +186,10 @@ void TraitementsApresLecture(bool conversion) {
   if (ParametresBase()->ClotureAutomatique()) s.ArmerClotureAutomatique();
   if (ParametresBase()->SauvegardeActive()) s.ArmerSauvegardeAutomatique();
   RecalculerCumulsFamille();
+  if (!impossibles.empty()) {
+    std::string fichier = ".CRS";
+    if (BaseExiste(NumeroNetBaseCourante))
+      fichier = ChangeFileExt(ExtractFileName(NetBaseNumero(NumeroNetBaseCourante)->NomFichier()), ".CRS");
+    AfficherMessage(3, TexteCoursImpossibles(impossibles, fichier), "", MB_Ok);
+  }
 }

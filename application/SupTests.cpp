@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "application/ApplicationQuillon.h"
 #include "application/ApplicationZV.h"
 #include "application/ApresLecture.h"
 #include "application/SupDebug.h"
@@ -287,7 +288,18 @@ void VerifierMagasin() {
   TSingletonVerifiables::SetActif(true);
   TSingletonVerifiables::DefinirOptions(origine,
                                         TypeOptionsVerification{OV_AvecCorrection, OV_ArretSurErreur, OV_AvecTrace});
-  // Its findings go to whoever follows the service's results, as at idle time.
+  // Its findings, in the store's own terms, go to the debug log for the
+  // support: the user hears of the base's defects from the checks that
+  // follow, course by course, in his words.
+  std::function<void(const std::string&, const std::string&)> signaler = SignalerErreurHook;
+  struct TRendre {
+    std::function<void(const std::string&, const std::string&)>& hook;
+    std::function<void(const std::string&, const std::string&)> ancien;
+    ~TRendre() { hook = std::move(ancien); }
+  } rendre{SignalerErreurHook, std::move(signaler)};
+  SignalerErreurHook = [](const std::string& titre, const std::string& texte) {
+    EcrireJournalDebug(titre + "\r\n" + texte + "\r\n");
+  };
   (void)TSingletonVerifiables::Service()->Executer();
 }
 

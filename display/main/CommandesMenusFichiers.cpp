@@ -5,7 +5,9 @@
 #include "application/EnvoiAssistance.h"
 #include "application/Fichier.h"
 #include "application/NouvelleBase.h"
+#include "application/RapportVerification.h"
 #include "application/Registre.h"
+#include "application/SupDebug.h"
 #include "application/SupFichiers.h"
 #include "application/SupTests.h"
 #include "application/Version.h"
@@ -99,18 +101,23 @@ void VerifierEtReparerBase() {
     Information(TraduireCle("EcrMenusAucunDefautsDetectes"));
     return;
   }
-  if (!Question(TraduireCle("EcrMenusDefautsDetectes") + "\r\n" + TraduireCle("EcrMenusVoulezVousReparerBase")))
-    return;
+  // What the repair is about to change, course by course, is told before it
+  // changes anything: a full check without repair names them.
+  VerifierBase(ModeVerificationComplete, true, nullptr);
+  const std::vector<TCoursEnDefaut> avant = CoursAvecDefauts();
+  if (!Question(TexteAvantReparation(avant))) return;
   TypeTableIndices repares{};
   VerifierBase(ModeReparation, true, &repares);
+  const std::string apres = TexteApresReparation(avant);
   EcrireRapportReparation();
+  EcrireJournalDebug(apres + "\r\n");
   if (repares.NombreElements > 0) {
-    if (Question(TraduireCle("EcrMenusReparationEffectuee") + "\r\n" + TraduireCle("EcrMenusExtraireCoursRepares"))) {
+    if (Question(apres + "\r\n" + TraduireCle("EcrMenusExtraireCoursRepares"))) {
       ChangerPeriodeTravail(TypeDomaineHebdomadaire::Intervalle(1, 52));
       ExtraireCoursTableIndices(repares);
     }
   } else {
-    Information(TraduireCle("EcrMenusReparationEffectuee"));
+    Information(apres);
   }
   TableIndLiberer(repares);
   RafraichirAffichageCourant(true, true, false, 0);

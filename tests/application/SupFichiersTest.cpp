@@ -643,6 +643,33 @@ TEST_F(SupFichiers, UnFichierDesRessourcesCoupeEntreDeuxEnregistrementsEstNomme)
   reponse = ID_Non;
 }
 
+// 64 bytes of 0xFF over a course of the courses' file: the base opens, and
+// a message names the file and the course by its teacher, with what is
+// impossible in it.
+TEST_F(SupFichiers, UnCoursEndommageEstNommeALOuverture) {
+  CreerBaseSurDisque();
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
+    if (cle == "SupTestsCoursImpossibles") return std::string("fichier %s : %d cours");
+    if (cle == "SupTestsDesignationCours") return std::string("cours de %s (%s)");
+    return cle;
+  });
+  const std::string nom = (a / "Lycee.CRS").string();
+  TOctets octets = testsupport::ReadFileBytes(nom);
+  const std::size_t debut = 2 * std::size_t(TailleStockeeCours) + 4;
+  ASSERT_GT(octets.size(), debut + 64);
+  std::fill(octets.begin() + std::ptrdiff_t(debut), octets.begin() + std::ptrdiff_t(debut + 64), Byte(0xFF));
+  testsupport::WriteFileBytes(nom, octets);
+  messages.clear();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  const auto message = std::find_if(messages.begin(), messages.end(),
+                                    [](const std::string& m) { return m.find("Lycee.CRS") != std::string::npos; });
+  ASSERT_NE(message, messages.end());
+  EXPECT_NE(message->find("fichier Lycee.CRS : 1 cours"), std::string::npos) << *message;
+  EXPECT_NE(message->find("cours de Durand"), std::string::npos) << *message;
+  EXPECT_NE(message->find("SupTestsDefautDuree"), std::string::npos) << *message;
+  FermerBase(false);
+}
+
 // Two courses of one teacher placed at overlapping places in the same
 // weeks: at the next opening the first loses its place (failed), the other
 // keeps its own, as does a course at a place of its own; the base is then
