@@ -829,10 +829,7 @@ class Parcours:
         shows in it (at once without attendre_base: an opening that asks
         something is the journey's to follow)."""
         self.etape = "login"
-        dialogue = self.attendre_fenetre(classe="TPasswordDlgSkinee", delai=180, active=True)
-        # Shown to the program does not yet mean mapped by X: a click would
-        # go to the window below.
-        self.attendre(lambda: self.carte_x(dialogue.xid), 60, "X does not map the login dialog")
+        self.attendre_connexion()
         self.capture("connexion")
         self.saisir(self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditLogin"), code,
                     lambda: self.fenetre(classe="TPasswordDlgSkinee").un(nom="EditLogin"))
@@ -846,6 +843,13 @@ class Parcours:
         principale = self.attendre(lambda: self._principale_ouverte(), 240, "no base opened in the main window")
         self.noter("main window %r" % principale.titre)
         return principale
+
+    def attendre_connexion(self, delai=180):
+        """The login dialog, active and mapped by X (shown to the program
+        does not yet mean mapped: a click would go to the window below)."""
+        dialogue = self.attendre_fenetre(classe="TPasswordDlgSkinee", delai=delai, active=True)
+        self.attendre(lambda: self.carte_x(dialogue.xid), 60, "X does not map the login dialog")
+        return self.fenetre(classe="TPasswordDlgSkinee")
 
     def _principale_ouverte(self):
         f = self.ecran().fenetre(classe="TEcranPrincipal")

@@ -25,7 +25,7 @@ def trois_refus(p, code):
     message, which is acknowledged."""
     for essai in range(1, 4):
         p.etape = "attempt %d" % essai
-        dialogue = p.attendre_fenetre(classe=DIALOGUE, delai=180, active=True)
+        dialogue = p.attendre_connexion()
         if essai == 1:
             p.capture("connexion")
         p.saisir(dialogue.un(nom="EditLogin"), code, lambda: p.fenetre(classe=DIALOGUE).un(nom="EditLogin"))
