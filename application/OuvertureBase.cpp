@@ -63,7 +63,7 @@ Q_RESOURCESTRING(SFichierControleVide,
 
 Q_RESOURCESTRING(SFichierTableCoupe,
                  "Le fichier %s est endommagé : il se termine par un enregistrement incomplet (%d octets sur %d), "
-                 "dont d'autres fichiers de la base dépendent.");
+                 "dont d'autres fichiers de la base dépendent. La base reste fermée.");
 
 namespace {
 

@@ -138,7 +138,10 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
     std::string raisons;
     for (std::size_t i = 0; i < raisonsRefus_.size() && i < 5; ++i) raisons += raisonsRefus_[i] + " \r\n";
     if (raisonsRefus_.size() > 5) raisons += "... \r\n";
-    const std::string question = TraduireCle("netxiP") + " " + Nom() + " " + TraduireCle("netxid") + " \r\n" +
+    // The file is named as the user sees it in the base's folder.
+    const std::string fichier = Fichier() && !Fichier()->NomFichier().empty() ? ExtractFileName(Fichier()->NomFichier())
+                                                                             : Nom();
+    const std::string question = TraduireCle("netxiP") + " " + fichier + " " + TraduireCle("netxid") + " \r\n" +
                                  raisons + TraduireCle("netxiV");
     // A question (kind 1): Yes goes on, anything else abandons the reading.
     if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) throw EAbandonLecture("Abandon lecture");

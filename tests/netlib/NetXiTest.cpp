@@ -279,7 +279,7 @@ TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
     TErreur* e = base->Xi()->Fichier()->Lire(nullptr, true);
     ASSERT_NE(e, nullptr);
     // What the conversion said of the record comes before the question.
-    EXPECT_EQ(question, "netxiP .RES netxid \r\nfiche BAD illisible \r\nnetxiV");
+    EXPECT_EQ(question, "netxiP PLAN.RES netxid \r\nfiche BAD illisible \r\nnetxiV");
     if (reponse == ID_Oui) {
       EXPECT_EQ(XiNombreFiches(Table), 2u) << "the other records are loaded";
     } else {
