@@ -1014,7 +1014,9 @@ class Parcours:
 
     def repondre(self, fenetre, bouton):
         """A click on the button of that caption of a shown window, then the
-        window gone."""
+        window gone. The window is found again once the layout holds still:
+        one just mapped may still be placed by the window manager."""
+        fenetre = self.ecran_stable().par_xid(fenetre.xid) or fenetre
         boutons = [b for b in fenetre.trouver(texte=re.compile(r"^&?%s$" % re.escape(bouton).replace("&", "&?")))
                    if b.actif and _bouton_classe(b.classe)]
         if not boutons:

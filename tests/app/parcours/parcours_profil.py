@@ -149,9 +149,9 @@ def affectation(p):
     p.etape = "DUP given the profile"
     p.cliquer(p.attendre(lambda: ligne_contenant(administration(p).un(classe="TOWKStringList"), PROFIL), 30,
                          "no row of the profile %r in the assignments" % PROFIL))
-    choix = p.attendre_fenetre(titre="Choix des utilisateurs", delai=30)
+    p.attendre_fenetre(titre="Choix des utilisateurs", delai=30)
     p.capture("choix")
-    liste = choix.un(classe="TOWKStringList")
+    liste = p.fenetre(titre="Choix des utilisateurs").un(classe="TOWKStringList")
     dup = next((e for e in liste.elements_de("cellule", nom_colonne="1") if e.texte.strip() == "DUP"), None)
     if dup is None:
         raise parcours.EchecParcours("DUP is not offered in the choice of users")
@@ -179,6 +179,9 @@ def parcours_profil():
                       "neither the login nor the administration window shows").classe == DIALOGUE:
             p.cliquer(p.fenetre(classe=DIALOGUE).un(nom="OKBtn"))
         p.attendre_fenetre(titre=TITRE, delai=60)
+        # Its screenshot waits for the layout to hold still: a window just
+        # shown may still be placed by the window manager.
+        p.capture("administration")
         utilisateur(p)
         profil(p)
         affectation(p)
