@@ -155,14 +155,14 @@ std::string TexteAvantReparation(const std::vector<TCoursEnDefaut>& avant) {
 std::string TexteApresReparation(const std::vector<TCoursEnDefaut>& avant) {
   std::vector<std::string> lignes;
   for (const TCoursEnDefaut& d : avant) {
-    std::string issue;
+    std::string devenir;
     if (!ExisteCours(d.Cours))
-      issue = TraduireCle("SupTestsCoursSupprime");
+      devenir = TraduireCle("SupTestsCoursSupprime");
     else if (d.Place && EtatNonPlace(CopieCours(d.Cours).Etat))
-      issue = TraduireCle("SupTestsCoursRetireDeLaGrille");
+      devenir = TraduireCle("SupTestsCoursRetireDeLaGrille");
     else
-      issue = TraduireCle("SupTestsCoursCorrige");
-    lignes.push_back(d.Designation + " : " + issue + " (" + LibellesDefauts(d.Anomalies) + ")");
+      devenir = TraduireCle("SupTestsCoursCorrige");
+    lignes.push_back(d.Designation + " : " + devenir + " (" + LibellesDefauts(d.Anomalies) + ")");
   }
   std::string texte = TraduireCle("EcrMenusReparationEffectuee");
   if (!lignes.empty()) texte += "\r\n" + Lignes(lignes);
