@@ -243,6 +243,34 @@ void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut,
   for (std::size_t q = 0; q < n; ++q) debut[q] = de[q].Numero;
 }
 
+// A record of an index with codes: its code, then its number, order the
+// index's entries (a strict order, which the library's sorts may use).
+struct EntreeCodee {
+  CleCodeeXi Code;
+  Cardinal Numero;
+  friend bool operator<(const EntreeCodee& a, const EntreeCodee& b) {
+    const Integer r = ComparerCodes(a.Code, b.Code);
+    return r < 0 || (r == 0 && a.Numero < b.Numero);
+  }
+};
+
+// An index with codes: every entry's code made once, the waiting ones
+// sorted on them and merged with the ordered ones; the index keeps the
+// codes (its next search would make them). The work space stays from one
+// index to the next (a base's reading orders some tens of them).
+void RattraperAvecCodes(const TypeEnteteXi* e, TypeIndexXi& ix, std::size_t attente) {
+  thread_local std::vector<EntreeCodee> v;
+  v.clear();
+  v.reserve(ix.Entrees.Taille());
+  ix.Entrees.PourChaqueNumero([&](Cardinal numero) { v.push_back({CoderCle(ix, Ligne(e, numero)), numero}); });
+  const auto milieu = v.end() - std::ptrdiff_t(attente);
+  if (!std::is_sorted(milieu, v.end())) std::sort(milieu, v.end());
+  // Records read from a file or added after every other one are in order.
+  if (milieu != v.begin() && milieu != v.end() && *milieu < *(milieu - 1)) std::inplace_merge(v.begin(), milieu, v.end());
+  ix.Entrees.RemplacerAvecCodes(v.size(), [](std::size_t k) { return std::pair{v[k].Numero, v[k].Code}; });
+  if (v.capacity() > (std::size_t(1) << 20)) v = {};
+}
+
 }  // namespace
 
 // The waiting numbers are sorted, then merged into the ordered ones: a few
@@ -257,6 +285,10 @@ void Rattraper(TypeEnteteXi* e) {
     const std::size_t tries = entrees.Taille() - attente;
     ix.EnAttente = 0;
     ix.DernierePosition = 0;
+    if (ix.Codable) {
+      RattraperAvecCodes(e, ix, attente);
+      continue;
+    }
     entrees.OterCodes();
     std::vector<Cardinal> w = entrees.RetirerALaFin(attente);
     TrierNumeros(e, ix, w.data(), w.size());

@@ -161,7 +161,7 @@ std::vector<Cardinal> TEntreesIndexXi::Numeros() const {
 void TEntreesIndexXi::Remplacer(const std::vector<Cardinal>& numeros) {
   blocs_.clear();
   codes_ = false;
-  const std::size_t parBloc = std::max<std::size_t>(1, capacite_ * 3 / 4);
+  const std::size_t parBloc = ParBlocRempli();
   for (std::size_t k = 0; k < numeros.size(); k += parBloc) {
     Bloc b;
     const std::size_t fin = std::min(numeros.size(), k + parBloc);

@@ -21,6 +21,7 @@
 //  4. A valid Doigt names an existing block and the rank of its first entry.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -94,6 +95,16 @@ class TEntreesIndexXi {
   std::vector<Cardinal> Numeros() const;
   // Replaces every entry by these numbers in this order, without codes.
   void Remplacer(const std::vector<Cardinal>& numeros);
+  // Replaces every entry by `n` entries with their codes, the k-th being
+  // `lire(k)`'s {number, code}, in this order.
+  template <class Lire>
+  void RemplacerAvecCodes(std::size_t n, Lire&& lire);
+  // Calls `f(numero)` for every number in rank order.
+  template <class F>
+  void PourChaqueNumero(F&& f) const {
+    for (const Bloc& b : blocs_)
+      for (Cardinal numero : b.Numeros) f(numero);
+  }
   void Vider();
   // The rank of the first entry holding `numero` found by a walk, Taille
   // when none.
@@ -134,6 +145,9 @@ class TEntreesIndexXi {
   void Ajuster(std::size_t bloc, std::ptrdiff_t delta);
   // Makes the tree again after blocks were added or removed.
   void Refaire();
+  // The entries of a block made whole (Remplacer): three quarters, so that
+  // the next insertions find room.
+  std::size_t ParBlocRempli() const { return capacite_ * 3 / 4 > 1 ? capacite_ * 3 / 4 : 1; }
   void Scinder(std::size_t bloc);
   // A small block joins a neighbour when both fit in half a block.
   void Regrouper(std::size_t bloc);
@@ -171,6 +185,27 @@ std::size_t TEntreesIndexXi::PremierNonAvant(Avant&& avant) const {
       j = milieu;
   }
   return Debut(bas) + i;
+}
+
+template <class Lire>
+void TEntreesIndexXi::RemplacerAvecCodes(std::size_t n, Lire&& lire) {
+  blocs_.clear();
+  codes_ = true;
+  const std::size_t parBloc = ParBlocRempli();
+  for (std::size_t k = 0; k < n; k += parBloc) {
+    Bloc b;
+    const std::size_t fin = std::min(n, k + parBloc);
+    b.Numeros.reserve(fin - k);
+    b.Codes.reserve(fin - k);
+    for (std::size_t j = k; j < fin; ++j) {
+      const auto [numero, code] = lire(j);
+      b.Numeros.push_back(numero);
+      b.Codes.push_back(code);
+    }
+    blocs_.push_back(std::move(b));
+  }
+  taille_ = n;
+  Refaire();
 }
 
 template <class Coder>
