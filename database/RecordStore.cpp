@@ -10,6 +10,7 @@
 #include "containers/Memoire.h"
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStoreGenerations.h"
+#include "database/RecordStoreLectures.h"
 #include "database/RecordStore_p.h"
 
 thread_local Integer XiStatut = 0;
@@ -516,6 +517,28 @@ bool XiCopierFiche(void* table, Cardinal numero, void* tampon) {
     return false;
   }
   std::memcpy(tampon, Ligne(e, numero), e->TailleFiche);
+  return true;
+}
+
+Cardinal XiTrouver(void* table, Integer index, const void* cle) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !cle || !IndexValide(e, index)) return 0;
+  const Byte* octets = static_cast<const Byte*>(cle);
+  const Cardinal pos = ChercherDansIndex(e, index, octets, 0, false);
+  if (pos == 0 || pos > e->NombreFiches) return 0;
+  const TypeIndexXi& ix = e->Index[index];
+  const Cardinal numero = ix.Entrees.Numero(pos - 1);
+  return ComparerFiches(ix, octets, Ligne(e, numero)) == 0 ? numero : 0;
+}
+
+bool XiCopierChamp(void* table, Cardinal numero, const void* champ, Integer taille, void* vers) {
+  TypeEnteteXi* e = Entete(table);
+  if (!e || !champ || !vers || taille < 0) return false;
+  const Byte* p = static_cast<const Byte*>(champ);
+  if (p < e->Tampon || p > e->Tampon + e->TailleFiche) return false;
+  const std::size_t decalage = std::size_t(p - e->Tampon);
+  if (std::size_t(taille) > e->TailleFiche - decalage || !NumeroValide(e, numero)) return false;
+  std::memcpy(vers, Ligne(e, numero) + decalage, std::size_t(taille));
   return true;
 }
 

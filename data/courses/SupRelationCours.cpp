@@ -15,6 +15,7 @@
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupVisibiliteMatieres.h"
+#include "database/RecordStoreLectures.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetBase.h"
@@ -103,14 +104,13 @@ TypeRelationCours CopieLienCours(Cardinal lien) {
 bool LireRelationCoursStockee(const Byte* s, TypeRelationCours& lien, Integer adresse) {
   const Integer ressource = GetLEInt32(s);
   const Integer cours = GetLEInt32(s + 4);
+  // Both found without moving their tables (a base's links are read in one
+  // go, each one's resource and course looked up).
   Byte genre = 0;
-  const Cardinal numeroRessource = UniteRessources.SansBouger(Cardinal(0), [&] {
-    if (ressource <= 0 || !AllerRessourceNumeroReseau(ressource)) return Cardinal(0);
-    genre = Ressources()->Genre;
-    return XiNumeroCourant(Ressources());
-  });
-  const Cardinal numeroCours = UniteCours.SansBouger(
-      Cardinal(0), [cours] { return ChercherCoursParIdentifiant(cours) ? CoursCourant() : Cardinal(0); });
+  const Cardinal numeroRessource =
+      ressource > 0 && Ressources() ? UniteRessources.NumeroDAdresse(ressource, IndexRessources::Adresse) : 0;
+  if (numeroRessource != 0) XiCopierChamp(Ressources(), numeroRessource, &Ressources()->Genre, 1, &genre);
+  const Cardinal numeroCours = cours > 0 && TableCours() ? UniteCours.NumeroDAdresse(cours, IndexCours::Adresse) : 0;
   // A link whose resource or course is gone is not loaded.
   if (numeroRessource == 0 || numeroCours == 0) return false;
   std::memset(static_cast<void*>(&lien), 0, sizeof lien);

@@ -1,9 +1,12 @@
 #include "data/resources/UniteTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 #include "data/resources/EcransHooks.h"
+#include "database/RecordStoreLectures.h"
 #include "framework/Resultat.h"
 #include "framework/Traceur.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -132,10 +135,15 @@ bool TUniteTableBase::AllerAAdresse(Integer adresse, Integer indexAdresse) {
   return false;
 }
 
+// A search of the index that leaves the buffer and the current record as
+// they are: the key is made in a buffer of its own (the address is the
+// first field, every other byte zero, as AllerAAdresse makes it).
 Cardinal TUniteTableBase::NumeroDAdresse(Integer adresse, Integer indexAdresse) {
   if (!handle_ || adresse == 0) return 0;
-  TGardePosition garde(*this);
-  return AllerAAdresse(adresse, indexAdresse) ? Courant() : 0;
+  thread_local std::vector<Byte> cle;
+  cle.assign(std::size_t(tailleFiche_), 0);
+  std::memcpy(cle.data(), &adresse, sizeof adresse);
+  return XiTrouver(handle_, indexAdresse, cle.data());
 }
 
 bool TUniteTableBase::PourChaque(const std::function<bool()>& routine, Integer index) {

@@ -12,6 +12,7 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "database/ComparaisonsCles.h"
+#include "database/RecordStoreLectures.h"
 #include "database/RecordStore_p.h"
 
 namespace {
@@ -613,6 +614,73 @@ TEST_F(TableTest, ReadStatusComparesTheBufferOnTheCurrentIndex) {
   Fiche f;
   EXPECT_FALSE(XiCopierFiche(t, 9, &f));
   EXPECT_TRUE(std::all_of(reinterpret_cast<Byte*>(&f), reinterpret_cast<Byte*>(&f + 1), [](Byte b) { return b == 0; }));
+}
+
+TEST_F(TableTest, FindingAKeyAnswersWhatASearchReachesWithoutMoving) {
+  // Equal keys on the non-unique index (the lowest number first), a gap,
+  // keys past the last, and a batch still waiting to be ordered.
+  Ajouter(5, 10);
+  Ajouter(3, 11);
+  Ajouter(5, 12);
+  Ajouter(9, 13);
+  XiDebutLot(t);
+  Ajouter(3, 14);
+  Ajouter(1, 15);
+  Fiche un{};
+  un.Cle = 1;
+  EXPECT_EQ(XiTrouver(t, kParCle, &un), 6u);  // the batch ordered first
+  XiFinLot(t);
+  XiLire(t, 2);
+  t->Nom[0] = 0;  // a change of the buffer not written
+  const std::vector<Byte> avant(reinterpret_cast<Byte*>(t), reinterpret_cast<Byte*>(t) + sizeof(Fiche));
+  struct Cas {
+    Integer index;
+    Cardinal cle, code;
+  };
+  for (const Cas k : {Cas{kParCle, 5, 0}, Cas{kParCle, 3, 0}, Cas{kParCle, 1, 0}, Cas{kParCle, 4, 0},
+                      Cas{kParCle, 0, 0}, Cas{kParCle, 10, 0}, Cas{kParCode, 0, 12}, Cas{kParCode, 0, 16}}) {
+    SCOPED_TRACE(testing::Message() << k.index << " " << k.cle << " " << k.code);
+    Fiche cle{};
+    cle.Cle = k.cle;
+    cle.Code = k.code;
+    XiStatut = 7;
+    const Cardinal trouve = XiTrouver(t, k.index, &cle);
+    EXPECT_EQ(XiStatut, 7);
+    EXPECT_EQ(XiNumeroCourant(t), 2u);
+    EXPECT_TRUE(std::equal(avant.begin(), avant.end(), reinterpret_cast<Byte*>(t)));
+    // The reference: a search from the same key in the buffer.
+    std::memcpy(t, &cle, sizeof cle);
+    XiChercher(t, k.index);
+    EXPECT_EQ(trouve, XiStatut == 1 ? XiNumeroCourant(t) : 0u);
+    XiLire(t, 2);
+    std::memcpy(t, avant.data(), avant.size());
+  }
+  EXPECT_EQ(XiTrouver(t, 7, t), 0u);
+  EXPECT_EQ(XiTrouver(t, kParCle, nullptr), 0u);
+}
+
+TEST_F(TableTest, AFieldIsCopiedFromItsRecordOnly) {
+  Ajouter(5, 10);
+  Ajouter(3, 11);
+  XiLire(t, 1);
+  Cardinal code = 99;
+  EXPECT_TRUE(XiCopierChamp(t, 2, &t->Code, 4, &code));
+  EXPECT_EQ(code, 11u);
+  EXPECT_EQ(XiNumeroCourant(t), 1u);
+  EXPECT_EQ(t->Code, 10u);
+  Byte nom[12] = {};
+  EXPECT_TRUE(XiCopierChamp(t, 2, &t->Nom, sizeof nom, nom));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(nom + 1), nom[0]), "n11");
+  // A missing record, bytes past the record, a field outside the buffer:
+  // refused, nothing copied.
+  code = 99;
+  EXPECT_FALSE(XiCopierChamp(t, 3, &t->Code, 4, &code));
+  EXPECT_FALSE(XiCopierChamp(t, 0, &t->Code, 4, &code));
+  EXPECT_FALSE(XiCopierChamp(t, 2, &t->Nom[9], 4, &code));
+  Fiche ailleurs{};
+  EXPECT_FALSE(XiCopierChamp(t, 2, &ailleurs.Code, 4, &code));
+  EXPECT_FALSE(XiCopierChamp(t, 2, &t->Code, -1, &code));
+  EXPECT_EQ(code, 99u);
 }
 
 TEST(RecordStoreThreadTest, StatusIsPerThread) {

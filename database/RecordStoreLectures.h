@@ -1,0 +1,18 @@
+// Reading a table's records without moving it: a key found, a field read.
+// The buffer, the current record and XiStatut stay as they are, so that a
+// conversion or a walk may look records up in a table that another caller
+// stands on.
+#pragma once
+
+#include "platform/Types.h"
+
+// The number of the first record of `index` whose key equals the key that
+// `cle` holds (a buffer of the record size, the key's fields where the
+// record has them), 0 when none; the buffer, the current record and XiStatut
+// stay as they are.
+Cardinal XiTrouver(void* table, Integer index, const void* cle);
+// Copies `taille` bytes of record `numero` from the field whose address in
+// the table's buffer is `champ` into `vers`, without touching the current
+// record or XiStatut; false, `vers` left as it is, when the record does not
+// exist or the bytes lie outside the record.
+bool XiCopierChamp(void* table, Cardinal numero, const void* champ, Integer taille, void* vers);
