@@ -6,6 +6,7 @@
 #include <bitset>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupCours.h"
@@ -23,6 +24,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
+#include "database/RecordStoreGenerations.h"
 #include "platform/ByteOrder.h"
 
 // The multiple room's occupation: the largest count of its courses at one
@@ -341,9 +343,55 @@ Integer PlacesIndisponiblesRessource(const Semaines& semaines) {
 
 // --- totals of a resource --------------------------------------------------------------------
 
+namespace {
+
+// The minutes of a course in a link's weeks, kept by course during a pass
+// over every resource: a course linked to many resources (the parts of a
+// partition) with the same weeks is counted once. They hold while the
+// courses answer the same generation (the pass writes resources only).
+class TMinutesGardees {
+ public:
+  struct TMinutes {
+    Integer Periode = 0, Annee = 0;
+  };
+  // Those of the current course in the weeks `l`, counted by `compter` when
+  // not kept.
+  template <class Compter>
+  TMinutes De(const Semaines& l, Compter compter) {
+    const std::uint64_t generation = XiGeneration(TableCours());
+    if (generation != generation_) {
+      parCours_.clear();
+      generation_ = generation;
+    }
+    const Cardinal cours = XiNumeroCourant(TableCours());
+    if (cours >= parCours_.size()) parCours_.resize(std::size_t(cours) + 1);
+    for (const TEntree& e : parCours_[cours])
+      if (e.Liees == l) return e.Minutes;
+    const TMinutes m = compter();
+    parCours_[cours].push_back({l, m});
+    return m;
+  }
+
+ private:
+  struct TEntree {
+    Semaines Liees;
+    TMinutes Minutes;
+  };
+  std::uint64_t generation_ = 0;
+  std::vector<std::vector<TEntree>> parCours_;
+};
+TMinutesGardees* minutesGardees = nullptr;
+
+}  // namespace
+
 void RecalculerCumulsFamille() {
   SelectionnerFamillesCumulees();
   if (!Ressources()) return;
+  TMinutesGardees gardees;
+  minutesGardees = &gardees;
+  struct TFin {
+    ~TFin() { minutesGardees = nullptr; }
+  } fin;
   PourChaqueRessource([] {
     RecalculerRessourceCourante();
     return false;
@@ -399,8 +447,12 @@ void RecalculerRessourceCourante() {
         const TypeCours& c = *TableCours();
         if (c.Genre == GC_Pere) return false;
         const Semaines l = TableRelationsCours()->Semaines * c.SemainesPotentielles;
-        const Integer mp = MinutesCoursDansSemaines(travail * l, compterNonPlaces);
-        const Integer ma = MinutesCoursDansSemaines(l, compterNonPlaces);
+        auto compter = [&] {
+          return TMinutesGardees::TMinutes{MinutesCoursDansSemaines(travail * l, compterNonPlaces),
+                                           MinutesCoursDansSemaines(l, compterNonPlaces)};
+        };
+        const TMinutesGardees::TMinutes m = minutesGardees ? minutesGardees->De(l, compter) : compter();
+        const Integer mp = m.Periode, ma = m.Annee;
         periode += mp;
         annee += ma;
         if (professeur) {

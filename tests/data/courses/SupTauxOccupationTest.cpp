@@ -118,6 +118,46 @@ TEST_F(SupTauxOccupation, TotalsOfATeacherFollowTheAnnualContributionSetting) {
   EXPECT_EQ(UniteRessources.Courant(), prof);
 }
 
+// The pass over every resource counts each one as it is counted alone: two
+// courses linked to several teachers and classes, with other weeks on some
+// links, placed and mobile.
+TEST_F(SupTauxOccupation, ThePassOverEveryResourceCountsEachAsAlone) {
+  const Cardinal p1 = Ressource(GenreProfesseur, "P1"), p2 = Ressource(GenreProfesseur, "P2");
+  const Cardinal c1 = Ressource(GenreClasse, "C1"), c2 = Ressource(GenreClasse, "C2");
+  const Cardinal place = CoursPlace(2, p1, Dom::Intervalle(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(place, p2, Dom::Intervalle(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(place, c1, Dom::Intervalle(1, 4)));
+  ASSERT_TRUE(AjouterRessourceAuCours(place, c2, Dom::Intervalle(3, 10)));
+  const Cardinal mobile = CoursMobile(2, p2, Dom::Intervalle(2, 9), 5);
+  ASSERT_TRUE(AjouterRessourceAuCours(mobile, c1, Dom::Intervalle(2, 9)));
+  ASSERT_TRUE(AjouterRessourceAuCours(mobile, c2, Dom::Intervalle(5, 6)));
+  ParametresUtilisateur()->ModifierDomaineTravail(Dom::Intervalle(1, 6));
+  struct Totaux {
+    Integer occupation, autre, ponderees, autresPonderees;
+    bool operator==(const Totaux&) const = default;
+  };
+  auto lire = [](Cardinal r) {
+    EXPECT_TRUE(XiLire(Ressources(), r));
+    return Totaux{Ressources()->Occupation, Ressources()->AutreOccupation, Ressources()->MinutesPonderees,
+                  Ressources()->AutresMinutesPonderees};
+  };
+  std::vector<Totaux> seules;
+  for (Cardinal r : {p1, p2, c1, c2}) {
+    XiLire(Ressources(), r);
+    RecalculerRessourceCourante();
+    seules.push_back(lire(r));
+  }
+  EXPECT_NE(seules[2].occupation, seules[3].occupation);
+  for (Cardinal r : {p1, p2, c1, c2}) {
+    XiLire(Ressources(), r);
+    Ressources()->Occupation = Ressources()->AutreOccupation = -1;
+    XiModifier(Ressources());
+  }
+  RecalculerCumulsFamille();
+  std::size_t k = 0;
+  for (Cardinal r : {p1, p2, c1, c2}) EXPECT_EQ(lire(r), seules[k++]) << r;
+}
+
 // A course record as a damaged base may hold it counts as the course check
 // leaves it: a duration of 0 as an hour, one longer than a day as the day
 // (20 places of 30 minutes), at most 999 sessions; the totals stay in range.
