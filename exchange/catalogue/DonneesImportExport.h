@@ -155,7 +155,7 @@ class TListeDonneesImportExport {
 
   std::vector<std::unique_ptr<TDonneeImportExport>> Donnees;
   bool AvecEntete = false;
-  std::uint8_t Type = 0;        // 0 dBase, 1 fixed width, 2 separated
+  std::uint8_t Type = 0;        // FormatExport... (exchange/files/EcrivainsExport.h)
   std::uint8_t Separateur = 0;  // the character's code, 0 for none
   std::uint8_t ModeImport = 0;
 

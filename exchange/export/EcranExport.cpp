@@ -7,6 +7,7 @@
 #include "application/Registre.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ExecutionExport.h"
+#include "exchange/files/EcrivainsExport.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
@@ -56,7 +57,7 @@ TOptionsExportVisibles OptionsExportVisibles(int donnee, std::uint8_t type) {
 }
 
 std::string NomFichierSelonType(const std::string& nom, std::uint8_t type) {
-  const char* extension = type == 0 ? ".TXT" : ".DBF";
+  const char* extension = type == FormatExportDBase ? ".TXT" : ".DBF";
   return ExtensionEgale(nom, extension) ? nom.substr(0, nom.size() - 4) : nom;
 }
 
@@ -213,9 +214,9 @@ void TEtatEcranExport::AppliquerPresetsCapValley() {
   liste_.CoursDeployes = liste_.CoursParSeance = true;
   liste_.DureesEnDecimal = liste_.NomsComplets = liste_.DiplomeSeulement = liste_.AvecEntete = false;
   liste_.FormatNomsProfs = 1;  // first name, no civility
-  liste_.Type = 2;
+  liste_.Type = FormatExportSepare;
   liste_.Separateur = 9;
-  FichierExportCourant = NomFichierSelonType(FichierExportCourant, 2);
+  FichierExportCourant = NomFichierSelonType(FichierExportCourant, FormatExportSepare);
 }
 
 std::string TEtatEcranExport::NomFormat() const { return ChangeFileExt(ExtractFileName(FichierFormatExport), ""); }

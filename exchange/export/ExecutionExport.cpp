@@ -15,6 +15,7 @@
 #include "data/resources/SupRessource.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ValeursExport.h"
+#include "exchange/files/EcrivainsExport.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
@@ -258,7 +259,8 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
   fichier_.AvecEntete = Format.AvecEntete || (sortie == SortieApercu && Format.DBase);
   fichier_.NomFichier = NomFichier;
   // The getters pad and align by the format's type.
-  Liste().Type = Format.DBase ? 0 : Format.Separateur.empty() ? 1 : 2;
+  Liste().Type =
+      Format.DBase ? FormatExportDBase : Format.Separateur.empty() ? FormatExportLargeurFixe : FormatExportSepare;
   if (sortie == SortieFichier && std::filesystem::exists(NomFichier)) {
     const std::string question =
         TraduireCleFormat("EcrExporFormatUnFichierPresentSurDisque", {fichier_.NomCourtFichier()}) + " " +

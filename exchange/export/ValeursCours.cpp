@@ -23,6 +23,7 @@
 #include "data/resources/SupRessource.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ValeursExport.h"
+#include "exchange/files/EcrivainsExport.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -46,7 +47,7 @@ void Joindre(std::string& liste, const std::string& texte) {
 std::string TexteDureeCours(Int64 places, const std::string& masque) {
   const Integer parHeure = BlocPreferencesBase.PlacesParHeure();
   const Int64 secondes = parHeure > 0 ? places * 3600 / parHeure : 0;
-  const std::string heures = Liste().Type == 1 ? masque : "0";
+  const std::string heures = Liste().Type == FormatExportLargeurFixe ? masque : "0";
   if (Liste().DureesEnDecimal) return TCustomTime::SecondesEnTexte(2, ",", "", "00", heures, secondes);
   return TCustomTime::SecondesEnTexte(1, ":", "", "00", heures, secondes);
 }

@@ -19,6 +19,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
+#include "exchange/files/EcrivainsExport.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -161,7 +162,7 @@ std::string TexteOccupationPeriodeExport() {
 
 std::string FormaterNombreExport(Integer valeur, Integer largeur, char remplissage, bool force) {
   std::string texte = std::to_string(valeur);
-  if (Liste().Type == 2 && !force) return texte;
+  if (Liste().Type == FormatExportSepare && !force) return texte;
   if (Integer(texte.size()) < largeur) texte.insert(0, std::size_t(largeur) - texte.size(), remplissage);
   return texte;
 }
@@ -176,7 +177,7 @@ std::string NumeroLigneExport(const TAiguillagesNumero& a) {
 }
 
 std::string AlignerExport(const std::string& texte, Integer largeur) {
-  if (Liste().Type != 1 || Integer(texte.size()) >= largeur) return texte;
+  if (Liste().Type != FormatExportLargeurFixe || Integer(texte.size()) >= largeur) return texte;
   return std::string(std::size_t(largeur) - texte.size(), ' ') + texte;
 }
 

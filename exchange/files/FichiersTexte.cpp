@@ -5,8 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "exchange/files/DBase.h"
-#include "platform/AtomicFile.h"
+#include "exchange/files/EcrivainsExport.h"
 #include "platform/SysUtils.h"
 
 THook<std::string()> TextePressePapiersHook;
@@ -15,10 +14,6 @@ THook<void(const std::string& texte)> EcrirePressePapiersHook;
 namespace {
 
 constexpr std::int32_t kSansLimite = std::numeric_limits<std::int32_t>::max();
-// The cell buffer of the export: a text is cut at 3001 characters, a
-// separated column is 3000 wide.
-constexpr std::size_t kTampon = 3001;
-constexpr int kLargeurSeparee = 3000;
 
 // The separator as one character; none when it is empty or longer.
 bool CaractereSeparateur(const std::string& separateur, char& c) {
@@ -73,14 +68,6 @@ bool LireSource(const std::string& nom, std::string& texte, std::uint8_t& statut
     return false;
   }
   return true;
-}
-
-// The first `largeur` characters of the cell buffer, without the blanks and
-// control characters that end them.
-std::string SansFinBlanche(const std::string& tampon, std::size_t largeur) {
-  std::string t = tampon.substr(0, largeur);
-  while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') t.pop_back();
-  return t;
 }
 
 }  // namespace
@@ -272,20 +259,7 @@ std::string TOWKFichierExport::CelluleSeparee(const std::string& valeur, const s
   return cite + '"';
 }
 
-std::string TOWKFichierExport::TexteEntete() const {
-  std::string entete;
-  for (const TColonneFichier& c : colonnes_) {
-    if (!Separateur.empty()) {
-      if (c.Numero > 1) entete += Separateur;
-      entete += CelluleSeparee(c.Nom, Separateur);
-    } else {
-      std::string cellule = c.Nom.substr(0, static_cast<std::size_t>(std::max(c.Longueur, 0)));
-      cellule.resize(static_cast<std::size_t>(std::max(c.Longueur, 0)), ' ');
-      entete += cellule;
-    }
-  }
-  return entete;
-}
+std::string TOWKFichierExport::TexteEntete() const { return EcrivainTexte(Separateur)->Entete(*this); }
 
 bool TOWKFichierExport::EnregistrementSuivant(bool& premier) {
   if (premier) {
@@ -301,121 +275,16 @@ void TOWKFichierExport::Exporter(int mode, std::int32_t limite) {
   MessageErreur.clear();
   if (colonnes_.empty()) return;
   NbLignesMax = limite ? limite : kSansLimite;
-  if (SurDebutExport) SurDebutExport(*this);
+  std::unique_ptr<IEcrivainExport> ecrivain;
   if (FormatFichier == 1) {
-    ExporterDBase();
+    ecrivain = std::make_unique<TEcrivainDBase>();
+  } else if (Sortie == 2) {
+    ecrivain = std::make_unique<TEcrivainPressePapiers>(EcrivainTexte(Separateur));
   } else {
-    ExporterTexte(mode);
+    ecrivain = EcrivainTexte(Separateur);
   }
+  if (SurDebutExport) SurDebutExport(*this);
+  ecrivain->Ecrire(*this, mode);
   if (Statut == StatutOuvertureImpossible) return;
   if (SurFinExport) SurFinExport(*this);
-}
-
-void TOWKFichierExport::ExporterTexte(int mode) {
-  // The file is written beside its target and put in its place whole at
-  // the end; appending starts from a copy of the file.
-  TAtomicFile fichier;
-  if (Sortie == 0 && fichier.Open(NomFichier, -1, mode == 1) != 0) {
-    Statut = StatutOuvertureImpossible;
-    MessageErreur = SysErrorMessage(fichier.Error());
-    return;
-  }
-  std::string sortie;  // the clipboard's text, or the file's lines
-  std::int32_t lignesEcrites = 0;
-  Ligne.clear();
-  const bool ligneParLigne = Sortie == 1;
-  if (AvecEntete) {
-    if (ligneParLigne) {
-      Entete = TexteEntete();
-    } else {
-      sortie += TexteEntete() + "\r\n";
-      ++lignesEcrites;
-    }
-  }
-  bool premier = true;
-  while (EnregistrementSuivant(premier) && lignesEcrites < NbLignesMax) {
-    std::string ligne;
-    bool continuer = true, ecrire = true;
-    for (int col = 1; col <= NombreColonnes() && continuer; ++col) {
-      TColonneFichier& c = Colonne(col);
-      if (col > 1 && !Separateur.empty() && ecrire) ligne += Separateur;
-      if (!Separateur.empty()) c.Longueur = kLargeurSeparee;
-      std::string tampon(kTampon, ' ');
-      if (c.Fonction) {
-        ecrire = true;
-        std::string texte;
-        c.Fonction(*this, col, c.Type, c.Longueur, c.Decimales, continuer, texte, ecrire);
-        tampon = texte.substr(0, kTampon);
-        tampon.resize(kTampon, ' ');
-      }
-      if (!ecrire) continue;
-      const std::size_t largeur = static_cast<std::size_t>(std::clamp(c.Longueur, 0, kLargeurSeparee));
-      if (!Separateur.empty()) {
-        ligne += CelluleSeparee(SansFinBlanche(tampon, largeur), Separateur);
-      } else {
-        // Fixed width has no quotes: a line break inside a value would cut
-        // the record in two; it goes as a blank.
-        std::string cellule = tampon.substr(0, largeur);
-        std::replace_if(cellule.begin(), cellule.end(), [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
-        ligne += cellule;
-      }
-    }
-    if (ligneParLigne) {
-      Ligne = ligne;
-    } else {
-      sortie += ligne + "\r\n";
-    }
-    ++lignesEcrites;
-    if (fichier.IsOpen() && sortie.size() >= 65536) {
-      fichier.Write(sortie);
-      sortie.clear();
-    }
-  }
-  if (SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
-  if (Sortie == 2) EcrirePressePapiersHook(sortie);
-  if (fichier.IsOpen() && (fichier.Write(sortie) != 0 || fichier.Commit(true) != 0)) {
-    Statut = StatutOuvertureImpossible;
-    MessageErreur = SysErrorMessage(fichier.Error());
-  }
-}
-
-void TOWKFichierExport::ExporterDBase() {
-  TypeFichierDBase f;
-  InitialiserFichierDBase(f, NomFichier);
-  for (const TColonneFichier& c : colonnes_) {
-    TypeChampDBase type = TypeChampDBase::ChampCaractere;
-    if (c.Type == 2 || c.Type == 3 || c.Type == 4 || c.Type == 5 || c.Type == 17) type = TypeChampDBase::ChampNumerique;
-    if (c.Type == 7) type = TypeChampDBase::ChampDate;
-    if (c.Type == 11) type = TypeChampDBase::ChampLogique;
-    // A dBase date is "yyyymmdd", whatever the column's width.
-    const int longueur = type == TypeChampDBase::ChampDate ? 8 : std::clamp(c.Longueur, 0, 255);
-    AjouterChampDBase(f, c.Nom, type, longueur, c.Decimales);
-  }
-  bool premier = true;
-  try {
-    EcrireFichierDBase(f, nullptr, [&](TypeFichierDBase& e) {
-      if (!EnregistrementSuivant(premier)) return true;
-      bool continuer = true;
-      for (int col = 1; col <= NombreColonnes() && continuer; ++col) {
-        TColonneFichier& c = Colonne(col);
-        if (!c.Fonction) continue;
-        std::string texte;
-        bool ecrire = true;
-        c.Fonction(*this, col, c.Type, c.Longueur, c.Decimales, continuer, texte, ecrire);
-        if (c.Type == 4 || c.Type == 5) std::replace(texte.begin(), texte.end(), ',', '.');
-        if (continuer) EcrireValeurChampDBase(e, col, texte);
-      }
-      return false;
-    }, nullptr);
-  } catch (const EDBError& e) {
-    Statut = StatutOuvertureImpossible;
-    MessageErreur = e.Message;
-    // The records' positions saved at the first record go back as after a
-    // whole run.
-    if (!premier && SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
-    FermerFichierDBase(f);
-    return;
-  }
-  if (SurRestaurerPointeurs) SurRestaurerPointeurs(*this);
-  FermerFichierDBase(f);
 }

@@ -15,9 +15,11 @@
 // ('"12 pouces" large' keeps its quotes). Fixed-width output writes a line
 // break inside a value as a blank.
 //
-// A file export is written beside its target and replaces it whole at the
-// end (platform/AtomicFile.h): a run that fails or is stopped on the way
-// leaves the earlier file as it was.
+// The export's formats are written by the writers of
+// exchange/files/EcrivainsExport.h, one per format: a file export is
+// written beside its target and replaces it whole at the end
+// (platform/AtomicFile.h): a run that fails or is stopped on the way leaves
+// the earlier file as it was.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +86,7 @@ class TOWKFichierImportExport {
   void ViderColonnes() { colonnes_.clear(); }
   int NombreColonnes() const { return static_cast<int>(colonnes_.size()); }
   TColonneFichier& Colonne(int numero) { return colonnes_[numero - 1]; }
+  const TColonneFichier& Colonne(int numero) const { return colonnes_[numero - 1]; }
   std::uint8_t Direction() const { return direction_; }
 
  protected:
@@ -155,8 +158,7 @@ class TOWKFichierExport : public TOWKFichierImportExport {
   // line break, or starts with a quote.
   static std::string CelluleSeparee(const std::string& valeur, const std::string& separateur);
 
- private:
-  void ExporterTexte(int mode);
-  void ExporterDBase();
+  // For the writers: the next record of the run, the first when `premier`
+  // (cleared; SurSauverPointeurs runs before it); false after the last.
   bool EnregistrementSuivant(bool& premier);
 };

@@ -116,4 +116,44 @@ TEST(EcrivainsExport, BytesOfEachFormat) {
   }
 }
 
+// A write that fails on the way (a full disk at the first piece of 64 KB)
+// stops the run there: no record is read after it, the failure is told,
+// the records' positions go back, and the earlier file stays alone in its
+// folder, in each text format, replacing or appending.
+TEST(EcrivainsExport, AFailedWriteStopsTheRunAndLeavesTheEarlierFile) {
+  // 17 bytes a line in fixed width, 3,856 lines to the first piece; 108
+  // bytes separated, 607 lines.
+  std::vector<Cellules> lignes;
+  for (int i = 0; i < 8000; ++i) lignes.push_back({std::string(100, 'D'), "1,5", "S"});
+  for (const char* separateur : {"", ";"}) {
+    for (int mode : {0, 1}) {
+      SCOPED_TRACE(std::string(*separateur ? "separated" : "fixed width") + (mode ? ", appended" : ""));
+      testsupport::TempDir dir;
+      const std::string nom = dir.File("E.TXT");
+      echanges_essai::EcrireOctets(nom, "earlier\r\n");
+      int ecritures = 0;
+      testsupport::HookGuard hook(AtomicFileStepHook, [&](TAtomicFileStep e, const std::string&) {
+        // Appending, the first write is the copy of the earlier file.
+        return e == TAtomicFileStep::Write && ++ecritures == 1 + mode ? ENOSPC : 0;
+      });
+      Export e(lignes);
+      e.f.Separateur = separateur;
+      e.f.Sortie = 0;
+      e.f.NomFichier = nom;
+      int restaurations = 0;
+      bool fin = false;
+      e.f.SurRestaurerPointeurs = [&](TOWKFichierImportExport&) { ++restaurations; };
+      e.f.SurFinExport = [&](TOWKFichierImportExport&) { fin = true; };
+      e.f.Exporter(mode, 0);
+      EXPECT_EQ(e.f.Statut, StatutOuvertureImpossible);
+      EXPECT_EQ(e.f.MessageErreur, SysErrorMessage(ENOSPC));
+      EXPECT_FALSE(fin);
+      EXPECT_EQ(restaurations, 1);
+      EXPECT_LT(e.lus, lignes.size() / 2);
+      EXPECT_EQ(testsupport::ContenuDossier(dir.Path()),
+                (std::map<std::string, std::string>{{"E.TXT", "earlier\r\n"}}));
+    }
+  }
+}
+
 }  // namespace
