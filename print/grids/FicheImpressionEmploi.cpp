@@ -106,6 +106,11 @@ TFicheImpressionEmploi::TFicheImpressionEmploi(TComponent* owner, const TArgumen
   genre_ = GenreRessourcesImpressionEmploi(arguments.GenreImpression, 0xFF);
   Emploi = new TImprimableEmploi(&Rapport, std::make_unique<TRessourcesGrilles>(genre_ == 0xFF ? Byte(0) : genre_));
   LireRessources();
+  // A list with nothing selected opens on its extraction, else on all its
+  // lines, as the choice frame falls back.
+  if (arguments.GenreImpression != GenreImpCours)
+    for (Integer repli : {ChoixExtraction, ChoixTout})
+      if (ressources_.empty()) DefinirChoix(repli);
   // The mailed timetables' printed part follows the printer target's settings.
   CibleMail.DefinirOptionsImprimante(CibleImprimanteZV.OptionsImprimante());
   // The e-mail slot exists only where mailing is allowed.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "containers/TableIndices.h"
 #include "data/courses/SupParco.h"
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupEleve.h"
@@ -130,8 +132,23 @@ void ListerRessourcesAImprimer(Integer choix, Byte typeListe, TTableauIndices& t
     return;
   }
   const Byte genre = GenreDuTypeListe(typeListe);
+  if (choix == ChoixSelection || choix == ChoixSelectionMarquee) {
+    // The lines selected in the list, those the screen's choice counts; the
+    // marked choice keeps those of the extraction.
+    TypeTableIndices selection;
+    TableIndInitialiser(selection);
+    ServicesAffichage.SelectionDeListe(typeListe, selection);
+    for (Cardinal i = 0; i < selection.NombreElements; ++i) {
+      TFicheRelationRessource r{};
+      if (XiCopierFiche(RelationsRessources(), selection.Elements[i], &r) && r.Genre1 == genre &&
+          (choix != ChoixSelectionMarquee || r.Extraction != 0))
+        AjouterPositionRelation(selection.Elements[i], table);
+    }
+    TableIndLiberer(selection);
+    return;
+  }
   const bool composition = choix == ChoixToutComposition;
-  const Integer mode = choix == ChoixTout || composition ? 0 : choix == ChoixSelection ? 1 : 2;
+  const Integer mode = choix == ChoixExtraction ? 2 : 0;
   std::vector<Cardinal> relations;
   ParcourirRelationsRessourcesDeGenre(mode, genre, composition, [&relations] {
     relations.push_back(XiNumeroCourant(RelationsRessources()));

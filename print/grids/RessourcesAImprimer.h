@@ -40,7 +40,8 @@ extern TServicesRessourcesAImprimer ServicesRessourcesAImprimer;
 
 // Fills `table` (sorted, each value once) with the index-6 positions of the
 // relations to print: those of the list type's resource kind for the
-// choice, or for list type 8 the resources of the current display: the
+// choice (the selection being the lines selected in that list, read
+// through ServicesAffichage.SelectionDeListe), or for list type 8 the resources of the current display: the
 // rows of the multi-resource planning display while it is active, else
 // the current resource's own line. The current relation and resource are
 // kept. Students (list type 5) are listed by

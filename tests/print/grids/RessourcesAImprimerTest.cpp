@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "BaseGrilleEssai.h"
+#include "containers/TableIndices.h"
+#include "data/resources/AffichageHooks.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
@@ -78,15 +80,33 @@ TEST_F(RessourcesAImprimerTest, NeverTwiceAndInDisplayOrder) {
   EXPECT_EQ(XiNumeroCourant(Ressources()), base_.Classe2);
   EXPECT_EQ(XiNumeroCourant(RelationsRessources()), courante);
 
-  // A selection made in another order than the display's.
-  for (Cardinal r : {base_.Classe1, classe5Z_, base_.Classe2}) {
+  // The list's selection, made in another order than the display's: its
+  // lines of the list's kind that exist, not every listed line; the marked
+  // choice keeps those of the extraction.
+  std::vector<Cardinal> lignes;
+  for (Cardinal r : {base_.Classe1, base_.Groupe, classe5Z_}) {
     ASSERT_TRUE(AllerLigne(r, r));
-    RelationsRessources()->Listee = r == base_.Classe2 ? 0 : 1;
+    lignes.push_back(XiNumeroCourant(RelationsRessources()));
+    RelationsRessources()->Listee = 1;
+    RelationsRessources()->Extraction = r == base_.Classe1 ? 1 : 0;
     ASSERT_TRUE(UniteRelationsRessources.Modifier());
   }
+  lignes.push_back(999999);
+  Integer typeLu = -1;
+  testsupport::HookGuard selectionListe(ServicesAffichage.SelectionDeListe,
+                                        [&](Integer type, TypeTableIndices& s) {
+                                          typeLu = type;
+                                          for (Cardinal l : lignes) TableIndAjouter(l, s);
+                                        });
+  const Cardinal ligneCourante = XiNumeroCourant(RelationsRessources());
   TTableauIndices selection(8);
   ListerClasses(ChoixSelection, selection);
+  EXPECT_EQ(typeLu, 4);
   EXPECT_EQ(RessourcesDesLignes(selection), std::vector<Cardinal>({classe5Z_, base_.Classe1}));
+  TTableauIndices marquee(8);
+  ListerClasses(ChoixSelectionMarquee, marquee);
+  EXPECT_EQ(RessourcesDesLignes(marquee), std::vector<Cardinal>({base_.Classe1}));
+  EXPECT_EQ(XiNumeroCourant(RelationsRessources()), ligneCourante);
   // The groups' list holds the group's own line only.
   TTableauIndices groupes(8);
   ListerRessourcesAImprimer(ChoixTout, 6, groupes);
