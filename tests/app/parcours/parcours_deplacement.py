@@ -111,7 +111,12 @@ def parcours_deplacement():
         p.ouvrir_onglet("COURS")
         choisir_cours(p, cours)
         bloc = p.attendre(lambda: bloc_du_cours(p, cours), 60, "after a restart the grid shows no block of the course")
-        if abs(bloc.centre[0] - colonnes_des_jours(p)[cible]) >= 30:
+        # The grid titles its day columns once it is laid out, which may come
+        # after its first block under a loaded machine.
+        colonnes = p.attendre(lambda: cible in colonnes_des_jours(p) and colonnes_des_jours(p), 60,
+                              "after a restart the grid titles no column for day %d" % cible)
+        bloc = bloc_du_cours(p, cours) or bloc
+        if abs(bloc.centre[0] - colonnes[cible]) >= 30:
             raise parcours.EchecParcours("after a restart the course's block is not on day %d" % cible)
         p.capture("apres-redemarrage")
         p.quitter(clavier=True, reponse="Non")
