@@ -38,11 +38,12 @@ void MarquerSessionModifiee() {
 
 // The contributions of teachers counted by year: the default contribution
 // (per week until now) times 52, without a treatment of its own.
-void RendreApportsAnnuelsSansCommande() {
-  if (ParametresEtablissement.ApportProfesseurAnnuel) return;
+bool RendreApportsAnnuelsSansCommande() {
+  if (ParametresEtablissement.ApportProfesseurAnnuel) return false;
   ParametresEtablissement.ApportProfesseurAnnuel = true;
   ParametresEtablissement.ApportProfesseurParDefaut *= 52;
   MarquerSessionModifiee();
+  return true;
 }
 
 // The course-change stamp suspended for the time of the checks.
@@ -132,8 +133,9 @@ Integer VerifierPlacementsCours(bool conversion) {
   return changes;
 }
 
-void TraitementsApresLecture(bool conversion) {
+bool TraitementsApresLecture(bool conversion) {
   TServicesApresLecture& s = ServicesApresLecture;
+  bool aGarder = false;
   // 1
   s.ReinitialiserGrilleCours();
   PurgerCoursTemporaires();
@@ -154,13 +156,13 @@ void TraitementsApresLecture(bool conversion) {
     SupprimerIntervallesSansProprietaire(UniteIndisponibilites);
     SupprimerIntervallesSansProprietaire(UniteIndisponibilitesCours);
   }
-  if (ParametresBase()->CFA()) RendreApportsAnnuelsSansCommande();
+  if (ParametresBase()->CFA()) aGarder = RendreApportsAnnuelsSansCommande();
   // 9 to 14, the course stamp held. Courses whose stored values are
   // impossible (a damaged courses' file) are named before anything touches
   // them, and told once the base is read.
   const std::vector<TCoursImpossible> impossibles = CoursAuxValeursImpossibles();
   TMarquageSuspendu marquage;
-  VerifierPlacementsCours(conversion);
+  if (VerifierPlacementsCours(conversion) > 0) aGarder = true;
   if (Avant({3, 1, 0})) s.ConvertirMemosEtSemaines();
   if (Avant({4, 0, 99})) s.CompleterLiensParties();
   if (Avant({5, 0, 1})) s.ReconstruireRelationsApportPeriode();
@@ -192,4 +194,5 @@ void TraitementsApresLecture(bool conversion) {
       fichier = ChangeFileExt(ExtractFileName(NetBaseNumero(NumeroNetBaseCourante)->NomFichier()), ".CRS");
     AfficherMessage(3, TexteCoursImpossibles(impossibles, fichier), "", MB_Ok);
   }
+  return aGarder;
 }

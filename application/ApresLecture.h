@@ -69,8 +69,12 @@ struct TServicesApresLecture {
 extern TServicesApresLecture ServicesApresLecture;
 
 // Runs the steps, in their order, for the open base (tables made and
-// read). `conversion`: the base is being converted to a new grid.
-void TraitementsApresLecture(bool conversion);
+// read). `conversion`: the base is being converted to a new grid. Answers
+// whether a step changed what the user must find saved: a course whose
+// placement the check set back, the contributions made yearly. The other
+// steps' work (default records, references and settings brought to their
+// current form) is done again at every opening.
+bool TraitementsApresLecture(bool conversion);
 
 // The placement check of every course against the grid (one step of the
 // above): in a conversion a placed course goes back to unplaced; a placed

@@ -19,7 +19,9 @@
 #include "application/SupNetBase.h"
 #include "containers/ArrayOfString.h"
 #include "data/courses/SupCoursTemporaires.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Fichier.h"
 #include "framework/FichiersBase.h"
@@ -393,9 +395,20 @@ bool LireLaBase(const std::string& nomDemande) {
   const bool ancienFormat = BlocPreferencesBase.AncienFormat();
   std::string texte = TraduireCle("SupFichiLectureDe");
   if (ancienFormat) texte += " " + TraduireCle("SupFichiPeutEtreLong");
-  Patienter(texte, [] { TraitementsApresLecture(false); });
+  bool aGarder = false;
+  Patienter(texte, [&] { aGarder = TraitementsApresLecture(false); });
   MarquerCharge(base);
-  if (ancienFormat || BaseAReparer) base->Session()->MarquerModifiee();
+  // The base as opened is the base on the disk: what the opening does again
+  // each time (default records, references and settings in their current
+  // form) asks for no save. A conversion, a repair the user is told of or a
+  // change he must find saved does.
+  if (ancienFormat || BaseAReparer || aGarder) {
+    base->Session()->MarquerModifiee();
+  } else {
+    base->Session()->MarquerNonModifiee();
+    ParametresBase()->MarquerModifie(false);
+    ParametresUtilisateur()->MarquerModifie(false);
+  }
   if (BaseAReparer) AfficherMessage(3, TraduireCle("SupFichiReparationBaseNecessaire"), "", MB_Ok);
   if (ServicesFichiersBase.AjouterBaseRecente) ServicesFichiersBase.AjouterBaseRecente(nom);
   ActualiserMenus();

@@ -70,6 +70,13 @@ TFicheGlobales::TFicheGlobales(TComponent* owner) : TComponent(owner) {
   ColorDialog->Color = clBlack;
   TFichier& f = ::FichierOWK();
   f.OnCharge = [this](TObject* s) {
+    // The base just loaded may have been made after this module: its
+    // session's changes are followed from now on, and the file takes the
+    // state the opening left.
+    if (::FichierOWK().Charge() && BaseExiste(NumeroNetBaseCourante)) {
+      SAbonnerSession();
+      ::FichierOWK().SetModifie(Session()->Modifiee());
+    }
     if (SurChargeFichier) SurChargeFichier(s);
   };
   f.OnModifie = f.OnNomFichier = [this](TObject* s) {

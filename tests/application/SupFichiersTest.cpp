@@ -30,6 +30,7 @@
 #include "data/courses/SupParco.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CreationRessources.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -220,6 +221,28 @@ TEST_F(SupFichiers, UneBaseEnregistreeRouverteEtEnregistreeSousUnAutreNomGardeSe
   const TOctets& smp = seconds.at(".SMP");
   ASSERT_GE(smp.size(), 6u);
   EXPECT_EQ(testsupport::Hex(TOctets(smp.begin(), smp.begin() + 6)), "06 00 00 00 07 00");
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+// A base opened as it was saved is the base on the disk: neither the
+// session nor the base's or user's settings are modified, and closing it
+// asks nothing. A change marks it; a save clears the mark.
+TEST_F(SupFichiers, UneBaseOuverteSansChangementNeDemandePasDEnregistrement) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  EXPECT_FALSE(Base()->Session()->Modifiee());
+  EXPECT_FALSE(ParametresBase()->EstModifie());
+  EXPECT_FALSE(ParametresUtilisateur()->EstModifie());
+  AjouterCours(1, prof);
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase());
+  EXPECT_FALSE(Base()->Session()->Modifiee());
+  FermerBase(false);
+
+  // Opened again after its save; a question would be an error message here.
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  EXPECT_FALSE(Base()->Session()->Modifiee());
+  EXPECT_TRUE(FermerBaseAvecQuestion(false));
   EXPECT_TRUE(messages.empty()) << messages.front();
 }
 

@@ -29,7 +29,11 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRessource.h"
+#include "display/main/EcrGlobale.h"
 #include "exchange/ical/ExportICAL.h"
+#include "netlib/NetBase.h"
+#include "netlib/NetHooks.h"
+#include "netlib/Session.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 
@@ -76,6 +80,10 @@ TEST(BaseExempleScenarioInterne, LaBaseExempleSeVerifieEtSExporte) {
   ASSERT_EQ(std::system(("'" + generateur + "' '" + base + "' > '" + sortie + "' 2>&1").c_str()), 0) << LireTout(sortie);
   base_assemblee_test::PreparerEnvironnement(dir);
   ASSERT_NO_FATAL_FAILURE(base_assemblee_test::DemarrerProgrammeSur(base));
+  // Opened as it was made: nothing to save.
+  ASSERT_NE(FicheGlobales, nullptr);
+  EXPECT_FALSE(FicheGlobales->BaseModifiee());
+  EXPECT_FALSE(NetBaseNumero(NumeroNetBaseCourante)->Session()->Modifiee());
 
   // The grid's hours, each labelled "HHhMM", from 08h00 to 18h00.
   const std::regex heure("[0-2][0-9]h[0-5][0-9]");
@@ -165,6 +173,8 @@ TEST(BaseExempleScenarioInterne, LaBaseExempleSeVerifieEtSExporte) {
 
   // The program's own check finds nothing.
   EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << TexteRapportReparation();
+  // A check that repairs nothing changes nothing to save.
+  EXPECT_FALSE(FicheGlobales->BaseModifiee());
 
   // The first teacher's calendar, read by a calendar program's library.
   const Cardinal prof = base_assemblee_test::RessourceNommee(GenreProfesseur, "Martin");

@@ -62,6 +62,10 @@ import traceback
 RACINE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 LARGEUR_ECRAN, HAUTEUR_ECRAN = 1280, 1024
 OUTILS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
+# The confirmation asked before quitting when no change is left to save.
+QUESTION_QUITTER = "Quitter le programme ?"
+# The question asked before quitting or closing a base that was changed.
+QUESTION_ENREGISTRER = "Enregistrer les dernières modifications"
 DEFAUTS_CONNUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "DefautsConnus.txt")
 
 
@@ -399,6 +403,7 @@ class Parcours:
         self.base = None
         self.base_initiale = None
         self.deja_verifiees = set()
+        self.questions = []
         self.echecs_verification = []
         self.defauts_connus = [(re.compile(m), m, q) for m, q in lire_defauts_connus()]
         self.defauts_connus_vus = set()
@@ -882,21 +887,29 @@ class Parcours:
     def attendre_fin(self, delai=120, reponse=None):
         """The end of the program, with status 0. A question asked on the
         way (a modal window with a button of that caption, "Non" to leave
-        the changes) is answered by a click on it."""
+        the changes) is answered by a click on it; the confirmation of the
+        quit itself ("Quitter le programme ?", asked when nothing is left to
+        save) is answered "Oui". The texts of the questions asked are added
+        to self.questions."""
         fin = time.monotonic() + delai * self.lent
         repondues = 0
         while self.proc.poll() is None and time.monotonic() < fin:
-            if reponse is not None:
-                try:
-                    question = self._question(reponse)
-                except (EchecParcours, OSError):
-                    question = None
+            try:
+                question = self._question("Oui", QUESTION_QUITTER)
                 if question:
-                    repondues += 1
-                    self.capture("question-%d" % repondues)
-                    self.noter("question %r answered %r" % (question[0].titre, reponse))
-                    self.cliquer(question[1])
-                    continue
+                    choix = "Oui"
+                elif reponse is not None:
+                    question, choix = self._question(reponse), reponse
+            except (EchecParcours, OSError):
+                question = None
+            if question:
+                repondues += 1
+                self.capture("question-%d" % repondues)
+                texte = self.texte_fenetre(question[0])
+                self.questions.append(texte)
+                self.noter("question %r (%s) answered %r" % (question[0].titre, texte, choix))
+                self.cliquer(question[1])
+                continue
             time.sleep(0.2)
         if self.proc.poll() is None:
             raise EchecParcours("the program did not end")
@@ -904,17 +917,46 @@ class Parcours:
             raise EchecParcours("the program ended with status %d" % self.proc.returncode)
         self.proc = None
 
-    def _question(self, reponse, boite=False):
-        """The modal window that asks something, with its button of that
-        caption; boite: a message box only (a window without a title of
-        its own), not a dialog that has such a button too."""
+    def _question(self, reponse, texte=None, boite=False):
+        """The modal window that asks something (with that text when given),
+        with its button of that caption; boite: a message box only (a window
+        without a title of its own), not a dialog that has such a button too."""
         for f in self.ecran(delai=5).affichees():
             if f.modale and f.controle and not (boite and f.titre):
+                if texte is not None and texte not in self.texte_fenetre(f):
+                    continue
                 boutons = f.trouver(texte=re.compile(r"^&?%s$" % re.escape(reponse).replace("&", "&?")))
                 boutons = [b for b in boutons if b.actif and _bouton_classe(b.classe)]
                 if boutons:
                     return f, boutons[0]
         return None
+
+    def repondre(self, reponse, texte=None, delai=30):
+        """The question a modal window asks now (with that text when given)
+        answered by its button of that caption; the program must go on.
+        Answers the question's text."""
+        question = self.attendre(lambda: self._question(reponse, texte), delai,
+                                 "no question%s with a button %r" % (" %r" % texte if texte else "", reponse))
+        contenu = self.texte_fenetre(question[0])
+        self.capture("question")
+        self.noter("question %r answered %r" % (contenu, reponse))
+        self.cliquer(question[1])
+        self.attendre(lambda: question[0].xid not in [f.xid for f in self.ecran().affichees()], delai,
+                      "the question stays after %r" % reponse)
+        if self.proc.poll() is not None:
+            raise EchecParcours("the program ended after %r to %r" % (reponse, contenu))
+        return contenu
+
+    @staticmethod
+    def texte_fenetre(fenetre):
+        """Every text a window's controls hold or drew, in tree order."""
+        morceaux = []
+        for c in fenetre.controle.tous() if fenetre.controle else []:
+            if c.texte and not _bouton_classe(c.classe):
+                morceaux.append(c.texte)
+            if c.textes:
+                morceaux.append(c.texte_dessine())
+        return " ".join(m.strip() for m in morceaux if m.strip())
 
     def quitter(self, delai=120, clavier=False, reponse=None):
         """Fichier > Quitter (or Ctrl+Q), then the end of the program; a

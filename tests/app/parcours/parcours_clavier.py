@@ -1,10 +1,8 @@
 """The keyboard as the user gave it: right after the login, with no click,
-Ctrl+E saves the base. A click on a row of the course list selects that
-course and shows the course card, which does not take the keyboard: Down,
-End and Page Up then walk the list, the card following the current course.
-Ctrl+Q ends the program."""
-
-import os
+Ctrl+Q asks whether to quit (answered Non). A click on a row of the course
+list selects that course and shows the course card, which does not take
+the keyboard: Down, End and Page Up then walk the list, the card following
+the current course. Ctrl+Q ends the program."""
 
 import parcours
 
@@ -37,12 +35,9 @@ def clavier_a_la_liste(p):
 def parcours_clavier():
     with parcours.Parcours("clavier") as p:
         p.demarrer()
-        p.etape = "Ctrl+E right after the login"
-        crs = os.path.join(os.path.dirname(p.base), "Exemple.CRS")
-        avant = os.stat(crs).st_mtime_ns
-        p.touche("ctrl+e")
-        p.attendre(lambda: os.stat(crs).st_mtime_ns != avant, 120, "Ctrl+E after the login does not save the base")
-        p.attendre(lambda: not p._attente_affichee(), 120, "a wait window stays after the save")
+        p.etape = "Ctrl+Q right after the login"
+        p.touche("ctrl+q")
+        p.repondre("Non", parcours.QUESTION_QUITTER)
 
         p.ouvrir_onglet("COURS")
         p.etape = "a course row clicked"

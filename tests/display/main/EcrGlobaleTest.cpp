@@ -61,6 +61,24 @@ TEST_F(FicheGlobalesTest, SignallingTwiceNotifiesOnceAndTheFileFollows) {
   EXPECT_EQ(titres, 2);
 }
 
+// A base made after the module (the program makes its base as it opens
+// the first one): once loaded, its session's state shows in the file.
+TEST_F(FicheGlobalesTest, ABaseMadeAfterTheModuleIsFollowedOnceLoaded) {
+  FichierOWK().SetCharge(false);
+  LibererNetBases();
+  NetBaseNumero(NumeroNetBaseCourante)->SetClasseSession([] { return new TSupSessionDeTravail(); });
+  Session()->MarquerModifiee();  // as a conversion leaves it
+  FichierOWK().SetCharge(true);
+  EXPECT_TRUE(FichierOWK().Modifie());
+  EXPECT_TRUE(fiche->BaseModifiee());
+  const Integer avant = titres;
+  Session()->MarquerNonModifiee();
+  EXPECT_FALSE(FichierOWK().Modifie());
+  fiche->SignalerModification();
+  EXPECT_TRUE(FichierOWK().Modifie());
+  EXPECT_EQ(titres, avant + 2);
+}
+
 TEST_F(FicheGlobalesTest, InConsultationNothingChanges) {
   ModeTravail = 2;
   fiche->SignalerModification();
