@@ -409,24 +409,22 @@ QMenuBar* QtUpdateMenuBar(QMenuBar* oldBar, TMainMenu* menu, QWidget* parent) {
     if (!top->Visible) continue;
     TComponentRef topRef = top->Ref();
     const bool drawn = top->IsOwnerDrawn(menu);
+    // The size first: adding an item lays the bar out again at once, and
+    // nothing lays it out after the last one.
+    const QString texte = AnsiToQ(top->Caption);
+    if (drawn) bar->Sizes[texte] = MeasureItem(top);
     if (top->Count() == 0) {
-      QAction* a = bar->addAction(AnsiToQ(top->Caption));
-      if (drawn) {
-        bar->Drawn[a] = top;
-        bar->Sizes[a->text()] = MeasureItem(top);
-      }
+      QAction* a = bar->addAction(texte);
+      if (drawn) bar->Drawn[a] = top;
       a->setEnabled(top->Enabled);
       QObject::connect(a, &QAction::triggered, bar, [top, topRef] {
         if (topRef) ClickLater(top);
       });
       continue;
     }
-    QMenu* drop = bar->addMenu(AnsiToQ(top->Caption));
+    QMenu* drop = bar->addMenu(texte);
     drop->setEnabled(top->Enabled);
-    if (drawn) {
-      bar->Drawn[drop->menuAction()] = top;
-      bar->Sizes[drop->menuAction()->text()] = MeasureItem(top);
-    }
+    if (drawn) bar->Drawn[drop->menuAction()] = top;
     SetMenuLook(drop, menu, menu->DropDownBrush);
     QObject::connect(drop, &QObject::destroyed, [drop] { DropDownContexts().erase(drop); });
     QObject::connect(drop, &QMenu::aboutToShow, drop, [drop, top, topRef, menu, guard] {

@@ -405,13 +405,23 @@ void TCurseurTri::Resize() {
 
 void TCurseurTri::PlacerSurColonne() {
   const Integer c = Colonne();
-  if (c <= 0) return;
-  const TOWKStringList* l = liste_->Liste();
-  const Integer w = l->LargeurColonne(c);
-  const Integer x = liste_->XAbsoluVersListe(l->PositionXColonne(l->NomColonne(c)));
-  const Integer gauche = x + (w - LargeurImage) / 2;
-  const Integer largeur = LargeurImage + Ecart + (etiquette_->Visible() ? etiquette_->Width() : 0);
-  if (gauche != Left() || largeur != Width()) SetBounds(gauche, Top(), largeur, Height());
+  if (c > 0) {
+    const TOWKStringList* l = liste_->Liste();
+    const Integer w = l->LargeurColonne(c);
+    const Integer x = liste_->XAbsoluVersListe(l->PositionXColonne(l->NomColonne(c)));
+    const Integer gauche = x + (w - LargeurImage) / 2;
+    const Integer largeur = LargeurImage + Ecart + (etiquette_->Visible() ? etiquette_->Width() : 0);
+    if (gauche != Left() || largeur != Width()) SetBounds(gauche, Top(), largeur, Height());
+  }
+  // A drag keeps the cursor within the panel itself.
+  const TWinControl* panneau = Parent();
+  const bool dedans = GlissementEnCours || !panneau || (Left() >= 0 && Left() + Width() <= panneau->ClientWidth());
+  if (Visible() != (enService_ && dedans)) SetVisible(enService_ && dedans);
+}
+
+void TCurseurTri::SetEnService(bool valeur) {
+  enService_ = valeur;
+  PlacerSurColonne();
 }
 
 namespace {
@@ -855,9 +865,9 @@ void TQSSkinListe::SetNombreTris(Integer n) {
   if (decisions_->SetNombreTris(n) || !panneauTri_->Visible() != (n == 0)) {
     for (TypeTris cle : {1, 2}) {
       if (cle > n) {
-        if (TCurseurTri* c = CurseurTri(cle)) c->SetVisible(false);
+        if (TCurseurTri* c = CurseurTri(cle)) c->SetEnService(false);
       } else {
-        CreerCurseur(cle)->SetVisible(true);
+        CreerCurseur(cle)->SetEnService(true);
       }
     }
     panneauTri_->SetVisible(n > 0);

@@ -163,7 +163,12 @@ class TCurseurTri : public TCustomPanel {
   std::string Libelle() const;
   void SetLibelle(const std::string& texte);
   // Stands centred above its column (bounds set only when they change).
+  // Out of sight while its column lies beyond the sort panel (scrolled
+  // away or past a narrow list), back in sight with its column.
   void PlacerSurColonne();
+  // In use for the list's number of sort keys: shown whenever its column is.
+  void SetEnService(bool valeur);
+  bool EnService() const { return enService_; }
   Integer LargeurImage = 0, HauteurImage = 0;
   Integer Ecart = 3;
   bool GlissementEnCours = false;
@@ -184,6 +189,7 @@ class TCurseurTri : public TCustomPanel {
   TypeTris cle_;
   TImage* image_;
   TLabel* etiquette_;
+  bool enService_ = false;
 };
 
 }  // namespace QSSkinListe

@@ -149,7 +149,11 @@ def _chevauchement_voulu(dessous, dessus):
       blanks a label keeps for it);
     - the one below is painted by the program and the part covered holds
       none of its texts nor of its shown children: only its background is
-      hidden (a page laid over the empty foot of a tab strip).
+      hidden (a page laid over the empty foot of a tab strip);
+    - the one below and every shown control under it that reaches the part
+      covered are painted by the program, and none of their texts or
+      elements lies in that part: only painted background is hidden (a
+      chooser laid over the empty end of a band of rows).
     Anything else covers a control the user should see and reach."""
     if dessous.rect == dessus.rect:
         return True
@@ -161,6 +165,8 @@ def _chevauchement_voulu(dessous, dessus):
         if not any(not Rect(t["rect"]).inter(commun).vide() for t in dessous.textes) and not any(
                 e.affiche and not e.rect.inter(commun).vide() for e in dessous.enfants):
             return True
+    if _fond_peint_seul(dessous, commun_hors_bords(dessous, dessus)):
+        return True
     for a, b in ((dessous, dessus), (dessus, dessous)):
         if a.classe in DECORS and a.rect.contient(b.rect):
             return True
@@ -176,6 +182,30 @@ def _chevauchement_voulu(dessous, dessus):
                 and b.rect.droite <= a.rect.x + 3 * blancs + TOLERANCE):
             return True
     return False
+
+
+def commun_hors_bords(a, b):
+    """The part two controls share, less the TOLERANCE pixels of frame
+    lines they may share on each side."""
+    c = a.rect.inter(b.rect)
+    return Rect((c.x + TOLERANCE, c.y + TOLERANCE, max(0, c.l - 2 * TOLERANCE), max(0, c.h - 2 * TOLERANCE)))
+
+
+def _fond_peint_seul(controle, zone):
+    """Whether the part `zone` of a control shows only background the
+    program paints: the control and every shown control under it reaching
+    the zone are painted by the program and hold no text nor element there."""
+    if zone.vide():
+        return True
+    for c in controle.tous():
+        if not c.affiche or c.rect.inter(zone).vide():
+            continue
+        if not c.j.get("peint"):
+            return False
+        morceaux = [Rect(t["rect"]) for t in c.textes if t.get("texte", "").strip()] + [e.rect for e in c.elements]
+        if any(not r.inter(zone).vide() for r in morceaux):
+            return False
+    return True
 
 
 def _bouton(c):

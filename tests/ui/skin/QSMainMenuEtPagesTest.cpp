@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QMenuBar>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "framework/JeuxCouleurs.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/Skin.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
@@ -42,6 +45,35 @@ TEST(QSMainMenu, BarAndDropDownItemsAreMeasuredApart) {
   m->SetImages(nullptr);
   ASSERT_NE(m->Coche(), nullptr);
   EXPECT_EQ(m->Coche()->Width(), 16);
+  f->Free();
+}
+
+// Every bar item shows its caption, the last one and a one-character one
+// ("?") too: each item's rectangle, as the program measured it, holds the
+// caption's ink.
+TEST(QSMainMenu, EveryBarItemShowsItsCaption) {
+  auto* f = NewForm<TForm>();
+  f->SetBounds(0, 0, 400, 200);
+  auto* m = new TQSMainMenu(f);
+  for (const char* texte : {"Fichier", "Assistance", "?"}) {
+    auto* item = NewItem(texte, scNone, false, true, nullptr);
+    item->Add(NewItem("Ouvrir", scNone, false, true, nullptr));
+    m->Items()->Add(item);
+  }
+  f->SetMenu(m);
+  f->Show();
+  auto* h = dynamic_cast<QtHandleBase*>(f->WSHandle());
+  QMenuBar* bar = h && h->Widget() ? h->Widget()->findChild<QMenuBar*>() : nullptr;
+  ASSERT_NE(bar, nullptr);
+  const QImage img = bar->grab().toImage();
+  for (QAction* a : bar->actions()) {
+    const QRect r = bar->actionGeometry(a);
+    ASSERT_FALSE(r.isEmpty()) << a->text().toStdString();
+    int encre = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) encre += qGray(img.pixel(x, y)) < 128;
+    EXPECT_GT(encre, 3) << a->text().toStdString() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+  }
   f->Free();
 }
 

@@ -194,6 +194,32 @@ TEST_F(QSSkinListeTest, DroppingCursor2OnCursor1SwapsThemOnce) {
   EXPECT_EQ(tris, (std::vector<std::string>{"trier 1"}));
 }
 
+// A cursor whose column lies beyond the sort panel (a list narrower than
+// its columns) is out of sight, never outside its panel; scrolled to, the
+// column shows its cursor again, whole inside the panel.
+TEST_F(QSSkinListeTest, ACursorShowsOnlyWithItsColumn) {
+  Colonnes({100, 100, 100, 100, 100});
+  l->SetNombreTris(1);
+  l->SetColonneTri(1, "Col5");
+  TCurseurTri* c = l->CurseurTri(1);
+  EXPECT_TRUE(c->EnService());
+  EXPECT_FALSE(c->Visible());
+  l->Liste()->DefinirHautGauche(l->Liste()->HautGaucheMax().X, l->Liste()->TopRow());
+  l->AscenseurH()->SynchroniserPosition();
+  c->PlacerSurColonne();
+  EXPECT_TRUE(c->Visible());
+  EXPECT_GE(c->Left(), 0);
+  EXPECT_LE(c->Left() + c->Width(), c->Parent()->ClientWidth());
+  l->SetColonneTri(1, "Col1");
+  EXPECT_FALSE(c->Visible());
+  // No sort key: out of sight wherever its column is.
+  l->Liste()->DefinirHautGauche(0, l->Liste()->TopRow());
+  c->PlacerSurColonne();
+  EXPECT_TRUE(c->Visible());
+  l->SetNombreTris(0);
+  EXPECT_FALSE(c->Visible());
+}
+
 TEST_F(QSSkinListeTest, CountersFollowTheListUnlessManual) {
   Colonnes({40, 50});
   l->Liste()->SelectionnerLigne(3);
