@@ -217,7 +217,9 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
                                   TBlocPreferencesBase::JoursParSemaine()};
     };
     EXPECT_EQ(grille(), (std::vector<Integer>{8, 32, 5}));
-    EXPECT_FALSE(FichierOWK().Modifie());
+    // A new base is written whole, then left to save: its session is
+    // marked modified once it is made, and the file shows it.
+    EXPECT_TRUE(FichierOWK().Modifie());
     // Read again at once: the users' list-reduction preferences the new
     // base was written without are made on reading, and leave it unmodified.
     ASSERT_TRUE(LireLaBase(neuve));

@@ -931,7 +931,7 @@ class Parcours:
                     return f, boutons[0]
         return None
 
-    def repondre(self, reponse, texte=None, delai=30):
+    def repondre_question(self, reponse, texte=None, delai=30):
         """The question a modal window asks now (with that text when given)
         answered by its button of that caption; the program must go on.
         Answers the question's text."""

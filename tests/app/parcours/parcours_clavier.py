@@ -37,7 +37,7 @@ def parcours_clavier():
         p.demarrer()
         p.etape = "Ctrl+Q right after the login"
         p.touche("ctrl+q")
-        p.repondre("Non", parcours.QUESTION_QUITTER)
+        p.repondre_question("Non", parcours.QUESTION_QUITTER)
 
         p.ouvrir_onglet("COURS")
         p.etape = "a course row clicked"

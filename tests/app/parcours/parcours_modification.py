@@ -47,7 +47,7 @@ def parcours_modification():
         if MARQUE in titre(p):
             raise parcours.EchecParcours("switching tabs marks the base modified: %r" % titre(p))
         p.touche("ctrl+q")
-        texte = p.repondre("Non")
+        texte = p.repondre_question("Non")
         if parcours.QUESTION_ENREGISTRER in texte or parcours.QUESTION_QUITTER not in texte:
             raise parcours.EchecParcours("Ctrl+Q on a base without change asks %r" % texte)
 
@@ -83,7 +83,7 @@ def verrouiller(p, rang):
     p.cliquer(ligne)
     p.eloigner_souris()
     p.menu("État", "Verrouiller", re.compile("sélection"))
-    p.repondre("Oui", "verrouiller")
+    p.repondre_question("Oui", "verrouiller")
     p.attendre(lambda: MARQUE in titre(p), 30, "the caption shows no modified mark after a course is locked")
     p.capture("cours-verrouille")
     return int(ligne.attributs["element"])

@@ -2,7 +2,8 @@
 # The whole program on a virtual X server, driven as a user would with
 # xdotool: login, the base opened, the subjects, teachers and courses lists,
 # a course created through the creation dialog for the teacher selected in
-# the teachers' list and placed by the calculation window, Ctrl+E, Ctrl+Q.
+# the teachers' list and placed by the calculation window, Ctrl+E, Ctrl+Q
+# answered Oui.
 # Each step leaves a picture of the screen checked by pngcheck; the saved
 # base is read again through the data layer (quillon_cours_base), which
 # must show the one new course, at a place, with the subject chosen.
@@ -211,6 +212,21 @@ ecran enregistree
 
 etape="quit"
 touche "$principale" ctrl+q
+# Nothing is left to save: the program asks only whether to quit, in a
+# window that takes the focus, whose default button, "Oui", takes Return.
+question=""
+for _ in $(seq 120); do
+  w=$(xdotool getwindowfocus 2>/dev/null)
+  if [ -n "$w" ] && [ "$w" != "$principale" ]; then
+    question="$w"
+    break
+  fi
+  sleep 0.5
+done
+[ -n "$question" ] || echec "no question before quitting"
+sleep 1
+ecran question-quitter
+touche "$question" Return
 for _ in $(seq 240); do
   kill -0 "$pidP" 2>/dev/null || break
   sleep 0.5
