@@ -139,6 +139,32 @@ TEST(CommandesFichiersScenarioInterne, OuvrirRouvrirArchiverConnexionVerifier) {
     EXPECT_EQ(DossierArchivesBases(), IncludeTrailingPathDelimiter(UserDataFolder()) + "Archives");
   }
 
+  // The base archived, then restored under another folder: the restored
+  // base opens as its files are, with nothing to save (a folder of its own:
+  // the base search below walks the test's).
+  {
+    testsupport::TempDir ailleurs;
+    const std::string zip = ailleurs.File("archives/Lycee.zip");
+    const std::string restauree = ailleurs.File("restauree/Restauree.SMP");
+    ASSERT_TRUE(ForceDirectories(ExtractFilePath(zip)));
+    ASSERT_TRUE(ForceDirectories(ExtractFilePath(restauree)));
+    testsupport::HookGuard archive(ServicesArchive.ChoisirFichierAEnregistrer,
+                                   [&](const std::string&, const std::string&, const std::string&,
+                                       const std::string&) { return FileExists(zip) ? restauree : zip; });
+    archive.Replace(ServicesArchive.ChoisirFichierAOuvrir,
+                    [&](const std::string&, const std::string&, const std::string&, const std::string&) { return zip; });
+    Menus->Executer("CmdArchiveBaseClick", Menus->Item("CmdArchiverCompacterBase"));
+    ASSERT_TRUE(FileExists(zip));
+    Menus->Executer("CmdArchiveBaseClick", Menus->Item("CmdRecupererBase"));
+    ASSERT_TRUE(FichierOWK().Charge());
+    EXPECT_EQ(CompareText(NetBaseNumero(NumeroNetBaseCourante)->NomFichier(), restauree), 0)
+        << NetBaseNumero(NumeroNetBaseCourante)->NomFichier();
+    EXPECT_FALSE(FichierOWK().Modifie());
+    EXPECT_FALSE(NetBaseNumero(NumeroNetBaseCourante)->Session()->Modifiee());
+    ASSERT_TRUE(LireLaBase(base));
+    ASSERT_EQ(FichierOWK().NomFichier(), ouverte);
+  }
+
   // A change of connection left after a failed attempt: the former user,
   // his rights and his mode, and the base open again.
   {

@@ -985,16 +985,17 @@ class Parcours:
     def _attente_affichee(self):
         return any("Patience" in f.classe or "Attente" in f.classe for f in self.ecran().affichees())
 
-    def choisir_fichier(self, chemin, delai=60):
-        """The file dialog that opens (open, save or folder): the path typed
-        in its name field, then Enter; waits until it is gone."""
+    def choisir_fichier(self, chemin, delai=60, titre=None):
+        """The file dialog that opens (open, save or folder; with that title
+        when given, as when another follows it at once): the path typed in
+        its name field, then Enter; waits until it is gone."""
         self.etape = "file dialog"
-        dialogue = self.attendre_fenetre(classe="QFileDialog", delai=delai, active=True)
+        dialogue = self.attendre_fenetre(titre=titre, classe="QFileDialog", delai=delai, active=True)
         self.capture("dialogue-fichier")
         self.touche("ctrl+a")
         self.taper(chemin)
         self.touche("Return")
-        self.attendre_fermeture(classe="QFileDialog", delai=delai)
+        self.attendre_fermeture(titre=titre, classe="QFileDialog", delai=delai)
         return dialogue
 
     def fermer_message(self, bouton="Fermer", delai=60):
