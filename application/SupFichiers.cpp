@@ -215,6 +215,25 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   return annulations;
 }
 
+// The files a save replaces whole (EcrireFichiersEnBloc writes each beside
+// itself and renames it over the old one), which its previous copy may
+// share: the base's files, not the control file (its parameters are written
+// into it in place), and none while records are written through into their
+// files.
+std::function<bool(const std::string&)> RemplacesEntiers(TNetBase* base) {
+  TNetControleBase* controle = base->Controle();
+  if (!controle || controle->EcritureDirecte()) return nullptr;
+  std::vector<std::string> noms;
+  for (Integer i = 0; i < base->NombreFichiers(); ++i) {
+    TNetFichier* fichier = base->Fichier(i);
+    if (fichier && fichier != static_cast<TNetFichier*>(controle) && !fichier->EstControle())
+      noms.push_back(fichier->NomFichier());
+  }
+  return [noms = std::move(noms)](const std::string& nom) {
+    return std::find(noms.begin(), noms.end(), nom) != noms.end();
+  };
+}
+
 // Options 3 and 4 (conversion) are cleared while a base is written whole,
 // and given back afterwards.
 class TOptionsConversionSuspendues {
@@ -466,7 +485,7 @@ bool EnregistrerBase(bool garderVerrou, bool silencieux) {
   if (VersionInferieureNumeros(4, 0, 99)) (void)DeleteFile(ChangeFileExt(nom, ".DIS"));
   if (!garderVerrou) {
     Deverrouiller(base);
-    std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncien(nom, false));
+    std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncienParLiens(nom, RemplacesEntiers(base)));
     Verrouiller(base);
     if (erreur) {
       if (!silencieux) MontrerErreur(erreur.get(), titre);

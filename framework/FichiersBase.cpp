@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "containers/ArrayOfString.h"
 #include "framework/CompresseurZip.h"
@@ -29,6 +30,36 @@ bool MemeBase(const std::string& nom, const std::string& radical) {
   if (nom.size() < radical.size() + 2 || nom[radical.size()] != '.') return false;
   if (CompareText(nom.substr(0, radical.size()), radical) != 0) return false;
   return nom.find('.', radical.size() + 1) == std::string::npos;
+}
+
+// Whether two names are the same file.
+bool MemeFichier(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Copies `x` over `t`. A target that is a second name of the source is
+// taken away first: a copy of a file onto itself would fail.
+bool Copier(const std::string& x, const std::string& t) {
+  if (MemeFichier(x, t)) (void)::unlink(t.c_str());
+  return TFile::Copier(x, t, 1);
+}
+
+// `t` made a second name of `x`, replacing what `t` named in one step (a
+// new name beside it, renamed over it). 0, or the error of the link (the
+// caller copies instead) or of the rename (negated).
+int Lier(const std::string& x, const std::string& t) {
+  if (MemeFichier(x, t)) return 0;
+  const std::string provisoire = t + ".~lien";
+  (void)::unlink(provisoire.c_str());
+  if (::link(x.c_str(), provisoire.c_str()) != 0) return errno;
+  if (std::rename(provisoire.c_str(), t.c_str()) != 0) {
+    const int code = errno;
+    (void)::unlink(provisoire.c_str());
+    return -code;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -64,7 +95,7 @@ TErreur* CopierOuRenommerFichiers(const std::string& source, const std::string& 
           SetLastError(errno);
           throw EInOutError(Format(LoadResString(SErreurRenommageFichier), {x, t}));
         }
-      } else if (!TFile::Copier(x, t, 1)) {
+      } else if (!Copier(x, t)) {
         throw EInOutError(Format(LoadResString(SErreurCopieFichier), {x, t}));
       }
     }
@@ -78,6 +109,31 @@ TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer) {
   std::string ancien = nomBase;
   TFile::NomAncien(ancien);
   return CopierOuRenommerFichiers(nomBase, ancien, renommer);
+}
+
+TErreur* SauvegarderAncienParLiens(const std::string& nomBase,
+                                   const std::function<bool(const std::string& nom)>& remplaceEntier) {
+  std::string ancien = nomBase;
+  TFile::NomAncien(ancien);
+  std::unique_ptr<TArrayOfString> fichiers(FichiersDeLaBase(nomBase));
+  try {
+    for (Integer i = 0; i < fichiers->NombreElements(); ++i) {
+      const std::string x = fichiers->GetElementDuNieme(i);
+      const std::string t = ChangeFileExt(ancien, ExtractFileExt(x));
+      if (remplaceEntier && remplaceEntier(x)) {
+        const int code = Lier(x, t);
+        if (code == 0) continue;
+        if (code < 0) {
+          SetLastError(-code);
+          throw EInOutError(Format(LoadResString(SErreurCopieFichier), {x, t}));
+        }
+      }
+      if (!Copier(x, t)) throw EInOutError(Format(LoadResString(SErreurCopieFichier), {x, t}));
+    }
+  } catch (const Exception& e) {
+    return new TErreur(e.Message);
+  }
+  return nullptr;
 }
 
 void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur) {

@@ -11,6 +11,7 @@
 // anything that is not a file.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/Erreur.h"
@@ -32,6 +33,16 @@ TErreur* CopierOuRenommerFichiers(const std::string& source, const std::string& 
 // The previous copy: the set copied or renamed to the stem with "_ancien"
 // (Lycee_ancien.SMP …).
 TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer);
+// The previous copy taken before a save that replaces files whole: each
+// file for which `remplaceEntier` answers true (one the save never writes
+// in place, only replaces by a rename) is kept as a second name of the same
+// file (a hard link) rather than copied, since the save leaves that file
+// untouched and gives its name a new file; the others are copied. Where the
+// folder cannot hold a second name, the file is copied. A previous copy
+// that is already the same file is left as it is. Errors as
+// CopierOuRenommerFichiers (the copy's message).
+TErreur* SauvegarderAncienParLiens(const std::string& nomBase,
+                                   const std::function<bool(const std::string& nom)>& remplaceEntier);
 // Hands every file of the set to the compressor.
 void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur);
 // Deletes every file of the set; files that cannot be deleted are left.

@@ -316,6 +316,16 @@ TEST_F(SupFichiers, UnEnregistrementEchoueLaisseLesFichiersPrecedentsIntacts) {
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee") == avant);
   for (const auto& [nom, octets] : FichiersSup(a)) EXPECT_EQ(nom.find(".~ecr"), std::string::npos) << nom;
+  // The next save, with room, keeps the same files as its previous copy and
+  // writes its own.
+  messages.clear();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << (messages.empty() ? "" : messages.front());
+  ParametresEtablissement.NomEtablissement = "Changé";
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
+  FermerBase(false);
+  EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee_ancien") == avant);
+  EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee") != avant);
 }
 
 // A copy that runs out of room: false, a message, no file at the target,
@@ -434,6 +444,8 @@ TEST_F(SupFichiers, UnEnregistrementTueAvantChacunDeSesRenommagesSeRouvreAncienO
     EXPECT_TRUE(messages.empty()) << messages.front();
     const auto rouverte = FichiersDeBaseSup(a, "Lycee");
     EXPECT_TRUE(SansReglages(rouverte) == (tue == 0 ? SansReglages(avant) : apres));
+    // The previous copy taken by the killed save is the old base, whole.
+    EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee_ancien") == avant);
     const bool nouvelle = tue > 0;
     EXPECT_EQ(ParametresEtablissement.NomEtablissement, nouvelle ? "Lycée Changé" : "Lycée Condorcet");
     EXPECT_EQ(XiNombreFiches(TableCours()), nouvelle ? 7u : 4u);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 #include "containers/ArrayOfString.h"
@@ -61,6 +62,44 @@ TEST_F(FichiersBaseTest, PreviousCopyOverwritesOlderCopies) {
   EXPECT_TRUE(FileExists(d_.File("Lycee.SMP")));
   EXPECT_FALSE(FileExists(d_.File("Lycee_ancien.sem")));
   EXPECT_FALSE(FileExists(d_.File("Lycee.old_ancien.SMP")));
+}
+
+// Files the save replaces whole are kept as second names of themselves,
+// the others copied; an older previous copy is replaced either way, one
+// that is already the same file stays, and a later copy over a second name
+// parts the two files.
+TEST_F(FichiersBaseTest, PreviousCopyByLinksForFilesReplacedWhole) {
+  Ecrire("Lycee_ancien.CRS", "vieux");
+  auto inode = [&](const std::string& nom) {
+    struct stat s {};
+    EXPECT_EQ(::stat(d_.File(nom).c_str(), &s), 0) << nom;
+    return s.st_ino;
+  };
+  const auto remplaces = [&](const std::string& nom) { return nom != d_.File("Lycee.SMP"); };
+  for (int fois = 0; fois < 2; ++fois) {
+    SCOPED_TRACE(fois);
+    EXPECT_EQ(Garder(SauvegarderAncienParLiens(d_.File("Lycee.SMP"), remplaces)), nullptr);
+    EXPECT_EQ(inode("Lycee_ancien.CRS"), inode("Lycee.CRS"));
+    EXPECT_EQ(inode("Lycee_ancien.res"), inode("lycee.res"));
+    EXPECT_NE(inode("Lycee_ancien.SMP"), inode("Lycee.SMP"));
+    EXPECT_EQ(Lire("Lycee_ancien.CRS"), "contenu de Lycee.CRS");
+    EXPECT_EQ(Lire("Lycee_ancien.SMP"), "contenu de Lycee.SMP");
+    EXPECT_EQ(Ensemble("Lycee_ancien.SMP").size(), 3u);  // no name left beside them
+  }
+  // The save gives the name a new file: the previous copy keeps the old one.
+  Ecrire("Lycee.CRS.nouveau", "nouveau");
+  ASSERT_EQ(std::rename(d_.File("Lycee.CRS.nouveau").c_str(), d_.File("Lycee.CRS").c_str()), 0);
+  EXPECT_EQ(Lire("Lycee_ancien.CRS"), "contenu de Lycee.CRS");
+  // A copy over a second name of the source.
+  EXPECT_EQ(Garder(SauvegarderAncien(d_.File("Lycee.SMP"), false)), nullptr);
+  EXPECT_NE(inode("Lycee_ancien.res"), inode("lycee.res"));
+  EXPECT_EQ(Lire("Lycee_ancien.res"), "contenu de lycee.res");
+  EXPECT_EQ(Lire("lycee.res"), "contenu de lycee.res");
+  EXPECT_EQ(Lire("Lycee_ancien.CRS"), "nouveau");
+  // Without a chooser every file is copied.
+  EXPECT_EQ(Garder(SauvegarderAncienParLiens(d_.File("Lycee.SMP"), nullptr)), nullptr);
+  EXPECT_NE(inode("Lycee_ancien.CRS"), inode("Lycee.CRS"));
+  EXPECT_EQ(Lire("Lycee_ancien.CRS"), "nouveau");
 }
 
 TEST_F(FichiersBaseTest, RenamingMovesTheSetAndReplacesTargets) {
