@@ -228,6 +228,11 @@ bool DecrireRenommage(const std::string& temporaire, const std::string& fichier,
   return true;
 }
 
+TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, const std::string& fichier,
+                                               const std::vector<Byte>& octets) {
+  return {temporaire, fichier, Int64(octets.size()), Empreinte(octets)};
+}
+
 int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages) {
   std::vector<Byte> octets(kMagic, kMagic + 4);
   AppendLE(octets, kVersion);

@@ -47,6 +47,10 @@ struct TRenommageEnregistrement {
 // The entry for a temporary written and pushed to the disk: its size and
 // fingerprint read back from the disk; false when it cannot be read.
 bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree);
+// The same from the bytes the temporary was written with, once
+// EcrireEtSynchroniserTous answered that it wrote and pushed them all.
+TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, const std::string& fichier,
+                                               const std::vector<Byte>& octets);
 
 // Writes the bytes to `nom` (created or emptied) and pushes them to the
 // disk; 0, or the errno of the failure.

@@ -171,14 +171,7 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
     return echec(ErreurSysteme(fichiers[enEchec].Nom, code));
   }
   std::vector<TRenommageEnregistrement> renommages;
-  for (TFichierAEcrire& f : fichiers) {
-    TRenommageEnregistrement entree;
-    if (!DecrireRenommage(f.Temporaire, f.Nom, entree)) {
-      retirerTemporaires();
-      return echec(ErreurSysteme(f.Nom, EIO));
-    }
-    renommages.push_back(entree);
-  }
+  for (TFichierAEcrire& f : fichiers) renommages.push_back(DecrireRenommageEcrit(f.Temporaire, f.Nom, f.Octets));
   if (controleTenu) {
     TErreur* erreur = controle->PreparerEcriture();
     if (erreur && !SeulementDesAnnulations(erreur)) {
