@@ -239,18 +239,21 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
   TErreur* ignores = nullptr;
   auto serialiser = [&] {
     std::fill(tampon_.begin(), tampon_.end(), Byte(0));
+    // The slot the record holds, taken before the conversion, which may set
+    // the buffer's address field while it writes.
+    const Integer tenue = AdresseCourante();
     if (TErreur* e = SerialiserArticle(GM_Modification)) {
       if (e->EstAnnulation()) {
         if (!ignores) ignores = new TErreurAnnulation(LoadResString(SArticleIgnore));
         ignores->AjouterFils(e);
         // Not in the new file: the record no longer has a slot.
-        if (!partiel && AdresseCourante() != 0) deplaces.emplace_back(XiNumeroCourant(xi), 0);
+        if (!partiel && tenue != 0) deplaces.emplace_back(XiNumeroCourant(xi), 0);
       } else {
         TErreur::RattacherA(e, erreur, Format("EcrireDonnee %s : Erreur écriture", {Nom()}));
       }
       return;
     }
-    if (!partiel && AdresseCourante() != adresse) deplaces.emplace_back(XiNumeroCourant(xi), adresse);
+    if (!partiel && tenue != adresse) deplaces.emplace_back(XiNumeroCourant(xi), adresse);
     octets.insert(octets.end(), tampon_.begin(), tampon_.begin() + std::ptrdiff_t(taille));
     adresse += tailleStockee_;
   };
