@@ -23,6 +23,7 @@
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupVisibiliteMatieres.h"
+#include "database/RecordStoreLectures.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetBase.h"
@@ -137,7 +138,12 @@ bool ChercherCoursParIdentifiant(Integer identifiant) {
   return UniteCours.AllerAAdresse(identifiant, IndexCours::Adresse);
 }
 
-Integer IdentifiantDeCours(Cardinal cours) { return UniteCours.SurNumero(cours, 0, [] { return C()->Adresse; }); }
+// Read without moving the table: the save asks it for every link.
+Integer IdentifiantDeCours(Cardinal cours) {
+  Integer adresse = 0;
+  if (cours != 0 && C()) XiCopierChamp(C(), cours, &C()->Adresse, sizeof adresse, &adresse);
+  return adresse;
+}
 
 bool LireCours(Cardinal cours) { return C() && cours != 0 && XiLire(C(), cours); }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "data/resources/PileTraitements.h"
+#include "database/RecordStoreLectures.h"
 
 TUniteTable<TFicheRessource> UniteRessources("SupRessource", NT_RES);
 Cardinal CompteurIdentifiantsRessources = 0;
@@ -184,8 +185,11 @@ Integer PartitionDeRessource(Cardinal numero) {
   return UniteRessources.SurNumero<Integer>(numero, 0, [] { return Ressources()->Partition; });
 }
 
+// Read without moving the table: the save asks it for every link.
 Integer NumeroReseauRessource(Cardinal numero) {
-  return UniteRessources.SurNumero<Integer>(numero, 0, [] { return Ressources()->Adresse; });
+  Integer adresse = 0;
+  if (numero != 0 && Ressources()) XiCopierChamp(Ressources(), numero, &Ressources()->Adresse, sizeof adresse, &adresse);
+  return adresse;
 }
 
 bool EstRessourceExistante(Cardinal numero) { return UniteRessources.SurNumero(numero, false, [] { return true; }); }
