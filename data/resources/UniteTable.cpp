@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "data/resources/EcransHooks.h"
+#include "database/RecordStoreGenerations.h"
 #include "database/RecordStoreLectures.h"
 #include "framework/Resultat.h"
 #include "framework/Traceur.h"
@@ -138,12 +140,36 @@ bool TUniteTableBase::AllerAAdresse(Integer adresse, Integer indexAdresse) {
 // A search of the index that leaves the buffer and the current record as
 // they are: the key is made in a buffer of its own (the address is the
 // first field, every other byte zero, as AllerAAdresse makes it).
+namespace {
+
+// The answers of the address searches of one table, kept while the table
+// answers the same generation: the links read with a base look up each
+// resource and course many times.
+struct TAdressesTrouvees {
+  std::uint64_t Generation = 0;
+  Integer Index = -1;
+  std::unordered_map<Integer, Cardinal> Numeros;
+};
+
+}  // namespace
+
 Cardinal TUniteTableBase::NumeroDAdresse(Integer adresse, Integer indexAdresse) {
   if (!handle_ || adresse == 0) return 0;
+  thread_local std::unordered_map<const TUniteTableBase*, TAdressesTrouvees> trouvees;
+  TAdressesTrouvees& t = trouvees[this];
+  const std::uint64_t generation = XiGeneration(handle_);
+  if (generation != t.Generation || indexAdresse != t.Index) {
+    t.Numeros.clear();
+    t.Generation = generation;
+    t.Index = indexAdresse;
+  }
+  if (const auto i = t.Numeros.find(adresse); i != t.Numeros.end()) return i->second;
   thread_local std::vector<Byte> cle;
   cle.assign(std::size_t(tailleFiche_), 0);
   std::memcpy(cle.data(), &adresse, sizeof adresse);
-  return XiTrouver(handle_, indexAdresse, cle.data());
+  const Cardinal numero = XiTrouver(handle_, indexAdresse, cle.data());
+  t.Numeros.emplace(adresse, numero);
+  return numero;
 }
 
 bool TUniteTableBase::PourChaque(const std::function<bool()>& routine, Integer index) {

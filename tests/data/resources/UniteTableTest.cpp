@@ -291,6 +291,29 @@ TEST_F(KitTest, LireSansBougerGardeLaFicheEtLeTampon) {
   EXPECT_EQ(sansTable.SansBouger<Integer>(-1, [] { return 1; }), -1);
 }
 
+// The answers of the address searches are kept between searches and follow
+// every change of the table: an address changed, a record deleted, added.
+TEST_F(KitTest, LesNumerosDAdresseSuiventLesChangementsDeLaTable) {
+  ASSERT_TRUE(Ajouter(10, 1, "a"));
+  ASSERT_TRUE(Ajouter(20, 1, "b"));
+  for (int fois = 0; fois < 2; ++fois) {
+    EXPECT_EQ(unite.NumeroDAdresse(20, IndexKit::Adresse), 2u);
+    EXPECT_EQ(unite.NumeroDAdresse(40, IndexKit::Adresse), 0u);
+  }
+  XiLire(unite.Handle(), 2);
+  unite.Fiche()->Adresse = 40;
+  ASSERT_TRUE(XiModifier(unite.Handle()));
+  EXPECT_EQ(unite.NumeroDAdresse(20, IndexKit::Adresse), 0u);
+  EXPECT_EQ(unite.NumeroDAdresse(40, IndexKit::Adresse), 2u);
+  XiLire(unite.Handle(), 2);
+  ASSERT_TRUE(XiSupprimer(unite.Handle()));
+  EXPECT_EQ(unite.NumeroDAdresse(40, IndexKit::Adresse), 0u);
+  ASSERT_TRUE(Ajouter(40, 2, "c"));
+  EXPECT_NE(unite.NumeroDAdresse(40, IndexKit::Adresse), 0u);
+  EXPECT_EQ(unite.NumeroDAdresse(40, IndexKit::Adresse), XiNumeroCourant(unite.Handle()));
+  EXPECT_EQ(unite.NumeroDAdresse(10, IndexKit::Adresse), 1u);
+}
+
 TEST(Kit, LesConversionsTypeesPortentLaSuppressionEtLAdresse) {
   int lectures = 0, ecritures = 0;
   const TProceduresNetXi p = TUniteTable<TFicheKit>::Conversions(
