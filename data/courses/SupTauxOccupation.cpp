@@ -231,7 +231,9 @@ void RepartirCoursSurSemainesEtMois(const Semaines& w, TValeursCoursFamille& v) 
       v.Hebdo1.SetValeur(k, w1);
       v.Hebdo2.SetValeur(k, w12);
     }
-    TFixedArrayOfValeurMensuelleZV m1, m2;
+    // Spread afresh at each call (every month set): kept from one course to
+    // the next rather than made again.
+    thread_local TFixedArrayOfValeurMensuelleZV m1, m2;
     m1.RepartirSurJour(w1, semaines, false, jour, PremiereDateBase());
     m2.RepartirSurJour(w12, semaines, false, jour, PremiereDateBase());
     v.Mens1.AjouterSurMois(m1, tous);
