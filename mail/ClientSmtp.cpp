@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "framework/OutilsMime.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 
 const TypeParametresInternet ParametresInternetParDefaut{};
@@ -32,6 +33,8 @@ constexpr std::size_t LongueurLigneMax = 998;
 // A reply line is at most 512 octets by RFC 5321; some servers say more.
 constexpr std::size_t LongueurLigneReponseMax = 4096;
 constexpr std::size_t LignesReponseMax = 100;
+// The exchanges kept for the user: at most this many lines.
+constexpr std::size_t LignesEchangesMax = 60;
 
 using Horloge = std::chrono::steady_clock;
 
@@ -62,6 +65,12 @@ std::string DecoderBase64(const std::string& texte) {
   return sortie;
 }
 
+// Stands for an authentication's secret in the exchanges shown.
+std::string MentionSecret() {
+  const std::string mention = TraduireCle("SmtpEchangeSecret");
+  return mention.empty() ? std::string("****") : mention;
+}
+
 }  // namespace
 
 // --- the connection -----------------------------------------------------------------------
@@ -75,10 +84,17 @@ struct TClientSmtp::Session {
   SSL* ssl = nullptr;
   std::string recu;
   std::string derniereReponse;  // the server's last reply, or what went wrong
+  // What the client concluded from the server's replies, said before them.
+  std::string raison;
+  // What was said both ways ("> " the client, "< " the server), secrets hidden.
+  std::vector<std::string> echanges;
   // The connection was closed because a request got no whole reply.
   bool rompue = false;
 
   ~Session() { Fermer(); }
+  void Noter(const std::string& ligne) {
+    if (echanges.size() < LignesEchangesMax) echanges.push_back(ligne);
+  }
   void Fermer() {
     if (ssl) SSL_free(ssl);
     if (contexte) SSL_CTX_free(contexte);
@@ -290,6 +306,7 @@ struct TClientSmtp::Session {
         return 0;
       }
       lignes.push_back(ligne);
+      Noter("< " + ligne);
       if (ligne.size() < 4 || ligne[3] != '-') break;
     }
     derniereReponse = lignes.back();
@@ -321,9 +338,13 @@ struct TClientSmtp::Session {
   // Sends a command and reads its reply; true when its code is the one
   // expected (its first digit, given as 2 or 3). A command that gets no
   // whole reply closes the connection.
-  bool Commande(const std::string& commande, int attendu, std::vector<std::string>* lignes = nullptr) {
+  // A command that holds a secret is noted in the exchanges as `montre`
+  // (the secret's mention when `montre` is empty).
+  bool Commande(const std::string& commande, int attendu, std::vector<std::string>* lignes = nullptr,
+                bool secret = false, const std::string& montre = "") {
     const auto limite = Limite();
     derniereReponse.clear();
+    Noter("> " + (!secret ? commande : montre.empty() ? MentionSecret() : montre));
     if (HorsDeRang() || !Ecrire(commande + CRLF, limite)) return Rompre();
     std::vector<std::string> l;
     const int code = LireReponse(l, limite);
@@ -351,14 +372,32 @@ bool TClientSmtp::Connecte() const { return session_ && session_->fd >= 0; }
 bool TClientSmtp::Chiffre() const { return session_ && session_->ssl; }
 
 std::string TClientSmtp::MessageServeur() const {
-  return std::string("\n") + "Message du serveur :" + "\n" + (session_ ? session_->derniereReponse : std::string());
+  const std::string raison = session_ && !session_->raison.empty() ? " " + session_->raison : std::string();
+  return raison + "\n" + "Message du serveur :" + "\n" + (session_ ? session_->derniereReponse : std::string());
+}
+
+std::vector<std::string> TClientSmtp::Echanges() const {
+  return session_ ? session_->echanges : std::vector<std::string>();
+}
+
+std::string TClientSmtp::DescriptionParametres() const {
+  const char* securite = parametres_.Securite == TSecuriteSmtp::Aucune     ? "SmtpSecuriteAucune"
+                         : parametres_.Securite == TSecuriteSmtp::StartTls ? "SmtpSecuriteStartTls"
+                                                                           : "SmtpSecuriteTls";
+  return Format(TraduireCle("SmtpParametresEssayes"),
+                {parametres_.Serveur, Integer(parametres_.Port), TraduireCle(securite),
+                 TraduireCle(parametres_.AvecAuthentification ? "SmtpAvecAuthentification" : "SmtpSansAuthentification")});
 }
 
 bool TClientSmtp::Ouvrir() {
   Session& s = *session_;
   const auto limite = s.Limite();
+  s.Noter(Format(TraduireCle("SmtpEchangeConnexion"), {parametres_.Serveur, Integer(parametres_.Port)}));
   if (!s.Connecter(parametres_.Serveur, parametres_.Port, limite)) return false;
-  if (parametres_.Securite == TSecuriteSmtp::Tls && !s.DemarrerTls(parametres_.Serveur, s.Limite())) return false;
+  if (parametres_.Securite == TSecuriteSmtp::Tls) {
+    s.Noter(TraduireCle("SmtpEchangeTls"));
+    if (!s.DemarrerTls(parametres_.Serveur, s.Limite())) return false;
+  }
   std::vector<std::string> lignes;
   if (s.LireReponse(lignes, s.Limite()) / 100 != 2) return false;
   // Neither security nor authentication: the plain greeting.
@@ -375,11 +414,13 @@ bool TClientSmtp::Ouvrir() {
     bool offert = false;
     for (const std::string& l : lignes) offert = offert || UpperCase(l.substr(std::min<std::size_t>(4, l.size()))) == "STARTTLS";
     if (!offert) {
-      s.derniereReponse = "STARTTLS";
+      // The server's answer to EHLO stays the message quoted.
+      s.raison = TraduireCle("SmtpStartTlsAbsent");
       return false;
     }
     if (!s.Commande("STARTTLS", 2)) return false;
     s.recu.clear();  // nothing said before the handshake is kept
+    s.Noter(TraduireCle("SmtpEchangeTls"));
     if (!s.DemarrerTls(parametres_.Serveur, s.Limite())) return false;
     if (!s.Commande("EHLO " + nomHote_, 2, &lignes)) return false;
   }
@@ -406,7 +447,7 @@ bool TClientSmtp::Authentifier(const std::vector<std::string>& extensions) {
     std::vector<std::string> lignes;
     if (!s.Commande(std::string("AUTH ") + cram, 3, &lignes)) return false;
     const std::string defi = DecoderBase64(lignes.back().substr(std::min<std::size_t>(4, lignes.back().size())));
-    return s.Commande(Base64Simple(ReponseCram(cram, id, mdp, defi)), 2);
+    return s.Commande(Base64Simple(ReponseCram(cram, id, mdp, defi)), 2, nullptr, true);
   }
   const bool enClairPermis = s.ssl || parametres_.RelaisLocalNonChiffre;
   if ((offert("LOGIN") || offert("PLAIN")) && !enClairPermis) {
@@ -414,9 +455,13 @@ bool TClientSmtp::Authentifier(const std::vector<std::string>& extensions) {
     return false;
   }
   if (offert("LOGIN"))
-    return s.Commande("AUTH LOGIN", 3) && s.Commande(Base64Simple(id), 3) && s.Commande(Base64Simple(mdp), 2);
-  if (offert("PLAIN")) return s.Commande("AUTH PLAIN " + Base64Simple(std::string(1, '\0') + id + '\0' + mdp), 2);
-  s.derniereReponse = "AUTH";
+    return s.Commande("AUTH LOGIN", 3) && s.Commande(Base64Simple(id), 3, nullptr, true) &&
+           s.Commande(Base64Simple(mdp), 2, nullptr, true);
+  if (offert("PLAIN"))
+    return s.Commande("AUTH PLAIN " + Base64Simple(std::string(1, '\0') + id + '\0' + mdp), 2, nullptr, true,
+                      "AUTH PLAIN " + MentionSecret());
+  // The server's answer to EHLO stays the message quoted.
+  s.raison = TraduireCle("SmtpAuthAbsente");
   return false;
 }
 

@@ -23,8 +23,9 @@
 // otherwise with EHLO, and with HELO after a refused EHLO as long as
 // nothing needs the extensions (STARTTLS, authentication). The password is
 // never sent in clear: PLAIN and LOGIN go only over TLS, unless the
-// settings allow an unencrypted local relay. Errors name the server and
-// end with its last reply; they never hold the password.
+// settings allow an unencrypted local relay. Errors name the server, say
+// what the client concluded (STARTTLS or authentication not offered) and
+// end with the server's last reply; they never hold the password.
 #pragma once
 
 #include <chrono>
@@ -90,6 +91,13 @@ class TClientSmtp {
   TErreur* Reinitialiser();
   TErreur* Deconnecter();
   TErreur* Tester();
+  // What the last session said both ways, one line each: "> " the client's
+  // commands (an authentication's secrets replaced by a mention), "< " the
+  // server's replies; the connection and TLS steps between parentheses.
+  std::vector<std::string> Echanges() const;
+  // The settings tried, in a sentence: server, port, security and
+  // authentication.
+  std::string DescriptionParametres() const;
 
   bool Connecte() const;
   bool Chiffre() const;

@@ -110,6 +110,16 @@ TFicheParametresInternet::TFicheParametresInternet(TComponent* owner) : TQSSkinF
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
 
+  // Each control named as the form's field that holds it.
+  const std::pair<TComponent*, const char*> noms[] = {
+      {EditName, "EditName"}, {EditEmail, "EditEmail"}, {EditReplyTo, "EditReplyTo"}, {EditSmtp, "EditSmtp"},
+      {EditPortSmtp, "EditPortSmtp"}, {CBSecurite, "CBSecurite"}, {CheckBoxRelaisLocal, "CheckBoxRelaisLocal"},
+      {CheckBoxRequiertAuthentification, "CheckBoxRequiertAuthentification"},
+      {EditNomCompteSMTP, "EditNomCompteSMTP"}, {EditMotDePasseSMTP, "EditMotDePasseSMTP"}, {CBProxy, "CBProxy"},
+      {EditAdresseProxy, "EditAdresseProxy"}, {EditPortProxy, "EditPortProxy"}, {BtnTester, "BtnTester"},
+      {BtnValider, "BtnValider"}, {BtnAnnuler, "BtnAnnuler"}};
+  for (const auto& [controle, nom] : noms) controle->SetName(nom);
+
   CheckBoxRequiertAuthentification->OnClick = [this](TObject* s) { CheckBoxRequiertAuthentificationClick(s); };
   CBProxy->OnClick = [this](TObject* s) { CBProxyClick(s); };
   BtnTester->OnClick = [this](TObject* s) { BtnTesterClick(s); };
@@ -213,15 +223,19 @@ void TFicheParametresInternet::CBProxyClick(TObject*) {
 void TFicheParametresInternet::BtnTesterClick(TObject*) {
   if (!Verifier()) return;
   std::unique_ptr<TErreur> erreur;
+  // What was tried and what the server said, success or not.
+  std::string compteRendu;
   {
     TClientSmtp client;
     client.DefinirParametres(LireParametres());
     erreur.reset(client.Tester());
+    compteRendu = "\r\n\r\n" + client.DescriptionParametres() + "\r\n" + TraduireCle("ParamInternetEchanges");
+    for (const std::string& ligne : client.Echanges()) compteRendu += "\r\n" + ligne;
   }
   if (!erreur)
-    AfficherMessage(true, TraduireCle("ParamInternetTestReussi"), "", GMS_Information, BMS_Ok);
+    AfficherMessage(true, TraduireCle("ParamInternetTestReussi") + compteRendu, "", GMS_Information, BMS_Ok);
   else
-    Erreur(Format(TraduireCle("ParamInternetTestEchoue"), {erreur->LeMessage()}));
+    Erreur(Format(TraduireCle("ParamInternetTestEchoue"), {erreur->LeMessage()}) + compteRendu);
 }
 
 void TFicheParametresInternet::BtnValiderClick(TObject*) {

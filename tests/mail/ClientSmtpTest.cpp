@@ -15,15 +15,32 @@
 #include <string>
 #include <thread>
 
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "ServeurSmtpEssai.h"
 #include "ServeurSmtpScripte.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using serveursmtp::LireFichier;
 using serveursmtp::ServeurSmtpEssai;
+
+std::string Base64Essai(const std::string& texte) {
+  static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string sortie;
+  for (std::size_t i = 0; i < texte.size(); i += 3) {
+    unsigned v = unsigned(static_cast<unsigned char>(texte[i])) << 16;
+    if (i + 1 < texte.size()) v |= unsigned(static_cast<unsigned char>(texte[i + 1])) << 8;
+    if (i + 2 < texte.size()) v |= unsigned(static_cast<unsigned char>(texte[i + 2]));
+    sortie += alphabet[(v >> 18) & 63];
+    sortie += alphabet[(v >> 12) & 63];
+    sortie += i + 1 < texte.size() ? alphabet[(v >> 6) & 63] : '=';
+    sortie += i + 2 < texte.size() ? alphabet[v & 63] : '=';
+  }
+  return sortie;
+}
 
 class ClientSmtp : public ServeurSmtpEssai {};
 
@@ -144,6 +161,57 @@ TEST_F(ClientSmtp, NoPasswordInClear) {
   e.reset(client.Envoyer(Message("local")));
   EXPECT_FALSE(e);
   EXPECT_NE(Journal().find("AUTH LOGIN"), std::string::npos);
+}
+
+// The test of the settings says what was tried and what the server said:
+// without security the greeting, HELO, MAIL FROM and QUIT with their
+// replies; STARTTLS asked of a server without it names that lack and quotes
+// the server's answer to EHLO; an authentication's secrets never show.
+TEST_F(ClientSmtp, ExchangesOfATest) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  const Word port = Demarrer(false, {"LOGIN"});
+  ASSERT_NE(port, 0);
+  TypeParametresInternet p = Parametres(port);
+  p.Securite = TSecuriteSmtp::Aucune;
+  p.AvecAuthentification = false;
+  TClientSmtp client;
+  client.DefinirParametres(p);
+  client.DefinirNomHote("poste");
+  std::unique_ptr<TErreur> e(client.Tester());
+  ASSERT_FALSE(e) << e->Message();
+  auto texte = [&] {
+    std::string t;
+    for (const std::string& l : client.Echanges()) t += l + "\n";
+    return t;
+  };
+  const std::string essai = texte();
+  for (const char* attendu : {"> HELO poste\n< 250 ", "> MAIL FROM:<vs@lycee.invalid>\n< 250 ", "> QUIT\n< 221 "})
+    EXPECT_NE(essai.find(attendu), std::string::npos) << attendu << "\n" << essai;
+  EXPECT_EQ(essai.find("< 220 "), essai.find("\n") + 1) << essai;
+  EXPECT_EQ(client.DescriptionParametres().find("SmtpParametresEssayes"), 0u);
+
+  p.Securite = TSecuriteSmtp::StartTls;
+  client.DefinirParametres(p);
+  e.reset(client.Tester());
+  ASSERT_TRUE(e);
+  const std::string m = e->Message();
+  EXPECT_EQ(m.rfind("Connexion au serveur \"127.0.0.1\" impossible. SmtpStartTlsAbsent\nMessage du serveur :\n250 HELP", 0),
+            0u)
+      << m;
+  EXPECT_NE(texte().find("> EHLO poste\n< 250-"), std::string::npos) << texte();
+
+  p.Securite = TSecuriteSmtp::Aucune;
+  p.AvecAuthentification = true;
+  p.RelaisLocalNonChiffre = true;
+  client.DefinirParametres(p);
+  e.reset(client.Tester());
+  ASSERT_FALSE(e) << e->Message();
+  const std::string authentifie = texte();
+  EXPECT_NE(authentifie.find("> AUTH LOGIN\n"), std::string::npos) << authentifie;
+  EXPECT_NE(authentifie.find("> SmtpEchangeSecret\n"), std::string::npos) << authentifie;
+  EXPECT_EQ(authentifie.find(Base64Essai(serveursmtp::MotDePasse)), std::string::npos) << authentifie;
+  EXPECT_EQ(authentifie.find(Base64Essai(serveursmtp::Utilisateur)), std::string::npos) << authentifie;
 }
 
 // A certificate no trusted authority signed: no session, no password sent.
