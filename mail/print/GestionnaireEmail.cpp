@@ -53,8 +53,17 @@ std::string NomProduitCourriers() { return UpperCase(VersionDuProduit().Nom); }
 
 std::string TitreApplicationCourriers() { return ConstruireTitreApplication(VersionDuProduit(), 4, false, 0, true); }
 
+std::string TexteResultatCourriers(TResultat& resultat) {
+  std::string texte = resultat.Message();
+  if (resultat.NombreFils() > 0) {
+    texte += std::string("\r\n\r\n") + "Détail :" + "\r\n";
+    for (Integer i = 0; i < resultat.NombreFils(); ++i) texte += "\r\n" + resultat.FilsNumero(i)->Message();
+  }
+  return texte;
+}
+
 void AfficherResultatCourriers(TResultat& resultat) {
-  const std::string texte = resultat.Message();
+  const std::string texte = TexteResultatCourriers(resultat);
   if (resultat.EstAnnulation() && texte.empty()) return;
   AfficherMessage(resultat.EstErreur() ? MessageErreur : MessageInformation, texte, "", MB_Ok);
 }

@@ -56,6 +56,9 @@ class TListeStream {
 // program's batches of mails carry them (Message-Id, X-Mailer).
 std::string NomProduitCourriers();
 std::string TitreApplicationCourriers();
+// A send's result as shown: its text, then "Détail :" and each failure's
+// error (with the server's reply), one a line.
+std::string TexteResultatCourriers(TResultat& resultat);
 // Shows a send's result as one message: information when it is not an
 // error, else an error; a cancellation without text shows nothing.
 void AfficherResultatCourriers(TResultat& resultat);

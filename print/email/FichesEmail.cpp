@@ -416,27 +416,29 @@ void TFicheEmailAdresse::ButtonOKClick() {
 TFicheEmailEmploi::TFicheEmailEmploi(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetClientWidth(605);
-  SetClientHeight(200);
-  GroupBox = CreerControle<TQSSkinGroupBox>(this, 8, 6, 589, 129);
-  LabelDestinataire = CreerControle<TLabel>(GroupBox, 10, 6, 120, 15);
+  SetClientHeight(214);
+  // Tall enough for the note's check box under the three modes.
+  GroupBox = CreerControle<TQSSkinGroupBox>(this, 8, 6, 589, 143);
+  LabelDestinataire = CreerControle<TLabel>(GroupBox, 10, 6, 110, 15);
   PanelEleve = CreerPanneauAligne(GroupBox, alNone, 24);
-  PanelEleve->SetBounds(130, 2, 100, 24);
+  PanelEleve->SetBounds(120, 2, 100, 24);
   PanelProfesseur = CreerPanneauAligne(GroupBox, alNone, 24);
-  PanelProfesseur->SetBounds(230, 2, 160, 24);
+  PanelProfesseur->SetBounds(220, 2, 160, 24);
+  // Wide enough for "Autres destinataires" beside its button and "Aucun".
   PanelAutres = CreerPanneauAligne(GroupBox, alNone, 24);
-  PanelAutres->SetBounds(390, 2, 160, 24);
+  PanelAutres->SetBounds(380, 2, 200, 24);
   CBDestEleve = CreerControle<TQSSkinCheckBox>(PanelEleve, 0, 4, 96, 17);
   CBDestProfesseur = CreerControle<TQSSkinCheckBox>(PanelProfesseur, 0, 4, 100, 17);
   BtnProfesseur = Bouton(PanelProfesseur, 100, 0, 22, "...");
   LabelNombreProfesseur = CreerControle<TLabel>(PanelProfesseur, 126, 5, 34, 15);
-  CBDestAutres = CreerControle<TQSSkinCheckBox>(PanelAutres, 0, 4, 80, 17);
-  BtnAutres = Bouton(PanelAutres, 80, 0, 22, "...");
-  LabelAutreAucun = CreerControle<TLabel>(PanelAutres, 107, 5, 50, 15);
+  CBDestAutres = CreerControle<TQSSkinCheckBox>(PanelAutres, 0, 4, 128, 17);
+  BtnAutres = Bouton(PanelAutres, 130, 0, 22, "...");
+  LabelAutreAucun = CreerControle<TLabel>(PanelAutres, 156, 5, 42, 15);
   RBMailer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 32, 560, 17);
   RBMailerOuImprimer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 52, 560, 17);
   RBMailerEtImprimer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 72, 560, 17);
   CBTxtImpression = CreerControle<TQSSkinCheckBox>(GroupBox, 10, 96, 560, 17);
-  BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 605, 200);
+  BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 605, 214);
   for (TQSSkinCheckBox* c : {CBDestEleve, CBDestProfesseur, CBDestAutres})
     c->OnClick = [this](TObject*) { ActualiserOK(); };
   BtnProfesseur->OnClick = [this](TObject*) { BtnProfesseurClick(); };

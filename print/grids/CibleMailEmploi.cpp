@@ -16,6 +16,7 @@
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/grids/ImprimableEmploi.h"
+#include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -110,17 +111,54 @@ std::string TCibleMailImprimanteZVEmploi::NomFichierRessource(Cardinal ressource
   return nom;
 }
 
+Cardinal TCibleMailImprimanteZVEmploi::RessourceDeLEntree(Cardinal entree) const {
+  if (!Source().ParPositions() || GenreGrilles() == GenreConcerneEleve) return entree;
+  TTableauIndices une(1);
+  une.Ajouter(entree);
+  TypeRessourcesParGrille grilles;
+  ListerRessourcesParGrille(une, 0, grilles);
+  return grilles.empty() ? 0 : grilles.front().Ressource;
+}
+
+void TCibleMailImprimanteZVEmploi::Restreindre(const TTableauIndices& entrees) {
+  if (parPositions_)
+    Source().DefinirPositions(entrees);
+  else
+    Source().DefinirRessources(entrees);
+}
+
 void TCibleMailImprimanteZVEmploi::FiltrerRessources(Integer objet, TTableauIndices& entrees) const {
   const Byte genre = GenreGrilles();
   TTableauIndices gardees(16);
   for (Integer i = 1; i <= entrees.NombreElements(); ++i) {
-    const Cardinal r = entrees.Element(i);
-    if ((genre == 0 || (genre >= 2 && genre <= 4) || genre == GenreConcerneEleve) &&
+    const Cardinal entree = entrees.Element(i);
+    const Cardinal r = RessourceDeLEntree(entree);
+    if (r != 0 && (genre == 0 || (genre >= 2 && genre <= 4) || genre == GenreConcerneEleve) &&
         OptionsEmail.EstConcernee(r, genre, objet))
-      gardees.AjouterTrie(r);
+      gardees.AjouterTrie(entree);
   }
   entrees.Vider();
   for (Integer i = 1; i <= gardees.NombreElements(); ++i) entrees.Ajouter(gardees.Element(i));
+}
+
+std::string TCibleMailImprimanteZVEmploi::RaisonAucunCourrier(const TTableauIndices& entrees) const {
+  if (OptionsEmail.GenresChoisis() == 0) return TraduireCle("SupEmailAucunDestinataireChoisi");
+  constexpr Integer NomsMax = 10;
+  const Byte genre = GenreGrilles();
+  std::string noms;
+  Integer nombre = 0;
+  for (Integer i = 1; i <= entrees.NombreElements(); ++i) {
+    const Cardinal r = RessourceDeLEntree(entrees.Element(i));
+    if (r == 0) continue;
+    if (++nombre > NomsMax) {
+      noms += ", ...";
+      break;
+    }
+    if (!noms.empty()) noms += ", ";
+    noms += genre == GenreConcerneEleve ? NomPrenomEleve(r) : NomRessourceNumero(r);
+  }
+  const bool membres = genre >= 2 && genre <= 4;
+  return Format(TraduireCle(membres ? "SupEmailSansAdresseMembres" : "SupEmailSansAdresse"), {noms});
 }
 
 bool TCibleMailImprimanteZVEmploi::ImprimerPages() { return TCibleRapportImprimanteZV::Executer(); }
@@ -132,12 +170,14 @@ bool TCibleMailImprimanteZVEmploi::Executer() {
   if (!DroitEnvoiMails()) return false;
   Remise<bool> saut(OptionsEmploiDuRapport(r).AutoriserSautPageAnticipe, true);
   TRessourcesGrilles& source = Source();
+  parPositions_ = source.ParPositions();
   const std::unique_ptr<TTableauIndices> copie = Copie(source.RessourcesAImprimer());
   const TTableauIndices& entrees = *copie;
   const Byte genre = GenreGrilles();
   if (genre >= 2 && genre <= 4 && OptionsEmail.EstChoisi(DestinataireEleve)) {
     for (Integer i = 1; i <= entrees.NombreElements(); ++i) {
-      const Cardinal classe = entrees.Element(i);
+      const Cardinal classe = RessourceDeLEntree(entrees.Element(i));
+      if (classe == 0) continue;
       auto eleves = std::make_unique<TTableauIndices>(16);
       PourChaqueEleveDeRessource(LireGenreRessource(classe), classe, [&] {
         eleves->AjouterTrie(XiNumeroCourant(Eleves()));
@@ -152,12 +192,13 @@ bool TCibleMailImprimanteZVEmploi::Executer() {
     envoye = EnvoyerCourriers(entrees);
     if (OptionsEmail.Mode != ModeMailSeul) imprime = ImprimerSansAdresse(entrees);
   } catch (...) {
-    source.DefinirRessources(entrees);
+    Restreindre(entrees);
     throw;
   }
-  source.DefinirRessources(entrees);
+  Restreindre(entrees);
   if (envoye) return true;
-  AfficherMessage(MessageErreur, TexteAucunCourrierEnvoye, "", MB_Ok);
+  AfficherMessage(MessageErreur, std::string(TexteAucunCourrierEnvoye) + "\r\n" + RaisonAucunCourrier(entrees), "",
+                  MB_Ok);
   return imprime;
 }
 
@@ -169,7 +210,7 @@ bool TCibleMailImprimanteZVEmploi::EnvoyerCourriers(const TTableauIndices& entre
   FiltrerRessources(ConcernePourMail, aEnvoyer);
   if (aEnvoyer.NombreElements() == 0) return false;
   Remise<bool> date(o.ImprimerDate, false), page(o.ImprimerNumPage, false);
-  Source().DefinirRessources(aEnvoyer);
+  Restreindre(aEnvoyer);
   TGestionnaireEmailRessource gestionnaire(OptionsEmail, OptionsCibleEmail.TypeDocument,
                                            OptionsCibleEmail.ApercuDansEditeur, OptionsCibleEmail.DocumentImprimable,
                                            OptionsCibleEmail.AjusterDansEditeur, GenreGrilles());
@@ -289,7 +330,6 @@ bool TCibleMailImprimanteZVEmploi::ImprimerSansAdresse(const TTableauIndices& en
     r.Terminer();
     return false;
   }
-  TRessourcesGrilles& source = Source();
   TImprimableGrilleZV& imprimable = ImprimableGrilleZVDuRapport(r);
   const std::string enTete = imprimable.TexteEnTete();
   struct Fin {
@@ -303,7 +343,7 @@ bool TCibleMailImprimanteZVEmploi::ImprimerSansAdresse(const TTableauIndices& en
   auto imprimerCopie = [&](Cardinal entree, const std::string& personne) {
     TTableauIndices une(16);
     une.Ajouter(entree);
-    source.DefinirRessources(une);
+    Restreindre(une);
     if (OptionsEmail.TexteImpression && !personne.empty())
       imprimable.DefinirTexteEnTete(std::string("A l'attention de") + " " + personne);
     else
@@ -313,12 +353,13 @@ bool TCibleMailImprimanteZVEmploi::ImprimerSansAdresse(const TTableauIndices& en
   try {
     if (genre >= 2 && genre <= 4) {
       for (Integer i = 1; i <= aImprimer.NombreElements(); ++i) {
-        const Cardinal classe = aImprimer.Element(i);
+        const Cardinal entree = aImprimer.Element(i);
+        const Cardinal classe = RessourceDeLEntree(entree);
         if (OptionsEmail.EstChoisi(DestinataireEleve))
           if (const TTableauIndices* eleves = OptionsEmail.ElevesParRessource.Objet(classe))
             for (Integer k = 1; k <= eleves->NombreElements(); ++k) {
               const Cardinal e = eleves->Element(k);
-              if (tous || AdresseEleve(e).empty()) imprimerCopie(classe, NomPrenomEleve(e));
+              if (tous || AdresseEleve(e).empty()) imprimerCopie(entree, NomPrenomEleve(e));
             }
         if (OptionsEmail.EstChoisi(DestinataireProfesseur))
           if (const TTableauIndices* profs = OptionsEmail.ProfesseursParRessource.Objet(classe))
@@ -326,12 +367,12 @@ bool TCibleMailImprimanteZVEmploi::ImprimerSansAdresse(const TTableauIndices& en
               const Cardinal p = profs->Element(k);
               if (LireGenreRessource(p) != GenreProfesseur) continue;
               if (tous || AdresseProfesseur(p).empty())
-                imprimerCopie(classe, NomAfficheProfesseurNumero(p, false, true, true, "-", true));
+                imprimerCopie(entree, NomAfficheProfesseurNumero(p, false, true, true, "-", true));
             }
       }
     } else if ((genre == GenreConcerneProfesseur && OptionsEmail.EstChoisi(DestinataireProfesseur)) ||
                (genre == GenreConcerneEleve && OptionsEmail.EstChoisi(DestinataireEleve))) {
-      source.DefinirRessources(aImprimer);
+      Restreindre(aImprimer);
       r.PreparerPages();
     }
   } catch (...) {

@@ -51,6 +51,13 @@ class TCibleMailImprimanteZVEmploi : public TCibleRapportImprimanteZV {
   std::string NomFichierRessource(Cardinal ressource) const;
   // The entries kept for a purpose of TOptionsEmail::EstConcernee, sorted.
   void FiltrerRessources(Integer objet, TTableauIndices& entrees) const;
+  // The resource an entry of the grid source stands for: the entry itself,
+  // or for a source given as list lines that line's resource (0 for a line
+  // that no longer exists).
+  Cardinal RessourceDeLEntree(Cardinal entree) const;
+  // Why no mail went: nobody chosen, or the resources (at most ten named)
+  // for which no chosen recipient has an address.
+  std::string RaisonAucunCourrier(const TTableauIndices& entrees) const;
 
  protected:
   // Prints the laid-out pages on the printer (the inherited printer run).
@@ -67,6 +74,11 @@ class TCibleMailImprimanteZVEmploi : public TCibleRapportImprimanteZV {
   bool ImprimerSansAdresse(const TTableauIndices& entrees);
   TRessourcesGrilles& Source() const;
   Byte GenreGrilles() const;
+  // Restricts the grid source to entries of the kind it was given.
+  void Restreindre(const TTableauIndices& entrees);
+
+  // The source was given list lines (positions) rather than records.
+  bool parPositions_ = false;
 };
 
 // "Aucun courrier n'a été envoyé."

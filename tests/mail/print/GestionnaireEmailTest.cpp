@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BaseMailEssai.h"
+#include "mail/EnvoiCourriers.h"
 #include "mail/ParametresSmtp.h"
 #include "mail/ServeurSmtpEssai.h"
 #include "netlib/NetHooks.h"
@@ -80,6 +81,21 @@ TEST(OptionsEmailTest, ChosenKindsAndStoredTree) {
   aucun.EcrireProprietes(vide);
   TypeValeurProp v;
   EXPECT_FALSE(vide.Chercher("OptionsEMail", v));
+}
+
+// A send's result as shown: each failure's error, with the server's reply,
+// after "Détail :"; a result without failure is its text alone.
+TEST(ResultatCourriersTest, FailuresShownWithTheServersReply) {
+  std::unique_ptr<TResultatEnvoiCourriersHtml> r(new TResultatEnvoiCourriersHtml());
+  r->CompterSucces();
+  EXPECT_EQ(TexteResultatCourriers(*r), r->Texte());
+  r->AjouterEchec(new TErreur("Le courrier électronique n'a pas pu être délivré à a@lycee.invalid.\n"
+                              "Message du serveur :\n550 Destinataire inconnu"),
+                  {"a@lycee.invalid"});
+  const std::string texte = TexteResultatCourriers(*r);
+  EXPECT_EQ(texte.rfind(r->Texte() + "\r\n\r\nDétail :\r\n\r\nLe courrier électronique n'a pas pu être délivré", 0), 0u)
+      << texte;
+  EXPECT_NE(texte.find("Message du serveur :\n550 Destinataire inconnu"), std::string::npos) << texte;
 }
 
 TEST(OptionsEmailTest, AttachmentNamesAndAddressText) {

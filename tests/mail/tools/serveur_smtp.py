@@ -1,12 +1,13 @@
 """A mail sink on 127.0.0.1 for the SMTP client's tests (aiosmtpd).
 
-    serveur_smtp.py <folder> <user> <password> [--tls cert.pem key.pem] [--mechanisms M ...]
+    serveur_smtp.py <folder> <user> <password> [--tls cert.pem key.pem] [--mechanisms M ...] [--duree S]
 
 Writes <folder>/port once it listens, each message received to
 <folder>/<n>.eml (as received, dot-stuffing undone) and every command to
 <folder>/journal. PLAIN and LOGIN are aiosmtpd's own; CRAM-MD5 and
 CRAM-SHA1 are checked here with hmac. A recipient whose address starts with
-"refuse" is refused. The server stops by itself after a minute.
+"refuse" is refused. The server stops by itself after a minute (--duree:
+that many seconds).
 """
 import argparse
 import asyncio
@@ -32,6 +33,7 @@ p.add_argument('user')
 p.add_argument('password')
 p.add_argument('--tls', nargs=2)
 p.add_argument('--mechanisms', nargs='*', default=['PLAIN', 'LOGIN', 'CRAM-MD5', 'CRAM-SHA1'])
+p.add_argument('--duree', type=float, default=60)
 a = p.parse_args()
 
 
@@ -112,5 +114,5 @@ controleur.start()
 with open(os.path.join(a.dossier, 'port.tmp'), 'w') as f:
     f.write(str(port))
 os.rename(os.path.join(a.dossier, 'port.tmp'), os.path.join(a.dossier, 'port'))
-threading.Event().wait(60)
+threading.Event().wait(a.duree)
 controleur.stop()

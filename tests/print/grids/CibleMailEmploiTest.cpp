@@ -21,6 +21,7 @@
 #include "OutilsPDF.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "mail/ParametresSmtp.h"
@@ -30,6 +31,7 @@
 #include "platform/Streams.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/grids/ImprimableEmploi.h"
+#include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -232,7 +234,7 @@ TEST_F(CibleMailEmploiTest, NothingToMailAndConsultation) {
   rapport.DefinirCible(&cible);
   cible.OptionsEmail.DefinirGenresChoisis(BitDestinataire(DestinataireProfesseur));
   EXPECT_FALSE(rapport.ExecuterCible());
-  EXPECT_EQ(messages, (std::vector<std::string>{TexteAucunCourrierEnvoye}));
+  EXPECT_EQ(messages, (std::vector<std::string>{std::string(TexteAucunCourrierEnvoye) + "\r\nSupEmailSansAdresse"}));
   EXPECT_TRUE(cible.RessourcesImprimees.empty());
   messages.clear();
   Professeur(leroy, "leroy@lycee.invalid");
@@ -240,6 +242,55 @@ TEST_F(CibleMailEmploiTest, NothingToMailAndConsultation) {
   EXPECT_FALSE(rapport.ExecuterCible());
   EXPECT_TRUE(messages.empty());
   grilleessai::ModeConsultationEssai(false);
+}
+
+// The print screen gives the teachers' list lines (positions), not their
+// records: each line is mailed to its teacher, and the one without an
+// address is named in the message of a batch where nobody has one.
+TEST_F(CibleMailEmploiTest, ListLinesMailedToTheirTeachers) {
+  Configurer();
+  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
+    return cle == "SupEmailSansAdresse" ? "sans adresse : %s" : cle;
+  });
+  TRapport rapport;
+  Emplois(rapport);
+  TRessourcesGrilles& source = ImprimableEmploiDuRapport(rapport).SourceEmploi();
+  TTableauIndices lignes(16);
+  for (Cardinal r : {base.Professeur, dupont, leroy}) ASSERT_TRUE(CreerRelation(r, r));
+  for (Cardinal r : {base.Professeur, dupont, leroy}) AjouterRessourceCourante(GenreProfesseur, r, lignes);
+  ASSERT_EQ(lignes.NombreElements(), 3);
+  source.DefinirPositions(lignes);
+  CibleEssai cible(&rapport, dir.File("imprime.pdf"));
+  rapport.DefinirCible(&cible);
+  cible.OptionsEmail.GenresProposes = BitDestinataire(DestinataireProfesseur);
+  cible.OptionsEmail.DefinirGenresChoisis(BitDestinataire(DestinataireProfesseur));
+  cible.OptionsEmail.Mode = ModeMailOuImprimer;
+  cible.OptionsEmail.DefinirTextesMail(DestinataireProfesseur, "Emploi", "", "");
+  cible.OptionsCibleEmail.ApercuDansEditeur = false;
+  cible.OptionsCibleEmail.DocumentImprimable = true;
+  cible.OptionsCibleEmail.TypeDocument = DocumentPdf;
+  ASSERT_TRUE(rapport.ExecuterCible());
+  // In the list's order (by name).
+  const std::vector<std::string> resume = Resume();
+  ASSERT_EQ(resume.size(), 2u);
+  EXPECT_EQ(resume[0], "1|Emploi|leroy@lycee.invalid|Leroy.pdf|");
+  EXPECT_EQ(resume[1], "2|Emploi|martin@lycee.invalid|Martin.pdf|");
+  // Dupont's line printed, as its teacher's timetable.
+  ASSERT_FALSE(cible.RessourcesImprimees.empty());
+  for (Cardinal r : cible.RessourcesImprimees) EXPECT_EQ(r, dupont);
+  // The source keeps its lines.
+  EXPECT_TRUE(source.ParPositions());
+  EXPECT_EQ(source.RessourcesAImprimer().NombreElements(), 3);
+
+  // Nobody with an address: the message names each line's teacher.
+  Professeur(base.Professeur, "");
+  Professeur(leroy, "");
+  messages.clear();
+  cible.OptionsEmail.Mode = ModeMailSeul;
+  EXPECT_FALSE(rapport.ExecuterCible());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind(TexteAucunCourrierEnvoye, 0), 0u) << messages[0];
+  for (const char* nom : {"Martin", "Dupont", "Leroy"}) EXPECT_NE(messages[0].find(nom), std::string::npos) << messages[0];
 }
 
 // A class's timetable in mode 2 with the students chosen: one mail to the

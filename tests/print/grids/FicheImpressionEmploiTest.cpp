@@ -161,7 +161,8 @@ TEST_F(FicheImpressionEmploiBase, MailingOfferedByKind) {
     ecran.CibleMail.OptionsEmail.DefinirGenresChoisis(BitDestinataire(DestinataireProfesseur));
     ecran.CibleMail.OptionsEmail.Mode = ModeMailSeul;
     EXPECT_FALSE(ecran.EnvoyerParEmail(false));
-    EXPECT_EQ(messages, (std::vector<std::string>{TexteAucunCourrierEnvoye}));
+    // The message says why: nobody with an address.
+    EXPECT_EQ(messages, (std::vector<std::string>{std::string(TexteAucunCourrierEnvoye) + "\r\nSupEmailSansAdresse"}));
     // The current target is the report's again (the printer, by default).
     EXPECT_EQ(ecran.CibleCourante(), CibleImprimante);
     EXPECT_EQ(ecran.Rapport.Cible(), ecran.Cible(CibleImprimante));

@@ -200,12 +200,17 @@ void TQSCustomPatience::ActualiserJaugeSiTemps() {
 }
 
 void TQSCustomPatience::SetTexte(const std::string& texte) {
+  // A text on more or fewer lines moves what lies under it.
+  const Integer avant = libelle_->Height();
   libelle_->SetCaption(texte);
+  if (libelle_->Height() != avant) AjusterTaille();
   if (Visible()) Repaint();
 }
 
 void TQSCustomPatience::SetTexteInfoProgression(const std::string& texte) {
+  const Integer avant = libelleInfo_->Height();
   libelleInfo_->SetCaption(texte);
+  if (libelleInfo_->Height() != avant) AjusterTaille();
   if (Visible()) Repaint();
 }
 
