@@ -160,7 +160,8 @@ std::string TexteStatistiquesVerification() {
 void RemplirCommandesMenusFichiers(std::map<std::string, std::function<void(TMenuItem*)>>& c) {
   c["CmdChargerBaseClick"] = [](TMenuItem*) {
     if (SaisieInterrompue()) return;
-    const std::string nom = ChoisirBaseAOuvrir("SupConst&ouvrir_une_base_...8");
+    // Titled with the command's words, without the menu's mnemonic and dots.
+    const std::string nom = ChoisirBaseAOuvrir("EcrMenusOuvrir");
     if (!nom.empty()) LireLaBase(nom);
   };
   // A remembered base whose file went since does nothing.

@@ -61,6 +61,9 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(own
   SetBounds(0, 0, 480, 150);
   PanelTypeSortie = Panneau(this, 0, 0, 480, 26);
   PanelTypeSortie->SetAlign(alTop);
+  // Its caption on the left, before the choices (centred, the choices
+  // would cover it).
+  PanelTypeSortie->SetAlignment(taLeftJustify);
   RBCibleImprimante = Radio(PanelTypeSortie, 120, 4, 90);
   RBCibleEmail = Radio(PanelTypeSortie, 220, 4, 80);
   RBCiblePDF = Radio(PanelTypeSortie, 310, 4, 80);
