@@ -65,7 +65,9 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   TFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments);
   ~TFicheImpressionEmploi() override;
 
-  TRapport Rapport;
+  // The product's report: the user's establishment name and the base's
+  // name for the page headers.
+  TRapportZV Rapport;
   // The screen's target slots, which the output frame edits: the printer,
   // the e-mail target where mailing is allowed, the PDF files.
   TListeCibleRapportZV Cibles;

@@ -33,7 +33,9 @@ class TFicheImpressionPlanning : public TQSSkinFormImpression {
   TFicheImpressionPlanning(TComponent* owner, const TArgumentsEcranImprimable& arguments);
   ~TFicheImpressionPlanning() override;
 
-  TRapport Rapport;
+  // The product's report: the user's establishment name and the base's
+  // name for the page headers.
+  TRapportZV Rapport;
   // Target 1 the printer, target 3 the PDF files.
   TListeCibleRapportZV Cibles;
   TCibleRapportImprimanteZV& CibleImprimanteZV;

@@ -3,7 +3,7 @@ tab's timetable display, one teacher selected by a click, Ctrl+I: the
 timetable print window offers "Sélection" with its count (1), which is
 ticked; the PDF output chosen and the print button writes the file typed in
 the file dialog. The PDF read back (pdftotext) names that teacher and no
-other. Then twenty teachers selected (a click, a Shift+click): the PDF
+other, under the establishment's name. Then twenty teachers selected (a click, a Shift+click): the PDF
 names those twenty and no other, on at least twenty pages and at most twice
 twenty times the one teacher's."""
 
@@ -15,6 +15,9 @@ import subprocess
 import parcours
 
 FICHE = "TFicheImpressionEmploi"
+# The sample base's establishment, whose name the page headers carry (ticked
+# by default).
+ETABLISSEMENT = "Lycée des Exemples"
 
 
 def texte_pdf(pdf):
@@ -104,6 +107,8 @@ def parcours_impression_selection():
         if noms != sorted(set(un)):
             raise parcours.EchecParcours("the PDF of one teacher names %s, the selection is %s" % (noms, un))
         pages_un = pages_pdf(pdf_un)
+        if ETABLISSEMENT not in texte_pdf(pdf_un):
+            raise parcours.EchecParcours("the pages do not name the establishment %r" % ETABLISSEMENT)
         noms = noms_dans(texte_pdf(pdf_vingt), professeurs)
         if noms != sorted(set(vingt)):
             raise parcours.EchecParcours("the PDF of twenty teachers names %s, the selection is %s" % (noms, vingt))
