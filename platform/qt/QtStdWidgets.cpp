@@ -11,7 +11,9 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,6 +33,21 @@
 #include "platform/qt/StdCtrls.h"
 
 namespace {
+
+// A password edit's style: the edit's own password character stands for
+// each character typed (the platform's style would draw its bullet).
+class QtStylePasswordChar : public QProxyStyle {
+ public:
+  explicit QtStylePasswordChar(QChar c) : c_(c) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* retour) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return c_.unicode();
+    return QProxyStyle::styleHint(hint, option, widget, retour);
+  }
+
+ private:
+  QChar c_;
+};
 
 // --- buttons ---------------------------------------------------------------------------------
 
@@ -117,7 +134,17 @@ class QtEditHandle : public QtHandle<TWSEditHandle> {
   }
   void SetReadOnly(bool v) override { edit_->setReadOnly(v); }
   void SetMaxLength(Integer v) override { edit_->setMaxLength(v > 0 ? v : 32767); }
-  void SetPasswordChar(char c) override { edit_->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal); }
+  void SetPasswordChar(char c) override {
+    edit_->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+    if (!c || (stylePassword_ && caracterePassword_ == c)) return;
+    // Owned by the edit, freed with it or when another character replaces it.
+    auto* style = new QtStylePasswordChar(AnsiToQ(std::string(1, c)).at(0));
+    style->setParent(edit_);
+    edit_->setStyle(style);
+    delete stylePassword_.data();
+    stylePassword_ = style;
+    caracterePassword_ = c;
+  }
   void SetAlignment(Integer a) override {
     edit_->setAlignment(a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
   }
@@ -163,6 +190,8 @@ class QtEditHandle : public QtHandle<TWSEditHandle> {
 
  private:
   QLineEdit* edit_;
+  QPointer<QtStylePasswordChar> stylePassword_;
+  char caracterePassword_ = 0;
 };
 
 // Memos count a line break as two characters (CR LF) where Qt counts one.

@@ -132,6 +132,22 @@ def parcours_courrier():
             securite(p, SECURITE_AUCUNE)
             p.capture("parametres-saisis")
 
+            p.etape = "password"
+            # A password of seven characters shows seven stars; the test
+            # runs without authentication.
+            case = lambda: p.fenetre(titre=PARAMETRES).un(nom="CheckBoxRequiertAuthentification")
+            p.cliquer(case())
+            p.attendre(lambda: case().coche, 20, "the authentication box is not ticked")
+            mot = lambda: p.fenetre(titre=PARAMETRES).un(nom="EditMotDePasseSMTP")
+            p.saisir(mot(), "abcdefg", mot)
+            p.capture("mot-de-passe")
+            dessine = mot().texte_dessine()
+            p.noter("password field drawn as %r" % dessine)
+            if dessine and dessine.strip() != "*" * 7:
+                raise parcours.EchecParcours("a password of seven characters is drawn as %r" % dessine)
+            p.cliquer(case())
+            p.attendre(lambda: not case().coche, 20, "the authentication box stays ticked")
+
             reussi = tester(p, "aucune")
             p.noter("test without security: %r" % reussi)
             for attendu in ("a pu être établie", "127.0.0.1", str(puits.port), "> HELO", "< 250", "> MAIL FROM:",

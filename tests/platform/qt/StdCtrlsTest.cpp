@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Forms.h"
@@ -172,6 +173,26 @@ TEST(StdCtrls, EditsReportTypingAndCodeAlike) {
   EXPECT_EQ(e->Text(), "aXYdé");
   e->SetCharCase(ecUpperCase);
   EXPECT_EQ(e->Text(), "AXYDÉ");
+  f->Free();
+}
+
+// A password edit shows its own password character for each character, the
+// text itself unchanged.
+TEST(StdCtrls, PasswordEditsShowTheirCharacter) {
+  TForm* f = ShownForm();
+  auto* e = new TEdit(f);
+  e->SetPasswordChar('*');
+  e->SetParent(f);
+  f->Show();
+  e->SetText("secret7");
+  auto* q = static_cast<QLineEdit*>(WidgetDeControle(e));
+  EXPECT_EQ(q->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(q->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, q), int('*'));
+  EXPECT_EQ(q->displayText(), QString(7, QChar('*')));
+  EXPECT_EQ(e->Text(), "secret7");
+  e->SetPasswordChar(0);
+  EXPECT_EQ(q->echoMode(), QLineEdit::Normal);
+  EXPECT_EQ(q->displayText(), QString("secret7"));
   f->Free();
 }
 
