@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "application/Registre.h"
 #include "framework/MessagesSkin.h"
@@ -251,6 +252,15 @@ TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner)
   for (TQSFlatBoutonImage* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur, BoutonZoomMoins, BoutonZoomPlus,
                                 BoutonPremierePage, BoutonPagePrec, BoutonPageSuiv, BoutonDernierePage})
     b->SetShowHint(true);
+  // Each tool named as the field that holds it.
+  const std::pair<TComponent*, const char*> noms[] = {
+      {BoutonZoomAjuste, "BoutonZoomAjuste"},   {BoutonZoom100, "BoutonZoom100"},
+      {BoutonZoomLargeur, "BoutonZoomLargeur"}, {BoutonZoomMoins, "BoutonZoomMoins"},
+      {EditZoom, "EditZoom"},                   {BoutonZoomPlus, "BoutonZoomPlus"},
+      {BoutonPremierePage, "BoutonPremierePage"}, {BoutonPagePrec, "BoutonPagePrec"},
+      {EditPage, "EditPage"},                   {BoutonPageSuiv, "BoutonPageSuiv"},
+      {BoutonDernierePage, "BoutonDernierePage"}};
+  for (const auto& [controle, nom] : noms) controle->SetName(nom);
 
   auto* bas = new TPanel(this);
   bas->SetParent(this);
