@@ -237,7 +237,7 @@ def parcours_courrier():
                     if not contenu.startswith(b"%PDF-"):
                         raise parcours.EchecParcours("the attachment %r is not a PDF" % nom)
                     # The teacher's planning, and no other teacher's.
-                    chemin = os.path.join(p.dossier, "piece-%d.pdf" % i)
+                    chemin = os.path.join(p.dossier, "jointe-%d.pdf" % i)
                     with open(chemin, "wb") as e:
                         e.write(contenu)
                     texte = subprocess.run(["pdftotext", "-layout", chemin, "-"], stdout=subprocess.PIPE,
