@@ -433,6 +433,12 @@ void TQSSkinCustomDomaine::SetLeftDomaine(Integer v) {
   Disposer();
 }
 
+void TQSSkinCustomDomaine::SetMargeDroite(Integer v) {
+  if (v == margeDroite_) return;
+  margeDroite_ = v;
+  Disposer();
+}
+
 void TQSSkinCustomDomaine::SetOptions(Byte o) {
   options_ = o;
   rangee_->Invalidate();
@@ -492,6 +498,7 @@ void TQSSkinCustomDomaine::Disposer() {
   p.AvecBouton = bool(SurClicBouton);
   p.AvecTexteBouton = bool(surTexteBouton_);
   p.LeftDomaine = leftDomaine_;
+  p.MargeDroite = margeDroite_;
   p.HauteurPoliceMois = HauteurPixels(fontInfosMois_);
   p.HauteurPolicePeriodes = HauteurPixels(fontInfosPeriodes_);
   TDisposition d = ReglesDomaine::Disposer(p);

@@ -225,6 +225,9 @@ class TQSSkinCustomDomaine : public TPanel, public ISkinnable {
   void SetEditionValeur(bool v);
   Integer LeftDomaine() const { return leftDomaine_; }
   void SetLeftDomaine(Integer v);
+  // Pixels kept free at the right of the row when it has no button.
+  Integer MargeDroite() const { return margeDroite_; }
+  void SetMargeDroite(Integer v);
   Byte Options() const { return options_; }
   void SetOptions(Byte o);
   void SetTexteDomaine(const std::string& s);
@@ -369,6 +372,7 @@ class TQSSkinCustomDomaine : public TPanel, public ISkinnable {
   bool ligneCourante_ = false, infosMois_ = false, infosSemaines_ = true, infosPeriodes_ = true,
        separateursMois_ = false;
   Integer leftDomaine_ = -1;
+  Integer margeDroite_ = 0;
   Integer jourSemaine_ = 1;
   TDateTime premierJour_ = 0, dernierJour_ = 0;
   TFont fontLibelle_, fontValeur_, fontInfosMois_, fontInfosPeriodes_;

@@ -353,6 +353,12 @@ void TQSSkinObjetDomaine::Disposer() {
   } else if (orientation_ == ObDroite) {
     conteneur_->SetBounds(1, 1, W - 25, H - 1);
     panneauCalendrier_->SetBounds(W - 120, H - 18, 120, 18);
+    // Rows without a button reach the container's right end, where the
+    // calendar chooser lies over the lowest row's month band: their weeks
+    // end before it, so that no month's name is hidden.
+    const bool sansBouton = option_ != OdEdition && option_ != OdDefinition;
+    const Integer marge = sansBouton && panneauCalendrier_->Visible() ? 120 - 25 + 2 : 0;
+    for (TQSSkinCustomDomaine* l : lignes_) l->SetMargeDroite(marge);
     if (info) {
       panneauInfo_->SetBounds(W - 25, 1, 25, H - 1);
       if (surClickInfo_ && !(lignes_.size() == 2 && avecCopie_)) {

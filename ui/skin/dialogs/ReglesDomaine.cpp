@@ -372,14 +372,16 @@ void BornerDernierJour(TDateTime premierJour, TDateTime& dernierJour, Integer& n
 TDisposition Disposer(const TParametresDisposition& p) {
   TDisposition d;
   const Integer W = p.Largeur, H = p.Hauteur, N = std::max(p.NombreSemaines, Integer(1));
-  // 1. The months band and the row's bottom.
+  // 1. The months band and the row's bottom (the band stops where the
+  // right margin starts).
   Integer b = H - 2;
+  const Integer marge = p.AvecBouton ? 0 : std::max(p.MargeDroite, Integer(0));
   if (p.InfosMois) {
     Integer n = p.Mode == meMois ? MulDiv(p.HauteurPoliceMois, 3, 2) : p.HauteurPoliceMois;
-    d.BandeMois = {1, H - n - 7, W - 2, n + 4, true};
+    d.BandeMois = {1, H - n - 7, W - 2 - marge, n + 4, true};
     b = H - (n + 4) - 2;
   } else if (p.SeparateursMois) {
-    d.BandeMois = {1, H - 7, W - 2, 6, true};
+    d.BandeMois = {1, H - 7, W - 2 - marge, 6, true};
     b = H - 8;
   }
   // 4, 5. The caption column (its width decides the row's).
@@ -388,7 +390,7 @@ TDisposition Disposer(const TParametresDisposition& p) {
   bool libelleCache = !p.EditionValeur && p.LibelleVide && !p.AfficherTotal;
   if (libelleCache) m = 0;
   // 7 (width only). The row's width.
-  Integer w = W - m;
+  Integer w = W - m - marge;
   if (p.AvecBouton) {
     Integer r = p.AvecTexteBouton ? 120 : 70;
     w = ((W - m - r - 1) / N) * N + 2;

@@ -38,6 +38,22 @@ TEST_F(ObjetDomaine, RowsStackWithRowOneAtTheBottom) {
   EXPECT_EQ(p->Domaine(2), ligne2);  // unchanged
 }
 
+// Rows without a button end their weeks, and so their month names, before
+// the calendar chooser laid over the lowest row's month band; rows with a
+// button keep the button's room.
+TEST_F(ObjetDomaine, WeeksEndBeforeTheCalendarChooser) {
+  const Integer chooser = p->Width() - 120;
+  for (Integer i = 1; i <= 3; ++i) {
+    TQSSkinCustomDomaine* l = p->Domaine(i);
+    EXPECT_LE(1 + l->Left() + l->Rangee()->Left() + l->Rangee()->Width(), chooser) << i;
+    EXPECT_EQ(l->Rangee()->Width(), p->Domaine(1)->Rangee()->Width()) << i;
+  }
+  p->SetOptionDomaine(OdEdition);
+  EXPECT_EQ(p->Domaine(1)->MargeDroite(), 0);
+  p->SetOptionDomaine(OdNormal);
+  EXPECT_GT(p->Domaine(1)->MargeDroite(), 0);
+}
+
 TEST_F(ObjetDomaine, ButtonTextNamesTheReadyMadeSets) {
   p->SetOptionDomaine(OdEdition);
   struct Cas {
