@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "exchange/files/EcrivainsExport.h"
 #include "framework/Traduction.h"
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
@@ -385,7 +386,7 @@ void TListeDonneesImportExport::Reinitialiser() {
 
 void TListeDonneesImportExport::ValeursParDefaut() {
   AvecEntete = true;
-  Type = 2;
+  Type = FormatExportSepare;
   Separateur = 9;
   ModeImport = 0;
 }
@@ -417,7 +418,7 @@ void TListeDonneesImportExportZV::LireGeneral(std::uint8_t aSens, TIniFile& aIni
 void TListeDonneesImportExportZV::ValeursParDefaut() {
   TListeDonneesImportExport::ValeursParDefaut();
   AvecEntete = false;
-  Type = 2;
+  Type = FormatExportSepare;
   Separateur = 9;
   DureesEnDecimal = false;
   NomsComplets = false;

@@ -9,6 +9,7 @@
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ExecutionExport.h"
 #include "exchange/export/ValeursExport.h"
+#include "exchange/files/EcrivainsExport.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
@@ -175,10 +176,11 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   RBExportTexteFixe->SetCaption(TraduireCle("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"));
   RBExportTexteAvecSeparateur = CreerControle<TQSSkinRadioButton>(this, 520, 150, 290, 17);
   RBExportTexteAvecSeparateur->SetCaption(TraduireCle("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"));
-  Integer tag = 0;
+  RBExportDBase->Tag = FormatExportDBase;
+  RBExportTexteFixe->Tag = FormatExportLargeurFixe;
+  RBExportTexteAvecSeparateur->Tag = FormatExportSepare;
   for (TQSSkinRadioButton* r : {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur}) {
     r->GroupeIndex = 1;
-    r->Tag = tag++;
     r->OnClick = [this](TObject* s) { ChoixExportClick(s); };
   }
   struct Sep {
@@ -341,10 +343,10 @@ void TFicheExport::MettreAJourFormatExport() {
   CBExporterToutesFamilles->SetCheckedSansNotification(l.ExportToutesFamilles);
   CBNomsProfsAvecCivilite->SetCheckedSansNotification(l.FormatNomsProfs >= 2);
   CBNomsProfsAvecPrenom->SetCheckedSansNotification(l.FormatNomsProfs % 2 == 1);
-  TQSSkinRadioButton* types[] = {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur};
-  if (l.Type < 3) types[l.Type]->SetCheckedSansNotification(true);
-  for (TQSSkinRadioButton* r : types)
-    if (r != types[std::min<int>(l.Type, 2)]) r->SetCheckedSansNotification(false);
+  // An unknown stored format leaves the separated text's button as it was.
+  for (TQSSkinRadioButton* r : {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur})
+    if (r->Tag == l.Type) r->SetCheckedSansNotification(true);
+    else if (r->Tag != FormatExportSepare || l.Type <= FormatExportSepare) r->SetCheckedSansNotification(false);
   // No separator yet (a format saved without one): the tab, rather than an
   // empty "Autre :" that would give fixed-width columns.
   if (l.Separateur == 0) l.Separateur = 9;
@@ -363,7 +365,7 @@ void TFicheExport::MettreAJourOptions() {
   TListeDonneesImportExportZV& l = Etat.Liste();
   for (TControl* c : std::initializer_list<TControl*>{RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule,
                                                       RBSeparateurPointVirgule, RBSeparateurAutre, EditAutre})
-    c->SetEnabled(l.Type == 2);
+    c->SetEnabled(l.Type == FormatExportSepare);
   const TOptionsExportVisibles v = OptionsExportVisibles(Etat.Donnee(), l.Type);
   CBChampsPremiereLigne->SetVisible(v.PremiereLigne);
   CBDureeEnDecimales->SetVisible(v.DureeDecimales);
@@ -427,8 +429,8 @@ void TFicheExport::Previsualiser() {
   if (Etat.Donnee() < 0 || Etat.NombreAExporter() == 0) return;
   const TListeDonneesImportExportZV& l = Etat.Liste();
   TExecutionExport run(Etat.Donnee());
-  run.Format.DBase = l.Type == 0;
-  run.Format.Separateur = l.Type == 2 && l.Separateur ? std::string(1, char(l.Separateur)) : "";
+  run.Format.DBase = l.Type == FormatExportDBase;
+  run.Format.Separateur = l.Type == FormatExportSepare && l.Separateur ? std::string(1, char(l.Separateur)) : "";
   run.Format.AvecEntete = l.AvecEntete;
   const std::uint8_t type = l.Type;
   run.Exporter(SortieApercu, CBToutVisualiser->Checked() ? 0 : LignesApercu);
@@ -591,8 +593,8 @@ void TFicheExport::BtnLoadFormatClick(TObject*) {
 
 bool TFicheExport::BtnExporterClick(TObject*) {
   const TListeDonneesImportExportZV& l = Etat.Liste();
-  const bool dbase = l.Type == 0;
-  if (l.Type == 2 && l.Separateur == 0) {
+  const bool dbase = l.Type == FormatExportDBase;
+  if (l.Type == FormatExportSepare && l.Separateur == 0) {
     // "Autre :" with nothing typed would write fixed-width columns.
     AfficherMessage(true, TraduireCle("EcrExporSeparateurAutreVide"), "", GMS_Information, BMS_Ok);
     if (EditAutre->CanFocus()) EditAutre->SetFocus();
@@ -609,7 +611,7 @@ bool TFicheExport::BtnExporterClick(TObject*) {
   EcrireSession("Fichier Export", Etat.FichierExportCourant);
   TExecutionExport run(Etat.Donnee());
   run.Format.DBase = dbase;
-  run.Format.Separateur = l.Type == 2 && l.Separateur ? std::string(1, char(l.Separateur)) : "";
+  run.Format.Separateur = l.Type == FormatExportSepare && l.Separateur ? std::string(1, char(l.Separateur)) : "";
   run.Format.AvecEntete = l.AvecEntete;
   run.NomFichier = Etat.FichierExportCourant;
   const std::uint8_t type = l.Type;

@@ -11,6 +11,7 @@
 #include "display/lists/LiensParties.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
+#include "exchange/files/EcrivainsExport.h"
 #include "exchange/files/FichiersTexte.h"
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/ControlesImport.h"
@@ -298,7 +299,7 @@ void TFicheImport::MettreAJourFormatImport() {
   TQSSkinRadioButton* modes[] = {RBAjouterDonnees, RBRemplacerPartiellementDonnees, RBRemplacerTotalementDonnees};
   for (int m = 0; m < 3; ++m) modes[m]->SetCheckedSansNotification(m == std::min<int>(l.ModeImport, 2));
   PanelModeImportation->SetVisible(ImportChoisi() == DonneeLiensParties);
-  EditAutre->SetEnabled(l.Type == 2);
+  EditAutre->SetEnabled(l.Type == FormatExportSepare);
 }
 
 void TFicheImport::FiltrerPopup() {

@@ -47,7 +47,7 @@ bool ExtensionEgale(const std::string& nom, const char* extension) {
 
 TOptionsExportVisibles OptionsExportVisibles(int donnee, std::uint8_t type) {
   TOptionsExportVisibles v;
-  v.PremiereLigne = type != 0;
+  v.PremiereLigne = type != FormatExportDBase;
   v.CoursDeployes = donnee == DonneeGroupes || donnee == DonneeCours;
   v.NomsComplets = donnee == DonneeCours || donnee == DonneeEtudiants;
   v.DetaillerSeances = v.NomsProfs = v.CapValley = donnee == DonneeCours;

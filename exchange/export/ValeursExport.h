@@ -9,7 +9,7 @@
 // Numbers and durations are written with "," as the decimal mark (the dBase
 // writer turns it into "." in a numeric field); durations are hours ":"
 // minutes, or hours "," hundredths of an hour with `DureesEnDecimal`. In
-// fixed-width text (`Type` 1) numbers and durations are right-aligned in a
+// fixed-width text (`Type` FormatExportLargeurFixe) numbers and durations are right-aligned in a
 // width of their own; the writer pads or cuts every column to its length.
 #pragma once
 
