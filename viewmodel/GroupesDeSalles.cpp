@@ -1,4 +1,5 @@
 // Room groups: number of rooms, membership and counts (see the header).
+#include "containers/EnsembleNumeros.h"
 #include "viewmodel/GroupesDeSalles.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ bool ModifierEffectifSaisiRessource(Cardinal ressource, Integer effectif) {
 
 bool ModifierGroupeDeSallesSelection(TypeTableIndices& salles, Cardinal groupe) {
   if (salles.NombreElements == 0) return false;
-  std::vector<Cardinal> triees(salles.Elements, salles.Elements + salles.NombreElements);
+  std::vector<Cardinal> triees = NumerosDe(salles);
   std::sort(triees.begin(), triees.end());
   triees.erase(std::unique(triees.begin(), triees.end()), triees.end());
   TableIndVider(salles);
@@ -92,7 +93,7 @@ bool ModifierGroupeDeSallesSelection(TypeTableIndices& salles, Cardinal groupe) 
 }
 
 void ModifierGroupeDeSallesDesSalles(TypeTableIndices& salles, Cardinal groupe) {
-  const std::vector<Cardinal> liste(salles.Elements, salles.Elements + salles.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(salles);
   TableIndVider(salles);
   if (liste.empty() || !Ressources() || !RelationsRessources() || !DroitModifierSalle()) return;
   if (groupe != 0 && !EstGroupeDeSalles(groupe)) return;

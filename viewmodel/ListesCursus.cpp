@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "application/ReglagesUtilisateur.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCursus.h"
@@ -315,7 +316,7 @@ std::vector<Cardinal> DupliquerCursusSelection(const TypeTableIndices& cursus) {
     return copies;
   }
   TGardePosition garde(UniteCursus);
-  const std::vector<Cardinal> sources(cursus.Elements, cursus.Elements + cursus.NombreElements);
+  const std::vector<Cardinal> sources = NumerosDe(cursus);
   for (Cardinal source : sources) {
     if (!XiLire(Cursus(), source)) continue;
     const std::string nom = Texte(Cursus()->Libelle, LongueurNom);
@@ -360,7 +361,7 @@ std::vector<Cardinal> DupliquerModulesSelection(const TypeTableIndices& modules)
     return copies;
   }
   TGardePosition garde(UniteModules);
-  const std::vector<Cardinal> sources(modules.Elements, modules.Elements + modules.NombreElements);
+  const std::vector<Cardinal> sources = NumerosDe(modules);
   for (Cardinal source : sources) {
     if (!XiLire(Modules(), source)) continue;
     const std::string nom = Texte(Modules()->Libelle, LongueurNom);

@@ -65,7 +65,7 @@ bool AffecterApportProfesseurs(Byte mode, Integer valeur, const TypeTableIndices
   if (!Ressources()) return false;
   if (!gestionCFA) {
     // The data empty the set they are given: a copy of their own.
-    TEnsembleNumeros copie(std::vector<Cardinal>(relations.Elements, relations.Elements + relations.NombreElements));
+    TEnsembleNumeros copie(NumerosDe(relations));
     return relations.NombreElements > 0 && ModifierApportAnnuelTableau(copie, TCustomTime::MinutesEnCentiemes(valeur));
   }
   TGardePosition garde(UniteRessources);

@@ -151,7 +151,7 @@ void InstallerPartiesEleves() {
     TEnsembleNumeros selection;
     LireSelectionListeEleves(selection);
     return PartiesTDCommunesDesEleves(
-        std::vector<Cardinal>(selection.Elements, selection.Elements + selection.NombreElements));
+        NumerosDe(selection));
   };
 }
 

@@ -35,7 +35,7 @@ Semaines Semaine(Integer s) { return Semaines::Intervalle(s, s); }
 std::vector<Cardinal> LiensAvec(Cardinal cours, Cardinal ressource) {
   TEnsembleNumeros liste;
   ListerRelationsRessourceCours(ressource, cours, liste);
-  std::vector<Cardinal> liens(liste.Elements, liste.Elements + liste.NombreElements);
+  std::vector<Cardinal> liens = NumerosDe(liste);
   return liens;
 }
 

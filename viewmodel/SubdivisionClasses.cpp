@@ -38,10 +38,6 @@ std::string Question(const std::string& avertissement, bool un, const std::strin
   return avertissement + TraduireCle("SupConstVoulez-vous_supprimer3") + " " + (un ? singulier : pluriel);
 }
 
-std::vector<Cardinal> Elements(const TypeTableIndices& t) {
-  return std::vector<Cardinal>(t.Elements, t.Elements + t.NombreElements);
-}
-
 template <typename F>
 std::string SurPartie(Cardinal partie, F lire) {
   return UniteRessources.SurNumero(partie, std::string(), lire);
@@ -71,7 +67,7 @@ std::vector<Cardinal> PartiesDePartition(Cardinal partition) {
 std::vector<Cardinal> PartiesLibres(const TypeTableIndices& parties, bool& occupees) {
   std::vector<Cardinal> libres;
   occupees = false;
-  for (Cardinal p : Elements(parties)) {
+  for (Cardinal p : NumerosDe(parties)) {
     if (EstRessourceUtiliseeNumero(p))
       occupees = true;
     else
@@ -191,7 +187,7 @@ Cardinal LigneParNom(const std::vector<std::string>& noms, const std::string& te
 // --- deletion questions -------------------------------------------------------------------
 
 bool DemanderSuppressionPartitions(const TypeTableIndices& partitions) {
-  const std::vector<Cardinal> liste = Elements(partitions);
+  const std::vector<Cardinal> liste = NumerosDe(partitions);
   if (liste.empty()) return false;
   const auto occupees =
       std::count_if(liste.begin(), liste.end(), [](Cardinal p) { return PartitionUtilisee(p); });

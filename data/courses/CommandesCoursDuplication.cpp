@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMemoCours.h"
@@ -122,7 +123,7 @@ Cardinal DupliquerCoursCourant(const TypeDomaineHebdomadaire& semaines) {
 
 bool DupliquerListeCours(TypeTableIndices& cours, const TypeDomaineHebdomadaire& semaines) {
   if (!C()) return false;
-  const std::vector<Cardinal> copie(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(cours);
   TableIndVider(cours);
   TEmpilementTraitement traitement(CodeDuplicationListe);
   TGardeCours garde;

@@ -165,7 +165,7 @@ bool ChangerPeriodeTravail(const TypeDomaineHebdomadaire& semaines) {
     TEnsembleNumeros liste;
     for (Cardinal c : SelectionGardee) TableIndInsererTrie(c, liste);
     FiltrerCoursDansPeriode(liste);
-    ServicesFicheCommandes.SelectionnerCours(std::vector<Cardinal>(liste.Elements, liste.Elements + liste.NombreElements));
+    ServicesFicheCommandes.SelectionnerCours(NumerosDe(liste));
     SelectionGardee.clear();
   }
   return true;
@@ -189,7 +189,7 @@ void SelectionnerCoursExtraits(bool sansSeance) {
     }
   }
   if (sansSeance) GarderCoursSansSeanceDansPeriode(liste);
-  ServicesFicheCommandes.SelectionnerCours(std::vector<Cardinal>(liste.Elements, liste.Elements + liste.NombreElements));
+  ServicesFicheCommandes.SelectionnerCours(NumerosDe(liste));
   ServicesFicheCommandes.RafraichirListeCours();
 }
 

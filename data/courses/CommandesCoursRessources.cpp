@@ -100,7 +100,7 @@ bool RemplacerRessourceListeCours(Cardinal ancienne, const std::vector<Cardinal>
   TGardeCours gardeCours;
   TGardeRelationCours gardeLien;
   TGardeRessourceCours gardeRessource;
-  const std::vector<Cardinal> recue(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> recue = NumerosDe(cours);
 
   // The steps for each course of a list with the new resource B (0: none);
   // answers the sorted list of the courses changed.
@@ -164,7 +164,7 @@ bool GenererRegroupementsCours(TypeTableIndices& cours) {
   if (!ModificationsPermises()) return false;
   TEmpilementTraitement traitement(CodeGenerationRegroupements);
   TGardeCours garde;
-  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(cours);
   // Each course's family head, subject and resources over all weeks.
   struct TInfo {
     Cardinal Cours, Famille, Matiere, Regroupement;

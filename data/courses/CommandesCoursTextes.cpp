@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/MargesCoursSelon.h"
 #include "data/courses/ServicesCours.h"
@@ -459,7 +460,7 @@ bool ParcourirCoursDeSite(Cardinal site, const std::function<bool()>& routine) {
 void AjouterPeresDesFilsIsoles(TypeTableIndices& cours) {
   if (!C()) return;
   TGardeCours garde;
-  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(cours);
   for (Cardinal n : liste) {
     if (!LireCours(n) || C()->Genre != GC_Fils) continue;
     const bool frere = ParcourirCoursFreres(
@@ -480,7 +481,7 @@ void TetesDeFamilleCours(const TypeTableIndices& cours, TypeTableIndices& tetes)
 
 void RetablirSelectionCours(TypeTableIndices& cours, const TypeTableIndices& remplacants) {
   if (!C()) return;
-  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(cours);
   for (std::size_t i = 0; i < liste.size(); ++i) {
     if (ExisteCours(liste[i])) continue;
     TableIndSupprimer(liste[i], cours);
@@ -608,7 +609,7 @@ std::function<bool()> ListerCoursProteges(TypeTableIndices& liste) {
 void FiltrerCoursDansPeriode(TypeTableIndices& cours) {
   if (!C()) return;
   TGardeCours garde;
-  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(cours);
   for (Cardinal n : liste) {
     if (LireCours(n)) AffecterCoursDansPeriode(EvaluerCoursDansPeriodeUtilisateur());
     if (!LireCours(n) || !C()->DansPeriode) TableIndSupprimer(n, cours);
@@ -620,7 +621,7 @@ void GarderCoursSansSeanceDansPeriode(TypeTableIndices& cours) {
   TGardeCours garde;
   const TypeDomaineHebdomadaire travail =
       ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail : TypeDomaineHebdomadaire::Intervalle(1, 52);
-  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(cours);
   for (Cardinal n : liste)
     if (!LireCours(n) || !CoursSansSeanceDansSemaines(travail)) TableIndSupprimer(n, cours);
 }

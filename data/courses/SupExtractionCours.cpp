@@ -242,7 +242,7 @@ void ExtraireCoursSelonCriteres(const TCriteresExtractionCours& criteres, TModeE
 }
 
 void ExtraireCoursTableIndices(const TypeTableIndices& cours) {
-  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(cours);
   if (!C()) return;
   TGardeCours garde;
   PourChaqueCours([] {
@@ -255,7 +255,7 @@ void ExtraireCoursTableIndices(const TypeTableIndices& cours) {
 
 void RetirerCoursListeDeLExtraction(TypeTableIndices& cours) {
   if (!C()) return;
-  const std::vector<Cardinal> liste(cours.Elements, cours.Elements + cours.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(cours);
   TEnsembleNumeros p;
   TableIndInitialiser(p);
   for (Cardinal c : liste) TableIndInsererTrie(c, p);

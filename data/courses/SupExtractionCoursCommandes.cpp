@@ -38,10 +38,6 @@ TypeDomaineHebdomadaire SemainesDeTravail() {
 
 bool ParqueeEnAttente = false;
 
-std::vector<Cardinal> Lister(const TypeTableIndices& t) {
-  return std::vector<Cardinal>(t.Elements, t.Elements + t.NombreElements);
-}
-
 void Remplir(TypeTableIndices& t, const std::vector<Cardinal>& cours) {
   TableIndInitialiser(t);
   for (Cardinal c : cours) TableIndInsererTrie(c, t);
@@ -103,7 +99,7 @@ std::vector<Cardinal> CoursPeresRemplacesParFils(const std::vector<Cardinal>& co
     TEnsembleNumeros t;
     Remplir(t, liste);
     FiltrerCoursDansPeriode(t);
-    liste = Lister(t);
+    liste = NumerosDe(t);
   }
   return liste;
 }
@@ -154,7 +150,7 @@ std::vector<Cardinal> TraiterCours(const std::function<bool()>& routine, const T
   if (o.CompterVues) {
     ServicesDomaine.ActualiserSelectionCours(Integer(traites.size()), Integer(liste.size()));
   } else {
-    ServicesFicheCommandes.SelectionnerCours(o.SelectionnerTraites ? traites : Lister(selection));
+    ServicesFicheCommandes.SelectionnerCours(o.SelectionnerTraites ? traites : NumerosDe(selection));
   }
   if (o.RafraichirVues) ServicesExtractionCours.ActualiserVuesCours(liste);
   if (DonneesFicheCours* k = FicheCoursCourante()) {
@@ -186,7 +182,7 @@ void ExtraireCoursAffichageCours(Integer tag) {
       TEnsembleNumeros t;
       Remplir(t, ServicesFicheCommandes.LireSelectionCours());
       RetirerCoursListeDeLExtraction(t);
-      ServicesFicheCommandes.SelectionnerCours(Lister(t));
+      ServicesFicheCommandes.SelectionnerCours(NumerosDe(t));
       CoursCourantExtrait();
       ServicesExtractionCours.MontrerFicheCours();
       ServicesFicheCommandes.RafraichirListeCours();

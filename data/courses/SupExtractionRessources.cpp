@@ -1,4 +1,5 @@
 // The extraction of resource relations and of subjects.
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupExtractionRessources.h"
 
 #include <vector>
@@ -119,7 +120,7 @@ void AffecterExtractionMatiere(bool valeur) {
 
 void ExtraireMatieres(Integer tag, const TypeTableIndices& selection) {
   if (!TableMatieres() || tag < 0 || tag > 2) return;
-  const std::vector<Cardinal> choisies(selection.Elements, selection.Elements + selection.NombreElements);
+  const std::vector<Cardinal> choisies = NumerosDe(selection);
   auto choisie = [&](Cardinal m) {
     for (Cardinal c : choisies)
       if (c == m) return true;

@@ -1,5 +1,6 @@
 // The partitions table: record, indexes, stored layouts, finds, walks,
 // changes, colours and the components of a group.
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupPartition.h"
 
 #include <algorithm>
@@ -398,7 +399,7 @@ bool SupprimerPartition(Cardinal partition) {
 }
 
 void SupprimerPartitions(const TypeTableIndices& partitions) {
-  const std::vector<Cardinal> copie(partitions.Elements, partitions.Elements + partitions.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(partitions);
   for (Cardinal p : copie) SupprimerPartition(p);
 }
 

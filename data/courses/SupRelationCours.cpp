@@ -1,5 +1,6 @@
 // Course-resource links: the table, its stored record and the changes.
 // The walks and the week questions are in RelationsCoursParcours.cpp.
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupRelationCours.h"
 
 #include <cstring>
@@ -209,7 +210,7 @@ bool RetirerRelation(Cardinal lien, bool fils) {
 }
 
 void RetirerRelations(const TypeTableIndices& liens, bool fils) {
-  const std::vector<Cardinal> copie(liens.Elements, liens.Elements + liens.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(liens);
   for (Cardinal lien : copie) RetirerRelation(lien, fils);
 }
 

@@ -1,4 +1,5 @@
 // The typologies table: record, indexes, stored layouts, lookups and changes.
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupTypologieCours.h"
 
 #include <algorithm>
@@ -323,6 +324,6 @@ bool SupprimerTypologie(Cardinal typologie) {
 }
 
 void SupprimerTypologies(const TypeTableIndices& typologies) {
-  const std::vector<Cardinal> copie(typologies.Elements, typologies.Elements + typologies.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(typologies);
   for (Cardinal t : copie) SupprimerTypologie(t);
 }

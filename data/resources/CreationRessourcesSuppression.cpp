@@ -70,7 +70,7 @@ void SupprimerPartiesDeClasse(Cardinal classe) {
   }
   TEnsembleNumeros parties;
   EnsemblePartiesDeClasse(classe, parties);
-  std::vector<Cardinal> restantes(parties.Elements, parties.Elements + parties.NombreElements);
+  std::vector<Cardinal> restantes = NumerosDe(parties);
   for (Cardinal p : restantes) {
     if (p != classe && EstPartie(GenreDeRessource(p))) SupprimerRessourceNumero(p);
   }
@@ -173,14 +173,14 @@ bool SupprimerRessourceNumero(Cardinal numero) {
 }
 
 void SupprimerRessources(const TypeTableIndices& ressources) {
-  const std::vector<Cardinal> liste(ressources.Elements, ressources.Elements + ressources.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(ressources);
   for (Cardinal n : liste) SupprimerRessourceNumero(n);
 }
 
 void SupprimerTableauRessources(const TypeTableIndices& relations) {
   if (!Ressources()) return;
   TEmpilementTraitement traitement(CM_SUPPRIMER_TABLEAU_RESSOURCES);
-  const std::vector<Cardinal> liste(relations.Elements, relations.Elements + relations.NombreElements);
+  const std::vector<Cardinal> liste = NumerosDe(relations);
   std::vector<Cardinal> ressources;
   for (Cardinal relation : liste) {
     if (AllerRessourceDeRelation(relation)) ressources.push_back(Courante());

@@ -41,7 +41,7 @@ void SupprimerLiensObligatoiresDeClasse(Cardinal classe) {
 }  // namespace
 
 bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur) {
-  const std::vector<Cardinal> copie(classes.Elements, classes.Elements + classes.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(classes);
   TableIndVider(classes);
   if (!Ressources() || !ParametresEtablissement.GestionParEleves || !DroitModifierDiplome()) return false;
   std::vector<Cardinal> liste;

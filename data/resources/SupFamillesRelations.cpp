@@ -254,7 +254,7 @@ Integer CreerRelationsFamilleTableau(const std::vector<Cardinal>& elements, Card
 
 Integer CreerRelationsFamilleTableau(const TypeTableIndices& elements, Cardinal famille, Integer rang, Byte genre) {
   return CreerRelationsFamilleTableau(
-      std::vector<Cardinal>(elements.Elements, elements.Elements + elements.NombreElements), famille, rang, genre);
+      NumerosDe(elements), famille, rang, genre);
 }
 
 bool SupprimerRelationFamille() { return R() && ModificationPermise() && SupprimerCourante(); }
@@ -270,7 +270,7 @@ bool SupprimerRelationFamilleDe(Cardinal famille, Cardinal element) {
 }
 
 void SupprimerRelationsFamille(const TypeTableIndices& relations) {
-  const std::vector<Cardinal> copie(relations.Elements, relations.Elements + relations.NombreElements);
+  const std::vector<Cardinal> copie = NumerosDe(relations);
   for (Cardinal r : copie) SupprimerRelationFamilleNumero(r);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
@@ -360,7 +361,7 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
           TypeTableIndices sites;
           TableIndInitialiser(sites);
           AjouterSitesDuDomaine(sites, w, genreG == GenreSalle && !eleve_);
-          std::vector<Cardinal> liste(sites.Elements, sites.Elements + sites.NombreElements);
+          std::vector<Cardinal> liste = NumerosDe(sites);
           TableIndLiberer(sites);
           for (Cardinal site : liste)
             if (site != 0) ajouter(NomDeSite(site), StyleItalique, ChampSites);

@@ -222,7 +222,7 @@ TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
 
 }  // namespace
 
-TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionListe(owner, false) {
+TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression des calendriers");
   QRVCLImprimante1->OnClickButton = [this](TObject*, Cardinal bouton) { Cliquer(bouton); };
   QRVCLImprimante1->SetAffichageSortieEmail(false);

@@ -28,14 +28,13 @@ class TQSSkinCustomDomaine;
 class TQSSkinGroupBox;
 class TQSSkinRadioButton;
 
-class TFicheImpCalendrier : public TFicheImpressionListe {
+class TFicheImpCalendrier : public TFicheImpressionListeLignes<TLigneCalendrier> {
   Q_CLASS(TFicheImpCalendrier, TFicheImpressionListe)
  public:
   explicit TFicheImpCalendrier(TComponent* owner = nullptr);
 
   bool ModeGeneral() const { return options_.General; }
   const TOptionsCalendrier& OptionsCalendrier() const { return options_; }
-  const TTableLignes<TLigneCalendrier>& Lignes() const { return lignes_; }
 
   // The mode radio buttons' click: the options of the mode left written,
   // those of the other read, the controls placed again.
@@ -68,9 +67,7 @@ class TFicheImpCalendrier : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   void DisposerOptions();
@@ -81,5 +78,4 @@ class TFicheImpCalendrier : public TFicheImpressionListe {
   void DessinerPageDetaillee(TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r);
 
   TOptionsCalendrier options_;
-  TTableLignes<TLigneCalendrier> lignes_;
 };

@@ -195,7 +195,7 @@ std::vector<std::string> CouperTexte(const std::string& texte, Extended largeurM
 // --- the screen ------------------------------------------------------------------------------------
 
 TFicheImpCursusBase::TFicheImpCursusBase(TComponent* owner, bool modules)
-    : TFicheImpressionListe(owner, false), modules_(modules) {
+    : TFicheImpressionListeLignes(owner, false), modules_(modules) {
   SetCaption("Impression");
   const TListeCursus liste = modules_ ? ListeModules : ListeCursus;
   if (!TableDeListe(liste) || NombreLignesListeCursus(liste, ModeLignesAffichables) == 0)

@@ -82,13 +82,12 @@ std::string TitreElementCursus(const std::vector<std::string>& parties);
 std::vector<std::string> CouperTexte(const std::string& texte, Extended largeurMm, const std::string& police,
                                      Integer taille);
 
-class TFicheImpCursusBase : public TFicheImpressionListe {
+class TFicheImpCursusBase : public TFicheImpressionListeLignes<TLigneCursus> {
   Q_CLASS(TFicheImpCursusBase, TFicheImpressionListe)
  public:
   // `modules`: the modules print, else the curricula print.
   TFicheImpCursusBase(TComponent* owner, bool modules);
 
-  const TTableLignes<TLigneCursus>& Lignes() const { return lignes_; }
   bool UnParPage = false;
   bool AvecConcernes = false;
 
@@ -99,10 +98,8 @@ class TFicheImpCursusBase : public TFicheImpressionListe {
   void ApresMontrer() override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   bool VerifierLignes() const override { return true; }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   // The items of the panel's choice, in the list's order.
@@ -113,7 +110,6 @@ class TFicheImpCursusBase : public TFicheImpressionListe {
   // The table's width for the concerned lines (millimetres).
   Extended LargeurTexte() const;
   bool modules_;
-  TTableLignes<TLigneCursus> lignes_;
   class TQSSkinCheckBox *caseParPage_ = nullptr, *caseConcernes_ = nullptr;
 };
 

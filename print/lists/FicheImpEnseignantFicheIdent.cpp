@@ -51,7 +51,7 @@ void AjouterFicheEnseignantCourant(TTableLignes<TLigneFicheIdentite>& lignes) {
   for (Integer i = 0; i < 3; ++i) AjouterLigneFiche(lignes, LigneFicheVide);
 }
 
-TFicheImpEnseignantFicheIdent::TFicheImpEnseignantFicheIdent(TComponent* owner) : TFicheImpressionListe(owner, false) {
+TFicheImpEnseignantFicheIdent::TFicheImpEnseignantFicheIdent(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreProfesseur, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

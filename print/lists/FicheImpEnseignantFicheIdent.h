@@ -17,12 +17,11 @@
 // The sheet rows of the current teacher (its resource record current).
 void AjouterFicheEnseignantCourant(TTableLignes<TLigneFicheIdentite>& lignes);
 
-class TFicheImpEnseignantFicheIdent : public TFicheImpressionListe {
+class TFicheImpEnseignantFicheIdent : public TFicheImpressionListeLignes<TLigneFicheIdentite> {
   Q_CLASS(TFicheImpEnseignantFicheIdent, TFicheImpressionListe)
  public:
   explicit TFicheImpEnseignantFicheIdent(TComponent* owner = nullptr);
 
-  const TTableLignes<TLigneFicheIdentite>& Lignes() const { return lignes_; }
   // One PDF file per teacher with the PDF target and that option.
   void ClickButton(Cardinal bouton) override;
 
@@ -35,12 +34,9 @@ class TFicheImpEnseignantFicheIdent : public TFicheImpressionListe {
   void Regler() override;
   bool VerifierLignes() const override { return true; }
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   // The teacher's rows, then blank rows to the end of its page.
   void AjouterEnseignant(Cardinal ressource);
-  TTableLignes<TLigneFicheIdentite> lignes_;
 };

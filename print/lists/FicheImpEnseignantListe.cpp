@@ -138,7 +138,7 @@ TLigneEnseignantListe LigneEnseignantCourante(const TOptionsLigneEnseignant& opt
   return l;
 }
 
-TFicheImpEnseignantListe::TFicheImpEnseignantListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
+TFicheImpEnseignantListe::TFicheImpEnseignantListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreProfesseur, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

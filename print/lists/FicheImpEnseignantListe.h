@@ -49,12 +49,10 @@ TLigneEnseignantListe LigneEnseignantCourante(const TOptionsLigneEnseignant& opt
 // the short one when the long one is wider than the cell less 8 pixels.
 std::string TitreArrangementEnseignant(TCanvas* canvas, const TRect& cellule, const std::string& cle);
 
-class TFicheImpEnseignantListe : public TFicheImpressionListe {
+class TFicheImpEnseignantListe : public TFicheImpressionListeLignes<TLigneEnseignantListe> {
   Q_CLASS(TFicheImpEnseignantListe, TFicheImpressionListe)
  public:
   explicit TFicheImpEnseignantListe(TComponent* owner = nullptr);
-
-  const TTableLignes<TLigneEnseignantListe>& Lignes() const { return lignes_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpEnseignantListeTitreFenetre"; }
@@ -65,11 +63,7 @@ class TFicheImpEnseignantListe : public TFicheImpressionListe {
   TDessinColonne EnteteArrangement(const std::string& cle) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   bool VerifierLignes() const override { return true; }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
- private:
-  TTableLignes<TLigneEnseignantListe> lignes_;
 };

@@ -200,7 +200,7 @@ bool AjouterLignesSuivi(const TOptionsSuivi& o, Cardinal lignesParPage, TTableLi
 // --- the screen -----------------------------------------------------------------------------
 
 TFicheImpEnseignantRealiseParSemaine::TFicheImpEnseignantRealiseParSemaine(TComponent* owner)
-    : TFicheImpressionListe(owner, false) {
+    : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreProfesseur, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

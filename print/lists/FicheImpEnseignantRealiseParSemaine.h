@@ -61,12 +61,11 @@ Integer LignesParEnseignant(const TOptionsSuivi& options);
 // the page; answers whether he has a monthly quota.
 bool AjouterLignesSuivi(const TOptionsSuivi& options, Cardinal lignesParPage, TTableLignes<TLigneSuivi>& lignes);
 
-class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionListe {
+class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionListeLignes<TLigneSuivi> {
   Q_CLASS(TFicheImpEnseignantRealiseParSemaine, TFicheImpressionListe)
  public:
   explicit TFicheImpEnseignantRealiseParSemaine(TComponent* owner = nullptr);
 
-  const TTableLignes<TLigneSuivi>& Lignes() const { return lignes_; }
   bool AvecLignesSelectionnees() const { return lignesSelection_; }
 
   TQSSkinGroupBox* GroupBoxOption = nullptr;
@@ -82,9 +81,7 @@ class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   void Cliquer(Cardinal bouton);
@@ -95,6 +92,5 @@ class TFicheImpEnseignantRealiseParSemaine : public TFicheImpressionListe {
   bool lignesSelectionSauvee_ = false;
   bool lignesSelection_ = false;
   TOptionsSuivi options_;
-  TTableLignes<TLigneSuivi> lignes_;
   std::vector<bool> mensuels_;  // per teacher (page) of the print
 };

@@ -94,7 +94,7 @@ TLigneMatiereListe LigneMatiereCourante() {
   return l;
 }
 
-TFicheImpMatiereListe::TFicheImpMatiereListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
+TFicheImpMatiereListe::TFicheImpMatiereListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression de la liste des mati\xE8res");
   if (CompterMatieres(1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
 }

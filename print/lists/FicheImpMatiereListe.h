@@ -31,12 +31,10 @@ TLigneMatiereListe LigneMatiereCourante();
 // wider than the cell less 8 pixels (with the canvas's font).
 std::string TitreArrangementMatiere(TCanvas* canvas, const TRect& cellule, const std::string& cle);
 
-class TFicheImpMatiereListe : public TFicheImpressionListe {
+class TFicheImpMatiereListe : public TFicheImpressionListeLignes<TLigneMatiereListe> {
   Q_CLASS(TFicheImpMatiereListe, TFicheImpressionListe)
  public:
   explicit TFicheImpMatiereListe(TComponent* owner = nullptr);
-
-  const TTableLignes<TLigneMatiereListe>& Lignes() const { return lignes_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpMatiereListeTitreFenetre"; }
@@ -47,10 +45,6 @@ class TFicheImpMatiereListe : public TFicheImpressionListe {
   TDessinColonne EnteteArrangement(const std::string& cle) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
- private:
-  TTableLignes<TLigneMatiereListe> lignes_;
 };

@@ -35,7 +35,7 @@ void Entete(TQRVCLBande& b, TCanvas* c, const TRect& r, const std::string& texte
 
 bool MinutesAuDessus(Int64 minutes, Int64 centiemes) { return minutes * 100 > centiemes * 60; }
 
-TFicheImpTableauEnseignants::TFicheImpTableauEnseignants(TComponent* owner) : TFicheImpressionListe(owner, false) {
+TFicheImpTableauEnseignants::TFicheImpTableauEnseignants(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreProfesseur, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

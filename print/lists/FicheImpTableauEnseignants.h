@@ -40,13 +40,12 @@ struct TLigneTableauEnseignants {
 // `minutes` is above `centiemes`.
 bool MinutesAuDessus(Int64 minutes, Int64 centiemes);
 
-class TFicheImpTableauEnseignants : public TFicheImpressionListe {
+class TFicheImpTableauEnseignants : public TFicheImpressionListeLignes<TLigneTableauEnseignants> {
   Q_CLASS(TFicheImpTableauEnseignants, TFicheImpressionListe)
  public:
   // Refused when there is no teacher at all.
   explicit TFicheImpTableauEnseignants(TComponent* owner);
 
-  const TTableLignes<TLigneTableauEnseignants>& Lignes() const { return lignes_; }
   // The columns shown, in order.
   virtual std::vector<TColonneTableauEnseignants> Colonnes() const = 0;
   // The row of the current teacher (its resource record current).
@@ -57,10 +56,6 @@ class TFicheImpTableauEnseignants : public TFicheImpressionListe {
   void Regler() override;
   bool VerifierLignes() const override { return true; }
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
- private:
-  TTableLignes<TLigneTableauEnseignants> lignes_;
 };

@@ -28,6 +28,7 @@
 #include "print/framework/RegistreImpression.h"
 #include "print/lists/CadreImpression.h"
 #include "print/lists/GestionnaireColonnes.h"
+#include "print/lists/TableLignes.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TQSSkinImprimante;
@@ -96,6 +97,22 @@ class TFicheImpressionListe : public TQSSkinFormImpression {
   std::unique_ptr<TGestionnaireColonnes> gestionnaire_;
   bool noirEtBlanc_ = false;
   Cardinal lignesParPage_ = 0;
+};
+
+// A list print screen over a row table of type Ligne: the table filled by
+// Remplir, read row by row by Lire and freed by Liberer.
+template <class Ligne>
+class TFicheImpressionListeLignes : public TFicheImpressionListe {
+ public:
+  using TFicheImpressionListe::TFicheImpressionListe;
+
+  const TTableLignes<Ligne>& Lignes() const { return lignes_; }
+
+ protected:
+  void Liberer() override { lignes_.Vider(); }
+  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
+
+  TTableLignes<Ligne> lignes_;
 };
 
 // A factory of the registry's table for a list print screen.

@@ -153,7 +153,7 @@ TDessinColonne EnteteArrangementCours(const std::string& cle) {
   };
 }
 
-TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
+TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression de la liste des cours");
   if (NombreLignesListeCours() == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   PanelGroupBox = new TPanel(this);

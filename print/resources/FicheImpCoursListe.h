@@ -63,7 +63,7 @@ class TGestionnaireColonnesCours : public TGestionnaireColonnes {
 // its short one when the long one is wider than the cell less 8 pixels.
 TDessinColonne EnteteArrangementCours(const std::string& cle);
 
-class TFicheImpCoursListe : public TFicheImpressionListe {
+class TFicheImpCoursListe : public TFicheImpressionListeLignes<TLigneCours> {
   Q_CLASS(TFicheImpCoursListe, TFicheImpressionListe)
  public:
   explicit TFicheImpCoursListe(TComponent* owner = nullptr);
@@ -95,7 +95,6 @@ class TFicheImpCoursListe : public TFicheImpressionListe {
   void ChoisirEtats();
   void AfficherEtatsChoisis();
   void ActiverSigneCapacite();
-  const TTableLignes<TLigneCours>& Lignes() const { return lignes_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpCoursListeTitreFenetre"; }
@@ -108,11 +107,8 @@ class TFicheImpCoursListe : public TFicheImpressionListe {
   TDessinColonne EnteteArrangement(const std::string& cle) override { return EnteteArrangementCours(cle); }
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   bool Imprimee(const std::string& cle) const;
-  TTableLignes<TLigneCours> lignes_;
 };

@@ -160,7 +160,7 @@ void ConstruireLignesApportsImp(TTableLignes<TLigneApportImp>& lignes, Cardinal 
 
 // --- the screen ------------------------------------------------------------------------------
 
-TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(TComponent* owner) : TFicheImpressionListe(owner, false) {
+TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreClasse, 0) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

@@ -54,7 +54,7 @@ std::vector<Byte> ColonnesApportImp(Integer ordre, bool modules);
 void ConstruireLignesApportsImp(TTableLignes<TLigneApportImp>& lignes, Cardinal lignesParPage,
                                 const TypeTableIndices& diplomes, bool unParPage);
 
-class TFicheImpDiplomeCursus : public TFicheImpressionListe {
+class TFicheImpDiplomeCursus : public TFicheImpressionListeLignes<TLigneApportImp> {
   Q_CLASS(TFicheImpDiplomeCursus, TFicheImpressionListe)
  public:
   explicit TFicheImpDiplomeCursus(TComponent* owner = nullptr);
@@ -62,8 +62,6 @@ class TFicheImpDiplomeCursus : public TFicheImpressionListe {
   bool UnDiplomeParPage = false;
   TQSSkinGroupBox* GroupBoxOption = nullptr;
   TQSSkinCheckBox* CheckBoxUnDipliomeParPage = nullptr;
-
-  const TTableLignes<TLigneApportImp>& Lignes() const { return lignes_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpDiplomeApportMatiereTitreFenetre"; }
@@ -77,14 +75,11 @@ class TFicheImpDiplomeCursus : public TFicheImpressionListe {
   // made: the rows per page are checked as the twin screens do.
   bool VerifierLignes() const override { return true; }
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   Byte Choix() const;
   void ActiverCase();
-  TTableLignes<TLigneApportImp> lignes_;
   Integer ordre_ = 1;
   bool modules_ = true;
 };

@@ -184,7 +184,7 @@ void ConstruireLignesLiens(TTableLignes<TLigneLiens>& lignes, Cardinal lignesPar
 
 // --- the screen ------------------------------------------------------------------------------
 
-TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(TComponent* owner) : TFicheImpressionListe(owner, false) {
+TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreClasse, 0) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

@@ -42,7 +42,7 @@ void ConstruireLignesLiens(TTableLignes<TLigneLiens>& lignes, Cardinal lignesPar
 // "??"; nothing for no link).
 std::string TexteTypeLien(Byte type);
 
-class TFicheImpDiplomeLiens : public TFicheImpressionListe {
+class TFicheImpDiplomeLiens : public TFicheImpressionListeLignes<TLigneLiens> {
   Q_CLASS(TFicheImpDiplomeLiens, TFicheImpressionListe)
  public:
   explicit TFicheImpDiplomeLiens(TComponent* owner = nullptr);
@@ -53,7 +53,6 @@ class TFicheImpDiplomeLiens : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxUneRessourceParPage = nullptr;
   TQSSkinCheckBox* CheckBoxListeLienEtudiant = nullptr;
 
-  const TTableLignes<TLigneLiens>& Lignes() const { return lignes_; }
   void ClickButton(Cardinal bouton) override;
 
  protected:
@@ -65,11 +64,8 @@ class TFicheImpDiplomeLiens : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   bool VerifierLignes() const override { return true; }
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   std::vector<Cardinal> RessourcesChoisies() const;
-  TTableLignes<TLigneLiens> lignes_;
 };

@@ -104,7 +104,7 @@ bool TGestionnaireColonnesDiplomeListe::ColonneDisponible() {
 
 bool TGestionnaireColonnesDiplomeListe::ColonneObligatoire() { return CleColonne() == "ColClasseNom"; }
 
-TFicheImpDiplomeListe::TFicheImpDiplomeListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
+TFicheImpDiplomeListe::TFicheImpDiplomeListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreClasse, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

@@ -41,12 +41,10 @@ class TGestionnaireColonnesDiplomeListe : public TGestionnaireColonnes {
   bool ColonneObligatoire() override;
 };
 
-class TFicheImpDiplomeListe : public TFicheImpressionListe {
+class TFicheImpDiplomeListe : public TFicheImpressionListeLignes<TLigneDiplomeListe> {
   Q_CLASS(TFicheImpDiplomeListe, TFicheImpressionListe)
  public:
   explicit TFicheImpDiplomeListe(TComponent* owner = nullptr);
-
-  const TTableLignes<TLigneDiplomeListe>& Lignes() const { return lignes_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpDiplomeListeTitreFenetre"; }
@@ -56,11 +54,7 @@ class TFicheImpDiplomeListe : public TFicheImpressionListe {
   TDessinColonne EnteteArrangement(const std::string& cle) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   bool VerifierLignes() const override { return true; }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
- private:
-  TTableLignes<TLigneDiplomeListe> lignes_;
 };

@@ -144,7 +144,7 @@ void AjouterFicheEleveCourant(TTableLignes<TLigneFicheIdentite>& lignes) {
   AjouterLigneFiche(lignes, LigneFicheVide);
 }
 
-TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(TComponent* owner) : TFicheImpressionListe(owner, false) {
+TFicheImpEleveFicheIdent::TFicheImpEleveFicheIdent(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression");
   if (NombreEleves(1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->AfficherEntetePied(false);

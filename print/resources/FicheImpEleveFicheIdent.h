@@ -23,12 +23,11 @@ void AjouterFicheEleveCourant(TTableLignes<TLigneFicheIdentite>& lignes);
 // in regular after three blanks (a TD part as "<partition> name").
 void AjouterPartiesEleveCourant(TTableLignes<TLigneFicheIdentite>& lignes);
 
-class TFicheImpEleveFicheIdent : public TFicheImpressionListe {
+class TFicheImpEleveFicheIdent : public TFicheImpressionListeLignes<TLigneFicheIdentite> {
   Q_CLASS(TFicheImpEleveFicheIdent, TFicheImpressionListe)
  public:
   explicit TFicheImpEleveFicheIdent(TComponent* owner = nullptr);
 
-  const TTableLignes<TLigneFicheIdentite>& Lignes() const { return lignes_; }
   // One PDF file per student with the PDF target and that option.
   void ClickButton(Cardinal bouton) override;
 
@@ -40,13 +39,10 @@ class TFicheImpEleveFicheIdent : public TFicheImpressionListe {
   void Regler() override;
   bool VerifierLignes() const override { return true; }
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   std::vector<Cardinal> ElevesChoisis() const;
   // The student's rows, then blank rows to the end of its page.
   void AjouterEleve(Cardinal eleve);
-  TTableLignes<TLigneFicheIdentite> lignes_;
 };

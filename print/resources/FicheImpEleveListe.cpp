@@ -125,7 +125,7 @@ bool TGestionnaireColonnesEleveListe::ColonneObligatoire() {
 
 // --- the screen ----------------------------------------------------------------------------------
 
-TFicheImpEleveListe::TFicheImpEleveListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
+TFicheImpEleveListe::TFicheImpEleveListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression de la liste des \xE9tudiants");
   // Two print sorts: name, then first name by default.
   QSSkinListeParametrable->Liste()->SetNombreTris(2);

@@ -59,12 +59,10 @@ class TGestionnaireColonnesEleveListe : public TGestionnaireColonnes {
   bool ColonneObligatoire() override;
 };
 
-class TFicheImpEleveListe : public TFicheImpressionListe {
+class TFicheImpEleveListe : public TFicheImpressionListeLignes<TLigneEleveListe> {
   Q_CLASS(TFicheImpEleveListe, TFicheImpressionListe)
  public:
   explicit TFicheImpEleveListe(TComponent* owner = nullptr);
-
-  const TTableLignes<TLigneEleveListe>& Lignes() const { return lignes_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpEleveListeImpressionListeDesEtudiants"; }
@@ -74,10 +72,6 @@ class TFicheImpEleveListe : public TFicheImpressionListe {
   TDessinColonne EnteteArrangement(const std::string& cle) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
- private:
-  TTableLignes<TLigneEleveListe> lignes_;
 };

@@ -168,7 +168,7 @@ TLargeursEquipeImp LargeursEquipeImp(const TTableLignes<TLigneEquipeImp>& lignes
 // --- the screen ------------------------------------------------------------------------------
 
 TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(TComponent* owner)
-    : TFicheImpressionListe(owner, false), salles_(TypeListeCourante == TypeListeSalles) {
+    : TFicheImpressionListeLignes(owner, false), salles_(TypeListeCourante == TypeListeSalles) {
   SetCaption("Impression");
   Options.UneListeParRessource = Options.UneListeParPage = !salles_;
   if (RelationsChoisies(3).empty()) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

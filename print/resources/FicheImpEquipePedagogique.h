@@ -70,7 +70,7 @@ struct TLargeursEquipeImp {
 TLargeursEquipeImp LargeursEquipeImp(const TTableLignes<TLigneEquipeImp>& lignes, Extended largeur, bool avecDuree,
                                      const std::function<Extended(const std::string&)>& mesurer, Extended largeurI);
 
-class TFicheImpEquipePedagogique : public TFicheImpressionListe {
+class TFicheImpEquipePedagogique : public TFicheImpressionListeLignes<TLigneEquipeImp> {
   Q_CLASS(TFicheImpEquipePedagogique, TFicheImpressionListe)
  public:
   // The rooms' print while the rooms list is the current list, else the
@@ -83,7 +83,6 @@ class TFicheImpEquipePedagogique : public TFicheImpressionListe {
   TQSSkinCheckBox* UneListeParPage = nullptr;
 
   bool Salles() const { return salles_; }
-  const TTableLignes<TLigneEquipeImp>& Lignes() const { return lignes_; }
   void ClickButton(Cardinal bouton) override;
 
  protected:
@@ -96,9 +95,7 @@ class TFicheImpEquipePedagogique : public TFicheImpressionListe {
   bool VerifierLignes() const override { return true; }
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   Byte Genre() const;
@@ -110,5 +107,4 @@ class TFicheImpEquipePedagogique : public TFicheImpressionListe {
 
   bool salles_ = false;
   bool anneeComplete_ = true;
-  TTableLignes<TLigneEquipeImp> lignes_;
 };

@@ -74,7 +74,7 @@ void Ecrire(TCanvas* c, const TRect& r, const std::string& texte, bool gras) {
 
 }  // namespace
 
-TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFicheImpressionListe(owner, false) {
+TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   QRVCLImprimante1->SetAffichageSortieEmail(false);
   if (TParametresUtilisateur* u = ParametresUtilisateur()) periode_ = u->Valeurs().DomaineTravail;
   cours_ = SelectionnerCoursEtat(CoursDuContexteEtat(), periode_);

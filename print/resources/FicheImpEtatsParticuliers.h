@@ -23,7 +23,7 @@ class TQSSkinGroupBox;
 class TQSSkinMemo;
 class TQSSkinRadioButton;
 
-class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
+class TFicheImpEtatsParticuliers : public TFicheImpressionListeLignes<TLigneEtat> {
   Q_CLASS(TFicheImpEtatsParticuliers, TFicheImpressionListe)
  public:
   explicit TFicheImpEtatsParticuliers(TComponent* owner = nullptr);
@@ -76,9 +76,7 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   void AfficherOptions();
@@ -96,6 +94,4 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListe {
   // Measured after the lines are built: the label column (one course per
   // page), the period and place texts (table); tenths of a millimetre.
   Integer largeurLibelle_ = 0, largeurPeriode_ = 0, largeurPlace_ = 0;
-  // The week editors by teacher (owned by the list control).
-  TTableLignes<TLigneEtat> lignes_;
 };

@@ -75,7 +75,7 @@ TGestionnaireColonnesGroupeListe::TGestionnaireColonnesGroupeListe(TQSSkinTransf
 bool TGestionnaireColonnesGroupeListe::ColonneDisponible() { return CleColonne() != "ColGroupeBidon"; }
 bool TGestionnaireColonnesGroupeListe::ColonneObligatoire() { return CleColonne() == "ColGroupeNom"; }
 
-TFicheImpGroupeListe::TFicheImpGroupeListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
+TFicheImpGroupeListe::TFicheImpGroupeListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreGroupe, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

@@ -36,12 +36,10 @@ class TGestionnaireColonnesGroupeListe : public TGestionnaireColonnes {
   bool ColonneObligatoire() override;
 };
 
-class TFicheImpGroupeListe : public TFicheImpressionListe {
+class TFicheImpGroupeListe : public TFicheImpressionListeLignes<TLigneGroupeListe> {
   Q_CLASS(TFicheImpGroupeListe, TFicheImpressionListe)
  public:
   explicit TFicheImpGroupeListe(TComponent* owner = nullptr);
-
-  const TTableLignes<TLigneGroupeListe>& Lignes() const { return lignes_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpGroupeListeTitreFenetre"; }
@@ -51,11 +49,7 @@ class TFicheImpGroupeListe : public TFicheImpressionListe {
   TDessinColonne EnteteArrangement(const std::string& cle) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   bool VerifierLignes() const override { return true; }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
- private:
-  TTableLignes<TLigneGroupeListe> lignes_;
 };

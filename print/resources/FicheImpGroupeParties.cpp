@@ -156,7 +156,7 @@ void TConstructeurComposantes::AjouterGroupe(Cardinal groupe, bool suivant) {
 
 // --- the screen ------------------------------------------------------------------------------
 
-TFicheImpGroupeParties::TFicheImpGroupeParties(TComponent* owner) : TFicheImpressionListe(owner, false) {
+TFicheImpGroupeParties::TFicheImpGroupeParties(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreGroupe, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

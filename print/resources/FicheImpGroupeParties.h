@@ -68,7 +68,7 @@ class TConstructeurComposantes {
 // sum is 0 or at most W, else both scaled by W over their sum.
 void AjusterLargeursComposantes(Extended& nom, Extended& effectif, Extended largeurImprimable);
 
-class TFicheImpGroupeParties : public TFicheImpressionListe {
+class TFicheImpGroupeParties : public TFicheImpressionListeLignes<TLigneComposantes> {
   Q_CLASS(TFicheImpGroupeParties, TFicheImpressionListe)
  public:
   explicit TFicheImpGroupeParties(TComponent* owner = nullptr);
@@ -81,7 +81,6 @@ class TFicheImpGroupeParties : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxRegroupOcc = nullptr;
   TQSSkinCheckBox* CheckBoxRegroupEff = nullptr;
 
-  const TTableLignes<TLigneComposantes>& Lignes() const { return lignes_; }
   // The groups of the panel's choice (entries that are not groups left out).
   std::vector<Cardinal> GroupesChoisis() const;
   void ClickButton(Cardinal bouton) override;
@@ -95,12 +94,9 @@ class TFicheImpGroupeParties : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   bool VerifierLignes() const override { return true; }
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   void Construire(const std::vector<Cardinal>& groupes);
-  TTableLignes<TLigneComposantes> lignes_;
   Extended largeurNom_ = 0, largeurEffectif_ = 0;
 };

@@ -63,7 +63,7 @@ std::vector<TColonneListeEleves> ColonnesListesEleves(const TOptionsListesEleves
 }
 
 TFicheImpListesEleves::TFicheImpListesEleves(TComponent* owner, Byte genre)
-    : TFicheImpressionListe(owner, false), genre_(genre) {
+    : TFicheImpressionListeLignes(owner, false), genre_(genre) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(genre_, 1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);

@@ -35,7 +35,7 @@ struct TColonneListeEleves {
 // parts 2, options 2, e-mail 3 as chosen.
 std::vector<TColonneListeEleves> ColonnesListesEleves(const TOptionsListesEleves& options, bool groupes);
 
-class TFicheImpListesEleves : public TFicheImpressionListe {
+class TFicheImpListesEleves : public TFicheImpressionListeLignes<TLigneListeEleves> {
   Q_CLASS(TFicheImpListesEleves, TFicheImpressionListe)
  public:
   // `genre`: the kind of the list's resources (2 classes, 1 groups).
@@ -50,7 +50,6 @@ class TFicheImpListesEleves : public TFicheImpressionListe {
   TQSSkinCheckBox* CheckBoxColOption = nullptr;
   TQSSkinCheckBox* CheckBoxColEmail = nullptr;
 
-  const TTableLignes<TLigneListeEleves>& Lignes() const { return lignes_; }
   // The resources of the panel's choice: the list's selected rows, or its
   // extracted (listed) rows: the resources and, while the list shows them,
   // their parts or members.
@@ -70,15 +69,12 @@ class TFicheImpListesEleves : public TFicheImpressionListe {
   void Regler() override;
   bool VerifierLignes() const override { return true; }
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   std::vector<Cardinal> RessourcesDuChoix(Byte choix) const;
   void Cocher();
   Byte genre_;
-  TTableLignes<TLigneListeEleves> lignes_;
 };
 
 class TFicheImpDiplomeEleve : public TFicheImpListesEleves {

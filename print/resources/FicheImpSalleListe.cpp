@@ -99,7 +99,7 @@ bool TGestionnaireColonnesSalleListe::ColonneDisponible() {
 
 bool TGestionnaireColonnesSalleListe::ColonneObligatoire() { return CleColonne() == "ColSalleNom"; }
 
-TFicheImpSalleListe::TFicheImpSalleListe(TComponent* owner) : TFicheImpressionListe(owner, true) {
+TFicheImpSalleListe::TFicheImpSalleListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreSalle, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");

@@ -37,12 +37,10 @@ class TGestionnaireColonnesSalleListe : public TGestionnaireColonnes {
   bool ColonneObligatoire() override;
 };
 
-class TFicheImpSalleListe : public TFicheImpressionListe {
+class TFicheImpSalleListe : public TFicheImpressionListeLignes<TLigneSalleListe> {
   Q_CLASS(TFicheImpSalleListe, TFicheImpressionListe)
  public:
   explicit TFicheImpSalleListe(TComponent* owner = nullptr);
-
-  const TTableLignes<TLigneSalleListe>& Lignes() const { return lignes_; }
 
  protected:
   std::string CleTitreFenetre() const override { return "EcrImpSalleListeTitreFenetre"; }
@@ -52,11 +50,7 @@ class TFicheImpSalleListe : public TFicheImpressionListe {
   TDessinColonne EnteteArrangement(const std::string& cle) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   bool VerifierLignes() const override { return true; }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
- private:
-  TTableLignes<TLigneSalleListe> lignes_;
 };

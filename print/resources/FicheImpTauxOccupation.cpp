@@ -73,7 +73,7 @@ TRect Carre(const TRect& r, Extended x) {
 }  // namespace
 
 TFicheImpTauxOccupation::TFicheImpTauxOccupation(TComponent* owner, Byte genre)
-    : TFicheImpressionListe(owner, false), genre_(genre) {
+    : TFicheImpressionListeLignes(owner, false), genre_(genre) {
   SetCaption("Impression");
   Integer n = CompterRessourcesDeGenre(genre_, 1);
   if (genre_ == GenreClasse) n += CompterRessourcesDeGenre(GenrePartieTD, 1) + CompterRessourcesDeGenre(GenrePartieOption, 1);

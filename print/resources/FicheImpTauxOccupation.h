@@ -18,13 +18,12 @@
 #include "print/lists/TableLignes.h"
 #include "print/resources/ImpressionOccupation.h"
 
-class TFicheImpTauxOccupation : public TFicheImpressionListe {
+class TFicheImpTauxOccupation : public TFicheImpressionListeLignes<TLigneOccupation> {
   Q_CLASS(TFicheImpTauxOccupation, TFicheImpressionListe)
  public:
   // genre: 0 teachers, 2 classes and their parts, 5 rooms.
   TFicheImpTauxOccupation(TComponent* owner, Byte genre);
 
-  const TTableLignes<TLigneOccupation>& Lignes() const { return lignes_; }
   Integer SemainesBande() const { return parBande_; }
 
  protected:
@@ -34,9 +33,7 @@ class TFicheImpTauxOccupation : public TFicheImpressionListe {
   void Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) override;
   void Regler() override;
   Cardinal Remplir() override;
-  void Liberer() override { lignes_.Vider(); }
   void DefinirColonnes(TQRVCLBande& bande) override;
-  void Lire(Cardinal ligne) override { lignes_.Aller(ligne); }
 
  private:
   void Cliquer(Cardinal bouton);
@@ -50,7 +47,6 @@ class TFicheImpTauxOccupation : public TFicheImpressionListe {
   Integer largeurSemaine_ = 0;  // tenths of a millimetre
   Integer parBande_ = 0;
   std::vector<Integer> semaines_;  // the working weeks, in order
-  TTableLignes<TLigneOccupation> lignes_;
 };
 
 class TFicheImpEnseignantTauxOccupation : public TFicheImpTauxOccupation {

@@ -307,7 +307,7 @@ void TFicheAffichageCursus::Terminer() {
 
 std::vector<Cardinal> TFicheAffichageCursus::Cursus() const {
   const TypeTableIndices& s = InfosListes[TypeListeCursus].Selection;
-  return std::vector<Cardinal>(s.Elements, s.Elements + s.NombreElements);
+  return NumerosDe(s);
 }
 
 bool TFicheAffichageCursus::MatiereEnPremier() const {

@@ -223,7 +223,7 @@ void TFicheAffichageModule::Terminer() { LibererContenuModules(); }
 
 std::vector<Cardinal> TFicheAffichageModule::Modules() const {
   const TypeTableIndices& s = InfosListes[TypeListeModules].Selection;
-  return std::vector<Cardinal>(s.Elements, s.Elements + s.NombreElements);
+  return NumerosDe(s);
 }
 
 void TFicheAffichageModule::SetMatierePremiere(bool v) {

@@ -389,7 +389,7 @@ std::vector<Cardinal> ElementsSelectionnes(Byte genre) {
   } else if (IAffichageListe* liste = InfosListes[TypeListeCourante % NombreTypesListe].Liste) {
     liste->LireSelection(elements);
   }
-  return std::vector<Cardinal>(elements.Elements, elements.Elements + elements.NombreElements);
+  return NumerosDe(elements);
 }
 
 bool Choisir(const TRect* cellule) {

@@ -472,7 +472,7 @@ Integer TFicheListeElementsCursus::LignesVolet() const {
 void TFicheListeElementsCursus::RemplirVolet() {
   PreterVolet();
   const TypeTableIndices& s = InfosListes[TypeListe()].Selection;
-  const std::vector<Cardinal> elements(s.Elements, s.Elements + s.NombreElements);
+  const std::vector<Cardinal> elements = NumerosDe(s);
   if (genre_ == ListeCursus)
     RemplirVoletDiplomes(elements, false);
   else

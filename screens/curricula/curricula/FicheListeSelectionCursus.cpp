@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/UniteTable.h"
@@ -311,5 +312,5 @@ TFicheListeSelectionCursus* SelectionCursusEnAttente() {
 
 Integer ChoisirModulesCursus(const std::string& titre) {
   const TypeTableIndices& s = InfosListes[TypeListeCursus].Selection;
-  return ChoisirModulesCursus(std::vector<Cardinal>(s.Elements, s.Elements + s.NombreElements), titre);
+  return ChoisirModulesCursus(NumerosDe(s), titre);
 }
