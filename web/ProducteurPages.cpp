@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "data/resources/SupRessource.h"
 #include "framework/OutilsMime.h"
@@ -99,6 +100,37 @@ std::string RemplacerMotsClesModele(std::string modele) {
   return modele;
 }
 
+namespace {
+
+// The resource pages and the kind of grid each shows in its banner.
+constexpr std::pair<const char*, const char*> PagesRessources[] = {
+    {"enseignants.htm", "grEnseignant"}, {"diplomes.htm", "grDiplome"}, {"salles.htm", "grSalle"}};
+
+// The four pages of the site share one template (page.htm): a resource
+// page shows the kind of grid `genreGrille` in its banner; the root page
+// (no kind) has its page and kind banners above the resource banner and
+// the scripts that fill them.
+std::string PageSite(const std::string& genreGrille) {
+  const bool racine = genreGrille.empty();
+  std::string page = ModelePublication("page.htm");
+  page = Remplacer(page, "#SCRIPTS_PAGE",
+                   racine ? "<script type=\"text/javascript\" src=\"_bandeau.js\"></script>\r\n"
+                            "<script type=\"text/javascript\" src=\"_genre.js\"></script>\r\n"
+                          : "");
+  page = Remplacer(page, "#CORPS_PAGE",
+                   racine ? "onload=\"AfficherPage()\""
+                          : "class=\"sansMarge\" onload=\"composerBandeauRessource('" + genreGrille + "')\"");
+  page = Remplacer(page, "#BANDEAUX_PAGE",
+                   racine ? "<tr class=\"nePasImprimer fondBleuMarine\">\r\n<td id=\"bandeauPage\">&nbsp;</td>\r\n"
+                            "</tr>\r\n"
+                            "<tr class=\"nePasImprimer fondBleuMarine\">\r\n<td id=\"bandeauGenre\">&nbsp;</td>\r\n"
+                            "</tr>\r\n"
+                          : "");
+  return RemplacerMotsClesModele(page);
+}
+
+}  // namespace
+
 TProducteurPagesHTML::TProducteurPagesHTML(Byte genre, std::string fichierRacine)
     : genre_(genre), fichierRacine_(std::move(fichierRacine)), racine_(RepertoireDeFichier(fichierRacine_)) {}
 
@@ -124,9 +156,9 @@ void TProducteurPagesHTML::ListerPublications() {
 void TProducteurPagesHTML::Produire() {
   const std::string dossierGenre = DossierDeGenre(genre_);
   if (dossierGenre.empty() || !CreerDossier(racine_ + "/" + dossierGenre)) return;
-  EcrireFichier(fichierRacine_, RemplacerMotsClesModele(ModelePublication("index.htm")));
-  for (const char* page : {"enseignants.htm", "diplomes.htm", "salles.htm"})
-    EcrireFichier(racine_ + "/" + page, RemplacerMotsClesModele(ModelePublication(page)));
+  EcrireFichier(fichierRacine_, PageSite(""));
+  for (const auto& [page, genreGrille] : PagesRessources)
+    EcrireFichier(racine_ + "/" + page, PageSite(genreGrille));
   for (const char* fixe : {"_impression.css", "_style.css", "_affichage.js"})
     EcrireFichier(racine_ + "/" + fixe, ModelePublication(fixe));
   for (Integer n : {0, 1, 5}) EcrireFichier(racine_ + "/" + NomsDonnees[n], DonneesFichier(n));

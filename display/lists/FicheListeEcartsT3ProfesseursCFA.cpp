@@ -9,6 +9,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
+#include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/ReglesEcartsT3CFA.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
@@ -62,23 +63,6 @@ const TCelluleCompteur cellules[] = {
     {TexteCompteurT3, CompteurT3}, {TexteCompteurA1, CompteurA1},     {TexteCompteurA2, CompteurA2},
 };
 
-// The first name: on the creation line kept for the creation, on a row
-// written.
-void EditerPrenom(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
-  const bool creation = l->ModeInteraction == ModeListeCreation;
-  std::string texte = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
-  const bool valide =
-      EditerCelluleListe(l, edtText, col, row, 30, true, false, ValiderSurTabulationOuRetour, touche, texte);
-  continuer = !(DrapeauxSaisie & (DS_Annule | DS_Sortie));
-  if (!valide) return;
-  texte = Trim(texte).substr(0, 30);
-  EcrireChaineCourte(RessourceEnSaisie.Prenom, 30, texte);
-  if (!creation && ModifierPrenomProfesseur(texte)) {
-    SignalerModificationDonnees();
-    l->RedessinerCellule(col, row);
-  }
-}
-
 void DessinerPrenomCreation(TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
   TCelluleRessource c;
   c.Texte = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
@@ -92,7 +76,7 @@ TRoutinesColonne RoutinesPrenomProfesseurCFA() {
   TRoutinesColonne r;
   r.Donnee = TFicheListeRessource::DessinTexte(PrenomProfesseur, false);
   r.Creation = DessinerPrenomCreation;
-  r.Edition = EditerPrenom;
+  r.Edition = EditerPrenomProfesseur;
   return r;
 }
 

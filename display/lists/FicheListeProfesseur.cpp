@@ -59,23 +59,6 @@ std::string Civilite() { return LibelleCiviliteProfesseur(); }
 std::string Prenom() { return PrenomProfesseur(); }
 std::string NomSeul() { return Ressources() ? LireChaineCourte(Ressources()->Nom, 30) : std::string(); }
 
-// The first name: on the creation line kept for the creation, on a row
-// written (the row's teacher is current once entered).
-void EditerPrenom(TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
-  const bool creation = l->ModeInteraction == ModeListeCreation;
-  std::string texte = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
-  const bool valide =
-      EditerCelluleListe(l, edtText, col, row, 30, true, false, ValiderSurTabulationOuRetour, touche, texte);
-  continuer = !(DrapeauxSaisie & (DS_Annule | DS_Sortie));
-  if (!valide) return;
-  texte = Trim(texte).substr(0, 30);
-  EcrireChaineCourte(RessourceEnSaisie.Prenom, 30, texte);
-  if (!creation && ModifierPrenomProfesseur(texte)) {
-    SignalerModificationDonnees();
-    l->RedessinerCellule(col, row);
-  }
-}
-
 bool Continuer() { return !(DrapeauxSaisie & (DS_Annule | DS_Sortie)); }
 
 // The cells below are not on the creation line: its walk goes on.
@@ -178,7 +161,7 @@ void CellulesPropres(const std::string& cle, TRoutinesColonne& r) {
   if (cle == "ColProfPrenom") {
     r.Donnee = F::DessinTexte(PrenomProfesseur, false);
     r.Creation = DessinerPrenomCreation;
-    r.Edition = EditerPrenom;
+    r.Edition = EditerPrenomProfesseur;
   }
   if (cle == "ColProfCivilite") r.Edition = EditerCivilite;
   if (cle == "ColProfEmail") {
@@ -236,6 +219,22 @@ const TBulleProfesseur BullesProfesseurs[] = {
 };
 
 }  // namespace
+
+void EditerPrenomProfesseur(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
+                            TypeToucheDeValidation& touche) {
+  const bool creation = l->ModeInteraction == ModeListeCreation;
+  std::string texte = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
+  const bool valide =
+      EditerCelluleListe(l, edtText, col, row, 30, true, false, ValiderSurTabulationOuRetour, touche, texte);
+  continuer = !(DrapeauxSaisie & (DS_Annule | DS_Sortie));
+  if (!valide) return;
+  texte = Trim(texte).substr(0, 30);
+  EcrireChaineCourte(RessourceEnSaisie.Prenom, 30, texte);
+  if (!creation && ModifierPrenomProfesseur(texte)) {
+    SignalerModificationDonnees();
+    l->RedessinerCellule(col, row);
+  }
+}
 
 Int64 CentiemesApportDeMinutes(Integer minutes) {
   if (minutes < 0) return -1;

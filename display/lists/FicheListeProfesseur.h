@@ -23,6 +23,12 @@
 // when they do not fit the stored field.
 Int64 CentiemesApportDeMinutes(Integer minutes);
 
+// The cell editor of a teacher's first name: on the creation line kept for
+// the creation, on a row written (the row's teacher is current once
+// entered).
+void EditerPrenomProfesseur(TOWKCustomList* l, Integer col, Integer row, bool& continuer,
+                            TypeToucheDeValidation& touche);
+
 class TFicheListeProfesseur : public TFicheListeRessource {
   Q_CLASS(TFicheListeProfesseur, TFicheListeRessource)
  public:

@@ -129,6 +129,20 @@ TCoursDansGrilleZV::TCoursDansGrilleZV(std::unique_ptr<TCoordsUtilesGrille> coor
                                        const TypeDomaineHebdomadaire& domaine, bool eleve)
     : TCoursDansGrille(std::move(coords)), domaine_(domaine), eleve_(eleve) {}
 
+bool TCoursDansGrilleZV::CouperAuxHeuresImprimees(const TRenduGrille& rg, Integer place, Integer parJour,
+                                                  Integer& jour, Integer& creneau, Integer& duree) {
+  jour = place / parJour;
+  creneau = place % parJour;
+  if (!(Integer(rg.HeureDebut) < creneau + duree && creneau <= Integer(rg.HeureFin))) return false;
+  if (std::find(rg.JoursUtiles.begin(), rg.JoursUtiles.end(), Cardinal(jour)) == rg.JoursUtiles.end()) return false;
+  if (creneau + duree - 1 > Integer(rg.HeureFin)) duree = Integer(rg.HeureFin) - creneau + 1;
+  if (creneau < Integer(rg.HeureDebut)) {
+    duree -= Integer(rg.HeureDebut) - creneau;
+    creneau = Integer(rg.HeureDebut);
+  }
+  return true;
+}
+
 void TCoursDansGrilleZV::CouleursCours(const TOptionsImprimableGrille& options, Integer& fond, Integer& texte) {
   fond = 0xFFFFFF;
   texte = 0;
@@ -459,17 +473,8 @@ bool TCoursDansGrilleEmploi::AjouterCoursDeRessource(const TOptionsImprimableEmp
   if (TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme(); d && d->OptionsCommunes().OptimiserBloc)
     k.CleA = k.CleB = 0;
   const Integer parJour = PlacesDuJour();
-  const Integer jour = Integer(c.Place) / parJour;
-  Integer creneau = Integer(c.Place) % parJour;
-  const TRenduGrille& rg = o.RenduGrille;
-  Integer duree = Integer(c.Duree);
-  if (!(Integer(rg.HeureDebut) < creneau + duree && creneau <= Integer(rg.HeureFin))) return false;
-  if (std::find(rg.JoursUtiles.begin(), rg.JoursUtiles.end(), Cardinal(jour)) == rg.JoursUtiles.end()) return false;
-  if (creneau + duree - 1 > Integer(rg.HeureFin)) duree = Integer(rg.HeureFin) - creneau + 1;
-  if (creneau < Integer(rg.HeureDebut)) {
-    duree -= Integer(rg.HeureDebut) - creneau;
-    creneau = Integer(rg.HeureDebut);
-  }
+  Integer jour = 0, creneau = 0, duree = Integer(c.Duree);
+  if (!CouperAuxHeuresImprimees(o.RenduGrille, Integer(c.Place), parJour, jour, creneau, duree)) return false;
   k.Duree = Cardinal(duree);
   switch (o.GrilleAImprimer) {
     case GrillePeriode:

@@ -65,6 +65,13 @@ class TCoursDansGrilleZV : public TCoursDansGrille {
   bool EstEleve() const { return eleve_; }
 
  protected:
+  // Cuts a course at `place` (in slots from the week's start), `duree` slots
+  // long, to the printed hours of `rg`: its day, first slot in the day and
+  // length, false when it lies outside the printed hours or on a day not
+  // printed.
+  static bool CouperAuxHeuresImprimees(const TRenduGrille& rg, Integer place, Integer parJour, Integer& jour,
+                                       Integer& creneau, Integer& duree);
+
   TypeDomaineHebdomadaire domaine_;
   bool eleve_ = false;
   bool arretPremier_ = false;

@@ -130,17 +130,8 @@ bool TCoursDansGrillePlanning::AjouterCoursDeLigne(const TOptionsImprimablePlann
     k.CleB = PositionTriee(ressource);
   }
   const Integer parJour = PlacesDuJour();
-  const Integer jour = Integer(c.Place) / parJour;
-  Integer creneau = Integer(c.Place) % parJour;
-  const TRenduGrille& rg = o.RenduGrille;
-  Integer duree = Integer(c.Duree);
-  if (!(Integer(rg.HeureDebut) < creneau + duree && creneau <= Integer(rg.HeureFin))) return false;
-  if (std::find(rg.JoursUtiles.begin(), rg.JoursUtiles.end(), Cardinal(jour)) == rg.JoursUtiles.end()) return false;
-  if (creneau + duree - 1 > Integer(rg.HeureFin)) duree = Integer(rg.HeureFin) - creneau + 1;
-  if (creneau < Integer(rg.HeureDebut)) {
-    duree -= Integer(rg.HeureDebut) - creneau;
-    creneau = Integer(rg.HeureDebut);
-  }
+  Integer jour = 0, creneau = 0, duree = Integer(c.Duree);
+  if (!CouperAuxHeuresImprimees(o.RenduGrille, Integer(c.Place), parJour, jour, creneau, duree)) return false;
   k.Duree = Cardinal(duree);
   k.Debut = Cardinal(creneau);
   if (o.EstUneLigneParSemaine()) {

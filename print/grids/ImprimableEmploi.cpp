@@ -286,9 +286,9 @@ void TImprimableGrilleZV::HarmoniserPolices() {
 TImprimableEmploi::TImprimableEmploi(TRapport* rapport, std::unique_ptr<TRessourcesGrilles> source)
     : TImprimableGrilleZV(rapport, std::move(source), std::make_unique<TOptionsImprimableEmploi>()) {}
 
-void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
+void TImprimableGrilleZV::ImprimerTitre(TBlocImpression& bloc, bool force, const Byte& indicateurs, bool bandes) {
   TCanvas* c = bloc.Canevas;
-  const TOptionsImprimableEmploi& o = OptionsEmploi();
+  const TOptionsImprimableGrille& o = OptionsGrille();
   const TRenduTitre& rt = o.RenduTitre;
   const TMarges& m = o.MargesTexte;
   {
@@ -302,18 +302,16 @@ void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
     const TRect ligne = bloc.RectangleLignes(bloc.LignesComptees, 0, 1, -1);
     TRect utile = ligne;
     AppliquerMargesTexte(utile);
-    const bool force = o.GrilleAImprimer == GrilleLigneParSemaine;
     std::string titre;
     for (Integer v = 0; v <= 2; ++v) {
-      titre = SourceEmploi().TitreGrille(o, v, force);
+      titre = Source().TitreGrille(o, v, force);
       if (c->TextWidth(titre) < utile.Width()) break;
     }
     EcrireTexteAjuste(c, ligne, titre, std::max(rt.Police.TaillePixelsMin(), 1), rt.Alignement, 2, true);
     bloc.AvancerLignes(1, false);
   }
-  const Byte bits = SourceEmploi().IndicateursTitre;
-  if ((bits & (TitreSansDates | TitreSansSemaines)) && o.GrilleAImprimer != GrilleLigneParSemaine &&
-      o.GrilleAImprimer != GrilleMois) {
+  const Byte bits = indicateurs;
+  if ((bits & (TitreSansDates | TitreSansSemaines)) && bandes) {
     bloc.HauteurLigne = std::max(rt.MargeSousTitre.EnPixels(1), 0);
     bloc.AvancerLignes(1, false);
     if (bits & TitreSansDates) {
@@ -324,6 +322,12 @@ void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
   }
   bloc.HauteurLigne = std::max(rt.MargeTitre.EnPixels(1), 0);
   bloc.AvancerLignes(1, false);
+}
+
+void TImprimableEmploi::ImprimerTitreGrille(TBlocImpression& bloc) {
+  const TOptionsImprimableEmploi& o = OptionsEmploi();
+  ImprimerTitre(bloc, o.GrilleAImprimer == GrilleLigneParSemaine, SourceEmploi().IndicateursTitre,
+                o.GrilleAImprimer != GrilleLigneParSemaine && o.GrilleAImprimer != GrilleMois);
 }
 
 std::vector<std::string> TImprimableEmploi::LignesComplement(TBlocImpression& bloc) {

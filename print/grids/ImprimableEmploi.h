@@ -46,6 +46,12 @@ class TImprimableGrilleZV : public TImprimableGrille {
 
  protected:
   void ImprimerSymbolesDisponibilite(TCanvas* c, const TRect& r, Integer genre, bool horairesEnLignes);
+  // The grid's title line in the title font: the longest of the source's
+  // title patterns that fits (TitreGrille with `force`). Then, when
+  // `bandes`, the strips of what the title left out (`indicateurs`, the
+  // source's IndicateursTitre, read after the title is made); then the
+  // space under the title.
+  void ImprimerTitre(TBlocImpression& bloc, bool force, const Byte& indicateurs, bool bandes);
 
  private:
   std::string texteEnTete_;

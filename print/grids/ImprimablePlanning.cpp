@@ -21,42 +21,8 @@ void TImprimablePlanning::DimensionsComplement(TBlocImpression&, Integer& hauteu
 }
 
 void TImprimablePlanning::ImprimerTitreGrille(TBlocImpression& bloc) {
-  TCanvas* c = bloc.Canevas;
-  const TOptionsImprimablePlanning& o = OptionsPlanning();
-  const TRenduTitre& rt = o.RenduTitre;
-  const TMarges& m = o.MargesTexte;
-  {
-    TGardePolice garde(c);
-    const Integer h = rt.Police.TaillePixels();
-    bloc.HauteurLigne = h + m.EnPixels(1) + m.EnPixels(3);
-    if (!rt.Police.Nom.empty()) c->Font()->SetName(rt.Police.Nom);
-    c->Font()->SetHeight(-h);
-    c->Font()->SetStyle(StylesPolice(rt.StylePolice));
-    c->Font()->SetColor(clBlack);
-    const TRect ligne = bloc.RectangleLignes(bloc.LignesComptees, 0, 1, -1);
-    TRect utile = ligne;
-    AppliquerMargesTexte(utile);
-    // The longest date pattern that fits.
-    std::string titre;
-    for (Integer v = 0; v <= 2; ++v) {
-      titre = SourcePlanning().TitreGrille(o, v, false);
-      if (c->TextWidth(titre) < utile.Width()) break;
-    }
-    EcrireTexteAjuste(c, ligne, titre, std::max(rt.Police.TaillePixelsMin(), 1), rt.Alignement, 2, true);
-    bloc.AvancerLignes(1, false);
-  }
-  const Byte bits = SourcePlanning().IndicateursTitre;
-  if (bits & (TitreSansDates | TitreSansSemaines)) {
-    bloc.HauteurLigne = std::max(rt.MargeSousTitre.EnPixels(1), 0);
-    bloc.AvancerLignes(1, false);
-    if (bits & TitreSansDates) {
-      ImprimerBandeMois(bloc);
-      ImprimerBandeJours(bloc);
-    }
-    if (bits & TitreSansSemaines) ImprimerBandeSemaines(bloc);
-  }
-  bloc.HauteurLigne = std::max(rt.MargeTitre.EnPixels(1), 0);
-  bloc.AvancerLignes(1, false);
+  // The longest date pattern that fits.
+  ImprimerTitre(bloc, false, SourcePlanning().IndicateursTitre, true);
 }
 
 void TImprimablePlanning::ImprimerFiligrane(TCanvas* c, const TRect& zone, const TRect& ajustement,

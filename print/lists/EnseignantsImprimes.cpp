@@ -1,5 +1,6 @@
 #include "print/lists/EnseignantsImprimes.h"
 
+#include <memory>
 #include <set>
 
 #include "containers/EnsembleNumeros.h"
@@ -8,8 +9,11 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
 #include "display/lists/SupAffEleve.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/lists/GardesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
@@ -63,6 +67,29 @@ std::vector<Cardinal> RessourcesChoisies(const TQSSkinImprimante& panneau, Byte 
     v.push_back(RelationsRessources()->Ressource2);
   }
   return v;
+}
+
+void TraiterRelationsEnseignantsTriees(const TQSSkinImprimante& panneau,
+                                       const std::function<void(const std::vector<Cardinal>&)>& traiter) {
+  TGardePosition relations(UniteRelationsRessources);
+  const bool selection = panneau.RessourceSelection();
+  const bool tout = !selection && panneau.RessourceTout();
+  TGardeTriListe tri(TrierListeProfesseurs);
+  std::unique_ptr<TGardeRelationsRessources> garde;
+  if (tout) {
+    garde = std::make_unique<TGardeRelationsRessources>();
+    ExtraireToutesLesRessourcesDuGenre(GenreProfesseur);
+  }
+  TEnsembleNumeros choisies;
+  if (selection) LireSelectionListe(TypeListeProfesseurs, choisies);
+  const std::set<Cardinal> retenues(choisies.Elements, choisies.Elements + choisies.NombreElements);
+  tri.TrierPourImpression();
+  const Integer nombre = CompterRessourcesDeGenre(GenreProfesseur, 2);
+  std::vector<Cardinal> ordre;
+  for (Integer i = 1; i <= nombre && AllerRelationDeRang(GenreProfesseur, 2, i); ++i)
+    if (const Cardinal relation = UniteRelationsRessources.Courant(); !selection || retenues.count(relation))
+      ordre.push_back(relation);
+  traiter(ordre);
 }
 
 void CompterEnseignants(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {

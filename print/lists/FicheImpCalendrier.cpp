@@ -206,27 +206,13 @@ std::vector<Cardinal> TousLesCalendriers() {
   return calendriers;
 }
 
-TQSSkinCheckBox* Case(TWinControl* parent) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetAlign(alTop);
-  c->SetHeight(20);
-  return c;
-}
-
-TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
-  auto* g = new TQSSkinGroupBox(owner);
-  g->SetHeight(hauteur);
-  return g;
-}
-
 }  // namespace
 
 TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression des calendriers");
   QRVCLImprimante1->OnClickButton = [this](TObject*, Cardinal bouton) { Cliquer(bouton); };
   QRVCLImprimante1->SetAffichageSortieEmail(false);
-  GroupBoxMode = Groupe(this, 48);
+  GroupBoxMode = GroupeOptionsListe(this, 48);
   RadioButtonCalendrierGeneral = new TQSSkinRadioButton(GroupBoxMode);
   RadioButtonCalendrierGeneral->SetParent(GroupBoxMode);
   RadioButtonCalendrierGeneral->SetBounds(10, 20, 200, 20);
@@ -239,22 +225,22 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
   RadioButtonCalendrierDetaille->OnClick = [this](TObject*) {
     if (RadioButtonCalendrierDetaille->Checked() && options_.General) ChoisirMode(false);
   };
-  GroupBoxDisposition = Groupe(this, 48);
-  CheckBoxUnCalendrierParPage = Case(GroupBoxDisposition);
+  GroupBoxDisposition = GroupeOptionsListe(this, 48);
+  CheckBoxUnCalendrierParPage = CaseOptionListe(GroupBoxDisposition);
   CheckBoxUnCalendrierParPage->OnClick = [this](TObject*) {
     options_.UnCalendrierParPage = CheckBoxUnCalendrierParPage->Checked();
   };
-  GroupBoxContenu = Groupe(this, 48);
-  CheckBoxAvecPeriodeVide = Case(GroupBoxContenu);
+  GroupBoxContenu = GroupeOptionsListe(this, 48);
+  CheckBoxAvecPeriodeVide = CaseOptionListe(GroupBoxContenu);
   CheckBoxAvecPeriodeVide->OnClick = [this](TObject*) { options_.AvecPeriodeVide = CheckBoxAvecPeriodeVide->Checked(); };
-  GroupBoxContenuDetaille = Groupe(this, 68);
-  CheckBoxLegendePeriode = Case(GroupBoxContenuDetaille);
+  GroupBoxContenuDetaille = GroupeOptionsListe(this, 68);
+  CheckBoxLegendePeriode = CaseOptionListe(GroupBoxContenuDetaille);
   CheckBoxLegendePeriode->OnClick = [this](TObject*) { options_.AvecLegendePeriode = CheckBoxLegendePeriode->Checked(); };
-  CheckBoxNumeroSemaine = Case(GroupBoxContenuDetaille);
+  CheckBoxNumeroSemaine = CaseOptionListe(GroupBoxContenuDetaille);
   CheckBoxNumeroSemaine->OnClick = [this](TObject*) { options_.AvecNumeroSemaine = CheckBoxNumeroSemaine->Checked(); };
-  GroupBoxPeriodeAImprimer = Groupe(this, 128);
+  GroupBoxPeriodeAImprimer = GroupeOptionsListe(this, 128);
   for (Integer n = 5; n >= 1; --n) {
-    TQSSkinCheckBox* c = Case(GroupBoxPeriodeAImprimer);
+    TQSSkinCheckBox* c = CaseOptionListe(GroupBoxPeriodeAImprimer);
     CheckBoxPeriode[std::size_t(n - 1)] = c;
     c->OnClick = [this](TObject*) {
       Byte periodes = 0;
@@ -263,7 +249,7 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
       options_.Periodes = periodes;
     };
   }
-  GroupBoxMoisAImprimer = Groupe(this, 70);
+  GroupBoxMoisAImprimer = GroupeOptionsListe(this, 70);
   DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
   DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { options_.Mois = DomaineMoisImp->MoisSelectionnes().Bits; };
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupBoxContenu, GroupBoxContenuDetaille,

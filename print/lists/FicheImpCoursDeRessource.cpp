@@ -79,12 +79,6 @@ Cardinal NombreRessources(TGenreImpCours genre) {
   }
 }
 
-TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
-  auto* g = new TQSSkinGroupBox(owner);
-  g->SetHeight(hauteur);
-  return g;
-}
-
 TPanel* Panneau(TWinControl* parent, TAlign a, Integer hauteur) {
   auto* p = new TPanel(parent);
   p->SetParent(parent);
@@ -135,7 +129,7 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
   OnActivate = [this](TObject*) { Activer(); };
 
-  GroupBoxMode = Groupe(this, 48);
+  GroupBoxMode = GroupeOptionsListe(this, 48);
   RadioButtonModeCumul = Radio(GroupBoxMode, 10, 20, 260);
   RadioButtonModeOWK = Radio(GroupBoxMode, 280, 20, 260);
   RadioButtonModeCumul->OnClick = [this](TObject*) {
@@ -150,15 +144,15 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
 
   // The cumulated list's page-layout part: three groups side by side.
   QSSkinPanelCumulPage = Panneau(this, alTop, 61);
-  GroupBoxCumulTitre = Groupe(QSSkinPanelCumulPage, 61);
+  GroupBoxCumulTitre = GroupeOptionsListe(QSSkinPanelCumulPage, 61);
   GroupBoxCumulTitre->SetParent(QSSkinPanelCumulPage);
   GroupBoxCumulTitre->SetAlign(alLeft);
   GroupBoxCumulTitre->SetWidth(130);
-  GroupBoxColonnes = Groupe(QSSkinPanelCumulPage, 61);
+  GroupBoxColonnes = GroupeOptionsListe(QSSkinPanelCumulPage, 61);
   GroupBoxColonnes->SetParent(QSSkinPanelCumulPage);
   GroupBoxColonnes->SetAlign(alLeft);
   GroupBoxColonnes->SetWidth(250);
-  GroupBoxCumulGroupe = Groupe(QSSkinPanelCumulPage, 61);
+  GroupBoxCumulGroupe = GroupeOptionsListe(QSSkinPanelCumulPage, 61);
   GroupBoxCumulGroupe->SetParent(QSSkinPanelCumulPage);
   GroupBoxCumulGroupe->SetAlign(alClient);
   CheckBoxCumulNoSemaine = Case(GroupBoxCumulTitre, [cumul]() -> bool& { return cumul().AvecNumeroSemaine; }, 0);
@@ -174,7 +168,7 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
       Case(GroupBoxCumulGroupe, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; }, 0);
   // Its options part: the sort, then the five levels with their buttons.
   QSSkinPanelCumulOption = Panneau(this, alTop, 48 + 80);
-  GroupBoxTriCumul = Groupe(QSSkinPanelCumulOption, 48);
+  GroupBoxTriCumul = GroupeOptionsListe(QSSkinPanelCumulOption, 48);
   GroupBoxTriCumul->SetParent(QSSkinPanelCumulOption);
   GroupBoxTriCumul->SetAlign(alTop);
   RadioButtonTriCumul = Radio(GroupBoxTriCumul, 10, 20);
@@ -187,7 +181,7 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
     cumul().TriListe = RadioButtonTriChrono->Checked() ? 0 : 1;
     DisposerOptions();
   };
-  GroupBoxNiveauDeploiement = Groupe(QSSkinPanelCumulOption, 80);
+  GroupBoxNiveauDeploiement = GroupeOptionsListe(QSSkinPanelCumulOption, 80);
   GroupBoxNiveauDeploiement->SetParent(QSSkinPanelCumulOption);
   GroupBoxNiveauDeploiement->SetAlign(alTop);
   static const char* const images[5] = {"CumulSombre", "CumulFonce", "CumulMoyen", "CumulClair", "CumulLight"};
@@ -214,7 +208,7 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   // The timetable as a list.
   PanelOption = Panneau(this, alTop, 560);
   // The printed weeks and days, across the page.
-  GroupBoxDomaineImpression = Groupe(PanelOption, 100);
+  GroupBoxDomaineImpression = GroupeOptionsListe(PanelOption, 100);
   GroupBoxDomaineImpression->SetParent(PanelOption);
   GroupBoxDomaineImpression->SetAlign(alTop);
   CadreDomaine = new TFrameImpDomaine(GroupBoxDomaineImpression);
@@ -239,7 +233,7 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   gauche->SetWidth(425);
   TPanel* droite = Panneau(PanelOption, alClient, 0);
   const auto groupe = [](TPanel* parent, Integer hauteur, TAlign a = alTop) {
-    TQSSkinGroupBox* g = Groupe(parent, hauteur);
+    TQSSkinGroupBox* g = GroupeOptionsListe(parent, hauteur);
     g->SetParent(parent);
     g->SetAlign(a);
     return g;

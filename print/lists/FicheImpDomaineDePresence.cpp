@@ -5,6 +5,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "database/Proprietes.h"
+#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionUtil.h"
@@ -118,6 +119,17 @@ void TFicheImpDomaineDePresence::TracerBords(TCanvas* c, const TRect& r, Integer
 void TFicheImpDomaineDePresence::DessinerSemainesLigne(TQRVCLBande& b, TCanvas* c, bool noirEtBlanc,
                                                        const TRect& semaines) {
   TDessinDomaineDePresence::DessinerSemaines(b, c, {}, couleurs_[0], noirEtBlanc, 52, semaines);
+}
+
+TFicheImpDomaineDePresence::TTitrePresence TFicheImpDomaineDePresence::TitreArrangement(Byte liste,
+                                                                                       const std::string& cle) {
+  return [liste, cle](TCanvas* c, const TRect& r) {
+    TRect zone = r;
+    zone.Right -= 2 * c->TextWidth("i");
+    std::string t;
+    TitreColonne(c, zone, liste, cle, t);
+    return t;
+  };
 }
 
 void TFicheImpDomaineDePresence::AjouterColonnePresence(TQRVCLBande& bande, Extended largeur, TTitrePresence titre) {

@@ -67,6 +67,9 @@ class TFicheImpDomaineDePresence : public TFicheImpressionListe {
   // month names over the second, on each row read the month backgrounds
   // and the week bars of DessinerSemainesLigne.
   void AjouterColonnePresence(TQRVCLBande& bande, Extended largeur, TTitrePresence titre);
+  // The title of the column `cle` of the print list `liste`, fitted to its
+  // cell less two "i".
+  static TTitrePresence TitreArrangement(Byte liste, const std::string& cle);
   // The week bars of the current row: the current resource's weeks.
   virtual void DessinerSemainesLigne(TQRVCLBande& b, TCanvas* c, bool noirEtBlanc, const TRect& semaines);
 

@@ -193,13 +193,7 @@ void TFicheImpEnseignantDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
   for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {
     const std::string cle = QSSkinListeParametrable->NomColonneImprimee(p);
     const Extended largeur = QSSkinListeParametrable->LargeurColonneImprimee(p) / 10.0;
-    auto titre = [cle](TCanvas* c, const TRect& r) {
-      TRect zone = r;
-      zone.Right -= 2 * c->TextWidth("i");
-      std::string t;
-      TitreColonne(c, zone, ListeImpressionEnseignants, cle, t);
-      return t;
-    };
+    const TTitrePresence titre = TitreArrangement(ListeImpressionEnseignants, cle);
     if (cle == "ColProfPresents") {
       AjouterColonnePresence(bande, largeur, titre);
       continue;

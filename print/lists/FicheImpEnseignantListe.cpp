@@ -27,6 +27,8 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/lists/CellulesImpression.h"
+#include "print/lists/EnseignantsImprimes.h"
 #include "print/lists/GardesImpression.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
@@ -43,24 +45,6 @@ constexpr Byte CadreComplet = 0x0F;
 // list shows (tab kind 1, the teachers' family kind 1).
 constexpr Byte GenreFamilleEnseignants = 1;
 Integer RangFamilleEnseignants() { return Integer(FamilleAfficheeParGenre[GenreFamilleEnseignants]); }
-
-// A square centred in the cell, its side 0.875 of the cell's smaller side.
-TRect CentrerCarre(const TRect& r) {
-  const Integer cote = Integer((std::min(r.Right - r.Left, r.Bottom - r.Top)) * 0.875);
-  const Integer x = r.Left + (r.Right - r.Left - cote) / 2, y = r.Top + (r.Bottom - r.Top - cote) / 2;
-  return {x, y, x + cote, y + cote};
-}
-
-// A picture of the cell, centred on its background and framed; false,
-// drawing nothing, when there is no such picture.
-bool ImageCellule(TQRVCLBande& b, TCanvas* c, const TRect& r, const char* nom, TColor fond) {
-  TGraphic* image = ImageColonne(nom);
-  if (!image) return false;
-  b.FondCellule(c, r, fond, true);
-  TDessinImp::DessinerImage(c, CentrerCarre(r), image, false, fond);
-  TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
-  return true;
-}
 
 // The relations of the rows selected in the teachers list.
 void LireSelection(TypeTableIndices& selection) {
@@ -185,37 +169,15 @@ void TFicheImpEnseignantListe::Regler() { QRVCLReport1.Couleur = !NoirEtBlanc();
 Cardinal TFicheImpEnseignantListe::Remplir() {
   if (!Ressources() || !RelationsRessources()) return 0;
   TGardePosition ressources(UniteRessources);
-  TGardePosition relations(UniteRelationsRessources);
-  const bool selection = QRVCLImprimante1->RessourceSelection();
-  const bool tout = !selection && QRVCLImprimante1->RessourceTout();
-  // The list's own sort back on every path, after the relations are written
-  // back.
-  TGardeTriListe tri(TrierListeProfesseurs);
-  std::unique_ptr<TGardeRelationsRessources> garde;
-  if (tout) {
-    garde = std::make_unique<TGardeRelationsRessources>();
-    ExtraireToutesLesRessourcesDuGenre(GenreProfesseur);
-  }
-  // The selected teachers are read from the list's rows before the print
-  // sort reorders what those rows stand for; they print in the print sort's
-  // order as the others.
-  TEnsembleNumeros choisies;
-  if (selection) LireSelection(choisies);
-  const std::set<Cardinal> retenues(choisies.Elements, choisies.Elements + choisies.NombreElements);
-  tri.TrierPourImpression();
-  const TOptionsLigneEnseignant options = OptionsLigneEnseignantCourantes();
-  const Integer nombre = CompterRessourcesDeGenre(GenreProfesseur, 2);
   // The relations first: reading a row's texts moves the tables.
-  std::vector<Cardinal> ordre;
-  for (Integer i = 1; i <= nombre; ++i) {
-    if (!AllerRelationDeRang(GenreProfesseur, 2, i)) break;
-    const Cardinal relation = UniteRelationsRessources.Courant();
-    if (!selection || retenues.count(relation)) ordre.push_back(relation);
-  }
-  for (Cardinal relation : ordre) {
-    if (!XiLire(RelationsRessources(), relation) || !XiLire(Ressources(), RelationsRessources()->Ressource2)) continue;
-    lignes_.Ajouter() = LigneEnseignantCourante(options);
-  }
+  TraiterRelationsEnseignantsTriees(*QRVCLImprimante1, [this](const std::vector<Cardinal>& ordre) {
+    const TOptionsLigneEnseignant options = OptionsLigneEnseignantCourantes();
+    for (Cardinal relation : ordre) {
+      if (!XiLire(RelationsRessources(), relation) || !XiLire(Ressources(), RelationsRessources()->Ressource2))
+        continue;
+      lignes_.Ajouter() = LigneEnseignantCourante(options);
+    }
+  });
   return lignes_.Nombre();
 }
 
@@ -297,12 +259,13 @@ void TFicheImpEnseignantListe::DefinirColonnes(TQRVCLBande& bande) {
       bande.AjouterColonne(largeur, [this, entete, visible](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c,
                                                             TRect& r) {
         if (e.EstLigneFixe) {
-          if (!visible || NoirEtBlanc() || !ImageCellule(b, c, r, "Oeil", clSilver)) entete(b, c, r);
+          if (!visible || NoirEtBlanc() || !ImageCelluleImpression(b, c, r, "Oeil", clSilver)) entete(b, c, r);
           return;
         }
         const L& l = lignes_.Courante();
         const bool marque = e.LigneLue && (visible ? l.Visible : l.Publiable);
-        if (marque && !NoirEtBlanc() && ImageCellule(b, c, r, visible ? "Oeil" : "Publiable", clWhite)) return;
+        if (marque && !NoirEtBlanc() && ImageCelluleImpression(b, c, r, visible ? "Oeil" : "Publiable", clWhite))
+          return;
         const std::string texte = !marque ? "" : visible ? l.MarqueVisible : "X";
         b.EcrireCellule(c, r, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite, TFontStyles{},
                         clBlack, true);

@@ -24,6 +24,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/CadreImpression.h"
+#include "print/lists/EnseignantsImprimes.h"
 #include "print/lists/GardesImpression.h"
 #include "print/lists/SuiviHebdomadaireCFA.h"
 #include "print/options/ImpressionCommunZV.h"
@@ -268,24 +269,10 @@ void TFicheImpEnseignantRealiseParSemaine::Regler() {
 std::vector<Cardinal> TFicheImpEnseignantRealiseParSemaine::Enseignants() {
   std::vector<Cardinal> enseignants;
   if (!Ressources() || !RelationsRessources()) return enseignants;
-  TGardePosition relations(UniteRelationsRessources);
-  const bool selection = QRVCLImprimante1->RessourceSelection();
-  const bool tout = !selection && QRVCLImprimante1->RessourceTout();
-  TGardeTriListe tri(TrierListeProfesseurs);
-  std::unique_ptr<TGardeRelationsRessources> garde;
-  if (tout) {
-    garde = std::make_unique<TGardeRelationsRessources>();
-    ExtraireToutesLesRessourcesDuGenre(GenreProfesseur);
-  }
-  // The selected teachers are read before the print sort reorders the rows.
-  TEnsembleNumeros choisies;
-  if (selection) LireSelection(choisies);
-  const std::set<Cardinal> retenues(choisies.Elements, choisies.Elements + choisies.NombreElements);
-  tri.TrierPourImpression();
-  const Integer nombre = CompterRessourcesDeGenre(GenreProfesseur, 2);
-  for (Integer i = 1; i <= nombre && AllerRelationDeRang(GenreProfesseur, 2, i); ++i)
-    if (!selection || retenues.count(UniteRelationsRessources.Courant()))
-      enseignants.push_back(RelationsRessources()->Ressource2);
+  TraiterRelationsEnseignantsTriees(*QRVCLImprimante1, [&enseignants](const std::vector<Cardinal>& relations) {
+    for (Cardinal relation : relations)
+      if (XiLire(RelationsRessources(), relation)) enseignants.push_back(RelationsRessources()->Ressource2);
+  });
   return enseignants;
 }
 

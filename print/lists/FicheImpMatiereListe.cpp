@@ -21,6 +21,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/lists/GardesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
@@ -46,24 +47,6 @@ std::string Coefficient(Integer centiemes) {
 }
 
 bool CFAActive() { return ParametresBase() && ParametresBase()->CFA(); }
-
-// A square centred in the cell, its side 0.875 of the cell's smaller side.
-TRect CentrerCarre(const TRect& r) {
-  const Integer cote = Integer((std::min(r.Right - r.Left, r.Bottom - r.Top)) * 0.875);
-  const Integer x = r.Left + (r.Right - r.Left - cote) / 2, y = r.Top + (r.Bottom - r.Top - cote) / 2;
-  return {x, y, x + cote, y + cote};
-}
-
-// A picture of the cell, centred on its background and framed; false,
-// drawing nothing, when there is no such picture.
-bool ImageCellule(TQRVCLBande& b, TCanvas* c, const TRect& r, const char* nom, TColor fond) {
-  TGraphic* image = ImageColonne(nom);
-  if (!image) return false;
-  b.FondCellule(c, r, fond, true);
-  TDessinImp::DessinerImage(c, CentrerCarre(r), image, false, fond);
-  TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
-  return true;
-}
 
 void LireSelection(TypeTableIndices& selection) {
   if (IAffichageListe* l = InfosListes[TypeListeMatieres].Liste) l->LireSelection(selection);
@@ -239,12 +222,12 @@ void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
       bande.AjouterColonne(largeur, [this, entete, visible, publiable, image](TQRVCLBande& b, Integer, TEtatLigne& e,
                                                                           TCanvas* c, TRect& r) {
         if (e.EstLigneFixe) {
-          if (!visible || NoirEtBlanc() || !ImageCellule(b, c, r, "Oeil", clSilver)) entete(b, c, r);
+          if (!visible || NoirEtBlanc() || !ImageCelluleImpression(b, c, r, "Oeil", clSilver)) entete(b, c, r);
           return;
         }
         const TLigneMatiereListe& l = lignes_.Courante();
         const bool marque = e.LigneLue && (visible ? l.Visible : publiable ? l.Publiable : !l.NonImprimable);
-        if (marque && !NoirEtBlanc() && ImageCellule(b, c, r, image, clWhite)) return;
+        if (marque && !NoirEtBlanc() && ImageCelluleImpression(b, c, r, image, clWhite)) return;
         const std::string texte = !marque ? "" : visible ? l.MarqueVisible : publiable ? "X" : l.MarqueImprimable;
         b.EcrireCellule(c, r, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite, TFontStyles{},
                         clBlack, true);
@@ -252,7 +235,7 @@ void TFicheImpMatiereListe::DefinirColonnes(TQRVCLBande& bande) {
     } else if (cle == "ColMatiereCouleur") {
       bande.AjouterColonne(largeur, [this, entete](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c, TRect& r) {
         if (e.EstLigneFixe) {
-          if (!ImageCellule(b, c, r, "PaletteDesCouleurs", clSilver)) entete(b, c, r);
+          if (!ImageCelluleImpression(b, c, r, "PaletteDesCouleurs", clSilver)) entete(b, c, r);
           return;
         }
         b.FondCellule(c, r, e.LigneLue ? lignes_.Courante().Couleur : clWhite, true);

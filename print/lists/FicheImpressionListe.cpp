@@ -13,6 +13,8 @@
 #include "print/lists/FicheImpMatiereListe.h"
 #include "print/lists/FicheImpServiceEnseignant.h"
 #include "print/lists/FicheImpServiceMatiere.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
@@ -167,4 +169,18 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpModule", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantVisualisationTempsNonUtilise", nullptr);
   EnregistrerFabriqueImpression("TFicheImpEnseignantRealiseParSemaine", nullptr);
+}
+
+TQSSkinCheckBox* CaseOptionListe(TWinControl* parent) {
+  auto* c = new TQSSkinCheckBox(parent);
+  c->SetParent(parent);
+  c->SetAlign(alTop);
+  c->SetHeight(20);
+  return c;
+}
+
+TQSSkinGroupBox* GroupeOptionsListe(TComponent* owner, Integer hauteur) {
+  auto* g = new TQSSkinGroupBox(owner);
+  g->SetHeight(hauteur);
+  return g;
 }

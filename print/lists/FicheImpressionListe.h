@@ -31,6 +31,8 @@
 #include "print/lists/TableLignes.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
+class TQSSkinCheckBox;
+class TQSSkinGroupBox;
 class TQSSkinImprimante;
 class TQSSkinListeParametrable;
 class TQSSkinTransfert;
@@ -114,6 +116,11 @@ class TFicheImpressionListeLignes : public TFicheImpressionListe {
 
   TTableLignes<Ligne> lignes_;
 };
+
+// The option controls of a list print screen: a check box 20 pixels high
+// on top of its parent; a group box of the given height.
+TQSSkinCheckBox* CaseOptionListe(TWinControl* parent);
+TQSSkinGroupBox* GroupeOptionsListe(TComponent* owner, Integer hauteur);
 
 // A factory of the registry's table for a list print screen.
 template <class TFiche>

@@ -18,7 +18,7 @@
 #include "print/framework/ImpressionDessin.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/lists/ImagesEtatsCours.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/LectureCoursListe.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
 #include "platform/qt/ExtCtrls.h"
@@ -41,14 +41,6 @@ namespace {
 constexpr Extended RetraitMm = 5.0;
 
 bool SitesEnUsage() { return SitesInstance() && SitesInstance()->SitesUtilises(); }
-
-TQSSkinCheckBox* Case(TWinControl* parent) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetAlign(alTop);
-  c->SetHeight(20);
-  return c;
-}
 
 // The course position and the course list's order given back whatever
 // happens while filling.
@@ -166,9 +158,9 @@ TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionLi
   GroupBoxDetaillerCours->SetParent(PanelGroupBox);
   GroupBoxDetaillerCours->SetAlign(alTop);
   GroupBoxDetaillerCours->SetHeight(90);
-  CheckBoxRedondance = Case(GroupBoxDetaillerCours);
-  CheckBoxCoursParSeance = Case(GroupBoxDetaillerCours);
-  CheckBoxCoursParPeriode = Case(GroupBoxDetaillerCours);
+  CheckBoxRedondance = CaseOptionListe(GroupBoxDetaillerCours);
+  CheckBoxCoursParSeance = CaseOptionListe(GroupBoxDetaillerCours);
+  CheckBoxCoursParPeriode = CaseOptionListe(GroupBoxDetaillerCours);
   // The capacity line.
   PanelSigneCapacite = new TPanel(this);
   PanelSigneCapacite->SetParent(this);

@@ -17,7 +17,7 @@
 #include "print/framework/EtatListe.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/options/ProprietesImpression.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"

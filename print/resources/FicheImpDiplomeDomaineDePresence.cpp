@@ -18,7 +18,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/lists/DessinPresence.h"
 #include "print/lists/TableLignes.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/ServicesApplication.h"

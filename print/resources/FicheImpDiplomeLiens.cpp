@@ -23,7 +23,7 @@
 #include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/QSCheckBox.h"
@@ -32,20 +32,6 @@
 #include "viewmodel/LiensPartiesEcran.h"
 
 namespace {
-
-TQSSkinCheckBox* Case(TWinControl* parent) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetAlign(alTop);
-  c->SetHeight(20);
-  return c;
-}
-
-TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
-  auto* g = new TQSSkinGroupBox(owner);
-  g->SetHeight(hauteur);
-  return g;
-}
 
 Byte TypeDeAspect(const TAspectLien& a) {
   switch (a.Image) {
@@ -189,10 +175,10 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(TComponent* owner) : TFicheImpressi
   if (CompterRessourcesDeGenre(GenreClasse, 0) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  GroupBoxOption = Groupe(this, 48);
-  CheckBoxUneRessourceParPage = Case(GroupBoxOption);
-  GroupBoxContenu = Groupe(this, 48);
-  CheckBoxListeLienEtudiant = Case(GroupBoxContenu);
+  GroupBoxOption = GroupeOptionsListe(this, 48);
+  CheckBoxUneRessourceParPage = CaseOptionListe(GroupBoxOption);
+  GroupBoxContenu = GroupeOptionsListe(this, 48);
+  CheckBoxListeLienEtudiant = CaseOptionListe(GroupBoxContenu);
   CheckBoxUneRessourceParPage->OnClick = [this](TObject*) {
     Options.UneRessourceParPage = CheckBoxUneRessourceParPage->Checked();
   };

@@ -19,7 +19,7 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/ImpressionCalendrier.h"
 #include "print/lists/TableLignes.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/FicheImpEleveListe.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/ServicesApplication.h"
@@ -174,13 +174,7 @@ void TFicheImpEleveDomaineDePresence::DefinirColonnes(TQRVCLBande& bande) {
   for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {
     const std::string cle = QSSkinListeParametrable->NomColonneImprimee(p);
     const Extended largeur = QSSkinListeParametrable->LargeurColonneImprimee(p) / 10.0;
-    auto titre = [cle](TCanvas* c, const TRect& r) {
-      TRect zone = r;
-      zone.Right -= 2 * c->TextWidth("i");
-      std::string t;
-      TitreColonne(c, zone, ListeImpressionEtudiants, cle, t);
-      return t;
-    };
+    const TTitrePresence titre = TitreArrangement(ListeImpressionEtudiants, cle);
     if (cle == "ColElevePresents") {
       AjouterColonnePresence(bande, largeur, titre);
       continue;

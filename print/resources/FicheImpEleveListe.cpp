@@ -17,7 +17,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionDessin.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/QSSkinListe.h"

@@ -25,7 +25,7 @@
 #include "print/lists/CadreImpression.h"
 #include "print/lists/UnPDFParRessource.h"
 #include "print/options/ProprietesImpression.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "ui/skin/CouleursListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -112,14 +112,6 @@ TypeDomaineHebdomadaire SemainesDeTravail() {
   return p ? p->Valeurs().DomaineTravail : TypeDomaineHebdomadaire::Intervalle(1, 52);
 }
 
-TQSSkinCheckBox* Case(TWinControl* parent) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetAlign(alTop);
-  c->SetHeight(20);
-  return c;
-}
-
 }  // namespace
 
 void ConstruireLignesEquipe(TTableLignes<TLigneEquipeImp>& lignes, Cardinal lignesParPage,
@@ -175,8 +167,8 @@ TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(TComponent* owner)
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
   GroupBoxOption = new TQSSkinGroupBox(this);
   GroupBoxOption->SetHeight(48);
-  UneListeParRessource = Case(GroupBoxOption);
-  UneListeParPage = Case(GroupBoxOption);
+  UneListeParRessource = CaseOptionListe(GroupBoxOption);
+  UneListeParPage = CaseOptionListe(GroupBoxOption);
   UneListeParRessource->OnClick = [this](TObject*) {
     Options.UneListeParRessource = UneListeParRessource->Checked();
     UneListeParPage->SetEnabled(Options.UneListeParRessource);

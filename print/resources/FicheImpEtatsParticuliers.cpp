@@ -51,20 +51,6 @@ const char* const ClesEntetes[NombreCellulesEtat] = {
     "SupConstEnseignant10", "SupConstDiplome7", "SupConstMatiere7", "SupConstPeriode7",
     "EcrImpEtatsParticuliersPLACE", "SupConstSalle5", "EcrImpEtatsParticuliersMemo", "EcrImpEtatsParticuliersTYPE"};
 
-TQSSkinCheckBox* Case(TWinControl* parent) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetAlign(alTop);
-  c->SetHeight(20);
-  return c;
-}
-
-TQSSkinGroupBox* GroupeBoite(TComponent* owner, Integer hauteur) {
-  auto* g = new TQSSkinGroupBox(owner);
-  g->SetHeight(hauteur);
-  return g;
-}
-
 void Ecrire(TCanvas* c, const TRect& r, const std::string& texte, bool gras) {
   c->Font()->SetColor(clBlack);
   c->Font()->SetStyle(gras ? TFontStyles{fsBold} : TFontStyles{});
@@ -79,7 +65,7 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
   if (TParametresUtilisateur* u = ParametresUtilisateur()) periode_ = u->Valeurs().DomaineTravail;
   cours_ = SelectionnerCoursEtat(CoursDuContexteEtat(), periode_);
   profs_.Construire(cours_);
-  PanelChoixImpression = GroupeBoite(this, 70);
+  PanelChoixImpression = GroupeOptionsListe(this, 70);
   for (Integer g = 0; g < NombreGenresEtat; ++g) {
     auto* b = new TQSSkinRadioButton(PanelChoixImpression);
     b->SetParent(PanelChoixImpression);
@@ -89,25 +75,25 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
     };
     RBGenre[std::size_t(g)] = b;
   }
-  GroupBoxDisposition = GroupeBoite(this, 48);
-  CBUnCoursParPage = Case(GroupBoxDisposition);
+  GroupBoxDisposition = GroupeOptionsListe(this, 48);
+  CBUnCoursParPage = CaseOptionListe(GroupBoxDisposition);
   CBUnCoursParPage->OnClick = [this](TObject*) { options_.UnCoursParPage = CBUnCoursParPage->Checked(); };
-  GroupBoxInfosOptionnelles = GroupeBoite(this, 160);
+  GroupBoxInfosOptionnelles = GroupeOptionsListe(this, 160);
   MemoCommentaire = new TQSSkinMemo(GroupBoxInfosOptionnelles);
   MemoCommentaire->SetParent(GroupBoxInfosOptionnelles);
   MemoCommentaire->SetAlign(alClient);
   MemoCommentaire->OnExit = [this](TObject*) { LireCommentaire(); };
-  CBCommentaire = Case(GroupBoxInfosOptionnelles);
+  CBCommentaire = CaseOptionListe(GroupBoxInfosOptionnelles);
   CBCommentaire->OnClick = [this](TObject*) { options_.AvecCommentaire = CBCommentaire->Checked(); };
-  CBType = Case(GroupBoxInfosOptionnelles);
+  CBType = CaseOptionListe(GroupBoxInfosOptionnelles);
   CBType->OnClick = [this](TObject*) { options_.AvecType = CBType->Checked(); };
-  CBMemo = Case(GroupBoxInfosOptionnelles);
+  CBMemo = CaseOptionListe(GroupBoxInfosOptionnelles);
   CBMemo->OnClick = [this](TObject*) { options_.AvecMemo = CBMemo->Checked(); };
-  GroupBoxParSemaine = GroupeBoite(this, 90);
+  GroupBoxParSemaine = GroupeOptionsListe(this, 90);
   CadrePeriode = new TFrameImpDomaine(GroupBoxParSemaine);
   CadrePeriode->SetParent(GroupBoxParSemaine);
   CadrePeriode->SetAlign(alClient);
-  GroupBoxDefinitionAbsence = GroupeBoite(this, 220);
+  GroupBoxDefinitionAbsence = GroupeOptionsListe(this, 220);
   ListeProf = new TQSSkinListe(GroupBoxDefinitionAbsence);
   ListeProf->SetParent(GroupBoxDefinitionAbsence);
   ListeProf->SetAlign(alClient);

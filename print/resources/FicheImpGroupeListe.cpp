@@ -17,7 +17,7 @@
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"

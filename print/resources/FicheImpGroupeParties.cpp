@@ -25,7 +25,7 @@
 #include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/QSCheckBox.h"
@@ -37,20 +37,6 @@
 namespace {
 
 std::string Coupe(const std::string& t, std::size_t n) { return t.substr(0, n); }
-
-TQSSkinCheckBox* Case(TWinControl* parent) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetAlign(alTop);
-  c->SetHeight(20);
-  return c;
-}
-
-TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
-  auto* g = new TQSSkinGroupBox(owner);
-  g->SetHeight(hauteur);
-  return g;
-}
 
 }  // namespace
 
@@ -161,12 +147,12 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(TComponent* owner) : TFicheImpres
   if (CompterRessourcesDeGenre(GenreGroupe, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  GroupBoxOption = Groupe(this, 48);
-  CheckBoxUnRegroupParPage = Case(GroupBoxOption);
-  GroupBoxInfosRegroup = Groupe(this, 88);
-  CheckBoxRegroupEff = Case(GroupBoxInfosRegroup);
-  CheckBoxRegroupOcc = Case(GroupBoxInfosRegroup);
-  CheckBoxRegroupCode = Case(GroupBoxInfosRegroup);
+  GroupBoxOption = GroupeOptionsListe(this, 48);
+  CheckBoxUnRegroupParPage = CaseOptionListe(GroupBoxOption);
+  GroupBoxInfosRegroup = GroupeOptionsListe(this, 88);
+  CheckBoxRegroupEff = CaseOptionListe(GroupBoxInfosRegroup);
+  CheckBoxRegroupOcc = CaseOptionListe(GroupBoxInfosRegroup);
+  CheckBoxRegroupCode = CaseOptionListe(GroupBoxInfosRegroup);
   CheckBoxUnRegroupParPage->OnClick = [this](TObject*) { Options.UnParPage = CheckBoxUnRegroupParPage->Checked(); };
   CheckBoxRegroupCode->OnClick = [this](TObject*) { Options.Code = CheckBoxRegroupCode->Checked(); };
   CheckBoxRegroupOcc->OnClick = [this](TObject*) { Options.Occupation = CheckBoxRegroupOcc->Checked(); };

@@ -20,7 +20,7 @@
 #include "print/lists/UnPDFParRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -31,20 +31,6 @@
 namespace {
 
 constexpr Integer TaillePoliceMin = 3;
-
-TQSSkinCheckBox* Case(TWinControl* parent) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetAlign(alTop);
-  c->SetHeight(20);
-  return c;
-}
-
-TQSSkinGroupBox* Groupe(TComponent* owner, Integer hauteur) {
-  auto* g = new TQSSkinGroupBox(owner);
-  g->SetHeight(hauteur);
-  return g;
-}
 
 // The list type of the display whose selection the print reads.
 Integer ListeAffichageDuGenre(Byte genre) { return genre == GenreGroupe ? TypeListeGroupes : TypeListeClasses; }
@@ -67,13 +53,13 @@ TFicheImpListesEleves::TFicheImpListesEleves(TComponent* owner, Byte genre)
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(genre_, 1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  GroupBoxDisposition = Groupe(this, 68);
-  CheckBoxUneListeParPage = Case(GroupBoxDisposition);
-  CheckBoxUneListeParRessource = Case(GroupBoxDisposition);
-  GroupBoxColonneOptionnelle = Groupe(this, 88);
-  CheckBoxColEmail = Case(GroupBoxColonneOptionnelle);
-  CheckBoxColOption = Case(GroupBoxColonneOptionnelle);
-  CheckBoxColTD = Case(GroupBoxColonneOptionnelle);
+  GroupBoxDisposition = GroupeOptionsListe(this, 68);
+  CheckBoxUneListeParPage = CaseOptionListe(GroupBoxDisposition);
+  CheckBoxUneListeParRessource = CaseOptionListe(GroupBoxDisposition);
+  GroupBoxColonneOptionnelle = GroupeOptionsListe(this, 88);
+  CheckBoxColEmail = CaseOptionListe(GroupBoxColonneOptionnelle);
+  CheckBoxColOption = CaseOptionListe(GroupBoxColonneOptionnelle);
+  CheckBoxColTD = CaseOptionListe(GroupBoxColonneOptionnelle);
   CheckBoxUneListeParRessource->OnClick = [this](TObject*) {
     Options.UneListeParRessource = CheckBoxUneListeParRessource->Checked();
     CheckBoxUneListeParPage->SetEnabled(Options.UneListeParRessource);

@@ -24,7 +24,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionDessin.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -100,7 +101,24 @@ TEST_F(ProducteurPages, EmptyFolderGetsTheSkeleton) {
   for (const char* f : {"index.htm", "enseignants.htm", "diplomes.htm", "salles.htm"})
     EXPECT_EQ(Lire(fs::path(racine_) / f).rfind("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\"", 0), 0u)
         << f;
+  // Each resource page's banner shows its own kind of grid.
+  for (auto [f, genre] : {std::pair{"enseignants.htm", "grEnseignant"}, std::pair{"diplomes.htm", "grDiplome"},
+                          std::pair{"salles.htm", "grSalle"}}) {
+    const std::string ressource = Lire(fs::path(racine_) / f);
+    const std::string corps = std::string("onload=\"composerBandeauRessource('") + genre + "')\">\r\n";
+    EXPECT_NE(ressource.find(corps), std::string::npos) << f;
+    EXPECT_EQ(ressource.find("_PAGE"), std::string::npos) << f;
+    EXPECT_EQ(ressource.find("bandeauPage"), std::string::npos) << f;
+    EXPECT_EQ(ressource.find("_genre.js"), std::string::npos) << f;
+  }
   const std::string page = Lire(fs::path(racine_) / "index.htm");
+  // The root page: its page and kind banners and their scripts.
+  EXPECT_NE(page.find("<body onload=\"AfficherPage()\">\r\n"), std::string::npos);
+  EXPECT_NE(page.find("<td id=\"bandeauGenre\">&nbsp;</td>\r\n</tr>\r\n<tr class=\"nePasImprimer fondBleuVert\">"),
+            std::string::npos);
+  EXPECT_NE(page.find("src=\"_affichage.js\"></script>\r\n<script type=\"text/javascript\" src=\"_bandeau.js\">"),
+            std::string::npos);
+  EXPECT_EQ(page.find("_PAGE"), std::string::npos);
   EXPECT_NE(page.find("<meta name=\"versionzv\" content=\"6.0.7.2\" />"), std::string::npos);
   EXPECT_NE(page.find("content=\"2026 QUILLON SAVARET\""), std::string::npos);
   EXPECT_EQ(page.find("#TITRE"), std::string::npos);

@@ -41,32 +41,12 @@ constexpr Integer HauteurTitre = 22;
 constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr Cardinal DroiteCentre = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-constexpr std::array<Integer, 7> LargeursListe{400, 560, 560, 600, 650, 700, 700};
 constexpr Integer CoteCrayon = 18;
 constexpr Integer CoteInverser = 21;
 constexpr Integer NiveauxModules = 3;
 constexpr Integer NiveauxHorsModules = 2;
 
 TFicheAffichageCursus* ficheCourante = nullptr;
-
-TQSFlatBoutonImage* BoutonImage(TPanel*& panneau, TWinControl* parent, Integer cote, const char* image,
-                                const std::string& bulle) {
-  panneau = new TPanel(parent);
-  panneau->SetParent(parent);
-  panneau->SetBevelOuter(bvNone);
-  panneau->SetCaption("");
-  panneau->SetParentColor(true);
-  panneau->SetBounds(0, 0, cote, cote);
-  auto* b = new TQSFlatBoutonImage(panneau);
-  b->SetParent(panneau);
-  b->SetAlign(alClient);
-  b->ChargerImage(image);
-  if (!bulle.empty()) {
-    b->SetHint(bulle);
-    b->SetShowHint(true);
-  }
-  return b;
-}
 
 TQSSkinListe* NouvelleListe(TWinControl* parent, Integer niveaux) {
   auto* l = new TQSSkinListe(parent);
@@ -102,6 +82,25 @@ Integer PremiereSelection(TQSSkinListe* l) { return l->NombreLignesSelectionnees
 
 }  // namespace
 
+TQSFlatBoutonImage* BoutonImageContenus(TPanel*& panneau, TWinControl* parent, Integer cote, const char* image,
+                                        const std::string& bulle) {
+  panneau = new TPanel(parent);
+  panneau->SetParent(parent);
+  panneau->SetBevelOuter(bvNone);
+  panneau->SetCaption("");
+  panneau->SetParentColor(true);
+  panneau->SetBounds(0, 0, cote, cote);
+  auto* b = new TQSFlatBoutonImage(panneau);
+  b->SetParent(panneau);
+  b->SetAlign(alClient);
+  b->ChargerImage(image);
+  if (!bulle.empty()) {
+    b->SetHint(bulle);
+    b->SetShowHint(true);
+  }
+  return b;
+}
+
 TFicheAffichageCursus* FicheAffichageCursus() { return ficheCourante; }
 
 TFicheAffichageCursus::TFicheAffichageCursus() { ficheCourante = this; }
@@ -131,14 +130,15 @@ bool TFicheAffichageCursus::Construire() {
   TitreListeCursusHorsMod->SetHeight(HauteurTitre);
   ListeCursusHorsMod = NouvelleListe(PanelFenetreCursus, NiveauxHorsModules);
   const std::string permuter = TraduireCle("EcrAffModulePermuterMatiereType");
-  BtnInverser2 = BoutonImage(PanelBtnInverser2, PanelFenetreCursus, CoteInverser, "IntervertirColonne", permuter);
+  BtnInverser2 =
+      BoutonImageContenus(PanelBtnInverser2, PanelFenetreCursus, CoteInverser, "IntervertirColonne", permuter);
   BtnInverser2->OnClick = [this](TObject*) { BtnInverser2Click(); };
-  BtnInverser = BoutonImage(PanelBtnInverser, PanelFenetreCursus, CoteInverser, "IntervertirColonne", permuter);
+  BtnInverser = BoutonImageContenus(PanelBtnInverser, PanelFenetreCursus, CoteInverser, "IntervertirColonne", permuter);
   BtnInverser->OnClick = [this](TObject*) { BtnInverserClick(); };
-  BtnCrayonType = BoutonImage(PanelCrayonType, PanelFenetreCursus, CoteCrayon, "crayon",
+  BtnCrayonType = BoutonImageContenus(PanelCrayonType, PanelFenetreCursus, CoteCrayon, "crayon",
                               TraduireCle("EcrAffModuleBtnCrayonTypeHint"));
   BtnCrayonType->OnClick = [this](TObject*) { BtnCrayonTypeClick(); };
-  BtnCrayonDuree = BoutonImage(PanelCrayonDuree, PanelFenetreCursus, CoteCrayon, "crayon",
+  BtnCrayonDuree = BoutonImageContenus(PanelCrayonDuree, PanelFenetreCursus, CoteCrayon, "crayon",
                                TraduireCle("EcrAffModuleBtnCrayonDureeHint"));
   BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
   ListeCursusMod->OnBoutonNiveauClick = [this](TObject*) {
@@ -187,10 +187,15 @@ bool TFicheAffichageCursus::Construire() {
   return true;
 }
 
-void TFicheAffichageCursus::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
-  const std::size_t pas = std::clamp<std::size_t>(taille.PasLargeur, 1, LargeursListe.size()) - 1;
-  zone.Largeur = LargeursListe[pas];
+void LargeurListeContenus(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  constexpr std::array<Integer, 7> largeurs{400, 560, 560, 600, 650, 700, 700};
+  const std::size_t pas = std::clamp<std::size_t>(taille.PasLargeur, 1, largeurs.size()) - 1;
+  zone.Largeur = largeurs[pas];
   fixe = true;
+}
+
+void TFicheAffichageCursus::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
+  LargeurListeContenus(taille, zone, fixe);
 }
 
 void TFicheAffichageCursus::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {

@@ -19,6 +19,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/curricula/curricula/FicheAffichageCursus.h"
 #include "screens/curricula/curricula/FicheApport.h"
 #include "screens/curricula/curricula/FicheListeSelectionModule.h"
 #include "ui/controls/GraphPan.h"
@@ -39,29 +40,11 @@ namespace {
 constexpr Integer HauteurTitre = 22;
 constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-constexpr std::array<Integer, 7> LargeursListe{400, 560, 560, 600, 650, 700, 700};
 constexpr Integer CoteCrayon = 18;
 constexpr Integer CoteInverser = 21;
 
 bool ficheModulesExiste = false;
 TFicheAffichageModule* ficheModule = nullptr;
-
-TQSFlatBoutonImage* BoutonImage(TPanel*& panneau, TWinControl* parent, Integer cote, const char* image,
-                                const char* bulle) {
-  panneau = new TPanel(parent);
-  panneau->SetParent(parent);
-  panneau->SetBevelOuter(bvNone);
-  panneau->SetCaption("");
-  panneau->SetParentColor(true);
-  panneau->SetBounds(0, 0, cote, cote);
-  auto* b = new TQSFlatBoutonImage(panneau);
-  b->SetParent(panneau);
-  b->SetAlign(alClient);
-  b->ChargerImage(image);
-  b->SetHint(TraduireCle(bulle));
-  b->SetShowHint(true);
-  return b;
-}
 
 Integer Niveau() {
   return ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().OptionAffichageModules : 2;
@@ -108,21 +91,21 @@ bool TFicheAffichageModule::Construire() {
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
   ListeModule->SurSelection = [this](TObject*) { MettreAJourCrayon(); };
-  BtnCrayonType = BoutonImage(PanelCrayonType, this, CoteCrayon, "crayon", Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonTypeHint"));
+  BtnCrayonType = BoutonImageContenus(PanelCrayonType, this, CoteCrayon, "crayon",
+                                       TraduireCle(Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonTypeHint")));
   BtnCrayonType->OnClick = [this](TObject*) { BtnCrayonTypeClick(); };
-  BtnCrayonDuree = BoutonImage(PanelCrayonDuree, this, CoteCrayon, "crayon", Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonDureeHint"));
+  BtnCrayonDuree = BoutonImageContenus(PanelCrayonDuree, this, CoteCrayon, "crayon",
+                                        TraduireCle(Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonDureeHint")));
   BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
-  BtnInverser = BoutonImage(PanelBtnInverser, this, CoteInverser, "IntervertirColonne",
-                            Q_CLE_TRADUCTION("EcrAffModulePermuterMatiereType"));
+  BtnInverser = BoutonImageContenus(PanelBtnInverser, this, CoteInverser, "IntervertirColonne",
+                                     TraduireCle(Q_CLE_TRADUCTION("EcrAffModulePermuterMatiereType")));
   BtnInverser->OnClick = [this](TObject*) { BtnInverserClick(); };
   MettreAJourCrayon();
   return true;
 }
 
 void TFicheAffichageModule::LargeurListe(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe) {
-  const std::size_t pas = std::clamp<std::size_t>(taille.PasLargeur, 1, LargeursListe.size()) - 1;
-  zone.Largeur = LargeursListe[pas];
-  fixe = true;
+  LargeurListeContenus(taille, zone, fixe);
 }
 
 void TFicheAffichageModule::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {

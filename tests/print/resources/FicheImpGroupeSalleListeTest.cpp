@@ -21,7 +21,7 @@
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/resources/FicheImpGroupeListe.h"
 #include "print/resources/FicheImpSalleListe.h"
 #include "print/resources/InstallationImpressionRessources.h"

@@ -1,4 +1,4 @@
-#include "print/resources/CellulesImpression.h"
+#include "print/lists/CellulesImpression.h"
 
 #include <algorithm>
 

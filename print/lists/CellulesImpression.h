@@ -1,4 +1,4 @@
-// What the cells of the resource print screens share: the frame round a
+// What the cells of the list print screens share: the frame round a
 // cell, a picture centred in a cell, the heading of a printed column on the
 // title row and the heading routine of the arrangement list.
 //
