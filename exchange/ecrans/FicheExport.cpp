@@ -107,7 +107,16 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   if (TDonneeImportExport* eleves = l.ChercherDonnee(DonneeEtudiants))
     eleves->SetGenreDonnee(Sens, ParametresEtablissement.GestionParEleves);
 
-  // Left: the kind above the two field lists.
+  CreerListesChamps();
+  CreerFormats();
+  CreerApercuEtOptions();
+  CreerBoutons();
+  RelierEvenements();
+}
+
+// Left: the kind above the two field lists.
+void TFicheExport::CreerListesChamps() {
+  TListeDonneesImportExportZV& l = Etat.Liste();
   Etiquette(this, 12, 10, 200, TraduireCle("EcrExportTypeDonnees"));
   CBTypeDonnees = CreerControle<TQSbsSkinComboBox>(this, 12, 28, 300, 21);
   CBTypeDonnees->DropDownCount = 16;
@@ -155,8 +164,10 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   BtnDown = ListChampsAExporter->AjouterBouton(true, -1);
   BtnUp->AffecterImage(flecheHaut_.get());
   BtnDown->AffecterImage(flecheBas_.get());
+}
 
-  // Right: the saved formats above the file type and separator.
+// Right: the saved formats above the file type and separator.
+void TFicheExport::CreerFormats() {
   Etiquette(this, 520, 10, 290, TraduireCle("SupConstGestion_des_formats3"));
   Etiquette(this, 520, 30, 100, TraduireCle("SupConstNom_du_format3") + " :");
   LabelNomFichierFormat = Etiquette(this, 624, 30, 190, "Defaut");
@@ -205,8 +216,10 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   EditAutre->OnChange = [this](TObject*) {
     if (RBSeparateurAutre->Checked()) ChoixSeparateurClick(RBSeparateurAutre);
   };
+}
 
-  // Below: the preview, then the options.
+// Below: the preview, then the options.
+void TFicheExport::CreerApercuEtOptions() {
   Etiquette(this, 12, 290, 300, TraduireCle("EcrExporVisualisation"));
   CBToutVisualiser = CreerControle<TQSSkinCheckBox>(this, 520, 290, 290, 17);
   CBToutVisualiser->SetCaption(TraduireCle("EcrExportToutVisualiser"));
@@ -264,8 +277,10 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
           std::uint8_t((CBNomsProfsAvecCivilite->Checked() ? 2 : 0) + (CBNomsProfsAvecPrenom->Checked() ? 1 : 0));
       OptionChangee();
     };
+}
 
-  // The buttons.
+// The buttons.
+void TFicheExport::CreerBoutons() {
   CheckBoxFermerExport = CreerControle<TQSSkinCheckBox>(this, 12, HauteurFicheExport - 34, 400, 17);
   CheckBoxFermerExport->SetCaption(TraduireCle("EcrExportFermerExport"));
   if (Preferences()) CheckBoxFermerExport->SetCheckedSansNotification(Preferences()->Valeurs().FermerFenetreImportExport);
@@ -278,7 +293,9 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
   ButtonFermer->Cancel = true;
   ButtonFermer->ModalResult = mrCancel;
+}
 
+void TFicheExport::RelierEvenements() {
   CBTypeDonnees->OnChange = [this](TObject* s) { CBTypeDonneesOnChange(s); };
   ListChampsDisponibles->SurSelection = [this](TObject*) { SelectionChangee(ListChampsDisponibles); };
   ListChampsAExporter->SurSelection = [this](TObject*) { SelectionChangee(ListChampsAExporter); };

@@ -86,6 +86,15 @@ class TFicheExport : public TQSSkinFormArrondie {
   void FormHide();
 
  private:
+  // The form's parts, made by the constructor in this order: the kind and
+  // the two field lists (left), the saved formats, file type and separator
+  // (right), the preview and the options (below), the bottom buttons; then
+  // the controls' events.
+  void CreerListesChamps();
+  void CreerFormats();
+  void CreerApercuEtOptions();
+  void CreerBoutons();
+  void RelierEvenements();
   void OptionChangee();
   // A row chosen in one field list takes the selection from the other.
   void SelectionChangee(TQSSkinListe* liste);

@@ -138,11 +138,19 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   RadioButtonModeOWK->OnClick = [this](TObject*) {
     if (RadioButtonModeOWK->Checked()) ChoisirMode(1);
   };
-  const auto cumul = [this]() -> TOptionsCumul& { return static_cast<TOptionsCumul&>(impression_->Options()); };
-  const auto owk = [this]() -> TOptionsOWK& { return static_cast<TOptionsOWK&>(impression_->Options()); };
-  const bool enseignants = GenreRessource == TGenreImpCours::Enseignants;
+  CreerPartiesCumul();
+  CreerDomaineImpression();
+  CreerOptionsCours();
+  QRVCLImprimante1->AjouterControleMiseEnPage(QSSkinPanelCumulPage, alTop);
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, QSSkinPanelCumulOption, PanelOption})
+    QRVCLImprimante1->AjouterControleOptions(c, alTop);
+  CreerPageEmail();
+  CreerImpression();
+}
 
-  // The cumulated list's page-layout part: three groups side by side.
+// The cumulated list's page-layout part: three groups side by side.
+void TFicheImpCoursDeRessource::CreerPartiesCumul() {
+  const auto cumul = [this]() -> TOptionsCumul& { return static_cast<TOptionsCumul&>(impression_->Options()); };
   QSSkinPanelCumulPage = Panneau(this, alTop, 61);
   GroupBoxCumulTitre = GroupeOptionsListe(QSSkinPanelCumulPage, 61);
   GroupBoxCumulTitre->SetParent(QSSkinPanelCumulPage);
@@ -204,8 +212,10 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
     };
     RadioButtonCumulNiveau.push_back(r);
   }
+}
 
-  // The timetable as a list.
+// The timetable as a list.
+void TFicheImpCoursDeRessource::CreerDomaineImpression() {
   PanelOption = Panneau(this, alTop, 560);
   // The printed weeks and days, across the page.
   GroupBoxDomaineImpression = GroupeOptionsListe(PanelOption, 100);
@@ -226,9 +236,14 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   ComboBoxJourFinImpression->SetParent(GroupBoxDomaineImpression);
   ComboBoxJourFinImpression->SetBounds(325, 70, 230, 20);
   ComboBoxJourFinImpression->OnChange = [this](TObject*) { ChoisirJourFin(ComboBoxJourFinImpression->ItemIndex()); };
-  // Left, 425 wide: the courses to print, their detail and order, the
-  // period's texts, the grouping, the parts' courses; right: the title and
-  // the course fields.
+}
+
+// Left, 425 wide: the courses to print, their detail and order, the
+// period's texts, the grouping, the parts' courses; right: the title and
+// the course fields.
+void TFicheImpCoursDeRessource::CreerOptionsCours() {
+  const auto owk = [this]() -> TOptionsOWK& { return static_cast<TOptionsOWK&>(impression_->Options()); };
+  const bool enseignants = GenreRessource == TGenreImpCours::Enseignants;
   TPanel* gauche = Panneau(PanelOption, alLeft, 0);
   gauche->SetWidth(425);
   TPanel* droite = Panneau(PanelOption, alClient, 0);
@@ -325,10 +340,10 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   VCLTreeControl->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     ChampsCoursCliques();
   };
-  QRVCLImprimante1->AjouterControleMiseEnPage(QSSkinPanelCumulPage, alTop);
-  for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, QSSkinPanelCumulOption, PanelOption})
-    QRVCLImprimante1->AjouterControleOptions(c, alTop);
-  // The e-mail page: the heading frame at its top.
+}
+
+// The e-mail page: the heading frame at its top.
+void TFicheImpCoursDeRessource::CreerPageEmail() {
   PanelFondEmail = new TPanel(this);
   PanelFondEmail->SetBevelOuter(bvNone);
   PanelFondEmail->SetParentColor(true);
@@ -356,7 +371,6 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
     f->SetCaption("Imprimer/Mailer");
     return f->ShowModal() == mrOk;
   };
-  CreerImpression();
 }
 
 TFicheImpCoursDeRessource::~TFicheImpCoursDeRessource() = default;

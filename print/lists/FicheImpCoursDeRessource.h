@@ -213,6 +213,13 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   void Lire(Cardinal ligne) override { impression_->AllerALigne(ligne); }
 
  private:
+  // The form's parts, made by the constructor in this order: the
+  // cumulated list's page layout and options, the printed weeks and days
+  // of the list of courses, its course options, the e-mail page.
+  void CreerPartiesCumul();
+  void CreerDomaineImpression();
+  void CreerOptionsCours();
+  void CreerPageEmail();
   struct TCase {
     TQSSkinCheckBox* Boite;
     Byte Mode;
