@@ -50,8 +50,8 @@ std::string TitreArrangementColonne(TCanvas* canvas, const TRect& cellule, Byte 
   return titre;
 }
 
-TDessinColonne EnteteArrangementColonne(Byte liste, const std::string& cle, const char* image) {
-  return [liste, cle, image](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
+TDessinColonne EnteteArrangementColonne(const char* image, TTitreArrangement titre) {
+  return [image, titre = std::move(titre)](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
     TCanvas* c = l->Canvas();
     c->FillRect(r);
     if (TGraphic* g = image ? ImageColonne(image) : nullptr) {
@@ -60,9 +60,14 @@ TDessinColonne EnteteArrangementColonne(Byte liste, const std::string& cle, cons
     }
     const TFontStyles avant = c->Font()->Style();
     c->Font()->SetStyle({fsBold});
-    EcrireTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TitreArrangementColonne(c, r, liste, cle), 0);
+    EcrireTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, titre(c, r), 0);
     c->Font()->SetStyle(avant);
   };
+}
+
+TDessinColonne EnteteArrangementColonne(Byte liste, const std::string& cle, const char* image) {
+  return EnteteArrangementColonne(
+      image, [liste, cle](TCanvas* c, const TRect& r) { return TitreArrangementColonne(c, r, liste, cle); });
 }
 
 struct TMesureTextes::TEtat {

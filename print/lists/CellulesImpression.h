@@ -8,6 +8,7 @@
 //   });
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +52,10 @@ void EcrireEnteteColonne(TQRVCLBande& b, TCanvas* c, const TRect& r, Byte liste,
 std::string TitreArrangementColonne(TCanvas* canvas, const TRect& cellule, Byte liste, const std::string& cle);
 
 // The heading routine of the arrangement list: the picture `image` centred
-// when given and found, else the bold title above.
+// when given and found, else `titre`'s text for the cell, bold.
+using TTitreArrangement = std::function<std::string(TCanvas*, const TRect&)>;
+TDessinColonne EnteteArrangementColonne(const char* image, TTitreArrangement titre);
+// The same with the title above.
 TDessinColonne EnteteArrangementColonne(Byte liste, const std::string& cle, const char* image);
 
 // The widths (millimetres) of texts in a font on the report's reference

@@ -103,18 +103,7 @@ std::string TitreArrangementMatiere(TCanvas* canvas, const TRect& cellule, const
 
 TDessinColonne TFicheImpMatiereListe::EnteteArrangement(const std::string& cle) {
   const char* image = cle == "ColMatiereCouleur" ? "PaletteDesCouleurs" : cle == "ColMatiereVisible" ? "Oeil" : nullptr;
-  return [cle, image](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
-    TCanvas* c = liste->Canvas();
-    c->FillRect(r);
-    if (TGraphic* g = image ? ImageColonne(image) : nullptr) {
-      DessinerImageCentree(g, c, r);
-      return;
-    }
-    const TFontStyles avant = c->Font()->Style();
-    c->Font()->SetStyle({fsBold});
-    EcrireTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TitreArrangementMatiere(c, r, cle), 0);
-    c->Font()->SetStyle(avant);
-  };
+  return EnteteArrangementColonne(image, [cle](TCanvas* c, const TRect& r) { return TitreArrangementMatiere(c, r, cle); });
 }
 
 std::unique_ptr<TGestionnaireColonnes> TFicheImpMatiereListe::CreerGestionnaire() {
