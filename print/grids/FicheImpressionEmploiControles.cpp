@@ -63,74 +63,187 @@ const char* const kClesContenu[NombreElementsContenu] = {
 // The roots in the order the tree shows them first.
 const Integer kRacines[] = {0, 4, 23, 9, 13, 16, 19, 26, 30, 27, 28, 29};
 
-// The caption of each named control, set once.
-struct TLegende {
-  const char* Nom;
-  const char* Cle;
-  bool Groupe;  // a group box's caption stands between two blanks
+// The conditions of the table's lines (TControlesNommes::Construire): the
+// lines' frame of a resource list, the e-mail header of a screen that mails.
+constexpr Cardinal kSiChoixDonnees = 1, kSiEmail = 2;
+
+// The screen's controls. A group's children stand in its client area,
+// under its caption: a group is 20 pixels wider and 33 higher than what it
+// holds. The output frame's panels are 150 pixels high; the layout frame's
+// are 420 pixels wide, one group a line.
+const TDescriptionControle kControles[] = {
+    // Outside the tabs.
+    {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 4, 330, 124, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    {kCadre, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", 0, 0, 0, 0, nullptr, nullptr, kCadreChoixDonnees, alTop,
+     kSiChoixDonnees},
+    {kCase, "CheckBoxImpressionOWKModifie", nullptr, 12, 132, 326},
+    {kLibelle, "PanelNomRessourceCoursCourant", nullptr, 16, 30, 310},
+    {kGroupe, "GroupBoxParSemaine", nullptr, 8, 192, 752, 110,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
+    {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 0, 0, 732, 76, nullptr, nullptr, kCadreDomaine},
+    {kDomaineMois, "DomaineMoisImp", "GroupBoxParSemaine", 0, 0, 672, 60},
+    {kLibelle, "PanelCompteurMois", "GroupBoxParSemaine", 680, 22, 50},
+    {kGroupe, "GroupBoxCible", nullptr, 342, 4, 418, 184, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")},
+    {kPages, "PageControl1", nullptr, 8, 306, 520, 340},
+    {kOnglet, "Page", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
+    {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
+    {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
+    {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
+    {kOnglet, "ParametresEmail", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionEmailParametresEmail")},
+    // What a tab holds scrolls when it is higher than the tab.
+    {kDefilement, "ScrollBoxContenu", "Contenu"},
+    {kDefilement, "ScrollBoxDisposition", "TabSheet3"},
+    {kDefilement, "ScrollBoxPresentation", "TabSheet4"},
+    {kPanneau, "PanelApercuDispo", nullptr, 536, 310, 224, 292},
+    {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kBoutonsImpression, "PanelBoutonsImpression", nullptr, 536, 606, 224, 40},
+
+    // Contenu: the title, the availabilities, the content tree, the options by kind.
+    {kGroupe, "GroupBoxTitre", "ScrollBoxContenu", 4, 4, 470, 84},
+    {kCase, "CheckBoxTitreCode", "GroupBoxTitre", 0, 2, 78, 0, Q_CLE_TRADUCTION("SupConstCode")},
+    {kCase, "CheckBoxTitreNom", "GroupBoxTitre", 78, 2, 78},
+    {kCase, "CheckBoxTitreDate", "GroupBoxTitre", 156, 2, 78, 0, Q_CLE_TRADUCTION("SupConstDate1")},
+    {kCase, "CheckBoxTitreNumeroSemaine", "GroupBoxTitre", 234, 2, 106, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
+    {kCase, "CheckBoxTitrePeriodesCalendrier", "GroupBoxTitre", 340, 2, 110, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
+    {kPanneau, "PanelTitreSeparation", "GroupBoxTitre", 0, 25, 450, 2},
+    {kCase, "CheckBoxTitreLibelleLong", "GroupBoxTitre", 0, 29, 120, 0, Q_CLE_TRADUCTION("SupConstLibellé_long3")},
+    {kCase, "CheckBoxTitrePrenom", "GroupBoxTitre", 0, 29, 120, 0, Q_CLE_TRADUCTION("SupConstPrénom2")},
+    {kCase, "CheckBoxTitreCivilite", "GroupBoxTitre", 120, 29, 120, 0, Q_CLE_TRADUCTION("SupConstCivilité2")},
+    {kCase, "CheckBoxTitreCapacite", "GroupBoxTitre", 120, 29, 120, 0, Q_CLE_TRADUCTION("SupConstCapacité2")},
+    {kGroupe, "GroupBoxIndisponibilites", "ScrollBoxContenu", 4, 92, 470, 56, Q_CLE_TRADUCTION("SupConstIndisponibilités2")},
+    {kCase, "CheckBoxIndispo", "GroupBoxIndisponibilites", 0, 2, 220, 0, Q_CLE_TRADUCTION("SupConstIndisponibilités2"),
+     " (--)"},
+    {kCase, "CheckBoxVoeux", "GroupBoxIndisponibilites", 230, 2, 220, 0, Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
+    {kGroupe, "GroupBoxInformationsCours", "ScrollBoxContenu", 4, 152, 232, 280,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
+    {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 0, 0, 212, 247, nullptr, nullptr, 1},
+    {kPanneau, "PanelOptions", "ScrollBoxContenu", 240, 152, 234, 290},
+    {kGroupe, "OptionsKMWA", "PanelOptions", 0, 0, 234, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiOptionsKMWA")},
+    {kCase, "CheckBoxImprimerRecapitulatifKMWA", "OptionsKMWA", 0, 2, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRecapKMWA")},
+    {kCase, "CheckBoxAvecCumulDebutAnnee", "OptionsKMWA", 0, 24, 214, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiCumulKMWA")},
+    {kGroupe, "OptionsRegroupement", "PanelOptions", 0, 234, 234, 56, Q_CLE_TRADUCTION("EcrImpressionEmploiRappel")},
+    {kCase, "CheckBoxListeComposant", "OptionsRegroupement", 0, 2, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRappelComposantesBasDePage")},
+    {kPanneau, "PanelOptionsDiplome", "PanelOptions", 0, 78, 234, 154},
+    {kGroupe, "GroupBoxCoursAImprimer", "PanelOptionsDiplome", 0, 0, 234, 154,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer"), nullptr, 0, alClient},
+    {kPanneau, "PanelDiplomeSeul", "GroupBoxCoursAImprimer", 0, 0, 210, 88},
+    {kLibelle, "LabelPourUnDiplome", "PanelDiplomeSeul", 0, 0, 210, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome")},
+    {kCase, "CheckBoxPourDiplomeCoursDiplome", "PanelDiplomeSeul", 4, 16, 66, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
+    {kCase, "CheckBoxPourDiplomeCoursTD", "PanelDiplomeSeul", 72, 16, 66, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD")},
+    {kCase, "CheckBoxPourDiplomeCoursOptions", "PanelDiplomeSeul", 140, 16, 66, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions")},
+    {kLibelle, "LabelPourUnTD", "PanelDiplomeSeul", 0, 36, 210, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD")},
+    {kCase, "CheckBoxPourTDCoursDiplome", "PanelDiplomeSeul", 4, 50, 104, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
+    {kCase, "CheckBoxPourTDCoursPartiesLies", "PanelDiplomeSeul", 106, 50, 104, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
+    {kLibelle, "LabelPourUneOption", "PanelDiplomeSeul", 0, 70, 70, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption")},
+    {kCase, "CheckBoxPourOptionCoursDiplome", "PanelDiplomeSeul", 4, 68, 104, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
+    {kCase, "CheckBoxPourOptionCoursPartiesLies", "PanelDiplomeSeul", 106, 68, 104, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
+    {kPanneau, "PanelRegroupement", "GroupBoxCoursAImprimer", 0, 90, 210, 30},
+    {kLibelle, "LabelPourUnRegroupement", "PanelRegroupement", 0, 0, 210, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPourRegroupement")},
+    {kCase, "CheckBoxPourRegroupementCoursComposantes", "PanelRegroupement", 4, 12, 206, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursComposantes")},
+
+    // Page: the page frame.
+    {kCadre, "FrameImpGrillePage", "Page", 0, 0, 0, 0, nullptr, nullptr, kCadrePage, alClient},
+
+    // Disposition: the layout frame's panels in their groups, the layouts and their boxes.
+    {kGroupe, "GroupBoxAxes", "ScrollBoxDisposition", 4, 4, 470, 93, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
+    {kGroupe, "GroupBoxOrientation", "ScrollBoxDisposition", 4, 101, 470, 60, Q_CLE_TRADUCTION("SupConstOrientation1")},
+    {kGroupe, "GroupBoxPlageAImprimer", "ScrollBoxDisposition", 4, 165, 470, 115,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
+    {kCadre, "FrameImpGrilleDisposition", "TabSheet3", 0, 0, 0, 0, nullptr, nullptr, kCadreDisposition},
+    {kPartie, "PanelDefinitionAxes", "GroupBoxAxes", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPartie, "PanelOrientation", "GroupBoxOrientation", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPartie, "PanelDefinitionPlage", "GroupBoxPlageAImprimer", 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    {kCase, "CheckBoxPlagesUtiles", "GroupBoxPlageAImprimer", 0, 60, 450, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours"), nullptr, 0, alBottom},
+    {kGroupe, "GroupBoxDispoBlocs", "ScrollBoxDisposition", 4, 284, 470, 160,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOWKAImprimer")},
+    // The marker beside the chosen layout.
+    {kPanneau, "PanelImgCurseurVertical", "GroupBoxDispoBlocs", 0, 6, 6, 12, nullptr, nullptr, 1},
+    {kImage, "ImageCurseurVertical", "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kRadio, "RadioButton1GrilleParPeriode", "GroupBoxDispoBlocs", 8, 2, 226, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), nullptr, 1},
+    {kRadio, "RadioButton1GrilleOWKDifferent", "GroupBoxDispoBlocs", 8, 22, 226, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParOWKDifferent"), nullptr, 1},
+    {kRadio, "RadioButton1GrilleParSemaine", "GroupBoxDispoBlocs", 8, 42, 226, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), nullptr, 1},
+    {kRadio, "RadioButton1LigneParSemaine", "GroupBoxDispoBlocs", 8, 62, 226, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneLigneParSemaine"), nullptr, 1},
+    {kRadio, "RadioButton1TableauParMois", "GroupBoxDispoBlocs", 8, 82, 226, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUnTableauParMois"), nullptr, 1},
+    {kLibelle, "LabelNombreParPage", "GroupBoxDispoBlocs", 236, 4, 148},
+    {kListe, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 388, 1, 60},
+    {kCase, "CheckBoxCalendrierBasPage", "GroupBoxDispoBlocs", 236, 26, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCalendrierBasDePage")},
+    {kCase, "CheckBoxSautPageChaqueRessource", "GroupBoxDispoBlocs", 236, 46, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource")},
+    {kCase, "CheckBoxMaximiserGrille", "GroupBoxDispoBlocs", 236, 66, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
+    {kCase, "CheckBoxSemaineSansCours", "GroupBoxDispoBlocs", 236, 86, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerSemainesSansCours")},
+    {kCase, "CheckBoxJoursSansCours", "GroupBoxDispoBlocs", 236, 86, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerDatesSansCours")},
+    {kCase, "CheckBoxDomainesSansCours", "GroupBoxDispoBlocs", 236, 86, 214},
+    {kCase, "CheckBoxRepeterMemeGrille", "GroupBoxDispoBlocs", 236, 106, 214},
+    {kCase, "CheckBoxMaximiserLigne", "GroupBoxDispoBlocs", 236, 106, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
+    {kCase, "CheckBoxLibSemaineEnNumero", "GroupBoxDispoBlocs", 8, 106, 226, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiNommerLesSemainesParLeurNumero")},
+    {kPanneau, "PanelOptionDisposition", "ScrollBoxDisposition", 4, 448, 470, 56},
+    {kGroupe, "GroupBoxPartieDiplome", "PanelOptionDisposition", 0, 0, 470, 56,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPartieMemeDiplome")},
+    {kCase, "CheckBoxRegrouperRessourcesMemeDiplome", "GroupBoxPartieDiplome", 0, 2, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessource")},
+    {kLibelle, "LabelRegrouperRessourcesMemeDiplome", "GroupBoxPartieDiplome", 236, 4, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessourceLabel")},
+    {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 512, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"),
+     " :"},
+    {kSaisie, "EditPiedGrille", "ScrollBoxDisposition", 130, 510, 344, 0, nullptr, nullptr, 80},
+
+    // Presentation: the frame whose panels the groups below hold.
+    {kCadre, "FrameImpGrillePresentation", "TabSheet4", 0, 0, 0, 0, nullptr, nullptr, kCadrePresentation},
 };
-const TLegende kLegendes[] = {
-    {"GroupBoxChoixDonnees", Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer"), true},
-    {"GroupBoxParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression"), true},
-    {"GroupBoxIndisponibilites", Q_CLE_TRADUCTION("SupConstIndisponibilités2"), true},
-    {"CheckBoxTitreNumeroSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines"), false},
-    {"CheckBoxTitreCode", Q_CLE_TRADUCTION("SupConstCode"), false},
-    {"CheckBoxTitreLibelleLong", Q_CLE_TRADUCTION("SupConstLibellé_long3"), false},
-    {"CheckBoxTitreCivilite", Q_CLE_TRADUCTION("SupConstCivilité2"), false},
-    {"CheckBoxTitrePrenom", Q_CLE_TRADUCTION("SupConstPrénom2"), false},
-    {"CheckBoxTitreCapacite", Q_CLE_TRADUCTION("SupConstCapacité2"), false},
-    {"CheckBoxTitreDate", Q_CLE_TRADUCTION("SupConstDate1"), false},
-    {"CheckBoxTitrePeriodesCalendrier", Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier"), false},
-    {"GroupBoxInformationsCours", Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours"), true},
-    {"GroupBoxCoursAImprimer", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer"), true},
-    {"LabelPourUnRegroupement", Q_CLE_TRADUCTION("EcrImpressionEmploiPourRegroupement"), false},
-    {"CheckBoxPourRegroupementCoursComposantes", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursComposantes"), false},
-    {"LabelPourUnDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome"), false},
-    {"CheckBoxPourDiplomeCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
-    {"CheckBoxPourDiplomeCoursTD", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD"), false},
-    {"CheckBoxPourDiplomeCoursOptions", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions"), false},
-    {"LabelPourUnTD", Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD"), false},
-    {"CheckBoxPourTDCoursPartiesLies", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees"), false},
-    {"CheckBoxPourTDCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
-    {"LabelPourUneOption", Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption"), false},
-    {"CheckBoxPourOptionCoursPartiesLies", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees"), false},
-    {"CheckBoxPourOptionCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
-    {"GroupBoxPartieDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiPartieMemeDiplome"), true},
-    {"CheckBoxRegrouperRessourcesMemeDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessource"), false},
-    {"LabelRegrouperRessourcesMemeDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessourceLabel"), false},
-    {"OptionsRegroupement", Q_CLE_TRADUCTION("EcrImpressionEmploiRappel"), true},
-    {"CheckBoxListeComposant", Q_CLE_TRADUCTION("EcrImpressionEmploiRappelComposantesBasDePage"), false},
-    {"OptionsKMWA", Q_CLE_TRADUCTION("EcrImpressionEmploiOptionsKMWA"), true},
-    {"CheckBoxImprimerRecapitulatifKMWA", Q_CLE_TRADUCTION("EcrImpressionEmploiRecapKMWA"), false},
-    {"CheckBoxAvecCumulDebutAnnee", Q_CLE_TRADUCTION("EcrImpressionEmploiCumulKMWA"), false},
-    {"GroupBoxOrientation", Q_CLE_TRADUCTION("SupConstOrientation1"), true},
-    {"GroupBoxAxes", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes"), true},
-    {"GroupBoxPlageAImprimer", Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer"), true},
-    {"CheckBoxPlagesUtiles", Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours"), false},
-    {"GroupBoxDispoBlocs", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKAImprimer"), true},
-    {"RadioButton1GrilleParPeriode", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), false},
-    {"RadioButton1GrilleOWKDifferent", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParOWKDifferent"), false},
-    {"RadioButton1GrilleParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), false},
-    {"RadioButton1LigneParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneLigneParSemaine"), false},
-    {"RadioButton1TableauParMois", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUnTableauParMois"), false},
-    {"CheckBoxCalendrierBasPage", Q_CLE_TRADUCTION("EcrImpressionEmploiCalendrierBasDePage"), false},
-    {"CheckBoxSautPageChaqueRessource", Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource"), false},
-    {"CheckBoxMaximiserGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles"), false},
-    {"CheckBoxMaximiserLigne", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"), false},
-    {"CheckBoxSemaineSansCours", Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerSemainesSansCours"), false},
-    {"CheckBoxJoursSansCours", Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerDatesSansCours"), false},
-    {"CheckBoxLibSemaineEnNumero", Q_CLE_TRADUCTION("EcrImpressionEmploiNommerLesSemainesParLeurNumero"), false},
-    {"GroupBoxCouleurs", Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours"), true},
-    {"GroupBoxHoraires", Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires"), true},
-    {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), true},
-    {"GroupBoxLignesGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer"), true},
-    {"GroupBoxRenvois", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois"), true},
-    {"RadioButtonRenvoisAucun", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"), false},
-    {"RadioButtonRenvoisPage", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisApresPage"), false},
-    {"RadioButtonRenvoisCumules", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisALaFin"), false},
-    {"RadioButtonRenvoisGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisSousGrille"), false},
-    {"CheckBoxRenvoisParBloc", Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles"), false},
-    {"GroupBoxCible", Q_CLE_TRADUCTION("EcrImpressionEmploiSortie"), true},
+
+// The presentation frame's panels are 430 pixels wide: one group a line,
+// each as high as its panel, the footnotes under them (placed in code).
+const struct {
+  const char *Groupe, *Cle, *Partie;
+} kGroupesPresentation[] = {
+    {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), "PanelPolice"},
+    {"GroupBoxHoraires", Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires"), "PanelHoraire"},
+    {"GroupBoxCouleurs", Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours"), "PanelCouleurs"},
+    {"GroupBoxLignesGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer"), "PanelLigneGrille"}};
+
+// In the footnotes' group, then the e-mail and output frames.
+const TDescriptionControle kControlesFin[] = {
+    {kRadio, "RadioButtonRenvoisAucun", "GroupBoxRenvois", 0, 2, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"), nullptr, 2},
+    {kRadio, "RadioButtonRenvoisGrille", "GroupBoxRenvois", 0, 22, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisSousGrille"), nullptr, 2},
+    {kRadio, "RadioButtonRenvoisPage", "GroupBoxRenvois", 0, 42, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisApresPage"), nullptr, 2},
+    {kRadio, "RadioButtonRenvoisCumules", "GroupBoxRenvois", 0, 62, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisALaFin"), nullptr, 2},
+    {kLibelle, "LabelInfoNbLignesSousGrille", "GroupBoxRenvois", 236, 24, 214},
+    {kPanneau, "PanelSeparateurRenvois", "GroupBoxRenvois", 0, 86, 450, 2},
+    {kCase, "CheckBoxRenvoisParBloc", "GroupBoxRenvois", 0, 90, 450, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
+    // E-mail: the header frame, when the screen mails.
+    {kPanneau, "PanelEmail", "ParametresEmail", 0, 0, 512, 310, nullptr, nullptr, 0, alClient},
+    {kCadre, "FrameImpEnTeteEmail", "PanelEmail", 0, 0, 0, 0, nullptr, nullptr, kCadreEnTeteEmail, alClient, kSiEmail},
+    // The targets: the output frame.
+    {kCadre, "FrameImpGrilleCible", "GroupBoxCible", 0, 0, 0, 0, nullptr, nullptr, kCadreCible, alClient},
 };
 
 const char* const kRadiosDisposition[5] = {"RadioButton1GrilleParPeriode", "RadioButton1GrilleOWKDifferent",
@@ -146,166 +259,65 @@ void TFicheImpressionEmploi::Nommer(const std::string& nom, TControl* c) { contr
 TControl* TFicheImpressionEmploi::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionEmploi::CreerControles() {
-  TOptionsImprimableEmploi& o = Emploi->OptionsEmploi();
-  auto caseACocher = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
-    auto* c = controles_.CaseACocher(parent, nom, x, y, l);
-    const std::string n = nom;
-    c->OnClick = [this, c, n](TObject*) {
-      ApresRegle(CliquerCase(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, n, c->Checked()));
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
+    c->OnClick = [this, c, nom](TObject*) {
+      ApresRegle(CliquerCase(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, nom, c->Checked()));
     };
-    return c;
   };
-
-  // Outside the tabs. A group's children stand in its client area, under
-  // its caption: a group is 20 pixels wider and 33 higher than what it holds.
-  GroupBoxChoixDonnees = controles_.Groupe(this, "GroupBoxChoixDonnees", 8, 4, 330, 124);
   // A resource list's lines: the resources frame with each choice's count.
   const Byte genreImpression = Arguments().GenreImpression;
-  if (genreImpression != GenreImpEtudiants && genreImpression != GenreImpCours) {
-    CadreChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
-    CadreChoixDonnees->SetParent(GroupBoxChoixDonnees);
-    CadreChoixDonnees->SetAlign(alTop);
-    Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
+  const bool choixDonnees = genreImpression != GenreImpEtudiants && genreImpression != GenreImpCours;
+  controles_.Construire(kControles, (choixDonnees ? kSiChoixDonnees : 0) | (MailingAutorise() ? kSiEmail : 0));
+  controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
+  controles_.Lier(CadreChoixDonnees, "FrameImpGrilleChoixDonnees");
+  controles_.Lier(PanelNomRessourceCoursCourant, "PanelNomRessourceCoursCourant");
+  controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
+  controles_.Lier(CadreDomaine, "FrameImpDomaine");
+  controles_.Lier(DomaineMoisImp, "DomaineMoisImp");
+  controles_.Lier(PanelCompteurMois, "PanelCompteurMois");
+  controles_.Lier(GroupBoxCible, "GroupBoxCible");
+  controles_.Lier(PageControl1, "PageControl1");
+  controles_.Lier(Page, "Page");
+  controles_.Lier(Contenu, "Contenu");
+  controles_.Lier(TabSheet3, "TabSheet3");
+  controles_.Lier(TabSheet4, "TabSheet4");
+  controles_.Lier(ParametresEmail, "ParametresEmail");
+  controles_.Lier(Visualisation1, "Visualisation1");
+  controles_.Lier(ButtonApercu, "ButtonApercu");
+  controles_.Lier(ButtonFermer, "ButtonFermer");
+  controles_.Lier(ButtonImprimer, "ButtonImprimer");
+  controles_.Lier(VCLTreeControl1, "VCLTreeControl1");
+  controles_.Lier(CadrePage, "FrameImpGrillePage");
+  controles_.Lier(CadreDisposition, "FrameImpGrilleDisposition");
+  controles_.Lier(ImageCurseurVertical, "ImageCurseurVertical");
+  controles_.Lier(ComboBoxNombreGrilleParPage, "ComboBoxNombreGrilleParPage");
+  controles_.Lier(EditPiedGrille, "EditPiedGrille");
+  controles_.Lier(CadrePresentation, "FrameImpGrillePresentation");
+
+  // Presentation: the groups as high as their panels, then the footnotes.
+  Integer haut = 4;
+  for (const auto& p : kGroupesPresentation) {
+    const Integer hauteur = controles_.Partie(p.Partie)->Height() + 35;
+    const TDescriptionControle lignes[] = {
+        {kGroupe, p.Groupe, "ScrollBoxPresentation", 4, haut, 470, hauteur, p.Cle},
+        {kPartie, p.Partie, p.Groupe, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+    controles_.Construire(lignes);
+    haut += hauteur + 4;
   }
-  caseACocher(this, "CheckBoxImpressionOWKModifie", 12, 132, 326);
-  PanelNomRessourceCoursCourant = controles_.Libelle(this, "PanelNomRessourceCoursCourant", 16, 30, 310);
-  GroupBoxParSemaine = controles_.Groupe(this, "GroupBoxParSemaine", 8, 192, 752, 110);
-  CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
-  CadreDomaine->SetParent(GroupBoxParSemaine);
-  CadreDomaine->SetBounds(0, 0, 732, 76);
-  Nommer("FrameImpDomaine", CadreDomaine);
-  DomaineMoisImp = new TQSSkinCustomDomaine(GroupBoxParSemaine);
-  DomaineMoisImp->SetParent(GroupBoxParSemaine);
-  DomaineMoisImp->SetBounds(0, 0, 672, 60);
-  Nommer("DomaineMoisImp", DomaineMoisImp);
-  PanelCompteurMois = controles_.Libelle(GroupBoxParSemaine, "PanelCompteurMois", 680, 22, 50);
-  // The output frame's panels are 150 pixels high.
-  GroupBoxCible = controles_.Groupe(this, "GroupBoxCible", 342, 4, 418, 184);
+  const TDescriptionControle renvois{kGroupe, "GroupBoxRenvois", "ScrollBoxPresentation", 4, haut, 470, 146,
+                                     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")};
+  controles_.Construire({&renvois, 1});
+  controles_.Construire(kControlesFin, MailingAutorise() ? kSiEmail : 0);
+  controles_.Lier(CadreEmail, "FrameImpEnTeteEmail");
+  controles_.Lier(CadreCible, "FrameImpGrilleCible");
 
-  PageControl1 = new TQSbsSkinPageControl(this);
-  PageControl1->SetParent(this);
-  PageControl1->SetBounds(8, 306, 520, 340);
-  Nommer("PageControl1", PageControl1);
-  Page = controles_.Onglet(PageControl1, "Page");
-  Contenu = controles_.Onglet(PageControl1, "Contenu");
-  TabSheet3 = controles_.Onglet(PageControl1, "TabSheet3");
-  TabSheet4 = controles_.Onglet(PageControl1, "TabSheet4");
-  ParametresEmail = controles_.Onglet(PageControl1, "ParametresEmail");
-
-  // What a tab holds scrolls when it is higher than the tab.
-  auto defilement = [this](TQSbsSkinTabSheet* onglet, const char* nom) {
-    auto* d = new TQSbsSkinScrollBox(this);
-    d->SetParent(onglet);
-    d->SetAlign(alClient);
-    d->BorderStyle = bsNone;
-    Nommer(nom, d);
-    return d;
-  };
-  TQSbsSkinScrollBox* defilementContenu = defilement(Contenu, "ScrollBoxContenu");
-  TQSbsSkinScrollBox* defilementDisposition = defilement(TabSheet3, "ScrollBoxDisposition");
-  TQSbsSkinScrollBox* defilementPresentation = defilement(TabSheet4, "ScrollBoxPresentation");
-
-  auto* apercuDispo = controles_.Panneau(this, "PanelApercuDispo", 536, 310, 224, 292);
-  Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
-  Visualisation1->SetParent(apercuDispo);
-  Visualisation1->SetAlign(alClient);
-  Nommer("Visualisation1", Visualisation1);
-  auto* boutons = controles_.Panneau(this, "PanelBoutonsImpression", 536, 606, 224, 40);
-  // Three buttons in the panel's width, the last one wider for the
-  // longest caption ("Imprimer / envoyer"): widths fixed, not the standard one.
-  auto bouton = [this, boutons](const char* nom, Integer x, Integer largeur) {
-    auto* b = new TQSbsSkinButton(this);
-    b->SetParent(boutons);
-    b->SetCharteGraphique(false);
-    b->SetBounds(x, 6, largeur, 26);
-    Nommer(nom, b);
-    return b;
-  };
-  ButtonApercu = bouton("ButtonApercu", 0, 60);
-  ButtonFermer = bouton("ButtonFermer", 64, 60);
-  ButtonImprimer = bouton("ButtonImprimer", 128, 96);
   ButtonApercu->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(true); };
   ButtonImprimer->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(false); };
   ButtonFermer->OnClick = [this](TObject*) { Close(); };
-
-  // Contenu: the title, the availabilities, the content tree, the options by kind.
-  auto* titre = controles_.Groupe(defilementContenu, "GroupBoxTitre", 4, 4, 470, 84);
-  caseACocher(titre, "CheckBoxTitreCode", 0, 2, 78);
-  caseACocher(titre, "CheckBoxTitreNom", 78, 2, 78);
-  caseACocher(titre, "CheckBoxTitreDate", 156, 2, 78);
-  caseACocher(titre, "CheckBoxTitreNumeroSemaine", 234, 2, 106);
-  caseACocher(titre, "CheckBoxTitrePeriodesCalendrier", 340, 2, 110);
-  controles_.Panneau(titre, "PanelTitreSeparation", 0, 25, 450, 2);
-  caseACocher(titre, "CheckBoxTitreLibelleLong", 0, 29, 120);
-  caseACocher(titre, "CheckBoxTitrePrenom", 0, 29, 120);
-  caseACocher(titre, "CheckBoxTitreCivilite", 120, 29, 120);
-  caseACocher(titre, "CheckBoxTitreCapacite", 120, 29, 120);
-  auto* dispo = controles_.Groupe(defilementContenu, "GroupBoxIndisponibilites", 4, 92, 470, 56);
-  caseACocher(dispo, "CheckBoxIndispo", 0, 2, 220);
-  caseACocher(dispo, "CheckBoxVoeux", 230, 2, 220);
-  auto* infos = controles_.Groupe(defilementContenu, "GroupBoxInformationsCours", 4, 152, 232, 280);
-  VCLTreeControl1 = new TQSSkinTreeControl(infos);
-  VCLTreeControl1->SetParent(infos);
-  VCLTreeControl1->SetBounds(0, 0, 212, 247);
-  VCLTreeControl1->SetAvecGlisserDeplacer(true);
   VCLTreeControl1->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer yy) {
     if (VCLTreeControl1->NoeudEnPosition(x, yy)) LireArbreContenu();
   };
-  Nommer("VCLTreeControl1", VCLTreeControl1);
-  auto* options = controles_.Panneau(defilementContenu, "PanelOptions", 240, 152, 234, 290);
-  auto* kmwa = controles_.Groupe(options, "OptionsKMWA", 0, 0, 234, 78);
-  caseACocher(kmwa, "CheckBoxImprimerRecapitulatifKMWA", 0, 2, 214);
-  caseACocher(kmwa, "CheckBoxAvecCumulDebutAnnee", 0, 24, 214);
-  auto* regroupement = controles_.Groupe(options, "OptionsRegroupement", 0, 234, 234, 56);
-  caseACocher(regroupement, "CheckBoxListeComposant", 0, 2, 214);
-  auto* diplome = controles_.Panneau(options, "PanelOptionsDiplome", 0, 78, 234, 154);
-  auto* cours = controles_.Groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 234, 154);
-  cours->SetAlign(alClient);
-  auto* seul = controles_.Panneau(cours, "PanelDiplomeSeul", 0, 0, 210, 88);
-  controles_.Libelle(seul, "LabelPourUnDiplome", 0, 0, 210);
-  caseACocher(seul, "CheckBoxPourDiplomeCoursDiplome", 4, 16, 66);
-  caseACocher(seul, "CheckBoxPourDiplomeCoursTD", 72, 16, 66);
-  caseACocher(seul, "CheckBoxPourDiplomeCoursOptions", 140, 16, 66);
-  controles_.Libelle(seul, "LabelPourUnTD", 0, 36, 210);
-  caseACocher(seul, "CheckBoxPourTDCoursDiplome", 4, 50, 104);
-  caseACocher(seul, "CheckBoxPourTDCoursPartiesLies", 106, 50, 104);
-  controles_.Libelle(seul, "LabelPourUneOption", 0, 70, 70);
-  caseACocher(seul, "CheckBoxPourOptionCoursDiplome", 4, 68, 104);
-  caseACocher(seul, "CheckBoxPourOptionCoursPartiesLies", 106, 68, 104);
-  auto* groupeCours = controles_.Panneau(cours, "PanelRegroupement", 0, 90, 210, 30);
-  controles_.Libelle(groupeCours, "LabelPourUnRegroupement", 0, 0, 210);
-  caseACocher(groupeCours, "CheckBoxPourRegroupementCoursComposantes", 4, 12, 206);
-
-  // Page: the page frame.
-  CadrePage = new TFrameImpGrillePage(this);
-  CadrePage->SetParent(Page);
-  CadrePage->SetAlign(alClient);
-  Nommer("FrameImpGrillePage", CadrePage);
-
-  // Disposition: the layout frame's panels in their groups, the layouts and their boxes.
-  // The layout frame's panels are 420 pixels wide: one group a line.
-  auto* axes = controles_.Groupe(defilementDisposition, "GroupBoxAxes", 4, 4, 470, 93);
-  auto* orientation = controles_.Groupe(defilementDisposition, "GroupBoxOrientation", 4, 101, 470, 60);
-  auto* plage = controles_.Groupe(defilementDisposition, "GroupBoxPlageAImprimer", 4, 165, 470, 115);
-  CadreDisposition = new TFrameImpGrilleDisposition(this);
-  CadreDisposition->SetParent(TabSheet3);
-  CadreDisposition->SetVisible(false);
-  Nommer("FrameImpGrilleDisposition", CadreDisposition);
-  CadreDisposition->PanelDefinitionAxes->SetParent(axes);
-  CadreDisposition->PanelDefinitionAxes->SetAlign(alClient);
-  CadreDisposition->PanelOrientation->SetParent(orientation);
-  CadreDisposition->PanelOrientation->SetAlign(alClient);
-  CadreDisposition->PanelDefinitionPlage->SetParent(plage);
-  CadreDisposition->PanelDefinitionPlage->SetAlign(alTop);
-  TQSSkinCheckBox* plagesUtiles = caseACocher(plage, "CheckBoxPlagesUtiles", 0, 60, 450);
-  plagesUtiles->SetAlign(alBottom);
-  auto* blocs = controles_.Groupe(defilementDisposition, "GroupBoxDispoBlocs", 4, 284, 470, 160);
   // The marker beside the chosen layout, in the skin's colours.
-  TPanel* curseur = controles_.Panneau(blocs, "PanelImgCurseurVertical", 0, 6, 6, 12);
-  curseur->SetBevelOuter(bvNone);
-  ImageCurseurVertical = new TImage(this);
-  ImageCurseurVertical->SetParent(curseur);
-  ImageCurseurVertical->SetAlign(alClient);
   {
     std::unique_ptr<TBitmap> image(
         static_cast<TBitmap*>(ChargerImageRessource(TBitmap::StaticClass(), "CURSEURVERTICAL")));
@@ -314,9 +326,8 @@ void TFicheImpressionEmploi::CreerControles() {
     ImageCurseurVertical->Picture()->SetGraphic(image.get());
     ImageCurseurVertical->SetTransparent(true);
   }
-  Nommer("ImageCurseurVertical", ImageCurseurVertical);
   for (Byte g = 0; g < 5; ++g) {
-    TQSSkinRadioButton* r = controles_.Radio(blocs, kRadiosDisposition[g], 1, 8, 2 + 20 * g, 226);
+    auto* r = static_cast<TQSSkinRadioButton*>(Controle(kRadiosDisposition[g]));
     r->OnClick = [this, r, g](TObject*) {
       if (!r->Checked() || Emploi->OptionsEmploi().GrilleAImprimer == g) return;
       const Byte bits = ChoisirDisposition(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, g);
@@ -325,102 +336,21 @@ void TFicheImpressionEmploi::CreerControles() {
       ApresRegle(bits);
     };
   }
-  controles_.Libelle(blocs, "LabelNombreParPage", 236, 4, 148);
-  ComboBoxNombreGrilleParPage = new TQSbsSkinComboBox(this);
-  ComboBoxNombreGrilleParPage->SetParent(blocs);
-  ComboBoxNombreGrilleParPage->SetBounds(388, 1, 60, 20);
-  Nommer("ComboBoxNombreGrilleParPage", ComboBoxNombreGrilleParPage);
   ComboBoxNombreGrilleParPage->OnChange = [this](TObject*) {
     const Integer i = ComboBoxNombreGrilleParPage->ItemIndex();
     if (i < 0 || i >= Integer(Vue.ElementsNombreParPage.size())) return;
     ApresRegle(ChoisirNombreParPage(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue,
                                     StrToInt(Vue.ElementsNombreParPage[std::size_t(i)])));
   };
-  caseACocher(blocs, "CheckBoxCalendrierBasPage", 236, 26, 214);
-  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 236, 46, 214);
-  caseACocher(blocs, "CheckBoxMaximiserGrille", 236, 66, 214);
-  caseACocher(blocs, "CheckBoxSemaineSansCours", 236, 86, 214);
-  caseACocher(blocs, "CheckBoxJoursSansCours", 236, 86, 214);
-  caseACocher(blocs, "CheckBoxDomainesSansCours", 236, 86, 214);
-  caseACocher(blocs, "CheckBoxRepeterMemeGrille", 236, 106, 214);
-  caseACocher(blocs, "CheckBoxMaximiserLigne", 236, 106, 214);
-  caseACocher(blocs, "CheckBoxLibSemaineEnNumero", 8, 106, 226);
-  auto* optionDisposition = controles_.Panneau(defilementDisposition, "PanelOptionDisposition", 4, 448, 470, 56);
-  auto* partie = controles_.Groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 470, 56);
-  caseACocher(partie, "CheckBoxRegrouperRessourcesMemeDiplome", 0, 2, 230);
-  controles_.Libelle(partie, "LabelRegrouperRessourcesMemeDiplome", 236, 4, 214);
-  controles_.Libelle(defilementDisposition, "LabelPiedGrille", 8, 512, 120);
-  EditPiedGrille = new TEdit(this);
-  EditPiedGrille->SetParent(defilementDisposition);
-  EditPiedGrille->SetBounds(130, 510, 344, 20);
-  EditPiedGrille->SetMaxLength(80);
   EditPiedGrille->OnChange = [this](TObject*) { ChangerPiedGrille(Emploi->OptionsEmploi(), EditPiedGrille->Text()); };
-  Nommer("EditPiedGrille", EditPiedGrille);
-
-  // Presentation: the presentation frame's panels in their groups, and the footnotes.
-  CadrePresentation = new TFrameImpGrillePresentation(this);
-  CadrePresentation->SetParent(TabSheet4);
-  CadrePresentation->SetVisible(false);
-  Nommer("FrameImpGrillePresentation", CadrePresentation);
-  struct TPlace {
-    const char* Groupe;
-    TPanel* Panneau;
-    Integer X, Y;
-  };
-  // The presentation frame's panels are 430 pixels wide: one group a line,
-  // as high as its panel.
-  Integer haut = 4;
-  for (const TPlace& p : {TPlace{"GroupBoxPolice", CadrePresentation->PanelPolice, 4, 0},
-                          TPlace{"GroupBoxHoraires", CadrePresentation->PanelHoraire, 4, 0},
-                          TPlace{"GroupBoxCouleurs", CadrePresentation->PanelCouleurs, 4, 0},
-                          TPlace{"GroupBoxLignesGrille", CadrePresentation->PanelLigneGrille, 4, 0}}) {
-    TQSSkinGroupBox* g = controles_.Groupe(defilementPresentation, p.Groupe, p.X, haut, 470, p.Panneau->Height() + 35);
-    haut += g->Height() + 4;
-    p.Panneau->SetParent(g);
-    p.Panneau->SetAlign(alClient);
-  }
-  auto* renvois = controles_.Groupe(defilementPresentation, "GroupBoxRenvois", 4, haut, 470, 146);
   for (Integer i = 0; i < 4; ++i) {
-    TQSSkinRadioButton* r = controles_.Radio(renvois, kRadiosRenvois[i], 2, 0, 2 + 20 * i, 230);
+    auto* r = static_cast<TQSSkinRadioButton*>(Controle(kRadiosRenvois[i]));
     r->OnClick = [this, r, i](TObject*) {
       if (!r->Checked() || Emploi->OptionsEmploi().GestionRenvois == i) return;
       ChoisirRenvois(Emploi->OptionsEmploi(), Contexte, Vue, i);
       ApresRegle(0);
     };
   }
-  controles_.Libelle(renvois, "LabelInfoNbLignesSousGrille", 236, 24, 214);
-  controles_.Panneau(renvois, "PanelSeparateurRenvois", 0, 86, 450, 2);
-  caseACocher(renvois, "CheckBoxRenvoisParBloc", 0, 90, 450);
-
-  // E-mail: the header frame, when the screen mails.
-  auto* email = controles_.Panneau(ParametresEmail, "PanelEmail", 0, 0, 512, 310);
-  email->SetAlign(alClient);
-  if (MailingAutorise()) {
-    CadreEmail = new TFrameImpEnTeteEmail(email);
-    CadreEmail->SetParent(email);
-    CadreEmail->SetAlign(alClient);
-    Nommer("FrameImpEnTeteEmail", CadreEmail);
-  }
-
-  // The targets: the output frame.
-  CadreCible = new TFrameImpGrilleCible(GroupBoxCible);
-  CadreCible->SetParent(GroupBoxCible);
-  CadreCible->SetAlign(alClient);
-  Nommer("FrameImpGrilleCible", CadreCible);
-
-  for (const TLegende& l : kLegendes)
-    if (TControl* c = Controle(l.Nom)) c->SetText(l.Groupe ? " " + TraduireCle(l.Cle) + " " : TraduireCle(l.Cle));
-  static_cast<TControl*>(Controle("CheckBoxIndispo"))->SetText(TraduireCle("SupConstIndisponibilités2") + " (--)");
-  static_cast<TControl*>(Controle("CheckBoxVoeux"))->SetText(TraduireCle("SupConstVoeux1") + " (++)");
-  Controle("LabelPiedGrille")->SetText(TraduireCle("EcrImpressionEmploiPiedGrille") + " :");
-  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
-  ButtonApercu->SetCaption(TraduireCle("SupConstAperçu2"));
-  Page->SetCaption(TraduireCle("SupConstPage1"));
-  Contenu->SetCaption(TraduireCle("SupImpressionContenu"));
-  TabSheet3->SetCaption(TraduireCle("SupImpressionDisposition"));
-  TabSheet4->SetCaption(TraduireCle("EcrImpressionEmploiPresentation"));
-  ParametresEmail->SetCaption(TraduireCle("SupImpressionEmailParametresEmail"));
-  (void)o;
 }
 
 void TFicheImpressionEmploi::PlacerOptionsGenre() {

@@ -61,39 +61,85 @@ struct TTerminerCible {
   ~TTerminerCible() { Rapport.TerminerCible(); }
 };
 
-// The caption of each named control, set once.
-struct TLegendeOccupation {
-  const char* Nom;
-  const char* Cle;
-  bool Groupe;  // a group box's caption stands between two blanks
-};
-const TLegendeOccupation kLegendesOccupation[] = {
-    {"GroupBoxChoixDonnees", Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer"), true},
-    {"GroupBoxParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression"), true},
-    {"GroupBoxIndisponibilites", Q_CLE_TRADUCTION("EcrImpressionOccupationInformationsGrille"), true},
-    {"GroupBoxTitre", Q_CLE_TRADUCTION("EcrImpressionEmploiTitre"), true},
-    {"CheckBoxTitreNumeroSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines"), false},
-    {"CheckBoxTitreCode", Q_CLE_TRADUCTION("SupConstCode"), false},
-    {"CheckBoxTitreNom", Q_CLE_TRADUCTION("SupConstNom"), false},
-    {"CheckBoxTitreLibelleLong", Q_CLE_TRADUCTION("SupConstLibellé_long3"), false},
-    {"CheckBoxTitreCivilite", Q_CLE_TRADUCTION("SupConstCivilité2"), false},
-    {"CheckBoxTitrePrenom", Q_CLE_TRADUCTION("SupConstPrénom2"), false},
-    {"CheckBoxTitreCapacite", Q_CLE_TRADUCTION("SupConstCapacité2"), false},
-    {"CheckBoxTitreDate", Q_CLE_TRADUCTION("SupConstDate1"), false},
-    {"CheckBoxTitrePeriodesCalendrier", Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier"), false},
-    {"CBOccupation", Q_CLE_TRADUCTION("EcrImpressionOccupationTitreDocument"), false},
-    {"GroupBoxOrientation", Q_CLE_TRADUCTION("SupConstOrientation1"), true},
-    {"GroupBoxAxes", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes"), true},
-    {"GroupBoxPlageAImprimer", Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer"), true},
-    {"RadioButtonGrilleParPeriode", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), false},
-    {"RadioButtonGrilleParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), false},
-    {"CheckBoxRepeterMemeGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeGrille"), false},
-    {"CheckBoxSautPageChaqueRessource", Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource"), false},
-    {"CheckBoxMaximiserGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles"), false},
-    {"CheckBoxMaximiserLigne", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"), false},
-    {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), true},
-    {"GroupBoxLignesGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer"), true},
-    {"GroupBoxCible", Q_CLE_TRADUCTION("EcrImpressionEmploiSortie"), true},
+// The screen's controls: outside the tabs the lines, the period, the
+// output, the layout preview and the buttons.
+const TDescriptionControle kControlesOccupation[] = {
+    {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 8, 360, 112, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    {kCadre, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", 0, 0, 0, 0, nullptr, nullptr, kCadreChoixDonnees,
+     alClient},
+    {kGroupe, "GroupBoxParSemaine", nullptr, 8, 124, 750, 96,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
+    {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 0, 0, 0, 0, nullptr, nullptr, kCadreDomaine, alClient},
+    {kGroupe, "GroupBoxCible", nullptr, 376, 8, 382, 112, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")},
+    {kCadre, "FrameImpGrilleCible", "GroupBoxCible", 0, 0, 0, 0, nullptr, nullptr, kCadreCible, alClient},
+    {kPages, "PageControl1", nullptr, 8, 226, 520, 400},
+    {kOnglet, "Page", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
+    {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
+    {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
+    {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
+    {kPanneauArrondi, "PanelApercuDispo", nullptr, 536, 226, 222, 360},
+    {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kBoutonsImpression, "PanelBoutonsImpression", nullptr, 536, 592, 222, 36},
+
+    // Contenu: the shading and the title.
+    {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 4, 500, 70,
+     Q_CLE_TRADUCTION("EcrImpressionOccupationInformationsGrille")},
+    {kCase, "CheckBoxIndispo", "GroupBoxIndisponibilites", 10, 18, 230, 0, Q_CLE_TRADUCTION("SupConstIndisponibilités2"),
+     " (--)"},
+    {kCase, "CheckBoxVoeux", "GroupBoxIndisponibilites", 250, 18, 230, 0, Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
+    {kCase, "CBOccupation", "GroupBoxIndisponibilites", 10, 42, 470, 0,
+     Q_CLE_TRADUCTION("EcrImpressionOccupationTitreDocument")},
+    {kGroupe, "GroupBoxTitre", "Contenu", 4, 78, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")},
+    {kCase, "CheckBoxTitreCode", "GroupBoxTitre", 10, 18, 65, 0, Q_CLE_TRADUCTION("SupConstCode")},
+    {kCase, "CheckBoxTitreCivilite", "GroupBoxTitre", 75, 18, 65, 0, Q_CLE_TRADUCTION("SupConstCivilité2")},
+    {kCase, "CheckBoxTitreNom", "GroupBoxTitre", 75, 18, 90, 0, Q_CLE_TRADUCTION("SupConstNom")},
+    {kCase, "CheckBoxTitreDate", "GroupBoxTitre", 230, 18, 80, 0, Q_CLE_TRADUCTION("SupConstDate1")},
+    {kCase, "CheckBoxTitreNumeroSemaine", "GroupBoxTitre", 310, 18, 100, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
+    {kCase, "CheckBoxTitrePrenom", "GroupBoxTitre", 10, 44, 120, 0, Q_CLE_TRADUCTION("SupConstPrénom2")},
+    {kCase, "CheckBoxTitreLibelleLong", "GroupBoxTitre", 10, 44, 120, 0, Q_CLE_TRADUCTION("SupConstLibellé_long3")},
+    {kCase, "CheckBoxTitreCapacite", "GroupBoxTitre", 130, 44, 120, 0, Q_CLE_TRADUCTION("SupConstCapacité2")},
+    {kCase, "CheckBoxTitrePeriodesCalendrier", "GroupBoxTitre", 250, 44, 200, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
+
+    // Page: the page frame.
+    {kCadre, "FrameImpGrillePage", "Page", 0, 0, 0, 0, nullptr, nullptr, kCadrePage, alClient},
+
+    // Disposition: the layout frame's panels in their groups, the grids.
+    {kGroupe, "GroupBoxOrientation", "TabSheet3", 4, 4, 246, 78, Q_CLE_TRADUCTION("SupConstOrientation1")},
+    {kGroupe, "GroupBoxAxes", "TabSheet3", 254, 4, 250, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
+    {kGroupe, "GroupBoxDispoBlocs", "TabSheet3", 4, 86, 500, 132},
+    {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 222, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
+    {kCadre, "FrameImpGrilleDisposition", "TabSheet3", 0, 0, 0, 0, nullptr, nullptr, kCadreDisposition},
+    {kPartie, "PanelDefinitionAxes", "GroupBoxAxes", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPartie, "PanelOrientation", "GroupBoxOrientation", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPartie, "PanelDefinitionPlage", "GroupBoxPlageAImprimer", 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    // The pointer by the grid buttons.
+    {kPanneau, "PanelImgCurseurVertical", "GroupBoxDispoBlocs", 2, 20, 6, 12, nullptr, nullptr, 1},
+    {kImage, "ImageCurseurVertical", "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kRadio, "RadioButtonGrilleParPeriode", "GroupBoxDispoBlocs", 14, 20, 234, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), nullptr, 1},
+    {kRadio, "RadioButtonGrilleParSemaine", "GroupBoxDispoBlocs", 14, 44, 234, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), nullptr, 1},
+    {kPanneau, "PanelSeparation", "GroupBoxDispoBlocs", 252, 16, 2, 108},
+    {kLibelle, "LabelNombreParPage", "GroupBoxDispoBlocs", 260, 20, 170},
+    {kListe, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 432, 18, 60},
+    {kCase, "CheckBoxRepeterMemeGrille", "GroupBoxDispoBlocs", 260, 46, 236, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeGrille")},
+    {kCase, "CheckBoxSautPageChaqueRessource", "GroupBoxDispoBlocs", 260, 70, 236, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource")},
+    {kCase, "CheckBoxMaximiserGrille", "GroupBoxDispoBlocs", 260, 94, 236, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
+    {kCase, "CheckBoxMaximiserLigne", "GroupBoxDispoBlocs", 10, 46, 480, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
+    {kLibelle, "LabelPiedGrille", "TabSheet3", 8, 300, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
+    {kSaisie, "EditPiedGrille", "TabSheet3", 130, 298, 370, 0, nullptr, nullptr, 80},
+
+    // Presentation: the presentation frame's font and grid-line panels.
+    {kCadre, "FrameImpGrillePresentation", "TabSheet4", 0, 0, 0, 0, nullptr, nullptr, kCadrePresentation},
+    {kGroupe, "GroupBoxPolice", "TabSheet4", 4, 4, 250, 84, Q_CLE_TRADUCTION("SupConstPolice1")},
+    {kPartie, "PanelPolice", "GroupBoxPolice", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 4, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
+    {kPartie, "PanelLigneGrille", "GroupBoxLignesGrille", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
 
 }  // namespace
@@ -134,66 +180,36 @@ void TFicheImpressionOccupation::Nommer(const std::string& nom, TControl* c) { c
 TControl* TFicheImpressionOccupation::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionOccupation::CreerControles() {
-  auto caseACocher = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
-    auto* c = controles_.CaseACocher(parent, nom, x, y, l);
-    const std::string n = nom;
-    c->OnClick = [this, c, n](TObject*) {
-      CliquerCaseOccupation(Occupation->OptionsEmploi(), Contexte, Vue, n, c->Checked());
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
+    c->OnClick = [this, c, nom](TObject*) {
+      CliquerCaseOccupation(Occupation->OptionsEmploi(), Contexte, Vue, nom, c->Checked());
       AppliquerVue();
       ActualiserPrevisualisation();
     };
-    return c;
   };
+  controles_.Construire(kControlesOccupation);
+  controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
+  controles_.Lier(CadreChoixDonnees, "FrameImpGrilleChoixDonnees");
+  controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
+  controles_.Lier(CadreDomaine, "FrameImpDomaine");
+  controles_.Lier(GroupBoxCible, "GroupBoxCible");
+  controles_.Lier(CadreCible, "FrameImpGrilleCible");
+  controles_.Lier(PageControl1, "PageControl1");
+  controles_.Lier(Page, "Page");
+  controles_.Lier(Contenu, "Contenu");
+  controles_.Lier(TabSheet3, "TabSheet3");
+  controles_.Lier(TabSheet4, "TabSheet4");
+  controles_.Lier(Visualisation1, "Visualisation1");
+  controles_.Lier(ButtonApercu, "ButtonApercu");
+  controles_.Lier(ButtonFermer, "ButtonFermer");
+  controles_.Lier(ButtonImprimer, "ButtonImprimer");
+  controles_.Lier(CadrePage, "FrameImpGrillePage");
+  controles_.Lier(CadreDisposition, "FrameImpGrilleDisposition");
+  controles_.Lier(ComboBoxNombreGrilleParPage, "ComboBoxNombreGrilleParPage");
+  controles_.Lier(EditPiedGrille, "EditPiedGrille");
+  controles_.Lier(CadrePresentation, "FrameImpGrillePresentation");
 
-  // Outside the tabs: the lines, the period, the output, the layout
-  // preview and the buttons.
-  GroupBoxChoixDonnees = controles_.Groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 112);
-  CadreChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
-  CadreChoixDonnees->SetParent(GroupBoxChoixDonnees);
-  CadreChoixDonnees->SetAlign(alClient);
-  Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
-  GroupBoxParSemaine = controles_.Groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
-  CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
-  CadreDomaine->SetParent(GroupBoxParSemaine);
-  CadreDomaine->SetAlign(alClient);
-  Nommer("FrameImpDomaine", CadreDomaine);
-  GroupBoxCible = controles_.Groupe(this, "GroupBoxCible", 376, 8, 382, 112);
-  CadreCible = new TFrameImpGrilleCible(GroupBoxCible);
-  CadreCible->SetParent(GroupBoxCible);
-  CadreCible->SetAlign(alClient);
-  Nommer("FrameImpGrilleCible", CadreCible);
-
-  PageControl1 = new TQSbsSkinPageControl(this);
-  PageControl1->SetParent(this);
-  PageControl1->SetBounds(8, 226, 520, 400);
-  Nommer("PageControl1", PageControl1);
-  Page = controles_.Onglet(PageControl1, "Page");
-  Contenu = controles_.Onglet(PageControl1, "Contenu");
-  TabSheet3 = controles_.Onglet(PageControl1, "TabSheet3");
-  TabSheet4 = controles_.Onglet(PageControl1, "TabSheet4");
-
-  auto* apercuDispo = new TQSPanelArrondi(this);
-  apercuDispo->SetParent(this);
-  apercuDispo->SetBounds(536, 226, 222, 360);
-  Nommer("PanelApercuDispo", apercuDispo);
-  Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
-  Visualisation1->SetParent(apercuDispo);
-  Visualisation1->SetAlign(alClient);
-  Nommer("Visualisation1", Visualisation1);
-  auto* boutons = controles_.Panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
-  // Three buttons in the panel's width, the last one wider for the
-  // longest caption ("Imprimer / envoyer"): widths fixed, not the standard one.
-  auto bouton = [this, boutons](const char* nom, Integer x, Integer largeur) {
-    auto* b = new TQSbsSkinButton(this);
-    b->SetParent(boutons);
-    b->SetCharteGraphique(false);
-    b->SetBounds(x, 4, largeur, 26);
-    Nommer(nom, b);
-    return b;
-  };
-  ButtonApercu = bouton("ButtonApercu", 0, 60);
-  ButtonFermer = bouton("ButtonFermer", 64, 60);
-  ButtonImprimer = bouton("ButtonImprimer", 128, 94);
+  ButtonImprimer->SetCaption(TraduireCle("SupConstImprimer1"));
   ButtonApercu->OnClick = [this](TObject*) {
     if (ApercuOuImprimer(true)) Close();
   };
@@ -201,62 +217,13 @@ void TFicheImpressionOccupation::CreerControles() {
     if (ApercuOuImprimer(false)) Close();
   };
   ButtonFermer->OnClick = [this](TObject*) { Close(); };
-
-  // Contenu: the shading and the title.
-  auto* dispo = controles_.Groupe(Contenu, "GroupBoxIndisponibilites", 4, 4, 500, 70);
-  caseACocher(dispo, "CheckBoxIndispo", 10, 18, 230);
-  caseACocher(dispo, "CheckBoxVoeux", 250, 18, 230);
-  caseACocher(dispo, "CBOccupation", 10, 42, 470);
-  auto* titre = controles_.Groupe(Contenu, "GroupBoxTitre", 4, 78, 500, 70);
-  caseACocher(titre, "CheckBoxTitreCode", 10, 18, 65);
-  caseACocher(titre, "CheckBoxTitreCivilite", 75, 18, 65);
-  caseACocher(titre, "CheckBoxTitreNom", 75, 18, 90);
-  caseACocher(titre, "CheckBoxTitreDate", 230, 18, 80);
-  caseACocher(titre, "CheckBoxTitreNumeroSemaine", 310, 18, 100);
-  caseACocher(titre, "CheckBoxTitrePrenom", 10, 44, 120);
-  caseACocher(titre, "CheckBoxTitreLibelleLong", 10, 44, 120);
-  caseACocher(titre, "CheckBoxTitreCapacite", 130, 44, 120);
-  caseACocher(titre, "CheckBoxTitrePeriodesCalendrier", 250, 44, 200);
-
-  // Page: the page frame.
-  CadrePage = new TFrameImpGrillePage(this);
-  CadrePage->SetParent(Page);
-  CadrePage->SetAlign(alClient);
-  Nommer("FrameImpGrillePage", CadrePage);
-
-  // Disposition: the layout frame's panels in their groups, the grids.
-  auto* orientation = controles_.Groupe(TabSheet3, "GroupBoxOrientation", 4, 4, 246, 78);
-  auto* axes = controles_.Groupe(TabSheet3, "GroupBoxAxes", 254, 4, 250, 78);
-  auto* blocs = controles_.Groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 86, 500, 132);
-  auto* plage = controles_.Groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 222, 500, 70);
-  CadreDisposition = new TFrameImpGrilleDisposition(this);
-  CadreDisposition->SetParent(TabSheet3);
-  CadreDisposition->SetVisible(false);
-  Nommer("FrameImpGrilleDisposition", CadreDisposition);
-  CadreDisposition->PanelDefinitionAxes->SetParent(axes);
-  CadreDisposition->PanelDefinitionAxes->SetAlign(alClient);
-  CadreDisposition->PanelOrientation->SetParent(orientation);
-  CadreDisposition->PanelOrientation->SetAlign(alClient);
-  CadreDisposition->PanelDefinitionPlage->SetParent(plage);
-  CadreDisposition->PanelDefinitionPlage->SetAlign(alTop);
-  TPanel* curseur = controles_.Panneau(blocs, "PanelImgCurseurVertical", 2, 20, 6, 12);
-  curseur->SetBevelOuter(bvNone);
-  auto* image = new TImage(this);
-  image->SetParent(curseur);
-  image->SetAlign(alClient);
-  image->SetTransparent(true);
-  Nommer("ImageCurseurVertical", image);
-  const std::pair<const char*, Byte> radios[] = {{"RadioButtonGrilleParPeriode", GrillePeriode},
-                                                 {"RadioButtonGrilleParSemaine", GrilleSemaine}};
-  for (Integer i = 0; i < 2; ++i) {
-    auto* r = new TQSSkinRadioButton(this);
-    r->SetParent(blocs);
-    r->SetBounds(14, 20 + 24 * i, 234, 20);
-    r->GroupeIndex = 1;
-    Nommer(radios[i].first, r);
-    // The grid for the period is the one ticked on the form.
-    if (i == 0) r->SetCheckedSansNotification(true);
-    const Byte grille = radios[i].second;
+  Controle("CheckBoxTitrePeriodesCalendrier")->SetHint(TraduireCle("EcrImpressionEmploiHintPeriodesCalendrier"));
+  static_cast<TImage*>(Controle("ImageCurseurVertical"))->SetTransparent(true);
+  // The grid for the period is the one ticked on the form.
+  static_cast<TQSSkinRadioButton*>(Controle("RadioButtonGrilleParPeriode"))->SetCheckedSansNotification(true);
+  for (const auto& [nom, grille] : {std::pair{"RadioButtonGrilleParPeriode", GrillePeriode},
+                                    std::pair{"RadioButtonGrilleParSemaine", GrilleSemaine}}) {
+    auto* r = static_cast<TQSSkinRadioButton*>(Controle(nom));
     r->OnClick = [this, r, grille](TObject*) {
       if (!r->Checked()) return;
       ChoisirGrilleOccupation(Occupation->OptionsEmploi(), Contexte, Vue, grille);
@@ -265,15 +232,6 @@ void TFicheImpressionOccupation::CreerControles() {
       ActualiserPrevisualisation();
     };
   }
-  controles_.Panneau(blocs, "PanelSeparation", 252, 16, 2, 108);
-  auto* libelle = new TLabel(this);
-  libelle->SetParent(blocs);
-  libelle->SetBounds(260, 20, 170, 16);
-  Nommer("LabelNombreParPage", libelle);
-  ComboBoxNombreGrilleParPage = new TQSbsSkinComboBox(this);
-  ComboBoxNombreGrilleParPage->SetParent(blocs);
-  ComboBoxNombreGrilleParPage->SetBounds(432, 18, 60, 20);
-  Nommer("ComboBoxNombreGrilleParPage", ComboBoxNombreGrilleParPage);
   ComboBoxNombreGrilleParPage->OnChange = [this](TObject*) {
     const Integer i = ComboBoxNombreGrilleParPage->ItemIndex();
     if (i < 0 || i >= Integer(Vue.ElementsNombreParPage.size())) return;
@@ -282,46 +240,7 @@ void TFicheImpressionOccupation::CreerControles() {
     AppliquerVue();
     ActualiserPrevisualisation();
   };
-  caseACocher(blocs, "CheckBoxRepeterMemeGrille", 260, 46, 236);
-  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 260, 70, 236);
-  caseACocher(blocs, "CheckBoxMaximiserGrille", 260, 94, 236);
-  caseACocher(blocs, "CheckBoxMaximiserLigne", 10, 46, 480);
-  auto* labelPied = new TLabel(this);
-  labelPied->SetParent(TabSheet3);
-  labelPied->SetBounds(8, 300, 120, 16);
-  Nommer("LabelPiedGrille", labelPied);
-  EditPiedGrille = new TEdit(this);
-  EditPiedGrille->SetParent(TabSheet3);
-  EditPiedGrille->SetBounds(130, 298, 370, 20);
-  EditPiedGrille->SetMaxLength(80);
   EditPiedGrille->OnChange = [this](TObject*) { ChangerPiedGrille(Occupation->OptionsEmploi(), EditPiedGrille->Text()); };
-  Nommer("EditPiedGrille", EditPiedGrille);
-
-  // Presentation: the presentation frame's font and grid-line panels.
-  CadrePresentation = new TFrameImpGrillePresentation(this);
-  CadrePresentation->SetParent(TabSheet4);
-  CadrePresentation->SetVisible(false);
-  Nommer("FrameImpGrillePresentation", CadrePresentation);
-  TQSSkinGroupBox* police = controles_.Groupe(TabSheet4, "GroupBoxPolice", 4, 4, 250, 84);
-  CadrePresentation->PanelPolice->SetParent(police);
-  CadrePresentation->PanelPolice->SetAlign(alClient);
-  TQSSkinGroupBox* lignes = controles_.Groupe(TabSheet4, "GroupBoxLignesGrille", 254, 4, 250, 84);
-  CadrePresentation->PanelLigneGrille->SetParent(lignes);
-  CadrePresentation->PanelLigneGrille->SetAlign(alClient);
-
-  for (const TLegendeOccupation& l : kLegendesOccupation)
-    if (TControl* c = Controle(l.Nom)) c->SetText(l.Groupe ? " " + TraduireCle(l.Cle) + " " : TraduireCle(l.Cle));
-  Controle("CheckBoxIndispo")->SetText(TraduireCle("SupConstIndisponibilités2") + " (--)");
-  Controle("CheckBoxVoeux")->SetText(TraduireCle("SupConstVoeux1") + " (++)");
-  Controle("CheckBoxTitrePeriodesCalendrier")->SetHint(TraduireCle("EcrImpressionEmploiHintPeriodesCalendrier"));
-  labelPied->SetText(TraduireCle("EcrImpressionEmploiPiedGrille") + " :");
-  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
-  ButtonApercu->SetCaption(TraduireCle("SupConstAperçu2"));
-  ButtonImprimer->SetCaption(TraduireCle("SupConstImprimer1"));
-  Page->SetCaption(TraduireCle("SupConstPage1"));
-  Contenu->SetCaption(TraduireCle("SupImpressionContenu"));
-  TabSheet3->SetCaption(TraduireCle("SupImpressionDisposition"));
-  TabSheet4->SetCaption(TraduireCle("EcrImpressionEmploiPresentation"));
 }
 
 void TFicheImpressionOccupation::FormShow() {

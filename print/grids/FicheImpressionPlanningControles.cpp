@@ -59,55 +59,133 @@ const char* const kClesIdentification[5] = {Q_CLE_TRADUCTION("SupConstCode"), Q_
                                             Q_CLE_TRADUCTION("SupConstLibellé_long3"),
                                             Q_CLE_TRADUCTION("SupConstCivilité2")};
 
-struct TLegende {
-  const char* Nom;
-  const char* Cle;
-  bool Groupe;  // a group box's caption stands between two blanks
-};
-const TLegende kLegendes[] = {
-    {"GroupBoxChoixDonnees", Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer"), true},
-    {"GroupBoxParSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression"), true},
-    {"GroupBoxIndisponibilites", Q_CLE_TRADUCTION("SupConstIndisponibilités2"), true},
-    {"GroupBoxInformationsCours", Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours"), true},
-    {"GroupBoxCoursAImprimer", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer"), true},
-    {"GroupBoxPartieDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiPartieMemeDiplome"), true},
-    {"GroupBoxOrientation", Q_CLE_TRADUCTION("SupConstOrientation1"), true},
-    {"GroupBoxAxes", Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes"), true},
-    {"GroupBoxPlageAImprimer", Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer"), true},
-    {"GroupBoxDispoBlocs", Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerPlanning"), true},
-    {"GroupBoxCouleurs", Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours"), true},
-    {"GroupBoxHoraires", Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires"), true},
-    {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), true},
-    {"GroupBoxLignesGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer"), true},
-    {"GroupBoxRenvois", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois"), true},
-    {"GroupBoxTitre", Q_CLE_TRADUCTION("EcrImpressionEmploiTitre"), true},
-    {"CheckBoxTitreNumeroSemaine", Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines"), false},
-    {"CheckBoxTitreDate", Q_CLE_TRADUCTION("SupConstDate1"), false},
-    {"LabelPourUnDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome"), false},
-    {"CheckBoxPourDiplomeCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
-    {"CheckBoxPourDiplomeCoursTD", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD"), false},
-    {"CheckBoxPourDiplomeCoursOptions", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions"), false},
-    {"LabelPourUnTD", Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD"), false},
-    {"CheckBoxPourTDCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
-    {"CheckBoxPourTDCoursPartiesLies", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees"), false},
-    {"LabelPourUneOption", Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption"), false},
-    {"CheckBoxPourOptionCoursDiplome", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome"), false},
-    {"CheckBoxPourOptionCoursPartiesLies", Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees"), false},
-    {"CheckBoxRegrouperRessourcesMemeDiplome", Q_CLE_TRADUCTION("EcrImpressionPlanningRegrouperDiplomeLigne"), false},
-    {"LabelHeureDebut", Q_CLE_TRADUCTION("SupConstDe1"), false},
-    {"LabelHeureFin", Q_CLE_TRADUCTION("SupConstà1"), false},
-    {"CheckBoxPlagesUtiles", Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours"), false},
-    {"RadioButtonJoursMemePage", Q_CLE_TRADUCTION("EcrImpressionPlanningJoursEnchaines"), false},
-    {"RadioButtonNbGrillesParPage", Q_CLE_TRADUCTION("EcrImpressionPlanningNombreGrillesParPage"), false},
-    {"CheckBoxMaximiserGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles"), false},
-    {"CheckBoxMaximiserTranche", Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"), false},
-    {"RadioButtonGrilleUnique", Q_CLE_TRADUCTION("EcrImpressionPlanningGrilleUnique"), false},
-    {"RadioButtonUneGrilleParJour", Q_CLE_TRADUCTION("EcrImpressionPlanningUneGrilleParJour"), false},
-    {"RadioButtonRenvoisAucun", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"), false},
-    {"RadioButtonRenvoisPage", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisApresPage"), false},
-    {"RadioButtonRenvoisCumules", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisALaFin"), false},
-    {"RadioButtonRenvoisGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisSousGrille"), false},
-    {"CheckBoxRenvoisParBloc", Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles"), false},
+// The condition of the table's lines (TControlesNommes::Construire): the
+// lines' frame of a resource list (none for the general planning).
+constexpr Cardinal kSiChoixDonnees = 1;
+
+const TDescriptionControle kControles[] = {
+    // Outside the tabs.
+    {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 8, 360, 92, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    {kCadre, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", 0, 0, 0, 0, nullptr, nullptr, kCadreChoixDonnees, alTop,
+     kSiChoixDonnees},
+    {kGroupe, "GroupBoxParSemaine", nullptr, 8, 124, 750, 96,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
+    {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 6, 16, 738, 76, nullptr, nullptr, kCadreDomaine},
+    {kGroupe, "GroupBoxCible", nullptr, 376, 8, 382, 112},
+    {kPages, "PageControl1", nullptr, 8, 226, 520, 400},
+    {kOnglet, "TabSheet1", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
+    {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
+    {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
+    {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
+    {kPanneau, "PanelApercuDispo", nullptr, 536, 226, 222, 360},
+    {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kBoutonsImpression, "PanelBoutonsImpression", nullptr, 536, 592, 222, 36},
+
+    // Contenu: the title, the availabilities, the content and identification trees.
+    {kGroupe, "GroupBoxTitre", "Contenu", 4, 4, 500, 44, Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")},
+    {kCase, "CheckBoxTitreDate", "GroupBoxTitre", 10, 18, 200, 0, Q_CLE_TRADUCTION("SupConstDate1")},
+    {kCase, "CheckBoxTitreNumeroSemaine", "GroupBoxTitre", 220, 18, 200, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
+    {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 50, 500, 44, Q_CLE_TRADUCTION("SupConstIndisponibilités2")},
+    {kCase, "CheckBoxIndispo", "GroupBoxIndisponibilites", 10, 18, 200, 0, Q_CLE_TRADUCTION("SupConstIndisponibilités2"),
+     " (--)"},
+    {kCase, "CheckBoxVoeux", "GroupBoxIndisponibilites", 220, 18, 200, 0, Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
+    {kPanneau, "PanelSelectionGenre", "Contenu", 4, 96, 240, 28},
+    {kListe, "ComboBoxChoixGenreRess", "PanelSelectionGenre", 4, 4, 230},
+    {kGroupe, "GroupBoxInformationsCours", "Contenu", 4, 126, 240, 240, Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
+    {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 6, 16, 228, 218, nullptr, nullptr, 1},
+    {kPanneau, "PanelOptions", "Contenu", 248, 96, 256, 270},
+    {kGroupe, "GroupBoxIdentRessources", "PanelOptions", 0, 0, 256, 94},
+    {kArbre, "TreeControlIdentRessource", "GroupBoxIdentRessources", 6, 18, 244, 69},
+    {kPanneau, "PanelOptionsDiplome", "PanelOptions", 0, 98, 256, 110},
+    {kGroupe, "GroupBoxCoursAImprimer", "PanelOptionsDiplome", 0, 0, 256, 110,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer")},
+    {kLibelle, "LabelPourUnDiplome", "GroupBoxCoursAImprimer", 4, 14, 244, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome")},
+    {kCase, "CheckBoxPourDiplomeCoursDiplome", "GroupBoxCoursAImprimer", 8, 30, 78, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
+    {kCase, "CheckBoxPourDiplomeCoursTD", "GroupBoxCoursAImprimer", 88, 30, 78, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD")},
+    {kCase, "CheckBoxPourDiplomeCoursOptions", "GroupBoxCoursAImprimer", 168, 30, 80, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions")},
+    {kLibelle, "LabelPourUnTD", "GroupBoxCoursAImprimer", 4, 50, 244, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD")},
+    {kCase, "CheckBoxPourTDCoursDiplome", "GroupBoxCoursAImprimer", 8, 64, 110, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
+    {kCase, "CheckBoxPourTDCoursPartiesLies", "GroupBoxCoursAImprimer", 128, 64, 120, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
+    {kLibelle, "LabelPourUneOption", "GroupBoxCoursAImprimer", 4, 84, 120, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption")},
+    {kCase, "CheckBoxPourOptionCoursDiplome", "GroupBoxCoursAImprimer", 8, 86, 110, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
+    {kCase, "CheckBoxPourOptionCoursPartiesLies", "GroupBoxCoursAImprimer", 128, 86, 120, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
+
+    // TabSheet1: the page frame.
+    {kCadre, "FrameImpGrillePage", "TabSheet1", 0, 0, 0, 0, nullptr, nullptr, kCadrePage, alClient},
+
+    // TabSheet3: the axes and orientation, the hours and days (the days'
+    // boxes follow in code), the layout.
+    {kGroupe, "GroupBoxAxes", "TabSheet3", 4, 4, 246, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
+    {kGroupe, "GroupBoxOrientation", "TabSheet3", 254, 4, 250, 78, Q_CLE_TRADUCTION("SupConstOrientation1")},
+    {kCadre, "FrameImpGrilleDisposition", "TabSheet3", 0, 0, 0, 0, nullptr, nullptr, kCadreDisposition},
+    {kPartie, "PanelDefinitionAxes", "GroupBoxAxes", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPartie, "PanelOrientation", "GroupBoxOrientation", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 84, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
+    {kLibelle, "LabelHeureDebut", "GroupBoxPlageAImprimer", 10, 20, 24, 0, Q_CLE_TRADUCTION("SupConstDe1")},
+    {kListe, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 36, 18, 70},
+    {kLibelle, "LabelHeureFin", "GroupBoxPlageAImprimer", 112, 20, 24, 0, Q_CLE_TRADUCTION("SupConstà1")},
+    {kListe, "ComboBoxHeureFin", "GroupBoxPlageAImprimer", 138, 18, 70},
+    {kCase, "CheckBoxPlagesUtiles", "GroupBoxPlageAImprimer", 220, 18, 270, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours")},
+    {kGroupe, "GroupBoxDispoBlocs", "TabSheet3", 4, 156, 500, 170, Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerPlanning")},
+    {kRadio, "RadioButtonJoursMemePage", "GroupBoxDispoBlocs", 10, 16, 240, 0,
+     Q_CLE_TRADUCTION("EcrImpressionPlanningJoursEnchaines"), nullptr, 1},
+    {kRadio, "RadioButtonGrilleUnique", "GroupBoxDispoBlocs", 30, 36, 220, 0,
+     Q_CLE_TRADUCTION("EcrImpressionPlanningGrilleUnique"), nullptr, 3},
+    {kRadio, "RadioButtonUneGrilleParJour", "GroupBoxDispoBlocs", 30, 56, 220, 0,
+     Q_CLE_TRADUCTION("EcrImpressionPlanningUneGrilleParJour"), nullptr, 3},
+    {kRadio, "RadioButtonNbGrillesParPage", "GroupBoxDispoBlocs", 10, 76, 180, 0,
+     Q_CLE_TRADUCTION("EcrImpressionPlanningNombreGrillesParPage"), nullptr, 1},
+    {kListe, "ComboBoxNombreGrillesParPage", "GroupBoxDispoBlocs", 194, 76, 50},
+    {kCase, "CheckBoxMaximiserGrille", "GroupBoxDispoBlocs", 30, 98, 220, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
+    {kLibelle, "LabelNombreRessourcesParGrille", "GroupBoxDispoBlocs", 260, 18, 180},
+    // Whole numbers 1 to 999.
+    {kSaisie, "ComboBoxNombreRessourcesParGrille", "GroupBoxDispoBlocs", 444, 16, 44, 0, nullptr, nullptr, 3},
+    {kCase, "CheckBoxRessourcesSansCours", "GroupBoxDispoBlocs", 260, 40, 236},
+    {kCase, "CheckBoxSautPageChaqueRessource", "GroupBoxDispoBlocs", 260, 60, 236},
+    {kCase, "CheckBoxMaximiserTranche", "GroupBoxDispoBlocs", 260, 80, 236, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
+    {kPanneau, "PanelOptionDisposition", "TabSheet3", 4, 328, 500, 44},
+    {kGroupe, "GroupBoxPartieDiplome", "PanelOptionDisposition", 0, 0, 500, 44,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPartieMemeDiplome")},
+    {kCase, "CheckBoxRegrouperRessourcesMemeDiplome", "GroupBoxPartieDiplome", 10, 18, 480, 0,
+     Q_CLE_TRADUCTION("EcrImpressionPlanningRegrouperDiplomeLigne")},
+    {kLibelle, "LabelPiedGrille", "TabSheet3", 8, 374, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
+    {kSaisie, "EditPiedGrille", "TabSheet3", 130, 372, 370, 0, nullptr, nullptr, 80},
+
+    // TabSheet4: the presentation frame's panels and the footnotes.
+    {kCadre, "FrameImpGrillePresentation", "TabSheet4", 0, 0, 0, 0, nullptr, nullptr, kCadrePresentation},
+    {kGroupe, "GroupBoxPolice", "TabSheet4", 4, 4, 250, 84, Q_CLE_TRADUCTION("SupConstPolice1")},
+    {kPartie, "PanelPolice", "GroupBoxPolice", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, "GroupBoxHoraires", "TabSheet4", 254, 4, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires")},
+    {kPartie, "PanelHoraire", "GroupBoxHoraires", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, "GroupBoxCouleurs", "TabSheet4", 4, 88, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours")},
+    {kPartie, "PanelCouleurs", "GroupBoxCouleurs", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 88, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
+    {kPartie, "PanelLigneGrille", "GroupBoxLignesGrille", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, "GroupBoxRenvois", "TabSheet4", 4, 176, 500, 120, Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")},
+    {kRadio, "RadioButtonRenvoisAucun", "GroupBoxRenvois", 10, 16, 230, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"),
+     nullptr, 2},
+    {kRadio, "RadioButtonRenvoisGrille", "GroupBoxRenvois", 10, 36, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisSousGrille"), nullptr, 2},
+    {kRadio, "RadioButtonRenvoisPage", "GroupBoxRenvois", 10, 56, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisApresPage"), nullptr, 2},
+    {kRadio, "RadioButtonRenvoisCumules", "GroupBoxRenvois", 10, 76, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisALaFin"), nullptr, 2},
+    {kLibelle, "LabelInfoNbLignesSousGrille", "GroupBoxRenvois", 244, 38, 200},
+    {kCase, "CheckBoxRenvoisParBloc", "GroupBoxRenvois", 244, 76, 250, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
+
+    {kCadre, "FrameImpGrilleCible", "GroupBoxCible", 0, 0, 0, 0, nullptr, nullptr, kCadreCible, alClient},
 };
 
 const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
@@ -140,142 +218,65 @@ const TLegendesGenre kLegendesGenre[4] = {
 }  // namespace
 
 void TFicheImpressionPlanning::CreerControles() {
-  auto caseACocher = [this](TWinControl* parent, const std::string& nom, Integer x, Integer y, Integer l) {
-    auto* c = controles_.CaseACocher(parent, nom, x, y, l);
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
     c->OnClick = [this, c, nom](TObject*) {
       const Byte bits = CliquerCasePlanning(Planning->OptionsPlanning(), Contexte, Vue, nom, c->Checked());
       ApresRegle(bits);
     };
-    return c;
   };
-  auto radio = [this](TWinControl* parent, const char* nom, Integer groupeIndex, Integer x, Integer y, Integer l,
-                      std::function<void()> action) {
-    auto* r = controles_.Radio(parent, nom, groupeIndex, x, y, l);
+  controles_.Construire(kControles, Contexte.CodeGenre != GenreImpCours ? kSiChoixDonnees : 0);
+  // The days' boxes, last in the hours' group.
+  for (std::size_t i = 0; i < 7; ++i) {
+    const TDescriptionControle jour{kCase, CasesJoursPlanning()[i].c_str(), "GroupBoxPlageAImprimer",
+                                    10 + Integer(i) * 70, 44, 68};
+    controles_.Construire({&jour, 1});
+  }
+  controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
+  controles_.Lier(CadreChoixDonnees, "FrameImpGrilleChoixDonnees");
+  controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
+  controles_.Lier(CadreDomaine, "FrameImpDomaine");
+  controles_.Lier(GroupBoxCible, "GroupBoxCible");
+  controles_.Lier(PageControl1, "PageControl1");
+  controles_.Lier(TabSheet1, "TabSheet1");
+  controles_.Lier(Contenu, "Contenu");
+  controles_.Lier(TabSheet3, "TabSheet3");
+  controles_.Lier(TabSheet4, "TabSheet4");
+  controles_.Lier(Visualisation1, "Visualisation1");
+  controles_.Lier(ButtonApercu, "ButtonApercu");
+  controles_.Lier(ButtonFermer, "ButtonFermer");
+  controles_.Lier(ButtonImprimer, "ButtonImprimer");
+  controles_.Lier(ComboBoxChoixGenreRess, "ComboBoxChoixGenreRess");
+  controles_.Lier(VCLTreeControl1, "VCLTreeControl1");
+  controles_.Lier(TreeControlIdentRessource, "TreeControlIdentRessource");
+  controles_.Lier(CadrePage, "FrameImpGrillePage");
+  controles_.Lier(CadreDisposition, "FrameImpGrilleDisposition");
+  controles_.Lier(ComboBoxHeureDebut, "ComboBoxHeureDebut");
+  controles_.Lier(ComboBoxHeureFin, "ComboBoxHeureFin");
+  controles_.Lier(ComboBoxNombreGrillesParPage, "ComboBoxNombreGrillesParPage");
+  controles_.Lier(ComboBoxNombreRessourcesParGrille, "ComboBoxNombreRessourcesParGrille");
+  controles_.Lier(EditPiedGrille, "EditPiedGrille");
+  controles_.Lier(CadrePresentation, "FrameImpGrillePresentation");
+  controles_.Lier(CadreCible, "FrameImpGrilleCible");
+
+  // A radio button ticked runs its choice, then the view is copied back.
+  auto radio = [this](const char* nom, std::function<void()> action) {
+    auto* r = static_cast<TQSSkinRadioButton*>(Controle(nom));
     r->OnClick = [this, r, action](TObject*) {
       if (!r->Checked()) return;
       action();
       ApresRegle(0);
     };
-    return r;
   };
-  auto combo = [this](TWinControl* parent, const char* nom, Integer x, Integer y, Integer l) {
-    auto* c = new TQSbsSkinComboBox(this);
-    c->SetParent(parent);
-    c->SetBounds(x, y, l, 20);
-    Nommer(nom, c);
-    return c;
-  };
-
-  // Outside the tabs.
-  GroupBoxChoixDonnees = controles_.Groupe(this, "GroupBoxChoixDonnees", 8, 8, 360, 92);
-  if (Contexte.CodeGenre != GenreImpCours) {
-    CadreChoixDonnees = new TFrameImpGrilleChoixDonnees(GroupBoxChoixDonnees);
-    CadreChoixDonnees->SetParent(GroupBoxChoixDonnees);
-    CadreChoixDonnees->SetAlign(alTop);
-    Nommer("FrameImpGrilleChoixDonnees", CadreChoixDonnees);
-  }
-  GroupBoxParSemaine = controles_.Groupe(this, "GroupBoxParSemaine", 8, 124, 750, 96);
-  CadreDomaine = new TFrameImpDomaine(GroupBoxParSemaine);
-  CadreDomaine->SetParent(GroupBoxParSemaine);
-  CadreDomaine->SetBounds(6, 16, 738, 76);
-  Nommer("FrameImpDomaine", CadreDomaine);
-  GroupBoxCible = controles_.Groupe(this, "GroupBoxCible", 376, 8, 382, 112);
-
-  PageControl1 = new TQSbsSkinPageControl(this);
-  PageControl1->SetParent(this);
-  PageControl1->SetBounds(8, 226, 520, 400);
-  Nommer("PageControl1", PageControl1);
-  TabSheet1 = controles_.Onglet(PageControl1, "TabSheet1");
-  Contenu = controles_.Onglet(PageControl1, "Contenu");
-  TabSheet3 = controles_.Onglet(PageControl1, "TabSheet3");
-  TabSheet4 = controles_.Onglet(PageControl1, "TabSheet4");
-
-  auto* apercuDispo = controles_.Panneau(this, "PanelApercuDispo", 536, 226, 222, 360);
-  Visualisation1 = new TQSSkinImpressionPrevi(apercuDispo);
-  Visualisation1->SetParent(apercuDispo);
-  Visualisation1->SetAlign(alClient);
-  Nommer("Visualisation1", Visualisation1);
-  auto* boutons = controles_.Panneau(this, "PanelBoutonsImpression", 536, 592, 222, 36);
-  // Three buttons in the panel's width, the last one wider for the
-  // longest caption ("Imprimer / envoyer"): widths fixed, not the standard one.
-  auto bouton = [this, boutons](const char* nom, Integer x, Integer largeur) {
-    auto* b = new TQSbsSkinButton(this);
-    b->SetParent(boutons);
-    b->SetCharteGraphique(false);
-    b->SetBounds(x, 4, largeur, 26);
-    Nommer(nom, b);
-    return b;
-  };
-  ButtonApercu = bouton("ButtonApercu", 0, 60);
-  ButtonFermer = bouton("ButtonFermer", 64, 60);
-  ButtonImprimer = bouton("ButtonImprimer", 128, 94);
   ButtonApercu->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(true); };
   ButtonImprimer->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(false); };
   ButtonFermer->OnClick = [this](TObject*) { Close(); };
-
-  // Contenu: the title, the availabilities, the content and identification trees.
-  auto* titre = controles_.Groupe(Contenu, "GroupBoxTitre", 4, 4, 500, 44);
-  caseACocher(titre, "CheckBoxTitreDate", 10, 18, 200);
-  caseACocher(titre, "CheckBoxTitreNumeroSemaine", 220, 18, 200);
-  auto* dispo = controles_.Groupe(Contenu, "GroupBoxIndisponibilites", 4, 50, 500, 44);
-  caseACocher(dispo, "CheckBoxIndispo", 10, 18, 200);
-  caseACocher(dispo, "CheckBoxVoeux", 220, 18, 200);
-  auto* selectionGenre = controles_.Panneau(Contenu, "PanelSelectionGenre", 4, 96, 240, 28);
-  ComboBoxChoixGenreRess = combo(selectionGenre, "ComboBoxChoixGenreRess", 4, 4, 230);
   ComboBoxChoixGenreRess->OnChange = [this](TObject*) { ChoisirGenreEdite(ComboBoxChoixGenreRess->ItemIndex()); };
-  auto* infos = controles_.Groupe(Contenu, "GroupBoxInformationsCours", 4, 126, 240, 240);
-  VCLTreeControl1 = new TQSSkinTreeControl(infos);
-  VCLTreeControl1->SetParent(infos);
-  VCLTreeControl1->SetBounds(6, 16, 228, 218);
-  VCLTreeControl1->SetAvecGlisserDeplacer(true);
   VCLTreeControl1->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer yy) {
     if (VCLTreeControl1->NoeudEnPosition(x, yy)) LireArbreContenu();
   };
-  Nommer("VCLTreeControl1", VCLTreeControl1);
-  auto* options = controles_.Panneau(Contenu, "PanelOptions", 248, 96, 256, 270);
-  auto* ident = controles_.Groupe(options, "GroupBoxIdentRessources", 0, 0, 256, 94);
-  TreeControlIdentRessource = new TQSSkinTreeControl(ident);
-  TreeControlIdentRessource->SetParent(ident);
-  TreeControlIdentRessource->SetBounds(6, 18, 244, 69);
   TreeControlIdentRessource->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer yy) {
     if (TreeControlIdentRessource->NoeudEnPosition(x, yy)) LireArbreIdentification();
   };
-  Nommer("TreeControlIdentRessource", TreeControlIdentRessource);
-  auto* diplome = controles_.Panneau(options, "PanelOptionsDiplome", 0, 98, 256, 110);
-  auto* cours = controles_.Groupe(diplome, "GroupBoxCoursAImprimer", 0, 0, 256, 110);
-  controles_.Libelle(cours, "LabelPourUnDiplome", 4, 14, 244);
-  caseACocher(cours, "CheckBoxPourDiplomeCoursDiplome", 8, 30, 78);
-  caseACocher(cours, "CheckBoxPourDiplomeCoursTD", 88, 30, 78);
-  caseACocher(cours, "CheckBoxPourDiplomeCoursOptions", 168, 30, 80);
-  controles_.Libelle(cours, "LabelPourUnTD", 4, 50, 244);
-  caseACocher(cours, "CheckBoxPourTDCoursDiplome", 8, 64, 110);
-  caseACocher(cours, "CheckBoxPourTDCoursPartiesLies", 128, 64, 120);
-  controles_.Libelle(cours, "LabelPourUneOption", 4, 84, 120);
-  caseACocher(cours, "CheckBoxPourOptionCoursDiplome", 8, 86, 110);
-  caseACocher(cours, "CheckBoxPourOptionCoursPartiesLies", 128, 86, 120);
-
-  // TabSheet1: the page frame.
-  CadrePage = new TFrameImpGrillePage(this);
-  CadrePage->SetParent(TabSheet1);
-  CadrePage->SetAlign(alClient);
-  Nommer("FrameImpGrillePage", CadrePage);
-
-  // TabSheet3: the axes and orientation, the hours and days, the layout.
-  auto* axes = controles_.Groupe(TabSheet3, "GroupBoxAxes", 4, 4, 246, 78);
-  auto* orientation = controles_.Groupe(TabSheet3, "GroupBoxOrientation", 254, 4, 250, 78);
-  CadreDisposition = new TFrameImpGrilleDisposition(this);
-  CadreDisposition->SetParent(TabSheet3);
-  CadreDisposition->SetVisible(false);
-  Nommer("FrameImpGrilleDisposition", CadreDisposition);
-  CadreDisposition->PanelDefinitionAxes->SetParent(axes);
-  CadreDisposition->PanelDefinitionAxes->SetAlign(alClient);
-  CadreDisposition->PanelOrientation->SetParent(orientation);
-  CadreDisposition->PanelOrientation->SetAlign(alClient);
-  auto* plage = controles_.Groupe(TabSheet3, "GroupBoxPlageAImprimer", 4, 84, 500, 70);
-  controles_.Libelle(plage, "LabelHeureDebut", 10, 20, 24);
-  ComboBoxHeureDebut = combo(plage, "ComboBoxHeureDebut", 36, 18, 70);
-  controles_.Libelle(plage, "LabelHeureFin", 112, 20, 24);
-  ComboBoxHeureFin = combo(plage, "ComboBoxHeureFin", 138, 18, 70);
   ComboBoxHeureDebut->OnChange = [this](TObject*) {
     if (ComboBoxHeureDebut->ItemIndex() < 0) return;
     ChoisirHeureDebutPlanning(Planning->OptionsPlanning(), Vue, Cardinal(ComboBoxHeureDebut->ItemIndex()));
@@ -286,34 +287,22 @@ void TFicheImpressionPlanning::CreerControles() {
     ChoisirHeureFinPlanning(Planning->OptionsPlanning(), Vue, Cardinal(ComboBoxHeureFin->ItemIndex()));
     ApresRegle(0);
   };
-  caseACocher(plage, "CheckBoxPlagesUtiles", 220, 18, 270);
-  for (std::size_t i = 0; i < 7; ++i) caseACocher(plage, CasesJoursPlanning()[i], 10 + Integer(i) * 70, 44, 68);
-  auto* blocs = controles_.Groupe(TabSheet3, "GroupBoxDispoBlocs", 4, 156, 500, 170);
-  radio(blocs, "RadioButtonJoursMemePage", 1, 10, 16, 240, [this] {
+  radio("RadioButtonJoursMemePage", [this] {
     ChoisirGrilleAImprimerPlanning(Planning->OptionsPlanning(), Contexte, Vue, PlanningJoursMemePage);
   });
-  radio(blocs, "RadioButtonGrilleUnique", 3, 30, 36, 220, [this] {
-    ChoisirSansEnchainementPlanning(Planning->OptionsPlanning(), Contexte, Vue, false);
-  });
-  radio(blocs, "RadioButtonUneGrilleParJour", 3, 30, 56, 220, [this] {
-    ChoisirSansEnchainementPlanning(Planning->OptionsPlanning(), Contexte, Vue, true);
-  });
-  radio(blocs, "RadioButtonNbGrillesParPage", 1, 10, 76, 180, [this] {
+  radio("RadioButtonGrilleUnique",
+        [this] { ChoisirSansEnchainementPlanning(Planning->OptionsPlanning(), Contexte, Vue, false); });
+  radio("RadioButtonUneGrilleParJour",
+        [this] { ChoisirSansEnchainementPlanning(Planning->OptionsPlanning(), Contexte, Vue, true); });
+  radio("RadioButtonNbGrillesParPage", [this] {
     ChoisirGrilleAImprimerPlanning(Planning->OptionsPlanning(), Contexte, Vue, PlanningGrillesParPage);
   });
-  ComboBoxNombreGrillesParPage = combo(blocs, "ComboBoxNombreGrillesParPage", 194, 76, 50);
   ComboBoxNombreGrillesParPage->OnChange = [this](TObject*) {
     const Integer i = ComboBoxNombreGrillesParPage->ItemIndex();
     if (i < 0 || i >= Integer(Vue.ElementsNombreParPage.size())) return;
     ApresRegle(ChoisirNombreGrillesParPage(Planning->OptionsPlanning(), Contexte, Vue,
                                            StrToInt(Vue.ElementsNombreParPage[std::size_t(i)])));
   };
-  caseACocher(blocs, "CheckBoxMaximiserGrille", 30, 98, 220);
-  controles_.Libelle(blocs, "LabelNombreRessourcesParGrille", 260, 18, 180);
-  ComboBoxNombreRessourcesParGrille = new TEdit(this);
-  ComboBoxNombreRessourcesParGrille->SetParent(blocs);
-  ComboBoxNombreRessourcesParGrille->SetBounds(444, 16, 44, 20);
-  ComboBoxNombreRessourcesParGrille->SetMaxLength(3);
   ComboBoxNombreRessourcesParGrille->OnChange = [this](TObject*) {
     const std::string t = ComboBoxNombreRessourcesParGrille->Text();
     if (t.empty() || !std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) return;
@@ -321,18 +310,6 @@ void TFicheImpressionPlanning::CreerControles() {
     Vue.NombreLignesParGrille = Planning->OptionsPlanning().NbLignesParGrille;
     ActualiserPrevisualisation();
   };
-  Nommer("ComboBoxNombreRessourcesParGrille", ComboBoxNombreRessourcesParGrille);
-  caseACocher(blocs, "CheckBoxRessourcesSansCours", 260, 40, 236);
-  caseACocher(blocs, "CheckBoxSautPageChaqueRessource", 260, 60, 236);
-  caseACocher(blocs, "CheckBoxMaximiserTranche", 260, 80, 236);
-  auto* optionDisposition = controles_.Panneau(TabSheet3, "PanelOptionDisposition", 4, 328, 500, 44);
-  auto* partie = controles_.Groupe(optionDisposition, "GroupBoxPartieDiplome", 0, 0, 500, 44);
-  caseACocher(partie, "CheckBoxRegrouperRessourcesMemeDiplome", 10, 18, 480);
-  controles_.Libelle(TabSheet3, "LabelPiedGrille", 8, 374, 120);
-  EditPiedGrille = new TEdit(this);
-  EditPiedGrille->SetParent(TabSheet3);
-  EditPiedGrille->SetBounds(130, 372, 370, 20);
-  EditPiedGrille->SetMaxLength(80);
   EditPiedGrille->OnChange = [this](TObject*) {
     // The footer without its leading and trailing blanks.
     const std::string t = EditPiedGrille->Text();
@@ -340,49 +317,9 @@ void TFicheImpressionPlanning::CreerControles() {
     Planning->OptionsPlanning().PiedGrilles =
         debut == std::string::npos ? "" : t.substr(debut, t.find_last_not_of(' ') - debut + 1);
   };
-  Nommer("EditPiedGrille", EditPiedGrille);
-
-  // TabSheet4: the presentation frame's panels and the footnotes.
-  CadrePresentation = new TFrameImpGrillePresentation(this);
-  CadrePresentation->SetParent(TabSheet4);
-  CadrePresentation->SetVisible(false);
-  Nommer("FrameImpGrillePresentation", CadrePresentation);
-  struct TPlace {
-    const char* Groupe;
-    TPanel* Panneau;
-    Integer X, Y;
-  };
-  for (const TPlace& p : {TPlace{"GroupBoxPolice", CadrePresentation->PanelPolice, 4, 4},
-                          TPlace{"GroupBoxHoraires", CadrePresentation->PanelHoraire, 254, 4},
-                          TPlace{"GroupBoxCouleurs", CadrePresentation->PanelCouleurs, 4, 88},
-                          TPlace{"GroupBoxLignesGrille", CadrePresentation->PanelLigneGrille, 254, 88}}) {
-    TQSSkinGroupBox* g = controles_.Groupe(TabSheet4, p.Groupe, p.X, p.Y, 250, 84);
-    p.Panneau->SetParent(g);
-    p.Panneau->SetAlign(alClient);
-  }
-  auto* renvois = controles_.Groupe(TabSheet4, "GroupBoxRenvois", 4, 176, 500, 120);
   for (Integer i = 0; i < 4; ++i)
-    radio(renvois, kRadiosRenvois[i], 2, 10, 16 + 20 * i, 230,
-          [this, i] { ChoisirRenvoisPlanning(Planning->OptionsPlanning(), Vue, i); });
-  controles_.Libelle(renvois, "LabelInfoNbLignesSousGrille", 244, 38, 200);
-  caseACocher(renvois, "CheckBoxRenvoisParBloc", 244, 76, 250);
+    radio(kRadiosRenvois[i], [this, i] { ChoisirRenvoisPlanning(Planning->OptionsPlanning(), Vue, i); });
 
-  CadreCible = new TFrameImpGrilleCible(GroupBoxCible);
-  CadreCible->SetParent(GroupBoxCible);
-  CadreCible->SetAlign(alClient);
-  Nommer("FrameImpGrilleCible", CadreCible);
-
-  for (const TLegende& l : kLegendes)
-    if (TControl* c = Controle(l.Nom)) c->SetText(l.Groupe ? " " + TraduireCle(l.Cle) + " " : TraduireCle(l.Cle));
-  Controle("CheckBoxIndispo")->SetText(TraduireCle("SupConstIndisponibilités2") + " (--)");
-  Controle("CheckBoxVoeux")->SetText(TraduireCle("SupConstVoeux1") + " (++)");
-  Controle("LabelPiedGrille")->SetText(TraduireCle("EcrImpressionEmploiPiedGrille") + " :");
-  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
-  ButtonApercu->SetCaption(TraduireCle("SupConstAperçu2"));
-  TabSheet1->SetCaption(TraduireCle("SupConstPage1"));
-  Contenu->SetCaption(TraduireCle("SupImpressionContenu"));
-  TabSheet3->SetCaption(TraduireCle("SupImpressionDisposition"));
-  TabSheet4->SetCaption(TraduireCle("EcrImpressionEmploiPresentation"));
   for (const char* cle : {Q_CLE_TRADUCTION("SupConstEnseignants1"), Q_CLE_TRADUCTION("SupConstDiplomes2"),
                           Q_CLE_TRADUCTION("SupConstSalles1")})
     ComboBoxChoixGenreRess->Items()->Add(TraduireCle(cle));
