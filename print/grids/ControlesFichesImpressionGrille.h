@@ -107,6 +107,16 @@ struct TDescriptionControle {
   Cardinal Si = 0;         // not 0: built only when the walk's conditions hold one of these bits
 };
 
+// The lines of a frame's panel moved into a group, and of an option frame
+// filling or aligned in its parent.
+constexpr TDescriptionControle LignePartie(const char* nom, const char* parent, TAlign aligne = alClient) {
+  return {kPartie, nom, parent, 0, 0, 0, 0, nullptr, nullptr, 0, aligne};
+}
+constexpr TDescriptionControle LigneCadre(TCadreImpression cadre, const char* nom, const char* parent,
+                                          TAlign aligne = alNone, Cardinal si = 0) {
+  return {kCadre, nom, parent, 0, 0, 0, 0, nullptr, nullptr, cadre, aligne, si};
+}
+
 class TControlesNommes {
  public:
   // The controls built are owned by `proprietaire` (the screen).

@@ -74,8 +74,7 @@ constexpr Cardinal kSiChoixDonnees = 1, kSiEmail = 2;
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
     {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 4, 330, 124, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
-    {kCadre, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", 0, 0, 0, 0, nullptr, nullptr, kCadreChoixDonnees, alTop,
-     kSiChoixDonnees},
+    LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
     {kCase, "CheckBoxImpressionOWKModifie", nullptr, 12, 132, 326},
     {kLibelle, "PanelNomRessourceCoursCourant", nullptr, 16, 30, 310},
     {kGroupe, "GroupBoxParSemaine", nullptr, 8, 192, 752, 110,
@@ -154,17 +153,17 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursComposantes")},
 
     // Page: the page frame.
-    {kCadre, "FrameImpGrillePage", "Page", 0, 0, 0, 0, nullptr, nullptr, kCadrePage, alClient},
+    LigneCadre(kCadrePage, "FrameImpGrillePage", "Page", alClient),
 
     // Disposition: the layout frame's panels in their groups, the layouts and their boxes.
     {kGroupe, "GroupBoxAxes", "ScrollBoxDisposition", 4, 4, 470, 93, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
     {kGroupe, "GroupBoxOrientation", "ScrollBoxDisposition", 4, 101, 470, 60, Q_CLE_TRADUCTION("SupConstOrientation1")},
     {kGroupe, "GroupBoxPlageAImprimer", "ScrollBoxDisposition", 4, 165, 470, 115,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
-    {kCadre, "FrameImpGrilleDisposition", "TabSheet3", 0, 0, 0, 0, nullptr, nullptr, kCadreDisposition},
-    {kPartie, "PanelDefinitionAxes", "GroupBoxAxes", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPartie, "PanelOrientation", "GroupBoxOrientation", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPartie, "PanelDefinitionPlage", "GroupBoxPlageAImprimer", 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
+    LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
+    LignePartie("PanelOrientation", "GroupBoxOrientation"),
+    LignePartie("PanelDefinitionPlage", "GroupBoxPlageAImprimer", alTop),
     {kCase, "CheckBoxPlagesUtiles", "GroupBoxPlageAImprimer", 0, 60, 450, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours"), nullptr, 0, alBottom},
     {kGroupe, "GroupBoxDispoBlocs", "ScrollBoxDisposition", 4, 284, 470, 160,
@@ -212,7 +211,7 @@ const TDescriptionControle kControles[] = {
     {kSaisie, "EditPiedGrille", "ScrollBoxDisposition", 130, 510, 344, 0, nullptr, nullptr, 80},
 
     // Presentation: the frame whose panels the groups below hold.
-    {kCadre, "FrameImpGrillePresentation", "TabSheet4", 0, 0, 0, 0, nullptr, nullptr, kCadrePresentation},
+    LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
 };
 
 // The presentation frame's panels are 430 pixels wide: one group a line,
@@ -241,9 +240,9 @@ const TDescriptionControle kControlesFin[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
     // E-mail: the header frame, when the screen mails.
     {kPanneau, "PanelEmail", "ParametresEmail", 0, 0, 512, 310, nullptr, nullptr, 0, alClient},
-    {kCadre, "FrameImpEnTeteEmail", "PanelEmail", 0, 0, 0, 0, nullptr, nullptr, kCadreEnTeteEmail, alClient, kSiEmail},
+    LigneCadre(kCadreEnTeteEmail, "FrameImpEnTeteEmail", "PanelEmail", alClient, kSiEmail),
     // The targets: the output frame.
-    {kCadre, "FrameImpGrilleCible", "GroupBoxCible", 0, 0, 0, 0, nullptr, nullptr, kCadreCible, alClient},
+    LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
 };
 
 const char* const kRadiosDisposition[5] = {"RadioButton1GrilleParPeriode", "RadioButton1GrilleOWKDifferent",
@@ -300,7 +299,7 @@ void TFicheImpressionEmploi::CreerControles() {
     const Integer hauteur = controles_.Partie(p.Partie)->Height() + 35;
     const TDescriptionControle lignes[] = {
         {kGroupe, p.Groupe, "ScrollBoxPresentation", 4, haut, 470, hauteur, p.Cle},
-        {kPartie, p.Partie, p.Groupe, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+        LignePartie(p.Partie, p.Groupe)};
     controles_.Construire(lignes);
     haut += hauteur + 4;
   }

@@ -65,13 +65,12 @@ struct TTerminerCible {
 // output, the layout preview and the buttons.
 const TDescriptionControle kControlesOccupation[] = {
     {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 8, 360, 112, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
-    {kCadre, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", 0, 0, 0, 0, nullptr, nullptr, kCadreChoixDonnees,
-     alClient},
+    LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alClient),
     {kGroupe, "GroupBoxParSemaine", nullptr, 8, 124, 750, 96,
      Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
-    {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 0, 0, 0, 0, nullptr, nullptr, kCadreDomaine, alClient},
+    LigneCadre(kCadreDomaine, "FrameImpDomaine", "GroupBoxParSemaine", alClient),
     {kGroupe, "GroupBoxCible", nullptr, 376, 8, 382, 112, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")},
-    {kCadre, "FrameImpGrilleCible", "GroupBoxCible", 0, 0, 0, 0, nullptr, nullptr, kCadreCible, alClient},
+    LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
     {kPages, "PageControl1", nullptr, 8, 226, 520, 400},
     {kOnglet, "Page", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
     {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
@@ -102,17 +101,17 @@ const TDescriptionControle kControlesOccupation[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
 
     // Page: the page frame.
-    {kCadre, "FrameImpGrillePage", "Page", 0, 0, 0, 0, nullptr, nullptr, kCadrePage, alClient},
+    LigneCadre(kCadrePage, "FrameImpGrillePage", "Page", alClient),
 
     // Disposition: the layout frame's panels in their groups, the grids.
     {kGroupe, "GroupBoxOrientation", "TabSheet3", 4, 4, 246, 78, Q_CLE_TRADUCTION("SupConstOrientation1")},
     {kGroupe, "GroupBoxAxes", "TabSheet3", 254, 4, 250, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
     {kGroupe, "GroupBoxDispoBlocs", "TabSheet3", 4, 86, 500, 132},
     {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 222, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
-    {kCadre, "FrameImpGrilleDisposition", "TabSheet3", 0, 0, 0, 0, nullptr, nullptr, kCadreDisposition},
-    {kPartie, "PanelDefinitionAxes", "GroupBoxAxes", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPartie, "PanelOrientation", "GroupBoxOrientation", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPartie, "PanelDefinitionPlage", "GroupBoxPlageAImprimer", 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
+    LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
+    LignePartie("PanelOrientation", "GroupBoxOrientation"),
+    LignePartie("PanelDefinitionPlage", "GroupBoxPlageAImprimer", alTop),
     // The pointer by the grid buttons.
     {kPanneau, "PanelImgCurseurVertical", "GroupBoxDispoBlocs", 2, 20, 6, 12, nullptr, nullptr, 1},
     {kImage, "ImageCurseurVertical", "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
@@ -135,11 +134,11 @@ const TDescriptionControle kControlesOccupation[] = {
     {kSaisie, "EditPiedGrille", "TabSheet3", 130, 298, 370, 0, nullptr, nullptr, 80},
 
     // Presentation: the presentation frame's font and grid-line panels.
-    {kCadre, "FrameImpGrillePresentation", "TabSheet4", 0, 0, 0, 0, nullptr, nullptr, kCadrePresentation},
+    LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
     {kGroupe, "GroupBoxPolice", "TabSheet4", 4, 4, 250, 84, Q_CLE_TRADUCTION("SupConstPolice1")},
-    {kPartie, "PanelPolice", "GroupBoxPolice", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    LignePartie("PanelPolice", "GroupBoxPolice"),
     {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 4, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
-    {kPartie, "PanelLigneGrille", "GroupBoxLignesGrille", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    LignePartie("PanelLigneGrille", "GroupBoxLignesGrille"),
 };
 
 }  // namespace

@@ -66,8 +66,7 @@ constexpr Cardinal kSiChoixDonnees = 1;
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
     {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 8, 360, 92, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
-    {kCadre, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", 0, 0, 0, 0, nullptr, nullptr, kCadreChoixDonnees, alTop,
-     kSiChoixDonnees},
+    LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
     {kGroupe, "GroupBoxParSemaine", nullptr, 8, 124, 750, 96,
      Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
     {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 6, 16, 738, 76, nullptr, nullptr, kCadreDomaine},
@@ -119,15 +118,15 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
 
     // TabSheet1: the page frame.
-    {kCadre, "FrameImpGrillePage", "TabSheet1", 0, 0, 0, 0, nullptr, nullptr, kCadrePage, alClient},
+    LigneCadre(kCadrePage, "FrameImpGrillePage", "TabSheet1", alClient),
 
     // TabSheet3: the axes and orientation, the hours and days (the days'
     // boxes follow in code), the layout.
     {kGroupe, "GroupBoxAxes", "TabSheet3", 4, 4, 246, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
     {kGroupe, "GroupBoxOrientation", "TabSheet3", 254, 4, 250, 78, Q_CLE_TRADUCTION("SupConstOrientation1")},
-    {kCadre, "FrameImpGrilleDisposition", "TabSheet3", 0, 0, 0, 0, nullptr, nullptr, kCadreDisposition},
-    {kPartie, "PanelDefinitionAxes", "GroupBoxAxes", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPartie, "PanelOrientation", "GroupBoxOrientation", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
+    LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
+    LignePartie("PanelOrientation", "GroupBoxOrientation"),
     {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 84, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
     {kLibelle, "LabelHeureDebut", "GroupBoxPlageAImprimer", 10, 20, 24, 0, Q_CLE_TRADUCTION("SupConstDe1")},
     {kListe, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 36, 18, 70},
@@ -163,15 +162,15 @@ const TDescriptionControle kControles[] = {
     {kSaisie, "EditPiedGrille", "TabSheet3", 130, 372, 370, 0, nullptr, nullptr, 80},
 
     // TabSheet4: the presentation frame's panels and the footnotes.
-    {kCadre, "FrameImpGrillePresentation", "TabSheet4", 0, 0, 0, 0, nullptr, nullptr, kCadrePresentation},
+    LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
     {kGroupe, "GroupBoxPolice", "TabSheet4", 4, 4, 250, 84, Q_CLE_TRADUCTION("SupConstPolice1")},
-    {kPartie, "PanelPolice", "GroupBoxPolice", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    LignePartie("PanelPolice", "GroupBoxPolice"),
     {kGroupe, "GroupBoxHoraires", "TabSheet4", 254, 4, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires")},
-    {kPartie, "PanelHoraire", "GroupBoxHoraires", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    LignePartie("PanelHoraire", "GroupBoxHoraires"),
     {kGroupe, "GroupBoxCouleurs", "TabSheet4", 4, 88, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours")},
-    {kPartie, "PanelCouleurs", "GroupBoxCouleurs", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    LignePartie("PanelCouleurs", "GroupBoxCouleurs"),
     {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 88, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
-    {kPartie, "PanelLigneGrille", "GroupBoxLignesGrille", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    LignePartie("PanelLigneGrille", "GroupBoxLignesGrille"),
     {kGroupe, "GroupBoxRenvois", "TabSheet4", 4, 176, 500, 120, Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")},
     {kRadio, "RadioButtonRenvoisAucun", "GroupBoxRenvois", 10, 16, 230, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"),
      nullptr, 2},
@@ -185,7 +184,7 @@ const TDescriptionControle kControles[] = {
     {kCase, "CheckBoxRenvoisParBloc", "GroupBoxRenvois", 244, 76, 250, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
 
-    {kCadre, "FrameImpGrilleCible", "GroupBoxCible", 0, 0, 0, 0, nullptr, nullptr, kCadreCible, alClient},
+    LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
 };
 
 const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
