@@ -52,9 +52,12 @@ class TQSSkinRadioButton;
 class TQSSkinTreeControl;
 class TVueEmploi;
 
-// The kinds of control a table describes. Heights left at 0 take the
-// kind's own: a label 16, a check box, a radio button, a combo and an
-// entry 20.
+// The kinds of control a table describes. A label is 16 high, a check box,
+// a radio button, a combo and an entry 20, whatever the line says; a frame,
+// an image, a preview or a scroll box given no width keeps its own bounds
+// (it is aligned). Trees,
+// previews and month domains belong to their parent, the others to the
+// screen.
 enum TGenreControle : Byte {
   kGroupe,            // TQSSkinGroupBox, its caption between two blanks
   kPanneau,           // TPanel without caption, without its outer bevel when Option is 1
