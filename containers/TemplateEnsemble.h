@@ -19,6 +19,10 @@
 // for one insertion: capacities 0, 21, 42 ...), never by a factor, and never
 // shrinks; only InitialiserEnsemble releases it. Misuse raises the platform's
 // range error and changes nothing.
+//
+// The sorted set of record numbers that the data, settings, exchange and web
+// code gather during walks is containers/TemplateEnsemble.h (TEnsembleCardinal:
+// binary search, growth by 21 slots).
 #pragma once
 
 #include <algorithm>

@@ -10,6 +10,18 @@
 //   composition->Vider();
 //   composition->Afficher(affichage, panneauAffichage);   // made, laid out, shown
 //   RafraichirAffichageCourant(true, true, false, 0);      // after a data change
+//
+// The composition (owned by the main work group
+// TGroupeDeTravailClientGraphiqueZV) makes a display's frames from the classes
+// it carries with TQSCustomFrame::CreerDeClasse and reaches them through
+// IAffichageListe and IAffichageFiche by dynamic_cast; it owns and frees them.
+// The detail frames' one-time set-up is IAffichageFiche::InitialiserFiche (the
+// frames' own Initialiser ends their construction). Its layout arithmetic is
+// pure (display/DispositionAffichage.h). A list width the user drags is kept by
+// the display and written to the user's display properties
+// (ParametresUtilisateur()->Proprietes(), under "LargeursListes.<tab
+// caption><display caption>"); RestaurerLargeursListes reads them back for a
+// work group.
 #pragma once
 
 #include <string>

@@ -6,6 +6,12 @@
 // whether it was.
 //
 //   if (ConfirmerSuppressionMatieres(InfosListes[TypeListeMatieres].SelectionAffichee)) ...
+//
+// The deletion confirmations of the lists share one routine
+// (ConfirmerSuppressionSelection, display/ConfirmationsSuppression.h): a member
+// gives its use test, its deletion and its keys; the calendars', subjects' and
+// sub-families' members are there, the other lists' members use the same
+// routine.
 #pragma once
 
 #include <functional>

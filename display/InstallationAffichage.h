@@ -2,6 +2,17 @@
 // lists (the data layer's display hooks, the skinned controls' list
 // look-up) from this library's state. The application calls it at
 // start-up; tests that need those answers call it and DesinstallerAffichage.
+//
+// InstallerAffichage() fills what the lower layers ask of the lists (the data
+// layer's ServicesAffichage with the place labels and the site cell's drawing
+// with its colour mark, GenreListeAfficheeHook, SelectionListeHook, the skinned
+// controls' ListesHook); the program's start-up calls it.
+// InstallerReorganisationAffichage() points the size steps'
+// ReorganiserAffichageHook at the main composition: the main window calls it
+// when it is built; the program does not yet, because its stand-in main window
+// defines an EcranPrincipal() of its own (app/InterfaceMonoposte.h) that
+// clashes at link time with that of ui/skin/EcrTaill.h, which the hook pulls
+// into the program.
 #pragma once
 
 #include <string>

@@ -15,6 +15,13 @@
 //   auto* liste = new TAffichage(onglet->Affichages(), "LISTE");
 //   liste->Activer(true, true);      // the tab and the group become active too
 //   liste->Chemin();                 // "PRINCIPAL.PROFESSEURS.LISTE"
+//
+// The display tree (display/ObjetAffichage.h: work groups, tabs, displays)
+// implements the interfaces the tab strips read (viewmodel/ArbreAffichage.h);
+// collections own their items, keys compare in upper case, and activation asks
+// every SurDemandeActivation from the top down before changing anything. The
+// program's work groups keep their pictures by name, loaded once
+// (display/AffichageZV.h).
 #pragma once
 
 #include <functional>

@@ -11,6 +11,37 @@
 // cell window (TCadreGlissement) that ignores the mouse and paints from the
 // shape's state: drawing and erasing it (Basculer) are state changes and
 // repaints. Qt-free.
+//
+// Placing a course with the mouse: every TGrilleZoom owns a move block
+// (TBlocDeplacement, grid/BlocDeplacement.h) and a best-place block
+// (TBlocMeilleurePlace, grid/BlocMeilleurePlace.h), enabled by the grid's frame
+// (Autorise). The selection road, the drop with its checks and confirmation,
+// the duration change and place-and-arrange are in grid/PlacementGrille.cpp;
+// what they read and change of the data is viewmodel/DonneesDeplacement.h
+// (Qt-free), whose ServicesDeplacement hooks reach the placement test of the
+// manual creation, the rating's diagnostics and searches, and the screens not
+// built. The move block tells where it stands whenever it is shown, moved or
+// hidden (ServicesDeplacement.BlocDeplacementFiche, a TBlocDeplaceFiche kept as
+// BlocDeplaceCourant()); the course card and the period selector read the
+// causes at that place from viewmodel/DiagnosticsDeplacement.h (Qt-free: the
+// weeks a move concerns, the causes of the course and of each resource, the
+// replacement check, the selector's week sets). A block that fills the card
+// calls ServicesDeplacement.SuivreFicheDansListes with the grid's own-courses
+// flags; the course card's installer fills it with
+// DeselectionnerRessourcesHorsFiche
+// (screens/courses/FicheCoursAutresAffichages.h): the teachers', classes',
+// groups' and rooms' list selections (not the list shown) stay when tied to the
+// card, else take the card's first fitting entry, else are cleared. The
+// arithmetic (drag within a day, resize bounds, hover cursors, week ranks, the
+// open frame) is grid/GeometrieDeplacement.h, tested as tables.
+//
+// During a drag the move frame is an overlay on the cell window
+// (TCadreGlissement, mouse-transparent) that paints from the shape's state:
+// drawing and erasing it are state changes and repaints, in the same order on
+// the zoomed frame's grids. A resize values the course at the trial place and
+// duration: the record is written unsignalled and put back by a scope guard on
+// every path, an exception included; a placement the data layer refuses reports
+// no success and changes nothing.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,10 @@
 // the grid's pixels, knows its current shape and shows or hides them; the
 // derived blocks (course, best place, move) create and draw the shapes.
 // Qt-free.
+//
+// Blocks pair a shape with a resource day (TOWKJourneeRessource, the least the
+// blocks read until the timetable grid's days exist); whether a course is on
+// the open course card is CoursRetenuHook (default: no card, nothing retained).
 #pragma once
 
 #include <memory>

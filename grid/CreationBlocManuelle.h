@@ -16,6 +16,12 @@
 // The grid owns its creation object (TGrilleControle::SetCreationBlocManuelle);
 // the interface below is how the grid talks to it and never owns it. The
 // object makes one hint window the first time it needs one and reuses it.
+//
+// The manual block creation is a state machine over TGrilleDeCreation, what it
+// reads of its grid (the grid answers PourCreation(), tests a fake). The grid
+// owns its creation object in a std::unique_ptr (SetCreationBlocManuelle frees
+// the one held before); ICreationBlocManuelle is how the grid talks to it and
+// never owns. The object makes one hint window on first use and reuses it.
 #pragma once
 
 #include <functional>

@@ -9,6 +9,17 @@
 // it was.
 //
 //   grille->SetCreationBlocManuelle(std::make_unique<TCreationBlocManuelleCours>(*grille));
+//
+// Creating a course by dragging (TCreationBlocManuelleCours,
+// grid/CreationCoursManuelle.h, over viewmodel/CreationCoursDonnees.h) chooses
+// the subject at the press without creating it: the room-booking subject or the
+// subject to be specified is created when the course is written, under the
+// right to create subjects. What it asks of the move block and the placement
+// confirmation is ServicesCreationCours; start-up (InstallerGrillesZoom) joins
+// these hooks, the rating's and the move block's (InstallerNotationEtCreation,
+// grid/NotationGrille.h). TManipulationCours (viewmodel/ManipulationCours.h) is
+// the placement test of the current course that the drop and the creation
+// share.
 #pragma once
 
 #include "framework/Semaines.h"

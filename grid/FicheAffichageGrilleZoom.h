@@ -11,6 +11,19 @@
 // What it asks of the course screens above it (the course card, the course
 // window, the unplaced-courses list, the planning configuration dialog) are
 // the hooks of ServicesCadreZoom, with harmless defaults.
+//
+// The zoomed-grid frame (TFicheAffichageGrilleZoom, the detail frame of the
+// "GRILLEOWK" displays: ClasseFiche = TFicheAffichageGrilleZoom::StaticClass())
+// holds four grid panels (TGrilleZoomAvecLabel, grid/GrilleZoomAvecLabel.h:
+// title band, own-courses toggle, holiday hints) and sets CadreZoomOuvert and
+// ZoomCadreGrilles for the walkers; it enables its grids' move and best-place
+// blocks, which a resource dragged in leaves where they stood. Its rules (row
+// heights, the monitor widths that refuse a zoom choice, list widths) are pure
+// functions; the monitor width is LargeurMoniteurHook, which tests set. What it
+// asks of the course screens (course card, course window, unplaced courses,
+// planning configuration) is ServicesCadreZoom. What the panel and the frame
+// read of the data is viewmodel/DonneesGrilleLabel.h (no widget header). The
+// student lists' three-key sort table is viewmodel/TableTri.h.
 #pragma once
 
 #include <array>

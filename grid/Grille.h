@@ -23,6 +23,17 @@
 //   g->SetColCount(7);
 //   g->SetRowCount(40);
 //   g->OnDrawCell = [](TObject* fenetre, Integer c, Integer r, const TRect& rect) { ... };
+//
+// The grid control of the timetable grids is TGrilleControle, the design's
+// TCustomGrille: it derives from the base of that name in
+// ui/controls/VclGrill.h, which keeps the scroll-box operations a skinned grid
+// redefines (PositionAscenseur, TopLeft, AscenseurVisible, PasAscenseur,
+// LargeurAscenseur, HauteurAscenseur, CouleurLibelles), and adds the cell
+// window (TGrille), the scroll box that scrolls by whole cells
+// (TGrilleScrollBox), the title frames (TCadreLibelles, grid/CadreLibelles.h),
+// painting, selection, mouse and escape. A skinned grid that must keep these
+// derives from TGrilleControle (so it lives in grid/) and redefines the same
+// operations.
 #pragma once
 
 #include <functional>

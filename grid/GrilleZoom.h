@@ -15,6 +15,28 @@
 //   g->SetSemaines(semaines);
 //   g->SetGenreRessource(0);
 //   g->SetRessource(professeur);
+//
+// The timetable grid (TGrilleZoom over the zoomable base TCustomGrilleZoom of
+// grid/CustomGrilleZoom.h) keeps one TJourneeRessourceZoom per resource day,
+// which holds the day's data (TDonneesJourneeRessource, data/courses) and the
+// course blocks made from it (TBlocCours, grid/BlocsCours.h). Its arithmetic
+// (marks, titles, holiday lattice, block extent, button strip, font height and
+// line count, occurrence numbers) is in viewmodel/GeometrieZoom.h (namespace
+// geometrie_zoom), tested as tables. What the grid and the blocks read of the
+// data goes through viewmodel/DonneesGrilleZoom.h, which includes no widget
+// header; the tests' small base is tests/viewmodel/BaseGrilleEssai.cpp. A
+// course block paints one value read once per course and paint
+// (TBlocCoursAffiche, viewmodel/BlocCoursAffiche.h: state and place, text
+// lines, background and text colours, lock, protection and occurrence marks,
+// the card's frame), tested without a canvas; DessinerCours reads nothing else
+// of the data.
+//
+// Every TGrilleZoom joins a registry when made and leaves it when freed; its
+// frame gives it its place (SetPlaceDansCadre), and the walkers
+// (ActualiserCoursSurGrillesOuvertes, MarquerCoursSurGrilles...) visit the
+// zoomed frame's shown grids, then the planning's, then the weekly planning's.
+// InstallerGrillesZoom (start-up) fills the course data's
+// ActualiserCoursSurGrilles hook with the first.
 #pragma once
 
 #include <functional>

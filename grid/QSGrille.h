@@ -10,6 +10,15 @@
 //   g->SetParent(fiche);
 //   g->SetColCount(20);
 //   g->AllerACellule(5, 7);   // each bar only when its coordinate differs
+//
+// The skinned grid base TQSCustomGrille derives from TGrilleControle, so it
+// lives here and quillon_grid links quillon_ui_skin (never the other way). Its
+// TQSGrilleScrollBox is a skinned panel holding a TScrollBox whose own bars are
+// hidden (it keeps range and position) and two TQSbsSkinScrollBars;
+// BoiteDefilement answers that panel, which the grid's layout places and sizes
+// like its own scroll box. A bar move scrolls by whole cells
+// (grid/QSGrilleDefilement.h); the end of a move (scEndScroll) settles the bar
+// through the scroll event's position.
 #pragma once
 
 #include <memory>

@@ -6,6 +6,20 @@
 // hooks at start-up; tests use small fakes. Qt-free.
 //
 //   ListesHook = [&](Integer type) -> IAffichageListe* { return type == 4 ? &cadreClasses : nullptr; };
+//
+// What the skinned controls read of the display composition (subsystem 13,
+// above them) are small interfaces in viewmodel/ArbreAffichage.h: the display
+// tree of the tab strips (ICollectionAffichage, IObjetAffichage,
+// IGroupeDeTravail), the list frames (ListesHook), the column catalogue
+// (CatalogueColonnes) and the classes list's criteria and sort hooks; the main
+// window's sizes reach the size steps through IEcranPrincipal
+// (ui/skin/EcrTaill.h). The composition implements them; tests use fakes.
+// quillon_ui_skin links quillon_data_resources for the classes list's ranked
+// relation walk (ui/skin/AdaptationListe.h).
+//
+// IAffichageListe (the list frames' contract) is the interface of
+// viewmodel/ArbreAffichage.h, whose operations default to nothing; the size
+// record and steps (TypeTailleAffichage, IndicePas) are in ui/skin/EcrTaill.h.
 #pragma once
 
 #include <array>

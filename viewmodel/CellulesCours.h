@@ -8,6 +8,12 @@
 //
 //   if (ValeurMontree(TableCours()->Genre, ValeurPartageeCours(colonne_cours::Duree)))
 //     texte = TexteDureeCours();
+//
+// What the course list's cells show, without Qt: the durations over the period
+// and the year, the shared rule of a family's values, the title's counts, the
+// editing checks, and the deletion: each selected course is judged when the
+// deletion runs (the right to delete courses, or the user's own course; a child
+// by its parent), never the course that happens to be current.
 #pragma once
 
 #include <array>

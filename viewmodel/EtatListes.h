@@ -10,6 +10,15 @@
 //
 //   InfosListes[TypeListeCourante].Liste->Actualiser(false);
 //   if (OptionsComposition[GenreListeCourante]) ...   // parts shown under their class
+//
+// One module holds the program-wide state of the lists (viewmodel/EtatListes.h:
+// InfosListes, TypeListeCourante, ConserverSelectionListe, GenreListeCourante,
+// OptionsComposition, FamilleAfficheeParGenre); every list type not shown holds
+// the default list, never nullptr. The records under entry (RessourceEnSaisie,
+// EleveEnSaisie) are in viewmodel/SaisiesListes.h; EnConsultation()
+// (viewmodel/HotesAffichage.h) answers the working mode.
+// ReinitialiserEtatListes puts it back as at start-up; tests do so through the
+// fake below.
 #pragma once
 
 #include <array>

@@ -11,6 +11,18 @@
 //   ...                                   // the screen moves rooms
 //   EnregistrerSallesGroupe();
 //   TerminerGestionGroupe();              // extraction flags restored
+//
+// The data of the room group management screen: one run's state (occupation and
+// needs objects, the room slots with the empty slots of missing rooms in front,
+// the removed rooms), the candidate rooms, saving the membership, and the
+// extraction that shows the group's courses, each course's flag kept in bit
+// 0x80 of its working family bits and put back at the end; the display's moves
+// (a room into the last needed entry or after the rows, a removed room added
+// back counting as tied again), the occupation counted again after each, and
+// the checks of the moves and of the distribution, which the operations make
+// themselves. The display is screens/settings/rooms/FicheGeneration.h; its
+// drags are the skinned lists' own (the row taken out of one list and released
+// over another), never a drag of the widget library.
 #pragma once
 
 #include <memory>

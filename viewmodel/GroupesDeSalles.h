@@ -6,6 +6,29 @@
 // the course card use (the data's own part of the rule is in
 // data/courses/GroupesDeSallesCours.h). Logic only: no widget; messages go
 // through the data layer's message hook.
+//
+// Room groups: a room's number of rooms with its refusal messages (the check
+// codes are the data layer's VerifierNombreSalles), the entered headcount,
+// tying rooms to a group and untying them, and the counts behind the refusals
+// (NombreMinimalSallesGroupe: member rooms, links of one course, highest
+// occupation at one place). InstallerGroupesDeSalles (start-up) points the data
+// layer's ServicesAffichage.UtilisationMaxSalle and AffecterGroupeDeSalles at
+// them. The distribution of a group's courses over its rooms
+// (GenererSallesDuGroupe, viewmodel/RepartitionSallesGroupe.cpp) scores each
+// candidate room per week over a grid of room occupants and unavailable places
+// built from the course links and the rooms' unavailabilities (cached for the
+// run, dropped after each change); a room taken from a course gives it the
+// group back for another pass, and the passes stop when one changes nothing or
+// after PassesMaxRepartition. A freed course gives up with the room its other
+// member-room links lying within the weeks it lost the room's rest. A family
+// member's parent is recomputed and its children merged after each course; a
+// child's link emptied of the group stays until the parents noted are
+// consolidated after the passes (emptied links deleted; with count mode 2 a
+// parent takes a room its children all hold). ServicesRepartitionSalles holds
+// the count mode (default: the course's place mode, 2 for cumulable sessions),
+// the children's harmonising (default: the family differences recorded again)
+// and the cousin-course updates (the placement engine's pending re-ranking,
+// filled by the course screens' InstallerFichesCalcul).
 #pragma once
 
 #include <vector>

@@ -9,6 +9,17 @@
 //
 //   ServicesHotesAffichage.ActiverAffichage("PROFESSEURS", "LISTE", true, true);
 //   if (DemanderConfirmation(texte)) ...
+//
+// What the displays, grids and lists ask of the screens above (the main
+// window's ActiverAffichage, the course card, the selection dialog, the
+// confirmation box, the print registry) are the hooks of
+// viewmodel/HotesAffichage.h; tests/display/HotesAffichageFactices.h is their
+// scripted fake for every layer's tests (it records messages with their kind,
+// confirmations, activations). The main work group is given to the library with
+// SetGroupeDeTravailPrincipal (display/OngletsCourants.h, which walks the
+// display tree); CleOngletCourant and CleAffichageCourant read it, and the data
+// half reads the two keys through the hooks of the same names in
+// ServicesHotesAffichage, which InstallerAffichage fills.
 #pragma once
 
 #include <string>

@@ -4,6 +4,13 @@
 // (app/InstallationProgramme.cpp), tests with fakes. Qt-free.
 //
 //   ServicesDialoguesParametres.AfficherParametres("GEN", "PERIODES", 0);
+//
+// The settings, preference, user and login dialogs the main window and its
+// menus open are the hooks of viewmodel/HotesParametres.h
+// (ServicesDialoguesParametres), filled by the settings screens; the reverse
+// way, what the settings pages ask of the main window's period bar
+// (ServicesBarrePeriode: a new first day, a rebuild at the menus' next idle
+// update, the week numbering) is filled by the main window's installer.
 #pragma once
 
 #include <string>

@@ -13,6 +13,13 @@
 //
 // Changes are made by the base's administrator outside consultation mode:
 // the recorded setters refuse other users (false, nothing changed). Qt-free.
+//
+// The hour labels work on the base preferences block's two label lines
+// (BlocPreferencesBase.LibellesDebut and LibellesFin), growing a line up to the
+// place asked (145 at most); their recorded setters refuse anyone but the
+// base's administrator and every change in consultation mode. Week, period,
+// calendar, subject and sub-family texts are in viewmodel/LibellesSemaines.h,
+// over the data layer's tables and the French FormatSettings.
 #pragma once
 
 #include <string>

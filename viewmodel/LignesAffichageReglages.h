@@ -10,6 +10,14 @@
 //
 //   EcrireLignesAffichage(flux);
 //   if (!LireLignesAffichage(flux, version)) LignesAffichageParDefaut();
+//
+// The display lines of the course blocks in the user's settings: the planning
+// display choices' entry (InstallerLignesAffichageReglages), a count, the
+// record size 8 and the 8-byte lines in key-2 order, with the upgrades of
+// blocks before 3.1.99 and 4.0.99; a count beyond the bytes left, a kind
+// without lines, an unknown line type or a repeated line refuses the section
+// and the block goes on after it. Its test checks the section with
+// tests/viewmodel/tools/lire_lignes_affichage.py.
 #pragma once
 
 #include "platform/Types.h"

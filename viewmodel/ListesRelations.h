@@ -4,6 +4,14 @@
 // current list. They work on the lists' shared state (viewmodel/EtatListes.h)
 // and the relations table; what they ask of the list controls and of the
 // screens goes through the hooks below. A unit without widget headers.
+//
+// The routines of the resource lists beside the grid (the current resource's
+// relations selected in its list, select-all, delete by tab) are
+// viewmodel/ListesRelations.h, over the lists' shared state of
+// viewmodel/EtatListes.h; what they ask of the list controls and the list
+// screens are the hooks of ServicesListesGrille, filled with the controls' and
+// the grids' own operations by InstallerListesControles
+// (grid/ListesControles.h, called by InstallerGrillesZoom).
 #pragma once
 
 #include <string>

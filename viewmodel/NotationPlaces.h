@@ -11,6 +11,17 @@
 //   TSemainesNotation s = SemainesNotation(enJeu, toleres, feries, bloquantes, n);
 //   TCouleursNotation c = CouleursNotation(s, marquee, fond, indispo, indispoToutes);
 //   TComptesNotation k = ComptesNotation(s, c, placeDuJour, duree, placesParJour);
+//
+// The rating of candidate places (pure arithmetic tested as tables;
+// viewmodel/NotationPlacesDonnees.h, what it reads) is read once per paint
+// (TGrilleZoom::AvantPeinture: the selected course, its weeks and which
+// resource days show it) and then costs each cell a few 7-byte week-set
+// operations on the diagnostics the last evaluation left
+// (DiagnosticsPrincipaux); it evaluates nothing. It shows only while the grid's
+// move block does (ServicesNotation.BlocDeplacementVisible, which the move
+// block fills). The text fitting of the print framework is the hook
+// HauteurPoliceAjustee (grid/NotationGrille.h), measured on the canvas until
+// that framework fills it.
 #pragma once
 
 #include <functional>

@@ -22,6 +22,19 @@
 // Durations are signed seconds; weeks 1 to 52 from the base's first date;
 // a weighting coefficient of 36000 is 1; a teacher's quota is kept in
 // hundredths of an hour (36 seconds each).
+//
+// The services: the rows of the four services lists are a table of the unit
+// (Services_p.h): each row's key fields in a record, its lists (partners,
+// rooms, the four weekly arrays of 64-bit seconds, family columns) beside it
+// under the same record number, both freed with the table; display order and
+// the subtotal lookup are computed from the key fields. Weekly sums are 64-bit
+// over weeks 1 to 52 only. The computation (ServicesCalcul.cpp) runs under
+// ServicesCalculServices.PatienterAvecCompteurInterruptible (default: no
+// window, never interrupted), refuses a second computation while one runs
+// (CalculServicesEnCours), and a period without dates is the whole year. The
+// settings screens fill that wait with the print wait window and its
+// "Interrompre" button, and CalculInterrompu goes back to the tab's "LISTE"
+// display.
 #pragma once
 
 #include <array>

@@ -12,6 +12,26 @@
 // Keys are signed 32-bit. Compositions such as v × N + position are
 // computed in 64 bits and clamped into that range, so that a large base
 // never wraps a key into the wrong end of the list.
+//
+// List sorting: per list the criterion in use and the print criterion
+// (TrisListes, TriEtudiants); the screen criteria are the settings' header
+// words (ReglagesConserves.CriteresTri, application/), read through
+// CritereEcran, never copied. Row keys are signed 32-bit: every composition (v
+// × N + position, v × 16384 + position) is computed in 64 bits and clamped
+// (BornerCleTri). The nine print criteria are the settings' TriListes entry
+// (InstallerReglagesTri), each block's length checked against the bytes left.
+// The walks (TrierListeProfesseurs, ...Classes, ...Groupes, ...Salles) write
+// the keys into the relation lines (the indexes read CleC, CleB, CleA in that
+// order: the first key is CleC); owners, visibility, sites, occupation,
+// statuses, subjects and the apprentice-centre counters are read by the walks
+// (viewmodel/SupTriListesValeurs.cpp), only the values of the occupation-rate
+// display while it is shown come through ServicesTriListes.ValeurTri. The
+// family criteria use RangFamilleElement (elements without a value after every
+// element with one), the long-label criteria a sorted copy of the label table
+// made once per walk (TRangsLibellesLongs). The sorts with their wait window
+// and the row count of the list shown are the three-argument TrierListe...
+// (display/lists/SupTriListesAttente.cpp, a unit with widget headers and no
+// data header).
 #pragma once
 
 #include <array>

@@ -9,6 +9,14 @@
 // the next odd number its printed twin, and both share one table.
 //
 //   for (const TColonneDeTable& e : TableCleColonnes(14)) ...   // the course list
+//
+// The column vocabulary: the twelve key tables of the lists, transcribed once
+// from the tables of their definition (214 keys, each with seven screen widths,
+// a print width, its title keys and marks: dummy, mandatory, shown, never
+// offered, apprentice centre only or withdrawn without it). Title keys are
+// marked with Q_CLE_TRADUCTION, so the catalogue test checks their French
+// texts. The key order numbers the columns: edit a table only to follow a
+// change of the tables themselves.
 #pragma once
 
 #include <cstdint>

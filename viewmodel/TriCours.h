@@ -14,6 +14,17 @@
 // into the record store (no change signal, no stamp), under one treatment
 // code, and every table position a computation moves is restored by a
 // guard. Qt-free.
+//
+// The course list's order: the current pair of criteria (TriCours; the screen
+// pair is the settings' first two criteria words, the print pair
+// TriCoursImpression), each course's two criterion keys and three group keys
+// written straight into its record's working fields (ClesTri: groups 0 to 2,
+// criteria 3 and 4, read by the course index 3), a child taking its parent's
+// group keys, and the band colours (CouleurListe). No change signal, no stamp:
+// the writes run under one treatment code, and a value walk that moves the
+// course table puts the buffer back as it was (unsaved changes included).
+// InstallerTriCours (start-up) fills the course data's
+// ServicesFamillesCours.RetrierListesCours.
 #pragma once
 
 #include <array>

@@ -5,6 +5,18 @@
 //
 //   if (!VerifierRepertoirePublication(false, racine)) return;
 //   if (!TraiterPagesObsoletes(true, racine)) return;   // "_ancien" exists
+//
+// RepertoirePublication.h: the folder check, the version meta, older pages set
+// aside ("_ancien"; when that fails the publication stops) or converted (only
+// files in our stem form and our page names are deleted, never the user's), and
+// DossierPublicationConsenti: renaming or deleting in a folder the base names
+// is asked once per machine, the consent kept under the program key's
+// "Publication" (value name: the folder's bytes in hexadecimal).
+// ServicesEcransPublication: what the publication asks of its screens
+// (destination dialog, the desktop's opener for a page) and of the print
+// engine's publication target (regenerating a kind, or one resource from its
+// descriptor), filled by InstallerImpressionGrilles with
+// print/grids/RegenerationPublication.h.
 #pragma once
 
 #include <string>

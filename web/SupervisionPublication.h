@@ -7,6 +7,15 @@
 //   TSupervisionPublication s(FichierRacinePublication(), suivi);
 //   s.ChoisirGenre(GenreProfesseur);
 //   s.RegenererSelection({0});     // with every overlapping period of its resource
+//
+// SupervisionPublication.h: the supervision screen's logic without widgets
+// (rows, filters, sort keys, summary, regeneration of a chosen period with
+// every overlapping period of its resource through TAssociationCardinalDomaine,
+// deletion); the screen (app/publication/FicheSupervisionPublication.h, opened
+// by OuvrirSupervisionPublication) only shows it: an owner-drawn list box of
+// rows, an out-of-date row drawn in red; a regeneration runs under the print
+// wait window (FairePatienterImpression), whose "Interrompre" stops it before
+// the next publication (TSupervisionPublication::Interrompu).
 #pragma once
 
 #include <array>

@@ -7,6 +7,13 @@
 //   Cardinal n = ChercherNoeud(0, "PageAccueil", 0);
 //
 // Passwords of the tree ("MotDePasse") stay empty: nothing writes them.
+//
+// TablePublication.h: the ".PSI" table, a unit of the table kit filled into the
+// base's opening order by InstallerTablePublication (the program's installers;
+// test programs that write a base as the program does call it too). The default
+// pass (ArbrePublication.cpp, 973 entries) marks the identifiers it defines in
+// a set, so any identifier is safe; entries a user set keep their value.
+// tests/web/tools/lire_psi.py reads the stored records with Python's struct.
 #pragma once
 
 #include <string>

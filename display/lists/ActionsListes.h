@@ -8,6 +8,18 @@
 //
 //   if (!DeposerSurPanneauGrille()) SupprimerRessourcesListeCourante();
 //   texte = TexteNombreRessources(TypeListeSalles, 3);   // "3 salles"
+//
+// The resource lists' actions: the deletion of a selection (its report counts
+// the rooms of room groups, the protected and the used resources, each on its
+// own line, before the question), the group components' addition and removal
+// with their refusals, the count texts of a multiple selection, the family
+// names and the families' deletion member, the drag phantom's colour and the
+// add line. The zoomed grid frame offers its panels through PanneauxGrilleZoom
+// (filled from FicheAffichageGrilleZoom() in a unit of its own,
+// ActionsListesPanneaux.cpp; none while the frame does not exist): a line
+// dropped over an extra panel is shown there instead of being deleted.
+// InstallerActionsListes (start-up) makes this the grid's delete command of the
+// resource lists (ServicesListesGrille.SupprimerRessources).
 #pragma once
 
 #include <string>

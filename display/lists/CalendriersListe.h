@@ -5,6 +5,21 @@
 //
 //   AppliquerBoutonCalendrier(33, semaines);   // period 2: one week out of 3
 //   DupliquerCalendrier(numero);               // "Copie de Alternance", then " (2)" ...
+//
+// The calendar page's logic: period dates (a period ends on the last day shown
+// of its last week), the name entry, the deletion (the default calendar kept),
+// the period buttons, and the duplication of a calendar, which tries further
+// copy names only while the name is taken, at most 1000 times, and stops with a
+// message on any other refusal. The page itself
+// (display/lists/FicheCalendrier.h, TFicheEcranCalendriers, since the calendar
+// record is TFicheCalendrier) lists the calendars with their period dates,
+// fills five week editors (editor 5 period 0 ... editor 1 period 4) and their
+// labels, writes an editor's weeks and the labels as period names, runs the
+// period buttons and the duplication, and prints through the print-definition
+// registry ("SPECIAL", "CALENDRIER", 1 general, 0 detailed); it reads the
+// calendars through display/lists/DonneesFicheCalendrier.h (Qt-free) and
+// deletes the selected calendar once confirmed. Its in-place name entry is not
+// wired yet.
 #pragma once
 
 #include <string>

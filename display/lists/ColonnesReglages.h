@@ -21,6 +21,15 @@
 //   SauverColonnes(flux);                          // in the settings writer
 //   if (!ChargerColonnes(flux, 0, version))        // in the settings reader
 //     InitialiserCatalogueColonnes(false);
+//
+// The user's column layout: the catalogue written to the per-user settings as a
+// counted block of 108-byte records (family record numbers leave as family
+// identifiers) and read back over the defaults, with the 92- and 96-byte
+// records and the fix-ups of older settings. InstallerCatalogueColonnes fills
+// the settings entry CatalogueColonnes with it. A count that overruns the
+// stream refuses the block before any record is read; texts are cut to their
+// fields; unknown list numbers and keys are dropped. Its test checks the block
+// with tests/display/lists/tools/lire_colonnes.py.
 #pragma once
 
 #include "netlib/NetHooks.h"

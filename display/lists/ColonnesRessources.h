@@ -13,6 +13,25 @@
 //
 //   AccederLigneRessource(1);                    // the first row's resource is current
 //   TCelluleRessource c = CelluleRessource(TypeCelluleRessource::Code, 1);
+//
+// The resource lists' rows and cells (without widgets): a row is a relation
+// listed and extracted of GenreListeCourante in the sort keys' order, its
+// resource made current (pending updates run; apprentice-centre counters
+// computed once per resource until OublierCompteursCFALignes, which the
+// row-count reset calls); the type-ahead; what each column kind shows
+// (CelluleRessource: text or picture, margin, alignment, style, colouring); a
+// teacher's password only as one fixed mask. The values entered in cells and
+// the selection commands (display/lists/EditionListes.h, without widgets): the
+// lists' checks, the data operations, the refusals, the re-sort, the signal; a
+// code held by another resource of the kind and partition is refused there (the
+// store's code index is not unique). The widget side
+// (display/lists/ColonnesRessourcesDessin.h) gives each column key its drawing
+// and editing routines (RoutinesColonneRessource), wires a list's row events
+// (BrancherLignesRessources: walk, type-ahead, ghost, positions kept while
+// painting, the row copied into RessourceEnSaisie and nothing entered in
+// consultation mode), keeps pictures by name, and asks the password in a masked
+// field. Pick lists and number entries go through ServicesEditionListes until
+// the selection dialog exists.
 #pragma once
 
 #include <string>

@@ -13,6 +13,17 @@
 // Levels: 4 a course occurrence, 3 a group of occurrences (same relation,
 // type, subject and grouping key), 2 a subject within its type, 1 a type
 // (or sub-family), 0 the attached resource's total. Durations in seconds.
+//
+// The courses of a resource: the lines (an occurrence, then subtotals of levels
+// 3 to 0) are a table the caller owns, each line's key fields in a record and
+// its three lists beside it under the same record number; the period weeks come
+// from the routine the services use (viewmodel/PeriodeCours.h). The display
+// that shows them (screens/courses/EcrAffCoursDeRessource.h, registered by
+// class name in display/main/SupOnglets.cpp) owns its table; which rows show,
+// their folding (a row's Affichee mark) and the columns are plain functions
+// (screens/courses/SupCoursDeRessourceCadre.h). Its options dialog lives in
+// screens/settings/ and is reached through ParametrerCoursDeRessourceHook,
+// which the program's installer fills.
 #pragma once
 
 #include <string>

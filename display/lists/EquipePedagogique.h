@@ -8,6 +8,12 @@
 //
 //   auto* cadre = new TFicheAffEquipePedagogique(panneau);   // by the composition
 //   cadre->Actualiser(0);
+//
+// The teaching-team frame (TFicheAffEquipePedagogique): the team of the
+// selected classes or rooms over the year or the working weeks in a skinned
+// list of two or three columns (hours only for who may consult the teachers,
+// HeuresEquipeVisibles); what it reads of the data is
+// display/lists/EquipePedagogiqueDonnees.h, a unit without widget headers.
 #pragma once
 
 #include <string>

@@ -14,6 +14,18 @@
 //     Cardinal ElementDeRang(Integer rang) const override { ... }
 //     ...
 //   };
+//
+// The list frames of the main window derive from TFicheListe, which does once
+// what they share: the list type set while the frame lives, rows and ranks
+// (converted there only: "row - fixed rows + 1", plus the elements a list
+// skips), the selection read, applied and kept across a refresh, the selection
+// handling, the editing conventions by working mode, the information line, the
+// column catalogue (AppliquerCatalogueListe, ui/skin/AdaptationListe.h, also
+// used by the course and class lists) with the sort criteria falling back when
+// their column is hidden, and the widths stored back only while the frame's
+// data exist. A frame gives its elements by rank, its sort keys and its rights.
+// The empty detail frame is TFicheAffichageNulle
+// (display/lists/FicheAffichageNulle.h): 0 x 0 whatever it is given.
 #pragma once
 
 #include <array>

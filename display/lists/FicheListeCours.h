@@ -13,6 +13,20 @@
 //
 //   auto* cadre = TQSCustomFrame::Creer<TFicheListeCours2>(panneau);
 //   cadre->Initialiser(false);
+//
+// The course list frame (TFicheListeCours2, list type 8): its rows are
+// positions of the course index 3 made current by the list's row access while
+// it paints; each cell's content, colours and marks come as a TypeCelluleCours
+// from CelluleCours (Qt-free, beside the data headers), which the frame only
+// paints (the data headers and the widget layer's cannot meet in one source).
+// Selection follow-ups of more than 50 rows run under the wait window; the
+// pointer is never confined (the original's cursor clip has no counterpart);
+// its pictures are the grids' (ImageGrille). Its headcount entries, the
+// selection command's and the headcount cell's, go through
+// ServicesEffectifListeCours, which the course screens' InstallerDialoguesCours
+// fills with the course headcount window (SaisirEffectifCours) and the
+// headcount typed in the cell (SaisirEffectifEnPlace); without them, the shared
+// number dialog and the list's own numeric cell entry.
 #pragma once
 
 #include <string>

@@ -5,6 +5,24 @@
 // Qt-free; the frame that shows the grid calls these.
 //
 //   const auto appels = DecouperTraitPlanning(8, 21, 10, 0);  // 3 days
+//
+// The grid of unavailabilities and wishes, its logic without a screen: the
+// place and week of a cell in the weekly grid and the planning, the colours of
+// an availability cell, the brush rules, the 12-pixel hatching computed and
+// drawn line by line (no hatch brush, whose pitch differs), and a planning
+// stroke written as one data call per day (ServicesGrilleDisponibilites) with
+// the message of its refusals. Each call writes the resources' unavailability
+// records through the data layer's range operations
+// (MarquerJourDisponibilites). The frame
+// (display/lists/FicheGrilleDisponibilites.h, TFicheAffichageDonneeGrilleOWK)
+// lays the grid out as one week or as the planning, switches the brush and its
+// cursor (22 red, 23 green, crNoDrop when strokes are refused), shows a stroke
+// while it is dragged and writes it on release; what it reads and writes of the
+// data goes through ServicesFicheGrilleDisponibilites
+// (display/lists/DonneesGrilleDisponibilites.h, Qt-free, since the widget layer
+// and the data headers cannot share a unit). The courses tab's constraint
+// painting, the room-group checks while a stroke is drawn, the hints and the
+// week bar's hover are not built.
 #pragma once
 
 #include <string>

@@ -9,6 +9,13 @@
 //   TAffichageLiensCourant actif(liens);
 //   ConstruireLiensDeLaPartie(selection);
 //   for (std::size_t i = 0; i < liens.LiensDeLaPartie.size(); ++i) ... NomPartieLien(i) ...
+//
+// The part links display's tables: the other parts of the reference part's
+// class with their link state, the resources of other classes sharing its
+// students, their column texts and tests, on a TAffichageLiens the links
+// display (or the links print dialog) makes current for its life
+// (TAffichageLiensCourant); links made with one message whose caption tells
+// one, some or none refused (a link that existed already counts as made).
 #pragma once
 
 #include <string>

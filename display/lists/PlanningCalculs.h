@@ -10,6 +10,29 @@
 //
 //   const auto c = calculs_planning::ColonnesGenerales(1, 3, 6, PlacesParJour());
 //   grille->SetColonnes(c.Colonnes); grille->SetColonnesVisibles(c.ColonnesVisibles);
+//
+// The planning screen's logic without widgets: the grid's sizes in the list
+// mode (one column per resource, one row per place of the chosen day) and the
+// general mode (the rows the user added, the days of the user's planning range
+// across), the day tabs ("dd mmm" in a single week) and day titles ("dddd dd
+// mmmm"), the title band, the rows kept from one planning to the next, the
+// parentage options taken at opening and written back at closing, and the
+// planning options (days shown; days vertical and date in hints as the user's
+// display properties "Planning.*"). The frame over it
+// (display/lists/FicheAffichagePlanning.h, TFicheAffichagePlanning): one
+// TGrilleZoom whose resource days are the rows (general mode) or the columns
+// (list mode, under the skinned day tabs), the title band, the add and remove
+// buttons; it reads the resources through ServicesPlanning (the list's
+// resources in its order, a relation's resource and name), and writes the
+// parentage options back when it closes, as the screen always did. Its
+// teachers', classes' and rooms' buttons pick through
+// ServicesPlanning.ChoisirRessources, which the course screens' installer fills
+// with the planning's pick list (ChoisirRessourcesPlanning,
+// screens/courses/EcrChoixRessourcesCours.h: the course pick lists' name
+// painter, rooms with their capacity, over the whole main window and over no
+// course card). The planning's display options frame
+// (display/lists/FicheChoixAffichagePlanning.h) writes the day choices when it
+// closes, only when one changed; its two switches at once.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,11 @@
 // entity order of each services list read back from the catalogue's
 // positions, the catalogue list shown, and the services rows' current row
 // saved and restored around the walks of other screens.
+//
+// The services settings in the user's settings block: one byte, the teachers'
+// sub-family choice (RubriquesServicesEnseignants). After the settings are
+// read, the entity order of each services list is read back from the catalogue
+// positions of its two swappable columns.
 #pragma once
 
 // Fills BlocsReglagesUtilisateur.ParametresServices,

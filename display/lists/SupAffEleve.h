@@ -11,6 +11,26 @@
 //   NomCompletEleve();                 // "DUPONT Jean-Luc"
 //   InvaliderFiltreEleves(RaisonFiltreCreation);
 //   TrierListeEtudiants(1, 2);         // after TriEtudiants.AFaire |= 6
+//
+// The students lists: the rows table TableLignesEleves (record number and two
+// sort texts, shown in text order) and the students' sort walk, display names,
+// the filter (its entry is the settings'
+// ReglagesConserves.SelectionGestionEleves, never copied; an entry beyond the
+// offered classes or groups falls back to -1), extraction, selection (the list
+// control's rows come through ServicesListeEleves, which
+// InstallerListeEtudiants of display/lists/ListeEleves.h fills with the frame
+// that exists) and deletion. The student columns' cell contents and entry rules
+// are display/lists/ColonnesEleves.h (visibility is the user's own setting:
+// toggled even in consultation), the frame's filter entries, title and next
+// cell display/lists/ListeElevesRegles.h. The presence weeks of the "PRESENCE"
+// display (viewmodel/DomainesPresence.h) are a table keyed by (kind, record)
+// and the row editors are reached through ServicesEditeursPresence (rows past
+// 60 get none), which InstallerEditeursPresence (start-up) fills with skinned
+// week editors. The frame (display/lists/ListeEleves.h, TFicheListeEtudiants)
+// holds no rule of its own: its unit includes the widget layer, so it reaches
+// the students data only through those Qt-free headers (the frame's accessors
+// at the end of SupAffEleve.h); the column pictures are loaded once
+// (ListeElevesImages.h).
 #pragma once
 
 #include <functional>

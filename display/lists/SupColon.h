@@ -16,6 +16,15 @@
 //
 // Operations on a missing column do nothing or answer false; none raises or
 // shows a message.
+//
+// The column catalogue: one record table of 108-byte records (list number
+// 0..23, even a screen list, odd its printed twin; case-blind key on 30
+// characters; options, titles, position, family, widths) with the one current
+// record its callers read, and its own stack of places (SauverPointeurColonne).
+// It is the ICatalogueColonnes the skinned lists read
+// (InstallerCatalogueColonnes, called by the program at start-up). What it
+// needs of the services displays (the list shown, family columns by diploma) is
+// in ServicesColonnes.
 #pragma once
 
 #include <string>

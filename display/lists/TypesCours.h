@@ -7,6 +7,12 @@
 //
 //   NomType(typeTD, false);          // the translated name of "TD"
 //   NomTypeStocke("TRAVAUX PRATIQUES");  // "TP" when that is the shown name of "TP"
+//
+// The course types as the lists show them: shown names (the built-in types'
+// stored names "Cours", "TD", "TP", "Option", "Aucun" stay data; only the shown
+// names are translated, and NomTypeStocke maps a shown name back in lower
+// case), structures, durations, colours, the name entry, the structure change
+// of a set of types and the confirmed deletion (built-in and used types kept).
 #pragma once
 
 #include <string>

@@ -8,6 +8,13 @@
 //   TRoutinesColonne r = RoutinesColonneType("Nom");
 //   liste->AjouterColonne("Nom", 120, r.Entete, r.Creation, r.Donnee, r.Edition);
 //   BrancherLignesTypes(liste);
+//
+// The course types lists' columns (widgets) over their rows
+// (viewmodel/TypesCoursLignes.h, the types in name order): colour, name
+// (renamed or created in place through ValiderNomType; a built-in type keeps
+// its name), duration, structure, and the pens' pick lists. A column that the
+// creation line does not enter answers Enter, so that the line's editing goes
+// on to the next column.
 #pragma once
 
 #include <string>

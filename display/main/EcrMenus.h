@@ -8,6 +8,22 @@
 //
 //   Menus->Item("CmdEnregistrer")->Enabled = false;
 //   Menus->Commandes["CmdQuitterClick"] = [](TMenuItem*) { ... };
+//
+// The menus module builds both main menus from one table (ElementsMenus,
+// display/main/ArbreMenus.h: depth, name, coded caption, handler name,
+// shortcut, tag, state at creation); an item's click runs
+// TFicheMenus::Commandes[handler], so a screen that lands adds its command
+// there (from InstallerEcranPrincipal or its own installer). Every handler the
+// table names has its command in the assembled program
+// (tests/app/assemblage/CommandesMenusAssembleesTest.cpp, which checks the
+// context menus' table too); the items this edition keeps hidden have commands
+// that do nothing. tests/display/main/ArbreMenus.tsv is the tree transcribed
+// apart, which the table and the built menus must match. The Extract, State,
+// Placement and Edit commands are thin (display/main/CommandesMenusCours.h,
+// CommandesMenusEdition.h): which operation a command takes is a plain function
+// of the context (tested by tables), and a command that changes data checks the
+// working mode and the right of its kind itself, whatever the menu's state
+// said.
 #pragma once
 
 #include <functional>

@@ -12,6 +12,23 @@
 // replaced by another).
 //
 //   EcranPrincipal->ActiverAffichage("PROFESSEURS", "GRILLEOWK", false, true);
+//
+// The main window owns the main work group and fills
+// ServicesHotesAffichage.ActiverAffichage (force, deferred: a deferred
+// activation is a queued call guarded by the window) through
+// InstallerEcranPrincipal (display/main/InstallationEcranPrincipal.h), which
+// the single-seat interface calls with the program's other installers. The
+// tabs' displays are one table (LignesOnglets, display/main/SupOnglets.h)
+// naming their frame classes; ClasseFicheNommee resolves them: a list frame not
+// built yet leaves the display without a list, a detail frame not built yet is
+// the empty TFicheAffichageNulle. A screen that lands adds its class there.
+// Every frame the table names is built now (SupOngletsTest checks that each
+// resolves to itself); TFicheAffichageNulle stays the detail frame of the
+// displays that show a list alone ("LISTE", "OCCUPATION" and three of the
+// apprentice-centre teachers' displays).
+//
+// The main window's placement is written once a move or resize has settled
+// (unchanged for half a second at an idle pass), never during a drag.
 #pragma once
 
 #include <functional>

@@ -5,6 +5,11 @@
 //
 //   const TDispositionEcranPrincipal d = CalculerDispositionEcranPrincipal(1000, 600, 80);
 //   ActiverAffichageGroupe(groupe, "PROFESSEURS", "LISTE", false, false, activation);
+//
+// Timers whose delay may exceed the platform timer's 2^32 - 1 ms (the automatic
+// backup, the closing of elapsed weeks) are TMinuterieLongue: chunks, one
+// firing, and a wait while a treatment is on the stack or a calculation runs
+// (CalculEnCoursHook).
 #pragma once
 
 #include <functional>

@@ -8,6 +8,26 @@
 //
 //   const TEtatsCommandes etats = CalculerEtatsCommandes(LireContexteCommandes());
 //   if (etats.Active("CmdEnregistrer")) ...
+//
+// Command states: no code enables, hides or renames a menu item or tool button
+// when its state changes. The menus' idle update
+// (TFicheMenus::ActualiserCommandes, run from the application's idle event once
+// per drained queue, before the window placement is followed) reads one plain
+// context (LireContexteCommandes, display/main/SupEtatsCommandes.h: open base,
+// working mode, rights, the list shown and the selections, the display-presence
+// flags of viewmodel/EtatListes.h, the course card's counts) and applies the
+// rule's answer (CalculerEtatsCommandes, a function tested by tables without a
+// display) only when that context differs from the last one applied
+// (InvaliderEtats forces it). Frames set their presence flag
+// (AffichageGrilleActif...) when made and clear it when freed. A command asks
+// the rule again before it runs (TFicheMenus::Executer), so a state an update
+// late never lets a refused command through. The Edit menu and the period
+// selector add their steps to the same rule. Reading the context and computing
+// the rule with 1,000 courses on the course card and 1,000 classes selected
+// takes about 16 microseconds in the optimised build
+// (bench/EtatsCommandesBench.cpp); the course counts are kept by the card, and
+// only the scan of the selected classes (cell 8) follows the size of a
+// selection.
 #pragma once
 
 #include <array>

@@ -12,6 +12,20 @@
 //   run.Format = {.DBase = false, .Separateur = "\t", .AvecEntete = true};
 //   run.NomFichier = "/tmp/EXP_CRS.TXT";
 //   run.Exporter(SortieFichier, 0);
+//
+// The export run (TExecutionExport) is a class without widgets that the export
+// screen drives and that ExporterListeCouranteVersPressePapiers runs alone: it
+// gathers the kind's records in the lists' order at the first step, keeps the
+// export cursor, and tells a failed file with the writer's own reason. A chosen
+// file name keeps its extension; ".TXT"/".DBF" go only to a name without one.
+// In a dBase file, durations are numbers only in decimal hours, the family
+// columns of the services by teacher are all typed alike, and the other date
+// and time fields are character fields (the getters write the screens' texts,
+// never "yyyymmdd"). What it needs of the lists on screen comes through
+// ServicesExport (the shown columns, filled by the program's installer from the
+// column catalogue; whether the services display is current, from the services
+// frame's ServicesActifs). A preview recreates the preview table and appends
+// the header, then each line written.
 #pragma once
 
 #include <cstdint>

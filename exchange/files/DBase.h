@@ -16,6 +16,17 @@
 //
 // Character values are written in the OEM code page (850), names in ASCII;
 // the header's date bytes are always 95-04-28.
+//
+// The dBase writer builds the whole file and puts it in place with TAtomicFile;
+// the ".BAK" copy of the earlier file is made only once the new one is in
+// place, so a failure leaves both as they were. Character values are in the OEM
+// page 850, field names in ASCII, made unique within 10 characters; a number
+// too wide for its field fails the table (EDBError), never keeps its leading
+// digits, unless the caller asks for it to be capped (SurNombrePlafonne: the
+// widest value the field holds, told to the caller; the Velbrik tables list
+// each one). A text given as the value of a numeric field is written only when
+// it is a number; any other text leaves the field blank (no value).
+// FermerFichierDBase ends the use of a file state on every path.
 #pragma once
 
 #include <array>

@@ -20,6 +20,19 @@
 // are UTC; texts are escaped and long lines folded at 75 octets. A second
 // calendar of the same designation in one run gets its identifier in its
 // file name instead of replacing the first.
+//
+// The iCalendar export (TExportICAL) is a class without widgets that the export
+// dialog drives with the calendars it lists (a resource or a student, and the
+// resources whose courses make it). Its clock (UTC now, today), host and base
+// names and product text are fields, so files are byte-exact in tests. Files
+// are RFC 5545: PRODID and a UID on every event, DTSTAMP and LAST-MODIFIED in
+// UTC, texts escaped, lines folded at 75 octets, UTF-8 without a BOM; a second
+// calendar of the same designation in one run gets its identifier in its file
+// name. The course occurrences a file holds are a record-store table (course,
+// week). A run's calendars replace the earlier ones together
+// (TAtomicFileBatch), and only when every hour label a course uses reads as a
+// time (else nothing is written and the labels are listed). quillon_exchange
+// links quillon_application for the product's version record.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,18 @@
 // end-of-import report. The import screen drives it; it shows its messages
 // through AfficherMessage and its wait window through the data layer's wait
 // window hook.
+//
+// The import run (TExecutionImport) is a class without widgets that the import
+// screen will drive: check pass, import pass, the mapping's requirements and
+// the identifier question, the report shown through AfficherMessage. Each
+// kind's handlers (ImportGenres.h, one TImportGenre per kind, hooked to the
+// file component's events) match, create and update records only through the
+// data layers' operations and count only changes that were applied. Names are
+// matched through the tables' case-insensitive indexes ((kind, name) of the
+// resources, (name, code) of the subjects, (name, first name) of the students),
+// then compared letters a to z as capitals; each index count has a walking twin
+// that the tests compare it with. exchange-tool import runs a kind over files
+// in a new base in memory.
 #pragma once
 
 #include <cstdint>

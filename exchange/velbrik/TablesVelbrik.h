@@ -15,6 +15,28 @@
 // leaves its reason in the parameter record. A number too wide for its
 // field is written as the widest value the field holds ("999" in N(3)) and
 // listed in the parameter record: the table is still written.
+//
+// The Velbrik tables: one writer per "OWK_<table>.DBF" file through the dBase
+// writer, walking its record table in index order with the table's current
+// record kept; records refer to each other by their position in index 1
+// (IdentVelbrik). A table that fails (a number too wide included: a weighting
+// of 10 is reported, not cut) keeps the earlier file and leaves the writer's
+// reason in the parameter record. EcrireTablesVelbrik writes the nineteen in
+// order, each only while the earlier ones succeeded, the courses being a list
+// the caller gives. The run (exchange/velbrik/ExportVelbrik.h,
+// ExporterVersVelbrik, "now" given by the caller) splits the exported courses
+// per week and gives every course of several classes or parts a group of
+// exactly that audience (ChercherGroupeDeComposition, else a new "_GR_nnnnn"),
+// writes the tables, then removes its links and merges the families again
+// whatever ends the writing (an exception passes on after the restoration); a
+// refused group creation is reported, not retried. The automatic export
+// (exchange/velbrik/ExportVelbrikAuto.h, filling ExportVelbrikHook from the
+// program's installer) writes only into a folder this machine confirmed for
+// that base: pairs kept in the machine settings under "ExportVelbrik", an
+// unknown pair asked once through ConfirmerExportAutoVelbrikHook, a refusal
+// kept; the base's stored block is never changed. Each stage of the run
+// (preparation, tables, restoration, deletion of the groups) runs through
+// EtapeExportVelbrikHook, which the screens fill with a wait window.
 #pragma once
 
 #include <string>

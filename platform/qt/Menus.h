@@ -2,6 +2,15 @@
 // item clicked once the menu has closed), main menus, and shortcuts as the
 // original codes them (a virtual-key code with scShift, scCtrl, scAlt bits).
 // Qt-free; menus are shown as Qt menus.
+//
+// A form's TMainMenu is its menu bar (SetMenu); captions are plain fields, so
+// code that changes the bar's top-level items calls TMainMenu::Changed()
+// afterwards. Owner-drawn items (the menu's OwnerDraw or an item's draw event)
+// are measured and painted by the program in the bar as in the drop-downs;
+// UpdateLook lets a menu set the bar's and drop-downs' brushes and the
+// drop-downs' frame and outline (Frameless, WindowShape) before the bar is
+// built and each drop-down opens. PopupMenuShown tells whether a menu window is
+// open.
 #pragma once
 
 #include <functional>

@@ -13,6 +13,24 @@
 //
 // The pages' resources and periods come from the printable, through
 // IImprimablePublie (the timetable printable fills it).
+//
+// print/publication/CiblePublication.h (quillon_print_publication, Qt):
+// TCiblePublication, the report engine's publication target, a screen target
+// whose Executer checks the folder, converts older pages, lays the report out
+// and writes each page as "<stem>.png" in its kind folder with its resource's
+// descriptor rewritten after every page (the grids published for it so far,
+// with their footnotes, which the target takes over from the printable:
+// RenvoisSontDelegues), a resource's first page deleting what its previous
+// descriptor listed; then the site is produced, also when the run failed. What
+// a page publishes (resource, kind, period codes, footnotes) the printable says
+// through IImprimablePublie, which the timetable printable implements.
+// Publishing again from a descriptor (print/grids/RegenerationPublication.h,
+// below the printable): a report, a timetable printable over the one resource
+// and a publication target of their own, the descriptor's report, grid and
+// image options read back, then its weeks or months, only the base's working
+// days and every timetable (not only the changed ones); a descriptor that
+// cannot be read publishes nothing. A kind folder is regenerated descriptor by
+// descriptor in name order, those whose resource is gone left alone.
 #pragma once
 
 #include <cstdint>

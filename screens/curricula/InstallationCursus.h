@@ -4,6 +4,14 @@
 // the curricula and modules lists' deletion.
 // The program's start-up installs them (app/InstallationProgramme.cpp); the
 // uninstaller gives the hooks back their defaults. Qt-free.
+//
+// InstallerEcransCursus calls the subdivision's own InstallerEcransSubdivision
+// (subdivision/InstallationSubdivision.h): the dialog of parts sharing students
+// behind ServicesElevesEnCommun.Dialogue, the check where the links start to
+// follow the students (ServicesLiensEleves,
+// ServicesListeEleves.ControlerPartiesElevesEnCommun), the links displays'
+// naming; the report box with its option is the confirmation box's, filled by
+// InstallerEcransReglages.
 #pragma once
 
 void InstallerEcransCursus();

@@ -13,6 +13,9 @@
 // A form is at most in one of the two lists: managed until LibererFicheGeree,
 // then waiting until the next CreerFicheGeree or LibererFichesDifferees.
 // The application calls LibererFichesDifferees when it frees its forms.
+//
+// A screen keeps a form it frees later in a TComponentRef; the deferred-release
+// lists hold references of their own and never write into the screen.
 #pragma once
 
 #include "platform/qt/Forms.h"

@@ -11,6 +11,21 @@
 // icons, .png for PNG pictures, .jpg for JPEG ones).
 //
 //   std::unique_ptr<TGraphic> g(ChargerImageRessource(TQSPngObject::StaticClass(), "TriCurseur"));
+//
+// Pictures and cursors are loaded by name (ChargerImageRessource,
+// ChargerCurseurs, ui/controls/ImagesRessources.h, Ressources.h): from the
+// language module attached to the program first, then from the shipped files
+// images/<name>.bmp|.png|.jpg|.ico|.cur (FindShippedFile). A missing picture
+// gives a 2 x 2 placeholder, a missing cursor leaves its number empty.
+// ImageNommee keeps the pictures it loads by name and class for the program's
+// life (the caller never frees them; emptied with the skins and on the
+// colour-blind switch); ImageSkin (ui/skin/ServicesApplication.h) gives a
+// skin-data object's own named picture. The project draws its own pictures as
+// text in resources/images/<name>.txt (format, palette, rows of pixels);
+// tools/build_pictures.py turns them into the files at build time
+// (cmake/Images.cmake: app/images in the build tree, share/quillon/images
+// installed). Tests point QUILLON_SHARE_DIR at a temporary folder of their own
+// pictures.
 #pragma once
 
 #include <string>

@@ -14,6 +14,10 @@
 //     bool Construire() override { /* children, SetBounds(0, 0, 300, 120) */ return true; }
 //   };
 //   auto* cadre = TQSCustomFrame::Creer<TCadreOptions>(fiche);
+//
+// Frames are built in code by their class's Construire;
+// TQSCustomFrame::Creer<T> (or CreerDeClasse) ends the construction, and a
+// class without a build step raises EResNotFound ("Ressource %s non trouvée").
 #pragma once
 
 #include <string>

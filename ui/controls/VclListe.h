@@ -17,6 +17,13 @@
 //   l->SurAccederAuPremier = [&](TObject*, TListCoord c) { lignes.Aller(c.Y); return true; };
 //   l->SurAvancer = [&](TObject*, TListCoord c) { lignes.Suivante(); return true; };
 //   l->OnDrawCell = [&](TObject*, Integer col, Integer row, TRect& r, TListOWKDrawState s) { ... };
+//
+// The list control is one class over several files by concern: VclListe.cpp
+// (counts, look), VclListeDefilement.cpp (scrolling), VclListePaint.cpp,
+// VclListeSelection.cpp (selection, requests, keyboard, context menu),
+// VclListeSouris.cpp (mouse, drag ghost, title bubbles), VclListeEdition.cpp
+// (editing loops). The list asks its owner before a gesture and tells it
+// afterwards; it never changes data itself.
 #pragma once
 
 #include <functional>

@@ -13,6 +13,11 @@
 //   c->SetCaption("Afficher les cours");
 //   c->OnClick = [&](TObject*) { ... };
 //   c->SetChecked(true);   // runs OnClick
+//
+// Check boxes and radio buttons are drawn by the program
+// (dialogs/QSRadioButton.h): OnClick (the layer's field) runs on every change
+// of the state, from ApresChangement, never from the layer's click; they always
+// lay out left to right (no right-to-left locale here).
 #pragma once
 
 #include <memory>

@@ -10,6 +10,12 @@
 //   s->SetParent(fiche);
 //   s->AffecterCollection(&categories);
 //   s->OnPageActivate = [](TObject*, IObjetAffichage* o) { ... };
+//
+// Tab strips (QSControleOngletsEtAffichages.h) share one hover timer; the
+// pointer position (PositionPointeurOnglets) and the buttons' sliding pause
+// (PauseBoutonsAffichage) are replaceable for tests; a hover menu is closed
+// with the layer's CloseActivePopupMenus, never with simulated keys. Their
+// geometry and timing are pure functions in ui/skin/OngletsGeometrie.h.
 #pragma once
 
 #include <functional>

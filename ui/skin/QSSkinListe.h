@@ -16,6 +16,14 @@
 //   l->SetNombreTris(1);
 //   l->SetColonneTri(1, "Nom");
 //   l->SurTrierColonnes = [](TObject*, TypeTrisChanges t) { ... };
+//
+// The skinned list frames a TOWKStringList; its strips' arithmetic is in
+// ui/skin/DefilementListe.h, its sort cursors forward to the sortable list's
+// TDecisionsTri (its own TCurseurTri lives in namespace QSSkinListe).
+// Grid-column widths are the inner list's TOWKCustomList::LargeurColonne (the
+// string list's own overload takes a named column's number). CliquerLigne sends
+// the list its own mouse messages: the pointer never moves and nothing reaches
+// other windows.
 #pragma once
 
 #include <array>

@@ -7,6 +7,14 @@
 // module contents (mode 8). A click on the value takes a duration (or a
 // number of months, 1 to 12) in place; validation gives it to the
 // selection of the current tab's display. Qt-free.
+//
+// The contribution dialog (its mode table in viewmodel/ModesApport.h, the
+// teachers' amounts by mode in data/resources/ModificationRessources.h,
+// ModifierApportProfesseur) gives its value by the current tab: the selected
+// teachers' amounts, or the duration of the selected rows of the curriculum or
+// module contents (both frames reachable while they exist:
+// FicheAffichageCursus, FicheAffichageModuleCourante); display/main puts it
+// behind the menu handler CmdAffecterUnApportClick.
 #pragma once
 
 #include "ui/skin/FormArrondie.h"

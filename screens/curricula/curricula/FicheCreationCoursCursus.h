@@ -8,6 +8,14 @@
 // reports the rows that gave none. The rows and their rules are
 // viewmodel/CreationCoursCursus.h; the creation checks the working mode and
 // the rights itself.
+//
+// The creation of a curriculum's courses (its rows and rules in
+// viewmodel/CreationCoursCursus.h, whose creation checks the working mode and
+// the rights itself) and the contribution display's two dialogs
+// (curricula/FichesApports.h over viewmodel/CochesApports.h), which
+// InstallerEcransCursus puts behind ServicesApportsMatiere (the course creation
+// is put there by display/main). The folder's gallery/ adds its pages to
+// ui_gallery.
 #pragma once
 
 #include <memory>

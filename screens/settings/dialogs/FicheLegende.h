@@ -7,6 +7,15 @@
 // own close box, which puts the course card's legend button up) hides and
 // forgets it. The program's installers put these
 // behind InterfaceApplication.MontrerLegende and CacherLegende.
+//
+// The course card's legend is one live window kept by its module;
+// InstallerEcransReglages puts it behind the application's
+// InterfaceApplication.MontrerLegende and CacherLegende
+// (application/ApplicationZV.h), and the card learns of its closing by its own
+// box through LegendeFermeeHook. Its placement beside the card and the left
+// edges of its explanations are pure rules (viewmodel/PlacementFenetres.h). The
+// folder's gallery/ adds its pages to ui_gallery; test_screens_settings reads
+// the program's pictures from the build tree (QUILLON_DOSSIER_PARTAGE).
 #pragma once
 
 #include <memory>

@@ -7,6 +7,13 @@
 // of the teachers' sub-family columns (RubriquesServicesEnseignants).
 //
 //   AfficherEditeurColonnes();   // a list's key button, the menu command
+//
+// The column editor changes the catalogue of display/lists/SupColon.h at once
+// and restores it whole on cancel. It fills
+// ServicesDialoguesParametres.EditerColonnesListes, which the lists' key
+// buttons call. While the services display is current, that frame lends the
+// editor its lists through ServicesEditeurColonnes (plain functions within the
+// library, not hooks).
 #pragma once
 
 #include <functional>

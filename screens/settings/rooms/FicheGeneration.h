@@ -6,6 +6,9 @@
 // ghost), each move written to the data at once; the group's courses are
 // distributed over its rooms. What it reads and changes of the data is
 // viewmodel/GestionGroupesSalles.h.
+//
+// The room group display of the rooms tab, registered by class name in
+// display/main's SupOnglets.cpp.
 #pragma once
 
 #include <memory>

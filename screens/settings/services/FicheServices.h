@@ -8,6 +8,15 @@
 // is the only one of its class: FicheServices holds it while it exists.
 //
 //   affichage->ClasseFiche = TFicheAffichageServices::StaticClass();   // made by the composition
+//
+// The services display (columns and cells in ColonnesServices.cpp, options
+// dialog ParamServices.h) paints the rows of viewmodel/Services.h. What it
+// works out without a widget is in viewmodel/ServicesEcran.h: titles, level
+// colours, totals, the period's day boxes, the sub-family keys, the editor's
+// positions after a move, the tree and the course card. The frame keeps the
+// shown rows' record numbers after each display, so its paint callbacks do not
+// sort. The grid's callbacks get 0-based display columns; the list's display
+// positions (NumeroColonneAffichee) count from 1.
 #pragma once
 
 #include <string>

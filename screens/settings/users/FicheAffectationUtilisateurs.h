@@ -13,6 +13,18 @@
 // its rows and forwards the user's gestures. Qt-free.
 //
 //   OuvrirAdministrationUtilisateurs();  // the login, then the window
+//
+// The users administration and the access-rights dialog of rooms and courses
+// (users/FicheProtection.h) show the rules of the data half
+// (viewmodel/AdministrationUtilisateurs.h, viewmodel/DroitsAcces.h) and forward
+// the user's gestures. The course creation dialog (screens/courses/, below this
+// library) opens the access-rights dialog in creation mode through
+// ModifierDroitsCreationCoursHook (viewmodel/DroitsAcces.h, filled by
+// InstallerEcransReglages) and gives each created course the kept rights with
+// AppliquerDroitsCreationCours. The owner dialog is the curricula screens'
+// (screens/curricula/curricula/FicheProprio.h, installed by
+// InstallerEcransCursus). The small rounded dialogs' frame, owner combo, button
+// pair and made-used-freed guard are ui/skin/dialogs/FichesSimples.h.
 #pragma once
 
 #include <string>

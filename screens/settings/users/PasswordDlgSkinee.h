@@ -15,6 +15,18 @@
 // during a change of connection keep the former user, rights and mode; the
 // guest (a user without profile for the base) works in consultation.
 // Qt-free.
+//
+// The login and the change of password (users/EcranMotDePasse.h) reach the
+// users base through netlib's login names (netlib/ConnexionPoste.h:
+// VerifierIdentification, which checks a code and a password and changes
+// nothing else, and this station's session, which the single-seat edition
+// answers itself). A login is accepted only through TMotDePasse::Verifier; the
+// typed texts are emptied after each attempt and when a dialog closes. The
+// start-up's InterfaceApplication.Connecter (app/InterfaceMonoposte.cpp) runs
+// the login dialog, and types into it for scripted runs; the menus' hooks
+// (ServicesDialoguesParametres of viewmodel/HotesParametres.h: the change of
+// connection, of password, the plain question) are filled by
+// InstallerEcransReglages.
 #pragma once
 
 #include <string>

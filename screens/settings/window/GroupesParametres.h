@@ -14,6 +14,20 @@
 //   bool change = false;
 //   g->Diffuser(0, change);                      // tabs follow the user
 //   g->Rechercher("AUT")->Onglets()->Rechercher("POND")->Activer(true, 0);
+//
+// The settings window (window/): the settings collection (GroupesParametres.h:
+// three categories of the display tree, their tabs naming their frame's class,
+// made once by InstallerEcransReglages and freed by its uninstaller, the tabs'
+// test handlers run before each opening) and the modal window over it
+// (FicheParametresPrincipale.h), behind
+// ServicesDialoguesParametres.AfficherParametres; the preferences collection
+// (TGroupesPreferences, same header) and its window (FichePreference.h, the
+// settings window's subclass) behind AfficherPreferences. A tab's frame is made
+// by class name from the window's own table of frames (CreerFicheParametre),
+// which names the frames of this library and of quillon_screens_curricula (the
+// families editor; the library therefore sits above it); a class not in the
+// table shows no frame. At most one frame exists, freed on the next tab change
+// or with the window.
 #pragma once
 
 #include <string>

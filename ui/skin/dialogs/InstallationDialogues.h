@@ -8,6 +8,17 @@
 //   InstallerDialoguesSkines();   // start-up, once the widget application exists
 //   ...
 //   FinaliserDialoguesSkines();   // program end
+//
+// Messages and waits are hooks filled at start-up: InstallerDialoguesSkines
+// (called by app/main.cpp when a display is open) points the message entry
+// point at AfficherMessageSkin and fills MontrerMessageSkinHook with the
+// skinned dialogs (QSMessages.h, QSMessagesNCheckBox.h), and fills the eight
+// wait hooks of ui/controls/Patience.h with the skinned wait window
+// (QSFichePatience.h); the lower layers' wait hooks (FairePatienterHook,
+// CreerFenetreAttenteHook) go to the same entry points. Information dialogs
+// asked for while a message is on screen wait in a queue that owns them and
+// shows them as soon as no message is on screen; a dialog around a control is
+// never queued.
 #pragma once
 
 #include "framework/MessagesSkin.h"

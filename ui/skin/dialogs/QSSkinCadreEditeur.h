@@ -8,6 +8,15 @@
 // through the desktop's URL opener (OuvrirLienHook), never a shell; a file
 // name with a separator or ".." is refused, and the file must lie inside
 // the configured folder once its path is made canonical.
+//
+// Rich text and help texts (dialogs/QSCadreTraductionEditeur.h): the frame
+// shows what platform/Rtf.h reads in the layer's TRichEdit and keeps the links
+// by position; only "http:"/"https:" links open, through OuvrirLienHook (the
+// desktop's URL opener, platform/qt/Desktop.h); RTF files are read by name from
+// DossierFichiersRTFHook's folder, never outside it. A help text is a textual
+// form description shipped as "aide/<key>.dfm", read by
+// platform/DescriptionFiche.h into the editor's known properties only
+// (AfficherAideTexte).
 #pragma once
 
 #include <string>

@@ -9,6 +9,23 @@
 // week row (and to the period band, which starts at the same x). Gestures
 // never move or confine the pointer: a week or month computed during a
 // gesture is clamped to the cells the gesture may reach.
+//
+// The week-set editors, the ordered tree, the multi-lists and the transfer
+// panel keep their rules in plain classes the tests drive as tables:
+// dialogs/ReglesDomaine.h (set operations on the active weeks, the month mask,
+// the week and month gestures per mode, the month and period-marker geometry,
+// the value entry, the editor's layout), dialogs/ReglesObjetDomaine.h
+// (ready-made sets, button menus and what they apply, the rows' stacking),
+// dialogs/OrdresArbre.h (order lists, toggle rules, drops and arrows),
+// PartageMultiListes.h, LimitesMemo.h and EnsemblesTransfert.h. Gestures never
+// confine or move the pointer: a week or month computed during a gesture is
+// clamped to the cells it may reach. The widgets over them:
+// dialogs/QSSkinEditeurDomaine.h (the editor, its week row, months band and
+// period markers; painting and gestures in QSSkinEditeurDomainePeinture.cpp),
+// dialogs/QSSkinObjetDomaine.h, dialogs/QSSkinTreeControl.h (its rows drawn
+// from the model, not the layer's tree view), QSMultiListe.h (with the limited
+// memo; the multi-list base list is ui/controls/VclMuLst.h) and
+// QSSkinTransfert.h.
 #pragma once
 
 #include <string>

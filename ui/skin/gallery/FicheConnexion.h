@@ -3,6 +3,9 @@
 // close button only, a bold code edit of at most 3 characters, a password
 // edit, "OK" (the default button) and "Annuler" (the cancel button). Shared
 // by ui_gallery's page and the keyboard test. Qt-free.
+//
+// ui/skin/gallery/FicheConnexion.h builds the login-shaped form that both
+// ui_gallery and the keyboard test use.
 #pragma once
 
 #include "ui/skin/FormArrondie.h"
