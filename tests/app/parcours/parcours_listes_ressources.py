@@ -2,7 +2,9 @@
 the sample base: every column title whole in its cell (no title cut by the
 cell's clipping); the hours of the teachers list in one form, hours and
 minutes ("259h30"), never hundredths of an hour ("259,50") beside them;
-the gap in red only where it is above 0 (more hours placed than due).
+the gap in red only where it is above 0 (more hours placed than due):
+every teacher of the sample has no service, so all are red until one is
+given a service above his hours.
 A teacher and a class whose names are typed past their 30 characters: the
 entry takes the first 30 and refuses the rest, the list shows each name
 that its column cannot hold ending in "...", and the base saved and read
@@ -74,6 +76,30 @@ def heures_professeurs(p, liste, image):
     p.noter("%d hours cells of the teachers list in hours and minutes, %d gaps in red" % (vues, rouges))
 
 
+def donner_service(p, code, service):
+    """The teacher's service typed in his contribution cell (a double click
+    opens the duration entry); answers his row."""
+    liste = p.liste_affichee(PROFESSEURS)
+    ligne = next((e.attributs["ligne_donnee"] for e in liste.elements_de("cellule", nom_colonne="ColProfCode")
+                  if e.texte.strip() == code and "ligne_donnee" in e.attributs), None)
+    if ligne is None:
+        raise parcours.EchecParcours("the teachers list shows no teacher %s" % code)
+    p.double_cliquer(p.cellule(liste, "ColProfApportAnnuel", ligne_donnee=ligne))
+    p.attendre(p._editeur, 30, "no duration entry opens on %s's contribution" % code)
+    p.taper(service)
+    p.touche("Return")
+    # Enter writes the service and the walk opens the entry again, which
+    # Escape leaves.
+    p.attendre(lambda: p.cellule(p.liste_affichee(PROFESSEURS), "ColProfEcartAnnuel",
+                                 ligne_donnee=ligne).texte.strip().startswith("-"), 30,
+               "%s's gap does not follow his service" % code)
+    if p._editeur() is not None:
+        p.touche("Escape")
+    p.attendre(lambda: p._editeur() is None, 30, "Escape does not end the contributions' walk")
+    p.eloigner_souris()
+    return ligne
+
+
 def retrecir_colonne(p, cadre, colonne, largeur):
     """The column narrowed by dragging the right edge of its title."""
     titre = p.cellule(p.liste_affichee(cadre), colonne, titre="1")
@@ -114,6 +140,16 @@ def parcours_listes_ressources():
         image = p.capture("enseignants")
         liste = p.liste_affichee(PROFESSEURS)
         titres_entiers(p, liste, "teachers list")
+        heures_professeurs(p, liste, image)
+
+        p.etape = "a teacher's service"
+        ligne = donner_service(p, "BERNARD", "600h00")
+        image = p.capture("enseignant-service")
+        liste = p.liste_affichee(PROFESSEURS)
+        service = p.cellule(liste, "ColProfApportAnnuel", ligne_donnee=ligne).texte.strip()
+        ecart = p.cellule(liste, "ColProfEcartAnnuel", ligne_donnee=ligne).texte.strip()
+        if service != "600h00" or not ecart.startswith("-"):
+            raise parcours.EchecParcours("with a service of 600h00 the teacher shows %r and a gap of %r" % (service, ecart))
         heures_professeurs(p, liste, image)
 
         p.etape = "a teacher's long name"
