@@ -129,6 +129,18 @@ def nom_avec_signe(p, cadre, colonne, nom):
     return False
 
 
+def nom_dans_colonne_etroite(p, cadre, colonne, nom, largeur, capture):
+    """The new name shown in its column, then in the column narrowed to
+    `largeur` pixels, where it can only end in "..."."""
+    p.eloigner_souris()
+    p.capture(capture + "-nom-long")
+    nom_avec_signe(p, cadre, colonne, nom)
+    retrecir_colonne(p, cadre, colonne, largeur)
+    p.capture(capture + "-colonne-etroite")
+    if nom_avec_signe(p, cadre, colonne, nom):
+        raise parcours.EchecParcours("a column of %d pixels shows the 30 characters of %r" % (largeur, nom))
+
+
 def parcours_listes_ressources():
     with parcours.Parcours("listes_ressources") as p:
         p.demarrer()
@@ -154,13 +166,7 @@ def parcours_listes_ressources():
 
         p.etape = "a teacher's long name"
         p.creer_dans_liste(PROFESSEURS, {"ColProfNom": NOM_PROFESSEUR, "ColProfPrenom": "Anne"})
-        p.eloigner_souris()
-        p.capture("enseignant-nom-long")
-        nom_avec_signe(p, PROFESSEURS, "ColProfNom", NOM_PROFESSEUR)
-        retrecir_colonne(p, PROFESSEURS, "ColProfNom", 110)
-        p.capture("enseignant-colonne-etroite")
-        if nom_avec_signe(p, PROFESSEURS, "ColProfNom", NOM_PROFESSEUR):
-            raise parcours.EchecParcours("a column of 110 pixels shows the 30 characters of %r" % NOM_PROFESSEUR)
+        nom_dans_colonne_etroite(p, PROFESSEURS, "ColProfNom", NOM_PROFESSEUR, 110, "enseignant")
 
         p.etape = "classes list"
         p.ouvrir_onglet("CLASSES")
@@ -185,13 +191,7 @@ def parcours_listes_ressources():
         if p._editeur() is not None:
             p.touche("Escape")
         p.attendre(lambda: p._editeur() is None, 30, "Escape does not end the creation line's walk")
-        p.eloigner_souris()
-        p.capture("classe-nom-longue")
-        nom_avec_signe(p, CLASSES, "ColClasseNom", NOM_CLASSE)
-        retrecir_colonne(p, CLASSES, "ColClasseNom", 120)
-        p.capture("classe-colonne-etroite")
-        if nom_avec_signe(p, CLASSES, "ColClasseNom", NOM_CLASSE):
-            raise parcours.EchecParcours("a column of 120 pixels shows the 30 characters of %r" % NOM_CLASSE)
+        nom_dans_colonne_etroite(p, CLASSES, "ColClasseNom", NOM_CLASSE, 120, "classe")
 
         p.enregistrer(clavier=True)
         p.quitter(clavier=True, reponse="Non")
