@@ -1,5 +1,9 @@
 #include "viewmodel/ListeProfesseursRegles.h"
 
+#include "data/resources/EffectifsRessources.h"
+#include "framework/Temps.h"
+#include "viewmodel/SupTriListes.h"
+
 std::vector<std::string> ColonnesListeProfesseurs(const TContexteListeProfesseurs& c) {
   std::vector<std::string> k = {"ColProfCivilite", "ColProfCode", "ColProfNom", "ColProfPrenom", "ColProfIdentifiant"};
   const bool liste = !c.Presence;
@@ -35,3 +39,19 @@ TCurseurListeProfesseurs CurseurListeProfesseurs(bool entete, const std::string&
     if (cle == semaines) return TCurseurListeProfesseurs::DoubleClic;
   return TCurseurListeProfesseurs::Defaut;
 }
+
+std::string TexteHeuresPeriodeRessource() {
+  return TCustomTime::DureeEnTexte("", false, true, "", false, Int64(ServicesTriListes.MinutesPeriode()) * 60);
+}
+
+std::string TexteHeuresProfesseur(const std::string& cle) {
+  if (cle == "ColProfApportAnnuel") return TexteQuotiteProfesseur(false, false);
+  if (cle == "ColProfOccAnnuel") return TexteOccupation(false, false);
+  if (cle == "ColProfPond") return TexteEcartPonderationProfesseur(false, false);
+  if (cle == "ColProfOccPond") return TexteHeuresPlaceesProfesseur(false, false);
+  if (cle == "ColProfEcartAnnuel") return TexteEcartHoraireProfesseur(false, false);
+  if (cle == "ColProfOccPeriode") return TexteHeuresPeriodeRessource();
+  return {};
+}
+
+bool EcartProfesseurEnRouge() { return EcartHoraireProfesseur() > 0; }

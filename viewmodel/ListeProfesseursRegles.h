@@ -1,6 +1,7 @@
 // The rules of the teachers list frame that need no display: the columns
 // it shows by display, management and rights, which cells may be edited in
-// which mode, and the mouse cursor over a cell. Qt-free.
+// which mode, the mouse cursor over a cell, the texts of its hours columns
+// and when the gap is drawn in red. Qt-free.
 #pragma once
 
 #include <string>
@@ -30,3 +31,21 @@ bool ColonneProfesseurEditable(const std::string& cle, bool consultation, bool d
 // title, else no change.
 enum class TCurseurListeProfesseurs : Byte { Inchange, Defaut, DoubleClic };
 TCurseurListeProfesseurs CurseurListeProfesseurs(bool entete, const std::string& cle, bool avecTitre);
+
+// The hours the list shows for the current teacher, every column in the one
+// form of the period occupation: hours, the separator and two digits of
+// minutes ("259h30"), so that no column writes hundredths of an hour
+// ("259,50") beside another's minutes. Keys: "ColProfApportAnnuel" (the
+// service, "-" without one), "ColProfOccAnnuel", "ColProfPond" (weighted
+// hours less placed ones), "ColProfOccPond" (weighted hours),
+// "ColProfEcartAnnuel" (the gap, empty while nothing is due nor placed) and
+// "ColProfOccPeriode"; empty for any other key.
+std::string TexteHeuresProfesseur(const std::string& cle);
+
+// The current resource's hours over the user's working weeks, thousands of
+// hours set apart by a space (the period occupation column of the lists).
+std::string TexteHeuresPeriodeRessource();
+
+// The gap is drawn in red only while the teacher has more hours placed than
+// his service gives him: a gap above 0, never a nil or negative one.
+bool EcartProfesseurEnRouge();

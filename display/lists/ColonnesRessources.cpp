@@ -27,6 +27,7 @@
 #include "framework/Traduction.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
+#include "viewmodel/ListeProfesseursRegles.h"
 #include "viewmodel/SaisiesListes.h"
 #include "viewmodel/SupTriListes.h"
 
@@ -320,10 +321,7 @@ TCelluleRessource CelluleRessource(TypeCelluleRessource type, Integer ligne, boo
     case T::OccAnnuel:
       MettreAJourRessourceCourante();
       return Droite(TexteOccupation(false, false), pair);
-    case T::OccPeriode: {
-      const Integer minutes = ServicesTriListes.MinutesPeriode();
-      return Droite(TCustomTime::DureeEnTexte("", false, true, "", false, Int64(minutes) * 60), pair);
-    }
+    case T::OccPeriode: return Droite(TexteHeuresPeriodeRessource(), pair);
     case T::Proprietaire: return Texte(LireChaineCourte(Ressources()->Proprietaire, 3), 2, A::Gauche);
     case T::Calendrier: return Texte(NomCalendrierRessource(), 2, A::Gauche);
     case T::Cursus: return Texte(LibelleCursus(Cardinal(Ressources()->SlotB)), 3, A::Gauche);

@@ -21,6 +21,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SaisirTexteSkin.h"
+#include "ui/skin/Skinnable.h"
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -90,6 +91,11 @@ void PeindreCelluleRessource(TOWKCustomList* liste, TRect& rect, const TCelluleR
     canevas->Font()->SetSize(8);
     canevas->Font()->SetColor(clNavy);
   }
+  // A text read from the left that is wider than its cell ends in "...",
+  // so that a name cut by its column shows that it goes on.
+  std::string ecrit = cellule.Texte;
+  if (cellule.Alignement == TAlignementCellule::Gauche)
+    TQSEcrireTexte::TronquerTexte(ecrit, canevas, "...", rect.Width() - cellule.Decalage - 2 * cellule.Marge + 1);
   if (cellule.Pave || cellule.Decalage > 0) {
     canevas->FillRect(rect);
     TRect texte = rect;
@@ -101,10 +107,10 @@ void PeindreCelluleRessource(TOWKCustomList* liste, TRect& rect, const TCelluleR
       canevas->Rectangle(x, y, x + 5, y + 7);
       canevas->Brush()->SetColor(garde.brosse);
     }
-    EcrireTexteCellule(canevas, texte, cellule.Marge, Format(cellule.Alignement), cellule.Texte, 2);
+    EcrireTexteCellule(canevas, texte, cellule.Marge, Format(cellule.Alignement), ecrit, 2);
     return;
   }
-  DessinerTexteCellule(canevas, rect, cellule.Marge, Format(cellule.Alignement), cellule.Texte, 2);
+  DessinerTexteCellule(canevas, rect, cellule.Marge, Format(cellule.Alignement), ecrit, 2);
 }
 
 TDessinColonne DessinCelluleRessource(TypeCelluleRessource type) {

@@ -36,7 +36,8 @@ void ActualiserNombreLignesListeCourante();
 
 // The drawing routine of a column kind.
 TDessinColonne DessinCelluleRessource(TypeCelluleRessource type);
-// Paints a cell description in a rectangle of a list.
+// Paints a cell description in a rectangle of a list; a text read from the
+// left that is wider than the cell is shortened and ends in "...".
 void PeindreCelluleRessource(TOWKCustomList* liste, TRect& rect, const TCelluleRessource& cellule);
 // The groups list's name cell (TypeCelluleRessource::NomGroupe); a selected
 // row is neither red nor on the line colour.

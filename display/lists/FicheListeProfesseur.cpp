@@ -51,10 +51,11 @@ Integer LargeurInitiale(const std::string& cle) {
 }
 
 std::string Email() { return Ressources() ? LireChaineCourte(Ressources()->EMail, 50) : std::string(); }
-std::string Apport() { return TexteQuotiteProfesseur(true, false); }
-std::string HeuresPlacees() { return TexteHeuresPlaceesProfesseur(true, false); }
-std::string Ecart() { return TexteEcartHoraireProfesseur(true, false); }
-std::string Ponderation() { return TexteEcartPonderationProfesseur(true, false); }
+// The service columns in the hours and minutes of the occupation columns.
+std::string Apport() { return TexteHeuresProfesseur("ColProfApportAnnuel"); }
+std::string HeuresPlacees() { return TexteHeuresProfesseur("ColProfOccPond"); }
+std::string Ecart() { return TexteHeuresProfesseur("ColProfEcartAnnuel"); }
+std::string Ponderation() { return TexteHeuresProfesseur("ColProfPond"); }
 std::string Civilite() { return LibelleCiviliteProfesseur(); }
 std::string Prenom() { return PrenomProfesseur(); }
 std::string NomSeul() { return Ressources() ? LireChaineCourte(Ressources()->Nom, 30) : std::string(); }
@@ -181,7 +182,7 @@ void CellulesPropres(const std::string& cle, TRoutinesColonne& r) {
       TCelluleRessource c;
       c.Texte = Ecart();
       c.Alignement = TAlignementCellule::Droite;
-      c.Rouge = EcartHoraireProfesseur() > 0;
+      c.Rouge = EcartProfesseurEnRouge();
       PeindreCelluleRessource(liste, rect, c);
     };
   if (cle == "ColProfNbJoursPresent") r.Donnee = F::DessinTexte(TexteNombreJoursDePresence, true);
@@ -253,6 +254,7 @@ bool TFicheListeProfesseur::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeProfesseurCliquez"), 16);
   ListeProfesseurs = ListeRessources;
   AvecTitreFamille("ColProfFamille", GF_Professeur);
+  ColonnesRetaillables();
   ListeProfesseurs->Liste()->SetShowHint(true);
   ListeProfesseurs->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom,
                                             Integer& largeurSup) {
@@ -351,7 +353,7 @@ std::string TFicheListeProfesseur::TexteBulleProfesseur(const std::string& cle, 
   std::string texte;
   if (AccederLigneRessource(RangDeLigne(ligne))) {
     texte = bulle->Texte ? bulle->Texte() : CelluleRessource(bulle->Type, ligne).Texte;
-    if (cle == "ColProfEcartAnnuel" && EcartHoraireProfesseur() > 0) {
+    if (cle == "ColProfEcartAnnuel" && EcartProfesseurEnRouge()) {
       const std::string rouge = TraduireCle("EcrListeProfesseurHintRougeEcart");
       const bool tient =
           ListeProfesseurs->LargeurColonneParNom(cle) - 4 >= ListeProfesseurs->Canevas()->TextWidth(texte);

@@ -21,6 +21,7 @@
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -87,6 +88,13 @@ void TFicheListeRessource::ConstruireListe(const std::string& libelleCreationCou
   InfoFantome = [](TObject*, Integer, Integer) { return TexteFantomeListeRessource(); };
   DefinirListe(l, PanelTitre);
   l->SurTerminerCreation = [this](TObject*) { return TerminerCreation(); };
+}
+
+void TFicheListeRessource::ColonnesRetaillables() {
+  if (!ListeRessources) return;
+  TListOptions options = ListeRessources->Liste()->Options();
+  options.Include(goColSizing);
+  ListeRessources->Liste()->SetOptions(options);
 }
 
 void TFicheListeRessource::AjouterColonne(const std::string& cle, Integer largeur, TRoutinesColonne r) {

@@ -42,7 +42,8 @@ QSocketNotifier* surveillance = nullptr;
 
 struct TTexteDessine {
   QString Texte;
-  QRect Rect;  // in the widget's coordinates
+  QRect Rect;  // in the widget's coordinates, what the clipping let show
+  bool Coupe = false;  // the clipping hid part of the text
 };
 struct TTextesWidget {
   QPointer<QWidget> Widget;
@@ -115,7 +116,9 @@ QJsonArray TextesJson(QWidget* w) {
   const QPoint o = w->mapToGlobal(QPoint(0, 0));
   for (const TTexteDessine& t : *textes) {
     QRect r = t.Rect.translated(o);
-    a.append(QJsonObject{{"texte", t.Texte}, {"rect", JRect(r)}});
+    QJsonObject j{{"texte", t.Texte}, {"rect", JRect(r)}};
+    if (t.Coupe) j["coupe"] = true;
+    a.append(j);
   }
   return a;
 }
@@ -431,8 +434,9 @@ void InspectionFinPeinture() {
 
 void InspectionNoterTexte(const QImage* cible, const QPainter& p, const QRect& logique, const std::string& texte) {
   if (!textesPeints || cible != tamponPeint || texte.empty()) return;
-  QRect r = p.transform().mapRect(logique);
+  const QRect entier = p.transform().mapRect(logique);
+  QRect r = entier;
   if (p.hasClipping()) r &= p.transform().mapRect(p.clipBoundingRect()).toAlignedRect();
   if (r.isEmpty()) return;
-  textesPeints->push_back({AnsiToQ(texte), r});
+  textesPeints->push_back({AnsiToQ(texte), r, r != entier});
 }

@@ -7,7 +7,8 @@
 // tree of the controls of each form (name, class, caption, rectangle on the
 // screen, visibility, state, focus, the part its parents leave visible),
 // the items of the menus that are open and of the menu bars, the texts each
-// self-painted control drew at its last painting, and the elements that
+// self-painted control drew at its last painting (marked "coupe" when its
+// clipping hid part of one), and the elements that
 // self-drawn controls describe (rows and cells of a list, tabs, course
 // blocks...). Without the variable nothing of this exists: no socket, no
 // recording of texts.
