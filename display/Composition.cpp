@@ -319,32 +319,26 @@ void RetirerBoutonReductionListe(TQSSkinListe* liste, TQSFlatBoutonImage*& bouto
 
 namespace {
 
-// The display's name in the settings: its tab's caption followed by its own
-// (dots, which separate the property tree's levels, become blanks).
-std::string NomLargeurListe(const TAffichage& affichage) {
-  std::string nom = (affichage.Onglet() ? affichage.Onglet()->Libelle() : std::string()) + affichage.Libelle();
-  for (char& c : nom)
-    if (c == '.') c = ' ';
-  return "LargeursListes." + nom;
+std::string LibelleOnglet(const TAffichage& affichage) {
+  return affichage.Onglet() ? affichage.Onglet()->Libelle() : std::string();
 }
 
 }  // namespace
 
 void MemoriserLargeurListe(const TAffichage& affichage) {
-  if (affichage.Libelle().empty() && (!affichage.Onglet() || affichage.Onglet()->Libelle().empty())) return;
-  TypeValeurProp valeur;
-  EntierEnValeurProp(affichage.LargeurListeMemorisee, valeur);
-  ParametresUtilisateur()->Proprietes().EcrireValeur(NomLargeurListe(affichage), valeur);
+  if (affichage.Libelle().empty() && LibelleOnglet(affichage).empty()) return;
+  ParametresUtilisateur()->EcrireLargeurListe(LibelleOnglet(affichage), affichage.Libelle(),
+                                              affichage.LargeurListeMemorisee);
 }
 
 void RestaurerLargeursListes(TGroupeDeTravail& groupe) {
-  const TProprietes& proprietes = ParametresUtilisateur()->Proprietes();
+  const TParametresUtilisateur& parametres = *ParametresUtilisateur();
   for (Integer i = 0; i < groupe.Onglets()->Nombre(); ++i) {
     TOnglet* onglet = groupe.Onglets()->Onglet(i);
     for (Integer j = 0; j < onglet->Affichages()->Nombre(); ++j) {
       TAffichage* a = onglet->Affichages()->Affichage(j);
       if (a->Libelle().empty() && onglet->Libelle().empty()) continue;
-      a->LargeurListeMemorisee = proprietes.LireEntier(NomLargeurListe(*a), 0);
+      a->LargeurListeMemorisee = parametres.LargeurListe(onglet->Libelle(), a->Libelle());
     }
   }
 }

@@ -221,6 +221,26 @@ bool TParametresUtilisateur::ModifierOngletEtAffichagePrincipal(const std::strin
   return a || b;
 }
 
+std::string TParametresUtilisateur::NomLargeurListe(const std::string& libelleOnglet,
+                                                    const std::string& libelleAffichage) {
+  std::string nom = libelleOnglet + libelleAffichage;
+  for (char& c : nom)
+    if (c == '.') c = ' ';
+  return "LargeursListes." + nom;
+}
+
+Integer TParametresUtilisateur::LargeurListe(const std::string& libelleOnglet,
+                                            const std::string& libelleAffichage) const {
+  return Proprietes().LireEntier(NomLargeurListe(libelleOnglet, libelleAffichage), 0);
+}
+
+void TParametresUtilisateur::EcrireLargeurListe(const std::string& libelleOnglet, const std::string& libelleAffichage,
+                                                Integer largeur) {
+  TypeValeurProp valeur;
+  EntierEnValeurProp(largeur, valeur);
+  Proprietes().EcrireValeur(NomLargeurListe(libelleOnglet, libelleAffichage), valeur);
+}
+
 bool TParametresUtilisateur::ModifierOptionPublicationWeb(Integer indice, bool v) {
   return indice >= 0 && indice < 2 && Changer(v_.OptionsPublicationWeb[indice], v);
 }

@@ -204,6 +204,12 @@ class TParametresUtilisateur : public TObject {
   bool FiltrageVisibilite() const { return v_.FiltrageVisibilite; }
   bool ModifierFiltrageVisibilite(bool v) { return Changer(v_.FiltrageVisibilite, v); }
   bool ModifierOngletEtAffichagePrincipal(const std::string& onglet, const std::string& affichage);
+  // The list width kept for a display (the splitter the user dragged), in
+  // the property tree under the tab's caption followed by the display's
+  // (their dots, which separate the tree's levels, become blanks); 0: none.
+  static std::string NomLargeurListe(const std::string& libelleOnglet, const std::string& libelleAffichage);
+  Integer LargeurListe(const std::string& libelleOnglet, const std::string& libelleAffichage) const;
+  void EcrireLargeurListe(const std::string& libelleOnglet, const std::string& libelleAffichage, Integer largeur);
 
 #define Q_PREFERENCE(Nom, Type) \
   bool Modifier##Nom(Type v) { return Changer(v_.Nom, v); }

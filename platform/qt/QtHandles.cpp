@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -459,7 +460,17 @@ template <typename Base>
 void QtHandle<Base>::SetBounds(const TRect& r) {
   if (!widget_) return;
   QPoint o = ParentOffset();
+  const QSize avant = widget_->size();
   widget_->setGeometry(r.Left + o.x(), r.Top + o.y(), std::max(0, r.Width()), std::max(0, r.Height()));
+  // A control that grows is painted whole once the layout under way is
+  // done. Qt paints the part a resize uncovers only inside the outline its
+  // parents have at that moment, and a rounded parent sets its new outline
+  // when it next paints (ui/skin/Arrondi.h): a list grown inside its
+  // rounded frame kept its old rows and columns on the screen, blank
+  // around them, until something repainted it.
+  const QSize apres = widget_->size();
+  if (apres.width() > avant.width() || apres.height() > avant.height())
+    QMetaObject::invokeMethod(widget_, [w = widget_] { w->update(); }, Qt::QueuedConnection);
   SyncScrollBars();
 }
 

@@ -272,6 +272,25 @@ TEST_F(PreferencesUtilisateurTest, DisplayPropertiesRoundTrip) {
   EXPECT_EQ(P()->Proprietes().LireEntier("Grille.Colonnes", 0), 12);
 }
 
+// A display's kept list width lives under its tab's and its own captions,
+// their dots made blanks (a dot would open a level of the tree); it goes
+// through the stored properties and is 0 for a display that keeps none.
+TEST_F(PreferencesUtilisateurTest, ListWidthsKeptPerDisplay) {
+  EXPECT_EQ(TParametresUtilisateur::NomLargeurListe("Cours", "L'emploi du temps"),
+            "LargeursListes.CoursL'emploi du temps");
+  EXPECT_EQ(TParametresUtilisateur::NomLargeurListe("Ens.", "Liste"), "LargeursListes.Ens Liste");
+  P()->EcrireLargeurListe("Ens.", "Liste", 840);
+  P()->EcrireLargeurListe("Cours", "Liste", 300);
+  TMemoryStream flux;
+  P()->EcrireProprietes(flux);
+  NouveauxParametresUtilisateur();
+  flux.SetPosition(0);
+  P()->LireProprietes(flux);
+  EXPECT_EQ(P()->LargeurListe("Ens.", "Liste"), 840);
+  EXPECT_EQ(P()->LargeurListe("Cours", "Liste"), 300);
+  EXPECT_EQ(P()->LargeurListe("Cours", "La grille"), 0);
+}
+
 TEST_F(PreferencesUtilisateurTest, LoadingKeepsTheFlagAndCutsTexts) {
   TValeursParametresUtilisateur v;
   v.OngletPrincipal = std::string(400, 'O');
