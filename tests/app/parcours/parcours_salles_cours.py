@@ -9,12 +9,13 @@ refused with a message and the capacity stays; 42 typed is shown, and once saved
 Extraire > Réduire le contenu des listes... opens the preferences on the
 list reduction: the eye the caption "Réduire mes listes (bouton en forme
 d'œil)" speaks of is drawn after it; ticked and the window closed, the
-rooms list shows that eye button at the start of its horizontal scroll bar
-(its hint says the content is reduced), and a click on it changes nothing.
+rooms list, no group being reduced, still shows every room, with that eye
+button at the start of its horizontal scroll bar (its hint says the content
+is reduced); a click on it changes nothing.
 
-On the courses tab, a course clicked then Ctrl+A selects every course of
-the list: the course card shows their count and the timetable grid beside
-the list shows the courses of a resource of theirs."""
+Before that, on the courses tab, a course clicked then Ctrl+A selects every
+course of the list: the course card shows their count and the timetable
+grid beside the list shows the courses of a resource of theirs."""
 
 import re
 
@@ -178,6 +179,10 @@ def parcours_salles_cours():
         p.noter("eye button %s, hint %r" % (bouton.rect, bouton.bulle))
         p.capture("bouton-oeil")
         lignes = colonne(p, liste_salles(p), "ColSalleNom")
+        # No group is reduced: every room stays in the list.
+        if [t for _, t in lignes] != noms:
+            raise parcours.EchecParcours("with the lists reduced and no group reduced the rooms list shows %s"
+                                         % [t for _, t in lignes])
         p.cliquer(bouton)
         p.eloigner_souris()
         p.capture("bouton-oeil-clique")
