@@ -46,7 +46,7 @@ namespace {
 
 // The making of the sample this program does: raised when what it makes
 // changes so much that a sample left by an earlier making must go.
-constexpr const char* Generation = "2";
+constexpr const char* Generation = "3";
 
 std::string Marque(const std::string& nom) { return ChangeFileExt(nom, ".generation"); }
 

@@ -6,9 +6,10 @@
 // With --json, what the journeys (tests/app/parcours/) check of a saved
 // base, as one JSON object in UTF-8: the subjects (code, name), the
 // resources by kind (teachers, groups, classes, parts, rooms: name, first
-// name, code), the courses (identifier, state, placed or not, day, place in
-// the day, duration, subject's code and name, the names of their
-// resources by kind) and the hour labels of the day's places.
+// name, code, entered headcount or capacity), the courses (identifier,
+// state, placed or not, day, place in the day, duration, subject's code and
+// name, the names of their resources by kind) and the hour labels of the
+// day's places.
 //
 //   quillon_cours_base FILE.SMP
 //   quillon_cours_base --json FILE.SMP
@@ -100,7 +101,8 @@ void EcrireJson(TNetBase* base) {
     ressources[r] = {genre, nom};
     parGenre[NomGenre(genre)].push_back("{\"numero\": " + std::to_string(r) + ", \"nom\": " + Json(nom) +
                                         ", \"prenom\": " + Json(PrenomRessourceCourante()) +
-                                        ", \"code\": " + Json(CodeRessourceCourante()) + "}");
+                                        ", \"code\": " + Json(CodeRessourceCourante()) +
+                                        ", \"effectif\": " + std::to_string(Ressources()->EffectifSaisi) + "}");
   }
   premier = true;
   for (const auto& [genre, liste] : parGenre) {

@@ -26,6 +26,7 @@
 #include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
+#include "data/resources/SupVisibilite.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Semaines.h"
@@ -660,6 +661,11 @@ std::string CreerBaseExemple(const std::string& nom, TDateTime aujourdhui, TBila
   grille.PlacesParHeure = 1;
   if (!AppliquerGrilleHoraire(grille, false)) return "the week's grid was refused";
   if (!NouvelleBaseNommee(nom)) return "the new base could not be made";
+  // The supervisor's own visibility preference before anything is made:
+  // each resource and student then takes it (visible), as the program's
+  // first opening of a base gives it, and a reduction of the lists leaves
+  // the sample's elements shown.
+  InitialiserPreferencesVisibilite();
   const TBilanExemple fait = PeuplerEtablissementExemple(aujourdhui);
   if (bilan) *bilan = fait;
   // The supervisor's settings: the base opens on the courses' list beside

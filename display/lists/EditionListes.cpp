@@ -212,7 +212,12 @@ std::string LibelleLongCourant() {
 
 TIssueSaisie ValiderEffectifSaisi(const std::string& texte) {
   Integer effectif = 0;
-  if (!ResourceCourante() || !Nombre(texte, effectif)) return TIssueSaisie::Inchangee;
+  if (!ResourceCourante()) return TIssueSaisie::Inchangee;
+  switch (LireEffectifEnCellule(texte, effectif)) {
+    case TLectureEffectif::Vide: return TIssueSaisie::Inchangee;
+    case TLectureEffectif::Invalide: MessageBeep(0); return Refus("EcrRessoEffectifInvalide");
+    case TLectureEffectif::Valide: break;
+  }
   if (!ModifierEffectifSaisiRessource(UniteRessources.Courant(), effectif)) return TIssueSaisie::Inchangee;
   RessourceEnSaisie.EffectifSaisi = effectif;
   SignalerEtRafraichir();

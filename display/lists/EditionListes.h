@@ -55,7 +55,8 @@ TIssueSaisie ValiderNomSaisi(const std::string& texte, bool creation);
 // Spaces removed; not a number: unchanged; outside 1 to 12: the alert
 // "EcrRessoNBMoisDeTravail" and unchanged.
 TIssueSaisie ValiderNombreMoisSaisi(const std::string& texte);
-// Spaces removed; not a number: unchanged; the entered headcount.
+// Spaces removed; nothing typed: unchanged; not a whole number from 0 to
+// 99999: refused with "EcrRessoEffectifInvalide"; else the entered headcount.
 TIssueSaisie ValiderEffectifSaisi(const std::string& texte);
 // The long label of a class, right-trimmed, at most 73 characters.
 TIssueSaisie ValiderLibelleLongSaisi(const std::string& texte);

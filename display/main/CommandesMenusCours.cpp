@@ -40,6 +40,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/CellulesCours.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "platform/qt/Forms.h"
@@ -110,6 +111,17 @@ TCibleSelectionnerTout CibleSelectionnerTout(Byte typeListe) {
   if (typeListe == TypeListeCours) return TCibleSelectionnerTout::Cours;
   if (typeListe == TypeListeMatieres) return TCibleSelectionnerTout::Matieres;
   return TCibleSelectionnerTout::Lignes;
+}
+
+void SelectionnerTousCoursDeLaListe(bool sansPeres) {
+  SelectionnerTousCours(sansPeres);
+  // The card and the grid beside the list follow the new selection, as when
+  // rows are chosen by hand: its first course current, the detail frame
+  // refreshed, the card shown with every course selected.
+  const TypeTableIndices& selection = InfosListes[TypeListeCours].Selection;
+  if (selection.NombreElements > 0) RendreCourantPremierCours(selection);
+  RafraichirAffichageCourant(false, true, true, 0);
+  ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
 }
 
 void SelectionnerCoursDeLaGrille(const std::vector<Cardinal>& cours) {
@@ -332,7 +344,7 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
     }
     if (Tag(item) != 0) return;
     switch (CibleSelectionnerTout(TypeListeCourante)) {
-      case TCibleSelectionnerTout::Cours: SelectionnerTousCours(true); break;
+      case TCibleSelectionnerTout::Cours: SelectionnerTousCoursDeLaListe(true); break;
       case TCibleSelectionnerTout::Matieres: SelectionnerToutesMatieres(); break;
       case TCibleSelectionnerTout::Lignes: SelectionnerTout(); break;
     }
@@ -340,7 +352,7 @@ void RemplirCommandesMenusCours(std::map<std::string, std::function<void(TMenuIt
   };
   commandes["CmdSelectionnerToutAvecPereClick"] = [](TMenuItem*) {
     if (TypeListeCourante != TypeListeCours) return;
-    SelectionnerTousCours(false);
+    SelectionnerTousCoursDeLaListe(false);
     FocusSurListeCourante();
   };
   commandes["CmdSupprimerCoursClick"] = [](TMenuItem*) { SupprimerCoursSelectionnesOuExtraits(true, false); };

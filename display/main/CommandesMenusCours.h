@@ -71,6 +71,10 @@ bool ModeSelectionSurGrilleDuTag(Integer tag);
 // course list, the subjects, or every row of the current list.
 enum class TCibleSelectionnerTout : Byte { Cours, Matieres, Lignes };
 TCibleSelectionnerTout CibleSelectionnerTout(Byte typeListe);
+// Select all on the course list: every course of the list selected (the
+// parent courses left out with `sansPeres`), then the course card shows them
+// and the grid beside the list follows, its first course current.
+void SelectionnerTousCoursDeLaListe(bool sansPeres);
 
 // Select all on a zoomed grid: the course card made of these courses (the
 // grid's blocks') over the working weeks and shown (with no course when

@@ -64,6 +64,11 @@ void TFicheReductionListe::CreerControles() {
   LabelAffichagePersonnalise = new TLabel(GBReductionListe);
   LabelAffichagePersonnalise->SetParent(GBReductionListe);
   LabelAffichagePersonnalise->SetBounds(12, 364, 416, 16);
+  // The page takes the height its host gives it: the groups' list grows or
+  // shrinks with the box, the note stays under it.
+  ListeGroupesUtilisateurs->SetAnchors(TAnchors{akLeft, akTop, akBottom});
+  LabelAffichagePersonnalise->SetAnchors(TAnchors{akLeft, akBottom});
+  GBReductionListe->SetAlign(alClient);
 
   CBRessourcesVisualisables->OnClick = [this](TObject* s) { CBRessourcesVisualisablesClick(s); };
   // A click on either explanation acts as a click on the check box.
@@ -97,12 +102,28 @@ void TFicheReductionListe::FormCreate() {
   const Integer largeur = LabelAffichagePersonnalise->Canvas()->TextWidth(libelle);
   ImageOeil->SetLeft(largeur + CBRessourcesVisualisables->Left() + 25);
   CBRessourcesVisualisables->SetWidth(largeur + 20);
+  AffecterImageOeil();
   GBReductionListe->SetCaption(" " + TraduireCle("EcrParametrePreferenceDonneesCommentaireFiltrageDonnees3") + " ");
   miseAJour_ = true;
   CBRessourcesVisualisables->SetChecked(page_.ReductionActive());
   miseAJour_ = false;
   AfficherGroupesReduction();
   LabelAffichagePersonnalise->SetVisible(page_.NoteVisible());
+}
+
+// The eye the caption speaks of: the face of the button the reduced lists
+// show at the start of their horizontal scroll bar ("OeilPourScroll", its
+// first frame of five), so the user knows it again there.
+void TFicheReductionListe::AffecterImageOeil() {
+  std::unique_ptr<TGraphic> bande(ChargerImageRessource(TQSPngObject::StaticClass(), "OeilPourScroll"));
+  if (!bande || bande->Empty() || bande->Width() < 5) return;
+  TBitmap face;
+  face.SetSize(bande->Width() / 5, bande->Height());
+  face.Canvas()->Brush()->SetColor(GBReductionListe->Color());
+  face.Canvas()->FillRect(Rect(0, 0, face.Width(), face.Height()));
+  face.Canvas()->Draw(0, 0, bande.get());
+  ImageOeil->SetCenter(true);
+  ImageOeil->Picture()->SetGraphic(&face);
 }
 
 void TFicheReductionListe::AfficherGroupesReduction() {

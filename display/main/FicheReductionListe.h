@@ -49,6 +49,7 @@ class TFicheReductionListe : public TQSSkinFrame {
 
  private:
   void CreerControles();
+  void AffecterImageOeil();
   void DessinerCoche(TCanvas* canevas, const TRect& rect) const;
 
   TReductionListe page_;

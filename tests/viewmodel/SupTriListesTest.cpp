@@ -356,6 +356,30 @@ TEST_F(TriBase, RoomsOfAGroupFollowTheirGroupWhateverTheCriterion) {
             (std::vector<std::string>{"Amphi", "Labos", "Labo 1", "Labo 2", "Salle 101"}));
 }
 
+// The rooms list's code and capacity criteria: rooms without a code or a
+// capacity come after the others, in name order; equal values in name order.
+TEST_F(TriBase, RoomsWithoutCodeOrCapacityFollowTheOthersInNameOrder) {
+  Creer(GenreSalle, "Salle 102", "S102", 35);
+  Creer(GenreSalle, "Amphitheatre", "AMPHI", 150);
+  Creer(GenreSalle, "Salle 101", "S101", 35);
+  Creer(GenreSalle, "Preau", "", 0);
+  Creer(GenreSalle, "Atelier", "", 0);
+  struct Cas {
+    Byte critere;
+    std::vector<std::string> ordre;
+  };
+  const Cas cas[] = {
+      {6, {"Salle 101", "Salle 102", "Amphitheatre", "Atelier", "Preau"}},  // capacity
+      {1, {"Amphitheatre", "Salle 101", "Salle 102", "Atelier", "Preau"}},  // code
+      {2, {"Amphitheatre", "Atelier", "Preau", "Salle 101", "Salle 102"}},  // name
+  };
+  for (const Cas& c : cas) {
+    FixerCritereEcran(TypeListeTri::Salles, c.critere);
+    TrierListeSalles(0);
+    EXPECT_EQ(Liste(GenreSalle), c.ordre) << "criterion " << int(c.critere);
+  }
+}
+
 TEST_F(TriBase, GroupsOnAnUnknownCriterionKeepTheirKeys) {
   Creer(GenreGroupe, "Chorale", "", 12);
   Creer(GenreGroupe, "Atelier", "", 30);

@@ -242,6 +242,23 @@ class ListeCoursEnregistree : public IAffichageListe {
   std::vector<std::pair<bool, bool>> appels;
 };
 
+// Select all on the course list: the card holds every extracted course and
+// is shown on the first one (it stayed on the course clicked before).
+TEST_F(SelectionSurGrille, SelectAllOnTheCourseListShowsTheCardWithEveryCourse) {
+  const Cardinal a = Cours(Semaines(1, 10)), b = Cours(Semaines(1, 10)), cache = Cours(Semaines(1, 10));
+  for (Cardinal c : {a, b, cache}) {
+    ASSERT_TRUE(LireCours(c));
+    TableCours()->Extrait = c != cache;
+    TableCours()->Visible = TableCours()->DansPeriode = 1;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  TypeListeCourante = 0;
+  SelectionnerTousCoursDeLaListe(true);
+  EXPECT_EQ(DonneesFicheCoursCourante()->Cours, (std::vector<Cardinal>{a, b}));
+  ASSERT_EQ(ouvertures_.size(), 1u);
+  EXPECT_EQ(ouvertures_[0].first, a);
+}
+
 TEST_F(SelectionSurGrille, TheCourseListIsRefreshedWithoutFollowingItsSelectionBackToTheCard) {
   const Cardinal a = Cours(Semaines(1, 10));
   hooks_.Keep(ConserverSelectionListe);

@@ -28,6 +28,7 @@
 #include "support/HookGuard.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 
 namespace fiche_reduction_liste_test {
@@ -124,6 +125,14 @@ TEST_F(FicheReductionListeTest, HostedByThePreferencesDisplayPage) {
   auto* reduction = dynamic_cast<TFicheReductionListe*>(page->ReductionListe());
   ASSERT_NE(reduction, nullptr);
   EXPECT_EQ(reduction->panelbouton->Parent(), static_cast<TWinControl*>(page->PanelReductionListe));
+  // The box takes the panel's height, the groups' list and the note inside it.
+  fiche->SetBounds(0, 0, 800, 600);
+  fiche->Show();
+  const Integer hauteur = reduction->GBReductionListe->Height();
+  EXPECT_LE(hauteur, page->PanelReductionListe->Height());
+  EXPECT_GT(reduction->ListeGroupesUtilisateurs->Height(), 0);
+  EXPECT_LE(reduction->ListeGroupesUtilisateurs->Top() + reduction->ListeGroupesUtilisateurs->Height(), hauteur);
+  EXPECT_LE(reduction->LabelAffichagePersonnalise->Top() + reduction->LabelAffichagePersonnalise->Height(), hauteur);
   // The base's groups: two profiles (not the consultation one), then INV,
   // SPR and ZOE.
   ASSERT_EQ(reduction->ListeGroupesUtilisateurs->RowCount(), 5);
