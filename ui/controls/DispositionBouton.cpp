@@ -195,27 +195,27 @@ void PlacerEnBloc(const TParametresDispositionBouton& p, const TGeometrieBouton&
   DecalerBloc(p.AlignementGlyphe, b, T, bloc, g, t);
 }
 
+// An element of the given size moved to the side of its alignment, at its
+// margins mh and mv from the edge of the W x H area.
+void AlignerSeul(TOWKButtonAlign alignement, Integer W, Integer H, TSize taille, Integer mh, Integer mv, TPoint& pos) {
+  switch (alignement) {
+    case baLeft: pos.X = mh; break;
+    case baRight: pos.X = W - mh - taille.cx; break;
+    case baTop: pos.Y = mv; break;
+    case baBottom: pos.Y = H - mv - taille.cy; break;
+    case baCenter: break;
+  }
+}
+
 // 7. Each one by its own alignment, from the centre.
 void PlacerSepares(const TParametresDispositionBouton& p, const TGeometrieBouton& b, TSize T, TPoint& g,
                    TPoint& t) {
-  const Integer W = b.W, H = b.H, gh = b.gh, gv = b.gv, ch = b.ch, cv = b.cv;
+  const Integer W = b.W, H = b.H;
   const TSize G = b.G;
   g = {(W - G.cx + 1) / 2, (H - G.cy + 1) / 2};
   t = {(W - T.cx + 1) / 2, (H - T.cy + 1) / 2};
-  switch (p.AlignementLibelle) {
-    case baLeft: t.X = ch; break;
-    case baRight: t.X = W - ch - T.cx; break;
-    case baTop: t.Y = cv; break;
-    case baBottom: t.Y = H - cv - T.cy; break;
-    case baCenter: break;
-  }
-  switch (p.AlignementGlyphe) {
-    case baLeft: g.X = gh; break;
-    case baRight: g.X = W - gh - G.cx; break;
-    case baTop: g.Y = gv; break;
-    case baBottom: g.Y = H - gv - G.cy; break;
-    case baCenter: break;
-  }
+  AlignerSeul(p.AlignementLibelle, W, H, T, b.ch, b.cv, t);
+  AlignerSeul(p.AlignementGlyphe, W, H, G, b.gh, b.gv, g);
 }
 
 }  // namespace
