@@ -112,31 +112,11 @@
 #include "viewmodel/TriCours.h"
 #endif
 
-void InstallerProgramme(int* argc, char** argv) {
-  // Whether the connected user administers the base (nobody until someone
-  // logs in).
-  ConnecteEstAdministrateurHook = [] { return ConnecteEstAdministrateur(); };
-#ifdef QUILLON_MESSAGERIE
-  // The support mail goes through the SMTP client.
-  InstallerMessagerie();
-#endif
-#ifdef QUILLON_PUBLICATION
-  // The web publication's parameter table (".PSI") opens and closes with
-  // the base.
-  InstallerTablePublication();
-#endif
-#ifdef QUILLON_ECRANS_PUBLICATION
-  // The published pages open with the desktop's opener.
-  InstallerEcransPublication();
-#endif
 #ifdef QUILLON_INTERFACE
-  // Every message of the lower layers goes through the one message entry
-  // point.
-  InstallerMessages();
-  // The application object drives the widget application once the main
-  // window exists, and hears of the desktop session's end.
-  InstallerApplicationWidgets();
-  InstallerInterfaceMonoposte(argc, argv);
+namespace {
+
+// The clipboard, the automatic export and the import's windows.
+void InstallerEchangesProgramme() {
 #ifdef QUILLON_ECHANGES
   // The import reads, and the export writes, the desktop's clipboard.
   TextePressePapiersHook = [] { return Clipboard()->AsText(); };
@@ -151,6 +131,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // The shown lists sorted again and the display refreshed after an import.
   InstallerListesApresImport();
 #endif
+}
+
+// The display, the skinned dialogs, the mail settings and the grids.
+void InstallerAffichageProgramme() {
 #ifdef QUILLON_AFFICHAGE
   // The lists' state answers the data layer and the skinned lists.
   InstallerAffichage();
@@ -176,6 +160,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // The grids count the teachers' T1 cycles from the base's cycle length.
   ServicesEtatsCommandes.NombreCycles = NombreCyclesT1Professeur;
 #endif
+}
+
+// The lists: their columns, sorts, editors, actions and selections.
+void InstallerListesProgramme() {
 #ifdef QUILLON_LISTES
   // The lists' column catalogue (empty until the user's settings build it).
   InstallerCatalogueColonnes();
@@ -233,6 +221,10 @@ void InstallerProgramme(int* argc, char** argv) {
   };
 #endif
 #endif
+}
+
+// The settings, course and curricula screens.
+void InstallerEcransProgramme() {
 #ifdef QUILLON_ECRANS_REGLAGES
   // The displays' questions in the confirmation box.
   InstallerEcransReglages();
@@ -261,6 +253,10 @@ void InstallerProgramme(int* argc, char** argv) {
   // The lists' family cells and family command: the family choice.
   InstallerEcransCursus();
 #endif
+}
+
+// The prints: the registry, the list, resource and timetable prints.
+void InstallerImpressionProgramme() {
 #ifdef QUILLON_IMPRESSION
   // The grid's text fitting is the prints' rule; the print registry.
   InstallerImpression();
@@ -345,6 +341,41 @@ void InstallerProgramme(int* argc, char** argv) {
 #endif
 #endif
 #endif
+}
+
+}  // namespace
+#endif
+
+void InstallerProgramme(int* argc, char** argv) {
+  // Whether the connected user administers the base (nobody until someone
+  // logs in).
+  ConnecteEstAdministrateurHook = [] { return ConnecteEstAdministrateur(); };
+#ifdef QUILLON_MESSAGERIE
+  // The support mail goes through the SMTP client.
+  InstallerMessagerie();
+#endif
+#ifdef QUILLON_PUBLICATION
+  // The web publication's parameter table (".PSI") opens and closes with
+  // the base.
+  InstallerTablePublication();
+#endif
+#ifdef QUILLON_ECRANS_PUBLICATION
+  // The published pages open with the desktop's opener.
+  InstallerEcransPublication();
+#endif
+#ifdef QUILLON_INTERFACE
+  // Every message of the lower layers goes through the one message entry
+  // point.
+  InstallerMessages();
+  // The application object drives the widget application once the main
+  // window exists, and hears of the desktop session's end.
+  InstallerApplicationWidgets();
+  InstallerInterfaceMonoposte(argc, argv);
+  InstallerEchangesProgramme();
+  InstallerAffichageProgramme();
+  InstallerListesProgramme();
+  InstallerEcransProgramme();
+  InstallerImpressionProgramme();
 #else
   // Without an interface there is nothing to log in with.
   TInstanceApplicationQuillon::ClasseApplication = nullptr;

@@ -104,9 +104,10 @@ void ApresModificationRecue(TypeGenreModif genre) {
   MettreAJourVisibiliteCours();
 }
 
-void InstallerServicesCoursPourRessources() {
-  InstallerServicesOccupationCours();
-  // The subjects' visibility.
+namespace {
+
+// The subjects' visibility.
+void InstallerVisibiliteMatieres() {
   TReferencesMatieresCours& v = ReferencesMatieresCours;
   v.EmpilerCoursCourant = EmpilerCoursCourant;
   v.DepilerCoursCourant = DepilerCoursCourant;
@@ -126,8 +127,10 @@ void InstallerServicesCoursPourRessources() {
     return ParcourirRessourcesDuCours(routine, false, semaines, false);
   };
   v.PourChaqueCours = [](const std::function<bool()>& routine) { return PourChaqueCours(routine, IndexCours::Extraction); };
+}
 
-  // The composition of groups.
+// The composition of groups, and the cascade of a resource's deletion.
+void InstallerCompositionGroupes() {
   TServicesCompositionGroupes& g = ServicesCompositionGroupes;
   g.EmpilerCoursCourant = EmpilerCoursCourant;
   g.DepilerCoursCourant = DepilerCoursCourant;
@@ -145,10 +148,12 @@ void InstallerServicesCoursPourRessources() {
   // The deletion of a resource: every link of the pair goes, the several
   // links of a multiple room included.
   CascadeRessource.RetirerRessourceDuCours = RetirerRessourceDuCoursEntierement;
+}
 
-  // Memberships: every course linked to the resource (the deletion's
-  // cascade must find them all), the union of its links' weeks met with
-  // the course's weeks (empty for an unplaced course with mobile sessions).
+// Memberships: every course linked to the resource (the deletion's
+// cascade must find them all), the union of its links' weeks met with the
+// course's weeks (empty for an unplaced course with mobile sessions).
+void InstallerAppartenances() {
   ServicesAppartenances.ParcourirCoursDeRessource = [](Cardinal ressource,
                                                        const std::function<bool(const TCoursDeRessource&)>& routine) {
     return PourChaqueCoursLie(ressource, [&routine](const TCoursLie& l) {
@@ -171,8 +176,11 @@ void InstallerServicesCoursPourRessources() {
     });
     return trouve;
   };
+}
 
-  // Headcounts and presence: one call per link meeting the weeks.
+// Headcounts and presence: one call per link meeting the weeks; and the
+// rooms.
+void InstallerEffectifs() {
   ServicesEffectifs.ParcourirCoursDeRessource =
       [](Cardinal ressource, const TypeDomaineHebdomadaire& semaines,
          const std::function<bool(const TCoursPresence&)>& routine) {
@@ -193,8 +201,10 @@ void InstallerServicesCoursPourRessources() {
 
   // Rooms: the walks' multiple-room flag.
   ServicesSallesCours.ModeSallePartagee = [] { return SalleMultipleEnCours; };
+}
 
-  // Weightings.
+// Weightings.
+void InstallerPonderations() {
   ReferencesPonderations.CoursUtilisantPonderation = [](Cardinal ponderation) {
     return PourChaqueCours([ponderation] { return CoursDePonderation(ponderation, 3); });
   };
@@ -209,8 +219,10 @@ void InstallerServicesCoursPourRessources() {
       return false;
     });
   };
+}
 
-  // Sites: the current course, its site, weeks and rooms; the courses of a site.
+// Sites: the current course, its site, weeks and rooms; the courses of a site.
+void InstallerSites() {
   ServicesSites.CoursCourant = CoursCourant;
   ServicesSites.AllerCours = LireCours;
   ServicesSites.SiteDuCours = [] { return C() && CoursCourant() ? C()->Site : 0; };
@@ -248,9 +260,11 @@ void InstallerServicesCoursPourRessources() {
       ModifierCoursCourant();
     }
   };
+}
 
-  // Contributions: the typology of the first course (index 2 order) of the
-  // subject given to a class or part of the curriculum.
+// Contributions: the typology of the first course (index 2 order) of the
+// subject given to a class or part of the curriculum.
+void InstallerApports() {
   ServicesApports.TypologiePremierCours = [](Cardinal matiere, Cardinal cursus, Cardinal& typologie) {
     typologie = 0;
     if (!C() || !Ressources()) return false;
@@ -270,4 +284,17 @@ void InstallerServicesCoursPourRessources() {
         });
     return trouve;
   };
+}
+
+}  // namespace
+
+void InstallerServicesCoursPourRessources() {
+  InstallerServicesOccupationCours();
+  InstallerVisibiliteMatieres();
+  InstallerCompositionGroupes();
+  InstallerAppartenances();
+  InstallerEffectifs();
+  InstallerPonderations();
+  InstallerSites();
+  InstallerApports();
 }

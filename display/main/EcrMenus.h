@@ -52,6 +52,9 @@ class TQSPanelArrondi;
 class TQSPopupMenu;
 class TQSbsSkinButton;
 class TTimer;
+class TQSSkinCustomDomaine;
+class TQSSkinObjetDomaine;
+struct DonneesFicheCours;
 
 class TFicheMenus : public TComponent {
   Q_CLASS(TFicheMenus, TComponent)
@@ -168,6 +171,20 @@ class TFicheMenus : public TComponent {
   void Appliquer(const TEtatsCommandes& etats);
 
  private:
+  // The period selector's update in its steps (EcrMenusObjetDomaine.cpp).
+  struct TLectureObjetDomaine;
+  struct TLignesObjetDomaine;
+  static TLignesObjetDomaine LignesObjetDomaine(TQSSkinObjetDomaine* od);
+  TLectureObjetDomaine LireObjetDomaine(const TContexteObjetDomaine& c, const TSemainesT1& t1,
+                                        const DonneesFicheCours* fiche, const TLignesObjetDomaine& l) const;
+  bool AjusterLignesObjetDomaine(bool legende, const TLectureObjetDomaine& lecture, TLignesObjetDomaine& l);
+  void AppliquerLegendeObjetDomaine(bool legende, const TLignesObjetDomaine& l);
+  void AfficherLibellePeriode(const TLectureObjetDomaine& lecture, TQSSkinCustomDomaine* periode);
+  void AfficherSemainesObjetDomaine(const TLectureObjetDomaine& lecture, const TLignesDomaineActives& actives,
+                                    bool legende, const DonneesFicheCours* fiche, const TLignesObjetDomaine& l);
+  void AfficherSemainesCoursFiche(const TLectureObjetDomaine& lecture, const DonneesFicheCours& fiche,
+                                  const TLignesObjetDomaine& l);
+  void AfficherSemainesSansCours(const TLectureObjetDomaine& lecture, const TLignesObjetDomaine& l);
   void Construire(TMainMenu* menu, const char* nom);
   // The title items of a drop-down (shown, no handler, no sub-items, not a
   // line) centred among its items.
@@ -195,7 +212,6 @@ class TFicheMenus : public TComponent {
   std::optional<TLignesDomaineActives> lignesActives_;
   // What the period selector's last update read; an update that reads the
   // same changes nothing (its setters repaint).
-  struct TLectureObjetDomaine;
   std::shared_ptr<TLectureObjetDomaine> derniereLecture_;
   Integer decalageDomaine_ = -1;
   std::vector<TMenuItem*> menusRefuses_;

@@ -44,26 +44,30 @@ struct TFicheMenus::TLectureObjetDomaine {
   bool operator==(const TLectureObjetDomaine&) const = default;
 };
 
-void TFicheMenus::ActualiserObjetDomaine() {
-  TQSSkinObjetDomaine* od = ecran_->ObjetDomaine;
-  if (!od) return;
-  if (!FichierOWK().Charge()) {
-    od->SetVisible(false);
-    legende_ = false;
-    semainesT1_.Oublier();
-    lignesActives_.reset();
-    derniereLecture_.reset();
-    return;
-  }
-  if (!od->Visible()) od->SetVisible(true);
-  if (SaisieDomaineOuverte() || TraitementObjetDomaineEnCours()) return;
-  Integer n = od->NombreDomaines();
-  TQSSkinCustomDomaine* travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, n));
-  TQSSkinCustomDomaine* potentiel = od->Domaine(PositionLigneDomaine(RLD_Potentiel, n));
-  TQSSkinCustomDomaine* periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, n));
-  TQSSkinCustomDomaine* ressource = od->Domaine(PositionLigneDomaine(RLD_Ressource, n));
-  if (!travail || !periode || !ressource) return;
+// The selector's four rows (the potential one absent when not shown).
+struct TFicheMenus::TLignesObjetDomaine {
+  Integer Nombre = 0;
+  TQSSkinCustomDomaine* Travail = nullptr;
+  TQSSkinCustomDomaine* Potentiel = nullptr;
+  TQSSkinCustomDomaine* Periode = nullptr;
+  TQSSkinCustomDomaine* Ressource = nullptr;
+  bool Completes() const { return Travail && Periode && Ressource; }
+};
 
+TFicheMenus::TLignesObjetDomaine TFicheMenus::LignesObjetDomaine(TQSSkinObjetDomaine* od) {
+  TFicheMenus::TLignesObjetDomaine l;
+  l.Nombre = od->NombreDomaines();
+  l.Travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, l.Nombre));
+  l.Potentiel = od->Domaine(PositionLigneDomaine(RLD_Potentiel, l.Nombre));
+  l.Periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, l.Nombre));
+  l.Ressource = od->Domaine(PositionLigneDomaine(RLD_Ressource, l.Nombre));
+  return l;
+}
+
+namespace {
+
+// What the rows' rules read of the base, the displays and the course card.
+TContexteObjetDomaine ContexteObjetDomaine(const DonneesFicheCours* fiche) {
   TContexteObjetDomaine c;
   c.BaseOuverte = true;
   TParametresBase* base = ParametresBase();
@@ -80,19 +84,87 @@ void TFicheMenus::ActualiserObjetDomaine() {
   c.AffichagePlanning = AffichagePlanningActif;
   c.AffichagePlanningHebdomadaire = AffichagePlanningHebdomadaireActif;
   c.LigneServicesSelectionnee = c.AffichageServices && !LignesServicesSelectionnees.empty();
-  const DonneesFicheCours* fiche = FicheCoursCourante();
   c.CoursFiche = fiche ? Integer(fiche->Cours.size()) : 0;
   if (TFicheCours* f = FicheCoursFenetre(); f && f->MultiListes) {
     c.LignesFicheSelectionnees = f->MultiListes->NombreLignesSelectionnees();
     if (f->MultiListes->ListCount() > 0) c.LignesPremiereListeSelectionnees = f->MultiListes->Liste(1)->NombreLignesSelectionnees();
   }
+  return c;
+}
 
+// Every week set a row shows beside its own weeks, emptied.
+void ViderSemainesAffichees(TQSSkinCustomDomaine* l, const TypeDomaineHebdomadaire& vide) {
+  for (auto vider : {&TQSSkinCustomDomaine::SetSemainesEnRelief, &TQSSkinCustomDomaine::SetSemainesParticulieres,
+                     &TQSSkinCustomDomaine::SetSemainesMarquees, &TQSSkinCustomDomaine::SetSemainesFeriees,
+                     &TQSSkinCustomDomaine::SetSemainesSignalees, &TQSSkinCustomDomaine::SetSemainesSignaleesCours,
+                     &TQSSkinCustomDomaine::SetSemainesSignaleesSalles,
+                     &TQSSkinCustomDomaine::SetSemainesSignaleesSallesCommunes,
+                     &TQSSkinCustomDomaine::SetSemainesConcernees})
+    (l->*vider)(vide);
+}
+
+}  // namespace
+
+void TFicheMenus::ActualiserObjetDomaine() {
+  TQSSkinObjetDomaine* od = ecran_->ObjetDomaine;
+  if (!od) return;
+  if (!FichierOWK().Charge()) {
+    od->SetVisible(false);
+    legende_ = false;
+    semainesT1_.Oublier();
+    lignesActives_.reset();
+    derniereLecture_.reset();
+    return;
+  }
+  if (!od->Visible()) od->SetVisible(true);
+  if (SaisieDomaineOuverte() || TraitementObjetDomaineEnCours()) return;
+  TLignesObjetDomaine l = LignesObjetDomaine(od);
+  if (!l.Completes()) return;
+
+  const DonneesFicheCours* fiche = FicheCoursCourante();
+  TContexteObjetDomaine c = ContexteObjetDomaine(fiche);
   // In the apprentice-centre legend, the overrun weeks of the one teacher
   // selected.
   const TSemainesT1 t1 = LegendeCFAApplicable(c) ? semainesT1_.Lire() : TSemainesT1{};
   c.T1SemaineVide = t1.Semaine.EstVide();
   c.T1CycleVide = t1.Cycle.EstVide();
+  const TLectureObjetDomaine lecture = LireObjetDomaine(c, t1, fiche, l);
+  // A list may ask for a refresh though nothing read here changed.
+  const bool demande = ObjetDomaineARafraichir;
+  ObjetDomaineARafraichir = false;
+  if (!demande && derniereLecture_ && *derniereLecture_ == lecture) return;
+  derniereLecture_ = std::make_shared<TLectureObjetDomaine>(lecture);
 
+  // The apprentice-centre legend, on its way in or out.
+  const bool legende = LegendeCFAApplicable(c);
+  if (!AjusterLignesObjetDomaine(legende, lecture, l)) return;
+  AppliquerLegendeObjetDomaine(legende, l);
+  if (!legende) AfficherLibellePeriode(lecture, l.Periode);
+  // The enabled rows; the current row when they changed.
+  const TLignesDomaineActives actives = LignesDomaineActives(c, legende);
+  l.Travail->SetEnabled(true);
+  l.Periode->SetEnabled(actives.CoursPeriode);
+  if (l.Potentiel) l.Potentiel->SetEnabled(actives.Potentiel && !legende);
+  l.Ressource->SetEnabled(actives.Ressource);
+  if (!lignesActives_ || !(*lignesActives_ == actives)) {
+    lignesActives_ = actives;
+    od->SetItemIndexDomaines(PositionLigneDomaine(LigneDomaineCourante(actives, legende, c.Consultation), l.Nombre));
+  }
+  AfficherSemainesObjetDomaine(lecture, actives, legende, fiche, l);
+  if (l.Travail->CouleurSelection() != lecture.Couleur) l.Travail->SetCouleurSelection(lecture.Couleur);
+  // What the update itself changed is not a change to answer next time.
+  derniereLecture_->Travail = l.Travail->Domaine();
+  derniereLecture_->Timer = TimerException->Enabled();
+  derniereLecture_->EditionDomaine = l.Periode->EditionDomaine();
+  derniereLecture_->EditionValeur = l.Periode->EditionValeur();
+}
+
+// What the update reads: the context, the card's weeks, the rows' state,
+// the moved block's diagnostics and the place pressed on a grid.
+TFicheMenus::TLectureObjetDomaine TFicheMenus::LireObjetDomaine(const TContexteObjetDomaine& c, const TSemainesT1& t1,
+                                                                 const DonneesFicheCours* fiche,
+                                                                 const TLignesObjetDomaine& l) const {
+  TParametresBase* base = ParametresBase();
   TLectureObjetDomaine lecture;
   lecture.Contexte = c;
   lecture.T1 = t1;
@@ -107,12 +179,12 @@ void TFicheMenus::ActualiserObjetDomaine() {
     lecture.Verrou = base->DomaineVerrouillage();
     lecture.PremierJour = base->PremiereDate();
   }
-  lecture.Travail = travail->Domaine();
+  lecture.Travail = l.Travail->Domaine();
   lecture.Actif = ParametresUtilisateur()->Valeurs().DomaineTravail;
-  lecture.EditionDomaine = periode->EditionDomaine();
-  lecture.EditionValeur = periode->EditionValeur();
+  lecture.EditionDomaine = l.Periode->EditionDomaine();
+  lecture.EditionValeur = l.Periode->EditionValeur();
   lecture.Timer = TimerException->Enabled();
-  lecture.Lignes = n;
+  lecture.Lignes = l.Nombre;
   lecture.Couleur = ParametresUtilisateur()->Valeurs().CouleurPeriodes;
   lecture.Partie = LireSemainesFicheDomaine(fiche);
   lecture.Feriees = FeriesCoursUnique(fiche);
@@ -126,90 +198,83 @@ void TFicheMenus::ActualiserObjetDomaine() {
         DiagnosticsSelecteurPeriodes(BlocDeplaceCourant(), fiche->Cours, lecture.Partie.Potentiel, ressourceFiche);
   }
   lecture.PlaceEnfoncee = PlaceGrilleDisponibilitesEnfoncee();
-  // A list may ask for a refresh though nothing read here changed.
-  const bool demande = ObjetDomaineARafraichir;
-  ObjetDomaineARafraichir = false;
-  if (!demande && derniereLecture_ && *derniereLecture_ == lecture) return;
-  derniereLecture_ = std::make_shared<TLectureObjetDomaine>(lecture);
+  return lecture;
+}
 
-  // The apprentice-centre legend, on its way in or out.
-  const bool legende = LegendeCFAApplicable(c);
-  // The potential row while the card's courses have mobile sessions (never
-  // in the legend): the rows rebuilt when their number does not match.
+// The potential row while the card's courses have mobile sessions (never
+// in the legend): the rows rebuilt when their number does not match; false
+// when the rebuilt rows are not all there.
+bool TFicheMenus::AjusterLignesObjetDomaine(bool legende, const TLectureObjetDomaine& lecture,
+                                            TLignesObjetDomaine& l) {
   const bool avecPotentiel = !legende && lecture.Partie.Potentiel;
-  if (n != (avecPotentiel ? 4 : 3)) {
-    NumeroterLignesDomaine(avecPotentiel);
-    ecran_->InitialiserObjetDomaine(avecPotentiel, true, !legende && lecture.Partie.ValeurEditable);
-    n = od->NombreDomaines();
-    travail = od->Domaine(PositionLigneDomaine(RLD_FiltreTravail, n));
-    potentiel = od->Domaine(PositionLigneDomaine(RLD_Potentiel, n));
-    periode = od->Domaine(PositionLigneDomaine(RLD_CoursPeriode, n));
-    ressource = od->Domaine(PositionLigneDomaine(RLD_Ressource, n));
-    if (!travail || !periode || !ressource) return;
-    travail->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
-    if (legende_ && legende) {
-      ressource->SetLibelle(TraduireCle("EcrMenusT1MaxCycle"));
-      periode->SetLibelle(TraduireCle("EcrMenusT1MaxSemaine"));
-    }
-    lignesActives_.reset();
-    derniereLecture_->Lignes = n;
+  if (l.Nombre == (avecPotentiel ? 4 : 3)) return true;
+  NumeroterLignesDomaine(avecPotentiel);
+  ecran_->InitialiserObjetDomaine(avecPotentiel, true, !legende && lecture.Partie.ValeurEditable);
+  l = LignesObjetDomaine(ecran_->ObjetDomaine);
+  if (!l.Completes()) return false;
+  l.Travail->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
+  if (legende_ && legende) {
+    l.Ressource->SetLibelle(TraduireCle("EcrMenusT1MaxCycle"));
+    l.Periode->SetLibelle(TraduireCle("EcrMenusT1MaxSemaine"));
   }
+  lignesActives_.reset();
+  derniereLecture_->Lignes = l.Nombre;
+  return true;
+}
+
+// The legend's captions and colours on its way in or out, the first day,
+// and the information button's hint: the legend of the rows shown.
+void TFicheMenus::AppliquerLegendeObjetDomaine(bool legende, const TLignesObjetDomaine& l) {
+  TQSSkinObjetDomaine* od = ecran_->ObjetDomaine;
   if (legende != legende_) {
     legende_ = legende;
-    ressource->SetLibelle(TraduireCle(legende ? "EcrMenusT1MaxCycle" : "SupConstRessource...4"));
-    ressource->SetCouleurSelection(TColor(legende ? 0x9BD1FF : 0x85FAFC));
-    periode->SetLibelle(TraduireCle(legende ? "EcrMenusT1MaxSemaine" : "SupConstPériode_cours3"));
-    periode->SetCouleurSelection(TColor(legende ? 0xFF9BC1 : 0x90FB90));
+    l.Ressource->SetLibelle(TraduireCle(legende ? "EcrMenusT1MaxCycle" : "SupConstRessource...4"));
+    l.Ressource->SetCouleurSelection(TColor(legende ? 0x9BD1FF : 0x85FAFC));
+    l.Periode->SetLibelle(TraduireCle(legende ? "EcrMenusT1MaxSemaine" : "SupConstPériode_cours3"));
+    l.Periode->SetCouleurSelection(TColor(legende ? 0xFF9BC1 : 0x90FB90));
     od->SetAvecCopie(!legende);
-    if (legende) travail->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
+    if (legende) l.Travail->SetDomaine(ParametresUtilisateur()->Valeurs().DomaineTravail);
   }
-  if (base) od->SetPremierJour(base->PremiereDate());
-  // The information button's hint: the legend of the rows shown.
+  if (TParametresBase* base = ParametresBase()) od->SetPremierJour(base->PremiereDate());
   if (const std::string aide = TraduireCle(legende ? "MFicheCFALegendeObjetDomaine" : "MFicheLegendeObjetDomaine");
       od->HintInfo() != aide)
     od->SetHintInfo(aide);
+}
 
-  // The course-period row's caption by what the card lets the user edit.
-  if (!legende) {
-    periode->SetEditionValeur(lecture.Partie.ValeurEditable);
-    periode->SetEditionDomaine(true);
-    const TLibelleCoursPeriode libelle =
-        LibelleLigneCoursPeriode(lecture.Partie.PeriodeEditable, lecture.Partie.ValeurEditable);
-    if (decalageDomaine_ < 0 && libelle.DecalageDomaine) decalageDomaine_ = periode->LeftDomaine();
-    periode->SetLibelle(TraduireCle(libelle.Cle));
-    if (!libelle.DecalageDomaine)
-      periode->SetLeftDomaine(200);
-    else if (decalageDomaine_ >= 0)
-      periode->SetLeftDomaine(decalageDomaine_);
-  }
+// The course-period row's caption by what the card lets the user edit.
+void TFicheMenus::AfficherLibellePeriode(const TLectureObjetDomaine& lecture, TQSSkinCustomDomaine* periode) {
+  periode->SetEditionValeur(lecture.Partie.ValeurEditable);
+  periode->SetEditionDomaine(true);
+  const TLibelleCoursPeriode libelle =
+      LibelleLigneCoursPeriode(lecture.Partie.PeriodeEditable, lecture.Partie.ValeurEditable);
+  if (decalageDomaine_ < 0 && libelle.DecalageDomaine) decalageDomaine_ = periode->LeftDomaine();
+  periode->SetLibelle(TraduireCle(libelle.Cle));
+  if (!libelle.DecalageDomaine)
+    periode->SetLeftDomaine(200);
+  else if (decalageDomaine_ >= 0)
+    periode->SetLeftDomaine(decalageDomaine_);
+}
 
-  // The enabled rows; the current row when they changed.
-  const TLignesDomaineActives actives = LignesDomaineActives(c, legende);
-  travail->SetEnabled(true);
-  periode->SetEnabled(actives.CoursPeriode);
-  if (potentiel) potentiel->SetEnabled(actives.Potentiel && !legende);
-  ressource->SetEnabled(actives.Ressource);
-  if (!lignesActives_ || !(*lignesActives_ == actives)) {
-    lignesActives_ = actives;
-    od->SetItemIndexDomaines(PositionLigneDomaine(LigneDomaineCourante(actives, legende, c.Consultation), n));
-  }
-
-  // The rows' week sets.
+// The rows' week sets, by the row being edited.
+void TFicheMenus::AfficherSemainesObjetDomaine(const TLectureObjetDomaine& lecture,
+                                               const TLignesDomaineActives& actives, bool legende,
+                                               const DonneesFicheCours* fiche, const TLignesObjetDomaine& l) {
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52), vide{};
+  TParametresBase* base = ParametresBase();
   const TypeDomaineHebdomadaire verrou = base ? base->DomaineVerrouillage() : vide;
-  const auto sansRelief = [&](TQSSkinCustomDomaine* l) {
-    if (l) l->SetSemainesEnRelief(vide);
+  const auto sansRelief = [&](TQSSkinCustomDomaine* r) {
+    if (r) r->SetSemainesEnRelief(vide);
   };
   switch (ligneEnEdition_) {
     case RLD_FiltreTravail: {
-      travail->SetSemainesEnRelief(annee);
-      travail->SetSemainesMarquees(verrou);
-      travail->SetSemainesParticulieres(vide);
-      sansRelief(potentiel);
-      sansRelief(periode);
-      sansRelief(ressource);
-      ressource->SetDomaine(vide);
-      switch (ActionTimerException(ligneEnEdition_, travail->Domaine().EstVide(), TimerException->Enabled())) {
+      l.Travail->SetSemainesEnRelief(annee);
+      l.Travail->SetSemainesMarquees(verrou);
+      l.Travail->SetSemainesParticulieres(vide);
+      sansRelief(l.Potentiel);
+      sansRelief(l.Periode);
+      sansRelief(l.Ressource);
+      l.Ressource->SetDomaine(vide);
+      switch (ActionTimerException(ligneEnEdition_, l.Travail->Domaine().EstVide(), TimerException->Enabled())) {
         case TActionTimerException::Armer: TimerException->SetEnabled(true); break;
         case TActionTimerException::Arreter: TimerException->SetEnabled(false); break;
         case TActionTimerException::Aucune: break;
@@ -218,106 +283,113 @@ void TFicheMenus::ActualiserObjetDomaine() {
     }
     case RLD_Potentiel:
     case RLD_CoursPeriode:
-      sansRelief(travail);
-      if (ligneEnEdition_ == RLD_Potentiel) sansRelief(periode);
-      sansRelief(ressource);
-      ressource->SetDomaine(vide);
+      sansRelief(l.Travail);
+      if (ligneEnEdition_ == RLD_Potentiel) sansRelief(l.Periode);
+      sansRelief(l.Ressource);
+      l.Ressource->SetDomaine(vide);
       break;
     case RLD_Ressource: break;
     case RLD_Aucune: {
       // Not being edited: the row shows the user's working weeks, also when
       // a command changed them.
-      if (!(travail->Domaine() == lecture.Actif)) travail->SetDomaine(lecture.Actif);
-      travail->SetSemainesEnRelief(annee);
-      travail->SetSemainesMarquees(verrou);
-      travail->SetSemainesParticulieres(vide);
+      if (!(l.Travail->Domaine() == lecture.Actif)) l.Travail->SetDomaine(lecture.Actif);
+      l.Travail->SetSemainesEnRelief(annee);
+      l.Travail->SetSemainesMarquees(verrou);
+      l.Travail->SetSemainesParticulieres(vide);
       if (legende) {
         // The cycle's overrun weeks on the resource row, the weekly ones on
         // the course-period row, and nothing else on either.
-        ressource->SetDomaine(t1.Cycle);
-        periode->SetDomaine(t1.Semaine);
-        for (TQSSkinCustomDomaine* l : {periode, ressource}) {
-          for (auto vider : {&TQSSkinCustomDomaine::SetSemainesEnRelief, &TQSSkinCustomDomaine::SetSemainesParticulieres,
-                             &TQSSkinCustomDomaine::SetSemainesMarquees, &TQSSkinCustomDomaine::SetSemainesFeriees,
-                             &TQSSkinCustomDomaine::SetSemainesSignalees, &TQSSkinCustomDomaine::SetSemainesSignaleesCours,
-                             &TQSSkinCustomDomaine::SetSemainesSignaleesSalles,
-                             &TQSSkinCustomDomaine::SetSemainesSignaleesSallesCommunes,
-                             &TQSSkinCustomDomaine::SetSemainesConcernees})
-            (l->*vider)(vide);
-        }
+        l.Ressource->SetDomaine(lecture.T1.Cycle);
+        l.Periode->SetDomaine(lecture.T1.Semaine);
+        for (TQSSkinCustomDomaine* r : {l.Periode, l.Ressource}) ViderSemainesAffichees(r, vide);
         break;
       }
-      for (TQSSkinCustomDomaine* l : {potentiel, periode, ressource})
-        if (l) l->SetSemainesMarquees(verrou);
-      if (actives.CoursPeriode && fiche) {
-        periode->SetDomaine(fiche->SemainesCours);
-        periode->SetValeur(lecture.Partie.Valeur);
-        periode->SetSemainesFeriees(lecture.Feriees);
-        if (lecture.Partie.ValeurEditable || c.Consultation) {
-          const TBornesValeurPeriode bornes = BornesValeurPeriode(lecture.Partie, c.Consultation);
-          periode->SetValeurMinimale(bornes.Minimum);
-          periode->SetValeurMaximale(bornes.Maximum);
-        }
-        periode->SetSemainesParticulieres(fiche->SemainesCoursPartielles * fiche->SemainesCours);
-        if (potentiel) {
-          potentiel->SetDomaine(fiche->SemainesPotentielles);
-          potentiel->SetSemainesParticulieres(fiche->SemainesPotentiellesPartielles * fiche->SemainesPotentielles);
-        }
-        if (c.Consultation) {
-          sansRelief(potentiel);
-          sansRelief(periode);
-        } else {
-          if (potentiel) potentiel->SetSemainesEnRelief(fiche->SemainesPotentielles);
-          periode->SetSemainesEnRelief(periode->EditionDomaine() ? annee - verrou : vide);
-        }
-        // Why the moved block's place refuses weeks (every set empty without
-        // one); its closed days stand for the course's holidays.
-        const TDiagnosticsSelecteur& d = lecture.Diagnostics;
-        if (d.AvecBloc) periode->SetSemainesFeriees(d.Feriees);
-        periode->SetSemainesSignalees(d.Signalees);
-        periode->SetSemainesSignaleesCours(d.SignaleesCours);
-        periode->SetSemainesSignaleesSalles(d.Salles);
-        periode->SetSemainesSignaleesSallesCommunes(d.SallesCommunes);
-        if (potentiel) potentiel->SetSemainesConcernees(d.Concernees);
-        ressource->SetSemainesSignalees(d.RessourceSignalees);
-        ressource->SetSemainesSignaleesCours(d.RessourceSignaleesCours);
-      } else {
-        periode->SetSemainesFeriees(vide);
-        for (TQSSkinCustomDomaine* l : {potentiel, periode})
-          if (l) {
-            l->SetDomaine(vide);
-            l->SetSemainesParticulieres(vide);
-            l->SetSemainesEnRelief(vide);
-            l->SetSemainesFeriees(vide);
-            l->SetSemainesSignalees(vide);
-            l->SetSemainesSignaleesCours(vide);
-            l->SetSemainesSignaleesSalles(vide);
-            l->SetSemainesSignaleesSallesCommunes(vide);
-            l->SetSemainesConcernees(vide);
-          }
-        ressource->SetSemainesSignaleesCours(vide);
-        ressource->SetSemainesParticulieres(vide);
-        if (const TPlaceGrilleEnfoncee& p = lecture.PlaceEnfoncee; p.Place >= 0) {
-          // The place the mouse paints on a resource's grid, and its weeks.
-          ressource->SetLibelle(LibellePlaceGrille(p.Place, 1));
-          ressource->SetCouleurSelection(clBtnFace);
-          ressource->SetSemainesSignalees(p.Semaines);
-        } else {
-          ressource->SetLibelle(TraduireCle("SupConstRessource...4"));
-          ressource->SetCouleurSelection(TColor(0x85FAFC));
-          ressource->SetSemainesSignalees(vide);
-          ressource->SetSemainesEnRelief(annee - verrou);
-        }
-      }
+      for (TQSSkinCustomDomaine* r : {l.Potentiel, l.Periode, l.Ressource})
+        if (r) r->SetSemainesMarquees(verrou);
+      if (actives.CoursPeriode && fiche)
+        AfficherSemainesCoursFiche(lecture, *fiche, l);
+      else
+        AfficherSemainesSansCours(lecture, l);
       break;
     }
   }
-  if (travail->CouleurSelection() != lecture.Couleur) travail->SetCouleurSelection(lecture.Couleur);
-  // What the update itself changed is not a change to answer next time.
-  derniereLecture_->Travail = travail->Domaine();
-  derniereLecture_->Timer = TimerException->Enabled();
-  derniereLecture_->EditionDomaine = periode->EditionDomaine();
-  derniereLecture_->EditionValeur = periode->EditionValeur();
+}
+
+// The card's courses on the course-period and potential rows, with why the
+// moved block's place refuses weeks.
+void TFicheMenus::AfficherSemainesCoursFiche(const TLectureObjetDomaine& lecture, const DonneesFicheCours& fiche,
+                                             const TLignesObjetDomaine& l) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52), vide{};
+  TQSSkinCustomDomaine* periode = l.Periode;
+  TQSSkinCustomDomaine* potentiel = l.Potentiel;
+  const bool consultation = lecture.Contexte.Consultation;
+  periode->SetDomaine(fiche.SemainesCours);
+  periode->SetValeur(lecture.Partie.Valeur);
+  periode->SetSemainesFeriees(lecture.Feriees);
+  if (lecture.Partie.ValeurEditable || consultation) {
+    const TBornesValeurPeriode bornes = BornesValeurPeriode(lecture.Partie, consultation);
+    periode->SetValeurMinimale(bornes.Minimum);
+    periode->SetValeurMaximale(bornes.Maximum);
+  }
+  periode->SetSemainesParticulieres(fiche.SemainesCoursPartielles * fiche.SemainesCours);
+  if (potentiel) {
+    potentiel->SetDomaine(fiche.SemainesPotentielles);
+    potentiel->SetSemainesParticulieres(fiche.SemainesPotentiellesPartielles * fiche.SemainesPotentielles);
+  }
+  if (consultation) {
+    if (potentiel) potentiel->SetSemainesEnRelief(vide);
+    periode->SetSemainesEnRelief(vide);
+  } else {
+    TParametresBase* base = ParametresBase();
+    const TypeDomaineHebdomadaire verrou = base ? base->DomaineVerrouillage() : vide;
+    if (potentiel) potentiel->SetSemainesEnRelief(fiche.SemainesPotentielles);
+    periode->SetSemainesEnRelief(periode->EditionDomaine() ? annee - verrou : vide);
+  }
+  // Why the moved block's place refuses weeks (every set empty without
+  // one); its closed days stand for the course's holidays.
+  const TDiagnosticsSelecteur& d = lecture.Diagnostics;
+  if (d.AvecBloc) periode->SetSemainesFeriees(d.Feriees);
+  periode->SetSemainesSignalees(d.Signalees);
+  periode->SetSemainesSignaleesCours(d.SignaleesCours);
+  periode->SetSemainesSignaleesSalles(d.Salles);
+  periode->SetSemainesSignaleesSallesCommunes(d.SallesCommunes);
+  if (potentiel) potentiel->SetSemainesConcernees(d.Concernees);
+  l.Ressource->SetSemainesSignalees(d.RessourceSignalees);
+  l.Ressource->SetSemainesSignaleesCours(d.RessourceSignaleesCours);
+}
+
+// No course on the card's rows: they are emptied; the resource row shows
+// the place the mouse paints on a resource's grid and its weeks.
+void TFicheMenus::AfficherSemainesSansCours(const TLectureObjetDomaine& lecture, const TLignesObjetDomaine& l) {
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52), vide{};
+  TQSSkinCustomDomaine* ressource = l.Ressource;
+  l.Periode->SetSemainesFeriees(vide);
+  for (TQSSkinCustomDomaine* r : {l.Potentiel, l.Periode})
+    if (r) {
+      r->SetDomaine(vide);
+      r->SetSemainesParticulieres(vide);
+      r->SetSemainesEnRelief(vide);
+      r->SetSemainesFeriees(vide);
+      r->SetSemainesSignalees(vide);
+      r->SetSemainesSignaleesCours(vide);
+      r->SetSemainesSignaleesSalles(vide);
+      r->SetSemainesSignaleesSallesCommunes(vide);
+      r->SetSemainesConcernees(vide);
+    }
+  ressource->SetSemainesSignaleesCours(vide);
+  ressource->SetSemainesParticulieres(vide);
+  if (const TPlaceGrilleEnfoncee& p = lecture.PlaceEnfoncee; p.Place >= 0) {
+    ressource->SetLibelle(LibellePlaceGrille(p.Place, 1));
+    ressource->SetCouleurSelection(clBtnFace);
+    ressource->SetSemainesSignalees(p.Semaines);
+  } else {
+    TParametresBase* base = ParametresBase();
+    const TypeDomaineHebdomadaire verrou = base ? base->DomaineVerrouillage() : vide;
+    ressource->SetLibelle(TraduireCle("SupConstRessource...4"));
+    ressource->SetCouleurSelection(TColor(0x85FAFC));
+    ressource->SetSemainesSignalees(vide);
+    ressource->SetSemainesEnRelief(annee - verrou);
+  }
 }
 
 void TFicheMenus::TimerExceptionTimer() {

@@ -299,30 +299,9 @@ TDessinColonne DessinCapaciteChoix(TFicheSelection* f, bool creation) {
   };
 }
 
-TRect RectangleFenetrePrincipale() {
-  return Application && Application->MainForm() ? Application->MainForm()->BoundsRect() : TRect(0, 0, 1024, 768);
-}
-
-}  // namespace
-
-std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titre, bool multiple, const TRect& ancre) {
-  std::vector<Cardinal> choisies;
-  const Byte genreSelection = GenreSelectionDeRessource(genre);
-  if (genreSelection == GS_Liste || !Ressources()) return choisies;
-  TFicheSelection* f = FicheSelection();
-  f->Hide();
-  f->Preparer(genreSelection, false, 0, true, 1, false);
-  f->SetCaption(titre.empty() ? TraduireCle(CleTitreChoixRessources(genre)) : titre);
-  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
-  TOWKStringList* l = f->ListeSelection->Liste();
-  l->SupprimerColonnes();
-  const bool extraction = UsageListesFiche() == 3;
-  const bool creation = UsageListesFiche() == 1;
-  const TPlanChoixRessources plan =
-      PlanChoixRessourcesCours(genre, extraction, SitesInstance() && SitesInstance()->SitesUtilises());
-  f->ListeSelection->SetOptions(OptionsGrilleChoix(plan.OptionsGrille));
-  const TDessinColonne nom = DessinNomChoix(f, genre);
-  auto site = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+// A room's own site, in red when it is none or not the course's.
+TDessinColonne DessinSiteChoix(TFicheSelection* f) {
+  return [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
     c->FillRect(r);
@@ -332,8 +311,11 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     SitesInstance()->DessinerCelluleSite(c, r.Left, r.Top, r.Right, r.Bottom, s != 0 ? NomDeSite(s) : "", s != 0, s,
                                          true);
   };
-  const TDessinColonne capacite = DessinCapaciteChoix(f, creation);
-  auto occupation = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+}
+
+// A resource's occupation, right-aligned.
+TDessinColonne DessinOccupationChoix(TFicheSelection* f) {
+  return [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
     c->FillRect(r);
@@ -344,13 +326,22 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     XiDepilerPosition(Ressources());
     DessinerTexteCellule(c, r, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
   };
-  const Cardinal matiere = MatiereFicheUsage();
-  const DonneesFicheCours* fiche = FicheDeUsage(UsageListesFiche());
-  const Cardinal seul = fiche && fiche->Cours.size() == 1 ? fiche->Cours.front() : 0;
-  // A teacher's hours: the year's T1 total with the apprentice-centre
-  // counters (red above a set quota), else the occupation and, with one
-  // course on the card, " + " and that course's hours from 75 pixels.
-  auto heures = [f, seul](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+}
+
+// With one course on the card (seul), " + " and that course's hours from
+// 75 pixels.
+void DessinerHeuresDuCoursSeul(TCanvas* c, const TRect& r, Cardinal seul) {
+  TRect droite = r;
+  droite.Left = r.Left + 75;
+  DessinerTexteCellule(c, droite, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                       " + " + TCustomTime::MinutesEnTexte(MinutesCoursSurSemainesModifiables(seul)), 2);
+}
+
+// A teacher's hours: the year's T1 total with the apprentice-centre
+// counters (red above a set quota), else the occupation and, with one
+// course on the card, " + " and that course's hours from 75 pixels.
+TDessinColonne DessinHeuresEnseignantChoix(TFicheSelection* f, Cardinal seul) {
+  return [f, seul](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
     c->FillRect(r);
@@ -374,16 +365,14 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     if (plus) gauche.Right = r.Right - 70;
     if (rouge) c->Font()->SetColor(clRed);
     DessinerTexteCellule(c, gauche, 5, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, texte, 2);
-    if (plus) {
-      TRect droite = r;
-      droite.Left = r.Left + 75;
-      DessinerTexteCellule(c, droite, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-                           " + " + TCustomTime::MinutesEnTexte(MinutesCoursSurSemainesModifiables(seul)), 2);
-    }
+    if (plus) DessinerHeuresDuCoursSeul(c, r, seul);
   };
-  // The hours of the card's subject the resource has; with one course on
-  // the card, " + " and that course's from 75 pixels.
-  auto heuresMatiere = [f, matiere, seul](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+}
+
+// The hours of the card's subject the resource has; with one course on
+// the card, " + " and that course's from 75 pixels.
+TDessinColonne DessinHeuresMatiereChoix(TFicheSelection* f, Cardinal matiere, Cardinal seul) {
+  return [f, matiere, seul](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
     c->FillRect(r);
@@ -394,38 +383,30 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
                          TCustomTime::MinutesEnTexte(MinutesMatiereRessource(ligne->Element, matiere,
                                                                              VolumesAnnuelsSelection())),
                          2);
-    if (seul != 0) {
-      TRect droite = r;
-      droite.Left = r.Left + 75;
-      DessinerTexteCellule(c, droite, 0, DT_LEFT | DT_VCENTER | DT_SINGLELINE,
-                           " + " + TCustomTime::MinutesEnTexte(MinutesCoursSurSemainesModifiables(seul)), 2);
-    }
+    if (seul != 0) DessinerHeuresDuCoursSeul(c, r, seul);
   };
-  const TypeEnteteChoix entete = plan.Entete;
-  TQSbsSkinButton* bascule = f->BoutonBascule;
-  auto entetes = [entete, bascule](const std::string& cle, Integer colonne) -> TDessinColonne {
-    return [entete, cle, colonne, bascule](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
-      TCanvas* c = liste->Canvas();
-      c->FillRect(r);
-      // The toggle button at the cell's top right corner.
-      if (colonne == 1 && bascule->Visible() && (bascule->Left() != r.Right - 17 || bascule->Top() != r.Top))
-        bascule->SetBounds(r.Right - 17, r.Top, 17, 17);
-      std::string texte = cle.empty() ? std::string() : TraduireCle(cle);
-      if (colonne == 1 && entete != EC_Colonnes && entete != EC_Aucune) texte = TexteEnteteChoix(entete);
-      c->Font()->SetStyle(TFontStyles{fsBold});
-      DessinerTexteCellule(c, r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
-      c->Font()->SetStyle(TFontStyles{});
-    };
+}
+
+// A column's heading in bold; the first column's holds the toggle button at
+// its top right corner and, for a toggled heading, the mode's text.
+TDessinColonne DessinEnteteChoix(TypeEnteteChoix entete, TQSbsSkinButton* bascule, const std::string& cle,
+                                 Integer colonne) {
+  return [entete, cle, colonne, bascule](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (colonne == 1 && bascule->Visible() && (bascule->Left() != r.Right - 17 || bascule->Top() != r.Top))
+      bascule->SetBounds(r.Right - 17, r.Top, 17, 17);
+    std::string texte = cle.empty() ? std::string() : TraduireCle(cle);
+    if (colonne == 1 && entete != EC_Colonnes && entete != EC_Aucune) texte = TexteEnteteChoix(entete);
+    c->Font()->SetStyle(TFontStyles{fsBold});
+    DessinerTexteCellule(c, r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
+    c->Font()->SetStyle(TFontStyles{});
   };
-  if (BasculeEnteteChoix(entete)) {
-    // A click switches the user's annual volumes (or occupation): the
-    // heading and the hours painted again in the new mode.
-    bascule->OnClick = [entete, l](TObject*) {
-      if (BasculerModeEnteteChoix(entete)) l->Invalidate();
-    };
-    bascule->SetVisible(true);
-  }
-  auto occurrences = [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+}
+
+// A shared room's occurrences (from two), right-aligned.
+TDessinColonne DessinOccurrencesChoix(TFicheSelection* f) {
+  return [f](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
     const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
     TCanvas* c = liste->Canvas();
     c->FillRect(r);
@@ -435,7 +416,12 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
                                           OccurrencesDisponibles(ligne->Element)),
                          2);
   };
-  auto saisie = [f](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
+}
+
+// The occurrences entered in the cell of a shared room, refused above what
+// the room has free.
+TEditionColonne EditionOccurrencesChoix(TFicheSelection* f) {
+  return [f](TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche) {
     continuer = false;
     const Integer position = liste->LigneDonnee(row);
     const TypeLigneSelection* ligne = f->LigneTable(position);
@@ -455,24 +441,69 @@ std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titr
     }
     TableSelection().Ligne(position).Occurrences = valeur;
   };
+}
+
+// The plan's columns on the pick list, each painted (and, for the
+// occurrences, edited) by its content; the heading's toggle button wired
+// when the heading switches a mode.
+void AjouterColonnesChoix(TFicheSelection* f, Byte genre, const TPlanChoixRessources& plan, bool creation) {
+  TOWKStringList* l = f->ListeSelection->Liste();
+  const Cardinal matiere = MatiereFicheUsage();
+  const DonneesFicheCours* fiche = FicheDeUsage(UsageListesFiche());
+  const Cardinal seul = fiche && fiche->Cours.size() == 1 ? fiche->Cours.front() : 0;
+  const TypeEnteteChoix entete = plan.Entete;
+  TQSbsSkinButton* bascule = f->BoutonBascule;
+  if (BasculeEnteteChoix(entete)) {
+    // A click switches the user's annual volumes (or occupation): the
+    // heading and the hours painted again in the new mode.
+    bascule->OnClick = [entete, l](TObject*) {
+      if (BasculerModeEnteteChoix(entete)) l->Invalidate();
+    };
+    bascule->SetVisible(true);
+  }
   for (Integer i = 0; i < Integer(plan.Colonnes.size()); ++i) {
     const TColonneChoix& colonne = plan.Colonnes[size_t(i)];
     TDessinColonne dessin;
     TEditionColonne edition;
     switch (colonne.Contenu) {
-      case CC_Nom: dessin = nom; break;
-      case CC_Site: dessin = site; break;
-      case CC_Capacite: dessin = capacite; break;
+      case CC_Nom: dessin = DessinNomChoix(f, genre); break;
+      case CC_Site: dessin = DessinSiteChoix(f); break;
+      case CC_Capacite: dessin = DessinCapaciteChoix(f, creation); break;
       case CC_Occurrences:
-        dessin = occurrences;
-        edition = saisie;
+        dessin = DessinOccurrencesChoix(f);
+        edition = EditionOccurrencesChoix(f);
         break;
-      case CC_Occupation: dessin = occupation; break;
-      case CC_HeuresMatiere: dessin = heuresMatiere; break;
-      case CC_HeuresEnseignant: dessin = heures; break;
+      case CC_Occupation: dessin = DessinOccupationChoix(f); break;
+      case CC_HeuresMatiere: dessin = DessinHeuresMatiereChoix(f, matiere, seul); break;
+      case CC_HeuresEnseignant: dessin = DessinHeuresEnseignantChoix(f, seul); break;
     }
-    l->AjouterColonne(colonne.Cle, colonne.Largeur, entetes(colonne.Titre, i), nullptr, dessin, edition);
+    l->AjouterColonne(colonne.Cle, colonne.Largeur, DessinEnteteChoix(entete, bascule, colonne.Titre, i), nullptr,
+                      dessin, edition);
   }
+}
+
+TRect RectangleFenetrePrincipale() {
+  return Application && Application->MainForm() ? Application->MainForm()->BoundsRect() : TRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+std::vector<Cardinal> ChoisirRessourcesCours(Byte genre, const std::string& titre, bool multiple, const TRect& ancre) {
+  std::vector<Cardinal> choisies;
+  const Byte genreSelection = GenreSelectionDeRessource(genre);
+  if (genreSelection == GS_Liste || !Ressources()) return choisies;
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(genreSelection, false, 0, true, 1, false);
+  f->SetCaption(titre.empty() ? TraduireCle(CleTitreChoixRessources(genre)) : titre);
+  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  f->ListeSelection->Liste()->SupprimerColonnes();
+  const bool extraction = UsageListesFiche() == 3;
+  const bool creation = UsageListesFiche() == 1;
+  const TPlanChoixRessources plan =
+      PlanChoixRessourcesCours(genre, extraction, SitesInstance() && SitesInstance()->SitesUtilises());
+  f->ListeSelection->SetOptions(OptionsGrilleChoix(plan.OptionsGrille));
+  AjouterColonnesChoix(f, genre, plan, creation);
   TOWKOptions options{AvecModification};
   if (multiple) options.Include(AvecMultiSelec);
   f->ListeSelection->SetOWKOptions(options);

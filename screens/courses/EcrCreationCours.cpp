@@ -176,8 +176,42 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   ComboBoxExemplaire = Combo(this, 250, 10, 60);
   for (Integer n = 1; n <= 10; ++n) ComboBoxExemplaire->Items()->Add(std::to_string(n));
   ComboBoxExemplaire->SetItemIndex(0);
+  CreerCaracteristiques();
+  CreerPlacement();
+  CreerProtection();
 
-  // The characteristics.
+  // The memo.
+  LabelMemo = Groupe(this, TraduireCle("EcrCreatMemo"), 350, Haut + 226, 400, 170);
+  MemoTexte = new TMemo(LabelMemo);
+  MemoTexte->SetParent(LabelMemo);
+  MemoTexte->SetBounds(8, 18, 384, 144);
+  MemoTexte->SetScrollBars(ssVertical);
+  MemoTexte->Lines()->Clear();
+
+  // The subject and resources.
+  GBRessources = Groupe(this, TraduireCle("SupConstMatièreEtRessources"), 760, Haut, 230, 396);
+  CreerListes();
+
+  // The course's own unavailabilities and wishes.
+  GBIndisponibilites = Groupe(this, TraduireCle("EcrCreatContraintesHoraires"), 350, Haut, 400, 220);
+  CreerGrille();
+  CreerLignesSemaines();
+
+  BtnAnnuler = Bouton(this, TraduireCle("SupConstAnnuler"), Largeur - 250, Haut + 406, 110);
+  BtnAnnuler->ModalResult = mrCancel;
+  BtnAnnuler->Cancel = true;
+  BtnCreer = Bouton(this, TraduireCle("EcrCreatCreer"), Largeur - 125, Haut + 406, 110);
+  BtnCreer->OnClick = [this](TObject*) { BtnCreerClick(); };
+  SetClientHeight(Haut + 442);
+  MettreAJourDomaineCreation(k.ModeSeances != 0);
+  InitialiserChoix();
+  AfficherEffectifCalcule();
+  VerifierCreationPossible();
+}
+
+// The characteristics: duration, typology, weighting, headcounts, site and
+// the not-placeable box.
+void TFicheCreation::CreerCaracteristiques() {
   GBCaracteristique = Groupe(this, TraduireCle("SupConstCaracteristiques"), 10, Haut, 330, 220);
   TWinControl* g = GBCaracteristique;
   LabelDuree = Libelle(g, TraduireCle("SupConstDurée_:4"), 10, 24, 110);
@@ -224,9 +258,12 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
     if (MultiListesCreation) ListeDeRubrique(RF_Salles)->Invalidate();
   };
 
-  // The placement properties.
+}
+
+// The placement properties, their help button and the boxes' rules.
+void TFicheCreation::CreerPlacement() {
   GBPlacement = Groupe(this, TraduireCle("SupConstPropriétés_de_placement5"), 10, Haut + 226, 330, 92);
-  g = GBPlacement;
+  TWinControl* g = GBPlacement;
   BtnPlaceFixe = Radio(g, TraduireCle("SupConstPlace_fixe2"), 10, 20, 150);
   BtnPlaceVariable = Radio(g, TraduireCle("SupConstPlace_variable2"), 170, 20, 130);
   CheckBoxMobilesFixe = Boite(g, TraduireCle("SupConstSéances_mobiles3"), 25, 42);
@@ -241,7 +278,7 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   BtnAideProprietesPlacement->SetShowHint(true);
   BtnAideProprietesPlacement->OnClick = [](TObject*) { AfficherAide(AideProprietesPlacement); };
   BtnPlaceFixe->SetChecked(true);
-  boites_.MemoireSeances = k.NombreSeances;
+  boites_.MemoireSeances = DonneesFicheCoursCreation()->NombreSeances;
   Synchroniser();
 
   // The boxes notify every change, from code too: only a change the rules
@@ -277,8 +314,10 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
     }
     Synchroniser();
   };
+}
 
-  // The protection: the access controls only while the course is protected.
+// The protection: the access controls only while the course is protected.
+void TFicheCreation::CreerProtection() {
   CheckBoxProtection = Boite(this, TraduireCle("SupConstCours_protégé4"), 15, Haut + 326);
   CheckBoxProtection->SetWidth(LargeurTexte(CheckBoxProtection) + 22);
   PanelAccesLimite = Groupe(this, "", 10, Haut + 346, 330, 50);
@@ -297,24 +336,10 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   };
   BtnAccesLimite->OnClick = [this](TObject*) { BtnAccesLimiteClick(); };
   ProtectionClick();
+}
 
-  // The memo.
-  LabelMemo = Groupe(this, TraduireCle("EcrCreatMemo"), 350, Haut + 226, 400, 170);
-  MemoTexte = new TMemo(LabelMemo);
-  MemoTexte->SetParent(LabelMemo);
-  MemoTexte->SetBounds(8, 18, 384, 144);
-  MemoTexte->SetScrollBars(ssVertical);
-  MemoTexte->Lines()->Clear();
-
-  // The subject and resources.
-  GBRessources = Groupe(this, TraduireCle("SupConstMatièreEtRessources"), 760, Haut, 230, 396);
-  CreerListes();
-
-  // The course's own unavailabilities and wishes.
-  GBIndisponibilites = Groupe(this, TraduireCle("EcrCreatContraintesHoraires"), 350, Haut, 400, 220);
-  CreerGrille();
-
-  // The week rows.
+// The week rows, on the user's calendar.
+void TFicheCreation::CreerLignesSemaines() {
   DomaineCreation = new TQSSkinObjetDomaine(this);
   DomaineCreation->SetParent(this);
   DomaineCreation->SetBounds(10, 40, Largeur - 20, 100);
@@ -335,17 +360,6 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   DomaineCreation->SurPostModificationDomaine = [this](TObject*, Integer ligne) {
     DomaineCreationSurModificationDomaine(ligne);
   };
-
-  BtnAnnuler = Bouton(this, TraduireCle("SupConstAnnuler"), Largeur - 250, Haut + 406, 110);
-  BtnAnnuler->ModalResult = mrCancel;
-  BtnAnnuler->Cancel = true;
-  BtnCreer = Bouton(this, TraduireCle("EcrCreatCreer"), Largeur - 125, Haut + 406, 110);
-  BtnCreer->OnClick = [this](TObject*) { BtnCreerClick(); };
-  SetClientHeight(Haut + 442);
-  MettreAJourDomaineCreation(k.ModeSeances != 0);
-  InitialiserChoix();
-  AfficherEffectifCalcule();
-  VerifierCreationPossible();
 }
 
 void TFicheCreation::Synchroniser() {

@@ -174,6 +174,12 @@ class TFicheCreation : public TQSSkinFormArrondie {
   void DessinerPonderation(Integer index, const TRect& rect);
   void DessinerSite(Integer index, const TRect& rect);
   void OublierDomainesAffiches();
+  // The form's parts, made by the constructor in this order (then the
+  // memo, the lists, the grid, the week rows and the buttons).
+  void CreerCaracteristiques();
+  void CreerPlacement();
+  void CreerProtection();
+  void CreerLignesSemaines();
   void CreerGrille();
   void CreerListes();
   void ApresEdition();

@@ -86,8 +86,25 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   SetClientWidth(760);
   SetClientHeight(394);
   SetCaption(TraduireCle("EcrExtCrExtractionDesCours"));
-  // The state boxes and the placement-property boxes, each with its picture
-  // (the locked box with the red and the green locks).
+  CreerCasesEtats();
+  CreerCasesProprietes();
+  CreerCriteresEtBoutons();
+  CreerChoixPonderationEtCodes();
+  CreerListeTypologies();
+  CreerListeRegroupements();
+  CreerListeSites();
+  CreerPlage();
+  CreerListesRessources();
+  SetClientWidth(1116);
+  SetClientHeight(556);
+  if (TQSSkinCustomDomaine* l1 = DomaineExtraction->Domaine(1))
+    if (ParametresBase()) l1->SetSemainesMarquees(ParametresBase()->DomaineVerrouillage());
+  RelierCasesMaitres();
+}
+
+// The state boxes, each with its picture (the locked box with the red and
+// the green locks).
+void TFicheExtractionCours::CreerCasesEtats() {
   LabelEtat = EnTeteExtraction(this, 16, 12, "SupConstEtat_des_cours3");
   ImageExtraction(this, 16, 34, "VerrouRouge");
   ImageExtraction(this, 34, 34, "VerrouVert");
@@ -102,7 +119,10 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   CheckBoxEnEchec = CaseExtraction(this, 56, 114, 170, "EcrExtCrEnEchec");
   CheckBoxFractionnes = CaseExtraction(this, 16, 144, 200, "EcrExtCrFractionnes");
   CheckBoxNonFractionnes = CaseExtraction(this, 16, 164, 200, "EcrExtCrNonFractionnes");
+}
 
+// The placement-property boxes, each master with its sub-boxes.
+void TFicheExtractionCours::CreerCasesProprietes() {
   LabelProprietes = EnTeteExtraction(this, 246, 12, "SupConstPropriétés_de_placement5");
   ImageExtraction(this, 246, 34, "CoursFixe");
   CheckBoxFixe = CaseExtraction(this, 266, 34, 190, "SupConstPlace_fixe2");
@@ -115,7 +135,11 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   ImageExtraction(this, 266, 138, "CoursCumulable");
   CheckBoxVariableCumulables = CaseExtraction(this, 286, 138, 170, "SupConstSéances_cumulables3");
   CheckBoxVariableDetermines = CaseExtraction(this, 286, 158, 170, "EcrExtCrVariableDetermines");
+}
 
+// The duration, the least numbers of teachers and classes, the weeks, the
+// limit to the extracted courses and the action buttons.
+void TFicheExtractionCours::CreerCriteresEtBoutons() {
   LibelleExtraction(this, 16, 199, 90, TraduireCle("SupConstDurée") + " :");
   ComboBoxDuree = new TQSbsSkinComboBox(this);
   ComboBoxDuree->SetParent(this);
@@ -145,8 +169,10 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   BtnAjouter = boutons.Ajouter;
   BtnEnlever = boutons.Enlever;
   BtnAnnuler = boutons.Annuler;
+}
 
-  // The weighting, the typologies, the course groupings and the sites.
+// The weighting, the owner and the access codes.
+void TFicheExtractionCours::CreerChoixPonderationEtCodes() {
   LibelleExtraction(this, 240, 199, 90, TraduireCle("SupConstPondération2") + " :");
   ComboBoxPonderation = new TQSbsSkinComboBox(this);
   ComboBoxPonderation->SetParent(this);
@@ -167,6 +193,10 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   LibelleExtraction(this, 472, 229, 96, TraduireCle("SupConstAccessible_à3") + " :");
   acces_ = ChoixCodesUtilisateurs(true);
   ComboBoxAcces = ChoixCodesExtraction(this, 572, 226, 70, acces_);
+}
+
+// The typologies' list, each ticked when chosen.
+void TFicheExtractionCours::CreerListeTypologies() {
   UniteTypologies.PourChaque(
       [this] {
         typologies_.push_back(UniteTypologies.Courant());
@@ -187,6 +217,10 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
       });
   ListeTypologie->ActualiserNombreLignes(Integer(typologies_.size()), 0, 1);
   SurClicLigneExtraction(ListeTypologie, [this](Integer ligne) { BasculerTypologie(ligne); });
+}
+
+// The course groupings' list, "none" first.
+void TFicheExtractionCours::CreerListeRegroupements() {
   regroupements_ = {0};
   UniteRegroupements.PourChaque(
       [this] {
@@ -210,6 +244,11 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
       });
   ListeRegroupementCours->ActualiserNombreLignes(Integer(regroupements_.size()), 0, 1);
   SurClicLigneExtraction(ListeRegroupementCours, [this](Integer ligne) { BasculerRegroupement(ligne); });
+}
+
+// The sites' list, "none" first and the inconsistent sites last; shown with
+// sites only.
+void TFicheExtractionCours::CreerListeSites() {
   TSites* sites = SitesInstance();
   const bool avecSites = sites && sites->AvecSites();
   sites_ = {0};
@@ -230,8 +269,10 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   ListeSite->ActualiserNombreLignes(Integer(sites_.size()) + 1, 0, 1);
   SurClicLigneExtraction(ListeSite, [this](Integer ligne) { BasculerSite(ligne); });
   ListeSite->SetVisible(avecSites);
+}
 
-  // The range of places.
+// The range of places: the grid and the overlapping-or-within choice.
+void TFicheExtractionCours::CreerPlage() {
   EnTeteExtraction(this, 770, GrilleY - 18, "EcrExtCrChoixPlage");
   GrilleExtraction = CreerGrilleExtraction(
       this, GrilleX, GrilleY, Grille, [this] { DessinerGrille(); },
@@ -254,8 +295,11 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
     };
   RBDansPlage->OnClick = [](TObject*) { DansPlageExtraction = true; };
   RBChevauchantPlage->OnClick = [](TObject*) { DansPlageExtraction = false; };
+}
 
-  // The subjects and resources of the extraction card.
+// The subjects and resources of the extraction card, below which the limit
+// box and the buttons go.
+void TFicheExtractionCours::CreerListesRessources() {
   BtnRadioToutesLesRessources = Radio(this, 16, 352, 230, TraduireCle("EcrExtCrToutesLesRessources"), 3);
   BtnRadioAuMoinsUneRessource = Radio(
       this, 250, 352, 300, TraduireCle("EcrExtCrAuMoinsUneRessource") + " " + TraduireCle("EcrExtCrRessource"), 3);
@@ -273,11 +317,10 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
   ActualiserBoutonsRessources();
   BtnDepuisListeCrs->SetTop(492);
   for (TQSbsSkinButton* b : {BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler}) b->SetTop(518);
-  SetClientWidth(1116);
-  SetClientHeight(556);
-  if (TQSSkinCustomDomaine* l1 = DomaineExtraction->Domaine(1))
-    if (ParametresBase()) l1->SetSemainesMarquees(ParametresBase()->DomaineVerrouillage());
+}
 
+// The placement-property masters lead their sub-boxes and follow them.
+void TFicheExtractionCours::RelierCasesMaitres() {
   CheckBoxFixe->OnClick = [this](TObject*) {
     ClicMaitre(CheckBoxFixe, fixe_, {CheckBoxFixeMobiles, CheckBoxFixeDetermines});
   };

@@ -87,6 +87,17 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   void Extraire(TModeExtraction mode);
 
  private:
+  // The dialog's parts, made by the constructor in this order.
+  void CreerCasesEtats();
+  void CreerCasesProprietes();
+  void CreerCriteresEtBoutons();
+  void CreerChoixPonderationEtCodes();
+  void CreerListeTypologies();
+  void CreerListeRegroupements();
+  void CreerListeSites();
+  void CreerPlage();
+  void CreerListesRessources();
+  void RelierCasesMaitres();
   void ClicMaitre(TQSSkinCheckBox* maitre, TEtatCase& etat, std::initializer_list<TQSSkinCheckBox*> sous);
   void ClicSousCase(TQSSkinCheckBox* maitre, TEtatCase& etat, std::initializer_list<TQSSkinCheckBox*> sous);
   void DessinerGrille();

@@ -154,8 +154,19 @@ bool TFicRechercheSallesLibres::Construire() {
   PanelSalleLibre->SetParentColor(true);
   PanelSalleLibre->SetAlign(alClient);
   const bool cours = mode_ == MRS_Cours;
-
   LabelCritereRecherche = Titre(PanelSalleLibre, " " + TraduireCle(cours ? "EcrLibreCritereRechercheCours" : "EcrLibreCritereRecherche"));
+  CreerPeriodeConcernee(cours);
+  CreerRechercheSalle();
+  LabelChoixSalles = Titre(PanelSalleLibre, " " + TraduireCle(cours ? "EcrLibreChoixSallesCours" : "EcrLibreChoixSalles"));
+  CreerListeSalles();
+  CreerCumulEtGrille();
+  RemplirFamilles();
+  SetBounds(0, 0, LargeurCadreSallesLibres(pas_), 560);
+  return true;
+}
+
+// The course's duration and weeks (the one to create, or the course's).
+void TFicRechercheSallesLibres::CreerPeriodeConcernee(bool cours) {
   GroupBoxPeriodeConcernee = new TGroupBox(PanelSalleLibre);
   GroupBoxPeriodeConcernee->SetParent(PanelSalleLibre);
   GroupBoxPeriodeConcernee->SetCaption(TraduireCle(cours ? "EcrLibreCaracteristiqueCours" : "EcrLibreCoursACreer"));
@@ -183,7 +194,10 @@ bool TFicRechercheSallesLibres::Construire() {
     ChangerSemainesRecherche(semaines);
     ToutReinitialiser();
   };
+}
 
+// The rooms searched: capacity, family, heading, site, which rooms.
+void TFicRechercheSallesLibres::CreerRechercheSalle() {
   GroupeRechercheSalle = new TGroupBox(PanelSalleLibre);
   GroupeRechercheSalle->SetParent(PanelSalleLibre);
   GroupeRechercheSalle->SetCaption(TraduireCle("EcrLibreRechercheSalle"));
@@ -213,8 +227,10 @@ bool TFicRechercheSallesLibres::Construire() {
   LibresAuMoinsUneSemaine->OnClick = [this](TObject*) { ToutReinitialiser(); };
   Rechercher = Bouton(PanelSalleLibre, TraduireCle("SupConstRechercher1"));
   Rechercher->OnClick = [this](TObject*) { RechercherClick(); };
+}
 
-  LabelChoixSalles = Titre(PanelSalleLibre, " " + TraduireCle(cours ? "EcrLibreChoixSallesCours" : "EcrLibreChoixSalles"));
+// The list of the rooms found: its columns, sort and clicks.
+void TFicRechercheSallesLibres::CreerListeSalles() {
   RechercheListeSalles = new TQSSkinListe(PanelSalleLibre);
   // The common access painter knows the list by this name.
   RechercheListeSalles->SetName("RechercheListeSalles");
@@ -264,6 +280,11 @@ bool TFicRechercheSallesLibres::Construire() {
     if (l->Liste()->NomColonneAffichee(c.X + 1) == "3") return;  // the week editor's
     CocherLigne(l->Liste()->LigneDonnee(c.Y));
   };
+}
+
+// The ticked rooms' weeks, the place-or-create button, the grid of places
+// and the message shown without a selection.
+void TFicRechercheSallesLibres::CreerCumulEtGrille() {
   LabelCumul = Libelle(PanelSalleLibre, 0, 0, 200, " " + TraduireCle("EcrLibreLabelCumul") + "   ");
   DomaineCumul = new TQSSkinObjetDomaine(PanelSalleLibre);
   DomaineCumul->SetParent(PanelSalleLibre);
@@ -291,8 +312,10 @@ bool TFicRechercheSallesLibres::Construire() {
   LabelMessageAucuneSelection->SetWordWrap(true);
   LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrLibreAucuneSelection"));
   LabelMessageAucuneSelection->SetVisible(false);
+}
 
-  // The room families (kind 4), an empty first item.
+// The room families (kind 4), an empty first item.
+void TFicRechercheSallesLibres::RemplirFamilles() {
   CBFamille->Items()->Add("");
   familles_ = {0};
   PourChaqueFamilleDeGenre(GF_Salle, [this] {
@@ -301,8 +324,6 @@ bool TFicRechercheSallesLibres::Construire() {
     return false;
   });
   CBFamille->SetItemIndex(0);
-  SetBounds(0, 0, LargeurCadreSallesLibres(pas_), 560);
-  return true;
 }
 
 // --- IAffichageFiche ----------------------------------------------------------------------------

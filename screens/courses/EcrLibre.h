@@ -111,6 +111,13 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   bool Construire() override;
 
  private:
+  // The frame's parts, made by Construire in this order.
+  void CreerPeriodeConcernee(bool cours);
+  void CreerRechercheSalle();
+  void CreerListeSalles();
+  void CreerCumulEtGrille();
+  void RemplirFamilles();
+
   void Disposer();
   void RemplirSites(Integer site);
   void RemplirListe();

@@ -499,6 +499,32 @@ TQSSkinListe::TQSSkinListe(TComponent* owner) : TQSPanelArrondi(owner) {
   arrondi_->SetCoinsArrondis({akBasDroit});
   arrondi_->SetRayonCourbure(8);
   SetCaption("");
+  CreerPanneauTri();
+  CreerListeInterne();
+  ascenseurV_ = new TQSAscenseurVListe(this);
+  ascenseurV_->SetParent(this);
+  ascenseurH_ = new TQSAscenseurHListe(this);
+  ascenseurH_->SetParent(this);
+  libelleExtraction_ = std::make_unique<TInfosLibelle>(this, ascenseurH_->LabelExtraction());
+  libelleSelection_ = std::make_unique<TInfosLibelle>(this, ascenseurH_->LabelSelection());
+  SetScrollBars(ssBoth);
+  SetNombreTris(0);
+  SetBounds(Left(), Top(), liste_->ColCount() * liste_->DefaultColWidth(),
+            liste_->RowCount() * liste_->DefaultRowHeight());
+  liste_->SetParentColor(false);
+  liste_->SetParentFont(true);
+  liste_->SetTabStop(false);
+  liste_->SetBorderStyle(bsNone);
+  RelayerDefilementListe();
+  RelayerEditionListe();
+  RelayerSourisListe();
+  AppliquerJeu(JeuCouleurs(JeuCouleursOlive));
+  Disposer();
+  RelayerGlisser(this);
+}
+
+// The band of the sort cursors, above the inner list.
+void TQSSkinListe::CreerPanneauTri() {
   panneauTri_ = new TPanel(this);
   panneauTri_->SetParent(this);
   panneauTri_->SetBevelOuter(bvNone);
@@ -511,6 +537,10 @@ TQSSkinListe::TQSSkinListe(TComponent* owner) : TQSPanelArrondi(owner) {
   panneauTri_->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
     CliquerPanneauTri(b, x, y);
   };
+}
+
+// The inner list and the sort decisions over its columns.
+void TQSSkinListe::CreerListeInterne() {
   liste_ = new TOWKStringList(this);
   liste_->SetScrollBars(ssNone);
   liste_->SetParent(this);
@@ -531,21 +561,11 @@ TQSSkinListe::TQSSkinListe(TComponent* owner) : TQSPanelArrondi(owner) {
     if (liste_->NombreLignesSelectionnees() > 0)
       liste_->RendreVisible(liste_->LeftCol(), liste_->LigneGrille(liste_->LigneSelectionnee(1)));
   };
-  ascenseurV_ = new TQSAscenseurVListe(this);
-  ascenseurV_->SetParent(this);
-  ascenseurH_ = new TQSAscenseurHListe(this);
-  ascenseurH_->SetParent(this);
-  libelleExtraction_ = std::make_unique<TInfosLibelle>(this, ascenseurH_->LabelExtraction());
-  libelleSelection_ = std::make_unique<TInfosLibelle>(this, ascenseurH_->LabelSelection());
-  SetScrollBars(ssBoth);
-  SetNombreTris(0);
-  SetBounds(Left(), Top(), liste_->ColCount() * liste_->DefaultColWidth(),
-            liste_->RowCount() * liste_->DefaultRowHeight());
-  liste_->SetParentColor(false);
-  liste_->SetParentFont(true);
-  liste_->SetTabStop(false);
-  liste_->SetBorderStyle(bsNone);
-  // The inner list's notifications the list acts on, then hands on.
+}
+
+// The inner list's notifications the list acts on, then hands on: clicks,
+// scrolling, sizes and moves.
+void TQSSkinListe::RelayerDefilementListe() {
   liste_->OnClick = [this](TObject*) {
     if (OnClick) OnClick(this);
   };
@@ -588,6 +608,11 @@ TQSSkinListe::TQSSkinListe(TComponent* owner) : TQSPanelArrondi(owner) {
   liste_->OnPreTopLeftChanged = [this](TObject*, const TListCoord& a, const TListCoord& n) {
     if (OnPreTopLeftChanged) OnPreTopLeftChanged(this, a, n);
   };
+}
+
+// The selection, creation, edition and deletion notifications and
+// requests, handed on under the list's own name.
+void TQSSkinListe::RelayerEditionListe() {
   auto notification = [this](TSelectEvent TQSSkinListe::*e) {
     return [this, e](TObject*) {
       if (this->*e) (this->*e)(this);
@@ -631,6 +656,11 @@ TQSSkinListe::TQSSkinListe(TComponent* owner) : TQSPanelArrondi(owner) {
   };
   liste_->SurTerminerCreation = [this](TObject* s) { return SurTerminerCreation ? SurTerminerCreation(s) : true; };
   liste_->OnOWKHint = [this](TObject*, Integer c, Integer r) { return OnOWKHint ? OnOWKHint(this, c, r) : std::string(); };
+}
+
+// The mouse, the horizontal shift, the counters below the list and the
+// cells' painting and selection.
+void TQSSkinListe::RelayerSourisListe() {
   liste_->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState st, Integer x, Integer y) {
     if (OnMouseDown) OnMouseDown(this, b, st, x, y);
   };
@@ -667,9 +697,6 @@ TQSSkinListe::TQSSkinListe(TComponent* owner) : TQSPanelArrondi(owner) {
   liste_->OnSelectCell = [this](TObject*, Integer c, Integer r, bool& possible) {
     if (OnSelectCell) OnSelectCell(this, c, r, possible);
   };
-  AppliquerJeu(JeuCouleurs(JeuCouleursOlive));
-  Disposer();
-  RelayerGlisser(this);
 }
 
 TQSSkinListe::~TQSSkinListe() {

@@ -466,6 +466,13 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   void WMEraseBkgnd(TMessage& m) override;
 
  private:
+  // The list's parts, made by the constructor in this order (the scroll
+  // bars between the inner list and its notifications).
+  void CreerPanneauTri();
+  void CreerListeInterne();
+  void RelayerDefilementListe();
+  void RelayerEditionListe();
+  void RelayerSourisListe();
   void AppliquerSkin(TQSbsSkinData* donnees);
   void AppliquerJeu(const TJeuxCouleurs& jeu);
   QSSkinListe::TCurseurTri* CreerCurseur(TypeTris cle);

@@ -89,6 +89,20 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
   PanelSites->SetBevelOuter(bvNone);
   PanelSites->SetBounds(0, 0, Width(), Height());
   PanelSites->SetEnabled(Modifiable());
+  CreerGestionEtListeSites();
+  CreerListeTrajets();
+  CreerOptionsChangements();
+  RelierEvenements();
+  construction_ = false;
+  RemplirPauses();
+  AfficherEtat();
+  AfficherPauses();
+  ActualiserSites();
+  ActualiserTrajets();
+}
+
+// The management switch and the sites' list (colour and name).
+void T::CreerGestionEtListeSites() {
   TWinControl* p = PanelSites;
   LabelTitreSite = Titre(p, 0, 0, 560, TraduireCle("EcrEtatSites"));
   GBGestionSite = Titre(p, 0, 28, 260, "");
@@ -144,7 +158,11 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
     const Cardinal s = SiteDeLigne(ListeSite->Liste()->LigneDonnee(row));
     return s != 0 ? Sites().NomSite(s) : std::string();
   };
+}
 
+// The travel times between sites: from, to and the delay chosen.
+void T::CreerListeTrajets() {
+  TWinControl* p = PanelSites;
   PanelTrajet = Titre(p, 200, 56, 350, TraduireCle("EcrParametreEtablissementSitesDureeTrajet"));
   ListeTrajetSite = new TQSSkinListe(p);
   ListeTrajetSite->SetParent(p);
@@ -186,7 +204,12 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
         },
         edition, TraduireCle(colonnes[k].Bulle));
   }
+}
 
+// When site changes are allowed (any time or on the pauses) and their
+// maxima per teacher and class.
+void T::CreerOptionsChangements() {
+  TWinControl* p = PanelSites;
   GBTitreOptions = Titre(p, 0, 238, 560, TraduireCle("EcrEtatOptionsChangementsSites"));
   LabelPermettreOptions = Libelle(p, 12, 266, 260, "EcrEtatPermettreChangement");
   auto radio = [p](Integer y, const char* cle) {
@@ -233,7 +256,9 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
   ComboMaxProfs->SetItemIndex(std::clamp<Integer>(Sites().MaxChangements(GenreProfesseur), 0, dernier));
   ComboMaxEleves->SetItemIndex(std::clamp<Integer>(Sites().MaxChangements(GenreClasse), 0, dernier));
   ActiveSite->SetCheckedSansNotification(Sites().ModeSites() != 0);
+}
 
+void T::RelierEvenements() {
   ActiveSite->OnClick = [this](TObject*) { ActiveSiteClick(); };
   RBToutMoment->OnClick = [this](TObject*) { RBToutMomentMouseUp(); };
   RBSurPauses->OnClick = [this](TObject*) { RBToutMomentMouseUp(); };
@@ -243,12 +268,6 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
   }
   ComboMaxProfs->OnChange = [this](TObject*) { ComboMaxChange(1); };
   ComboMaxEleves->OnChange = [this](TObject*) { ComboMaxChange(2); };
-  construction_ = false;
-  RemplirPauses();
-  AfficherEtat();
-  AfficherPauses();
-  ActualiserSites();
-  ActualiserTrajets();
 }
 
 Cardinal T::SiteDeLigne(Integer ligne) const {

@@ -74,6 +74,12 @@ class TFicheParametreEtablissementSites : public TQSSkinFrame {
   std::function<bool(Cardinal trajet, const TRect& cellule)> ChoisirDelaiTrajetSite;
 
  private:
+  // The page's parts, made by the constructor in this order; then the
+  // controls' events.
+  void CreerGestionEtListeSites();
+  void CreerListeTrajets();
+  void CreerOptionsChangements();
+  void RelierEvenements();
   void AfficherEtat();
   void AfficherPauses();
   void RemplirPauses();

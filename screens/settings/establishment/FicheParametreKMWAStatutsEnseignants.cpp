@@ -120,6 +120,15 @@ bool T::Modifiable() {
 }
 
 void T::CreerControles() {
+  CreerBandeauCFA();
+  CreerListeStatuts();
+  CreerStatutParDefautEtSemaines();
+  CreerCycleT1();
+  CreerHeuresSup();
+}
+
+// The apprentice-centre band and its switch.
+void T::CreerBandeauCFA() {
   PanelTitreCFA = new TQSPanelTitre(this);
   PanelTitreCFA->SetParent(this);
   PanelTitreCFA->SetBounds(0, 0, 730, 22);
@@ -130,6 +139,11 @@ void T::CreerControles() {
   checkBoxActiverCFA->SetCaption(TraduireCle("EcrParametreActiverCFA"));
   checkBoxActiverCFA->SetCheckedSansNotification(ParametresBase() && ParametresBase()->CFA());
   checkBoxActiverCFA->OnClick = [this](TObject*) { checkBoxActiverCFAMouseUp(); };
+}
+
+// The statuses' list: a name column, then one per duration (the
+// coefficient computed, not entered).
+void T::CreerListeStatuts() {
   PanelTitre = new TQSPanelTitre(this);
   PanelTitre->SetParent(this);
   PanelTitre->SetBounds(0, 28, 730, 22);
@@ -149,50 +163,14 @@ void T::CreerControles() {
       DessinerTexteCellule(cv, rect, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
                            col->Titre ? TraduireCle(col->Titre) : std::string(col->Nom), 3);
     };
-    auto cellule = [this, col](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
-      const Integer i = liste->LigneDonnee(row) - 1;
-      if (i < 0 || i >= Integer(statuts_.size()) || !Statuts()) return;
-      TGardePosition garde(UniteStatuts);
-      if (!XiLire(Statuts(), statuts_[std::size_t(i)])) return;
-      const TFicheStatut& s = *Statuts();
-      std::string texte;
-      Cardinal format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
-      if (col->Champ == -1) {
-        texte = NomStatutCourant();
-        format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-      } else if (col->Champ == -2) {
-        const double coeff = s.T1 > 0 ? double(s.Quotite - s.T1 - s.T2Forfait - s.T3) / s.T1 : 0;
-        texte = FormatFloat("0.00", coeff * 100);
-      } else {
-        texte = Duree(ValeurChamp(s, TChampDuree(col->Champ)));
-        if (col->Champ == cdHebdo && ApportHebdomadaireIncoherent(s.Semaines, s.QuotiteHebdo, s.T2Forfait, s.Quotite))
-          liste->Canvas()->Font()->SetColor(clRed);
-      }
-      DessinerTexteCellule(liste->Canvas(), rect, 3, format, texte, 3);
+    const Integer champ = c.Champ;
+    auto cellule = [this, champ](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+      DessinerCelluleStatut(champ, liste, row, rect);
     };
-    TEditionColonne edition = [this, col](TOWKCustomList* liste, Integer c, Integer row, bool& continuer,
-                                           TypeToucheDeValidation& touche) {
+    TEditionColonne edition = [this, champ](TOWKCustomList* liste, Integer c, Integer row, bool& continuer,
+                                             TypeToucheDeValidation& touche) {
       continuer = false;
-      const Integer ligne = liste->LigneDonnee(row);
-      if (col->Champ == -1) {
-        std::string nom;
-        if (ligne >= 1 && ligne <= Integer(statuts_.size())) {
-          TGardePosition garde(UniteStatuts);
-          if (XiLire(Statuts(), statuts_[std::size_t(ligne - 1)])) nom = NomStatutCourant();
-        }
-        if (EditerCelluleListe(liste, edtText, c, row, 30, true, false, ValiderSurTabulationOuRetour, touche, nom))
-          NommerStatut(ligne < 1 ? 0 : ligne, nom);
-      } else if (col->Champ >= 0 && ligne >= 1 && ligne <= Integer(statuts_.size())) {
-        Integer minutes = 0;
-        {
-          TGardePosition garde(UniteStatuts);
-          if (XiLire(Statuts(), statuts_[std::size_t(ligne - 1)]))
-            minutes = TCustomTime::CentiemesEnMinutes(ValeurChamp(*Statuts(), TChampDuree(col->Champ)));
-        }
-        if (SaisieDureeEnPlace(liste, liste->RectangleCellule(c, row), true, false, 0, 0, DureeSaisieMaximumMinutes,
-                               minutes))
-          SaisirDureeStatut(ligne, TChampDuree(col->Champ), minutes);
-      }
+      EditerCelluleStatut(champ, liste, c, row, touche);
     };
     ListeStatuts->AjouterColonne(c.Nom, c.Largeur, titre, nullptr, cellule, c.Champ == -2 ? nullptr : edition);
   }
@@ -206,6 +184,60 @@ void T::CreerControles() {
     }
     SelectionnerLignes(lignes);
   };
+}
+
+// A status's cell: its name (champ -1), the coefficient (-2) or a
+// duration, the weekly contribution in red when it does not fit.
+void T::DessinerCelluleStatut(Integer champ, TOWKCustomList* liste, Integer row, const TRect& rect) {
+  const Integer i = liste->LigneDonnee(row) - 1;
+  if (i < 0 || i >= Integer(statuts_.size()) || !Statuts()) return;
+  TGardePosition garde(UniteStatuts);
+  if (!XiLire(Statuts(), statuts_[std::size_t(i)])) return;
+  const TFicheStatut& s = *Statuts();
+  std::string texte;
+  Cardinal format = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
+  if (champ == -1) {
+    texte = NomStatutCourant();
+    format = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+  } else if (champ == -2) {
+    const double coeff = s.T1 > 0 ? double(s.Quotite - s.T1 - s.T2Forfait - s.T3) / s.T1 : 0;
+    texte = FormatFloat("0.00", coeff * 100);
+  } else {
+    texte = Duree(ValeurChamp(s, TChampDuree(champ)));
+    if (champ == cdHebdo && ApportHebdomadaireIncoherent(s.Semaines, s.QuotiteHebdo, s.T2Forfait, s.Quotite))
+      liste->Canvas()->Font()->SetColor(clRed);
+  }
+  DessinerTexteCellule(liste->Canvas(), rect, 3, format, texte, 3);
+}
+
+// A status's name entered in place (row 0 creates one), or one of its
+// durations.
+void T::EditerCelluleStatut(Integer champ, TOWKCustomList* liste, Integer c, Integer row,
+                            TypeToucheDeValidation& touche) {
+  const Integer ligne = liste->LigneDonnee(row);
+  if (champ == -1) {
+    std::string nom;
+    if (ligne >= 1 && ligne <= Integer(statuts_.size())) {
+      TGardePosition garde(UniteStatuts);
+      if (XiLire(Statuts(), statuts_[std::size_t(ligne - 1)])) nom = NomStatutCourant();
+    }
+    if (EditerCelluleListe(liste, edtText, c, row, 30, true, false, ValiderSurTabulationOuRetour, touche, nom))
+      NommerStatut(ligne < 1 ? 0 : ligne, nom);
+  } else if (champ >= 0 && ligne >= 1 && ligne <= Integer(statuts_.size())) {
+    Integer minutes = 0;
+    {
+      TGardePosition garde(UniteStatuts);
+      if (XiLire(Statuts(), statuts_[std::size_t(ligne - 1)]))
+        minutes = TCustomTime::CentiemesEnMinutes(ValeurChamp(*Statuts(), TChampDuree(champ)));
+    }
+    if (SaisieDureeEnPlace(liste, liste->RectangleCellule(c, row), true, false, 0, 0, DureeSaisieMaximumMinutes,
+                           minutes))
+      SaisirDureeStatut(ligne, TChampDuree(champ), minutes);
+  }
+}
+
+// The default status and the weeks of the selected one.
+void T::CreerStatutParDefautEtSemaines() {
   LabelStatutCFA = new TLabel(this);
   LabelStatutCFA->SetParent(this);
   LabelStatutCFA->SetBounds(8, 232, 140, 16);
@@ -232,6 +264,10 @@ void T::CreerControles() {
   if (ParametresBase()) DomaineApplication->SetPremierJour(ParametresBase()->PremiereDate());
   DomaineApplication->SetLibelle(" ");
   DomaineApplication->SurPostModificationDomaine = [this](TObject*) { DomaineApplicationPostModification(); };
+}
+
+// The weeks per cycle of the T1 maxima.
+void T::CreerCycleT1() {
   LabelCycleT1CFA = new TLabel(this);
   LabelCycleT1CFA->SetParent(this);
   LabelCycleT1CFA->SetBounds(8, 346, 200, 16);
@@ -246,6 +282,10 @@ void T::CreerControles() {
                                ValiderSurTabulationOuRetour, touche, texte, false))
       SaisirCycleT1(texte);
   };
+}
+
+// The overtime band: its thresholds and maxima, and the two help buttons.
+void T::CreerHeuresSup() {
   PanelTitreHeuresSupp = new TQSPanelTitre(this);
   PanelTitreHeuresSupp->SetParent(this);
   PanelTitreHeuresSupp->SetBounds(0, 372, 730, 22);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/Semaines.h"
+#include "ui/controls/ColonnesListe.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TLabel;
@@ -75,7 +76,16 @@ class TFicheParametreKMWAStatutsEnseignants : public TQSSkinFrame {
   TypeDomaineHebdomadaire Particulieres() const { return particulieres_; }
 
  private:
+  // The page's parts, made by CreerControles in this order.
   void CreerControles();
+  void CreerBandeauCFA();
+  void CreerListeStatuts();
+  void DessinerCelluleStatut(Integer champ, TOWKCustomList* liste, Integer row, const TRect& rect);
+  void EditerCelluleStatut(Integer champ, TOWKCustomList* liste, Integer c, Integer row,
+                           TypeToucheDeValidation& touche);
+  void CreerStatutParDefautEtSemaines();
+  void CreerCycleT1();
+  void CreerHeuresSup();
   void Activer();
   void AfficherValeurs();
   void AfficherSemaines();

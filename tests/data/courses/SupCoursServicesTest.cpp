@@ -5,8 +5,12 @@
 // family's visibility, the days of presence of a teacher.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupCours_p.h"
 #include "data/resources/CompositionGroupes.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EffectifsRessources.h"
@@ -19,6 +23,7 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
+#include "support/HookGuard.h"
 
 namespace {
 
@@ -33,6 +38,62 @@ Integer LiensVers(Cardinal ressource) {
     return false;
   });
   return n;
+}
+
+// Cleared, then installed: every member the courses give the resource data
+// is set again.
+template <class T>
+std::function<bool()> Vider(testsupport::HookGuard& gardes, T& membre) {
+  gardes.Replace(membre, nullptr);
+  return [&membre] { return bool(membre); };
+}
+
+TEST_F(SupCoursServices, ToutesLesFonctionsSontInstallees) {
+  testsupport::HookGuard gardes;
+  const std::pair<const char*, std::function<bool()>> membres[] = {
+      {"ReferencesMatieresCours.EmpilerCoursCourant", Vider(gardes, ReferencesMatieresCours.EmpilerCoursCourant)},
+      {"ReferencesMatieresCours.DepilerCoursCourant", Vider(gardes, ReferencesMatieresCours.DepilerCoursCourant)},
+      {"ReferencesMatieresCours.GenreCoursCourant", Vider(gardes, ReferencesMatieresCours.GenreCoursCourant)},
+      {"ReferencesMatieresCours.MatiereCoursCourant", Vider(gardes, ReferencesMatieresCours.MatiereCoursCourant)},
+      {"ReferencesMatieresCours.VisibleCoursCourant", Vider(gardes, ReferencesMatieresCours.VisibleCoursCourant)},
+      {"ReferencesMatieresCours.EcrireVisibleCoursCourant",
+       Vider(gardes, ReferencesMatieresCours.EcrireVisibleCoursCourant)},
+      {"ReferencesMatieresCours.AllerAuCoursPere", Vider(gardes, ReferencesMatieresCours.AllerAuCoursPere)},
+      {"ReferencesMatieresCours.ParcourirCoursFils", Vider(gardes, ReferencesMatieresCours.ParcourirCoursFils)},
+      {"ReferencesMatieresCours.ParcourirRessourcesDuCours",
+       Vider(gardes, ReferencesMatieresCours.ParcourirRessourcesDuCours)},
+      {"ReferencesMatieresCours.PourChaqueCours", Vider(gardes, ReferencesMatieresCours.PourChaqueCours)},
+      {"ServicesCompositionGroupes.EmpilerCoursCourant", Vider(gardes, ServicesCompositionGroupes.EmpilerCoursCourant)},
+      {"ServicesCompositionGroupes.DepilerCoursCourant", Vider(gardes, ServicesCompositionGroupes.DepilerCoursCourant)},
+      {"ServicesCompositionGroupes.ParcourirCoursDeRessource",
+       Vider(gardes, ServicesCompositionGroupes.ParcourirCoursDeRessource)},
+      {"ServicesCompositionGroupes.AjouterRessourceAuCours",
+       Vider(gardes, ServicesCompositionGroupes.AjouterRessourceAuCours)},
+      {"ServicesCompositionGroupes.RetirerRessourceDuCours",
+       Vider(gardes, ServicesCompositionGroupes.RetirerRessourceDuCours)},
+      {"CascadeRessource.RetirerRessourceDuCours", Vider(gardes, CascadeRessource.RetirerRessourceDuCours)},
+      {"ServicesAppartenances.ParcourirCoursDeRessource",
+       Vider(gardes, ServicesAppartenances.ParcourirCoursDeRessource)},
+      {"ServicesAppartenances.SemainesLienCours", Vider(gardes, ServicesAppartenances.SemainesLienCours)},
+      {"ServicesEffectifs.ParcourirCoursDeRessource", Vider(gardes, ServicesEffectifs.ParcourirCoursDeRessource)},
+      {"ServicesSallesCours.ModeSallePartagee", Vider(gardes, ServicesSallesCours.ModeSallePartagee)},
+      {"ReferencesPonderations.CoursUtilisantPonderation",
+       Vider(gardes, ReferencesPonderations.CoursUtilisantPonderation)},
+      {"ReferencesPonderations.RemplacerPonderationCours",
+       Vider(gardes, ReferencesPonderations.RemplacerPonderationCours)},
+      {"ServicesSites.CoursCourant", Vider(gardes, ServicesSites.CoursCourant)},
+      {"ServicesSites.AllerCours", Vider(gardes, ServicesSites.AllerCours)},
+      {"ServicesSites.SiteDuCours", Vider(gardes, ServicesSites.SiteDuCours)},
+      {"ServicesSites.SemainesDuCours", Vider(gardes, ServicesSites.SemainesDuCours)},
+      {"ServicesSites.SallesDuCours", Vider(gardes, ServicesSites.SallesDuCours)},
+      {"ServicesSites.CoursDuSite", Vider(gardes, ServicesSites.CoursDuSite)},
+      {"ServicesSites.CoursPorteSite", Vider(gardes, ServicesSites.CoursPorteSite)},
+      {"ServicesSites.ModifierSiteDesCours", Vider(gardes, ServicesSites.ModifierSiteDesCours)},
+      {"ServicesApports.TypologiePremierCours", Vider(gardes, ServicesApports.TypologiePremierCours)},
+  };
+  for (const auto& [nom, installe] : membres) ASSERT_FALSE(installe()) << nom;
+  InstallerServicesCoursPourRessources();
+  for (const auto& [nom, installe] : membres) EXPECT_TRUE(installe()) << nom;
 }
 
 // A deleted teacher and a deleted multiple room leave all their courses:

@@ -55,6 +55,7 @@
 #include "viewmodel/DroitsAcces.h"
 #include "viewmodel/HotesAffichage.h"
 #include "viewmodel/SupSelection.h"
+#include "support/DescriptionControles.h"
 #include "support/TestSupport.h"
 
 namespace ecrcreationcourstest {
@@ -175,6 +176,14 @@ TEST_F(CreationCours, ThreeCopiesAreCreatedWithTheCardsResourcesAndSelected) {
   }
   TableIndLiberer(selection);
   EXPECT_TRUE(messages_.empty());
+}
+
+// The dialog's controls, their names, bounds and captions, as saved.
+TEST_F(CreationCours, ItsControls) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  testsupport::ComparerAuxAttendus(__FILE__, "creation_controles.txt", testsupport::DescriptionControles(f));
+  f->Free();
 }
 
 TEST_F(CreationCours, ThePlacementBoxesWriteTheCardAndConsultationCreatesNothing) {

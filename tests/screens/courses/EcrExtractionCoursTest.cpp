@@ -42,6 +42,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "support/DescriptionControles.h"
 
 namespace ecrextractioncourstest {
 
@@ -68,6 +69,11 @@ class FicheExtractionCoursTest : public coursdetest::BaseDeCours {
   static bool Extrait(Cardinal c) { return CopieCours(c).Extrait != 0; }
   TFicheExtractionCours* fiche_ = nullptr;
 };
+
+// The dialog's controls, their names, bounds and captions, as saved.
+TEST_F(FicheExtractionCoursTest, ItsControls) {
+  testsupport::ComparerAuxAttendus(__FILE__, "extraction_controles.txt", testsupport::DescriptionControles(fiche_));
+}
 
 TEST_F(FicheExtractionCoursTest, TheMasterBoxesFollowAndLeadTheirSubBoxes) {
   TFicheExtractionCours* f = fiche_;

@@ -40,6 +40,7 @@
 #include "viewmodel/EtatListes.h"
 #include "viewmodel/HotesAffichage.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace ecr_libre_test {
 
@@ -108,6 +109,19 @@ TEST(CadreSallesLibresLargeur, TheFrameKeepsItsOwnWidthByStep) {
   EXPECT_EQ(ModeRechercheDeListe(8), MRS_Cours);
   EXPECT_EQ(ModeRechercheDeListe(7), MRS_Reservation);
   EXPECT_EQ(ModeRechercheDeListe(3), MRS_Creation);
+}
+
+// The frame's controls, their names, bounds and captions, as saved, in each
+// of its three modes.
+TEST_F(CadreSallesLibres, ItsControls) {
+  const std::pair<Integer, const char*> modes[] = {{TypeListeSalles, "reservation"}, {3, "creation"}, {8, "cours"}};
+  for (const auto& [typeListe, nom] : modes) {
+    TFicRechercheSallesLibres* f = Ouvrir(typeListe);
+    testsupport::ComparerAuxAttendus(__FILE__, std::string("salles_libres_") + nom + ".txt",
+                                     testsupport::DescriptionControles(f));
+    forme_->Free();
+    forme_ = nullptr;
+  }
 }
 
 TEST_F(CadreSallesLibres, AReservationIsSearchedTickedAndCreated) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
 
@@ -100,6 +104,51 @@ TEST(VclBtns, LayoutTable) {
     EXPECT_EQ(d.Glyphe, c.posGlyphe) << c.nom;
     EXPECT_EQ(d.Texte, c.texte) << c.nom;
   }
+}
+
+// Every layout, pair of alignments, spacing, margin and size of glyph and
+// caption, each placement written as a line; the lines' fingerprint is
+// the one the layout has always given (any change to a placement moves it).
+TEST(VclBtns, LayoutSweepKeepsItsPlacements) {
+  TFixedTextMeasurer mesure(6, 13);
+  const TSize glyphes[] = {{0, 0}, {16, 16}, {24, 12}};
+  const char* const libelles[] = {"", "Ok", "Un libell\xE9 trop long pour le bouton"};
+  const TSize clients[] = {{75, 25}, {40, 50}};
+  std::uint64_t empreinte = 1469598103934665603ull;
+  Integer lignes = 0;
+  for (Integer d = 0; d < 5; ++d)
+    for (Integer ag = 0; ag < 5; ++ag)
+      for (Integer al = 0; al < 5; ++al)
+        for (Integer espacement : {-1, 0, 4})
+          for (Integer marge : {-1, 3})
+            for (const TSize& glyphe : glyphes)
+              for (const char* libelle : libelles)
+                for (const TSize& client : clients)
+                  for (bool droiteAGauche : {false, true}) {
+                    TParametresDispositionBouton p;
+                    p.Client = {2, 1, 2 + client.cx, 1 + client.cy};
+                    p.Glyphe = glyphe;
+                    p.Libelle = libelle;
+                    p.Disposition = L(d);
+                    p.AlignementGlyphe = TOWKButtonAlign(ag);
+                    p.AlignementLibelle = TOWKButtonAlign(al);
+                    p.MargeHorizGlyphe = marge;
+                    p.MargeVertGlyphe = marge == -1 ? -1 : marge + 1;
+                    p.MargeHorizLibelle = marge == -1 ? -1 : marge + 2;
+                    p.MargeVertLibelle = marge;
+                    p.Espacement = espacement;
+                    p.Decalage = droiteAGauche ? 1 : 0;
+                    p.DroiteAGauche = droiteAGauche;
+                    p.DrapeauxTexte = DrapeauxTexteBouton(true, taLeftJustify, droiteAGauche);
+                    const TDispositionBouton r = CalculerDisposition(mesure, p);
+                    char ligne[96];
+                    std::snprintf(ligne, sizeof ligne, "%d %d %d %d %d %d\n", int(r.Glyphe.X), int(r.Glyphe.Y),
+                                  int(r.Texte.Left), int(r.Texte.Top), int(r.Texte.Right), int(r.Texte.Bottom));
+                    for (const char* c = ligne; *c; ++c) empreinte = (empreinte ^ std::uint8_t(*c)) * 1099511628211ull;
+                    ++lignes;
+                  }
+  EXPECT_EQ(lignes, 27000);
+  EXPECT_EQ(empreinte, 15435603259717659891ull);
 }
 
 TEST(VclBtns, PressedOffsetIsTheSumOfTheBevelWidths) {

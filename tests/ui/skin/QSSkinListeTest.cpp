@@ -14,6 +14,7 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/SkinData.h"
+#include "support/DescriptionControles.h"
 
 using QSSkinListe::TCurseurTri;
 
@@ -65,6 +66,49 @@ struct QSSkinListeTest : ::testing::Test {
 };
 
 }  // namespace
+
+// The list's parts, their names and bounds, as saved, with three columns.
+TEST_F(QSSkinListeTest, ItsControls) {
+  Colonnes({80, 80, 80});
+  testsupport::ComparerAuxAttendus(__FILE__, "liste_controles.txt", testsupport::DescriptionControles(l));
+}
+
+// The inner list's notifications reach the list's handlers with the list
+// as sender; a request without a handler answers its default.
+TEST_F(QSSkinListeTest, TheInnerListsNotificationsAreHandedOn) {
+  std::vector<std::string> recus;
+  auto note = [&](const char* quoi) {
+    return [&recus, quoi, this](TObject* s) { recus.push_back(std::string(quoi) + (s == l ? "" : " (autre)")); };
+  };
+  l->OnClick = note("clic");
+  l->OnDblClick = note("double");
+  l->SurSelection = note("selection");
+  l->SurSuppression = note("suppression");
+  l->SurModification = note("modification");
+  l->OnMouseLeave = note("sortie");
+  l->SurAfficherInfos = note("infos");
+  TOWKStringList* i = l->Liste();
+  i->OnClick(i);
+  i->OnDblClick(i);
+  i->SurSelection(i);
+  i->SurSuppression(i);
+  i->SurModification(i);
+  i->OnMouseLeave(i);
+  i->SurAfficherInfos(i);
+  EXPECT_EQ(recus, (std::vector<std::string>{"clic", "double", "selection", "suppression", "modification", "sortie",
+                                             "infos"}));
+  EXPECT_TRUE(i->SurRequeteCreation(i, TListCoord{0, 1}));
+  EXPECT_TRUE(i->SurRequeteSuppression(i, TListCoord{0, 1}));
+  EXPECT_FALSE(i->SurAccederAuPremier(i, TListCoord{0, 1}));
+  EXPECT_FALSE(i->SurAvancer(i, TListCoord{0, 1}));
+  EXPECT_FALSE(i->SurCreation(i));
+  EXPECT_TRUE(i->SurTerminerCreation(i));
+  EXPECT_EQ(i->SurParseur(i, "x"), -1);
+  l->SurRequeteCreation = [this](TObject* s, TListCoord c) { return s == l && c.Y == 2 ? false : true; };
+  l->SurAvancer = [this](TObject* s, TListCoord) { return s == l; };
+  EXPECT_FALSE(i->SurRequeteCreation(i, TListCoord{0, 2}));
+  EXPECT_TRUE(i->SurAvancer(i, TListCoord{0, 1}));
+}
 
 TEST_F(QSSkinListeTest, DefaultLayoutAndRoundedCorner) {
   EXPECT_EQ(l->ScrollBars(), ssBoth);

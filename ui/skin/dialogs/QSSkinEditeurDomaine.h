@@ -70,7 +70,15 @@ class TQSSkinCustomPanelDomaine : public TOWKPanel {
   void PreResize() override;
 
  private:
+  // One week cell: its background and frame, then its mark.
   void PeindreCellule(TCanvas* c, Integer i, TColor& clair, TColor& fonce);
+  TColor CouleurPeriode(Integer i) const;
+  TColor PeindreFondCellule(TCanvas* c, Integer i, const TRect& r, TColor& clair, TColor& fonce);
+  void PeindreMarqueCellule(TCanvas* c, Integer i, const TRect& r, TColor fond);
+  void PeindreFerie(TCanvas* c, const TRect& r, TColor fond);
+  void PeindreTexteCellule(TCanvas* c, Integer i, const TRect& r, TColor fond);
+  void PeindreVerrou(TCanvas* c, const TRect& r);
+  void PeindreCroix(TCanvas* c, const TRect& r, bool dure, TColor fond);
   void ApresExtension(const ReglesDomaine::TIntervalle& r);
   TQSSkinCustomDomaine* editeur_;
   Integer largeurCellule_ = 10;

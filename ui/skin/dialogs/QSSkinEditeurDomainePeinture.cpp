@@ -74,11 +74,15 @@ void TQSSkinCustomPanelDomaine::Paint() {
 }
 
 void TQSSkinCustomPanelDomaine::PeindreCellule(TCanvas* c, Integer i, TColor& clair, TColor& fonce) {
+  const TRect r = RectCellule(i, largeurCellule_, Height());
+  const TColor fond = PeindreFondCellule(c, i, r, clair, fonce);
+  PeindreMarqueCellule(c, i, r, fond);
+}
+
+// 1. The period colour.
+TColor TQSSkinCustomPanelDomaine::CouleurPeriode(Integer i) const {
   TQSSkinCustomDomaine& e = *editeur_;
   const auto mode = e.ModeEdition();
-  const bool periodes = mode == mePeriode || mode == meFrequence;
-  TRect r = RectCellule(i, largeurCellule_, Height());
-  // 1. The period colour.
   TColor p = clGreen;
   if (e.SurAccederCouleurPeriode) {
     p = e.SurAccederCouleurPeriode(&e, i);
@@ -87,6 +91,17 @@ void TQSSkinCustomPanelDomaine::PeindreCellule(TCanvas* c, Integer i, TColor& cl
     p = kCouleursPeriodes[std::size_t((std::max(position, Integer(0)) + 1) % 10)];
   }
   if (mode == meFrequence && e.SemainesFeriees().Contient(i)) p = clRed;
+  return p;
+}
+
+// The cell's background and frame (the relief colours kept from the cell
+// before when a case sets none); answers the background colour.
+TColor TQSSkinCustomPanelDomaine::PeindreFondCellule(TCanvas* c, Integer i, const TRect& r, TColor& clair,
+                                                     TColor& fonce) {
+  TQSSkinCustomDomaine& e = *editeur_;
+  const auto mode = e.ModeEdition();
+  const bool periodes = mode == mePeriode || mode == meFrequence;
+  const TColor p = CouleurPeriode(i);
   // 3. Paled.
   const bool pale = e.GriserSiInerte && (!e.SemainesEnRelief().Contient(i) || !e.Enabled() || mode == meMois);
   const bool dansDomaine = e.Domaine().Contient(i) && mode != meMois;
@@ -147,95 +162,129 @@ void TQSSkinCustomPanelDomaine::PeindreCellule(TCanvas* c, Integer i, TColor& cl
     c->Pen()->SetColor(Gris(pale, clBlack));
     c->Rectangle(r);
   }
-  // 7. Marks, the first that applies.
+  return fond;
+}
+
+namespace {
+
+TRect Agrandi(TRect x) { return TRect(x.Left + 1, x.Top + 1, x.Right + 1, x.Bottom + 1); }
+
+}  // namespace
+
+// 7. Marks, the first that applies: a holiday's "F", a signalled week's
+// letter, the week's number, lock or text, or a hard or soft cross.
+void TQSSkinCustomPanelDomaine::PeindreMarqueCellule(TCanvas* c, Integer i, const TRect& r, TColor fond) {
+  TQSSkinCustomDomaine& e = *editeur_;
   c->Brush()->SetStyle(bsClear);
   const bool dure = e.SemainesCroixDures().Contient(i), souple = e.SemainesCroixSouples().Contient(i);
-  auto agrandi = [](TRect x) { return TRect(x.Left + 1, x.Top + 1, x.Right + 1, x.Bottom + 1); };
   if (e.SemainesFeriees().Contient(i) && !dure && (e.FeriesSurCroixSouples || !souple)) {
-    TFont ancienne;
-    ancienne.Assign(*c->Font());
-    TRect t = r;
-    if (largeurCellule_ < 10) {
-      c->Font()->SetName("Arial");
-      if (largeurCellule_ < 9) c->Font()->SetSize(c->Font()->Size() - 1);
-    } else {
-      t = TRect(r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1);
-      c->Font()->SetName("Arial Black");
-    }
-    TColor couleur = e.CouleurPoliceFerie;
-    if (e.TraitementCouleurPoliceFerie == Tc_Contrastee) couleur = CouleurContraste(e.CouleurPoliceFerie, fond);
-    else if (e.TraitementCouleurPoliceFerie == Tc_Correspondante) couleur = CouleurTexteSurFond(fond);
-    c->Font()->SetColor(couleur);
-    EcrireTexteDansRect(c, t, "F", e.StylePoliceFerie);
-    c->Font()->Assign(ancienne);
+    PeindreFerie(c, r, fond);
   } else if (e.SignaleesAffichees().Contient(i)) {
     TFont ancienne;
     ancienne.Assign(*c->Font());
     c->Font()->SetSize(c->Font()->Size() + 1);
     c->Font()->SetStyle(TFontStyles{fsBold});
     c->Font()->SetColor(CouleurContraste(clRed, fond));
-    EcrireTexteDansRect(c, agrandi(r), TraduireCle("vcleddomS"), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EcrireTexteDansRect(c, Agrandi(r), TraduireCle("vcleddomS"), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     c->Font()->Assign(ancienne);
   } else if (!dure && !souple) {
-    TColor ancienne = c->Font()->Color();
-    if (e.SemainesNumerotees().Contient(i)) {
-      c->Font()->SetColor(clWhite);
-      std::string texte = std::to_string(RangDansDomaine(i, e.SemainesNumerotees()));
-      texte = LibelleCourt(texte, e.Sur1Chiffre, c->TextWidth(texte) > largeurCellule_ - 4);
-      EcrireTexteDansRect(c, agrandi(r), texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    } else if ((verrou_ && e.SemainesMarquees().Contient(i)) || (e.Options() & Ocd_Nombres)) {
-      c->Font()->SetColor(CouleurTexteSurFond(fond));
-      if (e.SemainesMarquees().Contient(i)) {
-        std::string nom = c->Font()->Color() != clBlack ? "VerrouPeriodeActiveBlanc" : "VerrouPeriodeActiveGris";
-        if (nom != nomVerrou_) {
-          nomVerrou_ = nom;
-          verrou_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
-        }
-        if (verrou_) {
-          Integer x, y;
-          if (e.Options() & Ocd_Nombres) {
-            Integer d = r.Height() < 21 ? 1 : 2;
-            x = r.Left + d;
-            y = r.Top + d;
-          } else {
-            x = verrou_->Width() <= r.Width() ? r.Left + (r.Width() - verrou_->Width()) / 2 : r.Left;
-            y = verrou_->Height() <= r.Height() ? r.Top + (r.Height() - verrou_->Height()) / 2 : r.Top;
-          }
-          c->Draw(x, y, verrou_.get());
-        }
-      }
-      if (e.Options() & Ocd_Nombres) {
-        TRect t = agrandi(r);
-        std::string texte;
-        if (e.SurAccederValeurCellule) {
-          texte = e.SurAccederValeurCellule(&e, i);
-        } else {
-          texte = TMethodesCalendrier::LibelleSemaine(i, e.SemainesCalendaires, e.PremierJour());
-          texte = LibelleCourt(texte, e.Sur1Chiffre, c->TextWidth(texte) > largeurCellule_ - 4);
-        }
-        t.Bottom -= t.Height() > 20 ? 2 : 1;
-        EcrireTexteDansRect(c, t, texte, DT_CENTER | DT_BOTTOM | DT_SINGLELINE);
-      }
-    } else if ((e.Options() & Ocd_Textes) && Integer(e.TexteDomaine().size()) >= i) {
-      c->Font()->SetColor(CouleurTexteSurFond(fond));
-      EcrireTexteDansRect(c, agrandi(r), std::string(1, e.TexteDomaine()[std::size_t(i - 1)]),
-                          DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
-    c->Font()->SetColor(ancienne);
+    PeindreTexteCellule(c, i, r, fond);
   } else {
-    TRect x = r;
-    Integer dx = dure ? x.Width() / 3 : (x.Width() * 2) / 5, dy = dure ? x.Height() / 3 : (x.Height() * 2) / 5;
-    x = TRect(x.Left + dx - 1, x.Top + dy - 1, x.Right - dx, x.Bottom - dy);
-    c->Pen()->SetWidth(1);
-    c->Pen()->SetColor(CouleurContraste(dure ? clRed : TColor(0xFF0000), fond));
-    for (Integer d = 0; d <= 1; ++d) {
-      c->MoveTo(x.Left, x.Top + d);
-      c->LineTo(x.Right, x.Bottom + d);
-      c->MoveTo(x.Right, x.Top + d);
-      c->LineTo(x.Left, x.Bottom + d);
-    }
+    PeindreCroix(c, r, dure, fond);
   }
   c->Brush()->SetStyle(bsSolid);
+}
+
+// A holiday's "F", in Arial on narrow cells, else in Arial Black over the
+// whole cell.
+void TQSSkinCustomPanelDomaine::PeindreFerie(TCanvas* c, const TRect& r, TColor fond) {
+  TQSSkinCustomDomaine& e = *editeur_;
+  TFont ancienne;
+  ancienne.Assign(*c->Font());
+  TRect t = r;
+  if (largeurCellule_ < 10) {
+    c->Font()->SetName("Arial");
+    if (largeurCellule_ < 9) c->Font()->SetSize(c->Font()->Size() - 1);
+  } else {
+    t = TRect(r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1);
+    c->Font()->SetName("Arial Black");
+  }
+  TColor couleur = e.CouleurPoliceFerie;
+  if (e.TraitementCouleurPoliceFerie == Tc_Contrastee) couleur = CouleurContraste(e.CouleurPoliceFerie, fond);
+  else if (e.TraitementCouleurPoliceFerie == Tc_Correspondante) couleur = CouleurTexteSurFond(fond);
+  c->Font()->SetColor(couleur);
+  EcrireTexteDansRect(c, t, "F", e.StylePoliceFerie);
+  c->Font()->Assign(ancienne);
+}
+
+// The week's rank among the numbered weeks, else its lock and its number
+// (or value), else its letter of the row's text.
+void TQSSkinCustomPanelDomaine::PeindreTexteCellule(TCanvas* c, Integer i, const TRect& r, TColor fond) {
+  TQSSkinCustomDomaine& e = *editeur_;
+  TColor ancienne = c->Font()->Color();
+  if (e.SemainesNumerotees().Contient(i)) {
+    c->Font()->SetColor(clWhite);
+    std::string texte = std::to_string(RangDansDomaine(i, e.SemainesNumerotees()));
+    texte = LibelleCourt(texte, e.Sur1Chiffre, c->TextWidth(texte) > largeurCellule_ - 4);
+    EcrireTexteDansRect(c, Agrandi(r), texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  } else if ((verrou_ && e.SemainesMarquees().Contient(i)) || (e.Options() & Ocd_Nombres)) {
+    c->Font()->SetColor(CouleurTexteSurFond(fond));
+    if (e.SemainesMarquees().Contient(i)) PeindreVerrou(c, r);
+    if (e.Options() & Ocd_Nombres) {
+      TRect t = Agrandi(r);
+      std::string texte;
+      if (e.SurAccederValeurCellule) {
+        texte = e.SurAccederValeurCellule(&e, i);
+      } else {
+        texte = TMethodesCalendrier::LibelleSemaine(i, e.SemainesCalendaires, e.PremierJour());
+        texte = LibelleCourt(texte, e.Sur1Chiffre, c->TextWidth(texte) > largeurCellule_ - 4);
+      }
+      t.Bottom -= t.Height() > 20 ? 2 : 1;
+      EcrireTexteDansRect(c, t, texte, DT_CENTER | DT_BOTTOM | DT_SINGLELINE);
+    }
+  } else if ((e.Options() & Ocd_Textes) && Integer(e.TexteDomaine().size()) >= i) {
+    c->Font()->SetColor(CouleurTexteSurFond(fond));
+    EcrireTexteDansRect(c, Agrandi(r), std::string(1, e.TexteDomaine()[std::size_t(i - 1)]),
+                        DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+  c->Font()->SetColor(ancienne);
+}
+
+// A locked week's padlock, white or grey by the text's colour: at the top
+// left beside a number, else centred.
+void TQSSkinCustomPanelDomaine::PeindreVerrou(TCanvas* c, const TRect& r) {
+  std::string nom = c->Font()->Color() != clBlack ? "VerrouPeriodeActiveBlanc" : "VerrouPeriodeActiveGris";
+  if (nom != nomVerrou_) {
+    nomVerrou_ = nom;
+    verrou_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
+  }
+  if (!verrou_) return;
+  Integer x, y;
+  if (editeur_->Options() & Ocd_Nombres) {
+    Integer d = r.Height() < 21 ? 1 : 2;
+    x = r.Left + d;
+    y = r.Top + d;
+  } else {
+    x = verrou_->Width() <= r.Width() ? r.Left + (r.Width() - verrou_->Width()) / 2 : r.Left;
+    y = verrou_->Height() <= r.Height() ? r.Top + (r.Height() - verrou_->Height()) / 2 : r.Top;
+  }
+  c->Draw(x, y, verrou_.get());
+}
+
+// A hard cross (red, a third in) or a soft one (blue, two fifths in), two
+// pixels thick.
+void TQSSkinCustomPanelDomaine::PeindreCroix(TCanvas* c, const TRect& r, bool dure, TColor fond) {
+  TRect x = r;
+  Integer dx = dure ? x.Width() / 3 : (x.Width() * 2) / 5, dy = dure ? x.Height() / 3 : (x.Height() * 2) / 5;
+  x = TRect(x.Left + dx - 1, x.Top + dy - 1, x.Right - dx, x.Bottom - dy);
+  c->Pen()->SetWidth(1);
+  c->Pen()->SetColor(CouleurContraste(dure ? clRed : TColor(0xFF0000), fond));
+  for (Integer d = 0; d <= 1; ++d) {
+    c->MoveTo(x.Left, x.Top + d);
+    c->LineTo(x.Right, x.Bottom + d);
+    c->MoveTo(x.Right, x.Top + d);
+    c->LineTo(x.Left, x.Bottom + d);
+  }
 }
 
 void TQSSkinCustomPanelDomaine::ApresExtension(const TIntervalle& r) {

@@ -166,6 +166,32 @@ void TQSSkinImpressionPrevi::DessinerFeuille() {
       DessinerGrille(c, gauche + x * lc + 5, hautGrilles + y * hc + 5, lc - 5, hc - 5);
 }
 
+// Where a sample grid's parts go: its legend bands, its body, the row and
+// column steps, and which way the days and hours run.
+struct TQSSkinImpressionPrevi::TGeometrieGrille {
+  Integer X, Y, W;
+  Integer CorpsHaut, CorpsBas;
+  TStringList* Colonnes;
+  TStringList* Lignes;
+  bool JoursEnColonnes, LignesHoraires, ColonnesHoraires, SeparationsHoraires;
+  Integer Lw, Lh, Lc, Hl, HauteurPolice;
+  Integer GaucheCorps, DroiteCorps, HautCorps, BasCorps;
+};
+
+std::string TQSSkinImpressionPrevi::LibelleGrille(TStringList* l, Integer i, bool horaire) const {
+  if (!horaire) return l->Strings(i);
+  if (horairesAffiches_ == PreviHorairesDansCours) return std::string();
+  if (horairesAffiches_ == PreviHorairesParSequence) return std::to_string(i + 1);
+  return l->Strings(i);
+}
+
+void TQSSkinImpressionPrevi::Trait(TCanvas* c, Integer x1, Integer y1, Integer x2, Integer y2, TColor couleur) const {
+  c->Pen()->SetColor(couleur);
+  c->MoveTo(x1, y1);
+  c->LineTo(x2, y2);
+  c->Pen()->SetColor(couleurFont_);
+}
+
 void TQSSkinImpressionPrevi::DessinerGrille(TCanvas* c, Integer x, Integer y, Integer w, Integer h) {
   ++grillesDessinees_;
   c->Pen()->SetColor(couleurFont_);
@@ -177,81 +203,100 @@ void TQSSkinImpressionPrevi::DessinerGrille(TCanvas* c, Integer x, Integer y, In
     std::string titre = TraduireCle("VclPreviTitre") + " " + commentaireTitre_;
     c->DrawText(titre, r, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
-  const Integer corpsHaut = y + 9, corpsHauteur = h - 11, corpsBas = corpsHaut + corpsHauteur;
-  const bool joursEnColonnes = orientation_ == Abscisse;
-  TStringList* colonnes = joursEnColonnes ? &items1_ : &items2_;
-  TStringList* lignes = joursEnColonnes ? &items2_ : &items1_;
-  const bool lignesHoraires = joursEnColonnes, colonnesHoraires = !joursEnColonnes;
-  const bool separationsHoraires = typeDessin_ == EmploiDuTemps || !avecGrillesAccolees_;
-  const auto libelle = [&](TStringList* l, Integer i, bool horaire) {
-    if (!horaire) return l->Strings(i);
-    if (horairesAffiches_ == PreviHorairesDansCours) return std::string();
-    if (horairesAffiches_ == PreviHorairesParSequence) return std::to_string(i + 1);
-    return l->Strings(i);
-  };
-  if (colonnes->Count() == 0 || lignes->Count() == 0) return;
+  TGeometrieGrille g;
+  if (!MesurerGrille(c, x, y, w, h, g)) return;
+  DessinerContoursGrille(c, g);
+  TRect cours[4] = {};
+  DessinerLignesGrille(c, g, cours);
+  DessinerColonnesGrille(c, g, cours);
+  DessinerCoursTemoins(c, cours);
+}
+
+// The legends' sizes and the steps of rows and columns (false without
+// rows or columns: nothing more is drawn).
+bool TQSSkinImpressionPrevi::MesurerGrille(TCanvas* c, Integer x, Integer y, Integer w, Integer h,
+                                           TGeometrieGrille& g) {
+  g.X = x;
+  g.Y = y;
+  g.W = w;
+  g.CorpsHaut = y + 9;
+  const Integer corpsHauteur = h - 11;
+  g.CorpsBas = g.CorpsHaut + corpsHauteur;
+  g.JoursEnColonnes = orientation_ == Abscisse;
+  g.Colonnes = g.JoursEnColonnes ? &items1_ : &items2_;
+  g.Lignes = g.JoursEnColonnes ? &items2_ : &items1_;
+  g.LignesHoraires = g.JoursEnColonnes;
+  g.ColonnesHoraires = !g.JoursEnColonnes;
+  g.SeparationsHoraires = typeDessin_ == EmploiDuTemps || !avecGrillesAccolees_;
+  if (g.Colonnes->Count() == 0 || g.Lignes->Count() == 0) return false;
 
   Integer lw = 0, lhMax = 0, cwMax = 0;
-  for (Integer i = 0; i < lignes->Count(); ++i) {
-    const std::string t = libelle(lignes, i, lignesHoraires);
+  for (Integer i = 0; i < g.Lignes->Count(); ++i) {
+    const std::string t = LibelleGrille(g.Lignes, i, g.LignesHoraires);
     lw = std::max(lw, c->TextWidth(t));
     lhMax = std::max(lhMax, c->TextHeight(t.empty() ? std::string("X") : t));
   }
   lw += 6;
-  for (Integer i = 0; i < colonnes->Count(); ++i) cwMax = std::max(cwMax, c->TextWidth(libelle(colonnes, i, colonnesHoraires)));
-  const Integer hauteurPolice = c->Font()->Height();  // negative for a size in points
-  const Integer lh = std::abs(hauteurPolice - 4);
-  Integer lc = (w - (Integer(legendeGauche_) + Integer(legendeDroite_)) * lw) / colonnes->Count();
-  Integer hl = (corpsHauteur - (Integer(legendeHaut_) + Integer(legendeBas_)) * lh) / lignes->Count();
-  lc = std::max(lc, cwMax + 6);
-  hl = std::max(hl, lhMax + 4);
+  for (Integer i = 0; i < g.Colonnes->Count(); ++i)
+    cwMax = std::max(cwMax, c->TextWidth(LibelleGrille(g.Colonnes, i, g.ColonnesHoraires)));
+  g.HauteurPolice = c->Font()->Height();  // negative for a size in points
+  const Integer lh = std::abs(g.HauteurPolice - 4);
+  Integer lc = (w - (Integer(legendeGauche_) + Integer(legendeDroite_)) * lw) / g.Colonnes->Count();
+  Integer hl = (corpsHauteur - (Integer(legendeHaut_) + Integer(legendeBas_)) * lh) / g.Lignes->Count();
+  g.Lw = lw;
+  g.Lh = lh;
+  g.Lc = std::max(lc, cwMax + 6);
+  g.Hl = std::max(hl, lhMax + 4);
 
-  const Integer gaucheCorps = x + (legendeGauche_ ? lw : 0);
-  const Integer droiteCorps = x + w - (legendeDroite_ ? lw : 0);
-  const Integer hautCorps = corpsHaut + (legendeHaut_ ? lh : 0);
-  const Integer basCorps = corpsBas - (legendeBas_ ? lh : 0);
-  const auto ligne = [&](Integer x1, Integer y1, Integer x2, Integer y2, TColor couleur) {
-    c->Pen()->SetColor(couleur);
-    c->MoveTo(x1, y1);
-    c->LineTo(x2, y2);
-    c->Pen()->SetColor(couleurFont_);
-  };
-  // Band outlines.
-  const bool contourColonnes = joursEnColonnes ? afficheContourJours_ : afficheContourHoraires_;
-  const bool contourLignes = joursEnColonnes ? afficheContourHoraires_ : afficheContourJours_;
+  g.GaucheCorps = x + (legendeGauche_ ? lw : 0);
+  g.DroiteCorps = x + w - (legendeDroite_ ? lw : 0);
+  g.HautCorps = g.CorpsHaut + (legendeHaut_ ? lh : 0);
+  g.BasCorps = g.CorpsBas - (legendeBas_ ? lh : 0);
+  return true;
+}
+
+// The legend bands' outlines and the body's frame (its left side drawn with
+// the columns).
+void TQSSkinImpressionPrevi::DessinerContoursGrille(TCanvas* c, const TGeometrieGrille& g) const {
+  const bool contourColonnes = g.JoursEnColonnes ? afficheContourJours_ : afficheContourHoraires_;
+  const bool contourLignes = g.JoursEnColonnes ? afficheContourHoraires_ : afficheContourJours_;
   if (contourColonnes) {
-    if (legendeHaut_) ligne(gaucheCorps, corpsHaut, droiteCorps, corpsHaut, couleurFont_);
-    if (legendeBas_) ligne(gaucheCorps, corpsBas, droiteCorps, corpsBas, couleurFont_);
+    if (legendeHaut_) Trait(c, g.GaucheCorps, g.CorpsHaut, g.DroiteCorps, g.CorpsHaut, couleurFont_);
+    if (legendeBas_) Trait(c, g.GaucheCorps, g.CorpsBas, g.DroiteCorps, g.CorpsBas, couleurFont_);
   }
   if (contourLignes) {
-    if (legendeGauche_) ligne(x, hautCorps, x, basCorps, couleurFont_);
-    if (legendeDroite_) ligne(x + w, hautCorps, x + w, basCorps, couleurFont_);
+    if (legendeGauche_) Trait(c, g.X, g.HautCorps, g.X, g.BasCorps, couleurFont_);
+    if (legendeDroite_) Trait(c, g.X + g.W, g.HautCorps, g.X + g.W, g.BasCorps, couleurFont_);
   }
-  ligne(gaucheCorps, basCorps, droiteCorps, basCorps, couleurFont_);
-  ligne(droiteCorps, hautCorps, droiteCorps, basCorps, couleurFont_);
-  ligne(gaucheCorps, hautCorps, droiteCorps, hautCorps, couleurFont_);
+  Trait(c, g.GaucheCorps, g.BasCorps, g.DroiteCorps, g.BasCorps, couleurFont_);
+  Trait(c, g.DroiteCorps, g.HautCorps, g.DroiteCorps, g.BasCorps, couleurFont_);
+  Trait(c, g.GaucheCorps, g.HautCorps, g.DroiteCorps, g.HautCorps, couleurFont_);
+}
 
-  // Rows.
-  TRect cours[4] = {};
-  Integer yl = hautCorps;
-  for (Integer i = 0; i < lignes->Count() && yl < basCorps + hauteurPolice - 4; ++i, yl += hl) {
-    const std::string t = libelle(lignes, i, lignesHoraires);
+// The rows: their legends, the lunch and break separations on hour rows,
+// the grid lines; the sample courses' tops and bottoms.
+void TQSSkinImpressionPrevi::DessinerLignesGrille(TCanvas* c, const TGeometrieGrille& g, TRect (&cours)[4]) const {
+  const Integer x = g.X, w = g.W, hl = g.Hl;
+  Integer yl = g.HautCorps;
+  for (Integer i = 0; i < g.Lignes->Count() && yl < g.BasCorps + g.HauteurPolice - 4; ++i, yl += hl) {
+    const std::string t = LibelleGrille(g.Lignes, i, g.LignesHoraires);
     if (legendeGauche_) {
-      TRect r(x, yl, gaucheCorps, yl + hl);
+      TRect r(x, yl, g.GaucheCorps, yl + hl);
       c->DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     if (legendeDroite_) {
-      TRect r(droiteCorps, yl, x + w, yl + hl);
+      TRect r(g.DroiteCorps, yl, x + w, yl + hl);
       c->DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     const Integer fin = yl + hl;
-    if (lignesHoraires && separationsHoraires) {
-      if (afficheDemiPension_ && i == 3) ligne(gaucheCorps, fin + 1, droiteCorps, fin + 1, couleurDemiPension_);
-      if (afficheDemiPension_ && i == 5) ligne(gaucheCorps, fin - 1, droiteCorps, fin - 1, couleurDemiPension_);
+    if (g.LignesHoraires && g.SeparationsHoraires) {
+      if (afficheDemiPension_ && i == 3) Trait(c, g.GaucheCorps, fin + 1, g.DroiteCorps, fin + 1, couleurDemiPension_);
+      if (afficheDemiPension_ && i == 5) Trait(c, g.GaucheCorps, fin - 1, g.DroiteCorps, fin - 1, couleurDemiPension_);
       if ((afficheRecreationMatin_ && i == 1) || (afficheRecreationSoir_ && i == 7))
-        ligne(gaucheCorps, fin + 1, droiteCorps, fin + 1, couleurRecreation_);
+        Trait(c, g.GaucheCorps, fin + 1, g.DroiteCorps, fin + 1, couleurRecreation_);
     }
-    if ((afficheQuadrillage_ || !lignesHoraires) && fin < basCorps) ligne(gaucheCorps, fin, droiteCorps, fin, couleurFont_);
+    if ((afficheQuadrillage_ || !g.LignesHoraires) && fin < g.BasCorps)
+      Trait(c, g.GaucheCorps, fin, g.DroiteCorps, fin, couleurFont_);
     for (Integer k = 0; k < 4; ++k) {
       const Integer ligneCours = k < 3 ? k : 3;
       if (i == ligneCours) {
@@ -260,27 +305,33 @@ void TQSSkinImpressionPrevi::DessinerGrille(TCanvas* c, Integer x, Integer y, In
       }
     }
   }
-  // Columns.
-  ligne(gaucheCorps, hautCorps, gaucheCorps, basCorps, couleurFont_);
-  Integer xc = gaucheCorps;
-  for (Integer i = 0; i < colonnes->Count() && xc + lc <= droiteCorps; ++i, xc += lc) {
-    const std::string t = libelle(colonnes, i, colonnesHoraires);
+}
+
+// The columns: their legends, the separations on hour columns, the grid
+// lines; the sample courses' lefts and rights.
+void TQSSkinImpressionPrevi::DessinerColonnesGrille(TCanvas* c, const TGeometrieGrille& g,
+                                                    TRect (&cours)[4]) const {
+  const Integer lc = g.Lc;
+  Trait(c, g.GaucheCorps, g.HautCorps, g.GaucheCorps, g.BasCorps, couleurFont_);
+  Integer xc = g.GaucheCorps;
+  for (Integer i = 0; i < g.Colonnes->Count() && xc + lc <= g.DroiteCorps; ++i, xc += lc) {
+    const std::string t = LibelleGrille(g.Colonnes, i, g.ColonnesHoraires);
     if (legendeHaut_) {
-      TRect r(xc, corpsHaut, xc + lc, hautCorps);
+      TRect r(xc, g.CorpsHaut, xc + lc, g.HautCorps);
       c->DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     if (legendeBas_) {
-      TRect r(xc, basCorps, xc + lc, corpsBas);
+      TRect r(xc, g.BasCorps, xc + lc, g.CorpsBas);
       c->DrawText(t, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     const Integer fin = xc + lc;
-    if (colonnesHoraires && separationsHoraires) {
-      if (afficheDemiPension_ && i == 3) ligne(fin + 1, hautCorps, fin + 1, basCorps, couleurDemiPension_);
-      if (afficheDemiPension_ && i == 5) ligne(fin - 1, hautCorps, fin - 1, basCorps, couleurDemiPension_);
+    if (g.ColonnesHoraires && g.SeparationsHoraires) {
+      if (afficheDemiPension_ && i == 3) Trait(c, fin + 1, g.HautCorps, fin + 1, g.BasCorps, couleurDemiPension_);
+      if (afficheDemiPension_ && i == 5) Trait(c, fin - 1, g.HautCorps, fin - 1, g.BasCorps, couleurDemiPension_);
       if ((afficheRecreationMatin_ && i == 1) || (afficheRecreationSoir_ && i == 7))
-        ligne(fin - 1, hautCorps, fin - 1, basCorps, couleurRecreation_);
+        Trait(c, fin - 1, g.HautCorps, fin - 1, g.BasCorps, couleurRecreation_);
     }
-    if (afficheQuadrillage_ || !colonnesHoraires) ligne(fin, hautCorps, fin, basCorps, couleurFont_);
+    if (afficheQuadrillage_ || !g.ColonnesHoraires) Trait(c, fin, g.HautCorps, fin, g.BasCorps, couleurFont_);
     for (Integer k = 0; k < 4; ++k) {
       const Integer colonneCours = k < 3 ? 0 : 1;
       if (i == colonneCours) {
@@ -289,7 +340,11 @@ void TQSSkinImpressionPrevi::DessinerGrille(TCanvas* c, Integer x, Integer y, In
       }
     }
   }
-  // The sample courses.
+}
+
+// The sample courses in the colours chosen, with their hours' box when the
+// hours are shown in the courses.
+void TQSSkinImpressionPrevi::DessinerCoursTemoins(TCanvas* c, const TRect (&cours)[4]) const {
   for (Integer k = 0; k < 4; ++k) {
     const TRect& r = cours[k];
     if (r.Left == 0 || r.Top == 0 || r.Right == 0 || r.Bottom == 0) continue;

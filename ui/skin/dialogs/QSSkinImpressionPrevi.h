@@ -108,7 +108,17 @@ class TQSSkinImpressionPrevi : public TQSSkinPanel {
 
  private:
   void DessinerFeuille();
+  // One sample grid: its title, then its outlines, rows, columns and
+  // sample courses placed by its geometry.
+  struct TGeometrieGrille;
   void DessinerGrille(TCanvas* c, Integer x, Integer y, Integer w, Integer h);
+  bool MesurerGrille(TCanvas* c, Integer x, Integer y, Integer w, Integer h, TGeometrieGrille& g);
+  void DessinerContoursGrille(TCanvas* c, const TGeometrieGrille& g) const;
+  void DessinerLignesGrille(TCanvas* c, const TGeometrieGrille& g, TRect (&cours)[4]) const;
+  void DessinerColonnesGrille(TCanvas* c, const TGeometrieGrille& g, TRect (&cours)[4]) const;
+  void DessinerCoursTemoins(TCanvas* c, const TRect (&cours)[4]) const;
+  std::string LibelleGrille(TStringList* l, Integer i, bool horaire) const;
+  void Trait(TCanvas* c, Integer x1, Integer y1, Integer x2, Integer y2, TColor couleur) const;
   TStringList* ItemsHorizontaux() { return orientation_ == Abscisse ? &items1_ : &items2_; }
 
   Integer hauteurPage_ = 297, largeurPage_ = 210;

@@ -100,96 +100,118 @@ void TQSSkinImprimante::AppliquerSkin(TQSbsSkinData* donnees) {
 
 // --- construction ----------------------------------------------------------
 
-void TQSSkinImprimante::Construire() {
-  const auto panneau = [this](TWinControl* parent, TAlign a, Integer taille) {
-    auto* p = new TPanel(this);
-    p->SetParent(parent);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption("");
-    p->SetParentColor(true);
-    Empiler(p, a);
-    if (a == alLeft || a == alRight)
-      p->SetWidth(taille);
-    else if (taille)
-      p->SetHeight(taille);
-    return p;
-  };
-  const auto etiquette = [this](TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w = 0) {
-    auto* e = new TLabel(this);
-    e->SetParent(parent);
-    e->SetCaption(texte);
-    e->SetTransparent(true);
-    e->SetLeft(l);
-    e->SetTop(t);
-    if (w) {
-      e->SetAutoSize(false);
-      e->SetWidth(w);
-    }
-    return e;
-  };
-  const auto radio = [this](TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w,
-                            Integer groupe) {
-    auto* r = new TQSSkinRadioButton(this);
-    r->SetParent(parent);
-    r->SetCaption(texte);
-    r->SetBounds(l, t, w, 17);
-    r->GroupeIndex = groupe;
-    return r;
-  };
-  const auto caseACocher = [this](TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w) {
-    auto* c = new TQSSkinCheckBox(this);
-    c->SetParent(parent);
-    c->SetCaption(texte);
-    c->SetBounds(l, t, w, 17);
-    return c;
-  };
-  const auto groupe = [this](TWinControl* parent, const std::string& titre, TAlign a, Integer h) {
-    auto* g = new TQSSkinGroupBox(this);
-    g->SetParent(parent);
-    g->SetCaption(titre);
-    Empiler(g, a);
-    if (h) g->SetHeight(h);
-    return g;
-  };
-  const auto edition = [this](TWinControl* parent, Integer l, Integer t, Integer w) {
-    auto* e = new TQSbsSkinEdit(this);
-    e->SetParent(parent);
-    e->SetBounds(l, t, w, 17);
-    return e;
-  };
-  const auto combo = [this](TWinControl* parent, Integer l, Integer t, Integer w) {
-    auto* c = new TQSbsSkinComboBox(this);
-    c->SetParent(parent);
-    c->SetBounds(l, t, w, 17);
-    return c;
-  };
+// The panel's builders: each control owned by the panel, on its parent.
+TPanel* TQSSkinImprimante::NouveauPanneau(TWinControl* parent, TAlign a, Integer taille) {
+  auto* p = new TPanel(this);
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  Empiler(p, a);
+  if (a == alLeft || a == alRight)
+    p->SetWidth(taille);
+  else if (taille)
+    p->SetHeight(taille);
+  return p;
+}
 
-  panneau(this, alLeft, 5);
-  panneau(this, alRight, 5);
-  panneau(this, alBottom, 5);
-  client_ = panneau(this, alClient, 0);
+TLabel* TQSSkinImprimante::NouvelleEtiquette(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w) {
+  auto* e = new TLabel(this);
+  e->SetParent(parent);
+  e->SetCaption(texte);
+  e->SetTransparent(true);
+  e->SetLeft(l);
+  e->SetTop(t);
+  if (w) {
+    e->SetAutoSize(false);
+    e->SetWidth(w);
+  }
+  return e;
+}
+
+TQSSkinRadioButton* TQSSkinImprimante::NouveauRadio(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w,
+                                                     Integer groupe) {
+  auto* r = new TQSSkinRadioButton(this);
+  r->SetParent(parent);
+  r->SetCaption(texte);
+  r->SetBounds(l, t, w, 17);
+  r->GroupeIndex = groupe;
+  return r;
+}
+
+TQSSkinCheckBox* TQSSkinImprimante::NouvelleCase(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w) {
+  auto* c = new TQSSkinCheckBox(this);
+  c->SetParent(parent);
+  c->SetCaption(texte);
+  c->SetBounds(l, t, w, 17);
+  return c;
+}
+
+TQSSkinGroupBox* TQSSkinImprimante::NouveauGroupe(TWinControl* parent, const std::string& titre, TAlign a, Integer h) {
+  auto* g = new TQSSkinGroupBox(this);
+  g->SetParent(parent);
+  g->SetCaption(titre);
+  Empiler(g, a);
+  if (h) g->SetHeight(h);
+  return g;
+}
+
+TQSbsSkinEdit* TQSSkinImprimante::NouvelleEdition(TWinControl* parent, Integer l, Integer t, Integer w) {
+  auto* e = new TQSbsSkinEdit(this);
+  e->SetParent(parent);
+  e->SetBounds(l, t, w, 17);
+  return e;
+}
+
+TQSbsSkinComboBox* TQSSkinImprimante::NouveauCombo(TWinControl* parent, Integer l, Integer t, Integer w) {
+  auto* c = new TQSbsSkinComboBox(this);
+  c->SetParent(parent);
+  c->SetBounds(l, t, w, 17);
+  return c;
+}
+
+void TQSSkinImprimante::Construire() {
+  NouveauPanneau(this, alLeft, 5);
+  NouveauPanneau(this, alRight, 5);
+  NouveauPanneau(this, alBottom, 5);
+  client_ = NouveauPanneau(this, alClient, 0);
   client_->Font()->SetName("Arial");
   client_->Font()->SetSize(8);
   client_->OnResize = [this](TObject*) { Disposer(); };
+  CreerDonnees();
+  CreerTypeSortie();
+  CreerSortieImprimante();
+  CreerSortieEmail();
+  CreerSortiePDF();
+  espace_ = NouveauPanneau(client_, alTop, 10);
+  CreerOnglets();
+  CreerMiseEnPage();
+  CreerEntetePied();
+  CreerGroupeColonnes();
+  CreerBoutons();
+}
 
-  // What is printed.
-  groupeRessources_ = groupe(client_, " Données à imprimer ", alTop, 40);
+// What is printed.
+void TQSSkinImprimante::CreerDonnees() {
+  groupeRessources_ = NouveauGroupe(client_, " Données à imprimer ", alTop, 40);
   groupeRessources_->SetBorderWidth(3);
-  RbSelection = radio(groupeRessources_, "Sélection", 10, 0, 100, 1);
-  RbExtraction = radio(groupeRessources_, "Extraction", 150, 0, 100, 1);
-  RbTout = radio(groupeRessources_, "Tout", 300, 0, 100, 1);
+  RbSelection = NouveauRadio(groupeRessources_, "Sélection", 10, 0, 100, 1);
+  RbExtraction = NouveauRadio(groupeRessources_, "Extraction", 150, 0, 100, 1);
+  RbTout = NouveauRadio(groupeRessources_, "Tout", 300, 0, 100, 1);
   RbSelection->SetChecked(true);
   RbSelection->OnClick = [this](TObject*) { CliquerRessource(1); };
   RbExtraction->OnClick = [this](TObject*) { CliquerRessource(2); };
   RbTout->OnClick = [this](TObject*) { CliquerRessource(3); };
-  auto* detail = etiquette(groupeRessources_, "Détail :", 10, 20, 40);
+  auto* detail = NouvelleEtiquette(groupeRessources_, "Détail :", 10, 20, 40);
   detail->SetVisible(false);
   detail->SetName("LblDetailTitre");
-  LblDetail = etiquette(groupeRessources_, "", 50, 20, 345);
+  LblDetail = NouvelleEtiquette(groupeRessources_, "", 50, 20, 345);
   LblDetail->SetVisible(false);
+}
 
-  // Where it goes.
-  groupeSortie_ = panneau(client_, alTop, 125);
+// Where it goes.
+void TQSSkinImprimante::CreerTypeSortie() {
+  groupeSortie_ = NouveauPanneau(client_, alTop, 125);
   groupeSortie_->SetBorderWidth(3);
   bandeSortie_ = new TQSSkinPanelArrondi(this);
   bandeSortie_->SetParent(groupeSortie_);
@@ -198,27 +220,30 @@ void TQSSkinImprimante::Construire() {
   bandeSortie_->SetAlignment(taLeftJustify);
   bandeSortie_->SetCaption("   Type de sortie : ");
   bandeSortie_->Arrondi()->SetCoinsArrondis(TCoinsArrondis{akBasGauche, akHautDroit, akBasDroit});
-  RbImprimante = radio(bandeSortie_, "Imprimante", 90, 2, 75, 2);
-  RbEmail = radio(bandeSortie_, "Email", 170, 2, 55, 2);
-  RbPDF = radio(bandeSortie_, "PDF", 230, 2, 50, 2);
+  RbImprimante = NouveauRadio(bandeSortie_, "Imprimante", 90, 2, 75, 2);
+  RbEmail = NouveauRadio(bandeSortie_, "Email", 170, 2, 55, 2);
+  RbPDF = NouveauRadio(bandeSortie_, "PDF", 230, 2, 50, 2);
   RbImprimante->SetChecked(true);
   RbImprimante->OnClick = [this](TObject*) { DefinirCible(1); };
   RbEmail->OnClick = [this](TObject*) { DefinirCible(2); };
   RbPDF->OnClick = [this](TObject*) { DefinirCible(3); };
+}
 
-  panneauImprimante_ = panneau(groupeSortie_, alTop, 100);
-  etiquette(panneauImprimante_, "Nom : ", 10, 5)->SetName("LblNom");
-  LblNomImprimante = etiquette(panneauImprimante_, "Aucune", 45, 5, 200);
-  etiquette(panneauImprimante_, "Nombre de copies :", 10, 23)->SetName("LblCopies");
-  CbCopies = combo(panneauImprimante_, 112, 21, 50);  // after the whole label
+// The printer: its name, copies, format, black and white, and settings.
+void TQSSkinImprimante::CreerSortieImprimante() {
+  panneauImprimante_ = NouveauPanneau(groupeSortie_, alTop, 100);
+  NouvelleEtiquette(panneauImprimante_, "Nom : ", 10, 5)->SetName("LblNom");
+  LblNomImprimante = NouvelleEtiquette(panneauImprimante_, "Aucune", 45, 5, 200);
+  NouvelleEtiquette(panneauImprimante_, "Nombre de copies :", 10, 23)->SetName("LblCopies");
+  CbCopies = NouveauCombo(panneauImprimante_, 112, 21, 50);  // after the whole label
   CbCopies->OnChange = [this](TObject*) {
     options_.CibleImprimante.Copies = CbCopies->ItemIndex() + 1;
     if (Etat) Etat->PrinterSettings.Copies = CbCopies->ItemIndex() + 1;
   };
-  etiquette(panneauImprimante_, "Format :", 10, 41)->SetName("LblFormatImprimante");
-  LblFormat = etiquette(panneauImprimante_, "", 60, 41, 50);
+  NouvelleEtiquette(panneauImprimante_, "Format :", 10, 41)->SetName("LblFormatImprimante");
+  LblFormat = NouvelleEtiquette(panneauImprimante_, "", 60, 41, 50);
   LblFormat->Font()->SetStyle(TFontStyles{fsBold});
-  ChkNoirEtBlanc = caseACocher(panneauImprimante_, "Impression en noir et blanc", 175, 21, 180);
+  ChkNoirEtBlanc = NouvelleCase(panneauImprimante_, "Impression en noir et blanc", 175, 21, 180);
   ChkNoirEtBlanc->OnClick = [this](TObject*) {
     options_.CibleImprimante.NoirEtBlanc = ChkNoirEtBlanc->Checked();
     if (Etat) Etat->Couleur = !ChkNoirEtBlanc->Checked();
@@ -231,9 +256,12 @@ void TQSSkinImprimante::Construire() {
   BtnConfiguration->SetHint("Configuration");
   BtnConfiguration->SetShowHint(true);
   BtnConfiguration->OnClick = [this](TObject*) { ConfigurerImprimante(); };
+}
 
-  panneauEmail_ = panneau(groupeSortie_, alTop, 100);
-  ChkVersionImprimable = caseACocher(panneauEmail_, "Version imprimable en pièces jointe :", 10, 5, 210);
+// The e-mail: the printable attachment, the preview in the body, the format.
+void TQSSkinImprimante::CreerSortieEmail() {
+  panneauEmail_ = NouveauPanneau(groupeSortie_, alTop, 100);
+  ChkVersionImprimable = NouvelleCase(panneauEmail_, "Version imprimable en pièces jointe :", 10, 5, 210);
   ChkVersionImprimable->OnClick = [this](TObject*) { CliquerVersionImprimable(ChkVersionImprimable->Checked()); };
   auto* types = new TPanel(this);
   types->SetParent(panneauEmail_);
@@ -241,31 +269,34 @@ void TQSSkinImprimante::Construire() {
   types->SetParentColor(true);
   types->SetCaption("");
   types->SetBounds(210, 5, 100, 17);
-  rbMhtml_ = radio(types, "mhtml", 0, 0, 45, 3);
-  rbPdfDoc_ = radio(types, "pdf", 50, 0, 40, 3);
+  rbMhtml_ = NouveauRadio(types, "mhtml", 0, 0, 45, 3);
+  rbPdfDoc_ = NouveauRadio(types, "pdf", 50, 0, 40, 3);
   rbMhtml_->OnClick = [this](TObject*) { options_.CibleEmail.TypeDocument = DocumentMhtml; };
   rbPdfDoc_->OnClick = [this](TObject*) { options_.CibleEmail.TypeDocument = DocumentPdf; };
-  ChkApercuEmail = caseACocher(panneauEmail_, "Aperçu (*.png) dans le corps du mail", 10, 25, 250);
+  ChkApercuEmail = NouvelleCase(panneauEmail_, "Aperçu (*.png) dans le corps du mail", 10, 25, 250);
   ChkApercuEmail->OnClick = [this](TObject*) { CliquerApercuEmail(ChkApercuEmail->Checked()); };
-  ChkAjuster = caseACocher(panneauEmail_, "Ajuster dans l'éditeur de mail du destinataire s'il le permet", 30, 45, 240);
+  ChkAjuster = NouvelleCase(panneauEmail_, "Ajuster dans l'éditeur de mail du destinataire s'il le permet", 30, 45, 240);
   ChkAjuster->OnClick = [this](TObject*) { options_.CibleEmail.AjusterDansEditeur = ChkAjuster->Checked(); };
   blocEmail_ = CreerBlocFormat(panneauEmail_, 2);
+}
 
-  panneauPDF_ = panneau(groupeSortie_, alTop, 100);
-  ChkUnDocumentParRessource = caseACocher(panneauPDF_, "Un document *.pdf par ressource", 10, 5, 250);
+// The PDF files: one per resource, the folder opened, the format.
+void TQSSkinImprimante::CreerSortiePDF() {
+  panneauPDF_ = NouveauPanneau(groupeSortie_, alTop, 100);
+  ChkUnDocumentParRessource = NouvelleCase(panneauPDF_, "Un document *.pdf par ressource", 10, 5, 250);
   ChkUnDocumentParRessource->OnClick = [this](TObject*) {
     options_.CiblePDF.UnDocumentParRessource = ChkUnDocumentParRessource->Checked();
   };
-  ChkOuvertureDossier = caseACocher(panneauPDF_, "ouvrir le dossier à 'issue de la génération", 10, 25, 250);
+  ChkOuvertureDossier = NouvelleCase(panneauPDF_, "ouvrir le dossier à 'issue de la génération", 10, 25, 250);
   ChkOuvertureDossier->OnClick = [this](TObject*) {
     options_.CiblePDF.OuvertureDossier = ChkOuvertureDossier->Checked();
     if (Etat) Etat->OuvrirDossierApresPDF = ChkOuvertureDossier->Checked();
   };
   blocPDF_ = CreerBlocFormat(panneauPDF_, 3);
+}
 
-  espace_ = panneau(client_, alTop, 10);
-
-  // The tabs.
+// The tabs.
+void TQSSkinImprimante::CreerOnglets() {
   Onglets = new TQSbsSkinPageControl(this);
   const char* const titres[5] = {"Mise en page", "Contenu", "Options", "Autres Options", "Paramètres e-mail"};
   for (Integer i = 0; i < 5; ++i) {
@@ -277,19 +308,22 @@ void TQSSkinImprimante::Construire() {
     panneauxPages_[i]->SetBorderWidth(5);
     panneauxPages_[i]->SetParentColor(true);
   }
-  // "Mise en page": the font, orientation and margins row, then the header and footer.
-  rangeeMiseEnPage_ = panneau(panneauxPages_[0], alTop, 65);
-  groupePolice_ = groupe(rangeeMiseEnPage_, " Police ", alLeft, 65);
+}
+
+// "Mise en page": the font, orientation and margins row.
+void TQSSkinImprimante::CreerMiseEnPage() {
+  rangeeMiseEnPage_ = NouveauPanneau(panneauxPages_[0], alTop, 65);
+  groupePolice_ = NouveauGroupe(rangeeMiseEnPage_, " Police ", alLeft, 65);
   groupePolice_->SetWidth(220);
-  CbPolices = combo(groupePolice_, 10, 0, 160);
+  CbPolices = NouveauCombo(groupePolice_, 10, 0, 160);
   CbPolices->OnChange = [this](TObject*) { ChoisirPolice(CbPolices->GetText()); };
-  etiquette(groupePolice_, "Taille standard", 10, 25)->SetName("LblTaille");
-  CbTailles = combo(groupePolice_, 125, 23, 45);
+  NouvelleEtiquette(groupePolice_, "Taille standard", 10, 25)->SetName("LblTaille");
+  CbTailles = NouveauCombo(groupePolice_, 125, 23, 45);
   CbTailles->OnChange = [this](TObject*) { ChoisirTaillePolice(CbTailles->ItemIndex()); };
-  auto* porteur = panneau(rangeeMiseEnPage_, alLeft, 120);
-  groupeOrientation_ = groupe(porteur, " Orientation ", alClient, 65);
-  rbPortrait_ = radio(groupeOrientation_, "Portrait", 10, 0, 80, 4);
-  rbPaysage_ = radio(groupeOrientation_, "Paysage", 10, 20, 80, 4);
+  auto* porteur = NouveauPanneau(rangeeMiseEnPage_, alLeft, 120);
+  groupeOrientation_ = NouveauGroupe(porteur, " Orientation ", alClient, 65);
+  rbPortrait_ = NouveauRadio(groupeOrientation_, "Portrait", 10, 0, 80, 4);
+  rbPaysage_ = NouveauRadio(groupeOrientation_, "Paysage", 10, 20, 80, 4);
   rbPortrait_->SetChecked(true);
   rbPortrait_->OnClick = [this](TObject*) {
     SetSelectionPortrait(true);
@@ -299,31 +333,35 @@ void TQSSkinImprimante::Construire() {
     SetSelectionPortrait(false);
     if (PaysageOnClickButton) Garde([this] { PaysageOnClickButton(this); });
   };
-  groupeMarges_ = groupe(rangeeMiseEnPage_, " Marges (cm) ", alClient, 65);
+  groupeMarges_ = NouveauGroupe(rangeeMiseEnPage_, " Marges (cm) ", alClient, 65);
   const char* const noms[4] = {"Gauche :", "Haut :", "Droite :", "Bas :"};
   const Integer lx[4] = {76, 2, 76, 2}, ly[4] = {2, 2, 22, 22}, ex[4] = {122, 38, 122, 38};
   for (Integer i = 0; i < 4; ++i) {
-    lblMarges_[i] = etiquette(groupeMarges_, noms[i], lx[i], ly[i]);
-    EdMarges[i] = edition(groupeMarges_, ex[i], ly[i], 33);
+    lblMarges_[i] = NouvelleEtiquette(groupeMarges_, noms[i], lx[i], ly[i]);
+    EdMarges[i] = NouvelleEdition(groupeMarges_, ex[i], ly[i], 33);
     EdMarges[i]->SetText("##,##");
     EdMarges[i]->OnExit = [this, i](TObject*) { SaisirMarge(i, EdMarges[i]->Text()); };
   }
-  groupeEntete_ = groupe(panneauxPages_[0], " Entête et pied de page ", alTop, 90);
-  etiquette(groupeEntete_, "Entête :", 8, 2)->SetName("LblEntete");
-  etiquette(groupeEntete_, "Titre de page :", 8, 24)->SetName("LblTitrePage");
-  etiquette(groupeEntete_, "Pied de page :", 8, 46)->SetName("LblPied");
-  chkDate_ = caseACocher(groupeEntete_, "Date et heure", 80, 2, 100);
-  chkNumPage_ = caseACocher(groupeEntete_, "Numéro de page", 180, 2, 100);
-  chkEtablissement_ = caseACocher(groupeEntete_, "Nom de l'établissement", 290, 2, 155);
+}
+
+// The header and footer: what each shows and their texts.
+void TQSSkinImprimante::CreerEntetePied() {
+  groupeEntete_ = NouveauGroupe(panneauxPages_[0], " Entête et pied de page ", alTop, 90);
+  NouvelleEtiquette(groupeEntete_, "Entête :", 8, 2)->SetName("LblEntete");
+  NouvelleEtiquette(groupeEntete_, "Titre de page :", 8, 24)->SetName("LblTitrePage");
+  NouvelleEtiquette(groupeEntete_, "Pied de page :", 8, 46)->SetName("LblPied");
+  chkDate_ = NouvelleCase(groupeEntete_, "Date et heure", 80, 2, 100);
+  chkNumPage_ = NouvelleCase(groupeEntete_, "Numéro de page", 180, 2, 100);
+  chkEtablissement_ = NouvelleCase(groupeEntete_, "Nom de l'établissement", 290, 2, 155);
   chkDate_->OnClick = [this](TObject*) { SetDateAffichage(chkDate_->Checked()); };
   chkNumPage_->OnClick = [this](TObject*) { SetNumeroPageAffichage(chkNumPage_->Checked()); };
   chkEtablissement_->OnClick = [this](TObject*) { SetEtablissementAffichage(chkEtablissement_->Checked()); };
-  chkEntete_ = caseACocher(groupeEntete_, "", 80, 22, 15);
-  chkPied_ = caseACocher(groupeEntete_, "", 80, 44, 15);
+  chkEntete_ = NouvelleCase(groupeEntete_, "", 80, 22, 15);
+  chkPied_ = NouvelleCase(groupeEntete_, "", 80, 44, 15);
   chkEntete_->OnClick = [this](TObject*) { SetEnteteAffichage(chkEntete_->Checked()); };
   chkPied_->OnClick = [this](TObject*) { SetPiedAffichage(chkPied_->Checked()); };
-  edEntete_ = edition(groupeEntete_, 97, 23, 400);
-  edPied_ = edition(groupeEntete_, 97, 45, 400);
+  edEntete_ = NouvelleEdition(groupeEntete_, 97, 23, 400);
+  edPied_ = NouvelleEdition(groupeEntete_, 97, 45, 400);
   edEntete_->SetMaxLength(250);
   edPied_->SetMaxLength(250);
   edEntete_->OnChange = [this](TObject*) {
@@ -334,12 +372,17 @@ void TQSSkinImprimante::Construire() {
     options_.TextePied = edPied_->Text();
     if (Etat) Etat->TextePied = edPied_->Text();
   };
-  // "Contenu": the columns group (the screen puts its column chooser in it).
-  groupeColonnes_ = groupe(panneauxPages_[1], " Personnalisation des colonnes ", alTop, 190);
+}
 
-  // The buttons.
-  panneau(client_, alBottom, 5);
-  barreBoutons_ = panneau(client_, alBottom, 25);
+// "Contenu": the columns group (the screen puts its column chooser in it).
+void TQSSkinImprimante::CreerGroupeColonnes() {
+  groupeColonnes_ = NouveauGroupe(panneauxPages_[1], " Personnalisation des colonnes ", alTop, 190);
+}
+
+// The buttons.
+void TQSSkinImprimante::CreerBoutons() {
+  NouveauPanneau(client_, alBottom, 5);
+  barreBoutons_ = NouveauPanneau(client_, alBottom, 25);
   barreBoutons_->OnResize = [this](TObject*) { Disposer(); };
   const auto bouton = [this](const std::string& texte, Integer numero) {
     auto* b = new TQSbsSkinButton(this);

@@ -240,7 +240,29 @@ class TQSSkinImprimante : public TCustomPanel, public ISkinnable {
     TQSbsSkinComboBox* UniteH = nullptr;
     std::array<TLabel*, 3> Etiquettes{};
   };
+  // Builders of one control owned by the panel, on its parent.
+  TPanel* NouveauPanneau(TWinControl* parent, TAlign a, Integer taille);
+  TLabel* NouvelleEtiquette(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w = 0);
+  TQSSkinRadioButton* NouveauRadio(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w,
+                                   Integer groupe);
+  TQSSkinCheckBox* NouvelleCase(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w);
+  TQSSkinGroupBox* NouveauGroupe(TWinControl* parent, const std::string& titre, TAlign a, Integer h);
+  TQSbsSkinEdit* NouvelleEdition(TWinControl* parent, Integer l, Integer t, Integer w);
+  TQSbsSkinComboBox* NouveauCombo(TWinControl* parent, Integer l, Integer t, Integer w);
+  // The panel's parts, made by Construire in this order: what is printed,
+  // where it goes (printer, e-mail, PDF), the tabs and their first pages,
+  // the buttons.
   void Construire();
+  void CreerDonnees();
+  void CreerTypeSortie();
+  void CreerSortieImprimante();
+  void CreerSortieEmail();
+  void CreerSortiePDF();
+  void CreerOnglets();
+  void CreerMiseEnPage();
+  void CreerEntetePied();
+  void CreerGroupeColonnes();
+  void CreerBoutons();
   TBlocFormat CreerBlocFormat(TWinControl* parent, Integer cible);
   void AfficherBlocFormat(Integer cible);
   TRenduImage& Rendu(Integer cible);

@@ -26,6 +26,7 @@
 #include "platform/qt/WinApi.h"
 #include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/window/GroupesParametres.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -92,6 +93,13 @@ class PageSites : public ::testing::Test {
   std::vector<std::string> messages_;
   testsupport::HookGuard gardes_;
 };
+
+// The page's controls, their names, bounds and captions, as saved.
+TEST_F(PageSites, ItsControls) {
+  auto* p = Creer();
+  testsupport::ComparerAuxAttendus(__FILE__, "sites_controles.txt", testsupport::DescriptionControles(p));
+  p->Free();
+}
 
 TEST_F(PageSites, ManagementFollowsTheSites) {
   auto* p = Creer();

@@ -19,6 +19,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -68,6 +69,13 @@ class PageStatuts : public ::testing::Test {
   std::vector<std::string> messages_;
   testsupport::HookGuard gardes_;
 };
+
+// The page's controls, their names, bounds and captions, as saved.
+TEST_F(PageStatuts, ItsControls) {
+  auto* p = new Page(nullptr);
+  testsupport::ComparerAuxAttendus(__FILE__, "statuts_enseignants_controles.txt", testsupport::DescriptionControles(p));
+  p->Free();
+}
 
 TEST_F(PageStatuts, ANewStatusFromTheDefaultOne) {
   auto* p = new Page(nullptr);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "QtTestSupport.h"
 #include "framework/Calendrier.h"
 #include "platform/SysUtils.h"
@@ -205,4 +210,119 @@ TEST_F(Editeur, PaintsEveryDecoration) {
   // A highlighted week (not in the domain) is light green.
   EXPECT_EQ(b->Canvas()->Pixel(17 * c + c / 2, 3), TColor(0xC9FFC9));
   qttest::DumpPng(*b, "editeur_domaine_rangee");
+}
+
+namespace {
+
+// The row painted against its reference picture beside this file (written
+// again, from the code as it stands, with QUILLON_ECRIRE_ATTENDUS=1).
+void ComparerRangee(TQSSkinCustomDomaine* e, const std::string& nom) {
+  auto b = qttest::WhiteBitmap(e->Rangee()->Width(), e->Rangee()->Height());
+  ASSERT_TRUE(e->Rangee()->WSHandle()->PaintTo(*b));
+  const std::string f = __FILE__;
+  const std::string png = f.substr(0, f.rfind('/')) + "/data/rangee_" + nom + ".png";
+  if (std::getenv("QUILLON_ECRIRE_ATTENDUS")) {
+    std::filesystem::create_directories(std::filesystem::path(png).parent_path());
+    TPngImage image;
+    image.Assign(b.get());
+    image.SaveToFile(png);
+  }
+  EXPECT_EQ(qttest::DifferingPixels(*b, png), 0) << nom;
+}
+
+}  // namespace
+
+// Each way of painting a week cell, as its reference picture: the
+// decorations, the set colours on paled weeks, the periods, the weekly
+// frequencies, the months, the texts, narrow cells and a disabled row.
+TEST_F(Editeur, EachWayOfPaintingACell) {
+  fiche.Show();
+  struct Cas {
+    const char* nom;
+    std::function<void(TQSSkinCustomDomaine*)> preparer;
+  };
+  const Cas cas[] = {
+      {"decorations",
+       [](TQSSkinCustomDomaine* d) {
+         d->SetOptions(Ocd_Nombres | Ocd_Rect3d);
+         d->SetDomaine(D7::Intervalle(2, 6));
+         d->SetSemainesFeriees(D7::Intervalle(8, 9));
+         d->SetSemainesCroixDures(D7::Intervalle(10, 10));
+         d->SetSemainesCroixSouples(D7::Intervalle(11, 11));
+         d->SetSemainesSignalees(D7::Intervalle(12, 12));
+         d->SetSemainesMarquees(D7::Intervalle(14, 14) + D7::Intervalle(30, 30));
+         d->SetSemainesNumerotees(D7::Intervalle(15, 17));
+         d->SetSemainesSurlignees(D7::Intervalle(18, 19));
+         d->SetSemainesParticulieres(D7::Intervalle(20, 21));
+         d->SetSemainesEnRelief(D7::Intervalle(1, 40));
+         d->SetSemainesCouleurFond(D7::Intervalle(41, 44));
+         d->SetCouleurSelection(0x00C000);
+       }},
+      {"parametrables",
+       [](TQSSkinCustomDomaine* d) {
+         d->AvecCouleursParametrables = true;
+         d->SetOptions(Ocd_Rect3d);
+         d->SetDomaine(D7::Intervalle(3, 9) + D7::Intervalle(30, 33));
+         d->SetSemainesEnRelief(D7::Intervalle(1, 20));
+         d->SetSemainesMarquees(D7::Intervalle(5, 5));
+         d->SetSemainesFeriees(D7::Intervalle(6, 6));
+         d->TraitementCouleurPoliceFerie = Tc_Correspondante;
+         d->SurCouleurCelluleInerte = [](TObject*, Integer k) { return k % 2 ? TColor(0x8080FF) : TColor(0xFFFFFF); };
+         d->SurCouleurCelluleActive = [](TObject*, Integer k) { return k % 3 ? TColor(0x00FF00) : TColor(0x004000); };
+       }},
+      {"periodes",
+       [](TQSSkinCustomDomaine* d) {
+         d->SetModeEdition(mePeriode);
+         d->SetDebutsPeriodes(D7::Intervalle(1, 1) + D7::Intervalle(10, 10) + D7::Intervalle(25, 25));
+         d->SetDomaine(D7::Intervalle(1, 30));
+         d->SetSemainesFeriees(D7::Intervalle(12, 12));
+       }},
+      {"frequences",
+       [](TQSSkinCustomDomaine* d) {
+         d->SetModeEdition(meFrequence);
+         d->SetOptions(Ocd_Nombres);
+         d->SetDomaine(D7::Intervalle(4, 20));
+         d->SetSemainesFeriees(D7::Intervalle(7, 8));
+         d->SetSemainesCroixSouples(D7::Intervalle(8, 8));
+         d->FeriesSurCroixSouples = false;
+         d->SurAccederValeurCellule = [](TObject*, Integer k) { return std::to_string(k % 7); };
+       }},
+      {"mois",
+       [](TQSSkinCustomDomaine* d) {
+         d->SetModeEdition(meMois);
+         d->SetDomaine(D7::Intervalle(5, 12));
+       }},
+      {"textes",
+       [](TQSSkinCustomDomaine* d) {
+         d->SetOptions(Ocd_Textes);
+         d->SetTexteDomaine("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+         d->SetDomaine(D7::Intervalle(1, 10));
+         d->SetSemainesCroixDures(D7::Intervalle(40, 41));
+       }},
+      {"etroites",
+       [](TQSSkinCustomDomaine* d) {
+         d->SetBounds(0, 0, 400, 60);
+         d->SetOptions(Ocd_Nombres | Ocd_Rect3d);
+         d->Sur1Chiffre = true;
+         d->SetDomaine(D7::Intervalle(2, 26));
+         d->SetSemainesFeriees(D7::Intervalle(3, 4));
+         d->SetSemainesMarquees(D7::Intervalle(9, 9));
+         d->TraitementCouleurPoliceFerie = Tc_Originale;
+       }},
+      {"inactive",
+       [](TQSSkinCustomDomaine* d) {
+         d->SetDomaine(D7::Intervalle(2, 6));
+         d->SetSemainesFeriees(D7::Intervalle(8, 9));
+         d->SetEnabled(false);
+       }},
+  };
+  for (const Cas& c : cas) {
+    auto* d = new TQSSkinCustomDomaine(&fiche);
+    d->SetParent(&fiche);
+    d->SetBounds(0, 0, 522, 60);
+    d->SetPremierJour(EncodeDate(2026, 9, 3));
+    c.preparer(d);
+    ComparerRangee(d, c.nom);
+    d->Free();
+  }
 }

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
 #include "QtTestSupport.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
@@ -101,6 +106,86 @@ TEST_F(Previ, SampleCoursesTakeTheirColours) {
   p->SetCouleurCoursTemoin(PreviCouleurSans);
   b = Peindre();
   EXPECT_EQ(qttest::CountColor(*b, clGreen), 0);
+}
+
+// Each way of drawing the sample grid, as its reference picture beside this
+// file (written again, from the code as it stands, with
+// QUILLON_ECRIRE_ATTENDUS=1): the legends on each side, the hours by
+// sequence or in the courses, the separations and outlines, the days down,
+// a planning and its grids side by side.
+TEST_F(Previ, EachWayOfDrawingTheGrid) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TQSSkinImpressionPrevi*)> preparer;
+  };
+  const Cas cas[] = {
+      {"defaut", [](TQSSkinImpressionPrevi*) {}},
+      {"legendes",
+       [](TQSSkinImpressionPrevi* q) {
+         q->SetLegendeHaut(true);
+         q->SetLegendeBas(true);
+         q->SetLegendeGauche(true);
+         q->SetLegendeDroite(true);
+         q->SetAfficheContourJours(true);
+         q->SetAfficheContourHoraires(true);
+         q->SetAfficheQuadrillage(true);
+         q->SetCommentaireTitre("6A");
+       }},
+      {"separations",
+       [](TQSSkinImpressionPrevi* q) {
+         q->SetLegendeGauche(true);
+         q->SetAfficheDemiPension(true);
+         q->SetAfficheRecreationMatin(true);
+         q->SetAfficheRecreationSoir(true);
+         q->SetCouleurDemiPension(clRed);
+         q->SetHorairesAffiches(PreviHorairesParSequence);
+         q->SetCouleurCoursTemoin(PreviCouleurTexteMatiere);
+       }},
+      {"jours_en_lignes",
+       [](TQSSkinImpressionPrevi* q) {
+         q->SetOrientation(Ordonnee);
+         q->SetLegendeHaut(true);
+         q->SetLegendeGauche(true);
+         q->SetAfficheDemiPension(true);
+         q->SetAfficheRecreationSoir(true);
+         q->SetHorairesAffiches(PreviHorairesDansCours);
+         q->SetCouleurCoursTemoin(PreviCouleurFondUni);
+         q->SetCouleurFondUni(TColor(0x80FFFF));
+       }},
+      {"planning_accole",
+       [](TQSSkinImpressionPrevi* q) {
+         q->SetTypeDessin(Planning);
+         q->SetAvecGrillesAccolees(true);
+         q->SetLegendeBas(true);
+         q->SetLegendeDroite(true);
+         q->SetAfficheDemiPension(true);
+         q->SetCouleurCoursTemoin(PreviCouleurFondSite);
+       }},
+      {"deux_par_deux",
+       [](TQSSkinImpressionPrevi* q) {
+         q->SetNombreX(2);
+         q->SetNombreY(2);
+         q->SetLegendeHaut(true);
+         q->SetLegendeGauche(true);
+         q->SetPiedDePage(true);
+         q->SetLibellePiedDePage("Pied");
+       }},
+  };
+  const std::string f = __FILE__;
+  for (const Cas& c : cas) {
+    p->Free();
+    SetUp();
+    c.preparer(p);
+    auto b = Peindre();
+    const std::string png = f.substr(0, f.rfind('/')) + "/data/previ_" + c.nom + ".png";
+    if (std::getenv("QUILLON_ECRIRE_ATTENDUS")) {
+      std::filesystem::create_directories(std::filesystem::path(png).parent_path());
+      TPngImage image;
+      image.Assign(b.get());
+      image.SaveToFile(png);
+    }
+    EXPECT_EQ(qttest::DifferingPixels(*b, png), 0) << c.nom;
+  }
 }
 
 }  // namespace

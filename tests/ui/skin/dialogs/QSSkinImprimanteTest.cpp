@@ -7,6 +7,7 @@
 
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 
 namespace {
@@ -46,6 +47,14 @@ struct Panneau : ::testing::Test {
     p->OnInitialiserLesParametres = [this](TObject*) { ++initialisations; };
   }
 };
+
+// The panel's controls, their names, bounds and captions, as saved, before
+// and after loading.
+TEST_F(Panneau, ItsControls) {
+  testsupport::ComparerAuxAttendus(__FILE__, "imprimante_controles.txt", testsupport::DescriptionControles(p));
+  p->Charger();
+  testsupport::ComparerAuxAttendus(__FILE__, "imprimante_controles_charge.txt", testsupport::DescriptionControles(p));
+}
 
 TEST_F(Panneau, ButtonsWaitForLoadingAndStopAfterClose) {
   p->Cliquer(2);
