@@ -3,10 +3,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 #include <map>
 
@@ -16,6 +18,7 @@
 #include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/RafraichissementEcran.h"
 
 namespace {
 
@@ -398,4 +401,27 @@ Integer ShowSystemMessageBox(const std::string& text, const std::string& caption
   for (const Btn& b : buttons)
     if (b.Qt == r) return b.Id;
   return IDCANCEL;
+}
+
+void RafraichirEcran(Cardinal maxMs) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+  if (!d) return;
+  // A window just shown reaches the screen only once the window manager
+  // mapped it and the server sent its exposure: until then its paints are
+  // held back, and the screen keeps what was there before.
+  const auto enAttente = [] {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+      if (w->isVisible() && !w->isExposed()) return true;
+    return false;
+  };
+  QElapsedTimer temps;
+  temps.start();
+  d->processEvents(QEventLoop::ExcludeUserInputEvents);
+  while (enAttente() && temps.elapsed() < qint64(maxMs)) {
+    QThread::msleep(2);
+    d->processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  // The paints the exposures asked for.
+  d->processEvents(QEventLoop::ExcludeUserInputEvents);
 }
