@@ -415,13 +415,17 @@ void RafraichirEcran(Cardinal maxMs) {
       if (w->isVisible() && !w->isExposed()) return true;
     return false;
   };
+  // The window system's events and the paints only: no input, no timer, no
+  // socket (the treatment under way must not be entered again).
+  const QEventLoop::ProcessEventsFlags seulementAffichage =
+      QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
   QElapsedTimer temps;
   temps.start();
-  d->processEvents(QEventLoop::ExcludeUserInputEvents);
+  d->processEvents(seulementAffichage);
   while (enAttente() && temps.elapsed() < qint64(maxMs)) {
     QThread::msleep(2);
-    d->processEvents(QEventLoop::ExcludeUserInputEvents);
+    d->processEvents(seulementAffichage);
   }
   // The paints the exposures asked for.
-  d->processEvents(QEventLoop::ExcludeUserInputEvents);
+  d->processEvents(seulementAffichage);
 }

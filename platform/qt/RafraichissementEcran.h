@@ -10,10 +10,10 @@
 
 #include "platform/Types.h"
 
-// Events other than user input are handled until every shown window is on
-// the screen and has painted what was pending, for at most `maxMs` (enough
-// for a window manager to map a window on a loaded machine, short enough
-// not to hold a treatment whose window never shows, its main window
-// minimised). User input stays queued for the event loop. Nothing without
-// a display.
+// The window system's events and the paints are handled until every shown
+// window is on the screen and has painted what was pending, for at most
+// `maxMs` (enough for a window manager to map a window on a loaded machine,
+// short enough not to hold a treatment whose window never shows, its main
+// window minimised). User input, timers and sockets wait for the event
+// loop. Nothing without a display.
 void RafraichirEcran(Cardinal maxMs = 250);
