@@ -8,11 +8,10 @@ him, with his weeks as the table's lines ("07 sept. - 11 sept.")."""
 
 import os
 import re
-import shutil
 import subprocess
 
 import parcours
-from parcours_impression_selection import imprimer_pdf, noms_dans, pages_pdf, selectionner
+from parcours_impression_selection import demarrer_sur_professeurs, imprimer_pdf, noms_dans, pages_pdf, selectionner
 
 FICHE = "TFicheImpressionPlanningSemaine"
 
@@ -24,16 +23,7 @@ def texte_page(pdf, page):
 
 def parcours_impression_planning_semaine():
     with parcours.Parcours("impression_planning_semaine") as p:
-        for outil in ("pdftotext", "pdfinfo"):
-            if not shutil.which(outil):
-                raise parcours.EchecParcours("%s is missing (scripts/setup.sh installs poppler-utils)" % outil)
-        p.demarrer()
-        professeurs = {r["nom"] for r in p.base_initiale["ressources"]["professeurs"] if r["nom"]}
-        p.ouvrir_onglet("PROFESSEURS")
-        # The tab's display buttons follow the tab once it is shown.
-        p.attendre(lambda: "PLANNINGHEBDO" in [c for c, _ in p.affichages()], 30,
-                   "the teachers' tab offers no weekly planning display")
-        p.ouvrir_affichage("PLANNINGHEBDO")
+        professeurs = demarrer_sur_professeurs(p, "PLANNINGHEBDO")
         # The list laid out again for this display: its first teacher named.
         p.attendre(lambda: p.cellule(p.liste_affichee(), "ColProfNom", ligne_donnee="1").texte, 30,
                    "the weekly planning's list shows no teacher")
