@@ -80,7 +80,12 @@ bool QuestionExportAutoVelbrik(const std::string& base, const std::string& dossi
 void InstallerEcransVelbrik() {
   ConfirmerExportAutoVelbrikHook = QuestionExportAutoVelbrik;
   EtapeExportVelbrikHook = [](const std::string& texte, const std::function<void()>& etape) {
-    FairePatienter(texte, etape);
+    // The wait window is up when the stage starts: it reaches the screen
+    // before the stage holds the main thread.
+    FairePatienter(texte, [&etape] {
+      RafraichirEcran();
+      etape();
+    });
   };
 }
 

@@ -37,6 +37,6 @@ void CommandeExporterAutoVersVelbrik();
 bool QuestionExportAutoVelbrik(const std::string& base, const std::string& dossier);
 
 // ConfirmerExportAutoVelbrikHook gets the question, EtapeExportVelbrikHook
-// the wait window; and back.
+// the wait window (on the screen before each stage runs); and back.
 void InstallerEcransVelbrik();
 void DesinstallerEcransVelbrik();

@@ -415,8 +415,9 @@ void RafraichirEcran(Cardinal maxMs) {
       if (w->isVisible() && !w->isExposed()) return true;
     return false;
   };
-  // The window system's events and the paints only: no input, no timer, no
-  // socket (the treatment under way must not be entered again).
+  // The window system's events and the paints, no input and no timer: the
+  // treatment under way must not be entered again. (The glib dispatcher
+  // ignores the exclusion of socket notifiers.)
   const QEventLoop::ProcessEventsFlags seulementAffichage =
       QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
   QElapsedTimer temps;

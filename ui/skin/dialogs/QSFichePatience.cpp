@@ -9,7 +9,6 @@
 #include "platform/ResourceStrings.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/ComCtrls.h"
-#include "platform/qt/RafraichissementEcran.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Patience.h"
@@ -251,9 +250,6 @@ void TQSCustomPatience::Afficher() {
   // the keys again as soon as it goes.
   if (!Visible()) ShowWindow(Handle(), SW_SHOWNOACTIVATE);
   Repaint();
-  // The work runs on the main thread next: the window must reach the
-  // screen now (and what it covers repaint), not when the work is over.
-  RafraichirEcran();
 }
 
 void TQSCustomPatience::Masquer() { Hide(); }
