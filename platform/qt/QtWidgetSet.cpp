@@ -415,11 +415,24 @@ void RafraichirEcran(Cardinal maxMs) {
       if (w->isVisible() && !w->isExposed()) return true;
     return false;
   };
-  // The window system's events and the paints, no input and no timer: the
-  // treatment under way must not be entered again. (The glib dispatcher
-  // ignores the exclusion of socket notifiers.)
+  // The window system's events and the paints, no input, no timer and no
+  // socket: the treatment under way must not be entered again (another copy
+  // of the program handing a base over would open it under the treatment).
+  // The glib dispatcher ignores the exclusion of socket notifiers: their
+  // activations are held back here, and since a notifier fires as long as
+  // its socket is readable, the event loop gets them again afterwards.
   const QEventLoop::ProcessEventsFlags seulementAffichage =
       QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+  struct TFiltreSockets : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+      return e->type() == QEvent::SockAct || e->type() == QEvent::SockClose;
+    }
+  } filtre;
+  QCoreApplication::instance()->installEventFilter(&filtre);
+  struct TRetrait {
+    QObject* f;
+    ~TRetrait() { QCoreApplication::instance()->removeEventFilter(f); }
+  } retrait{&filtre};
   QElapsedTimer temps;
   temps.start();
   d->processEvents(seulementAffichage);

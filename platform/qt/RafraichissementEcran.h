@@ -14,8 +14,7 @@
 // window is on the screen and has painted what was pending, for at most
 // `maxMs` (enough for a window manager to map a window on a loaded machine,
 // short enough not to hold a treatment whose window never shows, its main
-// window minimised). User input and timers wait for the event loop, and
-// socket notifiers too where the event dispatcher allows it (the glib one
-// still handles them: a caller must bear its sockets being served). Nothing
-// without a display.
+// window minimised). User input, timers and sockets wait for the event
+// loop; calls already queued to the main thread may run. Nothing without a
+// display.
 void RafraichirEcran(Cardinal maxMs = 250);
