@@ -7,6 +7,7 @@
 #include "exchange/velbrik/ExportVelbrikAuto.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/RafraichissementEcran.h"
 #include "display/ObjetAffichage.h"
 #include "print/options/DefinitionsImpression.h"
 #include "screens/settings/dialogs/EcrConfi.h"
@@ -28,11 +29,12 @@ TProprietes* OptionsExportManuelVelbrik() {
 }
 
 bool ConserverGroupesVelbrik() {
-  bool conserver = true, supprimer = false;
-  InformerDeuxCases(TraduireCle("SupDBaseExportVelbrikTitre2"), TraduireCle("SupDBaseExportVelbrikConservation"),
-                    TraduireCle("SupDBaseExportVelbrikSuppression"), true, true, true, conserver, supprimer,
-                    TraduireCle("SupDBaseExportVelbrikTitre1"));
-  return !supprimer;
+  TOptionConfirmation choix[2] = {{TraduireCle("SupDBaseExportVelbrikConservation"), true, nullptr},
+                                  {TraduireCle("SupDBaseExportVelbrikSuppression"), false, nullptr}};
+  const Integer reponse = DemanderChoixCoches(TraduireCle("SupDBaseExportVelbrikTitre1"),
+                                              TraduireCle("SupDBaseExportVelbrikTitre2"), choix, 2, true,
+                                              BMS_Ok | BMS_Annuler);
+  return reponse != RM_Ok || !choix[1].Checked;
 }
 
 TRapportExportVelbrik ExporterVersVelbrikAvecEcrans(const std::string& dossier, Byte mode, TDateTime date) {
@@ -60,7 +62,11 @@ TRapportExportVelbrik ExporterVersVelbrikAvecEcrans(const std::string& dossier, 
 void CommandeExporterVersVelbrik() {
   TDateTime date = 0;
   std::string dossier;
-  if (DemanderExportManuelVelbrik(date, dossier)) ExporterVersVelbrikAvecEcrans(dossier, 0, date);
+  if (!DemanderExportManuelVelbrik(date, dossier)) return;
+  // The main window repaints where the dialog stood before the run holds
+  // the main thread.
+  RafraichirEcran();
+  ExporterVersVelbrikAvecEcrans(dossier, 0, date);
 }
 
 void CommandeExporterAutoVersVelbrik() { OuvrirExportationAutoVelbrik(); }
@@ -74,7 +80,12 @@ bool QuestionExportAutoVelbrik(const std::string& base, const std::string& dossi
 void InstallerEcransVelbrik() {
   ConfirmerExportAutoVelbrikHook = QuestionExportAutoVelbrik;
   EtapeExportVelbrikHook = [](const std::string& texte, const std::function<void()>& etape) {
-    FairePatienter(texte, etape);
+    // The wait window is up when the stage starts: it reaches the screen
+    // before the stage holds the main thread.
+    FairePatienter(texte, [&etape] {
+      RafraichirEcran();
+      etape();
+    });
   };
 }
 

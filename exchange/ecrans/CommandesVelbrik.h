@@ -18,9 +18,10 @@ class TProprietes;
 // "ImpExportManuelVelbrik"), nullptr without print definitions.
 TProprietes* OptionsExportManuelVelbrik();
 
-// The groups choice of mode 0: the confirmation box with two exclusive
-// options, keeping the created groups (chosen at first) or deleting them.
-// Deleting counts only when the user confirms the box with it chosen.
+// The groups choice of mode 0: a question with two exclusive options,
+// keeping the created groups (chosen at first) or deleting them, and the
+// buttons "Valider" and "Annuler". Deleting counts only when the user
+// validates the box with it chosen.
 bool ConserverGroupesVelbrik();
 
 // The run with its screens: mode 0 asks whether the created groups are
@@ -36,6 +37,6 @@ void CommandeExporterAutoVersVelbrik();
 bool QuestionExportAutoVelbrik(const std::string& base, const std::string& dossier);
 
 // ConfirmerExportAutoVelbrikHook gets the question, EtapeExportVelbrikHook
-// the wait window; and back.
+// the wait window (on the screen before each stage runs); and back.
 void InstallerEcransVelbrik();
 void DesinstallerEcransVelbrik();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "application/NomFichierComplet.h"
 #include "database/Proprietes.h"
@@ -74,8 +75,8 @@ TFicheExportManuelVelbrik::TFicheExportManuelVelbrik(TComponent* owner) : TQSSki
   Label3 = Libelle(this, 16, 58, 520, "EcrExportManuelVelbrikCadLaDateAPartir");
   SaisieDateDuJour = CreerControle<TQSbsSkinDateEdit>(this, 16, 80, 120, 21);
   Label4 = Libelle(this, 16, 116, 520, "EcrExportExporterDans");
+  // Typed in, or chosen with the button beside it.
   EditRepertoire = CreerControle<TQSbsSkinEdit>(this, 16, 136, 420, 21);
-  EditRepertoire->SetReadOnly(true);
   Parcourir = CreerControle<TQSbsSkinButton>(this, 442, 136, 75, 21);
   Parcourir->SetCaption("...");
   BtnValider = CreerControle<TQSbsSkinButton>(this, 352, 184, 90, 26);
@@ -88,6 +89,10 @@ TFicheExportManuelVelbrik::TFicheExportManuelVelbrik(TComponent* owner) : TQSSki
   SaisieDateDuJour->OnDateChange = [this](TObject*) { SetDateExport(SaisieDateDuJour->Date()); };
   Parcourir->OnClick = [this](TObject* s) { ParcourirClick(s); };
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
+  for (auto [nom, c] : std::initializer_list<std::pair<const char*, TControl*>>{
+           {"SaisieDateDuJour", SaisieDateDuJour}, {"EditRepertoire", EditRepertoire}, {"Parcourir", Parcourir},
+           {"BtnValider", BtnValider}, {"BtnAnnule", BtnAnnule}})
+    c->SetName(nom);
   date_ = Now();
   SetRepertoire(ExtractFilePath(NomBaseOuverte()));
 }
@@ -145,6 +150,7 @@ void TFicheExportManuelVelbrik::ParcourirClick(TObject*) {
 }
 
 void TFicheExportManuelVelbrik::BtnValiderClick(TObject*) {
+  repertoire_ = EditRepertoire->Text();
   EcrireOptions();
   SetModalResult(mrOk);
 }

@@ -36,6 +36,8 @@ class TFicheExportManuelVelbrik : public TQSSkinFormArrondie {
   TProprietes* Options = nullptr;
 
   TDateTime DateExport() const { return date_; }
+  // The folder: once validated, the text of EditRepertoire (typed, or
+  // chosen with Parcourir).
   const std::string& Repertoire() const { return repertoire_; }
   // The date when it lies within the base's year, else the year's first date.
   void SetDateExport(TDateTime date);

@@ -3,10 +3,12 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
 #include <map>
 
@@ -16,6 +18,7 @@
 #include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/RafraichissementEcran.h"
 
 namespace {
 
@@ -398,4 +401,45 @@ Integer ShowSystemMessageBox(const std::string& text, const std::string& caption
   for (const Btn& b : buttons)
     if (b.Qt == r) return b.Id;
   return IDCANCEL;
+}
+
+void RafraichirEcran(Cardinal maxMs) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+  if (!d) return;
+  // A window just shown reaches the screen only once the window manager
+  // mapped it and the server sent its exposure: until then its paints are
+  // held back, and the screen keeps what was there before.
+  const auto enAttente = [] {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+      if (w->isVisible() && !w->isExposed()) return true;
+    return false;
+  };
+  // The window system's events and the paints, no input, no timer and no
+  // socket: the treatment under way must not be entered again (another copy
+  // of the program handing a base over would open it under the treatment).
+  // The glib dispatcher ignores the exclusion of socket notifiers: their
+  // activations are held back here, and since a notifier fires as long as
+  // its socket is readable, the event loop gets them again afterwards.
+  const QEventLoop::ProcessEventsFlags seulementAffichage =
+      QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers;
+  struct TFiltreSockets : QObject {
+    bool eventFilter(QObject*, QEvent* e) override {
+      return e->type() == QEvent::SockAct || e->type() == QEvent::SockClose;
+    }
+  } filtre;
+  QCoreApplication::instance()->installEventFilter(&filtre);
+  struct TRetrait {
+    QObject* f;
+    ~TRetrait() { QCoreApplication::instance()->removeEventFilter(f); }
+  } retrait{&filtre};
+  QElapsedTimer temps;
+  temps.start();
+  d->processEvents(seulementAffichage);
+  while (enAttente() && temps.elapsed() < qint64(maxMs)) {
+    QThread::msleep(2);
+    d->processEvents(seulementAffichage);
+  }
+  // The paints the exposures asked for.
+  d->processEvents(seulementAffichage);
 }

@@ -270,3 +270,12 @@ Integer InformerDeuxCases(const std::string& message, const std::string& texteOp
   return DemanderConfirmationDeuxCases(message, texteOption1, texteOption2, avecOptions, utiliserEtats, radio, etat1,
                                        etat2, titre, true);
 }
+
+Integer DemanderChoixCoches(const std::string& titre, const std::string& message, TOptionConfirmation* options,
+                            Integer n, bool radio, Byte boutons) {
+  n = std::clamp<Integer>(n, 1, NombreMaxOptionsConfirmation);
+  const Integer reponse = MontrerAvecOptions(message, titre, options, n, radio, GMS_Confirmation, boutons);
+  if (reponse == RM_Ok || reponse == RM_Oui)
+    for (Integer i = 0; i < n; ++i) options[i].Checked = EtatsCasesConfirmation[i + 1];
+  return reponse;
+}

@@ -7,6 +7,8 @@
 //   if (DemanderConfirmation(TraduireCle("SupConstVoulez-vous_supprimer3"), "", false, "") == RM_Oui) ...
 //   bool garder = true, supprimer = false;
 //   InformerDeuxCases(texte, option1, option2, true, true, true, garder, supprimer, titre);
+//   TOptionConfirmation choix[2] = {{"Les garder", true, nullptr}, {"Les supprimer", false, nullptr}};
+//   if (DemanderChoixCoches(titre, texte, choix, 2, true, BMS_Ok | BMS_Annuler) == RM_Ok && choix[1].Checked) ...
 //
 // The answers are modal results (6 Yes, 7 No, 1 OK; anything else: the box
 // was closed without one of its buttons). A plain question without option
@@ -127,3 +129,10 @@ Integer DemanderConfirmationDeuxCases(const std::string& message, const std::str
 Integer InformerDeuxCases(const std::string& message, const std::string& texteOption1,
                           const std::string& texteOption2, bool avecOptions, bool utiliserEtats, bool radio,
                           bool& etat1, bool& etat2, const std::string& titre);
+// A choice asked in a confirmation box: the first n options (1 to 10; check
+// boxes, or exclusive radio buttons with `radio`) starting at their states,
+// with those buttons (BMS_Ok + BMS_Annuler: "Valider" and "Annuler").
+// Answers the button chosen; only when it confirms (Yes or OK) do the
+// options take the states the user left.
+Integer DemanderChoixCoches(const std::string& titre, const std::string& message, TOptionConfirmation* options,
+                            Integer n, bool radio, Byte boutons);

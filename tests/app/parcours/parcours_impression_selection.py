@@ -11,6 +11,7 @@ import os
 import re
 import shutil
 import subprocess
+import time
 
 import parcours
 
@@ -79,15 +80,32 @@ def imprimer_pdf(p, fiche, nombre, pdf, nom_capture):
         p.attendre_fermeture(classe=fiche)
 
 
+def demarrer_sur_professeurs(p, affichage):
+    """The PDF readers checked, the program started, the teachers' tab on
+    that display; answers the base's teachers' names."""
+    for outil in ("pdftotext", "pdfinfo"):
+        if not shutil.which(outil):
+            raise parcours.EchecParcours("%s is missing (scripts/setup.sh installs poppler-utils)" % outil)
+    p.demarrer()
+    professeurs = {r["nom"] for r in p.base_initiale["ressources"]["professeurs"] if r["nom"]}
+    p.ouvrir_onglet("PROFESSEURS")
+    # The tab's display buttons follow the tab once it is shown: the strip
+    # laid out for it (its places held still) before a click on one of them.
+    def places():
+        return [(e.genre, e.attributs.get("cle"), repr(e.rect)) for e in p.bande_onglets().elements_de()]
+
+    def stable():
+        avant = places()
+        time.sleep(0.3)
+        return avant == places() and affichage in [c for c, _ in p.affichages()]
+    p.attendre(stable, 30, "the teachers' tab offers no display %r" % affichage)
+    p.ouvrir_affichage(affichage)
+    return professeurs
+
+
 def parcours_impression_selection():
     with parcours.Parcours("impression_selection") as p:
-        for outil in ("pdftotext", "pdfinfo"):
-            if not shutil.which(outil):
-                raise parcours.EchecParcours("%s is missing (scripts/setup.sh installs poppler-utils)" % outil)
-        p.demarrer()
-        professeurs = {r["nom"] for r in p.base_initiale["ressources"]["professeurs"] if r["nom"]}
-        p.ouvrir_onglet("PROFESSEURS")
-        p.ouvrir_affichage("GRILLEOWK")
+        professeurs = demarrer_sur_professeurs(p, "GRILLEOWK")
 
         p.etape = "one teacher"
         un = selectionner(p, 1)

@@ -121,6 +121,21 @@ TEST_F(DialoguesVelbrik, ManualDialogKeepsItsDateInTheYearAndItsOptions) {
   RenduVelbrikVerifie(f.get(), "export_manuel_velbrik");
 }
 
+// The folder typed in the field is the one exported into and remembered,
+// not the one the dialog opened with.
+TEST_F(DialoguesVelbrik, ManualDialogTakesTheFolderTyped) {
+  std::unique_ptr<TFicheExportManuelVelbrik> f(new TFicheExportManuelVelbrik(nullptr));
+  TProprietes options;
+  f->Options = &options;
+  f->Preparer();
+  EXPECT_FALSE(f->EditRepertoire->ReadOnly());
+  f->EditRepertoire->SetText(dossier_.File("tape"));
+  f->BtnValiderClick(f->BtnValider);
+  EXPECT_EQ(f->ModalResult(), mrOk);
+  EXPECT_EQ(f->Repertoire(), dossier_.File("tape"));
+  EXPECT_EQ(options.LireChaine("OptionsExportManuelVelbrik.Repertoire", ""), dossier_.File("tape"));
+}
+
 // A stored block shown as it is: the hidden triggers chosen when stored, the
 // closing chosen for a block that is off with a hidden trigger.
 TEST_F(DialoguesVelbrik, AutomaticDialogShowsTheStoredBlock) {
@@ -209,9 +224,10 @@ TEST_F(DialoguesVelbrik, ScreenHooksAndTheQuestion) {
   EXPECT_FALSE(ConfirmerExportAutoVelbrikHook);
 }
 
-// The groups choice: the confirmation box titled and worded by its keys,
-// with two radio buttons, keeping chosen at first. The groups are deleted
-// only when the box is confirmed with the second one chosen.
+// The groups choice: a question (not an information) titled and worded by
+// its keys, with two radio buttons, keeping chosen at first, and the buttons
+// "Valider" and "Annuler". The groups are deleted only when the box is
+// validated with the second one chosen.
 TEST_F(DialoguesVelbrik, GroupsChoiceIsATwoOptionBox) {
   struct Cas {
     const char* nom;
@@ -225,11 +241,15 @@ TEST_F(DialoguesVelbrik, GroupsChoiceIsATwoOptionBox) {
     SCOPED_TRACE(c.nom);
     std::vector<std::string> textes;
     bool radiosDeuxEtPremiere = false;
+    TypeGenreMessage genre = GMS_Information;
+    TypeBoutonsMessage boutons = 0;
     testsupport::HookGuard garde;
-    garde.Replace(CrochetAfficherMessage, [&](bool, const std::string&, const std::string&, TypeGenreMessage,
-                                              TypeBoutonsMessage, TControl* corps, Integer, Integer, Integer, bool) {
+    garde.Replace(CrochetAfficherMessage, [&](bool, const std::string&, const std::string&, TypeGenreMessage g,
+                                              TypeBoutonsMessage b, TControl* corps, Integer, Integer, Integer, bool) {
       auto* boite = corps ? dynamic_cast<TConfirmation*>(corps->Owner()) : nullptr;
       if (!boite) return RM_Annuler;
+      genre = g;
+      boutons = b;
       textes = {boite->Titre->Caption(), boite->TexteMessage->Caption()};
       radiosDeuxEtPremiere = boite->RadioBoutons[1] && boite->RadioBoutons[2] && !boite->RadioBoutons[3] &&
                              boite->RadioBoutons[1]->Checked() && !boite->RadioBoutons[2]->Checked();
@@ -239,6 +259,8 @@ TEST_F(DialoguesVelbrik, GroupsChoiceIsATwoOptionBox) {
     EXPECT_EQ(ConserverGroupesVelbrik(), c.conserve);
     EXPECT_EQ(textes, (std::vector<std::string>{"SupDBaseExportVelbrikTitre1", "SupDBaseExportVelbrikTitre2"}));
     EXPECT_TRUE(radiosDeuxEtPremiere);
+    EXPECT_EQ(genre, GMS_Confirmation);
+    EXPECT_EQ(boutons, TypeBoutonsMessage(BMS_Ok | BMS_Annuler));
   }
 }
 

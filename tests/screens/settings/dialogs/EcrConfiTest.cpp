@@ -161,6 +161,41 @@ TEST_F(ConfirmationTest, EntryPointsByPreferenceAndAnswer) {
   }
 }
 
+// The choice box: always shown as a question with the buttons given,
+// whatever the preference; the options take the user's states only when he
+// confirms (OK or Yes), and keep theirs otherwise.
+TEST_F(ConfirmationTest, ChoiceBoxGivesTheStatesBackOnlyWhenConfirmed) {
+  struct Cas {
+    const char* nom;
+    bool radio;
+    Integer clic, reponse;
+    bool apres1, apres2;
+  };
+  const Cas cas[] = {
+      {"radios, second chosen, OK", true, 2, RM_Ok, false, true},
+      {"radios, second chosen, cancelled", true, 2, RM_Annuler, true, false},
+      {"radios, second chosen, closed by its box", true, 2, 0, true, false},
+      {"radios, nothing changed, OK", true, 0, RM_Ok, true, false},
+      {"boxes, second ticked, Yes", false, 2, RM_Oui, true, true},
+      {"boxes, first unticked, No", false, 1, RM_Non, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Preference(false);
+    script = {};
+    script.OptionCliquee = c.clic;
+    script.Reponse = c.reponse;
+    TOptionConfirmation options[2] = {{"Garder", true, nullptr}, {"Supprimer", false, nullptr}};
+    EXPECT_EQ(DemanderChoixCoches("Titre", "Que faire ?", options, 2, c.radio, BMS_Ok | BMS_Annuler), c.reponse);
+    EXPECT_TRUE(script.Affiche);
+    EXPECT_TRUE(script.AvecPanel);
+    EXPECT_EQ(script.Genre, GMS_Confirmation);
+    EXPECT_EQ(script.Boutons, TypeBoutonsMessage(BMS_Ok | BMS_Annuler));
+    EXPECT_EQ(options[0].Checked, c.apres1);
+    EXPECT_EQ(options[1].Checked, c.apres2);
+  }
+}
+
 // The displays' question hook goes to the box through the installer: the
 // check box's state comes back with the answer.
 TEST_F(ConfirmationTest, TheDisplaysQuestionHookAsksTheBox) {
