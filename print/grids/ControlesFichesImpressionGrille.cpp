@@ -3,7 +3,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ImpressionUtil.h"
-#include "print/grids/ReglesEmploi.h"
+#include "print/modele/ReglesEmploi.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "print/framework/ImpressionMecanisme.h"
-#include "print/grids/ColonnesImprimableGrille.h"
 #include "print/grids/FormatteurContenu.h"
 #include "print/grids/RenvoisCours.h"
+#include "print/modele/ColonnesImprimableGrille.h"
 #include "print/options/ContenuGrille.h"
 
 // The day band of a transposed grid whose positions carry days.

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
-#include "print/resources/ImpressionOccupation.h"
+#include "print/modele/ImpressionOccupation.h"
+#include "print/modele/TableLignes.h"
 
 class TFicheImpTauxOccupation : public TFicheImpressionListeLignes<TLigneOccupation> {
   Q_CLASS(TFicheImpTauxOccupation, TFicheImpressionListe)

@@ -1,0 +1,513 @@
+#include "print/modele/ContenuEmploi.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "containers/EnsembleNumeros.h"
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
+#include "data/courses/SupParco.h"
+#include "data/courses/SupRelationCours.h"
+#include "data/resources/NomsRessources.h"
+#include "data/resources/SupRelationsRessources.h"
+#include "data/resources/Sites.h"
+#include "data/resources/SupSite.h"
+#include "containers/TableIndices.h"
+#include "viewmodel/LibellesSemaines.h"
+#include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupRessource.h"
+#include "framework/Calendrier.h"
+#include "platform/SysUtils.h"
+#include "print/modele/CouleursImpression.h"
+#include "print/modele/DefinitionsProgramme.h"
+#include "print/options/OptionsGrilleZV.h"
+#include "print/options/OptionsImpressionCommun.h"
+#include "viewmodel/Ponderations.h"
+
+namespace {
+
+Integer PlacesDuJour() { return std::max<Integer>(PlacesParJour(), 1); }
+
+std::string Rogner(const std::string& s) {
+  const auto debut = s.find_first_not_of(' ');
+  if (debut == std::string::npos) return "";
+  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+
+bool Bit(Byte rendu, Integer bit) { return (rendu >> bit) & 1; }
+
+// A resource's position in the resources table's sorted order (kind,
+// partition, name): the order of the lists.
+Cardinal PositionTriee(Cardinal ressource) {
+  return ::Ressources() ? XiPositionDeFiche(::Ressources(), ressource, IndexRessources::GenrePartitionNom) : 0;
+}
+
+// The fields of the pieces: a piece joins the previous one with ", " when
+// both belong to the same field, else follows " - ".
+enum Champ { ChampDates, ChampEnseignants, ChampGroupes, ChampClasses, ChampTD, ChampOptions, ChampSalles,
+             ChampSites, ChampCommun };
+
+}  // namespace
+
+TypeDomaineHebdomadaire SemainesDuMois(Integer m) {
+  TypeDomaineHebdomadaire d;
+  Word annee, mois, premier, dernier;
+  if (!BornesMoisImpression(m, annee, mois, premier, dernier) || dernier < premier) return d;
+  const TDateTime debut = PremiereDateBase();
+  const Integer s1 = TMethodesCalendrier::SemaineDeLaDate(false, EncodeDate(annee, mois, premier), debut);
+  const Integer s2 = TMethodesCalendrier::SemaineDeLaDate(false, EncodeDate(annee, mois, dernier), debut);
+  d.InclureIntervalle(std::max(s1, kPremiereSemaine), std::min(s2, kDerniereSemaine));
+  return d;
+}
+
+// --- Coordinates ------------------------------------------------------------------
+
+TCoordsUtilesGrilleZV::TCoordsUtilesGrilleZV(const TypeDomaineHebdomadaire& domaine)
+    : TCoordsUtilesGrille(domaine.EstVide() ? 0 : Cardinal(PlacesDuJour())), domaine_(domaine) {}
+
+std::string TCoordsUtilesGrilleZV::LibelleHoraire(Integer genre, Cardinal position, bool force) {
+  const Integer parJour = PlacesDuJour();
+  const std::size_t creneau = std::size_t(Integer(position) % parJour);
+  const auto& debuts = BlocPreferencesBase.LibellesDebut;
+  const auto& fins = BlocPreferencesBase.LibellesFin;
+  const auto& table = genre == LibelleFinCreneau ? fins : debuts;
+  if (creneau >= table.size()) return "";
+  std::string texte = force || table[creneau].Impression ? table[creneau].Texte : "";
+  if (!force && genre == LibelleFinCreneau && !texte.empty() && Integer(creneau) + 1 < parJour &&
+      creneau + 1 < debuts.size() && debuts[creneau + 1].Texte == texte)
+    texte.clear();
+  // "08h00" is printed "8h00".
+  if (!texte.empty() && texte[0] == '0') texte.erase(0, 1);
+  return texte;
+}
+
+std::string TCoordsUtilesGrilleZV::LibelleJourGrille(Integer jour, bool long_) {
+  const TParametresBase* b = ParametresBase();
+  // A rank with no working day has no name (never the first day's).
+  if (b && (jour < 0 || jour >= b->NombreJoursOuvres())) return "";
+  const Integer j = b ? b->JourOuvreDeRang(jour) : jour + 1;
+  return NomDuJour(j, long_, true, false);
+}
+
+void TCoordsUtilesEmploi::ColonnesUtiles(const TOptionsImprimableGrille& options, std::vector<Integer>& colonnes) {
+  colonnes.clear();
+  const auto* o = dynamic_cast<const TOptionsImprimableEmploi*>(&options);
+  const Byte genre = o ? o->GrilleAImprimer : Byte(GrillePeriode);
+  switch (genre) {
+    case GrillePeriode:
+    case GrillePeriodesInchangees:
+    case GrilleSemaine:
+      for (Cardinal j : options.RenduGrille.JoursUtiles) colonnes.push_back(Integer(j));
+      break;
+    case GrilleLigneParSemaine:
+      for (Integer s = kPremiereSemaine; s <= kDernierePosition; ++s)
+        if (Domaine().Contient(s)) colonnes.push_back(s);
+      break;
+    case GrilleMois: {
+      Word annee, mois, premier, dernier;
+      if (!BornesMoisImpression(Integer(mois_), annee, mois, premier, dernier) || dernier < premier) break;
+      const TParametresBase* b = ParametresBase();
+      const auto& jours = options.RenduGrille.JoursUtiles;
+      if (!b || jours.empty()) break;
+      const Integer premierJour = b->JourOuvreDeRang(Integer(jours.front()));
+      const Integer dernierJour = b->JourOuvreDeRang(Integer(jours.back()));
+      for (Word d = premier; d <= dernier; ++d) {
+        const Integer j = JourDeDate(EncodeDate(annee, mois, d));
+        if (b->EstJourOuvre(j) && j >= premierJour && j <= dernierJour) colonnes.push_back(d);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// --- Courses: colours and texts ----------------------------------------------------------
+
+TCoursDansGrilleZV::TCoursDansGrilleZV(std::unique_ptr<TCoordsUtilesGrille> coords,
+                                       const TypeDomaineHebdomadaire& domaine, bool eleve)
+    : TCoursDansGrille(std::move(coords)), domaine_(domaine), eleve_(eleve) {}
+
+bool TCoursDansGrilleZV::CouperAuxHeuresImprimees(const TRenduGrille& rg, Integer place, Integer parJour,
+                                                  Integer& jour, Integer& creneau, Integer& duree) {
+  jour = place / parJour;
+  creneau = place % parJour;
+  if (!(Integer(rg.HeureDebut) < creneau + duree && creneau <= Integer(rg.HeureFin))) return false;
+  if (std::find(rg.JoursUtiles.begin(), rg.JoursUtiles.end(), Cardinal(jour)) == rg.JoursUtiles.end()) return false;
+  if (creneau + duree - 1 > Integer(rg.HeureFin)) duree = Integer(rg.HeureFin) - creneau + 1;
+  if (creneau < Integer(rg.HeureDebut)) {
+    duree -= Integer(rg.HeureDebut) - creneau;
+    creneau = Integer(rg.HeureDebut);
+  }
+  return true;
+}
+
+void TCoursDansGrilleZV::CouleursCours(const TOptionsImprimableGrille& options, Integer& fond, Integer& texte) {
+  fond = 0xFFFFFF;
+  texte = 0;
+  const auto* o = dynamic_cast<const TOptionsImprimableGrilleZV*>(&options);
+  if (!o) return;
+  TGardeCours garde;
+  if (!LireCours(NumeroCours())) return;
+  auto couleurMatiere = [&]() -> Integer {
+    TGardeMatiere garde;
+    if (!LireMatiere(TableCours()->Matiere)) return Integer(0xFFFFFF);
+    return Integer(ColorToRGB(TableMatieres()->Couleur) & 0xFFFFFF);
+  };
+  auto contraste = [&](Integer f) {
+    fond = f;
+    texte = Integer(CouleurTexteContrastee(TColor(f)));
+  };
+  switch (o->CouleurCours) {
+    case 1: contraste(couleurMatiere()); break;
+    case 2: texte = couleurMatiere(); break;
+    case 3: contraste(Integer(options.RenduGrille.CouleurCoursUni & 0xFFFFFF)); break;
+    case 4: contraste(Integer(ColorToRGB(CouleurTypologieCours()) & 0xFFFFFF)); break;
+    case 5: texte = Integer(ColorToRGB(CouleurTypologieCours()) & 0xFFFFFF); break;
+    case 6:
+    case 7: {
+      TypeDomaineHebdomadaire d;
+      DomaineCours(options, d);
+      bool salle = false;
+      {
+        TGardePosition garde(UniteRessources);
+        salle = LireRessourceCours(RessourceCours()) && ::Ressources()->Genre == GenreSalle;
+      }
+      LireCours(NumeroCours());
+      const Integer site = Integer(ColorToRGB(CouleurSiteDuDomaine(d, salle)) & 0xFFFFFF);
+      if (o->CouleurCours == 6) contraste(site);
+      else texte = site;
+      break;
+    }
+    default: break;
+  }
+}
+
+void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, TypeInfosCours& infos) {
+  infos.clear();
+  const auto* o = dynamic_cast<const TOptionsImprimableGrilleZV*>(&options);
+  if (!o) return;
+  TGardeCours gardeCours;
+  TGardePosition gardeRessource(UniteRessources);
+  const Cardinal cours = NumeroCours();
+  if (!LireCours(cours)) return;
+  const TRenduCoursZV& r = RenduCours(*o);
+  Cardinal g = RessourceCours();
+  TypeDomaineHebdomadaire domaine;
+  DomaineCours(options, domaine);
+  TypeDomaineHebdomadaire w;
+  Byte genreG = 0;
+  if (eleve_) {
+    w = TableCours()->Semaines * domaine;
+  } else {
+    if (LireRessourceCours(g)) genreG = Ressources()->Genre;
+    // Lines merged under their class: a part's grid is its class's.
+    if ((genreG == GenrePartieTD || genreG == GenrePartieOption) && (o->FiltreCours & FiltreRegrouperParCle)) {
+      const Cardinal classe = RessourceDeRattachement(g);
+      if (classe != 0 && classe != g && LireRessourceCours(classe)) {
+        g = classe;
+        genreG = Ressources()->Genre;
+      }
+    }
+    SemainesRelationRessource(g, cours, true, w, true, true);
+    w = w * domaine;
+  }
+  LireCours(cours);
+  // The lists of the course's resources by kind.
+  std::vector<Cardinal> listes[6];
+  bool avec[6] = {r.Enseignant.Actif, true, true, true, true, r.Salle.Actif};
+  for (Byte genre = GenreProfesseur; genre <= GenreSalle; ++genre) {
+    if (!avec[genre]) continue;
+    ParcourirRessourcesDuCoursDeGenre(
+        genre,
+        [&] {
+          const Cardinal n = XiNumeroCourant(Ressources());
+          if (std::find(listes[genre].begin(), listes[genre].end(), n) == listes[genre].end())
+            listes[genre].push_back(n);
+          return false;
+        },
+        w, false);
+    std::stable_sort(listes[genre].begin(), listes[genre].end(),
+                     [](Cardinal a, Cardinal b) { return PositionTriee(a) < PositionTriee(b); });
+  }
+  if (!eleve_) {
+    // A group's grid shows no class or part when the course has a group;
+    // only a group's grid shows groups.
+    if (genreG == GenreGroupe && !listes[GenreGroupe].empty()) {
+      listes[GenreClasse].clear();
+      listes[GenrePartieTD].clear();
+      listes[GenrePartieOption].clear();
+    }
+    if (genreG != GenreGroupe) listes[GenreGroupe].clear();
+    if ((genreG == GenreClasse || genreG == GenrePartieTD || genreG == GenrePartieOption) && !r.Diplome.Actif)
+      listes[GenreClasse].clear();
+  }
+  if (!listes[GenreGroupe].empty()) {
+    listes[GenreClasse].clear();
+    listes[GenrePartieTD].clear();
+    listes[GenrePartieOption].clear();
+  }
+
+  // Whether a part listed on this grid is shown.
+  auto PartieAffichable = [&](Cardinal q, Byte genreQ) {
+    switch (genreG) {
+      case GenreClasse:
+        return RessourceDeRattachement(q) == g;
+      case GenrePartieTD:
+      case GenrePartieOption:
+        if (genreQ != genreG) return RessourceDeRattachement(q) == RessourceDeRattachement(g);
+        return q != g && SontRessourcesLiees(q, g);
+      default:
+        return true;
+    }
+  };
+  Integer champPrecedent = -1;
+  auto ajouter = [&](const std::string& texte, Byte style, Champ champ) {
+    const std::string t = Rogner(texte);
+    if (t.empty()) return;
+    const Byte genre = champ != ChampCommun && champ == champPrecedent ? InfoSuiteVirgule : InfoSuiteTiret;
+    infos.push_back({t, style, infos.empty() ? Byte(InfoNouvelleLigne) : genre});
+    champPrecedent = champ;
+  };
+  auto nom = [](Cardinal ressource, const std::function<std::string()>& lire) {
+    return LireRessourceCours(ressource) ? lire() : std::string();
+  };
+  for (Integer item : r.OrdreContenu) {
+    switch (item) {
+      case 1:
+        if (r.Matiere.Actif) {
+          std::string t;
+          {
+            TGardeMatiere garde;
+            if (LireMatiere(TableCours()->Matiere))
+              t = LibelleMatiere(Bit(r.RenduMatiere, 0), Bit(r.RenduMatiere, 1), Bit(r.RenduMatiere, 2), " ");
+          }
+          ajouter(t, StyleGras, ChampCommun);
+        }
+        break;
+      case 2:
+        for (Cardinal p : listes[GenreProfesseur]) {
+          if (!eleve_ && genreG == GenreProfesseur && p == g) continue;
+          const Byte b = r.RenduEnseignant;
+          ajouter(nom(p, [&] { return NomAfficheProfesseur(Bit(b, 0), Bit(b, 3), Bit(b, 1), " ", Bit(b, 2)); }), 0,
+                  ChampEnseignants);
+        }
+        break;
+      case 3:
+        if (r.Regroupement.Actif)
+          for (Cardinal p : listes[GenreGroupe]) {
+            const Byte b = r.RenduRegroupement;
+            ajouter(nom(p,
+                        [&] {
+                          const std::string code = Rogner(CodeRessourceCourante());
+                          const std::string n = Rogner(NomRessourceCourante());
+                          std::string t = Bit(b, 0) ? code : "";
+                          if (Bit(b, 1) || code.empty()) t += (t.empty() ? "" : " ") + n;
+                          return t;
+                        }),
+                    0, ChampGroupes);
+          }
+        break;
+      case 4:
+        if (r.Diplome.Actif && !eleve_ && (genreG == GenrePartieTD || genreG == GenrePartieOption)) {
+          // A part's grid names the class that carries the part, when that
+          // class is linked to the course.
+          const Cardinal classe = RessourceDeRattachement(g);
+          if (classe != 0 && classe != g &&
+              RessourceLieeAuCours(classe, cours, TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDernierePosition),
+                                   false))
+            ajouter(nom(classe, [] { return Rogner(NomRessourceCourante()); }), 0, ChampClasses);
+        } else if (r.Diplome.Actif && !eleve_)
+          for (Cardinal p : listes[GenreClasse]) {
+            const Byte b = r.RenduDiplome;
+            ajouter(nom(p, [&] { return NomAfficheClasse(Bit(b, 0), Bit(b, 1), Bit(b, 2), " ", false, false); }), 0,
+                    ChampClasses);
+          }
+        break;
+      case 5:
+      case 6: {
+        const bool td = item == 5;
+        if (!(td ? r.TD.Actif : r.Option.Actif)) break;
+        const Byte b = td ? r.RenduTD : r.RenduOption;
+        for (Cardinal p : listes[td ? GenrePartieTD : GenrePartieOption]) {
+          if (!eleve_ && !PartieAffichable(p, td ? GenrePartieTD : GenrePartieOption)) continue;
+          ajouter(nom(p,
+                      [&] {
+                        const std::string code = Rogner(CodeRessourceCourante());
+                        const std::string n = Rogner(NomRessourceCourante());
+                        std::string t = Bit(b, 0) ? code : "";
+                        if (Bit(b, 1) || code.empty()) t += (t.empty() ? "" : " ") + n;
+                        return t;
+                      }),
+                  0, td ? ChampTD : ChampOptions);
+        }
+        break;
+      }
+      case 7:
+        for (Cardinal p : listes[GenreSalle]) {
+          if (!eleve_ && genreG == GenreSalle && p == g) continue;
+          const Byte b = r.RenduSalle;
+          ajouter(nom(p, [&] { return NomAfficheSalle(Bit(b, 0), Bit(b, 1), Bit(b, 2), " ", false); }),
+                  StyleItalique, ChampSalles);
+        }
+        break;
+      case 0:
+        if (r.DateSeance.Actif && !w.EstVide()) {
+          // Each run of weeks as its dates on the course's day.
+          const TParametresBase* b = ParametresBase();
+          const Integer rang = Integer(TableCours()->Place) / PlacesDuJour();
+          const Integer jour = b ? b->JourOuvreDeRang(rang) : rang + 1;
+          for (Integer s = kPremiereSemaine; s <= kDernierePosition;) {
+            if (!w.Contient(s)) {
+              ++s;
+              continue;
+            }
+            TypeDomaineHebdomadaire run;
+            while (s <= kDernierePosition && w.Contient(s)) run.Inclure(s++);
+            ajouter(TMethodesDomaineZV::LibelleDomainePeriode(run, jour, PremiereDateBase(), jour, "duau dd mmm"),
+                    StyleSouligne, ChampDates);
+          }
+        }
+        break;
+      case 8:
+        if (r.Site.Actif) {
+          TypeTableIndices sites;
+          TableIndInitialiser(sites);
+          AjouterSitesDuDomaine(sites, w, genreG == GenreSalle && !eleve_);
+          std::vector<Cardinal> liste = NumerosDe(sites);
+          TableIndLiberer(sites);
+          for (Cardinal site : liste)
+            if (site != 0) ajouter(NomDeSite(site), StyleItalique, ChampSites);
+        }
+        break;
+      case 9:
+        if (r.Typologie.Actif) ajouter(LibelleTypologieCours(), 0, ChampCommun);
+        break;
+      case 10:
+        // In the user's display mode of weightings (fraction or decimal).
+        if (r.Ponderation.Actif) ajouter(FormaterPonderationNumero(TableCours()->Ponderation, 0, false), 0, ChampCommun);
+        break;
+      case 11:
+        if (r.Memo.Actif) ajouter(LibelleMemoCours(0), 0, ChampCommun);
+        break;
+      default:
+        break;
+    }
+    LireCours(cours);
+  }
+}
+
+// --- Timetable courses --------------------------------------------------------------
+
+TCoursDansGrilleEmploi::TCoursDansGrilleEmploi(bool eleve, Cardinal ressource, const std::vector<Cardinal>& ressources,
+                                               bool ligneParSemaine, const TypeDomaineHebdomadaire& domaine, Byte mois)
+    : TCoursDansGrilleZV(std::make_unique<TCoordsUtilesEmploi>(
+                             ligneParSemaine ? domaine : TypeDomaineHebdomadaire{},
+                             ligneParSemaine || !domaine.EstVide() ? 0 : mois),
+                         domaine.EstVide() ? SemainesDuMois(mois) : domaine, eleve),
+      ressource_(ressource),
+      ressources_(ressources),
+      mois_(domaine.EstVide() ? mois : 0) {}
+
+void TCoursDansGrilleEmploi::DomaineCours(const TOptionsImprimableGrille& options, TypeDomaineHebdomadaire& domaine) {
+  const auto* o = dynamic_cast<const TOptionsImprimableEmploi*>(&options);
+  const Byte genre = o ? o->GrilleAImprimer : Byte(GrillePeriode);
+  domaine = {};
+  if (genre == GrilleLigneParSemaine) {
+    domaine.Inclure(ColonneCours());
+  } else if (genre == GrilleMois) {
+    Word annee, mois, premier, dernier;
+    if (BornesMoisImpression(mois_, annee, mois, premier, dernier))
+      domaine.Inclure(TMethodesCalendrier::SemaineDeLaDate(
+          false, EncodeDate(annee, mois, Word(ColonneCours())), PremiereDateBase()));
+  } else {
+    domaine = domaine_;
+  }
+}
+
+void TCoursDansGrilleEmploi::Initialiser(const TOptionsImprimableGrille& options, bool arretPremier) {
+  arretPremier_ = arretPremier;
+  const auto* o = dynamic_cast<const TOptionsImprimableEmploi*>(&options);
+  if (!o) return;
+  TGardeRessourceCours gardeRessource;
+  TGardeCours gardeCours;
+  auto parcourir = [&](const TypeDomaineHebdomadaire& semaines, Integer semaine) {
+    for (Cardinal r : ressources_) {
+      if (!LireRessourceCours(r)) continue;
+      ParcourirCoursDeRessource([&] { return AjouterCoursDeRessource(*o, semaines, semaine); }, false, false, false,
+                                semaines);
+    }
+  };
+  if (o->GrilleAImprimer != GrilleLigneParSemaine && o->GrilleAImprimer != GrilleMois) {
+    parcourir(domaine_, 0);
+  } else {
+    for (Integer s = kPremiereSemaine; s <= kDernierePosition; ++s)
+      if (domaine_.Contient(s)) parcourir(TypeDomaineHebdomadaire().Inclure(s), s);
+  }
+}
+
+bool TCoursDansGrilleEmploi::AjouterCoursDeRessource(const TOptionsImprimableEmploi& o,
+                                                     const TypeDomaineHebdomadaire& semaines, Integer semaine) {
+  const TypeCours& c = *TableCours();
+  if (!EtatPlace(c.Etat) || TypeMatiere(c.Matiere)) return false;
+  if ((semaines * c.Semaines).EstVide()) return false;
+  const Cardinal ressource = XiNumeroCourant(Ressources());
+  const Cardinal numero = CoursCourant();
+  TypeDomaineHebdomadaire liees;
+  SemainesRelationRessource(ressource, numero, true, liees, true, true);
+  LireCours(numero);
+  LireRessourceCours(ressource);
+  if ((semaines * liees).EstVide()) return false;
+  TCoursGrille k;
+  k.Cours = numero;
+  const TypeDomaineHebdomadaire premiere = domaine_ * c.Semaines;
+  for (Integer s = kPremiereSemaine; s <= kDernierePosition; ++s)
+    if (premiere.Contient(s)) {
+      k.CleA = Cardinal(s);
+      break;
+    }
+  k.CleB = PositionTriee(ressource);
+  // Block optimisation (a shared print option) places the courses by
+  // themselves, without the week and resource order.
+  if (const TOptionsImpressionCommun* communes = OptionsCommunesProgramme(); communes && communes->OptimiserBloc)
+    k.CleA = k.CleB = 0;
+  const Integer parJour = PlacesDuJour();
+  Integer jour = 0, creneau = 0, duree = Integer(c.Duree);
+  if (!CouperAuxHeuresImprimees(o.RenduGrille, Integer(c.Place), parJour, jour, creneau, duree)) return false;
+  k.Duree = Cardinal(duree);
+  switch (o.GrilleAImprimer) {
+    case GrillePeriode:
+    case GrillePeriodesInchangees:
+    case GrilleSemaine:
+      k.Colonne = jour;
+      k.Debut = Cardinal(creneau);
+      break;
+    case GrilleLigneParSemaine:
+      if (!c.Semaines.Contient(semaine)) return false;
+      k.Colonne = semaine;
+      k.Debut = Cardinal(creneau + parJour * jour);
+      break;
+    case GrilleMois: {
+      if (!c.Semaines.Contient(semaine)) return false;
+      Word annee, mois, premier, dernier;
+      if (!BornesMoisImpression(mois_, annee, mois, premier, dernier)) return false;
+      const TParametresBase* b = ParametresBase();
+      const Integer jourSemaine = b ? b->JourOuvreDeRang(jour) : jour + 1;
+      const TDateTime date = DateDuJourDeSemaineNumero(jourSemaine, semaine, PremiereDateBase());
+      const TDateTime debutMois = EncodeDate(annee, mois, 1);
+      const TDateTime finMois = EncodeDate(annee, mois, Word(TMethodesCalendrier::NombreJoursDuMois(annee, mois)));
+      if (date < debutMois || date > finMois) return false;
+      k.Colonne = Integer(date - debutMois) + 1;
+      k.Debut = Cardinal(creneau);
+      break;
+    }
+    default:
+      return false;
+  }
+  AjouterCours(k);
+  return arretPremier_;
+}
