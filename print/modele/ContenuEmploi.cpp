@@ -187,6 +187,231 @@ void TCoursDansGrilleZV::CouleursCours(const TOptionsImprimableGrille& options, 
   }
 }
 
+namespace {
+
+// The resources of the current course by kind (GenreProfesseur to
+// GenreSalle), each list in the resources' sorted order.
+using TRessourcesParGenre = std::array<std::vector<Cardinal>, 6>;
+
+// The resources of the current course over the weeks w, of the kinds
+// shown (teachers and rooms as the rendering asks, every other kind).
+TRessourcesParGenre RessourcesDuCours(const TRenduCoursZV& r, const TypeDomaineHebdomadaire& w) {
+  TRessourcesParGenre listes;
+  const bool avec[6] = {r.Enseignant.Actif, true, true, true, true, r.Salle.Actif};
+  for (Byte genre = GenreProfesseur; genre <= GenreSalle; ++genre) {
+    if (!avec[genre]) continue;
+    ParcourirRessourcesDuCoursDeGenre(
+        genre,
+        [&] {
+          const Cardinal n = XiNumeroCourant(Ressources());
+          if (std::find(listes[genre].begin(), listes[genre].end(), n) == listes[genre].end())
+            listes[genre].push_back(n);
+          return false;
+        },
+        w, false);
+    std::stable_sort(listes[genre].begin(), listes[genre].end(),
+                     [](Cardinal a, Cardinal b) { return PositionTriee(a) < PositionTriee(b); });
+  }
+  return listes;
+}
+
+// What the grid of a resource of kind genreG names of the course's
+// resources: a group's grid shows no class or part when the course has a
+// group; only a group's grid shows groups; the class of a class's or part's
+// grid only when the rendering shows classes. A student's grid shows all,
+// but classes and parts give way to groups there too.
+void FiltrerRessourcesDuCours(const TRenduCoursZV& r, bool eleve, Byte genreG, TRessourcesParGenre& listes) {
+  auto sansClassesNiParties = [&] {
+    listes[GenreClasse].clear();
+    listes[GenrePartieTD].clear();
+    listes[GenrePartieOption].clear();
+  };
+  if (!eleve) {
+    if (genreG == GenreGroupe && !listes[GenreGroupe].empty()) sansClassesNiParties();
+    if (genreG != GenreGroupe) listes[GenreGroupe].clear();
+    if ((genreG == GenreClasse || genreG == GenrePartieTD || genreG == GenrePartieOption) && !r.Diplome.Actif)
+      listes[GenreClasse].clear();
+  }
+  if (!listes[GenreGroupe].empty()) sansClassesNiParties();
+}
+
+// The text of the current resource by a rendering's bits: its code (bit
+// 0), and its name (bit 1, or without a code).
+std::string CodeEtNom(Byte rendu) {
+  const std::string code = Rogner(CodeRessourceCourante());
+  const std::string n = Rogner(NomRessourceCourante());
+  std::string t = Bit(rendu, 0) ? code : "";
+  if (Bit(rendu, 1) || code.empty()) t += (t.empty() ? "" : " ") + n;
+  return t;
+}
+
+// The pieces of the current course's text on the grid of resource g (of
+// kind genreG), item by item of the rendering's content order.
+class TRedactionCours {
+ public:
+  TRedactionCours(const TRenduCoursZV& r, Cardinal cours, Cardinal g, Byte genreG, bool eleve,
+                  const TypeDomaineHebdomadaire& w, const TRessourcesParGenre& listes, TypeInfosCours& infos)
+      : r_(r), cours_(cours), g_(g), genreG_(genreG), eleve_(eleve), w_(w), listes_(listes), infos_(infos) {}
+
+  void Rediger() {
+    for (Integer item : r_.OrdreContenu) {
+      Item(item);
+      LireCours(cours_);
+    }
+  }
+
+ private:
+  void Item(Integer item) {
+    switch (item) {
+      case 0: Dates(); break;
+      case 1: Matiere(); break;
+      case 2:
+        for (Cardinal p : listes_[GenreProfesseur]) {
+          if (!eleve_ && genreG_ == GenreProfesseur && p == g_) continue;
+          const Byte b = r_.RenduEnseignant;
+          Ajouter(Nom(p, [&] { return NomAfficheProfesseur(Bit(b, 0), Bit(b, 3), Bit(b, 1), " ", Bit(b, 2)); }), 0,
+                  ChampEnseignants);
+        }
+        break;
+      case 3:
+        if (r_.Regroupement.Actif)
+          for (Cardinal p : listes_[GenreGroupe])
+            Ajouter(Nom(p, [&] { return CodeEtNom(r_.RenduRegroupement); }), 0, ChampGroupes);
+        break;
+      case 4: Classes(); break;
+      case 5: Parties(true); break;
+      case 6: Parties(false); break;
+      case 7:
+        for (Cardinal p : listes_[GenreSalle]) {
+          if (!eleve_ && genreG_ == GenreSalle && p == g_) continue;
+          const Byte b = r_.RenduSalle;
+          Ajouter(Nom(p, [&] { return NomAfficheSalle(Bit(b, 0), Bit(b, 1), Bit(b, 2), " ", false); }), StyleItalique,
+                  ChampSalles);
+        }
+        break;
+      case 8: Sites(); break;
+      case 9:
+        if (r_.Typologie.Actif) Ajouter(LibelleTypologieCours(), 0, ChampCommun);
+        break;
+      case 10:
+        // In the user's display mode of weightings (fraction or decimal).
+        if (r_.Ponderation.Actif) Ajouter(FormaterPonderationNumero(TableCours()->Ponderation, 0, false), 0, ChampCommun);
+        break;
+      case 11:
+        if (r_.Memo.Actif) Ajouter(LibelleMemoCours(0), 0, ChampCommun);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void Ajouter(const std::string& texte, Byte style, Champ champ) {
+    const std::string t = Rogner(texte);
+    if (t.empty()) return;
+    const Byte genre = champ != ChampCommun && champ == champPrecedent_ ? InfoSuiteVirgule : InfoSuiteTiret;
+    infos_.push_back({t, style, infos_.empty() ? Byte(InfoNouvelleLigne) : genre});
+    champPrecedent_ = champ;
+  }
+
+  static std::string Nom(Cardinal ressource, const std::function<std::string()>& lire) {
+    return LireRessourceCours(ressource) ? lire() : std::string();
+  }
+
+  void Matiere() {
+    if (!r_.Matiere.Actif) return;
+    std::string t;
+    {
+      TGardeMatiere garde;
+      if (LireMatiere(TableCours()->Matiere))
+        t = LibelleMatiere(Bit(r_.RenduMatiere, 0), Bit(r_.RenduMatiere, 1), Bit(r_.RenduMatiere, 2), " ");
+    }
+    Ajouter(t, StyleGras, ChampCommun);
+  }
+
+  void Classes() {
+    if (!r_.Diplome.Actif || eleve_) return;
+    if (genreG_ == GenrePartieTD || genreG_ == GenrePartieOption) {
+      // A part's grid names the class that carries the part, when that
+      // class is linked to the course.
+      const Cardinal classe = RessourceDeRattachement(g_);
+      if (classe != 0 && classe != g_ &&
+          RessourceLieeAuCours(classe, cours_, TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDernierePosition),
+                               false))
+        Ajouter(Nom(classe, [] { return Rogner(NomRessourceCourante()); }), 0, ChampClasses);
+      return;
+    }
+    for (Cardinal p : listes_[GenreClasse]) {
+      const Byte b = r_.RenduDiplome;
+      Ajouter(Nom(p, [&] { return NomAfficheClasse(Bit(b, 0), Bit(b, 1), Bit(b, 2), " ", false, false); }), 0,
+              ChampClasses);
+    }
+  }
+
+  // Whether a part listed on this grid is shown.
+  bool PartieAffichable(Cardinal q, Byte genreQ) const {
+    switch (genreG_) {
+      case GenreClasse:
+        return RessourceDeRattachement(q) == g_;
+      case GenrePartieTD:
+      case GenrePartieOption:
+        if (genreQ != genreG_) return RessourceDeRattachement(q) == RessourceDeRattachement(g_);
+        return q != g_ && SontRessourcesLiees(q, g_);
+      default:
+        return true;
+    }
+  }
+
+  void Parties(bool td) {
+    if (!(td ? r_.TD.Actif : r_.Option.Actif)) return;
+    const Byte b = td ? r_.RenduTD : r_.RenduOption;
+    const Byte genre = td ? GenrePartieTD : GenrePartieOption;
+    for (Cardinal p : listes_[genre]) {
+      if (!eleve_ && !PartieAffichable(p, genre)) continue;
+      Ajouter(Nom(p, [&] { return CodeEtNom(b); }), 0, td ? ChampTD : ChampOptions);
+    }
+  }
+
+  // Each run of weeks as its dates on the course's day.
+  void Dates() {
+    if (!r_.DateSeance.Actif || w_.EstVide()) return;
+    const TParametresBase* b = ParametresBase();
+    const Integer rang = Integer(TableCours()->Place) / PlacesDuJour();
+    const Integer jour = b ? b->JourOuvreDeRang(rang) : rang + 1;
+    for (Integer s = kPremiereSemaine; s <= kDernierePosition;) {
+      if (!w_.Contient(s)) {
+        ++s;
+        continue;
+      }
+      TypeDomaineHebdomadaire run;
+      while (s <= kDernierePosition && w_.Contient(s)) run.Inclure(s++);
+      Ajouter(TMethodesDomaineZV::LibelleDomainePeriode(run, jour, PremiereDateBase(), jour, "duau dd mmm"),
+              StyleSouligne, ChampDates);
+    }
+  }
+
+  void Sites() {
+    if (!r_.Site.Actif) return;
+    TypeTableIndices sites;
+    TableIndInitialiser(sites);
+    AjouterSitesDuDomaine(sites, w_, genreG_ == GenreSalle && !eleve_);
+    std::vector<Cardinal> liste = NumerosDe(sites);
+    TableIndLiberer(sites);
+    for (Cardinal site : liste)
+      if (site != 0) Ajouter(NomDeSite(site), StyleItalique, ChampSites);
+  }
+
+  const TRenduCoursZV& r_;
+  const Cardinal cours_, g_;
+  const Byte genreG_;
+  const bool eleve_;
+  const TypeDomaineHebdomadaire& w_;
+  const TRessourcesParGenre& listes_;
+  TypeInfosCours& infos_;
+  Integer champPrecedent_ = -1;
+};
+
+}  // namespace
+
 void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, TypeInfosCours& infos) {
   infos.clear();
   const auto* o = dynamic_cast<const TOptionsImprimableGrilleZV*>(&options);
@@ -199,6 +424,8 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
   Cardinal g = RessourceCours();
   TypeDomaineHebdomadaire domaine;
   DomaineCours(options, domaine);
+  // The weeks the texts consider: the course's in the grid's domain, or
+  // those of its relation with the grid's resource.
   TypeDomaineHebdomadaire w;
   Byte genreG = 0;
   if (eleve_) {
@@ -217,188 +444,9 @@ void TCoursDansGrilleZV::TexteCours(const TOptionsImprimableGrille& options, Typ
     w = w * domaine;
   }
   LireCours(cours);
-  // The lists of the course's resources by kind.
-  std::vector<Cardinal> listes[6];
-  bool avec[6] = {r.Enseignant.Actif, true, true, true, true, r.Salle.Actif};
-  for (Byte genre = GenreProfesseur; genre <= GenreSalle; ++genre) {
-    if (!avec[genre]) continue;
-    ParcourirRessourcesDuCoursDeGenre(
-        genre,
-        [&] {
-          const Cardinal n = XiNumeroCourant(Ressources());
-          if (std::find(listes[genre].begin(), listes[genre].end(), n) == listes[genre].end())
-            listes[genre].push_back(n);
-          return false;
-        },
-        w, false);
-    std::stable_sort(listes[genre].begin(), listes[genre].end(),
-                     [](Cardinal a, Cardinal b) { return PositionTriee(a) < PositionTriee(b); });
-  }
-  if (!eleve_) {
-    // A group's grid shows no class or part when the course has a group;
-    // only a group's grid shows groups.
-    if (genreG == GenreGroupe && !listes[GenreGroupe].empty()) {
-      listes[GenreClasse].clear();
-      listes[GenrePartieTD].clear();
-      listes[GenrePartieOption].clear();
-    }
-    if (genreG != GenreGroupe) listes[GenreGroupe].clear();
-    if ((genreG == GenreClasse || genreG == GenrePartieTD || genreG == GenrePartieOption) && !r.Diplome.Actif)
-      listes[GenreClasse].clear();
-  }
-  if (!listes[GenreGroupe].empty()) {
-    listes[GenreClasse].clear();
-    listes[GenrePartieTD].clear();
-    listes[GenrePartieOption].clear();
-  }
-
-  // Whether a part listed on this grid is shown.
-  auto PartieAffichable = [&](Cardinal q, Byte genreQ) {
-    switch (genreG) {
-      case GenreClasse:
-        return RessourceDeRattachement(q) == g;
-      case GenrePartieTD:
-      case GenrePartieOption:
-        if (genreQ != genreG) return RessourceDeRattachement(q) == RessourceDeRattachement(g);
-        return q != g && SontRessourcesLiees(q, g);
-      default:
-        return true;
-    }
-  };
-  Integer champPrecedent = -1;
-  auto ajouter = [&](const std::string& texte, Byte style, Champ champ) {
-    const std::string t = Rogner(texte);
-    if (t.empty()) return;
-    const Byte genre = champ != ChampCommun && champ == champPrecedent ? InfoSuiteVirgule : InfoSuiteTiret;
-    infos.push_back({t, style, infos.empty() ? Byte(InfoNouvelleLigne) : genre});
-    champPrecedent = champ;
-  };
-  auto nom = [](Cardinal ressource, const std::function<std::string()>& lire) {
-    return LireRessourceCours(ressource) ? lire() : std::string();
-  };
-  for (Integer item : r.OrdreContenu) {
-    switch (item) {
-      case 1:
-        if (r.Matiere.Actif) {
-          std::string t;
-          {
-            TGardeMatiere garde;
-            if (LireMatiere(TableCours()->Matiere))
-              t = LibelleMatiere(Bit(r.RenduMatiere, 0), Bit(r.RenduMatiere, 1), Bit(r.RenduMatiere, 2), " ");
-          }
-          ajouter(t, StyleGras, ChampCommun);
-        }
-        break;
-      case 2:
-        for (Cardinal p : listes[GenreProfesseur]) {
-          if (!eleve_ && genreG == GenreProfesseur && p == g) continue;
-          const Byte b = r.RenduEnseignant;
-          ajouter(nom(p, [&] { return NomAfficheProfesseur(Bit(b, 0), Bit(b, 3), Bit(b, 1), " ", Bit(b, 2)); }), 0,
-                  ChampEnseignants);
-        }
-        break;
-      case 3:
-        if (r.Regroupement.Actif)
-          for (Cardinal p : listes[GenreGroupe]) {
-            const Byte b = r.RenduRegroupement;
-            ajouter(nom(p,
-                        [&] {
-                          const std::string code = Rogner(CodeRessourceCourante());
-                          const std::string n = Rogner(NomRessourceCourante());
-                          std::string t = Bit(b, 0) ? code : "";
-                          if (Bit(b, 1) || code.empty()) t += (t.empty() ? "" : " ") + n;
-                          return t;
-                        }),
-                    0, ChampGroupes);
-          }
-        break;
-      case 4:
-        if (r.Diplome.Actif && !eleve_ && (genreG == GenrePartieTD || genreG == GenrePartieOption)) {
-          // A part's grid names the class that carries the part, when that
-          // class is linked to the course.
-          const Cardinal classe = RessourceDeRattachement(g);
-          if (classe != 0 && classe != g &&
-              RessourceLieeAuCours(classe, cours, TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDernierePosition),
-                                   false))
-            ajouter(nom(classe, [] { return Rogner(NomRessourceCourante()); }), 0, ChampClasses);
-        } else if (r.Diplome.Actif && !eleve_)
-          for (Cardinal p : listes[GenreClasse]) {
-            const Byte b = r.RenduDiplome;
-            ajouter(nom(p, [&] { return NomAfficheClasse(Bit(b, 0), Bit(b, 1), Bit(b, 2), " ", false, false); }), 0,
-                    ChampClasses);
-          }
-        break;
-      case 5:
-      case 6: {
-        const bool td = item == 5;
-        if (!(td ? r.TD.Actif : r.Option.Actif)) break;
-        const Byte b = td ? r.RenduTD : r.RenduOption;
-        for (Cardinal p : listes[td ? GenrePartieTD : GenrePartieOption]) {
-          if (!eleve_ && !PartieAffichable(p, td ? GenrePartieTD : GenrePartieOption)) continue;
-          ajouter(nom(p,
-                      [&] {
-                        const std::string code = Rogner(CodeRessourceCourante());
-                        const std::string n = Rogner(NomRessourceCourante());
-                        std::string t = Bit(b, 0) ? code : "";
-                        if (Bit(b, 1) || code.empty()) t += (t.empty() ? "" : " ") + n;
-                        return t;
-                      }),
-                  0, td ? ChampTD : ChampOptions);
-        }
-        break;
-      }
-      case 7:
-        for (Cardinal p : listes[GenreSalle]) {
-          if (!eleve_ && genreG == GenreSalle && p == g) continue;
-          const Byte b = r.RenduSalle;
-          ajouter(nom(p, [&] { return NomAfficheSalle(Bit(b, 0), Bit(b, 1), Bit(b, 2), " ", false); }),
-                  StyleItalique, ChampSalles);
-        }
-        break;
-      case 0:
-        if (r.DateSeance.Actif && !w.EstVide()) {
-          // Each run of weeks as its dates on the course's day.
-          const TParametresBase* b = ParametresBase();
-          const Integer rang = Integer(TableCours()->Place) / PlacesDuJour();
-          const Integer jour = b ? b->JourOuvreDeRang(rang) : rang + 1;
-          for (Integer s = kPremiereSemaine; s <= kDernierePosition;) {
-            if (!w.Contient(s)) {
-              ++s;
-              continue;
-            }
-            TypeDomaineHebdomadaire run;
-            while (s <= kDernierePosition && w.Contient(s)) run.Inclure(s++);
-            ajouter(TMethodesDomaineZV::LibelleDomainePeriode(run, jour, PremiereDateBase(), jour, "duau dd mmm"),
-                    StyleSouligne, ChampDates);
-          }
-        }
-        break;
-      case 8:
-        if (r.Site.Actif) {
-          TypeTableIndices sites;
-          TableIndInitialiser(sites);
-          AjouterSitesDuDomaine(sites, w, genreG == GenreSalle && !eleve_);
-          std::vector<Cardinal> liste = NumerosDe(sites);
-          TableIndLiberer(sites);
-          for (Cardinal site : liste)
-            if (site != 0) ajouter(NomDeSite(site), StyleItalique, ChampSites);
-        }
-        break;
-      case 9:
-        if (r.Typologie.Actif) ajouter(LibelleTypologieCours(), 0, ChampCommun);
-        break;
-      case 10:
-        // In the user's display mode of weightings (fraction or decimal).
-        if (r.Ponderation.Actif) ajouter(FormaterPonderationNumero(TableCours()->Ponderation, 0, false), 0, ChampCommun);
-        break;
-      case 11:
-        if (r.Memo.Actif) ajouter(LibelleMemoCours(0), 0, ChampCommun);
-        break;
-      default:
-        break;
-    }
-    LireCours(cours);
-  }
+  TRessourcesParGenre listes = RessourcesDuCours(r, w);
+  FiltrerRessourcesDuCours(r, eleve_, genreG, listes);
+  TRedactionCours(r, cours, g, genreG, eleve_, w, listes, infos).Rediger();
 }
 
 // --- Timetable courses --------------------------------------------------------------
