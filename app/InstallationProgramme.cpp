@@ -73,7 +73,7 @@
 #ifdef QUILLON_IMPRESSION_LISTES
 #include "print/lists/FicheImpCoursDeRessource.h"
 #include "print/lists/InstallationImpressionListes.h"
-#include "print/lists/SuiviHebdomadaireCFA.h"
+#include "print/modele/SuiviHebdomadaireCFA.h"
 #ifdef QUILLON_IMPRESSION_GRILLES
 #include <vector>
 

@@ -11,8 +11,8 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
-#include "print/resources/LectureCoursListe.h"
-#include "print/resources/LignesCoursListe.h"
+#include "print/modele/LectureCoursListe.h"
+#include "print/modele/LignesCoursListe.h"
 #include "tests/placement/BaseGeneree.h"
 
 namespace {

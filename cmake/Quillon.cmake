@@ -96,18 +96,24 @@ include(\"${PROJECT_SOURCE_DIR}/cmake/SuitesGTest.cmake\")
   endif()
 endfunction()
 
-# quillon_check_no_qt(<target>)
+# quillon_check_no_qt(<target> [INCLUDES])
 # Stops the configuration when a Qt library reaches <target>'s link line,
 # directly or through the libraries it links (and so their include
 # directories): what must build without a display stays without Qt. The
 # check runs once every folder is read, when the whole link graph is known.
+# With INCLUDES, the build also reads the library's own files before
+# compiling them (cmake/SansQt.cmake) and stops at an include of a Qt header
+# or of a header of a library the target does not link to (the widget
+# layers above it), so that a header is not pulled in by its path alone.
 function(quillon_check_no_qt target)
+  cmake_parse_arguments(ARG "INCLUDES" "" "" ${ARGN})
   # The deferred call's arguments are read when it runs: the name is written
   # into the call now.
-  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _quillon_check_no_qt ${target})")
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${PROJECT_SOURCE_DIR}\" CALL _quillon_check_no_qt ${target} ${ARG_INCLUDES})")
 endfunction()
 
 function(_quillon_check_no_qt target)
+  set(includes_checked ${ARGN})
   set(pending ${target})
   set(seen "")
   while(pending)
@@ -146,4 +152,44 @@ function(_quillon_check_no_qt target)
       endif()
     endforeach()
   endwhile()
+  if(includes_checked)
+    _quillon_check_no_qt_includes(${target} "${seen}")
+  endif()
+endfunction()
+
+# The build step of quillon_check_no_qt(... INCLUDES): the library's files
+# and the folders of the libraries in its link graph (`closure`) go to a
+# list file that cmake/SansQt.cmake reads before the library compiles.
+function(_quillon_check_no_qt_includes target closure)
+  set(dossiers "")
+  foreach(t IN LISTS closure)
+    if(TARGET ${t})
+      get_target_property(source ${t} SOURCE_DIR)
+      file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${source}")
+      list(APPEND dossiers "${rel}")
+    endif()
+  endforeach()
+  get_target_property(fichiers ${target} SOURCES)
+  get_target_property(source ${target} SOURCE_DIR)
+  set(absolus "")
+  foreach(f IN LISTS fichiers)
+    if(NOT IS_ABSOLUTE "${f}")
+      set(f "${source}/${f}")
+    endif()
+    list(APPEND absolus "${f}")
+  endforeach()
+  get_target_property(binaire ${target} BINARY_DIR)
+  set(liste "${binaire}/${target}_sans_qt.txt")
+  set(temoin "${binaire}/${target}_sans_qt.stamp")
+  list(JOIN absolus "," l1)
+  list(JOIN dossiers "," l2)
+  file(WRITE "${liste}.tmp" "${l1}\n${l2}\n")
+  file(COPY_FILE "${liste}.tmp" "${liste}" ONLY_IF_DIFFERENT)
+  add_custom_command(OUTPUT "${temoin}"
+                     COMMAND "${CMAKE_COMMAND}" "-DLISTE=${liste}" "-DRACINE=${PROJECT_SOURCE_DIR}"
+                             "-DCIBLE=${target}" "-DTEMOIN=${temoin}" -P "${PROJECT_SOURCE_DIR}/cmake/SansQt.cmake"
+                     DEPENDS ${absolus} "${liste}" "${PROJECT_SOURCE_DIR}/cmake/SansQt.cmake"
+                     COMMENT "Checking that ${target} includes no Qt header" VERBATIM)
+  add_custom_target(${target}_sans_qt DEPENDS "${temoin}")
+  add_dependencies(${target} ${target}_sans_qt)
 endfunction()

@@ -85,12 +85,6 @@ void TDessinImp::Hachurer(TCanvas* c, const TRect& r, Integer periode, TColor co
   c->Pen()->SetColor(ancienne);
 }
 
-TColor TDessinImp::CouleurTexteContrastee(TColor couleur) {
-  TColor v = ColorToRGB(couleur);
-  double l = 0.299 * GetRValue(v) + 0.587 * GetGValue(v) + 0.114 * GetBValue(v);
-  return l > 100 ? clBlack : clWhite;
-}
-
 std::unique_ptr<TFont> TDessinImp::PoliceOrientee(const TFont& police, Integer angleDixiemes) {
   // Everything of the font (name, height, style, character set, pitch,
   // colour) at the font's own resolution; only the escapement changes.

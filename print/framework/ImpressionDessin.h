@@ -56,8 +56,6 @@ class TDessinImp {
   // left edge; the pen colour put back.
   static void Hachurer(TCanvas* c, const TRect& r, Integer periode, TColor couleur, Integer epaisseur,
                        Integer decalage);
-  // Black on a light colour (0.299 R + 0.587 G + 0.114 B above 100), else white.
-  static TColor CouleurTexteContrastee(TColor couleur);
   // A copy of the font turned by the angle (tenths of a degree).
   static std::unique_ptr<TFont> PoliceOrientee(const TFont& police, Integer angleDixiemes);
   // Name and height of -PointsVersPixels(points) of the converter in use.

@@ -10,6 +10,7 @@
 #include "platform/qt/Forms.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/modele/CopiesParFeuille.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 
 const char* const TexteInterruptionImpression = "Interruption impression utilisateur";
@@ -620,28 +621,7 @@ bool TRapport::EcrireProprietes(TProprietes& p) const {
 }
 
 void TRapport::DispositionPages(Integer copies, Integer orientation, Integer& colonnes, Integer& rangees) const {
-  struct Ligne {
-    Integer Jusqua, Colonnes, Rangees;
-  };
-  static const Ligne kTable[] = {{1, 1, 1},   {2, 1, 2},   {3, 1, 3},   {4, 2, 2},   {6, 2, 3},   {8, 2, 4},
-                                 {9, 3, 3},   {10, 2, 5},  {12, 3, 4},  {15, 3, 5},  {16, 4, 4},  {18, 3, 6},
-                                 {20, 4, 5},  {25, 5, 5},  {36, 6, 6},  {49, 7, 7},  {64, 8, 8}};
-  colonnes = rangees = 1;
-  if (copies >= 2 && copies <= 64) {
-    for (const Ligne& l : kTable) {
-      if (copies <= l.Jusqua) {
-        colonnes = l.Colonnes;
-        rangees = l.Rangees;
-        break;
-      }
-    }
-  }
-  if (orientation == 1) std::swap(colonnes, rangees);
-}
-
-const std::vector<Integer>& TRapport::ValeursCopiesParFeuille() {
-  static const std::vector<Integer> valeurs{1, 2, 3, 4, 6, 8, 9, 10, 12, 15, 16, 18, 20, 25, 36, 49, 64};
-  return valeurs;
+  DispositionCopiesParFeuille(copies, orientation, colonnes, rangees);
 }
 
 void TRapport::InitialiserProgression(Integer maximum) {

@@ -31,6 +31,7 @@
 #include "platform/WinTypes.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Metafile.h"
+#include "print/modele/ColonnesImprimable.h"
 #include "print/options/OptionsRapport.h"
 
 class IProgression;
@@ -55,19 +56,6 @@ enum : Byte {
   BlocNouvelleRangee = 2,   // below the current row even when it would fit to the right
   BlocHauteurEntiere = 4,   // the row keeps the whole requested height
   BlocVide = 8,             // the element is empty: skipped
-};
-
-// A column layout of a block.
-class TColonnesImprimable {
- public:
-  virtual ~TColonnesImprimable() = default;
-  Integer LargeurTotale = 0;
-  virtual Integer NombreColonnes() const = 0;
-  // Left offset of a column from the block's left edge; the position of
-  // column n + count is the right edge of a span.
-  virtual Integer PositionColonne(Integer colonne) const = 0;
-  virtual Integer LargeurColonne(Integer colonne) const = 0;
-  virtual void DefinirLargeurTotale(Integer largeur) { LargeurTotale = largeur; }
 };
 
 // The rectangle granted to a printable. The report owns one and hands the
@@ -242,10 +230,8 @@ class TRapport {
 
   virtual void LireProprietes(const TProprietes& p);
   virtual bool EcrireProprietes(TProprietes& p) const;
-  // Columns and rows of a sheet of copies (swapped in landscape).
+  // Columns and rows of a sheet of copies (print/modele/CopiesParFeuille.h).
   virtual void DispositionPages(Integer copies, Integer orientation, Integer& colonnes, Integer& rangees) const;
-  // The copies-per-sheet values offered by the print screens.
-  static const std::vector<Integer>& ValeursCopiesParFeuille();
 
   // Progress of the wait window; nothing without one.
   void InitialiserProgression(Integer maximum);

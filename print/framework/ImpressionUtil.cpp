@@ -12,8 +12,9 @@
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
-#include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/EtatListe.h"
+#include "print/modele/DefinitionsProgramme.h"
+#include "print/options/OptionsImpressionCommun.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -37,11 +38,6 @@ class TSansEvenement {
   Evenement& evenement_;
   Evenement garde_;
 };
-
-TOptionsImpressionCommun* OptionsCommunes() {
-  TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
-  return d ? &d->OptionsCommunes() : nullptr;
-}
 
 // The copy of the relations made by SauverRelationsRessources.
 std::unique_ptr<std::vector<TFicheRelationRessource>> CopieRelations;
@@ -79,7 +75,7 @@ void TexteMemoSansEvenement(TMemo* memo, const std::string& texte) {
 void InitialiserRapportListe(TQSSkinImprimante& panneau, TEtatListe& rapport) {
   if (TParametresUtilisateur* p = ParametresUtilisateur()) panneau.SetA_NomEtablissement(p->NomEtablissementImpression());
   rapport.PrefixeTitre = PrefixeTitreRapportListe;
-  if (TOptionsImpressionCommun* c = OptionsCommunes()) {
+  if (TOptionsImpressionCommun* c = OptionsCommunesProgramme()) {
     rapport.DeclencherAlerte = c->AlerteDeclencher;
     rapport.LimiteAlerte = c->AlerteLimite;
     rapport.DossierPDF = c->Repertoire;
@@ -87,7 +83,7 @@ void InitialiserRapportListe(TQSSkinImprimante& panneau, TEtatListe& rapport) {
 }
 
 void MemoriserDossierPDF(const TEtatListe& rapport) {
-  if (TOptionsImpressionCommun* c = OptionsCommunes()) c->Repertoire = rapport.DossierPDF;
+  if (TOptionsImpressionCommun* c = OptionsCommunesProgramme()) c->Repertoire = rapport.DossierPDF;
 }
 
 void SauverRelationsRessources() {

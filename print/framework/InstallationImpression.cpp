@@ -7,6 +7,7 @@
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/RegistreImpression.h"
+#include "print/modele/DefinitionsProgramme.h"
 #include "print/options/OptionsRapport.h"
 #include "viewmodel/HotesAffichage.h"
 
@@ -26,6 +27,7 @@ void InstallerImpression() {
     definitionsProgramme = std::make_unique<TDefinitionImpressionClientGraphique>();
     definitionsProgramme->DeclarerDefinitions();
   }
+  DefinirEnsembleDefinitionsProgramme(definitionsProgramme.get());
   ServicesHotesAffichage.DefinitionImpression = [] {
     return static_cast<TDefinitionImpression*>(DefinitionImpressionProgramme());
   };
@@ -52,5 +54,6 @@ void DesinstallerImpression() {
   bloc.Ecrire = nullptr;
   bloc.Lire = nullptr;
   bloc.Defauts = nullptr;
+  DefinirEnsembleDefinitionsProgramme(nullptr);
   definitionsProgramme.reset();
 }

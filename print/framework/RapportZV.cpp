@@ -2,20 +2,12 @@
 
 #include "data/resources/PreferencesUtilisateur.h"
 #include "netlib/NetBase.h"
-#include "print/framework/DefinitionImpressionClient.h"
+#include "print/modele/DefinitionsProgramme.h"
 #include "print/options/OptionsGrilleZV.h"
+#include "print/options/OptionsImpressionCommun.h"
 #include "print/options/ProprietesImpression.h"
 
 const char* const TitreApplicationImpression = "Zendrovalique";
-
-namespace {
-
-TOptionsImpressionCommun* OptionsCommunes() {
-  TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
-  return d ? &d->OptionsCommunes() : nullptr;
-}
-
-}  // namespace
 
 TRapportZV::TRapportZV() {
   TOptionsRapport* o = Options();
@@ -54,16 +46,16 @@ void TListeCibleRapportZV::EcrireProprietes(TProprietes& p) const {
 }
 
 TCibleRapportImprimanteZV::TCibleRapportImprimanteZV(TRapport* rapport) : TCibleRapportImprimante(rapport) {
-  if (TOptionsImpressionCommun* c = OptionsCommunes()) {
+  if (TOptionsImpressionCommun* c = OptionsCommunesProgramme()) {
     Options()->AlerteDeclencher = c->AlerteDeclencher;
     Options()->AlerteLimite = c->AlerteLimite;
   }
 }
 
 TCibleRapportPDFZV::TCibleRapportPDFZV(TRapport* rapport) : TCibleRapportPDF(rapport) {
-  if (TOptionsImpressionCommun* c = OptionsCommunes()) OptionsPDF()->Dossier = c->Repertoire;
+  if (TOptionsImpressionCommun* c = OptionsCommunesProgramme()) OptionsPDF()->Dossier = c->Repertoire;
 }
 
 TCibleRapportPDFZV::~TCibleRapportPDFZV() {
-  if (TOptionsImpressionCommun* c = OptionsCommunes()) c->Repertoire = OptionsPDF()->Dossier;
+  if (TOptionsImpressionCommun* c = OptionsCommunesProgramme()) c->Repertoire = OptionsPDF()->Dossier;
 }

@@ -2,7 +2,7 @@
 // establishment, the base and the product title; the four output targets of
 // the grid print screens saved together; printer and PDF targets that take
 // their alert settings and folder from the shared print options of the
-// program's print definitions (DefinitionImpressionClient.h).
+// program's print definitions (print/modele/DefinitionsProgramme.h).
 #pragma once
 
 #include <array>

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "platform/Classes.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TLabel;

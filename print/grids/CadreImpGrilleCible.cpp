@@ -13,7 +13,7 @@
 #include "print/framework/RapportZV.h"
 #include "print/grids/CibleMailEmploi.h"
 #include "print/grids/ControlesCadresGrille.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/options/ReglesImprimante.h"
 #include "ui/controls/Saisies.h"

@@ -8,7 +8,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/grids/ControlesCadresGrille.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "print/options/OptionsGrille.h"
 #include "print/options/OptionsRapport.h"
 #include "ui/skin/FlatBoutonImage.h"

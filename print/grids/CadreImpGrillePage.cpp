@@ -7,7 +7,7 @@
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/grids/ControlesCadresGrille.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"

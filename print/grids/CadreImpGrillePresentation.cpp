@@ -8,7 +8,7 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/ControlesCadresGrille.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "print/options/OptionsGrilleZV.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"

@@ -13,7 +13,7 @@
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
-#include "print/grids/ReglesEmploi.h"
+#include "print/modele/ReglesEmploi.h"
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"

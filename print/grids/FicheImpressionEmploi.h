@@ -39,7 +39,7 @@
 #include "print/framework/RegistreImpression.h"
 #include "print/grids/CibleMailEmploi.h"
 #include "print/grids/ControlesFichesImpressionGrille.h"
-#include "print/grids/ReglesEmploi.h"
+#include "print/modele/ReglesEmploi.h"
 #include "print/publication/CiblePublication.h"
 #include "ui/skin/dialogs/OrdresArbre.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"

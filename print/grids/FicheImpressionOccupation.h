@@ -23,7 +23,7 @@
 #include "print/framework/RapportZV.h"
 #include "print/framework/RegistreImpression.h"
 #include "print/grids/ControlesFichesImpressionGrille.h"
-#include "print/grids/ReglesOccupation.h"
+#include "print/modele/ReglesOccupation.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TImprimableOccupation;

@@ -21,7 +21,7 @@
 #include "print/framework/RapportZV.h"
 #include "print/framework/RegistreImpression.h"
 #include "print/grids/ControlesFichesImpressionGrille.h"
-#include "print/grids/ReglesPlanning.h"
+#include "print/modele/ReglesPlanning.h"
 #include "ui/skin/dialogs/OrdresArbre.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 

@@ -5,7 +5,7 @@
 #include "print/grids/ImprimableEmploi.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "platform/qt/Controls.h"
-#include "print/grids/ReglesPlanningSemaine.h"
+#include "print/modele/ReglesPlanningSemaine.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
-#include "print/grids/ContenuEmploi.h"
+#include "print/modele/ContenuEmploi.h"
 #include "web/OutilsPublication.h"
 
 namespace {

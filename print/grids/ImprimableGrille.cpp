@@ -7,7 +7,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Metafile.h"
 #include "print/framework/ImpressionDessin.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "print/options/UnitesImpression.h"
 #include "ui/controls/VclDialogue.h"
 

@@ -12,14 +12,15 @@
 // operations, so no hidden text remains in a PDF.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "print/framework/ImpressionMecanisme.h"
-#include "print/grids/ColonnesImprimableGrille.h"
 #include "print/grids/FormatteurContenu.h"
 #include "print/grids/RenvoisCours.h"
+#include "print/modele/ColonnesImprimableGrille.h"
 #include "print/options/ContenuGrille.h"
 
 // The day band of a transposed grid whose positions carry days.
@@ -164,6 +165,26 @@ class TImprimableGrille : public TImprimable {
   Integer OptimiserGrillesParPage();
   bool RenvoisSousGrille(TBlocImpression& bloc, Integer n);
   Integer HauteurLignesCommentaire(Integer n) const;
+
+  // The steps of the two frames (CadreGrille.cpp), over the frame being
+  // drawn and, hours in columns, the hour labels measured first.
+  struct TCadre;
+  struct THorairesTransposes;
+  using TCoches = std::function<void(const TRect& r, bool haut, bool bas)>;
+  void ImprimerFondGrille(TCadre& k, bool horairesEnLignes, Integer lignes, Integer colonnes);
+  void ImprimerLignesDemiPension(TCadre& k, bool horairesEnLignes);
+  void MessagesAucunCours(TCadre& k, bool horairesEnLignes);
+  void ImprimerLibellesColonnes(TCadre& k, const TRect& ligne, bool enHaut);
+  void ImprimerHorairesCote(TCadre& k, Integer cote);
+  void ImprimerSegmentsHorairesCote(TCadre& k, Integer cote, const TCoches& coches);
+  TRect CelluleHoraires(const TBlocImpression& bloc, const TRect& ligne, Integer i, Integer nb) const;
+  void MesurerHorairesTransposes(TCadre& k, THorairesTransposes& h);
+  void DelimiterJours(TCadre& k);
+  void ImprimerHorairesTransposes(TCadre& k, const THorairesTransposes& h, const TRect& ligne, bool enHaut);
+  void ImprimerSegmentsTransposes(TCadre& k, const THorairesTransposes& h, const TRect& ligne, bool enHaut);
+  void ImprimerExtremesTransposes(TCadre& k, const TRect& ligne, bool enHaut);
+  void ImprimerRegleTransposee(TCadre& k, const TRect& ligne, bool enHaut);
+  void ImprimerLibellesTranches(TCadre& k);
 
   TTabRectJour rectJours_;
   TColonnesImprimableGrille colonnes_;

@@ -6,8 +6,8 @@
 
 #include "platform/WinTypes.h"
 #include "print/framework/ImpressionDessin.h"
-#include "print/grids/ContenuEmploi.h"
 #include "print/grids/RenvoisCours.h"
+#include "print/modele/ContenuEmploi.h"
 #include "print/options/UnitesImpression.h"
 
 namespace {

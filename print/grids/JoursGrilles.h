@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "print/grids/ContenuPlanning.h"
 #include "print/grids/RessourcesGrilles.h"  // the title bits, the print period
-#include "print/grids/SourcesGrillesZV.h"
+#include "print/modele/ContenuPlanning.h"
+#include "print/modele/SourcesGrillesZV.h"
 
 // One grid of a planning: its days (bit n for day n, 1 Monday to 7
 // Sunday), its lines, its weeks and the page it was printed on (0 until

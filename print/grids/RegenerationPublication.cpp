@@ -18,7 +18,7 @@
 #include "framework/DocumentXML.h"
 #include "print/framework/RapportZV.h"
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/OptionsEmploi.h"
+#include "print/modele/OptionsEmploi.h"
 #include "print/grids/RessourcesGrilles.h"
 #include "print/publication/CiblePublication.h"
 #include "web/Descripteurs.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "framework/Semaines.h"
-#include "print/grids/ContenuEmploi.h"
-#include "print/grids/SourcesGrillesZV.h"
+#include "print/modele/ContenuEmploi.h"
+#include "print/modele/SourcesGrillesZV.h"
 
 // Title bits left out by the last title (IndicateursTitre).
 enum : Byte { TitreSansDates = 4, TitreSansSemaines = 8 };

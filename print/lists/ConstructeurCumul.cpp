@@ -16,7 +16,7 @@
 #include "display/lists/CoursRessource.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 #include "viewmodel/LibellesHeures.h"
 #include "viewmodel/LibellesSemaines.h"
 #include "viewmodel/PeriodeCours.h"

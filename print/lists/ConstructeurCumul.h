@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/Colors.h"
-#include "print/lists/ConstructeurImpression.h"
+#include "print/modele/ConstructeurImpression.h"
 
 struct TLigneCumul {
   Cardinal NumeroLigne = 0;

@@ -18,7 +18,7 @@
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 #include "viewmodel/LibellesHeures.h"
 #include "viewmodel/Ponderations.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "framework/Semaines.h"
-#include "print/lists/ConstructeurImpression.h"
-#include "print/lists/ListeCours.h"
+#include "print/modele/ConstructeurImpression.h"
+#include "print/modele/ListeCours.h"
 
 struct TLigneOWK {
   Cardinal NumeroLigne = 0;

@@ -21,7 +21,7 @@
 #include <utility>
 
 #include "platform/Types.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 class TQRVCLBande;
 

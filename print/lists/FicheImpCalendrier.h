@@ -20,8 +20,8 @@
 #include <string>
 
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/ImpressionCalendrier.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/ImpressionCalendrier.h"
+#include "print/modele/TableLignes.h"
 
 class TQSSkinCheckBox;
 class TQSSkinCustomDomaine;

@@ -27,7 +27,7 @@
 #include "print/framework/CadreImpDomaine.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionUtil.h"
-#include "print/lists/ChampsCoursImpression.h"
+#include "print/modele/ChampsCoursImpression.h"
 #include "print/lists/EnseignantsImprimes.h"
 #include "print/lists/ImagesEtatsCours.h"
 #include "print/lists/ImpressionCoursDeRessourceCumul.h"

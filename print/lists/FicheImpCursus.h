@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 // A printed line. Kinds: 0 title, 1 column headings, 2 heading of a module
 // (or of the contributions outside any module), 3 subject row, 4 course

@@ -11,7 +11,7 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/DessinPresence.h"
 #include "print/lists/EditeurMois.h"
-#include "print/lists/ImpressionCalendrier.h"
+#include "print/modele/ImpressionCalendrier.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"

@@ -19,7 +19,7 @@
 
 #include "platform/Colors.h"
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 struct TLigneEnseignantListe {
   std::string Civilite, Code, Nom, Prenom, Famille, Email, MHJ, MHH, Apport, OccAnnuel, OccPond, OccPeriode, Ecart,

@@ -26,7 +26,7 @@
 #include "print/lists/CadreImpression.h"
 #include "print/lists/EnseignantsImprimes.h"
 #include "print/lists/GardesImpression.h"
-#include "print/lists/SuiviHebdomadaireCFA.h"
+#include "print/modele/SuiviHebdomadaireCFA.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;

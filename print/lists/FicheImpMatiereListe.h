@@ -13,7 +13,7 @@
 
 #include "platform/Colors.h"
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 struct TLigneMatiereListe {
   TColor Couleur = clWhite;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 // A printed column. Row 0 holds `Entete` over `Groupe` columns from this
 // one (0: covered by an earlier group heading); without a row-1 heading,

@@ -28,7 +28,7 @@
 #include "print/framework/RegistreImpression.h"
 #include "print/lists/CadreImpression.h"
 #include "print/lists/GestionnaireColonnes.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TQSSkinCheckBox;

@@ -6,7 +6,7 @@
 #include "platform/Streams.h"
 #include "print/framework/EtatListe.h"
 #include "print/lists/CadreImpression.h"
-#include "print/lists/EmailCoursDeRessource.h"
+#include "print/modele/EmailCoursDeRessource.h"
 #include "print/options/OptionsRapport.h"
 
 namespace {

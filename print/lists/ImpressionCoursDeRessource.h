@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "print/lists/ConstructeurImpression.h"
-#include "print/lists/OptionsCoursDeRessource.h"
+#include "print/modele/ConstructeurImpression.h"
+#include "print/modele/OptionsCoursDeRessource.h"
 
 class TEtatListe;
 class TQRVCLBande;

@@ -14,8 +14,8 @@
 #include "print/framework/EtatListe.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/lists/ConstructeurOWK.h"
-#include "print/lists/EmailCoursDeRessource.h"
 #include "print/lists/PeriodeCoursDeRessource.h"
+#include "print/modele/EmailCoursDeRessource.h"
 #include "viewmodel/LibellesSemaines.h"
 
 namespace {

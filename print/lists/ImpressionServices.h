@@ -25,7 +25,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Types.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 #include "viewmodel/Services.h"
 
 class TCanvas;

@@ -10,7 +10,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
 #include "print/framework/ImpressionDessin.h"
-#include "print/lists/OptionsCoursDeRessource.h"
+#include "print/modele/OptionsCoursDeRessource.h"
 
 namespace {
 

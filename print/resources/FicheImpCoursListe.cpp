@@ -19,7 +19,7 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/lists/ImagesEtatsCours.h"
 #include "print/lists/CellulesImpression.h"
-#include "print/resources/LectureCoursListe.h"
+#include "print/modele/LectureCoursListe.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"

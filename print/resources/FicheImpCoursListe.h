@@ -4,7 +4,7 @@
 // course list's print order, with the columns the user chose and arranged;
 // on demand each course cut into its periods or its teaching sessions, its
 // attributes repeated on every row, a sign before the rooms too small for
-// the course. The rows are built by print/resources/LignesCoursListe.h.
+// the course. The rows are built by print/modele/LignesCoursListe.h.
 #pragma once
 
 #include <functional>
@@ -15,7 +15,7 @@
 
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/GestionnaireColonnes.h"
-#include "print/resources/LignesCoursListe.h"
+#include "print/modele/LignesCoursListe.h"
 
 class TLabel;
 class TPanel;

@@ -13,7 +13,7 @@
 
 #include "containers/TableIndices.h"
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;

@@ -17,7 +17,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
 #include "print/lists/DessinPresence.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 #include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/QSGroupBox.h"

@@ -14,7 +14,7 @@
 
 #include "platform/Colors.h"
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;

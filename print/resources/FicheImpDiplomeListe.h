@@ -13,7 +13,7 @@
 #include "platform/Types.h"
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/GestionnaireColonnes.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 struct TLigneDiplomeListe {
   std::string Code, Nom, Cursus, Famille, EffectifSaisi, EffectifCalcule, MHJ, MHH, OccAnnuel, OccPeriode, Calendrier,

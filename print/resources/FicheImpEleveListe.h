@@ -16,7 +16,7 @@
 #include "platform/Types.h"
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/GestionnaireColonnes.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 struct TLigneEleveListe {
   std::string Nom, Prenom, Naissance, Sexe, Classes, Majeur, NumeroNational, Famille, Groupes, Email, Proprietaire,

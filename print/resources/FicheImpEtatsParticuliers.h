@@ -12,8 +12,8 @@
 
 #include "framework/Semaines.h"
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
-#include "print/resources/EtatsParticuliers.h"
+#include "print/modele/EtatsParticuliers.h"
+#include "print/modele/TableLignes.h"
 
 class TQSSkinCheckBox;
 class TQSSkinCustomDomaine;

@@ -13,7 +13,7 @@
 #include "platform/Types.h"
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/GestionnaireColonnes.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 struct TLigneGroupeListe {
   std::string Code, Nom, Occupation, EffectifCalcule, EffectifSaisi, Proprietaire, MarqueVisible, Identifiant;

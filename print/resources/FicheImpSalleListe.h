@@ -11,7 +11,7 @@
 #include "platform/Types.h"
 #include "print/lists/FicheImpressionListe.h"
 #include "print/lists/GestionnaireColonnes.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 struct TLigneSalleListe {
   std::string Nom, Code, Famille, Capacite, Occurrences, Occupation, Proprietaire, MarqueVisible, LibelleLong,

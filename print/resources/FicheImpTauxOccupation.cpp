@@ -236,155 +236,171 @@ Cardinal TFicheImpTauxOccupation::Remplir() {
   return lignes_.Nombre();
 }
 
+namespace {
+
+// A heading cell over its row and the next, grey and bold.
+void EcrireEnteteOccupation(TQRVCLBande& b, TCanvas* c, const TRect& r, const std::string& texte) {
+  const TRect zone{r.Left, r.Top, r.Right, r.Bottom + r.Height()};
+  b.EcrireCellule(c, zone, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, {fsBold}, clBlack,
+                  true);
+}
+
+}  // namespace
+
 void TFicheImpTauxOccupation::DefinirColonnes(TQRVCLBande& bande) {
   const Extended w = largeurSemaine_ / 10.0, k = gabarit_.Facteur;
-  const Integer semaines = Integer(semaines_.size());
-  const TDateTime debut = PremiereDateBase();
-  auto entete = [](TQRVCLBande& b, TCanvas* c, const TRect& r, const std::string& texte) {
-    const TRect zone{r.Left, r.Top, r.Right, r.Bottom + r.Height()};
-    b.EcrireCellule(c, zone, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, {fsBold}, clBlack,
-                    true);
-  };
   // Code and name columns.
   for (const bool code : {true, false}) {
-    bande.AjouterColonne(code ? k * w : (k + 1) * w, [this, code, entete](TQRVCLBande& b, Integer ligne, TEtatLigne& e,
-                                                                          TCanvas* c, TRect& r) {
-      if (e.EstLigneFixe) {
-        if (code && ligne == 0) {
-          const TRect zone{r.Left, r.Top, b.Etat()->DroiteImprimable(), r.Bottom + r.Height()};
-          b.EcrireCellule(c, zone, TitrePortee(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, 0, clWhite, {fsBold}, clBlack,
-                          true);
+    bande.AjouterColonne(code ? k * w : (k + 1) * w,
+                         [this, code](TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r) {
+                           ImprimerCelluleRessource(b, code, ligne, e, c, r);
+                         });
+  }
+  // Week columns, the total column after the last week.
+  for (Integer j = 1; j <= parBande_; ++j) {
+    bande.AjouterColonneDonnee(
+        w,
+        [this](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c, TRect& r, std::intptr_t donnee) {
+          if (e.EstLigneFixe || !e.LigneLue) return;
+          ImprimerCelluleSemaine(b, lignes_.Courante(), Integer(donnee), c, r);
+        },
+        j);
+  }
+}
+
+void TFicheImpTauxOccupation::ImprimerCelluleRessource(TQRVCLBande& b, bool code, Integer ligne, TEtatLigne& e,
+                                                       TCanvas* c, const TRect& r) {
+  if (e.EstLigneFixe) {
+    if (code && ligne == 0) {
+      const TRect zone{r.Left, r.Top, b.Etat()->DroiteImprimable(), r.Bottom + r.Height()};
+      b.EcrireCellule(c, zone, TitrePortee(), DT_LEFT | DT_VCENTER | DT_SINGLELINE, 0, clWhite, {fsBold}, clBlack,
+                      true);
+    }
+    return;
+  }
+  if (!e.LigneLue) return;
+  const TLigneOccupation& l = lignes_.Courante();
+  switch (l.Genre) {
+    case LigneOccupationEntete1:
+      EcrireEnteteOccupation(b, c, r, TraduireCle(code ? "SupConstCode" : "SupColonNomCourt"));
+      return;
+    case LigneOccupationRessource: {
+      TFontStyles style;
+      if (l.GenreRessource == GenreClasse) style = {fsBold};
+      if (l.GenreRessource == GenrePartieTD || l.GenreRessource == GenrePartieOption) style = {fsItalic};
+      std::string texte = code ? l.Code : l.Nom;
+      if (!code && l.GenreRessource == GenreSalle) {
+        if (l.Extra >= 2) style = {fsBold};
+        if (l.DansGroupe) {
+          style = {fsItalic};
+          texte = "  " + texte;
         }
+      }
+      const bool partie = l.GenreRessource == GenrePartieTD || l.GenreRessource == GenrePartieOption;
+      if (!partie) {
+        b.EcrireCellule(c, r, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite, style, clBlack, true);
         return;
       }
-      if (!e.LigneLue) return;
-      const TLigneOccupation& l = lignes_.Courante();
-      switch (l.Genre) {
-        case LigneOccupationEntete1:
-          entete(b, c, r, TraduireCle(code ? "SupConstCode" : "SupColonNomCourt"));
-          return;
-        case LigneOccupationRessource: {
-          TFontStyles style;
-          if (l.GenreRessource == GenreClasse) style = {fsBold};
-          if (l.GenreRessource == GenrePartieTD || l.GenreRessource == GenrePartieOption) style = {fsItalic};
-          std::string texte = code ? l.Code : l.Nom;
-          if (!code && l.GenreRessource == GenreSalle) {
-            if (l.Extra >= 2) style = {fsBold};
-            if (l.DansGroupe) {
-              style = {fsItalic};
-              texte = "  " + texte;
-            }
-          }
-          const bool partie = l.GenreRessource == GenrePartieTD || l.GenreRessource == GenrePartieOption;
-          if (!partie) {
-            b.EcrireCellule(c, r, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, CadreComplet, clWhite, style, clBlack,
-                            true);
-            return;
-          }
-          // A part: its partition's mark in the cell's first 5 mm, the text
-          // after them.
-          const Integer marge = Integer(b.Etat()->ResolutionX * 5 / 25.4);
-          b.FondCellule(c, r, clWhite, true);
-          const TRect zoneMarque{r.Left, r.Top, std::min(r.Right, r.Left + marge), r.Bottom};
-          b.FondCellule(c, Carre(zoneMarque, 0.4), l.CouleurPartition, true);
-          const TRect zoneTexte{std::min(r.Right, r.Left + marge), r.Top, r.Right, r.Bottom};
-          b.EcrireCellule(c, zoneTexte, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, 0, clWhite, style, clBlack, true);
-          TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
-          return;
-        }
-        case LigneOccupationTotal:
-          if (!code) {
-            b.EcrireCellule(c, r, TraduireCle("EcrSalleTauxOccupationTotal") + " : ", DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
-                            CoteBandeHaut | CoteBandeDroite, clWhite, {fsBold}, clBlack, true);
-          }
-          return;
-        default: return;
+      // A part: its partition's mark in the cell's first 5 mm, the text
+      // after them.
+      const Integer marge = Integer(b.Etat()->ResolutionX * 5 / 25.4);
+      b.FondCellule(c, r, clWhite, true);
+      const TRect zoneMarque{r.Left, r.Top, std::min(r.Right, r.Left + marge), r.Bottom};
+      b.FondCellule(c, Carre(zoneMarque, 0.4), l.CouleurPartition, true);
+      const TRect zoneTexte{std::min(r.Right, r.Left + marge), r.Top, r.Right, r.Bottom};
+      b.EcrireCellule(c, zoneTexte, texte, DT_LEFT | DT_VCENTER | DT_SINGLELINE, 0, clWhite, style, clBlack, true);
+      TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
+      return;
+    }
+    case LigneOccupationTotal:
+      if (!code) {
+        b.EcrireCellule(c, r, TraduireCle("EcrSalleTauxOccupationTotal") + " : ", DT_RIGHT | DT_VCENTER | DT_SINGLELINE,
+                        CoteBandeHaut | CoteBandeDroite, clWhite, {fsBold}, clBlack, true);
       }
-    });
+      return;
+    default: return;
   }
-  // Week columns.
-  for (Integer j = 1; j <= parBande_; ++j) {
-    bande.AjouterColonneDonnee(w, [this, semaines, debut, entete](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c,
-                                                                  TRect& r, std::intptr_t donnee) {
-      if (e.EstLigneFixe || !e.LigneLue) return;
-      const TLigneOccupation& l = lignes_.Courante();
-      const Integer j = Integer(donnee);
-      const Integer absolu = j + (l.Bande - 1) * parBande_;  // 1-based rank in the working weeks
-      const bool colonneTotal = absolu == semaines + 1;
-      if (absolu > semaines + 1 || l.Genre == LigneOccupationVide) return;
-      const std::size_t i = std::size_t(absolu - 1);
-      switch (l.Genre) {
-        case LigneOccupationEntete1: {
-          if (colonneTotal) {
-            entete(b, c, r, TraduireCle("EcrSalleTauxOccupationTotal"));
-            return;
-          }
-          // The months row, drawn once from the band's first week column
-          // over the columns that hold weeks: a box per month over the
-          // columns of its days, a week spanning two months split inside
-          // its column by one day a day of the later month.
-          if (j != 1) return;
-          const Integer m = std::min<Integer>(parBande_, semaines - (l.Bande - 1) * parBande_);
-          const Integer jour = Integer(std::lround(r.Width() / 7.0));
-          Word annee = 0, mois = 0, jj = 0;
-          DecodeDate(debut + 7 * (semaines_[i] - 1), annee, mois, jj);
-          Integer gauche = r.Left;
-          auto boite = [&](Integer droite, Word moisBoite) {
-            if (droite <= gauche) return;
-            const TRect zone{gauche, r.Top, droite, r.Bottom};
-            b.EcrireCellule(c, zone, moisBoite >= 1 && moisBoite <= 12 ? FormatSettings.LongMonthNames[moisBoite - 1] : "",
-                            DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, {}, clBlack, true);
-            gauche = droite;
-          };
-          for (Integer k = 1; k <= m; ++k) {
-            const Integer semaine = semaines_[i + std::size_t(k - 1)];
-            const Integer colonneGauche = r.Left + (k - 1) * r.Width(), colonneDroite = colonneGauche + r.Width();
-            Word a1 = 0, m1 = 0, j1 = 0, a2 = 0, m2 = 0, j2 = 0;
-            DecodeDate(debut + 7 * (semaine - 1), a1, m1, j1);
-            DecodeDate(debut + 7 * (semaine - 1) + 6, a2, m2, j2);
-            if (m1 != mois) {
-              boite(colonneGauche, mois);
-              mois = m1;
-            }
-            if (m2 != mois) {
-              boite(colonneDroite - Integer(j2) * jour, mois);
-              mois = m2;
-            }
-          }
-          boite(r.Left + m * r.Width(), mois);
-          return;
-        }
-        case LigneOccupationEntete2:
-          if (colonneTotal) return;
-          b.EcrireCellule(c, r, TMethodesCalendrier::LibelleSemaine(semaines_[i], SemainesCalendaires(), debut),
-                          DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, {fsBold}, clBlack, true);
-          return;
-        case LigneOccupationRessource: {
-          const bool centre = !(l.GenreRessource == GenreSalle && l.Extra == 1);
-          const Cardinal aligne = centre ? DT_CENTER : DT_RIGHT;
-          if (colonneTotal) {
-            b.EcrireCellule(c, r, l.Total, aligne | DT_VCENTER | DT_SINGLELINE, CadreComplet, CouleurTotal(), {},
-                            clWhite, true);
-            return;
-          }
-          const std::string& texte = l.Semaines[i];
-          if (texte == "I") {
-            b.FondCellule(c, r, clWhite, true);
-            b.FondCellule(c, Carre(r, 0.7), clRed, true);
-            TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
-            return;
-          }
-          b.EcrireCellule(c, r, texte, (texte == "F" ? DT_CENTER : aligne) | DT_VCENTER | DT_SINGLELINE, CadreComplet,
-                          clWhite, {}, l.Sur[i] ? clRed : clBlack, true);
-          return;
-        }
-        case LigneOccupationTotal:
-          if (colonneTotal) return;
-          b.EcrireCellule(c, r, l.Semaines[i], (l.Semaines[i] == "F" ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE,
-                          CadreComplet, CouleurTotal(), {}, clWhite, true);
-          return;
-        default: return;
+}
+
+void TFicheImpTauxOccupation::ImprimerCelluleSemaine(TQRVCLBande& b, const TLigneOccupation& l, Integer j, TCanvas* c,
+                                                     const TRect& r) {
+  const Integer semaines = Integer(semaines_.size());
+  const Integer absolu = j + (l.Bande - 1) * parBande_;  // 1-based rank in the working weeks
+  const bool colonneTotal = absolu == semaines + 1;
+  if (absolu > semaines + 1 || l.Genre == LigneOccupationVide) return;
+  const std::size_t i = std::size_t(absolu - 1);
+  switch (l.Genre) {
+    case LigneOccupationEntete1:
+      if (colonneTotal) EcrireEnteteOccupation(b, c, r, TraduireCle("EcrSalleTauxOccupationTotal"));
+      else if (j == 1) ImprimerMoisBande(b, l, i, c, r);
+      return;
+    case LigneOccupationEntete2:
+      if (colonneTotal) return;
+      b.EcrireCellule(c, r, TMethodesCalendrier::LibelleSemaine(semaines_[i], SemainesCalendaires(), PremiereDateBase()),
+                      DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, {fsBold}, clBlack, true);
+      return;
+    case LigneOccupationRessource: {
+      const bool centre = !(l.GenreRessource == GenreSalle && l.Extra == 1);
+      const Cardinal aligne = centre ? DT_CENTER : DT_RIGHT;
+      if (colonneTotal) {
+        b.EcrireCellule(c, r, l.Total, aligne | DT_VCENTER | DT_SINGLELINE, CadreComplet, CouleurTotal(), {}, clWhite,
+                        true);
+        return;
       }
-    }, j);
+      const std::string& texte = l.Semaines[i];
+      if (texte == "I") {
+        b.FondCellule(c, r, clWhite, true);
+        b.FondCellule(c, Carre(r, 0.7), clRed, true);
+        TQRVCLBande::Cadre(c, r, CadreComplet, clBlack);
+        return;
+      }
+      b.EcrireCellule(c, r, texte, (texte == "F" ? DT_CENTER : aligne) | DT_VCENTER | DT_SINGLELINE, CadreComplet,
+                      clWhite, {}, l.Sur[i] ? clRed : clBlack, true);
+      return;
+    }
+    case LigneOccupationTotal:
+      if (colonneTotal) return;
+      b.EcrireCellule(c, r, l.Semaines[i], (l.Semaines[i] == "F" ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE,
+                      CadreComplet, CouleurTotal(), {}, clWhite, true);
+      return;
+    default: return;
   }
+}
+
+// The months row, drawn once from the band's first week column over the
+// columns that hold weeks: a box per month over the columns of its days, a
+// week spanning two months split inside its column by one day a day of the
+// later month.
+void TFicheImpTauxOccupation::ImprimerMoisBande(TQRVCLBande& b, const TLigneOccupation& l, std::size_t i, TCanvas* c,
+                                                const TRect& r) {
+  const Integer semaines = Integer(semaines_.size());
+  const TDateTime debut = PremiereDateBase();
+  const Integer m = std::min<Integer>(parBande_, semaines - (l.Bande - 1) * parBande_);
+  const Integer jour = Integer(std::lround(r.Width() / 7.0));
+  Word annee = 0, mois = 0, jj = 0;
+  DecodeDate(debut + 7 * (semaines_[i] - 1), annee, mois, jj);
+  Integer gauche = r.Left;
+  auto boite = [&](Integer droite, Word moisBoite) {
+    if (droite <= gauche) return;
+    const TRect zone{gauche, r.Top, droite, r.Bottom};
+    b.EcrireCellule(c, zone, moisBoite >= 1 && moisBoite <= 12 ? FormatSettings.LongMonthNames[moisBoite - 1] : "",
+                    DT_CENTER | DT_VCENTER | DT_SINGLELINE, CadreComplet, clSilver, {}, clBlack, true);
+    gauche = droite;
+  };
+  for (Integer k = 1; k <= m; ++k) {
+    const Integer semaine = semaines_[i + std::size_t(k - 1)];
+    const Integer colonneGauche = r.Left + (k - 1) * r.Width(), colonneDroite = colonneGauche + r.Width();
+    Word a1 = 0, m1 = 0, j1 = 0, a2 = 0, m2 = 0, j2 = 0;
+    DecodeDate(debut + 7 * (semaine - 1), a1, m1, j1);
+    DecodeDate(debut + 7 * (semaine - 1) + 6, a2, m2, j2);
+    if (m1 != mois) {
+      boite(colonneGauche, mois);
+      mois = m1;
+    }
+    if (m2 != mois) {
+      boite(colonneDroite - Integer(j2) * jour, mois);
+      mois = m2;
+    }
+  }
+  boite(r.Left + m * r.Width(), mois);
 }

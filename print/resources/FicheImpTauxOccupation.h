@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "print/lists/FicheImpressionListe.h"
-#include "print/lists/TableLignes.h"
-#include "print/resources/ImpressionOccupation.h"
+#include "print/modele/ImpressionOccupation.h"
+#include "print/modele/TableLignes.h"
 
 class TFicheImpTauxOccupation : public TFicheImpressionListeLignes<TLigneOccupation> {
   Q_CLASS(TFicheImpTauxOccupation, TFicheImpressionListe)
@@ -41,6 +41,12 @@ class TFicheImpTauxOccupation : public TFicheImpressionListeLignes<TLigneOccupat
   void Calculer() const;
   Byte TypeListe() const;
   TLigneOccupation LigneRessourceCourante() const;
+  // The cells of the columns: a resource's code or name, a week's
+  // occupation (or the total column after the last week), the months row
+  // over a band's week columns.
+  void ImprimerCelluleRessource(TQRVCLBande& b, bool code, Integer ligne, TEtatLigne& e, TCanvas* c, const TRect& r);
+  void ImprimerCelluleSemaine(TQRVCLBande& b, const TLigneOccupation& l, Integer j, TCanvas* c, const TRect& r);
+  void ImprimerMoisBande(TQRVCLBande& b, const TLigneOccupation& l, std::size_t i, TCanvas* c, const TRect& r);
 
   Byte genre_;
   TGabaritOccupation gabarit_;

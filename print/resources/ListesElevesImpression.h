@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Types.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 
 // The students of the resources, each once, ordered by the sort text of the
 // students list's name column (then by record number). A group gives the

@@ -35,7 +35,7 @@
 #include "print/framework/OutilsPDF.h"
 #include "print/lists/FicheImpEnseignantRealiseParSemaine.h"
 #include "print/lists/OuvertureImpression.h"
-#include "print/lists/SuiviHebdomadaireCFA.h"
+#include "print/modele/SuiviHebdomadaireCFA.h"
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

@@ -28,7 +28,7 @@
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/lists/FicheImpCoursDeRessource.h"
 #include "print/lists/OuvertureImpression.h"
-#include "print/lists/OptionsCoursDeRessource.h"
+#include "print/modele/OptionsCoursDeRessource.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

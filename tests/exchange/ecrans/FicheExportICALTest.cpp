@@ -31,7 +31,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "viewmodel/LibellesHeures.h"
 #include "database/Proprietes.h"
 #include "platform/SysUtils.h"

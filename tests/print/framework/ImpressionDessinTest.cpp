@@ -148,11 +148,7 @@ TEST(ImpressionDessin, WordWrap) {
   EXPECT_FALSE(TDessinImp::DecouperLigne(c, "abc", 60, " ", nullptr));
 }
 
-TEST(ImpressionDessin, ColoursHatchingAndBands) {
-  EXPECT_EQ(TDessinImp::CouleurTexteContrastee(RGB(255, 255, 0)), clBlack);
-  EXPECT_EQ(TDessinImp::CouleurTexteContrastee(RGB(0, 0, 128)), clWhite);
-  EXPECT_EQ(TDessinImp::CouleurTexteContrastee(clWhite), clBlack);
-
+TEST(ImpressionDessin, HatchingAndBands) {
   dessin_test::Page p;
   p.Canevas->Pen()->SetColor(clBlue);
   TDessinImp::Hachurer(p.Canevas.get(), {0, 0, 10, 10}, 5, clRed, 2, 0);

@@ -18,6 +18,7 @@
 #include "platform/qt/Metafile.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionDessin.h"
+#include "print/modele/DefinitionsProgramme.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "viewmodel/HotesAffichage.h"
@@ -59,6 +60,9 @@ TEST(InstallationImpression, PrintDefinitionsRideInTheUserSettings) {
   TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(ServicesHotesAffichage.DefinitionImpression(), d);
+  // The print contents below the framework read the same definitions.
+  EXPECT_EQ(EnsembleDefinitionsProgramme(), d);
+  EXPECT_EQ(OptionsCommunesProgramme(), &d->OptionsCommunes());
   d->EnregistrerImprimable(nullptr, EcranEmploiDuTemps, 3, false, {"PROFESSEURS", "GRILLEOWK"}, "ImpEDTProf");
   d->EnregistrerFiche(nullptr, {"SALLES", "LISTE"}, "ImpSalleListe");
   TypeValeurProp v;
@@ -88,6 +92,8 @@ TEST(InstallationImpression, PrintDefinitionsRideInTheUserSettings) {
   DesinstallerReglagesUtilisateur();
   DesinstallerImpression();
   EXPECT_EQ(DefinitionImpressionProgramme(), nullptr);
+  EXPECT_EQ(EnsembleDefinitionsProgramme(), nullptr);
+  EXPECT_EQ(OptionsCommunesProgramme(), nullptr);
 }
 
 // The per-user settings files of the older layouts, written by

@@ -13,7 +13,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "print/options/OptionsGrille.h"
 #include "print/options/OptionsRapport.h"
 #include "support/HookGuard.h"

@@ -12,7 +12,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
-#include "print/grids/ReglesCadresGrille.h"
+#include "print/modele/ReglesCadresGrille.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"

@@ -33,7 +33,7 @@
 #include "print/grids/FicheImpressionPlanning.h"
 #include "print/grids/FicheImpressionPlanningSemaine.h"
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/ReglesPlanningSemaine.h"
+#include "print/modele/ReglesPlanningSemaine.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/DefinitionsImpression.h"

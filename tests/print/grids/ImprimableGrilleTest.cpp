@@ -21,6 +21,7 @@
 #include "print/framework/ImpressionCible.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "support/TextesDesCles.h"  // every key its own text, for the whole program
 #include "ui/controls/VclDialogue.h"
 
 namespace imprimable_grille_test {

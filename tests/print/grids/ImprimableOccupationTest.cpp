@@ -26,7 +26,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Metafile.h"
 #include "print/framework/ImpressionCible.h"
-#include "print/grids/ContenuEmploi.h"
+#include "print/modele/ContenuEmploi.h"
 #include "support/TestSupport.h"
 
 namespace imprimable_occupation_test {

@@ -11,7 +11,7 @@
 #include "OutilsPDF.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Metafile.h"
-#include "print/grids/ColonnesImprimableGrille.h"
+#include "print/modele/ColonnesImprimableGrille.h"
 #include "support/HookGuard.h"
 
 namespace renvois_test {

@@ -15,7 +15,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
-#include "print/lists/TableLignes.h"
+#include "print/modele/TableLignes.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"

@@ -23,7 +23,7 @@
 #include "grid/NotationGrille.h"
 #include "platform/qt/Dialogs.h"
 #include "print/framework/InstallationImpression.h"
-#include "print/lists/SuiviHebdomadaireCFA.h"
+#include "print/modele/SuiviHebdomadaireCFA.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"

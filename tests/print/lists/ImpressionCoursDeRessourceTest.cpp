@@ -25,7 +25,7 @@
 #include "print/framework/EtatListe.h"
 #include "print/lists/ConstructeurCumul.h"
 #include "print/lists/ConstructeurOWK.h"
-#include "print/lists/EmailCoursDeRessource.h"
+#include "print/modele/EmailCoursDeRessource.h"
 #include "print/options/OptionsRapport.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/Traduction.h"
-#include "print/lists/OptionsCoursDeRessource.h"
+#include "print/modele/OptionsCoursDeRessource.h"
 #include "support/HookGuard.h"
 
 namespace periode_cours_de_ressource_test {

@@ -2,7 +2,7 @@
 // two rows, the subject and the week run on the first only), one course per
 // page, and the screen through the registry: each kind keeps its own
 // options, and "Autres" prints the course of the card to PDF.
-#include "print/resources/EtatsParticuliers.h"
+#include "print/modele/EtatsParticuliers.h"
 
 #include <gtest/gtest.h>
 

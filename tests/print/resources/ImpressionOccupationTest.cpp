@@ -1,6 +1,6 @@
 // The occupancy prints: the week columns a band holds, the print's lines
 // cut into bands (tables), and the teachers' print through the registry.
-#include "print/resources/ImpressionOccupation.h"
+#include "print/modele/ImpressionOccupation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,0 @@
-#include "print/lists/SuiviHebdomadaireCFA.h"
-
-TServicesSuiviHebdomadaire ServicesSuiviHebdomadaire;

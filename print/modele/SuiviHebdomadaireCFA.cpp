@@ -1,0 +1,3 @@
+#include "print/modele/SuiviHebdomadaireCFA.h"
+
+TServicesSuiviHebdomadaire ServicesSuiviHebdomadaire;
