@@ -13,7 +13,9 @@
 // the card and the timetable change), the list for a scroll. Drawing whole
 // is more than a screen refresh draws: the figures are upper bounds.
 // Goals: a tab's first showing within 300 ms, a selection within 100 ms, a
-// page scrolled within 16 ms.
+// page scrolled within 16 ms. A tab's showing includes the slide-in of its
+// display buttons (a 10 ms pause before each, after the display is drawn):
+// the counter pauses_ms gives that part.
 //
 // The base is kept in QUILLON_BENCH_OUVERTURE/base when that is set (see
 // bench/OuvertureBaseBench.cpp), else made in a temporary folder.
@@ -21,6 +23,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +44,9 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
+#include "platform/qt/WinApi.h"
 #include "platform/qt/WidgetSet.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ArbreAffichage.h"
 #include "viewmodel/EtatListes.h"
@@ -68,6 +73,9 @@ void Montrer(TWinControl* controle, bool image = false) {
   TBitmap dessin;
   (void)HandleFromWnd(controle->Handle())->PaintTo(dessin);
 }
+
+// The display buttons' pauses so far, in milliseconds.
+double PausesBoutons = 0;
 
 TProgramme& Programme() {
   static TProgramme p;
@@ -102,6 +110,12 @@ TProgramme& Programme() {
   if (!std::getenv("QUILLON_SHARE_DIR"))
     setenv("QUILLON_SHARE_DIR", (fs::read_symlink("/proc/self/exe").parent_path() / ".." / "app").c_str(), 1);
 
+  // The pauses as the program makes them, timed.
+  PauseBoutonsAffichage = [](Integer ms) {
+    const auto debut = std::chrono::steady_clock::now();
+    Sleep(Cardinal(ms));
+    PausesBoutons += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+  };
   static int argc = 1;
   static char nom[] = "quillon";
   static char* argv[] = {nom, nullptr};
@@ -141,10 +155,12 @@ void BM_PremierAffichageOnglet(benchmark::State& state) {
   }
   const auto& [onglet, affichage] = p.onglets[std::size_t(state.range(0))];
   state.SetLabel(onglet + "/" + affichage);
+  const double pauses = PausesBoutons;
   for (auto _ : state) {
     if (!p.ecran->ActiverAffichage(onglet, affichage, true, false)) state.SkipWithError("refused");
     Montrer(p.ecran, true);
   }
+  state.counters["pauses_ms"] = PausesBoutons - pauses;
 }
 BENCHMARK(BM_PremierAffichageOnglet)->DenseRange(0, 7)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -158,14 +174,18 @@ void BM_AffichageOngletEnsuite(benchmark::State& state) {
   const auto& [onglet, affichage] = p.onglets[std::size_t(state.range(0))];
   const auto& [autre, autreAffichage] = p.onglets[std::size_t(state.range(0) + 1) % p.onglets.size()];
   state.SetLabel(onglet + "/" + affichage);
+  double pausesEnsuite = 0;
   for (auto _ : state) {
     state.PauseTiming();
     (void)p.ecran->ActiverAffichage(autre, autreAffichage, true, false);
     Montrer(p.ecran);
+    const double pauses = PausesBoutons;
     state.ResumeTiming();
     if (!p.ecran->ActiverAffichage(onglet, affichage, true, false)) state.SkipWithError("refused");
     Montrer(p.ecran, true);
+    pausesEnsuite += PausesBoutons - pauses;
   }
+  state.counters["pauses_ms"] = benchmark::Counter(pausesEnsuite, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AffichageOngletEnsuite)->DenseRange(0, 7)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

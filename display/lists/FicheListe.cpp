@@ -60,6 +60,7 @@ void TFicheListe::TrierSurColonne() {
   const Byte critere = CritereDeCle(liste_->NomColonneTri(1));
   if (critere == 0) return;
   Criteres[0] = critere;
+  ++trisSurColonne_;
   TrierSurCritere(critere);
   liste_->Invalidate();
 }
@@ -126,8 +127,10 @@ void TFicheListe::AppliquerColonnes(bool sansCatalogue) {
     if (cle.empty() || liste_->NumeroColonne(cle) <= 0 || !liste_->ColonneAffichee(cle)) critere = CritereRepli();
   }
   if (DonneesPresentes()) {
-    Trier();
+    // A sort the cursor's move makes (the order kept) spares the one before it.
+    const Cardinal tris = trisSurColonne_;
     liste_->SetColonneTri(1, CleDeCritere(Criteres[0]));
+    if (trisSurColonne_ == tris) Trier();
   }
 }
 

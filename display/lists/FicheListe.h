@@ -69,6 +69,9 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   // then the sort criteria checked: one whose column is not shown falls
   // back to CritereRepli; with `sansCatalogue` only the criteria. Then,
   // while the data exist, the list sorted (Trier) and sort cursor 1 set.
+  // When setting the cursor moves it, its handler sorts the list again
+  // (TrierSurColonne), which decides the order: the cursor is then set
+  // first and the list sorted once.
   void AppliquerColonnes(bool sansCatalogue) override;
 
   // --- rows and ranks: the only place where they convert ---
@@ -165,6 +168,8 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
  private:
   Byte typeListe_, codeCatalogue_;
   Integer rangsSautes_;
+  // The sorts made by TrierSurColonne, counted for AppliquerColonnes.
+  Cardinal trisSurColonne_ = 0;
   TQSSkinListe* liste_ = nullptr;
   TQSCustomPanelTitre* titre_ = nullptr;
   TQSFlatBoutonImage* boutonReduction_ = nullptr;

@@ -162,19 +162,27 @@ void TGraphicTab::Paint() {
     fond = objet_->CouleurActive();
   else
     fond = CouleurSurvol();
-  // The shape, point by point from the same test as the clicks.
-  c->Brush()->SetColor(fond);
-  for (Integer y = 0; y < Height(); ++y) {
-    Integer x0 = -1;
-    for (Integer x = 0; x <= Width(); ++x) {
-      const bool dedans = x < Width() && PointDansForme(x, y);
-      if (dedans && x0 < 0) x0 = x;
-      if (!dedans && x0 >= 0) {
-        c->FillRect({x0, y, x, y + 1});
-        x0 = -1;
+  // The shape, point by point from the same test as the clicks; its spans
+  // are found again only when the size or the radius changed.
+  if (formeLargeur_ != Width() || formeHauteur_ != Height() || formeRayon_ != controle_->RayonCourbure) {
+    forme_.clear();
+    for (Integer y = 0; y < Height(); ++y) {
+      Integer x0 = -1;
+      for (Integer x = 0; x <= Width(); ++x) {
+        const bool dedans = x < Width() && PointDansForme(x, y);
+        if (dedans && x0 < 0) x0 = x;
+        if (!dedans && x0 >= 0) {
+          forme_.push_back({y, x0, x});
+          x0 = -1;
+        }
       }
     }
+    formeLargeur_ = Width();
+    formeHauteur_ = Height();
+    formeRayon_ = controle_->RayonCourbure;
   }
+  c->Brush()->SetColor(fond);
+  for (const TEtendue& e : forme_) c->FillRect({e.X0, e.Y, e.X1, e.Y + 1});
   MettreAJourPolice();
   c->Font()->Assign(*Font());
   c->Brush()->SetStyle(bsClear);

@@ -69,6 +69,8 @@ class TGraphicTab : public TGraphicControl {
   virtual TQSPopupMenu* CreerMenu();
   virtual bool DansZoneMenu(TPoint pointEcran) const { return false; }
   virtual void Cliquer();
+  // The tab's shape: it depends on the tab's size and the strip's
+  // RayonCourbure only (the painting keeps its spans for them).
   virtual bool PointDansForme(Integer x, Integer y) const;
   virtual TColor CouleurSurvol() const { return objet_->CouleurActive(); }
   virtual TPoint PositionTexte() const;
@@ -89,6 +91,14 @@ class TGraphicTab : public TGraphicControl {
   IObjetAffichage* objet_;
   TQSControleCollectionAffichage* controle_;
   std::string texte_;
+
+ private:
+  // The shape's horizontal spans, row by row, for the size and radius kept.
+  struct TEtendue {
+    Integer Y, X0, X1;
+  };
+  std::vector<TEtendue> forme_;
+  Integer formeLargeur_ = -1, formeHauteur_ = -1, formeRayon_ = -1;
 };
 
 // The process's hover timer (100 ms ticks), made on the first entry into a tab.

@@ -243,6 +243,26 @@ TEST_F(FicheListeTest, AHiddenSortColumnFallsBackToTheName) {
   delete f;
 }
 
+// Applying the columns sorts the list once: when setting sort cursor 1
+// moves it, its handler's sort (on the cursor's criterion) is the one made.
+TEST_F(FicheListeTest, ApplyingTheColumnsSortsOnceWhetherTheSortCursorMovesOrNot) {
+  FicheEssai* f = Creer();
+  f->liste->SetNombreTris(1);
+  const struct {
+    Byte critere;
+    const char* colonne;
+  } cas[] = {{1, "ColCode"}, {1, "ColCode"}, {2, "ColCapacite"}, {3, "ColNom"}, {3, "ColNom"}};
+  Integer tris = 0;
+  for (const auto& c : cas) {
+    f->Criteres[0] = c.critere;
+    f->AppliquerColonnes(true);
+    EXPECT_EQ(f->tris, ++tris) << c.colonne;
+    EXPECT_EQ(f->liste->NomColonneTri(1), c.colonne);
+    EXPECT_EQ(f->Criteres[0], c.critere) << c.colonne;
+  }
+  delete f;
+}
+
 // The information line only while the data exist: the title and "shown /
 // of the kind".
 TEST_F(FicheListeTest, TheInformationLineCountsTheShownElementsAgainstTheKind) {
