@@ -698,6 +698,15 @@ TEST(RecordStoreThreadTest, StatusIsPerThread) {
   EXPECT_EQ(XiStatut, -5);
 }
 
+// Numbers below n drawn from a seed (a linear congruential sequence).
+struct Hasard {
+  std::uint32_t Graine;
+  std::uint32_t operator()(std::uint32_t n) {
+    Graine = Graine * 1103515245u + 12345u;
+    return (Graine >> 8) % n;
+  }
+};
+
 // The same orders through routines the store does not know (no key codes):
 // the twin table's searches read the rows.
 Integer OctetInverseLu(const void* a, const void* b, Integer) {
@@ -748,11 +757,7 @@ TEST(RecordStoreCodes, TheSearchesOnKeyCodesAnswerAsTheRowsDo) {
     XiDeclarerCle(t[k], 2, 1, &t[k]->Nom, 3, codes ? ComparerOctets : OctetsLus);
     XiDeclarerCle(t[k], 2, 2, &t[k]->Rang, 4, codes ? ComparerCardinalDecroissant : CardinalDecroissantLu);
   }
-  std::uint32_t graine = 11;
-  auto hasard = [&](std::uint32_t n) {
-    graine = graine * 1103515245u + 12345u;
-    return (graine >> 8) % n;
-  };
+  Hasard hasard{11};
   auto remplir = [&](FicheCodee& f) {
     f.Drapeau = Byte(hasard(2));
     f.Etat = Byte(hasard(4));
@@ -847,11 +852,7 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
       XiDeclarerCle(t[k], 2, 2 + v, &t[k]->Valeurs[v], 4, connues ? ComparerEntier : EntierLu);
     XiDeclarerCle(t[k], 2, 6, &t[k]->Nom, sizeof t[k]->Nom, connues ? ComparerChaineCourte : ChaineLue);
   }
-  std::uint32_t graine = 7;
-  auto hasard = [&](std::uint32_t n) {
-    graine = graine * 1103515245u + 12345u;
-    return (graine >> 8) % n;
-  };
+  Hasard hasard{7};
   // Three batches: the first sorted alone, the next ones merged into it or
   // inserted one by one.
   for (const std::uint32_t taille : {400u, 300u, 5u}) {
