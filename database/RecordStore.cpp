@@ -12,6 +12,7 @@
 #include "database/RecordStoreGenerations.h"
 #include "database/RecordStoreLectures.h"
 #include "database/RecordStore_p.h"
+#include "platform/Collation.h"
 
 thread_local Integer XiStatut = 0;
 thread_local Cardinal XiIndexEnDoublon = 0;
@@ -99,10 +100,13 @@ void DeterminerCodage(TypeIndexXi& ix) {
 
 // Each part's bytes in turn, the rest zero: comparing two codes compares
 // the parts in order, each by its routine's order.
-CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) {
+CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) { return CoderParties(ix, fiche, ix.Cles.size()); }
+
+CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t parties) {
   Byte octets[16] = {};
   Byte* p = octets;
-  for (const TypeCleXi& cle : ix.Cles) {
+  for (std::size_t k = 0; k < parties; ++k) {
+    const TypeCleXi& cle = ix.Cles[k];
     const Byte* champ = fiche + cle.Decalage;
     switch (cle.Codage) {
       case CodageCleXi::Octets:
@@ -203,10 +207,19 @@ bool LireFiche(TypeEnteteXi* e, Cardinal numero) {
 
 namespace {
 
-// A record of an index being sorted, with its row found once.
+// A record of an index being sorted, with its row found once, the code of
+// the key's first parts that have one (CoderParties), and when the next part
+// is a short string, that string's first 8 bytes with A-Z folded (big end
+// first, zeros past its end).
 struct EntreeTri {
   const Byte* Ligne;
   Cardinal Numero;
+  CleCodeeXi Tete{};
+  std::uint64_t Prefixe = 0;
+  // Bytes of the string, and how many of its first places a difference of
+  // the prefixes settles (the byte there and the next one blanks, digits or
+  // letters, or the string ending after the first).
+  Byte Longueur = 0, Tranche = 0;
 };
 
 // (key, number) order of two records of an index.
@@ -219,29 +232,123 @@ bool Precede(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal a, Cardinal 
   return Precede(ix, EntreeTri{Ligne(e, a), a}, EntreeTri{Ligne(e, b), b});
 }
 
+// How an index's entries are compared while sorted: its first `Tete` parts
+// by their code, then, when `Texte`, part `Tete` (a short string compared by
+// the collation, ComparerChaineCourte, whose order on blanks, digits and
+// letters is their folded bytes' order) by the strings' prefixes where they
+// settle it.
+struct TriIndex {
+  std::size_t Tete = 0;
+  bool Texte = false;
+};
+
+TriIndex TriDe(const TypeIndexXi& ix) {
+  TriIndex t;
+  Cardinal largeur = 0;
+  for (const TypeCleXi& cle : ix.Cles) {
+    if (cle.Codage == CodageCleXi::SansCode || largeur + cle.Largeur > 16) break;
+    largeur += cle.Largeur;
+    ++t.Tete;
+  }
+  if (t.Tete < ix.Cles.size()) {
+    const TypeCleXi& cle = ix.Cles[t.Tete];
+    t.Texte = (cle.Routine == ComparerChaineCourte || cle.Routine == ComparerChainesCourtes) &&
+              CollateStringCIPlainPrefixes();
+  }
+  return t;
+}
+
+bool Simple(Byte c) { return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }
+
+void Prefixer(const TypeCleXi& texte, EntreeTri& entree) {
+  const Byte* champ = entree.Ligne + texte.Decalage;
+  std::size_t n = champ[0];
+  if (texte.Argument >= 1) n = std::min(n, std::size_t(texte.Argument - 1));
+  std::size_t simples = 0;
+  while (simples < n) {
+    Byte c = champ[1 + simples];
+    if (c >= 'A' && c <= 'Z') c = Byte(c + 32);
+    if (!Simple(c)) break;
+    if (simples < 8) entree.Prefixe |= std::uint64_t(c) << (56 - 8 * simples);
+    ++simples;
+  }
+  // The bytes past the plain ones stay out of the prefix: two prefixes
+  // differ only where both strings are plain or one has ended.
+  entree.Longueur = Byte(n);
+  entree.Tranche = Byte(std::min<std::size_t>(simples == n ? n : (simples > 0 ? simples - 1 : 0), 8));
+}
+
+// Precede through the codes and prefixes: equal codes are equal parts; a
+// difference of the prefixes in the settled places of both strings (or past
+// the end of one) orders them as the collation does; two strings of at
+// most 8 blanks, digits and letters with the same prefix are the same but
+// for case, which the collation ignores. The parts left are compared by
+// their routines.
+bool PrecedeTri(const TypeIndexXi& ix, const TriIndex& t, const EntreeTri& a, const EntreeTri& b) {
+  if (const Integer r = ComparerCodes(a.Tete, b.Tete)) return r < 0;
+  std::size_t suite = t.Tete;
+  if (t.Texte) {
+    if (a.Prefixe != b.Prefixe) {
+      const std::size_t place = std::size_t(std::countl_zero(a.Prefixe ^ b.Prefixe)) / 8;
+      if ((place < a.Tranche || place >= a.Longueur) && (place < b.Tranche || place >= b.Longueur))
+        return a.Prefixe < b.Prefixe;
+    } else if (a.Tranche == a.Longueur && b.Tranche == b.Longueur && a.Longueur <= 8 && b.Longueur <= 8) {
+      ++suite;
+    }
+  }
+  for (std::size_t k = suite; k < ix.Cles.size(); ++k) {
+    const TypeCleXi& cle = ix.Cles[k];
+    if (!cle.Routine) continue;
+    // A routine that answers a difference rather than -1/0/1 still orders
+    // by its sign.
+    if (const Integer r = cle.Routine(a.Ligne + cle.Decalage, b.Ligne + cle.Decalage, cle.Argument)) return r < 0;
+  }
+  return a.Numero < b.Numero;
+}
+
 // A merge sort written out: the key routines need not give a strict weak
 // order (ComparerReels has a tolerance), which the library sorts require;
 // this one stays within its ranges whatever the answers. Numbers already in
 // order (addresses, identifiers, empty texts) cost one comparison each.
-void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut, std::size_t n) {
-  std::vector<EntreeTri> entrees(n), tampon(n);
-  for (std::size_t k = 0; k < n; ++k) entrees[k] = {Ligne(e, debut[k]), debut[k]};
+template <class Avant>
+void TrierNumeros(const TypeIndexXi& ix, std::vector<EntreeTri>& entrees, Cardinal* debut, Avant precede) {
+  const std::size_t n = entrees.size();
   std::size_t k = 1;
-  while (k < n && Precede(ix, entrees[k - 1], entrees[k])) ++k;
+  while (k < n && precede(ix, entrees[k - 1], entrees[k])) ++k;
   if (k >= n) return;
+  std::vector<EntreeTri> tampon(n);
   EntreeTri* de = entrees.data();
   EntreeTri* vers = tampon.data();
   for (std::size_t largeur = 1; largeur < n; largeur *= 2) {
     for (std::size_t g = 0; g < n; g += 2 * largeur) {
       const std::size_t m = std::min(g + largeur, n), fin = std::min(g + 2 * largeur, n);
       std::size_t i = g, j = m, q = g;
-      while (i < m && j < fin) vers[q++] = Precede(ix, de[j], de[i]) ? de[j++] : de[i++];
+      while (i < m && j < fin) vers[q++] = precede(ix, de[j], de[i]) ? de[j++] : de[i++];
       while (i < m) vers[q++] = de[i++];
       while (j < fin) vers[q++] = de[j++];
     }
     std::swap(de, vers);
   }
   for (std::size_t q = 0; q < n; ++q) debut[q] = de[q].Numero;
+}
+
+// The codes and prefixes made once per record.
+void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut, std::size_t n) {
+  std::vector<EntreeTri> entrees(n);
+  for (std::size_t k = 0; k < n; ++k) entrees[k] = {Ligne(e, debut[k]), debut[k]};
+  if (const TriIndex t = TriDe(ix); t.Tete > 0 || t.Texte) {
+    for (EntreeTri& entree : entrees) {
+      entree.Tete = CoderParties(ix, entree.Ligne, t.Tete);
+      if (t.Texte) Prefixer(ix.Cles[t.Tete], entree);
+    }
+    TrierNumeros(ix, entrees, debut, [&t](const TypeIndexXi& i, const EntreeTri& a, const EntreeTri& b) {
+      return PrecedeTri(i, t, a, b);
+    });
+  } else {
+    TrierNumeros(ix, entrees, debut, [](const TypeIndexXi& i, const EntreeTri& a, const EntreeTri& b) {
+      return Precede(i, a, b);
+    });
+  }
 }
 
 // A record of an index with codes: its code, then its number, order the

@@ -248,6 +248,10 @@ int CollateWordCI(const std::u16string& a, const std::u16string& b) {
 }
 int CollateStringCI(std::string_view a, std::string_view b) { return Collate(kString, true, a, b); }
 int CollateCS(std::string_view a, std::string_view b) { return Collate(kWord, false, a, b); }
+bool CollateStringCIPlainPrefixes() {
+  const Collation& col = Collations(kString);
+  return col.collator && col.shortcut.usable;
+}
 
 int CompareText(std::string_view a, std::string_view b) {
   std::size_t n = std::min(a.size(), b.size());

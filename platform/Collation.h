@@ -15,6 +15,11 @@ int CollateWordCI(std::string_view a, std::string_view b);
 int CollateWordCI(const std::u16string& a, const std::u16string& b);
 // Locale, case-insensitive, "string sort" (punctuation sorts as symbols).
 int CollateStringCI(std::string_view a, std::string_view b);
+// Whether CollateStringCI settles the texts it compares by their first
+// difference of blanks, digits and letters A-Z (folded to a-z) in byte order
+// (blank < digits < letters), when the bytes there and just after are such
+// characters (or the text ends): a caller may order such prefixes itself.
+bool CollateStringCIPlainPrefixes();
 // Locale, case-sensitive, word sort.
 int CollateCS(std::string_view a, std::string_view b);
 // ASCII-only case-insensitive comparison (a..z folded to A..Z only).

@@ -8,6 +8,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "database/RecordStoreLectures.h"
 
 using Dom = TypeDomaineHebdomadaire;
 
@@ -128,18 +129,40 @@ bool RestaurerCours(Cardinal cours, const TypeCours& copie) {
   return XiModifier(TableCours());
 }
 
+namespace {
+
+// Each live record of a table in number order (as index 0 walks them) with
+// its byte at `champ` (an address in the table's buffer), read in place: no
+// record is read into the buffer or made current.
+template <class Faire>
+void PourChaqueOctetDeFiche(void* table, const void* champ, Faire faire) {
+  const Cardinal total = XiNombreFiches(table);
+  Cardinal vus = 0;
+  for (Cardinal numero = 1; vus < total && numero != 0; ++numero) {
+    Byte octet = 0;
+    if (!XiCopierChamp(table, numero, champ, 1, &octet)) continue;
+    ++vus;
+    faire(numero, octet);
+  }
+}
+
+}  // namespace
+
 Integer PurgerCoursTemporaires() {
   if (!TableCours() || !TableRelationsCours()) return 0;
   TGardeCours gardeCours;
   TGardeRelationCours gardeLien;
   std::vector<Cardinal> cours, liens;
-  for (bool ok = XiPremier(TableCours(), 0); ok; ok = XiSuivant(TableCours(), 0))
-    if (TableCours()->Transitoire == 1) cours.push_back(XiNumeroCourant(TableCours()));
-  for (bool ok = XiPremier(TableRelationsCours(), 0); ok; ok = XiSuivant(TableRelationsCours(), 0)) {
-    const TypeRelationCours& l = *TableRelationsCours();
-    if (l.Transitoire == 1 || (l.Cours != 0 && std::find(cours.begin(), cours.end(), l.Cours) != cours.end()))
-      liens.push_back(XiNumeroCourant(TableRelationsCours()));
-  }
+  PourChaqueOctetDeFiche(TableCours(), &TableCours()->Transitoire, [&](Cardinal numero, Byte transitoire) {
+    if (transitoire == 1) cours.push_back(numero);
+  });
+  TypeRelationCours* l = TableRelationsCours();
+  PourChaqueOctetDeFiche(l, &l->Transitoire, [&](Cardinal numero, Byte transitoire) {
+    Cardinal duCours = 0;
+    if (!cours.empty()) (void)XiCopierChamp(l, numero, &l->Cours, 4, &duCours);
+    if (transitoire == 1 || (duCours != 0 && std::find(cours.begin(), cours.end(), duCours) != cours.end()))
+      liens.push_back(numero);
+  });
   Integer n = 0;
   for (Cardinal l : liens)
     if (XiLire(TableRelationsCours(), l) && XiSupprimer(TableRelationsCours())) ++n;

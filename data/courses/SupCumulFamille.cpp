@@ -192,12 +192,16 @@ void ViderCumulsRessourceCourante() {
   }
 }
 
+bool CumulsFamillesACalculer() {
+  return ExisteTableCumulsFamille() && UniteRelationsFamille.Existe() && !Familles_().empty();
+}
+
 void CumulerCoursRessourceCourante(Cardinal matiere, const TValeursCoursFamille& valeurs) {
   CumulerCoursFamilles(GenreCumulRessource, RessourceCourante(), matiere, valeurs);
 }
 
 void CumulerCoursFamilles(Byte genre, Cardinal ressource, Cardinal matiere, const TValeursCoursFamille& valeurs) {
-  if (!ExisteTableCumulsFamille() || !UniteRelationsFamille.Existe()) return;
+  if (!CumulsFamillesACalculer()) return;
   TGardePosition gardeFamille(UniteFamilles);
   TGardePosition gardeCumul(UniteCumulsFamille);
   const std::vector<Cardinal> familles = Familles_();

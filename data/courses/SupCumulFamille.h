@@ -73,6 +73,10 @@ void SelectionnerFamillesCumulees();
 
 // Every record of the current resource: arrays emptied, counts set to 0.
 void ViderCumulsRessourceCourante();
+// Whether CumulerCoursFamilles adds anything: the table and the families'
+// relations there, and a family cumulated. Without, a course's values need
+// not be made.
+bool CumulsFamillesACalculer();
 // CumulerCoursFamilles for the current resource, kind 1.
 void CumulerCoursRessourceCourante(Cardinal matiere, const TValeursCoursFamille& valeurs);
 // Adds a course's values to the records of (kind, resource) for each

@@ -443,7 +443,11 @@ void RecalculerRessourceCourante() {
   const bool compterNonPlaces = Preferences().CompterCoursNonPlaces;
   Int64 periode = 0, annee = 0, periodePonderee = 0, anneePonderee = 0;
   if (professeur) ViderCumulsRessourceCourante();
-  auto valeurs = std::make_unique<TValeursCoursFamille>();
+  // A teacher's courses spread by week and month for the cumulated families
+  // only: without one, nothing would take them.
+  const bool cumuler = professeur && CumulsFamillesACalculer();
+  std::unique_ptr<TValeursCoursFamille> valeurs;
+  if (cumuler) valeurs = std::make_unique<TValeursCoursFamille>();
   ParcourirCoursDeRessource(
       [&] {
         const TypeCours& c = *TableCours();
@@ -457,10 +461,11 @@ void RecalculerRessourceCourante() {
         const Integer mp = m.Periode, ma = m.Annee;
         periode += mp;
         annee += ma;
-        if (professeur) {
-          const Integer pp = Ponderer(mp, c.Ponderation), pa = Ponderer(ma, c.Ponderation);
-          periodePonderee += pp;
-          anneePonderee += pa;
+        if (!professeur) return false;
+        const Integer pp = Ponderer(mp, c.Ponderation), pa = Ponderer(ma, c.Ponderation);
+        periodePonderee += pp;
+        anneePonderee += pa;
+        if (cumuler) {
           RepartirCoursSurSemainesEtMois(l, *valeurs);
           valeurs->MinutesPeriode = mp;
           valeurs->MinutesPeriodePonderees = pp;

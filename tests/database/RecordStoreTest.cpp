@@ -698,6 +698,15 @@ TEST(RecordStoreThreadTest, StatusIsPerThread) {
   EXPECT_EQ(XiStatut, -5);
 }
 
+// Numbers below n drawn from a seed (a linear congruential sequence).
+struct Hasard {
+  std::uint32_t Graine;
+  std::uint32_t operator()(std::uint32_t n) {
+    Graine = Graine * 1103515245u + 12345u;
+    return (Graine >> 8) % n;
+  }
+};
+
 // The same orders through routines the store does not know (no key codes):
 // the twin table's searches read the rows.
 Integer OctetInverseLu(const void* a, const void* b, Integer) {
@@ -748,11 +757,7 @@ TEST(RecordStoreCodes, TheSearchesOnKeyCodesAnswerAsTheRowsDo) {
     XiDeclarerCle(t[k], 2, 1, &t[k]->Nom, 3, codes ? ComparerOctets : OctetsLus);
     XiDeclarerCle(t[k], 2, 2, &t[k]->Rang, 4, codes ? ComparerCardinalDecroissant : CardinalDecroissantLu);
   }
-  std::uint32_t graine = 11;
-  auto hasard = [&](std::uint32_t n) {
-    graine = graine * 1103515245u + 12345u;
-    return (graine >> 8) % n;
-  };
+  Hasard hasard{11};
   auto remplir = [&](FicheCodee& f) {
     f.Drapeau = Byte(hasard(2));
     f.Etat = Byte(hasard(4));
@@ -807,6 +812,73 @@ TEST(RecordStoreCodes, TheSearchesOnKeyCodesAnswerAsTheRowsDo) {
     EXPECT_EQ(XiVerifierCoherence(t[k]), "");
     XiLiberer(t[k]);
   }
+}
+
+// The collation of short strings through a routine the store does not know.
+Integer ChaineLue(const void* a, const void* b, Integer extra) { return ComparerChaineCourte(a, b, extra); }
+
+struct FicheNommee {
+  Byte Genre;
+  Byte Nom[14];  // length byte + up to 13 characters
+  Cardinal Rang;
+  Integer Valeurs[4];
+};
+
+// An index on a byte, a short string and a number, sorted after a batch,
+// orders its records as the collation does, whatever the strings hold: case
+// alone, accents and punctuation (which the collation weighs), blanks and
+// digits, prefixes of one another, common beginnings of 8 bytes and more, a
+// length byte beyond the field. So does an index of parts with codes too
+// wide for one code, the string last. The twin table's routines are unknown
+// to the store, which compares its rows.
+TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
+  const std::vector<std::string> noms = {
+      "", "a", "A", "ab", "aB", "abc", "ab c", "ab-c", "ab'c", "abcdefgh", "ABCDEFGH", "abcdefghi", "abcdefghI",
+      "abcdefgh ", "abcdefg", "abcdefgz", "abcdefg-", "abcdefg\xE9", "abcdefgh\xE9", "abcdefghe", "cote", "c\xF4te",
+      "cot\xE9", "c\xF4t\xE9", "COTE", "C\xD4TE", "coop", "co-op", "co op", "co0p", "9", "10", "1 0", " a", "a ",
+      "z", "Z", "\xE9", "e", "E", "\xC9", "l\xB7l", "ll", "l", "ss", "\xDF", "oeuvre", "\x9Cuvre", "zzzzzzzzzzzzz"};
+  FicheNommee* t[2] = {nullptr, nullptr};
+  for (int k = 0; k < 2; ++k) {
+    XiCreer(reinterpret_cast<void*&>(t[k]), 0, sizeof(FicheNommee), 2);
+    ASSERT_NE(t[k], nullptr);
+    const bool connues = k == 0;
+    XiDeclarerIndex(t[k], 1, 3, false);
+    XiDeclarerCle(t[k], 1, 1, &t[k]->Genre, 1, connues ? ComparerOctetDecroissant : OctetInverseLu);
+    XiDeclarerCle(t[k], 1, 2, &t[k]->Nom, sizeof t[k]->Nom, connues ? ComparerChaineCourte : ChaineLue);
+    XiDeclarerCle(t[k], 1, 3, &t[k]->Rang, 4, connues ? ComparerCardinalDecroissant : CardinalDecroissantLu);
+    XiDeclarerIndex(t[k], 2, 6, false);
+    XiDeclarerCle(t[k], 2, 1, &t[k]->Genre, 1, connues ? ComparerOctetDecroissant : OctetInverseLu);
+    for (Integer v = 0; v < 4; ++v)
+      XiDeclarerCle(t[k], 2, 2 + v, &t[k]->Valeurs[v], 4, connues ? ComparerEntier : EntierLu);
+    XiDeclarerCle(t[k], 2, 6, &t[k]->Nom, sizeof t[k]->Nom, connues ? ComparerChaineCourte : ChaineLue);
+  }
+  Hasard hasard{7};
+  // Three batches: the first sorted alone, the next ones merged into it or
+  // inserted one by one.
+  for (const std::uint32_t taille : {400u, 300u, 5u}) {
+    for (int k = 0; k < 2; ++k) XiDebutLot(t[k]);
+    for (std::uint32_t i = 0; i < taille; ++i) {
+      FicheNommee f{};
+      f.Genre = Byte(hasard(3));
+      const std::string& nom = noms[hasard(std::uint32_t(noms.size()))];
+      f.Nom[0] = Byte(nom.size());
+      std::memcpy(f.Nom + 1, nom.data(), nom.size());
+      if (hasard(20) == 0) f.Nom[0] = 200;  // cut to the field
+      f.Rang = hasard(4);
+      for (Integer& v : f.Valeurs) v = Integer(hasard(3)) - 1;
+      for (int k = 0; k < 2; ++k) {
+        *t[k] = f;
+        ASSERT_TRUE(XiAjouter(t[k]));
+      }
+    }
+    for (int k = 0; k < 2; ++k) XiFinLot(t[k]);
+    const Cardinal m = XiNombreFiches(t[0]);
+    for (Integer index = 1; index <= 2; ++index)
+      for (Cardinal p = 1; p <= m; ++p)
+        ASSERT_EQ(XiFicheALaPosition(t[0], p, index), XiFicheALaPosition(t[1], p, index)) << index << " " << p;
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(XiVerifierCoherence(t[k]), "");
+  }
+  for (int k = 0; k < 2; ++k) XiLiberer(t[k]);
 }
 
 }  // namespace

@@ -187,7 +187,14 @@ TEST_F(Echanges, TemporaryCoursesAndTheirPurge) {
   EXPECT_EQ(NombreLiens(), liens + 3);
   SupprimerCoursTemporaire(c0);  // not a temporary course: kept
   EXPECT_TRUE(ExisteCours(c0));
-  EXPECT_EQ(PurgerCoursTemporaires(), 5);
+  // A course and a link deleted below the last ones: the purge passes the
+  // free numbers.
+  const Cardinal e = CreerCoursTemporaire(1, 1, Semaines(1, 1), prof);
+  const Cardinal x = CreerCoursTemporaire(1, 1, Semaines(1, 1), prof);
+  ASSERT_LT(e, x);
+  SupprimerCoursTemporaire(e);
+  EXPECT_EQ(PurgerCoursTemporaires(), 7);
+  EXPECT_FALSE(ExisteCours(x));
   EXPECT_FALSE(ExisteCours(t));
   EXPECT_FALSE(ExisteCours(d));
   EXPECT_EQ(NombreLiens(), liens);
