@@ -43,8 +43,8 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "web/TablePublication.h"
 
 namespace fs = std::filesystem;

@@ -14,8 +14,8 @@
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

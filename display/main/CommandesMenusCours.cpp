@@ -43,10 +43,10 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "platform/qt/Forms.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 
 TCibleExtraction CibleDefinirExtraction(const TContexteExtraction& c) {
   if (c.Planning) return TCibleExtraction::Ressources;

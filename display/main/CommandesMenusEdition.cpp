@@ -19,10 +19,10 @@
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/CellulesCours.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
 #include "netlib/Droits.h"
@@ -30,7 +30,7 @@
 #include "platform/qt/Menus.h"
 #include "screens/curricula/curricula/FicheProprio.h"
 #include "screens/settings/users/FicheProtection.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 bool EditionListePermise(Integer typeListe, const TDroitsEdition& d) {
   if (d.Consultation) return false;

@@ -20,8 +20,8 @@
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/SaisirTexteSkin.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

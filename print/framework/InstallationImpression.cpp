@@ -8,7 +8,7 @@
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/RegistreImpression.h"
 #include "print/options/OptionsRapport.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

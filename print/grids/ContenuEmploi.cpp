@@ -13,7 +13,7 @@
 #include "data/resources/Sites.h"
 #include "data/resources/SupSite.h"
 #include "containers/TableIndices.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -23,7 +23,7 @@
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionDessin.h"
 #include "print/options/OptionsGrilleZV.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "print/lists/PeriodeCoursDeRessource.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/Skinnable.h"
-#include "viewmodel/EtatsCours.h"
+#include "viewmodel/lists/EtatsCours.h"
 
 namespace {
 

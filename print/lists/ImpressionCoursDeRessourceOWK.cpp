@@ -16,7 +16,7 @@
 #include "print/lists/ConstructeurOWK.h"
 #include "print/lists/EmailCoursDeRessource.h"
 #include "print/lists/PeriodeCoursDeRessource.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupSelectionCours.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/TriCours.h"
 
 TServicesFicheCalcul ServicesFicheCalcul;
 TFicheCalcul* FicheCalcul = nullptr;

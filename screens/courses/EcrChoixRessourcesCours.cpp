@@ -31,8 +31,8 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/SubdivisionClasses.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/curricula/SubdivisionClasses.h"
+#include "viewmodel/courses/SupSelection.h"
 
 namespace {
 

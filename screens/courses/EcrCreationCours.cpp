@@ -48,11 +48,11 @@
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/Ponderations.h"
-#include "viewmodel/SupSelection.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/settings/Ponderations.h"
+#include "viewmodel/courses/SupSelection.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/Types.h"
 #include "screens/courses/SupCreationCours.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/DroitsAcces.h"
+#include "viewmodel/users/DroitsAcces.h"
 
 class TButton;
 class TComboBox;

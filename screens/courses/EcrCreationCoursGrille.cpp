@@ -14,7 +14,7 @@
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "ui/skin/FlatBoutonImage.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/WinTypes.h"
 #include "ui/controls/ModeleListe.h"
 #include "ui/skin/SkinForm.h"
-#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
 
 class TBitmap;
 class TImage;

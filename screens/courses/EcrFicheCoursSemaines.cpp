@@ -18,9 +18,9 @@
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

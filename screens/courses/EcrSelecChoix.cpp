@@ -19,7 +19,7 @@
 #include "containers/EnsembleNumeros.h"
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "display/lists/FicheAffichagePlanning.h"
 #include "display/lists/PlanningCalculs.h"
 #include "display/lists/TypesCours.h"
@@ -33,10 +33,10 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/settings/Ponderations.h"
 
 namespace {
 

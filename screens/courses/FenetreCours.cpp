@@ -18,8 +18,8 @@
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 THook<bool(bool, bool, TObject*, TPoint)> DeposerSurPlanningHebdomadaireHook;
 bool OptionVariableCoursPlaceFiche = false;

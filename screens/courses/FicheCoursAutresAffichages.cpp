@@ -12,8 +12,8 @@
 #include "database/RecordStore.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/CommandesVisibilite.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/ListesRelations.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/ListesRelations.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "netlib/BaseUtilisateurs.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 
 void AppliquerCasesExtraction(const TCasesExtraction& k, TCriteresExtractionCours& c) {
   TypeEnsembleEtats etats = 0;

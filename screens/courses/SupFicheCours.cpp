@@ -15,8 +15,8 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
-#include "viewmodel/EtatsCours.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/lists/EtatsCours.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

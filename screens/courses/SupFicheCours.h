@@ -43,7 +43,7 @@ struct TEnteteFicheCours {
 };
 // The header of the card data (the current course and resource kept).
 TEnteteFicheCours EnteteFicheCours(const DonneesFicheCours& fiche);
-// (The picture of a placement state: ImageEtatCours, viewmodel/EtatsCours.h.)
+// (The picture of a placement state: ImageEtatCours, viewmodel/lists/EtatsCours.h.)
 
 // --- geometry -------------------------------------------------------------------------------
 

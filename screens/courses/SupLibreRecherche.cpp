@@ -37,8 +37,8 @@
 #include "screens/courses/DonneesFichesCours.h"
 #include "screens/courses/SupGroupesCours.h"
 #include "ui/controls/Patience.h"
-#include "viewmodel/CreationCoursDonnees.h"
-#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/courses/CreationCoursDonnees.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
 
 using Dom = TypeDomaineHebdomadaire;
 

@@ -43,8 +43,8 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/QSbsSkinTabs.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace actualisation_cours_scenario_test {
 

@@ -46,8 +46,8 @@
 #include "support/TestSupport.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace grille_disponibilites_scenario_test {
 

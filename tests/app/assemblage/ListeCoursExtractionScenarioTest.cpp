@@ -24,8 +24,8 @@
 #include "screens/courses/DonneesFichesCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace liste_cours_extraction_scenario_test {
 

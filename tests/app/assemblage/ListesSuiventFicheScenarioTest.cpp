@@ -28,8 +28,8 @@
 #include "screens/courses/DonneesFichesCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace listes_suivent_fiche_scenario_test {
 

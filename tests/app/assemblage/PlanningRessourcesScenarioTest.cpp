@@ -42,7 +42,7 @@
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace planning_ressources_scenario_test {
 

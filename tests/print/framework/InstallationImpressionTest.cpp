@@ -20,7 +20,7 @@
 #include "print/framework/ImpressionDessin.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace installation_impression_test {
 

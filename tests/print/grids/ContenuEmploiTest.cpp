@@ -22,9 +22,9 @@
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/options/OptionsRapport.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "support/HookGuard.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 #include "support/TextesDesCles.h"
 
 namespace contenu_emploi_test {

@@ -31,7 +31,7 @@
 #include "platform/qt/WinApi.h"
 #include "screens/courses/SupCoursDuJour.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "support/TestSupport.h"
 
 namespace ecrcoursdujourtest {

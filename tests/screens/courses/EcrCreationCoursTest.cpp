@@ -50,11 +50,11 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/DroitsAcces.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/users/DroitsAcces.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/courses/SupSelection.h"
 #include "support/TestSupport.h"
 
 namespace ecrcreationcourstest {

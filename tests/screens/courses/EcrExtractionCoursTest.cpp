@@ -34,7 +34,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"

@@ -24,7 +24,7 @@
 #include "placement/SupCalcu.h"
 #include "placement/SupContrain.h"
 #include "placement/SupDiagno.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "platform/qt/Bitmaps.h"
@@ -37,8 +37,8 @@
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ecrfichecourssemainestest {
 

@@ -43,10 +43,10 @@
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
 #include "ui/controls/VclListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ecrfichecourstest {
 

@@ -30,8 +30,8 @@
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace fenetre_cours_test {
 

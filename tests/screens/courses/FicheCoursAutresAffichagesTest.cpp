@@ -11,7 +11,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "screens/courses/FicheCoursAutresAffichages.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace fichecoursautresaffichagestest {
 

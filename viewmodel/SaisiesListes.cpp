@@ -1,4 +1,0 @@
-#include "viewmodel/SaisiesListes.h"
-
-TFicheRessource RessourceEnSaisie{};
-TFicheEleve EleveEnSaisie{};

@@ -1,0 +1,4 @@
+#include "viewmodel/lists/SaisiesListes.h"
+
+TFicheRessource RessourceEnSaisie{};
+TFicheEleve EleveEnSaisie{};
