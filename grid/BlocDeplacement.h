@@ -29,7 +29,7 @@
 // calls ServicesDeplacement.SuivreFicheDansListes with the grid's own-courses
 // flags; the course card's installer fills it with
 // DeselectionnerRessourcesHorsFiche
-// (screens/courses/FicheCoursAutresAffichages.h): the teachers', classes',
+// (viewmodel/courses/FicheCoursAutresAffichages.h): the teachers', classes',
 // groups' and rooms' list selections (not the list shown) stay when tied to the
 // card, else take the card's first fitting entry, else are cleared. The
 // arithmetic (drag within a day, resize bounds, hover cursors, week ranks, the

@@ -27,7 +27,7 @@
 #include "placement/SupCalcu.h"
 #include "platform/qt/Menus.h"
 #include "screens/courses/CommandesDialoguesCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCoursDuJour.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/EcrExtractionCours.h"

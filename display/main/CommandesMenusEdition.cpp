@@ -12,7 +12,7 @@
 #include "display/main/CommandesMenusRegroupement.h"
 #include "framework/Traduction.h"
 #include "screens/courses/CommandesDialoguesCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelec.h"

@@ -16,7 +16,7 @@
 #include "display/main/CommandesMenusEdition.h"
 #include "framework/Traduction.h"
 #include "grid/GrilleZoom.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/SaisirTexteSkin.h"

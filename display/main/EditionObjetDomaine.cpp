@@ -14,7 +14,7 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
 #include "display/main/SupObjetDomaine.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSaisieDomaine.h"
 #include "ui/skin/dialogs/CalendriersDomaine.h"

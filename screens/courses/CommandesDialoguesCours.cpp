@@ -13,7 +13,7 @@
 #include "ui/skin/SaisirMemo.h"
 #include "framework/Traduction.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupSelectionCours.h"

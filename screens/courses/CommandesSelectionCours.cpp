@@ -19,7 +19,7 @@
 #include "grid/Blocs.h"
 #include "netlib/Droits.h"
 #include "framework/Traduction.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/HotesParametres.h"

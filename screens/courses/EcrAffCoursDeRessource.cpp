@@ -28,7 +28,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
 #include "screens/courses/SupCoursDeRessourceCadre.h"

@@ -24,7 +24,7 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupDialoguesCours.h"
 #include "ui/controls/GraphPan.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/Types.h"
-#include "screens/courses/SupCreationCours.h"
+#include "viewmodel/courses/SupCreationCours.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/users/DroitsAcces.h"
 

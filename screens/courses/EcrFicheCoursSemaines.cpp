@@ -13,7 +13,7 @@
 #include "framework/Traduction.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSaisieDomaine.h"
-#include "screens/courses/SupFicheCours.h"
+#include "viewmodel/courses/SupFicheCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"

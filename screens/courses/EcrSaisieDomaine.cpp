@@ -8,7 +8,7 @@
 #include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRessource.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"

@@ -25,7 +25,7 @@
 #include "display/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Graphics.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "screens/courses/EcrLstSelection.h"
 #include "screens/courses/EcrSelec.h"

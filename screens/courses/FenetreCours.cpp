@@ -16,7 +16,7 @@
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "grid/FicheAffichageGrilleZoom.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"

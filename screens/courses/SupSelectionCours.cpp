@@ -16,7 +16,7 @@
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "netlib/NetHooks.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 

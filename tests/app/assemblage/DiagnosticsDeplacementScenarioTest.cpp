@@ -34,7 +34,7 @@
 #include "netlib/NetHooks.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupDiagno.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

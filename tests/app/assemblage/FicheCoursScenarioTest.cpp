@@ -40,7 +40,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "ui/skin/QSCheckBox.h"

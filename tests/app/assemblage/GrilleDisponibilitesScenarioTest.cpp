@@ -40,7 +40,7 @@
 #include "display/main/EcranSup.h"
 #include "grid/CadreLibelles.h"
 #include "grid/CustomGrilleZoom.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

@@ -21,7 +21,7 @@
 #include "data/courses/SupCours.h"
 #include "data/resources/CreationRessources.h"
 #include "display/main/EcranSup.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "viewmodel/lists/EtatListes.h"

@@ -25,7 +25,7 @@
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
 #include "platform/qt/WinApi.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "viewmodel/lists/EtatListes.h"

@@ -13,7 +13,7 @@
 #include "data/courses/SupExtractionRessources.h"
 #include "display/main/ArbreMenus.h"
 #include "display/main/InstallationEcranPrincipal.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "support/HookGuard.h"
 #include "data/courses/FicheCours.h"

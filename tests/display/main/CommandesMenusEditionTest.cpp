@@ -25,7 +25,7 @@
 #include "ui/controls/VclListe.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "framework/Traduction.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclDialogue.h"

@@ -17,7 +17,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"

@@ -24,7 +24,7 @@
 #include "data/resources/SupReferences.h"
 #include "database/RecordStore.h"
 #include "platform/qt/ExtCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CalendriersChoix.h"

@@ -24,7 +24,7 @@
 #include "netlib/NetHooks.h"
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "viewmodel/lists/EtatListes.h"

@@ -1,4 +1,4 @@
-#include "screens/courses/SupCreationCours.h"
+#include "viewmodel/courses/SupCreationCours.h"
 
 #include <algorithm>
 #include <cctype>

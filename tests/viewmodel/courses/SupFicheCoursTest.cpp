@@ -9,7 +9,7 @@
 #include "data/courses/FicheCours.h"
 #include "data/resources/ParametresTraitement.h"
 #include "framework/Traduction.h"
-#include "screens/courses/SupFicheCours.h"
+#include "viewmodel/courses/SupFicheCours.h"
 
 namespace supfichecourstest {
 

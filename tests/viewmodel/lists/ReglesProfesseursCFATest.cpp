@@ -2,7 +2,7 @@
 // three displays by the right to consult the teachers' hours and the
 // summary's optional columns, the titles and hints, the header's bands by
 // display and annual base, and the widths by size step.
-#include "display/lists/ReglesProfesseursCFA.h"
+#include "viewmodel/lists/ReglesProfesseursCFA.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The course extraction dialog's rules: its boxes read into the criteria,
 // the master boxes, the grid drag, and the range of places as the criteria
 // test applies it to a placed course.
-#include "screens/courses/SupExtractionDialogue.h"
+#include "viewmodel/courses/SupExtractionDialogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/courses/SupExtractionDialogue.h"
+#include "viewmodel/courses/SupExtractionDialogue.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "display/lists/ReglesProfesseursCFA.h"
+#include "viewmodel/lists/ReglesProfesseursCFA.h"
 
 #include <algorithm>
 #include <array>

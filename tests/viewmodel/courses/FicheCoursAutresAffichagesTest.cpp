@@ -10,7 +10,7 @@
 #include "data/courses/FicheCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/CommandesVisibilite.h"
-#include "screens/courses/FicheCoursAutresAffichages.h"
+#include "viewmodel/courses/FicheCoursAutresAffichages.h"
 #include "viewmodel/lists/EtatListes.h"
 
 namespace fichecoursautresaffichagestest {

@@ -1,6 +1,6 @@
 // The courses of a day: the date's day and week, the dates accepted, and
 // the extraction of the courses placed that day over a small base.
-#include "screens/courses/SupCoursDuJour.h"
+#include "viewmodel/courses/SupCoursDuJour.h"
 
 #include <gtest/gtest.h>
 

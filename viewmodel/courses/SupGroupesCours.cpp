@@ -1,4 +1,4 @@
-#include "screens/courses/SupGroupesCours.h"
+#include "viewmodel/courses/SupGroupesCours.h"
 
 #include <algorithm>
 

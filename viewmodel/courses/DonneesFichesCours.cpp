@@ -1,4 +1,4 @@
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 
 #include <memory>
 

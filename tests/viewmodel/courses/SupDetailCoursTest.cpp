@@ -1,7 +1,7 @@
 // The course detail rows: sessions week by week with their summaries, the
 // two sorts, the weekly average of an unplaced mobile course, and the
 // courses read from a small base.
-#include "screens/courses/SupDetailCours.h"
+#include "viewmodel/courses/SupDetailCours.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screens/courses/SupFicheCours.h"
+#include "viewmodel/courses/SupFicheCours.h"
 
 #include <algorithm>
 

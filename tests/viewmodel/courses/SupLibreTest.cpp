@@ -1,7 +1,7 @@
 // The free-room search without widgets: start places, free tests,
 // ratings, room entries and place records, coverage, the tick of a room
 // group's rooms, sort keys and the week texts, by tables.
-#include "screens/courses/SupLibre.h"
+#include "viewmodel/courses/SupLibre.h"
 
 #include <gtest/gtest.h>
 

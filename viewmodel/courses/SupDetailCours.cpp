@@ -1,4 +1,4 @@
-#include "screens/courses/SupDetailCours.h"
+#include "viewmodel/courses/SupDetailCours.h"
 
 #include <algorithm>
 #include <map>

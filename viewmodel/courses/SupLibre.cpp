@@ -1,4 +1,4 @@
-#include "screens/courses/SupLibre.h"
+#include "viewmodel/courses/SupLibre.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // What the calculation and solver windows count and show: hours by state
 // over a small course base, the fixed courses and the work filter, the
 // counters' texts, the elapsed time, the result line and the gauge.
-#include "screens/courses/CompteursCalcul.h"
+#include "viewmodel/courses/CompteursCalcul.h"
 
 #include <gtest/gtest.h>
 

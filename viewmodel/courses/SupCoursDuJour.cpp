@@ -1,4 +1,4 @@
-#include "screens/courses/SupCoursDuJour.h"
+#include "viewmodel/courses/SupCoursDuJour.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "screens/courses/FicheCoursAutresAffichages.h"
+#include "viewmodel/courses/FicheCoursAutresAffichages.h"
 
 #include <initializer_list>
 

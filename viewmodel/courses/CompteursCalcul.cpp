@@ -1,4 +1,4 @@
-#include "screens/courses/CompteursCalcul.h"
+#include "viewmodel/courses/CompteursCalcul.h"
 
 #include <algorithm>
 
