@@ -21,9 +21,9 @@
 #include "ui/controls/VclStringList.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/CellulesCours.h"
+#include "viewmodel/lists/CellulesCours.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 
 namespace {
 

@@ -54,7 +54,7 @@
 #ifdef QUILLON_ECRANS_PUBLICATION
 #include "app/publication/FicheSupervisionPublication.h"
 #include "display/ObjetAffichage.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "web/DossierPublication.h"
 #include "web/RepertoirePublication.h"
 #endif

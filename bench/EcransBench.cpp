@@ -48,8 +48,8 @@
 #include "platform/qt/WidgetSet.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "web/TablePublication.h"
 
 namespace fs = std::filesystem;

@@ -19,7 +19,7 @@
 #include "database/RecordStore.h"
 #include "display/main/SupEtatsCommandes.h"
 #include "tests/placement/BaseGeneree.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

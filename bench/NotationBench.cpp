@@ -23,9 +23,9 @@
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 #include "tests/placement/BaseGeneree.h"
-#include "viewmodel/EvaluationEchanges.h"
-#include "viewmodel/NotationPlaces.h"
-#include "viewmodel/NotationPlacesDonnees.h"
+#include "viewmodel/grid/EvaluationEchanges.h"
+#include "viewmodel/grid/NotationPlaces.h"
+#include "viewmodel/grid/NotationPlacesDonnees.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
 #include "tests/placement/BaseGeneree.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "display/CommandesMatieres.h"
 
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 // SupprimerMatieresSelectionnees is with the deletion confirmations
 // (ConfirmationsSuppression.cpp), over the data layer's headers.

@@ -17,8 +17,8 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 Q_RESOURCESTRING(SExceptionChangementAffichage, "Exception lors du changement de l'affichage");
 

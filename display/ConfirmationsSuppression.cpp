@@ -9,7 +9,7 @@
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 bool ConfirmerSuppressionSelection(const TypeTableIndices& selection, const TMembreSuppression& membre) {
   const Cardinal n = selection.NombreElements;

@@ -7,10 +7,10 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // display shows are made by the composition (display/Composition.h).
 //
 // The classes implement the small interfaces the tab strips read
-// (viewmodel/ArbreAffichage.h). Collections own their items; an object owns
+// (viewmodel/lists/ArbreAffichage.h). Collections own their items; an object owns
 // its child collection. Keys compare in upper case. Qt-free.
 //
 //   auto* groupe = new TGroupeDeTravail("PRINCIPAL");
@@ -17,7 +17,7 @@
 //   liste->Chemin();                 // "PRINCIPAL.PROFESSEURS.LISTE"
 //
 // The display tree (display/ObjetAffichage.h: work groups, tabs, displays)
-// implements the interfaces the tab strips read (viewmodel/ArbreAffichage.h);
+// implements the interfaces the tab strips read (viewmodel/lists/ArbreAffichage.h);
 // collections own their items, keys compare in upper case, and activation asks
 // every SurDemandeActivation from the top down before changing anything. The
 // program's work groups keep their pictures by name, loaded once
@@ -32,7 +32,7 @@
 #include "framework/JeuxCouleurs.h"
 #include "framework/ObjetInterfacable.h"
 #include "platform/Types.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 
 class TCollectionAffichage;
 class TObjetAffichage;

@@ -1,6 +1,6 @@
 // The main work group and its current tab and display, read by walking the
 // display tree (display/ObjetAffichage.h). The data half of the screens
-// reads the two keys through ServicesHotesAffichage (viewmodel/HotesAffichage.h),
+// reads the two keys through ServicesHotesAffichage (viewmodel/common/HotesAffichage.h),
 // which InstallerAffichage fills from here.
 //
 //   if (CleOngletCourant() == "COURS") ...

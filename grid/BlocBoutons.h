@@ -12,7 +12,7 @@
 
 #include "platform/Types.h"
 #include "platform/qt/Canvas.h"
-#include "viewmodel/GeometrieZoom.h"
+#include "viewmodel/grid/GeometrieZoom.h"
 
 // A sorted list of course positions (from 1) in a block.
 class TListeIndices {

@@ -13,10 +13,10 @@
 #include "platform/Colors.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/CoursDesBlocs.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/CoursDesBlocs.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 using namespace geometrie_deplacement;
 

@@ -17,19 +17,19 @@
 // (TBlocMeilleurePlace, grid/BlocMeilleurePlace.h), enabled by the grid's frame
 // (Autorise). The selection road, the drop with its checks and confirmation,
 // the duration change and place-and-arrange are in grid/PlacementGrille.cpp;
-// what they read and change of the data is viewmodel/DonneesDeplacement.h
+// what they read and change of the data is viewmodel/grid/DonneesDeplacement.h
 // (Qt-free), whose ServicesDeplacement hooks reach the placement test of the
 // manual creation, the rating's diagnostics and searches, and the screens not
 // built. The move block tells where it stands whenever it is shown, moved or
 // hidden (ServicesDeplacement.BlocDeplacementFiche, a TBlocDeplaceFiche kept as
 // BlocDeplaceCourant()); the course card and the period selector read the
-// causes at that place from viewmodel/DiagnosticsDeplacement.h (Qt-free: the
+// causes at that place from viewmodel/grid/DiagnosticsDeplacement.h (Qt-free: the
 // weeks a move concerns, the causes of the course and of each resource, the
 // replacement check, the selector's week sets). A block that fills the card
 // calls ServicesDeplacement.SuivreFicheDansListes with the grid's own-courses
 // flags; the course card's installer fills it with
 // DeselectionnerRessourcesHorsFiche
-// (screens/courses/FicheCoursAutresAffichages.h): the teachers', classes',
+// (viewmodel/courses/FicheCoursAutresAffichages.h): the teachers', classes',
 // groups' and rooms' list selections (not the list shown) stay when tied to the
 // card, else take the card's first fitting entry, else are cleared. The
 // arithmetic (drag within a day, resize bounds, hover cursors, week ranks, the

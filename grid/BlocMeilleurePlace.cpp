@@ -5,8 +5,8 @@
 #include "grid/GrilleZoom.h"
 #include "platform/Colors.h"
 #include "ui/controls/GraphPan.h"
-#include "viewmodel/CoursDesBlocs.h"
-#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/grid/CoursDesBlocs.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
 
 using namespace geometrie_deplacement;
 

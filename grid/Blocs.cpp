@@ -1,7 +1,7 @@
 #include "grid/Blocs.h"
 
 #include "ui/controls/Saisies.h"
-#include "viewmodel/CoursDesBlocs.h"
+#include "viewmodel/grid/CoursDesBlocs.h"
 
 using namespace geometrie_grille;
 

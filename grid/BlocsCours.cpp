@@ -13,9 +13,9 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/Skinnable.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LignesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/grid/LignesAffichage.h"
 
 using namespace geometrie_zoom;
 

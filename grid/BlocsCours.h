@@ -9,9 +9,9 @@
 // courses, the strip of numbered buttons that picks which are drawn.
 //
 // What the blocks ask of the screens (the course card shown, the week bar)
-// goes through viewmodel/HotesAffichage.h, which courses the card holds
+// goes through viewmodel/common/HotesAffichage.h, which courses the card holds
 // through ServicesBlocsCours; what they read of the data, through
-// viewmodel/DonneesGrilleZoom.h.
+// viewmodel/grid/DonneesGrilleZoom.h.
 #pragma once
 
 #include <functional>
@@ -21,8 +21,8 @@
 #include "grid/BlocBoutons.h"
 #include "grid/Blocs.h"
 #include "platform/Hook.h"
-#include "viewmodel/BlocCoursAffiche.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/BlocCoursAffiche.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 
 class TGrilleZoom;
 class TBlocCours;

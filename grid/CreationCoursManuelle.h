@@ -1,6 +1,6 @@
 // Creating a course by dragging on an empty cell of a timetable grid: the
 // grid's manual creation (grid/CreationBlocManuelle.h) over the course data
-// (viewmodel/CreationCoursDonnees.h). At the press the subject and the weeks are
+// (viewmodel/courses/CreationCoursDonnees.h). At the press the subject and the weeks are
 // chosen and the creation checked (a refusal shows its text as a hint);
 // once the drag starts, a temporary course of the dragged length follows
 // the pointer as the grid's move block; at the release the placement is
@@ -11,13 +11,13 @@
 //   grille->SetCreationBlocManuelle(std::make_unique<TCreationBlocManuelleCours>(*grille));
 //
 // Creating a course by dragging (TCreationBlocManuelleCours,
-// grid/CreationCoursManuelle.h, over viewmodel/CreationCoursDonnees.h) chooses
+// grid/CreationCoursManuelle.h, over viewmodel/courses/CreationCoursDonnees.h) chooses
 // the subject at the press without creating it: the room-booking subject or the
 // subject to be specified is created when the course is written, under the
 // right to create subjects. What it asks of the move block and the placement
 // confirmation is ServicesCreationCours; start-up (InstallerGrillesZoom) joins
 // these hooks, the rating's and the move block's (InstallerNotationEtCreation,
-// grid/NotationGrille.h). TManipulationCours (viewmodel/ManipulationCours.h) is
+// grid/NotationGrille.h). TManipulationCours (viewmodel/grid/ManipulationCours.h) is
 // the placement test of the current course that the drop and the creation
 // share.
 #pragma once
@@ -25,7 +25,7 @@
 #include "framework/Semaines.h"
 #include "grid/CreationBlocManuelle.h"
 #include "platform/Hook.h"
-#include "viewmodel/CreationCoursDonnees.h"
+#include "viewmodel/courses/CreationCoursDonnees.h"
 
 class TGrilleZoom;
 class TJourneeRessourceZoom;

@@ -1,7 +1,7 @@
 #include "grid/CustomGrilleZoom.h"
 
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/GeometrieZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/grid/GeometrieZoom.h"
 
 using namespace geometrie_zoom;
 

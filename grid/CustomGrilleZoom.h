@@ -10,7 +10,7 @@
 
 #include "grid/QSGrille.h"
 #include "platform/Hook.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 
 // The first place of the day whose start label begins with "12", else the
 // middle of the day.

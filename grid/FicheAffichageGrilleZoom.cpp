@@ -24,10 +24,10 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/DonneesGrilleLabel.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleLabel.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 THook<Integer()> LargeurMoniteurHook{[] { return Screen->Width(); }};
 TServicesCadreZoom ServicesCadreZoom;

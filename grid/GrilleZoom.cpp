@@ -20,8 +20,8 @@
 #include "platform/Classes.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/ImagesRessources.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 using namespace geometrie_zoom;
 

@@ -21,12 +21,12 @@
 // which holds the day's data (TDonneesJourneeRessource, data/courses) and the
 // course blocks made from it (TBlocCours, grid/BlocsCours.h). Its arithmetic
 // (marks, titles, holiday lattice, block extent, button strip, font height and
-// line count, occurrence numbers) is in viewmodel/GeometrieZoom.h (namespace
+// line count, occurrence numbers) is in viewmodel/grid/GeometrieZoom.h (namespace
 // geometrie_zoom), tested as tables. What the grid and the blocks read of the
-// data goes through viewmodel/DonneesGrilleZoom.h, which includes no widget
+// data goes through viewmodel/grid/DonneesGrilleZoom.h, which includes no widget
 // header; the tests' small base is tests/viewmodel/BaseGrilleEssai.cpp. A
 // course block paints one value read once per course and paint
-// (TBlocCoursAffiche, viewmodel/BlocCoursAffiche.h: state and place, text
+// (TBlocCoursAffiche, viewmodel/grid/BlocCoursAffiche.h: state and place, text
 // lines, background and text colours, lock, protection and occurrence marks,
 // the card's frame), tested without a canvas; DessinerCours reads nothing else
 // of the data.
@@ -48,7 +48,7 @@
 #include "grid/BlocsCours.h"
 #include "grid/CustomGrilleZoom.h"
 #include "grid/SaisieLibelleHoraire.h"
-#include "viewmodel/GeometrieZoom.h"
+#include "viewmodel/grid/GeometrieZoom.h"
 
 class TGrilleZoom;
 class TBlocDeplacement;
@@ -317,7 +317,7 @@ void ReconstruireBlocsGrilles();
 void RafraichirGrilles();
 // The search windows' grids laid out again for the user's working weeks.
 void ActualiserGrillesRecherche();
-// InstallerGrillesZoom (start-up) is declared in viewmodel/DonneesGrilleZoom.h.
+// InstallerGrillesZoom (start-up) is declared in viewmodel/grid/DonneesGrilleZoom.h.
 
 // --- placing with the mouse (grid/PlacementGrille.cpp) ---
 // Whether the grid's move block may move its course: not when the course

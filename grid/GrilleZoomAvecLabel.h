@@ -20,7 +20,7 @@
 #include "grid/GrilleZoom.h"
 #include "ui/controls/VclPanel.h"
 #include "ui/skin/SkinForm.h"
-#include "viewmodel/DonneesGrilleLabel.h"
+#include "viewmodel/grid/DonneesGrilleLabel.h"
 
 class TQSSkinPanel;
 class TQSSkinPanelTitre;

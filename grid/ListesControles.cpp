@@ -2,7 +2,7 @@
 #include "grid/ListesControles.h"
 
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ListesRelations.h"
+#include "viewmodel/lists/ListesRelations.h"
 
 void InstallerListesControles() {
   TServicesListesGrille& s = ServicesListesGrille;

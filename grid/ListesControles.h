@@ -1,5 +1,5 @@
 // The list commands' operations on the skinned list controls and the grids
-// (ServicesListesGrille, viewmodel/ListesRelations.h), filled at start-up by
+// (ServicesListesGrille, viewmodel/lists/ListesRelations.h), filled at start-up by
 // InstallerGrillesZoom; tests that drive real lists call it too.
 #pragma once
 

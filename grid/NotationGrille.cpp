@@ -12,11 +12,11 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WinApi.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/EvaluationEchanges.h"
-#include "viewmodel/ManipulationCours.h"
-#include "viewmodel/NotationPlaces.h"
-#include "viewmodel/NotationPlacesDonnees.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/grid/EvaluationEchanges.h"
+#include "viewmodel/grid/ManipulationCours.h"
+#include "viewmodel/grid/NotationPlaces.h"
+#include "viewmodel/grid/NotationPlacesDonnees.h"
 
 using namespace notation;
 

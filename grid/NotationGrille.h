@@ -1,6 +1,6 @@
 // The rating drawn in the cells of a timetable grid: the cell's
 // availability colour, the two-coloured rectangle of the selected course's
-// rating and its week counts (viewmodel/NotationPlaces.h, viewmodel/NotationPlacesDonnees.h).
+// rating and its week counts (viewmodel/grid/NotationPlaces.h, viewmodel/grid/NotationPlacesDonnees.h).
 // The grid reads the selected course once per paint (PreparerNotationGrille)
 // and each cell costs a few 7-byte week-set operations.
 #pragma once

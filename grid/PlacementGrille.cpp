@@ -13,9 +13,9 @@
 #include "grid/GrilleZoom.h"
 #include "platform/SysUtils.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

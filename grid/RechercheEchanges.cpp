@@ -6,7 +6,7 @@
 #include "framework/Traduction.h"
 #include "grid/GrilleZoom.h"
 #include "ui/controls/Patience.h"
-#include "viewmodel/EvaluationEchanges.h"
+#include "viewmodel/grid/EvaluationEchanges.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/SysUtils.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 
 THook<bool(TWinControl*, const TRect&, std::string&)> SaisieHeureEnPlaceHook{
     [](TWinControl* controle, const TRect& rectangle, std::string& texte) {

@@ -24,7 +24,7 @@ class TInfosLibelleHoraire : public TInfosLibelle {
 // The time entry over a rectangle of a control, from the label's text;
 // false when cancelled. Default: the in-place picture entry "##h##".
 extern THook<bool(TWinControl* controle, const TRect& rectangle, std::string& texte)> SaisieHeureEnPlaceHook;
-// Stores the label. Default: EcrireLibelleHoraire (viewmodel/DonneesGrilleZoom.h).
+// Stores the label. Default: EcrireLibelleHoraire (viewmodel/grid/DonneesGrilleZoom.h).
 extern THook<bool(Byte fin, Integer place, const std::string& texte)> ModifierLibelleHoraireHook;
 
 class TSaisieDirecteLibelleHoraireSurGrille : public TClasseNonInstanciable {

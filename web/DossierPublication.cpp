@@ -13,7 +13,7 @@
 #include "data/resources/SupRessource.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 #include "web/OutilsPublication.h"
 
 namespace fs = std::filesystem;

@@ -34,7 +34,7 @@
 #include "placement/SupCalcu.h"
 #include "platform/Colors.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace {
 

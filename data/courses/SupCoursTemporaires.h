@@ -14,7 +14,7 @@
 // Temporary courses (the records flagged Transitoire) are written with the
 // record store's own operations, unsignalled and unstamped; the base purges
 // them after it is read and before it is written. The exchange search
-// (viewmodel/EvaluationEchanges.h) changes course records while it works and
+// (viewmodel/grid/EvaluationEchanges.h) changes course records while it works and
 // puts each one back, and deletes its copy, through a guard, whatever ends it
 // (an exception included); a record it cannot put back is named to the user in
 // one error message once the others are back.

@@ -27,10 +27,10 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/ListesRelations.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/ListesRelations.h"
 
 TPanneauxGrilleZoom PanneauxGrilleZoom;
 THook<TPoint()> PositionCurseurEcranHook{[] {

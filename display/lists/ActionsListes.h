@@ -3,7 +3,7 @@
 // and question, hand a dragged line to a panel of the zoomed grid frame
 // instead, colour the drag phantom and draw the add line, word a multiple
 // selection, add and remove the components of a group, name and delete
-// families. They work on the lists' shared state (viewmodel/EtatListes.h) and
+// families. They work on the lists' shared state (viewmodel/lists/EtatListes.h) and
 // the data tables; every question and refusal goes through AfficherMessage.
 //
 //   if (!DeposerSurPanneauGrille()) SupprimerRessourcesListeCourante();

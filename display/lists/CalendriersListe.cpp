@@ -10,7 +10,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

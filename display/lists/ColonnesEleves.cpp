@@ -12,9 +12,9 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/SaisiesListes.h"
 
 THook<void()> BipSaisieEleve{[] { MessageBeep(0); }};
 

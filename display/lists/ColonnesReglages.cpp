@@ -12,7 +12,7 @@
 #include "display/lists/SupColon.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

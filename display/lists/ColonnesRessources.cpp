@@ -25,11 +25,11 @@
 #include "display/OngletsCourants.h"
 #include "display/lists/ActionsListes.h"
 #include "framework/Traduction.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ListeProfesseursRegles.h"
-#include "viewmodel/SaisiesListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/ListeProfesseursRegles.h"
+#include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 TServicesColonnesRessources ServicesColonnesRessources;
 

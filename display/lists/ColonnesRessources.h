@@ -149,7 +149,7 @@ std::string InitialesProprietaireCourant();
 // The value of the current resource in the family its tab shows ("" when none).
 std::string TexteFamilleAffichee();
 // The rooms' occupation-rate display and the current resource's minutes
-// over the period are ServicesTriListes's (viewmodel/SupTriListes.h).
+// over the period are ServicesTriListes's (viewmodel/lists/SupTriListes.h).
 struct TServicesColonnesRessources {
   // The family shown for the current resource. Default: the value, in the
   // family each tab shows (teachers, classes, rooms), the resource belongs to.

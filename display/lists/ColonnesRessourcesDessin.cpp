@@ -22,8 +22,8 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SaisirTexteSkin.h"
 #include "ui/skin/Skinnable.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 TServicesEditionListes ServicesEditionListes;
 

@@ -27,10 +27,10 @@
 #include "display/lists/TypesCours.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/PeriodeCours.h"
-#include "viewmodel/Services_p.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/PeriodeCours.h"
+#include "viewmodel/settings/Services_p.h"
 
 namespace {
 

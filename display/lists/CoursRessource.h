@@ -17,7 +17,7 @@
 // The courses of a resource: the lines (an occurrence, then subtotals of levels
 // 3 to 0) are a table the caller owns, each line's key fields in a record and
 // its three lists beside it under the same record number; the period weeks come
-// from the routine the services use (viewmodel/PeriodeCours.h). The display
+// from the routine the services use (viewmodel/lists/PeriodeCours.h). The display
 // that shows them (screens/courses/EcrAffCoursDeRessource.h, registered by
 // class name in display/main/SupOnglets.cpp) owns its table; which rows show,
 // their folding (a row's Affichee mark) and the columns are plain functions

@@ -5,7 +5,7 @@
 
 #include "platform/Colors.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/lists/DomainesPresence.h"
 
 namespace {
 

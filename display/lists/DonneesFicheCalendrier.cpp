@@ -9,7 +9,7 @@
 #include "display/lists/ColonnesRessources.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/GeometrieZoom.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/grid/GeometrieZoom.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
 Byte PinceauIndisponibilite = PinceauIndispo;

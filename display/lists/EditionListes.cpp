@@ -35,12 +35,12 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/GroupesDeSalles.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SaisiesListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/GroupesDeSalles.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 TServicesMatieresEnseignants ServicesMatieresEnseignants;
 TServicesEditionListesDonnees ServicesEditionListesDonnees;

@@ -8,7 +8,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

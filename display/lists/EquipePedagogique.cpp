@@ -12,8 +12,8 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

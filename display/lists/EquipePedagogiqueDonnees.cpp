@@ -13,8 +13,8 @@
 #include "display/lists/ActionsListes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

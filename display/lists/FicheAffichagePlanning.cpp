@@ -21,11 +21,11 @@
 #include "ui/skin/QSbsSkinTabs.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "viewmodel/DonneesGrilleLabel.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/GeometrieZoom.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleLabel.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/grid/GeometrieZoom.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

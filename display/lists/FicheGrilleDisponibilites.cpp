@@ -18,9 +18,9 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
 
 TFicheListe::TFicheListe(TComponent* owner, Byte typeListe, Byte codeCatalogue, Integer rangsSautes)
     : TQSSkinFrame(owner), typeListe_(typeListe), codeCatalogue_(codeCatalogue), rangsSautes_(rangsSautes) {

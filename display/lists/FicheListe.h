@@ -34,7 +34,7 @@
 #include "containers/TableIndices.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 
 class TQSCustomPanelTitre;
 class TQSFlatBoutonImage;

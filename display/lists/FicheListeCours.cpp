@@ -21,13 +21,13 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SaisirMemo.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/CellulesCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TablesColonnes.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
+#include "viewmodel/lists/TriCours.h"
 
 TServicesCommandesListeCours ServicesCommandesListeCours;
 TServicesEffectifListeCours ServicesEffectifListeCours{

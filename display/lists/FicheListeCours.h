@@ -35,8 +35,8 @@
 #include "platform/Hook.h"
 #include "ui/controls/ModeleListe.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/CellulesCours.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/CellulesCours.h"
 
 class TGraphic;
 class TOWKCustomList;

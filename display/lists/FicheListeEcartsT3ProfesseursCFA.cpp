@@ -26,10 +26,10 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SaisiesListes.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

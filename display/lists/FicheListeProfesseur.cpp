@@ -27,14 +27,14 @@
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/DomainesPresence.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/ListeProfesseursRegles.h"
-#include "viewmodel/SaisiesListes.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/lists/ListeProfesseursRegles.h"
+#include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

@@ -28,10 +28,10 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

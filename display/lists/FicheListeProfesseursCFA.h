@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "display/lists/FicheListeRessource.h"
-#include "display/lists/ReglesProfesseursCFA.h"
+#include "viewmodel/lists/ReglesProfesseursCFA.h"
 #include "ui/skin/FormArrondie.h"
 
 #include "platform/Hook.h"

@@ -26,11 +26,11 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/DomainesPresence.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/SaisiesListes.h"
 
 namespace {
 

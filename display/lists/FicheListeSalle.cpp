@@ -27,12 +27,12 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/GroupesDeSalles.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/settings/GroupesDeSalles.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/lists/SaisiesListes.h"
 
 namespace {
 

@@ -38,12 +38,12 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/ListeMatieresRegles.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/ListeMatieresRegles.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

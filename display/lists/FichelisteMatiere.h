@@ -8,7 +8,7 @@
 // shared colour dialog, the three marks toggled, the coefficient typed as a
 // decimal number, the maxima picked in the selection dialog's lists, the
 // family and the owner chosen in their dialogs.
-// The column and editing rules are viewmodel/ListeMatieresRegles.h's; what
+// The column and editing rules are viewmodel/lists/ListeMatieresRegles.h's; what
 // every list frame does is TFicheListe's. Qt-free.
 #pragma once
 

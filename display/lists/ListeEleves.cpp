@@ -23,12 +23,12 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/DomainesPresence.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 
 class TGraphic;
 class TOWKCustomList;

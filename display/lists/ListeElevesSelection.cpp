@@ -34,9 +34,9 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinTabs.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include "display/lists/SupAffEleve.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 
 class TControl;
 class TOWKCustomList;

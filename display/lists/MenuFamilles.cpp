@@ -10,7 +10,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/Menus.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 TServicesMenuFamilles ServicesMenuFamilles;
 

@@ -3,7 +3,7 @@
 // preceded, when asked and in the modification working mode, by
 // "SupConstNouveau1" (tag 0). A family chosen becomes the one the lists
 // show in their family column for that kind (FamilleAfficheeParGenre,
-// viewmodel/EtatListes.h); the new-family item opens the families editor on
+// viewmodel/lists/EtatListes.h); the new-family item opens the families editor on
 // the kind instead and leaves the shown family as it was. Then the caller's
 // follow-up runs and the current display is refreshed with its list.
 //

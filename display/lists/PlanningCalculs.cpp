@@ -18,7 +18,7 @@
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 TServicesPlanning ServicesPlanning;
 

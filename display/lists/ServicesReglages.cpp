@@ -7,7 +7,7 @@
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/AffichageHooks.h"
 #include "display/lists/SupColon.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "netlib/Session.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/SaisiesListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 std::unique_ptr<TTableLignesEleves> TableLignesEleves;
 std::vector<Cardinal> RessourcesFiltreEleves;

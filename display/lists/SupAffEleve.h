@@ -23,7 +23,7 @@
 // are display/lists/ColonnesEleves.h (visibility is the user's own setting:
 // toggled even in consultation), the frame's filter entries, title and next
 // cell display/lists/ListeElevesRegles.h. The presence weeks of the "PRESENCE"
-// display (viewmodel/DomainesPresence.h) are a table keyed by (kind, record)
+// display (viewmodel/lists/DomainesPresence.h) are a table keyed by (kind, record)
 // and the row editors are reached through ServicesEditeursPresence (rows past
 // 60 get none), which InstallerEditeursPresence (start-up) fills with skinned
 // week editors. The frame (display/lists/ListeEleves.h, TFicheListeEtudiants)

@@ -1,13 +1,13 @@
 // The sorts with their wait window and the row count of the list shown
 // (see SupTriListesAttente.h): the widget side of the sorts, whose walks
-// are viewmodel/SupTriListesParcours.cpp.
+// are viewmodel/lists/SupTriListesParcours.cpp.
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The sorts of the lists with their wait window and the row count of the
-// list shown; the keys themselves are viewmodel/SupTriListes.h's.
+// list shown; the keys themselves are viewmodel/lists/SupTriListes.h's.
 //
 //   TrierListeProfesseurs(0, true, true);
 #pragma once
@@ -7,7 +7,7 @@
 #include "platform/Types.h"
 
 // The sorts as the list commands and the print screens ask for them: the
-// criterion chosen as TrierListe* of viewmodel/SupTriListes.h does, the walk
+// criterion chosen as TrierListe* of viewmodel/lists/SupTriListes.h does, the walk
 // inside the wait window "SupTriTriEnCours" with `avecPatience`,
 // then, with `actualiser`, the row count of the list shown reset when it
 // is this list (GenreListeCourante; the subjects list when it has a list

@@ -12,7 +12,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/TypesCoursLignes.h"
+#include "viewmodel/lists/TypesCoursLignes.h"
 
 TServicesColonnesTypes ServicesColonnesTypes;
 

@@ -3,14 +3,14 @@
 // titles, the in-place renaming and creation of a type, the colour, and the
 // duration and structure pick lists of the title pens. The names, texts and
 // checks are in display/lists/TypesCours.h, the rows in
-// viewmodel/TypesCoursLignes.h.
+// viewmodel/lists/TypesCoursLignes.h.
 //
 //   TRoutinesColonne r = RoutinesColonneType("Nom");
 //   liste->AjouterColonne("Nom", 120, r.Entete, r.Creation, r.Donnee, r.Edition);
 //   BrancherLignesTypes(liste);
 //
 // The course types lists' columns (widgets) over their rows
-// (viewmodel/TypesCoursLignes.h, the types in name order): colour, name
+// (viewmodel/lists/TypesCoursLignes.h, the types in name order): colour, name
 // (renamed or created in place through ValiderNomType; a built-in type keeps
 // its name), duration, structure, and the pens' pick lists. A column that the
 // creation line does not enter answers Enter, so that the line's editing goes

@@ -11,11 +11,11 @@
 #include "data/courses/TypeCours.h"
 #include "display/Composition.h"
 #include "grid/GrilleZoom.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

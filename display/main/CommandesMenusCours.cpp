@@ -27,7 +27,7 @@
 #include "placement/SupCalcu.h"
 #include "platform/qt/Menus.h"
 #include "screens/courses/CommandesDialoguesCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCoursDuJour.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "screens/courses/EcrExtractionCours.h"
@@ -40,14 +40,14 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/CellulesCours.h"
+#include "viewmodel/lists/CellulesCours.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "platform/qt/Forms.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 
 TCibleExtraction CibleDefinirExtraction(const TContexteExtraction& c) {
   if (c.Planning) return TCibleExtraction::Ressources;

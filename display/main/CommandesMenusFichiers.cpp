@@ -33,7 +33,7 @@
 #include "data/courses/SupRelationParenteCours.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "screens/settings/general/FichePreferencesImpression.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/FlatBoutonImage.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include "display/main/CommandesMenusEdition.h"
 #include "framework/Traduction.h"
 #include "grid/GrilleZoom.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/SaisirTexteSkin.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

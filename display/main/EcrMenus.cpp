@@ -4,8 +4,8 @@
 
 #include "application/Registre.h"
 #include "application/SupFichiers.h"
-#include "viewmodel/ServicesEcran.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/settings/ServicesEcran.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/QSMultiListe.h"
@@ -47,8 +47,8 @@
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
+#include "viewmodel/common/HotesParametres.h"
 
 TFicheMenus* Menus = nullptr;
 const char* const FichierMenuCorrection = "CorrectionViaMenuExceptionnel.ini";

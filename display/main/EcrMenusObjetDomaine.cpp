@@ -23,10 +23,10 @@
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesHeures.h"
-#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesHeures.h"
+#include "viewmodel/settings/ServicesEcran.h"
 
 struct TFicheMenus::TLectureObjetDomaine {
   TContexteObjetDomaine Contexte;

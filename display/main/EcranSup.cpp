@@ -29,9 +29,9 @@
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/RessourcesCourantes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/main/RessourcesCourantes.h"
 #include "database/RecordStore.h"
 #include "netlib/NetHooks.h"
 

@@ -14,14 +14,14 @@
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
 #include "display/main/SupObjetDomaine.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSaisieDomaine.h"
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

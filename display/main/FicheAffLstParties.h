@@ -4,7 +4,7 @@
 // separator the parts of classes none of them is in; a row only some of
 // them hold is grey. Its creation line opens the dialog that assigns the
 // selected students to classes and parts; nothing can be deleted from it.
-// The rows are viewmodel/PartiesEleves.h's. Qt-free.
+// The rows are viewmodel/main/PartiesEleves.h's. Qt-free.
 #pragma once
 
 #include <vector>
@@ -12,7 +12,7 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/PartiesEleves.h"
+#include "viewmodel/main/PartiesEleves.h"
 
 class TLabel;
 class TPanel;

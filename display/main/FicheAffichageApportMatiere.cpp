@@ -34,10 +34,10 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/ApportsMatiereEcran.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TableApportsMatiere.h"
+#include "viewmodel/curricula/ApportsMatiereEcran.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/TableApportsMatiere.h"
 
 namespace {
 

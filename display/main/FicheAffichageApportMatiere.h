@@ -4,8 +4,8 @@
 // grouped and cumulated on three or four levels that fold and unfold (per
 // row, or for all rows by the level buttons); on the leaves the period of a
 // contribution and the tick of a part are set. The rows are the
-// contribution table's (viewmodel/TableApportsMatiere.h), the rules
-// viewmodel/ApportsMatiereEcran.h's. Qt-free.
+// contribution table's (viewmodel/curricula/TableApportsMatiere.h), the rules
+// viewmodel/curricula/ApportsMatiereEcran.h's. Qt-free.
 #pragma once
 
 #include <memory>

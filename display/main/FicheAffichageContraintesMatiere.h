@@ -12,7 +12,7 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/ContraintesMatiere.h"
+#include "viewmodel/main/ContraintesMatiere.h"
 
 class TLabel;
 class TQSSkinListe;

@@ -26,8 +26,8 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/SaisiesZV.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // user who may change students; the page's sub-frame is made when its page
 // is shown and its panel moves into the page. A change of page is refused
 // while an in-place entry is open (the entry is ended). The rules are
-// viewmodel/InfosEleve.h's. Qt-free.
+// viewmodel/main/InfosEleve.h's. Qt-free.
 #pragma once
 
 #include <array>
@@ -15,7 +15,7 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/InfosEleve.h"
+#include "viewmodel/main/InfosEleve.h"
 
 class TGroupBox;
 class TLabel;

@@ -4,7 +4,7 @@
 // place by a click (a refusal told by its own message), the civility and
 // the town chosen in combos (the town also in the places list's editing
 // dialog, which the button beside its combo opens), the birth date entered
-// on a double click (today meaning none). The rules are viewmodel/IdentiteProfesseur.h's.
+// on a double click (today meaning none). The rules are viewmodel/main/IdentiteProfesseur.h's.
 // Qt-free.
 #pragma once
 
@@ -13,7 +13,7 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/IdentiteProfesseur.h"
+#include "viewmodel/main/IdentiteProfesseur.h"
 
 class TLabel;
 class TPanel;

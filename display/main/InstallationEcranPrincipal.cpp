@@ -47,7 +47,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
@@ -57,9 +57,9 @@
 #include "screens/curricula/curricula/FicheCreationCoursCursus.h"
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "platform/qt/Forms.h"
-#include "viewmodel/ApportsMatiereEcran.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/curricula/ApportsMatiereEcran.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 const TSemainesT1& TSemainesT1Legende::Lire() {
   static const TSemainesT1 aucune;

@@ -24,11 +24,11 @@
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 #include "ui/controls/Saisies.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/settings/ServicesEcran.h"
 
 TServicesEtatsCommandes ServicesEtatsCommandes;
 

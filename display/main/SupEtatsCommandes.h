@@ -15,7 +15,7 @@
 // per drained queue, before the window placement is followed) reads one plain
 // context (LireContexteCommandes, display/main/SupEtatsCommandes.h: open base,
 // working mode, rights, the list shown and the selections, the display-presence
-// flags of viewmodel/EtatListes.h, the course card's counts) and applies the
+// flags of viewmodel/lists/EtatListes.h, the course card's counts) and applies the
 // rule's answer (CalculerEtatsCommandes, a function tested by tables without a
 // display) only when that context differs from the last one applied
 // (InvaliderEtats forces it). Frames set their presence flag
@@ -86,7 +86,7 @@ struct TContexteCommandes {
   Byte ModeTravail = 1;  // 1 modification, 2 consultation
   Byte TypeListe = 0;    // TypeListeCourante
   std::string CleAffichage;
-  // The displays that exist (viewmodel/EtatListes.h).
+  // The displays that exist (viewmodel/lists/EtatListes.h).
   bool AffichageGrille = false, AffichagePlanning = false, AffichagePlanningHebdomadaire = false,
        AffichageCoursDeRessource = false, AffichageServices = false, AffichageTauxOccupation = false;
   // The services display has a selected row.

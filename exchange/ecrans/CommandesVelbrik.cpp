@@ -13,7 +13,7 @@
 #include "screens/settings/dialogs/EcrConfi.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "print/options/DefinitionsImpression.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

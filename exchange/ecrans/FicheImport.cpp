@@ -26,8 +26,8 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "exchange/ecrans/FicheImport.h"
 #include "exchange/import/ExecutionImport.h"
 #include "exchange/import/ImportGenres.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/settings/Services.h"
 
 TServicesExport ServicesExport;
 

@@ -27,7 +27,7 @@
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 TCurseurExport CurseurExport;
 

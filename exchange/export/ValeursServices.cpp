@@ -6,8 +6,8 @@
 #include "exchange/export/ExecutionExport.h"
 #include "exchange/export/ValeursExport.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/Services.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/settings/Services.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CodePages.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace {
 

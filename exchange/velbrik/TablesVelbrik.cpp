@@ -27,7 +27,7 @@
 #include "data/resources/SupParametres.h"
 #include "placement/SupDiscipline.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

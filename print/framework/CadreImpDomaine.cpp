@@ -6,8 +6,8 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 // The light yellow of the months band behind the weeks.

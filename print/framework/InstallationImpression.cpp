@@ -9,7 +9,7 @@
 #include "print/framework/RegistreImpression.h"
 #include "print/modele/DefinitionsProgramme.h"
 #include "print/options/OptionsRapport.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

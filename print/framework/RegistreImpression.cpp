@@ -10,8 +10,8 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 TServicesRegistreImpression ServicesRegistreImpression;
 

@@ -17,7 +17,7 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
 #include "ui/skin/dialogs/QSbsColorCtrls.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "print/grids/ImprimableEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/grids/RessourcesGrilles.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 const char* const TexteAucunCourrierEnvoye = "Aucun courrier n'a été envoyé.";
 

@@ -42,7 +42,7 @@
 #include "print/grids/RessourcesGrilles.h"
 #include "print/grids/RegenerationPublication.h"
 #include "print/options/ImpressionCommunZV.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 #include "platform/ResourceStrings.h"
 #include "web/DossierPublication.h"
 #include "web/RepertoirePublication.h"

@@ -35,7 +35,7 @@
 #include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "print/grids/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/UnitesImpression.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupControleCFA.h"
 #include "display/lists/EditionListes.h"

@@ -13,7 +13,7 @@
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
 #include "print/grids/RessourcesAImprimer.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "display/lists/SupAffEleve.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/EtatListes.h"
 
 TServicesRessourcesAImprimer ServicesRessourcesAImprimer;
 

@@ -23,7 +23,7 @@
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 #include "print/grids/RessourcesAImprimer.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "print/modele/TableLignes.h"
-#include "viewmodel/LibellesHeures.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/PeriodeCours.h"
+#include "viewmodel/common/LibellesHeures.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/PeriodeCours.h"
 
 namespace {
 

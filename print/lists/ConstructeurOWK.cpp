@@ -19,8 +19,8 @@
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "print/modele/TableLignes.h"
-#include "viewmodel/LibellesHeures.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/common/LibellesHeures.h"
+#include "viewmodel/settings/Ponderations.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
-#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/lists/DomainesPresence.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/GardesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

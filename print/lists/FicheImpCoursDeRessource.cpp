@@ -46,9 +46,9 @@
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
 #include "platform/qt/StdCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/EtatsCours.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/EtatsCours.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "print/lists/EnseignantsImprimes.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/Skinnable.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/ListesCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/curricula/ListesCursus.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/dialogs/QSbsColorCtrls.h"
-#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/lists/DomainesPresence.h"
 
 namespace {
 

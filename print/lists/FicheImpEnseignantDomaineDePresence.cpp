@@ -28,8 +28,8 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/DomainesPresence.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

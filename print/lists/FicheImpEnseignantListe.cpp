@@ -34,9 +34,9 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

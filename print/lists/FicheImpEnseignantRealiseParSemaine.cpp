@@ -32,8 +32,8 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SuiviHebdomadaire.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/curricula/SuiviHebdomadaire.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "data/resources/SupFamilles.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 namespace {
 

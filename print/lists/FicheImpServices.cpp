@@ -10,8 +10,8 @@
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/ServicesEcran.h"
 
 namespace {
 

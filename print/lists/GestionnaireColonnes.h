@@ -22,7 +22,7 @@
 // manager their arrangement panel (TQSSkinListeParametrable): its list then
 // shows the printed columns at their printed widths in the catalogue's
 // order, its moves and widths go back to the catalogue, and its sort cursor
-// is the list's print sort (TrisListes, viewmodel/SupTriListes.h), moved
+// is the list's print sort (TrisListes, viewmodel/lists/SupTriListes.h), moved
 // to the list's name column when its column leaves the printed side.
 #pragma once
 

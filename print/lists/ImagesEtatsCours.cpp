@@ -4,7 +4,7 @@
 
 #include "platform/qt/ExtCtrls.h"
 #include "ui/controls/ImagesRessources.h"
-#include "viewmodel/EtatsCours.h"
+#include "viewmodel/lists/EtatsCours.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "print/modele/EmailCoursDeRessource.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/Skinnable.h"
-#include "viewmodel/EtatsCours.h"
+#include "viewmodel/lists/EtatsCours.h"
 
 namespace {
 

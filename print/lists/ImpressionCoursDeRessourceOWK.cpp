@@ -16,7 +16,7 @@
 #include "print/lists/ConstructeurOWK.h"
 #include "print/lists/PeriodeCoursDeRessource.h"
 #include "print/modele/EmailCoursDeRessource.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

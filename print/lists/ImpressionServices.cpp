@@ -12,7 +12,7 @@
 #include "print/framework/EtatListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/Skinnable.h"
-#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/settings/ServicesEcran.h"
 
 namespace {
 

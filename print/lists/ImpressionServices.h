@@ -1,6 +1,6 @@
 // What the services prints share (subjects, teachers, diplomas and rooms):
 // the rows of the services list read once, as the services display shows
-// them (viewmodel/Services.h: nothing is computed again), the value columns
+// them (viewmodel/settings/Services.h: nothing is computed again), the value columns
 // cut into page groups, the row table that repeats the same services rows
 // for each group of value columns, page after page, and the drawing of a
 // page: the period line, the two heading rows, the label cells merged by
@@ -26,7 +26,7 @@
 #include "platform/Colors.h"
 #include "platform/Types.h"
 #include "print/modele/TableLignes.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 class TCanvas;
 class TQRVCLBande;

@@ -15,7 +15,7 @@
 #include "data/resources/Sites.h"
 #include "data/resources/SupSite.h"
 #include "containers/TableIndices.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
@@ -26,7 +26,7 @@
 #include "print/modele/DefinitionsProgramme.h"
 #include "print/options/OptionsGrilleZV.h"
 #include "print/options/OptionsImpressionCommun.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 #include "print/options/ProprietesImpression.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
 #include "framework/Traduction.h"
-#include "viewmodel/CellulesCours.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/SysUtils.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the weekly follow-up print of apprentice-centre teachers reads of the
 // weekly follow-up display: whether that display is shown and the weeks of
 // its list's selected lines (hooks the follow-up display fills). The texts,
-// sums and red marks of the follow-up are those of viewmodel/SuiviHebdomadaire.h.
+// sums and red marks of the follow-up are those of viewmodel/curricula/SuiviHebdomadaire.h.
 #pragma once
 
 #include <vector>

@@ -14,7 +14,7 @@
 #include "ui/controls/CreationControles.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

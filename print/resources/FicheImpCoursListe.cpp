@@ -30,11 +30,11 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/CellulesCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/EtatsCours.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/EtatsCours.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

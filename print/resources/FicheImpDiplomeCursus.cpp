@@ -22,8 +22,8 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/ApportsMatiereEcran.h"
-#include "viewmodel/TableApportsMatiere.h"
+#include "viewmodel/curricula/ApportsMatiereEcran.h"
+#include "viewmodel/curricula/TableApportsMatiere.h"
 
 namespace {
 

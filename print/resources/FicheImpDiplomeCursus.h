@@ -1,6 +1,6 @@
 // The print screen of the subject contributions of the classes (print key
 // "ImpDiplomeCursus", display CLASSES.APPMATIERE): the contribution tree of
-// the display (viewmodel/TableApportsMatiere.h) for the classes of the
+// the display (viewmodel/curricula/TableApportsMatiere.h) for the classes of the
 // panel's choice and their parts, its shown rows printed in the display's
 // grouping order and layout (the user's ApportsParDiplome and
 // ApportsAvecModules), each contribution with its period and its placed

@@ -24,7 +24,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

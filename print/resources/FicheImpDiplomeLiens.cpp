@@ -29,7 +29,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/LiensPartiesEcran.h"
+#include "viewmodel/curricula/LiensPartiesEcran.h"
 
 namespace {
 

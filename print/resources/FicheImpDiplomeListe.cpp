@@ -25,8 +25,8 @@
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/lists/DomainesPresence.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "framework/Semaines.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -32,7 +32,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/Skinnable.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 #include "database/Proprietes.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"

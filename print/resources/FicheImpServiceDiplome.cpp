@@ -2,7 +2,7 @@
 
 #include "data/resources/SupFamilles.h"
 #include "framework/Traduction.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "print/resources/FicheImpServiceSalle.h"
 
 #include "data/resources/SupFamilles.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 namespace {
 

@@ -27,10 +27,10 @@
 #include "print/lists/GardesImpression.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/DomainesPresence.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/TauxOccupation.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/TauxOccupation.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "display/lists/ColonnesRessources.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/GardesImpression.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

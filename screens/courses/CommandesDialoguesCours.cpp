@@ -13,12 +13,12 @@
 #include "ui/skin/SaisirMemo.h"
 #include "framework/Traduction.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupSelectionCours.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

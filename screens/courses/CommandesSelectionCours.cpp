@@ -19,11 +19,11 @@
 #include "grid/Blocs.h"
 #include "netlib/Droits.h"
 #include "framework/Traduction.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/lists/TriCours.h"
 
 THook<void(Byte aFaire)> TrierListeCoursHook{[](Byte aFaire) { TrierListeCours(aFaire, 0, true, true, false); }};
 

@@ -36,7 +36,7 @@ constexpr TypeEnsembleModificationsEtat ModificationEtat(TypeModificationEtatCou
 TypeEnsembleModificationsEtat ActionsEtatAutorisees(Byte etat, TypeEnsembleEtats fixes);
 
 // Sorts the course list again on its keys of `aFaire` (TriCoursCle1,
-// TriCoursCle2). Default: TrierListeCours (viewmodel/TriCours.h).
+// TriCoursCle2). Default: TrierListeCours (viewmodel/lists/TriCours.h).
 extern THook<void(Byte aFaire)> TrierListeCoursHook;
 // The keys of the course list sorted on one of the columns (the first key
 // only when both are, unless `chaqueCle`).

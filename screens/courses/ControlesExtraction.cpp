@@ -18,7 +18,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/Bitmaps.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/Saisies.h"
@@ -33,9 +33,9 @@
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 TLabel* EnTeteExtraction(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer largeur) {
   TLabel* l = LibelleExtraction(parent, x, y, largeur, TraduireCle(cle));

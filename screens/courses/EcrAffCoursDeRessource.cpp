@@ -28,7 +28,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
 #include "screens/courses/SupCoursDeRessourceCadre.h"
@@ -42,12 +42,12 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesHeures.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/PeriodeCours.h"
-#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesHeures.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/PeriodeCours.h"
+#include "viewmodel/settings/ServicesEcran.h"
 
 THook<void(Integer typeListe)> ParametrerCoursDeRessourceHook;
 

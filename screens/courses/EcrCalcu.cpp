@@ -18,7 +18,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FichesCalcul.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -31,7 +31,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/TriCours.h"
 
 TServicesFicheCalcul ServicesFicheCalcul;
 TFicheCalcul* FicheCalcul = nullptr;

@@ -18,7 +18,7 @@
 #include "display/ObjetAffichage.h"
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
-#include "screens/courses/CompteursCalcul.h"
+#include "viewmodel/courses/CompteursCalcul.h"
 #include "ui/skin/FormArrondie.h"
 
 class TCheckBox;

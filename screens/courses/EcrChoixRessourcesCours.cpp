@@ -24,15 +24,15 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupDialoguesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/SubdivisionClasses.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/curricula/SubdivisionClasses.h"
+#include "viewmodel/courses/SupSelection.h"
 
 namespace {
 

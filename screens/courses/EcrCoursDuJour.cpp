@@ -14,14 +14,14 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
-#include "screens/courses/SupCoursDuJour.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/SupCoursDuJour.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -36,9 +36,9 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupDialoguesCours.h"
-#include "screens/courses/SupGroupesCours.h"
+#include "viewmodel/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -48,11 +48,11 @@
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/Ponderations.h"
-#include "viewmodel/SupSelection.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/settings/Ponderations.h"
+#include "viewmodel/courses/SupSelection.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/Types.h"
-#include "screens/courses/SupCreationCours.h"
+#include "viewmodel/courses/SupCreationCours.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/DroitsAcces.h"
+#include "viewmodel/users/DroitsAcces.h"
 
 class TButton;
 class TComboBox;

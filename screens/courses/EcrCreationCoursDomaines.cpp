@@ -13,7 +13,7 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Graphics.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"

@@ -11,10 +11,10 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "ui/skin/FlatBoutonImage.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 
 namespace {
 

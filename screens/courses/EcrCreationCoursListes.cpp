@@ -15,7 +15,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"

@@ -14,7 +14,7 @@
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
-#include "screens/courses/SupDetailCours.h"
+#include "viewmodel/courses/SupDetailCours.h"
 #include "ui/skin/FormArrondie.h"
 
 class TQSSkinListe;

@@ -20,7 +20,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/ControlesExtraction.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/ListesFicheExtraction.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "containers/EnsembleNumeros.h"
@@ -35,8 +35,8 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 bool DansPlageExtraction = false;
 

@@ -16,7 +16,7 @@
 #include <set>
 #include <vector>
 
-#include "screens/courses/SupExtractionDialogue.h"
+#include "viewmodel/courses/SupExtractionDialogue.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;

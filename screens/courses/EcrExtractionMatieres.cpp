@@ -14,7 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/ControlesExtraction.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
@@ -22,7 +22,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/ControlesExtraction.h"
-#include "screens/courses/DonneesFichesCours.h"
-#include "screens/courses/SupExtractionDialogue.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/SupExtractionDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -29,9 +29,9 @@
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 using Dom = TypeDomaineHebdomadaire;
 

@@ -8,14 +8,14 @@
 #include "display/Composition.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/ListesFicheExtraction.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/settings/Services.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // by, cut of) the services of the subjects, teachers, diplomas and rooms
 // put in its four lists (the extraction card's entries). Each action
 // records one request of the services' selection table
-// (TableDemandesServices, viewmodel/Services.h) that the services list
+// (TableDemandesServices, viewmodel/settings/Services.h) that the services list
 // runs when it is computed again; a replacement without the limit forgets
 // the requests recorded before (the extracted-courses marker stays).
 //
@@ -11,7 +11,7 @@
 
 #include "platform/Types.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 class TQSSkinCheckBox;
 class TQSSkinListe;

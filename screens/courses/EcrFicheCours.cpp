@@ -1,7 +1,7 @@
 #include "screens/courses/EcrFicheCours.h"
 
 #include "screens/courses/EcrEnvoiMessAlerte.h"
-#include "screens/courses/FicheCoursAutresAffichages.h"
+#include "viewmodel/courses/FicheCoursAutresAffichages.h"
 
 #include <algorithm>
 
@@ -30,9 +30,9 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/CommandesDialoguesCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/FenetreCours.h"
-#include "screens/courses/SupFicheCours.h"
+#include "viewmodel/courses/SupFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "netlib/NetHooks.h"
 #include "ui/controls/GraphPan.h"
@@ -44,10 +44,10 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "data/courses/FicheCours.h"
-#include "screens/courses/SupFicheCours.h"
+#include "viewmodel/courses/SupFicheCours.h"
 #include "platform/WinTypes.h"
 #include "ui/controls/ModeleListe.h"
 #include "ui/skin/SkinForm.h"
-#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
 
 class TBitmap;
 class TImage;

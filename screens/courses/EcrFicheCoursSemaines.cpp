@@ -13,14 +13,14 @@
 #include "framework/Traduction.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSaisieDomaine.h"
-#include "screens/courses/SupFicheCours.h"
+#include "viewmodel/courses/SupFicheCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/PlanningCalculs.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
@@ -40,9 +40,9 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 using Dom = TypeDomaineHebdomadaire;
 

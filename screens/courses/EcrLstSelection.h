@@ -1,7 +1,7 @@
 // The pick list of students: a pop-up list from which the user ticks the
 // students to add to a class of the lists (the students a class may take,
 // by name, first name and resources; those without a class on request).
-// Its rows and rules are viewmodel/ListeSelectionEleves.h's. It closes when
+// Its rows and rules are viewmodel/courses/ListeSelectionEleves.h's. It closes when
 // it loses the focus (modal result 2). Qt-free.
 //
 //   TEnsembleNumeros coches;
@@ -13,7 +13,7 @@
 #include "containers/TableIndices.h"
 #include "platform/WinTypes.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/ListeSelectionEleves.h"
+#include "viewmodel/courses/ListeSelectionEleves.h"
 
 class TPanel;
 class TQSSkinCheckBox;

@@ -5,7 +5,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"

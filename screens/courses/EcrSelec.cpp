@@ -18,7 +18,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Patience.h"
@@ -29,9 +29,9 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace {
 

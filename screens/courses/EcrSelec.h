@@ -3,7 +3,7 @@
 // a typology or a value of a short list. One instance serves the whole run.
 // For a plain list (kind 0) the caller adds the columns and draws the rows;
 // for the kinds 1 to 11 the dialog shows the row table of
-// viewmodel/SupSelection.h (candidates, headings, restriction boxes and
+// viewmodel/courses/SupSelection.h (candidates, headings, restriction boxes and
 // free-time choices), whose rules are all there. It is placed beside the
 // control that asked for it and closes when it loses the focus (modal
 // result 2). Qt-free.
@@ -21,7 +21,7 @@
 #include "platform/WinTypes.h"
 #include "ui/controls/ColonnesListe.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/courses/SupSelection.h"
 
 class TCanvas;
 class TLabel;

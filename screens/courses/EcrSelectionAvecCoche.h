@@ -3,7 +3,7 @@
 // "Valider" handing the ticks back through the validation routine (modal
 // result 1, "Annuler" 2). The program chooses a set of course placement
 // states with it (ChoisirEtatsCours), and draws a state's picture with
-// DessinerImageEtatCours. The rows and rules are viewmodel/EtatsCours.h's.
+// DessinerImageEtatCours. The rows and rules are viewmodel/lists/EtatsCours.h's.
 // Qt-free.
 //
 //   Byte etats = 0;
@@ -17,7 +17,7 @@
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/EtatsCours.h"
+#include "viewmodel/lists/EtatsCours.h"
 
 class TCanvas;
 class TPanel;

@@ -6,7 +6,7 @@
 // join a class or TD part are reported once). A sort menu orders the classes
 // by assignment, name, headcount or the sub-families of a family of classes.
 // In consultation nothing reacts and nothing is applied. The rows and rules
-// are viewmodel/AffectationParties.h's. Qt-free.
+// are viewmodel/courses/AffectationParties.h's. Qt-free.
 //
 //   AffecterElevesAuxParties(eleves);   // the students list's hook fills this in
 #pragma once
@@ -17,7 +17,7 @@
 #include "platform/Types.h"
 #include "screens/courses/CadreSelectionCoche.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/AffectationParties.h"
+#include "viewmodel/courses/AffectationParties.h"
 
 class TGraphic;
 class TQSSkinListe;

@@ -20,8 +20,8 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/courses/SupSelection.h"
 
 namespace {
 

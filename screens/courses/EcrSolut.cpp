@@ -15,7 +15,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/CompteursCalcul.h"
+#include "viewmodel/courses/CompteursCalcul.h"
 #include "screens/courses/EcrCalcu.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FichesCalcul.h"

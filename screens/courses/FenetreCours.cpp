@@ -16,10 +16,10 @@
 #include "data/courses/SupEditeFiche.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "grid/FicheAffichageGrilleZoom.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 THook<bool(bool, bool, TObject*, TPoint)> DeposerSurPlanningHebdomadaireHook;
 bool OptionVariableCoursPlaceFiche = false;

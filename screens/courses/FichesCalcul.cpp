@@ -14,7 +14,7 @@
 #include "screens/courses/EcrPlace.h"
 #include "screens/courses/EcrSolut.h"
 #include "screens/courses/SupSelectionCours.h"
-#include "viewmodel/GroupesDeSalles.h"
+#include "viewmodel/settings/GroupesDeSalles.h"
 
 namespace {
 

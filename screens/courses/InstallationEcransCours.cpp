@@ -2,7 +2,7 @@
 
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"
 #include "screens/courses/EcrDetailCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
@@ -15,7 +15,7 @@
 #include "screens/courses/EcrSelectionAvecCocheEtDeploiePourMatiereEnseignant.h"
 #include "screens/courses/FenetreCours.h"
 #include "screens/courses/FichesCalcul.h"
-#include "screens/courses/SupGroupesCours.h"
+#include "viewmodel/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 
 void InstallerEcransCours() {

@@ -6,7 +6,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Messages.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrChoixRessourcesCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"

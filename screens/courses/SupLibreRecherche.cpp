@@ -34,11 +34,11 @@
 #include "placement/SupCalcu.h"
 #include "placement/SupDiagno.h"
 #include "placement/SupValPlaces.h"
-#include "screens/courses/DonneesFichesCours.h"
-#include "screens/courses/SupGroupesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/SupGroupesCours.h"
 #include "ui/controls/Patience.h"
-#include "viewmodel/CreationCoursDonnees.h"
-#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/courses/CreationCoursDonnees.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
 
 using Dom = TypeDomaineHebdomadaire;
 

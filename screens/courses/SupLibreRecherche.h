@@ -19,7 +19,7 @@
 
 #include "framework/Semaines.h"
 #include "platform/Types.h"
-#include "screens/courses/SupLibre.h"
+#include "viewmodel/courses/SupLibre.h"
 
 struct DonneesFicheCours;
 

@@ -16,9 +16,9 @@
 #include "grid/Blocs.h"
 #include "grid/GrilleZoom.h"
 #include "netlib/NetHooks.h"
-#include "screens/courses/DonneesFichesCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 TServicesSelectionCours ServicesSelectionCours;
 bool ConserverSelectionCours = true;

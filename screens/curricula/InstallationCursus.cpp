@@ -14,9 +14,9 @@
 #include "screens/curricula/curricula/FicheListeCursus.h"
 #include "screens/curricula/curricula/FicheProprio.h"
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
-#include "viewmodel/ApportsMatiereEcran.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/SuiviHebdomadaire.h"
+#include "viewmodel/curricula/ApportsMatiereEcran.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/curricula/SuiviHebdomadaire.h"
 
 void InstallerEcransCursus() {
   // The lists' family cells and the selection's family command: the family

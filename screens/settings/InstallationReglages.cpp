@@ -25,13 +25,13 @@
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/DomainesPresence.h"
-#include "viewmodel/DonneesGrilleLabel.h"
-#include "viewmodel/DroitsAcces.h"
-#include "viewmodel/ElevesEnCommun.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/InfosEleve.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/grid/DonneesGrilleLabel.h"
+#include "viewmodel/users/DroitsAcces.h"
+#include "viewmodel/curricula/ElevesEnCommun.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/main/InfosEleve.h"
 
 void InstallerEcransReglages() {
   // The presence editors leave their cells before a list is rebuilt.

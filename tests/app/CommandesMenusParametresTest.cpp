@@ -35,8 +35,8 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinCadreEditeur.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
 #include "web/RepertoirePublication.h"
 
 namespace commandes_menus_parametres_test {

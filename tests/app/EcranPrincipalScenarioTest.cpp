@@ -48,10 +48,10 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/controls/Saisies.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 #include "platform/qt/StdCtrls.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace ecran_principal_scenario_test {
 

@@ -6,7 +6,7 @@
 #include "platform/qt/Forms.h"
 #include "ui/controls/VclStringList.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

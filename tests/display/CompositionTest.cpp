@@ -21,7 +21,7 @@
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/VclStringList.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 // The session's working mode (netlib/Droits.h, whose headers cannot sit
 // beside the widget layer's).

@@ -1,4 +1,4 @@
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The scripted fake of the screens above the displays and the grids: it
-// fills the hooks of viewmodel/HotesAffichage.h and the message entry point,
+// fills the hooks of viewmodel/common/HotesAffichage.h and the message entry point,
 // records what was asked (message texts with their kind and buttons,
 // confirmations, display activations, course-card calls) and answers what
 // the test scripted. Everything is put back when it goes, and the shared
@@ -20,8 +20,8 @@
 
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace testsupport {
 

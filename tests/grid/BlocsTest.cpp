@@ -9,10 +9,10 @@
 #include "grid/CreationCoursManuelle.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/NotationPlacesDonnees.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/grid/NotationPlacesDonnees.h"
 
 namespace {
 

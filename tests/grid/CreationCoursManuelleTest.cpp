@@ -18,12 +18,12 @@
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/BaseGrilleEssai.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/EvaluationEchanges.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LignesAffichage.h"
-#include "viewmodel/NotationPlaces.h"
-#include "viewmodel/NotationPlacesDonnees.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/grid/EvaluationEchanges.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/grid/LignesAffichage.h"
+#include "viewmodel/grid/NotationPlaces.h"
+#include "viewmodel/grid/NotationPlacesDonnees.h"
 
 namespace {
 

@@ -25,10 +25,10 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/BaseGrilleEssai.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LignesAffichage.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/grid/LignesAffichage.h"
 
 namespace {
 

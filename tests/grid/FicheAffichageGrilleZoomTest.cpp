@@ -24,11 +24,11 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseGrilleEssai.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/LibellesHeures.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LignesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/common/LibellesHeures.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/grid/LignesAffichage.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "platform/qt/WinApi.h"
 #include "support/HookGuard.h"
 #include "viewmodel/BaseGrilleEssai.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/LignesAffichage.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/NotationPlacesDonnees.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/grid/LignesAffichage.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/grid/NotationPlacesDonnees.h"
 
 namespace {
 

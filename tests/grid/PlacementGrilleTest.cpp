@@ -26,11 +26,11 @@
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/BaseGrilleEssai.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LignesAffichage.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/grid/LignesAffichage.h"
 
 namespace {
 

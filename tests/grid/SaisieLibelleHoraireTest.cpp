@@ -8,7 +8,7 @@
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/BaseGrilleEssai.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace testsupport {
 

@@ -8,8 +8,8 @@
 #include "database/RecordStore.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 
 #include "platform/qt/ExtCtrls.h"
 #include "ui/skin/OngletsGeometrie.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 
 class TQSPopupMenu;
 class TMenuItem;

@@ -14,7 +14,7 @@
 
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 #include "web/Descripteurs.h"
 #include "web/DossierPublication.h"
 #include "web/OutilsPublication.h"

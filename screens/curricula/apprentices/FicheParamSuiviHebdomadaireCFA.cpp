@@ -10,7 +10,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/SuiviHebdomadaire.h"
+#include "viewmodel/curricula/SuiviHebdomadaire.h"
 
 TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);

@@ -4,7 +4,7 @@
 // contribution and the apprentice-centre counters, and under it the total
 // rows the user's options ask. A contribution is typed in its cell, or given
 // to the selected weeks through the quotity dialog. The rules, texts and
-// widths are viewmodel/SuiviHebdomadaire.h's; the counters are computed for
+// widths are viewmodel/curricula/SuiviHebdomadaire.h's; the counters are computed for
 // the first selected teacher once per data change, never per painting.
 #pragma once
 
@@ -15,7 +15,7 @@
 #include "platform/Types.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/SuiviHebdomadaire.h"
+#include "viewmodel/curricula/SuiviHebdomadaire.h"
 
 class TLabel;
 class TQSPanelTitre;

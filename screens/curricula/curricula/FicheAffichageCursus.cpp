@@ -31,9 +31,9 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ContenuCursus.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/ModesApport.h"
+#include "viewmodel/curricula/ContenuCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/curricula/ModesApport.h"
 
 namespace {
 

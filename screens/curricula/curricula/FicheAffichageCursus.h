@@ -11,7 +11,7 @@
 // duration in place and its pen opens the contribution dialog; the swap
 // buttons exchange the subject and typology columns, the level buttons
 // open the trees to a level (kept in the user's preferences). The trees are
-// the data half's (viewmodel/ContenuCursus.h). Qt-free.
+// the data half's (viewmodel/curricula/ContenuCursus.h). Qt-free.
 #pragma once
 
 #include <string>

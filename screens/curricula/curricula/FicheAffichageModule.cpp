@@ -30,10 +30,10 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ContenuModules.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/ModesApport.h"
+#include "viewmodel/curricula/ContenuModules.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/curricula/ModesApport.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // close the groups, the selected rows' contributions are deleted after a
 // question; the typology cell and the pen in its title move contributions
 // to a typology picked in a list, the swap button puts the typology column
-// first (typology groups) or back. The table is the data half's (viewmodel/ContenuModules.h).
+// first (typology groups) or back. The table is the data half's (viewmodel/curricula/ContenuModules.h).
 // While the frame exists the modules display is the tab's current one
 // (FicheModulesExisteHook). Qt-free.
 #pragma once

@@ -24,10 +24,10 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ModesApport.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/ModesApport.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

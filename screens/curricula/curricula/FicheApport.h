@@ -1,5 +1,5 @@
 // The contribution dialog: one value given to every element of a
-// selection, by its mode (viewmodel/ModesApport.h): one of the selected
+// selection, by its mode (viewmodel/curricula/ModesApport.h): one of the selected
 // teachers' amounts in the teachers' tab (the annual or weekly
 // contribution, weekly hours, T1, T3, months of work, the T1 maxima per
 // week and per cycle, the monthly contribution; modes 0 to 7), or the
@@ -8,7 +8,7 @@
 // number of months, 1 to 12) in place; validation gives it to the
 // selection of the current tab's display. Qt-free.
 //
-// The contribution dialog (its mode table in viewmodel/ModesApport.h, the
+// The contribution dialog (its mode table in viewmodel/curricula/ModesApport.h, the
 // teachers' amounts by mode in data/resources/ModificationRessources.h,
 // ModifierApportProfesseur) gives its value by the current tab: the selected
 // teachers' amounts, or the duration of the selected rows of the curriculum or

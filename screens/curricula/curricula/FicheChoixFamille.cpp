@@ -27,9 +27,9 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 TPoint PositionChoixFamille{PositionChoixFamilleNonDefinie, PositionChoixFamilleNonDefinie};
 

@@ -3,7 +3,7 @@
 // tick column and the heading names), one row per heading rank; a green
 // tick means every selected element has that heading, a grey one that some
 // have it. Opened next to the family cell of a list; the rules are the data
-// half's (viewmodel/ChoixFamille.h). Qt-free.
+// half's (viewmodel/curricula/ChoixFamille.h). Qt-free.
 //
 //   bool change = false;
 //   ChoisirFamilleCellule(liste, col, row, change);
@@ -15,7 +15,7 @@
 
 #include "platform/WinTypes.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/ChoixFamille.h"
+#include "viewmodel/curricula/ChoixFamille.h"
 
 class TGraphic;
 class TLabel;

@@ -37,8 +37,8 @@
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 // (weeks, or lessons when they are mobile or cumulable), the four pencils
 // and the in-place edits; Valider creates the ticked rows' courses and
 // reports the rows that gave none. The rows and their rules are
-// viewmodel/CreationCoursCursus.h; the creation checks the working mode and
+// viewmodel/curricula/CreationCoursCursus.h; the creation checks the working mode and
 // the rights itself.
 //
 // The creation of a curriculum's courses (its rows and rules in
-// viewmodel/CreationCoursCursus.h, whose creation checks the working mode and
+// viewmodel/curricula/CreationCoursCursus.h, whose creation checks the working mode and
 // the rights itself) and the contribution display's two dialogs
-// (curricula/FichesApports.h over viewmodel/CochesApports.h), which
+// (curricula/FichesApports.h over viewmodel/curricula/CochesApports.h), which
 // InstallerEcransCursus puts behind ServicesApportsMatiere (the course creation
 // is put there by display/main). The folder's gallery/ adds its pages to
 // ui_gallery.
@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/CreationCoursCursus.h"
+#include "viewmodel/curricula/CreationCoursCursus.h"
 
 class TGraphic;
 class TOWKCustomList;

@@ -25,9 +25,9 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/EditeurFamilles.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/curricula/EditeurFamilles.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesParametres.h"
 
 Byte GenreEdite = 0;
 bool OuvertParMenuFamilles = false;

@@ -3,7 +3,7 @@
 // "AUT": for one kind of element at a time, the families (in name order)
 // and, for the selected family, its headings; both created on their list's
 // creation line, renamed in place and deleted after a question. The rules
-// are the data half's (viewmodel/EditeurFamilles.h). Hosted by the settings
+// are the data half's (viewmodel/curricula/EditeurFamilles.h). Hosted by the settings
 // window (screens/settings/window/). Qt-free.
 #pragma once
 

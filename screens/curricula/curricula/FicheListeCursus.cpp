@@ -39,9 +39,9 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/VoletsCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/curricula/VoletsCursus.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // selected modules. The family title's button and a click on that title
 // pop the families menu up; the columns follow the column catalogue's
 // modules entries. The row model and the panes' rows are the data half's
-// (viewmodel/ListesCursus.h, viewmodel/VoletsCursus.h). Qt-free.
+// (viewmodel/curricula/ListesCursus.h, viewmodel/curricula/VoletsCursus.h). Qt-free.
 #pragma once
 
 #include <string>
@@ -15,8 +15,8 @@
 #include "containers/TableIndices.h"
 #include "platform/qt/Forms.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/ListesCursus.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/curricula/ListesCursus.h"
 
 class TOWKCustomList;
 class TPanel;

@@ -25,8 +25,8 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SelectionModulesCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/curricula/SelectionModulesCursus.h"
 
 namespace {
 

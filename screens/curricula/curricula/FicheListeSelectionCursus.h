@@ -7,7 +7,7 @@
 // group; the level buttons open the tree to a level (kept in the user's
 // preferences); the swap button exchanges the subject and typology columns
 // and keeps the ticks. The tree and the rules are the data half's
-// (viewmodel/SelectionModulesCursus.h). Qt-free.
+// (viewmodel/curricula/SelectionModulesCursus.h). Qt-free.
 #pragma once
 
 #include <memory>

@@ -26,8 +26,8 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/SelectionModules.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/curricula/SelectionModules.h"
 
 namespace {
 

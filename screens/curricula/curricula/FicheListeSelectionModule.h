@@ -3,7 +3,7 @@
 // a tick; validated, every ticked subject goes with every ticked typology
 // and a zero duration to every selected module (or curriculum), the
 // refusals counted in one message. The rules are the data half's
-// (viewmodel/SelectionModules.h). Qt-free.
+// (viewmodel/curricula/SelectionModules.h). Qt-free.
 #pragma once
 
 #include <memory>

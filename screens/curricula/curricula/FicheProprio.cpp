@@ -15,8 +15,8 @@
 #include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The owner dialog: the selected subjects, students or resources get one of
 // the users who may modify the current base as owner, chosen by code in a
 // combo box (read-only for a user who does not administer the base). The
-// rules are the data half's (viewmodel/ChoixProprietaire.h); the dialog
+// rules are the data half's (viewmodel/curricula/ChoixProprietaire.h); the dialog
 // shows the codes and forwards the choice. Qt-free.
 //
 //   bool suite = ChoisirProprietaireACote(liste);  // a list's owner cell
@@ -11,7 +11,7 @@
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/ChoixProprietaire.h"
+#include "viewmodel/curricula/ChoixProprietaire.h"
 
 class TFicheProprio : public TQSSkinFormArrondie {
   Q_CLASS(TFicheProprio, TQSSkinFormArrondie)

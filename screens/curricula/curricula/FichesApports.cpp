@@ -10,7 +10,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/CochesApports.h"
+#include "viewmodel/curricula/CochesApports.h"
 
 namespace {
 

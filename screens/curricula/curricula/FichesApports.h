@@ -4,7 +4,7 @@
 // say that a TD or an option part takes a contribution, set or cleared for
 // the selected rows or cleared for all. Both close with the cancel result,
 // which the display ignores before refreshing itself. What they change is
-// viewmodel/CochesApports.h.
+// viewmodel/curricula/CochesApports.h.
 #pragma once
 
 #include <functional>

@@ -24,10 +24,10 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SubdivisionClasses.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/SubdivisionClasses.h"
+#include "viewmodel/courses/SupSelection.h"
 
 namespace {
 

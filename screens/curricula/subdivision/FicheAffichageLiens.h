@@ -8,7 +8,7 @@
 // (a student when the links follow the students, a hand otherwise) open the
 // settings dialog. The rows
 // come from display/lists/LiensParties.h, the cells' rules from
-// viewmodel/LiensPartiesEcran.h. Qt-free.
+// viewmodel/curricula/LiensPartiesEcran.h. Qt-free.
 #pragma once
 
 #include <map>
@@ -19,7 +19,7 @@
 #include "display/lists/LiensParties.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/LiensPartiesEcran.h"
+#include "viewmodel/curricula/LiensPartiesEcran.h"
 
 class TGraphic;
 class TImage;

@@ -31,8 +31,8 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // row selected in the classes list, its named partitions, the TD parts of
 // the chosen partition and the class's option parts, in three skinned
 // lists, with the parts' headcounts and their "not counted in the
-// services" mark. The rows come from viewmodel/SubdivisionClasses.h; the
+// services" mark. The rows come from viewmodel/curricula/SubdivisionClasses.h; the
 // delete key asks and deletes there. Qt-free.
 //
 //   auto* cadre = new TFicheAffichageParties(panneau);   // by the composition
@@ -16,7 +16,7 @@
 #include "ui/controls/ColonnesListe.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/SubdivisionClasses.h"
+#include "viewmodel/curricula/SubdivisionClasses.h"
 
 class TButton;
 class TGraphic;

@@ -3,7 +3,7 @@
 // one from (a partition created on the list's creation line or renamed in
 // place), the code and name patterns ("##" is the counter), the number
 // of parts and the not-counted box; in options mode the class's options
-// partition, without the list. The rules are viewmodel/SubdivisionClasses.h's.
+// partition, without the list. The rules are viewmodel/curricula/SubdivisionClasses.h's.
 // While it exists the subdivision's rows are its own (ContexteParties).
 // Qt-free.
 #pragma once
@@ -13,7 +13,7 @@
 #include "platform/Types.h"
 #include "ui/controls/ColonnesListe.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/SubdivisionClasses.h"
+#include "viewmodel/curricula/SubdivisionClasses.h"
 
 class TEdit;
 class TOWKCustomList;

@@ -1,5 +1,5 @@
 // The dialog of parts sharing students without a link: the pairs found by
-// the check (viewmodel/ElevesEnCommun.h) under their class headings, the
+// the check (viewmodel/curricula/ElevesEnCommun.h) under their class headings, the
 // students of the chosen pair with their memberships, the link of each
 // pair asked for or given up, and the validation once every pair is
 // settled. Shown by ServicesElevesEnCommun.Dialogue (InstallerEcransCursus).
@@ -13,7 +13,7 @@
 
 #include "platform/Types.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/ElevesEnCommun.h"
+#include "viewmodel/curricula/ElevesEnCommun.h"
 
 class TGraphic;
 class TLabel;

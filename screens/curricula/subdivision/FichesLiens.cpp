@@ -16,7 +16,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/LiensPartiesEcran.h"
+#include "viewmodel/curricula/LiensPartiesEcran.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // students mark are never removed); TFicheParamLiens chooses whether the
 // links follow the students, for the class of E and across classes (a
 // refused change shows the stored state again). The rules are
-// viewmodel/LiensPartiesEcran.h's. Qt-free.
+// viewmodel/curricula/LiensPartiesEcran.h's. Qt-free.
 #pragma once
 
 #include "platform/Types.h"

@@ -12,7 +12,7 @@
 #include "platform/qt/Forms.h"
 #include "screens/curricula/subdivision/FichePartieElevesEnCommun.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/ElevesEnCommun.h"
+#include "viewmodel/curricula/ElevesEnCommun.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/Types.h"
-#include "viewmodel/PlacesExcluesOccupation.h"
+#include "viewmodel/settings/PlacesExcluesOccupation.h"
 
 class TTraitDisponibiliteDefaut {
  public:

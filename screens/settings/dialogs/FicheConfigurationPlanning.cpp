@@ -27,9 +27,9 @@
 #include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/ContenuCours.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/settings/ContenuCours.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // (display/lists/FicheChoixAffichagePlanning.h) on one tab and, on the
 // other, the content of the course blocks: per resource kind (teachers,
 // groups, classes, rooms) which information lines the blocks show and in
-// which order (viewmodel/ContenuCours.h over the display-line table), the
+// which order (viewmodel/settings/ContenuCours.h over the display-line table), the
 // order number of sessions and the course colours. Every change is stored
 // at once; the only button closes the dialog, and the caller refreshes its
 // display unless the dialog was cancelled.
@@ -16,7 +16,7 @@
 #include "platform/Types.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/LignesAffichage.h"
+#include "viewmodel/grid/LignesAffichage.h"
 
 class TGraphic;
 class TImage;

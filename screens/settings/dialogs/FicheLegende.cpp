@@ -12,7 +12,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
-#include "viewmodel/PlacementFenetres.h"
+#include "viewmodel/settings/PlacementFenetres.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The course card's legend: a small always-on-top sheet of labels and
 // pictures explaining the card's colours, pictures and marks, its texts
 // translated when it is made, each explanation placed after its mark
-// (viewmodel/PlacementFenetres.h) so that a longer text of any language
+// (viewmodel/settings/PlacementFenetres.h) so that a longer text of any language
 // stays beside it. One live window, kept here: MontrerLegende makes it on
 // the first request and places it beside the card; CacherLegende (also its
 // own close box, which puts the course card's legend button up) hides and
@@ -13,7 +13,7 @@
 // InterfaceApplication.MontrerLegende and CacherLegende
 // (application/ApplicationZV.h), and the card learns of its closing by its own
 // box through LegendeFermeeHook. Its placement beside the card and the left
-// edges of its explanations are pure rules (viewmodel/PlacementFenetres.h). The
+// edges of its explanations are pure rules (viewmodel/settings/PlacementFenetres.h). The
 // folder's gallery/ adds its pages to ui_gallery; test_screens_settings reads
 // the program's pictures from the build tree (QUILLON_DOSSIER_PARTAGE).
 #pragma once

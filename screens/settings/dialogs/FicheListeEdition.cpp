@@ -19,7 +19,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/InfosEleve.h"
+#include "viewmodel/main/InfosEleve.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "platform/Types.h"
 #include "ui/skin/FormArrondie.h"
-#include "viewmodel/DimensionsEditionListes.h"
-#include "viewmodel/InfosEleve.h"
+#include "viewmodel/settings/DimensionsEditionListes.h"
+#include "viewmodel/main/InfosEleve.h"
 
 class TPanel;
 class TQSSkinListe;

@@ -12,7 +12,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 
 namespace {
 

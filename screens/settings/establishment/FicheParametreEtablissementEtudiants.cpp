@@ -11,9 +11,9 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(TComponent* owner)
     : TQSSkinFrame(owner) {

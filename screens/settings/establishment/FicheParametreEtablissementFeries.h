@@ -2,7 +2,7 @@
 // first Monday of the timetable year, a month calendar on which holidays
 // are painted with the mouse (a rectangle of days added or removed row by
 // row), and the list of holiday periods, each deletable. The calendar's
-// rules are the data half's (viewmodel/PageFeries.h). A change of first
+// rules are the data half's (viewmodel/settings/PageFeries.h). A change of first
 // date that would drop holidays asks first, naming the first and the last
 // day that leave the year; an unreadable date says so and keeps the first
 // date. Only the base's administrator outside consultation mode changes
@@ -15,7 +15,7 @@
 
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/PageFeries.h"
+#include "viewmodel/settings/PageFeries.h"
 
 class TLabel;
 class TPaintBox;

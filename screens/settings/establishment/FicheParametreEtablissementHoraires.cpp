@@ -23,8 +23,8 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace {
 

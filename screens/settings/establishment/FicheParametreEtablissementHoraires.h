@@ -1,7 +1,7 @@
 // The establishment's hours page: the establishment's name, and for every
 // place of the day its start and end labels with their screen and print
 // boxes, one row of 48 pixels a place in a scrolled area. The page edits
-// its own copy of the labels (viewmodel/PageHoraires.h): an entered label
+// its own copy of the labels (viewmodel/settings/PageHoraires.h): an entered label
 // is carried over to the later places unless CheckRepartir is ticked, and
 // the reset button rebuilds regular labels. When the page is freed it
 // writes back only the labels and boxes that changed since it was built,
@@ -15,7 +15,7 @@
 
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/PageHoraires.h"
+#include "viewmodel/settings/PageHoraires.h"
 
 class TLabel;
 class TPaintBox;

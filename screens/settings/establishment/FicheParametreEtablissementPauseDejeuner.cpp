@@ -20,13 +20,13 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/BarresDemiPension.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/GeometrieZoom.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/settings/BarresDemiPension.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/grid/GeometrieZoom.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace {
 

@@ -25,11 +25,11 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesHeures.h"
-#include "viewmodel/PausesSites.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesHeures.h"
+#include "viewmodel/settings/PausesSites.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // renamed, recoloured, deleted), the travels between two sites with the
 // delay each keeps (the travel-delay dialog, dialogs/FicheDelaiTrajetSite.h),
 // when a resource may change site during a day (at any time, or only at up
-// to three pauses: viewmodel/PausesSites.h) and how many changes a day a
+// to three pauses: viewmodel/settings/PausesSites.h) and how many changes a day a
 // teacher or a class may make. Everything lives in the sites object
 // (data/resources/Sites.h) and is written at once. Only the base's
 // administrator outside consultation mode changes anything: the page is

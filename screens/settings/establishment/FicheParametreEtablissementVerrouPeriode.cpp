@@ -15,7 +15,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/StatutsEnseignants.h"
+#include "viewmodel/settings/StatutsEnseignants.h"
 
 namespace {
 

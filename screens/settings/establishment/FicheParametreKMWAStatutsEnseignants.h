@@ -2,7 +2,7 @@
 // apprentice-centre management switched on or off, the statuses listed in
 // name order with their annual, T1, flat-rate T2, T3 and weekly amounts,
 // coefficient and T1 maxima, the default status, the weeks of the selected
-// statuses (viewmodel/StatutsEnseignants.h: a week some but not all of
+// statuses (viewmodel/settings/StatutsEnseignants.h: a week some but not all of
 // them have is particular and keeps, status by status, its state), the
 // weeks per cycle (at most 52) and the five overtime thresholds. Durations
 // are typed in minutes, at most 99,999. Only the base's administrator

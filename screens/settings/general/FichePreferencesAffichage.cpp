@@ -13,7 +13,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the preferences window and its pages ask of the main window, which
 // lives above them (display/main): the list-reduction page hosted by the
 // display page, the skins applied again (the period bar's own hooks are
-// ServicesBarrePeriode, viewmodel/HotesParametres.h).
+// ServicesBarrePeriode, viewmodel/common/HotesParametres.h).
 // display/main's installer (InstallerEcranPrincipal) fills them. Qt-free.
 //
 //   ServicesEcranPrincipalPreferences.AppliquerCouleurs();

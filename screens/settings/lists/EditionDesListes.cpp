@@ -19,10 +19,10 @@
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/Services.h"
-#include "viewmodel/ServicesEcran.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/Services.h"
+#include "viewmodel/settings/ServicesEcran.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 Byte TypeListeColonnesEditee = 0;
 TServicesEditeurColonnes ServicesEditeurColonnes;

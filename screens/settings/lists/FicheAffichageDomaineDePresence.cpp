@@ -2,7 +2,7 @@
 #include "screens/settings/lists/FicheAffichageDomaineDePresence.h"
 
 #include "platform/qt/ExtCtrls.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 TFicheAffichageDomaineDePresence::TFicheAffichageDomaineDePresence(TComponent* owner) : TQSSkinFrame(owner) {}
 

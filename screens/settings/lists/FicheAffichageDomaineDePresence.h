@@ -1,6 +1,6 @@
 // The detail half of the "PRESENCE" display: it shows nothing of its own;
 // it owns the presence table and the 61 week editors that the list cells
-// borrow (viewmodel/DomainesPresence.h): made and the table built when the
+// borrow (viewmodel/lists/DomainesPresence.h): made and the table built when the
 // display starts, taken off their cells before each refresh of the
 // presence display, freed when it ends.
 #pragma once
@@ -8,7 +8,7 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/DomainesPresence.h"
+#include "viewmodel/lists/DomainesPresence.h"
 
 class TPanel;
 

@@ -14,7 +14,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 
 // The weighting dialog's entry (screens/settings/dialogs/FichePonderation.h,
 // whose form shares its class name with the weightings' record, so the two

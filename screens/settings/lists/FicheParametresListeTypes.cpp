@@ -12,7 +12,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/TypesCoursLignes.h"
+#include "viewmodel/lists/TypesCoursLignes.h"
 
 namespace {
 

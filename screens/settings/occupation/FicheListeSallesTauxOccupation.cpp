@@ -37,13 +37,13 @@
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatAffichageOccupation.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TablesColonnes.h"
-#include "viewmodel/TauxOccupation.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/settings/EtatAffichageOccupation.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
+#include "viewmodel/settings/TauxOccupation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // resources and a band with the month names above the week columns. The
 // title's configuration button opens the occupation settings dialog and
 // recomputes the list when it is validated. The values and texts are the
-// data half's (viewmodel/TauxOccupation.h). Qt-free.
+// data half's (viewmodel/settings/TauxOccupation.h). Qt-free.
 //
 //   // made by the tabs' OCCUPATION display from its class name
 //   fiche->ActualiserOccupation(true);   // recompute, the selection kept
@@ -14,7 +14,7 @@
 
 #include "containers/TableIndices.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 
 class TGraphicPanel;
 class TLabel;

@@ -19,10 +19,10 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/GeometrieZoom.h"
-#include "viewmodel/PlacesExcluesOccupation.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/grid/GeometrieZoom.h"
+#include "viewmodel/settings/PlacesExcluesOccupation.h"
 
 namespace {
 

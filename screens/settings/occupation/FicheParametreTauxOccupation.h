@@ -5,7 +5,7 @@
 // the rates must not count. The boxes and buttons store their preference
 // at once; the painted places reach the closed places only on validation,
 // and cancelling puts the display and denominator choices back as they
-// were at opening (viewmodel/PlacesExcluesOccupation.h keeps that state).
+// were at opening (viewmodel/settings/PlacesExcluesOccupation.h keeps that state).
 //
 //   if (AfficherParametresTauxOccupation()) ...   // validated: recompute the list
 #pragma once

@@ -25,12 +25,12 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/DonneesGrilleLabel.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/grid/DonneesGrilleLabel.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/PoidsPlacement.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/settings/PoidsPlacement.h"
 
 namespace {
 

@@ -33,10 +33,10 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/GestionGroupesSalles.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/GestionGroupesSalles.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

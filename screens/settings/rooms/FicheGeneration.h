@@ -5,7 +5,7 @@
 // click or a drag from one list onto the other (the lists' own drag and its
 // ghost), each move written to the data at once; the group's courses are
 // distributed over its rooms. What it reads and changes of the data is
-// viewmodel/GestionGroupesSalles.h.
+// viewmodel/settings/GestionGroupesSalles.h.
 //
 // The room group display of the rooms tab, registered by class name in
 // display/main's SupOnglets.cpp.

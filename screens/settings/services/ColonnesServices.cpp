@@ -21,10 +21,10 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/Skinnable.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/Services.h"
-#include "viewmodel/ServicesEcran.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/Services.h"
+#include "viewmodel/settings/ServicesEcran.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/Services.h"
-#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/settings/Services.h"
+#include "viewmodel/settings/ServicesEcran.h"
 
 TFicheAffichageServices* FicheServices = nullptr;
 bool ServicesActifs = false;

@@ -3,15 +3,15 @@
 // period of days inside the working weeks, grouped by heading, by the two
 // entities of the kind and down to the courses, with the teachers' totals
 // and the sub-family columns of teachers and diplomas. The rows and their
-// texts are the services computation's (viewmodel/Services.h); what is
-// worked out without a widget is in viewmodel/ServicesEcran.h. The frame
+// texts are the services computation's (viewmodel/settings/Services.h); what is
+// worked out without a widget is in viewmodel/settings/ServicesEcran.h. The frame
 // is the only one of its class: FicheServices holds it while it exists.
 //
 //   affichage->ClasseFiche = TFicheAffichageServices::StaticClass();   // made by the composition
 //
 // The services display (columns and cells in ColonnesServices.cpp, options
-// dialog ParamServices.h) paints the rows of viewmodel/Services.h. What it
-// works out without a widget is in viewmodel/ServicesEcran.h: titles, level
+// dialog ParamServices.h) paints the rows of viewmodel/settings/Services.h. What it
+// works out without a widget is in viewmodel/settings/ServicesEcran.h: titles, level
 // colours, totals, the period's day boxes, the sub-family keys, the editor's
 // positions after a move, the tree and the course card. The frame keeps the
 // shown rows' record numbers after each display, so its paint callbacks do not

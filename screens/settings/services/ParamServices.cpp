@@ -11,8 +11,8 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/Services.h"
-#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/settings/Services.h"
+#include "viewmodel/settings/ServicesEcran.h"
 
 namespace {
 

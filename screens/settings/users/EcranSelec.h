@@ -13,7 +13,7 @@
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/AdministrationUtilisateurs.h"
+#include "viewmodel/users/AdministrationUtilisateurs.h"
 
 class TEcranSelec : public TQSSkinFormArrondie {
   Q_CLASS(TEcranSelec, TQSSkinFormArrondie)

@@ -9,17 +9,17 @@
 // followed by its assigned users (a drag between rows moves a user to
 // another profile, a click on a profile's row opens the user-selection
 // dialog, the Delete key removes an assignment). Every rule is the
-// data half's (viewmodel/AdministrationUtilisateurs.h); the window shows
+// data half's (viewmodel/users/AdministrationUtilisateurs.h); the window shows
 // its rows and forwards the user's gestures. Qt-free.
 //
 //   OuvrirAdministrationUtilisateurs();  // the login, then the window
 //
 // The users administration and the access-rights dialog of rooms and courses
 // (users/FicheProtection.h) show the rules of the data half
-// (viewmodel/AdministrationUtilisateurs.h, viewmodel/DroitsAcces.h) and forward
+// (viewmodel/users/AdministrationUtilisateurs.h, viewmodel/users/DroitsAcces.h) and forward
 // the user's gestures. The course creation dialog (screens/courses/, below this
 // library) opens the access-rights dialog in creation mode through
-// ModifierDroitsCreationCoursHook (viewmodel/DroitsAcces.h, filled by
+// ModifierDroitsCreationCoursHook (viewmodel/users/DroitsAcces.h, filled by
 // InstallerEcransReglages) and gives each created course the kept rights with
 // AppliquerDroitsCreationCours. The owner dialog is the curricula screens'
 // (screens/curricula/curricula/FicheProprio.h, installed by
@@ -45,7 +45,7 @@
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/AdministrationUtilisateurs.h"
+#include "viewmodel/users/AdministrationUtilisateurs.h"
 
 class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   Q_CLASS(TFicheAffectationUtilisateurs, TQSSkinFormArrondie)

@@ -23,10 +23,10 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "ui/skin/dialogs/FichesSimples.h"
-#include "viewmodel/ChoixProprietaire.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/curricula/ChoixProprietaire.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

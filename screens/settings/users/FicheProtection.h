@@ -4,7 +4,7 @@
 // access it has now as a green or grey tick; a click on a row changes its
 // choice. Ticking the box shows the rows with the owner's profile given
 // access; unprotecting everything hides them. Every rule is the data half's
-// (viewmodel/DroitsAcces.h): the dialog shows the rows and, on validation,
+// (viewmodel/users/DroitsAcces.h): the dialog shows the rows and, on validation,
 // gives the caller the changes of each item to write. The course-creation
 // dialog opens it in creation mode (ModifierDroitsCreationCours), where it
 // only keeps the owner and rows for the courses to come. Qt-free.
@@ -25,7 +25,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/DroitsAcces.h"
+#include "viewmodel/users/DroitsAcces.h"
 
 class TFicheProtection;
 
@@ -40,7 +40,7 @@ class TFicheProtection;
 bool ModifierProtectionSelection(Byte genre);
 
 // The dialog in course-creation mode (ModifierDroitsCreationCoursHook of
-// viewmodel/DroitsAcces.h, which the installers fill with it).
+// viewmodel/users/DroitsAcces.h, which the installers fill with it).
 bool ModifierDroitsCreationCours(TDroitsCreationCours& droits);
 
 class TFicheProtection : public TQSSkinFormArrondie {

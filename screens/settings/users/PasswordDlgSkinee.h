@@ -24,7 +24,7 @@
 // typed texts are emptied after each attempt and when a dialog closes. The
 // start-up's InterfaceApplication.Connecter (app/InterfaceMonoposte.cpp) runs
 // the login dialog, and types into it for scripted runs; the menus' hooks
-// (ServicesDialoguesParametres of viewmodel/HotesParametres.h: the change of
+// (ServicesDialoguesParametres of viewmodel/common/HotesParametres.h: the change of
 // connection, of password, the plain question) are filled by
 // InstallerEcransReglages.
 #pragma once

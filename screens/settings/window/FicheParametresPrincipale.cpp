@@ -36,7 +36,7 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

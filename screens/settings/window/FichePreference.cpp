@@ -13,7 +13,7 @@
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 TFichePreference::TFichePreference(TComponent* owner) : TFicheParametresPrincipaleNouvelle(owner) {
   SetCaption(TraduireCle("EcrPreferenceDeLutilisateur"));

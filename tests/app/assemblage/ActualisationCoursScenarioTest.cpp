@@ -38,13 +38,13 @@
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "grid/GrilleZoomAvecLabel.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/QSbsSkinTabs.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace actualisation_cours_scenario_test {
 

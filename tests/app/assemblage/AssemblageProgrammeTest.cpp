@@ -42,7 +42,7 @@
 #include "platform/qt/Clipbrd.h"
 #include "platform/SysUtils.h"
 #include "screens/settings/services/FicheServices.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -26,10 +26,10 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/CellulesCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace choix_ponderation_scenario_test {
 

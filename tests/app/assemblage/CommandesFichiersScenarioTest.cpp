@@ -54,7 +54,7 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace commandes_fichiers_scenario_test {
 

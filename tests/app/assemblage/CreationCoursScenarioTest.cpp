@@ -25,7 +25,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

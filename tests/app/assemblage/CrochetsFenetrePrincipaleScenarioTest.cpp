@@ -26,7 +26,7 @@
 #include "display/main/EcranSup.h"
 #include "framework/JeuxCouleurs.h"
 #include "netlib/NetHooks.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "support/HookGuard.h"

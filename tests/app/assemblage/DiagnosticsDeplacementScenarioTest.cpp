@@ -34,15 +34,15 @@
 #include "netlib/NetHooks.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupDiagno.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace diagnostics_deplacement_scenario_test {
 

@@ -32,7 +32,7 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinPanel.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace effectif_cours_scenario_test {
 

@@ -37,8 +37,8 @@
 #include "platform/SysUtils.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "web/TablePublication.h"
 
 namespace export_presse_papiers_test {

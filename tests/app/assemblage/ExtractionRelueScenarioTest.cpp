@@ -30,7 +30,7 @@
 #include "netlib/NetHooks.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace extraction_relue_scenario_test {
 

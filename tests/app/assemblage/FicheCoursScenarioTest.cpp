@@ -40,17 +40,17 @@
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/courses/SupSelection.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace fiche_cours_scenario_test {
 

@@ -40,14 +40,14 @@
 #include "display/main/EcranSup.h"
 #include "grid/CadreLibelles.h"
 #include "grid/CustomGrilleZoom.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace grille_disponibilites_scenario_test {
 

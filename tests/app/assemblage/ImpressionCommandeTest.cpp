@@ -43,8 +43,8 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace impression_commande_test {
 

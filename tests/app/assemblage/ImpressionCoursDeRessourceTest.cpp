@@ -35,7 +35,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace impression_cours_de_ressource_test {
 

@@ -31,7 +31,7 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "../../print/framework/OutilsPDF.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"

@@ -23,8 +23,8 @@
 #include "platform/qt/Forms.h"
 #include "print/grids/RessourcesAImprimer.h"
 #include "support/TestSupport.h"
-#include "viewmodel/DonneesGrilleZoom.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace impression_planning_general_test {
 

@@ -21,11 +21,11 @@
 #include "data/courses/SupCours.h"
 #include "data/resources/CreationRessources.h"
 #include "display/main/EcranSup.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace liste_cours_extraction_scenario_test {
 

@@ -33,9 +33,9 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/QSFrame.h"
-#include "viewmodel/ContraintesMatiere.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/main/ContraintesMatiere.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SaisiesListes.h"
 
 namespace listes_ressources_scenario_test {
 

@@ -29,8 +29,8 @@
 #include "support/TestSupport.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace place_enfoncee_scenario_test {
 

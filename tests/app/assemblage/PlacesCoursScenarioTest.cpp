@@ -25,8 +25,8 @@
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 #include "support/TestSupport.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/NotationPlacesDonnees.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/grid/NotationPlacesDonnees.h"
 
 namespace places_cours_scenario_test {
 

@@ -35,14 +35,14 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace planning_ressources_scenario_test {
 

@@ -34,7 +34,7 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "web/OutilsPublication.h"
 #include "web/RepertoirePublication.h"
 

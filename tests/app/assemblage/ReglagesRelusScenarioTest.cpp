@@ -20,8 +20,8 @@
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/ListesCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/curricula/ListesCursus.h"
 
 namespace reglages_relus_scenario_test {
 

@@ -29,7 +29,7 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/QSFrame.h"
-#include "viewmodel/DonneesGrilleZoom.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
 
 namespace base_assemblee_test {
 

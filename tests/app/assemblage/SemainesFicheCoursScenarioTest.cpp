@@ -26,7 +26,7 @@
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/SupCalendrier.h"
 #include "database/RecordStore.h"
-#include "viewmodel/DonneesDeplacement.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
 #include "data/resources/SupRessource.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EditionObjetDomaine.h"
@@ -39,14 +39,14 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace semaines_fiche_cours_scenario_test {
 

@@ -49,10 +49,10 @@
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/GroupesDeSalles.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/GroupesDeSalles.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace services_listes_ressources_scenario_test {
 

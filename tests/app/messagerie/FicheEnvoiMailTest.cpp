@@ -29,10 +29,10 @@
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "support/HookGuard.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace fiche_envoi_mail_test {
 

@@ -29,8 +29,8 @@
 #include "netlib/NetHooks.h"
 #include "platform/WinTypes.h"
 #include "support/HookGuard.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/ListesRelations.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/ListesRelations.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
-#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/lists/SaisiesListes.h"
 
 namespace listesessai {
 

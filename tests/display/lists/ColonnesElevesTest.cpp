@@ -20,7 +20,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "support/HookGuard.h"
-#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/lists/SaisiesListes.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "support/HookGuard.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "BaseListesEssai.h"
 #include "ListeEssai.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "display/HotesAffichageFactices.h"
 #include "display/lists/EditionListes.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SaisiesListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

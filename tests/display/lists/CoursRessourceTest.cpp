@@ -20,7 +20,7 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
 

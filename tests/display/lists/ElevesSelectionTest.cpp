@@ -23,8 +23,8 @@
 #include "ui/controls/FichesGerees.h"
 #include "ui/skin/QSSkinListe.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace elevesselectiontest {
 

@@ -14,7 +14,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

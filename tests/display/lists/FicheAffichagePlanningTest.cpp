@@ -25,8 +25,8 @@
 #include "support/HookGuard.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinTabs.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace {
 

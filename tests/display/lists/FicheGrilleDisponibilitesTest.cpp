@@ -25,7 +25,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 

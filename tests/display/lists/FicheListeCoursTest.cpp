@@ -29,11 +29,11 @@
 #include "ui/controls/Patience.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/CellulesCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace fiche_liste_ecarts_t3_test {
 

@@ -30,9 +30,9 @@
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/QSSkinListe.h"
 #include "data/courses/SupExtractionRessources.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SaisiesListes.h"
 
 namespace fiche_liste_groupe_test {
 

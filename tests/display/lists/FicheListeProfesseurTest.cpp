@@ -27,15 +27,15 @@
 #include "display/lists/MenuFamilles.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/Messages.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ListesRelations.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/ListesRelations.h"
 #include "ui/skin/EcrTaill.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SaisiesListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace fiche_liste_professeur_test {
 

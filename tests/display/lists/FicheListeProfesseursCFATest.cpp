@@ -20,15 +20,15 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
 #include "database/RecordStore.h"
-#include "viewmodel/SaisiesListes.h"
+#include "viewmodel/lists/SaisiesListes.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace fiche_liste_professeurs_cfa_test {
 

@@ -21,7 +21,7 @@
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace fiche_liste_test {
 

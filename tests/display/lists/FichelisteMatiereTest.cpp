@@ -34,7 +34,7 @@
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace fiche_liste_matiere_test {
 

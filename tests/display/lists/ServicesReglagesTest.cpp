@@ -13,7 +13,7 @@
 #include "framework/Traduction.h"
 #include "platform/Streams.h"
 #include "support/HookGuard.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 namespace servicesreglagestest {
 

@@ -21,9 +21,9 @@
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

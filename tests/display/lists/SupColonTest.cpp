@@ -17,9 +17,9 @@
 #include "platform/WinTypes.h"
 #include "platform/qt/Canvas.h"
 #include "support/HookGuard.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

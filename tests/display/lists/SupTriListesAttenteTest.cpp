@@ -12,8 +12,8 @@
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "display/lists/ColonnesRessources.h"
 #include "support/HookGuard.h"
 #include "viewmodel/LignesListees.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace {
 

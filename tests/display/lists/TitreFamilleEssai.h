@@ -13,7 +13,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/Menus.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace listesessai {
 

@@ -12,7 +12,7 @@
 #include "data/courses/SupTypologieCours.h"
 #include "display/lists/TypesCours.h"
 #include "support/HookGuard.h"
-#include "viewmodel/TypesCoursLignes.h"
+#include "viewmodel/lists/TypesCoursLignes.h"
 
 namespace {
 

@@ -48,7 +48,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 #include "screens/settings/establishment/FicheParametreEtablissementPauseDejeuner.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace arbre_menus_test {
 

@@ -25,17 +25,17 @@
 #include "ui/controls/VclListe.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "framework/Traduction.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/main/ArbreMenus.h"
 #include "netlib/Droits.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace commandes_menus_edition_test {
 

@@ -19,7 +19,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace commandes_menus_ressources_test {
 

@@ -23,7 +23,7 @@
 #include "support/TestSupport.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ElevesEssai.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace parties_cadre_test {
 

@@ -19,10 +19,10 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/ApportsMatiereEcran.h"
+#include "viewmodel/curricula/ApportsMatiereEcran.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/TableApportsMatiere.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/curricula/TableApportsMatiere.h"
 #include "support/TestSupport.h"
 
 namespace apport_cadre_test {

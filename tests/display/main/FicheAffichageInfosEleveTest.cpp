@@ -28,7 +28,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
 #include "viewmodel/ElevesEssai.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace infos_eleve_cadre_test {
 

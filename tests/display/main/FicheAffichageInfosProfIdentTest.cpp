@@ -38,9 +38,9 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/IdentiteProfesseur.h"
-#include "viewmodel/InfosEleve.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/main/IdentiteProfesseur.h"
+#include "viewmodel/main/InfosEleve.h"
 #include "viewmodel/RessourcesEssai.h"
 
 namespace identite_cadre_test {

@@ -25,7 +25,7 @@
 #include "support/TestSupport.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace semainest1legendetest {
 

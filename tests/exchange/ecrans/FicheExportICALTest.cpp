@@ -32,7 +32,7 @@
 #include "database/RecordStore.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
 #include "print/modele/ReglesCadresGrille.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/LibellesHeures.h"
 #include "database/Proprietes.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Bitmaps.h"

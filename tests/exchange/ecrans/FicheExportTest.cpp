@@ -33,7 +33,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace fiche_export_test {
 

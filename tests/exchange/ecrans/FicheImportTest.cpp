@@ -42,9 +42,9 @@
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace fiche_import_test {
 

@@ -18,7 +18,7 @@
 #include "exchange/export/ExecutionExport.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/settings/Services.h"
 
 namespace ecran_export_test {
 

@@ -25,8 +25,8 @@
 #include "platform/CodePages.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/settings/Services.h"
 
 namespace execution_export_test {
 

@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/SysUtils.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace exporticaltest {
 

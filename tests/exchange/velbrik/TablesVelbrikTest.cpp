@@ -15,7 +15,7 @@
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRelationsRessources.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/LibellesHeures.h"
 #include "data/resources/SupReferences.h"
 #include "application/SupNetBase.h"
 #include "database/RecordStore.h"

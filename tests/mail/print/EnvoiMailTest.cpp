@@ -17,7 +17,7 @@
 #include "netlib/NetHooks.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace envoi_mail_test {
 

@@ -13,8 +13,8 @@
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/LibellesSemaines.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/common/LibellesSemaines.h"
 
 namespace cadreimpdomaine_test {
 

@@ -21,7 +21,7 @@
 #include "print/modele/DefinitionsProgramme.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace installation_impression_test {
 

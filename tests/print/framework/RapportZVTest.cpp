@@ -10,7 +10,7 @@
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/InstallationImpression.h"
 #include "support/HookGuard.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace rapport_zv_test {
 

@@ -21,7 +21,7 @@
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace registre_impression_test {
 

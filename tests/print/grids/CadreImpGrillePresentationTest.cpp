@@ -20,7 +20,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace cadreimpgrillepresentation_test {
 

@@ -45,7 +45,7 @@
 #include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace fiche_impression_planning_semaine_test {
 

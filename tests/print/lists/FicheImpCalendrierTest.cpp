@@ -31,7 +31,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheimpcalendrier_test {
 

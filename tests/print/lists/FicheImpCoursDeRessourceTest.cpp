@@ -41,9 +41,9 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/EtatsCours.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/EtatsCours.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace fiche_imp_cours_de_ressource_test {
 

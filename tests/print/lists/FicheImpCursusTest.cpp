@@ -23,9 +23,9 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ListesCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/ListesCursus.h"
 
 namespace ficheimpcursus_test {
 

@@ -30,8 +30,8 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/DomainesPresence.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheimpenseignantdomainedepresence_test {
 

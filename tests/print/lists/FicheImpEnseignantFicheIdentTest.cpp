@@ -16,7 +16,7 @@
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "grid/NotationGrille.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
@@ -28,8 +28,8 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
 #include "containers/EnsembleNumeros.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheimpenseignantficheident_test {
 

@@ -41,11 +41,11 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace ficheimpenseignantliste_test {
 

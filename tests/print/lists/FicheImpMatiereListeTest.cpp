@@ -32,9 +32,9 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinTransfert.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace ficheimpmatiereliste_test {
 

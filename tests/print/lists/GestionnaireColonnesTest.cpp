@@ -23,8 +23,8 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace gestionnairecolonnes_test {
 

@@ -22,7 +22,7 @@
 #include "print/options/DefinitionsImpression.h"
 #include "print/options/OptionsRapport.h"
 #include "support/HookGuard.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 #include "support/TextesDesCles.h"
 
 namespace contenu_emploi_test {

@@ -32,7 +32,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace etatsparticuliers_test {
 

@@ -20,7 +20,7 @@
 #include "print/resources/InstallationImpressionRessources.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace fiche_choix_ressource_cours_test {
 

@@ -21,8 +21,8 @@
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
 #include "UtilisateurConsultation.h"
-#include "viewmodel/CellulesCours.h"
-#include "viewmodel/EtatsCours.h"
+#include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/lists/EtatsCours.h"
 #include "database/Proprietes.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
@@ -31,7 +31,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "ui/skin/QSSkinTransfert.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/resources/InstallationImpressionRessources.h"
@@ -40,8 +40,8 @@
 #include "ui/controls/VclDialogue.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace ficheimpcoursliste_test {
 

@@ -29,11 +29,11 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/CochesApports.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/curricula/CochesApports.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/RessourcesEssai.h"
-#include "viewmodel/TableApportsMatiere.h"
+#include "viewmodel/curricula/TableApportsMatiere.h"
 
 namespace ficheimpdiplomecursus_test {
 

@@ -28,8 +28,8 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheimpdiplomedomainedepresence_test {
 

@@ -29,9 +29,9 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace ficheimpdiplomeliste_test {
 

@@ -36,9 +36,9 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace ficheimpelevedomainedepresence_test {
 

@@ -19,7 +19,7 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "print/lists/UtilisateurConsultation.h"
 #include "support/HookGuard.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheimpenseignantrecapitulatifannuel_test {
 

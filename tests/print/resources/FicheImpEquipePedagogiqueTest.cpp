@@ -19,7 +19,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/EquipePedagogiqueDonnees.h"
 #include "support/HookGuard.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace ficheimpequipepedagogique_test {
 

@@ -32,9 +32,9 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
 
 namespace ficheimpgroupeparties_test {
 

@@ -16,7 +16,7 @@
 #include "OutilsPDF.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "grid/NotationGrille.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "data/resources/SupFamilles.h"
 #include "database/RecordStore.h"
 

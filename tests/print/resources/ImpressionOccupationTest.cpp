@@ -25,8 +25,8 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TauxOccupation.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/settings/TauxOccupation.h"
 
 namespace impressionoccupation_test {
 

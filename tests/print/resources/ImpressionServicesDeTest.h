@@ -25,8 +25,8 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/Services.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/settings/Services.h"
 
 namespace impressionservices {
 

@@ -22,7 +22,7 @@
 #include "print/options/ProprietesImpression.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
 #include "ui/skin/FlatBoutonImage.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace installation_impression_ressources_test {
 

@@ -11,7 +11,7 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "screens/courses/SupDialoguesCours.h"
-#include "screens/courses/SupGroupesCours.h"
+#include "viewmodel/courses/SupGroupesCours.h"
 
 namespace dialoguescourstest {
 

@@ -9,7 +9,7 @@
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupVisibilite.h"
 #include "grid/FicheAffichageGrilleZoom.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 
 namespace donneesfichescourstest {

@@ -29,15 +29,15 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "support/TestSupport.h"
 
 namespace ecraffcoursderessource_test {

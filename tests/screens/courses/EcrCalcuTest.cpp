@@ -12,7 +12,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
-#include "screens/courses/CompteursCalcul.h"
+#include "viewmodel/courses/CompteursCalcul.h"
 #include "screens/courses/EcrCalcu.h"
 #include "screens/courses/EcrPlace.h"
 #include "screens/courses/EcrSolut.h"

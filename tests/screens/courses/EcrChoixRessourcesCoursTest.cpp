@@ -17,7 +17,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
@@ -30,9 +30,9 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupDialoguesCours.h"
 #include "screens/courses/SupSelectionCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/courses/SupSelection.h"
 
 namespace ecrchoixressourcescourstest {
 

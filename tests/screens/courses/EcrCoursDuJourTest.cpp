@@ -29,9 +29,9 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
-#include "screens/courses/SupCoursDuJour.h"
+#include "viewmodel/courses/SupCoursDuJour.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "support/TestSupport.h"
 
 namespace ecrcoursdujourtest {

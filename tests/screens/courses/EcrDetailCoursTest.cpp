@@ -20,7 +20,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "ui/skin/QSSkinListe.h"
 #include "support/TestSupport.h"

@@ -20,7 +20,7 @@
 #include "ui/controls/VclListe.h"
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/InstallationEcransCours.h"
@@ -31,8 +31,8 @@
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ecrdialoguescourstest {
 

@@ -25,13 +25,13 @@
 #include "print/options/OptionsImpressionCommun.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "support/HookGuard.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "platform/qt/Menus.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinMemo.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "containers/EnsembleNumeros.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 
 namespace ecr_envoi_mess_alerte_test {

@@ -27,7 +27,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "screens/courses/SupExtractionDialogue.h"
+#include "viewmodel/courses/SupExtractionDialogue.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "support/TestSupport.h"
 

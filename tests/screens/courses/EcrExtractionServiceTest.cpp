@@ -20,7 +20,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/WidgetSet.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/ListesFicheExtraction.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"

@@ -26,10 +26,10 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/InstallationEcransCours.h"
-#include "screens/courses/SupFicheCours.h"
+#include "viewmodel/courses/SupFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "data/courses/CommandesCours.h"
 #include "data/resources/PlacementHooks.h"
@@ -43,10 +43,10 @@
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
-#include "viewmodel/DiagnosticsDeplacement.h"
+#include "viewmodel/grid/DiagnosticsDeplacement.h"
 #include "ui/controls/VclListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ecrfichecourstest {
 

@@ -5,7 +5,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupRessource.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"

@@ -44,10 +44,10 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
 #include "viewmodel/RessourcesEssai.h"
 
 namespace ecrselec_test {

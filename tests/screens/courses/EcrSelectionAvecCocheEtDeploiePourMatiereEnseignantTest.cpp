@@ -18,7 +18,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "ui/skin/QSCheckBox.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/courses/SupSelection.h"
 
 namespace matieres_enseignant_dialogue_test {
 

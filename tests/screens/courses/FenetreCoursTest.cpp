@@ -23,15 +23,15 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FenetreCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace fenetre_cours_test {
 

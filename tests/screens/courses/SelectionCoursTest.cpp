@@ -24,12 +24,12 @@
 #include "netlib/NetHooks.h"
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/CommandesSelectionCours.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/TriCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/TriCours.h"
 
 namespace selectioncourstest {
 

@@ -1,7 +1,7 @@
 // The course creation dialog's rules without widgets: the opening over the
 // modifiable weeks, the entered headcount, the creation check, the
 // placement-property boxes' cascade and the weeks of a multiple room.
-#include "screens/courses/SupCreationCours.h"
+#include "viewmodel/courses/SupCreationCours.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "placement/FixturePlacement.h"
-#include "screens/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "ui/controls/Patience.h"
 
 namespace sup_libre_recherche_test {

@@ -10,7 +10,7 @@
 #include "platform/qt/Forms.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ArbreAffichage.h"
+#include "viewmodel/lists/ArbreAffichage.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/EcrTaill.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "support/TestSupport.h"
 
 namespace cursusessai {

@@ -28,10 +28,10 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/ContenuCursus.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ModesApport.h"
+#include "viewmodel/curricula/ContenuCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/ModesApport.h"
 
 namespace ficheaffichagecursustest {
 

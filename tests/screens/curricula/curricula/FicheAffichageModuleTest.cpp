@@ -24,9 +24,9 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ModesApport.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/ModesApport.h"
 
 namespace ficheaffichagemoduletest {
 

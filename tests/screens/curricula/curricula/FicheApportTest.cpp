@@ -25,9 +25,9 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/ModesApport.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/ModesApport.h"
 #include "viewmodel/RessourcesEssai.h"
 #include "support/TestSupport.h"
 

@@ -19,7 +19,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "support/TestSupport.h"
 
 namespace fichechoixfamilletest {

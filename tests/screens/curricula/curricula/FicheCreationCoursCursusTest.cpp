@@ -34,7 +34,7 @@
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/dialogs/ReglesObjetDomaine.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace fichecreationcourscursustest {
 

@@ -41,12 +41,12 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/ListesRelations.h"
-#include "viewmodel/VoletsCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/curricula/VoletsCursus.h"
 
 namespace fichelistecursustest {
 

@@ -21,7 +21,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/SelectionModulesCursus.h"
+#include "viewmodel/curricula/SelectionModulesCursus.h"
 #include "support/TestSupport.h"
 
 namespace fichelisteselectioncursustest {

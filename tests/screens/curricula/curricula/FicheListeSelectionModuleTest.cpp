@@ -26,7 +26,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/SelectionModules.h"
+#include "viewmodel/curricula/SelectionModules.h"
 
 namespace fichelisteselectionmoduletest {
 

@@ -23,7 +23,7 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "support/HookGuard.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace ficheproprio_test {
 

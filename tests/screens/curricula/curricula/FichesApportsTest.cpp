@@ -12,7 +12,7 @@
 
 #include "QtTestSupport.h"
 #include "screens/curricula/InstallationCursus.h"
-#include "viewmodel/ApportsMatiereEcran.h"
+#include "viewmodel/curricula/ApportsMatiereEcran.h"
 #include "containers/EnsembleNumeros.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
@@ -20,8 +20,8 @@
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/CochesApports.h"
-#include "viewmodel/TableApportsMatiere.h"
+#include "viewmodel/curricula/CochesApports.h"
+#include "viewmodel/curricula/TableApportsMatiere.h"
 #include "support/TestSupport.h"
 
 namespace fichesapportstest {

@@ -26,8 +26,8 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/SupSelection.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/courses/SupSelection.h"
 
 namespace ficheaffcomposantestest {
 

@@ -36,8 +36,8 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace fichelienstest {
 

@@ -32,7 +32,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace fichepartiestest {
 

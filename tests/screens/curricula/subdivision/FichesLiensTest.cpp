@@ -27,7 +27,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace ficheslienstest {
 

@@ -27,7 +27,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SkinData.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace framepreferencecouleurtest {
 

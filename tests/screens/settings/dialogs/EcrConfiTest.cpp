@@ -19,7 +19,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/InstallationDialogues.h"
 #include "ui/skin/dialogs/QSBoiteDeDialogue.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ecrconfi_test {
 

@@ -33,7 +33,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/LignesAffichage.h"
+#include "viewmodel/grid/LignesAffichage.h"
 
 namespace ficheconfigurationplanningtest {
 

@@ -22,7 +22,7 @@
 #include "support/HookGuard.h"
 #include "support/ImagesPartagees.h"
 #include "support/TestSupport.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace fichelegendetest {
 

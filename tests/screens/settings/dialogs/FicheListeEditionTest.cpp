@@ -26,7 +26,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ElevesEssai.h"
-#include "viewmodel/InfosEleve.h"
+#include "viewmodel/main/InfosEleve.h"
 
 namespace fichelisteeditiontest {
 

@@ -21,7 +21,7 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 
 namespace ficheponderationtest {
 

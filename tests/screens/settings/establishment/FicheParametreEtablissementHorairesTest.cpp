@@ -32,7 +32,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/LibellesHeures.h"
+#include "viewmodel/common/LibellesHeures.h"
 
 namespace ficheparametreetablissementhorairestest {
 

@@ -33,7 +33,7 @@
 #include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheparametreetablissementpausedejeunertest {
 

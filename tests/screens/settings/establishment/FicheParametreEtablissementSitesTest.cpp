@@ -34,7 +34,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheparametreetablissementsitestest {
 

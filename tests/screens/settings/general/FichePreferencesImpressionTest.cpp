@@ -21,7 +21,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace fichepreferencesimpressiontest {
 

@@ -28,9 +28,9 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/Services.h"
-#include "viewmodel/TablesColonnes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/Services.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace editiondeslistestest {
 

@@ -14,7 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheaffichagedomainedepresence_test {
 

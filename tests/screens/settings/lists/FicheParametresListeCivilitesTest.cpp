@@ -24,7 +24,7 @@
 #include "screens/settings/lists/FicheParametresListeTypes.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace ficheparametreslistecivilitestest {
 

@@ -21,7 +21,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/settings/Ponderations.h"
 #include "ui/controls/VclDialogue.h"
 
 namespace ficheparametreslisteponderationstest {

@@ -27,11 +27,11 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/DonneesDeplacement.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/SupSelection.h"
-#include "viewmodel/TypesCoursLignes.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/courses/SupSelection.h"
+#include "viewmodel/lists/TypesCoursLignes.h"
 
 namespace ficheparametreslistetypestest {
 

@@ -36,11 +36,11 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/ArbreAffichage.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/SupTriListes.h"
-#include "viewmodel/TauxOccupation.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/settings/TauxOccupation.h"
 #include "support/TestSupport.h"
 
 namespace fichelistesallestauxoccupationtest {

@@ -28,8 +28,8 @@
 #include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/PlacesExcluesOccupation.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/PlacesExcluesOccupation.h"
 
 namespace ficheparametretauxoccupationtest {
 

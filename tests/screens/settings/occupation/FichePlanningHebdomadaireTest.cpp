@@ -42,11 +42,11 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseGrilleEssai.h"
-#include "viewmodel/DonneesGrilleLabel.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/LibellesSemaines.h"
-#include "viewmodel/LignesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleLabel.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/grid/LignesAffichage.h"
 
 namespace ficheplanninghebdomadairetest {
 

@@ -19,7 +19,7 @@
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace fichepreferenceplacementtest {
 

@@ -17,8 +17,8 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheparametreslisteclassestest {
 

@@ -19,7 +19,7 @@
 #include "data/resources/EcransHooks.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "platform/qt/Forms.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/preferences/FicheParametresListeClasses.h"
@@ -33,9 +33,9 @@
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/HotesParametres.h"
-#include "viewmodel/Ponderations.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/settings/Ponderations.h"
 
 namespace fichespreferenceslistestest {
 

@@ -30,8 +30,8 @@
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/EtatListes.h"
-#include "viewmodel/GestionGroupesSalles.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/settings/GestionGroupesSalles.h"
 
 namespace fichegenerationtest {
 

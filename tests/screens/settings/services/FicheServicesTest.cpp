@@ -34,9 +34,9 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinTransfert.h"
-#include "viewmodel/HotesAffichage.h"
-#include "viewmodel/Services.h"
-#include "viewmodel/ServicesEcran.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/settings/Services.h"
+#include "viewmodel/settings/ServicesEcran.h"
 #include "support/TestSupport.h"
 
 namespace ficheservicestest {

@@ -30,7 +30,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace ficheaffectation_test {
 

@@ -25,7 +25,7 @@
 #include "support/ImagesPartagees.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/BaseGrilleEssai.h"
-#include "viewmodel/HotesAffichage.h"
+#include "viewmodel/common/HotesAffichage.h"
 
 namespace ficheprotection_test {
 

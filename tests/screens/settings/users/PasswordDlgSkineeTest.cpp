@@ -24,7 +24,7 @@
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/ServicesApplication.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace connexion_test {
 

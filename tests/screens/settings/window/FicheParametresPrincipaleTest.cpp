@@ -28,7 +28,7 @@
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace ficheparametresprincipaletest {
 

@@ -24,7 +24,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
-#include "viewmodel/HotesParametres.h"
+#include "viewmodel/common/HotesParametres.h"
 
 namespace fichepreferencetest {
 

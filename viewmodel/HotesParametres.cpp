@@ -1,4 +1,0 @@
-#include "viewmodel/HotesParametres.h"
-
-TServicesDialoguesParametres ServicesDialoguesParametres;
-TServicesBarrePeriode ServicesBarrePeriode;

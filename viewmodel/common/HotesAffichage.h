@@ -1,0 +1,85 @@
+// What the displays, the grids and the lists ask of the screens above them
+// (the main window and its tabs, the course card and the selection dialog,
+// the confirmation box, the print registry), declared once here as hooks
+// with harmless defaults: the main window and the screens fill them when
+// they exist, tests with the scripted fake of
+// tests/display/HotesAffichageFactices.h. Marking the session modified is
+// SignalerModificationDonnees (data/resources/EcransHooks.h); messages go
+// through AfficherMessage (ui/controls/VclDialogue.h). Qt-free.
+//
+//   ServicesHotesAffichage.ActiverAffichage("PROFESSEURS", "LISTE", true, true);
+//   if (DemanderConfirmation(texte)) ...
+//
+// What the displays, grids and lists ask of the screens above (the main
+// window's ActiverAffichage, the course card, the selection dialog, the
+// confirmation box, the print registry) are the hooks of
+// viewmodel/common/HotesAffichage.h; tests/display/HotesAffichageFactices.h is their
+// scripted fake for every layer's tests (it records messages with their kind,
+// confirmations, activations). The main work group is given to the library with
+// SetGroupeDeTravailPrincipal (display/OngletsCourants.h, which walks the
+// display tree); CleOngletCourant and CleAffichageCourant read it, and the data
+// half reads the two keys through the hooks of the same names in
+// ServicesHotesAffichage, which InstallerAffichage fills.
+#pragma once
+
+#include <string>
+
+#include "containers/TableIndices.h"
+#include "framework/Semaines.h"
+#include "platform/Hook.h"
+#include "platform/Types.h"
+
+class TDefinitionImpression;
+struct TRect;
+
+struct TServicesHotesAffichage {
+  // The main window activates the display of that tab (through the display
+  // tree's Activer, with or without the parents and value). Default: nothing.
+  THook<void(const std::string& cleOnglet, const std::string& cleAffichage, bool avecParents, bool valeur)>
+      ActiverAffichage;
+  // The course card: shown for the course (record number) with the flag;
+  // hidden; shown next to a screen rectangle unless pinned. Defaults: nothing.
+  THook<void(Cardinal cours, Integer drapeau)> OuvrirFicheCours;
+  THook<void()> MasquerFicheCours;
+  THook<void(const TRect& ecran)> AfficherFicheCoursPres;
+  // The course selection of the course screens: read, replaced (or added
+  // to) for the given weeks. Defaults: empty, nothing.
+  THook<void(TypeTableIndices& selection)> LireSelectionCours;
+  THook<void(const TypeTableIndices& selection, bool ajouter, const TypeDomaineHebdomadaire& semaines)>
+      SelectionnerCours;
+  // Asks for confirmation and deletes the selected (or extracted) courses.
+  THook<void(Integer mode, Integer option)> SupprimerCoursSelectionnesOuExtraits;
+  // The selection dialog's Ctrl state (kept while it lost the focus with
+  // Ctrl held) and the course card's resource list last used (0: the first).
+  THook<bool()> EtatCtrlSelection;
+  THook<void()> EffacerEtatCtrlSelection;
+  THook<Integer()> ListeRessourcesFicheCours;
+  // The confirmation box with an optional check box ("do not ask again"):
+  // true when confirmed. Default: confirmed.
+  THook<bool(const std::string& texte, const std::string& caseACocher, bool& coche)> DemanderConfirmation{
+      [](const std::string&, const std::string&, bool&) { return true; }};
+  // The application's print-definition registry, made on first use.
+  // Default: none.
+  THook<TDefinitionImpression*()> DefinitionImpression;
+  // The presence editors laid over the list rows leave their parent
+  // before the list is rebuilt. Default: nothing.
+  THook<void()> DetacherEditeursPresence;
+  // Extracts again the resources selected in the current list. Default: nothing.
+  THook<void()> ExtraireRessourcesSelectionnees;
+  // The keys of the main work group's current tab and display
+  // (display/OngletsCourants.h, filled by InstallerAffichage). Default: "".
+  THook<std::string()> CleOngletCourant;
+  THook<std::string()> CleAffichageCourant;
+};
+extern TServicesHotesAffichage ServicesHotesAffichage;
+
+// The session works in consultation mode (working mode 2): nothing may be
+// entered or changed.
+bool EnConsultation();
+
+// Shortcut for the confirmation box without a check box.
+bool DemanderConfirmation(const std::string& texte);
+
+// The main window's week bar is rebuilt at its next refresh while this is
+// set; the grids raise it after every change of what it shows.
+extern bool BarreSemainesAReconstruire;

@@ -1,0 +1,4 @@
+#include "viewmodel/common/HotesParametres.h"
+
+TServicesDialoguesParametres ServicesDialoguesParametres;
+TServicesBarrePeriode ServicesBarrePeriode;
