@@ -76,9 +76,13 @@ TFicheAffichageServices::TFicheAffichageServices(TComponent* owner) : TQSSkinFra
   FicheServices = this;
   AffichageServicesActif = true;
   CalculInterrompu = false;
+}
+
+bool TFicheAffichageServices::Construire() {
   SetBounds(0, 0, 896, 645);
   CreerControles();
   ActualiserHintsNiveaux();
+  return true;
 }
 
 TFicheAffichageServices::~TFicheAffichageServices() {

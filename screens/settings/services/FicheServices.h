@@ -114,6 +114,9 @@ class TFicheAffichageServices : public TQSSkinFrame, public IAffichageFiche {
   void DessinerTitreSousFamille(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   void DessinerSousFamille(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
 
+ protected:
+  bool Construire() override;
+
  private:
   void RemplirJours();
   void CreerControles();

@@ -3,17 +3,30 @@ open a submenu show their text, and the pointer on "Dépositionner" opens
 its submenu; a course chosen in the course list shows the course card
 whole on the screen, below the menus and the tabs, with its close,
 legend, mail, memo and enlarge buttons; Fichier > Quitter answered Non
-leaves the base as it was. Started again, in the courses' tab each
-display button shows (an area, a hint) and a click on it brings its
-display."""
+leaves the base as it was. Started again, in every tab each display
+button shows (an area, a hint) and a click on it brings its display,
+drawn (not one flat colour); afterwards the menu bar still opens."""
 
 import parcours
 
 BOUTONS_FICHE = ("BoutonFermer", "BtnLegende", "BtnEnvoyerMail", "BtnMemo", "BtnEtendre")
 
 
+def zone_affichage(p):
+    """The main window's area below the tab strip, where a display shows."""
+    f = p.fenetre_principale().rect
+    bande = p.bande_onglets().rect_visible
+    return parcours.Rect((f.x, bande.bas, f.l, f.y + f.h - bande.bas))
+
+
+def part_couleur_dominante(image, rect):
+    zone = image.crop((rect.x, rect.y, rect.droite, rect.bas)).convert("RGB")
+    couleurs = zone.getcolors(maxcolors=zone.width * zone.height)
+    return max(n for n, _ in couleurs) / float(zone.width * zone.height)
+
+
 def boutons_affichage(p):
-    for cle in ("COURS",):
+    for cle, _ in p.onglets():
         p.ouvrir_onglet(cle)
         affichages = p.affichages()
         if not affichages:
@@ -22,7 +35,17 @@ def boutons_affichage(p):
             if not bulle:
                 raise parcours.EchecParcours("the display button %r of the tab %r has no hint" % (a, cle))
             p.ouvrir_affichage(a)
+            image = p.capture("affichage-%s-%s" % (cle, a))
+            message = next((f for f in p.ecran().affichees() if f.modale), None)
+            if message:
+                raise parcours.EchecParcours("the display %s of the tab %s opens the window %r: %s"
+                                             % (a, cle, message.titre, p.texte_fenetre(message)))
+            part = part_couleur_dominante(image, zone_affichage(p))
+            if part > 0.985:
+                raise parcours.EchecParcours("the display %s of the tab %s is drawn in one colour (%.1f %% of its area)"
+                                             % (a, cle, 100 * part))
         p.capture("affichages-" + cle)
+    p.ouvrir_onglet("COURS")
     p.ouvrir_affichage("LISTE")
 
 
@@ -80,11 +103,11 @@ def parcours_fenetre_principale():
         apres = p.lire_base()
         if [c["place"] for c in apres["cours"]] != [c["place"] for c in avant["cours"]]:
             raise parcours.EchecParcours("the courses' places changed although nothing was saved")
-        # Started again: the display buttons. Once some displays were shown
-        # the menu bar no longer opens, so this comes last.
+        # Started again: every tab's display buttons, then the menu bar.
         p.lancer_programme()
         p.connecter()
         boutons_affichage(p)
+        p.quitter(reponse="Non")
 
 
 if __name__ == "__main__":

@@ -128,7 +128,7 @@ class AffichageServices : public coursdetest::BaseDeCours {
     forme_ = NewForm<TForm>();
     forme_->SetBorderStyle(bsNone);
     forme_->SetBounds(0, 0, 900, 420);
-    auto* f = new TFicheAffichageServices(forme_);
+    auto* f = TQSCustomFrame::Creer<TFicheAffichageServices>(forme_);
     f->SetParent(forme_);
     f->InitialiserFiche();
     TypeTailleAffichage taille{};
