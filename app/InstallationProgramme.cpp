@@ -71,7 +71,7 @@
 #include "print/resources/InstallationImpressionRessources.h"
 #endif
 #ifdef QUILLON_IMPRESSION_LISTES
-#include "print/lists/FicheImpCoursDeRessource.h"
+#include "print/lists/coursderessource/FicheImpCoursDeRessource.h"
 #include "print/lists/InstallationImpressionListes.h"
 #include "print/modele/SuiviHebdomadaireCFA.h"
 #ifdef QUILLON_IMPRESSION_GRILLES

@@ -33,7 +33,7 @@
 #include "platform/qt/Forms.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/OutilsPDF.h"
-#include "print/lists/FicheImpEnseignantRealiseParSemaine.h"
+#include "print/lists/cfa/FicheImpEnseignantRealiseParSemaine.h"
 #include "print/lists/OuvertureImpression.h"
 #include "print/modele/SuiviHebdomadaireCFA.h"
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"

@@ -26,7 +26,7 @@
 #include "database/RecordStore.h"
 #include "platform/qt/Forms.h"
 #include "print/framework/DefinitionImpressionClient.h"
-#include "print/lists/FicheImpCoursDeRessource.h"
+#include "print/lists/coursderessource/FicheImpCoursDeRessource.h"
 #include "print/lists/OuvertureImpression.h"
 #include "print/modele/OptionsCoursDeRessource.h"
 #include "screens/courses/EcrAffCoursDeRessource.h"

@@ -1,0 +1,93 @@
+#include "print/resources/cours/FicheImpChoixRessourceCours.h"
+
+#include "data/courses/SupParco.h"
+#include "data/resources/SupEleve.h"
+#include "data/resources/SupRessource.h"
+#include "database/RecordStore.h"
+#include "framework/Traduction.h"
+#include "platform/qt/StdCtrls.h"
+#include "print/framework/DefinitionImpressionClient.h"
+#include "print/framework/ImpressionUtil.h"
+#include "print/options/DefinitionsImpression.h"
+#include "print/options/ImpressionCommunZV.h"
+#include "print/options/OptionsRapport.h"
+#include "ui/controls/CreationControles.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/common/HotesAffichage.h"
+
+namespace {
+
+std::string Crochet(const THook<std::string()>& h) { return h ? h() : std::string(); }
+
+bool RienAImprimer(Byte genre) {
+  switch (genre) {
+    case GenreImpEnseignants: return CompterRessourcesDeGenre(GenreProfesseur, 1) == 0;
+    case GenreImpDiplomes: return CompterRessourcesDeGenre(GenreClasse, 1) == 0;
+    case GenreImpEtudiants: return !Eleves() || XiNombreFiches(Eleves()) == 0;
+    case GenreImpRegroupements: return CompterRessourcesDeGenre(GenreGroupe, 1) == 0;
+    default: return true;
+  }
+}
+
+TOptionsImpressionCommun* Communes() {
+  TDefinitionImpressionClientSW* d = DefinitionImpressionProgramme();
+  return d ? &d->OptionsCommunes() : nullptr;
+}
+
+TQSbsSkinButton* Bouton(TWinControl* parent, Integer y) {
+  auto* b = CreerControle<TQSbsSkinButton>(parent, 40, y, 260, 28);
+  b->UseSkinSize = false;
+  b->SetCharteGraphique(false);
+  return b;
+}
+
+}  // namespace
+
+TFicheImpChoixRessourceCours::TFicheImpChoixRessourceCours(TComponent* owner) : TQSSkinFormImpression(owner) {
+  SetCaption("Impression de la liste des regroupements");
+  SetWidth(340);
+  SetHeight(190);
+  GenreImpression = TConvertisseurGenreImp::GenreDeCleOnglet(Crochet(ServicesHotesAffichage.CleOngletCourant));
+  if (RienAImprimer(GenreImpression)) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
+  LabelChoix = CreerControle<TLabel>(this, 20, 15, 300, 20);
+  LabelChoix->SetCaption("Choisissez votre impression :");
+  ButtonCumul = Bouton(this, 45);
+  ButtonCumul->SetCaption("Liste des cours cumules");
+  ButtonCumul->OnClick = [this](TObject*) { Choisir(0); };
+  ButtonOWK = Bouton(this, 85);
+  ButtonOWK->SetCaption("Emploi du temps en liste");
+  ButtonOWK->OnClick = [this](TObject*) { Choisir(1); };
+  CheckBoxNePlusAfficher = CreerControle<TQSSkinCheckBox>(this, 20, 130, 300, 20);
+  CheckBoxNePlusAfficher->SetCaption("Ne plus afficher cette fen\xEAtre");
+  CheckBoxNePlusAfficher->OnClick = [this](TObject*) { CheckBoxNePlusAfficherClick(); };
+  OnShow = [this](TObject*) { FormShow(); };
+}
+
+void TFicheImpChoixRessourceCours::FormShow() {
+  static const char* const ressources[4] = {"SupConstEnseignants", "SupConstDiplomes1", "SupConstEtudiants",
+                                            "SupConstRegroupements"};
+  const Integer k = Integer(GenreImpression) - GenreImpEnseignants;
+  SetCaption(TraduireCle("EcrImpChoixRessourceCoursImpressionDelaListeDes") +
+             (k >= 0 && k < 4 ? " " + TraduireCle(ressources[k]) : std::string()));
+  LabelChoix->SetCaption(TraduireCle("SupImpressionChoisissezVotreImpression"));
+  ButtonCumul->SetCaption(TraduireCle("EcrImpChoixRessourceListeDesCours"));
+  ButtonOWK->SetCaption(TraduireCle("EcrImpChoixRessourceEmploiDuTempsEnListe"));
+  CheckBoxNePlusAfficher->SetCaption(TraduireCle("EcrImpChoixRessourceCoursNePlusAfficher"));
+  const TOptionsImpressionCommun* c = Communes();
+  CocherSansEvenement(CheckBoxNePlusAfficher, c && !c->AfficherChoixRessourceCours(GenreImpression));
+}
+
+void TFicheImpChoixRessourceCours::Choisir(Byte mode) {
+  Hide();
+  Byte parametre = mode;
+  const std::string chemin = Crochet(ServicesHotesAffichage.CleOngletCourant) + "." +
+                             Crochet(ServicesHotesAffichage.CleAffichageCourant) + ".IMPCOURSDERESSOURCE";
+  OuvrirImpressionHook(chemin, &parametre);
+  Close();
+}
+
+void TFicheImpChoixRessourceCours::CheckBoxNePlusAfficherClick() {
+  if (TOptionsImpressionCommun* c = Communes())
+    c->DefinirChoixRessourceCours(GenreImpression, !CheckBoxNePlusAfficher->Checked());
+}

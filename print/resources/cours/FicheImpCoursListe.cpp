@@ -1,0 +1,510 @@
+#include "print/resources/cours/FicheImpCoursListe.h"
+
+#include <algorithm>
+#include <set>
+
+#include "data/courses/CommandesCours.h"
+#include "data/courses/SupCours.h"
+#include "data/courses/SupRelationParenteCours.h"
+#include "data/resources/EffectifsRessources.h"
+#include "data/resources/SupParametres.h"
+#include "data/resources/Sites.h"
+#include "database/Proprietes.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/SupColon.h"
+#include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "platform/qt/WinApi.h"
+#include "print/framework/ImpressionDessin.h"
+#include "print/options/ProprietesImpression.h"
+#include "print/lists/ImagesEtatsCours.h"
+#include "print/lists/CellulesImpression.h"
+#include "print/modele/LectureCoursListe.h"
+#include "screens/courses/EcrSelectionAvecCoche.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/controls/GraphPan.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "ui/skin/dialogs/QSSkinListeParametrable.h"
+#include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/EtatsCours.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TriCours.h"
+
+namespace {
+
+constexpr Extended RetraitMm = 5.0;
+
+bool SitesEnUsage() { return SitesInstance() && SitesInstance()->SitesUtilises(); }
+
+// The course position and the course list's order given back whatever
+// happens while filling.
+class TGardeListeCours {
+ public:
+  TGardeListeCours() { EmpilerCoursCourant(); }
+  ~TGardeListeCours() {
+    Byte aFaire = TriCoursCle1 | TriCoursCle2;
+    TrierListeCours(aFaire, 0, false, false, true);
+    DepilerCoursCourant();
+  }
+  TGardeListeCours(const TGardeListeCours&) = delete;
+  TGardeListeCours& operator=(const TGardeListeCours&) = delete;
+};
+
+TFontStyles Styles(Byte s) {
+  TFontStyles f;
+  if (s & kStyleGras) f.Include(fsBold);
+  if (s & kStyleItalique) f.Include(fsItalic);
+  if (s & kStyleSouligne) f.Include(fsUnderline);
+  return f;
+}
+
+}  // namespace
+
+std::vector<Integer> LignesCoursAImprimer(Byte etats, const TypeTableIndices* selection, Integer nombre,
+                                          bool tout) {
+  std::set<Integer> positions;
+  // The position of a listed course, extracted or not.
+  auto position = [tout](Cardinal cours) -> Integer {
+    if (!tout) return LigneDeCours(cours);
+    if (cours == 0) return 0;
+    const TypeCours c = CopieCours(cours);
+    if (!(c.Visible && c.DansPeriode)) return 0;
+    return Integer(XiPositionDeFiche(TableCours(), cours, IndexCours::Liste));
+  };
+  auto retenir = [&](Integer ligne) {
+    const Cardinal cours = CoursDeLigne(ligne);
+    if (cours == 0 || !LireCours(cours)) return;
+    if (!EtatDansEnsemble(TableCours()->Etat, etats)) return;
+    positions.insert(ligne);
+    if (TableCours()->Genre == GC_Fils) {
+      const Integer pere = position(CoursPere());
+      if (pere > 0) positions.insert(pere);
+    }
+  };
+  if (selection) {
+    for (Cardinal i = 0; i < selection->NombreElements; ++i) retenir(LigneDeCours(selection->Elements[i]));
+  } else {
+    for (Integer p = 1; p <= nombre; ++p) retenir(p);
+  }
+  return {positions.begin(), positions.end()};
+}
+
+TGestionnaireColonnesCours::TGestionnaireColonnesCours(TQSSkinTransfert* transfert,
+                                                       TQSSkinListeParametrable* arrangement)
+    : TGestionnaireColonnes(transfert, ListeImpressionCours, arrangement) {
+  InitialiserCatalogue();
+}
+
+bool TGestionnaireColonnesCours::ColonneDisponible() {
+  const std::string cle = CleColonne();
+  if (cle == "ColCoursBidon") return false;
+  if (cle == "ColCoursSite") return SitesEnUsage();
+  if (cle == "ColCoursProf") return DroitConsulterEnseignants();
+  if (cle == "ColCoursPondT2") return GestionCFAListeCours();
+  return true;
+}
+
+bool TGestionnaireColonnesCours::ColonneObligatoire() {
+  const std::string cle = CleColonne();
+  return cle == "ColCoursDuree" || cle == "ColCoursMatiere" || cle == "ColCoursProf";
+}
+
+void TGestionnaireColonnesCours::MemoriserColonnes() {
+  TGestionnaireColonnes::MemoriserColonnes();
+  if (ApresChangement) ApresChangement();
+}
+
+void TGestionnaireColonnesCours::AppliquerChoixColonnes() {
+  TGestionnaireColonnes::AppliquerChoixColonnes();
+  if (ApresChangement) ApresChangement();
+}
+
+TDessinColonne EnteteArrangementCours(const std::string& cle) {
+  const bool palette = cle == "ColCoursCouleur";
+  return [cle, palette](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+    TCanvas* c = liste->Canvas();
+    c->FillRect(r);
+    if (TGraphic* g = palette ? ImageColonne("PaletteDesCouleurs") : nullptr) {
+      DessinerImageCentree(g, c, r);
+      return;
+    }
+    const TFontStyles avant = c->Font()->Style();
+    c->Font()->SetStyle({fsBold});
+    TRect zone = r;
+    zone.Right -= 8;
+    std::string titre;
+    TitreColonne(c, zone, ListeImpressionCours, cle, titre);
+    EcrireTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, titre, 0);
+    c->Font()->SetStyle(avant);
+  };
+}
+
+TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
+  SetCaption("Impression de la liste des cours");
+  if (NombreLignesListeCours() == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
+  PanelGroupBox = new TPanel(this);
+  PanelGroupBox->SetParent(this);
+  PanelGroupBox->SetBevelOuter(bvNone);
+  PanelGroupBox->SetParentColor(true);
+  PanelGroupBox->SetAlign(alTop);
+  PanelGroupBox->SetHeight(180);
+  GroupBoxDetaillerCours = new TQSSkinGroupBox(PanelGroupBox);
+  GroupBoxDetaillerCours->SetParent(PanelGroupBox);
+  GroupBoxDetaillerCours->SetAlign(alTop);
+  GroupBoxDetaillerCours->SetHeight(90);
+  CheckBoxRedondance = CaseOptionListe(GroupBoxDetaillerCours);
+  CheckBoxCoursParSeance = CaseOptionListe(GroupBoxDetaillerCours);
+  CheckBoxCoursParPeriode = CaseOptionListe(GroupBoxDetaillerCours);
+  // The capacity line.
+  PanelSigneCapacite = new TPanel(this);
+  PanelSigneCapacite->SetParent(this);
+  PanelSigneCapacite->SetBevelOuter(bvNone);
+  PanelSigneCapacite->SetParentColor(true);
+  PanelSigneCapacite->SetBounds(55, 293, 440, 44);
+  auto etiquette = [this](Integer x, Integer largeur) {
+    auto* l = new TLabel(PanelSigneCapacite);
+    l->SetParent(PanelSigneCapacite);
+    l->SetBounds(x, 2, largeur, 16);
+    return l;
+  };
+  LabelSalle = etiquette(0, 60);
+  LabelOuvreGuillemet = etiquette(62, 8);
+  LabelSigneCapacite = etiquette(70, 10);
+  LabelFermerGuillemet = etiquette(80, 8);
+  LabelCapaciteInsuffisante = etiquette(92, 340);
+  LabelOuvreGuillemet->SetCaption("\"");
+  LabelSigneCapacite->SetCaption("<");
+  LabelSigneCapacite->Font()->SetStyle({fsBold});
+  LabelSigneCapacite->Font()->SetColor(clRed);
+  LabelFermerGuillemet->SetCaption("\"");
+  CheckBoxImprimerSigneCapacite = new TQSSkinCheckBox(PanelSigneCapacite);
+  CheckBoxImprimerSigneCapacite->SetParent(PanelSigneCapacite);
+  CheckBoxImprimerSigneCapacite->SetBounds(0, 22, 400, 20);
+  // The two details exclude each other.
+  CheckBoxCoursParPeriode->OnClick = [this](TObject*) {
+    Options.ParPeriode = CheckBoxCoursParPeriode->Checked();
+    if (Options.ParPeriode && Options.ParSeance) {
+      Options.ParSeance = false;
+      CheckBoxCoursParSeance->SetCheckedSansNotification(false);
+    }
+  };
+  CheckBoxCoursParSeance->OnClick = [this](TObject*) {
+    Options.ParSeance = CheckBoxCoursParSeance->Checked();
+    if (Options.ParSeance && Options.ParPeriode) {
+      Options.ParPeriode = false;
+      CheckBoxCoursParPeriode->SetCheckedSansNotification(false);
+    }
+  };
+  CheckBoxRedondance->OnClick = [this](TObject*) { Options.Redondance = CheckBoxRedondance->Checked(); };
+  CheckBoxImprimerSigneCapacite->OnClick = [this](TObject*) {
+    Options.SigneCapacite = CheckBoxImprimerSigneCapacite->Checked();
+  };
+  GroupBoxContenuCours = new TQSSkinGroupBox(PanelGroupBox);
+  GroupBoxContenuCours->SetParent(PanelGroupBox);
+  GroupBoxContenuCours->SetAlign(alTop);
+  GroupBoxContenuCours->SetHeight(80);
+  LabelTexteEtatsCours = new TLabel(GroupBoxContenuCours);
+  LabelTexteEtatsCours->SetParent(GroupBoxContenuCours);
+  LabelTexteEtatsCours->SetBounds(10, 20, 170, 16);
+  PanelChoixEtats = new TPanel(GroupBoxContenuCours);
+  PanelChoixEtats->SetParent(GroupBoxContenuCours);
+  PanelChoixEtats->SetBounds(185, 20, 40, 16);
+  PanelChoixEtats->SetBevelOuter(bvNone);
+  PanelChoixEtats->SetShowHint(true);
+  BoutonChoixEtat = new TQSFlatBoutonImage(GroupBoxContenuCours);
+  BoutonChoixEtat->SetParent(GroupBoxContenuCours);
+  BoutonChoixEtat->SetBounds(230, 18, 18, 18);
+  BoutonChoixEtat->ChargerImage("Btn3Points");
+  BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };
+  PanelImageEtats = new TPanel(GroupBoxContenuCours);
+  PanelImageEtats->SetParent(GroupBoxContenuCours);
+  PanelImageEtats->SetBounds(10, 40, 112, 28);
+  PanelImageEtats->SetBevelOuter(bvLowered);
+  PanelImageEtats->SetShowHint(true);
+}
+
+TOptionsImpCoursListe LireOptionsImpCoursListe(const TProprietes* p) {
+  TOptionsImpCoursListe o;
+  if (!p) return o;
+  o.SigneCapacite = p->LireBooleen("AvecSigneCapacite", true);
+  o.ParSeance = p->LireBooleen("AvecCoursParSeance", false);
+  o.ParPeriode = p->LireBooleen("AvecCoursParPeriode", false) && !o.ParSeance;
+  o.Redondance = p->LireBooleen("AvecRedondance", false);
+  if (p->Existe("EtatsCoursImprimes")) {
+    props_imp::LireOctet(*p, "EtatsCoursImprimes", o.Etats);
+    o.Etats &= 0x3F;
+    if (o.Etats == 0) o.Etats = Byte(1u << EC_Place);
+  }
+  return o;
+}
+
+void EcrireOptionsImpCoursListe(TProprietes& p, const TOptionsImpCoursListe& o) {
+  props_imp::Ecrire(p, "AvecSigneCapacite", o.SigneCapacite);
+  props_imp::Ecrire(p, "AvecCoursParSeance", o.ParSeance);
+  props_imp::Ecrire(p, "AvecCoursParPeriode", o.ParPeriode);
+  props_imp::Ecrire(p, "AvecRedondance", o.Redondance);
+  props_imp::EcrireOctet(p, "EtatsCoursImprimes", o.Etats);
+}
+
+void TFicheImpCoursListe::LireOptions() {
+  TFicheImpressionListe::LireOptions();
+  Options = LireOptionsImpCoursListe(FProprietes);
+}
+
+void TFicheImpCoursListe::EcrireOptions() {
+  TFicheImpressionListe::EcrireOptions();
+  if (FProprietes) EcrireOptionsImpCoursListe(*FProprietes, Options);
+}
+
+void TFicheImpCoursListe::ApresMontrer() {
+  GroupBoxDetaillerCours->SetCaption(" " + TraduireCle("EcrImpCoursListeGBDetaillerCours") + " ");
+  GroupBoxContenuCours->SetCaption(" " + TraduireCle("EcrImpCoursListeCoursAImprimer") + " ");
+  LabelTexteEtatsCours->SetCaption(TraduireCle("EcrImpCoursListeEtatsCours"));
+  AfficherEtatsChoisis();
+  CheckBoxCoursParPeriode->SetCaption(TraduireCle("EcrImpCoursListeDetailCoursParPeriode"));
+  CheckBoxCoursParSeance->SetCaption(TraduireCle("EcrImpCoursListeDetailCoursParSeanceEnseignement"));
+  CheckBoxRedondance->SetCaption(TraduireCle("EcrImpCoursListeRepeterInfosRedondantes"));
+  CheckBoxImprimerSigneCapacite->SetCaption(TraduireCle("EcrImpCoursListeImprimerSigne"));
+  LabelSalle->SetCaption(TraduireCle("EcrImpCoursListeSalle"));
+  LabelCapaciteInsuffisante->SetCaption(TraduireCle("EcrImpCoursListeCapaciteInsuffisante"));
+  CheckBoxCoursParPeriode->SetCheckedSansNotification(Options.ParPeriode);
+  CheckBoxCoursParSeance->SetCheckedSansNotification(Options.ParSeance);
+  CheckBoxRedondance->SetCheckedSansNotification(Options.Redondance);
+  CheckBoxImprimerSigneCapacite->SetCheckedSansNotification(Options.SigneCapacite);
+  // The options and the capacity line on the panel's "Contenu" page.
+  if (TWinControl* contenu = QRVCLImprimante1->Pages[1]) {
+    PanelGroupBox->SetParent(contenu);
+    PanelGroupBox->SetAlign(alTop);
+    PanelSigneCapacite->SetParent(contenu);
+    PanelSigneCapacite->SetBounds(55, 293, PanelSigneCapacite->Width(), PanelSigneCapacite->Height());
+  }
+  if (auto* g = dynamic_cast<TGestionnaireColonnesCours*>(Gestionnaire()))
+    g->ApresChangement = [this] { ActiverSigneCapacite(); };
+  ActiverSigneCapacite();
+}
+
+void TFicheImpCoursListe::ActiverSigneCapacite() {
+  const bool salles = Imprimee("ColCoursSalle");
+  for (TControl* c : std::initializer_list<TControl*>{PanelSigneCapacite, LabelSalle, LabelOuvreGuillemet,
+                                                      LabelSigneCapacite, LabelFermerGuillemet,
+                                                      LabelCapaciteInsuffisante, CheckBoxImprimerSigneCapacite})
+    c->SetEnabled(salles);
+}
+
+void TFicheImpCoursListe::ChoisirEtats() {
+  if (ChoisirEtatsCours(Options.Etats)) AfficherEtatsChoisis();
+}
+
+void TFicheImpCoursListe::AfficherEtatsChoisis() {
+  // The states in the lists' order, their count out of six, their names as hint.
+  std::string noms;
+  Integer n = 0;
+  for (Byte rang = 1; rang <= NombreEtatsCours; ++rang) {
+    const Byte etat = EtatCoursDeRang(rang);
+    if (!EtatDansEnsemble(etat, Options.Etats)) continue;
+    noms += (n++ ? ", " : "") + TexteEtatCours(etat);
+  }
+  PanelChoixEtats->SetCaption(std::to_string(n) + "/" + std::to_string(NombreEtatsCours));
+  PanelChoixEtats->SetHint(noms);
+  AfficherImagesEtatsCours(PanelImageEtats, Options.Etats, 6);
+}
+
+void TFicheImpCoursListe::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {
+  selection = Cardinal(NombreCoursSelectionnesNonPeres());
+  extraction = Cardinal(NombreLignesListeCours());
+  tout = Cardinal(NombreCoursVisiblesDansPeriode());
+}
+
+std::unique_ptr<TGestionnaireColonnes> TFicheImpCoursListe::CreerGestionnaire() {
+  return std::make_unique<TGestionnaireColonnesCours>(ChoixColonnes, QSSkinListeParametrable);
+}
+
+void TFicheImpCoursListe::Regler() { QRVCLReport1.Couleur = !NoirEtBlanc(); }
+
+bool TFicheImpCoursListe::Imprimee(const std::string& cle) const {
+  if (!QSSkinListeParametrable) return true;
+  for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p)
+    if (QSSkinListeParametrable->NomColonneImprimee(p) == cle) return true;
+  return false;
+}
+
+Cardinal TFicheImpCoursListe::Remplir() {
+  TGardeListeCours garde;
+  Byte aFaire = TriCoursCle1 | TriCoursCle2;
+  TrierListeCours(aFaire, 1, false, false, true);
+  TypeTableIndices selection;
+  const bool choix = QRVCLImprimante1->RessourceSelection();
+  const bool tout = !choix && QRVCLImprimante1->RessourceTout();
+  if (choix)
+    if (IAffichageListe* l = InfosListes[TypeListeCours].Liste) l->LireSelection(selection);
+  const std::vector<Integer> positions =
+      LignesCoursAImprimer(Options.Etats, choix ? &selection : nullptr,
+                           tout ? NombreCoursVisiblesDansPeriode() : NombreLignesListeCours(), tout);
+  TableIndLiberer(selection);
+  TOptionsLignesCours o;
+  o.ParPeriode = Options.ParPeriode;
+  o.ParSeance = Options.ParSeance;
+  o.Redondance = Options.Redondance;
+  o.NoirEtBlanc = NoirEtBlanc();
+  o.LignesParPage = std::max<Cardinal>(LignesParPage(), 1);
+  o.PeriodeImprimee = Imprimee("ColCoursPeriode");
+  o.ProfImprime = Imprimee("ColCoursProf");
+  o.ClasseImprimee = Imprimee("ColCoursClasse");
+  o.SalleImprimee = Imprimee("ColCoursSalle");
+  o.RegroupementEnTete = TriCoursImpression[0] == colonne_cours::Regroupement;
+  o.PremiereDate = PremiereDateBase();
+  o.TexteSeanceMobile = TraduireCle("EcrImpEnseignantCoursSeanceMobile");
+  o.TexteSeancesMobiles = TraduireCle("EcrImpEnseignantCoursSeancesMobiles");
+  TConstructeurLignesCours b(o);
+  const TypeDomaineHebdomadaire travail = ServicesEffectifs.SemainesTravail();
+  for (Integer p : positions)
+    if (LireCours(CoursDeLigne(p))) b.AjouterCours(LireCoursImprimeCourant(travail, !NoirEtBlanc()));
+  lignes_ = std::move(b.Lignes);
+  return lignes_.Nombre();
+}
+
+void TFicheImpCoursListe::DefinirColonnes(TQRVCLBande& bande) {
+  if (!QSSkinListeParametrable) return;
+  for (Integer p = 1; p <= QSSkinListeParametrable->NombreColonnesImprimees(); ++p) {
+    const std::string cle = QSSkinListeParametrable->NomColonneImprimee(p);
+    const Extended largeur = QSSkinListeParametrable->LargeurColonneImprimee(p) / 10.0;
+    const Byte n = NumeroColonneCours(cle);
+    if (n < 1 || n > 25) continue;
+    bande.AjouterColonne(largeur, [this, cle, n](TQRVCLBande& b, Integer, TEtatLigne& e, TCanvas* c, TRect& r) {
+      if (e.EstLigneFixe) {
+        if (n == kColCouleur && !NoirEtBlanc() && ImageCelluleImpression(b, c, r, "PaletteDesCouleurs", clSilver))
+          return;
+        return EcrireEnteteColonne(b, c, r, ListeImpressionCours, cle);
+      }
+      if (!e.LigneLue) return;
+      const TLigneCours& l = lignes_.Courante();
+      if (l.Genre == 2) return;
+      const bool chaqueLigne = n == kColDuree || n == kColPeriode || n == kColProf || n == kColClasse || n == kColSalle;
+      const bool premiere = l.Genre == 0;
+      if (!premiere && !chaqueLigne && !Options.Redondance) {
+        if (l.LigneDuBas) TQRVCLBande::Cadre(c, r, kCoteBas, clBlack);
+        return;
+      }
+      const Integer h = r.Bottom - r.Top;
+      TRect bloc = r;
+      if (premiere) bloc.Bottom = r.Top + h * Integer(std::max<Cardinal>(l.Etendue, 1));
+      // The block's background on its first row (column 2 on every row).
+      if (premiere || n == kColDuree) {
+        const TRect fond = premiere && !chaqueLigne ? bloc : r;
+        if (n != kColPeriode && n != kColProf && n != kColClasse && n != kColSalle)
+          b.FondCellule(c, fond, l.Fonds[n], true);
+      }
+      const Integer retrait = b.Etat() ? b.Etat()->MmVersPixelsX(RetraitMm) : 0;
+      TRect zone = r;
+      const bool indentee = l.Indentation >= 2 && (n == kColMatiere || n == kColProf || n == kColClasse ||
+                                                   n == kColSalle || n >= kColDernierModifiant);
+      if (indentee) zone.Left = std::min(r.Right, r.Left + retrait);
+      std::string texte(l.Textes[n]);
+      Cardinal format = DT_LEFT;
+      switch (n) {
+        case kColDuree: case kColDureePlacee: case kColDureeAnnuelle: case kColJourHeure:
+        case kColEff: case kColEffCalcule: case kColPond: case kColPondT2:
+          format = DT_RIGHT;
+          break;
+        case kColMobile:
+          format = DT_CENTER;
+          break;
+        case kColFractionnement:
+          format = DT_CENTER;
+          if (premiere && l.AfficherFractionnement && !NoirEtBlanc())
+            if (TGraphic* i = ImageColonne(l.Fixe ? "CoursFixe" : "CoursVariable")) {
+              TDessinImp::DessinerImage(c, CarreCentreCellule(r), i, false, clWhite);
+              texte.clear();
+            }
+          break;
+        case kColEtat:
+          format = DT_CENTER;
+          if (premiere && l.AfficherEtat && !NoirEtBlanc())
+            if (const char* nom = ImageEtatCours(l.Etat))
+              if (TGraphic* i = ImageColonne(nom)) TDessinImp::DessinerImage(c, CarreCentreCellule(r), i, false, clWhite);
+          break;
+        case kColTypologie:
+        case kColMatiere: {
+          const TColor carre = n == kColTypologie ? l.CouleurTypologie : l.CouleurMatiere;
+          if (premiere && !NoirEtBlanc() && !texte.empty() && carre != clWhite) {
+            const Integer cote = b.Etat() ? b.Etat()->MmVersPixelsX(1.5) : h / 3;
+            const TRect boite{zone.Left + (retrait - cote) / 2, r.Top + (h - cote) / 2,
+                              zone.Left + (retrait + cote) / 2, r.Top + (h + cote) / 2};
+            b.FondCellule(c, boite, carre, true);
+            TQRVCLBande::Cadre(c, boite, CotesCellule, clBlack);
+            zone.Left = std::min(r.Right, zone.Left + retrait);
+          }
+          break;
+        }
+        case kColSalle:
+          if (l.CapaciteInsuffisante && Options.SigneCapacite && !texte.empty()) {
+            b.CouleurTexte(c, NoirEtBlanc() ? clBlack : clRed, TFontStyles{fsBold});
+            TQRVCLBande::EcrireTexte(c, zone, "<", DT_LEFT | DT_VCENTER | DT_SINGLELINE, false, "");
+            zone.Left = std::min(zone.Right, zone.Left + c->TextWidth("< "));
+          }
+          break;
+        case kColSite:
+          // In colour, the site's triangle in a box 4/5 of the row high,
+          // inset by a fifth of it; the text after the box.
+          if (premiere && !NoirEtBlanc() && l.AUnSite && !texte.empty()) {
+            const Integer cote = h * 4 / 5, marge = h / 5;
+            const TRect boite{r.Left + marge, r.Top + marge, std::min(r.Right, r.Left + marge + cote),
+                              std::min(r.Bottom, r.Top + marge + cote)};
+            const Integer milieu = (boite.Left + boite.Right) / 2;
+            const Integer sommet = boite.Top + (boite.Bottom - boite.Top) / 4;
+            c->Brush()->SetStyle(bsSolid);
+            c->Brush()->SetColor(l.CouleurSite);
+            c->Pen()->SetColor(clBlack);
+            c->Polygon({{milieu, sommet}, {boite.Right, boite.Bottom}, {boite.Left, boite.Bottom}});
+            c->Brush()->SetStyle(bsClear);
+            zone.Left = std::min(r.Right, boite.Right + marge);
+          }
+          break;
+        case kColProprietaire:
+          if (premiere && l.ProtectionAffichee) {
+            const TRect marque{r.Left, r.Top, std::min(r.Right, r.Left + retrait), r.Bottom};
+            TGraphic* i = NoirEtBlanc() ? nullptr : ImageColonne(l.Protege ? "PointRougeEnRelief" : "PointVertEnRelief");
+            if (i) {
+              TDessinImp::DessinerImage(c, CarreCentreCellule(marque), i, false, clWhite);
+            } else {
+              b.CouleurTexte(c, clBlack, TFontStyles{});
+              TQRVCLBande::EcrireTexte(c, marque, l.Protege ? "(R)" : "(V)",
+                                       DT_LEFT | DT_VCENTER | DT_SINGLELINE, false, "");
+            }
+          }
+          zone.Left = std::min(r.Right, r.Left + retrait);
+          break;
+        default:
+          break;
+      }
+      if (!texte.empty()) {
+        TColor couleur = l.CouleursPolice[n];
+        Byte styles = l.Styles[n];
+        if (n == kColSite) {
+          couleur = l.SiteDetermine ? clBlack : clRed;
+          if (l.SiteItalique) styles |= kStyleItalique;
+        }
+        b.CouleurTexte(c, couleur, Styles(styles));
+        TQRVCLBande::EcrireTexte(c, zone, texte, format | DT_VCENTER | DT_SINGLELINE, true, ".");
+      }
+      // A group of a cut course: a grey line where it meets the previous one.
+      if (premiere && chaqueLigne && n != kColDuree && (l.Cotes == kCotesOuverts || l.Cotes == kCotesOuvertHaut))
+        TQRVCLBande::Cadre(c, r, kCoteHaut, clGray);
+      if (premiere && (!Options.Redondance || premiere)) {
+        TQRVCLBande::Cadre(c, chaqueLigne ? r : bloc,
+                           chaqueLigne ? Byte(l.Cotes & (kCoteHaut | kCoteGauche | kCoteDroit)) |
+                                             (l.Etendue <= 1 ? (l.Cotes & kCoteBas) : 0)
+                                       : l.Cotes,
+                           clBlack);
+      } else {
+        TQRVCLBande::Cadre(c, r, Byte(kCoteGauche | kCoteDroit | (l.LigneDuBas ? kCoteBas : 0)), clBlack);
+      }
+    });
+  }
+}
