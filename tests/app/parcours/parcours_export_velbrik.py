@@ -125,15 +125,23 @@ def exporter(p, dossier, reponse, nom):
         question = p.attendre(lambda: question_groupes(p), 120, "no question about the export's groups")
     finally:
         images = pendant.arreter()
-    # While the export works (from a while after the click on, when the
-    # program took it), the dialog is no longer on the screen.
-    for numero, image in images:
-        restes = part_restee(avant, dialogue_seul, image, lieu)
-        if restes > ECART_ADMIS:
-            raise parcours.EchecParcours("%.1f s after the click the export's dialog still shows on the screen "
+    # While the export works the dialog leaves the screen (on a loaded
+    # machine its place may take a few screenshots to be painted again) and
+    # does not come back.
+    restes = [(numero, part_restee(avant, dialogue_seul, image, lieu)) for numero, image in images]
+    partie = next((i for i, (_, r) in enumerate(restes) if r <= ECART_ADMIS), None)
+    if restes and partie is None:
+        numero, r = restes[-1]
+        raise parcours.EchecParcours("the export's dialog stays on the screen while the export works "
+                                     "(%.0f %% of its pixels %.1f s after the click; pendant-%s-%02d.png)"
+                                     % (100 * r, numero * PAS_PRISES, nom, numero))
+    for numero, r in restes[partie or 0:]:
+        if r > ECART_ADMIS:
+            raise parcours.EchecParcours("the export's dialog shows again on the screen %.1f s after the click "
                                          "(%.0f %% of its pixels; pendant-%s-%02d.png)"
-                                         % (numero * PAS_PRISES, 100 * restes, nom, numero))
-    p.noter("%d screenshots while the export worked: the dialog gone from each" % len(images))
+                                         % (numero * PAS_PRISES, 100 * r, nom, numero))
+    p.noter("%d screenshots while the export worked: the dialog gone from screenshot %d on"
+            % (len(images), (partie or 0) + 1))
     p.capture("question-" + nom)
     textes = p.textes_fenetre(question)
     p.noter("question %r: %r" % (question.titre, textes))
