@@ -156,7 +156,9 @@ TEST_F(Composition, ListSplitterAndDetailSideBySide) {
   EXPECT_EQ(PasEcran, (std::array<Integer, 2>{3, 3}));
   EXPECT_EQ(IndexPasLargeur, 2);
   EXPECT_EQ(InfosListes[TypeListeProfesseurs].Liste, dynamic_cast<IAffichageListe*>(liste()));
-  EXPECT_EQ(journal, (std::vector<std::string>{"liste menu", "liste initialiser", "liste actualiser -",
+  // The list refreshed keeping the selection its initialisation applied
+  // (the keep flag is on from start-up).
+  EXPECT_EQ(journal, (std::vector<std::string>{"liste menu", "liste initialiser", "liste actualiser conserver",
                                                "fiche initialiser", "fiche actualiser 1"}));
   EXPECT_FALSE(composition()->Occupee());
 }
@@ -246,10 +248,15 @@ TEST_F(Composition, AReturnToTheListDuringTheChangeMakesNoDetailAndFollowsWithTh
 
 TEST_F(Composition, RefreshGoesToTheListShownElseToTheDetail) {
   composition()->Afficher(affichage, panneau);
-  journal.clear();
-  RafraichirAffichageCourant(true, true, false, 0);
-  EXPECT_EQ(journal, (std::vector<std::string>{"liste actualiser conserver"}));
-  EXPECT_FALSE(ConserverSelectionListe);
+  // The keep flag is the refresh's own and goes back to what it was.
+  gardes.Keep(ConserverSelectionListe);
+  for (const bool avant : {false, true}) {
+    ConserverSelectionListe = avant;
+    journal.clear();
+    RafraichirAffichageCourant(true, !avant, false, 0);
+    EXPECT_EQ(journal, (std::vector<std::string>{avant ? "liste actualiser -" : "liste actualiser conserver"}));
+    EXPECT_EQ(ConserverSelectionListe, avant);
+  }
   journal.clear();
   RafraichirAffichageCourant(false, true, false, 1);
   EXPECT_EQ(journal, (std::vector<std::string>{"fiche actualiser 1"}));

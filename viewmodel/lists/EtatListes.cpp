@@ -25,7 +25,7 @@ std::array<Cardinal, NombreGenresOnglet> FamillesInitiales() { return {1, 1, 1, 
 
 std::array<TypeInfosListe, NombreTypesListe> InfosListes = InfosInitiales();
 Byte TypeListeCourante = 0;
-bool ConserverSelectionListe = false;
+bool ConserverSelectionListe = true;
 Byte GenreListeCourante = 0;
 std::array<bool, NombreOptionsComposition> OptionsComposition = OptionsInitiales();
 std::array<Cardinal, NombreGenresOnglet> FamilleAfficheeParGenre = FamillesInitiales();
@@ -83,7 +83,7 @@ void ReinitialiserEtatListes() {
     i.Liste = &listeParDefaut;
   }
   TypeListeCourante = 0;
-  ConserverSelectionListe = false;
+  ConserverSelectionListe = true;
   GenreListeCourante = 0;
   InitialiserOptionsComposition();
   InitialiserFamillesAffichees();

@@ -63,7 +63,12 @@ IAffichageListe* ListeParDefaut();
 // made and puts 0 back when it is freed.
 extern Byte TypeListeCourante;
 // While set, a list keeps its own selection across a rebuild (see
-// RafraichirAffichageCourant, display/Composition.h).
+// RafraichirAffichageCourant, display/Composition.h) and its selection
+// handling memorises what the user selected, which makes the first
+// selected row's element current. Set from start-up: the refreshes that
+// apply the memorised selection instead (after a deletion, a visibility
+// change, the course list under the select-on-grid mode) clear it for
+// their own length only.
 extern bool ConserverSelectionListe;
 
 // Resource kind (0 teachers, 1 groups, 2 classes, 5 rooms) of the resource

@@ -680,7 +680,12 @@ void TFicheListeElementsCursus::DupliquerSelection() {
   TypeTableIndices& affichee = InfosListes[TypeListe()].SelectionAffichee;
   TableIndVider(affichee);
   for (Cardinal c : copies) TableIndInsererTrie(c, affichee);
+  // The list rebuilt without a selection, the copies' rows selected, then
+  // refreshed again, the selection followed (whether the list keeps its
+  // own selection or applies the memorised one).
   liste_->ViderSelection();
+  Actualiser(false);
+  AppliquerSelection(affichee);
   Actualiser(true);
 }
 

@@ -60,11 +60,12 @@ TEST(ReglagesRelusScenarioInterne, LaRessourceCouranteEtLesTrisDesCursusRevienne
   // modules by code.
   ASSERT_TRUE(ecran->ActiverAffichage("PROFESSEURS", "LISTE", true, false));
   ExtraireRessourcesAffichage(0, GenreProfesseur, {});
-  // The list refreshed on Martin's line as its selection.
+  // Martin's line selected in the list, which is refreshed following it.
   TypeInfosListe& professeurs = InfosListes[TypeListeProfesseurs];
   ASSERT_NE(professeurs.Liste, nullptr);
   TableIndVider(professeurs.SelectionAffichee);
   TableIndAjouter(LigneDe(martin), professeurs.SelectionAffichee);
+  professeurs.Liste->AppliquerSelection(professeurs.SelectionAffichee);
   professeurs.Liste->Actualiser(true);
   ASSERT_EQ(professeurs.ElementCourant, martin);
   ModifierColonneTriDeListe(ListeCursus, TriCursusDuree);

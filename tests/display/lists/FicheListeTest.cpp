@@ -176,6 +176,35 @@ TEST_F(FicheListeTest, RowsAndRanksAndTheSelectionBothWays) {
     }
 }
 
+// As the program starts (the lists' state put back as at start-up): a
+// click on a row makes its element current and memorises the selection,
+// which the next display's list selects again, however it is refreshed.
+TEST_F(FicheListeTest, AClickFromTheStartUpStateMakesItsRowCurrentAndIsMemorised) {
+  ReinitialiserEtatListes();
+  FicheEssai* f = Creer(0, 2);
+  f->liste->ViderSelection();
+  f->liste->SelectionnerLigne(2);
+  f->liste->SurSelection(f->liste);
+  const TypeInfosListe& infos = InfosListes[TypeSalles];
+  EXPECT_EQ(infos.ElementCourant, 20u);
+  EXPECT_EQ(f->courants, std::vector<Cardinal>{20});
+  ASSERT_EQ(infos.SelectionAffichee.NombreElements, 1u);
+  EXPECT_EQ(infos.SelectionAffichee.Elements[0], 20u);
+  delete f;
+  for (const bool suivre : {false, true}) {
+    SCOPED_TRACE(suivre);
+    f = Creer(0, 2);
+    f->AppliquerSelection(infos.SelectionAffichee);
+    f->Actualiser(suivre);
+    TEnsembleNumeros lue;
+    f->LireSelection(lue);
+    ASSERT_EQ(lue.NombreElements, 1u);
+    EXPECT_EQ(lue.Elements[0], 20u);
+    EXPECT_EQ(infos.ElementCourant, 20u);
+    delete f;
+  }
+}
+
 // The refresh selects the memorised selection unless the list keeps its
 // own; the selection handling makes the first selected row's element
 // current.
