@@ -32,6 +32,8 @@ ECART_ADMIS = 0.02
 # DEBUT_PRISES seconds after the click on "Exporter" (the program has taken
 # the click by then).
 PAS_PRISES, DEBUT_PRISES = 0.2, 1.0
+# The height of a dialog's title band, drawn by the program at its top.
+HAUTEUR_BANDE = 18
 
 
 def fichiers_velbrik(dossier):
@@ -128,7 +130,11 @@ def exporter(p, dossier, reponse, nom):
     # While the export works the dialog leaves the screen (on a loaded
     # machine its place may take a few screenshots to be painted again) and
     # does not come back.
-    restes = [(numero, part_restee(avant, dialogue_seul, image, lieu)) for numero, image in images]
+    # Read on the dialog's title band: the list under the dialog changes
+    # while the export works (the courses split by week, then put back), and
+    # its light rows can match the dialog's background pixel for pixel.
+    bande = parcours.Rect((lieu.x, lieu.y, lieu.l, HAUTEUR_BANDE))
+    restes = [(numero, part_restee(avant, dialogue_seul, image, bande)) for numero, image in images]
     partie = next((i for i, (_, r) in enumerate(restes) if r <= ECART_ADMIS), None)
     if restes and partie is None:
         numero, r = restes[-1]
