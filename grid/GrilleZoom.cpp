@@ -568,6 +568,14 @@ void TGrilleZoom::Resize() {
   for (auto& j : journees_) j->PlacerBlocs();
 }
 
+void TGrilleZoom::ApresDisposition() {
+  TCustomGrilleZoom::ApresDisposition();
+  if (ColWidth() == largeurCellulesBlocs_ && RowHeight() == hauteurCellulesBlocs_) return;
+  largeurCellulesBlocs_ = ColWidth();
+  hauteurCellulesBlocs_ = RowHeight();
+  for (auto& j : journees_) j->PlacerBlocs();
+}
+
 // --- titles -------------------------------------------------------------------------------------
 
 void InitialiserGrilleHoraire(TGrilleZoom* grille, const TypeDomaineHebdomadaire& semaines, Integer lignes,

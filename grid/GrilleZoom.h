@@ -268,6 +268,9 @@ class TGrilleZoom : public TCustomGrilleZoom {
 
  protected:
   void Resize() override;
+  // A layout that changed the cells' size (a new count of visible rows or
+  // columns) moves every cell: the course blocks follow theirs.
+  void ApresDisposition() override;
 
  private:
   void CompterAxe(Integer nombre);
@@ -279,6 +282,7 @@ class TGrilleZoom : public TCustomGrilleZoom {
   std::unique_ptr<TBlocMeilleurePlace> blocMeilleurePlace_;
   TCadreGrille cadre_ = TCadreGrille::Aucun;
   Integer rang_ = 0;
+  Integer largeurCellulesBlocs_ = 0, hauteurCellulesBlocs_ = 0;  // the cells' size at the last layout
 };
 
 // Sets a grid's counts, cells per line, orientation, lines and its day and

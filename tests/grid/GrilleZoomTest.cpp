@@ -345,6 +345,32 @@ TEST_F(GrilleZoomTest, DaysOutOfViewHideTheirBlocks) {
   EXPECT_FALSE(mardi->FormeVisible());
 }
 
+// A layout that changes the cells' size (fewer or more visible rows or
+// columns, as the weekly planning sets them after its resize) moves the
+// course blocks with their cells: each stays over its own cells, inside the
+// cell window.
+TEST_F(GrilleZoomTest, BlocksFollowTheirCellsWhenTheVisibleCountChanges) {
+  struct Cas {
+    Integer Colonnes, Lignes;
+  };
+  TBlocCours* lundi = BlocDe(0, base.CoursA);
+  TBlocCours* vendredi = BlocDe(4, base.Fils[0]);
+  ASSERT_NE(lundi, nullptr);
+  ASSERT_NE(vendredi, nullptr);
+  for (const Cas& c : {Cas{5, 10}, Cas{3, 10}, Cas{3, 40}, Cas{5, 20}}) {
+    grille->SetVisibleCol(c.Colonnes);
+    grille->SetVisibleRow(c.Lignes);
+    const TRect fenetre = grille->FenetreCellules()->BoundsRect();
+    for (const auto& [bloc, zone] : {std::pair{lundi, TRect{0, 2, 0, 4}}, std::pair{vendredi, TRect{4, 12, 4, 14}}}) {
+      const TRect forme = bloc->FormeCours()->BoundsRect();
+      EXPECT_EQ(forme, geometrie_grille::RectangleForme(grille->RectangleZone(zone)))
+          << c.Colonnes << " x " << c.Lignes << ", cells " << zone.Left << "," << zone.Top;
+      EXPECT_LE(forme.Bottom, fenetre.Height()) << c.Colonnes << " x " << c.Lignes;
+      EXPECT_LE(forme.Right, fenetre.Width()) << c.Colonnes << " x " << c.Lignes;
+    }
+  }
+}
+
 // As the program installs the grids: inside a batch of changes (nested
 // here) a course leaves the grids at its first change and comes back once,
 // where it is when the outermost batch closes; a course no longer placed
