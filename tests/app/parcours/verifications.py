@@ -130,7 +130,11 @@ TOLERANCE = 2
 
 
 def _defilant(c):
-    return c.j.get("defile", False) or c.classe in CONTENEURS_DEFILANTS
+    # A grid's title frame (TCadreLibelles) shows its titles' strip through a
+    # panel of its own, which the strip slides in as the grid's rows or
+    # columns scroll: the titles of the cells out of view are cut on purpose.
+    cadre_titres = c.classe == "TPanel" and c.parent is not None and c.parent.classe == "TCadreLibelles"
+    return c.j.get("defile", False) or c.classe in CONTENEURS_DEFILANTS or cadre_titres
 
 
 def _chevauchement_voulu(dessous, dessus):
