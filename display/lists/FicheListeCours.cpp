@@ -424,10 +424,14 @@ void TFicheListeCours2::AppliquerSelectionCoursListe() {
     TableIndLiberer(infos.SelectionAffichee);
     TableIndCopier(infos.Selection, infos.SelectionAffichee);
   }
-  if (infos.Selection.NombreElements > 0) RendreCourantPremierCours(infos.Selection);
+  MontrerSelectionCours(infos.Selection);
+  MettreAJourInfos();
+}
+
+void MontrerSelectionCours(const TypeTableIndices& selection) {
+  if (selection.NombreElements > 0) RendreCourantPremierCours(selection);
   RafraichirAffichageCourant(false, true, true, 0);
   ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
-  MettreAJourInfos();
 }
 
 void TFicheListeCours2::SupprimerSelection() {

@@ -44,6 +44,11 @@ class TQSFlatBoutonImage;
 class TQSSkinPanelTitre;
 struct TRect;
 
+// What follows a new selection of the course list, by hand or by a
+// command: its first course made current, the display refreshed (the grid
+// beside the list), the course card opened on it.
+void MontrerSelectionCours(const TypeTableIndices& selection);
+
 // The selection commands of the menus on the course list's selection: a
 // value asked (a pick list or a number), a yes/no question (the weeks that
 // may be modified told), then the value applied; nothing when the pick list

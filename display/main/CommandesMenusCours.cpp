@@ -19,6 +19,7 @@
 #include "display/CommandesMatieres.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/FicheAffichagePlanning.h"
+#include "display/lists/FicheListeCours.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/SupEtatsCommandes.h"
@@ -40,7 +41,6 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/lists/CellulesCours.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 #include "platform/qt/Forms.h"
@@ -116,12 +116,8 @@ TCibleSelectionnerTout CibleSelectionnerTout(Byte typeListe) {
 void SelectionnerTousCoursDeLaListe(bool sansPeres) {
   SelectionnerTousCours(sansPeres);
   // The card and the grid beside the list follow the new selection, as when
-  // rows are chosen by hand: its first course current, the detail frame
-  // refreshed, the card shown with every course selected.
-  const TypeTableIndices& selection = InfosListes[TypeListeCours].Selection;
-  if (selection.NombreElements > 0) RendreCourantPremierCours(selection);
-  RafraichirAffichageCourant(false, true, true, 0);
-  ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
+  // rows are chosen by hand.
+  MontrerSelectionCours(InfosListes[TypeListeCours].Selection);
 }
 
 void SelectionnerCoursDeLaGrille(const std::vector<Cardinal>& cours) {
