@@ -783,6 +783,14 @@ class Parcours:
         self.numero += 1
         chemin = os.path.join(self.ecrans, "%02d-%s.png" % (self.numero, re.sub(r"[^\w.-]+", "_", nom)))
         ecran = self.ecran_stable() if verifier else None
+        if ecran:
+            # The window manager maps a window the program has just shown a
+            # little later: the checks read the screen once it had that time
+            # (a window that stays unmapped is still named by them).
+            fin = time.monotonic() + 5 * self.lent
+            while time.monotonic() < fin and not all(self.carte_x(f.xid) for f in ecran.affichees()
+                                                     if f.genre != "menu"):
+                time.sleep(0.1)
         image = ImageGrab.grab(xdisplay=self.affichage)
         image.save(chemin)
         if verifier:
