@@ -133,9 +133,25 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
     // An owner is the window this one stays above (its transient parent),
     // not a parent widget: disabling the owner during a modal loop must
     // leave this window usable.
-    widget_->setParent(nullptr, f);
     QWidget* fenetre = owner ? owner->window() : nullptr;
     if (fenetre == widget_) fenetre = nullptr;
+    if (visible && (widget_->windowFlags() & Qt::WindowType_Mask) == (f & Qt::WindowType_Mask)) {
+      // A shown window of the same kind is changed in place: giving it a
+      // parent again would unmap it and map it at once, and a window manager
+      // that meets the two in a row can leave it unmapped for good.
+      if (widget_->windowFlags() != f) {
+        widget_->overrideWindowFlags(f);
+        if (QWindow* w = widget_->windowHandle()) w->setFlags(f);
+      }
+      if (fenetre) fenetre->winId();
+      if (QWindow* w = widget_->windowHandle()) {
+        QWindow* proprietaire = fenetre ? fenetre->windowHandle() : nullptr;
+        if (w->transientParent() != proprietaire) w->setTransientParent(proprietaire);
+      }
+      SetBounds(control_->BoundsRect());
+      return;
+    }
+    widget_->setParent(nullptr, f);
     if (fenetre) {
       // Both native windows made, so that the owner is known before this one is mapped.
       fenetre->winId();

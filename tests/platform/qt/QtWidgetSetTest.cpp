@@ -336,3 +336,32 @@ TEST(QtWidgetSet, AModalFormIsOwnedByTheWindowItWasOpenedFrom) {
   dlg->Free();
   main->Free();
 }
+
+// A shown window whose border icons or stacking change keeps its native
+// window mapped: hidden and shown again in a row, a window manager may leave
+// it unmapped. Its flags still follow.
+TEST(QtWidgetSet, AShownFormChangedInPlaceIsNeverHidden) {
+  TForm* f = NewForm<TForm>();
+  f->SetBounds(10, 10, 300, 200);
+  f->Show();
+  QWidget* w = WidgetOf(f);
+  ASSERT_NE(w, nullptr);
+  const WId natif = w->winId();
+  struct Compteur : QObject {
+    int caches = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Hide) ++caches;
+      return false;
+    }
+  } compteur;
+  w->installEventFilter(&compteur);
+  f->SetBorderIcons(f->BorderIcons());
+  f->SetFormStyle(fsStayOnTop);
+  EXPECT_EQ(compteur.caches, 0);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->winId(), natif);
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+  w->removeEventFilter(&compteur);
+  f->Free();
+}
