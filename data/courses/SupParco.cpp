@@ -170,6 +170,20 @@ bool ParcourirCoursDeRessource(const TRoutineParcours& routine, bool parLien, bo
   return reponse;
 }
 
+// One cursor over the whole index instead of a search and a walk through
+// the std::function layers per resource: the same links in the same order.
+std::vector<TypeRelationCours> LiensDansOrdreDesRessources() {
+  std::vector<TypeRelationCours> liens;
+  if (!L()) return liens;
+  liens.reserve(XiNombreFiches(L()));
+  TypeRelationCours cle{};
+  TypeParcoursXi parcours;
+  XiDebutParcours(parcours, L(), IndexRelationsCours::RessourceCours, &cle);
+  TypeRelationCours lien;
+  while (XiParcoursSuivant(parcours, &lien)) liens.push_back(lien);
+  return liens;
+}
+
 // The kept link numbers are read where they stand (not copied): the routine
 // writes no link, so they stay as they are, and a routine that makes the
 // kept table grow moves the vectors, not their numbers.

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "containers/TableIndices.h"
 #include "data/resources/UniteTable.h"
@@ -25,6 +26,7 @@
 extern bool SalleMultipleEnCours;
 
 struct TypeCours;
+struct TypeRelationCours;
 
 // Saves the current resource (the kit's position guard) and
 // SalleMultipleEnCours, both restored exactly once (at Restaurer() or at the
@@ -56,6 +58,11 @@ using TRoutineParcours = std::function<bool()>;
 // weeks must meet both.
 bool ParcourirCoursDeRessource(const TRoutineParcours& routine, bool parLien, bool toutes, bool sansSemaines,
                                const TypeDomaineHebdomadaire& semaines);
+// Every link, copied in one pass over the links' resource index (by
+// resource, then course) without moving the table: a resource's links follow
+// each other in the order ParcourirCoursDeRessource visits them with
+// `parLien` and `toutes`. Empty without the links table.
+std::vector<TypeRelationCours> LiensDansOrdreDesRessources();
 // The courses that ParcourirCoursDeRessource(routine, false, false, false,
 // semaines) visits from the current resource, in the same order after the
 // same tests, each handed to the routine as its number and a copy of its

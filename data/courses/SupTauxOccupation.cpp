@@ -356,16 +356,15 @@ class TMinutesGardees {
   struct TMinutes {
     Integer Periode = 0, Annee = 0;
   };
-  // Those of the current course in the weeks `l`, counted by `compter` when
-  // not kept.
+  // Those of course `cours` in the weeks `l`, counted by `compter` when not
+  // kept.
   template <class Compter>
-  TMinutes De(const Semaines& l, Compter compter) {
+  TMinutes De(Cardinal cours, const Semaines& l, Compter compter) {
     const std::uint64_t generation = XiGeneration(TableCours());
     if (generation != generation_) {
       parCours_.clear();
       generation_ = generation;
     }
-    const Cardinal cours = XiNumeroCourant(TableCours());
     if (cours >= parCours_.size()) parCours_.resize(std::size_t(cours) + 1);
     for (const TEntree& e : parCours_[cours])
       if (e.Liees == l) return e.Minutes;
@@ -383,24 +382,6 @@ class TMinutesGardees {
   std::vector<std::vector<TEntree>> parCours_;
 };
 TMinutesGardees* minutesGardees = nullptr;
-
-}  // namespace
-
-void RecalculerCumulsFamille() {
-  SelectionnerFamillesCumulees();
-  if (!Ressources()) return;
-  TMinutesGardees gardees;
-  minutesGardees = &gardees;
-  struct TFin {
-    ~TFin() { minutesGardees = nullptr; }
-  } fin;
-  PourChaqueRessource([] {
-    RecalculerRessourceCourante();
-    return false;
-  });
-}
-
-namespace {
 
 // The room's occupation rate over the working weeks from its period minutes.
 Integer TauxOccupationSalle(Integer minutesPeriode) {
@@ -423,6 +404,147 @@ Integer TauxOccupationSalle(Integer minutesPeriode) {
   return u < c ? Borner(o * 100 / (c - u)) : 0;
 }
 
+// The values of a course that its links bring to a resource's totals.
+struct TCoursCompte {
+  bool Existe = false;
+  Byte Genre = 0;
+  Semaines Potentielles;
+  Cardinal Ponderation = 0, Matiere = 0;
+};
+TCoursCompte CoursCompte(const TypeCours& c) { return {true, c.Genre, c.SemainesPotentielles, c.Ponderation, c.Matiere}; }
+
+// The totals of the current resource (neither a multiple room nor moved
+// while they are counted): begun once its pending update is withdrawn, each
+// link to a course counted in the order of the resource's links, then
+// written.
+class TTotauxRessource {
+ public:
+  explicit TTotauxRessource(Byte genre)
+      : genre_(genre),
+        travail_(Preferences().DomaineTravail),
+        professeur_(genre == GenreProfesseur),
+        compterNonPlaces_(Preferences().CompterCoursNonPlaces) {
+    if (professeur_) ViderCumulsRessourceCourante();
+    // A teacher's courses spread by week and month for the cumulated
+    // families only: without one, nothing would take them.
+    cumuler_ = professeur_ && CumulsFamillesACalculer();
+    if (cumuler_) valeurs_ = std::make_unique<TValeursCoursFamille>();
+  }
+
+  // A link of course `cours` (`c` its values) over the weeks `liens`.
+  // `rendreCourant` makes the course current, as its minutes and its spread
+  // are counted from the current course.
+  template <class RendreCourant>
+  void Compter(Cardinal cours, const TCoursCompte& c, const Semaines& liens, RendreCourant rendreCourant) {
+    if (c.Genre == GC_Pere) return;
+    const Semaines l = liens * c.Potentielles;
+    auto compter = [&] {
+      rendreCourant();
+      return TMinutesGardees::TMinutes{MinutesCoursDansSemaines(travail_ * l, compterNonPlaces_),
+                                       MinutesCoursDansSemaines(l, compterNonPlaces_)};
+    };
+    const TMinutesGardees::TMinutes m = minutesGardees ? minutesGardees->De(cours, l, compter) : compter();
+    const Integer mp = m.Periode, ma = m.Annee;
+    periode_ += mp;
+    annee_ += ma;
+    if (!professeur_) return;
+    const Integer pp = Ponderer(mp, c.Ponderation), pa = Ponderer(ma, c.Ponderation);
+    periodePonderee_ += pp;
+    anneePonderee_ += pa;
+    if (cumuler_) {
+      rendreCourant();
+      RepartirCoursSurSemainesEtMois(l, *valeurs_);
+      valeurs_->MinutesPeriode = mp;
+      valeurs_->MinutesPeriodePonderees = pp;
+      valeurs_->MinutesAnnee = ma;
+      valeurs_->MinutesAnneePonderees = pa;
+      CumulerCoursRessourceCourante(c.Matiere, *valeurs_);
+    }
+  }
+
+  void Ecrire() {
+    const bool annuel = ParametresEtablissement.ApportProfesseurAnnuel;
+    Ressources()->Occupation = Borner(annuel ? annee_ : periode_);
+    Ressources()->AutreOccupation = Borner(annuel ? periode_ : annee_);
+    if (professeur_) {
+      Ressources()->MinutesPonderees = Borner(annuel ? anneePonderee_ : periodePonderee_);
+      Ressources()->AutresMinutesPonderees = Borner(annuel ? periodePonderee_ : anneePonderee_);
+    }
+    if (genre_ == GenreSalle) Ressources()->Occupation = TauxOccupationSalle(Borner(periode_));
+    // Computed fields, not stored: written in place, neither signalled nor
+    // marking the base modified.
+    XiModifier(Ressources());
+    if (professeur_ || genre_ == GenreClasse || genre_ == GenreSalle) ServicesTauxOccupation.TotauxRecalcules(genre_);
+  }
+
+ private:
+  Byte genre_;
+  Semaines travail_;
+  bool professeur_, compterNonPlaces_, cumuler_ = false;
+  Int64 periode_ = 0, annee_ = 0, periodePonderee_ = 0, anneePonderee_ = 0;
+  std::unique_ptr<TValeursCoursFamille> valeurs_;
+};
+
+// Every resource's totals, each as RecalculerRessourceCourante counts it
+// alone, in the same order of resources and, for each, of its links (the
+// cumulated records are made in the same order). Faster by what a pass
+// over all of them does once: the links of every resource copied in one
+// walk of their index rather than looked up resource by resource, each
+// course's values read once however many resources it links, a course made
+// current only when its minutes are counted (or spread), and the positions
+// saved once for the pass. Multiple rooms keep their own routine.
+void RecalculerToutesLesRessources() {
+  SauverTousLesPointeurs();
+  struct TRestauration {
+    ~TRestauration() { RestaurerTousLesPointeurs(); }
+  } restauration;
+  const std::vector<TypeRelationCours> liens = LiensDansOrdreDesRessources();
+  // The run of each resource's links, by resource number.
+  std::vector<std::pair<std::size_t, std::size_t>> suites;
+  for (std::size_t i = 0; i < liens.size();) {
+    const Cardinal r = liens[i].Ressource;
+    std::size_t fin = i + 1;
+    while (fin < liens.size() && liens[fin].Ressource == r) ++fin;
+    if (r >= suites.size()) suites.resize(std::size_t(r) + 1);
+    suites[r] = {i, fin};
+    i = fin;
+  }
+  std::vector<TCoursCompte> cours;
+  std::vector<bool> coursLus;
+  TypeCours fiche;
+  auto valeursDe = [&](Cardinal numero) -> const TCoursCompte& {
+    if (numero >= cours.size()) {
+      cours.resize(std::size_t(numero) + 1);
+      coursLus.resize(std::size_t(numero) + 1);
+    }
+    if (!coursLus[numero]) {
+      coursLus[numero] = true;
+      if (numero != 0 && XiCopierFiche(TableCours(), numero, &fiche)) cours[numero] = CoursCompte(fiche);
+    }
+    return cours[numero];
+  };
+  PourChaqueRessource([&] {
+    const Cardinal ressource = UniteRessources.Courant();
+    if (ressource == 0) return false;
+    const Byte genre = Ressources()->Genre;
+    if (genre == GenreSalle && EstSalleMultiple()) {
+      RecalculerRessourceCourante();
+      return false;
+    }
+    RetirerRessourceCouranteMAJ();
+    TTotauxRessource totaux(genre);
+    if (ressource < suites.size())
+      for (std::size_t i = suites[ressource].first; i < suites[ressource].second; ++i) {
+        const TypeRelationCours& lien = liens[i];
+        const TCoursCompte& c = valeursDe(lien.Cours);
+        if (!c.Existe) continue;
+        totaux.Compter(lien.Cours, c, lien.Semaines, [&lien] { LireCours(lien.Cours); });
+      }
+    totaux.Ecrire();
+    return false;
+  });
+}
+
 }  // namespace
 
 void RecalculerRessourceCourante() {
@@ -433,61 +555,32 @@ void RecalculerRessourceCourante() {
   } restauration;
   RetirerRessourceCouranteMAJ();
   const Byte genre = Ressources()->Genre;
-  const Semaines travail = Preferences().DomaineTravail;
   if (genre == GenreSalle && EstSalleMultiple()) {
-    Ressources()->Occupation = ServicesTauxOccupation.OccupationMaximaleSalle(travail);
+    Ressources()->Occupation = ServicesTauxOccupation.OccupationMaximaleSalle(Preferences().DomaineTravail);
     XiModifier(Ressources());
     return;
   }
-  const bool professeur = genre == GenreProfesseur;
-  const bool compterNonPlaces = Preferences().CompterCoursNonPlaces;
-  Int64 periode = 0, annee = 0, periodePonderee = 0, anneePonderee = 0;
-  if (professeur) ViderCumulsRessourceCourante();
-  // A teacher's courses spread by week and month for the cumulated families
-  // only: without one, nothing would take them.
-  const bool cumuler = professeur && CumulsFamillesACalculer();
-  std::unique_ptr<TValeursCoursFamille> valeurs;
-  if (cumuler) valeurs = std::make_unique<TValeursCoursFamille>();
+  TTotauxRessource totaux(genre);
   ParcourirCoursDeRessource(
-      [&] {
-        const TypeCours& c = *TableCours();
-        if (c.Genre == GC_Pere) return false;
-        const Semaines l = TableRelationsCours()->Semaines * c.SemainesPotentielles;
-        auto compter = [&] {
-          return TMinutesGardees::TMinutes{MinutesCoursDansSemaines(travail * l, compterNonPlaces),
-                                           MinutesCoursDansSemaines(l, compterNonPlaces)};
-        };
-        const TMinutesGardees::TMinutes m = minutesGardees ? minutesGardees->De(l, compter) : compter();
-        const Integer mp = m.Periode, ma = m.Annee;
-        periode += mp;
-        annee += ma;
-        if (!professeur) return false;
-        const Integer pp = Ponderer(mp, c.Ponderation), pa = Ponderer(ma, c.Ponderation);
-        periodePonderee += pp;
-        anneePonderee += pa;
-        if (cumuler) {
-          RepartirCoursSurSemainesEtMois(l, *valeurs);
-          valeurs->MinutesPeriode = mp;
-          valeurs->MinutesPeriodePonderees = pp;
-          valeurs->MinutesAnnee = ma;
-          valeurs->MinutesAnneePonderees = pa;
-          CumulerCoursRessourceCourante(c.Matiere, *valeurs);
-        }
+      [&totaux] {
+        // The course and the link current: nothing to make current.
+        totaux.Compter(XiNumeroCourant(TableCours()), CoursCompte(*TableCours()), TableRelationsCours()->Semaines,
+                       [] {});
         return false;
       },
       /*parLien*/ true, /*toutes*/ true, /*sansSemaines*/ false, Semaines::Intervalle(1, 52));
-  const bool annuel = ParametresEtablissement.ApportProfesseurAnnuel;
-  Ressources()->Occupation = Borner(annuel ? annee : periode);
-  Ressources()->AutreOccupation = Borner(annuel ? periode : annee);
-  if (professeur) {
-    Ressources()->MinutesPonderees = Borner(annuel ? anneePonderee : periodePonderee);
-    Ressources()->AutresMinutesPonderees = Borner(annuel ? periodePonderee : anneePonderee);
-  }
-  if (genre == GenreSalle) Ressources()->Occupation = TauxOccupationSalle(Borner(periode));
-  // Computed fields, not stored: written in place, neither signalled nor
-  // marking the base modified.
-  XiModifier(Ressources());
-  if (professeur || genre == GenreClasse || genre == GenreSalle) ServicesTauxOccupation.TotauxRecalcules(genre);
+  totaux.Ecrire();
+}
+
+void RecalculerCumulsFamille() {
+  SelectionnerFamillesCumulees();
+  if (!Ressources()) return;
+  TMinutesGardees gardees;
+  minutesGardees = &gardees;
+  struct TFin {
+    ~TFin() { minutesGardees = nullptr; }
+  } fin;
+  RecalculerToutesLesRessources();
 }
 
 // --- closed places -------------------------------------------------------------------------
