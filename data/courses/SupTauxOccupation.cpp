@@ -94,9 +94,11 @@ Integer FacteurPonderation(Cardinal ponderation) {
   if (v == 0) v = ValeurPonderation(PonderationNormale());
   return v == 0 ? Integer(PonderationNormaleValeur) : Integer(v);
 }
-Integer Ponderer(Integer valeur, Cardinal ponderation) {
-  return MulDivArrondi(valeur, FacteurPonderation(ponderation), Integer(PonderationNormaleValeur));
+// A value weighted by a factor of FacteurPonderation.
+Integer PondererPar(Integer valeur, Integer facteur) {
+  return MulDivArrondi(valeur, facteur, Integer(PonderationNormaleValeur));
 }
+Integer Ponderer(Integer valeur, Cardinal ponderation) { return PondererPar(valeur, FacteurPonderation(ponderation)); }
 
 // The lunch break: its window in the slots of a day, its places per day, and
 // whether a resource kind takes it.
@@ -347,19 +349,20 @@ Integer PlacesIndisponiblesRessource(const Semaines& semaines) {
 
 namespace {
 
-// The minutes of a course in a link's weeks, kept by course during a pass
-// over every resource: a course linked to many resources (the parts of a
-// partition) with the same weeks is counted once. They hold while the
-// courses answer the same generation (the pass writes resources only).
+// The minutes of a course by the weeks of its links, kept by course during
+// a pass over every resource: a course linked to many resources (the parts
+// of a partition) with the same weeks is counted once. They hold while the
+// courses answer the same generation (the pass writes resources only), and
+// so do the factors of the weightings (nor does it write weightings).
 class TMinutesGardees {
  public:
   struct TMinutes {
     Integer Periode = 0, Annee = 0;
   };
-  // Those of course `cours` in the weeks `l`, counted by `compter` when not
-  // kept.
+  // Those of course `cours` by a link over the weeks `liens`, counted by
+  // `compter` when not kept.
   template <class Compter>
-  TMinutes De(Cardinal cours, const Semaines& l, Compter compter) {
+  TMinutes De(Cardinal cours, const Semaines& liens, Compter compter) {
     const std::uint64_t generation = XiGeneration(TableCours());
     if (generation != generation_) {
       parCours_.clear();
@@ -367,19 +370,27 @@ class TMinutesGardees {
     }
     if (cours >= parCours_.size()) parCours_.resize(std::size_t(cours) + 1);
     for (const TEntree& e : parCours_[cours])
-      if (e.Liees == l) return e.Minutes;
+      if (e.Liens == liens) return e.Minutes;
     const TMinutes m = compter();
-    parCours_[cours].push_back({l, m});
+    parCours_[cours].push_back({liens, m});
     return m;
+  }
+  // FacteurPonderation(ponderation), read once.
+  Integer Facteur(Cardinal ponderation) {
+    for (const auto& [numero, facteur] : facteurs_)
+      if (numero == ponderation) return facteur;
+    facteurs_.emplace_back(ponderation, FacteurPonderation(ponderation));
+    return facteurs_.back().second;
   }
 
  private:
   struct TEntree {
-    Semaines Liees;
+    Semaines Liens;
     TMinutes Minutes;
   };
   std::uint64_t generation_ = 0;
   std::vector<std::vector<TEntree>> parCours_;
+  std::vector<std::pair<Cardinal, Integer>> facteurs_;
 };
 TMinutesGardees* minutesGardees = nullptr;
 
@@ -406,12 +417,14 @@ Integer TauxOccupationSalle(Integer minutesPeriode) {
 
 // The values of a course that its links bring to a resource's totals.
 struct TCoursCompte {
-  bool Existe = false;
+  bool Lu = false, Existe = false;
   Byte Genre = 0;
   Semaines Potentielles;
   Cardinal Ponderation = 0, Matiere = 0;
 };
-TCoursCompte CoursCompte(const TypeCours& c) { return {true, c.Genre, c.SemainesPotentielles, c.Ponderation, c.Matiere}; }
+TCoursCompte CoursCompte(const TypeCours& c) {
+  return {true, true, c.Genre, c.SemainesPotentielles, c.Ponderation, c.Matiere};
+}
 
 // The totals of the current resource (neither a multiple room nor moved
 // while they are counted): begun once its pending update is withdrawn, each
@@ -437,23 +450,27 @@ class TTotauxRessource {
   template <class RendreCourant>
   void Compter(Cardinal cours, const TCoursCompte& c, const Semaines& liens, RendreCourant rendreCourant) {
     if (c.Genre == GC_Pere) return;
-    const Semaines l = liens * c.Potentielles;
+    // The link's weeks among the course's potential ones, made only when
+    // counted: the kept minutes answer the link's own weeks.
+    auto lies = [&] { return liens * c.Potentielles; };
     auto compter = [&] {
       rendreCourant();
+      const Semaines l = lies();
       return TMinutesGardees::TMinutes{MinutesCoursDansSemaines(travail_ * l, compterNonPlaces_),
                                        MinutesCoursDansSemaines(l, compterNonPlaces_)};
     };
-    const TMinutesGardees::TMinutes m = minutesGardees ? minutesGardees->De(cours, l, compter) : compter();
+    const TMinutesGardees::TMinutes m = minutesGardees ? minutesGardees->De(cours, liens, compter) : compter();
     const Integer mp = m.Periode, ma = m.Annee;
     periode_ += mp;
     annee_ += ma;
     if (!professeur_) return;
-    const Integer pp = Ponderer(mp, c.Ponderation), pa = Ponderer(ma, c.Ponderation);
+    const Integer facteur = minutesGardees ? minutesGardees->Facteur(c.Ponderation) : FacteurPonderation(c.Ponderation);
+    const Integer pp = PondererPar(mp, facteur), pa = PondererPar(ma, facteur);
     periodePonderee_ += pp;
     anneePonderee_ += pa;
     if (cumuler_) {
       rendreCourant();
-      RepartirCoursSurSemainesEtMois(l, *valeurs_);
+      RepartirCoursSurSemainesEtMois(lies(), *valeurs_);
       valeurs_->MinutesPeriode = mp;
       valeurs_->MinutesPeriodePonderees = pp;
       valeurs_->MinutesAnnee = ma;
@@ -510,18 +527,15 @@ void RecalculerToutesLesRessources() {
     i = fin;
   }
   std::vector<TCoursCompte> cours;
-  std::vector<bool> coursLus;
   TypeCours fiche;
   auto valeursDe = [&](Cardinal numero) -> const TCoursCompte& {
-    if (numero >= cours.size()) {
-      cours.resize(std::size_t(numero) + 1);
-      coursLus.resize(std::size_t(numero) + 1);
+    if (numero >= cours.size()) cours.resize(std::size_t(numero) + 1);
+    TCoursCompte& c = cours[numero];
+    if (!c.Lu) {
+      if (numero != 0 && XiCopierFiche(TableCours(), numero, &fiche)) c = CoursCompte(fiche);
+      c.Lu = true;
     }
-    if (!coursLus[numero]) {
-      coursLus[numero] = true;
-      if (numero != 0 && XiCopierFiche(TableCours(), numero, &fiche)) cours[numero] = CoursCompte(fiche);
-    }
-    return cours[numero];
+    return c;
   };
   PourChaqueRessource([&] {
     const Cardinal ressource = UniteRessources.Courant();

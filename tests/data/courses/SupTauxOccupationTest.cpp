@@ -376,3 +376,133 @@ TEST_F(SupTauxOccupation, AMultipleRoomShowsItsLargestUseAtOnePlace) {
 }
 
 }  // namespace
+
+// The pass over every resource at the opening gathers every resource's links
+// at once and reads each course once: on a base with shared courses, the
+// parts of a partition, a group, rooms (one multiple), placed and unplaced
+// courses over other weeks, a parent course, a link whose course is gone, a
+// resource without course and a cumulated family, every resource's totals
+// and every cumulated record come out as RecalculerRessourceCourante makes
+// them resource by resource, field by field, under each setting.
+TEST_F(SupTauxOccupation, ThePassOfTheOpeningMakesTheTotalsAndCumulsOfEachResourceAlone) {
+  const Cardinal cfa = ActiverCFA();
+  Classer(2, SousFamille(cfa, "T1"));
+  Classer(3, SousFamille(cfa, "A1"));
+  const Cardinal p1 = Professeur("P1", 21000, 10000), p2 = Professeur("P2", 18000, 12000);
+  const Cardinal p3 = Ressource(GenreProfesseur, "P3");
+  const Cardinal classe = Ressource(GenreClasse, "C1"), autre = Ressource(GenreClasse, "C2");
+  const Cardinal td1 = Ressource(GenrePartieTD, "TD1", 1, 1), td2 = Ressource(GenrePartieTD, "TD2", 1, 1);
+  const Cardinal groupe = Ressource(GenreGroupe, "G");
+  const Cardinal salle = Ressource(GenreSalle, "S"), multiple = Ressource(GenreSalle, "M", 3);
+  Ressource(GenreProfesseur, "SansCours");
+  ASSERT_TRUE(AjouterUnJourFerie(Date(1, 3)));
+
+  const Cardinal partage = CoursPlace(2, p1, Dom::Intervalle(1, 12));
+  for (const auto& [r, s] : {std::pair{p2, Dom::Intervalle(1, 12)}, {classe, Dom::Intervalle(1, 6)},
+                             {autre, Dom::Intervalle(4, 12)}, {salle, Dom::Intervalle(1, 12)},
+                             {multiple, Dom::Intervalle(2, 8)}})
+    ASSERT_TRUE(AjouterRessourceAuCours(partage, r, s));
+  const Cardinal mobile = CoursMobile(3, p2, Dom::Intervalle(3, 11), 5);
+  for (Cardinal r : {td1, td2, groupe, multiple}) ASSERT_TRUE(AjouterRessourceAuCours(mobile, r, Dom::Intervalle(3, 11)));
+  const Cardinal nonPlace = CoursPlace(3, p1, Dom::Intervalle(20, 30), 0, 2, EC_NonPlace);
+  ASSERT_TRUE(AjouterRessourceAuCours(nonPlace, td1, Dom::Intervalle(20, 25)));
+  ASSERT_TRUE(AjouterRessourceAuCours(nonPlace, groupe, Dom::Intervalle(26, 30)));
+  const Cardinal tard = CoursPlace(2, p3, Dom::Intervalle(40, 52), /*place*/ 5, /*duree*/ 3);
+  ASSERT_TRUE(AjouterRessourceAuCours(tard, salle, Dom::Intervalle(40, 52)));
+  ASSERT_TRUE(AjouterRessourceAuCours(tard, td2, Dom::Intervalle(45, 52)));
+  const Cardinal pere = CoursDeGenre(GC_Pere, Dom::Intervalle(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(pere, p1, Dom::Intervalle(1, 10)));
+  ASSERT_TRUE(AjouterRessourceAuCours(pere, classe, Dom::Intervalle(1, 10)));
+  const Cardinal disparu = CoursPlace(2, p3, Dom::Intervalle(1, 5));
+  ASSERT_TRUE(AjouterRessourceAuCours(disparu, autre, Dom::Intervalle(1, 5)));
+  ASSERT_TRUE(LireCours(disparu));
+  const Cardinal liens = NombreLiens();
+  ASSERT_TRUE(SupprimerCoursCourantSansLiens());
+  ASSERT_EQ(NombreLiens(), liens);
+  ParametresUtilisateur()->ModifierDomaineTravail(Dom::Intervalle(1, 26));
+
+  struct Totaux {
+    Integer occupation, autre, ponderees, autresPonderees;
+    bool operator==(const Totaux&) const = default;
+  };
+  struct Cumul {
+    TFicheCumulFamille fiche;
+    std::vector<Integer> hebdo1, hebdo2;
+    bool operator==(const Cumul& c) const {
+      return fiche.Genre == c.fiche.Genre && fiche.Ressource == c.fiche.Ressource && fiche.Famille == c.fiche.Famille &&
+             fiche.SousFamille == c.fiche.SousFamille && fiche.MinutesPeriode == c.fiche.MinutesPeriode &&
+             fiche.MinutesPeriodePonderees == c.fiche.MinutesPeriodePonderees &&
+             fiche.MinutesAnnee == c.fiche.MinutesAnnee && fiche.MinutesAnneePonderees == c.fiche.MinutesAnneePonderees &&
+             hebdo1 == c.hebdo1 && hebdo2 == c.hebdo2;
+    }
+  };
+  struct Etat {
+    std::vector<Totaux> totaux;
+    std::vector<Cumul> cumuls;
+  };
+  const Cardinal nombre = XiNombreFiches(Ressources());
+  // Every resource's totals, every cumulated record in record order with the
+  // teacher's weekly values of its sub-family.
+  auto lire = [&] {
+    Etat e;
+    for (Cardinal r = 1; r <= nombre; ++r) {
+      EXPECT_TRUE(XiLire(Ressources(), r));
+      e.totaux.push_back({Ressources()->Occupation, Ressources()->AutreOccupation, Ressources()->MinutesPonderees,
+                          Ressources()->AutresMinutesPonderees});
+    }
+    for (Cardinal n = 1; n <= XiNombreFiches(CumulsFamille()); ++n) {
+      Cumul c{};
+      EXPECT_TRUE(XiCopierFiche(CumulsFamille(), n, &c.fiche));
+      EXPECT_TRUE(XiLire(Ressources(), c.fiche.Ressource));
+      for (const char* nom : NomsSousFamillesCFA) {
+        if (SousFamille(cfa, nom) != c.fiche.SousFamille) continue;
+        const auto h1 = ValeursHebdoSousFamille(Dom::Intervalle(1, 52), NomFamilleCFA, nom);
+        const auto h2 = ValeursHebdoSousFamille2(Dom::Intervalle(1, 52), NomFamilleCFA, nom);
+        for (Byte s = 1; s <= 52; ++s) {
+          c.hebdo1.push_back(h1->Valeur(s));
+          c.hebdo2.push_back(h2->Valeur(s));
+        }
+      }
+      e.cumuls.push_back(c);
+    }
+    return e;
+  };
+  auto effacer = [&] {
+    CreerTableCumulsFamille();
+    for (Cardinal r = 1; r <= nombre; ++r) {
+      ASSERT_TRUE(XiLire(Ressources(), r));
+      Ressources()->Occupation = Ressources()->AutreOccupation = -1;
+      Ressources()->MinutesPonderees = Ressources()->AutresMinutesPonderees = -1;
+      ASSERT_TRUE(XiModifier(Ressources()));
+    }
+  };
+  for (const bool annuel : {false, true})
+    for (const bool nonPlaces : {false, true}) {
+      ParametresEtablissement.ApportProfesseurAnnuel = annuel;
+      Preferences().CompterCoursNonPlaces = nonPlaces;
+      effacer();
+      SelectionnerFamillesCumulees();
+      for (Cardinal r = 1; r <= nombre; ++r) {
+        ASSERT_TRUE(XiLire(Ressources(), r));
+        RecalculerRessourceCourante();
+      }
+      const Etat seules = lire();
+      effacer();
+      XiLire(Ressources(), p2);
+      RecalculerCumulsFamille();
+      EXPECT_EQ(UniteRessources.Courant(), p2);
+      const Etat passe = lire();
+      ASSERT_EQ(passe.totaux.size(), seules.totaux.size());
+      for (std::size_t r = 0; r < seules.totaux.size(); ++r)
+        EXPECT_EQ(passe.totaux[r], seules.totaux[r]) << "resource " << r + 1 << (annuel ? " annual" : "")
+                                                     << (nonPlaces ? " unplaced counted" : "");
+      ASSERT_EQ(passe.cumuls.size(), seules.cumuls.size());
+      for (std::size_t n = 0; n < seules.cumuls.size(); ++n) EXPECT_EQ(passe.cumuls[n], seules.cumuls[n]) << n;
+      // Something to compare: the teachers count, the cumulated family too,
+      // and the parts and the group when unplaced courses count.
+      EXPECT_GT(seules.totaux[p1 - 1].occupation, 0);
+      if (nonPlaces) EXPECT_GT(seules.totaux[td1 - 1].occupation, 0);
+      if (nonPlaces) EXPECT_GT(seules.totaux[groupe - 1].occupation, 0);
+      EXPECT_FALSE(seules.cumuls.empty());
+    }
+}
