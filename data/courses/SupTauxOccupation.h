@@ -38,8 +38,9 @@ struct TServicesTauxOccupation {
 };
 extern TServicesTauxOccupation ServicesTauxOccupation;
 
-// SelectionnerFamillesCumulees, then RecalculerRessourceCourante for every
-// resource in record order.
+// SelectionnerFamillesCumulees, then every resource's totals in record
+// order, each as RecalculerRessourceCourante makes them (in one pass over
+// the links and courses: see the .cpp).
 void RecalculerCumulsFamille();
 // Recomputes and writes the current resource's totals (and, for a teacher,
 // its family cumulated values); it leaves the pending-update list.
