@@ -501,8 +501,10 @@ TEST_F(SupTauxOccupation, ThePassOfTheOpeningMakesTheTotalsAndCumulsOfEachResour
       // Something to compare: the teachers count, the cumulated family too,
       // and the parts and the group when unplaced courses count.
       EXPECT_GT(seules.totaux[p1 - 1].occupation, 0);
-      if (nonPlaces) EXPECT_GT(seules.totaux[td1 - 1].occupation, 0);
-      if (nonPlaces) EXPECT_GT(seules.totaux[groupe - 1].occupation, 0);
+      if (nonPlaces) {
+        EXPECT_GT(seules.totaux[td1 - 1].occupation, 0);
+        EXPECT_GT(seules.totaux[groupe - 1].occupation, 0);
+      }
       EXPECT_FALSE(seules.cumuls.empty());
     }
 }
