@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <utility>
 
 #include "platform/SysUtils.h"
 
@@ -211,6 +212,66 @@ std::string TEntreesIndexXi::Verifier() const {
   if (somme != taille_) return "taille fausse";
   if (doigt_ != SIZE_MAX && doigt_ >= blocs_.size()) return "doigt hors des blocs";
   return {};
+}
+
+namespace {
+
+// One stable counting pass of a radix sort: `de` into `vers` by the byte
+// `octet(entree)`.
+template <class Octet>
+void PasseParOctet(const EntreeCodeeXi* de, EntreeCodeeXi* vers, std::size_t n, Octet octet) {
+  std::size_t places[256] = {};
+  for (std::size_t i = 0; i < n; ++i) ++places[octet(de[i])];
+  std::size_t somme = 0;
+  for (std::size_t& p : places) somme += std::exchange(p, somme);
+  for (std::size_t i = 0; i < n; ++i) vers[places[octet(de[i])]++] = de[i];
+}
+
+}  // namespace
+
+// A least-significant-digit radix sort on bytes: one stable counting pass
+// per byte, from the number's lowest byte to the code's highest, which
+// leaves the entries in (Haut, Bas, Numero) order. A byte that every entry
+// shares is skipped (its pass would move nothing): most keys fill a few of
+// their 16 bytes, and the numbers of one batch differ in two or three.
+// When the numbers already ascend, as the records of a batch read from a
+// file do, their passes are skipped too: the passes being stable, entries
+// of equal codes stay in number order. A few passes over the entries where
+// the library's sort made some n log2 n comparisons of two codes.
+void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<EntreeCodeeXi>& tampon) {
+  if (n < 32) {  // an insertion sort at that size
+    std::sort(entrees, entrees + n);
+    return;
+  }
+  // The bits in which some entries differ.
+  std::uint64_t etHaut = ~std::uint64_t(0), ouHaut = 0, etBas = ~std::uint64_t(0), ouBas = 0;
+  Cardinal etNumero = ~Cardinal(0), ouNumero = 0;
+  bool croissants = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const EntreeCodeeXi& x = entrees[i];
+    etHaut &= x.Code.Haut;
+    ouHaut |= x.Code.Haut;
+    etBas &= x.Code.Bas;
+    ouBas |= x.Code.Bas;
+    etNumero &= x.Numero;
+    ouNumero |= x.Numero;
+    if (i > 0 && x.Numero < entrees[i - 1].Numero) croissants = false;
+  }
+  tampon.resize(n);
+  EntreeCodeeXi* de = entrees;
+  EntreeCodeeXi* vers = tampon.data();
+  auto passe = [&](auto octet) {
+    PasseParOctet(de, vers, n, octet);
+    std::swap(de, vers);
+  };
+  const Cardinal diffNumero = croissants ? 0 : etNumero ^ ouNumero;
+  for (unsigned d = 0; d < 32; d += 8)
+    if ((diffNumero >> d) & 0xFF) passe([d](const EntreeCodeeXi& x) { return (x.Numero >> d) & 0xFF; });
+  for (unsigned d = 0; d < 64; d += 8)
+    if (((etBas ^ ouBas) >> d) & 0xFF) passe([d](const EntreeCodeeXi& x) { return (x.Code.Bas >> d) & 0xFF; });
+  for (unsigned d = 0; d < 64; d += 8)
+    if (((etHaut ^ ouHaut) >> d) & 0xFF) passe([d](const EntreeCodeeXi& x) { return (x.Code.Haut >> d) & 0xFF; });
+  if (de != entrees) std::copy(de, de + n, entrees);
 }
 
 }  // namespace xi
