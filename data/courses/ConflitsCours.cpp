@@ -28,6 +28,32 @@ std::uint64_t Cle(Cardinal ressource, Cardinal place) { return (std::uint64_t(re
 
 bool Placee(const TypeCours& c) { return EtatPlace(c.Etat) && c.Place < PlaceIndefinie(); }
 
+// Orders `v` by `cle(x)` (a Cardinal), equal keys in their order, as
+// std::stable_sort does: a counting sort (two walks, one count per key
+// value) when the keys lie within a range not much wider than their number,
+// as record numbers and grid places do; the library's sort on a wider one
+// (a damaged record).
+template <class T, class Cle>
+void GrouperPar(std::vector<T>& v, Cle cle) {
+  if (v.size() < 2) return;
+  Cardinal bas = cle(v.front()), haut = bas;
+  for (const T& x : v) {
+    bas = std::min(bas, cle(x));
+    haut = std::max(haut, cle(x));
+  }
+  const std::size_t valeurs = std::size_t(haut - bas) + 1;
+  if (valeurs > 4 * v.size() + 4096) {
+    std::stable_sort(v.begin(), v.end(), [&cle](const T& a, const T& b) { return cle(a) < cle(b); });
+    return;
+  }
+  std::vector<std::size_t> places(valeurs + 1, 0);
+  for (const T& x : v) ++places[cle(x) - bas + 1];
+  for (std::size_t k = 1; k < places.size(); ++k) places[k] += places[k - 1];
+  std::vector<T> groupes(v.size());
+  for (const T& x : v) groupes[places[cle(x) - bas]++] = x;
+  v.swap(groupes);
+}
+
 struct TPlacement {
   Cardinal Place;
   Cardinal Duree;
@@ -73,11 +99,12 @@ TOccupationGrilleCours::TOccupationGrilleCours() {
     dureeMaximale_ = std::max(dureeMaximale_, c.Duree);
     return false;
   });
-  std::sort(occupants_.begin(), occupants_.end(),
-            [](const TOccupant& a, const TOccupant& b) { return a.Cle < b.Cle; });
-  std::stable_sort(etendues_.begin(), etendues_.end(),
-                   [](const TEtendue& a, const TEtendue& b) { return a.Ressource < b.Ressource; });
-  std::stable_sort(liens_.begin(), liens_.end(), [](const TLien& a, const TLien& b) { return a.Cours < b.Cours; });
+  // By key: by first place, then by resource, each pass keeping the order
+  // of the one before (where sorting the 64-bit keys compared each pair).
+  GrouperPar(occupants_, [](const TOccupant& o) { return Cardinal(o.Cle); });
+  GrouperPar(occupants_, [](const TOccupant& o) { return Cardinal(o.Cle >> 32); });
+  GrouperPar(etendues_, [](const TEtendue& e) { return e.Ressource; });
+  GrouperPar(liens_, [](const TLien& l) { return l.Cours; });
 }
 
 // Whether `autre`, as it stands now, holds a place of [place, fin) in one of
