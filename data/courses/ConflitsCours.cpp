@@ -31,11 +31,13 @@ bool Placee(const TypeCours& c) { return EtatPlace(c.Etat) && c.Place < PlaceInd
 // Orders `v` by `cle(x)` (a Cardinal), equal keys in their order, as
 // std::stable_sort does: a counting sort (two walks, one count per key
 // value) when the keys lie within a range not much wider than their number,
-// as record numbers and grid places do; the library's sort on a wider one
-// (a damaged record).
+// as record numbers and grid places do, which answers where each key's
+// entries start; the library's sort on a wider range (a damaged record),
+// which answers no groups.
 template <class T, class Cle>
-void GrouperPar(std::vector<T>& v, Cle cle) {
-  if (v.size() < 2) return;
+TOccupationGrilleCours::TGroupes GrouperPar(std::vector<T>& v, Cle cle) {
+  TOccupationGrilleCours::TGroupes groupes;
+  if (v.empty()) return groupes;
   Cardinal bas = cle(v.front()), haut = bas;
   for (const T& x : v) {
     bas = std::min(bas, cle(x));
@@ -44,15 +46,37 @@ void GrouperPar(std::vector<T>& v, Cle cle) {
   const std::size_t valeurs = std::size_t(haut - bas) + 1;
   if (valeurs > 4 * v.size() + 4096) {
     std::stable_sort(v.begin(), v.end(), [&cle](const T& a, const T& b) { return cle(a) < cle(b); });
-    return;
+    return groupes;
   }
+  // places[k]: where the next entry of key bas + k goes.
   std::vector<std::size_t> places(valeurs + 1, 0);
   for (const T& x : v) ++places[cle(x) - bas + 1];
   for (std::size_t k = 1; k < places.size(); ++k) places[k] += places[k - 1];
-  std::vector<T> groupes(v.size());
-  for (const T& x : v) groupes[places[cle(x) - bas]++] = x;
-  v.swap(groupes);
+  groupes.Bas = bas;
+  groupes.Debuts = places;
+  std::vector<T> tries(v.size());
+  for (const T& x : v) tries[places[cle(x) - bas]++] = x;
+  v.swap(tries);
+  return groupes;
 }
+
+// The entries of `v` (ordered by GrouperPar) whose key is `cle`: from the
+// groups when there are some, else by a search.
+template <class T, class Cle>
+std::pair<const T*, const T*> Groupe(const std::vector<T>& v, const TOccupationGrilleCours::TGroupes& groupes,
+                                     Cardinal cle, Cle cleDe) {
+  const T* debut = v.data();
+  if (!groupes.Debuts.empty()) {
+    if (cle < groupes.Bas || cle - groupes.Bas >= groupes.Debuts.size() - 1) return {debut, debut};
+    return {debut + groupes.Debuts[cle - groupes.Bas], debut + groupes.Debuts[cle - groupes.Bas + 1]};
+  }
+  const T* premier =
+      std::partition_point(debut, debut + v.size(), [&](const T& x) { return cleDe(x) < cle; });
+  return {premier, std::partition_point(premier, debut + v.size(), [&](const T& x) { return cleDe(x) <= cle; })};
+}
+
+Cardinal CoursDe(const TOccupationGrilleCours::TLien& l) { return l.Cours; }
+Cardinal RessourceDe(const TOccupationGrilleCours::TOccupant& o) { return Cardinal(o.Cle >> 32); }
 
 struct TPlacement {
   Cardinal Place;
@@ -102,9 +126,9 @@ TOccupationGrilleCours::TOccupationGrilleCours() {
   // By key: by first place, then by resource, each pass keeping the order
   // of the one before (where sorting the 64-bit keys compared each pair).
   GrouperPar(occupants_, [](const TOccupant& o) { return Cardinal(o.Cle); });
-  GrouperPar(occupants_, [](const TOccupant& o) { return Cardinal(o.Cle >> 32); });
+  parRessource_ = GrouperPar(occupants_, RessourceDe);
   GrouperPar(etendues_, [](const TEtendue& e) { return e.Ressource; });
-  GrouperPar(liens_, [](const TLien& l) { return l.Cours; });
+  parCours_ = GrouperPar(liens_, CoursDe);
 }
 
 // Whether `autre`, as it stands now, holds a place of [place, fin) in one of
@@ -123,9 +147,8 @@ bool TOccupationGrilleCours::EnConflit(Cardinal cours) const {
   if (!TableCours() || !XiCopierFiche(TableCours(), cours, &c) || !Placee(c)) return false;
   const Cardinal fin = c.Place + c.Duree;
   const std::uint64_t semainesCours = Masque(c.Semaines);
-  auto [premier, dernier] = std::equal_range(liens_.begin(), liens_.end(), TLien{cours, 0, 0},
-                                             [](const TLien& a, const TLien& b) { return a.Cours < b.Cours; });
-  for (auto lien = premier; lien != dernier; ++lien) {
+  const auto [premier, dernier] = Groupe(liens_, parCours_, cours, CoursDe);
+  for (const TLien* lien = premier; lien != dernier; ++lien) {
     const std::uint64_t semaines = lien->Semaines & semainesCours;
     if (semaines == 0) continue;
     // The occupants of the resource that start within the course's span
@@ -135,9 +158,11 @@ bool TOccupationGrilleCours::EnConflit(Cardinal cours) const {
     const Cardinal depuis = borne && c.Place >= dureeMaximale_ ? c.Place - dureeMaximale_ + 1 : 0;
     const std::uint64_t bas = Cle(lien->Ressource, borne ? depuis : 0);
     const std::uint64_t haut = Cle(lien->Ressource, borne ? fin - 1 : ~Cardinal(0));
-    auto it = std::lower_bound(occupants_.begin(), occupants_.end(), bas,
-                               [](const TOccupant& a, std::uint64_t k) { return a.Cle < k; });
-    for (; it != occupants_.end() && it->Cle <= haut; ++it) {
+    // Within the resource's occupants, a few where every occupant was searched.
+    const auto [occupants, finOccupants] = Groupe(occupants_, parRessource_, lien->Ressource, RessourceDe);
+    const TOccupant* it = std::lower_bound(occupants, finOccupants, bas,
+                                           [](const TOccupant& a, std::uint64_t k) { return a.Cle < k; });
+    for (; it != finOccupants && it->Cle <= haut; ++it) {
       const Cardinal debut = Cardinal(it->Cle);
       if ((it->Semaines & semaines) != 0 && (!borne || debut + it->Duree > c.Place) &&
           Occupe(cours, it->Cours, it->Semaines, semaines, c.Place, fin))
