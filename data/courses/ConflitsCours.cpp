@@ -88,12 +88,17 @@ struct TPlacement {
 
 TOccupationGrilleCours::TOccupationGrilleCours() {
   if (!TableCours() || !TableRelationsCours()) return;
-  std::unordered_map<Cardinal, TPlacement> places;
+  // By course number (record numbers, dense); an unplaced course holds no
+  // week, which the links' test below tells as it told a missing course.
+  std::vector<TPlacement> places;
   {
     TGardePosition garde(UniteCours);
     PourChaqueCours([&places] {
       const TypeCours& c = *TableCours();
-      if (Placee(c)) places[CoursCourant()] = {c.Place, c.Duree, Masque(c.Semaines)};
+      if (!Placee(c)) return false;
+      const Cardinal numero = CoursCourant();
+      if (numero >= places.size()) places.resize(std::max<std::size_t>(numero + 1, 2 * places.size()));
+      places[numero] = {c.Place, c.Duree, Masque(c.Semaines)};
       return false;
     });
   }
@@ -111,9 +116,8 @@ TOccupationGrilleCours::TOccupationGrilleCours() {
     if (multiple(l.Ressource)) return false;
     const std::uint64_t semainesLien = Masque(l.Semaines);
     liens_.push_back({l.Cours, l.Ressource, semainesLien});
-    const auto p = places.find(l.Cours);
-    if (p == places.end()) return false;
-    const TPlacement& c = p->second;
+    if (l.Cours >= places.size()) return false;
+    const TPlacement& c = places[l.Cours];
     if ((semainesLien & c.Semaines) == 0) return false;
     if (c.Duree == 0 || c.Duree > EtendueMaximale || c.Place + c.Duree < c.Place) {
       etendues_.push_back({l.Ressource, l.Cours, semainesLien});
