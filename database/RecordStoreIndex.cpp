@@ -216,28 +216,32 @@ std::string TEntreesIndexXi::Verifier() const {
 
 namespace {
 
-// One stable counting pass of a radix sort: `de` into `vers` by the byte
-// `octet(entree)`.
-template <class Octet>
-void PasseParOctet(const EntreeCodeeXi* de, EntreeCodeeXi* vers, std::size_t n, Octet octet) {
-  std::size_t places[256] = {};
-  for (std::size_t i = 0; i < n; ++i) ++places[octet(de[i])];
+// One stable counting pass of a radix sort: `de` into `vers` by the digit
+// `chiffre(entree)`, below places.size().
+template <class Chiffre>
+void PasseParChiffre(const EntreeCodeeXi* de, EntreeCodeeXi* vers, std::size_t n, std::vector<std::size_t>& places,
+                     Chiffre chiffre) {
+  std::fill(places.begin(), places.end(), 0);
+  for (std::size_t i = 0; i < n; ++i) ++places[chiffre(de[i])];
   std::size_t somme = 0;
   for (std::size_t& p : places) somme += std::exchange(p, somme);
-  for (std::size_t i = 0; i < n; ++i) vers[places[octet(de[i])]++] = de[i];
+  for (std::size_t i = 0; i < n; ++i) vers[places[chiffre(de[i])]++] = de[i];
 }
 
 }  // namespace
 
-// A least-significant-digit radix sort on bytes: one stable counting pass
-// per byte, from the number's lowest byte to the code's highest, which
-// leaves the entries in (Haut, Bas, Numero) order. A byte that every entry
-// shares is skipped (its pass would move nothing): most keys fill a few of
-// their 16 bytes, and the numbers of one batch differ in two or three.
-// When the numbers already ascend, as the records of a batch read from a
-// file do, their passes are skipped too: the passes being stable, entries
-// of equal codes stay in number order. A few passes over the entries where
-// the library's sort made some n log2 n comparisons of two codes.
+// A least-significant-digit radix sort: one stable counting pass per digit,
+// from the number's lowest bits to the code's highest, which leaves the
+// entries in (Haut, Bas, Numero) order. Only the bits in which some entries
+// differ are passed over (a digit starts at the lowest such bit not yet
+// passed; bits every entry shares would move nothing): most keys fill a few
+// of their 128 bits, and the numbers of one batch differ in their low
+// bits. When the numbers already ascend, as the records of a batch read
+// from a file do, their passes are skipped too: the passes being stable,
+// entries of equal codes stay in number order. Digits are 8 bits wide for
+// a few hundred entries, up to 12 for many (fewer passes, each count
+// still small beside the entries). A few passes over the entries where the
+// library's sort made some n log2 n comparisons of two codes.
 void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<EntreeCodeeXi>& tampon) {
   if (n < 32) {  // an insertion sort at that size
     std::sort(entrees, entrees + n);
@@ -257,20 +261,24 @@ void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<Entre
     ouNumero |= x.Numero;
     if (i > 0 && x.Numero < entrees[i - 1].Numero) croissants = false;
   }
+  const int largeur = std::clamp(int(std::bit_width(n)) - 3, 8, 12);
+  const std::uint64_t masque = (std::uint64_t(1) << largeur) - 1;
+  std::vector<std::size_t> places(std::size_t(1) << largeur);
   tampon.resize(n);
   EntreeCodeeXi* de = entrees;
   EntreeCodeeXi* vers = tampon.data();
-  auto passe = [&](auto octet) {
-    PasseParOctet(de, vers, n, octet);
-    std::swap(de, vers);
+  // Passes over the differing bits `diff` of the field `champ(entree)`.
+  auto passes = [&](std::uint64_t diff, auto champ) {
+    while (diff != 0) {
+      const int bas = std::countr_zero(diff);
+      PasseParChiffre(de, vers, n, places, [&](const EntreeCodeeXi& x) { return (champ(x) >> bas) & masque; });
+      std::swap(de, vers);
+      diff = bas + largeur >= 64 ? 0 : diff & ~((std::uint64_t(1) << (bas + largeur)) - 1);
+    }
   };
-  const Cardinal diffNumero = croissants ? 0 : etNumero ^ ouNumero;
-  for (unsigned d = 0; d < 32; d += 8)
-    if ((diffNumero >> d) & 0xFF) passe([d](const EntreeCodeeXi& x) { return (x.Numero >> d) & 0xFF; });
-  for (unsigned d = 0; d < 64; d += 8)
-    if (((etBas ^ ouBas) >> d) & 0xFF) passe([d](const EntreeCodeeXi& x) { return (x.Code.Bas >> d) & 0xFF; });
-  for (unsigned d = 0; d < 64; d += 8)
-    if (((etHaut ^ ouHaut) >> d) & 0xFF) passe([d](const EntreeCodeeXi& x) { return (x.Code.Haut >> d) & 0xFF; });
+  passes(croissants ? 0 : std::uint64_t(etNumero ^ ouNumero), [](const EntreeCodeeXi& x) { return std::uint64_t(x.Numero); });
+  passes(etBas ^ ouBas, [](const EntreeCodeeXi& x) { return x.Code.Bas; });
+  passes(etHaut ^ ouHaut, [](const EntreeCodeeXi& x) { return x.Code.Haut; });
   if (de != entrees) std::copy(de, de + n, entrees);
 }
 

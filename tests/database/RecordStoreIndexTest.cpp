@@ -142,7 +142,7 @@ TEST(RecordStoreIndexEntries, TheSearchAnswersTheLowerBound) {
 // The radix sort of an index's entries answers std::sort's order on every
 // shape of input: ties on one half of the code, numbers alone differing,
 // numbers in and out of order (their passes are skipped when they ascend),
-// sizes on both sides of the small-input sort.
+// sizes on both sides of the small-input sort and of each digit width.
 TEST(RecordStoreIndexEntries, TheSortOfCodedEntriesAnswersTheLibrarySort) {
   using Entrees = std::vector<xi::EntreeCodeeXi>;
   std::mt19937_64 alea(11);
@@ -195,6 +195,8 @@ TEST(RecordStoreIndexEntries, TheSortOfCodedEntriesAnswersTheLibrarySort) {
       {"seul Numero diffère", numerosMeles(hasard(4000, 0, 0, 0))},
       {"seul Numero diffère, à l'envers", inverse(numerosMeles(hasard(4000, 0, 0, 0)))},
       {"Numero au hasard, doublons de codes", hasard(4000, 0x3, 0x1, ~0u)},
+      {"nombreuses, bits épars", hasard(40000, 0x8000F00000000001ull, 0x00FF0000000000F0ull, 0x80000007)},
+      {"nombreuses, numéros croissants", numerosCroissants(hasard(20000, 0xFFFFF, 0, 0))},
       {"octets hauts seuls", hasard(4000, 0xFF00000000000000ull, 0xFF00000000000000ull, 0x0F000000)},
   };
   std::vector<xi::EntreeCodeeXi> tampon;
