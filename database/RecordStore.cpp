@@ -69,19 +69,6 @@ std::pair<CodageCleXi, Cardinal> CodageDe(const TypeCleXi& cle) {
   return {CodageCleXi::SansCode, 0};
 }
 
-void EcrireGrosBout(Byte* p, std::uint32_t v) {
-  p[0] = Byte(v >> 24);
-  p[1] = Byte(v >> 16);
-  p[2] = Byte(v >> 8);
-  p[3] = Byte(v);
-}
-
-std::uint64_t LireGrosBout(const Byte* p) {
-  std::uint64_t v = 0;
-  for (int k = 0; k < 8; ++k) v = (v << 8) | p[k];
-  return v;
-}
-
 }  // namespace
 
 void DeterminerCodage(TypeIndexXi& ix) {
@@ -99,21 +86,23 @@ void DeterminerCodage(TypeIndexXi& ix) {
 }
 
 // Each part's bytes in turn, the rest zero: comparing two codes compares
-// the parts in order, each by its routine's order.
+// the parts in order, each by its routine's order. The bytes are shifted
+// into one 128-bit value from its low end (no byte buffer, no call), then
+// moved up to the high end.
 CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) { return CoderParties(ix, fiche, ix.Cles.size()); }
 
 CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t parties) {
-  Byte octets[16] = {};
-  Byte* p = octets;
+  unsigned __int128 code = 0;
+  Cardinal largeur = 0;
   for (std::size_t k = 0; k < parties; ++k) {
     const TypeCleXi& cle = ix.Cles[k];
     const Byte* champ = fiche + cle.Decalage;
     switch (cle.Codage) {
       case CodageCleXi::Octets:
-        std::memcpy(p, champ, cle.Largeur);
+        for (Cardinal k = 0; k < cle.Largeur; ++k) code = (code << 8) | champ[k];
         break;
       case CodageCleXi::OctetsInverses:
-        for (Cardinal k = 0; k < cle.Largeur; ++k) p[k] = Byte(~champ[k]);
+        for (Cardinal k = 0; k < cle.Largeur; ++k) code = (code << 8) | Byte(~champ[k]);
         break;
       case CodageCleXi::Cardinal:
       case CodageCleXi::CardinalInverse:
@@ -122,15 +111,17 @@ CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t pa
         std::memcpy(&v, champ, 4);
         if (cle.Codage == CodageCleXi::CardinalInverse) v = ~v;
         if (cle.Codage == CodageCleXi::Entier) v ^= 0x80000000u;
-        EcrireGrosBout(p, v);
+        code = (code << 32) | v;
         break;
       }
       default:
         break;
     }
-    p += cle.Largeur;
+    largeur += cle.Largeur;
   }
-  return CleCodeeXi{LireGrosBout(octets), LireGrosBout(octets + 8)};
+  if (largeur == 0) return {};
+  code <<= 8 * (16 - largeur);
+  return CleCodeeXi{std::uint64_t(code >> 64), std::uint64_t(code)};
 }
 
 Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact) {
@@ -351,32 +342,24 @@ void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut,
   }
 }
 
-// A record of an index with codes: its code, then its number, order the
-// index's entries (a strict order, which the library's sorts may use).
-struct EntreeCodee {
-  CleCodeeXi Code;
-  Cardinal Numero;
-  friend bool operator<(const EntreeCodee& a, const EntreeCodee& b) {
-    const Integer r = ComparerCodes(a.Code, b.Code);
-    return r < 0 || (r == 0 && a.Numero < b.Numero);
-  }
-};
-
 // An index with codes: every entry's code made once, the waiting ones
-// sorted on them and merged with the ordered ones; the index keeps the
-// codes (its next search would make them). The work space stays from one
-// index to the next (a base's reading orders some tens of them).
+// sorted on them (TrierEntreesCodees) and merged with the ordered ones; the
+// index keeps the codes (its next search would make them). The work spaces
+// stay from one index to the next (a base's reading orders some tens of
+// them).
 void RattraperAvecCodes(const TypeEnteteXi* e, TypeIndexXi& ix, std::size_t attente) {
-  thread_local std::vector<EntreeCodee> v;
+  thread_local std::vector<EntreeCodeeXi> v;
+  thread_local std::vector<EntreeCodeeXi> tampon;
   v.clear();
   v.reserve(ix.Entrees.Taille());
   ix.Entrees.PourChaqueNumero([&](Cardinal numero) { v.push_back({CoderCle(ix, Ligne(e, numero)), numero}); });
   const auto milieu = v.end() - std::ptrdiff_t(attente);
-  if (!std::is_sorted(milieu, v.end())) std::sort(milieu, v.end());
   // Records read from a file or added after every other one are in order.
+  if (!std::is_sorted(milieu, v.end())) TrierEntreesCodees(&*milieu, attente, tampon);
   if (milieu != v.begin() && milieu != v.end() && *milieu < *(milieu - 1)) std::inplace_merge(v.begin(), milieu, v.end());
   ix.Entrees.RemplacerAvecCodes(v.size(), [](std::size_t k) { return std::pair{v[k].Numero, v[k].Code}; });
   if (v.capacity() > (std::size_t(1) << 20)) v = {};
+  if (tampon.capacity() > (std::size_t(1) << 20)) tampon = {};
 }
 
 }  // namespace

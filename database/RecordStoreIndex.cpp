@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <utility>
 
 #include "platform/SysUtils.h"
 
@@ -211,6 +212,74 @@ std::string TEntreesIndexXi::Verifier() const {
   if (somme != taille_) return "taille fausse";
   if (doigt_ != SIZE_MAX && doigt_ >= blocs_.size()) return "doigt hors des blocs";
   return {};
+}
+
+namespace {
+
+// One stable counting pass of a radix sort: `de` into `vers` by the digit
+// `chiffre(entree)`, below places.size().
+template <class Chiffre>
+void PasseParChiffre(const EntreeCodeeXi* de, EntreeCodeeXi* vers, std::size_t n, std::vector<std::size_t>& places,
+                     Chiffre chiffre) {
+  std::fill(places.begin(), places.end(), 0);
+  for (std::size_t i = 0; i < n; ++i) ++places[chiffre(de[i])];
+  std::size_t somme = 0;
+  for (std::size_t& p : places) somme += std::exchange(p, somme);
+  for (std::size_t i = 0; i < n; ++i) vers[places[chiffre(de[i])]++] = de[i];
+}
+
+}  // namespace
+
+// A least-significant-digit radix sort: one stable counting pass per digit,
+// from the number's lowest bits to the code's highest, which leaves the
+// entries in (Haut, Bas, Numero) order. Only the bits in which some entries
+// differ are passed over (a digit starts at the lowest such bit not yet
+// passed; bits every entry shares would move nothing): most keys fill a few
+// of their 128 bits, and the numbers of one batch differ in their low
+// bits. When the numbers already ascend, as the records of a batch read
+// from a file do, their passes are skipped too: the passes being stable,
+// entries of equal codes stay in number order. Digits are 8 bits wide for
+// a few hundred entries, up to 12 for many (fewer passes, each count
+// still small beside the entries). A few passes over the entries where the
+// library's sort made some n log2 n comparisons of two codes.
+void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<EntreeCodeeXi>& tampon) {
+  if (n < 32) {  // an insertion sort at that size
+    std::sort(entrees, entrees + n);
+    return;
+  }
+  // The bits in which some entries differ.
+  std::uint64_t etHaut = ~std::uint64_t(0), ouHaut = 0, etBas = ~std::uint64_t(0), ouBas = 0;
+  Cardinal etNumero = ~Cardinal(0), ouNumero = 0;
+  bool croissants = true;
+  for (std::size_t i = 0; i < n; ++i) {
+    const EntreeCodeeXi& x = entrees[i];
+    etHaut &= x.Code.Haut;
+    ouHaut |= x.Code.Haut;
+    etBas &= x.Code.Bas;
+    ouBas |= x.Code.Bas;
+    etNumero &= x.Numero;
+    ouNumero |= x.Numero;
+    if (i > 0 && x.Numero < entrees[i - 1].Numero) croissants = false;
+  }
+  const int largeur = std::clamp(int(std::bit_width(n)) - 3, 8, 12);
+  const std::uint64_t masque = (std::uint64_t(1) << largeur) - 1;
+  std::vector<std::size_t> places(std::size_t(1) << largeur);
+  tampon.resize(n);
+  EntreeCodeeXi* de = entrees;
+  EntreeCodeeXi* vers = tampon.data();
+  // Passes over the differing bits `diff` of the field `champ(entree)`.
+  auto passes = [&](std::uint64_t diff, auto champ) {
+    while (diff != 0) {
+      const int bas = std::countr_zero(diff);
+      PasseParChiffre(de, vers, n, places, [&](const EntreeCodeeXi& x) { return (champ(x) >> bas) & masque; });
+      std::swap(de, vers);
+      diff = bas + largeur >= 64 ? 0 : diff & ~((std::uint64_t(1) << (bas + largeur)) - 1);
+    }
+  };
+  passes(croissants ? 0 : std::uint64_t(etNumero ^ ouNumero), [](const EntreeCodeeXi& x) { return std::uint64_t(x.Numero); });
+  passes(etBas ^ ouBas, [](const EntreeCodeeXi& x) { return x.Code.Bas; });
+  passes(etHaut ^ ouHaut, [](const EntreeCodeeXi& x) { return x.Code.Haut; });
+  if (de != entrees) std::copy(de, de + n, entrees);
 }
 
 }  // namespace xi

@@ -45,6 +45,22 @@ inline Integer ComparerCodes(const CleCodeeXi& a, const CleCodeeXi& b) {
 
 namespace xi {
 
+// A record's entry with its code, in an index's order: code, then number
+// (a strict order, numbers being unique in an index).
+struct EntreeCodeeXi {
+  CleCodeeXi Code;
+  Cardinal Numero;
+  friend bool operator<(const EntreeCodeeXi& a, const EntreeCodeeXi& b) {
+    const Integer r = ComparerCodes(a.Code, b.Code);
+    return r < 0 || (r == 0 && a.Numero < b.Numero);
+  }
+};
+
+// Sorts `n` entries by (Code.Haut, Code.Bas, Numero) ascending, as std::sort
+// does with operator<; `tampon` is work space (kept by the caller from one
+// sort to the next).
+void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<EntreeCodeeXi>& tampon);
+
 // Entries a block of a new index may hold (a table's indexes keep the value
 // they were made with; tests lower it to make many blocks of few entries).
 extern std::size_t EntreesParBlocIndex;

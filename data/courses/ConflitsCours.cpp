@@ -28,6 +28,56 @@ std::uint64_t Cle(Cardinal ressource, Cardinal place) { return (std::uint64_t(re
 
 bool Placee(const TypeCours& c) { return EtatPlace(c.Etat) && c.Place < PlaceIndefinie(); }
 
+// Orders `v` by `cle(x)` (a Cardinal), equal keys in their order, as
+// std::stable_sort does: a counting sort (two walks, one count per key
+// value) when the keys lie within a range not much wider than their number,
+// as record numbers and grid places do, which answers where each key's
+// entries start; the library's sort on a wider range (a damaged record),
+// which answers no groups.
+template <class T, class Cle>
+TOccupationGrilleCours::TGroupes GrouperPar(std::vector<T>& v, Cle cle) {
+  TOccupationGrilleCours::TGroupes groupes;
+  if (v.empty()) return groupes;
+  Cardinal bas = cle(v.front()), haut = bas;
+  for (const T& x : v) {
+    bas = std::min(bas, cle(x));
+    haut = std::max(haut, cle(x));
+  }
+  const std::size_t valeurs = std::size_t(haut - bas) + 1;
+  if (valeurs > 4 * v.size() + 4096) {
+    std::stable_sort(v.begin(), v.end(), [&cle](const T& a, const T& b) { return cle(a) < cle(b); });
+    return groupes;
+  }
+  // places[k]: where the next entry of key bas + k goes.
+  std::vector<std::size_t> places(valeurs + 1, 0);
+  for (const T& x : v) ++places[cle(x) - bas + 1];
+  for (std::size_t k = 1; k < places.size(); ++k) places[k] += places[k - 1];
+  groupes.Bas = bas;
+  groupes.Debuts = places;
+  std::vector<T> tries(v.size());
+  for (const T& x : v) tries[places[cle(x) - bas]++] = x;
+  v.swap(tries);
+  return groupes;
+}
+
+// The entries of `v` (ordered by GrouperPar) whose key is `cle`: from the
+// groups when there are some, else by a search.
+template <class T, class Cle>
+std::pair<const T*, const T*> Groupe(const std::vector<T>& v, const TOccupationGrilleCours::TGroupes& groupes,
+                                     Cardinal cle, Cle cleDe) {
+  const T* debut = v.data();
+  if (!groupes.Debuts.empty()) {
+    if (cle < groupes.Bas || cle - groupes.Bas >= groupes.Debuts.size() - 1) return {debut, debut};
+    return {debut + groupes.Debuts[cle - groupes.Bas], debut + groupes.Debuts[cle - groupes.Bas + 1]};
+  }
+  const T* premier =
+      std::partition_point(debut, debut + v.size(), [&](const T& x) { return cleDe(x) < cle; });
+  return {premier, std::partition_point(premier, debut + v.size(), [&](const T& x) { return cleDe(x) <= cle; })};
+}
+
+Cardinal CoursDe(const TOccupationGrilleCours::TLien& l) { return l.Cours; }
+Cardinal RessourceDe(const TOccupationGrilleCours::TOccupant& o) { return Cardinal(o.Cle >> 32); }
+
 struct TPlacement {
   Cardinal Place;
   Cardinal Duree;
@@ -38,12 +88,17 @@ struct TPlacement {
 
 TOccupationGrilleCours::TOccupationGrilleCours() {
   if (!TableCours() || !TableRelationsCours()) return;
-  std::unordered_map<Cardinal, TPlacement> places;
+  // By course number (record numbers, dense); an unplaced course holds no
+  // week, which the links' test below tells as it told a missing course.
+  std::vector<TPlacement> places;
   {
     TGardePosition garde(UniteCours);
     PourChaqueCours([&places] {
       const TypeCours& c = *TableCours();
-      if (Placee(c)) places[CoursCourant()] = {c.Place, c.Duree, Masque(c.Semaines)};
+      if (!Placee(c)) return false;
+      const Cardinal numero = CoursCourant();
+      if (numero >= places.size()) places.resize(std::max<std::size_t>(numero + 1, 2 * places.size()));
+      places[numero] = {c.Place, c.Duree, Masque(c.Semaines)};
       return false;
     });
   }
@@ -61,9 +116,8 @@ TOccupationGrilleCours::TOccupationGrilleCours() {
     if (multiple(l.Ressource)) return false;
     const std::uint64_t semainesLien = Masque(l.Semaines);
     liens_.push_back({l.Cours, l.Ressource, semainesLien});
-    const auto p = places.find(l.Cours);
-    if (p == places.end()) return false;
-    const TPlacement& c = p->second;
+    if (l.Cours >= places.size()) return false;
+    const TPlacement& c = places[l.Cours];
     if ((semainesLien & c.Semaines) == 0) return false;
     if (c.Duree == 0 || c.Duree > EtendueMaximale || c.Place + c.Duree < c.Place) {
       etendues_.push_back({l.Ressource, l.Cours, semainesLien});
@@ -73,11 +127,12 @@ TOccupationGrilleCours::TOccupationGrilleCours() {
     dureeMaximale_ = std::max(dureeMaximale_, c.Duree);
     return false;
   });
-  std::sort(occupants_.begin(), occupants_.end(),
-            [](const TOccupant& a, const TOccupant& b) { return a.Cle < b.Cle; });
-  std::stable_sort(etendues_.begin(), etendues_.end(),
-                   [](const TEtendue& a, const TEtendue& b) { return a.Ressource < b.Ressource; });
-  std::stable_sort(liens_.begin(), liens_.end(), [](const TLien& a, const TLien& b) { return a.Cours < b.Cours; });
+  // By key: by first place, then by resource, each pass keeping the order
+  // of the one before (where sorting the 64-bit keys compared each pair).
+  GrouperPar(occupants_, [](const TOccupant& o) { return Cardinal(o.Cle); });
+  parRessource_ = GrouperPar(occupants_, RessourceDe);
+  GrouperPar(etendues_, [](const TEtendue& e) { return e.Ressource; });
+  parCours_ = GrouperPar(liens_, CoursDe);
 }
 
 // Whether `autre`, as it stands now, holds a place of [place, fin) in one of
@@ -96,9 +151,8 @@ bool TOccupationGrilleCours::EnConflit(Cardinal cours) const {
   if (!TableCours() || !XiCopierFiche(TableCours(), cours, &c) || !Placee(c)) return false;
   const Cardinal fin = c.Place + c.Duree;
   const std::uint64_t semainesCours = Masque(c.Semaines);
-  auto [premier, dernier] = std::equal_range(liens_.begin(), liens_.end(), TLien{cours, 0, 0},
-                                             [](const TLien& a, const TLien& b) { return a.Cours < b.Cours; });
-  for (auto lien = premier; lien != dernier; ++lien) {
+  const auto [premier, dernier] = Groupe(liens_, parCours_, cours, CoursDe);
+  for (const TLien* lien = premier; lien != dernier; ++lien) {
     const std::uint64_t semaines = lien->Semaines & semainesCours;
     if (semaines == 0) continue;
     // The occupants of the resource that start within the course's span
@@ -108,9 +162,11 @@ bool TOccupationGrilleCours::EnConflit(Cardinal cours) const {
     const Cardinal depuis = borne && c.Place >= dureeMaximale_ ? c.Place - dureeMaximale_ + 1 : 0;
     const std::uint64_t bas = Cle(lien->Ressource, borne ? depuis : 0);
     const std::uint64_t haut = Cle(lien->Ressource, borne ? fin - 1 : ~Cardinal(0));
-    auto it = std::lower_bound(occupants_.begin(), occupants_.end(), bas,
-                               [](const TOccupant& a, std::uint64_t k) { return a.Cle < k; });
-    for (; it != occupants_.end() && it->Cle <= haut; ++it) {
+    // Within the resource's occupants, a few where every occupant was searched.
+    const auto [occupants, finOccupants] = Groupe(occupants_, parRessource_, lien->Ressource, RessourceDe);
+    const TOccupant* it = std::lower_bound(occupants, finOccupants, bas,
+                                           [](const TOccupant& a, std::uint64_t k) { return a.Cle < k; });
+    for (; it != finOccupants && it->Cle <= haut; ++it) {
       const Cardinal debut = Cardinal(it->Cle);
       if ((it->Semaines & semaines) != 0 && (!borne || debut + it->Duree > c.Place) &&
           Occupe(cours, it->Cours, it->Semaines, semaines, c.Place, fin))

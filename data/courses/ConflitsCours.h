@@ -2,6 +2,7 @@
 // of a base makes of every placed course.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,15 @@ class TOccupationGrilleCours {
   // unplaced course meets none.
   bool EnConflit(Cardinal cours) const;
 
- private:
+  // Where each key's entries start in a vector ordered by a small key:
+  // Debuts[k] for the key Bas + k, then the vector's size; empty when the
+  // keys spread too wide to be counted (the vector is searched).
+  struct TGroupes {
+    Cardinal Bas = 0;
+    std::vector<std::size_t> Debuts;
+  };
+
+  // The entries read (named by the grouping routines of the source file).
   // A link of a placed course: its resource from its first place, the
   // course's duration, the link's weeks.
   struct TOccupant {
@@ -49,6 +58,7 @@ class TOccupationGrilleCours {
     Cardinal Ressource;
     std::uint64_t Semaines;
   };
+ private:
   bool Occupe(Cardinal cours, Cardinal autre, std::uint64_t semainesLien, std::uint64_t semaines, Cardinal place,
               Cardinal fin) const;
 
@@ -56,4 +66,6 @@ class TOccupationGrilleCours {
   Cardinal dureeMaximale_ = 0;         // of the occupants
   std::vector<TEtendue> etendues_;    // by resource
   std::vector<TLien> liens_;          // by course, every link but a multiple room's
+  TGroupes parRessource_;             // of occupants_
+  TGroupes parCours_;                 // of liens_
 };

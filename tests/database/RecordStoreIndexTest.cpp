@@ -139,4 +139,78 @@ TEST(RecordStoreIndexEntries, TheSearchAnswersTheLowerBound) {
   }
 }
 
+// The radix sort of an index's entries answers std::sort's order on every
+// shape of input: ties on one half of the code, numbers alone differing,
+// numbers in and out of order (their passes are skipped when they ascend),
+// sizes on both sides of the small-input sort and of each digit width.
+TEST(RecordStoreIndexEntries, TheSortOfCodedEntriesAnswersTheLibrarySort) {
+  using Entrees = std::vector<xi::EntreeCodeeXi>;
+  std::mt19937_64 alea(11);
+  auto hasard = [&](std::size_t n, std::uint64_t masqueHaut, std::uint64_t masqueBas, Cardinal masqueNumero) {
+    Entrees v(n);
+    for (std::size_t i = 0; i < n; ++i)
+      v[i] = {{alea() & masqueHaut, alea() & masqueBas}, Cardinal(alea()) & masqueNumero};
+    return v;
+  };
+  // Unique numbers 1..n in a random order.
+  auto numerosMeles = [&](Entrees v) {
+    std::vector<Cardinal> numeros(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i) numeros[i] = Cardinal(i + 1);
+    std::shuffle(numeros.begin(), numeros.end(), alea);
+    for (std::size_t i = 0; i < v.size(); ++i) v[i].Numero = numeros[i];
+    return v;
+  };
+  // Numbers 1..n ascending, as a batch read from a file holds them.
+  auto numerosCroissants = [](Entrees v) {
+    for (std::size_t i = 0; i < v.size(); ++i) v[i].Numero = Cardinal(i + 1);
+    return v;
+  };
+  auto trie = [](Entrees v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  auto inverse = [&](Entrees v) {
+    v = trie(v);
+    std::reverse(v.begin(), v.end());
+    return v;
+  };
+  const std::uint64_t tout = ~std::uint64_t(0);
+  const Entrees memes(500, xi::EntreeCodeeXi{{0x1234, 0x5678}, 42});
+  const struct {
+    const char* nom;
+    Entrees entrees;
+  } cas[] = {
+      {"vide", {}},
+      {"une", hasard(1, tout, tout, ~0u)},
+      {"deux inversées", {{{5, 0}, 1}, {{4, 9}, 2}}},
+      {"petite", hasard(31, 0xFF, 0xF, 0xF)},
+      {"au hasard", hasard(5000, tout, tout, ~0u)},
+      {"au hasard, numéros croissants", numerosCroissants(hasard(5000, tout, tout, 0))},
+      {"au hasard, numéros mêlés", numerosMeles(hasard(5000, 0xFF00, 0x3, 0))},
+      {"toutes égales", memes},
+      {"triées", trie(hasard(3000, 0xFFFF, tout, ~0u))},
+      {"triées à l'envers", inverse(hasard(3000, 0xFFFF, tout, ~0u))},
+      {"seul Bas diffère", hasard(4000, 0, tout, 0xFF)},
+      {"seul Bas diffère, sur un octet", numerosMeles(hasard(4000, 0, 0xFF00000000ull, 0))},
+      {"seul Numero diffère", numerosMeles(hasard(4000, 0, 0, 0))},
+      {"seul Numero diffère, à l'envers", inverse(numerosMeles(hasard(4000, 0, 0, 0)))},
+      {"Numero au hasard, doublons de codes", hasard(4000, 0x3, 0x1, ~0u)},
+      {"nombreuses, bits épars", hasard(40000, 0x8000F00000000001ull, 0x00FF0000000000F0ull, 0x80000007)},
+      {"nombreuses, numéros croissants", numerosCroissants(hasard(20000, 0xFFFFF, 0, 0))},
+      {"octets hauts seuls", hasard(4000, 0xFF00000000000000ull, 0xFF00000000000000ull, 0x0F000000)},
+  };
+  std::vector<xi::EntreeCodeeXi> tampon;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Entrees v = c.entrees;
+    xi::TrierEntreesCodees(v.data(), v.size(), tampon);
+    const Entrees attendu = trie(c.entrees);
+    ASSERT_EQ(v.size(), attendu.size());
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      ASSERT_EQ(v[i].Code, attendu[i].Code) << i;
+      ASSERT_EQ(v[i].Numero, attendu[i].Numero) << i;
+    }
+  }
+}
+
 }  // namespace

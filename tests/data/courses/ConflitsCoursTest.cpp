@@ -137,6 +137,23 @@ std::vector<Cardinal> VerifierChaqueCours(const std::function<bool(Cardinal)>& e
   return echecs;
 }
 
+// Damaged links: those of every third resource moved to far numbers and
+// one link moved to a course that does not exist, so that the occupation's
+// keys spread too wide to be counted and it searches them instead.
+void EloignerLiens(const std::vector<Cardinal>& cours) {
+  std::vector<Cardinal> liens;
+  for (Cardinal c : cours)
+    for (Cardinal n : LiensDeCours(c)) liens.push_back(n);
+  ASSERT_GT(liens.size(), 6u);
+  for (Cardinal n : liens) {
+    ASSERT_TRUE(XiLire(TableRelationsCours(), n));
+    TypeRelationCours& l = *TableRelationsCours();
+    if (l.Ressource % 3 == 0) l.Ressource += 1000000;
+    if (n == liens[5]) l.Cours = 5000000;
+    ASSERT_TRUE(XiModifier(TableRelationsCours()));
+  }
+}
+
 void RestaurerFichesCours(const std::vector<Cardinal>& cours, const std::vector<TypeCours>& fiches) {
   for (std::size_t i = 0; i < cours.size(); ++i) {
     ASSERT_TRUE(LireCours(cours[i]));
@@ -149,10 +166,12 @@ TEST_F(ConflitsCours, LOccupationLueUneFoisTrouveLesMemesConflits) {
   struct Cas {
     std::uint32_t graine;
     int nombre;
+    bool lointains;  // damaged links (EloignerLiens)
   };
-  for (const Cas& cas : {Cas{1, 60}, Cas{2, 150}, Cas{3, 300}}) {
+  for (const Cas& cas : {Cas{1, 60, false}, Cas{2, 150, false}, Cas{3, 300, false}, Cas{4, 150, true}}) {
     SCOPED_TRACE(cas.graine);
     const std::vector<Cardinal> cours = GenererBase(cas.graine, cas.nombre);
+    if (cas.lointains) EloignerLiens(cours);
     const std::vector<TypeCours> fiches = Fiches(cours);
 
     // Course by course, the base untouched.
