@@ -19,6 +19,7 @@
 #include "application/SupNetBase.h"
 #include "containers/ArrayOfString.h"
 #include "data/courses/SupCoursTemporaires.h"
+#include "data/resources/IdentitesEnregistrement.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -139,11 +140,16 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   TNetControleBase* controle = base->Controle();
   const bool controleTenu = controle && controle->EstOuverte();
   std::vector<TFichierAEcrire> fichiers;
-  TErreur* annulations = base->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
-    if (controleTenu && fichier == controle) return;
-    fichiers.push_back({fichier, fichier->NomFichier(), {}, {}});
-    fichiers.back().Octets.swap(flux.Bytes());
-  });
+  // The resources' and courses' addresses the links write, read once.
+  TErreur* annulations = nullptr;
+  {
+    TIdentitesEnregistrement identites;
+    annulations = base->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
+      if (controleTenu && fichier == controle) return;
+      fichiers.push_back({fichier, fichier->NomFichier(), {}, {}});
+      fichiers.back().Octets.swap(flux.Bytes());
+    });
+  }
   if (annulations && !SeulementDesAnnulations(annulations)) return annulations;
   // The control file renamed last: an opening finds the set complete or the
   // control file's lock free to complete it.
@@ -159,19 +165,26 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
     delete annulations;
     return erreur;
   };
-  // Every temporary written, then all pushed to the disk at once.
+  // Every temporary written, then all pushed to the disk at once; the
+  // journal's fingerprints computed meanwhile on worker threads (the bytes
+  // stay as they are until the fingerprints are in).
   std::vector<TFichierEcrit> ecrits;
+  std::vector<const std::vector<Byte>*> contenus;
   for (TFichierAEcrire& f : fichiers) {
     f.Temporaire = f.Nom + ".~ecr";
     ecrits.push_back({f.Temporaire, &f.Octets});
+    contenus.push_back(&f.Octets);
   }
+  TEmpreintesParalleles empreintes(std::move(contenus));
   std::size_t enEchec = 0;
   if (const int code = EcrireEtSynchroniserTous(ecrits, enEchec)) {
     retirerTemporaires();
     return echec(ErreurSysteme(fichiers[enEchec].Nom, code));
   }
+  const std::vector<UInt64>& fnv = empreintes.Resultats();
   std::vector<TRenommageEnregistrement> renommages;
-  for (TFichierAEcrire& f : fichiers) renommages.push_back(DecrireRenommageEcrit(f.Temporaire, f.Nom, f.Octets));
+  for (std::size_t i = 0; i < fichiers.size(); ++i)
+    renommages.push_back(DecrireRenommageEcrit(fichiers[i].Temporaire, fichiers[i].Nom, fichiers[i].Octets, fnv[i]));
   if (controleTenu) {
     TErreur* erreur = controle->PreparerEcriture();
     if (erreur && !SeulementDesAnnulations(erreur)) {
