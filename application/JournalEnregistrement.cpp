@@ -247,6 +247,11 @@ int EcrireEtSynchroniserTous(const std::vector<TFichierEcrit>& fichiers, std::si
   for (std::size_t i = 0; i < fichiers.size() && code == 0; ++i) {
     code = Ecrire(fichiers[i].Nom, *fichiers[i].Octets, ouverts[i]);
     if (code != 0) enEchec = i;
+    // The file's pages sent to the disk now, without waiting, while the
+    // next files are written: the fsyncs below then wait for writes under
+    // way together rather than start them one after the other. Only a
+    // start: fsync alone answers whether the bytes are on the disk.
+    else (void)::sync_file_range(ouverts[i], 0, 0, SYNC_FILE_RANGE_WRITE);
   }
   for (std::size_t i = 0; i < fichiers.size(); ++i) {
     if (ouverts[i] < 0) continue;
