@@ -11,6 +11,7 @@
 #include <cstring>
 #include <numeric>
 #include <system_error>
+#include <utility>
 
 #include "netlib/FichierReseau.h"
 #include "platform/ByteOrder.h"
@@ -240,26 +241,32 @@ int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets
   return code != 0 ? code : SynchroniserEtFermer(fd);
 }
 
-int EcrireEtSynchroniserTous(const std::vector<TFichierEcrit>& fichiers, std::size_t& enEchec) {
-  std::vector<int> ouverts(fichiers.size(), -1);
+TEcrituresSynchronisees::~TEcrituresSynchronisees() {
+  for (int fd : ouverts_)
+    if (fd >= 0) ::close(fd);
+}
+
+int TEcrituresSynchronisees::Ecrire(const std::string& nom, const std::vector<Byte>& octets) {
+  int fd = -1;
+  const int code = ::Ecrire(nom, octets, fd);
+  ouverts_.push_back(fd);
+  // The file's pages sent to the disk now, without waiting: only a start,
+  // fsync alone answers whether the bytes are on the disk.
+  if (code == 0) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  return code;
+}
+
+int TEcrituresSynchronisees::Synchroniser(std::size_t& enEchec) {
   int code = 0;
   enEchec = 0;
-  for (std::size_t i = 0; i < fichiers.size() && code == 0; ++i) {
-    code = Ecrire(fichiers[i].Nom, *fichiers[i].Octets, ouverts[i]);
-    if (code != 0) enEchec = i;
-    // The file's pages sent to the disk now, without waiting, while the
-    // next files are written: the fsyncs below then wait for writes under
-    // way together rather than start them one after the other. Only a
-    // start: fsync alone answers whether the bytes are on the disk.
-    else (void)::sync_file_range(ouverts[i], 0, 0, SYNC_FILE_RANGE_WRITE);
-  }
-  for (std::size_t i = 0; i < fichiers.size(); ++i) {
-    if (ouverts[i] < 0) continue;
+  for (std::size_t i = 0; i < ouverts_.size(); ++i) {
+    const int fd = std::exchange(ouverts_[i], -1);
+    if (fd < 0) continue;
     if (code != 0) {
-      ::close(ouverts[i]);
+      ::close(fd);
       continue;
     }
-    code = SynchroniserEtFermer(ouverts[i]);
+    code = SynchroniserEtFermer(fd);
     if (code != 0) enEchec = i;
   }
   return code;

@@ -50,7 +50,7 @@ struct TRenommageEnregistrement {
 // fingerprint read back from the disk; false when it cannot be read.
 bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree);
 // The same from the bytes the temporary was written with and their
-// fingerprint (TEmpreintesParalleles), once EcrireEtSynchroniserTous
+// fingerprint (TEmpreintesParalleles), once TEcrituresSynchronisees
 // answered that it wrote and pushed them all.
 TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, const std::string& fichier,
                                                const std::vector<Byte>& octets, UInt64 empreinte);
@@ -90,16 +90,28 @@ class TEmpreintesParalleles {
 // disk; 0, or the errno of the failure.
 int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets);
 
-// A file to write: its name and its bytes.
-struct TFichierEcrit {
-  std::string Nom;
-  const std::vector<Byte>* Octets;
+// Files written one after another as they come (created or emptied), each
+// one's writeback started at once without waiting (so that the disk writes
+// the first files while the next ones are made), then all pushed to the
+// disk together: the disk's journal flushed once for the set rather than
+// once a file, the fsyncs waiting for writes under way. The files written
+// are left for the caller to remove on a failure; the destruction closes
+// what is still open.
+class TEcrituresSynchronisees {
+ public:
+  TEcrituresSynchronisees() = default;
+  ~TEcrituresSynchronisees();
+  TEcrituresSynchronisees(const TEcrituresSynchronisees&) = delete;
+  TEcrituresSynchronisees& operator=(const TEcrituresSynchronisees&) = delete;
+  // 0, or the errno of the failure (the file then closed).
+  int Ecrire(const std::string& nom, const std::vector<Byte>& octets);
+  // Every file written pushed to the disk and closed; 0, or the errno of
+  // the first failure with the file's rank among the writes in `enEchec`.
+  int Synchroniser(std::size_t& enEchec);
+
+ private:
+  std::vector<int> ouverts_;
 };
-// Writes every file (created or emptied), then pushes them all to the disk
-// (the disk's journal flushed once for the set rather than once a file); 0,
-// or the errno of the first failure, with the file in `enEchec`. The files
-// written are left for the caller to remove on a failure.
-int EcrireEtSynchroniserTous(const std::vector<TFichierEcrit>& fichiers, std::size_t& enEchec);
 
 // The journal written whole and pushed to the disk; 0 or the errno.
 int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages);

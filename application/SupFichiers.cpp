@@ -140,6 +140,21 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   TNetControleBase* controle = base->Controle();
   const bool controleTenu = controle && controle->EstOuverte();
   std::vector<TFichierAEcrire> fichiers;
+  // Each file written under its temporary name as soon as it is made, its
+  // writeback under way while the next tables are converted; all pushed to
+  // the disk once every file is made. A write that fails stops the writes
+  // (the conversions go on, their files unwritten).
+  TEcrituresSynchronisees ecritures;
+  int codeEcriture = 0;
+  std::string nomEnEchec;
+  auto retirerFichiersTemporaires = [&] {
+    for (const TFichierAEcrire& f : fichiers)
+      if (!f.Temporaire.empty()) (void)::unlink(f.Temporaire.c_str());
+  };
+  auto retirerTemporaires = [&] {
+    retirerFichiersTemporaires();
+    if (controleTenu) controle->AbandonnerEcriture(true);
+  };
   // The resources' and courses' addresses the links write, read once.
   TErreur* annulations = nullptr;
   {
@@ -147,43 +162,47 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
     annulations = base->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
       if (controleTenu && fichier == controle) return;
       fichiers.push_back({fichier, fichier->NomFichier(), {}, {}});
-      fichiers.back().Octets.swap(flux.Bytes());
+      TFichierAEcrire& f = fichiers.back();
+      f.Octets.swap(flux.Bytes());
+      if (codeEcriture != 0) return;
+      f.Temporaire = f.Nom + ".~ecr";
+      codeEcriture = ecritures.Ecrire(f.Temporaire, f.Octets);
+      if (codeEcriture != 0) nomEnEchec = f.Nom;
     });
   }
-  if (annulations && !SeulementDesAnnulations(annulations)) return annulations;
-  // The control file renamed last: an opening finds the set complete or the
-  // control file's lock free to complete it.
-  std::stable_partition(fichiers.begin(), fichiers.end(),
-                        [&](const TFichierAEcrire& f) { return f.Fichier != static_cast<TNetFichier*>(controle); });
-
-  auto retirerTemporaires = [&] {
-    for (const TFichierAEcrire& f : fichiers)
-      if (!f.Temporaire.empty()) (void)::unlink(f.Temporaire.c_str());
-    if (controleTenu) controle->AbandonnerEcriture(true);
-  };
+  if (annulations && !SeulementDesAnnulations(annulations)) {
+    retirerFichiersTemporaires();
+    return annulations;
+  }
   auto echec = [&](TErreur* erreur) {
     delete annulations;
     return erreur;
   };
-  // Every temporary written, then all pushed to the disk at once; the
-  // journal's fingerprints computed meanwhile on worker threads (the bytes
-  // stay as they are until the fingerprints are in).
-  std::vector<TFichierEcrit> ecrits;
-  std::vector<const std::vector<Byte>*> contenus;
-  for (TFichierAEcrire& f : fichiers) {
-    f.Temporaire = f.Nom + ".~ecr";
-    ecrits.push_back({f.Temporaire, &f.Octets});
-    contenus.push_back(&f.Octets);
+  if (codeEcriture != 0) {
+    retirerTemporaires();
+    return echec(ErreurSysteme(nomEnEchec, codeEcriture));
   }
+  // The journal's fingerprints computed on worker threads while the files
+  // are pushed to the disk (the bytes stay as they are until the
+  // fingerprints are in).
+  std::vector<const std::vector<Byte>*> contenus;
+  for (const TFichierAEcrire& f : fichiers) contenus.push_back(&f.Octets);
   TEmpreintesParalleles empreintes(std::move(contenus));
   std::size_t enEchec = 0;
-  if (const int code = EcrireEtSynchroniserTous(ecrits, enEchec)) {
+  if (const int code = ecritures.Synchroniser(enEchec)) {
     retirerTemporaires();
     return echec(ErreurSysteme(fichiers[enEchec].Nom, code));
   }
+  // The control file renamed last: an opening finds the set complete or the
+  // control file's lock free to complete it.
+  std::vector<std::size_t> ordre(fichiers.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  std::stable_partition(ordre.begin(), ordre.end(), [&](std::size_t i) {
+    return fichiers[i].Fichier != static_cast<TNetFichier*>(controle);
+  });
   const std::vector<UInt64>& fnv = empreintes.Resultats();
   std::vector<TRenommageEnregistrement> renommages;
-  for (std::size_t i = 0; i < fichiers.size(); ++i)
+  for (std::size_t i : ordre)
     renommages.push_back(DecrireRenommageEcrit(fichiers[i].Temporaire, fichiers[i].Nom, fichiers[i].Octets, fnv[i]));
   if (controleTenu) {
     TErreur* erreur = controle->PreparerEcriture();
@@ -206,7 +225,8 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   }
   // From here a failure leaves the journal and the temporaries not yet
   // renamed: the next opening completes the set.
-  for (TFichierAEcrire& f : fichiers) {
+  for (std::size_t i : ordre) {
+    TFichierAEcrire& f = fichiers[i];
     if (const int code = RenommerFichierHook(f.Temporaire, f.Nom)) {
       if (controleTenu) controle->AbandonnerEcriture(false);
       return echec(ErreurSysteme(f.Nom, code));
