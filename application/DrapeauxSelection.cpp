@@ -1,5 +1,6 @@
 #include "application/DrapeauxSelection.h"
 
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "data/courses/SupMatiere.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
+#include "database/RecordStoreLectures.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 
@@ -39,17 +41,26 @@ void PourChaqueTable(F f) {
 template <class TFiche>
 void EcrireTable(TStream& flux, const TTableDrapeaux<TFiche>& t) {
   std::vector<Byte> entrees;
-  if (t.Unite.Existe())
-    t.Unite.PourChaque([&] {
-      const TFiche& f = *t.Unite.Fiche();
-      if (f.Adresse > 0) {
+  if (t.Unite.Existe()) {
+    // The records in number order (as a walk of index 0 meets them), their
+    // two fields read in place rather than each record read into the
+    // buffer: the same entries, without moving the table.
+    TFiche* tampon = t.Unite.Fiche();
+    const Byte* base = reinterpret_cast<const Byte*>(tampon);
+    const std::ptrdiff_t adresse = reinterpret_cast<const Byte*>(&tampon->Adresse) - base;
+    const std::ptrdiff_t drapeau = &(tampon->*t.Drapeau) - base;
+    entrees.reserve(std::size_t(XiNombreFiches(tampon)) * TailleEntree);
+    XiPourChaqueLigne(tampon, [&](Cardinal, const Byte* ligne) {
+      decltype(tampon->Adresse) a;
+      std::memcpy(&a, ligne + adresse, sizeof a);
+      if (a > 0) {
         Byte e[TailleEntree];
-        PutLE32(e, Cardinal(f.Adresse));
-        PutLE32(e + 4, f.*t.Drapeau ? 1 : 0);
+        PutLE32(e, Cardinal(a));
+        PutLE32(e + 4, ligne[drapeau] ? 1 : 0);
         entrees.insert(entrees.end(), e, e + TailleEntree);
       }
-      return false;
     });
+  }
   Byte tete[12];
   PutLE32(tete, Cardinal(entrees.size() / TailleEntree));
   PutLE32(tete + 4, t.TailleStockee);

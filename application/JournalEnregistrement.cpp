@@ -6,8 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <numeric>
+#include <system_error>
+#include <utility>
 
 #include "netlib/FichierReseau.h"
 #include "platform/ByteOrder.h"
@@ -44,14 +48,7 @@ bool LireTout(const std::string& nom, std::vector<Byte>& octets) {
   return ok;
 }
 
-UInt64 Empreinte(const std::vector<Byte>& octets) {
-  UInt64 h = 14695981039346656037ull;
-  for (Byte b : octets) {
-    h ^= b;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
+UInt64 Empreinte(const std::vector<Byte>& octets) { return EmpreinteEnregistrement(octets); }
 
 // Whether `nom` holds exactly the bytes the entry describes.
 bool Contient(const std::string& nom, const TRenommageEnregistrement& e) {
@@ -164,6 +161,49 @@ void RetirerTemporairesSansJournal(const std::string& nomBase) {
 
 }  // namespace
 
+UInt64 EmpreinteEnregistrement(const std::vector<Byte>& octets) {
+  UInt64 h = 14695981039346656037ull;
+  for (Byte b : octets) {
+    h ^= b;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+TEmpreintesParalleles::TEmpreintesParalleles(std::vector<const std::vector<Byte>*> octets)
+    : octets_(std::move(octets)), ordre_(octets_.size()), empreintes_(octets_.size(), 0) {
+  std::iota(ordre_.begin(), ordre_.end(), std::size_t{0});
+  std::stable_sort(ordre_.begin(), ordre_.end(),
+                   [&](std::size_t a, std::size_t b) { return octets_[a]->size() > octets_[b]->size(); });
+  // A few workers: the machine's other cores, at most 4, no more than files.
+  const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t nombre = std::min({coeurs, std::size_t{4}, octets_.size()});
+  try {
+    for (std::size_t i = 0; i < nombre; ++i) fils_.emplace_back([this] { Travailler(); });
+  } catch (const std::system_error&) {
+    // The workers that started share the files; Resultats() does the rest.
+  }
+}
+
+TEmpreintesParalleles::~TEmpreintesParalleles() { Attendre(); }
+
+void TEmpreintesParalleles::Travailler() {
+  for (std::size_t i = suivant_.fetch_add(1); i < ordre_.size(); i = suivant_.fetch_add(1))
+    empreintes_[ordre_[i]] = EmpreinteEnregistrement(*octets_[ordre_[i]]);
+}
+
+void TEmpreintesParalleles::Attendre() {
+  for (std::thread& f : fils_) f.join();
+  fils_.clear();
+}
+
+const std::vector<UInt64>& TEmpreintesParalleles::Resultats() {
+  Attendre();
+  // Whatever no worker took (none started): here.
+  Travailler();
+  return empreintes_;
+}
+
 namespace {
 
 // The bytes written to `nom` (created or emptied), the file left open in
@@ -201,21 +241,32 @@ int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets
   return code != 0 ? code : SynchroniserEtFermer(fd);
 }
 
-int EcrireEtSynchroniserTous(const std::vector<TFichierEcrit>& fichiers, std::size_t& enEchec) {
-  std::vector<int> ouverts(fichiers.size(), -1);
+TEcrituresSynchronisees::~TEcrituresSynchronisees() {
+  for (int fd : ouverts_)
+    if (fd >= 0) ::close(fd);
+}
+
+int TEcrituresSynchronisees::Ecrire(const std::string& nom, const std::vector<Byte>& octets) {
+  int fd = -1;
+  const int code = ::Ecrire(nom, octets, fd);
+  ouverts_.push_back(fd);
+  // The file's pages sent to the disk now, without waiting: only a start,
+  // fsync alone answers whether the bytes are on the disk.
+  if (code == 0) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  return code;
+}
+
+int TEcrituresSynchronisees::Synchroniser(std::size_t& enEchec) {
   int code = 0;
   enEchec = 0;
-  for (std::size_t i = 0; i < fichiers.size() && code == 0; ++i) {
-    code = Ecrire(fichiers[i].Nom, *fichiers[i].Octets, ouverts[i]);
-    if (code != 0) enEchec = i;
-  }
-  for (std::size_t i = 0; i < fichiers.size(); ++i) {
-    if (ouverts[i] < 0) continue;
+  for (std::size_t i = 0; i < ouverts_.size(); ++i) {
+    const int fd = std::exchange(ouverts_[i], -1);
+    if (fd < 0) continue;
     if (code != 0) {
-      ::close(ouverts[i]);
+      ::close(fd);
       continue;
     }
-    code = SynchroniserEtFermer(ouverts[i]);
+    code = SynchroniserEtFermer(fd);
     if (code != 0) enEchec = i;
   }
   return code;
@@ -229,8 +280,8 @@ bool DecrireRenommage(const std::string& temporaire, const std::string& fichier,
 }
 
 TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, const std::string& fichier,
-                                               const std::vector<Byte>& octets) {
-  return {temporaire, fichier, Int64(octets.size()), Empreinte(octets)};
+                                               const std::vector<Byte>& octets, UInt64 empreinte) {
+  return {temporaire, fichier, Int64(octets.size()), empreinte};
 }
 
 int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages) {

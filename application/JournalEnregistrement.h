@@ -27,8 +27,10 @@
 //   Int64 size, UInt64 fingerprint (FNV-1a over the bytes).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "netlib/NetControleBase.h"
@@ -47,25 +49,69 @@ struct TRenommageEnregistrement {
 // The entry for a temporary written and pushed to the disk: its size and
 // fingerprint read back from the disk; false when it cannot be read.
 bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree);
-// The same from the bytes the temporary was written with, once
-// EcrireEtSynchroniserTous answered that it wrote and pushed them all.
+// The same from the bytes the temporary was written with and their
+// fingerprint (TEmpreintesParalleles), once TEcrituresSynchronisees
+// answered that it wrote and pushed them all.
 TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, const std::string& fichier,
-                                               const std::vector<Byte>& octets);
+                                               const std::vector<Byte>& octets, UInt64 empreinte);
+
+// The fingerprint an entry carries (FNV-1a, 64 bits, over the bytes).
+UInt64 EmpreinteEnregistrement(const std::vector<Byte>& octets);
+
+// The fingerprints of the files of a save, computed on worker threads from
+// the construction on, while the caller writes the files and pushes them to
+// the disk (the fingerprints are pure functions of bytes that no one
+// changes meanwhile); Resultats() waits for them. Each file's fingerprint is
+// the same as EmpreinteEnregistrement's: one worker runs through one file,
+// the biggest files handed out first so that the last to finish is short.
+// The bytes stay alive and unchanged until Resultats() or the destruction,
+// which waits too. Without a thread (none could start), the fingerprints
+// are computed in Resultats().
+class TEmpreintesParalleles {
+ public:
+  explicit TEmpreintesParalleles(std::vector<const std::vector<Byte>*> octets);
+  ~TEmpreintesParalleles();
+  TEmpreintesParalleles(const TEmpreintesParalleles&) = delete;
+  TEmpreintesParalleles& operator=(const TEmpreintesParalleles&) = delete;
+  // In the order of the construction's files.
+  const std::vector<UInt64>& Resultats();
+
+ private:
+  void Travailler();
+  void Attendre();
+  std::vector<const std::vector<Byte>*> octets_;
+  std::vector<std::size_t> ordre_;  // biggest first
+  std::vector<UInt64> empreintes_;
+  std::atomic<std::size_t> suivant_{0};
+  std::vector<std::thread> fils_;
+};
 
 // Writes the bytes to `nom` (created or emptied) and pushes them to the
 // disk; 0, or the errno of the failure.
 int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets);
 
-// A file to write: its name and its bytes.
-struct TFichierEcrit {
-  std::string Nom;
-  const std::vector<Byte>* Octets;
+// Files written one after another as they come (created or emptied), each
+// one's writeback started at once without waiting (so that the disk writes
+// the first files while the next ones are made), then all pushed to the
+// disk together: the disk's journal flushed once for the set rather than
+// once a file, the fsyncs waiting for writes under way. The files written
+// are left for the caller to remove on a failure; the destruction closes
+// what is still open.
+class TEcrituresSynchronisees {
+ public:
+  TEcrituresSynchronisees() = default;
+  ~TEcrituresSynchronisees();
+  TEcrituresSynchronisees(const TEcrituresSynchronisees&) = delete;
+  TEcrituresSynchronisees& operator=(const TEcrituresSynchronisees&) = delete;
+  // 0, or the errno of the failure (the file then closed).
+  int Ecrire(const std::string& nom, const std::vector<Byte>& octets);
+  // Every file written pushed to the disk and closed; 0, or the errno of
+  // the first failure with the file's rank among the writes in `enEchec`.
+  int Synchroniser(std::size_t& enEchec);
+
+ private:
+  std::vector<int> ouverts_;
 };
-// Writes every file (created or emptied), then pushes them all to the disk
-// (the disk's journal flushed once for the set rather than once a file); 0,
-// or the errno of the first failure, with the file in `enEchec`. The files
-// written are left for the caller to remove on a failure.
-int EcrireEtSynchroniserTous(const std::vector<TFichierEcrit>& fichiers, std::size_t& enEchec);
 
 // The journal written whole and pushed to the disk; 0 or the errno.
 int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages);

@@ -19,6 +19,7 @@
 #include "application/SupNetBase.h"
 #include "containers/ArrayOfString.h"
 #include "data/courses/SupCoursTemporaires.h"
+#include "data/resources/IdentitesEnregistrement.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -139,39 +140,70 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   TNetControleBase* controle = base->Controle();
   const bool controleTenu = controle && controle->EstOuverte();
   std::vector<TFichierAEcrire> fichiers;
-  TErreur* annulations = base->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
-    if (controleTenu && fichier == controle) return;
-    fichiers.push_back({fichier, fichier->NomFichier(), {}, {}});
-    fichiers.back().Octets.swap(flux.Bytes());
-  });
-  if (annulations && !SeulementDesAnnulations(annulations)) return annulations;
-  // The control file renamed last: an opening finds the set complete or the
-  // control file's lock free to complete it.
-  std::stable_partition(fichiers.begin(), fichiers.end(),
-                        [&](const TFichierAEcrire& f) { return f.Fichier != static_cast<TNetFichier*>(controle); });
-
-  auto retirerTemporaires = [&] {
+  // Each file written under its temporary name as soon as it is made, its
+  // writeback under way while the next tables are converted; all pushed to
+  // the disk once every file is made. A write that fails stops the writes
+  // (the conversions go on, their files unwritten).
+  TEcrituresSynchronisees ecritures;
+  int codeEcriture = 0;
+  std::string nomEnEchec;
+  auto retirerFichiersTemporaires = [&] {
     for (const TFichierAEcrire& f : fichiers)
       if (!f.Temporaire.empty()) (void)::unlink(f.Temporaire.c_str());
+  };
+  auto retirerTemporaires = [&] {
+    retirerFichiersTemporaires();
     if (controleTenu) controle->AbandonnerEcriture(true);
   };
+  // The resources' and courses' addresses the links write, read once.
+  TErreur* annulations = nullptr;
+  {
+    TIdentitesEnregistrement identites;
+    annulations = base->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
+      if (controleTenu && fichier == controle) return;
+      fichiers.push_back({fichier, fichier->NomFichier(), {}, {}});
+      TFichierAEcrire& f = fichiers.back();
+      f.Octets.swap(flux.Bytes());
+      if (codeEcriture != 0) return;
+      f.Temporaire = f.Nom + ".~ecr";
+      codeEcriture = ecritures.Ecrire(f.Temporaire, f.Octets);
+      if (codeEcriture != 0) nomEnEchec = f.Nom;
+    });
+  }
+  if (annulations && !SeulementDesAnnulations(annulations)) {
+    retirerFichiersTemporaires();
+    return annulations;
+  }
   auto echec = [&](TErreur* erreur) {
     delete annulations;
     return erreur;
   };
-  // Every temporary written, then all pushed to the disk at once.
-  std::vector<TFichierEcrit> ecrits;
-  for (TFichierAEcrire& f : fichiers) {
-    f.Temporaire = f.Nom + ".~ecr";
-    ecrits.push_back({f.Temporaire, &f.Octets});
+  if (codeEcriture != 0) {
+    retirerTemporaires();
+    return echec(ErreurSysteme(nomEnEchec, codeEcriture));
   }
+  // The journal's fingerprints computed on worker threads while the files
+  // are pushed to the disk (the bytes stay as they are until the
+  // fingerprints are in).
+  std::vector<const std::vector<Byte>*> contenus;
+  for (const TFichierAEcrire& f : fichiers) contenus.push_back(&f.Octets);
+  TEmpreintesParalleles empreintes(std::move(contenus));
   std::size_t enEchec = 0;
-  if (const int code = EcrireEtSynchroniserTous(ecrits, enEchec)) {
+  if (const int code = ecritures.Synchroniser(enEchec)) {
     retirerTemporaires();
     return echec(ErreurSysteme(fichiers[enEchec].Nom, code));
   }
+  // The control file renamed last: an opening finds the set complete or the
+  // control file's lock free to complete it.
+  std::vector<std::size_t> ordre(fichiers.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  std::stable_partition(ordre.begin(), ordre.end(), [&](std::size_t i) {
+    return fichiers[i].Fichier != static_cast<TNetFichier*>(controle);
+  });
+  const std::vector<UInt64>& fnv = empreintes.Resultats();
   std::vector<TRenommageEnregistrement> renommages;
-  for (TFichierAEcrire& f : fichiers) renommages.push_back(DecrireRenommageEcrit(f.Temporaire, f.Nom, f.Octets));
+  for (std::size_t i : ordre)
+    renommages.push_back(DecrireRenommageEcrit(fichiers[i].Temporaire, fichiers[i].Nom, fichiers[i].Octets, fnv[i]));
   if (controleTenu) {
     TErreur* erreur = controle->PreparerEcriture();
     if (erreur && !SeulementDesAnnulations(erreur)) {
@@ -193,7 +225,8 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   }
   // From here a failure leaves the journal and the temporaries not yet
   // renamed: the next opening completes the set.
-  for (TFichierAEcrire& f : fichiers) {
+  for (std::size_t i : ordre) {
+    TFichierAEcrire& f = fichiers[i];
     if (const int code = RenommerFichierHook(f.Temporaire, f.Nom)) {
       if (controleTenu) controle->AbandonnerEcriture(false);
       return echec(ErreurSysteme(f.Nom, code));

@@ -4,6 +4,8 @@
 // stands on.
 #pragma once
 
+#include <functional>
+
 #include "platform/Types.h"
 
 // The number of the first record of `index` whose key equals the key that
@@ -16,3 +18,10 @@ Cardinal XiTrouver(void* table, Integer index, const void* cle);
 // record or XiStatut; false, `vers` left as it is, when the record does not
 // exist or the bytes lie outside the record.
 bool XiCopierChamp(void* table, Cardinal numero, const void* champ, Integer taille, void* vers);
+// Calls `faire(numero, ligne)` for each record in number order (free numbers
+// skipped, as index 0 walks them) with its row read in place: a field at
+// address `champ` in the table's buffer lies at ligne + (champ - table). No
+// record is read into the buffer or made current; `faire` changes no record
+// of the table. Cheaper than XiCopierChamp a record for a walk of a whole
+// table (the free numbers followed in step rather than searched a record).
+void XiPourChaqueLigne(void* table, const std::function<void(Cardinal numero, const Byte* ligne)>& faire);

@@ -15,6 +15,7 @@
 #include "data/courses/SupVerificationCours.h"
 #include "data/resources/CodesCommandes.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/IdentitesEnregistrement.h"
 #include "data/resources/MAJRessources.h"
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupApports.h"
@@ -140,6 +141,7 @@ bool ChercherCoursParIdentifiant(Integer identifiant) {
 
 // Read without moving the table: the save asks it for every link.
 Integer IdentifiantDeCours(Cardinal cours) {
+  if (TIdentitesEnregistrement::Actives() && C()) return TIdentitesEnregistrement::Cours().Lire(C(), &C()->Adresse, cours);
   Integer adresse = 0;
   if (cours != 0 && C()) XiCopierChamp(C(), cours, &C()->Adresse, sizeof adresse, &adresse);
   return adresse;

@@ -131,19 +131,9 @@ bool RestaurerCours(Cardinal cours, const TypeCours& copie) {
 
 namespace {
 
-// Each live record of a table in number order (as index 0 walks them) with
-// its byte at `champ` (an address in the table's buffer), read in place: no
-// record is read into the buffer or made current.
-template <class Faire>
-void PourChaqueOctetDeFiche(void* table, const void* champ, Faire faire) {
-  const Cardinal total = XiNombreFiches(table);
-  Cardinal vus = 0;
-  for (Cardinal numero = 1; vus < total && numero != 0; ++numero) {
-    Byte octet = 0;
-    if (!XiCopierChamp(table, numero, champ, 1, &octet)) continue;
-    ++vus;
-    faire(numero, octet);
-  }
+// The offset of a field (an address in the table's buffer) in a row.
+std::ptrdiff_t Decalage(void* table, const void* champ) {
+  return static_cast<const Byte*>(champ) - static_cast<const Byte*>(table);
 }
 
 }  // namespace
@@ -153,14 +143,18 @@ Integer PurgerCoursTemporaires() {
   TGardeCours gardeCours;
   TGardeRelationCours gardeLien;
   std::vector<Cardinal> cours, liens;
-  PourChaqueOctetDeFiche(TableCours(), &TableCours()->Transitoire, [&](Cardinal numero, Byte transitoire) {
-    if (transitoire == 1) cours.push_back(numero);
+  // Each live record's fields read in place (no record made current).
+  const std::ptrdiff_t transitoireCours = Decalage(TableCours(), &TableCours()->Transitoire);
+  XiPourChaqueLigne(TableCours(), [&](Cardinal numero, const Byte* ligne) {
+    if (ligne[transitoireCours] == 1) cours.push_back(numero);
   });
   TypeRelationCours* l = TableRelationsCours();
-  PourChaqueOctetDeFiche(l, &l->Transitoire, [&](Cardinal numero, Byte transitoire) {
+  const std::ptrdiff_t transitoireLien = Decalage(l, &l->Transitoire), coursDuLien = Decalage(l, &l->Cours);
+  XiPourChaqueLigne(l, [&](Cardinal numero, const Byte* ligne) {
     Cardinal duCours = 0;
-    if (!cours.empty()) (void)XiCopierChamp(l, numero, &l->Cours, 4, &duCours);
-    if (transitoire == 1 || (duCours != 0 && std::find(cours.begin(), cours.end(), duCours) != cours.end()))
+    if (!cours.empty()) std::memcpy(&duCours, ligne + coursDuLien, sizeof duCours);
+    if (ligne[transitoireLien] == 1 ||
+        (duCours != 0 && std::find(cours.begin(), cours.end(), duCours) != cours.end()))
       liens.push_back(numero);
   });
   Integer n = 0;

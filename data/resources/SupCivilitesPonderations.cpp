@@ -7,6 +7,7 @@
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementSousAttente.h"
+#include "database/RecordStoreLectures.h"
 #include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 
@@ -236,8 +237,12 @@ void RestaurerPointeurPonderation() { UnitePonderations.RestaurerPointeur(); }
 bool AllerPonderationNumeroReseau(Integer adresse) {
   return UnitePonderations.AllerAAdresse(adresse, IndexPonderations::Adresse);
 }
+// The field read in place: no move of the table (each course's save asks
+// twice), the same answer as reading the record.
 Integer NumeroReseauPonderation(Cardinal numero) {
-  return UnitePonderations.SurNumero<Integer>(numero, 0, [] { return Ponderations()->Adresse; });
+  Integer adresse = 0;
+  if (numero != 0 && Ponderations()) XiCopierChamp(Ponderations(), numero, &Ponderations()->Adresse, sizeof adresse, &adresse);
+  return adresse;
 }
 Cardinal PonderationDeNumeroReseau(Integer adresse) {
   return UnitePonderations.NumeroDAdresse(adresse, IndexPonderations::Adresse);

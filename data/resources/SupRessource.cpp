@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/resources/IdentitesEnregistrement.h"
 #include "data/resources/PileTraitements.h"
 #include "database/RecordStoreLectures.h"
 
@@ -187,6 +188,8 @@ Integer PartitionDeRessource(Cardinal numero) {
 
 // Read without moving the table: the save asks it for every link.
 Integer NumeroReseauRessource(Cardinal numero) {
+  if (TIdentitesEnregistrement::Actives() && Ressources())
+    return TIdentitesEnregistrement::Ressources().Lire(Ressources(), &Ressources()->Adresse, numero);
   Integer adresse = 0;
   if (numero != 0 && Ressources()) XiCopierChamp(Ressources(), numero, &Ressources()->Adresse, sizeof adresse, &adresse);
   return adresse;

@@ -151,6 +151,43 @@ TEST_F(DrapeauxSelectionTest, RelusSurLesFichesDeMemeAdresse) {
   EXPECT_EQ(Drapeaux(), extraits_);
 }
 
+// The block as the walk of each table's records in number order makes it,
+// each record read whole (the reference of the block written).
+template <class TFiche>
+void AjouterReference(std::vector<Byte>& octets, TUniteTable<TFiche>& u, Byte TFiche::*drapeau, Cardinal taille) {
+  std::vector<Byte> entrees;
+  for (Cardinal n = 1; n <= 200; ++n) {
+    TFiche f{};
+    if (!XiCopierFiche(u.Handle(), n, &f) || f.Adresse <= 0) continue;
+    for (Cardinal v : {Cardinal(f.Adresse), Cardinal(f.*drapeau ? 1 : 0)})
+      for (int i = 0; i < 4; ++i) entrees.push_back(Byte(v >> (8 * i)));
+  }
+  for (Cardinal v : {Cardinal(entrees.size() / 8), taille, Cardinal(8)})
+    for (int i = 0; i < 4; ++i) octets.push_back(Byte(v >> (8 * i)));
+  octets.insert(octets.end(), entrees.begin(), entrees.end());
+}
+
+// Written in number order, free numbers skipped, whatever the flag's value
+// (any other than 0 counts as 1), records without an address left out.
+TEST_F(DrapeauxSelectionTest, EcritsDansLOrdreDesNumerosSansLesNumerosLibres) {
+  for (int i = 0; i < 4; ++i) Cours(Semaines(1, 10));
+  Adresser(UniteCours, TailleStockeeCours);
+  ASSERT_TRUE(XiLire(UniteCours.Handle(), 2) && XiSupprimer(UniteCours.Handle()));
+  ASSERT_TRUE(XiLire(UniteCours.Handle(), 5) && XiSupprimer(UniteCours.Handle()));
+  SetAdresse(UniteCours, 4, 0);
+  ASSERT_TRUE(XiLire(UniteCours.Handle(), 6));
+  UniteCours.Fiche()->Extrait = 7;
+  XiModifier(UniteCours.Handle());
+  ASSERT_TRUE(XiLire(UniteRelationsRessources.Handle(), 1) && XiSupprimer(UniteRelationsRessources.Handle()));
+  std::vector<Byte> attendus;
+  AjouterReference(attendus, UniteMatieres, &TFicheMatiere::Extraite, Cardinal(TailleStockeeMatiere));
+  AjouterReference(attendus, UniteRelationsRessources, &TFicheRelationRessource::Extraction,
+                   Cardinal(DispositionsRelationRessource().back().Taille));
+  AjouterReference(attendus, UniteCours, &TypeCours::Extrait, Cardinal(TailleStockeeCours));
+  EXPECT_EQ(GetLE32(&attendus[Tetes(attendus)[2]]), 4u);
+  EXPECT_EQ(Ecrire(), attendus);
+}
+
 // A course not written to the base yet has no address and no entry; a
 // record whose address is gone is skipped; a record without an entry keeps
 // what it has.

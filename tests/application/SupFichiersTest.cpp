@@ -227,6 +227,89 @@ TEST_F(SupFichiers, UneBaseEnregistreeRouverteEtEnregistreeSousUnAutreNomGardeSe
 // A base opened as it was saved is the base on the disk: neither the
 // session nor the base's or user's settings are modified, and closing it
 // asks nothing. A change marks it; a save clears the mark.
+// FNV-1a over the bytes, written plainly: the reference of the journal's
+// fingerprints.
+UInt64 Fnv1a(const TOctets& octets) {
+  UInt64 h = 0xcbf29ce484222325ull;
+  for (Byte b : octets) h = (h ^ b) * 0x100000001b3ull;
+  return h;
+}
+
+// The fingerprints computed on worker threads are each file's own, in the
+// files' order, whatever their sizes (empty, one byte, equal sizes, more
+// files than workers); the known values of FNV-1a hold.
+TEST(EmpreintesEnregistrement, LesEmpreintesEnParalleleSontCellesDeChaqueFichier) {
+  EXPECT_EQ(EmpreinteEnregistrement({}), 0xcbf29ce484222325ull);
+  EXPECT_EQ(EmpreinteEnregistrement({'a'}), 0xaf63dc4c8601ec8cull);
+  EXPECT_EQ(EmpreinteEnregistrement({'f', 'o', 'o', 'b', 'a', 'r'}), 0x85944171f73967e8ull);
+  std::mt19937 hasard(7);
+  for (std::size_t nombre : {0u, 1u, 3u, 17u}) {
+    std::vector<TOctets> fichiers;
+    for (std::size_t i = 0; i < nombre; ++i) {
+      TOctets o((i % 4 == 0) ? 0 : (i % 4 == 1) ? 1 : (i % 4 == 2) ? 4096 : 200000 + i);
+      for (Byte& b : o) b = Byte(hasard());
+      fichiers.push_back(std::move(o));
+    }
+    std::vector<const TOctets*> contenus;
+    for (const TOctets& o : fichiers) contenus.push_back(&o);
+    TEmpreintesParalleles empreintes(contenus);
+    const std::vector<UInt64>& resultats = empreintes.Resultats();
+    ASSERT_EQ(resultats.size(), nombre);
+    for (std::size_t i = 0; i < nombre; ++i) EXPECT_EQ(resultats[i], Fnv1a(fichiers[i])) << nombre << " " << i;
+  }
+}
+
+// A save writes the bytes that each table writes alone (the resources' and
+// courses' identities read once for the save are those of each record), and
+// its journal gives every temporary's size and fingerprint as the disk
+// holds them.
+TEST_F(SupFichiers, UnEnregistrementEcritLesOctetsDesTablesEtSonJournalLesDecrit) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  // Variety: a second teacher, links of both, courses deleted (free
+  // numbers, records moving to other slots).
+  const Cardinal autre = Ressource(GenreProfesseur, "Martin");
+  AjouterCours(5, autre);
+  AjouterCours(2, prof);
+  for (Cardinal c : {Cardinal(2), Cardinal(6)}) ASSERT_TRUE(LireCours(c) && SupprimerCoursCourantEntier(0)) << c;
+  Base()->Session()->MarquerModifiee();
+  const std::string nomBase = Base()->NomFichier();
+  Integer decrits = 0;
+  testsupport::HookGuard seam(RenommerFichierHook, [&](const std::string& source, const std::string& cible) {
+    if (cible == NomJournalEnregistrement(nomBase)) {
+      const TOctets j = testsupport::ReadFileBytes(source);
+      std::size_t pos = 12;
+      auto nom = [&] {
+        const Cardinal n = GetLE<Cardinal>(j.data() + pos);
+        std::string s(reinterpret_cast<const char*>(j.data() + pos + 4), n);
+        pos += 4 + n;
+        return s;
+      };
+      for (Cardinal i = 0; i < GetLE<Cardinal>(j.data() + 8); ++i) {
+        const std::string temporaire = nom();
+        (void)nom();
+        const TOctets octets = testsupport::ReadFileBytes((a / temporaire).string());
+        EXPECT_EQ(GetLE<Int64>(j.data() + pos), Int64(octets.size())) << temporaire;
+        EXPECT_EQ(GetLE<UInt64>(j.data() + pos + 8), Fnv1a(octets)) << temporaire;
+        pos += 16;
+        ++decrits;
+      }
+    }
+    return Renommer(source, cible);
+  });
+  ASSERT_TRUE(EnregistrerBase());
+  EXPECT_GT(decrits, 10);
+  // Each table written again alone, the identities read record by record.
+  Integer compares = 0;
+  ASSERT_EQ(Base()->Ecrire([&](TNetFichier* fichier, TMemoryStream& flux) {
+    if (fichier == static_cast<TNetFichier*>(Base()->Controle())) return;
+    EXPECT_EQ(flux.Bytes(), testsupport::ReadFileBytes(fichier->NomFichier())) << fichier->NomFichier();
+    ++compares;
+  }), nullptr);
+  EXPECT_GT(compares, 10);
+  FermerBase(false);
+}
+
 TEST_F(SupFichiers, UneBaseOuverteSansChangementNeDemandePasDEnregistrement) {
   CreerBaseSurDisque();
   ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));

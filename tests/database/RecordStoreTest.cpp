@@ -683,6 +683,51 @@ TEST_F(TableTest, AFieldIsCopiedFromItsRecordOnly) {
   EXPECT_EQ(code, 99u);
 }
 
+// A walk of the rows in place meets the records XiCopierChamp finds, in
+// number order, whatever the free numbers: none, at the start, in a row in
+// the middle, at the end, all of them.
+TEST_F(TableTest, AWalkOfTheRowsMeetsEveryLiveRecordInNumberOrder) {
+  auto parCopie = [&] {
+    std::vector<std::pair<Cardinal, Cardinal>> v;
+    for (Cardinal n = 1; n <= 40; ++n) {
+      Cardinal code = 0;
+      if (XiCopierChamp(t, n, &t->Code, 4, &code)) v.emplace_back(n, code);
+    }
+    return v;
+  };
+  auto parLignes = [&] {
+    std::vector<std::pair<Cardinal, Cardinal>> v;
+    const std::ptrdiff_t decalage = reinterpret_cast<const Byte*>(&t->Code) - reinterpret_cast<const Byte*>(t);
+    XiPourChaqueLigne(t, [&](Cardinal n, const Byte* ligne) {
+      Cardinal code = 0;
+      std::memcpy(&code, ligne + decalage, 4);
+      v.emplace_back(n, code);
+    });
+    return v;
+  };
+  const std::vector<std::vector<Cardinal>> cas = {
+      {}, {1}, {1, 2, 3}, {7, 8, 9}, {20}, {19, 20}, {2, 5, 11, 17},
+  };
+  for (const std::vector<Cardinal>& supprimes : cas) {
+    Creer(0);
+    EXPECT_TRUE(parLignes().empty());
+    for (Cardinal i = 1; i <= 20; ++i) Ajouter(i, 100 + i);
+    for (Cardinal n : supprimes) {
+      ASSERT_TRUE(XiLire(t, n));
+      ASSERT_TRUE(XiSupprimer(t));
+    }
+    EXPECT_EQ(parLignes(), parCopie()) << supprimes.size();
+    EXPECT_EQ(parLignes().size(), 20u - supprimes.size());
+  }
+  // Every record deleted: nothing met.
+  for (Cardinal n = 1; n <= 20; ++n) {
+    XiLire(t, n);
+    XiSupprimer(t);
+  }
+  EXPECT_TRUE(parLignes().empty());
+  XiPourChaqueLigne(nullptr, [](Cardinal, const Byte*) { ADD_FAILURE(); });
+}
+
 TEST(RecordStoreThreadTest, StatusIsPerThread) {
   XiStatut = -5;
   XiIndexEnDoublon = 3;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/resources/IdentitesEnregistrement.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "platform/ByteOrder.h"
 
@@ -225,6 +226,56 @@ TEST_F(SupRelationCours, UnLienStockeVersUnCoursOuUneRessourceAbsentsNestPasChar
   EXPECT_EQ(s[15], 0);
   lien.Transitoire = 1;
   EXPECT_FALSE(EcrireRelationCoursStockee(lien, s));
+}
+
+// The identities a save writes, read once per state of their table
+// (TIdentitesEnregistrement), are those read from each record: for every
+// number (0, a deleted record, a number past the table, live records), and
+// again after a write to the table while the save goes on.
+TEST_F(SupRelationCours, LesIdentitesDUnEnregistrementSontCellesDesFiches) {
+  std::vector<Cardinal> cours, ressources;
+  for (Integer i = 1; i <= 6; ++i) {
+    cours.push_back(Cours(Semaines(1, 10)));
+    TableCours()->Adresse = 100 + i;
+    ASSERT_TRUE(ModifierCoursCourant());
+    ressources.push_back(Ressource(GenreProfesseur, "P" + std::to_string(i)));
+    Ressources()->Adresse = 500 + i;
+    ASSERT_TRUE(UniteRessources.Modifier());
+  }
+  ASSERT_TRUE(XiLire(TableCours(), cours[2]) && XiSupprimer(TableCours()));
+  ASSERT_TRUE(XiLire(Ressources(), ressources[0]) && XiSupprimer(Ressources()));
+  std::vector<Cardinal> numeros = {0, 999};
+  numeros.insert(numeros.end(), cours.begin(), cours.end());
+  numeros.insert(numeros.end(), ressources.begin(), ressources.end());
+  auto identites = [&] {
+    std::vector<std::pair<Integer, Integer>> v;
+    for (Cardinal n : numeros) v.emplace_back(NumeroReseauRessource(n), IdentifiantDeCours(n));
+    return v;
+  };
+  const auto avant = identites();
+  EXPECT_EQ(IdentifiantDeCours(cours[2]), 0);
+  EXPECT_EQ(NumeroReseauRessource(ressources[0]), 0);
+  Cardinal nouveau = 0;
+  std::vector<std::pair<Integer, Integer>> pendant;
+  {
+    TIdentitesEnregistrement enregistrement;
+    EXPECT_EQ(identites(), avant);
+    // Writes during the save: the tables read again.
+    ASSERT_TRUE(XiLire(Ressources(), ressources[3]));
+    Ressources()->Adresse = 777;
+    ASSERT_TRUE(UniteRessources.Modifier());
+    EXPECT_EQ(NumeroReseauRessource(ressources[3]), 777);
+    ASSERT_TRUE(XiLire(TableCours(), cours[4]) && XiSupprimer(TableCours()));
+    EXPECT_EQ(IdentifiantDeCours(cours[4]), 0);
+    nouveau = Cours(Semaines(1, 10));
+    TableCours()->Adresse = 888;
+    ASSERT_TRUE(ModifierCoursCourant());
+    EXPECT_EQ(IdentifiantDeCours(nouveau), 888);
+    numeros.push_back(nouveau);
+    pendant = identites();
+  }
+  // The same answers as each record's field read alone.
+  EXPECT_EQ(identites(), pendant);
 }
 
 }  // namespace
