@@ -145,6 +145,26 @@ void TEntreesIndexXi::AjouterALaFin(Cardinal numero) {
   Inserer(taille_, numero);
 }
 
+// The last block filled to its room, then new full blocks: the blocks and
+// tree Inserer at the end would make, a block's worth of numbers at a time.
+void TEntreesIndexXi::AjouterALaFin(const Cardinal* numeros, std::size_t nombre) {
+  OterCodes();
+  while (nombre > 0) {
+    if (blocs_.empty() || blocs_.back().Numeros.size() >= capacite_) {
+      Inserer(taille_, *numeros++);
+      --nombre;
+      continue;
+    }
+    Bloc& dernier = blocs_.back();
+    const std::size_t k = std::min(nombre, capacite_ - dernier.Numeros.size());
+    dernier.Numeros.insert(dernier.Numeros.end(), numeros, numeros + k);
+    arbre_[blocs_.size()] += k;
+    taille_ += k;
+    numeros += k;
+    nombre -= k;
+  }
+}
+
 void TEntreesIndexXi::Supprimer(std::size_t rang) {
   const std::size_t b = BlocDe(rang);
   Bloc& bloc = blocs_[b];

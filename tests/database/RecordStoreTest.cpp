@@ -616,6 +616,67 @@ TEST_F(TableTest, ReadStatusComparesTheBufferOnTheCurrentIndex) {
   EXPECT_TRUE(std::all_of(reinterpret_cast<Byte*>(&f), reinterpret_cast<Byte*>(&f + 1), [](Byte b) { return b == 0; }));
 }
 
+// A batch gives the non-unique index its numbers only when it is read or
+// the batch ends: the same table as the additions made one by one, with a
+// duplicate refused in the batch, a free number taken again (numbers out of
+// order), equal keys, the index read and changed while the batch waits and
+// additions after that in the same batch.
+TEST_F(TableTest, ABatchOrdersItsIndexesAsAdditionsOneByOne) {
+  struct Pas {
+    // 'a' adds (cle, code), 's' deletes record `cle`, 'l' reads the index
+    // by key, 'm' gives record `cle` the key `code`.
+    char quoi;
+    Cardinal cle, code;
+  };
+  const std::vector<Pas> pas = {
+      {'a', 7, 1}, {'a', 3, 2}, {'a', 7, 3}, {'a', 5, 4}, {'s', 2, 0}, {'a', 7, 5}, {'a', 1, 3},
+      {'a', 3, 6}, {'l', 0, 0}, {'a', 3, 7}, {'a', 0, 8},  {'m', 1, 9}, {'a', 7, 10}, {'a', 7, 11},
+  };
+  struct Resultat {
+    std::vector<bool> ajouts;
+    std::vector<Cardinal> lu, parNumero, parCle, parCode, parNom;
+  };
+  auto jouer = [&](bool lot) {
+    Creer(0);
+    Resultat r;
+    if (lot) XiDebutLot(t);
+    for (const Pas& p : pas) {
+      if (p.quoi == 'a') {
+        Remplir(p.cle, p.code, "n" + std::to_string(p.code));
+        r.ajouts.push_back(XiAjouter(t));
+      } else if (p.quoi == 's') {
+        XiLire(t, p.cle);
+        EXPECT_TRUE(XiSupprimer(t));
+      } else if (p.quoi == 'l') {
+        r.lu = Ordre(kParCle);
+      } else {
+        XiLire(t, p.cle);
+        t->Cle = p.code;
+        EXPECT_TRUE(XiModifier(t));
+      }
+    }
+    if (lot) XiFinLot(t);
+    EXPECT_EQ(XiVerifierCoherence(t), "");
+    r.parNumero = Ordre(0);
+    r.parCle = Ordre(kParCle);
+    r.parCode = Ordre(kParCode);
+    r.parNom = Ordre(kParNom);
+    return r;
+  };
+  const Resultat unParUn = jouer(false), enLot = jouer(true);
+  EXPECT_EQ(enLot.ajouts, unParUn.ajouts);
+  EXPECT_EQ(std::count(enLot.ajouts.begin(), enLot.ajouts.end(), false), 1);
+  EXPECT_EQ(enLot.lu, unParUn.lu);
+  EXPECT_EQ(enLot.parNumero, unParUn.parNumero);
+  EXPECT_EQ(enLot.parCle, unParUn.parCle);
+  EXPECT_EQ(enLot.parCode, unParUn.parCode);
+  EXPECT_EQ(enLot.parNom, unParUn.parNom);
+  // By hand: record 2 deleted then taken again by code 5, record 1 moved to
+  // key 9.
+  EXPECT_EQ(enLot.lu, (std::vector<Cardinal>{5, 4, 1, 2, 3}));
+  EXPECT_EQ(enLot.parCle, (std::vector<Cardinal>{7, 5, 6, 4, 2, 3, 8, 9, 1}));
+}
+
 TEST_F(TableTest, FindingAKeyAnswersWhatASearchReachesWithoutMoving) {
   // Equal keys on the non-unique index (the lowest number first), a gap,
   // keys past the last, and a batch still waiting to be ordered.
