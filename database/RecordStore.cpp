@@ -138,9 +138,8 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
   const TEntreesIndexXi& entrees = ix.Entrees;
   const Cardinal n = e->NombreFiches;
   // 1. The cached position of the record itself.
-  if (exact && ix.DernierePosition != 0 && ix.DernierePosition <= n &&
-      entrees.Numero(ix.DernierePosition - 1) == numero)
-    return ix.DernierePosition;
+  if (exact)
+    if (const Cardinal p = PositionRetenue(e, ix, numero)) return p;
   // 2. Index 0 is ordered by number alone. A search for number 0 (a lower
   // bound on the key alone) answers the first position.
   if (index == 0) {
@@ -738,7 +737,10 @@ Cardinal XiPosition(void* table, Integer index) {
   if (!e || !IndexValide(e, index)) return 0;
   if (index == e->IndexCourant) return e->PositionCourante;
   if (e->NumeroCourant == 0) return 0;
-  const Cardinal pos = ChercherDansIndex(e, index, e->FicheCourante, e->NumeroCourant, true);
+  // A walk's next step finds the current record where the last step left
+  // the index: no call of the search.
+  Cardinal pos = PositionRetenue(e, e->Index[index], e->NumeroCourant);
+  if (pos == 0) pos = ChercherDansIndex(e, index, e->FicheCourante, e->NumeroCourant, true);
   e->PositionCourante = pos;
   e->IndexCourant = index;
   return pos;

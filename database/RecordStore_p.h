@@ -199,6 +199,14 @@ inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index);
 // position cache and a stop on the number are allowed).
 Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact);
 
+// The index's cached position when it holds record `numero`, else 0: the
+// first step of an exact search (ChercherDansIndex), on its own for the
+// callers that mostly meet it (the next step of a walk by number).
+inline Cardinal PositionRetenue(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal numero) {
+  const Cardinal p = ix.DernierePosition;
+  return p != 0 && p <= e->NombreFiches && ix.Entrees.Numero(p - 1) == numero ? p : 0;
+}
+
 // Reads record `numero` into the buffer (the common part of XiLire, XiAllerA,
 // XiDepilerPosition and XiDupliquer).
 bool LireFiche(TypeEnteteXi* e, Cardinal numero);
