@@ -76,10 +76,12 @@ void EcrireGrosBout(Byte* p, std::uint32_t v) {
   p[3] = Byte(v);
 }
 
+// Written out rather than as a loop: the compiler makes this form one load
+// and one byte swap (the loop was 8 shifts and loads, most of a code's cost).
 std::uint64_t LireGrosBout(const Byte* p) {
-  std::uint64_t v = 0;
-  for (int k = 0; k < 8; ++k) v = (v << 8) | p[k];
-  return v;
+  using U = std::uint64_t;
+  return (U(p[0]) << 56) | (U(p[1]) << 48) | (U(p[2]) << 40) | (U(p[3]) << 32) | (U(p[4]) << 24) |
+         (U(p[5]) << 16) | (U(p[6]) << 8) | U(p[7]);
 }
 
 }  // namespace
