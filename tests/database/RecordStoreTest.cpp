@@ -1055,3 +1055,62 @@ TEST_F(TableTest, TheNextNumberIsTheOneXiSuivantReads) {
     }
   }
 }
+
+namespace {
+
+// Key codes order records as their parts' compare routines do: every coded
+// kind alone and several together, on values at the edges of their bytes'
+// order (the high and the low byte, the sign bit, all zeros, all ones).
+TEST(RecordStoreKeyCodes, CodesOrderRecordsAsTheirRoutines) {
+  struct Rangee {
+    Cardinal c;
+    Integer i;
+    Byte o[6];
+    Byte b;
+  };
+  const Cardinal cs[] = {0, 1, 0xFF, 0x100, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu};
+  const Integer is[] = {INT32_MIN, -1, 0, 1, 256, INT32_MAX};
+  const Byte os[][6] = {{0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1},
+                        {0x80, 0x7F, 0, 0, 0, 0xFE}};
+  const Byte bs[] = {0, 1, 0x7F, 0x80, 0xFF};
+  std::vector<Rangee> rangees;
+  for (std::size_t k = 0; k < 7 * 6 * 5; ++k) {
+    Rangee r{};
+    r.c = cs[k % 7];
+    r.i = is[k % 6];
+    std::memcpy(r.o, os[k % 5], 6);
+    r.b = bs[(k / 7) % 5];
+    rangees.push_back(r);
+  }
+  const auto at = [](auto Rangee::*champ) {
+    Rangee r{};
+    return Cardinal(reinterpret_cast<const Byte*>(&(r.*champ)) - reinterpret_cast<const Byte*>(&r));
+  };
+  struct Partie {
+    TypeComparateurCle routine;
+    Cardinal decalage;
+    Integer argument;
+  };
+  const Partie c{ComparerCardinal, at(&Rangee::c), 4}, cd{ComparerCardinalDecroissant, at(&Rangee::c), 4},
+      cx{ComparerCardinaux, at(&Rangee::c), 4}, e{ComparerEntier, at(&Rangee::i), 4},
+      o{ComparerOctets, at(&Rangee::o), 6}, oi{ComparerOctetsInverse, at(&Rangee::o), 3},
+      b{ComparerOctet, at(&Rangee::b), 1}, bd{ComparerOctetDecroissant, at(&Rangee::b), 1};
+  const std::vector<std::vector<Partie>> cles = {{c}, {cd}, {cx}, {e}, {o}, {oi}, {b}, {bd}, {b, c, e, o}, {e, cd, bd}, {oi, c, b}};
+  for (std::size_t n = 0; n < cles.size(); ++n) {
+    SCOPED_TRACE(n);
+    TypeIndexXi ix;
+    for (const Partie& p : cles[n]) ix.Cles.push_back(TypeCleXi{p.routine, p.decalage, p.argument});
+    xi::DeterminerCodage(ix);
+    ASSERT_TRUE(ix.Codable);
+    for (const Rangee& x : rangees)
+      for (const Rangee& y : rangees) {
+        const auto* a = reinterpret_cast<const Byte*>(&x);
+        const auto* z = reinterpret_cast<const Byte*>(&y);
+        const Integer attendu = xi::ComparerFiches(ix, a, z);
+        ASSERT_EQ(ComparerCodes(xi::CoderCle(ix, a), xi::CoderCle(ix, z)), attendu)
+            << x.c << " " << x.i << " " << int(x.b) << " / " << y.c << " " << y.i << " " << int(y.b);
+      }
+  }
+}
+
+}  // namespace
