@@ -129,9 +129,8 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
   const TEntreesIndexXi& entrees = ix.Entrees;
   const Cardinal n = e->NombreFiches;
   // 1. The cached position of the record itself.
-  if (exact && ix.DernierePosition != 0 && ix.DernierePosition <= n &&
-      entrees.Numero(ix.DernierePosition - 1) == numero)
-    return ix.DernierePosition;
+  if (exact)
+    if (const Cardinal p = PositionRetenue(e, ix, numero)) return p;
   // 2. Index 0 is ordered by number alone. A search for number 0 (a lower
   // bound on the key alone) answers the first position.
   if (index == 0) {
@@ -364,10 +363,24 @@ void RattraperAvecCodes(const TypeEnteteXi* e, TypeIndexXi& ix, std::size_t atte
 
 }  // namespace
 
+// The numbers a batch added go at the end of every non-unique index at
+// once, as XiAjouter would have put them one by one.
+void VerserAjoutsEnLot(TypeEnteteXi* e) {
+  if (e->AjoutsEnLot.empty()) return;
+  for (Cardinal index = 1; index < e->NombreIndex; ++index) {
+    TypeIndexXi& ix = e->Index[index];
+    if (ix.Unique) continue;
+    ix.Entrees.AjouterALaFin(e->AjoutsEnLot.data(), e->AjoutsEnLot.size());
+    ix.EnAttente += Cardinal(e->AjoutsEnLot.size());
+  }
+  e->AjoutsEnLot.clear();
+}
+
 // The waiting numbers are sorted, then merged into the ordered ones: a few
 // by inserting each at its place, many by one walk through both.
 void Rattraper(TypeEnteteXi* e) {
   e->EnRetard = false;
+  VerserAjoutsEnLot(e);
   for (Cardinal index = 1; index < e->NombreIndex; ++index) {
     TypeIndexXi& ix = e->Index[index];
     if (ix.EnAttente == 0) continue;
@@ -707,7 +720,10 @@ Cardinal XiPosition(void* table, Integer index) {
   if (!e || !IndexValide(e, index)) return 0;
   if (index == e->IndexCourant) return e->PositionCourante;
   if (e->NumeroCourant == 0) return 0;
-  const Cardinal pos = ChercherDansIndex(e, index, e->FicheCourante, e->NumeroCourant, true);
+  // A walk's next step finds the current record where the last step left
+  // the index: no call of the search.
+  Cardinal pos = PositionRetenue(e, e->Index[index], e->NumeroCourant);
+  if (pos == 0) pos = ChercherDansIndex(e, index, e->FicheCourante, e->NumeroCourant, true);
   e->PositionCourante = pos;
   e->IndexCourant = index;
   return pos;
@@ -752,6 +768,9 @@ bool XiAjouter(void* table) {
     XiStatut = XiStatutRien;
     return false;
   }
+  // Outside a batch every index takes the number at its place: a batch's
+  // numbers must be in order first.
+  if (!e->EnLot && e->EnRetard) Rattraper(e);
   // 1. The lowest free number, else the next one.
   const Cardinal ancien = e->NumeroCourant;
   Byte* ancienneFiche = e->FicheCourante;
@@ -795,15 +814,16 @@ bool XiAjouter(void* table) {
   // 7. Every index: index 0 at the number itself (the lowest free number has
   // no free number below it); the others after the equal keys of lower
   // numbers.
+  // In a batch, the non-unique indexes get the number later, with the
+  // batch's other numbers (VerserAjoutsEnLot): one list for all of them.
   e->Index[0].Entrees.Inserer(numero - 1, numero);
+  if (e->EnLot) {
+    e->AjoutsEnLot.push_back(numero);
+    e->EnRetard = true;
+  }
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
-    if (e->EnLot && !ix.Unique) {
-      ix.Entrees.AjouterALaFin(numero);
-      ++ix.EnAttente;
-      e->EnRetard = true;
-      continue;
-    }
+    if (e->EnLot && !ix.Unique) continue;
     ix.Entrees.Inserer(places[i] - 1, numero, ix.Entrees.AvecCodes() ? CoderCle(ix, ligne) : CleCodeeXi{});
   }
   // 8.

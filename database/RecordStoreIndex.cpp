@@ -101,9 +101,24 @@ void TEntreesIndexXi::Regrouper(std::size_t bloc) {
 }
 
 void TEntreesIndexXi::Inserer(std::size_t rang, Cardinal numero, const CleCodeeXi& code) {
+  // After the last entry, in a last block with room (records read from a
+  // file, numbers given in order, a batch's waiting entries): the same place
+  // as below without finding the block; of the tree, only the last block's
+  // own node counts it (no node lies above the last one), and the Doigt's
+  // first rank stays.
+  if (rang == taille_ && !blocs_.empty() && blocs_.back().Numeros.size() < capacite_) {
+    Bloc& dernier = blocs_.back();
+    dernier.Numeros.push_back(numero);
+    if (codes_) dernier.Codes.push_back(code);
+    ++arbre_[blocs_.size()];
+    ++taille_;
+    return;
+  }
   if (blocs_.empty() || (rang == taille_ && blocs_.back().Numeros.size() >= capacite_)) {
     // A new last block: the tree grows by one node, made from its children.
+    // Entries added at the end fill it whole: its room is taken at once.
     blocs_.emplace_back();
+    blocs_.back().Numeros.reserve(capacite_);
     const std::size_t i = blocs_.size();
     std::size_t somme = 0;
     for (std::size_t j = i - 1, fin = i - (i & (~i + 1)); j > fin; j &= j - 1) somme += arbre_[j];
@@ -131,6 +146,26 @@ void TEntreesIndexXi::AjouterALaFin(Cardinal numero) {
   Inserer(taille_, numero);
 }
 
+// The last block filled to its room, then new full blocks: the blocks and
+// tree Inserer at the end would make, a block's worth of numbers at a time.
+void TEntreesIndexXi::AjouterALaFin(const Cardinal* numeros, std::size_t nombre) {
+  OterCodes();
+  while (nombre > 0) {
+    if (blocs_.empty() || blocs_.back().Numeros.size() >= capacite_) {
+      Inserer(taille_, *numeros++);
+      --nombre;
+      continue;
+    }
+    Bloc& dernier = blocs_.back();
+    const std::size_t k = std::min(nombre, capacite_ - dernier.Numeros.size());
+    dernier.Numeros.insert(dernier.Numeros.end(), numeros, numeros + k);
+    arbre_[blocs_.size()] += k;
+    taille_ += k;
+    numeros += k;
+    nombre -= k;
+  }
+}
+
 void TEntreesIndexXi::Supprimer(std::size_t rang) {
   const std::size_t b = BlocDe(rang);
   Bloc& bloc = blocs_[b];
@@ -141,13 +176,32 @@ void TEntreesIndexXi::Supprimer(std::size_t rang) {
   Regrouper(b);
 }
 
+// Whole last blocks at a time rather than entry by entry (Supprimer): the
+// same numbers in the same order. A dropped last block takes its tree node
+// with it (the tree of the blocks before it is the start of its own); a cut
+// one changes its own node alone. The last block left may then join its
+// neighbour as after a removal.
 std::vector<Cardinal> TEntreesIndexXi::RetirerALaFin(std::size_t nombre) {
   nombre = std::min(nombre, taille_);
   std::vector<Cardinal> fin(nombre);
-  for (std::size_t k = nombre; k > 0; --k) {
-    fin[k - 1] = Dernier();
-    Supprimer(taille_ - 1);
+  std::size_t reste = nombre;
+  while (reste > 0) {
+    Bloc& b = blocs_.back();
+    const std::size_t n = b.Numeros.size(), k = std::min(reste, n);
+    std::copy(b.Numeros.end() - std::ptrdiff_t(k), b.Numeros.end(), fin.begin() + std::ptrdiff_t(reste - k));
+    reste -= k;
+    taille_ -= k;
+    if (k == n) {
+      blocs_.pop_back();
+      arbre_.pop_back();
+    } else {
+      b.Numeros.resize(n - k);
+      if (codes_) b.Codes.resize(n - k);
+      arbre_[blocs_.size()] -= k;
+    }
   }
+  if (doigt_ >= blocs_.size()) doigt_ = SIZE_MAX;
+  if (nombre > 0 && !blocs_.empty()) Regrouper(blocs_.size() - 1);
   return fin;
 }
 

@@ -98,6 +98,8 @@ class TEntreesIndexXi {
   // Appends an entry without its code: the codes are dropped (a batch of
   // additions, ordered later).
   void AjouterALaFin(Cardinal numero);
+  // The same for `nombre` numbers in this order.
+  void AjouterALaFin(const Cardinal* numeros, std::size_t nombre);
   void Supprimer(std::size_t rang);
   // The code at a rank (with codes).
   void ChangerCode(std::size_t rang, const CleCodeeXi& code) {

@@ -13,8 +13,9 @@
 //  3. Every index holds exactly the live numbers, sorted by (key, number);
 //     index 0 by number alone; the numbers lie in blocks (RecordStoreIndex.h,
 //     with their own invariants). During a batch of additions (XiDebutLot) a
-//     non-unique index may end with EnAttente numbers not yet in order; any
-//     access other than XiAjouter puts them in order first (Entete).
+//     non-unique index may lack the numbers added since (AjoutsEnLot) and
+//     end with EnAttente numbers not yet in order; any access other than
+//     XiAjouter appends and orders them first (Entete).
 //  4. Rows without a live record are all zero; a block's count is the number
 //     of its live rows.
 //  5. FicheCourante is the row of NumeroCourant, nil when NumeroCourant is 0.
@@ -87,6 +88,9 @@ struct TypeEnteteXi {
   TPile* Pile = nullptr;
   bool EnLot = false;    // additions leave the non-unique indexes to be ordered later
   bool EnRetard = false;  // some index has numbers waiting to be ordered
+  // The numbers added during a batch and not yet at the end of the
+  // non-unique indexes (Rattraper appends them there, then orders them).
+  std::vector<Cardinal> AjoutsEnLot;
   // Generations (RecordStoreGenerations.h): of every write, and of the
   // writes that change a watched field range (offset, size in the record),
   // by watch channel.
@@ -194,6 +198,14 @@ inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index);
 // numero). `exact`: the record `numero` itself is looked for (the last
 // position cache and a stop on the number are allowed).
 Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact);
+
+// The index's cached position when it holds record `numero`, else 0: the
+// first step of an exact search (ChercherDansIndex), on its own for the
+// callers that mostly meet it (the next step of a walk by number).
+inline Cardinal PositionRetenue(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal numero) {
+  const Cardinal p = ix.DernierePosition;
+  return p != 0 && p <= e->NombreFiches && ix.Entrees.Numero(p - 1) == numero ? p : 0;
+}
 
 // Reads record `numero` into the buffer (the common part of XiLire, XiAllerA,
 // XiDepilerPosition and XiDupliquer).

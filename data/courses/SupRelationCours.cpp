@@ -16,6 +16,7 @@
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupVisibiliteMatieres.h"
+#include "database/RecordStoreGenerations.h"
 #include "database/RecordStoreLectures.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -102,16 +103,61 @@ TypeRelationCours CopieLienCours(Cardinal lien) {
 
 // --- stored record ------------------------------------------------------------------------
 
+namespace {
+
+// The answer of the last search of an address in a table, valid while the
+// table answers the same generation (a write moves it, and a generation
+// names one table's state alone): the links of a course follow one another
+// in its file, and the previous link's course is mostly the next one's.
+struct TDerniereAdresse {
+  void* Table = nullptr;
+  std::uint64_t Generation = 0;
+  Integer Adresse = 0;
+  Cardinal Numero = 0;
+  Byte Genre = 0;
+
+  bool Connue(void* table, Integer adresse) const {
+    return adresse == Adresse && table == Table && Generation != 0 && XiGeneration(table) == Generation;
+  }
+  void Noter(void* table, Integer adresse, Cardinal numero, Byte genre = 0) {
+    Table = table;
+    Generation = XiGeneration(table);
+    Adresse = adresse;
+    Numero = numero;
+    Genre = genre;
+  }
+};
+
+}  // namespace
+
 bool LireRelationCoursStockee(const Byte* s, TypeRelationCours& lien, Integer adresse) {
   const Integer ressource = GetLEInt32(s);
   const Integer cours = GetLEInt32(s + 4);
   // Both found without moving their tables (a base's links are read in one
-  // go, each one's resource and course looked up).
+  // go, each one's resource and course looked up), the previous link's
+  // answers first.
+  thread_local TDerniereAdresse derniereRessource, dernierCours;
   Byte genre = 0;
-  const Cardinal numeroRessource =
-      ressource > 0 && Ressources() ? UniteRessources.NumeroDAdresse(ressource, IndexRessources::Adresse) : 0;
-  if (numeroRessource != 0) XiCopierChamp(Ressources(), numeroRessource, &Ressources()->Genre, 1, &genre);
-  const Cardinal numeroCours = cours > 0 && TableCours() ? UniteCours.NumeroDAdresse(cours, IndexCours::Adresse) : 0;
+  Cardinal numeroRessource = 0;
+  if (ressource > 0 && Ressources()) {
+    if (derniereRessource.Connue(Ressources(), ressource)) {
+      numeroRessource = derniereRessource.Numero;
+      genre = derniereRessource.Genre;
+    } else {
+      numeroRessource = UniteRessources.NumeroDAdresse(ressource, IndexRessources::Adresse);
+      if (numeroRessource != 0) XiCopierChamp(Ressources(), numeroRessource, &Ressources()->Genre, 1, &genre);
+      derniereRessource.Noter(Ressources(), ressource, numeroRessource, genre);
+    }
+  }
+  Cardinal numeroCours = 0;
+  if (cours > 0 && TableCours()) {
+    if (dernierCours.Connue(TableCours(), cours)) {
+      numeroCours = dernierCours.Numero;
+    } else {
+      numeroCours = UniteCours.NumeroDAdresse(cours, IndexCours::Adresse);
+      dernierCours.Noter(TableCours(), cours, numeroCours);
+    }
+  }
   // A link whose resource or course is gone is not loaded.
   if (numeroRessource == 0 || numeroCours == 0) return false;
   std::memset(static_cast<void*>(&lien), 0, sizeof lien);

@@ -44,10 +44,11 @@ bool CopierExtremite(Cardinal numero, Byte& genre, Cardinal& ressource, Byte* co
   return true;
 }
 
-// A resource found by its stored address; 0 when none has it.
+// A resource found by its stored address; 0 when none has it. The record
+// AllerRessourceNumeroReseau would reach, found without moving the table
+// and kept for the next relations of the same resource (NumeroDAdresse).
 Cardinal RessourceDAdresse(Integer adresse) {
-  if (adresse == 0 || !AllerRessourceNumeroReseau(adresse)) return 0;
-  return UniteRessources.Courant();
+  return UniteRessources.NumeroDAdresse(adresse, IndexRessources::Adresse);
 }
 
 // What the resources and the memberships ask of the relations, filled when

@@ -1,5 +1,7 @@
 // The resources' visibility for the connected user.
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -21,6 +23,19 @@ TPilePositions Pile;
 TFicheVisibiliteRessource*& V() { return VisibilitesRessources; }
 
 bool RessourceCourante() { return Ressources() && XiNumeroCourant(Ressources()) != 0; }
+
+// While CreerVisibilitesRessources walks the resources, each owner's default
+// visibility, found once: the walk writes the resources' visibilities only,
+// never the users, their groups, profiles or preferences that make the
+// default, and a base's resources have few owners.
+std::map<std::string, Byte>* DefautsParProprietaire = nullptr;
+
+Byte DefautProprietaire(const std::string& proprietaire) {
+  if (!DefautsParProprietaire) return VisibiliteParDefautProprietaire(proprietaire);
+  const auto [i, nouveau] = DefautsParProprietaire->try_emplace(proprietaire, Byte(0));
+  if (nouveau) i->second = VisibiliteParDefautProprietaire(proprietaire);
+  return i->second;
+}
 
 bool Chercher(Byte genre, Cardinal identifiant) {
   InitialiserVisibiliteRessource();
@@ -130,7 +145,7 @@ bool VisibiliteParDefautRessourceCourante() {
     XiLire(V(), avant);
     return false;
   }
-  const Byte valeur = VisibiliteParDefautProprietaire(Proprietaire());
+  const Byte valeur = DefautProprietaire(Proprietaire());
   if (CreerVisibiliteRessource(XiNumeroCourant(Ressources()), valeur)) return true;
   XiLire(V(), avant);
   return false;
@@ -182,6 +197,11 @@ Byte VisibiliteRessource(Cardinal ressource) {
 void CreerVisibilitesRessources() {
   if (!V() || !Ressources()) return;
   TGardeTable garde(V());
+  struct TDefautsDuParcours {
+    std::map<std::string, Byte> defauts;
+    TDefautsDuParcours() { DefautsParProprietaire = &defauts; }
+    ~TDefautsDuParcours() { DefautsParProprietaire = nullptr; }
+  } defauts;
   UniteRessources.PourChaque(
       [] {
         VisibiliteParDefautRessourceCourante();

@@ -78,7 +78,11 @@ TEST(RecordStoreIndexEntries, InsertionsAndRemovalsAtEveryRankAnswerAsAFlatVecto
         const std::vector<Cardinal> fin = entrees.RetirerALaFin(n);
         ASSERT_EQ(fin, std::vector<Cardinal>(modele.end() - std::ptrdiff_t(n), modele.end()));
         modele.resize(modele.size() - n);
-        for (Cardinal x : fin) entrees.AjouterALaFin(x);
+        // Back one by one or all at once (a batch's numbers).
+        if (alea() % 2)
+          entrees.AjouterALaFin(fin.data(), fin.size());
+        else
+          for (Cardinal x : fin) entrees.AjouterALaFin(x);
         modele.insert(modele.end(), fin.begin(), fin.end());
         if (!fin.empty()) codes = false;
       } else if (choix < 99) {

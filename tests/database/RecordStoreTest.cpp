@@ -616,6 +616,67 @@ TEST_F(TableTest, ReadStatusComparesTheBufferOnTheCurrentIndex) {
   EXPECT_TRUE(std::all_of(reinterpret_cast<Byte*>(&f), reinterpret_cast<Byte*>(&f + 1), [](Byte b) { return b == 0; }));
 }
 
+// A batch gives the non-unique index its numbers only when it is read or
+// the batch ends: the same table as the additions made one by one, with a
+// duplicate refused in the batch, a free number taken again (numbers out of
+// order), equal keys, the index read and changed while the batch waits and
+// additions after that in the same batch.
+TEST_F(TableTest, ABatchOrdersItsIndexesAsAdditionsOneByOne) {
+  struct Pas {
+    // 'a' adds (cle, code), 's' deletes record `cle`, 'l' reads the index
+    // by key, 'm' gives record `cle` the key `code`.
+    char quoi;
+    Cardinal cle, code;
+  };
+  const std::vector<Pas> pas = {
+      {'a', 7, 1}, {'a', 3, 2}, {'a', 7, 3}, {'a', 5, 4}, {'s', 2, 0}, {'a', 7, 5}, {'a', 1, 3},
+      {'a', 3, 6}, {'l', 0, 0}, {'a', 3, 7}, {'a', 0, 8},  {'m', 1, 9}, {'a', 7, 10}, {'a', 7, 11},
+  };
+  struct Resultat {
+    std::vector<bool> ajouts;
+    std::vector<Cardinal> lu, parNumero, parCle, parCode, parNom;
+  };
+  auto jouer = [&](bool lot) {
+    Creer(0);
+    Resultat r;
+    if (lot) XiDebutLot(t);
+    for (const Pas& p : pas) {
+      if (p.quoi == 'a') {
+        Remplir(p.cle, p.code, "n" + std::to_string(p.code));
+        r.ajouts.push_back(XiAjouter(t));
+      } else if (p.quoi == 's') {
+        XiLire(t, p.cle);
+        EXPECT_TRUE(XiSupprimer(t));
+      } else if (p.quoi == 'l') {
+        r.lu = Ordre(kParCle);
+      } else {
+        XiLire(t, p.cle);
+        t->Cle = p.code;
+        EXPECT_TRUE(XiModifier(t));
+      }
+    }
+    if (lot) XiFinLot(t);
+    EXPECT_EQ(XiVerifierCoherence(t), "");
+    r.parNumero = Ordre(0);
+    r.parCle = Ordre(kParCle);
+    r.parCode = Ordre(kParCode);
+    r.parNom = Ordre(kParNom);
+    return r;
+  };
+  const Resultat unParUn = jouer(false), enLot = jouer(true);
+  EXPECT_EQ(enLot.ajouts, unParUn.ajouts);
+  EXPECT_EQ(std::count(enLot.ajouts.begin(), enLot.ajouts.end(), false), 1);
+  EXPECT_EQ(enLot.lu, unParUn.lu);
+  EXPECT_EQ(enLot.parNumero, unParUn.parNumero);
+  EXPECT_EQ(enLot.parCle, unParUn.parCle);
+  EXPECT_EQ(enLot.parCode, unParUn.parCode);
+  EXPECT_EQ(enLot.parNom, unParUn.parNom);
+  // By hand: record 2 deleted then taken again by code 5, record 1 moved to
+  // key 9.
+  EXPECT_EQ(enLot.lu, (std::vector<Cardinal>{5, 4, 1, 2, 3}));
+  EXPECT_EQ(enLot.parCle, (std::vector<Cardinal>{7, 5, 6, 4, 2, 3, 8, 9, 1}));
+}
+
 TEST_F(TableTest, FindingAKeyAnswersWhatASearchReachesWithoutMoving) {
   // Equal keys on the non-unique index (the lowest number first), a gap,
   // keys past the last, and a batch still waiting to be ordered.
@@ -1039,3 +1100,62 @@ TEST_F(TableTest, TheNextNumberIsTheOneXiSuivantReads) {
     }
   }
 }
+
+namespace {
+
+// Key codes order records as their parts' compare routines do: every coded
+// kind alone and several together, on values at the edges of their bytes'
+// order (the high and the low byte, the sign bit, all zeros, all ones).
+TEST(RecordStoreKeyCodes, CodesOrderRecordsAsTheirRoutines) {
+  struct Rangee {
+    Cardinal c;
+    Integer i;
+    Byte o[6];
+    Byte b;
+  };
+  const Cardinal cs[] = {0, 1, 0xFF, 0x100, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu};
+  const Integer is[] = {INT32_MIN, -1, 0, 1, 256, INT32_MAX};
+  const Byte os[][6] = {{0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1},
+                        {0x80, 0x7F, 0, 0, 0, 0xFE}};
+  const Byte bs[] = {0, 1, 0x7F, 0x80, 0xFF};
+  std::vector<Rangee> rangees;
+  for (std::size_t k = 0; k < 7 * 6 * 5; ++k) {
+    Rangee r{};
+    r.c = cs[k % 7];
+    r.i = is[k % 6];
+    std::memcpy(r.o, os[k % 5], 6);
+    r.b = bs[(k / 7) % 5];
+    rangees.push_back(r);
+  }
+  const auto at = [](auto Rangee::*champ) {
+    Rangee r{};
+    return Cardinal(reinterpret_cast<const Byte*>(&(r.*champ)) - reinterpret_cast<const Byte*>(&r));
+  };
+  struct Partie {
+    TypeComparateurCle routine;
+    Cardinal decalage;
+    Integer argument;
+  };
+  const Partie c{ComparerCardinal, at(&Rangee::c), 4}, cd{ComparerCardinalDecroissant, at(&Rangee::c), 4},
+      cx{ComparerCardinaux, at(&Rangee::c), 4}, e{ComparerEntier, at(&Rangee::i), 4},
+      o{ComparerOctets, at(&Rangee::o), 6}, oi{ComparerOctetsInverse, at(&Rangee::o), 3},
+      b{ComparerOctet, at(&Rangee::b), 1}, bd{ComparerOctetDecroissant, at(&Rangee::b), 1};
+  const std::vector<std::vector<Partie>> cles = {{c}, {cd}, {cx}, {e}, {o}, {oi}, {b}, {bd}, {b, c, e, o}, {e, cd, bd}, {oi, c, b}};
+  for (std::size_t n = 0; n < cles.size(); ++n) {
+    SCOPED_TRACE(n);
+    TypeIndexXi ix;
+    for (const Partie& p : cles[n]) ix.Cles.push_back(TypeCleXi{p.routine, p.decalage, p.argument});
+    xi::DeterminerCodage(ix);
+    ASSERT_TRUE(ix.Codable);
+    for (const Rangee& x : rangees)
+      for (const Rangee& y : rangees) {
+        const auto* a = reinterpret_cast<const Byte*>(&x);
+        const auto* z = reinterpret_cast<const Byte*>(&y);
+        const Integer attendu = xi::ComparerFiches(ix, a, z);
+        ASSERT_EQ(ComparerCodes(xi::CoderCle(ix, a), xi::CoderCle(ix, z)), attendu)
+            << x.c << " " << x.i << " " << int(x.b) << " / " << y.c << " " << y.i << " " << int(y.b);
+      }
+  }
+}
+
+}  // namespace

@@ -113,6 +113,9 @@ TEST_F(SupVisibiliteTest, VisibiliteParDefautSelonLeProprietaire) {
     EXPECT_EQ(VisEleve(eleves[p]), v);
     EXPECT_EQ(VisibiliteRessource(ressources[p]), v);
   }
+  // The room has the same owner as a teacher: the walk finds DEF's default
+  // once and gives it to both.
+  EXPECT_EQ(VisibiliteRessource(salle), 0);
   EXPECT_EQ(XiNombreFiches(VisibilitesEleves), 5u);
   EXPECT_EQ(XiNombreFiches(VisibilitesRessources), 6u);
   EXPECT_GT(marques, 0);
