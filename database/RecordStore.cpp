@@ -200,13 +200,15 @@ namespace {
 
 // A record of an index being sorted, with its row found once, the code of
 // the key's first parts that have one (CoderParties), and when the next part
-// is a short string, that string's first 8 bytes with A-Z folded (big end
-// first, zeros past its end).
+// is a short string, that string's first 16 bytes with A-Z folded (big end
+// first in two words, zeros past its end). Sixteen rather than eight: names
+// such as "Groupes 107" or "Niveau 15" share their first eight bytes, and
+// each comparison of two of them went to the collation.
 struct EntreeTri {
   const Byte* Ligne;
   Cardinal Numero;
   CleCodeeXi Tete{};
-  std::uint64_t Prefixe = 0;
+  std::uint64_t Prefixe[2] = {0, 0};
   // Bytes of the string, and how many of its first places a difference of
   // the prefixes settles (the byte there and the next one blanks, digits or
   // letters, or the string ending after the first).
@@ -249,6 +251,8 @@ TriIndex TriDe(const TypeIndexXi& ix) {
   return t;
 }
 
+constexpr std::size_t kPrefixe = 16;  // bytes of a string's prefix
+
 bool Simple(Byte c) { return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }
 
 void Prefixer(const TypeCleXi& texte, EntreeTri& entree) {
@@ -260,30 +264,33 @@ void Prefixer(const TypeCleXi& texte, EntreeTri& entree) {
     Byte c = champ[1 + simples];
     if (c >= 'A' && c <= 'Z') c = Byte(c + 32);
     if (!Simple(c)) break;
-    if (simples < 8) entree.Prefixe |= std::uint64_t(c) << (56 - 8 * simples);
+    if (simples < kPrefixe) entree.Prefixe[simples / 8] |= std::uint64_t(c) << (56 - 8 * (simples % 8));
     ++simples;
   }
   // The bytes past the plain ones stay out of the prefix: two prefixes
   // differ only where both strings are plain or one has ended.
   entree.Longueur = Byte(n);
-  entree.Tranche = Byte(std::min<std::size_t>(simples == n ? n : (simples > 0 ? simples - 1 : 0), 8));
+  entree.Tranche = Byte(std::min<std::size_t>(simples == n ? n : (simples > 0 ? simples - 1 : 0), kPrefixe));
 }
 
 // Precede through the codes and prefixes: equal codes are equal parts; a
 // difference of the prefixes in the settled places of both strings (or past
 // the end of one) orders them as the collation does; two strings of at
-// most 8 blanks, digits and letters with the same prefix are the same but
+// most 16 blanks, digits and letters with the same prefix are the same but
 // for case, which the collation ignores. The parts left are compared by
 // their routines.
 bool PrecedeTri(const TypeIndexXi& ix, const TriIndex& t, const EntreeTri& a, const EntreeTri& b) {
   if (const Integer r = ComparerCodes(a.Tete, b.Tete)) return r < 0;
   std::size_t suite = t.Tete;
   if (t.Texte) {
-    if (a.Prefixe != b.Prefixe) {
-      const std::size_t place = std::size_t(std::countl_zero(a.Prefixe ^ b.Prefixe)) / 8;
+    // The word of the first difference, and the place of that difference.
+    const std::size_t mot = a.Prefixe[0] != b.Prefixe[0] ? 0 : 1;
+    if (const std::uint64_t x = a.Prefixe[mot] ^ b.Prefixe[mot]) {
+      const std::size_t place = 8 * mot + std::size_t(std::countl_zero(x)) / 8;
       if ((place < a.Tranche || place >= a.Longueur) && (place < b.Tranche || place >= b.Longueur))
-        return a.Prefixe < b.Prefixe;
-    } else if (a.Tranche == a.Longueur && b.Tranche == b.Longueur && a.Longueur <= 8 && b.Longueur <= 8) {
+        return a.Prefixe[mot] < b.Prefixe[mot];
+    } else if (a.Tranche == a.Longueur && b.Tranche == b.Longueur && a.Longueur <= kPrefixe &&
+               b.Longueur <= kPrefixe) {
       ++suite;
     }
   }

@@ -819,7 +819,7 @@ Integer ChaineLue(const void* a, const void* b, Integer extra) { return Comparer
 
 struct FicheNommee {
   Byte Genre;
-  Byte Nom[14];  // length byte + up to 13 characters
+  Byte Nom[24];  // length byte + up to 23 characters
   Cardinal Rang;
   Integer Valeurs[4];
 };
@@ -827,16 +827,37 @@ struct FicheNommee {
 // An index on a byte, a short string and a number, sorted after a batch,
 // orders its records as the collation does, whatever the strings hold: case
 // alone, accents and punctuation (which the collation weighs), blanks and
-// digits, prefixes of one another, common beginnings of 8 bytes and more, a
-// length byte beyond the field. So does an index of parts with codes too
-// wide for one code, the string last. The twin table's routines are unknown
-// to the store, which compares its rows.
+// digits, prefixes of one another, common beginnings of 8 and 16 bytes and
+// more, a first difference on either side of the 8th and 16th bytes, a
+// length byte beyond the field; then random strings of the same sort. So
+// does an index of parts with codes too wide for one code, the string last.
+// The twin table's routines are unknown to the store, which compares its
+// rows.
 TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
   const std::vector<std::string> noms = {
       "", "a", "A", "ab", "aB", "abc", "ab c", "ab-c", "ab'c", "abcdefgh", "ABCDEFGH", "abcdefghi", "abcdefghI",
       "abcdefgh ", "abcdefg", "abcdefgz", "abcdefg-", "abcdefg\xE9", "abcdefgh\xE9", "abcdefghe", "cote", "c\xF4te",
       "cot\xE9", "c\xF4t\xE9", "COTE", "C\xD4TE", "coop", "co-op", "co op", "co0p", "9", "10", "1 0", " a", "a ",
-      "z", "Z", "\xE9", "e", "E", "\xC9", "l\xB7l", "ll", "l", "ss", "\xDF", "oeuvre", "\x9Cuvre", "zzzzzzzzzzzzz"};
+      "z", "Z", "\xE9", "e", "E", "\xC9", "l\xB7l", "ll", "l", "ss", "\xDF", "oeuvre", "\x9Cuvre", "zzzzzzzzzzzzz",
+      "Groupes 107", "groupes 14", "Groupes 144", "GROUPES 1", "Groupes", "Groupes-14", "Groupes \xE9" "14",
+      "Niveau 15", "niveau 1 5", "Niveau 9", "abcdefghijklmnop", "ABCDEFGHIJKLMNOP", "abcdefghijklmnoq",
+      "abcdefghijklmno", "abcdefghijklmnopq", "abcdefghijklmnopQ", "abcdefghijklmnop ", "abcdefghijklmno-",
+      "abcdefghijklmno\xE9", "abcdefghijklmnop\xE9", "abcdefghijklmnope", "abcdefghijklmn-p", "abcdefghijklmn\xE9p",
+      "abcdefghijklmnopqrstuvw", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxy\xE9", "abcdefghl\xB7l",
+      "abcdefghijklmnol\xB7l", "abcdefghijklmnoll", "abcdefgh-jklmnop", "abcdefgh jklmnop", "abcdefgh0jklmnop"};
+  // Random strings: a common beginning cut anywhere, then letters of both
+  // cases, blanks, digits, accents and punctuation.
+  std::vector<std::string> hasards;
+  {
+    Hasard h{3};
+    const std::string debut = "Salle Informatique 12 bis";
+    const std::string signes = "aAbBzZ 09-'.\xE9\xC9\xE8\xF4\xB7lL\x9C\xDF";
+    for (int k = 0; k < 150; ++k) {
+      std::string s = debut.substr(0, h(std::uint32_t(debut.size() + 1)));
+      for (std::uint32_t q = h(6); q > 0; --q) s += signes[h(std::uint32_t(signes.size()))];
+      hasards.push_back(s);
+    }
+  }
   FicheNommee* t[2] = {nullptr, nullptr};
   for (int k = 0; k < 2; ++k) {
     XiCreer(reinterpret_cast<void*&>(t[k]), 0, sizeof(FicheNommee), 2);
@@ -855,14 +876,16 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
   Hasard hasard{7};
   // Three batches: the first sorted alone, the next ones merged into it or
   // inserted one by one.
-  for (const std::uint32_t taille : {400u, 300u, 5u}) {
+  for (const std::uint32_t taille : {1500u, 300u, 5u}) {
     for (int k = 0; k < 2; ++k) XiDebutLot(t[k]);
     for (std::uint32_t i = 0; i < taille; ++i) {
       FicheNommee f{};
       f.Genre = Byte(hasard(3));
-      const std::string& nom = noms[hasard(std::uint32_t(noms.size()))];
+      const std::string& nom =
+          hasard(3) == 0 ? hasards[hasard(std::uint32_t(hasards.size()))] : noms[hasard(std::uint32_t(noms.size()))];
       f.Nom[0] = Byte(nom.size());
-      std::memcpy(f.Nom + 1, nom.data(), nom.size());
+      // Longer names keep their length byte: cut to the field.
+      std::memcpy(f.Nom + 1, nom.data(), std::min(nom.size(), sizeof f.Nom - 1));
       if (hasard(20) == 0) f.Nom[0] = 200;  // cut to the field
       f.Rang = hasard(4);
       for (Integer& v : f.Valeurs) v = Integer(hasard(3)) - 1;
