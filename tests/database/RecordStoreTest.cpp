@@ -822,6 +822,7 @@ struct FicheNommee {
   Byte Nom[24];  // length byte + up to 23 characters
   Cardinal Rang;
   Integer Valeurs[4];
+  Byte Autre[6];  // length byte + up to 5 characters
 };
 
 // An index on a byte, a short string and a number, sorted after a batch,
@@ -830,9 +831,10 @@ struct FicheNommee {
 // digits, prefixes of one another, common beginnings of 8 and 16 bytes and
 // more, a first difference on either side of the 8th and 16th bytes, a
 // length byte beyond the field; then random strings of the same sort. So
-// does an index of parts with codes too wide for one code, the string last.
-// The twin table's routines are unknown to the store, which compares its
-// rows.
+// do an index of parts with codes too wide for one code, the string last,
+// and one of two strings between codes, its last part past the stages of
+// the sort. The twin table's routines are unknown to the store, which
+// compares its rows.
 TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
   const std::vector<std::string> noms = {
       "", "a", "A", "ab", "aB", "abc", "ab c", "ab-c", "ab'c", "abcdefgh", "ABCDEFGH", "abcdefghi", "abcdefghI",
@@ -860,7 +862,7 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
   }
   FicheNommee* t[2] = {nullptr, nullptr};
   for (int k = 0; k < 2; ++k) {
-    XiCreer(reinterpret_cast<void*&>(t[k]), 0, sizeof(FicheNommee), 2);
+    XiCreer(reinterpret_cast<void*&>(t[k]), 0, sizeof(FicheNommee), 3);
     ASSERT_NE(t[k], nullptr);
     const bool connues = k == 0;
     XiDeclarerIndex(t[k], 1, 3, false);
@@ -872,7 +874,14 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
     for (Integer v = 0; v < 4; ++v)
       XiDeclarerCle(t[k], 2, 2 + v, &t[k]->Valeurs[v], 4, connues ? ComparerEntier : EntierLu);
     XiDeclarerCle(t[k], 2, 6, &t[k]->Nom, sizeof t[k]->Nom, connues ? ComparerChaineCourte : ChaineLue);
+    XiDeclarerIndex(t[k], 3, 5, false);
+    XiDeclarerCle(t[k], 3, 1, &t[k]->Genre, 1, connues ? ComparerOctetDecroissant : OctetInverseLu);
+    XiDeclarerCle(t[k], 3, 2, &t[k]->Autre, sizeof t[k]->Autre, connues ? ComparerChaineCourte : ChaineLue);
+    XiDeclarerCle(t[k], 3, 3, &t[k]->Valeurs[0], 4, connues ? ComparerEntier : EntierLu);
+    XiDeclarerCle(t[k], 3, 4, &t[k]->Nom, sizeof t[k]->Nom, connues ? ComparerChaineCourte : ChaineLue);
+    XiDeclarerCle(t[k], 3, 5, &t[k]->Rang, 4, connues ? ComparerCardinalDecroissant : CardinalDecroissantLu);
   }
+  const std::vector<std::string> autres = {"", "b", "B", "\xE9", "e", "ab-c", "abc", "x y", "abcdefgh"};
   Hasard hasard{7};
   // Three batches: the first sorted alone, the next ones merged into it or
   // inserted one by one.
@@ -889,6 +898,9 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
       if (hasard(20) == 0) f.Nom[0] = 200;  // cut to the field
       f.Rang = hasard(4);
       for (Integer& v : f.Valeurs) v = Integer(hasard(3)) - 1;
+      const std::string& autre = autres[hasard(std::uint32_t(autres.size()))];
+      f.Autre[0] = Byte(autre.size());
+      std::memcpy(f.Autre + 1, autre.data(), std::min(autre.size(), sizeof f.Autre - 1));
       for (int k = 0; k < 2; ++k) {
         *t[k] = f;
         ASSERT_TRUE(XiAjouter(t[k]));
@@ -896,7 +908,7 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
     }
     for (int k = 0; k < 2; ++k) XiFinLot(t[k]);
     const Cardinal m = XiNombreFiches(t[0]);
-    for (Integer index = 1; index <= 2; ++index)
+    for (Integer index = 1; index <= 3; ++index)
       for (Cardinal p = 1; p <= m; ++p)
         ASSERT_EQ(XiFicheALaPosition(t[0], p, index), XiFicheALaPosition(t[1], p, index)) << index << " " << p;
     for (int k = 0; k < 2; ++k) EXPECT_EQ(XiVerifierCoherence(t[k]), "");
