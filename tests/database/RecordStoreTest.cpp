@@ -883,9 +883,18 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
   }
   const std::vector<std::string> autres = {"", "b", "B", "\xE9", "e", "ab-c", "abc", "x y", "abcdefgh"};
   Hasard hasard{7};
-  // Three batches: the first sorted alone, the next ones merged into it or
-  // inserted one by one.
-  for (const std::uint32_t taille : {1500u, 300u, 5u}) {
+  auto memesPositions = [&](const char* quand) {
+    const Cardinal m = XiNombreFiches(t[0]);
+    ASSERT_EQ(XiNombreFiches(t[1]), m);
+    for (Integer index = 1; index <= 3; ++index)
+      for (Cardinal p = 1; p <= m; ++p)
+        ASSERT_EQ(XiFicheALaPosition(t[0], p, index), XiFicheALaPosition(t[1], p, index))
+            << quand << " " << index << " " << p;
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(XiVerifierCoherence(t[k]), "") << quand;
+  };
+  // Batches of random records: the first sorted alone, the next ones merged
+  // into it or inserted one by one, one of a single record, an empty one.
+  for (const std::uint32_t taille : {1500u, 300u, 5u, 1u, 0u}) {
     for (int k = 0; k < 2; ++k) XiDebutLot(t[k]);
     for (std::uint32_t i = 0; i < taille; ++i) {
       FicheNommee f{};
@@ -907,12 +916,34 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
       }
     }
     for (int k = 0; k < 2; ++k) XiFinLot(t[k]);
-    const Cardinal m = XiNombreFiches(t[0]);
-    for (Integer index = 1; index <= 3; ++index)
-      for (Cardinal p = 1; p <= m; ++p)
-        ASSERT_EQ(XiFicheALaPosition(t[0], p, index), XiFicheALaPosition(t[1], p, index)) << index << " " << p;
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(XiVerifierCoherence(t[k]), "");
+    memesPositions("lot");
   }
+  // Copies of the first records in the order of an index, then of the last
+  // ones in the reverse order: a batch already sorted for one index and one
+  // reversed for it.
+  for (const bool inverse : {false, true}) {
+    for (Integer index = 1; index <= 3; ++index) {
+      const Cardinal m = XiNombreFiches(t[0]);
+      std::vector<FicheNommee> copies;
+      for (Cardinal p = 1; p <= 400; ++p) {
+        ASSERT_TRUE(XiLire(t[0], XiFicheALaPosition(t[0], inverse ? m + 1 - p : p, index)));
+        copies.push_back(*t[0]);
+      }
+      for (int k = 0; k < 2; ++k) {
+        XiDebutLot(t[k]);
+        for (const FicheNommee& f : copies) {
+          *t[k] = f;
+          ASSERT_TRUE(XiAjouter(t[k]));
+        }
+        XiFinLot(t[k]);
+      }
+      memesPositions(inverse ? "inverse" : "dans l'ordre");
+    }
+  }
+  // An index rebuilt over every record when a part is declared again.
+  for (int k = 0; k < 2; ++k)
+    XiDeclarerCle(t[k], 3, 5, &t[k]->Rang, 4, k == 0 ? ComparerCardinalDecroissant : CardinalDecroissantLu);
+  memesPositions("reconstruit");
   for (int k = 0; k < 2; ++k) XiLiberer(t[k]);
 }
 
