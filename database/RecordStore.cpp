@@ -3,6 +3,7 @@
 #include "database/RecordStore.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <new>
@@ -279,7 +280,15 @@ bool Precede(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal a, Cardinal 
 
 constexpr std::size_t kPrefixe = 16;  // bytes of a string's prefix
 
-bool Simple(Byte c) { return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }
+// Each byte folded (A-Z to a-z) when it is a blank, a digit or a letter
+// A-Z, zero for any other: one look-up per byte of a prefix.
+constexpr std::array<Byte, 256> kSimples = [] {
+  std::array<Byte, 256> t{};
+  t[' '] = ' ';
+  for (int c = '0'; c <= '9'; ++c) t[c] = Byte(c);
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = t[c - 32] = Byte(c);
+  return t;
+}();
 
 void Prefixer(const TypeCleXi& texte, const Byte* ligne, ValeurTri& valeur) {
   const Byte* champ = ligne + texte.Decalage;
@@ -287,16 +296,15 @@ void Prefixer(const TypeCleXi& texte, const Byte* ligne, ValeurTri& valeur) {
   if (texte.Argument >= 1) n = std::min(n, std::size_t(texte.Argument - 1));
   // The plain bytes that start the string, one past the prefix at most
   // (the settled places are the same for any more).
-  const std::size_t bout = std::min(n, kPrefixe + 1);
+  const std::size_t bout = std::min(n, kPrefixe);
   std::size_t simples = 0;
   std::uint64_t mots[2] = {0, 0};
-  while (simples < bout) {
-    Byte c = champ[1 + simples];
-    if (c >= 'A' && c <= 'Z') c = Byte(c + 32);
-    if (!Simple(c)) break;
-    if (simples < kPrefixe) mots[simples / 8] = (mots[simples / 8] << 8) | c;
-    ++simples;
+  for (; simples < bout; ++simples) {
+    const Byte c = kSimples[champ[1 + simples]];
+    if (c == 0) break;
+    mots[simples / 8] = (mots[simples / 8] << 8) | c;
   }
+  if (simples == kPrefixe && n > kPrefixe && kSimples[champ[1 + kPrefixe]] != 0) ++simples;
   // Big end first, zeros past the plain bytes.
   auto aligner = [](std::uint64_t mot, std::size_t octets) { return octets == 0 ? 0 : mot << (8 * (8 - octets)); };
   valeur.Mots[0] = aligner(mots[0], std::min<std::size_t>(simples, 8));
