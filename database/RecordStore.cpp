@@ -339,14 +339,14 @@ bool PrecedeTri(const TypeIndexXi& ix, const TriIndex& t, const EntreeTri& a, co
   for (std::size_t s = 0; s < t.Nombre; ++s) {
     const ValeurTri& x = a.Valeurs[s];
     const ValeurTri& y = b.Valeurs[s];
-    // The word of the first difference.
-    const std::size_t mot = x.Mots[0] != y.Mots[0] ? 0 : 1;
-    const std::uint64_t difference = x.Mots[mot] ^ y.Mots[mot];
     if (!t.Etapes[s].Texte) {
-      if (difference) return x.Mots[mot] < y.Mots[mot];
+      if (x.Mots[0] != y.Mots[0]) return x.Mots[0] < y.Mots[0];
+      if (x.Mots[1] != y.Mots[1]) return x.Mots[1] < y.Mots[1];
       continue;
     }
-    if (difference) {
+    // The word of the first difference.
+    const std::size_t mot = x.Mots[0] != y.Mots[0] ? 0 : 1;
+    if (const std::uint64_t difference = x.Mots[mot] ^ y.Mots[mot]) {
       const std::size_t place = 8 * mot + std::size_t(std::countl_zero(difference)) / 8;
       if ((place < x.Tranche || place >= x.Longueur) && (place < y.Tranche || place >= y.Longueur))
         return x.Mots[mot] < y.Mots[mot];
