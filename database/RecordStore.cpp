@@ -3,6 +3,7 @@
 #include "database/RecordStore.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <new>
@@ -89,12 +90,12 @@ void DeterminerCodage(TypeIndexXi& ix) {
 // the parts in order, each by its routine's order. The bytes are shifted
 // into one 128-bit value from its low end (no byte buffer, no call), then
 // moved up to the high end.
-CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) { return CoderParties(ix, fiche, ix.Cles.size()); }
+CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) { return CoderParties(ix, fiche, 0, ix.Cles.size()); }
 
-CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t parties) {
+CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t premiere, std::size_t fin) {
   unsigned __int128 code = 0;
   Cardinal largeur = 0;
-  for (std::size_t k = 0; k < parties; ++k) {
+  for (std::size_t k = premiere; k < fin; ++k) {
     const TypeCleXi& cle = ix.Cles[k];
     const Byte* champ = fiche + cle.Decalage;
     switch (cle.Codage) {
@@ -197,19 +198,73 @@ bool LireFiche(TypeEnteteXi* e, Cardinal numero) {
 
 namespace {
 
-// A record of an index being sorted, with its row found once, the code of
-// the key's first parts that have one (CoderParties), and when the next part
-// is a short string, that string's first 8 bytes with A-Z folded (big end
-// first, zeros past its end).
-struct EntreeTri {
-  const Byte* Ligne;
-  Cardinal Numero;
-  CleCodeeXi Tete{};
-  std::uint64_t Prefixe = 0;
+// How an index's entries are compared while sorted: in stages, each of the
+// key's parts in turn, a stage deciding what its parts' routines would and
+// the next one comparing when it finds them equal. A stage is a run of parts
+// that have a code (CoderParties, at most 16 bytes), compared by their code,
+// or a short string compared by the collation (ComparerChaineCourte, whose
+// order on blanks, digits and letters is their folded bytes' order),
+// compared by the strings' prefixes where they settle it and by the routine
+// where they do not. The parts past the stages are compared by their
+// routines.
+constexpr std::size_t kEtapes = 4;
+
+struct EtapeTri {
+  std::size_t Premiere = 0, Fin = 0;  // the stage's parts
+  bool Texte = false;
+};
+
+struct TriIndex {
+  EtapeTri Etapes[kEtapes];
+  std::size_t Nombre = 0;  // stages
+  std::size_t Suite = 0;   // the first part past them
+};
+
+TriIndex TriDe(const TypeIndexXi& ix) {
+  TriIndex t;
+  const bool prefixes = CollateStringCIPlainPrefixes();
+  std::size_t k = 0;
+  while (k < ix.Cles.size() && t.Nombre < kEtapes) {
+    EtapeTri& etape = t.Etapes[t.Nombre];
+    etape.Premiere = k;
+    const TypeCleXi& cle = ix.Cles[k];
+    if (prefixes && (cle.Routine == ComparerChaineCourte || cle.Routine == ComparerChainesCourtes)) {
+      etape.Texte = true;
+      ++k;
+    } else {
+      Cardinal largeur = 0;
+      for (; k < ix.Cles.size(); ++k) {
+        const TypeCleXi& c = ix.Cles[k];
+        if (c.Codage == CodageCleXi::SansCode || largeur + c.Largeur > 16) break;
+        largeur += c.Largeur;
+      }
+      if (k == etape.Premiere) break;  // a part with neither a code nor a prefix
+    }
+    etape.Fin = k;
+    ++t.Nombre;
+  }
+  t.Suite = k;
+  return t;
+}
+
+// A record's value at a stage: the code of the stage's parts (high word
+// first), or its string's first 16 bytes with A-Z folded (big end first in
+// two words, zeros past its end). Sixteen rather than eight: names such as
+// "Groupes 107" or "Niveau 15" share their first eight bytes.
+struct ValeurTri {
+  std::uint64_t Mots[2] = {0, 0};
   // Bytes of the string, and how many of its first places a difference of
   // the prefixes settles (the byte there and the next one blanks, digits or
   // letters, or the string ending after the first).
   Byte Longueur = 0, Tranche = 0;
+};
+
+// A record of an index being sorted, with its row found once and its value
+// at each stage.
+struct EntreeTri {
+  const Byte* Ligne;
+  Cardinal Numero;
+  ValeurTri Valeurs[kEtapes]{};
 };
 
 // (key, number) order of two records of an index.
@@ -222,71 +277,86 @@ bool Precede(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal a, Cardinal 
   return Precede(ix, EntreeTri{Ligne(e, a), a}, EntreeTri{Ligne(e, b), b});
 }
 
-// How an index's entries are compared while sorted: its first `Tete` parts
-// by their code, then, when `Texte`, part `Tete` (a short string compared by
-// the collation, ComparerChaineCourte, whose order on blanks, digits and
-// letters is their folded bytes' order) by the strings' prefixes where they
-// settle it.
-struct TriIndex {
-  std::size_t Tete = 0;
-  bool Texte = false;
-};
+constexpr std::size_t kPrefixe = 16;  // bytes of a string's prefix
 
-TriIndex TriDe(const TypeIndexXi& ix) {
-  TriIndex t;
-  Cardinal largeur = 0;
-  for (const TypeCleXi& cle : ix.Cles) {
-    if (cle.Codage == CodageCleXi::SansCode || largeur + cle.Largeur > 16) break;
-    largeur += cle.Largeur;
-    ++t.Tete;
-  }
-  if (t.Tete < ix.Cles.size()) {
-    const TypeCleXi& cle = ix.Cles[t.Tete];
-    t.Texte = (cle.Routine == ComparerChaineCourte || cle.Routine == ComparerChainesCourtes) &&
-              CollateStringCIPlainPrefixes();
-  }
+// Each byte folded (A-Z to a-z) when it is a blank, a digit or a letter
+// A-Z, zero for any other: one look-up per byte of a prefix.
+constexpr std::array<Byte, 256> kSimples = [] {
+  std::array<Byte, 256> t{};
+  t[' '] = ' ';
+  for (int c = '0'; c <= '9'; ++c) t[c] = Byte(c);
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = t[c - 32] = Byte(c);
   return t;
-}
+}();
 
-bool Simple(Byte c) { return c == ' ' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }
-
-void Prefixer(const TypeCleXi& texte, EntreeTri& entree) {
-  const Byte* champ = entree.Ligne + texte.Decalage;
+void Prefixer(const TypeCleXi& texte, const Byte* ligne, ValeurTri& valeur) {
+  const Byte* champ = ligne + texte.Decalage;
   std::size_t n = champ[0];
   if (texte.Argument >= 1) n = std::min(n, std::size_t(texte.Argument - 1));
+  // The plain bytes that start the string, one past the prefix at most
+  // (the settled places are the same for any more).
+  const std::size_t bout = std::min(n, kPrefixe);
   std::size_t simples = 0;
-  while (simples < n) {
-    Byte c = champ[1 + simples];
-    if (c >= 'A' && c <= 'Z') c = Byte(c + 32);
-    if (!Simple(c)) break;
-    if (simples < 8) entree.Prefixe |= std::uint64_t(c) << (56 - 8 * simples);
-    ++simples;
+  std::uint64_t mots[2] = {0, 0};
+  for (; simples < bout; ++simples) {
+    const Byte c = kSimples[champ[1 + simples]];
+    if (c == 0) break;
+    mots[simples / 8] = (mots[simples / 8] << 8) | c;
   }
+  if (simples == kPrefixe && n > kPrefixe && kSimples[champ[1 + kPrefixe]] != 0) ++simples;
+  // Big end first, zeros past the plain bytes.
+  auto aligner = [](std::uint64_t mot, std::size_t octets) { return octets == 0 ? 0 : mot << (8 * (8 - octets)); };
+  valeur.Mots[0] = aligner(mots[0], std::min<std::size_t>(simples, 8));
+  valeur.Mots[1] = aligner(mots[1], simples > 8 ? std::min<std::size_t>(simples - 8, 8) : 0);
   // The bytes past the plain ones stay out of the prefix: two prefixes
   // differ only where both strings are plain or one has ended.
-  entree.Longueur = Byte(n);
-  entree.Tranche = Byte(std::min<std::size_t>(simples == n ? n : (simples > 0 ? simples - 1 : 0), 8));
+  valeur.Longueur = Byte(n);
+  valeur.Tranche = Byte(std::min<std::size_t>(simples == n ? n : (simples > 0 ? simples - 1 : 0), kPrefixe));
 }
 
-// Precede through the codes and prefixes: equal codes are equal parts; a
-// difference of the prefixes in the settled places of both strings (or past
-// the end of one) orders them as the collation does; two strings of at
-// most 8 blanks, digits and letters with the same prefix are the same but
-// for case, which the collation ignores. The parts left are compared by
-// their routines.
-bool PrecedeTri(const TypeIndexXi& ix, const TriIndex& t, const EntreeTri& a, const EntreeTri& b) {
-  if (const Integer r = ComparerCodes(a.Tete, b.Tete)) return r < 0;
-  std::size_t suite = t.Tete;
-  if (t.Texte) {
-    if (a.Prefixe != b.Prefixe) {
-      const std::size_t place = std::size_t(std::countl_zero(a.Prefixe ^ b.Prefixe)) / 8;
-      if ((place < a.Tranche || place >= a.Longueur) && (place < b.Tranche || place >= b.Longueur))
-        return a.Prefixe < b.Prefixe;
-    } else if (a.Tranche == a.Longueur && b.Tranche == b.Longueur && a.Longueur <= 8 && b.Longueur <= 8) {
-      ++suite;
+void Valoriser(const TypeIndexXi& ix, const TriIndex& t, EntreeTri& entree) {
+  for (std::size_t s = 0; s < t.Nombre; ++s) {
+    const EtapeTri& etape = t.Etapes[s];
+    ValeurTri& valeur = entree.Valeurs[s];
+    if (etape.Texte) {
+      Prefixer(ix.Cles[etape.Premiere], entree.Ligne, valeur);
+    } else {
+      const CleCodeeXi code = CoderParties(ix, entree.Ligne, etape.Premiere, etape.Fin);
+      valeur.Mots[0] = code.Haut;
+      valeur.Mots[1] = code.Bas;
     }
   }
-  for (std::size_t k = suite; k < ix.Cles.size(); ++k) {
+}
+
+// Precede through the stages: equal codes are equal parts, different ones
+// order them as their routines do; a difference of the prefixes in the
+// settled places of both strings (or past the end of one) orders them as
+// the collation does; two strings of at most 16 blanks, digits and letters
+// with the same prefix are the same but for case, which the collation
+// ignores; any other pair of strings is compared by the routine.
+bool PrecedeTri(const TypeIndexXi& ix, const TriIndex& t, const EntreeTri& a, const EntreeTri& b) {
+  for (std::size_t s = 0; s < t.Nombre; ++s) {
+    const ValeurTri& x = a.Valeurs[s];
+    const ValeurTri& y = b.Valeurs[s];
+    if (!t.Etapes[s].Texte) {
+      if (x.Mots[0] != y.Mots[0]) return x.Mots[0] < y.Mots[0];
+      if (x.Mots[1] != y.Mots[1]) return x.Mots[1] < y.Mots[1];
+      continue;
+    }
+    // The word of the first difference.
+    const std::size_t mot = x.Mots[0] != y.Mots[0] ? 0 : 1;
+    if (const std::uint64_t difference = x.Mots[mot] ^ y.Mots[mot]) {
+      const std::size_t place = 8 * mot + std::size_t(std::countl_zero(difference)) / 8;
+      if ((place < x.Tranche || place >= x.Longueur) && (place < y.Tranche || place >= y.Longueur))
+        return x.Mots[mot] < y.Mots[mot];
+    } else if (x.Tranche == x.Longueur && y.Tranche == y.Longueur && x.Longueur <= kPrefixe &&
+               y.Longueur <= kPrefixe) {
+      continue;
+    }
+    const TypeCleXi& cle = ix.Cles[t.Etapes[s].Premiere];
+    if (const Integer r = cle.Routine(a.Ligne + cle.Decalage, b.Ligne + cle.Decalage, cle.Argument)) return r < 0;
+  }
+  for (std::size_t k = t.Suite; k < ix.Cles.size(); ++k) {
     const TypeCleXi& cle = ix.Cles[k];
     if (!cle.Routine) continue;
     // A routine that answers a difference rather than -1/0/1 still orders
@@ -299,38 +369,38 @@ bool PrecedeTri(const TypeIndexXi& ix, const TriIndex& t, const EntreeTri& a, co
 // A merge sort written out: the key routines need not give a strict weak
 // order (ComparerReels has a tolerance), which the library sorts require;
 // this one stays within its ranges whatever the answers. Numbers already in
-// order (addresses, identifiers, empty texts) cost one comparison each.
+// order (addresses, identifiers, empty texts) cost one comparison each. The
+// entries stay in place: their addresses are merged.
 template <class Avant>
-void TrierNumeros(const TypeIndexXi& ix, std::vector<EntreeTri>& entrees, Cardinal* debut, Avant precede) {
+void TrierNumeros(const TypeIndexXi& ix, const std::vector<EntreeTri>& entrees, Cardinal* debut, Avant precede) {
   const std::size_t n = entrees.size();
   std::size_t k = 1;
   while (k < n && precede(ix, entrees[k - 1], entrees[k])) ++k;
   if (k >= n) return;
-  std::vector<EntreeTri> tampon(n);
-  EntreeTri* de = entrees.data();
-  EntreeTri* vers = tampon.data();
+  std::vector<const EntreeTri*> adresses(2 * n);
+  const EntreeTri** de = adresses.data();
+  const EntreeTri** vers = de + n;
+  for (std::size_t q = 0; q < n; ++q) de[q] = &entrees[q];
   for (std::size_t largeur = 1; largeur < n; largeur *= 2) {
     for (std::size_t g = 0; g < n; g += 2 * largeur) {
       const std::size_t m = std::min(g + largeur, n), fin = std::min(g + 2 * largeur, n);
       std::size_t i = g, j = m, q = g;
-      while (i < m && j < fin) vers[q++] = precede(ix, de[j], de[i]) ? de[j++] : de[i++];
+      while (i < m && j < fin) vers[q++] = precede(ix, *de[j], *de[i]) ? de[j++] : de[i++];
       while (i < m) vers[q++] = de[i++];
       while (j < fin) vers[q++] = de[j++];
     }
     std::swap(de, vers);
   }
-  for (std::size_t q = 0; q < n; ++q) debut[q] = de[q].Numero;
+  for (std::size_t q = 0; q < n; ++q) debut[q] = de[q]->Numero;
 }
 
-// The codes and prefixes made once per record.
+// The stages' values made once per record.
 void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut, std::size_t n) {
-  std::vector<EntreeTri> entrees(n);
-  for (std::size_t k = 0; k < n; ++k) entrees[k] = {Ligne(e, debut[k]), debut[k]};
-  if (const TriIndex t = TriDe(ix); t.Tete > 0 || t.Texte) {
-    for (EntreeTri& entree : entrees) {
-      entree.Tete = CoderParties(ix, entree.Ligne, t.Tete);
-      if (t.Texte) Prefixer(ix.Cles[t.Tete], entree);
-    }
+  std::vector<EntreeTri> entrees;
+  entrees.reserve(n);
+  for (std::size_t k = 0; k < n; ++k) entrees.push_back({Ligne(e, debut[k]), debut[k]});
+  if (const TriIndex t = TriDe(ix); t.Nombre > 0) {
+    for (EntreeTri& entree : entrees) Valoriser(ix, t, entree);
     TrierNumeros(ix, entrees, debut, [&t](const TypeIndexXi& i, const EntreeTri& a, const EntreeTri& b) {
       return PrecedeTri(i, t, a, b);
     });

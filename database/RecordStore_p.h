@@ -186,8 +186,9 @@ Integer ComparerFiches(const TypeIndexXi& index, const Byte* a, const Byte* b);
 
 // The index's key code of a record (the index Codable).
 CleCodeeXi CoderCle(const TypeIndexXi& index, const Byte* fiche);
-// The same of the first `parties` parts (each with a code), the rest zero.
-CleCodeeXi CoderParties(const TypeIndexXi& index, const Byte* fiche, std::size_t parties);
+// The same of parts [premiere, fin) (each with a code, 16 bytes at most),
+// the rest zero.
+CleCodeeXi CoderParties(const TypeIndexXi& index, const Byte* fiche, std::size_t premiere, std::size_t fin);
 // Whether the index's parts have codes (after a declaration); its codes
 // are then made again at the next search.
 void DeterminerCodage(TypeIndexXi& index);

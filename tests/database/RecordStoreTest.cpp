@@ -925,27 +925,50 @@ Integer ChaineLue(const void* a, const void* b, Integer extra) { return Comparer
 
 struct FicheNommee {
   Byte Genre;
-  Byte Nom[14];  // length byte + up to 13 characters
+  Byte Nom[24];  // length byte + up to 23 characters
   Cardinal Rang;
   Integer Valeurs[4];
+  Byte Autre[6];  // length byte + up to 5 characters
 };
 
 // An index on a byte, a short string and a number, sorted after a batch,
 // orders its records as the collation does, whatever the strings hold: case
 // alone, accents and punctuation (which the collation weighs), blanks and
-// digits, prefixes of one another, common beginnings of 8 bytes and more, a
-// length byte beyond the field. So does an index of parts with codes too
-// wide for one code, the string last. The twin table's routines are unknown
-// to the store, which compares its rows.
+// digits, prefixes of one another, common beginnings of 8 and 16 bytes and
+// more, a first difference on either side of the 8th and 16th bytes, a
+// length byte beyond the field; then random strings of the same sort. So
+// do an index of parts with codes too wide for one code, the string last,
+// and one of two strings between codes, its last part past the stages of
+// the sort. The twin table's routines are unknown to the store, which
+// compares its rows.
 TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
   const std::vector<std::string> noms = {
       "", "a", "A", "ab", "aB", "abc", "ab c", "ab-c", "ab'c", "abcdefgh", "ABCDEFGH", "abcdefghi", "abcdefghI",
       "abcdefgh ", "abcdefg", "abcdefgz", "abcdefg-", "abcdefg\xE9", "abcdefgh\xE9", "abcdefghe", "cote", "c\xF4te",
       "cot\xE9", "c\xF4t\xE9", "COTE", "C\xD4TE", "coop", "co-op", "co op", "co0p", "9", "10", "1 0", " a", "a ",
-      "z", "Z", "\xE9", "e", "E", "\xC9", "l\xB7l", "ll", "l", "ss", "\xDF", "oeuvre", "\x9Cuvre", "zzzzzzzzzzzzz"};
+      "z", "Z", "\xE9", "e", "E", "\xC9", "l\xB7l", "ll", "l", "ss", "\xDF", "oeuvre", "\x9Cuvre", "zzzzzzzzzzzzz",
+      "Groupes 107", "groupes 14", "Groupes 144", "GROUPES 1", "Groupes", "Groupes-14", "Groupes \xE9" "14",
+      "Niveau 15", "niveau 1 5", "Niveau 9", "abcdefghijklmnop", "ABCDEFGHIJKLMNOP", "abcdefghijklmnoq",
+      "abcdefghijklmno", "abcdefghijklmnopq", "abcdefghijklmnopQ", "abcdefghijklmnop ", "abcdefghijklmno-",
+      "abcdefghijklmno\xE9", "abcdefghijklmnop\xE9", "abcdefghijklmnope", "abcdefghijklmn-p", "abcdefghijklmn\xE9p",
+      "abcdefghijklmnopqrstuvw", "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxy\xE9", "abcdefghl\xB7l",
+      "abcdefghijklmnol\xB7l", "abcdefghijklmnoll", "abcdefgh-jklmnop", "abcdefgh jklmnop", "abcdefgh0jklmnop"};
+  // Random strings: a common beginning cut anywhere, then letters of both
+  // cases, blanks, digits, accents and punctuation.
+  std::vector<std::string> hasards;
+  {
+    Hasard h{3};
+    const std::string debut = "Salle Informatique 12 bis";
+    const std::string signes = "aAbBzZ 09-'.\xE9\xC9\xE8\xF4\xB7lL\x9C\xDF";
+    for (int k = 0; k < 150; ++k) {
+      std::string s = debut.substr(0, h(std::uint32_t(debut.size() + 1)));
+      for (std::uint32_t q = h(6); q > 0; --q) s += signes[h(std::uint32_t(signes.size()))];
+      hasards.push_back(s);
+    }
+  }
   FicheNommee* t[2] = {nullptr, nullptr};
   for (int k = 0; k < 2; ++k) {
-    XiCreer(reinterpret_cast<void*&>(t[k]), 0, sizeof(FicheNommee), 2);
+    XiCreer(reinterpret_cast<void*&>(t[k]), 0, sizeof(FicheNommee), 3);
     ASSERT_NE(t[k], nullptr);
     const bool connues = k == 0;
     XiDeclarerIndex(t[k], 1, 3, false);
@@ -957,33 +980,76 @@ TEST(RecordStoreTexte, ATextIndexSortedAfterABatchAnswersAsTheCollationDoes) {
     for (Integer v = 0; v < 4; ++v)
       XiDeclarerCle(t[k], 2, 2 + v, &t[k]->Valeurs[v], 4, connues ? ComparerEntier : EntierLu);
     XiDeclarerCle(t[k], 2, 6, &t[k]->Nom, sizeof t[k]->Nom, connues ? ComparerChaineCourte : ChaineLue);
+    XiDeclarerIndex(t[k], 3, 5, false);
+    XiDeclarerCle(t[k], 3, 1, &t[k]->Genre, 1, connues ? ComparerOctetDecroissant : OctetInverseLu);
+    XiDeclarerCle(t[k], 3, 2, &t[k]->Autre, sizeof t[k]->Autre, connues ? ComparerChaineCourte : ChaineLue);
+    XiDeclarerCle(t[k], 3, 3, &t[k]->Valeurs[0], 4, connues ? ComparerEntier : EntierLu);
+    XiDeclarerCle(t[k], 3, 4, &t[k]->Nom, sizeof t[k]->Nom, connues ? ComparerChaineCourte : ChaineLue);
+    XiDeclarerCle(t[k], 3, 5, &t[k]->Rang, 4, connues ? ComparerCardinalDecroissant : CardinalDecroissantLu);
   }
+  const std::vector<std::string> autres = {"", "b", "B", "\xE9", "e", "ab-c", "abc", "x y", "abcdefgh"};
   Hasard hasard{7};
-  // Three batches: the first sorted alone, the next ones merged into it or
-  // inserted one by one.
-  for (const std::uint32_t taille : {400u, 300u, 5u}) {
+  auto memesPositions = [&](const char* quand) {
+    const Cardinal m = XiNombreFiches(t[0]);
+    ASSERT_EQ(XiNombreFiches(t[1]), m);
+    for (Integer index = 1; index <= 3; ++index)
+      for (Cardinal p = 1; p <= m; ++p)
+        ASSERT_EQ(XiFicheALaPosition(t[0], p, index), XiFicheALaPosition(t[1], p, index))
+            << quand << " " << index << " " << p;
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(XiVerifierCoherence(t[k]), "") << quand;
+  };
+  // Batches of random records: the first sorted alone, the next ones merged
+  // into it or inserted one by one, one of a single record, an empty one.
+  for (const std::uint32_t taille : {1500u, 300u, 5u, 1u, 0u}) {
     for (int k = 0; k < 2; ++k) XiDebutLot(t[k]);
     for (std::uint32_t i = 0; i < taille; ++i) {
       FicheNommee f{};
       f.Genre = Byte(hasard(3));
-      const std::string& nom = noms[hasard(std::uint32_t(noms.size()))];
+      const std::string& nom =
+          hasard(3) == 0 ? hasards[hasard(std::uint32_t(hasards.size()))] : noms[hasard(std::uint32_t(noms.size()))];
       f.Nom[0] = Byte(nom.size());
-      std::memcpy(f.Nom + 1, nom.data(), nom.size());
+      // Longer names keep their length byte: cut to the field.
+      std::memcpy(f.Nom + 1, nom.data(), std::min(nom.size(), sizeof f.Nom - 1));
       if (hasard(20) == 0) f.Nom[0] = 200;  // cut to the field
       f.Rang = hasard(4);
       for (Integer& v : f.Valeurs) v = Integer(hasard(3)) - 1;
+      const std::string& autre = autres[hasard(std::uint32_t(autres.size()))];
+      f.Autre[0] = Byte(autre.size());
+      std::memcpy(f.Autre + 1, autre.data(), std::min(autre.size(), sizeof f.Autre - 1));
       for (int k = 0; k < 2; ++k) {
         *t[k] = f;
         ASSERT_TRUE(XiAjouter(t[k]));
       }
     }
     for (int k = 0; k < 2; ++k) XiFinLot(t[k]);
-    const Cardinal m = XiNombreFiches(t[0]);
-    for (Integer index = 1; index <= 2; ++index)
-      for (Cardinal p = 1; p <= m; ++p)
-        ASSERT_EQ(XiFicheALaPosition(t[0], p, index), XiFicheALaPosition(t[1], p, index)) << index << " " << p;
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(XiVerifierCoherence(t[k]), "");
+    memesPositions("lot");
   }
+  // Copies of the first records in the order of an index, then of the last
+  // ones in the reverse order: a batch already sorted for one index and one
+  // reversed for it.
+  for (const bool inverse : {false, true}) {
+    for (Integer index = 1; index <= 3; ++index) {
+      const Cardinal m = XiNombreFiches(t[0]);
+      std::vector<FicheNommee> copies;
+      for (Cardinal p = 1; p <= 400; ++p) {
+        ASSERT_TRUE(XiLire(t[0], XiFicheALaPosition(t[0], inverse ? m + 1 - p : p, index)));
+        copies.push_back(*t[0]);
+      }
+      for (int k = 0; k < 2; ++k) {
+        XiDebutLot(t[k]);
+        for (const FicheNommee& f : copies) {
+          *t[k] = f;
+          ASSERT_TRUE(XiAjouter(t[k]));
+        }
+        XiFinLot(t[k]);
+      }
+      memesPositions(inverse ? "inverse" : "dans l'ordre");
+    }
+  }
+  // An index rebuilt over every record when a part is declared again.
+  for (int k = 0; k < 2; ++k)
+    XiDeclarerCle(t[k], 3, 5, &t[k]->Rang, 4, k == 0 ? ComparerCardinalDecroissant : CardinalDecroissantLu);
+  memesPositions("reconstruit");
   for (int k = 0; k < 2; ++k) XiLiberer(t[k]);
 }
 
