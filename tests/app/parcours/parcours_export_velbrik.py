@@ -55,11 +55,17 @@ def part_differente(avant, apres, rect):
     return differents / max(total, 1)
 
 
-def part_restee(avant, dialogue, image, rect):
+def part_restee(avant, dialogue, image, rect, exclu=None):
     """The share of the pixels of rect that show the dialog's picture where
-    it differs from the screen before the dialog opened."""
+    it differs from the screen before the dialog opened; the pixels of the
+    rect `exclu` are left out (a window that may stand there since)."""
     boite = (max(rect.x, 0), max(rect.y, 0), min(rect.droite, avant.width), min(rect.bas, avant.height))
-    a, d, i = (x.crop(boite).convert("RGB").getdata() for x in (avant, dialogue, image))
+    images = [x.crop(boite).convert("RGB") for x in (avant, dialogue, image)]
+    if exclu is not None:
+        trou = (exclu.x - boite[0], exclu.y - boite[1], exclu.droite - boite[0], exclu.bas - boite[1])
+        for x in images:
+            x.paste((0, 0, 0), trou)
+    a, d, i = (x.getdata() for x in images)
     distincts = restes = 0
     for pa, pd, pi in zip(a, d, i):
         if max(abs(pa[k] - pd[k]) for k in range(3)) > 24:
@@ -134,7 +140,9 @@ def exporter(p, dossier, reponse, nom):
     # while the export works (the courses split by week, then put back), and
     # its light rows can match the dialog's background pixel for pixel.
     bande = parcours.Rect((lieu.x, lieu.y, lieu.l, HAUTEUR_BANDE))
-    restes = [(numero, part_restee(avant, dialogue_seul, image, bande)) for numero, image in images]
+    # The last screenshots may already hold the question, which can stand
+    # where the dialog stood: its frame is left out of the comparison.
+    restes = [(numero, part_restee(avant, dialogue_seul, image, bande, question.cadre)) for numero, image in images]
     partie = next((i for i, (_, r) in enumerate(restes) if r <= ECART_ADMIS), None)
     if restes and partie is None:
         numero, r = restes[-1]
