@@ -6,6 +6,7 @@
 
 #include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
+#include "database/RecordStoreLectures.h"
 #include "framework/Traduction.h"
 #include "netlib/NetFichier.h"
 #include "netlib/NetHooks.h"
@@ -263,12 +264,17 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
       for (Integer rang = 0; rang < aEnvoyer_->NombreElements() && !erreur; ++rang)
         if (AllerACle(Integer(aEnvoyer_->GetElementDuNieme(rang)))) serialiser();
     } else {
-      octets.reserve(std::size_t(XiNombreFiches(xi)) * taille);
-      XiPremier(xi, 0);
-      while (XiStatut > 0 && !erreur) {
-        serialiser();
-        XiSuivant(xi, 0);
-      }
+      // Index 0's order is the records' number order: the numbers are taken
+      // in one walk of the rows, then each record is read by its number
+      // (made current with its row in the buffer, as the index's walk left
+      // it for the conversion), which spares the index's positioning and
+      // the key comparison of every step. Same records, same order.
+      std::vector<Cardinal> numeros;
+      numeros.reserve(std::size_t(XiNombreFiches(xi)));
+      XiPourChaqueLigne(xi, [&](Cardinal numero, const Byte*) { numeros.push_back(numero); });
+      octets.reserve(numeros.size() * taille);
+      for (std::size_t i = 0; i < numeros.size() && !erreur; ++i)
+        if (XiLire(xi, numeros[i])) serialiser();
     }
   }
   if (erreur) {
