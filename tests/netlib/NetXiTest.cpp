@@ -75,6 +75,57 @@ TEST_F(NetXiTest, ASavedTableFileHasTheHeaderSlotThenOneSlotPerRecord) {
   EXPECT_FALSE(FileExists(dir.File("PLAN.RES.~ecr")));
 }
 
+// The save takes the records in index 0's order (their numbers, the free
+// ones skipped): tables whose free numbers lie first, in the middle, last,
+// or were taken again, and an emptied one (each case starting from the
+// previous one's table emptied), written as index 0's walk
+// gives them; the record made current before the save stays current.
+TEST_F(NetXiTest, ASaveWritesTheRecordsInIndexZerosOrderAcrossFreeNumbers) {
+  struct Cas {
+    const char* nom;
+    std::vector<Integer> supprimes;  // values deleted after 10..60 are added
+    std::vector<Integer> ajoutes;    // then added (taking free numbers)
+  };
+  const Cas cas[] = {
+      {"none free", {}, {}},
+      {"first free", {10}, {}},
+      {"middle free", {30, 40}, {}},
+      {"last free", {60}, {}},
+      {"free numbers taken again", {20, 50}, {70}},
+      {"all free", {10, 20, 30, 40, 50, 60}, {}},
+      {"all free then one", {10, 20, 30, 40, 50, 60}, {80}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Emptied (its numbers freed, taken again by the next additions).
+    while (XiPremier(Table, 0)) XiSupprimer(Table);
+    for (Integer v = 10; v <= 60; v += 10) Ajouter(v, ("R" + std::to_string(v)).c_str());
+    for (Integer v : c.supprimes)
+      if (AllerA(v)) XiSupprimer(Table);
+    for (Integer v : c.ajoutes) Ajouter(v, ("R" + std::to_string(v)).c_str());
+    std::vector<Byte> attendu = Libre;
+    XiPremier(Table, 0);
+    while (XiStatut > 0) {
+      const std::string nom(Table->Nom, strnlen(Table->Nom, sizeof Table->Nom));
+      const auto slot = Slot(Table->Valeur, nom);
+      attendu.insert(attendu.end(), slot.begin(), slot.end());
+      XiSuivant(Table, 0);
+    }
+    const bool avecCourant = XiNombreFiches(Table) > 0;
+    Cardinal courant = 0;
+    if (avecCourant) {
+      XiPremier(Table, 0);
+      XiSuivant(Table, 0);
+      courant = XiNumeroCourant(Table);
+    }
+    ASSERT_EQ(base->Ecrire(), nullptr);
+    EXPECT_EQ(ReadFileBytes(dir.File("PLAN.RES")), attendu);
+    if (avecCourant) {
+      EXPECT_EQ(XiNumeroCourant(Table), courant);
+    }
+  }
+}
+
 TEST_F(NetXiTest, LoadingSkipsFreeSlotsAndAnIncompleteTail) {
   std::filesystem::copy_file(Donnees("table_libre_et_reste.RES"), dir.File("PLAN.RES"));
   TNetXi* xi = base->Xi();
