@@ -194,7 +194,6 @@ class TFicheImpressionEmploi : public TQSSkinFormImpression {
   // course filter filling the rest; for classes and students the course
   // filter at the top, without the groupings' line.
   void PlacerOptionsGenre();
-  void Nommer(const std::string& nom, TControl* c);
   // The view model copied onto the controls (their handlers do not run).
   void AppliquerVue();
   void ApresRegle(Byte incompatibles);

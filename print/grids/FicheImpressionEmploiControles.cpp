@@ -250,10 +250,8 @@ const char* const kRadiosDisposition[5] = {"RadioButton1GrilleParPeriode", "Radi
                                            "RadioButton1TableauParMois"};
 const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille",
                                        "RadioButtonRenvoisPage", "RadioButtonRenvoisCumules"};
-
 }  // namespace
 
-void TFicheImpressionEmploi::Nommer(const std::string& nom, TControl* c) { controles_.Nommer(nom, c); }
 
 TControl* TFicheImpressionEmploi::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 

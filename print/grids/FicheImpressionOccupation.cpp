@@ -174,8 +174,6 @@ TFicheImpressionOccupation::TFicheImpressionOccupation(TComponent* owner, const 
 
 TFicheImpressionOccupation::~TFicheImpressionOccupation() = default;
 
-void TFicheImpressionOccupation::Nommer(const std::string& nom, TControl* c) { controles_.Nommer(nom, c); }
-
 TControl* TFicheImpressionOccupation::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionOccupation::CreerControles() {

@@ -83,7 +83,6 @@ class TFicheImpressionOccupation : public TQSSkinFormImpression {
 
  private:
   void CreerControles();
-  void Nommer(const std::string& nom, TControl* c);
   // The view model copied onto the controls (their handlers do not run).
   void AppliquerVue();
   void ActualiserDisposition();

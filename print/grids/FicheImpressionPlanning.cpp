@@ -114,8 +114,6 @@ void TFicheImpressionPlanning::LireLignes() {
 
 TControl* TFicheImpressionPlanning::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
-void TFicheImpressionPlanning::Nommer(const std::string& nom, TControl* c) { controles_.Nommer(nom, c); }
-
 void TFicheImpressionPlanning::DefinirCibleCourante(Integer numero) {
   if (!Cibles.Cible(numero)) numero = ::CibleImprimante;
   cibleCourante_ = numero;

@@ -99,7 +99,6 @@ class TFicheImpressionPlanning : public TQSSkinFormImpression {
   void LireLignes();
   void CompleterPeriode();
   void CreerControles();
-  void Nommer(const std::string& nom, TControl* c);
   void AppliquerVue();
   void ApresRegle(Byte incompatibles);
   void ActualiserPrevisualisation();
