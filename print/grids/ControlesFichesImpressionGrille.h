@@ -130,17 +130,6 @@ class TControlesNommes {
   // The control named `nom`, nullptr when none.
   TControl* Controle(const std::string& nom) const;
 
-  // Built in `parent` at (x, y), `l` wide and `h` high, and named. A panel
-  // has no caption; a label is 16 high, a check box and a radio button 20.
-  TQSSkinGroupBox* Groupe(TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h);
-  TPanel* Panneau(TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h);
-  TLabel* Libelle(TWinControl* parent, const char* nom, Integer x, Integer y, Integer l);
-  TQSSkinCheckBox* CaseACocher(TWinControl* parent, const std::string& nom, Integer x, Integer y, Integer l);
-  TQSSkinRadioButton* Radio(TWinControl* parent, const char* nom, Integer groupeIndex, Integer x, Integer y,
-                            Integer l);
-  // A tab of `pages`, named.
-  TQSbsSkinTabSheet* Onglet(TQSbsSkinPageControl* pages, const char* nom);
-
   // Each line of `table` built in turn, but those whose Si holds none of
   // the bits of `conditions`.
   void Construire(std::span<const TDescriptionControle> table, Cardinal conditions = 0);
@@ -161,6 +150,16 @@ class TControlesNommes {
   void Appliquer(const TVueEmploi& vue) const;
 
  private:
+  // Built in `parent` at (x, y), `l` wide and `h` high, and named. A panel
+  // has no caption; a label is 16 high, a check box and a radio button 20.
+  TQSSkinGroupBox* Groupe(TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h);
+  TPanel* Panneau(TWinControl* parent, const char* nom, Integer x, Integer y, Integer l, Integer h);
+  TLabel* Libelle(TWinControl* parent, const char* nom, Integer x, Integer y, Integer l);
+  TQSSkinCheckBox* CaseACocher(TWinControl* parent, const std::string& nom, Integer x, Integer y, Integer l);
+  TQSSkinRadioButton* Radio(TWinControl* parent, const char* nom, Integer groupeIndex, Integer x, Integer y,
+                            Integer l);
+  // A tab of `pages`, named.
+  TQSbsSkinTabSheet* Onglet(TQSbsSkinPageControl* pages, const char* nom);
   TControl* Creer(const TDescriptionControle& d, TWinControl* parent);
   TControl* CreerCadre(const TDescriptionControle& d, TWinControl* parent);
 
