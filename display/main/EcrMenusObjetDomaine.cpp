@@ -260,8 +260,7 @@ void TFicheMenus::AfficherSemainesObjetDomaine(const TLectureObjetDomaine& lectu
                                                const TLignesDomaineActives& actives, bool legende,
                                                const DonneesFicheCours* fiche, const TLignesObjetDomaine& l) {
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52), vide{};
-  TParametresBase* base = ParametresBase();
-  const TypeDomaineHebdomadaire verrou = base ? base->DomaineVerrouillage() : vide;
+  const TypeDomaineHebdomadaire& verrou = lecture.Verrou;
   const auto sansRelief = [&](TQSSkinCustomDomaine* r) {
     if (r) r->SetSemainesEnRelief(vide);
   };
@@ -340,10 +339,8 @@ void TFicheMenus::AfficherSemainesCoursFiche(const TLectureObjetDomaine& lecture
     if (potentiel) potentiel->SetSemainesEnRelief(vide);
     periode->SetSemainesEnRelief(vide);
   } else {
-    TParametresBase* base = ParametresBase();
-    const TypeDomaineHebdomadaire verrou = base ? base->DomaineVerrouillage() : vide;
     if (potentiel) potentiel->SetSemainesEnRelief(fiche.SemainesPotentielles);
-    periode->SetSemainesEnRelief(periode->EditionDomaine() ? annee - verrou : vide);
+    periode->SetSemainesEnRelief(periode->EditionDomaine() ? annee - lecture.Verrou : vide);
   }
   // Why the moved block's place refuses weeks (every set empty without
   // one); its closed days stand for the course's holidays.
@@ -383,12 +380,10 @@ void TFicheMenus::AfficherSemainesSansCours(const TLectureObjetDomaine& lecture,
     ressource->SetCouleurSelection(clBtnFace);
     ressource->SetSemainesSignalees(p.Semaines);
   } else {
-    TParametresBase* base = ParametresBase();
-    const TypeDomaineHebdomadaire verrou = base ? base->DomaineVerrouillage() : vide;
     ressource->SetLibelle(TraduireCle("SupConstRessource...4"));
     ressource->SetCouleurSelection(TColor(0x85FAFC));
     ressource->SetSemainesSignalees(vide);
-    ressource->SetSemainesEnRelief(annee - verrou);
+    ressource->SetSemainesEnRelief(annee - lecture.Verrou);
   }
 }
 
