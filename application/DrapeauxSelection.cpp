@@ -46,9 +46,8 @@ void EcrireTable(TStream& flux, const TTableDrapeaux<TFiche>& t) {
     // two fields read in place rather than each record read into the
     // buffer: the same entries, without moving the table.
     TFiche* tampon = t.Unite.Fiche();
-    const Byte* base = reinterpret_cast<const Byte*>(tampon);
-    const std::ptrdiff_t adresse = reinterpret_cast<const Byte*>(&tampon->Adresse) - base;
-    const std::ptrdiff_t drapeau = &(tampon->*t.Drapeau) - base;
+    const std::ptrdiff_t adresse = XiDecalageChamp(tampon, &tampon->Adresse);
+    const std::ptrdiff_t drapeau = XiDecalageChamp(tampon, &(tampon->*t.Drapeau));
     entrees.reserve(std::size_t(XiNombreFiches(tampon)) * TailleEntree);
     XiPourChaqueLigne(tampon, [&](Cardinal, const Byte* ligne) {
       decltype(tampon->Adresse) a;

@@ -4,6 +4,7 @@
 // stands on.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "platform/Types.h"
@@ -25,3 +26,8 @@ bool XiCopierChamp(void* table, Cardinal numero, const void* champ, Integer tail
 // of the table. Cheaper than XiCopierChamp a record for a walk of a whole
 // table (the free numbers followed in step rather than searched a record).
 void XiPourChaqueLigne(void* table, const std::function<void(Cardinal numero, const Byte* ligne)>& faire);
+// Where the field at address `champ` in the table's buffer lies in a row
+// that XiPourChaqueLigne hands over.
+inline std::ptrdiff_t XiDecalageChamp(const void* table, const void* champ) {
+  return static_cast<const Byte*>(champ) - static_cast<const Byte*>(table);
+}

@@ -129,14 +129,6 @@ bool RestaurerCours(Cardinal cours, const TypeCours& copie) {
   return XiModifier(TableCours());
 }
 
-namespace {
-
-// The offset of a field (an address in the table's buffer) in a row.
-std::ptrdiff_t Decalage(void* table, const void* champ) {
-  return static_cast<const Byte*>(champ) - static_cast<const Byte*>(table);
-}
-
-}  // namespace
 
 Integer PurgerCoursTemporaires() {
   if (!TableCours() || !TableRelationsCours()) return 0;
@@ -144,12 +136,13 @@ Integer PurgerCoursTemporaires() {
   TGardeRelationCours gardeLien;
   std::vector<Cardinal> cours, liens;
   // Each live record's fields read in place (no record made current).
-  const std::ptrdiff_t transitoireCours = Decalage(TableCours(), &TableCours()->Transitoire);
+  const std::ptrdiff_t transitoireCours = XiDecalageChamp(TableCours(), &TableCours()->Transitoire);
   XiPourChaqueLigne(TableCours(), [&](Cardinal numero, const Byte* ligne) {
     if (ligne[transitoireCours] == 1) cours.push_back(numero);
   });
   TypeRelationCours* l = TableRelationsCours();
-  const std::ptrdiff_t transitoireLien = Decalage(l, &l->Transitoire), coursDuLien = Decalage(l, &l->Cours);
+  const std::ptrdiff_t transitoireLien = XiDecalageChamp(l, &l->Transitoire);
+  const std::ptrdiff_t coursDuLien = XiDecalageChamp(l, &l->Cours);
   XiPourChaqueLigne(l, [&](Cardinal numero, const Byte* ligne) {
     Cardinal duCours = 0;
     if (!cours.empty()) std::memcpy(&duCours, ligne + coursDuLien, sizeof duCours);

@@ -14,7 +14,7 @@ Integer TChampParNumero::Relire(void* table, const void* champ, Cardinal numero)
   if (!table) return 0;
   // Every record's field in number order (0 for free numbers), read in
   // place as the table holds them now.
-  const std::ptrdiff_t decalage = static_cast<const Byte*>(champ) - static_cast<const Byte*>(table);
+  const std::ptrdiff_t decalage = XiDecalageChamp(table, champ);
   valeurs_.assign(std::size_t(XiNombreFiches(table)) + 1, 0);
   XiPourChaqueLigne(table, [&](Cardinal n, const Byte* ligne) {
     if (n >= valeurs_.size()) valeurs_.resize(std::size_t(n) + 1, 0);
