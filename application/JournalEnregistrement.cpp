@@ -208,12 +208,12 @@ namespace {
 
 // The bytes written to `nom` (created or emptied), the file left open in
 // `fd`; 0, or the errno of the failure (the file then closed).
-int Ecrire(const std::string& nom, const std::vector<Byte>& octets, int& fd) {
+int Ecrire(const std::string& nom, const Byte* octets, std::size_t taille, int& fd) {
   fd = ::open(nom.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno;
   std::size_t fait = 0;
-  while (fait < octets.size()) {
-    const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+  while (fait < taille) {
+    const ssize_t n = ::write(fd, octets + fait, taille - fait);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int code = errno;
@@ -237,39 +237,111 @@ int SynchroniserEtFermer(int fd) {
 
 int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets) {
   int fd = -1;
-  const int code = Ecrire(nom, octets, fd);
+  const int code = Ecrire(nom, octets.data(), octets.size(), fd);
   return code != 0 ? code : SynchroniserEtFermer(fd);
 }
 
-TEcrituresSynchronisees::~TEcrituresSynchronisees() {
-  for (int fd : ouverts_)
-    if (fd >= 0) ::close(fd);
-}
+TEcrituresSynchronisees::~TEcrituresSynchronisees() { Abandonner(); }
 
-int TEcrituresSynchronisees::Ecrire(const std::string& nom, const std::vector<Byte>& octets) {
-  int fd = -1;
-  const int code = ::Ecrire(nom, octets, fd);
-  ouverts_.push_back(fd);
+void TEcrituresSynchronisees::Ecrire(TEcriture& e) {
+  e.Code = ::Ecrire(e.Nom, e.Octets, e.Taille, e.Fd);
   // The file's pages sent to the disk now, without waiting: only a start,
   // fsync alone answers whether the bytes are on the disk.
-  if (code == 0) (void)::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-  return code;
+  if (e.Code == 0) (void)::sync_file_range(e.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+// The files given so far, in their order; with a worker, then waits for the
+// next ones until the end is told.
+void TEcrituresSynchronisees::Travailler(bool attendre) {
+  std::unique_lock<std::mutex> garde(verrou_);
+  for (;;) {
+    while (faites_ < ecritures_.size()) {
+      // An element of a deque stays where it is while others are appended.
+      TEcriture& e = ecritures_[faites_];
+      const bool sauter = enEchec_;
+      garde.unlock();
+      if (!sauter) Ecrire(e);
+      garde.lock();
+      if (e.Code != 0) enEchec_ = true;
+      ++faites_;
+    }
+    if (fin_ || !attendre) return;
+    signal_.wait(garde, [&] { return faites_ < ecritures_.size() || fin_; });
+  }
+}
+
+void TEcrituresSynchronisees::Ecrire(const std::string& nom, const std::vector<Byte>& octets) {
+  {
+    std::lock_guard<std::mutex> garde(verrou_);
+    ecritures_.push_back({nom, octets.data(), octets.size()});
+  }
+  if (!fil_.joinable() && !fin_) {
+    try {
+      fil_ = std::thread([this] { Travailler(true); });
+    } catch (const std::system_error&) {
+      fin_ = true;  // no worker: here, as they come
+    }
+  }
+  if (fil_.joinable())
+    signal_.notify_one();
+  else
+    Travailler(false);
+}
+
+void TEcrituresSynchronisees::Terminer() {
+  {
+    std::lock_guard<std::mutex> garde(verrou_);
+    fin_ = true;
+  }
+  signal_.notify_one();
+  if (fil_.joinable()) fil_.join();
+}
+
+void TEcrituresSynchronisees::Abandonner() {
+  {
+    std::lock_guard<std::mutex> garde(verrou_);
+    enEchec_ = true;  // what is not yet written stays so
+  }
+  Terminer();
+  for (TEcriture& e : ecritures_)
+    if (e.Fd >= 0) ::close(std::exchange(e.Fd, -1));
 }
 
 int TEcrituresSynchronisees::Synchroniser(std::size_t& enEchec) {
-  int code = 0;
+  Terminer();
   enEchec = 0;
-  for (std::size_t i = 0; i < ouverts_.size(); ++i) {
-    const int fd = std::exchange(ouverts_[i], -1);
-    if (fd < 0) continue;
-    if (code != 0) {
-      ::close(fd);
-      continue;
-    }
-    code = SynchroniserEtFermer(fd);
-    if (code != 0) enEchec = i;
+  const auto echec = std::find_if(ecritures_.begin(), ecritures_.end(), [](const TEcriture& e) { return e.Code != 0; });
+  if (echec != ecritures_.end()) {
+    enEchec = std::size_t(echec - ecritures_.begin());
+    const int code = echec->Code;
+    Abandonner();
+    return code;
   }
-  return code;
+  // A few threads at once: the file system gathers their fsyncs into fewer
+  // flushes of its journal.
+  std::atomic<std::size_t> suivant{0};
+  auto pousser = [&] {
+    for (std::size_t i = suivant.fetch_add(1); i < ecritures_.size(); i = suivant.fetch_add(1)) {
+      TEcriture& e = ecritures_[i];
+      if (e.Fd >= 0) e.Code = SynchroniserEtFermer(std::exchange(e.Fd, -1));
+    }
+  };
+  const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t nombre = std::min({coeurs, std::size_t{4}, ecritures_.size()});
+  std::vector<std::thread> aides;
+  try {
+    for (std::size_t i = 1; i < nombre; ++i) aides.emplace_back(pousser);
+  } catch (const std::system_error&) {
+    // The threads that started share the files with this one.
+  }
+  pousser();
+  for (std::thread& t : aides) t.join();
+  for (std::size_t i = 0; i < ecritures_.size(); ++i)
+    if (ecritures_[i].Code != 0) {
+      enEchec = i;
+      return ecritures_[i].Code;
+    }
+  return 0;
 }
 
 bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree) {

@@ -28,6 +28,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <cstddef>
 #include <string>
 #include <thread>
@@ -90,27 +93,50 @@ class TEmpreintesParalleles {
 // disk; 0, or the errno of the failure.
 int EcrireEtSynchroniser(const std::string& nom, const std::vector<Byte>& octets);
 
-// Files written one after another as they come (created or emptied), each
-// one's writeback started at once without waiting (so that the disk writes
-// the first files while the next ones are made), then all pushed to the
-// disk together: the disk's journal flushed once for the set rather than
-// once a file, the fsyncs waiting for writes under way. The files written
-// are left for the caller to remove on a failure; the destruction closes
-// what is still open.
+// Files written one after another as they come (created or emptied), on a
+// worker thread while the caller makes the next ones, each one's writeback
+// started at once without waiting (so that the disk writes the first files
+// while the next ones are made), then all pushed to the disk together, by a
+// few threads at once: the disk's journal flushed once for the set rather
+// than once a file, the fsyncs waiting for writes under way. After a failed
+// write the next files are not written. The files written are left for the
+// caller to remove on a failure, once Synchroniser or Abandonner answered;
+// the destruction abandons what is still under way. Without a thread (none
+// could start) the files are written as they come.
 class TEcrituresSynchronisees {
  public:
   TEcrituresSynchronisees() = default;
   ~TEcrituresSynchronisees();
   TEcrituresSynchronisees(const TEcrituresSynchronisees&) = delete;
   TEcrituresSynchronisees& operator=(const TEcrituresSynchronisees&) = delete;
-  // 0, or the errno of the failure (the file then closed).
-  int Ecrire(const std::string& nom, const std::vector<Byte>& octets);
+  // `octets` stay where they are, unchanged, until Synchroniser or
+  // Abandonner answered (a vector may be moved, not resized).
+  void Ecrire(const std::string& nom, const std::vector<Byte>& octets);
   // Every file written pushed to the disk and closed; 0, or the errno of
-  // the first failure with the file's rank among the writes in `enEchec`.
+  // the first failure (a write's, else a sync's) with the file's rank among
+  // the writes in `enEchec`.
   int Synchroniser(std::size_t& enEchec);
+  // The writes under way finished, every file closed unsynced.
+  void Abandonner();
 
  private:
-  std::vector<int> ouverts_;
+  struct TEcriture {
+    std::string Nom;
+    const Byte* Octets;
+    std::size_t Taille;
+    int Fd = -1;
+    int Code = 0;
+  };
+  void Travailler(bool attendre);
+  void Ecrire(TEcriture& ecriture);
+  void Terminer();
+  std::deque<TEcriture> ecritures_;  // by rank; stable for the worker
+  std::size_t faites_ = 0;           // the worker's next rank
+  bool fin_ = false;
+  bool enEchec_ = false;
+  std::mutex verrou_;
+  std::condition_variable signal_;
+  std::thread fil_;
 };
 
 // The journal written whole and pushed to the disk; 0 or the errno.

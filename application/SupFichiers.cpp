@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "application/ApresLecture.h"
@@ -140,14 +141,17 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   TNetControleBase* controle = base->Controle();
   const bool controleTenu = controle && controle->EstOuverte();
   std::vector<TFichierAEcrire> fichiers;
-  // Each file written under its temporary name as soon as it is made, its
-  // writeback under way while the next tables are converted; all pushed to
-  // the disk once every file is made. A write that fails stops the writes
-  // (the conversions go on, their files unwritten).
+  // The writer keeps the bytes' address: a vector that grows moves its
+  // elements' bytes without copying them.
+  static_assert(std::is_nothrow_move_constructible_v<TFichierAEcrire>);
+  fichiers.reserve(std::size_t(std::max<Integer>(base->NombreFichiers(), 0)));
+  // Each file written under its temporary name as soon as it is made (on
+  // the writer's thread), its writeback under way while the next tables are
+  // converted; all pushed to the disk once every file is made. A write that
+  // fails stops the writes (the conversions go on, their files unwritten).
   TEcrituresSynchronisees ecritures;
-  int codeEcriture = 0;
-  std::string nomEnEchec;
   auto retirerFichiersTemporaires = [&] {
+    ecritures.Abandonner();
     for (const TFichierAEcrire& f : fichiers)
       if (!f.Temporaire.empty()) (void)::unlink(f.Temporaire.c_str());
   };
@@ -164,10 +168,8 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
       fichiers.push_back({fichier, fichier->NomFichier(), {}, {}});
       TFichierAEcrire& f = fichiers.back();
       f.Octets.swap(flux.Bytes());
-      if (codeEcriture != 0) return;
       f.Temporaire = f.Nom + ".~ecr";
-      codeEcriture = ecritures.Ecrire(f.Temporaire, f.Octets);
-      if (codeEcriture != 0) nomEnEchec = f.Nom;
+      ecritures.Ecrire(f.Temporaire, f.Octets);
     });
   }
   if (annulations && !SeulementDesAnnulations(annulations)) {
@@ -178,10 +180,6 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
     delete annulations;
     return erreur;
   };
-  if (codeEcriture != 0) {
-    retirerTemporaires();
-    return echec(ErreurSysteme(nomEnEchec, codeEcriture));
-  }
   // The journal's fingerprints computed on worker threads while the files
   // are pushed to the disk (the bytes stay as they are until the
   // fingerprints are in).
@@ -509,9 +507,12 @@ bool EnregistrerBase(bool garderVerrou, bool silencieux) {
   const std::string nom = base->NomFichier();
   const std::string titre = TraduireCle("SupFichiEnregistrementBase");
   if (VersionInferieureNumeros(4, 0, 99)) (void)DeleteFile(ChangeFileExt(nom, ".DIS"));
+  // The older previous copy's files freed while the base is written.
+  TSuppressionsDifferees differes;
   if (!garderVerrou) {
     Deverrouiller(base);
-    std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncienParLiens(nom, RemplacesEntiers(base)));
+    std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncienParLiens(nom, RemplacesEntiers(base), &differes));
+    differes.Lancer();
     Verrouiller(base);
     if (erreur) {
       if (!silencieux) MontrerErreur(erreur.get(), titre);

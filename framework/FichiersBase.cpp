@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <memory>
+#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,9 +49,16 @@ bool Copier(const std::string& x, const std::string& t) {
 
 // `t` made a second name of `x`, replacing what `t` named in one step (a
 // new name beside it, renamed over it). 0, or the error of the link (the
-// caller copies instead) or of the rename (negated).
-int Lier(const std::string& x, const std::string& t) {
+// caller copies instead) or of the rename (negated). With `differes`, the
+// file `t` named keeps a spare name until `differes` removes it.
+int Lier(const std::string& x, const std::string& t, TSuppressionsDifferees* differes) {
   if (MemeFichier(x, t)) return 0;
+  if (differes) {
+    const std::string reserve = t + ".~suppr";
+    // One left by a save that stopped midway goes first.
+    (void)::unlink(reserve.c_str());
+    if (::link(t.c_str(), reserve.c_str()) == 0) differes->Ajouter(reserve);
+  }
   const std::string provisoire = t + ".~lien";
   (void)::unlink(provisoire.c_str());
   if (::link(x.c_str(), provisoire.c_str()) != 0) return errno;
@@ -112,7 +120,8 @@ TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer) {
 }
 
 TErreur* SauvegarderAncienParLiens(const std::string& nomBase,
-                                   const std::function<bool(const std::string& nom)>& remplaceEntier) {
+                                   const std::function<bool(const std::string& nom)>& remplaceEntier,
+                                   TSuppressionsDifferees* differes) {
   std::string ancien = nomBase;
   TFile::NomAncien(ancien);
   std::unique_ptr<TArrayOfString> fichiers(FichiersDeLaBase(nomBase));
@@ -121,7 +130,7 @@ TErreur* SauvegarderAncienParLiens(const std::string& nomBase,
       const std::string x = fichiers->GetElementDuNieme(i);
       const std::string t = ChangeFileExt(ancien, ExtractFileExt(x));
       if (remplaceEntier && remplaceEntier(x)) {
-        const int code = Lier(x, t);
+        const int code = Lier(x, t, differes);
         if (code == 0) continue;
         if (code < 0) {
           SetLastError(-code);
@@ -134,6 +143,31 @@ TErreur* SauvegarderAncienParLiens(const std::string& nomBase,
     return new TErreur(e.Message);
   }
   return nullptr;
+}
+
+TSuppressionsDifferees::~TSuppressionsDifferees() {
+  Attendre();
+  // Given after Lancer, or Lancer never called.
+  Lancer();
+  Attendre();
+}
+
+void TSuppressionsDifferees::Lancer() {
+  if (noms_.empty() || fil_.joinable()) return;
+  enCours_ = std::move(noms_);
+  noms_.clear();
+  auto supprimer = [this] {
+    for (const std::string& nom : enCours_) (void)::unlink(nom.c_str());
+  };
+  try {
+    fil_ = std::thread(supprimer);
+  } catch (const std::system_error&) {
+    supprimer();
+  }
+}
+
+void TSuppressionsDifferees::Attendre() {
+  if (fil_.joinable()) fil_.join();
 }
 
 void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur) {

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "framework/Erreur.h"
 
@@ -41,8 +43,34 @@ TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer);
 // folder cannot hold a second name, the file is copied. A previous copy
 // that is already the same file is left as it is. Errors as
 // CopierOuRenommerFichiers (the copy's message).
+//
+// With `differes`, an older previous copy replaced by a link first gets a
+// spare name (its name and ".~suppr"), which `differes` removes: the file
+// system frees a file's blocks in the call that drops its last name, which
+// for a large base costs more than the rest of the copy, and the save
+// need not wait for it.
+class TSuppressionsDifferees;
 TErreur* SauvegarderAncienParLiens(const std::string& nomBase,
-                                   const std::function<bool(const std::string& nom)>& remplaceEntier);
+                                   const std::function<bool(const std::string& nom)>& remplaceEntier,
+                                   TSuppressionsDifferees* differes = nullptr);
+
+// Names removed on a worker thread once Lancer is called (here, when no
+// thread can start); the destructor waits until every one is gone.
+class TSuppressionsDifferees {
+ public:
+  TSuppressionsDifferees() = default;
+  ~TSuppressionsDifferees();
+  TSuppressionsDifferees(const TSuppressionsDifferees&) = delete;
+  TSuppressionsDifferees& operator=(const TSuppressionsDifferees&) = delete;
+  void Ajouter(std::string nom) { noms_.push_back(std::move(nom)); }
+  void Lancer();
+  void Attendre();
+
+ private:
+  std::vector<std::string> noms_;
+  std::vector<std::string> enCours_;  // the worker's, until it is joined
+  std::thread fil_;
+};
 // Hands every file of the set to the compressor.
 void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur);
 // Deletes every file of the set; files that cannot be deleted are left.

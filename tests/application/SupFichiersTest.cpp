@@ -259,6 +259,45 @@ TEST(EmpreintesEnregistrement, LesEmpreintesEnParalleleSontCellesDeChaqueFichier
   }
 }
 
+// The writer's files hold their bytes once synced, whatever their number
+// and sizes; a write that fails (a folder in the way) is answered with its
+// rank, the files after it are not written, and Abandonner closes the rest.
+TEST(EcrituresSynchronisees, LesFichiersEcritsEnFondTiennentLeursOctetsEtUnEchecArreteLaSuite) {
+  testsupport::TempDir d;
+  std::mt19937 hasard(11);
+  for (std::size_t echec : {std::size_t(99), std::size_t(0), std::size_t(5)}) {
+    SCOPED_TRACE(echec);
+    std::vector<TOctets> fichiers;
+    for (std::size_t i = 0; i < 9; ++i) {
+      TOctets o(i % 3 == 0 ? 0 : 70000 * i);
+      for (Byte& b : o) b = Byte(hasard());
+      fichiers.push_back(std::move(o));
+    }
+    auto nom = [&](std::size_t i) { return d.File("f" + std::to_string(echec) + "_" + std::to_string(i)); };
+    if (echec < fichiers.size()) fs::create_directory(nom(echec));
+    TEcrituresSynchronisees ecritures;
+    for (std::size_t i = 0; i < fichiers.size(); ++i) ecritures.Ecrire(nom(i), fichiers[i]);
+    std::size_t rang = 0;
+    const int code = ecritures.Synchroniser(rang);
+    if (echec >= fichiers.size()) {
+      EXPECT_EQ(code, 0);
+      for (std::size_t i = 0; i < fichiers.size(); ++i) EXPECT_EQ(testsupport::ReadFileBytes(nom(i)), fichiers[i]) << i;
+    } else {
+      EXPECT_EQ(code, EISDIR);
+      EXPECT_EQ(rang, echec);
+      for (std::size_t i = 0; i < echec; ++i) EXPECT_TRUE(fs::exists(nom(i))) << i;
+      for (std::size_t i = echec + 1; i < fichiers.size(); ++i) EXPECT_FALSE(fs::exists(nom(i))) << i;
+    }
+  }
+  // Abandoned before any sync: what was given is written or not, all closed.
+  TOctets un(1000, 7);
+  TEcrituresSynchronisees abandon;
+  abandon.Ecrire(d.File("abandon"), un);
+  abandon.Abandonner();
+  std::size_t rang = 0;
+  EXPECT_EQ(abandon.Synchroniser(rang), 0);
+}
+
 // A save writes the bytes that each table writes alone (the resources' and
 // courses' identities read once for the save are those of each record), and
 // its journal gives every temporary's size and fingerprint as the disk

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "containers/ArrayOfString.h"
@@ -100,6 +102,42 @@ TEST_F(FichiersBaseTest, PreviousCopyByLinksForFilesReplacedWhole) {
   EXPECT_EQ(Garder(SauvegarderAncienParLiens(d_.File("Lycee.SMP"), nullptr)), nullptr);
   EXPECT_NE(inode("Lycee_ancien.CRS"), inode("Lycee.CRS"));
   EXPECT_EQ(Lire("Lycee_ancien.CRS"), "nouveau");
+}
+
+// The older previous copy's file, replaced by a link, goes with its spare
+// name once the deferred removals end; one left by an earlier stop is taken
+// over; nothing else is removed.
+TEST_F(FichiersBaseTest, TheReplacedPreviousCopyIsFreedByTheDeferredRemovals) {
+  Ecrire("Lycee_ancien.CRS", "vieux");
+  Ecrire("Lycee_ancien.CRS.~suppr", "reste d'un arrêt");
+  const int ouvert = ::open(d_.File("Lycee_ancien.CRS").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(ouvert, 0);
+  const auto remplaces = [&](const std::string& nom) { return nom != d_.File("Lycee.SMP"); };
+  {
+    TSuppressionsDifferees differes;
+    EXPECT_EQ(Garder(SauvegarderAncienParLiens(d_.File("Lycee.SMP"), remplaces, &differes)), nullptr);
+    struct stat s {};
+    ASSERT_EQ(::fstat(ouvert, &s), 0);
+    EXPECT_EQ(s.st_nlink, 1u);  // its spare name, until the removals run
+    EXPECT_EQ(Lire("Lycee_ancien.CRS.~suppr"), "vieux");
+    differes.Lancer();
+  }
+  struct stat s {};
+  ASSERT_EQ(::fstat(ouvert, &s), 0);
+  EXPECT_EQ(s.st_nlink, 0u);
+  ::close(ouvert);
+  EXPECT_FALSE(FileExists(d_.File("Lycee_ancien.CRS.~suppr")));
+  EXPECT_EQ(Lire("Lycee_ancien.CRS"), "contenu de Lycee.CRS");
+  EXPECT_EQ(Lire("Lycee_ancien.SMP"), "contenu de Lycee.SMP");
+  EXPECT_EQ(Lire("Lycee.CRS"), "contenu de Lycee.CRS");
+  EXPECT_EQ(Ensemble("Lycee_ancien.SMP").size(), 3u);
+  // Names given but never started are removed when the removals end.
+  Ecrire("Lycee.jeter", "x");
+  {
+    TSuppressionsDifferees differes;
+    differes.Ajouter(d_.File("Lycee.jeter"));
+  }
+  EXPECT_FALSE(FileExists(d_.File("Lycee.jeter")));
 }
 
 TEST_F(FichiersBaseTest, RenamingMovesTheSetAndReplacesTargets) {
