@@ -11,6 +11,7 @@
 #include "data/courses/TypeCours.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "database/RecordStoreLectures.h"
 
 namespace {
 
@@ -91,41 +92,45 @@ TOccupationGrilleCours::TOccupationGrilleCours() {
   // By course number (record numbers, dense); an unplaced course holds no
   // week, which the links' test below tells as it told a missing course.
   std::vector<TPlacement> places;
-  {
-    TGardePosition garde(UniteCours);
-    PourChaqueCours([&places] {
-      const TypeCours& c = *TableCours();
-      if (!Placee(c)) return false;
-      const Cardinal numero = CoursCourant();
-      if (numero >= places.size()) places.resize(std::max<std::size_t>(numero + 1, 2 * places.size()));
-      places[numero] = {c.Place, c.Duree, Masque(c.Semaines)};
-      return false;
-    });
-  }
+  // Both tables' rows read in place, in number order as index 0 walks them
+  // (no record made current).
+  XiPourChaqueLigne(TableCours(), [&places](Cardinal numero, const Byte* ligne) {
+    TypeCours c;
+    std::memcpy(&c, ligne, sizeof c);
+    if (!Placee(c)) return;
+    if (numero >= places.size()) places.resize(std::max<std::size_t>(numero + 1, 2 * places.size()));
+    places[numero] = {c.Place, c.Duree, Masque(c.Semaines)};
+  });
   std::unordered_map<Cardinal, bool> multiples;
   auto multiple = [&multiples](Cardinal ressource) {
     auto [it, nouvelle] = multiples.try_emplace(ressource, false);
     if (nouvelle) it->second = EstSalleMultipleNumero(ressource);
     return it->second;
   };
-  TGardeRelationCours garde;
+  const TypeRelationCours* t = TableRelationsCours();
+  const std::ptrdiff_t champCours = XiDecalageChamp(t, &t->Cours);
+  const std::ptrdiff_t champRessource = XiDecalageChamp(t, &t->Ressource);
+  const std::ptrdiff_t champSemaines = XiDecalageChamp(t, &t->Semaines);
   liens_.reserve(XiNombreFiches(TableRelationsCours()));
   occupants_.reserve(XiNombreFiches(TableRelationsCours()));
-  UniteRelationsCours.PourChaque([&] {
-    const TypeRelationCours& l = *TableRelationsCours();
-    if (multiple(l.Ressource)) return false;
-    const std::uint64_t semainesLien = Masque(l.Semaines);
-    liens_.push_back({l.Cours, l.Ressource, semainesLien});
-    if (l.Cours >= places.size()) return false;
-    const TPlacement& c = places[l.Cours];
-    if ((semainesLien & c.Semaines) == 0) return false;
+  XiPourChaqueLigne(TableRelationsCours(), [&](Cardinal, const Byte* ligne) {
+    Cardinal cours = 0, ressource = 0;
+    TypeDomaineHebdomadaire semaines;
+    std::memcpy(&cours, ligne + champCours, sizeof cours);
+    std::memcpy(&ressource, ligne + champRessource, sizeof ressource);
+    std::memcpy(&semaines, ligne + champSemaines, sizeof semaines);
+    if (multiple(ressource)) return;
+    const std::uint64_t semainesLien = Masque(semaines);
+    liens_.push_back({cours, ressource, semainesLien});
+    if (cours >= places.size()) return;
+    const TPlacement& c = places[cours];
+    if ((semainesLien & c.Semaines) == 0) return;
     if (c.Duree == 0 || c.Duree > EtendueMaximale || c.Place + c.Duree < c.Place) {
-      etendues_.push_back({l.Ressource, l.Cours, semainesLien});
-      return false;
+      etendues_.push_back({ressource, cours, semainesLien});
+      return;
     }
-    occupants_.push_back({Cle(l.Ressource, c.Place), l.Cours, c.Duree, semainesLien});
+    occupants_.push_back({Cle(ressource, c.Place), cours, c.Duree, semainesLien});
     dureeMaximale_ = std::max(dureeMaximale_, c.Duree);
-    return false;
   });
   // By key: by first place, then by resource, each pass keeping the order
   // of the one before (where sorting the 64-bit keys compared each pair).
