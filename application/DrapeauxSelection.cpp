@@ -1,6 +1,5 @@
 #include "application/DrapeauxSelection.h"
 
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -46,16 +45,13 @@ void EcrireTable(TStream& flux, const TTableDrapeaux<TFiche>& t) {
     // two fields read in place rather than each record read into the
     // buffer: the same entries, without moving the table.
     TFiche* tampon = t.Unite.Fiche();
-    const std::ptrdiff_t adresse = XiDecalageChamp(tampon, &tampon->Adresse);
-    const std::ptrdiff_t drapeau = XiDecalageChamp(tampon, &(tampon->*t.Drapeau));
     entrees.reserve(std::size_t(XiNombreFiches(tampon)) * TailleEntree);
     XiPourChaqueLigne(tampon, [&](Cardinal, const Byte* ligne) {
-      decltype(tampon->Adresse) a;
-      std::memcpy(&a, ligne + adresse, sizeof a);
+      const auto a = XiChampDeLigne(ligne, tampon, tampon->Adresse);
       if (a > 0) {
         Byte e[TailleEntree];
         PutLE32(e, Cardinal(a));
-        PutLE32(e + 4, ligne[drapeau] ? 1 : 0);
+        PutLE32(e + 4, XiChampDeLigne(ligne, tampon, tampon->*t.Drapeau) ? 1 : 0);
         entrees.insert(entrees.end(), e, e + TailleEntree);
       }
     });

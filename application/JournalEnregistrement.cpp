@@ -48,12 +48,10 @@ bool LireTout(const std::string& nom, std::vector<Byte>& octets) {
   return ok;
 }
 
-UInt64 Empreinte(const std::vector<Byte>& octets) { return EmpreinteEnregistrement(octets); }
-
 // Whether `nom` holds exactly the bytes the entry describes.
 bool Contient(const std::string& nom, const TRenommageEnregistrement& e) {
   std::vector<Byte> octets;
-  return LireTout(nom, octets) && Int64(octets.size()) == e.Taille && Empreinte(octets) == e.Empreinte;
+  return LireTout(nom, octets) && Int64(octets.size()) == e.Taille && EmpreinteEnregistrement(octets) == e.Empreinte;
 }
 
 std::string Dossier(const std::string& nomBase) {
@@ -170,37 +168,49 @@ UInt64 EmpreinteEnregistrement(const std::vector<Byte>& octets) {
   return h;
 }
 
-TEmpreintesParalleles::TEmpreintesParalleles(std::vector<const std::vector<Byte>*> octets)
-    : octets_(std::move(octets)), ordre_(octets_.size()), empreintes_(octets_.size(), 0) {
-  std::iota(ordre_.begin(), ordre_.end(), std::size_t{0});
-  std::stable_sort(ordre_.begin(), ordre_.end(),
-                   [&](std::size_t a, std::size_t b) { return octets_[a]->size() > octets_[b]->size(); });
-  // A few workers: the machine's other cores, at most 4, no more than files.
+std::size_t TTachesParalleles::Aides(std::size_t taches) {
   const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t nombre = std::min({coeurs, std::size_t{4}, octets_.size()});
+  return std::min({coeurs, std::size_t{4}, taches});
+}
+
+TTachesParalleles::TTachesParalleles(std::size_t taches, std::size_t aides, std::function<void(std::size_t)> faire)
+    : taches_(taches), faire_(std::move(faire)) {
   try {
-    for (std::size_t i = 0; i < nombre; ++i) fils_.emplace_back([this] { Travailler(); });
+    for (std::size_t i = 0; i < aides; ++i) fils_.emplace_back([this] { Prendre(); });
   } catch (const std::system_error&) {
-    // The workers that started share the files; Resultats() does the rest.
+    // The workers that started share the tasks; Finir() does the rest.
   }
 }
 
-TEmpreintesParalleles::~TEmpreintesParalleles() { Attendre(); }
-
-void TEmpreintesParalleles::Travailler() {
-  for (std::size_t i = suivant_.fetch_add(1); i < ordre_.size(); i = suivant_.fetch_add(1))
-    empreintes_[ordre_[i]] = EmpreinteEnregistrement(*octets_[ordre_[i]]);
+void TTachesParalleles::Prendre() {
+  for (std::size_t i = suivant_.fetch_add(1); i < taches_; i = suivant_.fetch_add(1)) faire_(i);
 }
 
-void TEmpreintesParalleles::Attendre() {
+void TTachesParalleles::Finir() {
+  Prendre();
   for (std::thread& f : fils_) f.join();
   fils_.clear();
 }
 
+std::vector<std::size_t> TEmpreintesParalleles::PlusGrosEnPremier(const std::vector<const std::vector<Byte>*>& octets) {
+  std::vector<std::size_t> ordre(octets.size());
+  std::iota(ordre.begin(), ordre.end(), std::size_t{0});
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](std::size_t a, std::size_t b) { return octets[a]->size() > octets[b]->size(); });
+  return ordre;
+}
+
+// The machine's other cores, at most 4, no more than files: the caller
+// writes and syncs meanwhile.
+TEmpreintesParalleles::TEmpreintesParalleles(std::vector<const std::vector<Byte>*> octets)
+    : octets_(std::move(octets)),
+      ordre_(PlusGrosEnPremier(octets_)),
+      empreintes_(octets_.size(), 0),
+      taches_(octets_.size(), TTachesParalleles::Aides(octets_.size()),
+              [this](std::size_t i) { empreintes_[ordre_[i]] = EmpreinteEnregistrement(*octets_[ordre_[i]]); }) {}
+
 const std::vector<UInt64>& TEmpreintesParalleles::Resultats() {
-  Attendre();
-  // Whatever no worker took (none started): here.
-  Travailler();
+  taches_.Finir();
   return empreintes_;
 }
 
@@ -317,25 +327,13 @@ int TEcrituresSynchronisees::Synchroniser(std::size_t& enEchec) {
     Abandonner();
     return code;
   }
-  // A few threads at once: the file system gathers their fsyncs into fewer
-  // flushes of its journal.
-  std::atomic<std::size_t> suivant{0};
-  auto pousser = [&] {
-    for (std::size_t i = suivant.fetch_add(1); i < ecritures_.size(); i = suivant.fetch_add(1)) {
-      TEcriture& e = ecritures_[i];
-      if (e.Fd >= 0) e.Code = SynchroniserEtFermer(std::exchange(e.Fd, -1));
-    }
-  };
-  const std::size_t coeurs = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t nombre = std::min({coeurs, std::size_t{4}, ecritures_.size()});
-  std::vector<std::thread> aides;
-  try {
-    for (std::size_t i = 1; i < nombre; ++i) aides.emplace_back(pousser);
-  } catch (const std::system_error&) {
-    // The threads that started share the files with this one.
-  }
-  pousser();
-  for (std::thread& t : aides) t.join();
+  // A few threads at once, this one among them: the file system gathers
+  // their fsyncs into fewer flushes of its journal.
+  const std::size_t n = ecritures_.size();
+  TTachesParalleles(n, TTachesParalleles::Aides(n) - (n > 0 ? 1 : 0), [this](std::size_t i) {
+    TEcriture& e = ecritures_[i];
+    if (e.Fd >= 0) e.Code = SynchroniserEtFermer(std::exchange(e.Fd, -1));
+  }).Finir();
   for (std::size_t i = 0; i < ecritures_.size(); ++i)
     if (ecritures_[i].Code != 0) {
       enEchec = i;
@@ -347,7 +345,7 @@ int TEcrituresSynchronisees::Synchroniser(std::size_t& enEchec) {
 bool DecrireRenommage(const std::string& temporaire, const std::string& fichier, TRenommageEnregistrement& entree) {
   std::vector<Byte> octets;
   if (!LireTout(temporaire, octets)) return false;
-  entree = {temporaire, fichier, Int64(octets.size()), Empreinte(octets)};
+  entree = {temporaire, fichier, Int64(octets.size()), EmpreinteEnregistrement(octets)};
   return true;
 }
 

@@ -30,6 +30,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <cstddef>
 #include <string>
@@ -61,6 +62,28 @@ TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, co
 // The fingerprint an entry carries (FNV-1a, 64 bits, over the bytes).
 UInt64 EmpreinteEnregistrement(const std::vector<Byte>& octets);
 
+// Tasks 0 to `taches` - 1, each taken once, by up to `aides` worker threads
+// from the construction on (fewer when no more can start); Finir(), or the
+// destruction, takes those left on the calling thread too and waits for the
+// workers. The tasks must be free to run side by side.
+class TTachesParalleles {
+ public:
+  TTachesParalleles(std::size_t taches, std::size_t aides, std::function<void(std::size_t)> faire);
+  ~TTachesParalleles() { Finir(); }
+  TTachesParalleles(const TTachesParalleles&) = delete;
+  TTachesParalleles& operator=(const TTachesParalleles&) = delete;
+  void Finir();
+  // The machine's cores, at most 4, no more than the tasks.
+  static std::size_t Aides(std::size_t taches);
+
+ private:
+  void Prendre();
+  std::size_t taches_;
+  std::function<void(std::size_t)> faire_;
+  std::atomic<std::size_t> suivant_{0};
+  std::vector<std::thread> fils_;
+};
+
 // The fingerprints of the files of a save, computed on worker threads from
 // the construction on, while the caller writes the files and pushes them to
 // the disk (the fingerprints are pure functions of bytes that no one
@@ -73,20 +96,15 @@ UInt64 EmpreinteEnregistrement(const std::vector<Byte>& octets);
 class TEmpreintesParalleles {
  public:
   explicit TEmpreintesParalleles(std::vector<const std::vector<Byte>*> octets);
-  ~TEmpreintesParalleles();
-  TEmpreintesParalleles(const TEmpreintesParalleles&) = delete;
-  TEmpreintesParalleles& operator=(const TEmpreintesParalleles&) = delete;
   // In the order of the construction's files.
   const std::vector<UInt64>& Resultats();
 
  private:
-  void Travailler();
-  void Attendre();
+  static std::vector<std::size_t> PlusGrosEnPremier(const std::vector<const std::vector<Byte>*>& octets);
   std::vector<const std::vector<Byte>*> octets_;
   std::vector<std::size_t> ordre_;  // biggest first
   std::vector<UInt64> empreintes_;
-  std::atomic<std::size_t> suivant_{0};
-  std::vector<std::thread> fils_;
+  TTachesParalleles taches_;  // last: its workers read the members above
 };
 
 // Writes the bytes to `nom` (created or emptied) and pushes them to the

@@ -144,7 +144,6 @@ TErreur* EcrireFichiersEnBloc(TNetBase* base) {
   // The writer keeps the bytes' address: a vector that grows moves its
   // elements' bytes without copying them.
   static_assert(std::is_nothrow_move_constructible_v<TFichierAEcrire>);
-  fichiers.reserve(std::size_t(std::max<Integer>(base->NombreFichiers(), 0)));
   // Each file written under its temporary name as soon as it is made (on
   // the writer's thread), its writeback under way while the next tables are
   // converted; all pushed to the disk once every file is made. A write that

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include "platform/Types.h"
 
@@ -30,4 +32,13 @@ void XiPourChaqueLigne(void* table, const std::function<void(Cardinal numero, co
 // that XiPourChaqueLigne hands over.
 inline std::ptrdiff_t XiDecalageChamp(const void* table, const void* champ) {
   return static_cast<const Byte*>(champ) - static_cast<const Byte*>(table);
+}
+// The value that such a row holds in the field `champ` of the table's
+// buffer `table`.
+template <class T>
+T XiChampDeLigne(const Byte* ligne, const void* table, const T& champ) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  T valeur;
+  std::memcpy(&valeur, ligne + XiDecalageChamp(table, &champ), sizeof valeur);
+  return valeur;
 }

@@ -6,6 +6,7 @@
 
 #include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
+#include "database/RecordStoreLectures.h"
 #include "framework/Traduction.h"
 #include "netlib/NetFichier.h"
 #include "netlib/NetHooks.h"
@@ -263,21 +264,15 @@ TErreur* TNetXi::EcrireDonnee(IFormatter* f) {
       for (Integer rang = 0; rang < aEnvoyer_->NombreElements() && !erreur; ++rang)
         if (AllerACle(Integer(aEnvoyer_->GetElementDuNieme(rang)))) serialiser();
     } else {
-      // Index 0's order is the records' number order: the numbers from 1 to
-      // the last one, the free ones (ascending, taken before the walk)
-      // skipped in step, each record read by its number (made current with
-      // its row in the buffer, as the index's walk left it for the
-      // conversion). This spares the index's positioning and the key
-      // comparison of every step. Same records, same order.
-      const std::vector<Cardinal> libres = XiNumerosLibres(xi);
-      const Cardinal dernier = XiNombreFiches(xi) + Cardinal(libres.size());
+      // Index 0's order is the records' number order (XiPourChaqueLigne),
+      // each record read by its number (made current with its row in the
+      // buffer, as the index's walk left it for the conversion). This spares
+      // the index's positioning and the key comparison of every step. Same
+      // records, same order.
       octets.reserve(std::size_t(XiNombreFiches(xi)) * taille);
-      std::size_t j = 0;
-      for (Cardinal numero = 1; numero <= dernier && !erreur; ++numero) {
-        while (j < libres.size() && libres[j] < numero) ++j;
-        if (j < libres.size() && libres[j] == numero) continue;
-        if (XiLire(xi, numero)) serialiser();
-      }
+      XiPourChaqueLigne(xi, [&](Cardinal numero, const Byte*) {
+        if (!erreur && XiLire(xi, numero)) serialiser();
+      });
     }
   }
   if (erreur) {

@@ -108,19 +108,13 @@ TOccupationGrilleCours::TOccupationGrilleCours() {
     return it->second;
   };
   const TypeRelationCours* t = TableRelationsCours();
-  const std::ptrdiff_t champCours = XiDecalageChamp(t, &t->Cours);
-  const std::ptrdiff_t champRessource = XiDecalageChamp(t, &t->Ressource);
-  const std::ptrdiff_t champSemaines = XiDecalageChamp(t, &t->Semaines);
   liens_.reserve(XiNombreFiches(TableRelationsCours()));
   occupants_.reserve(XiNombreFiches(TableRelationsCours()));
   XiPourChaqueLigne(TableRelationsCours(), [&](Cardinal, const Byte* ligne) {
-    Cardinal cours = 0, ressource = 0;
-    TypeDomaineHebdomadaire semaines;
-    std::memcpy(&cours, ligne + champCours, sizeof cours);
-    std::memcpy(&ressource, ligne + champRessource, sizeof ressource);
-    std::memcpy(&semaines, ligne + champSemaines, sizeof semaines);
+    const Cardinal cours = XiChampDeLigne(ligne, t, t->Cours);
+    const Cardinal ressource = XiChampDeLigne(ligne, t, t->Ressource);
     if (multiple(ressource)) return;
-    const std::uint64_t semainesLien = Masque(semaines);
+    const std::uint64_t semainesLien = Masque(XiChampDeLigne(ligne, t, t->Semaines));
     liens_.push_back({cours, ressource, semainesLien});
     if (cours >= places.size()) return;
     const TPlacement& c = places[cours];

@@ -136,17 +136,14 @@ Integer PurgerCoursTemporaires() {
   TGardeRelationCours gardeLien;
   std::vector<Cardinal> cours, liens;
   // Each live record's fields read in place (no record made current).
-  const std::ptrdiff_t transitoireCours = XiDecalageChamp(TableCours(), &TableCours()->Transitoire);
+  const TypeCours* c = TableCours();
   XiPourChaqueLigne(TableCours(), [&](Cardinal numero, const Byte* ligne) {
-    if (ligne[transitoireCours] == 1) cours.push_back(numero);
+    if (XiChampDeLigne(ligne, c, c->Transitoire) == 1) cours.push_back(numero);
   });
   TypeRelationCours* l = TableRelationsCours();
-  const std::ptrdiff_t transitoireLien = XiDecalageChamp(l, &l->Transitoire);
-  const std::ptrdiff_t coursDuLien = XiDecalageChamp(l, &l->Cours);
   XiPourChaqueLigne(l, [&](Cardinal numero, const Byte* ligne) {
-    Cardinal duCours = 0;
-    if (!cours.empty()) std::memcpy(&duCours, ligne + coursDuLien, sizeof duCours);
-    if (ligne[transitoireLien] == 1 ||
+    const Cardinal duCours = cours.empty() ? 0 : XiChampDeLigne(ligne, l, l->Cours);
+    if (XiChampDeLigne(ligne, l, l->Transitoire) == 1 ||
         (duCours != 0 && std::find(cours.begin(), cours.end(), duCours) != cours.end()))
       liens.push_back(numero);
   });
