@@ -259,6 +259,26 @@ TEST(EmpreintesEnregistrement, LesEmpreintesEnParalleleSontCellesDeChaqueFichier
   }
 }
 
+// A second save replaces the previous copy: it holds the first save's
+// files, and the older copy's files are gone with their spare names once
+// the save has answered.
+TEST_F(SupFichiers, UnSecondEnregistrementRemplaceLaCopiePrecedenteSansRienLaisser) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
+  const auto premier = FichiersDeBaseSup(a, "Lycee");
+  AjouterCours(3, prof);
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
+  EXPECT_TRUE(FichiersDeBaseSup(a, "Lycee_ancien") == premier);
+  EXPECT_FALSE(FichiersDeBaseSup(a, "Lycee") == premier);
+  for (const auto& [nom, octets] : FichiersSup(a)) {
+    EXPECT_EQ(nom.find(".~suppr"), std::string::npos) << nom;
+    EXPECT_EQ(nom.find(".~lien"), std::string::npos) << nom;
+  }
+}
+
 // The writer's files hold their bytes once synced, whatever their number
 // and sizes; a write that fails (a folder in the way) is answered with its
 // rank, the files after it are not written, and Abandonner closes the rest.
