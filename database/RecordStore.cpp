@@ -446,46 +446,58 @@ void VerserAjoutsEnLot(TypeEnteteXi* e) {
   e->AjoutsEnLot.clear();
 }
 
-// The waiting numbers are sorted, then merged into the ordered ones: a few
-// by inserting each at its place, many by one walk through both.
+namespace {
+
+// The waiting numbers of one index are sorted, then merged into the ordered
+// ones: a few by inserting each at its place, many by one walk through both.
+void OrdonnerIndex(const TypeEnteteXi* e, TypeIndexXi& ix) {
+  TEntreesIndexXi& entrees = ix.Entrees;
+  const std::size_t attente = std::min<std::size_t>(ix.EnAttente, entrees.Taille());
+  const std::size_t tries = entrees.Taille() - attente;
+  ix.EnAttente = 0;
+  ix.DernierePosition = 0;
+  if (ix.Codable) {
+    RattraperAvecCodes(e, ix, attente);
+    return;
+  }
+  entrees.OterCodes();
+  std::vector<Cardinal> w = entrees.RetirerALaFin(attente);
+  TrierNumeros(e, ix, w.data(), w.size());
+  std::size_t log2 = 1;
+  while ((std::size_t(1) << log2) < tries) ++log2;
+  if (attente * log2 < tries) {
+    for (Cardinal numero : w) {
+      const EntreeTri cible{Ligne(e, numero), numero};
+      const std::size_t place = entrees.PremierNonAvant(
+          [&](Cardinal m, const CleCodeeXi*) { return Precede(ix, EntreeTri{Ligne(e, m), m}, cible); });
+      entrees.Inserer(place, numero);
+    }
+  } else {
+    const std::vector<Cardinal> v = entrees.Numeros();
+    std::vector<Cardinal> fusion;
+    fusion.reserve(v.size() + w.size());
+    std::size_t i = 0, j = 0;
+    while (i < v.size() && j < w.size()) fusion.push_back(Precede(e, ix, w[j], v[i]) ? w[j++] : v[i++]);
+    fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(i), v.end());
+    fusion.insert(fusion.end(), w.begin() + std::ptrdiff_t(j), w.end());
+    entrees.Remplacer(fusion);
+  }
+}
+
+}  // namespace
+
 void Rattraper(TypeEnteteXi* e) {
   e->EnRetard = false;
   VerserAjoutsEnLot(e);
-  for (Cardinal index = 1; index < e->NombreIndex; ++index) {
-    TypeIndexXi& ix = e->Index[index];
-    if (ix.EnAttente == 0) continue;
-    TEntreesIndexXi& entrees = ix.Entrees;
-    const std::size_t attente = std::min<std::size_t>(ix.EnAttente, entrees.Taille());
-    const std::size_t tries = entrees.Taille() - attente;
-    ix.EnAttente = 0;
-    ix.DernierePosition = 0;
-    if (ix.Codable) {
-      RattraperAvecCodes(e, ix, attente);
-      continue;
-    }
-    entrees.OterCodes();
-    std::vector<Cardinal> w = entrees.RetirerALaFin(attente);
-    TrierNumeros(e, ix, w.data(), w.size());
-    std::size_t log2 = 1;
-    while ((std::size_t(1) << log2) < tries) ++log2;
-    if (attente * log2 < tries) {
-      for (Cardinal numero : w) {
-        const EntreeTri cible{Ligne(e, numero), numero};
-        const std::size_t place = entrees.PremierNonAvant(
-            [&](Cardinal m, const CleCodeeXi*) { return Precede(ix, EntreeTri{Ligne(e, m), m}, cible); });
-        entrees.Inserer(place, numero);
-      }
-    } else {
-      const std::vector<Cardinal> v = entrees.Numeros();
-      std::vector<Cardinal> fusion;
-      fusion.reserve(v.size() + w.size());
-      std::size_t i = 0, j = 0;
-      while (i < v.size() && j < w.size()) fusion.push_back(Precede(e, ix, w[j], v[i]) ? w[j++] : v[i++]);
-      fusion.insert(fusion.end(), v.begin() + std::ptrdiff_t(i), v.end());
-      fusion.insert(fusion.end(), w.begin() + std::ptrdiff_t(j), w.end());
-      entrees.Remplacer(fusion);
-    }
-  }
+  for (Cardinal index = 1; index < e->NombreIndex; ++index)
+    if (e->Index[index].EnAttente != 0) OrdonnerIndex(e, e->Index[index]);
+}
+
+void RattraperIndex(TypeEnteteXi* e, Integer index) {
+  VerserAjoutsEnLot(e);
+  if (index >= 1 && Cardinal(index) < e->NombreIndex && e->Index[index].EnAttente != 0)
+    OrdonnerIndex(e, e->Index[index]);
+  e->EnRetard = std::any_of(e->Index.begin(), e->Index.end(), [](const TypeIndexXi& ix) { return ix.EnAttente != 0; });
 }
 
 }  // namespace xi
@@ -673,7 +685,7 @@ void XiDupliquer(void* table, void*& copie) {
 // Reading
 
 bool XiLire(void* table, Cardinal numero) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   if (!e) {
     XiStatut = XiStatutRien;
     return false;
@@ -683,7 +695,7 @@ bool XiLire(void* table, Cardinal numero) {
 }
 
 bool XiCopierFiche(void* table, Cardinal numero, void* tampon) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   if (!e || !tampon) return false;
   if (!NumeroValide(e, numero)) {
     std::memset(tampon, 0, e->TailleFiche);
@@ -694,7 +706,7 @@ bool XiCopierFiche(void* table, Cardinal numero, void* tampon) {
 }
 
 Cardinal XiTrouver(void* table, Integer index, const void* cle) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || !cle || !IndexValide(e, index)) return 0;
   const Byte* octets = static_cast<const Byte*>(cle);
   const Cardinal pos = ChercherDansIndex(e, index, octets, 0, false);
@@ -705,7 +717,7 @@ Cardinal XiTrouver(void* table, Integer index, const void* cle) {
 }
 
 bool XiCopierChamp(void* table, Cardinal numero, const void* champ, Integer taille, void* vers) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   if (!e || !champ || !vers || taille < 0) return false;
   const Byte* p = static_cast<const Byte*>(champ);
   if (p < e->Tampon || p > e->Tampon + e->TailleFiche) return false;
@@ -716,7 +728,7 @@ bool XiCopierChamp(void* table, Cardinal numero, const void* champ, Integer tail
 }
 
 bool XiAllerA(void* table, Integer index, Cardinal position) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e) {
     XiStatut = XiStatutRien;
     return false;
@@ -741,7 +753,7 @@ bool XiAllerA(void* table, Integer index, Cardinal position) {
 }
 
 Cardinal XiChercher(void* table, Integer index) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || !IndexValide(e, index)) {
     XiAllerA(table, -1, 0);
     return 0;
@@ -758,7 +770,7 @@ bool XiDernier(void* table, Integer index) { return XiAllerA(table, index, XiNom
 bool XiSuivant(void* table, Integer index) { return XiAllerA(table, index, XiPosition(table, index) + 1); }
 
 Cardinal XiNumeroSuivant(void* table, Integer index) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e) return 0;
   if (!IndexValide(e, index)) {
     // XiSuivant reads nothing and the XiLire after it forgets the index.
@@ -786,7 +798,7 @@ bool XiPrecedent(void* table, Integer index) {
 }
 
 Cardinal XiPosition(void* table, Integer index) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || !IndexValide(e, index)) return 0;
   if (index == e->IndexCourant) return e->PositionCourante;
   if (e->NumeroCourant == 0) return 0;
@@ -800,7 +812,7 @@ Cardinal XiPosition(void* table, Integer index) {
 }
 
 Cardinal XiPositionDeFiche(void* table, Cardinal numero, Integer index) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || !IndexValide(e, index) || !NumeroValide(e, numero)) return 0;
   XiEmpilerPosition(table);
   XiLire(table, numero);
@@ -810,7 +822,7 @@ Cardinal XiPositionDeFiche(void* table, Cardinal numero, Integer index) {
 }
 
 Cardinal XiFicheALaPosition(void* table, Cardinal position, Integer index) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || !IndexValide(e, index) || position == 0 || position > e->NombreFiches) return 0;
   XiEmpilerPosition(table);
   XiAllerA(table, index, position);
@@ -839,8 +851,9 @@ bool XiAjouter(void* table) {
     return false;
   }
   // Outside a batch every index takes the number at its place: a batch's
-  // numbers must be in order first.
-  if (!e->EnLot && e->EnRetard) Rattraper(e);
+  // numbers must be in order first, once the addition is sure (the unique
+  // indexes that may refuse it always are).
+  const bool ordonner = !e->EnLot && e->EnRetard;
   // 1. The lowest free number, else the next one.
   const Cardinal ancien = e->NumeroCourant;
   Byte* ancienneFiche = e->FicheCourante;
@@ -860,7 +873,7 @@ bool XiAjouter(void* table) {
   XiIndexEnDoublon = 0;
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     const TypeIndexXi& ix = e->Index[i];
-    if (e->EnLot && !ix.Unique) continue;
+    if ((e->EnLot || ordonner) && !ix.Unique) continue;
     const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false);
     places[i] = pos;
     if (!ix.Unique || XiIndexEnDoublon != 0) continue;
@@ -873,6 +886,11 @@ bool XiAjouter(void* table) {
     e->FicheCourante = ancienneFiche;
     XiStatut = XiStatutDoublonAjout;
     return false;
+  }
+  if (ordonner) {
+    Rattraper(e);
+    for (Cardinal i = 1; i < e->NombreIndex; ++i)
+      if (!e->Index[i].Unique) places[i] = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false);
   }
   // 4, 5. Take the number; a new block when it lies beyond the rows.
   if (libre) TableIndSupprimerALaPosition(1, e->NumerosLibres);
@@ -910,14 +928,11 @@ void XiDebutLot(void* table) {
 }
 
 void XiFinLot(void* table) {
-  if (TypeEnteteXi* e = EnteteBrut(table)) {
-    e->EnLot = false;
-    if (e->EnRetard) Rattraper(e);
-  }
+  if (TypeEnteteXi* e = EnteteBrut(table)) e->EnLot = false;
 }
 
 bool XiModifier(void* table) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   if (!e || !NumeroValide(e, e->NumeroCourant)) {
     XiStatut = XiStatutModificationSansFiche;
     return false;
@@ -931,6 +946,9 @@ bool XiModifier(void* table) {
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
     if (ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
+    // An index still to be ordered is ordered before the record moves in
+    // it; one whose key stays waits on.
+    if (e->EnRetard) RattraperIndex(e, Integer(i));
     const Cardinal ancienne = PositionExacte(e, Integer(i), ligne, c);
     const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), e->Tampon, c, false);
     if (ancienne == 0) continue;  // cannot happen while the invariants hold
@@ -1137,13 +1155,13 @@ bool XiFichesChangeesDepuis(void* table, std::uint64_t depuis, std::vector<Cardi
 // Position stack
 
 void XiEmpilerPosition(void* table) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   if (!e) return;
   e->Pile->Deposer(reinterpret_cast<void*>(static_cast<std::uintptr_t>(e->NumeroCourant)));
 }
 
 bool XiDepilerPosition(void* table) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteBrut(table);
   if (!e || !e->Pile->NonVide()) return false;
   const auto numero = static_cast<Cardinal>(reinterpret_cast<std::uintptr_t>(e->Pile->Retirer()));
   e->IndexCourant = -1;

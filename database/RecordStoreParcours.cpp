@@ -5,7 +5,7 @@
 using namespace xi;
 
 void XiPourChaqueLigne(void* table, const std::function<void(Cardinal numero, const Byte* ligne)>& faire) {
-  const TypeEnteteXi* e = Entete(table);
+  const TypeEnteteXi* e = EnteteBrut(table);
   if (!e) return;
   // The free numbers are sorted: the next one above the number reached is
   // followed along the walk.

@@ -17,7 +17,7 @@ void XiDebutParcours(TypeParcoursXi& parcours, void* table, Integer index, const
   parcours = TypeParcoursXi{};
   parcours.Table = table;
   parcours.Index = index;
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || !IndexValide(e, index) || !cle) return;  // state 2: nothing to walk
   const Cardinal pos = ChercherDansIndex(e, index, static_cast<const Byte*>(cle), 0, false);
   parcours.Position = pos;
@@ -26,7 +26,7 @@ void XiDebutParcours(TypeParcoursXi& parcours, void* table, Integer index, const
 }
 
 bool XiParcoursSuivant(TypeParcoursXi& parcours, void* tampon) {
-  TypeEnteteXi* e = Entete(parcours.Table);
+  TypeEnteteXi* e = EnteteIndex(parcours.Table, parcours.Index);
   auto finir = [&parcours] {
     parcours.Etat = 2;
     return false;
@@ -78,7 +78,7 @@ namespace {
 // then calls the routine for each one that still exists and still passes.
 template <class Filtre, class Routine>
 bool Parcourir(void* table, Integer index, Filtre&& passe, Routine&& appeler, bool sauverPosition) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e) return false;
   if (sauverPosition) XiEmpilerPosition(table);
   TEnsembleNumeros liste;
@@ -115,7 +115,7 @@ bool XiPourChaqueMethode(void* table, Integer index, void* argument, const TypeM
 }
 
 void XiNumerosEnPositions(TypeTableIndices& liste, void* table, Integer index) {
-  if (!Entete(table) || liste.NombreElements == 0) return;
+  if (!EnteteIndex(table, index) || liste.NombreElements == 0) return;
   TypeTableIndices positions{};
   TableIndInitialiser(positions);
   for (Cardinal i = 0; i < liste.NombreElements; ++i) {
@@ -129,7 +129,7 @@ void XiNumerosEnPositions(TypeTableIndices& liste, void* table, Integer index) {
 }
 
 void XiPositionsEnNumeros(TypeTableIndices& liste, void* table, Integer index) {
-  TypeEnteteXi* e = Entete(table);
+  TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || liste.NombreElements == 0) return;
   TypeTableIndices numeros{};
   TableIndInitialiser(numeros);

@@ -14,8 +14,11 @@
 //     index 0 by number alone; the numbers lie in blocks (RecordStoreIndex.h,
 //     with their own invariants). During a batch of additions (XiDebutLot) a
 //     non-unique index may lack the numbers added since (AjoutsEnLot) and
-//     end with EnAttente numbers not yet in order; any access other than
-//     XiAjouter appends and orders them first (Entete).
+//     end with EnAttente numbers not yet in order, during the batch and
+//     after it until that index is used: a read through an index appends
+//     and orders its own (EnteteIndex), a change those whose key it
+//     changes, an addition outside a batch, a deletion or an inspection
+//     all of them (Entete); the reads by number need none.
 //  4. Rows without a live record are all zero; a block's count is the number
 //     of its live rows.
 //  5. FicheCourante is the row of NumeroCourant, nil when NumeroCourant is 0.
@@ -135,16 +138,31 @@ inline void Ecrit(TypeEnteteXi* e, Cardinal numero) {
 
 // Puts the numbers added during a batch in order in every index.
 void Rattraper(TypeEnteteXi* e);
+// The same for one index only: a batch's reading leaves every index to be
+// ordered at its first use, so that those nothing walks cost nothing.
+void RattraperIndex(TypeEnteteXi* e, Integer index);
 
 // The header as it stands (additions of a batch, freeing).
 inline TypeEnteteXi* EnteteBrut(void* table) {
   return table ? reinterpret_cast<TypeEnteteXi*>(static_cast<Byte*>(table) - kTailleEnteteXi) : nullptr;
 }
 
-// The header with every index in order: what all other operations use.
+// The header with every index in order: what the writes and the
+// inspections use.
 inline TypeEnteteXi* Entete(void* table) {
   TypeEnteteXi* e = EnteteBrut(table);
   if (e && e->EnRetard) Rattraper(e);
+  return e;
+}
+
+// The header with `index` in order: what a read through that index uses
+// (index 0, the numbers' order, always is; the reads by number use the raw
+// header).
+inline TypeEnteteXi* EnteteIndex(void* table, Integer index) {
+  TypeEnteteXi* e = EnteteBrut(table);
+  if (e && e->EnRetard && index > 0 &&
+      (!e->AjoutsEnLot.empty() || (Cardinal(index) < e->NombreIndex && e->Index[index].EnAttente != 0)))
+    RattraperIndex(e, index);
   return e;
 }
 

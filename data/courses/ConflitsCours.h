@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "containers/GroupesParCle.h"
 #include "platform/Types.h"
 
 // The grid's occupation by every placed course, read once (the courses and
@@ -28,13 +29,8 @@ class TOccupationGrilleCours {
   // unplaced course meets none.
   bool EnConflit(Cardinal cours) const;
 
-  // Where each key's entries start in a vector ordered by a small key:
-  // Debuts[k] for the key Bas + k, then the vector's size; empty when the
-  // keys spread too wide to be counted (the vector is searched).
-  struct TGroupes {
-    Cardinal Bas = 0;
-    std::vector<std::size_t> Debuts;
-  };
+  // Where each key's entries start (containers/GroupesParCle.h).
+  using TGroupes = TGroupesParCle;
 
   // The entries read (named by the grouping routines of the source file).
   // A link of a placed course: its resource from its first place, the

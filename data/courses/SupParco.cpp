@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "containers/GroupesParCle.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupCours_p.h"
 #include "data/courses/SupPartition.h"
@@ -17,6 +18,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStoreGenerations.h"
+#include "database/RecordStoreLectures.h"
 
 bool SalleMultipleEnCours = false;
 
@@ -170,17 +172,22 @@ bool ParcourirCoursDeRessource(const TRoutineParcours& routine, bool parLien, bo
   return reponse;
 }
 
-// One cursor over the whole index instead of a search and a walk through
-// the std::function layers per resource: the same links in the same order.
+// The links in the order of their resources' index (resource, course,
+// number) without walking that index: the rows read in place in number
+// order, then grouped by course and by resource, each pass keeping the
+// order of the one before. A base just read leaves that index to be
+// ordered when something walks it.
 std::vector<TypeRelationCours> LiensDansOrdreDesRessources() {
   std::vector<TypeRelationCours> liens;
   if (!L()) return liens;
   liens.reserve(XiNombreFiches(L()));
-  TypeRelationCours cle{};
-  TypeParcoursXi parcours;
-  XiDebutParcours(parcours, L(), IndexRelationsCours::RessourceCours, &cle);
-  TypeRelationCours lien;
-  while (XiParcoursSuivant(parcours, &lien)) liens.push_back(lien);
+  XiPourChaqueLigne(L(), [&liens](Cardinal, const Byte* ligne) {
+    TypeRelationCours lien;
+    std::memcpy(static_cast<void*>(&lien), ligne, sizeof lien);
+    liens.push_back(lien);
+  });
+  GrouperPar(liens, [](const TypeRelationCours& l) { return l.Cours; });
+  GrouperPar(liens, [](const TypeRelationCours& l) { return l.Ressource; });
   return liens;
 }
 

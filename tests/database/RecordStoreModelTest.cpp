@@ -104,11 +104,13 @@ class Banc {
     for (int i = 0; i < operations; ++i) {
       if (lots && Tirer(0, 29) == 0) {
         // A run of additions, then the indexes as the model has them: once
-        // ended by XiFinLot, once by the first other operation (a walk).
+        // ended by XiFinLot, once by the first other operation (a walk);
+        // or the operations that follow meet the indexes still to be
+        // ordered (each is at the first walk through it).
         XiDebutLot(t_);
         for (int n = Tirer(1, 120); n > 0 && !::testing::Test::HasFailure(); --n) Ajouter();
         if (Tirer(0, 1)) XiFinLot(t_);
-        Verifier();
+        if (Tirer(0, 1)) Verifier();
         XiFinLot(t_);
       }
       const int choix = Tirer(0, 99);
@@ -121,6 +123,8 @@ class Banc {
         Supprimer();
       else if (choix < 97)
         Modifier();
+      else if (choix < 98)
+        VerifierIndex(Tirer(0, 4));
       else
         Verifier();
       if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return;
@@ -224,18 +228,27 @@ class Banc {
     }
     return v;
   }
-  void Verifier() {
-    ASSERT_EQ(XiVerifierCoherence(t_), "");
-    ASSERT_EQ(XiNombreFiches(t_), modele_.vivants.size());
-    for (Integer i = 0; i <= 4; ++i) {
-      const std::vector<Cardinal> attendu = modele_.Ordre(i);
-      ASSERT_EQ(Avant(t_, i), attendu) << "index " << i;
-      ASSERT_EQ(Arriere(i), attendu) << "index " << i;
-      for (std::size_t p = 0; p < attendu.size(); p += 1 + attendu.size() / 7) {
-        ASSERT_EQ(XiPositionDeFiche(t_, attendu[p], i), p + 1);
-        ASSERT_EQ(XiFicheALaPosition(t_, Cardinal(p + 1), i), attendu[p]);
-      }
+  // One index walked both ways and its positions, the others left as they
+  // are (still to be ordered after a batch).
+  void VerifierIndex(Integer i) {
+    const std::vector<Cardinal> attendu = modele_.Ordre(i);
+    ASSERT_EQ(Avant(t_, i), attendu) << "index " << i;
+    ASSERT_EQ(Arriere(i), attendu) << "index " << i;
+    for (std::size_t p = 0; p < attendu.size(); p += 1 + attendu.size() / 7) {
+      ASSERT_EQ(XiPositionDeFiche(t_, attendu[p], i), p + 1);
+      ASSERT_EQ(XiFicheALaPosition(t_, Cardinal(p + 1), i), attendu[p]);
     }
+  }
+  void Verifier() {
+    ASSERT_EQ(XiNombreFiches(t_), modele_.vivants.size());
+    // The indexes in a drawn order: each walk orders its own index only.
+    std::vector<Integer> ordre{0, 1, 2, 3, 4};
+    std::shuffle(ordre.begin(), ordre.end(), alea_);
+    for (Integer i : ordre) {
+      VerifierIndex(i);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_EQ(XiVerifierCoherence(t_), "");
     // Searches on index 1 answer the model's lower bound.
     for (int k = 0; k < 5; ++k) {
       const Cardinal a = Cardinal(Tirer(0, 8));
