@@ -11,6 +11,7 @@
 #include "data/courses/SupPartition.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupRelationsRessources.h"
+#include "database/RecordStoreLectures.h"
 
 namespace {
 
@@ -376,6 +377,67 @@ TEST_F(SupParco, LesRelationsDUnGenreSelonLeMode) {
   EXPECT_TRUE(ParcourirRelationsRessourcesDeGenre(0, GenreSalle, false, [&n] { return CompterUn(&n), true; }));
   EXPECT_EQ(n, 1);
   EXPECT_EQ(XiNumeroCourant(RelationsRessources()), relation);
+}
+
+// Every link in the order of the links' resource index (resource, course,
+// then record number), as a walk of that index yields them: links added out
+// of that order, a deleted link's number taken again by a later one, links
+// added as a batch (the index left to be ordered), and a resource number far
+// above the others (the grouping then sorts instead of counting).
+TEST_F(SupParco, LesLiensDansLOrdreDeLIndexDesRessources) {
+  auto parIndex = [] {
+    std::vector<Cardinal> v;
+    TypeRelationCours cle{};
+    TypeParcoursXi parcours;
+    XiDebutParcours(parcours, TableRelationsCours(), IndexRelationsCours::RessourceCours, &cle);
+    while (XiParcoursSuivant(parcours, nullptr)) v.push_back(parcours.Numero);
+    return v;
+  };
+  auto parLiens = [] {
+    std::vector<Cardinal> v;
+    for (const TypeRelationCours& l : LiensDansOrdreDesRessources()) {
+      // Each link's number from its identifying address (unique here).
+      TypeRelationCours cle{};
+      cle.Adresse = l.Adresse;
+      v.push_back(XiTrouver(TableRelationsCours(), IndexRelationsCours::Adresse, &cle));
+    }
+    return v;
+  };
+  auto ajouter = [](Cardinal ressource, Cardinal cours, Integer adresse) {
+    InitialiserRelationCours();
+    TableRelationsCours()->Ressource = ressource;
+    TableRelationsCours()->Cours = cours;
+    TableRelationsCours()->Adresse = adresse;
+    ASSERT_TRUE(XiAjouter(TableRelationsCours()));
+  };
+  // Distinct addresses for every link the fixture made.
+  Integer adresse = 1000;
+  for (Cardinal n = 1; n <= NombreLiens(); ++n) {
+    ASSERT_TRUE(XiLire(TableRelationsCours(), n));
+    TableRelationsCours()->Adresse = ++adresse;
+    ASSERT_TRUE(XiModifier(TableRelationsCours()));
+  }
+  ajouter(salle, c2, ++adresse);
+  ajouter(prof, c1, ++adresse);
+  ajouter(salle, c1, ++adresse);
+  // A number freed below the highest, then taken again.
+  ASSERT_TRUE(XiLire(TableRelationsCours(), 2));
+  ASSERT_TRUE(XiSupprimer(TableRelationsCours()));
+  ASSERT_TRUE(XiLire(TableRelationsCours(), 1));
+  ASSERT_TRUE(XiSupprimer(TableRelationsCours()));
+  ajouter(prof, c2, ++adresse);
+  EXPECT_EQ(parLiens(), parIndex());
+  XiDebutLot(TableRelationsCours());
+  ajouter(prof, c1, ++adresse);
+  ajouter(salle, c1, ++adresse);
+  ajouter(prof, c2, ++adresse);
+  XiFinLot(TableRelationsCours());
+  const std::vector<Cardinal> lot = parLiens();
+  EXPECT_EQ(lot, parIndex());
+  EXPECT_EQ(lot.size(), NombreLiens());
+  ajouter(4000000000u, c1, ++adresse);
+  ajouter(prof, c1, ++adresse);
+  EXPECT_EQ(parLiens(), parIndex());
 }
 
 }  // namespace
