@@ -176,8 +176,9 @@ Cardinal XiNombreFiches(void* table);
 bool XiAjouter(void* table);
 // A batch of additions (a table read from its file): until XiFinLot, each
 // XiAjouter still checks the unique indexes but leaves the others to be put
-// in order by one sort each: an index at the first read through it, all of
-// them at the first write. Results are the same as without the batch.
+// in order by one sort each: an index at the first read through it or the
+// first change of its key, all of them at the first addition outside a
+// batch or deletion. Results are the same as without the batch.
 void XiDebutLot(void* table);
 void XiFinLot(void* table);
 // Writes the buffer over the current record, moving it in every index whose

@@ -147,8 +147,8 @@ inline TypeEnteteXi* EnteteBrut(void* table) {
   return table ? reinterpret_cast<TypeEnteteXi*>(static_cast<Byte*>(table) - kTailleEnteteXi) : nullptr;
 }
 
-// The header with every index in order: what the writes and the
-// inspections use.
+// The header with every index in order: what the deletions, declarations,
+// copies and inspections use.
 inline TypeEnteteXi* Entete(void* table) {
   TypeEnteteXi* e = EnteteBrut(table);
   if (e && e->EnRetard) Rattraper(e);

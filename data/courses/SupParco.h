@@ -58,10 +58,11 @@ using TRoutineParcours = std::function<bool()>;
 // weeks must meet both.
 bool ParcourirCoursDeRessource(const TRoutineParcours& routine, bool parLien, bool toutes, bool sansSemaines,
                                const TypeDomaineHebdomadaire& semaines);
-// Every link, copied in one pass over the links' resource index (by
-// resource, then course) without moving the table: a resource's links follow
-// each other in the order ParcourirCoursDeRessource visits them with
-// `parLien` and `toutes`. Empty without the links table.
+// Every link, in the order of the links' resource index (by resource, then
+// course, then number) read from the rows without moving the table or
+// walking that index: a resource's links follow each other in the order
+// ParcourirCoursDeRessource visits them with `parLien` and `toutes`. Empty
+// without the links table.
 std::vector<TypeRelationCours> LiensDansOrdreDesRessources();
 // The courses that ParcourirCoursDeRessource(routine, false, false, false,
 // semaines) visits from the current resource, in the same order after the

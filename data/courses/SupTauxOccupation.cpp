@@ -506,10 +506,11 @@ class TTotauxRessource {
 // alone, in the same order of resources and, for each, of its links (the
 // cumulated records are made in the same order). Faster by what a pass
 // over all of them does once: the links of every resource copied in one
-// walk of their index rather than looked up resource by resource, each
-// course's values read once however many resources it links, a course made
-// current only when its minutes are counted (or spread), and the positions
-// saved once for the pass. Multiple rooms keep their own routine.
+// pass (LiensDansOrdreDesRessources) rather than looked up resource by
+// resource, each course's values read once however many resources it
+// links, a course made current only when its minutes are counted (or
+// spread), and the positions saved once for the pass. Multiple rooms keep
+// their own routine.
 void RecalculerToutesLesRessources() {
   SauverTousLesPointeurs();
   struct TRestauration {
