@@ -13,6 +13,7 @@
 
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
+#include "database/RecordStoreLectures.h"
 #include "tests/database/BlocsIndexEssai.h"
 
 namespace {
@@ -343,6 +344,160 @@ TEST(RecordStoreModelTest, LargeRecordsFewPerBlock) {
     banc.Executer(4000);
     EXPECT_GE(banc.maxBlocs_, 4u);
     EXPECT_GE(banc.liberations_, 3u);
+  }
+}
+
+// Two tables given the same operations, one reading its additions in
+// batches (its non-unique indexes left to be ordered at their first use),
+// the other not: every answer, status and duplicate index the same, and
+// every walk, position, search, cursor and copy, whatever the operation
+// that meets the indexes still to be ordered (a change of one key, a
+// refused addition, a deletion, a copy, a key declared again, a position
+// on an invalid index).
+struct Paire {
+  Cardinal A, B, U, pad;
+};
+
+void CreerPaire(Paire*& t) {
+  XiCreer(reinterpret_cast<void*&>(t), 0, sizeof(Paire), 4);
+  XiDeclarerIndex(t, 1, 1, false);
+  XiDeclarerCle(t, 1, 1, &t->A, 4, ComparerCardinal);
+  XiDeclarerIndex(t, 2, 2, false);
+  XiDeclarerCle(t, 2, 1, &t->B, 4, ComparerCardinal);
+  XiDeclarerCle(t, 2, 2, &t->A, 4, ComparerCardinalDecroissant);
+  XiDeclarerIndex(t, 3, 1, true);
+  XiDeclarerCle(t, 3, 1, &t->U, 4, ComparerCardinal);
+  XiDeclarerIndex(t, 4, 1, false);
+  XiDeclarerCle(t, 4, 1, &t->B, 1, ComparerOctets);
+}
+
+std::vector<Cardinal> OrdreDe(void* t, Integer index) {
+  std::vector<Cardinal> v;
+  XiPremier(t, index);
+  while (XiStatut > 0) {
+    v.push_back(XiNumeroCourant(t));
+    XiSuivant(t, index);
+  }
+  return v;
+}
+
+TEST(RecordStoreModelTest, ATableReadInBatchesAnswersAsOneWithout) {
+  for (unsigned graine = 1; graine <= 6; ++graine) {
+    std::mt19937 alea(graine);
+    auto tirer = [&alea](int a, int b) { return std::uniform_int_distribution<int>(a, b)(alea); };
+    auto fiche = [&tirer] {
+      return Paire{Cardinal(tirer(0, 9)), Cardinal(tirer(0, 300)), Cardinal(tirer(0, 400)), 0};
+    };
+    Paire* t[2];
+    CreerPaire(t[0]);
+    CreerPaire(t[1]);
+    bool lot = false;
+    for (int op = 0; op < 3000 && !::testing::Test::HasFailure(); ++op) {
+      const int choix = tirer(0, 99);
+      SCOPED_TRACE(::testing::Message() << "graine " << graine << ", opération " << op << ", choix " << choix);
+      const Cardinal numero = Cardinal(tirer(0, int(XiNombreFiches(t[1])) + 3));
+      Integer statut[2];
+      Cardinal doublon[2], courant[2];
+      bool fait[2];
+      if (choix < 5) {
+        // A batch starts, or ends by XiFinLot or by the next operation.
+        lot = !lot;
+        if (lot)
+          XiDebutLot(t[0]);
+        else if (tirer(0, 1))
+          XiFinLot(t[0]);
+        continue;
+      }
+      if (choix < 45) {
+        const Paire f = fiche();
+        for (int k = 0; k < 2; ++k) {
+          *t[k] = f;
+          fait[k] = XiAjouter(t[k]);
+          statut[k] = XiStatut;
+          doublon[k] = XiIndexEnDoublon;
+          courant[k] = XiNumeroCourant(t[k]);
+        }
+        ASSERT_EQ(doublon[0], doublon[1]);
+        ASSERT_EQ(courant[0], courant[1]);
+      } else if (choix < 60) {
+        // One key changed (or none), the unique one at times to a taken value.
+        const int quoi = tirer(0, 3);
+        const Cardinal v = Cardinal(tirer(0, 400));
+        for (int k = 0; k < 2; ++k) {
+          XiLire(t[k], numero);
+          if (quoi == 0) t[k]->A = v % 10;
+          if (quoi == 1) t[k]->U = v;
+          if (quoi == 2) t[k]->B = v % 300;
+          fait[k] = XiModifier(t[k]);
+          statut[k] = XiStatut;
+          doublon[k] = XiIndexEnDoublon;
+        }
+        ASSERT_EQ(doublon[0], doublon[1]);
+      } else if (choix < 70) {
+        for (int k = 0; k < 2; ++k) {
+          XiLire(t[k], numero);
+          fait[k] = XiSupprimer(t[k]);
+          statut[k] = XiStatut;
+        }
+      } else if (choix < 80) {
+        const Integer index = tirer(-1, 5);
+        const Cardinal position = Cardinal(tirer(0, int(XiNombreFiches(t[1])) + 1));
+        Cardinal apres[2];
+        for (int k = 0; k < 2; ++k) {
+          fait[k] = XiAllerA(t[k], index, position);
+          statut[k] = XiStatut;
+          courant[k] = XiNumeroCourant(t[k]);
+          apres[k] = XiPosition(t[k], index);
+        }
+        ASSERT_EQ(courant[0], courant[1]);
+        ASSERT_EQ(apres[0], apres[1]);
+      } else if (choix < 88) {
+        // A key found, a record's position, the first steps of a cursor.
+        const Integer index = tirer(0, 4);
+        const Paire cle = fiche();
+        std::vector<Cardinal> vus[2];
+        for (int k = 0; k < 2; ++k) {
+          courant[k] = XiTrouver(t[k], index, &cle);
+          doublon[k] = XiPositionDeFiche(t[k], numero, index);
+          TypeParcoursXi parcours;
+          XiDebutParcours(parcours, t[k], index, &cle);
+          for (int pas = 0; pas < 3 && XiParcoursSuivant(parcours, nullptr); ++pas) vus[k].push_back(parcours.Numero);
+        }
+        ASSERT_EQ(courant[0], courant[1]);
+        ASSERT_EQ(doublon[0], doublon[1]);
+        ASSERT_EQ(vus[0], vus[1]);
+        continue;
+      } else if (choix < 92) {
+        // A copy walks the same, before and after an addition of its own.
+        void* copies[2];
+        for (int k = 0; k < 2; ++k) XiDupliquer(t[k], copies[k]);
+        ASSERT_EQ(XiVerifierCoherence(copies[0]), "");
+        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(OrdreDe(copies[0], i), OrdreDe(copies[1], i)) << i;
+        const Paire f = fiche();
+        for (int k = 0; k < 2; ++k) {
+          *static_cast<Paire*>(copies[k]) = f;
+          fait[k] = XiAjouter(copies[k]);
+        }
+        ASSERT_EQ(fait[0], fait[1]);
+        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(OrdreDe(copies[0], i), OrdreDe(copies[1], i)) << i;
+        for (int k = 0; k < 2; ++k) XiLiberer(copies[k]);
+        continue;
+      } else if (choix < 94) {
+        const bool decroissant = tirer(0, 1);
+        for (int k = 0; k < 2; ++k)
+          XiDeclarerCle(t[k], 1, 1, &t[k]->A, 4, decroissant ? ComparerCardinalDecroissant : ComparerCardinal);
+        continue;
+      } else {
+        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(OrdreDe(t[0], i), OrdreDe(t[1], i)) << i;
+        continue;
+      }
+      ASSERT_EQ(fait[0], fait[1]);
+      ASSERT_EQ(statut[0], statut[1]);
+    }
+    for (Integer i = 0; i <= 4; ++i) EXPECT_EQ(OrdreDe(t[0], i), OrdreDe(t[1], i)) << i;
+    EXPECT_EQ(XiVerifierCoherence(t[0]), "");
+    XiLiberer(t[0]);
+    XiLiberer(t[1]);
   }
 }
 
