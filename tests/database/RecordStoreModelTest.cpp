@@ -83,6 +83,17 @@ class Modele {
   }
 };
 
+// The records of a table in the order of an index, walked forward.
+std::vector<Cardinal> Avant(void* t, Integer index) {
+  std::vector<Cardinal> v;
+  XiPremier(t, index);
+  while (XiStatut > 0) {
+    v.push_back(XiNumeroCourant(t));
+    XiSuivant(t, index);
+  }
+  return v;
+}
+
 class Banc {
  public:
   Banc(Integer tailleFiche, unsigned graine) : taille_(tailleFiche), alea_(graine), copie_(std::size_t(tailleFiche)) {
@@ -210,15 +221,6 @@ class Banc {
       modele_.Retirer(n);
       modele_.Inserer(n, r);
     }
-  }
-  std::vector<Cardinal> Avant(void* t, Integer index) {
-    std::vector<Cardinal> v;
-    XiPremier(t, index);
-    while (XiStatut > 0) {
-      v.push_back(XiNumeroCourant(t));
-      XiSuivant(t, index);
-    }
-    return v;
   }
   std::vector<Cardinal> Arriere(Integer index) {
     std::vector<Cardinal> v;
@@ -371,16 +373,6 @@ void CreerPaire(Paire*& t) {
   XiDeclarerCle(t, 4, 1, &t->B, 1, ComparerOctets);
 }
 
-std::vector<Cardinal> OrdreDe(void* t, Integer index) {
-  std::vector<Cardinal> v;
-  XiPremier(t, index);
-  while (XiStatut > 0) {
-    v.push_back(XiNumeroCourant(t));
-    XiSuivant(t, index);
-  }
-  return v;
-}
-
 TEST(RecordStoreModelTest, ATableReadInBatchesAnswersAsOneWithout) {
   for (unsigned graine = 1; graine <= 6; ++graine) {
     std::mt19937 alea(graine);
@@ -472,14 +464,14 @@ TEST(RecordStoreModelTest, ATableReadInBatchesAnswersAsOneWithout) {
         void* copies[2];
         for (int k = 0; k < 2; ++k) XiDupliquer(t[k], copies[k]);
         ASSERT_EQ(XiVerifierCoherence(copies[0]), "");
-        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(OrdreDe(copies[0], i), OrdreDe(copies[1], i)) << i;
+        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(Avant(copies[0], i), Avant(copies[1], i)) << i;
         const Paire f = fiche();
         for (int k = 0; k < 2; ++k) {
           *static_cast<Paire*>(copies[k]) = f;
           fait[k] = XiAjouter(copies[k]);
         }
         ASSERT_EQ(fait[0], fait[1]);
-        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(OrdreDe(copies[0], i), OrdreDe(copies[1], i)) << i;
+        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(Avant(copies[0], i), Avant(copies[1], i)) << i;
         for (int k = 0; k < 2; ++k) XiLiberer(copies[k]);
         continue;
       } else if (choix < 94) {
@@ -488,13 +480,13 @@ TEST(RecordStoreModelTest, ATableReadInBatchesAnswersAsOneWithout) {
           XiDeclarerCle(t[k], 1, 1, &t[k]->A, 4, decroissant ? ComparerCardinalDecroissant : ComparerCardinal);
         continue;
       } else {
-        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(OrdreDe(t[0], i), OrdreDe(t[1], i)) << i;
+        for (Integer i = 0; i <= 4; ++i) ASSERT_EQ(Avant(t[0], i), Avant(t[1], i)) << i;
         continue;
       }
       ASSERT_EQ(fait[0], fait[1]);
       ASSERT_EQ(statut[0], statut[1]);
     }
-    for (Integer i = 0; i <= 4; ++i) EXPECT_EQ(OrdreDe(t[0], i), OrdreDe(t[1], i)) << i;
+    for (Integer i = 0; i <= 4; ++i) EXPECT_EQ(Avant(t[0], i), Avant(t[1], i)) << i;
     EXPECT_EQ(XiVerifierCoherence(t[0]), "");
     XiLiberer(t[0]);
     XiLiberer(t[1]);
