@@ -27,16 +27,15 @@
 //   Int64 size, UInt64 fingerprint (FNV-1a over the bytes).
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "framework/TachesParalleles.h"
 #include "netlib/NetControleBase.h"
 #include "platform/Types.h"
 
@@ -61,28 +60,6 @@ TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, co
 
 // The fingerprint an entry carries (FNV-1a, 64 bits, over the bytes).
 UInt64 EmpreinteEnregistrement(const std::vector<Byte>& octets);
-
-// Tasks 0 to `taches` - 1, each taken once, by up to `aides` worker threads
-// from the construction on (fewer when no more can start); Finir(), or the
-// destruction, takes those left on the calling thread too and waits for the
-// workers. The tasks must be free to run side by side.
-class TTachesParalleles {
- public:
-  TTachesParalleles(std::size_t taches, std::size_t aides, std::function<void(std::size_t)> faire);
-  ~TTachesParalleles() { Finir(); }
-  TTachesParalleles(const TTachesParalleles&) = delete;
-  TTachesParalleles& operator=(const TTachesParalleles&) = delete;
-  void Finir();
-  // The machine's cores, at most 4, no more than the tasks.
-  static std::size_t Aides(std::size_t taches);
-
- private:
-  void Prendre();
-  std::size_t taches_;
-  std::function<void(std::size_t)> faire_;
-  std::atomic<std::size_t> suivant_{0};
-  std::vector<std::thread> fils_;
-};
 
 // The fingerprints of the files of a save, computed on worker threads from
 // the construction on, while the caller writes the files and pushes them to

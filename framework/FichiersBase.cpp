@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <dirent.h>
 #include <memory>
-#include <system_error>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,22 +152,15 @@ TSuppressionsDifferees::~TSuppressionsDifferees() {
 }
 
 void TSuppressionsDifferees::Lancer() {
-  if (noms_.empty() || fil_.joinable()) return;
+  if (noms_.empty() || travail_) return;
   enCours_ = std::move(noms_);
   noms_.clear();
-  auto supprimer = [this] {
+  travail_.emplace(1, 1, [this](std::size_t) {
     for (const std::string& nom : enCours_) (void)::unlink(nom.c_str());
-  };
-  try {
-    fil_ = std::thread(supprimer);
-  } catch (const std::system_error&) {
-    supprimer();
-  }
+  });
 }
 
-void TSuppressionsDifferees::Attendre() {
-  if (fil_.joinable()) fil_.join();
-}
+void TSuppressionsDifferees::Attendre() { travail_.reset(); }
 
 void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur) {
   std::unique_ptr<TArrayOfString> fichiers(FichiersDeLaBase(nomBase));

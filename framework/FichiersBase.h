@@ -12,11 +12,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/Erreur.h"
+#include "framework/TachesParalleles.h"
 
 class TArrayOfString;
 class TCompresseurZip;
@@ -68,8 +69,8 @@ class TSuppressionsDifferees {
 
  private:
   std::vector<std::string> noms_;
-  std::vector<std::string> enCours_;  // the worker's, until it is joined
-  std::thread fil_;
+  std::vector<std::string> enCours_;          // the worker's, until it is done
+  std::optional<TTachesParalleles> travail_;  // one task: every name of enCours_
 };
 // Hands every file of the set to the compressor.
 void AjouterFichiersAuZip(const std::string& nomBase, TCompresseurZip& compresseur);

@@ -29,9 +29,6 @@ class TOccupationGrilleCours {
   // unplaced course meets none.
   bool EnConflit(Cardinal cours) const;
 
-  // Where each key's entries start (containers/GroupesParCle.h).
-  using TGroupes = TGroupesParCle;
-
   // The entries read (named by the grouping routines of the source file).
   // A link of a placed course: its resource from its first place, the
   // course's duration, the link's weeks.
@@ -62,6 +59,6 @@ class TOccupationGrilleCours {
   Cardinal dureeMaximale_ = 0;         // of the occupants
   std::vector<TEtendue> etendues_;    // by resource
   std::vector<TLien> liens_;          // by course, every link but a multiple room's
-  TGroupes parRessource_;             // of occupants_
-  TGroupes parCours_;                 // of liens_
+  TGroupesParCle parRessource_;       // of occupants_
+  TGroupesParCle parCours_;           // of liens_
 };
