@@ -22,8 +22,13 @@ std::string EncoderBase64Mime(const std::string& octets, std::size_t octetsParLi
 // "Q" encoded words of its UTF-8. Runs of blanks and non-blanks are marked
 // when US-ASCII cannot hold them (or, once one is, when they hold a double
 // quote); runs between two marked ones join them when that costs fewer than
-// 12 characters. No encoded word exceeds 75 characters: a longer one is cut
-// between characters and continued on a folded line (CR LF and a blank).
+// 12 characters. A display name in quotes before an address
+// ("\"Jean Dupré\" <a@b.fr>") that US-ASCII cannot hold loses its quotes,
+// which readers would show inside an encoded word: its plain words stay as
+// they are, the others are encoded ("Jean =?utf-8?Q?Dupr=C3=A9?= <a@b.fr>");
+// the address stays as it is. No encoded word exceeds 75 characters: a
+// longer one is cut (in a name after a blank where it can, else between
+// characters) and continued on a folded line (CR LF and a blank).
 std::string EncoderEnteteRfc2047(const std::string& ligne);
 
 // A plain text as HTML lines: every CR LF becomes "<BR>" CR LF.

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -16,8 +20,20 @@ TEST(OutilsMime, EncodedWords) {
       // The runs between two marked runs join them: one word, blank and
       // apostrophe encoded.
       {"Subject: Cours d'été à Lyon", "Subject: Cours =?utf-8?Q?d=27=C3=A9t=C3=A9=20=C3=A0?= Lyon"},
-      // A double quote goes into the words once there are some.
-      {"To: \"Dupré\" <a@b.fr>", "To: =?utf-8?Q?=22Dupr=C3=A9=22?= <a@b.fr>"},
+      // A display name before an address loses its quotes: its plain words
+      // stay, each run of the others is one encoded word; the address stays
+      // as it is.
+      {"To: \"Dupré\" <a@b.fr>", "To: =?utf-8?Q?Dupr=C3=A9?= <a@b.fr>"},
+      {"From: \"Vie scolaire Élodie\" <vs@b.fr>", "From: Vie scolaire =?utf-8?Q?=C3=89lodie?= <vs@b.fr>"},
+      {"\t\"Jean Dupré\" <j@b.fr>,", "\tJean =?utf-8?Q?Dupr=C3=A9?= <j@b.fr>,"},
+      {"From: \"Lycée Émile Zola\" <l@b.fr>", "From: =?utf-8?Q?Lyc=C3=A9e=20=C3=89mile?= Zola <l@b.fr>"},
+      {"From: \"J.-P. Müller\" <j@b.fr>", "From: =?utf-8?Q?J=2E-P=2E=20M=C3=BCller?= <j@b.fr>"},
+      // One in US-ASCII keeps its quotes, and is never joined to a word.
+      {"To: \"Martin\" <m@b.fr>", "To: \"Martin\" <m@b.fr>"},
+      {"To: \"A\" <a@b.fr>, \"Dupré\" <d@b.fr>", "To: \"A\" <a@b.fr>, =?utf-8?Q?Dupr=C3=A9?= <d@b.fr>"},
+      // A double quote that opens no display name goes into the words once
+      // there are some.
+      {"Subject: \"Dupré\" absent", "Subject: =?utf-8?Q?=22Dupr=C3=A9=22?= absent"},
       // Plain US-ASCII stays as it is, quotes included.
       {"Subject: \"Salle 12\" = ok?", "Subject: \"Salle 12\" = ok?"},
       // Too costly a run between two marked ones stays plain.
@@ -47,6 +63,47 @@ TEST(OutilsMime, EncodedWordsSplitUnder75) {
   EXPECT_EQ(charge, attendu);
   EXPECT_NE(sortie.find("?=\r\n =?utf-8?Q?=C3"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.rfind("Subject: =?utf-8?Q?", 0), 0u);
+}
+
+// What readers make of the encoded senders: Python's email package gives
+// each display name back without quotes, and the address untouched.
+TEST(OutilsMime, DisplayNamesReadByPython) {
+  if (std::system("python3 -c 'import email' > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 absent";
+  const struct {
+    std::string ligne, nom;  // the name in UTF-8
+  } cas[] = {
+      {"From: \"Vie scolaire Élodie\" <vs@b.fr>", "Vie scolaire \xC3\x89lodie"},
+      {"From: \"Dupré\" <d@b.fr>", "Dupr\xC3\xA9"},
+      {"From: \"Martin\" <m@b.fr>", "Martin"},
+      {"From: \"Lycée \\\"Les Sources\\\"\" <l@b.fr>", "Lyc\xC3\xA9" "e \"Les Sources\""},
+      {"From: \"J.-P. Müller\" <j@b.fr>", "J.-P. M\xC3\xBCller"},
+      // Long enough for two encoded words, but no two side by side.
+      {"From: \"Secrétariat pédagogique du Lycée général et technologique Émile Zola\" <s@b.fr>",
+       "Secr\xC3\xA9tariat p\xC3\xA9" "dagogique du Lyc\xC3\xA9" "e g\xC3\xA9n\xC3\xA9ral et technologique "
+       "\xC3\x89mile Zola"},
+  };
+  testsupport::TempDir dir;
+  std::string attendu;
+  std::vector<std::string> fichiers;
+  for (std::size_t i = 0; i < std::size(cas); ++i) {
+    const std::string texte = EncoderEnteteRfc2047(cas[i].ligne) + "\r\nSubject: x\r\n\r\ncorps\r\n";
+    fichiers.push_back(dir.File("m" + std::to_string(i) + ".eml"));
+    testsupport::WriteFileBytes(fichiers.back(), std::vector<Byte>(texte.begin(), texte.end()));
+    const std::string& l = cas[i].ligne;
+    attendu += cas[i].nom + "|" + l.substr(l.rfind('<') + 1, l.rfind('>') - l.rfind('<') - 1) + "\n";
+  }
+  std::string commande =
+      "python3 -c 'import email, email.policy, sys\n"
+      "for n in sys.argv[1:]:\n"
+      "    m = email.message_from_binary_file(open(n, \"rb\"), policy=email.policy.default)\n"
+      "    a = m[\"From\"].addresses[0]\n"
+      "    assert not m[\"From\"].defects, m[\"From\"].defects\n"
+      "    sys.stdout.buffer.write((a.display_name + \"|\" + a.addr_spec + \"\\n\").encode())'";
+  for (const std::string& f : fichiers) commande += " '" + f + "'";
+  const std::string sortie = dir.File("noms.txt");
+  EXPECT_EQ(std::system((commande + " > '" + sortie + "' 2>&1").c_str()), 0);
+  const auto lu = testsupport::ReadFileBytes(sortie);
+  EXPECT_EQ(std::string(lu.begin(), lu.end()), attendu);
 }
 
 TEST(OutilsMime, Base64) {

@@ -1,5 +1,6 @@
 """Reads mails with Python's email package (policy.default) and checks them:
-no defect in any part, the decoded subject given, every cid: reference of an
+no defect in any part, the decoded subject given, no display name of an
+address header read with its quotes, every cid: reference of an
 HTML part matching a Content-ID of the same message, the HTML in US-ASCII
 with numeric character references (its text written to <name>.txt), the PNG
 pictures passing pngcheck, and an MHTML attachment read again as a message of
@@ -30,6 +31,10 @@ def verifier(message, dossier, nom):
             assert not nommees, (nom, nommees)
             with open(os.path.join(dossier, nom + '.txt'), 'a', encoding='utf-8') as f:
                 f.write(html.unescape(contenu))
+    for entete in ('From', 'To', 'Cc', 'Reply-To'):
+        if message[entete] is not None:
+            for adresse in message[entete].addresses:
+                assert not adresse.display_name.startswith('"'), (nom, entete, adresse.display_name)
     ids = {p['Content-ID'].strip('<>') for p in message.walk() if p['Content-ID']}
     references = set()
     for partie in message.walk():
