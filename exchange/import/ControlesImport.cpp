@@ -22,6 +22,7 @@ std::int32_t NumeroLigneImport = 1;
 std::uint8_t LigneImportIgnoree = 0;
 std::string MotifLigneIgnoree;
 std::int32_t NbLignesIgnorees = 0;
+std::vector<TLigneIgnoreeImport> LignesIgnoreesImport;
 TypeValeursLigneImport ValeursLigneImport;
 
 namespace {

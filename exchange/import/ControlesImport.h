@@ -77,6 +77,13 @@ extern std::int32_t NumeroLigneImport;
 extern std::uint8_t LigneImportIgnoree;
 extern std::string MotifLigneIgnoree;
 extern std::int32_t NbLignesIgnorees;
+// The lines an import pass left out, in the order read: the line of the
+// source (from 1, a header line counted) and the reason, translated.
+struct TLigneIgnoreeImport {
+  std::int32_t Ligne = 0;
+  std::string Motif;
+};
+extern std::vector<TLigneIgnoreeImport> LignesIgnoreesImport;
 // The next line; the progress window moves to the component's reading
 // position.
 void PasserLigneSuivante(const TOWKFichierImport* fichier = nullptr);

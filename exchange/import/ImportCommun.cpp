@@ -1,5 +1,6 @@
 #include "exchange/import/ImportCommun.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/courses/SupMatiere.h"
@@ -144,9 +145,18 @@ std::string ConstruireMessageFinImport(const std::vector<Integer>& valeurs) {
   if (const Integer r = c.NbNumerosNationauxIgnores; r != 0)
     texte += FinDeLigne + FinDeLigne + TraduireCle("EcrImportNumNationalIgnore1") + Nombre(r) + " " +
              TraduireCle(r == 1 ? Q_CLE_TRADUCTION("EcrImportElevesS") : Q_CLE_TRADUCTION("EcrImportElevesP")) + TraduireCle("EcrImportNumNationalIgnore4");
-  if (NbLignesIgnorees != 0)
+  if (NbLignesIgnorees != 0) {
     texte += FinDeLigne + FinDeLigne + Nombre(NbLignesIgnorees) + " " +
              TraduireCle(NbLignesIgnorees == 1 ? Q_CLE_TRADUCTION("EcrImportLigneIgnoreeS") : Q_CLE_TRADUCTION("EcrImportLignesIgnoreesP"));
+    // Which lines, and why: the preview shows only the first ones read.
+    const std::size_t n = std::min(LignesIgnoreesImport.size(), MaxLignesIgnoreesRapport);
+    for (std::size_t i = 0; i < n; ++i)
+      texte += FinDeLigne + " - " + TraduireCleFormat("EcrImportLigneIgnoreeNumero_D", {LignesIgnoreesImport[i].Ligne}) +
+               " " + LignesIgnoreesImport[i].Motif;
+    if (LignesIgnoreesImport.size() > n)
+      texte += FinDeLigne + " - " +
+               TraduireCleFormat("EcrImportAutresLignesIgnorees_D", {Integer(LignesIgnoreesImport.size() - n)});
+  }
   return texte;
 }
 
@@ -162,6 +172,7 @@ void TImportGenre::Brancher(TOWKFichierImport& fichier) {
 void TImportGenre::DebutImport(TOWKFichierImport& fichier) {
   CompteursImport = TCompteursImport{};
   NbLignesIgnorees = 0;
+  LignesIgnoreesImport.clear();
   NumeroLigneImport = 1;
   if (!PasseImport(fichier)) NbColonnesApercu = 0;
   rapport_.clear();
@@ -181,8 +192,9 @@ void TImportGenre::FinDeLigne(TOWKFichierImport& fichier) {
   }
   if (!PasseImport(fichier)) {
     if (LigneImportIgnoree == 1) SignalerLigneIgnoree(NumeroLigneImport, MotifLigneIgnoree);
-  } else if (LigneImportIgnoree != 1) {
-    ImporterLigne();
+  } else {
+    if (LigneImportIgnoree != 1) ImporterLigne();
+    if (LigneImportIgnoree == 1) LignesIgnoreesImport.push_back({fichier.NbLignesLues, MotifLigneIgnoree});
   }
   PasserLigneSuivante(&fichier);
   // The user may stop an import pass between two lines: the lines imported
@@ -195,11 +207,21 @@ void TImportGenre::FinImport(TOWKFichierImport& fichier) {
   if (PasseImport(fichier)) rapport_ = ConstruireMessageFinImport(ValeursRapport());
 }
 
-void TImportGenre::Ignorer() { IgnorerLigneImport(); }
+void TImportGenre::Ignorer(const char* motif) { IgnorerLigneImport(motif); }
 
-void IgnorerLigneImport() {
+const char* const MotifIdentifiantAutreElement = Q_CLE_TRADUCTION("EcrImportMotifIdentifiantAutreElement");
+const char* const MotifIdentifiantInconnuSansNom = Q_CLE_TRADUCTION("EcrImportMotifIdentifiantInconnuSansNom");
+const char* const MotifIdentifiantDejaAttribue = Q_CLE_TRADUCTION("EcrImportMotifIdentifiantDejaAttribue");
+const char* const MotifPartitionDifferente = Q_CLE_TRADUCTION("EcrImportMotifPartitionDifferente");
+const char* const MotifCreationRefusee = Q_CLE_TRADUCTION("EcrImportMotifCreationRefusee");
+const char* const MotifPartiesLienIntrouvables = Q_CLE_TRADUCTION("EcrImportMotifPartiesLienIntrouvables");
+
+void IgnorerLigneImport(const char* motif) {
+  // A line is counted once, with its first reason.
+  if (LigneImportIgnoree == 1) return;
   LigneImportIgnoree = 1;
   ++NbLignesIgnorees;
+  MotifLigneIgnoree = TraduireCle(motif ? motif : Q_CLE_TRADUCTION("EcrImportMotifLigneRefusee"));
 }
 
 // ---------------------------------------------------------------- line values

@@ -43,8 +43,11 @@ extern TCompteursImport CompteursImport;
 std::string TexteMessageFinImport(Integer numero);
 // The end-of-import report: `valeurs` are triples (count, singular message
 // number, plural message number): what was created, what was modified, then
-// other things created along the way. Reads the counters of the pass.
+// other things created along the way. Reads the counters of the pass; the
+// count of lines left out is followed by each line's number and reason
+// (LignesIgnoreesImport), the first MaxLignesIgnoreesRapport of them.
 std::string ConstruireMessageFinImport(const std::vector<Integer>& valeurs);
+constexpr std::size_t MaxLignesIgnoreesRapport = 10;
 
 // ---------------------------------------------------------------- a kind's handlers
 
@@ -81,14 +84,24 @@ class TImportGenre {
   virtual std::vector<Integer> ValeursRapport() const = 0;
 
   static bool PasseImport(const TOWKFichierImport& fichier) { return !fichier.IgnorerErreurNombreColonnes; }
-  static void Ignorer();
+  // The line left out, for the reason of that translation key (a line the
+  // values designate nothing to create or update with, when none).
+  static void Ignorer(const char* motif = nullptr);
 
  private:
   std::string rapport_;
 };
 
-// One line ignored by the import pass.
-void IgnorerLigneImport();
+// One line ignored by the import pass, for the reason of that translation
+// key (see TImportGenre::Ignorer).
+void IgnorerLigneImport(const char* motif = nullptr);
+// The reasons the import handlers give for a line they leave out.
+extern const char* const MotifIdentifiantAutreElement;  // the identifier designates another element
+extern const char* const MotifIdentifiantInconnuSansNom;  // no element has it, and no name to create one
+extern const char* const MotifIdentifiantDejaAttribue;  // the element designated has another identifier
+extern const char* const MotifPartitionDifferente;
+extern const char* const MotifCreationRefusee;
+extern const char* const MotifPartiesLienIntrouvables;
 
 // ---------------------------------------------------------------- line values
 

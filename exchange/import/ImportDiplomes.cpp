@@ -125,13 +125,13 @@ void TImportDiplomes::ImporterLigne() {
       const std::string nomLigne = classe ? designation_.Classe : designation_.Partie;
       const std::string codeLigne = classe ? codeClasse_ : codePartie_;
       if (nom && NomRessourceCourante() != nomLigne && !codeLigne.empty() && CodeRessourceCourante() != codeLigne)
-        Ignorer();
+        Ignorer(MotifIdentifiantAutreElement);
       else
         MettreAJour();
       return;
     }
     if (!nom) {
-      Ignorer();
+      Ignorer(MotifIdentifiantInconnuSansNom);
       return;
     }
   }
@@ -156,13 +156,13 @@ bool TrouverDiplomeParIdentifiant(const std::string& identifiant) {
 void TImportDiplomes::MettreAJour() {
   const std::string stocke = Texte(R()->IdentifiantExterne, 80);
   if (!V().IdentRessource.empty() && !stocke.empty() && stocke != V().IdentRessource) {
-    Ignorer();
+    Ignorer(MotifIdentifiantDejaAttribue);
     return;
   }
   const bool classe = R()->Genre == GenreClasse;
   if (!classe && designation_.Genre == GenrePartieTD && !designation_.Partition.empty() &&
       LibellePartition(R()->Partition) != designation_.Partition) {
-    Ignorer();
+    Ignorer(MotifPartitionDifferente);
     return;
   }
   const Cardinal ressource = UniteRessources.Courant();

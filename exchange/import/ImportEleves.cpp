@@ -132,14 +132,14 @@ void TImportEleves::ImporterLigne() {
     if (AllerEleveParIdentifiantExterne(V().IdentEtudiant)) {
       if (nom.empty()) {
         const int differences = (date != 0 && date != E()->DateNaissance) + (!prenom.empty() && prenom != PrenomEleve());
-        if (differences >= 2) return Ignorer();
+        if (differences >= 2) return Ignorer(MotifIdentifiantAutreElement);
       } else {
         const int differences = (prenom != PrenomEleve()) + (nom != NomEleve()) + (date != E()->DateNaissance);
-        if (differences > 1 || (nom != NomEleve() && date != 0 && date != E()->DateNaissance)) return Ignorer();
+        if (differences > 1 || (nom != NomEleve() && date != 0 && date != E()->DateNaissance)) return Ignorer(MotifIdentifiantAutreElement);
       }
       return MettreAJour();
     }
-    if (nom.empty()) return Ignorer();
+    if (nom.empty()) return Ignorer(MotifIdentifiantInconnuSansNom);
   }
   if (CompterElevesDeMemeNom(nom) == 0) return Creer(false);
   if (AllerEleveParNomPrenomDate(nom, prenom, date)) return MettreAJour();
@@ -207,7 +207,7 @@ bool EcrireEleve(bool creation) {
 
 void TImportEleves::MettreAJour() {
   const std::string stocke = IdentifiantEleve();
-  if (!V().IdentEtudiant.empty() && !stocke.empty() && stocke != V().IdentEtudiant) return Ignorer();
+  if (!V().IdentEtudiant.empty() && !stocke.empty() && stocke != V().IdentEtudiant) return Ignorer(MotifIdentifiantDejaAttribue);
   bool modifie = false;
   auto texte = [&](const std::string& valeur, const std::string& ancien, bool (*ecrire)(const std::string&)) {
     if (!valeur.empty() && valeur != ancien && ecrire(valeur)) modifie = true;
@@ -225,7 +225,7 @@ void TImportEleves::MettreAJour() {
 
 void TImportEleves::Creer(bool homonyme) {
   if (!CreerEleve(V().NomEtudiant, V().PrenomEtudiant, V().DateNaissanceEtudiant)) {
-    if (homonyme) Ignorer();
+    if (homonyme) Ignorer(MotifCreationRefusee);
     return;
   }
   ++CompteursImport.Crees;

@@ -114,23 +114,23 @@ void TImportLiensParties::ImporterLigne() {
   TGardePosition garde(UniteRessources);
   bool refus = false;
   Cardinal partie1 = PartieParIdentifiant(V().IdentPartie1, V().NomPartie1, refus);
-  if (refus) return Ignorer();
+  if (refus) return Ignorer(MotifIdentifiantAutreElement);
   if (partie1) NoterDiplomeRencontre(ClasseDe(partie1));
   Cardinal partie2 = PartieParIdentifiant(V().IdentPartie2, V().NomPartie2, refus);
-  if (refus) return Ignorer();
+  if (refus) return Ignorer(MotifIdentifiantAutreElement);
   if (partie2) NoterDiplomeRencontre(ClasseDe(partie2));
   if (partie1 == 0 || partie2 == 0) {
     const Cardinal classe = TrouverOuCreerClasseLien();
-    if (classe == 0) return Ignorer();
+    if (classe == 0) return Ignorer(MotifPartiesLienIntrouvables);
     NoterDiplomeRencontre(classe);
     if (partie1 == 0) {
       partie1 = TrouverOuCreerPartieLien(classe, V().NomPartition1, V().CodePartie1, V().IdentPartie1, V().NomPartie1);
-      if (partie1 == 0) return Ignorer();
+      if (partie1 == 0) return Ignorer(MotifPartiesLienIntrouvables);
     }
     if (partie2 == 0) {
-      if (V().NomPartie2.empty()) return Ignorer();
+      if (V().NomPartie2.empty()) return Ignorer(MotifPartiesLienIntrouvables);
       partie2 = TrouverOuCreerPartieLien(classe, V().NomPartition2, V().CodePartie2, V().IdentPartie2, V().NomPartie2);
-      if (partie2 == 0) return Ignorer();
+      if (partie2 == 0) return Ignorer(MotifPartiesLienIntrouvables);
     }
   }
   // A link already there is kept as it is and counts as no creation.

@@ -27,13 +27,13 @@ void TImportMatieres::ImporterLigne() {
     if (TrouverMatiereParIdentifiantTexte(V().IdentMatiere)) {
       if (nom && LibelleMatiereCourante() != V().LibelleMatiere && !V().CodeMatiere.empty() &&
           CodeMatiereCourante() != V().CodeMatiere)
-        Ignorer();  // the identifier designates another subject
+        Ignorer(MotifIdentifiantAutreElement);
       else
         MettreAJour();
       return;
     }
     if (!nom) {
-      Ignorer();  // nothing is created without a name
+      Ignorer(MotifIdentifiantInconnuSansNom);
       return;
     }
   }
@@ -51,7 +51,7 @@ void TImportMatieres::ImporterParNom() {
 void TImportMatieres::MettreAJour() {
   const std::string identifiant = IdentifiantTexteMatiereCourante();
   if (!V().IdentMatiere.empty() && !identifiant.empty() && identifiant != V().IdentMatiere) {
-    Ignorer();
+    Ignorer(MotifIdentifiantDejaAttribue);
     return;
   }
   TFicheMatiere fiche = *TableMatieres();
@@ -100,7 +100,7 @@ bool TrouverOuCreerMatiereDeLigne(const std::string& code, const std::string& no
     if (TrouverMatiereParIdentifiantTexte(identifiant)) {
       if (nom.empty()) return true;
       if (LibelleMatiereCourante() == nom && (code.empty() || CodeMatiereCourante() == code)) return true;
-      IgnorerLigneImport();
+      IgnorerLigneImport(MotifIdentifiantAutreElement);
       return false;
     }
     if (nom.empty()) return false;

@@ -95,17 +95,17 @@ void TImportProfesseurs::ImporterLigne() {
       if (nom.empty()) {
         differences += !code.empty() && code != CodeRessourceCourante();
         differences += !prenom.empty() && prenom != PrenomRessourceCourante();
-        if (differences >= 2) return Ignorer();
+        if (differences >= 2) return Ignorer(MotifIdentifiantAutreElement);
       } else {
         differences += nom != NomRessourceCourante();
         differences += code != CodeRessourceCourante();
         differences += prenom != PrenomRessourceCourante();
         if (differences > 1 || (nom != NomRessourceCourante() && !code.empty() && code != CodeRessourceCourante()))
-          return Ignorer();
+          return Ignorer(MotifIdentifiantAutreElement);
       }
       return MettreAJour();
     }
-    if (nom.empty()) return Ignorer();
+    if (nom.empty()) return Ignorer(MotifIdentifiantInconnuSansNom);
   }
   if (CompterRessourcesDeMemeNom(GenreProfesseur, nom) == 0) return Creer(false);
   if (AllerRessource(GenreProfesseur, code, nom, prenom)) return MettreAJour();
@@ -163,7 +163,7 @@ bool EcrireProfesseur(bool creation) {
 
 void TImportProfesseurs::MettreAJour() {
   const std::string stocke = Texte(R()->IdentifiantExterne, 80);
-  if (!V().IdentRessource.empty() && !stocke.empty() && stocke != V().IdentRessource) return Ignorer();
+  if (!V().IdentRessource.empty() && !stocke.empty() && stocke != V().IdentRessource) return Ignorer(MotifIdentifiantDejaAttribue);
   bool modifie = EcrireProfesseur(false);
   if (AppliquerFamilleImport(GF_Professeur, UniteRessources.Courant(), V().FamilleRessource, true)) modifie = true;
   if (ImporterMatieresProfesseur()) modifie = true;
@@ -172,7 +172,7 @@ void TImportProfesseurs::MettreAJour() {
 
 void TImportProfesseurs::Creer(bool homonyme) {
   if (!CreerRessource(GenreProfesseur, V().CodeRessource, V().NomRessource, 0, false, 0, V().Prenom)) {
-    if (homonyme) Ignorer();
+    if (homonyme) Ignorer(MotifCreationRefusee);
     return;
   }
   ++CompteursImport.Crees;

@@ -55,13 +55,13 @@ void Apparier(const std::string& identifiant, const std::string& nom, const std:
   if (!identifiant.empty()) {
     if (parIdentifiant()) {
       if (!nom.empty() && NomRessourceCourante() != nom && !code.empty() && CodeRessourceCourante() != code)
-        IgnorerLigneImport();
+        IgnorerLigneImport(MotifIdentifiantAutreElement);
       else
         mettreAJour();
       return;
     }
     if (nom.empty()) {
-      IgnorerLigneImport();
+      IgnorerLigneImport(MotifIdentifiantInconnuSansNom);
       return;
     }
   }
@@ -150,7 +150,7 @@ void TImportGroupes::ImporterLigne() {
 
 void TImportGroupes::MettreAJour() {
   if (ConflitIdentifiant(V().IdentRessource)) {
-    Ignorer();
+    Ignorer(MotifIdentifiantDejaAttribue);
     return;
   }
   bool modifie = ChangerCode(V().CodeRessource);
@@ -220,7 +220,7 @@ bool AppliquerSalle(bool creation) {
 
 void TImportSalles::MettreAJour() {
   if (ConflitIdentifiant(V().IdentRessource)) {
-    Ignorer();
+    Ignorer(MotifIdentifiantDejaAttribue);
     return;
   }
   bool modifie = ChangerCode(V().CodeRessource);

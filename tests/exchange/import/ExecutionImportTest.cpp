@@ -107,7 +107,19 @@ TEST_F(ExecutionImport, SubjectsRunTwice) {
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0], "EcrImportRapportDImport|" + run.Rapport());
   EXPECT_EQ(run.Importer(), TExecutionImport::ImportFait);
-  EXPECT_EQ(run.Rapport(), " - EcrImportAucuneMatiere\r\n - EcrImportAucuneMatiereMAJ\r\n\r\n\r\n1 EcrImportLigneIgnoreeS");
+  EXPECT_EQ(run.Rapport(), " - EcrImportAucuneMatiere\r\n - EcrImportAucuneMatiereMAJ\r\n\r\n\r\n1 EcrImportLigneIgnoreeS\r\n"
+                           " - EcrImportLigneIgnoreeNumero_D EcrImportErreurLigneIgnoreeMatiereOuIdentVide");
+  ASSERT_EQ(LignesIgnoreesImport.size(), 1u);
+  EXPECT_EQ(LignesIgnoreesImport[0].Ligne, 3);
+  // With a header line, the line left out is the fourth of the source.
+  ListeDonneesImportExport().AvecEntete = true;
+  Presse("Code;Libelle\r\nA1;Algebre\r\nA2;Analyse\r\n;\r\n");
+  TExecutionImport entete(GenreImportMatieres);
+  entete.Source = 1;
+  EXPECT_EQ(entete.Verifier(), StatutFait);
+  EXPECT_EQ(entete.Importer(), TExecutionImport::ImportFait);
+  ASSERT_EQ(LignesIgnoreesImport.size(), 1u);
+  EXPECT_EQ(LignesIgnoreesImport[0].Ligne, 4);
 }
 
 TEST_F(ExecutionImport, SourcesThatCannotBeRead) {

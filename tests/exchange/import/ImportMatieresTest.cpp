@@ -49,23 +49,26 @@ void DonnerIdentifiant(const std::string& code, const std::string& identifiant) 
 }
 
 // One line of a subjects file on the fixture's subjects "M2" ("Matiere 2")
-// to "M9", "M3" holding the identifier "ID3".
+// to "M9", "M3" holding the identifier "ID3". A line ignored gives the
+// report its reason (the translation key under the fixture's texts).
 TEST_F(BaseDImport, SubjectsLineByLine) {
   struct Cas {
     const char* ligne;
     Integer crees, modifies, ignorees, familles, sousFamilles;
     std::function<void()> verifier;
+    const char* motif = "";
   } cas[] = {
       {"M2;Matiere 2;;;", 0, 0, 0, 0, 0, [] { EXPECT_EQ(CompterMatieres(0), 8); }},
       // An identifier that no subject has creates nothing.
-      {";;ID9;;", 0, 0, 1, 0, 0, [] { EXPECT_EQ(CompterMatieres(0), 8); }},
+      {";;ID9;;", 0, 0, 1, 0, 0, [] { EXPECT_EQ(CompterMatieres(0), 8); }, "EcrImportMotifIdentifiantInconnuSansNom"},
       // A name differing only in case is the same name; with a new code it is
       // another subject.
       {"X;matiere 2;;;", 1, 0, 0, 0, 0, [] { EXPECT_EQ(LibelleDe("X"), "matiere 2"); }},
       {"M2;MATIERE 2;;;", 0, 1, 0, 0, 0, [] { EXPECT_EQ(LibelleDe("M2"), "MATIERE 2"); }},
       // The identifier designates "M3": another name and code ignore the line,
       // another name with the same code renames it.
-      {"Z;Autre;ID3;;", 0, 0, 1, 0, 0, [] { EXPECT_EQ(LibelleDe("M3"), "Matiere 3"); }},
+      {"Z;Autre;ID3;;", 0, 0, 1, 0, 0, [] { EXPECT_EQ(LibelleDe("M3"), "Matiere 3"); },
+       "EcrImportMotifIdentifiantAutreElement"},
       {"M3;Autre;ID3;;", 0, 1, 0, 0, 0, [] { EXPECT_EQ(LibelleDe("M3"), "Autre"); }},
       {";;ID3;Long nom;", 0, 1, 0, 0, 0,
        [] {
@@ -77,7 +80,8 @@ TEST_F(BaseDImport, SubjectsLineByLine) {
        [] {
          LireMatiere(MatiereDeCode("M3"));
          EXPECT_EQ(IdentifiantTexteMatiereCourante(), "ID3");
-       }},
+       },
+       "EcrImportMotifIdentifiantDejaAttribue"},
       {"M4;Matiere 4;;;<Sciences>Physique", 0, 1, 0, 1, 1,
        [] { EXPECT_EQ(SousFamilleDe("M4", "Sciences"), "Physique"); }},
       {"M5;Matiere 5;;;Chimie", 0, 1, 0, 1, 1,
@@ -103,6 +107,11 @@ TEST_F(BaseDImport, SubjectsLineByLine) {
     EXPECT_EQ(NbLignesIgnorees, c.ignorees);
     EXPECT_EQ(CompteursImport.FamillesCreees, c.familles);
     EXPECT_EQ(CompteursImport.SousFamillesCreees, c.sousFamilles);
+    ASSERT_EQ(LignesIgnoreesImport.size(), std::size_t(c.ignorees));
+    if (c.ignorees) {
+      EXPECT_EQ(LignesIgnoreesImport[0].Ligne, 1);
+      EXPECT_EQ(LignesIgnoreesImport[0].Motif, c.motif);
+    }
     c.verifier();
   }
 }
@@ -137,6 +146,7 @@ TEST_F(BaseDImport, SubjectsReport) {
     if (cle == "EcrImportFormatMessageFinMatieresS") return "%d matière créée";
     if (cle == "EcrImportFormatMessageFinMatieresP") return "%d matières créées";
     if (cle == "EcrImportFormatMessageFinMatieresModS") return "%d matière modifiée";
+    if (cle == "EcrImportLigneIgnoreeNumero_D") return "ligne %d :";
     return cle;
   });
   TImportMatieres import;
@@ -144,9 +154,35 @@ TEST_F(BaseDImport, SubjectsReport) {
             " - 1 matière créée\r\n - EcrImportAucuneMatiereMAJ\r\n");
   EXPECT_EQ(Importer(import, ColonnesMatieres, "A2;Analyse;;;<Maths>Pures\r\nM2;Matiere 2;;;<Maths>Pures\r\n;;\r\n"),
             " - 1 matière créée\r\n - 1 matière modifiée\r\n\r\nEcrImportSuiteMessageFin\r\n"
-            " - 1 EcrImportFamillesS\r\n - 1 EcrImportSousFamillesS\r\n\r\n1 EcrImportLigneIgnoreeS");
+            " - 1 EcrImportFamillesS\r\n - 1 EcrImportSousFamillesS\r\n\r\n1 EcrImportLigneIgnoreeS\r\n"
+            " - ligne 3 : EcrImportErreurLigneIgnoreeMatiereOuIdentVide");
   EXPECT_EQ(Importer(import, ColonnesMatieres, "B1;Biologie;;;\r\nB2;Botanique;;;\r\n"),
             " - 2 matières créées\r\n - EcrImportAucuneMatiereMAJ\r\n");
+}
+
+// The lines left out are named in the report, by their line in the source,
+// each with its reason, the first ten of them; the others are counted.
+TEST_F(BaseDImport, SubjectsReportNamesTheLinesLeftOut) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) -> std::string {
+    if (cle == "EcrImportLigneIgnoreeNumero_D") return "ligne %d :";
+    if (cle == "EcrImportAutresLignesIgnorees_D") return "et %d autres";
+    return cle;
+  });
+  DonnerIdentifiant("M3", "ID3");
+  TImportMatieres import;
+  const std::string rapport = Importer(import, ColonnesMatieres, "A1;Algebre;;;\r\n;;\r\nZ;Autre;ID3;;\r\n");
+  EXPECT_EQ(rapport.substr(rapport.find("\r\n\r\n2 ")),
+            "\r\n\r\n2 EcrImportLignesIgnoreesP\r\n"
+            " - ligne 2 : EcrImportErreurLigneIgnoreeMatiereOuIdentVide\r\n"
+            " - ligne 3 : EcrImportMotifIdentifiantAutreElement")
+      << rapport;
+  std::string lignes;
+  for (int i = 0; i < 13; ++i) lignes += ";;\r\n";
+  const std::string long_ = Importer(import, ColonnesMatieres, lignes);
+  EXPECT_NE(long_.find("13 EcrImportLignesIgnoreesP\r\n - ligne 1 : "), std::string::npos) << long_;
+  EXPECT_NE(long_.find(" - ligne 10 : "), std::string::npos) << long_;
+  EXPECT_EQ(long_.find(" - ligne 11 : "), std::string::npos) << long_;
+  EXPECT_EQ(long_.substr(long_.rfind("\r\n")), "\r\n - et 3 autres");
 }
 
 // The name count through the subjects' index equals the walk's.
