@@ -543,3 +543,31 @@ int AffecterUtilisateurs(const std::vector<Cardinal>& numeros, Cardinal profil, 
     if (AffecterUtilisateur(u, profil, base)) ++n;
   return n;
 }
+
+std::vector<std::string> UtilisateursSansProfil(Cardinal base) {
+  CreerTablesUtilisateurs();
+  std::vector<std::string> codes;
+  if (base == 0) return codes;
+  std::vector<Cardinal> numeros;
+  {
+    TGarde garde(Utilisateurs);
+    for (bool ok = XiPremier(Utilisateurs, IndexUtilisateurCode); ok; ok = XiSuivant(Utilisateurs, IndexUtilisateurCode))
+      numeros.push_back(Utilisateurs->Numero);
+  }
+  for (Cardinal n : numeros) {
+    std::string code, nom;
+    bool potentiel = false;
+    if (UtilisateurAffectable(n, code, nom, potentiel) && !AffecteABase(n, base)) codes.push_back(code);
+  }
+  return codes;
+}
+
+std::string TexteUtilisateursSansProfil(Cardinal base) {
+  const std::vector<std::string> codes = UtilisateursSansProfil(base);
+  if (codes.empty()) return "";
+  std::string liste;
+  for (const std::string& c : codes) liste += (liste.empty() ? "" : ", ") + c;
+  return Format(TraduireCle(codes.size() == 1 ? Q_CLE_TRADUCTION("ListeUtilisateursSansProfil_S")
+                                              : Q_CLE_TRADUCTION("ListeUtilisateursSansProfilP_S")),
+                {liste});
+}

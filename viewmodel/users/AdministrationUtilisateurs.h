@@ -177,3 +177,9 @@ bool SupprimerLigneAffectation(const std::vector<TLigneAffectation>& lignes, int
 // Assigns each user of `numeros` to the profile for the base; answers how
 // many were assigned.
 int AffecterUtilisateurs(const std::vector<Cardinal>& numeros, Cardinal profil, Cardinal base);
+// The codes of the users (neither "SPR" nor "INV"), by code, who have no
+// profile for the base entry: the login refuses them until they get one.
+// None without a base entry (0), where the login asks for no profile.
+std::vector<std::string> UtilisateursSansProfil(Cardinal base);
+// What the users list says of them: "" when there are none.
+std::string TexteUtilisateursSansProfil(Cardinal base);

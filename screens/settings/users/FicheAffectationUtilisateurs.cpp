@@ -85,6 +85,14 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   };
   BtnRecupererPRS50 = bouton(8);
   BtnRecupererPRS40 = bouton(42);
+  LabelSansProfil = new TLabel(OngletListe);
+  LabelSansProfil->SetParent(OngletListe);
+  LabelSansProfil->SetName("LabelSansProfil");
+  LabelSansProfil->SetAutoSize(false);
+  LabelSansProfil->SetWordWrap(true);
+  LabelSansProfil->SetBounds(572, 90 + HauteurBandeauTitre, 214, 120);
+  LabelSansProfil->Font()->SetColor(TColor(0x0000A0));
+  LabelSansProfil->SetVisible(false);
 
   CreerPageProfils(hauteurPage - 16);
   CreerListeAffectations(hauteurPage - 16);
@@ -196,6 +204,9 @@ void TFicheAffectationUtilisateurs::Actualiser() {
   liste_.Actualiser();
   ListeUtilisateurs->ActualiserNombreLignes(liste_.NombreLignes(), 0, 0);
   ListeUtilisateurs->Invalidate();
+  const std::string sansProfil = TexteUtilisateursSansProfil(NumeroBaseCourante);
+  LabelSansProfil->SetCaption(sansProfil);
+  LabelSansProfil->SetVisible(!sansProfil.empty());
 
   // The profiles page's rows (by name) and the assignments page's rows,
   // the remembered profile kept.

@@ -79,6 +79,9 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TQSSkinListe* ListeUtilisateurs = nullptr;
   TQSbsSkinButton* BtnRecupererPRS50 = nullptr;
   TQSbsSkinButton* BtnRecupererPRS40 = nullptr;
+  // Under the buttons: the users who have no profile for the base yet, whom
+  // the login will refuse (hidden when there are none).
+  TLabel* LabelSansProfil = nullptr;
   // Profiles page: a skinned list of the profiles by name (columns "00"
   // name, typed in place, a new profile on the creation line; "01" kind,
   // switched by a click); Delete removes the selected one.

@@ -476,4 +476,25 @@ TEST_F(AdministrationUtilisateursTest, AssignmentRowsDragsAndCandidates) {
   EXPECT_EQ(numeros(CandidatsAffectation(cons, NumeroBaseCourante)), (std::vector<Cardinal>{bob, zoe}));
 }
 
+// The users the login would refuse for want of a profile for the base are
+// named, until they get one; the built-in accounts never are, and without a
+// base entry nobody is.
+TEST_F(AdministrationUtilisateursTest, UsersWithoutAProfileForTheBaseAreNamed) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle + " %s"; });
+  TListeUtilisateursAdmin liste(true);
+  EXPECT_EQ(TexteUtilisateursSansProfil(NumeroBaseCourante), "");
+  const Cardinal bob = Compte(liste, "BOB"), ann = Compte(liste, "ANN");
+  EXPECT_EQ(UtilisateursSansProfil(NumeroBaseCourante), (std::vector<std::string>{"ANN", "BOB"}));
+  EXPECT_EQ(TexteUtilisateursSansProfil(NumeroBaseCourante), "ListeUtilisateursSansProfilP_S ANN, BOB");
+  EXPECT_EQ(AffecterUtilisateurs({ann}, Profil("Consultation"), NumeroBaseCourante), 1);
+  EXPECT_EQ(TexteUtilisateursSansProfil(NumeroBaseCourante), "ListeUtilisateursSansProfil_S BOB");
+  // A profile for another base entry does not count here.
+  EXPECT_EQ(AffecterUtilisateurs({bob}, Profil("Modification"), NumeroBaseCourante + 1), 1);
+  EXPECT_EQ(UtilisateursSansProfil(NumeroBaseCourante), std::vector<std::string>{"BOB"});
+  EXPECT_EQ(AffecterUtilisateurs({bob}, Profil("Modification"), NumeroBaseCourante), 1);
+  EXPECT_EQ(TexteUtilisateursSansProfil(NumeroBaseCourante), "");
+  Compte(liste, "CID");
+  EXPECT_EQ(UtilisateursSansProfil(0), std::vector<std::string>{});
+}
+
 }  // namespace administration_utilisateurs_test
