@@ -38,6 +38,7 @@
 #include "platform/qt/Menus.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/DescriptionEcran.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/Patience.h"
@@ -398,6 +399,7 @@ void DesinstallerMinuterieSauvegarde() {
 void InstallerInterfaceMonoposte(int* argc, char** argv) {
   // The display (argc must live as long as the program: main's own).
   if (!QCoreApplication::instance()) new QApplication(*argc, argv);
+  QtTextsInFrench();
   // The journeys' description of the screen, when they ask for it.
   if (DemarrerInspectionSiDemandee()) InscrireDescriptionsControles();
   TInterfaceApplication& i = InterfaceApplication;

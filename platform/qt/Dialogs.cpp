@@ -4,6 +4,9 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QIdentityProxyModel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QWindow>
 #include <filesystem>
 
@@ -62,6 +65,7 @@ class FrenchHeaders : public QIdentityProxyModel {
 
 // The system's file dialog in the program's language.
 void InFrench(QFileDialog& d, bool save) {
+  QtTextsInFrench();
   d.setProxyModel(new FrenchHeaders(&d));
   d.setLabelText(QFileDialog::LookIn, QStringLiteral("Dossier :"));
   d.setLabelText(QFileDialog::FileName, QStringLiteral("Nom :"));
@@ -76,6 +80,18 @@ std::string Trimmed(const std::string& s) {
 }
 
 }  // namespace
+
+void QtTextsInFrench() {
+  static bool done = false;
+  if (done || !QCoreApplication::instance()) return;
+  done = true;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
 
 std::vector<std::string> NameFiltersOf(const std::string& filter) {
   std::vector<std::string> parts;

@@ -18,6 +18,12 @@ enum TOpenOption {
 };
 using TOpenOptions = TSet<TOpenOption, 32>;
 
+// The toolkit's own texts in French (the file dialogs' side panel and tool
+// hints, the entry fields' context menus), from the Qt translations the
+// system holds; once per run, from the application's start (the file
+// dialogs ask it too). Without them the texts stay the toolkit's own.
+void QtTextsInFrench();
+
 class TOpenDialog;
 // Answers a file dialog without showing it: fills FileName (and Files) and
 // says whether the user accepted.
