@@ -167,6 +167,8 @@ bool TFicheListeCours2::Construire() {
   l->OnBoutonCleClick = [](TObject*) { ServicesDialoguesParametres.EditerColonnesListes(); };
   l->LibelleExtraction()->SetCaption("4");
   l->LibelleSelection()->SetCaption("0");
+  // The counts ("291 / 291   (291)") take the room their text needs.
+  l->LibelleExtraction()->SetAutosize(true);
 
   // The rows: the list walks the course index 3 while it paints.
   l->SurAccederAuPremier = [this](TObject*, TListCoord c) {

@@ -433,7 +433,11 @@ void InspectionFinPeinture() {
 }
 
 void InspectionNoterTexte(const QImage* cible, const QPainter& p, const QRect& logique, const std::string& texte) {
-  if (!textesPeints || cible != tamponPeint || texte.empty()) return;
+  if (!textesPeints || !cible || texte.empty()) return;
+  // The widget's own picture, or a picture of its size painted first and
+  // then laid over it whole (the skinned boxes paint so): its texts stand
+  // where the widget shows them.
+  if (cible != tamponPeint && !(tamponPeint && cible->size() == tamponPeint->size())) return;
   const QRect entier = p.transform().mapRect(logique);
   QRect r = entier;
   if (p.hasClipping()) r &= p.transform().mapRect(p.clipBoundingRect()).toAlignedRect();

@@ -87,12 +87,15 @@ TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(own
   ComboBoxFormatPapier = Liste(PanelImprimante, 120, 63, 260);
   ComboBoxFormatPapier->OnChange = [this](TObject*) { ComboBoxFormatPapierChange(); };
 
+  // The left half beside the format: each box on its line, the kinds of
+  // the printable version under its box (beside it they would pass under
+  // the format).
   PanelEmail = Panneau(this, 0, 26, 480, 124);
-  CBAvecVersionImp = Case(PanelEmail, 5, 8, 150);
-  RB_HTML = Radio(PanelEmail, 160, 8, 60, 1);
-  RB_PDF = Radio(PanelEmail, 225, 8, 50, 1);
-  CBAvecImageEmail = Case(PanelEmail, 5, 32, 200);
-  CBAjusterImage = Case(PanelEmail, 20, 56, 190);
+  CBAvecVersionImp = Case(PanelEmail, 5, 6, 200);
+  RB_HTML = Radio(PanelEmail, 24, 25, 60, 1);
+  RB_PDF = Radio(PanelEmail, 94, 25, 50, 1);
+  CBAvecImageEmail = Case(PanelEmail, 5, 46, 200);
+  CBAjusterImage = Case(PanelEmail, 24, 65, 180);
   CBAvecVersionImp->OnClick = [this](TObject*) { CBAvecVersionImpClick(); };
   CBAvecImageEmail->OnClick = [this](TObject*) { CBAvecImageEmailClick(); };
   CBAjusterImage->OnClick = [this](TObject*) { CBAjusterImageClick(); };
@@ -262,7 +265,9 @@ void TFrameImpGrilleCible::Actualiser() {
       if (TOptionsCibleEmail* o = OptionsMail()) {
         PanelEmail->SetVisible(true);
         placerFormat(PanelEmail);
-        RB_HTML->SetLeft(CBAvecVersionImp->Left() + CBAvecVersionImp->Width() + 10);
+        // The boxes take the half the format leaves them.
+        for (TQSSkinCheckBox* c : {CBAvecVersionImp, CBAvecImageEmail, CBAjusterImage})
+          c->SetWidth(std::max<Integer>(0, PanelFormat->Left() - c->Left() - 4));
         RB_PDF->SetLeft(RB_HTML->Left() + RB_HTML->Width() + 10);
         CocherSansEvenement(CBAvecVersionImp, o->DocumentImprimable);
         CocherSansEvenement(CBAvecImageEmail, o->ApercuDansEditeur);
@@ -281,6 +286,8 @@ void TFrameImpGrilleCible::Actualiser() {
         CBUnDocParRessource->SetVisible(AvecUnDocumentParRessource);
         CBOuvertureDossier->SetTop(AvecUnDocumentParRessource ? 28 : 8);
         placerFormat(PanelPDF);
+        for (TQSSkinCheckBox* c : {CBUnDocParRessource, CBOuvertureDossier})
+          c->SetWidth(std::max<Integer>(0, PanelFormat->Left() - c->Left() - 4));
         CocherSansEvenement(CBUnDocParRessource, pdf->OptionsPDF()->UnDocumentParRessource);
         CocherSansEvenement(CBOuvertureDossier, pdf->OptionsPDF()->OuvertureDossier);
         ChargerFormat();

@@ -775,10 +775,11 @@ class Parcours:
 
     # -- screenshots and checks --
 
-    def capture(self, nom, verifier=True):
+    def capture(self, nom, verifier=True, reverifier=False):
         """A screenshot of the whole screen named by the step; then the
         checks of the windows shown (each window once, each open menu
-        every time). Answers the picture (PIL)."""
+        every time; with reverifier, every window shown again, as after a
+        change of a window's page). Answers the picture (PIL)."""
         from PIL import ImageGrab
         self.numero += 1
         chemin = os.path.join(self.ecrans, "%02d-%s.png" % (self.numero, re.sub(r"[^\w.-]+", "_", nom)))
@@ -797,7 +798,7 @@ class Parcours:
             import verifications
             for f in ecran.affichees():
                 cle = (f.xid, f.titre, f.rect.l, f.rect.h)
-                if f.genre == "menu" or cle not in self.deja_verifiees:
+                if f.genre == "menu" or reverifier or cle not in self.deja_verifiees:
                     self.deja_verifiees.add(cle)
                     for defaut in verifications.verifier_fenetre(self, ecran, f, image):
                         message = "%s, after %s: %s" % (f.nom_pour_message(), nom, defaut)

@@ -5,7 +5,9 @@ control or item and its rectangle; the library adds the window's name.
   (a) menus: every item's text contrasts with its background in the
       screenshot, at the item's rectangle (enough columns of ink);
   (b) forms: no shown control is cut by its parent or covered by a shown
-      sibling (the rules that allow an overlap are in _chevauchement_voulu);
+      sibling (the rules that allow an overlap are in _chevauchement_voulu),
+      and no caption of a label, box, button or group is cut by the
+      control that draws it (textes_coupes);
   (c) popups and dialogs: mapped, whole on the screen, above their owner in
       the window manager's stacking order.
 """
@@ -30,6 +32,7 @@ def verifier_fenetre(parcours, ecran, fenetre, image):
         defauts += contraste_items(fenetre.barre_menus, image)
     if fenetre.controle:
         defauts += geometrie(fenetre.controle)
+        defauts += textes_coupes(fenetre.controle)
     defauts += empilement(parcours, ecran, fenetre)
     return defauts
 
@@ -270,6 +273,25 @@ def geometrie(racine):
             marcher(e)
 
     marcher(racine)
+    return defauts
+
+
+# Controls whose caption is their text: it must show whole. (Lists, grids
+# and edits scroll or cut their cells' texts on purpose.)
+CAPTIONS = ("Label", "CheckBox", "RadioButton", "Button", "GroupBox", "PanelTitre")
+
+
+def textes_coupes(racine):
+    """Each shown captioned control that drew a text its own painting cut
+    (the text wider than the room the control gives it)."""
+    defauts = []
+    for c in racine.tous():
+        if not c.affiche or not any(m in c.classe for m in CAPTIONS) or "Liste" in c.classe or "List" in c.classe:
+            continue
+        for t in c.textes:
+            if t.get("coupe") and t.get("texte", "").strip():
+                defauts.append("the caption %r of %s %s is cut (drawn at %s)" % (t["texte"], c.chemin(), c.rect,
+                                                                            Rect(t["rect"])))
     return defauts
 
 
