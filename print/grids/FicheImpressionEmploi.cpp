@@ -11,6 +11,7 @@
 #include "framework/MessagesSkin.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
+#include "ui/skin/QSCheckBox.h"
 #include "netlib/Droits.h"
 #include "print/email/CadreEnTeteEmail.h"
 #include "print/framework/CadreImpDomaine.h"
@@ -409,6 +410,12 @@ void TFicheImpressionEmploi::LegendesPublication() {
   Vue["GroupBoxCoursAImprimer"].Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLCoursAImprimer"));
   Vue["CheckBoxImprimerRecapitulatifKMWA"].Legende = TraduireCle("EcrImpressionEmploiHTMLRecapKMWA");
   Vue["CheckBoxImpressionOWKModifie"].Legende = LoadResString(RS_EmploisModifiesSeulement);
+  // That caption is longer than the resources' group is wide: it takes two
+  // lines under the group rather than pass under the output's.
+  if (auto* k = dynamic_cast<TQSCustomCheckBox*>(Controle("CheckBoxImpressionOWKModifie"))) {
+    k->SetWordWrap(true);
+    k->SetWidth(Controle("GroupBoxChoixDonnees")->Width() - 4);
+  }
   // The axes take the width of the layouts' group (the orientation, hidden,
   // leaves its place).
   TControl* axes = Controle("GroupBoxAxes");
