@@ -1,8 +1,11 @@
 // The import pass of the import screen over a large text (read as the
 // clipboard's, ";" between cells, no header line), into a new base each
 // time: N teachers with every column of the catalogue's default mapping
-// filled, and N students into 200 classes. Goal: the time of a line within
-// 1.5x from 10,000 to 100,000 lines, and 100,000 teachers under 10 s.
+// filled, and N students into 200 classes; each with distinct surnames and
+// with surnames shared (100 among the teachers, 1,000 among the students:
+// the people then differ by code, first name or date of birth). Goals: the
+// time of a line within 1.3x from 10,000 to 100,000 lines, the shared
+// surnames within 1.5x of the distinct ones, 100,000 teachers under 10 s.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -45,11 +48,13 @@ std::string Nombre(Integer n, Integer chiffres) {
   return std::string(t.size() < std::size_t(chiffres) ? chiffres - t.size() : 0, '0') + t;
 }
 
-// Columns 1 to 21 of the teachers' default mapping (the password left out).
-std::string LignesProfesseurs(Integer n) {
+// Columns 1 to 21 of the teachers' default mapping (the password left out);
+// `noms` surnames shared among them, 0 for all distinct.
+std::string LignesProfesseurs(Integer n, Integer noms) {
   std::string texte;
   for (Integer i = 0; i < n; ++i) {
-    texte += std::string(i % 2 ? "Mme" : "M.") + ";P" + Nombre(i, 6) + ";NOM" + Nombre(i, 6) + ";;Prénom" +
+    texte += std::string(i % 2 ? "Mme" : "M.") + ";P" + Nombre(i, 6) + ";NOM" + Nombre(noms ? i % noms : i, 6) +
+             ";;Prénom" +
              IntToStr(i % 500) + ";;" + "18h00;;;p" + IntToStr(i) + "@ecole.fr;" + Nombre(1 + i % 28, 2) + "/" +
              Nombre(1 + i % 12, 2) + "/19" + IntToStr(60 + i % 30) + ";" + IntToStr(1 + i % 90) +
              " rue des Écoles;;75" + Nombre(i % 20, 3) + ";Ville " + IntToStr(i % 50) + ";0102030405;0605040302;" +
@@ -58,11 +63,13 @@ std::string LignesProfesseurs(Integer n) {
   return texte;
 }
 
-// Columns 1 to 17 and 23 of the students' default mapping.
-std::string LignesEleves(Integer n) {
+// Columns 1 to 17 and 23 of the students' default mapping; `noms` surnames
+// shared among them (each student then has a first name of its own), 0 for
+// all distinct.
+std::string LignesEleves(Integer n, Integer noms) {
   std::string texte;
   for (Integer i = 0; i < n; ++i) {
-    texte += "ELEVE" + Nombre(i, 6) + ";;Prénom" + IntToStr(i % 300) + ";" + Nombre(1 + i % 28, 2) + "/" +
+    texte += "ELEVE" + Nombre(noms ? i % noms : i, 6) + ";;Prénom" + IntToStr(noms ? i : i % 300) + ";" + Nombre(1 + i % 28, 2) + "/" +
              Nombre(1 + i % 12, 2) + "/20" + Nombre(5 + i % 5, 2) + ";Lyon;Française;" + (i % 2 ? "F" : "M") +
              ";e" + IntToStr(i) + "@ecole.fr;" + IntToStr(1 + i % 90) + " rue Haute;;69" + Nombre(i % 10, 3) +
              ";Lyon;0102030405;0605040302;" + Nombre(i, 11) + "A;;C" + IntToStr(i % NombreClasses) +
@@ -71,9 +78,9 @@ std::string LignesEleves(Integer n) {
   return texte;
 }
 
-void Importer(benchmark::State& state, int genre, std::string (*lignes)(Integer), bool classes) {
+void Importer(benchmark::State& state, int genre, std::string (*lignes)(Integer, Integer), bool classes) {
   const Integer n = Integer(state.range(0));
-  const std::string texte = lignes(n);
+  const std::string texte = lignes(n, Integer(state.range(1)));
   TextePressePapiersHook = [&texte] { return texte; };
   TListeDonneesImportExportZV& liste = ListeDonneesImportExport();
   liste.Reinitialiser();
@@ -99,10 +106,20 @@ void Importer(benchmark::State& state, int genre, std::string (*lignes)(Integer)
 void BM_ImporterProfesseurs(benchmark::State& state) {
   Importer(state, GenreImportProfesseurs, &LignesProfesseurs, false);
 }
-BENCHMARK(BM_ImporterProfesseurs)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)
+// Lines, then shared surnames (0: all distinct).
+BENCHMARK(BM_ImporterProfesseurs)
+    ->ArgNames({"lignes", "noms"})
+    ->ArgsProduct({{10000, 100000}, {0, 100}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 void BM_ImporterEleves(benchmark::State& state) { Importer(state, GenreImportEleves, &LignesEleves, true); }
-BENCHMARK(BM_ImporterEleves)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImporterEleves)
+    ->ArgNames({"lignes", "noms"})
+    ->ArgsProduct({{10000, 100000}, {0, 1000}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "data/courses/SupPartition.h"
 #include "data/resources/SupAppartenances.h"
@@ -111,6 +114,62 @@ TEST_F(BaseDImport, StudentsLineByLine) {
     EXPECT_EQ(extraits, c.extraits);
     c.verifier();
   }
+}
+
+// A file whose students share surnames with the stored ones and with each
+// other: each line goes to the record the matching rules give it (the
+// e-mail says which line last wrote a record), or makes a homonym, or is
+// ignored. The homonym rules compare names byte for byte, the exact match
+// ignores letter case.
+TEST_F(BaseDImport, StudentsOfSharedSurnamesEachToItsRecord) {
+  ASSERT_TRUE(CreerEleve("MARTIN", "Luc", EncodeDate(2005, 2, 1)));
+  ASSERT_TRUE(ModifierIdentifiantEleve("IDE1"));
+  ASSERT_TRUE(CreerEleve("MARTIN", "Anne", EncodeDate(2006, 4, 3)));
+  ASSERT_TRUE(CreerEleve("Martin", "Paul", 0));
+  ASSERT_TRUE(CreerEleve("DURAND", "Luc", EncodeDate(2005, 2, 1)));
+  const std::string lignes =
+      "MARTIN;Luc;01/02/2005;;s1@x.fr\r\n"      // the same person
+      "martin;luc;01/02/2005;;s2@x.fr\r\n"      // the same, in other letters: renamed
+      "MARTIN;Marc;01/02/2005;;s3@x.fr\r\n"     // the name and date now stored as "martin": a new student
+      "DURAND;Paul;01/02/2005;;s4@x.fr\r\n"     // name and date of another: a homonym
+      "Martin;Paul;12/12/2004;;s5@x.fr\r\n"     // name and first name of another: a homonym
+      "MARTIN;Paul;;;s6@x.fr\r\n"               // letter case aside, the student without a date
+      "MARTIN;;;IDE1;s7@x.fr\r\n"               // by identifier, three differences: ignored
+      ";luc;01/02/2005;IDE1;s8@x.fr\r\n"        // by identifier alone, no difference
+      ";;;IDX;s9@x.fr\r\n"                      // an unknown identifier without a name: ignored
+      "NOUVEAU;Jean;;IDN;s10@x.fr\r\n"          // a new name, with its identifier
+      "nouveau;jean;;;s11@x.fr\r\n"             // the same, in other letters
+      "MARTIN;Anne;03/04/2006;IDA;s12@x.fr\r\n" // unknown identifier, the person by name: takes it
+      "MARTIN;Anne;03/04/2006;IDB;s13@x.fr\r\n";// the person already has another identifier: ignored
+  TImportEleves import;
+  Importer(import,
+           {&VerifierImportNomEtudiant, &VerifierImportPrenomEtudiant, &VerifierImportDateNaissanceEtudiant,
+            &VerifierImportIdentEtudiant, &VerifierImportEMailEtudiant},
+           lignes);
+  EXPECT_EQ(CompteursImport.Crees, 4);
+  EXPECT_EQ(CompteursImport.NbHomonymesCrees, 2);
+  EXPECT_EQ(CompteursImport.Modifies, 6);
+  EXPECT_EQ(NbLignesIgnorees, 3);
+  std::map<Cardinal, std::string> eleves;
+  PourChaqueEleve(0, [&] {
+    const TFicheEleve& f = *Eleves();
+    eleves[UniteEleves.Courant()] = NomEleve() + "|" + PrenomEleve() + "|" +
+                                    (f.DateNaissance != 0 ? FormatDateTime("dd/mm/yyyy", f.DateNaissance) : "") +
+                                    "|" + IdentifiantEleve() + "|" + EmailEleve();
+    return false;
+  });
+  std::vector<std::string> dansLOrdre;
+  for (const auto& [numero, texte] : eleves) dansLOrdre.push_back(texte);
+  EXPECT_EQ(dansLOrdre, (std::vector<std::string>{
+                            "martin|luc|01/02/2005|IDE1|s8@x.fr",
+                            "MARTIN|Anne|03/04/2006|IDA|s12@x.fr",
+                            "MARTIN|Paul|||s6@x.fr",
+                            "DURAND|Luc|01/02/2005||",
+                            "MARTIN|Marc|01/02/2005||s3@x.fr",
+                            "DURAND|Paul|01/02/2005||s4@x.fr",
+                            "Martin|Paul|12/12/2004||s5@x.fr",
+                            "nouveau|jean||IDN|s11@x.fr",
+                        }));
 }
 
 // The name count through the students' index equals the walk's.

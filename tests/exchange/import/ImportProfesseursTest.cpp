@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "data/courses/SupMatiere.h"
 #include "data/resources/CreationRessources.h"
@@ -77,6 +80,68 @@ TEST_F(BaseDImport, TeachersLineByLine) {
     EXPECT_EQ(CompteursImport.CivilitesCreees, c.civilites);
     c.verifier();
   }
+}
+
+// A file whose teachers share surnames with the stored ones and with each
+// other: each line goes to the record the matching rules give it (the
+// e-mail says which line last wrote a record), or makes a homonym, or is
+// ignored; a record made by a line is the one a later line finds.
+TEST_F(BaseDImport, TeachersOfSharedSurnamesEachToItsRecord) {
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "M1", "MARTIN", 0, false, 0, "Luc"));
+  ASSERT_TRUE(ModifierIdentifiantExterne("IDM1"));
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "M2", "MARTIN", 0, false, 0, "Anne"));
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "", "Martin", 0, false, 0, "Paul"));
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "M4", "MARTIN", 0, false, 0, ""));
+  ASSERT_TRUE(CreerRessource(GenreProfesseur, "D1", "DURAND", 0, false, 0, "Luc"));
+  const std::string lignes =
+      "M1;MARTIN;Luc;;l1@x.fr\r\n"        // the same person
+      "M9;martin;luc;;l2@x.fr\r\n"        // name and first name of another code: a homonym
+      "M2;MARTIN;;;l3@x.fr\r\n"           // a code and name whose teacher has a first name: a homonym
+      "M4;MARTIN;;;l4@x.fr\r\n"           // the teacher without a first name
+      ";MARTIN;Paul;;l5@x.fr\r\n"         // letter case aside, the teacher without a code
+      ";MARTIN;Zoé;;l6@x.fr\r\n"          // a new first name: a new teacher
+      ";MARTIN;Zoé;;l7@x.fr\r\n"          // the teacher the line before made
+      "D1;DURAND;Marc;;l8@x.fr\r\n"       // code and name of another: a homonym
+      "X;NOUVEAU;Jean;;l9@x.fr\r\n"       // a new name
+      "X;nouveau;JEAN;;l10@x.fr\r\n"      // the same, in other letters
+      ";MARTIN;Luc;IDM1;l11@x.fr\r\n"     // by identifier, one difference (no code)
+      "ZZ;;Pierre;IDM1;l12@x.fr\r\n"      // by identifier alone, two differences: ignored
+      "M2;MARTIN;Anne;IDNEW;l13@x.fr\r\n" // unknown identifier, the person by name: takes it
+      "M1;MARTIN;Luc;IDAUTRE;l14@x.fr\r\n"  // the person already has another identifier: ignored
+      ";;;IDINCONNU;l15@x.fr\r\n";       // an unknown identifier without a name: ignored
+  TImportProfesseurs import;
+  Importer(import,
+           {&VerifierImportCodeRessource, &VerifierImportNomRessource, &VerifierImportPrenomProfesseur,
+            &VerifierImportIdentRessource, &VerifierImportEMailProfesseur},
+           lignes);
+  EXPECT_EQ(CompteursImport.Crees, 5);
+  EXPECT_EQ(CompteursImport.NbHomonymesCrees, 3);
+  EXPECT_EQ(CompteursImport.Modifies, 7);
+  EXPECT_EQ(NbLignesIgnorees, 3);
+  std::map<Cardinal, std::string> professeurs;
+  PourChaqueRessourceDeGenre(GenreProfesseur, [&] {
+    const TFicheRessource& f = *Ressources();
+    if (f.Nom[0] != 0)
+      professeurs[UniteRessources.Courant()] = LireChaineCourte(f.Code, 16) + "|" + LireChaineCourte(f.Nom, 30) + "|" +
+                                               LireChaineCourte(f.Prenom, 30) + "|" +
+                                               LireChaineCourte(f.IdentifiantExterne, 80) + "|" +
+                                               LireChaineCourte(f.EMail, 50);
+    return false;
+  });
+  std::vector<std::string> dansLOrdre;
+  for (const auto& [numero, texte] : professeurs) dansLOrdre.push_back(texte);
+  EXPECT_EQ(dansLOrdre, (std::vector<std::string>{
+                            "M1|MARTIN|Luc|IDM1|l11@x.fr",
+                            "M2|MARTIN|Anne|IDNEW|l13@x.fr",
+                            "|MARTIN|Paul||l5@x.fr",
+                            "M4|MARTIN|||l4@x.fr",
+                            "D1|DURAND|Luc||",
+                            "M9|martin|luc||l2@x.fr",
+                            "M2|MARTIN|||l3@x.fr",
+                            "|MARTIN|Zoé||l7@x.fr",
+                            "D1|DURAND|Marc||l8@x.fr",
+                            "X|nouveau|JEAN||l10@x.fr",
+                        }));
 }
 
 // A password column: read by an administrator of the base into the
