@@ -1,7 +1,7 @@
 // The students' import into the base of BaseBench (5,000 resources and
 // 20,000 students, in memory): 5,000 lines naming stored students, matched
-// through the students' name index; and the name count of one line through
-// the index against the walk over every student.
+// through the students' name index; and whether one line's name exists,
+// through the index, against the count by the walk over every student.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -76,11 +76,11 @@ void BM_ImporterEleves(benchmark::State& state) {
 }
 BENCHMARK(BM_ImporterEleves)->Unit(benchmark::kMillisecond);
 
-void BM_CompterNomParIndex(benchmark::State& state) {
+void BM_ChercherNomParIndex(benchmark::State& state) {
   Base();
-  for (auto _ : state) benchmark::DoNotOptimize(CompterElevesDeMemeNom("Élève 12345"));
+  for (auto _ : state) benchmark::DoNotOptimize(ExisteEleveDeMemeNom("Élève 12345"));
 }
-BENCHMARK(BM_CompterNomParIndex)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChercherNomParIndex)->Unit(benchmark::kMicrosecond);
 
 void BM_CompterNomParParcours(benchmark::State& state) {
   Base();

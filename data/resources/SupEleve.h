@@ -233,7 +233,8 @@ bool PourChaqueEleveDeLaVille(Cardinal ville, const TRoutineEleve& routine);
 bool PourChaqueEleveDuPays(Cardinal pays, const TRoutineEleve& routine);
 bool PourChaqueEleveDeLaModalite(Cardinal modalite, const TRoutineEleve& routine);
 // Students whose name (and first name) are equal byte for byte; for the
-// first, whose date of birth is set and equal.
+// first, whose date of birth is set and equal. Each walks only the students
+// of that name and date, or name and first name, through their index.
 bool PourChaqueEleveNomDate(const std::string& nom, double date, const TRoutineEleve& routine);
 bool PourChaqueEleveNomPrenom(const std::string& nom, const std::string& prenom, const TRoutineEleve& routine);
 Integer NombreElevesNomDate(const std::string& nom, double date);

@@ -7,6 +7,7 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/TraitementSousAttente.h"
+#include "database/ComparaisonsCles.h"
 #include "netlib/Droits.h"
 
 namespace {
@@ -323,24 +324,48 @@ bool PourChaqueEleveDeLaModalite(Cardinal modalite, const TRoutineEleve& routine
   return PourChaqueReference(&TFicheEleve::ModaliteAdmission, modalite, routine);
 }
 
+namespace {
+
+// The students whose key in `index` equals the key of `cherche` under the
+// index's comparison (names by the collation with case ignored, dates
+// within its margin): the index's range for that key, walked from its
+// start while `memeCle` holds, each student also passed to `garder`.
+bool PourChaqueElevePlage(Integer index, const TFicheEleve& cherche,
+                          bool (*memeCle)(const TFicheEleve&, const TFicheEleve&),
+                          const std::function<bool(const TFicheEleve&)>& garder, const TRoutineEleve& routine) {
+  if (!Eleves()) return false;
+  return UniteEleves.PourChaqueDepuis(
+      index, [&] { *Eleves() = cherche; }, [&] { return memeCle(*Eleves(), cherche); },
+      [&] { return garder(*Eleves()) && routine(); });
+}
+
+bool MemeNom(const TFicheEleve& a, const TFicheEleve& b) { return ComparerChaineCourte(a.Nom, b.Nom, 26) == 0; }
+
+}  // namespace
+
 bool PourChaqueEleveNomDate(const std::string& nom, double date, const TRoutineEleve& routine) {
-  return UniteEleves.PourChaque(
-      [&] {
-        const TFicheEleve& f = *Eleves();
-        if (!MemeTexte(f.Nom, nom, 25) || f.DateNaissance == 0 || f.DateNaissance != date) return false;
-        return routine();
+  if (date == 0) return false;
+  TFicheEleve cherche{};
+  EcrireChaineCourte(cherche.Nom, 25, nom);
+  cherche.DateNaissance = date;
+  return PourChaqueElevePlage(
+      IndexEleves::NomDate, cherche,
+      [](const TFicheEleve& a, const TFicheEleve& b) {
+        return MemeNom(a, b) && ComparerReels(&a.DateNaissance, &b.DateNaissance, 8) == 0;
       },
-      IndexEleves::Adresse);
+      [&](const TFicheEleve& f) { return MemeTexte(f.Nom, nom, 25) && f.DateNaissance == date; }, routine);
 }
 
 bool PourChaqueEleveNomPrenom(const std::string& nom, const std::string& prenom, const TRoutineEleve& routine) {
-  return UniteEleves.PourChaque(
-      [&] {
-        const TFicheEleve& f = *Eleves();
-        if (!MemeTexte(f.Nom, nom, 25) || !MemeTexte(f.Prenom, prenom, 25)) return false;
-        return routine();
+  TFicheEleve cherche{};
+  EcrireChaineCourte(cherche.Nom, 25, nom);
+  EcrireChaineCourte(cherche.Prenom, 25, prenom);
+  return PourChaqueElevePlage(
+      IndexEleves::NomPrenom, cherche,
+      [](const TFicheEleve& a, const TFicheEleve& b) {
+        return MemeNom(a, b) && ComparerChaineCourte(a.Prenom, b.Prenom, 26) == 0;
       },
-      IndexEleves::Adresse);
+      [&](const TFicheEleve& f) { return MemeTexte(f.Nom, nom, 25) && MemeTexte(f.Prenom, prenom, 25); }, routine);
 }
 
 Integer NombreElevesNomDate(const std::string& nom, double date) {

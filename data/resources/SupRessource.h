@@ -226,7 +226,9 @@ bool PourChaqueRessourceDeCalendrier(Cardinal calendrier, const TRoutineRessourc
 bool PourChaqueClasseDeCursus(Cardinal cursus, const TRoutineRessource& routine);
 bool PourChaqueSalleDeSite(Integer site, const TRoutineRessource& routine);
 // Resources of a kind with a non-empty code equal to both texts; with a
-// non-empty first name equal to both texts (case ignored).
+// non-empty first name equal to both texts (case ignored). Each walks only
+// the resources of that code, or first name and name, through their index;
+// the two lookups answer the first one met (0 when none).
 bool PourChaqueRessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom,
                                 const TRoutineRessource& routine);
 bool PourChaqueProfesseurNomPrenom(TGenreRessource genre, const std::string& nom, const std::string& prenom,

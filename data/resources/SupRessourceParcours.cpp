@@ -134,26 +134,35 @@ bool PourChaqueSalleDeSite(Integer site, const TRoutineRessource& routine) {
   return Filtre([site](const TFicheRessource& f) { return f.Genre == GenreSalle && f.SlotC == site; }, routine);
 }
 
+// Each walks the range of an index that holds the key (kind and code, kind
+// and first name), not the kind's resources.
 bool PourChaqueRessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom,
                                 const TRoutineRessource& routine) {
+  if (code.empty()) return false;
   return Depuis(
-      IndexRessources::GenrePartitionNom, [genre](TFicheRessource& f) { f.Genre = genre; },
-      [genre](const TFicheRessource& f) { return f.Genre == genre; },
-      [&] {
-        const TFicheRessource& f = *Ressources();
-        return f.Code[0] != 0 && Egal(f.Code, 17, code) && Egal(f.Nom, 31, nom) && routine();
-      });
+      IndexRessources::GenreCode,
+      [&](TFicheRessource& f) {
+        f.Genre = genre;
+        EcrireChaineCourte(f.Code, 16, code);
+      },
+      [&](const TFicheRessource& f) { return f.Genre == genre && Egal(f.Code, 17, code); },
+      [&] { return Egal(Ressources()->Nom, 31, nom) && routine(); });
 }
 
 bool PourChaqueProfesseurNomPrenom(TGenreRessource genre, const std::string& nom, const std::string& prenom,
                                    const TRoutineRessource& routine) {
+  if (prenom.empty()) return false;
   return Depuis(
-      IndexRessources::GenrePartitionNom, [genre](TFicheRessource& f) { f.Genre = genre; },
-      [genre](const TFicheRessource& f) { return f.Genre == genre; },
-      [&] {
-        const TFicheRessource& f = *Ressources();
-        return f.Prenom[0] != 0 && Egal(f.Nom, 31, nom) && Egal(f.Prenom, 31, prenom) && routine();
-      });
+      IndexRessources::GenrePrenom,
+      [&](TFicheRessource& f) {
+        f.Genre = genre;
+        EcrireChaineCourte(f.Prenom, 30, prenom);
+        EcrireChaineCourte(f.Nom, 30, nom);
+      },
+      [&](const TFicheRessource& f) {
+        return f.Genre == genre && Egal(f.Prenom, 31, prenom) && Egal(f.Nom, 31, nom);
+      },
+      routine);
 }
 
 Cardinal RessourceCodeNom(TGenreRessource genre, const std::string& code, const std::string& nom) {

@@ -318,21 +318,16 @@ TDesignationDiplome LireDesignationDiplome(const std::string& texte) {
 // The subjects' name index compares names by the French collation with case
 // ignored: every name MemeNomImport accepts is among the names it finds
 // equal, and those are together in the index.
-Integer CompterMatieresDeMemeNom(const std::string& nom) {
-  if (!TableMatieres()) return 0;
+bool ExisteMatiereDeMemeNom(const std::string& nom) {
+  if (!TableMatieres()) return false;
   Byte cle[31];
   std::memset(cle, 0, sizeof cle);
   EcrireChaineCourte(cle, 30, nom);
   const Cardinal sansNom = NumeroMatiereSansNom();
-  Integer n = 0;
-  UniteMatieres.PourChaqueDepuis(
+  return UniteMatieres.PourChaqueDepuis(
       IndexMatieres::NomCode, [&] { std::memcpy(TableMatieres()->Nom, cle, sizeof cle); },
       [&] { return ComparerChaineCourte(TableMatieres()->Nom, cle, 31) == 0; },
-      [&] {
-        if (MatiereCourante() != sansNom && MemeNomImport(LibelleMatiereCourante(), nom)) ++n;
-        return false;
-      });
-  return n;
+      [&] { return MatiereCourante() != sansNom && MemeNomImport(LibelleMatiereCourante(), nom); });
 }
 
 bool TrouverMatiereParNomImport(const std::string& nom) {

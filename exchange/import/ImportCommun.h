@@ -132,9 +132,10 @@ struct TDesignationDiplome {
 };
 TDesignationDiplome LireDesignationDiplome(const std::string& texte);
 
-// The subjects whose name equals the text (MemeNomImport), through the
-// subjects' name index; and the same by walking every subject.
-Integer CompterMatieresDeMemeNom(const std::string& nom);
+// Whether a subject's name equals the text (MemeNomImport), through the
+// subjects' name index, stopping at the first; and the count of such
+// subjects by walking every subject.
+bool ExisteMatiereDeMemeNom(const std::string& nom);
 Integer CompterMatieresDeMemeNomParcours(const std::string& nom);
 // The first subject (in name and code order) of exactly that name, made
 // current.

@@ -135,12 +135,11 @@ void TImportDiplomes::ImporterLigne() {
       return;
     }
   }
-  Integer portant = CompterRessourcesDeMemeNom(GenreClasse, designation_.Classe);
-  if (!designation_.Partie.empty())
-    portant += CompterRessourcesDeMemeNom(GenrePartieTD, designation_.Partie) +
-               CompterRessourcesDeMemeNom(GenrePartieOption, designation_.Partie);
+  const bool portant = ExisteRessourceDeMemeNom(GenreClasse, designation_.Classe) ||
+                       (!designation_.Partie.empty() && (ExisteRessourceDeMemeNom(GenrePartieTD, designation_.Partie) ||
+                                                         ExisteRessourceDeMemeNom(GenrePartieOption, designation_.Partie)));
   bool existait = false;
-  if (portant > 0 && TrouverOuCreerDiplomeDeLigne(designation_, codeClasse_, codePartie_, false, existait)) {
+  if (portant && TrouverOuCreerDiplomeDeLigne(designation_, codeClasse_, codePartie_, false, existait)) {
     MettreAJour();
     return;
   }

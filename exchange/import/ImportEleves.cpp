@@ -84,20 +84,14 @@ bool AppliquerDiplomes() {
 
 // ---------------------------------------------------------------- names
 
-Integer CompterElevesDeMemeNom(const std::string& nom) {
-  if (!E()) return 0;
+bool ExisteEleveDeMemeNom(const std::string& nom) {
+  if (!E()) return false;
   Byte cle[26];
   std::memset(cle, 0, sizeof cle);
   EcrireChaineCourte(cle, 25, nom);
-  Integer n = 0;
-  UniteEleves.PourChaqueDepuis(
+  return UniteEleves.PourChaqueDepuis(
       IndexEleves::NomPrenom, [&] { std::memcpy(E()->Nom, cle, sizeof cle); },
-      [&] { return ComparerChaineCourte(E()->Nom, cle, 26) == 0; },
-      [&] {
-        if (MemeNomImport(NomEleve(), nom)) ++n;
-        return false;
-      });
-  return n;
+      [&] { return ComparerChaineCourte(E()->Nom, cle, 26) == 0; }, [&] { return MemeNomImport(NomEleve(), nom); });
 }
 
 Integer CompterElevesDeMemeNomParcours(const std::string& nom) {
@@ -141,7 +135,7 @@ void TImportEleves::ImporterLigne() {
     }
     if (nom.empty()) return Ignorer(MotifIdentifiantInconnuSansNom);
   }
-  if (CompterElevesDeMemeNom(nom) == 0) return Creer(false);
+  if (!ExisteEleveDeMemeNom(nom)) return Creer(false);
   if (AllerEleveParNomPrenomDate(nom, prenom, date)) return MettreAJour();
   if (NombreElevesNomDate(nom, date) >= 1) {
     if (AllerEleveParNomDate(nom, date)) Creer(true);

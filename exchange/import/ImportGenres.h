@@ -96,9 +96,10 @@ class TImportEleves : public TImportGenre {
   void Creer(bool homonyme);
 };
 
-// The students whose name equals the text (MemeNomImport), through the
-// students' (name, first name) index; and the same by walking them all.
-Integer CompterElevesDeMemeNom(const std::string& nom);
+// Whether a student's name equals the text (MemeNomImport), through the
+// students' (name, first name) index, stopping at the first; and the count
+// of such students by walking them all.
+bool ExisteEleveDeMemeNom(const std::string& nom);
 Integer CompterElevesDeMemeNomParcours(const std::string& nom);
 
 // Groups: found by identifier, else by name (case ignored) and code.
@@ -231,10 +232,10 @@ class TImportLiensParties : public TImportGenre {
   std::set<Cardinal> diplomesRencontres_;
 };
 
-// The resources of a kind whose name equals the text (MemeNomImport),
-// through the resources' (kind, name) index; and the same by walking the
-// kind's resources.
-Integer CompterRessourcesDeMemeNom(Byte genre, const std::string& nom);
+// Whether a resource of a kind has a name equal to the text
+// (MemeNomImport), through the resources' (kind, name) index, stopping at
+// the first; and the count of such resources by walking the kind's.
+bool ExisteRessourceDeMemeNom(Byte genre, const std::string& nom);
 Integer CompterRessourcesDeMemeNomParcours(Byte genre, const std::string& nom);
 
 // The subject a course or module line names: by identifier (never created

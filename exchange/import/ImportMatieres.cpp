@@ -41,7 +41,7 @@ void TImportMatieres::ImporterLigne() {
 }
 
 void TImportMatieres::ImporterParNom() {
-  if (CompterMatieresDeMemeNom(V().LibelleMatiere) > 0 &&
+  if (ExisteMatiereDeMemeNom(V().LibelleMatiere) &&
       TrouverMatiereParCodeEtLibelle(V().CodeMatiere, V().LibelleMatiere))
     MettreAJour();
   else

@@ -107,7 +107,7 @@ void TImportProfesseurs::ImporterLigne() {
     }
     if (nom.empty()) return Ignorer(MotifIdentifiantInconnuSansNom);
   }
-  if (CompterRessourcesDeMemeNom(GenreProfesseur, nom) == 0) return Creer(false);
+  if (!ExisteRessourceDeMemeNom(GenreProfesseur, nom)) return Creer(false);
   if (AllerRessource(GenreProfesseur, code, nom, prenom)) return MettreAJour();
   if (RessourceCodeNom(GenreProfesseur, code, nom) != 0 || ProfesseurNomPrenom(GenreProfesseur, nom, prenom) != 0)
     return Creer(true);

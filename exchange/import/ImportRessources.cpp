@@ -87,24 +87,19 @@ Cardinal TrouverOuCreerSiteImport(const std::string& nom) {
 
 // ---------------------------------------------------------------- names
 
-Integer CompterRessourcesDeMemeNom(Byte genre, const std::string& nom) {
-  if (!R()) return 0;
+bool ExisteRessourceDeMemeNom(Byte genre, const std::string& nom) {
+  if (!R()) return false;
   Byte cle[31];
   std::memset(cle, 0, sizeof cle);
   EcrireChaineCourte(cle, 30, nom);
-  Integer n = 0;
-  UniteRessources.PourChaqueDepuis(
+  return UniteRessources.PourChaqueDepuis(
       IndexRessources::GenreNom,
       [&] {
         R()->Genre = genre;
         std::memcpy(R()->Nom, cle, sizeof cle);
       },
       [&] { return R()->Genre == genre && ComparerChaineCourte(R()->Nom, cle, 31) == 0; },
-      [&] {
-        if (MemeNomImport(NomRessourceCourante(), nom)) ++n;
-        return false;
-      });
-  return n;
+      [&] { return MemeNomImport(NomRessourceCourante(), nom); });
 }
 
 Integer CompterRessourcesDeMemeNomParcours(Byte genre, const std::string& nom) {
@@ -127,7 +122,7 @@ void ApparierParNomEtCode(TGenreRessource genre, MettreAJour mettreAJour, Creer 
       V().IdentRessource, nom, code, [&] { return AllerRessourceIdentifiantExterne(genre, V().IdentRessource); },
       mettreAJour,
       [&] {
-        if (CompterRessourcesDeMemeNom(genre, nom) > 0 && AllerRessource(genre, code, nom, ""))
+        if (ExisteRessourceDeMemeNom(genre, nom) && AllerRessource(genre, code, nom, ""))
           mettreAJour();
         else
           creer();

@@ -216,6 +216,16 @@ TEST_F(SupEleveTest, UnDoublonNomPrenomDateEstRefuseSansConsommerDIdentifiant) {
   EXPECT_EQ(Eleves()->Identifiant, 1u);
   EXPECT_EQ(NombreElevesNomPrenom("Durand", "Paul"), 2);
   EXPECT_EQ(NombreElevesNomDate("Durand", 40001), 1);
+  // Names compared byte for byte, though the indexes walked ignore case; a
+  // date not set matches no date.
+  Creer("DURAND", "Paul", 40001.0 + 1);
+  Creer("Durand", "", 0);
+  EXPECT_EQ(NombreElevesNomPrenom("Durand", "Paul"), 2);
+  EXPECT_EQ(NombreElevesNomPrenom("DURAND", "Paul"), 1);
+  EXPECT_EQ(NombreElevesNomPrenom("Durand", ""), 1);
+  EXPECT_EQ(NombreElevesNomDate("DURAND", 40002), 1);
+  EXPECT_EQ(NombreElevesNomDate("Durand", 40002), 0);
+  EXPECT_EQ(NombreElevesNomDate("Durand", 0), 0);
 }
 
 TEST_F(SupEleveTest, SansDroitRienNEstEcritNiEmpile) {

@@ -116,7 +116,7 @@ TEST_F(SupRessourceParcoursTest, LesParcoursFiltres) {
   const Cardinal a = Creer(GenreProfesseur, "Martin", "M1", "Luc");
   const Cardinal b = Creer(GenreProfesseur, "martin", "M2", "luc");
   Creer(GenreProfesseur, "Martin", "", "Zoe");
-  Creer(GenreClasse, "Martin", "M1");
+  const Cardinal classe = Creer(GenreClasse, "Martin", "M1");
   EXPECT_EQ(RessourceCodeNom(GenreProfesseur, "m1", "MARTIN"), a);
   EXPECT_EQ(RessourceCodeNom(GenreProfesseur, "", "Martin"), 0u);  // an empty code never matches
   Integer n = 0;
@@ -126,6 +126,11 @@ TEST_F(SupRessourceParcoursTest, LesParcoursFiltres) {
   });
   EXPECT_EQ(n, 2);
   EXPECT_NE(ProfesseurNomPrenom(GenreProfesseur, "Martin", "Luc"), 0u);
+  EXPECT_EQ(RessourceCodeNom(GenreProfesseur, "M2", "MARTIN"), b);
+  EXPECT_EQ(RessourceCodeNom(GenreProfesseur, "M1", "Durand"), 0u);
+  EXPECT_EQ(RessourceCodeNom(GenreClasse, "m1", "martin"), classe);  // each kind its own
+  EXPECT_EQ(ProfesseurNomPrenom(GenreProfesseur, "Martin", ""), 0u);  // nor does an empty first name
+  EXPECT_EQ(ProfesseurNomPrenom(GenreProfesseur, "Martin", "Anne"), 0u);
   XiLire(Ressources(), b);
   Ressources()->SlotB = 4;  // status
   ASSERT_TRUE(UniteRessources.Modifier());

@@ -172,14 +172,17 @@ TEST_F(BaseDImport, StudentsOfSharedSurnamesEachToItsRecord) {
                         }));
 }
 
-// The name count through the students' index equals the walk's.
-TEST_F(BaseDImport, StudentNamesCountedByIndexAsByWalk) {
+// A name found through the students' index exactly when the walk finds
+// it; past the names the index holds equal but the import does not ("\xE1"
+// "bc" before "\xC1" "bc").
+TEST_F(BaseDImport, StudentNamesFoundByIndexAsByWalk) {
   int n = 0;
-  for (const char* nom : {"abc", "ABC", "Abc", "abd", "\xE1" "bc", "ab", "abc"})
+  for (const char* nom : {"abc", "ABC", "Abc", "abd", "\xE1" "bc", "\xC1" "bc", "ab", "abc"})
     ASSERT_TRUE(CreerEleve(nom, "P" + std::to_string(++n), 0)) << nom;
-  for (const char* nom : {"abc", "ABC", "abd", "\xC1" "BC", "\xE1" "bc", "ab", "a", "zzz"})
-    EXPECT_EQ(CompterElevesDeMemeNom(nom), CompterElevesDeMemeNomParcours(nom)) << nom;
-  EXPECT_EQ(CompterElevesDeMemeNom("abc"), 4);
+  for (const char* nom : {"abc", "ABC", "abd", "\xC1" "BC", "\xC1" "bc", "\xE1" "bc", "\xE1" "BC", "ab", "a", "zzz"})
+    EXPECT_EQ(ExisteEleveDeMemeNom(nom), CompterElevesDeMemeNomParcours(nom) > 0) << nom;
+  EXPECT_EQ(CompterElevesDeMemeNomParcours("abc"), 4);
+  EXPECT_TRUE(ExisteEleveDeMemeNom("\xC1" "BC"));
 }
 
 }  // namespace importelevestest

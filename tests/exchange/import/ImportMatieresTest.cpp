@@ -185,15 +185,18 @@ TEST_F(BaseDImport, SubjectsReportNamesTheLinesLeftOut) {
   EXPECT_EQ(long_.substr(long_.rfind("\r\n")), "\r\n - et 3 autres");
 }
 
-// The name count through the subjects' index equals the walk's.
-TEST_F(BaseDImport, SubjectNamesCountedByIndexAsByWalk) {
+// A name found through the subjects' index exactly when the walk finds it;
+// past the names the index holds equal but the import does not.
+TEST_F(BaseDImport, SubjectNamesFoundByIndexAsByWalk) {
   int code = 0;
-  for (const char* nom : {"abc", "ABC", "Abc", "abd", "\xE1" "bc", "ab", "abc"})
+  for (const char* nom : {"abc", "ABC", "Abc", "abd", "\xE1" "bc", "\xC1" "bc", "ab", "abc"})
     ASSERT_TRUE(CreerMatiere("C" + std::to_string(++code), nom)) << nom;
-  for (const char* nom : {"abc", "ABC", "abd", "\xC1" "BC", "\xE1" "bc", "ab", "a", "Matiere 2", "zzz"}) {
-    EXPECT_EQ(CompterMatieresDeMemeNom(nom), CompterMatieresDeMemeNomParcours(nom)) << nom;
+  for (const char* nom :
+       {"abc", "ABC", "abd", "\xC1" "BC", "\xC1" "bc", "\xE1" "bc", "\xE1" "BC", "ab", "a", "Matiere 2", "zzz"}) {
+    EXPECT_EQ(ExisteMatiereDeMemeNom(nom), CompterMatieresDeMemeNomParcours(nom) > 0) << nom;
   }
-  EXPECT_EQ(CompterMatieresDeMemeNom("abc"), 4);
+  EXPECT_EQ(CompterMatieresDeMemeNomParcours("abc"), 4);
+  EXPECT_TRUE(ExisteMatiereDeMemeNom("\xC1" "BC"));
 }
 
 }  // namespace importmatierestest

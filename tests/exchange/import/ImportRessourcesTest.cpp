@@ -128,19 +128,21 @@ TEST_F(BaseDImport, RoomsLineByLine) {
   }
 }
 
-// The name counts through the (kind, name) index equal the walk's.
-TEST_F(BaseDImport, ResourceNamesCountedByIndexAsByWalk) {
+// A name found through the (kind, name) index exactly when the walk finds
+// it; past the names the index holds equal but the import does not.
+TEST_F(BaseDImport, ResourceNamesFoundByIndexAsByWalk) {
   int n = 0;
-  for (const char* nom : {"abc", "ABC", "Abc", "abd", "\xE1" "bc", "ab"}) {
+  for (const char* nom : {"abc", "ABC", "Abc", "abd", "\xE1" "bc", "\xC1" "bc", "ab"}) {
     Creer(GenreGroupe, "G" + std::to_string(++n), nom, "");
     Creer(GenreSalle, "S" + std::to_string(n), nom, "");
   }
   Creer(GenreProfesseur, "P1", "abc", "");
   for (Byte genre : {Byte(GenreProfesseur), Byte(GenreGroupe), Byte(GenreSalle), Byte(GenreClasse)})
-    for (const char* nom : {"abc", "ABC", "abd", "\xC1" "BC", "\xE1" "bc", "ab", "a", "zzz"})
-      EXPECT_EQ(CompterRessourcesDeMemeNom(genre, nom), CompterRessourcesDeMemeNomParcours(genre, nom))
+    for (const char* nom : {"abc", "ABC", "abd", "\xC1" "BC", "\xC1" "bc", "\xE1" "bc", "\xE1" "BC", "ab", "a", "zzz"})
+      EXPECT_EQ(ExisteRessourceDeMemeNom(genre, nom), CompterRessourcesDeMemeNomParcours(genre, nom) > 0)
           << int(genre) << " " << nom;
-  EXPECT_EQ(CompterRessourcesDeMemeNom(GenreGroupe, "abc"), 3);
+  EXPECT_EQ(CompterRessourcesDeMemeNomParcours(GenreGroupe, "abc"), 3);
+  EXPECT_TRUE(ExisteRessourceDeMemeNom(GenreGroupe, "\xC1" "BC"));
 }
 
 }  // namespace importressourcestest
