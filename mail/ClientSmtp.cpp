@@ -84,12 +84,19 @@ struct TClientSmtp::Session {
   SSL* ssl = nullptr;
   std::string recu;
   std::string derniereReponse;  // the server's last reply, or what went wrong
-  // What the client concluded from the server's replies, said before them.
+  // What the client concluded from the server's replies, said before them;
+  // with `conclusion` the server's last reply was a success, and the
+  // conclusion alone is the message.
   std::string raison;
+  bool conclusion = false;
   // What was said both ways ("> " the client, "< " the server), secrets hidden.
   std::vector<std::string> echanges;
   // The connection was closed because a request got no whole reply.
   bool rompue = false;
+  // The last command: written whole (the server may have acted on it), and
+  // the code of its whole reply (0 when none came).
+  bool ecrite = false;
+  int code = 0;
 
   ~Session() { Fermer(); }
   void Noter(const std::string& ligne) {
@@ -344,10 +351,13 @@ struct TClientSmtp::Session {
                 bool secret = false, const std::string& montre = "") {
     const auto limite = Limite();
     derniereReponse.clear();
+    ecrite = false;
+    code = 0;
     Noter("> " + (!secret ? commande : montre.empty() ? MentionSecret() : montre));
     if (HorsDeRang() || !Ecrire(commande + CRLF, limite)) return Rompre();
+    ecrite = true;
     std::vector<std::string> l;
-    const int code = LireReponse(l, limite);
+    code = LireReponse(l, limite);
     if (lignes) *lignes = l;
     if (code == 0) return Rompre();
     return code / 100 == attendu;
@@ -373,6 +383,7 @@ bool TClientSmtp::Chiffre() const { return session_ && session_->ssl; }
 
 std::string TClientSmtp::MessageServeur() const {
   const std::string raison = session_ && !session_->raison.empty() ? " " + session_->raison : std::string();
+  if (session_ && session_->conclusion) return raison;
   return raison + "\n" + "Message du serveur :" + "\n" + (session_ ? session_->derniereReponse : std::string());
 }
 
@@ -400,8 +411,9 @@ bool TClientSmtp::Ouvrir() {
   }
   std::vector<std::string> lignes;
   if (s.LireReponse(lignes, s.Limite()) / 100 != 2) return false;
-  // Neither security nor authentication: the plain greeting.
-  if (parametres_.Securite == TSecuriteSmtp::Aucune && !parametres_.AvecAuthentification)
+  // Nothing that needs the extensions (STARTTLS, authentication): the plain
+  // greeting, TLS from the start or not.
+  if (parametres_.Securite != TSecuriteSmtp::StartTls && !parametres_.AvecAuthentification)
     return s.Commande("HELO " + nomHote_, 2);
   if (!s.Commande("EHLO " + nomHote_, 2, &lignes)) {
     // An old server: HELO, as long as nothing needs the extensions and the
@@ -414,8 +426,9 @@ bool TClientSmtp::Ouvrir() {
     bool offert = false;
     for (const std::string& l : lignes) offert = offert || UpperCase(l.substr(std::min<std::size_t>(4, l.size()))) == "STARTTLS";
     if (!offert) {
-      // The server's answer to EHLO stays the message quoted.
+      // The answer to EHLO was a success: what it lacked is the message.
       s.raison = TraduireCle("SmtpStartTlsAbsent");
+      s.conclusion = true;
       return false;
     }
     if (!s.Commande("STARTTLS", 2)) return false;
@@ -460,8 +473,9 @@ bool TClientSmtp::Authentifier(const std::vector<std::string>& extensions) {
   if (offert("PLAIN"))
     return s.Commande("AUTH PLAIN " + Base64Simple(std::string(1, '\0') + id + '\0' + mdp), 2, nullptr, true,
                       "AUTH PLAIN " + MentionSecret());
-  // The server's answer to EHLO stays the message quoted.
+  // The answer to EHLO was a success: what it lacked is the message.
   s.raison = TraduireCle("SmtpAuthAbsente");
+  s.conclusion = true;
   return false;
 }
 
@@ -517,45 +531,88 @@ std::string TClientSmtp::CorpsData(const std::string& message) {
   return corps + "." + CRLF;
 }
 
-bool TClientSmtp::Reconnecter() {
+bool TClientSmtp::Reconnecter(bool& tentee) {
+  tentee = false;
   if (Connecte()) return true;
   if (!session_ || !session_->rompue || reconnecte_) return false;
   // The earlier session broke off: one new session for the messages left.
-  reconnecte_ = true;
+  reconnecte_ = tentee = true;
   std::unique_ptr<TErreur> e(Connecter());
   if (!e) return true;
   session_->rompue = true;
   return false;
 }
 
+namespace {
+
+// "<texte> <recipient>." for one recipient, else "<plusieurs>" and the
+// recipients, one a line after a tab.
+std::string TexteDestinataires(const std::vector<std::string>& destinataires, const std::string& un,
+                               const std::string& plusieurs) {
+  if (destinataires.size() == 1) return Format1(un.c_str(), destinataires.front());
+  std::string texte = plusieurs;
+  for (const std::string& d : destinataires) texte += "\n\t" + d;
+  return texte;
+}
+
+}  // namespace
+
 TErreur* TClientSmtp::Envoyer(const TEnvoiMime& envoi) {
+  issue_ = TIssueEnvoi::NonEnvoye;
   if (envoi.Destinataires.empty())
     return new TErreur("Impossible d'envoyer un courrier électronique sans destinataire.");
-  bool ok = Reconnecter();
-  if (ok && ReinitialisationRequise)
-    if (TErreur* e = Reinitialiser()) return e;
+  // A session the server closed, or spoke in unasked, since the last
+  // message is broken: nothing of this one has gone over it.
+  if (Connecte() && session_->HorsDeRang()) session_->Rompre();
+  bool reconnexion = false;
+  bool pret = Reconnecter(reconnexion);
+  if (pret && ReinitialisationRequise) {
+    std::unique_ptr<TErreur> e(Reinitialiser());
+    // A reset the server refused is this message's failure; a reset that
+    // met a broken session (no whole reply) leaves it to the next session.
+    if (e && session_->code != 0) return e.release();
+    if (e) pret = Reconnecter(reconnexion);
+  }
+  if (!pret) {
+    // Never offered to the server: said so, with what the new connection
+    // met when one was tried, never with a reply to this message.
+    const std::string texte = TexteDestinataires(envoi.Destinataires, TraduireCle("SmtpCourrierNonEnvoye"),
+                                                 TraduireCle("SmtpCourrierNonEnvoyePlusieurs"));
+    return new TErreur(texte + " " +
+                       (reconnexion ? TraduireCle("SmtpSessionNonRetablie") + MessageServeur()
+                                    : TraduireCle("SmtpSessionDejaInterrompue")));
+  }
+  Session& s = *session_;
+  bool ok = s.Commande("MAIL FROM:<" + parametres_.AdresseExpediteur + ">", 2);
+  for (std::size_t i = 0; ok && i < envoi.Destinataires.size(); ++i)
+    ok = s.Commande("RCPT TO:<" + AdresseNue(envoi.Destinataires[i]) + ">", 2);
+  ok = ok && s.Commande("DATA", 3);
+  bool sansReponse = false;
   if (ok) {
-    Session& s = *session_;
-    ok = s.Commande("MAIL FROM:<" + parametres_.AdresseExpediteur + ">", 2);
-    for (std::size_t i = 0; ok && i < envoi.Destinataires.size(); ++i)
-      ok = s.Commande("RCPT TO:<" + AdresseNue(envoi.Destinataires[i]) + ">", 2);
-    ok = ok && s.Commande("DATA", 3);
-    if (ok) {
-      const std::string corps = CorpsData(envoi.Message);
-      ok = s.Ecrire(corps.substr(0, corps.size() - 3), s.Limite()) || s.Rompre();
-      ok = ok && s.Commande(".", 2);
+    const std::string corps = CorpsData(envoi.Message);
+    if (!s.Ecrire(corps.substr(0, corps.size() - 3), s.Limite())) {
+      ok = s.Rompre();
+    } else {
+      ok = s.Commande(".", 2);
+      // The whole message and its end went out and no whole reply came:
+      // the server may have taken it.
+      sansReponse = !ok && s.ecrite && s.code == 0;
     }
   }
   ReinitialisationRequise = true;
-  if (ok) return nullptr;
-  std::string texte;
-  if (envoi.Destinataires.size() == 1) {
-    texte = Format1("Le courrier électronique n'a pas pu être délivré à %s.", envoi.Destinataires.front());
-  } else {
-    texte = "Le courrier électronique n'a pas pu être délivré à :";
-    for (const std::string& d : envoi.Destinataires) texte += "\n\t" + d;
+  if (ok) {
+    issue_ = TIssueEnvoi::Envoye;
+    return nullptr;
   }
-  return new TErreur(texte + MessageServeur());
+  if (sansReponse) {
+    issue_ = TIssueEnvoi::SansReponse;
+    return new TErreur(TexteDestinataires(envoi.Destinataires, TraduireCle("SmtpCourrierSansReponse"),
+                                          TraduireCle("SmtpCourrierSansReponsePlusieurs")));
+  }
+  issue_ = TIssueEnvoi::NonDelivre;
+  return new TErreur(TexteDestinataires(envoi.Destinataires, "Le courrier électronique n'a pas pu être délivré à %s.",
+                                        "Le courrier électronique n'a pas pu être délivré à :") +
+                     MessageServeur());
 }
 
 TErreur* TClientSmtp::Reinitialiser() {

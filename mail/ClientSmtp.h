@@ -15,17 +15,21 @@
 // line longer than 4,096 octets or a reply of more than 100 lines is
 // refused. A request that gets no whole reply (time out, refused reply,
 // lost connection) closes the connection: no later reply is ever read as
-// the answer to another command. The next message then opens one new
-// session (once per client); past that, the messages left are reported
-// unsent with the reason the session broke.
+// the answer to another command; so does a server that closed the
+// session, or spoke unasked, between two messages. The next message then
+// opens one new session (once per client); past that, the messages left
+// are reported unsent, never offered to the server. A message is never
+// sent twice: one whose end went out without a whole reply is reported as
+// perhaps accepted, and the next one goes over the new session.
 //
-// Without security nor authentication the client greets with HELO;
-// otherwise with EHLO, and with HELO after a refused EHLO as long as
-// nothing needs the extensions (STARTTLS, authentication). The password is
-// never sent in clear: PLAIN and LOGIN go only over TLS, unless the
-// settings allow an unencrypted local relay. Errors name the server, say
-// what the client concluded (STARTTLS or authentication not offered) and
-// end with the server's last reply; they never hold the password.
+// Without STARTTLS nor authentication the client greets with HELO (TLS
+// from the start or not); otherwise with EHLO, and with HELO after a
+// refused EHLO as long as nothing needs the extensions (STARTTLS,
+// authentication). The password is never sent in clear: PLAIN and LOGIN go
+// only over TLS, unless the settings allow an unencrypted local relay.
+// Errors name the server and end with the server's last reply, or say what
+// the client concluded from a successful one (STARTTLS or authentication
+// not offered); they never hold the password.
 #pragma once
 
 #include <chrono>
@@ -69,6 +73,14 @@ extern const TypeParametresInternet ParametresInternetParDefaut;
 // Called about every 100 ms while a request waits. Default: nothing.
 extern THook<void()> AttenteSmtpHook;
 
+// What became of the last message given to TClientSmtp::Envoyer.
+enum class TIssueEnvoi : Byte {
+  Envoye,       // the server accepted it
+  NonDelivre,   // refused, or cut off before its end: not delivered
+  SansReponse,  // sent whole, its reply never came: perhaps accepted
+  NonEnvoye,    // never offered to the server (no session, no recipient, a failed reset)
+};
+
 class TClientSmtp {
  public:
   TClientSmtp();
@@ -88,6 +100,7 @@ class TClientSmtp {
   TErreur* Connecter();
   TErreur* VerifierExpediteur();
   TErreur* Envoyer(const TEnvoiMime& envoi);
+  TIssueEnvoi Issue() const { return issue_; }
   TErreur* Reinitialiser();
   TErreur* Deconnecter();
   TErreur* Tester();
@@ -117,12 +130,15 @@ class TClientSmtp {
   bool Ouvrir();
   bool Authentifier(const std::vector<std::string>& extensions);
   std::string MessageServeur() const;
-  bool Reconnecter();
+  // Connected, or connected again when the session broke and no new one
+  // was tried yet (`tentee` then true).
+  bool Reconnecter(bool& tentee);
 
   TypeParametresInternet parametres_;
   std::string expediteur_;
   std::string nomHote_;
   std::chrono::milliseconds delai_{15000};
   bool reconnecte_ = false;
+  TIssueEnvoi issue_ = TIssueEnvoi::NonEnvoye;
   std::unique_ptr<Session> session_;
 };

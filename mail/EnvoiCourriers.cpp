@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "framework/Traduction.h"
 #include "mail/ParametresSmtp.h"
 #include "platform/SysUtils.h"
 
@@ -46,6 +47,14 @@ std::string Format(const char* modele, Integer a, Integer b = 0) {
   return texte;
 }
 
+// Adds the texts missing from a sorted list, in their places.
+void InsererTrie(std::vector<std::string>& liste, const std::vector<std::string>& destinataires) {
+  for (const std::string& d : destinataires) {
+    const auto p = std::lower_bound(liste.begin(), liste.end(), d);
+    if (p == liste.end() || *p != d) liste.insert(p, d);
+  }
+}
+
 }  // namespace
 
 // --- the summary --------------------------------------------------------------------------
@@ -53,16 +62,31 @@ std::string Format(const char* modele, Integer a, Integer b = 0) {
 void TResultatEnvoiCourriersHtml::AjouterEchec(TErreur* erreur, const std::vector<std::string>& destinataires) {
   ++NombreEchecs;
   if (erreur) AjouterFils(erreur);
-  for (const std::string& d : destinataires) {
-    const auto p = std::lower_bound(DestinatairesEnEchec.begin(), DestinatairesEnEchec.end(), d);
-    if (p == DestinatairesEnEchec.end() || *p != d) DestinatairesEnEchec.insert(p, d);
-  }
+  InsererTrie(DestinatairesEnEchec, destinataires);
+}
+
+void TResultatEnvoiCourriersHtml::AjouterIncertain(TErreur* erreur, const std::vector<std::string>& destinataires) {
+  ++NombreIncertains;
+  if (erreur) AjouterFils(erreur);
+  InsererTrie(DestinatairesIncertains, destinataires);
 }
 
 std::string TResultatEnvoiCourriersHtml::Texte() const {
-  const Integer n = NombreEnvoyes + NombreEchecs;
+  const Integer n = NombreEnvoyes + NombreEchecs + NombreIncertains;
   std::string t;
-  if (NombreEchecs == 0) {
+  if (NombreIncertains != 0) {
+    // Each count on its line, then each group's recipients.
+    auto ligne = [&t](const std::string& texte) { t += (t.empty() ? "" : CRLF) + texte; };
+    if (NombreEnvoyes != 0)
+      ligne(NombreEnvoyes == 1 ? Format("Un courrier électronique sur %d a été envoyé avec succès.", n)
+                               : Format("%d courriers électroniques sur %d ont été envoyés avec succès.", NombreEnvoyes, n));
+    if (NombreEchecs != 0)
+      ligne(NombreEchecs == 1 ? Format("Un courrier électronique sur %d n'a pas pu être envoyé.", n)
+                              : Format("%d courriers électroniques sur %d n'ont pas pu être envoyés.", NombreEchecs, n));
+    ligne(n == 1                    ? TraduireCle("SmtpLotSansReponseSeul")
+          : NombreIncertains == 1 ? TraduireCleFormat("SmtpLotSansReponseUn", {n})
+                                  : TraduireCleFormat("SmtpLotSansReponsePlusieurs", {NombreIncertains, n}));
+  } else if (NombreEchecs == 0) {
     t = n == 1 ? "Le courrier électronique a été envoyé avec succès."
                : Format("Les %d courriers électroniques ont été envoyés avec succès.", n);
   } else if (NombreEnvoyes == 0) {
@@ -81,6 +105,14 @@ std::string TResultatEnvoiCourriersHtml::Texte() const {
     } else {
       t += std::string(CRLF) + "Les destinataires concernés sont :";
       for (const std::string& d : DestinatairesEnEchec) t += std::string(CRLF) + "\t" + d;
+    }
+  }
+  if (NombreIncertains != 0) {
+    if (DestinatairesIncertains.size() == 1) {
+      t += std::string(CRLF) + TraduireCleFormat("SmtpLotDestinataireIncertain", {DestinatairesIncertains.front()});
+    } else {
+      t += std::string(CRLF) + TraduireCle("SmtpLotDestinatairesIncertains");
+      for (const std::string& d : DestinatairesIncertains) t += std::string(CRLF) + "\t" + d;
     }
   }
   return t;
@@ -148,11 +180,12 @@ TResultat* TEnvoiCourriersHtml::Envoyer() {
     TErreur* e = m->EcrireEntetes(client->Expediteur(), client->RepondreA(), envoi)
                      ? client->Envoyer(envoi)
                      : new TErreur("Un destinataire du courrier électronique est invalide.");
-    if (e) {
-      resultat->AjouterEchec(e, envoi.Destinataires);
-    } else {
+    if (!e)
       resultat->CompterSucces();
-    }
+    else if (client->Issue() == TIssueEnvoi::SansReponse)
+      resultat->AjouterIncertain(e, envoi.Destinataires);
+    else
+      resultat->AjouterEchec(e, envoi.Destinataires);
   }
   if (TErreur* e = client->Deconnecter()) resultat->AjouterFils(e);
   return resultat;
@@ -201,12 +234,15 @@ bool EnvoyerMessageMime(const std::string& destinataire, const std::string& mess
   erreur.reset(client.Envoyer({{destinataire}, entetes + message}));
   if (erreur) {
     const std::string detail = erreur->Message();
-    resultat->AjouterEchec(erreur.release(), {destinataire});
+    if (client.Issue() == TIssueEnvoi::SansReponse)
+      resultat->AjouterIncertain(erreur.release(), {destinataire});
+    else
+      resultat->AjouterEchec(erreur.release(), {destinataire});
     compteRendu = resultat->Texte() + CRLF + CRLF + "Détail :" + CRLF + detail;
   } else {
     resultat->CompterSucces();
     compteRendu = resultat->Texte();
   }
   delete client.Deconnecter();
-  return resultat->NombreEchecs == 0;
+  return !resultat->EstErreur();
 }

@@ -28,13 +28,21 @@ class TResultatEnvoiCourriersHtml : public TResultat {
   void CompterSucces() { ++NombreEnvoyes; }
   // The error becomes a child of this result.
   void AjouterEchec(TErreur* erreur, const std::vector<std::string>& destinataires);
+  // A mail sent whole whose reply never came (perhaps accepted), with its
+  // error as a child: neither sent nor failed.
+  void AjouterIncertain(TErreur* erreur, const std::vector<std::string>& destinataires);
+  // Without mails of unknown fate, the counts of sent and failed mails and
+  // the failed mails' recipients; with some, a line for them and one for
+  // their recipients as well.
   std::string Texte() const;
   std::string Message() override { return Texte(); }
-  Boolean EstErreur() override { return NombreEchecs != 0; }
+  Boolean EstErreur() override { return NombreEchecs != 0 || NombreIncertains != 0; }
 
   Integer NombreEnvoyes = 0;
   Integer NombreEchecs = 0;
-  std::vector<std::string> DestinatairesEnEchec;  // sorted, each once
+  Integer NombreIncertains = 0;
+  std::vector<std::string> DestinatairesEnEchec;    // sorted, each once
+  std::vector<std::string> DestinatairesIncertains;  // sorted, each once
 };
 
 class TEnvoiCourriersHtml {

@@ -165,8 +165,9 @@ TEST_F(ClientSmtp, NoPasswordInClear) {
 
 // The test of the settings says what was tried and what the server said:
 // without security the greeting, HELO, MAIL FROM and QUIT with their
-// replies; STARTTLS asked of a server without it names that lack and quotes
-// the server's answer to EHLO; an authentication's secrets never show.
+// replies; STARTTLS asked of a server without it names that lack (its
+// answer to EHLO is among the exchanges); an authentication's secrets never
+// show.
 TEST_F(ClientSmtp, ExchangesOfATest) {
   testsupport::HookGuard hooks;
   hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
@@ -196,9 +197,7 @@ TEST_F(ClientSmtp, ExchangesOfATest) {
   e.reset(client.Tester());
   ASSERT_TRUE(e);
   const std::string m = e->Message();
-  EXPECT_EQ(m.rfind("Connexion au serveur \"127.0.0.1\" impossible. SmtpStartTlsAbsent\nMessage du serveur :\n250 HELP", 0),
-            0u)
-      << m;
+  EXPECT_EQ(m, "Connexion au serveur \"127.0.0.1\" impossible. SmtpStartTlsAbsent");
   EXPECT_NE(texte().find("> EHLO poste\n< 250-"), std::string::npos) << texte();
 
   p.Securite = TSecuriteSmtp::Aucune;
@@ -264,6 +263,53 @@ std::vector<std::string> DeLaConnexion(const std::vector<std::string>& journal, 
     if (l.rfind(prefixe, 0) == 0) r.push_back(l.substr(prefixe.size()));
   return r;
 }
+
+// The verbs of the commands among a connection's lines (the message's lines
+// left out).
+std::vector<std::string> Commandes(const std::vector<std::string>& lignes) {
+  std::vector<std::string> commandes;
+  for (const std::string& l : lignes)
+    if (l.size() >= 4 && std::all_of(l.begin(), l.begin() + 4, [](char c) { return c >= 'A' && c <= 'Z'; }))
+      commandes.push_back(l.substr(0, 4));
+  return commandes;
+}
+
+// The program's French texts for the keys.
+std::string TexteFrancais(const std::string& cle, Integer) {
+  const auto& textes = testsupport::CatalogueFrancais();
+  const auto i = textes.find(cle);
+  return i == textes.end() ? cle : i->second;
+}
+
+// A certificate for 127.0.0.1 signed by itself, made by openssl and trusted
+// through SSL_CERT_FILE while the object lives.
+class TCertificatEssai {
+ public:
+  TCertificatEssai() {
+    const char* avant = std::getenv("SSL_CERT_FILE");
+    avant_ = avant ? avant : "";
+    const std::string commande = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout '" +
+                                 Cle() + "' -out '" + Certificat() +
+                                 "' -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 > /dev/null 2>&1";
+    fait_ = std::system(commande.c_str()) == 0;
+    if (fait_) setenv("SSL_CERT_FILE", Certificat().c_str(), 1);
+  }
+  ~TCertificatEssai() {
+    if (!fait_) return;
+    if (avant_.empty())
+      unsetenv("SSL_CERT_FILE");
+    else
+      setenv("SSL_CERT_FILE", avant_.c_str(), 1);
+  }
+  bool Fait() const { return fait_; }
+  std::string Certificat() const { return dossier_.File("certificat.pem"); }
+  std::string Cle() const { return dossier_.File("cle.pem"); }
+
+ private:
+  testsupport::TempDir dossier_;
+  std::string avant_;
+  bool fait_ = false;
+};
 
 // Whatever the server sends in answer to the greeting command, the client
 // comes back within its limit with the reason, the connection closed,
@@ -380,18 +426,18 @@ TEST(ClientSmtpServeurHostile, ALateReplyEndsTheSessionAndTheNextMessageGoesOver
   const auto journal = serveur.Journal();
   EXPECT_EQ(DeLaConnexion(journal, 1),
             (std::vector<std::string>{"HELO poste", "MAIL FROM:<vs@lycee.invalid>", "RCPT TO:<lent@lycee.invalid>"}));
-  std::vector<std::string> commandes;
-  for (const std::string& l : DeLaConnexion(journal, 2))
-    if (l.size() >= 4 && std::all_of(l.begin(), l.begin() + 4, [](char c) { return c >= 'A' && c <= 'Z'; }))
-      commandes.push_back(l.substr(0, 4));
-  EXPECT_EQ(commandes, (std::vector<std::string>{"HELO", "MAIL", "RCPT", "DATA", "RSET", "MAIL", "RCPT", "DATA", "QUIT"}));
+  EXPECT_EQ(Commandes(DeLaConnexion(journal, 2)),
+            (std::vector<std::string>{"HELO", "MAIL", "RCPT", "DATA", "RSET", "MAIL", "RCPT", "DATA", "QUIT"}));
   EXPECT_EQ(serveur.Connexions(), 2);
 }
 
-// A session breaks twice: the message of each break reports it, the
-// messages after the second go unsent at once with the reason, over no
-// third connection.
+// A session breaks twice: the message whose recipient got no answer is
+// not delivered; the next one is not sent, the new session having failed
+// (its time out quoted); the messages after it are not sent, never offered
+// to the server, with no reply quoted; no third connection.
 TEST(ClientSmtpServeurHostile, ASecondBreakLeavesTheOtherMessagesUnsent) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, TexteFrancais);
   TServeurScripte serveur([](TConnexion& c) {
     if (c.Numero() == 1) {
       Repondre(c, [&c](const std::string& commande) {
@@ -412,12 +458,29 @@ TEST(ClientSmtpServeurHostile, ASecondBreakLeavesTheOtherMessagesUnsent) {
   std::unique_ptr<TErreur> e(client.Connecter());
   ASSERT_FALSE(e) << e->Message();
   const auto debut = std::chrono::steady_clock::now();
-  for (const char* d : {"a@lycee.invalid", "b@lycee.invalid", "c@lycee.invalid", "d@lycee.invalid"}) {
-    SCOPED_TRACE(d);
-    e.reset(client.Envoyer(Courrier(d)));
+  const struct {
+    const char* destinataire;
+    TIssueEnvoi issue;
+    std::string message;
+  } attendus[] = {
+      {"a@lycee.invalid", TIssueEnvoi::NonDelivre,
+       "Le courrier électronique n'a pas pu être délivré à a@lycee.invalid.\nMessage du serveur :\n426 Timeout"},
+      {"b@lycee.invalid", TIssueEnvoi::NonEnvoye,
+       "Le courrier électronique n'a pas été envoyé à b@lycee.invalid. La session avec le serveur s'était "
+       "interrompue et n'a pas pu être rouverte.\nMessage du serveur :\n426 Timeout"},
+      {"c@lycee.invalid", TIssueEnvoi::NonEnvoye,
+       "Le courrier électronique n'a pas été envoyé à c@lycee.invalid. La session avec le serveur s'était "
+       "interrompue et ne pouvait plus être rouverte : ce courrier ne lui a pas été présenté."},
+      {"d@lycee.invalid", TIssueEnvoi::NonEnvoye,
+       "Le courrier électronique n'a pas été envoyé à d@lycee.invalid. La session avec le serveur s'était "
+       "interrompue et ne pouvait plus être rouverte : ce courrier ne lui a pas été présenté."},
+  };
+  for (const auto& a : attendus) {
+    SCOPED_TRACE(a.destinataire);
+    e.reset(client.Envoyer(Courrier(a.destinataire)));
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->Message(), std::string("Le courrier électronique n'a pas pu être délivré à ") + d +
-                                ".\nMessage du serveur :\n426 Timeout");
+    EXPECT_EQ(e->Message(), a.message);
+    EXPECT_EQ(client.Issue(), a.issue);
   }
   // Two limits for the two breaks, nothing for the last two messages.
   EXPECT_LT(std::chrono::steady_clock::now() - debut, 2 * Delai + Marge);
@@ -425,6 +488,8 @@ TEST(ClientSmtpServeurHostile, ASecondBreakLeavesTheOtherMessagesUnsent) {
   EXPECT_FALSE(e);
   EXPECT_TRUE(serveur.AttendreScripts());
   EXPECT_EQ(serveur.Connexions(), 2);
+  for (const std::string& l : serveur.Journal())
+    for (const char* jamais : {"c@lycee.invalid", "d@lycee.invalid"}) EXPECT_EQ(l.find(jamais), std::string::npos) << l;
 }
 
 // A server that says more than it was asked: the surplus is never taken
@@ -453,8 +518,10 @@ TEST(ClientSmtpServeurHostile, AnUnaskedReplyIsNeverTheNextCommandsAnswer) {
   for (const std::string& l : serveur.Journal()) EXPECT_EQ(l.find("RCPT"), std::string::npos) << l;
 }
 
-// The greeting: HELO without security nor authentication, EHLO otherwise.
+// The greeting: HELO without STARTTLS nor authentication, over TLS from
+// the start too; EHLO where they need the extensions.
 TEST(ClientSmtpServeurHostile, TheGreetingCommand) {
+  const TCertificatEssai certificat;
   struct Cas {
     TSecuriteSmtp securite;
     bool authentification;
@@ -463,9 +530,17 @@ TEST(ClientSmtpServeurHostile, TheGreetingCommand) {
   };
   for (const Cas& k : {Cas{TSecuriteSmtp::Aucune, false, "HELO poste", true},
                        Cas{TSecuriteSmtp::Aucune, true, "EHLO poste", true},
-                       Cas{TSecuriteSmtp::StartTls, false, "EHLO poste", false}}) {
-    SCOPED_TRACE(k.salutation);
-    TServeurScripte serveur([](TConnexion& c) { Repondre(c); });
+                       Cas{TSecuriteSmtp::StartTls, false, "EHLO poste", false},
+                       Cas{TSecuriteSmtp::Tls, false, "HELO poste", true},
+                       Cas{TSecuriteSmtp::Tls, true, "EHLO poste", true}}) {
+    SCOPED_TRACE(std::string(k.salutation) + (k.securite == TSecuriteSmtp::Tls ? " TLS" : ""));
+    const bool tls = k.securite == TSecuriteSmtp::Tls;
+    if (tls && !certificat.Fait()) {
+      ADD_FAILURE() << "openssl could not make the test certificate";
+      continue;
+    }
+    TServeurScripte serveur([](TConnexion& c) { Repondre(c); }, tls ? certificat.Certificat() : "",
+                            tls ? certificat.Cle() : "");
     ASSERT_NE(serveur.Port(), 0);
     TypeParametresInternet p = ParametresSimples(serveur.Port());
     p.Securite = k.securite;
@@ -479,12 +554,139 @@ TEST(ClientSmtpServeurHostile, TheGreetingCommand) {
     client.DefinirNomHote("poste");
     std::unique_ptr<TErreur> e(client.Connecter());
     EXPECT_EQ(!e, k.connecte) << (e ? e->Message() : "");
+    EXPECT_EQ(client.Chiffre(), tls);
+    if (k.connecte) {
+      e.reset(client.Envoyer(Courrier("a@lycee.invalid")));
+      EXPECT_FALSE(e) << e->Message();
+    }
     delete client.Deconnecter();
     EXPECT_TRUE(serveur.AttendreScripts());
     const auto journal = serveur.Journal();
     ASSERT_FALSE(journal.empty());
     EXPECT_EQ(journal.front(), std::string("1 ") + k.salutation);
   }
+}
+
+// The server's last reply to a message, its end sent whole, comes too late:
+// the message is told perhaps accepted, never not delivered, and is not
+// sent again; the next one goes over a new session.
+TEST(ClientSmtpServeurHostile, ALateFinalReplyIsToldPerhapsAccepted) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, TexteFrancais);
+  TServeurScripte serveur([](TConnexion& c) {
+    Repondre(c, [&c](const std::string& commande) {
+      if (c.Numero() != 1 || commande != "DATA") return false;
+      c.Envoyer("354 Go ahead\r\n");
+      while (auto corps = c.Lire())
+        if (*corps == ".") break;
+      c.Pause(3 * Delai);
+      c.Envoyer("250 Message accepted\r\n");
+      c.Lire(1s);  // nothing more comes on this connection
+      return true;
+    });
+  });
+  ASSERT_NE(serveur.Port(), 0);
+  TClientSmtp client;
+  client.DefinirParametres(ParametresSimples(serveur.Port()));
+  client.DefinirDelaiRequete(Delai);
+  client.DefinirNomHote("poste");
+  std::unique_ptr<TErreur> e(client.Connecter());
+  ASSERT_FALSE(e) << e->Message();
+  e.reset(client.Envoyer(Courrier("a@lycee.invalid")));
+  ASSERT_TRUE(e);
+  EXPECT_EQ(client.Issue(), TIssueEnvoi::SansReponse);
+  EXPECT_EQ(e->Message(), "Le courrier électronique à a@lycee.invalid a été transmis en entier au serveur, mais sa "
+                          "réponse n'est pas arrivée à temps : il a peut-être été accepté.");
+  e.reset(client.Envoyer({{"b@lycee.invalid", "c@lycee.invalid"}, "Subject: essai\r\n\r\nBonjour\r\n"}));
+  EXPECT_FALSE(e) << e->Message();
+  EXPECT_EQ(client.Issue(), TIssueEnvoi::Envoye);
+  delete client.Deconnecter();
+  ASSERT_TRUE(serveur.AttendreScripts());
+  const auto journal = serveur.Journal();
+  EXPECT_EQ(Commandes(DeLaConnexion(journal, 1)), (std::vector<std::string>{"HELO", "MAIL", "RCPT", "DATA"}));
+  EXPECT_EQ(Commandes(DeLaConnexion(journal, 2)),
+            (std::vector<std::string>{"HELO", "MAIL", "RCPT", "RCPT", "DATA", "QUIT"}));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "1 RCPT TO:<a@lycee.invalid>") +
+                std::count(journal.begin(), journal.end(), "2 RCPT TO:<a@lycee.invalid>"),
+            1);
+}
+
+// A server that ends the session between two messages, silently or saying
+// why: the next message goes over a new session, never reset on the old
+// one, and is sent once.
+TEST(ClientSmtpServeurHostile, ASessionClosedBetweenMessagesGoesOnOverANewOne) {
+  for (const char* adieu : {"", "421 4.4.2 essai closing transmission channel\r\n"}) {
+    SCOPED_TRACE(adieu);
+    TServeurScripte serveur([adieu](TConnexion& c) {
+      if (c.Numero() != 1) return Repondre(c);
+      // One message, then the connection closes.
+      c.Envoyer("220 essai ESMTP\r\n");
+      while (auto l = c.Lire()) {
+        if (*l != "DATA") {
+          c.Envoyer("250 OK\r\n");
+          continue;
+        }
+        c.Envoyer("354 Go ahead\r\n");
+        while (auto corps = c.Lire())
+          if (*corps == ".") break;
+        c.Envoyer("250 Message accepted\r\n" + std::string(adieu));
+        return;
+      }
+    });
+    ASSERT_NE(serveur.Port(), 0);
+    TClientSmtp client;
+    client.DefinirParametres(ParametresSimples(serveur.Port()));
+    client.DefinirDelaiRequete(Delai);
+    client.DefinirNomHote("poste");
+    std::unique_ptr<TErreur> e(client.Connecter());
+    ASSERT_FALSE(e) << e->Message();
+    e.reset(client.Envoyer(Courrier("a@lycee.invalid")));
+    EXPECT_FALSE(e) << e->Message();
+    // The server has closed its side: the client finds it so, at the latest
+    // when its reset gets no answer.
+    ASSERT_TRUE(serveur.AttendreScripts());
+    for (const char* d : {"b@lycee.invalid", "c@lycee.invalid"}) {
+      e.reset(client.Envoyer(Courrier(d)));
+      EXPECT_FALSE(e) << e->Message();
+      EXPECT_EQ(client.Issue(), TIssueEnvoi::Envoye);
+    }
+    delete client.Deconnecter();
+    ASSERT_TRUE(serveur.AttendreScripts());
+    const auto journal = serveur.Journal();
+    EXPECT_EQ(Commandes(DeLaConnexion(journal, 1)), (std::vector<std::string>{"HELO", "MAIL", "RCPT", "DATA"}));
+    EXPECT_EQ(Commandes(DeLaConnexion(journal, 2)),
+              (std::vector<std::string>{"HELO", "MAIL", "RCPT", "DATA", "RSET", "MAIL", "RCPT", "DATA", "QUIT"}));
+    EXPECT_EQ(serveur.Connexions(), 2);
+  }
+}
+
+// STARTTLS asked of a server that does not offer it: the message says so,
+// without quoting the server's last line (a success); nothing more is said
+// to the server.
+TEST(ClientSmtpServeurHostile, StartTlsNotOffered) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, TexteFrancais);
+  TServeurScripte serveur([](TConnexion& c) {
+    Repondre(c, [&c](const std::string& commande) {
+      if (commande.rfind("EHLO", 0) != 0) return false;
+      c.Envoyer("250-essai\r\n250-8BITMIME\r\n250 SIZE 100000000\r\n");
+      return true;
+    });
+  });
+  ASSERT_NE(serveur.Port(), 0);
+  TypeParametresInternet p = ParametresSimples(serveur.Port());
+  p.Securite = TSecuriteSmtp::StartTls;
+  TClientSmtp client;
+  client.DefinirParametres(p);
+  client.DefinirDelaiRequete(Delai);
+  client.DefinirNomHote("poste");
+  std::unique_ptr<TErreur> e(client.Connecter());
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->Message(), "Connexion au serveur \"127.0.0.1\" impossible. Le serveur ne propose pas STARTTLS dans sa "
+                          "réponse à EHLO.");
+  EXPECT_FALSE(client.Connecte());
+  ASSERT_TRUE(serveur.AttendreScripts());
+  EXPECT_EQ(serveur.Journal(), std::vector<std::string>{"1 EHLO poste"});
 }
 
 }  // namespace

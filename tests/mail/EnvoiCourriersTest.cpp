@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "mail/InstallationMessagerie.h"
 #include "mail/ParametresSmtp.h"
 #include "ServeurSmtpEssai.h"
+#include "ServeurSmtpScripte.h"
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
 #include "support/HookGuard.h"
@@ -229,6 +232,134 @@ TEST_F(EnvoiCourriers, SupportMailThroughInstalledSender) {
                          "' && unzip -tq '" + dir.File("recu.zip") + "' > /dev/null")
                             .c_str()),
             0);
+}
+
+// Batches sent to a scripted server (ServeurSmtpScripte.h), the settings
+// stored in a home of the test's own, the program's French texts.
+class EnvoiCourriersScripte : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* avant = std::getenv("QUILLON_CONFIG_DIR");
+    configAvant = avant ? avant : "";
+    setenv("QUILLON_CONFIG_DIR", config.Path().c_str(), 1);
+    hooks.Replace(DemanderParametresInternetHook, [](TypeParametresInternet&) { return false; });
+    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
+      const auto& textes = testsupport::CatalogueFrancais();
+      const auto i = textes.find(cle);
+      return i == textes.end() ? cle : i->second;
+    });
+  }
+  void TearDown() override {
+    if (configAvant.empty())
+      unsetenv("QUILLON_CONFIG_DIR");
+    else
+      setenv("QUILLON_CONFIG_DIR", configAvant.c_str(), 1);
+  }
+
+  // The settings of a server on that port, without security, stored.
+  static void Stocker(Word port) {
+    TypeParametresInternet p;
+    p.Confirmes = true;
+    p.Serveur = "127.0.0.1";
+    p.Port = port;
+    p.NomExpediteur = "Vie scolaire";
+    p.AdresseExpediteur = "vs@lycee.invalid";
+    p.Securite = TSecuriteSmtp::Aucune;
+    EcrireParametresInternet(p);
+  }
+
+  testsupport::TempDir config;
+  std::string configAvant;
+  testsupport::HookGuard hooks;
+};
+
+// Three mails, the second's last reply too late: the summary tells one
+// sent, one perhaps received (not failed), its recipient and the child
+// saying so; the third goes over a new session; no mail goes twice.
+TEST_F(EnvoiCourriersScripte, ALateFinalReplyIsNeitherSentNorFailed) {
+  using namespace std::chrono_literals;
+  using serveurscripte::TConnexion;
+  serveurscripte::TServeurScripte serveur([](TConnexion& c) {
+    int messages = 0;
+    serveurscripte::Repondre(c, [&](const std::string& commande) {
+      if (c.Numero() != 1 || commande != "DATA" || ++messages != 2) return false;
+      c.Envoyer("354 Go ahead\r\n");
+      while (auto corps = c.Lire())
+        if (*corps == ".") break;
+      c.Pause(1200ms);
+      c.Envoyer("250 Message accepted\r\n");
+      c.Lire(1s);
+      return true;
+    });
+  });
+  ASSERT_NE(serveur.Port(), 0);
+  Stocker(serveur.Port());
+  TEnvoiCourriersHtml lot("QUILLON", "", "poste.lycee.invalid");
+  lot.CreerClient = [] {
+    auto client = std::make_unique<TClientSmtp>();
+    client->DefinirDelaiRequete(400ms);
+    return client;
+  };
+  for (const char* adresse : {"a@lycee.invalid", "lent@lycee.invalid", "c@lycee.invalid"}) {
+    TCourrierHtml* m = lot.AjouterCourrier();
+    m->Destinataires(0).push_back(adresse);
+    m->Objet = "Emploi du temps";
+    m->DefinirTexteHtml("<p>Bonjour</p>");
+  }
+  std::unique_ptr<TResultat> r(lot.Envoyer());
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->EstErreur());
+  EXPECT_EQ(r->Message(),
+            "2 courriers électroniques sur 3 ont été envoyés avec succès.\r\n"
+            "Un courrier électronique sur 3 est resté sans réponse du serveur à temps : il a peut-être été accepté.\r\n"
+            "Le destinataire du courrier peut-être accepté est lent@lycee.invalid.");
+  ASSERT_EQ(r->NombreFils(), 1);
+  EXPECT_EQ(r->FilsNumero(0)->Message(),
+            "Le courrier électronique à lent@lycee.invalid a été transmis en entier au serveur, mais sa réponse "
+            "n'est pas arrivée à temps : il a peut-être été accepté.");
+  ASSERT_TRUE(serveur.AttendreScripts());
+  const auto journal = serveur.Journal();
+  for (const char* d : {"a", "lent", "c"})
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [d](const std::string& l) {
+                              return l.find("RCPT TO:<" + std::string(d) + "@lycee.invalid>") != std::string::npos;
+                            }),
+              1)
+        << d;
+  EXPECT_EQ(serveur.Connexions(), 2);
+}
+
+// The summary's counts with mails of unknown fate among them.
+TEST(ResultatEnvoiCourriers, TextsWithMailsOfUnknownFate) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
+    const auto& textes = testsupport::CatalogueFrancais();
+    const auto i = textes.find(cle);
+    return i == textes.end() ? cle : i->second;
+  });
+  const struct {
+    int envoyes, echecs, incertains;
+    std::string texte;
+  } cas[] = {
+      {0, 0, 1,
+       "Le serveur n'a pas répondu à temps à l'envoi du courrier électronique : il l'a peut-être accepté.\r\n"
+       "Le destinataire du courrier peut-être accepté est i1."},
+      {0, 1, 2,
+       "Un courrier électronique sur 3 n'a pas pu être envoyé.\r\n"
+       "2 courriers électroniques sur 3 sont restés sans réponse du serveur à temps : ils ont peut-être été acceptés.\r\n"
+       "Le destinataire concerné est e1.\r\n"
+       "Les destinataires des courriers peut-être acceptés sont :\r\n\ti1\r\n\ti2"},
+      {1, 0, 0, "Le courrier électronique a été envoyé avec succès."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.texte);
+    TResultatEnvoiCourriersHtml r;
+    for (int i = 0; i < c.envoyes; ++i) r.CompterSucces();
+    for (int i = 0; i < c.echecs; ++i) r.AjouterEchec(nullptr, {"e" + std::to_string(i + 1)});
+    for (int i = 0; i < c.incertains; ++i) r.AjouterIncertain(nullptr, {"i" + std::to_string(i + 1)});
+    EXPECT_EQ(r.Texte(), c.texte);
+    EXPECT_EQ(bool(r.EstErreur()), c.echecs + c.incertains > 0);
+  }
 }
 
 }  // namespace

@@ -3,15 +3,19 @@
 // number (1, 2, ...), which answers as a well-behaved server does
 // (`Repondre`) or as a hostile one: a flood, a drip, an endless reply, an
 // answer given too late. Every line a script reads is logged with its
-// connection's number; each connection runs in a thread of its own. The
-// server stops, and every wait of a script ends, when the object is
-// destroyed.
+// connection's number; each connection runs in a thread of its own. Given
+// a certificate and its key, the server speaks TLS from the first byte (a
+// server on port 465). The server stops, and every wait of a script ends,
+// when the object is destroyed.
 #pragma once
 
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -32,10 +36,26 @@ using Horloge = std::chrono::steady_clock;
 
 class TConnexion {
  public:
-  TConnexion(int fd, int numero, const std::atomic<bool>& arret, std::mutex& verrou, std::vector<std::string>& journal)
-      : fd_(fd), numero_(numero), arret_(arret), verrou_(verrou), journal_(journal) {}
+  TConnexion(int fd, int numero, const std::atomic<bool>& arret, std::mutex& verrou, std::vector<std::string>& journal,
+             SSL* ssl = nullptr)
+      : fd_(fd), numero_(numero), arret_(arret), verrou_(verrou), journal_(journal), ssl_(ssl) {}
 
   int Numero() const { return numero_; }
+
+  // The TLS handshake of a TLS connection (the socket waits 20 ms at most
+  // per read); false when it failed or the server stops.
+  bool Negocier() {
+    for (;;) {
+      if (arret_) return false;
+      const int r = SSL_accept(ssl_);
+      if (r == 1) return true;
+      const int e = SSL_get_error(ssl_, r);
+      if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) {
+        ERR_clear_error();
+        return false;
+      }
+    }
+  }
 
   // The next line (without CR LF), logged; nothing when the client closed,
   // the server stops or `attente` ran out.
@@ -52,9 +72,19 @@ class TConnexion {
         return ligne;
       }
       if (ferme_ || arret_ || Horloge::now() >= limite) return std::nullopt;
+      char tampon[4096];
+      if (ssl_) {
+        const int n = SSL_read(ssl_, tampon, sizeof tampon);
+        if (n > 0) {
+          recu_.append(tampon, std::size_t(n));
+        } else if (const int e = SSL_get_error(ssl_, n); e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE) {
+          ERR_clear_error();
+          ferme_ = true;
+        }
+        continue;
+      }
       pollfd p{fd_, POLLIN, 0};
       if (::poll(&p, 1, 20) <= 0) continue;
-      char tampon[4096];
       const ssize_t n = ::recv(fd_, tampon, sizeof tampon, MSG_DONTWAIT);
       if (n > 0) {
         recu_.append(tampon, std::size_t(n));
@@ -66,6 +96,7 @@ class TConnexion {
 
   // Sends the text whole; false when the client closed or the server stops.
   bool Envoyer(const std::string& texte) {
+    if (ssl_) return texte.empty() || SSL_write(ssl_, texte.data(), int(texte.size())) > 0;
     for (std::size_t fait = 0; fait < texte.size();) {
       if (arret_) return false;
       pollfd p{fd_, POLLOUT, 0};
@@ -96,6 +127,7 @@ class TConnexion {
   const std::atomic<bool>& arret_;
   std::mutex& verrou_;
   std::vector<std::string>& journal_;
+  SSL* ssl_;
   std::string recu_;
   bool ferme_ = false;
 };
@@ -131,7 +163,16 @@ inline void Repondre(TConnexion& c, const std::function<bool(const std::string&)
 
 class TServeurScripte {
  public:
-  explicit TServeurScripte(TScript script) : script_(std::move(script)) {
+  // Plain text, or TLS from the first byte with the certificate and key
+  // (PEM files) given.
+  explicit TServeurScripte(TScript script, const std::string& certificat = "", const std::string& cle = "")
+      : script_(std::move(script)) {
+    if (!certificat.empty()) {
+      contexte_ = SSL_CTX_new(TLS_server_method());
+      if (!contexte_ || SSL_CTX_use_certificate_chain_file(contexte_, certificat.c_str()) != 1 ||
+          SSL_CTX_use_PrivateKey_file(contexte_, cle.c_str(), SSL_FILETYPE_PEM) != 1)
+        return;
+    }
     ecoute_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -147,6 +188,7 @@ class TServeurScripte {
     arret_ = true;
     if (fil_.joinable()) fil_.join();
     if (ecoute_ >= 0) ::close(ecoute_);
+    if (contexte_) SSL_CTX_free(contexte_);
   }
   TServeurScripte(const TServeurScripte&) = delete;
   TServeurScripte& operator=(const TServeurScripte&) = delete;
@@ -180,8 +222,18 @@ class TServeurScripte {
       // not hold the next connection back.
       const int numero = ++connexions_;
       scripts_.emplace_back([this, fd, numero] {
-        TConnexion c(fd, numero, arret_, verrou_, journal_);
-        script_(c);
+        SSL* ssl = nullptr;
+        if (contexte_) {
+          // Reads that wait 20 ms at most, so that the script sees the
+          // server stop.
+          const timeval attente{0, 20000};
+          ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &attente, sizeof attente);
+          ssl = SSL_new(contexte_);
+          SSL_set_fd(ssl, fd);
+        }
+        TConnexion c(fd, numero, arret_, verrou_, journal_, ssl);
+        if (!ssl || c.Negocier()) script_(c);
+        if (ssl) SSL_free(ssl);
         ::close(fd);
         ++terminees_;
       });
@@ -190,6 +242,7 @@ class TServeurScripte {
   }
 
   TScript script_;
+  SSL_CTX* contexte_ = nullptr;
   int ecoute_ = -1;
   Word port_ = 0;
   std::atomic<bool> arret_{false};

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/CodePages.h"
+
 namespace fs = std::filesystem;
 
 namespace testsupport {
@@ -87,6 +89,23 @@ void WriteFileBytes(const std::string& path, const std::vector<Byte>& bytes) {
 
 std::vector<Byte> FixtureBytes(const char* sourceFile, const std::string& name) {
   return ReadFileBytes((fs::path(sourceFile).parent_path() / "data" / name).string());
+}
+
+const std::map<std::string, std::string>& CatalogueFrancais() {
+  static const std::map<std::string, std::string> textes = [] {
+    std::map<std::string, std::string> t;
+    std::ifstream f(QUILLON_CATALOGUE_FR);
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+      const std::string debut = "cle=\"", milieu = "\">", fin = "</chaine>";
+      if (ligne.rfind(debut, 0) != 0) continue;
+      const auto m = ligne.find(milieu), e = ligne.rfind(fin);
+      if (m == std::string::npos || e == std::string::npos || e < m) continue;
+      t[ligne.substr(debut.size(), m - debut.size())] = Utf8ToAnsi(ligne.substr(m + 2, e - m - 2));
+    }
+    return t;
+  }();
+  return textes;
 }
 
 }  // namespace testsupport

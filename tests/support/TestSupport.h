@@ -2,6 +2,7 @@
 // dumps for comparing stored layouts.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,9 @@ void WriteFileBytes(const std::string& path, const std::vector<Byte>& bytes);
 // The bytes of <folder of sourceFile>/data/<name>: a test passes __FILE__ to
 // read the stored samples kept beside it.
 std::vector<Byte> FixtureBytes(const char* sourceFile, const std::string& name);
+// The French catalogue of the sources (resources/lang/fr/CHAINES.txt), key
+// to text in the program's 8-bit code page: for a test that shows the
+// program's own wording, through TexteDeCleHook.
+const std::map<std::string, std::string>& CatalogueFrancais();
 
 }  // namespace testsupport

@@ -12,16 +12,13 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "framework/SecretUtilisateur.h"
 #include "framework/Traduction.h"
-#include "platform/CodePages.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "support/HookGuard.h"
@@ -30,29 +27,14 @@
 
 namespace {
 
-// The French catalogue, key to text (in the program's 8-bit code page).
-std::map<std::string, std::string> CatalogueFrancaisFiche() {
-  std::map<std::string, std::string> textes;
-  std::ifstream f(QUILLON_CATALOGUE_FR);
-  std::string ligne;
-  while (std::getline(f, ligne)) {
-    const std::string debut = "cle=\"", milieu = "\">", fin = "</chaine>";
-    if (ligne.rfind(debut, 0) != 0) continue;
-    const auto m = ligne.find(milieu), e = ligne.rfind(fin);
-    if (m == std::string::npos || e == std::string::npos || e < m) continue;
-    textes[ligne.substr(debut.size(), m - debut.size())] = Utf8ToAnsi(ligne.substr(m + 2, e - m - 2));
-  }
-  return textes;
-}
-
 class FicheParametresInternetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* avant = std::getenv("QUILLON_CONFIG_DIR");
     configAvant = avant ? avant : "";
     setenv("QUILLON_CONFIG_DIR", config.Path().c_str(), 1);
-    static const std::map<std::string, std::string> textes = CatalogueFrancaisFiche();
     hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
+      const auto& textes = testsupport::CatalogueFrancais();
       const auto i = textes.find(cle);
       return i == textes.end() ? cle : i->second;
     });
