@@ -576,11 +576,13 @@ TErreur* TClientSmtp::Envoyer(const TEnvoiMime& envoi) {
   if (!pret) {
     // Never offered to the server: said so, with what the new connection
     // met when one was tried, never with a reply to this message.
-    const std::string texte = TexteDestinataires(envoi.Destinataires, TraduireCle("SmtpCourrierNonEnvoye"),
-                                                 TraduireCle("SmtpCourrierNonEnvoyePlusieurs"));
-    return new TErreur(texte + " " +
-                       (reconnexion ? TraduireCle("SmtpSessionNonRetablie") + MessageServeur()
-                                    : TraduireCle("SmtpSessionDejaInterrompue")));
+    std::string texte = TexteDestinataires(envoi.Destinataires, TraduireCle("SmtpCourrierNonEnvoye"),
+                                           TraduireCle("SmtpCourrierNonEnvoyePlusieurs"));
+    if (reconnexion)
+      texte += " " + TraduireCle("SmtpSessionNonRetablie") + MessageServeur();
+    else if (session_ && session_->rompue)
+      texte += " " + TraduireCle("SmtpSessionDejaInterrompue");
+    return new TErreur(texte);
   }
   Session& s = *session_;
   bool ok = s.Commande("MAIL FROM:<" + parametres_.AdresseExpediteur + ">", 2);
