@@ -545,8 +545,8 @@ bool TClientSmtp::Reconnecter(bool& tentee) {
 
 namespace {
 
-// "<texte> <recipient>." for one recipient, else "<plusieurs>" and the
-// recipients, one a line after a tab.
+// `un` with the recipient in its %s for one recipient, else `plusieurs`
+// followed by the recipients, each on a line of its own after a tab.
 std::string TexteDestinataires(const std::vector<std::string>& destinataires, const std::string& un,
                                const std::string& plusieurs) {
   if (destinataires.size() == 1) return Format1(un.c_str(), destinataires.front());
