@@ -1,5 +1,6 @@
 #include "application/ApresLecture.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 
@@ -81,7 +82,7 @@ void SupprimerRelationsFamilleSansElement() {
 
 }  // namespace
 
-Integer VerifierPlacementsCours(bool conversion) {
+Integer VerifierPlacementsCours(bool conversion, const std::vector<Cardinal>& laisses) {
   const Cardinal placesParJour = Cardinal(BlocPreferencesBase.PlacesParJour);
   const Cardinal aucune = PlaceIndefinie();
   Integer changes = 0;
@@ -95,6 +96,8 @@ Integer VerifierPlacementsCours(bool conversion) {
     return enConflit && enConflit(CoursCourant());
   };
   PourChaqueCours([&] {
+    // Unless the grid holds it: a placed course must fit there.
+    if (!EstCoursPlace() && std::binary_search(laisses.begin(), laisses.end(), CoursCourant())) return false;
     TypeCours& cours = *TableCours();
     bool change = false;
     if (conversion && EstCoursPlace()) {
@@ -159,10 +162,15 @@ bool TraitementsApresLecture(bool conversion) {
   if (ParametresBase()->CFA()) aGarder = RendreApportsAnnuelsSansCommande();
   // 9 to 14, the course stamp held. Courses whose stored values are
   // impossible (a damaged courses' file) are named before anything touches
-  // them, and told once the base is read.
+  // them, and told once the base is read; the placement check leaves them
+  // to the base's repair, which corrects each value (so the base as opened
+  // is still the one on the disk), but takes off the grid those that are
+  // placed where they cannot be.
   const std::vector<TCoursImpossible> impossibles = CoursAuxValeursImpossibles();
+  std::vector<Cardinal> laisses;
+  for (const TCoursImpossible& i : impossibles) laisses.push_back(i.Cours);
   TMarquageSuspendu marquage;
-  if (VerifierPlacementsCours(conversion) > 0) aGarder = true;
+  if (VerifierPlacementsCours(conversion, laisses) > 0) aGarder = true;
   if (Avant({3, 1, 0})) s.ConvertirMemosEtSemaines();
   if (Avant({4, 0, 99})) s.CompleterLiensParties();
   if (Avant({5, 0, 1})) s.ReconstruireRelationsApportPeriode();

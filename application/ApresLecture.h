@@ -12,6 +12,8 @@
 // fills it; the others call the data units directly.
 #pragma once
 
+#include <vector>
+
 #include <functional>
 
 #include "platform/Hook.h"
@@ -83,5 +85,8 @@ bool TraitementsApresLecture(bool conversion);
 // (state 0); an unplaced course has no place; a course without duration
 // gets a whole day and fails. A parent course keeps its state (its
 // children's make it). Every changed course is written and the session
-// marked modified. Answers the number of courses changed.
-Integer VerifierPlacementsCours(bool conversion);
+// marked modified. Answers the number of courses changed. The courses of
+// `laisses` (record numbers, sorted: those whose stored values are
+// impossible, for the base's repair) are left as they are read unless they
+// are placed.
+Integer VerifierPlacementsCours(bool conversion, const std::vector<Cardinal>& laisses = {});

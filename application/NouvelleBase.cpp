@@ -350,6 +350,7 @@ bool FusionnerAvecBase(const std::string& nomDemande) {
       const std::string& nom;
       ~TRetourBase() {
         base->ExclureOption(OB_Fusion);
+        base->SetEcarterIllisibles(true);
         if (base->NomFichier() != nom) Garder(base->SetNomFichier(nom));
         Verrouiller(base);
       }
@@ -359,6 +360,9 @@ bool FusionnerAvecBase(const std::string& nomDemande) {
     if (!erreur) {
       BaseAReparer = false;
       base->InclureOption(OB_Fusion);
+      // Records of the other base that cannot be read fail the merge, which
+      // is then undone, rather than being left out of it.
+      base->SetEcarterIllisibles(false);
       const std::string texte = TraduireCle("SupFichiFusionDeLaBase") + " " + ChangeFileExt(ExtractFileName(autre), "");
       // A reading the user stops raises: the merge failed.
       Patienter(texte, [&] {

@@ -40,6 +40,7 @@
 #include "netlib/NetBase.h"
 #include "netlib/NetFichier.h"
 #include "netlib/NetHooks.h"
+#include "netlib/NetXi.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 #include "platform/CodePages.h"
@@ -60,6 +61,10 @@ Q_RESOURCESTRING(SFichierTableDernierIncomplet,
 Q_RESOURCESTRING(SFichierControleVide,
                  "Le fichier %s est vide : il ne contient ni la version ni les paramètres de la base, qui ne peut "
                  "pas être ouverte.");
+
+Q_RESOURCESTRING(SFichierIllisible,
+                 "Le fichier %s n'a pas pu être lu : la base n'est pas ouverte, et aucun de ses fichiers n'a été "
+                 "modifié.");
 
 Q_RESOURCESTRING(SFichierTableCoupe,
                  "Le fichier %s est endommagé : il se termine par un enregistrement incomplet (%d octets sur %d), "
@@ -121,6 +126,20 @@ std::vector<std::string> MessagesDesAnnulations(TResultat* resultat) {
   for (Integer i = 0; i < resultat->NombreFils(); ++i)
     for (std::string& m : MessagesDesAnnulations(resultat->FilsNumero(i))) messages.push_back(std::move(m));
   return messages;
+}
+
+std::vector<TEnregistrementsEcartes> ecartes;
+
+// The records each table of `base` left out as it was read.
+void NoterEnregistrementsEcartes(TNetBase* base) {
+  ecartes.clear();
+  for (Integer n = 0; n < base->NombreTables(); ++n) {
+    auto* table = dynamic_cast<TNetXi*>(base->Table(n));
+    if (!table || table->ArticlesEcartes().empty()) continue;
+    const std::string fichier = table->Fichier() ? FileNameToAnsi(ExtractFileName(table->Fichier()->NomFichier()))
+                                                 : table->Nom();
+    ecartes.push_back({fichier, table->ArticlesEcartes()});
+  }
 }
 
 TNetBase* BaseCourante() { return BaseExiste(NumeroNetBaseCourante) ? NetBaseNumero(NumeroNetBaseCourante) : nullptr; }
@@ -199,6 +218,9 @@ void CreerTablesDeLaBase(TNetBase* base) {
   if (base->NombreTables() > 0) base->Redeclarer();
 }
 
+const std::vector<TEnregistrementsEcartes>& EnregistrementsEcartes() { return ecartes; }
+void OublierEnregistrementsEcartes() { ecartes.clear(); }
+
 std::string TexteErreurComplet(TResultat* erreur) {
   if (!erreur) return {};
   std::string texte = erreur->Message();
@@ -212,6 +234,7 @@ std::string TexteErreurComplet(TResultat* erreur) {
 }
 
 bool LireBaseDepuisFichiers(TNetBase* base) {
+  OublierEnregistrementsEcartes();
   if (!base) return false;
   const std::string titre = FileNameToAnsi(ExtractFileName(base->NomFichier()));
   // An empty control file gave neither the base's version nor its tables:
@@ -244,12 +267,31 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
   };
   std::vector<TFichierIncomplet> incomplets;
   if (!verifier(incomplets)) return false;
-  std::unique_ptr<TErreur> erreur = Garder(base->Lire());
+  // Records of other tables that a cut table lost are not dropped one by
+  // one: going on at their question refuses the base, naming the cut table.
+  std::unique_ptr<TErreur> erreur;
+  {
+    struct TEcarter {
+      TNetBase* base;
+      ~TEcarter() { base->SetEcarterIllisibles(true); }
+    } ecarter{base};
+    base->SetEcarterIllisibles(incomplets.empty());
+    erreur = Garder(base->Lire());
+  }
   // A refusal of the control file's block was shown by its reader.
   if (!erreur && LectureInterrompue) return false;
   if (!erreur) {
     incomplets.clear();
-    return verifier(incomplets);
+    if (!verifier(incomplets)) return false;
+    NoterEnregistrementsEcartes(base);
+    if (incomplets.empty() || ecartes.empty()) return true;
+    // A table found cut after the reading, whose records others missed.
+    OublierEnregistrementsEcartes();
+    std::string texte;
+    for (const TFichierIncomplet& f : incomplets)
+      texte += (texte.empty() ? "" : "\r\n") + Format(LoadResString(SFichierTableCoupe), {f.Nom, f.Reste, f.Taille});
+    AfficherMessage(0, texte, titre, MB_Ok);
+    return false;
   }
   // The user declined to go on after unreadable records: the routines'
   // own names that the error tree carries are not for him.
@@ -266,7 +308,12 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
     if (!texte.empty()) texte += "\r\n";
     texte += Format(LoadResString(SFichierTableCoupe), {f.Nom, f.Reste, f.Taille});
   }
-  if (texte.empty()) texte = TexteErreurComplet(erreur.get());
+  // Otherwise the file that stopped the reading, in the user's words: the
+  // routines' own names that the error tree carries are not for him.
+  if (texte.empty()) {
+    const std::string fichier = base->FichierEnEchec().empty() ? titre : FileNameToAnsi(ExtractFileName(base->FichierEnEchec()));
+    texte = Format(LoadResString(SFichierIllisible), {fichier});
+  }
   AfficherMessage(0, texte, titre, MB_Ok);
   return false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TNetBase;
 class TResultat;
@@ -16,13 +17,25 @@ void CreerTablesDeLaBase(TNetBase* base);
 
 // Reads `base` from its files (the control file, then the tables). A
 // failure, or a table file that is not its header and whole records (cut
-// short, or of another record size), is shown in one message box with the
-// text of every level of the error and answers false; reading never writes
-// a file of the base.
+// short, or of another record size), is shown in one message box that names
+// the file, and answers false; reading never writes a file of the base.
+// Records the user chose to read the base without are left out and noted
+// (EnregistrementsEcartes).
 bool LireBaseDepuisFichiers(TNetBase* base);
 // The text of an error and of every error attached under it, one a line.
 std::string TexteErreurComplet(TResultat* erreur);
 
+// The records of a table file that the last reading left out, the user
+// having chosen to go on: the file's name and each record, named as the
+// question named it. They stay in the files until the base is saved; the
+// base's check reports them, its repair has the next save drop them.
+struct TEnregistrementsEcartes {
+  std::string Fichier;
+  std::vector<std::string> Enregistrements;
+};
+const std::vector<TEnregistrementsEcartes>& EnregistrementsEcartes();
+// Forgotten when the base is closed or saved, and at the next reading.
+void OublierEnregistrementsEcartes();
 // Fills CreerToutesLesTablesHook and DeclarerToutesLesTablesHook (SupNetBase.h),
 // the course tables' rows of the opening order (InstallerDonneesCours), the
 // visibility references, the protections' test of the rights

@@ -50,7 +50,7 @@ const char* CleDefaut(std::size_t code) {
       "SupTestsDefautParente",            "SupTestsDefautPartition",
       "SupTestsDefautGenre",              "SupTestsDefautPartition",
       "SupTestsDefautIntervalles",        "SupTestsDefautProtection",
-      "SupTestsDefautProtection",
+      "SupTestsDefautProtection",         nullptr,
   };
   return code <= std::size_t(DernierCodeRapporte) ? cles[code] : nullptr;
 }
@@ -70,6 +70,15 @@ std::string Lignes(const std::vector<std::string>& lignes) {
   for (std::size_t i = 0; i < lignes.size() && i < CoursNommesAuPlus; ++i) t += "- " + lignes[i] + "\r\n";
   if (lignes.size() > CoursNommesAuPlus)
     t += Format(TraduireCle("SupTestsEtAutresCours"), {Integer(lignes.size() - CoursNommesAuPlus)}) + "\r\n";
+  return t;
+}
+
+// Each file's records left out at the opening, the first ones named, under
+// the text of `cle` (formatted with the file and the count).
+std::string TexteEnregistrements(const std::vector<TEnregistrementsEcartes>& fichiers, const char* cle) {
+  std::string t;
+  for (const TEnregistrementsEcartes& f : fichiers)
+    t += Format(TraduireCle(cle), {f.Fichier, Integer(f.Enregistrements.size())}) + "\r\n" + Lignes(f.Enregistrements);
   return t;
 }
 
@@ -141,12 +150,15 @@ std::string TexteAvantReparation(const std::vector<TCoursEnDefaut>& avant) {
     lignes.push_back(d.Designation + " : " + LibellesDefauts(d.Anomalies));
   }
   std::string texte = TraduireCle("EcrMenusDefautsDetectes") + "\r\n";
+  texte += TexteEnregistrements(EnregistrementsEcartes(), "SupTestsEnregistrementsEcartes");
+  TEnsembleAnomalies autres = AnomaliesTrouvees();
+  autres.reset(std::size_t(AN_EnregistrementsIllisibles));
   if (!avant.empty()) {
     texte += Format(TraduireCle("SupTestsReparationChangera"), {Integer(avant.size())}) + "\r\n";
     if (retires > 0) texte += Format(TraduireCle("SupTestsReparationRetirera"), {retires}) + "\r\n";
     if (supprimables > 0) texte += Format(TraduireCle("SupTestsReparationSupprimera"), {supprimables}) + "\r\n";
     texte += Lignes(lignes);
-  } else {
+  } else if (EnregistrementsEcartes().empty() || autres.any()) {
     texte += TraduireCle("SupTestsReparationSansCours") + "\r\n";
   }
   return texte + TraduireCle("EcrMenusVoulezVousReparerBase");
@@ -165,6 +177,8 @@ std::string TexteApresReparation(const std::vector<TCoursEnDefaut>& avant) {
     lignes.push_back(d.Designation + " : " + devenir + " (" + LibellesDefauts(d.Anomalies) + ")");
   }
   std::string texte = TraduireCle("EcrMenusReparationEffectuee");
+  if (!EnregistrementsRetires().empty())
+    texte += "\r\n" + TexteEnregistrements(EnregistrementsRetires(), "SupTestsEnregistrementsRetires");
   if (!lignes.empty()) texte += "\r\n" + Lignes(lignes);
   return texte;
 }

@@ -36,12 +36,13 @@ struct TCoursEnDefaut {
 // The courses with defects after the last run (record order).
 std::vector<TCoursEnDefaut> CoursAvecDefauts();
 
-// The question before a repair: how many courses it will change, how many
+// The question before a repair: the records the opening left out, file by
+// file (the first ones named); how many courses it will change, how many
 // of the placed ones it will take off the grid, how many it may delete, and
 // the first of them named with their defects.
 std::string TexteAvantReparation(const std::vector<TCoursEnDefaut>& avant);
-// After the repair: each course of `avant` with what became of it (deleted,
-// taken off the grid, corrected).
+// After the repair: the records left out that it removed, then each course
+// of `avant` with what became of it (deleted, taken off the grid, corrected).
 std::string TexteApresReparation(const std::vector<TCoursEnDefaut>& avant);
 
 // The courses whose stored values are impossible (kind, state, duration,

@@ -100,6 +100,7 @@ void Deverrouiller(TNetBase* base) {
 // The connection of a base that was read, undone: tables freed, lock
 // released, the control file ready to read the next base's parameters.
 void Deconnecter(TNetBase* base) {
+  OublierEnregistrementsEcartes();
   LibererToutesLesTables();
   ConnexionEnCours = false;
   Deverrouiller(base);
@@ -534,6 +535,8 @@ bool EnregistrerBase(bool garderVerrou, bool silencieux) {
   if (ServicesFichiersBase.ExportAutomatique) ServicesFichiersBase.ExportAutomatique(true);
   base->Session()->MarquerNonModifiee();
   FichierOWK().SetModifie(false);
+  // The records the opening left out are no longer in the files.
+  OublierEnregistrementsEcartes();
   return true;
 }
 

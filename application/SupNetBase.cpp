@@ -3,6 +3,7 @@
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 
 TypeVersionBase VersionProduit() {
@@ -71,12 +72,19 @@ class TServicesBlocDeLaBase {
       if (nommee.Nom.empty()) nommee.Nom = VersionProduit().Nom;
       base->ChangerVersion(nommee);
     };
+    // Yes opens the base with the missing files' tables empty: the reading
+    // that follows passes over those files, and the next save writes them.
     ServicesPreferencesBase.FichiersPresents = [base](const TypeVersionBase&) {
+      base->AccepterFichiersAbsents(false);
       if (base->Option(OB_SansParametres)) return true;
       const Integer absents = base->FichiersAbsents();
       if (absents <= 0) return true;
-      const std::string texte = Format(TraduireCle("SupPrefeLectureImpossibleFichiersManquants"), {absents});
-      return AfficherMessage(0, texte, TraduireCle("SupPrefeBaseIncomplete"), MB_Oui | MB_Non) == ID_Oui;
+      std::string noms;
+      for (const std::string& nom : base->NomsFichiersAbsents()) noms += (noms.empty() ? "" : ", ") + FileNameToAnsi(nom);
+      const std::string texte = Format(TraduireCle("SupPrefeLectureImpossibleFichiersManquants"), {absents, noms});
+      const bool oui = AfficherMessage(0, texte, TraduireCle("SupPrefeBaseIncomplete"), MB_Oui | MB_Non) == ID_Oui;
+      base->AccepterFichiersAbsents(oui);
+      return oui;
     };
   }
   ~TServicesBlocDeLaBase() { ServicesPreferencesBase = ancien_; }

@@ -67,7 +67,7 @@ const char* const Libelles[DernierCodeRapporte + 1] = {
     "NumeroCoursPereInvalide",  "",
     "GenreInvalide",            "",
     "",                         "",
-    "",
+    "",                         "EnregistrementsIllisibles",
 };
 
 // Codes that do not call for placing the course again.
@@ -187,7 +187,12 @@ void VerifierProtectionsCours() {
 
 void VerifierTousLesCours() {
   if (!TableCours()) return;
-  for (Cardinal n : Numeros(UniteCours, 0)) {
+  const std::vector<Cardinal> numeros = Numeros(UniteCours, 0);
+  for (Cardinal n : numeros) {
+    TGardeCours garde;
+    if (LireCours(n)) suptests::VerifierGenreCoursCourant();
+  }
+  for (Cardinal n : numeros) {
     if (Arreter()) break;
     TGardeCours garde;
     if (!LireCours(n)) continue;
@@ -288,8 +293,9 @@ void VerifierMagasin() {
   TSingletonVerifiables::SetActif(true);
   TSingletonVerifiables::DefinirOptions(origine,
                                         TypeOptionsVerification{OV_AvecCorrection, OV_ArretSurErreur, OV_AvecTrace});
-  // Its findings, in the store's own terms, go to the debug log for the
-  // support: the user hears of the base's defects from the checks that
+  // Its findings, in the store's own terms, are kept for the debug log,
+  // where they follow the run's plain report (EcrireRapportReparation), for
+  // the support: the user hears of the base's defects from the checks that
   // follow, course by course, in his words.
   std::function<void(const std::string&, const std::string&)> signaler = SignalerErreurHook;
   struct TRendre {
@@ -298,12 +304,23 @@ void VerifierMagasin() {
     ~TRendre() { hook = std::move(ancien); }
   } rendre{SignalerErreurHook, std::move(signaler)};
   SignalerErreurHook = [](const std::string& titre, const std::string& texte) {
-    EcrireJournalDebug(titre + "\r\n" + texte + "\r\n");
+    Etat().DetailsMagasin += titre + "\r\n" + texte + "\r\n";
   };
   (void)TSingletonVerifiables::Service()->Executer();
 }
 
+// The records the opening left out: the repair takes them from the base
+// for good, its next save writing the files without them.
+void VerifierEnregistrementsEcartes() {
+  if (EnregistrementsEcartes().empty()) return;
+  SignalerAnomalie(AN_EnregistrementsIllisibles, CibleAucune, false);
+  if (!suptests::Reparer()) return;
+  Etat().Retires = EnregistrementsEcartes();
+  OublierEnregistrementsEcartes();
+}
+
 void ExecuterVerifications() {
+  VerifierEnregistrementsEcartes();
   ViderAnomaliesCours();                                         // 1
   suptests::VerifierFamilles();                                  // 2
   BornerIntervalles(UniteIndisponibilites);                     // 3
@@ -400,6 +417,8 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   etat.Continuer = mode != ModeVerificationRapide;
   etat.Cours = etat.Ressources = etat.Autres = 0;
   etat.AnomaliesRessources.clear();
+  etat.DetailsMagasin.clear();
+  etat.Retires.clear();
   TEmpilementTraitement traitement(CM_VERIFIER_BASE);
   VerifierMagasin();
   TEnsembleNumeros selection;
@@ -460,8 +479,13 @@ std::string TexteRapportReparation() {
 
 void EcrireRapportReparation() {
   TEmpilementTraitement traitement(CM_RAPPORT_REPARATION);
-  EcrireJournalDebug(TexteRapportReparation());
+  std::string texte = TexteRapportReparation();
+  if (!Etat().DetailsMagasin.empty())
+    texte += TraduireCle("SupTestsDetailsMagasin") + "\r\n" + Etat().DetailsMagasin;
+  EcrireJournalDebug(texte);
 }
+
+const std::vector<TEnregistrementsEcartes>& EnregistrementsRetires() { return Etat().Retires; }
 
 void EffacerEtatVerification() {
   BlocPreferencesBase.Verification = TEtatVerificationBase{};

@@ -22,7 +22,9 @@
 #include <bitset>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "application/OuvertureBase.h"
 #include "containers/TableIndices.h"
 #include "platform/Hook.h"
 #include "platform/SysUtils.h"
@@ -68,9 +70,13 @@ enum TCodeAnomalie : Integer {
   AN_ChevauchementIntervalles = 34,
   AN_ProtectionCoursFils = 35,
   AN_ProtectionCoursManquant = 36,
+  // Records of a table file that the opening left out, unreadable
+  // (OuvertureBase.h): the repair has the next save write the files
+  // without them.
+  AN_EnregistrementsIllisibles = 37,
 };
 constexpr Integer NombreCodesAnomalies = 40;
-constexpr Integer DernierCodeRapporte = 36;
+constexpr Integer DernierCodeRapporte = 37;
 using TEnsembleAnomalies = std::bitset<NombreCodesAnomalies>;
 
 // The report's label of a code ("" for the codes that have none).
@@ -117,8 +123,13 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares);
 // program and the moment, a rule of "-" as long, then a tab and the label
 // of each code found (0 to 36, ascending), then CR LF.
 std::string TexteRapportReparation();
-// Appends that report to the debug log.
+// Appends that report to the debug log, followed by what the record
+// store's own verification found during the run, for the support.
 void EcrireRapportReparation();
+
+// The records the opening left out (EnregistrementsEcartes) that the last
+// repairing run removed from the base; empty after any other run.
+const std::vector<TEnregistrementsEcartes>& EnregistrementsRetires();
 
 // The verification status kept in the base preferences block: zeroed (a
 // new base).

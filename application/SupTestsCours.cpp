@@ -83,6 +83,28 @@ void EcrireSemainesLien(Cardinal lien, const TypeDomaineHebdomadaire& semaines) 
 
 // --- the steps of one course -------------------------------------------------------------
 
+// A kind outside the three (a damaged record) becomes the one its family
+// links give it: a parent's when it is the parent of one, else a child's
+// when it is the child of one, else a simple course's; anomaly 32, as a
+// resource of an unknown kind. The kinship's check then judges its links.
+void VerifierGenre(Cardinal n) {
+  if (TableCours()->Genre <= GC_Simple) return;
+  Byte genre = GC_Simple;
+  ParcourirRelationsParenteDuCours([&] {
+    const RelationParenteCours lien = *TableRelationsParenteCours();
+    if (lien.Pere == n)
+      genre = GC_Pere;
+    else if (lien.Fils == n && genre != GC_Pere)
+      genre = GC_Fils;
+    return false;
+  });
+  Corriger(&TypeCours::Genre, genre, AN_GenreInvalide);
+}
+
+// A place mode outside the three (a damaged record) is a variable place,
+// as every mode but the fixed one reads.
+Byte ModePlaceConnu(Byte mode) { return mode > MP_VariableCumulable ? Byte(MP_Variable) : mode; }
+
 // A family link that does not fit the course's kind records anomaly 23
 // (each one with the repair flag, which deletes it; else once per side).
 void VerifierParente(Cardinal n) {
@@ -236,7 +258,8 @@ void VerifierSemainesSimple() {
   BornerSemaines(s, p);
   const TypeCours c = *TableCours();
   Cardinal seances = c.NombreSeances;
-  Byte mode = c.ModePlace, mobiles = c.SeancesMobiles;
+  Byte mode = Corriger(&TypeCours::ModePlace, ModePlaceConnu(c.ModePlace), AN_FractionnementInvalide);
+  Byte mobiles = c.SeancesMobiles;
   if (mode != MP_VariableCumulable && seances > Nombre(p))
     seances = Corriger(&TypeCours::NombreSeances, Nombre(p), AN_NombreSeancesInvalide);
   if (mode == MP_VariableCumulable && !mobiles) {
@@ -298,7 +321,7 @@ bool VerifierSemainesFamille(Cardinal pere) {
   const TypeCours p = *TableCours();  // 3
   const Byte mode = Nombre(semainesPlacees) < seancesPlacees || rencontre || Nombre(potentiellesFamille) < total
                         ? Byte(MP_VariableCumulable)
-                        : p.ModePlace;
+                        : ModePlaceConnu(p.ModePlace);
   const Byte mobiles = mobileFamille || p.SeancesMobiles || mode == MP_VariableCumulable ? 1 : 0;
   Corriger(&TypeCours::ModePlace, mode, AN_FractionnementInvalide);  // 4
   Corriger(&TypeCours::SeancesMobiles, mobiles, AN_MobiliteInvalide);
@@ -388,11 +411,18 @@ void VerifierDifferencesFamille(Cardinal pere) {
 
 }  // namespace
 
+void suptests::VerifierGenreCoursCourant() {
+  if (!TableCours() || CoursCourant() == 0) return;
+  suptests::TMarquageSuspendu marquage;
+  VerifierGenre(CoursCourant());
+}
+
 void VerifierCoursCourant() {
   TypeCours* c = TableCours();
   if (!c || CoursCourant() == 0) return;
   const Cardinal n = CoursCourant();
   suptests::TMarquageSuspendu marquage;
+  VerifierGenre(n);
   // 1
   if (c->Genre == GC_Pere && NombreCoursFils() < 2) {
     SignalerAnomalie(AN_CompactageInvalide, CibleCours, true);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "application/SupTests.h"
@@ -19,6 +20,10 @@ struct TEtatRun {
   TypeTableIndices SuperpositionsCours{}, SuperpositionsLiens{};
   Word Cours = 0, Ressources = 0, Autres = 0;
   std::map<Cardinal, TEnsembleAnomalies> AnomaliesRessources;
+  // What the record store's verification said during the run, in its own
+  // terms, for the log after the plain report.
+  std::string DetailsMagasin;
+  std::vector<TEnregistrementsEcartes> Retires;
 };
 TEtatRun& Etat();
 
@@ -35,6 +40,12 @@ class TMarquageSuspendu {
 // then change or go while they are treated).
 std::vector<Cardinal> Numeros(TUniteTableBase& unite, Integer index);
 inline bool Reparer() { return Etat().Reparation; }
+
+// The kind of the current course, when it is none of the three, made the
+// one its family links give it (SupTestsCours.cpp): run over every course
+// before their other checks, so that a parent's check finds its children
+// of the right kind.
+void VerifierGenreCoursCourant();
 
 // The checks of SupTestsRessources.cpp: families and their relations (no
 // anomaly, every mode), the resources, the links between parts.

@@ -147,6 +147,13 @@ Integer TNetBase::FichiersAbsents() const {
   return Integer(std::count_if(fichiers_.begin(), fichiers_.end(), [](TNetFichier* f) { return !f->Facultatif() && !f->Existe(); }));
 }
 
+std::vector<std::string> TNetBase::NomsFichiersAbsents() const {
+  std::vector<std::string> noms;
+  for (TNetFichier* f : fichiers_)
+    if (!f->Facultatif() && !f->Existe()) noms.push_back(ExtractFileName(f->NomFichier()));
+  return noms;
+}
+
 bool TNetBase::SupprimerTousLesFichiers() {
   for (TNetFichier* f : fichiers_)
     if (!f->Supprimer()) return false;
@@ -248,13 +255,15 @@ TNetXi* TNetBase::DeclarerTableBase(void** variable, Integer tailleStockee, cons
 // 1.-2. Published; no command recording while reading.
 // 3. Every file in list order, the control file first; the count is read
 //    afresh at each step since reading the control file declares the tables
-//    and appends their files. Stops at the first failure.
+//    and appends their files. Stops at the first failure. A missing table
+//    file the user accepted to do without is passed over.
 // 4.-5. LectureInterrompue tells whether one occurred; the after-load walk
 //    and the after-read event happen in every case.
 TErreur* TNetBase::Lire(const TSourceFichiers& source) {
   Notifier(EvtAvantLectureBase, this);
   InclureOption(OB_SansCommandes);
   TErreur* erreur = nullptr;
+  enEchec_.clear();
   for (std::size_t i = 0; i < fichiers_.size(); ++i) {
     TNetFichier* f = fichiers_[i];
     Notifier(EvtLectureFichierBase, f);
@@ -262,11 +271,17 @@ TErreur* TNetBase::Lire(const TSourceFichiers& source) {
       TMemoryStream flux;
       source(f, flux);
       erreur = f->Lire(&flux, !Option(OB_ConversionAdmin));
+    } else if (absentsAcceptes_ && !f->EstControle() && !f->Existe()) {
+      continue;  // its tables stay empty; the next save writes the file
     } else {
       erreur = f->Lire(nullptr, !Option(OB_ConversionAdmin));
     }
-    if (erreur) break;
+    if (erreur) {
+      enEchec_ = f->NomFichier();
+      break;
+    }
   }
+  absentsAcceptes_ = false;
   LectureInterrompue = erreur != nullptr;
   ExclureOption(OB_SansCommandes);
   TErreur* apres = ApresChargementTables();

@@ -104,6 +104,19 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   void ExclureOption(Integer n);
   // The files missing from the disk, optional ones left aside.
   Integer FichiersAbsents() const;
+  // Their names, without folder.
+  std::vector<std::string> NomsFichiersAbsents() const;
+  // The user chose to open the base without its missing files: the next
+  // reading (Lire) leaves their tables empty instead of failing, then
+  // forgets the choice.
+  void AccepterFichiersAbsents(bool accepter) { absentsAcceptes_ = accepter; }
+  bool FichiersAbsentsAcceptes() const { return absentsAcceptes_; }
+  // Whether a table whose records cannot all be read leaves them out when
+  // the user chooses to go on (the default), or fails as if he had not
+  // (the opener's choice when a table file is known to be cut short: the
+  // records of the others that it lost are not to be dropped one by one).
+  void SetEcarterIllisibles(bool ecarter) { ecarterIllisibles_ = ecarter; }
+  bool EcarterIllisibles() const { return ecarterIllisibles_; }
   bool SupprimerTousLesFichiers();
   // Every file of the base, then the companions of the base file found in
   // its folder ("<stem>.??" and "<stem>.SPR", stem compared literally
@@ -125,6 +138,9 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   // --- read, write, save as, verify, delete ---
   // From the disk files, or from the streams a source supplies.
   virtual TErreur* Lire(const TSourceFichiers& source = nullptr);
+  // The name of the file whose failure stopped the last reading ("" when
+  // none did).
+  const std::string& FichierEnEchec() const { return enEchec_; }
   // Onto the disk files, or into streams handed to a destination. A base
   // in partial sending (option 6) is not written over its own files.
   virtual TErreur* Ecrire(const TDestinationFichiers& destination = nullptr);
@@ -183,6 +199,9 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   TClasseSession classeSession_;
   TNetControleBase* controle_ = nullptr;
   Byte options_ = 0;
+  bool absentsAcceptes_ = false;
+  bool ecarterIllisibles_ = true;
+  std::string enEchec_;
   TClasseFormatter classe_;
   bool identAuto_;
   bool tablesSauvees_ = false;

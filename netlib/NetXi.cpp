@@ -10,6 +10,7 @@
 #include "framework/Traduction.h"
 #include "netlib/NetFichier.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 
 Q_RESOURCESTRING(SArticleIgnore, "Au moins un article a été ignoré.");
@@ -62,6 +63,7 @@ void TNetXi::Vider() {
   TCustomNetTable::Vider();
   aVerifier_.reset();
   verificateur_.reset();
+  ecartes_.clear();
 }
 
 // --- conversions -------------------------------------------------------------
@@ -69,10 +71,11 @@ void TNetXi::Vider() {
 TErreur* TNetXi::DeserialiserArticle(TypeGenreModif genre) {
   if (!procs_.NetXiToXi) return new TErreur("TNetXi.DeserialiserArticle : ProcConvertionNetXiToXi non assigné");
   raisonRefusLecture.clear();
+  derniereRaisonRefus_.clear();
   if (!procs_.NetXiToXi(tampon_.data(), Xi(), 0, genre)) {
     auto* erreur = new TErreur(Format("TNetXi.DeserialiserArticle : %s : erreur de conversion", {Nom()}));
     if (!raisonRefusLecture.empty()) {
-      raisonsRefus_.push_back(raisonRefusLecture);
+      derniereRaisonRefus_ = raisonRefusLecture;
       erreur->AjouterFils(new TErreur(std::exchange(raisonRefusLecture, {})));
     }
     return erreur;
@@ -104,8 +107,12 @@ TErreur* TNetXi::LireEntete(IFormatter* f) {
 // 1. In merge mode every record already held loses its slot first.
 // 2.-3. Slot after slot until a short read or an interrupted reading; each
 //    failure is gathered and the reading goes on.
-// 4. After failures the user is asked whether to go on; declining raises
-//    EAbandonLecture.
+// 4. After failures the user is asked whether to go on, each record refused
+//    named (its slot's number in the file and what its conversion said of
+//    it); declining raises EAbandonLecture. Going on leaves those records
+//    out (ArticlesEcartes names them): the table is read without them and
+//    answers no failure, so that the base opens; unless the base keeps
+//    them (EcarterIllisibles), when the failures are answered.
 TErreur* TNetXi::LireDonnee(IFormatter* f) {
   if (!Xi()) return new TErreur(Format("LireDonnee %s : Erreur chargement", {Nom()}));
   const bool fusion = Base() && Base()->Option(OB_Fusion);
@@ -120,7 +127,7 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
   const std::vector<Byte> vide(std::size_t(tailleStockee_), OctetLibre);
   TErreur* erreur = nullptr;
   bool fin = false;
-  raisonsRefus_.clear();
+  ecartes_.clear();
   {
     // The records arrive one after another: the indexes that need no
     // checking are put in order once at the end rather than at every record.
@@ -129,25 +136,43 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
       explicit Lot(void* t) : xi(t) { XiDebutLot(xi); }
       ~Lot() { XiFinLot(xi); }
     } lot(Xi());
-    while (!LectureInterrompue && !fin)
-      if (TErreur* e = LireArticle(f, vide, fin))
+    while (!LectureInterrompue && !fin) {
+      const Integer position = Integer(f->Position());
+      if (TErreur* e = LireArticle(f, vide, fin)) {
         TErreur::RattacherA(e, erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
+        ecartes_.push_back(DesignationArticle(position));
+      }
+    }
   }
-  if (erreur) {
-    // What the read conversions said of the records they refused (the first
-    // few), between the table and the question.
-    std::string raisons;
-    for (std::size_t i = 0; i < raisonsRefus_.size() && i < 5; ++i) raisons += raisonsRefus_[i] + " \r\n";
-    if (raisonsRefus_.size() > 5) raisons += "... \r\n";
-    // The file is named as the user sees it in the base's folder.
-    const std::string fichier = Fichier() && !Fichier()->NomFichier().empty() ? ExtractFileName(Fichier()->NomFichier())
-                                                                             : Nom();
-    const std::string question = TraduireCle("netxiP") + " " + fichier + " " + TraduireCle("netxid") + " \r\n" +
-                                 raisons + TraduireCle("netxiV");
-    // A question (kind 1): Yes goes on, anything else abandons the reading.
-    if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) throw EAbandonLecture("Abandon lecture");
+  if (!erreur) return nullptr;
+  // The records refused (the first few), between the table and the question.
+  std::string raisons;
+  for (std::size_t i = 0; i < ecartes_.size() && i < 5; ++i) raisons += ecartes_[i] + " \r\n";
+  if (ecartes_.size() > 5) raisons += Format(TraduireCle("netxiEtAutres"), {Integer(ecartes_.size() - 5)}) + " \r\n";
+  const std::string question = TraduireCle("netxiP") + " " + NomDuFichier() + " " + TraduireCle("netxid") + " \r\n" +
+                               raisons + TraduireCle("netxiV");
+  // A question (kind 1): Yes goes on, anything else abandons the reading.
+  if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) {
+    delete erreur;
+    throw EAbandonLecture("Abandon lecture");
   }
-  return erreur;
+  if (Base() && !Base()->EcarterIllisibles()) return erreur;
+  delete erreur;
+  return nullptr;
+}
+
+std::string TNetXi::NomDuFichier() const {
+  // The file is named as the user sees it in the base's folder.
+  return Fichier() && !Fichier()->NomFichier().empty() ? FileNameToAnsi(ExtractFileName(Fichier()->NomFichier()))
+                                                       : Nom();
+}
+
+// "enregistrement n° k" (the slot's number, the header being slot 0), and
+// what the conversion said of it when it said something.
+std::string TNetXi::DesignationArticle(Integer position) const {
+  std::string texte = Format(TraduireCle("netxiEnregistrement"), {tailleStockee_ > 0 ? position / tailleStockee_ : 0});
+  if (!derniereRaisonRefus_.empty()) texte += " : " + derniereRaisonRefus_;
+  return texte;
 }
 
 TErreur* TNetXi::LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool& fin) {
@@ -161,6 +186,7 @@ TErreur* TNetXi::LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool&
     return nullptr;
   }
   TErreur* erreur = nullptr;
+  derniereRaisonRefus_.clear();
   if (TErreur* e = DeserialiserArticle(GM_Creation)) {
     TErreur::RattacherA(e, erreur, Format("LireArticle %s : Erreur de convertion", {Nom()}));
     return erreur;
@@ -175,6 +201,8 @@ TErreur* TNetXi::LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool&
         SetAdresseCourante(position);
         XiModifier(Xi());
       } else {
+        // The store refuses a record whose unique key another one holds.
+        derniereRaisonRefus_ = TraduireCle("netxiEnDouble");
         const std::string texte = Format("LireArticle %s : Erreur de création", {Nom()});
         TErreur::RattacherA(new TErreur(texte), erreur, texte);
         return erreur;

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "containers/ArrayOfInteger.h"
 #include "containers/ArrayOfNumero.h"
@@ -81,6 +82,9 @@ class TNetXi : public TCustomNetTable {
   // The record-store handle held in the table variable.
   void* Xi() const { return variable_ ? *variable_ : nullptr; }
   bool IdentAuto() const { return identAuto_; }
+  // The records the last reading left out, the user having chosen to go
+  // on: each named as the question named it ("enregistrement n° 12 : ...").
+  const std::vector<std::string>& ArticlesEcartes() const { return ecartes_; }
   Integer DernierIdent() const { return dernierIdent_; }
 
   TErreur* LireEntete(IFormatter* f) override;
@@ -194,13 +198,16 @@ class TNetXi : public TCustomNetTable {
   template <class F>
   void Correspondances(const Cardinal* valeurs, Cardinal nombre, TypeTableIndices& sortie, F&& chercher);
   TErreur* LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool& fin);
+  std::string NomDuFichier() const;
+  std::string DesignationArticle(Integer position) const;
   TErreur* EcrireSlot(Integer adresse);
 
   void** variable_;
   TProceduresNetXi procs_;
   bool identAuto_;
   Integer dernierIdent_ = 0;
-  std::vector<std::string> raisonsRefus_;  // of the records refused by this reading
+  std::string derniereRaisonRefus_;        // what refused the last record read, in the user's words
+  std::vector<std::string> ecartes_;       // the records the last reading left out, named
   void* tableSauvee_ = nullptr;
   std::unique_ptr<TVerificationArticle> verificateur_;
   std::unique_ptr<TArrayOfInteger> aVerifier_;

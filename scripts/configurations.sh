@@ -1,5 +1,5 @@
-# The project's two build configurations, sourced by test.sh and run.sh so
-# that both make the same objects (and so share the compiler cache with CI).
+# The project's build configurations, sourced by test.sh and run.sh so that
+# both make the same objects (and so share the compiler cache with CI).
 
 # Tests under the sanitizers, with line tables only as debug information
 # (enough for the sanitizers' reports; configure another folder with -g to
@@ -16,6 +16,16 @@ configure_release() {
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
     "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -g1 -DNDEBUG" \
     -DQUILLON_SANITIZE=OFF -DQUILLON_TESTS=ON -DQUILLON_WERROR=OFF -DQUILLON_TESTS_PER_PROGRAM=ON
+}
+
+# The layers below the interface alone (QUILLON_GUI=OFF), with the optimised
+# build's flags so that its objects come from the same cache entries. CI
+# configures it and builds the application layer's library, and with it every
+# layer below (test.sh, "sansinterface").
+configure_sans_interface() {
+  cmake -S . -B build/sansinterface -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELEASE=-O2 -g1 -DNDEBUG" \
+    -DQUILLON_GUI=OFF -DQUILLON_SANITIZE=OFF -DQUILLON_TESTS=ON -DQUILLON_WERROR=OFF -DQUILLON_TESTS_PER_PROGRAM=ON
 }
 
 # Both builds take about 1 GB of compressed cache (docs/measurements.md):

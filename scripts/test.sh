@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Set-up, then the project's builds, each followed by every test:
+# Set-up, then the project's builds, the first two each followed by every
+# test:
 #  - build/test: AddressSanitizer and UndefinedBehaviorSanitizer, each test
 #    suite in its own process;
 #  - build/release: the optimised build of scripts/run.sh, each test program
-#    in one process.
-# BUILDS chooses (default: both, as CI runs them; BUILDS=sanitize or
-# BUILDS=release for one); JOBS caps the parallel compilations and test
-# processes (default: every core).
+#    in one process;
+#  - build/sansinterface: the layers below the interface alone
+#    (QUILLON_GUI=OFF), configured and one library built, no tests: the
+#    configuration keeps configuring and building.
+# BUILDS chooses (default: all three, as CI runs them; BUILDS=sanitize,
+# BUILDS=release or BUILDS=sansinterface for one); JOBS caps the parallel
+# compilations and test processes (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 JOBS="${JOBS:-$(nproc)}"
-BUILDS="${BUILDS:-sanitize release}"
+BUILDS="${BUILDS:-sanitize release sansinterface}"
 source scripts/configurations.sh
 ccache_limit
 
@@ -19,7 +23,15 @@ for b in $BUILDS; do
   case "$b" in
     sanitize) dir=build/test; configure_sanitize ;;
     release) dir=build/release; configure_release ;;
-    *) echo "Unknown build: $b (sanitize, release)" >&2; exit 2 ;;
+    sansinterface)
+      # The application layer's library: building it builds every layer
+      # below it.
+      configure_sans_interface
+      start=$SECONDS
+      cmake --build build/sansinterface -j "$JOBS" --target quillon_application
+      echo "== $b: configured and built in $((SECONDS - start)) s"
+      continue ;;
+    *) echo "Unknown build: $b (sanitize, release, sansinterface)" >&2; exit 2 ;;
   esac
   rm -f "$dir/ccache-stats.log"
   start=$SECONDS

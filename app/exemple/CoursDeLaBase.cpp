@@ -7,9 +7,9 @@
 // base, as one JSON object in UTF-8: the subjects (code, name), the
 // resources by kind (teachers, groups, classes, parts, rooms: name, first
 // name, code, entered headcount or capacity), the courses (identifier,
-// state, placed or not, day, place in the day, duration, subject's code and
-// name, the names of their resources by kind) and the hour labels of the
-// day's places.
+// state, placed or not, day, place in the day, duration, place mode,
+// subject's code and name, the names of their resources by kind) and the
+// hour labels of the day's places.
 //
 //   quillon_cours_base FILE.SMP
 //   quillon_cours_base --json FILE.SMP
@@ -147,6 +147,7 @@ void EcrireJson(TNetBase* base) {
          ", \"jour\": " + std::to_string(unsigned(c.Place) / parJour) +
          ", \"heure\": " + std::to_string(unsigned(c.Place) % parJour) +
          ", \"duree\": " + std::to_string(unsigned(c.Duree)) +
+         ", \"mode_placement\": " + std::to_string(unsigned(c.ModePlace)) +
          ", \"matiere\": " + Json(m != matieres.end() ? m->second : std::string()) +
          ", \"nom_matiere\": " + Json(nomMatiere) + ", \"ressources\": {" + res + "}}";
     premier = false;

@@ -17,6 +17,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "database/RecordStoreGenerations.h"
+#include "framework/Traduction.h"
 #include "database/RecordStoreLectures.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
@@ -158,8 +159,12 @@ bool LireRelationCoursStockee(const Byte* s, TypeRelationCours& lien, Integer ad
       dernierCours.Noter(TableCours(), cours, numeroCours);
     }
   }
-  // A link whose resource or course is gone is not loaded.
-  if (numeroRessource == 0 || numeroCours == 0) return false;
+  // A link whose resource or course is gone is not loaded; the user is told
+  // which is missing.
+  if (numeroRessource == 0 || numeroCours == 0) {
+    SignalerRefusLectureArticle(TraduireCle(numeroCours == 0 ? "SupRelationCoursSansCours" : "SupRelationCoursSansRessource"));
+    return false;
+  }
   std::memset(static_cast<void*>(&lien), 0, sizeof lien);
   lien.Adresse = adresse;
   lien.Ressource = numeroRessource;

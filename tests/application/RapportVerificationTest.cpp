@@ -7,6 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "application/VerificationDeTest.h"
 
 namespace {
@@ -87,6 +90,86 @@ TEST_F(RapportVerification, LesValeursImpossiblesDUnCoursEndommageSontNommees) {
   EXPECT_THAT(texte, HasSubstr("<SupTestsCoursImpossiblesReparer>"));
   EXPECT_EQ(TexteCoursImpossibles({}, "Lycee.CRS"), "");
   (void)sain;
+}
+
+// Each value the opening finds impossible in a course is a defect the base's
+// check finds too, and its repair corrects it: the opening then finds
+// nothing more, nor does a second check. A kind out of range takes the one
+// its family links give it; a place mode out of range is a variable place.
+TEST_F(RapportVerification, ChaqueValeurImpossibleEstTrouveeEtCorrigeeParLaReparation) {
+  struct Cas {
+    const char* nom;
+    bool famille;         // a parent course and its two children, else a simple course
+    std::size_t abime;    // which course is damaged (0 the first)
+    std::function<void(TypeCours&)> abimer;
+    std::function<void(const TypeCours&)> verifier;
+  };
+  const Cas cas[] = {
+      {"genre", false, 0, [](TypeCours& f) { f.Genre = 7; }, [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Simple); }},
+      {"genre d'un fils", true, 1, [](TypeCours& f) { f.Genre = 9; }, [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Fils); }},
+      {"genre d'un père", true, 0, [](TypeCours& f) { f.Genre = 200; }, [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Pere); }},
+      {"état", false, 0, [](TypeCours& f) { f.Etat = 9; }, [](const TypeCours& f) { EXPECT_LE(f.Etat, EC_VerrouilleSouple); }},
+      {"durée", false, 0, [](TypeCours& f) { f.Duree = 65535; },
+       [](const TypeCours& f) { EXPECT_LE(f.Duree, Cardinal(BlocPreferencesBase.PlacesParJour)); }},
+      {"place d'un cours placé", false, 0,
+       [](TypeCours& f) {
+         f.Etat = EC_Place;
+         f.Place = 0xFFFFFFF0u;
+       },
+       [](const TypeCours& f) { EXPECT_EQ(f.Place, PlaceIndefinie()); }},
+      {"mode de placement", false, 0, [](TypeCours& f) { f.ModePlace = 7; },
+       [](const TypeCours& f) { EXPECT_EQ(f.ModePlace, MP_Variable); }},
+      {"mode de placement d'un père", true, 0, [](TypeCours& f) { f.ModePlace = 7; },
+       [](const TypeCours& f) { EXPECT_LE(f.ModePlace, MP_VariableCumulable); }},
+      {"nombre de séances", false, 0, [](TypeCours& f) { f.NombreSeances = 0xFFFF; },
+       [](const TypeCours& f) { EXPECT_LE(f.NombreSeances, 52u); }},
+      {"octets 0xFF", false, 0,
+       [](TypeCours& f) {
+         f.Genre = f.Etat = f.ModePlace = 0xFF;
+         f.Duree = 65535;
+         f.Place = 0xFFFFFFFFu;
+         f.NombreSeances = 0xFFFF;
+       },
+       [](const TypeCours& f) {
+         EXPECT_LE(f.Genre, GC_Simple);
+         EXPECT_LE(f.ModePlace, MP_VariableCumulable);
+       }},
+  };
+  Integer k = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    // Weeks of its own: the courses of one case do not meet the others'.
+    const TypeDomaineHebdomadaire semaines = Semaines(1 + 5 * k, 4 + 5 * k);
+    ++k;
+    std::vector<Cardinal> cours;
+    if (c.famille) {
+      for (TypeGenreCours genre : {GC_Pere, GC_Fils, GC_Fils}) {
+        cours.push_back(CoursDe(semaines));
+        Abimer(cours.back(), [&](TypeCours& f) {
+          f.Genre = genre;
+          f.Etat = genre == GC_Pere ? EC_NonPlace : EC_Place;
+          f.Place = genre == GC_Pere ? PlaceIndefinie() : Cardinal(cours.size());
+        });
+      }
+      ASSERT_TRUE(CreerRelationParenteCours(cours[0], cours[1]));
+      ASSERT_TRUE(CreerRelationParenteCours(cours[0], cours[2]));
+    } else {
+      cours.push_back(CoursDe(semaines));
+    }
+    const Cardinal abime = cours[c.abime];
+    Abimer(abime, c.abimer);
+    const std::vector<TCoursImpossible> trouves = CoursAuxValeursImpossibles();
+    ASSERT_EQ(trouves.size(), 1u);
+    EXPECT_EQ(trouves[0].Cours, abime);
+    EXPECT_TRUE(VerifierBase(ModeVerificationRapide, false, nullptr));
+    ASSERT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+    EXPECT_TRUE(AnomaliesCours(abime).any());
+    ASSERT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+    for (const TCoursImpossible& i : CoursAuxValeursImpossibles())
+      ADD_FAILURE() << "still impossible: " << i.Designation << " : " << i.Valeurs;
+    if (ExisteCours(abime)) c.verifier(Fiche(abime));
+    EXPECT_FALSE(VerifierBase(ModeVerificationRapide, false, nullptr)) << LibellesDefauts(AnomaliesTrouvees());
+  }
 }
 
 TEST_F(RapportVerification, LaReparationDitCeQuElleVaChangerPuisCeQuElleAChange) {

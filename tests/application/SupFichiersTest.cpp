@@ -784,9 +784,10 @@ TEST_F(SupFichiers, UneBaseEndommageeEstRefuseeEnNommantLaTableEtLaFicheEnCause)
 
 // The resources' file cut between two records reads as a shorter table:
 // the first table that names a lost resource (the partitions of a lost
-// class) fails, and its question gives the cut file and where the record
-// lay; read on or not, the refusal names the file again and the base stays
-// closed.
+// class) asks, and its question gives the cut file and where the record
+// lay. Stopped, the refusal names the table and the base stays closed; read
+// on, the base opens without the records that named what was lost, each
+// file that lost some named.
 TEST_F(SupFichiers, UnFichierDesRessourcesCoupeEntreDeuxEnregistrementsEstNomme) {
   CreerBaseSurDisque();
   const auto dossier = FichiersSup(a);
@@ -809,13 +810,21 @@ TEST_F(SupFichiers, UnFichierDesRessourcesCoupeEntreDeuxEnregistrementsEstNomme)
     testsupport::WriteFileBytes(nom, octets);
     messages.clear();
     reponse = r;
-    EXPECT_FALSE(LireLaBase((a / "Lycee.SMP").string()));
+    EXPECT_EQ(LireLaBase((a / "Lycee.SMP").string()), r == ID_Oui);
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.front().find("de Lycee.RES, fin a " + std::to_string(octets.size())), std::string::npos)
         << messages.front();
-    // Read on, the refusal repeats why; stopped, it says where.
-    EXPECT_NE(messages.back().find(r == ID_Oui ? "Lycee.RES" : "Lycee.PRT"), std::string::npos) << messages.back();
-    EXPECT_FALSE(FichierOWK().Charge());
+    EXPECT_NE(messages.front().find("Lycee.PRT"), std::string::npos) << messages.front();
+    if (r == ID_Oui) {
+      EXPECT_TRUE(FichierOWK().Charge());
+      std::vector<std::string> ecartes;
+      for (const TEnregistrementsEcartes& e : EnregistrementsEcartes()) ecartes.push_back(e.Fichier);
+      EXPECT_NE(std::find(ecartes.begin(), ecartes.end(), "Lycee.PRT"), ecartes.end());
+      FermerBase(false);
+    } else {
+      EXPECT_NE(messages.back().find("Lycee.PRT"), std::string::npos) << messages.back();
+      EXPECT_FALSE(FichierOWK().Charge());
+    }
   }
   reponse = ID_Non;
 }

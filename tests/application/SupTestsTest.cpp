@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "application/ApplicationQuillon.h"
 #include "application/SupFichiers.h"
 #include "application/VerificationDeTest.h"
 #include "containers/EnsembleNumeros.h"
@@ -270,6 +271,48 @@ namespace {
 
 // The record store's verification runs within the base's, and is given
 // back its own settings afterwards.
+// A rule of the record store that reports a finding as the application
+// routes the store's findings (its error trace, in the store's own terms).
+class TRegleBavarde : public TCustomVerifiable {
+ public:
+  TResultat* Verifier(TOptionsVerification*) override {
+    if (SignalerErreurHook) SignalerErreurHook("Erreur Base de données", "TNetXi.Verifier : index 2 en désordre");
+    return nullptr;
+  }
+};
+
+// What the record store's verification finds, in its own terms, follows
+// the repair's plain report in the debug log, under a heading of its own;
+// the checks that repair nothing write nothing there.
+TEST_F(VerificationBase, LeJournalOuvreSurLeRapportDeLaReparation) {
+  CoursEnDefaut();
+  ASSERT_EQ(base->Ecrire(), nullptr);
+  TRegleBavarde regle;
+  TSingletonVerifiables::Ajouter(static_cast<IVerifiable*>(&regle));
+  struct TRetirer {
+    TRegleBavarde& regle;
+    ~TRetirer() { TSingletonVerifiables::Retirer(static_cast<IVerifiable*>(&regle)); }
+  } retirer{regle};
+  EXPECT_TRUE(VerifierBase(ModeVerificationRapide, false, nullptr));
+  EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("Lycee.LOG")));
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  EcrireRapportReparation();
+  const std::vector<Byte> octets = testsupport::ReadFileBytes(dir.File("Lycee.LOG"));
+  const std::string journal(octets.begin(), octets.end());
+  EXPECT_EQ(journal.rfind("Réparation de la base \"Lycee\"", 0), 0u) << journal;
+  const std::size_t rapport = journal.find("\tDureeInvalide\tSuperposition\r\n");
+  const std::size_t titre = journal.find("SupTestsDetailsMagasin\r\n");
+  const std::size_t constat = journal.find("Erreur Base de données\r\nTNetXi.Verifier : index 2 en désordre\r\n");
+  ASSERT_NE(rapport, std::string::npos) << journal;
+  ASSERT_NE(titre, std::string::npos) << journal;
+  ASSERT_NE(constat, std::string::npos) << journal;
+  EXPECT_LT(rapport, titre);
+  EXPECT_LT(titre, constat);
+  // Once, for the repairing run only.
+  EXPECT_EQ(journal.find("TNetXi", constat + 30), std::string::npos) << journal;
+}
+
 TEST_F(VerificationBase, LaVerificationDuMagasinRetrouveSesReglages) {
   const Byte origine = TSingletonVerifiables::Origine();
   const bool actif = TSingletonVerifiables::GetActif();

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
+#include "framework/Traduction.h"
 #include "netlib/BaseDeTest.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "platform/SysUtils.h"
 
@@ -308,9 +311,20 @@ TEST_F(NetXiTest, VerificationComparesTheFileWithMemory) {
   ASSERT_NE(e, nullptr);
 }
 
+// The texts of the keys that name the records refused, with their numbers.
+std::string TexteDesClesDesRefus(const std::string& cle, Integer) {
+  if (cle == "netxiEnregistrement") return "enregistrement %d";
+  if (cle == "netxiEtAutres") return "et %d autres";
+  return cle;
+}
+
 // A slot that cannot be read: the user is asked whether to go on, told
-// what is wrong with it.
+// which record it is (its slot's number) and what is wrong with it. Yes
+// reads the table without it, answers no failure (the base opens) and names
+// it among the records left out; No abandons the reading.
 TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
+  testsupport::HookGuard textes;
+  textes.Replace(TexteDeCleHook, TexteDesClesDesRefus);
   Ajouter(10, "A");
   Ajouter(ValeurIllisible, "BAD");
   Ajouter(30, "C");
@@ -327,19 +341,52 @@ TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
       EXPECT_EQ(boutons, MB_Oui | MB_Non);
       return reponse;
     };
-    TErreur* e = base->Xi()->Fichier()->Lire(nullptr, true);
-    ASSERT_NE(e, nullptr);
+    std::unique_ptr<TErreur> e(base->Xi()->Fichier()->Lire(nullptr, true));
     // What the conversion said of the record comes before the question.
-    EXPECT_EQ(question, "netxiP PLAN.RES netxid \r\nfiche BAD illisible \r\nnetxiV");
+    EXPECT_EQ(question, "netxiP PLAN.RES netxid \r\nenregistrement 2 : fiche BAD illisible \r\nnetxiV");
     if (reponse == ID_Oui) {
+      EXPECT_EQ(e, nullptr) << TexteComplet(e.get());
       EXPECT_EQ(XiNombreFiches(Table), 2u) << "the other records are loaded";
+      EXPECT_EQ(base->Xi()->ArticlesEcartes(), std::vector<std::string>{"enregistrement 2 : fiche BAD illisible"});
     } else {
       // Declining is the user's cancellation, not a failure of the file.
+      ASSERT_NE(e, nullptr);
       ASSERT_EQ(e->NombreFils(), 1);
       EXPECT_EQ(MessageDe(e->FilsNumero(0)), "netxiArrete PLAN.RES");
-      EXPECT_TRUE(SeulementDesAnnulations(e));
+      EXPECT_TRUE(SeulementDesAnnulations(e.get()));
     }
   }
+}
+
+// Many records refused: the question names the first five (a record whose
+// unique key an earlier one holds among them, refused by the store) and
+// counts the others; Yes loads the rest.
+TEST_F(NetXiTest, TheQuestionNamesTheFirstRecordsRefusedAndCountsTheOthers) {
+  testsupport::HookGuard textes;
+  textes.Replace(TexteDeCleHook, TexteDesClesDesRefus);
+  std::vector<Byte> fichier = Concat({Libre, Slot(10, "A"), Slot(10, "A2")});
+  for (Integer i = 0; i < 6; ++i) fichier = Concat({fichier, Slot(ValeurIllisible, "BAD")});
+  fichier = Concat({fichier, Slot(40, "D")});
+  {
+    std::ofstream f(dir.File("PLAN.RES"), std::ios::binary);
+    f.write(reinterpret_cast<const char*>(fichier.data()), std::streamsize(fichier.size()));
+  }
+  std::string question;
+  AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer) {
+    question = texte;
+    return ID_Oui;
+  };
+  std::unique_ptr<TErreur> e(base->Xi()->Fichier()->Lire(nullptr, true));
+  EXPECT_EQ(e, nullptr) << TexteComplet(e.get());
+  EXPECT_EQ(XiNombreFiches(Table), 2u);
+  const std::vector<std::string>& ecartes = base->Xi()->ArticlesEcartes();
+  ASSERT_EQ(ecartes.size(), 7u);
+  EXPECT_EQ(ecartes[0], "enregistrement 2 : netxiEnDouble");
+  EXPECT_EQ(ecartes[6], "enregistrement 8 : fiche BAD illisible");
+  for (Integer slot = 2; slot <= 6; ++slot)
+    EXPECT_NE(question.find("enregistrement " + std::to_string(slot) + " "), std::string::npos) << question;
+  EXPECT_EQ(question.find("enregistrement 7 "), std::string::npos) << question;
+  EXPECT_NE(question.find("et 2 autres"), std::string::npos) << question;
 }
 
 // A writer killed half way leaves its temporary file behind; the next
