@@ -96,8 +96,16 @@ Integer VerifierPlacementsCours(bool conversion, const std::vector<Cardinal>& la
     return enConflit && enConflit(CoursCourant());
   };
   PourChaqueCours([&] {
-    // Unless the grid holds it: a placed course must fit there.
-    if (!EstCoursPlace() && std::binary_search(laisses.begin(), laisses.end(), CoursCourant())) return false;
+    if (std::binary_search(laisses.begin(), laisses.end(), CoursCourant())) {
+      // Off the grid, where it cannot lie, and otherwise as read, for the
+      // repair to find each of its values: done again at every opening
+      // while the file keeps them, this asks for no save.
+      if (EstCoursPlace() && TableCours()->Genre != GC_Pere) {
+        TableCours()->Etat = EC_EnEchec;
+        (void)ModifierCoursCourant();
+      }
+      return false;
+    }
     TypeCours& cours = *TableCours();
     bool change = false;
     if (conversion && EstCoursPlace()) {
@@ -162,10 +170,9 @@ bool TraitementsApresLecture(bool conversion) {
   if (ParametresBase()->CFA()) aGarder = RendreApportsAnnuelsSansCommande();
   // 9 to 14, the course stamp held. Courses whose stored values are
   // impossible (a damaged courses' file) are named before anything touches
-  // them, and told once the base is read; the placement check leaves them
-  // to the base's repair, which corrects each value (so the base as opened
-  // is still the one on the disk), but takes off the grid those that are
-  // placed where they cannot be.
+  // them, and told once the base is read; the placement check only takes
+  // them off the grid and leaves them to the base's repair, which corrects
+  // each value.
   const std::vector<TCoursImpossible> impossibles = CoursAuxValeursImpossibles();
   std::vector<Cardinal> laisses;
   for (const TCoursImpossible& i : impossibles) laisses.push_back(i.Cours);

@@ -87,6 +87,6 @@ bool TraitementsApresLecture(bool conversion);
 // children's make it). Every changed course is written and the session
 // marked modified. Answers the number of courses changed. The courses of
 // `laisses` (record numbers, sorted: those whose stored values are
-// impossible, for the base's repair) are left as they are read unless they
-// are placed.
+// impossible, for the base's repair) are only taken off the grid (failed,
+// their place as read), and neither counted nor marking the session.
 Integer VerifierPlacementsCours(bool conversion, const std::vector<Cardinal>& laisses = {});

@@ -443,9 +443,10 @@ bool LireLaBase(const std::string& nomDemande) {
   MarquerCharge(base);
   // The base as opened is the base on the disk: what the opening does again
   // each time (default records, references and settings in their current
-  // form) asks for no save. A conversion, a repair the user is told of or a
-  // change he must find saved does.
-  if (ancienFormat || BaseAReparer || aGarder) {
+  // form) asks for no save. A conversion, a repair the user is told of, a
+  // change he must find saved or the files of tables he chose to open
+  // empty, which only a save writes, do.
+  if (ancienFormat || BaseAReparer || aGarder || base->FichiersAbsentsPasses() > 0) {
     base->Session()->MarquerModifiee();
   } else {
     base->Session()->MarquerNonModifiee();

@@ -304,7 +304,12 @@ void VerifierMagasin() {
     ~TRendre() { hook = std::move(ancien); }
   } rendre{SignalerErreurHook, std::move(signaler)};
   SignalerErreurHook = [](const std::string& titre, const std::string& texte) {
-    Etat().DetailsMagasin += titre + "\r\n" + texte + "\r\n";
+    suptests::TEtatRun& etat = Etat();
+    if (etat.JournalDetails != NomJournalDebug()) {
+      etat.DetailsMagasin.clear();
+      etat.JournalDetails = NomJournalDebug();
+    }
+    etat.DetailsMagasin += titre + "\r\n" + texte + "\r\n";
   };
   (void)TSingletonVerifiables::Service()->Executer();
 }
@@ -417,7 +422,6 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   etat.Continuer = mode != ModeVerificationRapide;
   etat.Cours = etat.Ressources = etat.Autres = 0;
   etat.AnomaliesRessources.clear();
-  etat.DetailsMagasin.clear();
   etat.Retires.clear();
   TEmpilementTraitement traitement(CM_VERIFIER_BASE);
   VerifierMagasin();
@@ -479,10 +483,12 @@ std::string TexteRapportReparation() {
 
 void EcrireRapportReparation() {
   TEmpilementTraitement traitement(CM_RAPPORT_REPARATION);
+  suptests::TEtatRun& etat = Etat();
   std::string texte = TexteRapportReparation();
-  if (!Etat().DetailsMagasin.empty())
-    texte += TraduireCle("SupTestsDetailsMagasin") + "\r\n" + Etat().DetailsMagasin;
+  if (!etat.DetailsMagasin.empty() && etat.JournalDetails == NomJournalDebug())
+    texte += TraduireCle("SupTestsDetailsMagasin") + "\r\n" + etat.DetailsMagasin;
   EcrireJournalDebug(texte);
+  etat.DetailsMagasin.clear();
 }
 
 const std::vector<TEnregistrementsEcartes>& EnregistrementsRetires() { return Etat().Retires; }

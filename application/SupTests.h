@@ -124,7 +124,8 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares);
 // of each code found (0 to 36, ascending), then CR LF.
 std::string TexteRapportReparation();
 // Appends that report to the debug log, followed by what the record
-// store's own verification found during the run, for the support.
+// store's own verification found (and corrected) during the runs since the
+// last report on that log, for the support.
 void EcrireRapportReparation();
 
 // The records the opening left out (EnregistrementsEcartes) that the last

@@ -20,9 +20,11 @@ struct TEtatRun {
   TypeTableIndices SuperpositionsCours{}, SuperpositionsLiens{};
   Word Cours = 0, Ressources = 0, Autres = 0;
   std::map<Cardinal, TEnsembleAnomalies> AnomaliesRessources;
-  // What the record store's verification said during the run, in its own
-  // terms, for the log after the plain report.
+  // What the record store's verification said (and corrected, in every
+  // mode) during the runs since the last report, in its own terms, for the
+  // log after the plain report; and the log they are for.
   std::string DetailsMagasin;
+  std::string JournalDetails;
   std::vector<TEnregistrementsEcartes> Retires;
 };
 TEtatRun& Etat();

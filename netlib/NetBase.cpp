@@ -264,6 +264,7 @@ TErreur* TNetBase::Lire(const TSourceFichiers& source) {
   InclureOption(OB_SansCommandes);
   TErreur* erreur = nullptr;
   enEchec_.clear();
+  absentsPasses_ = 0;
   for (std::size_t i = 0; i < fichiers_.size(); ++i) {
     TNetFichier* f = fichiers_[i];
     Notifier(EvtLectureFichierBase, f);
@@ -272,6 +273,7 @@ TErreur* TNetBase::Lire(const TSourceFichiers& source) {
       source(f, flux);
       erreur = f->Lire(&flux, !Option(OB_ConversionAdmin));
     } else if (absentsAcceptes_ && !f->EstControle() && !f->Existe()) {
+      ++absentsPasses_;
       continue;  // its tables stay empty; the next save writes the file
     } else {
       erreur = f->Lire(nullptr, !Option(OB_ConversionAdmin));

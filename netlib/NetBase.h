@@ -111,6 +111,8 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   // forgets the choice.
   void AccepterFichiersAbsents(bool accepter) { absentsAcceptes_ = accepter; }
   bool FichiersAbsentsAcceptes() const { return absentsAcceptes_; }
+  // The missing files the last reading passed over.
+  Integer FichiersAbsentsPasses() const { return absentsPasses_; }
   // Whether a table whose records cannot all be read leaves them out when
   // the user chooses to go on (the default), or fails as if he had not
   // (the opener's choice when a table file is known to be cut short: the
@@ -200,6 +202,7 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   TNetControleBase* controle_ = nullptr;
   Byte options_ = 0;
   bool absentsAcceptes_ = false;
+  Integer absentsPasses_ = 0;
   bool ecarterIllisibles_ = true;
   std::string enEchec_;
   TClasseFormatter classe_;

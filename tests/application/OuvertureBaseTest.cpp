@@ -213,7 +213,8 @@ TEST_F(OuvertureBaseEndommagee, ChaqueFichierAbimeEstRefuseEnLeNommantOuOuvertSa
 }
 
 // Each table file removed in turn: the question names it; answered Yes, the
-// base opens with that table empty and the next save writes its file.
+// base opens with that table empty, modified, and the next save writes its
+// file.
 TEST_F(OuvertureBaseEndommagee, UneTableAbsenteOuverteVideEstEcriteParLEnregistrement) {
   CreerBaseVariee();
   const auto intacte = Fichiers();
@@ -234,6 +235,7 @@ TEST_F(OuvertureBaseEndommagee, UneTableAbsenteOuverteVideEstEcriteParLEnregistr
     EXPECT_NE(messages.front().find("SupPrefeBaseIncomplete"), std::string::npos) << messages.front();
     EXPECT_NE(messages.front().find(fichier), std::string::npos) << messages.front();
     for (const std::string& m : messages) EXPECT_FALSE(MontreDesTraces(m)) << m;
+    EXPECT_TRUE(Base()->Session()->Modifiee());
     ASSERT_TRUE(EnregistrerBase());
     EXPECT_TRUE(fs::exists(a / fichier));
     Oublier();

@@ -829,11 +829,25 @@ TEST_F(SupFichiers, UnFichierDesRessourcesCoupeEntreDeuxEnregistrementsEstNomme)
   reponse = ID_Non;
 }
 
-// 64 bytes of 0xFF over a course of the courses' file: the base opens, and
-// a message names the file and the course by its teacher, with what is
-// impossible in it.
+// 64 bytes of 0xFF over a course of the courses' file (placed, then): the
+// base opens, and a message names the file and the course by its teacher,
+// with what is impossible in it. The course is off the grid, as read
+// otherwise, for the repair: the base opened is not marked modified.
 TEST_F(SupFichiers, UnCoursEndommageEstNommeALOuverture) {
   CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  std::vector<Cardinal> cours;
+  PourChaqueCours([&] {
+    cours.push_back(CoursCourant());
+    return false;
+  });
+  ASSERT_TRUE(LireCours(cours.at(1)));
+  TableCours()->Etat = EC_Place;
+  TableCours()->Place = 0;
+  ASSERT_TRUE(ModifierCoursCourant());
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase());
+  FermerBase(false);
   testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
     if (cle == "SupTestsCoursImpossibles") return std::string("fichier %s : %d cours");
     if (cle == "SupTestsDesignationCours") return std::string("cours de %s (%s)");
@@ -853,6 +867,11 @@ TEST_F(SupFichiers, UnCoursEndommageEstNommeALOuverture) {
   EXPECT_NE(message->find("fichier Lycee.CRS : 1 cours"), std::string::npos) << *message;
   EXPECT_NE(message->find("cours de Durand"), std::string::npos) << *message;
   EXPECT_NE(message->find("SupTestsDefautDuree"), std::string::npos) << *message;
+  EXPECT_FALSE(Base()->Session()->Modifiee());
+  PourChaqueCours([] {
+    EXPECT_FALSE(EstCoursPlace() && TableCours()->Place >= PlaceIndefinie()) << "a course placed off the grid";
+    return false;
+  });
   FermerBase(false);
 }
 

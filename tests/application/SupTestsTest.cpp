@@ -282,8 +282,9 @@ class TRegleBavarde : public TCustomVerifiable {
 };
 
 // What the record store's verification finds, in its own terms, follows
-// the repair's plain report in the debug log, under a heading of its own;
-// the checks that repair nothing write nothing there.
+// the repair's plain report in the debug log, under a heading of its own,
+// with what it found in the checks before the repair (which write nothing
+// there themselves); the next report starts afresh.
 TEST_F(VerificationBase, LeJournalOuvreSurLeRapportDeLaReparation) {
   CoursEnDefaut();
   ASSERT_EQ(base->Ecrire(), nullptr);
@@ -309,8 +310,16 @@ TEST_F(VerificationBase, LeJournalOuvreSurLeRapportDeLaReparation) {
   ASSERT_NE(constat, std::string::npos) << journal;
   EXPECT_LT(rapport, titre);
   EXPECT_LT(titre, constat);
-  // Once, for the repairing run only.
-  EXPECT_EQ(journal.find("TNetXi", constat + 30), std::string::npos) << journal;
+  // The three runs' findings, then nothing more before the next report.
+  std::size_t constats = 0;
+  for (std::size_t p = journal.find("TNetXi"); p != std::string::npos; p = journal.find("TNetXi", p + 1)) ++constats;
+  EXPECT_EQ(constats, 3u) << journal;
+  TSingletonVerifiables::Retirer(static_cast<IVerifiable*>(&regle));
+  (void)VerifierBase(ModeReparation, false, nullptr);
+  EcrireRapportReparation();
+  const std::vector<Byte> apres = testsupport::ReadFileBytes(dir.File("Lycee.LOG"));
+  const std::string suite(apres.begin() + std::ptrdiff_t(octets.size()), apres.end());
+  EXPECT_EQ(suite.find("SupTestsDetailsMagasin"), std::string::npos) << suite;
 }
 
 TEST_F(VerificationBase, LaVerificationDuMagasinRetrouveSesReglages) {

@@ -1,9 +1,10 @@
 """A base whose courses' file is damaged: 64 bytes of Exemple.CRS
 overwritten with 0xFF at offset 10000, over one course. As the base opens,
-a message names the file and the course (its class and teacher). Fichier >
-Utilitaires > Vérifier la base: before repairing, the question names that
-course with what is wrong; answered Oui, the message that follows names it
-again with what became of it. Saved and read back: the course has a
+a message names the file and the course (its class and teacher); nothing
+edited, the base is not marked modified. Fichier > Utilitaires > Vérifier
+la base: before repairing, the question names that course with what is
+wrong; answered Oui, the message that follows names it again with what
+became of it. Saved and read back: the course has a
 possible duration, every course is still there, and the base's log names
 the course."""
 
@@ -58,7 +59,9 @@ def parcours_cours_endommage():
         p.etape = "opening"
         message = message_disant(p, r"Exemple\.CRS", noms, "the opening's message", "ouverture")
         p.repondre(message, "Fermer")
-        p.attendre(lambda: p._principale_ouverte(), 240, "the damaged base does not open")
+        principale = p.attendre(lambda: p._principale_ouverte(), 240, "the damaged base does not open")
+        if "(modifiée)" in principale.titre:
+            raise parcours.EchecParcours("the damaged base is marked modified as it opens: %r" % principale.titre)
 
         p.etape = "check"
         p.menu("Fichier", "Utilitaires", "Vérifier la base")

@@ -13,7 +13,7 @@ import time
 
 import parcours
 
-TAILLE_LIEN = 15          # a link's stored record: resource, course, weeks
+TAILLE_LIEN = 16          # a link's stored record: resource, course, weeks, a spare byte
 LIENS_ABIMES = (20, 21, 50)
 RESSOURCE_ABSENTE = 0x7FFFFFF0
 
@@ -70,7 +70,7 @@ def parcours_liens_endommages():
         principale = p.attendre(lambda: p._principale_ouverte(), 240, "the damaged base does not open")
         sans_message(p, "the opening")
         principale = p.fenetre_principale()
-        if "modifi" in principale.titre:
+        if "(modifiée)" in principale.titre:
             raise parcours.EchecParcours("the base is marked modified as it opens: %r" % principale.titre)
         p.capture("ouverte")
 
@@ -84,7 +84,7 @@ def parcours_liens_endommages():
                              "apres-reparation")
         p.repondre(fin, "Non" if "Non" in boutons(p, fin) else "Fermer")
         p.attendre(lambda: not p._attente_affichee(), 120, "a wait window stays after the repair")
-        if "modifi" not in p.fenetre_principale().titre:
+        if "(modifiée)" not in p.fenetre_principale().titre:
             raise parcours.EchecParcours("the repaired base is not marked modified: %r" % p.fenetre_principale().titre)
         p.enregistrer()
         p.quitter(reponse="Non")

@@ -64,7 +64,7 @@ def parcours_mode_placement():
         p.attendre(lambda: p._principale_ouverte(), 240, "the base does not open")
         sans_message(p, "the opening")
         titre = p.fenetre_principale().titre
-        if "modifi" in titre:
+        if "(modifiée)" in titre:
             raise parcours.EchecParcours("the base is marked modified as it opens: %r" % titre)
 
         p.etape = "check"

@@ -1,8 +1,9 @@
 """A base without one of its tables: Exemple.PSI (the web publication's
 settings) removed. As the base opens, the question "Base incomplète" names
 the missing file; answered Oui, the base opens with that table empty and
-no further message, its caption not marked modified. Saved, the file is
-written again; the base then opens without a word and reads back whole."""
+no further message, marked modified (only a save writes the missing file).
+Saved, the file is written again; the base then opens without a word and
+reads back whole."""
 
 import os
 import time
@@ -40,8 +41,8 @@ def parcours_table_absente():
         p.attendre(lambda: p._principale_ouverte(), 240, "the base without its table does not open")
         sans_message(p, "the opening")
         titre = p.fenetre_principale().titre
-        if "modifi" in titre:
-            raise parcours.EchecParcours("the base is marked modified as it opens: %r" % titre)
+        if "(modifiée)" not in titre:
+            raise parcours.EchecParcours("the base opened without its table is not marked modified: %r" % titre)
         p.capture("ouverte")
 
         p.enregistrer()
