@@ -311,7 +311,8 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
   // Otherwise the file that stopped the reading, in the user's words: the
   // routines' own names that the error tree carries are not for him.
   if (texte.empty()) {
-    const std::string fichier = base->FichierEnEchec().empty() ? titre : FileNameToAnsi(ExtractFileName(base->FichierEnEchec()));
+    const std::string& enEchec = base->FichierEnEchec();
+    const std::string fichier = enEchec.empty() ? titre : FileNameToAnsi(ExtractFileName(enEchec));
     texte = Format(LoadResString(SFichierIllisible), {fichier});
   }
   AfficherMessage(0, texte, titre, MB_Ok);

@@ -80,7 +80,8 @@ class TServicesBlocDeLaBase {
       const Integer absents = base->FichiersAbsents();
       if (absents <= 0) return true;
       std::string noms;
-      for (const std::string& nom : base->NomsFichiersAbsents()) noms += (noms.empty() ? "" : ", ") + FileNameToAnsi(nom);
+      for (const std::string& nom : base->NomsFichiersAbsents())
+        noms += (noms.empty() ? "" : ", ") + FileNameToAnsi(nom);
       const std::string texte = Format(TraduireCle("SupPrefeLectureImpossibleFichiersManquants"), {absents, noms});
       const bool oui = AfficherMessage(0, texte, TraduireCle("SupPrefeBaseIncomplete"), MB_Oui | MB_Non) == ID_Oui;
       base->AccepterFichiersAbsents(oui);

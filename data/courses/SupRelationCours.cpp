@@ -162,7 +162,8 @@ bool LireRelationCoursStockee(const Byte* s, TypeRelationCours& lien, Integer ad
   // A link whose resource or course is gone is not loaded; the user is told
   // which is missing.
   if (numeroRessource == 0 || numeroCours == 0) {
-    SignalerRefusLectureArticle(TraduireCle(numeroCours == 0 ? "SupRelationCoursSansCours" : "SupRelationCoursSansRessource"));
+    SignalerRefusLectureArticle(
+        TraduireCle(numeroCours == 0 ? "SupRelationCoursSansCours" : "SupRelationCoursSansRessource"));
     return false;
   }
   std::memset(static_cast<void*>(&lien), 0, sizeof lien);

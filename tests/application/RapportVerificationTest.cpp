@@ -105,10 +105,14 @@ TEST_F(RapportVerification, ChaqueValeurImpossibleEstTrouveeEtCorrigeeParLaRepar
     std::function<void(const TypeCours&)> verifier;
   };
   const Cas cas[] = {
-      {"genre", false, 0, [](TypeCours& f) { f.Genre = 7; }, [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Simple); }},
-      {"genre d'un fils", true, 1, [](TypeCours& f) { f.Genre = 9; }, [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Fils); }},
-      {"genre d'un père", true, 0, [](TypeCours& f) { f.Genre = 200; }, [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Pere); }},
-      {"état", false, 0, [](TypeCours& f) { f.Etat = 9; }, [](const TypeCours& f) { EXPECT_LE(f.Etat, EC_VerrouilleSouple); }},
+      {"genre", false, 0, [](TypeCours& f) { f.Genre = 7; },
+       [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Simple); }},
+      {"genre d'un fils", true, 1, [](TypeCours& f) { f.Genre = 9; },
+       [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Fils); }},
+      {"genre d'un père", true, 0, [](TypeCours& f) { f.Genre = 200; },
+       [](const TypeCours& f) { EXPECT_EQ(f.Genre, GC_Pere); }},
+      {"état", false, 0, [](TypeCours& f) { f.Etat = 9; },
+       [](const TypeCours& f) { EXPECT_LE(f.Etat, EC_VerrouilleSouple); }},
       {"durée", false, 0, [](TypeCours& f) { f.Duree = 65535; },
        [](const TypeCours& f) { EXPECT_LE(f.Duree, Cardinal(BlocPreferencesBase.PlacesParJour)); }},
       {"place d'un cours placé", false, 0,
