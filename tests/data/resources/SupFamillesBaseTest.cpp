@@ -14,6 +14,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -144,10 +145,12 @@ TEST_F(SupFamillesBase, UneRelationDontLElementADisparuNeSeChargePas) {
   ASSERT_EQ(Lire(NT_FMR), nullptr);
   ASSERT_EQ(Lire(NT_SFM), nullptr);
   ASSERT_EQ(Lire(NT_RES), nullptr);
+  // Asked, and answered Yes: the table is read without it.
   TErreur* erreur = Lire(NT_RFM);
-  EXPECT_NE(erreur, nullptr);
+  EXPECT_EQ(erreur, nullptr);
   delete erreur;
   EXPECT_EQ(questions, 1);
+  EXPECT_EQ(static_cast<TNetXi*>(base->Table(NumerosTables[NT_RFM]))->ArticlesEcartes().size(), 1u);
   EXPECT_EQ(XiNombreFiches(RelationsFamille()), 0u);
 }
 

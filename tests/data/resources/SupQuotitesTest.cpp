@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "data/resources/PileTraitements.h"
@@ -17,6 +18,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/FichierUtilisateurs.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -228,8 +230,9 @@ TEST_F(SupQuotitesBase, UneTableRestaureeApresUneSuppressionRetrouveSesValeurs) 
   EXPECT_EQ(XiNombreFiches(Quotites()), 0u);
 }
 
-// A stored quota whose teacher is gone is refused with a conversion error;
-// the table holds only the records that have their teacher.
+// A stored quota whose teacher is gone is refused (the question answered
+// Yes): the table holds only the records that have their teacher, and the
+// refused one is named among the records left out.
 TEST_F(SupQuotitesBase, UneQuotiteSansSonProfesseurEstRefuseeALaLecture) {
   base->ChangerVersion({"Test", 3, 0, 0, 0});  // the 420-byte layout
   const Cardinal prof = Professeur("Durand", 0, 1120);
@@ -240,8 +243,10 @@ TEST_F(SupQuotitesBase, UneQuotiteSansSonProfesseurEstRefuseeALaLecture) {
   fichier.insert(fichier.end(), orpheline.begin(), orpheline.end());
   fichier.insert(fichier.end(), bonne.begin(), bonne.end());
   WriteFileBytes(dir.File("PLAN.APP"), fichier);
-  TErreur* erreur = base->Table(NumerosTables[NT_APP])->Fichier()->Lire(nullptr, true);
-  EXPECT_NE(erreur, nullptr);
+  auto* table = static_cast<TNetXi*>(base->Table(NumerosTables[NT_APP]));
+  std::unique_ptr<TErreur> erreur(table->Fichier()->Lire(nullptr, true));
+  EXPECT_EQ(erreur, nullptr);
+  EXPECT_EQ(table->ArticlesEcartes().size(), 1u);
   ASSERT_EQ(XiNombreFiches(Quotites()), 1u);
   EXPECT_EQ(Valeurs(prof)[0], 107);
   EXPECT_EQ(Quotites()->Professeur, prof);
