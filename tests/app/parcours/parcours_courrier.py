@@ -3,8 +3,9 @@ settings' test against it. The sink (Python's aiosmtpd, no TLS, no
 STARTTLS offered) listens on a free port of 127.0.0.1. Internet >
 Messagerie...: the settings typed (that server and port, security
 "Aucune"); "Tester les paramètres" reports success with what was tried
-and the server's replies; with STARTTLS the test fails and names the
-server's answer to EHLO, not a bare "STARTTLS"; the settings validated
+and the server's replies; with STARTTLS the test fails and says that the
+server does not offer it, without quoting its successful answer to EHLO
+as if it were the fault; the settings validated
 without security. Then on the teachers' weekly planning, the first
 teacher selected, Ctrl+I: the E-mail target, "Imprimer / envoyer", the
 mail window's "Valider": the program reports the mail sent. The sink
@@ -158,9 +159,9 @@ def parcours_courrier():
             securite(p, SECURITE_STARTTLS)
             refuse = tester(p, "starttls")
             p.noter("test with STARTTLS: %r" % refuse)
-            if "a échoué" not in refuse or "STARTTLS dans sa réponse à EHLO" not in refuse \
-                    or not re.search(r"Message du serveur :\s*250 HELP", refuse):
-                raise parcours.EchecParcours("the STARTTLS test does not name the server's answer: %r" % refuse)
+            if "a échoué" not in refuse or "ne propose pas STARTTLS" not in refuse \
+                    or re.search(r"Message du serveur :\s*250", refuse):
+                raise parcours.EchecParcours("the STARTTLS test does not say that it is not offered: %r" % refuse)
 
             securite(p, SECURITE_AUCUNE)
             p.cliquer(p.fenetre(titre=PARAMETRES).un(nom="BtnValider"))
