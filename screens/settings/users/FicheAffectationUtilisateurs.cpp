@@ -274,6 +274,18 @@ void TFicheAffectationUtilisateurs::CreerListeUtilisateurs(Integer hauteur) {
     ListeUtilisateursSurContinuerEdition(c, pas);
   };
   ListeUtilisateurs->SurSuppression = [this](TObject*) { ListeUtilisateursSurSuppression(); };
+  // The lock switches on a click, not only through the list's entry (its
+  // double click).
+  ListeUtilisateurs->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState sh, Integer x, Integer y) {
+    const bool simple = b == mbLeft && !sh.Contains(ssDouble) && !sh.Contains(ssShift) && !sh.Contains(ssCtrl) &&
+                        !sh.Contains(ssAlt);
+    verrouEnfonce_ = simple ? LigneVerrouEnPosition(x, y) : -1;
+  };
+  ListeUtilisateurs->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
+    const int ligne = verrouEnfonce_;
+    verrouEnfonce_ = -1;
+    if (b == mbLeft && ligne >= 0 && LigneVerrouEnPosition(x, y) == ligne) ListeUtilisateursCliquerVerrou(ligne);
+  };
   ListeUtilisateurs->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) -> std::string {
     const Integer i = ListeUtilisateurs->Liste()->LigneDonnee(row) - 1;
     if (i < 0 || i >= liste_.NombreLignes()) return "";
@@ -363,6 +375,11 @@ void TFicheAffectationUtilisateurs::EditerCelluleUtilisateur(Integer col, Intege
       if (!creation) liste_.BasculerVerrou(i);
       break;
   }
+  ActualiserEnGardant(numero);
+  continuer = suite && touche != tvAucune;
+}
+
+void TFicheAffectationUtilisateurs::ActualiserEnGardant(Cardinal numero) {
   Actualiser();
   // The same user's row stays the selected one after the rebuild.
   if (numero) {
@@ -372,7 +389,24 @@ void TFicheAffectationUtilisateurs::EditerCelluleUtilisateur(Integer col, Intege
       ListeUtilisateurs->SelectionnerLigne(ligne + 1);
     }
   }
-  continuer = suite && touche != tvAucune;
+}
+
+int TFicheAffectationUtilisateurs::LigneVerrouEnPosition(Integer x, Integer y) const {
+  const TListCoord c = ListeUtilisateurs->CelluleEnPosition(x, y, ListeUtilisateurs->CalculerDimensions());
+  TOWKCustomList* l = ListeUtilisateurs->Liste();
+  if (c.X < 0 || c.Y < l->FixedRows() || c.Y >= l->RowCount() || l->EstLigneCreation(c.Y)) return -1;
+  if (ListeUtilisateurs->NomColonneAffichee(c.X + 1) != "04") return -1;
+  const int i = int(l->LigneDonnee(c.Y)) - 1;
+  return i >= 0 && i < liste_.NombreLignes() ? i : -1;
+}
+
+void TFicheAffectationUtilisateurs::ListeUtilisateursCliquerVerrou(int ligne) {
+  if (ligne < 0 || ligne >= liste_.NombreLignes()) return;
+  // A click while an in-place entry is open only ends it.
+  if (InterrompreSaisieEnPlace(false)) return;
+  const Cardinal numero = liste_.Lignes()[std::size_t(ligne)].Numero;
+  liste_.BasculerVerrou(ligne);
+  ActualiserEnGardant(numero);
 }
 
 void TFicheAffectationUtilisateurs::ListeUtilisateursSurContinuerEdition(TListCoord cellule, TListCoord& pas) {

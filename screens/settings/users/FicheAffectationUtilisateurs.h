@@ -116,6 +116,11 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // new account); the flag columns switch on a click. Every rule is the
   // data half's; a refusal shows its message and changes nothing.
   void EditerCelluleUtilisateur(Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
+  // A click on a user's lock (column "04", not the creation line): the
+  // data half switches whether he may change his own password, or refuses
+  // it for the supervisor. The list's entry of the lock (its double click,
+  // whose first press is a click too) switches it as well.
+  void ListeUtilisateursCliquerVerrou(int ligne);
   // Where an entry that goes on continues: the same column, the next user
   // below who lacks its value; nowhere after the last.
   void ListeUtilisateursSurContinuerEdition(TListCoord cellule, TListCoord& pas);
@@ -165,6 +170,13 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
  private:
   void CreerListeUtilisateurs(Integer hauteur);
   void DessinerCelluleUtilisateur(TOWKCustomList* l, Integer col, Integer row, TRect& rect);
+  // The lists rebuilt, the user of that number (0: none) selected again.
+  void ActualiserEnGardant(Cardinal numero);
+  // The data row (0 based) of a user's lock cell at that point of the
+  // users list, -1 elsewhere.
+  int LigneVerrouEnPosition(Integer x, Integer y) const;
+  // The data row of the lock pressed by the left button, -1 when none.
+  int verrouEnfonce_ = -1;
   TGraphic* cocheVerte_ = nullptr;
   TGraphic* verrouRouge_ = nullptr;
   // A page's title band at (x, 8), with its help button.

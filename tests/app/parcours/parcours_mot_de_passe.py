@@ -4,16 +4,21 @@ administration (Fichier > Administration des utilisateurs...), on
 under its buttons that CON has no profile for the base yet. His password
 "secret1" typed in his password cell and validated by Enter: the entry goes
 on down the column to the next user who has no password (the supervisor),
-where Escape leaves it as it was. A double click on his lock lets him
-change his password. On "Affectation des utilisateurs aux profils" CON given the
-profile "Consultation"; back on "Utilisateurs" the notice is gone.
+where Escape leaves it as it was. His red lock shows and the users' file
+does not let him change his password; one click on the lock lifts it: the
+lock goes and the file lets him. On "Affectation des utilisateurs aux
+profils" CON given the profile "Consultation"; back on "Utilisateurs" the
+notice is gone.
 Fichier > Changer d'utilisateur..., CON / secret1: the main window shows
 the base in consultation under CON, and Fichier > Utilitaires offers
 "Changer de mot de passe...": the old password, the new one "neuf22" and
 its confirmation typed, each ended by Enter, close the dialog. Fichier >
 Changer d'utilisateur..., CON / neuf22: the base shows under CON again."""
 
+import glob
+import os
 import re
+import struct
 import time
 
 import parcours
@@ -29,6 +34,39 @@ def notice(p):
     """The users list's notice of the users without a profile, "" when hidden."""
     n = profil.administration(p).trouver(nom="LabelSansProfil")
     return n[0].texte if n else ""
+
+
+def verrou(p, ligne):
+    """The lock cell of the users list's data row."""
+    return p.cellule(profil.liste_avec_creation(p), "04", ligne_donnee=ligne)
+
+
+def encre_rouge(image, rect):
+    """The red pixels of a rectangle of the screenshot (the lock's)."""
+    zone = image.crop((rect.x, rect.y, rect.droite, rect.bas)).convert("RGB")
+    return sum(n for n, (r, v, b) in zone.getcolors(zone.width * zone.height) if r > 150 and v < 90 and b < 90)
+
+
+def verrou_dans_le_fichier(p, code):
+    """Whether the users' file lets the user of that code change his own
+    password (1 or 0; None when he is not in it): the file's sections are
+    each a version, a count, a counter, the records and an end marker; the
+    bases' records are 456 bytes, the users' 112, with the code at byte 37
+    (length, then the letters) and the flag at byte 88."""
+    fichiers = glob.glob(os.path.join(p.dossier, "donnees", "*.Profils"))
+    if not fichiers:
+        raise parcours.EchecParcours("no users' file in the data folder")
+    with open(fichiers[0], "rb") as f:
+        octets = f.read()
+    bases = struct.unpack_from("<I", octets, 4)[0]
+    debut = 12 + 456 * bases + 4
+    utilisateurs = struct.unpack_from("<I", octets, debut + 4)[0]
+    for i in range(utilisateurs):
+        r = debut + 12 + 112 * i
+        longueur = octets[r + 37]
+        if octets[r + 38:r + 38 + longueur].decode("cp1252") == code:
+            return octets[r + 88]
+    return None
 
 
 def connecte_sous(p, code):
@@ -102,11 +140,20 @@ def parcours_mot_de_passe():
             raise parcours.EchecParcours("after Escape the password column shows %s" % masques)
 
         p.etape = "CON's lock"
-        # A double click enters a cell of the list, as for the password.
+        # A new account may not change its password: its red lock shows,
+        # and the users' file says so. One click lifts it.
+        if verrou_dans_le_fichier(p, CODE) != 0:
+            raise parcours.EchecParcours("the users' file lets the new user CON change his password")
         ligne = profil.ligne_de(profil.liste_avec_creation(p), CODE).attributs["ligne_donnee"]
-        p.double_cliquer(p.cellule(profil.liste_avec_creation(p), "04", ligne_donnee=ligne))
-        time.sleep(0.5 * p.lent)
-        p.capture("verrou")
+        if encre_rouge(p.capture("verrou-ferme"), verrou(p, ligne).rect) < 4:
+            raise parcours.EchecParcours("no red lock in CON's lock cell")
+        p.cliquer(verrou(p, ligne))
+        p.attendre(lambda: verrou_dans_le_fichier(p, CODE) == 1, 30,
+                   "after one click on CON's lock the users' file still does not let him change his password")
+        p.eloigner_souris()
+        if encre_rouge(p.capture("verrou-ouvert"), verrou(p, ligne).rect) >= 4:
+            raise parcours.EchecParcours("CON's lock cell still shows the red lock after the click")
+        p.noter("one click on CON's lock: the users' file lets him change his password, the lock is gone")
 
         profil.ouvrir_affichage(p, "AFF_UTL", "Affectation des utilisateurs aux profils")
         p.etape = "CON given the consultation profile"
