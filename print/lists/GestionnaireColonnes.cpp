@@ -31,6 +31,15 @@ TQSSkinGroupBox* PremierGroupe(TWinControl* c) {
   return nullptr;
 }
 
+// Whether the current catalogue entry keeps the print width of its key
+// table (the width the catalogue starts with, never changed by the user).
+bool LargeurImpressionInitiale(Byte liste) {
+  const std::string cle = CleColonne();
+  for (const TColonneDeTable& e : TableCleColonnes(liste))
+    if (strcasecmp(e.Cle, cle.c_str()) == 0) return TableColonnes->LargeurImpression == e.LargeurImpression;
+  return false;
+}
+
 }  // namespace
 
 TQSSkinTransfert* PlacerChoixColonnes(TQSSkinImprimante& panneau) {
@@ -96,6 +105,7 @@ void TGestionnaireColonnes::RemplirColonnes(const TEnteteColonne& entete) {
     l->SetVisible(false);
     l->SupprimerColonnes();
     TQSSkinListeParametrable* a = arrangement_;
+    bool initiales = true;
     PourChaqueEntree([&](Cardinal) {
       PreparerColonne();
       const std::string cle = CleColonne();
@@ -108,9 +118,17 @@ void TGestionnaireColonnes::RemplirColonnes(const TEnteteColonne& entete) {
             a->EditerCelluleLargeur(liste, col, row, continuer, touche);
           });
       const bool disponible = ColonneDisponible();
+      const bool affichee = disponible && (TableColonnes->Options & OptionColonneAffichee);
       l->SetColonneAffichable(cle, disponible);
-      l->SetColonneAffichee(cle, disponible && (TableColonnes->Options & OptionColonneAffichee));
+      l->SetColonneAffichee(cle, affichee);
+      if (affichee && !LargeurImpressionInitiale(genreListe_)) initiales = false;
     });
+    // The catalogue's first widths may not fit the printed zone together
+    // (the course list's do not): while the user has resized none of the
+    // printed columns, they are narrowed to fit it, so that what is
+    // printed at first is every column chosen, none cut. The catalogue
+    // keeps its widths until the user arranges the columns.
+    if (initiales) a->AjusterColonnesALaZone();
     if (l->NombreTris() > 0) AfficherTris();
     l->SetVisible(true);
   }

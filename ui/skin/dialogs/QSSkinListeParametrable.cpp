@@ -43,6 +43,28 @@ Integer LargeurApresChangementZone(Integer largeur, Integer zonePixels, Extended
   return MmVersPixelsZone(z0 * (largeur + 1) / zonePixels, zonePixels, z1) - 1;
 }
 
+std::vector<Integer> LargeursDansLaZone(const std::vector<Integer>& largeurs, Integer zonePixels) {
+  Int64 total = 0;
+  for (Integer l : largeurs) total += l + 1;
+  if (zonePixels <= 0 || total <= zonePixels) return largeurs;
+  std::vector<Integer> ajustees;
+  ajustees.reserve(largeurs.size());
+  Int64 somme = 0;
+  for (Integer l : largeurs) {
+    ajustees.push_back(std::max<Integer>(1, Integer(Int64(l + 1) * zonePixels / total) - 1));
+    somme += ajustees.back() + 1;
+  }
+  // The pixels the narrowest columns kept above their share come out of
+  // the widest ones.
+  while (somme > zonePixels) {
+    auto large = std::max_element(ajustees.begin(), ajustees.end());
+    if (*large <= 1) break;
+    --*large;
+    --somme;
+  }
+  return ajustees;
+}
+
 TSaisieLargeur LireSaisieLargeur(const std::string& texte, Integer& mm) {
   if (texte == "0") return TSaisieLargeur::ColonneNulle;
   std::string t;
@@ -211,6 +233,19 @@ bool TQSSkinListeParametrable::ColonneImprimee(const std::string& nom) const {
   if (numero < 0) return false;
   const Integer p = c.PositionAffichage(numero);
   return p > 0 && p <= NombreColonnesImprimees();
+}
+
+bool TQSSkinListeParametrable::AjusterColonnesALaZone() {
+  const std::vector<Integer> avant = LargeursAffichees();
+  const std::vector<Integer> apres = LargeursDansLaZone(avant, zonePixels_);
+  if (apres == avant) return false;
+  const TColonnesListe& c = liste_->Liste()->Colonnes();
+  std::size_t i = 0;
+  for (Integer p = 1; p <= c.NombreAffichees() && i < apres.size(); ++p) {
+    const Integer numero = c.NumeroAffichee(p);
+    if (c.Colonne(numero)) liste_->Liste()->SetLargeurColonne(numero, apres[i++]);
+  }
+  return true;
 }
 
 void TQSSkinListeParametrable::DefinirZoneImprimee(Extended mm) {

@@ -51,6 +51,12 @@ Integer MmVersPixelsZone(Extended mm, Integer zonePixels, Extended zoneMm);
 // A column's width after the zone went from z0 to z1 mm over the same
 // pixels: the same millimetres.
 Integer LargeurApresChangementZone(Integer largeur, Integer zonePixels, Extended z0, Extended z1);
+// Widths narrowed in proportion so that every column lies inside the zone:
+// each (width + 1) times zone / total of the (width + 1), rounded down,
+// less 1, and 1 pixel at least (what that adds is taken from the widest).
+// Widths that fit already come back as they are, and so do all without a
+// zone.
+std::vector<Integer> LargeursDansLaZone(const std::vector<Integer>& largeurs, Integer zonePixels);
 // A typed width in mm: "0" is refused (ColonneNulle), so is what is not an
 // integer once blanks are removed (ColonneEntiere).
 enum class TSaisieLargeur { Acceptee, ColonneNulle, ColonneEntiere };
@@ -78,6 +84,10 @@ class TQSSkinListeParametrable : public TCustomPanel, public ISkinnable {
   std::string NomColonneImprimee(Integer position) const;
   Extended LargeurColonneImprimee(Integer position) const;
   bool ColonneImprimee(const std::string& nom) const;
+  // The displayed columns narrowed in proportion until all lie inside the
+  // zone (LargeursDansLaZone); whether a width changed. Nothing is reported:
+  // the caller says whether the catalogue keeps them.
+  bool AjusterColonnesALaZone();
   void DefinirZoneImprimee(Extended mm);
   Extended ZoneImprimeeMm() const { return zoneMm_; }
   Integer ZonePixels() const { return zonePixels_; }

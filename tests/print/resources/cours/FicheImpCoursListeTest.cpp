@@ -237,6 +237,51 @@ TEST_F(ImpressionCoursListe, OfferedColumns) {
   ParametresBase()->ModifierActivationCFA(cfa);
 }
 
+// The course list's first print widths pass the printed zone together:
+// while the user has resized none of the printed columns, the arrangement
+// shows them narrowed to fit it, every column chosen printed and the last
+// one whole, and the catalogue keeps its widths. A width the user gave is
+// kept, and the columns it pushes past the zone are not printed.
+TEST_F(ImpressionCoursListe, TheFirstColumnsFitThePrintedZone) {
+  InitialiserCatalogueColonnes(false);
+  const std::vector<std::string> choisies = {
+      "ColCoursDuree",     "ColCoursPeriode", "ColCoursJourHeure", "ColCoursFractionnement",
+      "ColCoursMobile",    "ColCoursEtat",    "ColCoursTypologie", "ColCoursMatiere",
+      "ColCoursProf",      "ColCoursClasse",  "ColCoursSalle"};
+  auto largeur = [](TQSSkinListeParametrable* a, const std::string& cle) {
+    return a->Liste()->LargeurColonne(a->Liste()->NumeroColonne(cle));
+  };
+  Imprimer("Zone.pdf", [&](TFicheImpCoursListe& f) {
+    TQSSkinListeParametrable* a = f.QSSkinListeParametrable;
+    ASSERT_GT(a->ZonePixels(), 0);
+    std::vector<std::string> imprimees;
+    Integer total = 0;
+    for (Integer p = 1; p <= a->NombreColonnesImprimees(); ++p) {
+      imprimees.push_back(a->NomColonneImprimee(p));
+      total += largeur(a, imprimees.back()) + 1;
+    }
+    EXPECT_EQ(imprimees, choisies);
+    EXPECT_LE(total, a->ZonePixels());
+    const Integer derniere = largeur(a, "ColCoursSalle");
+    EXPECT_DOUBLE_EQ(a->LargeurColonneImprimee(Integer(choisies.size())),
+                     (derniere + 1) * a->ZoneImprimeeMm() * 10 / a->ZonePixels());
+    EXPECT_TRUE(f.PanelSigneCapacite->Enabled());
+  });
+  ASSERT_TRUE(TrouverColonne(ListeImpressionCours, "ColCoursSalle"));
+  EXPECT_EQ(TableColonnes->LargeurImpression, 60);
+
+  ASSERT_TRUE(TrouverColonne(ListeImpressionCours, "ColCoursDuree"));
+  TableColonnes->LargeurImpression = 200;
+  XiModifier(TableColonnes);
+  Imprimer("Large.pdf", [&](TFicheImpCoursListe& f) {
+    TQSSkinListeParametrable* a = f.QSSkinListeParametrable;
+    EXPECT_EQ(largeur(a, "ColCoursDuree"), 200);
+    EXPECT_EQ(largeur(a, "ColCoursMatiere"), 60);
+    EXPECT_FALSE(a->ColonneImprimee("ColCoursSalle"));
+  });
+  InitialiserCatalogueColonnes(false);
+}
+
 // The options and the capacity line sit on the panel's "Contenu" page; the
 // line is enabled while the rooms are printed (chosen and within the
 // printed width).

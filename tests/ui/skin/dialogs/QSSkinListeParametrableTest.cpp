@@ -40,6 +40,38 @@ TEST(ListeParametrableZone, PortraitToLandscapeKeepsMillimetres) {
   EXPECT_GT(NombreColonnesImprimeesZone(l, 380), avant);
 }
 
+// Widths that pass the zone narrowed in proportion until every column lies
+// inside it; widths that fit, or no zone, left as they are.
+TEST(ListeParametrableZone, WidthsFittedToTheZone) {
+  const struct {
+    const char* cas;
+    std::vector<Integer> largeurs;
+    Integer zone;
+    std::vector<Integer> attendues;
+  } cas[] = {
+      {"fits", {99, 199}, 300, {99, 199}},
+      {"fits exactly", {99, 199, 99}, 400, {99, 199, 99}},
+      {"no zone", {99, 199}, 0, {99, 199}},
+      {"halved", {99, 199, 99}, 200, {49, 99, 49}},
+      {"the course list's first widths", {45, 40, 40, 40, 40, 40, 40, 60, 40, 60, 60}, 427,
+       {37, 32, 32, 32, 32, 32, 32, 49, 32, 49, 49}},
+      {"a pixel at least, taken from the widest", {0, 0, 999}, 100, {1, 1, 95}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    const std::vector<Integer> l = LargeursDansLaZone(c.largeurs, c.zone);
+    EXPECT_EQ(l, c.attendues);
+    if (c.zone <= 0) continue;
+    Integer total = 0;
+    for (Integer x : l) total += x + 1;
+    EXPECT_LE(total, c.zone);
+    // Every column printed, the last one whole.
+    EXPECT_EQ(NombreColonnesImprimeesZone(l, c.zone), Integer(l.size()));
+    EXPECT_DOUBLE_EQ(LargeurColonneImprimeeZone(l, c.zone, 190, Integer(l.size())),
+                     (l.back() + 1) * 190.0 * 10 / c.zone);
+  }
+}
+
 TEST(ListeParametrableZone, TypedWidths) {
   const struct {
     const char* texte;
@@ -116,6 +148,26 @@ TEST_F(ListeParam, ZoneChangeKeepsMillimetresAndTypedWidths) {
   EXPECT_EQ(messages[1], "<VclQrListeParametrableColonneEntiere>");
   EXPECT_TRUE(l->AppliquerSaisieLargeur(1, " 30 "));
   EXPECT_NEAR(l->LargeurColonneImprimee(1), 300, 300.0 / l->ZonePixels() * 277 / 30 + 10);
+}
+
+// The panel's columns narrowed to its zone, the hidden ones left alone;
+// nothing is reported, and columns that fit are not touched.
+TEST_F(ListeParam, ColumnsFittedToTheZone) {
+  TColonnesListe& c = l->Liste()->Liste()->Colonnes();
+  EXPECT_FALSE(l->AjusterColonnesALaZone());
+  c.Ajouter(TypeColonne::Nommee("Cachée", 300));
+  l->Liste()->SetColonneAffichee("Cachée", false);
+  EXPECT_FALSE(l->AjusterColonnesALaZone());
+  l->Liste()->AjouterColonne("Large", l->ZonePixels(), {}, {}, {}, {});
+  ASSERT_EQ(l->NombreColonnesImprimees(), 4);  // the fourth one cut at the zone
+  EXPECT_TRUE(l->AjusterColonnesALaZone());
+  EXPECT_EQ(l->NombreColonnesImprimees(), 4);
+  Integer total = 0;
+  for (Integer p = 1; p <= 4; ++p) total += l->Liste()->LargeurColonne(c.NumeroAffichee(p)) + 1;
+  EXPECT_LE(total, l->ZonePixels());
+  EXPECT_EQ(l->Liste()->LargeurColonne(c.NumeroColonne("Cachée")), 300);
+  EXPECT_EQ(signalements, 0);
+  EXPECT_FALSE(l->AjusterColonnesALaZone());
 }
 
 }  // namespace
