@@ -137,9 +137,13 @@ bool LirePartitionStockee(std::size_t rang, const Byte* s, F& f, Integer adresse
   }
   lue.Classe = RessourceDeNumeroReseau(classe, GenreClasse);
   if (lue.Classe == 0) {
-    // The user is told which file lost the class, not only this table.
-    SignalerRefusLectureArticle(Format(TraduireCle("SupPartitionClasseIntrouvable"),
-                                       {LireChaineCourte(lue.Nom, 30), RaisonClasseIntrouvable(classe)}));
+    // The user is told which file lost the class, not only this table. The
+    // partition without a name is the class's options partition: it is
+    // named so, not by an empty name.
+    const std::string nom = LireChaineCourte(lue.Nom, 30);
+    SignalerRefusLectureArticle(
+        nom.empty() ? Format(TraduireCle("SupPartitionOptionsClasseIntrouvable"), {RaisonClasseIntrouvable(classe)})
+                    : Format(TraduireCle("SupPartitionClasseIntrouvable"), {nom, RaisonClasseIntrouvable(classe)}));
     return false;
   }
   if (rang == 0)

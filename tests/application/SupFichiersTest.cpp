@@ -787,12 +787,14 @@ TEST_F(SupFichiers, UneBaseEndommageeEstRefuseeEnNommantLaTableEtLaFicheEnCause)
 // class) asks, and its question gives the cut file and where the record
 // lay. Stopped, the refusal names the table and the base stays closed; read
 // on, the base opens without the records that named what was lost, each
-// file that lost some named.
+// file that lost some named. The lost class's options partition, which has
+// no name, is named as such, never by an empty name.
 TEST_F(SupFichiers, UnFichierDesRessourcesCoupeEntreDeuxEnregistrementsEstNomme) {
   CreerBaseSurDisque();
   const auto dossier = FichiersSup(a);
   testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
-    if (cle == "SupPartitionClasseIntrouvable") return std::string("partition %s : %s");
+    if (cle == "SupPartitionClasseIntrouvable") return std::string("partition <%s> : %s");
+    if (cle == "SupPartitionOptionsClasseIntrouvable") return std::string("options : %s");
     if (cle == "SupRessourceAuDelaDeLaFinDuFichier") return std::string("octet %s de %s, fin a %s");
     return cle;
   });
@@ -814,6 +816,8 @@ TEST_F(SupFichiers, UnFichierDesRessourcesCoupeEntreDeuxEnregistrementsEstNomme)
     ASSERT_FALSE(messages.empty());
     EXPECT_NE(messages.front().find("de Lycee.RES, fin a " + std::to_string(octets.size())), std::string::npos)
         << messages.front();
+    EXPECT_NE(messages.front().find("options : octet "), std::string::npos) << messages.front();
+    EXPECT_EQ(messages.front().find("partition <>"), std::string::npos) << messages.front();
     EXPECT_NE(messages.front().find("Lycee.PRT"), std::string::npos) << messages.front();
     if (r == ID_Oui) {
       EXPECT_TRUE(FichierOWK().Charge());

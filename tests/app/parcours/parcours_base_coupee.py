@@ -1,13 +1,16 @@
 """A base whose resources' file (Exemple.RES) lost its second half. At the
 opening the first question names Exemple.RES, the file cut. Answered Oui,
 the reading goes on to the partitions, whose question says that their
-classes lay beyond the end of Exemple.RES; answered Oui again, the opening
+classes lay beyond the end of Exemple.RES, naming each lost class's
+options partition (which has no name) as such, never by an empty name
+between guillemets; answered Oui again, the opening
 ends with a message that names Exemple.RES and says the base stays closed:
 the main window shows no base. Started again and answered Annuler at the
 first question: the base stays closed too. Neither run writes any of the
 base's files."""
 
 import os
+import re
 import time
 
 import parcours
@@ -32,6 +35,8 @@ def exiger(p, fenetre, attendus, quoi):
             raise parcours.EchecParcours("%s does not say %r: %r" % (quoi, attendu, texte))
     if ".PRT" in texte.replace("Exemple.PRT", ""):
         raise parcours.EchecParcours("%s names a table by its bare extension: %r" % (quoi, texte))
+    if re.search(r"«\s*»", texte):
+        raise parcours.EchecParcours("%s names something by an empty name: %r" % (quoi, texte))
 
 
 def sans_base(p):
@@ -63,7 +68,8 @@ def parcours_base_coupee():
         p.repondre(question, "Oui")
         p.etape = "partitions"
         question = p.attendre_message(r"Voulez-vous poursuivre", delai=240)
-        exiger(p, question, ["Exemple.RES", "coupé"], "the partitions' question")
+        exiger(p, question, ["Exemple.RES", "coupé", "La partition des options d'une classe"],
+               "the partitions' question")
         capture(p, "question-partitions")
         p.repondre(question, "Oui")
         p.etape = "end of the opening"
