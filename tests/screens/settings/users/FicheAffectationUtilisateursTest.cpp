@@ -370,6 +370,51 @@ TEST_F(FicheAffectationTest, TheUsersAreEditedInTheirCells) {
   f->Free();
 }
 
+// In the shown window, one click on a user's lock switches whether he may
+// change his own password, and another switches it back; a press on the
+// lock released on his name, and a click on his name, change nothing (the
+// name is entered by a double click); a click on the supervisor's lock is
+// refused with a message.
+TEST_F(FicheAffectationTest, AClickOnALockSwitchesIt) {
+  using ficheaffectation_test::Cellule;
+  hooks.Keep(ServicesDialoguesParametres.AdministrerUtilisateurs);
+  InstallerEcransReglages();
+  auto modifiable = [](const char* code) {
+    return ChercherUtilisateurParCode(code) ? int(Utilisateurs->MotDePasseModifiable) : -1;
+  };
+  const int avant = modifiable("ABC");
+  ASSERT_GE(avant, 0);
+  Piloter("SPR", "", [&](TFicheAffectationUtilisateurs* f) {
+    TOWKCustomList* l = f->ListeUtilisateurs->Liste();
+    auto point = [&](const char* colonne, const char* code) {
+      ChercherUtilisateurParCode(code);
+      const TListCoord c = Cellule(f, colonne, f->Utilisateurs().LigneDe(Utilisateurs->Numero));
+      const TRect r = l->RectangleCellule(c.X, c.Y);
+      return MakeLParam((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    auto presser = [&](const char* colonne, const char* code, const char* relache) {
+      l->Perform(WM_LBUTTONDOWN, MK_LBUTTON, point(colonne, code));
+      l->Perform(WM_LBUTTONUP, 0, point(relache, code));
+    };
+    presser("04", "ABC", "04");
+    EXPECT_EQ(modifiable("ABC"), 1 - avant);
+    presser("04", "ABC", "04");
+    EXPECT_EQ(modifiable("ABC"), avant);
+    presser("04", "ABC", "01");
+    presser("01", "ABC", "01");
+    EXPECT_EQ(modifiable("ABC"), avant);
+    EXPECT_EQ(ChampsSaisieSimple(), nullptr);
+    messages.clear();
+    const int superviseur = modifiable("SPR");
+    presser("04", "SPR", "04");
+    EXPECT_EQ(modifiable("SPR"), superviseur);
+    EXPECT_EQ(messages.size(), 1u);
+  });
+  ServicesDialoguesParametres.AdministrerUtilisateurs();
+  DesinstallerEcransReglages();
+  EXPECT_TRUE(fenetreVue);
+}
+
 // The profiles page: a new profile of kind modification, a duplicate name
 // refused, the selected one renamed, switched to consultation and deleted;
 // the administration profile keeps its kind.
