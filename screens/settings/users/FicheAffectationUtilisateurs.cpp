@@ -274,17 +274,18 @@ void TFicheAffectationUtilisateurs::CreerListeUtilisateurs(Integer hauteur) {
     ListeUtilisateursSurContinuerEdition(c, pas);
   };
   ListeUtilisateurs->SurSuppression = [this](TObject*) { ListeUtilisateursSurSuppression(); };
-  // The lock switches on a click, not only through the list's entry (its
-  // double click).
+  // The flags (administrator, lock) switch on a click, not only through
+  // the list's entry (its double click).
   ListeUtilisateurs->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState sh, Integer x, Integer y) {
     const bool simple = b == mbLeft && !sh.Contains(ssDouble) && !sh.Contains(ssShift) && !sh.Contains(ssCtrl) &&
                         !sh.Contains(ssAlt);
-    verrouEnfonce_ = simple ? LigneVerrouEnPosition(x, y) : -1;
+    drapeauEnfonce_ = simple ? DrapeauEnPosition(x, y) : TDrapeauEnPosition{};
   };
   ListeUtilisateurs->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
-    const int ligne = verrouEnfonce_;
-    verrouEnfonce_ = -1;
-    if (b == mbLeft && ligne >= 0 && LigneVerrouEnPosition(x, y) == ligne) ListeUtilisateursCliquerVerrou(ligne);
+    const TDrapeauEnPosition enfonce = drapeauEnfonce_;
+    drapeauEnfonce_ = {};
+    if (b == mbLeft && enfonce.Ligne >= 0 && DrapeauEnPosition(x, y) == enfonce)
+      ListeUtilisateursCliquerDrapeau(enfonce.Ligne, enfonce.Colonne);
   };
   ListeUtilisateurs->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) -> std::string {
     const Integer i = ListeUtilisateurs->Liste()->LigneDonnee(row) - 1;
@@ -391,21 +392,34 @@ void TFicheAffectationUtilisateurs::ActualiserEnGardant(Cardinal numero) {
   }
 }
 
-int TFicheAffectationUtilisateurs::LigneVerrouEnPosition(Integer x, Integer y) const {
+TFicheAffectationUtilisateurs::TDrapeauEnPosition TFicheAffectationUtilisateurs::DrapeauEnPosition(Integer x,
+                                                                                                  Integer y) const {
   const TListCoord c = ListeUtilisateurs->CelluleEnPosition(x, y, ListeUtilisateurs->CalculerDimensions());
   TOWKCustomList* l = ListeUtilisateurs->Liste();
-  if (c.X < 0 || c.Y < l->FixedRows() || c.Y >= l->RowCount() || l->EstLigneCreation(c.Y)) return -1;
-  if (ListeUtilisateurs->NomColonneAffichee(c.X + 1) != "04") return -1;
+  if (c.X < 0 || c.Y < l->FixedRows() || c.Y >= l->RowCount() || l->EstLigneCreation(c.Y)) return {};
+  const std::string nom = ListeUtilisateurs->NomColonneAffichee(c.X + 1);
+  TColonneUtilisateurs colonne;
+  if (nom == "02") {
+    colonne = TColonneUtilisateurs::Administrateur;
+  } else if (nom == "04") {
+    colonne = TColonneUtilisateurs::Verrou;
+  } else {
+    return {};
+  }
   const int i = int(l->LigneDonnee(c.Y)) - 1;
-  return i >= 0 && i < liste_.NombreLignes() ? i : -1;
+  return i >= 0 && i < liste_.NombreLignes() ? TDrapeauEnPosition{i, colonne} : TDrapeauEnPosition{};
 }
 
-void TFicheAffectationUtilisateurs::ListeUtilisateursCliquerVerrou(int ligne) {
+void TFicheAffectationUtilisateurs::ListeUtilisateursCliquerDrapeau(int ligne, TColonneUtilisateurs colonne) {
   if (ligne < 0 || ligne >= liste_.NombreLignes()) return;
   // A click while an in-place entry is open only ends it.
   if (InterrompreSaisieEnPlace(false)) return;
   const Cardinal numero = liste_.Lignes()[std::size_t(ligne)].Numero;
-  liste_.BasculerVerrou(ligne);
+  if (colonne == TColonneUtilisateurs::Administrateur) {
+    liste_.BasculerAdministrateur(ligne);
+  } else {
+    liste_.BasculerVerrou(ligne);
+  }
   ActualiserEnGardant(numero);
 }
 

@@ -116,11 +116,12 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // new account); the flag columns switch on a click. Every rule is the
   // data half's; a refusal shows its message and changes nothing.
   void EditerCelluleUtilisateur(Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
-  // A click on a user's lock (column "04", not the creation line): the
-  // data half switches whether he may change his own password, or refuses
-  // it for the supervisor. The list's entry of the lock (its double click,
-  // whose first press is a click too) switches it as well.
-  void ListeUtilisateursCliquerVerrou(int ligne);
+  // A click on a user's flag (not the creation line): on the lock ("04")
+  // the data half switches whether he may change his own password, on the
+  // administrators' column ("02") whether he is a potential administrator,
+  // or refuses it with its message. The list's entry of a flag (its double
+  // click, whose first press is a click too) switches it as well.
+  void ListeUtilisateursCliquerDrapeau(int ligne, TColonneUtilisateurs colonne);
   // Where an entry that goes on continues: the same column, the next user
   // below who lacks its value; nowhere after the last.
   void ListeUtilisateursSurContinuerEdition(TListCoord cellule, TListCoord& pas);
@@ -172,11 +173,16 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void DessinerCelluleUtilisateur(TOWKCustomList* l, Integer col, Integer row, TRect& rect);
   // The lists rebuilt, the user of that number (0: none) selected again.
   void ActualiserEnGardant(Cardinal numero);
-  // The data row (0 based) of a user's lock cell at that point of the
-  // users list, -1 elsewhere.
-  int LigneVerrouEnPosition(Integer x, Integer y) const;
-  // The data row of the lock pressed by the left button, -1 when none.
-  int verrouEnfonce_ = -1;
+  // A user's flag cell: its data row (0 based, -1: none) and column.
+  struct TDrapeauEnPosition {
+    int Ligne = -1;
+    TColonneUtilisateurs Colonne = TColonneUtilisateurs::Verrou;
+    bool operator==(const TDrapeauEnPosition&) const = default;
+  };
+  // The flag cell at that point of the users list, none elsewhere.
+  TDrapeauEnPosition DrapeauEnPosition(Integer x, Integer y) const;
+  // The flag pressed by the left button, none when none.
+  TDrapeauEnPosition drapeauEnfonce_;
   TGraphic* cocheVerte_ = nullptr;
   TGraphic* verrouRouge_ = nullptr;
   // A page's title band at (x, 8), with its help button.

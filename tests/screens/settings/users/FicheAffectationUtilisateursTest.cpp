@@ -374,8 +374,9 @@ TEST_F(FicheAffectationTest, TheUsersAreEditedInTheirCells) {
 // change his own password, and another switches it back; a press on the
 // lock released on his name, and a click on his name, change nothing (the
 // name is entered by a double click); a click on the supervisor's lock is
-// refused with a message.
-TEST_F(FicheAffectationTest, AClickOnALockSwitchesIt) {
+// refused with a message. A click on the administrators' column switches
+// that flag alone.
+TEST_F(FicheAffectationTest, AClickOnAFlagSwitchesIt) {
   using ficheaffectation_test::Cellule;
   hooks.Keep(ServicesDialoguesParametres.AdministrerUtilisateurs);
   InstallerEcransReglages();
@@ -409,6 +410,16 @@ TEST_F(FicheAffectationTest, AClickOnALockSwitchesIt) {
     presser("04", "SPR", "04");
     EXPECT_EQ(modifiable("SPR"), superviseur);
     EXPECT_EQ(messages.size(), 1u);
+    // The administrators' column switches on a click as well.
+    auto administrateur = [](const char* code) {
+      return ChercherUtilisateurParCode(code) ? int(Utilisateurs->AdministrateurPotentiel) : -1;
+    };
+    const int adminAvant = administrateur("ABC");
+    presser("02", "ABC", "02");
+    EXPECT_EQ(administrateur("ABC"), 1 - adminAvant);
+    EXPECT_EQ(modifiable("ABC"), avant);
+    presser("02", "ABC", "02");
+    EXPECT_EQ(administrateur("ABC"), adminAvant);
   });
   ServicesDialoguesParametres.AdministrerUtilisateurs();
   DesinstallerEcransReglages();
