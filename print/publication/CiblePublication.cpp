@@ -115,6 +115,8 @@ void TCiblePublication::PublierPage(Integer numero, bool nouvelleRessource, TLis
       std::error_code e;
       if (fs::is_regular_file(descripteur, e)) {
         const std::string octets = LireFichier(descripteur);
+        // Until this visit writes the descriptor, nothing of it is kept.
+        misDeCote_[descripteur].SansEux.clear();
         TListeGrillesPubliees& misDeCote = misDeCote_[descripteur].Grilles;
         for (const TGrillePubliee& g : LireGrilles(octets)) {
           const bool deja = std::any_of(misDeCote.begin(), misDeCote.end(),
@@ -129,10 +131,6 @@ void TCiblePublication::PublierPage(Integer numero, bool nouvelleRessource, TLis
   } else {
     grilles.push_back(std::move(grille));
   }
-  // The image written again is no longer one to delete.
-  for (auto& [nom, m] : misDeCote_)
-    std::erase_if(m.Grilles, [&](const TGrillePubliee& g) { return g.Radical == radicalImage; });
-
   if (!CreerDossier(dossier))
     throw EExceptionImpressionAnnoncee(TraduireCleFormat("SupGestImpHtmlProblemeRepertoire", {racine}));
 
@@ -145,13 +143,15 @@ void TCiblePublication::PublierPage(Integer numero, bool nouvelleRessource, TLis
   Rapport()->EnregistrerPagePNG(numero, png);
   EcrireEntier((fs::path(dossier) / (radicalImage + ".png")).string(),
                std::string_view(reinterpret_cast<const char*>(png.Memory()), png.Bytes().size()));
+  // The image written again is no longer one to delete.
+  for (auto& [nom, m] : misDeCote_)
+    std::erase_if(m.Grilles, [&](const TGrillePubliee& g) { return g.Radical == radicalImage; });
   const auto it = misDeCote_.find(descripteur);
   TListeGrillesPubliees listees = grilles;
-  if (it != misDeCote_.end() && !it->second.Grilles.empty()) {
+  if (it != misDeCote_.end() && !it->second.Grilles.empty())
     listees.insert(listees.end(), it->second.Grilles.begin(), it->second.Grilles.end());
-    it->second.SansEux = EcrireInfos({&rapport, &imprimable, &image}, grilles);
-  }
   EcrireEntier(descripteur, EcrireInfos({&rapport, &imprimable, &image}, listees));
+  if (it != misDeCote_.end()) it->second.SansEux = EcrireInfos({&rapport, &imprimable, &image}, grilles);
 }
 
 void TCiblePublication::ProduireSite(Byte genre) {
@@ -162,7 +162,8 @@ void TCiblePublication::ProduireSite(Byte genre) {
   // Each descriptor without the images set aside, then those images: a kill
   // between leaves images no page shows.
   for (const auto& [descripteur, m] : misDeCote_) {
-    if (m.Grilles.empty()) continue;
+    // A descriptor this run could not write lists them still: they stay.
+    if (m.Grilles.empty() || m.SansEux.empty()) continue;
     try {
       EcrireEntier(descripteur, m.SansEux);
     } catch (const Exception&) {
