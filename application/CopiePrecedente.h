@@ -18,8 +18,10 @@
 //   3. journal, every rename done     -> the journal removed: the new one
 // The older previous copy's files, replaced, keep a spare name (".~suppr")
 // that TSuppressionsDifferees removes off the save's thread when it is
-// given (spare names a kill left go at the next opening of the previous
-// copy or the next copy taken).
+// given: the file system frees a file's blocks in the call that drops its
+// last name, which for a large base costs more than the rest of the copy.
+// Spare names a kill left go at the next opening of the previous copy or
+// the next copy taken.
 //
 //   TSuppressionsDifferees differes;
 //   TErreur* e = PrendreCopiePrecedente(nom, TPriseCopiePrecedente::Copie, RemplacesEntiers(base), &differes);

@@ -166,7 +166,8 @@ bool NouvelleBaseNommee(const std::string& nomDemande) {
       return false;
     }
     // The base there is kept as its previous copy.
-    if (std::unique_ptr<TErreur> erreur = Garder(PrendreCopiePrecedente(cible, TPriseCopiePrecedente::Deplacement, nullptr))) {
+    if (std::unique_ptr<TErreur> erreur =
+            Garder(PrendreCopiePrecedente(cible, TPriseCopiePrecedente::Deplacement, nullptr))) {
       MontrerErreur(erreur.get(), ExtractFileName(cible));
       return false;
     }

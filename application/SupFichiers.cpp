@@ -513,7 +513,8 @@ bool EnregistrerBase(bool garderVerrou, bool silencieux) {
   TSuppressionsDifferees differes;
   if (!garderVerrou) {
     Deverrouiller(base);
-    std::unique_ptr<TErreur> erreur = Garder(PrendreCopiePrecedente(nom, TPriseCopiePrecedente::Copie, RemplacesEntiers(base), &differes));
+    std::unique_ptr<TErreur> erreur =
+        Garder(PrendreCopiePrecedente(nom, TPriseCopiePrecedente::Copie, RemplacesEntiers(base), &differes));
     differes.Lancer();
     Verrouiller(base);
     if (erreur) {
@@ -566,7 +567,8 @@ bool EnregistrerBaseSousNom(const std::string& choix) {
       AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_Ok);
       return false;
     }
-    if (std::unique_ptr<TErreur> erreur = Garder(PrendreCopiePrecedente(cible, TPriseCopiePrecedente::Deplacement, nullptr))) {
+    if (std::unique_ptr<TErreur> erreur =
+            Garder(PrendreCopiePrecedente(cible, TPriseCopiePrecedente::Deplacement, nullptr))) {
       MontrerErreur(erreur.get(), TraduireCle("SupFichiEnregistrementBase"));
       return false;
     }

@@ -44,6 +44,7 @@ TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer);
 // The errors of a copy and of a rename of a file of a set.
 TErreur* ErreurCopieFichier(const std::string& source, const std::string& cible);
 TErreur* ErreurRenommageFichier(const std::string& source, const std::string& cible);
+
 // Names removed on a worker thread once Lancer is called (here, when no
 // thread can start); the destructor waits until every one is gone.
 class TSuppressionsDifferees {
