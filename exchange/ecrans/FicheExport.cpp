@@ -619,7 +619,7 @@ bool TFicheExport::BtnExporterClick(TObject*) {
   }
   if (Etat.NombreAExporter() == 0) {
     // Nothing would be written: said before a file is chosen.
-    AfficherMessage(true, TraduireCle("EcrExportAucunChampPlace"), "", GMS_Alerte, BMS_Ok);
+    AfficherMessage(true, TraduireCle("EcrExportAucunChampPlace"), "", GMS_Information, BMS_Ok);
     return false;
   }
   TSaveDialog dialogue(this);
