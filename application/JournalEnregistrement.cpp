@@ -135,26 +135,27 @@ class TVerrouControle {
   bool libre_ = true;
 };
 
-// The temporaries of the stem ("<stem>.<ext>.~ecr") left by a save that
-// stopped before its journal: never promised, removed.
-void RetirerTemporairesSansJournal(const std::string& nomBase) {
+// The files "<stem>.<ext><suffixe>" of the stem: the temporaries
+// (".~ecr") left by a save that stopped before its journal, never promised,
+// and the spare names (".~suppr") of an older previous copy's files that a
+// save stopped before removing them (application/CopiePrecedente.h).
+void RetirerFichiersDuRadical(const std::string& nomBase, const std::string& suffixe) {
   const std::string nom = ExtractFileName(nomBase);
   const std::string radical = nom.substr(0, nom.size() - ExtractFileExt(nom).size()) + ".";
-  const std::string suffixe = ".~ecr";
   const std::string dossier = IncludeTrailingPathDelimiter(Dossier(nomBase));
   DIR* d = ::opendir(dossier.c_str());
   if (!d) return;
-  std::vector<std::string> temporaires;
+  std::vector<std::string> fichiers;
   while (const struct dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
     if (n.size() <= radical.size() + suffixe.size() || n.compare(0, radical.size(), radical) != 0 ||
         n.compare(n.size() - suffixe.size(), suffixe.size(), suffixe) != 0)
       continue;
     const std::string extension = n.substr(radical.size(), n.size() - radical.size() - suffixe.size());
-    if (extension.find('.') == std::string::npos) temporaires.push_back(dossier + n);
+    if (extension.find('.') == std::string::npos) fichiers.push_back(dossier + n);
   }
   ::closedir(d);
-  for (const std::string& t : temporaires) (void)::unlink(t.c_str());
+  for (const std::string& f : fichiers) (void)::unlink(f.c_str());
 }
 
 }  // namespace
@@ -330,6 +331,10 @@ TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, co
   return {temporaire, fichier, Int64(octets.size()), empreinte};
 }
 
+TRenommageEnregistrement DecrireRenommageParPresence(const std::string& temporaire, const std::string& fichier) {
+  return {temporaire, fichier, TailleParPresence, 0};
+}
+
 int EcrireJournalEnregistrement(const std::string& nomBase, const std::vector<TRenommageEnregistrement>& renommages) {
   std::vector<Byte> octets(kMagic, kMagic + 4);
   AppendLE(octets, kVersion);
@@ -364,8 +369,9 @@ TRepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& nomB
   if (!verrou.Libre()) return TRepriseEnregistrement::Aucune;
   // A journal never renamed into place was never a promise.
   (void)::unlink((journal + ".~ecr").c_str());
+  RetirerFichiersDuRadical(nomBase, ".~suppr");
   if (!Existe(journal)) {
-    RetirerTemporairesSansJournal(nomBase);
+    RetirerFichiersDuRadical(nomBase, ".~ecr");
     return TRepriseEnregistrement::Aucune;
   }
   std::vector<TRenommageEnregistrement> entrees;
@@ -380,8 +386,9 @@ TRepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& nomB
   std::vector<bool> aRenommer;
   bool premierFait = false;
   for (const TRenommageEnregistrement& e : entrees) {
-    const bool temporaire = Contient(e.Temporaire, e);
-    const bool fait = !temporaire && Contient(e.Fichier, e);
+    const bool parPresence = e.Taille == TailleParPresence;
+    const bool temporaire = parPresence ? Existe(e.Temporaire) : Contient(e.Temporaire, e);
+    const bool fait = !temporaire && (parPresence || Contient(e.Fichier, e));
     if (aRenommer.empty()) premierFait = fait;
     aRenommer.push_back(temporaire);
     if (!temporaire && !fait && perdu.empty()) perdu = e.Fichier;

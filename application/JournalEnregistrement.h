@@ -18,7 +18,11 @@
 // The journal is itself written under a temporary name and renamed, so a
 // journal on the disk is always whole. Each entry carries the new file's
 // size and fingerprint: a rename already done is told from a file lost by
-// its target's content.
+// its target's content. An entry whose size is -1 is told by presence
+// alone: its temporary there is to rename, gone it was renamed (the
+// previous copy's entries, application/CopiePrecedente.h: second names and
+// synced copies of files nobody writes, whose only way out of their
+// temporary name is their rename).
 //
 // Journal layout (little-endian, field by field):
 //   "QJNL", Cardinal version (1), Cardinal number of entries, then per entry:
@@ -42,9 +46,12 @@
 struct TRenommageEnregistrement {
   std::string Temporaire;  // full names, in the base's folder
   std::string Fichier;
-  Int64 Taille = 0;
+  Int64 Taille = 0;        // TailleParPresence: told by presence
   UInt64 Empreinte = 0;
 };
+
+// The size of an entry told by presence (its fingerprint is 0).
+constexpr Int64 TailleParPresence = -1;
 
 // The journal's name: NomJournalEnregistrement (netlib/NetControleBase.h),
 // whose lock keeps a journal's temporaries.
@@ -57,6 +64,8 @@ bool DecrireRenommage(const std::string& temporaire, const std::string& fichier,
 // answered that it wrote and pushed them all.
 TRenommageEnregistrement DecrireRenommageEcrit(const std::string& temporaire, const std::string& fichier,
                                                const std::vector<Byte>& octets, UInt64 empreinte);
+// The entry of a temporary told by presence (see above).
+TRenommageEnregistrement DecrireRenommageParPresence(const std::string& temporaire, const std::string& fichier);
 
 // The fingerprint an entry carries (FNV-1a, 64 bits, over the bytes).
 UInt64 EmpreinteEnregistrement(const std::vector<Byte>& octets);
@@ -148,6 +157,8 @@ enum class TRepriseEnregistrement {
   Impossible,      // state 6, or an unreadable journal: nothing touched
 };
 
-// What an opening does first (see the states above). For Impossible,
-// `fichier` names the file that is missing (or the journal itself).
+// What an opening does first (see the states above); it also removes the
+// spare names (".~suppr") of the stem that a previous copy stopped before
+// removing (application/CopiePrecedente.h). For Impossible, `fichier` names
+// the file that is missing (or the journal itself).
 TRepriseEnregistrement ReprendreEnregistrementInterrompu(const std::string& nomBase, std::string& fichier);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "application/ApresLecture.h"
+#include "application/CopiePrecedente.h"
 #include "application/Fichier.h"
 #include "application/OuvertureBase.h"
 #include "application/SupFichiers.h"
@@ -165,7 +166,8 @@ bool NouvelleBaseNommee(const std::string& nomDemande) {
       return false;
     }
     // The base there is kept as its previous copy.
-    if (std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncien(cible, true))) {
+    if (std::unique_ptr<TErreur> erreur =
+            Garder(PrendreCopiePrecedente(cible, TPriseCopiePrecedente::Deplacement, nullptr))) {
       MontrerErreur(erreur.get(), ExtractFileName(cible));
       return false;
     }

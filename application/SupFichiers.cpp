@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "application/ApresLecture.h"
+#include "application/CopiePrecedente.h"
 #include "application/Fichier.h"
 #include "application/JournalEnregistrement.h"
 #include "application/SupFichiers_p.h"
@@ -353,7 +354,7 @@ TErreur* ConvertirBaseFormatCourant(TNetBase* base) {
   {
     TOptionsConversionSuspendues options(base);
     RedeclarerTablesVersionCourante(base);
-    erreur = SauvegarderAncien(base->NomFichier(), false);
+    erreur = PrendreCopiePrecedente(base->NomFichier(), TPriseCopiePrecedente::Copie, nullptr);
     if (!erreur) erreur = EcrireFichiersEnBloc(base);
   }
   enCours = false;
@@ -512,7 +513,8 @@ bool EnregistrerBase(bool garderVerrou, bool silencieux) {
   TSuppressionsDifferees differes;
   if (!garderVerrou) {
     Deverrouiller(base);
-    std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncienParLiens(nom, RemplacesEntiers(base), &differes));
+    std::unique_ptr<TErreur> erreur =
+        Garder(PrendreCopiePrecedente(nom, TPriseCopiePrecedente::Copie, RemplacesEntiers(base), &differes));
     differes.Lancer();
     Verrouiller(base);
     if (erreur) {
@@ -565,7 +567,8 @@ bool EnregistrerBaseSousNom(const std::string& choix) {
       AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossibleBaseDejaUtilisee"), "", MB_Ok);
       return false;
     }
-    if (std::unique_ptr<TErreur> erreur = Garder(SauvegarderAncien(cible, true))) {
+    if (std::unique_ptr<TErreur> erreur =
+            Garder(PrendreCopiePrecedente(cible, TPriseCopiePrecedente::Deplacement, nullptr))) {
       MontrerErreur(erreur.get(), TraduireCle("SupFichiEnregistrementBase"));
       return false;
     }

@@ -71,14 +71,16 @@ bool DemanderEnregistrement();
 // true when the base was closed.
 bool FermerBaseAvecQuestion(bool exporter);
 // Saves the open base; true when every file was written (see above).
-// Without `garderVerrou`, every file is first copied to its "_ancien" name;
-// a copy that fails stops the save before anything is written.
+// Without `garderVerrou`, the base's files are first kept as its previous
+// copy, whole (application/CopiePrecedente.h); a copy that fails stops the
+// save before anything is written.
 bool EnregistrerBase(bool garderVerrou = false, bool silencieux = false);
 // The save dialog, then EnregistrerBaseSousNom.
 bool EnregistrerBaseSous();
 // Saves the open base under `cible` (".SMP" added when it has no
 // extension), which becomes its name; a target that exists is kept as its
-// "_ancien" copy. On a failure the base keeps its name and lock.
+// "_ancien" copy (whole, application/CopiePrecedente.h). On a failure the
+// base keeps its name and lock.
 bool EnregistrerBaseSousNom(const std::string& cible);
 // The copy dialog, then CopierBaseVers with asking.
 bool CreerCopieBase();

@@ -13,9 +13,6 @@
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 
-Q_RESOURCESTRING(SErreurRenommageFichier, "Erreur de renommage du fichier %s en %s");
-Q_RESOURCESTRING(SErreurCopieFichier, "Erreur de copie du fichier %s en %s");
-
 namespace {
 
 bool ExtensionExclue(const std::string& ext) {
@@ -44,29 +41,6 @@ bool MemeFichier(const std::string& a, const std::string& b) {
 bool Copier(const std::string& x, const std::string& t) {
   if (MemeFichier(x, t)) (void)::unlink(t.c_str());
   return TFile::Copier(x, t, 1);
-}
-
-// `t` made a second name of `x`, replacing what `t` named in one step (a
-// new name beside it, renamed over it). 0, or the error of the link (the
-// caller copies instead) or of the rename (negated). With `differes`, the
-// file `t` named keeps a spare name until `differes` removes it.
-int Lier(const std::string& x, const std::string& t, TSuppressionsDifferees* differes) {
-  if (MemeFichier(x, t)) return 0;
-  if (differes) {
-    const std::string reserve = t + ".~suppr";
-    // One left by a save that stopped midway goes first.
-    (void)::unlink(reserve.c_str());
-    if (::link(t.c_str(), reserve.c_str()) == 0) differes->Ajouter(reserve);
-  }
-  const std::string provisoire = t + ".~lien";
-  (void)::unlink(provisoire.c_str());
-  if (::link(x.c_str(), provisoire.c_str()) != 0) return errno;
-  if (std::rename(provisoire.c_str(), t.c_str()) != 0) {
-    const int code = errno;
-    (void)::unlink(provisoire.c_str());
-    return -code;
-  }
-  return 0;
 }
 
 }  // namespace
@@ -118,30 +92,12 @@ TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer) {
   return CopierOuRenommerFichiers(nomBase, ancien, renommer);
 }
 
-TErreur* SauvegarderAncienParLiens(const std::string& nomBase,
-                                   const std::function<bool(const std::string& nom)>& remplaceEntier,
-                                   TSuppressionsDifferees* differes) {
-  std::string ancien = nomBase;
-  TFile::NomAncien(ancien);
-  std::unique_ptr<TArrayOfString> fichiers(FichiersDeLaBase(nomBase));
-  try {
-    for (Integer i = 0; i < fichiers->NombreElements(); ++i) {
-      const std::string x = fichiers->GetElementDuNieme(i);
-      const std::string t = ChangeFileExt(ancien, ExtractFileExt(x));
-      if (remplaceEntier && remplaceEntier(x)) {
-        const int code = Lier(x, t, differes);
-        if (code == 0) continue;
-        if (code < 0) {
-          SetLastError(-code);
-          throw EInOutError(Format(LoadResString(SErreurCopieFichier), {x, t}));
-        }
-      }
-      if (!Copier(x, t)) throw EInOutError(Format(LoadResString(SErreurCopieFichier), {x, t}));
-    }
-  } catch (const Exception& e) {
-    return new TErreur(e.Message);
-  }
-  return nullptr;
+TErreur* ErreurCopieFichier(const std::string& source, const std::string& cible) {
+  return new TErreur(Format(LoadResString(SErreurCopieFichier), {source, cible}));
+}
+
+TErreur* ErreurRenommageFichier(const std::string& source, const std::string& cible) {
+  return new TErreur(Format(LoadResString(SErreurRenommageFichier), {source, cible}));
 }
 
 TSuppressionsDifferees::~TSuppressionsDifferees() {

@@ -18,9 +18,13 @@
 
 #include "framework/Erreur.h"
 #include "framework/TachesParalleles.h"
+#include "platform/ResourceStrings.h"
 
 class TArrayOfString;
 class TCompresseurZip;
+
+Q_RESOURCESTRING(SErreurRenommageFichier, "Erreur de renommage du fichier %s en %s");
+Q_RESOURCESTRING(SErreurCopieFichier, "Erreur de copie du fichier %s en %s");
 
 // The base file set of `nomBase`, as full names (its folder followed by the
 // found name), in the order the folder lists them: a new string array
@@ -34,26 +38,12 @@ TArrayOfString* FichiersDeLaBase(const std::string& nomBase);
 // fichier %s en %s"); the files handled before it stay copied or renamed.
 TErreur* CopierOuRenommerFichiers(const std::string& source, const std::string& destination, bool renommer);
 // The previous copy: the set copied or renamed to the stem with "_ancien"
-// (Lycee_ancien.SMP …).
+// (Lycee_ancien.SMP …), file by file. The saves take theirs whole
+// (application/CopiePrecedente.h).
 TErreur* SauvegarderAncien(const std::string& nomBase, bool renommer);
-// The previous copy taken before a save that replaces files whole: each
-// file for which `remplaceEntier` answers true (one the save never writes
-// in place, only replaces by a rename) is kept as a second name of the same
-// file (a hard link) rather than copied, since the save leaves that file
-// untouched and gives its name a new file; the others are copied. Where the
-// folder cannot hold a second name, the file is copied. A previous copy
-// that is already the same file is left as it is. Errors as
-// CopierOuRenommerFichiers (the copy's message).
-//
-// With `differes`, an older previous copy replaced by a link first gets a
-// spare name (its name and ".~suppr"), which `differes` removes: the file
-// system frees a file's blocks in the call that drops its last name, which
-// for a large base costs more than the rest of the copy, and the save
-// need not wait for it.
-class TSuppressionsDifferees;
-TErreur* SauvegarderAncienParLiens(const std::string& nomBase,
-                                   const std::function<bool(const std::string& nom)>& remplaceEntier,
-                                   TSuppressionsDifferees* differes = nullptr);
+// The errors of a copy and of a rename of a file of a set.
+TErreur* ErreurCopieFichier(const std::string& source, const std::string& cible);
+TErreur* ErreurRenommageFichier(const std::string& source, const std::string& cible);
 
 // Names removed on a worker thread once Lancer is called (here, when no
 // thread can start); the destructor waits until every one is gone.

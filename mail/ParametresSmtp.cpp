@@ -14,7 +14,21 @@ THook<bool(TypeParametresInternet& parametres)> DemanderParametresInternetHook{[
   return false;
 }};
 
+std::string NomSecretMotDePasseSmtp(Integer emplacement) {
+  return emplacement == 1 ? std::string(SecretMotDePasseSmtp) + ".2" : SecretMotDePasseSmtp;
+}
+
 namespace {
+
+const char* const ValeurEmplacementMotDePasse = "EmplacementMotDePasse";
+
+// The name the group gives its password (0 without one); -1 for a value
+// that names none.
+Integer EmplacementMotDePasse(TRegistry& r) {
+  if (!r.ValueExists(ValeurEmplacementMotDePasse)) return 0;
+  const Integer e = r.ReadInteger(ValeurEmplacementMotDePasse);
+  return e == 0 || e == 1 ? e : -1;
+}
 
 // The program's own group; true when it exists with its password's entry
 // (even empty) and every integer and boolean value.
@@ -38,7 +52,8 @@ bool LireCleProgramme(TRegistry& r, TypeParametresInternet& p) {
     p.Securite = s >= 0 && s <= 2 ? TSecuriteSmtp(s) : TSecuriteSmtp::StartTls;
   }
   if (r.ValueExists("RelaisLocalNonChiffre")) p.RelaisLocalNonChiffre = r.ReadBool("RelaisLocalNonChiffre");
-  return TSecretUtilisateur::Lire(SecretMotDePasseSmtp, p.MotDePasse);
+  const Integer emplacement = EmplacementMotDePasse(r);
+  return emplacement >= 0 && TSecretUtilisateur::Lire(NomSecretMotDePasseSmtp(emplacement), p.MotDePasse);
 }
 
 bool EstHexaMajuscule(const std::string& texte) {
@@ -85,6 +100,19 @@ void LireParametresInternet(TypeParametresInternet& parametres) {
 void EcrireParametresInternet(const TypeParametresInternet& p) {
   auto r = std::make_unique<TRegistry>();
   r->SetRootKey(HKEY_CURRENT_USER);
+  // The password the group names now keeps its name until the group names
+  // the new one.
+  Integer courant = -1;
+  try {
+    if (r->OpenKeyReadOnly(CleParametresSmtp)) courant = EmplacementMotDePasse(*r);
+  } catch (const ERegistryException&) {
+    // A damaged group names no password.
+  }
+  const Integer nouveau = courant == 0 ? 1 : 0;
+  // The whole password, whatever its length, in the user's secrets file.
+  TSecretUtilisateur::Ecrire(NomSecretMotDePasseSmtp(nouveau), p.MotDePasse);
+  r->CloseKey();
+  r->BeginUpdate();
   if (!r->OpenKey(CleParametresSmtp, true)) throw ERegistryException("Failed to open key " + std::string(CleParametresSmtp));
   r->WriteString("NomServeur", p.Serveur);
   r->WriteInteger("PortIpServeur", p.Port);
@@ -98,8 +126,16 @@ void EcrireParametresInternet(const TypeParametresInternet& p) {
   r->WriteInteger("PortIpProxy", p.PortProxy);
   r->WriteInteger("SecuriteConnexion", Integer(p.Securite));
   r->WriteBool("RelaisLocalNonChiffre", p.RelaisLocalNonChiffre);
-  // The whole password, whatever its length, in the user's secrets file.
-  TSecretUtilisateur::Ecrire(SecretMotDePasseSmtp, p.MotDePasse);
+  r->WriteInteger(ValeurEmplacementMotDePasse, nouveau);
+  r->EndUpdate();
+  // The settings are written: the former password no longer counts, and a
+  // failure to remove it only leaves it in the user's own file.
+  if (courant >= 0 && courant != nouveau) {
+    try {
+      TSecretUtilisateur::Effacer(NomSecretMotDePasseSmtp(courant));
+    } catch (const ESecretUtilisateur&) {
+    }
+  }
 }
 
 bool ParametresInternetIncomplets(const TypeParametresInternet& p) {

@@ -12,6 +12,7 @@
 #include "framework/Erreur.h"
 #include "framework/Traduction.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePages.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
 
@@ -103,20 +104,27 @@ void EcrireReglagesUtilisateur(TNetBase* base) {
     return;
   }
   std::string dossier = ExtractFilePath(nom);
+  // A folder the user may not write into keeps no settings (a base read
+  // from a read-only place).
   if (access(dossier.empty() ? "." : dossier.c_str(), W_OK) != 0) return;
+  // A failed write loses only the new settings, the earlier file stays
+  // whole; the user is told why.
+  std::string raison;
   try {
     // Made in memory, then put in place of the earlier file whole.
     auto* memoire = new TMemoryStream();
     std::unique_ptr<TFichierReseau> fichier(TFichierReseau::CreerSurFlux(memoire, base->ClasseFormatter(), true));
     base->EcrireReglages(fichier->Formateur());
     TAtomicFile cible;
-    if (cible.Open(nom) == 0 &&
-        cible.Write(std::string_view(reinterpret_cast<const char*>(memoire->Memory()), memoire->Bytes().size())) == 0)
-      cible.Commit(true);
-  } catch (const Exception&) {
-    // The settings are a convenience: a failed write loses only the new
-    // ones, the earlier file stays whole.
+    if (cible.Open(nom) != 0 ||
+        cible.Write(std::string_view(reinterpret_cast<const char*>(memoire->Memory()), memoire->Bytes().size())) != 0 ||
+        cible.Commit(true) != 0)
+      raison = SysErrorMessage(cible.Error());
+  } catch (const Exception& e) {
+    raison = e.Message;
   }
+  if (!raison.empty())
+    AfficherMessage(0, Format(TraduireCle("netReglagesNonEnregistres"), {FileNameToAnsi(nom), raison}), "", MB_Ok);
 }
 
 bool ConnecterBase(const std::function<void(bool)>& routine, const std::string& texte, TNetBase* base) {

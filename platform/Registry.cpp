@@ -144,6 +144,40 @@ bool TRegistry::KeyIn(TSettingsFile& f, const std::string& path) const {
   return false;
 }
 
+void TRegistry::Change(const std::function<bool(TSettingsFile&)>& change) {
+  if (!updating_) return WriteFile()->Modify(change);
+  if (updated_ && updated_ != WriteFile()) throw ERegistryException("An update writes into one settings file");
+  updated_ = WriteFile();
+  kept_.push_back(change);
+}
+
+void TRegistry::BeginUpdate() {
+  CancelUpdate();
+  updating_ = true;
+}
+
+void TRegistry::EndUpdate() {
+  if (!updating_) return;
+  std::vector<std::function<bool(TSettingsFile&)>> changes = std::move(kept_);
+  TSettingsFile* file = updated_;
+  CancelUpdate();
+  if (!file || changes.empty()) return;
+  try {
+    file->Modify([&](TSettingsFile& f) {
+      for (const auto& change : changes) change(f);
+      return true;
+    });
+  } catch (const EStreamError& e) {
+    throw ERegistryException(Format(LoadResString(SRegSetDataFailed), {currentPath_}) + ". " + e.Message);
+  }
+}
+
+void TRegistry::CancelUpdate() {
+  updating_ = false;
+  updated_ = nullptr;
+  kept_.clear();
+}
+
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   std::string path;
   if (!Resolve(key, path) || !WriteFile()) return false;
@@ -152,7 +186,7 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   if (!exists) {
     if (!canCreate) return false;
     try {
-      WriteFile()->Modify([&](TSettingsFile& f) {
+      Change([path](TSettingsFile& f) {
         f.AddSection(path);
         return true;
       });
@@ -328,8 +362,8 @@ void TRegistry::ReadError(const std::string& name) const {
 void TRegistry::Write(const std::string& name, const std::string& value) {
   if (readOnly_ || !WriteFile()) throw ERegistryException(Format(LoadResString(SRegSetDataFailed), {name}));
   try {
-    WriteFile()->Modify([&](TSettingsFile& f) {
-      f.SetValue(currentPath_, name, value);
+    Change([path = currentPath_, name, value](TSettingsFile& f) {
+      f.SetValue(path, name, value);
       return true;
     });
   } catch (const EStreamError& e) {

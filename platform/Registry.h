@@ -68,6 +68,14 @@ class TRegistry : public TObject {
   bool OpenKey(const std::string& key, bool canCreate);
   // Opens an existing key for reading; writes then raise.
   bool OpenKeyReadOnly(const std::string& key);
+  // From BeginUpdate to EndUpdate, the keys OpenKey creates and the values
+  // written are kept, then go to the file in one change, all or none (a
+  // kill leaves the file as it was or with every change); reads do not see
+  // them meanwhile. EndUpdate raises as a write does; CancelUpdate forgets
+  // them (and so does the destruction of an update not ended).
+  void BeginUpdate();
+  void EndUpdate();
+  void CancelUpdate();
   bool CreateKey(const std::string& key);
   // Removes the key with its sub-keys (from the user's files only).
   bool DeleteKey(const std::string& key);
@@ -113,10 +121,16 @@ class TRegistry : public TObject {
   void Write(const std::string& name, const std::string& value);
   [[noreturn]] void ReadError(const std::string& name) const;
 
+  // A change of the file, at once or kept by an update.
+  void Change(const std::function<bool(TSettingsFile&)>& change);
+
   HKEY rootKey_ = HKEY_CURRENT_USER;
   std::string currentPath_;
   bool keyOpen_ = false;
   bool readOnly_ = false;
+  bool updating_ = false;
+  TSettingsFile* updated_ = nullptr;  // the file the kept changes go to
+  std::vector<std::function<bool(TSettingsFile&)>> kept_;
 };
 
 // An INI file of 8-bit texts, as the platform's profile functions read and

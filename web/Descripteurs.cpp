@@ -174,8 +174,8 @@ void LireInfos(const std::string& octets, TProprietes& rapport, TProprietes& gri
   }
 }
 
-Integer SupprimerFichiersDecrits(const std::string& dossierGenre, const std::string& octets,
-                                 const std::string& extensionPages) {
+Integer SupprimerFichiersGifDecrits(const std::string& dossierGenre, const std::string& octets,
+                                    const std::string& extensionPages) {
   TXMLDocument doc;
   doc.LoadFromXML(octets);
   const fs::path dossier(dossierGenre);
@@ -186,6 +186,16 @@ Integer SupprimerFichiersDecrits(const std::string& dossierGenre, const std::str
     if (CheminSur(dossier, nom, ".gif", chemin)) nombre += SupprimerSiExiste(chemin);
     if (CheminSur(dossier, nom, extensionPages, chemin)) nombre += SupprimerSiExiste(chemin);
   }
+  return nombre;
+}
+
+Integer SupprimerFichiersDecrits(const std::string& dossierGenre, const std::string& octets,
+                                 const std::string& extensionPages) {
+  Integer nombre = SupprimerFichiersGifDecrits(dossierGenre, octets, extensionPages);
+  TXMLDocument doc;
+  doc.LoadFromXML(octets);
+  const fs::path dossier(dossierGenre);
+  fs::path chemin;
   for (IXMLNode n : EnfantsDe(doc.DocumentElement(), "ListeFichierPNG"))
     if (CheminSur(dossier, n.GetAttribute("nom"), ".png", chemin)) nombre += SupprimerSiExiste(chemin);
   return nombre;

@@ -59,5 +59,8 @@ void LireInfos(const std::string& octets, TProprietes& rapport, TProprietes& gri
 // A malformed document raises EXMLDocError.
 Integer SupprimerFichiersDecrits(const std::string& dossierGenre, const std::string& octets,
                                  const std::string& extensionPages);
+// The same for its older GIF grids alone.
+Integer SupprimerFichiersGifDecrits(const std::string& dossierGenre, const std::string& octets,
+                                    const std::string& extensionPages);
 // Deletes the files a descriptor file lists, then the descriptor itself.
 void SupprimerPublication(const std::string& fichierDescripteur, const std::string& extensionPages);

@@ -131,8 +131,11 @@ std::string PageSite(const std::string& genreGrille) {
 
 }  // namespace
 
-TProducteurPagesHTML::TProducteurPagesHTML(Byte genre, std::string fichierRacine)
-    : genre_(genre), fichierRacine_(std::move(fichierRacine)), racine_(RepertoireDeFichier(fichierRacine_)) {}
+TProducteurPagesHTML::TProducteurPagesHTML(Byte genre, std::string fichierRacine, std::set<std::string> misDeCote)
+    : genre_(genre),
+      fichierRacine_(std::move(fichierRacine)),
+      racine_(RepertoireDeFichier(fichierRacine_)),
+      misDeCote_(std::move(misDeCote)) {}
 
 void TProducteurPagesHTML::EcrireFichier(const std::string& nom, const std::string& texte) const {
   // Written beside the page, then put in its place whole.
@@ -147,6 +150,7 @@ void TProducteurPagesHTML::ListerPublications() {
   for (const TGenrePublie& g : GenresPublies()) {
     if (!DossierExiste(racine_ + "/" + g.Dossier)) continue;
     TTablePublications i = ListerImagesPubliees(racine_, g.Genre);
+    std::erase_if(i, [this](const TPublication& p) { return misDeCote_.count(p.Radical) > 0; });
     images_.insert(images_.end(), i.begin(), i.end());
     TTablePublications d = ChargerPublications(racine_, g.Genre);
     descripteurs_.insert(descripteurs_.end(), d.begin(), d.end());
@@ -275,7 +279,7 @@ std::string TProducteurPagesHTML::RemplacerBalise(const std::string& balise) con
       }
       Integer position = 0;
       for (const TGrillePubliee& grille : grilles) {
-        if (!RadicalValide(grille.Radical)) continue;
+        if (!RadicalValide(grille.Radical) || misDeCote_.count(grille.Radical)) continue;
         lignes += "var listeRenvois = new Array ();\r\n";
         Integer j = 0;
         for (const TBlocRenvois& bloc : grille.Renvois) {
@@ -301,7 +305,7 @@ std::string TProducteurPagesHTML::RemplacerBalise(const std::string& balise) con
   return lignes;
 }
 
-void ProduirePages(Byte genre, const std::string& fichierRacine) {
-  TProducteurPagesHTML producteur(genre, fichierRacine);
+void ProduirePages(Byte genre, const std::string& fichierRacine, const std::set<std::string>& misDeCote) {
+  TProducteurPagesHTML producteur(genre, fichierRacine, misDeCote);
   producteur.Produire();
 }

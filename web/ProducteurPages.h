@@ -10,6 +10,7 @@
 // backslashes, "</script>" or line breaks shows as it is.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "platform/Types.h"
@@ -28,7 +29,9 @@ std::string RemplacerMotsClesModele(std::string modele);
 class TProducteurPagesHTML {
  public:
   // `fichierRacine`: the root page's full name; its folder is the site's.
-  TProducteurPagesHTML(Byte genre, std::string fichierRacine);
+  // The images of the stems `misDeCote` (files about to be deleted) are
+  // left out of the site, as images and as the descriptors' grids.
+  TProducteurPagesHTML(Byte genre, std::string fichierRacine, std::set<std::string> misDeCote = {});
 
   // Writes the whole site. Nothing is written when the producer's kind
   // folder cannot be created; a file that cannot be written raises
@@ -53,11 +56,13 @@ class TProducteurPagesHTML {
   Byte genre_;
   std::string fichierRacine_;
   std::string racine_;
+  std::set<std::string> misDeCote_;
   TTablePublications images_;
   TTablePublications descripteurs_;
 };
 
-// Produces the site for a kind (0, 2 or 5) in the folder of that root file.
-void ProduirePages(Byte genre, const std::string& fichierRacine);
+// Produces the site for a kind (0, 2 or 5) in the folder of that root file,
+// the images of the stems `misDeCote` left out.
+void ProduirePages(Byte genre, const std::string& fichierRacine, const std::set<std::string>& misDeCote = {});
 // The names of the six data files, by number.
 const char* NomFichierDonnees(Integer numero);

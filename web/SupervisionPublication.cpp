@@ -189,10 +189,24 @@ void TSupervisionPublication::SupprimerSelection(const std::vector<Integer>& lig
   if (lignesChoisies.empty() || !DossierPublicationConsenti(racine_)) return;
   TRafraichirEnFin fin(*this);
   const std::string extension = ExtensionDeFichier(fichierRacine_);
+  std::vector<std::string> descripteurs;
   for (Integer l : lignesChoisies)
-    if (l >= 0 && l < Integer(lignes_.size()))
-      SupprimerPublication(FichierDescripteur(lignes_[std::size_t(l)]), extension);
-  ProduirePages(genre_, fichierRacine_);
+    if (l >= 0 && l < Integer(lignes_.size())) descripteurs.push_back(FichierDescripteur(lignes_[std::size_t(l)]));
+  // The site produced without their images first, then the files deleted:
+  // a kill between leaves images no page shows, never a page without its
+  // image.
+  std::set<std::string> misDeCote;
+  for (const std::string& d : descripteurs) {
+    std::ifstream entree(d, std::ios::binary);
+    const std::string octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+    try {
+      for (const TGrillePubliee& g : LireGrilles(octets)) misDeCote.insert(g.Radical);
+    } catch (const Exception&) {
+      // A damaged descriptor lists no image to leave out.
+    }
+  }
+  ProduirePages(genre_, fichierRacine_, misDeCote);
+  for (const std::string& d : descripteurs) SupprimerPublication(d, extension);
 }
 
 std::string TSupervisionPublication::PageDuGenre() const {

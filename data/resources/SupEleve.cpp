@@ -88,12 +88,20 @@ void InitialiserEleve() {
 
 // --- lookups --------------------------------------------------------------------------------
 
+std::string NomEleveCoupe(const std::string& texte) {
+  constexpr std::size_t kLongueur = 25;
+  if (texte.size() <= kLongueur) return texte;
+  std::string coupe = texte.substr(0, kLongueur);
+  while (!coupe.empty() && coupe.back() == ' ') coupe.pop_back();
+  return coupe;
+}
+
 bool AllerEleveNumeroReseau(Integer adresse) { return UniteEleves.AllerAAdresse(adresse, IndexEleves::Adresse); }
 
 bool AllerEleveParNomPrenomDate(const std::string& nom, const std::string& prenom, double date) {
   return UniteEleves.Chercher(IndexEleves::NomPrenomDate, [&] {
-    EcrireChaineCourte(Eleves()->Nom, 25, nom);
-    EcrireChaineCourte(Eleves()->Prenom, 25, prenom);
+    EcrireChaineCourte(Eleves()->Nom, 25, NomEleveCoupe(nom));
+    EcrireChaineCourte(Eleves()->Prenom, 25, NomEleveCoupe(prenom));
     Eleves()->DateNaissance = date;
   });
 }
@@ -109,15 +117,15 @@ bool AllerEleveParIdentifiantExterne(const std::string& identifiant) {
 
 bool AllerEleveParNomDate(const std::string& nom, double date) {
   return UniteEleves.Chercher(IndexEleves::NomDate, [&] {
-    EcrireChaineCourte(Eleves()->Nom, 25, nom);
+    EcrireChaineCourte(Eleves()->Nom, 25, NomEleveCoupe(nom));
     Eleves()->DateNaissance = date;
   });
 }
 
 bool AllerEleveParNomPrenom(const std::string& nom, const std::string& prenom) {
   return UniteEleves.Chercher(IndexEleves::NomPrenom, [&] {
-    EcrireChaineCourte(Eleves()->Nom, 25, nom);
-    EcrireChaineCourte(Eleves()->Prenom, 25, prenom);
+    EcrireChaineCourte(Eleves()->Nom, 25, NomEleveCoupe(nom));
+    EcrireChaineCourte(Eleves()->Prenom, 25, NomEleveCoupe(prenom));
   });
 }
 

@@ -102,8 +102,15 @@ void RestaurerPositionEleve();
 // connected user, no references.
 void InitialiserEleve();
 
+// A name (surname, maiden name, first names) as its field of 25 characters
+// keeps it: a longer text is cut, without the blanks the cut leaves at its
+// end (they would double the blank that joins a name to the next in a
+// text or a file name); a text that fits stays as it is.
+std::string NomEleveCoupe(const std::string& texte);
+
 // Lookups: the student found becomes current; when none, the former current
-// record is read back. Texts are cut to their field first.
+// record is read back. Texts are cut to their field first (the names as
+// NomEleveCoupe does).
 bool AllerEleveNumeroReseau(Integer adresse);
 bool AllerEleveParNomPrenomDate(const std::string& nom, const std::string& prenom, double date);  // 2
 bool AllerEleveParIdentifiant(Cardinal identifiant);                                          // 5
@@ -161,7 +168,8 @@ std::string EmailEleve(Cardinal numero);
 // --- creation and changes -----------------------------------------------------------------
 
 // Needs DroitCreerEleve; answers whether the student was added (a duplicate
-// (name, first name, date) is refused and uses no identifier).
+// (name, first name, date) is refused and uses no identifier). The names
+// are cut as NomEleveCoupe does, by the name changes below too.
 bool CreerEleve(const std::string& nom, const std::string& prenom, double date);
 // Adds the buffer as a new student with the next identifier.
 bool AjouterEleve();

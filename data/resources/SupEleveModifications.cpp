@@ -72,23 +72,25 @@ bool CreerEleve(const std::string& nom, const std::string& prenom, double date) 
   if (!Eleves() || !DroitCreerEleve()) return false;
   TEmpilementTraitement traitement(CM_CREER_ELEVE);
   InitialiserEleve();
-  EcrireChaineCourte(Eleves()->Nom, 25, nom);
-  EcrireChaineCourte(Eleves()->Prenom, 25, prenom);
+  EcrireChaineCourte(Eleves()->Nom, 25, NomEleveCoupe(nom));
+  EcrireChaineCourte(Eleves()->Prenom, 25, NomEleveCoupe(prenom));
   Eleves()->DateNaissance = date;
   return AjouterEleve();
 }
 
 #define CHAMP(nom) [](TFicheEleve& f) -> Byte* { return f.nom; }
 
-bool ModifierNomEleve(const std::string& t) { return ModifierTexte(CM_MODIFIER_NOM_ELEVE, CHAMP(Nom), 25, t); }
+bool ModifierNomEleve(const std::string& t) {
+  return ModifierTexte(CM_MODIFIER_NOM_ELEVE, CHAMP(Nom), 25, NomEleveCoupe(t));
+}
 bool ModifierNomEleve(Cardinal numero, const std::string& t) {
   return UniteEleves.SurNumero(numero, false, [&] { return ModifierNomEleve(t); });
 }
 bool ModifierNomJFEleve(const std::string& t) {
-  return ModifierTexte(CM_MODIFIER_NOMJF_ELEVE, CHAMP(NomJeuneFille), 25, t);
+  return ModifierTexte(CM_MODIFIER_NOMJF_ELEVE, CHAMP(NomJeuneFille), 25, NomEleveCoupe(t));
 }
 bool ModifierPrenomEleve(const std::string& t) {
-  return ModifierTexte(CM_MODIFIER_PRENOM_ELEVE, CHAMP(Prenom), 25, t);
+  return ModifierTexte(CM_MODIFIER_PRENOM_ELEVE, CHAMP(Prenom), 25, NomEleveCoupe(t));
 }
 bool ModifierPrenomEleve(Cardinal numero, const std::string& t) {
   return UniteEleves.SurNumero(numero, false, [&] { return ModifierPrenomEleve(t); });

@@ -265,7 +265,9 @@ void TDonneeImportExport::PreparerColonnes(std::uint8_t aSens, int aNbColonnes, 
   fichier->ViderColonnes();
   ParcourirPositions(aSens, 0, aNbColonnes, [&](TChampImportExport* c, int n) {
     if (c) {
-      fichier->AjouterColonne(c->NomCourt, c->TypeDonnee, c->LongueurMax, 0,
+      const bool decimal = c->TypeDonnee == TypeChampDecimal || c->TypeDonnee == TypeChampReel;
+      fichier->AjouterColonne(c->NomCourt, c->TypeDonnee, c->LongueurMax,
+                              aSens == GIE_Export && decimal ? DecimalesChampDecimal : 0,
                               aSens == GIE_Import ? c->FonctionImport : c->FonctionExport);
     } else {
       fichier->AjouterColonne(std::to_string(n), TypeChampTexte, aLargeurVide, 0, aFonctionVide);

@@ -28,9 +28,13 @@ constexpr int C_MaxPositions = 3;
 // Data type codes of the fields.
 constexpr int TypeChampTexte = 256;
 constexpr int TypeChampEntier = 3;
+constexpr int TypeChampDecimal = 4;  // the durations in decimal hours
 constexpr int TypeChampReel = 5;
 constexpr int TypeChampDate = 7;
 constexpr int TypeChampBooleen = 11;
+// The decimals an exported number of those two types holds: its getter
+// writes hundredths (of an hour, of a coefficient).
+constexpr int DecimalesChampDecimal = 2;
 
 class TChampImportExport;
 class TDonneeImportExport;
@@ -136,7 +140,8 @@ class TDonneeImportExport : public TConteneurChamps {
   void ReinitialiserPositions(bool aDefaut);
   void LirePositions(std::uint8_t aSens, TIniFile& aIni);
   void EcrirePositions(std::uint8_t aSens, TIniFile& aIni) const;
-  // Gives the file component of the direction one column per column number.
+  // Gives the file component of the direction one column per column number
+  // (an exported decimal number with its decimals, DecimalesChampDecimal).
   void PreparerColonnes(std::uint8_t aSens, int aNbColonnes, const TFonctionColonne& aFonctionVide, int aLargeurVide);
   // The field at each column number from 1 to aNbColonnes (PositionMax when
   // negative), none for a free one; stops when the callback answers true.

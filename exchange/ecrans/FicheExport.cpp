@@ -617,6 +617,11 @@ bool TFicheExport::BtnExporterClick(TObject*) {
     if (EditAutre->CanFocus()) EditAutre->SetFocus();
     return false;
   }
+  if (Etat.NombreAExporter() == 0) {
+    // Nothing would be written: said before a file is chosen.
+    AfficherMessage(true, TraduireCle("EcrExportAucunChampPlace"), "", GMS_Information, BMS_Ok);
+    return false;
+  }
   TSaveDialog dialogue(this);
   dialogue.FileName = ExtractFileName(Etat.FichierExportCourant);
   dialogue.InitialDir = ExtractFilePath(Etat.FichierExportCourant);

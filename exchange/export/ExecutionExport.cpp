@@ -200,7 +200,7 @@ void TypesChampsSelonFormat(TDonneeImportExport& donnee, bool decimal, bool dbas
   for (TChampImportExport* c : donnee.ChampsActifs(GIE_Export)) {
     if (!c->EstPlace(GIE_Export, 0)) continue;
     const bool famille = donnee.Identifiant == DonneeServicesProfs && EstSousChampFamille(*c);
-    if (famille || EstChampDuree(donnee.Identifiant, c->Identifiant)) c->TypeDonnee = decimal ? 4 : TypeChampTexte;
+    if (famille || EstChampDuree(donnee.Identifiant, c->Identifiant)) c->TypeDonnee = decimal ? TypeChampDecimal : TypeChampTexte;
     // A date stays a dBase date (the writer reads the getter's text back);
     // a time or a duration as the screens show it is a character field.
     else if (dbase && c->TypeDonnee == TypeChampDate && !EstChampDate(donnee.Identifiant, c->Identifiant))
@@ -261,6 +261,16 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
   // The getters pad and align by the format's type.
   Liste().Type =
       Format.DBase ? FormatExportDBase : Format.Separateur.empty() ? FormatExportLargeurFixe : FormatExportSepare;
+  donnee->FichierExport = &fichier_;
+  TypesChampsSelonFormat(*donnee, Liste().DureesEnDecimal, fichier_.FormatFichier == 1);
+  donnee->PreparerColonnes(GIE_Export, -1, nullptr, 10);
+  // A format without a field writes nothing: the user is told, no file is
+  // made or replaced.
+  if (sortie == SortieFichier && fichier_.NombreColonnes() == 0) {
+    MessageErreur = TraduireCle("EcrExportAucunChampPlace");
+    AfficherMessage(0, MessageErreur, "", MB_Ok);
+    return false;
+  }
   if (sortie == SortieFichier && std::filesystem::exists(NomFichier)) {
     const std::string question =
         TraduireCleFormat("EcrExporFormatUnFichierPresentSurDisque", {fichier_.NomCourtFichier()}) + " " +
@@ -281,9 +291,6 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
         TraduireCle(sortie == SortieApercu ? "SupConstTraitement_en_cours_...7" : "EcrExportExportEnCours"));
     if (attente_) attente_->Afficher();
   }
-  donnee->FichierExport = &fichier_;
-  TypesChampsSelonFormat(*donnee, Liste().DureesEnDecimal, fichier_.FormatFichier == 1);
-  donnee->PreparerColonnes(GIE_Export, -1, nullptr, 10);
   CurseurExport = {};
   CurseurExport.Donnee = Donnee;
   fichier_.Exporter(0, limite);
@@ -319,13 +326,13 @@ bool TExecutionExport::Premier() {
   };
   switch (Donnee) {
     case DonneeMatieres: {
-      bool premier = true;
+      // Every listed and extracted subject but the built-in nameless one,
+      // wherever the index puts it (it leads only while it is extracted).
       if (UniteMatieres.Existe())
         UniteMatieres.PourChaque(
             [&] {
-              if (!premier && TableMatieres()->Listee && TableMatieres()->Extraite)
+              if (TableMatieres()->Listee && TableMatieres()->Extraite && !EstMatiereSansNom())
                 elements_.push_back(UniteMatieres.Courant());
-              premier = false;
               return false;
             },
             IndexMatieres::ListeeExtraite);

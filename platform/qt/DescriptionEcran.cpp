@@ -31,6 +31,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/DescriptionEcran_p.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "platform/qt/StdCtrls.h"
 
 namespace {
 
@@ -181,6 +182,14 @@ QJsonArray ElementsJson(TControl* c, QWidget* w) {
   return a;
 }
 
+// The control's text; a password entry's is served as its mask, one mask
+// character a character typed: the inspection never gives a password.
+QString TexteControle(TControl* c) {
+  if (auto* e = dynamic_cast<TCustomEdit*>(c); e && e->PasswordChar() != 0)
+    return Texte(std::string(c->Caption().size(), e->PasswordChar()));
+  return Texte(c->Caption());
+}
+
 QJsonObject ControleJson(TControl* c, const QRect& coupeParent) {
   QWidget* w = WidgetDe(c);
   const QRect r = RectGlobal(c);
@@ -189,7 +198,7 @@ QJsonObject ControleJson(TControl* c, const QRect& coupeParent) {
   if (auto* wc = dynamic_cast<TWinControl*>(c)) focus = wc->Focused();
   QJsonObject j{{"nom", QString::fromStdString(c->Name())},
                 {"classe", QString::fromStdString(c->ClassName())},
-                {"texte", Texte(c->Caption())},
+                {"texte", TexteControle(c)},
                 {"rect", JRect(r)},
                 {"visible", c->Visible()},
                 {"affiche", w ? w->isVisible() : c->Showing()},

@@ -83,7 +83,7 @@ bool RegenererPublicationEmploi(Byte genre, Cardinal ressource, const std::strin
   emploi->Options()->RenvoisSontDelegues = true;
   emploi->Options()->GestionRenvois = impRenvoisApresPage;
   cible.Generer();
-  ProduirePages(genre, cible.FichierRacine());
+  cible.ProduireSite(genre);
   return true;
 }
 

@@ -5,6 +5,14 @@
 // run ends, also by an interruption or a folder error, the site pages are
 // produced again for the kind.
 //
+// Every page of the site keeps its picture through any kill: a page's image
+// is written before the descriptor that lists it, and the images of a
+// resource's previous publication that the run does not write again are
+// set aside, not deleted, when the resource's first page is published: its
+// descriptor goes on listing them (and the site showing them) until the
+// site is produced without them; then each descriptor is written with the
+// run's grids alone and the images it no longer lists go (ProduireSite).
+//
 //   TRapport rapport;
 //   auto* emploi = new MonImprimablePublie(&rapport);   // TImprimable + IImprimablePublie
 //   TCiblePublication cible(&rapport, emploi);          // root file of the open base
@@ -34,6 +42,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -81,12 +90,24 @@ class TCiblePublication : public TCibleRapportEcran {
   void Generer();
   // Page n: its image, and its resource's descriptor rewritten.
   void PublierPage(Integer page, bool nouvelleRessource, TListeGrillesPubliees& grilles, const TPagePubliee& p);
+  // The site produced for the kind without the images set aside, then the
+  // descriptors written with the run's grids alone and those images
+  // deleted (see above).
+  void ProduireSite(Byte genre);
 
   const std::string& FichierRacine() const { return fichierRacine_; }
 
  private:
   void DeleguerRenvois(bool delegues);
 
+  // The images of a descriptor's previous publication that this run did
+  // not write again, and the descriptor's bytes without them.
+  struct TMisDeCote {
+    TListeGrillesPubliees Grilles;
+    std::string SansEux;
+  };
+
   IImprimablePublie* imprimable_;
   std::string fichierRacine_;
+  std::map<std::string, TMisDeCote> misDeCote_;  // by descriptor
 };

@@ -1,6 +1,8 @@
 // The user's settings file of a base written whole: killed before each step
 // of its writing, the file beside the base is the earlier one or the new
-// one, and the next write leaves nothing else beside the base.
+// one, and the next write leaves nothing else beside the base; a write that
+// fails at any step is told, naming the file and the reason, and keeps the
+// earlier file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "application/BaseSurDisque.h"
 #include "netlib/Session.h"
 #include "support/EcrituresTuees.h"
+#include "support/HookGuard.h"
 
 namespace reglagesecritsentierstest {
 
@@ -42,6 +45,34 @@ TEST_F(ReglagesEcritsEntiers, KilledAtEveryStepLeavesTheEarlierOrTheNewSettings)
   attendus.erase(std::remove_if(attendus.begin(), attendus.end(), [](const std::string& n) { return n[0] == '.'; }),
                  attendus.end());
   EXPECT_EQ(apres, attendus) << "the killed writes' temporaries gone";
+}
+
+TEST_F(ReglagesEcritsEntiers, AFailedWriteIsToldAndKeepsTheEarlierSettings) {
+  OuvrirBase();
+  const std::string nom = NomFichierReglagesUtilisateur(NomBase(), CodeUtilisateurConnecte);
+  ASSERT_FALSE(nom.empty());
+  const std::string ancien(5000, 'r');
+  for (const TAtomicFileStep etape :
+       {TAtomicFileStep::Create, TAtomicFileStep::Write, TAtomicFileStep::Sync, TAtomicFileStep::Close,
+        TAtomicFileStep::Rename}) {
+    SCOPED_TRACE(int(etape));
+    std::ofstream(nom, std::ios::binary) << ancien;
+    messages.clear();
+    {
+      testsupport::HookGuard disque(AtomicFileStepHook, [etape](TAtomicFileStep s, const std::string&) {
+        return s == etape ? ENOSPC : 0;
+      });
+      EcrireReglagesUtilisateur(Base());
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("netReglagesNonEnregistres"), std::string::npos) << messages[0];
+    EXPECT_EQ(testsupport::ContenuDossier(a.string())[ExtractFileName(nom)], ancien);
+  }
+  // Written, nothing is said.
+  messages.clear();
+  EcrireReglagesUtilisateur(Base());
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_NE(testsupport::ContenuDossier(a.string())[ExtractFileName(nom)], ancien);
 }
 
 }  // namespace reglagesecritsentierstest

@@ -17,6 +17,7 @@
 #include <map>
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "application/BaseSurDisque.h"
 #include "application/Fichier.h"
@@ -90,6 +91,10 @@ int DansUnEnfant(const std::function<int()>& travail) {
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : 100 + WTERMSIG(statut);
 }
 
+int Renommer(const std::string& source, const std::string& cible) {
+  return std::rename(source.c_str(), cible.c_str()) == 0 ? 0 : errno;
+}
+
 class SupFichiers : public testsupport::BaseSurDisque {
  protected:
   Cardinal Ressource(TGenreRessource genre, const std::string& nom) {
@@ -144,14 +149,19 @@ class SupFichiers : public testsupport::BaseSurDisque {
     return 0;
   }
   // In the child: the base opened, changed (a new name, three new courses
-  // with their teacher) and saved, the renames going through `renommer`;
-  // 0, or the step that failed.
-  int OuvrirChangerEtEnregistrer(const std::function<int(const std::string&, const std::string&)>& renommer) {
+  // with their teacher) and saved, the base's own renames going through
+  // `renommer` (with `copieAussi`, the previous copy's too); 0, or the step
+  // that failed.
+  int OuvrirChangerEtEnregistrer(const std::function<int(const std::string&, const std::string&)>& renommer,
+                                 bool copieAussi = false) {
     if (!LireLaBase((a / "Lycee.SMP").string())) return 10;
     ParametresEtablissement.NomEtablissement = "Lycée Changé";
     AjouterCours(3, prof);
     Base()->Session()->MarquerModifiee();
-    testsupport::HookGuard seam(RenommerFichierHook, renommer);
+    testsupport::HookGuard seam(RenommerFichierHook, [&](const std::string& source, const std::string& cible) {
+      if (!copieAussi && ExtractFileName(cible).rfind("Lycee_ancien.", 0) == 0) return Renommer(source, cible);
+      return renommer(source, cible);
+    });
     return EnregistrerBase() ? 0 : 11;
   }
   // The folder's files put back as `fichiers` holds them.
@@ -170,10 +180,6 @@ std::map<std::string, TOctets> SansReglages(std::map<std::string, TOctets> fichi
   fichiers.erase(".SPR");
   if (fichiers.count(".CRS")) fichiers[".CRS"] = TOctets(fichiers[".CRS"].size());
   return fichiers;
-}
-
-int Renommer(const std::string& source, const std::string& cible) {
-  return std::rename(source.c_str(), cible.c_str()) == 0 ? 0 : errno;
 }
 
 // Saved, reopened and saved under another name: the same files byte for
@@ -596,6 +602,81 @@ TEST_F(SupFichiers, UnEnregistrementTueAvantChacunDeSesRenommagesSeRouvreAncienO
       return false;
     });
     FermerBase(false);
+  }
+}
+
+// A save killed before each of its renames, the previous copy's among
+// them (its journal's, then every file's), over a base that has a previous
+// copy already: the previous copy opens with no word, whole, byte for byte
+// the older one (killed before its journal) or the base as it was before
+// the save, with nothing left beside it; the base opens as the old one or
+// the new one (never new over an older previous copy).
+TEST_F(SupFichiers, UnEnregistrementTueLaisseUneCopiePrecedenteQuiSOuvreEntiere) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  AjouterCours(1, prof);
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
+  FermerBase(false);
+  const auto dossier = FichiersSup(a);
+  const auto plusAncienne = FichiersDeBaseSup(a, "Lycee_ancien");
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
+  ASSERT_FALSE(plusAncienne == avant);
+  // The renames of the whole save (`copie`: those of the previous copy,
+  // which come first).
+  const auto compter = [&](bool copie) {
+    Restaurer(dossier);
+    return DansUnEnfant([&] {
+      int n = 0;
+      const int resultat = OuvrirChangerEtEnregistrer(
+          [&](const std::string& source, const std::string& cible) {
+            if (!copie || ExtractFileName(cible).rfind("Lycee_ancien.", 0) == 0) ++n;
+            return Renommer(source, cible);
+          },
+          true);
+      return resultat != 0 ? resultat : 20 + n;
+    }) - 20;
+  };
+  // The previous copy's journal and files, the base's journal and files
+  // (the user's settings are written whole apart).
+  const std::size_t copie = std::size_t(compter(true)), renommages = std::size_t(compter(false));
+  ASSERT_EQ(copie, avant.size() + 1);
+  ASSERT_GE(renommages, 2 * avant.size());
+  const auto apres = SansReglages(FichiersDeBaseSup(a, "Lycee"));
+  // Before the copy's journal, its first files, its middle and last, the
+  // base's journal and files.
+  std::set<std::size_t> kills{0, 1, 2, copie / 2, copie - 1, copie, copie + 1, (copie + renommages) / 2, renommages - 1};
+  for (const std::size_t tue : kills) {
+    SCOPED_TRACE("killed before rename " + std::to_string(tue));
+    Restaurer(dossier);
+    ASSERT_EQ(DansUnEnfant([&] {
+                std::size_t n = 0;
+                return OuvrirChangerEtEnregistrer(
+                    [&](const std::string& source, const std::string& cible) {
+                      if (n++ == tue) raise(SIGKILL);
+                      return Renommer(source, cible);
+                    },
+                    true);
+              }),
+              100 + SIGKILL);
+    messages.clear();
+    ASSERT_TRUE(LireLaBase((a / "Lycee_ancien.SMP").string())) << (messages.empty() ? "" : messages.front());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const auto copiee = FichiersDeBaseSup(a, "Lycee_ancien");
+    // Killed once the copy's journal is on the disk, the new copy.
+    const bool copieNouvelle = tue > 0;
+    EXPECT_TRUE(copiee == (copieNouvelle ? avant : plusAncienne));
+    EXPECT_EQ(XiNombreFiches(TableCours()), copieNouvelle ? 5u : 4u);
+    FermerBase(false);
+    ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << (messages.empty() ? "" : messages.front());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const auto base = SansReglages(FichiersDeBaseSup(a, "Lycee"));
+    // Killed once the base's journal is on the disk, the new base.
+    const bool baseNouvelle = tue > copie;
+    EXPECT_TRUE(base == (baseNouvelle ? apres : SansReglages(avant)));
+    EXPECT_EQ(XiNombreFiches(TableCours()), baseNouvelle ? 8u : 5u);
+    FermerBase(false);
+    for (const auto& [nom, octets] : FichiersSup(a)) EXPECT_EQ(nom.find(".~"), std::string::npos) << nom;
   }
 }
 

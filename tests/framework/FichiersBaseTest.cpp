@@ -1,5 +1,6 @@
 // The file set of a base: exact stem and one extension, previous copies,
-// renaming, deletion, and a zip of the set that unzip accepts.
+// renaming, deletion, the deferred removals, and a zip of the set that
+// unzip accepts.
 #include "framework/FichiersBase.h"
 
 #include <gtest/gtest.h>
@@ -66,78 +67,19 @@ TEST_F(FichiersBaseTest, PreviousCopyOverwritesOlderCopies) {
   EXPECT_FALSE(FileExists(d_.File("Lycee.old_ancien.SMP")));
 }
 
-// Files the save replaces whole are kept as second names of themselves,
-// the others copied; an older previous copy is replaced either way, one
-// that is already the same file stays, and a later copy over a second name
-// parts the two files.
-TEST_F(FichiersBaseTest, PreviousCopyByLinksForFilesReplacedWhole) {
-  Ecrire("Lycee_ancien.CRS", "vieux");
-  auto inode = [&](const std::string& nom) {
-    struct stat s {};
-    EXPECT_EQ(::stat(d_.File(nom).c_str(), &s), 0) << nom;
-    return s.st_ino;
-  };
-  const auto remplaces = [&](const std::string& nom) { return nom != d_.File("Lycee.SMP"); };
-  for (int fois = 0; fois < 2; ++fois) {
-    SCOPED_TRACE(fois);
-    EXPECT_EQ(Garder(SauvegarderAncienParLiens(d_.File("Lycee.SMP"), remplaces)), nullptr);
-    EXPECT_EQ(inode("Lycee_ancien.CRS"), inode("Lycee.CRS"));
-    EXPECT_EQ(inode("Lycee_ancien.res"), inode("lycee.res"));
-    EXPECT_NE(inode("Lycee_ancien.SMP"), inode("Lycee.SMP"));
-    EXPECT_EQ(Lire("Lycee_ancien.CRS"), "contenu de Lycee.CRS");
-    EXPECT_EQ(Lire("Lycee_ancien.SMP"), "contenu de Lycee.SMP");
-    EXPECT_EQ(Ensemble("Lycee_ancien.SMP").size(), 3u);  // no name left beside them
-  }
-  // The save gives the name a new file: the previous copy keeps the old one.
-  Ecrire("Lycee.CRS.nouveau", "nouveau");
-  ASSERT_EQ(std::rename(d_.File("Lycee.CRS.nouveau").c_str(), d_.File("Lycee.CRS").c_str()), 0);
-  EXPECT_EQ(Lire("Lycee_ancien.CRS"), "contenu de Lycee.CRS");
-  // A copy over a second name of the source.
-  EXPECT_EQ(Garder(SauvegarderAncien(d_.File("Lycee.SMP"), false)), nullptr);
-  EXPECT_NE(inode("Lycee_ancien.res"), inode("lycee.res"));
-  EXPECT_EQ(Lire("Lycee_ancien.res"), "contenu de lycee.res");
-  EXPECT_EQ(Lire("lycee.res"), "contenu de lycee.res");
-  EXPECT_EQ(Lire("Lycee_ancien.CRS"), "nouveau");
-  // Without a chooser every file is copied.
-  EXPECT_EQ(Garder(SauvegarderAncienParLiens(d_.File("Lycee.SMP"), nullptr)), nullptr);
-  EXPECT_NE(inode("Lycee_ancien.CRS"), inode("Lycee.CRS"));
-  EXPECT_EQ(Lire("Lycee_ancien.CRS"), "nouveau");
-}
-
-// The older previous copy's file, replaced by a link, goes with its spare
-// name once the deferred removals end; one left by an earlier stop is taken
-// over; nothing else is removed.
-TEST_F(FichiersBaseTest, TheReplacedPreviousCopyIsFreedByTheDeferredRemovals) {
-  Ecrire("Lycee_ancien.CRS", "vieux");
-  Ecrire("Lycee_ancien.CRS.~suppr", "reste d'un arrêt");
-  const int ouvert = ::open(d_.File("Lycee_ancien.CRS").c_str(), O_RDONLY | O_CLOEXEC);
-  ASSERT_GE(ouvert, 0);
-  const auto remplaces = [&](const std::string& nom) { return nom != d_.File("Lycee.SMP"); };
-  {
-    TSuppressionsDifferees differes;
-    EXPECT_EQ(Garder(SauvegarderAncienParLiens(d_.File("Lycee.SMP"), remplaces, &differes)), nullptr);
-    struct stat s {};
-    ASSERT_EQ(::fstat(ouvert, &s), 0);
-    EXPECT_EQ(s.st_nlink, 1u);  // its spare name, until the removals run
-    EXPECT_EQ(Lire("Lycee_ancien.CRS.~suppr"), "vieux");
-    differes.Lancer();
-  }
-  struct stat s {};
-  ASSERT_EQ(::fstat(ouvert, &s), 0);
-  EXPECT_EQ(s.st_nlink, 0u);
-  ::close(ouvert);
-  EXPECT_FALSE(FileExists(d_.File("Lycee_ancien.CRS.~suppr")));
-  EXPECT_EQ(Lire("Lycee_ancien.CRS"), "contenu de Lycee.CRS");
-  EXPECT_EQ(Lire("Lycee_ancien.SMP"), "contenu de Lycee.SMP");
-  EXPECT_EQ(Lire("Lycee.CRS"), "contenu de Lycee.CRS");
-  EXPECT_EQ(Ensemble("Lycee_ancien.SMP").size(), 3u);
-  // Names given but never started are removed when the removals end.
+// Names given to the deferred removals go once they end, started or not.
+TEST_F(FichiersBaseTest, DeferredRemovalsEndWithTheirNamesGone) {
   Ecrire("Lycee.jeter", "x");
+  Ecrire("Lycee.lancer", "y");
   {
     TSuppressionsDifferees differes;
+    differes.Ajouter(d_.File("Lycee.lancer"));
+    differes.Lancer();
     differes.Ajouter(d_.File("Lycee.jeter"));
   }
   EXPECT_FALSE(FileExists(d_.File("Lycee.jeter")));
+  EXPECT_FALSE(FileExists(d_.File("Lycee.lancer")));
+  EXPECT_TRUE(FileExists(d_.File("Lycee.SMP")));
 }
 
 TEST_F(FichiersBaseTest, RenamingMovesTheSetAndReplacesTargets) {

@@ -1,7 +1,9 @@
 // The SMTP settings read back from damaged user files: whatever the bytes of
 // the settings file or of the secrets file, the reading never raises and
 // answers either what was stored or the defaults (the form then asks again);
-// the damaged lines are reported.
+// the damaged lines are reported. Written again and killed before any step
+// of the writes, the settings read back are the earlier set or the new one,
+// whole, and the next write replaces them.
 #include "mail/ParametresSmtp.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "framework/SecretUtilisateur.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
+#include "support/EcrituresTuees.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
@@ -136,6 +139,51 @@ TEST_F(ParametresSmtpEndommages, EveryDamageReadsTheStoredValuesOrTheDefaults) {
   EXPECT_TRUE(Egaux(lu, ParametresInternetParDefaut));
   ASSERT_FALSE(signales.empty());
   EXPECT_NE(signales[0].find("registry.ini"), std::string::npos) << signales[0];
+}
+
+// Settings written over earlier ones (another server, port, account and
+// password, the security), killed before each step of the writes of the
+// secrets file and the settings file: what reads back is the earlier set
+// or the new one, never the new server with the earlier account; each
+// following write reads back whole, and leaves one password in the secrets
+// file.
+TEST_F(ParametresSmtpEndommages, KilledAtEveryStepTheSettingsAreTheEarlierOrTheNewSet) {
+  TypeParametresInternet nouveaux = Stockes();
+  nouveaux.Serveur = "smtp.rectorat.invalid";
+  nouveaux.Port = 465;
+  nouveaux.Identifiant = "secretariat";
+  nouveaux.MotDePasse = "autre secret";
+  nouveaux.Securite = TSecuriteSmtp::StartTls;
+  for (int ecritsAvant : {1, 2}) {  // the earlier password under either name
+    SCOPED_TRACE(std::to_string(ecritsAvant) + " earlier writes");
+    const std::string reglages = Fichier("registry.ini"), secrets = TSecretUtilisateur::NomFichier();
+    std::remove(reglages.c_str());
+    std::remove(secrets.c_str());
+    for (int i = 0; i < ecritsAvant; ++i) EcrireParametresInternet(Stockes());
+    const std::vector<Byte> avantReglages = testsupport::ReadFileBytes(reglages);
+    const std::vector<Byte> avantSecrets = testsupport::ReadFileBytes(secrets);
+    const auto ecrire = [&nouveaux] { EcrireParametresInternet(nouveaux); };
+    const int etapes = testsupport::EtapesDEcriture(ecrire);
+    ASSERT_GE(etapes, 12);  // three files written whole
+    for (int k = 1; k <= etapes; ++k) {
+      SCOPED_TRACE("killed before step " + std::to_string(k));
+      testsupport::WriteFileBytes(reglages, avantReglages);
+      testsupport::WriteFileBytes(secrets, avantSecrets);
+      ASSERT_TRUE(testsupport::TueeAvantEtape(ecrire, k));
+      TypeParametresInternet lu;
+      LireParametresInternet(lu);
+      EXPECT_TRUE(Egaux(lu, Stockes()) || Egaux(lu, nouveaux)) << lu.Serveur << " " << lu.Identifiant;
+      for (const TypeParametresInternet& suivants : {nouveaux, Stockes()}) {
+        EcrireParametresInternet(suivants);
+        LireParametresInternet(lu);
+        EXPECT_TRUE(Egaux(lu, suivants)) << lu.Serveur << " " << lu.Identifiant;
+      }
+      std::string reste;
+      EXPECT_FALSE(TSecretUtilisateur::Lire(NomSecretMotDePasseSmtp(0), reste) &&
+                   TSecretUtilisateur::Lire(NomSecretMotDePasseSmtp(1), reste));
+    }
+  }
+  EXPECT_TRUE(signales.empty()) << signales.front();
 }
 
 }  // namespace

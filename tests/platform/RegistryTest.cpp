@@ -388,3 +388,59 @@ TEST_F(RegistryTest, AWriteKilledAtEveryStepLeavesAWholeFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// An update: a key created and several values written go to the file in
+// one change, killed before any step of it or not; reads meanwhile do not
+// see them; a cancelled update writes nothing.
+TEST_F(RegistryTest, AnUpdateWritesItsKeyAndValuesInOneChange) {
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey("Software\\X\\Autre", true));
+    r.WriteString("Garde", "oui");
+  }
+  const std::string avant = ReadRegistryText(User("registry.ini"));
+  const auto ecrire = [] {
+    TRegistry r;
+    r.BeginUpdate();
+    if (!r.OpenKey("Software\\X\\Smtp", true)) return;
+    r.WriteString("Serveur", "smtp.exemple.fr");
+    r.WriteInteger("Port", 587);
+    r.WriteBool("Authentification", true);
+    r.EndUpdate();
+  };
+  const int etapes = testsupport::EtapesDEcriture(ecrire);
+  ASSERT_GE(etapes, 4);
+  EXPECT_LE(etapes, 5);  // one write of the file
+  const std::string apres = ReadRegistryText(User("registry.ini"));
+  for (int k = 1; k <= etapes; ++k) {
+    SCOPED_TRACE("killed before step " + std::to_string(k));
+    WriteText(User("registry.ini"), avant);
+    ASSERT_TRUE(testsupport::TueeAvantEtape(ecrire, k));
+    EXPECT_EQ(ReadRegistryText(User("registry.ini")), avant);
+  }
+  WriteText(User("registry.ini"), avant);
+  {
+    TRegistry r;
+    r.BeginUpdate();
+    ASSERT_TRUE(r.OpenKey("Software\\X\\Smtp", true));
+    r.WriteString("Serveur", "smtp.exemple.fr");
+    TRegistry lecteur;
+    EXPECT_FALSE(lecteur.KeyExists("Software\\X\\Smtp"));
+    EXPECT_EQ(ReadRegistryText(User("registry.ini")), avant);
+    r.CancelUpdate();
+  }
+  EXPECT_EQ(ReadRegistryText(User("registry.ini")), avant);
+  ecrire();
+  EXPECT_EQ(ReadRegistryText(User("registry.ini")), apres);
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKeyReadOnly("Software\\X\\Smtp"));
+  EXPECT_EQ(r.ReadString("Serveur"), "smtp.exemple.fr");
+  EXPECT_EQ(r.ReadInteger("Port"), 587);
+  EXPECT_TRUE(r.ReadBool("Authentification"));
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\Software\\X\\Autre"));
+  EXPECT_EQ(r.ReadString("Garde"), "oui");
+}
+
+}  // namespace

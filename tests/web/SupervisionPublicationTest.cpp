@@ -7,12 +7,17 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 #include "netlib/NetHooks.h"
+#include "platform/AtomicFile.h"
+#include "support/EcrituresTuees.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "web/Descripteurs.h"
 #include "web/OutilsPublication.h"
+#include "web/ProducteurPages.h"
 #include "web/RepertoirePublication.h"
 
 namespace supervision_publication_test {
@@ -141,6 +146,62 @@ TEST_F(SupervisionPublication, DeletingTheLastDescriptorDisablesViewing) {
   EXPECT_TRUE(s.Lignes().empty());
   EXPECT_TRUE(fs::is_empty(fs::path(racine_) / "salles"));
   EXPECT_TRUE(fs::exists(fs::path(racine_) / "_grille.js"));  // the site written again
+}
+
+std::string Lire(const fs::path& chemin) {
+  std::ifstream entree(chemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
+}
+
+// A deletion killed before each step of its writes (the site's pages
+// written again without the rows deleted, then their files deleted): the
+// site shows no image that is missing; to its end, the rows' files are gone
+// and the site no longer names them.
+TEST_F(SupervisionPublication, DeletedRowsLeaveTheSiteBeforeTheirImages) {
+  Publier(0, 12, 1, 2);
+  Publier(0, 7, 1, 1);
+  ProduirePages(0, racine_ + "/index.htm");
+  const std::string radical = RadicalFichier(0, 12, 'S', CodeSemaines(TypeDomaineHebdomadaire::Intervalle(1, 2)));
+  ASSERT_NE(Lire(fs::path(racine_) / "_grille.js").find(radical), std::string::npos);
+  std::map<std::string, std::string> avant;
+  for (const auto& e : fs::recursive_directory_iterator(racine_))
+    if (e.is_regular_file()) avant[fs::relative(e.path(), racine_).string()] = Lire(e.path());
+  const auto supprimer = [this] {
+    TSupervisionPublication s(racine_ + "/index.htm", true);
+    s.ChoisirGenre(0);
+    s.SupprimerSelection({Ligne(s, 3, 1)});
+  };
+  const auto sansImage = [this] {
+    std::vector<std::string> manquantes;
+    for (const char* donnees : {"_grille.js", "_periode.js"}) {
+      const std::string texte = Lire(fs::path(racine_) / donnees);
+      for (std::size_t p = texte.find("\"E0"); p != std::string::npos; p = texte.find("\"E0", p + 1)) {
+        const std::string stem = texte.substr(p + 1, 25);
+        if (!RadicalValide(stem) || texte.compare(p + 26, 1, "\"") != 0) continue;  // a resource's key
+        if (!fs::exists(fs::path(racine_) / "enseignants" / (stem + ".png"))) manquantes.push_back(donnees + (": " + stem));
+      }
+    }
+    return manquantes;
+  };
+  const int etapes = testsupport::EtapesDEcriture(supprimer);
+  ASSERT_GT(etapes, 10);
+  EXPECT_FALSE(fs::exists(fs::path(racine_) / "enseignants" / (radical + ".png")));
+  EXPECT_FALSE(fs::exists(fs::path(racine_) / "enseignants" / (radical + ".xml")));
+  EXPECT_EQ(Lire(fs::path(racine_) / "_grille.js").find(radical), std::string::npos);
+  EXPECT_EQ(Lire(fs::path(racine_) / "_periode.js").find(radical), std::string::npos);
+  EXPECT_TRUE(sansImage().empty());
+  for (int k = 1; k <= etapes; ++k) {
+    SCOPED_TRACE("killed before step " + std::to_string(k));
+    for (const auto& e : fs::directory_iterator(racine_)) fs::remove_all(e.path());
+    for (const auto& [nom, octets] : avant) {
+      fs::create_directories((fs::path(racine_) / nom).parent_path());
+      std::ofstream(fs::path(racine_) / nom, std::ios::binary) << octets;
+    }
+    ASSERT_TRUE(testsupport::TueeAvantEtape(supprimer, k));
+    RemoveStaleTemporaries(racine_);
+    const std::vector<std::string> manquantes = sansImage();
+    EXPECT_TRUE(manquantes.empty()) << manquantes.front();
+  }
 }
 
 TEST_F(SupervisionPublication, RefusedConsentDeletesNothing) {

@@ -146,6 +146,9 @@ def parcours_courrier():
             p.noter("password field drawn as %r" % dessine)
             if dessine and dessine.strip() != "*" * 7:
                 raise parcours.EchecParcours("a password of seven characters is drawn as %r" % dessine)
+            # The screen's description gives the field's mask, never the password.
+            if mot().texte != "*" * 7:
+                raise parcours.EchecParcours("the screen's description gives the password field as %r" % mot().texte)
             p.cliquer(case())
             p.attendre(lambda: not case().coche, 20, "the authentication box stays ticked")
 
@@ -159,8 +162,10 @@ def parcours_courrier():
             securite(p, SECURITE_STARTTLS)
             refuse = tester(p, "starttls")
             p.noter("test with STARTTLS: %r" % refuse)
+            # The server's answer to EHLO is shown among the exchanges, not
+            # quoted as the reason (it is a success).
             if "a échoué" not in refuse or "ne propose pas STARTTLS" not in refuse \
-                    or re.search(r"Message du serveur :\s*250", refuse):
+                    or not re.search(r"<\s*250 HELP", refuse) or "Message du serveur" in refuse:
                 raise parcours.EchecParcours("the STARTTLS test does not say that it is not offered: %r" % refuse)
 
             securite(p, SECURITE_AUCUNE)

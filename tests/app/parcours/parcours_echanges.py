@@ -5,8 +5,10 @@ the window; "Texte (*.txt) avec un séparateur :" comes with the tab
 ticked; "Exporter..." writes the file typed in the file dialog (one line a
 teacher, tab-separated). A teacher added to the file, Fichier > Importer
 un fichier texte... reads it with the teachers' kind and the tab
-preselected and reports one teacher created and the others updated. The
-base saved: read back, it holds the new teacher."""
+preselected and reports one teacher created and the others updated. Every
+field taken off ("< Aucun"), "Exporter..." says that no field is chosen
+before any file dialog, and writes nothing. The base saved: read back, it
+holds the new teacher."""
 
 import os
 
@@ -95,6 +97,29 @@ def parcours_echanges():
             raise parcours.EchecParcours("the import's report reads %r" % bilan)
         p.cliquer(bouton(p.fenetre(titre=IMPORT), "Fermer"))
         p.attendre_fermeture(titre=IMPORT)
+
+        p.etape = "export without a field"
+        avant = os.path.getmtime(fichier)
+        p.menu("Fichier", "Exporter en fichier texte...")
+        p.attendre_fenetre(titre=EXPORT, active=True)
+        p.cliquer(bouton(p.fenetre(titre=EXPORT), "< Aucun"))
+        p.capture("aucun-champ")
+        p.cliquer(bouton(p.fenetre(titre=EXPORT), "Exporter..."))
+        textes = " ".join(p.fermer_message())
+        p.noter("exported without a field: %r" % textes)
+        if "Aucun champ n'est choisi" not in textes:
+            raise parcours.EchecParcours("an export without a field says %r" % textes)
+        if p.ecran().fenetre(classe="QFileDialog"):
+            raise parcours.EchecParcours("an export without a field asks for a file")
+        if os.path.getmtime(fichier) != avant:
+            raise parcours.EchecParcours("an export without a field wrote the file")
+        p.cliquer(bouton(p.fenetre(titre=EXPORT), "Fermer"))
+        # The format changed: the window may offer to save it.
+        p.attendre(lambda: not p.ecran().fenetre(titre=EXPORT) or p._question("Non"), 30,
+                   "the export window stays after Fermer")
+        if p.ecran().fenetre(titre=EXPORT):
+            p.repondre_question("Non")
+        p.attendre_fermeture(titre=EXPORT)
 
         p.enregistrer()
         p.quitter(reponse="Non")

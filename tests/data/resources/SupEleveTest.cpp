@@ -252,6 +252,37 @@ TEST_F(SupEleveTest, LesModificateursCoupentEtSignalent) {
   EXPECT_EQ(marques, avant + 3);
 }
 
+// A name longer than its field is cut without the blanks the cut leaves at
+// its end (no double blank where it joins the first name), at its creation,
+// its changes and its lookups alike; a name that fits is kept as it is.
+TEST_F(SupEleveTest, UnNomCoupeNeGardePasLeBlancDeLaCoupe) {
+  const std::string long24 = "Abcdefghijklmnopqrstuvwx";
+  struct Cas {
+    std::string texte, stocke;
+  } cas[] = {{long24 + " Yz", long24},
+             {long24 + "    ", long24},
+             {"Abcdefghijklmnopqrstuv    Yz", "Abcdefghijklmnopqrstuv"},
+             {long24 + "y Z", long24 + "y"},
+             {"Jean ", "Jean "},
+             {"", ""}};
+  for (const Cas& c : cas) EXPECT_EQ(NomEleveCoupe(c.texte), c.stocke) << "[" << c.texte << "]";
+
+  const Cardinal e = Creer(long24 + " Yz", "Jean-Baptiste Alexandre X Y", 40000);
+  EXPECT_EQ(NomEleve(), long24);
+  EXPECT_EQ(PrenomEleve(), "Jean-Baptiste Alexandre X");
+  EXPECT_EQ(NomPrenomEleve(e), long24 + " Jean-Baptiste Alexandre X");
+  EXPECT_TRUE(AllerEleveParNomPrenomDate(long24 + " Yz", "Jean-Baptiste Alexandre X Y", 40000));
+  EXPECT_EQ(XiNumeroCourant(Eleves()), e);
+  EXPECT_TRUE(AllerEleveParNomPrenom(long24 + " Yz", "Jean-Baptiste Alexandre X"));
+  EXPECT_TRUE(AllerEleveParNomDate(long24 + "   ", 40000));
+  EXPECT_TRUE(ModifierNomEleve("Martin-Dupont de la Tour Auvergne"));
+  EXPECT_EQ(NomEleve(), "Martin-Dupont de la Tour");
+  EXPECT_TRUE(ModifierNomJFEleve("Martin-Dupont de la Tour Auvergne"));
+  EXPECT_EQ(NomJFEleve(), "Martin-Dupont de la Tour");
+  EXPECT_TRUE(ModifierPrenomEleve("Anne-Marie Louise Sophie E"));
+  EXPECT_EQ(PrenomEleve(), "Anne-Marie Louise Sophie");
+}
+
 TEST_F(SupEleveTest, UneReferenceInconnueEstRefuseeEtZeroToujoursAccepte) {
   Creer("Durand", "Paul");
   EXPECT_FALSE(ModifierLieuNaissanceEleve(5));

@@ -375,18 +375,33 @@ TEST_F(ExecutionExportBase, GroupsWithTheirMembersOfTheExtractionOnly) {
   EXPECT_EQ(Lignes(DonneeGroupes, {1, 2}), (std::vector<std::string>{"1->G1"}));
 }
 
-// The subjects' first record (the nameless built-in subject) is never
-// written.
+// The nameless built-in subject is never written, extracted or not; every
+// other extracted subject is, the first of the index among them.
 TEST_F(ExecutionExportBase, SubjectsWithoutTheBuiltInOne) {
-  UniteMatieres.PourChaque([] {
-    TableMatieres()->Listee = TableMatieres()->Extraite = 1;
-    XiModifier(TableMatieres());
-    return false;
-  });
-  const std::vector<std::string> lignes = Lignes(DonneeMatieres, {1, 2});
-  ASSERT_EQ(lignes.size(), 8u);
-  EXPECT_EQ(lignes.front(), "1->M2");
-  EXPECT_EQ(lignes.back(), "8->M9");
+  struct Cas {
+    const char* nom;
+    std::vector<Cardinal> extraites;  // record numbers; 1 is the built-in subject
+    std::vector<std::string> lignes;
+  } cas[] = {
+      {"all extracted", {1, 2, 3, 4, 5, 6, 7, 8, 9},
+       {"1->M2", "2->M3", "3->M4", "4->M5", "5->M6", "6->M7", "7->M8", "8->M9"}},
+      {"the built-in one not extracted", {2, 5, 9}, {"1->M2", "2->M5", "3->M9"}},
+      {"one extracted subject", {5}, {"1->M5"}},
+      {"the built-in one alone", {1}, {}},
+  };
+  ASSERT_TRUE(XiLire(TableMatieres(), 1));
+  ASSERT_TRUE(EstMatiereSansNom());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    UniteMatieres.PourChaque([&c] {
+      const Cardinal n = XiNumeroCourant(TableMatieres());
+      TableMatieres()->Listee = 1;
+      TableMatieres()->Extraite = std::find(c.extraites.begin(), c.extraites.end(), n) != c.extraites.end();
+      XiModifier(TableMatieres());
+      return false;
+    });
+    EXPECT_EQ(Lignes(DonneeMatieres, {1, 2}), c.lignes);
+  }
 }
 
 // A teacher without a quota ("-") in a numeric dBase field reads as no
@@ -748,6 +763,82 @@ TEST_F(ExecutionExportBase, DatesStayDBaseDatesTimesBecomeCharacters) {
             0)
       << sortie;
   EXPECT_EQ(sortie, "[('C', 31), ('D', 8), ('C', 6)]\n[datetime.date(1980, 3, 12)]\n");
+}
+
+// Durations in decimal hours in a dBase file: their numeric fields are
+// declared with the two decimals they hold, and read back so by dbfread
+// (30 minutes 0.5, not 1) and, where LibreOffice is installed, by
+// LibreOffice; the integer fields keep none.
+TEST_F(ExecutionExportBase, DecimalDurationsKeepTheirDecimalsInADBaseFile) {
+  if (std::system((Python() + " -c 'import dbfread' > /dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << "python3-dbfread absent";
+  CoursListe(Semaines(1, 3));
+  TableCours()->Duree = 1;  // 30 minutes, three weeks: 1 h 30 in the year
+  ASSERT_TRUE(ModifierCoursCourant());
+  const Cardinal second = CoursListe(Semaines(1, 2));
+  ASSERT_TRUE(LireCours(second));
+  TableCours()->Duree = 3;  // 1 h 30, two weeks: 3 h
+  ASSERT_TRUE(ModifierCoursCourant());
+  Liste().DureesEnDecimal = true;
+  TDonneeImportExport& cours = *Liste().ChercherDonnee(DonneeCours);
+  cours.ReinitialiserPositions(false);
+  int colonne = 0;
+  for (int id : {1, 2, 3, 9}) cours.ChercherChampParIdentifiant(id)->SetPosition(GIE_Export, 0, ++colonne);
+  TExecutionExport run(DonneeCours);
+  run.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
+  run.NomFichier = dossier_ + "DUREES.DBF";
+  ASSERT_TRUE(run.Exporter(SortieFichier, 0)) << run.MessageErreur;
+  std::string sortie;
+  ASSERT_EQ(Executer(Python() + " -c \"import dbfread,sys\n"
+                                "t = dbfread.DBF(sys.argv[1], encoding='cp850')\n"
+                                "print([(c.type, c.length, c.decimal_count) for c in t.fields][1:])\n"
+                                "for r in t: print(list(r.values())[1:])\" '" +
+                         run.NomFichier + "'",
+                     sortie),
+            0)
+      << sortie;
+  EXPECT_EQ(sortie, "[('N', 7, 2), ('N', 10, 2), ('N', 7, 0)]\n[0.5, 1.5, 3]\n[1.5, 3.0, 2]\n");
+  if (std::system("command -v soffice > /dev/null 2>&1") != 0) return;
+  const std::string csv = dossier_ + "csv/";
+  ASSERT_EQ(Executer("soffice --headless --convert-to csv --outdir '" + csv + "' '" + run.NomFichier + "'", sortie), 0)
+      << sortie;
+  std::istringstream lignes(Lire(csv + "DUREES.csv"));
+  std::vector<std::string> durees;
+  for (std::string ligne; std::getline(lignes, ligne);) {
+    std::vector<std::string> cellules;
+    std::istringstream cellule(ligne);
+    for (std::string c; std::getline(cellule, c, ',');) cellules.push_back(c);
+    if (cellules.size() >= 3) durees.push_back(cellules[1] + " " + cellules[2]);
+  }
+  ASSERT_GE(durees.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(durees.end() - 2, durees.end()), (std::vector<std::string>{"0.5 1.5", "1.5 3"}));
+}
+
+// A format with no field placed writes no file, and says so as a failure,
+// whatever the format; an existing file stays as it was.
+TEST_F(ExecutionExportBase, AFormatWithoutAFieldIsAFailureAndWritesNothing) {
+  Ligne(Nomme(GenreProfesseur, "DUPONT"));
+  TDonneeImportExport& profs = *Liste().ChercherDonnee(DonneeProfesseurs);
+  profs.ReinitialiserPositions(false);
+  std::vector<std::string> messages;
+  testsupport::HookGuard hook(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
+    messages.push_back(texte);
+    return ID_Oui;
+  });
+  for (const bool dbase : {false, true}) {
+    SCOPED_TRACE(dbase ? "dBase" : "text");
+    TExecutionExport run(DonneeProfesseurs);
+    run.Format = {.DBase = dbase, .Separateur = dbase ? "" : "\t", .AvecEntete = true};
+    run.NomFichier = dossier_ + (dbase ? "VIDE.DBF" : "VIDE.TXT");
+    messages.clear();
+    EXPECT_FALSE(run.Exporter(SortieFichier, 0));
+    EXPECT_FALSE(std::filesystem::exists(run.NomFichier));
+    EXPECT_EQ(messages, (std::vector<std::string>{TraduireCle("EcrExportAucunChampPlace")}));
+    EXPECT_EQ(run.MessageErreur, TraduireCle("EcrExportAucunChampPlace"));
+    std::ofstream(run.NomFichier) << "avant";
+    EXPECT_FALSE(run.Exporter(SortieFichier, 0));
+    EXPECT_EQ(Lire(run.NomFichier), "avant");
+  }
 }
 
 }  // namespace execution_export_test

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "data/courses/CoursDeTest.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametresPreferences.h"
 #include "framework/Traduction.h"
@@ -270,6 +271,18 @@ TEST_F(ExportICALBase, AwkwardNamesKeepTheFilesReadable) {
   for (const char* date : {"DTSTART 20231225T080000", "DTSTART 20240101T080000", "DTSTART 20240826T080000",
                            "DTSTART 20231231", "DTEND 20240101", "DTEND 20250102"})
     EXPECT_NE(salleIcs.find(date), std::string::npos) << date << "\n" << salleIcs;
+}
+
+// A student whose name was cut to its field names a calendar file with one
+// blank between the name and the first name.
+TEST_F(ExportICALBase, AStudentsCutNameGivesAFileNameWithOneBlank) {
+  ASSERT_TRUE(CreerEleve("Abcdefghijklmnopqrstuvwx Yz", "Jean", 0));
+  const Cardinal eleve = XiNumeroCourant(Eleves());
+  TExportICAL ical(dossier_, true, false, false);
+  ical.MaintenantUTC = [] { return EncodeDate(2024, 9, 2) + 0.25; };
+  ASSERT_TRUE(ical.Exporter({{eleve, {}}}));
+  ASSERT_EQ(ical.Fichiers.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(ical.Fichiers[0]).filename().string(), "Abcdefghijklmnopqrstuvwx Jean.ics");
 }
 
 // Hour labels that give no time of day (an hour without its two digits, an

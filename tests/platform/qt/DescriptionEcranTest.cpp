@@ -1,7 +1,7 @@
 // The program's description of its screen over a Unix socket: nothing
 // without the variable; with it, a form's controls with their names, texts
-// and places, the texts a self-painted control drew, and the elements a
-// registered description gives.
+// and places (a password entry's text masked), the texts a self-painted
+// control drew, and the elements a registered description gives.
 #include "platform/qt/DescriptionEcran.h"
 
 #include <gtest/gtest.h>
@@ -180,5 +180,38 @@ TEST_F(Inspection, UnControleCoupeParSonParentAUnePartieVisiblePlusPetite) {
   const QJsonArray r = bouton["rect"].toArray(), visible = bouton["rect_visible"].toArray();
   EXPECT_EQ(r[2].toInt(), 80);
   EXPECT_EQ(visible[2].toInt(), 40);
+  f->Free();
+}
+
+// A password entry serves its mask, never its text, anywhere in the answer;
+// another entry serves its text.
+TEST_F(Inspection, UneSaisieDeMotDePasseEstServieMasquee) {
+  ASSERT_TRUE(DemarrerInspectionSiDemandee());
+  TForm* f = NewForm<TForm>();
+  f->SetCaption("Connexion");
+  f->SetBounds(50, 50, 300, 200);
+  auto* code = new TEdit(f);
+  code->SetParent(f);
+  code->SetName("EditCode");
+  code->SetBounds(10, 10, 120, 24);
+  code->SetText("SPR");
+  auto* mot = new TEdit(f);
+  mot->SetParent(f);
+  mot->SetName("EditMotDePasse");
+  mot->SetBounds(10, 40, 120, 24);
+  mot->SetPasswordChar('*');
+  mot->SetText("s3cr\xE9t");
+  f->Show();
+  Application->ProcessMessages();
+  const QJsonObject etat = Demander(chemin_, "etat");
+  const QByteArray tout = QJsonDocument(etat).toJson(QJsonDocument::Compact);
+  EXPECT_FALSE(tout.contains("s3cr"));
+  QJsonObject fenetre;
+  for (const QJsonValue& v : etat["fenetres"].toArray())
+    if (v.toObject()["titre"].toString() == "Connexion") fenetre = v.toObject();
+  ASSERT_FALSE(fenetre.isEmpty());
+  EXPECT_EQ(ControleNomme(fenetre["controle"].toObject(), "EditMotDePasse")["texte"].toString(), "******");
+  EXPECT_EQ(ControleNomme(fenetre["controle"].toObject(), "EditCode")["texte"].toString(), "SPR");
+  EXPECT_EQ(mot->Text(), "s3cr\xE9t");
   f->Free();
 }

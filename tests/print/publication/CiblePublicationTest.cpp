@@ -1,8 +1,10 @@
 // A small printable published through the report to the publication target:
 // one PNG per page in the kind folder, each resource's descriptor listing its
 // grids, the site produced over them; a resource published again loses the
-// images its previous descriptor listed; a kind folder that cannot be made
-// stops the run with the user's message naming the publication folder.
+// images its previous descriptor listed, and a publication killed before any
+// step of its writes leaves every page of the site and every grid of a
+// descriptor with its image; a kind folder that cannot be made stops the run
+// with the user's message naming the publication folder.
 #include "print/publication/CiblePublication.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +13,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 
 #include "QtTestSupport.h"
 #include "framework/Traduction.h"
 #include "print/framework/ImpressionDessin.h"
 #include "platform/SysUtils.h"
+#include "platform/AtomicFile.h"
+#include "support/EcrituresTuees.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "web/DossierPublication.h"
@@ -117,6 +124,43 @@ class CiblePublication : public ::testing::Test {
 
   fs::path Enseignants(const std::string& radical) const { return fs::path(racine_) / "enseignants" / radical; }
 
+  // The files of the site, by their path under the root.
+  std::map<std::string, std::string> Site() const {
+    std::map<std::string, std::string> site;
+    for (const auto& e : fs::recursive_directory_iterator(racine_))
+      if (e.is_regular_file()) site[fs::relative(e.path(), racine_).string()] = Lire(e.path());
+    return site;
+  }
+  void Restaurer(const std::map<std::string, std::string>& site) const {
+    for (const auto& e : fs::directory_iterator(racine_)) fs::remove_all(e.path());
+    for (const auto& [nom, octets] : site) {
+      fs::create_directories((fs::path(racine_) / nom).parent_path());
+      std::ofstream(fs::path(racine_) / nom, std::ios::binary) << octets;
+    }
+  }
+  // What the site shows that has no image: the periods of "_periode.js"
+  // and the grids of "_grille.js" whose image is missing, and the grids a
+  // descriptor lists without their image.
+  std::vector<std::string> PagesSansImage() const {
+    std::vector<std::string> manquantes;
+    const auto verifier = [&](const std::string& quoi, const fs::path& image) {
+      if (!fs::exists(image)) manquantes.push_back(quoi + ": " + image.filename().string());
+    };
+    const std::string periodes = Lire(fs::path(racine_) / "_periode.js");
+    const std::regex periode(R"re(new Periode \("[^"]*","[^"]*","([^"]*)"\))re");
+    for (std::sregex_iterator i(periodes.begin(), periodes.end(), periode), fin; i != fin; ++i)
+      if ((*i)[1] != "vide") verifier("_periode.js", Enseignants((*i)[1].str() + ".png"));
+    const std::string grilles = Lire(fs::path(racine_) / "_grille.js");
+    const std::regex grille(R"re("(enseignants/[^"]+\.png)")re");
+    for (std::sregex_iterator i(grilles.begin(), grilles.end(), grille), fin; i != fin; ++i)
+      verifier("_grille.js", fs::path(racine_) / (*i)[1].str());
+    for (const auto& e : fs::directory_iterator(fs::path(racine_) / "enseignants"))
+      if (e.path().extension() == ".xml")
+        for (const TGrillePubliee& g : LireGrilles(Lire(e.path())))
+          verifier(e.path().filename().string(), Enseignants(g.Radical + ".png"));
+    return manquantes;
+  }
+
   testsupport::HookGuard hooks_;
   testsupport::TempDir racineTemp_;
   std::string racine_;
@@ -161,6 +205,43 @@ TEST_F(CiblePublication, PublishingAgainRemovesWhatTheDescriptorListed) {
   EXPECT_TRUE(fs::exists(Enseignants("notes.png")));
   EXPECT_EQ(LireGrilles(Lire(Enseignants("E0000000012S0000000000003.xml"))).size(), 1u);
   EXPECT_EQ(Lire(fs::path(racine_) / "_grille.js").find("E0000000012S0000000000002"), std::string::npos);
+}
+
+// A publication over an earlier one, killed before each step of its
+// writes (every image, descriptor and page of the site written beside its
+// target and renamed): every period and grid the site shows, and every grid
+// a descriptor lists, has its image, the earlier one or the new one; the
+// run to its end leaves the images it did not write again deleted and each
+// descriptor listing its own grids.
+TEST_F(CiblePublication, KilledAtEveryStepEveryPageKeepsItsPicture) {
+  Publier({{12, 1}, {12, 2}, {7, 1}}, Semaines({1, 2}));
+  ASSERT_TRUE(PagesSansImage().empty());
+  const auto avant = Site();
+  const auto publier = [this] {
+    TRapport rapport;
+    auto* emplois = new Emplois(&rapport, {{12, 1}, {7, 2}}, Semaines({1, 2}));
+    TCiblePublication cible(&rapport, emplois, racine_ + "/index.htm");
+    rapport.DefinirCible(&cible);
+    cible.Executer();
+  };
+  const int etapes = testsupport::EtapesDEcriture(publier);
+  ASSERT_GT(etapes, 40);
+  const auto apres = Site();
+  EXPECT_EQ(apres.count("enseignants/E0000000012S0000000000002.png"), 0u);
+  EXPECT_EQ(apres.count("enseignants/E0000000007S0000000000001.png"), 0u);
+  ASSERT_EQ(apres.count("enseignants/E0000000007S0000000000002.png"), 1u);
+  EXPECT_EQ(LireGrilles(apres.at("enseignants/E0000000012S0000000000003.xml")).size(), 1u);
+  EXPECT_EQ(LireGrilles(apres.at("enseignants/E0000000007S0000000000003.xml")).size(), 1u);
+  EXPECT_TRUE(PagesSansImage().empty());
+  for (int k = 1; k <= etapes; ++k) {
+    SCOPED_TRACE("killed before step " + std::to_string(k));
+    Restaurer(avant);
+    ASSERT_TRUE(testsupport::TueeAvantEtape(publier, k));
+    RemoveStaleTemporaries(racine_);
+    RemoveStaleTemporaries(racine_ + "/enseignants");
+    const std::vector<std::string> manquantes = PagesSansImage();
+    EXPECT_TRUE(manquantes.empty()) << manquantes.front();
+  }
 }
 
 TEST_F(CiblePublication, AKindFolderThatCannotBeMadeStopsTheRun) {
