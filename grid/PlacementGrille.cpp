@@ -433,6 +433,8 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
   MarquerCours(CoursDeFiche());
   RafraichirAffichageCourant(true, true, false, 1);
   ServicesDeplacement.RafraichirListeCourante();
+  // The unplaced-courses button of the zoomed frame may have one course less.
+  ServicesDeplacement.ActualiserBoutonNonPlaces();
   return true;
 }
 
