@@ -140,13 +140,14 @@ def parcours_non_places():
             texte = p.texte_fenetre(question[0])
             p.capture("question-%d" % essai)
             p.noter("day %d: %r" % (essai, texte))
-            if question[1].texte.replace("&", "") == "Oui":
+            if question[1].texte.replace("&", "") == "Oui" and "retirera d'autres cours" not in texte:
                 if "Confirmez-vous ce placement" not in texte:
                     raise parcours.EchecParcours("placing the unplaced course asks %r" % texte)
                 p.cliquer(question[1])
                 cible = essai
                 break
-            p.cliquer(question[1])  # a refusal: the next day is tried
+            # A refusal, or a placement that would take others off: the next day.
+            p.cliquer(p._question("Non")[1] if p._question("Non") else question[1])
         if cible is None:
             raise parcours.EchecParcours("the course could be placed on no other day")
         p.attendre(lambda: bloc_du_cours(p, cours) and abs(bloc_du_cours(p, cours).centre[0] - colonnes[cible]) < 30,
