@@ -204,8 +204,12 @@ void TBlocShapeDeplacement::MouseDown(TMouseButton button, TShiftState shift, In
     g->PropagerBlocDeplacement();
     Basculer();
     if (!EnConsultation() && shift.Contains(ssDouble)) {
-      // The frame drawn for the press goes: a double click places or replaces.
+      // The frame drawn for the press goes and the block is idle again
+      // before a double click places or replaces: the release of this press
+      // goes to the question it may ask, never to the shape, and the next
+      // press drags afresh whatever the answer.
       if (!ADessiner) Basculer();
+      FinirGlissement();
       if (TRemplacementRessource* r = bloc->Remplacement()) {
         const Integer drapeaux = ServicesDeplacement.VerifierRemplacement(r->Cours(), r->Remplacee(), r->Cible(), bloc->Place());
         if (drapeaux != 0) {
@@ -389,9 +393,25 @@ void TBlocShapeDeplacement::MouseUp(TMouseButton button, TShiftState shift, Inte
     g->PropagerBlocDeplacement();
     RafraichirGrilles();
     bloc->Redimensionnement = 0;
-    if (bloc->DureeCible != bloc->DureeOrigine) g->ChangerDureeCours(bloc->Cible != bloc->Origine);
+    if (bloc->DureeCible != bloc->DureeOrigine) {
+      // The change of duration shows the course again, with new shapes:
+      // this one is done with first.
+      const bool debutDeplace = bloc->Cible != bloc->Origine;
+      FinirGlissement();
+      ADessiner = false;
+      g->ChangerDureeCours(debutDeplace);
+      return;
+    }
   }
-  if (g->Cadre() == TCadreGrille::Zoom && GrilleActiveCadreZoom > 0) {
+  FinirGlissement();
+  ADessiner = false;
+}
+
+void TBlocShapeDeplacement::FinirGlissement() {
+  TBlocDeplacement* bloc = BlocDeplacement();
+  TGrilleZoom* g = bloc ? bloc->GrilleZoom() : nullptr;
+  if (bloc) bloc->EnCours = false;
+  if (g && g->Cadre() == TCadreGrille::Zoom && GrilleActiveCadreZoom > 0) {
     for (TGrilleZoom* autre : GrillesOuvertes())
       if (autre != g && autre->Cadre() == TCadreGrille::Zoom && autre->BlocDeplacement()->JourneeCourante()) {
         autre->BlocDeplacement()->EnCours = false;
@@ -399,7 +419,6 @@ void TBlocShapeDeplacement::MouseUp(TMouseButton button, TShiftState shift, Inte
       }
     GrilleActiveCadreZoom = 0;
   }
-  ADessiner = false;
   LibererCadre();
 }
 

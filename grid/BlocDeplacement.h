@@ -107,6 +107,9 @@ class TBlocShapeDeplacement : public TBlocShape {
   void Glisser(Integer x, Integer y);
   void Redimensionner(Integer x, Integer y);
   void PlacerParDoubleClic();
+  // The drag over on this grid and the zoomed frame's others: no block
+  // under way, the frames drawn for it freed.
+  void FinirGlissement();
   void NoterDecalages();
   TCadreGlissement* cadre_ = nullptr;
   Integer curseur_ = 0;

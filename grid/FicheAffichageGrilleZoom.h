@@ -73,7 +73,10 @@ struct TServicesCadreZoom {
   // The course card shown; hidden with the move block taken away from the course window.
   THook<void()> AfficherFicheCours;
   THook<void()> MasquerFicheCours;
-  // The course card's display options take these own-courses flags.
+  // The course card's display options take these own-courses flags; the
+  // resource lists of the other displays follow the card (the list of each
+  // resource kind keeps its resource when the card holds it, else takes
+  // the card's first of that kind).
   THook<void(bool parties, bool classes, bool groupes)> OptionsAffichageFicheCours;
   // The resource (and its kind) found from the course card on the courses list; false when none.
   THook<bool(Byte& genre, Cardinal& ressource)> RessourceDeFicheCours;

@@ -326,7 +326,10 @@ void TGrilleZoom::SetGenreRessource(Byte genre) {
 
 void TGrilleZoom::SetRessource(Cardinal ressource) {
   EffacerBlocsTemporairesGrilles();
-  for (auto& j : journees_) j->SetRessource(ressource);
+  // Day by day as SetRessourceJournee does: the last day of a zoomed grid
+  // selects again the card's lone unplaced course, which then stands at its
+  // best place with the move block.
+  for (Integer i = 0; i < NombreJournees(); ++i) SetRessourceJournee(i, ressource);
   if (ressource > 0) MarquerCoursFiche();
 }
 

@@ -141,9 +141,10 @@ std::vector<TJourneeRessourceZoom*> TGrilleZoom::JourneesDuDeplacement(Cardinal 
 
 void TGrilleZoom::ReselectionnerCoursFiche(Integer journee, Cardinal ressource) {
   if (Cadre() != TCadreGrille::Zoom || journee != NombreJoursGrille() - 1 || journee >= NombreJournees()) return;
+  // The days' kinds are resource kinds here (a teacher's is 0): a day
+  // showing nothing is told by its resource alone.
   const std::vector<Cardinal> fiche = CoursDeFiche();
-  if (Journee(journee)->Genre == 0 || fiche.size() != 1 || ressource == 0 || TypeListeCourante == TypeListeMatieres)
-    return;
+  if (fiche.size() != 1 || ressource == 0 || TypeListeCourante == TypeListeMatieres) return;
   const Cardinal cours = fiche.front();
   const TCoursDeplacement c = LireCoursDeplacement(cours);
   if (!(c.Genre == 0 || c.Etat == 0 || c.Etat == 3)) return;
@@ -432,6 +433,8 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
   MarquerCours(CoursDeFiche());
   RafraichirAffichageCourant(true, true, false, 1);
   ServicesDeplacement.RafraichirListeCourante();
+  // The unplaced-courses button of the zoomed frame may have one course less.
+  ServicesDeplacement.ActualiserBoutonNonPlaces();
   return true;
 }
 

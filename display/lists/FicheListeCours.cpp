@@ -613,8 +613,12 @@ void TFicheListeCours2::DessinerTitre(TOWKCustomList* liste, const std::string& 
 }
 
 void TFicheListeCours2::DessinerCellule(TOWKCustomList* liste, Byte colonne, bool selectionnee, TRect& r) {
+  DessinerCelluleCours(liste, colonne, selectionnee, CritereEcranCours(0) == colonne_cours::Regroupement, r);
+}
+
+void DessinerCelluleCours(TOWKCustomList* liste, Byte colonne, bool selectionnee, bool triRegroupement, TRect& r) {
   TCanvas* c = liste->Canvas();
-  const TypeCelluleCours cellule = CelluleCours(colonne, CritereEcranCours(0) == colonne_cours::Regroupement);
+  const TypeCelluleCours cellule = CelluleCours(colonne, triRegroupement);
   if (!selectionnee) {
     c->Font()->SetColor(cellule.Gris ? clGray : TColor(cellule.CouleurTexte));
     if (cellule.FondLigne) c->Brush()->SetColor(CouleurLignesListe(liste));
@@ -660,16 +664,16 @@ void TFicheListeCours2::DessinerCellule(TOWKCustomList* liste, Byte colonne, boo
     c->Brush()->SetColor(brosse);
   }
   if (!cellule.Image.empty()) {
-    if (TGraphic* g = Image(cellule.Image)) {
+    if (TGraphic* g = ImageGrille(cellule.Image)) {
       const Integer x = cellule.Texte.empty() ? (r.Left + r.Right - g->Width()) / 2 : r.Left + 2;
       c->Draw(x, (r.Top + r.Bottom - g->Height()) / 2, g);
       if (!cellule.Texte.empty()) texte.Left = x + g->Width() + 3;
       if (!cellule.ImageDessus.empty())
-        if (TGraphic* d = Image(cellule.ImageDessus)) c->Draw((r.Left + r.Right - d->Width()) / 2, (r.Top + r.Bottom - d->Height()) / 2, d);
+        if (TGraphic* d = ImageGrille(cellule.ImageDessus)) c->Draw((r.Left + r.Right - d->Width()) / 2, (r.Top + r.Bottom - d->Height()) / 2, d);
     }
   }
   if (!cellule.Texte.empty())
     EcrireTexteCellule(c, texte, cellule.MargeH, FormatAlignement(cellule.Alignement), cellule.Texte, cellule.MargeV);
   if (cellule.SalleInaccessible)
-    if (TGraphic* g = Image("PointRougeEnRelief")) c->Draw(r.Right - g->Width() - 1, (r.Top + r.Bottom - g->Height()) / 2, g);
+    if (TGraphic* g = ImageGrille("PointRougeEnRelief")) c->Draw(r.Right - g->Width() - 1, (r.Top + r.Bottom - g->Height()) / 2, g);
 }

@@ -49,6 +49,12 @@ struct TRect;
 // beside the list), the course card opened on it.
 void MontrerSelectionCours(const TypeTableIndices& selection);
 
+// A data cell of the current course painted as the course list paints it
+// (the course key table's column; `triRegroupement`: the list is sorted on
+// its grouping column first). The lists of courses beside the course list
+// (the unplaced courses of a resource) paint theirs with it.
+void DessinerCelluleCours(TOWKCustomList* liste, Byte colonne, bool selectionnee, bool triRegroupement, TRect& r);
+
 // The selection commands of the menus on the course list's selection: a
 // value asked (a pick list or a number), a yes/no question (the weeks that
 // may be modified told), then the value applied; nothing when the pick list

@@ -206,6 +206,9 @@ QJsonObject ControleJson(TControl* c, const QRect& coupeParent) {
                 {"focus", focus},
                 {"rect_visible", JRect(coupe)}};
   if (!c->Hint().empty()) j["bulle"] = Texte(c->Hint());
+  // The cursor the pointer takes over the control, when not the default
+  // one: the program's number (its own cursors count from 1).
+  if (c->Cursor() != crDefault && (!w || w->testAttribute(Qt::WA_SetCursor))) j["curseur"] = int(c->Cursor());
   if (c->MouseThrough()) j["transparent_souris"] = true;
   // Painted by the program (its texts are recorded), not a native widget.
   if (!w || dynamic_cast<QtPaintWidget*>(w)) j["peint"] = true;

@@ -209,6 +209,15 @@ Integer ChoisirMatieresSelection(bool multiple, std::vector<Cardinal>& positions
 // subjects selected in the subjects list, which is then refreshed.
 void ChoisirMaxHeuresMatieresSelection(bool parJour, const TRect& place);
 
+// The unplaced courses of a resource (the grids' "Cours non placés"): its
+// courses not placed over the modifiable weeks, with their duration,
+// colour, teachers, subject, classes and rooms as the course list paints
+// them, over the current list. A row validated (a double click, or
+// "Valider") becomes the course selection, extracted when it was not; the
+// display is refreshed, where the grid shows the course at its best place
+// with the move block, and the course card is shown.
+void AfficherCoursNonPlacesDeRessource(Cardinal ressource);
+
 // Fills the hooks of the lists and grids that open the dialog (and the
 // students' pick list, screens/courses/EcrLstSelection.h).
 void InstallerFicheSelection();

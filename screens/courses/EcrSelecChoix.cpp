@@ -18,7 +18,10 @@
 #include "database/RecordStore.h"
 #include "containers/EnsembleNumeros.h"
 #include "display/lists/ColonnesRessources.h"
+#include "data/courses/SupCours.h"
+#include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
+#include "display/lists/FicheListeCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "display/lists/FicheAffichagePlanning.h"
 #include "display/lists/PlanningCalculs.h"
@@ -33,7 +36,10 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "grid/FicheAffichageGrilleZoom.h"
 #include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/grid/DonneesGrilleLabel.h"
+#include "viewmodel/lists/TriCours.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/settings/Ponderations.h"
@@ -396,6 +402,74 @@ void ChoisirMaxHeuresMatieresSelection(bool parJour, const TRect& place) {
 
 namespace {
 
+// The screen rectangle of the current list's control, else a strip 100
+// pixels wide of the main window's height.
+TRect RectangleListeCourante() {
+  if (TypeListeCourante > 0 && TypeListeCourante < NombreTypesListe)
+    if (IAffichageListe* liste = InfosListes[TypeListeCourante].Liste)
+      if (TControl* c = liste->Liste()) {
+        const TPoint coin = c->ClientToScreen(TPoint{0, 0});
+        return TRect{coin.X, coin.Y, coin.X + c->Width(), coin.Y + c->Height()};
+      }
+  const TRect principale = RectanglePrincipal();
+  return TRect{principale.Left, principale.Top, principale.Left + 100, principale.Bottom};
+}
+
+}  // namespace
+
+void AfficherCoursNonPlacesDeRessource(Cardinal ressource) {
+  const std::vector<Cardinal> cours = CoursNonPlacesRessource(ressource);
+  TFicheSelection* f = FicheSelection();
+  f->Hide();
+  f->Preparer(GS_Liste, false, 0, false, 1, false);
+  f->SetCaption(TitreCoursNonPlacesRessource(ressource));
+  f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
+  struct TColonne {
+    const char* Nom;
+    Integer Largeur;
+    Byte Colonne;
+    const char* Titre;
+  };
+  static constexpr TColonne colonnes[] = {
+      {"1", 42, colonne_cours::Duree, "SupConstDurée2"},     {"2", 18, colonne_cours::Couleur, "SupConstC.2"},
+      {"3", 92, colonne_cours::Prof, "SupConstEnseignant1"}, {"4", 92, colonne_cours::Matiere, "SupConstMatière2"},
+      {"5", 92, colonne_cours::Classe, "SupConstDiplome2"},  {"6", 92, colonne_cours::Salle, "SupConstSalle1"}};
+  TOWKStringList* l = f->ListeSelection->Liste();
+  l->SupprimerColonnes();
+  for (const TColonne& k : colonnes) {
+    auto titre = [cle = k.Titre](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
+      TCanvas* c = liste->Canvas();
+      c->FillRect(r);
+      c->Font()->SetStyle(TFontStyles{fsBold});
+      DessinerTexteCellule(c, r, 2, DT_CENTER | DT_VCENTER | DT_SINGLELINE, TraduireCle(cle), 2);
+    };
+    // Each row paints the course at its rank, made current for the cell.
+    auto dessin = [&cours, colonne = k.Colonne](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState etat,
+                                                TRect& r) {
+      const Integer ligne = liste->LigneDonnee(row);
+      TGardeCours garde;
+      if (ligne < 1 || ligne > Integer(cours.size()) || !LireCours(cours[std::size_t(ligne - 1)])) {
+        liste->Canvas()->FillRect(r);
+        return;
+      }
+      DessinerCelluleCours(liste, colonne, etat.Contains(gdSelected), false, r);
+    };
+    l->AjouterColonne(k.Nom, k.Largeur, titre, nullptr, dessin, nullptr);
+  }
+  f->ListeSelection->SetOWKOptions(TOWKOptions{AvecModification});
+  f->ListeSelection->SetOptions(TListOptions{goFixedHorzLine, goVertLine, goHorzLine});
+  const bool choisi = f->Afficher(RectangleListeCourante(), Integer(cours.size())) == mrOk &&
+                      f->ListeSelection->NombreLignesSelectionnees() > 0;
+  const Integer ligne = choisi ? f->ListeSelection->LigneSelectionnee(1) : 0;
+  // The rows' routines read `cours`, which ends here.
+  l->SupprimerColonnes();
+  if (ligne < 1 || ligne > Integer(cours.size()) || !ChoisirCoursNonPlace(cours[std::size_t(ligne - 1)])) return;
+  RafraichirAffichageCourant(true, true, true, 0);
+  ServicesHotesAffichage.OuvrirFicheCours(cours[std::size_t(ligne - 1)], 1);
+}
+
+namespace {
+
 // The relation record a resource is listed by: its own, or, for a part,
 // the one under its class.
 Cardinal RelationDeRessource(Cardinal ressource) {
@@ -467,6 +541,8 @@ void InstallerFicheSelection() {
   };
   ServicesSelection.ChoisirMatieres = ChoisirMatieresSelection;
   ServicesSelection.ChoisirMaxHeuresMatieres = ChoisirMaxHeuresMatieresSelection;
+  // The grids' "Cours non placés".
+  ServicesCadreZoom.ListeCoursNonPlaces = AfficherCoursNonPlacesDeRessource;
   InstallerListeSelectionEleves();
 }
 
@@ -487,6 +563,7 @@ void DesinstallerFicheSelection() {
   ServicesSelection.RessourcesDuPlanning = nullptr;
   ServicesSelection.ChoisirMatieres = nullptr;
   ServicesSelection.ChoisirMaxHeuresMatieres = nullptr;
+  ServicesCadreZoom.ListeCoursNonPlaces = nullptr;
   DesinstallerListeSelectionEleves();
   LibererFicheSelection();
 }

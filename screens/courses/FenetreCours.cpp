@@ -17,6 +17,7 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
+#include "viewmodel/courses/FicheCoursAutresAffichages.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
@@ -128,8 +129,13 @@ void InstallerFenetreCours() {
   ServicesCadreZoom.MontrerFenetreCours = [] { OuvrirFicheCours(DonneesFicheCoursCourante(), true); };
   ServicesCadreZoom.RechargerSelectionFicheCours = RechargerSelectionDansFiche;
   ServicesCadreZoom.ChargerCoursRessources = ChargerCoursRessourcesFiche;
+  // The card takes the grid's own-courses flags, and the resource lists of
+  // the other displays follow it: the courses tab's grid then shows the
+  // chosen course's resource of the kind it showed last.
   ServicesCadreZoom.OptionsAffichageFicheCours = [](bool parties, bool classes, bool groupes) {
     Options = {parties, classes, groupes};
+    if (DonneesFicheCours* k = DonneesFicheCoursCourante())
+      DeselectionnerRessourcesHorsFiche(*k, TLiensFicheCoursCoupes{parties, classes, groupes});
   };
   ServicesCadreZoom.RemplirListesFenetreCours = [] {
     if (TFicheCours* f = FicheCoursFenetre()) f->RafraichirListes();

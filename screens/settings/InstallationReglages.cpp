@@ -26,7 +26,6 @@
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/lists/DomainesPresence.h"
-#include "viewmodel/grid/DonneesGrilleLabel.h"
 #include "viewmodel/users/DroitsAcces.h"
 #include "viewmodel/curricula/ElevesEnCommun.h"
 #include "viewmodel/common/HotesAffichage.h"
@@ -98,9 +97,6 @@ void InstallerEcransReglages() {
   ServicesInfosEleve.EditerListeReference = EditerListeReferenceEleve;
   // The grids' configuration buttons: the planning configuration dialog.
   ServicesCadreZoom.ConfigurationPlanning = AfficherConfigurationPlanning;
-  // Their unplaced-courses buttons: the resource's unplaced courses
-  // selected in the courses list and the course card.
-  ServicesCadreZoom.ListeCoursNonPlaces = AfficherCoursNonPlacesRessource;
   // A course-card row released over the weekly planning's grid.
   DeposerSurPlanningHebdomadaireHook = DeposerRessourceSurPlanningHebdomadaire;
   // The calculation window's tabs show the settings frames.
@@ -130,7 +126,6 @@ void DesinstallerEcransReglages() {
   InterfaceApplication.CacherLegende = nullptr;
   ServicesInfosEleve.EditerListeReference = nullptr;
   ServicesCadreZoom.ConfigurationPlanning = nullptr;
-  ServicesCadreZoom.ListeCoursNonPlaces = nullptr;
   DeposerSurPlanningHebdomadaireHook = nullptr;
   ServicesFicheCalcul.CreerCadreParametres = nullptr;
   DesinstallerPageTypes();

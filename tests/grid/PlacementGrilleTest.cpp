@@ -268,6 +268,80 @@ TEST_F(PlacementGrilleTest, PlaceAndArrangeAnnouncesItsSearchToTheProgressWindow
   EXPECT_EQ(PlaceCours(cours).Place, 14u);
 }
 
+// The card's lone course taken off the grid, its teacher shown again on a
+// zoomed-frame grid (a list choosing him, the unplaced courses' list): the
+// grid's last day selects it again, at its best place with the move block;
+// dragged and double-clicked it is placed after the placement's question.
+TEST_F(PlacementGrilleTest, TheCardsLoneUnplacedCourseStandsAtItsBestPlaceOnItsTeachersGrid) {
+  placementessai::ModifierPlaceCours(cours, Cardinal(PlacesSemaineGrille()), 3);
+  grille->ReconstruireBlocs();
+  ASSERT_EQ(BlocDe(cours), nullptr);
+  ReinitialiserFiche(base.Semaines);
+  ChargerCoursFiche(cours, TypeDomaineHebdomadaire{});
+  ASSERT_EQ(CoursDeFiche(), std::vector<Cardinal>{cours});
+  grille->SetRessource(base.Professeur);
+  TBlocDeplacement* bloc = grille->BlocDeplacement();
+  ASSERT_TRUE(bloc->FormeVisible());
+  const Cardinal meilleure = placementessai::MeilleurePlaceCours(cours);
+  ASSERT_LT(meilleure, Cardinal(PlacesSemaineGrille()));
+  EXPECT_EQ(bloc->Place(), meilleure);
+  EXPECT_EQ(bloc->Origine, Cardinal(PlacesSemaineGrille()));
+  EXPECT_EQ(bloc->JourneeCourante(), grille->Journee(Integer(meilleure) / 20));
+  EXPECT_TRUE(grille->BlocMeilleurePlace()->FormeVisible());
+  EXPECT_EQ(grille->BlocMeilleurePlace()->Place(), meilleure);
+  // Dragged to Monday 15h00 (place 14) and placed there by a double click.
+  TBlocShapeDeplacement* forme = FormeDeplacement();
+  ASSERT_NE(forme, nullptr);
+  QWidget* w = WidgetDe(forme);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, 4));
+  const Integer decalage = bloc->Decalage;
+  QTest::mouseMove(w, PointDe(forme, grille->RectangleCellule({0, 14 + decalage})));
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, PointDe(forme, grille->RectangleCellule({0, 14 + decalage})));
+  ASSERT_EQ(bloc->Place(), 14u);
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, forme->Height() / 2));
+  ASSERT_EQ(confirmations.size(), 1u);
+  EXPECT_EQ(confirmations[0], " SupGrillConfirmer SupGrillCePlacement ?");
+  EXPECT_EQ(PlaceCours(cours).Place, 14u);
+  EXPECT_EQ(PlaceCours(cours).Etat, 2);
+  grille->Echapper(es_Clavier);
+}
+
+// A double click whose question is answered "Non": the block is idle from
+// the question on (its release goes to the question box in the program,
+// never to the shape), and the next drag moves it.
+TEST_F(PlacementGrilleTest, ADeclinedDoubleClickLeavesTheBlockIdleForTheNextDrag) {
+  SelectionnerDeuxFois(cours);
+  TBlocDeplacement* bloc = grille->BlocDeplacement();
+  TBlocShapeDeplacement* forme = FormeDeplacement();
+  ASSERT_NE(forme, nullptr);
+  QWidget* w = WidgetDe(forme);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, 4));
+  const Integer decalage = bloc->Decalage;
+  QTest::mouseMove(w, PointDe(forme, grille->RectangleCellule({0, 14 + decalage})));
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, PointDe(forme, grille->RectangleCellule({0, 14 + decalage})));
+  ASSERT_EQ(bloc->Place(), 14u);
+  bool enCours = true, cadre = true;
+  ServicesHotesAffichage.DemanderConfirmation = [&](const std::string& texte, const std::string&, bool&) {
+    confirmations.push_back(texte);
+    enCours = bloc->EnCours;
+    cadre = forme->CadreGlissement() != nullptr;
+    return false;
+  };
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, forme->Height() / 2));
+  ASSERT_EQ(confirmations.size(), 1u);
+  EXPECT_FALSE(enCours);
+  EXPECT_FALSE(cadre);
+  EXPECT_EQ(PlaceCours(cours).Place, kPlace);
+  EXPECT_FALSE(bloc->EnCours);
+  EXPECT_EQ(bloc->Place(), 14u);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(forme->Width() / 2, 4));
+  QTest::mouseMove(w, PointDe(forme, grille->RectangleCellule({2, 14 + bloc->Decalage})));
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, PointDe(forme, grille->RectangleCellule({2, 14 + bloc->Decalage})));
+  EXPECT_EQ(bloc->Place(), 54u);
+  EXPECT_FALSE(bloc->EnCours);
+  EXPECT_EQ(PlaceCours(cours).Place, kPlace);
+}
+
 TEST_F(PlacementGrilleTest, ADeclinedConfirmationChangesNothing) {
   SelectionnerDeuxFois(cours);
   reponse = false;

@@ -1,6 +1,10 @@
 #include "viewmodel/grid/DonneesGrilleLabel.h"
 
+#include <algorithm>
+
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
+#include "data/courses/ServicesCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/EcransHooks.h"
@@ -12,8 +16,12 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
+#include "framework/Traduction.h"
 #include "platform/SysUtils.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/LibellesHeures.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
 
 namespace {
 
@@ -101,19 +109,39 @@ std::vector<Cardinal> CoursNonPlaces(Cardinal ressource, bool premier) {
 
 bool RessourceAvecCoursNonPlaces(Cardinal ressource) { return !CoursNonPlaces(ressource, true).empty(); }
 
-std::vector<Cardinal> CoursNonPlacesRessource(Cardinal ressource) { return CoursNonPlaces(ressource, false); }
-
-void AfficherCoursNonPlacesRessource(Cardinal ressource) {
-  const std::vector<Cardinal> cours = CoursNonPlacesRessource(ressource);
-  if (cours.empty()) return;
-  if (DonneesFicheCours* fiche = FicheCoursCourante()) {
-    ServicesFicheCommandes.EffacerBlocsTemporairesGrilles();
-    const TypeDomaineHebdomadaire semaines = ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().DomaineTravail
-                                                                      : TypeDomaineHebdomadaire::Intervalle(1, 52);
-    InitialiserFicheCours(semaines, *fiche);
+std::vector<Cardinal> CoursNonPlacesRessource(Cardinal ressource) {
+  std::vector<Cardinal> cours = CoursNonPlaces(ressource, false);
+  {
+    TGardeCours garde;
+    const std::size_t n = cours.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (const Cardinal pere = CoursPereDe(cours[i])) cours.push_back(pere);
   }
-  ServicesFicheCommandes.SelectionnerCours(cours);
-  ServicesFicheCommandes.RafraichirListeCours();
+  auto position = [](Cardinal c) { return XiPositionDeFiche(TableCours(), c, IndexCours::Liste); };
+  std::sort(cours.begin(), cours.end(), [&](Cardinal a, Cardinal b) { return position(a) < position(b); });
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  return cours;
+}
+
+std::string TitreCoursNonPlacesRessource(Cardinal ressource) {
+  std::string titre = TraduireCle("EcrCoursNonPlacesDe") + " ";
+  TGardePosition garde(UniteRessources);
+  if (!Ressources() || ressource == 0 || !XiLire(Ressources(), ressource)) return titre;
+  if (const std::string civilite = LibelleCiviliteProfesseur(); !civilite.empty()) titre += civilite + " ";
+  return titre + NomRessourceCourante();
+}
+
+bool ChoisirCoursNonPlace(Cardinal cours) {
+  if (!TableCours() || cours == 0 || !LireCours(cours)) return false;
+  TypeInfosListe& liste = InfosListes[TypeListeCours];
+  TableIndVider(liste.Selection);
+  TableIndVider(liste.SelectionAffichee);
+  ChangerExtractionCours(true, false);
+  TEnsembleNumeros selection;
+  TableIndInitialiser(selection);
+  TableIndInsererTrie(cours, selection);
+  ServicesHotesAffichage.SelectionnerCours(selection, false, TypeDomaineHebdomadaire{});
+  return true;
 }
 
 bool ChangerPositionSurvolee(TPositionGrille* position, Integer x, Integer y, Byte genre, Byte etatTouches) {

@@ -31,16 +31,23 @@ void EcrireCoursPropresUtilisateur(const TCoursPropres& flags);
 // else the resource's name; leading blanks removed.
 std::string NomRessourceGrille(Byte genre, Cardinal ressource);
 
-// Whether the resource has a course not placed (state 3 or 4) over the
-// user's modifiable weeks among its own courses.
+// Whether the resource has a course not placed (states 0, 3, 4; no parent)
+// over the user's modifiable weeks among its own courses.
 bool RessourceAvecCoursNonPlaces(Cardinal ressource);
-// Those courses, in the walk's order (none without the resource).
+// The rows of the list of the resource's unplaced courses (the grids'
+// "Cours non placés"): those courses, each child with its parent, each
+// once, in the order of the course list (the course index 3, every course
+// it holds, extracted or not); none without the resource.
 std::vector<Cardinal> CoursNonPlacesRessource(Cardinal ressource);
-// The resource's unplaced courses listed: the course card emptied over the
-// user's weeks, those courses selected in the courses list (which loads
-// them into the card), the list refreshed. Nothing without such a course.
-// What the program puts in ServicesCadreZoom.ListeCoursNonPlaces.
-void AfficherCoursNonPlacesRessource(Cardinal ressource);
+// That list's caption: "Cours non placés de", a teacher's civility when he
+// has one, the resource's name.
+std::string TitreCoursNonPlacesRessource(Cardinal ressource);
+// A row of that list validated: the course list's selections emptied, the
+// course made current and extracted when it was not, then made the course
+// selection (ServicesHotesAffichage.SelectionnerCours, which loads the
+// card). The caller refreshes the display and shows the card. False when
+// the course no longer exists.
+bool ChoisirCoursNonPlace(Cardinal cours);
 
 // The grid place the mouse last met (made by NouvellePositionGrille): false
 // when it already is (x, y) of that kind and shift state; otherwise it

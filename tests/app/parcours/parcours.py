@@ -181,6 +181,8 @@ class Controle:
         self.actif = j.get("actif", False)
         self.focus = j.get("focus", False)
         self.bulle = j.get("bulle", "")
+        # The program's cursor number over the control (0: the default one).
+        self.curseur = j.get("curseur", 0)
         self.enfants = [Controle(e, self, fenetre) for e in j.get("enfants", [])]
         self.elements = [Element(e, self) for e in j.get("elements", [])]
         self.textes = j.get("textes", [])

@@ -110,6 +110,7 @@ TEST_F(Inspection, DecritLaFicheSesControlesLeursTextesEtLeursElements) {
   p->SetParent(f);
   p->SetName("Jours");
   p->SetBounds(10, 10, 120, 20);
+  p->SetCursor(TCursor(3));
   f->Show();
   Application->ProcessMessages();
   p->Repaint();
@@ -133,9 +134,12 @@ TEST_F(Inspection, DecritLaFicheSesControlesLeursTextesEtLeursElements) {
   EXPECT_EQ(QJsonDocument(bouton["rect_visible"].toArray()).toJson(QJsonDocument::Compact).toStdString(),
             QJsonDocument(bouton["rect"].toArray()).toJson(QJsonDocument::Compact).toStdString());
   EXPECT_TRUE(bouton["affiche"].toBool());
+  // The default cursor goes untold; another one by its number.
+  EXPECT_FALSE(bouton.contains("curseur"));
 
   const QJsonObject jours = ControleNomme(fenetre["controle"].toObject(), "Jours");
   ASSERT_FALSE(jours.isEmpty());
+  EXPECT_EQ(jours["curseur"].toInt(), 3);
   QStringList textes;
   for (const QJsonValue& t : jours["textes"].toArray()) textes << t.toObject()["texte"].toString();
   EXPECT_EQ(textes, (QStringList{"Lundi", "Mardi"}));

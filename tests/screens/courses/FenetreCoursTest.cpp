@@ -15,6 +15,7 @@
 #include "data/courses/SupEditeFiche.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
@@ -288,6 +289,48 @@ TEST_F(FenetreCours, TheCardReloadedFromTheSelectionAndNarrowedToTheGridsResourc
   EXPECT_FALSE(OptionsAffichageFicheCours().Parties);
   EXPECT_TRUE(OptionsAffichageFicheCours().Classes);
   EXPECT_FALSE(OptionsAffichageFicheCours().Groupes);
+}
+
+// The courses tab's grid after a teacher was chosen on another tab: each
+// course chosen shows its own teacher, not the one chosen there; a course
+// without a teacher shows its first resource of another kind.
+TEST_F(FenetreCours, TheCoursesTabsGridFollowsTheChosenCourseAfterAnotherTab) {
+  const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
+  const Cardinal martin = Ressource(GenreProfesseur, "MARTIN");
+  const Cardinal autre = Ressource(GenreProfesseur, "AUTRE");
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  auto creer = [this](std::initializer_list<Cardinal> ressources) {
+    const Cardinal c = Cours(Semaines(1, 10));
+    for (Cardinal r : ressources) EXPECT_TRUE(AjouterRessourceAuCours(c, r, Semaines(1, 10)));
+    EXPECT_TRUE(LireCours(c));
+    TableCours()->Extrait = TableCours()->Visible = TableCours()->DansPeriode = 1;
+    EXPECT_TRUE(ModifierCoursCourant());
+    return c;
+  };
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 52));
+  const Cardinal deDupont = creer({dupont, classe}), deMartin = creer({martin}), deLaClasse = creer({classe});
+  TypeListeCourante = TypeListeCours;
+  DernierTypeListeCadreZoom = TypeListeProfesseurs;
+  InfosListes[TypeListeProfesseurs].ElementCourant = autre;  // chosen on the teachers tab
+  TFicheAffichageGrilleZoom* cadre = OuvrirGrilleZoom();
+  auto choisir = [cadre](Cardinal c) {
+    TEnsembleNumeros selection;
+    TableIndInsererTrie(c, selection);
+    SelectionnerCours(selection, true);
+    // What the course list reads back of its rows (this test shows none).
+    TypeInfosListe& liste = InfosListes[TypeListeCours];
+    for (TypeTableIndices* t : {&liste.Selection, &liste.SelectionAffichee}) {
+      TableIndVider(*t);
+      TableIndInsererTrie(c, *t);
+    }
+    cadre->Actualiser(0);
+    return cadre->Grilles(1)->Ressource();
+  };
+  EXPECT_EQ(choisir(deDupont), dupont);
+  EXPECT_EQ(InfosListes[TypeListeProfesseurs].ElementCourant, dupont);
+  EXPECT_EQ(choisir(deMartin), martin);
+  EXPECT_EQ(choisir(deLaClasse), classe);
+  DernierTypeListeCadreZoom = TypeListeProfesseurs;
 }
 
 }  // namespace fenetre_cours_test
