@@ -195,13 +195,18 @@ Integer MinutesParSemaine(const TypeCours& c) {
   return Integer(c.Duree) * 60 / placesParHeure;
 }
 
-// The subject of the card in use (none with several).
+// The subject of the card in use (none with several): its subject entries
+// less the heading's own empty one, which comes first.
 Cardinal MatiereFicheUsage() {
   const DonneesFicheCours* fiche = FicheDeUsage(UsageListesFiche());
   if (!fiche) return 0;
+  Cardinal matiere = 0;
   for (const auto& e : fiche->Entrees)
-    if (e && e->Rubrique == RF_Matiere) return e->Ressource;
-  return 0;
+    if (e && e->Rubrique == RF_Matiere && e->Ressource != 0) {
+      if (matiere != 0 && e->Ressource != matiere) return 0;
+      matiere = e->Ressource;
+    }
+  return matiere;
 }
 
 }  // namespace
