@@ -5,9 +5,11 @@ which CMake registers as the CTest test parcours.<name> under the label
 `parcours` (tests/app/parcours/Parcours.cmake; in the optimised build only).
 Each journey:
 
-  - gets its own X display (Xvfb -displayfd, 1280x1024x24) with the openbox
-    window manager on it, and its own folder (data, settings, runtime, the
-    copy of the sample base, the screenshots, the program's log);
+  - gets its own X display (Xvfb -displayfd, 1280x1024x24 unless the
+    journey asks for another size: Parcours(nom, ecran=(1024, 768)), the
+    least the program needs) with the openbox window manager on it, and
+    its own folder (data, settings, runtime, the copy of the sample base,
+    the screenshots, the program's log);
   - starts the program as scripts/run.sh starts it (QUILLON_PROGRAMME names
     the build's program), with QUILLON_INSPECTION naming a Unix socket where
     the program describes its screen (platform/qt/DescriptionEcran.h);
@@ -385,8 +387,10 @@ class Ecran:
 
 
 class Parcours:
-    def __init__(self, nom):
+    def __init__(self, nom, ecran=(LARGEUR_ECRAN, HAUTEUR_ECRAN)):
         self.nom = nom
+        # The size of the journey's screen, which the checks read.
+        self.largeur_ecran, self.hauteur_ecran = ecran
         self.lent = _lent()
         dossier = os.environ.get("QUILLON_PARCOURS_DOSSIER") or os.path.join(tempfile.gettempdir(), "parcours-" + nom)
         self.dossier = os.path.abspath(dossier)
@@ -494,7 +498,7 @@ class Parcours:
         lecture, ecriture = os.pipe()
         journal = open(os.path.join(self.dossier, "xvfb.log"), "w")
         self.proc_x = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "%dx%dx24" % (LARGEUR_ECRAN, HAUTEUR_ECRAN),
+            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "%dx%dx24" % (self.largeur_ecran, self.hauteur_ecran),
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(ecriture,), stdout=journal, stderr=subprocess.STDOUT, start_new_session=True)
         os.close(ecriture)
@@ -749,7 +753,7 @@ class Parcours:
     def eloigner_souris(self):
         """The pointer to a corner no window covers (left on a tab or a
         button, it would show its hint)."""
-        self.xdotool("mousemove", "--sync", LARGEUR_ECRAN - 2, HAUTEUR_ECRAN - 2)
+        self.xdotool("mousemove", "--sync", self.largeur_ecran - 2, self.hauteur_ecran - 2)
 
     def taper(self, texte):
         """Text typed key by key, capitals with Shift, accents as their keys.
