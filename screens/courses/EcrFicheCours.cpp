@@ -784,6 +784,11 @@ void TFicheCours::InitialiserTaille() {
   largeur_ = LargeurClientFicheCours(m);
   MultiListes->SetLargeurColonne(2, m.LargeurIndicateurs);
   MultiListes->SetLargeurColonne(1, LargeurNomDansFicheCours(m, largeur_));
+  // A list of three resources or more scrolls: the card widens by its
+  // scroll bar, which would else cover the counts of its column 2 (a card
+  // of all the courses showed "2" for 27 rooms).
+  if (std::any_of(lignes_.begin(), lignes_.end(), [](Integer n) { return n >= 3; }))
+    largeur_ += MultiListes->LargeurAscenseur();
   PositionnerHaut();
   const Integer hauteurFermer = BoutonFermer->Height();
   // The lists' rows counted with their title row: a list with one resource
