@@ -713,15 +713,23 @@ class Parcours:
             return cible
         return cible.centre
 
+    def _aller(self, x, y):
+        """The pointer moved to (x, y), once X has it there. xdotool's wait
+        for a pointer already at the point lasts 15 seconds: none then."""
+        position = self.xdotool("getmouselocation", "--shell")
+        if "X=%d\n" % x in position and "Y=%d\n" % y in position:
+            return
+        self.xdotool("mousemove", "--sync", x, y)
+
     def deplacer(self, cible):
         x, y = self._point(cible)
-        self.xdotool("mousemove", "--sync", x, y)
+        self._aller(x, y)
 
     def cliquer(self, cible, bouton=1, fois=1):
         """A click at a point, or at the centre of a control, element or item."""
         x, y = self._point(cible)
         self.noter("click %d x%d at (%d, %d) on %r" % (bouton, fois, x, y, cible if not isinstance(cible, tuple) else ""))
-        self.xdotool("mousemove", "--sync", x, y)
+        self._aller(x, y)
         # A pause on the spot, as a hand makes: the widget sees the pointer
         # enter before the press.
         time.sleep(0.05)
@@ -738,14 +746,14 @@ class Parcours:
         x0, y0 = self._point(depart)
         x1, y1 = self._point(arrivee)
         self.noter("drag from (%d, %d) to (%d, %d)" % (x0, y0, x1, y1))
-        self.xdotool("mousemove", "--sync", x0, y0)
+        self._aller(x0, y0)
         time.sleep(0.05)
         self.xdotool("mousedown", bouton)
         time.sleep(0.1)
         for k in range(1, etapes + 1):
             x = x0 + (x1 - x0) * k // etapes
             y = y0 + (y1 - y0) * k // etapes
-            self.xdotool("mousemove", "--sync", x, y)
+            self._aller(x, y)
             time.sleep(0.03)
         time.sleep(0.1)
         self.xdotool("mouseup", bouton)
@@ -753,7 +761,7 @@ class Parcours:
     def eloigner_souris(self):
         """The pointer to a corner no window covers (left on a tab or a
         button, it would show its hint)."""
-        self.xdotool("mousemove", "--sync", self.largeur_ecran - 2, self.hauteur_ecran - 2)
+        self._aller(self.largeur_ecran - 2, self.hauteur_ecran - 2)
 
     def taper(self, texte):
         """Text typed key by key, capitals with Shift, accents as their keys.

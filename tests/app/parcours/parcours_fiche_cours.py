@@ -104,7 +104,10 @@ def jamais_sur_un_dialogue(p):
 def autre_programme(p):
     p.etape = "another program takes the focus"
     f = fiche(p)
-    autre = subprocess.Popen(["xmessage", "-name", "autreprogramme", "-center", "Un autre programme"],
+    # At the screen's bottom left, away from the card (a window above all
+    # the program's would take the click meant for the other program).
+    autre = subprocess.Popen(["xmessage", "-name", "autreprogramme", "-geometry", "+40+%d" % (p.hauteur_ecran - 220),
+                              "Un autre programme"],
                              env=p._env_x(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         def fenetre_autre():
@@ -125,8 +128,9 @@ def autre_programme(p):
         p.etape = "the program back"
         principale = p.fenetre_principale()
         p.cliquer((principale.cadre.x + principale.cadre.l // 2, principale.cadre.y + 8))
-        p.attendre(lambda: p.carte_x(f.xid), 20, "the card does not come back with the program")
-        p.attendre_fenetre(classe="TFicheCours", delai=20)
+        # Shown again, the card may have another X window.
+        revenue = p.attendre_fenetre(classe="TFicheCours", delai=20)
+        p.attendre(lambda: p.carte_x(revenue.xid), 20, "X does not map the card back with the program")
         p.capture("retour")
     finally:
         autre.terminate()
