@@ -404,7 +404,11 @@ TDessinColonne DessinEnteteChoix(TypeEnteteChoix entete, TQSbsSkinButton* bascul
     std::string texte = cle.empty() ? std::string() : TraduireCle(cle);
     if (colonne == 1 && entete != EC_Colonnes && entete != EC_Aucune) texte = TexteEnteteChoix(entete);
     c->Font()->SetStyle(TFontStyles{fsBold});
-    DessinerTexteCellule(c, r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
+    c->FillRect(r);
+    // The heading's text beside the toggle button, not under it.
+    TRect zone = r;
+    if (colonne == 1 && bascule->Visible()) zone.Right -= 17;
+    EcrireTexteCellule(c, zone, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, texte, 2);
     c->Font()->SetStyle(TFontStyles{});
   };
 }
