@@ -17,10 +17,12 @@ def lignes_dessinees(p, image, choix):
     its last one has the ink of its text (a list grown with its window once
     showed its former rows only)."""
     liste = choix.un(classe="TOWKStringList")
-    montrees = [e for e in liste.elements_de("cellule") if "ligne_donnee" in e.attributs and e.texte.strip()
-                and liste.rect_visible.contient(e.rect)]
-    if not montrees:
+    cellules = [e for e in liste.elements_de("cellule") if "ligne_donnee" in e.attributs and e.texte.strip()]
+    if not cellules:
         return
+    # A row shown in part (at the list's foot) is cut to what shows.
+    hauteur = max(e.rect.h for e in cellules)
+    montrees = [e for e in cellules if e.rect.h >= hauteur and liste.rect_visible.contient(e.rect)]
     derniere = max(montrees, key=lambda e: (e.rect.y, -e.rect.x))
     texte = next((t for t in liste.textes if t["texte"].strip() == derniere.texte.strip()
                   and derniere.rect.contient(parcours.Rect(t["rect"]), 2)), None)
