@@ -182,7 +182,7 @@ void TCompositionAffichage::DemanderRetourListe(bool valeur) {
 Integer TCompositionAffichage::LargeurListeBornee() const {
   auto* a = dynamic_cast<TAffichage*>(affichage_);
   if (!a || a->LargeurListeMemorisee == 0 || !panneau_) return 0;
-  return BornerLargeurListe(a->LargeurListeMemorisee, panneau_->Width());
+  return LargeurListeAffichee(a->LargeurListeMemorisee, panneau_->Width());
 }
 
 void TCompositionAffichage::ModifierLargeurListe(Integer x) {

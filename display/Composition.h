@@ -60,7 +60,9 @@ class TCompositionAffichage : public TObject {
   // Asks for the tab's "LISTE" display: at once outside a display change,
   // else once it is over (and the detail frame is not made).
   void DemanderRetourListe(bool valeur);
-  // The display's kept list width within 20 .. W - 20; 0 when none is kept.
+  // The display's kept list width as the panel shows it
+  // (LargeurListeAffichee: within 20 .. W - 20, the detail frame left
+  // readable); 0 when none is kept.
   Integer LargeurListeBornee() const;
   // Keeps x (within 20 .. W - 20) as the display's list width and marks the
   // user's settings modified.

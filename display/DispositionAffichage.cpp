@@ -8,6 +8,14 @@ Integer BornerLargeurListe(Integer largeur, Integer largeurPanneau) {
   return std::min(std::max(largeur, LargeurListeMinimale), largeurPanneau - LargeurListeMinimale);
 }
 
+Integer LargeurListeAffichee(Integer largeur, Integer largeurPanneau) {
+  const Integer bornee = BornerLargeurListe(largeur, largeurPanneau);
+  // The list's right edge, then the splitter (9 pixels) and the frame
+  // less 5 pixels of margin.
+  const Integer maximum = largeurPanneau - 14 - LargeurFicheLisible;
+  return maximum >= LargeurListeMinimale ? std::min(bornee, maximum) : bornee;
+}
+
 TRect RectangleListe(Integer largeurPanneau, const TZoneAffichage& zone, bool largeurFicheFixe, Integer largeurBornee) {
   const Integer droite =
       !largeurFicheFixe && largeurBornee != 0 ? largeurBornee : largeurPanneau - zone.Largeur - 14;

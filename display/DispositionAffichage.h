@@ -17,6 +17,14 @@ constexpr Integer LargeurSeparateur = 4;
 TZoneAffichage ZoneDisponible(Integer largeur, Integer hauteur);
 // A kept list width put within 20 .. W - 20 (first raised, then lowered).
 Integer BornerLargeurListe(Integer largeur, Integer largeurPanneau);
+// The width a detail frame needs to be read: its width on the smallest
+// screens (IAffichageFiche::LargeurListe at the first size step).
+constexpr Integer LargeurFicheLisible = 400;
+// The kept list width as the panel shows it: within 20 .. W - 20, and no
+// wider than leaves the detail frame LargeurFicheLisible pixels when the
+// panel has room for both (a width kept on a wider screen, or the sample
+// base's, would leave the grids beside the list a few pixels wide).
+Integer LargeurListeAffichee(Integer largeur, Integer largeurPanneau);
 // The list's rectangle: from (5, 5) to the kept width (`largeurBornee`, 0
 // for none) unless the detail frame's width is fixed, else to what the
 // detail frame leaves (W - its width - 14); down to the area's height + 5.

@@ -117,6 +117,9 @@ std::string LibelleCodeMarquageCours();
 // Placed: the day and the start of its place, with `fin` " - " and the end of
 // its last place; not placeable: empty; otherwise "not placed"; a parent: empty.
 std::string LibellePlaceCours(bool fin);
+// The same in fewer letters, for a narrow cell: the day's first three and a
+// full stop ("mer. 09h00"); the others as LibellePlaceCours(false).
+std::string LibellePlaceCoursCourt();
 // The teachers over W (within the course's weeks unless its sessions are
 // mobile), joined by ", ": modes 0-3 the full name (civility, first name),
 // 4 the code, 5 the first name, 6 the name.
@@ -178,6 +181,8 @@ void RetablirSelectionCours(TypeTableIndices& cours, const TypeTableIndices& rem
 // course without place, the first and the last working days) of the first
 // and of the last week, as the date range text.
 std::string LibelleDatesCours(const TypeDomaineHebdomadaire& semaines);
+// The same in figures, for a narrow cell: "dd/mm au dd/mm".
+std::string LibelleDatesCoursCourt(const TypeDomaineHebdomadaire& semaines);
 // The date range text. Default: "dd mmm au dd mmm".
 extern THook<std::string(TDateTime debut, TDateTime fin)> TexteIntervalleDatesHook;
 // The students of the course's groups, classes and parts over W, each once,

@@ -86,6 +86,16 @@ std::string LibellePlaceCours(bool fin) {
   return TraduireCle("SupConstNon_placé3");
 }
 
+std::string LibellePlaceCoursCourt() {
+  if (SansCours() || C()->Genre == GC_Pere || !EtatPlace(C()->Etat) || C()->Place >= PlaceIndefinie())
+    return LibellePlaceCours(false);
+  const Integer parJour = std::max<Integer>(1, NombrePlacesParJour());
+  const Integer place = Integer(C()->Place);
+  std::string jour = ServicesSites.NomDuJour(ServicesSites.JourDePlace(place));
+  if (jour.size() > 4) jour = jour.substr(0, 3) + ".";
+  return jour + " " + ServicesAffichage.LibelleDebutPlace(place % parJour);
+}
+
 std::string LibelleRessourcesCours(const TypeDomaineHebdomadaire& semaines, Integer mode) {
   if (SansCours()) return "";
   std::vector<std::string> noms;
@@ -496,17 +506,32 @@ THook<std::string(TDateTime debut, TDateTime fin)> TexteIntervalleDatesHook{[](T
   return FormatDateTime("dd mmm", debut) + " " + FormatDateTime("\"au\" dd mmm", fin);
 }};
 
-std::string LibelleDatesCours(const TypeDomaineHebdomadaire& semaines) {
-  if (SansCours() || !ParametresBase()) return "";
+namespace {
+// The first and last dates of the current course over W within its weeks;
+// false when they share none.
+bool DatesCours(const TypeDomaineHebdomadaire& semaines, TDateTime& debut, TDateTime& fin) {
+  if (SansCours() || !ParametresBase()) return false;
   const TypeDomaineHebdomadaire w = semaines * C()->Semaines;
-  if (w.EstVide()) return "";
+  if (w.EstVide()) return false;
   const bool place = C()->Place < PlaceIndefinie();
   // Weekdays 1 (Monday) to 7: the place's day, or the first and last working days.
   const Integer premierJour = place ? ParametresBase()->JourDePlace(Integer(C()->Place)) : ParametresBase()->PremierJourOuvre();
   const Integer dernierJour = place ? premierJour : ParametresBase()->DernierJourOuvre();
-  const TDateTime debut = PremiereDateBase() + 7.0 * (TMethodesDomaine::PremiereSemaine(w) - 1) + (premierJour - 1);
-  const TDateTime fin = PremiereDateBase() + 7.0 * (TMethodesDomaine::DerniereSemaine(w) - 1) + (dernierJour - 1);
-  return TexteIntervalleDatesHook(debut, fin);
+  debut = PremiereDateBase() + 7.0 * (TMethodesDomaine::PremiereSemaine(w) - 1) + (premierJour - 1);
+  fin = PremiereDateBase() + 7.0 * (TMethodesDomaine::DerniereSemaine(w) - 1) + (dernierJour - 1);
+  return true;
+}
+}  // namespace
+
+std::string LibelleDatesCours(const TypeDomaineHebdomadaire& semaines) {
+  TDateTime debut = 0, fin = 0;
+  return DatesCours(semaines, debut, fin) ? TexteIntervalleDatesHook(debut, fin) : std::string();
+}
+
+std::string LibelleDatesCoursCourt(const TypeDomaineHebdomadaire& semaines) {
+  TDateTime debut = 0, fin = 0;
+  return DatesCours(semaines, debut, fin) ? FormatDateTime("dd/mm", debut) + " " + FormatDateTime("\"au\" dd/mm", fin)
+                                          : std::string();
 }
 
 namespace {

@@ -672,8 +672,18 @@ void DessinerCelluleCours(TOWKCustomList* liste, Byte colonne, bool selectionnee
         if (TGraphic* d = ImageGrille(cellule.ImageDessus)) c->Draw((r.Left + r.Right - d->Width()) / 2, (r.Top + r.Bottom - d->Height()) / 2, d);
     }
   }
-  if (!cellule.Texte.empty())
-    EcrireTexteCellule(c, texte, cellule.MargeH, FormatAlignement(cellule.Alignement), cellule.Texte, cellule.MargeV);
+  if (!cellule.Texte.empty()) {
+    // A text wider than its cell takes its shorter form, else shows its
+    // beginning and "..." (a place right-aligned lost its day's first letters).
+    const Integer place = texte.Width() - 2 * cellule.MargeH;
+    std::string ecrit = cellule.Texte;
+    Cardinal format = FormatAlignement(cellule.Alignement);
+    if (c->TextWidth(ecrit) > place) {
+      if (!cellule.TexteCourt.empty()) ecrit = cellule.TexteCourt;
+      if (c->TextWidth(ecrit) > place) format = DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS;
+    }
+    EcrireTexteCellule(c, texte, cellule.MargeH, format, ecrit, cellule.MargeV);
+  }
   if (cellule.SalleInaccessible)
     if (TGraphic* g = ImageGrille("PointRougeEnRelief")) c->Draw(r.Right - g->Width() - 1, (r.Top + r.Bottom - g->Height()) / 2, g);
 }

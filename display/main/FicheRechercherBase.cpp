@@ -1,5 +1,6 @@
 #include "display/main/FicheRechercherBase.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "display/main/EcrGlobale.h"
@@ -56,6 +57,9 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
   EditPath->SetBounds(96, 58, 300, 21);
   EditPath->SetReadOnly(true);
   BtnModifier = bouton(402, 56, 30, "...");
+  // The button takes the width of the program's buttons, its right edge
+  // kept: the folder's field ends before it.
+  EditPath->SetWidth(std::max<Integer>(40, BtnModifier->Left() - 6 - EditPath->Left()));
   BtnModifier->OnClick = [this](TObject*) {
     std::string dossier = recherche_.DossierDepart;
     if (FicheGlobales && FicheGlobales->ChoisirRepertoire(dossier, TraduireCle("EcrRechercherBaseDans"),

@@ -268,6 +268,8 @@ TTaskWindowList TApplication::DisableTaskWindows(TCustomForm* active) {
     TCustomForm* f = Screen->Forms(i);
     if (f == active || f->Parent() || !f->Visible() || !f->Enabled()) continue;
     f->SetEnabled(false);
+    // A window above all others would hide the one that took over.
+    f->NormalizeTopMost();
     list.push_back(f->Ref());
   }
   return list;
@@ -275,7 +277,10 @@ TTaskWindowList TApplication::DisableTaskWindows(TCustomForm* active) {
 
 void TApplication::EnableTaskWindows(const TTaskWindowList& list) {
   for (const TComponentRef& r : list)
-    if (auto* f = static_cast<TCustomForm*>(r.Get())) f->SetEnabled(true);
+    if (auto* f = static_cast<TCustomForm*>(r.Get())) {
+      f->SetEnabled(true);
+      f->RestoreTopMost();
+    }
 }
 
 void TApplication::BringToFront() {

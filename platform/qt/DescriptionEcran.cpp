@@ -260,7 +260,14 @@ QJsonArray ItemsJson(QWidget* menu, const QList<QAction*>& actions, QAction* act
   return a;
 }
 
-qulonglong IdX(QWidget* w) { return w->internalWinId(); }
+// The X window the widget's window has now: a window whose flags changed
+// while shown can be made anew by the platform when shown again, which the
+// widget's own id does not follow.
+qulonglong IdX(QWidget* w) {
+  if (w->internalWinId() == 0) return 0;
+  QWindow* fenetre = w->windowHandle();
+  return fenetre && fenetre->handle() ? fenetre->winId() : w->internalWinId();
+}
 
 QJsonObject FenetreJson(QWidget* w) {
   QJsonObject j{{"xid", QString::number(IdX(w))},

@@ -109,7 +109,7 @@ void TCustomForm::CreateParams(TCreateParams& p) {
     if (borderIcons_.Contains(biMinimize) && borderStyle_ != bsDialog) p.Style |= WS_MINIMIZEBOX;
     if (borderIcons_.Contains(biMaximize) && borderStyle_ != bsDialog) p.Style |= WS_MAXIMIZEBOX;
   }
-  if (formStyle_ == fsStayOnTop) p.ExStyle |= WS_EX_TOPMOST;
+  if (formStyle_ == fsStayOnTop && topMostNormalized_ == 0) p.ExStyle |= WS_EX_TOPMOST;
 }
 
 TRect TCustomForm::NonClientInsets() const {
@@ -164,6 +164,24 @@ void TCustomForm::SetBorderIcons(TBorderIcons i) {
 void TCustomForm::SetFormStyle(TFormStyle s) {
   if (s == formStyle_) return;
   formStyle_ = s;
+  if (auto* f = dynamic_cast<TWSFormHandle*>(ws_)) {
+    TCreateParams p;
+    CreateParams(p);
+    f->SetWindowFlags(p);
+  }
+}
+
+void TCustomForm::NormalizeTopMost() {
+  if (++topMostNormalized_ != 1 || formStyle_ != fsStayOnTop || parent_) return;
+  if (auto* f = dynamic_cast<TWSFormHandle*>(ws_)) {
+    TCreateParams p;
+    CreateParams(p);
+    f->SetWindowFlags(p);
+  }
+}
+
+void TCustomForm::RestoreTopMost() {
+  if (topMostNormalized_ == 0 || --topMostNormalized_ != 0 || formStyle_ != fsStayOnTop || parent_) return;
   if (auto* f = dynamic_cast<TWSFormHandle*>(ws_)) {
     TCreateParams p;
     CreateParams(p);

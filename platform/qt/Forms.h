@@ -161,6 +161,14 @@ class TCustomForm : public TScrollingWinControl {
   TPosition Position() const { return position_; }
   void SetPosition(TPosition p) { position_ = p; }
   TFormStyle FormStyle() const { return formStyle_; }
+  // While a modal window or a long treatment keeps the other windows
+  // disabled (TApplication::DisableTaskWindows), a stay-on-top form lies in
+  // the windows' ordinary layer, under the window that took over, and goes
+  // back on top when it is gone (the VCL's NormalizeTopMosts and
+  // RestoreTopMosts); counted, as such windows nest. FormStyle is unchanged.
+  void NormalizeTopMost();
+  void RestoreTopMost();
+  bool TopMostNormalized() const { return topMostNormalized_ > 0; }
   void SetFormStyle(TFormStyle s);
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState s);
@@ -233,6 +241,7 @@ class TCustomForm : public TScrollingWinControl {
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
   TPosition position_ = poDesigned;
   TFormStyle formStyle_ = fsNormal;
+  Integer topMostNormalized_ = 0;
   TWindowState windowState_ = wsNormal;
   bool alphaBlend_ = false;
   Byte alphaBlendValue_ = 255;

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <QVariant>
@@ -327,6 +328,16 @@ bool QtHandleBase::TranslateMouse(QEvent* e) {
   }
   Send(msg, flags, MakeLParam(pos.x(), pos.y()));
   if (!*alive) return true;
+  // A press the control answered by moving its window (a frameless form
+  // dragged by a free spot: WM_SYSCOMMAND SC_MOVE from its mouse-down): the
+  // form follows the mouse until the button is released, as the system's
+  // move by the caption does, and the control sees nothing of it.
+  if (press && !dbl && button == 0)
+    if (TCustomForm* form = GetParentForm(control_); form && form->TakeMoveRequest()) {
+      ncPress_ = true;
+      moving_.reset(new TSuiviDeplacement{form->Ref(), global, {form->Left(), form->Top()}});
+      return true;
+    }
   return !Native();
 }
 
@@ -553,10 +564,35 @@ bool QtHandle<Base>::Focused() const {
 template <typename Base>
 void QtHandle<Base>::SetRegion(const TRegionData* r) {
   if (!widget_) return;
+  const QRegion avant = widget_->mask();
   if (r)
     widget_->setMask(ToQRegion(*r));
   else
     widget_->clearMask();
+  // A rounded control sets its outline while it paints (ui/skin/Arrondi.h),
+  // and Qt keeps, for the control's parent, the part of it the control
+  // covers as it was with the former outline: a later painting of the
+  // parent covered the part a larger outline uncovers (a list grown with
+  // its window showed its former rows and the parent's background below
+  // them, the chosen subject of the course creation gone once a pick list
+  // opened), or left what a smaller outline no longer covers as it was.
+  // Once the painting is over, Qt is made to measure that part again (the
+  // control told opaque anew, which it is) and the parent, the control and
+  // every control inside it are painted again, within the new outline.
+  if (widget_->mask() != avant)
+    QMetaObject::invokeMethod(
+        widget_,
+        [w = QPointer<QWidget>(widget_)] {
+          if (!w) return;
+          if (w->testAttribute(Qt::WA_OpaquePaintEvent)) {
+            w->setAttribute(Qt::WA_OpaquePaintEvent, false);
+            w->setAttribute(Qt::WA_OpaquePaintEvent, true);
+          }
+          if (QWidget* parent = w->parentWidget()) parent->update();
+          w->update();
+          for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->update();
+        },
+        Qt::QueuedConnection);
 }
 
 template <typename Base>

@@ -200,6 +200,12 @@ class QtFormHandle : public QtHandle<TWSFormHandle> {
   bool Active() const override { return widget_ && widget_->isActiveWindow(); }
 
   bool StartSystemMove() override {
+    // Where the program places its windows itself (X11), the form follows
+    // the mouse on its own (TCustomForm::TakeMoveRequest): the window
+    // manager's move, asked while the program holds the pointer from the
+    // press, followed the mouse only in part or not at all. Elsewhere only
+    // the window system may move a window.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
     QWindow* w = widget_ ? widget_->windowHandle() : nullptr;
     return w && w->startSystemMove();
   }

@@ -195,13 +195,18 @@ Integer MinutesParSemaine(const TypeCours& c) {
   return Integer(c.Duree) * 60 / placesParHeure;
 }
 
-// The subject of the card in use (none with several).
+// The subject of the card in use (none with several): its subject entries
+// less the heading's own empty one, which comes first.
 Cardinal MatiereFicheUsage() {
   const DonneesFicheCours* fiche = FicheDeUsage(UsageListesFiche());
   if (!fiche) return 0;
+  Cardinal matiere = 0;
   for (const auto& e : fiche->Entrees)
-    if (e && e->Rubrique == RF_Matiere) return e->Ressource;
-  return 0;
+    if (e && e->Rubrique == RF_Matiere && e->Ressource != 0) {
+      if (matiere != 0 && e->Ressource != matiere) return 0;
+      matiere = e->Ressource;
+    }
+  return matiere;
 }
 
 }  // namespace
@@ -399,7 +404,11 @@ TDessinColonne DessinEnteteChoix(TypeEnteteChoix entete, TQSbsSkinButton* bascul
     std::string texte = cle.empty() ? std::string() : TraduireCle(cle);
     if (colonne == 1 && entete != EC_Colonnes && entete != EC_Aucune) texte = TexteEnteteChoix(entete);
     c->Font()->SetStyle(TFontStyles{fsBold});
-    DessinerTexteCellule(c, r, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, texte, 2);
+    c->FillRect(r);
+    // The heading's text beside the toggle button, not under it.
+    TRect zone = r;
+    if (colonne == 1 && bascule->Visible()) zone.Right -= 17;
+    EcrireTexteCellule(c, zone, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, texte, 2);
     c->Font()->SetStyle(TFontStyles{});
   };
 }

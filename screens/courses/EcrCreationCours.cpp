@@ -40,6 +40,7 @@
 #include "screens/courses/SupDialoguesCours.h"
 #include "viewmodel/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "screens/courses/EcrFicheCours.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
@@ -67,7 +68,7 @@ TFicheCreation* Ouverte = nullptr;
 // site are kept with the data layer's creation values).
 Cardinal PonderationRetenue = 0;
 
-TypeDomaineHebdomadaire SemainesModifiables() {
+TypeDomaineHebdomadaire SemainesModifiablesCreation() {
   return ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true) : TypeDomaineHebdomadaire();
 }
 
@@ -561,7 +562,7 @@ void TFicheCreation::BtnCreerClick() {
 }
 
 bool PreparerFicheCreation() {
-  const TypeDomaineHebdomadaire modifiables = SemainesModifiables();
+  const TypeDomaineHebdomadaire modifiables = SemainesModifiablesCreation();
   if (!OuvertureCreationPossible(modifiables, TypeDomaineHebdomadaire())) {
     AfficherMessageHook(8, TraduireCle("EcrCreatActivezAuMoinsUneSemaine"),
                         TraduireCle("EcrCreatCreationDeCoursImpossible"), MB_Ok);
@@ -722,11 +723,16 @@ void OuvrirCreationCours() {
     f->AfficherEffectifCalcule();
     f->VerifierCreationPossible();
     Ouverte = f;
+    // The course card leaves the screen while the dialog is up; shown, it
+    // comes back with the selection the dialog leaves (the course made).
+    const bool carte = FicheCoursVisible();
+    MasquerFicheCours();
     f->ShowModal();
     Ouverte = nullptr;
     f->Free();
     UsageListesFiche() = usage;
-    InitialiserFicheCours(SemainesModifiables(), *DonneesFicheCoursCreation());
+    InitialiserFicheCours(SemainesModifiablesCreation(), *DonneesFicheCoursCreation());
+    if (carte) ReafficherFicheCours();
   }
   CreationOuverte = false;
 }

@@ -18,6 +18,7 @@
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRessource.h"
+#include "display/Composition.h"
 #include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
@@ -56,6 +57,16 @@ TFicheCours* carte = nullptr;
 // others, is hidden meanwhile (`cacheeInactive` when it was shown) and
 // shown again when the program comes back.
 bool applicationInactive = false, cacheeInactive = false;
+
+// The screen rectangle of the main window's detail frame (the grids beside
+// the list), empty when its display shows none.
+TRect RectangleEcranCadreDetail() {
+  TCompositionAffichage* composition = CompositionPrincipale();
+  TWinControl* cadre = composition ? composition->FicheAffichage() : nullptr;
+  if (!cadre || !cadre->Showing()) return TRect();
+  const TPoint coin = cadre->ClientToScreen(TPoint(0, 0));
+  return TRect(coin.X, coin.Y, coin.X + cadre->Width(), coin.Y + cadre->Height());
+}
 
 // Header key of each list (list 8 has none).
 const char* const ClesListes[7] = {"SupConstMatières2",      "SupConstEnseignants1", "SupConstRegroupements1",
@@ -773,6 +784,11 @@ void TFicheCours::InitialiserTaille() {
   largeur_ = LargeurClientFicheCours(m);
   MultiListes->SetLargeurColonne(2, m.LargeurIndicateurs);
   MultiListes->SetLargeurColonne(1, LargeurNomDansFicheCours(m, largeur_));
+  // A list of three resources or more scrolls: the card widens by its
+  // scroll bar, which would else cover the counts of its column 2 (a card
+  // of all the courses showed "2" for 27 rooms).
+  if (std::any_of(lignes_.begin(), lignes_.end(), [](Integer n) { return n >= 3; }))
+    largeur_ += MultiListes->LargeurAscenseur();
   PositionnerHaut();
   const Integer hauteurFermer = BoutonFermer->Height();
   // The lists' rows counted with their title row: a list with one resource
@@ -899,7 +915,8 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
   // back if it was shown when it left.
   if (!applicationInactive && !carte->Visible()) ShowWindow(carte->Handle(), SW_SHOWNOACTIVATE);
   if (premiere && Application->MainForm()) {
-    const TPoint p = PositionInitialeFicheCours(Application->MainForm()->BoundsRect(), {carte->Width(), carte->Height()});
+    const TPoint p = PositionInitialeFicheCours(Application->MainForm()->BoundsRect(), {carte->Width(), carte->Height()},
+                                                RectangleEcranCadreDetail());
     carte->SetBounds(p.X, p.Y, carte->Width(), carte->Height());
   }
   TRect bornes = carte->BoundsRect();

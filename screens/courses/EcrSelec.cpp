@@ -315,6 +315,7 @@ void TFicheSelection::CalculTailleFenetre(bool ajusterHauteur) {
   const TRect principale = RectanglePrincipal();
   m.HautPrincipale = principale.Top;
   m.HauteurPrincipale = principale.Height();
+  m.HauteurCadre = std::max<Integer>(0, Height() - ClientHeight());
   const Integer hauteur = ajusterHauteur ? HauteurClientSelection(m) : ClientHeight();
   std::vector<Integer> largeurs;
   for (Integer c = 0; c < ListeSelection->ColCount(); ++c) largeurs.push_back(ListeSelection->LargeurColonneNumero(c));
@@ -355,6 +356,8 @@ TModalResult TFicheSelection::Afficher(const TRect& place, Integer nombreLignes,
   SetTop(HautSelection(place, principale));
   CalculTailleFenetre(true);
   SetLeft(GaucheSelection(place, principale, Width()));
+  // Whole within the main window, however low the control that asked.
+  if (Top() + Height() > principale.Bottom) SetTop(std::max(principale.Top, principale.Bottom - Height()));
   RoutineValidation = std::move(validation);
   SetModalResult(mrNone);
   return ShowModal();

@@ -164,11 +164,14 @@ Integer ChoisirMatieresSelection(bool multiple, std::vector<Cardinal>& positions
   f->BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
   TOWKStringList* l = f->ListeSelection->Liste();
   l->SupprimerColonnes();
-  // Column 1 the code, column 2 the name; a heading row its text in column 2.
+  // Column 1 the code, column 2 the name; a heading row its text in column 2,
+  // the row filled with the list's colour of its first level while it is
+  // not selected.
   auto colonne = [f](bool nom) {
-    return [f, nom](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
+    return [f, nom](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState etat, TRect& r) {
       const TypeLigneSelection* ligne = f->LigneTable(liste->LigneDonnee(row));
       TCanvas* c = liste->Canvas();
+      if (ligne && ligne->Rubrique && !etat.Contains(gdSelected)) c->Brush()->SetColor(CouleurFondNiveau(liste, 1, 2));
       c->FillRect(r);
       if (!ligne) return;
       std::string texte;

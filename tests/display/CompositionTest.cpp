@@ -173,14 +173,15 @@ TEST_F(Composition, DraggingTheSplitterKeepsTheListWithinItsBounds) {
   QTest::mouseMove(separateur, QPoint(5 - 391, 100));
   EXPECT_EQ(affichage->LargeurListeMemorisee, 20);
   EXPECT_EQ(composition()->Separateur()->Left(), 20);
-  // Past W - 20: W - 20.
+  // Past W - 20: W - 20 is kept; the panel shows the list no wider than
+  // leaves the detail frame readable (400 pixels).
   QTest::mouseMove(separateur, QPoint(998 - composition()->Separateur()->Left(), 100));
   EXPECT_EQ(affichage->LargeurListeMemorisee, 980);
   QTest::mouseRelease(separateur, Qt::LeftButton, Qt::NoModifier, QPoint(2, 100));
   EXPECT_FALSE(composition()->DeplacementSeparateur());
-  EXPECT_EQ(liste()->BoundsRect().Right, 980);
-  EXPECT_EQ(composition()->Separateur()->BoundsRect(), TRect(985, 5, 989, 695));
-  EXPECT_EQ(detail()->BoundsRect(), TRect(989, 5, 995, 695));
+  EXPECT_EQ(liste()->BoundsRect().Right, 586);
+  EXPECT_EQ(composition()->Separateur()->BoundsRect(), TRect(591, 5, 595, 695));
+  EXPECT_EQ(detail()->BoundsRect(), TRect(595, 5, 995, 695));
   EXPECT_TRUE(ParametresUtilisateur()->EstModifie());
   // The width is kept under the tab's caption and the display's, and read back.
   affichage->LargeurListeMemorisee = 0;

@@ -228,11 +228,20 @@ Integer EviterRectangleFicheCours(const TRect& fiche, const TRect& ancre, bool a
 
 Integer GarderGaucheSurMoniteur(Integer gauche, const TRect& moniteur) { return std::max(gauche, moniteur.Left); }
 
-TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche) {
+TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche, const TRect& cadreDetail) {
   // The band of menus, tool bar and tabs is about 110 pixels high; the
   // card keeps a margin from the window's right edge.
   constexpr Integer HautZoneTravail = 120, MargeDroite = 30;
-  return TPoint(principale.Right - fiche.cx - MargeDroite, principale.Top + HautZoneTravail);
+  TPoint p(principale.Right - fiche.cx - MargeDroite, principale.Top + HautZoneTravail);
+  const TRect bornes(p.X, p.Y, p.X + fiche.cx, p.Y + fiche.cy);
+  const Integer gauche = EviterRectangleFicheCours(bornes, cadreDetail, false);
+  if (gauche != p.X) {
+    // Over the list, at the foot of the frame: the list's first rows, where
+    // the row just chosen usually is, stay in view.
+    p.X = gauche;
+    p.Y = std::max(p.Y, cadreDetail.Bottom - fiche.cy);
+  }
+  return p;
 }
 
 TPoint GarderFicheSurEcran(const TRect& fiche, const TRect& travail) {

@@ -103,10 +103,13 @@ Integer ZoneFicheCours(TPoint client, const TRect& poignee, Integer hauteur);
 Integer EviterRectangleFicheCours(const TRect& fiche, const TRect& ancre, bool agrandie);
 // A left edge kept on its monitor.
 Integer GarderGaucheSurMoniteur(Integer gauche, const TRect& moniteur);
-// Where the card first shows: at the right of the main window, below its
-// menus, tool bar and tabs, so that it covers neither those nor the list
-// at the left of the work area.
-TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche);
+// Where the card first shows: below the main window's menus, tool bar and
+// tabs, at its right; when the display shows a detail frame beside its
+// list (the timetable grids: `cadreDetail`, empty when none) the card
+// steps aside from that frame as from an anchor (EviterRectangleFicheCours)
+// and lies over the end of the list, at the foot of the frame, so that no
+// day of the grids is hidden and the list's first rows stay in view.
+TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche, const TRect& cadreDetail = TRect());
 // The top-left corner that keeps the whole card within the work area of
 // its monitor (the card moved the least; its top-left wins when it is
 // larger than the area).

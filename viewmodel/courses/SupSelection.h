@@ -386,6 +386,10 @@ struct TMesureSelection {
   Integer HautFiche = 0;       // the dialog's top
   Integer HautPrincipale = 0;  // the main window's
   Integer HauteurPrincipale = 0;
+  // The dialog's frame and title band (its height less its client
+  // height): the window, not only its client area, must end within the
+  // main window.
+  Integer HauteurCadre = 0;
 };
 // Three rows and the panels.
 Integer HauteurMinimaleSelection(Integer hauteurFixe, Integer hauteurLigne);

@@ -246,9 +246,11 @@ Integer HauteurMinimaleSelection(Integer hauteurFixe, Integer hauteurLigne) {
 Integer HauteurClientSelection(const TMesureSelection& m) {
   Integer h = std::max(m.NombreLignes, 8) * (m.HauteurLigne + 1) + m.HauteurFixe;
   const Integer deuxTiers = m.HauteurPrincipale * 2 / 3;
-  if (h > deuxTiers && m.HautFiche + h > m.HauteurPrincipale) {
-    const Integer reste = m.HautPrincipale + m.HauteurPrincipale - m.HautFiche - 10;
-    if (m.HautFiche + deuxTiers < m.HauteurPrincipale) h = deuxTiers;
+  // The dialog's top counted with its frame: the client area starts below it.
+  const Integer haut = m.HautFiche + m.HauteurCadre;
+  if (h > deuxTiers && haut + h > m.HauteurPrincipale) {
+    const Integer reste = m.HautPrincipale + m.HauteurPrincipale - haut - 10;
+    if (haut + deuxTiers < m.HauteurPrincipale) h = deuxTiers;
     else if (reste > 150) h = reste;
     else h = HauteurMinimaleSelection(m.HauteurFixe, m.HauteurLigne);
   }

@@ -397,12 +397,16 @@ TypeCelluleCours CelluleCours(Byte colonne, bool triRegroupement) {
     case k::Periode: {
       TypeCelluleCours cellule = Commune(M_L | M_G | M_GrisSeul);
       cellule.Texte = LibelleDatesCours(travail);
+      cellule.TexteCourt = LibelleDatesCoursCourt(travail);
       return cellule;
     }
     case k::JourHeure: {
       TypeCelluleCours cellule = Commune(M_L | M_G | M_GrisSeul);
       cellule.Alignement = AlignementCellule::Droite;
-      if (!pere) cellule.Texte = LibellePlaceCours(false);
+      if (!pere) {
+        cellule.Texte = LibellePlaceCours(false);
+        cellule.TexteCourt = LibellePlaceCoursCourt();
+      }
       return cellule;
     }
     case k::Mobile: {

@@ -114,6 +114,9 @@ bool CoursCourantEstFils();
 enum class AlignementCellule : Byte { Gauche, Centre, Droite };
 struct TypeCelluleCours {
   std::string Texte;
+  // The text in fewer letters, drawn when Texte does not fit the cell (empty:
+  // none); a text that still does not fit ends with "...".
+  std::string TexteCourt;
   AlignementCellule Alignement = AlignementCellule::Gauche;
   Integer CouleurTexte = 0;   // by placement state
   bool Italique = false, Gras = false, Souligne = false;

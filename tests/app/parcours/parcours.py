@@ -5,9 +5,11 @@ which CMake registers as the CTest test parcours.<name> under the label
 `parcours` (tests/app/parcours/Parcours.cmake; in the optimised build only).
 Each journey:
 
-  - gets its own X display (Xvfb -displayfd, 1280x1024x24) with the openbox
-    window manager on it, and its own folder (data, settings, runtime, the
-    copy of the sample base, the screenshots, the program's log);
+  - gets its own X display (Xvfb -displayfd, 1280x1024x24 unless the
+    journey asks for another size: Parcours(nom, ecran=(1024, 768)), the
+    least the program needs) with the openbox window manager on it, and
+    its own folder (data, settings, runtime, the copy of the sample base,
+    the screenshots, the program's log);
   - starts the program as scripts/run.sh starts it (QUILLON_PROGRAMME names
     the build's program), with QUILLON_INSPECTION naming a Unix socket where
     the program describes its screen (platform/qt/DescriptionEcran.h);
@@ -387,8 +389,10 @@ class Ecran:
 
 
 class Parcours:
-    def __init__(self, nom):
+    def __init__(self, nom, ecran=(LARGEUR_ECRAN, HAUTEUR_ECRAN)):
         self.nom = nom
+        # The size of the journey's screen, which the checks read.
+        self.largeur_ecran, self.hauteur_ecran = ecran
         self.lent = _lent()
         dossier = os.environ.get("QUILLON_PARCOURS_DOSSIER") or os.path.join(tempfile.gettempdir(), "parcours-" + nom)
         self.dossier = os.path.abspath(dossier)
@@ -496,7 +500,7 @@ class Parcours:
         lecture, ecriture = os.pipe()
         journal = open(os.path.join(self.dossier, "xvfb.log"), "w")
         self.proc_x = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "%dx%dx24" % (LARGEUR_ECRAN, HAUTEUR_ECRAN),
+            ["Xvfb", "-displayfd", str(ecriture), "-screen", "0", "%dx%dx24" % (self.largeur_ecran, self.hauteur_ecran),
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(ecriture,), stdout=journal, stderr=subprocess.STDOUT, start_new_session=True)
         os.close(ecriture)
@@ -711,15 +715,23 @@ class Parcours:
             return cible
         return cible.centre
 
+    def _aller(self, x, y):
+        """The pointer moved to (x, y), once X has it there. xdotool's wait
+        for a pointer already at the point lasts 15 seconds: none then."""
+        position = self.xdotool("getmouselocation", "--shell")
+        if "X=%d\n" % x in position and "Y=%d\n" % y in position:
+            return
+        self.xdotool("mousemove", "--sync", x, y)
+
     def deplacer(self, cible):
         x, y = self._point(cible)
-        self.xdotool("mousemove", "--sync", x, y)
+        self._aller(x, y)
 
     def cliquer(self, cible, bouton=1, fois=1):
         """A click at a point, or at the centre of a control, element or item."""
         x, y = self._point(cible)
         self.noter("click %d x%d at (%d, %d) on %r" % (bouton, fois, x, y, cible if not isinstance(cible, tuple) else ""))
-        self.xdotool("mousemove", "--sync", x, y)
+        self._aller(x, y)
         # A pause on the spot, as a hand makes: the widget sees the pointer
         # enter before the press.
         time.sleep(0.05)
@@ -736,14 +748,14 @@ class Parcours:
         x0, y0 = self._point(depart)
         x1, y1 = self._point(arrivee)
         self.noter("drag from (%d, %d) to (%d, %d)" % (x0, y0, x1, y1))
-        self.xdotool("mousemove", "--sync", x0, y0)
+        self._aller(x0, y0)
         time.sleep(0.05)
         self.xdotool("mousedown", bouton)
         time.sleep(0.1)
         for k in range(1, etapes + 1):
             x = x0 + (x1 - x0) * k // etapes
             y = y0 + (y1 - y0) * k // etapes
-            self.xdotool("mousemove", "--sync", x, y)
+            self._aller(x, y)
             time.sleep(0.03)
         time.sleep(0.1)
         self.xdotool("mouseup", bouton)
@@ -751,7 +763,7 @@ class Parcours:
     def eloigner_souris(self):
         """The pointer to a corner no window covers (left on a tab or a
         button, it would show its hint)."""
-        self.xdotool("mousemove", "--sync", LARGEUR_ECRAN - 2, HAUTEUR_ECRAN - 2)
+        self._aller(self.largeur_ecran - 2, self.hauteur_ecran - 2)
 
     def taper(self, texte):
         """Text typed key by key, capitals with Shift, accents as their keys.

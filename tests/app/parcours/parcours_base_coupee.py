@@ -7,7 +7,8 @@ between guillemets; answered Oui again, the opening
 ends with a message that names Exemple.RES and says the base stays closed:
 the main window shows no base. Started again and answered Annuler at the
 first question: the base stays closed too. Neither run writes any of the
-base's files."""
+base's files. Every screenshot is checked, the main window without a base
+whole on the screen."""
 
 import os
 import re
@@ -19,13 +20,6 @@ import parcours
 def empreinte(dossier):
     return {n: (os.stat(os.path.join(dossier, n)).st_size, os.stat(os.path.join(dossier, n)).st_mtime_ns)
             for n in sorted(os.listdir(dossier))}
-
-
-def capture(p, nom):
-    """A screenshot without the layout checks: the main window without a
-    base is sometimes laid a pixel beyond each side of the screen, a fault
-    of its own that this journey is not about."""
-    p.capture(nom, verifier=False)
 
 
 def exiger(p, fenetre, attendus, quoi):
@@ -45,6 +39,11 @@ def sans_base(p):
     principale = p.fenetre_principale()
     if "[" in principale.titre:
         raise parcours.EchecParcours("a base is open after the refusal: %r" % principale.titre)
+    # Without a base the main window is laid as with one: whole on the screen.
+    ecran = parcours.Rect((0, 0, p.largeur_ecran, p.hauteur_ecran))
+    if not ecran.contient(principale.cadre):
+        raise parcours.EchecParcours("the main window without a base %s is not whole on the screen %s"
+                                     % (principale.cadre, ecran))
     if any(f.modale for f in p.ecran().affichees()):
         raise parcours.EchecParcours("a window is left open: %s" % [f.titre for f in p.ecran().affichees() if f.modale])
 
@@ -64,21 +63,21 @@ def parcours_base_coupee():
         p.connecter(attendre_base=False)
         question = p.attendre_message(r"Exemple\.RES", delai=240)
         exiger(p, question, ["Exemple.RES", "incomplet"], "the first question")
-        capture(p, "question-res")
+        p.capture("question-res")
         p.repondre(question, "Oui")
         p.etape = "partitions"
         question = p.attendre_message(r"Voulez-vous poursuivre", delai=240)
         exiger(p, question, ["Exemple.RES", "coupé", "La partition des options d'une classe"],
                "the partitions' question")
-        capture(p, "question-partitions")
+        p.capture("question-partitions")
         p.repondre(question, "Oui")
         p.etape = "end of the opening"
         fin = p.attendre_message(r"reste fermée", delai=240)
         exiger(p, fin, ["Exemple.RES"], "the last message")
-        capture(p, "fin")
+        p.capture("fin")
         p.repondre(fin, "Fermer")
         sans_base(p)
-        capture(p, "sans-base")
+        p.capture("sans-base")
         p.quitter(clavier=True)
 
         p.etape = "second opening"
@@ -87,7 +86,7 @@ def parcours_base_coupee():
         question = p.attendre_message(r"Exemple\.RES", delai=240)
         p.repondre(question, "Annuler")
         sans_base(p)
-        capture(p, "annulee")
+        p.capture("annulee")
         p.quitter(clavier=True)
         if empreinte(dossier) != avant:
             raise parcours.EchecParcours("the damaged base's files changed")

@@ -1,13 +1,35 @@
 """A course made in the course creation dialog (Ctrl+N): a double click on
 the "+" row of the subject, teacher and class lists opens each pick list,
-shown above the dialog; a double click on its first row of the base's
-resources picks it (a heading of initials is opened first); "Créer" becomes
-clickable and makes the course. The base saved and read back: one course
-more, with that subject, teacher and class."""
+shown above the dialog, every row it shows drawn; a double click on its
+first row of the base's resources picks it (a heading of initials is
+opened first); "Créer" becomes clickable and makes the course. The base
+saved and read back: one course more, with that subject, teacher and
+class."""
 
 import parcours
+import verifications
 
 TITRE = "Création de cours"
+
+
+def lignes_dessinees(p, image, choix):
+    """Every row of the pick list that it shows whole is drawn on the screen:
+    its last one has the ink of its text (a list grown with its window once
+    showed its former rows only)."""
+    liste = choix.un(classe="TOWKStringList")
+    cellules = [e for e in liste.elements_de("cellule") if "ligne_donnee" in e.attributs and e.texte.strip()]
+    if not cellules:
+        return
+    # A row shown in part (at the list's foot) is cut to what shows.
+    hauteur = max(e.rect.h for e in cellules)
+    montrees = [e for e in cellules if e.rect.h >= hauteur and liste.rect_visible.contient(e.rect)]
+    derniere = max(montrees, key=lambda e: (e.rect.y, -e.rect.x))
+    texte = next((t for t in liste.textes if t["texte"].strip() == derniere.texte.strip()
+                  and derniere.rect.contient(parcours.Rect(t["rect"]), 2)), None)
+    mesure = texte and verifications.colonnes_de_texte(image, parcours.Rect(texte["rect"]), verifications.CONTRASTE_ACTIF)
+    if not mesure or mesure[1] < min(2 * len(derniere.texte.strip()), 20):
+        raise parcours.EchecParcours("the pick list %r does not show its row %r at %s" % (choix.titre, derniere.texte,
+                                                                                        derniere.rect))
 
 
 def liste_de_rubrique(p, titre):
@@ -35,7 +57,7 @@ def choisir(p, rubrique, fenetre, noms):
         raise parcours.EchecParcours("the list %r has no row to add from" % rubrique)
     p.double_cliquer(plus[0])
     choix = p.attendre_fenetre(titre=fenetre, delai=30)
-    p.capture("choix-" + rubrique)
+    lignes_dessinees(p, p.capture("choix-" + rubrique), p.fenetre(titre=fenetre))
     if not lignes_de(choix, noms):
         rubriques = [e for e in choix.controle.elements_de("cellule")
                      if "ligne_donnee" in e.attributs and e.texte.strip().startswith("Initiale ")]

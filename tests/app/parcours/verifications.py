@@ -12,7 +12,7 @@ control or item and its rectangle; the library adds the window's name.
       the window manager's stacking order.
 """
 
-from parcours import HAUTEUR_ECRAN, LARGEUR_ECRAN, Rect
+from parcours import Rect
 
 # The least contrast ratio (as WCAG computes it) between an item's text
 # and its background for the text to be made out: 2.5 for an enabled item,
@@ -303,7 +303,7 @@ def empilement(parcours, ecran, fenetre):
     if not parcours.carte_x(fenetre.xid):
         defauts.append("the window is not mapped by X")
         return defauts
-    ecran_rect = Rect((0, 0, LARGEUR_ECRAN, HAUTEUR_ECRAN))
+    ecran_rect = Rect((0, 0, parcours.largeur_ecran, parcours.hauteur_ecran))
     if not ecran_rect.contient(fenetre.cadre):
         defauts.append("the window %s is not whole on the screen" % fenetre.cadre)
     proprietaire = _proprietaire(ecran, fenetre)

@@ -96,6 +96,12 @@ TEST_F(FicheCommandes, LesDatesDUnCours) {
   LireCours(c);
   const std::string texte = LibelleDatesCours(Semaines(1, 4));
   EXPECT_NE(texte.find(" au "), std::string::npos) << texte;
+  // In figures for a narrow cell: "dd/mm au dd/mm".
+  const Integer jourPlace = ParametresBase()->JourDePlace(0);
+  EXPECT_EQ(LibelleDatesCoursCourt(Semaines(1, 4)),
+            FormatDateTime("dd/mm", PremiereDateBase() + 14 + (jourPlace - 1)) + " au " +
+                FormatDateTime("dd/mm", PremiereDateBase() + 21 + (jourPlace - 1)));
+  EXPECT_EQ(LibelleDatesCoursCourt(Semaines(10, 12)), "");
   TDateTime debut = 0, fin = 0;
   hooks_.Replace(TexteIntervalleDatesHook, [&](TDateTime d, TDateTime f) {
     debut = d;

@@ -557,6 +557,10 @@ TEST_F(Domaine, LesTextesDuCours) {
   const Cardinal c = Place(Semaines(1, 5), 0, 2);
   LireCours(c);
   EXPECT_EQ(LibellePlaceCours(true), ServicesSites.NomDuJour(ServicesSites.JourDePlace(0)) + " d0 - f1");
+  // For a narrow cell the day's first three letters and a full stop (a
+  // name of four letters or fewer kept whole).
+  const std::string jour = ServicesSites.NomDuJour(ServicesSites.JourDePlace(0));
+  EXPECT_EQ(LibellePlaceCoursCourt(), (jour.size() > 4 ? jour.substr(0, 3) + "." : jour) + " d0");
   EXPECT_EQ(LibelleDateMarquageCours(), "");
   TableCours()->DateMarque = 0;
   EXPECT_EQ(LibelleDateMarquageCours(), "");
@@ -571,6 +575,7 @@ TEST_F(Domaine, LesTextesDuCours) {
   const Cardinal np = Cours(Semaines(1, 5));
   LireCours(np);
   EXPECT_EQ(LibellePlaceCours(false), TraduireCle("SupConstNon_placé3"));
+  EXPECT_EQ(LibellePlaceCoursCourt(), TraduireCle("SupConstNon_placé3"));
 }
 
 TEST_F(Domaine, LesEffectifsParSemaine) {

@@ -114,6 +114,36 @@ TEST(Forms, DisabledWindowsComeBackAfterAnException) {
   a->Free();
 }
 
+// A window above all others lies in the ordinary layer while a modal
+// window or a treatment has the others disabled (it would hide it), then
+// goes back on top; nested, it waits for the last one.
+TEST(Forms, AStayOnTopWindowGoesUnderWhileTheOthersAreDisabled) {
+  TForm* carte = NewForm<TForm>();
+  TForm* modale = NewForm<TForm>();
+  carte->SetFormStyle(fsStayOnTop);
+  carte->Show();
+  auto dessus = [carte] {
+    TCreateParams p;
+    carte->CreateParams(p);
+    return (p.ExStyle & WS_EX_TOPMOST) != 0;
+  };
+  EXPECT_TRUE(dessus());
+  {
+    TTaskWindowsDisabled premiere(modale);
+    EXPECT_TRUE(carte->TopMostNormalized());
+    EXPECT_FALSE(dessus());
+    EXPECT_EQ(carte->FormStyle(), fsStayOnTop);
+    // A second one: the window, already disabled, is left as it is.
+    TTaskWindowsDisabled seconde(modale);
+    EXPECT_FALSE(dessus());
+  }
+  EXPECT_FALSE(carte->TopMostNormalized());
+  EXPECT_TRUE(dessus());
+  EXPECT_TRUE(carte->Enabled());
+  carte->Free();
+  modale->Free();
+}
+
 TEST(Forms, CloseHidesOrFreesAsOnCloseSays) {
   TForm* f = NewForm<TForm>();
   f->Show();

@@ -119,6 +119,25 @@ TEST_F(FenetreFicheCours, RempliePuisMasqueeParLesCrochets) {
   EXPECT_FALSE(FicheCoursVisible());
 }
 
+// A list of three resources scrolls: the card widens by the scroll bar, so
+// that its count column stays whole beside it.
+TEST_F(FenetreFicheCours, UneListeQuiDefileElargitLaFiche) {
+  const Cardinal c = CoursAvecProfesseur();
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  const Integer avant = f->LargeurCalculee();
+  for (const char* nom : {"DUPONA", "DUPONB"})
+    EXPECT_TRUE(AjouterRessourceAuCours(c, Ressource(GenreProfesseur, nom), Semaines(1, 10)));
+  TEnsembleNumeros s;
+  TableIndInsererTrie(c, s);
+  SelectionnerCours(s, true);
+  ServicesHotesAffichage.OuvrirFicheCours(c, 0);
+  EXPECT_EQ(f->Lignes()[RF_Professeurs], 3);
+  EXPECT_EQ(f->LargeurCalculee(), avant + f->MultiListes->LargeurAscenseur());
+  EXPECT_EQ(f->ClientWidth(), f->LargeurCalculee());
+}
+
 // The displays that show courses, by list type and display key.
 TEST(FicheCoursReaffichee, DisplaysThatShowCourses) {
   struct Cas {

@@ -166,12 +166,21 @@ TEST(FicheCoursGeometrie, LesBordsEtLePlacement) {
   EXPECT_EQ(GarderGaucheSurMoniteur(1950, TRect(1920, 0, 3840, 1080)), 1950);
 }
 
-// First shown at the main window's right, below its menus and tabs; always
-// whole within the work area of its monitor.
+// First shown at the main window's right, below its menus and tabs, or
+// beside the grids a display shows at the right of its list; always whole
+// within the work area of its monitor.
 TEST(FicheCoursGeometrie, PremiereApparitionEtEcranEntier) {
   const TPoint p = PositionInitialeFicheCours(TRect(0, 0, 1280, 1024), {220, 300});
   EXPECT_EQ(p.X + 220, 1250);
   EXPECT_GE(p.Y, 110);
+  // The grids from x = 600 to the window's right: the card ends where they start.
+  const TPoint q = PositionInitialeFicheCours(TRect(0, 0, 1280, 1024), {220, 300}, TRect(600, 110, 1270, 900));
+  EXPECT_EQ(q.X + 220, 600);
+  EXPECT_EQ(q.Y + 300, 900);
+  // A frame too low for the card: it keeps its top below the tabs.
+  EXPECT_EQ(PositionInitialeFicheCours(TRect(0, 0, 1280, 1024), {220, 300}, TRect(600, 110, 1270, 300)).Y, p.Y);
+  // A frame the card does not meet leaves it at the right.
+  EXPECT_EQ(PositionInitialeFicheCours(TRect(0, 0, 1280, 1024), {220, 300}, TRect(0, 110, 400, 900)).X, p.X);
   const TRect travail(0, 0, 1280, 1000);
   struct Cas {
     TRect fiche;

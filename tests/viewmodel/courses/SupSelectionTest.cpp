@@ -567,6 +567,17 @@ TEST_F(SupSelection, HeightOfTheList) {
     m.HautFiche = c.haut;
     EXPECT_EQ(HauteurClientSelection(m), c.hauteur) << c.lignes << " at " << c.haut;
   }
+  // The frame counts: 26 teachers under a dialog at the top of a main
+  // window 768 pixels high fit as a client area (26 x 25 + 100 = 750), not
+  // as a window with its 37-pixel title band: cut to two thirds.
+  m.HauteurFixe = 100;
+  m.HauteurLigne = 24;
+  m.HauteurPrincipale = 768;
+  m.HautFiche = 0;
+  m.NombreLignes = 26;
+  EXPECT_EQ(HauteurClientSelection(m), 750);
+  m.HauteurCadre = 37;
+  EXPECT_EQ(HauteurClientSelection(m), 512);
 }
 
 TEST_F(SupSelection, WidthAndPlace) {

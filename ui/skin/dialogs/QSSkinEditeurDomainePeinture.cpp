@@ -460,7 +460,14 @@ void TQSSkinMoisDomaine::Paint() {
       c->FillRect(r);
       Word y, m, d;
       DecodeDate(geometrie_.DebutMois(k), y, m, d);
-      const std::string& nom = courts ? FormatSettings.ShortMonthNames[m - 1] : FormatSettings.LongMonthNames[m - 1];
+      // A month the band shows in part (the first days of the one after
+      // the last week, the band ending before a control laid over its
+      // end) takes its short name, and no name where even that is cut.
+      const TRect vu(r.Left, r.Top, std::min(r.Right, zone.Right), r.Bottom);
+      std::string nom = courts ? FormatSettings.ShortMonthNames[m - 1] : FormatSettings.LongMonthNames[m - 1];
+      if (c->TextWidth(nom) > vu.Width()) nom = FormatSettings.ShortMonthNames[m - 1];
+      if (c->TextWidth(nom) > vu.Width()) nom.clear();
+      r = vu;
       c->Font()->SetColor(CouleurTexteSurFond(fond));
       c->Brush()->SetStyle(bsClear);
       EcrireTexteDansRect(c, r, nom, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -353,11 +353,11 @@ void TQSSkinObjetDomaine::Disposer() {
   } else if (orientation_ == ObDroite) {
     conteneur_->SetBounds(1, 1, W - 25, H - 1);
     panneauCalendrier_->SetBounds(W - 120, H - 18, 120, 18);
-    // Rows without a button reach the container's right end, where the
-    // calendar chooser lies over the lowest row's month band: their weeks
-    // end before it, so that no month's name is hidden.
-    const bool sansBouton = option_ != OdEdition && option_ != OdDefinition;
-    const Integer marge = sansBouton && panneauCalendrier_->Visible() ? 120 - 25 + 2 : 0;
+    // The calendar chooser lies over the right end of the lowest row's
+    // month band: the bands end before it, so that no month's name is
+    // hidden, and rows without a button end their weeks there too (rows
+    // with one end theirs before their button).
+    const Integer marge = panneauCalendrier_->Visible() ? 120 - 25 + 2 : 0;
     for (TQSSkinCustomDomaine* l : lignes_) l->SetMargeDroite(marge);
     if (info) {
       panneauInfo_->SetBounds(W - 25, 1, 25, H - 1);

@@ -375,13 +375,16 @@ TDisposition Disposer(const TParametresDisposition& p) {
   // 1. The months band and the row's bottom (the band stops where the
   // right margin starts).
   Integer b = H - 2;
-  const Integer marge = p.AvecBouton ? 0 : std::max(p.MargeDroite, Integer(0));
+  // The months band keeps the margin free in any case; a row with a button
+  // keeps only its button's room (its weeks stop before the button).
+  const Integer margeBande = std::max(p.MargeDroite, Integer(0));
+  const Integer marge = p.AvecBouton ? 0 : margeBande;
   if (p.InfosMois) {
     Integer n = p.Mode == meMois ? MulDiv(p.HauteurPoliceMois, 3, 2) : p.HauteurPoliceMois;
-    d.BandeMois = {1, H - n - 7, W - 2 - marge, n + 4, true};
+    d.BandeMois = {1, H - n - 7, W - 2 - margeBande, n + 4, true};
     b = H - (n + 4) - 2;
   } else if (p.SeparateursMois) {
-    d.BandeMois = {1, H - 7, W - 2 - marge, 6, true};
+    d.BandeMois = {1, H - 7, W - 2 - margeBande, 6, true};
     b = H - 8;
   }
   // 4, 5. The caption column (its width decides the row's).

@@ -230,8 +230,9 @@ struct TParametresDisposition {
   bool EditionValeur = false, AfficherTotal = false, LibelleVide = true;
   bool AvecBouton = false, AvecTexteBouton = false;
   Integer LeftDomaine = -1;
-  // Pixels kept free at the right of a row without a button: a control of
-  // the panel holding the row lies there.
+  // Pixels kept free at the right of a row without a button, and at the
+  // right of any row's months band: a control of the panel holding the row
+  // lies there.
   Integer MargeDroite = 0;
   Integer HauteurPoliceMois = 12, HauteurPolicePeriodes = 12;  // pixel heights
 };

@@ -40,7 +40,8 @@ TEST_F(ObjetDomaine, RowsStackWithRowOneAtTheBottom) {
 
 // Rows without a button end their weeks, and so their month names, before
 // the calendar chooser laid over the lowest row's month band; rows with a
-// button keep the button's room.
+// button keep the button's room, and their months band too ends before the
+// chooser.
 TEST_F(ObjetDomaine, WeeksEndBeforeTheCalendarChooser) {
   const Integer chooser = p->Width() - 120;
   for (Integer i = 1; i <= 3; ++i) {
@@ -49,7 +50,8 @@ TEST_F(ObjetDomaine, WeeksEndBeforeTheCalendarChooser) {
     EXPECT_EQ(l->Rangee()->Width(), p->Domaine(1)->Rangee()->Width()) << i;
   }
   p->SetOptionDomaine(OdEdition);
-  EXPECT_EQ(p->Domaine(1)->MargeDroite(), 0);
+  EXPECT_GT(p->Domaine(1)->MargeDroite(), 0);
+  EXPECT_EQ(p->Domaine(1)->MargeDroite(), p->Domaine(2)->MargeDroite());
   p->SetOptionDomaine(OdNormal);
   EXPECT_GT(p->Domaine(1)->MargeDroite(), 0);
 }

@@ -306,10 +306,11 @@ TEST(ReglesDomaine, Layout) {
   EXPECT_FALSE(d.BandePeriodes.Visible);
   EXPECT_EQ(d.Rangee.Top, 1);
   // A right margin narrows a row without a button; a row with one keeps
-  // its button's room only.
+  // its button's room only; the months band keeps the margin free in both.
   p.MargeDroite = 97;
   d = Disposer(p);
   EXPECT_EQ(d.Rangee.Width, ((640 - 70 - 1) / 52) * 52 + 2);
+  EXPECT_EQ(d.BandeMois.Width, 640 - 2 - 97);
   p.AvecBouton = false;
   d = Disposer(p);
   EXPECT_EQ(d.Rangee.Width, 640 - 97);
