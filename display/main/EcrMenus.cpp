@@ -101,6 +101,10 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   PopupReouvrir = new TQSPopupMenu(this);
   Construire(MenuCharge, "MenuCharge");
   Construire(MenuDebut, "MenuDebut");
+  // A shortcut acts on the commands' states of the moment: typed right
+  // after a change (an entry it ended, a value just written), before the
+  // idle update, it finds its item as that change leaves it.
+  for (TQSMainMenu* menu : {MenuCharge, MenuDebut}) menu->AvantRaccourci = [this] { ActualiserCommandes(); };
   // The full menu's pictures and the numbers its items start with.
   MenuCharge->SetImages(CreerImagesMenus(this));
   for (const TImageInitialeMenu& i : ImagesInitialesMenus())
