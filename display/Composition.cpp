@@ -142,8 +142,12 @@ void TCompositionAffichage::Reorganiser() {
   const TypeTailleAffichage taille = TailleAffichagePour(w, h);
   TZoneAffichage zone = ZoneDisponible(w, h);
   fiche->LargeurListe(taille, zone, largeurFicheFixe_);
-  TRect rectangle = RectangleListe(w, zone, largeurFicheFixe_, LargeurListeBornee());
-  if (IAffichageListe* liste = InterfaceListe()) liste->Positionner(taille, rectangle);
+  IAffichageListe* liste = InterfaceListe();
+  Integer largeur = LargeurListeBornee();
+  // Without a kept width the list is never narrower than it asks to be.
+  if (largeur == 0 && liste) largeur = LargeurListeParDefaut(liste->LargeurParDefaut(taille), w, zone);
+  TRect rectangle = RectangleListe(w, zone, largeurFicheFixe_, largeur);
+  if (liste) liste->Positionner(taille, rectangle);
   const Integer droite = rectangle.Right;
   separateur_->SetVisible(!largeurFicheFixe_);
   if (!largeurFicheFixe_) separateur_->SetBoundsRect(RectangleSeparateur(droite, zone));

@@ -8,6 +8,13 @@ Integer BornerLargeurListe(Integer largeur, Integer largeurPanneau) {
   return std::min(std::max(largeur, LargeurListeMinimale), largeurPanneau - LargeurListeMinimale);
 }
 
+Integer LargeurListeParDefaut(Integer largeurVoulue, Integer largeurPanneau, const TZoneAffichage& zone) {
+  if (largeurVoulue <= 0) return 0;
+  // The list runs from x = 5: its right edge.
+  const Integer droite = 5 + largeurVoulue;
+  return droite > largeurPanneau - zone.Largeur - 14 ? BornerLargeurListe(droite, largeurPanneau) : 0;
+}
+
 TRect RectangleListe(Integer largeurPanneau, const TZoneAffichage& zone, bool largeurFicheFixe, Integer largeurBornee) {
   const Integer droite =
       !largeurFicheFixe && largeurBornee != 0 ? largeurBornee : largeurPanneau - zone.Largeur - 14;

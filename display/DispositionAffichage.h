@@ -17,6 +17,10 @@ constexpr Integer LargeurSeparateur = 4;
 TZoneAffichage ZoneDisponible(Integer largeur, Integer hauteur);
 // A kept list width put within 20 .. W - 20 (first raised, then lowered).
 Integer BornerLargeurListe(Integer largeur, Integer largeurPanneau);
+// The kept width (a right edge, 0 for none) a list gets while its display
+// keeps none: its own wanted width `largeurVoulue` (0: none) when that is
+// more than the detail frame leaves it, within BornerLargeurListe; else 0.
+Integer LargeurListeParDefaut(Integer largeurVoulue, Integer largeurPanneau, const TZoneAffichage& zone);
 // The list's rectangle: from (5, 5) to the kept width (`largeurBornee`, 0
 // for none) unless the detail frame's width is fixed, else to what the
 // detail frame leaves (W - its width - 14); down to the area's height + 5.
