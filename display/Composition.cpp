@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ResourceStrings.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -86,6 +87,7 @@ void TCompositionAffichage::Afficher(TObjetAffichage* affichage, TWinControl* pa
     Reorganiser();
     panneau_->Show();
     panneau_->Repaint();
+    DonnerClavierALaListe();
   } catch (const Exception& e) {
     // Reported, and the display change goes on with what was made.
     AfficherMessage(true, e.Message, LoadResString(SExceptionChangementAffichage), GMS_Alerte, BMS_Ok);
@@ -172,6 +174,14 @@ void TCompositionAffichage::Vider() {
   Liberer(separateur_);
   Liberer(panneau_);
   affichage_ = nullptr;
+}
+
+void TCompositionAffichage::DonnerClavierALaListe() {
+  IAffichageListe* liste = InterfaceListe();
+  TQSSkinListe* controle = liste ? liste->Liste() : nullptr;
+  TCustomForm* fiche = panneau_ ? GetParentForm(panneau_) : nullptr;
+  if (!controle || !controle->Liste() || !fiche || !fiche->Active() || fiche->ActiveControl()) return;
+  if (controle->Liste()->CanFocus()) controle->Liste()->SetFocus();
 }
 
 void TCompositionAffichage::ActiverListeDeLOnglet() {
