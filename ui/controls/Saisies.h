@@ -165,6 +165,7 @@ bool InterrompreSaisieEnPlace(bool annuler);
 bool SaisieEnPlaceEnCours();
 // Asked by InterrompreSaisieEnPlace (SaisieEnPlaceEnCours by default).
 extern THook<bool()> CrochetSaisieEnPlaceEnCours;
+
 // --- a menu's shortcut typed during an entry ---
 //
 // A shortcut of the form's menu typed in an in-place field (Ctrl+E, Ctrl+Q...)
