@@ -122,9 +122,10 @@ TEST_F(FichelisteMatiereTest, ANewCreationLineStartsFromNothingOfTheLastOne) {
   fiche->Show();
   Application->ProcessMessages();
   TQSSkinListe* l = cadre->ListeMatieres;
+  // The code validated makes the subject; the line ends at its first
+  // toggle column.
   Taper("Physique", VK_RETURN);
   Taper("PH", VK_RETURN);
-  Taper("", VK_ESCAPE);  // the next subject's name, not typed
   gestes.Jouer();
   l->Liste()->EditionCreation({l->PositionColonne("ColMatiereLibelle") - 1, l->FixedRows() - 1});
   Application->ProcessMessages();
