@@ -54,7 +54,9 @@ struct TReglagesConserves {
   Integer OptionAffichageCours = 0;    // word 21
   Byte PonderationListeCours = 6;      // word 24: fraction or decimal
   std::array<Integer, NombreCriteresTri> CriteresTri = {12, 14, 3, 2, 2, 2, 2, 2, 2, 2, 1, 2};
-  Integer SelectionGestionEleves = -1;  // words 61-62: -1 none
+  // Words 61-62, the students list's filter entry: every student (0) as
+  // the program starts; a stored absent value reads as -1 (none).
+  Integer SelectionGestionEleves = 0;
   std::array<Byte, 64> EnregistrementSansEcran{};  // item 6
   std::array<Byte, 6> EtatExtraction{};            // item 7
   bool ResoudreAvecSolveur = false;                // item 28

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ResourceStrings.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -86,6 +87,7 @@ void TCompositionAffichage::Afficher(TObjetAffichage* affichage, TWinControl* pa
     Reorganiser();
     panneau_->Show();
     panneau_->Repaint();
+    DonnerClavierALaListe();
   } catch (const Exception& e) {
     // Reported, and the display change goes on with what was made.
     AfficherMessage(true, e.Message, LoadResString(SExceptionChangementAffichage), GMS_Alerte, BMS_Ok);
@@ -142,8 +144,12 @@ void TCompositionAffichage::Reorganiser() {
   const TypeTailleAffichage taille = TailleAffichagePour(w, h);
   TZoneAffichage zone = ZoneDisponible(w, h);
   fiche->LargeurListe(taille, zone, largeurFicheFixe_);
-  TRect rectangle = RectangleListe(w, zone, largeurFicheFixe_, LargeurListeBornee());
-  if (IAffichageListe* liste = InterfaceListe()) liste->Positionner(taille, rectangle);
+  IAffichageListe* liste = InterfaceListe();
+  Integer largeur = LargeurListeBornee();
+  // Without a kept width the list is never narrower than it asks to be.
+  if (largeur == 0 && liste) largeur = LargeurListeParDefaut(liste->LargeurParDefaut(taille), w, zone);
+  TRect rectangle = RectangleListe(w, zone, largeurFicheFixe_, largeur);
+  if (liste) liste->Positionner(taille, rectangle);
   const Integer droite = rectangle.Right;
   separateur_->SetVisible(!largeurFicheFixe_);
   if (!largeurFicheFixe_) separateur_->SetBoundsRect(RectangleSeparateur(droite, zone));
@@ -168,6 +174,14 @@ void TCompositionAffichage::Vider() {
   Liberer(separateur_);
   Liberer(panneau_);
   affichage_ = nullptr;
+}
+
+void TCompositionAffichage::DonnerClavierALaListe() {
+  IAffichageListe* liste = InterfaceListe();
+  TQSSkinListe* controle = liste ? liste->Liste() : nullptr;
+  TCustomForm* fiche = panneau_ ? GetParentForm(panneau_) : nullptr;
+  if (!controle || !controle->Liste() || !fiche || !fiche->Active() || fiche->ActiveControl()) return;
+  if (controle->Liste()->CanFocus()) controle->Liste()->SetFocus();
 }
 
 void TCompositionAffichage::ActiverListeDeLOnglet() {

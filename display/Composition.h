@@ -91,6 +91,9 @@ class TCompositionAffichage : public TObject {
 
  private:
   void ActiverListeDeLOnglet();
+  // The list shown takes the keys when nothing of its active window holds
+  // them (the focus went with the frames the change freed).
+  void DonnerClavierALaListe();
   void ColorerSeparateur(bool actif);
   IAffichageListe* InterfaceListe() const;
   IAffichageFiche* InterfaceFiche() const;

@@ -16,6 +16,13 @@ Integer LargeurListeAffichee(Integer largeur, Integer largeurPanneau) {
   return maximum >= LargeurListeMinimale ? std::min(bornee, maximum) : bornee;
 }
 
+Integer LargeurListeParDefaut(Integer largeurVoulue, Integer largeurPanneau, const TZoneAffichage& zone) {
+  if (largeurVoulue <= 0) return 0;
+  // The list runs from x = 5: its right edge.
+  const Integer droite = 5 + largeurVoulue;
+  return droite > largeurPanneau - zone.Largeur - 14 ? LargeurListeAffichee(droite, largeurPanneau) : 0;
+}
+
 TRect RectangleListe(Integer largeurPanneau, const TZoneAffichage& zone, bool largeurFicheFixe, Integer largeurBornee) {
   const Integer droite =
       !largeurFicheFixe && largeurBornee != 0 ? largeurBornee : largeurPanneau - zone.Largeur - 14;

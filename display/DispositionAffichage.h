@@ -25,6 +25,10 @@ constexpr Integer LargeurFicheLisible = 400;
 // panel has room for both (a width kept on a wider screen, or the sample
 // base's, would leave the grids beside the list a few pixels wide).
 Integer LargeurListeAffichee(Integer largeur, Integer largeurPanneau);
+// The kept width (a right edge, 0 for none) a list gets while its display
+// keeps none: its own wanted width `largeurVoulue` (0: none) when that is
+// more than the detail frame leaves it, within LargeurListeAffichee; else 0.
+Integer LargeurListeParDefaut(Integer largeurVoulue, Integer largeurPanneau, const TZoneAffichage& zone);
 // The list's rectangle: from (5, 5) to the kept width (`largeurBornee`, 0
 // for none) unless the detail frame's width is fixed, else to what the
 // detail frame leaves (W - its width - 14); down to the area's height + 5.

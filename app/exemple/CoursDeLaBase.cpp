@@ -8,8 +8,9 @@
 // resources by kind (teachers, groups, classes, parts, rooms: name, first
 // name, code, entered headcount or capacity), the courses (identifier,
 // state, placed or not, day, place in the day, duration, place mode,
-// subject's code and name, the names of their resources by kind) and the
-// hour labels of the day's places.
+// subject's code and name, the names of their resources by kind), the
+// students (name, first name, sex: 0 male, 1 female) and the hour labels of
+// the day's places.
 //
 //   quillon_cours_base FILE.SMP
 //   quillon_cours_base --json FILE.SMP
@@ -31,6 +32,7 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/courses/TypeCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "data/resources/SupEleve.h"
 #include "data/resources/SupJours.h"
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
@@ -111,7 +113,17 @@ void EcrireJson(TNetBase* base) {
     j += "]";
     premier = false;
   }
-  j += "}, \"cours\": [";
+  j += "}, \"eleves\": [";
+  premier = true;
+  for (Cardinal e = 1; Eleves() && e <= XiNombreFiches(Eleves()); ++e) {
+    if (!XiLire(Eleves(), e)) continue;
+    j += std::string(premier ? "" : ", ") + "{\"numero\": " + std::to_string(e) +
+         ", \"nom\": " + Json(LireChaineCourte(Eleves()->Nom, 25)) +
+         ", \"prenom\": " + Json(LireChaineCourte(Eleves()->Prenom, 25)) +
+         ", \"sexe\": " + std::to_string(Eleves()->Sexe != 0 ? 1 : 0) + "}";
+    premier = false;
+  }
+  j += "], \"cours\": [";
   std::vector<Cardinal> numeros;
   {
     TGardeCours garde;

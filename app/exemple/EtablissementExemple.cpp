@@ -48,10 +48,6 @@ constexpr Integer Jours = 5;
 constexpr Integer DebutPause = 3, FinPause = 6;
 // Wednesday afternoon, from 13h00, is free for the students.
 constexpr Integer Mercredi = 2, DebutApresMidi = 5;
-// The course list's width beside the grids, in pixels: its default
-// columns up to the rooms' take about 830 at the widths of a screen
-// 1024 pixels wide or more.
-constexpr Integer LargeurListeCoursExemple = 840;
 
 TDateTime LundiAPartirDe(TDateTime date) {
   // DayOfWeek: 1 Sunday .. 7 Saturday; Monday is 2.
@@ -672,13 +668,6 @@ std::string CreerBaseExemple(const std::string& nom, TDateTime aujourdhui, TBila
   // their timetable grids, with what is extracted now (every course and
   // resource) extracted again.
   ParametresUtilisateur()->ModifierOngletEtAffichagePrincipal("COURS", "GRILLEOWK");
-  // Beside the grids the course list keeps room for its columns shown by
-  // default, through the teachers, classes and rooms: the width the
-  // splitter would keep for that display (under the captions of the
-  // courses' tab and of its timetable display). The list narrows itself to
-  // what its columns need; the grids take the rest.
-  ParametresUtilisateur()->EcrireLargeurListe(TraduireCle("SupConstCours1"), TraduireCle("SupConstLemploi_du_temps3"),
-                                              LargeurListeCoursExemple);
   const bool ecrite = EnregistrerBase(true, true);
   FermerBase(false);
   if (!ecrite) return "the base could not be written";

@@ -98,13 +98,18 @@ void RelireRessource() {
   if (ResourceCourante()) XiLire(R(), UniteRessources.Courant());
 }
 
-// Another resource of the same kind (and partition) holds the code: a code
-// names one row of its list. Empty codes may repeat.
+// The code entered for the current resource is another's of its kind.
 bool CodePrisParAutre(const std::string& code) {
-  if (code.empty() || !ResourceCourante()) return false;
-  const Cardinal moi = UniteRessources.Courant();
-  const Byte genre = R()->Genre;
-  const Integer partition = R()->Partition;
+  if (!ResourceCourante()) return false;
+  return CodeRessourcePris(R()->Genre, R()->Partition, code, UniteRessources.Courant());
+}
+
+}  // namespace
+
+// --- the lists' checks -------------------------------------------------------------------
+
+bool CodeRessourcePris(Byte genre, Integer partition, const std::string& code, Cardinal sauf) {
+  if (code.empty() || !R()) return false;
   TGardePosition garde(UniteRessources);
   bool pris = false;
   UniteRessources.ParcourirDepuis(
@@ -119,15 +124,11 @@ bool CodePrisParAutre(const std::string& code) {
                CollateStringCI(CodeRessourceCourante(), code) == 0;
       },
       [&] {
-        pris = pris || UniteRessources.Courant() != moi;
+        pris = pris || UniteRessources.Courant() != sauf;
         return pris;
       });
   return pris;
 }
-
-}  // namespace
-
-// --- the lists' checks -------------------------------------------------------------------
 
 bool SalleProtegeeRefusee(bool message) {
   if (!ResourceCourante() || !RessourceInaccessible()) return false;

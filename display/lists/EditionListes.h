@@ -31,6 +31,10 @@ enum class TIssueSaisie : Byte {
 
 // --- the lists' checks -------------------------------------------------------------------
 
+// A resource of the kind and partition other than `sauf` holds the code (a
+// code names one row of its list; case ignored). Empty codes may repeat.
+bool CodeRessourcePris(Byte genre, Integer partition, const std::string& code, Cardinal sauf);
+
 // A room the connected user may not reach: refused; with `message` (the
 // line entered cell after cell) the protection alert is shown.
 bool SalleProtegeeRefusee(bool message);

@@ -153,6 +153,7 @@ void TFicheListe::TraiterSelection() {
   }
   infos.ElementCourant = ElementCourantDe(courant);
   RendreCourant(courant);
+  if (liste_ && liste_->Liste()->ModeInteraction == ModeListeCreation) ViderSaisie();
   RafraichirAffichageCourant(false, ConserverSelectionListe, false, 1);
 }
 

@@ -92,6 +92,9 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   // The element made current (0: none) and its record copied into the
   // list type's edited record. Default: nothing.
   virtual void RendreCourant(Cardinal element) {}
+  // The creation line's entry buffer set to a new element: what a row
+  // entered or selected before left there goes. Default: nothing.
+  virtual void ViderSaisie() {}
   // What the list type's current element (InfosListes) holds for an
   // element of the list. Default: the element itself.
   virtual Cardinal ElementCourantDe(Cardinal element) const { return element; }
@@ -125,6 +128,9 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   // copied into the memorised one while ConserverSelectionListe, the
   // current element taken from the first selected row (else the first of
   // the memorised selection, else none), then the detail frame refreshed.
+  // The creation line empties the selection before each new element: the
+  // element made current then is copied into nothing the line enters
+  // (ViderSaisie), so that the new one takes only what is typed.
   void TraiterSelection();
   // The editing conventions of the column builder: in consultation no
   // deletion request, no drag phantom and no deletion option; otherwise

@@ -324,6 +324,23 @@ void TFicheListeCours2::Positionner(const TypeTailleAffichage&, TRect& rectangle
   listeCours_->SetBounds(0, panelTitre_->Height(), Width(), std::max(0, Height() - panelTitre_->Height() + 6));
 }
 
+Integer TFicheListeCours2::LargeurParDefaut(const TypeTailleAffichage& taille) const {
+  if (!listeCours_) return 0;
+  const TOWKStringList* l = listeCours_->Liste();
+  std::vector<Integer> largeurs;
+  for (Integer p = 1; p <= l->ColCount(); ++p) {
+    const Integer numero = l->NumeroColonneAffichee(p);
+    if (numero <= 0) continue;
+    const std::string cle = l->NomColonne(numero);
+    TEntreeColonne entree;
+    const bool catalogue =
+        CatalogueColonnes && CatalogueColonnes->TrouverColonne(ListeCatalogueCours, cle.substr(0, 30), entree);
+    largeurs.push_back(catalogue ? entree.Largeur(taille.IndiceLargeur) : l->LargeurColonne(numero));
+    if (cle == "ColCoursSalle") return listeCours_->LargeurPourColonnes(largeurs);
+  }
+  return 0;
+}
+
 void TFicheListeCours2::LireSelection(TypeTableIndices& selection) {
   TableIndLiberer(selection);
   TableIndInitialiser(selection);

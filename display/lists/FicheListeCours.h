@@ -104,6 +104,10 @@ class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   void AppliquerColonnes(bool sansCatalogue) override;
   Byte TypeListe() const override;
   void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) override;
+  // Wide enough for its shown columns through the rooms' (the subject, the
+  // teachers, the classes and the rooms of each course beside the grid), at
+  // the catalogue's widths of the width step; 0 without a rooms' column.
+  Integer LargeurParDefaut(const TypeTailleAffichage& taille) const override;
   void LireSelection(TypeTableIndices& selection) override;
   void AppliquerSelection(const TypeTableIndices& selection) override;
   void Actualiser(bool suivreSelection) override;

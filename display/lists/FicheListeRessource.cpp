@@ -9,6 +9,7 @@
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
@@ -196,6 +197,8 @@ void TFicheListeRessource::RendreCourant(Cardinal element) {
   if (XiLire(Ressources(), RelationsRessources()->Ressource2)) RessourceEnSaisie = *Ressources();
 }
 
+void TFicheListeRessource::ViderSaisie() { RessourceEnSaisie = TFicheRessource{}; }
+
 Cardinal TFicheListeRessource::ElementCourantDe(Cardinal element) const {
   if (element == 0 || !DonneesPresentes()) return 0;
   TGardePosition garde(UniteRelationsRessources);
@@ -214,7 +217,7 @@ bool TFicheListeRessource::TerminerCreation() {
   const std::string nom = LireChaineCourte(RessourceEnSaisie.Nom, 30);
   const std::string prenom = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
   if (nom.empty()) return true;
-  if (!CreerRessource(TGenreRessource(genre_), code, nom, 0, false, 0, prenom)) {
+  if (CodeRessourcePris(genre_, 0, code, 0) || !CreerRessource(TGenreRessource(genre_), code, nom, 0, false, 0, prenom)) {
     MessageBeep(MB_OK);
     AfficherMessage(true, TraduireCle(refusCreation_), "", GMS_Information, BMS_Ok);
     return true;

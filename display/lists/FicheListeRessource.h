@@ -48,6 +48,9 @@ class TFicheListeRessource : public TFicheListe {
   Integer RangDElement(Cardinal element) const override;
   // The relation's resource copied into RessourceEnSaisie.
   void RendreCourant(Cardinal element) override;
+  // RessourceEnSaisie emptied: the creation line's resource has no code,
+  // name or first name but those typed.
+  void ViderSaisie() override;
   // The rows are relations; the current element is the row's resource
   // (what the course card, the planning and the selection dialog read).
   Cardinal ElementCourantDe(Cardinal element) const override;
@@ -64,7 +67,8 @@ class TFicheListeRessource : public TFicheListe {
 
   // The resource typed on the creation line (RessourceEnSaisie's code,
   // name and first name) created: after a beep the refusal message when
-  // refused; else its own row extracted, the list sorted, the change
+  // refused (a code another resource of the kind holds is refused too);
+  // else its own row extracted, the list sorted, the change
   // signalled, the display refreshed and the entry buffer cleared. Always
   // true (the line is done).
   bool TerminerCreation();

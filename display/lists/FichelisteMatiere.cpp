@@ -495,6 +495,11 @@ void TFichelisteMatiere::RendreCourant(Cardinal element) {
   if (element != 0 && DonneesPresentes()) LireMatiere(element);
 }
 
+void TFichelisteMatiere::ViderSaisie() {
+  CodeSaisi.clear();
+  NomSaisi.clear();
+}
+
 bool TFichelisteMatiere::DroitSuppression() const { return DroitSupprimerMatiere(); }
 
 std::string TFichelisteMatiere::CleDeCritere(Byte critere) const {

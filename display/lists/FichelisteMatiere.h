@@ -37,6 +37,8 @@ class TFichelisteMatiere : public TFicheListe {
   Cardinal ElementDeRang(Integer rang) const override;
   Integer RangDElement(Cardinal element) const override;
   void RendreCourant(Cardinal element) override;
+  // A new subject on the creation line: no code or name but those typed.
+  void ViderSaisie() override;
   bool DroitSuppression() const override;
   std::string CleDeCritere(Byte critere) const override;
   void Trier() override;

@@ -197,7 +197,12 @@ void TFicheListeEtudiants::InstallerEvenements() {
   ListeEleves->SurSauverPointeurs = [](TObject*) { EmpilerPositionEleve(); };
   ListeEleves->SurRestaurerPointeurs = [](TObject*) { DepilerPositionEleve(); };
   ListeEleves->SurAfficherInfos = [this](TObject*) { ActualiserTitre(); };
-  ListeEleves->SurSelection = [](TObject*) { ActualiserEleveEnSaisie(true); };
+  ListeEleves->SurSelection = [this](TObject*) {
+    ActualiserEleveEnSaisie(true);
+    // The creation line empties the selection before each new student: he
+    // takes nothing of the student made current then.
+    if (ListeEleves->Liste()->ModeInteraction == ModeListeCreation) NouvelEleveEnSaisie();
+  };
   ListeEleves->SurSuppression = [](TObject*) {
     if (!SuppressionElevesAutorisee()) return;
     SupprimerElevesSelectionnes();
@@ -391,9 +396,8 @@ void TFicheListeEtudiants::DefinirColonnes() {
     };
     TEditionColonne edition;
     if (d.editee)
-      edition = [this](TOWKCustomList* l, Integer col, Integer row, bool& continuer, TypeToucheDeValidation&) {
-        Editer(l, col, row, continuer);
-      };
+      edition = [this](TOWKCustomList* l, Integer col, Integer row, bool& continuer,
+                       TypeToucheDeValidation& touche) { Editer(l, col, row, continuer, touche); };
     std::string aide = *d.aide ? TraduireCle(d.aide) : std::string();
     if (cle == "ColEleveIdentifiant") aide = TraduireCleFormat(d.aide, {TraduireCle("SupConstEtudiant")});
     ListeEleves->AjouterColonne(cle, d.largeur, entete, creation, donnee, edition, aide);
@@ -520,14 +524,16 @@ void TFicheListeEtudiants::DessinerCreation(TOWKCustomList* liste, Integer col, 
 
 // --- entries ----------------------------------------------------------------------------------
 
-void TFicheListeEtudiants::Editer(TOWKCustomList* liste, Integer col, Integer row, bool& continuer) {
+void TFicheListeEtudiants::Editer(TOWKCustomList* liste, Integer col, Integer row, bool& continuer,
+                                  TypeToucheDeValidation& touche) {
   continuer = false;
+  touche = tvAucune;
   const Byte colonne = NumeroColonneEtudiant(CleColonne(col));
   const bool creation = liste->EstLigneCreation(row);
   const Cardinal eleve = creation ? 0 : (TableLignesEleves ? TableLignesEleves->EleveALaPosition(PositionDeLigne(row)) : 0);
   if (!creation && eleve == 0) return;
+  // The key that ended the entry tells the list where the line goes on.
   const auto saisir = [&](Integer longueur, std::string& texte) {
-    TypeToucheDeValidation touche = tvAucune;
     const bool ok = EditerCelluleListe(liste, edtText, col, row, longueur, true, false, ValiderSurTabulationOuRetour,
                                        touche, texte);
     return ok && SaisieReussie(DrapeauxSaisie);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/ModeleListe.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 
@@ -92,7 +93,9 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   void DessinerTitre(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   void DessinerDonnee(TOWKCustomList* liste, Integer col, Integer row, bool selectionnee, TRect& rect);
   void DessinerCreation(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
-  void Editer(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
+  // A cell of the row entered; `touche` gives back the key that ended the
+  // entry (the creation line goes on to the next column after Enter).
+  void Editer(TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
   static void DessinerImage(TCanvas* canvas, const TRect& rect, const std::string& nom);
 
   Byte indiceLargeur_ = 0;

@@ -130,8 +130,9 @@ extern TParametresEleves ParametresEleves;
 
 // The filter entry: -1 none, 0 every student, 1 the students with a class
 // (group), 2 those without, 3 and more the class or group
-// RessourcesFiltreEleves[entry - 3]. The user's settings keep it
-// (ReglagesConserves.SelectionGestionEleves, absent = -1).
+// RessourcesFiltreEleves[entry - 3]. Every student as the program starts;
+// the user's settings keep it (ReglagesConserves.SelectionGestionEleves,
+// absent = -1).
 Integer FiltreEleves();
 void FixerFiltreEleves(Integer entree);
 constexpr Integer FiltreAucun = -1;

@@ -101,6 +101,10 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   PopupReouvrir = new TQSPopupMenu(this);
   Construire(MenuCharge, "MenuCharge");
   Construire(MenuDebut, "MenuDebut");
+  // A shortcut acts on the commands' states of the moment: typed right
+  // after a change (an entry it ended, a value just written), before the
+  // idle update, it finds its item as that change leaves it.
+  for (TQSMainMenu* menu : {MenuCharge, MenuDebut}) menu->AvantRaccourci = [this] { ActualiserEtatsCommandes(); };
   // The full menu's pictures and the numbers its items start with.
   MenuCharge->SetImages(CreerImagesMenus(this));
   for (const TImageInitialeMenu& i : ImagesInitialesMenus())
@@ -482,8 +486,7 @@ void TFicheMenus::CocherLangueCourante(Cardinal locale) {
     for (Integer n = 0; n < langues->Count(); ++n) langues->Items(n)->Checked = Cardinal(langues->Items(n)->Tag) == locale;
 }
 
-void TFicheMenus::ActualiserCommandes() {
-  LibererFichesDifferees();
+TContexteCommandes TFicheMenus::ActualiserEtatsCommandes() {
   if (!menusRefuses_.empty()) {
     for (TMenuItem* i : menusRefuses_) i->Enabled = true;
     menusRefuses_.clear();
@@ -495,6 +498,12 @@ void TFicheMenus::ActualiserCommandes() {
     dernierContexte_ = contexte;
     Appliquer(CalculerEtatsCommandes(contexte));
   }
+  return contexte;
+}
+
+void TFicheMenus::ActualiserCommandes() {
+  LibererFichesDifferees();
+  const TContexteCommandes contexte = ActualiserEtatsCommandes();
   if (contexte.BaseOuverte) DiffuserEtatsOnglets();
   if (TFicheAffichagePlanning* planning = FichePlanning())
     planning->ActualiserBoutonsCommandes(contexte.BaseOuverte && contexte.TypeListe != 0,

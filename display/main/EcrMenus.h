@@ -137,6 +137,9 @@ class TFicheMenus : public TComponent {
   // current display replaced by the nearest accessible one) and the
   // zoomed grid's unplaced-courses button brought up to date when asked.
   void ActualiserCommandes();
+  // Its part on the menus and the tool buttons alone (before a shortcut
+  // runs its item); answers the context it read.
+  TContexteCommandes ActualiserEtatsCommandes();
   // The next update applies the rule whatever the context (captions
   // rebuilt, items changed outside the update).
   void InvaliderEtats() { dernierContexte_.reset(); }

@@ -245,6 +245,13 @@ TMenu::~TMenu() = default;
 bool TMenu::IsShortCut(TShortCut sc) {
   TMenuItem* item = items_->FindByShortCut(sc);
   if (!item) return false;
+  if (AvantRaccourci) {
+    TComponentRef self = Ref();
+    AvantRaccourci();
+    if (!self) return true;
+    item = items_->FindByShortCut(sc);
+    if (!item) return false;
+  }
   for (TMenuItem* p = item; p; p = p->Parent())
     if (!p->Enabled || !p->Visible) return false;
   item->Click();

@@ -117,7 +117,12 @@ class TMenu : public TComponent {
   bool Frameless = false;
   std::function<TRegionData(Integer width, Integer height)> WindowShape;
   // Runs the item with this shortcut (enabled and visible); true when one did.
+  // An item found asks AvantRaccourci first, then is read again.
   bool IsShortCut(TShortCut sc);
+  // Before a shortcut runs its item: the owner brings the items' states up
+  // to date (states set at the last idle may be stale by then: a shortcut
+  // typed right after a change acts on the state the change gives).
+  std::function<void()> AvantRaccourci;
 
  private:
   std::unique_ptr<TMenuItem> items_;

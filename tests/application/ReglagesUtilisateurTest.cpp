@@ -122,7 +122,9 @@ TEST_F(ReglagesUtilisateurTest, EnteteMotAMot) {
   EXPECT_EQ(mot(27), 1u);
   EXPECT_EQ(mot(49), 12u);
   EXPECT_EQ(mot(52), 9u);
-  EXPECT_EQ(mot(61), 0u);
+  // The students' filter, every student as the program starts: present.
+  EXPECT_EQ(mot(61), 1u);
+  EXPECT_EQ(mot(62), 0u);
   for (int i : {10, 11, 28, 29, 30, 31, 33, 34, 35, 37, 40, 45, 48}) EXPECT_EQ(mot(i), 0u) << "word " << i;
   // The body starts with the working weeks' 7-byte block.
   EXPECT_EQ(GetLE32(octets.data() + 256), 7u);
@@ -165,7 +167,7 @@ TEST_F(ReglagesUtilisateurTest, RelectureEtReecritureIdentiques) {
   TReglagesConserves c;
   c.ModeEtatPosition = 5;
   c.CriteresTri[11] = 7;
-  c.SelectionGestionEleves = 0;
+  c.SelectionGestionEleves = -1;  // none: written absent, read back as none
   c.EnregistrementSansEcran[63] = 0xEE;
   c.EtatExtraction = {1, 2, 3, 4, 5, 6};
   c.ValeursDialoguesSelection = {-1, 70000};

@@ -44,12 +44,14 @@ class TCadreListeEssai : public TQSFrame, public IAffichageListe {
     if (retourListe && CompositionPrincipale()) CompositionPrincipale()->DemanderRetourListe(true);
   }
   void Positionner(const TypeTailleAffichage&, TRect& r) override { SetBoundsRect(r); }
+  Integer LargeurParDefaut(const TypeTailleAffichage&) const override { return largeurParDefaut; }
   void Actualiser(bool valeur) override {
     journal.push_back(std::string("liste actualiser ") + (ConserverSelectionListe ? "conserver" : "-"));
   }
   void MenuContextuel() override { journal.push_back("liste menu"); }
   static inline bool retourListe = false;
   static inline bool avecListe = false;
+  static inline Integer largeurParDefaut = 0;
 
  protected:
   // With a skinned list that allows creation (its creation row the last
@@ -105,6 +107,7 @@ class Composition : public ::testing::Test {
     journal.clear();
     TCadreListeEssai::retourListe = false;
     TCadreListeEssai::avecListe = false;
+    TCadreListeEssai::largeurParDefaut = 0;
     gardes.Keep(ModeTravail);
     TCadreFicheEssai::largeur = 600;
     TCadreFicheEssai::largeurFixe = false;
@@ -187,6 +190,31 @@ TEST_F(Composition, DraggingTheSplitterKeepsTheListWithinItsBounds) {
   affichage->LargeurListeMemorisee = 0;
   RestaurerLargeursListes(*groupe);
   EXPECT_EQ(affichage->LargeurListeMemorisee, 980);
+}
+
+// While the display keeps no width, a list that asks for more than the
+// detail frame leaves it (386) gets it, within the splitter's bounds; a
+// list asking less keeps 386; a kept width and a fixed detail frame go
+// before what the list asks.
+TEST_F(Composition, WithoutAKeptWidthTheListGetsTheWidthItAsks) {
+  struct TCas {
+    Integer voulue, gardee;
+    bool fixe;
+    Integer droite;
+  };
+  for (const TCas& c : {TCas{0, 0, false, 386}, TCas{300, 0, false, 386}, TCas{700, 0, false, 705},
+                        TCas{2000, 0, false, 980}, TCas{700, 500, false, 500}, TCas{700, 0, true, 386}}) {
+    SCOPED_TRACE(testing::Message() << c.voulue << " " << c.gardee << " " << c.fixe);
+    TCadreListeEssai::largeurParDefaut = c.voulue;
+    TCadreFicheEssai::largeurFixe = c.fixe;
+    affichage->LargeurListeMemorisee = c.gardee;
+    composition()->Afficher(affichage, panneau);
+    EXPECT_EQ(liste()->BoundsRect().Right, c.droite);
+    EXPECT_EQ(detail()->BoundsRect().Left, c.droite + 9);
+    // Nothing is kept until the user drags the splitter.
+    EXPECT_EQ(affichage->LargeurListeMemorisee, c.gardee);
+    composition()->Vider();
+  }
 }
 
 TEST_F(Composition, AFixedWidthDetailHidesTheSplitterAndIgnoresIt) {

@@ -76,6 +76,7 @@ void TChampsSaisieDuree::KeyDown(Word& key, TShiftState shift) {
 }
 
 void TChampsSaisieDuree::Dispatch(TMessage& m) {
+  if (RaccourciPendantSaisie(this, m)) return;
   if (m.Msg == WM_KILLFOCUS && DrapeauxSaisie == 0) DrapeauxSaisie = DS_Annule;
   if (m.Msg == CM_DIALOGKEY && LoWord(Cardinal(m.WParam)) == VK_ESCAPE) {
     DrapeauxSaisie = DS_Annule;

@@ -4,10 +4,13 @@
 #include <type_traits>
 
 #include "platform/SysUtils.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/Spin.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/SaisieDuree.h"
+#include "ui/controls/VclListe.h"
 
 Byte DrapeauxSaisie = 0;
 THook<bool()> CrochetSaisieEnPlaceEnCours{SaisieEnPlaceEnCours};
@@ -23,7 +26,66 @@ bool Affiche(const TComponentRef& r) {
   return c && c->Visible();
 }
 
+// The shortcuts typed during an entry, each with its form, until nothing is
+// entered any more; the entry loops and the lists' editing walks under way.
+struct TRaccourciDiffere {
+  TComponentRef Fiche;
+  TShortCut Raccourci;
+};
+std::vector<TRaccourciDiffere> raccourcisDifferes;
+Integer bouclesSaisie = 0, editionsListes = 0;
+
+bool SaisieOuEditionEnCours() {
+  return bouclesSaisie > 0 || editionsListes > 0 || EditionListeEnCours || SaisieEnPlaceEnCours();
+}
+
+void DonnerRaccourcisDifferes() {
+  if (raccourcisDifferes.empty() || SaisieOuEditionEnCours()) return;
+  std::vector<TRaccourciDiffere> raccourcis;
+  raccourcis.swap(raccourcisDifferes);
+  for (TRaccourciDiffere& r : raccourcis)
+    if (auto* fiche = static_cast<TCustomForm*>(r.Fiche.Get()); fiche && fiche->Menu())
+      fiche->Menu()->IsShortCut(r.Raccourci);
+}
+
+// A key the field edits its text with, never a menu's.
+bool CleDEdition(Word key, TShiftState shift) {
+  if (!shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return false;
+  switch (key) {
+    case 'A': case 'C': case 'V': case 'X': case 'Z': case 'Y':
+    case VK_INSERT: case VK_BACK: case VK_DELETE:
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: case VK_HOME: case VK_END: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
+
+bool RaccourciPendantSaisie(TWinControl* champ, TMessage& m) {
+  if (m.Msg != WM_KEYDOWN && m.Msg != WM_SYSKEYDOWN) return false;
+  const Word key = LoWord(Cardinal(m.WParam));
+  const TShiftState shift = ShiftStateOfKeyMessage(m);
+  const bool fonction = key >= VK_F1 && key < VK_F1 + 24;
+  if ((!shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && !fonction) || CleDEdition(key, shift)) return false;
+  TCustomForm* fiche = GetParentForm(champ);
+  const TShortCut raccourci = ShortCut(key, shift);
+  if (!fiche || !fiche->Menu() || !fiche->Menu()->Items()->FindByShortCut(raccourci)) return false;
+  raccourcisDifferes.push_back({fiche->Ref(), raccourci});
+  InterrompreSaisieEnPlace(false);
+  m.Result = 1;
+  return true;
+}
+
+void ReprendreRaccourcisDifferes() {
+  if (!raccourcisDifferes.empty()) Application->QueueCall(DonnerRaccourcisDifferes);
+}
+
+TGardeEditionListe::TGardeEditionListe() { ++editionsListes; }
+
+TGardeEditionListe::~TGardeEditionListe() {
+  --editionsListes;
+  ReprendreRaccourcisDifferes();
+}
 
 TChampsSaisieSimple* ChampsSaisieSimple() { return static_cast<TChampsSaisieSimple*>(champsSimple.Get()); }
 TChampsSaisieNumerique* ChampsSaisieNumerique() {
@@ -64,6 +126,15 @@ TGardeExceptionSaisie::~TGardeExceptionSaisie() { Application->OnException = anc
 
 void BoucleSaisie(TControl* champ) {
   TComponentRef ref = champ->Ref();
+  // A shortcut typed meanwhile waits for the routine that asked for the
+  // entry to take its value.
+  struct TFin {
+    TFin() { ++bouclesSaisie; }
+    ~TFin() {
+      --bouclesSaisie;
+      ReprendreRaccourcisDifferes();
+    }
+  } fin;
   while (DrapeauxSaisie == 0) {
     // Nothing could end the entry any more: it gives no result rather than
     // hold the program.
@@ -172,6 +243,7 @@ void TChampsSaisieTexte::KeyPress(char& key) {
 }
 
 void TChampsSaisieTexte::Dispatch(TMessage& m) {
+  if (RaccourciPendantSaisie(this, m)) return;
   if (m.Msg == CM_DIALOGKEY && LoWord(Cardinal(m.WParam)) == VK_ESCAPE) {
     DrapeauxSaisie = DS_Annule;
     m.Result = 1;

@@ -165,6 +165,33 @@ bool InterrompreSaisieEnPlace(bool annuler);
 bool SaisieEnPlaceEnCours();
 // Asked by InterrompreSaisieEnPlace (SaisieEnPlaceEnCours by default).
 extern THook<bool()> CrochetSaisieEnPlaceEnCours;
+
+// --- a menu's shortcut typed during an entry ---
+//
+// A shortcut of the form's menu typed in an in-place field (Ctrl+E, Ctrl+Q...)
+// ends the entry as leaving the field does (validated), and the menu gets
+// the shortcut again once the entry, and the editing of the list that
+// opened it, are over: the command then acts on the value typed (a save
+// writes it, a quit asks whether to save it). The field's own editing keys
+// (Ctrl+A, C, V, X, Z, Y, Insert, Backspace, Delete, the arrows, Home, End)
+// stay the field's.
+//
+//   void TChamp::Dispatch(TMessage& m) { if (!RaccourciPendantSaisie(this, m)) TBase::Dispatch(m); }
+//
+// True (the key used up) when `m` is such a shortcut's key.
+bool RaccourciPendantSaisie(TWinControl* champ, TMessage& m);
+// Where an entry or a list's editing ends: the shortcuts kept wait for the
+// message loop, then go to their menus once nothing is entered any more.
+void ReprendreRaccourcisDifferes();
+// While one lives, an editing of a list (its walk along a line) is under way.
+class TGardeEditionListe {
+ public:
+  TGardeEditionListe();
+  ~TGardeEditionListe();
+  TGardeEditionListe(const TGardeEditionListe&) = delete;
+  TGardeEditionListe& operator=(const TGardeEditionListe&) = delete;
+};
+
 // The date field of the lists' date entry, told by its unit while it exists
 // (nullptr when it goes).
 void DeclarerChampsSaisieDate(TWinControl* champ);

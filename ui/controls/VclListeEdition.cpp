@@ -5,6 +5,7 @@
 // owner decides, through SurContinuerEdition, where the next cell is.
 #include <algorithm>
 
+#include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 
 namespace {
@@ -85,6 +86,7 @@ void TOWKCustomList::EditionCreation(TListCoord cellule) {
     return;
   }
   const TListCoord gardee = Courante();
+  const TGardeEditionListe editionListe;
   ModeInteraction = ModeListeCreation;
   OptionsEdition(this, true);
   const Integer ligne = FixedRows() - 1;
@@ -138,6 +140,7 @@ void TOWKCustomList::EditionModification(TListCoord cellule) {
   TComponentRef self = Ref();
   NotifierModification();
   if (!self) return;
+  const TGardeEditionListe editionListe;
   ModeInteraction = ModeListeModification;
   OptionsEdition(this, true);
   if (colonnes_.NombreRangsEdition() == 0) {

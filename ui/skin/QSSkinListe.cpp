@@ -1025,7 +1025,11 @@ Integer Somme(const std::vector<Integer>& tailles, Integer ligne) {
 Integer TQSSkinListe::LargeurTotale() const {
   std::vector<Integer> t;
   for (Integer c = 0; c < liste_->ColCount(); ++c) t.push_back(liste_->TOWKCustomList::LargeurColonne(c));
-  return 1 + Somme(t, liste_->ListLineWidth()) + (ascenseurV_->Visible() ? ascenseurV_->Width() : 1) +
+  return LargeurPourColonnes(t);
+}
+
+Integer TQSSkinListe::LargeurPourColonnes(const std::vector<Integer>& largeurs) const {
+  return 1 + Somme(largeurs, liste_->ListLineWidth()) + (ascenseurV_->Visible() ? ascenseurV_->Width() : 1) +
          (liste_->BorderStyle() == bsSingle ? 4 : 0);
 }
 

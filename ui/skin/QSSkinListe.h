@@ -264,6 +264,9 @@ class TQSSkinListe : public TQSPanelArrondi, public ISkinnable {
   void Disposer();
   void AjusterPremiereCellule();
   Integer LargeurTotale() const;
+  // The width the list takes to show columns of these widths side by side
+  // (lines, borders and vertical scroll bar as LargeurTotale counts them).
+  Integer LargeurPourColonnes(const std::vector<Integer>& largeurs) const;
   Integer HauteurTotale() const;
   // The height that shows n data rows whole (as HauteurTotale with n rows).
   Integer HauteurPourLignes(Integer n) const;

@@ -71,6 +71,7 @@ void TChampsSkinSaisieDate::KeyPress(char& key) {
 }
 
 void TChampsSkinSaisieDate::Dispatch(TMessage& m) {
+  if (RaccourciPendantSaisie(this, m)) return;
   switch (m.Msg) {
     case WM_KILLFOCUS:
       // The window's focus lost: an entry still running is cancelled.

@@ -112,6 +112,10 @@ class IAffichageListe {
   virtual Byte TypeListe() const { return 0; }
   // Places the frame in the rectangle; may lower its right edge.
   virtual void Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {}
+  // The width the list wants at a width step while its display keeps none
+  // (no splitter dragged yet): the composition never gives it less unless
+  // the detail frame's width is fixed. 0: what the detail frame leaves.
+  virtual Integer LargeurParDefaut(const TypeTailleAffichage& taille) const { return 0; }
   // Empties the set, then adds the record number of each selected row.
   virtual void LireSelection(TypeTableIndices& selection) {}
   // Selects exactly the set's elements and repaints.

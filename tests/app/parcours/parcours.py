@@ -1172,13 +1172,16 @@ class Parcours:
     def creer_dans_liste(self, classe_cadre, valeurs, delai=30):
         """A new element typed on the creation line of a list frame: a click
         on the creation line, then for each column the entry moves to, its
-        value typed when valeurs (column name -> text) gives one, then Enter;
-        Escape once every value is typed."""
+        value typed over what the entry offers when valeurs (column name ->
+        text) gives one, then Enter; Escape once every value is typed.
+        Answers what each entry offered as it opened (column name -> text;
+        a creation line starts empty)."""
         self.etape = "creation in " + classe_cadre
         liste = self.liste_affichee(classe_cadre)
         premiere = next(iter(valeurs))
         self.cliquer(self.cellule(liste, premiere, creation="1"))
         restantes = dict(valeurs)
+        offerts = {}
         for _ in range(4 * len(valeurs) + 8):
             if not restantes:
                 # Every value typed: the entry moved on to a column of no
@@ -1191,6 +1194,7 @@ class Parcours:
             liste = self.liste_affichee(classe_cadre)
             colonne = next((e.attributs.get("nom_colonne") for e in liste.elements_de("cellule", creation="1")
                             if e.rect.contient(Rect((editeur.centre[0], editeur.centre[1], 1, 1)))), None)
+            offerts.setdefault(colonne, editeur.texte)
             if colonne in restantes:
                 self.touche("ctrl+a")
                 self.taper(restantes.pop(colonne))
@@ -1201,6 +1205,27 @@ class Parcours:
         if restantes:
             raise EchecParcours("the creation line never offered the columns %s" % list(restantes))
         self.attendre(lambda: self._editeur() is None, delai, "the entry on the creation line does not end")
+        return offerts
+
+    def creer_par_nom(self, classe_cadre, colonne, nom, delai=30):
+        """A new element of a list entered by its name alone (classes, rooms):
+        a click on the creation line's cell of that column, the name typed,
+        then Enter makes it and the line offers the next one's name, which
+        Escape leaves. Answers what the entry offered as it opened."""
+        self.etape = "creation in " + classe_cadre
+        self.cliquer(self.cellule(self.liste_affichee(classe_cadre), colonne, creation="1"))
+        champ = self.attendre(self._editeur, delai, "no entry opens on the creation line of %s" % classe_cadre)
+        offert = champ.texte
+        self.touche("ctrl+a")
+        self.taper(nom)
+        self.capture("saisie-%s" % colonne)
+        self.touche("Return")
+        self.attendre(lambda: self.lignes_contenant(self.liste_affichee(classe_cadre), nom), delai,
+                      "the new element %r does not show in %s" % (nom, classe_cadre))
+        if self._editeur() is not None:
+            self.touche("Escape")
+        self.attendre(lambda: self._editeur() is None, delai, "Escape does not end the creation line's walk")
+        return offert
 
     def lire_base(self, base=None):
         """The saved base read back through the data layer (JSON); not

@@ -1,8 +1,10 @@
 """The keyboard as the user gave it: right after the login, with no click,
 Ctrl+Q asks whether to quit (answered Non). A click on a row of the course
 list selects that course and shows the course card, which does not take
-the keyboard: Down, End and Page Up then walk the list, the card following
-the current course. Ctrl+Q ends the program."""
+the keyboard: Down, Up, End, Home, Page Down and Page Up then walk the
+list, the card following the current course. After a visit to the
+teachers' tab, back on the courses' tab, the list keeps its course and the
+keys walk it on without a click. Ctrl+Q ends the program."""
 
 import parcours
 
@@ -56,9 +58,27 @@ def parcours_clavier():
         fin = courante(p)
         p.touche("Prior")
         p.attendre(lambda: courante(p) and courante(p)[0] < fin[0], 30, "Page Up does not go up the list")
+        haut = courante(p)
+        p.touche("Up")
+        p.attendre(lambda: courante(p) and courante(p)[0] == haut[0] - 1, 30, "Up does not go up one row")
+        p.touche("Home")
+        p.attendre(lambda: courante(p) and courante(p)[0] == 1, 30, "Home does not go to the list's first row")
+        p.touche("Next")
+        p.attendre(lambda: courante(p) and courante(p)[0] > 3, 30, "Page Down does not go down the list")
         if not clavier_a_la_liste(p):
             raise parcours.EchecParcours("the keyboard left the list while it was walked")
         p.capture("liste-parcourue")
+        gardee = courante(p)
+
+        p.etape = "back from another tab"
+        p.ouvrir_onglet("PROFESSEURS")
+        p.ouvrir_onglet("COURS")
+        p.attendre(lambda: courante(p) == gardee, 30, "back on the courses' tab the list does not keep %s" % (gardee,))
+        p.attendre(lambda: clavier_a_la_liste(p), 30, "back on the courses' tab the list does not have the keyboard")
+        p.touche("Down")
+        p.attendre(lambda: courante(p) and courante(p)[0] == gardee[0] + 1, 30,
+                   "back on the courses' tab Down does not walk the list")
+        p.capture("liste-apres-onglet")
 
         p.etape = "Ctrl+Q"
         p.quitter(clavier=True, reponse="Non")

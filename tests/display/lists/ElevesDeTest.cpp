@@ -33,6 +33,26 @@ void LibererBase() {
 
 std::string Nom(Cardinal eleve) { return NomEleve(eleve); }
 
+std::string Prenom(Cardinal eleve) {
+  TFicheEleve f{};
+  return XiCopierFiche(Eleves(), eleve, &f) ? LireChaineCourte(f.Prenom, 25) : std::string();
+}
+
+double DateNaissance(Cardinal eleve) {
+  TFicheEleve f{};
+  return XiCopierFiche(Eleves(), eleve, &f) ? f.DateNaissance : -1;
+}
+
+void DonnerDateNaissance(Cardinal eleve, double date) {
+  if (XiLire(Eleves(), eleve)) ModifierDateEleve(date);
+}
+
+Cardinal EleveDeNom(const std::string& nom) {
+  for (Cardinal e = 1; e <= NombreEleves(); ++e)
+    if (XiLire(Eleves(), e) && LireChaineCourte(Eleves()->Nom, 25) == nom) return e;
+  return 0;
+}
+
 Cardinal NombreEleves() { return Eleves() ? XiNombreFiches(Eleves()) : 0; }
 
 }  // namespace elevesdetest

@@ -17,6 +17,12 @@ std::vector<Cardinal> CreerBase(int nombre, int extraits);
 void LibererBase();
 // The surname of a student.
 std::string Nom(Cardinal eleve);
+// A student's first name and birth date (days, 0 for none); the date given.
+std::string Prenom(Cardinal eleve);
+double DateNaissance(Cardinal eleve);
+void DonnerDateNaissance(Cardinal eleve, double date);
+// The record of the student of that surname, 0 when none.
+Cardinal EleveDeNom(const std::string& nom);
 Cardinal NombreEleves();
 
 }  // namespace elevesdetest

@@ -129,6 +129,39 @@ TEST_F(FicheListeProfesseurTest, TheCreationLineMakesATeacherWithHisFirstName) {
   EXPECT_EQ(hotes.messages[0].texte, "EcrProfesseurRessourceExistante");
 }
 
+// A new teacher takes nothing of the teacher selected before his creation
+// line was entered: his first-name entry starts empty (what is typed over
+// it is all of it) and he has no code. A code the buffer still held from
+// another teacher would be refused as the teacher's existing one.
+TEST_F(FicheListeProfesseurTest, TheCreationLineTakesNothingOfTheSelectedTeacher) {
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  ASSERT_TRUE(XiLire(Ressources(), base.Arnaud));
+  ASSERT_TRUE(ModifierPrenomProfesseur("Jean"));
+  l->Liste()->SelectionnerLigneUnique({0, l->FixedRows()});
+  ASSERT_EQ(LireChaineCourte(RessourceEnSaisie.Code, 16), "ARN");
+  Taper("Moreau", VK_RETURN);
+  Taper("Ines", VK_RETURN);
+  Taper("", VK_ESCAPE);  // the next teacher's name, not typed
+  gestes.Jouer();
+  l->Liste()->EditionCreation({l->PositionColonne("ColProfNom") - 1, l->FixedRows() - 1});
+  Application->ProcessMessages();
+  EXPECT_EQ(cadre->NombreElements(), 5);
+  EXPECT_EQ(NomRessourceCourante(), "Moreau");
+  EXPECT_EQ(PrenomProfesseur(), "Ines");
+  EXPECT_EQ(CodeRessourceCourante(), "");
+  EXPECT_TRUE(hotes.messages.empty());
+
+  RessourceEnSaisie = TFicheRessource{};
+  EcrireChaineCourte(RessourceEnSaisie.Nom, 30, "Lenoir");
+  EcrireChaineCourte(RessourceEnSaisie.Code, 16, "arn");
+  EXPECT_TRUE(cadre->TerminerCreation());
+  EXPECT_EQ(cadre->NombreElements(), 5);
+  ASSERT_EQ(hotes.messages.size(), 1u);
+  EXPECT_EQ(hotes.messages[0].texte, "EcrProfesseurRessourceExistante");
+}
+
 // Typed on the creation line, a name and a first name make the teacher, and
 // the walk ends there: no entry comes back to the name, which would rename
 // the current teacher once the line had been left.

@@ -152,6 +152,27 @@ TEST_F(FicheListeSalleTest, TheCreationLineMakesARoomThatShows) {
   EXPECT_EQ(hotes.messages[0].texte, "EcrSalleRessourceExistante");
 }
 
+// The entry buffer left by another list (a code just typed for a class, a
+// teacher made current) gives nothing to a room typed on the creation line:
+// it has the name typed and no code.
+TEST_F(FicheListeSalleTest, ARoomCreatedAfterAnotherListsEntryHasOnlyWhatIsTyped) {
+  fiche->Show();
+  Application->ProcessMessages();
+  ASSERT_TRUE(XiLire(Ressources(), base.Arnaud));
+  RessourceEnSaisie = *Ressources();
+  TQSSkinListe* l = cadre->ListeSalles;
+  Taper("Atelier", VK_RETURN);
+  Taper("", VK_ESCAPE);  // the next room's name, not typed
+  gestes.Jouer();
+  l->Liste()->EditionCreation({l->PositionColonne("ColSalleNom") - 1, l->FixedRows() - 1});
+  Application->ProcessMessages();
+  EXPECT_EQ(cadre->NombreElements(), 4);
+  EXPECT_EQ(NomRessourceCourante(), "Atelier");
+  EXPECT_EQ(Ressources()->Genre, GenreSalle);
+  EXPECT_EQ(CodeRessourceCourante(), "");
+  EXPECT_TRUE(hotes.messages.empty());
+}
+
 // The number of rooms typed in the cell of the first room: a number from 1 is
 // taken; 0 and -1 are refused with their message; a text that is no number
 // keeps the present one. The long label is typed the same way.

@@ -111,6 +111,29 @@ TEST_F(FichelisteMatiereTest, ANameAndCodeAlreadyHeldAreRefused) {
   EXPECT_EQ(cadre->NombreElements(), 1);
 }
 
+// A refused creation puts its code back into the buffer; a new creation
+// line starts from nothing of it: the code typed is the whole code.
+TEST_F(FichelisteMatiereTest, ANewCreationLineStartsFromNothingOfTheLastOne) {
+  Creer("MA", "Maths");
+  cadre->CodeSaisi = "MA";
+  cadre->NomSaisi = "Maths";
+  EXPECT_FALSE(cadre->CreerMatiereSaisie());
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeMatieres;
+  // The code validated makes the subject; the line ends at its first
+  // toggle column.
+  Taper("Physique", VK_RETURN);
+  Taper("PH", VK_RETURN);
+  gestes.Jouer();
+  l->Liste()->EditionCreation({l->PositionColonne("ColMatiereLibelle") - 1, l->FixedRows() - 1});
+  Application->ProcessMessages();
+  EXPECT_EQ(cadre->NombreElements(), 2);
+  EXPECT_EQ(LibelleMatiereCourante(), "Physique");
+  EXPECT_EQ(CodeMatiereCourante(), "PH");
+}
+
 TEST_F(FichelisteMatiereTest, InConsultationOnlyTheVisibilityReacts) {
   Creer("MA", "Maths");
   cadre->Actualiser(false);

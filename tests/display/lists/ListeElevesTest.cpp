@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ElevesDeTest.h"
+#include "ListeEssai.h"
 #include "containers/EnsembleNumeros.h"
 #include "display/AffichageZV.h"
 #include "display/Composition.h"
@@ -116,6 +117,32 @@ TEST_F(ListeElevesTest, ColonnesEtLignesDesRappelsEtDesBulles) {
   const std::string bulle = l->SurAccederHint(l, Cardinal(position), 2, nom, sup);
   EXPECT_EQ(nom, "ColEleveNom");
   EXPECT_EQ(bulle, elevesdetest::Nom(TableLignesEleves->EleveALaPosition(2)));
+}
+
+// A student typed on the creation line, name, first name, then birth date
+// (today's, which stands for none) and sex: the line walks its columns and
+// makes him, with nothing of the student selected before it (his date).
+TEST_F(ListeElevesTest, LaLigneDeCreationFaitUnElevePropre) {
+  cadre->Actualiser(true);
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeEleves;
+  const Cardinal premier = TableLignesEleves->EleveALaPosition(1);
+  elevesdetest::DonnerDateNaissance(premier, 36526);
+  l->Liste()->SelectionnerLigneUnique({0, l->FixedRows()});
+  listesessai::TGestes gestes;
+  gestes.Taper("Dupont", VK_RETURN);
+  gestes.Taper("Lea", VK_RETURN);
+  gestes.Taper("", VK_RETURN);  // the date the entry offers
+  gestes.Taper("", VK_RETURN);  // the sex it offers
+  gestes.Jouer();
+  l->Liste()->EditionCreation({l->PositionColonne("ColEleveNom") - 1, l->FixedRows() - 1});
+  Application->ProcessMessages();
+  EXPECT_EQ(elevesdetest::NombreEleves(), 41u);
+  const Cardinal nouveau = elevesdetest::EleveDeNom("Dupont");
+  ASSERT_NE(nouveau, 0u);
+  EXPECT_EQ(elevesdetest::Prenom(nouveau), "Lea");
+  EXPECT_EQ(elevesdetest::DateNaissance(nouveau), 0);
+  EXPECT_EQ(elevesdetest::DateNaissance(premier), 36526);
 }
 
 TEST_F(ListeElevesTest, ToutSelectionnerChoisitLesVingtCinqLignes) {

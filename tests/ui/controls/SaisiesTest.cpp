@@ -7,6 +7,7 @@
 
 #include "platform/SysUtils.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Menus.h"
 #include "platform/qt/Spin.h"
 #include "platform/qt/WinApi.h"
 
@@ -162,6 +163,45 @@ TEST(Saisies, InterruptingAnEntry) {
       EXPECT_EQ(DrapeauxSaisie, DS_Valide | DS_Sortie);
     }
   }
+}
+
+// Ctrl+E typed in an entry: the entry ends validated with the text typed,
+// and the menu's item runs only once the caller has the value, its state
+// brought up to date first (disabled until then, as a save is while
+// nothing changed). Ctrl+C stays the field's.
+TEST(Saisies, AMenuShortcutTypedInAnEntryRunsOnceTheEntryIsDone) {
+  BancSaisies b;
+  auto* menu = new TMainMenu(b.Fiche);
+  auto* fichier = new TMenuItem(menu);
+  fichier->Caption = "Fichier";
+  menu->Items()->Add(fichier);
+  auto* enregistrer = new TMenuItem(menu);
+  enregistrer->Caption = "Enregistrer";
+  enregistrer->ShortCut = ShortCut('E', TShiftState{ssCtrl});
+  enregistrer->Enabled = false;
+  fichier->Add(enregistrer);
+  b.Fiche->SetMenu(menu);
+  std::string valeur, vue = "-";
+  menu->AvantRaccourci = [&] { enregistrer->Enabled = !valeur.empty(); };
+  enregistrer->OnClick = [&](TObject*) { vue = valeur; };
+  bool copieAuChamp = false;
+  Pendant([&] {
+    TChampsSaisieSimple* c = ChampsSaisieSimple();
+    c->SetText("tapé");
+    TMessage copie{WM_KEYDOWN, KeyWParam('C', TShiftState{ssCtrl}), 0, 0};
+    copieAuChamp = !RaccourciPendantSaisie(c, copie) && DrapeauxSaisie == 0;
+    Touche(c, 'E', TShiftState{ssCtrl});
+  });
+  TypeToucheDeValidation touche = tvAucune;
+  std::string texte;
+  EXPECT_TRUE(EditerCelluleListe(b.Liste, edtText, 1, 2, 30, true, false, nullptr, touche, texte));
+  EXPECT_TRUE(copieAuChamp);
+  EXPECT_EQ(texte, "tapé");
+  EXPECT_EQ(DrapeauxSaisie, DS_Valide | DS_Sortie);
+  EXPECT_EQ(vue, "-");  // not yet: the caller takes the value first
+  valeur = texte;
+  Application->ProcessMessages();
+  EXPECT_EQ(vue, "tapé");
 }
 
 TEST(Saisies, NumbersComeBackWithTheSettingsSeparator) {
