@@ -68,6 +68,9 @@ OUTILS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
 QUESTION_QUITTER = "Quitter le programme ?"
 # The question asked before quitting or closing a base that was changed.
 QUESTION_ENREGISTRER = "Enregistrer les dernières modifications"
+# Qt's double-click interval (400 ms) with a margin: two presses at one
+# point closer in time are a double click.
+DELAI_DOUBLE_CLIC = 0.5
 DEFAUTS_CONNUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "DefautsConnus.txt")
 
 
@@ -414,6 +417,8 @@ class Parcours:
         self.defauts_connus = [(re.compile(m), m, q) for m, q in lire_defauts_connus()]
         self.defauts_connus_vus = set()
         self.journal = None
+        # Where and when the last button press was (x, y, monotonic time).
+        self.dernier_appui = None
 
     # -- set-up and end --
 
@@ -723,6 +728,18 @@ class Parcours:
             return
         self.xdotool("mousemove", "--sync", x, y)
 
+    def _appui_distinct(self, x, y):
+        """Before a press that must not end a double click: a press within
+        Qt's double-click distance (5 pixels) of the last one and within its
+        interval (400 ms) would be one (the press of a drag right after the
+        click that showed what is dragged, the pointer not moved). A hand
+        that means a new press waits that long: the journey too."""
+        if self.dernier_appui:
+            x0, y0, t0 = self.dernier_appui
+            reste = t0 + DELAI_DOUBLE_CLIC - time.monotonic()
+            if abs(x - x0) <= 5 and abs(y - y0) <= 5 and reste > 0:
+                time.sleep(reste)
+
     def deplacer(self, cible):
         x, y = self._point(cible)
         self._aller(x, y)
@@ -735,7 +752,9 @@ class Parcours:
         # A pause on the spot, as a hand makes: the widget sees the pointer
         # enter before the press.
         time.sleep(0.05)
+        self._appui_distinct(x, y)
         self.xdotool("click", "--repeat", fois, "--delay", 60, bouton)
+        self.dernier_appui = (x, y, time.monotonic())
 
     def double_cliquer(self, cible):
         self.cliquer(cible, fois=2)
@@ -750,7 +769,9 @@ class Parcours:
         self.noter("drag from (%d, %d) to (%d, %d)" % (x0, y0, x1, y1))
         self._aller(x0, y0)
         time.sleep(0.05)
+        self._appui_distinct(x0, y0)
         self.xdotool("mousedown", bouton)
+        self.dernier_appui = (x0, y0, time.monotonic())
         time.sleep(0.1)
         for k in range(1, etapes + 1):
             x = x0 + (x1 - x0) * k // etapes
