@@ -193,17 +193,17 @@ TEST_F(Composition, DraggingTheSplitterKeepsTheListWithinItsBounds) {
 }
 
 // While the display keeps no width, a list that asks for more than the
-// detail frame leaves it (386) gets it, within the splitter's bounds; a
-// list asking less keeps 386; a kept width and a fixed detail frame go
-// before what the list asks.
+// detail frame leaves it (386) gets it, as far as the detail frame stays
+// readable (586); a list asking less keeps 386; a kept width and a fixed
+// detail frame go before what the list asks.
 TEST_F(Composition, WithoutAKeptWidthTheListGetsTheWidthItAsks) {
   struct TCas {
     Integer voulue, gardee;
     bool fixe;
     Integer droite;
   };
-  for (const TCas& c : {TCas{0, 0, false, 386}, TCas{300, 0, false, 386}, TCas{700, 0, false, 705},
-                        TCas{2000, 0, false, 980}, TCas{700, 500, false, 500}, TCas{700, 0, true, 386}}) {
+  for (const TCas& c : {TCas{0, 0, false, 386}, TCas{300, 0, false, 386}, TCas{500, 0, false, 505},
+                        TCas{700, 0, false, 586}, TCas{2000, 0, false, 586}, TCas{700, 500, false, 500}, TCas{700, 0, true, 386}}) {
     SCOPED_TRACE(testing::Message() << c.voulue << " " << c.gardee << " " << c.fixe);
     TCadreListeEssai::largeurParDefaut = c.voulue;
     TCadreFicheEssai::largeurFixe = c.fixe;
