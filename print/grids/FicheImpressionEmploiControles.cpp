@@ -80,7 +80,7 @@ const TDescriptionControle kControles[] = {
     {kGroupe, "GroupBoxParSemaine", nullptr, 8, 192, 752, 110,
      Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
     {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 0, 0, 732, 76, nullptr, nullptr, kCadreDomaine},
-    {kDomaineMois, "DomaineMoisImp", "GroupBoxParSemaine", 0, 0, 672, 60},
+    {kDomaine, "DomaineMoisImp", "GroupBoxParSemaine", 0, 0, 672, 60},
     {kLibelle, "PanelCompteurMois", "GroupBoxParSemaine", 680, 22, 50},
     {kGroupe, "GroupBoxCible", nullptr, 342, 4, 418, 184, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")},
     {kPages, "PageControl1", nullptr, 8, 306, 520, 340},
@@ -182,7 +182,7 @@ const TDescriptionControle kControles[] = {
     {kRadio, "RadioButton1TableauParMois", "GroupBoxDispoBlocs", 8, 82, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUnTableauParMois"), nullptr, 1},
     {kLibelle, "LabelNombreParPage", "GroupBoxDispoBlocs", 236, 4, 148},
-    {kListe, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 388, 1, 60},
+    {kCombo, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 388, 1, 60},
     {kCase, "CheckBoxCalendrierBasPage", "GroupBoxDispoBlocs", 236, 26, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCalendrierBasDePage")},
     {kCase, "CheckBoxSautPageChaqueRessource", "GroupBoxDispoBlocs", 236, 46, 214, 0,
@@ -256,8 +256,8 @@ const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRe
 TControl* TFicheImpressionEmploi::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionEmploi::CreerControles() {
-  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
-    c->OnClick = [this, c, nom](TObject*) {
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue&) {
+    c->OnClick = [this, c, nom = c->Name()](TObject*) {
       ApresRegle(CliquerCase(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, nom, c->Checked()));
     };
   };
@@ -373,7 +373,8 @@ void TFicheImpressionEmploi::PlacerOptionsGenre() {
 
 void TFicheImpressionEmploi::AppliquerVue() {
   AjusterVue();
-  controles_.Appliquer(Vue);
+  for (const auto& [nom, etat] : Vue.Controles())
+    if (TControl* c = controles_.Controle(nom)) TControlesNommes::AppliquerEtat(c, etat);
   // The combo's items and selection, without its OnChange.
   AppliquerElementsCombo(ComboBoxNombreGrilleParPage, Vue.ElementsNombreParPage, Vue.IndexNombreParPage);
   // The marker 4 pixels below the top of the chosen layout's button.

@@ -121,7 +121,7 @@ const TDescriptionControle kControlesOccupation[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), nullptr, 1},
     {kPanneau, "PanelSeparation", "GroupBoxDispoBlocs", 252, 16, 2, 108},
     {kLibelle, "LabelNombreParPage", "GroupBoxDispoBlocs", 260, 20, 170},
-    {kListe, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 432, 18, 60},
+    {kCombo, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 432, 18, 60},
     {kCase, "CheckBoxRepeterMemeGrille", "GroupBoxDispoBlocs", 260, 46, 236, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeGrille")},
     {kCase, "CheckBoxSautPageChaqueRessource", "GroupBoxDispoBlocs", 260, 70, 236, 0,
@@ -177,8 +177,8 @@ TFicheImpressionOccupation::~TFicheImpressionOccupation() = default;
 TControl* TFicheImpressionOccupation::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionOccupation::CreerControles() {
-  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
-    c->OnClick = [this, c, nom](TObject*) {
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue&) {
+    c->OnClick = [this, c, nom = c->Name()](TObject*) {
       CliquerCaseOccupation(Occupation->OptionsEmploi(), Contexte, Vue, nom, c->Checked());
       AppliquerVue();
       ActualiserPrevisualisation();
@@ -383,7 +383,8 @@ void TFicheImpressionOccupation::SurChangementCible() {
 }
 
 void TFicheImpressionOccupation::AppliquerVue() {
-  controles_.Appliquer(Vue);
+  for (const auto& [nom, etat] : Vue.Controles())
+    if (TControl* c = controles_.Controle(nom)) TControlesNommes::AppliquerEtat(c, etat);
   // The combo's items and selection, without its OnChange.
   AppliquerElementsCombo(ComboBoxNombreGrilleParPage, Vue.ElementsNombreParPage, Vue.IndexNombreParPage);
   if (ModePlanning) CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleJours").Legende);

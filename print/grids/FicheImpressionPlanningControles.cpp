@@ -89,7 +89,7 @@ const TDescriptionControle kControles[] = {
      " (--)"},
     {kCase, "CheckBoxVoeux", "GroupBoxIndisponibilites", 220, 18, 200, 0, Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
     {kPanneau, "PanelSelectionGenre", "Contenu", 4, 96, 240, 28},
-    {kListe, "ComboBoxChoixGenreRess", "PanelSelectionGenre", 4, 4, 230},
+    {kCombo, "ComboBoxChoixGenreRess", "PanelSelectionGenre", 4, 4, 230},
     {kGroupe, "GroupBoxInformationsCours", "Contenu", 4, 126, 240, 240, Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
     {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 6, 16, 228, 218, nullptr, nullptr, 1},
     {kPanneau, "PanelOptions", "Contenu", 248, 96, 256, 270},
@@ -129,9 +129,9 @@ const TDescriptionControle kControles[] = {
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
     {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 84, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
     {kLibelle, "LabelHeureDebut", "GroupBoxPlageAImprimer", 10, 20, 24, 0, Q_CLE_TRADUCTION("SupConstDe1")},
-    {kListe, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 36, 18, 70},
+    {kCombo, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 36, 18, 70},
     {kLibelle, "LabelHeureFin", "GroupBoxPlageAImprimer", 112, 20, 24, 0, Q_CLE_TRADUCTION("SupConstà1")},
-    {kListe, "ComboBoxHeureFin", "GroupBoxPlageAImprimer", 138, 18, 70},
+    {kCombo, "ComboBoxHeureFin", "GroupBoxPlageAImprimer", 138, 18, 70},
     {kCase, "CheckBoxPlagesUtiles", "GroupBoxPlageAImprimer", 220, 18, 270, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours")},
     {kGroupe, "GroupBoxDispoBlocs", "TabSheet3", 4, 156, 500, 170, Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerPlanning")},
@@ -143,7 +143,7 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionPlanningUneGrilleParJour"), nullptr, 3},
     {kRadio, "RadioButtonNbGrillesParPage", "GroupBoxDispoBlocs", 10, 76, 180, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningNombreGrillesParPage"), nullptr, 1},
-    {kListe, "ComboBoxNombreGrillesParPage", "GroupBoxDispoBlocs", 194, 76, 50},
+    {kCombo, "ComboBoxNombreGrillesParPage", "GroupBoxDispoBlocs", 194, 76, 50},
     {kCase, "CheckBoxMaximiserGrille", "GroupBoxDispoBlocs", 30, 98, 220, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
     {kLibelle, "LabelNombreRessourcesParGrille", "GroupBoxDispoBlocs", 260, 18, 180},
@@ -217,8 +217,8 @@ const TLegendesGenre kLegendesGenre[4] = {
 }  // namespace
 
 void TFicheImpressionPlanning::CreerControles() {
-  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
-    c->OnClick = [this, c, nom](TObject*) {
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue&) {
+    c->OnClick = [this, c, nom = c->Name()](TObject*) {
       const Byte bits = CliquerCasePlanning(Planning->OptionsPlanning(), Contexte, Vue, nom, c->Checked());
       ApresRegle(bits);
     };
@@ -387,7 +387,8 @@ void TFicheImpressionPlanning::ChoisirGenreEdite(Integer index) {
 }
 
 void TFicheImpressionPlanning::AppliquerVue() {
-  controles_.Appliquer(Vue);
+  for (const auto& [nom, etat] : Vue.Controles())
+    if (TControl* c = controles_.Controle(nom)) TControlesNommes::AppliquerEtat(c, etat);
   const TOptionsImprimablePlanning& o = Planning->OptionsPlanning();
   ComboBoxNombreGrillesParPage->SetItemIndex(Vue.IndexNombreParPage);
   ComboBoxHeureDebut->SetItemIndex(Vue.IndexHeureDebut);

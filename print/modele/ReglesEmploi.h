@@ -26,17 +26,11 @@
 #include "platform/Types.h"
 #include "print/modele/OptionsEmploi.h"
 #include "print/modele/ReglesCadresGrille.h"
+#include "viewmodel/common/EtatControle.h"
 
 class TOptionsEmail;
 class TOptionsRapport;
 
-// One control as the rules see it.
-struct TEtatControle {
-  bool Visible = true;
-  bool Actif = true;
-  bool Coche = false;
-  std::string Legende;  // empty: the rules leave the caption alone
-};
 
 // The controls of the screen by name (the names of the form: CheckBoxTitreCode,
 // RadioButtonRenvoisPage, OptionsKMWA ...), created on first use as shown,
