@@ -62,7 +62,7 @@ enum TCadreImpression : Byte {
 };
 
 // The line of an option frame filling or aligned in its parent.
-constexpr TDescriptionControle LigneCadre(TCadreImpression cadre, const char* nom, const char* parent,
+constexpr TDescriptionControle LigneCadre(TCadreImpression cadre, TNomControle nom, const char* parent,
                                           TAlign aligne = alNone, Cardinal si = 0) {
   return {kCadre, nom, parent, 0, 0, 0, 0, nullptr, nullptr, cadre, aligne, si};
 }

@@ -207,13 +207,21 @@ class TControlesNommes {
     membre = dynamic_cast<T*>(Controle(nom));
   }
 
-  // Each control bound to a member of `vue` shown or hidden, enabled or
-  // not, ticked or not (without its handler) and given the member's
-  // caption when it has one; in the order of the names.
+  // The control bound to `etat`, a member of `vue`; nullptr when none.
+  template <class TVue>
+  TControl* ControleLie(const TVue& vue, const TEtatControle& etat) const {
+    for (const auto& [nom, liaison] : liaisons_)
+      if (liaison.Lien.Dans(vue) == &etat) return liaison.Controle;
+    return nullptr;
+  }
+  // Each control bound to a member of `vue` that a rule wrote shown or
+  // hidden, enabled or not, ticked or not (without its handler) and given
+  // the member's caption when it has one; in the order of the names.
   template <class TVue>
   void Appliquer(const TVue& vue) const {
     for (const auto& [nom, liaison] : liaisons_)
-      if (const TEtatControle* etat = liaison.Lien.Dans(vue)) AppliquerEtat(liaison.Controle, *etat);
+      if (const TEtatControle* etat = liaison.Lien.Dans(vue); etat && etat->Ecrit())
+        AppliquerEtat(liaison.Controle, *etat);
   }
   // One control given a state so.
   static void AppliquerEtat(TControl* c, const TEtatControle& etat);

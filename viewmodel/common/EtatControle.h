@@ -6,6 +6,11 @@
 // each rule. A rule that is told which box was clicked is given the member
 // itself (`v.CheckBoxTitreCode`) and compares addresses. Qt-free.
 //
+// A state is copied onto its control only once a rule wrote it (a field
+// assigned, or a caption given): until then the control keeps what the form
+// built and what the screen's code set, as a group box keeps its children's
+// enabling (it hands its own on to them whenever it is set).
+//
 //   struct TVueExemple {
 //     TEtatControle CheckBoxDate, PanelOptions;
 //   };
@@ -14,9 +19,30 @@
 
 #include <string>
 
+// A value read as itself that remembers being assigned.
+template <class T>
+class TChampEtat {
+ public:
+  constexpr TChampEtat(T valeur = T()) : valeur_(valeur) {}  // NOLINT: initialised as its value
+  TChampEtat& operator=(const T& valeur) {
+    valeur_ = valeur;
+    ecrit_ = true;
+    return *this;
+  }
+  operator const T&() const { return valeur_; }  // NOLINT: read as its value
+  bool Ecrit() const { return ecrit_; }
+
+ private:
+  T valeur_;
+  bool ecrit_ = false;
+};
+
 struct TEtatControle {
-  bool Visible = true;
-  bool Actif = true;
-  bool Coche = false;
+  TChampEtat<bool> Visible = true;
+  TChampEtat<bool> Actif = true;
+  TChampEtat<bool> Coche = false;
   std::string Legende;  // empty: the rules leave the caption alone
+
+  // Whether a rule wrote the state.
+  bool Ecrit() const { return Visible.Ecrit() || Actif.Ecrit() || Coche.Ecrit() || !Legende.empty(); }
 };
