@@ -188,6 +188,7 @@ class TControlesNommes {
   // `c` takes the name `nom` (unless SansNom) and is filed under it, bound
   // to the name's member.
   void Nommer(const TNomControle& nom, TControl* c);
+  void Nommer(const std::string& nom, TControl* c) { Nommer(TNomControle(nom.c_str()), c); }
   // The control filed under `nom`, nullptr when none.
   TControl* Controle(const std::string& nom) const;
 
