@@ -44,7 +44,7 @@ TControl* CreerCadre(TControlesNommes& f, const TDescriptionControle& d, TWinCon
     }
   }
   cadre->SetParent(parent);
-  if (d.L > 0) cadre->SetBounds(d.X, d.Y, d.L, d.H);
+  if (d.L > 0 || d.H > 0) cadre->SetBounds(d.X, d.Y, d.L, d.H);
   if (d.Option == kCadreDisposition || d.Option == kCadrePresentation) cadre->SetVisible(false);
   f.Nommer(d.Nom, cadre);
   return cadre;
@@ -75,7 +75,7 @@ TControl* CreerBoutonsImpression(TControlesNommes& f, const TDescriptionControle
 TControl* CreerPrevisualisation(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* c = new TQSSkinImpressionPrevi(parent);
   c->SetParent(parent);
-  if (d.L > 0) c->SetBounds(d.X, d.Y, d.L, d.H);
+  if (d.L > 0 || d.H > 0) c->SetBounds(d.X, d.Y, d.L, d.H);
   f.Nommer(d.Nom, c);
   return c;
 }

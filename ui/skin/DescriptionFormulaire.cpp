@@ -36,13 +36,12 @@ TControl* Place(TControlesNommes& f, const TDescriptionControle& d, TWinControl*
   return c;
 }
 
-// The same, placed only when the line gives a width (an aligned one keeps
-// its own bounds); `proprietaire` the form or, for the controls that belong
-// to their parent, the parent.
+// The same, placed only when the line gives a width or a height (an
+// aligned one given neither keeps its own bounds).
 template <class T>
 TControl* PlaceSiLargeur(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent, T* c) {
   c->SetParent(parent);
-  if (d.L > 0) c->SetBounds(d.X, d.Y, d.L, d.H);
+  if (d.L > 0 || d.H > 0) c->SetBounds(d.X, d.Y, d.L, d.H);
   f.Nommer(d.Nom, c);
   return c;
 }
@@ -50,7 +49,7 @@ TControl* PlaceSiLargeur(TControlesNommes& f, const TDescriptionControle& d, TWi
 TControl* CreerPanneau(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* p = new TPanel(f.Proprietaire());
   p->SetParent(parent);
-  p->SetBounds(d.X, d.Y, d.L, d.H);
+  if (d.L > 0 || d.H > 0) p->SetBounds(d.X, d.Y, d.L, d.H);
   p->SetCaption("");
   f.Nommer(d.Nom, p);
   if (d.Option & 1) p->SetBevelOuter(bvNone);
@@ -134,7 +133,7 @@ TControl* CreerDefilement(TControlesNommes& f, const TDescriptionControle& d, TW
   defilement->BorderStyle = bsNone;
   defilement->SetParent(parent);
   defilement->SetAlign(alClient);
-  if (d.L > 0) defilement->SetBounds(d.X, d.Y, d.L, d.H);
+  if (d.L > 0 || d.H > 0) defilement->SetBounds(d.X, d.Y, d.L, d.H);
   f.Nommer(d.Nom, defilement);
   return defilement;
 }
@@ -151,7 +150,8 @@ TControl* CreerPartie(TControlesNommes& f, const TDescriptionControle& d, TWinCo
   return partie;
 }
 
-// The kinds placed only when the line gives a width.
+// The kinds placed only when the line gives a size; owned by the form or,
+// for the controls that belong to their parent, the parent.
 template <class T, bool DuParent = false>
 TControl* CreerSiLargeur(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   TComponent* proprietaire = DuParent ? static_cast<TComponent*>(parent) : f.Proprietaire();

@@ -112,8 +112,9 @@ using TGenre = const TGenreControle*;
 
 // The kinds every screen uses. Given no height (H 0), a label is 16 high,
 // a check box, a radio button, a combo and an entry 20, a button 25; a
-// line's height wins. An image, a tree, a domain or a scroll box given no
-// width keeps its own bounds (it is aligned). Trees and domains belong to
+// line's height wins. A control of a kind without a standard height but a
+// group given neither width nor height keeps its own bounds (it is aligned,
+// or placed by the code). Trees and domains belong to
 // their parent, the others to the form.
 namespace genrescontroles {
 extern const TGenreControle Groupe, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin, PanneauTitre,
@@ -188,7 +189,8 @@ class TControlesNommes {
   // `c` takes the name `nom` (unless SansNom) and is filed under it, bound
   // to the name's member.
   void Nommer(const TNomControle& nom, TControl* c);
-  void Nommer(const std::string& nom, TControl* c) { Nommer(TNomControle(nom.c_str()), c); }
+  void Nommer(const char* nom, TControl* c) { Nommer(TNomControle(nom), c); }
+  void Nommer(const std::string& nom, TControl* c) { Nommer(nom.c_str(), c); }
   // The control filed under `nom`, nullptr when none.
   TControl* Controle(const std::string& nom) const;
 
