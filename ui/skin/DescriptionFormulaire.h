@@ -8,7 +8,8 @@
 // A line that shows a member of the screen's view (a struct of
 // TEtatControle, viewmodel/common/EtatControle.h) is bound to it with
 // Q_LIE(TVue, Membre): the control takes the member's name, a misspelt member
-// stops the build, and Appliquer copies the view onto the bound controls.
+// stops the build, and Appliquer copies onto the bound controls the states
+// the rules wrote.
 //
 //   const TDescriptionControle kTitre[] = {
 //       {kGroupe, "GroupBoxTitre", nullptr, 4, 4, 500, 44, "EcrImpressionEmploiTitre"},
