@@ -127,12 +127,15 @@ inline std::string ArbreControles(const TWinControl& fiche) {
 }
 
 // The form's tree as built ("== construit"), then once `montrer` has run
-// ("== montre"), against data/<fichier> beside `sourceFile`.
+// ("== montre"; none without it), against data/<fichier> beside
+// `sourceFile`.
 inline void EpinglerFormulaire(const char* sourceFile, const std::string& fichier, TWinControl& fiche,
-                               const std::function<void()>& montrer) {
+                               const std::function<void()>& montrer = nullptr) {
   std::string obtenu = "== construit\n" + ArbreControles(fiche);
-  montrer();
-  obtenu += "== montre\n" + ArbreControles(fiche);
+  if (montrer) {
+    montrer();
+    obtenu += "== montre\n" + ArbreControles(fiche);
+  }
   ComparerAuxAttendus(sourceFile, fichier, obtenu);
 }
 
