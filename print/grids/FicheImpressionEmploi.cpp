@@ -288,10 +288,10 @@ void TFicheImpressionEmploi::FormShow() {
       DefinirChoix(ChoixDepuisStocke(CadreChoixDonnees->ChoixDonnees));
   }
   const bool liste = arguments_.GenreImpression != GenreImpEtudiants && arguments_.GenreImpression != GenreImpCours;
-  Vue["GroupBoxChoixDonnees"].Visible = liste;
-  Vue["PanelNomRessourceCoursCourant"].Visible = !liste;
+  Vue.GroupBoxChoixDonnees.Visible = liste;
+  Vue.PanelNomRessourceCoursCourant.Visible = !liste;
   if (!liste && !ressources_.empty())
-    Vue["PanelNomRessourceCoursCourant"].Legende =
+    Vue.PanelNomRessourceCoursCourant.Legende =
         TraduireCle("EcrImpressionEmploiTitrePanelCours") + " " +
         (Contexte.Genre == 0 ? NomCompletProfesseurNumero(ressources_.front(), true, true)
                              : NomRessourceNumero(ressources_.front()));
@@ -405,11 +405,11 @@ bool TFicheImpressionEmploi::EmailPropose() const {
 
 void TFicheImpressionEmploi::LegendesPublication() {
   auto groupe = [](const char* cle) { return " " + TraduireCle(cle) + " "; };
-  Vue["GroupBoxChoixDonnees"].Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLRessourcesAImprimer"));
-  Vue["GroupBoxParSemaine"].Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLDefinitionPeriodeImpression"));
-  Vue["GroupBoxCoursAImprimer"].Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLCoursAImprimer"));
-  Vue["CheckBoxImprimerRecapitulatifKMWA"].Legende = TraduireCle("EcrImpressionEmploiHTMLRecapKMWA");
-  Vue["CheckBoxImpressionOWKModifie"].Legende = LoadResString(RS_EmploisModifiesSeulement);
+  Vue.GroupBoxChoixDonnees.Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLRessourcesAImprimer"));
+  Vue.GroupBoxParSemaine.Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLDefinitionPeriodeImpression"));
+  Vue.GroupBoxCoursAImprimer.Legende = groupe(Q_CLE_TRADUCTION("EcrImpressionEmploiHTMLCoursAImprimer"));
+  Vue.CheckBoxImprimerRecapitulatifKMWA.Legende = TraduireCle("EcrImpressionEmploiHTMLRecapKMWA");
+  Vue.CheckBoxImpressionOWKModifie.Legende = LoadResString(RS_EmploisModifiesSeulement);
   // That caption is longer than the resources' group is wide: it takes two
   // lines under the group rather than pass under the output's.
   if (auto* k = dynamic_cast<TQSCustomCheckBox*>(Controle("CheckBoxImpressionOWKModifie"))) {

@@ -1,6 +1,7 @@
 // The timetable print screen's controls: built once with the screen, named
-// as on the form, bound to the rules of ReglesEmploi.h; the view model the
-// rules leave is copied back onto them without running their handlers.
+// as on the form, each the rules of ReglesEmploi.h see bound to its member
+// of the view (TVueEmploi); the view the rules leave is copied back onto
+// them without running their handlers.
 #include <algorithm>
 #include <cstring>
 
@@ -73,15 +74,16 @@ constexpr Cardinal kSiChoixDonnees = 1, kSiEmail = 2;
 // are 420 pixels wide, one group a line.
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
-    {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 4, 330, 124, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    {kGroupe, Q_LIE(TVueEmploi, GroupBoxChoixDonnees), nullptr, 8, 4, 330, 124,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
     LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
-    {kCase, "CheckBoxImpressionOWKModifie", nullptr, 12, 132, 326},
-    {kLibelle, "PanelNomRessourceCoursCourant", nullptr, 16, 30, 310},
-    {kGroupe, "GroupBoxParSemaine", nullptr, 8, 192, 752, 110,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxImpressionOWKModifie), nullptr, 12, 132, 326},
+    {kLibelle, Q_LIE(TVueEmploi, PanelNomRessourceCoursCourant), nullptr, 16, 30, 310},
+    {kGroupe, Q_LIE(TVueEmploi, GroupBoxParSemaine), nullptr, 8, 192, 752, 110,
      Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
-    {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 0, 0, 732, 76, nullptr, nullptr, kCadreDomaine},
-    {kDomaineMois, "DomaineMoisImp", "GroupBoxParSemaine", 0, 0, 672, 60},
-    {kLibelle, "PanelCompteurMois", "GroupBoxParSemaine", 680, 22, 50},
+    {kCadre, Q_LIE(TVueEmploi, FrameImpDomaine), "GroupBoxParSemaine", 0, 0, 732, 76, nullptr, nullptr, kCadreDomaine},
+    {kDomaine, Q_LIE(TVueEmploi, DomaineMoisImp), "GroupBoxParSemaine", 0, 0, 672, 60},
+    {kLibelle, Q_LIE(TVueEmploi, PanelCompteurMois), "GroupBoxParSemaine", 680, 22, 50},
     {kGroupe, "GroupBoxCible", nullptr, 342, 4, 418, 184, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")},
     {kPages, "PageControl1", nullptr, 8, 306, 520, 340},
     {kOnglet, "Page", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
@@ -98,116 +100,130 @@ const TDescriptionControle kControles[] = {
     {kBoutonsImpression, "PanelBoutonsImpression", nullptr, 536, 606, 224, 40},
 
     // Contenu: the title, the availabilities, the content tree, the options by kind.
-    {kGroupe, "GroupBoxTitre", "ScrollBoxContenu", 4, 4, 470, 84},
-    {kCase, "CheckBoxTitreCode", "GroupBoxTitre", 0, 2, 78, 0, Q_CLE_TRADUCTION("SupConstCode")},
-    {kCase, "CheckBoxTitreNom", "GroupBoxTitre", 78, 2, 78},
-    {kCase, "CheckBoxTitreDate", "GroupBoxTitre", 156, 2, 78, 0, Q_CLE_TRADUCTION("SupConstDate1")},
-    {kCase, "CheckBoxTitreNumeroSemaine", "GroupBoxTitre", 234, 2, 106, 0,
+    {kGroupe, Q_LIE(TVueEmploi, GroupBoxTitre), "ScrollBoxContenu", 4, 4, 470, 84},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitreCode), "GroupBoxTitre", 0, 2, 78, 0, Q_CLE_TRADUCTION("SupConstCode")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitreNom), "GroupBoxTitre", 78, 2, 78},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitreDate), "GroupBoxTitre", 156, 2, 78, 0, Q_CLE_TRADUCTION("SupConstDate1")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitreNumeroSemaine), "GroupBoxTitre", 234, 2, 106, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
-    {kCase, "CheckBoxTitrePeriodesCalendrier", "GroupBoxTitre", 340, 2, 110, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitrePeriodesCalendrier), "GroupBoxTitre", 340, 2, 110, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
     {kPanneau, "PanelTitreSeparation", "GroupBoxTitre", 0, 25, 450, 2},
-    {kCase, "CheckBoxTitreLibelleLong", "GroupBoxTitre", 0, 29, 120, 0, Q_CLE_TRADUCTION("SupConstLibellé_long3")},
-    {kCase, "CheckBoxTitrePrenom", "GroupBoxTitre", 0, 29, 120, 0, Q_CLE_TRADUCTION("SupConstPrénom2")},
-    {kCase, "CheckBoxTitreCivilite", "GroupBoxTitre", 120, 29, 120, 0, Q_CLE_TRADUCTION("SupConstCivilité2")},
-    {kCase, "CheckBoxTitreCapacite", "GroupBoxTitre", 120, 29, 120, 0, Q_CLE_TRADUCTION("SupConstCapacité2")},
-    {kGroupe, "GroupBoxIndisponibilites", "ScrollBoxContenu", 4, 92, 470, 56, Q_CLE_TRADUCTION("SupConstIndisponibilités2")},
-    {kCase, "CheckBoxIndispo", "GroupBoxIndisponibilites", 0, 2, 220, 0, Q_CLE_TRADUCTION("SupConstIndisponibilités2"),
-     " (--)"},
-    {kCase, "CheckBoxVoeux", "GroupBoxIndisponibilites", 230, 2, 220, 0, Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitreLibelleLong), "GroupBoxTitre", 0, 29, 120, 0,
+     Q_CLE_TRADUCTION("SupConstLibellé_long3")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitrePrenom), "GroupBoxTitre", 0, 29, 120, 0,
+     Q_CLE_TRADUCTION("SupConstPrénom2")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitreCivilite), "GroupBoxTitre", 120, 29, 120, 0,
+     Q_CLE_TRADUCTION("SupConstCivilité2")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitreCapacite), "GroupBoxTitre", 120, 29, 120, 0,
+     Q_CLE_TRADUCTION("SupConstCapacité2")},
+    {kGroupe, "GroupBoxIndisponibilites", "ScrollBoxContenu", 4, 92, 470, 56,
+     Q_CLE_TRADUCTION("SupConstIndisponibilités2")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxIndispo), "GroupBoxIndisponibilites", 0, 2, 220, 0,
+     Q_CLE_TRADUCTION("SupConstIndisponibilités2"), " (--)"},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxVoeux), "GroupBoxIndisponibilites", 230, 2, 220, 0,
+     Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
     {kGroupe, "GroupBoxInformationsCours", "ScrollBoxContenu", 4, 152, 232, 280,
      Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
     {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 0, 0, 212, 247, nullptr, nullptr, 1},
-    {kPanneau, "PanelOptions", "ScrollBoxContenu", 240, 152, 234, 290},
-    {kGroupe, "OptionsKMWA", "PanelOptions", 0, 0, 234, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiOptionsKMWA")},
-    {kCase, "CheckBoxImprimerRecapitulatifKMWA", "OptionsKMWA", 0, 2, 214, 0,
+    {kPanneau, Q_LIE(TVueEmploi, PanelOptions), "ScrollBoxContenu", 240, 152, 234, 290},
+    {kGroupe, Q_LIE(TVueEmploi, OptionsKMWA), "PanelOptions", 0, 0, 234, 78,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiOptionsKMWA")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxImprimerRecapitulatifKMWA), "OptionsKMWA", 0, 2, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRecapKMWA")},
-    {kCase, "CheckBoxAvecCumulDebutAnnee", "OptionsKMWA", 0, 24, 214, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiCumulKMWA")},
-    {kGroupe, "OptionsRegroupement", "PanelOptions", 0, 234, 234, 56, Q_CLE_TRADUCTION("EcrImpressionEmploiRappel")},
-    {kCase, "CheckBoxListeComposant", "OptionsRegroupement", 0, 2, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxAvecCumulDebutAnnee), "OptionsKMWA", 0, 24, 214, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCumulKMWA")},
+    {kGroupe, Q_LIE(TVueEmploi, OptionsRegroupement), "PanelOptions", 0, 234, 234, 56,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRappel")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxListeComposant), "OptionsRegroupement", 0, 2, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRappelComposantesBasDePage")},
-    {kPanneau, "PanelOptionsDiplome", "PanelOptions", 0, 78, 234, 154},
-    {kGroupe, "GroupBoxCoursAImprimer", "PanelOptionsDiplome", 0, 0, 234, 154,
+    {kPanneau, Q_LIE(TVueEmploi, PanelOptionsDiplome), "PanelOptions", 0, 78, 234, 154},
+    {kGroupe, Q_LIE(TVueEmploi, GroupBoxCoursAImprimer), "PanelOptionsDiplome", 0, 0, 234, 154,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer"), nullptr, 0, alClient},
     {kPanneau, "PanelDiplomeSeul", "GroupBoxCoursAImprimer", 0, 0, 210, 88},
-    {kLibelle, "LabelPourUnDiplome", "PanelDiplomeSeul", 0, 0, 210, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome")},
-    {kCase, "CheckBoxPourDiplomeCoursDiplome", "PanelDiplomeSeul", 4, 16, 66, 0,
+    {kLibelle, "LabelPourUnDiplome", "PanelDiplomeSeul", 0, 0, 210, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursDiplome), "PanelDiplomeSeul", 4, 16, 66, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, "CheckBoxPourDiplomeCoursTD", "PanelDiplomeSeul", 72, 16, 66, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD")},
-    {kCase, "CheckBoxPourDiplomeCoursOptions", "PanelDiplomeSeul", 140, 16, 66, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursTD), "PanelDiplomeSeul", 72, 16, 66, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursOptions), "PanelDiplomeSeul", 140, 16, 66, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions")},
     {kLibelle, "LabelPourUnTD", "PanelDiplomeSeul", 0, 36, 210, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD")},
-    {kCase, "CheckBoxPourTDCoursDiplome", "PanelDiplomeSeul", 4, 50, 104, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourTDCoursDiplome), "PanelDiplomeSeul", 4, 50, 104, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, "CheckBoxPourTDCoursPartiesLies", "PanelDiplomeSeul", 106, 50, 104, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourTDCoursPartiesLies), "PanelDiplomeSeul", 106, 50, 104, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
-    {kLibelle, "LabelPourUneOption", "PanelDiplomeSeul", 0, 70, 70, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption")},
-    {kCase, "CheckBoxPourOptionCoursDiplome", "PanelDiplomeSeul", 4, 68, 104, 0,
+    {kLibelle, "LabelPourUneOption", "PanelDiplomeSeul", 0, 70, 70, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourOptionCoursDiplome), "PanelDiplomeSeul", 4, 68, 104, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, "CheckBoxPourOptionCoursPartiesLies", "PanelDiplomeSeul", 106, 68, 104, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourOptionCoursPartiesLies), "PanelDiplomeSeul", 106, 68, 104, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
-    {kPanneau, "PanelRegroupement", "GroupBoxCoursAImprimer", 0, 90, 210, 30},
-    {kLibelle, "LabelPourUnRegroupement", "PanelRegroupement", 0, 0, 210, 0,
+    {kPanneau, Q_LIE(TVueEmploi, PanelRegroupement), "GroupBoxCoursAImprimer", 0, 90, 210, 30},
+    {kLibelle, Q_LIE(TVueEmploi, LabelPourUnRegroupement), "PanelRegroupement", 0, 0, 210, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPourRegroupement")},
-    {kCase, "CheckBoxPourRegroupementCoursComposantes", "PanelRegroupement", 4, 12, 206, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourRegroupementCoursComposantes), "PanelRegroupement", 4, 12, 206, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursComposantes")},
 
     // Page: the page frame.
     LigneCadre(kCadrePage, "FrameImpGrillePage", "Page", alClient),
 
     // Disposition: the layout frame's panels in their groups, the layouts and their boxes.
-    {kGroupe, "GroupBoxAxes", "ScrollBoxDisposition", 4, 4, 470, 93, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
-    {kGroupe, "GroupBoxOrientation", "ScrollBoxDisposition", 4, 101, 470, 60, Q_CLE_TRADUCTION("SupConstOrientation1")},
+    {kGroupe, "GroupBoxAxes", "ScrollBoxDisposition", 4, 4, 470, 93,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
+    {kGroupe, Q_LIE(TVueEmploi, GroupBoxOrientation), "ScrollBoxDisposition", 4, 101, 470, 60,
+     Q_CLE_TRADUCTION("SupConstOrientation1")},
     {kGroupe, "GroupBoxPlageAImprimer", "ScrollBoxDisposition", 4, 165, 470, 115,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
     LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
     LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
     LignePartie("PanelDefinitionPlage", "GroupBoxPlageAImprimer", alTop),
-    {kCase, "CheckBoxPlagesUtiles", "GroupBoxPlageAImprimer", 0, 60, 450, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPlagesUtiles), "GroupBoxPlageAImprimer", 0, 60, 450, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours"), nullptr, 0, alBottom},
-    {kGroupe, "GroupBoxDispoBlocs", "ScrollBoxDisposition", 4, 284, 470, 160,
+    {kGroupe, Q_LIE(TVueEmploi, GroupBoxDispoBlocs), "ScrollBoxDisposition", 4, 284, 470, 160,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKAImprimer")},
     // The marker beside the chosen layout.
-    {kPanneau, "PanelImgCurseurVertical", "GroupBoxDispoBlocs", 0, 6, 6, 12, nullptr, nullptr, 1},
+    {kPanneau, Q_LIE(TVueEmploi, PanelImgCurseurVertical), "GroupBoxDispoBlocs", 0, 6, 6, 12, nullptr, nullptr, 1},
     {kImage, "ImageCurseurVertical", "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kRadio, "RadioButton1GrilleParPeriode", "GroupBoxDispoBlocs", 8, 2, 226, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButton1GrilleParPeriode), "GroupBoxDispoBlocs", 8, 2, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), nullptr, 1},
-    {kRadio, "RadioButton1GrilleOWKDifferent", "GroupBoxDispoBlocs", 8, 22, 226, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButton1GrilleOWKDifferent), "GroupBoxDispoBlocs", 8, 22, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParOWKDifferent"), nullptr, 1},
-    {kRadio, "RadioButton1GrilleParSemaine", "GroupBoxDispoBlocs", 8, 42, 226, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButton1GrilleParSemaine), "GroupBoxDispoBlocs", 8, 42, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), nullptr, 1},
-    {kRadio, "RadioButton1LigneParSemaine", "GroupBoxDispoBlocs", 8, 62, 226, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButton1LigneParSemaine), "GroupBoxDispoBlocs", 8, 62, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneLigneParSemaine"), nullptr, 1},
-    {kRadio, "RadioButton1TableauParMois", "GroupBoxDispoBlocs", 8, 82, 226, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButton1TableauParMois), "GroupBoxDispoBlocs", 8, 82, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUnTableauParMois"), nullptr, 1},
-    {kLibelle, "LabelNombreParPage", "GroupBoxDispoBlocs", 236, 4, 148},
-    {kListe, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 388, 1, 60},
-    {kCase, "CheckBoxCalendrierBasPage", "GroupBoxDispoBlocs", 236, 26, 214, 0,
+    {kLibelle, Q_LIE(TVueEmploi, LabelNombreParPage), "GroupBoxDispoBlocs", 236, 4, 148},
+    {kCombo, Q_LIE(TVueEmploi, ComboBoxNombreGrilleParPage), "GroupBoxDispoBlocs", 388, 1, 60},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxCalendrierBasPage), "GroupBoxDispoBlocs", 236, 26, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCalendrierBasDePage")},
-    {kCase, "CheckBoxSautPageChaqueRessource", "GroupBoxDispoBlocs", 236, 46, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 236, 46, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource")},
-    {kCase, "CheckBoxMaximiserGrille", "GroupBoxDispoBlocs", 236, 66, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 236, 66, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
-    {kCase, "CheckBoxSemaineSansCours", "GroupBoxDispoBlocs", 236, 86, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxSemaineSansCours), "GroupBoxDispoBlocs", 236, 86, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerSemainesSansCours")},
-    {kCase, "CheckBoxJoursSansCours", "GroupBoxDispoBlocs", 236, 86, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxJoursSansCours), "GroupBoxDispoBlocs", 236, 86, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerDatesSansCours")},
-    {kCase, "CheckBoxDomainesSansCours", "GroupBoxDispoBlocs", 236, 86, 214},
-    {kCase, "CheckBoxRepeterMemeGrille", "GroupBoxDispoBlocs", 236, 106, 214},
-    {kCase, "CheckBoxMaximiserLigne", "GroupBoxDispoBlocs", 236, 106, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxDomainesSansCours), "GroupBoxDispoBlocs", 236, 86, 214},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxRepeterMemeGrille), "GroupBoxDispoBlocs", 236, 106, 214},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxMaximiserLigne), "GroupBoxDispoBlocs", 236, 106, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
-    {kCase, "CheckBoxLibSemaineEnNumero", "GroupBoxDispoBlocs", 8, 106, 226, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxLibSemaineEnNumero), "GroupBoxDispoBlocs", 8, 106, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiNommerLesSemainesParLeurNumero")},
-    {kPanneau, "PanelOptionDisposition", "ScrollBoxDisposition", 4, 448, 470, 56},
-    {kGroupe, "GroupBoxPartieDiplome", "PanelOptionDisposition", 0, 0, 470, 56,
+    {kPanneau, Q_LIE(TVueEmploi, PanelOptionDisposition), "ScrollBoxDisposition", 4, 448, 470, 56},
+    {kGroupe, Q_LIE(TVueEmploi, GroupBoxPartieDiplome), "PanelOptionDisposition", 0, 0, 470, 56,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPartieMemeDiplome")},
-    {kCase, "CheckBoxRegrouperRessourcesMemeDiplome", "GroupBoxPartieDiplome", 0, 2, 230, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxRegrouperRessourcesMemeDiplome), "GroupBoxPartieDiplome", 0, 2, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessource")},
     {kLibelle, "LabelRegrouperRessourcesMemeDiplome", "GroupBoxPartieDiplome", 236, 4, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessourceLabel")},
-    {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 512, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"),
-     " :"},
+    {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 512, 120, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
     {kSaisie, "EditPiedGrille", "ScrollBoxDisposition", 130, 510, 344, 0, nullptr, nullptr, 80},
 
     // Presentation: the frame whose panels the groups below hold.
@@ -226,17 +242,17 @@ const struct {
 
 // In the footnotes' group, then the e-mail and output frames.
 const TDescriptionControle kControlesFin[] = {
-    {kRadio, "RadioButtonRenvoisAucun", "GroupBoxRenvois", 0, 2, 230, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButtonRenvoisAucun), "GroupBoxRenvois", 0, 2, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"), nullptr, 2},
-    {kRadio, "RadioButtonRenvoisGrille", "GroupBoxRenvois", 0, 22, 230, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButtonRenvoisGrille), "GroupBoxRenvois", 0, 22, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisSousGrille"), nullptr, 2},
-    {kRadio, "RadioButtonRenvoisPage", "GroupBoxRenvois", 0, 42, 230, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButtonRenvoisPage), "GroupBoxRenvois", 0, 42, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisApresPage"), nullptr, 2},
-    {kRadio, "RadioButtonRenvoisCumules", "GroupBoxRenvois", 0, 62, 230, 0,
+    {kRadio, Q_LIE(TVueEmploi, RadioButtonRenvoisCumules), "GroupBoxRenvois", 0, 62, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisALaFin"), nullptr, 2},
-    {kLibelle, "LabelInfoNbLignesSousGrille", "GroupBoxRenvois", 236, 24, 214},
-    {kPanneau, "PanelSeparateurRenvois", "GroupBoxRenvois", 0, 86, 450, 2},
-    {kCase, "CheckBoxRenvoisParBloc", "GroupBoxRenvois", 0, 90, 450, 0,
+    {kLibelle, Q_LIE(TVueEmploi, LabelInfoNbLignesSousGrille), "GroupBoxRenvois", 236, 24, 214},
+    {kPanneau, Q_LIE(TVueEmploi, PanelSeparateurRenvois), "GroupBoxRenvois", 0, 86, 450, 2},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxRenvoisParBloc), "GroupBoxRenvois", 0, 90, 450, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
     // E-mail: the header frame, when the screen mails.
     {kPanneau, "PanelEmail", "ParametresEmail", 0, 0, 512, 310, nullptr, nullptr, 0, alClient},
@@ -245,20 +261,17 @@ const TDescriptionControle kControlesFin[] = {
     LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
 };
 
-const char* const kRadiosDisposition[5] = {"RadioButton1GrilleParPeriode", "RadioButton1GrilleOWKDifferent",
-                                           "RadioButton1GrilleParSemaine", "RadioButton1LigneParSemaine",
-                                           "RadioButton1TableauParMois"};
-const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille",
-                                       "RadioButtonRenvoisPage", "RadioButtonRenvoisCumules"};
 }  // namespace
 
 
 TControl* TFicheImpressionEmploi::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionEmploi::CreerControles() {
-  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
-    c->OnClick = [this, c, nom](TObject*) {
-      ApresRegle(CliquerCase(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, nom, c->Checked()));
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+    TEtatControle* k = lien.Dans(Vue);
+    if (!k) return;
+    c->OnClick = [this, c, k](TObject*) {
+      ApresRegle(CliquerCase(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, *k, c->Checked()));
     };
   };
   // A resource list's lines: the resources frame with each choice's count.
@@ -301,7 +314,7 @@ void TFicheImpressionEmploi::CreerControles() {
     controles_.Construire(lignes);
     haut += hauteur + 4;
   }
-  const TDescriptionControle renvois{kGroupe, "GroupBoxRenvois", "ScrollBoxPresentation", 4, haut, 470, 146,
+  const TDescriptionControle renvois{kGroupe, Q_LIE(TVueEmploi, GroupBoxRenvois), "ScrollBoxPresentation", 4, haut, 470, 146,
                                      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")};
   controles_.Construire({&renvois, 1});
   controles_.Construire(kControlesFin, MailingAutorise() ? kSiEmail : 0);
@@ -324,7 +337,7 @@ void TFicheImpressionEmploi::CreerControles() {
     ImageCurseurVertical->SetTransparent(true);
   }
   for (Byte g = 0; g < 5; ++g) {
-    auto* r = static_cast<TQSSkinRadioButton*>(Controle(kRadiosDisposition[g]));
+    auto* r = static_cast<TQSSkinRadioButton*>(controles_.ControleLie(Vue, Vue.*RadiosDispositionEmploi()[g]));
     r->OnClick = [this, r, g](TObject*) {
       if (!r->Checked() || Emploi->OptionsEmploi().GrilleAImprimer == g) return;
       const Byte bits = ChoisirDisposition(*Rapport.Options(), Emploi->OptionsEmploi(), Contexte, Vue, g);
@@ -341,7 +354,8 @@ void TFicheImpressionEmploi::CreerControles() {
   };
   EditPiedGrille->OnChange = [this](TObject*) { ChangerPiedGrille(Emploi->OptionsEmploi(), EditPiedGrille->Text()); };
   for (Integer i = 0; i < 4; ++i) {
-    auto* r = static_cast<TQSSkinRadioButton*>(Controle(kRadiosRenvois[i]));
+    auto* r =
+        static_cast<TQSSkinRadioButton*>(controles_.ControleLie(Vue, Vue.*RadiosRenvoisEmploi()[std::size_t(i)]));
     r->OnClick = [this, r, i](TObject*) {
       if (!r->Checked() || Emploi->OptionsEmploi().GestionRenvois == i) return;
       ChoisirRenvois(Emploi->OptionsEmploi(), Contexte, Vue, i);
@@ -378,12 +392,12 @@ void TFicheImpressionEmploi::AppliquerVue() {
   AppliquerElementsCombo(ComboBoxNombreGrilleParPage, Vue.ElementsNombreParPage, Vue.IndexNombreParPage);
   // The marker 4 pixels below the top of the chosen layout's button.
   const Byte grille = std::min<Byte>(Emploi->OptionsEmploi().GrilleAImprimer, GrilleMois);
-  if (TControl* choisi = Controle(kRadiosDisposition[grille]))
+  if (TControl* choisi = controles_.ControleLie(Vue, Vue.*RadiosDispositionEmploi()[grille]))
     Controle("PanelImgCurseurVertical")->SetTop(choisi->Top() + 4);
-  CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleJours").Legende);
+  CadreDisposition->DefinirLibelleJours(Vue.Cadres.DispositionLibelleJours.Legende);
   if (CadrePresentation->Rapport) {
-    CadrePresentation->DefinirLibelleCadreJours(Vue.Controle("PresentationEncadrerJours").Legende);
-    CadrePresentation->AfficherCadreHoraires(Vue.Controle("PresentationEncadrerHoraires").Visible);
+    CadrePresentation->DefinirLibelleCadreJours(Vue.Cadres.PresentationEncadrerJours.Legende);
+    CadrePresentation->AfficherCadreHoraires(Vue.Cadres.PresentationEncadrerHoraires.Visible);
   }
   // The e-mail tab only for the e-mail target.
   ParametresEmail->SetTabVisible(CadreEmail && cibleCourante_ == ::CibleMailImprimante);

@@ -64,7 +64,8 @@ struct TTerminerCible {
 // The screen's controls: outside the tabs the lines, the period, the
 // output, the layout preview and the buttons.
 const TDescriptionControle kControlesOccupation[] = {
-    {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 8, 360, 112, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 8, 360, 112,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
     LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alClient),
     {kGroupe, "GroupBoxParSemaine", nullptr, 8, 124, 750, 96,
      Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
@@ -83,21 +84,28 @@ const TDescriptionControle kControlesOccupation[] = {
     // Contenu: the shading and the title.
     {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 4, 500, 70,
      Q_CLE_TRADUCTION("EcrImpressionOccupationInformationsGrille")},
-    {kCase, "CheckBoxIndispo", "GroupBoxIndisponibilites", 10, 18, 230, 0, Q_CLE_TRADUCTION("SupConstIndisponibilités2"),
-     " (--)"},
-    {kCase, "CheckBoxVoeux", "GroupBoxIndisponibilites", 250, 18, 230, 0, Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
-    {kCase, "CBOccupation", "GroupBoxIndisponibilites", 10, 42, 470, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxIndispo), "GroupBoxIndisponibilites", 10, 18, 230, 0,
+     Q_CLE_TRADUCTION("SupConstIndisponibilités2"), " (--)"},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxVoeux), "GroupBoxIndisponibilites", 250, 18, 230, 0,
+     Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
+    {kCase, Q_LIE(TVueOccupation, CBOccupation), "GroupBoxIndisponibilites", 10, 42, 470, 0,
      Q_CLE_TRADUCTION("EcrImpressionOccupationTitreDocument")},
     {kGroupe, "GroupBoxTitre", "Contenu", 4, 78, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")},
-    {kCase, "CheckBoxTitreCode", "GroupBoxTitre", 10, 18, 65, 0, Q_CLE_TRADUCTION("SupConstCode")},
-    {kCase, "CheckBoxTitreCivilite", "GroupBoxTitre", 75, 18, 65, 0, Q_CLE_TRADUCTION("SupConstCivilité2")},
-    {kCase, "CheckBoxTitreNom", "GroupBoxTitre", 75, 18, 90, 0, Q_CLE_TRADUCTION("SupConstNom")},
-    {kCase, "CheckBoxTitreDate", "GroupBoxTitre", 230, 18, 80, 0, Q_CLE_TRADUCTION("SupConstDate1")},
-    {kCase, "CheckBoxTitreNumeroSemaine", "GroupBoxTitre", 310, 18, 100, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
-    {kCase, "CheckBoxTitrePrenom", "GroupBoxTitre", 10, 44, 120, 0, Q_CLE_TRADUCTION("SupConstPrénom2")},
-    {kCase, "CheckBoxTitreLibelleLong", "GroupBoxTitre", 10, 44, 120, 0, Q_CLE_TRADUCTION("SupConstLibellé_long3")},
-    {kCase, "CheckBoxTitreCapacite", "GroupBoxTitre", 130, 44, 120, 0, Q_CLE_TRADUCTION("SupConstCapacité2")},
-    {kCase, "CheckBoxTitrePeriodesCalendrier", "GroupBoxTitre", 250, 44, 200, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCode), "GroupBoxTitre", 10, 18, 65, 0, Q_CLE_TRADUCTION("SupConstCode")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCivilite), "GroupBoxTitre", 75, 18, 65, 0,
+     Q_CLE_TRADUCTION("SupConstCivilité2")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreNom), "GroupBoxTitre", 75, 18, 90, 0, Q_CLE_TRADUCTION("SupConstNom")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreDate), "GroupBoxTitre", 230, 18, 80, 0,
+     Q_CLE_TRADUCTION("SupConstDate1")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreNumeroSemaine), "GroupBoxTitre", 310, 18, 100, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitrePrenom), "GroupBoxTitre", 10, 44, 120, 0,
+     Q_CLE_TRADUCTION("SupConstPrénom2")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreLibelleLong), "GroupBoxTitre", 10, 44, 120, 0,
+     Q_CLE_TRADUCTION("SupConstLibellé_long3")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCapacite), "GroupBoxTitre", 130, 44, 120, 0,
+     Q_CLE_TRADUCTION("SupConstCapacité2")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitrePeriodesCalendrier), "GroupBoxTitre", 250, 44, 200, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
 
     // Page: the page frame.
@@ -106,29 +114,30 @@ const TDescriptionControle kControlesOccupation[] = {
     // Disposition: the layout frame's panels in their groups, the grids.
     {kGroupe, "GroupBoxOrientation", "TabSheet3", 4, 4, 246, 78, Q_CLE_TRADUCTION("SupConstOrientation1")},
     {kGroupe, "GroupBoxAxes", "TabSheet3", 254, 4, 250, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
-    {kGroupe, "GroupBoxDispoBlocs", "TabSheet3", 4, 86, 500, 132},
-    {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 222, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
+    {kGroupe, Q_LIE(TVueOccupation, GroupBoxDispoBlocs), "TabSheet3", 4, 86, 500, 132},
+    {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 222, 500, 70,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
     LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
     LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
     LignePartie("PanelDefinitionPlage", "GroupBoxPlageAImprimer", alTop),
     // The pointer by the grid buttons.
-    {kPanneau, "PanelImgCurseurVertical", "GroupBoxDispoBlocs", 2, 20, 6, 12, nullptr, nullptr, 1},
+    {kPanneau, Q_LIE(TVueOccupation, PanelImgCurseurVertical), "GroupBoxDispoBlocs", 2, 20, 6, 12, nullptr, nullptr, 1},
     {kImage, "ImageCurseurVertical", "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kRadio, "RadioButtonGrilleParPeriode", "GroupBoxDispoBlocs", 14, 20, 234, 0,
+    {kRadio, Q_LIE(TVueOccupation, RadioButtonGrilleParPeriode), "GroupBoxDispoBlocs", 14, 20, 234, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), nullptr, 1},
-    {kRadio, "RadioButtonGrilleParSemaine", "GroupBoxDispoBlocs", 14, 44, 234, 0,
+    {kRadio, Q_LIE(TVueOccupation, RadioButtonGrilleParSemaine), "GroupBoxDispoBlocs", 14, 44, 234, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), nullptr, 1},
-    {kPanneau, "PanelSeparation", "GroupBoxDispoBlocs", 252, 16, 2, 108},
-    {kLibelle, "LabelNombreParPage", "GroupBoxDispoBlocs", 260, 20, 170},
-    {kListe, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 432, 18, 60},
-    {kCase, "CheckBoxRepeterMemeGrille", "GroupBoxDispoBlocs", 260, 46, 236, 0,
+    {kPanneau, Q_LIE(TVueOccupation, PanelSeparation), "GroupBoxDispoBlocs", 252, 16, 2, 108},
+    {kLibelle, Q_LIE(TVueOccupation, LabelNombreParPage), "GroupBoxDispoBlocs", 260, 20, 170},
+    {kCombo, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 432, 18, 60},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxRepeterMemeGrille), "GroupBoxDispoBlocs", 260, 46, 236, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeGrille")},
-    {kCase, "CheckBoxSautPageChaqueRessource", "GroupBoxDispoBlocs", 260, 70, 236, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 260, 70, 236, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource")},
-    {kCase, "CheckBoxMaximiserGrille", "GroupBoxDispoBlocs", 260, 94, 236, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 260, 94, 236, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
-    {kCase, "CheckBoxMaximiserLigne", "GroupBoxDispoBlocs", 10, 46, 480, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxMaximiserLigne), "GroupBoxDispoBlocs", 10, 46, 480, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
     {kLibelle, "LabelPiedGrille", "TabSheet3", 8, 300, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
     {kSaisie, "EditPiedGrille", "TabSheet3", 130, 298, 370, 0, nullptr, nullptr, 80},
@@ -137,7 +146,8 @@ const TDescriptionControle kControlesOccupation[] = {
     LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
     {kGroupe, "GroupBoxPolice", "TabSheet4", 4, 4, 250, 84, Q_CLE_TRADUCTION("SupConstPolice1")},
     LignePartie("PanelPolice", "GroupBoxPolice"),
-    {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 4, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
+    {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 4, 250, 84,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
     LignePartie("PanelLigneGrille", "GroupBoxLignesGrille"),
 };
 
@@ -177,9 +187,11 @@ TFicheImpressionOccupation::~TFicheImpressionOccupation() = default;
 TControl* TFicheImpressionOccupation::Controle(const std::string& nom) const { return controles_.Controle(nom); }
 
 void TFicheImpressionOccupation::CreerControles() {
-  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
-    c->OnClick = [this, c, nom](TObject*) {
-      CliquerCaseOccupation(Occupation->OptionsEmploi(), Contexte, Vue, nom, c->Checked());
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+    TEtatControle* k = lien.Dans(Vue);
+    if (!k) return;
+    c->OnClick = [this, c, k](TObject*) {
+      CliquerCaseOccupation(Occupation->OptionsEmploi(), Contexte, Vue, *k, c->Checked());
       AppliquerVue();
       ActualiserPrevisualisation();
     };
@@ -218,9 +230,9 @@ void TFicheImpressionOccupation::CreerControles() {
   static_cast<TImage*>(Controle("ImageCurseurVertical"))->SetTransparent(true);
   // The grid for the period is the one ticked on the form.
   static_cast<TQSSkinRadioButton*>(Controle("RadioButtonGrilleParPeriode"))->SetCheckedSansNotification(true);
-  for (const auto& [nom, grille] : {std::pair{"RadioButtonGrilleParPeriode", GrillePeriode},
-                                    std::pair{"RadioButtonGrilleParSemaine", GrilleSemaine}}) {
-    auto* r = static_cast<TQSSkinRadioButton*>(Controle(nom));
+  for (const auto& [k, grille] : {std::pair{&Vue.RadioButtonGrilleParPeriode, GrillePeriode},
+                                  std::pair{&Vue.RadioButtonGrilleParSemaine, GrilleSemaine}}) {
+    auto* r = static_cast<TQSSkinRadioButton*>(controles_.ControleLie(Vue, *k));
     r->OnClick = [this, r, grille](TObject*) {
       if (!r->Checked()) return;
       ChoisirGrilleOccupation(Occupation->OptionsEmploi(), Contexte, Vue, grille);
@@ -338,8 +350,9 @@ void TFicheImpressionOccupation::FormShow() {
   if (!ModePlanning) {
     // The saved grid through the button's own setter: a change runs its
     // handler.
-    const char* nom = o.GrilleAImprimer == GrilleSemaine ? "RadioButtonGrilleParSemaine" : "RadioButtonGrilleParPeriode";
-    if (auto* b = dynamic_cast<TQSCustomRadioButton*>(Controle(nom))) b->SetChecked(true);
+    const TEtatControle& k =
+        o.GrilleAImprimer == GrilleSemaine ? Vue.RadioButtonGrilleParSemaine : Vue.RadioButtonGrilleParPeriode;
+    if (auto* b = dynamic_cast<TQSCustomRadioButton*>(controles_.ControleLie(Vue, k))) b->SetChecked(true);
   }
   if (ModePlanning) {
     LegendeMaximiserLigne(o, Vue);
@@ -386,9 +399,9 @@ void TFicheImpressionOccupation::AppliquerVue() {
   controles_.Appliquer(Vue);
   // The combo's items and selection, without its OnChange.
   AppliquerElementsCombo(ComboBoxNombreGrilleParPage, Vue.ElementsNombreParPage, Vue.IndexNombreParPage);
-  if (ModePlanning) CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleJours").Legende);
+  if (ModePlanning) CadreDisposition->DefinirLibelleJours(Vue.Cadres.DispositionLibelleJours.Legende);
   if (CadrePresentation->Rapport)
-    CadrePresentation->AfficherCadreHoraires(Vue.Controle("PresentationEncadrerHoraires").Visible);
+    CadrePresentation->AfficherCadreHoraires(Vue.Cadres.PresentationEncadrerHoraires.Visible);
 }
 
 void TFicheImpressionOccupation::ActualiserDisposition() {
@@ -397,7 +410,8 @@ void TFicheImpressionOccupation::ActualiserDisposition() {
   if (!ModePlanning) {
     // The pointer stands by the ticked grid button.
     const bool parSemaine = Occupation->OptionsEmploi().GrilleAImprimer == GrilleSemaine;
-    if (TControl* b = Controle(parSemaine ? "RadioButtonGrilleParSemaine" : "RadioButtonGrilleParPeriode"))
+    if (TControl* b = controles_.ControleLie(Vue, parSemaine ? Vue.RadioButtonGrilleParSemaine
+                                                             : Vue.RadioButtonGrilleParPeriode))
       Controle("PanelImgCurseurVertical")->SetTop(b->Top() + 4);
   }
   ActualiserFormatPage();

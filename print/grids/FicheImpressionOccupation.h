@@ -48,7 +48,7 @@ class TFicheImpressionOccupation : public TQSSkinFormImpression {
   bool AvecComposition = false;
   TContexteOccupation Contexte;
   // The rules' view of the controls.
-  TVueEmploi Vue;
+  TVueOccupation Vue;
 
   // The controls, built with the screen, named as on the form.
   TQSbsSkinPageControl* PageControl1 = nullptr;

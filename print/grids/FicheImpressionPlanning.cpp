@@ -130,7 +130,7 @@ void TFicheImpressionPlanning::DefinirCibleCourante(Integer numero) {
   // A picture size that fixes the orientation fixes the orientation boxes.
   bool portrait = false;
   const bool imposee = CadreCible && CadreCible->OrientationImposee(portrait);
-  Vue["GroupBoxOrientation"].Actif = !imposee;
+  Vue.GroupBoxOrientation.Actif = !imposee;
   if (imposee) Rapport.Options()->Orientation = portrait ? 0 : 1;
 }
 
@@ -204,7 +204,7 @@ void TFicheImpressionPlanning::FormShow() {
     if (ChoixDepuisStocke(CadreChoixDonnees->ChoixDonnees) != choix_)
       DefinirChoix(ChoixDepuisStocke(CadreChoixDonnees->ChoixDonnees));
   }
-  Vue["GroupBoxChoixDonnees"].Visible = Contexte.CodeGenre != GenreImpCours;
+  Vue.GroupBoxChoixDonnees.Visible = Contexte.CodeGenre != GenreImpCours;
 
   // The frames over the report's and the printable's options.
   CadreDomaine->Initialiser(PeriodeDe(o), arguments_.SemainesCalendaires,
@@ -229,9 +229,9 @@ void TFicheImpressionPlanning::FormShow() {
   CadrePresentation->SurChangement = [this](TObject*) { ActualiserPrevisualisation(); };
   CadreDisposition->Initialiser(&r, &o, Visualisation1, [this](TObject*) {
     const bool enLignes = Planning->OptionsPlanning().RenduGrille.HorairesEnLignes;
-    Vue["CheckBoxMaximiserTranche"].Legende = TraduireCle(enLignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleColonnes")
+    Vue.CheckBoxMaximiserTranche.Legende = TraduireCle(enLignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleColonnes")
                                                                    : Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"));
-    Vue["CheckBoxRegrouperRessourcesMemeDiplome"].Legende =
+    Vue.CheckBoxRegrouperRessourcesMemeDiplome.Legende =
         TraduireCle(enLignes ? Q_CLE_TRADUCTION("EcrImpressionPlanningRegrouperDiplomeColonne")
                              : Q_CLE_TRADUCTION("EcrImpressionPlanningRegrouperDiplomeLigne"));
     ReglesActivationPlanning(Planning->OptionsPlanning(), Contexte, Vue);

@@ -1,7 +1,7 @@
 // The day-planning print screen's controls: built once with the screen,
-// named as on the form, bound to the rules of ReglesPlanning.h; the view
-// model the rules leave is copied back onto them without running their
-// handlers.
+// named as on the form, each the rules of ReglesPlanning.h see bound to its
+// member of the view (TVuePlanning); the view the rules leave is copied
+// back onto them without running their handlers.
 #include <algorithm>
 
 #include "data/resources/Sites.h"
@@ -65,9 +65,10 @@ constexpr Cardinal kSiChoixDonnees = 1;
 
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
-    {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 8, 360, 92, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    {kGroupe, Q_LIE(TVuePlanning, GroupBoxChoixDonnees), nullptr, 8, 8, 360, 92,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
     LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
-    {kGroupe, "GroupBoxParSemaine", nullptr, 8, 124, 750, 96,
+    {kGroupe, Q_LIE(TVuePlanning, GroupBoxParSemaine), nullptr, 8, 124, 750, 96,
      Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
     {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 6, 16, 738, 76, nullptr, nullptr, kCadreDomaine},
     {kGroupe, "GroupBoxCible", nullptr, 376, 8, 382, 112},
@@ -82,39 +83,43 @@ const TDescriptionControle kControles[] = {
 
     // Contenu: the title, the availabilities, the content and identification trees.
     {kGroupe, "GroupBoxTitre", "Contenu", 4, 4, 500, 44, Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")},
-    {kCase, "CheckBoxTitreDate", "GroupBoxTitre", 10, 18, 200, 0, Q_CLE_TRADUCTION("SupConstDate1")},
-    {kCase, "CheckBoxTitreNumeroSemaine", "GroupBoxTitre", 220, 18, 200, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxTitreDate), "GroupBoxTitre", 10, 18, 200, 0, Q_CLE_TRADUCTION("SupConstDate1")},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxTitreNumeroSemaine), "GroupBoxTitre", 220, 18, 200, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
     {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 50, 500, 44, Q_CLE_TRADUCTION("SupConstIndisponibilités2")},
-    {kCase, "CheckBoxIndispo", "GroupBoxIndisponibilites", 10, 18, 200, 0, Q_CLE_TRADUCTION("SupConstIndisponibilités2"),
-     " (--)"},
-    {kCase, "CheckBoxVoeux", "GroupBoxIndisponibilites", 220, 18, 200, 0, Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
-    {kPanneau, "PanelSelectionGenre", "Contenu", 4, 96, 240, 28},
-    {kListe, "ComboBoxChoixGenreRess", "PanelSelectionGenre", 4, 4, 230},
-    {kGroupe, "GroupBoxInformationsCours", "Contenu", 4, 126, 240, 240, Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxIndispo), "GroupBoxIndisponibilites", 10, 18, 200, 0,
+     Q_CLE_TRADUCTION("SupConstIndisponibilités2"), " (--)"},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxVoeux), "GroupBoxIndisponibilites", 220, 18, 200, 0,
+     Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
+    {kPanneau, Q_LIE(TVuePlanning, PanelSelectionGenre), "Contenu", 4, 96, 240, 28},
+    {kCombo, "ComboBoxChoixGenreRess", "PanelSelectionGenre", 4, 4, 230},
+    {kGroupe, "GroupBoxInformationsCours", "Contenu", 4, 126, 240, 240,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
     {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 6, 16, 228, 218, nullptr, nullptr, 1},
-    {kPanneau, "PanelOptions", "Contenu", 248, 96, 256, 270},
-    {kGroupe, "GroupBoxIdentRessources", "PanelOptions", 0, 0, 256, 94},
+    {kPanneau, Q_LIE(TVuePlanning, PanelOptions), "Contenu", 248, 96, 256, 270},
+    {kGroupe, Q_LIE(TVuePlanning, GroupBoxIdentRessources), "PanelOptions", 0, 0, 256, 94},
     {kArbre, "TreeControlIdentRessource", "GroupBoxIdentRessources", 6, 18, 244, 69},
-    {kPanneau, "PanelOptionsDiplome", "PanelOptions", 0, 98, 256, 110},
+    {kPanneau, Q_LIE(TVuePlanning, PanelOptionsDiplome), "PanelOptions", 0, 98, 256, 110},
     {kGroupe, "GroupBoxCoursAImprimer", "PanelOptionsDiplome", 0, 0, 256, 110,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer")},
-    {kLibelle, "LabelPourUnDiplome", "GroupBoxCoursAImprimer", 4, 14, 244, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome")},
-    {kCase, "CheckBoxPourDiplomeCoursDiplome", "GroupBoxCoursAImprimer", 8, 30, 78, 0,
+    {kLibelle, "LabelPourUnDiplome", "GroupBoxCoursAImprimer", 4, 14, 244, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome")},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursDiplome), "GroupBoxCoursAImprimer", 8, 30, 78, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, "CheckBoxPourDiplomeCoursTD", "GroupBoxCoursAImprimer", 88, 30, 78, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursTD), "GroupBoxCoursAImprimer", 88, 30, 78, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD")},
-    {kCase, "CheckBoxPourDiplomeCoursOptions", "GroupBoxCoursAImprimer", 168, 30, 80, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursOptions), "GroupBoxCoursAImprimer", 168, 30, 80, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions")},
     {kLibelle, "LabelPourUnTD", "GroupBoxCoursAImprimer", 4, 50, 244, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD")},
-    {kCase, "CheckBoxPourTDCoursDiplome", "GroupBoxCoursAImprimer", 8, 64, 110, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourTDCoursDiplome), "GroupBoxCoursAImprimer", 8, 64, 110, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, "CheckBoxPourTDCoursPartiesLies", "GroupBoxCoursAImprimer", 128, 64, 120, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourTDCoursPartiesLies), "GroupBoxCoursAImprimer", 128, 64, 120, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
     {kLibelle, "LabelPourUneOption", "GroupBoxCoursAImprimer", 4, 84, 120, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption")},
-    {kCase, "CheckBoxPourOptionCoursDiplome", "GroupBoxCoursAImprimer", 8, 86, 110, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourOptionCoursDiplome), "GroupBoxCoursAImprimer", 8, 86, 110, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, "CheckBoxPourOptionCoursPartiesLies", "GroupBoxCoursAImprimer", 128, 86, 120, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourOptionCoursPartiesLies), "GroupBoxCoursAImprimer", 128, 86, 120, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
 
     // TabSheet1: the page frame.
@@ -123,40 +128,43 @@ const TDescriptionControle kControles[] = {
     // TabSheet3: the axes and orientation, the hours and days (the days'
     // boxes follow in code), the layout.
     {kGroupe, "GroupBoxAxes", "TabSheet3", 4, 4, 246, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
-    {kGroupe, "GroupBoxOrientation", "TabSheet3", 254, 4, 250, 78, Q_CLE_TRADUCTION("SupConstOrientation1")},
+    {kGroupe, Q_LIE(TVuePlanning, GroupBoxOrientation), "TabSheet3", 254, 4, 250, 78,
+     Q_CLE_TRADUCTION("SupConstOrientation1")},
     LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
     LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
-    {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 84, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
+    {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 84, 500, 70,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
     {kLibelle, "LabelHeureDebut", "GroupBoxPlageAImprimer", 10, 20, 24, 0, Q_CLE_TRADUCTION("SupConstDe1")},
-    {kListe, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 36, 18, 70},
+    {kCombo, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 36, 18, 70},
     {kLibelle, "LabelHeureFin", "GroupBoxPlageAImprimer", 112, 20, 24, 0, Q_CLE_TRADUCTION("SupConstà1")},
-    {kListe, "ComboBoxHeureFin", "GroupBoxPlageAImprimer", 138, 18, 70},
-    {kCase, "CheckBoxPlagesUtiles", "GroupBoxPlageAImprimer", 220, 18, 270, 0,
+    {kCombo, "ComboBoxHeureFin", "GroupBoxPlageAImprimer", 138, 18, 70},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPlagesUtiles), "GroupBoxPlageAImprimer", 220, 18, 270, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours")},
-    {kGroupe, "GroupBoxDispoBlocs", "TabSheet3", 4, 156, 500, 170, Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerPlanning")},
-    {kRadio, "RadioButtonJoursMemePage", "GroupBoxDispoBlocs", 10, 16, 240, 0,
+    {kGroupe, "GroupBoxDispoBlocs", "TabSheet3", 4, 156, 500, 170,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerPlanning")},
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonJoursMemePage), "GroupBoxDispoBlocs", 10, 16, 240, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningJoursEnchaines"), nullptr, 1},
-    {kRadio, "RadioButtonGrilleUnique", "GroupBoxDispoBlocs", 30, 36, 220, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonGrilleUnique), "GroupBoxDispoBlocs", 30, 36, 220, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningGrilleUnique"), nullptr, 3},
-    {kRadio, "RadioButtonUneGrilleParJour", "GroupBoxDispoBlocs", 30, 56, 220, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonUneGrilleParJour), "GroupBoxDispoBlocs", 30, 56, 220, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningUneGrilleParJour"), nullptr, 3},
-    {kRadio, "RadioButtonNbGrillesParPage", "GroupBoxDispoBlocs", 10, 76, 180, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonNbGrillesParPage), "GroupBoxDispoBlocs", 10, 76, 180, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningNombreGrillesParPage"), nullptr, 1},
-    {kListe, "ComboBoxNombreGrillesParPage", "GroupBoxDispoBlocs", 194, 76, 50},
-    {kCase, "CheckBoxMaximiserGrille", "GroupBoxDispoBlocs", 30, 98, 220, 0,
+    {kCombo, Q_LIE(TVuePlanning, ComboBoxNombreGrillesParPage), "GroupBoxDispoBlocs", 194, 76, 50},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 30, 98, 220, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
-    {kLibelle, "LabelNombreRessourcesParGrille", "GroupBoxDispoBlocs", 260, 18, 180},
+    {kLibelle, Q_LIE(TVuePlanning, LabelNombreRessourcesParGrille), "GroupBoxDispoBlocs", 260, 18, 180},
     // Whole numbers 1 to 999.
     {kSaisie, "ComboBoxNombreRessourcesParGrille", "GroupBoxDispoBlocs", 444, 16, 44, 0, nullptr, nullptr, 3},
-    {kCase, "CheckBoxRessourcesSansCours", "GroupBoxDispoBlocs", 260, 40, 236},
-    {kCase, "CheckBoxSautPageChaqueRessource", "GroupBoxDispoBlocs", 260, 60, 236},
-    {kCase, "CheckBoxMaximiserTranche", "GroupBoxDispoBlocs", 260, 80, 236, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxRessourcesSansCours), "GroupBoxDispoBlocs", 260, 40, 236},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 260, 60, 236},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxMaximiserTranche), "GroupBoxDispoBlocs", 260, 80, 236, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
-    {kPanneau, "PanelOptionDisposition", "TabSheet3", 4, 328, 500, 44},
+    {kPanneau, Q_LIE(TVuePlanning, PanelOptionDisposition), "TabSheet3", 4, 328, 500, 44},
     {kGroupe, "GroupBoxPartieDiplome", "PanelOptionDisposition", 0, 0, 500, 44,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPartieMemeDiplome")},
-    {kCase, "CheckBoxRegrouperRessourcesMemeDiplome", "GroupBoxPartieDiplome", 10, 18, 480, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxRegrouperRessourcesMemeDiplome), "GroupBoxPartieDiplome", 10, 18, 480, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningRegrouperDiplomeLigne")},
     {kLibelle, "LabelPiedGrille", "TabSheet3", 8, 374, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
     {kSaisie, "EditPiedGrille", "TabSheet3", 130, 372, 370, 0, nullptr, nullptr, 80},
@@ -169,26 +177,30 @@ const TDescriptionControle kControles[] = {
     LignePartie("PanelHoraire", "GroupBoxHoraires"),
     {kGroupe, "GroupBoxCouleurs", "TabSheet4", 4, 88, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours")},
     LignePartie("PanelCouleurs", "GroupBoxCouleurs"),
-    {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 88, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
+    {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 88, 250, 84,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
     LignePartie("PanelLigneGrille", "GroupBoxLignesGrille"),
     {kGroupe, "GroupBoxRenvois", "TabSheet4", 4, 176, 500, 120, Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")},
-    {kRadio, "RadioButtonRenvoisAucun", "GroupBoxRenvois", 10, 16, 230, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"),
-     nullptr, 2},
-    {kRadio, "RadioButtonRenvoisGrille", "GroupBoxRenvois", 10, 36, 230, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisAucun), "GroupBoxRenvois", 10, 16, 230, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"), nullptr, 2},
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisGrille), "GroupBoxRenvois", 10, 36, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisSousGrille"), nullptr, 2},
-    {kRadio, "RadioButtonRenvoisPage", "GroupBoxRenvois", 10, 56, 230, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisPage), "GroupBoxRenvois", 10, 56, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisApresPage"), nullptr, 2},
-    {kRadio, "RadioButtonRenvoisCumules", "GroupBoxRenvois", 10, 76, 230, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisCumules), "GroupBoxRenvois", 10, 76, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisALaFin"), nullptr, 2},
-    {kLibelle, "LabelInfoNbLignesSousGrille", "GroupBoxRenvois", 244, 38, 200},
-    {kCase, "CheckBoxRenvoisParBloc", "GroupBoxRenvois", 244, 76, 250, 0,
+    {kLibelle, Q_LIE(TVuePlanning, LabelInfoNbLignesSousGrille), "GroupBoxRenvois", 244, 38, 200},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxRenvoisParBloc), "GroupBoxRenvois", 244, 76, 250, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
 
     LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
 };
 
-const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
-                                       "RadioButtonRenvoisCumules"};
+// The days' boxes (CasesJoursPlanning), built after the table.
+const TNomControle kJours[7] = {Q_LIE(TVuePlanning, CheckBoxPlageJour0), Q_LIE(TVuePlanning, CheckBoxPlageJour1),
+                                Q_LIE(TVuePlanning, CheckBoxPlageJour2), Q_LIE(TVuePlanning, CheckBoxPlageJour3),
+                                Q_LIE(TVuePlanning, CheckBoxPlageJour4), Q_LIE(TVuePlanning, CheckBoxPlageJour5),
+                                Q_LIE(TVuePlanning, CheckBoxPlageJour6)};
 
 // By the day grids' kind: the lines-per-grid label, the box of the lines
 // without courses, the page break's box, the presentation's framing.
@@ -217,17 +229,18 @@ const TLegendesGenre kLegendesGenre[4] = {
 }  // namespace
 
 void TFicheImpressionPlanning::CreerControles() {
-  controles_.SurCase = [this](TQSSkinCheckBox* c, const std::string& nom) {
-    c->OnClick = [this, c, nom](TObject*) {
-      const Byte bits = CliquerCasePlanning(Planning->OptionsPlanning(), Contexte, Vue, nom, c->Checked());
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+    TEtatControle* k = lien.Dans(Vue);
+    if (!k) return;
+    c->OnClick = [this, c, k](TObject*) {
+      const Byte bits = CliquerCasePlanning(Planning->OptionsPlanning(), Contexte, Vue, *k, c->Checked());
       ApresRegle(bits);
     };
   };
   controles_.Construire(kControles, Contexte.CodeGenre != GenreImpCours ? kSiChoixDonnees : 0);
   // The days' boxes, last in the hours' group.
   for (std::size_t i = 0; i < 7; ++i) {
-    const TDescriptionControle jour{kCase, CasesJoursPlanning()[i].c_str(), "GroupBoxPlageAImprimer",
-                                    10 + Integer(i) * 70, 44, 68};
+    const TDescriptionControle jour{kCase, kJours[i], "GroupBoxPlageAImprimer", 10 + Integer(i) * 70, 44, 68};
     controles_.Construire({&jour, 1});
   }
   controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
@@ -258,8 +271,8 @@ void TFicheImpressionPlanning::CreerControles() {
   controles_.Lier(CadreCible, "FrameImpGrilleCible");
 
   // A radio button ticked runs its choice, then the view is copied back.
-  auto radio = [this](const char* nom, std::function<void()> action) {
-    auto* r = static_cast<TQSSkinRadioButton*>(Controle(nom));
+  auto radio = [this](const TEtatControle& k, std::function<void()> action) {
+    auto* r = static_cast<TQSSkinRadioButton*>(controles_.ControleLie(Vue, k));
     r->OnClick = [this, r, action](TObject*) {
       if (!r->Checked()) return;
       action();
@@ -286,14 +299,14 @@ void TFicheImpressionPlanning::CreerControles() {
     ChoisirHeureFinPlanning(Planning->OptionsPlanning(), Vue, Cardinal(ComboBoxHeureFin->ItemIndex()));
     ApresRegle(0);
   };
-  radio("RadioButtonJoursMemePage", [this] {
+  radio(Vue.RadioButtonJoursMemePage, [this] {
     ChoisirGrilleAImprimerPlanning(Planning->OptionsPlanning(), Contexte, Vue, PlanningJoursMemePage);
   });
-  radio("RadioButtonGrilleUnique",
+  radio(Vue.RadioButtonGrilleUnique,
         [this] { ChoisirSansEnchainementPlanning(Planning->OptionsPlanning(), Contexte, Vue, false); });
-  radio("RadioButtonUneGrilleParJour",
+  radio(Vue.RadioButtonUneGrilleParJour,
         [this] { ChoisirSansEnchainementPlanning(Planning->OptionsPlanning(), Contexte, Vue, true); });
-  radio("RadioButtonNbGrillesParPage", [this] {
+  radio(Vue.RadioButtonNbGrillesParPage, [this] {
     ChoisirGrilleAImprimerPlanning(Planning->OptionsPlanning(), Contexte, Vue, PlanningGrillesParPage);
   });
   ComboBoxNombreGrillesParPage->OnChange = [this](TObject*) {
@@ -317,7 +330,8 @@ void TFicheImpressionPlanning::CreerControles() {
         debut == std::string::npos ? "" : t.substr(debut, t.find_last_not_of(' ') - debut + 1);
   };
   for (Integer i = 0; i < 4; ++i)
-    radio(kRadiosRenvois[i], [this, i] { ChoisirRenvoisPlanning(Planning->OptionsPlanning(), Vue, i); });
+    radio(Vue.*RadiosRenvoisPlanning()[std::size_t(i)],
+          [this, i] { ChoisirRenvoisPlanning(Planning->OptionsPlanning(), Vue, i); });
 
   for (const char* cle : {Q_CLE_TRADUCTION("SupConstEnseignants1"), Q_CLE_TRADUCTION("SupConstDiplomes2"),
                           Q_CLE_TRADUCTION("SupConstSalles1")})
@@ -355,23 +369,23 @@ void TFicheImpressionPlanning::AdapterGenre() {
                                          Q_CLE_TRADUCTION("EcrImpressionPlanningTitreFenetreGeneral")};
   const Integer g = std::min<Integer>(Contexte.GenrePlanning, 3);
   SetCaption(TraduireCle(kTitres[g]));
-  Vue["PanelSelectionGenre"].Visible = Contexte.GenrePlanning == PlanningGeneral;
-  Vue["LabelNombreRessourcesParGrille"].Legende = TraduireCle(kLegendesGenre[g].Nombre);
-  Vue["CheckBoxRessourcesSansCours"].Legende = TraduireCle(kLegendesGenre[g].SansCours);
-  Vue["CheckBoxSautPageChaqueRessource"].Legende = TraduireCle(kLegendesGenre[g].SautPage);
-  Vue["PresentationEncadrerJours"].Legende = TraduireCle(kLegendesGenre[g].Cadrer);
+  Vue.PanelSelectionGenre.Visible = Contexte.GenrePlanning == PlanningGeneral;
+  Vue.LabelNombreRessourcesParGrille.Legende = TraduireCle(kLegendesGenre[g].Nombre);
+  Vue.CheckBoxRessourcesSansCours.Legende = TraduireCle(kLegendesGenre[g].SansCours);
+  Vue.CheckBoxSautPageChaqueRessource.Legende = TraduireCle(kLegendesGenre[g].SautPage);
+  Vue.Cadres.PresentationEncadrerJours.Legende = TraduireCle(kLegendesGenre[g].Cadrer);
   static const char* const kIdent[3] = {Q_CLE_TRADUCTION("EcrImpressionPlanningIdentificationEnseignants"),
                                         Q_CLE_TRADUCTION("EcrImpressionPlanningIdentificationDiplomes"),
                                         Q_CLE_TRADUCTION("EcrImpressionPlanningIdentificationSalles")};
   static const char* const kRessources[3] = {Q_CLE_TRADUCTION("SupConstEnseignants1"),
                                              Q_CLE_TRADUCTION("SupConstDiplomes2"), Q_CLE_TRADUCTION("SupConstSalles1")};
   const Integer i = std::clamp<Integer>(Contexte.IndexEdite, 0, 2);
-  Vue["GroupBoxIdentRessources"].Legende = " " + TraduireCle(kIdent[i]) + " ";
+  Vue.GroupBoxIdentRessources.Legende = " " + TraduireCle(kIdent[i]) + " ";
   // The identification of teachers holds one more line.
   if (TControl* ident = Controle("GroupBoxIdentRessources")) ident->SetHeight(i == 0 ? 94 : 76);
   if (TreeControlIdentRessource) TreeControlIdentRessource->SetHeight(i == 0 ? 69 : 53);
-  Vue["PanelOptionsDiplome"].Visible = i == 1;
-  Vue["DispositionLibelleRessources"].Legende =
+  Vue.PanelOptionsDiplome.Visible = i == 1;
+  Vue.Cadres.DispositionLibelleJours.Legende =
       TraduireCle(kRessources[Contexte.CodeGenre == GenreImpDiplomes ? 1 : Contexte.CodeGenre == GenreImpSalles ? 2 : 0]);
   if (ComboBoxChoixGenreRess && ComboBoxChoixGenreRess->ItemIndex() != i && Contexte.GenrePlanning == PlanningGeneral)
     ComboBoxChoixGenreRess->SetItemIndex(i);
@@ -401,9 +415,9 @@ void TFicheImpressionPlanning::AppliquerVue() {
   Controle("LabelInfoNbLignesSousGrille")
       ->SetText("(" + TraduireCle("EcrImpressionEmploiMax") + " " + (o.NbGrillesMaxParPage == 1 ? "3" : "2") + " " +
                 TraduireCle("EcrImpressionEmploiLignes") + ")");
-  CadreDisposition->DefinirLibelleJours(Vue.Controle("DispositionLibelleRessources").Legende);
+  CadreDisposition->DefinirLibelleJours(Vue.Cadres.DispositionLibelleJours.Legende);
   if (CadrePresentation->Rapport)
-    CadrePresentation->DefinirLibelleCadreJours(Vue.Controle("PresentationEncadrerJours").Legende);
+    CadrePresentation->DefinirLibelleCadreJours(Vue.Cadres.PresentationEncadrerJours.Legende);
 }
 
 void TFicheImpressionPlanning::ApresRegle(Byte incompatibles) {

@@ -11,20 +11,11 @@
 
 namespace {
 
-const char* const kRadiosDisposition[5] = {"RadioButton1GrilleParPeriode", "RadioButton1GrilleOWKDifferent",
-                                           "RadioButton1GrilleParSemaine", "RadioButton1LigneParSemaine",
-                                           "RadioButton1TableauParMois"};
-const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille",
-                                       "RadioButtonRenvoisPage", "RadioButtonRenvoisCumules"};
-
 std::string Deux(const char* cle) { return TraduireCle(cle) + " :"; }
 
-void Montrer(TVueEmploi& v, const char* nom, bool visible) { v[nom].Visible = visible; }
-void Activer(TVueEmploi& v, const char* nom, bool actif) { v[nom].Actif = actif; }
-bool VisibleActifCoche(const TVueEmploi& v, const char* nom) {
-  const TEtatControle& e = v.Controle(nom);
-  return e.Visible && e.Actif && e.Coche;
-}
+void Montrer(TEtatControle& k, bool visible) { k.Visible = visible; }
+void Activer(TEtatControle& k, bool actif) { k.Actif = actif; }
+bool VisibleActifCoche(const TEtatControle& k) { return k.Visible && k.Actif && k.Coche; }
 
 void DefinirBit(Byte& octet, Byte bit, bool actif) { octet = actif ? Byte(octet | bit) : Byte(octet & ~bit); }
 
@@ -33,8 +24,8 @@ bool RecapitulatifApplicable(const TOptionsImprimableEmploi& o, const TContexteE
 }
 
 void ReglePeriodesTitre(TVueEmploi& v) {
-  if (v.Controle("CheckBoxTitrePeriodesCalendrier").Visible)
-    Activer(v, "CheckBoxTitrePeriodesCalendrier", v.Coche("CheckBoxTitreDate") || v.Coche("CheckBoxTitreNumeroSemaine"));
+  if (v.CheckBoxTitrePeriodesCalendrier.Visible)
+    Activer(v.CheckBoxTitrePeriodesCalendrier, v.CheckBoxTitreDate.Coche || v.CheckBoxTitreNumeroSemaine.Coche);
 }
 
 void SelectionnerNombreParPage(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
@@ -47,7 +38,7 @@ void SelectionnerNombreParPage(const TOptionsImprimableEmploi& o, TVueEmploi& v)
 }
 
 void CocherRenvoisParBloc(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
-  v["CheckBoxRenvoisParBloc"].Coche = o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc;
+  v.CheckBoxRenvoisParBloc.Coche = o.AutoriserRepetitionGrilles || o.EstRenvoisParBloc;
 }
 
 struct TElementContenu {
@@ -110,10 +101,19 @@ auto BitsRendu(R& r, Integer entree) -> decltype(&r.RenduMatiere) {
 
 }  // namespace
 
-const TEtatControle& TVueEmploi::Controle(const std::string& nom) const {
-  static const TEtatControle defaut;
-  const auto it = controles_.find(nom);
-  return it == controles_.end() ? defaut : it->second;
+const std::array<TEtatControle TVueEmploi::*, 5>& RadiosDispositionEmploi() {
+  static const std::array<TEtatControle TVueEmploi::*, 5> t{
+      &TVueEmploi::RadioButton1GrilleParPeriode, &TVueEmploi::RadioButton1GrilleOWKDifferent,
+      &TVueEmploi::RadioButton1GrilleParSemaine, &TVueEmploi::RadioButton1LigneParSemaine,
+      &TVueEmploi::RadioButton1TableauParMois};
+  return t;
+}
+
+const std::array<TEtatControle TVueEmploi::*, 4>& RadiosRenvoisEmploi() {
+  static const std::array<TEtatControle TVueEmploi::*, 4> t{
+      &TVueEmploi::RadioButtonRenvoisAucun, &TVueEmploi::RadioButtonRenvoisGrille, &TVueEmploi::RadioButtonRenvoisPage,
+      &TVueEmploi::RadioButtonRenvoisCumules};
+  return t;
 }
 
 std::vector<Integer> NombresParPageProposes(Byte grille) {
@@ -140,7 +140,7 @@ const char* CleTitreFenetreEmploi(Byte genreImpression, bool publication) {
 }
 
 void AdapterGenre(const TContexteEmploi& c, TVueEmploi& v) {
-  v["GroupBoxTitre"].Legende =
+  v.GroupBoxTitre.Legende =
       " " + TraduireCle(c.Genre == 6 ? Q_CLE_TRADUCTION("EcrImpressionEmploiTitrePourEleve") : Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")) + " ";
   // Periods, long label, civility, first name, capacity by grid kind (3 and 4 keep all).
   struct TLigne {
@@ -154,24 +154,24 @@ void AdapterGenre(const TContexteEmploi& c, TVueEmploi& v) {
     case 6: l = {true, true, false, false, false}; break;
     case 5: l = {false, true, false, false, true}; break;
   }
-  Montrer(v, "CheckBoxTitrePeriodesCalendrier", l.Periodes);
-  Montrer(v, "CheckBoxTitreLibelleLong", l.LibelleLong);
-  Montrer(v, "CheckBoxTitreCivilite", l.Civilite);
-  Montrer(v, "CheckBoxTitrePrenom", l.Prenom);
-  Montrer(v, "CheckBoxTitreCapacite", l.Capacite);
-  v["CheckBoxTitreNom"].Legende = TraduireCle(c.Genre == 0 || c.Genre == 6 ? Q_CLE_TRADUCTION("SupConstNom1") : Q_CLE_TRADUCTION("SupConstNom"));
+  Montrer(v.CheckBoxTitrePeriodesCalendrier, l.Periodes);
+  Montrer(v.CheckBoxTitreLibelleLong, l.LibelleLong);
+  Montrer(v.CheckBoxTitreCivilite, l.Civilite);
+  Montrer(v.CheckBoxTitrePrenom, l.Prenom);
+  Montrer(v.CheckBoxTitreCapacite, l.Capacite);
+  v.CheckBoxTitreNom.Legende = TraduireCle(c.Genre == 0 || c.Genre == 6 ? Q_CLE_TRADUCTION("SupConstNom1") : Q_CLE_TRADUCTION("SupConstNom"));
   // The option groups that the kind offers; the others are never shown.
-  Montrer(v, "OptionsKMWA", c.Genre == 0 && c.GestionKMWA);
-  Montrer(v, "OptionsRegroupement", c.Genre == 1);
-  Montrer(v, "PanelOptionsDiplome", c.Genre == 1 || c.Genre == 2 || c.Genre == 6);
-  Montrer(v, "PanelRegroupement", c.Genre == 1);
-  Montrer(v, "GroupBoxPartieDiplome", c.Genre == 2);
+  Montrer(v.OptionsKMWA, c.Genre == 0 && c.GestionKMWA);
+  Montrer(v.OptionsRegroupement, c.Genre == 1);
+  Montrer(v.PanelOptionsDiplome, c.Genre == 1 || c.Genre == 2 || c.Genre == 6);
+  Montrer(v.PanelRegroupement, c.Genre == 1);
+  Montrer(v.GroupBoxPartieDiplome, c.Genre == 2);
 }
 
 void RegleGroupesOptions(const TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v) {
   const bool seule = o.GrilleAImprimer != GrilleLigneParSemaine && o.NbGrillesMaxParPage == 1;
-  Montrer(v, "OptionsKMWA", c.Genre == 0 && c.GestionKMWA && seule);
-  Montrer(v, "OptionsRegroupement", c.Genre == 1 && seule);
+  Montrer(v.OptionsKMWA, c.Genre == 0 && c.GestionKMWA && seule);
+  Montrer(v.OptionsRegroupement, c.Genre == 1 && seule);
 }
 
 void ReglesRenvois(TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v) {
@@ -179,33 +179,34 @@ void ReglesRenvois(TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEm
   // Twice at most: selecting a radio button runs these rules once more.
   for (int passe = 0; passe < 2; ++passe) {
     const bool sousGrille = lignes || o.NbGrillesMaxParPage < 3;
-    Activer(v, "RadioButtonRenvoisGrille", sousGrille);
-    Activer(v, "LabelInfoNbLignesSousGrille", sousGrille);
+    Activer(v.RadioButtonRenvoisGrille, sousGrille);
+    Activer(v.LabelInfoNbLignesSousGrille, sousGrille);
     if (!sousGrille && o.GestionRenvois == impRenvoisSousBloc) o.GestionRenvois = impRenvoisApresPage;
     const Integer n = lignes || o.NbGrillesMaxParPage == 1 ? 3 : 2;
-    v["LabelInfoNbLignesSousGrille"].Legende = "(" + TraduireCle("EcrImpressionEmploiMax") + " " + IntToStr(n) + " " +
+    v.LabelInfoNbLignesSousGrille.Legende = "(" + TraduireCle("EcrImpressionEmploiMax") + " " + IntToStr(n) + " " +
                                                TraduireCle("EcrImpressionEmploiLignes") + ")";
     if (c.Publication) o.GestionRenvois = impRenvoisApresPage;
-    Activer(v, "CheckBoxRenvoisParBloc",
+    Activer(v.CheckBoxRenvoisParBloc,
             !o.AutoriserRepetitionGrilles && o.GestionRenvois != impRenvoisAucun && o.NbGrillesMaxParPage > 1);
-    if ((v.Coche("CheckBoxRenvoisParBloc") && !lignes) || VisibleActifCoche(v, "CheckBoxRepeterMemeGrille")) {
-      Activer(v, "RadioButtonRenvoisCumules", false);
+    if ((v.CheckBoxRenvoisParBloc.Coche && !lignes) || VisibleActifCoche(v.CheckBoxRepeterMemeGrille)) {
+      Activer(v.RadioButtonRenvoisCumules, false);
       if (o.GestionRenvois == impRenvoisCumulesALaFin) o.GestionRenvois = impRenvoisApresPage;
     } else {
-      Activer(v, "RadioButtonRenvoisCumules", true);
+      Activer(v.RadioButtonRenvoisCumules, true);
     }
     const Integer choisi = o.GestionRenvois >= 1 && o.GestionRenvois <= 3 ? Integer(o.GestionRenvois) : 0;
-    const bool change = !v.Coche(kRadiosRenvois[choisi]);
-    for (Integer i = 0; i < 4; ++i) v[kRadiosRenvois[i]].Coche = i == choisi;
+    const auto& radios = RadiosRenvoisEmploi();
+    const bool change = !(v.*radios[std::size_t(choisi)]).Coche;
+    for (Integer i = 0; i < 4; ++i) (v.*radios[std::size_t(i)]).Coche = i == choisi;
     if (!change) break;
   }
 }
 
 void LegendesAxes(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
   const bool lignes = o.RenduGrille.HorairesEnLignes;
-  v["CheckBoxMaximiserLigne"].Legende = TraduireCle(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleColonnes")
+  v.CheckBoxMaximiserLigne.Legende = TraduireCle(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleColonnes")
                                                            : Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"));
-  v["RadioButton1LigneParSemaine"].Legende =
+  v.RadioButton1LigneParSemaine.Legende =
       TraduireCle(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneColonneParSemaine")
                          : Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneLigneParSemaine"));
 }
@@ -215,103 +216,105 @@ void AppliquerDispositionGrille(TOptionsRapport&, TOptionsImprimableEmploi& o, c
   const Byte g = o.GrilleAImprimer;
   LegendesAxes(o, v);
   const bool lignes = g == GrilleLigneParSemaine, mois = g == GrilleMois;
-  v["DispositionLibelleJours"].Legende =
+  v.Cadres.DispositionLibelleJours.Legende =
       TraduireCle(lignes ? Q_CLE_TRADUCTION("SupConstSemaines1") : Q_CLE_TRADUCTION("FrameImpressionGrilleDisposition_RS_Jours"));
-  v["PresentationEncadrerJours"].Legende = TraduireCle(lignes  ? Q_CLE_TRADUCTION("EcrImpressionEmploiEncadrerSemaines")
+  v.Cadres.PresentationEncadrerJours.Legende = TraduireCle(lignes  ? Q_CLE_TRADUCTION("EcrImpressionEmploiEncadrerSemaines")
                                                        : mois ? Q_CLE_TRADUCTION("EcrImpressionEmploiEncadrerDates")
                                                               : Q_CLE_TRADUCTION("EcrImpressionEmploiEncadrerJours"));
-  v["LabelNombreParPage"].Legende = Deux(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiNbreLignesParPage")
+  v.LabelNombreParPage.Legende = Deux(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiNbreLignesParPage")
                                          : mois ? Q_CLE_TRADUCTION("EcrImpressionEmploiNbreTableauxParPage")
                                                 : Q_CLE_TRADUCTION("EcrImpressionEmploiNbreGrillesParPage"));
-  v["CheckBoxRepeterMemeGrille"].Legende = TraduireCle(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeListe")
+  v.CheckBoxRepeterMemeGrille.Legende = TraduireCle(lignes ? Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeListe")
                                                        : mois ? Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeTableau")
                                                               : Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeGrille"));
   if (g == GrilleSemaine)
-    v["CheckBoxDomainesSansCours"].Legende = TraduireCle("EcrImpressionEmploiIgnorerSemainesSansCours");
+    v.CheckBoxDomainesSansCours.Legende = TraduireCle("EcrImpressionEmploiIgnorerSemainesSansCours");
   else if (g <= GrillePeriodesInchangees)
-    v["CheckBoxDomainesSansCours"].Legende = TraduireCle("EcrImpressionEmploiIgnorerGrillesSansCours");
+    v.CheckBoxDomainesSansCours.Legende = TraduireCle("EcrImpressionEmploiIgnorerGrillesSansCours");
 
   const Integer nb = o.NbGrillesMaxParPage;
-  const bool repeter = v.Coche("CheckBoxRepeterMemeGrille");
-  Montrer(v, "CheckBoxSautPageChaqueRessource", !lignes);
-  Activer(v, "CheckBoxSautPageChaqueRessource", nb >= 2 && !repeter);
-  Montrer(v, "CheckBoxMaximiserGrille", !lignes);
-  Activer(v, "CheckBoxMaximiserGrille", nb >= 2 && !repeter);
-  Montrer(v, "CheckBoxRepeterMemeGrille", !lignes);
-  Activer(v, "CheckBoxRepeterMemeGrille", nb > 1);
-  Montrer(v, "CheckBoxMaximiserLigne", lignes);
-  Activer(v, "CheckBoxMaximiserLigne", o.NbLignesParGrille > 1);
-  Montrer(v, "CheckBoxSemaineSansCours", lignes);
-  Activer(v, "CheckBoxSemaineSansCours", true);
-  Montrer(v, "CheckBoxJoursSansCours", mois);
-  Montrer(v, "CheckBoxDomainesSansCours", !lignes && !mois);
-  Montrer(v, "CheckBoxLibSemaineEnNumero", lignes);
-  Montrer(v, "CheckBoxCalendrierBasPage", !lignes && (c.Genre == 2 || c.Genre == 6));
-  Activer(v, "CheckBoxCalendrierBasPage", nb == 1);
-  Montrer(v, "CheckBoxTitreNumeroSemaine", !mois);
-  Montrer(v, "CheckBoxTitrePeriodesCalendrier", !lignes && !mois && (c.Genre == 2 || c.Genre == 6));
-  Montrer(v, "CheckBoxRenvoisParBloc", !lignes);
-  Montrer(v, "PanelSeparateurRenvois", !lignes);
-  Activer(v, "CheckBoxImprimerRecapitulatifKMWA", !lignes);
-  Activer(v, "CheckBoxAvecCumulDebutAnnee",
-          !lignes && v.Coche("CheckBoxImprimerRecapitulatifKMWA") && RecapitulatifApplicable(o, c));
+  const bool repeter = v.CheckBoxRepeterMemeGrille.Coche;
+  Montrer(v.CheckBoxSautPageChaqueRessource, !lignes);
+  Activer(v.CheckBoxSautPageChaqueRessource, nb >= 2 && !repeter);
+  Montrer(v.CheckBoxMaximiserGrille, !lignes);
+  Activer(v.CheckBoxMaximiserGrille, nb >= 2 && !repeter);
+  Montrer(v.CheckBoxRepeterMemeGrille, !lignes);
+  Activer(v.CheckBoxRepeterMemeGrille, nb > 1);
+  Montrer(v.CheckBoxMaximiserLigne, lignes);
+  Activer(v.CheckBoxMaximiserLigne, o.NbLignesParGrille > 1);
+  Montrer(v.CheckBoxSemaineSansCours, lignes);
+  Activer(v.CheckBoxSemaineSansCours, true);
+  Montrer(v.CheckBoxJoursSansCours, mois);
+  Montrer(v.CheckBoxDomainesSansCours, !lignes && !mois);
+  Montrer(v.CheckBoxLibSemaineEnNumero, lignes);
+  Montrer(v.CheckBoxCalendrierBasPage, !lignes && (c.Genre == 2 || c.Genre == 6));
+  Activer(v.CheckBoxCalendrierBasPage, nb == 1);
+  Montrer(v.CheckBoxTitreNumeroSemaine, !mois);
+  Montrer(v.CheckBoxTitrePeriodesCalendrier, !lignes && !mois && (c.Genre == 2 || c.Genre == 6));
+  Montrer(v.CheckBoxRenvoisParBloc, !lignes);
+  Montrer(v.PanelSeparateurRenvois, !lignes);
+  Activer(v.CheckBoxImprimerRecapitulatifKMWA, !lignes);
+  Activer(v.CheckBoxAvecCumulDebutAnnee,
+          !lignes && v.CheckBoxImprimerRecapitulatifKMWA.Coche && RecapitulatifApplicable(o, c));
   SelectionnerNombreParPage(o, v);
 
-  Montrer(v, "PresentationEncadrerHoraires", !lignes);
+  Montrer(v.Cadres.PresentationEncadrerHoraires, !lignes);
   RegleGroupesOptions(o, c, v);
-  Montrer(v, "DomaineMoisImp", mois);
-  Montrer(v, "PanelCompteurMois", mois);
-  Montrer(v, "FrameImpDomaine", !mois);
+  Montrer(v.DomaineMoisImp, mois);
+  Montrer(v.PanelCompteurMois, mois);
+  Montrer(v.FrameImpDomaine, !mois);
   ReglePeriodesTitre(v);
   ReglesRenvois(o, c, v);
   if (c.Publication) {
-    for (const char* nom : {"LabelPourUnRegroupement", "CheckBoxPourRegroupementCoursComposantes",
-                            "OptionsRegroupement", "CheckBoxListeComposant", "GroupBoxOrientation",
-                            "CheckBoxCalendrierBasPage", "CheckBoxSautPageChaqueRessource", "CheckBoxMaximiserGrille",
-                            "CheckBoxMaximiserLigne", "CheckBoxRepeterMemeGrille", "GroupBoxRenvois"})
-      Montrer(v, nom, false);
-    for (const char* nom : kRadiosRenvois) Montrer(v, nom, false);
-    Montrer(v, "LabelNombreParPage", lignes);
-    Montrer(v, "ComboBoxNombreGrilleParPage", lignes);
+    for (TEtatControle TVueEmploi::*k :
+         {&TVueEmploi::LabelPourUnRegroupement, &TVueEmploi::CheckBoxPourRegroupementCoursComposantes,
+          &TVueEmploi::OptionsRegroupement, &TVueEmploi::CheckBoxListeComposant, &TVueEmploi::GroupBoxOrientation,
+          &TVueEmploi::CheckBoxCalendrierBasPage, &TVueEmploi::CheckBoxSautPageChaqueRessource,
+          &TVueEmploi::CheckBoxMaximiserGrille, &TVueEmploi::CheckBoxMaximiserLigne,
+          &TVueEmploi::CheckBoxRepeterMemeGrille, &TVueEmploi::GroupBoxRenvois})
+      Montrer(v.*k, false);
+    for (TEtatControle TVueEmploi::*k : RadiosRenvoisEmploi()) Montrer(v.*k, false);
+    Montrer(v.LabelNombreParPage, lignes);
+    Montrer(v.ComboBoxNombreGrilleParPage, lignes);
   }
 }
 
-void AfficherTitre(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
-  v["CheckBoxTitreCode"].Coche = o.ContenuTitre & TitreCode;
-  v["CheckBoxTitreNom"].Coche = o.ContenuTitre & TitreNom;
-  v["CheckBoxTitreNumeroSemaine"].Coche = o.ContenuTitre & TitreSemaines;
-  v["CheckBoxTitreDate"].Coche = o.ContenuTitre & TitreDates;
-  v["CheckBoxTitrePeriodesCalendrier"].Coche = o.ContenuTitre & TitrePeriodes;
-  v["CheckBoxTitreLibelleLong"].Coche = o.ComplementTitre & ComplementLibelleLong;
-  v["CheckBoxTitreCivilite"].Coche = o.ComplementTitre & ComplementCivilite;
-  v["CheckBoxTitrePrenom"].Coche = o.ComplementTitre & ComplementPrenom;
-  v["CheckBoxTitreCapacite"].Coche = o.ComplementTitre & ComplementCapacite;
+void AfficherTitre(const TOptionsImprimableEmploi& o, TVueTitre& v) {
+  v.CheckBoxTitreCode.Coche = o.ContenuTitre & TitreCode;
+  v.CheckBoxTitreNom.Coche = o.ContenuTitre & TitreNom;
+  v.CheckBoxTitreNumeroSemaine.Coche = o.ContenuTitre & TitreSemaines;
+  v.CheckBoxTitreDate.Coche = o.ContenuTitre & TitreDates;
+  v.CheckBoxTitrePeriodesCalendrier.Coche = o.ContenuTitre & TitrePeriodes;
+  v.CheckBoxTitreLibelleLong.Coche = o.ComplementTitre & ComplementLibelleLong;
+  v.CheckBoxTitreCivilite.Coche = o.ComplementTitre & ComplementCivilite;
+  v.CheckBoxTitrePrenom.Coche = o.ComplementTitre & ComplementPrenom;
+  v.CheckBoxTitreCapacite.Coche = o.ComplementTitre & ComplementCapacite;
   RegleNomTitre(v);
 }
 
 const std::array<TCaseFiltreCours, 9>& CasesFiltreCours() {
   static const std::array<TCaseFiltreCours, 9> t{{
-      {"CheckBoxPourDiplomeCoursDiplome", FiltreRessource},
-      {"CheckBoxPourDiplomeCoursTD", FiltrePartiesTD},
-      {"CheckBoxPourDiplomeCoursOptions", FiltrePartiesOption},
-      {"CheckBoxPourTDCoursDiplome", FiltreClassesDuTD},
-      {"CheckBoxPourTDCoursPartiesLies", FiltreRessourcesDuTD},
-      {"CheckBoxPourOptionCoursDiplome", FiltreClassesDeLOption},
-      {"CheckBoxPourOptionCoursPartiesLies", FiltreRessourcesDeLOption},
-      {"CheckBoxPourRegroupementCoursComposantes", FiltreMembresGroupe},
-      {"CheckBoxRegrouperRessourcesMemeDiplome", FiltreRegrouperParCle},
+      {&TVueEmploi::CheckBoxPourDiplomeCoursDiplome, FiltreRessource},
+      {&TVueEmploi::CheckBoxPourDiplomeCoursTD, FiltrePartiesTD},
+      {&TVueEmploi::CheckBoxPourDiplomeCoursOptions, FiltrePartiesOption},
+      {&TVueEmploi::CheckBoxPourTDCoursDiplome, FiltreClassesDuTD},
+      {&TVueEmploi::CheckBoxPourTDCoursPartiesLies, FiltreRessourcesDuTD},
+      {&TVueEmploi::CheckBoxPourOptionCoursDiplome, FiltreClassesDeLOption},
+      {&TVueEmploi::CheckBoxPourOptionCoursPartiesLies, FiltreRessourcesDeLOption},
+      {&TVueEmploi::CheckBoxPourRegroupementCoursComposantes, FiltreMembresGroupe},
+      {&TVueEmploi::CheckBoxRegrouperRessourcesMemeDiplome, FiltreRegrouperParCle},
   }};
   return t;
 }
 
 void CocherFiltreCours(Word filtre, TVueEmploi& v) {
-  for (const TCaseFiltreCours& c : CasesFiltreCours()) v[c.Nom].Coche = filtre & c.Bit;
+  for (const TCaseFiltreCours& c : CasesFiltreCours()) (v.*c.Case).Coche = filtre & c.Bit;
 }
 
 Word FiltreCoursDepuisCases(const TVueEmploi& v, const TContexteEmploi& c, bool regle257) {
   Word f = 0;
   for (const TCaseFiltreCours& k : CasesFiltreCours())
-    if (v.Coche(k.Nom)) f = Word(f | k.Bit);
+    if ((v.*k.Case).Coche) f = Word(f | k.Bit);
   if (regle257 && c.ChoixDonnees == ChoixDonneesSelection && (f & FiltreRegrouperParCle))
     f = FiltreRessource | FiltreRegrouperParCle;
   return f;
@@ -319,40 +322,40 @@ Word FiltreCoursDepuisCases(const TVueEmploi& v, const TContexteEmploi& c, bool 
 
 void PanneauxFiltreCours(const TOptionsImprimableEmploi&, const TContexteEmploi& c, TVueEmploi& v) {
   const bool disposition = c.Genre == 2 && c.ChoixDonnees == ChoixDonneesSelection && c.PartiesDansSelection;
-  Montrer(v, "PanelOptionDisposition", disposition);
-  Montrer(v, "PanelOptions",
-          c.Genre != 6 && !(disposition && v.Coche("CheckBoxRegrouperRessourcesMemeDiplome")));
+  Montrer(v.PanelOptionDisposition, disposition);
+  Montrer(v.PanelOptions,
+          c.Genre != 6 && !(disposition && v.CheckBoxRegrouperRessourcesMemeDiplome.Coche));
 }
 
 void AfficherOptions(TOptionsRapport&, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v) {
-  Montrer(v, "CheckBoxImpressionOWKModifie", c.Publication);
+  Montrer(v.CheckBoxImpressionOWKModifie, c.Publication);
   AfficherTitre(o, v);
-  v["CheckBoxIndispo"].Coche = o.RenduGrille.Disponibilites & DispoIndisponibilites;
-  v["CheckBoxVoeux"].Coche = o.RenduGrille.Disponibilites & DispoVoeux;
-  for (Byte i = 0; i < 5; ++i) v[kRadiosDisposition[i]].Coche = o.GrilleAImprimer == i;
-  v["CheckBoxCalendrierBasPage"].Coche = o.PeriodesCalendrierEnBasPage;
-  v["CheckBoxLibSemaineEnNumero"].Coche = o.AvecLibelleSemaineEnNumero;
-  v["CheckBoxPlagesUtiles"].Coche = o.RenduGrille.SeulementHorairesUtiles;
-  v["CheckBoxSemaineSansCours"].Coche =
+  v.CheckBoxIndispo.Coche = o.RenduGrille.Disponibilites & DispoIndisponibilites;
+  v.CheckBoxVoeux.Coche = o.RenduGrille.Disponibilites & DispoVoeux;
+  for (Byte i = 0; i < 5; ++i) (v.*RadiosDispositionEmploi()[i]).Coche = o.GrilleAImprimer == i;
+  v.CheckBoxCalendrierBasPage.Coche = o.PeriodesCalendrierEnBasPage;
+  v.CheckBoxLibSemaineEnNumero.Coche = o.AvecLibelleSemaineEnNumero;
+  v.CheckBoxPlagesUtiles.Coche = o.RenduGrille.SeulementHorairesUtiles;
+  v.CheckBoxSemaineSansCours.Coche =
       o.RenduGrille.SeulementTranchesUtiles && o.GrilleAImprimer == GrilleLigneParSemaine;
-  v["CheckBoxJoursSansCours"].Coche = o.RenduGrille.SeulementTranchesUtiles && o.GrilleAImprimer == GrilleMois;
-  v["CheckBoxDomainesSansCours"].Coche = o.IgnorerGrillesVides;
-  v["CheckBoxMaximiserGrille"].Coche = o.OptimiserNbGrillesParPage;
-  v["CheckBoxMaximiserLigne"].Coche = o.OptimiserNbLignesParPage;
-  v["CheckBoxRepeterMemeGrille"].Coche = o.AutoriserRepetitionGrilles;
-  v["CheckBoxSautPageChaqueRessource"].Coche = o.AutoriserSautPageAnticipe;
-  v["CheckBoxImpressionOWKModifie"].Coche = o.GenererEmploisModifies;
+  v.CheckBoxJoursSansCours.Coche = o.RenduGrille.SeulementTranchesUtiles && o.GrilleAImprimer == GrilleMois;
+  v.CheckBoxDomainesSansCours.Coche = o.IgnorerGrillesVides;
+  v.CheckBoxMaximiserGrille.Coche = o.OptimiserNbGrillesParPage;
+  v.CheckBoxMaximiserLigne.Coche = o.OptimiserNbLignesParPage;
+  v.CheckBoxRepeterMemeGrille.Coche = o.AutoriserRepetitionGrilles;
+  v.CheckBoxSautPageChaqueRessource.Coche = o.AutoriserSautPageAnticipe;
+  v.CheckBoxImpressionOWKModifie.Coche = o.GenererEmploisModifies;
   CocherRenvoisParBloc(o, v);
   ReglesRenvois(o, c, v);
   const Word stocke = o.FiltreCours;
   CocherFiltreCours(stocke, v);
   if (stocke & FiltreRegrouperParCle) o.FiltreCours = FiltreRessource | FiltreRegrouperParCle;
   if (c.Genre == 0) {
-    v["CheckBoxImprimerRecapitulatifKMWA"].Coche = o.RecapitulatifKMWAPourProf;
-    v["CheckBoxAvecCumulDebutAnnee"].Coche = o.CumulDebutAnneePourProf;
+    v.CheckBoxImprimerRecapitulatifKMWA.Coche = o.RecapitulatifKMWAPourProf;
+    v.CheckBoxAvecCumulDebutAnnee.Coche = o.CumulDebutAnneePourProf;
   } else if (c.Genre == 1) {
-    v["CheckBoxListeComposant"].Coche = o.CompositionRegroupements;
-    v["CheckBoxPourRegroupementCoursComposantes"].Coche =
+    v.CheckBoxListeComposant.Coche = o.CompositionRegroupements;
+    v.CheckBoxPourRegroupementCoursComposantes.Coche =
         (stocke & FiltreMembresGroupe) && !(stocke & FiltreRegrouperParCle);
   }
 }
@@ -362,24 +365,24 @@ Byte ChoisirDisposition(TOptionsRapport& r, TOptionsImprimableEmploi& o, const T
   if (grille > GrilleMois) return 0;
   Byte bits = 0;
   if (grille == GrilleLigneParSemaine) {
-    if (c.Genre == 0 && v.Controle("OptionsKMWA").Visible && v.Coche("CheckBoxImprimerRecapitulatifKMWA"))
+    if (c.Genre == 0 && v.OptionsKMWA.Visible && v.CheckBoxImprimerRecapitulatifKMWA.Coche)
       bits |= IncompatibleRecapitulatifKMWA;
-    if (c.Genre == 1 && v.Controle("OptionsRegroupement").Visible && v.Coche("CheckBoxListeComposant"))
+    if (c.Genre == 1 && v.OptionsRegroupement.Visible && v.CheckBoxListeComposant.Coche)
       bits |= IncompatibleRappelComposantes;
-    if ((c.Genre == 2 || c.Genre == 6) && v.Controle("CheckBoxTitrePeriodesCalendrier").Visible &&
-        v.Coche("CheckBoxTitrePeriodesCalendrier"))
+    if ((c.Genre == 2 || c.Genre == 6) && v.CheckBoxTitrePeriodesCalendrier.Visible &&
+        v.CheckBoxTitrePeriodesCalendrier.Coche)
       bits |= IncompatiblePeriodesCalendrier;
-    if (v.Controle("CheckBoxRenvoisParBloc").Visible && v.Coche("CheckBoxRenvoisParBloc"))
+    if (v.CheckBoxRenvoisParBloc.Visible && v.CheckBoxRenvoisParBloc.Coche)
       bits |= IncompatibleRenvoisParBloc;
   } else if (grille == GrilleMois) {
-    if (v.Controle("CheckBoxTitreNumeroSemaine").Visible && v.Coche("CheckBoxTitreNumeroSemaine"))
+    if (v.CheckBoxTitreNumeroSemaine.Visible && v.CheckBoxTitreNumeroSemaine.Coche)
       bits |= IncompatibleTitreSemaines;
-    if ((c.Genre == 2 || c.Genre == 6) && v.Controle("CheckBoxTitrePeriodesCalendrier").Visible &&
-        v.Coche("CheckBoxTitrePeriodesCalendrier"))
+    if ((c.Genre == 2 || c.Genre == 6) && v.CheckBoxTitrePeriodesCalendrier.Visible &&
+        v.CheckBoxTitrePeriodesCalendrier.Coche)
       bits |= IncompatiblePeriodesCalendrier;
   }
   o.GrilleAImprimer = grille;
-  for (Byte i = 0; i < 5; ++i) v[kRadiosDisposition[i]].Coche = i == grille;
+  for (Byte i = 0; i < 5; ++i) (v.*RadiosDispositionEmploi()[i]).Coche = i == grille;
   AppliquerDispositionGrille(r, o, c, v);
   return bits;
 }
@@ -389,24 +392,24 @@ Byte ChoisirNombreParPage(TOptionsRapport&, TOptionsImprimableEmploi& o, const T
   Byte bits = 0;
   if (o.GrilleAImprimer == GrilleLigneParSemaine) {
     o.NbLignesParGrille = nombre;
-    Activer(v, "CheckBoxMaximiserLigne", nombre > 1);
+    Activer(v.CheckBoxMaximiserLigne, nombre > 1);
   } else {
     const Integer ancien = o.NbGrillesMaxParPage;
-    if (ancien <= 3 && nombre >= 4 && VisibleActifCoche(v, "RadioButtonRenvoisGrille"))
+    if (ancien <= 3 && nombre >= 4 && VisibleActifCoche(v.RadioButtonRenvoisGrille))
       bits |= IncompatibleRenvoisSousGrille;
     if (ancien == 1 && nombre > 1) {
-      if (v.Controle("OptionsKMWA").Visible && v.Coche("CheckBoxImprimerRecapitulatifKMWA"))
+      if (v.OptionsKMWA.Visible && v.CheckBoxImprimerRecapitulatifKMWA.Coche)
         bits |= IncompatibleRecapitulatifKMWA;
-      if (v.Controle("OptionsRegroupement").Visible && v.Coche("CheckBoxListeComposant"))
+      if (v.OptionsRegroupement.Visible && v.CheckBoxListeComposant.Coche)
         bits |= IncompatibleRappelComposantes;
     }
     o.NbGrillesMaxParPage = nombre;
-    Montrer(v, "CheckBoxCalendrierBasPage", c.Genre == 2 || c.Genre == 6);
-    Activer(v, "CheckBoxCalendrierBasPage", nombre == 1);
-    Activer(v, "CheckBoxRepeterMemeGrille", nombre > 1);
-    const bool repeter = v.Coche("CheckBoxRepeterMemeGrille");
-    Activer(v, "CheckBoxMaximiserGrille", nombre >= 2 && !repeter);
-    Activer(v, "CheckBoxSautPageChaqueRessource", nombre >= 2 && !repeter);
+    Montrer(v.CheckBoxCalendrierBasPage, c.Genre == 2 || c.Genre == 6);
+    Activer(v.CheckBoxCalendrierBasPage, nombre == 1);
+    Activer(v.CheckBoxRepeterMemeGrille, nombre > 1);
+    const bool repeter = v.CheckBoxRepeterMemeGrille.Coche;
+    Activer(v.CheckBoxMaximiserGrille, nombre >= 2 && !repeter);
+    Activer(v.CheckBoxSautPageChaqueRessource, nombre >= 2 && !repeter);
   }
   SelectionnerNombreParPage(o, v);
   RegleGroupesOptions(o, c, v);
@@ -421,8 +424,8 @@ void ChoisirRenvois(TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueE
 }
 
 Byte AvantQuitterSelection(const TContexteEmploi& c, const TVueEmploi& v) {
-  if (c.ChoixDonnees == ChoixDonneesSelection && c.Genre == 2 && v.Controle("PanelOptionDisposition").Visible &&
-      v.Coche("CheckBoxRegrouperRessourcesMemeDiplome"))
+  if (c.ChoixDonnees == ChoixDonneesSelection && c.Genre == 2 && v.PanelOptionDisposition.Visible &&
+      v.CheckBoxRegrouperRessourcesMemeDiplome.Coche)
     return IncompatibleGroupementParties;
   return 0;
 }
@@ -436,37 +439,37 @@ void ChangerPiedGrille(TOptionsImprimableEmploi& o, const std::string& texte) {
   o.PiedGrilles = Trim(texte.substr(0, 80));
 }
 
-void RegleNomTitre(TVueEmploi& v) {
-  const bool nom = v.Coche("CheckBoxTitreNom");
-  Activer(v, "CheckBoxTitreCivilite", nom);
-  Activer(v, "CheckBoxTitrePrenom", nom);
+void RegleNomTitre(TVueTitre& v) {
+  const bool nom = v.CheckBoxTitreNom.Coche;
+  Activer(v.CheckBoxTitreCivilite, nom);
+  Activer(v.CheckBoxTitrePrenom, nom);
 }
 
-bool CliquerCaseTitre(TOptionsImprimableEmploi& o, TVueEmploi& v, const std::string& nom, bool coche) {
-  if (nom == "CheckBoxTitreCode" || nom == "CheckBoxTitreNom") {
-    const bool code = nom == "CheckBoxTitreCode";
+bool CliquerCaseTitre(TOptionsImprimableEmploi& o, TVueTitre& v, const TEtatControle& k, bool coche) {
+  if (&k == &v.CheckBoxTitreCode || &k == &v.CheckBoxTitreNom) {
+    const bool code = &k == &v.CheckBoxTitreCode;
     DefinirBit(o.ContenuTitre, code ? TitreCode : TitreNom, coche);
-    if (!coche && !v.Coche("CheckBoxTitreLibelleLong")) {
+    if (!coche && !v.CheckBoxTitreLibelleLong.Coche) {
       DefinirBit(o.ContenuTitre, code ? TitreNom : TitreCode, true);
-      v[code ? "CheckBoxTitreNom" : "CheckBoxTitreCode"].Coche = true;
+      (code ? v.CheckBoxTitreNom : v.CheckBoxTitreCode).Coche = true;
     }
     RegleNomTitre(v);
-  } else if (nom == "CheckBoxTitreLibelleLong") {
-    if (!coche && !v.Coche("CheckBoxTitreCode") && !v.Coche("CheckBoxTitreNom")) {
+  } else if (&k == &v.CheckBoxTitreLibelleLong) {
+    if (!coche && !v.CheckBoxTitreCode.Coche && !v.CheckBoxTitreNom.Coche) {
       DefinirBit(o.ContenuTitre, TitreNom, true);
-      v["CheckBoxTitreNom"].Coche = true;
+      v.CheckBoxTitreNom.Coche = true;
       RegleNomTitre(v);
     }
     DefinirBit(o.ComplementTitre, ComplementLibelleLong, coche);
-  } else if (nom == "CheckBoxTitreCivilite") {
+  } else if (&k == &v.CheckBoxTitreCivilite) {
     DefinirBit(o.ComplementTitre, ComplementCivilite, coche);
-  } else if (nom == "CheckBoxTitrePrenom") {
+  } else if (&k == &v.CheckBoxTitrePrenom) {
     DefinirBit(o.ComplementTitre, ComplementPrenom, coche);
-  } else if (nom == "CheckBoxTitreCapacite") {
+  } else if (&k == &v.CheckBoxTitreCapacite) {
     DefinirBit(o.ComplementTitre, ComplementCapacite, coche);
-  } else if (nom == "CheckBoxTitreDate" || nom == "CheckBoxTitreNumeroSemaine") {
-    DefinirBit(o.ContenuTitre, nom == "CheckBoxTitreDate" ? TitreDates : TitreSemaines, coche);
-  } else if (nom == "CheckBoxTitrePeriodesCalendrier") {
+  } else if (&k == &v.CheckBoxTitreDate || &k == &v.CheckBoxTitreNumeroSemaine) {
+    DefinirBit(o.ContenuTitre, &k == &v.CheckBoxTitreDate ? TitreDates : TitreSemaines, coche);
+  } else if (&k == &v.CheckBoxTitrePeriodesCalendrier) {
     DefinirBit(o.ContenuTitre, TitrePeriodes, coche);
   } else {
     return false;
@@ -475,52 +478,52 @@ bool CliquerCaseTitre(TOptionsImprimableEmploi& o, TVueEmploi& v, const std::str
 }
 
 Byte CliquerCase(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v,
-                 const std::string& nom, bool coche) {
-  v[nom].Coche = coche;
+                 TEtatControle& k, bool coche) {
+  k.Coche = coche;
   Byte bits = 0;
-  if (CliquerCaseTitre(o, v, nom, coche)) {
-    if (nom == "CheckBoxTitreDate" || nom == "CheckBoxTitreNumeroSemaine") ReglePeriodesTitre(v);
-  } else if (nom == "CheckBoxPlagesUtiles") {
+  if (CliquerCaseTitre(o, v, k, coche)) {
+    if (&k == &v.CheckBoxTitreDate || &k == &v.CheckBoxTitreNumeroSemaine) ReglePeriodesTitre(v);
+  } else if (&k == &v.CheckBoxPlagesUtiles) {
     o.RenduGrille.SeulementHorairesUtiles = coche;
-  } else if (nom == "CheckBoxSemaineSansCours" || nom == "CheckBoxJoursSansCours") {
+  } else if (&k == &v.CheckBoxSemaineSansCours || &k == &v.CheckBoxJoursSansCours) {
     o.RenduGrille.SeulementTranchesUtiles = coche;
-  } else if (nom == "CheckBoxDomainesSansCours") {
+  } else if (&k == &v.CheckBoxDomainesSansCours) {
     o.IgnorerGrillesVides = coche;
-  } else if (nom == "CheckBoxLibSemaineEnNumero") {
+  } else if (&k == &v.CheckBoxLibSemaineEnNumero) {
     o.AvecLibelleSemaineEnNumero = coche;
-  } else if (nom == "CheckBoxSautPageChaqueRessource") {
+  } else if (&k == &v.CheckBoxSautPageChaqueRessource) {
     o.AutoriserSautPageAnticipe = coche;
-  } else if (nom == "CheckBoxMaximiserGrille") {
+  } else if (&k == &v.CheckBoxMaximiserGrille) {
     o.OptimiserNbGrillesParPage = coche;
-  } else if (nom == "CheckBoxMaximiserLigne") {
+  } else if (&k == &v.CheckBoxMaximiserLigne) {
     o.OptimiserNbLignesParPage = coche;
-  } else if (nom == "CheckBoxCalendrierBasPage") {
+  } else if (&k == &v.CheckBoxCalendrierBasPage) {
     o.PeriodesCalendrierEnBasPage = coche;
-  } else if (nom == "CheckBoxRepeterMemeGrille") {
+  } else if (&k == &v.CheckBoxRepeterMemeGrille) {
     o.AutoriserRepetitionGrilles = coche;
     CocherRenvoisParBloc(o, v);
     AppliquerDispositionGrille(r, o, c, v);
-  } else if (nom == "CheckBoxRenvoisParBloc") {
+  } else if (&k == &v.CheckBoxRenvoisParBloc) {
     o.EstRenvoisParBloc = coche;
     ReglesRenvois(o, c, v);
-  } else if (nom == "CheckBoxIndispo" || nom == "CheckBoxVoeux") {
-    DefinirBit(o.RenduGrille.Disponibilites, nom == "CheckBoxIndispo" ? DispoIndisponibilites : DispoVoeux, coche);
-  } else if (nom == "CheckBoxImpressionOWKModifie") {
+  } else if (&k == &v.CheckBoxIndispo || &k == &v.CheckBoxVoeux) {
+    DefinirBit(o.RenduGrille.Disponibilites, &k == &v.CheckBoxIndispo ? DispoIndisponibilites : DispoVoeux, coche);
+  } else if (&k == &v.CheckBoxImpressionOWKModifie) {
     o.GenererEmploisModifies = coche;
-  } else if (nom == "CheckBoxImprimerRecapitulatifKMWA") {
+  } else if (&k == &v.CheckBoxImprimerRecapitulatifKMWA) {
     o.RecapitulatifKMWAPourProf = coche;
-    Activer(v, "CheckBoxAvecCumulDebutAnnee", coche && RecapitulatifApplicable(o, c));
-  } else if (nom == "CheckBoxAvecCumulDebutAnnee") {
+    Activer(v.CheckBoxAvecCumulDebutAnnee, coche && RecapitulatifApplicable(o, c));
+  } else if (&k == &v.CheckBoxAvecCumulDebutAnnee) {
     o.CumulDebutAnneePourProf = coche;
-  } else if (nom == "CheckBoxListeComposant") {
+  } else if (&k == &v.CheckBoxListeComposant) {
     o.CompositionRegroupements = coche;
-  } else if (nom == "CheckBoxRegrouperRessourcesMemeDiplome") {
-    if (c.Genre == 2 && v.Controle("PanelOptions").Visible && o.FiltreCours != 0) bits |= IncompatibleGroupementCours;
+  } else if (&k == &v.CheckBoxRegrouperRessourcesMemeDiplome) {
+    if (c.Genre == 2 && v.PanelOptions.Visible && o.FiltreCours != 0) bits |= IncompatibleGroupementCours;
     o.FiltreCours = FiltreCoursDepuisCases(v, c);
     PanneauxFiltreCours(o, c, v);
   } else {
-    for (const TCaseFiltreCours& k : CasesFiltreCours())
-      if (nom == k.Nom) o.FiltreCours = FiltreCoursDepuisCases(v, c);
+    for (const TCaseFiltreCours& f : CasesFiltreCours())
+      if (&k == &(v.*f.Case)) o.FiltreCours = FiltreCoursDepuisCases(v, c);
   }
   return bits;
 }

@@ -2,9 +2,9 @@
 // controls are offered for the grid layout, the number of grids per page
 // and the resource kind, and how each control's click changes the options
 // and the other controls. They read and write the report's and the
-// timetable printable's options and a view model of the controls (their
-// states by control name); the screen copies the view model onto its
-// controls after each rule. A change that puts options aside answers the
+// timetable printable's options and the screen's view (TVueEmploi, a member
+// per control); the screen copies the view onto its controls after each
+// rule. A change that puts options aside answers the
 // bits of the incompatible-options message (TMessageGrille), which the
 // screen shows. Qt-free.
 //
@@ -19,42 +19,70 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Types.h"
 #include "print/modele/OptionsEmploi.h"
 #include "print/modele/ReglesCadresGrille.h"
+#include "viewmodel/common/EtatControle.h"
 
 class TOptionsEmail;
 class TOptionsRapport;
 
-// One control as the rules see it.
-struct TEtatControle {
-  bool Visible = true;
-  bool Actif = true;
-  bool Coche = false;
-  std::string Legende;  // empty: the rules leave the caption alone
+
+// The title's boxes, which the occupancy screen's view shares.
+struct TVueTitre {
+  TEtatControle CheckBoxTitreCode, CheckBoxTitreNom, CheckBoxTitreDate, CheckBoxTitreNumeroSemaine,
+      CheckBoxTitrePeriodesCalendrier, CheckBoxTitreLibelleLong, CheckBoxTitreCivilite, CheckBoxTitrePrenom,
+      CheckBoxTitreCapacite;
 };
 
-// The controls of the screen by name (the names of the form: CheckBoxTitreCode,
-// RadioButtonRenvoisPage, OptionsKMWA ...), created on first use as shown,
-// enabled and unticked. Besides them: the items of the number-per-page combo
-// and its selected index (-1: none).
-class TVueEmploi {
- public:
-  TEtatControle& operator[](const std::string& nom) { return controles_[nom]; }
-  const TEtatControle& Controle(const std::string& nom) const;
-  bool Coche(const std::string& nom) const { return Controle(nom).Coche; }
-  const std::map<std::string, TEtatControle>& Controles() const { return controles_; }
+// What the rules tell the option frames: the caption of the layout frame's
+// day axis, the caption of the presentation frame's box that frames the
+// days, whether its box that frames the hours is shown, and (ticked)
+// whether several grids share a page.
+struct TVueCadres {
+  TEtatControle DispositionLibelleJours, PresentationEncadrerJours, PresentationEncadrerHoraires,
+      PresentationPlusieursGrilles;
+};
+
+// The timetable print screen's controls the rules read or write, each
+// named as its control (as made, shown, enabled and unticked). Besides
+// them: the items of the number-per-page combo and its selected index (-1:
+// none).
+struct TVueEmploi : TVueTitre {
+  // Outside the tabs.
+  TEtatControle GroupBoxChoixDonnees, PanelNomRessourceCoursCourant, CheckBoxImpressionOWKModifie,
+      GroupBoxParSemaine, FrameImpDomaine, DomaineMoisImp, PanelCompteurMois;
+  // The content: the title, the availabilities, the options by kind.
+  TEtatControle GroupBoxTitre, CheckBoxIndispo, CheckBoxVoeux, PanelOptions, OptionsKMWA,
+      CheckBoxImprimerRecapitulatifKMWA, CheckBoxAvecCumulDebutAnnee, OptionsRegroupement, CheckBoxListeComposant,
+      PanelOptionsDiplome, GroupBoxCoursAImprimer, PanelRegroupement, LabelPourUnRegroupement;
+  // The course filter.
+  TEtatControle CheckBoxPourDiplomeCoursDiplome, CheckBoxPourDiplomeCoursTD, CheckBoxPourDiplomeCoursOptions,
+      CheckBoxPourTDCoursDiplome, CheckBoxPourTDCoursPartiesLies, CheckBoxPourOptionCoursDiplome,
+      CheckBoxPourOptionCoursPartiesLies, CheckBoxPourRegroupementCoursComposantes,
+      CheckBoxRegrouperRessourcesMemeDiplome, PanelOptionDisposition, GroupBoxPartieDiplome;
+  // The layout: the orientation, the hours, the layouts and their boxes.
+  TEtatControle GroupBoxOrientation, CheckBoxPlagesUtiles, GroupBoxDispoBlocs, PanelImgCurseurVertical,
+      RadioButton1GrilleParPeriode, RadioButton1GrilleOWKDifferent, RadioButton1GrilleParSemaine,
+      RadioButton1LigneParSemaine, RadioButton1TableauParMois, LabelNombreParPage, ComboBoxNombreGrilleParPage,
+      CheckBoxCalendrierBasPage, CheckBoxSautPageChaqueRessource, CheckBoxMaximiserGrille, CheckBoxSemaineSansCours,
+      CheckBoxJoursSansCours, CheckBoxDomainesSansCours, CheckBoxRepeterMemeGrille, CheckBoxMaximiserLigne,
+      CheckBoxLibSemaineEnNumero;
+  // The presentation: the footnotes.
+  TEtatControle GroupBoxRenvois, RadioButtonRenvoisAucun, RadioButtonRenvoisGrille, RadioButtonRenvoisPage,
+      RadioButtonRenvoisCumules, LabelInfoNbLignesSousGrille, PanelSeparateurRenvois, CheckBoxRenvoisParBloc;
+  TVueCadres Cadres;
 
   std::vector<std::string> ElementsNombreParPage;
   Integer IndexNombreParPage = -1;
-
- private:
-  std::map<std::string, TEtatControle> controles_;
 };
+// The layout radio buttons by grid layout (GrillePeriode .. GrilleMois), and
+// the footnotes' by footnote management (impRenvoisAucun ..).
+const std::array<TEtatControle TVueEmploi::*, 5>& RadiosDispositionEmploi();
+const std::array<TEtatControle TVueEmploi::*, 4>& RadiosRenvoisEmploi();
 
 // What the rules know of the screen beside the options.
 struct TContexteEmploi {
@@ -89,9 +117,7 @@ const char* CleTitreFenetreEmploi(Byte genreImpression, bool publication);
 // After opening, a layout change and a click on CheckBoxRepeterMemeGrille:
 // captions, what is shown and enabled, the option groups, the month
 // editor or the period frame, the footnote rules and the publication's
-// hiding. The frames' controls are named DispositionLibelleJours (the
-// day-axis caption) and PresentationEncadrerJours,
-// PresentationEncadrerHoraires (the presentation frame's boxes).
+// hiding; what the frames show (Cadres).
 void AppliquerDispositionGrille(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c,
                                 TVueEmploi& v);
 // The captions that follow the axes (the hours in rows: one column a week).
@@ -101,10 +127,10 @@ void ReglesRenvois(TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEm
 
 // The title boxes from ContenuTitre and ComplementTitre, then the name rule
 // (civility and first name only with the name).
-void AfficherTitre(const TOptionsImprimableEmploi& o, TVueEmploi& v);
+void AfficherTitre(const TOptionsImprimableEmploi& o, TVueTitre& v);
 // The course-filter boxes and their bits in FiltreCours.
 struct TCaseFiltreCours {
-  const char* Nom;
+  TEtatControle TVueEmploi::*Case;
   Word Bit;
 };
 const std::array<TCaseFiltreCours, 9>& CasesFiltreCours();
@@ -120,12 +146,13 @@ void PanneauxFiltreCours(const TOptionsImprimableEmploi& o, const TContexteEmplo
 void AfficherOptions(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v);
 
 // Civility and first name offered only with the name.
-void RegleNomTitre(TVueEmploi& v);
-// A click on one of the title's boxes (code, name, long label, civility,
-// first name, capacity, dates, week numbers, calendar periods): the title's
-// options; one of code, name and long label stays ticked (the other of code
-// and name, or the name, ticked again). False, nothing done, for another box.
-bool CliquerCaseTitre(TOptionsImprimableEmploi& o, TVueEmploi& v, const std::string& nom, bool coche);
+void RegleNomTitre(TVueTitre& v);
+// A click on one of the title's boxes `k` (code, name, long label,
+// civility, first name, capacity, dates, week numbers, calendar periods, a
+// member of `v`): the title's options; one of code, name and long label
+// stays ticked (the other of code and name, or the name, ticked again).
+// False, nothing done, for another box.
+bool CliquerCaseTitre(TOptionsImprimableEmploi& o, TVueTitre& v, const TEtatControle& k, bool coche);
 // The handlers. Each writes the options, runs the rules the screen runs
 // after it and answers the incompatible-options bits (0: no message).
 Byte ChoisirDisposition(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v,
@@ -133,9 +160,10 @@ Byte ChoisirDisposition(TOptionsRapport& r, TOptionsImprimableEmploi& o, const T
 Byte ChoisirNombreParPage(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v,
                           Integer nombre);
 void ChoisirRenvois(TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v, Integer gestion);
-// Any check box of the screen by name; an unknown name changes nothing.
+// Any check box of the screen, `k` its member of `v` (ticked as `coche`); a
+// box without a rule changes nothing else.
 Byte CliquerCase(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteEmploi& c, TVueEmploi& v,
-                 const std::string& nom, bool coche);
+                 TEtatControle& k, bool coche);
 // The data-choice frame: before it leaves the selection (the message's
 // bit 32 when the parts of a class are grouped), and after the choice.
 Byte AvantQuitterSelection(const TContexteEmploi& c, const TVueEmploi& v);

@@ -16,16 +16,17 @@ void DefinirBitOccupation(Byte& octet, Byte bit, bool actif) {
 
 // The three grid-mode boxes: repetition with more than one grid a page,
 // the optimisation and the page break per resource only without it.
-void RegleBoitesGrilles(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
-  v["CheckBoxRepeterMemeGrille"].Actif = o.NbGrillesMaxParPage > 1;
-  const bool plusieurs = o.NbGrillesMaxParPage >= 2 && !v.Coche("CheckBoxRepeterMemeGrille");
-  v["CheckBoxMaximiserGrille"].Actif = plusieurs;
-  v["CheckBoxSautPageChaqueRessource"].Actif = plusieurs;
+void RegleBoitesGrilles(const TOptionsImprimableEmploi& o, TVueOccupation& v) {
+  v.CheckBoxRepeterMemeGrille.Actif = o.NbGrillesMaxParPage > 1;
+  const bool plusieurs = o.NbGrillesMaxParPage >= 2 && !v.CheckBoxRepeterMemeGrille.Coche;
+  v.CheckBoxMaximiserGrille.Actif = plusieurs;
+  v.CheckBoxSautPageChaqueRessource.Actif = plusieurs;
 }
 
-const char* const kCasesTitreMasquees[] = {"CheckBoxTitreCivilite", "CheckBoxTitrePrenom",
-                                           "CheckBoxTitrePeriodesCalendrier", "CheckBoxTitreLibelleLong",
-                                           "CheckBoxTitreCapacite"};
+// The title boxes a list type may offer.
+constexpr TEtatControle TVueTitre::*kCasesTitreMasquees[] = {
+    &TVueTitre::CheckBoxTitreCivilite, &TVueTitre::CheckBoxTitrePrenom, &TVueTitre::CheckBoxTitrePeriodesCalendrier,
+    &TVueTitre::CheckBoxTitreLibelleLong, &TVueTitre::CheckBoxTitreCapacite};
 
 }  // namespace
 
@@ -49,18 +50,21 @@ const char* CleCaseOccupation(Byte typeListe) {
   return nullptr;
 }
 
-void AdapterTypeListeOccupation(const TContexteOccupation& c, TVueEmploi& v) {
-  for (const char* nom : kCasesTitreMasquees) v[nom].Visible = false;
-  std::vector<const char*> montrees;
+void AdapterTypeListeOccupation(const TContexteOccupation& c, TVueOccupation& v) {
+  for (TEtatControle TVueTitre::*k : kCasesTitreMasquees) (v.*k).Visible = false;
+  std::vector<TEtatControle TVueTitre::*> montrees;
   switch (c.TypeListe) {
-    case GenreImpEnseignants: montrees = {"CheckBoxTitreCivilite", "CheckBoxTitrePrenom"}; break;
-    case GenreImpDiplomes: montrees = {"CheckBoxTitrePeriodesCalendrier", "CheckBoxTitreLibelleLong"}; break;
+    case GenreImpEnseignants: montrees = {&TVueTitre::CheckBoxTitreCivilite, &TVueTitre::CheckBoxTitrePrenom}; break;
+    case GenreImpDiplomes:
+      montrees = {&TVueTitre::CheckBoxTitrePeriodesCalendrier, &TVueTitre::CheckBoxTitreLibelleLong};
+      break;
     case GenreImpSalles:
-      montrees = {"CheckBoxTitrePeriodesCalendrier", "CheckBoxTitreLibelleLong", "CheckBoxTitreCapacite"};
+      montrees = {&TVueTitre::CheckBoxTitrePeriodesCalendrier, &TVueTitre::CheckBoxTitreLibelleLong,
+                  &TVueTitre::CheckBoxTitreCapacite};
       break;
   }
-  for (const char* nom : montrees) v[nom].Visible = true;
-  if (const char* cle = CleCaseOccupation(c.TypeListe)) v["CBOccupation"].Legende = TraduireCle(cle);
+  for (TEtatControle TVueTitre::*k : montrees) (v.*k).Visible = true;
+  if (const char* cle = CleCaseOccupation(c.TypeListe)) v.CBOccupation.Legende = TraduireCle(cle);
 }
 
 void ImposerOptionsOccupation(TOptionsRapport& r, TOptionsImprimableEmploi& o, const TContexteOccupation& c) {
@@ -84,37 +88,37 @@ void ImposerOptionsOccupation(TOptionsRapport& r, TOptionsImprimableEmploi& o, c
       c.TypeListe == GenreImpSalles ? Byte(DispoOccupation) : Byte(DispoIndisponibilites | DispoVoeux);
 }
 
-void AfficherOptionsOccupation(const TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueEmploi& v) {
+void AfficherOptionsOccupation(const TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueOccupation& v) {
   AfficherTitre(o, v);
   RegleNomTitre(v);
-  v["CheckBoxIndispo"].Coche = o.RenduGrille.Disponibilites & DispoIndisponibilites;
-  v["CheckBoxVoeux"].Coche = o.RenduGrille.Disponibilites & DispoVoeux;
-  v["CBOccupation"].Coche = o.RenduGrille.Disponibilites & DispoOccupation;
+  v.CheckBoxIndispo.Coche = o.RenduGrille.Disponibilites & DispoIndisponibilites;
+  v.CheckBoxVoeux.Coche = o.RenduGrille.Disponibilites & DispoVoeux;
+  v.CBOccupation.Coche = o.RenduGrille.Disponibilites & DispoOccupation;
   if (!c.Planning) {
     // The first button is the one ticked at design time.
-    v["RadioButtonGrilleParSemaine"].Coche = o.GrilleAImprimer == GrilleSemaine;
-    v["RadioButtonGrilleParPeriode"].Coche = o.GrilleAImprimer != GrilleSemaine;
+    v.RadioButtonGrilleParSemaine.Coche = o.GrilleAImprimer == GrilleSemaine;
+    v.RadioButtonGrilleParPeriode.Coche = o.GrilleAImprimer != GrilleSemaine;
   }
-  v["CheckBoxMaximiserGrille"].Coche = o.OptimiserNbGrillesParPage;
-  v["CheckBoxSautPageChaqueRessource"].Coche = o.AutoriserSautPageAnticipe;
-  v["CheckBoxRepeterMemeGrille"].Coche = o.AutoriserRepetitionGrilles;
-  v["CheckBoxMaximiserLigne"].Coche = o.OptimiserNbLignesParPage;
+  v.CheckBoxMaximiserGrille.Coche = o.OptimiserNbGrillesParPage;
+  v.CheckBoxSautPageChaqueRessource.Coche = o.AutoriserSautPageAnticipe;
+  v.CheckBoxRepeterMemeGrille.Coche = o.AutoriserRepetitionGrilles;
+  v.CheckBoxMaximiserLigne.Coche = o.OptimiserNbLignesParPage;
 }
 
-void LegendeMaximiserLigne(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
-  v["CheckBoxMaximiserLigne"].Legende = TraduireCle(o.RenduGrille.HorairesEnLignes
+void LegendeMaximiserLigne(const TOptionsImprimableEmploi& o, TVueOccupation& v) {
+  v.CheckBoxMaximiserLigne.Legende = TraduireCle(o.RenduGrille.HorairesEnLignes
                                                         ? Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleColonnes")
                                                         : Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes"));
 }
 
-void ActualiserDispositionOccupation(const TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueEmploi& v) {
+void ActualiserDispositionOccupation(const TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueOccupation& v) {
   const bool p = c.Planning;
-  v["GroupBoxDispoBlocs"].Legende =
+  v.GroupBoxDispoBlocs.Legende =
       " " +
       TraduireCle(p ? Q_CLE_TRADUCTION("EcrImpressionPlanningSemaineAgencement")
                     : Q_CLE_TRADUCTION("EcrImpressionEmploiOWKAImprimer")) +
       " ";
-  v["LabelNombreParPage"].Legende =
+  v.LabelNombreParPage.Legende =
       TraduireCle(p ? Q_CLE_TRADUCTION("EcrImpressionEmploiNbreLignesParPage")
                     : Q_CLE_TRADUCTION("EcrImpressionEmploiNbreGrillesParPage")) +
       " :";
@@ -125,31 +129,33 @@ void ActualiserDispositionOccupation(const TOptionsImprimableEmploi& o, const TC
   const auto it = std::find(nombres.begin(), nombres.end(), valeur);
   v.IndexNombreParPage = it == nombres.end() ? -1 : Integer(it - nombres.begin());
   if (p) {
-    v["DispositionLibelleJours"].Legende = TraduireCle("SupConstSemaines1");
-    v["CheckBoxMaximiserLigne"].Actif = o.NbLignesParGrille > 1;
+    v.Cadres.DispositionLibelleJours.Legende = TraduireCle("SupConstSemaines1");
+    v.CheckBoxMaximiserLigne.Actif = o.NbLignesParGrille > 1;
   } else {
     RegleBoitesGrilles(o, v);
   }
-  v["PresentationEncadrerHoraires"].Visible = !p;
-  for (const char* nom : {"CheckBoxMaximiserGrille", "CheckBoxRepeterMemeGrille", "CheckBoxSautPageChaqueRessource",
-                          "PanelImgCurseurVertical", "RadioButtonGrilleParPeriode", "RadioButtonGrilleParSemaine",
-                          "PanelSeparation"})
-    v[nom].Visible = !p;
-  v["CheckBoxMaximiserLigne"].Visible = p;
+  v.Cadres.PresentationEncadrerHoraires.Visible = !p;
+  for (TEtatControle TVueOccupation::*k :
+       {&TVueOccupation::CheckBoxMaximiserGrille, &TVueOccupation::CheckBoxRepeterMemeGrille,
+        &TVueOccupation::CheckBoxSautPageChaqueRessource, &TVueOccupation::PanelImgCurseurVertical,
+        &TVueOccupation::RadioButtonGrilleParPeriode, &TVueOccupation::RadioButtonGrilleParSemaine,
+        &TVueOccupation::PanelSeparation})
+    (v.*k).Visible = !p;
+  v.CheckBoxMaximiserLigne.Visible = p;
 }
 
-void ChoisirGrilleOccupation(TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueEmploi& v, Byte grille) {
+void ChoisirGrilleOccupation(TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueOccupation& v, Byte grille) {
   o.GrilleAImprimer = grille;
-  v["RadioButtonGrilleParPeriode"].Coche = grille == GrillePeriode;
-  v["RadioButtonGrilleParSemaine"].Coche = grille == GrilleSemaine;
+  v.RadioButtonGrilleParPeriode.Coche = grille == GrillePeriode;
+  v.RadioButtonGrilleParSemaine.Coche = grille == GrilleSemaine;
   ActualiserDispositionOccupation(o, c, v);
 }
 
-void ChoisirNombreOccupation(TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueEmploi& v,
+void ChoisirNombreOccupation(TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueOccupation& v,
                              Integer nombre) {
   if (c.Planning) {
     o.NbLignesParGrille = nombre;
-    v["CheckBoxMaximiserLigne"].Actif = nombre > 1;
+    v.CheckBoxMaximiserLigne.Actif = nombre > 1;
   } else {
     o.NbGrillesMaxParPage = nombre;
     RegleBoitesGrilles(o, v);
@@ -159,25 +165,25 @@ void ChoisirNombreOccupation(TOptionsImprimableEmploi& o, const TContexteOccupat
   v.IndexNombreParPage = it == elements.end() ? -1 : Integer(it - elements.begin());
 }
 
-void CliquerCaseOccupation(TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueEmploi& v,
-                           const std::string& nom, bool coche) {
-  v[nom].Coche = coche;
-  if (CliquerCaseTitre(o, v, nom, coche)) return;
+void CliquerCaseOccupation(TOptionsImprimableEmploi& o, const TContexteOccupation& c, TVueOccupation& v,
+                           TEtatControle& k, bool coche) {
+  k.Coche = coche;
+  if (CliquerCaseTitre(o, v, k, coche)) return;
   Byte& dispo = o.RenduGrille.Disponibilites;
-  if (nom == "CheckBoxIndispo") {
+  if (&k == &v.CheckBoxIndispo) {
     DefinirBitOccupation(dispo, DispoIndisponibilites, coche);
-  } else if (nom == "CheckBoxVoeux") {
+  } else if (&k == &v.CheckBoxVoeux) {
     DefinirBitOccupation(dispo, DispoVoeux, coche);
-  } else if (nom == "CBOccupation") {
+  } else if (&k == &v.CBOccupation) {
     DefinirBitOccupation(dispo, DispoOccupation, coche);
-  } else if (nom == "CheckBoxRepeterMemeGrille") {
+  } else if (&k == &v.CheckBoxRepeterMemeGrille) {
     o.AutoriserRepetitionGrilles = coche;
     ActualiserDispositionOccupation(o, c, v);
-  } else if (nom == "CheckBoxSautPageChaqueRessource") {
+  } else if (&k == &v.CheckBoxSautPageChaqueRessource) {
     o.AutoriserSautPageAnticipe = coche;
-  } else if (nom == "CheckBoxMaximiserGrille") {
+  } else if (&k == &v.CheckBoxMaximiserGrille) {
     o.OptimiserNbGrillesParPage = coche;
-  } else if (nom == "CheckBoxMaximiserLigne") {
+  } else if (&k == &v.CheckBoxMaximiserLigne) {
     o.OptimiserNbLignesParPage = coche;
   }
 }

@@ -10,33 +10,36 @@ namespace {
 void DefinirBit(Byte& ensemble, Byte bit, bool actif) { ensemble = actif ? Byte(ensemble | bit) : Byte(ensemble & ~bit); }
 
 // The course-filter boxes and their bits.
-const std::array<TCaseFiltreCours, 8> kCasesFiltre{{
-    {"CheckBoxPourDiplomeCoursDiplome", 0x01},
-    {"CheckBoxPourDiplomeCoursTD", 0x02},
-    {"CheckBoxPourDiplomeCoursOptions", 0x04},
-    {"CheckBoxPourTDCoursDiplome", 0x08},
-    {"CheckBoxPourTDCoursPartiesLies", 0x10},
-    {"CheckBoxPourOptionCoursDiplome", 0x20},
-    {"CheckBoxPourOptionCoursPartiesLies", 0x40},
-    {"CheckBoxRegrouperRessourcesMemeDiplome", 0x100},
-}};
-
-const char* const kRadiosRenvois[4] = {"RadioButtonRenvoisAucun", "RadioButtonRenvoisGrille", "RadioButtonRenvoisPage",
-                                       "RadioButtonRenvoisCumules"};
-
-// The boxes that write one flag of the options.
-struct TCaseOption {
-  const char* Nom;
-  bool TOptionsImprimablePlanning::*Champ;
+struct TCaseFiltrePlanning {
+  TEtatControle TVuePlanning::*Case;
+  Word Bit;
 };
+const std::array<TCaseFiltrePlanning, 8> kCasesFiltre{{
+    {&TVuePlanning::CheckBoxPourDiplomeCoursDiplome, 0x01},
+    {&TVuePlanning::CheckBoxPourDiplomeCoursTD, 0x02},
+    {&TVuePlanning::CheckBoxPourDiplomeCoursOptions, 0x04},
+    {&TVuePlanning::CheckBoxPourTDCoursDiplome, 0x08},
+    {&TVuePlanning::CheckBoxPourTDCoursPartiesLies, 0x10},
+    {&TVuePlanning::CheckBoxPourOptionCoursDiplome, 0x20},
+    {&TVuePlanning::CheckBoxPourOptionCoursPartiesLies, 0x40},
+    {&TVuePlanning::CheckBoxRegrouperRessourcesMemeDiplome, 0x100},
+}};
 
 }  // namespace
 
-const std::array<std::string, 7>& CasesJoursPlanning() {
-  static const std::array<std::string, 7> noms{"CheckBoxPlageJour0", "CheckBoxPlageJour1", "CheckBoxPlageJour2",
-                                               "CheckBoxPlageJour3", "CheckBoxPlageJour4", "CheckBoxPlageJour5",
-                                               "CheckBoxPlageJour6"};
-  return noms;
+const std::array<TEtatControle TVuePlanning::*, 7>& CasesJoursPlanning() {
+  static const std::array<TEtatControle TVuePlanning::*, 7> cases{
+      &TVuePlanning::CheckBoxPlageJour0, &TVuePlanning::CheckBoxPlageJour1, &TVuePlanning::CheckBoxPlageJour2,
+      &TVuePlanning::CheckBoxPlageJour3, &TVuePlanning::CheckBoxPlageJour4, &TVuePlanning::CheckBoxPlageJour5,
+      &TVuePlanning::CheckBoxPlageJour6};
+  return cases;
+}
+
+const std::array<TEtatControle TVuePlanning::*, 4>& RadiosRenvoisPlanning() {
+  static const std::array<TEtatControle TVuePlanning::*, 4> radios{
+      &TVuePlanning::RadioButtonRenvoisAucun, &TVuePlanning::RadioButtonRenvoisGrille,
+      &TVuePlanning::RadioButtonRenvoisPage, &TVuePlanning::RadioButtonRenvoisCumules};
+  return radios;
 }
 
 std::vector<Integer> NombresGrillesPlanningProposes() {
@@ -64,12 +67,12 @@ void AfficherOptionsPlanning(TOptionsRapport& /*r*/, TOptionsImprimablePlanning&
   if (Integer(g.HeureFin) >= c.NombreLibellesFin) g.HeureFin = Cardinal(std::max<Integer>(c.NombreLibellesFin - 1, 0));
   v.IndexHeureDebut = c.NombreLibellesDebut > 0 ? Integer(g.HeureDebut) : -1;
   v.IndexHeureFin = c.NombreLibellesFin > 0 ? Integer(g.HeureFin) : -1;
-  v["CheckBoxTitreDate"].Coche = o.ContenuTitre & TitrePlanningDates;
-  v["CheckBoxTitreNumeroSemaine"].Coche = o.ContenuTitre & TitrePlanningSemaines;
-  v["CheckBoxIndispo"].Coche = g.Disponibilites & DispoIndisponibilites;
-  v["CheckBoxVoeux"].Coche = g.Disponibilites & DispoVoeux;
-  v["RadioButtonJoursMemePage"].Coche = o.GrilleAImprimer == PlanningJoursMemePage;
-  v["RadioButtonNbGrillesParPage"].Coche = o.GrilleAImprimer == PlanningGrillesParPage;
+  v.CheckBoxTitreDate.Coche = o.ContenuTitre & TitrePlanningDates;
+  v.CheckBoxTitreNumeroSemaine.Coche = o.ContenuTitre & TitrePlanningSemaines;
+  v.CheckBoxIndispo.Coche = g.Disponibilites & DispoIndisponibilites;
+  v.CheckBoxVoeux.Coche = g.Disponibilites & DispoVoeux;
+  v.RadioButtonJoursMemePage.Coche = o.GrilleAImprimer == PlanningJoursMemePage;
+  v.RadioButtonNbGrillesParPage.Coche = o.GrilleAImprimer == PlanningGrillesParPage;
   v.ElementsNombreParPage.clear();
   v.IndexNombreParPage = -1;
   for (Integer n : NombresGrillesPlanningProposes()) {
@@ -78,74 +81,74 @@ void AfficherOptionsPlanning(TOptionsRapport& /*r*/, TOptionsImprimablePlanning&
   }
   v.NombreLignesParGrille = o.NbLignesParGrille;
   for (std::size_t i = 0; i < 7; ++i) {
-    TEtatControle& k = v[CasesJoursPlanning()[i]];
+    TEtatControle& k = v.*CasesJoursPlanning()[i];
     k.Actif = c.JoursOuvres[i];
     k.Coche = c.JoursOuvres[i] && JourDansPlanning(o.JoursPlanning, c.JoursCases[i]);
   }
-  v["CheckBoxMaximiserGrille"].Coche = o.OptimiserNbGrillesParPage;
-  v["CheckBoxSautPageChaqueRessource"].Coche = o.AutoriserSautPageAnticipe;
-  v["CheckBoxMaximiserTranche"].Coche = o.OptimiserNbLignesParPage;
-  v["CheckBoxPlagesUtiles"].Coche = g.SeulementHorairesUtiles;
-  v["CheckBoxRessourcesSansCours"].Coche = g.SeulementTranchesUtiles;
-  v["RadioButtonGrilleUnique"].Coche = !o.SansEnchainementDesJours;
-  v["RadioButtonUneGrilleParJour"].Coche = o.SansEnchainementDesJours;
-  v["CheckBoxRenvoisParBloc"].Coche = o.EstRenvoisParBloc;
-  for (const TCaseFiltreCours& k : kCasesFiltre) v[k.Nom].Coche = (o.FiltreCours & k.Bit) != 0;
+  v.CheckBoxMaximiserGrille.Coche = o.OptimiserNbGrillesParPage;
+  v.CheckBoxSautPageChaqueRessource.Coche = o.AutoriserSautPageAnticipe;
+  v.CheckBoxMaximiserTranche.Coche = o.OptimiserNbLignesParPage;
+  v.CheckBoxPlagesUtiles.Coche = g.SeulementHorairesUtiles;
+  v.CheckBoxRessourcesSansCours.Coche = g.SeulementTranchesUtiles;
+  v.RadioButtonGrilleUnique.Coche = !o.SansEnchainementDesJours;
+  v.RadioButtonUneGrilleParJour.Coche = o.SansEnchainementDesJours;
+  v.CheckBoxRenvoisParBloc.Coche = o.EstRenvoisParBloc;
+  for (const TCaseFiltrePlanning& k : kCasesFiltre) (v.*k.Case).Coche = (o.FiltreCours & k.Bit) != 0;
   if (o.FiltreCours & FiltreRegrouperParCle) o.FiltreCours = FiltreRessource | FiltreRegrouperParCle;
   ReglesActivationPlanning(o, c, v);
 }
 
 void ReglesActivationPlanning(TOptionsImprimablePlanning& o, const TContextePlanning& /*c*/, TVuePlanning& v) {
   const bool parPage = o.GrilleAImprimer == PlanningGrillesParPage;
-  v["ComboBoxNombreGrillesParPage"].Actif = parPage;
-  v["CheckBoxMaximiserGrille"].Actif = parPage && o.NbGrillesMaxParPage > 1;
-  v["RadioButtonGrilleUnique"].Actif = o.GrilleAImprimer == PlanningJoursMemePage;
-  v["RadioButtonUneGrilleParJour"].Actif = o.GrilleAImprimer == PlanningJoursMemePage;
+  v.ComboBoxNombreGrillesParPage.Actif = parPage;
+  v.CheckBoxMaximiserGrille.Actif = parPage && o.NbGrillesMaxParPage > 1;
+  v.RadioButtonGrilleUnique.Actif = o.GrilleAImprimer == PlanningJoursMemePage;
+  v.RadioButtonUneGrilleParJour.Actif = o.GrilleAImprimer == PlanningJoursMemePage;
   // The presentation frame frames the hours of each grid when several
   // grids share a page.
-  v["PresentationPlusieursGrilles"].Coche = parPage || o.SansEnchainementDesJours;
-  v["GroupBoxParSemaine"].Visible = true;
+  v.Cadres.PresentationPlusieursGrilles.Coche = parPage || o.SansEnchainementDesJours;
+  v.GroupBoxParSemaine.Visible = true;
   ReglesRenvoisPlanning(o, v);
 }
 
 void ReglesRenvoisPlanning(TOptionsImprimablePlanning& o, TVuePlanning& v) {
   const bool sousGrille = o.NbGrillesMaxParPage < 3;
-  v["RadioButtonRenvoisGrille"].Actif = sousGrille;
-  v["LabelInfoNbLignesSousGrille"].Actif = sousGrille;
+  v.RadioButtonRenvoisGrille.Actif = sousGrille;
+  v.LabelInfoNbLignesSousGrille.Actif = sousGrille;
   if (!sousGrille && o.GestionRenvois == impRenvoisSousBloc) o.GestionRenvois = impRenvoisApresPage;
-  v["LabelInfoNbLignesSousGrille"].Legende.clear();
-  v["LabelInfoNbLignesSousGrille"].Coche = o.NbGrillesMaxParPage == 1;  // 3 lines, else 2
+  v.LabelInfoNbLignesSousGrille.Legende.clear();
+  v.LabelInfoNbLignesSousGrille.Coche = o.NbGrillesMaxParPage == 1;  // 3 lines, else 2
   const bool parBloc =
       o.GestionRenvois != impRenvoisAucun &&
       ((o.GrilleAImprimer == PlanningJoursMemePage && o.SansEnchainementDesJours &&
         NombreJoursPlanning(o.JoursPlanning) > 1) ||
        (o.GrilleAImprimer == PlanningGrillesParPage && o.NbGrillesMaxParPage > 1));
-  v["CheckBoxRenvoisParBloc"].Actif = parBloc;
-  if (v.Coche("CheckBoxRenvoisParBloc")) {
-    v["RadioButtonRenvoisCumules"].Actif = false;
+  v.CheckBoxRenvoisParBloc.Actif = parBloc;
+  if (v.CheckBoxRenvoisParBloc.Coche) {
+    v.RadioButtonRenvoisCumules.Actif = false;
     if (o.GestionRenvois == impRenvoisCumulesALaFin) o.GestionRenvois = impRenvoisApresPage;
   } else {
-    v["RadioButtonRenvoisCumules"].Actif = true;
+    v.RadioButtonRenvoisCumules.Actif = true;
   }
-  for (Integer i = 0; i < 4; ++i) v[kRadiosRenvois[i]].Coche = false;
+  for (TEtatControle TVuePlanning::*k : RadiosRenvoisPlanning()) (v.*k).Coche = false;
   const Integer g = o.GestionRenvois >= 1 && o.GestionRenvois <= 3 ? Integer(o.GestionRenvois) : 0;
-  v[kRadiosRenvois[g]].Coche = true;
+  (v.*RadiosRenvoisPlanning()[std::size_t(g)]).Coche = true;
 }
 
 void PanneauxFiltreCoursPlanning(const TContextePlanning& c, TVuePlanning& v) {
   bool options = true, disposition = false;
   if (c.GenrePlanning == PlanningClasses && c.ChoixDonnees == ChoixDonneesSelection) {
     disposition = c.PartiesDansSelection > 0;
-    options = !(disposition && v.Coche("CheckBoxRegrouperRessourcesMemeDiplome"));
+    options = !(disposition && v.CheckBoxRegrouperRessourcesMemeDiplome.Coche);
   }
-  v["PanelOptions"].Visible = options;
-  v["PanelOptionDisposition"].Visible = disposition;
+  v.PanelOptions.Visible = options;
+  v.PanelOptionDisposition.Visible = disposition;
 }
 
 Word FiltreCoursPlanningDepuisCases(const TVuePlanning& v, const TContextePlanning& c) {
   Word filtre = 0;
-  for (const TCaseFiltreCours& k : kCasesFiltre)
-    if (v.Coche(k.Nom)) filtre |= k.Bit;
+  for (const TCaseFiltrePlanning& k : kCasesFiltre)
+    if ((v.*k.Case).Coche) filtre |= k.Bit;
   if (c.ChoixDonnees == ChoixDonneesSelection && (filtre & FiltreRegrouperParCle))
     filtre = FiltreRessource | FiltreRegrouperParCle;
   return filtre;
@@ -154,48 +157,49 @@ Word FiltreCoursPlanningDepuisCases(const TVuePlanning& v, const TContextePlanni
 // --- Handlers -----------------------------------------------------------------------------
 
 Byte CliquerCasePlanning(TOptionsImprimablePlanning& o, const TContextePlanning& c, TVuePlanning& v,
-                         const std::string& nom, bool coche) {
-  v[nom].Coche = coche;
-  if (nom == "CheckBoxTitreDate") {
+                         TEtatControle& k, bool coche) {
+  k.Coche = coche;
+  if (&k == &v.CheckBoxTitreDate) {
     DefinirBit(o.ContenuTitre, TitrePlanningDates, coche);
-  } else if (nom == "CheckBoxTitreNumeroSemaine") {
+  } else if (&k == &v.CheckBoxTitreNumeroSemaine) {
     DefinirBit(o.ContenuTitre, TitrePlanningSemaines, coche);
-  } else if (nom == "CheckBoxIndispo") {
+  } else if (&k == &v.CheckBoxIndispo) {
     DefinirBit(o.RenduGrille.Disponibilites, DispoIndisponibilites, coche);
-  } else if (nom == "CheckBoxVoeux") {
+  } else if (&k == &v.CheckBoxVoeux) {
     DefinirBit(o.RenduGrille.Disponibilites, DispoVoeux, coche);
-  } else if (nom == "CheckBoxPlagesUtiles") {
+  } else if (&k == &v.CheckBoxPlagesUtiles) {
     o.RenduGrille.SeulementHorairesUtiles = coche;
-  } else if (nom == "CheckBoxRessourcesSansCours") {
+  } else if (&k == &v.CheckBoxRessourcesSansCours) {
     o.RenduGrille.SeulementTranchesUtiles = coche;
-  } else if (nom == "CheckBoxMaximiserGrille") {
+  } else if (&k == &v.CheckBoxMaximiserGrille) {
     o.OptimiserNbGrillesParPage = coche;
-  } else if (nom == "CheckBoxSautPageChaqueRessource") {
+  } else if (&k == &v.CheckBoxSautPageChaqueRessource) {
     o.AutoriserSautPageAnticipe = coche;
-  } else if (nom == "CheckBoxMaximiserTranche") {
+  } else if (&k == &v.CheckBoxMaximiserTranche) {
     o.OptimiserNbLignesParPage = coche;
-  } else if (nom == "CheckBoxRenvoisParBloc") {
+  } else if (&k == &v.CheckBoxRenvoisParBloc) {
     o.EstRenvoisParBloc = coche;
     ReglesRenvoisPlanning(o, v);
-  } else if (nom == "CheckBoxRegrouperRessourcesMemeDiplome") {
+  } else if (&k == &v.CheckBoxRegrouperRessourcesMemeDiplome) {
     Byte bits = 0;
-    if (c.GenrePlanning == PlanningClasses && v.Controle("PanelOptions").Visible && o.FiltreCours != 0)
+    if (c.GenrePlanning == PlanningClasses && v.PanelOptions.Visible && o.FiltreCours != 0)
       bits = IncompatibleGroupementCours;
     o.FiltreCours = FiltreCoursPlanningDepuisCases(v, c);
     PanneauxFiltreCoursPlanning(c, v);
     return bits;
   } else if (std::any_of(kCasesFiltre.begin(), kCasesFiltre.end(),
-                         [&](const TCaseFiltreCours& k) { return nom == k.Nom; })) {
+                         [&](const TCaseFiltrePlanning& f) { return &k == &(v.*f.Case); })) {
     o.FiltreCours = FiltreCoursPlanningDepuisCases(v, c);
-  } else if (const auto& jours = CasesJoursPlanning(); std::find(jours.begin(), jours.end(), nom) != jours.end()) {
+  } else if (const auto& jours = CasesJoursPlanning();
+             std::any_of(jours.begin(), jours.end(), [&](TEtatControle TVuePlanning::*j) { return &k == &(v.*j); })) {
     Byte ensemble = 0;
     for (std::size_t i = 0; i < 7; ++i)
-      if (v.Coche(jours[i])) ensemble |= Byte(1 << c.JoursCases[i]);
+      if ((v.*jours[i]).Coche) ensemble |= Byte(1 << c.JoursCases[i]);
     if (ensemble == 0) {
       // The last day cannot be unticked: the first enabled one comes back.
       for (std::size_t i = 0; i < 7; ++i)
-        if (v.Controle(jours[i]).Actif) {
-          v[jours[i]].Coche = true;
+        if ((v.*jours[i]).Actif) {
+          (v.*jours[i]).Coche = true;
           ensemble = Byte(1 << c.JoursCases[i]);
           break;
         }
@@ -227,16 +231,16 @@ void ChoisirHeureFinPlanning(TOptionsImprimablePlanning& o, TVuePlanning& v, Car
 void ChoisirGrilleAImprimerPlanning(TOptionsImprimablePlanning& o, const TContextePlanning& c, TVuePlanning& v,
                                     Byte grille) {
   o.GrilleAImprimer = grille;
-  v["RadioButtonJoursMemePage"].Coche = grille == PlanningJoursMemePage;
-  v["RadioButtonNbGrillesParPage"].Coche = grille == PlanningGrillesParPage;
+  v.RadioButtonJoursMemePage.Coche = grille == PlanningJoursMemePage;
+  v.RadioButtonNbGrillesParPage.Coche = grille == PlanningGrillesParPage;
   ReglesActivationPlanning(o, c, v);
 }
 
 void ChoisirSansEnchainementPlanning(TOptionsImprimablePlanning& o, const TContextePlanning& c, TVuePlanning& v,
                                      bool sans) {
   o.SansEnchainementDesJours = sans;
-  v["RadioButtonGrilleUnique"].Coche = !sans;
-  v["RadioButtonUneGrilleParJour"].Coche = sans;
+  v.RadioButtonGrilleUnique.Coche = !sans;
+  v.RadioButtonUneGrilleParJour.Coche = sans;
   ReglesActivationPlanning(o, c, v);
 }
 
@@ -244,14 +248,14 @@ Byte ChoisirNombreGrillesParPage(TOptionsImprimablePlanning& o, const TContexteP
                                  Integer nombre) {
   if (o.GrilleAImprimer == PlanningJoursMemePage) return 0;
   Byte bits = 0;
-  if (o.NbGrillesMaxParPage <= 3 && nombre > 3 && v.Controle("RadioButtonRenvoisGrille").Actif &&
-      v.Coche("RadioButtonRenvoisGrille"))
+  if (o.NbGrillesMaxParPage <= 3 && nombre > 3 && v.RadioButtonRenvoisGrille.Actif &&
+      v.RadioButtonRenvoisGrille.Coche)
     bits = IncompatibleRenvoisSousGrille;
   o.NbGrillesMaxParPage = nombre;
   const std::vector<Integer> proposes = NombresGrillesPlanningProposes();
   const auto it = std::find(proposes.begin(), proposes.end(), nombre);
   v.IndexNombreParPage = it == proposes.end() ? -1 : Integer(it - proposes.begin());
-  v["CheckBoxMaximiserGrille"].Actif = nombre > 1;
+  v.CheckBoxMaximiserGrille.Actif = nombre > 1;
   ReglesRenvoisPlanning(o, v);
   return bits;
 }
@@ -267,7 +271,7 @@ void ChoisirRenvoisPlanning(TOptionsImprimablePlanning& o, TVuePlanning& v, Inte
 
 Byte AvantQuitterSelectionPlanning(const TContextePlanning& c, const TVuePlanning& v) {
   if (c.ChoixDonnees == ChoixDonneesSelection && c.GenrePlanning == PlanningClasses &&
-      v.Controle("PanelOptionDisposition").Visible && v.Coche("CheckBoxRegrouperRessourcesMemeDiplome"))
+      v.PanelOptionDisposition.Visible && v.CheckBoxRegrouperRessourcesMemeDiplome.Coche)
     return IncompatibleGroupementParties;
   return 0;
 }

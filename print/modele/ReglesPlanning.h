@@ -3,7 +3,7 @@
 // change writes the options, the identification of the lines' resources,
 // and the options a run changes for itself only. They read and write the
 // report's and the planning printable's options and a view model of the
-// controls (TVuePlanning, by control name); the screen copies the view model
+// controls (TVuePlanning, a member per control); the screen copies the view
 // onto its controls after each rule. A change that puts options aside
 // answers the bits of the incompatible-options message (TMessageGrille).
 // Qt-free.
@@ -36,16 +36,40 @@ struct TContextePlanning {
   Integer NombreLibellesDebut = 0, NombreLibellesFin = 0;
 };
 
-// The controls' view, with the hour combos' selected items, the grids-per-
-// page combo's (IndexNombreParPage, -1: none) and the lines-per-grid entry.
-class TVuePlanning : public TVueEmploi {
- public:
+// The day-planning screen's controls the rules read or write, each named
+// as its control; the hour combos' selected items, the grids-per-page
+// combo's items and selected one (IndexNombreParPage, -1: none) and the
+// lines-per-grid entry.
+struct TVuePlanning {
+  // Outside the tabs, the content.
+  TEtatControle GroupBoxChoixDonnees, GroupBoxParSemaine, CheckBoxTitreDate, CheckBoxTitreNumeroSemaine,
+      CheckBoxIndispo, CheckBoxVoeux, PanelSelectionGenre, PanelOptions, GroupBoxIdentRessources, PanelOptionsDiplome;
+  // The course filter.
+  TEtatControle CheckBoxPourDiplomeCoursDiplome, CheckBoxPourDiplomeCoursTD, CheckBoxPourDiplomeCoursOptions,
+      CheckBoxPourTDCoursDiplome, CheckBoxPourTDCoursPartiesLies, CheckBoxPourOptionCoursDiplome,
+      CheckBoxPourOptionCoursPartiesLies, CheckBoxRegrouperRessourcesMemeDiplome, PanelOptionDisposition;
+  // The layout: the orientation, the hours and days, the grids.
+  TEtatControle GroupBoxOrientation, CheckBoxPlagesUtiles, CheckBoxPlageJour0, CheckBoxPlageJour1,
+      CheckBoxPlageJour2, CheckBoxPlageJour3, CheckBoxPlageJour4, CheckBoxPlageJour5, CheckBoxPlageJour6,
+      RadioButtonJoursMemePage, RadioButtonGrilleUnique, RadioButtonUneGrilleParJour, RadioButtonNbGrillesParPage,
+      ComboBoxNombreGrillesParPage, CheckBoxMaximiserGrille, LabelNombreRessourcesParGrille,
+      CheckBoxRessourcesSansCours, CheckBoxSautPageChaqueRessource, CheckBoxMaximiserTranche;
+  // The presentation: the footnotes (the label ticked: 3 lines, else 2).
+  TEtatControle RadioButtonRenvoisAucun, RadioButtonRenvoisGrille, RadioButtonRenvoisPage, RadioButtonRenvoisCumules,
+      LabelInfoNbLignesSousGrille, CheckBoxRenvoisParBloc;
+  // The layout frame's day axis names the lines' resources here.
+  TVueCadres Cadres;
+
+  std::vector<std::string> ElementsNombreParPage;
+  Integer IndexNombreParPage = -1;
   Integer IndexHeureDebut = -1, IndexHeureFin = -1;
   Integer NombreLignesParGrille = 0;
 };
 
-// The day boxes' names (CheckBoxPlageJour0 ..).
-const std::array<std::string, 7>& CasesJoursPlanning();
+// The day boxes (CheckBoxPlageJour0 ..), the footnotes' radio buttons by
+// footnote management (impRenvoisAucun ..).
+const std::array<TEtatControle TVuePlanning::*, 7>& CasesJoursPlanning();
+const std::array<TEtatControle TVuePlanning::*, 4>& RadiosRenvoisPlanning();
 // The numbers of grids per page offered: 1, 2, 3, 4, 6.
 std::vector<Integer> NombresGrillesPlanningProposes();
 // The kind index edited: 1 classes, 2 rooms, the kind combo's item for the
@@ -67,8 +91,9 @@ Word FiltreCoursPlanningDepuisCases(const TVuePlanning& v, const TContextePlanni
 
 // The handlers. Each writes its option, runs the rules the screen runs
 // after it and answers the incompatible-options bits (0: no message).
+// A check box: `k` its member of `v` (ticked as `coche`).
 Byte CliquerCasePlanning(TOptionsImprimablePlanning& o, const TContextePlanning& c, TVuePlanning& v,
-                         const std::string& nom, bool coche);
+                         TEtatControle& k, bool coche);
 // The hours: the other end follows when it would be passed.
 void ChoisirHeureDebutPlanning(TOptionsImprimablePlanning& o, TVuePlanning& v, Cardinal place);
 void ChoisirHeureFinPlanning(TOptionsImprimablePlanning& o, TVuePlanning& v, Cardinal place);

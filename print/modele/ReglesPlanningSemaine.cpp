@@ -48,33 +48,48 @@ void DefautsPlanningSemaine(TOptionsRapport& r, TOptionsImprimableEmploi& o) {
 
 void ForcerPlanningSemaine(TOptionsImprimableEmploi& o) { o.GrilleAImprimer = GrilleLigneParSemaine; }
 
-const std::vector<const char*>& ControlesMasquesPlanningSemaine() {
-  static const std::vector<const char*> masques = {
-      "RadioButton1GrilleParPeriode", "RadioButton1GrilleOWKDifferent", "RadioButton1GrilleParSemaine",
-      "RadioButton1LigneParSemaine", "RadioButton1TableauParMois", "PanelImgCurseurVertical",
-      "CheckBoxCalendrierBasPage", "CheckBoxSautPageChaqueRessource", "CheckBoxMaximiserGrille",
-      "CheckBoxJoursSansCours", "CheckBoxDomainesSansCours", "CheckBoxRepeterMemeGrille",
-      "CheckBoxLibSemaineEnNumero", "CheckBoxImpressionOWKModifie", "CheckBoxTitrePeriodesCalendrier",
-      "OptionsKMWA", "OptionsRegroupement", "DomaineMoisImp", "PanelCompteurMois", "CheckBoxRenvoisParBloc",
-      "PanelSeparateurRenvois", "PanelNomRessourceCoursCourant"};
+const std::vector<TEtatControle TVueEmploi::*>& ControlesMasquesPlanningSemaine() {
+  static const std::vector<TEtatControle TVueEmploi::*> masques = {
+      &TVueEmploi::RadioButton1GrilleParPeriode,
+      &TVueEmploi::RadioButton1GrilleOWKDifferent,
+      &TVueEmploi::RadioButton1GrilleParSemaine,
+      &TVueEmploi::RadioButton1LigneParSemaine,
+      &TVueEmploi::RadioButton1TableauParMois,
+      &TVueEmploi::PanelImgCurseurVertical,
+      &TVueEmploi::CheckBoxCalendrierBasPage,
+      &TVueEmploi::CheckBoxSautPageChaqueRessource,
+      &TVueEmploi::CheckBoxMaximiserGrille,
+      &TVueEmploi::CheckBoxJoursSansCours,
+      &TVueEmploi::CheckBoxDomainesSansCours,
+      &TVueEmploi::CheckBoxRepeterMemeGrille,
+      &TVueEmploi::CheckBoxLibSemaineEnNumero,
+      &TVueEmploi::CheckBoxImpressionOWKModifie,
+      &TVueEmploi::CheckBoxTitrePeriodesCalendrier,
+      &TVueEmploi::OptionsKMWA,
+      &TVueEmploi::OptionsRegroupement,
+      &TVueEmploi::DomaineMoisImp,
+      &TVueEmploi::PanelCompteurMois,
+      &TVueEmploi::CheckBoxRenvoisParBloc,
+      &TVueEmploi::PanelSeparateurRenvois,
+      &TVueEmploi::PanelNomRessourceCoursCourant};
   return masques;
 }
 
 void AjusterVuePlanningSemaine(const TOptionsImprimableEmploi& o, TVueEmploi& v) {
-  for (const char* nom : ControlesMasquesPlanningSemaine()) v[nom].Visible = false;
-  v["FrameImpDomaine"].Visible = true;
-  v["CheckBoxSemaineSansCours"].Visible = true;
-  v["CheckBoxSemaineSansCours"].Actif = true;
-  v["CheckBoxTitreNumeroSemaine"].Visible = true;
-  v["CheckBoxMaximiserLigne"].Visible = true;
-  v["CheckBoxMaximiserLigne"].Actif = o.NbLignesParGrille > 1;
-  v["GroupBoxDispoBlocs"].Legende = " " + TraduireCle("EcrImpressionPlanningSemaineAgencement") + " ";
-  v["CheckBoxSemaineSansCours"].Legende = TraduireCle("EcrImpressionEmploiIgnorerSemainesSansCours");
-  v["CheckBoxTitreNom"].Legende = TraduireCle("SupConstNom");
+  for (TEtatControle TVueEmploi::*k : ControlesMasquesPlanningSemaine()) (v.*k).Visible = false;
+  v.FrameImpDomaine.Visible = true;
+  v.CheckBoxSemaineSansCours.Visible = true;
+  v.CheckBoxSemaineSansCours.Actif = true;
+  v.CheckBoxTitreNumeroSemaine.Visible = true;
+  v.CheckBoxMaximiserLigne.Visible = true;
+  v.CheckBoxMaximiserLigne.Actif = o.NbLignesParGrille > 1;
+  v.GroupBoxDispoBlocs.Legende = " " + TraduireCle("EcrImpressionPlanningSemaineAgencement") + " ";
+  v.CheckBoxSemaineSansCours.Legende = TraduireCle("EcrImpressionEmploiIgnorerSemainesSansCours");
+  v.CheckBoxTitreNom.Legende = TraduireCle("SupConstNom");
   // The footnotes under a table: three lines at most, always offered.
-  v["RadioButtonRenvoisGrille"].Actif = true;
-  v["RadioButtonRenvoisCumules"].Actif = true;
-  v["LabelInfoNbLignesSousGrille"].Actif = true;
-  v["LabelInfoNbLignesSousGrille"].Legende =
+  v.RadioButtonRenvoisGrille.Actif = true;
+  v.RadioButtonRenvoisCumules.Actif = true;
+  v.LabelInfoNbLignesSousGrille.Actif = true;
+  v.LabelInfoNbLignesSousGrille.Legende =
       "(" + TraduireCle("EcrImpressionEmploiMax") + " 3 " + TraduireCle("EcrImpressionEmploiLignes") + ")";
 }

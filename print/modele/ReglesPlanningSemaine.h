@@ -36,4 +36,4 @@ void ForcerPlanningSemaine(TOptionsImprimableEmploi& o);
 // read "(Max 3 lignes)" with its radio buttons always enabled.
 void AjusterVuePlanningSemaine(const TOptionsImprimableEmploi& o, TVueEmploi& v);
 // The controls the weekly planning never shows.
-const std::vector<const char*>& ControlesMasquesPlanningSemaine();
+const std::vector<TEtatControle TVueEmploi::*>& ControlesMasquesPlanningSemaine();

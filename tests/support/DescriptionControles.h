@@ -1,8 +1,19 @@
-// What a form builds, as text: every component the root owns, depth-first in
-// creation order, one a line (its number, class, name, parent, bounds,
-// caption, shown and enabled). A test pins a form's construction by
-// comparing that text with a saved one (QUILLON_ECRIRE_ATTENDUS=1 writes the
-// saved text again; read the difference before committing it).
+// What a form builds, as text, to pin a screen before its construction is
+// changed and compare it after. Two walks:
+// - ArbreControles: the tree of controls from the form down (class, name,
+//   owner, bounds, alignment, shown, enabled, tab order, tick, radio group,
+//   length limit, caption, hint), a frame's or a foreign control's insides
+//   left to them; EpinglerFormulaire compares it, built then shown, with a
+//   saved text.
+// - DescriptionControles: every component the root owns, depth-first in
+//   creation order (number, class, name, parent, bounds, caption, shown and
+//   enabled).
+// Either text is compared with a saved one under the test's data/
+// (QUILLON_ECRIRE_ATTENDUS=1 writes the saved text again; read the
+// difference before committing it).
+//
+//   TMaFiche f(nullptr);
+//   testsupport::EpinglerFormulaire(__FILE__, "controles_mafiche.txt", f, [&f] { f.FormShow(); });
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,14 +22,20 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "platform/CodePages.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
 #include "support/TestSupport.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
 
 namespace testsupport {
 
@@ -71,6 +88,55 @@ inline void ComparerAuxAttendus(const char* sourceFile, const std::string& nom, 
   }
   const std::vector<Byte> attendu = FixtureBytes(sourceFile, nom);
   EXPECT_EQ(texte, std::string(attendu.begin(), attendu.end())) << nom;
+}
+
+// One line per control, its children below it two blanks further in: its
+// class and name, its owner (<fiche> for the form's own), bounds, alignment
+// (a<n>), hidden (cache), disabled (inactif), tab order (t<n>), ticked
+// (coche), radio group (g<n>), length limit (m<n>), caption and hint. The
+// form's own controls are walked; a frame's or another owner's insides are
+// theirs.
+inline void DecrireArbre(const TControl* c, const TComponent* fiche, Integer profondeur, std::string& sortie) {
+  sortie += std::string(std::size_t(2 * profondeur), ' ') + c->ClassName() + " " + c->Name();
+  const TComponent* proprietaire = c->Owner();
+  sortie += " <" + std::string(proprietaire == fiche ? "fiche" : proprietaire ? proprietaire->Name() : "-") + ">";
+  sortie += " (" + std::to_string(c->Left()) + "," + std::to_string(c->Top()) + "," + std::to_string(c->Width()) +
+            "," + std::to_string(c->Height()) + ")";
+  if (c->Align() != alNone) sortie += " a" + std::to_string(Integer(c->Align()));
+  if (!c->Visible()) sortie += " cache";
+  if (!c->Enabled()) sortie += " inactif";
+  const auto* fenetre = dynamic_cast<const TWinControl*>(c);
+  if (fenetre && c != fiche) sortie += " t" + std::to_string(fenetre->TabOrder());
+  if (const auto* k = dynamic_cast<const TQSCustomCheckBox*>(c); k && k->Checked()) sortie += " coche";
+  if (const auto* r = dynamic_cast<const TQSCustomRadioButton*>(c)) {
+    sortie += " g" + std::to_string(r->GroupeIndex);
+    if (r->Checked()) sortie += " coche";
+  }
+  if (const auto* e = dynamic_cast<const TEdit*>(c); e && e->MaxLength()) sortie += " m" + std::to_string(e->MaxLength());
+  if (c != fiche && !c->Caption().empty()) sortie += " \"" + AnsiToUtf8(c->Caption()) + "\"";
+  if (!c->Hint().empty()) sortie += " ?\"" + AnsiToUtf8(c->Hint()) + "\"";
+  sortie += "\n";
+  if (!fenetre || (c != fiche && (c->Owner() != fiche || dynamic_cast<const TCustomFrame*>(c)))) return;
+  for (Integer i = 0; i < fenetre->ControlCount(); ++i) DecrireArbre(fenetre->Controls(i), fiche, profondeur + 1, sortie);
+}
+
+inline std::string ArbreControles(const TWinControl& fiche) {
+  std::string s;
+  DecrireArbre(&fiche, &fiche, 0, s);
+  return s;
+}
+
+// The form's tree as built ("== construit"), then once `montrer` has run
+// ("== montre"; none without it), against data/<fichier> beside
+// `sourceFile`.
+inline void EpinglerFormulaire(const char* sourceFile, const std::string& fichier, TWinControl& fiche,
+                               const std::function<void()>& montrer = nullptr) {
+  std::string obtenu = "== construit\n" + ArbreControles(fiche);
+  if (montrer) {
+    montrer();
+    obtenu += "== montre\n" + ArbreControles(fiche);
+  }
+  ComparerAuxAttendus(sourceFile, fichier, obtenu);
 }
 
 }  // namespace testsupport

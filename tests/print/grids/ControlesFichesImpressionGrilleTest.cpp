@@ -8,11 +8,9 @@
 // preview holds is theirs: they are listed, their children are not.
 //
 // After a wanted change of a screen, the descriptions are written again
-// with QUILLON_REECRIRE_CONTROLES=1 (the test then passes without comparing).
+// with QUILLON_ECRIRE_ATTENDUS=1 (testsupport::EpinglerFormulaire).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,54 +19,17 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "database/Proprietes.h"
 #include "netlib/NetHooks.h"
-#include "platform/CodePages.h"
-#include "platform/qt/Forms.h"
-#include "platform/qt/StdCtrls.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/FicheImpressionOccupation.h"
 #include "print/grids/FicheImpressionPlanning.h"
 #include "print/grids/FicheImpressionPlanningSemaine.h"
 #include "print/grids/RessourcesAImprimer.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
-#include "ui/skin/QSCheckBox.h"
-#include "ui/skin/dialogs/QSRadioButton.h"
 
 namespace controles_fiches_grille_test {
-
-// One line per control, its children below it two blanks further in.
-void Decrire(const TControl* c, const TComponent* fiche, Integer profondeur, std::string& sortie) {
-  sortie += std::string(std::size_t(2 * profondeur), ' ') + c->ClassName() + " " + c->Name();
-  const TComponent* proprietaire = c->Owner();
-  sortie += " <" + std::string(proprietaire == fiche ? "fiche" : proprietaire ? proprietaire->Name() : "-") + ">";
-  sortie += " (" + std::to_string(c->Left()) + "," + std::to_string(c->Top()) + "," + std::to_string(c->Width()) +
-            "," + std::to_string(c->Height()) + ")";
-  if (c->Align() != alNone) sortie += " a" + std::to_string(Integer(c->Align()));
-  if (!c->Visible()) sortie += " cache";
-  if (!c->Enabled()) sortie += " inactif";
-  const auto* fenetre = dynamic_cast<const TWinControl*>(c);
-  if (fenetre && c != fiche) sortie += " t" + std::to_string(fenetre->TabOrder());
-  if (const auto* k = dynamic_cast<const TQSCustomCheckBox*>(c); k && k->Checked()) sortie += " coche";
-  if (const auto* r = dynamic_cast<const TQSCustomRadioButton*>(c)) {
-    sortie += " g" + std::to_string(r->GroupeIndex);
-    if (r->Checked()) sortie += " coche";
-  }
-  if (const auto* e = dynamic_cast<const TEdit*>(c); e && e->MaxLength()) sortie += " m" + std::to_string(e->MaxLength());
-  if (c != fiche && !c->Caption().empty()) sortie += " \"" + AnsiToUtf8(c->Caption()) + "\"";
-  if (!c->Hint().empty()) sortie += " ?\"" + AnsiToUtf8(c->Hint()) + "\"";
-  sortie += "\n";
-  // The form's own controls are walked; a frame's or another control's
-  // insides are theirs.
-  if (!fenetre || (c != fiche && (c->Owner() != fiche || dynamic_cast<const TCustomFrame*>(c)))) return;
-  for (Integer i = 0; i < fenetre->ControlCount(); ++i) Decrire(fenetre->Controls(i), fiche, profondeur + 1, sortie);
-}
-
-std::string Arbre(const TWinControl& fiche) {
-  std::string s;
-  Decrire(&fiche, &fiche, 0, s);
-  return s;
-}
 
 class ControlesFichesGrille : public ::testing::Test {
  protected:
@@ -90,18 +51,7 @@ class ControlesFichesGrille : public ::testing::Test {
   // The screen's tree once built, then once shown by `montrer`, compared
   // with (or written to) data/controles_<nom>.txt.
   static void Comparer(const std::string& nom, TWinControl& fiche, const std::function<void()>& montrer) {
-    std::string obtenu = "== construit\n" + Arbre(fiche);
-    montrer();
-    obtenu += "== montre\n" + Arbre(fiche);
-    const std::string fichier = "controles_" + nom + ".txt";
-    if (std::getenv("QUILLON_REECRIRE_CONTROLES")) {
-      const auto chemin = std::filesystem::path(__FILE__).parent_path() / "data" / fichier;
-      std::filesystem::create_directories(chemin.parent_path());
-      testsupport::WriteFileBytes(chemin.string(), std::vector<Byte>(obtenu.begin(), obtenu.end()));
-      return;
-    }
-    const std::vector<Byte> octets = testsupport::FixtureBytes(__FILE__, fichier);
-    EXPECT_EQ(std::string(octets.begin(), octets.end()), obtenu) << fichier;
+    testsupport::EpinglerFormulaire(__FILE__, "controles_" + nom + ".txt", fiche, montrer);
   }
 
   grilleessai::TBaseGrille base_;

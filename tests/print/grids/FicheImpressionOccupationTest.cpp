@@ -143,12 +143,12 @@ TEST_F(FicheImpressionOccupationTest, TeachersGridsRepeatedOnePdfPerTeacher) {
   EXPECT_EQ(ecran->Caption(), TraduireCle("EcrImpressionOccupationTitreEnseignants"));
   EXPECT_EQ(o.RenduGrille.Disponibilites, DispoIndisponibilites | DispoVoeux);
   EXPECT_EQ(o.GrilleAImprimer, GrillePeriode);
-  EXPECT_TRUE(ecran->Vue.Controle("CheckBoxTitreCivilite").Visible);
-  EXPECT_FALSE(ecran->Vue.Controle("CheckBoxTitreCapacite").Visible);
+  EXPECT_TRUE(ecran->Vue.CheckBoxTitreCivilite.Visible);
+  EXPECT_FALSE(ecran->Vue.CheckBoxTitreCapacite.Visible);
   EXPECT_EQ(ecran->Vue.ElementsNombreParPage.size(), 12u);
   // Four grids a page, repeated: copies of one grid per sheet for the run.
   ChoisirNombreOccupation(o, ecran->Contexte, ecran->Vue, 4);
-  CliquerCaseOccupation(o, ecran->Contexte, ecran->Vue, "CheckBoxRepeterMemeGrille", true);
+  CliquerCaseOccupation(o, ecran->Contexte, ecran->Vue, ecran->Vue.CheckBoxRepeterMemeGrille, true);
   if (!outilspdf::Present("qpdf") || !outilspdf::Present("pdfinfo") || !outilspdf::Present("pdftotext"))
     GTEST_SKIP() << "qpdf or poppler's tools missing";
   testsupport::TempDir dir;
@@ -176,7 +176,7 @@ TEST_F(FicheImpressionOccupationTest, TeachersGridsRepeatedOnePdfPerTeacher) {
   suivant->FormShow();
   EXPECT_EQ(suivant->CadreCible->CibleCourante, CiblePDF);
   EXPECT_EQ(suivant->Occupation->OptionsEmploi().NbGrillesMaxParPage, 4);
-  EXPECT_TRUE(suivant->Vue.Coche("CheckBoxRepeterMemeGrille"));
+  EXPECT_TRUE(suivant->Vue.CheckBoxRepeterMemeGrille.Coche);
   EXPECT_EQ(suivant->ButtonImprimer->Caption(), TraduireCle("VclQrImprimanteGenererUnPdf"));
 }
 
@@ -191,8 +191,8 @@ TEST_F(FicheImpressionOccupationTest, RoomsWeeksInLinesInPlanningMode) {
   EXPECT_EQ(o.NbLignesParGrille, 10);
   EXPECT_EQ(o.RenduGrille.Disponibilites, DispoOccupation);
   EXPECT_EQ(ecran->Vue.ElementsNombreParPage.size(), 49u);
-  EXPECT_FALSE(ecran->Vue.Controle("RadioButtonGrilleParPeriode").Visible);
-  EXPECT_TRUE(ecran->Vue.Controle("CheckBoxTitreCapacite").Visible);
+  EXPECT_FALSE(ecran->Vue.RadioButtonGrilleParPeriode.Visible);
+  EXPECT_TRUE(ecran->Vue.CheckBoxTitreCapacite.Visible);
   if (!outilspdf::Present("qpdf") || !outilspdf::Present("pdfinfo") || !outilspdf::Present("pdftotext"))
     GTEST_SKIP() << "qpdf or poppler's tools missing";
   testsupport::TempDir dir;

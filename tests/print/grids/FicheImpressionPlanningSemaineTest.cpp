@@ -110,21 +110,22 @@ TEST(ReglesPlanningSemaine, ViewAfterTheTimetableRules) {
   AdapterGenre(c, v);
   AfficherOptions(r, o, c, v);
   AppliquerDispositionGrille(r, o, c, v);
-  for (const char* nom : ControlesMasquesPlanningSemaine()) v[nom].Visible = true;
+  const auto& masques = ControlesMasquesPlanningSemaine();
+  for (TEtatControle TVueEmploi::*k : masques) (v.*k).Visible = true;
   AjusterVuePlanningSemaine(o, v);
-  for (const char* nom : ControlesMasquesPlanningSemaine()) EXPECT_FALSE(v.Controle(nom).Visible) << nom;
-  for (const char* nom : {"CheckBoxSemaineSansCours", "CheckBoxTitreNumeroSemaine", "CheckBoxMaximiserLigne",
-                          "FrameImpDomaine"})
-    EXPECT_TRUE(v.Controle(nom).Visible) << nom;
-  EXPECT_FALSE(v.Controle("CheckBoxMaximiserLigne").Actif);  // one line a table
-  EXPECT_TRUE(v.Controle("RadioButtonRenvoisGrille").Actif);
-  EXPECT_TRUE(v.Controle("RadioButtonRenvoisCumules").Actif);
-  EXPECT_EQ(v.Controle("LabelInfoNbLignesSousGrille").Legende,
+  for (std::size_t i = 0; i < masques.size(); ++i) EXPECT_FALSE((v.*masques[i]).Visible) << i;
+  for (const TEtatControle* k :
+       {&v.CheckBoxSemaineSansCours, &v.CheckBoxTitreNumeroSemaine, &v.CheckBoxMaximiserLigne, &v.FrameImpDomaine})
+    EXPECT_TRUE(k->Visible);
+  EXPECT_FALSE(v.CheckBoxMaximiserLigne.Actif);  // one line a table
+  EXPECT_TRUE(v.RadioButtonRenvoisGrille.Actif);
+  EXPECT_TRUE(v.RadioButtonRenvoisCumules.Actif);
+  EXPECT_EQ(v.LabelInfoNbLignesSousGrille.Legende,
             "(" + TraduireCle("EcrImpressionEmploiMax") + " 3 " + TraduireCle("EcrImpressionEmploiLignes") + ")");
-  EXPECT_EQ(v.Controle("CheckBoxTitreNom").Legende, TraduireCle("SupConstNom"));
+  EXPECT_EQ(v.CheckBoxTitreNom.Legende, TraduireCle("SupConstNom"));
   o.NbLignesParGrille = 12;
   AjusterVuePlanningSemaine(o, v);
-  EXPECT_TRUE(v.Controle("CheckBoxMaximiserLigne").Actif);
+  EXPECT_TRUE(v.CheckBoxMaximiserLigne.Actif);
 }
 
 class FichePlanningSemaine : public ::testing::Test {

@@ -198,7 +198,7 @@ TEST_F(FichePlanning, TwoDaysOfATeacherToPdfThroughTheInstallersEntry) {
   Application->QueueCall(
       [&] {
         EXPECT_EQ(f->Lignes().size(), 1u);
-        Cliquer(*f, CasesJoursPlanning()[1]);  // Tuesday
+        Cliquer(*f, "CheckBoxPlageJour1");  // Tuesday
         Cliquer(*f, "RadioButtonNbGrillesParPage");
         EXPECT_EQ(f->Planning->OptionsPlanning().JoursPlanning, (1 << 1) | (1 << 2));
         EXPECT_EQ(f->Planning->OptionsPlanning().GrilleAImprimer, PlanningGrillesParPage);
@@ -236,6 +236,6 @@ TEST_F(FichePlanning, TwoDaysOfATeacherToPdfThroughTheInstallersEntry) {
   EXPECT_EQ(suivante->Planning->OptionsPlanning().JoursPlanning, (1 << 1) | (1 << 2));
   EXPECT_EQ(suivante->CibleCourante(), ::CiblePDF);
   EXPECT_TRUE(dynamic_cast<TQSCustomRadioButton*>(suivante->Controle("RadioButtonNbGrillesParPage"))->Checked());
-  EXPECT_TRUE(dynamic_cast<TQSCustomCheckBox*>(suivante->Controle(CasesJoursPlanning()[1]))->Checked());
+  EXPECT_TRUE(dynamic_cast<TQSCustomCheckBox*>(suivante->Controle("CheckBoxPlageJour1"))->Checked());
   EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
 }

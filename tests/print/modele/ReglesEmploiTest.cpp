@@ -29,7 +29,7 @@ struct Ecran {
   }
   Byte Nombre(Integer n) { return ChoisirNombreParPage(rapport, options, contexte, vue, n); }
   Byte Disposition(Byte g) { return ChoisirDisposition(rapport, options, contexte, vue, g); }
-  Byte Case(const std::string& nom, bool coche) { return CliquerCase(rapport, options, contexte, vue, nom, coche); }
+  Byte Case(TEtatControle& k, bool coche) { return CliquerCase(rapport, options, contexte, vue, k, coche); }
 };
 
 TEST(ReglesEmploi, GridsPerPageRaisedWithFootnotesUnderEachGrid) {
@@ -42,18 +42,18 @@ TEST(ReglesEmploi, GridsPerPageRaisedWithFootnotesUnderEachGrid) {
     Ecran e(0, GrillePeriode, 2);
     e.options.GestionRenvois = impRenvoisSousBloc;
     e.Ouvrir();
-    ASSERT_TRUE(e.vue.Coche("RadioButtonRenvoisGrille"));
+    ASSERT_TRUE(e.vue.RadioButtonRenvoisGrille.Coche);
     EXPECT_EQ(e.Nombre(cas.vers), cas.bits);
     EXPECT_EQ(e.options.NbGrillesMaxParPage, cas.vers);
     EXPECT_EQ(e.options.GestionRenvois, impRenvoisApresPage);
-    EXPECT_TRUE(e.vue.Coche("RadioButtonRenvoisPage"));
-    EXPECT_FALSE(e.vue.Coche("RadioButtonRenvoisGrille"));
-    EXPECT_FALSE(e.vue.Controle("RadioButtonRenvoisGrille").Actif);
-    EXPECT_NE(e.vue.Controle("LabelInfoNbLignesSousGrille").Legende.find(" 2 "), std::string::npos);
+    EXPECT_TRUE(e.vue.RadioButtonRenvoisPage.Coche);
+    EXPECT_FALSE(e.vue.RadioButtonRenvoisGrille.Coche);
+    EXPECT_FALSE(e.vue.RadioButtonRenvoisGrille.Actif);
+    EXPECT_NE(e.vue.LabelInfoNbLignesSousGrille.Legende.find(" 2 "), std::string::npos);
     // Back to one grid a page: under each grid again, up to three lines.
     EXPECT_EQ(e.Nombre(1), 0);
-    EXPECT_TRUE(e.vue.Controle("RadioButtonRenvoisGrille").Actif);
-    EXPECT_NE(e.vue.Controle("LabelInfoNbLignesSousGrille").Legende.find(" 3 "), std::string::npos);
+    EXPECT_TRUE(e.vue.RadioButtonRenvoisGrille.Actif);
+    EXPECT_NE(e.vue.LabelInfoNbLignesSousGrille.Legende.find(" 3 "), std::string::npos);
     EXPECT_EQ(e.options.GestionRenvois, impRenvoisApresPage);
   }
 }
@@ -64,10 +64,10 @@ TEST(ReglesEmploi, NumberPerPageComboAndControlsByLayout) {
   const std::vector<std::string> grilles{"1", "2", "3", "4", "6", "8", "9", "10", "12", "15", "16", "18"};
   EXPECT_EQ(e.vue.ElementsNombreParPage, grilles);
   EXPECT_EQ(e.vue.IndexNombreParPage, 3);
-  EXPECT_TRUE(e.vue.Controle("CheckBoxRepeterMemeGrille").Actif);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxCalendrierBasPage").Actif);
-  EXPECT_TRUE(e.vue.Controle("CheckBoxCalendrierBasPage").Visible);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxMaximiserLigne").Visible);
+  EXPECT_TRUE(e.vue.CheckBoxRepeterMemeGrille.Actif);
+  EXPECT_FALSE(e.vue.CheckBoxCalendrierBasPage.Actif);
+  EXPECT_TRUE(e.vue.CheckBoxCalendrierBasPage.Visible);
+  EXPECT_FALSE(e.vue.CheckBoxMaximiserLigne.Visible);
   // Five grids a page is not offered: no item selected, the option kept.
   e.options.NbGrillesMaxParPage = 5;
   AppliquerDispositionGrille(e.rapport, e.options, e.contexte, e.vue);
@@ -79,19 +79,26 @@ TEST(ReglesEmploi, NumberPerPageComboAndControlsByLayout) {
   EXPECT_EQ(e.vue.ElementsNombreParPage.size(), 49u);
   EXPECT_EQ(e.vue.IndexNombreParPage, 11);
   struct Ligne {
+    const TEtatControle& k;
     const char* nom;
     bool visible;
   };
-  for (const Ligne& l : {Ligne{"CheckBoxSautPageChaqueRessource", false}, Ligne{"CheckBoxMaximiserGrille", false},
-                         Ligne{"CheckBoxRepeterMemeGrille", false}, Ligne{"CheckBoxMaximiserLigne", true},
-                         Ligne{"CheckBoxSemaineSansCours", true}, Ligne{"CheckBoxDomainesSansCours", false},
-                         Ligne{"CheckBoxLibSemaineEnNumero", true}, Ligne{"CheckBoxCalendrierBasPage", false},
-                         Ligne{"CheckBoxTitrePeriodesCalendrier", false}, Ligne{"CheckBoxRenvoisParBloc", false},
-                         Ligne{"PresentationEncadrerHoraires", false}})
-    EXPECT_EQ(e.vue.Controle(l.nom).Visible, l.visible) << l.nom;
+  const TVueEmploi& v = e.vue;
+  for (const Ligne& l : {Ligne{v.CheckBoxSautPageChaqueRessource, "CheckBoxSautPageChaqueRessource", false},
+                         Ligne{v.CheckBoxMaximiserGrille, "CheckBoxMaximiserGrille", false},
+                         Ligne{v.CheckBoxRepeterMemeGrille, "CheckBoxRepeterMemeGrille", false},
+                         Ligne{v.CheckBoxMaximiserLigne, "CheckBoxMaximiserLigne", true},
+                         Ligne{v.CheckBoxSemaineSansCours, "CheckBoxSemaineSansCours", true},
+                         Ligne{v.CheckBoxDomainesSansCours, "CheckBoxDomainesSansCours", false},
+                         Ligne{v.CheckBoxLibSemaineEnNumero, "CheckBoxLibSemaineEnNumero", true},
+                         Ligne{v.CheckBoxCalendrierBasPage, "CheckBoxCalendrierBasPage", false},
+                         Ligne{v.CheckBoxTitrePeriodesCalendrier, "CheckBoxTitrePeriodesCalendrier", false},
+                         Ligne{v.CheckBoxRenvoisParBloc, "CheckBoxRenvoisParBloc", false},
+                         Ligne{v.Cadres.PresentationEncadrerHoraires, "PresentationEncadrerHoraires", false}})
+    EXPECT_EQ(l.k.Visible, l.visible) << l.nom;
   EXPECT_EQ(e.Nombre(1), 0);
   EXPECT_EQ(e.options.NbLignesParGrille, 1);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxMaximiserLigne").Actif);
+  EXPECT_FALSE(e.vue.CheckBoxMaximiserLigne.Actif);
 }
 
 TEST(ReglesEmploi, LineAWeekSuspendsTheApprenticeshipSummary) {
@@ -99,31 +106,31 @@ TEST(ReglesEmploi, LineAWeekSuspendsTheApprenticeshipSummary) {
   e.contexte.GestionKMWA = true;
   e.options.RecapitulatifKMWAPourProf = true;
   e.Ouvrir();
-  ASSERT_TRUE(e.vue.Controle("OptionsKMWA").Visible);
-  EXPECT_TRUE(e.vue.Controle("CheckBoxAvecCumulDebutAnnee").Actif);
+  ASSERT_TRUE(e.vue.OptionsKMWA.Visible);
+  EXPECT_TRUE(e.vue.CheckBoxAvecCumulDebutAnnee.Actif);
   EXPECT_EQ(e.Disposition(GrilleLigneParSemaine), IncompatibleRecapitulatifKMWA);
-  EXPECT_FALSE(e.vue.Controle("OptionsKMWA").Visible);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxImprimerRecapitulatifKMWA").Actif);
+  EXPECT_FALSE(e.vue.OptionsKMWA.Visible);
+  EXPECT_FALSE(e.vue.CheckBoxImprimerRecapitulatifKMWA.Actif);
   // Two grids a page from one also suspends it.
   EXPECT_EQ(e.Disposition(GrillePeriode), 0);
-  EXPECT_TRUE(e.vue.Controle("OptionsKMWA").Visible);
+  EXPECT_TRUE(e.vue.OptionsKMWA.Visible);
   EXPECT_EQ(e.Nombre(2), IncompatibleRecapitulatifKMWA);
-  EXPECT_FALSE(e.vue.Controle("OptionsKMWA").Visible);
+  EXPECT_FALSE(e.vue.OptionsKMWA.Visible);
 }
 
 TEST(ReglesEmploi, MonthTablesShowTheMonthEditor) {
   Ecran e(2);
   e.options.ContenuTitre = TitreNom | TitreSemaines | TitrePeriodes;
   e.Ouvrir();
-  EXPECT_TRUE(e.vue.Controle("FrameImpDomaine").Visible);
-  EXPECT_FALSE(e.vue.Controle("DomaineMoisImp").Visible);
+  EXPECT_TRUE(e.vue.FrameImpDomaine.Visible);
+  EXPECT_FALSE(e.vue.DomaineMoisImp.Visible);
   EXPECT_EQ(e.Disposition(GrilleMois), IncompatibleTitreSemaines | IncompatiblePeriodesCalendrier);
-  EXPECT_FALSE(e.vue.Controle("FrameImpDomaine").Visible);
-  EXPECT_TRUE(e.vue.Controle("DomaineMoisImp").Visible);
-  EXPECT_TRUE(e.vue.Controle("PanelCompteurMois").Visible);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxTitreNumeroSemaine").Visible);
-  EXPECT_TRUE(e.vue.Controle("CheckBoxJoursSansCours").Visible);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxDomainesSansCours").Visible);
+  EXPECT_FALSE(e.vue.FrameImpDomaine.Visible);
+  EXPECT_TRUE(e.vue.DomaineMoisImp.Visible);
+  EXPECT_TRUE(e.vue.PanelCompteurMois.Visible);
+  EXPECT_FALSE(e.vue.CheckBoxTitreNumeroSemaine.Visible);
+  EXPECT_TRUE(e.vue.CheckBoxJoursSansCours.Visible);
+  EXPECT_FALSE(e.vue.CheckBoxDomainesSansCours.Visible);
   std::bitset<256> mois;
   for (Integer m : {0, 1, 5, 13, 14}) mois.set(std::size_t(m));
   EXPECT_EQ(NombreMoisChoisis(mois), 3);
@@ -131,44 +138,44 @@ TEST(ReglesEmploi, MonthTablesShowTheMonthEditor) {
 
 TEST(ReglesEmploi, TitleNeverLosesCodeNameAndLongLabel) {
   struct Cas {
-    const char* decoche;
+    TEtatControle TVueEmploi::*decoche;
+    const char* nom;
     bool libelleLong;
     Byte titreApres;
     bool codeCoche, nomCoche;
   };
   const Cas cas[] = {
-      {"CheckBoxTitreCode", false, TitreNom, false, true},
-      {"CheckBoxTitreNom", false, TitreCode, true, false},
-      {"CheckBoxTitreCode", true, 0, false, false},
-      {"CheckBoxTitreLibelleLong", false, TitreNom, false, true},
+      {&TVueEmploi::CheckBoxTitreCode, "CheckBoxTitreCode", false, TitreNom, false, true},
+      {&TVueEmploi::CheckBoxTitreNom, "CheckBoxTitreNom", false, TitreCode, true, false},
+      {&TVueEmploi::CheckBoxTitreCode, "CheckBoxTitreCode", true, 0, false, false},
+      {&TVueEmploi::CheckBoxTitreLibelleLong, "CheckBoxTitreLibelleLong", false, TitreNom, false, true},
   };
   for (const Cas& c : cas) {
-    SCOPED_TRACE(std::string(c.decoche) + (c.libelleLong ? " with long label" : ""));
+    SCOPED_TRACE(std::string(c.nom) + (c.libelleLong ? " with long label" : ""));
     Ecran e(2);
     // Only the box about to be unticked shows the resource (or the long label).
-    e.options.ContenuTitre = std::string(c.decoche) == "CheckBoxTitreNom" ? TitreNom
-                             : std::string(c.decoche) == "CheckBoxTitreCode" ? TitreCode
-                                                                              : 0;
-    e.options.ComplementTitre = c.libelleLong || std::string(c.decoche) == "CheckBoxTitreLibelleLong"
-                                    ? ComplementLibelleLong
-                                    : 0;
+    e.options.ContenuTitre = c.decoche == &TVueEmploi::CheckBoxTitreNom    ? TitreNom
+                             : c.decoche == &TVueEmploi::CheckBoxTitreCode ? TitreCode
+                                                                           : 0;
+    e.options.ComplementTitre =
+        c.libelleLong || c.decoche == &TVueEmploi::CheckBoxTitreLibelleLong ? ComplementLibelleLong : 0;
     e.Ouvrir();
-    e.Case(c.decoche, false);
+    e.Case(e.vue.*c.decoche, false);
     EXPECT_EQ(e.options.ContenuTitre & (TitreCode | TitreNom), c.titreApres);
-    EXPECT_EQ(e.vue.Coche("CheckBoxTitreCode"), c.codeCoche);
-    EXPECT_EQ(e.vue.Coche("CheckBoxTitreNom"), c.nomCoche);
-    EXPECT_EQ(e.vue.Controle("CheckBoxTitreCivilite").Actif, c.nomCoche);
+    EXPECT_EQ(e.vue.CheckBoxTitreCode.Coche, c.codeCoche);
+    EXPECT_EQ(e.vue.CheckBoxTitreNom.Coche, c.nomCoche);
+    EXPECT_EQ(e.vue.CheckBoxTitreCivilite.Actif, c.nomCoche);
     EXPECT_TRUE(e.options.ContenuTitre & (TitreCode | TitreNom) || e.options.ComplementTitre & ComplementLibelleLong);
   }
   // Calendar periods only with the dates or the week numbers.
   Ecran e(6);
   e.options.ContenuTitre = TitreNom | TitreDates;
   e.Ouvrir();
-  EXPECT_TRUE(e.vue.Controle("CheckBoxTitrePeriodesCalendrier").Actif);
-  e.Case("CheckBoxTitreDate", false);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxTitrePeriodesCalendrier").Actif);
-  e.Case("CheckBoxTitreNumeroSemaine", true);
-  EXPECT_TRUE(e.vue.Controle("CheckBoxTitrePeriodesCalendrier").Actif);
+  EXPECT_TRUE(e.vue.CheckBoxTitrePeriodesCalendrier.Actif);
+  e.Case(e.vue.CheckBoxTitreDate, false);
+  EXPECT_FALSE(e.vue.CheckBoxTitrePeriodesCalendrier.Actif);
+  e.Case(e.vue.CheckBoxTitreNumeroSemaine, true);
+  EXPECT_TRUE(e.vue.CheckBoxTitrePeriodesCalendrier.Actif);
   EXPECT_EQ(e.options.ContenuTitre, TitreNom | TitreSemaines);
 }
 
@@ -178,25 +185,25 @@ TEST(ReglesEmploi, GroupingAClassesPartsByClass) {
   e.contexte.PartiesDansSelection = true;
   e.options.FiltreCours = FiltreRessource | FiltrePartiesTD;
   e.Ouvrir();
-  EXPECT_TRUE(e.vue.Controle("PanelOptionDisposition").Visible);
-  EXPECT_TRUE(e.vue.Controle("PanelOptions").Visible);
-  EXPECT_EQ(e.Case("CheckBoxRegrouperRessourcesMemeDiplome", true), IncompatibleGroupementCours);
+  EXPECT_TRUE(e.vue.PanelOptionDisposition.Visible);
+  EXPECT_TRUE(e.vue.PanelOptions.Visible);
+  EXPECT_EQ(e.Case(e.vue.CheckBoxRegrouperRessourcesMemeDiplome, true), IncompatibleGroupementCours);
   EXPECT_EQ(e.options.FiltreCours, 257);
-  EXPECT_FALSE(e.vue.Controle("PanelOptions").Visible);
+  EXPECT_FALSE(e.vue.PanelOptions.Visible);
   // Leaving the selection warns that the grouping is suspended.
   EXPECT_EQ(AvantQuitterSelection(e.contexte, e.vue), IncompatibleGroupementParties);
   e.contexte.ChoixDonnees = ChoixDonneesTout;
   ChoixDonneesChange(e.options, e.contexte, e.vue);
   EXPECT_EQ(e.options.FiltreCours, FiltreRessource | FiltrePartiesTD | FiltreRegrouperParCle);
-  EXPECT_FALSE(e.vue.Controle("PanelOptionDisposition").Visible);
-  EXPECT_TRUE(e.vue.Controle("PanelOptions").Visible);
+  EXPECT_FALSE(e.vue.PanelOptionDisposition.Visible);
+  EXPECT_TRUE(e.vue.PanelOptions.Visible);
   EXPECT_EQ(AvantQuitterSelection(e.contexte, e.vue), 0);
   // Stored with bit 8, shown as 257.
   Ecran f(2);
   f.options.FiltreCours = FiltrePartiesTD | FiltreRegrouperParCle;
   f.Ouvrir();
   EXPECT_EQ(f.options.FiltreCours, 257);
-  EXPECT_TRUE(f.vue.Coche("CheckBoxPourDiplomeCoursTD"));
+  EXPECT_TRUE(f.vue.CheckBoxPourDiplomeCoursTD.Coche);
 }
 
 TEST(ReglesEmploi, FootnoteRules) {
@@ -204,30 +211,30 @@ TEST(ReglesEmploi, FootnoteRules) {
   Ecran e(0, GrillePeriode, 4);
   e.options.GestionRenvois = impRenvoisCumulesALaFin;
   e.Ouvrir();
-  EXPECT_TRUE(e.vue.Controle("RadioButtonRenvoisCumules").Actif);
-  EXPECT_TRUE(e.vue.Controle("CheckBoxRenvoisParBloc").Actif);
-  e.Case("CheckBoxRepeterMemeGrille", true);
+  EXPECT_TRUE(e.vue.RadioButtonRenvoisCumules.Actif);
+  EXPECT_TRUE(e.vue.CheckBoxRenvoisParBloc.Actif);
+  e.Case(e.vue.CheckBoxRepeterMemeGrille, true);
   EXPECT_TRUE(e.options.AutoriserRepetitionGrilles);
-  EXPECT_TRUE(e.vue.Coche("CheckBoxRenvoisParBloc"));
+  EXPECT_TRUE(e.vue.CheckBoxRenvoisParBloc.Coche);
   EXPECT_FALSE(e.options.EstRenvoisParBloc);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxRenvoisParBloc").Actif);
-  EXPECT_FALSE(e.vue.Controle("RadioButtonRenvoisCumules").Actif);
+  EXPECT_FALSE(e.vue.CheckBoxRenvoisParBloc.Actif);
+  EXPECT_FALSE(e.vue.RadioButtonRenvoisCumules.Actif);
   EXPECT_EQ(e.options.GestionRenvois, impRenvoisApresPage);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxMaximiserGrille").Actif);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxSautPageChaqueRessource").Actif);
-  e.Case("CheckBoxRepeterMemeGrille", false);
-  EXPECT_TRUE(e.vue.Controle("RadioButtonRenvoisCumules").Actif);
+  EXPECT_FALSE(e.vue.CheckBoxMaximiserGrille.Actif);
+  EXPECT_FALSE(e.vue.CheckBoxSautPageChaqueRessource.Actif);
+  e.Case(e.vue.CheckBoxRepeterMemeGrille, false);
+  EXPECT_TRUE(e.vue.RadioButtonRenvoisCumules.Actif);
   ChoisirRenvois(e.options, e.contexte, e.vue, impRenvoisAucun);
-  EXPECT_FALSE(e.vue.Controle("CheckBoxRenvoisParBloc").Actif);
-  EXPECT_TRUE(e.vue.Coche("RadioButtonRenvoisAucun"));
+  EXPECT_FALSE(e.vue.CheckBoxRenvoisParBloc.Actif);
+  EXPECT_TRUE(e.vue.RadioButtonRenvoisAucun.Coche);
   // The web pages put the footnotes after each page and hide the choice.
   Ecran p(0);
   p.contexte.Publication = true;
   p.Ouvrir();
   EXPECT_EQ(p.options.GestionRenvois, impRenvoisApresPage);
-  EXPECT_FALSE(p.vue.Controle("GroupBoxRenvois").Visible);
-  EXPECT_FALSE(p.vue.Controle("ComboBoxNombreGrilleParPage").Visible);
-  EXPECT_TRUE(p.vue.Controle("CheckBoxImpressionOWKModifie").Visible);
+  EXPECT_FALSE(p.vue.GroupBoxRenvois.Visible);
+  EXPECT_FALSE(p.vue.ComboBoxNombreGrilleParPage.Visible);
+  EXPECT_TRUE(p.vue.CheckBoxImpressionOWKModifie.Visible);
 }
 
 TEST(ReglesEmploi, TitleBoxesByKind) {
@@ -243,11 +250,11 @@ TEST(ReglesEmploi, TitleBoxesByKind) {
     contexte.Genre = c.genre;
     TVueEmploi v;
     AdapterGenre(contexte, v);
-    EXPECT_EQ(v.Controle("CheckBoxTitrePeriodesCalendrier").Visible, c.periodes);
-    EXPECT_EQ(v.Controle("CheckBoxTitreLibelleLong").Visible, c.libelleLong);
-    EXPECT_EQ(v.Controle("CheckBoxTitreCivilite").Visible, c.civilite);
-    EXPECT_EQ(v.Controle("CheckBoxTitrePrenom").Visible, c.prenom);
-    EXPECT_EQ(v.Controle("CheckBoxTitreCapacite").Visible, c.capacite);
+    EXPECT_EQ(v.CheckBoxTitrePeriodesCalendrier.Visible, c.periodes);
+    EXPECT_EQ(v.CheckBoxTitreLibelleLong.Visible, c.libelleLong);
+    EXPECT_EQ(v.CheckBoxTitreCivilite.Visible, c.civilite);
+    EXPECT_EQ(v.CheckBoxTitrePrenom.Visible, c.prenom);
+    EXPECT_EQ(v.CheckBoxTitreCapacite.Visible, c.capacite);
   }
   EXPECT_STREQ(CleTitreFenetreEmploi(7, false), "EcrImpressionEmploiTitreFenetreOWKSalles");
   EXPECT_STREQ(CleTitreFenetreEmploi(7, true), "EcrImpressionEmploiHTMLTitreFenetreOWK");

@@ -65,9 +65,12 @@ TEST(ReglesOccupation, ImposedOptionsByListTypeAndMode) {
 }
 
 TEST(ReglesOccupation, TitleBoxesByListType) {
-  const std::vector<std::string> boites = {"CheckBoxTitreCivilite", "CheckBoxTitrePrenom",
-                                           "CheckBoxTitrePeriodesCalendrier", "CheckBoxTitreLibelleLong",
-                                           "CheckBoxTitreCapacite"};
+  const std::vector<std::pair<TEtatControle TVueOccupation::*, const char*>> boites = {
+      {&TVueOccupation::CheckBoxTitreCivilite, "CheckBoxTitreCivilite"},
+      {&TVueOccupation::CheckBoxTitrePrenom, "CheckBoxTitrePrenom"},
+      {&TVueOccupation::CheckBoxTitrePeriodesCalendrier, "CheckBoxTitrePeriodesCalendrier"},
+      {&TVueOccupation::CheckBoxTitreLibelleLong, "CheckBoxTitreLibelleLong"},
+      {&TVueOccupation::CheckBoxTitreCapacite, "CheckBoxTitreCapacite"}};
   const struct {
     Byte typeListe;
     std::vector<bool> visibles;
@@ -78,11 +81,11 @@ TEST(ReglesOccupation, TitleBoxesByListType) {
              {GenreImpRegroupements, {false, false, false, false, false}, true},
              {GenreImpSalles, {false, false, true, true, true}, true}};
   for (const auto& c : cas) {
-    TVueEmploi v;
+    TVueOccupation v;
     AdapterTypeListeOccupation({c.typeListe, false}, v);
     for (std::size_t i = 0; i < boites.size(); ++i)
-      EXPECT_EQ(v.Controle(boites[i]).Visible, c.visibles[i]) << int(c.typeListe) << " " << boites[i];
-    EXPECT_EQ(!v.Controle("CBOccupation").Legende.empty(), c.legende) << int(c.typeListe);
+      EXPECT_EQ((v.*boites[i].first).Visible, c.visibles[i]) << int(c.typeListe) << " " << boites[i].second;
+    EXPECT_EQ(!v.CBOccupation.Legende.empty(), c.legende) << int(c.typeListe);
     EXPECT_EQ(CleCaseOccupation(c.typeListe) != nullptr, c.legende);
   }
   EXPECT_STREQ(CleTitreFenetreOccupation(GenreImpEtudiants), "EcrImpressionOccupationTitre");
@@ -95,24 +98,25 @@ TEST(ReglesOccupation, LayoutControlsOfBothModes) {
   {
     TOptionsImprimableEmploi o;
     o.NbLignesParGrille = 10;
-    TVueEmploi v;
+    TVueOccupation v;
     const TContexteOccupation c{GenreImpEnseignants, true};
     ActualiserDispositionOccupation(o, c, v);
     ASSERT_EQ(v.ElementsNombreParPage.size(), 49u);
     EXPECT_EQ(v.ElementsNombreParPage.front(), "1");
     EXPECT_EQ(v.ElementsNombreParPage.back(), "49");
     EXPECT_EQ(v.IndexNombreParPage, 9);
-    EXPECT_TRUE(v.Controle("CheckBoxMaximiserLigne").Visible);
-    EXPECT_TRUE(v.Controle("CheckBoxMaximiserLigne").Actif);
-    for (const char* nom : {"RadioButtonGrilleParPeriode", "RadioButtonGrilleParSemaine", "CheckBoxRepeterMemeGrille",
-                            "CheckBoxMaximiserGrille", "CheckBoxSautPageChaqueRessource", "PanelImgCurseurVertical",
-                            "PanelSeparation", "PresentationEncadrerHoraires"})
-      EXPECT_FALSE(v.Controle(nom).Visible) << nom;
-    EXPECT_FALSE(v.Controle("DispositionLibelleJours").Legende.empty());
+    EXPECT_TRUE(v.CheckBoxMaximiserLigne.Visible);
+    EXPECT_TRUE(v.CheckBoxMaximiserLigne.Actif);
+    const TEtatControle* caches[] = {&v.RadioButtonGrilleParPeriode,     &v.RadioButtonGrilleParSemaine,
+                                     &v.CheckBoxRepeterMemeGrille,       &v.CheckBoxMaximiserGrille,
+                                     &v.CheckBoxSautPageChaqueRessource, &v.PanelImgCurseurVertical,
+                                     &v.PanelSeparation,                 &v.Cadres.PresentationEncadrerHoraires};
+    for (std::size_t i = 0; i < std::size(caches); ++i) EXPECT_FALSE(caches[i]->Visible) << i;
+    EXPECT_FALSE(v.Cadres.DispositionLibelleJours.Legende.empty());
     ChoisirNombreOccupation(o, c, v, 1);
     EXPECT_EQ(o.NbLignesParGrille, 1);
     EXPECT_EQ(v.IndexNombreParPage, 0);
-    EXPECT_FALSE(v.Controle("CheckBoxMaximiserLigne").Actif);
+    EXPECT_FALSE(v.CheckBoxMaximiserLigne.Actif);
   }
   // Grid mode: the copies-per-sheet values; the boxes follow the number
   // of grids and the repetition.
@@ -126,7 +130,7 @@ TEST(ReglesOccupation, LayoutControlsOfBothModes) {
              {5, false, -1, true, true},  {2, false, 1, true, true}};
   for (const auto& k : cas) {
     TOptionsImprimableEmploi o;
-    TVueEmploi v;
+    TVueOccupation v;
     const TContexteOccupation c{GenreImpSalles, false};
     o.AutoriserRepetitionGrilles = k.repeter;
     AfficherOptionsOccupation(o, c, v);
@@ -136,28 +140,28 @@ TEST(ReglesOccupation, LayoutControlsOfBothModes) {
     ChoisirNombreOccupation(o, c, v, k.nombre);
     EXPECT_EQ(o.NbGrillesMaxParPage, k.nombre);
     EXPECT_EQ(v.IndexNombreParPage, k.index) << k.nombre;
-    EXPECT_EQ(v.Controle("CheckBoxRepeterMemeGrille").Actif, k.repeterActif) << k.nombre;
-    EXPECT_EQ(v.Controle("CheckBoxMaximiserGrille").Actif, k.autresActifs) << k.nombre << k.repeter;
-    EXPECT_EQ(v.Controle("CheckBoxSautPageChaqueRessource").Actif, k.autresActifs);
-    EXPECT_FALSE(v.Controle("CheckBoxMaximiserLigne").Visible);
-    EXPECT_TRUE(v.Controle("PresentationEncadrerHoraires").Visible);
+    EXPECT_EQ(v.CheckBoxRepeterMemeGrille.Actif, k.repeterActif) << k.nombre;
+    EXPECT_EQ(v.CheckBoxMaximiserGrille.Actif, k.autresActifs) << k.nombre << k.repeter;
+    EXPECT_EQ(v.CheckBoxSautPageChaqueRessource.Actif, k.autresActifs);
+    EXPECT_FALSE(v.CheckBoxMaximiserLigne.Visible);
+    EXPECT_TRUE(v.Cadres.PresentationEncadrerHoraires.Visible);
   }
   // The grid buttons, and the repetition turning the two boxes off.
   TOptionsImprimableEmploi o;
   o.NbGrillesMaxParPage = 4;
-  TVueEmploi v;
+  TVueOccupation v;
   const TContexteOccupation c{GenreImpEnseignants, false};
   AfficherOptionsOccupation(o, c, v);
-  EXPECT_TRUE(v.Coche("RadioButtonGrilleParPeriode"));
+  EXPECT_TRUE(v.RadioButtonGrilleParPeriode.Coche);
   ChoisirGrilleOccupation(o, c, v, GrilleSemaine);
   EXPECT_EQ(o.GrilleAImprimer, GrilleSemaine);
-  EXPECT_TRUE(v.Coche("RadioButtonGrilleParSemaine"));
-  EXPECT_FALSE(v.Coche("RadioButtonGrilleParPeriode"));
-  EXPECT_TRUE(v.Controle("CheckBoxMaximiserGrille").Actif);
-  CliquerCaseOccupation(o, c, v, "CheckBoxRepeterMemeGrille", true);
+  EXPECT_TRUE(v.RadioButtonGrilleParSemaine.Coche);
+  EXPECT_FALSE(v.RadioButtonGrilleParPeriode.Coche);
+  EXPECT_TRUE(v.CheckBoxMaximiserGrille.Actif);
+  CliquerCaseOccupation(o, c, v, v.CheckBoxRepeterMemeGrille, true);
   EXPECT_TRUE(o.AutoriserRepetitionGrilles);
-  EXPECT_FALSE(v.Controle("CheckBoxMaximiserGrille").Actif);
-  EXPECT_FALSE(v.Controle("CheckBoxSautPageChaqueRessource").Actif);
+  EXPECT_FALSE(v.CheckBoxMaximiserGrille.Actif);
+  EXPECT_FALSE(v.CheckBoxSautPageChaqueRessource.Actif);
 }
 
 TEST(ReglesOccupation, ShadingAndTitleBoxes) {
@@ -165,48 +169,48 @@ TEST(ReglesOccupation, ShadingAndTitleBoxes) {
   o.RenduGrille.Disponibilites = DispoIndisponibilites | DispoVoeux;
   o.ContenuTitre = TitreCode;
   o.ComplementTitre = 0;
-  TVueEmploi v;
+  TVueOccupation v;
   const TContexteOccupation c{GenreImpEnseignants, false};
   AfficherOptionsOccupation(o, c, v);
-  EXPECT_TRUE(v.Coche("CheckBoxIndispo"));
-  EXPECT_TRUE(v.Coche("CheckBoxVoeux"));
-  EXPECT_FALSE(v.Coche("CBOccupation"));
+  EXPECT_TRUE(v.CheckBoxIndispo.Coche);
+  EXPECT_TRUE(v.CheckBoxVoeux.Coche);
+  EXPECT_FALSE(v.CBOccupation.Coche);
   // Civility and first name only with the name.
-  EXPECT_FALSE(v.Controle("CheckBoxTitreCivilite").Actif);
-  EXPECT_FALSE(v.Controle("CheckBoxTitrePrenom").Actif);
-  CliquerCaseOccupation(o, c, v, "CBOccupation", true);
-  CliquerCaseOccupation(o, c, v, "CheckBoxVoeux", false);
+  EXPECT_FALSE(v.CheckBoxTitreCivilite.Actif);
+  EXPECT_FALSE(v.CheckBoxTitrePrenom.Actif);
+  CliquerCaseOccupation(o, c, v, v.CBOccupation, true);
+  CliquerCaseOccupation(o, c, v, v.CheckBoxVoeux, false);
   EXPECT_EQ(o.RenduGrille.Disponibilites, DispoIndisponibilites | DispoOccupation);
   // Unticking the code with neither the name nor the long label: the name
   // comes back, so the title still names the resource.
-  CliquerCaseOccupation(o, c, v, "CheckBoxTitreCode", false);
+  CliquerCaseOccupation(o, c, v, v.CheckBoxTitreCode, false);
   EXPECT_EQ(o.ContenuTitre, TitreNom);
-  EXPECT_TRUE(v.Coche("CheckBoxTitreNom"));
-  EXPECT_TRUE(v.Controle("CheckBoxTitreCivilite").Actif);
+  EXPECT_TRUE(v.CheckBoxTitreNom.Coche);
+  EXPECT_TRUE(v.CheckBoxTitreCivilite.Actif);
   // And the other way round.
-  CliquerCaseOccupation(o, c, v, "CheckBoxTitreNom", false);
+  CliquerCaseOccupation(o, c, v, v.CheckBoxTitreNom, false);
   EXPECT_EQ(o.ContenuTitre, TitreCode);
-  EXPECT_TRUE(v.Coche("CheckBoxTitreCode"));
-  EXPECT_FALSE(v.Controle("CheckBoxTitrePrenom").Actif);
+  EXPECT_TRUE(v.CheckBoxTitreCode.Coche);
+  EXPECT_FALSE(v.CheckBoxTitrePrenom.Actif);
   // With the long label ticked the code may go alone.
-  CliquerCaseOccupation(o, c, v, "CheckBoxTitreLibelleLong", true);
-  CliquerCaseOccupation(o, c, v, "CheckBoxTitreCode", false);
+  CliquerCaseOccupation(o, c, v, v.CheckBoxTitreLibelleLong, true);
+  CliquerCaseOccupation(o, c, v, v.CheckBoxTitreCode, false);
   EXPECT_EQ(o.ContenuTitre, 0);
   EXPECT_EQ(o.ComplementTitre, ComplementLibelleLong);
   // Unticking the long label then: the name comes back.
-  CliquerCaseOccupation(o, c, v, "CheckBoxTitreLibelleLong", false);
+  CliquerCaseOccupation(o, c, v, v.CheckBoxTitreLibelleLong, false);
   EXPECT_EQ(o.ContenuTitre, TitreNom);
   EXPECT_EQ(o.ComplementTitre, 0);
   // The other boxes set their bit only.
-  for (const auto& [nom, bit] : {std::pair<const char*, Byte>{"CheckBoxTitreDate", TitreDates},
-                                 {"CheckBoxTitreNumeroSemaine", TitreSemaines},
-                                 {"CheckBoxTitrePeriodesCalendrier", TitrePeriodes}}) {
-    CliquerCaseOccupation(o, c, v, nom, true);
-    EXPECT_TRUE(o.ContenuTitre & bit) << nom;
+  for (const auto& [k, bit] : {std::pair<TEtatControle*, Byte>{&v.CheckBoxTitreDate, TitreDates},
+                               {&v.CheckBoxTitreNumeroSemaine, TitreSemaines},
+                               {&v.CheckBoxTitrePeriodesCalendrier, TitrePeriodes}}) {
+    CliquerCaseOccupation(o, c, v, *k, true);
+    EXPECT_TRUE(o.ContenuTitre & bit) << int(bit);
   }
-  CliquerCaseOccupation(o, c, v, "CheckBoxTitreCapacite", true);
+  CliquerCaseOccupation(o, c, v, v.CheckBoxTitreCapacite, true);
   EXPECT_EQ(o.ComplementTitre, ComplementCapacite);
-  CliquerCaseOccupation(o, c, v, "Inconnue", true);
+  CliquerCaseOccupation(o, c, v, v.GroupBoxDispoBlocs, true);  // a control without a rule
   EXPECT_EQ(o.ComplementTitre, ComplementCapacite);
 }
 

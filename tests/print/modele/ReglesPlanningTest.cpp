@@ -26,7 +26,7 @@ struct Ecran {
     AfficherOptionsPlanning(rapport, options, contexte, vue);
     PanneauxFiltreCoursPlanning(contexte, vue);
   }
-  Byte Case(const std::string& nom, bool coche) { return CliquerCasePlanning(options, contexte, vue, nom, coche); }
+  Byte Case(TEtatControle& k, bool coche) { return CliquerCasePlanning(options, contexte, vue, k, coche); }
 };
 
 }  // namespace regles_planning_test
@@ -40,19 +40,19 @@ TEST(ReglesPlanning, TheLastDayCannotBeUnticked) {
   e.options.JoursPlanning = 1 << 3;  // Wednesday
   e.Ouvrir();
   const auto& jours = CasesJoursPlanning();
-  EXPECT_TRUE(e.vue.Coche(jours[2]));
-  EXPECT_FALSE(e.vue.Controle(jours[5]).Actif);  // Saturday is not worked
-  e.Case(jours[2], false);
-  EXPECT_TRUE(e.vue.Coche(jours[0]));
+  EXPECT_TRUE((e.vue.*jours[2]).Coche);
+  EXPECT_FALSE((e.vue.*jours[5]).Actif);  // Saturday is not worked
+  e.Case(e.vue.*jours[2], false);
+  EXPECT_TRUE((e.vue.*jours[0]).Coche);
   EXPECT_EQ(e.options.JoursPlanning, 1 << 1);
-  e.Case(jours[4], true);
+  e.Case(e.vue.*jours[4], true);
   EXPECT_EQ(e.options.JoursPlanning, (1 << 1) | (1 << 5));
 
   Ecran sansJour;
   sansJour.contexte.JoursOuvres.fill(false);
   sansJour.Ouvrir();
-  EXPECT_FALSE(sansJour.vue.Coche(jours[0]));
-  sansJour.Case(jours[0], false);
+  EXPECT_FALSE((sansJour.vue.*jours[0]).Coche);
+  sansJour.Case(sansJour.vue.*jours[0], false);
   EXPECT_EQ(sansJour.options.JoursPlanning, 0);
   // A week starting on Wednesday: the first box is Wednesday's.
   Ecran decale;
@@ -60,8 +60,8 @@ TEST(ReglesPlanning, TheLastDayCannotBeUnticked) {
   decale.contexte.JoursOuvres = {true, true, true, false, false, true, true};
   decale.options.JoursPlanning = 1 << 1;
   decale.Ouvrir();
-  EXPECT_TRUE(decale.vue.Coche(jours[5]));
-  decale.Case(jours[0], true);
+  EXPECT_TRUE((decale.vue.*jours[5]).Coche);
+  decale.Case(decale.vue.*jours[0], true);
   EXPECT_EQ(decale.options.JoursPlanning, (1 << 1) | (1 << 3));
 }
 
@@ -80,13 +80,13 @@ TEST(ReglesPlanning, GridsPerPageAndFootnotesUnderEachGrid) {
     e.options.GrilleAImprimer = PlanningGrillesParPage;
     e.options.GestionRenvois = impRenvoisSousBloc;
     e.Ouvrir();
-    EXPECT_TRUE(e.vue.Coche("RadioButtonRenvoisGrille"));
+    EXPECT_TRUE(e.vue.RadioButtonRenvoisGrille.Coche);
     EXPECT_EQ(ChoisirNombreGrillesParPage(e.options, e.contexte, e.vue, c.vers), c.bits) << c.vers;
     EXPECT_EQ(e.options.NbGrillesMaxParPage, c.vers);
     EXPECT_EQ(e.vue.IndexNombreParPage, c.index);
     EXPECT_EQ(e.options.GestionRenvois, c.vers >= 3 ? impRenvoisApresPage : impRenvoisSousBloc) << c.vers;
-    EXPECT_EQ(e.vue.Coche("RadioButtonRenvoisPage"), c.vers >= 3);
-    EXPECT_EQ(e.vue.Controle("RadioButtonRenvoisGrille").Actif, c.vers < 3);
+    EXPECT_EQ(e.vue.RadioButtonRenvoisPage.Coche, c.vers >= 3);
+    EXPECT_EQ(e.vue.RadioButtonRenvoisGrille.Actif, c.vers < 3);
   }
   Ecran cinq;
   cinq.options.GrilleAImprimer = PlanningGrillesParPage;
@@ -98,13 +98,13 @@ TEST(ReglesPlanning, GridsPerPageAndFootnotesUnderEachGrid) {
   // Every day on the same page: the combo is disabled and does nothing.
   Ecran memePage;
   memePage.Ouvrir();
-  EXPECT_FALSE(memePage.vue.Controle("ComboBoxNombreGrillesParPage").Actif);
+  EXPECT_FALSE(memePage.vue.ComboBoxNombreGrillesParPage.Actif);
   EXPECT_EQ(ChoisirNombreGrillesParPage(memePage.options, memePage.contexte, memePage.vue, 4), 0);
   EXPECT_EQ(memePage.options.NbGrillesMaxParPage, 1);
-  EXPECT_TRUE(memePage.vue.Controle("RadioButtonUneGrilleParJour").Actif);
+  EXPECT_TRUE(memePage.vue.RadioButtonUneGrilleParJour.Actif);
   ChoisirGrilleAImprimerPlanning(memePage.options, memePage.contexte, memePage.vue, PlanningGrillesParPage);
-  EXPECT_TRUE(memePage.vue.Controle("ComboBoxNombreGrillesParPage").Actif);
-  EXPECT_FALSE(memePage.vue.Controle("RadioButtonUneGrilleParJour").Actif);
+  EXPECT_TRUE(memePage.vue.ComboBoxNombreGrillesParPage.Actif);
+  EXPECT_FALSE(memePage.vue.RadioButtonUneGrilleParJour.Actif);
 }
 
 // Footnotes laid out like the grids: offered with several grids a page or
@@ -127,16 +127,16 @@ TEST(ReglesPlanning, FootnotesLaidOutLikeTheGrids) {
     e.options.NbGrillesMaxParPage = c.grilles;
     e.options.GestionRenvois = impRenvoisCumulesALaFin;
     e.Ouvrir();
-    EXPECT_EQ(e.vue.Controle("CheckBoxRenvoisParBloc").Actif, c.offert) << int(c.grille) << c.sans << int(c.jours);
+    EXPECT_EQ(e.vue.CheckBoxRenvoisParBloc.Actif, c.offert) << int(c.grille) << c.sans << int(c.jours);
   }
   Ecran e;
   e.options.GrilleAImprimer = PlanningGrillesParPage;
   e.options.NbGrillesMaxParPage = 2;
   e.options.GestionRenvois = impRenvoisCumulesALaFin;
   e.Ouvrir();
-  e.Case("CheckBoxRenvoisParBloc", true);
+  e.Case(e.vue.CheckBoxRenvoisParBloc, true);
   EXPECT_TRUE(e.options.EstRenvoisParBloc);
-  EXPECT_FALSE(e.vue.Controle("RadioButtonRenvoisCumules").Actif);
+  EXPECT_FALSE(e.vue.RadioButtonRenvoisCumules.Actif);
   EXPECT_EQ(e.options.GestionRenvois, impRenvoisApresPage);
 }
 
@@ -197,15 +197,15 @@ TEST(ReglesPlanning, GroupingOfAClassesPartsFollowsTheSelection) {
   e.contexte.ChoixDonnees = ChoixDonneesSelection;
   e.contexte.PartiesDansSelection = 2;
   e.Ouvrir();
-  EXPECT_TRUE(e.vue.Controle("PanelOptionDisposition").Visible);
-  EXPECT_TRUE(e.vue.Controle("PanelOptions").Visible);
-  EXPECT_EQ(e.Case("CheckBoxRegrouperRessourcesMemeDiplome", true), IncompatibleGroupementCours);
+  EXPECT_TRUE(e.vue.PanelOptionDisposition.Visible);
+  EXPECT_TRUE(e.vue.PanelOptions.Visible);
+  EXPECT_EQ(e.Case(e.vue.CheckBoxRegrouperRessourcesMemeDiplome, true), IncompatibleGroupementCours);
   EXPECT_EQ(e.options.FiltreCours, FiltreRessource | FiltreRegrouperParCle);
-  EXPECT_FALSE(e.vue.Controle("PanelOptions").Visible);
+  EXPECT_FALSE(e.vue.PanelOptions.Visible);
   EXPECT_EQ(AvantQuitterSelectionPlanning(e.contexte, e.vue), IncompatibleGroupementParties);
   e.contexte.ChoixDonnees = ChoixDonneesTout;
   ChoixDonneesChangePlanning(e.options, e.contexte, e.vue);
-  EXPECT_FALSE(e.vue.Controle("PanelOptionDisposition").Visible);
+  EXPECT_FALSE(e.vue.PanelOptionDisposition.Visible);
   EXPECT_EQ(AvantQuitterSelectionPlanning(e.contexte, e.vue), 0);
   // At print time outside the selection, the grouping is not in force.
   TExecutionPlanning x;

@@ -22,6 +22,7 @@
 #include "print/options/RapportListe.h"
 #include "print/options/ReglesImprimante.h"
 #include "ui/skin/Arrondi.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -240,30 +241,10 @@ class TQSSkinImprimante : public TCustomPanel, public ISkinnable {
     TQSbsSkinComboBox* UniteH = nullptr;
     std::array<TLabel*, 3> Etiquettes{};
   };
-  // Builders of one control owned by the panel, on its parent.
-  TPanel* NouveauPanneau(TWinControl* parent, TAlign a, Integer taille);
-  TLabel* NouvelleEtiquette(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w = 0);
-  TQSSkinRadioButton* NouveauRadio(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w,
-                                   Integer groupe);
-  TQSSkinCheckBox* NouvelleCase(TWinControl* parent, const std::string& texte, Integer l, Integer t, Integer w);
-  TQSSkinGroupBox* NouveauGroupe(TWinControl* parent, const std::string& titre, TAlign a, Integer h);
-  TQSbsSkinEdit* NouvelleEdition(TWinControl* parent, Integer l, Integer t, Integer w);
-  TQSbsSkinComboBox* NouveauCombo(TWinControl* parent, Integer l, Integer t, Integer w);
-  // The panel's parts, made by Construire in this order: what is printed,
-  // where it goes (printer, e-mail, PDF), the tabs and their first pages,
-  // the buttons.
+  // The panel's controls built from their tables (QSSkinImprimanteControles.cpp),
+  // then their handlers.
   void Construire();
-  void CreerDonnees();
-  void CreerTypeSortie();
-  void CreerSortieImprimante();
-  void CreerSortieEmail();
-  void CreerSortiePDF();
-  void CreerOnglets();
-  void CreerMiseEnPage();
-  void CreerEntetePied();
-  void CreerGroupeColonnes();
-  void CreerBoutons();
-  TBlocFormat CreerBlocFormat(TWinControl* parent, Integer cible);
+  void LierGestionnaires();
   void AfficherBlocFormat(Integer cible);
   TRenduImage& Rendu(Integer cible);
   void Traduire();
@@ -280,6 +261,7 @@ class TQSSkinImprimante : public TCustomPanel, public ISkinnable {
   void AppliquerOrientationRapport();
 
   std::unique_ptr<TQSCustomSkinnable> skin_;
+  TControlesNommes controles_{this};
   std::unique_ptr<TPorteeConvertisseurUnitesImp> convertisseur_;
   TOptionsRapportListe options_;
   TChoixImprimante choix_;

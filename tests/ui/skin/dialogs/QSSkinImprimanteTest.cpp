@@ -56,6 +56,12 @@ TEST_F(Panneau, ItsControls) {
   testsupport::ComparerAuxAttendus(__FILE__, "imprimante_controles_charge.txt", testsupport::DescriptionControles(p));
 }
 
+// The panel's tree of controls (owners, tab order, ticks, groups, hints),
+// built then loaded, as saved.
+TEST_F(Panneau, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "imprimante_arbre.txt", *p, [this] { p->Charger(); });
+}
+
 TEST_F(Panneau, ButtonsWaitForLoadingAndStopAfterClose) {
   p->Cliquer(2);
   EXPECT_TRUE(boutons.empty());

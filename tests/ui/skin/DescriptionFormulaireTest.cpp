@@ -1,0 +1,195 @@
+// A form built from its table: each kind's control, named and filed, in
+// its parent, placed and captioned; the lines aligned to a side stacking in
+// table order; lines kept by their conditions; the lines without a name,
+// or without a parent; a kind defined outside the library; and the view
+// bound to the lines, copied onto the controls once its rules wrote it.
+#include "ui/skin/DescriptionFormulaire.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
+#include "support/DescriptionControles.h"
+#include "support/HookGuard.h"
+#include "framework/Traduction.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+
+namespace description_formulaire_test {
+
+struct TVueBase {
+  TEtatControle CaseDate;
+};
+struct TVue : TVueBase {
+  TEtatControle GroupeOptions, CaseSemaines, RadioA, RadioB, LibelleNombre;
+};
+struct TAutreVue {
+  TEtatControle CaseDate;
+};
+
+// A kind of a higher layer: a panel holding a button named after it.
+TControl* CreerPanneauBouton(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* p = new TPanel(f.Proprietaire());
+  p->SetParent(parent);
+  p->SetBounds(d.X, d.Y, d.L, d.H);
+  f.Nommer(d.Nom, p);
+  auto* b = new TQSbsSkinButton(f.Proprietaire());
+  b->SetParent(p);
+  b->SetBounds(0, 0, d.L, d.H);
+  f.Nommer(std::string(d.Nom.Texte) + "Bouton", b);
+  return p;
+}
+const TGenreControle PanneauBouton{&CreerPanneauBouton};
+
+constexpr Cardinal kSiOptions = 1, kSiAutre = 2;
+
+const TDescriptionControle kTable[] = {
+    {kGroupe, Q_LIE(TVue, GroupeOptions), nullptr, 4, 4, 300, 120, "CleOptions"},
+    {kCase, Q_LIE(TVue, CaseDate), "GroupeOptions", 10, 0, 120, 0, "CleDate"},
+    {kCase, Q_LIE(TVue, CaseSemaines), "GroupeOptions", 10, 20, 120, 0, nullptr, "Semaines"},
+    {kRadio, Q_LIE(TVue, RadioA), "GroupeOptions", 10, 40, 100, 17, nullptr, "A", 3},
+    {kRadio, Q_LIE(TVue, RadioB), "GroupeOptions", 120, 40, 100, 17, nullptr, "B", 3},
+    {kLibelle, Q_LIE(TVue, LibelleNombre), "GroupeOptions", 10, 62, 150, 0, "CleNombre", " :"},
+    {kCombo, "ComboNombre", "GroupeOptions", 170, 60, 60, 0, nullptr, nullptr, 0, alNone, kSiOptions},
+    {kCombo, "ComboAutre", "GroupeOptions", 170, 60, 60, 0, nullptr, nullptr, 0, alNone, kSiAutre},
+    // Stacked at the top and the bottom of a panel in their order.
+    {kPanneau, SansNom("Pile"), nullptr, 320, 4, 200, 200, nullptr, nullptr, 3},
+    {kPanneau, "Haut1", "Pile", 0, 0, 0, 30, nullptr, nullptr, 1, alTop},
+    {kPanneau, "Haut2", "Pile", 0, 0, 0, 40, nullptr, nullptr, 1, alTop},
+    {kPanneau, "Bas1", "Pile", 0, 0, 0, 20, nullptr, nullptr, 1, alBottom},
+    {kPanneau, "Bas2", "Pile", 0, 0, 0, 25, nullptr, nullptr, 1, alBottom},
+    {kLibelle, "LibelleFixe", "Haut1", 4, 4, 90, 0, nullptr, "Un texte bien plus long que sa place", 3},
+    {kLibelle, "LibelleLibre", "Haut2", 4, 4, 0, 0, nullptr, "Court", 1},
+    {kSaisieSkin, "Saisie", "Haut2", 100, 4, 50, 17, nullptr, "12,5", 6},
+    {kBouton, "Bouton", "Bas1", 0, 0, 75, 0, nullptr, "OK"},
+    {kPages, "Pages", nullptr, 4, 210, 300, 100},
+    {kOnglet, "Onglet1", "Pages", 0, 0, 0, 0, nullptr, "Un"},
+    {kOnglet, "OngletSeul", kSansParent, 0, 0, 0, 0, nullptr, "Deux"},
+    {&PanneauBouton, "Rangee", nullptr, 320, 210, 100, 26},
+};
+
+struct DescriptionFormulaire : ::testing::Test {
+  testsupport::HookGuard textes{TexteDeCleHook, [](const std::string& cle, Integer) { return "<" + cle + ">"; }};
+  TForm fiche;
+  TControlesNommes controles{&fiche};
+  TVue vue;
+  std::vector<TEtatControle*> clics;
+  void SetUp() override {
+    fiche.SetBounds(0, 0, 640, 400);
+    controles.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+      TEtatControle* k = lien.Dans(vue);
+      c->OnClick = [this, k](TObject*) { clics.push_back(k); };
+    };
+    controles.Construire(kTable, kSiOptions);
+  }
+  template <class T>
+  T* Controle(const char* nom) {
+    T* c = nullptr;
+    controles.Lier(c, nom);
+    return c;
+  }
+};
+
+}  // namespace description_formulaire_test
+
+using description_formulaire_test::DescriptionFormulaire;
+using description_formulaire_test::TAutreVue;
+using description_formulaire_test::TVue;
+
+TEST_F(DescriptionFormulaire, EachLineBuiltNamedPlacedAndCaptioned) {
+  auto* groupe = Controle<TQSSkinGroupBox>("GroupeOptions");
+  ASSERT_NE(groupe, nullptr);
+  EXPECT_EQ(groupe->Name(), "GroupeOptions");
+  EXPECT_EQ(groupe->Parent(), &fiche);
+  EXPECT_EQ(groupe->Owner(), &fiche);
+  EXPECT_EQ(groupe->Caption(), " <CleOptions> ");  // a group's caption between blanks
+  auto* date = Controle<TQSSkinCheckBox>("CaseDate");
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(date->Parent(), groupe);
+  EXPECT_EQ(date->Caption(), "<CleDate>");
+  EXPECT_EQ(Controle<TQSSkinCheckBox>("CaseSemaines")->Caption(), "Semaines");  // a text without a key
+  auto* a = Controle<TQSSkinRadioButton>("RadioA");
+  EXPECT_EQ(a->GroupeIndex, 3);
+  EXPECT_EQ(Controle<TLabel>("LibelleNombre")->Caption(), "<CleNombre> :");
+  // The line's height wins over the kind's.
+  EXPECT_EQ(Controle<TQSbsSkinEdit>("Saisie")->Height(), 17);
+  EXPECT_EQ(Controle<TQSbsSkinEdit>("Saisie")->MaxLength(), 6);
+  EXPECT_EQ(Controle<TQSbsSkinEdit>("Saisie")->Text(), "12,5");
+  EXPECT_EQ(Controle<TQSbsSkinComboBox>("ComboNombre")->Height(), 20);
+  EXPECT_EQ(Controle<TQSbsSkinButton>("Bouton")->Height(), 25);
+  // Only the lines whose conditions hold.
+  EXPECT_NE(controles.Controle("ComboNombre"), nullptr);
+  EXPECT_EQ(controles.Controle("ComboAutre"), nullptr);
+  // A tab of its page control, another made for the code to attach.
+  auto* pages = Controle<TQSbsSkinPageControl>("Pages");
+  EXPECT_EQ(pages->PageCount(), 1);
+  EXPECT_EQ(Controle<TQSbsSkinTabSheet>("OngletSeul")->Parent(), nullptr);
+  // A kind defined outside the library.
+  EXPECT_EQ(controles.Controle("RangeeBouton")->Parent(), controles.Controle("Rangee"));
+}
+
+TEST_F(DescriptionFormulaire, LinesWithoutANameAndLabelsKeptWide) {
+  TControl* pile = controles.Controle("Pile");
+  ASSERT_NE(pile, nullptr);
+  EXPECT_EQ(pile->Name(), "");  // filed, not named
+  EXPECT_EQ(fiche.FindComponent("Pile"), nullptr);
+  EXPECT_EQ(controles.Controle("Haut1")->Parent(), pile);
+  // A label kept wide is as high as its caption; a free one as wide too.
+  auto* fixe = Controle<TLabel>("LibelleFixe");
+  EXPECT_EQ(fixe->Width(), 90);
+  EXPECT_FALSE(fixe->AutoSize());
+  auto* libre = Controle<TLabel>("LibelleLibre");
+  EXPECT_TRUE(libre->AutoSize());
+  EXPECT_EQ(libre->Left(), 4);
+  EXPECT_EQ(libre->Height(), fixe->Height());
+  EXPECT_LT(libre->Width(), fixe->Width());
+}
+
+TEST_F(DescriptionFormulaire, AlignedLinesStackInTableOrder) {
+  TControl* h1 = controles.Controle("Haut1");
+  TControl* h2 = controles.Controle("Haut2");
+  TControl* b1 = controles.Controle("Bas1");
+  TControl* b2 = controles.Controle("Bas2");
+  const Integer haut = controles.Controle("Pile")->ClientHeight();
+  EXPECT_EQ(h1->Top(), 0);
+  EXPECT_EQ(h2->Top(), 30);
+  EXPECT_EQ(b1->Top() + b1->Height(), haut);
+  EXPECT_EQ(b2->Top() + b2->Height(), b1->Top());
+}
+
+TEST_F(DescriptionFormulaire, TheViewReachesTheControlsItsRulesWrote) {
+  auto* date = Controle<TQSSkinCheckBox>("CaseDate");
+  auto* groupe = controles.Controle("GroupeOptions");
+  // Nothing written yet: the controls keep what the code set.
+  date->SetEnabled(false);
+  controles.Appliquer(vue);
+  EXPECT_FALSE(date->Enabled());
+  // The base view's member, ticked without its handler.
+  vue.CaseDate.Coche = true;
+  vue.GroupeOptions.Legende = "Options";
+  vue.RadioB.Coche = true;
+  controles.Appliquer(vue);
+  EXPECT_TRUE(date->Checked());
+  EXPECT_TRUE(date->Enabled());
+  EXPECT_TRUE(clics.empty());
+  EXPECT_EQ(groupe->Caption(), "Options");
+  EXPECT_TRUE(Controle<TQSSkinRadioButton>("RadioB")->Checked());
+  // A click tells the member it came from.
+  date->SetChecked(false);
+  ASSERT_EQ(clics.size(), 1u);
+  EXPECT_EQ(clics[0], &vue.CaseDate);
+  // The control bound to a member, none for another view's.
+  EXPECT_EQ(controles.ControleLie(vue, vue.RadioA), controles.Controle("RadioA"));
+  TAutreVue autre;
+  autre.CaseDate.Visible = false;
+  controles.Appliquer(autre);
+  EXPECT_TRUE(date->Visible());
+  EXPECT_EQ(controles.ControleLie(autre, autre.CaseDate), nullptr);
+}

@@ -1,0 +1,246 @@
+// A form described as data: a table with one line per control (its kind,
+// name, parent, bounds, caption, options), in the order they are built,
+// which is the order of each parent's children and of its tab stops.
+// TControlesNommes::Construire walks it and files each control under its
+// name; what cannot be data (the handlers but the check boxes', what follows
+// from the data) is code after it. Any screen builds its form this way.
+//
+// A line that shows a member of the screen's view (a struct of
+// TEtatControle, viewmodel/common/EtatControle.h) is bound to it with
+// Q_LIE(TVue, Membre): the control takes the member's name, a misspelt member
+// stops the build, and Appliquer copies onto the bound controls the states
+// the rules wrote.
+//
+//   const TDescriptionControle kTitre[] = {
+//       {kGroupe, "GroupBoxTitre", nullptr, 4, 4, 500, 44, "EcrImpressionEmploiTitre"},
+//       {kCase, Q_LIE(TVueEmploi, CheckBoxTitreDate), "GroupBoxTitre", 10, 18, 200, 0, "SupConstDate1"}};
+//   TControlesNommes controles_{this};
+//   controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+//     TEtatControle* k = lien.Dans(Vue);
+//     c->OnClick = [this, c, k](TObject*) { CliquerCase(Vue, *k, c->Checked()); Appliquer(); };
+//   };
+//   controles_.Construire(kTitre);
+//   controles_.Lier(GroupBoxTitre, "GroupBoxTitre");
+//   controles_.Appliquer(Vue);
+//
+// The kinds are values (TGenreControle): those of ui/skin below; a higher
+// layer defines its own (print/grids/ControlesFichesImpressionGrille.h: the
+// print buttons' row, the option frames, the layout preview) with a
+// function that builds a line of that kind, and its tables use them as
+// these.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Types.h"
+#include "platform/qt/Controls.h"
+#include "viewmodel/common/EtatControle.h"
+
+class TComponent;
+class TControl;
+class TWinControl;
+class TQSbsSkinComboBox;
+class TQSSkinCheckBox;
+class TControlesNommes;
+struct TDescriptionControle;
+
+// ---- The binding of a line to a member of a view ----
+
+namespace descriptionformulaire {
+// One address per view type and per member, the identities a binding keeps.
+template <class TVue>
+inline constexpr char kTypeVue = 0;
+template <class TVue, auto Membre>
+inline constexpr TEtatControle TVue::* kMembre = Membre;
+}  // namespace descriptionformulaire
+
+// A member of a view type, or nothing.
+struct TLienVue {
+  const void* Vue = nullptr;
+  const void* Membre = nullptr;
+
+  explicit operator bool() const { return Membre != nullptr; }
+  // The member in `vue`; nullptr when unbound or bound to another view type.
+  template <class TVue>
+  auto Dans(TVue& vue) const -> std::conditional_t<std::is_const_v<TVue>, const TEtatControle*, TEtatControle*> {
+    using TVueSeule = std::remove_const_t<TVue>;
+    if (!Membre || Vue != &descriptionformulaire::kTypeVue<TVueSeule>) return nullptr;
+    return &(vue.*(*static_cast<TEtatControle TVueSeule::* const*>(Membre)));
+  }
+};
+template <class TVue, auto Membre>
+constexpr TLienVue LienVue() {
+  return {&descriptionformulaire::kTypeVue<TVue>, &descriptionformulaire::kMembre<TVue, Membre>};
+}
+
+// A line's name: the control takes it (unless SansNom) and is filed under
+// it, and, through Q_LIE, the member of the view it shows.
+struct TNomControle {
+  const char* Texte = nullptr;
+  TLienVue Lien{};
+  bool Donne = true;  // the control takes the name
+  constexpr TNomControle() = default;
+  constexpr TNomControle(const char* texte) : Texte(texte) {}  // NOLINT: a line's name is written as a text
+  constexpr TNomControle(const char* texte, TLienVue lien) : Texte(texte), Lien(lien) {}
+};
+// The control named as the member and bound to it.
+#define Q_LIE(TVue, Membre) TNomControle(#Membre, LienVue<TVue, &TVue::Membre>())
+// A control filed under `cle` (a parent of other lines, found again by the
+// code) that keeps no name.
+constexpr TNomControle SansNom(const char* cle) {
+  TNomControle n(cle);
+  n.Donne = false;
+  return n;
+}
+
+// ---- Kinds ----
+
+// How a line of a kind is built: made owned by the form, put in `parent`,
+// placed and named (TControlesNommes::Nommer); the walk then aligns it and
+// writes its caption.
+struct TGenreControle {
+  TControl* (*Creer)(TControlesNommes& formulaire, const TDescriptionControle& ligne, TWinControl* parent);
+  // What the kind does once the caption is written (nullptr: nothing).
+  void (*ApresLegende)(TControl* controle, const TDescriptionControle& ligne) = nullptr;
+  bool LegendeEntreBlancs = false;  // a group's caption stands between two blanks
+};
+using TGenre = const TGenreControle*;
+
+// The kinds every screen uses. Given no height (H 0), a label is 16 high,
+// a check box, a radio button, a combo and an entry 20, a button 25; a
+// line's height wins. A control of a kind without a standard height but a
+// group given neither width nor height keeps its own bounds (it is aligned,
+// or placed by the code). Trees and domains belong to
+// their parent, the others to the form.
+namespace genrescontroles {
+extern const TGenreControle Groupe, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin, PanneauTitre,
+    PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, Memo, Bouton, BoutonImage, Liste, Pages,
+    Onglet, Defilement, Arbre, Image, Dessin, Domaine, Partie;
+}
+inline constexpr TGenre kGroupe = &genrescontroles::Groupe;          // TQSSkinGroupBox
+// TPanel without caption; Option bits: 1 without its outer bevel, 2 in its
+// parent's colour.
+inline constexpr TGenre kPanneau = &genrescontroles::Panneau;
+inline constexpr TGenre kPanneauArrondi = &genrescontroles::PanneauArrondi;          // TQSPanelArrondi
+inline constexpr TGenre kPanneauArrondiSkin = &genrescontroles::PanneauArrondiSkin;  // TQSSkinPanelArrondi
+inline constexpr TGenre kPanneauSkin = &genrescontroles::PanneauSkin;                // TQSSkinPanel
+inline constexpr TGenre kPanneauTitre = &genrescontroles::PanneauTitre;              // TQSPanelTitre
+inline constexpr TGenre kPanneauTitreSkin = &genrescontroles::PanneauTitreSkin;      // TQSSkinPanelTitre
+// TLabel sized to its caption, at its bounds when the line gives a width
+// (placed before the caption), else at its place; Option bits: 1
+// transparent, 2 kept L wide (as high as its caption), 4 at its bounds
+// (placed after its caption, which a later caption sizes again).
+inline constexpr TGenre kLibelle = &genrescontroles::Libelle;
+inline constexpr TGenre kCase = &genrescontroles::Case;    // TQSSkinCheckBox, its clicks to SurCase
+inline constexpr TGenre kRadio = &genrescontroles::Radio;  // TQSSkinRadioButton of the group Option
+inline constexpr TGenre kCombo = &genrescontroles::Combo;  // TQSbsSkinComboBox
+inline constexpr TGenre kSaisie = &genrescontroles::Saisie;          // TEdit of at most Option characters (0: any)
+inline constexpr TGenre kSaisieSkin = &genrescontroles::SaisieSkin;  // TQSbsSkinEdit, the same
+inline constexpr TGenre kMemo = &genrescontroles::Memo;              // TQSSkinMemo
+// TQSbsSkinButton; Option 1: outside the skin's standard look.
+inline constexpr TGenre kBouton = &genrescontroles::Bouton;
+inline constexpr TGenre kBoutonImage = &genrescontroles::BoutonImage;  // TQSFlatBoutonImage
+inline constexpr TGenre kListe = &genrescontroles::Liste;              // TQSSkinListe
+inline constexpr TGenre kPages = &genrescontroles::Pages;              // TQSbsSkinPageControl
+// TQSbsSkinTabSheet of the page control Parent (none: attached by the code).
+inline constexpr TGenre kOnglet = &genrescontroles::Onglet;
+inline constexpr TGenre kDefilement = &genrescontroles::Defilement;  // TQSbsSkinScrollBox filling its parent, no border
+inline constexpr TGenre kArbre = &genrescontroles::Arbre;  // TQSSkinTreeControl, its nodes dragged when Option is 1
+inline constexpr TGenre kImage = &genrescontroles::Image;      // TImage
+inline constexpr TGenre kDessin = &genrescontroles::Dessin;    // TPaintBox
+inline constexpr TGenre kDomaine = &genrescontroles::Domaine;  // TQSSkinCustomDomaine
+// A control made before the line (a frame's panel, DefinirPartie), by its
+// name, moved into Parent.
+inline constexpr TGenre kPartie = &genrescontroles::Partie;
+
+// The Parent of a line built without a parent (the code gives it one).
+inline constexpr const char* kSansParent = "-";
+
+// One control of a form's table.
+struct TDescriptionControle {
+  TGenre Genre;
+  TNomControle Nom;
+  const char* Parent = nullptr;  // by its name; nullptr: the form
+  Integer X = 0, Y = 0, L = 0, H = 0;
+  const char* Legende = nullptr;  // the caption's translation key
+  const char* Texte = nullptr;    // written after the caption (alone without a key)
+  Integer Option = 0;
+  // Set after the bounds; a line aligned to the top or bottom comes after
+  // those of its parent aligned to the same side before it.
+  TAlign Aligne = alNone;
+  Cardinal Si = 0;  // not 0: built only when the walk's conditions hold one of these bits
+};
+
+// The line of a part moved into a parent (filling it by default).
+constexpr TDescriptionControle LignePartie(const char* nom, const char* parent, TAlign aligne = alClient) {
+  return {kPartie, nom, parent, 0, 0, 0, 0, nullptr, nullptr, 0, aligne};
+}
+
+class TControlesNommes {
+ public:
+  // The controls built are owned by `proprietaire` (the form).
+  explicit TControlesNommes(TComponent* proprietaire) : proprietaire_(proprietaire) {}
+
+  TComponent* Proprietaire() const { return proprietaire_; }
+  // `c` takes the name `nom` (unless SansNom) and is filed under it, bound
+  // to the name's member.
+  void Nommer(const TNomControle& nom, TControl* c);
+  void Nommer(const char* nom, TControl* c) { Nommer(TNomControle(nom), c); }
+  void Nommer(const std::string& nom, TControl* c) { Nommer(nom.c_str(), c); }
+  // The control filed under `nom`, nullptr when none.
+  TControl* Controle(const std::string& nom) const;
+
+  // Each line of `table` built in turn, but those whose Si holds none of
+  // the bits of `conditions`.
+  void Construire(std::span<const TDescriptionControle> table, Cardinal conditions = 0);
+  // A control made elsewhere that a kPartie line places, and the one of
+  // that name (once made).
+  void DefinirPartie(const std::string& nom, TControl* c) { parties_[nom] = c; }
+  TControl* Partie(const std::string& nom) const { return parties_.at(nom); }
+  // Called with each check box built from a table and its line's binding.
+  std::function<void(TQSSkinCheckBox*, const TLienVue&)> SurCase;
+  // `membre` made the control filed under `nom` (nullptr when none of that
+  // name and type).
+  template <class T>
+  void Lier(T*& membre, const std::string& nom) const {
+    membre = dynamic_cast<T*>(Controle(nom));
+  }
+
+  // The control bound to `etat`, a member of `vue`; nullptr when none.
+  template <class TVue>
+  TControl* ControleLie(const TVue& vue, const TEtatControle& etat) const {
+    for (const auto& [nom, liaison] : liaisons_)
+      if (liaison.Lien.Dans(vue) == &etat) return liaison.Controle;
+    return nullptr;
+  }
+  // Each control bound to a member of `vue` that a rule wrote shown or
+  // hidden, enabled or not, ticked or not (without its handler) and given
+  // the member's caption when it has one; in the order of the names.
+  template <class TVue>
+  void Appliquer(const TVue& vue) const {
+    for (const auto& [nom, liaison] : liaisons_)
+      if (const TEtatControle* etat = liaison.Lien.Dans(vue); etat && etat->Ecrit())
+        AppliquerEtat(liaison.Controle, *etat);
+  }
+  // One control given a state so.
+  static void AppliquerEtat(TControl* c, const TEtatControle& etat);
+
+ private:
+  struct TLiaison {
+    TControl* Controle = nullptr;
+    TLienVue Lien;
+  };
+  TComponent* proprietaire_;
+  std::map<std::string, TControl*> controles_;
+  std::map<std::string, TLiaison> liaisons_;
+  std::map<std::string, TControl*> parties_;
+};
+
+// The combo's items made `elements` (left alone when they are the same),
+// then item `index` selected, without running its OnChange.
+void AppliquerElementsCombo(TQSbsSkinComboBox* combo, const std::vector<std::string>& elements, Integer index);

@@ -1,0 +1,333 @@
+// The print-settings panel's controls: described as tables and built once
+// with the panel (the tabs and their pages made without a parent, which
+// getting a parent gives them), then bound to the panel's handlers. The
+// captions are the program's own until the dictionary's are read on
+// loading (Traduire).
+#include <array>
+
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/dialogs/QSSkinImprimante.h"
+
+namespace {
+
+// The side margins, then the client part in the program's font.
+const TDescriptionControle kBords[] = {
+    {kPanneau, {}, nullptr, 0, 0, 5, 0, nullptr, nullptr, 3, alLeft},
+    {kPanneau, {}, nullptr, 0, 0, 5, 0, nullptr, nullptr, 3, alRight},
+    {kPanneau, {}, nullptr, 0, 0, 0, 5, nullptr, nullptr, 3, alBottom},
+    {kPanneau, SansNom("client"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+};
+
+// What is printed; where it goes: the printer, the e-mail and the PDF
+// files, each format's block following (LignesBlocFormat).
+const TDescriptionControle kDonneesEtSorties[] = {
+    {kGroupe, SansNom("ressources"), "client", 0, 0, 0, 40, nullptr, " Données à imprimer ", 0, alTop},
+    {kRadio, SansNom("RbSelection"), "ressources", 10, 0, 100, 17, nullptr, "Sélection", 1},
+    {kRadio, SansNom("RbExtraction"), "ressources", 150, 0, 100, 17, nullptr, "Extraction", 1},
+    {kRadio, SansNom("RbTout"), "ressources", 300, 0, 100, 17, nullptr, "Tout", 1},
+    {kLibelle, "LblDetailTitre", "ressources", 10, 20, 40, 0, nullptr, "Détail :", 3},
+    {kLibelle, SansNom("LblDetail"), "ressources", 50, 20, 345, 0, nullptr, nullptr, 3},
+
+    {kPanneau, SansNom("sortie"), "client", 0, 0, 0, 125, nullptr, nullptr, 3, alTop},
+    {kPanneauArrondiSkin, SansNom("bandeSortie"), "sortie", 0, 0, 0, 24, nullptr, "   Type de sortie : ", 0, alTop},
+    {kRadio, SansNom("RbImprimante"), "bandeSortie", 90, 2, 75, 17, nullptr, "Imprimante", 2},
+    {kRadio, SansNom("RbEmail"), "bandeSortie", 170, 2, 55, 17, nullptr, "Email", 2},
+    {kRadio, SansNom("RbPDF"), "bandeSortie", 230, 2, 50, 17, nullptr, "PDF", 2},
+
+    // The printer: its name, copies, format, black and white, and settings.
+    {kPanneau, SansNom("imprimante"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
+    {kLibelle, "LblNom", "imprimante", 10, 5, 0, 0, nullptr, "Nom : ", 1},
+    {kLibelle, SansNom("LblNomImprimante"), "imprimante", 45, 5, 200, 0, nullptr, "Aucune", 3},
+    {kLibelle, "LblCopies", "imprimante", 10, 23, 0, 0, nullptr, "Nombre de copies :", 1},
+    {kCombo, SansNom("CbCopies"), "imprimante", 112, 21, 50, 17},  // after the whole label
+    {kLibelle, "LblFormatImprimante", "imprimante", 10, 41, 0, 0, nullptr, "Format :", 1},
+    {kLibelle, SansNom("LblFormat"), "imprimante", 60, 41, 50, 0, nullptr, nullptr, 3},
+    {kCase, SansNom("ChkNoirEtBlanc"), "imprimante", 175, 21, 180, 17, nullptr, "Impression en noir et blanc"},
+    {kBouton, SansNom("BtnConfiguration"), "imprimante", 0, 10, 26, 26, nullptr, "..."},
+
+    // The e-mail: the printable attachment, the preview in the body.
+    {kPanneau, SansNom("email"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
+    {kCase, SansNom("ChkVersionImprimable"), "email", 10, 5, 210, 17, nullptr, "Version imprimable en pièces jointe :"},
+    {kPanneau, SansNom("typesDocument"), "email", 210, 5, 100, 17, nullptr, nullptr, 3},
+    {kRadio, SansNom("rbMhtml"), "typesDocument", 0, 0, 45, 17, nullptr, "mhtml", 3},
+    {kRadio, SansNom("rbPdfDoc"), "typesDocument", 50, 0, 40, 17, nullptr, "pdf", 3},
+    {kCase, SansNom("ChkApercuEmail"), "email", 10, 25, 250, 17, nullptr, "Aperçu (*.png) dans le corps du mail"},
+    {kCase, SansNom("ChkAjuster"), "email", 30, 45, 240, 17, nullptr,
+     "Ajuster dans l'éditeur de mail du destinataire s'il le permet"},
+};
+
+// After the e-mail's format block: the PDF files (one per resource, the
+// folder opened).
+const TDescriptionControle kSortiePDF[] = {
+    {kPanneau, SansNom("pdf"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
+    {kCase, SansNom("ChkUnDocumentParRessource"), "pdf", 10, 5, 250, 17, nullptr, "Un document *.pdf par ressource"},
+    {kCase, SansNom("ChkOuvertureDossier"), "pdf", 10, 25, 250, 17, nullptr,
+     "ouvrir le dossier à 'issue de la génération"},
+};
+
+// After the PDF's format block: a space, the tabs and their pages (without
+// a parent until the panel has one), the page layout's font, orientation
+// and margins row, the header and footer, the columns' group, the buttons.
+const TDescriptionControle kOngletsEtBoutons[] = {
+    {kPanneau, {}, "client", 0, 0, 0, 10, nullptr, nullptr, 3, alTop},
+    {kPages, SansNom("Onglets"), kSansParent},
+    {kOnglet, SansNom("Page0"), kSansParent, 0, 0, 0, 0, nullptr, "Mise en page"},
+    {kPanneau, SansNom("PanneauPage0"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kOnglet, SansNom("Page1"), kSansParent, 0, 0, 0, 0, nullptr, "Contenu"},
+    {kPanneau, SansNom("PanneauPage1"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kOnglet, SansNom("Page2"), kSansParent, 0, 0, 0, 0, nullptr, "Options"},
+    {kPanneau, SansNom("PanneauPage2"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kOnglet, SansNom("Page3"), kSansParent, 0, 0, 0, 0, nullptr, "Autres Options"},
+    {kPanneau, SansNom("PanneauPage3"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kOnglet, SansNom("Page4"), kSansParent, 0, 0, 0, 0, nullptr, "Paramètres e-mail"},
+    {kPanneau, SansNom("PanneauPage4"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+
+    // "Mise en page": the font, orientation and margins row.
+    {kPanneau, SansNom("rangeeMiseEnPage"), "PanneauPage0", 0, 0, 0, 65, nullptr, nullptr, 3, alTop},
+    {kGroupe, SansNom("police"), "rangeeMiseEnPage", 0, 0, 220, 65, nullptr, " Police ", 0, alLeft},
+    {kCombo, SansNom("CbPolices"), "police", 10, 0, 160, 17},
+    {kLibelle, "LblTaille", "police", 10, 25, 0, 0, nullptr, "Taille standard", 1},
+    {kCombo, SansNom("CbTailles"), "police", 125, 23, 45, 17},
+    {kPanneau, SansNom("porteurOrientation"), "rangeeMiseEnPage", 0, 0, 120, 0, nullptr, nullptr, 3, alLeft},
+    {kGroupe, SansNom("orientation"), "porteurOrientation", 0, 0, 0, 65, nullptr, " Orientation ", 0, alClient},
+    {kRadio, SansNom("rbPortrait"), "orientation", 10, 0, 80, 17, nullptr, "Portrait", 4},
+    {kRadio, SansNom("rbPaysage"), "orientation", 10, 20, 80, 17, nullptr, "Paysage", 4},
+    {kGroupe, SansNom("marges"), "rangeeMiseEnPage", 0, 0, 0, 65, nullptr, " Marges (cm) ", 0, alClient},
+    {kLibelle, SansNom("lblMarge0"), "marges", 76, 2, 0, 0, nullptr, "Gauche :", 1},
+    {kSaisieSkin, SansNom("EdMarge0"), "marges", 122, 2, 33, 17, nullptr, "##,##"},
+    {kLibelle, SansNom("lblMarge1"), "marges", 2, 2, 0, 0, nullptr, "Haut :", 1},
+    {kSaisieSkin, SansNom("EdMarge1"), "marges", 38, 2, 33, 17, nullptr, "##,##"},
+    {kLibelle, SansNom("lblMarge2"), "marges", 76, 22, 0, 0, nullptr, "Droite :", 1},
+    {kSaisieSkin, SansNom("EdMarge2"), "marges", 122, 22, 33, 17, nullptr, "##,##"},
+    {kLibelle, SansNom("lblMarge3"), "marges", 2, 22, 0, 0, nullptr, "Bas :", 1},
+    {kSaisieSkin, SansNom("EdMarge3"), "marges", 38, 22, 33, 17, nullptr, "##,##"},
+
+    // The header and footer: what each shows and their texts.
+    {kGroupe, SansNom("entete"), "PanneauPage0", 0, 0, 0, 90, nullptr, " Entête et pied de page ", 0, alTop},
+    {kLibelle, "LblEntete", "entete", 8, 2, 0, 0, nullptr, "Entête :", 1},
+    {kLibelle, "LblTitrePage", "entete", 8, 24, 0, 0, nullptr, "Titre de page :", 1},
+    {kLibelle, "LblPied", "entete", 8, 46, 0, 0, nullptr, "Pied de page :", 1},
+    {kCase, SansNom("chkDate"), "entete", 80, 2, 100, 17, nullptr, "Date et heure"},
+    {kCase, SansNom("chkNumPage"), "entete", 180, 2, 100, 17, nullptr, "Numéro de page"},
+    {kCase, SansNom("chkEtablissement"), "entete", 290, 2, 155, 17, nullptr, "Nom de l'établissement"},
+    {kCase, SansNom("chkEntete"), "entete", 80, 22, 15, 17},
+    {kCase, SansNom("chkPied"), "entete", 80, 44, 15, 17},
+    {kSaisieSkin, SansNom("edEntete"), "entete", 97, 23, 400, 17, nullptr, nullptr, 250},
+    {kSaisieSkin, SansNom("edPied"), "entete", 97, 45, 400, 17, nullptr, nullptr, 250},
+
+    // "Contenu": the columns group (the screen puts its column chooser in it).
+    {kGroupe, SansNom("colonnes"), "PanneauPage1", 0, 0, 0, 190, nullptr, " Personnalisation des colonnes ", 0,
+     alTop},
+
+    // The buttons, placed by Disposer.
+    {kPanneau, {}, "client", 0, 0, 0, 5, nullptr, nullptr, 3, alBottom},
+    {kPanneau, SansNom("barreBoutons"), "client", 0, 0, 0, 25, nullptr, nullptr, 3, alBottom},
+    {kBouton, SansNom("BtnApercu"), "barreBoutons", 0, 0, 75, 25, nullptr, "Aperçu"},
+    {kBouton, SansNom("BtnImprimer"), "barreBoutons", 0, 0, 75, 25, nullptr, "Imprimer"},
+    {kBouton, SansNom("BtnFermer"), "barreBoutons", 0, 0, 75, 25, nullptr, "Fermer"},
+};
+
+// The names of a format block's controls, the e-mail's (target 2) then the
+// PDF's (3): its title, its panel, the four formats, each side's label,
+// entry and unit.
+constexpr const char* kBlocs[2][12] = {
+    {"FormatEmail", "BlocEmail", "A5Email", "A4Email", "A3Email", "PersoEmail", "LEmail", "LargeurEmail",
+     "UniteLEmail", "HEmail", "HauteurEmail", "UniteHEmail"},
+    {"FormatPDF", "BlocPDF", "A5PDF", "A4PDF", "A3PDF", "PersoPDF", "LPDF", "LargeurPDF", "UniteLPDF", "HPDF",
+     "HauteurPDF", "UniteHPDF"}};
+
+// A target's image format in its output panel: the title, then in its
+// panel the formats A5, A4, A3 and custom, and the custom width's and
+// height's entries with their units.
+std::array<TDescriptionControle, 12> LignesBlocFormat(const char* parent, Integer cible) {
+  const char* const* n = kBlocs[cible == 2 ? 0 : 1];
+  const Integer groupe = 10 + cible;
+  return {{
+      {kLibelle, SansNom(n[0]), parent, 345, 5, 150, 15, nullptr, "Format :", 4},
+      {kPanneau, SansNom(n[1]), parent, 350, 20, 220, 80, nullptr, nullptr, 3},
+      {kRadio, SansNom(n[2]), n[1], 0, 0, 30, 17, nullptr, "A5", groupe},
+      {kRadio, SansNom(n[3]), n[1], 0, 20, 30, 17, nullptr, "A4", groupe},
+      {kRadio, SansNom(n[4]), n[1], 0, 40, 30, 17, nullptr, "A3", groupe},
+      {kRadio, SansNom(n[5]), n[1], 40, 0, 100, 17, nullptr, "Personnalisé", groupe},
+      {kLibelle, SansNom(n[6]), n[1], 55, 22, 18, 15, nullptr, "L :", 4},
+      {kSaisieSkin, SansNom(n[7]), n[1], 75, 20, 50, 17},
+      {kCombo, SansNom(n[8]), n[1], 130, 20, 45, 17},
+      {kLibelle, SansNom(n[9]), n[1], 55, 42, 18, 15, nullptr, "H :", 4},
+      {kSaisieSkin, SansNom(n[10]), n[1], 75, 40, 50, 17},
+      {kCombo, SansNom(n[11]), n[1], 130, 40, 45, 17},
+  }};
+}
+
+}  // namespace
+
+void TQSSkinImprimante::Construire() {
+  controles_.Construire(kBords);
+  controles_.Lier(client_, "client");
+  client_->Font()->SetName("Arial");
+  client_->Font()->SetSize(8);
+  controles_.Construire(kDonneesEtSorties);
+  controles_.Construire(LignesBlocFormat("email", 2));
+  controles_.Construire(kSortiePDF);
+  controles_.Construire(LignesBlocFormat("pdf", 3));
+  controles_.Construire(kOngletsEtBoutons);
+
+  controles_.Lier(groupeRessources_, "ressources");
+  controles_.Lier(RbSelection, "RbSelection");
+  controles_.Lier(RbExtraction, "RbExtraction");
+  controles_.Lier(RbTout, "RbTout");
+  controles_.Lier(LblDetail, "LblDetail");
+  controles_.Lier(groupeSortie_, "sortie");
+  controles_.Lier(bandeSortie_, "bandeSortie");
+  controles_.Lier(RbImprimante, "RbImprimante");
+  controles_.Lier(RbEmail, "RbEmail");
+  controles_.Lier(RbPDF, "RbPDF");
+  controles_.Lier(panneauImprimante_, "imprimante");
+  controles_.Lier(LblNomImprimante, "LblNomImprimante");
+  controles_.Lier(CbCopies, "CbCopies");
+  controles_.Lier(LblFormat, "LblFormat");
+  controles_.Lier(ChkNoirEtBlanc, "ChkNoirEtBlanc");
+  controles_.Lier(BtnConfiguration, "BtnConfiguration");
+  controles_.Lier(panneauEmail_, "email");
+  controles_.Lier(ChkVersionImprimable, "ChkVersionImprimable");
+  controles_.Lier(rbMhtml_, "rbMhtml");
+  controles_.Lier(rbPdfDoc_, "rbPdfDoc");
+  controles_.Lier(ChkApercuEmail, "ChkApercuEmail");
+  controles_.Lier(ChkAjuster, "ChkAjuster");
+  controles_.Lier(panneauPDF_, "pdf");
+  controles_.Lier(ChkUnDocumentParRessource, "ChkUnDocumentParRessource");
+  controles_.Lier(ChkOuvertureDossier, "ChkOuvertureDossier");
+  for (auto [bloc, noms] : {std::pair{&blocEmail_, kBlocs[0]}, std::pair{&blocPDF_, kBlocs[1]}}) {
+    controles_.Lier(bloc->Etiquettes[0], noms[0]);
+    controles_.Lier(bloc->Panneau, noms[1]);
+    for (std::size_t i = 0; i < 4; ++i) controles_.Lier(bloc->Formats[i], noms[2 + i]);
+    controles_.Lier(bloc->Etiquettes[1], noms[6]);
+    controles_.Lier(bloc->Largeur, noms[7]);
+    controles_.Lier(bloc->UniteL, noms[8]);
+    controles_.Lier(bloc->Etiquettes[2], noms[9]);
+    controles_.Lier(bloc->Hauteur, noms[10]);
+    controles_.Lier(bloc->UniteH, noms[11]);
+  }
+  controles_.Lier(Onglets, "Onglets");
+  const char* const pages[5] = {"Page0", "Page1", "Page2", "Page3", "Page4"};
+  const char* const panneaux[5] = {"PanneauPage0", "PanneauPage1", "PanneauPage2", "PanneauPage3", "PanneauPage4"};
+  for (std::size_t i = 0; i < 5; ++i) {
+    controles_.Lier(Pages[i], pages[i]);
+    controles_.Lier(panneauxPages_[i], panneaux[i]);
+  }
+  controles_.Lier(rangeeMiseEnPage_, "rangeeMiseEnPage");
+  controles_.Lier(groupePolice_, "police");
+  controles_.Lier(CbPolices, "CbPolices");
+  controles_.Lier(CbTailles, "CbTailles");
+  controles_.Lier(groupeOrientation_, "orientation");
+  controles_.Lier(rbPortrait_, "rbPortrait");
+  controles_.Lier(rbPaysage_, "rbPaysage");
+  controles_.Lier(groupeMarges_, "marges");
+  const char* const etiquettes[4] = {"lblMarge0", "lblMarge1", "lblMarge2", "lblMarge3"};
+  const char* const marges[4] = {"EdMarge0", "EdMarge1", "EdMarge2", "EdMarge3"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    controles_.Lier(lblMarges_[i], etiquettes[i]);
+    controles_.Lier(EdMarges[i], marges[i]);
+  }
+  controles_.Lier(groupeEntete_, "entete");
+  controles_.Lier(chkDate_, "chkDate");
+  controles_.Lier(chkNumPage_, "chkNumPage");
+  controles_.Lier(chkEtablissement_, "chkEtablissement");
+  controles_.Lier(chkEntete_, "chkEntete");
+  controles_.Lier(chkPied_, "chkPied");
+  controles_.Lier(edEntete_, "edEntete");
+  controles_.Lier(edPied_, "edPied");
+  controles_.Lier(groupeColonnes_, "colonnes");
+  controles_.Lier(barreBoutons_, "barreBoutons");
+  controles_.Lier(BtnApercu, "BtnApercu");
+  controles_.Lier(BtnImprimer, "BtnImprimer");
+  controles_.Lier(BtnFermer, "BtnFermer");
+
+  // What the lines do not say.
+  groupeRessources_->SetBorderWidth(3);
+  groupeSortie_->SetBorderWidth(3);
+  for (TPanel* p : panneauxPages_) p->SetBorderWidth(5);
+  controles_.Controle("LblDetailTitre")->SetVisible(false);
+  LblDetail->SetVisible(false);
+  bandeSortie_->SetAlignment(taLeftJustify);
+  bandeSortie_->Arrondi()->SetCoinsArrondis(TCoinsArrondis{akBasGauche, akHautDroit, akBasDroit});
+  LblFormat->Font()->SetStyle(TFontStyles{fsBold});
+  BtnConfiguration->SetHint("Configuration");
+  BtnConfiguration->SetShowHint(true);
+  RbSelection->SetChecked(true);
+  RbImprimante->SetChecked(true);
+  rbPortrait_->SetChecked(true);
+  LierGestionnaires();
+}
+
+void TQSSkinImprimante::LierGestionnaires() {
+  client_->OnResize = [this](TObject*) { Disposer(); };
+  barreBoutons_->OnResize = [this](TObject*) { Disposer(); };
+  RbSelection->OnClick = [this](TObject*) { CliquerRessource(1); };
+  RbExtraction->OnClick = [this](TObject*) { CliquerRessource(2); };
+  RbTout->OnClick = [this](TObject*) { CliquerRessource(3); };
+  RbImprimante->OnClick = [this](TObject*) { DefinirCible(1); };
+  RbEmail->OnClick = [this](TObject*) { DefinirCible(2); };
+  RbPDF->OnClick = [this](TObject*) { DefinirCible(3); };
+  CbCopies->OnChange = [this](TObject*) {
+    options_.CibleImprimante.Copies = CbCopies->ItemIndex() + 1;
+    if (Etat) Etat->PrinterSettings.Copies = CbCopies->ItemIndex() + 1;
+  };
+  ChkNoirEtBlanc->OnClick = [this](TObject*) {
+    options_.CibleImprimante.NoirEtBlanc = ChkNoirEtBlanc->Checked();
+    if (Etat) Etat->Couleur = !ChkNoirEtBlanc->Checked();
+    if (NoirEtBlancOnClickButton) Garde([this] { NoirEtBlancOnClickButton(ChkNoirEtBlanc); });
+  };
+  BtnConfiguration->OnClick = [this](TObject*) { ConfigurerImprimante(); };
+  ChkVersionImprimable->OnClick = [this](TObject*) { CliquerVersionImprimable(ChkVersionImprimable->Checked()); };
+  rbMhtml_->OnClick = [this](TObject*) { options_.CibleEmail.TypeDocument = DocumentMhtml; };
+  rbPdfDoc_->OnClick = [this](TObject*) { options_.CibleEmail.TypeDocument = DocumentPdf; };
+  ChkApercuEmail->OnClick = [this](TObject*) { CliquerApercuEmail(ChkApercuEmail->Checked()); };
+  ChkAjuster->OnClick = [this](TObject*) { options_.CibleEmail.AjusterDansEditeur = ChkAjuster->Checked(); };
+  for (auto [b, cible] : {std::pair{&blocEmail_, Integer(2)}, std::pair{&blocPDF_, Integer(3)}}) {
+    for (Integer i = 0; i < 4; ++i)
+      b->Formats[std::size_t(i)]->OnClick = [this, cible, i](TObject*) { ChoisirFormatRendu(cible, i); };
+    for (TQSbsSkinEdit* ed : {b->Largeur, b->Hauteur})
+      ed->OnExit = [this, cible, ed, largeur = ed == b->Largeur](TObject*) {
+        SaisirTailleRendu(cible, largeur, ed->Text());
+      };
+    for (TQSbsSkinComboBox* u : {b->UniteL, b->UniteH})
+      u->OnChange = [this, cible, u](TObject*) { ChoisirUniteRendu(cible, u->ItemIndex()); };
+  }
+  ChkUnDocumentParRessource->OnClick = [this](TObject*) {
+    options_.CiblePDF.UnDocumentParRessource = ChkUnDocumentParRessource->Checked();
+  };
+  ChkOuvertureDossier->OnClick = [this](TObject*) {
+    options_.CiblePDF.OuvertureDossier = ChkOuvertureDossier->Checked();
+    if (Etat) Etat->OuvrirDossierApresPDF = ChkOuvertureDossier->Checked();
+  };
+  CbPolices->OnChange = [this](TObject*) { ChoisirPolice(CbPolices->GetText()); };
+  CbTailles->OnChange = [this](TObject*) { ChoisirTaillePolice(CbTailles->ItemIndex()); };
+  rbPortrait_->OnClick = [this](TObject*) {
+    SetSelectionPortrait(true);
+    if (PortraitOnClickButton) Garde([this] { PortraitOnClickButton(this); });
+  };
+  rbPaysage_->OnClick = [this](TObject*) {
+    SetSelectionPortrait(false);
+    if (PaysageOnClickButton) Garde([this] { PaysageOnClickButton(this); });
+  };
+  for (Integer i = 0; i < 4; ++i)
+    EdMarges[std::size_t(i)]->OnExit = [this, i](TObject*) { SaisirMarge(i, EdMarges[std::size_t(i)]->Text()); };
+  chkDate_->OnClick = [this](TObject*) { SetDateAffichage(chkDate_->Checked()); };
+  chkNumPage_->OnClick = [this](TObject*) { SetNumeroPageAffichage(chkNumPage_->Checked()); };
+  chkEtablissement_->OnClick = [this](TObject*) { SetEtablissementAffichage(chkEtablissement_->Checked()); };
+  chkEntete_->OnClick = [this](TObject*) { SetEnteteAffichage(chkEntete_->Checked()); };
+  chkPied_->OnClick = [this](TObject*) { SetPiedAffichage(chkPied_->Checked()); };
+  edEntete_->OnChange = [this](TObject*) {
+    options_.TexteEntete = edEntete_->Text();
+    if (Etat) Etat->TitrePage = edEntete_->Text();
+  };
+  edPied_->OnChange = [this](TObject*) {
+    options_.TextePied = edPied_->Text();
+    if (Etat) Etat->TextePied = edPied_->Text();
+  };
+  BtnApercu->OnClick = [this](TObject*) { Cliquer(1); };
+  BtnImprimer->OnClick = [this](TObject*) { Cliquer(2); };
+  BtnFermer->OnClick = [this](TObject*) { Cliquer(3); };
+}
