@@ -19,6 +19,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
@@ -58,6 +59,16 @@ class FichesGenerales : public ::testing::Test {
   std::optional<Int64> delai_;
   testsupport::HookGuard gardes_;
 };
+
+// The two pages' trees of controls, as built.
+TEST_F(FichesGenerales, TheirTreesOfControls) {
+  auto* s = new TFicheParametrePreferencesGeneralesSauvegarde(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_sauvegarde.txt", *s);
+  s->Free();
+  auto* j = new TFicheParametrePreferencesGeneralesJournal(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_journal.txt", *j);
+  j->Free();
+}
 
 TEST_F(FichesGenerales, BackupFrequencySwitchAndFolder) {
   auto* f = new TFicheParametrePreferencesGeneralesSauvegarde(nullptr);
