@@ -16,6 +16,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -43,6 +44,13 @@ class PagePlacement : public ::testing::Test {
   bool modifie_ = false;
   testsupport::HookGuard gardes_;
 };
+
+// The page's tree of controls, as built.
+TEST_F(PagePlacement, ItsTreeOfControls) {
+  auto* p = new TFichePreferencePlacement(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_placement.txt", *p);
+  p->Free();
+}
 
 TEST_F(PagePlacement, TheStoredPreferencesShown) {
   TValeursParametresUtilisateur v = V();
