@@ -1,0 +1,34 @@
+#include "screens/settings/GenresReglages.h"
+
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+
+namespace {
+
+Integer Hauteur(const TDescriptionControle& d, Integer standard) { return d.H ? d.H : standard; }
+
+// Made, put in `parent` and named; placed when the line gives a size.
+template <class T, Integer HauteurStandard = 0>
+TControl* CreerSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  if (d.L > 0 || d.H > 0) c->SetBounds(d.X, d.Y, d.L, Hauteur(d, HauteurStandard));
+  f.Nommer(d.Nom, c);
+  return c;
+}
+
+TControl* CreerBoutonLibre(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
+  b->SetGroupeAlignementIndex(-1);
+  b->SetParent(parent);
+  f.Nommer(d.Nom, b);
+  return b;
+}
+void PlacerBoutonLibre(TControl* c, const TDescriptionControle& d) { c->SetBounds(d.X, d.Y, d.L, Hauteur(d, 25)); }
+
+}  // namespace
+
+namespace genresreglages {
+const TGenreControle BoutonLibre{&CreerBoutonLibre, &PlacerBoutonLibre};
+const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
+}  // namespace genresreglages

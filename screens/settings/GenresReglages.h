@@ -1,0 +1,18 @@
+// The kinds of controls the settings screens' tables use beyond those of
+// ui/skin/DescriptionFormulaire.h: the plain controls of the layer some
+// pages keep, and the button outside every alignment group. Each is made
+// owned as the walk owns, put in its parent, named, and placed as its
+// comment says.
+#pragma once
+
+#include "ui/skin/DescriptionFormulaire.h"
+
+namespace genresreglages {
+extern const TGenreControle BoutonLibre, CaseSimple;
+}
+// TQSbsSkinButton of no alignment group (a caption never moves it nor the
+// others), placed at its bounds (25 high without a height) once captioned.
+inline constexpr TGenre kBoutonLibre = &genresreglages::BoutonLibre;
+// TQSCheckBox, placed only when the line gives a size (20 high without a
+// height).
+inline constexpr TGenre kCaseSimple = &genresreglages::CaseSimple;
