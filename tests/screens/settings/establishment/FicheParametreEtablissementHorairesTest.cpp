@@ -236,6 +236,7 @@ TEST_F(PageHoraires, TheStoredLabelsReadByAnIndependentReader) {
 
 // The page's tree of controls over the six places, as built.
 TEST_F(PageHoraires, ItsTreeOfControls) {
+  ParametresEtablissement.NomEtablissement = "Lycee du Port";
   testsupport::EpinglerFormulaire(__FILE__, "controles_horaires.txt", *Ouvrir());
   Fermer();
 }

@@ -14,6 +14,7 @@
 #include "QtTestSupport.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Forms.h"
 #include "support/DescriptionControles.h"
@@ -47,6 +48,9 @@ class PagePlacement : public ::testing::Test {
 
 // The page's tree of controls, as built.
 TEST_F(PagePlacement, ItsTreeOfControls) {
+  // No one connected: the consultation rights, the automatic placement's among them.
+  gardes_.Keep(CodeUtilisateurConnecte);
+  CodeUtilisateurConnecte.clear();
   auto* p = new TFichePreferencePlacement(nullptr);
   testsupport::EpinglerFormulaire(__FILE__, "controles_placement.txt", *p);
   p->Free();
