@@ -1,5 +1,6 @@
 #include "screens/settings/GenresReglages.h"
 
+#include "platform/qt/Forms.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 
@@ -31,4 +32,5 @@ void PlacerBoutonLibre(TControl* c, const TDescriptionControle& d) { c->SetBound
 namespace genresreglages {
 const TGenreControle BoutonLibre{&CreerBoutonLibre, &PlacerBoutonLibre};
 const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
+const TGenreControle DefilementSimple{&CreerSiTaille<TScrollBox>};
 }  // namespace genresreglages

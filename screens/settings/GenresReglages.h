@@ -8,7 +8,7 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresreglages {
-extern const TGenreControle BoutonLibre, CaseSimple;
+extern const TGenreControle BoutonLibre, CaseSimple, DefilementSimple;
 }
 // TQSbsSkinButton of no alignment group (a caption never moves it nor the
 // others), placed at its bounds (25 high without a height) once captioned.
@@ -16,3 +16,5 @@ inline constexpr TGenre kBoutonLibre = &genresreglages::BoutonLibre;
 // TQSCheckBox, placed only when the line gives a size (20 high without a
 // height).
 inline constexpr TGenre kCaseSimple = &genresreglages::CaseSimple;
+// TScrollBox with its border, placed only when the line gives a size.
+inline constexpr TGenre kDefilementSimple = &genresreglages::DefilementSimple;
