@@ -1,6 +1,7 @@
 #include "screens/settings/GenresReglages.h"
 
 #include "platform/qt/Forms.h"
+#include "ui/controls/GraphPan.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 
@@ -18,6 +19,16 @@ TControl* CreerSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWin
   return c;
 }
 
+TControl* CreerPanneauGraphique(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* p = new TGraphicPanel(f.ProprietaireDe(parent));
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  if (d.L > 0 || d.H > 0) p->SetBounds(d.X, d.Y, d.L, d.H);
+  f.Nommer(d.Nom, p);
+  return p;
+}
+
 TControl* CreerBoutonLibre(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
   b->SetGroupeAlignementIndex(-1);
@@ -33,4 +44,5 @@ namespace genresreglages {
 const TGenreControle BoutonLibre{&CreerBoutonLibre, &PlacerBoutonLibre};
 const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
 const TGenreControle DefilementSimple{&CreerSiTaille<TScrollBox>};
+const TGenreControle PanneauGraphique{&CreerPanneauGraphique};
 }  // namespace genresreglages

@@ -8,7 +8,7 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresreglages {
-extern const TGenreControle BoutonLibre, CaseSimple, DefilementSimple;
+extern const TGenreControle BoutonLibre, CaseSimple, DefilementSimple, PanneauGraphique;
 }
 // TQSbsSkinButton of no alignment group (a caption never moves it nor the
 // others), placed at its bounds (25 high without a height) once captioned.
@@ -18,3 +18,6 @@ inline constexpr TGenre kBoutonLibre = &genresreglages::BoutonLibre;
 inline constexpr TGenre kCaseSimple = &genresreglages::CaseSimple;
 // TScrollBox with its border, placed only when the line gives a size.
 inline constexpr TGenre kDefilementSimple = &genresreglages::DefilementSimple;
+// TGraphicPanel without caption nor outer bevel (its painting the code's),
+// placed only when the line gives a size.
+inline constexpr TGenre kPanneauGraphique = &genresreglages::PanneauGraphique;
