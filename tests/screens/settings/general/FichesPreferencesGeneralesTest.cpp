@@ -12,6 +12,7 @@
 #include <string>
 
 #include "QtTestSupport.h"
+#include "application/Journal.h"
 #include "application/SauvegardeAutomatique.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
@@ -65,8 +66,12 @@ TEST_F(FichesGenerales, TheirTreesOfControls) {
   auto* s = new TFicheParametrePreferencesGeneralesSauvegarde(nullptr);
   testsupport::EpinglerFormulaire(__FILE__, "controles_sauvegarde.txt", *s);
   s->Free();
+  // The journal's name is the day's: told as such.
   auto* j = new TFicheParametrePreferencesGeneralesJournal(nullptr);
-  testsupport::EpinglerFormulaire(__FILE__, "controles_journal.txt", *j);
+  std::string arbre = "== construit\n" + testsupport::ArbreControles(*j);
+  const std::string jour = NomFichierJournalDuJour();
+  arbre.replace(arbre.find(jour), jour.size(), "<jour>");
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_journal.txt", arbre);
   j->Free();
 }
 
