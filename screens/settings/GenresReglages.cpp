@@ -4,6 +4,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ TControl* CreerPanneauGraphique(TControlesNommes& f, const TDescriptionControle&
   return p;
 }
 
+TControl* CreerRadioSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* r = new TQSRadioButton(f.ProprietaireDe(parent));
+  r->SetParent(parent);
+  r->SetBounds(d.X, d.Y, d.L, Hauteur(d, 20));
+  r->GroupeIndex = d.Option;
+  f.Nommer(d.Nom, r);
+  return r;
+}
+
 TControl* CreerBoutonLibre(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
   b->SetGroupeAlignementIndex(-1);
@@ -45,4 +55,5 @@ const TGenreControle BoutonLibre{&CreerBoutonLibre, &PlacerBoutonLibre};
 const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
 const TGenreControle DefilementSimple{&CreerSiTaille<TScrollBox>};
 const TGenreControle PanneauGraphique{&CreerPanneauGraphique};
+const TGenreControle RadioSimple{&CreerRadioSimple};
 }  // namespace genresreglages

@@ -8,7 +8,7 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresreglages {
-extern const TGenreControle BoutonLibre, CaseSimple, DefilementSimple, PanneauGraphique;
+extern const TGenreControle BoutonLibre, CaseSimple, DefilementSimple, PanneauGraphique, RadioSimple;
 }
 // TQSbsSkinButton of no alignment group (a caption never moves it nor the
 // others), placed at its bounds (25 high without a height) once captioned.
@@ -21,3 +21,6 @@ inline constexpr TGenre kDefilementSimple = &genresreglages::DefilementSimple;
 // TGraphicPanel without caption nor outer bevel (its painting the code's),
 // placed only when the line gives a size.
 inline constexpr TGenre kPanneauGraphique = &genresreglages::PanneauGraphique;
+// TQSRadioButton of the group Option, placed at its bounds (20 high
+// without a height).
+inline constexpr TGenre kRadioSimple = &genresreglages::RadioSimple;
