@@ -273,6 +273,13 @@ TEST_F(PageCouleurs, ItsTreeOfControls) {
   p->Free();
 }
 
+// The same without a main work group: its row absent, the others higher.
+TEST_F(PageCouleurs, ItsTreeOfControlsWithoutTheMainWorkGroup) {
+  auto* p = new TFramePreferenceCouleur(fenetre);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_couleurs_sans_groupe.txt", *p);
+  p->Free();
+}
+
 // A hidden work group gives no row of its own.
 TEST_F(PageCouleurs, AHiddenMainWorkGroupHasNoRow) {
   TGroupeDeTravail groupe("PRINCIPAL");
