@@ -1,8 +1,10 @@
 #include "screens/settings/GenresReglages.h"
 
 #include "platform/qt/Forms.h"
+#include "platform/qt/StdCtrls.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 
@@ -39,6 +41,15 @@ TControl* CreerRadioSimple(TControlesNommes& f, const TDescriptionControle& d, T
   return r;
 }
 
+TControl* CreerComboSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* c = new TComboBox(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  c->SetBounds(d.X, d.Y, d.L, Hauteur(d, 22));
+  if (d.Option & 1) c->SetStyle(csOwnerDrawFixed);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+
 TControl* CreerBoutonLibre(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
   b->SetGroupeAlignementIndex(-1);
@@ -53,7 +64,9 @@ void PlacerBoutonLibre(TControl* c, const TDescriptionControle& d) { c->SetBound
 namespace genresreglages {
 const TGenreControle BoutonLibre{&CreerBoutonLibre, &PlacerBoutonLibre};
 const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
+const TGenreControle ComboSimple{&CreerComboSimple};
 const TGenreControle DefilementSimple{&CreerSiTaille<TScrollBox>};
+const TGenreControle OngletsEtAffichages{&CreerSiTaille<TQSControleOngletsEtAffichages>};
 const TGenreControle PanneauGraphique{&CreerPanneauGraphique};
 const TGenreControle RadioSimple{&CreerRadioSimple};
 }  // namespace genresreglages

@@ -8,7 +8,8 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresreglages {
-extern const TGenreControle BoutonLibre, CaseSimple, DefilementSimple, PanneauGraphique, RadioSimple;
+extern const TGenreControle BoutonLibre, CaseSimple, ComboSimple, DefilementSimple, OngletsEtAffichages,
+    PanneauGraphique, RadioSimple;
 }
 // TQSbsSkinButton of no alignment group (a caption never moves it nor the
 // others), placed at its bounds (25 high without a height) once captioned.
@@ -24,3 +25,9 @@ inline constexpr TGenre kPanneauGraphique = &genresreglages::PanneauGraphique;
 // TQSRadioButton of the group Option, placed at its bounds (20 high
 // without a height).
 inline constexpr TGenre kRadioSimple = &genresreglages::RadioSimple;
+// TComboBox placed at its bounds (22 high without a height); Option 1: its
+// items drawn by the code (csOwnerDrawFixed).
+inline constexpr TGenre kComboSimple = &genresreglages::ComboSimple;
+// TQSControleOngletsEtAffichages (a work group's tabs and displays), placed
+// only when the line gives a size.
+inline constexpr TGenre kOngletsEtAffichages = &genresreglages::OngletsEtAffichages;
