@@ -5,7 +5,9 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 
 namespace {
@@ -66,7 +68,9 @@ const TGenreControle BoutonLibre{&CreerBoutonLibre, &PlacerBoutonLibre};
 const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
 const TGenreControle ComboSimple{&CreerComboSimple};
 const TGenreControle DefilementSimple{&CreerSiTaille<TScrollBox>};
+const TGenreControle Onglets{&CreerSiTaille<TQSbsSkinTabControl>};
 const TGenreControle OngletsEtAffichages{&CreerSiTaille<TQSControleOngletsEtAffichages>};
 const TGenreControle PanneauGraphique{&CreerPanneauGraphique};
 const TGenreControle RadioSimple{&CreerRadioSimple};
+const TGenreControle SaisieDate{&CreerSiTaille<TQSbsSkinDateEdit>};
 }  // namespace genresreglages

@@ -8,8 +8,8 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresreglages {
-extern const TGenreControle BoutonLibre, CaseSimple, ComboSimple, DefilementSimple, OngletsEtAffichages,
-    PanneauGraphique, RadioSimple;
+extern const TGenreControle BoutonLibre, CaseSimple, ComboSimple, DefilementSimple, Onglets, OngletsEtAffichages,
+    PanneauGraphique, RadioSimple, SaisieDate;
 }
 // TQSbsSkinButton of no alignment group (a caption never moves it nor the
 // others), placed at its bounds (25 high without a height) once captioned.
@@ -31,3 +31,8 @@ inline constexpr TGenre kComboSimple = &genresreglages::ComboSimple;
 // TQSControleOngletsEtAffichages (a work group's tabs and displays), placed
 // only when the line gives a size.
 inline constexpr TGenre kOngletsEtAffichages = &genresreglages::OngletsEtAffichages;
+// TQSbsSkinTabControl (a row of tabs over one page), placed only when the
+// line gives a size.
+inline constexpr TGenre kOnglets = &genresreglages::Onglets;
+// TQSbsSkinDateEdit, placed only when the line gives a size.
+inline constexpr TGenre kSaisieDate = &genresreglages::SaisieDate;
