@@ -5,6 +5,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
@@ -52,6 +53,10 @@ TControl* CreerComboSimple(TControlesNommes& f, const TDescriptionControle& d, T
   return c;
 }
 
+TControl* CreerGroupeSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TQSSkinGroupBox>(f, d, parent);
+}
+
 TControl* CreerBoutonLibre(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
   b->SetGroupeAlignementIndex(-1);
@@ -68,6 +73,7 @@ const TGenreControle BoutonLibre{&CreerBoutonLibre, &PlacerBoutonLibre};
 const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
 const TGenreControle ComboSimple{&CreerComboSimple};
 const TGenreControle DefilementSimple{&CreerSiTaille<TScrollBox>};
+const TGenreControle GroupeSimple{&CreerGroupeSimple};
 const TGenreControle Onglets{&CreerSiTaille<TQSbsSkinTabControl>};
 const TGenreControle OngletsEtAffichages{&CreerSiTaille<TQSControleOngletsEtAffichages>};
 const TGenreControle PanneauGraphique{&CreerPanneauGraphique};
