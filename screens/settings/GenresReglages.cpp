@@ -57,6 +57,10 @@ TControl* CreerGroupeSimple(TControlesNommes& f, const TDescriptionControle& d, 
   return PlacerControle<TQSSkinGroupBox>(f, d, parent);
 }
 
+TControl* CreerGroupeVcl(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TGroupBox>(f, d, parent);
+}
+
 TControl* CreerBoutonLibre(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
   b->SetGroupeAlignementIndex(-1);
@@ -74,6 +78,7 @@ const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
 const TGenreControle ComboSimple{&CreerComboSimple};
 const TGenreControle DefilementSimple{&CreerSiTaille<TScrollBox>};
 const TGenreControle GroupeSimple{&CreerGroupeSimple};
+const TGenreControle GroupeVcl{&CreerGroupeVcl};
 const TGenreControle Onglets{&CreerSiTaille<TQSbsSkinTabControl>};
 const TGenreControle OngletsEtAffichages{&CreerSiTaille<TQSControleOngletsEtAffichages>};
 const TGenreControle PanneauGraphique{&CreerPanneauGraphique};

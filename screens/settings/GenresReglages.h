@@ -8,8 +8,8 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresreglages {
-extern const TGenreControle BoutonLibre, CaseSimple, ComboSimple, DefilementSimple, GroupeSimple, Onglets,
-    OngletsEtAffichages, PanneauGraphique, RadioSimple, SaisieDate;
+extern const TGenreControle BoutonLibre, CaseSimple, ComboSimple, DefilementSimple, GroupeSimple, GroupeVcl,
+    Onglets, OngletsEtAffichages, PanneauGraphique, RadioSimple, SaisieDate;
 }
 // TQSbsSkinButton of no alignment group (a caption never moves it nor the
 // others), placed at its bounds (25 high without a height) once captioned.
@@ -39,3 +39,6 @@ inline constexpr TGenre kSaisieDate = &genresreglages::SaisieDate;
 // TQSSkinGroupBox placed at its bounds, its caption as it stands (no blank
 // either side).
 inline constexpr TGenre kGroupeSimple = &genresreglages::GroupeSimple;
+// TGroupBox (outside the skin) placed at its bounds, its caption as it
+// stands.
+inline constexpr TGenre kGroupeVcl = &genresreglages::GroupeVcl;
