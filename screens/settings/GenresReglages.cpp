@@ -61,6 +61,10 @@ TControl* CreerGroupeVcl(TControlesNommes& f, const TDescriptionControle& d, TWi
   return PlacerControle<TGroupBox>(f, d, parent);
 }
 
+TControl* CreerSaisieNombre(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TQSbsSkinSpinEdit>(f, d, parent, 20);
+}
+
 TControl* CreerBoutonLibre(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
   b->SetGroupeAlignementIndex(-1);
@@ -83,5 +87,6 @@ const TGenreControle Onglets{&CreerSiTaille<TQSbsSkinTabControl>};
 const TGenreControle OngletsEtAffichages{&CreerSiTaille<TQSControleOngletsEtAffichages>};
 const TGenreControle PanneauGraphique{&CreerPanneauGraphique};
 const TGenreControle RadioSimple{&CreerRadioSimple};
+const TGenreControle SaisieNombre{&CreerSaisieNombre};
 const TGenreControle SaisieDate{&CreerSiTaille<TQSbsSkinDateEdit>};
 }  // namespace genresreglages

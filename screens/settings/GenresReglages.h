@@ -9,7 +9,7 @@
 
 namespace genresreglages {
 extern const TGenreControle BoutonLibre, CaseSimple, ComboSimple, DefilementSimple, GroupeSimple, GroupeVcl,
-    Onglets, OngletsEtAffichages, PanneauGraphique, RadioSimple, SaisieDate;
+    Onglets, OngletsEtAffichages, PanneauGraphique, RadioSimple, SaisieDate, SaisieNombre;
 }
 // TQSbsSkinButton of no alignment group (a caption never moves it nor the
 // others), placed at its bounds (25 high without a height) once captioned.
@@ -42,3 +42,5 @@ inline constexpr TGenre kGroupeSimple = &genresreglages::GroupeSimple;
 // TGroupBox (outside the skin) placed at its bounds, its caption as it
 // stands.
 inline constexpr TGenre kGroupeVcl = &genresreglages::GroupeVcl;
+// TQSbsSkinSpinEdit placed at its bounds (20 high without a height).
+inline constexpr TGenre kSaisieNombre = &genresreglages::SaisieNombre;
