@@ -1,8 +1,9 @@
 // The kinds of controls the settings screens' tables use beyond those of
 // ui/skin/DescriptionFormulaire.h: the plain controls of the layer some
-// pages keep, and the button outside every alignment group. Each is made
-// owned as the walk owns, put in its parent, named, and placed as its
-// comment says.
+// pages keep, the skinned ones it has no kind for (a date, a number, a row
+// of tabs, a work group's tab strip, a group box captioned as it stands),
+// and the button outside every alignment group. Each is made owned as the
+// walk owns, put in its parent, named, and placed as its comment says.
 #pragma once
 
 #include "ui/skin/DescriptionFormulaire.h"
