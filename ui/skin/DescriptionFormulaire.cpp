@@ -29,11 +29,7 @@ Integer Hauteur(const TDescriptionControle& d, Integer standard) { return d.H ? 
 // named: the kinds without more to them.
 template <class T>
 TControl* Place(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent, Integer hauteur) {
-  auto* c = new T(f.Proprietaire());
-  c->SetParent(parent);
-  c->SetBounds(d.X, d.Y, d.L, hauteur);
-  f.Nommer(d.Nom, c);
-  return c;
+  return PlacerControle<T>(f, d, parent, hauteur);
 }
 
 // The same, placed only when the line gives a width or a height (an
@@ -47,7 +43,7 @@ TControl* PlaceSiLargeur(TControlesNommes& f, const TDescriptionControle& d, TWi
 }
 
 TControl* CreerPanneau(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* p = new TPanel(f.Proprietaire());
+  auto* p = new TPanel(f.ProprietaireDe(parent));
   p->SetParent(parent);
   if (d.L > 0 || d.H > 0) p->SetBounds(d.X, d.Y, d.L, d.H);
   p->SetCaption("");
@@ -62,7 +58,7 @@ TControl* CreerPanneau(TControlesNommes& f, const TDescriptionControle& d, TWinC
 // its place only. Kept L wide (Option 2) or at its bounds (Option 4), it is
 // placed after its caption.
 TControl* CreerLibelle(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* l = new TLabel(f.Proprietaire());
+  auto* l = new TLabel(f.ProprietaireDe(parent));
   l->SetParent(parent);
   if (d.Option & 1) l->SetTransparent(true);
   if (d.L > 0 && !(d.Option & 6)) {
@@ -90,7 +86,7 @@ TControl* CreerCase(TControlesNommes& f, const TDescriptionControle& d, TWinCont
 }
 
 TControl* CreerRadio(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* r = new TQSSkinRadioButton(f.Proprietaire());
+  auto* r = new TQSSkinRadioButton(f.ProprietaireDe(parent));
   r->SetParent(parent);
   r->SetBounds(d.X, d.Y, d.L, Hauteur(d, 20));
   r->GroupeIndex = d.Option;
@@ -100,7 +96,7 @@ TControl* CreerRadio(TControlesNommes& f, const TDescriptionControle& d, TWinCon
 
 template <class T>
 TControl* CreerSaisie(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* e = new T(f.Proprietaire());
+  auto* e = new T(f.ProprietaireDe(parent));
   e->SetMaxLength(d.Option);
   e->SetParent(parent);
   e->SetBounds(d.X, d.Y, d.L, Hauteur(d, 20));
@@ -113,7 +109,7 @@ TControl* CreerCombo(TControlesNommes& f, const TDescriptionControle& d, TWinCon
 }
 
 TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* b = new TQSbsSkinButton(f.Proprietaire());
+  auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
   b->SetParent(parent);
   if (d.Option & 1) b->SetCharteGraphique(false);
   b->SetBounds(d.X, d.Y, d.L, Hauteur(d, 25));
@@ -122,14 +118,14 @@ TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 }
 
 TControl* CreerOnglet(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* t = new TQSbsSkinTabSheet(f.Proprietaire());
+  auto* t = new TQSbsSkinTabSheet(f.ProprietaireDe(parent));
   if (auto* pages = dynamic_cast<TQSbsSkinPageControl*>(parent)) t->SetPageControl(pages);
   f.Nommer(d.Nom, t);
   return t;
 }
 
 TControl* CreerDefilement(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* defilement = new TQSbsSkinScrollBox(f.Proprietaire());
+  auto* defilement = new TQSbsSkinScrollBox(f.ProprietaireDe(parent));
   defilement->BorderStyle = bsNone;
   defilement->SetParent(parent);
   defilement->SetAlign(alClient);
@@ -154,7 +150,7 @@ TControl* CreerPartie(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 // for the controls that belong to their parent, the parent.
 template <class T, bool DuParent = false>
 TControl* CreerSiLargeur(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  TComponent* proprietaire = DuParent ? static_cast<TComponent*>(parent) : f.Proprietaire();
+  TComponent* proprietaire = DuParent ? static_cast<TComponent*>(parent) : f.ProprietaireDe(parent);
   return PlaceSiLargeur(f, d, parent, new T(proprietaire));
 }
 
@@ -198,6 +194,10 @@ void TControlesNommes::Nommer(const TNomControle& nom, TControl* c) {
   controles_[nom.Texte] = c;
   if (nom.Lien) liaisons_[nom.Texte] = {c, nom.Lien};
   if (nom.Donne) c->SetName(nom.Texte);
+}
+
+TComponent* TControlesNommes::ProprietaireDe(TWinControl* parent) const {
+  return propriete_ == TPropriete::Parent && parent ? parent : proprietaire_;
 }
 
 TControl* TControlesNommes::Controle(const std::string& nom) const {

@@ -183,10 +183,17 @@ constexpr TDescriptionControle LignePartie(const char* nom, const char* parent, 
 
 class TControlesNommes {
  public:
-  // The controls built are owned by `proprietaire` (the form).
-  explicit TControlesNommes(TComponent* proprietaire) : proprietaire_(proprietaire) {}
+  // Who owns the controls built: the form, or each control's parent (the
+  // form for a line without one), as forms built by hand made them.
+  enum class TPropriete { Formulaire, Parent };
+  // The controls built are owned by `proprietaire` (the form), or by their
+  // parent.
+  explicit TControlesNommes(TComponent* proprietaire, TPropriete propriete = TPropriete::Formulaire)
+      : proprietaire_(proprietaire), propriete_(propriete) {}
 
   TComponent* Proprietaire() const { return proprietaire_; }
+  // The owner of a control built in `parent`.
+  TComponent* ProprietaireDe(TWinControl* parent) const;
   // `c` takes the name `nom` (unless SansNom) and is filed under it, bound
   // to the name's member.
   void Nommer(const TNomControle& nom, TControl* c);
@@ -236,10 +243,23 @@ class TControlesNommes {
     TLienVue Lien;
   };
   TComponent* proprietaire_;
+  TPropriete propriete_;
   std::map<std::string, TControl*> controles_;
   std::map<std::string, TLiaison> liaisons_;
   std::map<std::string, TControl*> parties_;
 };
+
+// A control of a kind of another library made for its line: owned as the
+// walk owns, put in `parent`, placed at the line's bounds (`hauteur` high
+// when the line gives no height) and named.
+template <class T>
+T* PlacerControle(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent, Integer hauteur = 0) {
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  c->SetBounds(d.X, d.Y, d.L, d.H ? d.H : hauteur);
+  f.Nommer(d.Nom, c);
+  return c;
+}
 
 // The combo's items made `elements` (left alone when they are the same),
 // then item `index` selected, without running its OnChange.

@@ -16,8 +16,8 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/window/FichePreference.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
@@ -79,13 +79,51 @@ void DessinerElement(TComboBox* combo, Integer index, TRect rect, TColor couleur
   c->TextOut(rect.Left + 21, rect.Top + (rect.Bottom - rect.Top - c->TextHeight(texte)) / 2, texte);
 }
 
-TComboBox* CreerCombo(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* combo = new TComboBox(parent);
-  combo->SetParent(parent);
-  combo->SetBounds(x, y, largeur, 22);
-  combo->SetStyle(csOwnerDrawFixed);
-  return combo;
-}
+// The demonstration on its container: the title band, the tab strip, the
+// sample list, a button and an empty combo box.
+const TDescriptionControle kDemo[] = {
+    {kPanneau, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
+    {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelContainer", 0, 0, 398, 24, "FrameDemoCouleurPanelTitre"},
+    {kOngletsEtAffichages, SansNom("QSControleOngletsEtAffichages"), "PanelContainer", 10, 32, 378, 58},
+    {kListe, SansNom("Liste"), "PanelContainer", 10, 98, 378, 252},
+    {kBouton, SansNom("Button"), "PanelContainer", 10, 356, 120, 25, "FrameDemoCouleurButton"},
+    {kComboSimple, SansNom("ComboBox"), "PanelContainer", 140, 358, 150},
+};
+
+// The page's rows are there with the main window's (kAvecGroupe) or
+// without it, the others higher (kSansGroupe).
+constexpr Cardinal kAvecGroupe = 1, kSansGroupe = 2;
+
+// The title band, the schemes' panel, the demonstration's panel, the active
+// period's colour and the defaults' button; then the scheme rows in the
+// schemes' panel, each a radio button and a combo box of swatches.
+const TDescriptionControle kPage[] = {
+    {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 744, 24, "EcrPreferenceCouleurPanelTitre"},
+    {kLibelle, SansNom("LabelChoixCouleurs"), nullptr, 5, 32, 326, 17, "EcrPreferenceCouleurChoixCouleur"},
+    {kPanneauSkin, SansNom("PanelContainer"), nullptr, 3, 51, 326, 206},
+    {kLibelle, SansNom("LabelNomCouleur"), nullptr, 343, 32, 398, 17},
+    {kPanneauSkin, SansNom("PanelDemo"), nullptr, 343, 51, 398, 391},
+    {kLibelle, SansNom("LabelChoixCouleurPeriodeActive"), nullptr, 5, 268, 326, 17,
+     "EcrPreferenceCouleurChoixCouleurPeriodeActive"},
+    {kLibelle, SansNom("LabelPeriodeActive"), nullptr, 5, 292, 160, 17, "EcrPreferenceCouleurReglettePeriodeActive"},
+    {kComboSimple, SansNom("CBChoixCouleurPeriode"), nullptr, 170, 289, 159, 0, nullptr, nullptr, 1},
+    {kBouton, SansNom("ButtonCouleursParDefaut"), nullptr, 5, 330, 200, 25, "EcrPreferenceCouleurCouleurParDefaut"},
+    {kRadio, SansNom("RadioIDSKINGT"), "PanelContainer", 5, 6, 160, 17, "SupConstEcranPrincipal", nullptr, 0, alNone,
+     kAvecGroupe},
+    {kComboSimple, "IDSKINGT", "PanelContainer", 171, 4, 150, 0, nullptr, nullptr, 1, alNone, kAvecGroupe},
+    {kRadio, SansNom("RadioIDSKINGRIS"), "PanelContainer", 5, 37, 160, 17, "SupConstFenetre", nullptr, 0, alNone,
+     kAvecGroupe},
+    {kComboSimple, "IDSKINGRIS", "PanelContainer", 171, 35, 150, 0, nullptr, nullptr, 1, alNone, kAvecGroupe},
+    {kRadio, SansNom("RadioIDSKINFC"), "PanelContainer", 5, 68, 160, 17, "EcrFicheCours", nullptr, 0, alNone,
+     kAvecGroupe},
+    {kComboSimple, "IDSKINFC", "PanelContainer", 171, 66, 150, 0, nullptr, nullptr, 1, alNone, kAvecGroupe},
+    {kRadio, SansNom("RadioIDSKINGRIS"), "PanelContainer", 5, 16, 160, 17, "SupConstFenetre", nullptr, 0, alNone,
+     kSansGroupe},
+    {kComboSimple, "IDSKINGRIS", "PanelContainer", 171, 14, 150, 0, nullptr, nullptr, 1, alNone, kSansGroupe},
+    {kRadio, SansNom("RadioIDSKINFC"), "PanelContainer", 5, 47, 160, 17, "EcrFicheCours", nullptr, 0, alNone,
+     kSansGroupe},
+    {kComboSimple, "IDSKINFC", "PanelContainer", 171, 45, 150, 0, nullptr, nullptr, 1, alNone, kSansGroupe},
+};
 
 }  // namespace
 
@@ -132,16 +170,15 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& j
     skin_->SetSkinJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
     skin_->SetSkinJeuxCouleurs(jeu_);
   }
-  PanelContainer = new TPanel(this);
-  PanelContainer->SetParent(this);
-  PanelContainer->SetAlign(alClient);
-  PanelContainer->SetBevelOuter(bvNone);
-  PanelContainer->SetCaption("");
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kDemo);
+  controles.Lier(PanelContainer, "PanelContainer");
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(QSControleOngletsEtAffichages, "QSControleOngletsEtAffichages");
+  controles.Lier(Liste, "Liste");
+  controles.Lier(Button, "Button");
+  controles.Lier(ComboBox, "ComboBox");
   PanelContainer->SetColor(jeu_.Couleurs[3]);
-  PanelTitre = new TQSSkinPanelTitre(PanelContainer);
-  PanelTitre->SetParent(PanelContainer);
-  PanelTitre->SetBounds(0, 0, 398, 24);
-  PanelTitre->SetText(TraduireCle("FrameDemoCouleurPanelTitre"));
 
   // The private work group: "CLASSE" with eleven displays, "COURS" (active)
   // with five, the timetable active.
@@ -169,14 +206,8 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& j
     if (std::string(a.Cle) == "OWK") affichage->Activer(false, 0);
   }
   cours->Activer(false, 0);
-  QSControleOngletsEtAffichages = new TQSControleOngletsEtAffichages(PanelContainer);
-  QSControleOngletsEtAffichages->SetParent(PanelContainer);
-  QSControleOngletsEtAffichages->SetBounds(10, 32, 378, 58);
 
   // The sample courses list.
-  Liste = new TQSSkinListe(PanelContainer);
-  Liste->SetParent(PanelContainer);
-  Liste->SetBounds(10, 98, 378, 252);
   Liste->SetFixedCols(0);
   Liste->SetFixedRows(1);
   Liste->SetDefaultRowHeight(17);
@@ -196,14 +227,6 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& j
   const std::pair<const char*, Integer> colonnes[] = {{"Classes", 90}, {"Professeurs", 90}, {"Classe", 90}, {"Duree", duree}};
   for (const auto& [nom, largeur] : colonnes) Liste->AjouterColonne(nom, largeur, titre, nullptr, cellule, nullptr);
   Liste->ActualiserNombreLignes(LignesDemoCouleurs, 0, 0);
-
-  Button = new TQSbsSkinButton(PanelContainer);
-  Button->SetParent(PanelContainer);
-  Button->SetBounds(10, 356, 120, 25);
-  Button->SetCaption(TraduireCle("FrameDemoCouleurButton"));
-  ComboBox = new TComboBox(PanelContainer);
-  ComboBox->SetParent(PanelContainer);
-  ComboBox->SetBounds(140, 358, 150, 22);
   if (skin_) SetQSSkinData(skin_);
 }
 
@@ -250,18 +273,19 @@ void TFrameDemoCouleurs::DessinerCellule(TOWKCustomList* liste, Integer col, Int
 TFramePreferenceCouleur::TFramePreferenceCouleur(TComponent* owner)
     : TQSSkinFrame(owner), noms_(NomsJeuxCouleursTries()) {
   SetBounds(0, 0, 744, 456);
-  PanelTitre = new TQSSkinPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 744, 24);
-  PanelTitre->SetText(TraduireCle("EcrPreferenceCouleurPanelTitre"));
-  LabelChoixCouleurs = CreerControleLibelle<TLabel>(this, 5, 32, 326, "EcrPreferenceCouleurChoixCouleur");
-  PanelContainer = CreerControle<TQSSkinPanel>(this, 3, 51, 326, 206);
-  LabelNomCouleur = CreerControle<TLabel>(this, 343, 32, 398, 17);
-  PanelDemo = CreerControle<TQSSkinPanel>(this, 343, 51, 398, 391);
-  LabelChoixCouleurPeriodeActive =
-      CreerControleLibelle<TLabel>(this, 5, 268, 326, "EcrPreferenceCouleurChoixCouleurPeriodeActive");
-  LabelPeriodeActive = CreerControleLibelle<TLabel>(this, 5, 292, 160, "EcrPreferenceCouleurReglettePeriodeActive");
-  CBChoixCouleurPeriode = CreerCombo(this, 170, 289, 159);
+  TGroupeDeTravail* groupe = GroupeDeTravailPrincipal();
+  const bool avecGroupe = GroupeAccessible(groupe);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kPage, avecGroupe ? kAvecGroupe : kSansGroupe);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(LabelChoixCouleurs, "LabelChoixCouleurs");
+  controles.Lier(PanelContainer, "PanelContainer");
+  controles.Lier(LabelNomCouleur, "LabelNomCouleur");
+  controles.Lier(PanelDemo, "PanelDemo");
+  controles.Lier(LabelChoixCouleurPeriodeActive, "LabelChoixCouleurPeriodeActive");
+  controles.Lier(LabelPeriodeActive, "LabelPeriodeActive");
+  controles.Lier(CBChoixCouleurPeriode, "CBChoixCouleurPeriode");
+  controles.Lier(ButtonCouleursParDefaut, "ButtonCouleursParDefaut");
   for (const TCouleurPeriodeActive& c : CouleursPeriodeActive) CBChoixCouleurPeriode->Items()->Add(TraduireCle(c.Cle));
   CBChoixCouleurPeriode->SetItemIndex(IndiceCouleurPeriodeActive(ParametresUtilisateur()->Valeurs().CouleurPeriodes));
   CBChoixCouleurPeriode->OnDrawItem = [this](TWinControl*, Integer index, TRect rect, TOwnerDrawState) {
@@ -269,25 +293,21 @@ TFramePreferenceCouleur::TFramePreferenceCouleur(TComponent* owner)
       DessinerElement(CBChoixCouleurPeriode, index, rect, CouleursPeriodeActive[index].Couleur);
   };
   CBChoixCouleurPeriode->OnChange = [this](TObject*) { CBChoixCouleurPeriodeChange(); };
-  ButtonCouleursParDefaut = CreerControle<TQSbsSkinButton>(this, 5, 330, 200, 25);
-  ButtonCouleursParDefaut->SetCaption(TraduireCle("EcrPreferenceCouleurCouleurParDefaut"));
   ButtonCouleursParDefaut->OnClick = [this](TObject*) { ButtonCouleursParDefautClick(); };
 
   lignes_.reserve(3);
-  TGroupeDeTravail* groupe = GroupeDeTravailPrincipal();
-  if (GroupeAccessible(groupe)) {
+  if (avecGroupe) {
     TJeuxCouleurs jeu;
     groupe->JeuxCouleurs(jeu);
     nomGroupeInitial_ = jeu.Nom;
     groupeRetenu_ = true;
-    CreerLigne(Q_CLE_TRADUCTION("SupConstEcranPrincipal"), "IDSKINGT", 4, jeu.Nom);
+    PreparerLigne(controles, "IDSKINGT", jeu.Nom);
   }
-  const Integer haut = lignes_.empty() ? 14 : 35;
   auto* fenetre = dynamic_cast<TFichePreference*>(owner);
-  CreerLigne(Q_CLE_TRADUCTION("SupConstFenetre"), "IDSKINGRIS", haut,
-             fenetre ? fenetre->JeuCouleursFenetres.Nom : ParametresUtilisateur()->NomJeuCouleurs(1));
-  CreerLigne(Q_CLE_TRADUCTION("EcrFicheCours"), "IDSKINFC", haut + 31,
-             fenetre ? fenetre->JeuCouleursFicheCours.Nom : ParametresUtilisateur()->NomJeuCouleurs(3));
+  PreparerLigne(controles, "IDSKINGRIS",
+                fenetre ? fenetre->JeuCouleursFenetres.Nom : ParametresUtilisateur()->NomJeuCouleurs(1));
+  PreparerLigne(controles, "IDSKINFC",
+                fenetre ? fenetre->JeuCouleursFicheCours.Nom : ParametresUtilisateur()->NomJeuCouleurs(3));
   lignes_.front().Radio->SetCheckedSansNotification(true);
 }
 
@@ -303,13 +323,12 @@ TFramePreferenceCouleur::~TFramePreferenceCouleur() {
     if (auto* fenetre = dynamic_cast<TFichePreference*>(Owner())) fenetre->SchemaGroupeModifie = true;
 }
 
-void TFramePreferenceCouleur::CreerLigne(const char* cleLibelle, const char* nom, Integer haut,
-                                         const std::string& nomJeu) {
+void TFramePreferenceCouleur::PreparerLigne(const TControlesNommes& controles, const std::string& nom,
+                                            const std::string& nomJeu) {
   TLigneSchema ligne;
-  ligne.Radio = CreerControleLibelle<TQSSkinRadioButton>(PanelContainer, 5, haut + 2, 160, cleLibelle);
+  controles.Lier(ligne.Radio, "Radio" + nom);
+  controles.Lier(ligne.Combo, nom);
   ligne.Radio->SetTabStop(false);
-  ligne.Combo = CreerCombo(PanelContainer, PanelContainer->Width() - 5 - 150, haut, 150);
-  ligne.Combo->SetName(nom);
   ligne.Combo->SetDropDownCount(20);
   for (const std::string& n : noms_) ligne.Combo->Items()->Add(n);
   const auto it = std::find(noms_.begin(), noms_.end(), nomJeu);

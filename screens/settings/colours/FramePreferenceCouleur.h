@@ -19,6 +19,7 @@
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TComboBox;
+class TControlesNommes;
 class TGroupeDeTravail;
 class TGroupeDeTravailZV;
 class TOWKCustomList;
@@ -124,7 +125,9 @@ class TFramePreferenceCouleur : public TQSSkinFrame {
   void ButtonCouleursParDefautClick();
 
  private:
-  void CreerLigne(const char* cleLibelle, const char* nom, Integer haut, const std::string& nomJeu);
+  // The row of the combo box `nom` (built from the page's table) made ready
+  // to choose among the schemes, `nomJeu` chosen.
+  void PreparerLigne(const TControlesNommes& controles, const std::string& nom, const std::string& nomJeu);
   void Montrer(const TJeuxCouleurs& jeu);
   TJeuxCouleurs JeuChoisi(const TLigneSchema& ligne) const;
   // The default of the row, selected and handed on as a user's choice.

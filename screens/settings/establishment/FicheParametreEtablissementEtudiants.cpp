@@ -8,6 +8,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -15,51 +16,50 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 
+namespace {
+
+// The students' band and its box, the headcounts' label and two choices;
+// the curricula's band and its box.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 560, 22, "EcrOngletDonneeEleves"},
+    {kCase, SansNom("CheckBoxGererEleve"), "PanelTitre", 200, 3, 350, 16,
+     "EcrParametrePreferenceDonneesApportGestionEleve"},
+    {kLibelle, SansNom("LabelGestionEleve"), nullptr, 12, 36, 700, 16,
+     "EcrParametrePreferencesGeneralesAffichageGestionEffectifs", nullptr, 1},
+    {kRadio, SansNom("RBGestionEffectifEleve1"), nullptr, 24, 58, 680, 16,
+     "EcrParametrePreferencesGeneralesAffichageGestionEffectifs1", nullptr, 1},
+    {kRadio, SansNom("RBGestionEffectifEleve2"), nullptr, 24, 80, 680, 16,
+     "EcrParametrePreferencesGeneralesAffichageGestionEffectifs2", nullptr, 1},
+    {kPanneauTitre, SansNom("PanelTitreCursus"), nullptr, 0, 116, 560, 22, "SupConstCursus1"},
+    {kCase, SansNom("CheckBoxGererCursus"), "PanelTitreCursus", 200, 3, 350, 16, "EcrParametreActiverGestionCursus"},
+};
+
+}  // namespace
+
 TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(TComponent* owner)
     : TQSSkinFrame(owner) {
   SetBounds(0, 0, 744, 438);
   const bool modifiable = ReglagesBaseModifiables();
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 560, 22);
-  PanelTitre->SetCaption(TraduireCle("EcrOngletDonneeEleves"));
-  CheckBoxGererEleve = new TQSSkinCheckBox(this);
-  CheckBoxGererEleve->SetParent(PanelTitre);
-  CheckBoxGererEleve->SetBounds(200, 3, 350, 16);
-  CheckBoxGererEleve->SetCaption(TraduireCle("EcrParametrePreferenceDonneesApportGestionEleve"));
+  TControlesNommes controles{this};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(CheckBoxGererEleve, "CheckBoxGererEleve");
+  controles.Lier(LabelGestionEleve, "LabelGestionEleve");
+  controles.Lier(RBGestionEffectifEleve1, "RBGestionEffectifEleve1");
+  controles.Lier(RBGestionEffectifEleve2, "RBGestionEffectifEleve2");
+  controles.Lier(PanelTitreCursus, "PanelTitreCursus");
+  controles.Lier(CheckBoxGererCursus, "CheckBoxGererCursus");
   CheckBoxGererEleve->SetCheckedSansNotification(ParametresEtablissement.GestionParEleves);
   CheckBoxGererEleve->SetEnabled(modifiable);
   CheckBoxGererEleve->OnClick = [this](TObject*) {
     if (!creation_) CheckBoxGererEleveMouseUp();
   };
-  LabelGestionEleve = new TLabel(this);
-  LabelGestionEleve->SetParent(this);
-  LabelGestionEleve->SetTransparent(true);
-  LabelGestionEleve->SetBounds(12, 36, 700, 16);
-  LabelGestionEleve->SetCaption(TraduireCle("EcrParametrePreferencesGeneralesAffichageGestionEffectifs"));
-  auto radio = [this](TQSSkinRadioButton*& r, Integer y, const char* cle, bool coche) {
-    r = new TQSSkinRadioButton(this);
-    r->SetParent(this);
-    r->SetBounds(24, y, 680, 16);
-    r->GroupeIndex = 1;
-    r->SetCaption(TraduireCle(cle));
-    r->SetChecked(coche);
+  RBGestionEffectifEleve1->SetChecked(ParametresEtablissement.GestionEffectif);
+  RBGestionEffectifEleve2->SetChecked(!ParametresEtablissement.GestionEffectif);
+  for (TQSSkinRadioButton* r : {RBGestionEffectifEleve1, RBGestionEffectifEleve2})
     r->OnClick = [this](TObject*) {
       if (!creation_) RBGestionEffectifEleveClick();
     };
-  };
-  radio(RBGestionEffectifEleve1, 58, "EcrParametrePreferencesGeneralesAffichageGestionEffectifs1",
-        ParametresEtablissement.GestionEffectif);
-  radio(RBGestionEffectifEleve2, 80, "EcrParametrePreferencesGeneralesAffichageGestionEffectifs2",
-        !ParametresEtablissement.GestionEffectif);
-  PanelTitreCursus = new TQSPanelTitre(this);
-  PanelTitreCursus->SetParent(this);
-  PanelTitreCursus->SetBounds(0, 116, 560, 22);
-  PanelTitreCursus->SetCaption(TraduireCle("SupConstCursus1"));
-  CheckBoxGererCursus = new TQSSkinCheckBox(this);
-  CheckBoxGererCursus->SetParent(PanelTitreCursus);
-  CheckBoxGererCursus->SetBounds(200, 3, 350, 16);
-  CheckBoxGererCursus->SetCaption(TraduireCle("EcrParametreActiverGestionCursus"));
   CheckBoxGererCursus->SetCheckedSansNotification(ParametresBase() && ParametresBase()->ModulesEtCursus());
   CheckBoxGererCursus->SetEnabled(modifiable);
   CheckBoxGererCursus->OnClick = [this](TObject*) {

@@ -12,6 +12,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
@@ -46,6 +47,24 @@ TDessinColonne TitreGras(const char* cle) {
   };
 }
 
+using F = TFicheParametreEtablissementFeries;
+constexpr Integer LargeurGrille = F::Colonnes * F::LargeurCellule;
+constexpr Integer HauteurGrille = F::HauteurTitres + F::Rangees * F::HauteurCellule;
+
+// The first Monday under its band; under the holidays' band, the months'
+// tabs over the grid of days and, right of the grid, the list of periods.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 440, 22, "EcrParametreEtablissementFeriesTitre"},
+    {kLibelle, SansNom("Label1erLundi"), nullptr, 12, 34, 200, 16, "EcrParametreEtablissementFeriesTitre1erLundi",
+     nullptr, 1},
+    {kSaisieDate, SansNom("Edit1erLundi"), nullptr, 220, 31, 110, 21},
+    {kPanneauTitre, SansNom("PanelTitre2"), nullptr, 0, 64, 440, 22, "EcrParametreEtablissementFeriesTitre2"},
+    {kOnglets, SansNom("TabSetMois"), nullptr, 12, 94, LargeurGrille + 8, 24},
+    {kDessin, SansNom("GrilleJoursFeries"), nullptr, 12, 120, LargeurGrille, HauteurGrille},
+    {kListe, SansNom("ListeJoursFeries"), nullptr, 12 + LargeurGrille + 24, 94, 2 * LargeurDate + 22 + 6,
+     HauteurGrille + 26},
+};
+
 }  // namespace
 
 TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(TComponent* owner) : TQSSkinFrame(owner) {
@@ -68,30 +87,17 @@ bool TFicheParametreEtablissementFeries::Modifiable() {
 }
 
 void TFicheParametreEtablissementFeries::CreerControles() {
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 440, 22);
-  PanelTitre->SetCaption(TraduireCle("EcrParametreEtablissementFeriesTitre"));
-  Label1erLundi = new TLabel(this);
-  Label1erLundi->SetParent(this);
-  Label1erLundi->SetTransparent(true);
-  Label1erLundi->SetBounds(12, 34, 200, 16);
-  Label1erLundi->SetCaption(TraduireCle("EcrParametreEtablissementFeriesTitre1erLundi"));
-  Edit1erLundi = new TQSbsSkinDateEdit(this);
-  Edit1erLundi->SetParent(this);
-  Edit1erLundi->SetBounds(220, 31, 110, 21);
+  TControlesNommes controles{this};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(Label1erLundi, "Label1erLundi");
+  controles.Lier(Edit1erLundi, "Edit1erLundi");
+  controles.Lier(PanelTitre2, "PanelTitre2");
+  controles.Lier(TabSetMois, "TabSetMois");
+  controles.Lier(GrilleJoursFeries, "GrilleJoursFeries");
+  controles.Lier(ListeJoursFeries, "ListeJoursFeries");
   Edit1erLundi->OnDateChange = [this](TObject*) { Edit1erLundiDateChange(); };
-  PanelTitre2 = new TQSPanelTitre(this);
-  PanelTitre2->SetParent(this);
-  PanelTitre2->SetBounds(0, 64, 440, 22);
-  PanelTitre2->SetCaption(TraduireCle("EcrParametreEtablissementFeriesTitre2"));
-  TabSetMois = new TQSbsSkinTabControl(this);
-  TabSetMois->SetParent(this);
-  TabSetMois->SetBounds(12, 94, Colonnes * LargeurCellule + 8, 24);
   TabSetMois->OnChange = [this](TObject*) { AfficherOnglet(TabSetMois->TabIndex()); };
-  GrilleJoursFeries = new TPaintBox(this);
-  GrilleJoursFeries->SetParent(this);
-  GrilleJoursFeries->SetBounds(12, 120, Colonnes * LargeurCellule, HauteurTitres + Rangees * HauteurCellule);
   GrilleJoursFeries->OnPaint = [this](TObject*) { DessinerGrille(); };
   GrilleJoursFeries->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
     Integer c, r;
@@ -106,10 +112,6 @@ void TFicheParametreEtablissementFeries::CreerControles() {
   GrilleJoursFeries->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer, Integer) {
     if (b == mbLeft) RelacherCellule();
   };
-  ListeJoursFeries = new TQSSkinListe(this);
-  ListeJoursFeries->SetParent(this);
-  ListeJoursFeries->SetBounds(GrilleJoursFeries->Left() + GrilleJoursFeries->Width() + 24, 94,
-                              2 * LargeurDate + 22 + 6, HauteurTitres + Rangees * HauteurCellule + 26);
   ListeJoursFeries->SetFixedCols(0);
   ListeJoursFeries->SetFixedRows(1);
   ListeJoursFeries->SetDefaultRowHeight(19);

@@ -2,6 +2,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementHoraires.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
@@ -16,6 +17,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -38,24 +40,53 @@ Integer NombreRangees() {
   return std::clamp<Integer>(NombrePlacesParJour(), 0, MaxPlacesParJour);
 }
 
-TPanel* PanneauLibelle(TWinControl* parent, Integer gauche, Integer haut, TColor couleur, Integer tag) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetBounds(gauche, haut, 45, 16);
-  p->SetColor(couleur);
-  p->Tag = tag;
-  return p;
-}
+// The band, the establishment's name, the entry's options, the titles of
+// the box columns, the rows' scrolled area and the preview.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre1"), nullptr, 0, 0, LargeurPage, 22, "SupConstHoraires"},
+    {kPanneauTitre, SansNom("PanelTitre2"), nullptr, 0, 26, LargeurPage, 22},
+    {kSaisieSkin, SansNom("EditNomEtablissement"), nullptr, 10, 52, LargeurPage - 20, 20, nullptr, nullptr, 255},
+    {kLibelle, SansNom("LabelSaisieHoraires"), nullptr, 10, 80, 200, 16, "EcrParametreEtablissementHorairesSaisie"},
+    {kCase, SansNom("CheckRepartir"), nullptr, 10, 100, 190, 17, "EcrParametreEtablissementHorairesRepartir"},
+    {kBouton, SansNom("BtnReinitaliserLibellesHoraires"), nullptr, 210, 96, 200, 24,
+     "EcrParametreEtablissementHorairesReinitialiser"},
+    {kLibelle, SansNom("LabelVisualisation"), nullptr, 230, 80, 180, 16,
+     "EcrParametreEtablissementHorairesVisualisation"},
+    {kLibelle, SansNom("LabelEcran"), nullptr, 104, HautZone - 4, 56, 14, "EcrParametreEtablissementHorairesEcran"},
+    {kLibelle, SansNom("LabelImpression"), nullptr, 164, HautZone - 4, 70, 14, "SupConstImpression1"},
+    {kDefilementSimple, SansNom("ScrollBox"), nullptr, 10, HautZone + 12, 220, HauteurPage - HautZone - 22},
+    // As high as the rows shown (Construire).
+    {kDessin, SansNom("GrilleExemple"), nullptr, 240, HautZone + 12, LargeurTitresExemple + 2 * LargeurJourExemple + 1},
+};
 
-TQSSkinCheckBox* Boite(TWinControl* parent, Integer gauche, Integer haut, Integer tag) {
-  auto* b = new TQSSkinCheckBox(parent);
-  b->SetParent(parent);
-  b->SetBounds(gauche, haut, 14, 14);
-  b->SetCaption("");
-  b->SetColor(GrisClair);
-  b->Tag = tag;
-  return b;
+// The last row's end boxes stand lower: they close the day.
+constexpr Cardinal kRangeeSuivie = 1, kDerniereRangee = 2;
+// A row of the entry area, from its top: the limit line above it, the start
+// and end labels, the screen and print boxes of its start and end.
+const TDescriptionControle kRangee[] = {
+    {kPanneau, SansNom("Separateur"), nullptr, 0, 0, 80, 1, nullptr, nullptr, 1},
+    {kPanneau, SansNom("LibelleDebut"), nullptr, 0, 1, 45, 16, nullptr, nullptr, 1},
+    {kPanneau, SansNom("LibelleFin"), nullptr, 35, 32, 45, 16, nullptr, nullptr, 1},
+    {kCase, SansNom("EcranDebut"), nullptr, 111, 2, 14, 14},
+    {kCase, SansNom("EcranFin"), nullptr, 111, 25, 14, 14, nullptr, nullptr, 0, alNone, kRangeeSuivie},
+    {kCase, SansNom("EcranFin"), nullptr, 111, 31, 14, 14, nullptr, nullptr, 0, alNone, kDerniereRangee},
+    {kCase, SansNom("ImpressionDebut"), nullptr, 171, 2, 14, 14},
+    {kCase, SansNom("ImpressionFin"), nullptr, 171, 25, 14, 14, nullptr, nullptr, 0, alNone, kRangeeSuivie},
+    {kCase, SansNom("ImpressionFin"), nullptr, 171, 31, 14, 14, nullptr, nullptr, 0, alNone, kDerniereRangee},
+};
+// The line under the last row.
+const TDescriptionControle kDerniereLimite[] = {
+    {kPanneau, SansNom("DerniereLimite"), nullptr, 0, 0, 80, 1, nullptr, nullptr, 1}};
+
+// The lines of `table` lowered by `haut`.
+template <std::size_t N>
+std::array<TDescriptionControle, N> Abaissees(const TDescriptionControle (&table)[N], Integer haut) {
+  std::array<TDescriptionControle, N> lignes;
+  for (std::size_t i = 0; i < N; ++i) {
+    lignes[i] = table[i];
+    lignes[i].Y += haut;
+  }
+  return lignes;
 }
 
 // A label as stored, without growing its line (viewing changes nothing).
@@ -85,102 +116,36 @@ TFicheParametreEtablissementHoraires::~TFicheParametreEtablissementHoraires() {
 
 void TFicheParametreEtablissementHoraires::CreerControles() {
   const bool permis = SaisieLibellesHorairesPermise();
-  PanelTitre1 = new TQSPanelTitre(this);
-  PanelTitre1->SetParent(this);
-  PanelTitre1->SetBounds(0, 0, Width(), 22);
-  PanelTitre1->SetCaption(TraduireCle("SupConstHoraires"));
-  PanelTitre2 = new TQSPanelTitre(this);
-  PanelTitre2->SetParent(this);
-  PanelTitre2->SetBounds(0, 26, Width(), 22);
+  TControlesNommes controles{this};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre1, "PanelTitre1");
+  controles.Lier(PanelTitre2, "PanelTitre2");
+  controles.Lier(EditNomEtablissement, "EditNomEtablissement");
+  controles.Lier(LabelSaisieHoraires, "LabelSaisieHoraires");
+  controles.Lier(CheckRepartir, "CheckRepartir");
+  controles.Lier(BtnReinitaliserLibellesHoraires, "BtnReinitaliserLibellesHoraires");
+  controles.Lier(LabelVisualisation, "LabelVisualisation");
+  controles.Lier(LabelEcran, "LabelEcran");
+  controles.Lier(LabelImpression, "LabelImpression");
+  controles.Lier(ScrollBox, "ScrollBox");
+  controles.Lier(GrilleExemple, "GrilleExemple");
   PanelTitre2->SetCaption(TraduireCle("EcrParametreNomEtab") + " " +
                           TraduireCle("EcrParametreEtablissementHorrairesPerso"));
-  EditNomEtablissement = new TQSbsSkinEdit(this);
-  EditNomEtablissement->SetParent(this);
-  EditNomEtablissement->SetBounds(10, 52, Width() - 20, 20);
-  EditNomEtablissement->SetMaxLength(255);
   EditNomEtablissement->SetText(ParametresEtablissement.NomEtablissement);
   EditNomEtablissement->SetEnabled(permis);
   EditNomEtablissement->SetReadOnly(true);
   if (permis) EditNomEtablissement->OnClick = [this](TObject*) { EditNomEtablissementClick(); };
-  LabelSaisieHoraires = new TLabel(this);
-  LabelSaisieHoraires->SetParent(this);
-  LabelSaisieHoraires->SetBounds(10, 80, 200, 16);
-  LabelSaisieHoraires->SetCaption(TraduireCle("EcrParametreEtablissementHorairesSaisie"));
-  CheckRepartir = new TQSSkinCheckBox(this);
-  CheckRepartir->SetParent(this);
-  CheckRepartir->SetBounds(10, 100, 190, 17);
-  CheckRepartir->SetCaption(TraduireCle("EcrParametreEtablissementHorairesRepartir"));
   CheckRepartir->SetEnabled(permis);
-  BtnReinitaliserLibellesHoraires = new TQSbsSkinButton(this);
-  BtnReinitaliserLibellesHoraires->SetParent(this);
-  BtnReinitaliserLibellesHoraires->SetBounds(210, 96, 200, 24);
-  BtnReinitaliserLibellesHoraires->SetCaption(TraduireCle("EcrParametreEtablissementHorairesReinitialiser"));
   BtnReinitaliserLibellesHoraires->SetEnabled(permis);
   BtnReinitaliserLibellesHoraires->OnClick = [this](TObject*) { BtnReinitaliserLibellesHorairesClick(); };
-  LabelVisualisation = new TLabel(this);
-  LabelVisualisation->SetParent(this);
-  LabelVisualisation->SetBounds(230, 80, 180, 16);
-  LabelVisualisation->SetCaption(TraduireCle("EcrParametreEtablissementHorairesVisualisation"));
-  LabelEcran = new TLabel(this);
-  LabelEcran->SetParent(this);
-  LabelEcran->SetBounds(104, HautZone - 4, 56, 14);
-  LabelEcran->SetCaption(TraduireCle("EcrParametreEtablissementHorairesEcran"));
-  LabelImpression = new TLabel(this);
-  LabelImpression->SetParent(this);
-  LabelImpression->SetBounds(164, HautZone - 4, 70, 14);
-  LabelImpression->SetCaption(TraduireCle("SupConstImpression1"));
-
-  ScrollBox = new TScrollBox(this);
-  ScrollBox->SetParent(this);
-  ScrollBox->SetBounds(10, HautZone + 12, 220, Height() - HautZone - 22);
   ScrollBox->SetColor(GrisClair);
   const Integer n = Integer(libelles_[0].size());
-  for (Integer i = 0; i < n; ++i) {
-    const Integer y = 2 + HauteurRangee * i;
-    const bool derniere = i == n - 1;
-    TRangee r;
-    r.Separateur = new TPanel(ScrollBox);
-    r.Separateur->SetParent(ScrollBox);
-    r.Separateur->SetBevelOuter(bvNone);
-    r.Separateur->SetBounds(0, y, 80, 1);
-    r.Separateur->SetColor(clBlack);
-    r.LibelleDebut = PanneauLibelle(ScrollBox, 0, y + 1, clWhite, i);
-    r.LibelleFin = PanneauLibelle(ScrollBox, 35, y + 32, clSilver, i + 10000);
-    r.LibelleFin->Font()->SetSize(8);
-    const Integer basFin = derniere ? y + 31 : y + 25;
-    r.EcranDebut = Boite(ScrollBox, 111, y + 2, i);
-    r.EcranFin = Boite(ScrollBox, 111, basFin, i + 10000);
-    r.ImpressionDebut = Boite(ScrollBox, 171, y + 2, i + 10000);
-    r.ImpressionFin = Boite(ScrollBox, 171, basFin, i + 10000);
-    const TLibelleHeure debut = LibelleLu(BlocPreferencesBase.LibellesDebut, i);
-    const TLibelleHeure fin = LibelleLu(BlocPreferencesBase.LibellesFin, i);
-    r.EcranDebut->SetChecked(debut.Ecran);
-    r.ImpressionDebut->SetChecked(debut.Impression);
-    r.EcranFin->SetChecked(fin.Ecran);
-    r.ImpressionFin->SetChecked(fin.Impression);
-    // Only the start boxes of the later places are the user's; the end of
-    // a place follows the start of the next one.
-    r.EcranDebut->SetEnabled(permis && i > 0);
-    r.ImpressionDebut->SetEnabled(permis && i > 0);
-    r.EcranFin->SetEnabled(false);
-    r.ImpressionFin->SetEnabled(false);
-    r.EcranFin->SetVisible(derniere);
-    if (permis)
-      for (TPanel* l : {r.LibelleDebut, r.LibelleFin})
-        l->OnDblClick = [this, l](TObject*) { LibelleDblClick(l); };
-    ecranInitial_.push_back(r.EcranDebut->Checked());
-    impressionInitiale_.push_back(r.ImpressionDebut->Checked());
-    rangees_.push_back(r);
-  }
-  DerniereLimite = new TPanel(ScrollBox);
-  DerniereLimite->SetParent(ScrollBox);
-  DerniereLimite->SetBevelOuter(bvNone);
-  DerniereLimite->SetBounds(0, 2 + HauteurRangee * n, 80, 1);
+  for (Integer i = 0; i < n; ++i) CreerRangee(i, i == n - 1, permis);
+  TControlesNommes limite{ScrollBox};
+  limite.Construire(Abaissees(kDerniereLimite, 2 + HauteurRangee * n));
+  limite.Lier(DerniereLimite, "DerniereLimite");
   DerniereLimite->SetColor(clBlack);
-  GrilleExemple = new TPaintBox(this);
-  GrilleExemple->SetParent(this);
-  GrilleExemple->SetBounds(240, HautZone + 12, LargeurTitresExemple + 2 * LargeurJourExemple + 1,
-                           HauteurLigneExemple * (std::min<Integer>(n, 20) + 1) + HauteurLigneExemple / 2 + 1);
+  GrilleExemple->SetHeight(HauteurLigneExemple * (std::min<Integer>(n, 20) + 1) + HauteurLigneExemple / 2 + 1);
   GrilleExemple->OnPaint = [this](TObject*) { DessinerExemple(); };
   // A click on a label or a box refreshes the search grids and the preview.
   for (TRangee& r : rangees_) {
@@ -190,6 +155,48 @@ void TFicheParametreEtablissementHoraires::CreerControles() {
   }
   AfficherLibelles();
   construction_ = false;
+}
+
+void TFicheParametreEtablissementHoraires::CreerRangee(Integer i, bool derniere, bool permis) {
+  TControlesNommes controles{ScrollBox};
+  controles.Construire(Abaissees(kRangee, 2 + HauteurRangee * i), derniere ? kDerniereRangee : kRangeeSuivie);
+  TRangee r;
+  controles.Lier(r.Separateur, "Separateur");
+  controles.Lier(r.LibelleDebut, "LibelleDebut");
+  controles.Lier(r.LibelleFin, "LibelleFin");
+  controles.Lier(r.EcranDebut, "EcranDebut");
+  controles.Lier(r.EcranFin, "EcranFin");
+  controles.Lier(r.ImpressionDebut, "ImpressionDebut");
+  controles.Lier(r.ImpressionFin, "ImpressionFin");
+  r.Separateur->SetColor(clBlack);
+  r.LibelleDebut->SetColor(clWhite);
+  r.LibelleDebut->Tag = i;
+  r.LibelleFin->SetColor(clSilver);
+  r.LibelleFin->Tag = i + 10000;
+  r.LibelleFin->Font()->SetSize(8);
+  r.EcranDebut->Tag = i;
+  r.EcranFin->Tag = i + 10000;
+  r.ImpressionDebut->Tag = i + 10000;
+  r.ImpressionFin->Tag = i + 10000;
+  for (TQSSkinCheckBox* b : {r.EcranDebut, r.EcranFin, r.ImpressionDebut, r.ImpressionFin}) b->SetColor(GrisClair);
+  const TLibelleHeure debut = LibelleLu(BlocPreferencesBase.LibellesDebut, i);
+  const TLibelleHeure fin = LibelleLu(BlocPreferencesBase.LibellesFin, i);
+  r.EcranDebut->SetChecked(debut.Ecran);
+  r.ImpressionDebut->SetChecked(debut.Impression);
+  r.EcranFin->SetChecked(fin.Ecran);
+  r.ImpressionFin->SetChecked(fin.Impression);
+  // Only the start boxes of the later places are the user's; the end of
+  // a place follows the start of the next one.
+  r.EcranDebut->SetEnabled(permis && i > 0);
+  r.ImpressionDebut->SetEnabled(permis && i > 0);
+  r.EcranFin->SetEnabled(false);
+  r.ImpressionFin->SetEnabled(false);
+  r.EcranFin->SetVisible(derniere);
+  if (permis)
+    for (TPanel* l : {r.LibelleDebut, r.LibelleFin}) l->OnDblClick = [this, l](TObject*) { LibelleDblClick(l); };
+  ecranInitial_.push_back(r.EcranDebut->Checked());
+  impressionInitiale_.push_back(r.ImpressionDebut->Checked());
+  rangees_.push_back(r);
 }
 
 std::vector<std::string> TFicheParametreEtablissementHoraires::TitresExemple() const {

@@ -84,6 +84,8 @@ class TFicheParametreEtablissementHoraires : public TQSSkinFrame {
 
  private:
   void CreerControles();
+  // Row i of the entry area, its boxes from the stored labels.
+  void CreerRangee(Integer i, bool derniere, bool permis);
   void AfficherLibelles();
   void EcrireLibelles();
   void DessinerExemple();

@@ -15,7 +15,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "ui/controls/CreationControles.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -36,23 +36,36 @@ constexpr Integer LargeurPage = 420, HautGrille = 120, HauteurBarre = 5, GenresE
 
 const TDemiPensionBase& DemiPension() { return BlocPreferencesBase.DemiPension; }
 
-TQSPanelTitre* Titre(TWinControl* parent, Integer haut, const std::string& texte) {
-  auto* t = new TQSPanelTitre(parent);
-  t->SetParent(parent);
-  t->SetBounds(0, haut, LargeurPage, 22);
-  t->SetCaption(" " + texte);
-  return t;
-}
-
-TPanel* Barre(TWinControl* parent, TColor couleur) {
-  auto* b = new TPanel(parent);
-  b->SetParent(parent);
-  b->SetBevelOuter(bvNone);
-  b->SetCaption("");
-  b->SetColor(couleur);
-  b->SetCursor(crSizeNS);
-  return b;
-}
+// The page's band, the lunch break's band, its two boxes and the service's
+// length.
+const TDescriptionControle kPause[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, LargeurPage, 22},
+    {kPanneauTitre, SansNom("PanelTitrePreserverPause"), nullptr, 0, 26, LargeurPage, 22},
+    {kCase, SansNom("CheckBoxPauseEnseignants"), nullptr, 10, 52, 190, 17,
+     "EcrParametreEtablissementPauseDejeunerPensionEns"},
+    {kCase, SansNom("CheckBoxDemiPensionDiplome"), nullptr, 10, 72, 190, 17,
+     "EcrParametreEtablissementPauseDejeunerPensionDipl1"},
+    {kLibelle, SansNom("LabelDureeService"), nullptr, 210, 54, 100, 17,
+     "EcrParametreEtablissementPauseDejeunerDureeService"},
+    {kCombo, SansNom("ComboBoxDureeServiceDemiPension"), nullptr, 314, 52, 90, 20},
+};
+// Over the grid, the bars of the break's start (its grip drawn on it) and
+// end, and the ghost of a bar dragged; each placed by Afficher.
+const TDescriptionControle kBarres[] = {
+    {kPanneau, SansNom("PanelBarreDebutDemiPension"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom("PanelBarreFinDemiPension"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kDessin, SansNom("Image1"), "PanelBarreDebutDemiPension", 0, 0, LargeurGrip, HauteurBarre},
+    {kPanneau, SansNom("Fantome"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+};
+// Under the grid (the lines' tops from the grid's bottom), the grouping's
+// band and its two choices.
+const TDescriptionControle kRegroupement[] = {
+    {kPanneauTitre, SansNom("PanelTitreRegroupement"), nullptr, 0, 0, LargeurPage, 22},
+    {kRadio, SansNom("RadioButtonAutourDemiJournee"), nullptr, 10, 26, 390, 17,
+     "EcrParametrePreferencePlacementAutourDP"},
+    {kRadio, SansNom("RadioButtonAuPlusTotJournee"), nullptr, 10, 46, 390, 17,
+     "EcrParametrePreferencePlacementAuPlusTot"},
+};
 
 }  // namespace
 
@@ -61,17 +74,16 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   const bool permis = SaisieLibellesHorairesPermise();
   const Integer places = std::max<Integer>(1, NombrePlacesParJour());
   SetBounds(0, 0, LargeurPage, HautGrille + places * 12 + 120);
-  PanelTitre = Titre(this, 0, TraduireCle("EcrParametreEtablissementPauseDejeunerTitre"));
-  PanelTitrePreserverPause = Titre(this, 26, TraduireCle("EcrParametreEtablissementPauseDejeunerPreserverPause"));
-  CheckBoxPauseEnseignants =
-      CreerControleLibelle<TQSSkinCheckBox>(this, 10, 52, 190, "EcrParametreEtablissementPauseDejeunerPensionEns");
-  CheckBoxDemiPensionDiplome =
-      CreerControleLibelle<TQSSkinCheckBox>(this, 10, 72, 190, "EcrParametreEtablissementPauseDejeunerPensionDipl1");
-  LabelDureeService = CreerControleLibelle<TLabel>(this, 210, 54, 100, "EcrParametreEtablissementPauseDejeunerDureeService");
-  ComboBoxDureeServiceDemiPension = new TQSbsSkinComboBox(this);
-  ComboBoxDureeServiceDemiPension->SetParent(this);
-  ComboBoxDureeServiceDemiPension->SetBounds(314, 52, 90, 20);
-
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kPause);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(PanelTitrePreserverPause, "PanelTitrePreserverPause");
+  controles.Lier(CheckBoxPauseEnseignants, "CheckBoxPauseEnseignants");
+  controles.Lier(CheckBoxDemiPensionDiplome, "CheckBoxDemiPensionDiplome");
+  controles.Lier(LabelDureeService, "LabelDureeService");
+  controles.Lier(ComboBoxDureeServiceDemiPension, "ComboBoxDureeServiceDemiPension");
+  PanelTitre->SetCaption(" " + TraduireCle("EcrParametreEtablissementPauseDejeunerTitre"));
+  PanelTitrePreserverPause->SetCaption(" " + TraduireCle("EcrParametreEtablissementPauseDejeunerPreserverPause"));
   GrilleFermeture = new TCustomGrilleZoom(this);
   TCustomGrilleZoom* g = GrilleFermeture;
   g->SetParent(this);
@@ -98,11 +110,15 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   g->SetTitreLignes(lignes);
   g->SetTitreLignesTransparent(true);
   g->SetTitreColonnesTransparent(false);
-  PanelBarreDebutDemiPension = Barre(this, clLime);
-  PanelBarreFinDemiPension = Barre(this, clLime);
-  Image1 = new TPaintBox(PanelBarreDebutDemiPension);
-  Image1->SetParent(PanelBarreDebutDemiPension);
-  Image1->SetBounds(0, 0, LargeurGrip, HauteurBarre);
+  controles.Construire(kBarres);
+  controles.Lier(PanelBarreDebutDemiPension, "PanelBarreDebutDemiPension");
+  controles.Lier(PanelBarreFinDemiPension, "PanelBarreFinDemiPension");
+  controles.Lier(Image1, "Image1");
+  controles.Lier(Fantome, "Fantome");
+  for (TPanel* b : {PanelBarreDebutDemiPension, PanelBarreFinDemiPension, Fantome}) {
+    b->SetColor(b == Fantome ? clWhite : clLime);
+    b->SetCursor(crSizeNS);
+  }
   Image1->SetCursor(crSizeNS);
   Image1->OnPaint = [this](TObject*) {
     TCanvas* c = Image1->Canvas();
@@ -121,7 +137,6 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   Image1->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     BarreMouseUp(PanelBarreDebutDemiPension);
   };
-  Fantome = Barre(this, clWhite);
   Fantome->SetVisible(false);
   for (TPanel* b : {PanelBarreDebutDemiPension, PanelBarreFinDemiPension}) {
     b->OnMouseDown = [this](TObject* s, TMouseButton bt, TShiftState e, Integer x, Integer y) {
@@ -135,12 +150,15 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
     };
   }
 
+  controles.Construire(kRegroupement);
+  controles.Lier(PanelTitreRegroupement, "PanelTitreRegroupement");
+  controles.Lier(RadioButtonAutourDemiJournee, "RadioButtonAutourDemiJournee");
+  controles.Lier(RadioButtonAuPlusTotJournee, "RadioButtonAuPlusTotJournee");
+  PanelTitreRegroupement->SetCaption(" " + TraduireCle("EcrParametrePreferencePlacementRegrouperCours"));
   const Integer bas = g->Top() + g->Height() + 8;
-  PanelTitreRegroupement = Titre(this, bas, TraduireCle("EcrParametrePreferencePlacementRegrouperCours"));
-  RadioButtonAutourDemiJournee =
-      CreerControleLibelle<TQSSkinRadioButton>(this, 10, bas + 26, 390, "EcrParametrePreferencePlacementAutourDP");
-  RadioButtonAuPlusTotJournee =
-      CreerControleLibelle<TQSSkinRadioButton>(this, 10, bas + 46, 390, "EcrParametrePreferencePlacementAuPlusTot");
+  for (TControl* c : std::initializer_list<TControl*>{PanelTitreRegroupement, RadioButtonAutourDemiJournee,
+                                                      RadioButtonAuPlusTotJournee})
+    c->SetTop(c->Top() + bas);
   (ParametresEtablissement.RegroupementAutourDP ? RadioButtonAutourDemiJournee : RadioButtonAuPlusTotJournee)
       ->SetChecked(true);
 

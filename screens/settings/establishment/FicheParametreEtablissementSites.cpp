@@ -15,6 +15,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/dialogs/FicheDelaiTrajetSite.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
@@ -39,22 +40,37 @@ TSites& Sites() { return *SitesInstance(); }
 bool Consultation() { return ModeTravail == ModeConsultation; }
 void Informer(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok); }
 
-TQSPanelTitre* Titre(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* t = new TQSPanelTitre(parent);
-  t->SetParent(parent);
-  t->SetBounds(x, y, largeur, 22);
-  t->SetCaption(texte);
-  return t;
-}
-
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const char* cle) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(x, y, largeur, 16);
-  l->SetCaption(TraduireCle(cle));
-  return l;
-}
+// The page's panel, disabled but to the administrator outside consultation.
+const TDescriptionControle kPanneauSites[] = {
+    {kPanneau, SansNom("PanelSites"), nullptr, 0, 0, 744, 430, nullptr, nullptr, 1}};
+// In the panel (its own controls): the sites' band and its switch, the
+// management's state, the sites' list and the travel times' list; the site
+// changes' options (when, the three pauses, the maxima per teacher and
+// class).
+const TDescriptionControle kSites[] = {
+    {kPanneauTitre, SansNom("LabelTitreSite"), nullptr, 0, 0, 560, 22, "EcrEtatSites"},
+    {kPanneauTitre, SansNom("GBGestionSite"), nullptr, 0, 28, 260, 22},
+    {kCase, SansNom("ActiveSite"), "LabelTitreSite", 150, 3, 300, 16, "EcrEtatActiverGestionSites"},
+    {kPanneauTitre, SansNom("PanelCreation"), nullptr, 0, 56, 200, 22, "EcrParametreEtablissementSitesCreationSite"},
+    {kListe, SansNom("ListeSite"), nullptr, 4, 80, 180, 150},
+    {kPanneauTitre, SansNom("PanelTrajet"), nullptr, 200, 56, 350, 22, "EcrParametreEtablissementSitesDureeTrajet"},
+    {kListe, SansNom("ListeTrajetSite"), nullptr, 200, 80, 370, 150},
+    {kPanneauTitre, SansNom("GBTitreOptions"), nullptr, 0, 238, 560, 22, "EcrEtatOptionsChangementsSites"},
+    {kLibelle, SansNom("LabelPermettreOptions"), nullptr, 12, 266, 260, 0, "EcrEtatPermettreChangement", nullptr, 1},
+    {kRadioSimple, SansNom("RBToutMoment"), nullptr, 280, 266, 250, 17, "EcrEtatAToutMoment", nullptr, 1},
+    {kRadioSimple, SansNom("RBSurPauses"), nullptr, 280, 286, 250, 17, "EcrEtatSurPausesDefinies", nullptr, 1},
+    {kCase, SansNom("PanelPause0"), nullptr, 300, 310, 80, 16, "EcrEtatPause1"},
+    {kCombo, SansNom("ComboBoxPause0"), nullptr, 300, 328, 70},
+    {kCase, SansNom("PanelPause1"), nullptr, 440, 310, 80, 16, "EcrEtatPause2"},
+    {kCombo, SansNom("ComboBoxPause1"), nullptr, 440, 328, 70},
+    {kCase, SansNom("PanelPause2"), nullptr, 580, 310, 80, 16, "EcrEtatPause3"},
+    {kCombo, SansNom("ComboBoxPause2"), nullptr, 580, 328, 70},
+    {kLibelle, SansNom("LabelNombre"), nullptr, 12, 358, 400, 0, "EcrEtatMaximumDeChangements", nullptr, 1},
+    {kLibelle, SansNom("LabelProfesseur"), nullptr, 24, 380, 160, 0, "EcrEtatMaximumPourProfs", nullptr, 1},
+    {kLibelle, SansNom("LabelClasse"), nullptr, 24, 402, 160, 0, "EcrEtatMaximumPourClasses", nullptr, 1},
+    {kCombo, SansNom("ComboMaxProfs"), nullptr, 190, 377, 50},
+    {kCombo, SansNom("ComboMaxEleves"), nullptr, 190, 399, 50},
+};
 
 void TitreGras(TOWKCustomList* liste, const TRect& rect, const std::string& texte) {
   TCanvas* c = liste->Canvas();
@@ -84,11 +100,32 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
     return EditerCelluleListe(ListeSite->Liste(), edtText, 1, 1, 30, true, true, ValiderSurRetour, touche, nom);
   };
   ChoisirDelaiTrajetSite = ChoisirDelaiTrajet;
-  PanelSites = new TPanel(this);
-  PanelSites->SetParent(this);
-  PanelSites->SetBevelOuter(bvNone);
-  PanelSites->SetBounds(0, 0, Width(), Height());
+  TControlesNommes page{this};
+  page.Construire(kPanneauSites);
+  page.Lier(PanelSites, "PanelSites");
   PanelSites->SetEnabled(Modifiable());
+  TControlesNommes controles{PanelSites};
+  controles.Construire(kSites);
+  controles.Lier(LabelTitreSite, "LabelTitreSite");
+  controles.Lier(GBGestionSite, "GBGestionSite");
+  controles.Lier(ActiveSite, "ActiveSite");
+  controles.Lier(PanelCreation, "PanelCreation");
+  controles.Lier(ListeSite, "ListeSite");
+  controles.Lier(PanelTrajet, "PanelTrajet");
+  controles.Lier(ListeTrajetSite, "ListeTrajetSite");
+  controles.Lier(GBTitreOptions, "GBTitreOptions");
+  controles.Lier(LabelPermettreOptions, "LabelPermettreOptions");
+  controles.Lier(RBToutMoment, "RBToutMoment");
+  controles.Lier(RBSurPauses, "RBSurPauses");
+  for (Integer t = 0; t < 3; ++t) {
+    controles.Lier(PanelPause[t], "PanelPause" + IntToStr(t));
+    controles.Lier(ComboBoxPause[t], "ComboBoxPause" + IntToStr(t));
+  }
+  controles.Lier(LabelNombre, "LabelNombre");
+  controles.Lier(LabelProfesseur, "LabelProfesseur");
+  controles.Lier(LabelClasse, "LabelClasse");
+  controles.Lier(ComboMaxProfs, "ComboMaxProfs");
+  controles.Lier(ComboMaxEleves, "ComboMaxEleves");
   CreerGestionEtListeSites();
   CreerListeTrajets();
   CreerOptionsChangements();
@@ -101,20 +138,9 @@ T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
   ActualiserTrajets();
 }
 
-// The management switch and the sites' list (colour and name).
+// The management switch and the sites' list's columns (colour and name).
 void T::CreerGestionEtListeSites() {
-  TWinControl* p = PanelSites;
-  LabelTitreSite = Titre(p, 0, 0, 560, TraduireCle("EcrEtatSites"));
-  GBGestionSite = Titre(p, 0, 28, 260, "");
-  ActiveSite = new TQSSkinCheckBox(p);
-  ActiveSite->SetParent(LabelTitreSite);
-  ActiveSite->SetBounds(GBGestionSite->Left() + 150, 3, 300, 16);
-  ActiveSite->SetCaption(TraduireCle("EcrEtatActiverGestionSites"));
   ActiveSite->SetEnabled(!Consultation());
-  PanelCreation = Titre(p, 0, 56, 200, TraduireCle("EcrParametreEtablissementSitesCreationSite"));
-  ListeSite = new TQSSkinListe(p);
-  ListeSite->SetParent(p);
-  ListeSite->SetBounds(4, 80, 180, 150);
   ListeSite->SetFixedCols(0);
   ListeSite->SetFixedRows(2);
   ListeSite->SetDefaultRowHeight(19);
@@ -160,13 +186,8 @@ void T::CreerGestionEtListeSites() {
   };
 }
 
-// The travel times between sites: from, to and the delay chosen.
+// The travel times' columns between sites: from, to and the delay chosen.
 void T::CreerListeTrajets() {
-  TWinControl* p = PanelSites;
-  PanelTrajet = Titre(p, 200, 56, 350, TraduireCle("EcrParametreEtablissementSitesDureeTrajet"));
-  ListeTrajetSite = new TQSSkinListe(p);
-  ListeTrajetSite->SetParent(p);
-  ListeTrajetSite->SetBounds(200, 80, 370, 150);
   ListeTrajetSite->SetFixedCols(0);
   ListeTrajetSite->SetFixedRows(1);
   ListeTrajetSite->SetDefaultRowHeight(19);
@@ -206,47 +227,11 @@ void T::CreerListeTrajets() {
   }
 }
 
-// When site changes are allowed (any time or on the pauses) and their
-// maxima per teacher and class.
+// The pauses' and the maxima's boxes told apart; the maxima offered.
 void T::CreerOptionsChangements() {
-  TWinControl* p = PanelSites;
-  GBTitreOptions = Titre(p, 0, 238, 560, TraduireCle("EcrEtatOptionsChangementsSites"));
-  LabelPermettreOptions = Libelle(p, 12, 266, 260, "EcrEtatPermettreChangement");
-  auto radio = [p](Integer y, const char* cle) {
-    auto* r = new TQSRadioButton(p);
-    r->SetParent(p);
-    r->SetBounds(280, y, 250, 17);
-    r->SetCaption(TraduireCle(cle));
-    r->GroupeIndex = 1;
-    return r;
-  };
-  RBToutMoment = radio(266, "EcrEtatAToutMoment");
-  RBSurPauses = radio(286, "EcrEtatSurPausesDefinies");
-  const char* pauses[3] = {Q_CLE_TRADUCTION("EcrEtatPause1"), Q_CLE_TRADUCTION("EcrEtatPause2"),
-                           Q_CLE_TRADUCTION("EcrEtatPause3")};
-  for (Integer t = 0; t < 3; ++t) {
-    PanelPause[t] = new TQSSkinCheckBox(p);
-    PanelPause[t]->SetParent(p);
-    PanelPause[t]->SetBounds(300 + t * 140, 310, 80, 16);
-    PanelPause[t]->SetCaption(TraduireCle(pauses[t]));
-    PanelPause[t]->Tag = t;
-    ComboBoxPause[t] = new TQSbsSkinComboBox(p);
-    ComboBoxPause[t]->SetParent(p);
-    ComboBoxPause[t]->SetBounds(300 + t * 140, 328, 70, 20);
-    ComboBoxPause[t]->Tag = t;
-  }
-  LabelNombre = Libelle(p, 12, 358, 400, "EcrEtatMaximumDeChangements");
-  LabelProfesseur = Libelle(p, 24, 380, 160, "EcrEtatMaximumPourProfs");
-  LabelClasse = Libelle(p, 24, 402, 160, "EcrEtatMaximumPourClasses");
-  auto maximum = [p](Integer y, Integer tag) {
-    auto* c = new TQSbsSkinComboBox(p);
-    c->SetParent(p);
-    c->SetBounds(190, y - 3, 50, 20);
-    c->Tag = tag;
-    return c;
-  };
-  ComboMaxProfs = maximum(380, 1);
-  ComboMaxEleves = maximum(402, 2);
+  for (Integer t = 0; t < 3; ++t) PanelPause[t]->Tag = ComboBoxPause[t]->Tag = t;
+  ComboMaxProfs->Tag = 1;
+  ComboMaxEleves->Tag = 2;
 
   // The maximum combo boxes: "0" to min(places of the day - 1, 3); a larger
   // stored maximum is shown as the last item, not rewritten.

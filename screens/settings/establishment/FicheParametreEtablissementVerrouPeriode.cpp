@@ -11,6 +11,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
@@ -25,6 +26,13 @@ Integer SemaineCourante() {
   if (!ParametresBase()) return 1;
   return std::max<Integer>(1, TMethodesCalendrier::SemaineDeLaDate(false, Date(), ParametresBase()->PremiereDate()));
 }
+
+// The band, the weeks' domain and the automatic closing's box.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstClôturer_une_période5"},
+    {kDomaine, SansNom("DomaineVerrouillage"), nullptr, 12, 40, 720, 60},
+    {kCase, SansNom("CheckBoxCloture"), nullptr, 12, 116, 500, 16, "EcrParametreEtablissementVerrouPeriodeCBCloture"},
+};
 
 }  // namespace
 
@@ -41,13 +49,11 @@ TypeDomaineHebdomadaire TFicheParametreEtablissementVerrouPeriode::SemainesModif
 TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPeriode(TComponent* owner)
     : TQSSkinFrame(owner) {
   SetBounds(0, 0, 750, 305);
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 500, 22);
-  PanelTitre->SetCaption(TraduireCle("SupConstClôturer_une_période5"));
-  DomaineVerrouillage = new TQSSkinCustomDomaine(this);
-  DomaineVerrouillage->SetParent(this);
-  DomaineVerrouillage->SetBounds(12, 40, 720, 60);
+  TControlesNommes controles{this};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(DomaineVerrouillage, "DomaineVerrouillage");
+  controles.Lier(CheckBoxCloture, "CheckBoxCloture");
   PreparerEditeurDomaine(DomaineVerrouillage);
   AjusterParametresDomaine(DomaineVerrouillage, DomaineVerrouillage->CouleurSelection(), "");
   DomaineVerrouillage->SetOptions(Byte(DomaineVerrouillage->Options() | Ocd_Nombres));
@@ -58,10 +64,6 @@ TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPer
     DomaineVerrouillage->SemainesCalendaires = u->Valeurs().NumerosSemainesCalendaires;
   DomaineVerrouillage->CellHint = true;
   DomaineVerrouillage->SetLibelle(TraduireCle("SupConstPériode2"));
-  CheckBoxCloture = new TQSSkinCheckBox(this);
-  CheckBoxCloture->SetParent(this);
-  CheckBoxCloture->SetBounds(12, 116, 500, 16);
-  CheckBoxCloture->SetCaption(TraduireCle("EcrParametreEtablissementVerrouPeriodeCBCloture"));
   if (TParametresBase* p = ParametresBase()) CheckBoxCloture->SetCheckedSansNotification(p->ClotureAutomatique());
   AfficherSemaines();
   const bool modifiable = ReglagesBaseModifiables();

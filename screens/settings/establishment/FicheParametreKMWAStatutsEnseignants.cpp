@@ -20,6 +20,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/ServicesApplication.h"
@@ -105,6 +106,36 @@ const TColonne Colonnes[] = {
     {"T1Max/c", 60, nullptr, T::cdMaxT1Cycle},
 };
 
+// The apprentice-centre band and its switch, the statuses' band and list,
+// the default status, the weeks of the selected one, the weeks per cycle,
+// the overtime band with its five entries, and the two bands' help buttons.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitreCFA"), nullptr, 0, 0, 730, 22, "SupConstCFA"},
+    {kCase, SansNom("checkBoxActiverCFA"), "PanelTitreCFA", 300, 3, 400, 16, "EcrParametreActiverCFA"},
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 28, 730, 22, "SupConstStatuts_des_enseignants3"},
+    {kListe, SansNom("ListeStatuts"), nullptr, 4, 54, 735, 170},
+    {kLibelle, SansNom("LabelStatutCFA"), nullptr, 8, 232, 140, 16, nullptr, "Statut par d\xE9" "faut :"},
+    {kCombo, SansNom("QSbsSkinComboBoxSatutParDefaut"), nullptr, 150, 229, 220, 20},
+    {kLibelle, SansNom("LabelCommentaire"), nullptr, 8, 258, 720, 16, nullptr,
+     "Semaines travaill\xE9" "es pour le statut s\xE9" "lectionn\xE9 (concern\xE9" "es par l'apport hebdomadaire) :"},
+    {kDomaine, SansNom("DomaineApplication"), nullptr, 8, 276, 720, 60},
+    {kLibelle, SansNom("LabelCycleT1CFA"), nullptr, 8, 346, 200, 16, nullptr, "Nombre de semaines par cycle :"},
+    {kPanneau, SansNom("PanelSaisieCycleT1CFA"), nullptr, 210, 343, 40, 20},
+    {kPanneauTitre, SansNom("PanelTitreHeuresSupp"), nullptr, 0, 372, 730, 22, "EcrParametreKMWAHeuresSup"},
+    {kBoutonImage, SansNom("BtnAideKMWAStatut"), "PanelTitre", 706, 2, 18, 18},
+    {kBoutonImage, SansNom("BtnAideKMWAHeuresSup"), "PanelTitreHeuresSupp", 706, 2, 18, 18},
+    {kLibelle, SansNom("LabelHeuresSup0"), nullptr, 8, 400, 140, 16, "EcrParametreKMWAHeuresSupSeuilHSACFA"},
+    {kPanneau, SansNom("PanelSaisieHeuresSup0"), nullptr, 8, 418, 70, 20},
+    {kLibelle, SansNom("LabelHeuresSup1"), nullptr, 154, 400, 140, 16, "EcrParametreKMWAHeuresSupSeuilHSSCFA"},
+    {kPanneau, SansNom("PanelSaisieHeuresSup1"), nullptr, 154, 418, 70, 20},
+    {kLibelle, SansNom("LabelHeuresSup2"), nullptr, 300, 400, 140, 16, "EcrParametreKMWAHeuresSupMaxHSACFA"},
+    {kPanneau, SansNom("PanelSaisieHeuresSup2"), nullptr, 300, 418, 70, 20},
+    {kLibelle, SansNom("LabelHeuresSup3"), nullptr, 446, 400, 140, 16, "EcrParametreKMWAHeuresSupMaxHSSCFA"},
+    {kPanneau, SansNom("PanelSaisieHeuresSup3"), nullptr, 446, 418, 70, 20},
+    {kLibelle, SansNom("LabelHeuresSup4"), nullptr, 592, 400, 140, 16, "EcrParametreKMWAHeuresSupT3MinHSCFA"},
+    {kPanneau, SansNom("PanelSaisieHeuresSup4"), nullptr, 592, 418, 70, 20},
+};
+
 }  // namespace
 
 TFicheParametreKMWAStatutsEnseignants::TFicheParametreKMWAStatutsEnseignants(TComponent* owner)
@@ -120,6 +151,22 @@ bool T::Modifiable() {
 }
 
 void T::CreerControles() {
+  TControlesNommes controles{this};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitreCFA, "PanelTitreCFA");
+  controles.Lier(checkBoxActiverCFA, "checkBoxActiverCFA");
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(ListeStatuts, "ListeStatuts");
+  controles.Lier(LabelStatutCFA, "LabelStatutCFA");
+  controles.Lier(QSbsSkinComboBoxSatutParDefaut, "QSbsSkinComboBoxSatutParDefaut");
+  controles.Lier(LabelCommentaire, "LabelCommentaire");
+  controles.Lier(DomaineApplication, "DomaineApplication");
+  controles.Lier(LabelCycleT1CFA, "LabelCycleT1CFA");
+  controles.Lier(PanelSaisieCycleT1CFA, "PanelSaisieCycleT1CFA");
+  controles.Lier(PanelTitreHeuresSupp, "PanelTitreHeuresSupp");
+  controles.Lier(BtnAideKMWAStatut, "BtnAideKMWAStatut");
+  controles.Lier(BtnAideKMWAHeuresSup, "BtnAideKMWAHeuresSup");
+  for (Integer i = 0; i < 5; ++i) controles.Lier(PanelSaisiesHeuresSup[i], "PanelSaisieHeuresSup" + IntToStr(i));
   CreerBandeauCFA();
   CreerListeStatuts();
   CreerStatutParDefautEtSemaines();
@@ -127,30 +174,15 @@ void T::CreerControles() {
   CreerHeuresSup();
 }
 
-// The apprentice-centre band and its switch.
+// The apprentice-centre switch as stored.
 void T::CreerBandeauCFA() {
-  PanelTitreCFA = new TQSPanelTitre(this);
-  PanelTitreCFA->SetParent(this);
-  PanelTitreCFA->SetBounds(0, 0, 730, 22);
-  PanelTitreCFA->SetCaption(TraduireCle("SupConstCFA"));
-  checkBoxActiverCFA = new TQSSkinCheckBox(this);
-  checkBoxActiverCFA->SetParent(PanelTitreCFA);
-  checkBoxActiverCFA->SetBounds(300, 3, 400, 16);
-  checkBoxActiverCFA->SetCaption(TraduireCle("EcrParametreActiverCFA"));
   checkBoxActiverCFA->SetCheckedSansNotification(ParametresBase() && ParametresBase()->CFA());
   checkBoxActiverCFA->OnClick = [this](TObject*) { checkBoxActiverCFAMouseUp(); };
 }
 
-// The statuses' list: a name column, then one per duration (the
+// The statuses' list's columns: a name column, then one per duration (the
 // coefficient computed, not entered).
 void T::CreerListeStatuts() {
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 28, 730, 22);
-  PanelTitre->SetCaption(TraduireCle("SupConstStatuts_des_enseignants3"));
-  ListeStatuts = new TQSSkinListe(this);
-  ListeStatuts->SetParent(this);
-  ListeStatuts->SetBounds(4, 54, 735, 170);
   ListeStatuts->SetFixedCols(0);
   ListeStatuts->SetDefaultRowHeight(19);
   ListeStatuts->SetScrollBars(ssVertical);
@@ -236,26 +268,11 @@ void T::EditerCelluleStatut(Integer champ, TOWKCustomList* liste, Integer c, Int
   }
 }
 
-// The default status and the weeks of the selected one.
+// The default status's choice and the weeks' editor.
 void T::CreerStatutParDefautEtSemaines() {
-  LabelStatutCFA = new TLabel(this);
-  LabelStatutCFA->SetParent(this);
-  LabelStatutCFA->SetBounds(8, 232, 140, 16);
-  LabelStatutCFA->SetCaption("Statut par d\xE9" "faut :");
-  QSbsSkinComboBoxSatutParDefaut = new TQSbsSkinComboBox(this);
-  QSbsSkinComboBoxSatutParDefaut->SetParent(this);
-  QSbsSkinComboBoxSatutParDefaut->SetBounds(150, 229, 220, 20);
   QSbsSkinComboBoxSatutParDefaut->OnChange = [this](TObject*) {
     ChoisirStatutParDefaut(QSbsSkinComboBoxSatutParDefaut->ItemIndex());
   };
-  LabelCommentaire = new TLabel(this);
-  LabelCommentaire->SetParent(this);
-  LabelCommentaire->SetBounds(8, 258, 720, 16);
-  LabelCommentaire->SetCaption(
-      "Semaines travaill\xE9" "es pour le statut s\xE9" "lectionn\xE9 (concern\xE9" "es par l'apport hebdomadaire) :");
-  DomaineApplication = new TQSSkinCustomDomaine(this);
-  DomaineApplication->SetParent(this);
-  DomaineApplication->SetBounds(8, 276, 720, 60);
   PreparerEditeurDomaine(DomaineApplication);
   AjusterParametresDomaine(DomaineApplication, DomaineApplication->CouleurSelection(), "");
   DomaineApplication->SetOptions(Byte(DomaineApplication->Options() | Ocd_Nombres | Ocd_Rect3d));
@@ -266,15 +283,8 @@ void T::CreerStatutParDefautEtSemaines() {
   DomaineApplication->SurPostModificationDomaine = [this](TObject*) { DomaineApplicationPostModification(); };
 }
 
-// The weeks per cycle of the T1 maxima.
+// The entry of the weeks per cycle of the T1 maxima.
 void T::CreerCycleT1() {
-  LabelCycleT1CFA = new TLabel(this);
-  LabelCycleT1CFA->SetParent(this);
-  LabelCycleT1CFA->SetBounds(8, 346, 200, 16);
-  LabelCycleT1CFA->SetCaption("Nombre de semaines par cycle :");
-  PanelSaisieCycleT1CFA = new TPanel(this);
-  PanelSaisieCycleT1CFA->SetParent(this);
-  PanelSaisieCycleT1CFA->SetBounds(210, 343, 40, 20);
   PanelSaisieCycleT1CFA->OnClick = [this](TObject*) {
     std::string texte = IntToStr(ParametresEtablissement.CycleT1Professeur);
     TypeToucheDeValidation touche;
@@ -284,37 +294,19 @@ void T::CreerCycleT1() {
   };
 }
 
-// The overtime band: its thresholds and maxima, and the two help buttons.
+// The overtime entries (thresholds and maxima) and the two help buttons.
 void T::CreerHeuresSup() {
-  PanelTitreHeuresSupp = new TQSPanelTitre(this);
-  PanelTitreHeuresSupp->SetParent(this);
-  PanelTitreHeuresSupp->SetBounds(0, 372, 730, 22);
-  PanelTitreHeuresSupp->SetCaption(TraduireCle("EcrParametreKMWAHeuresSup"));
-  auto aide = [this](TWinControl* bandeau, const char* cle) {
-    auto* b = new TQSFlatBoutonImage(this);
-    b->SetParent(bandeau);
-    b->SetBounds(bandeau->Width() - 24, 2, 18, 18);
+  auto aide = [](TQSFlatBoutonImage* b, const char* cle) {
     b->ChargerImage("MonsieurFiche");
     b->SetHint(TitreAide(cle));
     b->SetShowHint(true);
     const std::string c = cle;
     b->OnClick = [c](TObject*) { AfficherAide(c); };
-    return b;
   };
-  BtnAideKMWAStatut = aide(PanelTitre, "MFicheKMWAStatut");
-  BtnAideKMWAHeuresSup = aide(PanelTitreHeuresSupp, "MFicheKMWAHeureSup");
-  const char* cles[5] = {Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupSeuilHSACFA"), Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupSeuilHSSCFA"),
-                         Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupMaxHSACFA"), Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupMaxHSSCFA"),
-                         Q_CLE_TRADUCTION("EcrParametreKMWAHeuresSupT3MinHSCFA")};
+  aide(BtnAideKMWAStatut, "MFicheKMWAStatut");
+  aide(BtnAideKMWAHeuresSup, "MFicheKMWAHeureSup");
   for (Integer i = 0; i < 5; ++i) {
-    auto* l = new TLabel(this);
-    l->SetParent(this);
-    l->SetBounds(8 + i * 146, 400, 140, 16);
-    l->SetCaption(TraduireCle(cles[i]));
-    auto* p = new TPanel(this);
-    p->SetParent(this);
-    p->SetBounds(8 + i * 146, 418, 70, 20);
-    PanelSaisiesHeuresSup[i] = p;
+    TPanel* p = PanelSaisiesHeuresSup[i];
     p->OnClick = [this, i, p](TObject*) {
       Integer minutes = TCustomTime::CentiemesEnMinutes(ValeurHeuresSup(THeuresSup(i)));
       if (SaisieDureeEnPlace(p, p->ClientRect(), true, false, 0, 0, DureeSaisieMaximumMinutes, minutes))

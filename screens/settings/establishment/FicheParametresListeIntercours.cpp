@@ -1,6 +1,7 @@
 #include "screens/settings/establishment/FicheParametresListeIntercours.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
@@ -8,45 +9,49 @@
 #include "framework/Traduction.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 
 namespace {
 
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(x, y, largeur, 16);
-  l->SetCaption(texte);
-  return l;
-}
+// The band (its caption and the first label's written by the code), the
+// gaps' label, the students' and the teachers' minimum gaps.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22},
+    {kLibelle, SansNom("LabelEspacementMinimum"), nullptr, 12, 36, 600, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelDiplomes"), nullptr, 24, 64, 150, 16, "EcrParametrePreferencePlacementDiplomes", nullptr,
+     1},
+    {kLibelle, SansNom("LabelEnseignants"), nullptr, 24, 92, 150, 16, "EcrParametrePreferencePlacementEnseignants",
+     nullptr, 1},
+    {kCombo, SansNom("ComboBoxEspacementMinimumClasse"), nullptr, 180, 61, 100, 20},
+    {kCombo, SansNom("ComboBoxEspacementMinimumProfesseur"), nullptr, 180, 89, 100, 20},
+};
 
 }  // namespace
 
 TFicheParametresListeIntercours::TFicheParametresListeIntercours(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, 744, 300);
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 500, 22);
+  TControlesNommes controles{this};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(LabelEspacementMinimum, "LabelEspacementMinimum");
+  controles.Lier(LabelDiplomes, "LabelDiplomes");
+  controles.Lier(LabelEnseignants, "LabelEnseignants");
+  controles.Lier(ComboBoxEspacementMinimumClasse, "ComboBoxEspacementMinimumClasse");
+  controles.Lier(ComboBoxEspacementMinimumProfesseur, "ComboBoxEspacementMinimumProfesseur");
   PanelTitre->SetCaption(" " + TraduireCle("EcrParametrePreferencePlacementEspacementMin"));
-  LabelEspacementMinimum =
-      Libelle(this, 12, 36, 600,
-              TraduireCle("EcrParametrePreferencePlacementEspacementMin") + " " + TraduireCle("ecrCriCaInterCours"));
-  LabelDiplomes = Libelle(this, 24, 64, 150, TraduireCle("EcrParametrePreferencePlacementDiplomes"));
-  LabelEnseignants = Libelle(this, 24, 92, 150, TraduireCle("EcrParametrePreferencePlacementEnseignants"));
+  LabelEspacementMinimum->SetCaption(TraduireCle("EcrParametrePreferencePlacementEspacementMin") + " " +
+                                     TraduireCle("ecrCriCaInterCours"));
   // Item n: the duration of n places, from none to one hour.
   const Integer parHeure = std::max<Integer>(NombrePlacesParHeure(), 1);
-  auto combo = [this, parHeure](Integer y, Integer stocke) {
-    auto* c = new TQSbsSkinComboBox(this);
-    c->SetParent(this);
-    c->SetBounds(180, y - 3, 100, 20);
+  const std::pair<TQSbsSkinComboBox*, Integer> combos[] = {
+      {ComboBoxEspacementMinimumClasse, ParametresEtablissement.EspacementMinimumClasse},
+      {ComboBoxEspacementMinimumProfesseur, ParametresEtablissement.EspacementMinimumProfesseur}};
+  for (const auto& [c, stocke] : combos) {
     for (Integer n = 0; n <= parHeure; ++n) c->Items()->Add(TexteHeure(2 * n));
     c->SetItemIndex(std::clamp<Integer>(stocke, 0, parHeure));
-    return c;
-  };
-  ComboBoxEspacementMinimumClasse = combo(64, ParametresEtablissement.EspacementMinimumClasse);
-  ComboBoxEspacementMinimumProfesseur = combo(92, ParametresEtablissement.EspacementMinimumProfesseur);
+  }
   const bool modifiable = ReglagesBaseModifiables();
   for (TControl* c : std::initializer_list<TControl*>{LabelEspacementMinimum, LabelDiplomes, LabelEnseignants,
                                                       ComboBoxEspacementMinimumClasse,

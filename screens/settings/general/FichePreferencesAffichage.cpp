@@ -5,8 +5,8 @@
 #include "display/Composition.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Controls.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/general/ServicesEcranPrincipal.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -18,6 +18,22 @@
 namespace {
 
 constexpr Integer Largeur = 744, Hauteur = 438;
+constexpr Integer HautMessage = 34 + 72 + 10, HautReduction = HautMessage + 50 + 10;
+
+// The band, the week numbers' box and its two choices, the messages' box
+// and its box (its caption of two texts written by the code), and, under
+// them, the panel of the lists' reduction; each control owned by its
+// parent.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, Largeur, 24, "SupConstPreferencesDAffichage"},
+    {kGroupeSimple, SansNom("BoxNumeroSemaine"), nullptr, 10, 34, 500, 72, "SupConstNuméro_de_semaine4"},
+    {kRadio, SansNom("ButtonConserver"), "BoxNumeroSemaine", 8, 2, 480, 17, "SupConstConserver_les_numéros_calendaires5"},
+    {kRadio, SansNom("ButtonRenumeroter"), "BoxNumeroSemaine", 8, 22, 480, 17, "SupConstRenuméroter_à_partir_de_18"},
+    {kGroupeSimple, SansNom("GBOWKMessage"), nullptr, 10, HautMessage, 500, 50,
+     "EcrParametrePrefereneceDonneeMessagesDZendrovalique"},
+    {kCase, SansNom("CBOWKMessage"), "GBOWKMessage", 8, 2, 480, 17},
+    {kPanneauSkin, SansNom("PanelReductionListe"), nullptr, 10, HautReduction, 500, Hauteur - HautReduction},
+};
 
 }  // namespace
 
@@ -26,34 +42,25 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
   SetBounds(0, 0, Largeur, Hauteur);
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
   const TValeursParametresUtilisateur& p = ParametresUtilisateur()->Valeurs();
-  PanelTitre = new TQSSkinPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, Largeur, 24);
-  PanelTitre->SetText(TraduireCle("SupConstPreferencesDAffichage"));
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(BoxNumeroSemaine, "BoxNumeroSemaine");
+  controles.Lier(ButtonConserver, "ButtonConserver");
+  controles.Lier(ButtonRenumeroter, "ButtonRenumeroter");
+  controles.Lier(GBOWKMessage, "GBOWKMessage");
+  controles.Lier(CBOWKMessage, "CBOWKMessage");
+  controles.Lier(PanelReductionListe, "PanelReductionListe");
   PanelTitre->SetAnchors(TAnchors{akLeft, akTop, akRight});
-
-  BoxNumeroSemaine = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 500, 72, "SupConstNuméro_de_semaine4");
-  ButtonConserver = CreerControleLibelle<TQSSkinRadioButton>(BoxNumeroSemaine, 8, 2, 480, 17,
-                                                             "SupConstConserver_les_numéros_calendaires5");
   ButtonConserver->Tag = 1;
-  ButtonRenumeroter = CreerControleLibelle<TQSSkinRadioButton>(BoxNumeroSemaine, 8, 22, 480, 17,
-                                                               "SupConstRenuméroter_à_partir_de_18");
   ButtonRenumeroter->Tag = 0;
   (p.NumerosSemainesCalendaires ? ButtonConserver : ButtonRenumeroter)->SetChecked(true);
   for (TQSSkinRadioButton* r : {ButtonConserver, ButtonRenumeroter})
     r->OnClick = [this, r](TObject*) { ButtonAffichageSemainesClick(r); };
-
-  const Integer hautMessage = BoxNumeroSemaine->Top() + BoxNumeroSemaine->Height() + 10;
-  GBOWKMessage = CreerControleLibelle<TQSSkinGroupBox>(this, 10, hautMessage, 500, 50,
-                                                       "EcrParametrePrefereneceDonneeMessagesDZendrovalique");
-  CBOWKMessage = CreerControle<TQSSkinCheckBox>(GBOWKMessage, 8, 2, 480, 17);
   CBOWKMessage->SetCaption(TraduireCle("EcrParametrePrefereneceDonneeOWKMessage") + " " +
                            TraduireCle("EcrParametrePrefereneceDonneeOWKMessage2"));
   CBOWKMessage->SetCheckedSansNotification(!p.AfficherMessagesConfirmation);
   CBOWKMessage->OnClick = [this](TObject*) { CBOWKMessageClick(); };
-
-  const Integer hautReduction = GBOWKMessage->Top() + GBOWKMessage->Height() + 10;
-  PanelReductionListe = CreerControle<TQSSkinPanel>(this, 10, hautReduction, 500, Hauteur - hautReduction);
   PanelReductionListe->SetAnchors(TAnchors{akLeft, akTop, akBottom});
   reduction_ = ServicesEcranPrincipalPreferences.CreerReductionListe(PanelReductionListe);
   chargement_ = false;

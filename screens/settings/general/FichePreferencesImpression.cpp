@@ -9,7 +9,7 @@
 #include "platform/qt/Spin.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/options/OptionsImpressionCommun.h"
-#include "ui/controls/CreationControles.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -21,34 +21,45 @@ Q_RESOURCESTRING(SPagesAlerteImpression, "pages");
 
 THook<TOptionsImpressionCommun*()> OptionsImpressionCommunesHook;
 
+namespace {
+
+// The band, the establishment's name box and its entry, the print alert's
+// box (its caption written by the code): its box, its number of pages and
+// their label; each control owned by its parent.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 746, 24, "SupConstPreferenceDImpression"},
+    {kGroupe, SansNom("GroupBoxNomEtablissement"), nullptr, 10, 34, 500, 54,
+     "EcrParametrePreferencesGeneralesImpressionNomEtab"},
+    {kSaisieSkin, SansNom("EditNomEtablissement"), "GroupBoxNomEtablissement", 8, 6, 480, 20, nullptr, nullptr, 255},
+    {kGroupe, SansNom("GroupBoxAlerteImpression"), nullptr, 10, 98, 500, 54},
+    {kCase, SansNom("CheckBoxAlerte"), "GroupBoxAlerteImpression", 8, 8, 300, 17,
+     "EcrParametrePreferencesGeneralesImpressionAlerteImpression"},
+    {kSaisieNombre, SansNom("EditLimite"), "GroupBoxAlerteImpression", 320, 6, 60, 20},
+    {kLibelle, SansNom("LabelPages"), "GroupBoxAlerteImpression", 386, 9, 100, 17},
+};
+
+}  // namespace
+
 TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneralesImpression(TComponent* owner)
     : TQSSkinFrame(owner) {
   SetBounds(0, 0, 746, 373);
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
-  PanelTitre = new TQSSkinPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 746, 24);
-  PanelTitre->SetText(TraduireCle("SupConstPreferenceDImpression"));
-
-  GroupBoxNomEtablissement = CreerControle<TQSSkinGroupBox>(this, 10, 34, 500, 54);
-  GroupBoxNomEtablissement->SetCaption(" " + TraduireCle("EcrParametrePreferencesGeneralesImpressionNomEtab") + " ");
-  EditNomEtablissement = new TQSbsSkinEdit(GroupBoxNomEtablissement);
-  EditNomEtablissement->SetParent(GroupBoxNomEtablissement);
-  EditNomEtablissement->SetBounds(8, 6, 480, 20);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(GroupBoxNomEtablissement, "GroupBoxNomEtablissement");
+  controles.Lier(EditNomEtablissement, "EditNomEtablissement");
+  controles.Lier(GroupBoxAlerteImpression, "GroupBoxAlerteImpression");
+  controles.Lier(CheckBoxAlerte, "CheckBoxAlerte");
+  controles.Lier(EditLimite, "EditLimite");
+  controles.Lier(LabelPages, "LabelPages");
   EditNomEtablissement->SetReadOnly(true);
-  EditNomEtablissement->SetMaxLength(255);
   EditNomEtablissement->SetText(ParametresUtilisateur()->NomEtablissementImpression());
   EditNomEtablissement->OnClick = [this](TObject*) { EditNomEtablissementClick(); };
-
-  GroupBoxAlerteImpression = CreerControle<TQSSkinGroupBox>(this, 10, 98, 500, 54);
   GroupBoxAlerteImpression->SetCaption(" " + LoadResString(SAlerteImpression) + " ");
-  CheckBoxAlerte = CreerControleLibelle<TQSSkinCheckBox>(GroupBoxAlerteImpression, 8, 8, 300,
-                                                         "EcrParametrePreferencesGeneralesImpressionAlerteImpression");
-  EditLimite = CreerControle<TQSbsSkinSpinEdit>(GroupBoxAlerteImpression, 320, 6, 60, 20);
   EditLimite->SetMinValue(1);
   EditLimite->SetMaxValue(999);
   EditLimite->Increment = 1;
-  LabelPages = CreerControle<TLabel>(GroupBoxAlerteImpression, 386, 9, 100, 17);
   LabelPages->SetCaption(LoadResString(SPagesAlerteImpression));
   TOptionsImpressionCommun* options = OptionsImpressionCommunesHook();
   GroupBoxAlerteImpression->SetEnabled(options != nullptr);

@@ -9,6 +9,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -16,22 +17,34 @@
 
 namespace {
 
-TLabel* NouveauLibelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const char* cle) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(x, y, largeur, 16);
-  l->SetCaption(TraduireCle(cle));
-  return l;
-}
+// The backup page: its band and switch, the folder (and its button), the
+// frequency, the next backup's line (hidden).
+const TDescriptionControle kSauvegarde[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceSauvegarde"},
+    {kCase, SansNom("CheckBoxActiverSauvegarde"), "PanelTitre", 250, 3, 240, 16,
+     "EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde"},
+    {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0,
+     "EcrParametrePreferencesGeneralesSauvegardeRepertoire", nullptr, 1},
+    {kSaisieSkin, SansNom("EditPathRepertoire"), nullptr, 12, 54, 450, 21},
+    {kBoutonImage, SansNom("BtnModifier"), nullptr, 466, 55, 18, 18},
+    {kLibelle, SansNom("LabelFrequence"), nullptr, 12, 88, 480, 0, "EcrParametrePreferencesGeneralesSauvegardeFrequence",
+     nullptr, 1},
+    {kCombo, SansNom("ComboBoxFrequenceSauvegarde"), nullptr, 12, 106, 220},
+    {kLibelle, SansNom("LabelProchaineSauvegarde"), nullptr, 12, 136, 480},
+};
 
-TQSbsSkinEdit* NouvelleSaisieLecture(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* e = new TQSbsSkinEdit(parent);
-  e->SetParent(parent);
-  e->SetBounds(x, y, largeur, 21);
-  e->SetReadOnly(true);
-  return e;
-}
+// The journal page: its band, the day's journal, how long journals are kept.
+const TDescriptionControle kJournal[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceJournal"},
+    {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0, "EcrParametrePreferencesGeneralesJournalRepertoire",
+     nullptr, 1},
+    {kSaisieSkin, SansNom("LabelPathRepertoire"), nullptr, 12, 54, 480, 21},
+    {kCase, SansNom("CheckBoxConserverTrace"), nullptr, 12, 90, 300, 16,
+     "EcrParametrePreferencesGeneralesJournalCheckBoxConserverTrace"},
+    {kLibelle, SansNom("LabelPendant"), nullptr, 12, 118, 100, 0, "EcrParametrePreferencesGeneralesJournalPendant",
+     nullptr, 1},
+    {kCombo, SansNom("ComboBoxNbJours"), nullptr, 116, 115, 120},
+};
 
 }  // namespace
 
@@ -42,29 +55,20 @@ bool ReglagesBaseModifiables() { return ModeTravail != ModeConsultation && Conne
 TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneralesSauvegarde(TComponent* owner)
     : TQSSkinFrame(owner) {
   SetBounds(0, 0, 927, 582);
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 500, 22);
-  PanelTitre->SetCaption(TraduireCle("SupConstPreferenceSauvegarde"));
-  CheckBoxActiverSauvegarde = new TQSSkinCheckBox(this);
-  CheckBoxActiverSauvegarde->SetParent(PanelTitre);
-  CheckBoxActiverSauvegarde->SetBounds(250, 3, 240, 16);
-  CheckBoxActiverSauvegarde->SetCaption(TraduireCle("EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde"));
-  LabelRepertoire = NouveauLibelle(this, 12, 36, 480, "EcrParametrePreferencesGeneralesSauvegardeRepertoire");
-  EditPathRepertoire = NouvelleSaisieLecture(this, 12, 54, 450);
-  BtnModifier = new TQSFlatBoutonImage(this);
-  BtnModifier->SetParent(this);
-  BtnModifier->SetBounds(466, 55, 18, 18);
+  TControlesNommes controles{this};
+  controles.Construire(kSauvegarde);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(CheckBoxActiverSauvegarde, "CheckBoxActiverSauvegarde");
+  controles.Lier(LabelRepertoire, "LabelRepertoire");
+  controles.Lier(EditPathRepertoire, "EditPathRepertoire");
+  controles.Lier(BtnModifier, "BtnModifier");
+  controles.Lier(LabelFrequence, "LabelFrequence");
+  controles.Lier(ComboBoxFrequenceSauvegarde, "ComboBoxFrequenceSauvegarde");
+  controles.Lier(LabelProchaineSauvegarde, "LabelProchaineSauvegarde");
+  EditPathRepertoire->SetReadOnly(true);
   BtnModifier->ChargerImage("Btn3Points");
   BtnModifier->OnClick = [this](TObject*) { BtnModifierClick(); };
-  LabelFrequence = NouveauLibelle(this, 12, 88, 480, "EcrParametrePreferencesGeneralesSauvegardeFrequence");
-  ComboBoxFrequenceSauvegarde = new TQSbsSkinComboBox(this);
-  ComboBoxFrequenceSauvegarde->SetParent(this);
-  ComboBoxFrequenceSauvegarde->SetBounds(12, 106, 220, 20);
   for (const char* cle : ClesFrequencesSauvegarde) ComboBoxFrequenceSauvegarde->Items()->Add(TraduireCle(cle));
-  LabelProchaineSauvegarde = new TLabel(this);
-  LabelProchaineSauvegarde->SetParent(this);
-  LabelProchaineSauvegarde->SetBounds(12, 136, 480, 16);
   LabelProchaineSauvegarde->SetVisible(false);
   if (TParametresBase* p = ParametresBase()) {
     CheckBoxActiverSauvegarde->SetCheckedSansNotification(p->SauvegardeActive());
@@ -129,23 +133,18 @@ bool TFicheParametrePreferencesGeneralesSauvegarde::BtnModifierClick() {
 TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJournal(TComponent* owner)
     : TQSSkinFrame(owner) {
   SetBounds(0, 0, 878, 437);
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 500, 22);
-  PanelTitre->SetCaption(TraduireCle("SupConstPreferenceJournal"));
-  LabelRepertoire = NouveauLibelle(this, 12, 36, 480, "EcrParametrePreferencesGeneralesJournalRepertoire");
-  LabelPathRepertoire = NouvelleSaisieLecture(this, 12, 54, 480);
+  TControlesNommes controles{this};
+  controles.Construire(kJournal);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(LabelRepertoire, "LabelRepertoire");
+  controles.Lier(LabelPathRepertoire, "LabelPathRepertoire");
+  controles.Lier(CheckBoxConserverTrace, "CheckBoxConserverTrace");
+  controles.Lier(LabelPendant, "LabelPendant");
+  controles.Lier(ComboBoxNbJours, "ComboBoxNbJours");
+  LabelPathRepertoire->SetReadOnly(true);
   LabelPathRepertoire->Font()->SetName("Arial");
   LabelPathRepertoire->Font()->SetStyle(TFontStyles{fsBold});
   LabelPathRepertoire->SetText(NomFichierJournalDuJour());
-  CheckBoxConserverTrace = new TQSSkinCheckBox(this);
-  CheckBoxConserverTrace->SetParent(this);
-  CheckBoxConserverTrace->SetBounds(12, 90, 300, 16);
-  CheckBoxConserverTrace->SetCaption(TraduireCle("EcrParametrePreferencesGeneralesJournalCheckBoxConserverTrace"));
-  LabelPendant = NouveauLibelle(this, 12, 118, 100, "EcrParametrePreferencesGeneralesJournalPendant");
-  ComboBoxNbJours = new TQSbsSkinComboBox(this);
-  ComboBoxNbJours->SetParent(this);
-  ComboBoxNbJours->SetBounds(116, 115, 120, 20);
   ComboBoxNbJours->Items()->Add("1 " + TraduireCle("EcrParametrePreferencesGeneralesJournalJour"));
   for (Integer n = 2; n <= 30; ++n)
     ComboBoxNbJours->Items()->Add(IntToStr(n) + " " + TraduireCle("EcrParametrePreferencesGeneralesJournalJours"));

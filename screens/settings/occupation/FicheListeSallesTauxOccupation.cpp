@@ -28,6 +28,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/skin/AdaptationListe.h"
 #include "ui/skin/EcrTaill.h"
 #include "screens/settings/occupation/FicheParametreTauxOccupation.h"
@@ -98,6 +99,26 @@ auto SurRessource(const TAffichageOccupation* a, F f) {
   return f();
 }
 
+// The title band, the panel of the lists: the resources' columns, the
+// weeks, the totals row and the scroll bar's list; then (after the totals'
+// label, the panel's own) the month band over the weeks' header and the
+// covers of the week list's sort marks, its top edge and its right end. The
+// layout is PanelListeSallesTauxOccupationPreResize's.
+const TDescriptionControle kListes[] = {
+    {kPanneauTitreSkin, SansNom("PanelTitreTauxOccupation"), nullptr, 0, 0, 185, HauteurTitre},
+    {kPanneau, SansNom("PanelListeSallesTauxOccupation"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kListe, SansNom("ListeSallesTauxOccupation2"), "PanelListeSallesTauxOccupation"},
+    {kListe, SansNom("ListeSallesTauxOccupation"), "PanelListeSallesTauxOccupation"},
+    {kListe, SansNom("ListeTotaux"), "PanelListeSallesTauxOccupation"},
+    {kListe, SansNom("Scrollbar"), "PanelListeSallesTauxOccupation"},
+};
+const TDescriptionControle kBandes[] = {
+    {kPanneauGraphique, SansNom("PanelMois"), "ListeSallesTauxOccupation"},
+    {kPanneauGraphique, SansNom("PanelCacheTri"), "PanelListeSallesTauxOccupation"},
+    {kPanneauGraphique, SansNom("PanelCacheTri2"), "PanelListeSallesTauxOccupation"},
+    {kPanneauGraphique, SansNom("PanelBordureBlanche"), "PanelListeSallesTauxOccupation"},
+};
+
 TFicheListeSallesTauxOccupation* ficheInitialisee = nullptr;
 
 // The computations let the messages through between two steps: one running
@@ -141,56 +162,45 @@ Integer TFicheListeSallesTauxOccupation::LargeurSemaine() {
 
 bool TFicheListeSallesTauxOccupation::Construire() {
   SetBounds(0, 0, 640, 400);
-  PanelTitreTauxOccupation = new TQSSkinPanelTitre(this);
-  PanelTitreTauxOccupation->SetParent(this);
-  PanelTitreTauxOccupation->SetHeight(HauteurTitre);
+  TControlesNommes controles{this};
+  controles.Construire(kListes);
+  controles.Lier(PanelTitreTauxOccupation, "PanelTitreTauxOccupation");
+  controles.Lier(PanelListeSallesTauxOccupation, "PanelListeSallesTauxOccupation");
+  controles.Lier(ListeSallesTauxOccupation2, "ListeSallesTauxOccupation2");
+  controles.Lier(ListeSallesTauxOccupation, "ListeSallesTauxOccupation");
+  controles.Lier(ListeTotaux, "ListeTotaux");
+  controles.Lier(Scrollbar, "Scrollbar");
+  LabelTotaux = new TLabel(PanelListeSallesTauxOccupation);
+  LabelTotaux->SetParent(PanelListeSallesTauxOccupation);
+  LabelTotaux->SetCaption("Totaux : ");
+  controles.Construire(kBandes);
+  controles.Lier(PanelMois, "PanelMois");
+  controles.Lier(PanelCacheTri, "PanelCacheTri");
+  controles.Lier(PanelCacheTri2, "PanelCacheTri2");
+  controles.Lier(PanelBordureBlanche, "PanelBordureBlanche");
   PanelTitreTauxOccupation->SetBoutonConfiguration(true);
   PanelTitreTauxOccupation->SetHintConfiguration(TraduireCle("EcrSalleTauxOccupationParametre"));
   PanelTitreTauxOccupation->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
-  PanelListeSallesTauxOccupation = new TPanel(this);
-  PanelListeSallesTauxOccupation->SetParent(this);
-  PanelListeSallesTauxOccupation->SetBevelOuter(bvNone);
-  PanelListeSallesTauxOccupation->SetCaption("");
   PanelListeSallesTauxOccupation->OnResize = [this](TObject*) { PanelListeSallesTauxOccupationPreResize(); };
-  auto liste = [this](TScrollStyle barres) {
-    auto* l = new TQSSkinListe(this);
-    l->SetParent(PanelListeSallesTauxOccupation);
+  const std::pair<TQSSkinListe*, TScrollStyle> barres[] = {{ListeSallesTauxOccupation2, ssNone},
+                                                          {ListeSallesTauxOccupation, ssHorizontal},
+                                                          {ListeTotaux, ssNone},
+                                                          {Scrollbar, ssVertical}};
+  for (const auto& [l, barre] : barres) {
     l->SetFixedCols(0);
     l->SetDefaultRowHeight(HauteurLigne);
-    l->SetScrollBars(barres);
-    return l;
-  };
-  ListeSallesTauxOccupation2 = liste(ssNone);
-  ListeSallesTauxOccupation = liste(ssHorizontal);
-  ListeTotaux = liste(ssNone);
-  Scrollbar = liste(ssVertical);
+    l->SetScrollBars(barre);
+  }
   Scrollbar->SetOWKOptions(TOWKOptions{SansSelection});
   ListeSallesTauxOccupation2->SetOWKOptions(TOWKOptions{AvecMultiSelec});
   ListeSallesTauxOccupation->SetOWKOptions(TOWKOptions{AvecMultiSelec});
   ListeTotaux->SetOWKOptions(TOWKOptions{SansSelection});
   ListeTotaux->SetFixedRows(0);
   ListeTotaux->SetRowCount(1);
-  LabelTotaux = new TLabel(PanelListeSallesTauxOccupation);
-  LabelTotaux->SetParent(PanelListeSallesTauxOccupation);
-  LabelTotaux->SetCaption("Totaux : ");
-  PanelMois = new TGraphicPanel(this);
-  PanelMois->SetParent(ListeSallesTauxOccupation);
-  PanelMois->SetBevelOuter(bvNone);
-  PanelMois->SetCaption("");
   PanelMois->Font()->SetName("Arial");
   PanelMois->Font()->SetStyle(TFontStyles{fsBold});
   PanelMois->OnPaint = [this](TObject*) { PanelMoisOnPaint(); };
-  auto cache = [this](TWinControl* parent) {
-    auto* p = new TGraphicPanel(this);
-    p->SetParent(parent);
-    p->SetBevelOuter(bvNone);
-    p->SetCaption("");
-    return p;
-  };
-  PanelCacheTri = cache(PanelListeSallesTauxOccupation);
   PanelCacheTri->SetColor(clBtnFace);
-  PanelCacheTri2 = cache(PanelListeSallesTauxOccupation);
-  PanelBordureBlanche = cache(PanelListeSallesTauxOccupation);
   for (TGraphicPanel* p : {PanelCacheTri2, PanelBordureBlanche}) p->SetColor(clGray);
   // The painting's row walk, the typed-text search and the saved positions
   // of the resource lists.

@@ -13,7 +13,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "ui/controls/CreationControles.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -35,6 +35,39 @@ const char* const JoursCles[7] = {"SupConstLun.4", "SupConstMar.4", "SupConstMer
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
 Integer Bas(TControl* c) { return c->Top() + c->Height(); }
+
+// The counting choices' box: three boxes, the display's three radio buttons
+// and the panel of the split's two; the grid's panel, placed once the box
+// has its height, and the grid's label.
+const TDescriptionControle kChoix[] = {
+    {kGroupe, SansNom("GBPrefCalcul"), nullptr, 10, 4, LargeurFiche - 20, 17},
+    {kCase, SansNom("CheckBoxOccupationCoursExtrait"), "GBPrefCalcul", 8, 0, 420, 17,
+     "EcrParametresTauxOccupationCBCoursExtrait"},
+    {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBPrefCalcul", 8, 20, 420, 17,
+     "SupConstComptabiliser_les_jours_fériés6"},
+    {kCase, SansNom("CheckBoxOccupationCoursNonPlaces"), "GBPrefCalcul", 8, 40, 420, 17,
+     "SupConstComptabiliserCoursNonPlacés"},
+    {kRadio, SansNom("RadioBtnVolHoraire"), "GBPrefCalcul", 8, 68, 420, 17, "SupConstVolumeHoraire", nullptr, 1},
+    {kRadio, SansNom("RadioBtnOccupationDureeBrute"), "GBPrefCalcul", 8, 88, 420, 17,
+     "EcrParametrePreferenceDonneesApportOccDureeBrute", nullptr, 1},
+    {kRadio, SansNom("RadioBtnTauxOccup"), "GBPrefCalcul", 8, 108, 420, 17, "SupConstTauxDOccupation", nullptr, 1},
+    {kPanneau, SansNom("GBPrefAffichage"), "GBPrefCalcul", 24, 130, 400, 42, nullptr, nullptr, 3},
+    {kRadio, SansNom("RadioBtnOccupationTotale"), "GBPrefAffichage", 0, 0, 390, 17,
+     "EcrParametrePreferenceDonneesApportOccTotale", nullptr, 2},
+    {kRadio, SansNom("RadioBtnOccupationPartielle"), "GBPrefAffichage", 0, 20, 390, 17,
+     "EcrParametrePreferenceDonneesApportOccPartielle", nullptr, 2},
+    {kPanneau, SansNom("PanelAffichageDonneeGrilleOWK"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kLibelle, SansNom("TextGrilleTauxOccupation"), "PanelAffichageDonneeGrilleOWK", 5, 4, 400, 17,
+     "EcrParametresTauxOccupationTexte"},
+};
+// The buttons under the grid, owned by the form, placed by the panel's
+// layout.
+const TDescriptionControle kBoutons[] = {
+    {kBouton, SansNom("BtnAnnuler"), "PanelAffichageDonneeGrilleOWK", 0, 0, LargeurBouton, HauteurBouton,
+     "SupConstAnnuler"},
+    {kBouton, SansNom("BtnValider"), "PanelAffichageDonneeGrilleOWK", 0, 0, LargeurBouton, HauteurBouton,
+     "SupConstValider"},
+};
 
 }  // namespace
 
@@ -74,45 +107,30 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   Font()->SetName("Arial");
   SetCaption(TraduireCle("EcrParametresTauxOccupationTitre"));
 
-  // The counting and display choices.
-  GBPrefCalcul = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 4, LargeurFiche - 20, "SupConstPreferencesDeCalcul");
+  // The counting and display choices, then the week grid's panel and its
+  // label, each control owned by its parent.
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kChoix);
+  controles.Lier(GBPrefCalcul, "GBPrefCalcul");
+  controles.Lier(CheckBoxOccupationCoursExtrait, "CheckBoxOccupationCoursExtrait");
+  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
+  controles.Lier(CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
+  controles.Lier(RadioBtnVolHoraire, "RadioBtnVolHoraire");
+  controles.Lier(RadioBtnOccupationDureeBrute, "RadioBtnOccupationDureeBrute");
+  controles.Lier(RadioBtnTauxOccup, "RadioBtnTauxOccup");
+  controles.Lier(GBPrefAffichage, "GBPrefAffichage");
+  controles.Lier(RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
+  controles.Lier(RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
+  controles.Lier(PanelAffichageDonneeGrilleOWK, "PanelAffichageDonneeGrilleOWK");
+  controles.Lier(TextGrilleTauxOccupation, "TextGrilleTauxOccupation");
   GBPrefCalcul->SetCaption(TraduireCle("SupConstPreferencesDeCalcul") + " ");
-  CheckBoxOccupationCoursExtrait =
-      CreerControleLibelle<TQSSkinCheckBox>(GBPrefCalcul, 8, 0, 420, "EcrParametresTauxOccupationCBCoursExtrait");
-  CheckBoxOccupationJoursFeries =
-      CreerControleLibelle<TQSSkinCheckBox>(GBPrefCalcul, 8, 20, 420, "SupConstComptabiliser_les_jours_fériés6");
-  CheckBoxOccupationCoursNonPlaces =
-      CreerControleLibelle<TQSSkinCheckBox>(GBPrefCalcul, 8, 40, 420, "SupConstComptabiliserCoursNonPlacés");
-  RadioBtnVolHoraire = CreerControleLibelle<TQSSkinRadioButton>(GBPrefCalcul, 8, 68, 420, "SupConstVolumeHoraire");
-  RadioBtnOccupationDureeBrute =
-      CreerControleLibelle<TQSSkinRadioButton>(GBPrefCalcul, 8, 88, 420, "EcrParametrePreferenceDonneesApportOccDureeBrute");
-  RadioBtnTauxOccup = CreerControleLibelle<TQSSkinRadioButton>(GBPrefCalcul, 8, 108, 420, "SupConstTauxDOccupation");
   RadioBtnVolHoraire->Tag = 1;
   RadioBtnOccupationDureeBrute->Tag = 2;
   RadioBtnTauxOccup->Tag = 2;
-  GBPrefAffichage = new TPanel(GBPrefCalcul);
-  GBPrefAffichage->SetParent(GBPrefCalcul);
-  GBPrefAffichage->SetBevelOuter(bvNone);
-  GBPrefAffichage->SetCaption("");
-  GBPrefAffichage->SetParentColor(true);
-  GBPrefAffichage->SetBounds(24, 130, 400, 42);
-  RadioBtnOccupationTotale =
-      CreerControleLibelle<TQSSkinRadioButton>(GBPrefAffichage, 0, 0, 390, "EcrParametrePreferenceDonneesApportOccTotale");
-  RadioBtnOccupationPartielle =
-      CreerControleLibelle<TQSSkinRadioButton>(GBPrefAffichage, 0, 20, 390, "EcrParametrePreferenceDonneesApportOccPartielle");
   RadioBtnOccupationTotale->Tag = 1;
-  for (TQSSkinRadioButton* r : {RadioBtnVolHoraire, RadioBtnOccupationDureeBrute, RadioBtnTauxOccup}) r->GroupeIndex = 1;
-  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle}) r->GroupeIndex = 2;
   GBPrefCalcul->SetHeight(Bas(GBPrefAffichage) + 20);
 
-  // The week grid with its label and the two buttons.
-  PanelAffichageDonneeGrilleOWK = new TPanel(this);
-  PanelAffichageDonneeGrilleOWK->SetParent(this);
-  PanelAffichageDonneeGrilleOWK->SetBevelOuter(bvNone);
-  PanelAffichageDonneeGrilleOWK->SetCaption("");
-  PanelAffichageDonneeGrilleOWK->SetParentColor(true);
-  TextGrilleTauxOccupation = CreerControleLibelle<TLabel>(PanelAffichageDonneeGrilleOWK, 5, 4, 400,
-                                              "EcrParametresTauxOccupationTexte");
+  // The week grid under its label, then the two buttons.
   TextGrilleTauxOccupation->SetWordWrap(true);
   TextGrilleTauxOccupation->SetHeight(30);
   GrilleOWKTauxOccupation = new TCustomGrilleZoom(this);
@@ -161,15 +179,14 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   g->SurGrilleMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer, TCoordonneeGrille) {
     GrilleMouseUp();
   };
-  BtnAnnuler = new TQSbsSkinButton(this);
-  BtnAnnuler->SetParent(PanelAffichageDonneeGrilleOWK);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
+  TControlesNommes boutons{this};
+  boutons.Nommer(SansNom("PanelAffichageDonneeGrilleOWK"), PanelAffichageDonneeGrilleOWK);
+  boutons.Construire(kBoutons);
+  boutons.Lier(BtnAnnuler, "BtnAnnuler");
+  boutons.Lier(BtnValider, "BtnValider");
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->OnClick = [this](TObject*) { BtnAnnulerClick(); };
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetParent(PanelAffichageDonneeGrilleOWK);
-  BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->ModalResult = mrOk;
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
   PanelAffichageDonneeGrilleOWK->SetBounds(10, Bas(GBPrefCalcul) + 8, LargeurFiche - 20,

@@ -21,6 +21,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -39,6 +40,19 @@ TFicheAffichagePlanningHebdomadaire* CadreCourant = nullptr;
 constexpr Integer HauteurBouton = 25;
 constexpr Integer HauteurTitre = 24;
 constexpr Byte GenreClasseGrille = 2, GenrePartieTDGrille = 3, GenrePartieOptionGrille = 4;
+
+// On the frame's panel, the message without selection, the unplaced
+// courses' button and the title band; the grid comes at the frame's
+// creation, the layout is PanelPlanningHebdomadairePreResize's.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelPlanningHebdomadaire"), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelPlanningHebdomadaire", 0, 0, 0, 0, nullptr,
+     "Aucune selection"},
+    {kBouton, SansNom("BtnCoursNonPlaces"), "PanelPlanningHebdomadaire", 0, 0, 130, HauteurBouton, nullptr,
+     "Cours non placés"},
+    {kPanneauTitreSkin, SansNom("TitrePlanningHebdomadaire"), "PanelPlanningHebdomadaire", 0, 0, 185, HauteurTitre,
+     nullptr, "Planning hebdomadaire"},
+};
 
 std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
   auto l = std::make_unique<TStringList>();
@@ -110,25 +124,15 @@ TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
 
 bool TFicheAffichagePlanningHebdomadaire::Construire() {
   SetBounds(0, 0, 640, 480);
-  PanelPlanningHebdomadaire = new TPanel(this);
-  PanelPlanningHebdomadaire->SetParent(this);
-  PanelPlanningHebdomadaire->SetBounds(0, 0, 640, 480);
-  PanelPlanningHebdomadaire->SetBevelOuter(bvNone);
+  TControlesNommes controles{this};
+  controles.Construire(kControles);
+  controles.Lier(PanelPlanningHebdomadaire, "PanelPlanningHebdomadaire");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
+  controles.Lier(TitrePlanningHebdomadaire, "TitrePlanningHebdomadaire");
   PanelPlanningHebdomadaire->SetBevelInner(bvNone);
-  PanelPlanningHebdomadaire->SetParentColor(true);
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(PanelPlanningHebdomadaire);
-  LabelMessageAucuneSelection->SetCaption("Aucune selection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  BtnCoursNonPlaces = new TQSbsSkinButton(this);
-  BtnCoursNonPlaces->SetParent(PanelPlanningHebdomadaire);
-  BtnCoursNonPlaces->SetCaption("Cours non placés");
-  BtnCoursNonPlaces->SetBounds(0, 0, 130, HauteurBouton);
   BtnCoursNonPlaces->OnClick = [this](TObject*) { BtnCoursNonPlacesClick(); };
-  TitrePlanningHebdomadaire = new TQSSkinPanelTitre(this);
-  TitrePlanningHebdomadaire->SetParent(PanelPlanningHebdomadaire);
-  TitrePlanningHebdomadaire->SetText("Planning hebdomadaire");
-  TitrePlanningHebdomadaire->SetHeight(HauteurTitre);
   TitrePlanningHebdomadaire->SetBoutonConfiguration(true);
   TitrePlanningHebdomadaire->OnConfigurationClick = [this](TObject*) { BtnConfigurerClick(); };
   TitrePlanningHebdomadaire->OnBasculeCoursClick = [this](TObject*) { AfficherParenteOnClick(); };

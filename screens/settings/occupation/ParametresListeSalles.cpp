@@ -11,7 +11,7 @@
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
-#include "ui/controls/CreationControles.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -40,27 +40,46 @@ namespace {
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
+// On the page's panel, its band, the defaults' box (the rooms' capacity)
+// and the occupation's box (the total or partial occupation, the holidays
+// and the unplaced courses counted); each control owned by its parent.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelParametresListeSalles"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelParametresListeSalles", 0, 0, 460, 24,
+     "EcrParametresListesPreferencesSalles"},
+    {kGroupeSimple, SansNom("GB_Options"), "PanelParametresListeSalles", 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kLibelle, SansNom("LabelCapaciteSalle"), "GB_Options", 8, 4, 250, 17,
+     "EcrParametrePreferenceDonneesApportCapaciteSalle"},
+    {kSaisieSkin, SansNom("PanelSaisieEffectifSalle"), "GB_Options", 270, 2, 60, 20},
+    {kGroupeSimple, SansNom("GB_Options2"), "PanelParametresListeSalles", 10, 94, 440, 100,
+     "EcrParametrePreferenceDonneesGrpBoxOcc"},
+    {kRadio, SansNom("RadioBtnOccupationTotale"), "GB_Options2", 8, 2, 420, 17,
+     "EcrParametrePreferenceDonneesApportOccTotale"},
+    {kRadio, SansNom("RadioBtnOccupationPartielle"), "GB_Options2", 8, 22, 420, 17,
+     "EcrParametrePreferenceDonneesApportOccPartielle"},
+    {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GB_Options2", 8, 48, 420, 17,
+     "SupConstComptabiliser_les_jours_fériés6"},
+    {kCase, SansNom("CheckBoxOccupationCoursNonPlaces"), "GB_Options2", 8, 68, 420, 17,
+     "SupConstComptabiliserCoursNonPlacés"},
+};
+
 }  // namespace
 
 TFicheParametresListeSalles::TFicheParametresListeSalles(TComponent* owner) : TQSSkinFrame(owner) {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   SetBounds(0, 0, 460, 260);
-  PanelParametresListeSalles = new TPanel(this);
-  PanelParametresListeSalles->SetParent(this);
-  PanelParametresListeSalles->SetAlign(alClient);
-  PanelParametresListeSalles->SetBevelOuter(bvNone);
-  PanelParametresListeSalles->SetCaption("");
-  PanelParametresListeSalles->SetParentColor(true);
-  PanelTitre = new TQSSkinPanelTitre(PanelParametresListeSalles);
-  PanelTitre->SetParent(PanelParametresListeSalles);
-  PanelTitre->SetBounds(0, 0, 460, 24);
-  PanelTitre->SetText(TraduireCle("EcrParametresListesPreferencesSalles"));
-  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(PanelParametresListeSalles, 10, 34, 440, 50, "SupConstValeursParDefaut");
-  LabelCapaciteSalle =
-      CreerControleLibelle<TLabel>(GB_Options, 8, 4, 250, 17, "EcrParametrePreferenceDonneesApportCapaciteSalle");
-  PanelSaisieEffectifSalle = new TQSbsSkinEdit(GB_Options);
-  PanelSaisieEffectifSalle->SetParent(GB_Options);
-  PanelSaisieEffectifSalle->SetBounds(270, 2, 60, 20);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControles);
+  controles.Lier(PanelParametresListeSalles, "PanelParametresListeSalles");
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(LabelCapaciteSalle, "LabelCapaciteSalle");
+  controles.Lier(PanelSaisieEffectifSalle, "PanelSaisieEffectifSalle");
+  controles.Lier(GB_Options2, "GB_Options2");
+  controles.Lier(RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
+  controles.Lier(RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
+  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
+  controles.Lier(CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
   PanelSaisieEffectifSalle->SetReadOnly(true);
   PanelSaisieEffectifSalle->SetText(std::to_string(p.EffectifSalleParDefaut));
   const bool consultation = ModeTravail == 2;
@@ -69,17 +88,7 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(TComponent* owner) : TQ
   if (consultation) PanelSaisieEffectifSalle->Font()->SetColor(clSilver);
   PanelSaisieEffectifSalle->OnClick = [this](TObject*) { PanelSaisieEffectifSalleClick(); };
 
-  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(PanelParametresListeSalles, 10, 94, 440, 100,
-                                          "EcrParametrePreferenceDonneesGrpBoxOcc");
-  RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 2, 420, 17,
-                                                          "EcrParametrePreferenceDonneesApportOccTotale");
   RadioBtnOccupationTotale->Tag = 1;
-  RadioBtnOccupationPartielle = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 22, 420, 17,
-                                                             "EcrParametrePreferenceDonneesApportOccPartielle");
-  CheckBoxOccupationJoursFeries =
-      CreerControleLibelle<TQSSkinCheckBox>(GB_Options2, 8, 48, 420, 17, "SupConstComptabiliser_les_jours_fériés6");
-  CheckBoxOccupationCoursNonPlaces =
-      CreerControleLibelle<TQSSkinCheckBox>(GB_Options2, 8, 68, 420, 17, "SupConstComptabiliserCoursNonPlacés");
   (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
   CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
   CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);

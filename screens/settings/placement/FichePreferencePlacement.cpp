@@ -10,6 +10,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Saisies.h"
@@ -39,75 +40,74 @@ constexpr Byte EtatVerrouille = 1, EtatNonVerrouille = 2, EtatToujoursPlace = 5;
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
-TQSSkinCheckBox* Case(TWinControl* parent, Integer x, Integer y, Integer largeur, const char* cle) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 16);
-  c->SetCaption(TraduireCle(cle));
-  return c;
-}
+// The page's band; the manual placing's box (the locks' pictures beside
+// their boxes), the automatic placing's box and the criteria's box (the
+// weights' list and the defaults' button); each control owned by its
+// parent.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "EcrCriCaTitre"},
+    {kGroupeVcl, SansNom("GroupBoxPlacementManuel"), nullptr, 8, 30, 720, 130, "EcrParametrePreferencePlacementManuel"},
+    {kLibelle, SansNom("LabelPoseVerrouillage"), "GroupBoxPlacementManuel", 12, 20, 400, 16,
+     "EcrParametrePreferenceLabelPoseVerrouillage"},
+    {kImage, SansNom("ImageEtatPosition"), "GroupBoxPlacementManuel", 24, 42, 16, 16},
+    {kCase, SansNom("CheckEtatPosition"), "GroupBoxPlacementManuel", 44, 42, 400, 16,
+     "EcrParametrePreferencePlacementVerrouCours"},
+    {kImage, SansNom("ImageEtatPositionSouple"), "GroupBoxPlacementManuel", 24, 64, 16, 16},
+    {kCase, SansNom("CheckEtatPositionSouple"), "GroupBoxPlacementManuel", 44, 64, 400, 16,
+     "EcrParametrePreferencePlacementVerrouSoupleCours"},
+    {kCase, SansNom("CheckVerrouillageSouple"), "GroupBoxPlacementManuel", 12, 88, 500, 16,
+     "EcrParametrePreferencePlacementModifCoursVerrouilleSouple"},
+    {kCase, SansNom("CheckVerrouillageSoupleMono"), "GroupBoxPlacementManuel", 32, 108, 480, 16,
+     "EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono"},
+    {kGroupeVcl, SansNom("GroupBoxPlacementAuto"), nullptr, 8, 170, 720, 90, "EcrCriCaPlacementAutomatique"},
+    {kCase, SansNom("CBArretSur1Echec"), "GroupBoxPlacementAuto", 12, 20, 600, 16, "EcrCalcuArret1Echec"},
+    {kCase, SansNom("CBFractionnerFixes"), "GroupBoxPlacementAuto", 12, 42, 600, 16,
+     "EcrCalcuEcrSolutFractionnerCoursFixes"},
+    {kCase, SansNom("CBPlacementAutoAvecResoluteur"), "GroupBoxPlacementAuto", 12, 64, 600, 16,
+     "EcrCalcuPlacementAutoAvecResoluteur"},
+    {kGroupeVcl, SansNom("GroupBoxCritere"), nullptr, 8, 270, 720, 180, "ecrcalcuCriteresDeCalcul"},
+    {kCase, SansNom("CheckBoxAutoriserCalculateur"), "GroupBoxCritere", 12, 20, 600, 16,
+     "SupConstAutoriser_le_placement_des_cours_sur_les7"},
+    {kListe, SansNom("GrilleCriteres"), "GroupBoxCritere", 12, 44, 369, 4 * 19 + 4},
+    {kBouton, SansNom("ButtonDefaut"), "GroupBoxCritere", 392, 44, 140, 24, "SupConstValeurs_par_défaut4"},
+};
 
-TGroupBox* Groupe(TWinControl* parent, Integer y, Integer hauteur, const char* cle) {
-  auto* g = new TGroupBox(parent);
-  g->SetParent(parent);
-  g->SetBounds(8, y, 720, hauteur);
-  g->SetCaption(TraduireCle(cle));
-  return g;
-}
-
-TImage* Image(TWinControl* parent, Integer x, Integer y, const char* nom) {
-  auto* i = new TImage(parent);
-  i->SetParent(parent);
-  i->SetBounds(x, y, 16, 16);
+// The picture of the resources' bitmap `nom`, centred.
+void MontrerImage(TImage* i, const char* nom) {
   i->SetCenter(true);
   std::unique_ptr<TGraphic> g(ChargerImageRessource(TBitmap::StaticClass(), nom));
   if (g && !g->Empty()) i->Picture()->SetGraphic(g.get());
-  return i;
 }
 
 }  // namespace
 
 TFichePreferencePlacement::TFichePreferencePlacement(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, 744, 520);
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 500, 22);
-  PanelTitre->SetCaption(TraduireCle("EcrCriCaTitre"));
-
-  GroupBoxPlacementManuel = Groupe(this, 30, 130, "EcrParametrePreferencePlacementManuel");
-  LabelPoseVerrouillage = new TLabel(GroupBoxPlacementManuel);
-  LabelPoseVerrouillage->SetParent(GroupBoxPlacementManuel);
-  LabelPoseVerrouillage->SetBounds(12, 20, 400, 16);
-  LabelPoseVerrouillage->SetCaption(TraduireCle("EcrParametrePreferenceLabelPoseVerrouillage"));
-  ImageEtatPosition = Image(GroupBoxPlacementManuel, 24, 42, "verrouRouge");
-  CheckEtatPosition = Case(GroupBoxPlacementManuel, 44, 42, 400, "EcrParametrePreferencePlacementVerrouCours");
-  ImageEtatPositionSouple = Image(GroupBoxPlacementManuel, 24, 64, "verrouVert");
-  CheckEtatPositionSouple =
-      Case(GroupBoxPlacementManuel, 44, 64, 400, "EcrParametrePreferencePlacementVerrouSoupleCours");
-  CheckVerrouillageSouple =
-      Case(GroupBoxPlacementManuel, 12, 88, 500, "EcrParametrePreferencePlacementModifCoursVerrouilleSouple");
-  CheckVerrouillageSoupleMono =
-      Case(GroupBoxPlacementManuel, 32, 108, 480, "EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono");
-
-  GroupBoxPlacementAuto = Groupe(this, 170, 90, "EcrCriCaPlacementAutomatique");
-  CBArretSur1Echec = Case(GroupBoxPlacementAuto, 12, 20, 600, "EcrCalcuArret1Echec");
-  CBFractionnerFixes = Case(GroupBoxPlacementAuto, 12, 42, 600, "EcrCalcuEcrSolutFractionnerCoursFixes");
-  CBPlacementAutoAvecResoluteur = Case(GroupBoxPlacementAuto, 12, 64, 600, "EcrCalcuPlacementAutoAvecResoluteur");
-
-  GroupBoxCritere = Groupe(this, 270, 180, "ecrcalcuCriteresDeCalcul");
-  CheckBoxAutoriserCalculateur =
-      Case(GroupBoxCritere, 12, 20, 600, "SupConstAutoriser_le_placement_des_cours_sur_les7");
-  GrilleCriteres = new TQSSkinListe(GroupBoxCritere);
-  GrilleCriteres->SetParent(GroupBoxCritere);
-  GrilleCriteres->SetBounds(12, 44, 369, 4 * 19 + 4);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(GroupBoxPlacementManuel, "GroupBoxPlacementManuel");
+  controles.Lier(LabelPoseVerrouillage, "LabelPoseVerrouillage");
+  controles.Lier(ImageEtatPosition, "ImageEtatPosition");
+  controles.Lier(CheckEtatPosition, "CheckEtatPosition");
+  controles.Lier(ImageEtatPositionSouple, "ImageEtatPositionSouple");
+  controles.Lier(CheckEtatPositionSouple, "CheckEtatPositionSouple");
+  controles.Lier(CheckVerrouillageSouple, "CheckVerrouillageSouple");
+  controles.Lier(CheckVerrouillageSoupleMono, "CheckVerrouillageSoupleMono");
+  controles.Lier(GroupBoxPlacementAuto, "GroupBoxPlacementAuto");
+  controles.Lier(CBArretSur1Echec, "CBArretSur1Echec");
+  controles.Lier(CBFractionnerFixes, "CBFractionnerFixes");
+  controles.Lier(CBPlacementAutoAvecResoluteur, "CBPlacementAutoAvecResoluteur");
+  controles.Lier(GroupBoxCritere, "GroupBoxCritere");
+  controles.Lier(CheckBoxAutoriserCalculateur, "CheckBoxAutoriserCalculateur");
+  controles.Lier(GrilleCriteres, "GrilleCriteres");
+  controles.Lier(ButtonDefaut, "ButtonDefaut");
+  MontrerImage(ImageEtatPosition, "verrouRouge");
+  MontrerImage(ImageEtatPositionSouple, "verrouVert");
   GrilleCriteres->SetFixedCols(0);
   GrilleCriteres->SetFixedRows(0);
   GrilleCriteres->SetDefaultRowHeight(19);
   GrilleCriteres->SetScrollBars(ssNone);
-  ButtonDefaut = new TQSbsSkinButton(GroupBoxCritere);
-  ButtonDefaut->SetParent(GroupBoxCritere);
-  ButtonDefaut->SetBounds(392, 44, 140, 24);
-  ButtonDefaut->SetCaption(TraduireCle("SupConstValeurs_par_défaut4"));
   ButtonDefaut->OnClick = [this](TObject*) { ButtonDefautClick(); };
 
   for (const char* p : Plages) plages_.push_back(p);

@@ -23,6 +23,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Patience.h"
@@ -47,31 +48,31 @@ constexpr Integer LargeurBouton = 30;
 constexpr Integer HauteurBouton = 24;
 constexpr TColor CouleurFantomeCible = TColor(0x008000);
 
-TLabel* Libelle(TWinControl* parent, const std::string& texte) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetCaption(texte);
-  return l;
-}
-
-TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer largeur) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetGroupeAlignementIndex(-1);
-  b->SetParent(parent);
-  b->SetCaption(texte);
-  b->SetBounds(0, 0, largeur, HauteurBouton);
-  return b;
-}
-
-TQSSkinListe* Liste(TWinControl* parent) {
-  auto* l = new TQSSkinListe(parent);
-  l->SetParent(parent);
-  l->SetFixedCols(0);
-  l->SetFixedRows(1);
-  l->SetDefaultRowHeight(HauteurLigne);
-  l->SetScrollBars(ssVertical);
-  return l;
-}
+// The title band (its protection dot and owner's initials), the message
+// without a group, and the panel of the three lists with their titles, the
+// extracted rooms' box and the buttons; the layout is Disposer's.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitreSkin, SansNom("PanelNomGroupe"), nullptr, 0, 0, 185, HauteurTitre},
+    {kImage, SansNom("ImageProtection"), "PanelNomGroupe", 4, 6, 10, 10},
+    {kLibelle, SansNom("PanelProtection"), "PanelNomGroupe", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0, "EcrGenerSelectionnezUnGroupeDeSalles"},
+    {kPanneau, SansNom("PanelGenererSalle"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kLibelle, SansNom("PanelTitreListeSallesDuGroupe"), "PanelGenererSalle"},
+    {kLibelle, SansNom("PanelTitreDispo"), "PanelGenererSalle"},
+    {kLibelle, SansNom("LabelLibreTotal"), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesCouvrantTotalement"},
+    {kLibelle, SansNom("LabelLibrePartiel"), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesCouvrantPartiellement"},
+    {kListe, SansNom("ListeSallesDuGroupe"), "PanelGenererSalle"},
+    {kListe, SansNom("ListeSallesTotales"), "PanelGenererSalle"},
+    {kListe, SansNom("ListeSallesPartielles"), "PanelGenererSalle"},
+    {kCaseSimple, SansNom("CheckBoxSallesExtraites"), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesExtraites"},
+    {kBoutonLibre, SansNom("BtnGenerer"), "PanelGenererSalle", 0, 0, 130, HauteurBouton, "SupConstRépartir_les_cours4"},
+    {kBoutonLibre, SansNom("BtnAjouterSalleTotale"), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton, nullptr,
+     "<<"},
+    {kBoutonLibre, SansNom("BtnAjouterSallePartielle"), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton,
+     nullptr, "<<"},
+    {kBoutonLibre, SansNom("BtnSupprimerSalleTotale"), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton,
+     nullptr, ">>"},
+};
 
 // The name of a room, followed by its group's name in brackets.
 std::string NomSalle(Cardinal salle) {
@@ -123,48 +124,45 @@ bool TFicheGeneration::Construire() {
   SetBounds(0, 0, 600, 500);
   pointRouge_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PointRougeEnRelief"));
   pointVert_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PointVertEnRelief"));
-  PanelNomGroupe = new TQSSkinPanelTitre(this);
-  PanelNomGroupe->SetParent(this);
-  PanelNomGroupe->SetHeight(HauteurTitre);
-  ImageProtection = new TImage(PanelNomGroupe);
-  ImageProtection->SetParent(PanelNomGroupe);
-  ImageProtection->SetBounds(4, 6, 10, 10);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControles);
+  controles.Lier(PanelNomGroupe, "PanelNomGroupe");
+  controles.Lier(ImageProtection, "ImageProtection");
+  controles.Lier(PanelProtection, "PanelProtection");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(PanelGenererSalle, "PanelGenererSalle");
+  controles.Lier(PanelTitreListeSallesDuGroupe, "PanelTitreListeSallesDuGroupe");
+  controles.Lier(PanelTitreDispo, "PanelTitreDispo");
+  controles.Lier(LabelLibreTotal, "LabelLibreTotal");
+  controles.Lier(LabelLibrePartiel, "LabelLibrePartiel");
+  controles.Lier(ListeSallesDuGroupe, "ListeSallesDuGroupe");
+  controles.Lier(ListeSallesTotales, "ListeSallesTotales");
+  controles.Lier(ListeSallesPartielles, "ListeSallesPartielles");
+  controles.Lier(CheckBoxSallesExtraites, "CheckBoxSallesExtraites");
+  controles.Lier(BtnGenerer, "BtnGenerer");
+  controles.Lier(BtnAjouterSalleTotale, "BtnAjouterSalleTotale");
+  controles.Lier(BtnAjouterSallePartielle, "BtnAjouterSallePartielle");
+  controles.Lier(BtnSupprimerSalleTotale, "BtnSupprimerSalleTotale");
   ImageProtection->Picture()->SetGraphic(pointRouge_.get());
   ImageProtection->SetVisible(false);
-  PanelProtection = new TLabel(PanelNomGroupe);
-  PanelProtection->SetParent(PanelNomGroupe);
   PanelProtection->SetAlignment(taRightJustify);
-  PanelProtection->SetTransparent(true);
-  LabelMessageAucuneSelection = Libelle(this, TraduireCle("EcrGenerSelectionnezUnGroupeDeSalles"));
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
-  PanelGenererSalle = new TPanel(this);
-  PanelGenererSalle->SetParent(this);
-  PanelGenererSalle->SetBevelOuter(bvNone);
-  PanelGenererSalle->SetCaption("");
-  PanelGenererSalle->SetParentColor(true);
-  PanelTitreListeSallesDuGroupe = Libelle(PanelGenererSalle, " " + TraduireCle("EcrGenerAffecteesAuGroupe"));
-  PanelTitreDispo = Libelle(PanelGenererSalle, " " + TraduireCle("SupConstDisponibles1"));
-  LabelLibreTotal = Libelle(PanelGenererSalle, TraduireCle("EcrGenerSallesCouvrantTotalement"));
-  LabelLibrePartiel = Libelle(PanelGenererSalle, TraduireCle("EcrGenerSallesCouvrantPartiellement"));
-  ListeSallesDuGroupe = Liste(PanelGenererSalle);
-  ListeSallesTotales = Liste(PanelGenererSalle);
-  ListeSallesPartielles = Liste(PanelGenererSalle);
-  CheckBoxSallesExtraites = new TQSCheckBox(PanelGenererSalle);
-  CheckBoxSallesExtraites->SetParent(PanelGenererSalle);
-  CheckBoxSallesExtraites->SetCaption(TraduireCle("EcrGenerSallesExtraites"));
+  // The lists' titles stand a blank from their edge.
+  PanelTitreListeSallesDuGroupe->SetCaption(" " + TraduireCle("EcrGenerAffecteesAuGroupe"));
+  PanelTitreDispo->SetCaption(" " + TraduireCle("SupConstDisponibles1"));
   CheckBoxSallesExtraites->OnClick = [this](TObject*) {
     if (ouvert_) RemplirListes();
   };
-  BtnGenerer = Bouton(PanelGenererSalle, TraduireCle("SupConstRépartir_les_cours4"), 130);
   BtnGenerer->OnClick = [this](TObject*) { BtnGenererClick(); };
-  BtnAjouterSalleTotale = Bouton(PanelGenererSalle, "<<", LargeurBouton);
   BtnAjouterSalleTotale->OnClick = [this](TObject*) { Ajouter(ListeSallesTotales); };
-  BtnAjouterSallePartielle = Bouton(PanelGenererSalle, "<<", LargeurBouton);
   BtnAjouterSallePartielle->OnClick = [this](TObject*) { Ajouter(ListeSallesPartielles); };
-  BtnSupprimerSalleTotale = Bouton(PanelGenererSalle, ">>", LargeurBouton);
   BtnSupprimerSalleTotale->OnClick = [this](TObject*) { Retirer(); };
   for (TQSSkinListe* l : {ListeSallesDuGroupe, ListeSallesTotales, ListeSallesPartielles}) {
+    l->SetFixedCols(0);
+    l->SetFixedRows(1);
+    l->SetDefaultRowHeight(HauteurLigne);
+    l->SetScrollBars(ssVertical);
     ConstruireColonnes(l, l == ListeSallesDuGroupe);
     l->SurSelection = [this, l](TObject*) { Selection(l); };
     l->SurAfficherInfos = [this](TObject*) { AfficherInfos(); };

@@ -193,3 +193,34 @@ TEST_F(DescriptionFormulaire, TheViewReachesTheControlsItsRulesWrote) {
   EXPECT_TRUE(date->Visible());
   EXPECT_EQ(controles.ControleLie(autre, autre.CaseDate), nullptr);
 }
+
+// Built as a form built by hand was: each control owned by its parent, a
+// line without a parent by the form; a kind of another library the same.
+TEST(DescriptionFormulaireParParent, EachControlOwnedByItsParent) {
+  TForm fiche;
+  TControlesNommes controles{&fiche, TControlesNommes::TPropriete::Parent};
+  const TDescriptionControle table[] = {
+      {kGroupe, "Groupe", nullptr, 4, 4, 300, 120},
+      {kLibelle, "Libelle", "Groupe", 10, 20, 0, 0, nullptr, "Nom :"},
+      {kCase, "Case", "Groupe", 10, 40, 120},
+      {kPanneau, "Panneau", "Groupe", 10, 60, 100, 30},
+      {kBouton, "Bouton", "Panneau", 0, 0, 75},
+      {kOnglet, "Onglet", kSansParent},
+  };
+  controles.Construire(table);
+  TControl* groupe = controles.Controle("Groupe");
+  EXPECT_EQ(groupe->Owner(), &fiche);
+  EXPECT_EQ(controles.Controle("Libelle")->Owner(), groupe);
+  EXPECT_EQ(controles.Controle("Case")->Owner(), groupe);
+  EXPECT_EQ(controles.Controle("Bouton")->Owner(), controles.Controle("Panneau"));
+  EXPECT_EQ(controles.Controle("Onglet")->Owner(), &fiche);
+  // The form finds only its own by name.
+  EXPECT_EQ(fiche.FindComponent("Libelle"), nullptr);
+  EXPECT_EQ(static_cast<TComponent*>(groupe)->FindComponent("Libelle"), controles.Controle("Libelle"));
+  // A kind of another library made through PlacerControle.
+  const TDescriptionControle dessin{kDessin, "Dessin", "Groupe", 1, 2, 30, 0};
+  auto* image = PlacerControle<TPaintBox>(controles, dessin, static_cast<TWinControl*>(groupe), 18);
+  EXPECT_EQ(image->Owner(), groupe);
+  EXPECT_EQ(image->Height(), 18);
+  EXPECT_EQ(controles.Controle("Dessin"), image);
+}

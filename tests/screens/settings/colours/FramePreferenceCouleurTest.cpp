@@ -21,6 +21,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/window/FichePreference.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -121,6 +122,16 @@ TEST(CouleursPreferences, TheDemonstrationFrame) {
     Application->ProcessMessages();
     demo->Free();
   }
+  fiche->Free();
+}
+
+// The demonstration's tree of controls, as built and once in a form.
+TEST(CouleursPreferences, TheDemonstrationsTreeOfControls) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TForm* fiche = NewForm<TForm>();
+  auto* demo = new TFrameDemoCouleurs(fiche, JeuCouleurs(JeuCouleursAzur), "");
+  testsupport::EpinglerFormulaire(__FILE__, "controles_demo_couleurs.txt", *demo, [&] { demo->SetParent(fiche); });
   fiche->Free();
 }
 
@@ -249,6 +260,24 @@ TEST_F(PageCouleurs, TheMainWorkGroupRowAndTheDefaults) {
   EXPECT_EQ(p->Demo()->Jeu().Nom, jeu.Nom);
   p->Free();
   EXPECT_TRUE(fenetre->SchemaGroupeModifie);
+}
+
+// The page's tree of controls with the main work group's row, as built and
+// once in the window.
+TEST_F(PageCouleurs, ItsTreeOfControls) {
+  TGroupeDeTravail groupe("PRINCIPAL");
+  groupe.SetJeuxCouleurs(JeuCouleurs(JeuCouleursOlive));
+  SetGroupeDeTravailPrincipal(&groupe);
+  auto* p = new TFramePreferenceCouleur(fenetre);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_couleurs.txt", *p, [&] { p->SetParent(fenetre); });
+  p->Free();
+}
+
+// The same without a main work group: its row absent, the others higher.
+TEST_F(PageCouleurs, ItsTreeOfControlsWithoutTheMainWorkGroup) {
+  auto* p = new TFramePreferenceCouleur(fenetre);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_couleurs_sans_groupe.txt", *p);
+  p->Free();
 }
 
 // A hidden work group gives no row of its own.

@@ -18,6 +18,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
@@ -57,6 +58,13 @@ class PageEtudiants : public ::testing::Test {
   Integer reponse_ = RM_Non;
   testsupport::HookGuard gardes_;
 };
+
+// The page's tree of controls, as built.
+TEST_F(PageEtudiants, ItsTreeOfControls) {
+  auto* p = new TFicheParametreEtablissementEtudiants(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_etudiants.txt", *p);
+  p->Free();
+}
 
 TEST_F(PageEtudiants, StudentsHeadcountAndCurricula) {
   auto* p = new TFicheParametreEtablissementEtudiants(nullptr);

@@ -19,6 +19,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
@@ -75,6 +76,11 @@ class PageFeries : public ::testing::Test {
   bool administrateur_ = true;
   testsupport::HookGuard gardes_;
 };
+
+// The page's tree of controls, as built.
+TEST_F(PageFeries, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_feries.txt", *page_);
+}
 
 TEST_F(PageFeries, TheFirstMondayIsTheNearestMonday) {
   EXPECT_EQ(page_->Mois().size(), 13u);  // September twice

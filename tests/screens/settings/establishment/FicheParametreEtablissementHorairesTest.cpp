@@ -27,6 +27,7 @@
 #include "platform/qt/WinApi.h"
 #include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/window/GroupesParametres.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
@@ -231,6 +232,13 @@ TEST_F(PageHoraires, TheStoredLabelsReadByAnIndependentReader) {
   EXPECT_NE(apres.find("3\t\t0\t0\t10h00"), std::string::npos) << apres;
   EXPECT_NE(apres.find("5\t10h45\t"), std::string::npos) << apres;
   LibererParametresBase();
+}
+
+// The page's tree of controls over the six places, as built.
+TEST_F(PageHoraires, ItsTreeOfControls) {
+  ParametresEtablissement.NomEtablissement = "Lycee du Port";
+  testsupport::EpinglerFormulaire(__FILE__, "controles_horaires.txt", *Ouvrir());
+  Fermer();
 }
 
 // The rows never outnumber the label lines' room, whatever the day says.

@@ -29,6 +29,7 @@
 #include "platform/qt/WinApi.h"
 #include "screens/settings/window/FicheParametresPrincipale.h"
 #include "screens/settings/window/GroupesParametres.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
@@ -81,6 +82,11 @@ class PagePauseDejeuner : public ::testing::Test {
   Integer signalements_ = 0, pausesAppliquees_ = 0;
   TFicheParametreEtablissementPauseDejeuner* page_ = nullptr;
 };
+
+// The page's tree of controls, as built.
+TEST_F(PagePauseDejeuner, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_pause_dejeuner.txt", *Ouvrir());
+}
 
 TEST_F(PagePauseDejeuner, BreakOffTheHalfDayBarAlone) {
   TFicheParametreEtablissementPauseDejeuner* p = Ouvrir();

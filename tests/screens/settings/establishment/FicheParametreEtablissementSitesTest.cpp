@@ -101,6 +101,13 @@ TEST_F(PageSites, ItsControls) {
   p->Free();
 }
 
+// The page's tree of controls (tab order, ticks, radio groups), as built.
+TEST_F(PageSites, ItsTreeOfControls) {
+  auto* p = Creer();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_sites.txt", *p);
+  p->Free();
+}
+
 TEST_F(PageSites, ManagementFollowsTheSites) {
   auto* p = Creer();
   ASSERT_EQ(S().NombreSites(), 1);

@@ -17,6 +17,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -62,6 +63,13 @@ class PageVerrou : public ::testing::Test {
   Integer armements_ = 0;
   testsupport::HookGuard gardes_;
 };
+
+// The page's tree of controls, as built.
+TEST_F(PageVerrou, ItsTreeOfControls) {
+  auto* p = new Page(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_verrou_periode.txt", *p);
+  p->Free();
+}
 
 TEST_F(PageVerrou, WeeksStoredAndClosing) {
   auto* p = new Page(nullptr);

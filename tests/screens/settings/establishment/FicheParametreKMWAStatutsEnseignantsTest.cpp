@@ -77,6 +77,13 @@ TEST_F(PageStatuts, ItsControls) {
   p->Free();
 }
 
+// The page's tree of controls (owners, tab order, ticks), as built.
+TEST_F(PageStatuts, ItsTreeOfControls) {
+  auto* p = new Page(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_statuts_enseignants.txt", *p);
+  p->Free();
+}
+
 TEST_F(PageStatuts, ANewStatusFromTheDefaultOne) {
   auto* p = new Page(nullptr);
   ASSERT_EQ(p->NumerosStatuts().size(), 6u);

@@ -15,6 +15,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 
@@ -37,6 +38,13 @@ class PageIntercours : public ::testing::Test {
   Integer signalements_ = 0;
   testsupport::HookGuard gardes_;
 };
+
+// The page's tree of controls, as built.
+TEST_F(PageIntercours, ItsTreeOfControls) {
+  auto* p = new TFicheParametresListeIntercours(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_intercours.txt", *p);
+  p->Free();
+}
 
 TEST_F(PageIntercours, TheGapsShownAndStored) {
   auto* p = new TFicheParametresListeIntercours(nullptr);

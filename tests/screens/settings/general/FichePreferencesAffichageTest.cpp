@@ -16,6 +16,7 @@
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/general/ServicesEcranPrincipal.h"
 #include "screens/settings/window/FichePreference.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
@@ -54,6 +55,12 @@ class PageAffichage : public ::testing::Test {
   TForm* fiche = nullptr;
   std::vector<bool> barre;
 };
+
+// The page's tree of controls, as built and once in its window.
+TEST_F(PageAffichage, ItsTreeOfControls) {
+  auto* p = new TFicheParametrePreferencesGeneralesAffichage(fiche);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_preferences_affichage.txt", *p, [&] { p->SetParent(fiche); });
+}
 
 // Each radio button and the check box on its stored value, writing only a
 // change; the period bar takes the numbering once, when the page goes.

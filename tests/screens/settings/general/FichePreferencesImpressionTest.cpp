@@ -16,6 +16,7 @@
 #include "print/options/OptionsImpressionCommun.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/window/FichePreference.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
@@ -53,6 +54,12 @@ class PageImpression : public ::testing::Test {
   bool modifie_ = false;
   TForm* fiche = nullptr;
 };
+
+// The page's tree of controls, as built and once in its window.
+TEST_F(PageImpression, ItsTreeOfControls) {
+  auto* p = new TFicheParametrePreferencesGeneralesImpression(fiche);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_preferences_impression.txt", *p, [&] { p->SetParent(fiche); });
+}
 
 TEST_F(PageImpression, TheEstablishmentName) {
   auto* p = Page();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "QtTestSupport.h"
+#include "application/Journal.h"
 #include "application/SauvegardeAutomatique.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
@@ -19,6 +20,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
@@ -58,6 +60,20 @@ class FichesGenerales : public ::testing::Test {
   std::optional<Int64> delai_;
   testsupport::HookGuard gardes_;
 };
+
+// The two pages' trees of controls, as built.
+TEST_F(FichesGenerales, TheirTreesOfControls) {
+  auto* s = new TFicheParametrePreferencesGeneralesSauvegarde(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_sauvegarde.txt", *s);
+  s->Free();
+  // The journal's name is the day's: told as such.
+  auto* j = new TFicheParametrePreferencesGeneralesJournal(nullptr);
+  std::string arbre = "== construit\n" + testsupport::ArbreControles(*j);
+  const std::string jour = NomFichierJournalDuJour();
+  arbre.replace(arbre.find(jour), jour.size(), "<jour>");
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_journal.txt", arbre);
+  j->Free();
+}
 
 TEST_F(FichesGenerales, BackupFrequencySwitchAndFolder) {
   auto* f = new TFicheParametrePreferencesGeneralesSauvegarde(nullptr);

@@ -41,6 +41,7 @@
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/SupTriListes.h"
 #include "viewmodel/settings/TauxOccupation.h"
+#include "support/DescriptionControles.h"
 #include "support/TestSupport.h"
 
 namespace fichelistesallestauxoccupationtest {
@@ -97,20 +98,33 @@ class ListeTauxOccupation : public coursdetest::BaseDeCours {
     BaseDeCours::TearDown();
   }
   TFicheListeSallesTauxOccupation* Creer() {
-    auto* f = static_cast<TFicheListeSallesTauxOccupation*>(
+    TFicheListeSallesTauxOccupation* f = Construire();
+    Montrer(f);
+    return f;
+  }
+  TFicheListeSallesTauxOccupation* Construire() {
+    return static_cast<TFicheListeSallesTauxOccupation*>(
         TQSCustomFrame::CreerDeClasse(TFicheListeSallesTauxOccupation::StaticClass(), fenetre_));
+  }
+  // Put in the window, opened, placed and computed as the teachers' tab does.
+  void Montrer(TFicheListeSallesTauxOccupation* f) {
     f->SetParent(fenetre_);
     f->Initialiser(false);
     TypeTailleAffichage taille{};
     TRect r{0, 0, 700, 300};
     f->Positionner(taille, r);
     EXPECT_TRUE(f->ActualiserOccupation(false));
-    return f;
   }
   TValeursParametresUtilisateur preferences_;
   std::vector<Cardinal> ressources_, relations_;
   TForm* fenetre_ = nullptr;
 };
+
+// The display's tree of controls, as built and as shown over two teachers.
+TEST_F(ListeTauxOccupation, ItsTreeOfControls) {
+  TFicheListeSallesTauxOccupation* f = Construire();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_taux_occupation.txt", *f, [&] { Montrer(f); });
+}
 
 // A row per extracted teacher, a column per working week, the title of the
 // whole grid until a place is left out.

@@ -24,6 +24,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
@@ -63,6 +64,11 @@ class FicheTauxOccupation : public ::testing::Test {
   bool modifie_ = false;
   TFicheAffichageParametreTauxOccupation* fiche_ = nullptr;
 };
+
+// The dialog's tree of controls over five days of twenty places, as built.
+TEST_F(FicheTauxOccupation, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_parametre_taux_occupation.txt", *Ouvrir());
+}
 
 // The display choice and the denominator as stored; the denominator is
 // locked while the places occupied are shown.

@@ -34,6 +34,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
@@ -106,12 +107,19 @@ class FichePlanningHebdomadaire : public ::testing::Test {
   }
   // Made as the composition makes it, on a 900 x 600 form.
   TFicheAffichagePlanningHebdomadaire* Ouvrir() {
+    TFicheAffichagePlanningHebdomadaire* c = Construire();
+    Montrer(c);
+    return c;
+  }
+  TFicheAffichagePlanningHebdomadaire* Construire() {
     if (fiche) fiche->Free();
     fiche = NewForm<TForm>();
     fiche->SetClientWidth(900);
     fiche->SetClientHeight(600);
-    auto* c = static_cast<TFicheAffichagePlanningHebdomadaire*>(
+    return static_cast<TFicheAffichagePlanningHebdomadaire*>(
         TQSCustomFrame::CreerDeClasse(TFicheAffichagePlanningHebdomadaire::StaticClass(), fiche));
+  }
+  void Montrer(TFicheAffichagePlanningHebdomadaire* c) {
     c->SetParent(fiche);
     c->InitialiserFiche();
     TypeTailleAffichage taille;
@@ -121,7 +129,6 @@ class FichePlanningHebdomadaire : public ::testing::Test {
     c->Actualiser(1);
     fiche->Show();
     Application->ProcessMessages();
-    return c;
   }
   void Rendu(const std::string& nom) {
     TBitmap image;
@@ -142,6 +149,12 @@ class FichePlanningHebdomadaire : public ::testing::Test {
   TValeursParametresUtilisateur preferences_;
   TForm* fiche = nullptr;
 };
+
+// The frame's tree of controls, as built and as shown on the teacher.
+TEST_F(FichePlanningHebdomadaire, ItsTreeOfControls) {
+  TFicheAffichagePlanningHebdomadaire* c = Construire();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_planning_hebdomadaire.txt", *c, [&] { Montrer(c); });
+}
 
 // Weeks 2 to 4 of the teacher: one line per week with that week alone, the
 // teacher on each, as rows then as columns.

@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -58,6 +59,12 @@ class PageSalles : public ::testing::Test {
   Byte modeAvant_ = 0;
   TForm* fiche = nullptr;
 };
+
+// The page's tree of controls, as built and once in its window.
+TEST_F(PageSalles, ItsTreeOfControls) {
+  auto* p = new TFicheParametresListeSalles(fiche);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_parametres_salles.txt", *p, [&] { p->SetParent(fiche); });
+}
 
 TEST_F(PageSalles, ChoixEnregistresUneFois) {
   EXPECT_FALSE(ParametresListeSallesAffiches);

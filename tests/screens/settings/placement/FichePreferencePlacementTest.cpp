@@ -14,8 +14,10 @@
 #include "QtTestSupport.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -43,6 +45,16 @@ class PagePlacement : public ::testing::Test {
   bool modifie_ = false;
   testsupport::HookGuard gardes_;
 };
+
+// The page's tree of controls, as built.
+TEST_F(PagePlacement, ItsTreeOfControls) {
+  // No one connected: the consultation rights, the automatic placement's among them.
+  gardes_.Keep(CodeUtilisateurConnecte);
+  CodeUtilisateurConnecte.clear();
+  auto* p = new TFichePreferencePlacement(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_placement.txt", *p);
+  p->Free();
+}
 
 TEST_F(PagePlacement, TheStoredPreferencesShown) {
   TValeursParametresUtilisateur v = V();

@@ -25,6 +25,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
+#include "support/DescriptionControles.h"
 #include "support/ImagesPartagees.h"
 #include "support/TestSupport.h"
 #include "ui/skin/EcrTaill.h"
@@ -88,9 +89,18 @@ class FicheGenerationTest : public coursdetest::BaseDeCours {
     return r;
   }
   TFicheGeneration* Creer(Cardinal relation) {
+    TFicheGeneration* f = Construire(relation);
+    Montrer(f);
+    return f;
+  }
+  // Built over the selection of `relation` (none for 0), not yet shown.
+  TFicheGeneration* Construire(Cardinal relation) {
     TableIndVider(InfosListes[TypeListeSalles].Selection);
     if (relation != 0) TableIndInsererTrie(relation, InfosListes[TypeListeSalles].Selection);
-    auto* f = static_cast<TFicheGeneration*>(TQSCustomFrame::CreerDeClasse(TFicheGeneration::StaticClass(), fenetre_));
+    return static_cast<TFicheGeneration*>(TQSCustomFrame::CreerDeClasse(TFicheGeneration::StaticClass(), fenetre_));
+  }
+  // Put in the window, opened, placed and shown as the rooms tab does.
+  void Montrer(TFicheGeneration* f) {
     f->SetParent(fenetre_);
     f->InitialiserFiche();
     TypeTailleAffichage taille{};
@@ -98,7 +108,6 @@ class FicheGenerationTest : public coursdetest::BaseDeCours {
     TRect r{0, 0, 620, 400};
     f->Positionner(taille, zone, r);
     f->Actualiser(0);
-    return f;
   }
   static Integer Rang(TQSSkinListe* l, const std::vector<Cardinal>& positions, Cardinal salle) {
     for (std::size_t i = 0; i < positions.size(); ++i)
@@ -115,6 +124,12 @@ class FicheGenerationTest : public coursdetest::BaseDeCours {
   Integer places_ = 0;
   TForm* fenetre_ = nullptr;
 };
+
+// The display's tree of controls, as built and as shown on the group.
+TEST_F(FicheGenerationTest, ItsTreeOfControls) {
+  TFicheGeneration* f = Construire(relations_[0]);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_generation.txt", *f, [&] { Montrer(f); });
+}
 
 TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
   TFicheGeneration* f = Creer(relations_[0]);
