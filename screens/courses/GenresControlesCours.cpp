@@ -1,40 +1,50 @@
 #include "screens/courses/GenresControlesCours.h"
 
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
 
-// Placed only when the line gives a size (the code places it otherwise).
-template <class T>
-T* Placer(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent);
-  auto* c = new T(f.ProprietaireDe(parent));
-  c->SetParent(parent);
-  f.Nommer(d.Nom, c);
-  return c;
-}
-
-template <class T>
-TControl* Creer(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return Placer<T>(f, d, parent);
-}
-
 TControl* CreerCombo(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = Placer<TComboBox>(f, d, parent);
+  auto* c = PlacerControleCours<TComboBox>(f, d, parent);
   c->SetStyle(TComboBoxStyle(d.Option));
   return c;
+}
+
+TControl* CreerLibelleFixe(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* l = new TLabel(f.ProprietaireDe(parent));
+  l->SetParent(parent);
+  l->SetAutoSize(false);
+  l->SetBounds(d.X, d.Y, d.L, d.H);
+  l->SetAlignment(TAlignment(d.Option));
+  f.Nommer(d.Nom, l);
+  return l;
 }
 
 }  // namespace
 
 namespace genrescontrolescours {
-const TGenreControle GroupeSimple{&Creer<TGroupBox>};
+const TGenreControle GroupeSimple{&CreerControleCours<TGroupBox>};
 const TGenreControle ComboSimple{&CreerCombo};
-const TGenreControle RadioSimple{&Creer<TRadioButton>};
-const TGenreControle BoutonSimple{&Creer<TButton>};
-const TGenreControle MemoSimple{&Creer<TMemo>};
-const TGenreControle ObjetDomaine{&Creer<TQSSkinObjetDomaine>};
-const TGenreControle BoutonADisposer{&Creer<TQSbsSkinButton>};
+const TGenreControle RadioSimple{&CreerControleCours<TRadioButton>};
+const TGenreControle BoutonSimple{&CreerControleCours<TButton>};
+const TGenreControle MemoSimple{&CreerControleCours<TMemo>};
+const TGenreControle CaseSimple{&CreerControleCours<TQSCheckBox>};
+const TGenreControle LibelleFixe{&CreerLibelleFixe};
+const TGenreControle ObjetDomaine{&CreerControleCours<TQSSkinObjetDomaine>};
+const TGenreControle BoutonADisposer{&CreerControleCours<TQSbsSkinButton>};
+const TGenreControle Jauge{&CreerControleCours<TQSbsSkinGauge>};
+const TGenreControle JaugeLibelles{&CreerControleCours<TQSbsSkinGaugeLabels>};
 }  // namespace genrescontrolescours
+
+void ConstruireDeDroiteAGauche(TControlesNommes& f, std::span<const TDescriptionControle> lignes, Integer droite,
+                               Integer ecart) {
+  for (const TDescriptionControle& d : lignes) {
+    TDescriptionControle ligne = d;
+    ligne.X = droite - d.L;
+    f.Construire({&ligne, 1});
+    droite = f.Controle(d.Nom.Texte)->Left() - ecart;
+  }
+}
