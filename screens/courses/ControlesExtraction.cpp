@@ -57,15 +57,6 @@ TControl* CreerImage(TControlesNommes& f, const TDescriptionControle& d, TWinCon
   return i;
 }
 
-TControl* CreerListe(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* l = PlacerControle<TQSSkinListe>(f, d, parent);
-  l->SetDefaultRowHeight(d.Option);
-  l->SetFixedRows(1);
-  l->SetFixedCols(0);
-  l->SetOWKOptions(TOWKOptions{});
-  return l;
-}
-
 TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = PlacerControle<TQSbsSkinButton>(f, d, parent);
   b->Tag = d.Option;
@@ -78,7 +69,6 @@ TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 namespace genresextraction {
 const TGenreControle EnTete{&CreerEnTete};
 const TGenreControle Image{&CreerImage};
-const TGenreControle Liste{&CreerListe};
 const TGenreControle Bouton{&CreerBouton};
 }  // namespace genresextraction
 

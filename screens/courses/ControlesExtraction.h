@@ -1,6 +1,7 @@
 // The controls the extraction dialogs (courses, subjects, resources) build
-// alike, as lines of their tables: bold headings, pictures, lists with a
-// heading row, the action buttons; and what follows a line: the tick and
+// alike, as lines of their tables: bold headings, pictures, the action
+// buttons (and the lists with a heading row, kListeAEnTete); and what
+// follows a line: the tick and
 // name columns of a list, the users' code and family choices, the family's
 // headings, the extraction weeks, the week grid a range of places is
 // dragged on, and the dialog shown modally over the extraction card.
@@ -28,16 +29,13 @@ class TQSbsSkinComboBox;
 
 // The kinds of the extraction dialogs' lines.
 namespace genresextraction {
-extern const TGenreControle EnTete, Image, Liste, Bouton;
+extern const TGenreControle EnTete, Image, Bouton;
 }
 // A bold TLabel 15 high, 220 wide unless the line says.
 inline constexpr TGenre kEnTeteExtraction = &genresextraction::EnTete;
 // A 16 x 16 TImage, centred, showing the program's picture named as its
 // line (SansNom: the control keeps no name).
 inline constexpr TGenre kImageExtraction = &genresextraction::Image;
-// A TQSSkinListe with one heading row, no fixed column and no column yet,
-// its rows Option high.
-inline constexpr TGenre kListeExtraction = &genresextraction::Liste;
 // An action button of tag Option closing the dialog: with OK, with Cancel
 // for a negative tag.
 inline constexpr TGenre kBoutonExtraction = &genresextraction::Bouton;

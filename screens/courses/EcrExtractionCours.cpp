@@ -112,13 +112,13 @@ const TDescriptionControle kChoixPonderationEtCodes[] = {
 };
 
 const TDescriptionControle kListeTypologies[] = {
-    {kListeExtraction, SansNom("ListeTypologie"), nullptr, 770, 12, 160, 120, nullptr, nullptr, 17},
+    {kListeAEnTete, SansNom("ListeTypologie"), nullptr, 770, 12, 160, 120, nullptr, nullptr, 17},
 };
 const TDescriptionControle kListeRegroupements[] = {
-    {kListeExtraction, SansNom("ListeRegroupementCours"), nullptr, 940, 12, 160, 120, nullptr, nullptr, 17},
+    {kListeAEnTete, SansNom("ListeRegroupementCours"), nullptr, 940, 12, 160, 120, nullptr, nullptr, 17},
 };
 const TDescriptionControle kListeSites[] = {
-    {kListeExtraction, SansNom("ListeSite"), nullptr, 770, 140, 330, 90, nullptr, nullptr, 17},
+    {kListeAEnTete, SansNom("ListeSite"), nullptr, 770, 140, 330, 90, nullptr, nullptr, 17},
 };
 
 // The range of places: the grid and the overlapping-or-within choice.

@@ -14,6 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/ControlesExtraction.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
@@ -33,9 +34,9 @@ constexpr Integer HauteurLigne = 18;
 const TDescriptionControle kControles[] = {
     {kEnTeteExtraction, {}, nullptr, 16, 12, 0, 0, "SupConstFamille1"},
     {kCombo, SansNom("ComboBoxFamille"), nullptr, 16, 32, 210, 21},
-    {kListeExtraction, SansNom("ListeSousFamille"), nullptr, 16, 60, 210, 250, nullptr, nullptr, HauteurLigne},
+    {kListeAEnTete, SansNom("ListeSousFamille"), nullptr, 16, 60, 210, 250, nullptr, nullptr, HauteurLigne},
     {kEnTeteExtraction, {}, nullptr, 250, 12, 0, 0, "EcrExtMtCouleurs"},
-    {kListeExtraction, SansNom("ListeCouleurs"), nullptr, 250, 32, 214, 278, nullptr, nullptr, HauteurLigne},
+    {kListeAEnTete, SansNom("ListeCouleurs"), nullptr, 250, 32, 214, 278, nullptr, nullptr, HauteurLigne},
     {kCase, SansNom("BtnDepuisListeMatieres"), nullptr, 16, 318, 440, 17, "EcrExtMtLimiterRechercheAuxMatieres"},
 };
 

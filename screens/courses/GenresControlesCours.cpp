@@ -1,7 +1,9 @@
 #include "screens/courses/GenresControlesCours.h"
 
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
@@ -23,6 +25,15 @@ TControl* CreerLibelleFixe(TControlesNommes& f, const TDescriptionControle& d, T
   return l;
 }
 
+TControl* CreerListeAEnTete(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* l = PlacerControleCours<TQSSkinListe>(f, d, parent);
+  l->SetDefaultRowHeight(d.Option);
+  l->SetFixedRows(1);
+  l->SetFixedCols(0);
+  l->SetOWKOptions(TOWKOptions{});
+  return l;
+}
+
 }  // namespace
 
 namespace genrescontrolescours {
@@ -37,6 +48,7 @@ const TGenreControle ObjetDomaine{&CreerControleCours<TQSSkinObjetDomaine>};
 const TGenreControle BoutonADisposer{&CreerControleCours<TQSbsSkinButton>};
 const TGenreControle Jauge{&CreerControleCours<TQSbsSkinGauge>};
 const TGenreControle JaugeLibelles{&CreerControleCours<TQSbsSkinGaugeLabels>};
+const TGenreControle ListeAEnTete{&CreerListeAEnTete};
 }  // namespace genrescontrolescours
 
 void ConstruireDeDroiteAGauche(TControlesNommes& f, std::span<const TDescriptionControle> lignes, Integer droite,

@@ -15,7 +15,7 @@
 
 namespace genrescontrolescours {
 extern const TGenreControle GroupeSimple, ComboSimple, RadioSimple, BoutonSimple, MemoSimple, CaseSimple,
-    LibelleFixe, ObjetDomaine, BoutonADisposer, Jauge, JaugeLibelles;
+    LibelleFixe, ObjetDomaine, BoutonADisposer, Jauge, JaugeLibelles, ListeAEnTete;
 }
 inline constexpr TGenre kGroupeSimple = &genrescontrolescours::GroupeSimple;  // TGroupBox
 // TComboBox of the style Option (TComboBoxStyle).
@@ -33,6 +33,9 @@ inline constexpr TGenre kObjetDomaine = &genrescontrolescours::ObjetDomaine;
 inline constexpr TGenre kBoutonADisposer = &genrescontrolescours::BoutonADisposer;
 inline constexpr TGenre kJauge = &genrescontrolescours::Jauge;                  // TQSbsSkinGauge
 inline constexpr TGenre kJaugeLibelles = &genrescontrolescours::JaugeLibelles;  // TQSbsSkinGaugeLabels
+// A TQSSkinListe with one heading row, no fixed column and no column yet,
+// its rows Option high.
+inline constexpr TGenre kListeAEnTete = &genrescontrolescours::ListeAEnTete;
 
 // A control of type T for its line, at its bounds or, given no size, where
 // the code places it.
