@@ -47,16 +47,6 @@ TControl* CreerEnTete(TControlesNommes& f, const TDescriptionControle& d, TWinCo
   return l;
 }
 
-TControl* CreerImage(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  TDescriptionControle ligne = d;
-  ligne.L = ligne.H = 16;
-  auto* i = PlacerControle<TImage>(f, ligne, parent);
-  i->SetCenter(true);
-  std::unique_ptr<TGraphic> g(ChargerImageRessource(TQSPngObject::StaticClass(), d.Nom.Texte));
-  if (g && !g->Empty()) i->Picture()->SetGraphic(g.get());
-  return i;
-}
-
 TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = PlacerControle<TQSbsSkinButton>(f, d, parent);
   b->Tag = d.Option;
@@ -68,7 +58,6 @@ TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 
 namespace genresextraction {
 const TGenreControle EnTete{&CreerEnTete};
-const TGenreControle Image{&CreerImage};
 const TGenreControle Bouton{&CreerBouton};
 }  // namespace genresextraction
 

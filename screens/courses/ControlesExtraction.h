@@ -1,6 +1,6 @@
 // The controls the extraction dialogs (courses, subjects, resources) build
-// alike, as lines of their tables: bold headings, pictures, the action
-// buttons (and the lists with a heading row, kListeAEnTete); and what
+// alike, as lines of their tables: bold headings, the action buttons (and
+// the pictures and lists with a heading row of GenresControlesCours.h); and what
 // follows a line: the tick and
 // name columns of a list, the users' code and family choices, the family's
 // headings, the extraction weeks, the week grid a range of places is
@@ -29,13 +29,10 @@ class TQSbsSkinComboBox;
 
 // The kinds of the extraction dialogs' lines.
 namespace genresextraction {
-extern const TGenreControle EnTete, Image, Bouton;
+extern const TGenreControle EnTete, Bouton;
 }
 // A bold TLabel 15 high, 220 wide unless the line says.
 inline constexpr TGenre kEnTeteExtraction = &genresextraction::EnTete;
-// A 16 x 16 TImage, centred, showing the program's picture named as its
-// line (SansNom: the control keeps no name).
-inline constexpr TGenre kImageExtraction = &genresextraction::Image;
 // An action button of tag Option closing the dialog: with OK, with Cancel
 // for a negative tag.
 inline constexpr TGenre kBoutonExtraction = &genresextraction::Bouton;

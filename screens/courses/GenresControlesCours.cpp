@@ -1,6 +1,12 @@
 #include "screens/courses/GenresControlesCours.h"
 
+#include <memory>
+
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/controls/ImagesRessources.h"
+#include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -34,6 +40,25 @@ TControl* CreerListeAEnTete(TControlesNommes& f, const TDescriptionControle& d, 
   return l;
 }
 
+TControl* CreerBoutonResultat(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* b = PlacerControleCours<TQSbsSkinButton>(f, d, parent);
+  b->ModalResult = d.Option;
+  return b;
+}
+
+// Back at its bounds once its caption widened it.
+void ReplacerBouton(TControl* c, const TDescriptionControle& d) { c->SetBounds(d.X, d.Y, d.L, d.H); }
+
+TControl* CreerImageNommee(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  TDescriptionControle ligne = d;
+  if (!ligne.L) ligne.L = ligne.H = 16;
+  auto* i = PlacerControle<TImage>(f, ligne, parent);
+  i->SetCenter(true);
+  std::unique_ptr<TGraphic> g(ChargerImageRessource(TQSPngObject::StaticClass(), d.Nom.Texte));
+  if (g && !g->Empty()) i->Picture()->SetGraphic(g.get());
+  return i;
+}
+
 }  // namespace
 
 namespace genrescontrolescours {
@@ -49,6 +74,8 @@ const TGenreControle BoutonADisposer{&CreerControleCours<TQSbsSkinButton>};
 const TGenreControle Jauge{&CreerControleCours<TQSbsSkinGauge>};
 const TGenreControle JaugeLibelles{&CreerControleCours<TQSbsSkinGaugeLabels>};
 const TGenreControle ListeAEnTete{&CreerListeAEnTete};
+const TGenreControle BoutonResultat{&CreerBoutonResultat, &ReplacerBouton};
+const TGenreControle ImageNommee{&CreerImageNommee};
 }  // namespace genrescontrolescours
 
 void ConstruireDeDroiteAGauche(TControlesNommes& f, std::span<const TDescriptionControle> lignes, Integer droite,

@@ -15,7 +15,7 @@
 
 namespace genrescontrolescours {
 extern const TGenreControle GroupeSimple, ComboSimple, RadioSimple, BoutonSimple, MemoSimple, CaseSimple,
-    LibelleFixe, ObjetDomaine, BoutonADisposer, Jauge, JaugeLibelles, ListeAEnTete;
+    LibelleFixe, ObjetDomaine, BoutonADisposer, BoutonResultat, Jauge, JaugeLibelles, ListeAEnTete, ImageNommee;
 }
 inline constexpr TGenre kGroupeSimple = &genrescontrolescours::GroupeSimple;  // TGroupBox
 // TComboBox of the style Option (TComboBoxStyle).
@@ -31,11 +31,17 @@ inline constexpr TGenre kLibelleFixe = &genrescontrolescours::LibelleFixe;
 inline constexpr TGenre kObjetDomaine = &genrescontrolescours::ObjetDomaine;
 // TQSbsSkinButton the code places (kBouton gives it the standard height).
 inline constexpr TGenre kBoutonADisposer = &genrescontrolescours::BoutonADisposer;
+// TQSbsSkinButton closing its form with the modal result Option, kept at
+// its bounds whatever its caption.
+inline constexpr TGenre kBoutonResultat = &genrescontrolescours::BoutonResultat;
 inline constexpr TGenre kJauge = &genrescontrolescours::Jauge;                  // TQSbsSkinGauge
 inline constexpr TGenre kJaugeLibelles = &genrescontrolescours::JaugeLibelles;  // TQSbsSkinGaugeLabels
 // A TQSSkinListe with one heading row, no fixed column and no column yet,
 // its rows Option high.
 inline constexpr TGenre kListeAEnTete = &genrescontrolescours::ListeAEnTete;
+// A centred TImage (16 x 16 unless the line says) showing the program's
+// picture named as its line (SansNom: the control keeps no name).
+inline constexpr TGenre kImageNommee = &genrescontrolescours::ImageNommee;
 
 // A control of type T for its line, at its bounds or, given no size, where
 // the code places it.
