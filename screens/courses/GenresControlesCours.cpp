@@ -40,6 +40,15 @@ TControl* CreerListeAEnTete(TControlesNommes& f, const TDescriptionControle& d, 
   return l;
 }
 
+TControl* CreerLibelleSurLignes(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* l = new TLabel(f.ProprietaireDe(parent));
+  l->SetParent(parent);
+  l->SetWordWrap(true);
+  l->SetBounds(d.X, d.Y, d.L, d.H);
+  f.Nommer(d.Nom, l);
+  return l;
+}
+
 TControl* CreerBoutonResultat(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* b = PlacerControleCours<TQSbsSkinButton>(f, d, parent);
   b->ModalResult = d.Option;
@@ -69,6 +78,7 @@ const TGenreControle BoutonSimple{&CreerControleCours<TButton>};
 const TGenreControle MemoSimple{&CreerControleCours<TMemo>};
 const TGenreControle CaseSimple{&CreerControleCours<TQSCheckBox>};
 const TGenreControle LibelleFixe{&CreerLibelleFixe};
+const TGenreControle LibelleSurLignes{&CreerLibelleSurLignes};
 const TGenreControle ObjetDomaine{&CreerControleCours<TQSSkinObjetDomaine>};
 const TGenreControle BoutonADisposer{&CreerControleCours<TQSbsSkinButton>};
 const TGenreControle Jauge{&CreerControleCours<TQSbsSkinGauge>};

@@ -15,7 +15,7 @@
 
 namespace genrescontrolescours {
 extern const TGenreControle GroupeSimple, ComboSimple, RadioSimple, BoutonSimple, MemoSimple, CaseSimple,
-    LibelleFixe, ObjetDomaine, BoutonADisposer, BoutonResultat, Jauge, JaugeLibelles, ListeAEnTete, ImageNommee;
+    LibelleFixe, LibelleSurLignes, ObjetDomaine, BoutonADisposer, BoutonResultat, Jauge, JaugeLibelles, ListeAEnTete, ImageNommee;
 }
 inline constexpr TGenre kGroupeSimple = &genrescontrolescours::GroupeSimple;  // TGroupBox
 // TComboBox of the style Option (TComboBoxStyle).
@@ -27,6 +27,8 @@ inline constexpr TGenre kCaseSimple = &genrescontrolescours::CaseSimple;      //
 // TLabel kept at its bounds whatever its caption, aligned by Option
 // (TAlignment).
 inline constexpr TGenre kLibelleFixe = &genrescontrolescours::LibelleFixe;
+// TLabel whose caption wraps on lines (so made before its bounds).
+inline constexpr TGenre kLibelleSurLignes = &genrescontrolescours::LibelleSurLignes;
 // TQSSkinObjetDomaine, the week rows (the code gives them their rows).
 inline constexpr TGenre kObjetDomaine = &genrescontrolescours::ObjetDomaine;
 // TQSbsSkinButton the code places (kBouton gives it the standard height).
