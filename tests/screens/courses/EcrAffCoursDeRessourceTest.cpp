@@ -143,7 +143,11 @@ class CadreCoursDeRessource : public coursdetest::BaseDeCours {
 
 // Its tree of controls: owners, bounds, states, tab order and captions.
 TEST_F(CadreCoursDeRessource, ItsTreeOfControls) {
-  testsupport::EpinglerFormulaire(__FILE__, "controles_cours_de_ressource.txt", *Ouvrir({prof}));
+  TFicheAffichageCoursDeRessource* f = Ouvrir({prof});
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cours_de_ressource.txt", *f);
+  // Its panel's and title's own controls too, each under its owner.
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource.txt",
+                                   testsupport::DescriptionControles(f));
 }
 
 // However wide the area, step 7 answers 1360 beside teachers, 1300 beside
