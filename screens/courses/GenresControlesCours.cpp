@@ -10,6 +10,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
@@ -81,6 +82,7 @@ const TGenreControle LibelleFixe{&CreerLibelleFixe};
 const TGenreControle LibelleSurLignes{&CreerLibelleSurLignes};
 const TGenreControle ObjetDomaine{&CreerControleCours<TQSSkinObjetDomaine>};
 const TGenreControle BoutonADisposer{&CreerControleCours<TQSbsSkinButton>};
+const TGenreControle ComboADisposer{&CreerControleCours<TQSbsSkinComboBox>};
 const TGenreControle Jauge{&CreerControleCours<TQSbsSkinGauge>};
 const TGenreControle JaugeLibelles{&CreerControleCours<TQSbsSkinGaugeLabels>};
 const TGenreControle ListeAEnTete{&CreerListeAEnTete};

@@ -15,7 +15,7 @@
 
 namespace genrescontrolescours {
 extern const TGenreControle GroupeSimple, ComboSimple, RadioSimple, BoutonSimple, MemoSimple, CaseSimple,
-    LibelleFixe, LibelleSurLignes, ObjetDomaine, BoutonADisposer, BoutonResultat, Jauge, JaugeLibelles, ListeAEnTete, ImageNommee;
+    LibelleFixe, LibelleSurLignes, ObjetDomaine, BoutonADisposer, ComboADisposer, BoutonResultat, Jauge, JaugeLibelles, ListeAEnTete, ImageNommee;
 }
 inline constexpr TGenre kGroupeSimple = &genrescontrolescours::GroupeSimple;  // TGroupBox
 // TComboBox of the style Option (TComboBoxStyle).
@@ -33,6 +33,8 @@ inline constexpr TGenre kLibelleSurLignes = &genrescontrolescours::LibelleSurLig
 inline constexpr TGenre kObjetDomaine = &genrescontrolescours::ObjetDomaine;
 // TQSbsSkinButton the code places (kBouton gives it the standard height).
 inline constexpr TGenre kBoutonADisposer = &genrescontrolescours::BoutonADisposer;
+// TQSbsSkinComboBox the code places (kCombo gives it the standard height).
+inline constexpr TGenre kComboADisposer = &genrescontrolescours::ComboADisposer;
 // TQSbsSkinButton closing its form with the modal result Option, kept at
 // its bounds whatever its caption.
 inline constexpr TGenre kBoutonResultat = &genrescontrolescours::BoutonResultat;
