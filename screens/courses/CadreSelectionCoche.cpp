@@ -7,8 +7,10 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -28,16 +30,6 @@ TGraphic* ChargerCoche(const char* nom) {
   return g;
 }
 
-TPanel* Bande(TWinControl* parent, TAlign align, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  p->SetAlign(align);
-  p->SetHeight(hauteur);
-  return p;
-}
-
 }  // namespace
 
 TCadreSelectionCoche::TCadreSelectionCoche() = default;
@@ -48,14 +40,31 @@ void TCadreSelectionCoche::ConstruireCadre(TQSSkinFormArrondie* fiche, const TMe
                                            std::function<void()> extrait) {
   cocheVerte_.reset(ChargerCoche("COCHEVERTE"));
   cocheGrise_.reset(ChargerCoche("COCHEGRISE"));
-  PanelTri = Bande(fiche, alTop, m.HauteurBandeau);
-  LabelMenu = new TLabel(PanelTri);
-  LabelMenu->SetParent(PanelTri);
-  LabelMenu->SetCaption(TraduireCle("EcrSelecTriPar"));
-  LabelMenu->SetBounds(22, m.HautLibelles, 70, 16);
-  LabelTri = new TLabel(PanelTri);
-  LabelTri->SetParent(PanelTri);
-  LabelTri->SetBounds(95, m.HautLibelles, m.LargeurTri, 16);
+  // The bands in the order they are made: the sort band, the buttons' band
+  // and the tick box's band, which the code aligns at the top above the
+  // sort band.
+  const Integer largeur = fiche->ClientWidth();
+  const TDescriptionControle lignes[] = {
+      {kPanneau, SansNom("PanelTri"), nullptr, 0, 0, largeur, m.HauteurBandeau, nullptr, nullptr, 3, alTop},
+      {kLibelle, SansNom("LabelMenu"), "PanelTri", 22, m.HautLibelles, 70, 16, "EcrSelecTriPar", nullptr, 4},
+      {kLibelle, SansNom("LabelTri"), "PanelTri", 95, m.HautLibelles, m.LargeurTri, 16},
+      {kPanneau, SansNom("PanelBoutons"), nullptr, 0, 0, largeur, m.HauteurBoutons, nullptr, nullptr, 3, alBottom},
+      {kBoutonADisposer, SansNom("BoutonAnnuler"), "PanelBoutons", 0, 0, 0, 0, "SupConstFermer"},
+      {kBoutonADisposer, SansNom("BoutonValider"), "PanelBoutons", 0, 0, 0, 0, "SupConstValider"},
+      {kPanneau, SansNom("PanelEntete"), nullptr, 0, 0, largeur, m.HauteurEntete, nullptr, nullptr, 3},
+      {kCase, SansNom("CheckBoxExtrait"), "PanelEntete", 6, 2, m.LargeurExtrait, 18, "EcrSelecUniquementExtraits"},
+  };
+  TControlesNommes controles(fiche, TControlesNommes::TPropriete::Parent);
+  controles.Construire(lignes);
+  controles.Lier(PanelTri, "PanelTri");
+  controles.Lier(LabelMenu, "LabelMenu");
+  controles.Lier(LabelTri, "LabelTri");
+  controles.Lier(PanelBoutons, "PanelBoutons");
+  controles.Lier(BoutonAnnuler, "BoutonAnnuler");
+  controles.Lier(BoutonValider, "BoutonValider");
+  controles.Lier(PanelEntete, "PanelEntete");
+  controles.Lier(CheckBoxExtrait, "CheckBoxExtrait");
+  PanelEntete->SetAlign(alTop);
   PopUpTri = new TQSPopupMenu(fiche);
   auto ouvrir = [this, fiche, remplirMenu, liste](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     if (remplirMenu() == 0) return;
@@ -66,19 +75,7 @@ void TCadreSelectionCoche::ConstruireCadre(TQSSkinFormArrondie* fiche, const TMe
   LabelMenu->OnMouseDown = ouvrir;
   LabelTri->OnMouseDown = ouvrir;
   PanelTri->OnMouseDown = ouvrir;
-  PanelBoutons = Bande(fiche, alBottom, m.HauteurBoutons);
-  BoutonAnnuler = new TQSbsSkinButton(PanelBoutons);
-  BoutonAnnuler->SetParent(PanelBoutons);
-  BoutonAnnuler->SetCaption(TraduireCle("SupConstFermer"));
   BoutonAnnuler->ModalResult = mrCancel;
   BoutonAnnuler->Cancel = true;
-  BoutonValider = new TQSbsSkinButton(PanelBoutons);
-  BoutonValider->SetParent(PanelBoutons);
-  BoutonValider->SetCaption(TraduireCle("SupConstValider"));
-  PanelEntete = Bande(fiche, alTop, m.HauteurEntete);
-  CheckBoxExtrait = new TQSSkinCheckBox(PanelEntete);
-  CheckBoxExtrait->SetParent(PanelEntete);
-  CheckBoxExtrait->SetCaption(TraduireCle("EcrSelecUniquementExtraits"));
-  CheckBoxExtrait->SetBounds(6, 2, m.LargeurExtrait, 18);
   CheckBoxExtrait->OnClick = [extrait](TObject*) { extrait(); };
 }

@@ -37,54 +37,32 @@
 #include "viewmodel/common/HotesParametres.h"
 #include "viewmodel/common/LibellesHeures.h"
 
-TLabel* EnTeteExtraction(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer largeur) {
-  TLabel* l = LibelleExtraction(parent, x, y, largeur, TraduireCle(cle));
+namespace {
+
+TControl* CreerEnTete(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  TDescriptionControle ligne = d;
+  if (!ligne.L) ligne.L = 220;
+  auto* l = PlacerControle<TLabel>(f, ligne, parent, 15);
   l->Font()->SetStyle({fsBold});
   return l;
 }
 
-TImage* ImageExtraction(TWinControl* parent, Integer x, Integer y, const std::string& nom) {
-  auto* i = new TImage(parent);
-  i->SetParent(parent);
-  i->SetBounds(x, y, 16, 16);
-  i->SetCenter(true);
-  std::unique_ptr<TGraphic> g(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
-  if (g && !g->Empty()) i->Picture()->SetGraphic(g.get());
-  return i;
+TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* b = PlacerControle<TQSbsSkinButton>(f, d, parent);
+  b->Tag = d.Option;
+  b->ModalResult = d.Option < 0 ? mrCancel : mrOk;
+  return b;
 }
 
-TLabel* LibelleExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetBounds(x, y, largeur, 15);
-  l->SetCaption(texte);
-  return l;
-}
+}  // namespace
 
-TQSSkinCheckBox* CaseExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& cle) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 17);
-  c->SetCaption(TraduireCle(cle));
-  return c;
-}
+namespace genresextraction {
+const TGenreControle EnTete{&CreerEnTete};
+const TGenreControle Bouton{&CreerBouton};
+}  // namespace genresextraction
 
-TQSSkinListe* ListeExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur,
-                              Integer hauteurLigne) {
-  auto* l = new TQSSkinListe(parent);
-  l->SetParent(parent);
-  l->SetBounds(x, y, largeur, hauteur);
-  l->SetDefaultRowHeight(hauteurLigne);
-  l->SetFixedRows(1);
-  l->SetFixedCols(0);
-  l->SetOWKOptions(TOWKOptions{});
-  return l;
-}
-
-TQSSkinListe* ListeACocherExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur,
-                                     Integer hauteurLigne, const std::string& titre,
-                                     std::function<std::string(Integer)> texte, std::function<bool(Integer)> cochee) {
-  TQSSkinListe* l = ListeExtraction(parent, x, y, largeur, hauteur, hauteurLigne);
+void ColonnesACocherExtraction(TQSSkinListe* l, const std::string& titre, std::function<std::string(Integer)> texte,
+                               std::function<bool(Integer)> cochee) {
   l->Liste()->AjouterColonne(
       "Coche", 20, nullptr, nullptr,
       [l, cochee](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
@@ -92,7 +70,7 @@ TQSSkinListe* ListeACocherExtraction(TWinControl* parent, Integer x, Integer y, 
       },
       nullptr);
   l->Liste()->AjouterColonne(
-      "Nom", largeur - 44,
+      "Nom", l->Width() - 44,
       [titre](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
         liste->Canvas()->TextRect(r, r.Left + 2, r.Top + 1, titre);
       },
@@ -101,7 +79,6 @@ TQSSkinListe* ListeACocherExtraction(TWinControl* parent, Integer x, Integer y, 
         liste->Canvas()->TextRect(r, r.Left + 2, r.Top + 1, texte(l->Liste()->LigneDonnee(row)));
       },
       nullptr);
-  return l;
 }
 
 void SurClicLigneExtraction(TQSSkinListe* liste, std::function<void(Integer)> routine) {
@@ -111,48 +88,33 @@ void SurClicLigneExtraction(TQSSkinListe* liste, std::function<void(Integer)> ro
   };
 }
 
-namespace {
-
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer tag) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, 100, 26);
-  b->SetCaption(TraduireCle(cle));
-  b->Tag = tag;
-  b->ModalResult = tag < 0 ? mrCancel : mrOk;
-  return b;
+std::array<TDescriptionControle, 4> LignesBoutonsExtraction(Integer y, Integer xAnnuler) {
+  return {{
+      {kBoutonExtraction, SansNom("BtnExtraire"), nullptr, 16, y, 100, 26, "SupConstExtraire1", nullptr, 0},
+      {kBoutonExtraction, SansNom("BtnAjouter"), nullptr, 126, y, 100, 26, "SupConstAjouter", nullptr, 1},
+      {kBoutonExtraction, SansNom("BtnEnlever"), nullptr, 236, y, 100, 26, "SupConstEnlever1", nullptr, 2},
+      {kBoutonExtraction, SansNom("BtnAnnuler"), nullptr, xAnnuler, y, 100, 26, "SupConstAnnuler", nullptr, -1},
+  }};
 }
 
-}  // namespace
-
-TBoutonsExtraction BoutonsExtraction(TWinControl* parent, Integer y, Integer xAnnuler,
-                                     std::function<void(Byte)> action) {
+TBoutonsExtraction BoutonsExtraction(const TControlesNommes& controles, std::function<void(Byte)> action) {
   TBoutonsExtraction b;
-  b.Extraire = Bouton(parent, 16, y, "SupConstExtraire1", 0);
-  b.Ajouter = Bouton(parent, 126, y, "SupConstAjouter", 1);
-  b.Enlever = Bouton(parent, 236, y, "SupConstEnlever1", 2);
-  b.Annuler = Bouton(parent, xAnnuler, y, "SupConstAnnuler", -1);
+  controles.Lier(b.Extraire, "BtnExtraire");
+  controles.Lier(b.Ajouter, "BtnAjouter");
+  controles.Lier(b.Enlever, "BtnEnlever");
+  controles.Lier(b.Annuler, "BtnAnnuler");
   b.Annuler->Cancel = true;
   for (TQSbsSkinButton* a : {b.Extraire, b.Ajouter, b.Enlever})
     a->OnClick = [action, mode = Byte(a->Tag)](TObject*) { action(mode); };
   return b;
 }
 
-TQSbsSkinComboBox* ChoixCodesExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur,
-                                        const std::vector<std::string>& codes) {
-  auto* c = new TQSbsSkinComboBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 21);
+void RemplirChoixCodesExtraction(TQSbsSkinComboBox* c, const std::vector<std::string>& codes) {
   for (const std::string& code : codes) c->Items()->Add(code);
   c->SetItemIndex(0);
-  return c;
 }
 
-TQSbsSkinComboBox* ChoixFamillesExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur,
-                                           Byte genreFamille) {
-  auto* c = new TQSbsSkinComboBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 21);
+void RemplirChoixFamillesExtraction(TQSbsSkinComboBox* c, Byte genreFamille) {
   c->Items()->Add("");
   PourChaqueFamilleDeGenre(genreFamille, [c] {
     c->Items()->Add(LireChaineCourte(Familles()->Nom, LongueurNomFamille));
@@ -160,7 +122,6 @@ TQSbsSkinComboBox* ChoixFamillesExtraction(TWinControl* parent, Integer x, Integ
   });
   c->SetItemIndex(0);
   c->SetEnabled(c->Items()->Count() > 1);
-  return c;
 }
 
 std::vector<Cardinal> RubriquesFamilleExtraction(Integer rang, Byte genreFamille, Cardinal& famille) {
@@ -198,11 +159,7 @@ std::string NomRubriqueExtraction(Integer ligne, const std::vector<Cardinal>& ru
              : std::string();
 }
 
-TQSSkinObjetDomaine* SemainesExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur,
-                                        bool toutesSansUtilisateur) {
-  auto* d = new TQSSkinObjetDomaine(parent);
-  d->SetParent(parent);
-  d->SetBounds(x, y, largeur, hauteur);
+void PreparerSemainesExtraction(TQSSkinObjetDomaine* d, bool toutesSansUtilisateur) {
   PreparerObjetDomaineEtEditeurs(1, d, 20);
   if (ParametresBase()) d->SetPremierJour(ParametresBase()->PremiereDate());
   if (TQSSkinCustomDomaine* l = d->Domaine(1)) {
@@ -213,7 +170,7 @@ TQSSkinObjetDomaine* SemainesExtraction(TWinControl* parent, Integer x, Integer 
       l->SetDomaine(TypeDomaineHebdomadaire::Intervalle(1, 52));
     l->SetSemainesEnRelief(TypeDomaineHebdomadaire::Intervalle(1, 52));
   }
-  if (!ParametresBase()) return d;
+  if (!ParametresBase()) return;
   const auto lister = [d](Integer position) {
     d->SetNombreCalendriers(NombreCalendriers());
     NommerCalendriersDomaine(d);
@@ -231,7 +188,6 @@ TQSSkinObjetDomaine* SemainesExtraction(TWinControl* parent, Integer x, Integer 
   };
   d->BoutonCalendrier2()->SetEnabled(true);
   lister(PositionCalendrierUtilisateur());
-  return d;
 }
 
 Integer CelluleGrilleExtraction(const TGrilleExtraction& g, Integer x, Integer y) {
@@ -243,12 +199,9 @@ Integer CelluleGrilleExtraction(const TGrilleExtraction& g, Integer x, Integer y
   return ligne + colonne * pas;
 }
 
-TPaintBox* CreerGrilleExtraction(TWinControl* parent, Integer x, Integer y, const TGrilleExtraction& g,
-                                 std::function<void()> peindre, std::function<void(Integer)> commencer,
-                                 std::function<void(Integer)> poursuivre, std::function<void()> terminer) {
-  auto* p = new TPaintBox(parent);
-  p->SetParent(parent);
-  p->SetBounds(x, y, g.Largeur, g.Hauteur);
+void BrancherGrilleExtraction(TPaintBox* p, const TGrilleExtraction& g, std::function<void()> peindre,
+                              std::function<void(Integer)> commencer, std::function<void(Integer)> poursuivre,
+                              std::function<void()> terminer) {
   p->OnPaint = [peindre](TObject*) { peindre(); };
   p->OnMouseDown = [g, commencer](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
     if (b == mbLeft) commencer(CelluleGrilleExtraction(g, x, y));
@@ -257,7 +210,6 @@ TPaintBox* CreerGrilleExtraction(TWinControl* parent, Integer x, Integer y, cons
     poursuivre(CelluleGrilleExtraction(g, x, y));
   };
   p->OnMouseUp = [terminer](TObject*, TMouseButton, TShiftState, Integer, Integer) { terminer(); };
-  return p;
 }
 
 void DessinerGrilleExtraction(TCanvas* c, const TGrilleExtraction& g, const std::function<TColor(Cardinal)>& couleur) {

@@ -1,68 +1,67 @@
 // The controls the extraction dialogs (courses, subjects, resources) build
-// alike: bold headings and plain labels, check boxes, lists with a heading
-// row (with a tick column and a name column, or empty), the action buttons,
-// the users' code and family choices, the family's headings, the
-// extraction weeks, the week grid a range of places is dragged on, and the
-// dialog shown modally over the extraction card.
+// alike, as lines of their tables: bold headings, the action buttons (and
+// the pictures and lists with a heading row of GenresControlesCours.h); and what
+// follows a line: the tick and
+// name columns of a list, the users' code and family choices, the family's
+// headings, the extraction weeks, the week grid a range of places is
+// dragged on, and the dialog shown modally over the extraction card.
 //
-//   auto boutons = BoutonsExtraction(this, 354, 644, [this](Byte mode) { Extraire(mode); });
+//   controles_.Construire(LignesBoutonsExtraction(354, 644));
+//   const TBoutonsExtraction b = BoutonsExtraction(controles_, [this](Byte mode) { Extraire(mode); });
 #pragma once
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TCanvas;
 class TCustomForm;
-class TImage;
-class TLabel;
 class TPaintBox;
-class TQSSkinCheckBox;
 class TQSSkinListe;
 class TQSSkinObjetDomaine;
 class TQSbsSkinButton;
 class TQSbsSkinComboBox;
-class TWinControl;
 
-// A bold heading, its text the key's translation.
-TLabel* EnTeteExtraction(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer largeur = 220);
-// A plain label of that text.
-TLabel* LibelleExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte);
-// A 16 x 16 picture of the program's pictures.
-TImage* ImageExtraction(TWinControl* parent, Integer x, Integer y, const std::string& nom);
-// A check box, its caption the key's translation.
-TQSSkinCheckBox* CaseExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& cle);
+// The kinds of the extraction dialogs' lines.
+namespace genresextraction {
+extern const TGenreControle EnTete, Bouton;
+}
+// A bold TLabel 15 high, 220 wide unless the line says.
+inline constexpr TGenre kEnTeteExtraction = &genresextraction::EnTete;
+// An action button of tag Option closing the dialog: with OK, with Cancel
+// for a negative tag.
+inline constexpr TGenre kBoutonExtraction = &genresextraction::Bouton;
 
-// A list with one heading row, no fixed column and no column yet.
-TQSSkinListe* ListeExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur,
-                              Integer hauteurLigne);
-// The same with a tick column and a name column headed by the title, its
-// rows given by the two functions (row from 1).
-TQSSkinListe* ListeACocherExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur,
-                                     Integer hauteurLigne, const std::string& titre,
-                                     std::function<std::string(Integer)> texte, std::function<bool(Integer)> cochee);
+// A list's tick column and name column headed by the title, its rows given
+// by the two functions (row from 1); the name column takes the width of the
+// list but 44.
+void ColonnesACocherExtraction(TQSSkinListe* liste, const std::string& titre,
+                               std::function<std::string(Integer)> texte, std::function<bool(Integer)> cochee);
 // A press on a row of the list (not its heading) calls the routine with the row (from 1).
 void SurClicLigneExtraction(TQSSkinListe* liste, std::function<void(Integer)> routine);
 
-// The three actions (extract, add, remove: tags 0, 1, 2 closing the dialog
-// with OK) at x 16, 126 and 236, and Cancel at xAnnuler; a click on an
-// action calls the routine with its tag.
+// The lines of the three actions (extract, add, remove: tags 0, 1, 2
+// closing the dialog with OK) at x 16, 126 and 236, and Cancel at
+// xAnnuler, on row y of the form: BtnExtraire, BtnAjouter, BtnEnlever,
+// BtnAnnuler.
+std::array<TDescriptionControle, 4> LignesBoutonsExtraction(Integer y, Integer xAnnuler);
+// Those buttons built: Cancel the escape, a click on an action calls the
+// routine with its tag.
 struct TBoutonsExtraction {
   TQSbsSkinButton *Extraire = nullptr, *Ajouter = nullptr, *Enlever = nullptr, *Annuler = nullptr;
 };
-TBoutonsExtraction BoutonsExtraction(TWinControl* parent, Integer y, Integer xAnnuler,
-                                     std::function<void(Byte)> action);
+TBoutonsExtraction BoutonsExtraction(const TControlesNommes& controles, std::function<void(Byte)> action);
 
 // A choice of the users' codes (ChoixCodesUtilisateurs), the first chosen.
-TQSbsSkinComboBox* ChoixCodesExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur,
-                                        const std::vector<std::string>& codes);
+void RemplirChoixCodesExtraction(TQSbsSkinComboBox* choix, const std::vector<std::string>& codes);
 // A choice of the families of that kind, after a blank (none), the blank
 // chosen; disabled when there is no family.
-TQSbsSkinComboBox* ChoixFamillesExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur,
-                                           Byte genreFamille);
+void RemplirChoixFamillesExtraction(TQSbsSkinComboBox* choix, Byte genreFamille);
 // The headings of the family of that rank among the kind's families
 // (none for rank 0 or a rank without a family); `famille` its record (0: none).
 std::vector<Cardinal> RubriquesFamilleExtraction(Integer rang, Byte genreFamille, Cardinal& famille);
@@ -79,8 +78,7 @@ std::string NomRubriqueExtraction(Integer ligne, const std::vector<Cardinal>& ru
 // calendar chosen gives the rows' buttons its periods; the calendar button
 // (unless an in-place entry refuses to end) opens the calendars' settings,
 // then lists them again keeping the calendar chosen.
-TQSSkinObjetDomaine* SemainesExtraction(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur,
-                                        bool toutesSansUtilisateur);
+void PreparerSemainesExtraction(TQSSkinObjetDomaine* semaines, bool toutesSansUtilisateur);
 
 // The week grid of the places: the day names in a top band, the hours in a
 // left band, one cell a step of a day (cell = row + column x steps).
@@ -91,12 +89,12 @@ struct TGrilleExtraction {
 };
 // The cell under a point of the grid (clamped to the grid).
 Integer CelluleGrilleExtraction(const TGrilleExtraction& g, Integer x, Integer y);
-// The grid's paint box at (x, y): a left press starts a drag on the cell,
-// a move carries it on (the routine ignores a move outside a drag), a
-// release ends it; `peindre` paints it.
-TPaintBox* CreerGrilleExtraction(TWinControl* parent, Integer x, Integer y, const TGrilleExtraction& g,
-                                 std::function<void()> peindre, std::function<void(Integer)> commencer,
-                                 std::function<void(Integer)> poursuivre, std::function<void()> terminer);
+// The grid's paint box (its line as wide and high as the grid): a left
+// press starts a drag on the cell, a move carries it on (the routine
+// ignores a move outside a drag), a release ends it; `peindre` paints it.
+void BrancherGrilleExtraction(TPaintBox* grille, const TGrilleExtraction& g, std::function<void()> peindre,
+                              std::function<void(Integer)> commencer, std::function<void(Integer)> poursuivre,
+                              std::function<void()> terminer);
 // The grid painted, each cell in the colour the routine gives it.
 void DessinerGrilleExtraction(TCanvas* c, const TGrilleExtraction& g, const std::function<TColor(Cardinal)>& couleur);
 

@@ -2,6 +2,7 @@
 #include "screens/courses/EcrAffCoursDeRessource.h"
 
 #include <algorithm>
+#include <span>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
@@ -31,6 +32,7 @@
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupCoursDeRessourceCadre.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/GraphPan.h"
@@ -62,6 +64,27 @@ constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr Cardinal DroiteCentre = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 constexpr Byte OptionSalle = 1, OptionPonderee = 2, OptionTotale = 4, OptionApport = 8;
+
+// The frame's controls in the order they are made: its panel, the title
+// with the period's dates, the list, the message shown when nothing is
+// selected (its caption by the kind of resource) and the families button
+// the code puts in a heading cell. The code lays them out as the frame is
+// sized.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelCoursRessource"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneauTitreSkin, SansNom("TitreCoursRessource"), "PanelCoursRessource", 0, 0, 700, HauteurTitre},
+    {kLibelle, SansNom("LabelDu"), "TitreCoursRessource", 0, 0, 0, 0, "SupConstDu"},
+    {kComboADisposer, SansNom("ComboDateDebut"), "TitreCoursRessource"},
+    {kLibelle, SansNom("LabelAu"), "TitreCoursRessource", 0, 0, 0, 0, "SupConstAu"},
+    {kComboADisposer, SansNom("ComboDateFin"), "TitreCoursRessource"},
+    {kListe, SansNom("ListeCoursRessource"), "PanelCoursRessource"},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelCoursRessource"},
+    {kPanneau, SansNom("PanelBtnPopup"), "PanelCoursRessource", 0, 0, 18, 18, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BtnPopup"), "PanelBtnPopup", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+};
+// The lines up to the title, whose configuration button the code makes
+// before the rest.
+constexpr std::size_t kJusquAuTitre = 2;
 
 TParametresUtilisateur* Preferences() { return ParametresUtilisateur(); }
 Byte OptionsColonnes() { return Preferences() ? Preferences()->Valeurs().ColonnesCoursDeRessource : Byte(15); }
@@ -136,34 +159,28 @@ bool TFicheAffichageCoursDeRessource::Construire() {
                                                    Byte(v.ColonnesCoursDeRessource & ~OptionApport));
     cursusRetire_ = true;
   }
-  PanelCoursRessource = new TPanel(this);
-  PanelCoursRessource->SetParent(this);
-  PanelCoursRessource->SetBevelOuter(bvNone);
-  PanelCoursRessource->SetParentColor(true);
-  PanelCoursRessource->SetAlign(alClient);
-  TitreCoursRessource = new TQSSkinPanelTitre(PanelCoursRessource);
-  TitreCoursRessource->SetParent(PanelCoursRessource);
-  TitreCoursRessource->SetBounds(0, 0, 700, HauteurTitre);
+  // The title's configuration button comes before its dates.
+  const std::span<const TDescriptionControle> lignes(kControles);
+  controles_.Construire(lignes.first(kJusquAuTitre));
+  controles_.Lier(PanelCoursRessource, "PanelCoursRessource");
+  controles_.Lier(TitreCoursRessource, "TitreCoursRessource");
   TitreCoursRessource->SetBoutonConfiguration(true);
   TitreCoursRessource->SetHintConfiguration(TraduireCle("EcrAffCoursDeRessourcesParametreListeCours"));
   TitreCoursRessource->OnConfigurationClick = [this](TObject*) { BtnParametresClick(); };
-  LabelDu = new TLabel(TitreCoursRessource);
-  LabelDu->SetParent(TitreCoursRessource);
-  LabelDu->SetCaption(TraduireCle("SupConstDu"));
-  ComboDateDebut = new TQSbsSkinComboBox(TitreCoursRessource);
-  ComboDateDebut->SetParent(TitreCoursRessource);
+  controles_.Construire(lignes.subspan(kJusquAuTitre));
+  controles_.Lier(LabelDu, "LabelDu");
+  controles_.Lier(ComboDateDebut, "ComboDateDebut");
+  controles_.Lier(LabelAu, "LabelAu");
+  controles_.Lier(ComboDateFin, "ComboDateFin");
+  controles_.Lier(ListeCoursRessource, "ListeCoursRessource");
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Lier(PanelBtnPopup, "PanelBtnPopup");
+  controles_.Lier(BtnPopup, "BtnPopup");
   ComboDateDebut->DropDownCount = 7;
   ComboDateDebut->OnChange = [this](TObject*) { ChoisirDateDebut(ComboDateDebut->ItemIndex()); };
-  LabelAu = new TLabel(TitreCoursRessource);
-  LabelAu->SetParent(TitreCoursRessource);
-  LabelAu->SetCaption(TraduireCle("SupConstAu"));
-  ComboDateFin = new TQSbsSkinComboBox(TitreCoursRessource);
-  ComboDateFin->SetParent(TitreCoursRessource);
   ComboDateFin->DropDownCount = 7;
   ComboDateFin->OnChange = [this](TObject*) { ChoisirDateFin(ComboDateFin->ItemIndex()); };
 
-  ListeCoursRessource = new TQSSkinListe(PanelCoursRessource);
-  ListeCoursRessource->SetParent(PanelCoursRessource);
   ListeCoursRessource->SetOWKOptions(TOWKOptions{AvecMultiSelec});
   ListeCoursRessource->SetDefaultRowHeight(HauteurLigne);
   ListeCoursRessource->SetNombreNiveaux(5);
@@ -204,8 +221,6 @@ bool TFicheAffichageCoursDeRessource::Construire() {
     return cours ? TraduireCle("SupConstSélection2") : std::string();
   };
 
-  LabelMessageAucuneSelection = new TLabel(PanelCoursRessource);
-  LabelMessageAucuneSelection->SetParent(PanelCoursRessource);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetWordWrap(true);
   static const char* const messages[] = {
@@ -214,13 +229,6 @@ bool TFicheAffichageCoursDeRessource::Construire() {
   LabelMessageAucuneSelection->SetCaption(TraduireCle(messages[typeListe_ - 3]));
   LabelMessageAucuneSelection->SetVisible(false);
 
-  PanelBtnPopup = new TPanel(PanelCoursRessource);
-  PanelBtnPopup->SetParent(PanelCoursRessource);
-  PanelBtnPopup->SetBevelOuter(bvNone);
-  PanelBtnPopup->SetBounds(0, 0, 18, 18);
-  BtnPopup = new TQSFlatBoutonImage(PanelBtnPopup);
-  BtnPopup->SetParent(PanelBtnPopup);
-  BtnPopup->SetAlign(alClient);
   if (TGraphic* g = ImageColonne("choixFamille")) BtnPopup->AffecterImage(g);
   BtnPopup->OnClick = [this](TObject*) { OuvrirMenuFamilles(); };
   PopupFamilles = new TQSPopupMenu(this);

@@ -21,6 +21,7 @@
 #include "display/lists/CoursRessource.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TGraphic;
@@ -136,6 +137,7 @@ class TFicheAffichageCoursDeRessource : public TQSSkinFrame, public IAffichageFi
   TDateTime debut_ = 0, fin_ = 0;
   bool cursusRetire_ = false;
   std::unique_ptr<TGraphic> attention_;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The frame while it exists (nullptr otherwise), and whether it is the

@@ -21,6 +21,7 @@
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FichesCalcul.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
@@ -58,32 +59,68 @@ constexpr TOngletCalcul OngletsCalcul[] = {
     {"Preference", Q_CLE_TRADUCTION("SupConstPlacement"), "TFichePreferencePlacement"},
 };
 
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer l, const std::string& texte,
-                TAlignment alignement = taLeftJustify) {
-  auto* t = new TLabel(parent->Owner() ? parent->Owner() : parent);
-  t->SetParent(parent);
-  t->SetAutoSize(false);
-  t->SetBounds(x, y, l, 17);
-  t->SetAlignment(alignement);
-  t->SetCaption(texte);
-  return t;
-}
+const TGenreControle GenreOnglets{&CreerControleCours<TQSControleOngletsEtAffichages>};
 
-// A counter: right-aligned on its colour.
-TLabel* Compteur(TWinControl* parent, Integer x, Integer y, TColor couleur) {
-  TLabel* t = Libelle(parent, x, y, 120, TraduireCle("EcrCalcuCalcul"), taRightJustify);
-  t->SetTransparent(false);
-  t->SetColor(couleur);
-  return t;
-}
+// The criteria: the tabs and their panel (its rounded panel placed by
+// PanelOngletResize), the results box (the counters under their headings,
+// the gauges), the reset box; the buttons follow (kBoutons).
+constexpr Integer yResultats = HauteurOnglets + HauteurPanelOnglet + 6;
+// Rows from the top of the client area, under the caption band, so that
+// the second gauge row and its counter fit the box.
+constexpr Integer x0 = 10, x1 = 170, pas = 136, y0 = 6, ligne = 22, yJauges = y0 + 3 * ligne + 6;
+constexpr Integer LargeurJauge = 3 * pas + 120 - 160;
+const TDescriptionControle kControles[] = {
+    {kPanneauSkin, SansNom("PanelCriteres"), nullptr, 0, 0, LargeurClient, HauteurClient - 40},
+    {&GenreOnglets, SansNom("ControleOnglets"), "PanelCriteres", 0, 0, LargeurClient, HauteurOnglets},
+    {kPanneau, SansNom("PanelOnglet"), "PanelCriteres", 0, HauteurOnglets, LargeurClient, HauteurPanelOnglet,
+     nullptr, nullptr, 1},
+    {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelOnglet"},
+    {kGroupe, SansNom("PanelResultats"), "PanelCriteres", 8, yResultats, LargeurClient - 16, HauteurResultats},
+    {kLibelleFixe, SansNom("Label6"), "PanelResultats", x1, y0, 120, 17, "SupConstEn_échec3", nullptr,
+     taRightJustify},
+    {kLibelleFixe, SansNom("Label7"), "PanelResultats", x1 + pas, y0, 120, 17, "SupConstVerrouillés2", nullptr,
+     taRightJustify},
+    {kLibelleFixe, SansNom("Label8"), "PanelResultats", x1 + 2 * pas, y0, 120, 17, "SupConstPlacés2", nullptr,
+     taRightJustify},
+    {kLibelleFixe, SansNom("Label9"), "PanelResultats", x1 + 3 * pas, y0, 120, 17, "EcrCalcuReste", nullptr,
+     taRightJustify},
+    {kLibelleFixe, SansNom("Label2"), "PanelResultats", x0, y0 + ligne, 150, 17, "EcrCalcuExtraits"},
+    {kLibelleFixe, SansNom("Label5"), "PanelResultats", x0, y0 + 2 * ligne, 150, 17, "SupConstTotal_:3"},
+    // The counters, each right-aligned on its colour (the code colours them).
+    {kLibelleFixe, SansNom("LabEchecsExt"), "PanelResultats", x1, y0 + ligne, 120, 17, "EcrCalcuCalcul", nullptr,
+     taRightJustify},
+    {kLibelleFixe, SansNom("LabEchecsTot"), "PanelResultats", x1, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul", nullptr,
+     taRightJustify},
+    {kLibelleFixe, SansNom("LabVerrousExt"), "PanelResultats", x1 + pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
+     nullptr, taRightJustify},
+    {kLibelleFixe, SansNom("LabVerrousTot"), "PanelResultats", x1 + pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
+     nullptr, taRightJustify},
+    {kLibelleFixe, SansNom("LabPosesExt"), "PanelResultats", x1 + 2 * pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
+     nullptr, taRightJustify},
+    {kLibelleFixe, SansNom("LabPosesTot"), "PanelResultats", x1 + 2 * pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
+     nullptr, taRightJustify},
+    {kLibelleFixe, SansNom("LabResteExt"), "PanelResultats", x1 + 3 * pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
+     nullptr, taRightJustify},
+    {kLibelleFixe, SansNom("LabResteTot"), "PanelResultats", x1 + 3 * pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
+     nullptr, taRightJustify},
+    {kLibelleFixe, SansNom("LabelPlacement"), "PanelResultats", x0, yJauges, 150, 17, "EcrCalcuPlacementCours"},
+    {kJauge, SansNom("GaugeCalculateur"), "PanelResultats", x1, yJauges, LargeurJauge, 16},
+    {kLibelleFixe, SansNom("LabelResolution"), "PanelResultats", x0, yJauges + ligne, 150, 17, "EcrCalcuResolution"},
+    {kJauge, SansNom("JaugeResolution"), "PanelResultats", x1, yJauges + ligne, LargeurJauge, 16},
+    {kLibelleFixe, SansNom("Coursreclasser"), "PanelResultats", x1 + 3 * pas - 30, yJauges, 150, 17,
+     "EcrCalcuCoursReclasser", nullptr, taRightJustify},
+    {kLibelleFixe, SansNom("CaptionAReclasser"), "PanelResultats", x1 + 3 * pas - 30, yJauges + ligne, 150, 17,
+     nullptr, nullptr, taRightJustify},
+    {kCaseSimple, SansNom("CheckInit"), "PanelCriteres", 12, yResultats + HauteurResultats + 6, LargeurClient - 24,
+     18, "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
+};
 
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, Integer l, const std::string& texte) {
-  auto* b = new TQSbsSkinButton(parent->Owner() ? parent->Owner() : parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, l, 26);
-  b->SetCaption(texte);
-  return b;
-}
+// From the right: close, stop, launch.
+const TDescriptionControle kBoutons[] = {
+    {kBouton, SansNom("BoutonAnnuler"), nullptr, 0, HauteurClient - 33, 110, 26, "SupConstFermer1"},
+    {kBouton, SansNom("BoutonAbandonner"), nullptr, 0, HauteurClient - 33, 150, 26, "SupConstArrêter_le_calcul4"},
+    {kBouton, SansNom("BoutonLancerCalcul"), nullptr, 0, HauteurClient - 33, 150, 26, "SupConstLancer_le_calcul3"},
+};
 
 }  // namespace
 
@@ -113,13 +150,38 @@ TFicheCalcul::TFicheCalcul(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetClientHeight(HauteurClient);
   SetCaption(TraduireCle("EcrCalcuTitreFenetre"));
 
-  PanelCriteres = new TQSSkinPanel(this);
-  PanelCriteres->SetParent(this);
-  PanelCriteres->SetBounds(0, 0, LargeurClient, HauteurClient - 40);
+  controles_.Construire(kControles);
+  controles_.Lier(PanelCriteres, "PanelCriteres");
+  controles_.Lier(ControleOnglets, "ControleOnglets");
+  controles_.Lier(PanelOnglet, "PanelOnglet");
+  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
+  controles_.Lier(PanelResultats, "PanelResultats");
+  controles_.Lier(Label6, "Label6");
+  controles_.Lier(Label7, "Label7");
+  controles_.Lier(Label8, "Label8");
+  controles_.Lier(Label9, "Label9");
+  controles_.Lier(Label2, "Label2");
+  controles_.Lier(Label5, "Label5");
+  controles_.Lier(LabEchecsExt, "LabEchecsExt");
+  controles_.Lier(LabEchecsTot, "LabEchecsTot");
+  controles_.Lier(LabVerrousExt, "LabVerrousExt");
+  controles_.Lier(LabVerrousTot, "LabVerrousTot");
+  controles_.Lier(LabPosesExt, "LabPosesExt");
+  controles_.Lier(LabPosesTot, "LabPosesTot");
+  controles_.Lier(LabResteExt, "LabResteExt");
+  controles_.Lier(LabResteTot, "LabResteTot");
+  controles_.Lier(LabelPlacement, "LabelPlacement");
+  controles_.Lier(GaugeCalculateur, "GaugeCalculateur");
+  controles_.Lier(LabelResolution, "LabelResolution");
+  controles_.Lier(JaugeResolution, "JaugeResolution");
+  controles_.Lier(Coursreclasser, "Coursreclasser");
+  controles_.Lier(CaptionAReclasser, "CaptionAReclasser");
+  controles_.Lier(CheckInit, "CheckInit");
+  ConstruireDeDroiteAGauche(controles_, kBoutons, LargeurClient - 8, 8);
+  controles_.Lier(BoutonAnnuler, "BoutonAnnuler");
+  controles_.Lier(BoutonAbandonner, "BoutonAbandonner");
+  controles_.Lier(BoutonLancerCalcul, "BoutonLancerCalcul");
 
-  ControleOnglets = new TQSControleOngletsEtAffichages(this);
-  ControleOnglets->SetParent(PanelCriteres);
-  ControleOnglets->SetBounds(0, 0, LargeurClient, HauteurOnglets);
   ControleOnglets->CouleurNonSelectionne = clSilver;
   ControleOnglets->Chevauchement = 0;
   ControleOnglets->SetHauteurOnglet(22);
@@ -129,71 +191,26 @@ TFicheCalcul::TFicheCalcul(TComponent* owner) : TQSSkinFormArrondie(owner) {
     ControleOngletsQueryPageActivate(autorise);
   };
   ControleOnglets->OnPageActivate = [this](TObject*, IObjetAffichage* o) { ControleOngletsPageActivate(o); };
-
-  PanelOnglet = new TPanel(this);
-  PanelOnglet->SetParent(PanelCriteres);
-  PanelOnglet->SetBevelOuter(bvNone);
-  PanelOnglet->SetBounds(0, HauteurOnglets, LargeurClient, HauteurPanelOnglet);
-  SkinPanelArrondi = new TQSSkinPanelArrondi(this);
-  SkinPanelArrondi->SetParent(PanelOnglet);
   SkinPanelArrondi->SetRayonCourbure(7);
   PanelOnglet->OnResize = [this](TObject*) { PanelOngletResize(); };
   PanelOngletResize();
-
-  const Integer yResultats = HauteurOnglets + HauteurPanelOnglet + 6;
-  PanelResultats = new TQSSkinGroupBox(this);
-  PanelResultats->SetParent(PanelCriteres);
-  PanelResultats->SetBounds(8, yResultats, LargeurClient - 16, HauteurResultats);
   PanelResultats->SetCaption(TraduireCle("EcrCalcuEnCours"));
-  // Rows from the top of the client area, under the caption band, so that
-  // the second gauge row and its counter fit the box.
-  constexpr Integer x0 = 10, x1 = 170, pas = 136, y0 = 6, ligne = 22;
-  Label6 = Libelle(PanelResultats, x1, y0, 120, TraduireCle("SupConstEn_échec3"), taRightJustify);
-  Label7 = Libelle(PanelResultats, x1 + pas, y0, 120, TraduireCle("SupConstVerrouillés2"), taRightJustify);
-  Label8 = Libelle(PanelResultats, x1 + 2 * pas, y0, 120, TraduireCle("SupConstPlacés2"), taRightJustify);
-  Label9 = Libelle(PanelResultats, x1 + 3 * pas, y0, 120, TraduireCle("EcrCalcuReste"), taRightJustify);
-  Label2 = Libelle(PanelResultats, x0, y0 + ligne, 150, TraduireCle("EcrCalcuExtraits"));
-  Label5 = Libelle(PanelResultats, x0, y0 + 2 * ligne, 150, TraduireCle("SupConstTotal_:3"));
-  LabEchecsExt = Compteur(PanelResultats, x1, y0 + ligne, clWhite);
-  LabEchecsTot = Compteur(PanelResultats, x1, y0 + 2 * ligne, clWhite);
-  LabVerrousExt = Compteur(PanelResultats, x1 + pas, y0 + ligne, clSilver);
-  LabVerrousTot = Compteur(PanelResultats, x1 + pas, y0 + 2 * ligne, clSilver);
-  LabPosesExt = Compteur(PanelResultats, x1 + 2 * pas, y0 + ligne, VertClair);
-  LabPosesTot = Compteur(PanelResultats, x1 + 2 * pas, y0 + 2 * ligne, VertClair);
-  LabResteExt = Compteur(PanelResultats, x1 + 3 * pas, y0 + ligne, clWhite);
-  LabResteTot = Compteur(PanelResultats, x1 + 3 * pas, y0 + 2 * ligne, clWhite);
-  const Integer yJauges = y0 + 3 * ligne + 6;
-  LabelPlacement = Libelle(PanelResultats, x0, yJauges, 150, TraduireCle("EcrCalcuPlacementCours"));
-  GaugeCalculateur = new TQSbsSkinGauge(this);
-  GaugeCalculateur->SetParent(PanelResultats);
-  GaugeCalculateur->SetBounds(x1, yJauges, 3 * pas + 120 - 160, 16);
-  LabelResolution = Libelle(PanelResultats, x0, yJauges + ligne, 150, TraduireCle("EcrCalcuResolution"));
-  JaugeResolution = new TQSbsSkinGauge(this);
-  JaugeResolution->SetParent(PanelResultats);
-  JaugeResolution->SetBounds(x1, yJauges + ligne, 3 * pas + 120 - 160, 16);
+  const std::pair<TLabel*, TColor> compteurs[] = {
+      {LabEchecsExt, clWhite},     {LabEchecsTot, clWhite},     {LabVerrousExt, clSilver}, {LabVerrousTot, clSilver},
+      {LabPosesExt, VertClair},    {LabPosesTot, VertClair},    {LabResteExt, clWhite},    {LabResteTot, clWhite}};
+  for (const auto& [compteur, couleur] : compteurs) {
+    compteur->SetTransparent(false);
+    compteur->SetColor(couleur);
+  }
   JaugeResolution->SetQSCouleur(clRed);
-  Coursreclasser = Libelle(PanelResultats, x1 + 3 * pas - 30, yJauges, 150, TraduireCle("EcrCalcuCoursReclasser"),
-                           taRightJustify);
-  CaptionAReclasser = Libelle(PanelResultats, x1 + 3 * pas - 30, yJauges + ligne, 150, "", taRightJustify);
   CaptionAReclasser->SetTransparent(false);
   CaptionAReclasser->SetColor(clBtnFace);
 
-  CheckInit = new TQSCheckBox(this);
-  CheckInit->SetParent(PanelCriteres);
-  CheckInit->SetBounds(12, yResultats + HauteurResultats + 6, LargeurClient - 24, 18);
-  CheckInit->SetCaption(TraduireCle("SupConstRéinitialiser_la_famille_des_cours_dépla8"));
-
-  const Integer yBoutons = HauteurClient - 33;
-  BoutonAnnuler = Bouton(this, LargeurClient - 8 - 110, yBoutons, 110, TraduireCle("SupConstFermer1"));
   BoutonAnnuler->Cancel = true;
   BoutonAnnuler->ModalResult = mrCancel;
-  BoutonAbandonner = Bouton(this, BoutonAnnuler->Left() - 8 - 150, yBoutons, 150,
-                            TraduireCle("SupConstArrêter_le_calcul4"));
   BoutonAbandonner->ModalResult = mrAbort;
   BoutonAbandonner->SetEnabled(false);
   BoutonAbandonner->OnClick = [this](TObject*) { BoutonAbandonnerClick(); };
-  BoutonLancerCalcul = Bouton(this, BoutonAbandonner->Left() - 8 - 150, yBoutons, 150,
-                              TraduireCle("SupConstLancer_le_calcul3"));
   BoutonLancerCalcul->OnClick = [this](TObject*) { BoutonLancerCalculClick(); };
 
   CreerOnglets();

@@ -19,6 +19,7 @@
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "viewmodel/courses/CompteursCalcul.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TCheckBox;
@@ -144,6 +145,8 @@ class TFicheCalcul : public TQSSkinFormArrondie {
   TCursor curseur_ = 0;
   bool ficheCoursVisible_ = false;
   bool arretConfirme_ = false;
+  // The window's controls, built from its tables.
+  TControlesNommes controles_{this};
 };
 
 // The calculation window while it exists (the engine reports to it), else

@@ -16,6 +16,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "viewmodel/courses/SupCoursDuJour.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -27,6 +28,20 @@ namespace {
 
 TDateTime PremiereDateOuverte() { return ParametresBase() ? ParametresBase()->PremiereDate() : 0; }
 
+const TGenreControle GenreDate{&CreerControleCours<TQSbsSkinDateEdit>};
+
+// What is extracted at the date (the mode's caption), the date, the buttons.
+constexpr Cardinal kSiCours = 1, kSiRessources = 2;
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("Label1"), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireCoursJours", nullptr, 0, alNone,
+     kSiCours},
+    {kLibelle, SansNom("Label1"), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireRessourcesJours", nullptr, 0, alNone,
+     kSiRessources},
+    {&GenreDate, SansNom("SaisieDateDuJour"), nullptr, 16, 38, 120, 21},
+    {kBouton, SansNom("BtnValider"), nullptr, 114, 80, 100, 26, "SupConstValider1"},
+    {kBouton, SansNom("BtnAnnule"), nullptr, 222, 80, 100, 26, "SupConstAnnuler1"},
+};
+
 }  // namespace
 
 TFicheCoursDuJour::TFicheCoursDuJour(TComponent* owner, Integer mode, TDateTime aujourdhui)
@@ -36,14 +51,11 @@ TFicheCoursDuJour::TFicheCoursDuJour(TComponent* owner, Integer mode, TDateTime 
   SetClientHeight(118);
   SetCaption(TraduireCle("EcrCrsJrExtraction"));
   const TDateTime premiere = PremiereDateOuverte();
-  Label1 = new TLabel(this);
-  Label1->SetParent(this);
-  Label1->SetBounds(16, 14, 300, 15);
-  Label1->SetCaption(
-      TraduireCle(mode == ModeCoursDuJourRessources ? "EcrCrsJrExtraireRessourcesJours" : "EcrCrsJrExtraireCoursJours"));
-  SaisieDateDuJour = new TQSbsSkinDateEdit(this);
-  SaisieDateDuJour->SetParent(this);
-  SaisieDateDuJour->SetBounds(16, 38, 120, 21);
+  controles_.Construire(kControles, mode == ModeCoursDuJourRessources ? kSiRessources : kSiCours);
+  controles_.Lier(Label1, "Label1");
+  controles_.Lier(SaisieDateDuJour, "SaisieDateDuJour");
+  controles_.Lier(BtnValider, "BtnValider");
+  controles_.Lier(BtnAnnule, "BtnAnnule");
   SaisieDateDuJour->SetMinDate(premiere);
   SaisieDateDuJour->SetMaxDate(DerniereDateCoursDuJour(premiere));
   if (ParametresBase()) {
@@ -56,16 +68,8 @@ TFicheCoursDuJour::TFicheCoursDuJour(TComponent* owner, Integer mode, TDateTime 
   date_ = DateInitialeCoursDuJour(aujourdhui_, premiere);
   SaisieDateDuJour->SetDateSansNotification(date_);
   SaisieDateDuJour->OnExit = [this](TObject*) { SaisieDateDuJourExit(); };
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetParent(this);
-  BtnValider->SetBounds(114, 80, 100, 26);
-  BtnValider->SetCaption(TraduireCle("SupConstValider1"));
   BtnValider->ModalResult = mrOk;
   BtnValider->SetDefault(true);
-  BtnAnnule = new TQSbsSkinButton(this);
-  BtnAnnule->SetParent(this);
-  BtnAnnule->SetBounds(222, 80, 100, 26);
-  BtnAnnule->SetCaption(TraduireCle("SupConstAnnuler1"));
   BtnAnnule->ModalResult = mrCancel;
   BtnAnnule->Cancel = true;
 }

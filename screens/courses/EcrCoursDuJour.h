@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -34,6 +35,8 @@ class TFicheCoursDuJour : public TQSSkinFormArrondie {
  private:
   TDateTime aujourdhui_ = 0;
   TDateTime date_ = 0;
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 
 // The dialog; on Valider the chosen date.

@@ -37,6 +37,7 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupDialoguesCours.h"
 #include "viewmodel/courses/SupGroupesCours.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -74,54 +75,6 @@ TypeDomaineHebdomadaire SemainesModifiablesCreation() {
 
 bool SitesEnUsage() { return SitesInstance() && SitesInstance()->SitesUtilises(); }
 
-TLabel* Libelle(TWinControl* parent, const std::string& texte, Integer x, Integer y, Integer l) {
-  auto* e = new TLabel(parent);
-  e->SetParent(parent);
-  e->SetBounds(x, y, l, 17);
-  e->SetCaption(texte);
-  return e;
-}
-
-TQSSkinCheckBox* Boite(TWinControl* parent, const std::string& texte, Integer x, Integer y) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, 150, 17);
-  c->SetCaption(texte);
-  return c;
-}
-
-TRadioButton* Radio(TWinControl* parent, const std::string& texte, Integer x, Integer y, Integer l) {
-  auto* r = new TRadioButton(parent);
-  r->SetParent(parent);
-  r->SetBounds(x, y, l, 17);
-  r->SetCaption(texte);
-  return r;
-}
-
-TGroupBox* Groupe(TWinControl* parent, const std::string& texte, Integer x, Integer y, Integer l, Integer h) {
-  auto* g = new TGroupBox(parent);
-  g->SetParent(parent);
-  g->SetBounds(x, y, l, h);
-  g->SetCaption(texte);
-  return g;
-}
-
-TComboBox* Combo(TWinControl* parent, Integer x, Integer y, Integer l, TComboBoxStyle style = csDropDownList) {
-  auto* c = new TComboBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, l, 22);
-  c->SetStyle(style);
-  return c;
-}
-
-TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer x, Integer y, Integer l) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, l, 26);
-  b->SetCaption(texte);
-  return b;
-}
-
 // The width of a control's caption in its own font.
 Integer LargeurTexte(TControl* c) {
   TBitmap mesure;
@@ -130,22 +83,79 @@ Integer LargeurTexte(TControl* c) {
   return mesure.Canvas()->TextWidth(c->Caption());
 }
 
-TButton* BoutonAcces(TWinControl* parent, Integer x, Integer y) {
-  auto* b = new TButton(parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, 28, 22);
-  b->SetCaption("...");
-  return b;
-}
+// The dialog's parts, each made in turn (the constructor's order): the
+// copies; the characteristics; the placement properties; the protection;
+// the memo, the resources' group, the time constraints' group with its
+// grid and brushes; the week rows; the buttons.
+const TDescriptionControle kExemplaires[] = {
+    {kLibelle, SansNom("LabelNombre"), nullptr, 15, 14, 230, 17, "EcrCreatNombreExemplaires"},
+    {kComboSimple, SansNom("ComboBoxExemplaire"), nullptr, 250, 10, 60, 22, nullptr, nullptr, csDropDownList},
+};
 
-TPanel* PanneauEffectif(TWinControl* parent, Integer x, Integer y) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBounds(x, y, 60, 20);
-  p->SetBevelOuter(bvLowered);
-  p->SetCaption("-");
-  return p;
-}
+const TDescriptionControle kCaracteristiques[] = {
+    {kGroupeSimple, SansNom("GBCaracteristique"), nullptr, 10, Haut, 330, 220, "SupConstCaracteristiques"},
+    {kLibelle, SansNom("LabelDuree"), "GBCaracteristique", 10, 24, 110, 17, "SupConstDurée_:4"},
+    {kComboSimple, SansNom("ComboBoxDuree"), "GBCaracteristique", 125, 20, 100, 22, nullptr, nullptr, csDropDownList},
+    {kLibelle, SansNom("LabelTypologie"), "GBCaracteristique", 10, 52, 110, 17, "EcrCreatTypologie"},
+    {kComboSimple, SansNom("ComboBoxType"), "GBCaracteristique", 125, 48, 160, 22, nullptr, nullptr, csDropDownList},
+    {kBoutonSimple, SansNom("BtnAccesType"), "GBCaracteristique", 290, 48, 28, 22, nullptr, "..."},
+    {kLibelle, SansNom("LabelPonderation"), "GBCaracteristique", 10, 80, 110, 17, "SupConstPondération_:4"},
+    {kComboSimple, SansNom("ComboBoxPonderation"), "GBCaracteristique", 125, 76, 160, 22, nullptr, nullptr,
+     csOwnerDrawFixed},
+    {kBoutonSimple, SansNom("BtnAccesPonderation"), "GBCaracteristique", 290, 76, 28, 22, nullptr, "..."},
+    {kLibelle, SansNom("LabelEffectif"), "GBCaracteristique", 10, 108, 110, 17, "EcrCreatEffectif"},
+    {kPanneau, SansNom("PanelEffectif"), "GBCaracteristique", 125, 105, 60, 20, nullptr, "-"},
+    {kLibelle, SansNom("LabelEffectifCalcule"), "GBCaracteristique", 10, 136, 110, 17, "SupColonEffCalculeLong", " :"},
+    {kPanneau, SansNom("PanelEffectifCalcule"), "GBCaracteristique", 125, 133, 60, 20, nullptr, "-"},
+    {kLibelle, SansNom("LabelSite"), "GBCaracteristique", 10, 164, 110, 17, "EcrCreatSite"},
+    {kComboSimple, SansNom("ComboBoxSite"), "GBCaracteristique", 125, 160, 160, 22, nullptr, nullptr, csOwnerDrawFixed},
+    {kBoutonSimple, SansNom("BtnAccesSite"), "GBCaracteristique", 290, 160, 28, 22, nullptr, "..."},
+    {kCase, SansNom("CheckBoxNonPlacable"), "GBCaracteristique", 10, 192, 150, 17, "SupConstNon_plaçable3"},
+};
+
+constexpr Integer LargeurPlacement = 330;
+const TDescriptionControle kPlacement[] = {
+    {kGroupeSimple, SansNom("GBPlacement"), nullptr, 10, Haut + 226, LargeurPlacement, 92,
+     "SupConstPropriétés_de_placement5"},
+    {kRadioSimple, SansNom("BtnPlaceFixe"), "GBPlacement", 10, 20, 150, 17, "SupConstPlace_fixe2"},
+    {kRadioSimple, SansNom("BtnPlaceVariable"), "GBPlacement", 170, 20, 130, 17, "SupConstPlace_variable2"},
+    {kCase, SansNom("CheckBoxMobilesFixe"), "GBPlacement", 25, 42, 150, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom("CheckBoxMobilesVariable"), "GBPlacement", 175, 42, 150, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom("CheckBoxCumulables"), "GBPlacement", 175, 64, 150, 17, "SupConstSéances_cumulables3"},
+    // The help page of the placement properties, at the group's right.
+    {kBoutonImage, SansNom("BtnAideProprietesPlacement"), "GBPlacement", LargeurPlacement - 24, 18, 18, 18},
+};
+
+// The access button follows the personalised choice once sized to its
+// caption (CreerProtection).
+const TDescriptionControle kProtection[] = {
+    {kCase, SansNom("CheckBoxProtection"), nullptr, 15, Haut + 326, 150, 17, "SupConstCours_protégé4"},
+    {kGroupeSimple, SansNom("PanelAccesLimite"), nullptr, 10, Haut + 346, 330, 50},
+    {kRadioSimple, SansNom("RBUtilisateurGroupe"), "PanelAccesLimite", 10, 8, 300, 17, "EcrCreatUtilisateurGroupe"},
+    {kRadioSimple, SansNom("RBPersonnalise"), "PanelAccesLimite", 10, 28, 100, 17, "EcrCreatPersonnalise"},
+};
+
+const TDescriptionControle kLignesMemo[] = {
+    {kGroupeSimple, SansNom("LabelMemo"), nullptr, 350, Haut + 226, 400, 170, "EcrCreatMemo"},
+    {kMemoSimple, SansNom("MemoTexte"), "LabelMemo", 8, 18, 384, 144},
+};
+
+const TDescriptionControle kRessources[] = {
+    {kGroupeSimple, SansNom("GBRessources"), nullptr, 760, Haut, 230, 396, "SupConstMatièreEtRessources"},
+};
+
+const TDescriptionControle kContraintes[] = {
+    {kGroupeSimple, SansNom("GBIndisponibilites"), nullptr, 350, Haut, 400, 220, "EcrCreatContraintesHoraires"},
+};
+
+const TDescriptionControle kLignesSemaines[] = {
+    {kObjetDomaine, SansNom("DomaineCreation"), nullptr, 10, 40, Largeur - 20, 100},
+};
+
+const TDescriptionControle kBoutons[] = {
+    {kBouton, SansNom("BtnAnnuler"), nullptr, Largeur - 250, Haut + 406, 110, 26, "SupConstAnnuler"},
+    {kBouton, SansNom("BtnCreer"), nullptr, Largeur - 125, Haut + 406, 110, 26, "EcrCreatCreer"},
+};
 
 // The record at a position (from 0) of a list read from a table's index.
 Cardinal ChoixALaPosition(const std::vector<Cardinal>& numeros, Integer index) {
@@ -173,8 +183,9 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetClientWidth(Largeur);
   SetCaption(TraduireCle("EcrCreatTitreFenetre"));
   DonneesFicheCours& k = *DonneesFicheCoursCreation();
-  LabelNombre = Libelle(this, TraduireCle("EcrCreatNombreExemplaires"), 15, 14, 230);
-  ComboBoxExemplaire = Combo(this, 250, 10, 60);
+  controles_.Construire(kExemplaires);
+  controles_.Lier(LabelNombre, "LabelNombre");
+  controles_.Lier(ComboBoxExemplaire, "ComboBoxExemplaire");
   for (Integer n = 1; n <= 10; ++n) ComboBoxExemplaire->Items()->Add(std::to_string(n));
   ComboBoxExemplaire->SetItemIndex(0);
   CreerCaracteristiques();
@@ -182,26 +193,28 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   CreerProtection();
 
   // The memo.
-  LabelMemo = Groupe(this, TraduireCle("EcrCreatMemo"), 350, Haut + 226, 400, 170);
-  MemoTexte = new TMemo(LabelMemo);
-  MemoTexte->SetParent(LabelMemo);
-  MemoTexte->SetBounds(8, 18, 384, 144);
+  controles_.Construire(kLignesMemo);
+  controles_.Lier(LabelMemo, "LabelMemo");
+  controles_.Lier(MemoTexte, "MemoTexte");
   MemoTexte->SetScrollBars(ssVertical);
   MemoTexte->Lines()->Clear();
 
   // The subject and resources.
-  GBRessources = Groupe(this, TraduireCle("SupConstMatièreEtRessources"), 760, Haut, 230, 396);
+  controles_.Construire(kRessources);
+  controles_.Lier(GBRessources, "GBRessources");
   CreerListes();
 
   // The course's own unavailabilities and wishes.
-  GBIndisponibilites = Groupe(this, TraduireCle("EcrCreatContraintesHoraires"), 350, Haut, 400, 220);
+  controles_.Construire(kContraintes);
+  controles_.Lier(GBIndisponibilites, "GBIndisponibilites");
   CreerGrille();
   CreerLignesSemaines();
 
-  BtnAnnuler = Bouton(this, TraduireCle("SupConstAnnuler"), Largeur - 250, Haut + 406, 110);
+  controles_.Construire(kBoutons);
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Lier(BtnCreer, "BtnCreer");
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
-  BtnCreer = Bouton(this, TraduireCle("EcrCreatCreer"), Largeur - 125, Haut + 406, 110);
   BtnCreer->OnClick = [this](TObject*) { BtnCreerClick(); };
   SetClientHeight(Haut + 442);
   MettreAJourDomaineCreation(k.ModeSeances != 0);
@@ -213,27 +226,28 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
 // The characteristics: duration, typology, weighting, headcounts, site and
 // the not-placeable box.
 void TFicheCreation::CreerCaracteristiques() {
-  GBCaracteristique = Groupe(this, TraduireCle("SupConstCaracteristiques"), 10, Haut, 330, 220);
-  TWinControl* g = GBCaracteristique;
-  LabelDuree = Libelle(g, TraduireCle("SupConstDurée_:4"), 10, 24, 110);
-  ComboBoxDuree = Combo(g, 125, 20, 100);
-  LabelTypologie = Libelle(g, TraduireCle("EcrCreatTypologie"), 10, 52, 110);
-  ComboBoxType = Combo(g, 125, 48, 160);
-  BtnAccesType = BoutonAcces(g, 290, 48);
-  LabelPonderation = Libelle(g, TraduireCle("SupConstPondération_:4"), 10, 80, 110);
-  ComboBoxPonderation = Combo(g, 125, 76, 160, csOwnerDrawFixed);
-  BtnAccesPonderation = BoutonAcces(g, 290, 76);
-  LabelEffectif = Libelle(g, TraduireCle("EcrCreatEffectif"), 10, 108, 110);
-  PanelEffectif = PanneauEffectif(g, 125, 105);
+  controles_.Construire(kCaracteristiques);
+  controles_.Lier(GBCaracteristique, "GBCaracteristique");
+  controles_.Lier(LabelDuree, "LabelDuree");
+  controles_.Lier(ComboBoxDuree, "ComboBoxDuree");
+  controles_.Lier(LabelTypologie, "LabelTypologie");
+  controles_.Lier(ComboBoxType, "ComboBoxType");
+  controles_.Lier(BtnAccesType, "BtnAccesType");
+  controles_.Lier(LabelPonderation, "LabelPonderation");
+  controles_.Lier(ComboBoxPonderation, "ComboBoxPonderation");
+  controles_.Lier(BtnAccesPonderation, "BtnAccesPonderation");
+  controles_.Lier(LabelEffectif, "LabelEffectif");
+  controles_.Lier(PanelEffectif, "PanelEffectif");
+  controles_.Lier(LabelEffectifCalcule, "LabelEffectifCalcule");
+  controles_.Lier(PanelEffectifCalcule, "PanelEffectifCalcule");
+  controles_.Lier(LabelSite, "LabelSite");
+  controles_.Lier(ComboBoxSite, "ComboBoxSite");
+  controles_.Lier(BtnAccesSite, "BtnAccesSite");
+  controles_.Lier(CheckBoxNonPlacable, "CheckBoxNonPlacable");
+  for (TPanel* p : {PanelEffectif, PanelEffectifCalcule}) p->SetBevelOuter(bvLowered);
   PanelEffectif->SetColor(clWindow);
   PanelEffectif->OnClick = [this](TObject*) { PanelEffectifClick(); };
-  LabelEffectifCalcule = Libelle(g, TraduireCle("SupColonEffCalculeLong") + " :", 10, 136, 110);
-  PanelEffectifCalcule = PanneauEffectif(g, 125, 133);
   PanelEffectifCalcule->SetEnabled(false);
-  LabelSite = Libelle(g, TraduireCle("EcrCreatSite"), 10, 164, 110);
-  ComboBoxSite = Combo(g, 125, 160, 160, csOwnerDrawFixed);
-  BtnAccesSite = BoutonAcces(g, 290, 160);
-  CheckBoxNonPlacable = Boite(g, TraduireCle("SupConstNon_plaçable3"), 10, 192);
   const Integer places = std::max<Integer>(1, NombrePlacesParJour());
   for (Integer n = 1; n <= places; ++n) ComboBoxDuree->Items()->Add(TexteHeure(2 * n));
   const Integer duree = Integer(ValeursCreationCours().Duree);
@@ -263,17 +277,14 @@ void TFicheCreation::CreerCaracteristiques() {
 
 // The placement properties, their help button and the boxes' rules.
 void TFicheCreation::CreerPlacement() {
-  GBPlacement = Groupe(this, TraduireCle("SupConstPropriétés_de_placement5"), 10, Haut + 226, 330, 92);
-  TWinControl* g = GBPlacement;
-  BtnPlaceFixe = Radio(g, TraduireCle("SupConstPlace_fixe2"), 10, 20, 150);
-  BtnPlaceVariable = Radio(g, TraduireCle("SupConstPlace_variable2"), 170, 20, 130);
-  CheckBoxMobilesFixe = Boite(g, TraduireCle("SupConstSéances_mobiles3"), 25, 42);
-  CheckBoxMobilesVariable = Boite(g, TraduireCle("SupConstSéances_mobiles3"), 175, 42);
-  CheckBoxCumulables = Boite(g, TraduireCle("SupConstSéances_cumulables3"), 175, 64);
-  // The help page of the placement properties.
-  BtnAideProprietesPlacement = new TQSFlatBoutonImage(g);
-  BtnAideProprietesPlacement->SetParent(g);
-  BtnAideProprietesPlacement->SetBounds(g->Width() - 24, 18, 18, 18);
+  controles_.Construire(kPlacement);
+  controles_.Lier(GBPlacement, "GBPlacement");
+  controles_.Lier(BtnPlaceFixe, "BtnPlaceFixe");
+  controles_.Lier(BtnPlaceVariable, "BtnPlaceVariable");
+  controles_.Lier(CheckBoxMobilesFixe, "CheckBoxMobilesFixe");
+  controles_.Lier(CheckBoxMobilesVariable, "CheckBoxMobilesVariable");
+  controles_.Lier(CheckBoxCumulables, "CheckBoxCumulables");
+  controles_.Lier(BtnAideProprietesPlacement, "BtnAideProprietesPlacement");
   BtnAideProprietesPlacement->ChargerImage("MonsieurFiche");
   BtnAideProprietesPlacement->SetHint(TitreAide(AideProprietesPlacement));
   BtnAideProprietesPlacement->SetShowHint(true);
@@ -319,15 +330,18 @@ void TFicheCreation::CreerPlacement() {
 
 // The protection: the access controls only while the course is protected.
 void TFicheCreation::CreerProtection() {
-  CheckBoxProtection = Boite(this, TraduireCle("SupConstCours_protégé4"), 15, Haut + 326);
+  controles_.Construire(kProtection);
+  controles_.Lier(CheckBoxProtection, "CheckBoxProtection");
+  controles_.Lier(PanelAccesLimite, "PanelAccesLimite");
+  controles_.Lier(RBUtilisateurGroupe, "RBUtilisateurGroupe");
+  controles_.Lier(RBPersonnalise, "RBPersonnalise");
   CheckBoxProtection->SetWidth(LargeurTexte(CheckBoxProtection) + 22);
-  PanelAccesLimite = Groupe(this, "", 10, Haut + 346, 330, 50);
-  RBUtilisateurGroupe = Radio(PanelAccesLimite, TraduireCle("EcrCreatUtilisateurGroupe"), 10, 8, 300);
-  RBPersonnalise = Radio(PanelAccesLimite, TraduireCle("EcrCreatPersonnalise"), 10, 28, 100);
   RBPersonnalise->SetWidth(LargeurTexte(RBPersonnalise) + 22);
-  BtnAccesLimite = Bouton(PanelAccesLimite, TraduireCle("EcrCreatBtnPersonnalise"),
-                          RBPersonnalise->Left() + RBPersonnalise->Width() + 2, 26, 120);
-  BtnAccesLimite->SetHeight(20);
+  const TDescriptionControle acces[] = {{kBouton, SansNom("BtnAccesLimite"), "PanelAccesLimite",
+                                         RBPersonnalise->Left() + RBPersonnalise->Width() + 2, 26, 120, 20,
+                                         "EcrCreatBtnPersonnalise"}};
+  controles_.Construire(acces);
+  controles_.Lier(BtnAccesLimite, "BtnAccesLimite");
   RBUtilisateurGroupe->SetChecked(true);
   CheckBoxProtection->OnClick = [this](TObject*) { ProtectionClick(); };
   RBUtilisateurGroupe->OnClick = [this](TObject*) { ProtectionClick(); };
@@ -341,9 +355,8 @@ void TFicheCreation::CreerProtection() {
 
 // The week rows, on the user's calendar.
 void TFicheCreation::CreerLignesSemaines() {
-  DomaineCreation = new TQSSkinObjetDomaine(this);
-  DomaineCreation->SetParent(this);
-  DomaineCreation->SetBounds(10, 40, Largeur - 20, 100);
+  controles_.Construire(kLignesSemaines);
+  controles_.Lier(DomaineCreation, "DomaineCreation");
   if (ParametresBase()) DomaineCreation->SetPremierJour(ParametresBase()->PremiereDate());
   DomaineCreation->SetSur1Chiffre(true);
   DomaineCreation->SetNombreCalendriers(NombreCalendriers());

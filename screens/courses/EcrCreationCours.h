@@ -16,6 +16,7 @@
 
 #include "platform/Types.h"
 #include "viewmodel/courses/SupCreationCours.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/users/DroitsAcces.h"
 
@@ -204,6 +205,8 @@ class TFicheCreation : public TQSSkinFormArrondie {
   TDroitsCreationCours droits_;
   TTraitGrilleCreation trait_;
   Integer jours_ = 0, placesParJour_ = 0;
+  // The form's controls, built from its tables (each owned by its parent).
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
   // The shift of the stripes from one column (row) of the grid to the next.
   Integer decalageX_ = 0, decalageY_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrCreationCours.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -37,10 +38,22 @@ void TFicheCreation::CreerGrille() {
   jours_ = std::clamp<Integer>(NombreJoursGrille(), 0, 7);
   placesParJour_ = std::max<Integer>(PlacesParJourGrille(), 0);
   if (jours_ * placesParJour_ > Integer(EnsemblePlaces().size())) placesParJour_ = 0;
-  GrilleCreation = new TPaintBox(GBIndisponibilites);
-  GrilleCreation->SetParent(GBIndisponibilites);
+  // The grid under the two brushes (red unavailabilities, green wishes),
+  // each a button and its caption.
   const Integer largeur = GBIndisponibilites->Width() - 20, hauteur = GBIndisponibilites->Height() - HautGrille - 8;
-  GrilleCreation->SetBounds(10, HautGrille, largeur, hauteur);
+  const TDescriptionControle lignes[] = {
+      {kDessin, SansNom("GrilleCreation"), "GBIndisponibilites", 10, HautGrille, largeur, hauteur},
+      {kBoutonImage, SansNom("BtnIndisponibilites"), "GBIndisponibilites", 10, 18, 17, 17},
+      {kLibelle, SansNom("LabelDisponibilites"), "GBIndisponibilites", 32, 19, 150, 16, "SupConstIndisponibilités2"},
+      {kBoutonImage, SansNom("BtnVoeux"), "GBIndisponibilites", 200, 18, 17, 17},
+      {kLibelle, SansNom("LabelVoeux"), "GBIndisponibilites", 222, 19, 150, 16, "SupConstVoeux1"},
+  };
+  controles_.Construire(lignes);
+  controles_.Lier(GrilleCreation, "GrilleCreation");
+  controles_.Lier(BtnIndisponibilites, "BtnIndisponibilites");
+  controles_.Lier(LabelDisponibilites, "LabelDisponibilites");
+  controles_.Lier(BtnVoeux, "BtnVoeux");
+  controles_.Lier(LabelVoeux, "LabelVoeux");
   GrilleCreation->OnPaint = [this](TObject*) { DessinerGrille(); };
   GrilleCreation->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
     if (b == mbLeft) GrilleCreationMouseDown(x, y);
@@ -49,25 +62,17 @@ void TFicheCreation::CreerGrille() {
   GrilleCreation->OnMouseUp = [this](TObject*, TMouseButton b, TShiftState, Integer, Integer) {
     if (b == mbLeft) GrilleCreationMouseUp();
   };
-  auto pinceau = [this](TQSFlatBoutonImage*& bouton, TLabel*& libelle, Integer x, const char* image, const char* cle,
-                        Integer mode) {
-    bouton = new TQSFlatBoutonImage(GBIndisponibilites);
-    bouton->SetParent(GBIndisponibilites);
-    bouton->SetBounds(x, 18, 17, 17);
+  auto pinceau = [this](TQSFlatBoutonImage* bouton, TLabel* libelle, const char* image, Integer mode) {
     bouton->ChargerImage(image);
     // The two brushes: one of them down.
     bouton->SetGroupIndex(1);
     bouton->Tag = mode;
     bouton->OnClick = [this, mode](TObject*) { ChoisirPeinture(mode); };
-    libelle = new TLabel(GBIndisponibilites);
-    libelle->SetParent(GBIndisponibilites);
-    libelle->SetBounds(x + 22, 19, 150, 16);
-    libelle->SetCaption(TraduireCle(cle));
     libelle->Tag = mode;
     libelle->OnClick = [this, mode](TObject*) { ChoisirPeinture(mode); };
   };
-  pinceau(BtnIndisponibilites, LabelDisponibilites, 10, "PinceauRouge", "SupConstIndisponibilités2", 1);
-  pinceau(BtnVoeux, LabelVoeux, 200, "PinceauVert", "SupConstVoeux1", 0);
+  pinceau(BtnIndisponibilites, LabelDisponibilites, "PinceauRouge", 1);
+  pinceau(BtnVoeux, LabelVoeux, "PinceauVert", 0);
   ChoisirPeinture(PeintureCreation);
 }
 

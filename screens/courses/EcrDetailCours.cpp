@@ -2,6 +2,7 @@
 #include "screens/courses/EcrDetailCours.h"
 
 #include <algorithm>
+#include <span>
 
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
@@ -17,6 +18,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -27,25 +29,24 @@ namespace {
 
 constexpr Integer HauteurLigne = 19;
 
-TQSSkinListe* CreerListe(TWinControl* parent, Integer largeur, Integer hauteur) {
-  auto* l = new TQSSkinListe(parent);
-  l->SetParent(parent);
-  l->SetBounds(8, 8, largeur, hauteur);
-  l->SetDefaultRowHeight(HauteurLigne);
-  l->SetFixedRows(1);
-  l->SetFixedCols(0);
-  l->SetOWKOptions(TOWKOptions{});
-  return l;
-}
+// Each dialog: its list, then the close button below it.
+const TDescriptionControle kDetailCours[] = {
+    {kListeAEnTete, SansNom("ListeDetail"), nullptr, 8, 8, 864, 370, nullptr, nullptr, HauteurLigne},
+    {kBouton, SansNom("BtnFermer"), nullptr, 772, 386, 100, 26, "SupConstFermer1"},
+};
+const TDescriptionControle kDetailPlaceCours[] = {
+    {kListeAEnTete, SansNom("ListeDetail"), nullptr, 8, 8, 344, 330, nullptr, nullptr, HauteurLigne},
+    {kBouton, SansNom("BtnFermer"), nullptr, 252, 346, 100, 26, "SupConstFermer1"},
+};
 
-TQSbsSkinButton* BoutonFermer(TWinControl* parent, Integer x, Integer y) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, 100, 26);
-  b->SetCaption(TraduireCle("SupConstFermer1"));
-  b->ModalResult = mrCancel;
-  b->Cancel = true;
-  return b;
+// The list and the close button of a dialog built from its table.
+void ConstruireDetail(TControlesNommes& controles, std::span<const TDescriptionControle> table, TQSSkinListe*& liste,
+                      TQSbsSkinButton*& fermer) {
+  controles.Construire(table);
+  controles.Lier(liste, "ListeDetail");
+  controles.Lier(fermer, "BtnFermer");
+  fermer->ModalResult = mrCancel;
+  fermer->Cancel = true;
 }
 
 // A column whose heading is the key's text in bold, centred, and whose
@@ -111,7 +112,7 @@ TFicheDetailCours::TFicheDetailCours(TComponent* owner, Cardinal rubrique, const
     titre += " " + TraduireCle("EcrDetailCoursTitreFenetrePourLeProf") + NomCompletProfesseurNumero(professeur_, false, true) + "'";
   SetCaption(titre);
   lignes_ = LignesDetailRubrique(rubrique_, semaines_, professeur_);
-  ListeDetail = CreerListe(this, 864, 370);
+  ConstruireDetail(controles_, kDetailCours, ListeDetail, BtnFermer);
   for (const std::string& c : Colonnes()) {
     static const struct {
       const char* Nom;
@@ -127,7 +128,6 @@ TFicheDetailCours::TFicheDetailCours(TComponent* owner, Cardinal rubrique, const
                        [this, c](Integer ligne) { return TexteCellule(c, ligne); }, c == "0" || c == "1");
   }
   ListeDetail->ActualiserNombreLignes(Integer(lignes_.size()), 0, 1);
-  BtnFermer = BoutonFermer(this, 772, 386);
 }
 
 std::vector<std::string> TFicheDetailCours::Colonnes() const {
@@ -163,7 +163,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(TComponent* owner) : TQSSkinFormA
   SetClientHeight(380);
   SetCaption(TraduireCle("EcrDetailPlaceCoursTitreFenetre"));
   lignes_ = LignesSeances(CoursDetailDuCoursCourant());
-  ListeDetail = CreerListe(this, 344, 330);
+  ConstruireDetail(controles_, kDetailPlaceCours, ListeDetail, BtnFermer);
   AjouterColonne(ListeDetail, "1", 200, TraduireCle("SupConstJourEtHeure"),
                  [this](Integer ligne) { return TexteCellule("1", ligne); }, false,
                  [this](Integer ligne) { return ResumeEnGras(ligne); });
@@ -175,7 +175,6 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(TComponent* owner) : TQSSkinFormA
     Trier(nom == "1" ? 1 : 2);
   };
   Trier(1);
-  BtnFermer = BoutonFermer(this, 252, 346);
 }
 
 void TFicheDetailPlaceCours::Trier(Integer colonne) {

@@ -15,6 +15,7 @@
 #include "framework/Semaines.h"
 #include "platform/Types.h"
 #include "viewmodel/courses/SupDetailCours.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TQSSkinListe;
@@ -37,6 +38,8 @@ class TFicheDetailCours : public TQSSkinFormArrondie {
   Cardinal rubrique_, professeur_;
   TypeDomaineHebdomadaire semaines_;
   std::vector<TLigneDetailRubrique> lignes_;
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 
 class TFicheDetailPlaceCours : public TQSSkinFormArrondie {
@@ -55,6 +58,8 @@ class TFicheDetailPlaceCours : public TQSSkinFormArrondie {
   std::vector<TLigneSeance> lignes_;
   Integer visibles_ = 0;
   Integer colonneTri_ = 1;
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 
 // The heading dialog: the heading named (a value of the apprentice-centre

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "data/courses/SupCours.h"
 #include "data/courses/CommandesCours.h"
@@ -12,6 +13,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/EcrCreationCours.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/CreationControles.h"
@@ -28,32 +30,69 @@
 
 namespace {
 
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer gauche, Integer haut, const std::string& cle, Integer resultat) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetCaption(TraduireCle(cle));
-  b->ModalResult = resultat;
-  b->SetBounds(gauche, haut, 79, 26);
-  return b;
-}
+// The state's changes, in the order of TypeModificationEtatCours, each a
+// radio button beside the picture of the state it leads to; the buttons.
+constexpr Integer HautBoutonsEtat = 12 + 22 * 6 + 8;
+const TDescriptionControle kEtatCours[] = {
+    {kRadio, SansNom("Bouton0"), nullptr, 40, 12, 250, 17, "EcrMenusDepositionner", nullptr, 1},
+    {kImageNommee, SansNom("EtatNonPlace"), nullptr, 14, 12, 18, 18},
+    {kRadio, SansNom("Bouton1"), nullptr, 40, 34, 250, 17, "EcrEtatCoursVerrouillerRouge", nullptr, 1},
+    {kImageNommee, SansNom("VerrouRouge"), nullptr, 14, 34, 18, 18},
+    {kRadio, SansNom("Bouton2"), nullptr, 40, 56, 250, 17, "EcrMenusDeverrouiller", nullptr, 1},
+    {kImageNommee, SansNom("EtatPlace"), nullptr, 14, 56, 18, 18},
+    {kRadio, SansNom("Bouton3"), nullptr, 40, 78, 250, 17, "EcrMenusRendreNonPlacable", nullptr, 1},
+    {kImageNommee, SansNom("EtatNonPlacable"), nullptr, 14, 78, 18, 18},
+    {kRadio, SansNom("Bouton4"), nullptr, 40, 100, 250, 17, "EcrMenusRendrePlacable", nullptr, 1},
+    // The second "unplaced" picture, filed apart.
+    {kImageNommee, SansNom("EtatNonPlace"), nullptr, 14, 100, 18, 18},
+    {kRadio, SansNom("Bouton5"), nullptr, 40, 122, 250, 17, "EcrEtatCoursVerrouillerVert", nullptr, 1},
+    {kImageNommee, SansNom("VerrouVert"), nullptr, 14, 122, 18, 18},
+    {kBoutonResultat, SansNom("BtnAnnule"), nullptr, 300 - 2 * 89, HautBoutonsEtat, 79, 26, "SupConstAnnuler", nullptr,
+     mrCancel},
+    {kBoutonResultat, SansNom("BtnValider"), nullptr, 300 - 89, HautBoutonsEtat, 79, 26, "SupConstValider", nullptr,
+     mrOk},
+};
 
-TQSSkinPanel* PanneauValeur(TWinControl* parent, Integer gauche, Integer haut, Integer largeur) {
-  auto* p = new TQSSkinPanel(parent);
-  p->SetParent(parent);
-  p->SetBounds(gauche, haut, largeur, 21);
-  return p;
-}
+// The fixed place and its mobility, the variable place and its two, the
+// places' pictures, the help button, the buttons.
+const TDescriptionControle kPlacement[] = {
+    {kRadio, SansNom("BtnPlaceFixe"), nullptr, 20, 12, 280, 17, "SupConstPlace_fixe2", nullptr, 1},
+    {kCase, SansNom("CheckBoxMobilesFixe"), nullptr, 40, 34, 260, 17, "SupConstSéances_mobiles3"},
+    {kRadio, SansNom("BtnPlaceVariable"), nullptr, 20, 62, 280, 17, "SupConstPlace_variable2", nullptr, 1},
+    {kCase, SansNom("CheckBoxMobilesVariable"), nullptr, 40, 84, 260, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom("CheckBoxCumulables"), nullptr, 40, 106, 260, 17, "SupConstSéances_cumulables3"},
+    {kImageNommee, SansNom("CoursFixe"), nullptr, 320 - 30, 12, 18, 18},
+    {kImageNommee, SansNom("CoursVariable"), nullptr, 320 - 30, 62, 18, 18},
+    {kBoutonImage, SansNom("BtnAideProprietesPlacement"), nullptr, 20, 136 + 4, 18, 18},
+    {kBoutonResultat, SansNom("BtnAnnule"), nullptr, 320 - 2 * 89, 136, 79, 26, "SupConstAnnuler", nullptr, mrCancel},
+    {kBoutonResultat, SansNom("BtnValider"), nullptr, 320 - 89, 136, 79, 26, "SupConstValider", nullptr, mrOk},
+};
 
-// A picture of the program beside a control.
-TImage* Image(TWinControl* parent, Integer gauche, Integer haut, const char* nom) {
-  auto* i = new TImage(parent);
-  i->SetParent(parent);
-  i->SetBounds(gauche, haut, 18, 18);
-  i->SetCenter(true);
-  std::unique_ptr<TGraphic> g(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
-  if (g && !g->Empty()) i->Picture()->SetGraphic(g.get());
-  return i;
-}
+// The number: its label and panel (placed by Actualiser), the buttons.
+const TDescriptionControle kFenetreSaisie[] = {
+    {kLibelle, SansNom("LabelAffecter"), nullptr, 15, 18, 200, 17, ""},
+    {kPanneauSkin, SansNom("PanelApport"), nullptr, 220, 15, 70, 21},
+    {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, 0, 52, 79, 26, "SupConstAnnuler", nullptr, mrCancel},
+    {kBoutonResultat, SansNom("BtnValider"), nullptr, 0, 52, 79, 26, "SupConstValider", nullptr, mrOk},
+};
+
+const TDescriptionControle kSaisieEffectif[] = {
+    {kLibelle, SansNom("MsgAide"), nullptr, 15, 18, 140, 17, "EcrEffectifCoursNouvelEffectif"},
+    {kPanneauSkin, SansNom("PanelSaisieEffectif"), nullptr, 160, 15, 70, 21},
+    {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, 250 - 2 * 89, 52, 79, 26, "SupConstAnnuler1", nullptr,
+     mrCancel},
+    {kBoutonResultat, SansNom("BtnValider"), nullptr, 250 - 89, 52, 79, 26, "SupConstValider1", nullptr, mrOk},
+};
+
+// The name, the groupings' button beside it, the buttons.
+const TDescriptionControle kSaisieGroupement[] = {
+    {kLibelle, SansNom("LabelAide"), nullptr, 15, 12, 270, 17, "EcrSaisieGroupementCoursLabelAideCaption"},
+    {kPanneauSkin, SansNom("PanelSaisie"), nullptr, 15, 36, 120, 21},
+    {kBoutonImage, SansNom("BtnSelectionGroupementCours"), nullptr, 15 + 120 + 4, 36 + 1, 18, 18},
+    {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, 300 - 2 * 89, 70, 79, 26, "SupConstAnnuler", nullptr,
+     mrCancel},
+    {kBoutonResultat, SansNom("BtnValider"), nullptr, 300 - 89, 70, 79, 26, "SupConstValider", nullptr, mrOk},
+};
 
 // A dialog made, skinned, shown modally and freed whatever happens.
 template <class F>
@@ -72,19 +111,16 @@ TFicheEtatCours::TFicheEtatCours(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetPosition(poMainFormCenter);
   SetClientWidth(300);
   SetCaption(TraduireCle("EcrEtatCoursModificationEtatCours"));
-  // In the order of TypeModificationEtatCours.
-  const char* const cles[6] = {"EcrMenusDepositionner",     "EcrEtatCoursVerrouillerRouge",
-                               "EcrMenusDeverrouiller",     "EcrMenusRendreNonPlacable",
-                               "EcrMenusRendrePlacable",    "EcrEtatCoursVerrouillerVert"};
-  const char* const images[6] = {"EtatNonPlace", "VerrouRouge", "EtatPlace", "EtatNonPlacable", "EtatNonPlace",
-                                 "VerrouVert"};
-  for (Integer i = 0; i < 6; ++i) {
-    Boutons[size_t(i)] = CreerControleLibelle<TQSSkinRadioButton>(this, 40, 12 + 22 * i, 250, cles[i]);
-    Boutons[size_t(i)]->GroupeIndex = 1;
-    Images[size_t(i)] = Image(this, 14, 12 + 22 * i, images[i]);
+  // Each change's button and picture built in turn, so the pictures are
+  // found by their order.
+  for (std::size_t i = 0; i < 6; ++i) {
+    controles_.Construire(std::span(kEtatCours).subspan(2 * i, 2));
+    controles_.Lier(Boutons[i], kEtatCours[2 * i].Nom.Texte);
+    controles_.Lier(Images[i], kEtatCours[2 * i + 1].Nom.Texte);
   }
-  BtnAnnule = Bouton(this, 300 - 2 * 89, 12 + 22 * 6 + 8, "SupConstAnnuler", mrCancel);
-  BtnValider = Bouton(this, 300 - 89, BtnAnnule->Top(), "SupConstValider", mrOk);
+  controles_.Construire(std::span(kEtatCours).subspan(12));
+  controles_.Lier(BtnAnnule, "BtnAnnule");
+  controles_.Lier(BtnValider, "BtnValider");
   SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
 }
 
@@ -117,23 +153,21 @@ TFichePlacement::TFichePlacement(TComponent* owner, bool typeModifiable, Byte mo
   SetPosition(poMainFormCenter);
   SetClientWidth(320);
   SetCaption(TraduireCle("SupConstPropriétés_de_placement5"));
-  BtnPlaceFixe = CreerControleLibelle<TQSSkinRadioButton>(this, 20, 12, 280, "SupConstPlace_fixe2");
-  CheckBoxMobilesFixe = CreerControleLibelle<TQSSkinCheckBox>(this, 40, 34, 260, "SupConstSéances_mobiles3");
-  BtnPlaceVariable = CreerControleLibelle<TQSSkinRadioButton>(this, 20, 62, 280, "SupConstPlace_variable2");
-  CheckBoxMobilesVariable = CreerControleLibelle<TQSSkinCheckBox>(this, 40, 84, 260, "SupConstSéances_mobiles3");
-  CheckBoxCumulables = CreerControleLibelle<TQSSkinCheckBox>(this, 40, 106, 260, "SupConstSéances_cumulables3");
-  for (TQSSkinRadioButton* r : {BtnPlaceFixe, BtnPlaceVariable}) r->GroupeIndex = 1;
-  IconeFixe = Image(this, 320 - 30, 12, "CoursFixe");
-  IconeVariable = Image(this, 320 - 30, 62, "CoursVariable");
-  BtnAideProprietesPlacement = new TQSFlatBoutonImage(this);
-  BtnAideProprietesPlacement->SetParent(this);
-  BtnAideProprietesPlacement->SetBounds(20, 136 + 4, 18, 18);
+  controles_.Construire(kPlacement);
+  controles_.Lier(BtnPlaceFixe, "BtnPlaceFixe");
+  controles_.Lier(CheckBoxMobilesFixe, "CheckBoxMobilesFixe");
+  controles_.Lier(BtnPlaceVariable, "BtnPlaceVariable");
+  controles_.Lier(CheckBoxMobilesVariable, "CheckBoxMobilesVariable");
+  controles_.Lier(CheckBoxCumulables, "CheckBoxCumulables");
+  controles_.Lier(IconeFixe, "CoursFixe");
+  controles_.Lier(IconeVariable, "CoursVariable");
+  controles_.Lier(BtnAideProprietesPlacement, "BtnAideProprietesPlacement");
+  controles_.Lier(BtnAnnule, "BtnAnnule");
+  controles_.Lier(BtnValider, "BtnValider");
   BtnAideProprietesPlacement->ChargerImage("MonsieurFiche");
   BtnAideProprietesPlacement->SetHint(TitreAide(AideProprietesPlacement));
   BtnAideProprietesPlacement->SetShowHint(true);
   BtnAideProprietesPlacement->OnClick = [](TObject*) { AfficherAide(AideProprietesPlacement); };
-  BtnAnnule = Bouton(this, 320 - 2 * 89, 136, "SupConstAnnuler", mrCancel);
-  BtnValider = Bouton(this, 320 - 89, 136, "SupConstValider", mrOk);
   SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
   Synchroniser();
   BtnPlaceFixe->OnClick = [this](TObject*) {
@@ -194,11 +228,12 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(TComponent* owner, TypeSaisieNombre gen
     : TQSSkinFormArrondie(owner), genre_(genre), valeur_(valeur) {
   SetPosition(poScreenCenter);
   SetCaption(TraduireCle("SupConstAffecter"));
-  LabelAffecter = CreerControleLibelle<TLabel>(this, 15, 18, 200, "");
-  PanelApport = PanneauValeur(this, 220, 15, 70);
+  controles_.Construire(kFenetreSaisie);
+  controles_.Lier(LabelAffecter, "LabelAffecter");
+  controles_.Lier(PanelApport, "PanelApport");
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Lier(BtnValider, "BtnValider");
   PanelApport->OnClick = [this](TObject*) { Saisir(); };
-  BtnAnnuler = Bouton(this, 0, 52, "SupConstAnnuler", mrCancel);
-  BtnValider = Bouton(this, 0, 52, "SupConstValider", mrOk);
   Actualiser();
 }
 
@@ -263,12 +298,13 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(TComponent* owner, Integer 
   SetPosition(poMainFormCenter);
   SetClientWidth(250);
   SetCaption(TraduireCle("SupConstAffecter"));
-  MsgAide = CreerControleLibelle<TLabel>(this, 15, 18, 140, "EcrEffectifCoursNouvelEffectif");
-  PanelSaisieEffectif = PanneauValeur(this, 160, 15, 70);
+  controles_.Construire(kSaisieEffectif);
+  controles_.Lier(MsgAide, "MsgAide");
+  controles_.Lier(PanelSaisieEffectif, "PanelSaisieEffectif");
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Lier(BtnValider, "BtnValider");
   PanelSaisieEffectif->SetCaption(TexteEffectifSaisi(effectif_));
   PanelSaisieEffectif->OnClick = [this](TObject*) { Saisir(); };
-  BtnAnnuler = Bouton(this, 250 - 2 * 89, 52, "SupConstAnnuler1", mrCancel);
-  BtnValider = Bouton(this, 250 - 89, 52, "SupConstValider1", mrOk);
   SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
 }
 
@@ -316,13 +352,14 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, cons
   SetPosition(poMainFormCenter);
   SetClientWidth(300);
   SetCaption(TraduireCle("SupConstGrouper_les_cours_sélectionnés6"));
-  LabelAide = CreerControleLibelle<TLabel>(this, 15, 12, 270, "EcrSaisieGroupementCoursLabelAideCaption");
-  PanelSaisie = PanneauValeur(this, 15, 36, 120);
+  controles_.Construire(kSaisieGroupement);
+  controles_.Lier(LabelAide, "LabelAide");
+  controles_.Lier(PanelSaisie, "PanelSaisie");
+  controles_.Lier(BtnSelectionGroupementCours, "BtnSelectionGroupementCours");
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Lier(BtnValider, "BtnValider");
   PanelSaisie->SetCaption(nom_);
   PanelSaisie->OnClick = [this](TObject*) { Saisir(); };
-  BtnSelectionGroupementCours = new TQSFlatBoutonImage(this);
-  BtnSelectionGroupementCours->SetParent(this);
-  BtnSelectionGroupementCours->SetBounds(PanelSaisie->Left() + PanelSaisie->Width() + 4, PanelSaisie->Top() + 1, 18, 18);
   BtnSelectionGroupementCours->ChargerImage("Btn3Points");
   // The entry under way ends as the button is pressed, so that the click
   // finds none and opens the list.
@@ -330,8 +367,6 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, cons
     InterrompreSaisieEnPlace(false);
   };
   BtnSelectionGroupementCours->OnClick = [this](TObject*) { ChoisirGroupement(); };
-  BtnAnnuler = Bouton(this, 300 - 2 * 89, 70, "SupConstAnnuler", mrCancel);
-  BtnValider = Bouton(this, 300 - 89, 70, "SupConstValider", mrOk);
   for (TQSbsSkinButton* b : {BtnAnnuler, BtnValider}) {
     const TNotifyEvent fermer = b->OnClick;
     b->OnClick = [fermer](TObject* sender) {

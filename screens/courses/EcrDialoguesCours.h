@@ -12,6 +12,7 @@
 
 #include "platform/Types.h"
 #include "screens/courses/SupDialoguesCours.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TImage;
@@ -36,6 +37,10 @@ class TFicheEtatCours : public TQSSkinFormArrondie {
   TQSbsSkinButton *BtnValider = nullptr, *BtnAnnule = nullptr;
   void SetActionsAutorisees(TypeEnsembleModificationsEtat autorisees);
   TypeModificationEtatCours ActionSelectionnee() const;
+
+ private:
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 // Whether the user chose a change among the allowed ones, and which.
 bool DialogueEtatCours(TypeEnsembleModificationsEtat autorisees, TypeModificationEtatCours& action);
@@ -59,6 +64,8 @@ class TFichePlacement : public TQSSkinFormArrondie {
   void Synchroniser();
   TModeleProprietesPlacement modele_;
   bool synchronisation_ = false;
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 // The placement-property dialog; on Valider the two values change.
 bool ProprietesPlacement(bool typeModifiable, Byte mobilitesAutorisees, bool& variable, Byte& mobilite);
@@ -84,6 +91,8 @@ class TFicheFenetreSaisie : public TQSSkinFormArrondie {
   void Actualiser();
   TypeSaisieNombre genre_;
   Integer valeur_;
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 // The number window; the last accepted value is given back (also on cancel).
 bool SaisirNombre(TypeSaisieNombre genre, Integer& valeur);
@@ -108,6 +117,8 @@ class TFicheSaisieEffectifCours : public TQSSkinFormArrondie {
 
  private:
   Integer effectif_;
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 // The headcount window ("-" for none); the last accepted headcount is
 // given back; whether it closed with Valider.
@@ -140,6 +151,8 @@ class TFicheSaisieGroupementCours : public TQSSkinFormArrondie {
 
  private:
   std::string nom_;
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 // The grouping of the selection: whether there is something to do, and the
 // name (empty: no grouping).

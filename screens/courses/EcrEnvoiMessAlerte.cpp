@@ -17,7 +17,7 @@
 #include "platform/SysUtils.h"
 #include "print/options/DefinitionsImpression.h"
 #include "print/options/OptionsImpressionCommun.h"
-#include "ui/controls/CreationControles.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -45,12 +45,30 @@ TOptionsEmailCommun* ContenusCommuns() {
   return ensemble ? &ensemble->OptionsCommunes().OptionsEmail : nullptr;
 }
 
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y) {
-  auto* b = CreerControle<TQSbsSkinButton>(parent, x, y, LargeurBouton, HauteurBouton);
-  b->UseSkinSize = false;
-  b->SetCharteGraphique(false);
-  return b;
-}
+const TGenreControle GenreCorps{&CreerControleCours<TQSSkinMemoScrollBars>};
+
+// The subject and the insert button, the body, the attachments, the box
+// closing the window after sending, the buttons (outside the skin's look;
+// placed again by Preparer as the recipients ask).
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelObjet"), nullptr, 10, 12, 60, 15, "EcrEnvoiMailObjet", " :"},
+    {kMemo, SansNom("EditObjet"), nullptr, 80, 8, Largeur - 200, 22},
+    {kBouton, SansNom("ButtonInserer"), nullptr, Largeur - 112, 6, 102, HauteurBouton, "EcrEnvoiMessAlerteInserer",
+     nullptr, 1},
+    {&GenreCorps, SansNom("MemoCorpsMessage"), nullptr, 10, 40, Largeur - 20, 230},
+    {kBoutonImage, SansNom("BtnPieceJointe"), nullptr, 10, 280, 24, 24},
+    {kLibelle, SansNom("LabelJoindre"), nullptr, 40, 284, 60, 15, "EcrEnvoiMailJoindre", " "},
+    {kMemo, SansNom("MemoPieceJointe"), nullptr, 100, 280, Largeur - 110, 22},
+    {kCase, SansNom("CheckBoxFermerFenetre"), nullptr, 10, 316, Largeur - 20, 17, "EcrEnvoiMessAlerteFermerFenetre"},
+    {kBouton, SansNom("ButtonEnvoyerEleve"), nullptr, Largeur - 2 * LargeurBouton - 20, HautRangee1, LargeurBouton,
+     HauteurBouton, nullptr, nullptr, 1},
+    {kBouton, SansNom("ButtonEnvoyerProfesseur"), nullptr, Largeur - LargeurBouton - 10, HautRangee1, LargeurBouton,
+     HauteurBouton, nullptr, nullptr, 1},
+    {kBouton, SansNom("ButtonFermer"), nullptr, Largeur - 2 * LargeurBouton - 20, HautRangee2, LargeurBouton,
+     HauteurBouton, "EcrEnvoiMessAlerteFermer", nullptr, 1},
+    {kBouton, SansNom("ButtonEnvoyerProfesseurEleve"), nullptr, Largeur - LargeurBouton - 10, HautRangee2,
+     LargeurBouton, HauteurBouton, nullptr, nullptr, 1},
+};
 
 }  // namespace
 
@@ -60,34 +78,30 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(TComponent* owner) : TQSSkinFormArr
   SetClientHeight(Hauteur);
   hauteur_ = Hauteur;
   SetCaption(TraduireCle("EcrEnvoiMessAlerteDestineAuxPersonnes"));
-  LabelObjet = CreerControle<TLabel>(this, 10, 12, 60, 15);
-  LabelObjet->SetCaption(TraduireCle("EcrEnvoiMailObjet") + " :");
-  EditObjet = CreerControle<TQSSkinMemo>(this, 80, 8, Largeur - 200, 22);
-  ButtonInserer = Bouton(this, Largeur - 112, 6);
-  ButtonInserer->SetWidth(102);
-  ButtonInserer->SetCaption(TraduireCle("EcrEnvoiMessAlerteInserer"));
+  controles_.Construire(kControles);
+  controles_.Lier(LabelObjet, "LabelObjet");
+  controles_.Lier(EditObjet, "EditObjet");
+  controles_.Lier(ButtonInserer, "ButtonInserer");
+  controles_.Lier(MemoCorpsMessage, "MemoCorpsMessage");
+  controles_.Lier(BtnPieceJointe, "BtnPieceJointe");
+  controles_.Lier(LabelJoindre, "LabelJoindre");
+  controles_.Lier(MemoPieceJointe, "MemoPieceJointe");
+  controles_.Lier(CheckBoxFermerFenetre, "CheckBoxFermerFenetre");
+  controles_.Lier(ButtonEnvoyerEleve, "ButtonEnvoyerEleve");
+  controles_.Lier(ButtonEnvoyerProfesseur, "ButtonEnvoyerProfesseur");
+  controles_.Lier(ButtonFermer, "ButtonFermer");
+  controles_.Lier(ButtonEnvoyerProfesseurEleve, "ButtonEnvoyerProfesseurEleve");
+  for (TQSbsSkinButton* b : {ButtonInserer, ButtonEnvoyerEleve, ButtonEnvoyerProfesseur, ButtonFermer,
+                             ButtonEnvoyerProfesseurEleve})
+    b->UseSkinSize = false;
   // Pressing it leaves the focus in the field the item goes into.
   ButtonInserer->SetCanFocused(false);
-  MemoCorpsMessage = CreerControle<TQSSkinMemoScrollBars>(this, 10, 40, Largeur - 20, 230);
   MemoCorpsMessage->SetScrollBars(ssVertical);
-  BtnPieceJointe = new TQSFlatBoutonImage(this);
-  BtnPieceJointe->SetParent(this);
-  BtnPieceJointe->SetBounds(10, 280, 24, 24);
   BtnPieceJointe->ChargerImage("TrombonneBtn");
   BtnPieceJointe->SetHint(TraduireCle("EcrEnvoiMailInsererFichier"));
-  LabelJoindre = CreerControle<TLabel>(this, 40, 284, 60, 15);
-  LabelJoindre->SetCaption(TraduireCle("EcrEnvoiMailJoindre") + " ");
-  MemoPieceJointe = CreerControle<TQSSkinMemo>(this, 100, 280, Largeur - 110, 22);
   MemoPieceJointe->SetReadOnly(true);
-  CheckBoxFermerFenetre = CreerControle<TQSSkinCheckBox>(this, 10, 316, Largeur - 20, 17);
-  CheckBoxFermerFenetre->SetCaption(TraduireCle("EcrEnvoiMessAlerteFermerFenetre"));
-  ButtonEnvoyerEleve = Bouton(this, Largeur - 2 * LargeurBouton - 20, HautRangee1);
-  ButtonEnvoyerProfesseur = Bouton(this, Largeur - LargeurBouton - 10, HautRangee1);
-  ButtonFermer = Bouton(this, Largeur - 2 * LargeurBouton - 20, HautRangee2);
-  ButtonFermer->SetCaption(TraduireCle("EcrEnvoiMessAlerteFermer"));
   ButtonFermer->Cancel = true;
   ButtonFermer->ModalResult = mrOk;
-  ButtonEnvoyerProfesseurEleve = Bouton(this, Largeur - LargeurBouton - 10, HautRangee2);
   PopUpInserer = new TQSSkinPopupMenu(this);
 
   ButtonEnvoyerProfesseur->OnClick = [this](TObject*) { Envoyer(true, false); };

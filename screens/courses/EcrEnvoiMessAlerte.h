@@ -17,6 +17,7 @@
 #include "data/courses/FicheCours.h"
 #include "mail/print/EnvoiMail.h"
 #include "mail/print/PiecesJointes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -89,6 +90,8 @@ class TFicheEnvoiMessAlerte : public TQSSkinFormArrondie {
   TListePiecesJointes pieces_;
   std::vector<std::string> items_;
   Integer hauteur_ = 0;
+  // The window's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 
 // The course card's mail button: the window, or the message that nobody

@@ -20,6 +20,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/ControlesExtraction.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/ListesFicheExtraction.h"
 #include "screens/courses/SupSelectionCours.h"
@@ -49,23 +50,95 @@ void Basculer(std::set<Cardinal>& ensemble, Cardinal valeur) {
   if (!ensemble.erase(valeur)) ensemble.insert(valeur);
 }
 
-TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte,
-                          Integer groupe) {
-  auto* r = new TQSSkinRadioButton(parent);
-  r->SetParent(parent);
-  r->SetBounds(x, y, largeur, 17);
-  r->SetCaption(texte);
-  r->GroupeIndex = groupe;
-  return r;
-}
+// The dialog's parts, each made in turn (the constructor's order).
+// The state boxes, each with its picture (the locked box with the red and
+// the green locks).
+const TDescriptionControle kCasesEtats[] = {
+    {kEnTeteExtraction, SansNom("LabelEtat"), nullptr, 16, 12, 0, 0, "SupConstEtat_des_cours3"},
+    {kImageNommee, SansNom("VerrouRouge"), nullptr, 16, 34},
+    {kImageNommee, SansNom("VerrouVert"), nullptr, 34, 34},
+    {kCase, SansNom("CheckBoxVerrouilles"), nullptr, 56, 34, 170, 17, "EcrExtCrVerrouilles"},
+    {kImageNommee, SansNom("EtatPlace"), nullptr, 34, 54},
+    {kCase, SansNom("CheckBoxPlaces"), nullptr, 56, 54, 170, 17, "SupConstPlacés2"},
+    {kImageNommee, SansNom("EtatNonPlace"), nullptr, 34, 74},
+    {kCase, SansNom("CheckBoxNonPlaces"), nullptr, 56, 74, 170, 17, "SupConstNon_placés3"},
+    {kImageNommee, SansNom("EtatNonPlacable"), nullptr, 34, 94},
+    {kCase, SansNom("CheckBoxNonPlacables"), nullptr, 56, 94, 170, 17, "EcrExtCrNonPlacables"},
+    {kImageNommee, SansNom("EtatEnEchec"), nullptr, 34, 114},
+    {kCase, SansNom("CheckBoxEnEchec"), nullptr, 56, 114, 170, 17, "EcrExtCrEnEchec"},
+    {kCase, SansNom("CheckBoxFractionnes"), nullptr, 16, 144, 200, 17, "EcrExtCrFractionnes"},
+    {kCase, SansNom("CheckBoxNonFractionnes"), nullptr, 16, 164, 200, 17, "EcrExtCrNonFractionnes"},
+};
 
-TQSbsSkinEdit* Nombre(TWinControl* parent, Integer x, Integer y) {
-  auto* e = new TQSbsSkinEdit(parent);
-  e->SetParent(parent);
-  e->SetBounds(x, y, 40, 21);
-  e->SetText("0");
-  return e;
-}
+// The placement-property boxes, each master with its sub-boxes.
+const TDescriptionControle kCasesProprietes[] = {
+    {kEnTeteExtraction, SansNom("LabelProprietes"), nullptr, 246, 12, 0, 0, "SupConstPropriétés_de_placement5"},
+    {kImageNommee, SansNom("CoursFixe"), nullptr, 246, 34},
+    {kCase, SansNom("CheckBoxFixe"), nullptr, 266, 34, 190, 17, "SupConstPlace_fixe2"},
+    {kImageNommee, SansNom("CoursMobile"), nullptr, 266, 54},
+    {kCase, SansNom("CheckBoxFixeMobiles"), nullptr, 286, 54, 170, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom("CheckBoxFixeDetermines"), nullptr, 286, 74, 170, 17, "SupConstSéances_non_mobiles4"},
+    {kImageNommee, SansNom("CoursVariable"), nullptr, 246, 98},
+    {kCase, SansNom("CheckBoxVariable"), nullptr, 266, 98, 190, 17, "SupConstPlace_variable2"},
+    {kCase, SansNom("CheckBoxVariableMobiles"), nullptr, 286, 118, 170, 17, "SupConstSéances_mobiles3"},
+    {kImageNommee, SansNom("CoursCumulable"), nullptr, 266, 138},
+    {kCase, SansNom("CheckBoxVariableCumulables"), nullptr, 286, 138, 170, 17, "SupConstSéances_cumulables3"},
+    {kCase, SansNom("CheckBoxVariableDetermines"), nullptr, 286, 158, 170, 17, "EcrExtCrVariableDetermines"},
+};
+
+// The duration, the least numbers of teachers and classes (the first
+// label's caption two texts), the weeks and the limit to the extracted
+// courses; the action buttons follow (LignesBoutonsExtraction).
+const TDescriptionControle kCriteres[] = {
+    {kLibelle, {}, nullptr, 16, 199, 90, 15, "SupConstDurée", " :"},
+    {kCombo, SansNom("ComboBoxDuree"), nullptr, 110, 196, 110, 21},
+    {kLibelle, SansNom("LabelAuMoins"), nullptr, 16, 229, 150, 15, "EcrExtCrCoursAyant"},
+    {kSaisieSkin, SansNom("EditAuMoinsUnProf"), nullptr, 170, 226, 40, 21, nullptr, "0"},
+    {kLibelle, {}, nullptr, 216, 229, 90, 15, "EcrExtCrProfesseurs"},
+    {kSaisieSkin, SansNom("EditAuMoinsUneClasse"), nullptr, 306, 226, 40, 21, nullptr, "0"},
+    {kLibelle, {}, nullptr, 352, 229, 110, 15, "EcrExtCrDiplomes"},
+    {kObjetDomaine, SansNom("DomaineExtraction"), nullptr, 16, 254, 728, 60},
+    {kCase, SansNom("BtnDepuisListeCrs"), nullptr, 16, 326, 440, 17, "EcrExtCrLimiterRechercheCoursDejaExtraits"},
+};
+
+// The weighting, the owner and the access codes.
+const TDescriptionControle kChoixPonderationEtCodes[] = {
+    {kLibelle, {}, nullptr, 240, 199, 90, 15, "SupConstPondération2", " :"},
+    {kCombo, SansNom("ComboBoxPonderation"), nullptr, 334, 196, 110, 21},
+    {kLibelle, {}, nullptr, 472, 199, 96, 15, "SupConstPropriété_de4", " :"},
+    {kCombo, SansNom("ComboBoxProprietaire"), nullptr, 572, 196, 70, 21},
+    {kLibelle, {}, nullptr, 472, 229, 96, 15, "SupConstAccessible_à3", " :"},
+    {kCombo, SansNom("ComboBoxAcces"), nullptr, 572, 226, 70, 21},
+};
+
+const TDescriptionControle kListeTypologies[] = {
+    {kListeAEnTete, SansNom("ListeTypologie"), nullptr, 770, 12, 160, 120, nullptr, nullptr, 17},
+};
+const TDescriptionControle kListeRegroupements[] = {
+    {kListeAEnTete, SansNom("ListeRegroupementCours"), nullptr, 940, 12, 160, 120, nullptr, nullptr, 17},
+};
+const TDescriptionControle kListeSites[] = {
+    {kListeAEnTete, SansNom("ListeSite"), nullptr, 770, 140, 330, 90, nullptr, nullptr, 17},
+};
+
+// The range of places: the grid and the overlapping-or-within choice.
+const TDescriptionControle kPlage[] = {
+    {kEnTeteExtraction, {}, nullptr, 770, GrilleY - 18, 0, 0, "EcrExtCrChoixPlage"},
+    {kDessin, SansNom("GrilleExtraction"), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
+    {kRadio, SansNom("RBChevauchantPlage"), nullptr, 770, GrilleY + Grille.Hauteur + 6, 165, 17,
+     "EcrExtCrCoursChevauchantPlage", nullptr, 2},
+    {kRadio, SansNom("RBDansPlage"), nullptr, 940, GrilleY + Grille.Hauteur + 6, 165, 17, "EcrExtCrCoursDansLaPlage",
+     nullptr, 2},
+};
+
+// The resources' choice (its second caption two texts) above the card's
+// lists.
+const TDescriptionControle kChoixRessources[] = {
+    {kRadio, SansNom("BtnRadioToutesLesRessources"), nullptr, 16, 352, 230, 17, "EcrExtCrToutesLesRessources",
+     nullptr, 3},
+    {kRadio, SansNom("BtnRadioAuMoinsUneRessource"), nullptr, 250, 352, 300, 17, "EcrExtCrAuMoinsUneRessource",
+     nullptr, 3},
+};
 
 Integer NombreLu(const TQSbsSkinEdit* e) { return std::max<Integer>(0, StrToIntDef(e->Text(), 0)); }
 
@@ -105,52 +178,46 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
 // The state boxes, each with its picture (the locked box with the red and
 // the green locks).
 void TFicheExtractionCours::CreerCasesEtats() {
-  LabelEtat = EnTeteExtraction(this, 16, 12, "SupConstEtat_des_cours3");
-  ImageExtraction(this, 16, 34, "VerrouRouge");
-  ImageExtraction(this, 34, 34, "VerrouVert");
-  CheckBoxVerrouilles = CaseExtraction(this, 56, 34, 170, "EcrExtCrVerrouilles");
-  ImageExtraction(this, 34, 54, "EtatPlace");
-  CheckBoxPlaces = CaseExtraction(this, 56, 54, 170, "SupConstPlacés2");
-  ImageExtraction(this, 34, 74, "EtatNonPlace");
-  CheckBoxNonPlaces = CaseExtraction(this, 56, 74, 170, "SupConstNon_placés3");
-  ImageExtraction(this, 34, 94, "EtatNonPlacable");
-  CheckBoxNonPlacables = CaseExtraction(this, 56, 94, 170, "EcrExtCrNonPlacables");
-  ImageExtraction(this, 34, 114, "EtatEnEchec");
-  CheckBoxEnEchec = CaseExtraction(this, 56, 114, 170, "EcrExtCrEnEchec");
-  CheckBoxFractionnes = CaseExtraction(this, 16, 144, 200, "EcrExtCrFractionnes");
-  CheckBoxNonFractionnes = CaseExtraction(this, 16, 164, 200, "EcrExtCrNonFractionnes");
+  controles_.Construire(kCasesEtats);
+  controles_.Lier(LabelEtat, "LabelEtat");
+  controles_.Lier(CheckBoxVerrouilles, "CheckBoxVerrouilles");
+  controles_.Lier(CheckBoxPlaces, "CheckBoxPlaces");
+  controles_.Lier(CheckBoxNonPlaces, "CheckBoxNonPlaces");
+  controles_.Lier(CheckBoxNonPlacables, "CheckBoxNonPlacables");
+  controles_.Lier(CheckBoxEnEchec, "CheckBoxEnEchec");
+  controles_.Lier(CheckBoxFractionnes, "CheckBoxFractionnes");
+  controles_.Lier(CheckBoxNonFractionnes, "CheckBoxNonFractionnes");
 }
 
 // The placement-property boxes, each master with its sub-boxes.
 void TFicheExtractionCours::CreerCasesProprietes() {
-  LabelProprietes = EnTeteExtraction(this, 246, 12, "SupConstPropriétés_de_placement5");
-  ImageExtraction(this, 246, 34, "CoursFixe");
-  CheckBoxFixe = CaseExtraction(this, 266, 34, 190, "SupConstPlace_fixe2");
-  ImageExtraction(this, 266, 54, "CoursMobile");
-  CheckBoxFixeMobiles = CaseExtraction(this, 286, 54, 170, "SupConstSéances_mobiles3");
-  CheckBoxFixeDetermines = CaseExtraction(this, 286, 74, 170, "SupConstSéances_non_mobiles4");
-  ImageExtraction(this, 246, 98, "CoursVariable");
-  CheckBoxVariable = CaseExtraction(this, 266, 98, 190, "SupConstPlace_variable2");
-  CheckBoxVariableMobiles = CaseExtraction(this, 286, 118, 170, "SupConstSéances_mobiles3");
-  ImageExtraction(this, 266, 138, "CoursCumulable");
-  CheckBoxVariableCumulables = CaseExtraction(this, 286, 138, 170, "SupConstSéances_cumulables3");
-  CheckBoxVariableDetermines = CaseExtraction(this, 286, 158, 170, "EcrExtCrVariableDetermines");
+  controles_.Construire(kCasesProprietes);
+  controles_.Lier(LabelProprietes, "LabelProprietes");
+  controles_.Lier(CheckBoxFixe, "CheckBoxFixe");
+  controles_.Lier(CheckBoxFixeMobiles, "CheckBoxFixeMobiles");
+  controles_.Lier(CheckBoxFixeDetermines, "CheckBoxFixeDetermines");
+  controles_.Lier(CheckBoxVariable, "CheckBoxVariable");
+  controles_.Lier(CheckBoxVariableMobiles, "CheckBoxVariableMobiles");
+  controles_.Lier(CheckBoxVariableCumulables, "CheckBoxVariableCumulables");
+  controles_.Lier(CheckBoxVariableDetermines, "CheckBoxVariableDetermines");
 }
 
 // The duration, the least numbers of teachers and classes, the weeks, the
 // limit to the extracted courses and the action buttons.
 void TFicheExtractionCours::CreerCriteresEtBoutons() {
-  LibelleExtraction(this, 16, 199, 90, TraduireCle("SupConstDurée") + " :");
-  ComboBoxDuree = new TQSbsSkinComboBox(this);
-  ComboBoxDuree->SetParent(this);
-  ComboBoxDuree->SetBounds(110, 196, 110, 21);
+  controles_.Construire(kCriteres);
+  controles_.Construire(LignesBoutonsExtraction(354, 644));
+  controles_.Lier(ComboBoxDuree, "ComboBoxDuree");
+  controles_.Lier(EditAuMoinsUnProf, "EditAuMoinsUnProf");
+  controles_.Lier(EditAuMoinsUneClasse, "EditAuMoinsUneClasse");
+  controles_.Lier(DomaineExtraction, "DomaineExtraction");
+  controles_.Lier(BtnDepuisListeCrs, "BtnDepuisListeCrs");
+  TLabel* auMoins = nullptr;
+  controles_.Lier(auMoins, "LabelAuMoins");
+  auMoins->SetCaption(TraduireCle("EcrExtCrCoursAyant") + " " + TraduireCle("EcrExtCrauMoins"));
   ComboBoxDuree->Items()->Add("");
   for (Integer i = 1; i <= PlacesParJour(); ++i) ComboBoxDuree->Items()->Add(TexteHeure(2 * i));
   ComboBoxDuree->SetItemIndex(0);
-  LibelleExtraction(this, 16, 229, 150, TraduireCle("EcrExtCrCoursAyant") + " " + TraduireCle("EcrExtCrauMoins"));
-  EditAuMoinsUnProf = Nombre(this, 170, 226);
-  LibelleExtraction(this, 216, 229, 90, TraduireCle("EcrExtCrProfesseurs"));
-  EditAuMoinsUneClasse = Nombre(this, 306, 226);
   // Enter in a least-number field ends its entry without pressing a button.
   for (TQSbsSkinEdit* e : {EditAuMoinsUnProf, EditAuMoinsUneClasse})
     e->OnKeyPress = [e](TObject*, char& key) {
@@ -158,13 +225,9 @@ void TFicheExtractionCours::CreerCriteresEtBoutons() {
       key = 0;
       e->SetText(std::to_string(NombreLu(e)));
     };
-  LibelleExtraction(this, 352, 229, 110, TraduireCle("EcrExtCrDiplomes"));
-
-  DomaineExtraction = SemainesExtraction(this, 16, 254, 728, 60, false);
-
-  BtnDepuisListeCrs = CaseExtraction(this, 16, 326, 440, "EcrExtCrLimiterRechercheCoursDejaExtraits");
+  PreparerSemainesExtraction(DomaineExtraction, false);
   const TBoutonsExtraction boutons =
-      BoutonsExtraction(this, 354, 644, [this](Byte mode) { Extraire(TModeExtraction(mode)); });
+      BoutonsExtraction(controles_, [this](Byte mode) { Extraire(TModeExtraction(mode)); });
   BtnExtraire = boutons.Extraire;
   BtnAjouter = boutons.Ajouter;
   BtnEnlever = boutons.Enlever;
@@ -173,10 +236,10 @@ void TFicheExtractionCours::CreerCriteresEtBoutons() {
 
 // The weighting, the owner and the access codes.
 void TFicheExtractionCours::CreerChoixPonderationEtCodes() {
-  LibelleExtraction(this, 240, 199, 90, TraduireCle("SupConstPondération2") + " :");
-  ComboBoxPonderation = new TQSbsSkinComboBox(this);
-  ComboBoxPonderation->SetParent(this);
-  ComboBoxPonderation->SetBounds(334, 196, 110, 21);
+  controles_.Construire(kChoixPonderationEtCodes);
+  controles_.Lier(ComboBoxPonderation, "ComboBoxPonderation");
+  controles_.Lier(ComboBoxProprietaire, "ComboBoxProprietaire");
+  controles_.Lier(ComboBoxAcces, "ComboBoxAcces");
   ComboBoxPonderation->Items()->Add("");
   ponderations_ = {0};
   UnitePonderations.PourChaque(
@@ -187,12 +250,10 @@ void TFicheExtractionCours::CreerChoixPonderationEtCodes() {
       },
       IndexPonderations::Valeur);
   ComboBoxPonderation->SetItemIndex(0);
-  LibelleExtraction(this, 472, 199, 96, TraduireCle("SupConstPropriété_de4") + " :");
   proprietaires_ = ChoixCodesUtilisateurs(false);
-  ComboBoxProprietaire = ChoixCodesExtraction(this, 572, 196, 70, proprietaires_);
-  LibelleExtraction(this, 472, 229, 96, TraduireCle("SupConstAccessible_à3") + " :");
+  RemplirChoixCodesExtraction(ComboBoxProprietaire, proprietaires_);
   acces_ = ChoixCodesUtilisateurs(true);
-  ComboBoxAcces = ChoixCodesExtraction(this, 572, 226, 70, acces_);
+  RemplirChoixCodesExtraction(ComboBoxAcces, acces_);
 }
 
 // The typologies' list, each ticked when chosen.
@@ -203,8 +264,10 @@ void TFicheExtractionCours::CreerListeTypologies() {
         return false;
       },
       IndexTypologies::Nom);
-  ListeTypologie = ListeACocherExtraction(
-      this, 770, 12, 160, 120, 17, TraduireCle("SupConstTypologie1"),
+  controles_.Construire(kListeTypologies);
+  controles_.Lier(ListeTypologie, "ListeTypologie");
+  ColonnesACocherExtraction(
+      ListeTypologie, TraduireCle("SupConstTypologie1"),
       [this](Integer ligne) -> std::string {
         if (ligne < 1 || ligne > Integer(typologies_.size())) return {};
         TGardePosition garde(UniteTypologies);
@@ -228,8 +291,10 @@ void TFicheExtractionCours::CreerListeRegroupements() {
         return false;
       },
       IndexRegroupements::Nom);
-  ListeRegroupementCours = ListeACocherExtraction(
-      this, 940, 12, 160, 120, 17, TraduireCle("EcrExtCrRegroupement"),
+  controles_.Construire(kListeRegroupements);
+  controles_.Lier(ListeRegroupementCours, "ListeRegroupementCours");
+  ColonnesACocherExtraction(
+      ListeRegroupementCours, TraduireCle("EcrExtCrRegroupement"),
       [this](Integer ligne) -> std::string {
         if (ligne == 1) return TraduireCle("SupConstAucun1");
         if (ligne < 2 || ligne > Integer(regroupements_.size())) return {};
@@ -254,8 +319,10 @@ void TFicheExtractionCours::CreerListeSites() {
   sites_ = {0};
   if (avecSites)
     for (Integer r = 0; r < sites->NombreSites(); ++r) sites_.push_back(sites->SiteDeRang(r));
-  ListeSite = ListeACocherExtraction(
-      this, 770, 140, 330, 90, 17, TraduireCle("EcrExtRessourceSites"),
+  controles_.Construire(kListeSites);
+  controles_.Lier(ListeSite, "ListeSite");
+  ColonnesACocherExtraction(
+      ListeSite, TraduireCle("EcrExtRessourceSites"),
       [this, sites](Integer ligne) -> std::string {
         if (ligne == 1) return TraduireCle("SupConstAucun1");
         if (ligne == Integer(sites_.size()) + 1) return TraduireCle("EcrCoursAffSiteAucunAvecIncohérence");
@@ -273,13 +340,13 @@ void TFicheExtractionCours::CreerListeSites() {
 
 // The range of places: the grid and the overlapping-or-within choice.
 void TFicheExtractionCours::CreerPlage() {
-  EnTeteExtraction(this, 770, GrilleY - 18, "EcrExtCrChoixPlage");
-  GrilleExtraction = CreerGrilleExtraction(
-      this, GrilleX, GrilleY, Grille, [this] { DessinerGrille(); },
-      [this](Integer cellule) { CommencerGlissement(cellule); },
+  controles_.Construire(kPlage);
+  controles_.Lier(GrilleExtraction, "GrilleExtraction");
+  controles_.Lier(RBChevauchantPlage, "RBChevauchantPlage");
+  controles_.Lier(RBDansPlage, "RBDansPlage");
+  BrancherGrilleExtraction(
+      GrilleExtraction, Grille, [this] { DessinerGrille(); }, [this](Integer cellule) { CommencerGlissement(cellule); },
       [this](Integer cellule) { PoursuivreGlissement(cellule); }, [this] { TerminerGlissement(); });
-  RBChevauchantPlage = Radio(this, 770, GrilleY + Grille.Hauteur + 6, 165, TraduireCle("EcrExtCrCoursChevauchantPlage"), 2);
-  RBDansPlage = Radio(this, 940, GrilleY + Grille.Hauteur + 6, 165, TraduireCle("EcrExtCrCoursDansLaPlage"), 2);
   (DansPlageExtraction ? RBDansPlage : RBChevauchantPlage)->SetChecked(true);
   // Enabled once a place is chosen.
   RBChevauchantPlage->SetEnabled(false);
@@ -300,9 +367,11 @@ void TFicheExtractionCours::CreerPlage() {
 // The subjects and resources of the extraction card, below which the limit
 // box and the buttons go.
 void TFicheExtractionCours::CreerListesRessources() {
-  BtnRadioToutesLesRessources = Radio(this, 16, 352, 230, TraduireCle("EcrExtCrToutesLesRessources"), 3);
-  BtnRadioAuMoinsUneRessource = Radio(
-      this, 250, 352, 300, TraduireCle("EcrExtCrAuMoinsUneRessource") + " " + TraduireCle("EcrExtCrRessource"), 3);
+  controles_.Construire(kChoixRessources);
+  controles_.Lier(BtnRadioToutesLesRessources, "BtnRadioToutesLesRessources");
+  controles_.Lier(BtnRadioAuMoinsUneRessource, "BtnRadioAuMoinsUneRessource");
+  BtnRadioAuMoinsUneRessource->SetCaption(TraduireCle("EcrExtCrAuMoinsUneRessource") + " " +
+                                          TraduireCle("EcrExtCrRessource"));
   BtnRadioToutesLesRessources->SetChecked(true);
   // One list per heading of the card, a click on its heading row opening the pick list.
   static const char* const titres[NombreRubriquesFiche] = {

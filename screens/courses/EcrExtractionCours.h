@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "viewmodel/courses/SupExtractionDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -110,6 +111,8 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   std::set<Cardinal> places_, copie_;
   Integer premiere_ = -1, courante_ = -1;
   bool glissement_ = false;
+  // The dialog's controls, built from its tables.
+  TControlesNommes controles_{this};
 };
 
 // Whether the range grid keeps the courses entirely within it; kept from

@@ -14,6 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/ControlesExtraction.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
@@ -27,6 +28,17 @@
 namespace {
 
 constexpr Integer HauteurLigne = 18;
+
+// The family and its headings, the colours, the limit to the extracted
+// subjects; the action buttons follow (LignesBoutonsExtraction).
+const TDescriptionControle kControles[] = {
+    {kEnTeteExtraction, {}, nullptr, 16, 12, 0, 0, "SupConstFamille1"},
+    {kCombo, SansNom("ComboBoxFamille"), nullptr, 16, 32, 210, 21},
+    {kListeAEnTete, SansNom("ListeSousFamille"), nullptr, 16, 60, 210, 250, nullptr, nullptr, HauteurLigne},
+    {kEnTeteExtraction, {}, nullptr, 250, 12, 0, 0, "EcrExtMtCouleurs"},
+    {kListeAEnTete, SansNom("ListeCouleurs"), nullptr, 250, 32, 214, 278, nullptr, nullptr, HauteurLigne},
+    {kCase, SansNom("BtnDepuisListeMatieres"), nullptr, 16, 318, 440, 17, "EcrExtMtLimiterRechercheAuxMatieres"},
+};
 
 void DessinerCoche(TCanvas* c, const TRect& r, bool cochee) {
   if (cochee) c->TextRect(r, r.Left + 5, r.Top + 1, "X");
@@ -60,10 +72,14 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
   SetClientWidth(480);
   SetClientHeight(380);
   SetCaption(TraduireCle("EcrExtMtExtractionMatieres"));
-  EnTeteExtraction(this, 16, 12, "SupConstFamille1");
-  ComboBoxFamille = ChoixFamillesExtraction(this, 16, 32, 210, GF_Matiere);
+  controles_.Construire(kControles);
+  controles_.Construire(LignesBoutonsExtraction(344, 364));
+  controles_.Lier(ComboBoxFamille, "ComboBoxFamille");
+  controles_.Lier(ListeSousFamille, "ListeSousFamille");
+  controles_.Lier(ListeCouleurs, "ListeCouleurs");
+  controles_.Lier(BtnDepuisListeMatieres, "BtnDepuisListeMatieres");
+  RemplirChoixFamillesExtraction(ComboBoxFamille, GF_Matiere);
   ComboBoxFamille->OnChange = [this](TObject*) { ChoisirFamille(ComboBoxFamille->ItemIndex()); };
-  ListeSousFamille = ListeExtraction(this, 16, 60, 210, 250, HauteurLigne);
   ListeSousFamille->Liste()->AjouterColonne(
       "Coche", 20, nullptr, nullptr,
       [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerRubrique(l, "Coche", row, r); },
@@ -78,9 +94,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
       nullptr);
   SurClicLigneExtraction(ListeSousFamille, [this](Integer ligne) { BasculerRubrique(ligne); });
 
-  EnTeteExtraction(this, 250, 12, "EcrExtMtCouleurs");
   couleurs_ = CouleursDesMatieres();
-  ListeCouleurs = ListeExtraction(this, 250, 32, 214, 278, HauteurLigne);
   ListeCouleurs->Liste()->AjouterColonne(
       "Coche", 20, nullptr, nullptr,
       [this](TOWKCustomList* l, Integer, Integer row, TListOWKDrawState, TRect& r) { DessinerCouleur(l, "Coche", row, r); },
@@ -96,8 +110,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
   ListeCouleurs->ActualiserNombreLignes(Integer(couleurs_.size()), 0, 1);
   SurClicLigneExtraction(ListeCouleurs, [this](Integer ligne) { BasculerCouleur(ligne); });
 
-  BtnDepuisListeMatieres = CaseExtraction(this, 16, 318, 440, "EcrExtMtLimiterRechercheAuxMatieres");
-  const TBoutonsExtraction boutons = BoutonsExtraction(this, 344, 364, [this](Byte mode) { Extraire(mode); });
+  const TBoutonsExtraction boutons = BoutonsExtraction(controles_, [this](Byte mode) { Extraire(mode); });
   BtnExtraire = boutons.Extraire;
   BtnAjouter = boutons.Ajouter;
   BtnEnlever = boutons.Enlever;

@@ -13,6 +13,7 @@
 
 #include "data/courses/SupExtractionRessources.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TQSSkinCheckBox;
@@ -63,6 +64,8 @@ class TFicheExtractionMatiere : public TQSSkinFormArrondie {
   std::set<Integer> couleursChoisies_;
   bool sansRubrique_ = false;
   Integer rangFamille_ = 0;
+  // The dialog's controls, built from its tables.
+  TControlesNommes controles_{this};
 };
 
 // The dialog shown modally while the extraction dialogs' card is in use.

@@ -18,6 +18,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/ControlesExtraction.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "viewmodel/courses/SupExtractionDialogue.h"
 #include "ui/controls/VclListe.h"
@@ -41,14 +42,23 @@ constexpr Integer HauteurLigne = 18;
 constexpr Integer GrilleX = 16, GrilleY = 64;
 constexpr TGrilleExtraction Grille{360, 300, 16, 40, 1};
 
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& cle, Integer tag) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, largeur, 26);
-  b->SetCaption(TraduireCle(cle));
-  b->Tag = tag;
-  return b;
-}
+// The brushes over the week grid, the weeks, the family and its headings,
+// the sites, the owner and the access.
+const TDescriptionControle kControles[] = {
+    {kEnTeteExtraction, {}, nullptr, 16, 10, 300, 0, "EcrExtRsOccRessources"},
+    {kBouton, SansNom("BoutonOccupe"), nullptr, 16, 32, 150, 26, "EcrExtRsOccupees"},
+    {kBouton, SansNom("BoutonLibre"), nullptr, 176, 32, 150, 26, "EcrExtRsLibres"},
+    {kDessin, SansNom("GrilleExtraction"), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
+    {kObjetDomaine, SansNom("DomaineExtraction"), nullptr, 16, GrilleY + Grille.Hauteur + 8, 376, 52},
+    {kEnTeteExtraction, SansNom("LabelFamille"), nullptr, 400, 10, 300, 0, "EcrFamilFamilles"},
+    {kCombo, SansNom("ComboBoxFamille"), nullptr, 400, 32, 300, 21},
+    {kListeAEnTete, SansNom("ListeSousFamille"), nullptr, 400, 60, 300, 150, nullptr, nullptr, HauteurLigne},
+    {kListeAEnTete, SansNom("ListeSite"), nullptr, 400, 220, 300, 140, nullptr, nullptr, HauteurLigne},
+    {kLibelle, {}, nullptr, 400, 372, 110, 15, "SupConstPropriété_de4", " :"},
+    {kCombo, SansNom("ComboBoxProprietaire"), nullptr, 514, 369, 80, 21},
+    {kLibelle, SansNom("LabelAcces"), nullptr, 400, 398, 110, 15, "SupConstAccessible_à3", " :"},
+    {kCombo, SansNom("ComboBoxAcces"), nullptr, 514, 395, 80, 21},
+};
 
 }  // namespace
 
@@ -71,26 +81,33 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   SetClientHeight(520);
   SetCaption(TraduireCle(textes.Titre));
 
-  EnTeteExtraction(this, 16, 10, "EcrExtRsOccRessources", 300);
-  BoutonOccupe = Bouton(this, 16, 32, 150, "EcrExtRsOccupees", 1);
-  BoutonLibre = Bouton(this, 176, 32, 150, "EcrExtRsLibres", 0);
+  controles_.Construire(kControles);
+  controles_.Lier(BoutonOccupe, "BoutonOccupe");
+  controles_.Lier(BoutonLibre, "BoutonLibre");
+  controles_.Lier(GrilleExtraction, "GrilleExtraction");
+  controles_.Lier(DomaineExtraction, "DomaineExtraction");
+  controles_.Lier(LabelFamille, "LabelFamille");
+  controles_.Lier(ComboBoxFamille, "ComboBoxFamille");
+  controles_.Lier(ListeSousFamille, "ListeSousFamille");
+  controles_.Lier(ListeSite, "ListeSite");
+  controles_.Lier(ComboBoxProprietaire, "ComboBoxProprietaire");
+  controles_.Lier(ComboBoxAcces, "ComboBoxAcces");
+  BoutonOccupe->Tag = 1;
   BoutonOccupe->OnClick = [this](TObject*) { ChoisirPinceau(true); };
   BoutonLibre->OnClick = [this](TObject*) { ChoisirPinceau(false); };
-  GrilleExtraction = CreerGrilleExtraction(
-      this, GrilleX, GrilleY, Grille, [this] { DessinerGrille(); },
-      [this](Integer cellule) { CommencerGlissement(cellule); },
+  BrancherGrilleExtraction(
+      GrilleExtraction, Grille, [this] { DessinerGrille(); }, [this](Integer cellule) { CommencerGlissement(cellule); },
       [this](Integer cellule) { PoursuivreGlissement(cellule); }, [this] { TerminerGlissement(); });
 
-  DomaineExtraction = SemainesExtraction(this, 16, GrilleY + Grille.Hauteur + 8, 376, 52, true);
+  PreparerSemainesExtraction(DomaineExtraction, true);
   DomaineExtraction->SetEnabled(false);
 
   // The family and its headings, not for groups.
   const bool familles = genre_ != GenreGroupe;
-  LabelFamille = EnTeteExtraction(this, 400, 10, "EcrFamilFamilles", 300);
-  ComboBoxFamille = ChoixFamillesExtraction(this, 400, 32, 300, GenreFamilleDeRessource(genre_));
+  RemplirChoixFamillesExtraction(ComboBoxFamille, GenreFamilleDeRessource(genre_));
   ComboBoxFamille->OnChange = [this](TObject*) { ChoisirFamille(ComboBoxFamille->ItemIndex()); };
-  ListeSousFamille = ListeACocherExtraction(
-      this, 400, 60, 300, 150, HauteurLigne, TraduireCle("SupConstRubriques1"),
+  ColonnesACocherExtraction(
+      ListeSousFamille, TraduireCle("SupConstRubriques1"),
       [this](Integer ligne) { return NomRubriqueExtraction(ligne, rubriques_); },
       [this](Integer ligne) {
         if (ligne == 1) return sansRubrique_;
@@ -106,8 +123,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   const bool avecSites = genre_ == GenreSalle && s && s->AvecSites();
   if (avecSites)
     for (Integer r = 0; r < s->NombreSites(); ++r) sites_.push_back(s->SiteDeRang(r));
-  ListeSite = ListeACocherExtraction(
-      this, 400, 220, 300, 140, HauteurLigne, TraduireCle("EcrExtRessourceSites"),
+  ColonnesACocherExtraction(
+      ListeSite, TraduireCle("EcrExtRessourceSites"),
       [this, s](Integer ligne) {
         return s && ligne >= 1 && ligne <= Integer(sites_.size()) ? s->NomSite(sites_[std::size_t(ligne - 1)]) : std::string();
       },
@@ -119,28 +136,34 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   ListeSite->SetVisible(avecSites);
 
   // The owner, and for rooms the access.
-  LibelleExtraction(this, 400, 372, 110, TraduireCle("SupConstPropriété_de4") + " :");
   proprietaires_ = ChoixCodesUtilisateurs(false);
-  ComboBoxProprietaire = ChoixCodesExtraction(this, 514, 369, 80, proprietaires_);
-  TLabel* labelAcces = LibelleExtraction(this, 400, 398, 110, TraduireCle("SupConstAccessible_à3") + " :");
+  RemplirChoixCodesExtraction(ComboBoxProprietaire, proprietaires_);
+  TLabel* labelAcces = nullptr;
+  controles_.Lier(labelAcces, "LabelAcces");
   acces_ = ChoixCodesUtilisateurs(true);
-  ComboBoxAcces = ChoixCodesExtraction(this, 514, 395, 80, acces_);
+  RemplirChoixCodesExtraction(ComboBoxAcces, acces_);
   labelAcces->SetVisible(genre_ == GenreSalle);
   ComboBoxAcces->SetVisible(genre_ == GenreSalle);
   DomaineExtraction->SetWidth(376);
 
-  Integer y = GrilleY + Grille.Hauteur + 66;
-  CBAvecParties = CaseExtraction(this, 16, y, 440, "EcrExtRsCBAvecParties");
+  // The parts with a class, the limit to the extracted resources, the
+  // buttons, lower with the parts.
+  const Integer haut = GrilleY + Grille.Hauteur + 66, y = haut + (genre_ == GenreClasse ? 22 : 0);
+  const TDescriptionControle limite[] = {
+      {kCase, SansNom("CBAvecParties"), nullptr, 16, haut, 440, 17, "EcrExtRsCBAvecParties"},
+      {kCase, SansNom("BtnDepuisListeCrs"), nullptr, 16, y, 440, 17, textes.Limite},
+  };
+  controles_.Construire(limite);
+  controles_.Construire(LignesBoutonsExtraction(y + 26, 604));
+  controles_.Lier(CBAvecParties, "CBAvecParties");
+  controles_.Lier(BtnDepuisListeCrs, "BtnDepuisListeCrs");
   CBAvecParties->SetVisible(genre_ == GenreClasse);
-  if (genre_ == GenreClasse) y += 22;
-  BtnDepuisListeCrs = CaseExtraction(this, 16, y, 440, textes.Limite);
-  y += 26;
-  const TBoutonsExtraction boutons = BoutonsExtraction(this, y, 604, [this](Byte mode) { Extraire(mode); });
+  const TBoutonsExtraction boutons = BoutonsExtraction(controles_, [this](Byte mode) { Extraire(mode); });
   BtnExtraire = boutons.Extraire;
   BtnAjouter = boutons.Ajouter;
   BtnEnlever = boutons.Enlever;
   BtnAnnuler = boutons.Annuler;
-  SetClientHeight(y + 40);
+  SetClientHeight(y + 26 + 40);
   ChoisirPinceau(true);
   ChoisirFamille(0);
 }

@@ -17,6 +17,7 @@
 
 #include "data/courses/SupExtractionRessources.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -88,6 +89,8 @@ class TFicheExtractionRessource : public TQSSkinFormArrondie {
   std::set<Integer> sitesChoisis_;
   std::vector<std::string> proprietaires_, acces_;
   bool sansRubrique_ = false;
+  // The dialog's controls, built from its tables.
+  TControlesNommes controles_{this};
 };
 
 // The dialog for the kind of the current resource list, shown modally

@@ -19,14 +19,15 @@
 
 namespace {
 
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y, const std::string& cle, Integer resultat) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetBounds(x, y, 100, 26);
-  b->SetCaption(TraduireCle(cle));
-  b->ModalResult = resultat;
-  return b;
-}
+// Under the card's lists (made by CreerListeFicheExtraction): the limit to
+// the extracted courses and the buttons.
+const TDescriptionControle kControles[] = {
+    {kCase, SansNom("BtnDepuisExtraction"), nullptr, 12, 262, 500, 17, "EcrExtractionServiceLimiter"},
+    {kBouton, SansNom("BtnRemplacer"), nullptr, 12, 290, 100, 26, "SupConstExtraire1"},
+    {kBouton, SansNom("BtnAjouter"), nullptr, 122, 290, 100, 26, "SupConstAjouter"},
+    {kBouton, SansNom("BtnEnlever"), nullptr, 232, 290, 100, 26, "SupConstEnlever1"},
+    {kBouton, SansNom("BtnAnnuler"), nullptr, 628, 290, 100, 26, "SupConstAnnuler1"},
+};
 
 }  // namespace
 
@@ -50,14 +51,14 @@ TFicheExtractionService::TFicheExtractionService(TComponent* owner) : TQSSkinFor
     (*l.Liste)->SetLargeurColonneParNom("Nom", 152);
     x += 180;
   }
-  BtnDepuisExtraction = new TQSSkinCheckBox(this);
-  BtnDepuisExtraction->SetParent(this);
-  BtnDepuisExtraction->SetBounds(12, 262, 500, 17);
-  BtnDepuisExtraction->SetCaption(TraduireCle("EcrExtractionServiceLimiter"));
-  BtnRemplacer = Bouton(this, 12, 290, "SupConstExtraire1", mrOk);
-  BtnAjouter = Bouton(this, 122, 290, "SupConstAjouter", mrOk);
-  BtnEnlever = Bouton(this, 232, 290, "SupConstEnlever1", mrOk);
-  BtnAnnuler = Bouton(this, 628, 290, "SupConstAnnuler1", mrCancel);
+  controles_.Construire(kControles);
+  controles_.Lier(BtnDepuisExtraction, "BtnDepuisExtraction");
+  controles_.Lier(BtnRemplacer, "BtnRemplacer");
+  controles_.Lier(BtnAjouter, "BtnAjouter");
+  controles_.Lier(BtnEnlever, "BtnEnlever");
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  for (TQSbsSkinButton* b : {BtnRemplacer, BtnAjouter, BtnEnlever}) b->ModalResult = mrOk;
+  BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
   BtnRemplacer->OnClick = [this](TObject*) { Remplacer(); };
   BtnAjouter->OnClick = [this](TObject*) { Ajouter(); };

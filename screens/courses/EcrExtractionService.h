@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/settings/Services.h"
 
@@ -34,6 +35,10 @@ class TFicheExtractionService : public TQSSkinFormArrondie {
   void Enlever();
   // The lists' rows counted again.
   void ActualiserListes();
+
+ private:
+  // The dialog's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 
 // The dialog shown modally over the extraction card; on a validation the

@@ -4,6 +4,7 @@
 #include "viewmodel/courses/FicheCoursAutresAffichages.h"
 
 #include <algorithm>
+#include <span>
 
 #include "application/ApplicationZV.h"
 #include "data/courses/FicheCours.h"
@@ -33,6 +34,7 @@
 #include "screens/courses/CommandesDialoguesCours.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/FenetreCours.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "viewmodel/courses/SupFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "netlib/NetHooks.h"
@@ -74,26 +76,60 @@ const char* const ClesListes[7] = {"SupConstMatières2",      "SupConstEnseignan
                                    "SupConstSalles1"};
 constexpr Integer LargeurSemaines = 423, LargeurDerniere = 4;
 
-TLabel* Libelle(TWinControl* parent, Integer gauche, Integer haut, bool gras) {
-  auto* l = new TLabel(parent);
+// A transparent label in Arial 8 at its place, bold for Option 1.
+TControl* CreerLibelleCarte(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* l = new TLabel(f.ProprietaireDe(parent));
   l->SetParent(parent);
-  l->SetLeft(gauche);
-  l->SetTop(haut);
+  l->SetLeft(d.X);
+  l->SetTop(d.Y);
   l->SetTransparent(true);
   l->Font()->SetName("Arial");
   l->Font()->SetSize(8);
-  if (gras) l->Font()->SetStyle(TFontStyles{fsBold});
+  if (d.Option & 1) l->Font()->SetStyle(TFontStyles{fsBold});
+  f.Nommer(d.Nom, l);
   return l;
 }
 
-TImage* Image(TWinControl* parent) {
-  auto* i = new TImage(parent);
+// A transparent picture with its hint, hidden until the card shows one.
+TControl* CreerImageCarte(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* i = new TImage(f.ProprietaireDe(parent));
   i->SetParent(parent);
   i->SetTransparent(true);
   i->SetShowHint(true);
   i->SetVisible(false);
+  f.Nommer(d.Nom, i);
   return i;
 }
+
+const TGenreControle GenreLibelleCarte{&CreerLibelleCarte};
+const TGenreControle GenreImageCarte{&CreerImageCarte};
+const TGenreControle GenreMultiListes{&CreerControleCours<TQSMultiListes>};
+
+// The card's controls in the order they are made: the title, the
+// information panel (the period, the placement properties and their
+// pictures), the state and protection pictures, the header's buttons (the
+// message window made before the legend's) and the lists. The code places
+// the buttons and the lists as the card is sized.
+const TDescriptionControle kControles[] = {
+    {&GenreLibelleCarte, SansNom("LabelTitre"), nullptr, RayonFicheCours + 5, 4, 0, 0, nullptr, nullptr, 1},
+    {kPanneauArrondi, SansNom("Panelnformations"), nullptr, RayonFicheCours + 5, 22, 200, 34},
+    {&GenreLibelleCarte, SansNom("PanelPeriode"), "Panelnformations", 4, 1},
+    // Under the period, as high as its font makes it.
+    {&GenreLibelleCarte, SansNom("PanelProprietesPlacement"), "Panelnformations", 4, 0},
+    {&GenreImageCarte, SansNom("IconeStatut"), "Panelnformations"},
+    {&GenreImageCarte, SansNom("IconeMobilite"), "Panelnformations"},
+    {&GenreImageCarte, SansNom("IconeSite"), "Panelnformations"},
+    {&GenreImageCarte, SansNom("ImageEtatCours"), nullptr},
+    {&GenreImageCarte, SansNom("ImageProtection"), nullptr},
+    {kBoutonImage, "BoutonFermer", nullptr},
+    {kBoutonImage, "BtnEtendre", nullptr},
+    {kBoutonImage, "BtnMemo", nullptr},
+    {kBoutonImage, "BtnEnvoyerMail", nullptr},
+    {kBoutonImage, "BtnLegende", nullptr},
+    {&GenreMultiListes, SansNom("MultiListes"), nullptr},
+};
+// The lines before the legend's button.
+constexpr std::size_t kAvantLegende = 13;
 
 void ChargerImage(TImage* i, const std::string& nom) {
   if (TGraphic* g = nom.empty() ? nullptr : ImageNommee(nom)) {
@@ -123,64 +159,51 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   rayonEncoche_ = RayonFicheCours;
   hauteurEntete_ = H_;
   SetCaption(TraduireCle("EcrFicheCours"));
-  LabelTitre = Libelle(this, RayonFicheCours + 5, 4, true);
+  const std::span<const TDescriptionControle> lignes(kControles);
+  controles_.Construire(lignes.first(kAvantLegende));
+  controles_.Lier(LabelTitre, "LabelTitre");
+  controles_.Lier(Panelnformations, "Panelnformations");
+  controles_.Lier(PanelPeriode, "PanelPeriode");
+  controles_.Lier(PanelProprietesPlacement, "PanelProprietesPlacement");
+  controles_.Lier(IconeStatut, "IconeStatut");
+  controles_.Lier(IconeMobilite, "IconeMobilite");
+  controles_.Lier(IconeSite, "IconeSite");
+  controles_.Lier(ImageEtatCours, "ImageEtatCours");
+  controles_.Lier(ImageProtection, "ImageProtection");
+  controles_.Lier(BoutonFermer, "BoutonFermer");
+  controles_.Lier(BtnEtendre, "BtnEtendre");
+  controles_.Lier(BtnMemo, "BtnMemo");
+  controles_.Lier(BtnEnvoyerMail, "BtnEnvoyerMail");
+  Alerte = new TFicheEnvoiMessAlerte(this);
+  controles_.Construire(lignes.subspan(kAvantLegende));
+  controles_.Lier(BtnLegende, "BtnLegende");
+  controles_.Lier(MultiListes, "MultiListes");
   LabelTitre->SetCaption(TraduireCle("SupConstAucun1") + " " + TraduireCle("SupConstCours"));
-  // The information panel under the title: the period and the placement
-  // properties with their pictures.
-  Panelnformations = new TQSPanelArrondi(this);
-  Panelnformations->SetParent(this);
   Panelnformations->SetCaption("");
   Panelnformations->SetBevelOuter(bvNone);
-  Panelnformations->SetBounds(RayonFicheCours + 5, 22, 200, 34);
-  PanelPeriode = Libelle(Panelnformations, 4, 1, false);
-  PanelProprietesPlacement = Libelle(Panelnformations, 4, 1 + PanelPeriode->Height(), false);
-  IconeStatut = Image(Panelnformations);
-  IconeMobilite = Image(Panelnformations);
-  IconeSite = Image(Panelnformations);
-  ImageEtatCours = Image(this);
-  ImageProtection = Image(this);
+  PanelProprietesPlacement->SetTop(1 + PanelPeriode->Height());
   ChargerImage(ImageProtection, "PointRougeEnRelief");
   SurSkinApplique = [this](TQSbsSkinData* donnees) {
     if (donnees && Panelnformations) Panelnformations->SetColor(TColor(donnees->SkinJeuxCouleurs().Couleurs[5]));
   };
   imagePoignee_ = ImageSkin("AgrandissementFicheCours", 3);
-  BoutonFermer = new TQSFlatBoutonImage(this);
-  BoutonFermer->SetParent(this);
   BoutonFermer->ChargerImage("CroixPourFermetureFenetre");
   BoutonFermer->OnClick = [this](TObject*) { Hide(); };
-  BtnEtendre = new TQSFlatBoutonImage(this);
-  BtnEtendre->SetParent(this);
   BtnEtendre->ChargerImage("FicheCoursAgrandissement");
   BtnEtendre->SetHint(TraduireCle("SupConstEtendre_la_fiche3"));
   BtnEtendre->OnClick = [this](TObject*) { BasculerAgrandissement(); };
-
-  BtnMemo = new TQSFlatBoutonImage(this);
-  BtnMemo->SetParent(this);
   BtnMemo->ChargerImage("PostIt");
   BtnMemo->SetHint(TraduireCle("EcrFicheCoursMemoPostit"));
   BtnMemo->OnClick = [](TObject*) { AffecterMemoSelection(false); };
-  BtnEnvoyerMail = new TQSFlatBoutonImage(this);
-  BtnEnvoyerMail->SetParent(this);
   BtnEnvoyerMail->ChargerImage("BtnEnvoiEmail");
   BtnEnvoyerMail->SetHint(TraduireCle("EcrFicheCoursEnvoyerMessageAlerte"));
   BtnEnvoyerMail->SetVisible(false);
-  Alerte = new TFicheEnvoiMessAlerte(this);
   BtnEnvoyerMail->OnClick = [this](TObject*) { OuvrirMessageAlerte(*Alerte); };
-  BtnLegende = new TQSFlatBoutonImage(this);
-  BtnLegende->SetParent(this);
   BtnLegende->ChargerImage("MonsieurFiche");
   BtnLegende->SetGroupIndex(1);  // stays down while the legend shows
   BtnLegende->SetHint(TraduireCle("EcrFicheCoursHintMontrerLegende"));
   BtnLegende->SetShowHint(true);
   BtnLegende->OnClick = [this](TObject*) { BasculerLegende(); };
-  // The buttons by their names (the screen's description gives them).
-  BoutonFermer->SetName("BoutonFermer");
-  BtnEtendre->SetName("BtnEtendre");
-  BtnMemo->SetName("BtnMemo");
-  BtnEnvoyerMail->SetName("BtnEnvoyerMail");
-  BtnLegende->SetName("BtnLegende");
-  MultiListes = new TQSMultiListes(this);
-  MultiListes->SetParent(this);
   MultiListes->SetDefaultRowHeight(16);
   MultiListes->SetListCount(NombreListesFicheCours);
   MultiListes->SetColCount(0);

@@ -19,6 +19,7 @@
 #include "viewmodel/courses/SupFicheCours.h"
 #include "platform/WinTypes.h"
 #include "ui/controls/ModeleListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/SkinForm.h"
 #include "viewmodel/grid/DonneesDeplacement.h"
 
@@ -191,6 +192,7 @@ class TFicheCours : public TQSSkinFormRubrique {
   std::vector<Cardinal> ressourcesSelection_;
   std::vector<Integer> positionsSelection_;
   std::array<Integer, 52> compteurSemaines_{};
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Makes a form's window topmost (without moving, sizing or activating it)

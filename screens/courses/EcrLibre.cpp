@@ -29,6 +29,7 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/PlanningCalculs.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
@@ -74,42 +75,48 @@ const char* ColonneDeCleTri(Integer cle) {
 
 Dom Modifiables() { return ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(false) : Dom::Intervalle(1, 52); }
 
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetBounds(x, y, largeur, 15);
-  l->SetCaption(texte);
-  return l;
-}
-
-TQSbsSkinComboBox* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* c = new TQSbsSkinComboBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(x, y, largeur, 21);
-  return c;
-}
-
-TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y) {
-  auto* r = new TQSSkinRadioButton(parent);
-  r->SetParent(parent);
-  r->SetBounds(x, y, 330, 17);
-  r->GroupeIndex = 1;
-  return r;
-}
-
-TQSSkinPanelTitre* Titre(TWinControl* parent, const std::string& texte) {
-  auto* t = new TQSSkinPanelTitre(parent);
-  t->SetParent(parent);
-  t->SetCaption(texte);
-  return t;
-}
-
-TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetCaption(texte);
-  return b;
-}
+// The frame's controls in a panel: the search criteria (the course's
+// duration and weeks, the rooms searched), the list of the rooms found,
+// the ticked rooms' weeks, the place-or-create button, the grid of places
+// and the message shown without a selection. The titles' captions, the
+// button and the list are placed by Disposer.
+constexpr Cardinal kSiCours = 1, kSiCreation = 2;
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelSalleLibre"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneauTitreSkin, SansNom("LabelCritereRecherche"), "PanelSalleLibre"},
+    // The course's duration and weeks (the one to create, or the course's).
+    {kGroupeSimple, SansNom("GroupBoxPeriodeConcernee"), "PanelSalleLibre", 0, 0, 0, 0,
+     "EcrLibreCaracteristiqueCours", nullptr, 0, alNone, kSiCours},
+    {kGroupeSimple, SansNom("GroupBoxPeriodeConcernee"), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibreCoursACreer",
+     nullptr, 0, alNone, kSiCreation},
+    {kLibelle, SansNom("LabelDuree"), "GroupBoxPeriodeConcernee", 10, 20, 90, 15, "SupConstDurée2", " : "},
+    {kCombo, SansNom("SaisieDuree"), "GroupBoxPeriodeConcernee", 100, 17, 90, 21},
+    {kObjetDomaine, SansNom("DomaineCours"), "GroupBoxPeriodeConcernee", 6, 44, LargeurCriteres - 22, 52},
+    // The rooms searched: capacity, family, heading, site, which rooms.
+    {kGroupeSimple, SansNom("GroupeRechercheSalle"), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibreRechercheSalle"},
+    {kLibelle, SansNom("LabelEffectif"), "GroupeRechercheSalle", 10, 20, 90, 15, "SupConstCapacité2", " : "},
+    {kSaisieSkin, SansNom("Effectif"), "GroupeRechercheSalle", 100, 17, 50, 21},
+    {kLibelle, SansNom("LabelFamille"), "GroupeRechercheSalle", 10, 46, 90, 15, "SupConstFamille1", " : "},
+    {kCombo, SansNom("CBFamille"), "GroupeRechercheSalle", 100, 43, 140, 21},
+    {kLibelle, SansNom("LabelRubrique"), "GroupeRechercheSalle", 10, 72, 90, 15, "EcrLibreRubrique", " : "},
+    {kCombo, SansNom("CBRubrique"), "GroupeRechercheSalle", 100, 69, 140, 21},
+    {kLibelle, SansNom("LabelSite"), "GroupeRechercheSalle", 10, 98, 90, 15, "SupConstSite1", " :"},
+    {kCombo, SansNom("CBSite"), "GroupeRechercheSalle", 100, 95, 140, 21},
+    {kRadio, SansNom("SallesSelectionnees"), "GroupeRechercheSalle", 10, 124, 330, 17, nullptr, nullptr, 1},
+    {kRadio, SansNom("SallesExtraites"), "GroupeRechercheSalle", 10, 144, 330, 17, nullptr, nullptr, 1},
+    {kRadio, SansNom("ToutesLesSalles"), "GroupeRechercheSalle", 10, 164, 330, 17, nullptr, nullptr, 1},
+    {kCase, SansNom("LibresAuMoinsUneSemaine"), "GroupeRechercheSalle", 10, 188, 330, 17, "EcrLibreAuMoins1Semaine"},
+    {kBoutonADisposer, SansNom("Rechercher"), "PanelSalleLibre", 0, 0, 0, 0, "SupConstRechercher1"},
+    {kPanneauTitreSkin, SansNom("LabelChoixSalles"), "PanelSalleLibre"},
+    // The common access painter knows the list by its name.
+    {kListe, "RechercheListeSalles", "PanelSalleLibre"},
+    {kLibelle, SansNom("LabelCumul"), "PanelSalleLibre", 0, 0, 200, 15},
+    {kObjetDomaine, SansNom("DomaineCumul"), "PanelSalleLibre"},
+    {kBoutonADisposer, SansNom("PlacerCreerLeCours"), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibrePlacerLeCours"},
+    {kPanneauTitreSkin, SansNom("LabelChoixPlace"), "PanelSalleLibre"},
+    {kDessin, SansNom("GrilleSalles"), "PanelSalleLibre"},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelSalleLibre"},
+};
 
 // The week strip of a room's free weeks: one small cell per week, filled
 // for a free week.
@@ -148,35 +155,33 @@ TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
 }
 
 bool TFicRechercheSallesLibres::Construire() {
-  PanelSalleLibre = new TPanel(this);
-  PanelSalleLibre->SetParent(this);
-  PanelSalleLibre->SetBevelOuter(bvNone);
-  PanelSalleLibre->SetParentColor(true);
-  PanelSalleLibre->SetAlign(alClient);
   const bool cours = mode_ == MRS_Cours;
-  LabelCritereRecherche = Titre(PanelSalleLibre, " " + TraduireCle(cours ? "EcrLibreCritereRechercheCours" : "EcrLibreCritereRecherche"));
-  CreerPeriodeConcernee(cours);
-  CreerRechercheSalle();
-  LabelChoixSalles = Titre(PanelSalleLibre, " " + TraduireCle(cours ? "EcrLibreChoixSallesCours" : "EcrLibreChoixSalles"));
-  CreerListeSalles();
-  CreerCumulEtGrille();
+  controles_.Construire(kControles, cours ? kSiCours : kSiCreation);
+  controles_.Lier(PanelSalleLibre, "PanelSalleLibre");
+  controles_.Lier(LabelCritereRecherche, "LabelCritereRecherche");
+  controles_.Lier(LabelChoixSalles, "LabelChoixSalles");
+  controles_.Lier(LabelChoixPlace, "LabelChoixPlace");
+  // The titles stand a blank from the left.
+  LabelCritereRecherche->SetCaption(" " + TraduireCle(cours ? "EcrLibreCritereRechercheCours" : "EcrLibreCritereRecherche"));
+  LabelChoixSalles->SetCaption(" " + TraduireCle(cours ? "EcrLibreChoixSallesCours" : "EcrLibreChoixSalles"));
+  LabelChoixPlace->SetCaption(" " + TraduireCle("EcrLibreChoixPlace"));
+  PreparerPeriodeConcernee();
+  PreparerRechercheSalle();
+  PreparerListeSalles();
+  PreparerCumulEtGrille();
   RemplirFamilles();
   SetBounds(0, 0, LargeurCadreSallesLibres(pas_), 560);
   return true;
 }
 
 // The course's duration and weeks (the one to create, or the course's).
-void TFicRechercheSallesLibres::CreerPeriodeConcernee(bool cours) {
-  GroupBoxPeriodeConcernee = new TGroupBox(PanelSalleLibre);
-  GroupBoxPeriodeConcernee->SetParent(PanelSalleLibre);
-  GroupBoxPeriodeConcernee->SetCaption(TraduireCle(cours ? "EcrLibreCaracteristiqueCours" : "EcrLibreCoursACreer"));
-  LabelDuree = Libelle(GroupBoxPeriodeConcernee, 10, 20, 90, TraduireCle("SupConstDurée2") + " : ");
-  SaisieDuree = Liste(GroupBoxPeriodeConcernee, 100, 17, 90);
+void TFicRechercheSallesLibres::PreparerPeriodeConcernee() {
+  controles_.Lier(GroupBoxPeriodeConcernee, "GroupBoxPeriodeConcernee");
+  controles_.Lier(LabelDuree, "LabelDuree");
+  controles_.Lier(SaisieDuree, "SaisieDuree");
+  controles_.Lier(DomaineCours, "DomaineCours");
   for (Integer i = 1; i <= PlacesParJour(); ++i) SaisieDuree->Items()->Add(TexteHeure(2 * i));
   SaisieDuree->OnChange = [this](TObject*) { SaisieDureeChange(); };
-  DomaineCours = new TQSSkinObjetDomaine(GroupBoxPeriodeConcernee);
-  DomaineCours->SetParent(GroupBoxPeriodeConcernee);
-  DomaineCours->SetBounds(6, 44, LargeurCriteres - 22, 52);
   PreparerObjetDomaineEtEditeurs(1, DomaineCours, 20);
   if (ParametresBase()) DomaineCours->SetPremierJour(ParametresBase()->PremiereDate());
   if (TQSSkinCustomDomaine* l = DomaineCours->Domaine(1)) {
@@ -197,44 +202,34 @@ void TFicRechercheSallesLibres::CreerPeriodeConcernee(bool cours) {
 }
 
 // The rooms searched: capacity, family, heading, site, which rooms.
-void TFicRechercheSallesLibres::CreerRechercheSalle() {
-  GroupeRechercheSalle = new TGroupBox(PanelSalleLibre);
-  GroupeRechercheSalle->SetParent(PanelSalleLibre);
-  GroupeRechercheSalle->SetCaption(TraduireCle("EcrLibreRechercheSalle"));
-  LabelEffectif = Libelle(GroupeRechercheSalle, 10, 20, 90, TraduireCle("SupConstCapacité2") + " : ");
-  Effectif = new TQSbsSkinEdit(GroupeRechercheSalle);
-  Effectif->SetParent(GroupeRechercheSalle);
-  Effectif->SetBounds(100, 17, 50, 21);
+void TFicRechercheSallesLibres::PreparerRechercheSalle() {
+  controles_.Lier(GroupeRechercheSalle, "GroupeRechercheSalle");
+  controles_.Lier(LabelEffectif, "LabelEffectif");
+  controles_.Lier(Effectif, "Effectif");
+  controles_.Lier(LabelFamille, "LabelFamille");
+  controles_.Lier(CBFamille, "CBFamille");
+  controles_.Lier(LabelRubrique, "LabelRubrique");
+  controles_.Lier(CBRubrique, "CBRubrique");
+  controles_.Lier(LabelSite, "LabelSite");
+  controles_.Lier(CBSite, "CBSite");
+  controles_.Lier(SallesSelectionnees, "SallesSelectionnees");
+  controles_.Lier(SallesExtraites, "SallesExtraites");
+  controles_.Lier(ToutesLesSalles, "ToutesLesSalles");
+  controles_.Lier(LibresAuMoinsUneSemaine, "LibresAuMoinsUneSemaine");
+  controles_.Lier(Rechercher, "Rechercher");
   Effectif->OnChange = [this](TObject*) { EffectifChange(); };
-  LabelFamille = Libelle(GroupeRechercheSalle, 10, 46, 90, TraduireCle("SupConstFamille1") + " : ");
-  CBFamille = Liste(GroupeRechercheSalle, 100, 43, 140);
   CBFamille->OnChange = [this](TObject*) { CBFamilleChange(); };
-  LabelRubrique = Libelle(GroupeRechercheSalle, 10, 72, 90, TraduireCle("EcrLibreRubrique") + " : ");
-  CBRubrique = Liste(GroupeRechercheSalle, 100, 69, 140);
   CBRubrique->OnChange = [this](TObject*) { ToutReinitialiser(); };
-  LabelSite = Libelle(GroupeRechercheSalle, 10, 98, 90, TraduireCle("SupConstSite1") + " :");
-  CBSite = Liste(GroupeRechercheSalle, 100, 95, 140);
   CBSite->OnChange = [this](TObject*) { SaisieSiteChange(); };
-  SallesSelectionnees = Radio(GroupeRechercheSalle, 10, 124);
-  SallesExtraites = Radio(GroupeRechercheSalle, 10, 144);
-  ToutesLesSalles = Radio(GroupeRechercheSalle, 10, 164);
   for (TQSSkinRadioButton* r : {SallesSelectionnees, SallesExtraites, ToutesLesSalles})
     r->OnClick = [this](TObject*) { ToutReinitialiser(); };
-  LibresAuMoinsUneSemaine = new TQSSkinCheckBox(GroupeRechercheSalle);
-  LibresAuMoinsUneSemaine->SetParent(GroupeRechercheSalle);
-  LibresAuMoinsUneSemaine->SetBounds(10, 188, 330, 17);
-  LibresAuMoinsUneSemaine->SetCaption(TraduireCle("EcrLibreAuMoins1Semaine"));
   LibresAuMoinsUneSemaine->OnClick = [this](TObject*) { ToutReinitialiser(); };
-  Rechercher = Bouton(PanelSalleLibre, TraduireCle("SupConstRechercher1"));
   Rechercher->OnClick = [this](TObject*) { RechercherClick(); };
 }
 
 // The list of the rooms found: its columns, sort and clicks.
-void TFicRechercheSallesLibres::CreerListeSalles() {
-  RechercheListeSalles = new TQSSkinListe(PanelSalleLibre);
-  // The common access painter knows the list by this name.
-  RechercheListeSalles->SetName("RechercheListeSalles");
-  RechercheListeSalles->SetParent(PanelSalleLibre);
+void TFicRechercheSallesLibres::PreparerListeSalles() {
+  controles_.Lier(RechercheListeSalles, "RechercheListeSalles");
   RechercheListeSalles->SetDefaultRowHeight(HauteurLigneSalles);
   RechercheListeSalles->SetFixedRows(1);
   RechercheListeSalles->SetFixedCols(0);
@@ -284,19 +279,18 @@ void TFicRechercheSallesLibres::CreerListeSalles() {
 
 // The ticked rooms' weeks, the place-or-create button, the grid of places
 // and the message shown without a selection.
-void TFicRechercheSallesLibres::CreerCumulEtGrille() {
-  LabelCumul = Libelle(PanelSalleLibre, 0, 0, 200, " " + TraduireCle("EcrLibreLabelCumul") + "   ");
-  DomaineCumul = new TQSSkinObjetDomaine(PanelSalleLibre);
-  DomaineCumul->SetParent(PanelSalleLibre);
+void TFicRechercheSallesLibres::PreparerCumulEtGrille() {
+  controles_.Lier(LabelCumul, "LabelCumul");
+  controles_.Lier(DomaineCumul, "DomaineCumul");
+  controles_.Lier(PlacerCreerLeCours, "PlacerCreerLeCours");
+  controles_.Lier(GrilleSalles, "GrilleSalles");
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  LabelCumul->SetCaption(" " + TraduireCle("EcrLibreLabelCumul") + "   ");
   PreparerObjetDomaineEtEditeurs(1, DomaineCumul, 20);
   if (ParametresBase()) DomaineCumul->SetPremierJour(ParametresBase()->PremiereDate());
   if (TQSSkinCustomDomaine* l = DomaineCumul->Domaine(1)) l->SetCouleurSelection(TColor(0x85FAFC));
-  PlacerCreerLeCours = Bouton(PanelSalleLibre, TraduireCle("EcrLibrePlacerLeCours"));
   PlacerCreerLeCours->OnClick = [this](TObject*) { PlacerCreerLeCoursClick(); };
 
-  LabelChoixPlace = Titre(PanelSalleLibre, " " + TraduireCle("EcrLibreChoixPlace"));
-  GrilleSalles = new TPaintBox(PanelSalleLibre);
-  GrilleSalles->SetParent(PanelSalleLibre);
   GrilleSalles->OnPaint = [this](TObject*) { DessinerGrille(); };
   GrilleSalles->OnMouseDown = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
     if (bouton == mbLeft && GrilleSalles->Enabled()) ChoisirPlace(PlaceEnPosition(x, y));
@@ -306,8 +300,6 @@ void TFicRechercheSallesLibres::CreerCumulEtGrille() {
   };
   GrilleSalles->OnMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) { RelacherGrille(); };
 
-  LabelMessageAucuneSelection = new TLabel(PanelSalleLibre);
-  LabelMessageAucuneSelection->SetParent(PanelSalleLibre);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetWordWrap(true);
   LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrLibreAucuneSelection"));

@@ -20,6 +20,7 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "screens/courses/SupLibreRecherche.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TGroupBox;
@@ -111,11 +112,11 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   bool Construire() override;
 
  private:
-  // The frame's parts, made by Construire in this order.
-  void CreerPeriodeConcernee(bool cours);
-  void CreerRechercheSalle();
-  void CreerListeSalles();
-  void CreerCumulEtGrille();
+  // The frame's parts, made ready by Construire once built.
+  void PreparerPeriodeConcernee();
+  void PreparerRechercheSalle();
+  void PreparerListeSalles();
+  void PreparerCumulEtGrille();
   void RemplirFamilles();
 
   void Disposer();
@@ -145,6 +146,8 @@ class TFicRechercheSallesLibres : public TQSSkinFrame, public IAffichageFiche {
   // One week editor per room entry, made when its row is first painted
   // (owned by the list).
   std::vector<TQSSkinCustomDomaine*> editeurs_;
+  // The frame's controls, built from its table (each owned by its parent).
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The frame while it exists (nullptr otherwise).

@@ -8,6 +8,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
@@ -24,40 +25,35 @@ constexpr Integer HauteurLigne = 19;
 
 bool ouverte = false;
 
+// The buttons' row (its buttons placed as the list is sized), the filters'
+// row (hidden until a list has filters) and the list.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelBouton"), nullptr, 0, 0, 400, HauteurBoutons, nullptr, nullptr, 3, alBottom},
+    {kPanneau, SansNom("PanelFiltre"), nullptr, 0, 0, 400, 0, nullptr, nullptr, 3, alTop},
+    {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kBoutonADisposer, SansNom("BtnAnnuler"), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionAnnuler"},
+    {kBoutonADisposer, SansNom("BtnValider"), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionValider"},
+};
+
 }  // namespace
 
 TFicheListeSelection::TFicheListeSelection(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poDesigned);
   SetClientWidth(400);
   SetClientHeight(300);
-  PanelBouton = new TPanel(this);
-  PanelBouton->SetParent(this);
-  PanelBouton->SetBevelOuter(bvNone);
-  PanelBouton->SetParentColor(true);
-  PanelBouton->SetAlign(alBottom);
-  PanelBouton->SetHeight(HauteurBoutons);
-  PanelFiltre = new TPanel(this);
-  PanelFiltre->SetParent(this);
-  PanelFiltre->SetBevelOuter(bvNone);
-  PanelFiltre->SetParentColor(true);
-  PanelFiltre->SetAlign(alTop);
-  PanelFiltre->SetHeight(0);
+  controles_.Construire(kControles);
+  controles_.Lier(PanelBouton, "PanelBouton");
+  controles_.Lier(PanelFiltre, "PanelFiltre");
+  controles_.Lier(ListeSelection, "ListeSelection");
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Lier(BtnValider, "BtnValider");
   PanelFiltre->SetVisible(false);
-  ListeSelection = new TQSSkinListe(this);
-  ListeSelection->SetParent(this);
-  ListeSelection->SetAlign(alClient);
   ListeSelection->SetDefaultRowHeight(HauteurLigne);
   ListeSelection->SurSelection = [this](TObject* s) { ListeSelectionSurSelection(s); };
   ListeSelection->OnDblClick = [this](TObject*) {
     if (BtnValider->Enabled()) SetModalResult(mrOk);
   };
-  BtnAnnuler = new TQSbsSkinButton(PanelBouton);
-  BtnAnnuler->SetParent(PanelBouton);
-  BtnAnnuler->SetCaption(TraduireCle("EcrLstSelectionAnnuler"));
   BtnAnnuler->OnClick = [this](TObject*) { SetModalResult(mrCancel); };
-  BtnValider = new TQSbsSkinButton(PanelBouton);
-  BtnValider->SetParent(PanelBouton);
-  BtnValider->SetCaption(TraduireCle("EcrLstSelectionValider"));
   BtnValider->OnClick = [this](TObject*) { SetModalResult(mrOk); };
   BtnValider->SetEnabled(false);
 }

@@ -12,6 +12,7 @@
 
 #include "containers/TableIndices.h"
 #include "platform/WinTypes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/courses/ListeSelectionEleves.h"
 
@@ -54,6 +55,7 @@ class TFicheListeSelection : public TQSSkinFormArrondie {
   void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, const TRect& rect);
   Cardinal ressource_ = 0;
   std::vector<TLigneListeEleve> lignes_;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Opens the pick list of the students the resource may take at the screen

@@ -7,6 +7,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -15,6 +16,14 @@ TFichePlacerEtAmenager* FichePlacerEtAmenager = nullptr;
 namespace {
 
 constexpr Integer LargeurClient = 320, HauteurClient = 96;
+
+// The level searched, its gauge and the interrupt button.
+const TDescriptionControle kControles[] = {
+    {kLibelleFixe, SansNom("LabelPasse"), nullptr, 8, 8, LargeurClient - 16, 17, nullptr, nullptr, taCenter},
+    {kJauge, SansNom("Jauge"), nullptr, 8, 30, LargeurClient - 16, 18},
+    {kBouton, SansNom("BtnInterrompre"), nullptr, (LargeurClient - 110) / 2, HauteurClient - 34, 110, 26,
+     "SupConstInterrompre1"},
+};
 
 }  // namespace
 
@@ -26,20 +35,12 @@ TFichePlacerEtAmenager::TFichePlacerEtAmenager(TComponent* owner) : TQSSkinFormA
   SetClientWidth(LargeurClient);
   SetClientHeight(HauteurClient);
   SetCaption(TraduireCle("EcrPlaceRechSolutionsEnCours"));
-  LabelPasse = new TLabel(this);
-  LabelPasse->SetParent(this);
-  LabelPasse->SetAutoSize(false);
-  LabelPasse->SetAlignment(taCenter);
-  LabelPasse->SetBounds(8, 8, LargeurClient - 16, 17);
-  Jauge = new TQSbsSkinGauge(this);
-  Jauge->SetParent(this);
-  Jauge->SetBounds(8, 30, LargeurClient - 16, 18);
+  controles_.Construire(kControles);
+  controles_.Lier(LabelPasse, "LabelPasse");
+  controles_.Lier(Jauge, "Jauge");
+  controles_.Lier(BtnInterrompre, "BtnInterrompre");
   Jauge->SetMaxValue(100);
   Jauge->SetValue(0);
-  BtnInterrompre = new TQSbsSkinButton(this);
-  BtnInterrompre->SetParent(this);
-  BtnInterrompre->SetBounds((LargeurClient - 110) / 2, HauteurClient - 34, 110, 26);
-  BtnInterrompre->SetCaption(TraduireCle("SupConstInterrompre1"));
   BtnInterrompre->OnClick = [this](TObject*) { BtnInterrompreClick(); };
   SetNiveau(1);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -37,6 +38,8 @@ class TFichePlacerEtAmenager : public TQSSkinFormArrondie {
  private:
   bool ficheCoursVisible_ = false;
   TTaskWindowList desactivees_;
+  // The window's controls, built from its table.
+  TControlesNommes controles_{this};
 };
 
 // The window while a search runs (shown), else nullptr.

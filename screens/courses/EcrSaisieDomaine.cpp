@@ -22,6 +22,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/CalendriersDomaine.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
@@ -39,14 +40,6 @@ Integer PositionCalendrierUtilisateurDomaine() {
 
 constexpr Integer Largeur = 760;
 
-TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer resultat) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetCaption(texte);
-  b->ModalResult = resultat;
-  b->SetBounds(0, 0, 110, 26);
-  return b;
-}
 
 // The grade of the change of the current course's weeks to those of row 1
 // (modes 2 and 3): 0 or 1 acceptable.
@@ -142,15 +135,16 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   const std::string& libelle = textes.Libelle;
   SetCaption(textes.Titre);
 
-  LabelMessage = new TLabel(this);
-  LabelMessage->SetParent(this);
-  LabelMessage->SetWordWrap(true);
-  LabelMessage->SetBounds(15, 12, Largeur - 30, 48);
-  LabelMessage->SetCaption(message);
+  // The message over the rows (a second row for the diagnostic).
   const Integer lignes = saisie.AvecDiagnostic ? 2 : 1;
-  DomaineEnSaisie = new TQSSkinObjetDomaine(this);
-  DomaineEnSaisie->SetParent(this);
-  DomaineEnSaisie->SetBounds(15, 66, Largeur - 30, 60 + 20 * (lignes - 1));
+  const TDescriptionControle haut[] = {
+      {kLibelleSurLignes, SansNom("LabelMessage"), nullptr, 15, 12, Largeur - 30, 48},
+      {kObjetDomaine, SansNom("DomaineEnSaisie"), nullptr, 15, 66, Largeur - 30, 60 + 20 * (lignes - 1)},
+  };
+  controles_.Construire(haut);
+  controles_.Lier(LabelMessage, "LabelMessage");
+  controles_.Lier(DomaineEnSaisie, "DomaineEnSaisie");
+  LabelMessage->SetCaption(message);
   PreparerObjetDomaineEtEditeurs(lignes, DomaineEnSaisie, 20);
   if (ParametresBase()) DomaineEnSaisie->SetPremierJour(ParametresBase()->PremiereDate());
   if (TQSSkinCustomDomaine* l1 = DomaineEnSaisie->Domaine(1)) {
@@ -215,29 +209,33 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
     if (!texte.empty()) AfficherMessageHook(8, texte, "", MB_Ok);
   };
 
-  const Integer bas = DomaineEnSaisie->Top() + DomaineEnSaisie->Height() + 10;
-  LabelAide = new TLabel(this);
-  LabelAide->SetParent(this);
-  LabelAide->SetBounds(15, bas, Largeur - 30, 17);
+  // Under the rows: the help, the cumulable box, the buttons from the right
+  // (Valider, the removal when offered, Annuler).
+  const Integer bas = DomaineEnSaisie->Top() + DomaineEnSaisie->Height() + 10, yBoutons = bas + 50;
+  const bool enlever = saisie.Mode != 4 || saisie.RessourceRetirable;
+  const Integer xValider = Largeur - 125, xEnlever = xValider - 120, xAnnuler = (enlever ? xEnlever : xValider) - 120;
+  const TDescriptionControle lignesBas[] = {
+      {kLibelle, SansNom("LabelAide"), nullptr, 15, bas, Largeur - 30, 17},
+      {kCase, SansNom("CheckBoxRendreCumulable"), nullptr, 15, bas + 22, 400, 17, "EcrSaisieDomaineRendreCumulable"},
+      {kBoutonResultat, SansNom("BoutonValider"), nullptr, xValider, yBoutons, 110, 26, "SupConstValider1", nullptr,
+       mrOk},
+      {kBoutonResultat, SansNom("BoutonAnnuler"), nullptr, xAnnuler, yBoutons, 110, 26, "SupConstAnnuler1", nullptr,
+       mrCancel},
+      {kBoutonResultat, SansNom("BtnEnlever"), nullptr, xEnlever, yBoutons, 110, 26,
+       saisie.Mode == 4 ? "EcrSaisieDomaineEnleverRessource" : "EcrSaisieDomaineEnleverCours", nullptr, mrOk},
+  };
+  controles_.Construire(lignesBas);
+  controles_.Lier(LabelAide, "LabelAide");
+  controles_.Lier(CheckBoxRendreCumulable, "CheckBoxRendreCumulable");
+  controles_.Lier(BoutonValider, "BoutonValider");
+  controles_.Lier(BoutonAnnuler, "BoutonAnnuler");
+  controles_.Lier(BtnEnlever, "BtnEnlever");
   LabelAide->SetCaption(textes.Aide);
-  CheckBoxRendreCumulable = new TQSSkinCheckBox(this);
-  CheckBoxRendreCumulable->SetParent(this);
-  CheckBoxRendreCumulable->SetBounds(15, bas + 22, 400, 17);
-  CheckBoxRendreCumulable->SetCaption(TraduireCle("EcrSaisieDomaineRendreCumulable"));
   CheckBoxRendreCumulable->SetVisible(saisie.Mode == 2 || (saisie.Mode == 3 && !vide));
   CheckBoxRendreCumulable->OnClick = [this](TObject*) { VerifierValidationPossible(); };
-  BoutonValider = Bouton(this, TraduireCle("SupConstValider1"), mrOk);
-  BoutonAnnuler = Bouton(this, TraduireCle("SupConstAnnuler1"), mrCancel);
-  BtnEnlever = Bouton(this, TraduireCle(saisie.Mode == 4 ? "EcrSaisieDomaineEnleverRessource"
-                                                         : "EcrSaisieDomaineEnleverCours"),
-                      mrOk);
-  BtnEnlever->SetVisible(saisie.Mode != 4 || saisie.RessourceRetirable);
+  BtnEnlever->SetVisible(enlever);
   BtnEnlever->OnClick = [this](TObject*) { enlever_ = true; };
-  const Integer haut = bas + 50;
-  BoutonValider->SetBounds(Largeur - 125, haut, 110, 26);
-  BtnEnlever->SetBounds(BoutonValider->Left() - 120, haut, 110, 26);
-  BoutonAnnuler->SetBounds((BtnEnlever->Visible() ? BtnEnlever->Left() : BoutonValider->Left()) - 120, haut, 110, 26);
-  SetClientHeight(haut + 36);
+  SetClientHeight(yBoutons + 36);
   VerifierValidationPossible();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/courses/SupAffDomaine.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 // The dialog's texts for what it is asked: the caption, the message (the
@@ -44,6 +45,8 @@ class TFicheSaisieDomaine : public TQSSkinFormArrondie {
  private:
   TSaisiePeriode saisie_;
   bool enlever_ = false;
+  // The dialog's controls, built from its tables.
+  TControlesNommes controles_{this};
 };
 
 // The week row a change of weeks starts from, for the time of the change

@@ -1,6 +1,7 @@
 #include "screens/courses/EcrSelec.h"
 
 #include <algorithm>
+#include <span>
 
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/EcransHooks.h"
@@ -18,6 +19,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
@@ -38,23 +40,48 @@ namespace {
 constexpr Integer HauteurCase = 17;
 constexpr Integer LargeurInitiale = 200;
 
-TQSSkinCheckBox* Case(TWinControl* parent, const char* cle) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetCaption(TraduireCle(cle));
-  c->SetBounds(10, 0, LargeurInitiale - 12, HauteurCase);
-  c->SetVisible(false);
-  return c;
-}
-
-TQSSkinRadioButton* Radio(TWinControl* parent, const char* cle) {
-  auto* r = new TQSSkinRadioButton(parent);
-  r->SetParent(parent);
-  r->SetCaption(TraduireCle(cle));
-  r->SetBounds(0, 0, LargeurInitiale, HauteurCase);
-  r->SetVisible(false);
-  return r;
-}
+// The window's controls in the order they are made: the filter panel (its
+// boxes and the radio buttons shown as the kind asks), the sort row, the
+// "new" button (aligned by the code), the buttons' row and the list; the
+// filters start hidden.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelCheckBox"), nullptr, 0, 0, 0, 8, nullptr, nullptr, 3, alTop},
+    {kPanneau, SansNom("PanelTri"), nullptr, 0, 0, LargeurInitiale, 0, nullptr, nullptr, 3, alTop},
+    {kBoutonADisposer, SansNom("PanelNouveau"), nullptr},
+    {kPanneau, SansNom("PanelBoutons"), nullptr, 0, 0, LargeurInitiale, HauteurBoutonsSelection, nullptr, nullptr, 3,
+     alBottom},
+    {kCase, SansNom("CheckBoxExtrait"), "PanelCheckBox", 0, 0, LargeurInitiale - 12, HauteurCase,
+     "EcrSelecUniquementExtraits"},
+    {kPanneau, SansNom("PanelSeparateur"), "PanelCheckBox", 30, 0, 110, 1, nullptr, nullptr, 3},
+    {kPanneau, SansNom("PanelSeparateur2"), "PanelCheckBox", 30, 0, 110, 1, nullptr, nullptr, 3},
+    {kRadio, SansNom("BtnTotalementLibre"), "PanelCheckBox", 0, 0, LargeurInitiale, HauteurCase,
+     "EcrSelecLibreSurPeriode"},
+    {kRadio, SansNom("BtnPartiellementLibre"), "PanelCheckBox", 0, 0, LargeurInitiale, HauteurCase,
+     "EcrSelecPartiellementLibreSurPeriode"},
+    {kLibelle, SansNom("LabelUniquement"), "PanelCheckBox", 4, 0, LargeurInitiale - 8, HauteurCase},
+    {kCase, SansNom("CheckBoxCursus"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+     "EcrSelecUniquementCursusConcernes"},
+    {kCase, SansNom("CheckBoxCapacite"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+     "EcrSelecUniquementAvecCapacitesAdequates"},
+    {kCase, SansNom("CheckBoxSiteCompatible"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+     "EcrSelecUniquementAvecSiteCompatible"},
+    {kCase, SansNom("CheckBoxIntervenant"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+     "EcrSelecUniquementLesIntervenants"},
+    {kCase, SansNom("CheckBoxNonIntervenant"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+     "EcrSelecUniquementLesNonIntervenants"},
+    {kCase, SansNom("CheckBoxProfDeLaMatiere"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+     "EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere"},
+    {kCase, SansNom("CheckBoxTypeAdequat"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+     "EcrSelecCompatiblesAvecCursus"},
+    {kLibelle, SansNom("LabelMenu"), "PanelTri", 21, 1, LargeurInitiale - 24, 14},
+    {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    // Put in the list's grid by the code.
+    {kBoutonADisposer, SansNom("BoutonBascule"), kSansParent, 0, 0, 17, 17},
+    {kBoutonADisposer, SansNom("BoutonValider"), "PanelBoutons", 0, 0, 0, 0, "SupConstValider"},
+    {kBoutonADisposer, SansNom("BoutonAnnuler"), "PanelBoutons", 0, 0, 0, 0, "SupConstAnnuler"},
+};
+// The lines up to the "new" button, which the code aligns before the rest.
+constexpr std::size_t kJusquAuBoutonNouveau = 3;
 
 TRect RectanglePrincipal() {
   if (TCustomForm* f = Application ? Application->MainForm() : nullptr) return f->BoundsRect();
@@ -73,41 +100,40 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetPosition(poDesigned);
   SetClientWidth(LargeurInitiale);
   SetClientHeight(300);
-  PanelCheckBox = CreerPanneauAligne(this, alTop, 8);
-  PanelTri = CreerPanneauAligne(this, alTop, 0);
-  PanelNouveau = new TQSbsSkinButton(this);
-  PanelNouveau->SetParent(this);
+  const std::span<const TDescriptionControle> lignes(kControles);
+  controles_.Construire(lignes.first(kJusquAuBoutonNouveau));
+  controles_.Lier(PanelNouveau, "PanelNouveau");
   PanelNouveau->SetAlign(alTop);
   PanelNouveau->SetHeight(0);
   PanelNouveau->SetVisible(false);
   PanelNouveau->SetCaption(TraduireCle("SupConstNouveau1"));
   PanelNouveau->OnClick = [this](TObject*) { PanelNouveauClick(); };
-  PanelBoutons = CreerPanneauAligne(this, alBottom, HauteurBoutonsSelection);
-  CheckBoxExtrait = Case(PanelCheckBox, "EcrSelecUniquementExtraits");
-  CheckBoxExtrait->SetLeft(0);
-  PanelSeparateur = CreerPanneauAligne(PanelCheckBox, alNone, 1);
-  PanelSeparateur->SetBounds(30, 0, 110, 1);
-  PanelSeparateur->SetParentColor(false);
-  PanelSeparateur->SetColor(TColor(0x808080));
-  PanelSeparateur2 = CreerPanneauAligne(PanelCheckBox, alNone, 1);
-  PanelSeparateur2->SetBounds(30, 0, 110, 1);
-  PanelSeparateur2->SetParentColor(false);
-  PanelSeparateur2->SetColor(TColor(0x808080));
-  BtnTotalementLibre = Radio(PanelCheckBox, "EcrSelecLibreSurPeriode");
-  BtnPartiellementLibre = Radio(PanelCheckBox, "EcrSelecPartiellementLibreSurPeriode");
-  LabelUniquement = new TLabel(PanelCheckBox);
-  LabelUniquement->SetParent(PanelCheckBox);
-  LabelUniquement->SetBounds(4, 0, LargeurInitiale - 8, HauteurCase);
-  CheckBoxCursus = Case(PanelCheckBox, "EcrSelecUniquementCursusConcernes");
-  CheckBoxCapacite = Case(PanelCheckBox, "EcrSelecUniquementAvecCapacitesAdequates");
-  CheckBoxSiteCompatible = Case(PanelCheckBox, "EcrSelecUniquementAvecSiteCompatible");
-  CheckBoxIntervenant = Case(PanelCheckBox, "EcrSelecUniquementLesIntervenants");
-  CheckBoxNonIntervenant = Case(PanelCheckBox, "EcrSelecUniquementLesNonIntervenants");
-  CheckBoxProfDeLaMatiere = Case(PanelCheckBox, "EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere");
-  CheckBoxTypeAdequat = Case(PanelCheckBox, "EcrSelecCompatiblesAvecCursus");
-  LabelMenu = new TLabel(PanelTri);
-  LabelMenu->SetParent(PanelTri);
-  LabelMenu->SetBounds(21, 1, LargeurInitiale - 24, 14);
+  controles_.Construire(lignes.subspan(kJusquAuBoutonNouveau));
+  controles_.Lier(PanelCheckBox, "PanelCheckBox");
+  controles_.Lier(PanelTri, "PanelTri");
+  controles_.Lier(PanelBoutons, "PanelBoutons");
+  controles_.Lier(CheckBoxExtrait, "CheckBoxExtrait");
+  controles_.Lier(PanelSeparateur, "PanelSeparateur");
+  controles_.Lier(PanelSeparateur2, "PanelSeparateur2");
+  controles_.Lier(BtnTotalementLibre, "BtnTotalementLibre");
+  controles_.Lier(BtnPartiellementLibre, "BtnPartiellementLibre");
+  controles_.Lier(LabelUniquement, "LabelUniquement");
+  controles_.Lier(CheckBoxCursus, "CheckBoxCursus");
+  controles_.Lier(CheckBoxCapacite, "CheckBoxCapacite");
+  controles_.Lier(CheckBoxSiteCompatible, "CheckBoxSiteCompatible");
+  controles_.Lier(CheckBoxIntervenant, "CheckBoxIntervenant");
+  controles_.Lier(CheckBoxNonIntervenant, "CheckBoxNonIntervenant");
+  controles_.Lier(CheckBoxProfDeLaMatiere, "CheckBoxProfDeLaMatiere");
+  controles_.Lier(CheckBoxTypeAdequat, "CheckBoxTypeAdequat");
+  controles_.Lier(LabelMenu, "LabelMenu");
+  controles_.Lier(ListeSelection, "ListeSelection");
+  controles_.Lier(BoutonBascule, "BoutonBascule");
+  controles_.Lier(BoutonValider, "BoutonValider");
+  controles_.Lier(BoutonAnnuler, "BoutonAnnuler");
+  for (TPanel* p : {PanelSeparateur, PanelSeparateur2}) {
+    p->SetParentColor(false);
+    p->SetColor(TColor(0x808080));
+  }
   LabelMenu->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     // The sort choices in turn: name, the kind's other criteria, its families.
     const std::vector<Integer> choix = ChoixTri();
@@ -116,9 +142,6 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
     ChangerLeTriDeLaSelection(it == choix.end() || it + 1 == choix.end() ? choix.front() : *(it + 1));
   };
 
-  ListeSelection = new TQSSkinListe(this);
-  ListeSelection->SetParent(this);
-  ListeSelection->SetAlign(alClient);
   ListeSelection->SetOWKOptions(TOWKOptions{});
   ListeSelection->SetScrollBars(ssVertical);
   ListeSelection->OnClick = [this](TObject* s) { ListeSelectionClick(s); };
@@ -126,9 +149,7 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   ListeSelection->OnMouseUp = [this](TObject*, TMouseButton bouton, TShiftState, Integer x, Integer y) {
     ListeSelectionMouseUp(bouton, x, y);
   };
-  BoutonBascule = new TQSbsSkinButton(this);
   BoutonBascule->SetParent(ListeSelection->Liste());
-  BoutonBascule->SetBounds(0, 0, 17, 17);
   BoutonBascule->SetVisible(false);
   PopupOccupation = new TQSPopupMenu(this);
   // Typing in the list looks the text up among the candidates (kinds 1
@@ -157,20 +178,16 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
     return false;
   };
 
-  BoutonValider = new TQSbsSkinButton(PanelBoutons);
-  BoutonValider->SetParent(PanelBoutons);
-  BoutonValider->SetCaption(TraduireCle("SupConstValider"));
-  BoutonAnnuler = new TQSbsSkinButton(PanelBoutons);
-  BoutonAnnuler->SetParent(PanelBoutons);
-  BoutonAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
   BoutonValider->OnClick = [this](TObject* s) { BoutonValiderClick(s); };
   BoutonAnnuler->OnClick = [this](TObject* s) { BoutonAnnulerClick(s); };
 
   for (TQSCustomCBRB* c : std::initializer_list<TQSCustomCBRB*>{
            CheckBoxExtrait, CheckBoxCursus, CheckBoxCapacite, CheckBoxSiteCompatible, CheckBoxIntervenant,
            CheckBoxNonIntervenant, CheckBoxProfDeLaMatiere, CheckBoxTypeAdequat, BtnTotalementLibre,
-           BtnPartiellementLibre})
+           BtnPartiellementLibre}) {
+    c->SetVisible(false);
     c->OnMouseUp = [this, c](TObject*, TMouseButton, TShiftState, Integer, Integer) { CaseMouseUp(c); };
+  }
   hauteurLigne_ = ListeSelection->DefaultRowHeight();
   DisposerControles();
 }

@@ -20,6 +20,7 @@
 
 #include "platform/WinTypes.h"
 #include "ui/controls/ColonnesListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/courses/SupSelection.h"
 
@@ -143,6 +144,7 @@ class TFicheSelection : public TQSSkinFormArrondie {
   bool desactivationActive_ = true;
   // The last filling found nothing to offer.
   bool rienTrouve_ = false;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The one dialog of the run (made on first use, skinned); freed by

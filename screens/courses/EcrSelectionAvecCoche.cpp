@@ -9,6 +9,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
@@ -39,15 +40,16 @@ void DessinerCentree(TCanvas* canvas, const TRect& r, TGraphic* g, bool enHaut) 
   canvas->Draw(x, y, g);
 }
 
-TPanel* Bande(TWinControl* parent, TAlign align, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  p->SetAlign(align);
-  p->SetHeight(hauteur);
-  return p;
-}
+// The buttons' band (its buttons placed as it is sized), the tick box's band
+// (aligned at the top by the code) and the list.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelBoutons"), nullptr, 0, 0, 220, HauteurBoutons, nullptr, nullptr, 3, alBottom},
+    {kBoutonADisposer, SansNom("BoutonAnnuler"), "PanelBoutons"},
+    {kBoutonADisposer, SansNom("BoutonValider"), "PanelBoutons"},
+    {kPanneau, SansNom("PanelEntete"), nullptr, 0, 0, 220, HauteurEntete, nullptr, nullptr, 3},
+    {kCase, SansNom("CheckBoxExtrait"), "PanelEntete", 6, 2, 200, 18},
+    {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+};
 
 }  // namespace
 
@@ -63,34 +65,30 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(TComponent* owner) : TQSSkinF
   SetCaption(TraduireCle("FicheSelectionAvecCoche"));
   SetClientWidth(220);
   SetClientHeight(200);
-  PanelBoutons = Bande(this, alBottom, HauteurBoutons);
-  BoutonAnnuler = new TQSbsSkinButton(PanelBoutons);
-  BoutonAnnuler->SetParent(PanelBoutons);
+  controles_.Construire(kControles);
+  controles_.Lier(PanelBoutons, "PanelBoutons");
+  controles_.Lier(BoutonAnnuler, "BoutonAnnuler");
+  controles_.Lier(BoutonValider, "BoutonValider");
+  controles_.Lier(PanelEntete, "PanelEntete");
+  controles_.Lier(CheckBoxExtrait, "CheckBoxExtrait");
+  controles_.Lier(ListeSelection, "ListeSelection");
+  PanelEntete->SetAlign(alTop);
   BoutonAnnuler->ModalResult = mrCancel;
   BoutonAnnuler->Cancel = true;
-  BoutonValider = new TQSbsSkinButton(PanelBoutons);
-  BoutonValider->SetParent(PanelBoutons);
   BoutonValider->OnClick = [this](TObject*) { BoutonValiderClick(); };
   PanelBoutons->OnResize = [this](TObject*) {
     const Integer moitie = PanelBoutons->Width() / 2;
     BoutonAnnuler->SetBounds(0, 4, moitie, 26);
     BoutonValider->SetBounds(moitie, 4, moitie, 26);
   };
-  PanelEntete = Bande(this, alTop, HauteurEntete);
   PanelEntete->OnClick = [this](TObject*) {
     if (entete_) entete_();
   };
-  CheckBoxExtrait = new TQSSkinCheckBox(PanelEntete);
-  CheckBoxExtrait->SetParent(PanelEntete);
-  CheckBoxExtrait->SetBounds(6, 2, 200, 18);
   CheckBoxExtrait->OnClick = [this](TObject*) {
     ListeSelection->ViderSelection();
     ListeSelection->ActualiserNombreLignes(NombreLignes(), 0, 1);
     ListeSelection->Invalidate();
   };
-  ListeSelection = new TQSSkinListe(this);
-  ListeSelection->SetParent(this);
-  ListeSelection->SetAlign(alClient);
   ListeSelection->SetDefaultRowHeight(HauteurLigne);
   ListeSelection->SetOWKOptions(TOWKOptions{AvecModification});
   ListeSelection->SetFixedRows(0);

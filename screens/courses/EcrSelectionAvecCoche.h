@@ -16,6 +16,7 @@
 
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/lists/EtatsCours.h"
 
@@ -55,6 +56,7 @@ class TFicheSelectionAvecCoche : public TQSSkinFormArrondie {
   TRoutine entete_;
   TRoutineSelection selection_;
   TRoutineValidation validation_;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Draws the state's picture centred in the rectangle (at its left or top

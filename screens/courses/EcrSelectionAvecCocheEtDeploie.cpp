@@ -26,6 +26,7 @@
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -70,9 +71,12 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TComponent*
       [this] { return ListePartieDiplome; }, [this] { CheckBoxExtraitClick(); });
   LabelTri->SetCaption(TAffectationParties::TexteCritere(CritereAffectationParties));
   BoutonValider->OnClick = [this](TObject*) { BoutonValiderClick(); };
-  ListePartieDiplome = new TQSSkinListe(this);
-  ListePartieDiplome->SetParent(this);
-  ListePartieDiplome->SetAlign(alClient);
+  // The list fills what the frame's bands leave.
+  const TDescriptionControle liste[] = {
+      {kListe, SansNom("ListePartieDiplome"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+  TControlesNommes controles(this);
+  controles.Construire(liste);
+  controles.Lier(ListePartieDiplome, "ListePartieDiplome");
   ListePartieDiplome->SetDefaultRowHeight(HauteurLigne);
   ListePartieDiplome->SetFixedRows(1);
   ListePartieDiplome->SetOWKOptions(TOWKOptions{});

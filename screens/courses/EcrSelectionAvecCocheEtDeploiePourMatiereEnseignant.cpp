@@ -15,6 +15,7 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -45,9 +46,12 @@ TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCoche
       [this] { CheckBoxExtraitClick(); });
   LabelTri->SetCaption(TRubriquesMatieres::TexteCritere(CritereMatieresEnseignant));
   BoutonValider->ModalResult = mrOk;
-  ListeSelection = new TQSSkinListe(this);
-  ListeSelection->SetParent(this);
-  ListeSelection->SetAlign(alClient);
+  // The list fills what the frame's bands leave.
+  const TDescriptionControle liste[] = {
+      {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+  TControlesNommes controles(this);
+  controles.Construire(liste);
+  controles.Lier(ListeSelection, "ListeSelection");
   ListeSelection->SetDefaultRowHeight(HauteurLigne);
   ListeSelection->SetFixedRows(0);
   ListeSelection->SetOWKOptions(TOWKOptions{});

@@ -19,6 +19,7 @@
 #include "screens/courses/EcrCalcu.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/FichesCalcul.h"
+#include "screens/courses/GenresControlesCours.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -33,33 +34,36 @@ constexpr Cardinal IntervalleMinuterie = 2000;
 // Ticks of the clock in a minute.
 constexpr Integer TicksParMinute = 30;
 
-TLabel* Libelle(TWinControl* parent, TComponent* proprietaire, Integer x, Integer y, Integer l,
-                const std::string& texte, TAlignment alignement = taLeftJustify) {
-  auto* t = new TLabel(proprietaire);
-  t->SetParent(parent);
-  t->SetAutoSize(false);
-  t->SetBounds(x, y, l, 17);
-  t->SetAlignment(alignement);
-  t->SetCaption(texte);
-  return t;
-}
+// The counts of the failures, the solutions found and the courses without
+// one on their colours (the code colours them), the pass and its gauge,
+// the time, two free lines; the two boxes; the buttons follow.
+constexpr Integer x0 = 14, xn = 300, LargeurLigne = LargeurClient - 16 - 2 * x0;
+const TDescriptionControle kControles[] = {
+    {kPanneauArrondiSkin, SansNom("PanelVisu"), nullptr, 8, 8, LargeurClient - 16, 220},
+    {kLibelleFixe, SansNom("LabelEchecs"), "PanelVisu", x0, 14, 280, 17, "EcrSolutEchecAResoudre"},
+    {kPanneau, SansNom("PanelEchecs"), "PanelVisu", xn, 12, 70, 20, nullptr, "0"},
+    {kLibelleFixe, SansNom("LabelSolution"), "PanelVisu", x0, 40, 280, 17, "EcrSolutSolutionsTrouvees"},
+    {kPanneau, SansNom("PanelSolution"), "PanelVisu", xn, 38, 70, 20, nullptr, "0"},
+    {kLibelleFixe, SansNom("LabelSansSolution"), "PanelVisu", x0, 66, 280, 17, "EcrSolutCoursSansSolution"},
+    {kPanneau, SansNom("PanelSansSolution"), "PanelVisu", xn, 64, 70, 20, nullptr, "0"},
+    {kLibelleFixe, SansNom("Label4"), "PanelVisu", x0, 96, 110, 17, "EcrSolutCoursTraites"},
+    {kLibelleFixe, SansNom("LabelPasse"), "PanelVisu", x0 + 110, 96, 140, 17, nullptr, " :"},
+    {kJaugeLibelles, SansNom("JaugeEchecs"), "PanelVisu", x0, 116, LargeurLigne, 20},
+    {kLibelleFixe, SansNom("LibelleTemps"), "PanelVisu", x0, 144, 150, 17, "SupConstTemps_écoulé_:6"},
+    {kLibelleFixe, SansNom("LabelTemps"), "PanelVisu", x0 + 150, 144, 120, 17},
+    {kLibelleFixe, SansNom("Label1"), "PanelVisu", x0, 170, LargeurLigne, 17, nullptr, nullptr, taCenter},
+    {kLibelleFixe, SansNom("Label2"), "PanelVisu", x0, 192, LargeurLigne, 17, nullptr, nullptr, taCenter},
+    {kCaseSimple, SansNom("CheckBoxFractionnerFixes"), nullptr, 12, 236, LargeurClient - 24, 18,
+     "EcrCalcuEcrSolutFractionnerCoursFixes"},
+    {kCaseSimple, SansNom("CheckInit"), nullptr, 12, 258, LargeurClient - 24, 18,
+     "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
+};
 
-TPanel* Nombre(TWinControl* parent, TComponent* proprietaire, Integer x, Integer y, TColor couleur) {
-  auto* p = new TPanel(proprietaire);
-  p->SetParent(parent);
-  p->SetBounds(x, y, 70, 20);
-  p->SetColor(couleur);
-  p->SetCaption("0");
-  return p;
-}
-
-TQSbsSkinButton* Bouton(TCustomForm* f, Integer x, Integer y, Integer l, const std::string& texte) {
-  auto* b = new TQSbsSkinButton(f);
-  b->SetParent(f);
-  b->SetBounds(x, y, l, 26);
-  b->SetCaption(texte);
-  return b;
-}
+// From the right: close, interrupt; the launch fills the row's left.
+const TDescriptionControle kBoutons[] = {
+    {kBouton, SansNom("BtnFermer"), nullptr, 0, HauteurClient - 33, 90, 26, "SupConstFermer"},
+    {kBouton, SansNom("BtnInterrompre"), nullptr, 0, HauteurClient - 33, 100, 26, "SupConstInterrompre1"},
+};
 
 // A failure the solver looks at: a simple or child course in failure,
 // visible and extracted, with potential weeks in the modifiable weeks.
@@ -83,44 +87,38 @@ TFicheSolutioneur::TFicheSolutioneur(TComponent* owner) : TQSSkinFormArrondie(ow
   SetClientWidth(LargeurClient);
   SetClientHeight(HauteurClient);
 
-  PanelVisu = new TQSSkinPanelArrondi(this);
-  PanelVisu->SetParent(this);
+  controles_.Construire(kControles);
+  ConstruireDeDroiteAGauche(controles_, kBoutons, LargeurClient - 8, 8);
+  controles_.Lier(BtnInterrompre, "BtnInterrompre");
+  const TDescriptionControle lancer[] = {{kBouton, SansNom("BtnLancer"), nullptr, 8, HauteurClient - 33,
+                                          BtnInterrompre->Left() - 16, 26, "EcrSolutLancerRechercheSolutions"}};
+  controles_.Construire(lancer);
+  controles_.Lier(PanelVisu, "PanelVisu");
+  controles_.Lier(LabelEchecs, "LabelEchecs");
+  controles_.Lier(PanelEchecs, "PanelEchecs");
+  controles_.Lier(LabelSolution, "LabelSolution");
+  controles_.Lier(PanelSolution, "PanelSolution");
+  controles_.Lier(LabelSansSolution, "LabelSansSolution");
+  controles_.Lier(PanelSansSolution, "PanelSansSolution");
+  controles_.Lier(Label4, "Label4");
+  controles_.Lier(LabelPasse, "LabelPasse");
+  controles_.Lier(JaugeEchecs, "JaugeEchecs");
+  controles_.Lier(LibelleTemps, "LibelleTemps");
+  controles_.Lier(LabelTemps, "LabelTemps");
+  controles_.Lier(Label1, "Label1");
+  controles_.Lier(Label2, "Label2");
+  controles_.Lier(CheckBoxFractionnerFixes, "CheckBoxFractionnerFixes");
+  controles_.Lier(CheckInit, "CheckInit");
+  controles_.Lier(BtnFermer, "BtnFermer");
+  controles_.Lier(BtnLancer, "BtnLancer");
   PanelVisu->SetRayonCourbure(7);
-  PanelVisu->SetBounds(8, 8, LargeurClient - 16, 220);
-  constexpr Integer x0 = 14, xn = 300;
-  LabelEchecs = Libelle(PanelVisu, this, x0, 14, 280, TraduireCle("EcrSolutEchecAResoudre"));
-  PanelEchecs = Nombre(PanelVisu, this, xn, 12, clRed);
-  LabelSolution = Libelle(PanelVisu, this, x0, 40, 280, TraduireCle("EcrSolutSolutionsTrouvees"));
-  PanelSolution = Nombre(PanelVisu, this, xn, 38, TColor(0x90EE90));
-  LabelSansSolution = Libelle(PanelVisu, this, x0, 66, 280, TraduireCle("EcrSolutCoursSansSolution"));
-  PanelSansSolution = Nombre(PanelVisu, this, xn, 64, clFuchsia);
-  Label4 = Libelle(PanelVisu, this, x0, 96, 110, TraduireCle("EcrSolutCoursTraites"));
-  LabelPasse = Libelle(PanelVisu, this, x0 + 110, 96, 140, " :");
-  JaugeEchecs = new TQSbsSkinGaugeLabels(this);
-  JaugeEchecs->SetParent(PanelVisu);
-  JaugeEchecs->SetBounds(x0, 116, LargeurClient - 16 - 2 * x0, 20);
-  LibelleTemps = Libelle(PanelVisu, this, x0, 144, 150, TraduireCle("SupConstTemps_écoulé_:6"));
-  LabelTemps = Libelle(PanelVisu, this, x0 + 150, 144, 120, "");
-  Label1 = Libelle(PanelVisu, this, x0, 170, LargeurClient - 16 - 2 * x0, "", taCenter);
-  Label2 = Libelle(PanelVisu, this, x0, 192, LargeurClient - 16 - 2 * x0, "", taCenter);
-
-  CheckBoxFractionnerFixes = new TQSCheckBox(this);
-  CheckBoxFractionnerFixes->SetParent(this);
-  CheckBoxFractionnerFixes->SetBounds(12, 236, LargeurClient - 24, 18);
-  CheckBoxFractionnerFixes->SetCaption(TraduireCle("EcrCalcuEcrSolutFractionnerCoursFixes"));
-  CheckInit = new TQSCheckBox(this);
-  CheckInit->SetParent(this);
-  CheckInit->SetBounds(12, 258, LargeurClient - 24, 18);
-  CheckInit->SetCaption(TraduireCle("SupConstRéinitialiser_la_famille_des_cours_dépla8"));
-
-  const Integer y = HauteurClient - 33;
-  BtnFermer = Bouton(this, LargeurClient - 8 - 90, y, 90, TraduireCle("SupConstFermer"));
+  const std::pair<TPanel*, TColor> nombres[] = {
+      {PanelEchecs, clRed}, {PanelSolution, TColor(0x90EE90)}, {PanelSansSolution, clFuchsia}};
+  for (const auto& [nombre, couleur] : nombres) nombre->SetColor(couleur);
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrCancel;
-  BtnInterrompre = Bouton(this, BtnFermer->Left() - 8 - 100, y, 100, TraduireCle("SupConstInterrompre1"));
   BtnInterrompre->SetEnabled(false);
   BtnInterrompre->OnClick = [this](TObject*) { BtnInterrompreClick(); };
-  BtnLancer = Bouton(this, 8, y, BtnInterrompre->Left() - 16, TraduireCle("EcrSolutLancerRechercheSolutions"));
   BtnLancer->SetDefault(true);
   BtnLancer->OnClick = [this](TObject*) { BtnLancerClick(); };
 

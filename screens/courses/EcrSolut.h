@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -68,6 +69,8 @@ class TFicheSolutioneur : public TQSSkinFormArrondie {
   void CompterEchecsRestants(Integer& restants, Integer& sansSolution) const;
   Integer total_ = 0, passe_ = 0, ticks_ = 0;
   bool enCours_ = false;
+  // The window's controls, built from its tables.
+  TControlesNommes controles_{this};
 };
 
 // The solver window while it exists (the solver reports to it), else nullptr.

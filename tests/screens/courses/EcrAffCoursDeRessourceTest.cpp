@@ -39,6 +39,7 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace ecraffcoursderessource_test {
 
@@ -139,6 +140,15 @@ class CadreCoursDeRessource : public coursdetest::BaseDeCours {
   TForm* forme_ = nullptr;
   TValeursParametresUtilisateur avant_;
 };
+
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(CadreCoursDeRessource, ItsTreeOfControls) {
+  TFicheAffichageCoursDeRessource* f = Ouvrir({prof});
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cours_de_ressource.txt", *f);
+  // Its panel's and title's own controls too, each under its owner.
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource.txt",
+                                   testsupport::DescriptionControles(f));
+}
 
 // However wide the area, step 7 answers 1360 beside teachers, 1300 beside
 // the others, always with the fixed-width flag.

@@ -20,6 +20,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "support/DescriptionControles.h"
 
 namespace ecrcalcutest {
 
@@ -37,6 +38,20 @@ class FichesCalcul : public coursdetest::BaseDeCours {
   }
   Cardinal horloge_ = 0;
 };
+
+// The windows' trees of controls (owners, bounds, states, tab order and
+// captions): the calculation's, the solver's and the arranging one's.
+TEST_F(FichesCalcul, TheirTreesOfControls) {
+  TFicheCalcul* f = NewForm<TFicheCalcul>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_calcul.txt", *f);
+  f->Free();
+  TFicheSolutioneur* s = NewForm<TFicheSolutioneur>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_solutioneur.txt", *s);
+  s->Free();
+  auto* p = NewForm<TFichePlacerEtAmenager>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_placer_et_amenager.txt", *p);
+  p->Free();
+}
 
 TEST_F(FichesCalcul, TheButtonsFollowTheRun) {
   TFicheCalcul* f = NewForm<TFicheCalcul>(nullptr);

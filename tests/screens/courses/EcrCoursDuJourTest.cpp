@@ -33,6 +33,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace ecrcoursdujourtest {
 
@@ -65,6 +66,14 @@ class FicheCoursDuJourTest : public coursdetest::BaseDeCours {
   std::vector<std::string> messages_;
   TFicheCoursDuJour* fiche_ = nullptr;
 };
+
+// Its tree of controls in each mode: owners, bounds, states, tab order and
+// captions.
+TEST_F(FicheCoursDuJourTest, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cours_du_jour.txt", *Fiche(premiere_ + 30.5));
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cours_du_jour_ressources.txt",
+                                  *Fiche(premiere_ + 30.5, ModeCoursDuJourRessources));
+}
 
 TEST_F(FicheCoursDuJourTest, OpensOnTodayWithinTheYearElseOnTheFirstDate) {
   EXPECT_EQ(Fiche(premiere_ + 30.5)->DateChoisie(), premiere_ + 30);

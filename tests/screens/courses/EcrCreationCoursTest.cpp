@@ -186,6 +186,14 @@ TEST_F(CreationCours, ItsControls) {
   f->Free();
 }
 
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(CreationCours, ItsTreeOfControls) {
+  ASSERT_TRUE(PreparerFicheCreation());
+  TFicheCreation* f = NewForm<TFicheCreation>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_creation.txt", *f);
+  f->Free();
+}
+
 TEST_F(CreationCours, ThePlacementBoxesWriteTheCardAndConsultationCreatesNothing) {
   ASSERT_TRUE(PreparerFicheCreation());
   DonneesFicheCours& k = *DonneesFicheCoursCreation();

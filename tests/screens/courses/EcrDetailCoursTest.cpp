@@ -24,6 +24,7 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "ui/skin/QSSkinListe.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace ecr_detail_cours_test {
 
@@ -62,6 +63,19 @@ class DialoguesDetailCours : public coursdetest::BaseDeCours {
   Cardinal prof = 0, autre = 0, rubrique = 0;
   TComponent* fiche_ = nullptr;
 };
+
+// The dialogs' trees of controls: owners, bounds, states, tab order and
+// captions.
+TEST_F(DialoguesDetailCours, TheirTreesOfControls) {
+  const Cardinal c = CoursMatiere2(Semaines(1, 10), {prof});
+  auto* f = NewForm<TFicheDetailCours>(nullptr, rubrique, Semaines(1, 4), 0);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_detail_cours.txt", *f);
+  f->Free();
+  ASSERT_TRUE(LireCours(c));
+  auto* g = NewForm<TFicheDetailPlaceCours>(nullptr);
+  fiche_ = g;
+  testsupport::EpinglerFormulaire(__FILE__, "controles_detail_place_cours.txt", *g);
+}
 
 TEST_F(DialoguesDetailCours, AHeadingListsItsCoursesWithTheirMinutes) {
   const Cardinal a = CoursMatiere2(Semaines(1, 10), {prof});

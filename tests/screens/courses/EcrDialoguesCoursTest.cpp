@@ -33,6 +33,7 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "support/DescriptionControles.h"
 
 namespace ecrdialoguescourstest {
 
@@ -41,6 +42,27 @@ struct Libere {
   F* f;
   ~Libere() { f->Free(); }
 };
+
+// The dialogs' trees of controls: owners, bounds, states, tab order and
+// captions.
+TEST(DialoguesCours, TheirTreesOfControls) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  auto* etat = NewForm<TFicheEtatCours>();
+  Libere<TFicheEtatCours> l1{etat};
+  testsupport::EpinglerFormulaire(__FILE__, "controles_etat_cours.txt", *etat);
+  auto* placement = NewForm<TFichePlacement>(nullptr, true, Byte(0b111), true, Byte(2));
+  Libere<TFichePlacement> l2{placement};
+  testsupport::EpinglerFormulaire(__FILE__, "controles_placement.txt", *placement);
+  auto* saisie = NewForm<TFicheFenetreSaisie>(nullptr, SN_NombreSalles, 3);
+  Libere<TFicheFenetreSaisie> l3{saisie};
+  testsupport::EpinglerFormulaire(__FILE__, "controles_fenetre_saisie.txt", *saisie);
+  auto* effectif = NewForm<TFicheSaisieEffectifCours>(nullptr, 12);
+  Libere<TFicheSaisieEffectifCours> l4{effectif};
+  testsupport::EpinglerFormulaire(__FILE__, "controles_saisie_effectif.txt", *effectif);
+  auto* groupement = NewForm<TFicheSaisieGroupementCours>(nullptr, "G1");
+  Libere<TFicheSaisieGroupementCours> l5{groupement};
+  testsupport::EpinglerFormulaire(__FILE__, "controles_saisie_groupement.txt", *groupement);
+}
 
 TEST(FicheEtatCours, LesBoutonsSelonLEtat) {
   auto* f = NewForm<TFicheEtatCours>();

@@ -33,6 +33,7 @@
 #include "containers/EnsembleNumeros.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
+#include "support/DescriptionControles.h"
 
 namespace ecr_envoi_mess_alerte_test {
 
@@ -60,6 +61,11 @@ class EcrEnvoiMessAlerte : public ::testing::Test {
   DonneesFicheCours fiche;
   TFicheEnvoiMessAlerte* fenetre = nullptr;
 };
+
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(EcrEnvoiMessAlerte, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_envoi_message.txt", *fenetre);
+}
 
 TEST_F(EcrEnvoiMessAlerte, ButtonsByTheRecipientsThereAre) {
   Entree(RF_Professeurs, prof);

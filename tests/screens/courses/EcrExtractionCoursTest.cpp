@@ -75,6 +75,11 @@ TEST_F(FicheExtractionCoursTest, ItsControls) {
   testsupport::ComparerAuxAttendus(__FILE__, "extraction_controles.txt", testsupport::DescriptionControles(fiche_));
 }
 
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(FicheExtractionCoursTest, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_extraction_cours.txt", *fiche_);
+}
+
 TEST_F(FicheExtractionCoursTest, TheMasterBoxesFollowAndLeadTheirSubBoxes) {
   TFicheExtractionCours* f = fiche_;
   // A click on the master ticks its sub-boxes.

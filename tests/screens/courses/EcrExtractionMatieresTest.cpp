@@ -22,6 +22,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "support/DescriptionControles.h"
 #include "support/TestSupport.h"
 
 namespace ecr_extraction_matieres_test {
@@ -74,6 +75,11 @@ class ExtractionMatieres : public coursdetest::BaseDeCours {
   TFicheExtractionMatiere* fiche_ = nullptr;
   Cardinal t1 = 0;
 };
+
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(ExtractionMatieres, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_extraction_matieres.txt", *fiche_);
+}
 
 TEST_F(ExtractionMatieres, ColoursAreCountedInHueOrder) {
   const auto& c = fiche_->Couleurs();

@@ -29,6 +29,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/courses/SupExtractionDialogue.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "support/DescriptionControles.h"
 #include "support/TestSupport.h"
 
 namespace ecr_extraction_ressources_test {
@@ -51,6 +52,16 @@ class DialogueExtractionRessources : public coursdetest::BaseDeCours {
   }
   TFicheExtractionRessource* fiche_ = nullptr;
 };
+
+// Its tree of controls for each kind of resource: owners, bounds, states,
+// tab order and captions.
+TEST_F(DialogueExtractionRessources, ItsTreeOfControls) {
+  const std::pair<Byte, const char*> genres[] = {{GenreProfesseur, "controles_extraction_enseignants.txt"},
+                                                 {GenreClasse, "controles_extraction_classes.txt"},
+                                                 {GenreGroupe, "controles_extraction_regroupements.txt"},
+                                                 {GenreSalle, "controles_extraction_salles.txt"}};
+  for (const auto& [genre, fichier] : genres) testsupport::EpinglerFormulaire(__FILE__, fichier, *Ouvrir(genre));
+}
 
 TEST_F(DialogueExtractionRessources, TextsAndGroupsFollowTheKind) {
   const struct {

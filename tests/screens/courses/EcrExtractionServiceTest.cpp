@@ -25,6 +25,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace ecr_extraction_service_test {
 
@@ -51,6 +52,11 @@ class DialogueExtractionService : public coursdetest::BaseDeCours {
   Cardinal prof = 0, salle = 0;
   std::vector<TypeDemandeService> avant_;
 };
+
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(DialogueExtractionService, ItsTreeOfControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_extraction_service.txt", *fiche_);
+}
 
 TEST_F(DialogueExtractionService, TheCardsEntriesAreReadByHeading) {
   ASSERT_TRUE(AjouterEntreeFicheExtraction(RF_Professeurs, prof));

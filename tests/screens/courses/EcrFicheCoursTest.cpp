@@ -37,6 +37,7 @@
 #include "data/courses/SupDomaine.h"
 #include "placement/SupCalcu.h"
 #include "placement/SupContrain.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "placement/SupDiagno.h"
@@ -117,6 +118,23 @@ TEST_F(FenetreFicheCours, RempliePuisMasqueeParLesCrochets) {
   EXPECT_FALSE(FicheCoursVisible());
   ServicesHotesAffichage.OuvrirFicheCours(0, 0);
   EXPECT_FALSE(FicheCoursVisible());
+}
+
+// Its controls as built, then the card of a course with a teacher opened:
+// the tree from the card down, and every control each owns (the
+// information panel's labels and pictures among them).
+TEST_F(FenetreFicheCours, ItsTreeOfControls) {
+  auto* construite = NewForm<TFicheCours>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_fiche_cours.txt", *construite);
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_fiche_cours.txt",
+                                   testsupport::DescriptionControles(construite));
+  construite->Free();
+  ServicesHotesAffichage.OuvrirFicheCours(CoursAvecProfesseur(), 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_fiche_cours_ouverte.txt", *f);
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_fiche_cours_ouverte.txt",
+                                   testsupport::DescriptionControles(f));
 }
 
 // A list of three resources scrolls: the card widens by the scroll bar, so

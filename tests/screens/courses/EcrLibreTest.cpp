@@ -124,6 +124,18 @@ TEST_F(CadreSallesLibres, ItsControls) {
   }
 }
 
+// Its tree of controls in each mode: owners, bounds, states, tab order and
+// captions.
+TEST_F(CadreSallesLibres, ItsTreeOfControls) {
+  const std::pair<Integer, const char*> modes[] = {{TypeListeSalles, "reservation"}, {3, "creation"}, {8, "cours"}};
+  for (const auto& [typeListe, nom] : modes) {
+    TFicRechercheSallesLibres* f = Ouvrir(typeListe);
+    testsupport::EpinglerFormulaire(__FILE__, std::string("controles_salles_libres_") + nom + ".txt", *f);
+    forme_->Free();
+    forme_ = nullptr;
+  }
+}
+
 TEST_F(CadreSallesLibres, AReservationIsSearchedTickedAndCreated) {
   TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
   TypeTailleAffichage taille{};

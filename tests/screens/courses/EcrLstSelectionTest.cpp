@@ -38,6 +38,7 @@
 #include "viewmodel/courses/SupSelection.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/PlanningCalculs.h"
+#include "support/DescriptionControles.h"
 
 namespace ecrlstselection_test {
 
@@ -98,6 +99,13 @@ class EcrLstSelectionTest : public ::testing::Test {
   std::shared_ptr<bool> actif = std::make_shared<bool>(true);
   bool vu = false;
 };
+
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(EcrLstSelectionTest, ItsTreeOfControls) {
+  auto* f = NewForm<TFicheListeSelection>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_selection.txt", *f);
+  f->Free();
+}
 
 TEST_F(EcrLstSelectionTest, StudentsChosenForAClass) {
   const Cardinal classe = testsupport::CreerRessourceEssai(GenreClasse, "3A");

@@ -14,6 +14,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "support/DescriptionControles.h"
 
 namespace ecrsaisiedomainetest {
 
@@ -40,6 +41,15 @@ class SaisieDomaine : public coursdetest::BaseDeCours {
   }
   TFicheSaisieDomaine* fiche_ = nullptr;
 };
+
+// Its tree of controls in two modes: owners, bounds, states, tab order and
+// captions.
+TEST_F(SaisieDomaine, ItsTreeOfControls) {
+  Cours(Semaines(1, 10));
+  testsupport::EpinglerFormulaire(__FILE__, "controles_saisie_domaine.txt", *Fiche(3, Semaines(1, 10)));
+  testsupport::EpinglerFormulaire(__FILE__, "controles_saisie_domaine_diagnostic.txt",
+                                  *Fiche(4, Semaines(2, 5), true));
+}
 
 TEST_F(SaisieDomaine, LesBoutonsSelonLeMode) {
   Cours(Semaines(1, 10));  // the current course

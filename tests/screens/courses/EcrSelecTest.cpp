@@ -49,6 +49,7 @@
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/HotesParametres.h"
 #include "viewmodel/RessourcesEssai.h"
+#include "support/DescriptionControles.h"
 
 namespace ecrselec_test {
 
@@ -125,6 +126,18 @@ class EcrSelecTest : public ::testing::Test {
   std::shared_ptr<bool> actif = std::make_shared<bool>(true);
   bool vu = false;
 };
+
+// Its tree of controls as built and prepared for the teachers: owners,
+// bounds, states, tab order and captions.
+TEST_F(EcrSelecTest, ItsTreeOfControls) {
+  testsupport::CreerRessourceEssai(GenreProfesseur, "BERNARD");
+  auto* f = NewForm<TFicheSelection>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_selection.txt", *f, [f] {
+    f->Preparer(GS_Professeurs, false, 0, false, 1, true);
+    f->CalculTailleFenetre(true);
+  });
+  f->Free();
+}
 
 TEST_F(EcrSelecTest, TeacherPickListOfThePlanningGivesTheRelationsChosen) {
   const Cardinal a = testsupport::CreerRessourceEssai(GenreProfesseur, "BERNARD");

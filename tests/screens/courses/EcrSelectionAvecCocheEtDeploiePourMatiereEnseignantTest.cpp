@@ -19,6 +19,7 @@
 #include "screens/courses/InstallationEcransCours.h"
 #include "ui/skin/QSCheckBox.h"
 #include "viewmodel/courses/SupSelection.h"
+#include "support/DescriptionControles.h"
 
 namespace matieres_enseignant_dialogue_test {
 
@@ -57,6 +58,13 @@ class MatieresEnseignantDialogue : public coursdetest::BaseDeCours {
   Integer critere_ = 0;
   TypeReglagesSelection reglages_;
 };
+
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(MatieresEnseignantDialogue, ItsTreeOfControls) {
+  auto* f = NewForm<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_matieres_enseignant.txt", *f);
+  f->Free();
+}
 
 TEST_F(MatieresEnseignantDialogue, SubjectTickedAndValidated) {
   std::vector<TLigneMatiereEnseignants> lignes(2);

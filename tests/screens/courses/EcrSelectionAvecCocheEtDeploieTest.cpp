@@ -17,6 +17,7 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/ElevesEssai.h"
+#include "support/DescriptionControles.h"
 
 namespace affectation_dialogue_test {
 
@@ -45,6 +46,13 @@ class AffectationDialogue : public eleves_essai::BaseEleves {
   }
   Integer critere_ = 0;
 };
+
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(AffectationDialogue, ItsTreeOfControls) {
+  auto* f = NewForm<TFicheSelectionAvecCocheEtDeploie>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_selection_avec_coche_et_deploie.txt", *f);
+  f->Free();
+}
 
 TEST_F(AffectationDialogue, ExtractedOnlySortMenuAndKeptCriterion) {
   const Cardinal seconde = Classe("2NDE A");

@@ -14,6 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSSkinListe.h"
+#include "support/DescriptionControles.h"
 
 namespace selection_avec_coche_test {
 
@@ -45,6 +46,13 @@ class SelectionAvecCoche : public ::testing::Test {
   testsupport::HookGuard hooks;
   std::shared_ptr<bool> actif = std::make_shared<bool>(true);
 };
+
+// Its tree of controls: owners, bounds, states, tab order and captions.
+TEST_F(SelectionAvecCoche, ItsTreeOfControls) {
+  auto* f = NewForm<TFicheSelectionAvecCoche>(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_selection_avec_coche.txt", *f);
+  f->Free();
+}
 
 TEST_F(SelectionAvecCoche, StatesChosenCancelledAndValidated) {
   Byte etats = 0;

@@ -1,0 +1,70 @@
+// The kinds of form lines the course screens build beside the form
+// description's (ui/skin/DescriptionFormulaire.h): the platform's plain
+// controls some dialogs keep, and the skinned controls of no standard kind.
+// Each is placed at its line's bounds (the line gives its height), or left
+// for the code to place when the line gives no size, and owned as the walk
+// owns. A screen's own kind is a TGenreControle of CreerControleCours<T>.
+//
+//   {kComboSimple, SansNom("ComboBoxDuree"), "GBCaracteristique", 125, 20, 100, 22, nullptr, nullptr,
+//    csDropDownList},
+#pragma once
+
+#include <span>
+
+#include "ui/skin/DescriptionFormulaire.h"
+
+namespace genrescontrolescours {
+extern const TGenreControle GroupeSimple, ComboSimple, RadioSimple, BoutonSimple, MemoSimple, CaseSimple,
+    LibelleFixe, LibelleSurLignes, ObjetDomaine, BoutonADisposer, ComboADisposer, BoutonResultat, Jauge, JaugeLibelles, ListeAEnTete, ImageNommee;
+}
+inline constexpr TGenre kGroupeSimple = &genrescontrolescours::GroupeSimple;  // TGroupBox
+// TComboBox of the style Option (TComboBoxStyle).
+inline constexpr TGenre kComboSimple = &genrescontrolescours::ComboSimple;
+inline constexpr TGenre kRadioSimple = &genrescontrolescours::RadioSimple;    // TRadioButton
+inline constexpr TGenre kBoutonSimple = &genrescontrolescours::BoutonSimple;  // TButton
+inline constexpr TGenre kMemoSimple = &genrescontrolescours::MemoSimple;      // TMemo
+inline constexpr TGenre kCaseSimple = &genrescontrolescours::CaseSimple;      // TQSCheckBox
+// TLabel kept at its bounds whatever its caption, aligned by Option
+// (TAlignment).
+inline constexpr TGenre kLibelleFixe = &genrescontrolescours::LibelleFixe;
+// TLabel whose caption wraps on lines (so made before its bounds).
+inline constexpr TGenre kLibelleSurLignes = &genrescontrolescours::LibelleSurLignes;
+// TQSSkinObjetDomaine, the week rows (the code gives them their rows).
+inline constexpr TGenre kObjetDomaine = &genrescontrolescours::ObjetDomaine;
+// TQSbsSkinButton the code places (kBouton gives it the standard height).
+inline constexpr TGenre kBoutonADisposer = &genrescontrolescours::BoutonADisposer;
+// TQSbsSkinComboBox the code places (kCombo gives it the standard height).
+inline constexpr TGenre kComboADisposer = &genrescontrolescours::ComboADisposer;
+// TQSbsSkinButton closing its form with the modal result Option, kept at
+// its bounds whatever its caption.
+inline constexpr TGenre kBoutonResultat = &genrescontrolescours::BoutonResultat;
+inline constexpr TGenre kJauge = &genrescontrolescours::Jauge;                  // TQSbsSkinGauge
+inline constexpr TGenre kJaugeLibelles = &genrescontrolescours::JaugeLibelles;  // TQSbsSkinGaugeLabels
+// A TQSSkinListe with one heading row, no fixed column and no column yet,
+// its rows Option high.
+inline constexpr TGenre kListeAEnTete = &genrescontrolescours::ListeAEnTete;
+// A centred TImage (16 x 16 unless the line says) showing the program's
+// picture named as its line (SansNom: the control keeps no name).
+inline constexpr TGenre kImageNommee = &genrescontrolescours::ImageNommee;
+
+// A control of type T for its line, at its bounds or, given no size, where
+// the code places it.
+template <class T>
+T* PlacerControleCours(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent);
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+template <class T>
+TControl* CreerControleCours(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControleCours<T>(f, d, parent);
+}
+
+// The lines built from right to left along their row, their X given by
+// their place: the first ends at `droite`, each next one `ecart` left of
+// the one before as it then stands (a skinned button widens to its
+// caption).
+void ConstruireDeDroiteAGauche(TControlesNommes& f, std::span<const TDescriptionControle> lignes, Integer droite,
+                               Integer ecart);
