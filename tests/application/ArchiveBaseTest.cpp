@@ -5,6 +5,7 @@
 // folder; files already there are replaced only after a yes.
 #include "application/ArchiveBase.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <cstdlib>
@@ -138,6 +139,25 @@ TEST_F(ArchiveBase, RecuperationSousUnAutreNom) {
     ASSERT_TRUE(fs::exists(e / ("Copie" + extension))) << nom;
     EXPECT_EQ(testsupport::ReadFileBytes((a / nom).string()), testsupport::ReadFileBytes((e / ("Copie" + extension)).string()));
   }
+}
+
+// The archive and the files recovered from it are the user's files: they
+// get the permissions his umask gives.
+TEST_F(ArchiveBase, ArchiveEtFichiersRecuperesSuiventLeUmask) {
+  CreerBaseSurDisque();
+  const mode_t avant = umask(027);
+  const std::string archive = dir.File("Lycee(SMP).zip");
+  const bool archivee = ExecuterArchivage(NomBase(), archive, 1, false);
+  const fs::path e = fs::path(dir.File("e"));
+  fs::create_directories(e);
+  const bool recuperee = archivee && ExecuterArchivage((e / "Copie.SMP").string(), archive, 0, false);
+  umask(avant);
+  ASSERT_TRUE(recuperee);
+  auto mode = [](const fs::path& f) { return fs::status(f).permissions() & fs::perms::all; };
+  const fs::perms attendu = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  EXPECT_EQ(mode(archive), attendu);
+  ASSERT_FALSE(Noms(e).empty());
+  for (const std::string& nom : Noms(e)) EXPECT_EQ(mode(e / nom), attendu) << nom;
 }
 
 // A crafted archive: items with paths, "..", separators, foreign
