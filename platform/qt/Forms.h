@@ -99,6 +99,9 @@ class TScrollingWinControl : public TWinControl {
 
  protected:
   void Dispatch(TMessage& m) override;
+  // Its own bars first (vertical, else horizontal), a line (Increment) for
+  // each of the desktop's lines a notch; then the default.
+  bool ScrollByWheel(Integer delta) override;
 
  private:
   void CalcAutoRange();

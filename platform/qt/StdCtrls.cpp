@@ -2,6 +2,7 @@
 #include "platform/qt/StdCtrls.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/ResourceStrings.h"
 #include "platform/qt/Forms.h"
@@ -361,6 +362,19 @@ void TScrollBar::WSScroll(TScrollCode code, Integer thumbPos) {
   TComponentRef self = Ref();
   Scroll(code, pos);
   if (self) SetPosition(pos);
+}
+
+bool TScrollBar::MoveByWheel(Integer delta, bool horizontal) {
+  if ((kind_ == sbHorizontal) != horizontal || !Visible() || !Enabled() || max_ <= min_) return false;
+  // A notch (120) moves the lines the desktop gives it; a finer wheel (a
+  // touchpad's small steps) moves once it has turned a notch's worth.
+  wheel_ += delta;
+  const Integer lignes = wheel_ / 120 * (Mouse ? Mouse->WheelScrollLines : 3);
+  wheel_ %= 120;
+  TComponentRef self = Ref();
+  for (Integer i = 0; i < std::abs(lignes) && self; ++i) WSScroll(lignes > 0 ? scLineUp : scLineDown, 0);
+  if (self && lignes != 0) WSScroll(scEndScroll, position_);
+  return true;
 }
 
 // --- TCustomGroupBox ---------------------------------------------------------------------------------

@@ -433,8 +433,14 @@ class TScrollBar : public TWinControl {
   TWSKind WSKind() const override { return wkScrollBar; }
   // Backend entry point: the user scrolled (thumb position for scTrack and scPosition).
   void WSScroll(TScrollCode code, Integer thumbPos);
+  // Lines up or down (SmallChange each) as the arrows give them, one
+  // scroll event each.
+  bool MoveByWheel(Integer delta, bool horizontal) override;
 
  protected:
+  // The wheel on the bar itself moves it (the bar's widget takes no wheel
+  // of its own: one move a notch).
+  bool ScrollByWheel(Integer delta) override { return MoveByWheel(delta, kind_ == sbHorizontal); }
   virtual void Change();
   virtual void Scroll(TScrollCode code, Integer& pos);
   void InitializeWS() override;
@@ -443,6 +449,7 @@ class TScrollBar : public TWinControl {
  private:
   TScrollBarKind kind_ = sbHorizontal;
   Integer min_ = 0, max_ = 100, position_ = 0, pageSize_ = 0;
+  Integer wheel_ = 0;  // the wheel's turn not yet a notch
 };
 
 class TCustomGroupBox : public TCustomControl {
