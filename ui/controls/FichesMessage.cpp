@@ -84,6 +84,8 @@ TOWKMessageJPEG::TOWKMessageJPEG(TComponent* owner) : TForm(owner) {
   ScrollBarTitreEtTexte->SetName("ScrollBarTitreEtTexte");
   ScrollBarTitreEtTexte->SetKind(sbVertical);
   ScrollBarTitreEtTexte->SetWidth(LargeurAscenseurMessage);
+  // In pixels: an arrow or a notch of the wheel moves a line of text.
+  ScrollBarTitreEtTexte->SmallChange = 15;
   ScrollBarTitreEtTexte->OnChange = [this](TObject* s) { ScrollBarTitreEtTexteChange(s); };
 
   PanelPourLesBoutons = PanneauSansBiseau(this, this);

@@ -53,6 +53,8 @@ bool TFrameNCheckBox::Construire() {
   ScrollBar->SetParent(this);
   ScrollBar->SetKind(sbVertical);
   ScrollBar->SetWidth(19);
+  // In pixels: an arrow or a notch of the wheel moves a line of text.
+  ScrollBar->SmallChange = 15;
   ScrollBar->SetVisible(false);
   ScrollBar->OnChange = [this](TObject* s) { ScrollBarChange(s); };
   AjusterLargeurs();
