@@ -158,7 +158,9 @@ TEST(Printers, TheSetupDialogWithoutPrinterSaysSo) {
   TPrinterSetupDialog dlg;
   EXPECT_FALSE(dlg.Execute());
   ASSERT_EQ(messages.size(), GuiAvailable() ? 1u : 0u);
-  if (!messages.empty()) EXPECT_EQ(messages[0].rfind("Aucune imprimante n'est install\xE9" "e.", 0), 0u) << messages[0];
+  if (!messages.empty()) {
+    EXPECT_EQ(messages[0].rfind("Aucune imprimante n'est install\xE9" "e.", 0), 0u) << messages[0];
+  }
 }
 
 TEST(Printers, TheSetupDialogGoesThroughItsHook) {

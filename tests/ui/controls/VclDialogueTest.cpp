@@ -355,7 +355,9 @@ TEST(VclDialogueDisposition, SystemStylesAsMessages) {
   for (const Cas& c : cas) {
     EXPECT_EQ(BoutonsDeStyleBoite(c.style), c.boutons) << c.style;
     EXPECT_EQ(GenreDeStyleBoite(c.style), c.genre) << c.style;
-    if ((c.style & 0xF) != MB_ABORTRETRYIGNORE) EXPECT_EQ(StyleBoiteMessage(c.boutons), c.style & 0xF) << c.style;
+    if ((c.style & 0xF) != MB_ABORTRETRYIGNORE) {
+      EXPECT_EQ(StyleBoiteMessage(c.boutons), c.style & 0xF) << c.style;
+    }
   }
   EXPECT_EQ(RM_Ok, IDOK);
   EXPECT_EQ(RM_Annuler, IDCANCEL);
