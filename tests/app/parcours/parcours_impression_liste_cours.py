@@ -57,15 +57,15 @@ def lignes_pdf(mots):
 def colonnes(pdf, page, ligne_titres):
     """The heading's columns: (title, x left, x right) in points, the edges
     being the black frame lines of the heading's cells: in the page drawn at
-    144 dpi, the pixel columns dark from just above the titles to just
-    below them (no letter covers that height)."""
+    144 dpi, the pixel columns dark over the whole height of the titles'
+    words (no letter covers it, from the accents to below the descents)."""
     from PIL import Image
     with tempfile.TemporaryDirectory() as dossier:
         subprocess.run(["pdftoppm", "-r", "144", "-f", str(page), "-l", str(page), "-png", pdf,
                         os.path.join(dossier, "page")], check=True)
         image = Image.open(os.path.join(dossier, os.listdir(dossier)[0])).convert("L")
-    haut = int(min(m[3] for m in ligne_titres) * 2) - 2
-    bas = int(max(m[4] for m in ligne_titres) * 2) + 2
+    haut = int(min(m[3] for m in ligne_titres) * 2) + 1
+    bas = int(max(m[4] for m in ligne_titres) * 2) - 1
     traits, avant = [], False
     for x in range(image.width):
         noir = all(image.getpixel((x, y)) < 100 for y in range(haut, bas + 1))
@@ -169,15 +169,16 @@ def parcours_impression_liste_cours():
                 jour_heure = "%s %s" % (JOURS[c["jour"]], base["libelles_heures"][c["heure"]])
                 return texte.startswith(jour_heure) or meme_texte(texte, jour_heure)
             return lambda c: not texte or debut(c)
-        titre_de = {t.split(".")[0][:4].lower(): t for t, _, _ in titres}
+        # A column by the start of its title, whole or cut ("Ens.", "Diplô.").
+        titre_de = {t[:3].lower(): t for t, _, _ in titres}
         fautes = []
         for page, textes in premieres:
             matiere = textes[TITRE_MATIERE]
             criteres = [ressource(genre, textes.get(titre_de.get(cle), ""))
-                        for cle, genre in (("ense", ["professeurs"]),
-                                           ("dipl", ["classes", "parties_td", "parties_option", "groupes"]),
-                                           ("sall", ["salles"]))]
-            criteres.append(place(textes.get(titre_de.get("plac"), "")))
+                        for cle, genre in (("ens", ["professeurs"]),
+                                           ("dip", ["classes", "parties_td", "parties_option", "groupes"]),
+                                           ("sal", ["salles"]))]
+            criteres.append(place(textes.get(titre_de.get("pla"), "")))
             candidats = [c for c in places if all(k(c) for k in criteres)]
             if not any(meme_texte(matiere, nom_matiere(matieres, c)) for c in candidats):
                 fautes.append("page %d: %r for %s (courses there: %s)" % (
