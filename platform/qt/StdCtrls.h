@@ -26,6 +26,10 @@ class TCustomLabel : public TGraphicControl {
   void SetLayout(TTextLayoutKind l);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
+  // With WordWrap, a word wider than the label (a long path) is cut over
+  // lines as an edit control cuts it, instead of running out of the label.
+  bool BreakLongWords() const { return breakLongWords_; }
+  void SetBreakLongWords(bool v);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v);
   bool ShowAccelChar() const { return showAccelChar_; }
@@ -46,8 +50,10 @@ class TCustomLabel : public TGraphicControl {
   TAlignment alignment_ = taLeftJustify;
   TTextLayoutKind layout_ = tlTop;
   bool wordWrap_ = false;
+  bool breakLongWords_ = false;
   bool transparent_ = false;
   bool showAccelChar_ = true;
+  Cardinal WrapFlags() const;
 };
 
 class TLabel : public TCustomLabel {

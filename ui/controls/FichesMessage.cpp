@@ -74,6 +74,8 @@ TOWKMessageJPEG::TOWKMessageJPEG(TComponent* owner) : TForm(owner) {
     l->SetParentFont(false);
     l->SetTransparent(true);
     l->SetWordWrap(true);
+    // A file's full name, longer than the line, goes on the next lines.
+    l->SetBreakLongWords(true);
     // A message's text is shown as written ("&" included).
     l->SetShowAccelChar(false);
     return l;

@@ -34,6 +34,8 @@ bool TFrameNCheckBox::Construire() {
     (*l)->SetParent(PanelMessages);
     (*l)->SetAutoSize(true);
     (*l)->SetWordWrap(true);
+    // A file's full name, longer than the line, goes on the next lines.
+    (*l)->SetBreakLongWords(true);
     (*l)->SetLeft(15);
     PoliceMessages((*l)->Font(), *l == LabelTitreMessage || *l == LabelTitreQuestion);
   }
