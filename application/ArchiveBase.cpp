@@ -21,6 +21,7 @@
 #include "netlib/NetControleBase.h"
 #include "netlib/NetHooks.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePages.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 
@@ -207,7 +208,7 @@ bool ChoisirFichiersArchive(Integer mode, bool& baseOuverte, std::string& source
   if (archive.empty()) return false;
   source = TrimLeft(source);
   if (!FileExists(archive)) return true;
-  if (AfficherMessage(GenreQuestion, Format(TraduireCle("EcrZipEstPresentSurDisqueDesirezEcraser"), {archive}), "",
+  if (AfficherMessage(GenreQuestion, Format(TraduireCle("EcrZipEstPresentSurDisqueDesirezEcraser"), {FileNameToAnsi(archive)}), "",
                       MB_Oui | MB_Non) != ID_Oui)
     return false;
   DeleteFile(archive);
@@ -237,7 +238,7 @@ bool Archiver(const std::string& source, const std::string& archive, bool baseOu
   bool ecrite = false;
   Patienter(TraduireCle("EcrZipCompactageEnCours"), [&] { ecrite = compresseur.Enregistrer(); });
   if (!ecrite)
-    AfficherMessage(GenreErreur, compresseur.NomArchive() + " : " + compresseur.Erreur(),
+    AfficherMessage(GenreErreur, FileNameToAnsi(compresseur.NomArchive()) + " : " + compresseur.Erreur(),
                     TraduireCle("EcrZipArchivageImpossible"), MB_Ok);
   return ecrite;
 }
@@ -258,5 +259,11 @@ bool ArchiverOuRecupererBase(Integer mode, bool baseOuverte) {
   BaseRestauree.clear();
   std::string source, archive;
   if (!ChoisirFichiersArchive(mode, baseOuverte, source, archive)) return false;
-  return ExecuterArchivage(source, archive, mode, baseOuverte);
+  if (!ExecuterArchivage(source, archive, mode, baseOuverte)) return false;
+  // A recovery opens the base it made; an archive is told where it went.
+  if (mode != 0)
+    AfficherMessage(GenreInformation,
+                    Format(TraduireCle("EcrZipArchiveEcrite"), {FileNameToAnsi(TCompresseurZipFichier(archive).NomArchive())}),
+                    "", MB_Ok);
+  return true;
 }

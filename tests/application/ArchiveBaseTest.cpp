@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "application/BaseSurDisque.h"
+#include "framework/Traduction.h"
+#include "platform/CodePages.h"
 
 namespace fs = std::filesystem;
 
@@ -122,6 +124,29 @@ TEST_F(ArchiveBase, DialoguesDArchivage) {
   reponse = ID_Oui;
   EXPECT_TRUE(ArchiverOuRecupererBase(1, true));
   EXPECT_GT(fs::file_size(choix), 1u);
+}
+
+// The archive command tells where the archive went: the name chosen, with
+// ".zip" when it had another extension, accents kept. Sending a base to
+// support archives without a word (no dialog, no message).
+TEST_F(ArchiveBase, LArchiveDitOuElleEstEcrite) {
+  OuvrirBase();
+  const std::string choix = dir.File("Archiv\xC3\xA9\x65");
+  testsupport::HookGuard dialogues(ServicesArchive.ChoisirFichierAEnregistrer,
+                                   [&](const std::string&, const std::string&, const std::string&, const std::string&) {
+                                     return choix;
+                                   });
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
+    return cle == "EcrZipArchiveEcrite" ? std::string("archive <%s>") : cle;
+  });
+  messages.clear();
+  ASSERT_TRUE(ArchiverOuRecupererBase(1, true)) << (messages.empty() ? "" : messages.front());
+  EXPECT_TRUE(fs::exists(choix + ".zip"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "archive <" + FileNameToAnsi(choix + ".zip") + ">");
+  messages.clear();
+  ASSERT_TRUE(ExecuterArchivage(NomBase(), dir.File("envoi.zip"), 1, true));
+  EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 // A base archived and recovered under another name: the same bytes under
