@@ -1,8 +1,9 @@
 """Printing on a machine without a printer (the journeys' machine has
 none): the program says so instead of doing nothing. On the teachers'
-timetable display, one teacher selected, Ctrl+I: the print window's
-printer set-up button says that no printer is installed, and so does
-"Imprimer"; the window stays, and the PDF output still writes the file.
+timetable display, one teacher selected, the tool bar's printer icon
+opens the print window, whose printer set-up button says that no printer
+is installed, and so does "Imprimer"; the window stays, and the PDF
+output still writes the file.
 Then the teachers' list print (Fichier > Imprimer...) names the printer
 "Aucune" and its "Imprimer" says there is none too."""
 
@@ -48,7 +49,10 @@ def parcours_impression_sans_imprimante():
         p.cliquer(p.cellule(liste, "ColProfNom", ligne_donnee="1"))
 
         p.etape = "timetable print window"
-        p.touche("ctrl+i")
+        # The printer icon of the main window's tool bar.
+        icone = lambda: p.fenetre_principale().un(classe="TQSFlatBoutonImage", predicat=lambda c: c.bulle == "Imprimer")
+        p.attendre(lambda: icone().actif, 20, "the tool bar's printer icon stays disabled")
+        p.cliquer(icone())
         p.attendre_fenetre(classe=FICHE, active=True)
         p.capture("impression")
         configurer = p.fenetre(classe=FICHE).un(predicat=lambda c: c.bulle == "Régler l'imprimante")
