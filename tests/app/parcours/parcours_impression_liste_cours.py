@@ -7,7 +7,8 @@ course block's first row names in the subject column its own course's
 subject (the base read back, the user's naming: code, " - " and name, cut
 with "." to the column): the row's day and start hour, teacher, class and
 room belong to a course of that subject, and the subjects printed are, counted,
-those of the placed courses of the base."""
+those of the placed courses of the base. The blocks follow the print's
+own sort (by place first: day, then start hour), not the screen's."""
 
 import collections
 import os
@@ -200,6 +201,33 @@ def parcours_impression_liste_cours():
             raise parcours.EchecParcours("the subjects printed are not the courses': %s" % "; ".join(manquantes[:6]))
         p.noter("%d rows, each its course's subject; %d subjects, each as many times as its placed courses" % (
             len(premieres), len(attendues)))
+
+        # The print's own order: its first sort key is the place (day, then
+        # start hour), whatever the screen's order; the courses without a
+        # place print no day.
+        p.etape = "the rows' order"
+        if "pla" not in titre_de:
+            raise parcours.EchecParcours("the print has no place column: %s" % [t for t, _, _ in titres])
+        # The column is narrow: the day and the hour are cut with "." to it
+        # ("lundi 08h.", "mercredi ."); the hours, written on two digits,
+        # are ordered as texts, as far as they are printed.
+        def rang(texte):
+            mots = texte.split()
+            if not mots:
+                return None
+            jour = mots[0].rstrip(".")
+            jours = [j for j in JOURS if j == jour or (mots[0].endswith(".") and jour and j.startswith(jour))]
+            if len(jours) != 1:
+                return None
+            heure = mots[1].rstrip(".") if len(mots) > 1 else ""
+            return (JOURS.index(jours[0]), heure)
+        rangs = [(r, page) for r, page in ((rang(t.get(titre_de["pla"], "")), page) for page, t in premieres)
+                 if r is not None]
+        desordres = ["page %d: %s %s after %s %s" % (page, JOURS[r[0]], r[1], JOURS[a[0]], a[1])
+                     for (a, _), (r, page) in zip(rangs, rangs[1:]) if r < a]
+        if len(rangs) < len(places) // 2 or desordres:
+            raise parcours.EchecParcours("%d rows with a place, out of order: %s" % (len(rangs), "; ".join(desordres[:5])))
+        p.noter("%d rows in the order of their places" % len(rangs))
 
 
 if __name__ == "__main__":
