@@ -1,7 +1,5 @@
 #include "exchange/ecrans/FicheExportICAL.h"
 
-#include "platform/CodePages.h"
-
 #include <memory>
 
 #include "application/NomFichierComplet.h"
