@@ -39,7 +39,7 @@ def parcours_archive_copie():
         ailleurs = os.path.join(p.dossier, "sauvegardes")
         os.makedirs(ailleurs)
         archive = os.path.join(ailleurs, "Exemple d'hiver.zip")
-        copie = os.path.join(ailleurs, "Copie d'été.SMP")
+        copie = os.path.join(ailleurs, "Copie du Lycée.SMP")
 
         p.etape = "archive"
         p.menu("Fichier", "Archiver la base...")
@@ -66,7 +66,7 @@ def parcours_archive_copie():
         p.menu("Fichier", "Créer une copie de la base")
         p.choisir_fichier(copie)
         texte_copie = dit_ou(p, r"copie de la base a été écrite", copie)
-        crs = os.path.join(ailleurs, "Copie d'été.CRS")
+        crs = os.path.join(ailleurs, "Copie du Lycée.CRS")
         if not (os.path.exists(copie) and os.path.exists(crs)):
             raise parcours.EchecParcours("no copy %s after the message %r" % (copie, texte_copie))
         if p._attente_affichee():
