@@ -1,7 +1,8 @@
 // What the program's self-drawn controls tell the journeys of their parts
 // (platform/qt/DescriptionEcran.h): the cells of the lists, the course blocks of
 // the grids, the tabs and display buttons of the tab strips, whether a check
-// box or radio button is ticked. Registered at
+// box or radio button is ticked, the tabs of the page controls, the rows of
+// the options trees. Registered at
 // start-up, used only while the program answers an inspection.
 #include "app/DescriptionControles.h"
 
@@ -15,12 +16,15 @@
 #include "grid/Blocs.h"
 #include "grid/BlocsCours.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/ComCtrls.h"
 #include "platform/qt/DescriptionEcran.h"
 #include "platform/qt/WinApi.h"
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/dialogs/QSSkinTreeControl.h"
 #include "viewmodel/lists/CellulesCours.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "viewmodel/lists/ArbreAffichage.h"
@@ -166,6 +170,41 @@ void DecrireCase(TControl* c, TElementsInspection& elements) {
   elements.push_back(std::move(e));
 }
 
+// The tabs of a tab or page control: caption, place, the selected one.
+void DecrireOngletsPages(TControl* c, TElementsInspection& elements) {
+  auto* t = static_cast<TCustomTabControl*>(c);
+  // The skinned ones shift their tabs by the first one shown.
+  const auto* skin = dynamic_cast<const TOngletsSkin*>(t);
+  for (Integer i = skin ? skin->PremierOngletVisible() : 0; i < t->TabCount(); ++i) {
+    TElementInspection e;
+    e.Genre = "onglet";
+    e.Rect = skin ? skin->RectangleOnglet(i) : t->TabRect(i);
+    e.Texte = t->TabCaption(i);
+    e.Selectionne = i == t->CurrentTab();
+    e.Attributs = {{"index", IntToStr(i)}};
+    elements.push_back(std::move(e));
+  }
+}
+
+// The rows of an options tree in view: each node's text, its row from its
+// tick box on (a click there ticks it), ticked or not, usable or not (its
+// parent unticked).
+void DecrireArbre(TControl* c, TElementsInspection& elements) {
+  auto* a = static_cast<TQSSkinTreeControlFixe*>(c);
+  for (const TQSSkinDataNoeud* n : a->Panneau()->Modele().LignesVisibles()) {
+    TRect rect = a->RectNoeud(n);
+    if (rect.Bottom <= 0 || rect.Top >= a->Height()) continue;
+    rect.Left = std::max<Integer>(0, a->XImage(n) - a->Decalage());
+    TElementInspection e;
+    e.Genre = "noeud";
+    e.Rect = rect;
+    e.Texte = n->Texte;
+    e.Selectionne = n->FCoche;
+    e.Attributs = {{"actif", n->FActif ? "1" : "0"}, {"donnee", IntToStr(Integer(n->FDonnee))}};
+    elements.push_back(std::move(e));
+  }
+}
+
 }  // namespace
 
 void InscrireDescriptionsControles() {
@@ -175,4 +214,6 @@ void InscrireDescriptionsControles() {
   InscrireDescriptionElements(TBlocShapeCours::StaticClass(), DecrireBlocCours);
   InscrireDescriptionElements(TQSControleOngletsEtAffichages::StaticClass(), DecrireOnglets);
   InscrireDescriptionElements(TQSCustomCBRB::StaticClass(), DecrireCase);
+  InscrireDescriptionElements(TQSSkinTreeControlFixe::StaticClass(), DecrireArbre);
+  InscrireDescriptionElements(TCustomTabControl::StaticClass(), DecrireOngletsPages);
 }

@@ -1,7 +1,5 @@
 #include "application/ArchiveBase.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -22,6 +20,8 @@
 #include "netlib/NetBase.h"
 #include "netlib/NetControleBase.h"
 #include "netlib/NetHooks.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePages.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
 
@@ -70,38 +70,30 @@ bool ExtensionDeBase(const std::string& extension) {
 namespace {
 
 // Writes the entry into `cible` through a temporary file of the same folder
-// (made exclusively, never through a link) renamed over it at the end.
+// renamed over it at the end (platform/AtomicFile.h), never through a link
+// found there: the file gets the permissions of the one it replaces, or
+// those the user's umask gives.
 std::string ExtraireEntree(zip_t* zip, zip_uint64_t index, const std::string& cible) {
-  std::string temporaire = ExtractFilePath(cible) + ".recuperation.XXXXXX";
-  std::vector<char> modele(temporaire.begin(), temporaire.end());
-  modele.push_back('\0');
-  const int fd = mkstemp(modele.data());
-  if (fd < 0) return cible + " : " + std::strerror(errno);
-  temporaire = modele.data();
+  TAtomicFile fichier;
+  fichier.ReplaceLink = true;
   std::string erreur;
+  if (fichier.Open(cible) != 0) return cible + " : " + std::strerror(fichier.Error());
   zip_file_t* entree = zip_fopen_index(zip, index, 0);
   if (!entree) erreur = zip_strerror(zip);
   char tampon[65536];
   while (erreur.empty()) {
     const zip_int64_t lus = zip_fread(entree, tampon, sizeof tampon);
-    if (lus < 0) {
+    if (lus < 0)
       erreur = zip_file_strerror(entree);
-    } else if (lus == 0) {
+    else if (lus == 0)
       break;
-    } else {
-      for (zip_int64_t ecrits = 0; ecrits < lus && erreur.empty();) {
-        const ssize_t n = write(fd, tampon + ecrits, std::size_t(lus - ecrits));
-        if (n < 0 && errno != EINTR) erreur = std::strerror(errno);
-        if (n > 0) ecrits += n;
-      }
-    }
+    else if (fichier.Write(std::string_view(tampon, std::size_t(lus))) != 0)
+      erreur = std::strerror(fichier.Error());
   }
   if (entree) zip_fclose(entree);
-  if (erreur.empty() && fsync(fd) != 0) erreur = std::strerror(errno);
-  if (close(fd) != 0 && erreur.empty()) erreur = std::strerror(errno);
-  if (erreur.empty() && std::rename(temporaire.c_str(), cible.c_str()) != 0) erreur = std::strerror(errno);
+  if (erreur.empty() && fichier.Commit(true) != 0) erreur = std::strerror(fichier.Error());
   if (!erreur.empty()) {
-    std::remove(temporaire.c_str());
+    fichier.Abandon();
     return cible + " : " + erreur;
   }
   return "";
@@ -216,7 +208,7 @@ bool ChoisirFichiersArchive(Integer mode, bool& baseOuverte, std::string& source
   if (archive.empty()) return false;
   source = TrimLeft(source);
   if (!FileExists(archive)) return true;
-  if (AfficherMessage(GenreQuestion, Format(TraduireCle("EcrZipEstPresentSurDisqueDesirezEcraser"), {archive}), "",
+  if (AfficherMessage(GenreQuestion, Format(TraduireCle("EcrZipEstPresentSurDisqueDesirezEcraser"), {FileNameToAnsi(archive)}), "",
                       MB_Oui | MB_Non) != ID_Oui)
     return false;
   DeleteFile(archive);
@@ -246,7 +238,7 @@ bool Archiver(const std::string& source, const std::string& archive, bool baseOu
   bool ecrite = false;
   Patienter(TraduireCle("EcrZipCompactageEnCours"), [&] { ecrite = compresseur.Enregistrer(); });
   if (!ecrite)
-    AfficherMessage(GenreErreur, compresseur.NomArchive() + " : " + compresseur.Erreur(),
+    AfficherMessage(GenreErreur, FileNameToAnsi(compresseur.NomArchive()) + " : " + compresseur.Erreur(),
                     TraduireCle("EcrZipArchivageImpossible"), MB_Ok);
   return ecrite;
 }
@@ -267,5 +259,11 @@ bool ArchiverOuRecupererBase(Integer mode, bool baseOuverte) {
   BaseRestauree.clear();
   std::string source, archive;
   if (!ChoisirFichiersArchive(mode, baseOuverte, source, archive)) return false;
-  return ExecuterArchivage(source, archive, mode, baseOuverte);
+  if (!ExecuterArchivage(source, archive, mode, baseOuverte)) return false;
+  // A recovery opens the base it made; an archive is told where it went.
+  if (mode != 0)
+    AfficherMessage(GenreInformation,
+                    Format(TraduireCle("EcrZipArchiveEcrite"), {FileNameToAnsi(TCompresseurZipFichier(archive).NomArchive())}),
+                    "", MB_Ok);
+  return true;
 }

@@ -38,7 +38,6 @@ namespace {
 
 constexpr const char* CRLF = "\r\n";
 constexpr Integer PageAnsi = 1252;
-constexpr Integer GenreInformation = 3;
 
 std::string NomBaseOuverte() {
   TNetBase* base = BaseOuverte();

@@ -630,7 +630,11 @@ bool CreerCopieBase() {
     AfficherMessage(GenreErreur, TraduireCle("SupFichiCopieImpossible"), "", MB_Ok);
     return false;
   }
-  return CopierBaseVers(cible, true, TraduireCle("SupFichiCopieDeBase"), TraduireCle("SupFichiCopieImpossiblePlusPlace"));
+  if (!CopierBaseVers(cible, true, TraduireCle("SupFichiCopieDeBase"), TraduireCle("SupFichiCopieImpossiblePlusPlace")))
+    return false;
+  AfficherMessage(GenreInformation, Format(TraduireCle("SupFichiCopieEcrite"), {FileNameToAnsi(cible)}),
+                  TraduireCle("SupFichiCopieDeBase"), MB_Ok);
+  return true;
 }
 
 bool CopierBaseVers(const std::string& cibleDemandee, bool demander, const std::string& legende,

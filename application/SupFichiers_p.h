@@ -16,6 +16,7 @@ namespace fichiers_p {
 
 constexpr Integer GenreErreur = 0;
 constexpr Integer GenreQuestion = 1;
+constexpr Integer GenreInformation = 3;
 
 // The library base of the open base (number 0).
 TNetBase* BaseOuverte();

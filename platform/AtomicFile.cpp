@@ -161,7 +161,8 @@ int TAtomicFile::Open(const std::string& fileName, int mode, bool append) {
   error_ = 0;
   target_ = fileName;
   struct stat st {};
-  if (::lstat(fileName.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+  const bool link = ::lstat(fileName.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+  if (link && !ReplaceLink) {
     if (char* real = ::realpath(fileName.c_str(), nullptr)) {
       target_ = real;
       std::free(real);
@@ -169,7 +170,9 @@ int TAtomicFile::Open(const std::string& fileName, int mode, bool append) {
   }
   const std::string dir = Folder(target_);
   RemoveStaleTemporaries(dir);
-  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  // A link replaced is no file whose permissions are kept.
+  const bool exists = ReplaceLink ? ::lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+                                  : ::stat(target_.c_str(), &st) == 0;
   if ((error_ = AtomicFileStepHook(TAtomicFileStep::Create, target_)) != 0) return error_;
   fd_ = CreateUnique(ExtractFilePath(target_), Prefix(target_), 0666, temporary_);
   if (fd_ < 0) {

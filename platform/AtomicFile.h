@@ -51,8 +51,9 @@ class TAtomicFile {
   TAtomicFile& operator=(const TAtomicFile&) = delete;
 
   // Starts the new content of `fileName` (a symbolic link is followed to
-  // the file it names). `mode`: the permissions of the new file; -1 keeps
-  // those of the file replaced, or gives a new file 0666 less the umask.
+  // the file it names, unless ReplaceLink). `mode`: the permissions of the
+  // new file; -1 keeps those of the file replaced, or gives a new file 0666
+  // less the umask.
   // `append` starts from a copy of the current file (an empty start when
   // there is none). Answers 0 or an errno value.
   int Open(const std::string& fileName, int mode = -1, bool append = false);
@@ -65,6 +66,10 @@ class TAtomicFile {
   int Commit(bool sync);
   // Closes and removes the temporary; the target stays as it was.
   void Abandon();
+
+  // Set before Open: a symbolic link at `fileName` is replaced by the new
+  // file, never written through (for names that outside data chose).
+  bool ReplaceLink = false;
 
   bool IsOpen() const { return fd_ >= 0; }
   int Error() const { return error_; }

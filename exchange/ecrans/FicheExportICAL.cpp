@@ -10,6 +10,7 @@
 #include "display/ObjetAffichage.h"
 #include "exchange/ical/ExportICAL.h"
 #include "framework/Traduction.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
@@ -92,8 +93,10 @@ std::string TFicheExportICAL::CleDefinition() const {
                                                 : "ImpExportICALEnseignant";
 }
 
+// The folder field holds a text, as the user reads and types it: the base's
+// folder becomes text here, and the field's text a folder where it is used.
 std::string TFicheExportICAL::RepertoireParDefaut() const {
-  return ExtractFilePath(NomBaseOuverte()) + "ICAL/" + MotGenre(typeListe_);
+  return FileNameToAnsi(ExtractFilePath(NomBaseOuverte())) + "ICAL/" + MotGenre(typeListe_);
 }
 
 void TFicheExportICAL::LireOptions() {
@@ -164,13 +167,14 @@ std::vector<TElementICAL> TFicheExportICAL::ElementsChoisis() const {
 }
 
 void TFicheExportICAL::BtnParcourirClick(TObject*) {
-  std::string dossier = EditRepertoire->Text();
-  if (SelectDirectory(Caption(), "", dossier, TraduireCle("SupConstValider"))) EditRepertoire->SetText(dossier);
+  std::string dossier = AnsiToFileName(EditRepertoire->Text());
+  if (SelectDirectory(Caption(), "", dossier, TraduireCle("SupConstValider")))
+    EditRepertoire->SetText(FileNameToAnsi(dossier));
 }
 
 bool TFicheExportICAL::BtnExporterClick(TObject*) {
   const std::string dossier = EditRepertoire->Text();
-  TExportICAL ical(dossier, Etudiants(), CheckBoxOuvertureDossier->Checked(), CheckBoxDateFichier->Checked());
+  TExportICAL ical(AnsiToFileName(dossier), Etudiants(), CheckBoxOuvertureDossier->Checked(), CheckBoxDateFichier->Checked());
   ical.NomBase = ChangeFileExt(ExtractFileName(NomBaseOuverte()), "");
   // The desktop's folder opener, never a command line.
   ical.OuvrirDossierHook = [](const std::string& d) { OuvrirDossier(d); };

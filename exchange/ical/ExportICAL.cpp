@@ -269,7 +269,8 @@ std::string TExportICAL::Calendrier(const TElementICAL& element, std::string& no
 
   // The file: the designation (and today's date), without the characters
   // a file name cannot hold; a second calendar of the same name in the run
-  // gets its identifier.
+  // gets its identifier. The name is made in text, then becomes the file
+  // system's (its accents kept).
   std::string nom = designation;
   if (DateDansNom) nom += "_" + FormatDateTime("dd-mm-yyyy", Aujourdhui());
   nom = NomDeFichier(nom);
@@ -277,7 +278,7 @@ std::string TExportICAL::Calendrier(const TElementICAL& element, std::string& no
     nom += "_" + std::to_string(element.Element);
     nomsUtilises_.insert(nom);
   }
-  nomFichier = nom + ".ics";
+  nomFichier = AnsiToFileName(nom + ".ics");
   std::string contenu;
   for (const std::string& l : lignes_) contenu += PlierLigneICAL(CodePageToUtf8(1252, l));
   return contenu;

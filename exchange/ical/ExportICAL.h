@@ -65,6 +65,8 @@ class TExportICAL {
  public:
   TExportICAL(std::string dossier, bool etudiants, bool ouvrirDossier, bool dateDansNom);
 
+  // The folder, in the file system's bytes; the files' names made from the
+  // designations (texts) are turned into them too.
   std::string Dossier;
   bool Etudiants;
   bool OuvrirDossier;

@@ -488,6 +488,10 @@ void TControl::DefaultHandler(TMessage& m) {
       if (parent_ && m.Result == 0) parent_->WndProc(m);
       break;
     case WM_MOUSEWHEEL:
+      if (m.Result == 0 && ScrollByWheel(static_cast<SmallInt>(HiWord(Cardinal(m.WParam))))) {
+        m.Result = 1;
+        break;
+      }
       if (parent_ && m.Result == 0) parent_->WndProc(m);
       break;
     default: break;
@@ -548,6 +552,17 @@ bool TControl::DoMouseWheel(TShiftState shift, Integer delta, TPoint mousePos) {
   bool handled = false;
   if (OnMouseWheel) OnMouseWheel(this, shift, delta, mousePos, handled);
   return handled;
+}
+
+bool TControl::MoveByWheel(Integer, bool) { return false; }
+
+bool TControl::ScrollByWheel(Integer delta) {
+  auto* w = dynamic_cast<TWinControl*>(this);
+  if (!w || delta == 0) return false;
+  for (bool horizontal : {false, true})
+    for (Integer i = 0; i < w->ControlCount(); ++i)
+      if (TControl* c = w->Controls(i); c && c->MoveByWheel(delta, horizontal)) return true;
+  return false;
 }
 
 void TControl::WMContextMenu(TMessage& m) {

@@ -238,6 +238,12 @@ class TControl : public TComponent {
   TEndDragEvent OnEndDrag;
   TStartDragEvent OnStartDrag;
 
+  // A scroll bar moved by the wheel (delta in 120ths of a notch, as
+  // WM_MOUSEWHEEL gives it, the lines of Mouse->WheelScrollLines a notch)
+  // when it runs that way, is shown and enabled and can move: true when it
+  // took the wheel. Default: false (not a scroll bar).
+  virtual bool MoveByWheel(Integer delta, bool horizontal);
+
   // --- backend (the widget layer's own use) ---
   TWSHandle* WSHandle() const { return ws_; }
   // Creates the backend widget under the parent's (no-op when there is one
@@ -286,6 +292,12 @@ class TControl : public TComponent {
   virtual void MouseMove(TShiftState shift, Integer x, Integer y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y);
   virtual bool DoMouseWheel(TShiftState shift, Integer delta, TPoint mousePos);
+  // The wheel no handler of the control took: scrolls what it shows. As a
+  // list scrolls on every desktop, the default moves the first of its
+  // children that is a vertical scroll bar able to move (else a horizontal
+  // one), the bar that scrolls the control's content; false lets the wheel
+  // go on to the parent.
+  virtual bool ScrollByWheel(Integer delta);
   virtual void DoContextPopup(TPoint mousePos, bool& handled);
   virtual void Resize();
   virtual bool CanResize(Integer& newWidth, Integer& newHeight);

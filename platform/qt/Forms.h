@@ -99,6 +99,9 @@ class TScrollingWinControl : public TWinControl {
 
  protected:
   void Dispatch(TMessage& m) override;
+  // Its own bars first (vertical, else horizontal), a line (Increment) for
+  // each of the desktop's lines a notch; then the default.
+  bool ScrollByWheel(Integer delta) override;
 
  private:
   void CalcAutoRange();
@@ -480,7 +483,8 @@ LRESULT SendMessage(TControl* c, Cardinal msg, WPARAM w = 0, LPARAM l = 0);
 
 // Hook: the message box of the original (text, caption, MB_ flags), answering
 // IDOK, IDYES... The default answers the default button without showing
-// anything; the widget layer installs a Qt message box when a display is open.
+// anything; with a display the program installs its skinned messages
+// (ui/skin/dialogs/InstallationDialogues.h).
 extern THook<Integer(const std::string& text, const std::string& caption, Cardinal flags)> MessageBoxHook;
 enum : Cardinal {
   MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
@@ -490,6 +494,5 @@ enum : Cardinal {
 };
 enum : Integer { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 Integer MessageBox(const std::string& text, const std::string& caption, Cardinal flags);
-// A message box of the window system (Qt), modal; what the application
-// installs in MessageBoxHook when it runs with a display.
+// A message box of the window system (Qt), modal.
 Integer ShowSystemMessageBox(const std::string& text, const std::string& caption, Cardinal flags);

@@ -15,6 +15,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Ansi_p.h"
 #include "platform/qt/Canvas_p.h"
+#include "platform/qt/Forms.h"
 #include "platform/qt/Printers_p.h"
 
 namespace {
@@ -25,6 +26,10 @@ Q_RESOURCESTRING(SNotPrinting, "L'imprimante n'est pas en train d'imprimer");
 Q_RESOURCESTRING(SPrinterIndexError, "Indice d'imprimante hors limites");
 Q_RESOURCESTRING(SInvalidPaperSize, "Format de papier inconnu (%d)");
 Q_RESOURCESTRING(SPrintFailed, "Impossible de commencer l'impression sur %s");
+Q_RESOURCESTRING(SNoPrinterInstalled,
+                 "Aucune imprimante n'est installée. Installez une imprimante dans les réglages du système, ou "
+                 "choisissez une autre sortie (PDF).");
+Q_RESOURCESTRING(SPrinterSetupCaption, "Configuration de l'impression");
 
 QPageSize PageSizeOf(Integer code) { return QPageSize(QPageSize::id(code)); }
 
@@ -249,7 +254,12 @@ TPrinter* SetPrinter(TPrinter* p) {
 bool TPrinterSetupDialog::Execute() {
   TPrinter* p = Printer();
   if (PrinterSetupHook) return PrinterSetupHook(p);
-  if (!GuiAvailable() || !p->HasPrinter()) return false;
+  if (!GuiAvailable()) return false;
+  // As the system's dialog does, it says why it cannot open.
+  if (!p->HasPrinter()) {
+    MessageBox(LoadResString(SNoPrinterInstalled), LoadResString(SPrinterSetupCaption), MB_OK | MB_ICONWARNING);
+    return false;
+  }
   QPrinter* q = p->Impl()->Configured(*p);
   QPrintDialog dlg(q);
   if (dlg.exec() != QDialog::Accepted) return false;

@@ -125,8 +125,10 @@ TPrinter* SetPrinter(TPrinter* p);
 
 // The printer set-up dialog: the system's dialog over Printer()'s settings
 // (printer, paper, orientation, copies and collation, colour, quality as the
-// resolution, both sides, the pages of the next job). PrinterSetupHook
-// replaces it (tests, the program's own dialog).
+// resolution, both sides, the pages of the next job). Without a printer it
+// says that none is installed (MessageBox) and answers false, as the
+// system's dialog does. PrinterSetupHook replaces it (tests, the program's
+// own dialog).
 class TPrinterSetupDialog : public TComponent {
   Q_CLASS(TPrinterSetupDialog, TComponent)
  public:

@@ -251,9 +251,12 @@ bool QtHandleBase::TranslateMouse(QEvent* e) {
     auto* w = static_cast<QWheelEvent*>(e);
     WPARAM flags = MouseFlags(w->buttons(), w->modifiers()) & 0xFFFF;
     QPoint g = w->globalPosition().toPoint();
-    Send(WM_MOUSEWHEEL, MakeLong(Word(flags), Word(SmallInt(w->angleDelta().y()))), MakeLParam(g.x(), g.y()));
+    const LRESULT pris =
+        Send(WM_MOUSEWHEEL, MakeLong(Word(flags), Word(SmallInt(w->angleDelta().y()))), MakeLParam(g.x(), g.y()));
     if (!*alive) return true;
-  return !Native();
+    // A wheel the controls took (a list or a bar scrolled) is not the
+    // native widget's too, nor its parent widget's once Qt passes it on.
+    return !Native() || pris != 0;
   }
   auto* me = static_cast<QMouseEvent*>(e);
   QPoint off = ClientOffset();

@@ -1,6 +1,7 @@
 // Scrolling windows: their two scroll bars, the ranges that follow the
 // children, and the scroll box.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
@@ -166,6 +167,16 @@ void TScrollingWinControl::Dispatch(TMessage& m) {
     return;
   }
   TWinControl::Dispatch(m);
+}
+
+bool TScrollingWinControl::ScrollByWheel(Integer delta) {
+  for (TControlScrollBar* b : {vert_.get(), horz_.get()}) {
+    if (!b->IsScrollBarVisible()) continue;
+    const Integer lignes = delta / 120 * (Mouse ? Mouse->WheelScrollLines : 3);
+    for (Integer i = 0; i < std::abs(lignes); ++i) b->ScrollMessage(lignes > 0 ? SB_LINEUP : SB_LINEDOWN, 0);
+    return true;
+  }
+  return TWinControl::ScrollByWheel(delta);
 }
 
 TScrollBox::TScrollBox(TComponent* owner) : TScrollingWinControl(owner) {

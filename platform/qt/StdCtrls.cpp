@@ -2,6 +2,7 @@
 #include "platform/qt/StdCtrls.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/ResourceStrings.h"
 #include "platform/qt/Forms.h"
@@ -57,6 +58,18 @@ void TCustomLabel::SetWordWrap(bool v) {
   Invalidate();
 }
 
+void TCustomLabel::SetBreakLongWords(bool v) {
+  if (v == breakLongWords_) return;
+  breakLongWords_ = v;
+  AdjustBounds();
+  Invalidate();
+}
+
+Cardinal TCustomLabel::WrapFlags() const {
+  if (!wordWrap_) return 0;
+  return breakLongWords_ ? DT_WORDBREAK | DT_EDITCONTROL : DT_WORDBREAK;
+}
+
 void TCustomLabel::SetTransparent(bool v) {
   if (v == transparent_) return;
   transparent_ = v;
@@ -105,7 +118,7 @@ void TCustomLabel::DoDrawText(TRect& r, Cardinal flags) {
 void TCustomLabel::AdjustBounds() {
   if (ComponentState().Contains(csReading) || !autoSize_) return;
   TRect r = ClientRect();
-  DoDrawText(r, DT_EXPANDTABS | DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : 0));
+  DoDrawText(r, DT_EXPANDTABS | DT_CALCRECT | WrapFlags());
   Integer x = left_;
   if (alignment_ == taRightJustify) x += width_ - r.Right;
   SetBounds(x, top_, r.Right, r.Bottom);
@@ -121,7 +134,7 @@ void TCustomLabel::Paint() {
   c->Brush()->SetStyle(bsClear);
   TRect r = ClientRect();
   static const Cardinal kAlign[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
-  Cardinal flags = DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) | kAlign[alignment_];
+  Cardinal flags = DT_EXPANDTABS | WrapFlags() | kAlign[alignment_];
   if (layout_ != tlTop) {
     TRect calc = r;
     DoDrawText(calc, flags | DT_CALCRECT);
@@ -361,6 +374,19 @@ void TScrollBar::WSScroll(TScrollCode code, Integer thumbPos) {
   TComponentRef self = Ref();
   Scroll(code, pos);
   if (self) SetPosition(pos);
+}
+
+bool TScrollBar::MoveByWheel(Integer delta, bool horizontal) {
+  if ((kind_ == sbHorizontal) != horizontal || !Visible() || !Enabled() || max_ <= min_) return false;
+  // A notch (120) moves the lines the desktop gives it; a finer wheel (a
+  // touchpad's small steps) moves once it has turned a notch's worth.
+  wheel_ += delta;
+  const Integer lignes = wheel_ / 120 * (Mouse ? Mouse->WheelScrollLines : 3);
+  wheel_ %= 120;
+  TComponentRef self = Ref();
+  for (Integer i = 0; i < std::abs(lignes) && self; ++i) WSScroll(lignes > 0 ? scLineUp : scLineDown, 0);
+  if (self && lignes != 0) WSScroll(scEndScroll, position_);
+  return true;
 }
 
 // --- TCustomGroupBox ---------------------------------------------------------------------------------

@@ -26,6 +26,10 @@ class TCustomLabel : public TGraphicControl {
   void SetLayout(TTextLayoutKind l);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool v);
+  // With WordWrap, a word wider than the label (a long path) is cut over
+  // lines as an edit control cuts it, instead of running out of the label.
+  bool BreakLongWords() const { return breakLongWords_; }
+  void SetBreakLongWords(bool v);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v);
   bool ShowAccelChar() const { return showAccelChar_; }
@@ -46,8 +50,10 @@ class TCustomLabel : public TGraphicControl {
   TAlignment alignment_ = taLeftJustify;
   TTextLayoutKind layout_ = tlTop;
   bool wordWrap_ = false;
+  bool breakLongWords_ = false;
   bool transparent_ = false;
   bool showAccelChar_ = true;
+  Cardinal WrapFlags() const;
 };
 
 class TLabel : public TCustomLabel {
@@ -433,8 +439,14 @@ class TScrollBar : public TWinControl {
   TWSKind WSKind() const override { return wkScrollBar; }
   // Backend entry point: the user scrolled (thumb position for scTrack and scPosition).
   void WSScroll(TScrollCode code, Integer thumbPos);
+  // Lines up or down (SmallChange each) as the arrows give them, one
+  // scroll event each.
+  bool MoveByWheel(Integer delta, bool horizontal) override;
 
  protected:
+  // The wheel on the bar itself moves it (the bar's widget takes no wheel
+  // of its own: one move a notch).
+  bool ScrollByWheel(Integer delta) override { return MoveByWheel(delta, kind_ == sbHorizontal); }
   virtual void Change();
   virtual void Scroll(TScrollCode code, Integer& pos);
   void InitializeWS() override;
@@ -443,6 +455,7 @@ class TScrollBar : public TWinControl {
  private:
   TScrollBarKind kind_ = sbHorizontal;
   Integer min_ = 0, max_ = 100, position_ = 0, pageSize_ = 0;
+  Integer wheel_ = 0;  // the wheel's turn not yet a notch
 };
 
 class TCustomGroupBox : public TCustomControl {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "framework/Traduction.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePages.h"
 #include "platform/Paths.h"
 #include "platform/Streams.h"
@@ -31,29 +32,14 @@ std::string SansBarreFinale(std::string s) {
 
 // Writes the bytes into a new temporary file of the folder, then renames it
 // over the target: a failure leaves an older file of that name as it was.
+// The file gets the permissions of the one it replaces, or those the user's
+// umask gives a new file.
 void EcrireFichierSur(const std::string& fichier, const std::string& octets) {
-  // A short hidden name: the final name may be as long as the folder allows.
-  std::size_t barre = fichier.find_last_of('/');
-  std::string modele = (barre == std::string::npos ? std::string() : fichier.substr(0, barre + 1)) + ".quillon-XXXXXX";
-  std::vector<char> nom(modele.begin(), modele.end());
-  nom.push_back('\0');
-  int fd = mkstemp(nom.data());
-  if (fd < 0) throw EFCreateError("Impossible de créer le fichier " + FileNameToAnsi(fichier) + " : " + std::strerror(errno));
-  std::size_t ecrit = 0;
-  bool ok = true;
-  while (ok && ecrit < octets.size()) {
-    ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) ecrit += std::size_t(n);
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || std::rename(nom.data(), fichier.c_str()) != 0) {
-    int e = errno;
-    std::remove(nom.data());
-    throw EFCreateError("Impossible de créer le fichier " + FileNameToAnsi(fichier) + " : " + std::strerror(e));
-  }
+  TAtomicFile f;
+  if (f.Open(fichier) == 0 && f.Write(octets) == 0) f.Commit(true);
+  if (f.Error() != 0)
+    throw EFCreateError("Impossible de créer le fichier " + FileNameToAnsi(fichier) + " : " +
+                        std::strerror(f.Error()));
 }
 
 }  // namespace

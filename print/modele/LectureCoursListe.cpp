@@ -89,7 +89,9 @@ TCoursImprime LireCoursImprimeCourant(const TypeDomaineHebdomadaire& travail, bo
   c.DureePlacee = TexteHeure(Integer(DureePlaceeSurPeriodeCours()));
   c.DureeAnnuelle = TexteHeure(Integer(DureeAnnuelleCours()));
   c.JourHeure = LibellePlaceCours(true);
-  c.Matiere = NomMatiereCourante();
+  // The course's own subject, read by its number: the subjects table's
+  // current record is another course's (or the list's) and stays so.
+  c.Matiere = NomMatiere(x.Matiere);
   TFicheMatiere matiere{};
   if (couleur && TableMatieres() && XiCopierFiche(TableMatieres(), x.Matiere, &matiere))
     c.CouleurMatiere = TColor(matiere.Couleur);

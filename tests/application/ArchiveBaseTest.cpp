@@ -5,6 +5,7 @@
 // folder; files already there are replaced only after a yes.
 #include "application/ArchiveBase.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <sstream>
 
 #include "application/BaseSurDisque.h"
+#include "framework/Traduction.h"
+#include "platform/CodePages.h"
 
 namespace fs = std::filesystem;
 
@@ -123,6 +126,29 @@ TEST_F(ArchiveBase, DialoguesDArchivage) {
   EXPECT_GT(fs::file_size(choix), 1u);
 }
 
+// The archive command tells where the archive went: the name chosen, with
+// ".zip" when it had another extension, accents kept. Sending a base to
+// support archives without a word (no dialog, no message).
+TEST_F(ArchiveBase, LArchiveDitOuElleEstEcrite) {
+  OuvrirBase();
+  const std::string choix = dir.File("Archiv\xC3\xA9\x65");
+  testsupport::HookGuard dialogues(ServicesArchive.ChoisirFichierAEnregistrer,
+                                   [&](const std::string&, const std::string&, const std::string&, const std::string&) {
+                                     return choix;
+                                   });
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
+    return cle == "EcrZipArchiveEcrite" ? std::string("archive <%s>") : cle;
+  });
+  messages.clear();
+  ASSERT_TRUE(ArchiverOuRecupererBase(1, true)) << (messages.empty() ? "" : messages.front());
+  EXPECT_TRUE(fs::exists(choix + ".zip"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "archive <" + FileNameToAnsi(choix + ".zip") + ">");
+  messages.clear();
+  ASSERT_TRUE(ExecuterArchivage(NomBase(), dir.File("envoi.zip"), 1, true));
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
 // A base archived and recovered under another name: the same bytes under
 // the new stem.
 TEST_F(ArchiveBase, RecuperationSousUnAutreNom) {
@@ -138,6 +164,25 @@ TEST_F(ArchiveBase, RecuperationSousUnAutreNom) {
     ASSERT_TRUE(fs::exists(e / ("Copie" + extension))) << nom;
     EXPECT_EQ(testsupport::ReadFileBytes((a / nom).string()), testsupport::ReadFileBytes((e / ("Copie" + extension)).string()));
   }
+}
+
+// The archive and the files recovered from it are the user's files: they
+// get the permissions his umask gives.
+TEST_F(ArchiveBase, ArchiveEtFichiersRecuperesSuiventLeUmask) {
+  CreerBaseSurDisque();
+  const mode_t avant = umask(027);
+  const std::string archive = dir.File("Lycee(SMP).zip");
+  const bool archivee = ExecuterArchivage(NomBase(), archive, 1, false);
+  const fs::path e = fs::path(dir.File("e"));
+  fs::create_directories(e);
+  const bool recuperee = archivee && ExecuterArchivage((e / "Copie.SMP").string(), archive, 0, false);
+  umask(avant);
+  ASSERT_TRUE(recuperee);
+  auto mode = [](const fs::path& f) { return fs::status(f).permissions() & fs::perms::all; };
+  const fs::perms attendu = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  EXPECT_EQ(mode(archive), attendu);
+  ASSERT_FALSE(Noms(e).empty());
+  for (const std::string& nom : Noms(e)) EXPECT_EQ(mode(e / nom), attendu) << nom;
 }
 
 // A crafted archive: items with paths, "..", separators, foreign

@@ -44,6 +44,7 @@
 #include "framework/MessagesSkin.h"
 #include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
+#include "platform/CodePages.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 
@@ -515,6 +516,34 @@ TEST_F(SupFichiers, UneCopieSansPlaceRendAlaBaseSonNomEtSonVerrou) {
     EXPECT_TRUE(copie.at(extension) == octets) << extension;
   }
   EXPECT_TRUE(FichiersSup(c, "Lycee_SAUV_ancien").empty());
+}
+
+// "Créer une copie de la base" tells where the copy went: the chosen name
+// with ".SMP", accents kept (the message is in the program's code page).
+TEST_F(SupFichiers, UneCopieDitOuElleEstEcrite) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  const fs::path c = fs::path(dir.File("c"));
+  fs::create_directories(c);
+  const std::string choix = (c / "Copie d'\xC3\xA9t\xC3\xA9").string();
+  testsupport::HookGuard dialogue(ServicesFichiersBase.ChoisirFichier,
+                                  [&](const std::string&, const std::string&, const std::string&) { return choix; });
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
+    return cle == "SupFichiCopieEcrite" ? std::string("copie dans <%s>") : cle;
+  });
+  messages.clear();
+  ASSERT_TRUE(CreerCopieBase()) << (messages.empty() ? "" : messages.front());
+  EXPECT_TRUE(fs::exists(choix + ".SMP"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "SupFichiCopieDeBase : copie dans <" + FileNameToAnsi(choix + ".SMP") + ">");
+  EXPECT_TRUE(BaseIntacte());
+  // Refused, nothing said of a copy.
+  messages.clear();
+  testsupport::HookGuard meme(ServicesFichiersBase.ChoisirFichier,
+                              [&](const std::string&, const std::string&, const std::string&) { return NomBase(); });
+  EXPECT_FALSE(CreerCopieBase());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].find("copie dans"), std::string::npos) << messages[0];
 }
 
 // The copy never takes the open base's own files, whatever the case.

@@ -88,6 +88,30 @@ TEST(AtomicFile, AppendsToACopyKeepsPermissionsAndFollowsLinks) {
   EXPECT_EQ(ContenuDossier(dir.Path()).size(), 3u) << "the file, the link to it, the new file";
 }
 
+// With ReplaceLink a link at the name is replaced by the new file (made
+// with the umask's permissions), the file it named left as it was.
+TEST(AtomicFile, ReplaceLinkNeverWritesThroughALink) {
+  testsupport::TempDir dir;
+  const std::string dehors = dir.File("dehors.txt"), lien = dir.File("lien.txt");
+  Ecrire(dehors, "dehors");
+  ASSERT_EQ(::chmod(dehors.c_str(), 0600), 0);
+  fs::create_symlink(dehors, lien);
+  const mode_t avant = ::umask(022);
+  TAtomicFile f;
+  f.ReplaceLink = true;
+  const int ouvert = f.Open(lien);
+  ::umask(avant);
+  ASSERT_EQ(ouvert, 0);
+  ASSERT_EQ(f.Write("nouveau"), 0);
+  ASSERT_EQ(f.Commit(false), 0);
+  EXPECT_FALSE(fs::is_symlink(lien));
+  EXPECT_EQ(Lire(lien), "nouveau");
+  EXPECT_EQ(Lire(dehors), "dehors");
+  struct stat st {};
+  ASSERT_EQ(::stat(lien.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0644u);
+}
+
 // Killed before each step of a write in turn: the earlier file is whole or
 // the new one is, and the next write into the folder removes what the
 // killed one left.

@@ -135,6 +135,27 @@ Integer ReponseParDefautBoite(Cardinal style) {
   }
 }
 
+TypeBoutonsMessage BoutonsDeStyleBoite(Cardinal style) {
+  switch (style & 0xF) {
+    case MB_OKCANCEL: return BMS_Ok | BMS_Annuler;
+    case MB_ABORTRETRYIGNORE:
+    case MB_RETRYCANCEL: return BMS_Reessayer | BMS_Annuler;
+    case MB_YESNOCANCEL: return BMS_Oui | BMS_Non | BMS_Annuler;
+    case MB_YESNO: return BMS_Oui | BMS_Non;
+    default: return BMS_Ok;
+  }
+}
+
+TypeGenreMessage GenreDeStyleBoite(Cardinal style) {
+  switch (style & 0xF0) {
+    case MB_ICONSTOP:
+    case MB_ICONWARNING: return GMS_Alerte;
+    case MB_ICONQUESTION: return GMS_Confirmation;
+    case MB_ICONINFORMATION: return GMS_Information;
+    default: return GMS_Automatique;
+  }
+}
+
 std::string RemplacerCrLf(const std::string& texte) {
   static const std::string kMarque = "\\crlf\\";
   std::string r;

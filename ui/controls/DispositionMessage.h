@@ -90,6 +90,12 @@ TSize ClientPourControle(TSize controle);
 // it gives when nobody is there to choose (its default button).
 Cardinal StyleBoiteMessage(TypeBoutonsMessage boutons);
 Integer ReponseParDefautBoite(Cardinal style);
+// The other way, for the system's message boxes shown as the program's
+// messages: the button set and the kind of a style (MB_ buttons and icon).
+// Their answers are the same numbers (RM_Ok is IDOK...). Abort, retry and
+// ignore have no set of their own: retry and cancel stand for them.
+TypeBoutonsMessage BoutonsDeStyleBoite(Cardinal style);
+TypeGenreMessage GenreDeStyleBoite(Cardinal style);
 
 // Every "\crlf\" of a text becomes a line break (CR LF).
 std::string RemplacerCrLf(const std::string& texte);

@@ -74,6 +74,8 @@ TOWKMessageJPEG::TOWKMessageJPEG(TComponent* owner) : TForm(owner) {
     l->SetParentFont(false);
     l->SetTransparent(true);
     l->SetWordWrap(true);
+    // A file's full name, longer than the line, goes on the next lines.
+    l->SetBreakLongWords(true);
     // A message's text is shown as written ("&" included).
     l->SetShowAccelChar(false);
     return l;
@@ -84,6 +86,8 @@ TOWKMessageJPEG::TOWKMessageJPEG(TComponent* owner) : TForm(owner) {
   ScrollBarTitreEtTexte->SetName("ScrollBarTitreEtTexte");
   ScrollBarTitreEtTexte->SetKind(sbVertical);
   ScrollBarTitreEtTexte->SetWidth(LargeurAscenseurMessage);
+  // In pixels: an arrow or a notch of the wheel moves a line of text.
+  ScrollBarTitreEtTexte->SmallChange = 15;
   ScrollBarTitreEtTexte->OnChange = [this](TObject* s) { ScrollBarTitreEtTexteChange(s); };
 
   PanelPourLesBoutons = PanneauSansBiseau(this, this);

@@ -58,6 +58,8 @@ bool TFichePanelOWKMessage::Construire() {
   ScrollBarPanel->SetKind(sbVertical);
   ScrollBarPanel->SetAlign(alRight);
   ScrollBarPanel->SetWidth(LargeurScrollBar);
+  // In pixels: an arrow or a notch of the wheel moves a line of text.
+  ScrollBarPanel->SmallChange = 15;
   ScrollBarPanel->SetVisible(false);
   ScrollBarPanel->OnChange = [this](TObject* s) { ScrollBarPanelChange(s); };
   PanelTexte = PanelBlanc(this, PanelTexteEtScrollBar);

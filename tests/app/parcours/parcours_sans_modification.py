@@ -1,7 +1,8 @@
 """No change, no save question. On the sample base: Fichier > Utilitaires >
 Vérifier la base (no defect, the message closed), then Ctrl+Q asks only
 whether to quit (answered Non, the program goes on). The base archived
-(Fichier > Archiver la base...) and restored under another folder
+(Fichier > Archiver la base..., the message that names the archive
+closed) and restored under another folder
 (Fichier > Récupérer une base archivée...): the restored base opens, and
 Ctrl+Q asks only whether to quit (answered Oui); the restored base's files
 are, byte for byte and by date, those the restore wrote."""
@@ -64,7 +65,12 @@ def parcours_sans_modification():
         os.makedirs(os.path.dirname(archive), exist_ok=True)
         p.menu("Fichier", "Archiver la base...")
         p.choisir_fichier(archive)
-        p.attendre(lambda: os.path.exists(archive) and not p._attente_affichee(), 120, "no archive written")
+        # The program says where the archive went; the message closed.
+        texte = " ".join(p.fermer_message())
+        if "archivée" not in texte or not os.path.exists(archive):
+            raise parcours.EchecParcours("after the archive: %r, the archive %s" % (
+                texte, "written" if os.path.exists(archive) else "missing"))
+        p.attendre(lambda: not p._attente_affichee(), 120, "a wait window stays after the archive")
 
         p.etape = "restore"
         restauree = os.path.join(p.dossier, "restauree", "Exemple.SMP")

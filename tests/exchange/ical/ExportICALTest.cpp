@@ -15,6 +15,7 @@
 #include "support/EcrituresTuees.h"
 #include "support/TestSupport.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/common/LibellesHeures.h"
 
@@ -177,6 +178,25 @@ for nom in sys.argv[1:]:
       "--\n";
   EXPECT_EQ(sortie.substr(0, attendu.size()), attendu) << sortie;
   EXPECT_NE(sortie.find("2024-05-06T10:00:00 DUPONT, MARTIN\n"), std::string::npos) << sortie;
+}
+
+// File names are the file system's (UTF-8 here), accents kept, whatever the
+// designation's text: a teacher "Aur\xE9lie" gets "Aur\xC3\xA9lie.ics", in a
+// folder whose name has accents too.
+TEST_F(ExportICALBase, FileNamesKeepTheirAccents) {
+  const Cardinal aurelie = Ressource(GenreProfesseur, "Aur\xE9lie");
+  const Cardinal salle = Ressource(GenreSalle, "Salle \xE9t\xE9 / 2");
+  CoursPlace({aurelie, salle});
+  dossier_ = temporaire_.Path() + "/Emplois d'\xC3\xA9t\xC3\xA9";
+  TExportICAL ical = Export();
+  ASSERT_TRUE(ical.Exporter({{aurelie, {aurelie}}, {salle, {salle}}}));
+  const auto fichiers = testsupport::ContenuDossier(dossier_);
+  std::vector<std::string> noms;
+  for (const auto& [nom, contenu] : fichiers) noms.push_back(nom);
+  EXPECT_EQ(noms, (std::vector<std::string>{"Aur\xC3\xA9lie.ics", "Salle \xC3\xA9t\xC3\xA9  2.ics"}));
+  for (const std::string& nom : noms) EXPECT_TRUE(IsWellFormedUtf8(nom)) << nom;
+  ASSERT_EQ(ical.Fichiers.size(), 2u);
+  EXPECT_EQ(ical.Fichiers[0], dossier_ + "/Aur\xC3\xA9lie.ics");
 }
 
 // A course reached through two resources of one calendar comes once per

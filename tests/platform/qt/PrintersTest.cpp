@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/Canvas_p.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -142,6 +143,24 @@ TEST(Printers, WithoutPrinterOrFileNothingStarts) {
   EXPECT_THROW(p.BeginDoc(), EPrinter);
   EXPECT_EQ(p.Printers()->Count(), 0);
   EXPECT_THROW(p.SetPrinterIndex(0), EPrinter);
+}
+
+// Without a printer the set-up dialog says so, as the system's does, and
+// answers false.
+TEST(Printers, TheSetupDialogWithoutPrinterSaysSo) {
+  if (Printer()->HasPrinter()) GTEST_SKIP() << "a printer is installed";
+  std::vector<std::string> messages;
+  testsupport::HookGuard boite(MessageBoxHook, [&](const std::string& texte, const std::string&, Cardinal style) {
+    messages.push_back(texte);
+    EXPECT_EQ(style & 0xF, Cardinal(MB_OK));
+    return Integer(IDOK);
+  });
+  TPrinterSetupDialog dlg;
+  EXPECT_FALSE(dlg.Execute());
+  ASSERT_EQ(messages.size(), GuiAvailable() ? 1u : 0u);
+  if (!messages.empty()) {
+    EXPECT_EQ(messages[0].rfind("Aucune imprimante n'est install\xE9" "e.", 0), 0u) << messages[0];
+  }
 }
 
 TEST(Printers, TheSetupDialogGoesThroughItsHook) {

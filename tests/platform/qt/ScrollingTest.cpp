@@ -2,6 +2,9 @@
 
 #include <QScrollBar>
 
+#include <vector>
+
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
@@ -119,4 +122,65 @@ TEST(Scrolling, TheQtScrollBarSendsScrollMessages) {
   EXPECT_EQ(info.nMax, 400);
   EXPECT_EQ(info.nPos, 8);
   f->Free();
+}
+
+namespace {
+
+LRESULT Roue(TControl* c, Integer delta) {
+  return c->Perform(WM_MOUSEWHEEL, MakeLong(0, Word(SmallInt(delta))), 0);
+}
+
+}  // namespace
+
+// The wheel that no handler takes scrolls what the control shows: a scroll
+// box its own bar, a control the vertical bar beside it (a child of the
+// same parent, as the skinned lists and trees place theirs), the desktop's
+// three lines a notch; a bar that cannot move lets the wheel go on up.
+TEST(Scrolling, TheWheelScrollsTheBarOfWhatItShows) {
+  TScrollBox box;
+  box.BorderStyle = bsNone;
+  box.SetBounds(0, 0, 100, 100);
+  auto* contenu = new TSizeCounter(&box);
+  contenu->SetBounds(0, 0, 80, 400);
+  contenu->SetParent(&box);
+  EXPECT_NE(Roue(contenu, -120), 0);
+  EXPECT_EQ(box.VertScrollBar()->Position(), 3 * box.VertScrollBar()->Increment);
+  EXPECT_EQ(contenu->Top(), -3 * box.VertScrollBar()->Increment);
+  Roue(contenu, 240);
+  EXPECT_EQ(box.VertScrollBar()->Position(), 0);
+
+  TPanel panneau;
+  panneau.SetBounds(0, 0, 200, 100);
+  auto* arbre = new TSizeCounter(&panneau);
+  arbre->SetBounds(0, 0, 180, 100);
+  arbre->SetParent(&panneau);
+  auto* horizontale = new TScrollBar(&panneau);
+  horizontale->SetParent(&panneau);
+  horizontale->SetMax(10);
+  auto* barre = new TScrollBar(&panneau);
+  barre->SetParent(&panneau);
+  barre->SetKind(sbVertical);
+  barre->SetMax(20);
+  std::vector<TScrollCode> codes;
+  barre->OnScroll = [&](TObject*, TScrollCode code, Integer&) { codes.push_back(code); };
+  EXPECT_NE(Roue(arbre, -120), 0);
+  EXPECT_EQ(barre->Position(), 3);
+  EXPECT_EQ(horizontale->Position(), 0);
+  EXPECT_EQ(codes, (std::vector<TScrollCode>{scLineDown, scLineDown, scLineDown, scEndScroll}));
+  Roue(arbre, -60);  // half a notch: not yet
+  EXPECT_EQ(barre->Position(), 3);
+  Roue(arbre, -60);
+  EXPECT_EQ(barre->Position(), 6);
+  Roue(barre, 120);  // on the bar itself
+  EXPECT_EQ(barre->Position(), 3);
+  Roue(arbre, -1200);
+  EXPECT_EQ(barre->Position(), 20);
+  // Without a vertical bar that can move, the horizontal one; with neither
+  // the wheel goes on (to no parent here: not taken).
+  barre->SetEnabled(false);
+  Roue(arbre, -120);
+  EXPECT_EQ(horizontale->Position(), 3);
+  horizontale->SetVisible(false);
+  EXPECT_EQ(Roue(arbre, -120), 0);
+  EXPECT_EQ(barre->Position(), 20);
 }

@@ -70,6 +70,35 @@ TEST(StdCtrls, LabelSizesItselfToItsCaption) {
   f->Free();
 }
 
+// A wrapping label of a fixed width: a word wider than it stays whole and
+// runs out of it, unless the label breaks long words, which then takes as
+// many lines as the word needs, none wider than the label.
+TEST(StdCtrls, WrappingLabelBreaksLongWordsWhenAsked) {
+  TForm* f = ShownForm();
+  const std::string chemin = "/home/utilisateur/Documents/Plannings/sauvegardes/Lycee.zip";
+  auto libelle = [&](bool couper) {
+    auto* l = new TLabel(f);
+    l->SetParent(f);
+    l->Font()->SetName("Arial");
+    l->SetWordWrap(true);
+    l->SetBreakLongWords(couper);
+    l->SetBounds(0, 0, 120, 15);
+    l->SetCaption("Dans " + chemin + ".");
+    return l;
+  };
+  TCanvas measure;
+  measure.Font()->Assign(*libelle(false)->Font());
+  const Integer ligne = measure.TextHeight("x");
+  ASSERT_GT(measure.TextWidth(chemin), 120 * 2);
+  TLabel* entier = libelle(false);
+  EXPECT_EQ(entier->Height(), 2 * ligne);
+  EXPECT_EQ(entier->Width(), measure.TextWidth(chemin + "."));
+  TLabel* coupe = libelle(true);
+  EXPECT_LE(coupe->Width(), 120);
+  EXPECT_GE(coupe->Height(), 4 * ligne);
+  f->Free();
+}
+
 TEST(StdCtrls, CheckBoxesClickWhenSetByCode) {
   TForm* f = ShownForm();
   auto* c = new TQuietCheckBox(f);

@@ -183,7 +183,41 @@ TEST(CiblePDF, AFileThatCannotBeReplacedIsKept) {
     EXPECT_EQ(ciblepdf_test::Lire(ancien + "/garde"), "ancien");
   // No temporary file left behind.
   for (const auto& f : std::filesystem::directory_iterator(dir.Path()))
-    EXPECT_NE(f.path().filename().string().rfind(".quillon-", 0), 0u) << f.path();
+    EXPECT_NE(f.path().filename().string().rfind(".", 0), 0u) << f.path();
+}
+
+// A PDF is a file of the user's: a new one gets the permissions his umask
+// gives (as every file he writes), one written again keeps its own.
+TEST(CiblePDF, FilesFollowTheUmask) {
+  testsupport::TempDir dir;
+  auto ecrire = [](const std::string& fichier) {
+    TPDFQuillon pdf;
+    pdf.DefinirModeFichier(true);
+    pdf.NomFichier = fichier;
+    pdf.CommencerDocument();
+    pdf.CommencerPage(100, 100, 96, 96);
+    pdf.TerminerDocument();
+  };
+  auto mode = [](const std::string& fichier) {
+    struct stat s {};
+    EXPECT_EQ(stat(fichier.c_str(), &s), 0) << fichier;
+    return s.st_mode & 07777;
+  };
+  const struct {
+    mode_t Umask, Attendu;
+  } cas[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+  for (const auto& c : cas) {
+    const mode_t avant = umask(c.Umask);
+    const std::string fichier = dir.File("emploi " + std::to_string(c.Attendu) + ".pdf");
+    ecrire(fichier);
+    umask(avant);
+    EXPECT_EQ(mode(fichier), c.Attendu) << std::oct << c.Umask;
+  }
+  const std::string garde = dir.File("emploi " + std::to_string(0644) + ".pdf");
+  chmod(garde.c_str(), 0640);
+  ecrire(garde);
+  EXPECT_EQ(mode(garde), 0640u);
+  EXPECT_EQ(ciblepdf_test::Lire(garde).substr(0, 5), "%PDF-");
 }
 
 TEST(CiblePDF, CancelledDialogAndFolders) {

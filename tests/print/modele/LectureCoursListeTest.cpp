@@ -12,6 +12,7 @@
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
+#include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/Sites.h"
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
@@ -95,6 +96,33 @@ TEST_F(LectureCoursListe, WeightingsAndSubjectColour) {
   lignes.AjouterCours(couleur);
   ASSERT_GE(lignes.Lignes.Nombre(), 1u);
   EXPECT_EQ(std::string(lignes.Lignes[1].Textes[kColPond]), "1,5");
+}
+
+// Each course prints its own subject, in the user's naming (code first by
+// default), whatever subject the subjects table was left on; the nameless
+// subject prints nothing.
+TEST_F(LectureCoursListe, EachCoursePrintsItsOwnSubject) {
+  const struct {
+    Cardinal Matiere;
+    const char* Attendu;
+  } cas[] = {{3, "M3 - Matiere 3"}, {5, "M5 - Matiere 5"}, {1, ""}};
+  std::vector<Cardinal> cours;
+  for (const auto& k : cas) {
+    cours.push_back(Cours(Semaines(1, 10), 2));
+    TableCours()->Matiere = k.Matiere;
+    ASSERT_TRUE(ModifierCoursCourant());
+  }
+  for (std::size_t i = 0; i < cours.size(); ++i) {
+    ASSERT_TRUE(XiLire(TableMatieres(), 7));
+    ASSERT_TRUE(LireCours(cours[i]));
+    EXPECT_EQ(LireCoursImprimeCourant(Semaines(1, 52), false).Matiere, cas[i].Attendu) << cas[i].Matiere;
+    EXPECT_EQ(XiNumeroCourant(TableMatieres()), 7u);
+  }
+  // Named without their code.
+  (void)ParametresUtilisateur()->ModifierAfficherCodeMatiere(false);
+  ASSERT_TRUE(LireCours(cours[0]));
+  EXPECT_EQ(LireCoursImprimeCourant(Semaines(1, 52), false).Matiere, "Matiere 3");
+  (void)ParametresUtilisateur()->ModifierAfficherCodeMatiere(true);
 }
 
 // The site: the course's own, else the one its rooms use over the working

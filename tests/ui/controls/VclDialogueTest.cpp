@@ -335,6 +335,37 @@ TEST(VclDialogueDisposition, SystemMessageBoxOfEachSet) {
   }
 }
 
+// A system message box shown as the program's message: its set and kind,
+// and back to the style of the set (the answers are the same numbers).
+TEST(VclDialogueDisposition, SystemStylesAsMessages) {
+  struct Cas {
+    Cardinal style;
+    TypeBoutonsMessage boutons;
+    TypeGenreMessage genre;
+  } cas[] = {
+      {MB_OK | MB_ICONSTOP, BMS_Ok, GMS_Alerte},
+      {MB_OK | MB_ICONWARNING, BMS_Ok, GMS_Alerte},
+      {MB_OK | MB_ICONINFORMATION, BMS_Ok, GMS_Information},
+      {MB_YESNO | MB_ICONQUESTION, BMS_Oui | BMS_Non, GMS_Confirmation},
+      {MB_YESNOCANCEL, BMS_Oui | BMS_Non | BMS_Annuler, GMS_Automatique},
+      {MB_OKCANCEL, BMS_Ok | BMS_Annuler, GMS_Automatique},
+      {MB_RETRYCANCEL, BMS_Reessayer | BMS_Annuler, GMS_Automatique},
+      {MB_ABORTRETRYIGNORE, BMS_Reessayer | BMS_Annuler, GMS_Automatique},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(BoutonsDeStyleBoite(c.style), c.boutons) << c.style;
+    EXPECT_EQ(GenreDeStyleBoite(c.style), c.genre) << c.style;
+    if ((c.style & 0xF) != MB_ABORTRETRYIGNORE) {
+      EXPECT_EQ(StyleBoiteMessage(c.boutons), c.style & 0xF) << c.style;
+    }
+  }
+  EXPECT_EQ(RM_Ok, IDOK);
+  EXPECT_EQ(RM_Annuler, IDCANCEL);
+  EXPECT_EQ(RM_Reessayer, IDRETRY);
+  EXPECT_EQ(RM_Oui, IDYES);
+  EXPECT_EQ(RM_Non, IDNO);
+}
+
 TEST(VclDialogueSansEcran, WritesToStandardErrorAndAnswersTheBoxsDefault) {
   ::testing::internal::CaptureStderr();
   Integer r = AfficherMessageSansEcran("Fichier absent", "Ouverture", BMS_Oui | BMS_Non);

@@ -1,5 +1,6 @@
 #include "ui/skin/dialogs/InstallationDialogues.h"
 
+#include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "print/options/OptionsRapport.h"
 #include "ui/controls/VclDialogue.h"
@@ -104,6 +105,12 @@ void InstallerDialoguesSkines() {
                               Integer r2, Integer r3, bool immediat) {
     return AfficherMessageSkin(afficher, texte, titre, Byte(genre), Integer(boutons), controle, r1, r2, r3,
                                immediat);
+  };
+  // The system's message boxes (an error no handler caught, a printer
+  // dialog that cannot open) are the program's skinned messages too.
+  MessageBoxHook = [](const std::string& texte, const std::string& titre, Cardinal style) {
+    return AfficherMessageSkin(true, texte, titre, GenreDeStyleBoite(style), BoutonsDeStyleBoite(style), nullptr, 0,
+                               0, 0, true);
   };
   CrochetAfficherMessageAvecDelai = [](const std::string& texte, const std::string& titre, Integer delai,
                                        TypeGenreMessage genre, TypeBoutonsMessage boutons, Integer reserve,

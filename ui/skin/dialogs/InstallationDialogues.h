@@ -11,8 +11,10 @@
 //
 // Messages and waits are hooks filled at start-up: InstallerDialoguesSkines
 // (called by app/main.cpp when a display is open) points the message entry
-// point at AfficherMessageSkin and fills MontrerMessageSkinHook with the
-// skinned dialogs (QSMessages.h, QSMessagesNCheckBox.h), and fills the eight
+// point at AfficherMessageSkin (and so the platform's MessageBoxHook: the
+// system's boxes, an uncaught error's among them) and fills
+// MontrerMessageSkinHook with the skinned dialogs (QSMessages.h,
+// QSMessagesNCheckBox.h), and fills the eight
 // wait hooks of ui/controls/Patience.h with the skinned wait window
 // (QSFichePatience.h); the lower layers' wait hooks (FairePatienterHook,
 // CreerFenetreAttenteHook) go to the same entry points. Information dialogs

@@ -34,6 +34,8 @@ bool TFrameNCheckBox::Construire() {
     (*l)->SetParent(PanelMessages);
     (*l)->SetAutoSize(true);
     (*l)->SetWordWrap(true);
+    // A file's full name, longer than the line, goes on the next lines.
+    (*l)->SetBreakLongWords(true);
     (*l)->SetLeft(15);
     PoliceMessages((*l)->Font(), *l == LabelTitreMessage || *l == LabelTitreQuestion);
   }
@@ -53,6 +55,8 @@ bool TFrameNCheckBox::Construire() {
   ScrollBar->SetParent(this);
   ScrollBar->SetKind(sbVertical);
   ScrollBar->SetWidth(19);
+  // In pixels: an arrow or a notch of the wheel moves a line of text.
+  ScrollBar->SmallChange = 15;
   ScrollBar->SetVisible(false);
   ScrollBar->OnChange = [this](TObject* s) { ScrollBarChange(s); };
   AjusterLargeurs();

@@ -32,6 +32,7 @@ class TQSSkinTreeControlFixe : public TCustomControl {
   Q_CLASS(TQSSkinTreeControlFixe, TCustomControl)
  public:
   explicit TQSSkinTreeControlFixe(TQSSkinTreeControl* panneau);
+  TQSSkinTreeControl* Panneau() const { return panneau_; }
   static constexpr Integer HauteurLigne = 16;
   Integer Indentation() const;
   // Where a node's state picture starts.

@@ -289,6 +289,9 @@ TEST_F(Cases, TextsAndLimits) {
   EXPECT_EQ(f->ScrollBar->Max(), f->PanelMessages->Height() - 418);
   f->ScrollBar->SetPosition(40);
   EXPECT_EQ(f->PanelMessages->Top(), -40);
+  // The wheel over the text scrolls it, three lines of text a notch.
+  f->PanelMessages->Perform(WM_MOUSEWHEEL, MakeLong(0, Word(SmallInt(-120))), 0);
+  EXPECT_EQ(f->PanelMessages->Top(), -40 - 3 * 15);
   d->Cases()->SetMessage("Court");
   EXPECT_FALSE(f->ScrollBar->Visible());
   EXPECT_EQ(f->LabelMessage->Width(), 418 - 30);

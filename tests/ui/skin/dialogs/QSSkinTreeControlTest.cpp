@@ -94,6 +94,25 @@ TEST_F(Arbre, ScrollBarOnlyWhenRowsOverflow) {
   EXPECT_TRUE(a->WSHandle()->PaintTo(*b));
 }
 
+// The wheel over the rows scrolls them by its bar, three rows a notch, up
+// to the last row; over a tree whose rows all show, it goes on to the form.
+TEST_F(Arbre, TheWheelScrollsTheRows) {
+  auto roue = [&](Integer delta) {
+    return a->Arbre()->Perform(WM_MOUSEWHEEL, MakeLong(0, Word(SmallInt(delta))), 0);
+  };
+  EXPECT_EQ(roue(-120), 0);  // nothing to scroll
+  for (Integer i = 0; i < 20; ++i) a->AjouterNoeud(nullptr, kGenreCaseLibre, true, 0, nullptr, 100 + i, "n", false);
+  ASSERT_TRUE(a->BarreVerticale()->Visible());
+  EXPECT_NE(roue(-120), 0);
+  EXPECT_EQ(a->Arbre()->PremiereLigne(), 3);
+  EXPECT_EQ(a->BarreVerticale()->Position(), 3);
+  roue(-1200);
+  const Integer lignes = Integer(a->Modele().LignesVisibles().size());
+  EXPECT_EQ(a->Arbre()->PremiereLigne(), lignes - a->Arbre()->LignesVisibles());
+  roue(2400);
+  EXPECT_EQ(a->Arbre()->PremiereLigne(), 0);
+}
+
 TEST(ArbreRepliable, TheExpandButtonCollapsesABranch) {
   TForm fiche;
   auto* a = new TQSSkinTreeControl(&fiche);
