@@ -849,7 +849,18 @@ class Parcours:
     def pile_x(self):
         """The windows of the screen from the bottom up: for each root child,
         the X windows it holds (openbox's frame holds its client)."""
-        sortie = self._x(["xwininfo", "-root", "-tree"])
+        # A window destroyed while xwininfo walks the tree makes it fail
+        # (BadWindow, BadDrawable): the walk is made again on the tree as
+        # it stands then.
+        for essai in range(5):
+            r = subprocess.run(["xwininfo", "-root", "-tree"], env=self._env_x(), stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, timeout=60 * self.lent)
+            if r.returncode == 0 or "X Error" not in r.stderr or essai == 4:
+                break
+            time.sleep(0.1)
+        if r.returncode != 0:
+            raise EchecParcours("xwininfo -root -tree failed: %s" % r.stderr.strip())
+        sortie = r.stdout
         pile = []
         for ligne in sortie.splitlines():
             m = re.match(r"^(\s+)(0x[0-9a-f]+)", ligne)
