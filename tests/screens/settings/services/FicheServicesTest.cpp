@@ -317,6 +317,19 @@ TEST_F(AffichageServices, StoppedComputation) {
   DesinstallerFicheServices();
 }
 
+// The options dialog's controls as made for the subjects, the teachers and
+// the rooms (the boxes under their group boxes).
+TEST_F(AffichageServices, OptionsDialogControls) {
+  for (Byte genre : {0, 1, 3}) {
+    auto* f = new TFicheParamServices(Application, genre);
+    testsupport::EpinglerFiche(__FILE__, "controles_options_services_" + std::to_string(genre) + ".txt", *f, [f] {
+      return testsupport::TSousArbres{
+          {"PanelPrincipal", f->PanelPrincipal}, {"GB_Options", f->GB_Options}, {"GB_Options2", f->GB_Options2}};
+    });
+    f->Free();
+  }
+}
+
 // Rooms: no holiday box, the dialog shorter by a box and 5 pixels; subjects
 // show all five boxes; without any sub-family the heading box is greyed and
 // ticked.
