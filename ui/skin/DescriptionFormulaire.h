@@ -119,8 +119,8 @@ using TGenre = const TGenreControle*;
 // their parent, the others to the form.
 namespace genrescontroles {
 extern const TGenreControle Groupe, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin, PanneauTitre,
-    PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, SaisieMotDePasse, Memo, Bouton, BoutonImage, Liste, Pages,
-    Onglet, Defilement, Arbre, Image, Dessin, Domaine, Partie;
+    PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, SaisieMotDePasse, Memo, Bouton, BoutonImage,
+    Liste, Pages, Onglet, Defilement, Arbre, Image, Dessin, Domaine, Partie;
 }
 inline constexpr TGenre kGroupe = &genrescontroles::Groupe;          // TQSSkinGroupBox
 // TPanel without caption; Option bits: 1 without its outer bevel, 2 in its

@@ -55,7 +55,8 @@ bool TFichePanelOWKMessage::Construire() {
   controles.Lier(Titre, "Titre");
   controles.Lier(TexteMessage, "TexteMessage");
   controles.Lier(PanelCheckBoxEtRadioBouton, "PanelCheckBoxEtRadioBouton");
-  for (TPanel* p : {ConteneurPanel, PanelTexteEtScrollBar, PanelTexte, PanelCheckBoxEtRadioBouton}) p->SetColor(clWhite);
+  for (TPanel* p : {ConteneurPanel, PanelTexteEtScrollBar, PanelTexte, PanelCheckBoxEtRadioBouton})
+    p->SetColor(clWhite);
   for (TLabel* l : {Titre, TexteMessage}) {
     l->Font()->SetName("Arial");
     l->Font()->SetHeight(-12);
