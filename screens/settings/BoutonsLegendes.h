@@ -11,5 +11,6 @@ namespace genresboutons {
 extern const TGenreControle BoutonLegende;
 }
 // TQSbsSkinButton, placed at its bounds (25 high without a height) once
-// captioned; Option 1: outside the skin's standard look.
+// captioned; Option bits: 1 outside the skin's standard look, 2 of no
+// alignment group, placed before its caption (which then never moves it).
 inline constexpr TGenre kBoutonLegende = &genresboutons::BoutonLegende;
