@@ -6,7 +6,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/qt/Dialogs.h"
-#include "screens/settings/BoutonsLegendes.h"
+#include "screens/settings/GenresLegendes.h"
 #include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "ui/skin/dialogs/FichesSimples.h"

@@ -1,5 +1,6 @@
-#include "screens/settings/BoutonsLegendes.h"
+#include "screens/settings/GenresLegendes.h"
 
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 
 namespace {
@@ -19,8 +20,17 @@ void PlacerBoutonLegende(TControl* c, const TDescriptionControle& d) {
   if (!(d.Option & 2)) c->SetBounds(d.X, d.Y, d.L, Hauteur(d));
 }
 
+TControl* CreerGroupeLegende(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* g = new TQSSkinGroupBox(f.ProprietaireDe(parent));
+  g->SetParent(parent);
+  g->SetBounds(d.X, d.Y, d.L, d.H);
+  f.Nommer(d.Nom, g);
+  return g;
+}
+
 }  // namespace
 
-namespace genresboutons {
+namespace genreslegendes {
 const TGenreControle BoutonLegende{&CreerBoutonLegende, &PlacerBoutonLegende};
-}  // namespace genresboutons
+const TGenreControle GroupeLegende{&CreerGroupeLegende};
+}  // namespace genreslegendes
