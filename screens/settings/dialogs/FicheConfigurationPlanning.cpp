@@ -14,7 +14,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/settings/GenresLegendes.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
@@ -74,14 +74,14 @@ Integer IndiceChoixInitial() {
 // its parent. The list is sized and the session mark placed by the code.
 const TDescriptionControle kContenu[] = {
     {kPanneau, SansNom("PanelParent"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kGroupeLegende, SansNom("GBInfo"), "PanelParent", 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation"},
+    {kGroupeSimple, SansNom("GBInfo"), "PanelParent", 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation"},
     {kLibelle, SansNom("Label2"), "GBInfo", 12, 4, 220, 17, "EcrChoixAffichagePlanningTitreLabel2"},
     {kCombo, SansNom("ComboChoixRessource"), "GBInfo", 12, 22, 190, 22},
     {kLibelle, SansNom("Label1"), "GBInfo", 230, 50, 270, 150, "EcrChoixAffichagePlanningTitreLabel1"},
     {kListe, SansNom("ListGenres"), "GBInfo", 12, 50, LargeurCoche + LargeurNom + 20, 200},
     {kCase, SansNom("CheckBoxNumeroOrdreSession"), "GBInfo", 12, 236, 300, 17,
      "EcrChoixAffichagePlanningNumOrdreSession"},
-    {kGroupeLegende, SansNom("GBCouleur"), "PanelParent", 10, 288, 520, 46,
+    {kGroupeSimple, SansNom("GBCouleur"), "PanelParent", 10, 288, 520, 46,
      "EcrChoixAffichagePlanningLabelAfficherCouleur"},
     {kRadio, SansNom("RadioBtnCouleurMatiere"), "GBCouleur", 12, 2, 160, 17, "EcrChoixAffichagePlanningCoulMatiere",
      nullptr, 1},

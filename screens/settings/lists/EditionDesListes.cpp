@@ -11,7 +11,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
-#include "screens/settings/GenresLegendes.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/EcrTaill.h"

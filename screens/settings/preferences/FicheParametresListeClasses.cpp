@@ -7,7 +7,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/settings/GenresLegendes.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/occupation/ParametresListeSalles.h"
 #include "ui/controls/Saisies.h"
@@ -25,16 +25,16 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // The default headcount, the parts' naming, then the occupation rates' box
 // (its contents the lists' pages' own).
 const TDescriptionControle kControles[] = {
-    {kGroupeLegende, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
     {kLibelle, SansNom("LabelEffectifClasses"), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportEffectifDefaut"},
     {kSaisieSkin, SansNom("PanelSaisieEffectifParDefaut"), "GB_Options", 270, 2, 60, 20},
-    {kGroupeLegende, SansNom("GB_Options2"), nullptr, 10, 94, 440, 92, "EcrParametresListeClassesAffichageDuNomDesParties"},
+    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 94, 440, 92, "EcrParametresListeClassesAffichageDuNomDesParties"},
     {kRadio, SansNom("RBNom"), "GB_Options2", 8, 2, 420, 17, "EcrParametresListeClassesNom"},
     {kRadio, SansNom("RBDiplomeNom"), "GB_Options2", 8, 22, 420, 17, "EcrParametresListeClassesDiplomeNom"},
     {kRadio, SansNom("RBDiplomePartitionNom"), "GB_Options2", 8, 42, 420, 17,
      "EcrParametresListeClassesDiplomePartitionNom"},
-    {kGroupeLegende, SansNom("GBCalculTauxOccup"), nullptr, 10, 196, 440, 118, "SupConstCalculTauxOccupation"},
+    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 196, 440, 118, "SupConstCalculTauxOccupation"},
 };
 
 IAffichageListe* ListeClasses() {

@@ -14,7 +14,7 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
-#include "screens/settings/GenresLegendes.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/CreationControles.h"
@@ -41,43 +41,43 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // entries it holds (given to it); the occupation help's button and the
 // courses' mark are placed by the code.
 const TDescriptionControle kMatieres[] = {
-    {kGroupeLegende, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstPreferencesDeSaisie"},
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstPreferencesDeSaisie"},
     {kCase, SansNom("CheckBoxCodeMatFacultatif"), "GB_Options", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportCodeMatFacult"},
-    {kGroupeLegende, SansNom("GB_Options2"), nullptr, 10, 94, 440, 50, "SupConstPreferencesDAffichage"},
+    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 94, 440, 50, "SupConstPreferencesDAffichage"},
     {kCase, SansNom("CheckBoxAfficherCodeMatiere"), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
 };
 const TDescriptionControle kCursus[] = {
-    {kGroupeLegende, SansNom("GB_Options1"), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
+    {kGroupeSimple, SansNom("GB_Options1"), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
     {kCase, SansNom("CheckBoxAfficherCodeCursus"), "GB_Options1", 8, 4, 420, 17,
      "EcrParametresListeCursusAfficherCodeCursus"},
     {kCase, SansNom("CheckBoxAfficherCodeModules"), "GB_Options1", 8, 26, 420, 17,
      "EcrParametresListeCursusAfficherCodeModules"},
 };
 const TDescriptionControle kGroupes[] = {
-    {kGroupeLegende, SansNom("GBCalculTauxOccup"), nullptr, 10, 34, 440, 50, "SupConstCalculTauxOccupation"},
+    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 34, 440, 50, "SupConstCalculTauxOccupation"},
     {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBCalculTauxOccup", 8, 4, 420, 17,
      "SupConstComptabiliser_les_jours_fériés6"},
 };
 const TDescriptionControle kCours[] = {
-    {kGroupeLegende, SansNom("GB_Options4"), nullptr, 10, 34, 440, 70,
+    {kGroupeSimple, SansNom("GB_Options4"), nullptr, 10, 34, 440, 70,
      "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
     {kRadio, SansNom("RadioButtonAffichagePonderationFraction"), "GB_Options4", 8, 4, 420, 17,
      "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
     {kRadio, SansNom("RadioButtonAffichagePonderationDecimal"), "GB_Options4", 8, 26, 420, 17, "SupConstEn_décimal3"},
-    {kGroupeLegende, SansNom("GB_Options2"), nullptr, 10, 114, 440, 70, "SupConstPreferencesDAffichage"},
+    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 114, 440, 70, "SupConstPreferencesDAffichage"},
     {kCase, SansNom("CheckBoxNumeroOrdreSession"), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportNumOrdreSession"},
     {kCase, SansNom("CheckBoxAfficherTousLesFils"), "GB_Options2", 8, 26, 420, 17,
      "EcrParametrePreferenceDonneesTousLesFils"},
 };
 const TDescriptionControle kProfesseurs[] = {
-    {kGroupeLegende, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
     {kLibelle, SansNom("LabelApportParDefautProfesseur"), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportParDefautProf"},
     {kSaisieSkin, SansNom("PanelSaisieQuotiteProf"), "GB_Options", 270, 2, 80, 20},
-    {kGroupeLegende, SansNom("GBCalculTauxOccup"), nullptr, 10, 94, 440, 118, "SupConstCalculTauxOccupation"},
+    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 94, 440, 118, "SupConstCalculTauxOccupation"},
 };
 const TDescriptionControle kCalculOccupation[] = {
     {kRadio, SansNom("RadioBtnOccupationTotale"), "GBCalculTauxOccup", 8, 2, 380, 17,

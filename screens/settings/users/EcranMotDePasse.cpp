@@ -4,7 +4,7 @@
 
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
-#include "screens/settings/GenresLegendes.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/FichesSimples.h"

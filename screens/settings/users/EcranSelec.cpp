@@ -9,7 +9,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
-#include "screens/settings/GenresLegendes.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/FichesSimples.h"

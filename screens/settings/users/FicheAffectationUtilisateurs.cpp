@@ -6,7 +6,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/qt/Dialogs.h"
-#include "screens/settings/GenresLegendes.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "ui/skin/dialogs/FichesSimples.h"
@@ -28,11 +28,11 @@ constexpr Integer LargeurPage = LargeurClient - 16 - 2 * RayonPanneau;
 constexpr Integer HauteurPage = HauteurClient - HauteurOnglets - HauteurBas - 8 - RayonPanneau;
 constexpr Integer HauteurBandeauTitre = TFicheAffectationUtilisateurs::HauteurBandeauTitre;
 
-// Under the tab strip (made by the code), the close button's band, then the
-// rounded panel holding the three displays' pages, hidden until one is
-// active, and the users list's title band; the users list follows, made by
-// the code.
+// The tab strip, the close button's band, then the rounded panel holding
+// the three displays' pages, hidden until one is active, and the users
+// list's title band; the users list follows, made by the code.
 const TDescriptionControle kControles[] = {
+    {kOngletsEtAffichages, SansNom("ControleOnglets"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
     {kPanneau, SansNom("PanelBas"), nullptr, 0, 0, 0, HauteurBas, nullptr, nullptr, 1, alBottom},
     {kBoutonLegende, SansNom("BtnFermer"), "PanelBas", LargeurClient - 96, 3, 80, 26, nullptr, nullptr, 2},
     {kPanneauSkin, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
@@ -59,9 +59,16 @@ const TDescriptionControle kBoutonsListe[] = {
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
-  ControleOnglets = new TQSControleOngletsEtAffichages(this);
-  ControleOnglets->SetParent(this);
-  ControleOnglets->SetAlign(alTop);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(ControleOnglets, "ControleOnglets");
+  controles.Lier(BtnFermer, "BtnFermer");
+  controles.Lier(PanelContainer, "PanelContainer");
+  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
+  controles.Lier(OngletListe, "OngletListe");
+  controles.Lier(OngletProfils, "OngletProfils");
+  controles.Lier(OngletAffectations, "OngletAffectations");
+  controles.Lier(PanelTitre, "PanelTitre");
   ControleOnglets->SetHauteurOnglet(22);
   ControleOnglets->RayonCourbure = 7;
   ControleOnglets->MargeTexte = 6;
@@ -70,15 +77,6 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   ControleOnglets->OnAffichageActivate = [this](TObject*, IObjetAffichage* objet) {
     ControleOngletsAffichageActivate(dynamic_cast<TObjetAffichage*>(objet));
   };
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(BtnFermer, "BtnFermer");
-  controles.Lier(PanelContainer, "PanelContainer");
-  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
-  controles.Lier(OngletListe, "OngletListe");
-  controles.Lier(OngletProfils, "OngletProfils");
-  controles.Lier(OngletAffectations, "OngletAffectations");
-  controles.Lier(PanelTitre, "PanelTitre");
   BtnFermer->ModalResult = mrCancel;
   BtnFermer->Cancel = true;
   PanelContainer->SetColor(clGray);

@@ -8,7 +8,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "screens/courses/EcrFicheCours.h"
-#include "screens/settings/GenresLegendes.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/settings/availability/FicheStandard.h"
 #include "screens/settings/colours/FramePreferenceCouleur.h"
