@@ -74,9 +74,23 @@ TControl* CreerBoutonLibre(TControlesNommes& f, const TDescriptionControle& d, T
 }
 void PlacerBoutonLibre(TControl* c, const TDescriptionControle& d) { c->SetBounds(d.X, d.Y, d.L, Hauteur(d, 25)); }
 
+TControl* CreerBoutonLegende(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
+  if (d.Option & 2) b->SetGroupeAlignementIndex(-1);
+  b->SetParent(parent);
+  if (d.Option & 1) b->SetCharteGraphique(false);
+  if (d.Option & 2) b->SetBounds(d.X, d.Y, d.L, Hauteur(d, 25));
+  f.Nommer(d.Nom, b);
+  return b;
+}
+void PlacerBoutonLegende(TControl* c, const TDescriptionControle& d) {
+  if (!(d.Option & 2)) c->SetBounds(d.X, d.Y, d.L, Hauteur(d, 25));
+}
+
 }  // namespace
 
 namespace genresreglages {
+const TGenreControle BoutonLegende{&CreerBoutonLegende, &PlacerBoutonLegende};
 const TGenreControle BoutonLibre{&CreerBoutonLibre, &PlacerBoutonLibre};
 const TGenreControle CaseSimple{&CreerSiTaille<TQSCheckBox, 20>};
 const TGenreControle ComboSimple{&CreerComboSimple};

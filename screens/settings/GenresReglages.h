@@ -2,19 +2,25 @@
 // ui/skin/DescriptionFormulaire.h: the plain controls of the layer some
 // pages keep, the skinned ones it has no kind for (a date, a number, a row
 // of tabs, a work group's tab strip, a group box captioned as it stands),
-// and the button outside every alignment group. Each is made owned as the
+// the button outside every alignment group and the button placed once
+// captioned. Each is made owned as the
 // walk owns, put in its parent, named, and placed as its comment says.
 #pragma once
 
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresreglages {
-extern const TGenreControle BoutonLibre, CaseSimple, ComboSimple, DefilementSimple, GroupeSimple, GroupeVcl,
+extern const TGenreControle BoutonLegende, BoutonLibre, CaseSimple, ComboSimple, DefilementSimple, GroupeSimple, GroupeVcl,
     Onglets, OngletsEtAffichages, PanneauGraphique, RadioSimple, SaisieDate, SaisieNombre;
 }
 // TQSbsSkinButton of no alignment group (a caption never moves it nor the
 // others), placed at its bounds (25 high without a height) once captioned.
 inline constexpr TGenre kBoutonLibre = &genresreglages::BoutonLibre;
+// TQSbsSkinButton placed at its bounds (25 high without a height) once
+// captioned (a caption written after would size it and its row again);
+// Option bits: 1 outside the skin's standard look, 2 of no alignment group,
+// placed before its caption (which then never moves it).
+inline constexpr TGenre kBoutonLegende = &genresreglages::BoutonLegende;
 // TQSCheckBox, placed only when the line gives a size (20 high without a
 // height).
 inline constexpr TGenre kCaseSimple = &genresreglages::CaseSimple;

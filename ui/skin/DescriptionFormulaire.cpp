@@ -175,6 +175,7 @@ const TGenreControle Radio{&CreerRadio};
 const TGenreControle Combo{&CreerCombo};
 const TGenreControle Saisie{&CreerSaisie<TEdit>};
 const TGenreControle SaisieSkin{&CreerSaisie<TQSbsSkinEdit>};
+const TGenreControle SaisieMotDePasse{&CreerSaisie<TQSbsSkinPasswordEdit>};
 const TGenreControle Memo{&CreerSiLargeur<TQSSkinMemo>};
 const TGenreControle Bouton{&CreerBouton};
 const TGenreControle BoutonImage{&CreerSiLargeur<TQSFlatBoutonImage>};

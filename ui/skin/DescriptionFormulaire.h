@@ -119,8 +119,8 @@ using TGenre = const TGenreControle*;
 // their parent, the others to the form.
 namespace genrescontroles {
 extern const TGenreControle Groupe, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin, PanneauTitre,
-    PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, Memo, Bouton, BoutonImage, Liste, Pages,
-    Onglet, Defilement, Arbre, Image, Dessin, Domaine, Partie;
+    PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, SaisieMotDePasse, Memo, Bouton, BoutonImage,
+    Liste, Pages, Onglet, Defilement, Arbre, Image, Dessin, Domaine, Partie;
 }
 inline constexpr TGenre kGroupe = &genrescontroles::Groupe;          // TQSSkinGroupBox
 // TPanel without caption; Option bits: 1 without its outer bevel, 2 in its
@@ -141,6 +141,7 @@ inline constexpr TGenre kRadio = &genrescontroles::Radio;  // TQSSkinRadioButton
 inline constexpr TGenre kCombo = &genrescontroles::Combo;  // TQSbsSkinComboBox
 inline constexpr TGenre kSaisie = &genrescontroles::Saisie;          // TEdit of at most Option characters (0: any)
 inline constexpr TGenre kSaisieSkin = &genrescontroles::SaisieSkin;  // TQSbsSkinEdit, the same
+inline constexpr TGenre kSaisieMotDePasse = &genrescontroles::SaisieMotDePasse;  // TQSbsSkinPasswordEdit, the same
 inline constexpr TGenre kMemo = &genrescontroles::Memo;              // TQSSkinMemo
 // TQSbsSkinButton; Option 1: outside the skin's standard look.
 inline constexpr TGenre kBouton = &genrescontroles::Bouton;

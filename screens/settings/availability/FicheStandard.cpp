@@ -1,6 +1,7 @@
 #include "screens/settings/availability/FicheStandard.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "containers/TableIndices.h"
 #include "data/resources/SupDisponibilites.h"
@@ -17,6 +18,7 @@
 #include "screens/settings/availability/TraitDisponibiliteDefaut.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/Patience.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -32,41 +34,43 @@ namespace {
 constexpr Integer LargeurTitresPlaces = 0;
 constexpr Integer HautGrille = 56;
 
+// The title band and its kind's box, the two brushes (button and text),
+// and the grid (sized by the days and places, Preparer).
+const TDescriptionControle kControles[] = {
+    {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 500, 24, "SupConstDisponibiliteParDefautDes"},
+    {kCombo, SansNom("CBChoix"), "PanelTitre", 253, 2, 180},
+    {kBoutonImage, SansNom("BtnIndisponibilites"), nullptr, 12, 32, 17, 17},
+    {kLibelle, SansNom("LabelDisponibilites"), nullptr, 12 + 22, 33, 140, 0, "SupConstIndisponibilités2", nullptr, 1},
+    {kBoutonImage, SansNom("BtnVoeux"), nullptr, 180, 32, 17, 17},
+    {kLibelle, SansNom("LabelVoeux"), nullptr, 180 + 22, 33, 140, 0, "SupConstVoeux1", nullptr, 1},
+    {kDessin, SansNom("GrilleStandard")},
+};
+
 }  // namespace
 
 TFicheStandard::TFicheStandard(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, 744, 520);
-  PanelTitre = new TQSSkinPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 500, 24);
-  PanelTitre->SetCaption(TraduireCle("SupConstDisponibiliteParDefautDes"));
-  CBChoix = new TQSbsSkinComboBox(this);
-  CBChoix->SetParent(PanelTitre);
-  CBChoix->SetBounds(253, 2, 180, 20);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(CBChoix, "CBChoix");
+  controles.Lier(BtnIndisponibilites, "BtnIndisponibilites");
+  controles.Lier(LabelDisponibilites, "LabelDisponibilites");
+  controles.Lier(BtnVoeux, "BtnVoeux");
+  controles.Lier(LabelVoeux, "LabelVoeux");
+  controles.Lier(GrilleStandard, "GrilleStandard");
   CBChoix->Items()->Add(TraduireCle("SupConstEnseignants1"));
   CBChoix->Items()->Add(TraduireCle("SupConstDiplomes2"));
   CBChoix->SetItemIndex(CleOngletCourant() == "CLASSES" ? 1 : 0);
   CBChoix->OnChange = [this](TObject*) { CBChoixChange(); };
-  auto pinceau = [this](TQSFlatBoutonImage*& bouton, TLabel*& libelle, Integer x, const char* image,
-                        const char* cle, Byte tag) {
-    bouton = new TQSFlatBoutonImage(this);
-    bouton->SetParent(this);
-    bouton->SetBounds(x, 32, 17, 17);
+  for (auto [bouton, libelle, image, tag] :
+       {std::tuple{BtnIndisponibilites, LabelDisponibilites, "PinceauRouge", PinceauIndispo},
+        std::tuple{BtnVoeux, LabelVoeux, "PinceauVert", PinceauVoeu}}) {
     bouton->ChargerImage(image);
     bouton->Tag = tag;
-    bouton->OnClick = [this, tag](TObject*) { ChoisirPinceau(tag); };
-    libelle = new TLabel(this);
-    libelle->SetParent(this);
-    libelle->SetTransparent(true);
-    libelle->SetBounds(x + 22, 33, 140, 16);
-    libelle->SetCaption(TraduireCle(cle));
     libelle->Tag = tag;
-    libelle->OnClick = [this, tag](TObject*) { ChoisirPinceau(tag); };
-  };
-  pinceau(BtnIndisponibilites, LabelDisponibilites, 12, "PinceauRouge", "SupConstIndisponibilités2", PinceauIndispo);
-  pinceau(BtnVoeux, LabelVoeux, 180, "PinceauVert", "SupConstVoeux1", PinceauVoeu);
-  GrilleStandard = new TPaintBox(this);
-  GrilleStandard->SetParent(this);
+    bouton->OnClick = libelle->OnClick = [this, tag](TObject*) { ChoisirPinceau(tag); };
+  }
   GrilleStandard->OnPaint = [this](TObject*) { Dessiner(); };
   if (ReglagesBaseModifiables()) {
     GrilleStandard->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {

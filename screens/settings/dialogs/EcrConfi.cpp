@@ -4,31 +4,24 @@
 
 #include "data/resources/PreferencesUtilisateur.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 TTableauOptions<bool> EtatsCasesConfirmation;
 
 namespace {
 
-TPanel* PanelBlanc(TComponent* proprietaire, TWinControl* parent) {
-  auto* p = new TPanel(proprietaire);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetBevelInner(bvNone);
-  p->SetCaption("");
-  p->SetColor(clWhite);
-  return p;
-}
-
-TLabel* LibelleTexte(TComponent* proprietaire, TWinControl* parent, bool gras) {
-  auto* l = new TLabel(proprietaire);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->Font()->SetName("Arial");
-  l->Font()->SetHeight(-12);
-  l->Font()->SetColor(clBlack);
-  l->Font()->SetStyle(gras ? TFontStyles{fsBold} : TFontStyles{});
-  return l;
-}
+// The white container: the text area (the scroll bar at its right, the
+// scrolled panel of the title and the message), then the options' panel;
+// sized by the layout (CreerPanelOWKMessageAvecCheckBox).
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("ConteneurPanel"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom("PanelTexteEtScrollBar"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
+    LignePartie("ScrollBarPanel", "PanelTexteEtScrollBar", alRight),
+    {kPanneau, SansNom("PanelTexte"), "PanelTexteEtScrollBar", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom("Titre"), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom("TexteMessage"), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom("PanelCheckBoxEtRadioBouton"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
+};
 
 // A wrapped label of that width at (gauche, haut): its height follows the
 // text, 0 for an empty one.
@@ -51,21 +44,30 @@ bool TFichePanelOWKMessage::Construire() {
   SetAutoScroll(false);
   SetBounds(0, 0, LargeurConfirmation, HauteurMinConfirmation);
   SetColor(clWhite);
-  ConteneurPanel = PanelBlanc(this, this);
-  PanelTexteEtScrollBar = PanelBlanc(this, ConteneurPanel);
+  TControlesNommes controles(this);
   ScrollBarPanel = new TScrollBar(this);
-  ScrollBarPanel->SetParent(PanelTexteEtScrollBar);
   ScrollBarPanel->SetKind(sbVertical);
-  ScrollBarPanel->SetAlign(alRight);
+  controles.DefinirPartie("ScrollBarPanel", ScrollBarPanel);
+  controles.Construire(kControles);
+  controles.Lier(ConteneurPanel, "ConteneurPanel");
+  controles.Lier(PanelTexteEtScrollBar, "PanelTexteEtScrollBar");
+  controles.Lier(PanelTexte, "PanelTexte");
+  controles.Lier(Titre, "Titre");
+  controles.Lier(TexteMessage, "TexteMessage");
+  controles.Lier(PanelCheckBoxEtRadioBouton, "PanelCheckBoxEtRadioBouton");
+  for (TPanel* p : {ConteneurPanel, PanelTexteEtScrollBar, PanelTexte, PanelCheckBoxEtRadioBouton})
+    p->SetColor(clWhite);
+  for (TLabel* l : {Titre, TexteMessage}) {
+    l->Font()->SetName("Arial");
+    l->Font()->SetHeight(-12);
+    l->Font()->SetColor(clBlack);
+    l->Font()->SetStyle(l == Titre ? TFontStyles{fsBold} : TFontStyles{});
+  }
   ScrollBarPanel->SetWidth(LargeurScrollBar);
   // In pixels: an arrow or a notch of the wheel moves a line of text.
   ScrollBarPanel->SmallChange = 15;
   ScrollBarPanel->SetVisible(false);
   ScrollBarPanel->OnChange = [this](TObject* s) { ScrollBarPanelChange(s); };
-  PanelTexte = PanelBlanc(this, PanelTexteEtScrollBar);
-  Titre = LibelleTexte(this, PanelTexte, true);
-  TexteMessage = LibelleTexte(this, PanelTexte, false);
-  PanelCheckBoxEtRadioBouton = PanelBlanc(this, ConteneurPanel);
   return true;
 }
 

@@ -14,10 +14,12 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -67,6 +69,39 @@ Integer IndiceChoixInitial() {
   }
 }
 
+// The content frame: in its panel, the kind's choice, its lines' list and
+// the session-number box, then the colour's choice; each control given to
+// its parent. The list is sized and the session mark placed by the code.
+const TDescriptionControle kContenu[] = {
+    {kPanneau, SansNom("PanelParent"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kGroupeSimple, SansNom("GBInfo"), "PanelParent", 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation"},
+    {kLibelle, SansNom("Label2"), "GBInfo", 12, 4, 220, 17, "EcrChoixAffichagePlanningTitreLabel2"},
+    {kCombo, SansNom("ComboChoixRessource"), "GBInfo", 12, 22, 190, 22},
+    {kLibelle, SansNom("Label1"), "GBInfo", 230, 50, 270, 150, "EcrChoixAffichagePlanningTitreLabel1"},
+    {kListe, SansNom("ListGenres"), "GBInfo", 12, 50, LargeurCoche + LargeurNom + 20, 200},
+    {kCase, SansNom("CheckBoxNumeroOrdreSession"), "GBInfo", 12, 236, 300, 17,
+     "EcrChoixAffichagePlanningNumOrdreSession"},
+    {kGroupeSimple, SansNom("GBCouleur"), "PanelParent", 10, 288, 520, 46,
+     "EcrChoixAffichagePlanningLabelAfficherCouleur"},
+    {kRadio, SansNom("RadioBtnCouleurMatiere"), "GBCouleur", 12, 2, 160, 17, "EcrChoixAffichagePlanningCoulMatiere",
+     nullptr, 1},
+    {kRadio, SansNom("RadioBtnCouleurTypologie"), "GBCouleur", 180, 2, 160, 17,
+     "EcrChoixAffichagePlanningCoulTypologie", nullptr, 1},
+    {kRadio, SansNom("RadioBtnCouleurSite"), "GBCouleur", 348, 2, 160, 17, "EcrChoixAffichagePlanningCoulSite", nullptr,
+     1},
+};
+
+// The dialog: its two tabs, each filled by its panel, over the close button;
+// each control given to its parent.
+const TDescriptionControle kDialogue[] = {
+    {kPages, SansNom("OngletConfigurationPlanning"), nullptr, 6, 26, 552, 406},
+    {kOnglet, SansNom("TabGrille"), "OngletConfigurationPlanning", 0, 0, 0, 0, "EcrConfigurationPlanning"},
+    {kPanneau, SansNom("PanelConfigurationPlanningGrille"), "TabGrille", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kOnglet, SansNom("TabCours"), "OngletConfigurationPlanning", 0, 0, 0, 0, "EcrConfigurationContenuCours"},
+    {kPanneau, SansNom("PanelConfigurationPlanningCours"), "TabCours", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kBouton, SansNom("BtnFermer"), nullptr, 564 - 8 - 90, 473 - 36, 90, 26, "SupConstFermer"},
+};
+
 // The courses list shown again when it has its list control.
 void RafraichirListeCours() {
   IAffichageListe* l = InfosListes[TypeListeCours].Liste;
@@ -84,17 +119,24 @@ TFicheChoixAffichageCoursOrdre::~TFicheChoixAffichageCoursOrdre() = default;
 bool TFicheChoixAffichageCoursOrdre::Construire() {
   SetBounds(0, 0, 540, 420);
   sites_ = SitesEnUsage();
-  PanelParent = CreerPanneauAligne(this, alClient, 0);
-  GBInfo = CreerControleLibelle<TQSSkinGroupBox>(PanelParent, 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation");
-  Label2 = CreerControleLibelle<TLabel>(GBInfo, 12, 4, 220, "EcrChoixAffichagePlanningTitreLabel2");
-  ComboChoixRessource = CreerControle<TQSbsSkinComboBox>(GBInfo, 12, 22, 190, 22);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kContenu);
+  controles.Lier(PanelParent, "PanelParent");
+  controles.Lier(GBInfo, "GBInfo");
+  controles.Lier(Label2, "Label2");
+  controles.Lier(ComboChoixRessource, "ComboChoixRessource");
+  controles.Lier(Label1, "Label1");
+  controles.Lier(ListGenres, "ListGenres");
+  controles.Lier(CheckBoxNumeroOrdreSession, "CheckBoxNumeroOrdreSession");
+  controles.Lier(GBCouleur, "GBCouleur");
+  controles.Lier(RadioBtnCouleurMatiere, "RadioBtnCouleurMatiere");
+  controles.Lier(RadioBtnCouleurTypologie, "RadioBtnCouleurTypologie");
+  controles.Lier(RadioBtnCouleurSite, "RadioBtnCouleurSite");
   for (const char* cle : {"SupConstEnseignants1", "SupConstRegroupements1", "SupConstDiplomes2", "SupConstSalles1"})
     ComboChoixRessource->Items()->Add(TraduireCle(cle));
   ComboChoixRessource->SetItemIndex(IndiceChoixInitial());
   ComboChoixRessource->OnChange = [this](TObject*) { ComboChoixRessourceChange(); };
-  Label1 = CreerControleLibelle<TLabel>(GBInfo, 230, 50, 270, 150, "EcrChoixAffichagePlanningTitreLabel1");
   Label1->SetWordWrap(true);
-  ListGenres = CreerControle<TQSSkinListe>(GBInfo, 12, 50, LargeurCoche + LargeurNom + 20, 200);
   ListGenres->SetFixedCols(0);
   ListGenres->SetFixedRows(1);
   ListGenres->SetDefaultRowHeight(HauteurLigne);
@@ -120,8 +162,6 @@ bool TFicheChoixAffichageCoursOrdre::Construire() {
   BtnDown->ChargerImage("FlecheVersLeBasPourListe");
   BtnDown->OnClick = [this](TObject*) { BtnDownClick(); };
 
-  CheckBoxNumeroOrdreSession =
-      CreerControleLibelle<TQSSkinCheckBox>(GBInfo, 12, 236, 300, "EcrChoixAffichagePlanningNumOrdreSession");
   CheckBoxNumeroOrdreSession->SetCheckedSansNotification(Preferences().Valeurs().ListeCoursNumeroOrdreSeance);
   CheckBoxNumeroOrdreSession->OnClick = [this](TObject*) { CheckBoxNumeroOrdreSessionClick(); };
   // The sample of the session-number mark, right after the box's caption:
@@ -141,16 +181,10 @@ bool TFicheChoixAffichageCoursOrdre::Construire() {
   c->Pen()->SetColor(orange);
   c->Polygon({TPoint{24, 14}, TPoint{24, 0}, TPoint{0, 14}});
 
-  GBCouleur = CreerControleLibelle<TQSSkinGroupBox>(PanelParent, 10, 288, 520, 46, "EcrChoixAffichagePlanningLabelAfficherCouleur");
-  RadioBtnCouleurMatiere = CreerControleLibelle<TQSSkinRadioButton>(GBCouleur, 12, 2, 160, "EcrChoixAffichagePlanningCoulMatiere");
-  RadioBtnCouleurTypologie =
-      CreerControleLibelle<TQSSkinRadioButton>(GBCouleur, 180, 2, 160, "EcrChoixAffichagePlanningCoulTypologie");
-  RadioBtnCouleurSite = CreerControleLibelle<TQSSkinRadioButton>(GBCouleur, 348, 2, 160, "EcrChoixAffichagePlanningCoulSite");
   const TQSSkinRadioButton* boutons[] = {RadioBtnCouleurMatiere, RadioBtnCouleurTypologie, RadioBtnCouleurSite};
   const Byte mode = Preferences().ModeCouleurCours();
   for (Byte m = 0; m < 3; ++m) {
     auto* r = const_cast<TQSSkinRadioButton*>(boutons[m]);
-    r->GroupeIndex = 1;
     if (m == mode) r->SetCheckedSansNotification(true);
     r->OnClick = [this, m, r](TObject*) {
       if (r->Checked()) RadioBtnCouleurClick(m);
@@ -274,18 +308,15 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(TComponent* owner) : TQ
   SetClientWidth(564);
   SetClientHeight(473);
   SetCaption(TraduireCle("EcrChoixAffichagePlanningTitreFenetre"));
-  OngletConfigurationPlanning = CreerControle<TQSbsSkinPageControl>(this, 6, 26, 552, 406);
-  auto onglet = [this](const char* cle, TPanel*& panneau) {
-    auto* feuille = new TQSbsSkinTabSheet(OngletConfigurationPlanning);
-    feuille->SetPageControl(OngletConfigurationPlanning);
-    feuille->SetCaption(TraduireCle(cle));
-    panneau = CreerPanneauAligne(feuille, alClient, 0);
-    return feuille;
-  };
-  TabGrille = onglet("EcrConfigurationPlanning", PanelConfigurationPlanningGrille);
-  TabCours = onglet("EcrConfigurationContenuCours", PanelConfigurationPlanningCours);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kDialogue);
+  controles.Lier(OngletConfigurationPlanning, "OngletConfigurationPlanning");
+  controles.Lier(TabGrille, "TabGrille");
+  controles.Lier(PanelConfigurationPlanningGrille, "PanelConfigurationPlanningGrille");
+  controles.Lier(TabCours, "TabCours");
+  controles.Lier(PanelConfigurationPlanningCours, "PanelConfigurationPlanningCours");
+  controles.Lier(BtnFermer, "BtnFermer");
   OngletConfigurationPlanning->SetActivePageIndex(0);
-  BtnFermer = CreerControleLibelle<TQSbsSkinButton>(this, 564 - 8 - 90, 473 - 36, 90, 26, "SupConstFermer");
   BtnFermer->SetDefault(true);
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrOk;

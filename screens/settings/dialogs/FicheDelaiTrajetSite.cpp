@@ -1,11 +1,13 @@
 #include "screens/settings/dialogs/FicheDelaiTrajetSite.h"
 
 #include <memory>
+#include <tuple>
 
 #include "data/resources/Sites.h"
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -15,6 +17,32 @@ namespace {
 
 constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaines = 3;
 
+// A plain radio button of the group Option.
+TControl* CreerBoutonRadio(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* b = new TQSRadioButton(f.Proprietaire());
+  b->SetParent(parent);
+  b->SetBounds(d.X, d.Y, d.L, d.H);
+  b->GroupeIndex = d.Option;
+  f.Nommer(d.Nom, b);
+  return b;
+}
+const TGenreControle BoutonRadio{&CreerBoutonRadio};
+constexpr TGenre kBoutonRadio = &BoutonRadio;
+
+// No delay, or one in hours, days or weeks, each chosen in the box beside
+// its button; the buttons placed once captioned.
+const TDescriptionControle kControles[] = {
+    {kBoutonRadio, SansNom("RBAucun"), nullptr, 12, 10, 110, 17, nullptr, nullptr, 1},
+    {kBoutonRadio, SansNom("RBHeure"), nullptr, 12, 38, 110, 17, "EcrDelaiTrajetSiteEnHeure", nullptr, 1},
+    {kCombo, SansNom("ComboBoxHeure"), nullptr, 126, 36, 120},
+    {kBoutonRadio, SansNom("RBJour"), nullptr, 12, 66, 110, 17, "EcrDelaiTrajetSiteEnJour", nullptr, 1},
+    {kCombo, SansNom("ComboBoxJour"), nullptr, 126, 64, 120},
+    {kBoutonRadio, SansNom("RBSemaine"), nullptr, 12, 94, 110, 17, "EcrDelaiTrajetSiteEnSemaine", nullptr, 1},
+    {kCombo, SansNom("ComboBoxSemaine"), nullptr, 126, 92, 120},
+    {kBouton, SansNom("BtnValider"), nullptr, 0, 0, 0, 0, "SupConstValider"},
+    {kBouton, SansNom("BtnAnnule"), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},
+};
+
 }  // namespace
 
 TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArrondie(owner) {
@@ -23,43 +51,33 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArr
   SetCaption(TraduireCle("EcrEtatTitre3ListeTrajet"));
   SetClientWidth(257);
   SetClientHeight(165);
-  auto bouton = [this](Integer y, const std::string& texte, Integer unite) {
-    auto* b = new TQSRadioButton(this);
-    b->SetParent(this);
-    b->SetBounds(12, y, 110, 17);
-    b->SetCaption(texte);
-    b->GroupeIndex = 1;
-    b->OnClick = [this, unite](TObject*) { RBClick(unite); };
-    return b;
-  };
-  auto combo = [this](Integer y, Integer unite) {
-    auto* c = new TQSbsSkinComboBox(this);
-    c->SetParent(this);
-    c->SetBounds(126, y - 2, 120, 20);
-    c->OnChange = [this, unite](TObject*) { ComboBoxChange(unite); };
-    return c;
-  };
-  RBAucun = bouton(10, TSites::TexteTrajet(0), UniteAucune);
-  RBHeure = bouton(38, TraduireCle("EcrDelaiTrajetSiteEnHeure"), UniteHeures);
-  ComboBoxHeure = combo(38, UniteHeures);
-  RBJour = bouton(66, TraduireCle("EcrDelaiTrajetSiteEnJour"), UniteJours);
-  ComboBoxJour = combo(66, UniteJours);
-  RBSemaine = bouton(94, TraduireCle("EcrDelaiTrajetSiteEnSemaine"), UniteSemaines);
-  ComboBoxSemaine = combo(94, UniteSemaines);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(RBAucun, "RBAucun");
+  controles.Lier(RBHeure, "RBHeure");
+  controles.Lier(ComboBoxHeure, "ComboBoxHeure");
+  controles.Lier(RBJour, "RBJour");
+  controles.Lier(ComboBoxJour, "ComboBoxJour");
+  controles.Lier(RBSemaine, "RBSemaine");
+  controles.Lier(ComboBoxSemaine, "ComboBoxSemaine");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnule, "BtnAnnule");
+  RBAucun->SetCaption(TSites::TexteTrajet(0));
+  RBAucun->OnClick = [this](TObject*) { RBClick(UniteAucune); };
+  for (auto [bouton, boite, unite] : {std::tuple{RBHeure, ComboBoxHeure, UniteHeures},
+                                      std::tuple{RBJour, ComboBoxJour, UniteJours},
+                                      std::tuple{RBSemaine, ComboBoxSemaine, UniteSemaines}}) {
+    bouton->OnClick = [this, unite](TObject*) { RBClick(unite); };
+    boite->OnChange = [this, unite](TObject*) { ComboBoxChange(unite); };
+  }
   for (Integer i = 0; i < NombrePlacesParJour(); ++i) ComboBoxHeure->Items()->Add(TSites::TexteDureeDeRang(i));
   for (Integer i = 0; i < TSites::NombreDelaisJours(); ++i) ComboBoxJour->Items()->Add(TSites::TexteDelaiJours(i));
   for (Integer i = 0; i < TSites::NombreDelaisPeriodes(); ++i)
     ComboBoxSemaine->Items()->Add(TSites::TexteDelaiPeriode(i));
   for (TQSbsSkinComboBox* c : {ComboBoxHeure, ComboBoxJour, ComboBoxSemaine})
     if (c->Items()->Count() > 0) c->SetItemIndex(0);
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetParent(this);
-  BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->SetBounds(ClientWidth() - 10 - 75, ClientHeight() - 33, 75, 25);
   BtnValider->ModalResult = mrOk;
-  BtnAnnule = new TQSbsSkinButton(this);
-  BtnAnnule->SetParent(this);
-  BtnAnnule->SetCaption(TraduireCle("SupConstAnnuler"));
   BtnAnnule->SetBounds(BtnValider->Left() - 10 - 75, ClientHeight() - 33, 75, 25);
   BtnAnnule->Cancel = true;
   BtnAnnule->ModalResult = mrCancel;

@@ -12,6 +12,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "viewmodel/settings/PlacementFenetres.h"
 
 namespace {
@@ -22,8 +23,176 @@ constexpr Integer ColonneDroite = 136;
 constexpr Integer CoteImage = 12;
 constexpr Integer CoteVerrou = 10;
 // The wish and unavailability colours of the availabilities.
-constexpr TColor CouleurVoeu = TColor(0x008000);
-constexpr TColor CouleurIndisponibilite = TColor(0x0000FF);
+constexpr Integer CouleurVoeu = 0x008000;
+constexpr Integer CouleurIndisponibilite = 0x0000FF;
+
+// The legend's own lines build in the legend's panel, which owns them, and
+// are placed after the mark made before them when their X says so.
+class TControlesLegende : public TControlesNommes {
+ public:
+  TControlesLegende(TPanel* legende, std::vector<std::unique_ptr<TGraphic>>& images)
+      : TControlesNommes(legende), Images(images) {}
+  std::vector<std::unique_ptr<TGraphic>>& Images;
+  TControl* Precedent = nullptr;  // the last swatch, text or picture made
+};
+
+// A line's X for what follows the mark made before it: a colour swatch or a
+// text, a picture, a picture touching it.
+constexpr Integer kApresEtiquette = -1 - ML_Etiquette, kApresImage = -1 - ML_Image, kAccolee = -1 - ML_Accolee;
+
+// Placed at the line's X, or after the mark made before it; noted as the
+// mark of what follows.
+void Placer(TControlesNommes& f, const TDescriptionControle& d, TControl* c) {
+  auto& legende = static_cast<TControlesLegende&>(f);
+  TControl* marque = legende.Precedent;
+  c->SetLeft(d.X >= 0 || !marque ? d.X : GaucheApres(marque->Left(), marque->Width(), TMarqueLegende(-1 - d.X)));
+  c->SetTop(d.Y);
+  legende.Precedent = c;
+}
+
+// A text in Arial, black on the panel; Option bits: a heading (larger, bold
+// and underlined), red, bold, written after a blank, wrapped in the line's
+// bounds.
+enum : Integer { kTitre = 1, kRouge = 2, kGras = 4, kApresBlanc = 8, kEnveloppe = 16 };
+TControl* CreerTexte(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* l = new TLabel(f.Proprietaire());
+  l->SetParent(parent);
+  l->Font()->SetName("Arial");
+  l->Font()->SetHeight(d.Option & kTitre ? -11 : -9);
+  l->Font()->SetColor(d.Option & kRouge ? clRed : clBlack);
+  if (d.Option & kTitre) l->Font()->SetStyle(TFontStyles{fsBold, fsUnderline});
+  if (d.Option & kGras) l->Font()->SetStyle(TFontStyles{fsBold});
+  l->SetTransparent(true);
+  Placer(f, d, l);
+  f.Nommer(d.Nom, l);
+  return l;
+}
+void FinirTexte(TControl* c, const TDescriptionControle& d) {
+  auto* l = static_cast<TLabel*>(c);
+  if (d.Option & kApresBlanc) l->SetCaption(" " + l->Caption());
+  if (d.Option & kEnveloppe) {
+    l->SetAutoSize(false);
+    l->SetWordWrap(true);
+    l->SetBounds(d.X, d.Y, d.L, d.H);
+  }
+}
+
+// A colour swatch of the colour Option.
+TControl* CreerPastille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* s = new TPanel(f.Proprietaire());
+  s->SetParent(parent);
+  s->SetBevelOuter(bvNone);
+  s->SetCaption("");
+  s->SetColor(TColor(d.Option));
+  s->SetBounds(d.X, d.Y, 14, 15);
+  static_cast<TControlesLegende&>(f).Precedent = s;
+  return s;
+}
+
+// The program's picture of the line's key, square (CoteImage unless the
+// line gives its side).
+TControl* CreerImage(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto& legende = static_cast<TControlesLegende&>(f);
+  auto* i = new TImage(f.Proprietaire());
+  i->SetParent(parent);
+  legende.Images.emplace_back(ChargerImageRessource(TQSPngObject::StaticClass(), d.Nom.Texte));
+  i->Picture()->SetGraphic(legende.Images.back().get());
+  const Integer cote = d.L > 0 ? d.L : CoteImage;
+  i->SetWidth(cote);
+  i->SetHeight(cote);
+  Placer(f, d, i);
+  f.Nommer(d.Nom, i);
+  return i;
+}
+
+const TGenreControle Texte{&CreerTexte, &FinirTexte};
+const TGenreControle Pastille{&CreerPastille};
+const TGenreControle Image{&CreerImage};
+constexpr TGenre kTexte = &Texte, kPastille = &Pastille, kImageLegende = &Image;
+
+constexpr Cardinal kSiEffectifs = 1, kSiSansEffectifs = 2;
+
+// The window's panel and the legend's white one in it.
+const TDescriptionControle kPanneaux[] = {
+    {kPanneau, SansNom("PanelPrincipal"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
+    {kPanneau, SansNom("PanelLegende"), "PanelPrincipal", 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
+};
+
+// The legend: each mark and its explanation after it; the pictures named
+// by their keys.
+const TDescriptionControle kLegende[] = {
+    // The subject's marks.
+    {kTexte, {}, nullptr, 3, 3, 0, 0, "SupConstMatiere7", nullptr, kTitre},
+    {kPastille, {}, nullptr, 3, 18, 0, 0, nullptr, nullptr, CouleurVoeu},
+    {kTexte, {}, nullptr, kApresEtiquette, 18, 0, 0, "EcrFicheCoursVoeuCours"},
+    {kPastille, {}, nullptr, ColonneDroite, 18, 0, 0, nullptr, nullptr, CouleurIndisponibilite},
+    {kTexte, {}, nullptr, kApresEtiquette, 18, 0, 0, "EcrFicheCoursIndispoCours"},
+    {kImageLegende, SansNom("JoursFeries"), nullptr, 3, 34},
+    {kTexte, {}, nullptr, kApresImage, 34, 0, 0, "EcrFicheCoursJoursFeries"},
+
+    // The resources' marks.
+    {kTexte, {}, nullptr, 3, 50, 0, 0, "SupConstRessources10", nullptr, kTitre},
+    {kTexte, {}, nullptr, 3, 65, 0, 0, "EcrFicheCoursRessourceRouge", nullptr, kRouge},
+    {kTexte, {}, nullptr, kApresEtiquette, 65, 0, 0, "EcrFicheCoursRessourceRougeInfo"},
+    {kTexte, SansNom("LabelRessourceVerrouilleeRouge"), nullptr, 3, 79, 0, 0, "EcrFicheCoursRessourceRouge", nullptr,
+     kRouge},
+    {kTexte, SansNom("LabelLegendePlus1"), nullptr, kApresEtiquette, 79, 0, 0, nullptr, "+"},
+    {kImageLegende, SansNom("VerrouRougePetit"), nullptr, kApresEtiquette, 80, CoteVerrou},
+    {kImageLegende, SansNom("VerrouVertPetit"), nullptr, kAccolee, 80, CoteVerrou},
+    {kTexte, SansNom("LabelRessourceVerrouilleeRougeInfo"), nullptr, kApresEtiquette, 79, 0, 0,
+     "EcrFicheCoursRessourceVerrouilleeRougeInfo", nullptr, kApresBlanc},
+    {kTexte, SansNom("LabelRessourceProtegeeRouge"), nullptr, 3, 93, 0, 0, "EcrFicheCoursRessourceRouge", nullptr,
+     kRouge},
+    {kTexte, SansNom("LabelLegendePlus2"), nullptr, kApresEtiquette, 93, 0, 0, nullptr, "+"},
+    {kImageLegende, SansNom("PointRougeEnRelief"), nullptr, kApresEtiquette, 94, CoteVerrou},
+    {kTexte, SansNom("LabelRessourceProtegeeRougeInfo"), nullptr, kApresEtiquette, 93, 0, 0,
+     "EcrFicheCoursRessourceProtegeeRougeInfo", nullptr, kApresBlanc},
+    {kPastille, {}, nullptr, 3, 107, 0, 0, nullptr, nullptr, CouleurVoeu},
+    {kTexte, {}, nullptr, kApresEtiquette, 107, 0, 0, "EcrFicheCoursVoeuRessource"},
+    {kPastille, {}, nullptr, ColonneDroite, 107, 0, 0, nullptr, nullptr, CouleurIndisponibilite},
+    {kTexte, {}, nullptr, kApresEtiquette, 107, 0, 0, "EcrFicheCoursIndispoRessource"},
+    {kImageLegende, SansNom("PauseDejeuner"), nullptr, 3, 123},
+    {kTexte, {}, nullptr, kApresImage, 123, 0, 0, "SupConstPause_déjeuner3"},
+    {kImageLegende, SansNom("Intercours"), nullptr, ColonneDroite, 123},
+    {kTexte, {}, nullptr, kApresImage, 123, 0, 0, "EcrFicheCoursIntercours"},
+    {kImageLegende, SansNom("IncompatibiliteMatiere"), nullptr, 3, 139},
+    {kTexte, SansNom("LabelIncompatibiliteMatiereInfo"), nullptr, kApresImage, 139, 0, 0,
+     "EcrFicheCoursIncompatibiliteMatiere"},
+    {kImageLegende, SansNom("IncompatibiliteSite"), nullptr, ColonneDroite, 139},
+    {kTexte, {}, nullptr, kApresImage, 139, 0, 0, "EcrFicheCoursIncompatibiliteSite"},
+    {kTexte, {}, nullptr, 3, 156, 0, 0, "EcrFicheCoursMHRessource"},
+    {kImageLegende, SansNom("MaximumHoraireRessourceJour"), nullptr, kApresEtiquette, 156},
+    {kTexte, {}, nullptr, kApresImage, 156, 0, 0, "EcrFicheCoursParJour"},
+    {kImageLegende, SansNom("MaximumHoraireRessourceHebdo"), nullptr, kApresImage, 156},
+    {kTexte, {}, nullptr, kApresImage, 156, 0, 0, "EcrFicheCoursParSemaine"},
+    {kTexte, {}, nullptr, 3, 172, 0, 0, "EcrFicheCoursMHMatiere"},
+    {kImageLegende, SansNom("MaximumHoraireMatiereJour"), nullptr, kApresEtiquette, 172},
+    {kTexte, {}, nullptr, kApresImage, 172, 0, 0, "EcrFicheCoursParJour"},
+    {kImageLegende, SansNom("MaximumHoraireMatiereHebdo"), nullptr, kApresImage, 172},
+    {kTexte, {}, nullptr, kApresImage, 172, 0, 0, "EcrFicheCoursParSemaine"},
+    // The capacity and room group rows line up with the picture rows above
+    // (Construire).
+    {kTexte, {}, nullptr, 3, 188, 0, 0, nullptr, "<", kRouge | kGras},
+    {kTexte, SansNom("LabelLegendeCapaciteSalleInsuffisanteInfo"), nullptr, 0, 188, 0, 0,
+     "EcrFicheCoursCapaciteSalleInsuffisanteInfo"},
+    {kTexte, {}, nullptr, 3, 200, 0, 0, nullptr, "G", kGras},
+    {kTexte, SansNom("LabelLegendeGroupeDeSalle"), nullptr, 0, 200, 0, 0, "EcrFicheCoursLegendeGroupeSalle"},
+
+    // Headcounts: the text of the base's way of counting.
+    {kTexte, {}, nullptr, 3, 214, 0, 0, "EcrFicheCoursEffectifLegende", nullptr, kTitre},
+    {kTexte, SansNom("LabelEffectif"), nullptr, 3, 229, 278, 26,
+     "EcrParametrePreferencesGeneralesAffichageDetailsEffectifs2", nullptr, kEnveloppe, alNone, kSiEffectifs},
+    {kTexte, SansNom("LabelEffectif"), nullptr, 3, 229, 278, 26,
+     "EcrParametrePreferencesGeneralesAffichageDetailsEffectifs", nullptr, kEnveloppe, alNone, kSiSansEffectifs},
+
+    // The site: its colour marked by an upward triangle on the card (drawn
+    // by Construire), its explanation placed after it.
+    {kPanneau, SansNom("PanelLegendeSite"), nullptr, 0, 255, 281, 60, nullptr, nullptr, 3},
+    {kTexte, {}, "PanelLegendeSite", 3, 0, 0, 0, "EcrFicheCoursSiteLegende", nullptr, kTitre},
+    {kTexte, {}, "PanelLegendeSite", 3, 14, 278, 24, "EcrFicheCoursSiteLegendeDetails", nullptr, kEnveloppe},
+    {kTexte, SansNom("LabelSite"), "PanelLegendeSite", 0, 38, 0, 0, "EcrFicheCoursSiteLegendeDetails2"},
+    {kImage, SansNom("Panel1"), "PanelLegendeSite", 3, 40, CoteVerrou, CoteVerrou},
+};
 
 TFicheLegende* legende = nullptr;
 
@@ -45,134 +214,33 @@ TFicheLegende::~TFicheLegende() {
   if (legende == this) legende = nullptr;
 }
 
-TLabel* TFicheLegende::Etiquette(Integer gauche, Integer haut, const std::string& texte, bool titre) {
-  auto* l = new TLabel(PanelLegende);
-  l->SetParent(PanelLegende);
-  l->Font()->SetName("Arial");
-  l->Font()->SetHeight(titre ? -11 : -9);
-  l->Font()->SetColor(clBlack);
-  if (titre) l->Font()->SetStyle(TFontStyles{fsBold, fsUnderline});
-  l->SetTransparent(true);
-  l->SetLeft(gauche);
-  l->SetTop(haut);
-  l->SetCaption(texte);
-  return l;
-}
-
-TImage* TFicheLegende::Image(Integer gauche, Integer haut, const char* nom, Integer cote) {
-  auto* i = new TImage(PanelLegende);
-  i->SetParent(PanelLegende);
-  images_.emplace_back(ChargerImageRessource(TQSPngObject::StaticClass(), nom));
-  i->Picture()->SetGraphic(images_.back().get());
-  i->SetBounds(gauche, haut, cote > 0 ? cote : CoteImage, cote > 0 ? cote : CoteImage);
-  return i;
-}
-
 void TFicheLegende::Construire() {
-  PanelPrincipal = new TPanel(this);
-  PanelPrincipal->SetParent(this);
-  PanelPrincipal->SetBevelOuter(bvNone);
-  PanelPrincipal->SetCaption("");
-  PanelPrincipal->SetAlign(alClient);
-  PanelLegende = new TPanel(PanelPrincipal);
-  PanelLegende->SetParent(PanelPrincipal);
-  PanelLegende->SetBevelOuter(bvNone);
-  PanelLegende->SetCaption("");
-  PanelLegende->SetAlign(alClient);
+  TControlesNommes panneaux(this, TControlesNommes::TPropriete::Parent);
+  panneaux.Construire(kPanneaux);
+  panneaux.Lier(PanelPrincipal, "PanelPrincipal");
+  panneaux.Lier(PanelLegende, "PanelLegende");
   PanelLegende->SetColor(clWindow);
 
-  const auto apres = [](TControl* c, TMarqueLegende m) { return GaucheApres(c->Left(), c->Width(), m); };
-  const auto info = [&](TControl* marque, TMarqueLegende m, Integer haut, const char* cle, const std::string& avant = "") {
-    return Etiquette(apres(marque, m), haut, avant + TraduireCle(cle));
-  };
-  const auto pastille = [&](Integer gauche, Integer haut, TColor couleur) {
-    auto* s = new TPanel(PanelLegende);
-    s->SetParent(PanelLegende);
-    s->SetBevelOuter(bvNone);
-    s->SetCaption("");
-    s->SetColor(couleur);
-    s->SetBounds(gauche, haut, 14, 15);
-    return s;
-  };
-  const auto rouge = [&](Integer haut) {
-    TLabel* l = Etiquette(3, haut, TraduireCle("EcrFicheCoursRessourceRouge"));
-    l->Font()->SetColor(clRed);
-    return l;
-  };
-
-  // The subject's marks.
-  Etiquette(3, 3, TraduireCle("SupConstMatiere7"), true);
-  info(pastille(3, 18, CouleurVoeu), ML_Etiquette, 18, "EcrFicheCoursVoeuCours");
-  info(pastille(ColonneDroite, 18, CouleurIndisponibilite), ML_Etiquette, 18, "EcrFicheCoursIndispoCours");
-  info(Image(3, 34, "JoursFeries"), ML_Image, 34, "EcrFicheCoursJoursFeries");
-
-  // The resources' marks.
-  Etiquette(3, 50, TraduireCle("SupConstRessources10"), true);
-  info(rouge(65), ML_Etiquette, 65, "EcrFicheCoursRessourceRougeInfo");
-  LabelRessourceVerrouilleeRouge = rouge(79);
-  LabelLegendePlus1 = Etiquette(apres(LabelRessourceVerrouilleeRouge, ML_Etiquette), 79, "+");
-  ImageRessourceVerrouillee = Image(apres(LabelLegendePlus1, ML_Etiquette), 80, "VerrouRougePetit", CoteVerrou);
-  ImageRessourceVerrouilleeSouple =
-      Image(apres(ImageRessourceVerrouillee, ML_Accolee), 80, "VerrouVertPetit", CoteVerrou);
-  LabelRessourceVerrouilleeRougeInfo =
-      info(ImageRessourceVerrouilleeSouple, ML_Etiquette, 79, "EcrFicheCoursRessourceVerrouilleeRougeInfo", " ");
-  LabelRessourceProtegeeRouge = rouge(93);
-  LabelLegendePlus2 = Etiquette(apres(LabelRessourceProtegeeRouge, ML_Etiquette), 93, "+");
-  ImageRessourceProtegee = Image(apres(LabelLegendePlus2, ML_Etiquette), 94, "PointRougeEnRelief", CoteVerrou);
-  LabelRessourceProtegeeRougeInfo =
-      info(ImageRessourceProtegee, ML_Etiquette, 93, "EcrFicheCoursRessourceProtegeeRougeInfo", " ");
-  info(pastille(3, 107, CouleurVoeu), ML_Etiquette, 107, "EcrFicheCoursVoeuRessource");
-  info(pastille(ColonneDroite, 107, CouleurIndisponibilite), ML_Etiquette, 107, "EcrFicheCoursIndispoRessource");
-  info(Image(3, 123, "PauseDejeuner"), ML_Image, 123, "SupConstPause_déjeuner3");
-  info(Image(ColonneDroite, 123, "Intercours"), ML_Image, 123, "EcrFicheCoursIntercours");
-  LabelIncompatibiliteMatiereInfo =
-      info(Image(3, 139, "IncompatibiliteMatiere"), ML_Image, 139, "EcrFicheCoursIncompatibiliteMatiere");
-  info(Image(ColonneDroite, 139, "IncompatibiliteSite"), ML_Image, 139, "EcrFicheCoursIncompatibiliteSite");
-  for (const auto& [haut, cle, jour, semaine] :
-       {std::tuple{156, "EcrFicheCoursMHRessource", "MaximumHoraireRessourceJour", "MaximumHoraireRessourceHebdo"},
-        std::tuple{172, "EcrFicheCoursMHMatiere", "MaximumHoraireMatiereJour", "MaximumHoraireMatiereHebdo"}}) {
-    TLabel* titre = Etiquette(3, haut, TraduireCle(cle));
-    TLabel* parJour = info(Image(apres(titre, ML_Etiquette), haut, jour), ML_Image, haut, "EcrFicheCoursParJour");
-    info(Image(apres(parJour, ML_Image), haut, semaine), ML_Image, haut, "EcrFicheCoursParSemaine");
-  }
-  // The capacity and room group rows line up with the picture rows above.
+  TControlesLegende controles(PanelLegende, images_);
+  controles.Construire(kLegende, ParametresEtablissement.GestionEffectif ? kSiEffectifs : kSiSansEffectifs);
+  controles.Lier(LabelRessourceVerrouilleeRouge, "LabelRessourceVerrouilleeRouge");
+  controles.Lier(LabelLegendePlus1, "LabelLegendePlus1");
+  controles.Lier(ImageRessourceVerrouillee, "VerrouRougePetit");
+  controles.Lier(ImageRessourceVerrouilleeSouple, "VerrouVertPetit");
+  controles.Lier(LabelRessourceVerrouilleeRougeInfo, "LabelRessourceVerrouilleeRougeInfo");
+  controles.Lier(LabelRessourceProtegeeRouge, "LabelRessourceProtegeeRouge");
+  controles.Lier(LabelLegendePlus2, "LabelLegendePlus2");
+  controles.Lier(ImageRessourceProtegee, "PointRougeEnRelief");
+  controles.Lier(LabelRessourceProtegeeRougeInfo, "LabelRessourceProtegeeRougeInfo");
+  controles.Lier(LabelIncompatibiliteMatiereInfo, "LabelIncompatibiliteMatiereInfo");
+  controles.Lier(LabelLegendeCapaciteSalleInsuffisanteInfo, "LabelLegendeCapaciteSalleInsuffisanteInfo");
+  controles.Lier(LabelLegendeGroupeDeSalle, "LabelLegendeGroupeDeSalle");
+  controles.Lier(LabelEffectif, "LabelEffectif");
+  controles.Lier(PanelLegendeSite, "PanelLegendeSite");
+  controles.Lier(Panel1, "Panel1");
   const Integer aligne = LabelIncompatibiliteMatiereInfo->Left();
-  TLabel* inferieur = Etiquette(3, 188, "<");
-  inferieur->Font()->SetStyle(TFontStyles{fsBold});
-  inferieur->Font()->SetColor(clRed);
-  LabelLegendeCapaciteSalleInsuffisanteInfo =
-      Etiquette(aligne, 188, TraduireCle("EcrFicheCoursCapaciteSalleInsuffisanteInfo"));
-  Etiquette(3, 200, "G")->Font()->SetStyle(TFontStyles{fsBold});
-  LabelLegendeGroupeDeSalle = Etiquette(aligne, 200, TraduireCle("EcrFicheCoursLegendeGroupeSalle"));
+  for (TLabel* l : {LabelLegendeCapaciteSalleInsuffisanteInfo, LabelLegendeGroupeDeSalle}) l->SetLeft(aligne);
 
-  // Headcounts: the text of the base's way of counting, chosen now.
-  Etiquette(3, 214, TraduireCle("EcrFicheCoursEffectifLegende"), true);
-  LabelEffectif = Etiquette(3, 229,
-                            TraduireCle(ParametresEtablissement.GestionEffectif
-                                            ? "EcrParametrePreferencesGeneralesAffichageDetailsEffectifs2"
-                                            : "EcrParametrePreferencesGeneralesAffichageDetailsEffectifs"));
-  LabelEffectif->SetAutoSize(false);
-  LabelEffectif->SetWordWrap(true);
-  LabelEffectif->SetBounds(3, 229, 278, 26);
-
-  // The site: its colour marked by an upward triangle on the card.
-  PanelLegendeSite = new TPanel(PanelLegende);
-  PanelLegendeSite->SetParent(PanelLegende);
-  PanelLegendeSite->SetBevelOuter(bvNone);
-  PanelLegendeSite->SetCaption("");
-  PanelLegendeSite->SetParentColor(true);
-  PanelLegendeSite->SetBounds(0, 255, 281, 60);
-  const auto dansSite = [this](TControl* c) {
-    c->SetParent(PanelLegendeSite);
-    c->SetTop(c->Top() - PanelLegendeSite->Top());
-    return c;
-  };
-  dansSite(Etiquette(3, 255, TraduireCle("EcrFicheCoursSiteLegende"), true));
-  TLabel* site = Etiquette(3, 269, TraduireCle("EcrFicheCoursSiteLegendeDetails"));
-  site->SetAutoSize(false);
-  site->SetWordWrap(true);
-  site->SetBounds(3, 269, 278, 24);
-  dansSite(site);
   auto triangle = std::make_unique<TBitmap>();
   triangle->SetSize(CoteVerrou, CoteVerrou);
   TCanvas* c = triangle->Canvas();
@@ -181,13 +249,9 @@ void TFicheLegende::Construire() {
   c->Brush()->SetColor(clBlack);
   c->Pen()->SetColor(clBlack);
   c->Polygon({{CoteVerrou - 1, CoteVerrou - 1}, {CoteVerrou / 2, 0}, {0, CoteVerrou - 1}});
-  Panel1 = new TImage(PanelLegende);
-  Panel1->SetParent(PanelLegende);
   Panel1->Picture()->SetGraphic(triangle.get());
-  Panel1->SetBounds(3, 295, CoteVerrou, CoteVerrou);
   images_.push_back(std::move(triangle));
-  dansSite(info(Panel1, ML_Image, 293, "EcrFicheCoursSiteLegendeDetails2"));
-  dansSite(Panel1);
+  controles.Controle("LabelSite")->SetLeft(GaucheApres(Panel1->Left(), Panel1->Width(), ML_Image));
 }
 
 void TFicheLegende::DoClose(TCloseAction& action) {

@@ -48,8 +48,6 @@ class TFicheLegende : public TQSSkinFormArrondie {
   void DoClose(TCloseAction& action) override;
 
  private:
-  TLabel* Etiquette(Integer gauche, Integer haut, const std::string& texte, bool titre = false);
-  TImage* Image(Integer gauche, Integer haut, const char* nom, Integer cote = 0);
   void Construire();
   std::vector<std::unique_ptr<TGraphic>> images_;
 };

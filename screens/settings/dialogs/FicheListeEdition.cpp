@@ -16,6 +16,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -27,6 +28,16 @@ namespace {
 // of the offscreen screen step).
 constexpr Integer LargeurCaractere = 7, HauteurFleche = 17;
 const TMetriquesEditionListes Metriques{};
+
+// The list in its panel, the buttons in theirs, each given to its panel and
+// placed once the entries are counted (Dimensionner).
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelListeEdition"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kListe, SansNom("ListeEdition"), "PanelListeEdition"},
+    {kPanneau, SansNom("PanelBoutons"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kBouton, SansNom("BtnQuitter"), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionFermer"},
+    {kBouton, SansNom("BtnValider"), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionValider"},
+};
 
 TUniteTableBase& Unite(Byte liste) {
   if (liste == ListeEditionPays) return UnitePays;
@@ -60,25 +71,18 @@ void Informer(const std::string& texte, const std::string& titre = "") {
 TFicheListeEdition::TFicheListeEdition(TComponent* owner, Byte liste) : TQSSkinFormArrondie(owner), liste_(liste) {
   SetAide(false);
   SetConfiguration(false);
-  PanelListeEdition = new TPanel(this);
-  PanelListeEdition->SetParent(this);
-  PanelListeEdition->SetBevelOuter(bvNone);
-  ListeEdition = new TQSSkinListe(PanelListeEdition);
-  ListeEdition->SetParent(PanelListeEdition);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelListeEdition, "PanelListeEdition");
+  controles.Lier(ListeEdition, "ListeEdition");
+  controles.Lier(PanelBoutons, "PanelBoutons");
+  controles.Lier(BtnQuitter, "BtnQuitter");
+  controles.Lier(BtnValider, "BtnValider");
   ListeEdition->SetFixedCols(0);
   ListeEdition->SetDefaultRowHeight(Metriques.HauteurLigne);
   ListeEdition->SetScrollBars(ssVertical);
-  PanelBoutons = new TPanel(this);
-  PanelBoutons->SetParent(this);
-  PanelBoutons->SetBevelOuter(bvNone);
-  BtnQuitter = new TQSbsSkinButton(PanelBoutons);
-  BtnQuitter->SetParent(PanelBoutons);
-  BtnQuitter->SetCaption(TraduireCle("EcrLstEditionFermer"));
   BtnQuitter->Cancel = true;
   BtnQuitter->ModalResult = mrCancel;
-  BtnValider = new TQSbsSkinButton(PanelBoutons);
-  BtnValider->SetParent(PanelBoutons);
-  BtnValider->SetCaption(TraduireCle("EcrLstEditionValider"));
   BtnValider->ModalResult = mrOk;
   Colonnes();
   ListeEdition->SurSelection = [this](TObject*) { SelectionnerLigne(ListeEdition->LigneSelectionnee(1)); };

@@ -10,6 +10,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/settings/Ponderations.h"
@@ -17,23 +18,50 @@
 namespace {
 
 constexpr Integer Ecart = 8, HauteurChamp = 18, LargeurFraction = 60, LargeurDecimale = 70, LargeurApercu = 60;
+// Left to right from 10 pixels: the text, the typed fraction, "=", the
+// decimal value, the simplified preview; the equivalence under them.
+constexpr Integer Haut = 12, HautFraction = 2 * HauteurChamp + 12;
+constexpr Integer XFraction = 10 + 80 + Ecart, XEgal = XFraction + LargeurFraction + Ecart;
+constexpr Integer XDecimale = XEgal + 10 + Ecart, XApercu = XDecimale + LargeurDecimale + Ecart;
+constexpr Integer LargeurClient = XApercu + LargeurApercu + 10;
+constexpr Integer HautEquivalence = Haut + 2 * HauteurChamp + 20, HauteurClient = HautEquivalence + HauteurChamp + 44;
 
-TPanel* Panneau(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  p->SetBounds(gauche, haut, largeur, hauteur);
-  return p;
-}
-
-TLabel* Libelle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& texte) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetBounds(gauche, haut, largeur, 16);
-  l->SetCaption(texte);
-  return l;
-}
+// Each control given to the panel it sits in.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelPonderation"), nullptr, 10, Haut + 18, 80, 0, "SupConstPondération_:4"},
+    {kPanneau, SansNom("PanelFractionSaisie"), nullptr, XFraction, Haut, LargeurFraction, HautFraction, nullptr, nullptr,
+     1},
+    {kPanneau, SansNom("PanelNumerateurSaisi"), "PanelFractionSaisie", 0, 0, LargeurFraction, HauteurChamp, nullptr,
+     nullptr, 1},
+    {kPanneau, SansNom("PanelBarreFractionSaisie"), "PanelFractionSaisie", 0, HauteurChamp + 5, LargeurFraction, 1,
+     nullptr, nullptr, 1},
+    {kPanneau, SansNom("PanelDenominateurSaisi"), "PanelFractionSaisie", 0, HauteurChamp + 11, LargeurFraction,
+     HauteurChamp, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelEgal"), nullptr, XEgal, Haut + 18, 10, 0, nullptr, "="},
+    {kPanneau, SansNom("PanelValeurDecimale"), nullptr, XDecimale, Haut + 14, LargeurDecimale, HauteurChamp + 4,
+     nullptr, nullptr, 1},
+    {kPanneau, SansNom("PanelValeurDecimaleSaisie"), "PanelValeurDecimale", 2, 2, LargeurDecimale - 18, HauteurChamp,
+     nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelDrapeauValeurApprochee"), "PanelValeurDecimale", LargeurDecimale - 15, 3, 12},
+    {kPanneau, SansNom("PanelApercu"), nullptr, XApercu, Haut, LargeurApercu, HautFraction, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelParentheseGauche"), "PanelApercu", 0, 18, 6, 0, nullptr, "("},
+    {kLibelle, SansNom("LabelParentheseDroite"), "PanelApercu", LargeurApercu - 6, 18, 6, 0, nullptr, ")"},
+    {kPanneau, SansNom("PanelFractionSimplifiee"), "PanelApercu", 8, 0, LargeurApercu - 16, HautFraction, nullptr,
+     nullptr, 1},
+    {kLibelle, SansNom("LabelNumerateurSimplifie"), "PanelFractionSimplifiee", 0, 2, LargeurApercu - 16},
+    {kPanneau, SansNom("PanelBarreFractionSimplifiee"), "PanelFractionSimplifiee", 0, HauteurChamp + 5,
+     LargeurApercu - 16, 1, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelDenominateurSimplifie"), "PanelFractionSimplifiee", 0, HauteurChamp + 11,
+     LargeurApercu - 16},
+    {kPanneau, SansNom("PanelValeurEntiere"), "PanelApercu", 8, 14, LargeurApercu - 16, HauteurChamp, nullptr, nullptr,
+     1},
+    {kLibelle, SansNom("LabelValeurEntiere"), "PanelValeurEntiere", 0, 2, LargeurApercu - 16},
+    {kPanneau, SansNom("PanelEquivalence"), nullptr, 10, HautEquivalence, XApercu + LargeurApercu - 10, HauteurChamp,
+     nullptr, nullptr, 1},
+    // Placed once captioned, 75 wide whatever their texts.
+    {kBouton, SansNom("BtnValider"), nullptr, 0, 0, 0, 0, "SupConstValider1"},
+    {kBouton, SansNom("BtnAnnuler"), nullptr, 0, 0, 0, 0, "SupConstAnnuler1"},
+};
 
 // The digits of an entry, without blanks; empty when there are none or
 // another character.
@@ -59,53 +87,43 @@ TFichePonderation::TFichePonderation(TComponent* owner) : TQSSkinFormArrondie(ow
 }
 
 void TFichePonderation::Disposer() {
-  Integer x = 10;
-  const Integer haut = 12;
-  LabelPonderation = Libelle(this, x, haut + 18, 80, TraduireCle("SupConstPondération_:4"));
-  x += 80 + Ecart;
-  PanelFractionSaisie = Panneau(this, x, haut, LargeurFraction, 2 * HauteurChamp + 12);
-  PanelNumerateurSaisi = Panneau(PanelFractionSaisie, 0, 0, LargeurFraction, HauteurChamp);
-  PanelBarreFractionSaisie = Panneau(PanelFractionSaisie, 0, HauteurChamp + 5, LargeurFraction, 1);
-  PanelBarreFractionSaisie->SetColor(clBlack);
-  PanelDenominateurSaisi = Panneau(PanelFractionSaisie, 0, HauteurChamp + 11, LargeurFraction, HauteurChamp);
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(LabelPonderation, "LabelPonderation");
+  controles.Lier(PanelFractionSaisie, "PanelFractionSaisie");
+  controles.Lier(PanelNumerateurSaisi, "PanelNumerateurSaisi");
+  controles.Lier(PanelBarreFractionSaisie, "PanelBarreFractionSaisie");
+  controles.Lier(PanelDenominateurSaisi, "PanelDenominateurSaisi");
+  controles.Lier(LabelEgal, "LabelEgal");
+  controles.Lier(PanelValeurDecimale, "PanelValeurDecimale");
+  controles.Lier(PanelValeurDecimaleSaisie, "PanelValeurDecimaleSaisie");
+  controles.Lier(LabelDrapeauValeurApprochee, "LabelDrapeauValeurApprochee");
+  controles.Lier(PanelApercu, "PanelApercu");
+  controles.Lier(LabelParentheseGauche, "LabelParentheseGauche");
+  controles.Lier(LabelParentheseDroite, "LabelParentheseDroite");
+  controles.Lier(PanelFractionSimplifiee, "PanelFractionSimplifiee");
+  controles.Lier(LabelNumerateurSimplifie, "LabelNumerateurSimplifie");
+  controles.Lier(PanelBarreFractionSimplifiee, "PanelBarreFractionSimplifiee");
+  controles.Lier(LabelDenominateurSimplifie, "LabelDenominateurSimplifie");
+  controles.Lier(PanelValeurEntiere, "PanelValeurEntiere");
+  controles.Lier(LabelValeurEntiere, "LabelValeurEntiere");
+  controles.Lier(PanelEquivalence, "PanelEquivalence");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  for (TPanel* p : {PanelBarreFractionSaisie, PanelBarreFractionSimplifiee}) p->SetColor(clBlack);
   for (TPanel* p : {PanelNumerateurSaisi, PanelDenominateurSaisi}) {
     p->SetColor(clWhite);
     p->SetAlignment(taCenter);
   }
-  x += LargeurFraction + Ecart;
-  LabelEgal = Libelle(this, x, haut + 18, 10, "=");
-  x += 10 + Ecart;
-  PanelValeurDecimale = Panneau(this, x, haut + 14, LargeurDecimale, HauteurChamp + 4);
   PanelValeurDecimale->SetBevelOuter(bvLowered);
-  PanelValeurDecimaleSaisie = Panneau(PanelValeurDecimale, 2, 2, LargeurDecimale - 18, HauteurChamp);
   PanelValeurDecimaleSaisie->SetAlignment(taRightJustify);
-  LabelDrapeauValeurApprochee = Libelle(PanelValeurDecimale, LargeurDecimale - 15, 3, 12, "");
-  x += LargeurDecimale + Ecart;
-  PanelApercu = Panneau(this, x, haut, LargeurApercu, 2 * HauteurChamp + 12);
-  LabelParentheseGauche = Libelle(PanelApercu, 0, 18, 6, "(");
-  LabelParentheseDroite = Libelle(PanelApercu, LargeurApercu - 6, 18, 6, ")");
-  PanelFractionSimplifiee = Panneau(PanelApercu, 8, 0, LargeurApercu - 16, 2 * HauteurChamp + 12);
-  LabelNumerateurSimplifie = Libelle(PanelFractionSimplifiee, 0, 2, LargeurApercu - 16, "");
-  PanelBarreFractionSimplifiee = Panneau(PanelFractionSimplifiee, 0, HauteurChamp + 5, LargeurApercu - 16, 1);
-  PanelBarreFractionSimplifiee->SetColor(clBlack);
-  LabelDenominateurSimplifie = Libelle(PanelFractionSimplifiee, 0, HauteurChamp + 11, LargeurApercu - 16, "");
-  PanelValeurEntiere = Panneau(PanelApercu, 8, 14, LargeurApercu - 16, HauteurChamp);
-  LabelValeurEntiere = Libelle(PanelValeurEntiere, 0, 2, LargeurApercu - 16, "");
   for (TLabel* l : {LabelNumerateurSimplifie, LabelDenominateurSimplifie, LabelValeurEntiere})
     l->SetAlignment(taCenter);
-  x += LargeurApercu;
-  PanelEquivalence = Panneau(this, 10, haut + 2 * HauteurChamp + 20, x - 10, HauteurChamp);
   PanelEquivalence->SetAlignment(taLeftJustify);
-  SetClientWidth(x + 10);
-  SetClientHeight(PanelEquivalence->Top() + HauteurChamp + 44);
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetParent(this);
-  BtnValider->SetCaption(TraduireCle("SupConstValider1"));
   BtnValider->SetBounds(ClientWidth() - 10 - 75, ClientHeight() - 33, 75, 25);
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  BtnAnnuler = new TQSbsSkinButton(this);
-  BtnAnnuler->SetParent(this);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler1"));
   BtnAnnuler->SetBounds(BtnValider->Left() - 10 - 75, ClientHeight() - 33, 75, 25);
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;

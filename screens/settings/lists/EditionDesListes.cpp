@@ -11,8 +11,9 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
-#include "ui/controls/CreationControles.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -155,13 +156,19 @@ void DessinerEntree(TQSSkinTransfert* t, bool destination, bool longue, TOWKCust
   DessinerTexteCellule(canvas, rect, 2, DT_LEFT | DT_VCENTER, texte, 2);
 }
 
-TQSbsSkinButton* Bouton(TWinControl* parent, const char* cle, Integer gauche, Integer largeur) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetCaption(TraduireCle(cle));
-  b->SetBounds(gauche, 6, largeur, 26);
-  return b;
-}
+// The columns' transfer fills its panel (made by the code); the family boxes
+// and the buttons under it, each control given to its panel.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelPrincipal"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneau, SansNom("Panel2"), "PanelPrincipal", 0, 0, 0, 38, nullptr, nullptr, 3, alBottom},
+    {kPanneau, SansNom("PanelBouton"), "PanelPrincipal", 0, 0, 0, 46, nullptr, nullptr, 3, alBottom},
+    {kPanneau, SansNom("Panel1"), "PanelPrincipal", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kCase, SansNom("CheckBoxMatiere"), "PanelBouton", 4, 4, 420, 17, "EcrColonneAjoutParFamMat"},
+    {kCase, SansNom("CheckBoxClasse"), "PanelBouton", 4, 24, 420, 17, "EcrColonneAjoutParFamDipl"},
+    {kBoutonLegende, SansNom("LargeursParDefaut"), "Panel2", 0, 6, 160, 26, "EcrColonneLargeursParDefaut"},
+    {kBoutonLegende, SansNom("BtnAnnuler"), "Panel2", 448 - 2 * 84, 6, 79, 26, "SupConstAnnuler"},
+    {kBoutonLegende, SansNom("BtnFermer"), "Panel2", 448 - 79, 6, 79, 26, "SupConstValider"},
+};
 
 }  // namespace
 
@@ -171,11 +178,18 @@ TFicheEditionDesListes::TFicheEditionDesListes(TComponent* owner) : TQSSkinFormA
   Font()->SetName("Arial");
   SetClientWidth(468);
   SetClientHeight(420);
-  PanelPrincipal = CreerPanneauAligne(this, alClient, 0);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelPrincipal, "PanelPrincipal");
+  controles.Lier(Panel2, "Panel2");
+  controles.Lier(PanelBouton, "PanelBouton");
+  controles.Lier(Panel1, "Panel1");
+  controles.Lier(CheckBoxMatiere, "CheckBoxMatiere");
+  controles.Lier(CheckBoxClasse, "CheckBoxClasse");
+  controles.Lier(LargeursParDefaut, "LargeursParDefaut");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  controles.Lier(BtnFermer, "BtnFermer");
   PanelPrincipal->SetBorderWidth(10);
-  Panel2 = CreerPanneauAligne(PanelPrincipal, alBottom, 38);
-  PanelBouton = CreerPanneauAligne(PanelPrincipal, alBottom, 46);
-  Panel1 = CreerPanneauAligne(PanelPrincipal, alClient, 0);
   OWKSelectionColonnes = new TQSSkinTransfert(Panel1);
   OWKSelectionColonnes->SetParent(Panel1);
   OWKSelectionColonnes->SetAlign(alClient);
@@ -183,23 +197,12 @@ TFicheEditionDesListes::TFicheEditionDesListes(TComponent* owner) : TQSSkinFormA
   OWKSelectionColonnes->SetPanelUpDownVisible(true);
   OWKSelectionColonnes->SetBtnTousCaption(TraduireCle("SupConstTous1"));
   OWKSelectionColonnes->SetBtnAucunCaption(TraduireCle("SupConstAucun1"));
-  CheckBoxMatiere = new TQSSkinCheckBox(PanelBouton);
-  CheckBoxMatiere->SetParent(PanelBouton);
-  CheckBoxMatiere->SetBounds(4, 4, 420, 17);
-  CheckBoxMatiere->SetCaption(TraduireCle("EcrColonneAjoutParFamMat"));
   CheckBoxMatiere->Tag = 1;
-  CheckBoxClasse = new TQSSkinCheckBox(PanelBouton);
-  CheckBoxClasse->SetParent(PanelBouton);
-  CheckBoxClasse->SetBounds(4, 24, 420, 17);
-  CheckBoxClasse->SetCaption(TraduireCle("EcrColonneAjoutParFamDipl"));
   CheckBoxClasse->Tag = 2;
   for (TQSSkinCheckBox* c : {CheckBoxMatiere, CheckBoxClasse})
     c->OnMouseUp = [this, c](TObject*, TMouseButton, TShiftState, Integer, Integer) {
       CheckBoxClasseMouseUp(Integer(c->Tag));
     };
-  LargeursParDefaut = Bouton(Panel2, "EcrColonneLargeursParDefaut", 0, 160);
-  BtnAnnuler = Bouton(Panel2, "SupConstAnnuler", 448 - 2 * 84, 79);
-  BtnFermer = Bouton(Panel2, "SupConstValider", 448 - 79, 79);
   LargeursParDefaut->OnClick = [this](TObject* s) { LargeursParDefautClick(s); };
   BtnAnnuler->OnClick = [this](TObject* s) { BtnAnnulerClick(s); };
   BtnFermer->OnClick = [this](TObject* s) { BtnFermerClick(s); };

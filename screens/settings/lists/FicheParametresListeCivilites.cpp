@@ -15,19 +15,24 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSSkinListe.h"
 
 namespace {
 
 bool Consultation() { return ModeTravail == ModeConsultation; }
 
+const TDescriptionControle kControles[] = {
+    {kListe, SansNom("ListeCivilites"), nullptr, 5, 5, 140, 390},
+};
+
 }  // namespace
 
 TFicheParametresListeCivilites::TFicheParametresListeCivilites(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, 150, 400);
-  ListeCivilites = new TQSSkinListe(this);
-  ListeCivilites->SetParent(this);
-  ListeCivilites->SetBounds(5, 5, 140, 390);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(ListeCivilites, "ListeCivilites");
   ListeCivilites->SetFixedCols(0);
   ListeCivilites->SetDefaultRowHeight(19);
   ListeCivilites->SetScrollBars(ssVertical);

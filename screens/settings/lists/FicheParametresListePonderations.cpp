@@ -12,6 +12,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/settings/Ponderations.h"
@@ -54,6 +55,12 @@ Integer DecalageDecimale(TCanvas* canvas, const std::string& texte) {
   return Decalage(canvas, texte, std::string(1, separateur) + "000" + MarqueValeurApprochee, separateur);
 }
 
+// The title band over the list; the band's caption written by the code.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 400, 22},
+    {kListe, SansNom("ListePonderations"), nullptr, 5, 45, 198, 400},
+};
+
 void DessinerCellulePonderation(TCanvas* canvas, const TRect& rect, Cardinal valeur) {
   const std::string fraction = FormaterPonderation(valeur, 6), decimale = FormaterPonderation(valeur, 10);
   const Integer haut = rect.Top + (rect.Height() - canvas->TextHeight("0")) / 2;
@@ -67,13 +74,11 @@ void DessinerCellulePonderation(TCanvas* canvas, const TRect& rect, Cardinal val
 
 TFicheParametresListePonderations::TFicheParametresListePonderations(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, 745, 453);
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 400, 22);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(ListePonderations, "ListePonderations");
   PanelTitre->SetCaption(" " + TraduireCle("SupConstPondérations2"));
-  ListePonderations = new TQSSkinListe(this);
-  ListePonderations->SetParent(this);
-  ListePonderations->SetBounds(5, 45, 198, 400);
   ListePonderations->SetFixedCols(0);
   ListePonderations->SetDefaultRowHeight(19);
   ListePonderations->SetScrollBars(ssVertical);

@@ -9,6 +9,7 @@
 #include "screens/courses/EcrSelec.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -30,6 +31,19 @@ TEditionColonne Garde(TEditionColonne edition) {
 
 constexpr Integer TailleCrayon = 20;
 
+// The title, the list, and the two pencils over the list's duration and
+// structure columns (placed over their headers, PlacerCrayons), each button
+// given to its panel.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 400, 22, "EcrEditionTypes"},
+    {kListe, SansNom("ListeTypes"), nullptr, 5, 45, 331, 400},
+    {kPanneau, SansNom("PanelCrayonDuree"), nullptr, 5 + 150 + 20, 26, TailleCrayon, TailleCrayon, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BtnCrayonDuree"), "PanelCrayonDuree", 0, 0, TailleCrayon, TailleCrayon},
+    {kPanneau, SansNom("PanelCrayonStructure"), nullptr, 5 + 210 + 40, 26, TailleCrayon, TailleCrayon, nullptr, nullptr,
+     1},
+    {kBoutonImage, SansNom("BtnCrayonStructure"), "PanelCrayonStructure", 0, 0, TailleCrayon, TailleCrayon},
+};
+
 // A rectangle of a control's client area in screen coordinates.
 TRect RectangleEcran(TControl* controle, const TRect& r) {
   const TPoint haut = controle->ClientToScreen(TPoint{r.Left, r.Top});
@@ -41,13 +55,14 @@ TRect RectangleEcran(TControl* controle, const TRect& r) {
 
 TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, 753, 453);
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 400, 22);
-  PanelTitre->SetCaption(TraduireCle("EcrEditionTypes"));
-  ListeTypes = new TQSSkinListe(this);
-  ListeTypes->SetParent(this);
-  ListeTypes->SetBounds(5, 45, 331, 400);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(ListeTypes, "ListeTypes");
+  controles.Lier(PanelCrayonDuree, "PanelCrayonDuree");
+  controles.Lier(BtnCrayonDuree, "BtnCrayonDuree");
+  controles.Lier(PanelCrayonStructure, "PanelCrayonStructure");
+  controles.Lier(BtnCrayonStructure, "BtnCrayonStructure");
   ListeTypes->SetFixedCols(0);
   ListeTypes->SetDefaultRowHeight(19);
   ListeTypes->SetScrollBars(ssVertical);
@@ -94,21 +109,13 @@ TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSS
     }
     SelectionnerLignes(lignes);
   };
-  auto crayon = [this](TPanel*& panneau, TQSFlatBoutonImage*& bouton, Integer gauche, const char* bulle) {
-    panneau = new TPanel(this);
-    panneau->SetParent(this);
-    panneau->SetBevelOuter(bvNone);
-    panneau->SetBounds(gauche, 26, 20, 20);
-    bouton = new TQSFlatBoutonImage(panneau);
-    bouton->SetParent(panneau);
-    bouton->SetBounds(0, 0, 20, 20);
+  for (auto [bouton, bulle] : {std::pair{BtnCrayonDuree, Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonDureeHint")},
+                               std::pair{BtnCrayonStructure, Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonStructureHint")}}) {
     bouton->ChargerImage("crayon");
     bouton->SetHint(TraduireCle(bulle));
     bouton->SetShowHint(true);
     bouton->SetEnabled(false);
-  };
-  crayon(PanelCrayonDuree, BtnCrayonDuree, 5 + 150 + 20, Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonDureeHint"));
-  crayon(PanelCrayonStructure, BtnCrayonStructure, 5 + 210 + 40, Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonStructureHint"));
+  }
   BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
   BtnCrayonStructure->OnClick = [this](TObject*) { BtnCrayonStructureClick(); };
   // The columns' refresh after a change of colour reaches the page while

@@ -7,9 +7,9 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/occupation/ParametresListeSalles.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -22,6 +22,21 @@ namespace {
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
+// The default headcount, the parts' naming, then the occupation rates' box
+// (its contents the lists' pages' own).
+const TDescriptionControle kControles[] = {
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kLibelle, SansNom("LabelEffectifClasses"), "GB_Options", 8, 4, 250, 17,
+     "EcrParametrePreferenceDonneesApportEffectifDefaut"},
+    {kSaisieSkin, SansNom("PanelSaisieEffectifParDefaut"), "GB_Options", 270, 2, 60, 20},
+    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 94, 440, 92, "EcrParametresListeClassesAffichageDuNomDesParties"},
+    {kRadio, SansNom("RBNom"), "GB_Options2", 8, 2, 420, 17, "EcrParametresListeClassesNom"},
+    {kRadio, SansNom("RBDiplomeNom"), "GB_Options2", 8, 22, 420, 17, "EcrParametresListeClassesDiplomeNom"},
+    {kRadio, SansNom("RBDiplomePartitionNom"), "GB_Options2", 8, 42, 420, 17,
+     "EcrParametresListeClassesDiplomePartitionNom"},
+    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 196, 440, 118, "SupConstCalculTauxOccupation"},
+};
+
 IAffichageListe* ListeClasses() {
   IAffichageListe* l = InfosListes[TypeListeClasses].Liste;
   return l ? l : ListeParDefaut();
@@ -33,46 +48,36 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesDiplomes") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   const bool consultation = ModeTravail == 2;
-  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstValeursParDefaut");
-  LabelEffectifClasses =
-      CreerControleLibelle<TLabel>(GB_Options, 8, 4, 250, 17, "EcrParametrePreferenceDonneesApportEffectifDefaut");
+  const TControlesNommes controles = ConstruirePagePreferences(this, kControles, true);
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(LabelEffectifClasses, "LabelEffectifClasses");
+  controles.Lier(PanelSaisieEffectifParDefaut, "PanelSaisieEffectifParDefaut");
+  controles.Lier(GB_Options2, "GB_Options2");
+  controles.Lier(RBNom, "RBNom");
+  controles.Lier(RBDiplomeNom, "RBDiplomeNom");
+  controles.Lier(RBDiplomePartitionNom, "RBDiplomePartitionNom");
+  controles.Lier(GBCalculTauxOccup, "GBCalculTauxOccup");
+  controles.Lier(RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
+  controles.Lier(RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
+  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
+  controles.Lier(CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
   LabelEffectifClasses->SetEnabled(!consultation);
-  PanelSaisieEffectifParDefaut = new TQSbsSkinEdit(GB_Options);
-  PanelSaisieEffectifParDefaut->SetParent(GB_Options);
-  PanelSaisieEffectifParDefaut->SetBounds(270, 2, 60, 20);
   PanelSaisieEffectifParDefaut->SetReadOnly(true);
   PanelSaisieEffectifParDefaut->SetText(std::to_string(p.EffectifClasseParDefaut));
   PanelSaisieEffectifParDefaut->SetEnabled(!consultation);
   if (consultation) PanelSaisieEffectifParDefaut->Font()->SetColor(clSilver);
   PanelSaisieEffectifParDefaut->OnClick = [this](TObject*) { PanelSaisieEffectifParDefautClick(); };
 
-  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 92,
-                                                      "EcrParametresListeClassesAffichageDuNomDesParties");
-  RBNom = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 2, 420, 17, "EcrParametresListeClassesNom");
-  RBDiplomeNom =
-      CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 22, 420, 17, "EcrParametresListeClassesDiplomeNom");
-  RBDiplomePartitionNom = CreerControleLibelle<TQSSkinRadioButton>(GB_Options2, 8, 42, 420, 17,
-                                                                   "EcrParametresListeClassesDiplomePartitionNom");
   const bool diplome = p.NommageClasses[0] != 0, partition = p.NommageClasses[1] != 0;
   (!diplome ? RBNom : partition ? RBDiplomePartitionNom : RBDiplomeNom)->SetChecked(true);
   RBNom->OnClick = [this](TObject*) { NommageClick(false, false); };
   RBDiplomeNom->OnClick = [this](TObject*) { NommageClick(true, false); };
   RBDiplomePartitionNom->OnClick = [this](TObject*) { NommageClick(true, true); };
 
-  GBCalculTauxOccup =
-      CreerControleLibelle<TQSSkinGroupBox>(this, 10, 196, 440, 118, "SupConstCalculTauxOccupation");
   BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
-  RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GBCalculTauxOccup, 8, 2, 380, 17,
-                                                                      "EcrParametrePreferenceDonneesApportOccTotale");
   RadioBtnOccupationTotale->Tag = 1;
-  RadioBtnOccupationPartielle = CreerControleLibelle<TQSSkinRadioButton>(
-      GBCalculTauxOccup, 8, 22, 380, 17, "EcrParametrePreferenceDonneesApportOccPartielle");
   RadioBtnOccupationPartielle->Tag = 2;
-  CheckBoxOccupationJoursFeries =
-      CreerControleLibelle<TQSSkinCheckBox>(GBCalculTauxOccup, 8, 48, 420, "SupConstComptabiliser_les_jours_fériés6");
   CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
-  CheckBoxOccupationCoursNonPlaces =
-      CreerControleLibelle<TQSSkinCheckBox>(GBCalculTauxOccup, 8, 68, 420, "SupConstComptabiliserCoursNonPlacés");
   CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
   (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
   for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})

@@ -14,12 +14,14 @@
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/occupation/FicheListeSallesTauxOccupation.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -35,11 +37,59 @@ namespace {
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
-TQSSkinCheckBox* Case(TWinControl* parent, Integer y, const char* cle, bool valeur) {
-  auto* c = CreerControleLibelle<TQSSkinCheckBox>(parent, 8, y, 420, cle);
-  c->SetCheckedSansNotification(valeur);
-  return c;
-}
+// Each page's group boxes, and in each the boxes, buttons, labels and
+// entries it holds (given to it); the occupation help's button and the
+// courses' mark are placed by the code.
+const TDescriptionControle kMatieres[] = {
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstPreferencesDeSaisie"},
+    {kCase, SansNom("CheckBoxCodeMatFacultatif"), "GB_Options", 8, 4, 420, 17,
+     "EcrParametrePreferenceDonneesApportCodeMatFacult"},
+    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 94, 440, 50, "SupConstPreferencesDAffichage"},
+    {kCase, SansNom("CheckBoxAfficherCodeMatiere"), "GB_Options2", 8, 4, 420, 17,
+     "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
+};
+const TDescriptionControle kCursus[] = {
+    {kGroupeSimple, SansNom("GB_Options1"), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
+    {kCase, SansNom("CheckBoxAfficherCodeCursus"), "GB_Options1", 8, 4, 420, 17,
+     "EcrParametresListeCursusAfficherCodeCursus"},
+    {kCase, SansNom("CheckBoxAfficherCodeModules"), "GB_Options1", 8, 26, 420, 17,
+     "EcrParametresListeCursusAfficherCodeModules"},
+};
+const TDescriptionControle kGroupes[] = {
+    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 34, 440, 50, "SupConstCalculTauxOccupation"},
+    {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBCalculTauxOccup", 8, 4, 420, 17,
+     "SupConstComptabiliser_les_jours_fériés6"},
+};
+const TDescriptionControle kCours[] = {
+    {kGroupeSimple, SansNom("GB_Options4"), nullptr, 10, 34, 440, 70,
+     "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
+    {kRadio, SansNom("RadioButtonAffichagePonderationFraction"), "GB_Options4", 8, 4, 420, 17,
+     "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
+    {kRadio, SansNom("RadioButtonAffichagePonderationDecimal"), "GB_Options4", 8, 26, 420, 17, "SupConstEn_décimal3"},
+    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 114, 440, 70, "SupConstPreferencesDAffichage"},
+    {kCase, SansNom("CheckBoxNumeroOrdreSession"), "GB_Options2", 8, 4, 420, 17,
+     "EcrParametrePreferenceDonneesApportNumOrdreSession"},
+    {kCase, SansNom("CheckBoxAfficherTousLesFils"), "GB_Options2", 8, 26, 420, 17,
+     "EcrParametrePreferenceDonneesTousLesFils"},
+};
+const TDescriptionControle kProfesseurs[] = {
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kLibelle, SansNom("LabelApportParDefautProfesseur"), "GB_Options", 8, 4, 250, 17,
+     "EcrParametrePreferenceDonneesApportParDefautProf"},
+    {kSaisieSkin, SansNom("PanelSaisieQuotiteProf"), "GB_Options", 270, 2, 80, 20},
+    {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 94, 440, 118, "SupConstCalculTauxOccupation"},
+};
+const TDescriptionControle kCalculOccupation[] = {
+    {kRadio, SansNom("RadioBtnOccupationTotale"), "GBCalculTauxOccup", 8, 2, 380, 17,
+     "EcrParametrePreferenceDonneesApportOccTotale"},
+    {kRadio, SansNom("RadioBtnOccupationPartielle"), "GBCalculTauxOccup", 8, 22, 380, 17,
+     "EcrParametrePreferenceDonneesApportOccPartielle"},
+    {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBCalculTauxOccup", 8, 48, 420, 17,
+     "SupConstComptabiliser_les_jours_fériés6"},
+    {kCase, SansNom("CheckBoxOccupationCoursNonPlaces"), "GBCalculTauxOccup", 8, 68, 420, 17,
+     "SupConstComptabiliserCoursNonPlacés"},
+};
+
 
 // The list frame of a type, the default list standing for none.
 IAffichageListe* Liste(Integer type) {
@@ -74,6 +124,14 @@ TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite) {
   return b;
 }
 
+TControlesNommes ConstruirePagePreferences(TWinControl* page, std::span<const TDescriptionControle> table,
+                                          bool occupation) {
+  TControlesNommes controles(page, TControlesNommes::TPropriete::Parent);
+  controles.Construire(table);
+  if (occupation) controles.Construire(kCalculOccupation);
+  return controles;
+}
+
 void RecalculerTauxOccupationAvecPatience() {
   if (!TFicheListeSallesTauxOccupation::Initialisee()) return;
   FairePatienter(TraduireCle("SupConstCalculDesTauxDOccupationEnCours"), [] { RecalculerTauxOccupationAffiches(); });
@@ -82,10 +140,8 @@ void RecalculerTauxOccupationAvecPatience() {
 TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleTitre) : TQSSkinFrame(owner) {
   SetBounds(0, 0, 460, 260);
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
-  PanelTitre = new TQSSkinPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 460, 24);
-  PanelTitre->SetText(TraduireCle(cleTitre));
+  const TDescriptionControle titre[] = {{kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 460, 24, cleTitre}};
+  ConstruirePagePreferences(this, titre).Lier(PanelTitre, "PanelTitre");
 }
 
 // --- subjects -------------------------------------------------------------------------------------
@@ -93,13 +149,14 @@ TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleT
 TFicheParametresListeMatieres::TFicheParametresListeMatieres(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesMatieres") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstPreferencesDeSaisie");
-  CheckBoxCodeMatFacultatif =
-      Case(GB_Options, 4, "EcrParametrePreferenceDonneesApportCodeMatFacult", p.CodeMatiereFacultatif);
+  const TControlesNommes controles = ConstruirePagePreferences(this, kMatieres);
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(CheckBoxCodeMatFacultatif, "CheckBoxCodeMatFacultatif");
+  controles.Lier(GB_Options2, "GB_Options2");
+  controles.Lier(CheckBoxAfficherCodeMatiere, "CheckBoxAfficherCodeMatiere");
+  CheckBoxCodeMatFacultatif->SetCheckedSansNotification(p.CodeMatiereFacultatif);
   CheckBoxCodeMatFacultatif->SetEnabled(ModeTravail != 2);
-  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 50, "SupConstPreferencesDAffichage");
-  CheckBoxAfficherCodeMatiere =
-      Case(GB_Options2, 4, "EcrParametrePreferenceDonneesAfficherCodeMatiere", p.AfficherCodeMatiere);
+  CheckBoxAfficherCodeMatiere->SetCheckedSansNotification(p.AfficherCodeMatiere);
   CheckBoxCodeMatFacultatif->OnClick = [this](TObject*) { CheckBoxCodeMatFacultatifClick(); };
   CheckBoxAfficherCodeMatiere->OnClick = [this](TObject*) { CheckBoxAfficherCodeMatiereClick(); };
 }
@@ -120,11 +177,12 @@ void TFicheParametresListeMatieres::CheckBoxAfficherCodeMatiereClick() {
 TFicheParametresListeCursus::TFicheParametresListeCursus(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesModules") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  GB_Options1 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 70, "SupConstPreferencesDAffichage");
-  CheckBoxAfficherCodeCursus =
-      Case(GB_Options1, 4, "EcrParametresListeCursusAfficherCodeCursus", p.AfficherCodesCursus);
-  CheckBoxAfficherCodeModules =
-      Case(GB_Options1, 26, "EcrParametresListeCursusAfficherCodeModules", p.AfficherCodesModules);
+  const TControlesNommes controles = ConstruirePagePreferences(this, kCursus);
+  controles.Lier(GB_Options1, "GB_Options1");
+  controles.Lier(CheckBoxAfficherCodeCursus, "CheckBoxAfficherCodeCursus");
+  controles.Lier(CheckBoxAfficherCodeModules, "CheckBoxAfficherCodeModules");
+  CheckBoxAfficherCodeCursus->SetCheckedSansNotification(p.AfficherCodesCursus);
+  CheckBoxAfficherCodeModules->SetCheckedSansNotification(p.AfficherCodesModules);
   CheckBoxAfficherCodeCursus->OnClick = [this](TObject*) { CheckBoxAfficherCodeCursusClick(); };
   CheckBoxAfficherCodeModules->OnClick = [this](TObject*) { CheckBoxAfficherCodeModulesClick(); };
 }
@@ -141,10 +199,11 @@ void TFicheParametresListeCursus::CheckBoxAfficherCodeModulesClick() {
 
 TFicheParametresListeGroupes::TFicheParametresListeGroupes(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesGroupes") {
-  GBCalculTauxOccup = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstCalculTauxOccupation");
+  const TControlesNommes controles = ConstruirePagePreferences(this, kGroupes);
+  controles.Lier(GBCalculTauxOccup, "GBCalculTauxOccup");
+  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
   BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
-  CheckBoxOccupationJoursFeries = Case(GBCalculTauxOccup, 4, "SupConstComptabiliser_les_jours_fériés6",
-                                       Preferences().Valeurs().OccupationCompterJoursFeries);
+  CheckBoxOccupationJoursFeries->SetCheckedSansNotification(Preferences().Valeurs().OccupationCompterJoursFeries);
   CheckBoxOccupationJoursFeries->OnClick = [this](TObject*) { CheckBoxOccupationJoursFeriesClick(); };
 }
 
@@ -160,13 +219,14 @@ void TFicheParametresListeGroupes::CheckBoxOccupationJoursFeriesClick() {
 TFicheParametresListeCours::TFicheParametresListeCours(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesCours") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  GB_Options4 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 70,
-                                                      "EcrParametreGenerauxParametresDonneesAffichagePonderations");
-  RadioButtonAffichagePonderationFraction = CreerControleLibelle<TQSSkinRadioButton>(
-      GB_Options4, 8, 4, 420, "EcrParametreGenerauxParametresDonneesSousFormeFraction");
+  const TControlesNommes controles = ConstruirePagePreferences(this, kCours);
+  controles.Lier(GB_Options4, "GB_Options4");
+  controles.Lier(RadioButtonAffichagePonderationFraction, "RadioButtonAffichagePonderationFraction");
+  controles.Lier(RadioButtonAffichagePonderationDecimal, "RadioButtonAffichagePonderationDecimal");
+  controles.Lier(GB_Options2, "GB_Options2");
+  controles.Lier(CheckBoxNumeroOrdreSession, "CheckBoxNumeroOrdreSession");
+  controles.Lier(CheckBoxAfficherTousLesFils, "CheckBoxAfficherTousLesFils");
   RadioButtonAffichagePonderationFraction->Tag = 6;
-  RadioButtonAffichagePonderationDecimal =
-      CreerControleLibelle<TQSSkinRadioButton>(GB_Options4, 8, 26, 420, "SupConstEn_décimal3");
   RadioButtonAffichagePonderationDecimal->Tag = 10;
   (FormatPonderationListeCours() == 10 ? RadioButtonAffichagePonderationDecimal
                                        : RadioButtonAffichagePonderationFraction)
@@ -174,11 +234,8 @@ TFicheParametresListeCours::TFicheParametresListeCours(TComponent* owner)
   for (TQSSkinRadioButton* r : {RadioButtonAffichagePonderationFraction, RadioButtonAffichagePonderationDecimal})
     r->OnClick = [this, r](TObject*) { RadioButtonAffichagePonderationClick(r); };
 
-  GB_Options2 = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 114, 440, 70, "SupConstPreferencesDAffichage");
-  CheckBoxNumeroOrdreSession =
-      Case(GB_Options2, 4, "EcrParametrePreferenceDonneesApportNumOrdreSession", p.ListeCoursNumeroOrdreSeance);
-  CheckBoxAfficherTousLesFils =
-      Case(GB_Options2, 26, "EcrParametrePreferenceDonneesTousLesFils", p.ListeCoursTousCoursFils);
+  CheckBoxNumeroOrdreSession->SetCheckedSansNotification(p.ListeCoursNumeroOrdreSeance);
+  CheckBoxAfficherTousLesFils->SetCheckedSansNotification(p.ListeCoursTousCoursFils);
   CheckBoxNumeroOrdreSession->OnClick = [this](TObject*) { CheckBoxNumeroOrdreSessionClick(); };
   CheckBoxAfficherTousLesFils->OnClick = [this](TObject*) { CheckBoxAfficherTousLesFilsClick(); };
 
@@ -225,13 +282,16 @@ void TFicheParametresListeCours::CheckBoxAfficherTousLesFilsClick() {
 TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesEnseignants") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 34, 440, 50, "SupConstValeursParDefaut");
+  const TControlesNommes controles = ConstruirePagePreferences(this, kProfesseurs, true);
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(LabelApportParDefautProfesseur, "LabelApportParDefautProfesseur");
+  controles.Lier(PanelSaisieQuotiteProf, "PanelSaisieQuotiteProf");
+  controles.Lier(GBCalculTauxOccup, "GBCalculTauxOccup");
+  controles.Lier(RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
+  controles.Lier(RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
+  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
+  controles.Lier(CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
   GB_Options->SetVisible(!(ParametresBase() && ParametresBase()->CFA()));
-  LabelApportParDefautProfesseur =
-      CreerControleLibelle<TLabel>(GB_Options, 8, 4, 250, 17, "EcrParametrePreferenceDonneesApportParDefautProf");
-  PanelSaisieQuotiteProf = new TQSbsSkinEdit(GB_Options);
-  PanelSaisieQuotiteProf->SetParent(GB_Options);
-  PanelSaisieQuotiteProf->SetBounds(270, 2, 80, 20);
   PanelSaisieQuotiteProf->SetReadOnly(true);
   const bool modifiable = ReglagesBaseModifiables();
   PanelSaisieQuotiteProf->SetEnabled(modifiable);
@@ -239,19 +299,11 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* o
   PanelSaisieQuotiteProf->OnClick = [this](TObject*) { PanelSaisieQuotiteProfClick(); };
   AfficherApport();
 
-  GBCalculTauxOccup =
-      CreerControleLibelle<TQSSkinGroupBox>(this, 10, 94, 440, 118, "SupConstCalculTauxOccupation");
   BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
-  RadioBtnOccupationTotale = CreerControleLibelle<TQSSkinRadioButton>(GBCalculTauxOccup, 8, 2, 380, 17,
-                                                                      "EcrParametrePreferenceDonneesApportOccTotale");
   RadioBtnOccupationTotale->Tag = 1;
-  RadioBtnOccupationPartielle = CreerControleLibelle<TQSSkinRadioButton>(
-      GBCalculTauxOccup, 8, 22, 380, 17, "EcrParametrePreferenceDonneesApportOccPartielle");
   RadioBtnOccupationPartielle->Tag = 2;
-  CheckBoxOccupationJoursFeries = Case(GBCalculTauxOccup, 48, "SupConstComptabiliser_les_jours_fériés6",
-                                       p.OccupationCompterJoursFeries);
-  CheckBoxOccupationCoursNonPlaces =
-      Case(GBCalculTauxOccup, 68, "SupConstComptabiliserCoursNonPlacés", p.OccupationCompterCoursNonPlaces);
+  CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
+  CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
   (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
   for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
     r->OnClick = [this, r](TObject*) { RadioBtnOccupationClick(r); };

@@ -7,7 +7,10 @@
 //   auto* p = new TFicheParametresListeMatieres(fenetrePreferences);
 #pragma once
 
+#include <span>
+
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TImage;
@@ -117,6 +120,11 @@ class TFicheParametresListeProfesseurs : public TFichePreferenceListe {
 // their rates' group box, its hint the help's title, a click showing it.
 constexpr const char* AideOccupationRessources = "MFicheOccupationRessources";
 TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite);
+// A page's controls built from its table, each given to its parent; with
+// `occupation`, then the rates' radio buttons and counting boxes in the
+// table's group "GBCalculTauxOccup".
+TControlesNommes ConstruirePagePreferences(TWinControl* page, std::span<const TDescriptionControle> table,
+                                          bool occupation = false);
 // After a counting option changed: the rates shown recomputed inside the
 // wait window; nothing while the occupation screen is not up.
 void RecalculerTauxOccupationAvecPatience();

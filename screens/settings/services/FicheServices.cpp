@@ -18,6 +18,7 @@
 #include "screens/settings/services/ParamServices.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -39,25 +40,31 @@ bool ExtraireServicesSelectionnes() {
 
 namespace {
 
-TPanel* Panneau(TWinControl* parent) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetBevelInner(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  return p;
-}
-
-TQSFlatBoutonImage* BoutonImage(TPanel*& panneau, TWinControl* parent, const char* image) {
-  panneau = Panneau(parent);
-  panneau->SetBounds(0, 0, 21, 21);
-  auto* b = new TQSFlatBoutonImage(panneau);
-  b->SetParent(panneau);
-  b->SetAlign(alClient);
-  if (TGraphic* g = ImageColonne(image)) b->AffecterImage(g);
-  return b;
-}
+// The display's panel and its title band (whose configuration button comes
+// before what the band holds), each control given to the panel it sits in.
+const TDescriptionControle kPanneaux[] = {
+    {kPanneau, SansNom("PanelServices"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneauTitreSkin, SansNom("PanelTitreService"), "PanelServices", 0, 0, 0, 22,
+     "SupConstServices_des_enseignants_du4", nullptr, 0, alTop},
+};
+// Then the period's boxes in the band, the list and its totals line, the
+// three picture buttons each in a panel of its own (placed with the list,
+// PanelServiceResize).
+const TDescriptionControle kControles[] = {
+    {kCombo, SansNom("ComboDateDebut"), "PanelTitreService", 240, 3, 200},
+    {kLibelle, SansNom("LabelAu"), "PanelTitreService"},
+    {kCombo, SansNom("ComboDateFin"), "PanelTitreService", 0, 0, 121, 17},
+    {kLibelle, SansNom("LabelDetail"), "PanelTitreService"},
+    {kListe, SansNom("ListeServices"), "PanelServices"},
+    {kListe, SansNom("ListeTotaux"), "PanelServices", 0, 0, 320, 24},
+    {kLibelle, SansNom("LabelTotaux"), "PanelServices", 0, 0, 0, 0, "EcrAffServicesLabelTotaux"},
+    {kPanneau, SansNom("PanelBtnPopup1"), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
+    {kBoutonImage, SansNom("BtnPopup1"), "PanelBtnPopup1", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneau, SansNom("PanelBtnPopup2"), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
+    {kBoutonImage, SansNom("BtnPopup2"), "PanelBtnPopup2", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneau, SansNom("PanelBtnInverser"), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
+    {kBoutonImage, SansNom("BtnInverser"), "PanelBtnInverser", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+};
 
 void RemplirBoite(TQSbsSkinComboBox* boite, const TBoiteJours& jours) {
   boite->Items()->Clear();
@@ -93,35 +100,35 @@ TFicheAffichageServices::~TFicheAffichageServices() {
 }
 
 void TFicheAffichageServices::CreerControles() {
-  PanelServices = Panneau(this);
-  PanelServices->SetAlign(alClient);
-  PanelTitreService = new TQSSkinPanelTitre(PanelServices);
-  PanelTitreService->SetParent(PanelServices);
-  PanelTitreService->SetAlign(alTop);
-  PanelTitreService->SetHeight(22);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kPanneaux);
+  controles.Lier(PanelServices, "PanelServices");
+  controles.Lier(PanelTitreService, "PanelTitreService");
   PanelTitreService->SetBoutonConfiguration(true);
-  PanelTitreService->SetCaption(TraduireCle("SupConstServices_des_enseignants_du4"));
+  controles.Construire(kControles);
+  controles.Lier(ComboDateDebut, "ComboDateDebut");
+  controles.Lier(LabelAu, "LabelAu");
+  controles.Lier(ComboDateFin, "ComboDateFin");
+  controles.Lier(LabelDetail, "LabelDetail");
+  controles.Lier(ListeServices, "ListeServices");
+  controles.Lier(ListeTotaux, "ListeTotaux");
+  controles.Lier(LabelTotaux, "LabelTotaux");
+  controles.Lier(PanelBtnPopup1, "PanelBtnPopup1");
+  controles.Lier(BtnPopup1, "BtnPopup1");
+  controles.Lier(PanelBtnPopup2, "PanelBtnPopup2");
+  controles.Lier(BtnPopup2, "BtnPopup2");
+  controles.Lier(PanelBtnInverser, "PanelBtnInverser");
+  controles.Lier(BtnInverser, "BtnInverser");
+
   PanelTitreService->OnConfigurationClick = [this](TObject* s) { SButtonColonneServiceClick(s); };
   static const char* const hints[] = {
       "EcrParametresListesPreferencesServicesMatieres", "EcrParametresListesPreferencesServicesEnseignants",
       "EcrParametresListesPreferencesServicesDiplomes", "EcrParametresListesPreferencesServicesSalles"};
   PanelTitreService->SetHintConfiguration(TraduireCle(hints[::ListeServices & 3]));
-  ComboDateDebut = new TQSbsSkinComboBox(PanelTitreService);
-  ComboDateDebut->SetParent(PanelTitreService);
-  ComboDateDebut->SetBounds(240, 3, 200, 20);
-  ComboDateDebut->DropDownCount = 7;
+  for (TQSbsSkinComboBox* boite : {ComboDateDebut, ComboDateFin}) boite->DropDownCount = 7;
   ComboDateDebut->OnChange = [this](TObject* s) { ComboDateDebutClick(s); };
-  LabelAu = new TLabel(PanelTitreService);
-  LabelAu->SetParent(PanelTitreService);
-  ComboDateFin = new TQSbsSkinComboBox(PanelTitreService);
-  ComboDateFin->SetParent(PanelTitreService);
-  ComboDateFin->DropDownCount = 7;
   ComboDateFin->OnChange = [this](TObject* s) { ComboDateFinChange(s); };
-  LabelDetail = new TLabel(PanelTitreService);
-  LabelDetail->SetParent(PanelTitreService);
 
-  ListeServices = new TQSSkinListe(PanelServices);
-  ListeServices->SetParent(PanelServices);
   ListeServices->SetOWKOptions(TOWKOptions{AvecMultiSelec});
   ListeServices->SetFixedColor(TColor(0xE5FFFE));
   ListeServices->SetAvecBoutonCle(true);
@@ -142,9 +149,6 @@ void TFicheAffichageServices::CreerControles() {
   };
   ListeServices->SurSauverPointeurs = [](TObject*) { SauverPointeurColonne(); };
   ListeServices->SurRestaurerPointeurs = [](TObject*) { RestaurerPointeurColonne(); };
-  ListeTotaux = new TQSSkinListe(PanelServices);
-  ListeTotaux->SetParent(PanelServices);
-  ListeTotaux->SetHeight(24);
   ListeTotaux->SetScrollBars(ssNone);
   // The two lists scroll sideways together, the totals list having no fixed
   // column.
@@ -166,13 +170,9 @@ void TFicheAffichageServices::CreerControles() {
   ListeServices->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer x, Integer y) {
     ListeServicesMouseDown(x, y);
   };
-  LabelTotaux = new TLabel(PanelServices);
-  LabelTotaux->SetParent(PanelServices);
-  LabelTotaux->SetCaption(TraduireCle("EcrAffServicesLabelTotaux"));
-
-  BtnPopup1 = BoutonImage(PanelBtnPopup1, PanelServices, "choixFamille");
-  BtnPopup2 = BoutonImage(PanelBtnPopup2, PanelServices, "choixFamille");
-  BtnInverser = BoutonImage(PanelBtnInverser, PanelServices, "IntervertirColonne");
+  for (auto [bouton, image] : {std::pair{BtnPopup1, "choixFamille"}, std::pair{BtnPopup2, "choixFamille"},
+                                std::pair{BtnInverser, "IntervertirColonne"}})
+    if (TGraphic* g = ImageColonne(image)) bouton->AffecterImage(g);
   PanelBtnPopup2->SetVisible(false);
   BtnInverser->OnClick = [this](TObject* s) { BtnInverserClick(s); };
   PopupFamille = new TQSPopupMenu(this);

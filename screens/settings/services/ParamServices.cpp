@@ -7,6 +7,7 @@
 #include "data/resources/SupFamilles.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -16,14 +17,21 @@
 
 namespace {
 
-TQSSkinCheckBox* Case(TWinControl* parent, Integer haut, const std::string& texte, bool coche) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetBounds(8, haut, 400, 17);
-  c->SetCaption(texte);
-  c->SetCheckedSansNotification(coche);
-  return c;
-}
+// The counting and the display preferences, each box given to its group
+// box; the groups and the button placed after the boxes the kind shows.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelPrincipal"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kGroupe, SansNom("GB_Options"), "PanelPrincipal", 10, 5, 420, 109},
+    {kGroupe, SansNom("GB_Options2"), "PanelPrincipal", 10, 120, 420, 81},
+    {kCase, SansNom("CBCompterCoursnonPlaces"), "GB_Options", 8, 2, 400, 17, "SupConstComptabiliserCoursNonPlacés"},
+    {kCase, SansNom("CheckBoxUniquementDesCoursExtraits"), "GB_Options", 8, 28, 400, 17,
+     "EcrParamServicesUnqtDesCoursExtraits"},
+    {kCase, SansNom("CheckBoxComptabiliserJoursFeries"), "GB_Options", 8, 53, 400, 17,
+     "SupConstComptabiliser_les_jours_fériés6"},
+    {kCase, SansNom("CheckBoxPasSansRubrique"), "GB_Options2", 8, 0, 400, 17},
+    {kCase, SansNom("CheckBoxSansColonneMatiere"), "GB_Options2", 8, 23, 400, 17, "EcrParamServicesSansColonneMatiere"},
+    {kBouton, SansNom("BtnFermer"), "PanelPrincipal", 0, 0, 0, 0, "SupConstFermer"},
+};
 
 // The family kind of a services kind (subjects 0, teachers 1, diplomas 2,
 // rooms 4).
@@ -47,42 +55,34 @@ TFicheParamServices::TFicheParamServices(TComponent* owner, Byte genre, std::fun
       "EcrParametresListesPreferencesServicesMatieres", "EcrParametresListesPreferencesServicesEnseignants",
       "EcrParametresListesPreferencesServicesDiplomes", "EcrParametresListesPreferencesServicesSalles"};
   SetCaption(TraduireCle(titres[genre]));
-  PanelPrincipal = new TPanel(this);
-  PanelPrincipal->SetParent(this);
-  PanelPrincipal->SetAlign(alClient);
-  PanelPrincipal->SetBevelOuter(bvNone);
-  PanelPrincipal->SetCaption("");
-  PanelPrincipal->SetParentColor(true);
-  GB_Options = new TQSSkinGroupBox(PanelPrincipal);
-  GB_Options->SetParent(PanelPrincipal);
-  GB_Options->SetBounds(10, 5, 420, 109);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelPrincipal, "PanelPrincipal");
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(GB_Options2, "GB_Options2");
+  controles.Lier(CBCompterCoursnonPlaces, "CBCompterCoursnonPlaces");
+  controles.Lier(CheckBoxUniquementDesCoursExtraits, "CheckBoxUniquementDesCoursExtraits");
+  controles.Lier(CheckBoxComptabiliserJoursFeries, "CheckBoxComptabiliserJoursFeries");
+  controles.Lier(CheckBoxPasSansRubrique, "CheckBoxPasSansRubrique");
+  controles.Lier(CheckBoxSansColonneMatiere, "CheckBoxSansColonneMatiere");
+  controles.Lier(BtnFermer, "BtnFermer");
   GB_Options->SetCaption(TraduireCle("SupConstPreferencesDeCalcul"));
-  GB_Options2 = new TQSSkinGroupBox(PanelPrincipal);
-  GB_Options2->SetParent(PanelPrincipal);
-  GB_Options2->SetBounds(10, 120, 420, 81);
   GB_Options2->SetCaption(TraduireCle("SupConstPreferencesDAffichage"));
-  CBCompterCoursnonPlaces = Case(GB_Options, 2, TraduireCle("SupConstComptabiliserCoursNonPlacés"),
-                                 p.CompterCoursNonPlaces);
-  CheckBoxUniquementDesCoursExtraits = Case(GB_Options, 28, TraduireCle("EcrParamServicesUnqtDesCoursExtraits"),
-                                            p.ServicesCoursExtraitsSeulement);
-  CheckBoxComptabiliserJoursFeries = Case(GB_Options, 53, TraduireCle("SupConstComptabiliser_les_jours_fériés6"),
-                                          p.CompterJoursFeries);
-  CheckBoxComptabiliserJoursFeries->SetVisible(genre != 3);
   static const char* const sansRubrique[] = {
       "EcrParamServicesNePasAfficherSansRubriquesMatiere", "EcrParamServicesNePasAfficherSansRubriquesProfesseur",
       "EcrParamServicesNePasAfficherSansRubriquesClasse", "EcrParamServicesNePasAfficherSansRubriquesSalle"};
+  CheckBoxPasSansRubrique->SetCaption(TraduireCle(sansRubrique[genre]));
   // Without any sub-family of the kind, every row is without heading: the
   // box is greyed and ticked.
   const bool avecRubriques = NombreTotalSousFamillesDeGenre(GenreFamille(genre)) > 0;
-  CheckBoxPasSansRubrique =
-      Case(GB_Options2, 0, TraduireCle(sansRubrique[genre]), p.ServicesPasSansEntete || !avecRubriques);
+  CBCompterCoursnonPlaces->SetCheckedSansNotification(p.CompterCoursNonPlaces);
+  CheckBoxUniquementDesCoursExtraits->SetCheckedSansNotification(p.ServicesCoursExtraitsSeulement);
+  CheckBoxComptabiliserJoursFeries->SetCheckedSansNotification(p.CompterJoursFeries);
+  CheckBoxPasSansRubrique->SetCheckedSansNotification(p.ServicesPasSansEntete || !avecRubriques);
+  CheckBoxSansColonneMatiere->SetCheckedSansNotification(p.ServicesAfficherColonneMatiere);
+  CheckBoxComptabiliserJoursFeries->SetVisible(genre != 3);
   CheckBoxPasSansRubrique->SetEnabled(avecRubriques);
-  CheckBoxSansColonneMatiere =
-      Case(GB_Options2, 23, TraduireCle("EcrParamServicesSansColonneMatiere"), p.ServicesAfficherColonneMatiere);
   CheckBoxSansColonneMatiere->SetVisible(genre == 0);
-  BtnFermer = new TQSbsSkinButton(PanelPrincipal);
-  BtnFermer->SetParent(PanelPrincipal);
-  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
   BtnFermer->ModalResult = mrOk;
   if (!CheckBoxComptabiliserJoursFeries->Visible()) {
     const Integer d = CheckBoxComptabiliserJoursFeries->Height() + 5;

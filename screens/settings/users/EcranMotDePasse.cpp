@@ -4,7 +4,9 @@
 
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -12,22 +14,22 @@ namespace {
 
 constexpr Integer LargeurClient = 201, HauteurClient = 249;
 
-TLabel* Libelle(TWinControl* parent, Integer y) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(16, y, LargeurClient - 32, 15);
-  return l;
-}
+constexpr Integer LargeurChamp = LargeurClient - 32;
 
-template <class T>
-T* Champ(TWinControl* parent, Integer y) {
-  auto* e = new T(parent);
-  e->SetParent(parent);
-  e->SetBounds(16, y, LargeurClient - 32, 20);
-  e->SetCharCase(ecUpperCase);
-  return e;
-}
+// The user's code and the three passwords, each under its label, over the
+// two buttons of no alignment group; the captions are written by FormCreate.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LUserName"), nullptr, 16, 10, LargeurChamp, 15, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom("PUserName"), nullptr, 16, 26, LargeurChamp, 20, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LOldPassword"), nullptr, 16, 56, LargeurChamp, 15, nullptr, nullptr, 1},
+    {kSaisieMotDePasse, SansNom("POldPassword"), nullptr, 16, 72, LargeurChamp, 20},
+    {kLibelle, SansNom("LNewPassword"), nullptr, 16, 102, LargeurChamp, 15, nullptr, nullptr, 1},
+    {kSaisieMotDePasse, SansNom("PNewPassword"), nullptr, 16, 118, LargeurChamp, 20},
+    {kLibelle, SansNom("LConfirmation"), nullptr, 16, 148, LargeurChamp, 15, nullptr, nullptr, 1},
+    {kSaisieMotDePasse, SansNom("PConfirmation"), nullptr, 16, 164, LargeurChamp, 20},
+    {kBoutonLegende, SansNom("BAnnuler"), nullptr, 16, 209, 80, 26, nullptr, nullptr, 2},
+    {kBoutonLegende, SansNom("BValider"), nullptr, LargeurClient - 96, 209, 80, 26, nullptr, nullptr, 2},
+};
 
 void Vider(TCustomEdit* e) {
   if (!e->Text().empty()) e->SetText("");
@@ -37,31 +39,29 @@ void Vider(TCustomEdit* e) {
 
 TEcranMotDePasse::TEcranMotDePasse(TComponent* owner) : TQSSkinFormArrondie(owner) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
-  LUserName = Libelle(this, 10);
-  PUserName = Champ<TQSbsSkinEdit>(this, 26);
-  PUserName->SetMaxLength(3);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(LUserName, "LUserName");
+  controles.Lier(PUserName, "PUserName");
+  controles.Lier(LOldPassword, "LOldPassword");
+  controles.Lier(POldPassword, "POldPassword");
+  controles.Lier(LNewPassword, "LNewPassword");
+  controles.Lier(PNewPassword, "PNewPassword");
+  controles.Lier(LConfirmation, "LConfirmation");
+  controles.Lier(PConfirmation, "PConfirmation");
+  controles.Lier(BAnnuler, "BAnnuler");
+  controles.Lier(BValider, "BValider");
+  for (TCustomEdit* e : {static_cast<TCustomEdit*>(PUserName), static_cast<TCustomEdit*>(POldPassword),
+                         static_cast<TCustomEdit*>(PNewPassword), static_cast<TCustomEdit*>(PConfirmation)})
+    e->SetCharCase(ecUpperCase);
   PUserName->SetEnabled(false);
   PUserName->SetReadOnly(true);
-  LOldPassword = Libelle(this, 56);
-  POldPassword = Champ<TQSbsSkinPasswordEdit>(this, 72);
-  LNewPassword = Libelle(this, 102);
-  PNewPassword = Champ<TQSbsSkinPasswordEdit>(this, 118);
-  LConfirmation = Libelle(this, 148);
-  PConfirmation = Champ<TQSbsSkinPasswordEdit>(this, 164);
   // Nothing may be typed before a user is known.
   for (TCustomEdit* e : {static_cast<TCustomEdit*>(POldPassword), static_cast<TCustomEdit*>(PNewPassword),
                          static_cast<TCustomEdit*>(PConfirmation)})
     e->SetEnabled(false);
-  BAnnuler = new TQSbsSkinButton(this);
-  BAnnuler->SetGroupeAlignementIndex(-1);  // each button stays where it is put
-  BAnnuler->SetParent(this);
-  BAnnuler->SetBounds(16, 209, 80, 26);
   BAnnuler->ModalResult = mrCancel;
   BAnnuler->Cancel = true;
-  BValider = new TQSbsSkinButton(this);
-  BValider->SetGroupeAlignementIndex(-1);
-  BValider->SetParent(this);
-  BValider->SetBounds(LargeurClient - 96, 209, 80, 26);
   BValider->SetEnabled(false);
   POldPassword->SetTabOrder(0);
   PUserName->SetTabOrder(1);

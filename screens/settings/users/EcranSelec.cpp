@@ -9,21 +9,36 @@
 #include "netlib/NetHooks.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/FichesSimples.h"
 
 namespace {
 
 constexpr Integer LargeurClient = 282, HauteurClient = 288, HauteurBoutons = 40;
 constexpr Integer GenreInformation = 3;  // the message kinds of the message form
+constexpr Integer Demi = LargeurClient / 2;
+
+// The candidates' list over the two buttons, each of no alignment group.
+const TDescriptionControle kControles[] = {
+    {kListe, SansNom("ListeSelection"), nullptr, 0, 0, LargeurClient, HauteurClient - HauteurBoutons},
+    {kBoutonLegende, SansNom("BoutonAnnuler"), nullptr, 8, HauteurClient - 33, Demi - 16, 26,
+     "EcranSelectionSupConstFermer", nullptr, 2},
+    {kBoutonLegende, SansNom("BoutonValider"), nullptr, Demi + 8, HauteurClient - 33, Demi - 16, 26,
+     "EcranSelectionSupConstValider", nullptr, 2},
+};
 
 }  // namespace
 
 TEcranSelec::TEcranSelec(TComponent* owner) : TQSSkinFormArrondie(owner) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, false);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(ListeSelection, "ListeSelection");
+  controles.Lier(BoutonAnnuler, "BoutonAnnuler");
+  controles.Lier(BoutonValider, "BoutonValider");
   // No title row; several candidates may be selected; code and name.
-  ListeSelection = new TQSSkinListe(this);
-  ListeSelection->SetParent(this);
   ListeSelection->SetDefaultRowHeight(17);
   ListeSelection->Liste()->SupprimerColonnes();
   ListeSelection->SetFixedCols(0);
@@ -44,24 +59,12 @@ TEcranSelec::TEcranSelec(TComponent* owner) : TQSSkinFormArrondie(owner) {
   };
   ListeSelection->AjouterColonne("1", 80, nullptr, nullptr, cellule, nullptr);
   ListeSelection->AjouterColonne("2", 100, nullptr, nullptr, cellule, nullptr);
-  ListeSelection->SetBounds(0, 0, LargeurClient, HauteurClient - HauteurBoutons);
-  const Integer demi = LargeurClient / 2;
-  BoutonAnnuler = new TQSbsSkinButton(this);
-  BoutonAnnuler->SetGroupeAlignementIndex(-1);
-  BoutonAnnuler->SetParent(this);
-  BoutonAnnuler->SetBounds(8, HauteurClient - 33, demi - 16, 26);
   BoutonAnnuler->ModalResult = mrCancel;
   BoutonAnnuler->Cancel = true;
-  BoutonValider = new TQSbsSkinButton(this);
-  BoutonValider->SetGroupeAlignementIndex(-1);
-  BoutonValider->SetParent(this);
-  BoutonValider->SetBounds(demi + 8, HauteurClient - 33, demi - 16, 26);
   BoutonValider->SetDefault(true);
   BoutonValider->OnClick = [this](TObject*) { AffecterSelection(); };
   ListeSelection->OnDblClick = [this](TObject*) { AffecterSelection(); };
   SetCaption(TraduireCle("EcranSelectionEcrSelecUtilisateurs"));
-  BoutonValider->SetCaption(TraduireCle("EcranSelectionSupConstValider"));
-  BoutonAnnuler->SetCaption(TraduireCle("EcranSelectionSupConstFermer"));
 }
 
 void TEcranSelec::Remplir(const std::vector<TLigneUtilisateurAdmin>& candidats) {

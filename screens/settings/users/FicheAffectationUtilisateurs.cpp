@@ -6,6 +6,7 @@
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/qt/Dialogs.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
 #include "ui/skin/dialogs/FichesSimples.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -24,16 +26,49 @@ constexpr Integer LargeurClient = 824, HauteurClient = 518;
 constexpr Integer HauteurOnglets = 39, HauteurBas = 31, RayonPanneau = 7;
 constexpr Integer LargeurPage = LargeurClient - 16 - 2 * RayonPanneau;
 constexpr Integer HauteurPage = HauteurClient - HauteurOnglets - HauteurBas - 8 - RayonPanneau;
+constexpr Integer HauteurBandeauTitre = TFicheAffectationUtilisateurs::HauteurBandeauTitre;
 
+// The tab strip, the close button's band, then the rounded panel holding
+// the three displays' pages, hidden until one is active, and the users
+// list's title band; the users list follows, made by the code.
+const TDescriptionControle kControles[] = {
+    {kOngletsEtAffichages, SansNom("ControleOnglets"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    {kPanneau, SansNom("PanelBas"), nullptr, 0, 0, 0, HauteurBas, nullptr, nullptr, 1, alBottom},
+    {kBoutonLegende, SansNom("BtnFermer"), "PanelBas", LargeurClient - 96, 3, 80, 26, nullptr, nullptr, 2},
+    {kPanneauSkin, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelContainer"},
+    {kPanneau, SansNom("OngletListe"), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr, nullptr,
+     1},
+    {kPanneau, SansNom("OngletProfils"), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
+     nullptr, 1},
+    {kPanneau, SansNom("OngletAffectations"), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
+     nullptr, 1},
+    {kPanneauTitreSkin, SansNom("PanelTitre"), "OngletListe", 8, 8, LargeurPage - 16, HauteurBandeauTitre},
+};
+// The import buttons beside the users list, owned by its page; their
+// captions written by FormCreate.
+const TDescriptionControle kBoutonsListe[] = {
+    {kBoutonLegende, SansNom("BtnRecupererPRS50"), nullptr, 572, 8 + HauteurBandeauTitre + 4, 214, 26, nullptr,
+     nullptr, 2},
+    {kBoutonLegende, SansNom("BtnRecupererPRS40"), nullptr, 572, 42 + HauteurBandeauTitre + 4, 214, 26, nullptr,
+     nullptr, 2},
+};
 
 }  // namespace
 
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
-  ControleOnglets = new TQSControleOngletsEtAffichages(this);
-  ControleOnglets->SetParent(this);
-  ControleOnglets->SetAlign(alTop);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(ControleOnglets, "ControleOnglets");
+  controles.Lier(BtnFermer, "BtnFermer");
+  controles.Lier(PanelContainer, "PanelContainer");
+  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
+  controles.Lier(OngletListe, "OngletListe");
+  controles.Lier(OngletProfils, "OngletProfils");
+  controles.Lier(OngletAffectations, "OngletAffectations");
+  controles.Lier(PanelTitre, "PanelTitre");
   ControleOnglets->SetHauteurOnglet(22);
   ControleOnglets->RayonCourbure = 7;
   ControleOnglets->MargeTexte = 6;
@@ -42,49 +77,21 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   ControleOnglets->OnAffichageActivate = [this](TObject*, IObjetAffichage* objet) {
     ControleOngletsAffichageActivate(dynamic_cast<TObjetAffichage*>(objet));
   };
-  auto* panelBas = new TPanel(this);
-  panelBas->SetParent(this);
-  panelBas->SetAlign(alBottom);
-  panelBas->SetBevelOuter(bvNone);
-  panelBas->SetHeight(HauteurBas);
-  BtnFermer = new TQSbsSkinButton(this);
-  BtnFermer->SetGroupeAlignementIndex(-1);
-  BtnFermer->SetParent(panelBas);
-  BtnFermer->SetBounds(LargeurClient - 96, 3, 80, 26);
   BtnFermer->ModalResult = mrCancel;
   BtnFermer->Cancel = true;
-  PanelContainer = new TQSSkinPanel(this);
-  PanelContainer->SetParent(this);
-  PanelContainer->SetAlign(alClient);
   PanelContainer->SetColor(clGray);
-  SkinPanelArrondi = new TQSSkinPanelArrondi(this);
-  SkinPanelArrondi->SetParent(PanelContainer);
   SkinPanelArrondi->SetRayonCourbure(RayonPanneau);
   PanelContainer->OnResize = [this](TObject*) { PanelContainerPreResize(); };
-  auto page = [this] {
-    auto* p = new TPanel(this);
-    p->SetParent(SkinPanelArrondi);
-    p->SetBevelOuter(bvNone);
-    p->SetVisible(false);
-    p->SetBounds(RayonPanneau, 0, LargeurPage, HauteurPage);
-    return p;
-  };
-  OngletListe = page();
-  OngletProfils = page();
-  OngletAffectations = page();
+  for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations}) p->SetVisible(false);
   const Integer hauteurPage = HauteurPage;
 
-  PanelTitre = BandeauTitre(OngletListe, 8, LargeurPage - 16, "MFicheUtilisateurs");
+  PanelTitre->SetBoutonAide(true);
+  PanelTitre->SetIdentifiantAide("MFicheUtilisateurs");
   CreerListeUtilisateurs(hauteurPage - 16 - HauteurBandeauTitre - 4);
-  auto bouton = [this](Integer y) {
-    auto* b = new TQSbsSkinButton(OngletListe);
-    b->SetGroupeAlignementIndex(-1);
-    b->SetParent(OngletListe);
-    b->SetBounds(572, y + HauteurBandeauTitre + 4, 214, 26);
-    return b;
-  };
-  BtnRecupererPRS50 = bouton(8);
-  BtnRecupererPRS40 = bouton(42);
+  TControlesNommes boutons(OngletListe);
+  boutons.Construire(kBoutonsListe);
+  boutons.Lier(BtnRecupererPRS50, "BtnRecupererPRS50");
+  boutons.Lier(BtnRecupererPRS40, "BtnRecupererPRS40");
   LabelSansProfil = new TLabel(OngletListe);
   LabelSansProfil->SetParent(OngletListe);
   LabelSansProfil->SetName("LabelSansProfil");

@@ -52,6 +52,8 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
  public:
   explicit TFicheAffectationUtilisateurs(TComponent* owner = nullptr);
   ~TFicheAffectationUtilisateurs() override;
+  // The height of the pages' title bands.
+  static constexpr Integer HauteurBandeauTitre = 22;
 
   // The tab strip over the work group "PRNCP" (tab "UTLS", displays
   // "LST_UTIL", "LST_PRF_UTIL" and "AFF_UTL"), the container and its
@@ -186,7 +188,6 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TGraphic* cocheVerte_ = nullptr;
   TGraphic* verrouRouge_ = nullptr;
   // A page's title band at (x, 8), with its help button.
-  static constexpr Integer HauteurBandeauTitre = 22;
   TQSSkinPanelTitre* BandeauTitre(TWinControl* page, Integer x, Integer largeur, const std::string& aide);
   void CreerPageProfils(Integer hauteur);
   void CreerListeAffectations(Integer hauteur);

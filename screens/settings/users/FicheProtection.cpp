@@ -22,6 +22,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/FichesSimples.h"
 #include "viewmodel/curricula/ChoixProprietaire.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -34,6 +35,16 @@ constexpr Integer LargeurClient = 158, HautListe = 72, HauteurListe = 240, Haute
 constexpr Integer HauteurClient = HautListe + HauteurListe + HauteurBoutons;
 // Below this width a tick picture is the placeholder of a missing one.
 constexpr Integer TailleMinimaleCoche = 4;
+
+// Under the owner's choice: the protection box, the users' list in its
+// panel, the buttons' panel.
+const TDescriptionControle kControles[] = {
+    {kCase, SansNom("CheckProtege"), nullptr, 8, 50, LargeurClient - 16, 18},
+    {kPanneau, SansNom("PanelUtilisateurs"), nullptr, 0, HautListe, LargeurClient, HauteurListe, nullptr, nullptr, 1},
+    {kListe, SansNom("ListeUtilisateurs"), "PanelUtilisateurs", 4, 0, LargeurClient - 8, HauteurListe},
+    {kPanneau, SansNom("PanelBoutons"), nullptr, 0, HautListe + HauteurListe, LargeurClient, HauteurBoutons, nullptr,
+     nullptr, 1},
+};
 constexpr Integer GenreInformation = 3;  // the message kinds of the message form
 
 // --- the items of the menu commands -------------------------------------------------
@@ -134,16 +145,12 @@ TFicheProtection::TFicheProtection(TComponent* owner) : TQSSkinFormArrondie(owne
   using namespace fiches_simples;
   PreparerFiche(this, LargeurClient, HauteurClient, true);
   CreerChoixProprietaire(this, LargeurClient, 8, 8, LabelProprietaire, ComboBoxProprietaire);
-  CheckProtege = new TQSSkinCheckBox(this);
-  CheckProtege->SetParent(this);
-  CheckProtege->SetBounds(8, 50, LargeurClient - 16, 18);
-  PanelUtilisateurs = new TPanel(this);
-  PanelUtilisateurs->SetParent(this);
-  PanelUtilisateurs->SetBevelOuter(bvNone);
-  PanelUtilisateurs->SetBounds(0, HautListe, LargeurClient, HauteurListe);
-  ListeUtilisateurs = new TQSSkinListe(this);
-  ListeUtilisateurs->SetParent(PanelUtilisateurs);
-  ListeUtilisateurs->SetBounds(4, 0, LargeurClient - 8, HauteurListe);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(CheckProtege, "CheckProtege");
+  controles.Lier(PanelUtilisateurs, "PanelUtilisateurs");
+  controles.Lier(ListeUtilisateurs, "ListeUtilisateurs");
+  controles.Lier(PanelBoutons, "PanelBoutons");
   ListeUtilisateurs->SetDefaultRowHeight(19);
   ListeUtilisateurs->SetFixedRows(1);
   ListeUtilisateurs->SetScrollBars(ssVertical);
@@ -195,10 +202,6 @@ TFicheProtection::TFicheProtection(TComponent* owner) : TQSSkinFormArrondie(owne
     if (c.Y < ListeUtilisateurs->FixedRows()) return;
     CliquerLigne(int(ListeUtilisateurs->Liste()->LigneDonnee(c.Y)) - 1);
   };
-  PanelBoutons = new TPanel(this);
-  PanelBoutons->SetParent(this);
-  PanelBoutons->SetBevelOuter(bvNone);
-  PanelBoutons->SetBounds(0, HautListe + HauteurListe, LargeurClient, HauteurBoutons);
   CreerBoutonsAnnulerValider(PanelBoutons, LargeurClient, 8, 5, 68, BtnAnnuler, BtnValider);
   CheckProtege->OnClick = [this](TObject* s) { ProtectionChange(s); };
   ComboBoxProprietaire->OnChange = [this](TObject* s) { ComboBoxProprietaireChange(s); };

@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -21,13 +22,16 @@ void Effacer(std::string& texte) {
   texte.clear();
 }
 
-TLabel* Libelle(TWinControl* parent, Integer y) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetBounds(16, y, 180, 15);
-  return l;
-}
+// The user's code and password, each under its text, and the two buttons;
+// the texts are the program's until the dictionary's are read (FormShow).
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("Label2"), nullptr, 16, 8, 180, 15, nullptr, "Code de l'utilisateur :", 1},
+    {kSaisieSkin, "EditLogin", nullptr, 16, 24, 50, 20, nullptr, nullptr, 3},
+    {kLibelle, SansNom("Label1"), nullptr, 16, 52, 180, 15, nullptr, "Mot de passe :", 1},
+    {kSaisieMotDePasse, "EditMotDePasse", nullptr, 16, 68, 176, 20},
+    {kBouton, "OKBtn", nullptr, 28, 101, 75, 26, nullptr, "OK"},
+    {kBouton, "CancelBtn", nullptr, 105, 101, 75, 26, nullptr, "Annuler"},
+};
 
 }  // namespace
 
@@ -41,42 +45,26 @@ TPasswordDlgSkinee::TPasswordDlgSkinee(TComponent* owner) : TQSSkinFormArrondie(
   SetConfiguration(false);
   SetFermer(true);
   Font()->SetName("Arial");
-  Label2 = Libelle(this, 8);
-  Label2->SetCaption("Code de l'utilisateur :");
-  EditLogin = new TQSbsSkinEdit(this);
-  EditLogin->SetParent(this);
-  EditLogin->SetBounds(16, 24, 50, 20);
-  EditLogin->SetMaxLength(3);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(Label2, "Label2");
+  controles.Lier(EditLogin, "EditLogin");
+  controles.Lier(Label1, "Label1");
+  controles.Lier(EditMotDePasse, "EditMotDePasse");
+  controles.Lier(OKBtn, "OKBtn");
+  controles.Lier(CancelBtn, "CancelBtn");
   EditLogin->SetParentFont(false);
   EditLogin->Font()->SetName("Arial");
   EditLogin->Font()->SetSize(8);
   EditLogin->Font()->SetStyle({fsBold});
-  Label1 = Libelle(this, 52);
-  Label1->SetCaption("Mot de passe :");
-  EditMotDePasse = new TQSbsSkinPasswordEdit(this);
-  EditMotDePasse->SetParent(this);
-  EditMotDePasse->SetBounds(16, 68, 176, 20);
-  OKBtn = new TQSbsSkinButton(this);
-  OKBtn->SetGroupeAlignementIndex(-1);  // each button stays where it is put
-  OKBtn->SetParent(this);
-  OKBtn->SetBounds(28, 101, 75, 26);
-  OKBtn->SetCaption("OK");
   OKBtn->ModalResult = mrOk;
-  CancelBtn = new TQSbsSkinButton(this);
-  CancelBtn->SetGroupeAlignementIndex(-1);
-  CancelBtn->SetParent(this);
-  CancelBtn->SetBounds(105, 101, 75, 26);
-  CancelBtn->SetCaption("Annuler");
   CancelBtn->ModalResult = mrCancel;
   CancelBtn->Cancel = true;
+  // The fields and buttons come before the title band in the tab order.
   EditLogin->SetTabOrder(0);
   EditMotDePasse->SetTabOrder(1);
   OKBtn->SetTabOrder(2);
   CancelBtn->SetTabOrder(3);
-  EditLogin->SetName("EditLogin");
-  EditMotDePasse->SetName("EditMotDePasse");
-  OKBtn->SetName("OKBtn");
-  CancelBtn->SetName("CancelBtn");
 
   for (TWinControl* e : {static_cast<TWinControl*>(EditLogin), static_cast<TWinControl*>(EditMotDePasse)}) {
     e->OnExit = [this](TObject* s) { EditExit(s); };

@@ -8,6 +8,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "screens/courses/EcrFicheCours.h"
+#include "screens/settings/GenresReglages.h"
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "screens/settings/availability/FicheStandard.h"
 #include "screens/settings/colours/FramePreferenceCouleur.h"
@@ -30,6 +31,7 @@
 #include "screens/settings/placement/FichePreferencePlacement.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -44,6 +46,16 @@ constexpr Integer RayonPanneau = 8;
 constexpr Integer IntervalleMinuterie = 300;
 constexpr TColor GrisClair = TColor(0xECECEC);  // RGB(236, 236, 236)
 constexpr TColor GrisBordure = TColor(0xB3B3B3);  // RGB(179, 179, 179)
+constexpr Integer LargeurClient = TFicheParametresPrincipaleNouvelle::LargeurClient;
+
+// Under the two strips (made by the code), the close button's band, then
+// the container and its rounded panel, where the active tab's frame shows.
+const TDescriptionControle kControles[] = {
+    {kPanneauSkin, SansNom("PanelBouton"), nullptr, 0, 0, 0, 31, nullptr, nullptr, 0, alBottom},
+    {kBoutonLegende, SansNom("BtnFermer"), "PanelBouton", LargeurClient - 79 - 8, 3, 79, 26, nullptr, nullptr, 2},
+    {kPanneauSkin, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelContainer"},
+};
 
 using TFabriqueFiche = TQSSkinFrame* (*)(TComponent*);
 
@@ -140,24 +152,16 @@ TFicheParametresPrincipaleNouvelle::TFicheParametresPrincipaleNouvelle(TComponen
     ControleCategoriePreferenceQueryPageActivate(autorise);
   };
 
-  PanelBouton = new TQSSkinPanel(this);
-  PanelBouton->SetParent(this);
-  PanelBouton->SetAlign(alBottom);
-  PanelBouton->SetHeight(31);
-  BtnFermer = new TQSbsSkinButton(this);
-  BtnFermer->SetGroupeAlignementIndex(-1);
-  BtnFermer->SetParent(PanelBouton);
-  BtnFermer->SetBounds(LargeurClient - 79 - 8, 3, 79, 26);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(PanelBouton, "PanelBouton");
+  controles.Lier(BtnFermer, "BtnFermer");
+  controles.Lier(PanelContainer, "PanelContainer");
+  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
   BtnFermer->SetAnchors(TAnchors{akTop, akRight});
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrCancel;
-
-  PanelContainer = new TQSSkinPanel(this);
-  PanelContainer->SetParent(this);
-  PanelContainer->SetAlign(alClient);
   PanelContainer->SetColor(clGray);
-  SkinPanelArrondi = new TQSSkinPanelArrondi(this);
-  SkinPanelArrondi->SetParent(PanelContainer);
   SkinPanelArrondi->SetRayonCourbure(RayonPanneau);
   SkinPanelArrondi->SetCoinsArrondis(TCoinsArrondis{akBasGauche, akBasDroit});
   SkinPanelArrondi->GetCouleurBordure()->SetCouleur(true, GrisBordure);

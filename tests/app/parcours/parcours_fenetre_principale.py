@@ -93,12 +93,32 @@ def fiche_cours(p):
                                          % (nom, bouton.rect, cadre))
 
 
+def legende(p):
+    """The card's legend button shows the legend beside the card, whole on
+    the screen; a second click hides it."""
+    p.etape = "course card's legend"
+    fiche = p.fenetre(classe="TFicheCours")
+    p.cliquer(fiche.un(nom="BtnLegende"))
+    p.attendre_fenetre(classe="TFicheLegende", delai=30)
+    p.eloigner_souris()
+    p.capture("legende")
+    cadre = p.fenetre(classe="TFicheLegende").rect
+    ecran = parcours.Rect((0, 0, parcours.LARGEUR_ECRAN, parcours.HAUTEUR_ECRAN))
+    if not ecran.contient(cadre):
+        raise parcours.EchecParcours("the legend %s is not whole on the screen" % cadre)
+    if not cadre.inter(p.fenetre(classe="TFicheCours").rect).vide():
+        raise parcours.EchecParcours("the legend %s lies over the course card" % cadre)
+    p.cliquer(p.fenetre(classe="TFicheCours").un(nom="BtnLegende"))
+    p.attendre_fermeture(classe="TFicheLegende", delai=30)
+
+
 def parcours_fenetre_principale():
     with parcours.Parcours("fenetre_principale") as p:
         p.demarrer()
         avant = p.base_initiale
         menu_a_sous_menu(p)
         fiche_cours(p)
+        legende(p)
         p.quitter(reponse="Non")
         apres = p.lire_base()
         if [c["place"] for c in apres["cours"]] != [c["place"] for c in avant["cours"]]:

@@ -224,3 +224,20 @@ TEST(DescriptionFormulaireParParent, EachControlOwnedByItsParent) {
   EXPECT_EQ(image->Height(), 18);
   EXPECT_EQ(controles.Controle("Dessin"), image);
 }
+
+// A password entry, as any entry of its length and height.
+TEST(DescriptionFormulaireParParent, APasswordEntryAsAnyEntry) {
+  TForm fiche;
+  TControlesNommes controles{&fiche, TControlesNommes::TPropriete::Parent};
+  const TDescriptionControle table[] = {
+      {kPanneau, "Cadre", nullptr, 0, 0, 300, 100, nullptr, nullptr, 1},
+      {kSaisieMotDePasse, "MotDePasse", "Cadre", 120, 70, 80, 0, nullptr, nullptr, 8},
+  };
+  controles.Construire(table);
+  TQSbsSkinPasswordEdit* motDePasse = nullptr;
+  controles.Lier(motDePasse, "MotDePasse");
+  ASSERT_NE(motDePasse, nullptr);
+  EXPECT_EQ(motDePasse->Owner(), controles.Controle("Cadre"));
+  EXPECT_EQ(motDePasse->MaxLength(), 8);
+  EXPECT_EQ(motDePasse->Height(), 20);
+}

@@ -17,6 +17,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/availability/TraitDisponibiliteDefaut.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
@@ -82,6 +83,13 @@ class PageStandard : public ::testing::Test {
   std::size_t ecrituresEnAttente_ = 0;
   testsupport::HookGuard gardes_;
 };
+
+// The page's controls as made.
+TEST_F(PageStandard, ItsControls) {
+  auto* f = new TFicheStandard(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_standard.txt", *f);
+  f->Free();
+}
 
 TEST_F(PageStandard, TheKindsDefaultResourceAndItsBrush) {
   auto* f = new TFicheStandard(nullptr);

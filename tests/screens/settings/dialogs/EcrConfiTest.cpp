@@ -13,6 +13,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -232,6 +233,22 @@ std::string Lignes(int n) {
 }
 
 }  // namespace ecrconfi_test
+
+// The panel's controls as made, then laid out for a title, a message and two
+// radio buttons (the options under their panel).
+TEST(PanelConfirmation, ItsControls) {
+  using namespace ecrconfi_test;
+  TOptionConfirmation options[2] = {{"Garder", true, nullptr}, {"Supprimer", false, nullptr}};
+  Panel a;
+  testsupport::EpinglerFiche(
+      __FILE__, "controles_confirmation.txt", *a.p,
+      [&a] {
+        return testsupport::TSousArbres{{"PanelCheckBoxEtRadioBouton", a.p->PanelCheckBoxEtRadioBouton}};
+      },
+      [&a, &options] {
+        a.p->CreerPanelOWKMessageAvecCheckBox("Titre", "Le message.", 418, 118, 418, false, true, 2, options);
+      });
+}
 
 // The layout's numbers: an empty title leaves the message 19 pixels down; a
 // short text gives the least height, a tall one the greatest with a scroll

@@ -24,6 +24,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -78,6 +79,22 @@ class FicheConfigurationPlanning : public ::testing::Test {
   std::vector<TypeLigneAffichage> lignes_;
   TFicheConfigurationPlanning* fiche_ = nullptr;
 };
+
+// The dialog's controls as made, then shown with both tabs (each tab's and
+// the content frame's own controls under them).
+TEST_F(FicheConfigurationPlanning, ItsControls) {
+  fiche_ = new TFicheConfigurationPlanning(Application);
+  fiche_->AfficherGrille = fiche_->AfficherCours = true;
+  TFicheConfigurationPlanning* f = fiche_;
+  testsupport::EpinglerFiche(
+      __FILE__, "controles_configuration_planning.txt", *f,
+      [f] {
+        testsupport::TSousArbres s{{"TabGrille", f->TabGrille}, {"TabCours", f->TabCours}};
+        if (f->FicheCours()) s.push_back({"PanelParent", f->FicheCours()->PanelParent});
+        return s;
+      },
+      [f] { f->FormShow(); });
+}
 
 // Both flags set show both tabs; a flag cleared hides its tab, the other
 // becomes the page shown; closing frees both frames.

@@ -20,6 +20,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -54,6 +55,14 @@ class DialogueDelai : public ::testing::Test {
   TFicheDelaiTrajetSite* fiche_ = nullptr;
   testsupport::HookGuard gardes_;
 };
+
+// The dialog's controls as made for a journey, then shown.
+TEST_F(DialogueDelai, ItsControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_delai_trajet.txt", *fiche_, [this] {
+    fiche_->Show();
+    Application->ProcessMessages();
+  });
+}
 
 TEST_F(DialogueDelai, TheChoiceAndItsCode) {
   TFicheDelaiTrajetSite* f = fiche_;

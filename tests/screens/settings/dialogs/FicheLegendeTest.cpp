@@ -18,6 +18,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
 #include "support/ImagesPartagees.h"
@@ -48,6 +49,24 @@ class FicheLegendeTest : public ::testing::Test {
   std::string rouge_ = "Nom";
   const TRect carte_{500, 200, 900, 600};
 };
+
+// The legend's controls as made, then shown beside the card (its marks and
+// texts under the legend's panel, the site's under its own).
+TEST_F(FicheLegendeTest, ItsControls) {
+  auto* l = NewForm<TFicheLegende>(Application);
+  testsupport::EpinglerFiche(
+      __FILE__, "controles_legende.txt", *l,
+      [l] {
+        return testsupport::TSousArbres{{"PanelPrincipal", l->PanelPrincipal},
+                                        {"PanelLegende", l->PanelLegende},
+                                        {"PanelLegendeSite", l->PanelLegendeSite}};
+      },
+      [l] {
+        l->Show();
+        Application->ProcessMessages();
+      });
+  l->Free();
+}
 
 TEST_F(FicheLegendeTest, MadePlacedHiddenAndMadeAgain) {
   EXPECT_EQ(LegendeCourante(), nullptr);

@@ -21,6 +21,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/Forms.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
@@ -48,6 +49,26 @@ class ListeEdition : public eleves_essai::BaseEleves {
   }
   std::vector<std::string> messages_;
 };
+
+// The dialog's controls as made over three places and over the countries,
+// then shown (the list under its panel, the buttons under theirs).
+TEST_F(ListeEdition, ItsControls) {
+  for (const char* l : {"Nantes", "Brest", "Vannes"}) ASSERT_TRUE(CreerLieu(l));
+  for (Byte liste : {ListeEditionLieux, ListeEditionPays}) {
+    auto* f = new TFicheListeEdition(nullptr, liste);
+    testsupport::EpinglerFiche(
+        __FILE__, "controles_liste_edition_" + std::to_string(liste) + ".txt", *f,
+        [f] {
+          return testsupport::TSousArbres{{"PanelListeEdition", f->PanelListeEdition},
+                                          {"PanelBoutons", f->PanelBoutons}};
+        },
+        [f] {
+          f->Show();
+          Application->ProcessMessages();
+        });
+    f->Free();
+  }
+}
 
 TEST_F(ListeEdition, ThePlacesCreatedChosenAndDeleted) {
   ASSERT_TRUE(EleveModifiable());

@@ -18,6 +18,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -43,6 +44,24 @@ class FichePonderationTest : public ::testing::Test {
   std::vector<std::string> messages_;
   TFichePonderation* fiche_ = nullptr;
 };
+
+// The dialog's controls as made and shown (each panel's own under it).
+TEST_F(FichePonderationTest, ItsControls) {
+  TFichePonderation* f = fiche_;
+  testsupport::EpinglerFiche(
+      __FILE__, "controles_ponderation.txt", *f,
+      [f] {
+        return testsupport::TSousArbres{{"PanelFractionSaisie", f->PanelFractionSaisie},
+                                        {"PanelValeurDecimale", f->PanelValeurDecimale},
+                                        {"PanelApercu", f->PanelApercu},
+                                        {"PanelFractionSimplifiee", f->PanelFractionSimplifiee},
+                                        {"PanelValeurEntiere", f->PanelValeurEntiere}};
+      },
+      [f] {
+        f->Show();
+        Application->ProcessMessages();
+      });
+}
 
 // The texts of a value: the fields take its reduced fraction, the decimal
 // its three decimals and the mark when rounded, the integer preview shown

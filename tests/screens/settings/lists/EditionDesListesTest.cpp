@@ -22,6 +22,7 @@
 #include "platform/Streams.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
@@ -91,6 +92,24 @@ class EditeurColonnes : public ::testing::Test {
 
 // The courses' columns: shown entries on the right, in position order, the
 // others offered on the left; a mandatory column refuses to leave.
+// The editor's controls as made, then shown (each panel's own under it).
+TEST_F(EditeurColonnes, ItsControls) {
+  auto* f = NewForm<TFicheEditionDesListes>(Application);
+  testsupport::EpinglerFiche(
+      __FILE__, "controles_edition_des_listes.txt", *f,
+      [f] {
+        return testsupport::TSousArbres{{"PanelPrincipal", f->PanelPrincipal},
+                                        {"Panel1", f->Panel1},
+                                        {"PanelBouton", f->PanelBouton},
+                                        {"Panel2", f->Panel2}};
+      },
+      [f] {
+        f->Show();
+        Application->ProcessMessages();
+      });
+  f->Free();
+}
+
 TEST_F(EditeurColonnes, MandatoryColumnsStayShown) {
   auto* f = NewForm<TFicheEditionDesListes>(Application);
   EXPECT_EQ(TypeListeColonnesEditee, 14);

@@ -22,6 +22,7 @@
 #include "screens/settings/lists/FicheEdition.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
 #include "screens/settings/lists/FicheParametresListeTypes.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/common/HotesParametres.h"
@@ -58,6 +59,13 @@ class ListeCivilites : public ::testing::Test {
   std::vector<std::string> messages_;
   testsupport::HookGuard gardes_;
 };
+
+// The page's controls as made.
+TEST_F(ListeCivilites, ItsControls) {
+  auto* p = new TFicheParametresListeCivilites(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_civilites.txt", *p);
+  p->Free();
+}
 
 TEST_F(ListeCivilites, CreateRenameDelete) {
   auto* p = new TFicheParametresListeCivilites(nullptr);

@@ -20,6 +20,7 @@
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "viewmodel/settings/Ponderations.h"
 #include "ui/controls/VclDialogue.h"
@@ -59,6 +60,13 @@ class PagePonderations : public ::testing::Test {
   std::vector<std::string> messages_;
   testsupport::HookGuard gardes_;
 };
+
+// The page's controls as made.
+TEST_F(PagePonderations, ItsControls) {
+  auto* p = new TFicheParametresListePonderations(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_ponderations.txt", *p);
+  p->Free();
+}
 
 TEST_F(PagePonderations, CreateChangeDelete) {
   auto* p = new TFicheParametresListePonderations(nullptr);

@@ -21,6 +21,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/lists/FicheEdition.h"
 #include "support/HookGuard.h"
@@ -52,6 +53,16 @@ class PageTypes : public ::testing::Test {
   bool administrateur_ = true;
   testsupport::HookGuard gardes_;
 };
+
+// The page's controls as made (each pencil's button under its panel).
+TEST_F(PageTypes, ItsControls) {
+  auto* p = new TFicheParametresListeTypes(nullptr);
+  testsupport::EpinglerFiche(__FILE__, "controles_types.txt", *p, [p] {
+    return testsupport::TSousArbres{{"PanelCrayonDuree", p->PanelCrayonDuree},
+                                    {"PanelCrayonStructure", p->PanelCrayonStructure}};
+  });
+  p->Free();
+}
 
 TEST_F(PageTypes, PencilsFollowTheSelection) {
   auto* p = new TFicheParametresListeTypes(nullptr);

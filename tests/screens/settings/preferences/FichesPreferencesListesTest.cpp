@@ -26,6 +26,7 @@
 #include "screens/settings/window/FichePreference.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "data/resources/SupParametres.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
@@ -86,6 +87,16 @@ class PagesListes : public ::testing::Test {
   TListeComptee liste_;
   TForm* fiche = nullptr;
 };
+
+// Each page's controls as made.
+TEST_F(PagesListes, ItsControls) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_matieres.txt", *Page<TFicheParametresListeMatieres>());
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cursus.txt", *Page<TFicheParametresListeCursus>());
+  testsupport::EpinglerFormulaire(__FILE__, "controles_groupes.txt", *Page<TFicheParametresListeGroupes>());
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cours.txt", *Page<TFicheParametresListeCours>());
+  testsupport::EpinglerFormulaire(__FILE__, "controles_professeurs.txt", *Page<TFicheParametresListeProfesseurs>());
+  testsupport::EpinglerFormulaire(__FILE__, "controles_classes.txt", *Page<TFicheParametresListeClasses>());
+}
 
 // The occupation rates' help on the teachers', diplomas' and groups'
 // pages: its title as the hint, a click showing it. A counting option

@@ -28,6 +28,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/curricula/curricula/FicheFamille.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/services/ParamServices.h"
 #include "ui/skin/QSCheckBox.h"
@@ -125,11 +126,21 @@ class AffichageServices : public coursdetest::BaseDeCours {
     ASSERT_TRUE(AjouterRessourceAuCours(cours, classe, Fiche(cours).Semaines));
   }
   TFicheAffichageServices* Ouvrir() {
+    TFicheAffichageServices* f = Creer();
+    Montrer(f);
+    return f;
+  }
+  // The display made in a window of its own, then shown as the composition
+  // shows it.
+  TFicheAffichageServices* Creer() {
     forme_ = NewForm<TForm>();
     forme_->SetBorderStyle(bsNone);
     forme_->SetBounds(0, 0, 900, 420);
     auto* f = TQSCustomFrame::Creer<TFicheAffichageServices>(forme_);
     f->SetParent(forme_);
+    return f;
+  }
+  void Montrer(TFicheAffichageServices* f) {
     f->InitialiserFiche();
     TypeTailleAffichage taille{};
     TZoneAffichage zone{};
@@ -138,7 +149,6 @@ class AffichageServices : public coursdetest::BaseDeCours {
     f->Actualiser(0);
     forme_->Show();
     Application->ProcessMessages();
-    return f;
   }
   std::unique_ptr<DonneesFicheCours> fiche_;
   DonneesFicheCours* ficheAvant_ = nullptr;
@@ -150,6 +160,23 @@ class AffichageServices : public coursdetest::BaseDeCours {
   Cardinal martin_ = 0, bernard_ = 0, c1_ = 0, c2_ = 0;
   TFamille famille_{};
 };
+
+// The display's controls as made, then shown over the base; the panels'
+// own controls under each panel.
+TEST_F(AffichageServices, ItsControls) {
+  Base();
+  TFicheAffichageServices* f = Creer();
+  testsupport::EpinglerFiche(
+      __FILE__, "controles_services.txt", *f,
+      [f] {
+        return testsupport::TSousArbres{{"PanelServices", f->PanelServices},
+                                        {"PanelTitreService", f->PanelTitreService},
+                                        {"PanelBtnPopup1", f->PanelBtnPopup1},
+                                        {"PanelBtnPopup2", f->PanelBtnPopup2},
+                                        {"PanelBtnInverser", f->PanelBtnInverser}};
+      },
+      [this, f] { Montrer(f); });
+}
 
 TEST_F(AffichageServices, LevelsOneAndFourRendered) {
   Base();
@@ -288,6 +315,19 @@ TEST_F(AffichageServices, StoppedComputation) {
   f->CalculerEtAfficherServices();
   EXPECT_EQ(FicheServices, nullptr);
   DesinstallerFicheServices();
+}
+
+// The options dialog's controls as made for the subjects, the teachers and
+// the rooms (the boxes under their group boxes).
+TEST_F(AffichageServices, OptionsDialogControls) {
+  for (Byte genre : {0, 1, 3}) {
+    auto* f = new TFicheParamServices(Application, genre);
+    testsupport::EpinglerFiche(__FILE__, "controles_options_services_" + std::to_string(genre) + ".txt", *f, [f] {
+      return testsupport::TSousArbres{
+          {"PanelPrincipal", f->PanelPrincipal}, {"GB_Options", f->GB_Options}, {"GB_Options2", f->GB_Options2}};
+    });
+    f->Free();
+  }
 }
 
 // Rooms: no holiday box, the dialog shorter by a box and 5 pixels; subjects

@@ -20,6 +20,7 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/settings/InstallationReglages.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -76,6 +77,17 @@ void Entree(TWinControl* c) { c->Perform(WM_CHAR, '\r', 0); }
 }  // namespace motdepasse_test
 
 using motdepasse_test::MotDePasseTest;
+
+// The dialog's controls as made, then shown.
+TEST_F(MotDePasseTest, ItsControls) {
+  TEcranMotDePasse* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_mot_de_passe.txt", *f, [f] {
+    f->Show();
+    Application->ProcessMessages();
+  });
+  f->Free();
+}
 
 // The entry state after each change of the fields, with what may be typed
 // and whether Valider is offered.

@@ -22,6 +22,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/users/EcranSelec.h"
 #include "screens/settings/users/PasswordDlgSkinee.h"
@@ -564,6 +565,30 @@ TEST_F(FicheAffectationTest, EachCategoryShowsItsGroupBox) {
   std::sort(noms.begin(), noms.end());
   EXPECT_EQ(std::unique(noms.begin(), noms.end()), noms.end());  // twelve boxes, each once
   EXPECT_EQ(noms.size(), 12u);
+  f->Free();
+}
+
+// The window's controls as made, then shown on each of its three pages
+// (each page's own controls under it).
+TEST_F(FicheAffectationTest, ItsControls) {
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  const auto pages = [f] {
+    return testsupport::TSousArbres{{"OngletListe", f->OngletListe},
+                                    {"OngletProfils", f->OngletProfils},
+                                    {"OngletAffectations", f->OngletAffectations}};
+  };
+  testsupport::EpinglerFiche(__FILE__, "controles_affectation_utilisateurs.txt", *f, pages, [f] {
+    f->Show();
+    Application->ProcessMessages();
+  });
+  for (const char* affichage : {"LST_PRF_UTIL", "AFF_UTL"}) {
+    ASSERT_TRUE(f->ActiverAffichage(affichage));
+    Application->ProcessMessages();
+    testsupport::EpinglerFiche(__FILE__, std::string("controles_affectation_utilisateurs_") + affichage + ".txt", *f,
+                               pages);
+  }
+  f->Close();
   f->Free();
 }
 

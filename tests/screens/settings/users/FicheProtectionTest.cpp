@@ -20,6 +20,7 @@
 #include "containers/TableIndices.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupProtectionCours.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/InstallationReglages.h"
 #include "support/HookGuard.h"
 #include "support/ImagesPartagees.h"
@@ -62,6 +63,23 @@ class FicheProtectionTest : public ::testing::Test {
 }  // namespace ficheprotection_test
 
 using ficheprotection_test::FicheProtectionTest;
+
+// The dialog's controls as made, then shown over two items.
+TEST_F(FicheProtectionTest, ItsControls) {
+  TFicheProtection* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  testsupport::EpinglerFiche(
+      __FILE__, "controles_protection.txt", *f,
+      [f] {
+        return testsupport::TSousArbres{{"PanelUtilisateurs", f->PanelUtilisateurs}, {"PanelBoutons", f->PanelBoutons}};
+      },
+      [f] {
+        f->Items = {{true, "SPR", {{EntreeUtilisateur, "ABC"}}}, {false, "SPR", {}}};
+        f->Show();
+        Application->ProcessMessages();
+      });
+  f->Free();
+}
 
 TEST_F(FicheProtectionTest, RowsClicksAndTheChangesOfEachItem) {
   TFicheProtection* f = nullptr;

@@ -20,6 +20,7 @@
 #include "netlib/FichierUtilisateurs.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/settings/InstallationReglages.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -276,6 +277,17 @@ TEST_F(ConnexionTest, TheAdministratorsConfirmation) {
     EXPECT_EQ(ModeTravail, ModeModification);
     EXPECT_TRUE(UtilisateurConnecte);
   }
+}
+
+// The dialog's controls as made, then shown (its texts translated).
+TEST_F(ConnexionTest, ItsControls) {
+  TPasswordDlgSkinee* d = nullptr;
+  CreerFicheSkinee(d, 1);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_connexion.txt", *d, [d] {
+    d->Show();
+    Application->ProcessMessages();
+  });
+  d->Free();
 }
 
 // Enter moves from the code to the password and from the password to OK,

@@ -22,6 +22,7 @@
 #include "screens/settings/window/FichePreference.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "data/resources/SupParametres.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -166,6 +167,18 @@ TEST_F(FenetreParametresTest, AHiddenTabGivesWayToTheLastVisibleOne) {
   Ouvrir("gen", "mijournee", [&](TFicheParametresPrincipaleNouvelle*) {});
   Ouvrir("", "", [&](TFicheParametresPrincipaleNouvelle* f) { vu = Ouvert(f); });
   EXPECT_EQ(vu, "GEN.MIJOURNEE");
+}
+
+// The window's controls as made, then up on the hours' tab (the frame's
+// insides are its own).
+TEST_F(FenetreParametresTest, ItsControls) {
+  auto* f = new TFicheParametresPrincipaleNouvelle(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_parametres.txt", *f);
+  f->Free();
+  Application->ProcessMessages();
+  Ouvrir("GEN", "HORAIRES", [&](TFicheParametresPrincipaleNouvelle* ouverte) {
+    testsupport::EpinglerFormulaire(__FILE__, "controles_parametres_horaires.txt", *ouverte);
+  });
 }
 
 // One frame at a time, made for the active tab, placed in the rounded
