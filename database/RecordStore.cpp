@@ -75,14 +75,24 @@ std::pair<CodageCleXi, Cardinal> CodageDe(const TypeCleXi& cle) {
 void DeterminerCodage(TypeIndexXi& ix) {
   Cardinal largeur = 0;
   bool codable = true;
+  const bool textes = CollateStringCIPlainPrefixes();
   for (TypeCleXi& cle : ix.Cles) {
     const auto [codage, n] = CodageDe(cle);
     cle.Codage = codage;
     cle.Largeur = n;
+    cle.Texte = textes && (cle.Routine == ComparerChaineCourte || cle.Routine == ComparerChainesCourtes);
     if (codage == CodageCleXi::SansCode) codable = false;
     largeur += n;
   }
   ix.Codable = codable && largeur <= 16;
+  // A prefix code for a key with a string after parts that have codes.
+  ix.Prefixe = false;
+  if (!ix.Codable) {
+    for (const TypeCleXi& cle : ix.Cles) {
+      if (cle.Texte) ix.Prefixe = true;
+      if (cle.Texte || cle.Codage == CodageCleXi::SansCode) break;
+    }
+  }
   ix.Entrees.OterCodes();
 }
 
@@ -90,7 +100,80 @@ void DeterminerCodage(TypeIndexXi& ix) {
 // the parts in order, each by its routine's order. The bytes are shifted
 // into one 128-bit value from its low end (no byte buffer, no call), then
 // moved up to the high end.
-CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) { return CoderParties(ix, fiche, 0, ix.Cles.size()); }
+CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) {
+  return ix.Codable ? CoderParties(ix, fiche, 0, ix.Cles.size()) : CoderPrefixe(ix, fiche);
+}
+
+namespace {
+
+// A-Z folded to a-z, every other byte as it is (the case the collation of
+// short strings ignores, as far as a byte tells it).
+constexpr std::array<Byte, 256> kPlis = [] {
+  std::array<Byte, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = Byte(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return t;
+}();
+
+}  // namespace
+
+CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, std::uint16_t* exactes) {
+  constexpr std::size_t kPlaces = 15;  // the state byte after them
+  Byte octets[16];
+  std::size_t p = 0;
+  std::uint16_t masque = 0;
+  bool entier = true;
+  const bool* suites = CollateStringCIContinuations();
+  for (const TypeCleXi& cle : ix.Cles) {
+    const Byte* champ = fiche + cle.Decalage;
+    if (cle.Texte) {
+      std::size_t n = champ[0];
+      if (cle.Argument >= 1) n = std::min(n, std::size_t(cle.Argument - 1));
+      std::size_t i = 0;
+      for (; i < n && p < kPlaces; ++i) {
+        const Byte c = kPlis[champ[1 + i]];
+        if (c == 0 || (kOctetsRegles[c] && i + 1 < n && suites[champ[2 + i]])) break;
+        octets[p++] = c;
+      }
+      if (i < n || p == kPlaces) {
+        entier = false;
+        break;
+      }
+      octets[p++] = 0;
+      continue;
+    }
+    if (cle.Codage == CodageCleXi::SansCode) {
+      entier = false;
+      break;
+    }
+    if (cle.Largeur == 0) continue;
+    // The part's own code (CoderParties), its bytes big end first.
+    const std::size_t k = std::size_t(&cle - ix.Cles.data());
+    const CleCodeeXi code = CoderParties(ix, fiche, k, k + 1);
+    for (Cardinal b = 0; b < cle.Largeur; ++b) {
+      if (p == kPlaces) {
+        entier = false;
+        break;
+      }
+      const std::uint64_t mot = b < 8 ? code.Haut : code.Bas;
+      masque = std::uint16_t(masque | (1u << p));
+      octets[p++] = Byte(mot >> (56 - 8 * (b % 8)));
+    }
+    if (!entier) break;
+  }
+  const Byte reste = entier ? 0 : 0xFF;
+  for (; p < 16; ++p) octets[p] = reste;
+  if (exactes) *exactes = masque;
+  std::uint64_t haut = 0, bas = 0;
+  for (std::size_t k = 0; k < 8; ++k) {
+    haut = (haut << 8) | octets[k];
+    bas = (bas << 8) | octets[8 + k];
+  }
+  return CleCodeeXi{haut, bas};
+}
+
+CleCherchee::CleCherchee(const TypeEnteteXi* e, TypeIndexXi& ix, const Byte* cle) : Cle(cle), Codes(CodesPrets(e, ix)) {
+  if (Codes) Code = ix.Codable ? CoderCle(ix, cle) : CoderPrefixe(ix, cle, &Exactes);
+}
 
 CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t premiere, std::size_t fin) {
   unsigned __int128 code = 0;
@@ -127,6 +210,14 @@ CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t pr
 
 Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact) {
   TypeIndexXi& ix = e->Index[index];
+  // 1. The cached position of the record itself (before any code is made).
+  if (exact)
+    if (const Cardinal p = PositionRetenue(e, ix, numero)) return p;
+  return ChercherDansIndex(e, index, CleCherchee(e, ix, cle), numero, exact);
+}
+
+Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const CleCherchee& cle, Cardinal numero, bool exact) {
+  TypeIndexXi& ix = e->Index[index];
   const TEntreesIndexXi& entrees = ix.Entrees;
   const Cardinal n = e->NombreFiches;
   // 1. The cached position of the record itself.
@@ -140,13 +231,10 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
     ix.DernierePosition = pos;
     return pos;
   }
-  // The index's codes, when it has them, answer every comparison below as
-  // the rows would.
-  const bool codes = CodesPrets(e, ix);
-  const CleCodeeXi code = codes ? CoderCle(ix, cle) : CleCodeeXi{};
-  auto comparer = [&](Cardinal m, const CleCodeeXi* c) {
-    return c ? ComparerCodes(*c, code) : ComparerFiches(ix, Ligne(e, m), cle);
-  };
+  // The index's codes, when it has them, answer the comparisons below as
+  // the rows would: all of them (Codable), or those their prefixes settle.
+  const bool codes = cle.Codes;
+  auto comparer = [&](Cardinal m, const CleCodeeXi* c) { return cle.Comparer(e, ix, m, c); };
   // 3. Records read from a file or created one after another mostly come
   // after every record of an index (addresses, identifiers, empty texts
   // ordered by number): a key past the last entry is placed there at once,
@@ -540,10 +628,11 @@ bool Doublon(TypeEnteteXi* e) {
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
     if (!ix.Unique || ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
-    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, 0, false);
+    const CleCherchee cle(e, ix, e->Tampon);
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), cle, 0, false);
     if (pos > e->NombreFiches) continue;
     const Cardinal m = ix.Entrees.Numero(pos - 1);
-    if (m != e->NumeroCourant && ComparerFiches(ix, Ligne(e, m), e->Tampon) == 0) {
+    if (m != e->NumeroCourant && cle.ComparerRang(e, ix, pos - 1) == 0) {
       XiIndexEnDoublon = i;
       return true;
     }
@@ -709,11 +798,14 @@ Cardinal XiTrouver(void* table, Integer index, const void* cle) {
   TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || !cle || !IndexValide(e, index)) return 0;
   const Byte* octets = static_cast<const Byte*>(cle);
-  const Cardinal pos = ChercherDansIndex(e, index, octets, 0, false);
+  TypeIndexXi& ix = e->Index[index];
+  const CleCherchee cherchee(e, ix, octets);
+  const Cardinal pos = ChercherDansIndex(e, index, cherchee, 0, false);
   if (pos == 0 || pos > e->NombreFiches) return 0;
-  const TypeIndexXi& ix = e->Index[index];
   const Cardinal numero = ix.Entrees.Numero(pos - 1);
-  return ComparerFiches(ix, octets, Ligne(e, numero)) == 0 ? numero : 0;
+  Integer r = cherchee.ParCode(ix, cherchee.Codes ? &ix.Entrees.Code(pos - 1) : nullptr);
+  if (r == PrefixesIndecis) r = ComparerFiches(ix, octets, Ligne(e, numero));
+  return r == 0 ? numero : 0;
 }
 
 bool XiCopierChamp(void* table, Cardinal numero, const void* champ, Integer taille, void* vers) {
@@ -868,17 +960,23 @@ bool XiAjouter(void* table) {
   }
   // Each index's place is found once: a unique index already holds the key
   // when an entry next to that place has it (equal keys are adjacent).
+  // The key's code in each index is made once, for its search, its
+  // neighbours and its entry.
   thread_local std::vector<Cardinal> places;
+  thread_local std::vector<CleCodeeXi> codes;
   places.assign(e->NombreIndex, 0);
+  codes.resize(e->NombreIndex);
   XiIndexEnDoublon = 0;
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
-    const TypeIndexXi& ix = e->Index[i];
+    TypeIndexXi& ix = e->Index[i];
     if ((e->EnLot || ordonner) && !ix.Unique) continue;
-    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false);
+    const CleCherchee cle(e, ix, e->Tampon);
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), cle, numero, false);
     places[i] = pos;
+    codes[i] = cle.Code;
     if (!ix.Unique || XiIndexEnDoublon != 0) continue;
-    if ((pos > 1 && ComparerFiches(ix, Ligne(e, ix.Entrees.Numero(pos - 2)), e->Tampon) == 0) ||
-        (pos <= e->NombreFiches && ComparerFiches(ix, Ligne(e, ix.Entrees.Numero(pos - 1)), e->Tampon) == 0))
+    if ((pos > 1 && cle.ComparerRang(e, ix, pos - 2) == 0) ||
+        (pos <= e->NombreFiches && cle.ComparerRang(e, ix, pos - 1) == 0))
       XiIndexEnDoublon = i;
   }
   if (XiIndexEnDoublon != 0) {
@@ -889,8 +987,12 @@ bool XiAjouter(void* table) {
   }
   if (ordonner) {
     Rattraper(e);
-    for (Cardinal i = 1; i < e->NombreIndex; ++i)
-      if (!e->Index[i].Unique) places[i] = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false);
+    for (Cardinal i = 1; i < e->NombreIndex; ++i) {
+      if (e->Index[i].Unique) continue;
+      const CleCherchee cle(e, e->Index[i], e->Tampon);
+      places[i] = ChercherDansIndex(e, Integer(i), cle, numero, false);
+      codes[i] = cle.Code;
+    }
   }
   // 4, 5. Take the number; a new block when it lies beyond the rows.
   if (libre) TableIndSupprimerALaPosition(1, e->NumerosLibres);
@@ -912,7 +1014,8 @@ bool XiAjouter(void* table) {
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
     if (e->EnLot && !ix.Unique) continue;
-    ix.Entrees.Inserer(places[i] - 1, numero, ix.Entrees.AvecCodes() ? CoderCle(ix, ligne) : CleCodeeXi{});
+    // The entries keep codes only where the search made its key's.
+    ix.Entrees.Inserer(places[i] - 1, numero, ix.Entrees.AvecCodes() ? codes[i] : CleCodeeXi{});
   }
   // 8.
   ++e->NombreFiches;
@@ -945,17 +1048,30 @@ bool XiModifier(void* table) {
   Byte* ligne = Ligne(e, c);
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
-    if (ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
+    if (ComparerFiches(ix, ligne, e->Tampon) == 0) {
+      // The record keeps its place; its prefix code changes with a case
+      // that the routine ignores and A-Z folding does not fold ("É", "é").
+      if (ix.Prefixe && ix.Entrees.AvecCodes()) {
+        const CleCodeeXi code = CoderPrefixe(ix, e->Tampon);
+        if (!(code == CoderPrefixe(ix, ligne))) {
+          if (e->EnRetard) RattraperIndex(e, Integer(i));
+          const Cardinal place = ix.Entrees.AvecCodes() ? PositionExacte(e, Integer(i), ligne, c) : 0;
+          if (place != 0) ix.Entrees.ChangerCode(place - 1, code);
+        }
+      }
+      continue;
+    }
     // An index still to be ordered is ordered before the record moves in
     // it; one whose key stays waits on.
     if (e->EnRetard) RattraperIndex(e, Integer(i));
     const Cardinal ancienne = PositionExacte(e, Integer(i), ligne, c);
-    const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), e->Tampon, c, false);
+    const CleCherchee cle(e, ix, e->Tampon);
+    const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), cle, c, false);
     if (ancienne == 0) continue;  // cannot happen while the invariants hold
     // Out of its old place, into its new one (a place counted with the
     // record still at its old one).
     const Cardinal place = ancienne < nouvelle ? nouvelle - 1 : nouvelle;
-    const CleCodeeXi code = ix.Entrees.AvecCodes() ? CoderCle(ix, e->Tampon) : CleCodeeXi{};
+    const CleCodeeXi code = ix.Entrees.AvecCodes() ? cle.Code : CleCodeeXi{};
     if (place != ancienne) {
       ix.Entrees.Supprimer(ancienne - 1);
       ix.Entrees.Inserer(place - 1, c, code);
