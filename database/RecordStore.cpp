@@ -118,22 +118,25 @@ constexpr std::array<Byte, 256> kPlis = [] {
 
 CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, std::uint16_t* exactes) {
   constexpr std::size_t kPlaces = 15;  // the state byte after them
-  Byte octets[16];
+  // A part with a code is written whole, then cut to the room.
+  Byte octets[kPlaces + 16 + 1];
   std::size_t p = 0;
   std::uint16_t masque = 0;
   bool entier = true;
-  const bool* suites = CollateStringCIContinuations();
+  static const bool* const suites = CollateStringCIContinuations();
   for (const TypeCleXi& cle : ix.Cles) {
     const Byte* champ = fiche + cle.Decalage;
     if (cle.Texte) {
       std::size_t n = champ[0];
       if (cle.Argument >= 1) n = std::min(n, std::size_t(cle.Argument - 1));
+      const std::size_t bout = std::min(n, kPlaces - p);
       std::size_t i = 0;
-      for (; i < n && p < kPlaces; ++i) {
+      for (; i < bout; ++i) {
         const Byte c = kPlis[champ[1 + i]];
         if (c == 0 || (kOctetsRegles[c] && i + 1 < n && suites[champ[2 + i]])) break;
-        octets[p++] = c;
+        octets[p + i] = c;
       }
+      p += i;
       if (i < n || p == kPlaces) {
         entier = false;
         break;
@@ -141,34 +144,47 @@ CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, std::uint16_t*
       octets[p++] = 0;
       continue;
     }
-    if (cle.Codage == CodageCleXi::SansCode) {
+    // The part's bytes as CoderParties writes them, big end first.
+    Byte* vers = octets + p;
+    switch (cle.Codage) {
+      case CodageCleXi::Aucun:
+        continue;
+      case CodageCleXi::SansCode:
+        entier = false;
+        break;
+      case CodageCleXi::Octets:
+        std::memcpy(vers, champ, cle.Largeur);
+        break;
+      case CodageCleXi::OctetsInverses:
+        for (Cardinal k = 0; k < cle.Largeur; ++k) vers[k] = Byte(~champ[k]);
+        break;
+      case CodageCleXi::Cardinal:
+      case CodageCleXi::CardinalInverse:
+      case CodageCleXi::Entier: {
+        std::uint32_t v;
+        std::memcpy(&v, champ, 4);
+        if (cle.Codage == CodageCleXi::CardinalInverse) v = ~v;
+        if (cle.Codage == CodageCleXi::Entier) v ^= 0x80000000u;
+        v = __builtin_bswap32(v);
+        std::memcpy(vers, &v, 4);
+        break;
+      }
+    }
+    if (!entier) break;
+    const std::size_t largeur = std::min<std::size_t>(cle.Largeur, kPlaces - p);
+    masque = std::uint16_t(masque | (((1u << largeur) - 1) << p));
+    p += largeur;
+    if (largeur < cle.Largeur) {
       entier = false;
       break;
     }
-    if (cle.Largeur == 0) continue;
-    // The part's own code (CoderParties), its bytes big end first.
-    const std::size_t k = std::size_t(&cle - ix.Cles.data());
-    const CleCodeeXi code = CoderParties(ix, fiche, k, k + 1);
-    for (Cardinal b = 0; b < cle.Largeur; ++b) {
-      if (p == kPlaces) {
-        entier = false;
-        break;
-      }
-      const std::uint64_t mot = b < 8 ? code.Haut : code.Bas;
-      masque = std::uint16_t(masque | (1u << p));
-      octets[p++] = Byte(mot >> (56 - 8 * (b % 8)));
-    }
-    if (!entier) break;
   }
-  const Byte reste = entier ? 0 : 0xFF;
-  for (; p < 16; ++p) octets[p] = reste;
+  std::memset(octets + p, entier ? 0 : 0xFF, 16 - p);
   if (exactes) *exactes = masque;
-  std::uint64_t haut = 0, bas = 0;
-  for (std::size_t k = 0; k < 8; ++k) {
-    haut = (haut << 8) | octets[k];
-    bas = (bas << 8) | octets[8 + k];
-  }
-  return CleCodeeXi{haut, bas};
+  std::uint64_t haut, bas;
+  std::memcpy(&haut, octets, 8);
+  std::memcpy(&bas, octets + 8, 8);
+  return CleCodeeXi{__builtin_bswap64(haut), __builtin_bswap64(bas)};
 }
 
 CleCherchee::CleCherchee(const TypeEnteteXi* e, TypeIndexXi& ix, const Byte* cle) : Cle(cle), Codes(CodesPrets(e, ix)) {
@@ -619,6 +635,20 @@ void ReconstruireIndex(TypeEnteteXi* e, Integer index) {
   ix.Entrees.Remplacer(numeros);
 }
 
+// Whether two records' strings of an index with a prefix code differ (its
+// other parts with a code are the same bytes when they compare equal).
+bool TextesDifferents(const TypeIndexXi& ix, const Byte* a, const Byte* b) {
+  for (const TypeCleXi& cle : ix.Cles) {
+    if (!cle.Texte) continue;
+    const Byte* x = a + cle.Decalage;
+    const Byte* y = b + cle.Decalage;
+    std::size_t n = std::max(x[0], y[0]);
+    if (cle.Argument >= 1) n = std::min(n, std::size_t(cle.Argument - 1));
+    if (std::memcmp(x, y, 1 + n) != 0) return true;
+  }
+  return false;
+}
+
 // Duplicate test of a modify: the first unique index holding the buffer's
 // key under another number than the current one. An index whose key the
 // modify leaves as it is cannot gain a duplicate.
@@ -1050,8 +1080,9 @@ bool XiModifier(void* table) {
     TypeIndexXi& ix = e->Index[i];
     if (ComparerFiches(ix, ligne, e->Tampon) == 0) {
       // The record keeps its place; its prefix code changes with a case
-      // that the routine ignores and A-Z folding does not fold ("É", "é").
-      if (ix.Prefixe && ix.Entrees.AvecCodes()) {
+      // that the routine ignores and A-Z folding does not fold (an E acute,
+      // capital or small).
+      if (ix.Prefixe && ix.Entrees.AvecCodes() && TextesDifferents(ix, ligne, e->Tampon)) {
         const CleCodeeXi code = CoderPrefixe(ix, e->Tampon);
         if (!(code == CoderPrefixe(ix, ligne))) {
           if (e->EnRetard) RattraperIndex(e, Integer(i));
