@@ -94,6 +94,9 @@ void DeterminerCodage(TypeIndexXi& ix) {
     }
   }
   ix.Entrees.OterCodes();
+  // Entries with codes move five times the bytes of numbers alone at each
+  // insertion or removal: their blocks are a quarter of the size.
+  ix.Entrees.Dimensionner(ix.Codable || ix.Prefixe ? EntreesParBlocIndex / 4 : EntreesParBlocIndex);
 }
 
 // Each part's bytes in turn, the rest zero: comparing two codes compares
@@ -257,7 +260,7 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const CleCherchee& cl
   // where the search below would have ended.
   if (!exact && n > 0) {
     const Cardinal m = entrees.Dernier();
-    const Integer r = comparer(m, codes ? &entrees.Code(n - 1) : nullptr);
+    const Integer r = comparer(m, codes ? &entrees.CodeDernier() : nullptr);
     if (r < 0 || (r == 0 && m < numero)) {
       if (r == 0) ix.DernierePosition = n + 1;
       return n + 1;
