@@ -81,6 +81,7 @@ void DeterminerCodage(TypeIndexXi& ix) {
     cle.Codage = codage;
     cle.Largeur = n;
     cle.Texte = textes && (cle.Routine == ComparerChaineCourte || cle.Routine == ComparerChainesCourtes);
+    cle.Reel = (cle.Routine == ComparerReels || cle.Routine == ComparerDoubles) && cle.Argument == 8;
     if (codage == CodageCleXi::SansCode) codable = false;
     largeur += n;
   }
@@ -90,7 +91,7 @@ void DeterminerCodage(TypeIndexXi& ix) {
   if (!ix.Codable) {
     for (const TypeCleXi& cle : ix.Cles) {
       if (cle.Texte) ix.Prefixe = true;
-      if (cle.Texte || cle.Codage == CodageCleXi::SansCode) break;
+      if (cle.Texte || (cle.Codage == CodageCleXi::SansCode && !cle.Reel)) break;
     }
   }
   ix.Entrees.OterCodes();
@@ -119,12 +120,12 @@ constexpr std::array<Byte, 256> kPlis = [] {
 
 }  // namespace
 
-CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, std::uint16_t* exactes) {
-  constexpr std::size_t kPlaces = 15;  // the state byte after them
+CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, MasquesPrefixe* masques) {
+  constexpr std::size_t kPlaces = kPlacesPrefixe;  // the state byte after them
   // A part with a code is written whole, then cut to the room.
   Byte octets[kPlaces + 16 + 1];
   std::size_t p = 0;
-  std::uint16_t masque = 0;
+  MasquesPrefixe m;
   bool entier = true;
   static const bool* const suites = CollateStringCIContinuations();
   for (const TypeCleXi& cle : ix.Cles) {
@@ -145,6 +146,22 @@ CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, std::uint16_t*
         break;
       }
       octets[p++] = 0;
+      continue;
+    }
+    // A real number whole or not at all: its bytes in an order of their
+    // own, read back as the number where two codes first differ in them.
+    if (cle.Reel) {
+      if (p + 8 > kPlaces) {
+        entier = false;
+        break;
+      }
+      std::uint64_t v;
+      std::memcpy(&v, champ, 8);
+      v = __builtin_bswap64(v);
+      std::memcpy(octets + p, &v, 8);
+      m.Reels |= 0xFFu << p;
+      m.DebutsReels |= 1u << p;
+      p += 8;
       continue;
     }
     // The part's bytes as CoderParties writes them, big end first.
@@ -175,23 +192,40 @@ CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, std::uint16_t*
     }
     if (!entier) break;
     const std::size_t largeur = std::min<std::size_t>(cle.Largeur, kPlaces - p);
-    masque = std::uint16_t(masque | (((1u << largeur) - 1) << p));
+    m.Exactes |= std::uint32_t(((std::uint64_t(1) << largeur) - 1) << p);
     p += largeur;
     if (largeur < cle.Largeur) {
       entier = false;
       break;
     }
   }
-  std::memset(octets + p, entier ? 0 : 0xFF, 16 - p);
-  if (exactes) *exactes = masque;
-  std::uint64_t haut, bas;
-  std::memcpy(&haut, octets, 8);
-  std::memcpy(&bas, octets + 8, 8);
-  return CleCodeeXi{__builtin_bswap64(haut), __builtin_bswap64(bas)};
+  std::memset(octets + p, entier ? 0 : 0xFF, kPlaces + 1 - p);
+  if (masques) *masques = m;
+  std::uint64_t mots[3];
+  std::memcpy(mots, octets, 24);
+  return CleCodeeXi{__builtin_bswap64(mots[0]), __builtin_bswap64(mots[1]), __builtin_bswap64(mots[2])};
+}
+
+Integer ComparerReelsPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, unsigned place, std::uint32_t debuts) {
+  const unsigned debut = unsigned(31 - std::countl_zero(debuts & std::uint32_t((std::uint64_t(2) << place) - 1)));
+  auto octet = [](const CleCodeeXi& c, unsigned i) {
+    const std::uint64_t mot = i < 8 ? c.Haut : i < 16 ? c.Bas : c.Suite;
+    return Byte(mot >> (56 - 8 * (i % 8)));
+  };
+  auto reel = [&](const CleCodeeXi& c) {
+    Byte v[8];  // written big end first
+    for (unsigned k = 0; k < 8; ++k) v[7 - k] = octet(c, debut + k);
+    double d;
+    std::memcpy(&d, v, 8);
+    return d;
+  };
+  const double x = reel(a), y = reel(b);
+  const Integer r = ComparerReels(&x, &y, 8);
+  return r == 0 ? PrefixesIndecis : (r < 0 ? -1 : 1);
 }
 
 CleCherchee::CleCherchee(const TypeEnteteXi* e, TypeIndexXi& ix, const Byte* cle) : Cle(cle), Codes(CodesPrets(e, ix)) {
-  if (Codes) Code = ix.Codable ? CoderCle(ix, cle) : CoderPrefixe(ix, cle, &Exactes);
+  if (Codes) Code = ix.Codable ? CoderCle(ix, cle) : CoderPrefixe(ix, cle, &Masques);
 }
 
 CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t premiere, std::size_t fin) {
@@ -638,13 +672,15 @@ void ReconstruireIndex(TypeEnteteXi* e, Integer index) {
   ix.Entrees.Remplacer(numeros);
 }
 
-// Whether two records' strings of an index with a prefix code differ (its
-// other parts with a code are the same bytes when they compare equal).
+// Whether two records' strings or real numbers of an index with a prefix
+// code differ (its other parts with a code are the same bytes when they
+// compare equal; real numbers within the routine's margin compare equal).
 bool TextesDifferents(const TypeIndexXi& ix, const Byte* a, const Byte* b) {
   for (const TypeCleXi& cle : ix.Cles) {
-    if (!cle.Texte) continue;
     const Byte* x = a + cle.Decalage;
     const Byte* y = b + cle.Decalage;
+    if (cle.Reel && std::memcmp(x, y, 8) != 0) return true;
+    if (!cle.Texte) continue;
     std::size_t n = std::max(x[0], y[0]);
     if (cle.Argument >= 1) n = std::min(n, std::size_t(cle.Argument - 1));
     if (std::memcmp(x, y, 1 + n) != 0) return true;
@@ -1084,7 +1120,7 @@ bool XiModifier(void* table) {
     if (ComparerFiches(ix, ligne, e->Tampon) == 0) {
       // The record keeps its place; its prefix code changes with a case
       // that the routine ignores and A-Z folding does not fold (an E acute,
-      // capital or small).
+      // capital or small), or a real number within the routine's margin.
       if (ix.Prefixe && ix.Entrees.AvecCodes() && TextesDifferents(ix, ligne, e->Tampon)) {
         const CleCodeeXi code = CoderPrefixe(ix, e->Tampon);
         if (!(code == CoderPrefixe(ix, ligne))) {

@@ -50,6 +50,7 @@ struct TypeCleXi {
   CodageCleXi Codage = CodageCleXi::Aucun;
   Cardinal Largeur = 0;                  // bytes of the part in the key code
   bool Texte = false;                    // a short string in a prefix code (CoderPrefixe)
+  bool Reel = false;                     // a real number (ComparerReels) in a prefix code
 };
 
 struct TypeIndexXi {
@@ -209,28 +210,35 @@ Integer ComparerFiches(const TypeIndexXi& index, const Byte* a, const Byte* b);
 // The index's key code of a record (the index Codable or Prefixe).
 CleCodeeXi CoderCle(const TypeIndexXi& index, const Byte* fiche);
 // A key's prefix code (the index Prefixe), for a key whose parts begin with
-// parts that have codes and at least one short string compared by
-// ComparerChaineCourte (the collation's plain prefixes usable): its first 15
-// bytes and a state byte, big end first. The parts' bytes follow one
-// another from the first part, each part with a code as in CoderParties, a
-// string as its bytes with A-Z folded to a-z and a zero byte after its end,
-// up to the first part of neither kind. A string's byte that is not settled
-// on its own and whose difference could not be told from the others' (a
-// zero byte in the string, a blank, digit or letter before a byte that
-// continues a contraction) ends the code there, as the room does. The
-// bytes past the end are 0xFF, the state byte 0xFF; a code that holds the
-// whole key ends with zeros and a state byte 0. `exactes` (when given)
-// gets one bit a byte, from bit 0 for the first, for the bytes of the parts
-// with a code.
-CleCodeeXi CoderPrefixe(const TypeIndexXi& index, const Byte* fiche, std::uint16_t* exactes = nullptr);
+// parts that have codes or real numbers and at least one short string
+// compared by ComparerChaineCourte (the collation's plain prefixes usable):
+// its first 23 bytes and a state byte, big end first. The parts' bytes
+// follow one another from the first part, each part with a code as in
+// CoderParties, a real number (ComparerReels, 8 bytes) as its bytes whole
+// or not at all, a string as its bytes with A-Z folded to a-z and a zero
+// byte after its end, up to the first part of none of these kinds. A
+// string's byte that is not settled on its own and whose difference could
+// not be told from the others' (a zero byte in the string, a blank, digit
+// or letter before a byte that continues a contraction) ends the code
+// there, as the room does. The bytes past the end are 0xFF, the state byte
+// 0xFF; a code that holds the whole key ends with zeros and a state byte 0.
+// `masques` (when given) gets one bit a byte, from bit 0 for the first, for
+// the bytes of the parts with a code, of the real numbers and of their
+// first bytes.
+constexpr std::size_t kPlacesPrefixe = 23;
+struct MasquesPrefixe {
+  std::uint32_t Exactes = 0, Reels = 0, DebutsReels = 0;
+};
+CleCodeeXi CoderPrefixe(const TypeIndexXi& index, const Byte* fiche, MasquesPrefixe* masques = nullptr);
 // What the prefix codes of an index tell of two keys' order: -1, 0 or 1 as
 // ComparerFiches would answer, PrefixesIndecis where the rows must tell.
 // Two codes first differ in the same part of both keys (the parts before
 // are the same); that byte orders them when it is a byte of a part with a
-// code (`exactes`, of `b`), or when both bytes are settled, string bytes
+// code (`masques`, of `b`), or when both bytes are settled, string bytes
 // that are blanks, digits or letters (CollateStringCIPlainPrefixes) or the
-// end of one of the strings. Equal codes are equal keys when they hold
-// them whole.
+// end of one of the strings; in a real number, the two numbers read back
+// order them as the routine does unless it finds them equal. Equal codes
+// are equal keys when they hold them whole.
 constexpr Integer PrefixesIndecis = 2;
 inline constexpr std::array<bool, 256> kOctetsRegles = [] {
   std::array<bool, 256> t{};
@@ -239,20 +247,29 @@ inline constexpr std::array<bool, 256> kOctetsRegles = [] {
   for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
   return t;
 }();
-inline Integer ComparerPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, std::uint16_t exactes) {
+// The real numbers at the byte `place` of both codes (a place of a real
+// number of `debuts`, CoderPrefixe's DebutsReels) compared by ComparerReels.
+Integer ComparerReelsPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, unsigned place, std::uint32_t debuts);
+inline Integer ComparerPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, const MasquesPrefixe& masques) {
   std::uint64_t x = a.Haut, y = b.Haut;
   unsigned premier = 0;
   if (x == y) {
     x = a.Bas;
     y = b.Bas;
     premier = 8;
-    if (x == y) return (x & 0xFF) == 0 ? 0 : PrefixesIndecis;
+    if (x == y) {
+      x = a.Suite;
+      y = b.Suite;
+      premier = 16;
+      if (x == y) return (x & 0xFF) == 0 ? 0 : PrefixesIndecis;
+    }
   }
   // The bits above the first byte that differs.
   const unsigned avant = unsigned(std::countl_zero(x ^ y)) & ~7u;
   const unsigned place = premier + avant / 8;
-  if (!((exactes >> place) & 1) && !(kOctetsRegles[Byte(x >> (56 - avant))] && kOctetsRegles[Byte(y >> (56 - avant))]))
-    return PrefixesIndecis;
+  if ((masques.Exactes >> place) & 1) return x < y ? -1 : 1;
+  if ((masques.Reels >> place) & 1) return ComparerReelsPrefixes(a, b, place, masques.DebutsReels);
+  if (!(kOctetsRegles[Byte(x >> (56 - avant))] && kOctetsRegles[Byte(y >> (56 - avant))])) return PrefixesIndecis;
   return x < y ? -1 : 1;
 }
 // The same of parts [premiere, fin) (each with a code, 16 bytes at most),
@@ -271,14 +288,14 @@ inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index);
 struct CleCherchee {
   const Byte* Cle = nullptr;
   CleCodeeXi Code{};
-  std::uint16_t Exactes = 0;  // of a prefix code (CoderPrefixe)
+  MasquesPrefixe Masques;     // of a prefix code (CoderPrefixe)
   bool Codes = false;         // the index's entries keep codes (CodesPrets)
   CleCherchee(const TypeEnteteXi* e, TypeIndexXi& index, const Byte* cle);
   // The order an entry's code tells (nil: none), PrefixesIndecis when it
   // does not.
   Integer ParCode(const TypeIndexXi& index, const CleCodeeXi* code) const {
     if (!code) return PrefixesIndecis;
-    return index.Codable ? ComparerCodes(*code, Code) : ComparerPrefixes(*code, Code, Exactes);
+    return index.Codable ? ComparerCodes(*code, Code) : ComparerPrefixes(*code, Code, Masques);
   }
   Integer Comparer(const TypeEnteteXi* e, const TypeIndexXi& index, Cardinal numero, const CleCodeeXi* code) const {
     if (const Integer r = ParCode(index, code); r != PrefixesIndecis) return r;

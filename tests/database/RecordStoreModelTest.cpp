@@ -71,6 +71,14 @@ int ComparerTextes(int index, const R& a, const R& b) {
   }
 }
 
+// Real numbers as the routine orders them (within its margin, equal).
+struct OrdreReel {
+  bool operator()(const std::pair<double, Cardinal>& a, const std::pair<double, Cardinal>& b) const {
+    const int r = Signe(a.first, b.first);
+    return r < 0 || (r == 0 && a.second < b.second);
+  }
+};
+
 template <int I>
 struct OrdreTexte {
   bool operator()(const std::pair<R, Cardinal>& a, const std::pair<R, Cardinal>& b) const {
@@ -85,7 +93,7 @@ class Modele {
   std::set<std::pair<Cle1, Cardinal>> index1;
   std::set<std::pair<Cardinal, Cardinal>> index2;
   std::set<std::pair<Int64, Cardinal>> index3;  // -A
-  std::set<std::pair<Cle4, Cardinal>> index4;
+  std::set<std::pair<Cle4, Cardinal>, OrdreReel> index4;
   std::set<std::pair<R, Cardinal>, OrdreTexte<5>> index5;
   std::set<std::pair<R, Cardinal>, OrdreTexte<6>> index6;
   std::set<std::pair<R, Cardinal>, OrdreTexte<7>> index7;  // unique
@@ -173,8 +181,8 @@ constexpr Integer kIndex = 8;
 
 // The names the records draw: empty, case or accents alone apart, blanks,
 // digits and punctuation, a middle dot after an l (a contraction of the
-// collation), zero bytes and 0xFF inside, beginnings of 14 to 16 bytes and
-// more in common with the first difference on either side of them, longer
+// collation), zero bytes and 0xFF inside, beginnings of 14 to 16 and of 21
+// to 23 bytes and more in common with the first difference on either side of them, longer
 // than the field; each may get a few more characters.
 const std::vector<std::string>& Noms() {
   static const std::vector<std::string> noms = {
@@ -187,7 +195,10 @@ const std::vector<std::string>& Noms() {
       "Salle Informatique 12", "salle informatique 12", "Salle Informatique 12 bis", "Salle Informatique 12bis",
       "Salle Informatique 1", "Salle Informatique 2", "Salle Informatique 12 \xE9", "Salle Informatique 12-b",
       "SALLE INFORMATIQUE 12 BIS", "Salle Informatiqu\xE9 12", "Salle Informatique 12 bis et plus long encore",
-      "Salle Informatique 12 bis et plus long encorf", "NOM000042", "NOM000042 ", "NOM000043", "Nom000042"};
+      "Salle Informatique 12 bis et plus long encorf", "NOM000042", "NOM000042 ", "NOM000043", "Nom000042",
+      "abcdefghijklmnopqrstu", "abcdefghijklmnopqrstuv", "abcdefghijklmnopqrstuV", "abcdefghijklmnopqrstuvw",
+      "abcdefghijklmnopqrstuvW", "abcdefghijklmnopqrstuvx", "abcdefghijklmnopqrstu-", "abcdefghijklmnopqrstu\xE9",
+      "abcdefghijklmnopqrstul\xB7l", "abcdefghijklmnopqrstuv "};
   return noms;
 }
 const std::vector<std::string>& Autres() {
@@ -287,8 +298,9 @@ class Banc {
     r.A = Cardinal(Tirer(0, 7));
     r.B = Tirer(-3, 3);
     r.C = Cardinal(Tirer(0, 500));
-    static const double valeurs[] = {-1.5, 0.0, 0.25, 2.0, 1e6};
-    r.D = valeurs[Tirer(0, 4)];
+    // With values the routine's margin makes equal to others (and -0).
+    static const double valeurs[] = {-1.5, 0.0, -0.0, 0.25, 2.0, 2.0 + 1e-13, 1e6, 1e6 * (1 + 1e-13)};
+    r.D = valeurs[Tirer(0, 7)];
     r.G = Byte(Tirer(0, 2));
     RemplirNom(r);
     RemplirAutre(r);
