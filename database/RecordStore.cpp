@@ -118,6 +118,9 @@ constexpr std::array<Byte, 256> kPlis = [] {
   return t;
 }();
 
+// The bytes of a 32-bit number past its leading zero bytes (0 for zero).
+unsigned OctetsSignificatifs(std::uint32_t v) { return v == 0 ? 0 : unsigned(39 - std::countl_zero(v)) / 8; }
+
 }  // namespace
 
 CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, MasquesPrefixe* masques) {
@@ -164,8 +167,11 @@ CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, MasquesPrefixe
       p += 8;
       continue;
     }
-    // The part's bytes as CoderParties writes them, big end first.
+    // The part's bytes as CoderParties writes them, big end first; a 32-bit
+    // number as its significant bytes after a byte that orders their count
+    // (and for a signed one, its sign): a zero takes one byte.
     Byte* vers = octets + p;
+    std::size_t ecrits = cle.Largeur;
     switch (cle.Codage) {
       case CodageCleXi::Aucun:
         continue;
@@ -184,32 +190,42 @@ CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, MasquesPrefixe
         std::uint32_t v;
         std::memcpy(&v, champ, 4);
         if (cle.Codage == CodageCleXi::CardinalInverse) v = ~v;
-        if (cle.Codage == CodageCleXi::Entier) v ^= 0x80000000u;
-        v = __builtin_bswap32(v);
-        std::memcpy(vers, &v, 4);
+        Byte entete;
+        if (cle.Codage != CodageCleXi::Entier) {
+          entete = Byte(OctetsSignificatifs(v));
+        } else if (std::int32_t(v) >= 0) {
+          entete = Byte(0x80 | OctetsSignificatifs(v));
+        } else {
+          entete = Byte(0x7F - OctetsSignificatifs(~v));
+        }
+        const unsigned n = cle.Codage != CodageCleXi::Entier ? entete : entete >= 0x80 ? entete - 0x80 : 0x7F - entete;
+        vers[0] = entete;
+        for (unsigned k = 0; k < n; ++k) vers[1 + k] = Byte(v >> (8 * (n - 1 - k)));
+        ecrits = 1 + n;
         break;
       }
     }
     if (!entier) break;
-    const std::size_t largeur = std::min<std::size_t>(cle.Largeur, kPlaces - p);
+    const std::size_t largeur = std::min<std::size_t>(ecrits, kPlaces - p);
     m.Exactes |= std::uint32_t(((std::uint64_t(1) << largeur) - 1) << p);
     p += largeur;
-    if (largeur < cle.Largeur) {
+    if (largeur < ecrits) {
       entier = false;
       break;
     }
   }
   std::memset(octets + p, entier ? 0 : 0xFF, kPlaces + 1 - p);
   if (masques) *masques = m;
-  std::uint64_t mots[3];
-  std::memcpy(mots, octets, 24);
-  return CleCodeeXi{__builtin_bswap64(mots[0]), __builtin_bswap64(mots[1]), __builtin_bswap64(mots[2])};
+  std::uint64_t mots[4];
+  std::memcpy(mots, octets, 32);
+  return CleCodeeXi{__builtin_bswap64(mots[0]), __builtin_bswap64(mots[1]), __builtin_bswap64(mots[2]),
+                    __builtin_bswap64(mots[3])};
 }
 
 Integer ComparerReelsPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, unsigned place, std::uint32_t debuts) {
   const unsigned debut = unsigned(31 - std::countl_zero(debuts & std::uint32_t((std::uint64_t(2) << place) - 1)));
   auto octet = [](const CleCodeeXi& c, unsigned i) {
-    const std::uint64_t mot = i < 8 ? c.Haut : i < 16 ? c.Bas : c.Suite;
+    const std::uint64_t mot = i < 8 ? c.Haut : i < 16 ? c.Bas : i < 24 ? c.Suite : c.Fin;
     return Byte(mot >> (56 - 8 * (i % 8)));
   };
   auto reel = [&](const CleCodeeXi& c) {

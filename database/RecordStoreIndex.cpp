@@ -306,7 +306,7 @@ void PasseParChiffre(const EntreeCodeeXi* de, EntreeCodeeXi* vers, std::size_t n
 
 // A least-significant-digit radix sort: one stable counting pass per digit,
 // from the number's lowest bits to the code's highest, which leaves the
-// entries in (Haut, Bas, Suite, Numero) order. Only the bits in which some entries
+// entries in (Haut, Bas, Suite, Fin, Numero) order. Only the bits in which some entries
 // differ are passed over (a digit starts at the lowest such bit not yet
 // passed; bits every entry shares would move nothing): most keys fill a few
 // of their 128 bits, and the numbers of one batch differ in their low
@@ -323,7 +323,7 @@ void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<Entre
   }
   // The bits in which some entries differ.
   std::uint64_t etHaut = ~std::uint64_t(0), ouHaut = 0, etBas = ~std::uint64_t(0), ouBas = 0,
-                etSuite = ~std::uint64_t(0), ouSuite = 0;
+                etSuite = ~std::uint64_t(0), ouSuite = 0, etFin = ~std::uint64_t(0), ouFin = 0;
   Cardinal etNumero = ~Cardinal(0), ouNumero = 0;
   bool croissants = true;
   for (std::size_t i = 0; i < n; ++i) {
@@ -334,6 +334,8 @@ void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<Entre
     ouBas |= x.Code.Bas;
     etSuite &= x.Code.Suite;
     ouSuite |= x.Code.Suite;
+    etFin &= x.Code.Fin;
+    ouFin |= x.Code.Fin;
     etNumero &= x.Numero;
     ouNumero |= x.Numero;
     if (i > 0 && x.Numero < entrees[i - 1].Numero) croissants = false;
@@ -354,6 +356,7 @@ void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<Entre
     }
   };
   passes(croissants ? 0 : std::uint64_t(etNumero ^ ouNumero), [](const EntreeCodeeXi& x) { return std::uint64_t(x.Numero); });
+  passes(etFin ^ ouFin, [](const EntreeCodeeXi& x) { return x.Code.Fin; });
   passes(etSuite ^ ouSuite, [](const EntreeCodeeXi& x) { return x.Code.Suite; });
   passes(etBas ^ ouBas, [](const EntreeCodeeXi& x) { return x.Code.Bas; });
   passes(etHaut ^ ouHaut, [](const EntreeCodeeXi& x) { return x.Code.Haut; });

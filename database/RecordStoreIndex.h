@@ -35,16 +35,18 @@
 // An index's key as 16 bytes, big end first, whose unsigned order is the
 // order of the key's compare routines: two records' codes compare as
 // ComparerFiches compares them. Only for indexes whose every part has a
-// code and whose parts hold in 16 bytes (Suite zero), or of a prefix code
-// (CoderPrefixe, RecordStore_p.h: 24 bytes, Haut first, Suite last).
+// code and whose parts hold in 16 bytes (Suite and Fin zero), or of a
+// prefix code (CoderPrefixe, RecordStore_p.h: 32 bytes, Haut first, Fin
+// last).
 struct CleCodeeXi {
-  std::uint64_t Haut = 0, Bas = 0, Suite = 0;
+  std::uint64_t Haut = 0, Bas = 0, Suite = 0, Fin = 0;
   friend bool operator==(const CleCodeeXi&, const CleCodeeXi&) = default;
 };
 inline Integer ComparerCodes(const CleCodeeXi& a, const CleCodeeXi& b) {
   if (a.Haut != b.Haut) return a.Haut < b.Haut ? -1 : 1;
   if (a.Bas != b.Bas) return a.Bas < b.Bas ? -1 : 1;
   if (a.Suite != b.Suite) return a.Suite < b.Suite ? -1 : 1;
+  if (a.Fin != b.Fin) return a.Fin < b.Fin ? -1 : 1;
   return 0;
 }
 
@@ -61,7 +63,7 @@ struct EntreeCodeeXi {
   }
 };
 
-// Sorts `n` entries by (Code.Haut, Code.Bas, Code.Suite, Numero) ascending, as std::sort
+// Sorts `n` entries by (Code.Haut, Code.Bas, Code.Suite, Code.Fin, Numero) ascending, as std::sort
 // does with operator<; `tampon` is work space (kept by the caller from one
 // sort to the next).
 void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<EntreeCodeeXi>& tampon);

@@ -212,11 +212,12 @@ CleCodeeXi CoderCle(const TypeIndexXi& index, const Byte* fiche);
 // A key's prefix code (the index Prefixe), for a key whose parts begin with
 // parts that have codes or real numbers and at least one short string
 // compared by ComparerChaineCourte (the collation's plain prefixes usable):
-// its first 23 bytes and a state byte, big end first. The parts' bytes
+// its first 31 bytes and a state byte, big end first. The parts' bytes
 // follow one another from the first part, each part with a code as in
-// CoderParties, a real number (ComparerReels, 8 bytes) as its bytes whole
-// or not at all, a string as its bytes with A-Z folded to a-z and a zero
-// byte after its end, up to the first part of none of these kinds. A
+// CoderParties but a 32-bit number (its count of significant bytes, with
+// its sign for a signed one, then those bytes), a real number
+// (ComparerReels, 8 bytes) as its bytes whole or not at all, a string as
+// its bytes with A-Z folded to a-z and a zero byte after its end, up to the first part of none of these kinds. A
 // string's byte that is not settled on its own and whose difference could
 // not be told from the others' (a zero byte in the string, a blank, digit
 // or letter before a byte that continues a contraction) ends the code
@@ -225,7 +226,7 @@ CleCodeeXi CoderCle(const TypeIndexXi& index, const Byte* fiche);
 // `masques` (when given) gets one bit a byte, from bit 0 for the first, for
 // the bytes of the parts with a code, of the real numbers and of their
 // first bytes.
-constexpr std::size_t kPlacesPrefixe = 23;
+constexpr std::size_t kPlacesPrefixe = 31;
 struct MasquesPrefixe {
   std::uint32_t Exactes = 0, Reels = 0, DebutsReels = 0;
 };
@@ -261,7 +262,12 @@ inline Integer ComparerPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, const 
       x = a.Suite;
       y = b.Suite;
       premier = 16;
-      if (x == y) return (x & 0xFF) == 0 ? 0 : PrefixesIndecis;
+      if (x == y) {
+        x = a.Fin;
+        y = b.Fin;
+        premier = 24;
+        if (x == y) return (x & 0xFF) == 0 ? 0 : PrefixesIndecis;
+      }
     }
   }
   // The bits above the first byte that differs.

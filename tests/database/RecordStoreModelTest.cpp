@@ -51,7 +51,7 @@ Integer ChaineSensibleDecroissante(const void* a, const void* b, Integer extra) 
   return -CollateCS(Texte(x, std::size_t(extra)), Texte(y, std::size_t(extra)));
 }
 
-// The keys of the text indexes (5 to 8) as the collation orders them, -1, 0
+// The keys of the text indexes (5 to 9) as the collation orders them, -1, 0
 // or 1; the model's sets add the record number.
 int ComparerTextes(int index, const R& a, const R& b) {
   auto suite = [](std::initializer_list<int> rs) {
@@ -66,6 +66,9 @@ int ComparerTextes(int index, const R& a, const R& b) {
       return suite({CollateStringCI(Nom(a), Nom(b)), CollateStringCI(Autre(a), Autre(b)), Signe(a.D, b.D)});
     }
     case 7: return suite({CollateStringCI(Nom(a), Nom(b)), CollateStringCI(Autre(a), Autre(b))});
+    case 9:
+      return suite({a.B < b.B ? -1 : (a.B > b.B ? 1 : 0), a.A > b.A ? -1 : (a.A < b.A ? 1 : 0),
+                    CollateStringCI(Nom(a), Nom(b)), a.C < b.C ? -1 : (a.C > b.C ? 1 : 0)});
     default:
       return suite({CollateStringCI(Nom(a), Nom(b)), -CollateCS(Nom(a), Nom(b)), a.B < b.B ? -1 : (a.B > b.B ? 1 : 0)});
   }
@@ -98,6 +101,7 @@ class Modele {
   std::set<std::pair<R, Cardinal>, OrdreTexte<6>> index6;
   std::set<std::pair<R, Cardinal>, OrdreTexte<7>> index7;  // unique
   std::set<std::pair<R, Cardinal>, OrdreTexte<8>> index8;
+  std::set<std::pair<R, Cardinal>, OrdreTexte<9>> index9;
 
   Cardinal ProchainNumero() const {
     Cardinal n = 1;
@@ -131,6 +135,7 @@ class Modele {
     index6.insert({r, n});
     index7.insert({r, n});
     index8.insert({r, n});
+    index9.insert({r, n});
   }
   void Retirer(Cardinal n) {
     const R r = vivants.at(n);
@@ -142,6 +147,7 @@ class Modele {
     index6.erase({r, n});
     index7.erase({r, n});
     index8.erase({r, n});
+    index9.erase({r, n});
     vivants.erase(n);
   }
   std::vector<Cardinal> Ordre(Integer index) const {
@@ -160,7 +166,8 @@ class Modele {
       case 5: prendre(index5); break;
       case 6: prendre(index6); break;
       case 7: prendre(index7); break;
-      default: prendre(index8); break;
+      case 8: prendre(index8); break;
+      default: prendre(index9); break;
     }
     return v;
   }
@@ -177,7 +184,7 @@ std::vector<Cardinal> Avant(void* t, Integer index) {
   return v;
 }
 
-constexpr Integer kIndex = 8;
+constexpr Integer kIndex = 9;
 
 // The names the records draw: empty, case or accents alone apart, blanks,
 // digits and punctuation, a middle dot after an l (a contraction of the
@@ -228,7 +235,7 @@ class Banc {
     XiDeclarerCle(t_, 4, 1, &t_->D, 8, ComparerReels);
     // Text keys: a string alone; after a byte and before another string and
     // a real; two strings, unique; a string and a routine the store does
-    // not know over the same string.
+    // not know over the same string; a string between 32-bit numbers.
     XiDeclarerIndex(t_, 5, 1, false);
     XiDeclarerCle(t_, 5, 1, &t_->Nom, sizeof t_->Nom, ComparerChaineCourte);
     XiDeclarerIndex(t_, 6, 4, false);
@@ -243,6 +250,11 @@ class Banc {
     XiDeclarerCle(t_, 8, 1, &t_->Nom, sizeof t_->Nom, ComparerChaineCourte);
     XiDeclarerCle(t_, 8, 2, &t_->Nom, sizeof t_->Nom, ChaineSensibleDecroissante);
     XiDeclarerCle(t_, 8, 3, &t_->B, 4, ComparerEntier);
+    XiDeclarerIndex(t_, 9, 4, false);
+    XiDeclarerCle(t_, 9, 1, &t_->B, 4, ComparerEntier);
+    XiDeclarerCle(t_, 9, 2, &t_->A, 4, ComparerCardinalDecroissant);
+    XiDeclarerCle(t_, 9, 3, &t_->Nom, sizeof t_->Nom, ComparerChaineCourte);
+    XiDeclarerCle(t_, 9, 4, &t_->C, 4, ComparerCardinal);
   }
   ~Banc() { XiLiberer(t_); }
 
@@ -296,7 +308,9 @@ class Banc {
   }
   void Remplir(R& r) {
     r.A = Cardinal(Tirer(0, 7));
-    r.B = Tirer(-3, 3);
+    // Small, and now and then of one to three bytes either side of zero.
+    static const Integer grands[] = {-70000, -65536, -257, -256, -255, 255, 256, 65535, 70000};
+    r.B = Tirer(0, 5) == 0 ? grands[Tirer(0, 8)] : Tirer(-3, 3);
     r.C = Cardinal(Tirer(0, 500));
     // With values the routine's margin makes equal to others (and -0).
     static const double valeurs[] = {-1.5, 0.0, -0.0, 0.25, 2.0, 2.0 + 1e-13, 1e6, 1e6 * (1 + 1e-13)};
@@ -471,6 +485,7 @@ class Banc {
       ChercherTexte(6, modele_.index6, cle);
       ChercherTexte(7, modele_.index7, cle);
       ChercherTexte(8, modele_.index8, cle);
+      ChercherTexte(9, modele_.index9, cle);
       if (::testing::Test::HasFatalFailure()) return;
       ASSERT_EQ(XiTrouver(t_, 7, &cle), modele_.TrouverTextes(cle));
     }
