@@ -86,7 +86,8 @@ void DeterminerCodage(TypeIndexXi& ix) {
     largeur += n;
   }
   ix.Codable = codable && largeur <= 16;
-  // A prefix code for a key with a string after parts that have codes.
+  // A prefix code for a key with a string after parts that have codes or
+  // real numbers.
   ix.Prefixe = false;
   if (!ix.Codable) {
     for (const TypeCleXi& cle : ix.Cles) {
@@ -95,7 +96,7 @@ void DeterminerCodage(TypeIndexXi& ix) {
     }
   }
   ix.Entrees.OterCodes();
-  // Entries with codes move five times the bytes of numbers alone at each
+  // Entries with codes move nine times the bytes of numbers alone at each
   // insertion or removal: their blocks are a quarter of the size.
   ix.Entrees.Dimensionner(ix.Codable || ix.Prefixe ? EntreesParBlocIndex / 4 : EntreesParBlocIndex);
 }
