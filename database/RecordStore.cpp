@@ -75,22 +75,175 @@ std::pair<CodageCleXi, Cardinal> CodageDe(const TypeCleXi& cle) {
 void DeterminerCodage(TypeIndexXi& ix) {
   Cardinal largeur = 0;
   bool codable = true;
+  const bool textes = CollateStringCIPlainPrefixes();
   for (TypeCleXi& cle : ix.Cles) {
     const auto [codage, n] = CodageDe(cle);
     cle.Codage = codage;
     cle.Largeur = n;
+    cle.Texte = textes && (cle.Routine == ComparerChaineCourte || cle.Routine == ComparerChainesCourtes);
+    cle.Reel = (cle.Routine == ComparerReels || cle.Routine == ComparerDoubles) && cle.Argument == 8;
     if (codage == CodageCleXi::SansCode) codable = false;
     largeur += n;
   }
   ix.Codable = codable && largeur <= 16;
+  // A prefix code for a key with a string after parts that have codes or
+  // real numbers.
+  ix.Prefixe = false;
+  if (!ix.Codable) {
+    for (const TypeCleXi& cle : ix.Cles) {
+      if (cle.Texte) ix.Prefixe = true;
+      if (cle.Texte || (cle.Codage == CodageCleXi::SansCode && !cle.Reel)) break;
+    }
+  }
   ix.Entrees.OterCodes();
+  // Entries with codes move nine times the bytes of numbers alone at each
+  // insertion or removal: their blocks are a quarter of the size.
+  ix.Entrees.Dimensionner(ix.Codable || ix.Prefixe ? EntreesParBlocIndex / 4 : EntreesParBlocIndex);
 }
 
 // Each part's bytes in turn, the rest zero: comparing two codes compares
 // the parts in order, each by its routine's order. The bytes are shifted
 // into one 128-bit value from its low end (no byte buffer, no call), then
 // moved up to the high end.
-CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) { return CoderParties(ix, fiche, 0, ix.Cles.size()); }
+CleCodeeXi CoderCle(const TypeIndexXi& ix, const Byte* fiche) {
+  return ix.Codable ? CoderParties(ix, fiche, 0, ix.Cles.size()) : CoderPrefixe(ix, fiche);
+}
+
+namespace {
+
+// A-Z folded to a-z, every other byte as it is (the case the collation of
+// short strings ignores, as far as a byte tells it).
+constexpr std::array<Byte, 256> kPlis = [] {
+  std::array<Byte, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = Byte(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return t;
+}();
+
+// The bytes of a 32-bit number past its leading zero bytes (0 for zero).
+unsigned OctetsSignificatifs(std::uint32_t v) { return v == 0 ? 0 : unsigned(39 - std::countl_zero(v)) / 8; }
+
+}  // namespace
+
+CleCodeeXi CoderPrefixe(const TypeIndexXi& ix, const Byte* fiche, MasquesPrefixe* masques) {
+  constexpr std::size_t kPlaces = kPlacesPrefixe;  // the state byte after them
+  // A part with a code is written whole, then cut to the room.
+  Byte octets[kPlaces + 16 + 1];
+  std::size_t p = 0;
+  MasquesPrefixe m;
+  bool entier = true;
+  static const bool* const suites = CollateStringCIContinuations();
+  for (const TypeCleXi& cle : ix.Cles) {
+    const Byte* champ = fiche + cle.Decalage;
+    if (cle.Texte) {
+      std::size_t n = champ[0];
+      if (cle.Argument >= 1) n = std::min(n, std::size_t(cle.Argument - 1));
+      const std::size_t bout = std::min(n, kPlaces - p);
+      std::size_t i = 0;
+      for (; i < bout; ++i) {
+        const Byte c = kPlis[champ[1 + i]];
+        if (c == 0 || (kOctetsRegles[c] && i + 1 < n && suites[champ[2 + i]])) break;
+        octets[p + i] = c;
+      }
+      p += i;
+      if (i < n || p == kPlaces) {
+        entier = false;
+        break;
+      }
+      octets[p++] = 0;
+      continue;
+    }
+    // A real number whole or not at all: its bytes in an order of their
+    // own, read back as the number where two codes first differ in them.
+    if (cle.Reel) {
+      if (p + 8 > kPlaces) {
+        entier = false;
+        break;
+      }
+      std::uint64_t v;
+      std::memcpy(&v, champ, 8);
+      v = __builtin_bswap64(v);
+      std::memcpy(octets + p, &v, 8);
+      m.Reels |= 0xFFu << p;
+      m.DebutsReels |= 1u << p;
+      p += 8;
+      continue;
+    }
+    // The part's bytes as CoderParties writes them, big end first; a 32-bit
+    // number as its significant bytes after a byte that orders their count
+    // (and for a signed one, its sign): a zero takes one byte.
+    Byte* vers = octets + p;
+    std::size_t ecrits = cle.Largeur;
+    switch (cle.Codage) {
+      case CodageCleXi::Aucun:
+        continue;
+      case CodageCleXi::SansCode:
+        entier = false;
+        break;
+      case CodageCleXi::Octets:
+        std::memcpy(vers, champ, cle.Largeur);
+        break;
+      case CodageCleXi::OctetsInverses:
+        for (Cardinal k = 0; k < cle.Largeur; ++k) vers[k] = Byte(~champ[k]);
+        break;
+      case CodageCleXi::Cardinal:
+      case CodageCleXi::CardinalInverse:
+      case CodageCleXi::Entier: {
+        std::uint32_t v;
+        std::memcpy(&v, champ, 4);
+        if (cle.Codage == CodageCleXi::CardinalInverse) v = ~v;
+        Byte entete;
+        if (cle.Codage != CodageCleXi::Entier) {
+          entete = Byte(OctetsSignificatifs(v));
+        } else if (std::int32_t(v) >= 0) {
+          entete = Byte(0x80 | OctetsSignificatifs(v));
+        } else {
+          entete = Byte(0x7F - OctetsSignificatifs(~v));
+        }
+        const unsigned n = cle.Codage != CodageCleXi::Entier ? entete : entete >= 0x80 ? entete - 0x80 : 0x7F - entete;
+        vers[0] = entete;
+        for (unsigned k = 0; k < n; ++k) vers[1 + k] = Byte(v >> (8 * (n - 1 - k)));
+        ecrits = 1 + n;
+        break;
+      }
+    }
+    if (!entier) break;
+    const std::size_t largeur = std::min<std::size_t>(ecrits, kPlaces - p);
+    m.Exactes |= std::uint32_t(((std::uint64_t(1) << largeur) - 1) << p);
+    p += largeur;
+    if (largeur < ecrits) {
+      entier = false;
+      break;
+    }
+  }
+  std::memset(octets + p, entier ? 0 : 0xFF, kPlaces + 1 - p);
+  if (masques) *masques = m;
+  std::uint64_t mots[4];
+  std::memcpy(mots, octets, 32);
+  return CleCodeeXi{__builtin_bswap64(mots[0]), __builtin_bswap64(mots[1]), __builtin_bswap64(mots[2]),
+                    __builtin_bswap64(mots[3])};
+}
+
+Integer ComparerReelsPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, unsigned place, std::uint32_t debuts) {
+  const unsigned debut = unsigned(31 - std::countl_zero(debuts & std::uint32_t((std::uint64_t(2) << place) - 1)));
+  auto octet = [](const CleCodeeXi& c, unsigned i) {
+    const std::uint64_t mot = i < 8 ? c.Haut : i < 16 ? c.Bas : i < 24 ? c.Suite : c.Fin;
+    return Byte(mot >> (56 - 8 * (i % 8)));
+  };
+  auto reel = [&](const CleCodeeXi& c) {
+    Byte v[8];  // written big end first
+    for (unsigned k = 0; k < 8; ++k) v[7 - k] = octet(c, debut + k);
+    double d;
+    std::memcpy(&d, v, 8);
+    return d;
+  };
+  const double x = reel(a), y = reel(b);
+  const Integer r = ComparerReels(&x, &y, 8);
+  return r == 0 ? PrefixesIndecis : (r < 0 ? -1 : 1);
+}
+
+CleCherchee::CleCherchee(const TypeEnteteXi* e, TypeIndexXi& ix, const Byte* cle) : Cle(cle), Codes(CodesPrets(e, ix)) {
+  if (Codes) Code = ix.Codable ? CoderCle(ix, cle) : CoderPrefixe(ix, cle, &Masques);
+}
 
 CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t premiere, std::size_t fin) {
   unsigned __int128 code = 0;
@@ -127,6 +280,14 @@ CleCodeeXi CoderParties(const TypeIndexXi& ix, const Byte* fiche, std::size_t pr
 
 Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact) {
   TypeIndexXi& ix = e->Index[index];
+  // 1. The cached position of the record itself (before any code is made).
+  if (exact)
+    if (const Cardinal p = PositionRetenue(e, ix, numero)) return p;
+  return ChercherDansIndex(e, index, CleCherchee(e, ix, cle), numero, exact);
+}
+
+Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const CleCherchee& cle, Cardinal numero, bool exact) {
+  TypeIndexXi& ix = e->Index[index];
   const TEntreesIndexXi& entrees = ix.Entrees;
   const Cardinal n = e->NombreFiches;
   // 1. The cached position of the record itself.
@@ -140,20 +301,17 @@ Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Card
     ix.DernierePosition = pos;
     return pos;
   }
-  // The index's codes, when it has them, answer every comparison below as
-  // the rows would.
-  const bool codes = CodesPrets(e, ix);
-  const CleCodeeXi code = codes ? CoderCle(ix, cle) : CleCodeeXi{};
-  auto comparer = [&](Cardinal m, const CleCodeeXi* c) {
-    return c ? ComparerCodes(*c, code) : ComparerFiches(ix, Ligne(e, m), cle);
-  };
+  // The index's codes, when it has them, answer the comparisons below as
+  // the rows would: all of them (Codable), or those their prefixes settle.
+  const bool codes = cle.Codes;
+  auto comparer = [&](Cardinal m, const CleCodeeXi* c) { return cle.Comparer(e, ix, m, c); };
   // 3. Records read from a file or created one after another mostly come
   // after every record of an index (addresses, identifiers, empty texts
   // ordered by number): a key past the last entry is placed there at once,
   // where the search below would have ended.
   if (!exact && n > 0) {
     const Cardinal m = entrees.Dernier();
-    const Integer r = comparer(m, codes ? &entrees.Code(n - 1) : nullptr);
+    const Integer r = comparer(m, codes ? &entrees.CodeDernier() : nullptr);
     if (r < 0 || (r == 0 && m < numero)) {
       if (r == 0) ix.DernierePosition = n + 1;
       return n + 1;
@@ -531,6 +689,22 @@ void ReconstruireIndex(TypeEnteteXi* e, Integer index) {
   ix.Entrees.Remplacer(numeros);
 }
 
+// Whether two records' strings or real numbers of an index with a prefix
+// code differ (its other parts with a code are the same bytes when they
+// compare equal; real numbers within the routine's margin compare equal).
+bool TextesDifferents(const TypeIndexXi& ix, const Byte* a, const Byte* b) {
+  for (const TypeCleXi& cle : ix.Cles) {
+    const Byte* x = a + cle.Decalage;
+    const Byte* y = b + cle.Decalage;
+    if (cle.Reel && std::memcmp(x, y, 8) != 0) return true;
+    if (!cle.Texte) continue;
+    std::size_t n = std::max(x[0], y[0]);
+    if (cle.Argument >= 1) n = std::min(n, std::size_t(cle.Argument - 1));
+    if (std::memcmp(x, y, 1 + n) != 0) return true;
+  }
+  return false;
+}
+
 // Duplicate test of a modify: the first unique index holding the buffer's
 // key under another number than the current one. An index whose key the
 // modify leaves as it is cannot gain a duplicate.
@@ -540,10 +714,11 @@ bool Doublon(TypeEnteteXi* e) {
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
     if (!ix.Unique || ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
-    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, 0, false);
+    const CleCherchee cle(e, ix, e->Tampon);
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), cle, 0, false);
     if (pos > e->NombreFiches) continue;
     const Cardinal m = ix.Entrees.Numero(pos - 1);
-    if (m != e->NumeroCourant && ComparerFiches(ix, Ligne(e, m), e->Tampon) == 0) {
+    if (m != e->NumeroCourant && cle.ComparerRang(e, ix, pos - 1) == 0) {
       XiIndexEnDoublon = i;
       return true;
     }
@@ -709,11 +884,14 @@ Cardinal XiTrouver(void* table, Integer index, const void* cle) {
   TypeEnteteXi* e = EnteteIndex(table, index);
   if (!e || !cle || !IndexValide(e, index)) return 0;
   const Byte* octets = static_cast<const Byte*>(cle);
-  const Cardinal pos = ChercherDansIndex(e, index, octets, 0, false);
+  TypeIndexXi& ix = e->Index[index];
+  const CleCherchee cherchee(e, ix, octets);
+  const Cardinal pos = ChercherDansIndex(e, index, cherchee, 0, false);
   if (pos == 0 || pos > e->NombreFiches) return 0;
-  const TypeIndexXi& ix = e->Index[index];
   const Cardinal numero = ix.Entrees.Numero(pos - 1);
-  return ComparerFiches(ix, octets, Ligne(e, numero)) == 0 ? numero : 0;
+  Integer r = cherchee.ParCode(ix, cherchee.Codes ? &ix.Entrees.Code(pos - 1) : nullptr);
+  if (r == PrefixesIndecis) r = ComparerFiches(ix, octets, Ligne(e, numero));
+  return r == 0 ? numero : 0;
 }
 
 bool XiCopierChamp(void* table, Cardinal numero, const void* champ, Integer taille, void* vers) {
@@ -868,17 +1046,23 @@ bool XiAjouter(void* table) {
   }
   // Each index's place is found once: a unique index already holds the key
   // when an entry next to that place has it (equal keys are adjacent).
+  // The key's code in each index is made once, for its search, its
+  // neighbours and its entry.
   thread_local std::vector<Cardinal> places;
+  thread_local std::vector<CleCodeeXi> codes;
   places.assign(e->NombreIndex, 0);
+  codes.resize(e->NombreIndex);
   XiIndexEnDoublon = 0;
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
-    const TypeIndexXi& ix = e->Index[i];
+    TypeIndexXi& ix = e->Index[i];
     if ((e->EnLot || ordonner) && !ix.Unique) continue;
-    const Cardinal pos = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false);
+    const CleCherchee cle(e, ix, e->Tampon);
+    const Cardinal pos = ChercherDansIndex(e, Integer(i), cle, numero, false);
     places[i] = pos;
+    codes[i] = cle.Code;
     if (!ix.Unique || XiIndexEnDoublon != 0) continue;
-    if ((pos > 1 && ComparerFiches(ix, Ligne(e, ix.Entrees.Numero(pos - 2)), e->Tampon) == 0) ||
-        (pos <= e->NombreFiches && ComparerFiches(ix, Ligne(e, ix.Entrees.Numero(pos - 1)), e->Tampon) == 0))
+    if ((pos > 1 && cle.ComparerRang(e, ix, pos - 2) == 0) ||
+        (pos <= e->NombreFiches && cle.ComparerRang(e, ix, pos - 1) == 0))
       XiIndexEnDoublon = i;
   }
   if (XiIndexEnDoublon != 0) {
@@ -889,8 +1073,12 @@ bool XiAjouter(void* table) {
   }
   if (ordonner) {
     Rattraper(e);
-    for (Cardinal i = 1; i < e->NombreIndex; ++i)
-      if (!e->Index[i].Unique) places[i] = ChercherDansIndex(e, Integer(i), e->Tampon, numero, false);
+    for (Cardinal i = 1; i < e->NombreIndex; ++i) {
+      if (e->Index[i].Unique) continue;
+      const CleCherchee cle(e, e->Index[i], e->Tampon);
+      places[i] = ChercherDansIndex(e, Integer(i), cle, numero, false);
+      codes[i] = cle.Code;
+    }
   }
   // 4, 5. Take the number; a new block when it lies beyond the rows.
   if (libre) TableIndSupprimerALaPosition(1, e->NumerosLibres);
@@ -912,7 +1100,8 @@ bool XiAjouter(void* table) {
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
     if (e->EnLot && !ix.Unique) continue;
-    ix.Entrees.Inserer(places[i] - 1, numero, ix.Entrees.AvecCodes() ? CoderCle(ix, ligne) : CleCodeeXi{});
+    // The entries keep codes only where the search made its key's.
+    ix.Entrees.Inserer(places[i] - 1, numero, ix.Entrees.AvecCodes() ? codes[i] : CleCodeeXi{});
   }
   // 8.
   ++e->NombreFiches;
@@ -945,17 +1134,31 @@ bool XiModifier(void* table) {
   Byte* ligne = Ligne(e, c);
   for (Cardinal i = 1; i < e->NombreIndex; ++i) {
     TypeIndexXi& ix = e->Index[i];
-    if (ComparerFiches(ix, ligne, e->Tampon) == 0) continue;
+    if (ComparerFiches(ix, ligne, e->Tampon) == 0) {
+      // The record keeps its place; its prefix code changes with a case
+      // that the routine ignores and A-Z folding does not fold (an E acute,
+      // capital or small), or a real number within the routine's margin.
+      if (ix.Prefixe && ix.Entrees.AvecCodes() && TextesDifferents(ix, ligne, e->Tampon)) {
+        const CleCodeeXi code = CoderPrefixe(ix, e->Tampon);
+        if (!(code == CoderPrefixe(ix, ligne))) {
+          if (e->EnRetard) RattraperIndex(e, Integer(i));
+          const Cardinal place = ix.Entrees.AvecCodes() ? PositionExacte(e, Integer(i), ligne, c) : 0;
+          if (place != 0) ix.Entrees.ChangerCode(place - 1, code);
+        }
+      }
+      continue;
+    }
     // An index still to be ordered is ordered before the record moves in
     // it; one whose key stays waits on.
     if (e->EnRetard) RattraperIndex(e, Integer(i));
     const Cardinal ancienne = PositionExacte(e, Integer(i), ligne, c);
-    const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), e->Tampon, c, false);
+    const CleCherchee cle(e, ix, e->Tampon);
+    const Cardinal nouvelle = ChercherDansIndex(e, Integer(i), cle, c, false);
     if (ancienne == 0) continue;  // cannot happen while the invariants hold
     // Out of its old place, into its new one (a place counted with the
     // record still at its old one).
     const Cardinal place = ancienne < nouvelle ? nouvelle - 1 : nouvelle;
-    const CleCodeeXi code = ix.Entrees.AvecCodes() ? CoderCle(ix, e->Tampon) : CleCodeeXi{};
+    const CleCodeeXi code = ix.Entrees.AvecCodes() ? cle.Code : CleCodeeXi{};
     if (place != ancienne) {
       ix.Entrees.Supprimer(ancienne - 1);
       ix.Entrees.Inserer(place - 1, c, code);

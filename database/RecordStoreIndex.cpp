@@ -66,6 +66,8 @@ void TEntreesIndexXi::Scinder(std::size_t bloc) {
     second.Codes.assign(b.Codes.begin() + std::ptrdiff_t(moitie), b.Codes.end());
     b.Codes.resize(moitie);
   }
+  Noter(b);
+  Noter(second);
   blocs_.insert(blocs_.begin() + std::ptrdiff_t(bloc) + 1, std::move(second));
   Refaire();
 }
@@ -96,6 +98,7 @@ void TEntreesIndexXi::Regrouper(std::size_t bloc) {
   Bloc& b = blocs_[gauche + 1];
   a.Numeros.insert(a.Numeros.end(), b.Numeros.begin(), b.Numeros.end());
   if (codes_) a.Codes.insert(a.Codes.end(), b.Codes.begin(), b.Codes.end());
+  Noter(a);
   blocs_.erase(blocs_.begin() + std::ptrdiff_t(gauche) + 1);
   Refaire();
 }
@@ -110,6 +113,7 @@ void TEntreesIndexXi::Inserer(std::size_t rang, Cardinal numero, const CleCodeeX
     Bloc& dernier = blocs_.back();
     dernier.Numeros.push_back(numero);
     if (codes_) dernier.Codes.push_back(code);
+    Noter(dernier);
     ++arbre_[blocs_.size()];
     ++taille_;
     return;
@@ -138,6 +142,7 @@ void TEntreesIndexXi::Inserer(std::size_t rang, Cardinal numero, const CleCodeeX
   const std::ptrdiff_t k = std::ptrdiff_t(rang - debut);
   bloc.Numeros.insert(bloc.Numeros.begin() + k, numero);
   if (codes_) bloc.Codes.insert(bloc.Codes.begin() + k, code);
+  Noter(bloc);
   Ajuster(b, 1);
 }
 
@@ -159,6 +164,7 @@ void TEntreesIndexXi::AjouterALaFin(const Cardinal* numeros, std::size_t nombre)
     Bloc& dernier = blocs_.back();
     const std::size_t k = std::min(nombre, capacite_ - dernier.Numeros.size());
     dernier.Numeros.insert(dernier.Numeros.end(), numeros, numeros + k);
+    Noter(dernier);
     arbre_[blocs_.size()] += k;
     taille_ += k;
     numeros += k;
@@ -172,6 +178,7 @@ void TEntreesIndexXi::Supprimer(std::size_t rang) {
   const std::ptrdiff_t k = std::ptrdiff_t(rang - doigtDebut_);
   bloc.Numeros.erase(bloc.Numeros.begin() + k);
   if (codes_) bloc.Codes.erase(bloc.Codes.begin() + k);
+  Noter(bloc);
   Ajuster(b, -1);
   Regrouper(b);
 }
@@ -197,6 +204,7 @@ std::vector<Cardinal> TEntreesIndexXi::RetirerALaFin(std::size_t nombre) {
     } else {
       b.Numeros.resize(n - k);
       if (codes_) b.Codes.resize(n - k);
+      Noter(b);
       arbre_[blocs_.size()] -= k;
     }
   }
@@ -221,10 +229,19 @@ void TEntreesIndexXi::Remplacer(const std::vector<Cardinal>& numeros) {
     Bloc b;
     const std::size_t fin = std::min(numeros.size(), k + parBloc);
     b.Numeros.assign(numeros.begin() + std::ptrdiff_t(k), numeros.begin() + std::ptrdiff_t(fin));
+    Noter(b);
     blocs_.push_back(std::move(b));
   }
   taille_ = numeros.size();
   Refaire();
+}
+
+void TEntreesIndexXi::Dimensionner(std::size_t capacite) {
+  capacite = std::max<std::size_t>(capacite, 4);
+  if (capacite == capacite_) return;
+  const bool tient = std::all_of(blocs_.begin(), blocs_.end(), [&](const Bloc& b) { return b.Numeros.size() <= capacite; });
+  capacite_ = capacite;
+  if (!tient) Remplacer(Numeros());
 }
 
 void TEntreesIndexXi::Vider() {
@@ -248,6 +265,7 @@ void TEntreesIndexXi::OterCodes() {
   if (!codes_) return;
   for (Bloc& b : blocs_) b.Codes = {};
   codes_ = false;
+  for (Bloc& b : blocs_) Noter(b);
 }
 
 std::string TEntreesIndexXi::Verifier() const {
@@ -259,6 +277,8 @@ std::string TEntreesIndexXi::Verifier() const {
     if (b.Numeros.size() > capacite_) return Format("bloc %d trop plein", {Cardinal(i)});
     if (b.Codes.size() != (codes_ ? b.Numeros.size() : 0))
       return Format("bloc %d : codes en nombre faux", {Cardinal(i)});
+    if (b.DernierNumero != b.Numeros.back() || !(b.DernierCode == (codes_ ? b.Codes.back() : CleCodeeXi{})))
+      return Format("bloc %d : dernière entrée notée fausse", {Cardinal(i)});
     if (SommeAvant(i) != somme) return Format("bloc %d : rang de début faux", {Cardinal(i)});
     if (i == doigt_ && doigtDebut_ != somme) return "doigt faux";
     somme += b.Numeros.size();
@@ -286,7 +306,7 @@ void PasseParChiffre(const EntreeCodeeXi* de, EntreeCodeeXi* vers, std::size_t n
 
 // A least-significant-digit radix sort: one stable counting pass per digit,
 // from the number's lowest bits to the code's highest, which leaves the
-// entries in (Haut, Bas, Numero) order. Only the bits in which some entries
+// entries in (Haut, Bas, Suite, Fin, Numero) order. Only the bits in which some entries
 // differ are passed over (a digit starts at the lowest such bit not yet
 // passed; bits every entry shares would move nothing): most keys fill a few
 // of their 128 bits, and the numbers of one batch differ in their low
@@ -302,7 +322,8 @@ void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<Entre
     return;
   }
   // The bits in which some entries differ.
-  std::uint64_t etHaut = ~std::uint64_t(0), ouHaut = 0, etBas = ~std::uint64_t(0), ouBas = 0;
+  std::uint64_t etHaut = ~std::uint64_t(0), ouHaut = 0, etBas = ~std::uint64_t(0), ouBas = 0,
+                etSuite = ~std::uint64_t(0), ouSuite = 0, etFin = ~std::uint64_t(0), ouFin = 0;
   Cardinal etNumero = ~Cardinal(0), ouNumero = 0;
   bool croissants = true;
   for (std::size_t i = 0; i < n; ++i) {
@@ -311,6 +332,10 @@ void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<Entre
     ouHaut |= x.Code.Haut;
     etBas &= x.Code.Bas;
     ouBas |= x.Code.Bas;
+    etSuite &= x.Code.Suite;
+    ouSuite |= x.Code.Suite;
+    etFin &= x.Code.Fin;
+    ouFin |= x.Code.Fin;
     etNumero &= x.Numero;
     ouNumero |= x.Numero;
     if (i > 0 && x.Numero < entrees[i - 1].Numero) croissants = false;
@@ -331,6 +356,8 @@ void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<Entre
     }
   };
   passes(croissants ? 0 : std::uint64_t(etNumero ^ ouNumero), [](const EntreeCodeeXi& x) { return std::uint64_t(x.Numero); });
+  passes(etFin ^ ouFin, [](const EntreeCodeeXi& x) { return x.Code.Fin; });
+  passes(etSuite ^ ouSuite, [](const EntreeCodeeXi& x) { return x.Code.Suite; });
   passes(etBas ^ ouBas, [](const EntreeCodeeXi& x) { return x.Code.Bas; });
   passes(etHaut ^ ouHaut, [](const EntreeCodeeXi& x) { return x.Code.Haut; });
   if (de != entrees) std::copy(de, de + n, entrees);

@@ -19,6 +19,9 @@
 //  3. With codes, every block holds as many codes as numbers, Codes[k] the
 //     key code of Numeros[k]; without, no block holds any.
 //  4. A valid Doigt names an existing block and the rank of its first entry.
+//  5. Every block holds its last number (and with codes, its last code) a
+//     second time beside its size, where a search among the blocks reads it
+//     without going to the block's own entries.
 #pragma once
 
 #include <algorithm>
@@ -32,14 +35,18 @@
 // An index's key as 16 bytes, big end first, whose unsigned order is the
 // order of the key's compare routines: two records' codes compare as
 // ComparerFiches compares them. Only for indexes whose every part has a
-// code and whose parts hold in 16 bytes.
+// code and whose parts hold in 16 bytes (Suite and Fin zero), or of a
+// prefix code (CoderPrefixe, RecordStore_p.h: 32 bytes, Haut first, Fin
+// last).
 struct CleCodeeXi {
-  std::uint64_t Haut = 0, Bas = 0;
+  std::uint64_t Haut = 0, Bas = 0, Suite = 0, Fin = 0;
   friend bool operator==(const CleCodeeXi&, const CleCodeeXi&) = default;
 };
 inline Integer ComparerCodes(const CleCodeeXi& a, const CleCodeeXi& b) {
   if (a.Haut != b.Haut) return a.Haut < b.Haut ? -1 : 1;
   if (a.Bas != b.Bas) return a.Bas < b.Bas ? -1 : 1;
+  if (a.Suite != b.Suite) return a.Suite < b.Suite ? -1 : 1;
+  if (a.Fin != b.Fin) return a.Fin < b.Fin ? -1 : 1;
   return 0;
 }
 
@@ -56,7 +63,7 @@ struct EntreeCodeeXi {
   }
 };
 
-// Sorts `n` entries by (Code.Haut, Code.Bas, Numero) ascending, as std::sort
+// Sorts `n` entries by (Code.Haut, Code.Bas, Code.Suite, Code.Fin, Numero) ascending, as std::sort
 // does with operator<; `tampon` is work space (kept by the caller from one
 // sort to the next).
 void TrierEntreesCodees(EntreeCodeeXi* entrees, std::size_t n, std::vector<EntreeCodeeXi>& tampon);
@@ -73,6 +80,9 @@ class TEntreesIndexXi {
   bool Vide() const { return taille_ == 0; }
   bool AvecCodes() const { return codes_; }
   std::size_t Capacite() const { return capacite_; }
+  // The entries a block may hold from now on (4 at least); the entries
+  // held are laid out again, without codes, when their blocks exceed it.
+  void Dimensionner(std::size_t capacite);
 
   // The number at a rank below Taille.
   Cardinal Numero(std::size_t rang) const {
@@ -84,7 +94,9 @@ class TEntreesIndexXi {
     const std::size_t b = BlocDe(rang);
     return blocs_[b].Codes[rang - doigtDebut_];
   }
-  Cardinal Dernier() const { return blocs_.back().Numeros.back(); }
+  Cardinal Dernier() const { return blocs_.back().DernierNumero; }
+  // Its code (with codes).
+  const CleCodeeXi& CodeDernier() const { return blocs_.back().DernierCode; }
 
   // The first rank whose entry `avant(numero, code)` does not place before
   // the entry looked for (`code` nil without codes), Taille when every one
@@ -103,8 +115,9 @@ class TEntreesIndexXi {
   void Supprimer(std::size_t rang);
   // The code at a rank (with codes).
   void ChangerCode(std::size_t rang, const CleCodeeXi& code) {
-    const std::size_t b = BlocDe(rang);
-    blocs_[b].Codes[rang - doigtDebut_] = code;
+    Bloc& b = blocs_[BlocDe(rang)];
+    b.Codes[rang - doigtDebut_] = code;
+    Noter(b);
   }
   // Takes the last `nombre` numbers off and answers them in rank order.
   std::vector<Cardinal> RetirerALaFin(std::size_t nombre);
@@ -140,7 +153,16 @@ class TEntreesIndexXi {
   struct Bloc {
     std::vector<Cardinal> Numeros;
     std::vector<CleCodeeXi> Codes;
+    CleCodeeXi DernierCode;  // Codes.back() with codes
+    Cardinal DernierNumero = 0;  // Numeros.back()
   };
+
+  // The block's last entry noted again (after any change of its entries).
+  void Noter(Bloc& b) const {
+    if (b.Numeros.empty()) return;
+    b.DernierNumero = b.Numeros.back();
+    b.DernierCode = codes_ && !b.Codes.empty() ? b.Codes.back() : CleCodeeXi{};
+  }
 
   // The block holding a rank below Taille; the Doigt is left on it.
   std::size_t BlocDe(std::size_t rang) const {
@@ -187,7 +209,7 @@ std::size_t TEntreesIndexXi::PremierNonAvant(Avant&& avant) const {
   while (bas < haut) {
     const std::size_t milieu = bas + (haut - bas) / 2;
     const Bloc& b = blocs_[milieu];
-    if (avant(b.Numeros.back(), codes_ ? &b.Codes.back() : nullptr))
+    if (avant(b.DernierNumero, codes_ ? &b.DernierCode : nullptr))
       bas = milieu + 1;
     else
       haut = milieu;
@@ -220,6 +242,7 @@ void TEntreesIndexXi::RemplacerAvecCodes(std::size_t n, Lire&& lire) {
       b.Numeros.push_back(numero);
       b.Codes.push_back(code);
     }
+    Noter(b);
     blocs_.push_back(std::move(b));
   }
   taille_ = n;
@@ -233,6 +256,7 @@ void TEntreesIndexXi::FaireCodes(Coder&& coder) {
     for (std::size_t k = 0; k < b.Numeros.size(); ++k) b.Codes[k] = coder(b.Numeros[k]);
   }
   codes_ = true;
+  for (Bloc& b : blocs_) Noter(b);
 }
 
 }  // namespace xi

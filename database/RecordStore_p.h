@@ -25,6 +25,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -48,6 +49,8 @@ struct TypeCleXi {
   Integer Argument = 0;                  // extra argument of the routine
   CodageCleXi Codage = CodageCleXi::Aucun;
   Cardinal Largeur = 0;                  // bytes of the part in the key code
+  bool Texte = false;                    // a short string in a prefix code (CoderPrefixe)
+  bool Reel = false;                     // a real number (ComparerReels) in a prefix code
 };
 
 struct TypeIndexXi {
@@ -55,12 +58,14 @@ struct TypeIndexXi {
   Cardinal DernierePosition = 0;   // last position found (a cache), 0 none
   // Record numbers in key order (record-count entries), position p at rank
   // p - 1, with their key codes while the entries keep them: the searches
-  // read the codes instead of the rows (no row read, no routine called).
+  // read the codes instead of the rows (no row read, no routine called,
+  // for a prefix code but where it does not settle the comparison).
   // The codes are made again at the first search after a sort of the index.
   xi::TEntreesIndexXi Entrees;
   Cardinal EnAttente = 0;          // trailing numbers added during a batch, not yet in order
   bool Unique = false;
   bool Codable = false;            // every key part has a code
+  bool Prefixe = false;            // not Codable, its key has a prefix code (CoderPrefixe)
 };
 
 struct TypeBlocXi {
@@ -202,8 +207,77 @@ bool NumeroValide(const TypeEnteteXi* e, Cardinal numero);
 // Compares two records on an index's key parts: -1, 0 or 1.
 Integer ComparerFiches(const TypeIndexXi& index, const Byte* a, const Byte* b);
 
-// The index's key code of a record (the index Codable).
+// The index's key code of a record (the index Codable or Prefixe).
 CleCodeeXi CoderCle(const TypeIndexXi& index, const Byte* fiche);
+// A key's prefix code (the index Prefixe), for a key whose parts begin with
+// parts that have codes or real numbers and at least one short string
+// compared by ComparerChaineCourte (the collation's plain prefixes usable):
+// its first 31 bytes and a state byte, big end first. The parts' bytes
+// follow one another from the first part, each part with a code as in
+// CoderParties but a 32-bit number (its count of significant bytes, with
+// its sign for a signed one, then those bytes), a real number
+// (ComparerReels, 8 bytes) as its bytes whole or not at all, a string as
+// its bytes with A-Z folded to a-z and a zero byte after its end, up to the first part of none of these kinds. A
+// string's byte that is not settled on its own and whose difference could
+// not be told from the others' (a zero byte in the string, a blank, digit
+// or letter before a byte that continues a contraction) ends the code
+// there, as the room does. The bytes past the end are 0xFF, the state byte
+// 0xFF; a code that holds the whole key ends with zeros and a state byte 0.
+// `masques` (when given) gets one bit a byte, from bit 0 for the first, for
+// the bytes of the parts with a code, of the real numbers and of their
+// first bytes.
+constexpr std::size_t kPlacesPrefixe = 31;
+struct MasquesPrefixe {
+  std::uint32_t Exactes = 0, Reels = 0, DebutsReels = 0;
+};
+CleCodeeXi CoderPrefixe(const TypeIndexXi& index, const Byte* fiche, MasquesPrefixe* masques = nullptr);
+// What the prefix codes of an index tell of two keys' order: -1, 0 or 1 as
+// ComparerFiches would answer, PrefixesIndecis where the rows must tell.
+// Two codes first differ in the same part of both keys (the parts before
+// are the same); that byte orders them when it is a byte of a part with a
+// code (`masques`, of `b`), or when both bytes are settled, string bytes
+// that are blanks, digits or letters (CollateStringCIPlainPrefixes) or the
+// end of one of the strings; in a real number, the two numbers read back
+// order them as the routine does unless it finds them equal. Equal codes
+// are equal keys when they hold them whole.
+constexpr Integer PrefixesIndecis = 2;
+inline constexpr std::array<bool, 256> kOctetsRegles = [] {
+  std::array<bool, 256> t{};
+  t[0] = t[' '] = true;
+  for (int c = '0'; c <= '9'; ++c) t[c] = true;
+  for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+  return t;
+}();
+// The real numbers at the byte `place` of both codes (a place of a real
+// number of `debuts`, CoderPrefixe's DebutsReels) compared by ComparerReels.
+Integer ComparerReelsPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, unsigned place, std::uint32_t debuts);
+inline Integer ComparerPrefixes(const CleCodeeXi& a, const CleCodeeXi& b, const MasquesPrefixe& masques) {
+  std::uint64_t x = a.Haut, y = b.Haut;
+  unsigned premier = 0;
+  if (x == y) {
+    x = a.Bas;
+    y = b.Bas;
+    premier = 8;
+    if (x == y) {
+      x = a.Suite;
+      y = b.Suite;
+      premier = 16;
+      if (x == y) {
+        x = a.Fin;
+        y = b.Fin;
+        premier = 24;
+        if (x == y) return (x & 0xFF) == 0 ? 0 : PrefixesIndecis;
+      }
+    }
+  }
+  // The bits above the first byte that differs.
+  const unsigned avant = unsigned(std::countl_zero(x ^ y)) & ~7u;
+  const unsigned place = premier + avant / 8;
+  if ((masques.Exactes >> place) & 1) return x < y ? -1 : 1;
+  if ((masques.Reels >> place) & 1) return ComparerReelsPrefixes(a, b, place, masques.DebutsReels);
+  if (!(kOctetsRegles[Byte(x >> (56 - avant))] && kOctetsRegles[Byte(y >> (56 - avant))])) return PrefixesIndecis;
+  return x < y ? -1 : 1;
+}
 // The same of parts [premiere, fin) (each with a code, 16 bytes at most),
 // the rest zero.
 CleCodeeXi CoderParties(const TypeIndexXi& index, const Byte* fiche, std::size_t premiere, std::size_t fin);
@@ -213,10 +287,38 @@ void DeterminerCodage(TypeIndexXi& index);
 // The index's codes in step with its numbers (made when they are not).
 inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index);
 
+// A key looked for in an index, with its code when the index's entries keep
+// codes: Comparer answers an entry's order against it as ComparerFiches of
+// the entry's row and the key, from the entry's code alone where that
+// settles it.
+struct CleCherchee {
+  const Byte* Cle = nullptr;
+  CleCodeeXi Code{};
+  MasquesPrefixe Masques;     // of a prefix code (CoderPrefixe)
+  bool Codes = false;         // the index's entries keep codes (CodesPrets)
+  CleCherchee(const TypeEnteteXi* e, TypeIndexXi& index, const Byte* cle);
+  // The order an entry's code tells (nil: none), PrefixesIndecis when it
+  // does not.
+  Integer ParCode(const TypeIndexXi& index, const CleCodeeXi* code) const {
+    if (!code) return PrefixesIndecis;
+    return index.Codable ? ComparerCodes(*code, Code) : ComparerPrefixes(*code, Code, Masques);
+  }
+  Integer Comparer(const TypeEnteteXi* e, const TypeIndexXi& index, Cardinal numero, const CleCodeeXi* code) const {
+    if (const Integer r = ParCode(index, code); r != PrefixesIndecis) return r;
+    return ComparerFiches(index, Ligne(e, numero), Cle);
+  }
+  // The entry at a rank of the index.
+  Integer ComparerRang(const TypeEnteteXi* e, const TypeIndexXi& index, std::size_t rang) const {
+    return Comparer(e, index, index.Entrees.Numero(rang), Codes ? &index.Entrees.Code(rang) : nullptr);
+  }
+};
+
 // The first position of the index whose (key, number) is not below (cle,
 // numero). `exact`: the record `numero` itself is looked for (the last
 // position cache and a stop on the number are allowed).
 Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const Byte* cle, Cardinal numero, bool exact);
+// The same for a key whose code is made (`cle` of this index).
+Cardinal ChercherDansIndex(TypeEnteteXi* e, Integer index, const CleCherchee& cle, Cardinal numero, bool exact);
 
 // The index's cached position when it holds record `numero`, else 0: the
 // first step of an exact search (ChercherDansIndex), on its own for the
@@ -231,7 +333,7 @@ inline Cardinal PositionRetenue(const TypeEnteteXi* e, const TypeIndexXi& ix, Ca
 bool LireFiche(TypeEnteteXi* e, Cardinal numero);
 
 inline bool CodesPrets(const TypeEnteteXi* e, TypeIndexXi& index) {
-  if (!index.Codable) return false;
+  if (!index.Codable && !index.Prefixe) return false;
   if (!index.Entrees.AvecCodes()) index.Entrees.FaireCodes([&](Cardinal n) { return CoderCle(index, Ligne(e, n)); });
   return true;
 }

@@ -252,6 +252,7 @@ bool CollateStringCIPlainPrefixes() {
   const Collation& col = Collations(kString);
   return col.collator && col.shortcut.usable;
 }
+const bool* CollateStringCIContinuations() { return Collations(kString).shortcut.continues; }
 
 int CompareText(std::string_view a, std::string_view b) {
   std::size_t n = std::min(a.size(), b.size());

@@ -20,6 +20,10 @@ int CollateStringCI(std::string_view a, std::string_view b);
 // (blank < digits < letters), when the bytes there and just after are such
 // characters (or the text ends): a caller may order such prefixes itself.
 bool CollateStringCIPlainPrefixes();
+// Where CollateStringCIPlainPrefixes holds, the bytes that may continue a
+// contraction of that collation (256 flags: the middle dot after an l, say):
+// a blank, digit or letter just before one is not settled on its own.
+const bool* CollateStringCIContinuations();
 // Locale, case-sensitive, word sort.
 int CollateCS(std::string_view a, std::string_view b);
 // ASCII-only case-insensitive comparison (a..z folded to A..Z only).

@@ -137,11 +137,14 @@ void TImportEleves::ImporterLigne() {
   }
   if (!ExisteEleveDeMemeNom(nom)) return Creer(false);
   if (AllerEleveParNomPrenomDate(nom, prenom, date)) return MettreAJour();
-  if (NombreElevesNomDate(nom, date) >= 1) {
+  // Whether a student of that name has that date (or first name): the
+  // walk stops at the first.
+  const auto premier = [] { return true; };
+  if (PourChaqueEleveNomDate(nom, date, premier)) {
     if (AllerEleveParNomDate(nom, date)) Creer(true);
     return;
   }
-  if (NombreElevesNomPrenom(nom, prenom) >= 1) {
+  if (PourChaqueEleveNomPrenom(nom, prenom, premier)) {
     if (AllerEleveParNomPrenom(nom, prenom)) Creer(true);
     return;
   }
