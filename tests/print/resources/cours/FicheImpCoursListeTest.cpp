@@ -35,6 +35,7 @@
 #include "print/framework/InstallationImpression.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/resources/InstallationImpressionRessources.h"
+#include "support/DescriptionControles.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -307,6 +308,17 @@ TEST_F(ImpressionCoursListe, CapacityLineOnTheContentsPage) {
     EXPECT_TRUE(f.LabelCapaciteInsuffisante->Enabled());
     EXPECT_TRUE(f.CheckBoxImprimerSigneCapacite->Enabled());
   });
+}
+
+// The screen's controls as built (its tree, then each component by its
+// owner, as its controls belong to their parents), and once shown.
+TEST_F(ImpressionCoursListe, Controls) {
+  TFicheImpCoursListe f(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cours_liste.txt", f);
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_liste.txt", testsupport::DescriptionControles(&f));
+  std::string montre;
+  Imprimer("Controles.pdf", [&montre](TFicheImpCoursListe& fiche) { montre = testsupport::DescriptionControles(&fiche); });
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_liste_montre.txt", montre);
 }
 
 // The pages as pdftoppm renders them: the largest difference between the
