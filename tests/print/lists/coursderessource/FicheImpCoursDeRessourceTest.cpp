@@ -224,23 +224,31 @@ TEST_F(FicheImpCoursDeRessourceTest, NoMailWithoutTheRight) {
   EXPECT_FALSE(groupes.EmailPermis());
 }
 
-// The screen's controls as built (its tree, then each component by its
-// owner, as its controls belong to their parents), a teacher's list and a
-// group's, then a teacher's list shown.
+// The screen's controls as built (its tree, then each of its own parts'
+// components by their owner, as its controls belong to their parents), a
+// teacher's list and a group's, then a teacher's list shown.
+std::string ComposantsCoursDeRessource(TFicheImpCoursDeRessource& f) {
+  std::string s;
+  for (TComponent* c : std::initializer_list<TComponent*>{f.GroupBoxMode, f.QSSkinPanelCumulPage,
+                                                          f.QSSkinPanelCumulOption, f.PanelOption, f.PanelFondEmail})
+    s += testsupport::DescriptionControles(c);
+  return s;
+}
+
 TEST_F(FicheImpCoursDeRessourceTest, Controls) {
   {
     TFicheImpCoursDeRessource enseignants(nullptr);
     testsupport::EpinglerFormulaire(__FILE__, "controles_cours_de_ressource.txt", enseignants);
     testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource.txt",
-                                     testsupport::DescriptionControles(&enseignants));
+                                     ComposantsCoursDeRessource(enseignants));
   }
   testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource_montre.txt",
-                                   testsupport::DescriptionControles(Ouvrir().get()));
+                                   ComposantsCoursDeRessource(*Ouvrir()));
   ServicesHotesAffichage.CleOngletCourant = [] { return std::string("GROUPES"); };
   TFicheImpCoursDeRessource groupes(nullptr);
   testsupport::EpinglerFormulaire(__FILE__, "controles_cours_de_ressource_groupes.txt", groupes);
   testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource_groupes.txt",
-                                   testsupport::DescriptionControles(&groupes));
+                                   ComposantsCoursDeRessource(groupes));
 }
 
 // The course-fields tree follows the timetable options both ways.

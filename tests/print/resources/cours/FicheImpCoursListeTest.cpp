@@ -310,14 +310,19 @@ TEST_F(ImpressionCoursListe, CapacityLineOnTheContentsPage) {
   });
 }
 
-// The screen's controls as built (its tree, then each component by its
-// owner, as its controls belong to their parents), and once shown.
+// The screen's controls as built (its tree, then each of its own
+// components by its owner, as its controls belong to their parents), and
+// its own once shown.
+std::string ComposantsCoursListe(TFicheImpCoursListe& f) {
+  return testsupport::DescriptionControles(f.PanelGroupBox) + testsupport::DescriptionControles(f.PanelSigneCapacite);
+}
+
 TEST_F(ImpressionCoursListe, Controls) {
   TFicheImpCoursListe f(nullptr);
   testsupport::EpinglerFormulaire(__FILE__, "controles_cours_liste.txt", f);
-  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_liste.txt", testsupport::DescriptionControles(&f));
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_liste.txt", ComposantsCoursListe(f));
   std::string montre;
-  Imprimer("Controles.pdf", [&montre](TFicheImpCoursListe& fiche) { montre = testsupport::DescriptionControles(&fiche); });
+  Imprimer("Controles.pdf", [&montre](TFicheImpCoursListe& fiche) { montre = ComposantsCoursListe(fiche); });
   testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_liste_montre.txt", montre);
 }
 
