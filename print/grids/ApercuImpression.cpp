@@ -16,6 +16,7 @@
 #include "print/framework/ApercuListe.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/Skinnable.h"
@@ -115,39 +116,38 @@ Integer LireCopiesSaisies(std::string& texte) {
 
 // ---- The pages dialog ----
 
+namespace {
+
+// The three ranges, the chosen pages' bounds, the copies and the button;
+// the captions come when it shows.
+const TDescriptionControle kControlesPages[] = {
+    {kRadio, SansNom("RadioBoutonToutesLesPages"), nullptr, 12, 12, 270, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom("RadioBoutonPageEnCours"), nullptr, 12, 34, 270, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom("RadioBoutonPagesChoisies"), nullptr, 12, 56, 270, 20, nullptr, nullptr, 1},
+    {kSaisie, SansNom("EditPremierePageImp"), nullptr, 40, 80, 50, 20, nullptr, nullptr, 4},
+    {kLibelle, SansNom("LabelA"), nullptr, 96, 82, 20, 16},
+    {kSaisie, SansNom("EditDernierePageImp"), nullptr, 120, 80, 50, 20, nullptr, nullptr, 4},
+    {kLibelle, SansNom("LabelNombreCopies"), nullptr, 12, 114, 140, 16},
+    {kSaisie, SansNom("EditNombreCopies"), nullptr, 160, 112, 50, 20, nullptr, nullptr, 4},
+    {kBouton, SansNom("BoutonFermer"), nullptr, 200, 150, 80, 26},
+};
+
+}  // namespace
+
 TFicheApercuImpressionUtil::TFicheApercuImpressionUtil(TComponent* owner) : TForm(owner) {
   SetBounds(0, 0, 300, 200);
   SetPosition(poScreenCenter);
-  auto radio = [this](Integer y) {
-    auto* r = new TQSSkinRadioButton(this);
-    r->SetParent(this);
-    r->SetBounds(12, y, 270, 20);
-    r->GroupeIndex = 1;
-    return r;
-  };
-  auto edit = [this](Integer x, Integer y) {
-    auto* e = new TEdit(this);
-    e->SetParent(this);
-    e->SetBounds(x, y, 50, 20);
-    e->SetMaxLength(4);
-    return e;
-  };
-  RadioBoutonToutesLesPages = radio(12);
-  RadioBoutonPageEnCours = radio(34);
-  RadioBoutonPagesChoisies = radio(56);
-  EditPremierePageImp = edit(40, 80);
-  LabelA = new TLabel(this);
-  LabelA->SetParent(this);
-  LabelA->SetBounds(96, 82, 20, 16);
-  EditDernierePageImp = edit(120, 80);
-  LabelNombreCopies = new TLabel(this);
-  LabelNombreCopies->SetParent(this);
-  LabelNombreCopies->SetBounds(12, 114, 140, 16);
-  EditNombreCopies = edit(160, 112);
-  Integer x = 200;
-  BoutonFermer = new TQSbsSkinButton(this);
-  BoutonFermer->SetParent(this);
-  BoutonFermer->SetBounds(x, 150, 80, 26);
+  TControlesNommes controles{this};
+  controles.Construire(kControlesPages);
+  controles.Lier(RadioBoutonToutesLesPages, "RadioBoutonToutesLesPages");
+  controles.Lier(RadioBoutonPageEnCours, "RadioBoutonPageEnCours");
+  controles.Lier(RadioBoutonPagesChoisies, "RadioBoutonPagesChoisies");
+  controles.Lier(EditPremierePageImp, "EditPremierePageImp");
+  controles.Lier(LabelA, "LabelA");
+  controles.Lier(EditDernierePageImp, "EditDernierePageImp");
+  controles.Lier(LabelNombreCopies, "LabelNombreCopies");
+  controles.Lier(EditNombreCopies, "EditNombreCopies");
+  controles.Lier(BoutonFermer, "BoutonFermer");
   BoutonFermer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
   RadioBoutonToutesLesPages->OnClick = [this](TObject*) {
     if (!RadioBoutonToutesLesPages->Checked()) return;

@@ -38,6 +38,7 @@
 #include "print/options/ProprietesImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -79,28 +80,130 @@ Cardinal NombreRessources(TGenreImpCours genre) {
   }
 }
 
-TPanel* Panneau(TWinControl* parent, TAlign a, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  p->SetAlign(a);
-  if (hauteur > 0) p->SetHeight(hauteur);
-  return p;
+// The kinds of this screen: the period's frame and the e-mail heading's.
+TControl* CreerCadreDomaine(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TFrameImpDomaine>(f, d, parent);
 }
-
-TLabel* Etiquette(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetBounds(x, y, largeur, 16);
-  return l;
+TControl* CreerCadreEnTeteEmail(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TFrameImpEnTeteEmail>(f, d, parent);
 }
+const TGenreControle GenreCadreDomaine{&CreerCadreDomaine};
+const TGenreControle GenreCadreEnTeteEmail{&CreerCadreEnTeteEmail};
+constexpr TGenre kCadreDomaine = &GenreCadreDomaine;
+constexpr TGenre kCadreEnTeteEmail = &GenreCadreEnTeteEmail;
 
-TQSSkinRadioButton* Radio(TQSSkinGroupBox* g, Integer x, Integer y, Integer largeur = 200) {
-  auto* r = new TQSSkinRadioButton(g);
-  r->SetParent(g);
-  r->SetBounds(x, y, largeur, 20);
-  return r;
+// The walk's condition: the e-mail heading offered.
+constexpr Cardinal kAvecEmail = 1;
+
+// The controls below are owned by their parents; the groups and boxes
+// aligned to a side are aligned by the code, each in turn as it was made
+// (the layer puts a control aligned at its place 0 before those already
+// aligned to that side). The captions come when the screen shows.
+
+// The mode's choices in its group (made by the code).
+const TDescriptionControle kMode[] = {
+    {kRadio, SansNom("RadioButtonModeCumul"), "GroupBoxMode", 10, 20, 260},
+    {kRadio, SansNom("RadioButtonModeOWK"), "GroupBoxMode", 280, 20, 260},
+};
+
+// The cumulated list's page-layout part (three groups side by side), then
+// its options part: the sort, then the five levels with their buttons.
+const TDescriptionControle kPartiesCumul[] = {
+    {kPanneau, SansNom("QSSkinPanelCumulPage"), nullptr, 0, 0, 0, 61, nullptr, nullptr, 3},
+    {kGroupe, SansNom("GroupBoxCumulTitre"), "QSSkinPanelCumulPage", 0, 0, 130, 61},
+    {kGroupe, SansNom("GroupBoxColonnes"), "QSSkinPanelCumulPage", 0, 0, 250, 61},
+    {kGroupe, SansNom("GroupBoxCumulGroupe"), "QSSkinPanelCumulPage", 0, 0, 0, 61, nullptr, nullptr, 0, alClient},
+    {kCase, SansNom("CheckBoxCumulNoSemaine"), "GroupBoxCumulTitre", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxCumulDate"), "GroupBoxCumulTitre", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxColCursus"), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxColApport"), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxColTotalOcc"), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxColPonderation"), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxColSalle"), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxCumulDetailComposante"), "GroupBoxCumulGroupe", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxUneRessourceParPage"), "GroupBoxCumulGroupe", 0, 0, 0, 20},
+    {kPanneau, SansNom("QSSkinPanelCumulOption"), nullptr, 0, 0, 0, 48 + 80, nullptr, nullptr, 3},
+    {kGroupe, SansNom("GroupBoxTriCumul"), "QSSkinPanelCumulOption", 0, 0, 0, 48},
+    {kRadio, SansNom("RadioButtonTriCumul"), "GroupBoxTriCumul", 10, 20, 200},
+    {kRadio, SansNom("RadioButtonTriChrono"), "GroupBoxTriCumul", 220, 20, 200},
+    {kGroupe, SansNom("GroupBoxNiveauDeploiement"), "QSSkinPanelCumulOption", 0, 0, 0, 80},
+    {kBoutonImage, SansNom("SpeedButtonCumulNiveau1"), "GroupBoxNiveauDeploiement", 10, 20, 24, 24},
+    {kRadio, SansNom("RadioButtonCumulNiveau1"), "GroupBoxNiveauDeploiement", 38, 22, 85},
+    {kBoutonImage, SansNom("SpeedButtonCumulNiveau2"), "GroupBoxNiveauDeploiement", 130, 20, 24, 24},
+    {kRadio, SansNom("RadioButtonCumulNiveau2"), "GroupBoxNiveauDeploiement", 158, 22, 85},
+    {kBoutonImage, SansNom("SpeedButtonCumulNiveau3"), "GroupBoxNiveauDeploiement", 250, 20, 24, 24},
+    {kRadio, SansNom("RadioButtonCumulNiveau3"), "GroupBoxNiveauDeploiement", 278, 22, 85},
+    {kBoutonImage, SansNom("SpeedButtonCumulNiveau4"), "GroupBoxNiveauDeploiement", 370, 20, 24, 24},
+    {kRadio, SansNom("RadioButtonCumulNiveau4"), "GroupBoxNiveauDeploiement", 398, 22, 85},
+    {kBoutonImage, SansNom("SpeedButtonCumulNiveau5"), "GroupBoxNiveauDeploiement", 490, 20, 24, 24},
+    {kRadio, SansNom("RadioButtonCumulNiveau5"), "GroupBoxNiveauDeploiement", 518, 22, 85},
+};
+
+// The timetable as a list: the printed weeks and days across the page.
+const TDescriptionControle kDomaineImpression[] = {
+    {kPanneau, SansNom("PanelOption"), nullptr, 0, 0, 0, 560, nullptr, nullptr, 3},
+    {kGroupe, SansNom("GroupBoxDomaineImpression"), "PanelOption", 0, 0, 0, 100},
+    {kCadreDomaine, SansNom("CadreDomaine"), "GroupBoxDomaineImpression", 0, 30, 600, 35},
+    {kLibelle, SansNom("LabelDu"), "GroupBoxDomaineImpression", 10, 73, 30},
+    {kCombo, SansNom("ComboBoxJourDebutImpression"), "GroupBoxDomaineImpression", 45, 70, 230},
+    {kLibelle, SansNom("LabelAu"), "GroupBoxDomaineImpression", 290, 73, 30},
+    {kCombo, SansNom("ComboBoxJourFinImpression"), "GroupBoxDomaineImpression", 325, 70, 230},
+};
+
+// Left, 425 wide: the courses to print, their detail and order, the
+// period's texts, the grouping, the parts' courses; right: the title (its
+// boxes made last first) and the course fields.
+const TDescriptionControle kOptionsCours[] = {
+    {kPanneau, SansNom("Gauche"), "PanelOption", 0, 0, 425, 0, nullptr, nullptr, 3},
+    {kPanneau, SansNom("Droite"), "PanelOption", 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kGroupe, SansNom("GroupBoxCoursAImprimer"), "Gauche", 0, 0, 0, 75},
+    {kLibelle, SansNom("LabelTexteEtatsCours"), "GroupBoxCoursAImprimer", 10, 20, 170},
+    {kPanneau, SansNom("PanelChoixEtats"), "GroupBoxCoursAImprimer", 185, 18, 60, 20},
+    {kBoutonImage, SansNom("BoutonChoixEtat"), "GroupBoxCoursAImprimer", 250, 19, 18, 18},
+    {kPanneau, SansNom("PanelImageEtats"), "GroupBoxCoursAImprimer", 10, 40, 112, 30},
+    {kGroupe, SansNom("GroupBoxDetailCours"), "Gauche", 0, 0, 0, 48},
+    {kRadio, SansNom("RadioButtonParSeance"), "GroupBoxDetailCours", 10, 20, 200},
+    {kRadio, SansNom("RadioButtonParPeriode"), "GroupBoxDetailCours", 220, 20, 200},
+    {kGroupe, SansNom("GroupBoxOrdreTri"), "Gauche", 0, 0, 0, 48},
+    {kRadio, SansNom("RadioButtonTriMatiere"), "GroupBoxOrdreTri", 10, 20, 200},
+    {kRadio, SansNom("RadioButtonTriPlace"), "GroupBoxOrdreTri", 220, 20, 200},
+    {kGroupe, SansNom("GroupBoxOWKTitreDomaineImpression"), "Gauche", 0, 0, 0, 65},
+    {kCase, SansNom("CheckBoxOWKNoSemaine"), "GroupBoxOWKTitreDomaineImpression", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxOWKDate"), "GroupBoxOWKTitreDomaineImpression", 0, 0, 0, 20},
+    {kGroupe, SansNom("GroupBoxOWKGroupe"), "Gauche", 0, 0, 0, 65},
+    {kLibelle, SansNom("LabelBasDePage"), "GroupBoxOWKGroupe", 10, 20, 400},
+    {kCase, SansNom("CheckBoxOWKDetailComposante"), "GroupBoxOWKGroupe", 0, 0, 0, 20},
+    {kGroupe, SansNom("GroupBoxChoixCours"), "Gauche", 0, 0, 0, 122},
+    {kLibelle, SansNom("LabelPourUnDiplome"), "GroupBoxChoixCours", 10, 22, 95},
+    {kLibelle, SansNom("LabelPourUnTD"), "GroupBoxChoixCours", 10, 47, 95},
+    {kLibelle, SansNom("LabelPourUneOption"), "GroupBoxChoixCours", 10, 72, 95},
+    {kCase, SansNom("CheckBoxPourDiplomeCoursDiplome"), "GroupBoxChoixCours", 105, 20, 105, 20},
+    {kCase, SansNom("CheckBoxPourDiplomeCoursTD"), "GroupBoxChoixCours", 210, 20, 105, 20},
+    {kCase, SansNom("CheckBoxPourDiplomeCoursOptions"), "GroupBoxChoixCours", 315, 20, 105, 20},
+    {kCase, SansNom("CheckBoxPourTDCoursDiplome"), "GroupBoxChoixCours", 105, 45, 105, 20},
+    {kCase, SansNom("CheckBoxPourTDCoursPartiesLies"), "GroupBoxChoixCours", 210, 45, 105, 20},
+    {kCase, SansNom("CheckBoxPourOptionCoursDiplome"), "GroupBoxChoixCours", 105, 70, 105, 20},
+    {kCase, SansNom("CheckBoxPourOptionCoursPartiesLies"), "GroupBoxChoixCours", 210, 70, 105, 20},
+    {kCase, SansNom("CheckBoxPourRegroupementCoursComposante"), "GroupBoxChoixCours", 10, 95, 410, 20},
+    {kGroupe, SansNom("GroupBoxRessource"), "Droite", 0, 0, 0, 85},
+    {kCase, SansNom("CheckBoxTitre2"), "GroupBoxRessource", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxTitre1"), "GroupBoxRessource", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxTitre0"), "GroupBoxRessource", 0, 0, 0, 20},
+    {kGroupe, SansNom("GroupBoxInformationsDesCours"), "Droite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kArbre, SansNom("VCLTreeControl"), "GroupBoxInformationsDesCours", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+};
+
+// The e-mail page, placed by the print panel: the heading frame at its top.
+const TDescriptionControle kPanneauEmail[] = {
+    {kPanneau, SansNom("PanelFondEmail"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+};
+const TDescriptionControle kEnTeteEmail[] = {
+    {kCadreEnTeteEmail, SansNom("CadreEnTeteEmail"), "PanelFondEmail", 0, 0, 0, 350, nullptr, nullptr, 0, alTop, kAvecEmail},
+};
+
+// Each control aligned so in turn.
+void Aligner(std::initializer_list<std::pair<TControl*, TAlign>> controles) {
+  for (const auto& [c, a] : controles) c->SetAlign(a);
 }
 
 }  // namespace
@@ -129,9 +232,13 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
   OnActivate = [this](TObject*) { Activer(); };
 
+  // The mode's group keeps its first width until the print panel places it.
   GroupBoxMode = GroupeOptionsListe(this, 48);
-  RadioButtonModeCumul = Radio(GroupBoxMode, 10, 20, 260);
-  RadioButtonModeOWK = Radio(GroupBoxMode, 280, 20, 260);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Nommer(SansNom("GroupBoxMode"), GroupBoxMode);
+  controles.Construire(kMode);
+  controles.Lier(RadioButtonModeCumul, "RadioButtonModeCumul");
+  controles.Lier(RadioButtonModeOWK, "RadioButtonModeOWK");
   RadioButtonModeCumul->OnClick = [this](TObject*) {
     if (RadioButtonModeCumul->Checked()) ChoisirMode(0);
   };
@@ -151,36 +258,37 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
 // The cumulated list's page-layout part: three groups side by side.
 void TFicheImpCoursDeRessource::CreerPartiesCumul() {
   const auto cumul = [this]() -> TOptionsCumul& { return static_cast<TOptionsCumul&>(impression_->Options()); };
-  QSSkinPanelCumulPage = Panneau(this, alTop, 61);
-  GroupBoxCumulTitre = GroupeOptionsListe(QSSkinPanelCumulPage, 61);
-  GroupBoxCumulTitre->SetParent(QSSkinPanelCumulPage);
-  GroupBoxCumulTitre->SetAlign(alLeft);
-  GroupBoxCumulTitre->SetWidth(130);
-  GroupBoxColonnes = GroupeOptionsListe(QSSkinPanelCumulPage, 61);
-  GroupBoxColonnes->SetParent(QSSkinPanelCumulPage);
-  GroupBoxColonnes->SetAlign(alLeft);
-  GroupBoxColonnes->SetWidth(250);
-  GroupBoxCumulGroupe = GroupeOptionsListe(QSSkinPanelCumulPage, 61);
-  GroupBoxCumulGroupe->SetParent(QSSkinPanelCumulPage);
-  GroupBoxCumulGroupe->SetAlign(alClient);
-  CheckBoxCumulNoSemaine = Case(GroupBoxCumulTitre, [cumul]() -> bool& { return cumul().AvecNumeroSemaine; }, 0);
-  CheckBoxCumulDate = Case(GroupBoxCumulTitre, [cumul]() -> bool& { return cumul().AvecDate; }, 0);
-  CheckBoxColCursus = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColCursus; }, 0);
-  CheckBoxColApport = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColApport; }, 0);
-  CheckBoxColTotalOcc = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColTotalOcc; }, 0);
-  CheckBoxColPonderation = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColPonderation; }, 0);
-  CheckBoxColSalle = Case(GroupBoxColonnes, [cumul]() -> bool& { return cumul().AvecColSalle; }, 0);
-  CheckBoxCumulDetailComposante =
-      Case(GroupBoxCumulGroupe, [cumul]() -> bool& { return cumul().AvecCumulDetailComposante; }, 0);
-  CheckBoxUneRessourceParPage =
-      Case(GroupBoxCumulGroupe, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; }, 0);
-  // Its options part: the sort, then the five levels with their buttons.
-  QSSkinPanelCumulOption = Panneau(this, alTop, 48 + 80);
-  GroupBoxTriCumul = GroupeOptionsListe(QSSkinPanelCumulOption, 48);
-  GroupBoxTriCumul->SetParent(QSSkinPanelCumulOption);
-  GroupBoxTriCumul->SetAlign(alTop);
-  RadioButtonTriCumul = Radio(GroupBoxTriCumul, 10, 20);
-  RadioButtonTriChrono = Radio(GroupBoxTriCumul, 220, 20);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kPartiesCumul);
+  controles.Lier(QSSkinPanelCumulPage, "QSSkinPanelCumulPage");
+  controles.Lier(GroupBoxCumulTitre, "GroupBoxCumulTitre");
+  controles.Lier(GroupBoxColonnes, "GroupBoxColonnes");
+  controles.Lier(GroupBoxCumulGroupe, "GroupBoxCumulGroupe");
+  controles.Lier(CheckBoxCumulNoSemaine, "CheckBoxCumulNoSemaine");
+  controles.Lier(CheckBoxCumulDate, "CheckBoxCumulDate");
+  controles.Lier(CheckBoxColCursus, "CheckBoxColCursus");
+  controles.Lier(CheckBoxColApport, "CheckBoxColApport");
+  controles.Lier(CheckBoxColTotalOcc, "CheckBoxColTotalOcc");
+  controles.Lier(CheckBoxColPonderation, "CheckBoxColPonderation");
+  controles.Lier(CheckBoxColSalle, "CheckBoxColSalle");
+  controles.Lier(CheckBoxCumulDetailComposante, "CheckBoxCumulDetailComposante");
+  controles.Lier(CheckBoxUneRessourceParPage, "CheckBoxUneRessourceParPage");
+  controles.Lier(QSSkinPanelCumulOption, "QSSkinPanelCumulOption");
+  controles.Lier(GroupBoxTriCumul, "GroupBoxTriCumul");
+  controles.Lier(RadioButtonTriCumul, "RadioButtonTriCumul");
+  controles.Lier(RadioButtonTriChrono, "RadioButtonTriChrono");
+  controles.Lier(GroupBoxNiveauDeploiement, "GroupBoxNiveauDeploiement");
+  Aligner({{QSSkinPanelCumulPage, alTop}, {GroupBoxCumulTitre, alLeft}, {GroupBoxColonnes, alLeft}});
+  Inscrire(CheckBoxCumulNoSemaine, [cumul]() -> bool& { return cumul().AvecNumeroSemaine; }, 0);
+  Inscrire(CheckBoxCumulDate, [cumul]() -> bool& { return cumul().AvecDate; }, 0);
+  Inscrire(CheckBoxColCursus, [cumul]() -> bool& { return cumul().AvecColCursus; }, 0);
+  Inscrire(CheckBoxColApport, [cumul]() -> bool& { return cumul().AvecColApport; }, 0);
+  Inscrire(CheckBoxColTotalOcc, [cumul]() -> bool& { return cumul().AvecColTotalOcc; }, 0);
+  Inscrire(CheckBoxColPonderation, [cumul]() -> bool& { return cumul().AvecColPonderation; }, 0);
+  Inscrire(CheckBoxColSalle, [cumul]() -> bool& { return cumul().AvecColSalle; }, 0);
+  Inscrire(CheckBoxCumulDetailComposante, [cumul]() -> bool& { return cumul().AvecCumulDetailComposante; }, 0);
+  Inscrire(CheckBoxUneRessourceParPage, [cumul]() -> bool& { return cumul().AvecUneRessourceParPage; }, 0);
+  Aligner({{QSSkinPanelCumulOption, alTop}, {GroupBoxTriCumul, alTop}, {GroupBoxNiveauDeploiement, alTop}});
   RadioButtonTriCumul->OnClick = [this, cumul](TObject*) {
     cumul().TriListe = RadioButtonTriCumul->Checked() ? 1 : 0;
     DisposerOptions();
@@ -189,14 +297,10 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
     cumul().TriListe = RadioButtonTriChrono->Checked() ? 0 : 1;
     DisposerOptions();
   };
-  GroupBoxNiveauDeploiement = GroupeOptionsListe(QSSkinPanelCumulOption, 80);
-  GroupBoxNiveauDeploiement->SetParent(QSSkinPanelCumulOption);
-  GroupBoxNiveauDeploiement->SetAlign(alTop);
   static const char* const images[5] = {"CumulSombre", "CumulFonce", "CumulMoyen", "CumulClair", "CumulLight"};
   for (Integer n = 0; n < 5; ++n) {
-    auto* bouton = new TQSFlatBoutonImage(GroupBoxNiveauDeploiement);
-    bouton->SetParent(GroupBoxNiveauDeploiement);
-    bouton->SetBounds(10 + 120 * n, 20, 24, 24);
+    TQSFlatBoutonImage* bouton = nullptr;
+    controles.Lier(bouton, "SpeedButtonCumulNiveau" + std::to_string(n + 1));
     bouton->ChargerImage(images[n]);
     bouton->SetCaption(std::to_string(n + 1));
     // A level's button checks its level.
@@ -206,7 +310,8 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
       for (Integer m = 0; m < 5; ++m) CocherBoutonRadioSansEvenement(RadioButtonCumulNiveau[std::size_t(m)], m == n);
     };
     SpeedButtonCumulNiveau.push_back(bouton);
-    TQSSkinRadioButton* r = Radio(GroupBoxNiveauDeploiement, 38 + 120 * n, 22, 85);
+    TQSSkinRadioButton* r = nullptr;
+    controles.Lier(r, "RadioButtonCumulNiveau" + std::to_string(n + 1));
     r->OnClick = [this, n, cumul](TObject*) {
       if (RadioButtonCumulNiveau[std::size_t(n)]->Checked()) cumul().NiveauCumul = n;
     };
@@ -216,25 +321,19 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
 
 // The timetable as a list.
 void TFicheImpCoursDeRessource::CreerDomaineImpression() {
-  PanelOption = Panneau(this, alTop, 560);
-  // The printed weeks and days, across the page.
-  GroupBoxDomaineImpression = GroupeOptionsListe(PanelOption, 100);
-  GroupBoxDomaineImpression->SetParent(PanelOption);
-  GroupBoxDomaineImpression->SetAlign(alTop);
-  CadreDomaine = new TFrameImpDomaine(GroupBoxDomaineImpression);
-  CadreDomaine->SetParent(GroupBoxDomaineImpression);
-  CadreDomaine->SetBounds(0, 30, 600, 35);
-  LabelDu = Etiquette(GroupBoxDomaineImpression, 10, 73, 30);
-  ComboBoxJourDebutImpression = new TQSbsSkinComboBox(GroupBoxDomaineImpression);
-  ComboBoxJourDebutImpression->SetParent(GroupBoxDomaineImpression);
-  ComboBoxJourDebutImpression->SetBounds(45, 70, 230, 20);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kDomaineImpression);
+  controles.Lier(PanelOption, "PanelOption");
+  controles.Lier(GroupBoxDomaineImpression, "GroupBoxDomaineImpression");
+  controles.Lier(CadreDomaine, "CadreDomaine");
+  controles.Lier(LabelDu, "LabelDu");
+  controles.Lier(ComboBoxJourDebutImpression, "ComboBoxJourDebutImpression");
+  controles.Lier(LabelAu, "LabelAu");
+  controles.Lier(ComboBoxJourFinImpression, "ComboBoxJourFinImpression");
+  Aligner({{PanelOption, alTop}, {GroupBoxDomaineImpression, alTop}});
   ComboBoxJourDebutImpression->OnChange = [this](TObject*) {
     ChoisirJourDebut(ComboBoxJourDebutImpression->ItemIndex());
   };
-  LabelAu = Etiquette(GroupBoxDomaineImpression, 290, 73, 30);
-  ComboBoxJourFinImpression = new TQSbsSkinComboBox(GroupBoxDomaineImpression);
-  ComboBoxJourFinImpression->SetParent(GroupBoxDomaineImpression);
-  ComboBoxJourFinImpression->SetBounds(325, 70, 230, 20);
   ComboBoxJourFinImpression->OnChange = [this](TObject*) { ChoisirJourFin(ComboBoxJourFinImpression->ItemIndex()); };
 }
 
@@ -244,83 +343,87 @@ void TFicheImpCoursDeRessource::CreerDomaineImpression() {
 void TFicheImpCoursDeRessource::CreerOptionsCours() {
   const auto owk = [this]() -> TOptionsOWK& { return static_cast<TOptionsOWK&>(impression_->Options()); };
   const bool enseignants = GenreRessource == TGenreImpCours::Enseignants;
-  TPanel* gauche = Panneau(PanelOption, alLeft, 0);
-  gauche->SetWidth(425);
-  TPanel* droite = Panneau(PanelOption, alClient, 0);
-  const auto groupe = [](TPanel* parent, Integer hauteur, TAlign a = alTop) {
-    TQSSkinGroupBox* g = GroupeOptionsListe(parent, hauteur);
-    g->SetParent(parent);
-    g->SetAlign(a);
-    return g;
-  };
-  GroupBoxCoursAImprimer = groupe(gauche, 75);
-  LabelTexteEtatsCours = Etiquette(GroupBoxCoursAImprimer, 10, 20, 170);
-  PanelChoixEtats = new TPanel(GroupBoxCoursAImprimer);
-  PanelChoixEtats->SetParent(GroupBoxCoursAImprimer);
-  PanelChoixEtats->SetBounds(185, 18, 60, 20);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Nommer(SansNom("PanelOption"), PanelOption);
+  controles.Construire(kOptionsCours);
+  TPanel *gauche = nullptr, *droite = nullptr;
+  controles.Lier(gauche, "Gauche");
+  controles.Lier(droite, "Droite");
+  controles.Lier(GroupBoxCoursAImprimer, "GroupBoxCoursAImprimer");
+  controles.Lier(LabelTexteEtatsCours, "LabelTexteEtatsCours");
+  controles.Lier(PanelChoixEtats, "PanelChoixEtats");
+  controles.Lier(BoutonChoixEtat, "BoutonChoixEtat");
+  controles.Lier(PanelImageEtats, "PanelImageEtats");
+  controles.Lier(GroupBoxDetailCours, "GroupBoxDetailCours");
+  controles.Lier(RadioButtonParSeance, "RadioButtonParSeance");
+  controles.Lier(RadioButtonParPeriode, "RadioButtonParPeriode");
+  controles.Lier(GroupBoxOrdreTri, "GroupBoxOrdreTri");
+  controles.Lier(RadioButtonTriMatiere, "RadioButtonTriMatiere");
+  controles.Lier(RadioButtonTriPlace, "RadioButtonTriPlace");
+  controles.Lier(GroupBoxOWKTitreDomaineImpression, "GroupBoxOWKTitreDomaineImpression");
+  controles.Lier(CheckBoxOWKNoSemaine, "CheckBoxOWKNoSemaine");
+  controles.Lier(CheckBoxOWKDate, "CheckBoxOWKDate");
+  controles.Lier(GroupBoxOWKGroupe, "GroupBoxOWKGroupe");
+  controles.Lier(LabelBasDePage, "LabelBasDePage");
+  controles.Lier(CheckBoxOWKDetailComposante, "CheckBoxOWKDetailComposante");
+  controles.Lier(GroupBoxChoixCours, "GroupBoxChoixCours");
+  controles.Lier(LabelPourUnDiplome, "LabelPourUnDiplome");
+  controles.Lier(LabelPourUnTD, "LabelPourUnTD");
+  controles.Lier(LabelPourUneOption, "LabelPourUneOption");
+  controles.Lier(CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome");
+  controles.Lier(CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD");
+  controles.Lier(CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions");
+  controles.Lier(CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome");
+  controles.Lier(CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies");
+  controles.Lier(CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome");
+  controles.Lier(CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies");
+  controles.Lier(CheckBoxPourRegroupementCoursComposante, "CheckBoxPourRegroupementCoursComposante");
+  controles.Lier(GroupBoxRessource, "GroupBoxRessource");
+  for (Integer i = 0; i < 3; ++i) controles.Lier(CheckBoxTitre[i], "CheckBoxTitre" + std::to_string(i));
+  controles.Lier(GroupBoxInformationsDesCours, "GroupBoxInformationsDesCours");
+  controles.Lier(VCLTreeControl, "VCLTreeControl");
+  Aligner({{gauche, alLeft}, {droite, alClient}, {GroupBoxCoursAImprimer, alTop}});
   PanelChoixEtats->SetShowHint(true);
-  BoutonChoixEtat = new TQSFlatBoutonImage(GroupBoxCoursAImprimer);
-  BoutonChoixEtat->SetParent(GroupBoxCoursAImprimer);
-  BoutonChoixEtat->SetBounds(250, 19, 18, 18);
   BoutonChoixEtat->ChargerImage("Btn3Points");
   BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };
-  PanelImageEtats = new TPanel(GroupBoxCoursAImprimer);
-  PanelImageEtats->SetParent(GroupBoxCoursAImprimer);
-  PanelImageEtats->SetBounds(10, 40, 112, 30);
   PanelImageEtats->SetBevelOuter(bvLowered);
   PanelImageEtats->SetShowHint(true);
-  GroupBoxDetailCours = groupe(gauche, 48);
-  RadioButtonParSeance = Radio(GroupBoxDetailCours, 10, 20);
-  RadioButtonParPeriode = Radio(GroupBoxDetailCours, 220, 20);
+  Aligner({{GroupBoxDetailCours, alTop}});
   RadioButtonParSeance->OnClick = [this, owk](TObject*) {
     owk().AvecParSeanceEnseignement = RadioButtonParSeance->Checked();
   };
   RadioButtonParPeriode->OnClick = [this, owk](TObject*) {
     owk().AvecParSeanceEnseignement = !RadioButtonParPeriode->Checked();
   };
-  GroupBoxOrdreTri = groupe(gauche, 48);
-  RadioButtonTriMatiere = Radio(GroupBoxOrdreTri, 10, 20);
-  RadioButtonTriPlace = Radio(GroupBoxOrdreTri, 220, 20);
+  Aligner({{GroupBoxOrdreTri, alTop}});
   RadioButtonTriMatiere->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriMatiere->Checked() ? 0 : 1; };
   RadioButtonTriPlace->OnClick = [this, owk](TObject*) { owk().TriCours = RadioButtonTriPlace->Checked() ? 1 : 0; };
-  GroupBoxOWKTitreDomaineImpression = groupe(gauche, 65);
-  CheckBoxOWKNoSemaine =
-      Case(GroupBoxOWKTitreDomaineImpression, [owk]() -> bool& { return owk().AvecNumeroSemaine; }, 1);
-  CheckBoxOWKDate = Case(GroupBoxOWKTitreDomaineImpression, [owk]() -> bool& { return owk().AvecDate; }, 1);
-  GroupBoxOWKGroupe = groupe(gauche, 65);
-  LabelBasDePage = Etiquette(GroupBoxOWKGroupe, 10, 20, 400);
-  CheckBoxOWKDetailComposante =
-      Case(GroupBoxOWKGroupe, [owk]() -> bool& { return owk().AvecOWKDetailComposante; }, 1);
+  Aligner({{GroupBoxOWKTitreDomaineImpression, alTop}});
+  Inscrire(CheckBoxOWKNoSemaine, [owk]() -> bool& { return owk().AvecNumeroSemaine; }, 1);
+  Inscrire(CheckBoxOWKDate, [owk]() -> bool& { return owk().AvecDate; }, 1);
+  Aligner({{GroupBoxOWKGroupe, alTop}});
+  Inscrire(CheckBoxOWKDetailComposante, [owk]() -> bool& { return owk().AvecOWKDetailComposante; }, 1);
   // The courses printed for classes, parts and groups.
-  GroupBoxChoixCours = groupe(gauche, 122);
-  LabelPourUnDiplome = Etiquette(GroupBoxChoixCours, 10, 22, 95);
-  LabelPourUnTD = Etiquette(GroupBoxChoixCours, 10, 47, 95);
-  LabelPourUneOption = Etiquette(GroupBoxChoixCours, 10, 72, 95);
-  const auto choix = [this, owk](Integer x, Integer y, bool TOptionsOWK::*option) {
-    TQSSkinCheckBox* c = Case(GroupBoxChoixCours, [owk, option]() -> bool& { return owk().*option; }, 1);
-    c->SetAlign(alNone);
-    c->SetBounds(x, y, 105, 20);
-    return c;
+  Aligner({{GroupBoxChoixCours, alTop}});
+  const auto choix = [this, owk](TQSSkinCheckBox* c, bool TOptionsOWK::*option) {
+    Inscrire(c, [owk, option]() -> bool& { return owk().*option; }, 1, false);
   };
-  CheckBoxPourDiplomeCoursDiplome = choix(105, 20, &TOptionsOWK::AvecPourDiplomeCoursDiplome);
-  CheckBoxPourDiplomeCoursTD = choix(210, 20, &TOptionsOWK::AvecPourDiplomeCoursTD);
-  CheckBoxPourDiplomeCoursOptions = choix(315, 20, &TOptionsOWK::AvecPourDiplomeCoursOption);
-  CheckBoxPourTDCoursDiplome = choix(105, 45, &TOptionsOWK::AvecPourTDCoursDiplome);
-  CheckBoxPourTDCoursPartiesLies = choix(210, 45, &TOptionsOWK::AvecPourTDCoursPartiesLies);
-  CheckBoxPourOptionCoursDiplome = choix(105, 70, &TOptionsOWK::AvecPourOptionCoursDiplome);
-  CheckBoxPourOptionCoursPartiesLies = choix(210, 70, &TOptionsOWK::AvecPourOptionCoursPartiesLies);
-  CheckBoxPourRegroupementCoursComposante =
-      Case(GroupBoxChoixCours, [owk]() -> bool& { return owk().AvecRegroupementCoursComposante; }, 1);
-  CheckBoxPourRegroupementCoursComposante->SetAlign(alNone);
-  CheckBoxPourRegroupementCoursComposante->SetBounds(10, 95, 410, 20);
-  GroupBoxRessource = groupe(droite, 85);
+  choix(CheckBoxPourDiplomeCoursDiplome, &TOptionsOWK::AvecPourDiplomeCoursDiplome);
+  choix(CheckBoxPourDiplomeCoursTD, &TOptionsOWK::AvecPourDiplomeCoursTD);
+  choix(CheckBoxPourDiplomeCoursOptions, &TOptionsOWK::AvecPourDiplomeCoursOption);
+  choix(CheckBoxPourTDCoursDiplome, &TOptionsOWK::AvecPourTDCoursDiplome);
+  choix(CheckBoxPourTDCoursPartiesLies, &TOptionsOWK::AvecPourTDCoursPartiesLies);
+  choix(CheckBoxPourOptionCoursDiplome, &TOptionsOWK::AvecPourOptionCoursDiplome);
+  choix(CheckBoxPourOptionCoursPartiesLies, &TOptionsOWK::AvecPourOptionCoursPartiesLies);
+  choix(CheckBoxPourRegroupementCoursComposante, &TOptionsOWK::AvecRegroupementCoursComposante);
+  Aligner({{GroupBoxRessource, alTop}});
   const auto titre = [owk, enseignants](Integer i) -> bool& {
     TOptionsOWK& o = owk();
     if (enseignants) return i == 0 ? o.AvecCodeEnseignant : i == 1 ? o.AvecCiviliteEnseignant : o.AvecNomEnseignant;
     return i == 0 ? o.AvecTitreCode : i == 1 ? o.AvecTitreNom : o.AvecTitreLibelleLong;
   };
   for (Integer i = 2; i >= 0; --i) {
-    CheckBoxTitre[i] = Case(GroupBoxRessource, [titre, i]() -> bool& { return titre(i); }, 1);
+    Inscrire(CheckBoxTitre[i], [titre, i]() -> bool& { return titre(i); }, 1);
     // Unchecking the last of the three checks the name again.
     const auto avant = CheckBoxTitre[i]->OnClick;
     CheckBoxTitre[i]->OnClick = [this, avant, titre](TObject* s) {
@@ -333,10 +436,6 @@ void TFicheImpCoursDeRessource::CreerOptionsCours() {
       DisposerOptions();
     };
   }
-  GroupBoxInformationsDesCours = groupe(droite, 0, alClient);
-  VCLTreeControl = new TQSSkinTreeControl(GroupBoxInformationsDesCours);
-  VCLTreeControl->SetParent(GroupBoxInformationsDesCours);
-  VCLTreeControl->SetAlign(alClient);
   VCLTreeControl->OnMouseUpArbre = [this](TObject*, TMouseButton, TShiftState, Integer, Integer) {
     ChampsCoursCliques();
   };
@@ -344,15 +443,13 @@ void TFicheImpCoursDeRessource::CreerOptionsCours() {
 
 // The e-mail page: the heading frame at its top.
 void TFicheImpCoursDeRessource::CreerPageEmail() {
-  PanelFondEmail = new TPanel(this);
-  PanelFondEmail->SetBevelOuter(bvNone);
-  PanelFondEmail->SetParentColor(true);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kPanneauEmail);
+  controles.Lier(PanelFondEmail, "PanelFondEmail");
   QRVCLImprimante1->AjouterControleEmail(PanelFondEmail, alClient);
-  if (EmailPermis()) {
-    CadreEnTeteEmail = new TFrameImpEnTeteEmail(PanelFondEmail);
-    CadreEnTeteEmail->SetParent(PanelFondEmail);
-    CadreEnTeteEmail->SetAlign(alTop);
-    CadreEnTeteEmail->SetHeight(350);
+  controles.Construire(kEnTeteEmail, EmailPermis() ? kAvecEmail : 0);
+  controles.Lier(CadreEnTeteEmail, "CadreEnTeteEmail");
+  if (CadreEnTeteEmail) {
     // The name tags each recipient kind's texts offer.
     switch (GenreRessource) {
       case TGenreImpCours::Enseignants: CadreEnTeteEmail->DefinirBalises(2, 2); break;
@@ -375,14 +472,13 @@ void TFicheImpCoursDeRessource::CreerPageEmail() {
 
 TFicheImpCoursDeRessource::~TFicheImpCoursDeRessource() = default;
 
-TQSSkinCheckBox* TFicheImpCoursDeRessource::Case(TQSSkinGroupBox* groupe, std::function<bool&()> option, Byte mode) {
-  auto* c = new TQSSkinCheckBox(groupe);
-  c->SetParent(groupe);
-  c->SetAlign(alBottom);
-  c->SetHeight(20);
+void TFicheImpCoursDeRessource::Inscrire(TQSSkinCheckBox* c, std::function<bool&()> option, Byte mode, bool aligne) {
+  if (aligne) {
+    c->SetAlign(alBottom);
+    c->SetHeight(20);
+  }
   c->OnClick = [c, option](TObject*) { option() = c->Checked(); };
   cases_.push_back({c, Byte(mode), std::move(option)});
-  return c;
 }
 
 bool TFicheImpCoursDeRessource::EmailPermis() const {

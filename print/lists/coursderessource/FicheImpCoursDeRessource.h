@@ -231,8 +231,9 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   void RemplirJours();
   void AfficherEtatsChoisis();
   bool AvecSites() const;
-  // A box of the mode's options (0 cumulated, 1 timetable) setting its option.
-  TQSSkinCheckBox* Case(TQSSkinGroupBox* groupe, std::function<bool&()> option, Byte mode);
+  // A box of the mode's options (0 cumulated, 1 timetable) made to set its
+  // option, aligned to its group's bottom unless placed.
+  void Inscrire(TQSSkinCheckBox* c, std::function<bool&()> option, Byte mode, bool aligne = true);
   std::vector<Cardinal> RessourcesDuChoix(Integer choix) const;
   void ReglerRapport();
   bool Envoyer(const std::vector<Cardinal>& ressources);

@@ -13,6 +13,7 @@
 #include "print/lists/EditeurMois.h"
 #include "print/modele/ImpressionCalendrier.h"
 #include "print/options/ProprietesImpression.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinPanel.h"
@@ -32,6 +33,12 @@ const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
 
 const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
 
+// The two modes' buttons in their group (made by the code), owned by it.
+const TDescriptionControle kBoiteMode[] = {
+    {kRadio, SansNom("RBSemainePresence"), "GroupBoxMode", 10, 20, 200},
+    {kRadio, SansNom("RBCalendrier"), "GroupBoxMode", 220, 20, 260},
+};
+
 }  // namespace
 
 TColor CouleurPresenceParDefaut() {
@@ -47,18 +54,25 @@ TFicheImpDomaineDePresence::~TFicheImpDomaineDePresence() = default;
 
 void TFicheImpDomaineDePresence::CreerBoiteCouleurs(const std::array<Integer, 3>& gauches, Integer haut,
                                                     Integer gaucheBouton, Integer largeurBouton) {
+  // The group keeps its first width until the print panel places it.
   GroupColorBox = new TQSSkinGroupBox(this);
   GroupColorBox->SetHeight(80);
+  // The three colours' panels and the defaults' button on one line, each
+  // owned by the group.
+  const TDescriptionControle boite[] = {
+      {kPanneauSkin, SansNom("PanelCouleur0"), "GroupColorBox", gauches[0], haut, 50, 22},
+      {kPanneauSkin, SansNom("PanelCouleur1"), "GroupColorBox", gauches[1], haut, 50, 22},
+      {kPanneauSkin, SansNom("PanelCouleur2"), "GroupColorBox", gauches[2], haut, 50, 22},
+      {kBouton, SansNom("Button1"), "GroupColorBox", gaucheBouton, haut, largeurBouton, 22},
+  };
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Nommer(SansNom("GroupColorBox"), GroupColorBox);
+  controles.Construire(boite);
   for (Integer i = 0; i < 3; ++i) {
-    auto* p = new TQSSkinPanel(GroupColorBox);
-    p->SetParent(GroupColorBox);
-    p->SetBounds(gauches[std::size_t(i)], haut, 50, 22);
-    p->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
-    PanelsCouleur[std::size_t(i)] = p;
+    controles.Lier(PanelsCouleur[std::size_t(i)], "PanelCouleur" + std::to_string(i));
+    PanelsCouleur[std::size_t(i)]->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
   }
-  Button1 = new TQSbsSkinButton(GroupColorBox);
-  Button1->SetParent(GroupColorBox);
-  Button1->SetBounds(gaucheBouton, haut, largeurBouton, 22);
+  controles.Lier(Button1, "Button1");
   Button1->OnClick = [this](TObject*) { CouleursParDefaut(); };
 }
 
@@ -158,14 +172,14 @@ void TFicheImpDomaineDePresence::AjouterColonnePresence(TQRVCLBande& bande, Exte
 }
 
 void TFicheImpDomaineDePresenceEnModes::CreerBoiteMode() {
+  // The group keeps its first width until the print panel places it.
   GroupBoxMode = new TQSSkinGroupBox(this);
   GroupBoxMode->SetHeight(48);
-  RBSemainePresence = new TQSSkinRadioButton(GroupBoxMode);
-  RBSemainePresence->SetParent(GroupBoxMode);
-  RBSemainePresence->SetBounds(10, 20, 200, 20);
-  RBCalendrier = new TQSSkinRadioButton(GroupBoxMode);
-  RBCalendrier->SetParent(GroupBoxMode);
-  RBCalendrier->SetBounds(220, 20, 260, 20);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Nommer(SansNom("GroupBoxMode"), GroupBoxMode);
+  controles.Construire(kBoiteMode);
+  controles.Lier(RBSemainePresence, "RBSemainePresence");
+  controles.Lier(RBCalendrier, "RBCalendrier");
   RBSemainePresence->OnClick = [this](TObject*) {
     if (RBSemainePresence->Checked() && calendrier_) ChoisirMode(false);
   };

@@ -24,6 +24,7 @@
 #include "print/modele/ImpressionCalendrier.h"
 #include "print/modele/TableLignes.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -46,6 +47,13 @@ Cardinal RessourceDeRelation(Cardinal relation) {
   return XiLire(RelationsRessources(), relation) ? RelationsRessources()->Ressource2 : 0;
 }
 
+// Over the presence colour and over the two month backgrounds, owned by
+// the colours' group.
+const TDescriptionControle kLibellesCouleurs[] = {
+    {kLibelle, SansNom("Label1"), "GroupColorBox", 10, 20, 150},
+    {kLibelle, SansNom("Label2"), "GroupColorBox", 170, 20, 150},
+};
+
 }  // namespace
 
 bool TGestionnaireColonnesDomaineEnseignant::ColonneObligatoire() {
@@ -67,12 +75,11 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
   if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(0);
   CreerBoiteMode();
   CreerBoiteCouleurs({10, 170, 230}, 40, 300, 220);
-  Label1 = new TLabel(GroupColorBox);
-  Label1->SetParent(GroupColorBox);
-  Label1->SetBounds(10, 20, 150, 16);
-  Label2 = new TLabel(GroupColorBox);
-  Label2->SetParent(GroupColorBox);
-  Label2->SetBounds(170, 20, 150, 16);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Nommer(SansNom("GroupColorBox"), GroupColorBox);
+  controles.Construire(kLibellesCouleurs);
+  controles.Lier(Label1, "Label1");
+  controles.Lier(Label2, "Label2");
   CreerBoiteContenu();
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);

@@ -27,6 +27,7 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
@@ -145,47 +146,64 @@ TDessinColonne EnteteArrangementCours(const std::string& cle) {
   };
 }
 
+namespace {
+
+// Each control owned by its parent. The options' panel, moved onto the
+// print panel's contents page when the screen shows: the details and their
+// boxes, then the printed courses' states, each aligned to the top by the
+// code; the capacity line, which moves there too. The captions come when
+// it shows.
+const TDescriptionControle kControlesCoursListe[] = {
+    {kPanneau, SansNom("PanelGroupBox"), nullptr, 0, 0, 0, 180, nullptr, nullptr, 3, alTop},
+    {kGroupe, SansNom("GroupBoxDetaillerCours"), "PanelGroupBox", 0, 0, 0, 90},
+    {kCase, SansNom("CheckBoxRedondance"), "GroupBoxDetaillerCours", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxCoursParSeance"), "GroupBoxDetaillerCours", 0, 0, 0, 20},
+    {kCase, SansNom("CheckBoxCoursParPeriode"), "GroupBoxDetaillerCours", 0, 0, 0, 20},
+    {kPanneau, SansNom("PanelSigneCapacite"), nullptr, 55, 293, 440, 44, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelSalle"), "PanelSigneCapacite", 0, 2, 60},
+    {kLibelle, SansNom("LabelOuvreGuillemet"), "PanelSigneCapacite", 62, 2, 8, 0, nullptr, "\""},
+    {kLibelle, SansNom("LabelSigneCapacite"), "PanelSigneCapacite", 70, 2, 10, 0, nullptr, "<"},
+    {kLibelle, SansNom("LabelFermerGuillemet"), "PanelSigneCapacite", 80, 2, 8, 0, nullptr, "\""},
+    {kLibelle, SansNom("LabelCapaciteInsuffisante"), "PanelSigneCapacite", 92, 2, 340},
+    {kCase, SansNom("CheckBoxImprimerSigneCapacite"), "PanelSigneCapacite", 0, 22, 400, 20},
+    {kGroupe, SansNom("GroupBoxContenuCours"), "PanelGroupBox", 0, 0, 0, 80},
+    {kLibelle, SansNom("LabelTexteEtatsCours"), "GroupBoxContenuCours", 10, 20, 170},
+    {kPanneau, SansNom("PanelChoixEtats"), "GroupBoxContenuCours", 185, 20, 40, 16, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BoutonChoixEtat"), "GroupBoxContenuCours", 230, 18, 18, 18},
+    {kPanneau, SansNom("PanelImageEtats"), "GroupBoxContenuCours", 10, 40, 112, 28},
+};
+
+}  // namespace
+
 TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression de la liste des cours");
   if (NombreLignesListeCours() == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  PanelGroupBox = new TPanel(this);
-  PanelGroupBox->SetParent(this);
-  PanelGroupBox->SetBevelOuter(bvNone);
-  PanelGroupBox->SetParentColor(true);
-  PanelGroupBox->SetAlign(alTop);
-  PanelGroupBox->SetHeight(180);
-  GroupBoxDetaillerCours = new TQSSkinGroupBox(PanelGroupBox);
-  GroupBoxDetaillerCours->SetParent(PanelGroupBox);
-  GroupBoxDetaillerCours->SetAlign(alTop);
-  GroupBoxDetaillerCours->SetHeight(90);
-  CheckBoxRedondance = CaseOptionListe(GroupBoxDetaillerCours);
-  CheckBoxCoursParSeance = CaseOptionListe(GroupBoxDetaillerCours);
-  CheckBoxCoursParPeriode = CaseOptionListe(GroupBoxDetaillerCours);
-  // The capacity line.
-  PanelSigneCapacite = new TPanel(this);
-  PanelSigneCapacite->SetParent(this);
-  PanelSigneCapacite->SetBevelOuter(bvNone);
-  PanelSigneCapacite->SetParentColor(true);
-  PanelSigneCapacite->SetBounds(55, 293, 440, 44);
-  auto etiquette = [this](Integer x, Integer largeur) {
-    auto* l = new TLabel(PanelSigneCapacite);
-    l->SetParent(PanelSigneCapacite);
-    l->SetBounds(x, 2, largeur, 16);
-    return l;
-  };
-  LabelSalle = etiquette(0, 60);
-  LabelOuvreGuillemet = etiquette(62, 8);
-  LabelSigneCapacite = etiquette(70, 10);
-  LabelFermerGuillemet = etiquette(80, 8);
-  LabelCapaciteInsuffisante = etiquette(92, 340);
-  LabelOuvreGuillemet->SetCaption("\"");
-  LabelSigneCapacite->SetCaption("<");
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControlesCoursListe);
+  controles.Lier(PanelGroupBox, "PanelGroupBox");
+  controles.Lier(GroupBoxDetaillerCours, "GroupBoxDetaillerCours");
+  controles.Lier(CheckBoxRedondance, "CheckBoxRedondance");
+  controles.Lier(CheckBoxCoursParSeance, "CheckBoxCoursParSeance");
+  controles.Lier(CheckBoxCoursParPeriode, "CheckBoxCoursParPeriode");
+  controles.Lier(PanelSigneCapacite, "PanelSigneCapacite");
+  controles.Lier(LabelSalle, "LabelSalle");
+  controles.Lier(LabelOuvreGuillemet, "LabelOuvreGuillemet");
+  controles.Lier(LabelSigneCapacite, "LabelSigneCapacite");
+  controles.Lier(LabelFermerGuillemet, "LabelFermerGuillemet");
+  controles.Lier(LabelCapaciteInsuffisante, "LabelCapaciteInsuffisante");
+  controles.Lier(CheckBoxImprimerSigneCapacite, "CheckBoxImprimerSigneCapacite");
+  controles.Lier(GroupBoxContenuCours, "GroupBoxContenuCours");
+  controles.Lier(LabelTexteEtatsCours, "LabelTexteEtatsCours");
+  controles.Lier(PanelChoixEtats, "PanelChoixEtats");
+  controles.Lier(BoutonChoixEtat, "BoutonChoixEtat");
+  controles.Lier(PanelImageEtats, "PanelImageEtats");
+  // Each at the top as it comes, so above those before it: the courses'
+  // states above the details, the boxes in the reverse order.
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxDetaillerCours, CheckBoxRedondance, CheckBoxCoursParSeance,
+                                                      CheckBoxCoursParPeriode, GroupBoxContenuCours})
+    c->SetAlign(alTop);
   LabelSigneCapacite->Font()->SetStyle({fsBold});
   LabelSigneCapacite->Font()->SetColor(clRed);
-  LabelFermerGuillemet->SetCaption("\"");
-  CheckBoxImprimerSigneCapacite = new TQSSkinCheckBox(PanelSigneCapacite);
-  CheckBoxImprimerSigneCapacite->SetParent(PanelSigneCapacite);
-  CheckBoxImprimerSigneCapacite->SetBounds(0, 22, 400, 20);
   // The two details exclude each other.
   CheckBoxCoursParPeriode->OnClick = [this](TObject*) {
     Options.ParPeriode = CheckBoxCoursParPeriode->Checked();
@@ -205,26 +223,9 @@ TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionLi
   CheckBoxImprimerSigneCapacite->OnClick = [this](TObject*) {
     Options.SigneCapacite = CheckBoxImprimerSigneCapacite->Checked();
   };
-  GroupBoxContenuCours = new TQSSkinGroupBox(PanelGroupBox);
-  GroupBoxContenuCours->SetParent(PanelGroupBox);
-  GroupBoxContenuCours->SetAlign(alTop);
-  GroupBoxContenuCours->SetHeight(80);
-  LabelTexteEtatsCours = new TLabel(GroupBoxContenuCours);
-  LabelTexteEtatsCours->SetParent(GroupBoxContenuCours);
-  LabelTexteEtatsCours->SetBounds(10, 20, 170, 16);
-  PanelChoixEtats = new TPanel(GroupBoxContenuCours);
-  PanelChoixEtats->SetParent(GroupBoxContenuCours);
-  PanelChoixEtats->SetBounds(185, 20, 40, 16);
-  PanelChoixEtats->SetBevelOuter(bvNone);
   PanelChoixEtats->SetShowHint(true);
-  BoutonChoixEtat = new TQSFlatBoutonImage(GroupBoxContenuCours);
-  BoutonChoixEtat->SetParent(GroupBoxContenuCours);
-  BoutonChoixEtat->SetBounds(230, 18, 18, 18);
   BoutonChoixEtat->ChargerImage("Btn3Points");
   BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };
-  PanelImageEtats = new TPanel(GroupBoxContenuCours);
-  PanelImageEtats->SetParent(GroupBoxContenuCours);
-  PanelImageEtats->SetBounds(10, 40, 112, 28);
   PanelImageEtats->SetBevelOuter(bvLowered);
   PanelImageEtats->SetShowHint(true);
 }

@@ -9,6 +9,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "print/options/ImpressionCommunZV.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -31,6 +32,20 @@ struct Cadre {
   }
   ~Cadre() { Fiche->Free(); }
 };
+
+// The frame's controls as built, each component by its owner (they belong
+// to their parents), then once shown with a teacher's texts.
+TEST(CadreEnTeteEmail, Controls) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  Cadre c;
+  std::string texte = "== construit\n" + testsupport::DescriptionControles(c.C);
+  TOptionsEmail o;
+  o.GenresProposes = BitDestinataire(DestinataireProfesseur);
+  o.DefinirTextesMail(DestinataireProfesseur, "Emploi", "Doc", "Bonjour");
+  c.C->Initialiser(&o);
+  texte += "== montre\n" + testsupport::DescriptionControles(c.C);
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_en_tete_email.txt", texte);
+}
 
 TEST(CadreEnTeteEmail, OneKindOfferedAndTheTeachersLabel) {
   testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });

@@ -24,6 +24,7 @@
 #include "print/options/OptionsRapport.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/RessourcesAImprimer.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -138,6 +139,15 @@ TEST(ApercuImpression, OnePageDialog) {
   EXPECT_EQ(q.Document.DernierePage, 3);
   q.EditNombreCopies->SetText("");
   EXPECT_EQ(q.EditNombreCopies->Text(), "1");
+}
+
+// The pages dialog's controls as built and once shown over three pages.
+TEST(ApercuImpression, PagesDialogControls) {
+  TFicheApercuImpressionUtil d(nullptr);
+  d.Document.NombrePages = 3;
+  d.Document.PageCourante = 2;
+  d.Document.DernierePage = 3;
+  testsupport::EpinglerFormulaire(__FILE__, "controles_apercu_pages.txt", d, [&d] { d.FormShow(); });
 }
 
 class ApercuEcran : public ::testing::Test {

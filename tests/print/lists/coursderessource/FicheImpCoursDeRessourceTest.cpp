@@ -27,6 +27,7 @@
 #include "print/lists/InstallationImpressionListes.h"
 #include "print/options/ArbreTLV.h"
 #include "print/options/ProprietesImpression.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
@@ -221,6 +222,33 @@ TEST_F(FicheImpCoursDeRessourceTest, NoMailWithoutTheRight) {
   TFicheImpCoursDeRessource groupes(nullptr);
   EXPECT_EQ(groupes.GenreRessource, TGenreImpCours::Regroupements);
   EXPECT_FALSE(groupes.EmailPermis());
+}
+
+// The screen's controls as built (its tree, then each of its own parts'
+// components by their owner, as its controls belong to their parents), a
+// teacher's list and a group's, then a teacher's list shown.
+std::string ComposantsCoursDeRessource(TFicheImpCoursDeRessource& f) {
+  std::string s;
+  for (TComponent* c : std::initializer_list<TComponent*>{f.GroupBoxMode, f.QSSkinPanelCumulPage,
+                                                          f.QSSkinPanelCumulOption, f.PanelOption, f.PanelFondEmail})
+    s += testsupport::DescriptionControles(c);
+  return s;
+}
+
+TEST_F(FicheImpCoursDeRessourceTest, Controls) {
+  {
+    TFicheImpCoursDeRessource enseignants(nullptr);
+    testsupport::EpinglerFormulaire(__FILE__, "controles_cours_de_ressource.txt", enseignants);
+    testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource.txt",
+                                     ComposantsCoursDeRessource(enseignants));
+  }
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource_montre.txt",
+                                   ComposantsCoursDeRessource(*Ouvrir()));
+  ServicesHotesAffichage.CleOngletCourant = [] { return std::string("GROUPES"); };
+  TFicheImpCoursDeRessource groupes(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cours_de_ressource_groupes.txt", groupes);
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource_groupes.txt",
+                                   ComposantsCoursDeRessource(groupes));
 }
 
 // The course-fields tree follows the timetable options both ways.

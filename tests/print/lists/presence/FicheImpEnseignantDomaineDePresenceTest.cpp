@@ -23,6 +23,7 @@
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/lists/presence/DessinPresence.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
@@ -116,6 +117,15 @@ class ImpressionPresenceEnseignants : public ::testing::Test {
   std::vector<std::string> messages_;
   testsupport::TempDir dir_;
 };
+
+// The mode's and the colours' boxes as built, each component by its owner
+// (their controls belong to them).
+TEST_F(ImpressionPresenceEnseignants, Controls) {
+  TFicheImpEnseignantDomaineDePresence f(nullptr);
+  testsupport::ComparerAuxAttendus(
+      __FILE__, "composants_presence_enseignants.txt",
+      testsupport::DescriptionControles(f.GroupBoxMode) + testsupport::DescriptionControles(f.GroupColorBox));
+}
 
 // A day is present when a placed course of the teacher falls on its weekday
 // in its week.

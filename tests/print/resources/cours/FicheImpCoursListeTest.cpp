@@ -35,6 +35,7 @@
 #include "print/framework/InstallationImpression.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/resources/InstallationImpressionRessources.h"
+#include "support/DescriptionControles.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
@@ -307,6 +308,22 @@ TEST_F(ImpressionCoursListe, CapacityLineOnTheContentsPage) {
     EXPECT_TRUE(f.LabelCapaciteInsuffisante->Enabled());
     EXPECT_TRUE(f.CheckBoxImprimerSigneCapacite->Enabled());
   });
+}
+
+// The screen's controls as built (its tree, then each of its own
+// components by its owner, as its controls belong to their parents), and
+// its own once shown.
+std::string ComposantsCoursListe(TFicheImpCoursListe& f) {
+  return testsupport::DescriptionControles(f.PanelGroupBox) + testsupport::DescriptionControles(f.PanelSigneCapacite);
+}
+
+TEST_F(ImpressionCoursListe, Controls) {
+  TFicheImpCoursListe f(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_cours_liste.txt", f);
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_liste.txt", ComposantsCoursListe(f));
+  std::string montre;
+  Imprimer("Controles.pdf", [&montre](TFicheImpCoursListe& fiche) { montre = ComposantsCoursListe(fiche); });
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_liste_montre.txt", montre);
 }
 
 // The pages as pdftoppm renders them: the largest difference between the
