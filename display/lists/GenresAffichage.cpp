@@ -1,0 +1,70 @@
+#include "display/lists/GenresAffichage.h"
+
+#include "platform/qt/ComCtrls.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSRadioButton.h"
+
+namespace {
+
+Integer Hauteur(const TDescriptionControle& d, Integer standard) { return d.H ? d.H : standard; }
+
+// Made, put in its parent and named; placed by ApresLegende.
+template <class T>
+TControl* Creer(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+template <Integer HauteurStandard>
+void PlacerApresLegende(TControl* c, const TDescriptionControle& d) {
+  c->SetBounds(d.X, d.Y, d.L, Hauteur(d, HauteurStandard));
+}
+
+template <class T, Integer HauteurStandard>
+TControl* CreerPlace(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<T>(f, d, parent, HauteurStandard);
+}
+
+TControl* CreerRadio(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* r = static_cast<TQSRadioButton*>(Creer<TQSRadioButton>(f, d, parent));
+  r->GroupeIndex = d.Option;
+  return r;
+}
+
+TControl* CreerPanneauSansBord(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* p = new TPanel(f.ProprietaireDe(parent));
+  p->SetParent(parent);
+  p->SetBevelOuter(bvNone);
+  p->SetBevelInner(bvNone);
+  p->SetCaption("");
+  p->SetParentColor(true);
+  if (d.L > 0 || d.H > 0) p->SetBounds(d.X, d.Y, d.L, d.H);
+  f.Nommer(d.Nom, p);
+  return p;
+}
+
+TControl* CreerOnglet(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* t = new TTabSheet(f.ProprietaireDe(parent));
+  if (auto* pages = dynamic_cast<TPageControl*>(parent)) t->SetPageControl(pages);
+  f.Nommer(d.Nom, t);
+  return t;
+}
+
+}  // namespace
+
+namespace genresaffichage {
+const TGenreControle BoutonApresLegende{&Creer<TQSbsSkinButton>, &PlacerApresLegende<25>};
+const TGenreControle CaseApresLegende{&Creer<TQSSkinCheckBox>, &PlacerApresLegende<20>};
+const TGenreControle CaseSimple{&CreerPlace<TQSCheckBox, 20>};
+const TGenreControle ChampPanneau{&CreerPlace<TQSbsSkinPanelEdit, 21>};
+const TGenreControle GroupeSimple{&Creer<TGroupBox>, &PlacerApresLegende<0>};
+const TGenreControle MemoSimple{&CreerPlace<TMemo, 0>};
+const TGenreControle OngletSimple{&CreerOnglet};
+const TGenreControle PanneauNu{&CreerPanneauSansBord};
+const TGenreControle RadioApresLegende{&CreerRadio, &PlacerApresLegende<20>};
+const TGenreControle RadioSimple{&Creer<TRadioButton>, &PlacerApresLegende<20>};
+}  // namespace genresaffichage

@@ -1,0 +1,38 @@
+// The kinds of controls the display frames' and dialogs' tables use beyond
+// those of ui/skin/DescriptionFormulaire.h: the layer's plain controls they
+// keep, the bare panel (ui/controls/CreationControles.h) and the controls
+// captioned before they are placed (a caption may size them, their bounds
+// then win). Each is made owned as the walk owns, put in its parent and
+// named.
+#pragma once
+
+#include "ui/skin/DescriptionFormulaire.h"
+
+namespace genresaffichage {
+extern const TGenreControle BoutonApresLegende, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSimple,
+    MemoSimple, OngletSimple, PanneauNu, RadioApresLegende, RadioSimple;
+}
+// TPanel without bevels nor caption, in its parent's colour
+// (CreerPanneauNu); placed only when the line gives a size.
+inline constexpr TGenre kPanneauNu = &genresaffichage::PanneauNu;
+// TQSbsSkinPanelEdit, a field shown as a panel, at its bounds (21 high
+// without a height).
+inline constexpr TGenre kChampPanneau = &genresaffichage::ChampPanneau;
+// TGroupBox, placed once captioned.
+inline constexpr TGenre kGroupeSimple = &genresaffichage::GroupeSimple;
+// TRadioButton, placed once captioned (20 high without a height).
+inline constexpr TGenre kRadioSimple = &genresaffichage::RadioSimple;
+// TQSRadioButton of the group Option, placed once captioned (20 high
+// without a height).
+inline constexpr TGenre kRadioApresLegende = &genresaffichage::RadioApresLegende;
+// TQSCheckBox at its bounds (20 high without a height), then captioned.
+inline constexpr TGenre kCaseSimple = &genresaffichage::CaseSimple;
+// TQSSkinCheckBox placed once captioned (20 high without a height); its
+// clicks are the code's.
+inline constexpr TGenre kCaseApresLegende = &genresaffichage::CaseApresLegende;
+// TQSbsSkinButton placed once captioned (25 high without a height).
+inline constexpr TGenre kBoutonApresLegende = &genresaffichage::BoutonApresLegende;
+// TMemo at its bounds.
+inline constexpr TGenre kMemoSimple = &genresaffichage::MemoSimple;
+// TTabSheet of the page control Parent.
+inline constexpr TGenre kOngletSimple = &genresaffichage::OngletSimple;
