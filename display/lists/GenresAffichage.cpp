@@ -30,7 +30,7 @@ TControl* CreerPlace(TControlesNommes& f, const TDescriptionControle& d, TWinCon
 }
 
 TControl* CreerRadio(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* r = static_cast<TQSRadioButton*>(Creer<TQSRadioButton>(f, d, parent));
+  auto* r = PlacerControle<TQSRadioButton>(f, d, parent, 20);
   r->GroupeIndex = d.Option;
   return r;
 }
@@ -65,6 +65,6 @@ const TGenreControle GroupeSimple{&Creer<TGroupBox>, &PlacerApresLegende<0>};
 const TGenreControle MemoSimple{&CreerPlace<TMemo, 0>};
 const TGenreControle OngletSimple{&CreerOnglet};
 const TGenreControle PanneauNu{&CreerPanneauSansBord};
-const TGenreControle RadioApresLegende{&CreerRadio, &PlacerApresLegende<20>};
+const TGenreControle RadioSansSkin{&CreerRadio};
 const TGenreControle RadioSimple{&Creer<TRadioButton>, &PlacerApresLegende<20>};
 }  // namespace genresaffichage

@@ -10,7 +10,7 @@
 
 namespace genresaffichage {
 extern const TGenreControle BoutonApresLegende, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSimple,
-    MemoSimple, OngletSimple, PanneauNu, RadioApresLegende, RadioSimple;
+    MemoSimple, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple;
 }
 // TPanel without bevels nor caption, in its parent's colour
 // (CreerPanneauNu); placed only when the line gives a size.
@@ -22,9 +22,9 @@ inline constexpr TGenre kChampPanneau = &genresaffichage::ChampPanneau;
 inline constexpr TGenre kGroupeSimple = &genresaffichage::GroupeSimple;
 // TRadioButton, placed once captioned (20 high without a height).
 inline constexpr TGenre kRadioSimple = &genresaffichage::RadioSimple;
-// TQSRadioButton of the group Option, placed once captioned (20 high
-// without a height).
-inline constexpr TGenre kRadioApresLegende = &genresaffichage::RadioApresLegende;
+// TQSRadioButton of the group Option at its bounds (20 high without a
+// height), then captioned.
+inline constexpr TGenre kRadioSansSkin = &genresaffichage::RadioSansSkin;
 // TQSCheckBox at its bounds (20 high without a height), then captioned.
 inline constexpr TGenre kCaseSimple = &genresaffichage::CaseSimple;
 // TQSSkinCheckBox placed once captioned (20 high without a height); its
