@@ -2,10 +2,12 @@
 
 #include "platform/qt/ComCtrls.h"
 #include "platform/qt/ExtCtrls.h"
+#include "platform/qt/ListView.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
 
@@ -63,8 +65,10 @@ const TGenreControle CaseSimple{&CreerPlace<TQSCheckBox, 20>};
 const TGenreControle ChampPanneau{&CreerPlace<TQSbsSkinPanelEdit, 21>};
 const TGenreControle GroupeSimple{&Creer<TGroupBox>, &PlacerApresLegende<0>};
 const TGenreControle MemoSimple{&CreerPlace<TMemo, 0>};
+const TGenreControle ObjetDomaine{&CreerPlace<TQSSkinObjetDomaine, 0>};
 const TGenreControle OngletSimple{&CreerOnglet};
 const TGenreControle PanneauNu{&CreerPanneauSansBord};
 const TGenreControle RadioSansSkin{&CreerRadio};
 const TGenreControle RadioSimple{&Creer<TRadioButton>, &PlacerApresLegende<20>};
+const TGenreControle VueListe{&CreerPlace<TListView, 0>};
 }  // namespace genresaffichage

@@ -10,7 +10,7 @@
 
 namespace genresaffichage {
 extern const TGenreControle BoutonApresLegende, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSimple,
-    MemoSimple, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple;
+    MemoSimple, ObjetDomaine, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple, VueListe;
 }
 // TPanel without bevels nor caption, in its parent's colour
 // (CreerPanneauNu); placed only when the line gives a size.
@@ -36,3 +36,7 @@ inline constexpr TGenre kBoutonApresLegende = &genresaffichage::BoutonApresLegen
 inline constexpr TGenre kMemoSimple = &genresaffichage::MemoSimple;
 // TTabSheet of the page control Parent.
 inline constexpr TGenre kOngletSimple = &genresaffichage::OngletSimple;
+// TQSSkinObjetDomaine (a set of week domains) at its bounds.
+inline constexpr TGenre kObjetDomaine = &genresaffichage::ObjetDomaine;
+// TListView at its bounds.
+inline constexpr TGenre kVueListe = &genresaffichage::VueListe;
