@@ -5,6 +5,7 @@
 #include "platform/qt/ListView.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
@@ -63,6 +64,7 @@ const TGenreControle BoutonApresLegende{&Creer<TQSbsSkinButton>, &PlacerApresLeg
 const TGenreControle CaseApresLegende{&Creer<TQSSkinCheckBox>, &PlacerApresLegende<20>};
 const TGenreControle CaseSimple{&CreerPlace<TQSCheckBox, 20>};
 const TGenreControle ChampPanneau{&CreerPlace<TQSbsSkinPanelEdit, 21>};
+const TGenreControle GroupeSansSkin{&CreerPlace<TQSGroupBox, 0>};
 const TGenreControle GroupeSimple{&Creer<TGroupBox>, &PlacerApresLegende<0>};
 const TGenreControle MemoSimple{&CreerPlace<TMemo, 0>};
 const TGenreControle ObjetDomaine{&CreerPlace<TQSSkinObjetDomaine, 0>};

@@ -9,7 +9,7 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresaffichage {
-extern const TGenreControle BoutonApresLegende, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSimple,
+extern const TGenreControle BoutonApresLegende, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSansSkin, GroupeSimple,
     MemoSimple, ObjetDomaine, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple, VueListe;
 }
 // TPanel without bevels nor caption, in its parent's colour
@@ -18,6 +18,8 @@ inline constexpr TGenre kPanneauNu = &genresaffichage::PanneauNu;
 // TQSbsSkinPanelEdit, a field shown as a panel, at its bounds (21 high
 // without a height).
 inline constexpr TGenre kChampPanneau = &genresaffichage::ChampPanneau;
+// TQSGroupBox at its bounds, then captioned.
+inline constexpr TGenre kGroupeSansSkin = &genresaffichage::GroupeSansSkin;
 // TGroupBox, placed once captioned.
 inline constexpr TGenre kGroupeSimple = &genresaffichage::GroupeSimple;
 // TRadioButton, placed once captioned (20 high without a height).
