@@ -7,6 +7,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
@@ -25,6 +26,13 @@ TControl* Creer(TControlesNommes& f, const TDescriptionControle& d, TWinControl*
 template <Integer HauteurStandard>
 void PlacerApresLegende(TControl* c, const TDescriptionControle& d) {
   c->SetBounds(d.X, d.Y, d.L, Hauteur(d, HauteurStandard));
+}
+
+template <class T>
+TControl* CreerSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  TControl* c = Creer<T>(f, d, parent);
+  if (d.L > 0 || d.H > 0) c->SetBounds(d.X, d.Y, d.L, d.H);
+  return c;
 }
 
 template <class T, Integer HauteurStandard>
@@ -60,6 +68,7 @@ TControl* CreerOnglet(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 }  // namespace
 
 namespace genresaffichage {
+const TGenreControle BandeOnglets{&CreerSiTaille<TQSbsSkinTabControl>};
 const TGenreControle BoutonApresLegende{&Creer<TQSbsSkinButton>, &PlacerApresLegende<25>};
 const TGenreControle CaseApresLegende{&Creer<TQSSkinCheckBox>, &PlacerApresLegende<20>};
 const TGenreControle CaseSimple{&CreerPlace<TQSCheckBox, 20>};

@@ -9,7 +9,7 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresaffichage {
-extern const TGenreControle BoutonApresLegende, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSansSkin, GroupeSimple,
+extern const TGenreControle BandeOnglets, BoutonApresLegende, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSansSkin, GroupeSimple,
     MemoSimple, ObjetDomaine, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple, VueListe;
 }
 // TPanel without bevels nor caption, in its parent's colour
@@ -42,3 +42,6 @@ inline constexpr TGenre kOngletSimple = &genresaffichage::OngletSimple;
 inline constexpr TGenre kObjetDomaine = &genresaffichage::ObjetDomaine;
 // TListView at its bounds.
 inline constexpr TGenre kVueListe = &genresaffichage::VueListe;
+// TQSbsSkinTabControl (a tab strip over one page), placed only when the
+// line gives a size.
+inline constexpr TGenre kBandeOnglets = &genresaffichage::BandeOnglets;
