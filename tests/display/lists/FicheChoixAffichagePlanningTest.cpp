@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseListesEssai.h"
+#include "display/EpinglageAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -38,6 +39,11 @@ class FicheChoixAffichagePlanningTest : public ::testing::Test {
   TForm* fiche = nullptr;
   TFicheChoixAffichageCoursAffichage* cadre = nullptr;
 };
+
+TEST_F(FicheChoixAffichagePlanningTest, ControlsPinned) {
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_choix_affichage_planning.txt",
+                                   testsupport::ArbresAffichage({cadre}));
+}
 
 TEST_F(FicheChoixAffichagePlanningTest, FirstDayAfterTheLastMovesItAndClosingWritesTheDays) {
   const calculs_planning::TChoixJoursPlanning avant;
