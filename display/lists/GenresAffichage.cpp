@@ -3,7 +3,9 @@
 #include "platform/qt/ComCtrls.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/ListView.h"
+#include "platform/qt/Spin.h"
 #include "platform/qt/StdCtrls.h"
+#include "platform/qt/TreeView.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -68,18 +70,23 @@ TControl* CreerOnglet(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 }  // namespace
 
 namespace genresaffichage {
+const TGenreControle ArbreNatif{&CreerPlace<TTreeView, 0>};
 const TGenreControle BandeOnglets{&CreerSiTaille<TQSbsSkinTabControl>};
 const TGenreControle BoutonApresLegende{&Creer<TQSbsSkinButton>, &PlacerApresLegende<25>};
+const TGenreControle BoutonNatif{&CreerPlace<TButton, 25>};
 const TGenreControle CaseApresLegende{&Creer<TQSSkinCheckBox>, &PlacerApresLegende<20>};
+const TGenreControle CaseNative{&CreerPlace<TCheckBox, 20>};
 const TGenreControle CaseSimple{&CreerPlace<TQSCheckBox, 20>};
 const TGenreControle ChampPanneau{&CreerPlace<TQSbsSkinPanelEdit, 21>};
 const TGenreControle GroupeSansSkin{&CreerPlace<TQSGroupBox, 0>};
 const TGenreControle GroupeSimple{&Creer<TGroupBox>, &PlacerApresLegende<0>};
+const TGenreControle ListeNative{&CreerPlace<TListBox, 0>};
 const TGenreControle MemoSimple{&CreerPlace<TMemo, 0>};
 const TGenreControle ObjetDomaine{&CreerPlace<TQSSkinObjetDomaine, 0>};
 const TGenreControle OngletSimple{&CreerOnglet};
 const TGenreControle PanneauNu{&CreerPanneauSansBord};
 const TGenreControle RadioSansSkin{&CreerRadio};
 const TGenreControle RadioSimple{&Creer<TRadioButton>, &PlacerApresLegende<20>};
+const TGenreControle SaisieNumerique{&CreerPlace<TSpinEdit, 22>};
 const TGenreControle VueListe{&CreerPlace<TListView, 0>};
 }  // namespace genresaffichage

@@ -9,8 +9,8 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresaffichage {
-extern const TGenreControle BandeOnglets, BoutonApresLegende, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSansSkin, GroupeSimple,
-    MemoSimple, ObjetDomaine, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple, VueListe;
+extern const TGenreControle ArbreNatif, BandeOnglets, BoutonApresLegende, BoutonNatif, CaseNative, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSansSkin, GroupeSimple,
+    ListeNative, MemoSimple, ObjetDomaine, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple, SaisieNumerique, VueListe;
 }
 // TPanel without bevels nor caption, in its parent's colour
 // (CreerPanneauNu); placed only when the line gives a size.
@@ -45,3 +45,11 @@ inline constexpr TGenre kVueListe = &genresaffichage::VueListe;
 // TQSbsSkinTabControl (a tab strip over one page), placed only when the
 // line gives a size.
 inline constexpr TGenre kBandeOnglets = &genresaffichage::BandeOnglets;
+// The layer's own controls, each at its bounds, then captioned: TButton
+// (25 high without a height), TCheckBox (20), TSpinEdit (22), TTreeView,
+// TListBox.
+inline constexpr TGenre kBoutonNatif = &genresaffichage::BoutonNatif;
+inline constexpr TGenre kCaseNative = &genresaffichage::CaseNative;
+inline constexpr TGenre kSaisieNumerique = &genresaffichage::SaisieNumerique;
+inline constexpr TGenre kArbreNatif = &genresaffichage::ArbreNatif;
+inline constexpr TGenre kListeNative = &genresaffichage::ListeNative;
