@@ -1,6 +1,6 @@
 // The main window's tool bar as the menus build it: its controls pinned
 // (the tool buttons, the clock, the hidden labels and panels, the exclusive
-// mode's button), the clock set by the test.
+// mode's button), the clock and the working mode set by the test.
 #include "display/main/EcrMenus.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include "application/Registre.h"
 #include "display/EpinglageAffichage.h"
 #include "display/main/EcranSup.h"
+#include "netlib/Droits.h"
 #include "platform/qt/ExtCtrls.h"
+#include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/Arrondi.h"
 
@@ -20,6 +22,11 @@ namespace ecr_menus_test {
 
 TEST(BarreOutils, ControlsPinned) {
   testsupport::TempDir dir;
+  // In consultation whatever ran before: the mail button's rule reads the
+  // working mode.
+  testsupport::HookGuard mode;
+  mode.Keep(ModeTravail);
+  ModeTravail = ModeConsultation;
   const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
   const std::string garde = ancien ? ancien : "";
   setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
