@@ -115,6 +115,11 @@ TEST_F(FicheListeProfesseursCFATest, TheStatutoryBaseUnderItsBand) {
   EXPECT_EQ(cadre->RectangleEntete(5, 0).Right, l->RectangleCellule(13, 0).Right);
 }
 
+TEST_F(FicheListeProfesseursCFATest, TheSummarysControlsPinned) {
+  Creer("CFARECAPANNUEL");
+  testsupport::EpinglerFormulaire(__FILE__, "controles_recapitulatif_annuel.txt", *cadre);
+}
+
 TEST_F(FicheListeProfesseursCFATest, TheSummarySettingsControlsPinned) {
   auto* d = NewForm<TFicheParamRecapitulatifAnnuelCFA>();
   testsupport::EpinglerFormulaire(__FILE__, "controles_recapitulatif_annuel_cfa.txt", *d);
