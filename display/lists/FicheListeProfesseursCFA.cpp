@@ -90,6 +90,16 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(TComponent* owner)
     : TFicheListeRessource(owner, TypeListeProfesseurs, CatalogueProfesseurs, GenreProfesseur,
                            "EcrProfesseurRessourceExistante") {}
 
+namespace {
+
+// The annual-base button in its panel, over the list (placed on its band
+// as the list is drawn).
+const TDescriptionControle kBoutonBaseAnnuelle[] = {
+    {kPanneau, SansNom("PanelBtnPopup1"), "ListeRessources", 0, 0, 17, 17, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BtnPopup1"), "PanelBtnPopup1", 1, 1, 15, 15}};
+
+}  // namespace
+
 bool TFicheListeProfesseursCFA::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeProfesseurCliquez"), 16);
   ListeProfesseursCFA = ListeRessources;
@@ -98,14 +108,12 @@ bool TFicheListeProfesseursCFA::Construire() {
   PanelTitre->SetHintConfiguration(TraduireCle("EcrListeProfesseurCFATitre"));
   PanelTitre->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
   // The annual-base button, shown over the summary's band.
-  PanelBtnPopup1 = new TPanel(this);
-  PanelBtnPopup1->SetParent(ListeRessources);
-  PanelBtnPopup1->SetBounds(0, 0, 17, 17);
-  PanelBtnPopup1->SetBevelOuter(bvNone);
+  TControlesNommes controles(this);
+  controles.Nommer(SansNom("ListeRessources"), ListeRessources);
+  controles.Construire(kBoutonBaseAnnuelle);
+  controles.Lier(PanelBtnPopup1, "PanelBtnPopup1");
   PanelBtnPopup1->SetVisible(false);
-  BtnPopup1 = new TQSFlatBoutonImage(this);
-  BtnPopup1->SetParent(PanelBtnPopup1);
-  BtnPopup1->SetBounds(1, 1, 15, 15);
+  controles.Lier(BtnPopup1, "BtnPopup1");
   BtnPopup1->ChargerImage("choixFamille");
   BtnPopup1->OnClick = [this](TObject*) { BtnPopup1Click(); };
   PopupBase = new TQSPopupMenu(this);
