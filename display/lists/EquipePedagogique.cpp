@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "display/lists/GenresAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
@@ -10,6 +11,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -19,6 +21,16 @@ namespace {
 
 constexpr Integer HauteurLigne = 19;
 constexpr Byte GenreClasses = 2;  // the classes' entry of OptionsComposition
+
+// The title band, the year's choice, the message without a selection and
+// the team's list (both placed on a resize).
+const TDescriptionControle kEquipePedagogique[] = {
+    {kPanneauTitre, SansNom("PanelTitreEquipePedagogique"), nullptr, 0, 0, 400, 22},
+    {kPanneau, SansNom("PanelOptions"), nullptr, 0, 22, 400, 24},
+    {kRadioSimple, SansNom("RBEquipePedagogiqueComplete"), "PanelOptions", 4, 2, 180, 20},
+    {kRadioSimple, SansNom("RBEquipePedagogiqueSelonDomaineDeTravail"), "PanelOptions", 190, 2, 200, 20},
+    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+    {kListe, SansNom("ListeEquipePedagogique")}};
 
 }  // namespace
 
@@ -34,28 +46,20 @@ TFicheAffEquipePedagogique::TFicheAffEquipePedagogique(TComponent* owner) : TQSS
 TFicheAffEquipePedagogique::~TFicheAffEquipePedagogique() = default;
 
 bool TFicheAffEquipePedagogique::Construire() {
-  PanelTitreEquipePedagogique = new TQSPanelTitre(this);
-  PanelTitreEquipePedagogique->SetParent(this);
-  PanelTitreEquipePedagogique->SetBounds(0, 0, 400, 22);
-  PanelOptions = new TPanel(this);
-  PanelOptions->SetParent(this);
-  PanelOptions->SetBounds(0, 22, 400, 24);
-  RBEquipePedagogiqueComplete = new TRadioButton(this);
-  RBEquipePedagogiqueComplete->SetParent(PanelOptions);
-  RBEquipePedagogiqueComplete->SetBounds(4, 2, 180, 20);
-  RBEquipePedagogiqueSelonDomaineDeTravail = new TRadioButton(this);
-  RBEquipePedagogiqueSelonDomaineDeTravail->SetParent(PanelOptions);
-  RBEquipePedagogiqueSelonDomaineDeTravail->SetBounds(190, 2, 200, 20);
+  TControlesNommes controles(this);
+  controles.Construire(kEquipePedagogique);
+  controles.Lier(PanelTitreEquipePedagogique, "PanelTitreEquipePedagogique");
+  controles.Lier(PanelOptions, "PanelOptions");
+  controles.Lier(RBEquipePedagogiqueComplete, "RBEquipePedagogiqueComplete");
+  controles.Lier(RBEquipePedagogiqueSelonDomaineDeTravail, "RBEquipePedagogiqueSelonDomaineDeTravail");
   for (TRadioButton* rb : {RBEquipePedagogiqueComplete, RBEquipePedagogiqueSelonDomaineDeTravail})
     rb->OnClick = [this](TObject*) {
       if (!actualisation_) Actualiser(0);
     };
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
-  ListeEquipePedagogique = new TQSSkinListe(this);
-  ListeEquipePedagogique->SetParent(this);
+  controles.Lier(ListeEquipePedagogique, "ListeEquipePedagogique");
   // The level button has set the list's level already.
   ListeEquipePedagogique->OnBoutonNiveauClick = [this](TObject*) {
     FixerNiveauEquipe(ListeEquipePedagogique->NiveauCourant());

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "display/EntreesMenuContextuel.h"
+#include "display/lists/GenresAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
@@ -14,6 +15,7 @@
 #include "grid/SaisieLibelleHoraire.h"
 #include "platform/Classes.h"
 #include "platform/qt/ExtCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -43,13 +45,23 @@ std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
   return l;
 }
 
-TQSbsSkinButton* Bouton(TComponent* owner, TWinControl* parent, Integer largeur, Integer tag) {
-  auto* b = new TQSbsSkinButton(owner);
-  b->SetParent(parent);
-  b->SetBounds(0, 0, largeur, HauteurBouton);
-  b->Tag = tag;
-  return b;
-}
+// The planning's panel and its title band; then, once the band has its
+// configuration button, the unplaced courses' button, the buttons' row, the
+// day tabs and the grid's panel in them (all placed on a resize).
+const TDescriptionControle kPlanningTitre[] = {
+    {kPanneauNu, SansNom("PanelPlanning"), nullptr, 0, 0, 640, 480},
+    {kPanneauTitreSkin, SansNom("TitrePlanning"), "PanelPlanning"}};
+const TDescriptionControle kPlanning[] = {
+    {kBouton, SansNom("BtnCoursNonPlaces"), "PanelPlanning", 0, 0, 130, HauteurBouton},
+    {kPanneauNu, SansNom("PanelBoutons"), "PanelPlanning"},
+    {kBouton, SansNom("BtnEnleverSelection"), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom("BtnVider"), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom("BtnClasses"), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom("BtnSalles"), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom("BtnProfs"), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom("BtnCours"), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBandeOnglets, SansNom("ListeJoursPlanning"), "PanelPlanning"},
+    {kPanneau, SansNom("PanelGrille"), "ListeJoursPlanning", 0, 0, 0, 0, nullptr, nullptr, 1}};
 
 }  // namespace
 
@@ -71,40 +83,32 @@ TFicheAffichagePlanning::~TFicheAffichagePlanning() {
 
 bool TFicheAffichagePlanning::Construire() {
   SetBounds(0, 0, 640, 480);
-  PanelPlanning = new TPanel(this);
-  PanelPlanning->SetParent(this);
-  PanelPlanning->SetBounds(0, 0, 640, 480);
-  PanelPlanning->SetBevelOuter(bvNone);
-  PanelPlanning->SetBevelInner(bvNone);
-  PanelPlanning->SetParentColor(true);
-  TitrePlanning = new TQSSkinPanelTitre(this);
-  TitrePlanning->SetParent(PanelPlanning);
+  TControlesNommes controles(this);
+  controles.Construire(kPlanningTitre);
+  controles.Lier(PanelPlanning, "PanelPlanning");
+  controles.Lier(TitrePlanning, "TitrePlanning");
   TitrePlanning->SetBoutonConfiguration(true);
   TitrePlanning->OnBasculeCoursClick = [this](TObject*) { BasculerParenteClasses(); };
-  BtnCoursNonPlaces = Bouton(this, PanelPlanning, 130, 0);
+  controles.Construire(kPlanning);
+  controles.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
   BtnCoursNonPlaces->OnClick = [this](TObject*) { BtnCoursNonPlacesClick(); };
-  PanelBoutons = new TPanel(this);
-  PanelBoutons->SetParent(PanelPlanning);
-  PanelBoutons->SetBevelOuter(bvNone);
-  PanelBoutons->SetBevelInner(bvNone);
-  PanelBoutons->SetParentColor(true);
-  BtnEnleverSelection = Bouton(this, PanelBoutons, 90, 0);
+  controles.Lier(PanelBoutons, "PanelBoutons");
+  controles.Lier(BtnEnleverSelection, "BtnEnleverSelection");
   BtnEnleverSelection->OnClick = [this](TObject*) { BtnEnleverSelectionClick(); };
-  BtnVider = Bouton(this, PanelBoutons, 90, 0);
+  controles.Lier(BtnVider, "BtnVider");
   BtnVider->OnClick = [this](TObject*) { BtnViderClick(); };
-  BtnClasses = Bouton(this, PanelBoutons, 90, 2);
-  BtnSalles = Bouton(this, PanelBoutons, 90, 5);
-  BtnProfs = Bouton(this, PanelBoutons, 90, 0);
+  controles.Lier(BtnClasses, "BtnClasses");
+  BtnClasses->Tag = 2;
+  controles.Lier(BtnSalles, "BtnSalles");
+  BtnSalles->Tag = 5;
+  controles.Lier(BtnProfs, "BtnProfs");
   for (TQSbsSkinButton* b : {BtnClasses, BtnSalles, BtnProfs})
     b->OnClick = [this](TObject* s) { BtnAjouterRessourceClick(s); };
-  BtnCours = Bouton(this, PanelBoutons, 90, 0);
+  controles.Lier(BtnCours, "BtnCours");
   BtnCours->OnClick = [this](TObject*) { BtnAjouterRessourceDeCoursClick(); };
-  ListeJoursPlanning = new TQSbsSkinTabControl(this);
-  ListeJoursPlanning->SetParent(PanelPlanning);
+  controles.Lier(ListeJoursPlanning, "ListeJoursPlanning");
   ListeJoursPlanning->OnChange = [this](TObject*) { ListeJoursPlanningChange(); };
-  PanelGrille = new TPanel(this);
-  PanelGrille->SetParent(ListeJoursPlanning);
-  PanelGrille->SetBevelOuter(bvNone);
+  controles.Lier(PanelGrille, "PanelGrille");
   PanelGrille->SetBevelInner(bvNone);
   PopupMenuPourBlocs = new TQSPopupMenu(this);
   return true;

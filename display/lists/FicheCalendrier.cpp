@@ -7,12 +7,14 @@
 #include "display/lists/CalendriersListe.h"
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/DonneesFicheCalendrier.h"
+#include "display/lists/GenresAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -24,6 +26,18 @@ namespace {
 
 TFicheEcranCalendriers* PageOuverte = nullptr;
 constexpr Integer LargeurNom = 117, LargeurPeriode = 140;
+
+// The title band, the calendars' list and its buttons (placed beside it on
+// a resize), then the selected calendar's box and its period editors.
+const TDescriptionControle kCalendriers[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 900, 22},
+    {kListe, SansNom("ListeCalendrier"), nullptr, 0, 26, LargeurNom + 5 * LargeurPeriode + 20, 220},
+    {kBouton, SansNom("BtnDupliquer"), nullptr, 0, 26, 220, 25},
+    {kBouton, SansNom("ButtonImprimerGeneral"), nullptr, 0, 60, 220, 25},
+    {kBouton, SansNom("ButtonImprimerDetaille"), nullptr, 0, 90, 220, 25},
+    {kGroupeSimple, SansNom("GroupNomCalendrier"), nullptr, 0, 252, 900, 300},
+    {kPanneau, SansNom("PanelCalendrier"), "GroupNomCalendrier", 8, 18, 884, 274, nullptr, nullptr, 1},
+    {kObjetDomaine, SansNom("DomainesCalendrier"), "PanelCalendrier", 0, 0, 884, 274}};
 
 }  // namespace
 
@@ -40,35 +54,21 @@ TFicheEcranCalendriers::~TFicheEcranCalendriers() {
 
 bool TFicheEcranCalendriers::Construire() {
   SetBounds(0, 0, 900, 560);
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, 900, 22);
-  ListeCalendrier = new TQSSkinListe(this);
-  ListeCalendrier->SetParent(this);
-  ListeCalendrier->SetBounds(0, 26, LargeurNom + 5 * LargeurPeriode + 20, 220);
+  TControlesNommes controles(this);
+  controles.Construire(kCalendriers);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(ListeCalendrier, "ListeCalendrier");
   SetWidth(ListeCalendrier->Width() + 20 + 220 + 8);
   ListeCalendrier->SurSelection = [this](TObject* s) { ListeCalendrierSurSelection(s); };
-  auto bouton = [this](TQSbsSkinButton*& b, Integer y) {
-    b = new TQSbsSkinButton(this);
-    b->SetParent(this);
-    b->SetBounds(0, y, 220, 25);
-  };
-  bouton(BtnDupliquer, 26);
-  bouton(ButtonImprimerGeneral, 60);
-  bouton(ButtonImprimerDetaille, 90);
+  controles.Lier(BtnDupliquer, "BtnDupliquer");
+  controles.Lier(ButtonImprimerGeneral, "ButtonImprimerGeneral");
+  controles.Lier(ButtonImprimerDetaille, "ButtonImprimerDetaille");
   BtnDupliquer->OnClick = [this](TObject* s) { BtnDupliquerClick(s); };
   ButtonImprimerGeneral->OnClick = [this](TObject* s) { ButtonImprimerGeneralClick(s); };
   ButtonImprimerDetaille->OnClick = [this](TObject* s) { ButtonImprimerDetailleClick(s); };
-  GroupNomCalendrier = new TGroupBox(this);
-  GroupNomCalendrier->SetParent(this);
-  GroupNomCalendrier->SetBounds(0, 252, 900, 300);
-  PanelCalendrier = new TPanel(this);
-  PanelCalendrier->SetParent(GroupNomCalendrier);
-  PanelCalendrier->SetBounds(8, 18, 884, 274);
-  PanelCalendrier->SetBevelOuter(bvNone);
-  DomainesCalendrier = new TQSSkinObjetDomaine(this);
-  DomainesCalendrier->SetParent(PanelCalendrier);
-  DomainesCalendrier->SetBounds(0, 0, 884, 274);
+  controles.Lier(GroupNomCalendrier, "GroupNomCalendrier");
+  controles.Lier(PanelCalendrier, "PanelCalendrier");
+  controles.Lier(DomainesCalendrier, "DomainesCalendrier");
   DomainesCalendrier->SetNombreDomaines(5);
   DomainesCalendrier->SurPostModificationDomaine = [this](TObject* s, Integer n) {
     DomainesCalendrierSurPostModification(s, n);

@@ -1,20 +1,29 @@
 #include "display/lists/FicheChoixAffichagePlanning.h"
 
+#include "display/lists/GenresAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 
 namespace {
 
-template <class T>
-T* Controle(TComponent* owner, TWinControl* parent, Integer x, Integer y, Integer l, Integer h) {
-  auto* c = new T(owner);
-  c->SetParent(parent);
-  c->SetBounds(x, y, l, h);
-  return c;
-}
+// The days' orientation, the number of days and the first and last shown,
+// the dates in the grid's hints. The captions are FormCreate's.
+const TDescriptionControle kChoixAffichagePlanning[] = {
+    {kPanneau, SansNom("PanelJours"), nullptr, 0, 0, 420, 60},
+    {kRadioSimple, SansNom("RadioBtnJoursHorizontaux"), "PanelJours", 10, 20, 190, 20},
+    {kRadioSimple, SansNom("RadioBtnJoursVerticaux"), "PanelJours", 210, 20, 190, 20},
+    {kLibelle, SansNom("LabelNombreJours"), nullptr, 10, 72, 200, 20},
+    {kCombo, SansNom("NombreJours"), nullptr, 220, 70, 60, 22},
+    {kLibelle, SansNom("LabelJours"), nullptr, 10, 104, 120, 20},
+    {kLibelle, SansNom("LabelDu"), nullptr, 130, 104, 30, 20},
+    {kCombo, SansNom("PremierJour"), nullptr, 160, 102, 100, 22},
+    {kLibelle, SansNom("LabelAu"), nullptr, 265, 104, 30, 20},
+    {kCombo, SansNom("DernierJour"), nullptr, 295, 102, 100, 22},
+    {kCaseNative, SansNom("CheckBoxAfficherHintGrille"), nullptr, 10, 140, 400, 20}};
 
 void Remplir(TQSbsSkinComboBox* boite, const std::vector<std::string>& textes, Integer indice) {
   boite->Items()->Clear();
@@ -33,23 +42,25 @@ TFicheChoixAffichageCoursAffichage::~TFicheChoixAffichageCoursAffichage() = defa
 
 bool TFicheChoixAffichageCoursAffichage::Construire() {
   SetBounds(0, 0, 420, 200);
-  PanelJours = Controle<TPanel>(this, this, 0, 0, 420, 60);
-  RadioBtnJoursHorizontaux = Controle<TRadioButton>(this, PanelJours, 10, 20, 190, 20);
-  RadioBtnJoursVerticaux = Controle<TRadioButton>(this, PanelJours, 210, 20, 190, 20);
+  TControlesNommes controles(this);
+  controles.Construire(kChoixAffichagePlanning);
+  controles.Lier(PanelJours, "PanelJours");
+  controles.Lier(RadioBtnJoursHorizontaux, "RadioBtnJoursHorizontaux");
+  controles.Lier(RadioBtnJoursVerticaux, "RadioBtnJoursVerticaux");
   RadioBtnJoursVerticaux->Tag = 1;
   for (TRadioButton* r : {RadioBtnJoursHorizontaux, RadioBtnJoursVerticaux})
     r->OnClick = [this](TObject* s) { RadioBtnJoursMouseUp(s); };
-  LabelNombreJours = Controle<TLabel>(this, this, 10, 72, 200, 20);
-  NombreJours = Controle<TQSbsSkinComboBox>(this, this, 220, 70, 60, 22);
+  controles.Lier(LabelNombreJours, "LabelNombreJours");
+  controles.Lier(NombreJours, "NombreJours");
   NombreJours->OnChange = [this](TObject*) { NombreJoursChange(); };
-  LabelJours = Controle<TLabel>(this, this, 10, 104, 120, 20);
-  LabelDu = Controle<TLabel>(this, this, 130, 104, 30, 20);
-  PremierJour = Controle<TQSbsSkinComboBox>(this, this, 160, 102, 100, 22);
+  controles.Lier(LabelJours, "LabelJours");
+  controles.Lier(LabelDu, "LabelDu");
+  controles.Lier(PremierJour, "PremierJour");
   PremierJour->OnChange = [this](TObject*) { PremierJourChange(); };
-  LabelAu = Controle<TLabel>(this, this, 265, 104, 30, 20);
-  DernierJour = Controle<TQSbsSkinComboBox>(this, this, 295, 102, 100, 22);
+  controles.Lier(LabelAu, "LabelAu");
+  controles.Lier(DernierJour, "DernierJour");
   DernierJour->OnChange = [this](TObject*) { DernierJourChange(); };
-  CheckBoxAfficherHintGrille = Controle<TCheckBox>(this, this, 10, 140, 400, 20);
+  controles.Lier(CheckBoxAfficherHintGrille, "CheckBoxAfficherHintGrille");
   CheckBoxAfficherHintGrille->OnClick = [this](TObject*) { CheckBoxAfficherHintGrilleClick(); };
   return true;
 }

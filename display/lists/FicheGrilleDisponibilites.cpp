@@ -1,6 +1,8 @@
 #include "display/lists/FicheGrilleDisponibilites.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <tuple>
 
 #include "data/courses/FicheCours.h"
@@ -15,6 +17,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -27,6 +30,24 @@ namespace {
 constexpr Integer HauteurBarre = 28;
 
 TPlaceGrilleEnfoncee placeEnfoncee;
+
+// The message without a selection, the title band, then the grid's panel:
+// the bar (the display's choice, the unavailability and wish brushes, each
+// a button and its label) above the grid the frame's creation adds.
+const TDescriptionControle kGrilleDisponibilites[] = {
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 40, 640, 20, nullptr, "Aucune Selection", 4},
+    {kPanneauTitreSkin, SansNom("TitreGrilleOWK"), nullptr, 0, 0, 640, 24},
+    {kPanneau, SansNom("PanelAffichageDonneeGrilleOWK"), nullptr, 0, 24, 640, 456, nullptr, nullptr, 1},
+    {kPanneau, SansNom("PanelDisponibilites"), "PanelAffichageDonneeGrilleOWK", 0, 0, 640, HauteurBarre, nullptr,
+     nullptr, 1},
+    {kPanneau, SansNom("PanelChoixAffichage"), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kCombo, SansNom("QSbsSkinComboBoxChoixAffichage"), "PanelChoixAffichage", 0, 2, 150, 22},
+    {kPanneau, SansNom("PanelBtnIndisp"), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BtnIndisp"), "PanelBtnIndisp", 0, 2, 24, 24},
+    {kLibelle, SansNom("LabelIndisp"), "PanelBtnIndisp", 0, 0, 0, 0, nullptr, "Indisponibilités"},
+    {kPanneau, SansNom("PanelBtnVoeux"), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BtnVoeux"), "PanelBtnVoeux", 0, 2, 24, 24},
+    {kLibelle, SansNom("LabelVoeux"), "PanelBtnVoeux", 0, 0, 0, 0, nullptr, "Voeux"}};
 
 }  // namespace
 
@@ -41,48 +62,29 @@ TFicheAffichageDonneeGrilleOWK::~TFicheAffichageDonneeGrilleOWK() = default;
 
 bool TFicheAffichageDonneeGrilleOWK::Construire() {
   SetBounds(0, 0, 640, 480);
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
-  LabelMessageAucuneSelection->SetCaption("Aucune Selection");
+  TControlesNommes controles(this);
+  controles.Construire(kGrilleDisponibilites);
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  LabelMessageAucuneSelection->SetBounds(0, 40, 640, 20);
-  TitreGrilleOWK = new TQSSkinPanelTitre(this);
-  TitreGrilleOWK->SetParent(this);
-  TitreGrilleOWK->SetBounds(0, 0, 640, 24);
+  controles.Lier(TitreGrilleOWK, "TitreGrilleOWK");
   TitreGrilleOWK->OnConfigurationClick = [this](TObject* s) { TitreGrilleOWKConfigurationClick(s); };
-  PanelAffichageDonneeGrilleOWK = new TPanel(this);
-  PanelAffichageDonneeGrilleOWK->SetParent(this);
-  PanelAffichageDonneeGrilleOWK->SetBounds(0, 24, 640, 456);
-  PanelAffichageDonneeGrilleOWK->SetBevelOuter(bvNone);
+  controles.Lier(PanelAffichageDonneeGrilleOWK, "PanelAffichageDonneeGrilleOWK");
   PanelAffichageDonneeGrilleOWK->SetBevelInner(bvNone);
-  PanelDisponibilites = new TPanel(this);
-  PanelDisponibilites->SetParent(PanelAffichageDonneeGrilleOWK);
-  PanelDisponibilites->SetBevelOuter(bvNone);
-  PanelDisponibilites->SetBounds(0, 0, 640, HauteurBarre);
-  PanelChoixAffichage = new TPanel(this);
-  PanelChoixAffichage->SetParent(PanelDisponibilites);
-  PanelChoixAffichage->SetBevelOuter(bvNone);
-  QSbsSkinComboBoxChoixAffichage = new TQSbsSkinComboBox(this);
-  QSbsSkinComboBoxChoixAffichage->SetParent(PanelChoixAffichage);
-  QSbsSkinComboBoxChoixAffichage->SetBounds(0, 2, 150, 22);
+  controles.Lier(PanelDisponibilites, "PanelDisponibilites");
+  controles.Lier(PanelChoixAffichage, "PanelChoixAffichage");
+  controles.Lier(QSbsSkinComboBoxChoixAffichage, "QSbsSkinComboBoxChoixAffichage");
   QSbsSkinComboBoxChoixAffichage->OnChange = [this](TObject* s) { QSbsSkinComboBoxChoixAffichageChange(s); };
-  auto bouton = [this](TPanel*& panneau, TQSFlatBoutonImage*& btn, TLabel*& label, const char* texte, Integer tag) {
-    panneau = new TPanel(this);
-    panneau->SetParent(PanelDisponibilites);
-    panneau->SetBevelOuter(bvNone);
-    btn = new TQSFlatBoutonImage(this);
-    btn->SetParent(panneau);
-    btn->SetBounds(0, 2, 24, 24);
+  auto bouton = [&](TPanel*& panneau, TQSFlatBoutonImage*& btn, TLabel*& label, const std::string& nom, Integer tag) {
+    controles.Lier(panneau, "PanelBtn" + nom);
+    controles.Lier(btn, "Btn" + nom);
+    controles.Lier(label, "Label" + nom);
     btn->SetGroupIndex(1);
-    btn->Tag = tag;
-    btn->OnClick = [this](TObject* s) { BtnIndispClick(s); };
-    label = new TLabel(this);
-    label->SetParent(panneau);
-    label->SetCaption(texte);
-    label->Tag = tag;
-    label->OnClick = [this](TObject* s) { BtnIndispClick(s); };
+    for (TControl* c : std::initializer_list<TControl*>{btn, label}) {
+      c->Tag = tag;
+      c->OnClick = [this](TObject* s) { BtnIndispClick(s); };
+    }
   };
-  bouton(PanelBtnIndisp, BtnIndisponibilites, LabelDisponibilites, "Indisponibilités", PinceauIndispo);
+  bouton(PanelBtnIndisp, BtnIndisponibilites, LabelDisponibilites, "Indisp", PinceauIndispo);
   bouton(PanelBtnVoeux, BtnVoeux, LabelVoeux, "Voeux", PinceauVoeu);
   PanelAffichageDonneeGrilleOWK->OnResize = [this](TObject* s) { PanelAffichageDonneeGrilleOWKPreResize(s); };
   return true;

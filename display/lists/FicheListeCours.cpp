@@ -16,6 +16,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/AdaptationListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
@@ -134,18 +135,23 @@ TFicheListeCours2::~TFicheListeCours2() {
 
 Byte TFicheListeCours2::TypeListe() const { return TypeListeCours; }
 
+namespace {
+
+// The title band along the top and the courses' list under it (placed on
+// a resize).
+const TDescriptionControle kListeCours[] = {
+    {kPanneauTitreSkin, SansNom("panelTitre"), nullptr, 0, 0, 0, 22, "SupConstCours1", nullptr, 0, alTop},
+    {kListe, SansNom("listeCours"), nullptr, 0, 22, 800, 378}};
+
+}  // namespace
+
 bool TFicheListeCours2::Construire() {
   SetBounds(0, 0, 800, 400);
   Font()->SetName("MS Sans Serif");
-  panelTitre_ = new TQSSkinPanelTitre(this);
-  panelTitre_->SetParent(this);
-  panelTitre_->SetAlign(alTop);
-  panelTitre_->SetHeight(22);
-  panelTitre_->SetCaption(TraduireCle("SupConstCours1"));
-
-  listeCours_ = new TQSSkinListe(this);
-  listeCours_->SetParent(this);
-  listeCours_->SetBounds(0, 22, 800, 378);
+  TControlesNommes controles(this);
+  controles.Construire(kListeCours);
+  controles.Lier(panelTitre_, "panelTitre");
+  controles.Lier(listeCours_, "listeCours");
   TQSSkinListe* l = listeCours_;
   l->Font()->SetName("Arial");
   l->Font()->SetHeight(-12);

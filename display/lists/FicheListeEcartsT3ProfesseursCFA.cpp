@@ -10,6 +10,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "display/lists/FicheListeProfesseur.h"
+#include "display/lists/GenresAffichage.h"
 #include "display/lists/ReglesEcartsT3CFA.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
@@ -19,6 +20,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSGroupBox.h"
@@ -217,6 +219,30 @@ bool TFicheListeEcartsT3ProfesseursCFA::DroitModification() const { return Droit
 
 // --- the settings dialog ----------------------------------------------------------------------
 
+namespace {
+
+// The realised hours' week and the remaining volume, each a label and its
+// radio buttons, in the display preferences' box; then Close.
+const TDescriptionControle kSupervisionEcartsT3[] = {
+    {kGroupeSansSkin, SansNom("GB_Options"), nullptr, 9, 8, 392, 262, "SupConstPreferencesDAffichage"},
+    {kLibelle, SansNom("LabelRealise"), "GB_Options", 12, 22, 370, 16, "EcrParamQuotiteCFACheckBoxRealise"},
+    {kRadio, SansNom("RBSemainePrecedente"), "GB_Options", 30, 42, 350, 20, "EcrParamQuotiteCFARBSemainePrecedente",
+     nullptr, 1},
+    {kRadio, SansNom("RBSemaineCourante"), "GB_Options", 30, 64, 350, 20, "EcrParamQuotiteCFARBSemaineCourante",
+     nullptr, 1},
+    {kRadio, SansNom("RBSemaineFiltre"), "GB_Options", 30, 86, 350, 20, "EcrParamQuotiteCFARBSemaineFiltre", nullptr,
+     1},
+    {kLibelle, SansNom("LabelVolumeRestant"), "GB_Options", 12, 124, 370, 16, "EcrParamQuotiteCFALabelVolumeRestant"},
+    {kRadio, SansNom("RBVolumeRestantTheorique"), "GB_Options", 30, 144, 350, 20,
+     "EcrParamQuotiteCFARBVolumeRestantTheorique", nullptr, 2},
+    {kRadio, SansNom("RBVolumeRestantProgramme"), "GB_Options", 30, 166, 350, 20,
+     "EcrParamQuotiteCFARBVolumeRestantProgramme", nullptr, 2},
+    {kRadio, SansNom("RBVolumeRestantTheoriqueNonProgramme"), "GB_Options", 30, 188, 350, 20,
+     "EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme", nullptr, 2},
+    {kBoutonApresLegende, SansNom("BtnFermer"), nullptr, 409 - 75 - 9, 311 - 25 - 8, 75, 25, "SupConstFermer"}};
+
+}  // namespace
+
 TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetAide(false);
@@ -225,44 +251,26 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(TComponent*
   SetCaption(TraduireCle("EcrParamSupervisionEcartsT3CFATitre"));
   SetClientWidth(409);
   SetClientHeight(311);
-  GB_Options = new TQSGroupBox(this);
-  GB_Options->SetParent(this);
-  GB_Options->SetBounds(9, 8, 392, 262);
-  GB_Options->SetCaption(TraduireCle("SupConstPreferencesDAffichage"));
-  auto libelle = [this](Integer haut, const char* cle) {
-    auto* l = new TLabel(GB_Options);
-    l->SetParent(GB_Options);
-    l->SetBounds(12, haut, 370, 16);
-    l->SetCaption(TraduireCle(cle));
-    return l;
-  };
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kSupervisionEcartsT3);
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(LabelRealise, "LabelRealise");
+  controles.Lier(LabelVolumeRestant, "LabelVolumeRestant");
   const TValeursParametresUtilisateur* p = Preferences();
-  auto radio = [this](Integer haut, const char* cle, Integer groupe, bool coche, std::function<void()> clic) {
-    auto* r = new TQSSkinRadioButton(GB_Options);
-    r->SetParent(GB_Options);
-    r->GroupeIndex = groupe;
-    r->SetBounds(30, haut, 350, 20);
-    r->SetCaption(TraduireCle(cle));
+  const Byte semaine = p ? p->SemaineCumulRealise : 1, volume = p ? p->AffichageEcartsT3 : 0;
+  auto radio = [&](TQSSkinRadioButton*& r, const char* nom, bool coche, std::function<void()> clic) {
+    controles.Lier(r, nom);
     if (coche) r->SetChecked(true);
     r->OnClick = [clic](TObject*) { clic(); };
-    return r;
   };
-  const Byte semaine = p ? p->SemaineCumulRealise : 1, volume = p ? p->AffichageEcartsT3 : 0;
-  LabelRealise = libelle(22, "EcrParamQuotiteCFACheckBoxRealise");
-  RBSemainePrecedente = radio(42, "EcrParamQuotiteCFARBSemainePrecedente", 1, semaine == 0, [this] { RBSemaineClick(0); });
-  RBSemaineCourante = radio(64, "EcrParamQuotiteCFARBSemaineCourante", 1, semaine == 1, [this] { RBSemaineClick(1); });
-  RBSemaineFiltre = radio(86, "EcrParamQuotiteCFARBSemaineFiltre", 1, semaine == 2, [this] { RBSemaineClick(2); });
-  LabelVolumeRestant = libelle(124, "EcrParamQuotiteCFALabelVolumeRestant");
-  RBVolumeRestantTheorique =
-      radio(144, "EcrParamQuotiteCFARBVolumeRestantTheorique", 2, volume == 1, [this] { RBVolumeClick(1); });
-  RBVolumeRestantProgramme =
-      radio(166, "EcrParamQuotiteCFARBVolumeRestantProgramme", 2, volume == 0, [this] { RBVolumeClick(0); });
-  RBVolumeRestantTheoriqueNonProgramme =
-      radio(188, "EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme", 2, volume == 2, [this] { RBVolumeClick(2); });
-  BtnFermer = new TQSbsSkinButton(this);
-  BtnFermer->SetParent(this);
-  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
-  BtnFermer->SetBounds(409 - 75 - 9, 311 - 25 - 8, 75, 25);
+  radio(RBSemainePrecedente, "RBSemainePrecedente", semaine == 0, [this] { RBSemaineClick(0); });
+  radio(RBSemaineCourante, "RBSemaineCourante", semaine == 1, [this] { RBSemaineClick(1); });
+  radio(RBSemaineFiltre, "RBSemaineFiltre", semaine == 2, [this] { RBSemaineClick(2); });
+  radio(RBVolumeRestantTheorique, "RBVolumeRestantTheorique", volume == 1, [this] { RBVolumeClick(1); });
+  radio(RBVolumeRestantProgramme, "RBVolumeRestantProgramme", volume == 0, [this] { RBVolumeClick(0); });
+  radio(RBVolumeRestantTheoriqueNonProgramme, "RBVolumeRestantTheoriqueNonProgramme", volume == 2,
+        [this] { RBVolumeClick(2); });
+  controles.Lier(BtnFermer, "BtnFermer");
   BtnFermer->ModalResult = 1;
   BtnFermer->Cancel = true;
 }

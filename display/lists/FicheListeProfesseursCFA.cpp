@@ -11,6 +11,7 @@
 #include "data/resources/SupRessource.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/FicheListeEcartsT3ProfesseursCFA.h"
+#include "display/lists/GenresAffichage.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -19,6 +20,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
@@ -88,6 +90,16 @@ TFicheListeProfesseursCFA::TFicheListeProfesseursCFA(TComponent* owner)
     : TFicheListeRessource(owner, TypeListeProfesseurs, CatalogueProfesseurs, GenreProfesseur,
                            "EcrProfesseurRessourceExistante") {}
 
+namespace {
+
+// The annual-base button in its panel, over the list (placed on its band
+// as the list is drawn).
+const TDescriptionControle kBoutonBaseAnnuelle[] = {
+    {kPanneau, SansNom("PanelBtnPopup1"), "ListeRessources", 0, 0, 17, 17, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BtnPopup1"), "PanelBtnPopup1", 1, 1, 15, 15}};
+
+}  // namespace
+
 bool TFicheListeProfesseursCFA::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeProfesseurCliquez"), 16);
   ListeProfesseursCFA = ListeRessources;
@@ -96,14 +108,12 @@ bool TFicheListeProfesseursCFA::Construire() {
   PanelTitre->SetHintConfiguration(TraduireCle("EcrListeProfesseurCFATitre"));
   PanelTitre->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
   // The annual-base button, shown over the summary's band.
-  PanelBtnPopup1 = new TPanel(this);
-  PanelBtnPopup1->SetParent(ListeRessources);
-  PanelBtnPopup1->SetBounds(0, 0, 17, 17);
-  PanelBtnPopup1->SetBevelOuter(bvNone);
+  TControlesNommes controles(this);
+  controles.Nommer(SansNom("ListeRessources"), ListeRessources);
+  controles.Construire(kBoutonBaseAnnuelle);
+  controles.Lier(PanelBtnPopup1, "PanelBtnPopup1");
   PanelBtnPopup1->SetVisible(false);
-  BtnPopup1 = new TQSFlatBoutonImage(this);
-  BtnPopup1->SetParent(PanelBtnPopup1);
-  BtnPopup1->SetBounds(1, 1, 15, 15);
+  controles.Lier(BtnPopup1, "BtnPopup1");
   BtnPopup1->ChargerImage("choixFamille");
   BtnPopup1->OnClick = [this](TObject*) { BtnPopup1Click(); };
   PopupBase = new TQSPopupMenu(this);
@@ -305,6 +315,18 @@ void TFicheListeProfesseursCFA::RendreCourant(Cardinal element) {
 
 // --- the summary's settings ------------------------------------------------------------------
 
+namespace {
+
+// The overtime columns the summary shows, each a check box, and Close.
+const TDescriptionControle kRecapitulatifAnnuelCFA[] = {
+    {kGroupeSansSkin, SansNom("GB_Options"), nullptr, 9, 8, 392, 118, "SupConstPreferencesDAffichage"},
+    {kCaseSimple, SansNom("CheckBoxHSS"), "GB_Options", 12, 24, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS"},
+    {kCaseSimple, SansNom("CheckBoxHSA"), "GB_Options", 12, 52, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA"},
+    {kCaseSimple, SansNom("CheckBoxHC"), "GB_Options", 12, 80, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHC"},
+    {kBoutonApresLegende, SansNom("BtnFermer"), nullptr, 409 - 75 - 9, 174 - 25 - 8, 75, 25, "SupConstFermer"}};
+
+}  // namespace
+
 TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetAide(false);
@@ -313,27 +335,21 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(TComponent*
   SetCaption(TraduireCle("EcrListeProfesseurCFATitre"));
   SetClientWidth(409);
   SetClientHeight(174);
-  GB_Options = new TQSGroupBox(this);
-  GB_Options->SetParent(this);
-  GB_Options->SetBounds(9, 8, 392, 118);
-  GB_Options->SetCaption(TraduireCle("SupConstPreferencesDAffichage"));
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kRecapitulatifAnnuelCFA);
+  controles.Lier(GB_Options, "GB_Options");
   const Cardinal options = Preferences() ? Preferences()->Valeurs().ColonnesBilanCFA : 0;
-  auto boite = [&](Integer haut, const char* cle, Cardinal bit) {
-    auto* b = new TQSCheckBox(GB_Options);
-    b->SetParent(GB_Options);
-    b->SetBounds(12, haut, 370, 20);
-    b->SetCaption(TraduireCle(cle));
+  auto boite = [&](const char* nom, Cardinal bit) {
+    TQSCheckBox* b = nullptr;
+    controles.Lier(b, nom);
     b->SetCheckedSansNotification((options & bit) != 0);
     b->OnClick = [this, b, bit](TObject*) { CheckBoxMouseUp(b, bit); };
     return b;
   };
-  CheckBoxHSS = boite(24, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS", ColonneBilanHSS);
-  CheckBoxHSA = boite(52, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA", ColonneBilanHSA);
-  CheckBoxHC = boite(80, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHC", ColonneBilanHC);
-  BtnFermer = new TQSbsSkinButton(this);
-  BtnFermer->SetParent(this);
-  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
-  BtnFermer->SetBounds(409 - 75 - 9, 174 - 25 - 8, 75, 25);
+  CheckBoxHSS = boite("CheckBoxHSS", ColonneBilanHSS);
+  CheckBoxHSA = boite("CheckBoxHSA", ColonneBilanHSA);
+  CheckBoxHC = boite("CheckBoxHC", ColonneBilanHC);
+  controles.Lier(BtnFermer, "BtnFermer");
   BtnFermer->ModalResult = 1;
   BtnFermer->Cancel = true;
 }

@@ -20,6 +20,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -36,6 +37,14 @@ constexpr Byte ListeCatalogueEleves = 12;
 constexpr Integer HauteurTitre = 22;
 constexpr Integer HautCombos = 28;
 constexpr Integer HauteurCombos = 21;
+
+// The title band, the filter's kind and resource, the list (placed on a
+// resize).
+const TDescriptionControle kListeEleves[] = {
+    {kPanneauTitreSkin, SansNom("PanelTitreEleves"), nullptr, 0, 0, 460, HauteurTitre},
+    {kCombo, SansNom("ComboBoxGenreRessource"), nullptr, 0, HautCombos, 113, HauteurCombos},
+    {kCombo, SansNom("ComboBoxRessources"), nullptr, 120, HautCombos, 321, HauteurCombos},
+    {kListe, SansNom("ListeEleves")}};
 
 struct TDefinitionColonne {
   const char* cle;
@@ -127,17 +136,12 @@ TFicheListeEtudiants::~TFicheListeEtudiants() {
 
 bool TFicheListeEtudiants::Construire() {
   SetBounds(0, 0, 460, 400);
-  PanelTitreEleves = new TQSSkinPanelTitre(this);
-  PanelTitreEleves->SetParent(this);
-  PanelTitreEleves->SetBounds(0, 0, 460, HauteurTitre);
-  ComboBoxGenreRessource = new TQSbsSkinComboBox(this);
-  ComboBoxGenreRessource->SetParent(this);
-  ComboBoxGenreRessource->SetBounds(0, HautCombos, 113, HauteurCombos);
-  ComboBoxRessources = new TQSbsSkinComboBox(this);
-  ComboBoxRessources->SetParent(this);
-  ComboBoxRessources->SetBounds(120, HautCombos, 321, HauteurCombos);
-  ListeEleves = new TQSSkinListe(this);
-  ListeEleves->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kListeEleves);
+  controles.Lier(PanelTitreEleves, "PanelTitreEleves");
+  controles.Lier(ComboBoxGenreRessource, "ComboBoxGenreRessource");
+  controles.Lier(ComboBoxRessources, "ComboBoxRessources");
+  controles.Lier(ListeEleves, "ListeEleves");
   ListeEleves->SetDefaultRowHeight(19);
   ListeEleves->SetFixedRows(2);
   ListeEleves->SetFixedCols(0);

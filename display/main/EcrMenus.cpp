@@ -1,6 +1,9 @@
 #include "display/main/EcrMenus.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "application/Registre.h"
 #include "application/SupFichiers.h"
@@ -34,6 +37,7 @@
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "screens/settings/window/GroupesParametres.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
@@ -79,6 +83,62 @@ const TBoutonOutil boutonsOutils[] = {
     {"PrintBtn", "SupConstImprimer1", "SystemeImprimer", "CmdImpressionContexteClick", GaucheBoutonsOutils + 100, 24},
     {"MailBtn", "EcrMenusEnvoyerParEmail", "SystemeEnvoiEmail", "MailBtnClick", GaucheBoutonsOutils + 128, 24},
 };
+
+constexpr const char* kBarre = "SpeedPanel";
+
+// The tool bar along the top of the main window: the tool buttons, then,
+// right of them, the clock and the bar's hidden status controls.
+const TDescriptionControle kBarreOutils[] = {
+    {kPanneauArrondi, SansNom("PanelHeure"), kBarre, 0, 0, 60, 0, nullptr, nullptr, 0, alRight},
+    {kLibelle, SansNom("LabelResolution"), kBarre, 0, 0, 0, 0, nullptr, "1024 * 768"},
+    {kLibelle, SansNom("LabelEtatServeur"), kBarre, 0, 0, 0, 0, nullptr, "Serveur"},
+    {kPanneauArrondi, SansNom("Btn1024"), kBarre, 0, 0, 0, 0, nullptr, "1024 * 768"},
+    {kPanneauArrondi, SansNom("PanelDelaiAvantDeconnexion"), kBarre, 0, 0, 0, 0, nullptr, ""},
+    {kPanneauArrondi, SansNom("PanelModeExclusif"), kBarre, 0, 0, 0, 0, "EcrMenusPanelMode"}};
+
+void ConstruireBarreOutils(TFicheMenus& m, TEcranPrincipal* ecran) {
+  m.SpeedPanel = new TPanel(&m);
+  m.SpeedPanel->SetParent(ecran);
+  m.SpeedPanel->SetAlign(alTop);
+  m.SpeedPanel->SetHeight(HauteurBarreOutils);
+  m.SpeedPanel->SetBevelOuter(bvNone);
+  TControlesNommes controles(&m);
+  controles.Nommer(SansNom(kBarre), m.SpeedPanel);
+  // A tool button a line, where its data places it.
+  std::vector<TDescriptionControle> outils;
+  for (const TBoutonOutil& o : boutonsOutils)
+    outils.push_back({kBoutonImage, SansNom(o.nom), kBarre, o.gauche, 3, o.largeur, 24});
+  controles.Construire(outils);
+  TQSFlatBoutonImage** boutons[] = {&m.OpenBtn, &m.ReouvreBtn, &m.CmdRechercherBase, &m.SaveBtn, &m.PrintBtn, &m.MailBtn};
+  for (std::size_t n = 0; n < std::size(boutonsOutils); ++n) {
+    const TBoutonOutil& o = boutonsOutils[n];
+    TQSFlatBoutonImage* b = nullptr;
+    controles.Lier(b, o.nom);
+    b->SetHint(TraduireCle(o.cleBulle));
+    b->SetShowHint(true);
+    b->ChargerImage(o.image);
+    const std::string nom = o.nom, gestionnaire = o.gestionnaire;
+    b->OnClick = [&m, nom, gestionnaire](TObject*) { m.ExecuterBouton(nom, gestionnaire); };
+    *boutons[n] = b;
+  }
+  for (TQSFlatBoutonImage* b : {m.PrintBtn, m.SaveBtn, m.MailBtn}) b->SetEnabled(false);
+  controles.Construire(kBarreOutils);
+  controles.Lier(m.PanelHeure, "PanelHeure");
+  m.PanelHeure->SetVisible(ecran->Width() != 640);
+  controles.Lier(m.LabelResolution, "LabelResolution");
+  controles.Lier(m.LabelEtatServeur, "LabelEtatServeur");
+  controles.Lier(m.Btn1024, "Btn1024");
+  controles.Lier(m.PanelDelaiAvantDeconnexion, "PanelDelaiAvantDeconnexion");
+  m.PanelDelaiAvantDeconnexion->SetHint("D\xE9lai d'inactivit\xE9 avant d\xE9" "connexion");
+  controles.Lier(m.PanelModeExclusif, "PanelModeExclusif");
+  for (TControl* c : std::initializer_list<TControl*>{m.LabelResolution, m.LabelEtatServeur, m.Btn1024,
+                                                       m.PanelDelaiAvantDeconnexion, m.PanelModeExclusif})
+    c->SetVisible(false);
+  m.BtnModeFonctionnement = new TQSbsSkinButton(&m);
+  m.BtnModeFonctionnement->SetParent(m.PanelModeExclusif);
+  m.BtnModeFonctionnement->SetCaption("Quitter le mode \"Usage exclusif\"");
+  AppliquerDonneesSkin(m.BtnModeFonctionnement, 0);
+}
 
 // Runs the opening of a settings or preferences window; what it raises is
 // told through the message service.
@@ -168,54 +228,7 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   if (TMenuItem* i = Item("CmdStatistiquesVerificationBase")) i->Visible = false;
   if (TMenuItem* i = Item("PopUpCorrection")) i->Visible = MenuCorrectionDisponible(RepertoireProgramme());
 
-  // The tool bar along the top of the main window, with the clock.
-  SpeedPanel = new TPanel(this);
-  SpeedPanel->SetParent(ecran);
-  SpeedPanel->SetAlign(alTop);
-  SpeedPanel->SetHeight(HauteurBarreOutils);
-  SpeedPanel->SetBevelOuter(bvNone);
-  TQSFlatBoutonImage** boutons[] = {&OpenBtn, &ReouvreBtn, &CmdRechercherBase, &SaveBtn, &PrintBtn, &MailBtn};
-  for (std::size_t n = 0; n < std::size(boutonsOutils); ++n) {
-    const TBoutonOutil& o = boutonsOutils[n];
-    auto* b = new TQSFlatBoutonImage(this);
-    b->SetParent(SpeedPanel);
-    b->SetBounds(o.gauche, 3, o.largeur, 24);
-    b->SetHint(TraduireCle(o.cleBulle));
-    b->SetShowHint(true);
-    b->ChargerImage(o.image);
-    const std::string nom = o.nom, gestionnaire = o.gestionnaire;
-    b->OnClick = [this, nom, gestionnaire](TObject*) { ExecuterBouton(nom, gestionnaire); };
-    *boutons[n] = b;
-  }
-  for (TQSFlatBoutonImage* b : {PrintBtn, SaveBtn, MailBtn}) b->SetEnabled(false);
-  PanelHeure = new TQSPanelArrondi(this);
-  PanelHeure->SetParent(SpeedPanel);
-  PanelHeure->SetAlign(alRight);
-  PanelHeure->SetWidth(60);
-  PanelHeure->SetVisible(ecran->Width() != 640);
-  LabelResolution = new TLabel(this);
-  LabelResolution->SetParent(SpeedPanel);
-  LabelResolution->SetCaption("1024 * 768");
-  LabelResolution->SetVisible(false);
-  LabelEtatServeur = new TLabel(this);
-  LabelEtatServeur->SetParent(SpeedPanel);
-  LabelEtatServeur->SetCaption("Serveur");
-  LabelEtatServeur->SetVisible(false);
-  auto panneauMasque = [this](const std::string& texte) {
-    auto* p = new TQSPanelArrondi(this);
-    p->SetParent(SpeedPanel);
-    p->SetCaption(texte);
-    p->SetVisible(false);
-    return p;
-  };
-  Btn1024 = panneauMasque("1024 * 768");
-  PanelDelaiAvantDeconnexion = panneauMasque("");
-  PanelDelaiAvantDeconnexion->SetHint("D\xE9lai d'inactivit\xE9 avant d\xE9" "connexion");
-  PanelModeExclusif = panneauMasque(TraduireCle("EcrMenusPanelMode"));
-  BtnModeFonctionnement = new TQSbsSkinButton(this);
-  BtnModeFonctionnement->SetParent(PanelModeExclusif);
-  BtnModeFonctionnement->SetCaption("Quitter le mode \"Usage exclusif\"");
-  AppliquerDonneesSkin(BtnModeFonctionnement, 0);
+  ConstruireBarreOutils(*this, ecran);
   TimerHeure = new TTimer(this);
   TimerHeure->SetInterval(1000);
   TimerHeure->SetOnTimer([this](TObject*) { MettreAJourHeure(); });

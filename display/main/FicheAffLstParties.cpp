@@ -19,6 +19,7 @@
 #include "ui/controls/ColonnesListe.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -38,6 +39,15 @@ TColor CouleurPartitionDe(Cardinal partie) {
   return c;
 }
 
+// The title band, the message without a student and the parts' list in its
+// panel (placed on a resize), all in a bare panel.
+const TDescriptionControle kParties[] = {
+    {kPanneau, SansNom("PanelPartie"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kPanneauTitre, SansNom("PanelDiplomeEleve"), "PanelPartie", 0, 0, 400, 22},
+    {kLibelle, SansNom("LabelCommentaire"), "PanelPartie"},
+    {kPanneau, SansNom("PanelListePartie"), "PanelPartie", 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kListe, SansNom("ListePartie"), "PanelListePartie", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+
 }  // namespace
 
 TFicheAffLstParties::TFicheAffLstParties(TComponent* owner) : TQSSkinFrame(owner) {}
@@ -45,23 +55,14 @@ TFicheAffLstParties::TFicheAffLstParties(TComponent* owner) : TQSSkinFrame(owner
 TFicheAffLstParties::~TFicheAffLstParties() = default;
 
 bool TFicheAffLstParties::Construire() {
-  PanelPartie = new TPanel(this);
-  PanelPartie->SetParent(this);
-  PanelPartie->SetBevelOuter(bvNone);
-  PanelPartie->SetParentColor(true);
-  PanelDiplomeEleve = new TQSPanelTitre(PanelPartie);
-  PanelDiplomeEleve->SetParent(PanelPartie);
-  PanelDiplomeEleve->SetBounds(0, 0, 400, 22);
-  LabelCommentaire = new TLabel(PanelPartie);
-  LabelCommentaire->SetParent(PanelPartie);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kParties);
+  controles.Lier(PanelPartie, "PanelPartie");
+  controles.Lier(PanelDiplomeEleve, "PanelDiplomeEleve");
+  controles.Lier(LabelCommentaire, "LabelCommentaire");
   LabelCommentaire->SetAlignment(taCenter);
-  PanelListePartie = new TPanel(PanelPartie);
-  PanelListePartie->SetParent(PanelPartie);
-  PanelListePartie->SetBevelOuter(bvNone);
-  PanelListePartie->SetParentColor(true);
-  ListePartie = new TQSSkinListe(PanelListePartie);
-  ListePartie->SetParent(PanelListePartie);
-  ListePartie->SetAlign(alClient);
+  controles.Lier(PanelListePartie, "PanelListePartie");
+  controles.Lier(ListePartie, "ListePartie");
   ListePartie->SetDefaultRowHeight(HauteurLigne);
   ListePartie->SurRequeteSuppression = [](TObject*, TListCoord) { return false; };
   DefinirColonnes();

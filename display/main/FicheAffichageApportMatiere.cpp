@@ -15,6 +15,7 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/GenresAffichage.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -30,6 +31,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -74,14 +76,20 @@ TEnsembleNumeros Proprietaires() {
   return ressources;
 }
 
-TQSbsSkinButton* Crayon(TWinControl* parent, const std::string& indice) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetCaption("...");
-  b->SetHint(indice);
-  b->SetBounds(0, 0, 18, 18);
-  return b;
-}
+// The message without a selection and the title band; then, once the band
+// has its configuration button, its switch, the panel of the list, the
+// course creation button and the two pencils (all placed on a resize).
+const TDescriptionControle kApportsMatiereTitre[] = {
+    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+    {kPanneauTitre, SansNom("TitreApportMatiere"), nullptr, 0, 0, 700, 22}};
+const TDescriptionControle kApportsMatiere[] = {
+    {kCase, SansNom("CheckBoxUECompatible"), "TitreApportMatiere", 300, 2, 300, 18, "EcrAffApportMatiereUECompatible"},
+    {kPanneau, SansNom("PanelAffichageApportMatiere"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kListe, SansNom("ListeApportMatiere"), "PanelAffichageApportMatiere"},
+    {kBoutonApresLegende, SansNom("BtnCreationCours"), "PanelAffichageApportMatiere", 0, 0, 280, 26,
+     "EcrAffApportMatiereCreerCours"},
+    {kBoutonApresLegende, SansNom("BtnCrayonPeriode"), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."},
+    {kBoutonApresLegende, SansNom("BtnCrayonCoche"), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."}};
 
 }  // namespace
 
@@ -94,27 +102,20 @@ bool TFicheAffichageApportMatiere::Construire() {
   cocheGrise_.reset(ChargerCoche("COCHEGRISE"));
   if (ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().ApportsParDiplome > 2)
     ParametresUtilisateur()->ModifierApportsParDiplome(1);
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kApportsMatiereTitre);
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  TitreApportMatiere = new TQSPanelTitre(this);
-  TitreApportMatiere->SetParent(this);
-  TitreApportMatiere->SetBounds(0, 0, 700, 22);
+  controles.Lier(TitreApportMatiere, "TitreApportMatiere");
   TitreApportMatiere->SetAlignment(taLeftJustify);
   TitreApportMatiere->SetText(TraduireCle("SupConstApport_matière_par_diplôme6"));
   TitreApportMatiere->SetBoutonConfiguration(true);
   TitreApportMatiere->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
-  CheckBoxUECompatible = new TQSSkinCheckBox(TitreApportMatiere);
-  CheckBoxUECompatible->SetParent(TitreApportMatiere);
-  CheckBoxUECompatible->SetBounds(300, 2, 300, 18);
-  CheckBoxUECompatible->SetCaption(TraduireCle("EcrAffApportMatiereUECompatible"));
+  controles.Construire(kApportsMatiere);
+  controles.Lier(CheckBoxUECompatible, "CheckBoxUECompatible");
   CheckBoxUECompatible->OnClick = [this](TObject*) { CheckBoxUECompatibleClick(); };
-  PanelAffichageApportMatiere = new TPanel(this);
-  PanelAffichageApportMatiere->SetParent(this);
-  PanelAffichageApportMatiere->SetBevelOuter(bvNone);
-  PanelAffichageApportMatiere->SetParentColor(true);
-  ListeApportMatiere = new TQSSkinListe(PanelAffichageApportMatiere);
-  ListeApportMatiere->SetParent(PanelAffichageApportMatiere);
+  controles.Lier(PanelAffichageApportMatiere, "PanelAffichageApportMatiere");
+  controles.Lier(ListeApportMatiere, "ListeApportMatiere");
   ListeApportMatiere->SetDefaultRowHeight(HauteurLigne);
   ListeApportMatiere->OnBoutonNiveauClick = [this](TObject*) {
     BtnDeploiementClick(ListeApportMatiere->NiveauCourant());
@@ -125,14 +126,13 @@ bool TFicheAffichageApportMatiere::Construire() {
     if (c.Y >= l->FixedRows() && c.X >= 0)
       CliquerCellule(Cardinal(l->Liste()->LigneDonnee(c.Y)), l->Liste()->NomColonneAffichee(c.X + 1));
   };
-  BtnCreationCours = new TQSbsSkinButton(PanelAffichageApportMatiere);
-  BtnCreationCours->SetParent(PanelAffichageApportMatiere);
-  BtnCreationCours->SetCaption(TraduireCle("EcrAffApportMatiereCreerCours"));
-  BtnCreationCours->SetBounds(0, 0, 280, 26);
+  controles.Lier(BtnCreationCours, "BtnCreationCours");
   BtnCreationCours->OnClick = [this](TObject*) { BtnCreationCoursClick(); };
-  BtnCrayonPeriode = Crayon(PanelAffichageApportMatiere, TraduireCle("EcrAffApportMatierePeriodeHint"));
+  controles.Lier(BtnCrayonPeriode, "BtnCrayonPeriode");
+  BtnCrayonPeriode->SetHint(TraduireCle("EcrAffApportMatierePeriodeHint"));
   BtnCrayonPeriode->OnClick = [this](TObject*) { BtnCrayonPeriodeClick(); };
-  BtnCrayonCoche = Crayon(PanelAffichageApportMatiere, TraduireCle("EcrAffApportMatiereBtnCocheHint"));
+  controles.Lier(BtnCrayonCoche, "BtnCrayonCoche");
+  BtnCrayonCoche->SetHint(TraduireCle("EcrAffApportMatiereBtnCocheHint"));
   BtnCrayonCoche->OnClick = [this](TObject*) { BtnCrayonCocheClick(); };
   BtnCrayonPeriode->SetEnabled(!EnConsultation());
   BtnCrayonCoche->SetEnabled(!EnConsultation());

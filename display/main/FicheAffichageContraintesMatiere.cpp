@@ -13,6 +13,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -25,6 +26,14 @@ namespace {
 constexpr Integer HauteurLigne = 19;
 constexpr Byte ListeMatieres = 1;
 
+// The title band, the message without a subject and the constraints' list
+// (placed on a resize).
+const TDescriptionControle kContraintesMatiere[] = {
+    {kPanneauTitre, SansNom("TitreListeContraintesMatiere"), nullptr, 0, 0, 400, 22,
+     "EcrAffContraintesMatiereIncompatiblesMemeJournee"},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0, "EcrAffContraintesMatiereAucuneSelection"},
+    {kListe, SansNom("ListeContraintesMatiere")}};
+
 const TypeTableIndices& SelectionMatieres() { return InfosListes[ListeMatieres].Selection; }
 
 }  // namespace
@@ -34,17 +43,13 @@ TFicheAffichageContraintesMatiere::TFicheAffichageContraintesMatiere(TComponent*
 TFicheAffichageContraintesMatiere::~TFicheAffichageContraintesMatiere() = default;
 
 bool TFicheAffichageContraintesMatiere::Construire() {
-  TitreListeContraintesMatiere = new TQSPanelTitre(this);
-  TitreListeContraintesMatiere->SetParent(this);
-  TitreListeContraintesMatiere->SetBounds(0, 0, 400, 22);
-  TitreListeContraintesMatiere->SetText(TraduireCle("EcrAffContraintesMatiereIncompatiblesMemeJournee"));
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kContraintesMatiere);
+  controles.Lier(TitreListeContraintesMatiere, "TitreListeContraintesMatiere");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffContraintesMatiereAucuneSelection"));
   LabelMessageAucuneSelection->SetVisible(false);
-  ListeContraintesMatiere = new TQSSkinListe(this);
-  ListeContraintesMatiere->SetParent(this);
+  controles.Lier(ListeContraintesMatiere, "ListeContraintesMatiere");
   ListeContraintesMatiere->SetDefaultRowHeight(HauteurLigne);
   ListeContraintesMatiere->SetLibelleCreationCourt(TraduireCle("SupAffRessourceAjouter"));
   ListeContraintesMatiere->SetLibelleCreationLong(TraduireCle("EcrAffContraintesMatiereAjouter"));

@@ -2,10 +2,12 @@
 #include "display/main/FicheAffichageInfosEleve.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "display/lists/GenresAffichage.h"
 #include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -14,11 +16,11 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -31,51 +33,81 @@
 
 namespace {
 
-constexpr Integer HauteurChamp = 21, Ecart = 25, GaucheChamp = 140, HauteurLigne = 19;
+constexpr Integer HauteurLigne = 19;
 
-const char* const LibellesIdentite[TFicheAffichageInfosEleveIdent::NombreChamps] = {
-    Q_CLE_TRADUCTION("SupConstNom1"),
-    Q_CLE_TRADUCTION("EcrAffInfosEleveScolaNomJF"),
-    Q_CLE_TRADUCTION("EcrAffInfosEleveIdentPrenoms"),
-    Q_CLE_TRADUCTION("EcrAffInfosEleveIdentNumNational"),
-    Q_CLE_TRADUCTION("EcrAffInfosProfIdentEmail"),
-    Q_CLE_TRADUCTION("EcrAffInfosEleveScolaAdresse"),
-    nullptr,
-    Q_CLE_TRADUCTION("EcrAffInfosEleveScolaCodePostal"),
-    Q_CLE_TRADUCTION("EcrAffInfosEleveScolaTelephone"),
-    Q_CLE_TRADUCTION("EcrAffInfosEleveScolaTelephonePort")};
+// The identity page: a label and a field a line, the birth date, place and
+// nationality and the sex after the national number, the town after the
+// post code; each reference list's combo box with its edit button.
+constexpr const char* kPanneauPage = "Panneau";
+const TDescriptionControle kIdentite[] = {
+    {kPanneauNu, SansNom(kPanneauPage), nullptr, 0, 0, 452, 416},
+    {kLibelle, {}, kPanneauPage, 8, 11, 128, 16, "SupConstNom1", nullptr, 4},
+    {kChampPanneau, SansNom("Champ0"), kPanneauPage, 140, 8, 300},
+    {kLibelle, {}, kPanneauPage, 8, 36, 128, 16, "EcrAffInfosEleveScolaNomJF", nullptr, 4},
+    {kChampPanneau, SansNom("Champ1"), kPanneauPage, 140, 33, 300},
+    {kLibelle, {}, kPanneauPage, 8, 61, 128, 16, "EcrAffInfosEleveIdentPrenoms", nullptr, 4},
+    {kChampPanneau, SansNom("Champ2"), kPanneauPage, 140, 58, 300},
+    {kLibelle, {}, kPanneauPage, 8, 86, 128, 16, "EcrAffInfosEleveIdentDateNaiss", nullptr, 4},
+    {kChampPanneau, SansNom("DateNaissance"), kPanneauPage, 140, 83, 120},
+    {kLibelle, {}, kPanneauPage, 8, 111, 128, 16, "EcrAffInfosEleveIdentLieuNaiss", nullptr, 4},
+    {kCombo, SansNom("CBLieuNaissance"), kPanneauPage, 140, 108, 270, 21},
+    {kBoutonApresLegende, SansNom("BtnLieuNaissance"), kPanneauPage, 414, 108, 24, 21, nullptr, "..."},
+    {kLibelle, {}, kPanneauPage, 8, 136, 128, 16, "EcrAffInfosEleveIdentNationalite", nullptr, 4},
+    {kCombo, SansNom("CBNationalite"), kPanneauPage, 140, 133, 270, 21},
+    {kBoutonApresLegende, SansNom("BtnNationalite"), kPanneauPage, 414, 133, 24, 21, nullptr, "..."},
+    {kLibelle, {}, kPanneauPage, 8, 161, 128, 16, "EcrAffInfosEleveIdentNumNational", nullptr, 4},
+    {kChampPanneau, SansNom("Champ3"), kPanneauPage, 140, 158, 300},
+    {kGroupeSimple, SansNom("GroupBoxSexe"), kPanneauPage, 140, 183, 300, 44, "EcrAffInfosEleveIdentSexe"},
+    {kRadioSimple, SansNom("RBMasculin"), "GroupBoxSexe", 10, 18, 120, 20, "EcrAffInfosEleveIdentMasculin"},
+    {kRadioSimple, SansNom("RBFeminin"), "GroupBoxSexe", 140, 18, 120, 20, "EcrAffInfosEleveIdentFeminin"},
+    {kLibelle, {}, kPanneauPage, 8, 236, 128, 16, "EcrAffInfosProfIdentEmail", nullptr, 4},
+    {kChampPanneau, SansNom("Champ4"), kPanneauPage, 140, 233, 300},
+    {kLibelle, {}, kPanneauPage, 8, 261, 128, 16, "EcrAffInfosEleveScolaAdresse", nullptr, 4},
+    {kChampPanneau, SansNom("Champ5"), kPanneauPage, 140, 258, 300},
+    {kChampPanneau, SansNom("Champ6"), kPanneauPage, 140, 283, 300},
+    {kLibelle, {}, kPanneauPage, 8, 311, 128, 16, "EcrAffInfosEleveScolaCodePostal", nullptr, 4},
+    {kChampPanneau, SansNom("Champ7"), kPanneauPage, 140, 308, 300},
+    {kLibelle, {}, kPanneauPage, 8, 336, 128, 16, "EcrAffInfosEleveScolaVille", nullptr, 4},
+    {kCombo, SansNom("CBVille"), kPanneauPage, 140, 333, 270, 21},
+    {kBoutonApresLegende, SansNom("BtnVille"), kPanneauPage, 414, 333, 24, 21, nullptr, "..."},
+    {kLibelle, {}, kPanneauPage, 8, 361, 128, 16, "EcrAffInfosEleveScolaTelephone", nullptr, 4},
+    {kChampPanneau, SansNom("Champ8"), kPanneauPage, 140, 358, 300},
+    {kLibelle, {}, kPanneauPage, 8, 386, 128, 16, "EcrAffInfosEleveScolaTelephonePort", nullptr, 4},
+    {kChampPanneau, SansNom("Champ9"), kPanneauPage, 140, 383, 300}};
 
-TLabel* Libelle(TWinControl* parent, const std::string& texte, Integer gauche, Integer haut, Integer largeur) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetCaption(texte);
-  l->SetBounds(gauche, haut + 3, largeur, 16);
-  return l;
-}
+// The schooling page: the current year (repeating, classes, parts and
+// options), the admission and the training.
+const TDescriptionControle kScolarite[] = {
+    {kPanneauNu, SansNom(kPanneauPage), nullptr, 0, 0, 500, 560},
+    {kGroupeSimple, SansNom("GroupBoxAnneeEnCours"), kPanneauPage, 8, 8, 484, 300, "EcrAffInfosEleveIdentAnneeEnCours"},
+    {kCaseApresLegende, SansNom("CBEleveRedoublant"), "GroupBoxAnneeEnCours", 10, 20, 300, 18,
+     "EcrAffInfosEleveIdentEleveRedoublant"},
+    {kLibelle, {}, "GroupBoxAnneeEnCours", 10, 47, 80, 16, "SupConstDiplomes2", nullptr, 4},
+    {kChampPanneau, SansNom("OWKPanelClasse"), "GroupBoxAnneeEnCours", 96, 44, 376},
+    {kLibelle, {}, "GroupBoxAnneeEnCours", 10, 73, 200, 16, "SupConstParties", nullptr, 4},
+    {kLibelle, {}, "GroupBoxAnneeEnCours", 250, 73, 200, 16, "SupConstOptions1", nullptr, 4},
+    {kListe, SansNom("ListeParties"), "GroupBoxAnneeEnCours", 10, 92, 224, 100},
+    {kListe, SansNom("ListeOptions"), "GroupBoxAnneeEnCours", 250, 92, 224, 100},
+    {kGroupeSimple, SansNom("GroupBoxAdmission"), kPanneauPage, 8, 320, 484, 56,
+     "EcrAffInfosEleveScolaEntreeDansLEtablissement"},
+    {kLibelle, {}, "GroupBoxAdmission", 10, 25, 150, 16, "EcrAffInfosEleveScolaModalitesDAdmission", nullptr, 4},
+    {kCombo, SansNom("CBModaliteAdmission"), "GroupBoxAdmission", 170, 22, 270, 21},
+    {kBoutonApresLegende, SansNom("BtnModaliteAdmission"), "GroupBoxAdmission", 446, 22, 24, 21, nullptr, "..."},
+    {kGroupeSimple, SansNom("GroupBoxFormation"), kPanneauPage, 8, 390, 484, 56, "EcrAffInfosEleveScolaFormation"},
+    {kLibelle, {}, "GroupBoxFormation", 10, 25, 150, 16, "EcrAffInfosEleveScolaCursus", nullptr, 4},
+    {kChampPanneau, SansNom("OWKPanelCursus"), "GroupBoxFormation", 170, 22, 300}};
 
-TQSbsSkinPanelEdit* Champ(TWinControl* parent, Integer gauche, Integer haut, Integer largeur) {
-  auto* e = new TQSbsSkinPanelEdit(parent);
-  e->SetParent(parent);
-  e->SetBounds(gauche, haut, largeur, HauteurChamp);
-  return e;
-}
-
-TQSbsSkinButton* BoutonListe(TWinControl* parent, const std::string& indice, Integer gauche, Integer haut) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetCaption("...");
-  b->SetHint(indice);
-  b->SetBounds(gauche, haut, 24, HauteurChamp);
-  return b;
-}
-
-
-TGroupBox* Groupe(TWinControl* parent, const std::string& titre) {
-  auto* g = new TGroupBox(parent);
-  g->SetParent(parent);
-  g->SetCaption(titre);
-  return g;
-}
+// The container: the title band, the message without a selection, and the
+// two pages, each filled by a bare panel its page's frame goes into.
+const TDescriptionControle kInfosEleve[] = {
+    {kPanneauNu, SansNom(kPanneauPage), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneauTitre, SansNom("PanelTitreEleveIdent"), kPanneauPage, 0, 0, 510, 22},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), kPanneauPage, 0, 0, 0, 0, "EcrAffInfosEleveIdentSelectionnezEleve"},
+    {kPages, SansNom("OngletInfosEleve"), kPanneauPage, 0, 26, 510, 560},
+    {kOngletSimple, SansNom("TabIdentite"), "OngletInfosEleve", 0, 0, 0, 0, "EcrAffInfosEleveIdentite"},
+    {kPanneauNu, SansNom("PanelIdentiteEleve"), "TabIdentite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kOngletSimple, SansNom("TabScolarite"), "OngletInfosEleve", 0, 0, 0, 0, "EcrAffInfosEleveScolarite"},
+    {kPanneauNu, SansNom("PanelScolariteEleve"), "TabScolarite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
 
 Cardinal EleveDeLaSelection() {
   TEnsembleNumeros selection;
@@ -124,72 +156,42 @@ TChampEleve TFicheAffichageInfosEleveIdent::Champ(Integer i) {
 
 bool TFicheAffichageInfosEleveIdent::Construire() {
   miseAJourEnCours_ = true;
-  PanelInfosEleveIdent = CreerPanneauNu(this);
-  TPanel* p = PanelInfosEleveIdent;
-  Integer haut = 8;
-  const Integer largeur = 300;
-  auto ligne = [&](const char* cle) {
-    if (cle) Libelle(p, TraduireCle(cle), 8, haut, GaucheChamp - 12);
-  };
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kIdentite);
+  controles.Lier(PanelInfosEleveIdent, kPanneauPage);
   for (Integer i = 0; i < NombreChamps; ++i) {
-    if (i == 3) {
-      ligne(Q_CLE_TRADUCTION("EcrAffInfosEleveIdentDateNaiss"));
-      OWKPanelDateNaissance = ::Champ(p, GaucheChamp, haut, 120);
-      OWKPanelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
-      OWKPanelDateNaissance->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
-      haut += Ecart;
-      ligne(Q_CLE_TRADUCTION("EcrAffInfosEleveIdentLieuNaiss"));
-      CBLieuNaissance = new TQSbsSkinComboBox(p);
-      CBLieuNaissance->SetParent(p);
-      CBLieuNaissance->SetBounds(GaucheChamp, haut, largeur - 30, HauteurChamp);
-      CBLieuNaissance->OnChange = [this](TObject*) { CBReferenceChange(TListeReference::LieuNaissance); };
-      BtnLieuNaissance = BoutonListe(p, TraduireCle("EcrAffInfosEleveIdentHintEditionLieuNaissance"),
-                                     GaucheChamp + largeur - 26, haut);
-      BtnLieuNaissance->OnClick = [this](TObject*) { BtnReferenceClick(TListeReference::LieuNaissance); };
-      haut += Ecart;
-      ligne(Q_CLE_TRADUCTION("EcrAffInfosEleveIdentNationalite"));
-      CBNationalite = new TQSbsSkinComboBox(p);
-      CBNationalite->SetParent(p);
-      CBNationalite->SetBounds(GaucheChamp, haut, largeur - 30, HauteurChamp);
-      CBNationalite->OnChange = [this](TObject*) { CBReferenceChange(TListeReference::Nationalite); };
-      BtnNationalite = BoutonListe(p, TraduireCle("EcrAffInfosEleveIdentHintEditionNationalite"),
-                                   GaucheChamp + largeur - 26, haut);
-      BtnNationalite->OnClick = [this](TObject*) { BtnReferenceClick(TListeReference::Nationalite); };
-      haut += Ecart;
-    }
-    ligne(LibellesIdentite[i]);
-    auto* e = ::Champ(p, GaucheChamp, haut, largeur);
-    e->OnDblClick = [this, i](TObject*) { EditerChamp(i); };
-    e->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
-    Edits[std::size_t(i)] = e;
-    haut += Ecart;
-    if (i == 3) {
-      GroupBoxSexe = Groupe(p, TraduireCle("EcrAffInfosEleveIdentSexe"));
-      GroupBoxSexe->SetBounds(GaucheChamp, haut, largeur, 44);
-      RBMasculin = new TRadioButton(GroupBoxSexe);
-      RBMasculin->SetParent(GroupBoxSexe);
-      RBMasculin->SetCaption(TraduireCle("EcrAffInfosEleveIdentMasculin"));
-      RBMasculin->SetBounds(10, 18, 120, 20);
-      RBMasculin->OnClick = [this](TObject*) { RBSexeClick(0); };
-      RBFeminin = new TRadioButton(GroupBoxSexe);
-      RBFeminin->SetParent(GroupBoxSexe);
-      RBFeminin->SetCaption(TraduireCle("EcrAffInfosEleveIdentFeminin"));
-      RBFeminin->SetBounds(140, 18, 120, 20);
-      RBFeminin->OnClick = [this](TObject*) { RBSexeClick(1); };
-      haut += 50;
-    }
-    if (i == 7) {
-      ligne(Q_CLE_TRADUCTION("EcrAffInfosEleveScolaVille"));
-      CBVille = new TQSbsSkinComboBox(p);
-      CBVille->SetParent(p);
-      CBVille->SetBounds(GaucheChamp, haut, largeur - 30, HauteurChamp);
-      CBVille->OnChange = [this](TObject*) { CBReferenceChange(TListeReference::Ville); };
-      BtnVille = BoutonListe(p, TraduireCle("EcrAffInfosEleveIdentHintEditionVille"), GaucheChamp + largeur - 26, haut);
-      BtnVille->OnClick = [this](TObject*) { BtnReferenceClick(TListeReference::Ville); };
-      haut += Ecart;
-    }
+    controles.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
+    Edits[std::size_t(i)]->OnDblClick = [this, i](TObject*) { EditerChamp(i); };
   }
-  p->SetBounds(0, 0, GaucheChamp + largeur + 12, haut + 8);
+  controles.Lier(OWKPanelDateNaissance, "DateNaissance");
+  OWKPanelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
+  for (TQSbsSkinPanelEdit* e : Edits) e->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
+  OWKPanelDateNaissance->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
+  struct TReference {
+    TQSbsSkinComboBox*& Combo;
+    TQSbsSkinButton*& Bouton;
+    const char* Nom;
+    const char* Indice;
+    TListeReference Liste;
+  };
+  for (const TReference& r :
+       {TReference{CBLieuNaissance, BtnLieuNaissance, "LieuNaissance", "EcrAffInfosEleveIdentHintEditionLieuNaissance",
+                   TListeReference::LieuNaissance},
+        TReference{CBNationalite, BtnNationalite, "Nationalite", "EcrAffInfosEleveIdentHintEditionNationalite",
+                   TListeReference::Nationalite},
+        TReference{CBVille, BtnVille, "Ville", "EcrAffInfosEleveIdentHintEditionVille", TListeReference::Ville}}) {
+    controles.Lier(r.Combo, std::string("CB") + r.Nom);
+    controles.Lier(r.Bouton, std::string("Btn") + r.Nom);
+    r.Bouton->SetHint(TraduireCle(r.Indice));
+    const TListeReference liste = r.Liste;
+    r.Combo->OnChange = [this, liste](TObject*) { CBReferenceChange(liste); };
+    r.Bouton->OnClick = [this, liste](TObject*) { BtnReferenceClick(liste); };
+  }
+  controles.Lier(GroupBoxSexe, "GroupBoxSexe");
+  controles.Lier(RBMasculin, "RBMasculin");
+  controles.Lier(RBFeminin, "RBFeminin");
+  RBMasculin->OnClick = [this](TObject*) { RBSexeClick(0); };
+  RBFeminin->OnClick = [this](TObject*) { RBSexeClick(1); };
   miseAJourEnCours_ = false;
   ActualiserAffichageInfosEleveIdent();
   return true;
@@ -289,52 +291,37 @@ TFicheAffichageInfosEleveScola::TFicheAffichageInfosEleveScola(TComponent* owner
 
 bool TFicheAffichageInfosEleveScola::Construire() {
   miseAJourEnCours_ = true;
-  PanelInfosEleveScola = CreerPanneauNu(this);
-  TPanel* p = PanelInfosEleveScola;
-  p->SetBounds(0, 0, 500, 560);
-  GroupBoxAnneeEnCours = Groupe(p, TraduireCle("EcrAffInfosEleveIdentAnneeEnCours"));
-  GroupBoxAnneeEnCours->SetBounds(8, 8, 484, 300);
-  TGroupBox* a = GroupBoxAnneeEnCours;
-  CBEleveRedoublant = new TQSSkinCheckBox(a);
-  CBEleveRedoublant->SetParent(a);
-  CBEleveRedoublant->SetCaption(TraduireCle("EcrAffInfosEleveIdentEleveRedoublant"));
-  CBEleveRedoublant->SetBounds(10, 20, 300, 18);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kScolarite);
+  controles.Lier(PanelInfosEleveScola, kPanneauPage);
+  controles.Lier(GroupBoxAnneeEnCours, "GroupBoxAnneeEnCours");
+  controles.Lier(CBEleveRedoublant, "CBEleveRedoublant");
   CBEleveRedoublant->OnClick = [this](TObject*) { CBEleveRedoublantClick(); };
-  Libelle(a, TraduireCle("SupConstDiplomes2"), 10, 44, 80);
-  OWKPanelClasse = Champ(a, 96, 44, 376);
+  controles.Lier(OWKPanelClasse, "OWKPanelClasse");
   OWKPanelClasse->SetEnabled(false);
-  Libelle(a, TraduireCle("SupConstParties"), 10, 70, 200);
-  Libelle(a, TraduireCle("SupConstOptions1"), 250, 70, 200);
-  auto cellule = [this](bool options) {
-    return [this, options](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
-      DessinerLigne(liste, options ? options_ : parties_, row, rect);
-    };
-  };
+  controles.Lier(ListeParties, "ListeParties");
+  controles.Lier(ListeOptions, "ListeOptions");
   for (bool options : {false, true}) {
-    auto* l = new TQSSkinListe(a);
-    l->SetParent(a);
+    TQSSkinListe* l = options ? ListeOptions : ListeParties;
     l->SetDefaultRowHeight(HauteurLigne);
     l->SetOWKOptions(TOWKOptions{});
     l->Liste()->SupprimerColonnes();
-    l->Liste()->AjouterColonne("1", options ? 200 : 204, nullptr, nullptr, cellule(options), nullptr);
+    l->Liste()->AjouterColonne(
+        "1", options ? 200 : 204, nullptr, nullptr,
+        [this, options](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+          DessinerLigne(liste, options ? options_ : parties_, row, rect);
+        },
+        nullptr);
     l->SetFixedRows(0);
-    l->SetBounds(options ? 250 : 10, 92, 224, 100);
-    (options ? ListeOptions : ListeParties) = l;
   }
-  GroupBoxAdmission = Groupe(p, TraduireCle("EcrAffInfosEleveScolaEntreeDansLEtablissement"));
-  GroupBoxAdmission->SetBounds(8, 320, 484, 56);
-  Libelle(GroupBoxAdmission, TraduireCle("EcrAffInfosEleveScolaModalitesDAdmission"), 10, 22, 150);
-  CBModaliteAdmission = new TQSbsSkinComboBox(GroupBoxAdmission);
-  CBModaliteAdmission->SetParent(GroupBoxAdmission);
-  CBModaliteAdmission->SetBounds(170, 22, 270, HauteurChamp);
+  controles.Lier(GroupBoxAdmission, "GroupBoxAdmission");
+  controles.Lier(CBModaliteAdmission, "CBModaliteAdmission");
   CBModaliteAdmission->OnChange = [this](TObject*) { CBModaliteAdmissionChange(); };
-  BtnModaliteAdmission =
-      BoutonListe(GroupBoxAdmission, TraduireCle("EcrAffInfosEleveScolaHintEditionModalite"), 446, 22);
+  controles.Lier(BtnModaliteAdmission, "BtnModaliteAdmission");
+  BtnModaliteAdmission->SetHint(TraduireCle("EcrAffInfosEleveScolaHintEditionModalite"));
   BtnModaliteAdmission->OnClick = [this](TObject*) { BtnModaliteAdmissionClick(); };
-  GroupBoxFormation = Groupe(p, TraduireCle("EcrAffInfosEleveScolaFormation"));
-  GroupBoxFormation->SetBounds(8, 390, 484, 56);
-  Libelle(GroupBoxFormation, TraduireCle("EcrAffInfosEleveScolaCursus"), 10, 22, 150);
-  OWKPanelCursus = Champ(GroupBoxFormation, 170, 22, 300);
+  controles.Lier(GroupBoxFormation, "GroupBoxFormation");
+  controles.Lier(OWKPanelCursus, "OWKPanelCursus");
   OWKPanelCursus->OnDblClick = [this](TObject*) { EditerCursus(); };
   OWKPanelCursus->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
   miseAJourEnCours_ = false;
@@ -452,27 +439,17 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(TComponent* owner) : TQSSki
 TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve() { LibererSousFiches(); }
 
 bool TFicheAffichageInfosEleve::Construire() {
-  PanelInfosEleve = CreerPanneauNu(this);
-  PanelInfosEleve->SetAlign(alClient);
-  PanelTitreEleveIdent = new TQSPanelTitre(PanelInfosEleve);
-  PanelTitreEleveIdent->SetParent(PanelInfosEleve);
-  PanelTitreEleveIdent->SetBounds(0, 0, 510, 22);
-  LabelMessageAucuneSelection = new TLabel(PanelInfosEleve);
-  LabelMessageAucuneSelection->SetParent(PanelInfosEleve);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kInfosEleve);
+  controles.Lier(PanelInfosEleve, kPanneauPage);
+  controles.Lier(PanelTitreEleveIdent, "PanelTitreEleveIdent");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffInfosEleveIdentSelectionnezEleve"));
-  OngletInfosEleve = new TQSbsSkinPageControl(PanelInfosEleve);
-  OngletInfosEleve->SetParent(PanelInfosEleve);
-  OngletInfosEleve->SetBounds(0, 26, 510, 560);
-  for (bool scola : {false, true}) {
-    auto* page = new TTabSheet(OngletInfosEleve);
-    page->SetPageControl(OngletInfosEleve);
-    page->SetCaption(TraduireCle(scola ? "EcrAffInfosEleveScolarite" : "EcrAffInfosEleveIdentite"));
-    TPanel* panel = CreerPanneauNu(page);
-    panel->SetAlign(alClient);
-    (scola ? TabScolarite : TabIdentite) = page;
-    (scola ? PanelScolariteEleve : PanelIdentiteEleve) = panel;
-  }
+  controles.Lier(OngletInfosEleve, "OngletInfosEleve");
+  controles.Lier(TabIdentite, "TabIdentite");
+  controles.Lier(TabScolarite, "TabScolarite");
+  controles.Lier(PanelIdentiteEleve, "PanelIdentiteEleve");
+  controles.Lier(PanelScolariteEleve, "PanelScolariteEleve");
   OngletInfosEleve->OnChanging = [this](TObject*, bool& autoriser) { OngletInfosEleveChanging(autoriser); };
   OngletInfosEleve->OnChange = [this](TObject*) { OngletInfosEleveChange(); };
   OngletInfosEleve->SetActivePageIndex(0);

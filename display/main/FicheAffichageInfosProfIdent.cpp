@@ -2,12 +2,14 @@
 #include "display/main/FicheAffichageInfosProfIdent.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupReferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
+#include "display/lists/GenresAffichage.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
@@ -16,6 +18,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -28,7 +31,7 @@
 namespace {
 
 constexpr Byte ListeProfesseurs = 3;
-constexpr Integer HauteurChamp = 21, Ecart = 25, GaucheChamp = 130;
+constexpr Integer HauteurChamp = 21, GaucheChamp = 130;
 
 const TChampIdentite Champs[TFicheAffichageInfosProfIdent::NombreChamps] = {
     TChampIdentite::Nom,      TChampIdentite::NomJeuneFille, TChampIdentite::Prenoms,
@@ -57,13 +60,40 @@ Cardinal ProfesseurSelectionne() {
   return Ressources() && GenreDeRessource(n) == GenreProfesseur && EstRessourceExistante(n) ? n : 0;
 }
 
-TLabel* Libelle(TWinControl* parent, const std::string& texte, Integer haut) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetCaption(texte);
-  l->SetBounds(8, haut + 3, GaucheChamp - 12, 16);
-  return l;
-}
+// The title band, the message without a selection, then the identity's
+// panel: the civility, a label and a field a line (the birth date after the
+// first names), the town's combo box and its edit button.
+constexpr const char* kPanelProf = "PanelProf";
+const TDescriptionControle kIdentiteProfesseur[] = {
+    {kPanneauTitre, SansNom("PanelTitreProf"), nullptr, 0, 0, 400, 22},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0, "EcrAffInfosProfIdentSelectionnezProf"},
+    {kPanneau, SansNom(kPanelProf), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kLibelle, {}, kPanelProf, 8, 11, 118, 16, "SupConstCivilité2", nullptr, 4},
+    {kCombo, SansNom("CBCivilite"), kPanelProf, 130, 8, 120, 21},
+    {kLibelle, {}, kPanelProf, 8, 36, 118, 16, "SupConstNom1", nullptr, 4},
+    {kChampPanneau, SansNom("Champ0"), kPanelProf, 130, 33, 250},
+    {kLibelle, {}, kPanelProf, 8, 61, 118, 16, "EcrAffInfosEleveScolaNomJF", nullptr, 4},
+    {kChampPanneau, SansNom("Champ1"), kPanelProf, 130, 58, 250},
+    {kLibelle, {}, kPanelProf, 8, 86, 118, 16, "EcrAffInfosEleveIdentPrenoms", nullptr, 4},
+    {kChampPanneau, SansNom("Champ2"), kPanelProf, 130, 83, 250},
+    {kLibelle, {}, kPanelProf, 8, 111, 118, 16, "EcrAffInfosEleveIdentDateNaiss", nullptr, 4},
+    {kLibelle, SansNom("LabelDateNaissance"), kPanelProf, 130, 111, 120, 16, nullptr, "", 4},
+    {kLibelle, {}, kPanelProf, 8, 136, 118, 16, "EcrAffInfosProfIdentEmail", nullptr, 4},
+    {kChampPanneau, SansNom("Champ3"), kPanelProf, 130, 133, 250},
+    {kLibelle, {}, kPanelProf, 8, 161, 118, 16, "EcrAffInfosEleveScolaAdresse", nullptr, 4},
+    {kChampPanneau, SansNom("Champ4"), kPanelProf, 130, 158, 250},
+    {kChampPanneau, SansNom("Champ5"), kPanelProf, 130, 183, 250},
+    {kLibelle, {}, kPanelProf, 8, 211, 118, 16, "EcrAffInfosEleveScolaCodePostal", nullptr, 4},
+    {kChampPanneau, SansNom("Champ6"), kPanelProf, 130, 208, 250},
+    {kLibelle, {}, kPanelProf, 8, 236, 118, 16, "EcrAffInfosEleveScolaTelephone", nullptr, 4},
+    {kChampPanneau, SansNom("Champ7"), kPanelProf, 130, 233, 250},
+    {kLibelle, {}, kPanelProf, 8, 261, 118, 16, "EcrAffInfosEleveScolaTelephonePort", nullptr, 4},
+    {kChampPanneau, SansNom("Champ8"), kPanelProf, 130, 258, 250},
+    {kLibelle, {}, kPanelProf, 8, 286, 118, 16, "EcrAffInfosEleveScolaVille", nullptr, 4},
+    {kCombo, SansNom("CBVille"), kPanelProf, 130, 283, 200, 21},
+    {kBoutonImage, SansNom("BtnVille"), kPanelProf, 334, 284, 18, 18}};
+// The panel's height: its last line and a margin.
+constexpr Integer HauteurPanelProf = 316;
 
 }  // namespace
 
@@ -72,55 +102,31 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(TComponent* owner) 
 TFicheAffichageInfosProfIdent::~TFicheAffichageInfosProfIdent() = default;
 
 bool TFicheAffichageInfosProfIdent::Construire() {
-  PanelTitreProf = new TQSPanelTitre(this);
-  PanelTitreProf->SetParent(this);
-  PanelTitreProf->SetBounds(0, 0, 400, 22);
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kIdentiteProfesseur);
+  controles.Lier(PanelTitreProf, "PanelTitreProf");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffInfosProfIdentSelectionnezProf"));
   LabelMessageAucuneSelection->SetVisible(false);
-  PanelProf = new TPanel(this);
-  PanelProf->SetParent(this);
-  PanelProf->SetBevelOuter(bvNone);
-  PanelProf->SetParentColor(true);
-  Integer haut = 8;
-  Libelle(PanelProf, TraduireCle("SupConstCivilité2"), haut);
-  CBCivilite = new TQSbsSkinComboBox(PanelProf);
-  CBCivilite->SetParent(PanelProf);
-  CBCivilite->SetBounds(GaucheChamp, haut, 120, HauteurChamp);
+  controles.Lier(PanelProf, kPanelProf);
+  controles.Lier(CBCivilite, "CBCivilite");
   CBCivilite->OnChange = [this](TObject*) { CBCiviliteChange(); };
-  haut += Ecart;
   for (Integer i = 0; i < NombreChamps; ++i) {
-    if (Libelles[i]) Libelle(PanelProf, TraduireCle(Libelles[i]), haut);
-    auto* e = new TQSbsSkinPanelEdit(PanelProf);
-    e->SetParent(PanelProf);
-    e->SetBounds(GaucheChamp, haut, 250, HauteurChamp);
-    e->OnMouseUp = [this, i](TObject*, TMouseButton, TShiftState, Integer, Integer) { EditerChamp(i); };
-    Edits[std::size_t(i)] = e;
-    haut += Ecart;
-    if (i == 2) {
-      Libelle(PanelProf, TraduireCle("EcrAffInfosEleveIdentDateNaiss"), haut);
-      LabelDateNaissance = Libelle(PanelProf, "", haut);
-      LabelDateNaissance->SetLeft(GaucheChamp);
-      LabelDateNaissance->SetWidth(120);
-      LabelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
-      haut += Ecart;
-    }
+    controles.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
+    Edits[std::size_t(i)]->OnMouseUp = [this, i](TObject*, TMouseButton, TShiftState, Integer, Integer) {
+      EditerChamp(i);
+    };
   }
-  Libelle(PanelProf, TraduireCle("EcrAffInfosEleveScolaVille"), haut);
-  CBVille = new TQSbsSkinComboBox(PanelProf);
-  CBVille->SetParent(PanelProf);
-  CBVille->SetBounds(GaucheChamp, haut, 200, HauteurChamp);
+  controles.Lier(LabelDateNaissance, "LabelDateNaissance");
+  LabelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
+  controles.Lier(CBVille, "CBVille");
   CBVille->OnChange = [this](TObject*) { CBVilleChange(); };
-  BtnVille = new TQSFlatBoutonImage(PanelProf);
-  BtnVille->SetParent(PanelProf);
-  BtnVille->SetBounds(GaucheChamp + 204, haut + (HauteurChamp - 18) / 2, 18, 18);
+  controles.Lier(BtnVille, "BtnVille");
   BtnVille->ChargerImage("Btn3Points");
   BtnVille->SetShowHint(true);
   BtnVille->SetHint(TraduireCle("EcrAffInfosProfIdentHintEditionVille"));
   BtnVille->OnClick = [this](TObject*) { BtnVilleClick(); };
-  PanelProf->SetHeight(haut + Ecart + 8);
+  PanelProf->SetHeight(HauteurPanelProf);
   return true;
 }
 

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "display/lists/GenresAffichage.h"
 #include "display/main/EcrGlobale.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -15,6 +17,32 @@
 namespace {
 
 TFicheEnvoieBaseAsssitance* ouverte = nullptr;
+
+// A label and its entry a line (a star on those required), the connection
+// after the telephone, the base's file with its browse button, the note on
+// the stars, then Send and Cancel from the right along the bottom.
+const TDescriptionControle kEnvoiBaseAssistance[] = {
+    {kLibelle, {}, nullptr, 12, 13, 170, 16, "EcrAffEnvoiBaseAssistanceDescription", " *"},
+    {kMemoSimple, SansNom("MemoDescription"), nullptr, 190, 10, 318, 90},
+    {kLibelle, {}, nullptr, 12, 111, 170, 16, "EcrAffEnvoiBaseAssistanceNomEtablissement", " *"},
+    {kSaisie, SansNom("EditNomEtablissement"), nullptr, 190, 108, 318, 21, nullptr, nullptr, 200},
+    {kLibelle, {}, nullptr, 12, 139, 170, 16, "EcrAffEnvoiBaseAssistanceNomExpediteur", " *"},
+    {kSaisie, SansNom("EditNomExpediteur"), nullptr, 190, 136, 318, 21, nullptr, nullptr, 200},
+    {kLibelle, {}, nullptr, 12, 167, 170, 16, "EcrAffEnvoiBaseAssistanceTelephone", " *"},
+    {kSaisie, SansNom("EditTelephone"), nullptr, 190, 164, 318, 21, nullptr, nullptr, 17},
+    {kRadioSansSkin, SansNom("RBDirect"), nullptr, 190, 192, 150, 17, "EcrAffEnvoiBaseAssistanceDirect", nullptr, 1},
+    {kRadioSansSkin, SansNom("RBStandard"), nullptr, 350, 192, 150, 17, "EcrAffEnvoiBaseAssistanceStandard", nullptr,
+     1},
+    {kLibelle, {}, nullptr, 12, 221, 170, 16, "EcrAffEnvoiBaseAssistanceContact"},
+    {kSaisie, SansNom("EditContact"), nullptr, 190, 218, 318, 21, nullptr, nullptr, 200},
+    {kLibelle, {}, nullptr, 12, 249, 170, 16, "EcrAffEnvoiBaseAssistanceEMailDestinataire", " *"},
+    {kSaisie, SansNom("EditEmailDest"), nullptr, 190, 246, 318, 21, nullptr, nullptr, 200},
+    {kLibelle, {}, nullptr, 12, 277, 170, 16, "EcrAffEnvoiBaseAssistanceBaseAEnvoyer"},
+    {kSaisie, SansNom("EditNomFichier"), nullptr, 190, 274, 230, 21, nullptr, nullptr, 200},
+    {kBouton, SansNom("BtnParcourir"), nullptr, 428, 273, 80, 25, "EcrAffEnvoiBaseAssistanceParcourir"},
+    {kLibelle, {}, nullptr, 12, 305, 170, 16, "EcrAffEnvoiBaseAssistanceLesChampsMarques"},
+    {kBoutonApresLegende, SansNom("BtnValider"), nullptr, 420, 397, 90, 25, "EcrAffEnvoiBaseAssistanceEnvoyer"},
+    {kBoutonApresLegende, SansNom("BtnAnnuler"), nullptr, 320, 397, 90, 25, "EcrAffEnvoiBaseAssistanceAnnuler"}};
 
 }  // namespace
 
@@ -24,50 +52,18 @@ TFicheEnvoieBaseAsssitance::TFicheEnvoieBaseAsssitance(TComponent* owner) : TQSS
   SetCaption(TraduireCle("EcrAffEnvoiBaseAssistanceTitre"));
   SetClientWidth(520);
   SetClientHeight(430);
-  Integer y = 10;
-  auto libelle = [this](Integer yl, const std::string& texte) {
-    auto* l = new TLabel(this);
-    l->SetParent(this);
-    l->SetBounds(12, yl + 3, 170, 16);
-    l->SetCaption(texte);
-  };
-  auto saisie = [&](const char* cle, bool obligatoire) {
-    libelle(y, TraduireCle(cle) + (obligatoire ? " *" : ""));
-    auto* e = new TEdit(this);
-    e->SetParent(this);
-    e->SetBounds(190, y, 318, 21);
-    e->SetMaxLength(200);
-    y += 28;
-    return e;
-  };
-  libelle(y, TraduireCle("EcrAffEnvoiBaseAssistanceDescription") + " *");
-  MemoDescription = new TMemo(this);
-  MemoDescription->SetParent(this);
-  MemoDescription->SetBounds(190, y, 318, 90);
-  y += 98;
-  EditNomEtablissement = saisie("EcrAffEnvoiBaseAssistanceNomEtablissement", true);
-  EditNomExpediteur = saisie("EcrAffEnvoiBaseAssistanceNomExpediteur", true);
-  EditTelephone = saisie("EcrAffEnvoiBaseAssistanceTelephone", true);
-  EditTelephone->SetMaxLength(17);
-  RBDirect = new TQSRadioButton(this);
-  RBDirect->SetParent(this);
-  RBDirect->SetBounds(190, y, 150, 17);
-  RBDirect->SetCaption(TraduireCle("EcrAffEnvoiBaseAssistanceDirect"));
-  RBDirect->GroupeIndex = 1;
-  RBStandard = new TQSRadioButton(this);
-  RBStandard->SetParent(this);
-  RBStandard->SetBounds(350, y, 150, 17);
-  RBStandard->SetCaption(TraduireCle("EcrAffEnvoiBaseAssistanceStandard"));
-  RBStandard->GroupeIndex = 1;
-  y += 26;
-  EditContact = saisie("EcrAffEnvoiBaseAssistanceContact", false);
-  EditEmailDest = saisie("EcrAffEnvoiBaseAssistanceEMailDestinataire", true);
-  EditNomFichier = saisie("EcrAffEnvoiBaseAssistanceBaseAEnvoyer", false);
-  EditNomFichier->SetWidth(230);
-  BtnParcourir = new TQSbsSkinButton(this);
-  BtnParcourir->SetParent(this);
-  BtnParcourir->SetBounds(428, y - 29, 80, 25);
-  BtnParcourir->SetCaption(TraduireCle("EcrAffEnvoiBaseAssistanceParcourir"));
+  TControlesNommes controles(this);
+  controles.Construire(kEnvoiBaseAssistance);
+  controles.Lier(MemoDescription, "MemoDescription");
+  controles.Lier(EditNomEtablissement, "EditNomEtablissement");
+  controles.Lier(EditNomExpediteur, "EditNomExpediteur");
+  controles.Lier(EditTelephone, "EditTelephone");
+  controles.Lier(RBDirect, "RBDirect");
+  controles.Lier(RBStandard, "RBStandard");
+  controles.Lier(EditContact, "EditContact");
+  controles.Lier(EditEmailDest, "EditEmailDest");
+  controles.Lier(EditNomFichier, "EditNomFichier");
+  controles.Lier(BtnParcourir, "BtnParcourir");
   BtnParcourir->OnClick = [this](TObject*) {
     std::string nom = EditNomFichier->Text();
     if (FicheGlobales &&
@@ -77,16 +73,9 @@ TFicheEnvoieBaseAsssitance::TFicheEnvoieBaseAsssitance(TComponent* owner) : TQSS
                                       false, this))
       EditNomFichier->SetText(nom);
   };
-  libelle(y, TraduireCle("EcrAffEnvoiBaseAssistanceLesChampsMarques"));
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetParent(this);
-  BtnValider->SetCaption(TraduireCle("EcrAffEnvoiBaseAssistanceEnvoyer"));
-  BtnValider->SetBounds(ClientWidth() - 10 - 90, ClientHeight() - 33, 90, 25);
+  controles.Lier(BtnValider, "BtnValider");
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  BtnAnnuler = new TQSbsSkinButton(this);
-  BtnAnnuler->SetParent(this);
-  BtnAnnuler->SetCaption(TraduireCle("EcrAffEnvoiBaseAssistanceAnnuler"));
-  BtnAnnuler->SetBounds(BtnValider->Left() - 10 - 90, ClientHeight() - 33, 90, 25);
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
 }

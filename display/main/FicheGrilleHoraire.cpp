@@ -1,11 +1,14 @@
 #include "display/main/FicheGrilleHoraire.h"
 
 #include <memory>
+#include <string>
 
 #include "data/resources/SupJours.h"
+#include "display/lists/GenresAffichage.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -14,6 +17,35 @@
 namespace {
 
 TFicheParametresAutorisations* ouverte = nullptr;
+
+// The walk's conditions: the dialog with the apprentice-centre switch, or
+// for a conversion (lower, without it).
+constexpr Cardinal kAvecCFA = 1, kConversion = 2;
+
+// The working days two a row, the day's hours and the grid's step, the
+// switch, then Validate and Cancel from the right along the bottom.
+const TDescriptionControle kGrilleHoraire[] = {
+    {kLibelle, {}, nullptr, 12, 10, 276, 16, "EcrParamChoixJoursOuvre"},
+    {kCaseSimple, SansNom("Jour0"), nullptr, 24, 30, 120, 18},
+    {kCaseSimple, SansNom("Jour1"), nullptr, 154, 30, 120, 18},
+    {kCaseSimple, SansNom("Jour2"), nullptr, 24, 52, 120, 18},
+    {kCaseSimple, SansNom("Jour3"), nullptr, 154, 52, 120, 18},
+    {kCaseSimple, SansNom("Jour4"), nullptr, 24, 74, 120, 18},
+    {kCaseSimple, SansNom("Jour5"), nullptr, 154, 74, 120, 18},
+    {kCaseSimple, SansNom("Jour6"), nullptr, 24, 96, 120, 18},
+    {kLibelle, {}, nullptr, 12, 127, 140, 16, "EcrParamNombreHeures"},
+    {kCombo, SansNom("ComboHeures"), nullptr, 160, 124, 128, 20},
+    {kLibelle, {}, nullptr, 12, 157, 140, 16, "EcrParamPasGrille"},
+    {kCombo, SansNom("ComboPas"), nullptr, 160, 154, 128, 20},
+    {kCaseSimple, SansNom("CheckCFA"), nullptr, 12, 186, 276, 18, "EcrParametreActiverCFA"},
+    {kBoutonApresLegende, SansNom("BtnValider"), nullptr, 215, 245, 75, 25, "SupConstValider", nullptr, 0, alNone,
+     kAvecCFA},
+    {kBoutonApresLegende, SansNom("BtnValider"), nullptr, 215, 217, 75, 25, "SupConstValider", nullptr, 0, alNone,
+     kConversion},
+    {kBoutonApresLegende, SansNom("BtnAnnuler"), nullptr, 130, 245, 75, 25, "SupConstAnnuler", nullptr, 0, alNone,
+     kAvecCFA},
+    {kBoutonApresLegende, SansNom("BtnAnnuler"), nullptr, 130, 217, 75, 25, "SupConstAnnuler", nullptr, 0, alNone,
+     kConversion}};
 
 }  // namespace
 
@@ -24,49 +56,23 @@ TFicheParametresAutorisations::TFicheParametresAutorisations(TComponent* owner, 
   SetCaption("Paramètrage de la grille horaire");
   SetClientWidth(300);
   SetClientHeight(conversion ? 250 : 278);
-  auto* jours = new TLabel(this);
-  jours->SetParent(this);
-  jours->SetBounds(12, 10, 276, 16);
-  jours->SetCaption(TraduireCle("EcrParamChoixJoursOuvre"));
+  TControlesNommes controles(this);
+  controles.Construire(kGrilleHoraire, conversion ? kConversion : kAvecCFA);
   for (Integer j = 0; j < 7; ++j) {
-    auto* c = new TQSCheckBox(this);
-    c->SetParent(this);
-    c->SetBounds(24 + (j % 2) * 130, 30 + (j / 2) * 22, 120, 18);
-    c->SetCaption(NomDuJour(j + 1, true, true, false));
-    CheckJours[std::size_t(j)] = c;
+    controles.Lier(CheckJours[std::size_t(j)], "Jour" + std::to_string(j));
+    CheckJours[std::size_t(j)]->SetCaption(NomDuJour(j + 1, true, true, false));
   }
-  auto libelle = [this](Integer y, const std::string& texte) {
-    auto* l = new TLabel(this);
-    l->SetParent(this);
-    l->SetBounds(12, y + 3, 140, 16);
-    l->SetCaption(texte);
-  };
-  libelle(124, TraduireCle("EcrParamNombreHeures"));
-  ComboHeures = new TQSbsSkinComboBox(this);
-  ComboHeures->SetParent(this);
-  ComboHeures->SetBounds(160, 124, 128, 20);
+  controles.Lier(ComboHeures, "ComboHeures");
   for (Integer h = 2; h <= 24; ++h) ComboHeures->Items()->Add(IntToStr(h) + " " + TraduireCle("SupConstHeures"));
-  libelle(154, TraduireCle("EcrParamPasGrille"));
-  ComboPas = new TQSbsSkinComboBox(this);
-  ComboPas->SetParent(this);
-  ComboPas->SetBounds(160, 154, 128, 20);
+  controles.Lier(ComboPas, "ComboPas");
   for (const char* minutes : {"10 ", "15 ", "30 "}) ComboPas->Items()->Add(minutes + TraduireCle("EcrParamMinutes"));
   ComboPas->Items()->Add("1 " + TraduireCle("EcrParamHeure"));
-  CheckCFA = new TQSCheckBox(this);
-  CheckCFA->SetParent(this);
-  CheckCFA->SetBounds(12, 186, 276, 18);
-  CheckCFA->SetCaption(TraduireCle("EcrParametreActiverCFA"));
+  controles.Lier(CheckCFA, "CheckCFA");
   // A conversion keeps the base's apprentice-centre switch.
   CheckCFA->SetVisible(!conversion);
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetParent(this);
-  BtnValider->SetCaption(TraduireCle("SupConstValider"));
-  BtnValider->SetBounds(ClientWidth() - 10 - 75, ClientHeight() - 33, 75, 25);
+  controles.Lier(BtnValider, "BtnValider");
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  BtnAnnuler = new TQSbsSkinButton(this);
-  BtnAnnuler->SetParent(this);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
-  BtnAnnuler->SetBounds(BtnValider->Left() - 10 - 75, ClientHeight() - 33, 75, 25);
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "display/lists/GenresAffichage.h"
 #include "display/main/EcrGlobale.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/ListView.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -18,6 +20,21 @@
 namespace {
 
 TFicheRechercherBase* ouverte = nullptr;
+
+// The automatic lock's state, the name sought and the folder with its
+// change button, Search and Stop, the results' list and their count.
+const TDescriptionControle kRechercherBase[] = {
+    {kPanneau, SansNom("PanelverrouillageAuto"), nullptr, 8, 4, 544, 20, "EcrRechercheBaseVerrouillageAutoInactif"},
+    {kLibelle, {}, nullptr, 12, 34, 80, 16, "SupConstNom", " :"},
+    {kSaisieSkin, SansNom("EditNom"), nullptr, 96, 30, 300, 21, "EcrRechercherBaseComboRech1"},
+    {kLibelle, {}, nullptr, 12, 62, 80, 16, "SupConstDans"},
+    {kSaisieSkin, SansNom("EditPath"), nullptr, 96, 58, 300, 21},
+    {kBouton, SansNom("BtnModifier"), nullptr, 402, 56, 30, 25, nullptr, "..."},
+    {kBouton, SansNom("Rechercher"), nullptr, 450, 28, 100, 25, "EcrRechercherBase"},
+    {kBouton, SansNom("Arreter"), nullptr, 450, 56, 100, 25, "EcrRechercherBaseArreter"},
+    {kLibelle, {}, nullptr, 12, 90, 300, 16, "EcrRechercherBaseResultats"},
+    {kVueListe, SansNom("ListeRecherche"), nullptr, 8, 108, 544, 220},
+    {kLibelle, SansNom("PanelTrouve"), nullptr, 12, 336, 536, 16, nullptr, ""}};
 
 }  // namespace
 
@@ -27,17 +44,6 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
   SetCaption(TraduireCle("EcrRechercheBaseRechercheDeBase"));
   SetClientWidth(560);
   SetClientHeight(400);
-  PanelverrouillageAuto = new TPanel(this);
-  PanelverrouillageAuto->SetParent(this);
-  PanelverrouillageAuto->SetBounds(8, 4, 544, 20);
-  PanelverrouillageAuto->SetCaption(TraduireCle("EcrRechercheBaseVerrouillageAutoInactif"));
-  auto libelle = [this](Integer x, Integer y, Integer l, const std::string& texte) {
-    auto* t = new TLabel(this);
-    t->SetParent(this);
-    t->SetBounds(x, y, l, 16);
-    t->SetCaption(texte);
-    return t;
-  };
   auto bouton = [this](Integer x, Integer y, Integer l, const std::string& texte) {
     auto* b = new TQSbsSkinButton(this);
     b->SetParent(this);
@@ -45,18 +51,14 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
     b->SetCaption(texte);
     return b;
   };
-  libelle(12, 34, 80, TraduireCle("SupConstNom") + " :");
-  EditNom = new TQSbsSkinEdit(this);
-  EditNom->SetParent(this);
-  EditNom->SetBounds(96, 30, 300, 21);
-  EditNom->SetText(TraduireCle("EcrRechercherBaseComboRech1"));
+  TControlesNommes controles(this);
+  controles.Construire(kRechercherBase);
+  controles.Lier(PanelverrouillageAuto, "PanelverrouillageAuto");
+  controles.Lier(EditNom, "EditNom");
   EditNom->OnChange = [this](TObject*) { EditNomChange(); };
-  libelle(12, 62, 80, TraduireCle("SupConstDans"));
-  EditPath = new TQSbsSkinEdit(this);
-  EditPath->SetParent(this);
-  EditPath->SetBounds(96, 58, 300, 21);
+  controles.Lier(EditPath, "EditPath");
   EditPath->SetReadOnly(true);
-  BtnModifier = bouton(402, 56, 30, "...");
+  controles.Lier(BtnModifier, "BtnModifier");
   // The button takes the width of the program's buttons, its right edge
   // kept: the folder's field ends before it.
   EditPath->SetWidth(std::max<Integer>(40, BtnModifier->Left() - 6 - EditPath->Left()));
@@ -66,15 +68,12 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
                                                           TraduireCle("SupConstValider"), this))
       SetDossierDepart(dossier);
   };
-  Rechercher = bouton(450, 28, 100, TraduireCle("EcrRechercherBase"));
+  controles.Lier(Rechercher, "Rechercher");
   Rechercher->OnClick = [this](TObject*) { RechercherClick(); };
-  Arreter = bouton(450, 56, 100, TraduireCle("EcrRechercherBaseArreter"));
+  controles.Lier(Arreter, "Arreter");
   Arreter->OnClick = [this](TObject*) { ArreterClick(); };
   Arreter->SetEnabled(false);
-  libelle(12, 90, 300, TraduireCle("EcrRechercherBaseResultats"));
-  ListeRecherche = new TListView(this);
-  ListeRecherche->SetParent(this);
-  ListeRecherche->SetBounds(8, 108, 544, 220);
+  controles.Lier(ListeRecherche, "ListeRecherche");
   ListeRecherche->SetViewStyle(vsReport);
   const Integer w = ListeRecherche->Width();
   const std::pair<const char*, Integer> colonnes[] = {{"SupConstNom", (w - 195) / 3},
@@ -95,7 +94,9 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
   ListeRecherche->OnKeyDown = [this](TObject*, Word& touche, TShiftState) {
     if (touche == VK_DELETE) SupprimerSelection();
   };
-  PanelTrouve = libelle(12, 336, 536, "");
+  controles.Lier(PanelTrouve, "PanelTrouve");
+  // Open and Cancel from the right along the bottom, Cancel left of Open
+  // as wide as its caption made it.
   OuvrirFichier = bouton(ClientWidth() - 10 - 120, ClientHeight() - 33, 120, TraduireCle("EcrRechercherBaseOuvrirFichier"));
   OuvrirFichier->OnClick = [this](TObject*) { OuvrirFichierClick(); };
   OuvrirFichier->SetEnabled(false);

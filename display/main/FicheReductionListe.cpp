@@ -10,6 +10,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -20,6 +21,19 @@ constexpr Integer LargeurColonneCoche = 30;
 constexpr Integer LargeurColonneNom = 240;
 // Below this size the loaded picture is the loader's blank stand-in.
 constexpr Integer TailleMinimaleCoche = 4;
+
+// The box: the switch and its eye, its two explanations, the groups' list
+// and the note under it. The captions are FormCreate's.
+const TDescriptionControle kReductionListe[] = {
+    {kPanneau, SansNom("panelbouton"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, SansNom("GBReductionListe"), "panelbouton", 8, 8, 440, 400},
+    {kCase, SansNom("CBRessourcesVisualisables"), "GBReductionListe", 12, 24, 300, 18},
+    {kImage, SansNom("ImageOeil"), "GBReductionListe", 320, 22, 22, 22},
+    {kLibelle, SansNom("LabelCommentaireFiltrage"), "GBReductionListe", 12, 52, 416},
+    {kLibelle, SansNom("LabelCommentaireFiltrage2"), "GBReductionListe", 12, 70, 416},
+    {kListe, SansNom("ListeGroupesUtilisateurs"), "GBReductionListe", 12, 96, LargeurColonneCoche + LargeurColonneNom + 24,
+     260},
+    {kLibelle, SansNom("LabelAffichagePersonnalise"), "GBReductionListe", 12, 364, 416}};
 
 }  // namespace
 
@@ -36,34 +50,20 @@ TFicheReductionListe::TFicheReductionListe(TComponent* owner, TServicesReduction
 TFicheReductionListe::~TFicheReductionListe() = default;
 
 void TFicheReductionListe::CreerControles() {
-  panelbouton = new TPanel(this);
-  panelbouton->SetParent(this);
-  panelbouton->SetAlign(alClient);
-  GBReductionListe = new TQSSkinGroupBox(panelbouton);
-  GBReductionListe->SetParent(panelbouton);
-  GBReductionListe->SetBounds(8, 8, 440, 400);
-  CBRessourcesVisualisables = new TQSSkinCheckBox(GBReductionListe);
-  CBRessourcesVisualisables->SetParent(GBReductionListe);
-  CBRessourcesVisualisables->SetBounds(12, 24, 300, 18);
-  ImageOeil = new TImage(GBReductionListe);
-  ImageOeil->SetParent(GBReductionListe);
-  ImageOeil->SetBounds(320, 22, 22, 22);
-  LabelCommentaireFiltrage = new TLabel(GBReductionListe);
-  LabelCommentaireFiltrage->SetParent(GBReductionListe);
-  LabelCommentaireFiltrage->SetBounds(12, 52, 416, 16);
-  LabelCommentaireFiltrage2 = new TLabel(GBReductionListe);
-  LabelCommentaireFiltrage2->SetParent(GBReductionListe);
-  LabelCommentaireFiltrage2->SetBounds(12, 70, 416, 16);
-  ListeGroupesUtilisateurs = new TQSSkinListe(GBReductionListe);
-  ListeGroupesUtilisateurs->SetParent(GBReductionListe);
-  ListeGroupesUtilisateurs->SetBounds(12, 96, LargeurColonneCoche + LargeurColonneNom + 24, 260);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kReductionListe);
+  controles.Lier(panelbouton, "panelbouton");
+  controles.Lier(GBReductionListe, "GBReductionListe");
+  controles.Lier(CBRessourcesVisualisables, "CBRessourcesVisualisables");
+  controles.Lier(ImageOeil, "ImageOeil");
+  controles.Lier(LabelCommentaireFiltrage, "LabelCommentaireFiltrage");
+  controles.Lier(LabelCommentaireFiltrage2, "LabelCommentaireFiltrage2");
+  controles.Lier(ListeGroupesUtilisateurs, "ListeGroupesUtilisateurs");
   ListeGroupesUtilisateurs->SetFixedCols(0);
   ListeGroupesUtilisateurs->SetFixedRows(0);
   ListeGroupesUtilisateurs->SetDefaultRowHeight(19);
   ListeGroupesUtilisateurs->SetScrollBars(ssVertical);
-  LabelAffichagePersonnalise = new TLabel(GBReductionListe);
-  LabelAffichagePersonnalise->SetParent(GBReductionListe);
-  LabelAffichagePersonnalise->SetBounds(12, 364, 416, 16);
+  controles.Lier(LabelAffichagePersonnalise, "LabelAffichagePersonnalise");
   // The page takes the height its host gives it: the groups' list grows or
   // shrinks with the box, the note stays under it.
   ListeGroupesUtilisateurs->SetAnchors(TAnchors{akLeft, akTop, akBottom});

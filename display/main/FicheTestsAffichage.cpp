@@ -8,6 +8,7 @@
 #include "application/SupTests.h"
 #include "application/Version.h"
 #include "display/ObjetAffichage.h"
+#include "display/lists/GenresAffichage.h"
 #include "display/OngletsCourants.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
@@ -20,6 +21,7 @@
 #include "platform/qt/Spin.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/TreeView.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSMainMenu.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -29,15 +31,43 @@ namespace {
 
 constexpr Cardinal IntervalleEtape = 500;
 
-template <class T>
-T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, Integer hauteur,
-            const std::string& libelle = {}) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(gauche, haut, largeur, hauteur);
-  if (!libelle.empty()) c->SetCaption(libelle);
-  return c;
-}
+constexpr const char* kPanelTitre = "PanelTitre";
+constexpr const char* kPanelChoixFichiers = "PanelChoixFichiers";
+
+// The options (the run, the screen sizes, the selections, what each step
+// does, the walk and its loops, the root of the outputs) along the top,
+// then the choice of the bases (a folder's tree and its bases) and, in its
+// place while a test runs, its trace.
+const TDescriptionControle kTestsAffichage[] = {
+    {kPanneau, SansNom(kPanelTitre), nullptr, 0, 0, 760, 150, nullptr, nullptr, 0, alTop},
+    {kBoutonNatif, SansNom("ButtonDebutTest"), kPanelTitre, 8, 8, 220, 25, nullptr,
+     "Tester les fichiers s\xE9lectionn\xE9s"},
+    {kCaseNative, SansNom("CheckBox1024"), kPanelTitre, 8, 40, 100, 18, nullptr, "1024*768"},
+    {kCaseNative, SansNom("CheckBox1280"), kPanelTitre, 8, 60, 100, 18, nullptr, "1280*1024"},
+    {kCaseNative, SansNom("CheckBox1600"), kPanelTitre, 8, 80, 100, 18, nullptr, "1600*1200"},
+    {kCaseNative, SansNom("CheckBoxPleinEcran"), kPanelTitre, 8, 100, 100, 18, nullptr, "Plein ecran"},
+    {kCaseNative, SansNom("CheckBoxSansSel"), kPanelTitre, 120, 40, 120, 18, nullptr, "Sans s\xE9lection"},
+    {kCaseNative, SansNom("CheckBoxMonoSelection"), kPanelTitre, 120, 60, 120, 18, nullptr, "Mono s\xE9lection"},
+    {kCaseNative, SansNom("CheckBoxMultiSelection"), kPanelTitre, 120, 80, 120, 18, nullptr, "Multi s\xE9lection"},
+    {kCaseNative, SansNom("CheckBoxPhoto"), kPanelTitre, 250, 40, 200, 18, nullptr, "Prendre la photo"},
+    {kCaseNative, SansNom("CheckBoxTestOUverture"), kPanelTitre, 250, 60, 200, 18, nullptr, "Test ouvertures"},
+    {kCaseNative, SansNom("CheckBoxCopyBase"), kPanelTitre, 250, 80, 220, 18, nullptr,
+     "Test ouvertures -> copier base avant"},
+    {kCaseNative, SansNom("CheckBoxTraceEtatMenu"), kPanelTitre, 250, 100, 200, 18, nullptr, "Trace Etat menus"},
+    {kRadioSimple, SansNom("RadioParcoursSimple"), kPanelTitre, 480, 40, 180, 18, nullptr, "Parcours simple"},
+    {kRadioSimple, SansNom("RadioToutePermutation"), kPanelTitre, 480, 60, 180, 18, nullptr, "toutes les permutations"},
+    {kRadioSimple, SansNom("RadioTestOuvertureBase"), kPanelTitre, 480, 80, 180, 18, nullptr, "OuvertureBases"},
+    {kRadioSimple, SansNom("RadioBoucleAffichageCourant"), kPanelTitre, 480, 100, 180, 18, nullptr,
+     "Boucle affichage courant"},
+    {kSaisieNumerique, SansNom("SpinEditBoucle"), kPanelTitre, 670, 98, 60, 22},
+    {kSaisie, SansNom("EditRacine"), kPanelTitre, 8, 124, 360, 22},
+    {kPanneau, SansNom(kPanelChoixFichiers), nullptr, 0, 150, 760, 370, nullptr, nullptr, 0, alClient},
+    {kSaisie, SansNom("EditDossier"), kPanelChoixFichiers, 8, 8, 560, 22},
+    {kBoutonNatif, SansNom("ButtonChercher"), kPanelChoixFichiers, 576, 6, 120, 25, nullptr, "Chercher"},
+    {kArbreNatif, SansNom("TreeView"), kPanelChoixFichiers, 8, 38, 300, 320},
+    {kListeNative, SansNom("ListeFichiers"), kPanelChoixFichiers, 316, 38, 432, 320},
+    {kPanneau, SansNom("PanelTrace"), nullptr, 0, 150, 760, 370, nullptr, nullptr, 0, alClient},
+    {kListeNative, SansNom("Memo1"), "PanelTrace", 0, 0, 760, 370, nullptr, nullptr, 0, alClient}};
 
 // The menu's items whose menus above are all shown and enabled, depth
 // first, as the menu tracer writes them.
@@ -106,57 +136,56 @@ TFicheTestsAffichage::~TFicheTestsAffichage() {
 }
 
 void TFicheTestsAffichage::CreerControles() {
-  PanelTitre = Controle<TPanel>(this, 0, 0, 760, 150);
-  PanelTitre->SetAlign(alTop);
-  ButtonDebutTest = Controle<TButton>(PanelTitre, 8, 8, 220, 25, "Tester les fichiers s\xE9lectionn\xE9s");
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kTestsAffichage);
+  controles.Lier(PanelTitre, kPanelTitre);
+  controles.Lier(ButtonDebutTest, "ButtonDebutTest");
   ButtonDebutTest->OnClick = [this](TObject* s) { ButtonDebutTestClick(s); };
-  CheckBox1024 = Controle<TCheckBox>(PanelTitre, 8, 40, 100, 18, "1024*768");
-  CheckBox1280 = Controle<TCheckBox>(PanelTitre, 8, 60, 100, 18, "1280*1024");
-  CheckBox1600 = Controle<TCheckBox>(PanelTitre, 8, 80, 100, 18, "1600*1200");
-  CheckBoxPleinEcran = Controle<TCheckBox>(PanelTitre, 8, 100, 100, 18, "Plein ecran");
+  struct TCase {
+    TCheckBox*& Case;
+    const char* Nom;
+  };
+  for (const TCase& c : {TCase{CheckBox1024, "CheckBox1024"}, TCase{CheckBox1280, "CheckBox1280"},
+                         TCase{CheckBox1600, "CheckBox1600"}, TCase{CheckBoxPleinEcran, "CheckBoxPleinEcran"},
+                         TCase{CheckBoxSansSel, "CheckBoxSansSel"}, TCase{CheckBoxMonoSelection, "CheckBoxMonoSelection"},
+                         TCase{CheckBoxMultiSelection, "CheckBoxMultiSelection"}, TCase{CheckBoxPhoto, "CheckBoxPhoto"},
+                         TCase{CheckBoxTestOUverture, "CheckBoxTestOUverture"},
+                         TCase{CheckBoxCopyBase, "CheckBoxCopyBase"},
+                         TCase{CheckBoxTraceEtatMenu, "CheckBoxTraceEtatMenu"}})
+    controles.Lier(c.Case, c.Nom);
   CheckBox1280->SetChecked(true);
-  CheckBoxSansSel = Controle<TCheckBox>(PanelTitre, 120, 40, 120, 18, "Sans s\xE9lection");
-  CheckBoxMonoSelection = Controle<TCheckBox>(PanelTitre, 120, 60, 120, 18, "Mono s\xE9lection");
-  CheckBoxMultiSelection = Controle<TCheckBox>(PanelTitre, 120, 80, 120, 18, "Multi s\xE9lection");
   CheckBoxSansSel->SetChecked(true);
-  CheckBoxPhoto = Controle<TCheckBox>(PanelTitre, 250, 40, 200, 18, "Prendre la photo");
-  CheckBoxTestOUverture = Controle<TCheckBox>(PanelTitre, 250, 60, 200, 18, "Test ouvertures");
-  CheckBoxCopyBase = Controle<TCheckBox>(PanelTitre, 250, 80, 220, 18, "Test ouvertures -> copier base avant");
-  CheckBoxTraceEtatMenu = Controle<TCheckBox>(PanelTitre, 250, 100, 200, 18, "Trace Etat menus");
-  RadioParcoursSimple = Controle<TRadioButton>(PanelTitre, 480, 40, 180, 18, "Parcours simple");
-  RadioToutePermutation = Controle<TRadioButton>(PanelTitre, 480, 60, 180, 18, "toutes les permutations");
-  RadioTestOuvertureBase = Controle<TRadioButton>(PanelTitre, 480, 80, 180, 18, "OuvertureBases");
-  RadioBoucleAffichageCourant = Controle<TRadioButton>(PanelTitre, 480, 100, 180, 18, "Boucle affichage courant");
+  controles.Lier(RadioParcoursSimple, "RadioParcoursSimple");
+  controles.Lier(RadioToutePermutation, "RadioToutePermutation");
+  controles.Lier(RadioTestOuvertureBase, "RadioTestOuvertureBase");
+  controles.Lier(RadioBoucleAffichageCourant, "RadioBoucleAffichageCourant");
   RadioParcoursSimple->SetChecked(true);
   for (TRadioButton* r : {RadioParcoursSimple, RadioToutePermutation, RadioTestOuvertureBase, RadioBoucleAffichageCourant})
     r->OnClick = [this](TObject* s) { RadioTestOuvertureBaseClick(s); };
-  SpinEditBoucle = Controle<TSpinEdit>(PanelTitre, 670, 98, 60, 22);
+  controles.Lier(SpinEditBoucle, "SpinEditBoucle");
   SpinEditBoucle->SetMinValue(0);
   SpinEditBoucle->SetMaxValue(100);
   SpinEditBoucle->SetValue(0);
-  EditRacine = Controle<TEdit>(PanelTitre, 8, 124, 360, 22);
+  controles.Lier(EditRacine, "EditRacine");
   EditRacine->SetText(RacineTestsAffichageParDefaut());
 
-  PanelChoixFichiers = Controle<TPanel>(this, 0, 150, 760, 370);
-  PanelChoixFichiers->SetAlign(alClient);
-  EditDossier = Controle<TEdit>(PanelChoixFichiers, 8, 8, 560, 22);
-  ButtonChercher = Controle<TButton>(PanelChoixFichiers, 576, 6, 120, 25, "Chercher");
+  controles.Lier(PanelChoixFichiers, kPanelChoixFichiers);
+  controles.Lier(EditDossier, "EditDossier");
+  controles.Lier(ButtonChercher, "ButtonChercher");
   ButtonChercher->OnClick = [this](TObject*) { AfficherArbre(EditDossier->Text()); };
-  TreeView = Controle<TTreeView>(PanelChoixFichiers, 8, 38, 300, 320);
+  controles.Lier(TreeView, "TreeView");
   TreeView->HideSelection = false;
   // A folder's own folders are read when it opens; choosing one lists its bases.
   TreeView->OnExpanding = [this](TObject*, TTreeNode* noeud, bool&) { OuvrirNoeud(noeud); };
   TreeView->OnChange = [this](TObject*, TTreeNode* noeud) {
     if (noeud) TrouveFichiers(DossierDuNoeud(noeud).string());
   };
-  ListeFichiers = Controle<TListBox>(PanelChoixFichiers, 316, 38, 432, 320);
+  controles.Lier(ListeFichiers, "ListeFichiers");
   ListeFichiers->MultiSelect = true;
 
-  PanelTrace = Controle<TPanel>(this, 0, 150, 760, 370);
-  PanelTrace->SetAlign(alClient);
+  controles.Lier(PanelTrace, "PanelTrace");
   PanelTrace->SetVisible(false);
-  Memo1 = Controle<TListBox>(PanelTrace, 0, 0, 760, 370);
-  Memo1->SetAlign(alClient);
+  controles.Lier(Memo1, "Memo1");
 }
 
 void TFicheTestsAffichage::RadioTestOuvertureBaseClick(TObject*) {

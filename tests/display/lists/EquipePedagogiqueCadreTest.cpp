@@ -11,6 +11,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -39,6 +40,10 @@ class CadreEquipe : public ::testing::Test {
   TForm* fiche = nullptr;
   TFicheAffEquipePedagogique* cadre = nullptr;
 };
+
+TEST_F(CadreEquipe, ControlsPinned) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_equipe_pedagogique.txt", *cadre);
+}
 
 TEST_F(CadreEquipe, WithNothingSelectedOnlyTheMessageShows) {
   TypeListeCourante = TypeListeClasses;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BaseListesEssai.h"
+#include "display/EpinglageAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
@@ -80,6 +81,13 @@ class FicheAffichagePlanningTest : public ::testing::Test {
   TForm* fiche = nullptr;
   TFicheAffichagePlanning* cadre = nullptr;
 };
+
+TEST_F(FicheAffichagePlanningTest, ControlsPinned) {
+  TypeListeCourante = TypeListeCours;
+  Ouvrir(1000, 700);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_planning.txt", testsupport::ArbresAffichage({cadre}));
+  Fermer();
+}
 
 TEST_F(FicheAffichagePlanningTest, CoursesListShowsTheGeneralPlanningFromTuesdayToThursday) {
   TypeListeCourante = TypeListeCours;

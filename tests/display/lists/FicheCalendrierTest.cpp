@@ -15,6 +15,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
@@ -80,6 +81,10 @@ class FicheCalendrierTest : public ::testing::Test {
   TForm* fiche = nullptr;
   TFicheEcranCalendriers* page = nullptr;
 };
+
+TEST_F(FicheCalendrierTest, ControlsPinned) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_calendriers.txt", *page);
+}
 
 TEST_F(FicheCalendrierTest, TheSelectedCalendarFillsTheEditorsAndTheButtonsChangeItsPeriods) {
   EXPECT_EQ(FicheEcranCalendriers(), page);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseListesEssai.h"
+#include "display/EpinglageAffichage.h"
 #include "display/lists/PlanningCalculs.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -38,6 +39,23 @@ class FicheChoixAffichagePlanningTest : public ::testing::Test {
   TForm* fiche = nullptr;
   TFicheChoixAffichageCoursAffichage* cadre = nullptr;
 };
+
+// Over the whole week (six days, Monday to Saturday) whatever the
+// preferences held before.
+TEST_F(FicheChoixAffichagePlanningTest, ControlsPinned) {
+  Fermer();
+  calculs_planning::TChoixJoursPlanning semaine;
+  semaine.ChoisirPremierJour(0);
+  semaine.ChoisirDernierJour(5);
+  semaine.ChoisirNombreJours(6);
+  semaine.Valider();
+  fiche = NewForm<TForm>();
+  cadre = static_cast<TFicheChoixAffichageCoursAffichage*>(
+      TQSCustomFrame::CreerDeClasse(TFicheChoixAffichageCoursAffichage::StaticClass(), fiche));
+  cadre->SetParent(fiche);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_choix_affichage_planning.txt",
+                                   testsupport::ArbresAffichage({cadre}));
+}
 
 TEST_F(FicheChoixAffichagePlanningTest, FirstDayAfterTheLastMovesItAndClosingWritesTheDays) {
   const calculs_planning::TChoixJoursPlanning avant;

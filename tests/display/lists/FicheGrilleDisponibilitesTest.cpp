@@ -18,6 +18,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
+#include "support/DescriptionControles.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
@@ -310,6 +311,24 @@ TEST_F(FicheGrilleDisponibilitesTest, WishBrushLeavesAnUnavailabilityOfEveryWeek
   const TCouleursCellule c = CouleursCelluleDisponibilite(Cellule(1, 5));
   EXPECT_EQ(c.Hachure1, clRed);
   EXPECT_EQ(c.Hachure2, clGreen);
+}
+
+TEST_F(FicheGrilleDisponibilitesTest, ControlsPinned) {
+  fiche = NewForm<TForm>();
+  fiche->SetClientWidth(900);
+  fiche->SetClientHeight(600);
+  cadre = static_cast<TFicheAffichageDonneeGrilleOWK*>(
+      TQSCustomFrame::CreerDeClasse(TFicheAffichageDonneeGrilleOWK::StaticClass(), fiche));
+  cadre->SetParent(fiche);
+  cadre->InitialiserFiche();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_grille_disponibilites.txt", *cadre, [this] {
+    TypeTailleAffichage taille;
+    TZoneAffichage zone;
+    TRect r{0, 0, 900, 600};
+    cadre->Positionner(taille, zone, r);
+    cadre->Actualiser(1);
+    fiche->Show();
+  });
 }
 
 TEST_F(FicheGrilleDisponibilitesTest, WithoutSelectionTheLabelShowsAndStrokesAreRefused) {

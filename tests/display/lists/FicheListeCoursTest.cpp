@@ -24,6 +24,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
@@ -96,6 +97,10 @@ class FicheListeCoursTest : public ::testing::Test {
   TForm* fiche = nullptr;
   TFicheListeCours2* cadre = nullptr;
 };
+
+TEST_F(FicheListeCoursTest, ControlsPinned) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_cours.txt", *cadre);
+}
 
 TEST_F(FicheListeCoursTest, LesLignesSuiventLeTriEtLaListeSePeintEnPng) {
   EXPECT_EQ(TypeListeCourante, TypeListeCours);

@@ -15,6 +15,7 @@
 #include "QtTestSupport.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "display/lists/ReglesEcartsT3CFA.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/EcrTaill.h"
@@ -126,6 +127,15 @@ TEST_F(FicheListeEcartsT3Test, TheBandsFollowThePreferences) {
   EXPECT_EQ(cadre->RectangleEntete(4, 0).Right, l->RectangleCellule(7, 0).Right);
   EXPECT_EQ(cadre->RectangleEntete(8, 0).Bottom, l->RectangleCellule(8, 1).Bottom);
   EXPECT_EQ(cadre->Bulles().size(), 14u);
+}
+
+TEST_F(FicheListeEcartsT3Test, TheSettingsDialogsControlsPinned) {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  p->ModifierSemaineCumulRealise(0);
+  p->ModifierAffichageEcartsT3(2);
+  auto* d = NewForm<TFicheParamSupervisionEcartsT3CFA>();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_supervision_ecarts_t3.txt", *d);
+  d->Free();
 }
 
 TEST_F(FicheListeEcartsT3Test, TheSettingsDialogStoresEachClick) {

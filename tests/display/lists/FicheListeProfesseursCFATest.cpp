@@ -21,6 +21,7 @@
 #include "data/resources/SupStatuts.h"
 #include "database/RecordStore.h"
 #include "viewmodel/lists/SaisiesListes.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/EcrTaill.h"
@@ -112,6 +113,17 @@ TEST_F(FicheListeProfesseursCFATest, TheStatutoryBaseUnderItsBand) {
   EXPECT_EQ(cadre->Titre(), "EcrListeProfesseurCFATitreBaseStatutaire");
   TQSSkinListe* l = cadre->ListeProfesseursCFA;
   EXPECT_EQ(cadre->RectangleEntete(5, 0).Right, l->RectangleCellule(13, 0).Right);
+}
+
+TEST_F(FicheListeProfesseursCFATest, TheSummarysControlsPinned) {
+  Creer("CFARECAPANNUEL");
+  testsupport::EpinglerFormulaire(__FILE__, "controles_recapitulatif_annuel.txt", *cadre);
+}
+
+TEST_F(FicheListeProfesseursCFATest, TheSummarySettingsControlsPinned) {
+  auto* d = NewForm<TFicheParamRecapitulatifAnnuelCFA>();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_recapitulatif_annuel_cfa.txt", *d);
+  d->Free();
 }
 
 TEST_F(FicheListeProfesseursCFATest, TheSummaryFollowsTheAnnualBaseAndItsSettings) {

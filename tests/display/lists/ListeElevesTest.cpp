@@ -20,6 +20,7 @@
 #include "display/lists/SupColon.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
@@ -69,6 +70,10 @@ class ListeElevesTest : public ::testing::Test {
   TForm* fiche = nullptr;
   TFicheListeEtudiants* cadre = nullptr;
 };
+
+TEST_F(ListeElevesTest, ControlsPinned) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_eleves.txt", *cadre);
+}
 
 TEST_F(ListeElevesTest, LesLignesSontLesElevesExtraitsEnOrdreDeNom) {
   cadre->Actualiser(true);

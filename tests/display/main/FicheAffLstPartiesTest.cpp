@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "display/EpinglageAffichage.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/main/SupOnglets.h"
@@ -55,6 +56,12 @@ class CadreParties : public eleves_essai::BaseEleves {
   testsupport::HotesAffichageFactices hotes;
   TForm* fiche = nullptr;
 };
+
+TEST_F(CadreParties, ControlsPinned) {
+  TFicheAffLstParties* c = Cadre();
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_parties.txt",
+                                   testsupport::ArbresAffichage({c, c->PanelPartie, c->PanelListePartie}));
+}
 
 TEST_F(CadreParties, RowsOfTwoStudentsAndTheCreationLine) {
   EXPECT_EQ(ClasseFicheNommee("TFicheAffLstParties", true), TFicheAffLstParties::StaticClass());

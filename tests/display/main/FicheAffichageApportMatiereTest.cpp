@@ -11,6 +11,7 @@
 #include <string>
 
 #include "QtTestSupport.h"
+#include "display/EpinglageAffichage.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/main/SupOnglets.h"
 #include "netlib/Droits.h"
@@ -62,6 +63,12 @@ class CadreApports : public cursusessai::BaseCursus {
   TForm* fiche = nullptr;
   TFicheAffichageApportMatiere* cadre = nullptr;
 };
+
+TEST_F(CadreApports, ControlsPinned) {
+  testsupport::ComparerAuxAttendus(
+      __FILE__, "controles_apports_matiere.txt",
+      testsupport::ArbresAffichage({cadre, cadre->PanelAffichageApportMatiere, cadre->TitreApportMatiere}));
+}
 
 TEST_F(CadreApports, RowsLevelsTicksAndConsultation) {
   EXPECT_EQ(ClasseFicheNommee("TFicheAffichageApportMatiere", true), TFicheAffichageApportMatiere::StaticClass());

@@ -13,6 +13,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupRelationsMatieres.h"
+#include "display/EpinglageAffichage.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/main/SupOnglets.h"
 #include "framework/Traduction.h"
@@ -64,6 +65,11 @@ class CadreContraintes : public coursdetest::BaseDeCours {
   TFicheAffichageContraintesMatiere* cadre = nullptr;
   std::vector<std::string> messages;
 };
+
+TEST_F(CadreContraintes, ControlsPinned) {
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_contraintes_matiere.txt",
+                                   testsupport::ArbresAffichage({cadre}));
+}
 
 TEST_F(CadreContraintes, NamedByItsDisplayAndShowingTheLabelWithoutSelection) {
   EXPECT_EQ(ClasseFicheNommee("TFicheAffichageContraintesMatiere", true),

@@ -3,7 +3,7 @@
 // empty surname ignored, a national number already held refused with its
 // message, the change of page refused while an in-place entry is open, the
 // schooling page's classes and parts, nothing editable in consultation, and
-// captures of both pages.
+// captures of both pages; the frames' controls pinned.
 #include "display/main/FicheAffichageInfosEleve.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "QtTestSupport.h"
+#include "display/EpinglageAffichage.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/main/SupOnglets.h"
 #include "netlib/Droits.h"
@@ -146,6 +147,23 @@ TEST_F(CadreInfosEleve, PageSwitchRefusedDuringAnEntryThenSchooling) {
   scola->AppliquerCursus("Bac S");
   EXPECT_EQ(ValeurChampEleve(e, TChampEleve::Cursus), "Bac S");
   Capturer("scolarite_eleve");
+}
+
+// The container, then each page, built, with a student, then on the
+// schooling page.
+TEST_F(CadreInfosEleve, ControlsPinned) {
+  auto arbres = [this] {
+    const TWinControl* page = cadre->Identite() ? static_cast<TWinControl*>(cadre->Identite()->PanelInfosEleveIdent)
+                                                : cadre->Scolarite()->PanelInfosEleveScola;
+    return testsupport::ArbresAffichage({cadre, cadre->PanelInfosEleve, cadre->OngletInfosEleve, page});
+  };
+  std::string texte = "== construit\n" + arbres();
+  TableIndInsererTrie(Eleve("DUPONT", "Anne"), InfosListes[TypeListeEleves].Selection);
+  cadre->Actualiser(0);
+  texte += "== eleve\n" + arbres();
+  ASSERT_TRUE(cadre->ChoisirPage(1));
+  texte += "== scolarite\n" + arbres();
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_infos_eleve.txt", texte);
 }
 
 }  // namespace infos_eleve_cadre_test

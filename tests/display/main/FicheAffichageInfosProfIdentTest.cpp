@@ -20,6 +20,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
+#include "display/EpinglageAffichage.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/main/SupOnglets.h"
 #include "framework/Traduction.h"
@@ -101,6 +102,15 @@ class CadreIdentite : public ::testing::Test {
   TFicheAffichageInfosProfIdent* cadre = nullptr;
   std::vector<std::string> messages;
 };
+
+TEST_F(CadreIdentite, ControlsPinned) {
+  std::string texte = "== construit\n" + testsupport::ArbresAffichage({cadre, cadre->PanelProf});
+  TableIndInsererTrie(testsupport::CreerRessourceEssai(GenreProfesseur, "MARTIN"), InfosListes[3].Selection);
+  cadre->Actualiser(0);
+  texte += "== professeur\n" + testsupport::ArbresAffichage({cadre, cadre->PanelProf});
+  TableIndVider(InfosListes[3].Selection);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_identite_professeur.txt", texte);
+}
 
 TEST_F(CadreIdentite, FieldsOfTheSelectedTeacherAndTheirEntries) {
   EXPECT_EQ(ClasseFicheNommee("TFicheAffichageInfosProfIdent", true), TFicheAffichageInfosProfIdent::StaticClass());

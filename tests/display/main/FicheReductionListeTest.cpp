@@ -1,7 +1,7 @@
 // The list-reduction page hosted in a plain form: its texts, the rows and
 // the note, a click on a row switching its group, a click on an
 // explanation acting as the check box, the tick drawn when its picture is
-// missing, the page painted offscreen.
+// missing, the page painted offscreen; its controls pinned.
 #include "display/main/FicheReductionListe.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 #include "QtTestSupport.h"
 #include "data/resources/EcransHooks.h"
+#include "display/EpinglageAffichage.h"
 #include "data/resources/SupGroupesReduction.h"
 #include "display/main/InstallationEcranPrincipal.h"
 #include "framework/Traduction.h"
@@ -69,6 +70,17 @@ class FicheReductionListeTest : public ::testing::Test {
   bool zoePersonnalise_ = true, preference_ = true;
   int actualisations_ = 0;
 };
+
+TEST_F(FicheReductionListeTest, ControlsPinned) {
+  std::unique_ptr<TForm> fenetre(NewForm<TForm>());
+  fenetre->SetBounds(0, 0, 480, 440);
+  auto* page = new TFicheReductionListe(fenetre.get(), Services());
+  std::string texte = "== construit\n" + testsupport::ArbresAffichage({page, page->panelbouton});
+  page->SetParent(fenetre.get());
+  fenetre->Show();
+  texte += "== montre\n" + testsupport::ArbresAffichage({page, page->panelbouton});
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_reduction_liste.txt", texte);
+}
 
 TEST_F(FicheReductionListeTest, HostedInAPlainFormItListsSwitchesAndRefreshes) {
   std::unique_ptr<TForm> fenetre(NewForm<TForm>());

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "display/EpinglageAffichage.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Spin.h"
 #include "platform/qt/StdCtrls.h"
@@ -82,6 +83,16 @@ class FicheTestsAffichageTest : public ::testing::Test {
   std::vector<std::string> activees_, tout_, messages_;
   testsupport::HookGuard hooks_;
 };
+
+// The root and folder written by the test, so that the pin holds for any user.
+TEST_F(FicheTestsAffichageTest, ControlsPinned) {
+  std::unique_ptr<TFicheTestsAffichage> f = Fenetre();
+  f->EditRacine->SetText("racine");
+  f->EditDossier->SetText("bases");
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_tests_affichage.txt",
+                                   testsupport::ArbresAffichage({f.get(), f->PanelTitre, f->PanelChoixFichiers,
+                                                                 f->PanelTrace}));
+}
 
 TEST_F(FicheTestsAffichageTest, ATestWalksOneDisplayPerStepAndComesBackWithTheReport) {
   auto f = Fenetre();
