@@ -8,11 +8,9 @@
 // with its colour mark, GenreListeAfficheeHook, SelectionListeHook, the skinned
 // controls' ListesHook); the program's start-up calls it.
 // InstallerReorganisationAffichage() points the size steps'
-// ReorganiserAffichageHook at the main composition: the main window calls it
-// when it is built; the program does not yet, because its stand-in main window
-// defines an EcranPrincipal() of its own (app/InterfaceMonoposte.h) that
-// clashes at link time with that of ui/skin/EcrTaill.h, which the hook pulls
-// into the program.
+// ReorganiserAffichageHook at the main composition; the program's start-up
+// calls it right after InstallerAffichage (InstallerAffichageProgramme,
+// app/InstallationProgramme.cpp).
 #pragma once
 
 #include <string>

@@ -378,12 +378,12 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
   const TCoursDeplacement c = LireCoursDeplacement(cours);
   if (!c.Existe) return false;
   // A refused placement leaves the session, the card and the lists as they were.
-  Cardinal place_ = cours;
-  if (!PoserCours(place, c.Duree, semaines, force, &place_)) return false;
+  Cardinal coursPose = cours;
+  if (!PoserCours(place, c.Duree, semaines, force, &coursPose)) return false;
   // A split leaves the placed weeks to another record: the card follows it.
   std::vector<Cardinal> fiche = CoursDeFiche();
-  std::replace(fiche.begin(), fiche.end(), cours, place_);
-  if (fiche.empty()) fiche.push_back(place_);
+  std::replace(fiche.begin(), fiche.end(), cours, coursPose);
+  if (fiche.empty()) fiche.push_back(coursPose);
   ReinitialiserFiche(DomaineTravailUtilisateur());
   for (Cardinal f : fiche) ChargerCoursFiche(f, TypeDomaineHebdomadaire{});
   TEnsembleNumeros selection;
@@ -401,10 +401,10 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
 bool TGrilleZoom::PoserCours(Cardinal place, Cardinal, const TypeDomaineHebdomadaire& semaines, bool force,
                              Cardinal* coursPlace) {
   const Cardinal cours = CoursDuDeplacement(this);
-  Cardinal place_ = cours;
-  if (!PlacerCoursManuellement(cours, place, EtatPlacementManuel(), semaines, force, &place_)) return false;
-  if (coursPlace) *coursPlace = place_;
-  EvaluerPlacesCoursGrille(place_, SemainesModifiablesPropres());
+  Cardinal coursPose = cours;
+  if (!PlacerCoursManuellement(cours, place, EtatPlacementManuel(), semaines, force, &coursPose)) return false;
+  if (coursPlace) *coursPlace = coursPose;
+  EvaluerPlacesCoursGrille(coursPose, SemainesModifiablesPropres());
   return true;
 }
 

@@ -20,9 +20,11 @@
 // while it is dragged and writes it on release; what it reads and writes of the
 // data goes through ServicesFicheGrilleDisponibilites
 // (display/lists/DonneesGrilleDisponibilites.h, Qt-free, since the widget layer
-// and the data headers cannot share a unit). The courses tab's constraint
-// painting, the room-group checks while a stroke is drawn, the hints and the
-// week bar's hover are not built.
+// and the data headers cannot share a unit): the courses' constraints painted
+// from the courses list (EcrireContraintesCours), the strokes a room group
+// refuses (TComptesDisponibilites::RefuseesGroupe, worded by
+// MessageEnregistrementDisponibilites). The frame also shows the grid's hints
+// and has the week bar rebuilt as the pointer moves over the grid or leaves it.
 #pragma once
 
 #include <string>
