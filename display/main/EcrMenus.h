@@ -33,9 +33,9 @@
 #include <string>
 #include <vector>
 
-#include "display/main/SupEtatsCommandes.h"
 #include "display/main/SemainesT1Legende.h"
-#include "display/main/SupObjetDomaine.h"
+#include "display/main/SupEtatsCommandes.h"
+#include "viewmodel/main/SupObjetDomaine.h"
 
 #include "platform/qt/Components.h"
 

@@ -22,15 +22,15 @@
 #include "display/lists/GrilleDisponibilites.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
-#include "display/main/SupObjetDomaine.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/LibellesHeures.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/main/SupObjetDomaine.h"
 
 namespace place_enfoncee_scenario_test {
 

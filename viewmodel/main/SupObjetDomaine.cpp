@@ -1,4 +1,4 @@
-#include "display/main/SupObjetDomaine.h"
+#include "viewmodel/main/SupObjetDomaine.h"
 
 bool LegendeCFAApplicable(const TContexteObjetDomaine& c) {
   return c.OptionCFA && c.BaseOuverte && c.ListeRessourceCourante && c.TypeListe == 3 && !c.AffichageGrille &&

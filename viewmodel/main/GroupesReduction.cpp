@@ -1,4 +1,4 @@
-#include "display/main/GroupesReduction.h"
+#include "viewmodel/main/GroupesReduction.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // whose profile or user is gone left out, users shown by code, profiles
 // before users each by name, the personalised mark, the users base's
 // current records kept.
-#include "display/main/GroupesReduction.h"
+#include "viewmodel/main/GroupesReduction.h"
 
 #include <gtest/gtest.h>
 

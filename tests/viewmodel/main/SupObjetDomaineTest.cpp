@@ -1,7 +1,7 @@
 // The period selector's rules without widgets, by tables: the
 // apprentice-centre legend, the enabled rows and the current one, the rows'
 // positions, the course-period caption and the exception timer.
-#include "display/main/SupObjetDomaine.h"
+#include "viewmodel/main/SupObjetDomaine.h"
 
 #include <gtest/gtest.h>
 

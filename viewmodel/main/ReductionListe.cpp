@@ -1,4 +1,4 @@
-#include "display/main/ReductionListe.h"
+#include "viewmodel/main/ReductionListe.h"
 
 #include <utility>
 

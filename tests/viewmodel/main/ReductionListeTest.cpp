@@ -2,7 +2,7 @@
 // reduction applied or removed, nothing switched for a gone user, a
 // missing group or a click below the rows, the screens refreshed after
 // every click, the note following the personalised groups, the check box.
-#include "display/main/ReductionListe.h"
+#include "viewmodel/main/ReductionListe.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "display/main/GroupesReduction.h"
 #include "platform/Types.h"
+#include "viewmodel/main/GroupesReduction.h"
 
 struct TServicesReductionListe {
   // The reduction groups in their table's order.
