@@ -15,7 +15,6 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
-#include "display/Composition.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
@@ -453,7 +452,7 @@ void ChangerExtractionEleves(Integer mode) {
     AffecterExtractionSelection(mode != 2);
     InvaliderFiltreEleves(RaisonFiltreExtraction);
   }
-  RafraichirAffichageCourant(true, true, true, 1);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 1);
   if (courant != 0) XiLire(Eleves(), courant);
 }
 
@@ -543,7 +542,7 @@ void ActualiserEleveEnSaisie(bool rafraichir) {
       NouvelEleveEnSaisie();
     }
   }
-  if (rafraichir) RafraichirAffichageCourant(false, false, false, 1);
+  if (rafraichir) ServicesHotesAffichage.RafraichirAffichageCourant(false, false, false, 1);
 }
 
 void NouvelEleveEnSaisie() {
@@ -625,7 +624,7 @@ void ModifierPartiesElevesSelectionnes() {
   InfosListes[TypeListeEleves].Liste->LireSelection(selection);
   ModifierPartiesEleves(selection);
   InfosListes[TypeListeCourante].Liste->Actualiser(false);
-  RafraichirAffichageCourant(false, false, false, 1);
+  ServicesHotesAffichage.RafraichirAffichageCourant(false, false, false, 1);
 }
 
 bool AjouterElevesARessourceSiTousAcceptes(const TypeTableIndices& eleves, Cardinal ressource) {
@@ -653,7 +652,7 @@ void AjouterElevesDepuisSelection(Cardinal ressource, Byte option, bool& continu
       // the validation adds nobody.
       if (TypeListeCourante == TypeListeClasses) AjouterElevesARessourceSiTousAcceptes(coches, ressource);
     });
-    RafraichirAffichageCourant(true, true, false, 1);
+    ServicesHotesAffichage.RafraichirAffichageCourant(true, true, false, 1);
   }
 }
 
