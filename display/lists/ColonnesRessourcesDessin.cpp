@@ -8,6 +8,7 @@
 #include "display/lists/EditionListes.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
@@ -22,8 +23,8 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SaisirTexteSkin.h"
 #include "ui/skin/Skinnable.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 
 TServicesEditionListes ServicesEditionListes;
 

@@ -12,6 +12,7 @@
 #include "display/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"
 #include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
@@ -27,10 +28,10 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/lists/DomainesPresence.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SaisiesListes.h"
 
 namespace {

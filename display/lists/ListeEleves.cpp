@@ -14,6 +14,7 @@
 #include "display/lists/ListeElevesRegles.h"
 #include "display/lists/SupAffEleve.h"
 #include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
@@ -23,11 +24,11 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/DomainesPresence.h"
 #include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/common/HotesAffichage.h"
-#include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace {

@@ -16,8 +16,6 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/WinTypes.h"
-#include "platform/qt/Canvas.h"
-#include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/TablesColonnes.h"
@@ -255,13 +253,6 @@ bool EstColonneAffichee(Byte liste, const std::string& cle) {
   return TrouverColonne(liste, cle) && (TableColonnes->Options & OptionColonneAffichee);
 }
 
-void TitreColonne(TCanvas* canvas, const TRect& rectangle, Byte liste, const std::string& cle, std::string& titre) {
-  titre.clear();
-  if (!TrouverColonne(liste, cle)) return;
-  titre = TitreLongColonne();
-  if (canvas && canvas->TextWidth(titre) > rectangle.Right - rectangle.Left) titre = TitreCourtColonne();
-}
-
 bool ColonneDeLaListe(Byte liste, const std::string& cle) {
   const std::string c = cle.substr(0, LongueurCle);
   for (const TColonneDeTable& e : TableCleColonnes(liste)) {
@@ -318,28 +309,6 @@ void ModifierOptionColonne(Byte liste, const std::string& cle, bool valeur, Byte
 }
 
 void AfficherColonneCursus(bool valeur) { ModifierOptionColonne(8, "ColClasseCursus", valeur, OptionColonneAffichee); }
-
-void MemoriserPositionsColonnes(TQSSkinListe* liste) {
-  if (!TableColonnes || !liste) return;
-  const Byte numero = ServicesColonnes.ListeServicesCourante();
-  TGardeColonne garde;
-  TrouverColonneAPosition(numero, 1);
-  // The next entry is fetched before the current one is rewritten: a new
-  // position moves the entry in the index walked.
-  Cardinal suivant = XiStatut > 0 && TableColonnes->Liste == numero ? XiNumeroCourant(TableColonnes) : 0;
-  while (suivant != 0) {
-    XiLire(TableColonnes, suivant);
-    XiSuivant(TableColonnes, IndexColonnesPosition);
-    const Cardinal apres = XiStatut > 0 && TableColonnes->Liste == numero ? XiNumeroCourant(TableColonnes) : 0;
-    XiLire(TableColonnes, suivant);
-    const Integer position = liste->PositionColonne(CleColonne());
-    if (position >= 0) {
-      TableColonnes->Position = Cardinal(position);
-      XiModifier(TableColonnes);
-    }
-    suivant = apres;
-  }
-}
 
 void RenumeroterColonnes(Byte liste) {
   if (!TableColonnes) return;

@@ -32,10 +32,6 @@
 #include "platform/Types.h"
 #include "platform/Hook.h"
 
-class TCanvas;
-class TQSSkinListe;
-struct TRect;
-
 // Option bits of a column.
 constexpr Byte OptionColonneDisponible = 1;  // may be offered and shown in this list
 constexpr Byte OptionColonneAffichee = 2;
@@ -95,9 +91,6 @@ bool TrouverColonne(Byte liste, const std::string& cle);
 bool TrouverColonneAPosition(Byte liste, Cardinal position);
 // False while the catalogue does not exist.
 bool EstColonneAffichee(Byte liste, const std::string& cle);
-// The long title, or the short one when the long one is wider than the
-// rectangle with the canvas's font.
-void TitreColonne(TCanvas* canvas, const TRect& rectangle, Byte liste, const std::string& cle, std::string& titre);
 // Whether the key (cut to 30 characters) is one of the key table of `liste`.
 bool ColonneDeLaListe(Byte liste, const std::string& cle);
 // The index of the key in a list's key table (the dummy is 0), 0 when absent.
@@ -128,8 +121,6 @@ bool TrouverFamilleColonne();
 void ModifierOptionColonne(Byte liste, const std::string& cle, bool valeur, Byte masque);
 // Shows or hides the curriculum column of the classes list.
 void AfficherColonneCursus(bool valeur);
-// The services list's placed columns take their position in the list control.
-void MemoriserPositionsColonnes(TQSSkinListe* liste);
 // Columns without a position follow the placed ones, in record order.
 void RenumeroterColonnes(Byte liste);
 void RenumeroterToutesColonnes();

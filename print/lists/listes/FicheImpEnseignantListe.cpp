@@ -20,6 +20,7 @@
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
@@ -34,8 +35,8 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace {

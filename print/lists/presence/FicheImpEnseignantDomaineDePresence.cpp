@@ -15,6 +15,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/StdCtrls.h"

@@ -8,6 +8,7 @@
 #include "data/resources/SupRessource.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/ExtCtrls.h"
@@ -23,8 +24,8 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
 

@@ -15,7 +15,6 @@
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
 #include "platform/WinTypes.h"
-#include "platform/qt/Canvas.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -302,26 +301,6 @@ TEST_F(Catalogue, AFamilyColumnFindsItsFamily) {
   TrouverColonne(18, "ColFamilleSP");
   EXPECT_FALSE(TrouverFamilleColonne());
   LibererTableFamilles();
-}
-
-}  // namespace
-
-namespace {
-
-TEST(CatalogueTitres, TheShortTitleWhenTheLongOneDoesNotFit) {
-  testsupport::HookGuard hooks(TexteDeCleHook, [](const std::string& cle, Integer) {
-    return cle == "SupConstDurée2" ? std::string("Durée") : cle == "SupConstMat.2" ? std::string("Mat.")
-                                                                                   : std::string("Matière de cours");
-  });
-  InitialiserCatalogueColonnes(false);
-  TCanvas canvas;
-  const Integer largeur = canvas.TextWidth("Matière de cours");
-  std::string titre;
-  TitreColonne(&canvas, TRect(0, 0, largeur, 10), 14, "ColCoursMatiere", titre);
-  EXPECT_EQ(titre, "Matière de cours");
-  TitreColonne(&canvas, TRect(10, 0, 9 + largeur, 10), 14, "ColCoursMatiere", titre);
-  EXPECT_EQ(titre, "Mat.");
-  LibererTableColonnes();
 }
 
 }  // namespace

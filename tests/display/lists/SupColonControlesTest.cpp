@@ -1,5 +1,8 @@
-// The services list's placed columns take their place in the list control
-// the user rearranged.
+// The column catalogue on the widgets: a title fitted to the canvas, and the
+// services list's placed columns taking their place in the list control the
+// user rearranged.
+#include "display/lists/SupColonControles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSSkinListe.h"
@@ -72,6 +76,26 @@ TEST(CataloguePositions, TheServicesPlacedColumnsTakeTheirPlaceInTheListControl)
   EXPECT_EQ(Placees(18), autre);  // none of its keys is in the control
 
   fiche->Free();
+  LibererTableColonnes();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CatalogueTitres, TheShortTitleWhenTheLongOneDoesNotFit) {
+  testsupport::HookGuard hooks(TexteDeCleHook, [](const std::string& cle, Integer) {
+    return cle == "SupConstDurée2" ? std::string("Durée") : cle == "SupConstMat.2" ? std::string("Mat.")
+                                                                                   : std::string("Matière de cours");
+  });
+  InitialiserCatalogueColonnes(false);
+  TCanvas canvas;
+  const Integer largeur = canvas.TextWidth("Matière de cours");
+  std::string titre;
+  TitreColonne(&canvas, TRect(0, 0, largeur, 10), 14, "ColCoursMatiere", titre);
+  EXPECT_EQ(titre, "Matière de cours");
+  TitreColonne(&canvas, TRect(10, 0, 9 + largeur, 10), 14, "ColCoursMatiere", titre);
+  EXPECT_EQ(titre, "Mat.");
   LibererTableColonnes();
 }
 
