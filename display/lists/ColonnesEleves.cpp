@@ -11,12 +11,12 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
-#include "platform/qt/WinApi.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/SaisiesListes.h"
 
-THook<void()> BipSaisieEleve{[] { MessageBeep(0); }};
+THook<void()> BipSaisieEleve{[] { ServicesHotesAffichage.Bip(0); }};
 
 namespace {
 

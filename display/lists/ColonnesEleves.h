@@ -119,5 +119,5 @@ double DateDuJour();
 // the visibilities again (ColonnesElevesVisibilite.cpp).
 void RecalculerVisibilitesAffichees();
 
-// The beep of a refused entry. Default: the system's.
+// The beep of a refused entry. Default: the display's (ServicesHotesAffichage.Bip).
 extern THook<void()> BipSaisieEleve;
