@@ -64,7 +64,11 @@ def inclusions(chemin, cache={}):
                     if QT_SYSTEME.search(nom):
                         systeme.append(nom)
                     continue
-                for candidat in (nom, os.path.normpath(os.path.join(os.path.dirname(chemin), nom))):
+                # Tests include their own helpers from tests/ (the tests' include path).
+                candidats = [nom, os.path.normpath(os.path.join(os.path.dirname(chemin), nom))]
+                if chemin.startswith("tests/"):
+                    candidats.append(os.path.join("tests", nom))
+                for candidat in candidats:
                     if os.path.isfile(os.path.join(RACINE, candidat)):
                         locales.append(candidat)
                         break

@@ -6,8 +6,6 @@
 
 #include "display/Composition.h"
 #include "display/lists/EditionListes.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"
@@ -25,6 +23,8 @@
 #include "ui/skin/Skinnable.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 
 TServicesEditionListes ServicesEditionListes;
 

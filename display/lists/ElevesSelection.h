@@ -9,8 +9,8 @@
 #pragma once
 
 #include "containers/TableIndices.h"
-#include "display/lists/SupAffEleve.h"
 #include "platform/Types.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 // `selection` holds the records of the list type's selection (relation
 // lines for classes and groups). The table is emptied first; the current

@@ -11,7 +11,6 @@
 #include "display/lists/ActionsListes.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -33,6 +32,7 @@
 #include "viewmodel/lists/DomainesPresence.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

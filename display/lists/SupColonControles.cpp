@@ -1,9 +1,9 @@
 #include "display/lists/SupColonControles.h"
 
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "platform/qt/Canvas.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/lists/SupColon.h"
 
 void TitreColonne(TCanvas* canvas, const TRect& rectangle, Byte liste, const std::string& cle, std::string& titre) {
   titre.clear();

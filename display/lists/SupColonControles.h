@@ -1,4 +1,4 @@
-// What the column catalogue (display/lists/SupColon.h) does with the widgets:
+// What the column catalogue (viewmodel/lists/SupColon.h) does with the widgets:
 // a column's title fitted to a canvas, and the services list's columns
 // placed where the list control shows them.
 #pragma once

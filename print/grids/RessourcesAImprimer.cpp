@@ -13,11 +13,11 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 TServicesRessourcesAImprimer ServicesRessourcesAImprimer;
 

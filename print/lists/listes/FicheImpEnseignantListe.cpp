@@ -19,7 +19,6 @@
 #include "display/lists/ActionsListes.h"
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Temps.h"
@@ -37,6 +36,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
@@ -28,6 +27,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

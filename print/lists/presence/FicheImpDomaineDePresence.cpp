@@ -5,7 +5,6 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "database/Proprietes.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
@@ -25,6 +24,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/dialogs/QSbsColorCtrls.h"
 #include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "data/resources/SupParametres.h"
 #include "database/Proprietes.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
@@ -34,6 +33,7 @@
 #include "viewmodel/lists/CellulesCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/EtatsCours.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 #include "viewmodel/lists/TriCours.h"
 

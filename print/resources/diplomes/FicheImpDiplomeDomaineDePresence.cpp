@@ -13,7 +13,6 @@
 #include "data/resources/UniteTable.h"
 #include "database/Proprietes.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
@@ -26,6 +25,7 @@
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesEleves.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
+#include "viewmodel/lists/ColonnesEleves.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

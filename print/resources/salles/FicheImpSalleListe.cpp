@@ -19,7 +19,6 @@
 #include "display/lists/ActionsListes.h"
 #include "display/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
@@ -30,6 +29,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

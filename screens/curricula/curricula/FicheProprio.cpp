@@ -7,15 +7,15 @@
 #include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
-#include "display/lists/SupAffEleve.h"
 #include "display/lists/SupTriListesAttente.h"
-#include "netlib/BaseUtilisateurs.h"
 #include "framework/Traduction.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
-#include "ui/skin/dialogs/FichesSimples.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/ServicesApplication.h"
+#include "ui/skin/dialogs/FichesSimples.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace {

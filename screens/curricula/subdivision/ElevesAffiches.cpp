@@ -6,11 +6,11 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
-#include "display/lists/ColonnesEleves.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
+#include "viewmodel/lists/ColonnesEleves.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -14,11 +14,8 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/ColonnesEleves.h"
 #include "display/lists/LiensParties.h"
 #include "display/lists/ListeEleves.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
@@ -31,7 +28,10 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/lists/ColonnesEleves.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -26,6 +25,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
 

@@ -15,6 +15,7 @@
 #include "QtTestSupport.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "display/lists/ReglesEcartsT3CFA.h"
+#include "netlib/Droits.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/EcrTaill.h"

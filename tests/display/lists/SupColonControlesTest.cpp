@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

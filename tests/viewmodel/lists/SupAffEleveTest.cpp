@@ -1,7 +1,7 @@
 // The students list's logic: display names, the rows and their sort, the
 // filter and its invalidation, the extraction, the selection, the deletion
 // question and the pick list of a class's or group's students.
-#include "display/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The services displays' settings: the sub-family choice through the
 // per-user block, the entity order read back from the catalogue, the
 // catalogue list shown, and the rows' position kept around a walk.
-#include "display/lists/ServicesReglages.h"
+#include "viewmodel/lists/ServicesReglages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/Streams.h"
 #include "support/HookGuard.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/Services.h"
 
 namespace servicesreglagestest {

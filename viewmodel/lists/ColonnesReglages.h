@@ -29,7 +29,7 @@
 // the settings entry CatalogueColonnes with it. A count that overruns the
 // stream refuses the block before any record is read; texts are cut to their
 // fields; unknown list numbers and keys are dropped. Its test checks the block
-// with tests/display/lists/tools/lire_colonnes.py.
+// with tests/viewmodel/lists/tools/lire_colonnes.py.
 #pragma once
 
 #include "netlib/NetHooks.h"

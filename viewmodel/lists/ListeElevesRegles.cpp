@@ -1,13 +1,13 @@
-#include "display/lists/ListeElevesRegles.h"
+#include "viewmodel/lists/ListeElevesRegles.h"
 
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesEleves.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "viewmodel/lists/ColonnesEleves.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 
 std::vector<std::string> EntreesFiltreEleves(Byte genre) {
   RessourcesFiltreEleves.clear();

@@ -1,12 +1,12 @@
 // The services displays' settings and their hooks.
-#include "display/lists/ServicesReglages.h"
+#include "viewmodel/lists/ServicesReglages.h"
 
 #include <array>
 #include <vector>
 
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/AffichageHooks.h"
-#include "display/lists/SupColon.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/Services.h"
 
 namespace {

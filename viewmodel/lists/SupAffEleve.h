@@ -20,9 +20,9 @@
 // control's rows come through ServicesListeEleves, which
 // InstallerListeEtudiants of display/lists/ListeEleves.h fills with the frame
 // that exists) and deletion. The student columns' cell contents and entry rules
-// are display/lists/ColonnesEleves.h (visibility is the user's own setting:
+// are viewmodel/lists/ColonnesEleves.h (visibility is the user's own setting:
 // toggled even in consultation), the frame's filter entries, title and next
-// cell display/lists/ListeElevesRegles.h. The presence weeks of the "PRESENCE"
+// cell viewmodel/lists/ListeElevesRegles.h. The presence weeks of the "PRESENCE"
 // display (viewmodel/lists/DomainesPresence.h) are a table keyed by (kind, record)
 // and the row editors are reached through ServicesEditeursPresence (rows past
 // 60 get none), which InstallerEditeursPresence (start-up) fills with skinned

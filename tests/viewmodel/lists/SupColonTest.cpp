@@ -1,4 +1,4 @@
-#include "display/lists/SupColon.h"
+#include "viewmodel/lists/SupColon.h"
 
 #include <gtest/gtest.h>
 

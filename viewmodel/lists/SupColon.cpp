@@ -1,4 +1,4 @@
-#include "display/lists/SupColon.h"
+#include "viewmodel/lists/SupColon.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,12 +11,12 @@
 #include "data/resources/UniteTable.h"
 #include "database/ComparaisonsCles.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesReglages.h"
 #include "framework/Traceur.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/WinTypes.h"
 #include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/ColonnesReglages.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/TablesColonnes.h"
 

@@ -1,4 +1,4 @@
-#include "display/lists/ColonnesReglages.h"
+#include "viewmodel/lists/ColonnesReglages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,9 +9,9 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/TablesColonnes.h"
 
 namespace {

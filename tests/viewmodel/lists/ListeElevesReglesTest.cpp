@@ -1,6 +1,6 @@
 // The students list frame's rules: filter entries, title, extraction
 // caption, the presence column's criterion and the next cell of an entry.
-#include "display/lists/ListeElevesRegles.h"
+#include "viewmodel/lists/ListeElevesRegles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesEleves.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "support/HookGuard.h"
+#include "viewmodel/lists/ColonnesEleves.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesReglages.h"
-#include "display/lists/SupColon.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "support/HookGuard.h"
+#include "viewmodel/lists/ColonnesReglages.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "display/lists/ColonnesEleves.h"
+#include "viewmodel/lists/ColonnesEleves.h"
 
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/EcransHooks.h"
@@ -6,15 +6,15 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/common/HotesAffichage.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 THook<void()> BipSaisieEleve{[] { ServicesHotesAffichage.Bip(0); }};
 

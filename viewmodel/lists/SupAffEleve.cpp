@@ -1,4 +1,4 @@
-#include "display/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The student columns: what the cells show and the rules of the in-place
 // entries (creation line and rows).
-#include "display/lists/ColonnesEleves.h"
+#include "viewmodel/lists/ColonnesEleves.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,12 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // checked by an independent decoder (tools/lire_colonnes.py), read back, the
 // older record layouts and the fix-ups of older settings, and the blocks a
 // damaged file may hold.
-#include "display/lists/ColonnesReglages.h"
+#include "viewmodel/lists/ColonnesReglages.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +19,18 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "platform/Streams.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 
 const TypeVersionBase Actuelle{"", 6, 0, 7, 2};
 
-TypeVersionBase Version(Integer majeur, Integer mineur, Integer release) { return {"", majeur, mineur, release, 0}; }
+TypeVersionBase VersionReglages(Integer majeur, Integer mineur, Integer release) { return {"", majeur, mineur, release, 0}; }
 
 // A stored record; `largeurs`: the seven widths (108 bytes) or the widths of
 // the classes 3 to 6, 2, 1 and 0 (92 and 96 bytes).
@@ -220,7 +220,7 @@ TEST_F(Disposition, OlderRecordLayoutsAreConverted) {
     TypeVersionBase version;
     std::string titre;
   };
-  for (const Cas& cas : {Cas{96, Version(4, 0, 50), "ABCDEFGH"}, Cas{92, Version(4, 0, 50), "ABCDE"},
+  for (const Cas& cas : {Cas{96, VersionReglages(4, 0, 50), "ABCDEFGH"}, Cas{92, VersionReglages(4, 0, 50), "ABCDE"},
                          Cas{92, Actuelle, "ABCDE"}}) {
     SCOPED_TRACE(cas.taille);
     InitialiserCatalogueColonnes(false);
@@ -257,9 +257,9 @@ TEST_F(Disposition, OlderSettingsGetTheirFixUps) {
     bool codeAvantNom, periodeReportee;
     Int64 lus;
   };
-  for (const Cas& cas : {Cas{Version(3, 0, 10), true, true, 0}, Cas{Version(3, 0, 20), true, true, 8},
-                         Cas{Version(3, 1, 5), false, true, 8}, Cas{Version(3, 1, 11), false, true, 8},
-                         Cas{Version(3, 1, 12), false, false, 8}, Cas{Actuelle, false, false, 8}}) {
+  for (const Cas& cas : {Cas{VersionReglages(3, 0, 10), true, true, 0}, Cas{VersionReglages(3, 0, 20), true, true, 8},
+                         Cas{VersionReglages(3, 1, 5), false, true, 8}, Cas{VersionReglages(3, 1, 11), false, true, 8},
+                         Cas{VersionReglages(3, 1, 12), false, false, 8}, Cas{Actuelle, false, false, 8}}) {
     SCOPED_TRACE(std::to_string(cas.version.Majeur) + "." + std::to_string(cas.version.Mineur) + "." +
                  std::to_string(cas.version.Release));
     InitialiserCatalogueColonnes(false);
@@ -277,7 +277,7 @@ TEST_F(Disposition, OlderSettingsGetTheirFixUps) {
 
 TEST_F(Disposition, OlderSettingsShowTheApprenticeCentreCounters) {
   ParametresBase()->ModifierActivationCFA(true);
-  for (const auto& [version, montre] : {std::pair{Version(3, 5, 9), true}, std::pair{Version(3, 6, 0), false}}) {
+  for (const auto& [version, montre] : {std::pair{VersionReglages(3, 5, 9), true}, std::pair{VersionReglages(3, 6, 0), false}}) {
     InitialiserCatalogueColonnes(false);
     Modifier(4, "ColProfT2Th", [](TypeColonneListe& c) { c.Options &= Byte(~OptionColonneAffichee); });
     ASSERT_TRUE(Charger(Bloc(96, {}), version));
