@@ -78,7 +78,7 @@
 #include <vector>
 
 #include "print/grids/FicheImpressionEmploi.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #ifdef QUILLON_LISTES
 #include <optional>

@@ -20,8 +20,8 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "print/grids/FicheImpressionEmploi.h"
-#include "print/grids/RessourcesAImprimer.h"
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesAImprimer.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/SupAffEleve.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "print/grids/RessourcesGrilles.h"  // the title bits, the print period
 #include "print/modele/ContenuPlanning.h"
+#include "print/modele/RessourcesGrilles.h"  // the title bits, the print period
 #include "print/modele/SourcesGrillesZV.h"
 
 // One grid of a planning: its days (bit n for day n, 1 Monday to 7

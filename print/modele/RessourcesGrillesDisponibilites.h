@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesGrilles.h"
 
 // An availability cell with the occupation of its place.
 class TDisponibilitesOccupationImp : public TDisponibilitesImp {

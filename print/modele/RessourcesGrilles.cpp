@@ -1,4 +1,4 @@
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesGrilles.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +21,7 @@
 #include "framework/Traduction.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/SupAffEleve.h"
 

@@ -1,4 +1,4 @@
-#include "print/grids/RessourcesGrillesDisponibilites.h"
+#include "print/modele/RessourcesGrillesDisponibilites.h"
 
 #include <vector>
 

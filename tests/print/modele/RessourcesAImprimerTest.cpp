@@ -1,19 +1,19 @@
 // The resources a timetable print covers: the lines chosen, in display
 // order and each once, and the resources each grid shows by the course
 // filter, on the grid tests' base with its resources' own lines.
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 
 #include <gtest/gtest.h>
 
 #include "BaseGrilleEssai.h"
 #include "containers/TableIndices.h"
+#include "data/courses/SupRelationCours.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "data/courses/SupRelationCours.h"
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "support/HookGuard.h"
 
 #include <algorithm>

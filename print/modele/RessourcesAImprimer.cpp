@@ -1,4 +1,4 @@
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The students shown for selected resources: one row per student, a
 // group's members' students, the sort texts ("yyyymmdd", "zzzz" last, the
 // TD parts' names) and the order they give.
-#include "screens/curricula/subdivision/ElevesAffiches.h"
+#include "viewmodel/curricula/ElevesAffiches.h"
 
 #include <gtest/gtest.h>
 

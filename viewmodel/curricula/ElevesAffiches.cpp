@@ -1,4 +1,4 @@
-#include "screens/curricula/subdivision/ElevesAffiches.h"
+#include "viewmodel/curricula/ElevesAffiches.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "print/resources/eleves/ListesElevesImpression.h"
+#include "print/modele/ListesElevesImpression.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "print/grids/JoursGrilles.h"
+#include "print/modele/JoursGrilles.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "framework/Traduction.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "viewmodel/common/LibellesSemaines.h"
 
 namespace {
