@@ -23,12 +23,12 @@
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
 #include "display/OngletsCourants.h"
-#include "display/lists/ActionsListes.h"
 #include "framework/Traduction.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/ListeProfesseursRegles.h"
 #include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 TServicesColonnesRessources ServicesColonnesRessources;

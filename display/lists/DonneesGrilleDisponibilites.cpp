@@ -15,14 +15,14 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/ActionsListes.h"
 #include "display/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
-#include "viewmodel/grid/DonneesGrilleZoom.h"
-#include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/grid/GeometrieZoom.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/grid/GeometrieZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 
 TServicesFicheGrilleDisponibilites ServicesFicheGrilleDisponibilites;
 Byte PinceauIndisponibilite = PinceauIndispo;

@@ -7,7 +7,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/ActionsListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace {

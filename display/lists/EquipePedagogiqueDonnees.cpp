@@ -10,11 +10,11 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/ActionsListes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "viewmodel/lists/DomainesPresence.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupColon.h"
 
 namespace {

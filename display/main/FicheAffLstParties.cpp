@@ -22,6 +22,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/main/InfosEleve.h"
 

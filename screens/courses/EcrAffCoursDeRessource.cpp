@@ -48,6 +48,7 @@
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/PeriodeCours.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/settings/ServicesEcran.h"
 

@@ -36,6 +36,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 

@@ -27,6 +27,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupColon.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/ServicesEcran.h"
 

@@ -29,6 +29,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupColon.h"
 
 namespace {

@@ -41,6 +41,7 @@
 #include "viewmodel/common/HotesParametres.h"
 #include "viewmodel/curricula/VoletsCursus.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupAffEleve.h"
 
 namespace {

@@ -30,6 +30,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/ColonnesEleves.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 #include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/lists/SupColon.h"
 
