@@ -105,59 +105,13 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   // after a change (an entry it ended, a value just written), before the
   // idle update, it finds its item as that change leaves it.
   for (TQSMainMenu* menu : {MenuCharge, MenuDebut}) menu->AvantRaccourci = [this] { ActualiserEtatsCommandes(); };
-  // The full menu's pictures and the numbers its items start with.
-  MenuCharge->SetImages(CreerImagesMenus(this));
-  for (const TImageInitialeMenu& i : ImagesInitialesMenus())
-    if (TMenuItem* item = Item(i.Nom)) item->ImageIndex = i.Image;
-  for (const TImageProprietePlacement& i : ImagesProprietesPlacement())
-    if (TMenuItem* item = Item(i.Nom)) DessinerImageProprietePlacement(i, item->Bitmap());
-  // Those items show their picture beside their caption (the State menu
-  // changes their numbers at each update).
-  TCustomImageList* images = MenuCharge->ImagesUtilisees();
-  auto avecImage = [images](TMenuItem* item) {
-    item->OnAdvancedDrawItem = [item, images](TObject*, TCanvas* c, TRect r, TOwnerDrawState etat) {
-      DessinerElementAvecImage(item, images, c, r, etat);
-    };
-  };
-  for (const TImageInitialeMenu& i : ImagesInitialesMenus())
-    if (TMenuItem* item = Item(i.Nom)) avecImage(item);
-  for (const TImageProprietePlacement& i : ImagesProprietesPlacement())
-    if (TMenuItem* item = Item(i.Nom)) avecImage(item);
+  PoserImagesMenus();
   // Language switching only where the language file offers it.
   const bool langues = TChangementDeLangue::MenuVisible();
   for (const char* nom : {"CmdLangue", "CmdTiret"})
     if (TMenuItem* i = Item(nom)) i->Visible = langues;
   CocherLangueCourante(locale_);
-  // A language item loads the module of its locale; a locale without
-  // module keeps the interface and the checks as they were.
-  Commandes["CmdUneLangueClick"] = [this](TMenuItem* item) {
-    if (!item) return;
-    if (TChangementDeLangue::ChangerLangue(Cardinal(item->Tag)))
-      CocherLangueCourante(Cardinal(item->Tag));
-    else
-      MontrerMessage("", TraduireCle("EcrMenusEchecChangementDeLangue"));
-  };
-  // A settings or preference item opens its window on the group or tab it
-  // is tied to; a failure on the way is told, the main window stays as it
-  // was.
-  Commandes["CmdParametresClick"] = [this](TMenuItem* item) {
-    std::string groupe, onglet;
-    if (!ClesObjetElement(item, false, groupe, onglet) || !ServicesDialoguesParametres.AfficherParametres) return;
-    OuvrirSansEchec([&] { ServicesDialoguesParametres.AfficherParametres(groupe, onglet, 0); });
-    CocherElementsParametres();
-  };
-  Commandes["CmdPreferenceClick"] = [this](TMenuItem* item) {
-    std::string groupe, onglet;
-    if (!ClesObjetElement(item, true, groupe, onglet) || !ServicesDialoguesParametres.AfficherPreferences) return;
-    OuvrirSansEchec([&] { ServicesDialoguesParametres.AfficherPreferences(groupe, onglet); });
-    CocherElementsParametres();
-  };
-  // The lists' reduction is a page of the display preferences.
-  Commandes["CmdReduireContenuListesClick"] = [this](TMenuItem*) {
-    if (!ServicesDialoguesParametres.AfficherPreferences) return;
-    OuvrirSansEchec([] { ServicesDialoguesParametres.AfficherPreferences("GEN", "GENAFF"); });
-    CocherElementsParametres();
-  };
+  BrancherCommandesLangueEtParametres();
   InitialiserMenusParametres(GroupesParametres());
   InitialiserMenusPreferences(GroupesPreferences());
   if (TMenuItem* i = Item("CommandeInterne")) i->Enabled = false;
@@ -223,27 +177,7 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   TimerException->SetEnabled(false);
   TimerException->SetInterval(DelaiTimerException);
   TimerException->SetOnTimer([this](TObject*) { TimerExceptionTimer(); });
-  // The row the user starts to edit; the others' edits end with their
-  // validation or cancellation, the work filter's with the timer.
-  if (TQSSkinObjetDomaine* od = ecran->ObjetDomaine) {
-    // The edits go to the week treatments (not the legend's rows).
-    od->SurPreModificationDomaine = [this, od](TObject*, Integer numero) {
-      ligneEnEdition_ = RoleLigneDomaine(numero, od->NombreDomaines());
-      if (!legende_) AvantEditionObjetDomaine(od, numero);
-    };
-    od->SurPostModificationDomaine = [this, od](TObject*, Integer) {
-      if (!legende_) ApresEditionObjetDomaine(od);
-      if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
-    };
-    od->SurSaisieValeurHorsInterval = [this, od](TObject*, Integer numero) {
-      if (!legende_) ValeurHorsBornesObjetDomaine(od, numero);
-    };
-    const auto fin = [this](TObject*) {
-      if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
-    };
-    od->SurPostValidationDomaine = fin;
-    od->SurPostAnnulationDomaine = fin;
-  }
+  BrancherObjetDomaine(ecran->ObjetDomaine);
   MettreAJourHeure();
 
   Commandes["ReouvreBtnClick"] = [this](TMenuItem*) {
@@ -259,6 +193,83 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   ecran->PanneauOutils = SpeedPanel;
   ActualiserCommandes();
   Menus = this;
+}
+
+void TFicheMenus::PoserImagesMenus() {
+  // The full menu's pictures and the numbers its items start with.
+  MenuCharge->SetImages(CreerImagesMenus(this));
+  for (const TImageInitialeMenu& i : ImagesInitialesMenus())
+    if (TMenuItem* item = Item(i.Nom)) item->ImageIndex = i.Image;
+  for (const TImageProprietePlacement& i : ImagesProprietesPlacement())
+    if (TMenuItem* item = Item(i.Nom)) DessinerImageProprietePlacement(i, item->Bitmap());
+  // Those items show their picture beside their caption (the State menu
+  // changes their numbers at each update).
+  TCustomImageList* images = MenuCharge->ImagesUtilisees();
+  auto avecImage = [images](TMenuItem* item) {
+    item->OnAdvancedDrawItem = [item, images](TObject*, TCanvas* c, TRect r, TOwnerDrawState etat) {
+      DessinerElementAvecImage(item, images, c, r, etat);
+    };
+  };
+  for (const TImageInitialeMenu& i : ImagesInitialesMenus())
+    if (TMenuItem* item = Item(i.Nom)) avecImage(item);
+  for (const TImageProprietePlacement& i : ImagesProprietesPlacement())
+    if (TMenuItem* item = Item(i.Nom)) avecImage(item);
+}
+
+void TFicheMenus::BrancherCommandesLangueEtParametres() {
+  // A language item loads the module of its locale; a locale without
+  // module keeps the interface and the checks as they were.
+  Commandes["CmdUneLangueClick"] = [this](TMenuItem* item) {
+    if (!item) return;
+    if (TChangementDeLangue::ChangerLangue(Cardinal(item->Tag)))
+      CocherLangueCourante(Cardinal(item->Tag));
+    else
+      MontrerMessage("", TraduireCle("EcrMenusEchecChangementDeLangue"));
+  };
+  // A settings or preference item opens its window on the group or tab it
+  // is tied to; a failure on the way is told, the main window stays as it
+  // was.
+  Commandes["CmdParametresClick"] = [this](TMenuItem* item) {
+    std::string groupe, onglet;
+    if (!ClesObjetElement(item, false, groupe, onglet) || !ServicesDialoguesParametres.AfficherParametres) return;
+    OuvrirSansEchec([&] { ServicesDialoguesParametres.AfficherParametres(groupe, onglet, 0); });
+    CocherElementsParametres();
+  };
+  Commandes["CmdPreferenceClick"] = [this](TMenuItem* item) {
+    std::string groupe, onglet;
+    if (!ClesObjetElement(item, true, groupe, onglet) || !ServicesDialoguesParametres.AfficherPreferences) return;
+    OuvrirSansEchec([&] { ServicesDialoguesParametres.AfficherPreferences(groupe, onglet); });
+    CocherElementsParametres();
+  };
+  // The lists' reduction is a page of the display preferences.
+  Commandes["CmdReduireContenuListesClick"] = [this](TMenuItem*) {
+    if (!ServicesDialoguesParametres.AfficherPreferences) return;
+    OuvrirSansEchec([] { ServicesDialoguesParametres.AfficherPreferences("GEN", "GENAFF"); });
+    CocherElementsParametres();
+  };
+}
+
+void TFicheMenus::BrancherObjetDomaine(TQSSkinObjetDomaine* od) {
+  // The row the user starts to edit; the others' edits end with their
+  // validation or cancellation, the work filter's with the timer.
+  if (!od) return;
+  // The edits go to the week treatments (not the legend's rows).
+  od->SurPreModificationDomaine = [this, od](TObject*, Integer numero) {
+    ligneEnEdition_ = RoleLigneDomaine(numero, od->NombreDomaines());
+    if (!legende_) AvantEditionObjetDomaine(od, numero);
+  };
+  od->SurPostModificationDomaine = [this, od](TObject*, Integer) {
+    if (!legende_) ApresEditionObjetDomaine(od);
+    if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
+  };
+  od->SurSaisieValeurHorsInterval = [this, od](TObject*, Integer numero) {
+    if (!legende_) ValeurHorsBornesObjetDomaine(od, numero);
+  };
+  const auto fin = [this](TObject*) {
+    if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
+  };
+  od->SurPostValidationDomaine = fin;
+  od->SurPostAnnulationDomaine = fin;
 }
 
 TFicheMenus::~TFicheMenus() {
