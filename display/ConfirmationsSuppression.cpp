@@ -8,43 +8,7 @@
 #include "display/Composition.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
-#include "ui/controls/VclDialogue.h"
 #include "viewmodel/lists/EtatListes.h"
-
-bool ConfirmerSuppressionSelection(const TypeTableIndices& selection, const TMembreSuppression& membre) {
-  const Cardinal n = selection.NombreElements;
-  if (n == 0) return false;
-  TEnsembleNumeros supprimables;
-  for (Cardinal i = 0; i < n; ++i)
-    if (!membre.Utilise(selection.Elements[i])) TableIndInsererTrie(selection.Elements[i], supprimables);
-  const Cardinal d = supprimables.NombreElements;
-
-  if (d == 0) {
-    std::string texte = membre.Impossible ? membre.Impossible(selection) : std::string();
-    if (texte.empty())
-      texte = TraduireCle("SupConstSuppression_impossible_:4") + " \r\n" +
-              TraduireCle(n == 1 ? membre.UtiliseUn : membre.UtilisesTous);
-    AfficherMessage(true, texte, "", GMS_Information, BMS_Ok);
-    return false;
-  }
-  std::string texte;
-  if (d == n) {
-    texte = TraduireCle("SupConstVoulez-vous_supprimer3") + " " +
-            TraduireCle(d == 1 ? membre.SelectionUn : membre.SelectionPlusieurs);
-    if (membre.Complement) {
-      const std::string complement = membre.Complement(supprimables);
-      if (!complement.empty()) texte += "\r\n" + complement;
-    }
-  } else {
-    const Cardinal u = n - d;
-    texte = u == 1 ? TraduireCle(membre.UnSur) : IntToStr(Integer(u)) + " " + TraduireCle(membre.PlusieursSur);
-    texte += " " + IntToStr(Integer(n)) + " " + TraduireCle(u == 1 ? membre.MotUtiliseUn : membre.MotUtilisesPlusieurs);
-    texte += "\r\n" + TraduireCle("SupConstVoulez-vous_supprimer_les_autres_?7");
-  }
-  if (AfficherMessage(true, texte, "", GMS_Confirmation, BMS_Oui | BMS_Non) != RM_Oui) return false;
-  membre.Supprimer(supprimables);
-  return true;
-}
 
 bool ConfirmerSuppressionCalendriers(const TypeTableIndices& selection) {
   TMembreSuppression m;

@@ -6,7 +6,7 @@
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
 #include "display/lists/CalendriersListe.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/common/HotesAffichage.h"

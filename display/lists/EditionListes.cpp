@@ -27,7 +27,7 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"

@@ -5,7 +5,7 @@
 
 #include "display/ObjetAffichage.h"
 #include "display/lists/CalendriersListe.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/DonneesFicheCalendrier.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"

@@ -10,7 +10,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "display/lists/FicheListeProfesseur.h"
-#include "display/lists/ReglesEcartsT3CFA.h"
+#include "viewmodel/lists/ReglesEcartsT3CFA.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"

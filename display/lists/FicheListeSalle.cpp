@@ -13,7 +13,7 @@
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"

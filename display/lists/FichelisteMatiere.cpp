@@ -16,7 +16,7 @@
 #include "display/CommandesMatieres.h"
 #include "display/Composition.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/FicheListeRessource.h"
 #include "display/lists/MenuFamilles.h"

@@ -10,7 +10,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "display/Composition.h"
-#include "display/lists/ElevesSelection.h"
+#include "viewmodel/lists/ElevesSelection.h"
 #include "display/lists/FicheListeRessource.h"
 #include "display/lists/ListeElevesImages.h"
 #include "display/lists/MenuFamilles.h"

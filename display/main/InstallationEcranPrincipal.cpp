@@ -37,7 +37,7 @@
 #include "screens/courses/FichesCalcul.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
-#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "viewmodel/settings/ServicesEcranPrincipal.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "application/Fichier.h"
 #include "application/Registre.h"

@@ -7,7 +7,7 @@
 #include "data/resources/GenerationDonnees.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
 #include "viewmodel/lists/EtatListes.h"
 

@@ -31,7 +31,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"
 #include "screens/courses/GenresControlesCours.h"
-#include "screens/courses/SupCoursDeRessourceCadre.h"
+#include "viewmodel/courses/SupCoursDeRessourceCadre.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"

@@ -25,7 +25,7 @@
 #include "display/Composition.h"
 #include "display/lists/DonneesGrilleDisponibilites.h"
 #include "display/lists/EditionListes.h"
-#include "display/lists/TypesCours.h"
+#include "viewmodel/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"

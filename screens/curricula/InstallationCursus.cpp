@@ -1,7 +1,7 @@
 #include "screens/curricula/InstallationCursus.h"
 
 #include "display/Composition.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"

@@ -17,7 +17,7 @@
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupColonControles.h"
 #include "display/lists/SupTriListesAttente.h"

@@ -15,7 +15,7 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"

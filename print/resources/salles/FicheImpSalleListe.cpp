@@ -17,7 +17,7 @@
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"

@@ -14,7 +14,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "display/lists/ListeEleves.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"

@@ -14,7 +14,7 @@
 #include "data/resources/UniteTable.h"
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/EditionListes.h"
 #include "display/lists/ActionsListes.h"
 #include "display/lists/ListeElevesSelection.h"

@@ -16,7 +16,7 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/SupColonControles.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Calendrier.h"

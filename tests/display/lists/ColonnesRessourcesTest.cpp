@@ -1,6 +1,6 @@
 // The resource lists' rows, type-ahead, cells and cell values, over a small
 // base of teachers and rooms.
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 
 #include <gtest/gtest.h>
 

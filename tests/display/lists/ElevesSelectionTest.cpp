@@ -1,5 +1,5 @@
 // The students of the resources selected in the classes and groups lists.
-#include "display/lists/ElevesSelection.h"
+#include "viewmodel/lists/ElevesSelection.h"
 
 #include <gtest/gtest.h>
 

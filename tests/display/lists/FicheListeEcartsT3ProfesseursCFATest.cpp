@@ -14,7 +14,7 @@
 #include "ListeEssai.h"
 #include "QtTestSupport.h"
 #include "data/resources/PreferencesUtilisateur.h"
-#include "display/lists/ReglesEcartsT3CFA.h"
+#include "viewmodel/lists/ReglesEcartsT3CFA.h"
 #include "netlib/Droits.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"

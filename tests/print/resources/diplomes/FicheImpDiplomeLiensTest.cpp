@@ -21,7 +21,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"

@@ -19,7 +19,7 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"

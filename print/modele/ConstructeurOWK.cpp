@@ -1,4 +1,4 @@
-#include "print/lists/coursderessource/ConstructeurOWK.h"
+#include "print/modele/ConstructeurOWK.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,7 +14,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
-#include "display/lists/TypesCours.h"
+#include "viewmodel/lists/TypesCours.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"

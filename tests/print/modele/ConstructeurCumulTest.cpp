@@ -2,7 +2,7 @@
 // line of a resource marked, the hours those of the courses-of-a-resource
 // lines, the component detail kept together unless longer than a page,
 // and a teacher's part in the runs of a mailing.
-#include "print/lists/coursderessource/ConstructeurCumul.h"
+#include "print/modele/ConstructeurCumul.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRessource.h"
-#include "display/lists/CoursRessource.h"
+#include "viewmodel/lists/CoursRessource.h"
 #include "framework/Traduction.h"
 
 namespace constructeur_cumul_test {

@@ -1,4 +1,4 @@
-#include "screens/courses/SupCoursDeRessourceCadre.h"
+#include "viewmodel/courses/SupCoursDeRessourceCadre.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // The courses of the resources selected in a list, with their subtotals.
-#include "display/lists/CoursRessource.h"
+#include "viewmodel/lists/CoursRessource.h"
 
 #include <algorithm>
 #include <tuple>
@@ -24,7 +24,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
-#include "display/lists/TypesCours.h"
+#include "viewmodel/lists/TypesCours.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "viewmodel/lists/EtatListes.h"

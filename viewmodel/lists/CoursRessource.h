@@ -21,7 +21,7 @@
 // that shows them (screens/courses/EcrAffCoursDeRessource.h, registered by
 // class name in display/main/SupOnglets.cpp) owns its table; which rows show,
 // their folding (a row's Affichee mark) and the columns are plain functions
-// (screens/courses/SupCoursDeRessourceCadre.h). Its options dialog lives in
+// (viewmodel/courses/SupCoursDeRessourceCadre.h). Its options dialog lives in
 // screens/settings/ and is reached through ParametrerCoursDeRessourceHook,
 // which the program's installer fills.
 #pragma once

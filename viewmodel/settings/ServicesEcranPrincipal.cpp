@@ -1,3 +1,3 @@
-#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "viewmodel/settings/ServicesEcranPrincipal.h"
 
 TServicesEcranPrincipalPreferences ServicesEcranPrincipalPreferences;

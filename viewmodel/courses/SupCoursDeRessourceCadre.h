@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "display/lists/CoursRessource.h"
+#include "viewmodel/lists/CoursRessource.h"
 #include "platform/Types.h"
 
 // The width at size step 1 to 7 (a step outside is brought to the nearest),

@@ -1,5 +1,5 @@
 // The part links display's tables, texts and link creation (see the header).
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 
 #include <algorithm>
 #include <tuple>
@@ -14,7 +14,7 @@
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
-#include "ui/controls/VclDialogue.h"
+#include "netlib/NetHooks.h"
 
 TAffichageLiens* AffichageLiens = nullptr;
 
@@ -25,6 +25,8 @@ THook<TNommageLiens()> NommageLiensHook{[] {
 }};
 
 namespace {
+
+constexpr Integer GenreInformation = 3;  // the message kinds of the message form
 
 using IR = IndexRelationsRessources;
 
@@ -197,8 +199,8 @@ Integer CreerLiensAvecMessage(Cardinal ressource, const TypeTableIndices& ressou
     const char* titre = demandes == 1   ? Q_CLE_TRADUCTION("EcrAffLiensLienImpossible")
                         : presents > 0 ? Q_CLE_TRADUCTION("EcrAffLiensCertainsLiensImpossibles")
                                        : Q_CLE_TRADUCTION("EcrAffLiensLiensImpossibles");
-    AfficherMessage(true, TraduireCle(Q_CLE_TRADUCTION("EcrSaisieLiensCoursCommunOuMemeRegroupement")),
-                    TraduireCle(titre), GMS_Information, BMS_Ok);
+    AfficherMessage(GenreInformation, TraduireCle(Q_CLE_TRADUCTION("EcrSaisieLiensCoursCommunOuMemeRegroupement")),
+                    TraduireCle(titre), MB_Ok);
   }
   return presents;
 }

@@ -1,7 +1,7 @@
 // The courses-of-a-resource frame's width by size step, its range's dates
 // kept in order, the rows shown, folded and unfolded, and its columns by
 // list, presentation and options.
-#include "screens/courses/SupCoursDeRessourceCadre.h"
+#include "viewmodel/courses/SupCoursDeRessourceCadre.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rules of the T3 deviations list: its columns and titles by the kind
 // of remaining volume, the header's bands, the widths by size step and the
 // widening of the names, and a negative remaining volume in red.
-#include "display/lists/ReglesEcartsT3CFA.h"
+#include "viewmodel/lists/ReglesEcartsT3CFA.h"
 
 #include <gtest/gtest.h>
 

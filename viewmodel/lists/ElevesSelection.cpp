@@ -1,4 +1,4 @@
-#include "display/lists/ElevesSelection.h"
+#include "viewmodel/lists/ElevesSelection.h"
 
 #include <vector>
 

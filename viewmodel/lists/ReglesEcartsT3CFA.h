@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
 

@@ -1,4 +1,4 @@
-#include "print/lists/coursderessource/ConstructeurCumul.h"
+#include "print/modele/ConstructeurCumul.h"
 
 #include <algorithm>
 #include <tuple>
@@ -13,7 +13,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
-#include "display/lists/CoursRessource.h"
+#include "viewmodel/lists/CoursRessource.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "print/modele/TableLignes.h"

@@ -1,7 +1,7 @@
 // The courses of a resource: one line per occurrence and the subtotals of
 // levels 3 to 0, shown by the detail level; a teacher's level 0 line with
 // his quota; the period moved to the weeks of the set.
-#include "display/lists/CoursRessource.h"
+#include "viewmodel/lists/CoursRessource.h"
 
 #include <gtest/gtest.h>
 

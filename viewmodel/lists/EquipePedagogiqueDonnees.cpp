@@ -1,5 +1,5 @@
 // The teaching-team frame's data side (see the header).
-#include "display/lists/EquipePedagogiqueDonnees.h"
+#include "viewmodel/lists/EquipePedagogiqueDonnees.h"
 
 #include <array>
 #include <vector>

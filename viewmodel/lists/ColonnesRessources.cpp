@@ -1,4 +1,4 @@
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 
 #include <array>
 
@@ -22,7 +22,6 @@
 #include "data/resources/SupSite.h"
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
-#include "display/OngletsCourants.h"
 #include "framework/Traduction.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -212,7 +211,7 @@ TCelluleRessource CelluleCode(Integer ligne) {
   }
   const Byte liste = GenreListeCourante;
   if ((liste == GenreGroupe || liste == GenreClasse) && OptionsComposition[liste] && genre == liste) c.Gras = true;
-  if (CleOngletCourant() == "CLASSES" && genre == GenreClasse &&
+  if (ServicesHotesAffichage.CleOngletCourant() == "CLASSES" && genre == GenreClasse &&
       (OptionsComposition[GenreClasse] || NombreRessourcesFilles() > 0))
     c.Gras = true;
   c.Colorer = TypeListeCourante == TypeListeGroupes && genre == GenreClasse && PairHorsConsultation(ligne);

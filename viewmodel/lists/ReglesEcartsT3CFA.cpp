@@ -1,4 +1,4 @@
-#include "display/lists/ReglesEcartsT3CFA.h"
+#include "viewmodel/lists/ReglesEcartsT3CFA.h"
 
 #include <algorithm>
 #include <array>

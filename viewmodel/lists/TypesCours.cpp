@@ -1,16 +1,18 @@
-#include "display/lists/TypesCours.h"
+#include "viewmodel/lists/TypesCours.h"
 
 #include <iterator>
 
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/SupSite.h"
-#include "display/ConfirmationsSuppression.h"
 #include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
 #include "platform/Colors.h"
 #include "platform/SysUtils.h"
-#include "ui/controls/VclDialogue.h"
+#include "viewmodel/lists/SuppressionSelection.h"
 
 namespace {
+
+constexpr Integer GenreInformation = 3;  // the message kinds of the message form
 
 // A built-in type's stored name and the key of its shown name.
 struct TypeIntegre {
@@ -78,7 +80,7 @@ Cardinal ValiderNomType(Cardinal type, const std::string& saisie) {
   if (type != 0) {
     if (!LireTypologie(type)) return 0;
     if (EstTypologiePredefinie()) {
-      AfficherMessage(true, TraduireCle("EcrEtatModifImpossibleDefaut"), "", GMS_Information, BMS_Ok);
+      AfficherMessage(GenreInformation, TraduireCle("EcrEtatModifImpossibleDefaut"), "", MB_Ok);
       return 0;
     }
   }
@@ -86,7 +88,7 @@ Cardinal ValiderNomType(Cardinal type, const std::string& saisie) {
   if (nom.empty()) return 0;
   const bool fait = type == 0 ? CreerTypologie(nom, CategorieTypologieAucun()) : ModifierNomTypologie(nom);
   if (!fait) {
-    AfficherMessage(true, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"), "", GMS_Information, BMS_Ok);
+    AfficherMessage(GenreInformation, TraduireCle("SupConstCe_nom_est_déjà_dans_la_liste.10"), "", MB_Ok);
     return 0;
   }
   return UniteTypologies.Courant();
@@ -108,7 +110,7 @@ bool ConfirmerSuppressionTypes(const TypeTableIndices& selection) {
     const char* cle = integres > 0 ? "SupAffTypologieCoursSuppressionImpossibleDefaut"
                       : n == 1     ? "SupAffTypologieCoursTypoUtilisee"
                                    : "SupAffTypologieCoursTyposUtilisees";
-    AfficherMessage(true, TraduireCle(cle), TraduireCle("SupEditeSuppressionImpossible"), GMS_Information, BMS_Ok);
+    AfficherMessage(GenreInformation, TraduireCle(cle), TraduireCle("SupEditeSuppressionImpossible"), MB_Ok);
     return false;
   }
   TMembreSuppression m;
@@ -142,11 +144,11 @@ bool AppliquerStructureTypes(Byte categorie, const std::vector<Cardinal>& types)
   });
   const std::string texte = TraduireCle("SupAffTypologieCoursTypeUtiliseDansModulesEtCursus");
   if (changes == 0) {
-    AfficherMessage(true, texte, TraduireCle("SupAffTypologieCoursModificationImpossible"), GMS_Information, BMS_Ok);
+    AfficherMessage(GenreInformation, texte, TraduireCle("SupAffTypologieCoursModificationImpossible"), MB_Ok);
     return false;
   }
   // Each stored change was signalled by the typology table.
   if (refuses > 0)
-    AfficherMessage(true, texte, TraduireCle("SupAffTypologieCoursModificationPartielle"), GMS_Information, BMS_Ok);
+    AfficherMessage(GenreInformation, texte, TraduireCle("SupAffTypologieCoursModificationPartielle"), MB_Ok);
   return true;
 }

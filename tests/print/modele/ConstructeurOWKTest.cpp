@@ -3,7 +3,7 @@
 // first entry on one page, a page beginning inside a heading repeating it
 // as a continuation without its total, the component row of every group,
 // and the resources each run of a mailing prints.
-#include "print/lists/coursderessource/ConstructeurOWK.h"
+#include "print/modele/ConstructeurOWK.h"
 
 #include <gtest/gtest.h>
 
