@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "display/Composition.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"

@@ -8,6 +8,10 @@
 //
 //   auto ressources = ServicesFicheGrilleDisponibilites.RessourcesSelectionnees();
 //   ServicesFicheGrilleDisponibilites.Charger(ressources, GenreGrilleSemaine, semaines, *disponibilites);
+//
+// Here although Qt-free: it reads the planning's day ranks
+// (display/lists/PlanningCalculs.cpp, which reads the list control) and the
+// availability grid's kinds (display/lists/GrilleDisponibilites.h).
 #pragma once
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"

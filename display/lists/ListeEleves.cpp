@@ -8,7 +8,7 @@
 #include "data/resources/UniteTable.h"
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/ListeElevesImages.h"
 #include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"

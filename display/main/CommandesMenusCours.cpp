@@ -15,7 +15,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "display/CommandesMatieres.h"
 #include "display/Composition.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/FicheAffichagePlanning.h"
 #include "display/lists/FicheListeCours.h"
 #include "display/main/EcrMenus.h"

@@ -10,7 +10,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
 #include "screens/courses/EcrFicheCours.h"

@@ -14,7 +14,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"

@@ -21,7 +21,7 @@
 // row-count reset calls); the type-ahead; what each column kind shows
 // (CelluleRessource: text or picture, margin, alignment, style, colouring); a
 // teacher's password only as one fixed mask. The values entered in cells and
-// the selection commands (display/lists/EditionListes.h, without widgets): the
+// the selection commands (viewmodel/lists/EditionListes.h, without widgets): the
 // lists' checks, the data operations, the refusals, the re-sort, the signal; a
 // code held by another resource of the kind and partition is refused there (the
 // store's code index is not unique). The widget side

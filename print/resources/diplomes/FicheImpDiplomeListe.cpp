@@ -16,7 +16,7 @@
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "viewmodel/lists/ColonnesRessources.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"

@@ -12,7 +12,7 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"

@@ -6,7 +6,7 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"

@@ -15,7 +15,7 @@
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
 #include "viewmodel/lists/ColonnesRessources.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/ActionsListes.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/MenuFamilles.h"

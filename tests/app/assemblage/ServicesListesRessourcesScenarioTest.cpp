@@ -35,7 +35,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/ListeEleves.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "framework/Semaines.h"

@@ -17,7 +17,7 @@
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
 #include "display/HotesAffichageFactices.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SaisiesListes.h"

@@ -15,7 +15,7 @@
 #include "display/HotesAffichageFactices.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"

@@ -25,7 +25,7 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/GrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"

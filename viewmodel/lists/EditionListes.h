@@ -4,7 +4,10 @@
 // change through the data layer's resource operations, the refusal
 // messages, the re-sort of the list sorted on the changed column and the
 // signal of the change. The in-place entries, pick lists and dialogs that
-// give the values are in display/lists/ColonnesRessourcesDessin.h.
+// give the values are in display/lists/ColonnesRessourcesDessin.h. Qt-free:
+// the messages go through AfficherMessage (netlib/NetHooks.h), the beep,
+// the refresh and the current tab's keys through the hosts' table
+// (viewmodel/common/HotesAffichage.h).
 //
 // Every routine works on the current resource (the row's, made current by
 // AccederLigneRessource) and on RessourceEnSaisie, the copy of its record

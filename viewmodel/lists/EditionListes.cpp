@@ -1,4 +1,4 @@
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,16 +25,13 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "database/RecordStore.h"
-#include "display/Composition.h"
-#include "display/OngletsCourants.h"
 #include "viewmodel/lists/ColonnesRessources.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
 #include "platform/Collation.h"
 #include "platform/SysUtils.h"
-#include "platform/qt/WinApi.h"
-#include "ui/controls/VclDialogue.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/settings/GroupesDeSalles.h"
@@ -50,13 +47,17 @@ namespace {
 TFicheRessource* R() { return Ressources(); }
 bool ResourceCourante() { return R() && UniteRessources.Courant() != 0; }
 
-void Alerter(const std::string& texte) { AfficherMessage(true, texte, "", GMS_Alerte, BMS_Ok); }
-void Informer(const std::string& cle) { AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok); }
+// The message kinds of the message form.
+constexpr Integer GenreInformation = 3;
+constexpr Integer GenreAlerte = 5;
+
+void Alerter(const std::string& texte) { AfficherMessage(GenreAlerte, texte, "", MB_Ok); }
+void Informer(const std::string& cle) { AfficherMessage(GenreInformation, TraduireCle(cle), "", MB_Ok); }
 
 // After a change: the session is modified and the list shown again with its selection.
 void SignalerEtRafraichir() {
   SignalerModificationDonnees();
-  RafraichirAffichageCourant(true, true, true, 0);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
 }
 
 std::string SansEspaces(const std::string& texte) {
@@ -169,7 +170,7 @@ TIssueSaisie ValiderCodeSaisi(const std::string& texte) {
 TIssueSaisie ValiderNomSaisi(const std::string& texte, bool creation) {
   const std::string nom = Trim(texte.substr(0, 30));
   if (nom.empty()) {
-    MessageBeep(0);
+    ServicesHotesAffichage.Bip(0);
     return TIssueSaisie::Inchangee;
   }
   EcrireChaineCourte(RessourceEnSaisie.Nom, 30, nom);
@@ -199,8 +200,9 @@ std::string NomEnSaisie() { return LireChaineCourte(RessourceEnSaisie.Nom, 30); 
 std::string NombreMoisCourant() { return ResourceCourante() ? std::to_string(R()->NombreMois) : ""; }
 
 Integer EffectifDepartSaisie() {
+  const std::string onglet = ServicesHotesAffichage.CleOngletCourant();
   if (ResourceCourante() && (R()->Genre == GenrePartieTD || R()->Genre == GenrePartieOption) &&
-      (CleOngletCourant() == "CLASSES" || CleOngletCourant() == "GROUPES") && CleAffichageCourant() == "COMPOSANTE")
+      (onglet == "CLASSES" || onglet == "GROUPES") && ServicesHotesAffichage.CleAffichageCourant() == "COMPOSANTE")
     return R()->EffectifSaisi;
   return RessourceEnSaisie.EffectifSaisi;
 }
@@ -216,7 +218,7 @@ TIssueSaisie ValiderEffectifSaisi(const std::string& texte) {
   if (!ResourceCourante()) return TIssueSaisie::Inchangee;
   switch (LireEffectifEnCellule(texte, effectif)) {
     case TLectureEffectif::Vide: return TIssueSaisie::Inchangee;
-    case TLectureEffectif::Invalide: MessageBeep(0); return Refus("EcrRessoEffectifInvalide");
+    case TLectureEffectif::Invalide: ServicesHotesAffichage.Bip(0); return Refus("EcrRessoEffectifInvalide");
     case TLectureEffectif::Valide: break;
   }
   if (!ModifierEffectifSaisiRessource(UniteRessources.Courant(), effectif)) return TIssueSaisie::Inchangee;
@@ -298,7 +300,7 @@ TIssueSaisie BasculerModeCalculCourant() {
 TIssueSaisie BasculerLiensEleveCourant() {
   if (!ResourceCourante() || R()->Genre != GenreClasse) return TIssueSaisie::Inchangee;
   if (!ModifierLiensSelonEleves(R()->SlotC ? 0 : 1)) return TIssueSaisie::Inchangee;
-  RafraichirAffichageCourant(true, true, true, 0);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
   SignalerModificationDonnees();
   return TIssueSaisie::Modifiee;
 }
@@ -338,7 +340,7 @@ Byte CritereListe(Byte typeListe) {
 }  // namespace
 
 void RetrierListeOngletCourant() {
-  const std::string onglet = CleOngletCourant();
+  const std::string onglet = ServicesHotesAffichage.CleOngletCourant();
   if (onglet == "PROFESSEURS") Trier(TypeListeProfesseurs);
   else if (onglet == "CLASSES") Trier(TypeListeClasses);
   else if (onglet == "SALLES") Trier(TypeListeSalles);
@@ -445,7 +447,7 @@ void AffecterNbSallesSelection(Integer nombre) {
                                                                                          : TSortSalle::Laissee;
   });
   ModifierSalles(aModifier, 7, [nombre](TypeTableIndices& t) { ModifierNombreSallesTableau(t, nombre); });
-  RafraichirAffichageCourant(true, true, true, 0);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
   if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
 }
 
@@ -474,7 +476,7 @@ void AffecterEffectifSelection(Integer effectif) {
     RetrierSiTrieSur(TypeListeClasses, 5);
     RetrierSiTrieSur(TypeListeGroupes, 4);
   }
-  RafraichirAffichageCourant(true, true, true, 0);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
   if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
 }
 
@@ -484,8 +486,8 @@ namespace {
 // may not change.
 void InformerDroitsPartiesEtClasses() {
   if (DroitsPartiesEtClassesRefuses())
-    AfficherMessage(true, TraduireCle("SupRessourceSuppressionImpossibleDroitUtilisateur"),
-                    TraduireCle("SupRessourceModificationImpossible"), GMS_Information, BMS_Ok);
+    AfficherMessage(GenreInformation, TraduireCle("SupRessourceSuppressionImpossibleDroitUtilisateur"),
+                    TraduireCle("SupRessourceModificationImpossible"), MB_Ok);
 }
 
 // Runs an operation over the selected resources, then signals and refreshes.
@@ -504,7 +506,7 @@ void AffecterCiviliteSelection(Integer ligne) {
   const Cardinal civilite = CiviliteDeLigne(ligne - 1);
   SurSelection([civilite](TypeTableIndices& s) { return ModifierCiviliteTableau(s, civilite); });
   RetrierSiTrieSur(TypeListeProfesseurs, 1);
-  RafraichirAffichageCourant(true, true, true, 0);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
 }
 
 void AffecterMaxHeuresSelection(bool parJour, Integer ligne) {
@@ -514,9 +516,10 @@ void AffecterMaxHeuresSelection(bool parJour, Integer ligne) {
     return parJour ? ModifierMaxHeuresJourTableau(s, ligne - 1)
                    : ModifierMaxHeuresHebdoTableau(s, (ligne - 1) * NombrePlacesParHeure());
   });
-  if (CleOngletCourant() == "PROFESSEURS") RetrierSiTrieSur(TypeListeProfesseurs, parJour ? 45 : 46);
-  if (CleOngletCourant() == "CLASSES") RetrierSiTrieSur(TypeListeClasses, parJour ? 8 : 9);
-  RafraichirAffichageCourant(true, true, true, 0);
+  const std::string onglet = ServicesHotesAffichage.CleOngletCourant();
+  if (onglet == "PROFESSEURS") RetrierSiTrieSur(TypeListeProfesseurs, parJour ? 45 : 46);
+  if (onglet == "CLASSES") RetrierSiTrieSur(TypeListeClasses, parJour ? 8 : 9);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
 }
 
 void AffecterCursusSelection(Integer ligne) {
@@ -524,7 +527,7 @@ void AffecterCursusSelection(Integer ligne) {
   if (ligne < 1) return;
   const Cardinal cursus = ligne == 1 ? 0 : CursusDeLigne(ligne - 1);
   SurSelection([cursus](TypeTableIndices& s) { return ModifierCursusTableau(s, cursus); });
-  RafraichirAffichageCourant(true, true, true, 0);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
 }
 
 void AffecterCalendrierSelection(Integer ligne) {
@@ -541,7 +544,7 @@ void PrendreEnCompteElevesSelection(Byte valeur) {
 }
 
 void ActualiserApresPublication() {
-  RafraichirAffichageCourant(true, true, true, 0);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
   switch (TypeListeCourante) {
     case TypeListeMatieres:
       if (CritereEcran(TypeListeTri::Matieres) == 12) TrierListeMatieres(0);
@@ -582,7 +585,7 @@ void AffecterSiteSelection(Integer site) {
     return RessourceInaccessibleNumero(salle) ? TSortSalle::Laissee : TSortSalle::Modifiee;
   });
   if (ModifierSalles(aModifier, 3, [site](TypeTableIndices& t) { ModifierSiteSallesTableau(t, site); }))
-    RafraichirAffichageCourant(true, true, true, 0);
+    ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
   if (laissees > 0) Informer("EcrRessoSalleNonModifiable");
 }
 
@@ -600,7 +603,7 @@ void DetailCoursRubrique(const std::string& valeur) {
                                 ? TMethodesDomaine::NiemeSemaine(travail, ligne)
                                 : ligne;
     semaines = TypeDomaineHebdomadaire::Intervalle(semaine, semaine);
-  } else if (CleAffichageCourant() == "CFARECAPANNUEL") {
+  } else if (ServicesHotesAffichage.CleAffichageCourant() == "CFARECAPANNUEL") {
     semaines = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
   } else {
     semaines = travail;
@@ -765,7 +768,7 @@ void EditerMatieresLigneCourante() {
   }
   if (relation != 0) ModifierMatieresEnseignants({relation}, false);
   InfosListes[TypeListeCourante % NombreTypesListe].Liste->Actualiser(false);
-  RafraichirAffichageCourant(false, false, false, 1);
+  ServicesHotesAffichage.RafraichirAffichageCourant(false, false, false, 1);
 }
 
 void ModifierMatieresSelection() {
@@ -774,6 +777,6 @@ void ModifierMatieresSelection() {
   IAffichageListe* liste = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
   if (liste != ListeParDefaut()) {
     liste->Actualiser(false);
-    RafraichirAffichageCourant(false, false, false, 1);
+    ServicesHotesAffichage.RafraichirAffichageCourant(false, false, false, 1);
   }
 }

@@ -1,4 +1,4 @@
-#include "screens/courses/SupDialoguesCours.h"
+#include "viewmodel/courses/SupDialoguesCours.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,7 +10,7 @@
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupRelationCours.h"
 #include "data/resources/SupRelationsRessources.h"
-#include "screens/courses/SupDialoguesCours.h"
+#include "viewmodel/courses/SupDialoguesCours.h"
 #include "viewmodel/courses/SupGroupesCours.h"
 
 namespace dialoguescourstest {

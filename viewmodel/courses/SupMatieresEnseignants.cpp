@@ -1,4 +1,4 @@
-#include "screens/courses/SupMatieresEnseignants.h"
+#include "viewmodel/courses/SupMatieresEnseignants.h"
 
 #include <algorithm>
 

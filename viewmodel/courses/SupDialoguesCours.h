@@ -15,7 +15,7 @@
 #include "data/courses/SupAffDomaine.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
-#include "screens/courses/CommandesSelectionCours.h"
+#include "viewmodel/courses/ModificationsCours.h"
 
 // --- number entries -----------------------------------------------------------------------
 

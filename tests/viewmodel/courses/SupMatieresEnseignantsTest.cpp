@@ -3,7 +3,7 @@
 // heading), by a family of subjects; a change of criterion closing every
 // heading; a heading opening and closing its subjects; the extracted-only
 // filter; a click toggling the caller's row.
-#include "screens/courses/SupMatieresEnseignants.h"
+#include "viewmodel/courses/SupMatieresEnseignants.h"
 
 #include <gtest/gtest.h>
 

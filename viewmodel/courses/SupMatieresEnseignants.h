@@ -1,5 +1,5 @@
 // The rows of the subjects tick list with headings: the caller's subject
-// rows (display/lists/EditionListes.h), each with its sort text for the
+// rows (viewmodel/lists/EditionListes.h), each with its sort text for the
 // criterion (code, name or a family of subjects), under one heading row per
 // distinct heading text ("..." for the subjects without a code under the
 // code criterion). Headings are always shown, subjects only under an open
@@ -9,6 +9,9 @@
 //   TRubriquesMatieres r(lignes);
 //   r.ChangerCritere(CritereMatieresEnseignant);
 //   ... r.LigneAffichee(rang) ... r.Cliquer(rang) ...
+//
+// Here although Qt-free: it toggles a row through the lists' editing
+// (BasculerLigneMatiereEnseignant, viewmodel/lists/EditionListes.cpp).
 #pragma once
 
 #include <cstddef>
@@ -17,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "platform/Types.h"
 
 // 0 the code (at start), -1 the name, or a family of subjects (its record).
