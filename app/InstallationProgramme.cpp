@@ -92,7 +92,7 @@
 #include "application/ReglagesUtilisateur.h"
 #include "application/SupFichiers.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 #include "display/lists/ListeEleves.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/SupTriListesAttente.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "display/EntreesMenuContextuel.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"

@@ -29,7 +29,7 @@
 #include "display/main/EcranSup.h"
 #include "display/main/EditionObjetDomaine.h"
 #include "display/main/ImagesMenus.h"
-#include "display/main/SemainesT1Legende.h"
+#include "viewmodel/main/SemainesT1Legende.h"
 #include "framework/ChangementDeLangue.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "display/main/SemainesT1Legende.h"
+#include "viewmodel/main/SemainesT1Legende.h"
 #include "display/main/SupEtatsCommandes.h"
 #include "viewmodel/main/SupObjetDomaine.h"
 

@@ -17,7 +17,7 @@
 #include "display/OngletsCourants.h"
 #include "display/main/ActualisationLot.h"
 #include "display/lists/FicheListeProfesseursCFA.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "display/main/CommandesMenusCours.h"
 #include "display/main/CommandesMenusEdition.h"

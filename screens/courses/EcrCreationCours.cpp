@@ -23,7 +23,7 @@
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 #include "viewmodel/lists/EditionListes.h"
 #include "viewmodel/lists/TypesCours.h"
 #include "framework/Traduction.h"

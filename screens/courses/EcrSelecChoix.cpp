@@ -24,7 +24,7 @@
 #include "display/lists/FicheListeCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "display/lists/FicheAffichagePlanning.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "viewmodel/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Graphics.h"

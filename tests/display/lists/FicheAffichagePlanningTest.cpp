@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "BaseListesEssai.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseListesEssai.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"

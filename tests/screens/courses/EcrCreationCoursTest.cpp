@@ -26,7 +26,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "viewmodel/lists/EditionListes.h"
-#include "display/lists/GrilleDisponibilites.h"
+#include "viewmodel/lists/GrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"

@@ -21,7 +21,7 @@
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"

@@ -5,9 +5,6 @@
 //
 //   TSemainesT1Legende t1;                      // one per main window
 //   const TSemainesT1& s = t1.Lire();           // at each idle update in the legend
-//
-// Here although Qt-free: it reads the availability frame's services
-// (display/lists/DonneesGrilleDisponibilites.cpp, itself in a widget library).
 #pragma once
 
 #include "framework/Semaines.h"

@@ -2,7 +2,8 @@
 // screen: the place and week of a cell, the colours a cell is painted with,
 // a brush stroke applied to the cells, the 12-pixel hatching drawn line by
 // line, and the writing of a stroke (in the planning, one call per day).
-// Qt-free; the frame that shows the grid calls these.
+// Qt-free; the frame that shows the grid calls these, and draws the hatching
+// through display/lists/HachureDisponibilites.h.
 //
 //   const auto appels = DecouperTraitPlanning(8, 21, 10, 0);  // 3 days
 //
@@ -19,7 +20,7 @@
 // cursor (22 red, 23 green, crNoDrop when strokes are refused), shows a stroke
 // while it is dragged and writes it on release; what it reads and writes of the
 // data goes through ServicesFicheGrilleDisponibilites
-// (display/lists/DonneesGrilleDisponibilites.h, Qt-free, since the widget layer
+// (viewmodel/lists/DonneesGrilleDisponibilites.h, Qt-free, since the widget layer
 // and the data headers cannot share a unit): the courses' constraints painted
 // from the courses list (EcrireContraintesCours), the strokes a room group
 // refuses (TComptesDisponibilites::RefuseesGroupe, worded by
@@ -34,8 +35,6 @@
 #include "platform/Hook.h"
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
-
-class TCanvas;
 
 // --- cells -----------------------------------------------------------------------------------
 
@@ -97,8 +96,7 @@ struct TSegment {
   bool operator==(const TSegment&) const = default;
 };
 std::vector<TSegment> SegmentsHachure(const TRect& rect, Integer debut);
-// Draws them, line by line, in the colour.
-void HachurerRectangle(TCanvas* canvas, const TRect& rect, Integer debut, TColor couleur);
+// Drawn line by line by HachurerRectangle (display/lists/HachureDisponibilites.h).
 
 // --- writing a stroke ----------------------------------------------------------------------------
 

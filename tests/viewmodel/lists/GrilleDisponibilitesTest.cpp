@@ -1,7 +1,7 @@
 // The availability grid's logic: cell places and weeks, the painted
 // colours, the brush rules, the 12-pixel hatching and the writing of a
 // planning stroke day by day.
-#include "display/lists/GrilleDisponibilites.h"
+#include "viewmodel/lists/GrilleDisponibilites.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A brush stroke on the default availability grid: the six cases of the
 // stroke's direction and extent, as a table over a 3-day grid of 4 places.
-#include "screens/settings/availability/TraitDisponibiliteDefaut.h"
+#include "viewmodel/settings/TraitDisponibiliteDefaut.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/resources/SupDisponibilites.h"
-#include "display/lists/GrilleDisponibilites.h"
+#include "viewmodel/lists/GrilleDisponibilites.h"
 
 namespace traitdisponibilitedefauttest {
 

@@ -1,6 +1,6 @@
 // The availability grid's data: the cells of the selected resources loaded
 // from their records and combined, and a stroke written to the records.
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 
 #include <algorithm>
 
@@ -13,12 +13,12 @@
 #include "data/resources/SupSite.h"
 #include "data/resources/UniteTable.h"
 #include "database/Proprietes.h"
-#include "display/Composition.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/SysUtils.h"
-#include "ui/skin/QSSkinListe.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/ListesRelations.h"
 
 TServicesPlanning ServicesPlanning;
 
@@ -57,12 +57,10 @@ std::optional<std::vector<Integer>> LignesSelectionneesListePlanning() {
   IAffichageListe* liste = InfosListes[TypeListeCourante % NombreTypesListe].Liste;
   TQSSkinListe* controle = liste ? liste->Liste() : nullptr;
   if (!controle) return std::nullopt;
-  std::vector<Integer> lignes;
-  for (Integer i = 1; i <= controle->NombreLignesSelectionnees(); ++i) lignes.push_back(controle->LigneSelectionnee(i));
-  return lignes;
+  return ServicesListesGrille.LignesSelectionnees(controle);
 }
 
-void RafraichirListePlanning() { RafraichirAffichageCourant(true, false, true, 0); }
+void RafraichirListePlanning() { ServicesHotesAffichage.RafraichirAffichageCourant(true, false, true, 0); }
 
 Cardinal CoursSeulFichePlanning() {
   const DonneesFicheCours* fiche = FicheCoursCourante();

@@ -1,4 +1,4 @@
-#include "display/main/SemainesT1Legende.h"
+#include "viewmodel/main/SemainesT1Legende.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "viewmodel/lists/ColonnesRessources.h"
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 #include "viewmodel/lists/EtatListes.h"
 
 const TSemainesT1& TSemainesT1Legende::Lire() {

@@ -12,10 +12,6 @@
 //   t.Appuyer(1, 2, PinceauIndispo);
 //   t.Deplacer(3, 4);                               // days 1-3, places 2-4
 //   t.Relacher();                                   // t.Cellules() to write
-//
-// Here although Qt-free: it paints with the availability grid's brush
-// (AppliquerPinceau, CelluleAvecPinceau,
-// display/lists/GrilleDisponibilites.cpp).
 #pragma once
 
 #include <vector>

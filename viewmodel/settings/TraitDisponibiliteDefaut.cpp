@@ -1,9 +1,9 @@
-#include "screens/settings/availability/TraitDisponibiliteDefaut.h"
+#include "viewmodel/settings/TraitDisponibiliteDefaut.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "display/lists/GrilleDisponibilites.h"
+#include "viewmodel/lists/GrilleDisponibilites.h"
 
 TTraitDisponibiliteDefaut::TTraitDisponibiliteDefaut(std::vector<Cardinal> cellules, Integer jours,
                                                      Integer placesParJour)

@@ -8,10 +8,6 @@
 //
 //   auto ressources = ServicesFicheGrilleDisponibilites.RessourcesSelectionnees();
 //   ServicesFicheGrilleDisponibilites.Charger(ressources, GenreGrilleSemaine, semaines, *disponibilites);
-//
-// Here although Qt-free: it reads the planning's day ranks
-// (display/lists/PlanningCalculs.cpp, which reads the list control) and the
-// availability grid's kinds (display/lists/GrilleDisponibilites.h).
 #pragma once
 
 #include <string>
@@ -19,7 +15,7 @@
 #include <vector>
 
 #include "data/resources/SupDisponibilites.h"
-#include "display/lists/GrilleDisponibilites.h"
+#include "viewmodel/lists/GrilleDisponibilites.h"
 #include "platform/Hook.h"
 
 struct DonneesFicheCours;

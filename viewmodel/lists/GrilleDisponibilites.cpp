@@ -1,11 +1,10 @@
-#include "display/lists/GrilleDisponibilites.h"
+#include "viewmodel/lists/GrilleDisponibilites.h"
 
 #include <algorithm>
 
 #include "data/resources/SupDisponibilites.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"
-#include "platform/qt/Canvas.h"
 
 TServicesGrilleDisponibilites ServicesGrilleDisponibilites;
 
@@ -80,15 +79,6 @@ std::vector<TSegment> SegmentsHachure(const TRect& rect, Integer debut) {
     }
   }
   return segments;
-}
-
-void HachurerRectangle(TCanvas* canvas, const TRect& rect, Integer debut, TColor couleur) {
-  canvas->Pen()->SetColor(couleur);
-  canvas->Pen()->SetWidth(1);
-  for (const TSegment& s : SegmentsHachure(rect, debut)) {
-    canvas->MoveTo(s.X1, s.Y1);
-    canvas->LineTo(s.X2 + 1, s.Y2 - 1);  // LineTo leaves its end point out
-  }
 }
 
 // --- writing a stroke ----------------------------------------------------------------------------

@@ -64,8 +64,9 @@ std::vector<TRessourcePlanning> RessourcesListePlanning(Byte genre);
 // keeps only the courses of a resource lying on a day.
 void ChargerCoursFichePlanning(const std::vector<Cardinal>& cours);
 void RestreindreFichePlanning(Cardinal ressource, Integer jour);
-// The current list's selected data rows (nothing without a list control)
-// and its refresh, the services' defaults (with the frame).
+// The current list's selected data rows (nothing without a list control;
+// its rows read through ServicesListesGrille.LignesSelectionnees) and its
+// refresh (through the hosts' table), the services' defaults (with the frame).
 std::optional<std::vector<Integer>> LignesSelectionneesListePlanning();
 // The course card's course when it holds exactly one, else 0; a course's
 // state and place (false when the record is gone).

@@ -1,4 +1,4 @@
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 
 #include "containers/EnsembleNumeros.h"
 #include "containers/TableIndices.h"
@@ -15,7 +15,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "viewmodel/common/HotesAffichage.h"
