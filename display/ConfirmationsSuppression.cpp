@@ -2,28 +2,12 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupMatiere.h"
-#include "data/resources/SupCalendrier.h"
 #include "data/resources/SupFamilles.h"
 #include "display/CommandesMatieres.h"
 #include "display/Composition.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/lists/EtatListes.h"
-
-bool ConfirmerSuppressionCalendriers(const TypeTableIndices& selection) {
-  TMembreSuppression m;
-  m.Utilise = CalendrierNumeroUtilise;
-  m.Supprimer = [](const TypeTableIndices& s) { SupprimerCalendriers(s); };
-  m.SelectionUn = Q_CLE_TRADUCTION("SupAffCalendrierSuppressionDuCalSelectionne");
-  m.SelectionPlusieurs = Q_CLE_TRADUCTION("SupAffCalendrierSuppressionDesCalSelectionnes");
-  m.UnSur = Q_CLE_TRADUCTION("SupAffCalendrierUnCalendrierSur");
-  m.PlusieursSur = Q_CLE_TRADUCTION("SupAffCalendrierCalendriersSur");
-  m.UtiliseUn = Q_CLE_TRADUCTION("SupAffCalendrierILEstUtilise");
-  m.UtilisesTous = Q_CLE_TRADUCTION("SupAffCalendrierILsSontUtilises");
-  m.MotUtiliseUn = Q_CLE_TRADUCTION("SupConstEst_utilisé_!4");
-  m.MotUtilisesPlusieurs = Q_CLE_TRADUCTION("SupConstSont_utilisés_!4");
-  return ConfirmerSuppressionSelection(selection, m);
-}
 
 bool ConfirmerSuppressionMatieres(const TypeTableIndices& selection) {
   TMembreSuppression m;

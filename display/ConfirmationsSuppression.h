@@ -1,6 +1,6 @@
-// The confirmation of a deletion from a list: the members of the calendars,
-// the subjects and the sub-families of the routine every member shares
-// (viewmodel/lists/SuppressionSelection.h). A member receives the list's
+// The confirmation of a deletion from a list: the members of the subjects
+// and the sub-families of the routine every member shares
+// (viewmodel/lists/SuppressionSelection.h, with the calendars' member). A member receives the list's
 // selection (record numbers), asks the user, deletes what may be deleted
 // when confirmed and answers whether it was.
 //
@@ -10,8 +10,6 @@
 #include "containers/TableIndices.h"
 #include "viewmodel/lists/SuppressionSelection.h"
 
-// Calendars in use are kept (masculine agreement).
-bool ConfirmerSuppressionCalendriers(const TypeTableIndices& selection);
 // Subjects in use are kept; a line tells when deletable subjects are used by
 // modules or curricula; the built-in first subject alone is refused with
 // its own text.

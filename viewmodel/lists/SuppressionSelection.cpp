@@ -1,6 +1,7 @@
 #include "viewmodel/lists/SuppressionSelection.h"
 
 #include "containers/EnsembleNumeros.h"
+#include "data/resources/SupCalendrier.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 
@@ -43,4 +44,19 @@ bool ConfirmerSuppressionSelection(const TypeTableIndices& selection, const TMem
   if (AfficherMessage(GenreConfirmation, texte, "", MB_Oui + MB_Non) != ID_Oui) return false;
   membre.Supprimer(supprimables);
   return true;
+}
+
+bool ConfirmerSuppressionCalendriers(const TypeTableIndices& selection) {
+  TMembreSuppression m;
+  m.Utilise = CalendrierNumeroUtilise;
+  m.Supprimer = [](const TypeTableIndices& s) { SupprimerCalendriers(s); };
+  m.SelectionUn = Q_CLE_TRADUCTION("SupAffCalendrierSuppressionDuCalSelectionne");
+  m.SelectionPlusieurs = Q_CLE_TRADUCTION("SupAffCalendrierSuppressionDesCalSelectionnes");
+  m.UnSur = Q_CLE_TRADUCTION("SupAffCalendrierUnCalendrierSur");
+  m.PlusieursSur = Q_CLE_TRADUCTION("SupAffCalendrierCalendriersSur");
+  m.UtiliseUn = Q_CLE_TRADUCTION("SupAffCalendrierILEstUtilise");
+  m.UtilisesTous = Q_CLE_TRADUCTION("SupAffCalendrierILsSontUtilises");
+  m.MotUtiliseUn = Q_CLE_TRADUCTION("SupConstEst_utilisé_!4");
+  m.MotUtilisesPlusieurs = Q_CLE_TRADUCTION("SupConstSont_utilisés_!4");
+  return ConfirmerSuppressionSelection(selection, m);
 }

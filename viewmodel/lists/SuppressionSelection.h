@@ -1,8 +1,8 @@
 // The routine every deletion from a list shares: a member gives its use
 // test, its deletion and its texts; the routine asks the user, deletes what
 // may be deleted when confirmed and answers whether it was. Its question and
-// its refusal go through AfficherMessage (netlib/NetHooks.h). The members of
-// the calendars, the subjects and the sub-families are
+// its refusal go through AfficherMessage (netlib/NetHooks.h). The calendars'
+// member is here, the subjects' and the sub-families' are
 // display/ConfirmationsSuppression.h's, the course types' are
 // viewmodel/lists/TypesCours.h's. Qt-free.
 //
@@ -43,3 +43,6 @@ struct TMembreSuppression {
 // delete the others; none deletable: an information, and false. On yes the
 // deletable elements are deleted and the answer is true.
 bool ConfirmerSuppressionSelection(const TypeTableIndices& selection, const TMembreSuppression& membre);
+
+// Calendars in use are kept (masculine agreement).
+bool ConfirmerSuppressionCalendriers(const TypeTableIndices& selection);

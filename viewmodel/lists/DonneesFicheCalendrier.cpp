@@ -1,11 +1,11 @@
-#include "display/lists/DonneesFicheCalendrier.h"
+#include "viewmodel/lists/DonneesFicheCalendrier.h"
 
 #include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
-#include "display/lists/CalendriersListe.h"
+#include "viewmodel/lists/CalendriersListe.h"
 #include "viewmodel/lists/ColonnesRessources.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"

@@ -17,7 +17,7 @@
 // labels, writes an editor's weeks and the labels as period names, runs the
 // period buttons and the duplication, and prints through the print-definition
 // registry ("SPECIAL", "CALENDRIER", 1 general, 0 detailed); it reads the
-// calendars through display/lists/DonneesFicheCalendrier.h (Qt-free) and
+// calendars through viewmodel/lists/DonneesFicheCalendrier.h (Qt-free) and
 // deletes the selected calendar once confirmed. Its in-place name entry is not
 // wired yet.
 #pragma once

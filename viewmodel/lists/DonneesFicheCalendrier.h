@@ -4,9 +4,6 @@
 //
 //   const Cardinal n = CalendrierDeLigne(ligne - 1);   // ColonnesRessources.h
 //   EcrireSemainesPeriode(n, 0, TypeDomaineHebdomadaire::Intervalle(1, 52));
-//
-// Here although Qt-free: it reads the calendars list's rows and buttons
-// (display/lists/CalendriersListe.cpp, drawn with the widgets).
 #pragma once
 
 #include <array>

@@ -1,22 +1,23 @@
-#include "display/lists/CalendriersListe.h"
+#include "viewmodel/lists/CalendriersListe.h"
 
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CreationRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
-#include "display/ConfirmationsSuppression.h"
 #include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
-#include "platform/qt/WinApi.h"
-#include "ui/controls/VclDialogue.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SuppressionSelection.h"
 
 namespace {
 
 bool CalendrierCourantExiste() { return Calendriers() && UniteCalendriers.Courant() != 0; }
 
-void Informer(const std::string& cle) { AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok); }
+constexpr Integer GenreInformation = 3;  // the message kinds of the message form
+
+void Informer(const std::string& cle) { AfficherMessage(GenreInformation, TraduireCle(cle), "", MB_Ok); }
 
 bool NomCalendrierPris(const std::string& nom) {
   return UniteCalendriers.SansBouger<bool>(false, [&nom] { return AllerCalendrierParNom(nom); });
@@ -82,7 +83,7 @@ Cardinal ValiderNomCalendrier(Cardinal calendrier, const std::string& saisie) {
   const Cardinal porteur =
       UniteCalendriers.SansBouger<Cardinal>(0, [&nom] { return AllerCalendrierParNom(nom) ? UniteCalendriers.Courant() : 0; });
   if (porteur != 0 && porteur != calendrier) {
-    MessageBeep(0);  // MB_OK
+    ServicesHotesAffichage.Bip(0);
     return refus("SupConstCe_nom_est_déjà_dans_la_liste.10");
   }
   if (calendrier == 0) return CreerCalendrier(nom, 0) ? UniteCalendriers.Courant() : refus("EcrCalenModificationImpossible");
