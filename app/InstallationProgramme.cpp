@@ -78,7 +78,7 @@
 #include <vector>
 
 #include "print/grids/FicheImpressionEmploi.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #ifdef QUILLON_LISTES
 #include <optional>
@@ -88,28 +88,28 @@
 #endif
 #endif
 #ifdef QUILLON_LISTES
-#include "display/lists/ActionsListes.h"
-#include "display/lists/DonneesGrilleDisponibilites.h"
-#include "display/lists/ListeEleves.h"
-#include "display/lists/ListeElevesSelection.h"
-#include "display/lists/ServicesReglages.h"
-#include "display/lists/SupColon.h"
-#include "display/lists/SupTriListesAttente.h"
-#include "viewmodel/lists/DomainesPresence.h"
-#include "viewmodel/curricula/ElevesEnCommun.h"
-#include "viewmodel/grid/LignesAffichageReglages.h"
-#include "viewmodel/curricula/ListesCursus.h"
 #include "application/Fichier.h"
 #include "application/ReglagesUtilisateur.h"
 #include "application/SupFichiers.h"
-#include "viewmodel/main/PartiesEleves.h"
-#include "viewmodel/main/RessourcesCourantes.h"
-#include "viewmodel/settings/EtatAffichageOccupation.h"
+#include "display/lists/ActionsListes.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
+#include "display/lists/ListeEleves.h"
+#include "display/lists/ListeElevesSelection.h"
+#include "display/lists/SupTriListesAttente.h"
+#include "viewmodel/curricula/ElevesEnCommun.h"
+#include "viewmodel/curricula/ListesCursus.h"
+#include "viewmodel/grid/LignesAffichageReglages.h"
+#include "viewmodel/lists/DomainesPresence.h"
 #include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/settings/Services.h"
+#include "viewmodel/lists/ServicesReglages.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 #include "viewmodel/lists/TablesColonnes.h"
 #include "viewmodel/lists/TriCours.h"
+#include "viewmodel/main/PartiesEleves.h"
+#include "viewmodel/main/RessourcesCourantes.h"
+#include "viewmodel/settings/EtatAffichageOccupation.h"
+#include "viewmodel/settings/Services.h"
 #endif
 
 #ifdef QUILLON_INTERFACE

@@ -1,6 +1,7 @@
 // Messages of a scripted run: written to the standard error and answered
 // with the default button, so that nothing waits for a user who is not
 // there.
+// Here although Qt-free: the program's own answer to a scripted run's messages.
 #include <cstdio>
 #include <string>
 

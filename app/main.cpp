@@ -7,6 +7,7 @@
 //   quillon --version    the version line only
 //   quillon --verifier   the language module and a self-check of the lower
 //                        layers, without opening a window
+// Here although Qt-free: the program's entry point.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

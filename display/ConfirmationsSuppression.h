@@ -1,53 +1,15 @@
-// The confirmation of a deletion from a list: the routine every member of
-// the family shares (each member gives its use test, its deletion and its
-// texts), and the members of the calendars, the subjects and the
-// sub-families. A member receives the list's selection (record numbers),
-// asks the user, deletes what may be deleted when confirmed and answers
-// whether it was.
+// The confirmation of a deletion from a list: the members of the subjects
+// and the sub-families of the routine every member shares
+// (viewmodel/lists/SuppressionSelection.h, with the calendars' member). A member receives the list's
+// selection (record numbers), asks the user, deletes what may be deleted
+// when confirmed and answers whether it was.
 //
 //   if (ConfirmerSuppressionMatieres(InfosListes[TypeListeMatieres].SelectionAffichee)) ...
-//
-// The deletion confirmations of the lists share one routine
-// (ConfirmerSuppressionSelection, display/ConfirmationsSuppression.h): a member
-// gives its use test, its deletion and its keys; the calendars', subjects' and
-// sub-families' members are there, the other lists' members use the same
-// routine.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "containers/TableIndices.h"
-#include "framework/Traduction.h"
-#include "platform/Types.h"
+#include "viewmodel/lists/SuppressionSelection.h"
 
-struct TMembreSuppression {
-  // Whether the element is in use (and so not deletable).
-  std::function<bool(Cardinal element)> Utilise;
-  // Deletes the deletable elements (a sorted set).
-  std::function<void(const TypeTableIndices& supprimables)> Supprimer;
-  // Translation keys: the selection (singular, plural); one in use among
-  // (u = 1), several in use among; in use (the only one, all of them); the
-  // agreement words ("est utilisée", "sont utilisées").
-  std::string SelectionUn, SelectionPlusieurs;
-  std::string UnSur, PlusieursSur;
-  std::string UtiliseUn, UtilisesTous;
-  std::string MotUtiliseUn = Q_CLE_TRADUCTION("SupConstEst_utilisée_!4");
-  std::string MotUtilisesPlusieurs = Q_CLE_TRADUCTION("SupConstSont_utilisées_!4");
-  // A line added after the question when all are deletable (empty: none).
-  std::function<std::string(const TypeTableIndices& supprimables)> Complement;
-  // The text shown alone when nothing is deletable (empty: the usual one).
-  std::function<std::string(const TypeTableIndices& selection)> Impossible;
-};
-
-// An empty selection answers false. All deletable: a yes/no question on the
-// selection; some in use: how many of how many are in use, then whether to
-// delete the others; none deletable: an information, and false. On yes the
-// deletable elements are deleted and the answer is true.
-bool ConfirmerSuppressionSelection(const TypeTableIndices& selection, const TMembreSuppression& membre);
-
-// Calendars in use are kept (masculine agreement).
-bool ConfirmerSuppressionCalendriers(const TypeTableIndices& selection);
 // Subjects in use are kept; a line tells when deletable subjects are used by
 // modules or curricula; the built-in first subject alone is refused with
 // its own text.

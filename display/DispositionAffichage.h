@@ -4,6 +4,10 @@
 //
 //   TRect liste = RectangleListe(1000, {600, 690}, false, 0);  // right edge 386
 //   RectangleSeparateur(liste.Right, 690);                      // 391 .. 395
+//
+// Here although Qt-free: its rectangles take the display's zone
+// (TZoneAffichage, display/AffichageZV.h), a header of the display tree's
+// widgets.
 #pragma once
 
 #include "display/AffichageZV.h"

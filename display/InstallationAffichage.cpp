@@ -2,6 +2,7 @@
 
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/EcransHooks.h"
+#include "display/Composition.h"
 #include "display/OngletsCourants.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Graphics.h"
@@ -62,6 +63,8 @@ void InstallerAffichage() {
   ServicesAffichage.DessinerCelluleSite = DessinerCelluleSiteCanevas;
   ServicesHotesAffichage.CleOngletCourant = CleOngletCourant;
   ServicesHotesAffichage.CleAffichageCourant = CleAffichageCourant;
+  ServicesHotesAffichage.RafraichirAffichageCourant = RafraichirAffichageCourant;
+  ServicesHotesAffichage.Bip = [](Cardinal son) { MessageBeep(son); };
 }
 
 void DesinstallerAffichage() {
@@ -75,6 +78,8 @@ void DesinstallerAffichage() {
   ServicesAffichage.DessinerCelluleSite = nullptr;
   ServicesHotesAffichage.CleOngletCourant = nullptr;
   ServicesHotesAffichage.CleAffichageCourant = nullptr;
+  ServicesHotesAffichage.RafraichirAffichageCourant = nullptr;
+  ServicesHotesAffichage.Bip = nullptr;
 }
 
 // InstallerReorganisationAffichage is with the composition (Composition.cpp),

@@ -6,13 +6,13 @@
 // InstallerAffichage() fills what the lower layers ask of the lists (the data
 // layer's ServicesAffichage with the place labels and the site cell's drawing
 // with its colour mark, GenreListeAfficheeHook, SelectionListeHook, the skinned
-// controls' ListesHook); the program's start-up calls it.
+// controls' ListesHook) and of the display (ServicesHotesAffichage's current
+// tab and display, the refresh of the current display and the beep); the
+// program's start-up calls it.
 // InstallerReorganisationAffichage() points the size steps'
-// ReorganiserAffichageHook at the main composition: the main window calls it
-// when it is built; the program does not yet, because its stand-in main window
-// defines an EcranPrincipal() of its own (app/InterfaceMonoposte.h) that
-// clashes at link time with that of ui/skin/EcrTaill.h, which the hook pulls
-// into the program.
+// ReorganiserAffichageHook at the main composition; the program's start-up
+// calls it right after InstallerAffichage (InstallerAffichageProgramme,
+// app/InstallationProgramme.cpp).
 #pragma once
 
 #include <string>

@@ -4,6 +4,10 @@
 // which InstallerAffichage fills from here.
 //
 //   if (CleOngletCourant() == "COURS") ...
+//
+// Here although Qt-free: it walks the display tree
+// (display/ObjetAffichage.cpp), whose objects hold widgets; the data half reads
+// its keys through the hosts' table.
 #pragma once
 
 #include <string>

@@ -49,6 +49,7 @@
 #include "grid/CustomGrilleZoom.h"
 #include "grid/SaisieLibelleHoraire.h"
 #include "viewmodel/grid/GeometrieZoom.h"
+#include "viewmodel/grid/RefusPlacement.h"
 
 class TGrilleZoom;
 class TBlocDeplacement;
@@ -224,9 +225,10 @@ class TGrilleZoom : public TCustomGrilleZoom {
   // The move block dropped at a place: checks, confirmation, placement;
   // whether the course was placed.
   bool DeposerCours(Cardinal place);
-  // Action 0 creation and placement, 1 placement of an unplaced course, 2
-  // move of a placed course; the weeks come back as those the placement changes.
-  bool ConfirmerPlacement(Cardinal place, Byte action, bool& force, TypeDomaineHebdomadaire& semaines);
+  // The drop's checks (TesterDepot), its refusal shown or its question asked
+  // (viewmodel/grid/RefusPlacement.h); the weeks come back as those the
+  // placement changes.
+  bool ConfirmerPlacement(Cardinal place, TActionDepot action, bool& force, TypeDomaineHebdomadaire& semaines);
   // Carries out a confirmed placement; whether the data layer placed it.
   bool EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadaire& semaines, bool force);
   // The data's manual placement, then the course valued again; `coursPlace`

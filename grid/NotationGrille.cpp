@@ -192,7 +192,7 @@ void InstallerNotationEtCreation() {
   };
   ServicesCreationCours.ConfirmerPlacement = [](TGrilleZoom* grille, Cardinal, Integer place, Integer,
                                                 bool& force, TypeDomaineHebdomadaire& semaines) {
-    return grille->ConfirmerPlacement(Cardinal(place), 0, force, semaines);
+    return grille->ConfirmerPlacement(Cardinal(place), AD_CreationEtPlacement, force, semaines);
   };
   ServicesCreationCours.EffectuerPlacement = [](TGrilleZoom* grille, Integer place,
                                                 const TypeDomaineHebdomadaire& semaines, bool force) {

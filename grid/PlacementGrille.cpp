@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/grid/DonneesDeplacement.h"
+#include "viewmodel/grid/RefusPlacement.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 
@@ -338,77 +339,36 @@ void TGrilleZoom::GrilleMouseDown(TCoordonneeGrille cellule, TShiftState shift) 
 
 bool TGrilleZoom::DeposerCours(Cardinal place) {
   TypeDomaineHebdomadaire semaines = SemainesModifiablesPropres();
-  bool force = false, place_ = false;
-  const Byte action = place < PlacesSemaineGrille() && LireCoursDeplacement(CoursDuDeplacement(this)).EstPlace() ? 2 : 1;
-  if (ConfirmerPlacement(place, action, force, semaines)) place_ = EffectuerPlacement(place, semaines, force);
+  bool force = false, pose = false;
+  const TActionDepot action =
+      place < PlacesSemaineGrille() && LireCoursDeplacement(CoursDuDeplacement(this)).EstPlace() ? AD_Deplacement
+                                                                                               : AD_Placement;
+  if (ConfirmerPlacement(place, action, force, semaines)) pose = EffectuerPlacement(place, semaines, force);
   ServicesHotesAffichage.OuvrirFicheCours(CoursDuDeplacement(this), 1);
   if (SurPlacement) SurPlacement(this);
-  return place_;
+  return pose;
 }
 
-bool TGrilleZoom::ConfirmerPlacement(Cardinal place, Byte action, bool& force, TypeDomaineHebdomadaire& semaines) {
+bool TGrilleZoom::ConfirmerPlacement(Cardinal place, TActionDepot action, bool& force,
+                                     TypeDomaineHebdomadaire& semaines) {
   force = false;
   const Cardinal cours = CoursDuDeplacement(this);
   const TCoursDeplacement c = LireCoursDeplacement(cours);
   if (!c.Existe || place + c.Duree > PlacesSemaineGrille()) return false;
-  const std::vector<Cardinal> fiche = CoursDeFiche();
-  if (!fiche.empty() && CoursProtegesFiche() == Integer(fiche.size())) {
-    Message(TraduireCle("SupGrillAccesProtegeAuCoursInterditChangerDePlace"), "SupConstPlacementImpossible", false);
-    return false;
-  }
-  if (!ModificationCoursPermise()) {
-    Message(TraduireCle("SupRessourceSuppressionImpossibleDroitUtilisateur"), "SupConstPlacementImpossible", false);
-    return false;
-  }
-  const TResultatTestPlacement t =
-      ServicesDeplacement.TesterPlacement(cours, place, c.Duree, semaines, SemainesModifiables(), true);
+  const TResultatTestPlacement t = TesterDepot(cours, place, c.Duree, semaines);
   semaines = t.Semaines;
-  switch (t.Code) {
-    case 0: break;
-    case 1: Message(TraduireCle("SupGrillPresenceCoursVerrOuProtege"), "", false); return false;
-    case 2:
-      Message(TraduireCle("SupGrillPasAssezSallesLibresPourGroupe") + "\r\n" +
-                  TraduireCle("SupGrillACettePlaceHorairePourPlacerCours"),
-              "SupConstPlacementImpossible", false);
-      return false;
-    case 3:
-      Message(TraduireCle("SupGrillPeriodeCoursNonCompriseDansFiltreTravail"), "SupConstPlacementImpossible", true);
-      return false;
-    default: Message(TraduireCle("SupGrillPeriodeCoursVerrouilleNonModifiable"), "", true); return false;
+  if (t.Code != CP_Possible) {
+    const TMessageRefus m = MessageRefusDepot(Byte(t.Code));
+    Message(m.Texte, m.CleTitre, m.Alerte);
+    return false;
   }
   const TSemainesDePlace etat = ServicesDeplacement.SemainesDePlace(place, semaines);
   force = etat.Tolerees || etat.Feriees || etat.Bloquantes;
-
-  const char* mot1 = action == 2 ? "SupGrillDeplacement" : "SupGrillPlacement";
-  const char* mot2 = action == 0   ? "SupGrillCreationCoursEtPlacement"
-                     : action == 1 ? "SupGrillCePlacement"
-                                   : "SupGrillCeDeplacement";
-  const Integer changees = Integer(TMethodesDomaine::NombreSemaines(semaines));
-  const bool partiel = changees < c.NombreSemaines;
-  std::string texte;
-  if (c.Etat == 1)
-    texte = TraduireCle("SupConstAttention,_ce_cours_est_verrouillé_!9") + "\r\n";
-  else if (t.Deposition)
-    texte = " " + TraduireCle("SupGrillAttention") + " " + TraduireCle(mot1) + " " +
-            TraduireCle("SupGrillProvoquerDepositionnement") + "\r\n\r\n";
-  else if (partiel && c.Genre == 2 && place != c.Place)
-    texte = " " + TraduireCle("SupGrillAttention") + " " + TraduireCle(mot1) + " " +
-            TraduireCle("SupGrillProvoquerFractionnement") + "\r\n\r\n";
-  texte += " " + TraduireCle("SupGrillConfirmer") + " " + TraduireCle(mot2);
-  if (partiel) {
-    const char* qualificatif = etat.Bloquantes ? "SupGrillSurBloquant"
-                               : etat.Feriees  ? "SupGrillSurFerie"
-                               : etat.Tolerees ? "SupGrillSurTolere"
-                               : JoursFeriesSignales() && ServicesDeplacement.JourFerieDansSemaines(place, semaines)
-                                   ? "SupGrillSurPossibleOuFerie"
-                                   : "SupGrillSurPossible";
-    texte += " " + TraduireCle("SupGrillSurLes") + " " + IntToStr(changees) + " " + TraduireCle("SupConstSemaines") +
-             " " + TraduireCle(qualificatif);
-  }
+  const TQuestionDepot question = QuestionDepot(action, c, place, t, etat);
   bool coche = false;
-  const bool oui =
-      DemanderConfirmationGrille(texte + " ?", TraduireCle("SupGrillReinitialiserCoursDeplaces"), partiel, coche);
-  if (oui && partiel) DemanderReinitialisationDeplaces(coche);
+  const bool oui = DemanderConfirmationGrille(question.Texte, TraduireCle("SupGrillReinitialiserCoursDeplaces"),
+                                              question.Partiel, coche);
+  if (oui && question.Partiel) DemanderReinitialisationDeplaces(coche);
   return oui;
 }
 
@@ -418,12 +378,12 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
   const TCoursDeplacement c = LireCoursDeplacement(cours);
   if (!c.Existe) return false;
   // A refused placement leaves the session, the card and the lists as they were.
-  Cardinal place_ = cours;
-  if (!PoserCours(place, c.Duree, semaines, force, &place_)) return false;
+  Cardinal coursPose = cours;
+  if (!PoserCours(place, c.Duree, semaines, force, &coursPose)) return false;
   // A split leaves the placed weeks to another record: the card follows it.
   std::vector<Cardinal> fiche = CoursDeFiche();
-  std::replace(fiche.begin(), fiche.end(), cours, place_);
-  if (fiche.empty()) fiche.push_back(place_);
+  std::replace(fiche.begin(), fiche.end(), cours, coursPose);
+  if (fiche.empty()) fiche.push_back(coursPose);
   ReinitialiserFiche(DomaineTravailUtilisateur());
   for (Cardinal f : fiche) ChargerCoursFiche(f, TypeDomaineHebdomadaire{});
   TEnsembleNumeros selection;
@@ -441,10 +401,10 @@ bool TGrilleZoom::EffectuerPlacement(Cardinal place, const TypeDomaineHebdomadai
 bool TGrilleZoom::PoserCours(Cardinal place, Cardinal, const TypeDomaineHebdomadaire& semaines, bool force,
                              Cardinal* coursPlace) {
   const Cardinal cours = CoursDuDeplacement(this);
-  Cardinal place_ = cours;
-  if (!PlacerCoursManuellement(cours, place, EtatPlacementManuel(), semaines, force, &place_)) return false;
-  if (coursPlace) *coursPlace = place_;
-  EvaluerPlacesCoursGrille(place_, SemainesModifiablesPropres());
+  Cardinal coursPose = cours;
+  if (!PlacerCoursManuellement(cours, place, EtatPlacementManuel(), semaines, force, &coursPose)) return false;
+  if (coursPlace) *coursPlace = coursPose;
+  EvaluerPlacesCoursGrille(coursPose, SemainesModifiablesPropres());
   return true;
 }
 

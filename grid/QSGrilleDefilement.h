@@ -4,6 +4,9 @@
 // functions; the skinned grid (grid/QSGrille.h) forwards to them. Qt-free.
 //
 //   TChangementBarre c = ChangementBarreGrille(80, 130, 40);  // scroll, bar corrected to 120
+//
+// Here although Qt-free: the skinned grid's own arithmetic, read only by the
+// grid control.
 #pragma once
 
 #include "platform/Types.h"

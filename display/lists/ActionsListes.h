@@ -1,21 +1,21 @@
 // What the resource list screens (teachers, classes, groups, rooms,
 // students, families) do with their selection: delete it with its refusals
 // and question, hand a dragged line to a panel of the zoomed grid frame
-// instead, colour the drag phantom and draw the add line, word a multiple
-// selection, add and remove the components of a group, name and delete
-// families. They work on the lists' shared state (viewmodel/lists/EtatListes.h) and
-// the data tables; every question and refusal goes through AfficherMessage.
+// instead, colour the drag phantom and draw the add line, add and remove the
+// components of a group, delete families. They work on the lists' shared
+// state (viewmodel/lists/EtatListes.h) and the data tables; every question
+// and refusal goes through AfficherMessage.
+// What they read of a selection and the families' names are
+// viewmodel/lists/SelectionListes.h's.
 //
 //   if (!DeposerSurPanneauGrille()) SupprimerRessourcesListeCourante();
-//   texte = TexteNombreRessources(TypeListeSalles, 3);   // "3 salles"
 //
 // The resource lists' actions: the deletion of a selection (its report counts
 // the rooms of room groups, the protected and the used resources, each on its
 // own line, before the question), the group components' addition and removal
-// with their refusals, the count texts of a multiple selection, the family
-// names and the families' deletion member, the drag phantom's colour and the
-// add line. The zoomed grid frame offers its panels through PanneauxGrilleZoom
-// (filled from FicheAffichageGrilleZoom() in a unit of its own,
+// with their refusals, the families' deletion member, the drag phantom's
+// colour and the add line. The zoomed grid frame offers its panels through
+// PanneauxGrilleZoom (filled from FicheAffichageGrilleZoom() in a unit of its own,
 // ActionsListesPanneaux.cpp; none while the frame does not exist): a line
 // dropped over an extra panel is shown there instead of being deleted.
 // InstallerActionsListes (start-up) makes this the grid's delete command of the
@@ -106,31 +106,6 @@ extern bool PlusieursPartiesAffichees;
 // rest, centred, bold navy 8-point.
 void DessinerLigneAjouter(TOWKCustomList* liste, const TRect& rectangle);
 
-// --- the selection ----------------------------------------------------------------------
-
-// The resources table on the first selected resource of the current list
-// type (with several, the lowest in the relations' list order). False
-// without a selection or when that resource does not exist. The relations'
-// current record is kept.
-bool AllerPremiereRessourceSelectionnee();
-
-// One element of a list type's selection: the element (a relation line, a
-// student...) and the byte 2; for classes and groups also the resource the
-// line leads to and its kind (left as given for the other list types, or
-// when the line cannot be read). Always true.
-bool ElementSelectionListe(Byte typeListe, Cardinal element, Cardinal& sortie, Byte& octet, Cardinal& ressource,
-                           Byte& genre);
-
-// The count text of a multiple selection of `nombre` elements: the number
-// and the list's word; for classes and groups the first `nombre` selected
-// lines counted by kind (classes, TD parts, option parts, groups); "???"
-// for another list type.
-std::string TexteNombreRessources(Byte typeListe, Integer nombre);
-
-// The names of the subjects of the current resource in label order,
-// separated by ", ". The resources' current record is kept.
-std::string TexteMatieresRessource();
-
 // --- group components -------------------------------------------------------------------
 
 // The message on the protected courses of a group that a change did not
@@ -151,11 +126,6 @@ bool ConfirmerRetraitComposantes(const TypeTableIndices& selection);
 
 // Families in use by an element are kept.
 bool ConfirmerSuppressionFamilles(const TypeTableIndices& selection);
-// The name of the families table's current record.
-std::string NomFamilleCourante();
-// The name of the family of that rank for a tab kind, or the default word
-// when there is none; the families table's position is kept.
-std::string NomFamilleDeRang(Integer rang, Byte genreOnglet);
 
 // The zoomed grid frame (grid/FicheAffichageGrilleZoom.h), while it
 // exists, offers its shown panels.

@@ -5,9 +5,8 @@
 #include <memory>
 
 #include "display/Composition.h"
-#include "display/lists/EditionListes.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
+#include "viewmodel/lists/EditionListes.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"
 #include "platform/qt/Canvas.h"
@@ -22,8 +21,10 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/SaisirTexteSkin.h"
 #include "ui/skin/Skinnable.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 
 TServicesEditionListes ServicesEditionListes;
 

@@ -4,7 +4,7 @@
 // in place; the row events that walk the list's resources; the pick-list
 // row drawers; and the menu commands that ask for a value for the selected
 // rows. What a cell shows and what an entered value does are in
-// display/lists/ColonnesRessources.h and display/lists/EditionListes.h
+// viewmodel/lists/ColonnesRessources.h and viewmodel/lists/EditionListes.h
 // (no widgets there). Pictures are loaded once by name and kept.
 //
 //   TRoutinesColonne r = RoutinesColonneRessource("ColProfCode");
@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "display/lists/ColonnesRessources.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/ColonnesRessources.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "platform/Hook.h"
 #include "ui/controls/ColonnesListe.h"
 

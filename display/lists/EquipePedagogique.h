@@ -13,13 +13,13 @@
 // selected classes or rooms over the year or the working weeks in a skinned
 // list of two or three columns (hours only for who may consult the teachers,
 // HeuresEquipeVisibles); what it reads of the data is
-// display/lists/EquipePedagogiqueDonnees.h, a unit without widget headers.
+// viewmodel/lists/EquipePedagogiqueDonnees.h, a unit without widget headers.
 #pragma once
 
 #include <string>
 
 #include "display/AffichageZV.h"
-#include "display/lists/EquipePedagogiqueDonnees.h"
+#include "viewmodel/lists/EquipePedagogiqueDonnees.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 

@@ -5,7 +5,7 @@
 
 #include "display/EntreesMenuContextuel.h"
 #include "display/lists/GenresAffichage.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"

@@ -5,7 +5,7 @@
 // place of the day chosen with the day tabs; in the general mode (the
 // courses tab) one row per resource the user added with the frame's
 // buttons, the days of the user's planning range across the columns. The
-// sizes, titles and kept rows are display/lists/PlanningCalculs.h.
+// sizes, titles and kept rows are viewmodel/lists/PlanningCalculs.h.
 //
 //   affichage->ClasseFiche = TFicheAffichagePlanning::StaticClass();   // made by the composition
 //
@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "display/AffichageZV.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "platform/Hook.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 

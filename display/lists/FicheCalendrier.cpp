@@ -4,10 +4,10 @@
 #include <array>
 
 #include "display/ObjetAffichage.h"
-#include "display/lists/CalendriersListe.h"
-#include "display/lists/ColonnesRessources.h"
-#include "display/lists/DonneesFicheCalendrier.h"
 #include "display/lists/GenresAffichage.h"
+#include "viewmodel/lists/CalendriersListe.h"
+#include "viewmodel/lists/ColonnesRessources.h"
+#include "viewmodel/lists/DonneesFicheCalendrier.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"

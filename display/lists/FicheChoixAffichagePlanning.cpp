@@ -1,7 +1,7 @@
 #include "display/lists/FicheChoixAffichagePlanning.h"
 
 #include "display/lists/GenresAffichage.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"

@@ -7,7 +7,8 @@
 
 #include "data/courses/FicheCours.h"
 #include "display/Composition.h"
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "display/lists/HachureDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "grid/CustomGrilleZoom.h"
 #include "grid/FicheAffichageGrilleZoom.h"

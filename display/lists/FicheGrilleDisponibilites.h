@@ -16,7 +16,7 @@
 #include <string>
 
 #include "display/AffichageZV.h"
-#include "display/lists/GrilleDisponibilites.h"
+#include "viewmodel/lists/GrilleDisponibilites.h"
 #include "grid/GeometrieGrille.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 

@@ -5,7 +5,6 @@
 #include "containers/EnsembleNumeros.h"
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
-#include "display/lists/SupAffEleve.h"
 #include "platform/SysUtils.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
@@ -13,9 +12,10 @@
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/HotesParametres.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 TFicheListe::TFicheListe(TComponent* owner, Byte typeListe, Byte codeCatalogue, Integer rangsSautes)
     : TQSSkinFrame(owner), typeListe_(typeListe), codeCatalogue_(codeCatalogue), rangsSautes_(rangsSautes) {

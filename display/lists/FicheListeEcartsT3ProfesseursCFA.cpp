@@ -11,7 +11,7 @@
 #include "data/resources/SupRessource.h"
 #include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/GenresAffichage.h"
-#include "display/lists/ReglesEcartsT3CFA.h"
+#include "viewmodel/lists/ReglesEcartsT3CFA.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"

@@ -12,7 +12,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"

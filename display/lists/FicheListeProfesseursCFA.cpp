@@ -9,7 +9,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/FicheListeEcartsT3ProfesseursCFA.h"
 #include "display/lists/GenresAffichage.h"
 #include "display/lists/SupTriListesAttente.h"

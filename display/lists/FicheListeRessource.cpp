@@ -9,9 +9,9 @@
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"
-#include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"
@@ -27,11 +27,13 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/lists/DomainesPresence.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/LibellesSemaines.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SaisiesListes.h"
+#include "viewmodel/lists/SelectionListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include <string>
 
-#include "display/lists/SupAffEleve.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 class TControl;
 class TOWKCustomList;

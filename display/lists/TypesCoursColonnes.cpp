@@ -1,7 +1,7 @@
 #include "display/lists/TypesCoursColonnes.h"
 
 #include "display/Composition.h"
-#include "display/lists/TypesCours.h"
+#include "viewmodel/lists/TypesCours.h"
 #include "framework/Traduction.h"
 #include "platform/Colors.h"
 #include "platform/qt/Canvas.h"

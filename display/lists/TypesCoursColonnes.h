@@ -2,7 +2,7 @@
 // the types settings frame's): colour, name, duration and structure, their
 // titles, the in-place renaming and creation of a type, the colour, and the
 // duration and structure pick lists of the title pens. The names, texts and
-// checks are in display/lists/TypesCours.h, the rows in
+// checks are in viewmodel/lists/TypesCours.h, the rows in
 // viewmodel/lists/TypesCoursLignes.h.
 //
 //   TRoutinesColonne r = RoutinesColonneType("Nom");

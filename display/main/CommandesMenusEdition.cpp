@@ -24,7 +24,7 @@
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/TriCours.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "netlib/Droits.h"
 #include "platform/WinTypes.h"
 #include "platform/qt/Menus.h"

@@ -6,6 +6,10 @@
 // when asked and the report ("Rapport_Test0.xml"), all in the run's folder.
 // The walk goes one display a step (the window's timer drives it) or all
 // at once (ExecuterTestsAffichage). Qt-free.
+//
+// Here although Qt-free: it writes through the display tests' output and
+// snapshots (SortieTestsAffichage.h, PhotosTestsAffichage.h), which walk the
+// display tree.
 #pragma once
 
 #include <filesystem>

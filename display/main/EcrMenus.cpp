@@ -32,7 +32,7 @@
 #include "display/main/EcranSup.h"
 #include "display/main/EditionObjetDomaine.h"
 #include "display/main/ImagesMenus.h"
-#include "display/main/SemainesT1Legende.h"
+#include "viewmodel/main/SemainesT1Legende.h"
 #include "framework/ChangementDeLangue.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -165,6 +165,50 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
   // after a change (an entry it ended, a value just written), before the
   // idle update, it finds its item as that change leaves it.
   for (TQSMainMenu* menu : {MenuCharge, MenuDebut}) menu->AvantRaccourci = [this] { ActualiserEtatsCommandes(); };
+  PoserImagesMenus();
+  // Language switching only where the language file offers it.
+  const bool langues = TChangementDeLangue::MenuVisible();
+  for (const char* nom : {"CmdLangue", "CmdTiret"})
+    if (TMenuItem* i = Item(nom)) i->Visible = langues;
+  CocherLangueCourante(locale_);
+  BrancherCommandesLangueEtParametres();
+  InitialiserMenusParametres(GroupesParametres());
+  InitialiserMenusPreferences(GroupesPreferences());
+  if (TMenuItem* i = Item("CommandeInterne")) i->Enabled = false;
+  if (TMenuItem* i = Item("CmdCreerRaccourci")) {
+    i->Visible = false;
+    i->Enabled = false;
+  }
+  if (TMenuItem* i = Item("CmdStatistiquesVerificationBase")) i->Visible = false;
+  if (TMenuItem* i = Item("PopUpCorrection")) i->Visible = MenuCorrectionDisponible(RepertoireProgramme());
+
+  ConstruireBarreOutils(*this, ecran);
+  TimerHeure = new TTimer(this);
+  TimerHeure->SetInterval(1000);
+  TimerHeure->SetOnTimer([this](TObject*) { MettreAJourHeure(); });
+  TimerException = new TTimer(this);
+  TimerException->SetEnabled(false);
+  TimerException->SetInterval(DelaiTimerException);
+  TimerException->SetOnTimer([this](TObject*) { TimerExceptionTimer(); });
+  BrancherObjetDomaine(ecran->ObjetDomaine);
+  MettreAJourHeure();
+
+  Commandes["ReouvreBtnClick"] = [this](TMenuItem*) {
+    if (InterrompreSaisieEnPlace(false)) return;
+    ActualiserMenusReouverture();
+    const TPoint p = OpenBtn->ClientToScreen(TPoint{0, OpenBtn->Height()});
+    PopupReouvrir->Popup(p.X, p.Y);
+  };
+  ConstruireMenusReouverture();
+  ecran->MenuCharge = MenuCharge;
+  ecran->MenuDebut = MenuDebut;
+  ecran->SetMenu(MenuDebut);
+  ecran->PanneauOutils = SpeedPanel;
+  ActualiserCommandes();
+  Menus = this;
+}
+
+void TFicheMenus::PoserImagesMenus() {
   // The full menu's pictures and the numbers its items start with.
   MenuCharge->SetImages(CreerImagesMenus(this));
   for (const TImageInitialeMenu& i : ImagesInitialesMenus())
@@ -183,11 +227,9 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
     if (TMenuItem* item = Item(i.Nom)) avecImage(item);
   for (const TImageProprietePlacement& i : ImagesProprietesPlacement())
     if (TMenuItem* item = Item(i.Nom)) avecImage(item);
-  // Language switching only where the language file offers it.
-  const bool langues = TChangementDeLangue::MenuVisible();
-  for (const char* nom : {"CmdLangue", "CmdTiret"})
-    if (TMenuItem* i = Item(nom)) i->Visible = langues;
-  CocherLangueCourante(locale_);
+}
+
+void TFicheMenus::BrancherCommandesLangueEtParametres() {
   // A language item loads the module of its locale; a locale without
   // module keeps the interface and the checks as they were.
   Commandes["CmdUneLangueClick"] = [this](TMenuItem* item) {
@@ -218,60 +260,29 @@ TFicheMenus::TFicheMenus(TEcranPrincipal* ecran) : TComponent(ecran), ecran_(ecr
     OuvrirSansEchec([] { ServicesDialoguesParametres.AfficherPreferences("GEN", "GENAFF"); });
     CocherElementsParametres();
   };
-  InitialiserMenusParametres(GroupesParametres());
-  InitialiserMenusPreferences(GroupesPreferences());
-  if (TMenuItem* i = Item("CommandeInterne")) i->Enabled = false;
-  if (TMenuItem* i = Item("CmdCreerRaccourci")) {
-    i->Visible = false;
-    i->Enabled = false;
-  }
-  if (TMenuItem* i = Item("CmdStatistiquesVerificationBase")) i->Visible = false;
-  if (TMenuItem* i = Item("PopUpCorrection")) i->Visible = MenuCorrectionDisponible(RepertoireProgramme());
+}
 
-  ConstruireBarreOutils(*this, ecran);
-  TimerHeure = new TTimer(this);
-  TimerHeure->SetInterval(1000);
-  TimerHeure->SetOnTimer([this](TObject*) { MettreAJourHeure(); });
-  TimerException = new TTimer(this);
-  TimerException->SetEnabled(false);
-  TimerException->SetInterval(DelaiTimerException);
-  TimerException->SetOnTimer([this](TObject*) { TimerExceptionTimer(); });
+void TFicheMenus::BrancherObjetDomaine(TQSSkinObjetDomaine* od) {
   // The row the user starts to edit; the others' edits end with their
   // validation or cancellation, the work filter's with the timer.
-  if (TQSSkinObjetDomaine* od = ecran->ObjetDomaine) {
-    // The edits go to the week treatments (not the legend's rows).
-    od->SurPreModificationDomaine = [this, od](TObject*, Integer numero) {
-      ligneEnEdition_ = RoleLigneDomaine(numero, od->NombreDomaines());
-      if (!legende_) AvantEditionObjetDomaine(od, numero);
-    };
-    od->SurPostModificationDomaine = [this, od](TObject*, Integer) {
-      if (!legende_) ApresEditionObjetDomaine(od);
-      if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
-    };
-    od->SurSaisieValeurHorsInterval = [this, od](TObject*, Integer numero) {
-      if (!legende_) ValeurHorsBornesObjetDomaine(od, numero);
-    };
-    const auto fin = [this](TObject*) {
-      if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
-    };
-    od->SurPostValidationDomaine = fin;
-    od->SurPostAnnulationDomaine = fin;
-  }
-  MettreAJourHeure();
-
-  Commandes["ReouvreBtnClick"] = [this](TMenuItem*) {
-    if (InterrompreSaisieEnPlace(false)) return;
-    ActualiserMenusReouverture();
-    const TPoint p = OpenBtn->ClientToScreen(TPoint{0, OpenBtn->Height()});
-    PopupReouvrir->Popup(p.X, p.Y);
+  if (!od) return;
+  // The edits go to the week treatments (not the legend's rows).
+  od->SurPreModificationDomaine = [this, od](TObject*, Integer numero) {
+    ligneEnEdition_ = RoleLigneDomaine(numero, od->NombreDomaines());
+    if (!legende_) AvantEditionObjetDomaine(od, numero);
   };
-  ConstruireMenusReouverture();
-  ecran->MenuCharge = MenuCharge;
-  ecran->MenuDebut = MenuDebut;
-  ecran->SetMenu(MenuDebut);
-  ecran->PanneauOutils = SpeedPanel;
-  ActualiserCommandes();
-  Menus = this;
+  od->SurPostModificationDomaine = [this, od](TObject*, Integer) {
+    if (!legende_) ApresEditionObjetDomaine(od);
+    if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
+  };
+  od->SurSaisieValeurHorsInterval = [this, od](TObject*, Integer numero) {
+    if (!legende_) ValeurHorsBornesObjetDomaine(od, numero);
+  };
+  const auto fin = [this](TObject*) {
+    if (ligneEnEdition_ != RLD_FiltreTravail) ligneEnEdition_ = RLD_Aucune;
+  };
+  od->SurPostValidationDomaine = fin;
+  od->SurPostAnnulationDomaine = fin;
 }
 
 TFicheMenus::~TFicheMenus() {

@@ -33,9 +33,9 @@
 #include <string>
 #include <vector>
 
+#include "viewmodel/main/SemainesT1Legende.h"
 #include "display/main/SupEtatsCommandes.h"
-#include "display/main/SemainesT1Legende.h"
-#include "display/main/SupObjetDomaine.h"
+#include "viewmodel/main/SupObjetDomaine.h"
 
 #include "platform/qt/Components.h"
 
@@ -189,6 +189,12 @@ class TFicheMenus : public TComponent {
                                   const TLignesObjetDomaine& l);
   void AfficherSemainesSansCours(const TLectureObjetDomaine& lecture, const TLignesObjetDomaine& l);
   void Construire(TMainMenu* menu, const char* nom);
+  // The constructor's steps: the full menu's pictures and the items drawn
+  // with theirs; the language, settings and preference commands; the
+  // period selector's edits tied to the week treatments.
+  void PoserImagesMenus();
+  void BrancherCommandesLangueEtParametres();
+  void BrancherObjetDomaine(TQSSkinObjetDomaine* od);
   // The title items of a drop-down (shown, no handler, no sub-items, not a
   // line) centred among its items.
   void CentrerTitresMenu(TMenuItem* menu);

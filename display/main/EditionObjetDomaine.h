@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "data/courses/SupAffDomaine.h"
-#include "display/main/SupObjetDomaine.h"
 #include "platform/Types.h"
+#include "viewmodel/main/SupObjetDomaine.h"
 
 class TQSSkinObjetDomaine;
 

@@ -10,7 +10,6 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/ExtCtrls.h"
@@ -22,8 +21,10 @@
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/main/InfosEleve.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "containers/EnsembleNumeros.h"
-#include "data/resources/NomsRessources.h"
 #include "data/resources/EcransHooks.h"
+#include "data/resources/NomsRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupApports.h"
 #include "data/resources/SupCalendrier.h"
@@ -36,10 +36,11 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
-#include "viewmodel/curricula/ApportsMatiereEcran.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/ApportsMatiereEcran.h"
 #include "viewmodel/curricula/TableApportsMatiere.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/lists/GenresAffichage.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/ComCtrls.h"
@@ -28,8 +27,9 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSbsSkinTabs.h"
 #include "ui/skin/SaisiesZV.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

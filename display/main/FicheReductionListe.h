@@ -1,7 +1,7 @@
 // The list-reduction settings page: the user's own switch of the lists'
 // reduction, and the reduction groups (profiles, users) each switched by a
 // click on its row. The settings window hosts it as a frame. The data side
-// is display/main/ReductionListe.h.
+// is viewmodel/main/ReductionListe.h.
 //
 //   auto* page = new TFicheReductionListe(fenetreParametres);
 //   page->SetParent(fenetreParametres);
@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "display/main/ReductionListe.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/main/ReductionListe.h"
 
 class TGraphic;
 class TImage;

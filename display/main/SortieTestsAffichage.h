@@ -9,6 +9,9 @@
 //   TSortieTestsAffichage sortie(racine);           // racine/Test-0001, Test-0002...
 //   sortie.Fichier("SortieFichier0.txt");           // a path of the run, remembered
 //   EcrireRapportTests(ProcedureVersionProduit, sortie.Fichier("Rapport_Test0.xml"));
+//
+// Here although Qt-free: it walks the display tree
+// (display/ObjetAffichage.cpp).
 #pragma once
 
 #include <filesystem>

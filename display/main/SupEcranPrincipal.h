@@ -10,6 +10,9 @@
 // backup, the closing of elapsed weeks) are TMinuterieLongue: chunks, one
 // firing, and a wait while a treatment is on the stack or a calculation runs
 // (CalculEnCoursHook).
+//
+// Here although Qt-free: it looks displays up in the display tree
+// (display/ObjetAffichage.cpp).
 #pragma once
 
 #include <functional>

@@ -2,6 +2,8 @@
 // display, so its items are shown, enabled, captioned, moved and given or
 // stripped of shortcuts by the list shown, the displays, the selections and
 // the rights.
+// Here although Qt-free: a part of the command states' rule
+// (display/main/SupEtatsCommandes.cpp, which reads the clipboard).
 #include "display/main/SupEtatsCommandes.h"
 
 #include <initializer_list>

@@ -17,7 +17,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "print/options/DefinitionsImpression.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"

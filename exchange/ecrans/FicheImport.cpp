@@ -8,7 +8,7 @@
 #include "application/Registre.h"
 #include "exchange/ecrans/ApercuFicheImport.h"
 #include "data/resources/EcransHooks.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/files/EcrivainsExport.h"

@@ -2,13 +2,13 @@
 // the list frames and the refresh of the current display.
 #include "data/resources/EcransHooks.h"
 #include "display/Composition.h"
-#include "display/lists/SupAffEleve.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "exchange/ecrans/FicheImport.h"
 #include "exchange/import/ExecutionImport.h"
 #include "exchange/import/ImportGenres.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/lists/SupTriListes.h"
 #include "viewmodel/lists/TriCours.h"
 

@@ -16,8 +16,8 @@
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/RessourcesAImprimer.h"
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesAImprimer.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "viewmodel/common/HotesAffichage.h"
 
 const char* const TexteAucunCourrierEnvoye = "Aucun courrier n'a été envoyé.";

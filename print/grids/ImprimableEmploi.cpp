@@ -1,30 +1,30 @@
 #include "print/grids/ImprimableEmploi.h"
 
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "data/resources/SupJours.h"
-#include "framework/Calendrier.h"
-#include "platform/SysUtils.h"
-#include "platform/WinTypes.h"
-#include "framework/Traduction.h"
-#include "print/framework/ImpressionDessin.h"
-#include "print/grids/RessourcesAImprimer.h"
-#include "print/options/ImpressionCommunZV.h"
-#include "print/options/UnitesImpression.h"
-#include "viewmodel/common/LibellesSemaines.h"
 #include "data/courses/CommandesCours.h"
 #include "data/courses/SupControleCFA.h"
-#include "display/lists/EditionListes.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupParco.h"
 #include "data/resources/ModificationRessources.h"
+#include "data/resources/SupJours.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "viewmodel/lists/EditionListes.h"
+#include "framework/Calendrier.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/WinTypes.h"
+#include "print/framework/ImpressionDessin.h"
 #include "print/modele/ContenuEmploi.h"
+#include "print/modele/RessourcesAImprimer.h"
+#include "print/options/ImpressionCommunZV.h"
+#include "print/options/UnitesImpression.h"
+#include "viewmodel/common/LibellesSemaines.h"
 #include "web/OutilsPublication.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "platform/Exceptions.h"
 #include "print/grids/ImprimableGrille.h"
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "print/publication/CiblePublication.h"
 
 class TImprimableGrilleZV : public TImprimableGrille {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/RessourcesGrillesDisponibilites.h"
+#include "print/modele/RessourcesGrillesDisponibilites.h"
 
 class TImprimableOccupation : public TImprimableEmploi {
  public:

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/JoursGrilles.h"
+#include "print/modele/JoursGrilles.h"
 
 class TImprimablePlanning : public TImprimableGrilleZV {
  public:

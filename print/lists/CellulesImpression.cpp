@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "platform/qt/Metafile.h"
 #include "platform/qt/WinApi.h"
+#include "print/framework/ImpressionDessin.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
-#include "print/framework/ImpressionDessin.h"
+#include "viewmodel/lists/SupColon.h"
 
 TRect CarreCentreCellule(const TRect& r) {
   const Integer cote = Integer((std::min(r.Right - r.Left, r.Bottom - r.Top)) * 0.875);

@@ -7,16 +7,16 @@
 #include "data/courses/SupParco.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRelationsRessources.h"
-#include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupTriListesAttente.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
+#include "database/RecordStore.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/GardesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

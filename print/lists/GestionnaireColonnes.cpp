@@ -8,17 +8,17 @@
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/lists/SupTriListes.h"
-#include "viewmodel/lists/TablesColonnes.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/lists/SupColon.h"
+#include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The column manager of a list print: keeps the column catalogue
-// (display/lists/SupColon.h) and the column chooser of the print-settings
+// (viewmodel/lists/SupColon.h) and the column chooser of the print-settings
 // panel (a TQSSkinTransfert: available columns on the left, printed ones on
 // the right, both holding catalogue record numbers) in step for one kind of
 // list of the catalogue (1 subjects, 5 teachers, 7 groups, 9 classes,

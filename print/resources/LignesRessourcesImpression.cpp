@@ -8,7 +8,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/GardesImpression.h"
 #include "viewmodel/lists/ArbreAffichage.h"

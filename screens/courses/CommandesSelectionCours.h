@@ -18,22 +18,7 @@
 #include "framework/Semaines.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
-
-// The changes of state a course may take.
-enum TypeModificationEtatCours : Byte {
-  MEC_Depositionner = 0,
-  MEC_Verrouiller,
-  MEC_Deverrouiller,
-  MEC_RendreNonPlacable,
-  MEC_RendrePlacable,
-  MEC_VerrouillerSouple,
-};
-using TypeEnsembleModificationsEtat = Byte;  // bit m for the change m
-constexpr TypeEnsembleModificationsEtat ModificationEtat(TypeModificationEtatCours m) { return Byte(1u << m); }
-
-// The changes offered for a course in a placement state; `fixes` are the
-// locked states that may not be moved (TParametresUtilisateur::VerrouillageSouple).
-TypeEnsembleModificationsEtat ActionsEtatAutorisees(Byte etat, TypeEnsembleEtats fixes);
+#include "viewmodel/courses/ModificationsCours.h"
 
 // Sorts the course list again on its keys of `aFaire` (TriCoursCle1,
 // TriCoursCle2). Default: TrierListeCours (viewmodel/lists/TriCours.h).
@@ -83,7 +68,6 @@ bool SupprimerEnsembleCours(bool silencieux, const TypeTableIndices& cours, cons
 
 // --- properties ---------------------------------------------------------------------------
 
-enum TypeProprieteCours : Byte { PC_Ponderation = 0, PC_PonderationT2, PC_Typologie, PC_Site, PC_Memo };
 // Gives the value (a record number) or the memo text to the courses of the
 // set not protected against the user, over the modifiable weeks.
 bool ModifierProprieteCours(TypeProprieteCours p, const TypeTableIndices& cours, Cardinal valeur,

@@ -5,7 +5,7 @@
 // that fold and unfold (per row, or for all rows by the level buttons),
 // with durations, weighted durations and the gaps against contributions or
 // curricula. Selecting course rows opens the course card on those courses.
-// The rows are display/lists/CoursRessource.h's; which rows show and how
+// The rows are viewmodel/lists/CoursRessource.h's; which rows show and how
 // they fold, the width and the dates are SupCoursDeRessourceCadre.h's.
 //
 // One frame at a time: FicheCoursDeRessource() names it while it exists,
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "display/AffichageZV.h"
-#include "display/lists/CoursRessource.h"
+#include "viewmodel/lists/CoursRessource.h"
 #include "platform/Hook.h"
 #include "platform/Types.h"
 #include "ui/skin/DescriptionFormulaire.h"

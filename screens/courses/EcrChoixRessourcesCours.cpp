@@ -26,7 +26,7 @@
 #include "platform/qt/Forms.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrSelec.h"
-#include "screens/courses/SupDialoguesCours.h"
+#include "viewmodel/courses/SupDialoguesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"

@@ -11,7 +11,7 @@
 
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
-#include "screens/courses/SupDialoguesCours.h"
+#include "viewmodel/courses/SupDialoguesCours.h"
 
 // The caption's key for a resource kind (0 teachers to 5 rooms).
 std::string CleTitreChoixRessources(Byte genre);

@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "data/courses/FicheCours.h"
-#include "display/lists/GrilleDisponibilites.h"
+#include "display/lists/HachureDisponibilites.h"
+#include "viewmodel/lists/GrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Controls.h"

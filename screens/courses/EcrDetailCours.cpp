@@ -13,7 +13,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Canvas.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/Types.h"
-#include "screens/courses/SupDialoguesCours.h"
+#include "viewmodel/courses/SupDialoguesCours.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 

@@ -27,7 +27,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupSelectionCours.h"

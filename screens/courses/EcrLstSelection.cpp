@@ -4,7 +4,6 @@
 
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
@@ -15,6 +14,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 bool AfficherElevesSansClasse = true;
 

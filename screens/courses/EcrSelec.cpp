@@ -13,7 +13,7 @@
 #include "data/resources/Sites.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/FicheAffichagePlanning.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/ExtCtrls.h"

@@ -8,12 +8,10 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
-#include "ui/controls/DispositionMessage.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/ExtCtrls.h"
@@ -21,6 +19,7 @@
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "ui/controls/DispositionMessage.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
@@ -33,6 +32,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // run), a green tick where every teacher has the subject, a grey one where
 // some have it; "Uniquement les extraits" keeps the extracted subjects and
 // is remembered for the subjects' selection dialog. The rows and their
-// rules are the caller's (display/lists/EditionListes.h) and
+// rules are the caller's (viewmodel/lists/EditionListes.h) and
 // SupMatieresEnseignants.h's; a click toggles through the caller's routine
 // and validation hands the rows back (modal result 1). Qt-free.
 #pragma once
@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "platform/Types.h"
 #include "screens/courses/CadreSelectionCoche.h"
-#include "screens/courses/SupMatieresEnseignants.h"
+#include "viewmodel/courses/SupMatieresEnseignants.h"
 #include "ui/skin/FormArrondie.h"
 
 class TGraphic;

@@ -1,9 +1,9 @@
 #include "screens/curricula/InstallationCursus.h"
 
 #include "display/Composition.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"
 #include "framework/Temps.h"
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "containers/EnsembleNumeros.h"
@@ -107,6 +108,37 @@ TEST(EtatListes, TheLowerLayersReadTheListShownAndItsSelection) {
   SelectionListe(TypeListeSalles, selection);  // the default list does nothing
   EXPECT_EQ(selection.NombreElements, 2u);
   DesinstallerAffichage();
+}
+
+// A list frame that records its refreshes and whether it keeps its selection.
+class TListeActualisee : public IAffichageListe {
+ public:
+  TQSSkinListe* Liste() const override { return nullptr; }
+  Byte TypeListe() const override { return TypeListeMatieres; }
+  void Actualiser(bool valeur) override { appels.push_back({valeur, ConserverSelectionListe}); }
+  std::vector<std::pair<bool, bool>> appels;
+};
+
+TEST(EtatListes, TheUnitsBelowTheWidgetsRefreshTheDisplayAndBeepThroughTheInstalledHooks) {
+  testsupport::HotesAffichageFactices hotes;
+  testsupport::HookGuard gardes;
+  gardes.Keep(ListesHook);
+  gardes.Keep(ServicesAffichage);
+  gardes.Keep(GenreListeAfficheeHook);
+  gardes.Keep(SelectionListeHook);
+  ServicesHotesAffichage.RafraichirAffichageCourant = nullptr;
+  ServicesHotesAffichage.Bip = nullptr;
+  InstallerAffichage();
+  TListeActualisee matieres;
+  InfosListes[TypeListeMatieres].Liste = &matieres;
+  TypeListeCourante = TypeListeMatieres;
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, true, false, 0);
+  ServicesHotesAffichage.RafraichirAffichageCourant(true, false, true, 0);
+  EXPECT_EQ(matieres.appels, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}}));
+  EXPECT_TRUE(static_cast<bool>(ServicesHotesAffichage.Bip));
+  DesinstallerAffichage();
+  EXPECT_FALSE(static_cast<bool>(ServicesHotesAffichage.RafraichirAffichageCourant));
+  EXPECT_FALSE(static_cast<bool>(ServicesHotesAffichage.Bip));
 }
 
 }  // namespace

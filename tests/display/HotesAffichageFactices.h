@@ -1,9 +1,11 @@
 // The scripted fake of the screens above the displays and the grids: it
-// fills the hooks of viewmodel/common/HotesAffichage.h and the message entry point,
-// records what was asked (message texts with their kind and buttons,
-// confirmations, display activations, course-card calls) and answers what
-// the test scripted. Everything is put back when it goes, and the shared
-// list state is reset both ways.
+// fills the hooks of viewmodel/common/HotesAffichage.h and the message entry
+// points (the widget layer's and the lower layers' AfficherMessage, as
+// InstallerMessages joins them), records what was asked (message texts with
+// their kind and buttons, confirmations, display activations, course-card
+// calls, beeps) and answers what the test scripted; the current display's
+// refresh is the display's own, as InstallerAffichage fills it. Everything is
+// put back when it goes, and the shared list state is reset both ways.
 //
 //   testsupport::HotesAffichageFactices hotes;
 //   hotes.reponsesMessages = {RM_Non};
@@ -18,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "display/Composition.h"
+#include "netlib/NetHooks.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -50,6 +54,12 @@ class HotesAffichageFactices {
                       messages.push_back({texte, titre, genre, boutons});
                       return Prochaine(reponsesMessages, (boutons & BMS_Ok) ? RM_Ok : RM_Oui);
                     });
+    gardes_.Replace(AfficherMessageHook, [](Integer genre, const std::string& texte, const std::string& titre,
+                                            Integer boutons) {
+      return AfficherMessage(true, texte, titre, TypeGenreMessage(genre), TypeBoutonsMessage(boutons));
+    });
+    ServicesHotesAffichage.RafraichirAffichageCourant = RafraichirAffichageCourant;
+    ServicesHotesAffichage.Bip = [this](Cardinal son) { bips.push_back(son); };
     ServicesHotesAffichage.ActiverAffichage = [this](const std::string& onglet, const std::string& affichage,
                                                      bool avecParents, bool valeur) {
       activations.push_back({onglet, affichage, avecParents, valeur});
@@ -74,6 +84,7 @@ class HotesAffichageFactices {
   std::vector<Activation> activations;
   std::vector<Cardinal> fichesCours;
   Integer fichesMasquees = 0;
+  std::vector<Cardinal> bips;
 
  private:
   template <class T>

@@ -13,6 +13,9 @@
 //   c.Ajouter(TypeColonne::Nommee("Salle", 60));  // number 2
 //   c.SetAffichee(1, false);                     // display order: 2
 //   c.Deplacer(2, 1);                            // full order: 2, 1
+//
+// Here although Qt-free: the list control's columns: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include <functional>

@@ -9,6 +9,9 @@
 //
 //   TEtatEdition e{"12,50", 4, 0};                 // caret just after the 5
 //   TEditionNumerique(2, ',').Frapper(e, '\b');    // "12,00", caret after ","
+//
+// Here although Qt-free: the numeric entry's rules: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include <string>

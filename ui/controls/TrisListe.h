@@ -12,6 +12,9 @@
 //   d.SetNombreTris(2);
 //   d.SetColonne(1, 3);
 //   d.Deposer(2, "Salle");   // the user dropped cursor 2 above column "Salle"
+//
+// Here although Qt-free: the list control's sorts: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include <functional>

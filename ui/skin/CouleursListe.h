@@ -3,6 +3,9 @@
 // scheme of the list's skin data ("Souris" when it has none). Qt-free.
 //
 //   TColor fond = CouleurNiveauJeu(JeuCouleurs(JeuCouleursOlive), 1, 3);  // depth 2: colour 4
+//
+// Here although Qt-free: the skinned list's colours: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include "framework/JeuxCouleurs.h"

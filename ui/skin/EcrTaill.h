@@ -8,6 +8,9 @@
 //
 //   SetEcranPrincipal(&monEcran);
 //   CalculerTaillesEcran(true);    // IndexPasLargeur now follows the client width
+//
+// Here although Qt-free: the screen size steps: read only by the widget layers,
+// it stays beside the controls it serves.
 #pragma once
 
 #include <array>

@@ -6,6 +6,9 @@
 //
 // Rows are 1-based: row r of a list shows element r of its set. A selection
 // is a list of rows in the order they were selected.
+//
+// Here although Qt-free: the transfer lists' sets: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include <functional>

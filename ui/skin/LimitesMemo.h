@@ -5,6 +5,9 @@
 // (dialogs/QSSkinMemoScrollBars.h), which shows only the line-limit and
 // Delete messages (a full line or a refused join is silent there).
 // Lines and columns count from 0.
+//
+// Here although Qt-free: the memo's limits: read only by the widget layers, it
+// stays beside the controls it serves.
 #pragma once
 
 #include <string>

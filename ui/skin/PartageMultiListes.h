@@ -1,6 +1,9 @@
 // The multi-list panel's sharing of its height, without a widget: the
 // sharing order of the lists and the rows each list gets. TQSMultiListes
 // (QSMultiListe.h) lays its lists out from them.
+//
+// Here although Qt-free: the multi-list's sharing: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include <vector>

@@ -4,8 +4,11 @@
 // with harmless defaults: the main window and the screens fill them when
 // they exist, tests with the scripted fake of
 // tests/display/HotesAffichageFactices.h. Marking the session modified is
-// SignalerModificationDonnees (data/resources/EcransHooks.h); messages go
-// through AfficherMessage (ui/controls/VclDialogue.h). Qt-free.
+// SignalerModificationDonnees (data/resources/EcransHooks.h); the units below
+// the widgets show their messages through AfficherMessage (netlib/NetHooks.h),
+// which the program points at the widget layer's message entry point
+// (InstallerMessages, ui/controls/VclDialogue.h), and refresh the display and
+// beep through the two hooks of the same names below. Qt-free.
 //
 //   ServicesHotesAffichage.ActiverAffichage("PROFESSEURS", "LISTE", true, true);
 //   if (DemanderConfirmation(texte)) ...
@@ -70,6 +73,14 @@ struct TServicesHotesAffichage {
   // (display/OngletsCourants.h, filled by InstallerAffichage). Default: "".
   THook<std::string()> CleOngletCourant;
   THook<std::string()> CleAffichageCourant;
+  // The current display refreshed after a change of the data: the list
+  // shown rebuilt (keeping its selection when `conserver`), else the detail
+  // frame refreshed in `modeFiche` (display/Composition.h's function of the
+  // same name, filled by InstallerAffichage). Default: nothing.
+  THook<void(bool liste, bool conserver, bool argumentListe, Byte modeFiche)> RafraichirAffichageCourant;
+  // The system's beep of that sound type, 0 the default one (the widget
+  // layer's MessageBeep, filled by InstallerAffichage). Default: nothing.
+  THook<void(Cardinal son)> Bip;
 };
 extern TServicesHotesAffichage ServicesHotesAffichage;
 

@@ -23,6 +23,7 @@
 #include "placement/SupCalcu.h"
 #include "viewmodel/grid/EvaluationEchanges.h"
 #include "viewmodel/grid/ManipulationCours.h"
+#include "viewmodel/grid/RefusPlacement.h"
 
 using Dom = TypeDomaineHebdomadaire;
 
@@ -276,8 +277,10 @@ bool ConfirmerPlacementCreation(Cardinal cours, Integer place, Integer duree, bo
   const Byte code = TManipulationCours::TesterPlacement(
       semaines, ParametresTraitement()->DomaineModifiable(false), true, autres, p);
   if (code != CP_Possible) {
-    const Integer genre = code == CP_CoursVerrouilleOuProtege || code == CP_SallesInsuffisantes ? 3 : 0;
-    AfficherMessage(genre, TraduireCle(CleRefusPlacement(code)), "", MB_Ok);
+    // The refusal's line alone, without the drop's title: information when
+    // the data refuse, the automatic kind when the period does.
+    const TRefusPlacement* refus = RefusPlacement(code);
+    AfficherMessage(refus && !refus->Alerte ? 3 : 0, TraduireCle(CleRefusPlacement(code)), "", MB_Ok);
     return false;
   }
   if (AfficherMessage(1, TraduireCle("SupCreationBlocManuelleConfirmerCreation"), "", MB_Oui + MB_Non) != ID_Oui)

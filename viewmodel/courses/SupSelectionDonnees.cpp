@@ -244,6 +244,96 @@ std::vector<TClasseGroupe> ClassesAvecParties(Cardinal famille) {
   return classes;
 }
 
+// The subjects' kind: the empty choice when asked, then the subjects shown
+// that the settings, the subjects list's selection and the one class's
+// curriculum let through, keyed by name or code, or under the family chosen.
+bool RemplirMatieres(TTableSelection& table, const TDemandeSelection& d, const TypeReglagesSelection& reglages,
+                     TContexteRemplissage& contexte, Cardinal famille) {
+  if (!TableMatieres()) return false;
+  const Cardinal sansNom = NumeroMatiereSansNom();
+  const Integer index = reglages.CritereTri == CS_CodeOuCapacite ? IndexMatieres::CodeNom : IndexMatieres::NomCode;
+  const TypeTableIndices& choisies = InfosListes[1].Selection;
+  const bool filtreListe = contexte.UsageListesFiche != 1 && contexte.UsageListesFiche != 3 && TypeListeCourante == 1;
+  // The curriculum box: only the subjects the one class or part of the
+  // course data has contributions for.
+  const DonneesFicheCours* ficheCursus = ServicesSelection.FicheEnUsage();
+  const bool filtreCursus = reglages.AvecCursus && reglages.CursusUniquement && ficheCursus != nullptr;
+  const std::vector<Cardinal> matieresCursus =
+      filtreCursus ? MatieresDesApports(ClasseOuPartieUnique(*ficheCursus)) : std::vector<Cardinal>{};
+  // The walk leaves out the first subject, the empty choice.
+  std::vector<Cardinal> matieres;
+  if (d.AvecAucun && sansNom != 0) matieres.push_back(sansNom);
+  ParcourirMatieres([&] {
+    matieres.push_back(MatiereCourante());
+    return false;
+  });
+  for (Cardinal m : matieres) {
+    if (m == sansNom && !d.AvecAucun) continue;
+    if (!LireMatiere(m) || !MatiereCouranteAffichee()) continue;
+    if (reglages.ExtraitsUniquement && !TableMatieres()->Extraite) continue;
+    if (filtreListe) {
+      bool libre = false;
+      for (Cardinal i = 0; i < choisies.NombreElements && !libre; ++i)
+        libre = choisies.Elements[i] != m && !ExisteRelationMatieres(choisies.Elements[i], m);
+      if (!libre) continue;
+    }
+    if (filtreCursus && !std::binary_search(matieresCursus.begin(), matieresCursus.end(), m)) continue;
+    LireMatiere(m);
+    const std::string texte =
+        reglages.CritereTri == CS_CodeOuCapacite ? CodeMatiereCourante() : LibelleMatiereCourante();
+    const Integer bloc = RangInitiale(texte);
+    const Cardinal sousFamille = SousFamilleDe(famille, m);
+    TypeLigneSelection l;
+    l.Element = m;
+    l.Selectionnable = l.Selectionnable2 = true;
+    l.Cle = famille != 0
+                ? CleTriMatiere(Integer(XiPositionDeFiche(TableMatieres(), m, IndexMatieres::NomCode)), RangDe(sousFamille))
+                : CleTriMatiere(Integer(XiPositionDeFiche(TableMatieres(), m, index)), bloc);
+    l.Visible =
+        VisibiliteLigneSelection(contexte.RubriquesOuvertes, famille != 0, GS_Matieres, 0, sousFamille, bloc);
+    if (table.Ajouter(l)) contexte.Trouve = true;
+  }
+  CreerRubriquesSelection(table, famille == 0, SousFamillesDeTri(famille));
+  return contexte.Trouve;
+}
+
+// The typologies in name order: those of a category for kind 10, and for
+// kind 11 with its box those of the one class's contributions.
+bool RemplirTypologies(TTableSelection& table, const TDemandeSelection& d, const TypeReglagesSelection& reglages) {
+  if (!TableTypologies()) return true;
+  // Kind 11 with its box: the typologies of the one class's subject
+  // contributions (with its teacher when the card has one teacher).
+  std::vector<Cardinal> adequates;
+  const DonneesFicheCours* fiche = ServicesSelection.FicheEnUsage();
+  const Cardinal classe = fiche ? ClasseOuPartieUnique(*fiche) : 0;
+  const bool filtre = d.Genre == GS_TypologiesDuCours && reglages.AvecTypesAdequats &&
+                      reglages.TypesAdequatsUniquement && classe != 0 && ApportsMatiere();
+  if (filtre)
+    PourChaqueApportMatiereDeRessource(classe, [&] {
+      if (ApportsMatiere()->Typologie != 0) adequates.push_back(ApportsMatiere()->Typologie);
+      return false;
+    });
+  std::vector<Cardinal> typologies;
+  XiPourChaqueMethode(
+      TableTypologies(), IndexTypologies::Nom, nullptr,
+      [&](void*) {
+        typologies.push_back(XiNumeroCourant(TableTypologies()));
+        return false;
+      },
+      nullptr, nullptr, true);
+  for (Cardinal t : typologies) {
+    XiLire(TableTypologies(), t);
+    if (d.Genre == GS_Typologies && TableTypologies()->Categorie == 0) continue;
+    if (filtre && std::find(adequates.begin(), adequates.end(), t) == adequates.end()) continue;
+    TypeLigneSelection l;
+    l.Element = t;
+    l.Selectionnable = l.Selectionnable2 = l.Visible = true;
+    l.Cle = Integer(XiPositionDeFiche(TableTypologies(), t, IndexTypologies::Nom));
+    table.Ajouter(l);
+  }
+  return true;
+}
+
 }  // namespace
 
 TContextePreparation ContextePreparationSelection(bool contexteCours, bool avecRestrictions) {
@@ -278,89 +368,9 @@ bool RemplirSelection(const TDemandeSelection& d, const TypeReglagesSelection& r
   const Cardinal famille = FamilleDeTri(d.Genre, reglages);
   contexte.AvecFamille = famille != 0;
 
-  if (d.Genre == GS_Matieres) {
-    if (!TableMatieres()) return false;
-    const Cardinal sansNom = NumeroMatiereSansNom();
-    const Integer index = reglages.CritereTri == CS_CodeOuCapacite ? IndexMatieres::CodeNom : IndexMatieres::NomCode;
-    const TypeTableIndices& choisies = InfosListes[1].Selection;
-    const bool filtreListe = contexte.UsageListesFiche != 1 && contexte.UsageListesFiche != 3 && TypeListeCourante == 1;
-    // The curriculum box: only the subjects the one class or part of the
-    // course data has contributions for.
-    const DonneesFicheCours* ficheCursus = ServicesSelection.FicheEnUsage();
-    const bool filtreCursus = reglages.AvecCursus && reglages.CursusUniquement && ficheCursus != nullptr;
-    const std::vector<Cardinal> matieresCursus =
-        filtreCursus ? MatieresDesApports(ClasseOuPartieUnique(*ficheCursus)) : std::vector<Cardinal>{};
-    // The walk leaves out the first subject, the empty choice.
-    std::vector<Cardinal> matieres;
-    if (d.AvecAucun && sansNom != 0) matieres.push_back(sansNom);
-    ParcourirMatieres([&] {
-      matieres.push_back(MatiereCourante());
-      return false;
-    });
-    for (Cardinal m : matieres) {
-      if (m == sansNom && !d.AvecAucun) continue;
-      if (!LireMatiere(m) || !MatiereCouranteAffichee()) continue;
-      if (reglages.ExtraitsUniquement && !TableMatieres()->Extraite) continue;
-      if (filtreListe) {
-        bool libre = false;
-        for (Cardinal i = 0; i < choisies.NombreElements && !libre; ++i)
-          libre = choisies.Elements[i] != m && !ExisteRelationMatieres(choisies.Elements[i], m);
-        if (!libre) continue;
-      }
-      if (filtreCursus && !std::binary_search(matieresCursus.begin(), matieresCursus.end(), m)) continue;
-      LireMatiere(m);
-      const std::string texte =
-          reglages.CritereTri == CS_CodeOuCapacite ? CodeMatiereCourante() : LibelleMatiereCourante();
-      const Integer bloc = RangInitiale(texte);
-      const Cardinal sousFamille = SousFamilleDe(famille, m);
-      TypeLigneSelection l;
-      l.Element = m;
-      l.Selectionnable = l.Selectionnable2 = true;
-      l.Cle = famille != 0
-                  ? CleTriMatiere(Integer(XiPositionDeFiche(TableMatieres(), m, IndexMatieres::NomCode)), RangDe(sousFamille))
-                  : CleTriMatiere(Integer(XiPositionDeFiche(TableMatieres(), m, index)), bloc);
-      l.Visible =
-          VisibiliteLigneSelection(contexte.RubriquesOuvertes, famille != 0, GS_Matieres, 0, sousFamille, bloc);
-      if (table.Ajouter(l)) contexte.Trouve = true;
-    }
-    CreerRubriquesSelection(table, famille == 0, SousFamillesDeTri(famille));
-    return contexte.Trouve;
-  }
+  if (d.Genre == GS_Matieres) return RemplirMatieres(table, d, reglages, contexte, famille);
 
-  if (d.Genre == GS_Typologies || d.Genre == GS_TypologiesDuCours) {
-    if (!TableTypologies()) return true;
-    // Kind 11 with its box: the typologies of the one class's subject
-    // contributions (with its teacher when the card has one teacher).
-    std::vector<Cardinal> adequates;
-    const DonneesFicheCours* fiche = ServicesSelection.FicheEnUsage();
-    const Cardinal classe = fiche ? ClasseOuPartieUnique(*fiche) : 0;
-    const bool filtre = d.Genre == GS_TypologiesDuCours && reglages.AvecTypesAdequats &&
-                        reglages.TypesAdequatsUniquement && classe != 0 && ApportsMatiere();
-    if (filtre)
-      PourChaqueApportMatiereDeRessource(classe, [&] {
-        if (ApportsMatiere()->Typologie != 0) adequates.push_back(ApportsMatiere()->Typologie);
-        return false;
-      });
-    std::vector<Cardinal> typologies;
-    XiPourChaqueMethode(
-        TableTypologies(), IndexTypologies::Nom, nullptr,
-        [&](void*) {
-          typologies.push_back(XiNumeroCourant(TableTypologies()));
-          return false;
-        },
-        nullptr, nullptr, true);
-    for (Cardinal t : typologies) {
-      XiLire(TableTypologies(), t);
-      if (d.Genre == GS_Typologies && TableTypologies()->Categorie == 0) continue;
-      if (filtre && std::find(adequates.begin(), adequates.end(), t) == adequates.end()) continue;
-      TypeLigneSelection l;
-      l.Element = t;
-      l.Selectionnable = l.Selectionnable2 = l.Visible = true;
-      l.Cle = Integer(XiPositionDeFiche(TableTypologies(), t, IndexTypologies::Nom));
-      table.Ajouter(l);
-    }
-    return true;
-  }
+  if (d.Genre == GS_Typologies || d.Genre == GS_TypologiesDuCours) return RemplirTypologies(table, d, reglages);
 
   const Byte genre = GenreRessourceDeSelection(d.Genre);
   if (!Ressources() || genre > GenreSalle) return false;

@@ -4,7 +4,6 @@
 
 #include "data/courses/SupCours.h"
 #include "data/resources/SupParametres.h"
-#include "framework/Traduction.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupCalcu.h"
 #include "viewmodel/grid/DonneesDeplacement.h"
@@ -98,16 +97,6 @@ bool TManipulationCours::SemainesDeplacement(Integer place, const Dom& modifiabl
     semaines = c->Semaines * propres;
   }
   return false;
-}
-
-const char* CleRefusPlacement(Byte code) {
-  switch (code) {
-    case CP_CoursVerrouilleOuProtege: return Q_CLE_TRADUCTION("SupGrillPresenceCoursVerrOuProtege");
-    case CP_SallesInsuffisantes: return Q_CLE_TRADUCTION("SupGrillPasAssezSallesLibresPourGroupe");
-    case CP_HorsSemainesDemandees: return Q_CLE_TRADUCTION("SupGrillPeriodeCoursNonCompriseDansFiltreTravail");
-    case CP_SemainesVerrouillees: return Q_CLE_TRADUCTION("SupGrillPeriodeCoursVerrouilleNonModifiable");
-    default: return "";
-  }
 }
 
 TResultatTestPlacement TesterPlacementCours(Cardinal cours, Cardinal place, Cardinal duree, const Dom& demandees,

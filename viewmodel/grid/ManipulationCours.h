@@ -11,13 +11,17 @@
 #include "framework/Semaines.h"
 #include "platform/Types.h"
 
-// The result codes of TesterPlacement.
+// The result codes of TesterPlacement (0 to 4), then those of the checks
+// the drop of a move block makes before it (TesterDepot,
+// viewmodel/grid/RefusPlacement.h); each refusal is worded in that unit's table.
 enum TCodePlacement : Byte {
   CP_Possible = 0,
   CP_CoursVerrouilleOuProtege = 1,  // a locked or protected course is in the way
   CP_SallesInsuffisantes = 2,       // not enough free rooms for a group
   CP_HorsSemainesDemandees = 3,     // none of the course's weeks is asked
   CP_SemainesVerrouillees = 4,      // every week of the course is a locked week of the base
+  CP_FicheProtegee = 5,             // every course of the card is protected against the user
+  CP_ModificationRefusee = 6,       // no right to modify courses, or consultation mode
 };
 
 // The place and duration of a placement; on return, the weeks it changes.
@@ -49,9 +53,6 @@ class TManipulationCours {
   static bool SemainesDeplacement(Integer place, const TypeDomaineHebdomadaire& modifiables,
                                   const TypeDomaineHebdomadaire& propres, TypeDomaineHebdomadaire& semaines);
 };
-
-// The translation key of the refusal of a code (empty for 0).
-const char* CleRefusPlacement(Byte code);
 
 // The placement test and the weeks of a place as the move block asks them
 // (ServicesDeplacement, viewmodel/grid/DonneesDeplacement.h): the course made current

@@ -344,6 +344,147 @@ std::string NomMatiereCours(Cardinal matiere, Integer& couleur) {
   return matiere == 1 ? "" : LireChaineCourte(m.Nom, 30);
 }
 
+// The grouping column: the group's label on its first line, a band in the
+// group's colour when the list is sorted by grouping.
+TypeCelluleCours CelluleRegroupement(const TypeCours& c, bool fils, bool triRegroupement) {
+  TypeCelluleCours cellule = Commune(0);
+  cellule.MargeV = 0;
+  if (fils) {
+    cellule.FondLigne = true;
+    return cellule;
+  }
+  cellule.Texte = LibelleRegroupementCours();
+  if (!cellule.Texte.empty() && triRegroupement) {
+    cellule.Bande = c.CouleurListe == CouleurBandeB ? CouleurBandeB : CouleurBandeA;
+    cellule.Gras = true;
+    cellule.CouleurTexte = 0xFFFFFF;
+  }
+  return cellule;
+}
+
+// The duration: a family's father and sons coloured by what differs in the
+// family, the last son closing the family's band.
+TypeCelluleCours CelluleDuree(const TypeCours& c, const TypeDomaineHebdomadaire& travail, bool pere, bool fils) {
+  TypeCelluleCours cellule = Partagee(colonne_cours::Duree, 0, TexteDureeCours(), AlignementCellule::Droite);
+  if (pere || fils) {
+    TypeCours p = c;
+    if (fils) {
+      const Cardinal numero = CoursPere();
+      if (numero != 0) p = CopieCours(numero);
+    }
+    cellule.Fond = (p.DifferencesFamille & DF_DureesOuMatieres) ? 0x5913EA
+                   : (p.DifferencesFamille & DF_Descriptions)   ? 0x1094F7
+                                                                : 0xE8B753;
+  }
+  if (fils) {
+    TGardeCours garde;
+    const bool dernier = !LigneCoursSuivante() || C()->Genre != GC_Fils;
+    if (dernier) cellule.FondRaccourci = 7;
+    garde.Restaurer();
+    cellule.Gris = (c.SemainesPotentielles * travail).EstVide();
+    cellule.MargeH = 0;
+    cellule.Retrait = -4;
+  } else if (pere) {
+    cellule.MargeH = 0;
+    cellule.MargeV = -1;
+  }
+  return cellule;
+}
+
+// The state's picture, and the solver's mark on a failed course.
+TypeCelluleCours CelluleEtat(const TypeCours& c, bool pere) {
+  TypeCelluleCours cellule = Commune(0);
+  if (pere) {
+    cellule.FondLigne = true;
+    return cellule;
+  }
+  if (const char* image = ImageEtatCoursPetite(c.Etat)) cellule.Image = image;
+  if (c.Etat == EC_EnEchec && !EnConsultation() && c.OctetSolveur != 0)
+    cellule.ImageDessus = c.OctetSolveur == 1 ? "i+Rouge" : "i+Vert";
+  return cellule;
+}
+
+// The colour column in the user's colouring mode (subject, typology, site).
+TypeCelluleCours CelluleCouleur(const TypeCours& c, const TypeDomaineHebdomadaire& travail) {
+  TypeCelluleCours cellule = Commune(0);
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  switch (p ? p->ModeCouleurCours() : 0) {
+    case 0: NomMatiereCours(c.Matiere, cellule.Fond); break;
+    case 1: cellule.Fond = Integer(CouleurTypologieCours()); break;
+    case 2: cellule.Fond = Integer(CouleurSiteDuDomaine(c.Semaines * travail, false)); break;
+    default: break;
+  }
+  return cellule;
+}
+
+// The classes and groups, styled by the kinds of groups the course has.
+TypeCelluleCours CelluleClasse(const TypeDomaineHebdomadaire& travail) {
+  TypeCelluleCours cellule = Commune(M_L | M_G);
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  const auto nommage = p ? p->Valeurs().NommageClasses : std::array<Byte, 2>{0, 0};
+  Byte genres = 0;
+  cellule.Texte = LibelleGroupesCours(travail, nommage[0] != 0, nommage[1] != 0, &genres);
+  if (genres & 2) cellule.Gras = cellule.Souligne = true;
+  if (genres & (8 | 16)) cellule.Gras = cellule.Italique = true;
+  return cellule;
+}
+
+// The rooms, marked when one is forbidden or a week's students exceed a capacity.
+TypeCelluleCours CelluleSalle(const TypeDomaineHebdomadaire& travail, bool pere) {
+  TypeCelluleCours cellule = Commune(M_L | M_G);
+  bool interdite = false;
+  cellule.Texte = LibelleSallesCours(travail, 0, &interdite);
+  cellule.SalleInaccessible = interdite;
+  if (!pere) {
+    TypeDomaineHebdomadaire depassees;
+    Integer effectifs[52] = {};
+    EffectifsParSemaineCours(TypeDomaineHebdomadaire::Intervalle(1, 52), 0, depassees, effectifs);
+    cellule.MarqueCapacite = !depassees.EstVide();
+  }
+  cellule.Retrait = 13;
+  return cellule;
+}
+
+// The course's site, its rooms' sites when several, or the inconsistency's text.
+TypeCelluleCours CelluleSite(const TypeCours& c, const TypeDomaineHebdomadaire& travail) {
+  TypeCelluleCours cellule = Commune(M_G | M_GrisSeul);
+  if (!ValeurMontree(c.Genre, ValeurPartageeCours(colonne_cours::Site))) return cellule;
+  TSites* sites = SitesInstance();
+  if (!sites) return cellule;
+  Cardinal site = 0;
+  TUsedSites* utilises = nullptr;
+  sites->SitesDuCours(site, utilises, travail);
+  if (site == 0 && utilises && utilises->NombreSites() == 1) {
+    TypeDomaineHebdomadaire semaines;
+    bool disjoints = true;
+    utilises->AnalyserSites(site, semaines, disjoints);
+  }
+  const Integer nombre = utilises ? utilises->NombreSites() : 0;
+  delete utilises;
+  if (site != 0) {
+    cellule.Texte = sites->NomSite(site);
+  } else if (nombre > 1) {
+    cellule.Texte = "<<" + LibelleSallesCours(travail, 3) + ">>";
+  } else {
+    cellule.Texte = TraduireCle("EcrCoursAffSiteAucunAvecIncohérence");
+    cellule.CouleurTexte = 0x0000FF;
+  }
+  return cellule;
+}
+
+// The owner's initials and the protection's mark.
+TypeCelluleCours CelluleProprietaire(const TypeCours& c, bool fils) {
+  TypeCelluleCours cellule = Commune(0);
+  if (fils) {
+    cellule.FondLigne = true;
+    return cellule;
+  }
+  if (c.Protege) cellule.Image = AccesAuCoursProtege() ? "PointRougeEnRelief" : "PointVertEnRelief";
+  cellule.Texte = LireChaineCourte(c.Proprietaire, 3);
+  cellule.MargeH = 2;
+  return cellule;
+}
+
 }  // namespace
 
 TypeCelluleCours CelluleCours(Byte colonne, bool triRegroupement) {
@@ -353,47 +494,8 @@ TypeCelluleCours CelluleCours(Byte colonne, bool triRegroupement) {
   const TypeDomaineHebdomadaire travail = SemainesTravail();
   const bool fils = c.Genre == GC_Fils, pere = c.Genre == GC_Pere;
   switch (colonne) {
-    case k::Regroupement: {
-      TypeCelluleCours cellule = Commune(0);
-      cellule.MargeV = 0;
-      if (fils) {
-        cellule.FondLigne = true;
-        return cellule;
-      }
-      cellule.Texte = LibelleRegroupementCours();
-      if (!cellule.Texte.empty() && triRegroupement) {
-        cellule.Bande = c.CouleurListe == CouleurBandeB ? CouleurBandeB : CouleurBandeA;
-        cellule.Gras = true;
-        cellule.CouleurTexte = 0xFFFFFF;
-      }
-      return cellule;
-    }
-    case k::Duree: {
-      TypeCelluleCours cellule = Partagee(k::Duree, 0, TexteDureeCours(), AlignementCellule::Droite);
-      if (pere || fils) {
-        TypeCours p = c;
-        if (fils) {
-          const Cardinal numero = CoursPere();
-          if (numero != 0) p = CopieCours(numero);
-        }
-        cellule.Fond = (p.DifferencesFamille & DF_DureesOuMatieres) ? 0x5913EA
-                       : (p.DifferencesFamille & DF_Descriptions)   ? 0x1094F7
-                                                                    : 0xE8B753;
-      }
-      if (fils) {
-        TGardeCours garde;
-        const bool dernier = !LigneCoursSuivante() || C()->Genre != GC_Fils;
-        if (dernier) cellule.FondRaccourci = 7;
-        garde.Restaurer();
-        cellule.Gris = (c.SemainesPotentielles * travail).EstVide();
-        cellule.MargeH = 0;
-        cellule.Retrait = -4;
-      } else if (pere) {
-        cellule.MargeH = 0;
-        cellule.MargeV = -1;
-      }
-      return cellule;
-    }
+    case k::Regroupement: return CelluleRegroupement(c, fils, triRegroupement);
+    case k::Duree: return CelluleDuree(c, travail, pere, fils);
     case k::Periode: {
       TypeCelluleCours cellule = Commune(M_L | M_G | M_GrisSeul);
       cellule.Texte = LibelleDatesCours(travail);
@@ -439,28 +541,8 @@ TypeCelluleCours CelluleCours(Byte colonne, bool triRegroupement) {
       cellule.Carre = Integer(CouleurTypologieCours());
       return cellule;
     }
-    case k::Etat: {
-      TypeCelluleCours cellule = Commune(0);
-      if (pere) {
-        cellule.FondLigne = true;
-        return cellule;
-      }
-      if (const char* image = ImageEtatCoursPetite(c.Etat)) cellule.Image = image;
-      if (c.Etat == EC_EnEchec && !EnConsultation() && c.OctetSolveur != 0)
-        cellule.ImageDessus = c.OctetSolveur == 1 ? "i+Rouge" : "i+Vert";
-      return cellule;
-    }
-    case k::Couleur: {
-      TypeCelluleCours cellule = Commune(0);
-      TParametresUtilisateur* p = ParametresUtilisateur();
-      switch (p ? p->ModeCouleurCours() : 0) {
-        case 0: NomMatiereCours(c.Matiere, cellule.Fond); break;
-        case 1: cellule.Fond = Integer(CouleurTypologieCours()); break;
-        case 2: cellule.Fond = Integer(CouleurSiteDuDomaine(c.Semaines * travail, false)); break;
-        default: break;
-      }
-      return cellule;
-    }
+    case k::Etat: return CelluleEtat(c, pere);
+    case k::Couleur: return CelluleCouleur(c, travail);
     case k::Matiere: {
       TypeCelluleCours cellule = Commune(pere ? M_G : (M_L | M_G));
       Integer couleur = -1;
@@ -473,55 +555,9 @@ TypeCelluleCours CelluleCours(Byte colonne, bool triRegroupement) {
       cellule.Texte = LibelleRessourcesCours(travail, 1);
       return cellule;
     }
-    case k::Classe: {
-      TypeCelluleCours cellule = Commune(M_L | M_G);
-      TParametresUtilisateur* p = ParametresUtilisateur();
-      const auto nommage = p ? p->Valeurs().NommageClasses : std::array<Byte, 2>{0, 0};
-      Byte genres = 0;
-      cellule.Texte = LibelleGroupesCours(travail, nommage[0] != 0, nommage[1] != 0, &genres);
-      if (genres & 2) cellule.Gras = cellule.Souligne = true;
-      if (genres & (8 | 16)) cellule.Gras = cellule.Italique = true;
-      return cellule;
-    }
-    case k::Salle: {
-      TypeCelluleCours cellule = Commune(M_L | M_G);
-      bool interdite = false;
-      cellule.Texte = LibelleSallesCours(travail, 0, &interdite);
-      cellule.SalleInaccessible = interdite;
-      if (!pere) {
-        TypeDomaineHebdomadaire depassees;
-        Integer effectifs[52] = {};
-        EffectifsParSemaineCours(TypeDomaineHebdomadaire::Intervalle(1, 52), 0, depassees, effectifs);
-        cellule.MarqueCapacite = !depassees.EstVide();
-      }
-      cellule.Retrait = 13;
-      return cellule;
-    }
-    case k::Site: {
-      TypeCelluleCours cellule = Commune(M_G | M_GrisSeul);
-      if (!ValeurMontree(c.Genre, ValeurPartageeCours(k::Site))) return cellule;
-      TSites* sites = SitesInstance();
-      if (!sites) return cellule;
-      Cardinal site = 0;
-      TUsedSites* utilises = nullptr;
-      sites->SitesDuCours(site, utilises, travail);
-      if (site == 0 && utilises && utilises->NombreSites() == 1) {
-        TypeDomaineHebdomadaire semaines;
-        bool disjoints = true;
-        utilises->AnalyserSites(site, semaines, disjoints);
-      }
-      const Integer nombre = utilises ? utilises->NombreSites() : 0;
-      delete utilises;
-      if (site != 0) {
-        cellule.Texte = sites->NomSite(site);
-      } else if (nombre > 1) {
-        cellule.Texte = "<<" + LibelleSallesCours(travail, 3) + ">>";
-      } else {
-        cellule.Texte = TraduireCle("EcrCoursAffSiteAucunAvecIncohérence");
-        cellule.CouleurTexte = 0x0000FF;
-      }
-      return cellule;
-    }
+    case k::Classe: return CelluleClasse(travail);
+    case k::Salle: return CelluleSalle(travail, pere);
+    case k::Site: return CelluleSite(c, travail);
     case k::Pond:
       return Partagee(k::Pond, M_G | M_SansRetrait, TexteCoefficient(c.Ponderation), AlignementCellule::Droite);
     case k::PondT2:
@@ -541,17 +577,7 @@ TypeCelluleCours CelluleCours(Byte colonne, bool triRegroupement) {
       cellule.Texte = TexteHeure(Integer(DureeAnnuelleCours()));
       return cellule;
     }
-    case k::Proprietaire: {
-      TypeCelluleCours cellule = Commune(0);
-      if (fils) {
-        cellule.FondLigne = true;
-        return cellule;
-      }
-      if (c.Protege) cellule.Image = AccesAuCoursProtege() ? "PointRougeEnRelief" : "PointVertEnRelief";
-      cellule.Texte = LireChaineCourte(c.Proprietaire, 3);
-      cellule.MargeH = 2;
-      return cellule;
-    }
+    case k::Proprietaire: return CelluleProprietaire(c, fils);
     case k::Memo: {
       bool suite = false;
       const std::string ligne = PremiereLigneMemoCours(suite);

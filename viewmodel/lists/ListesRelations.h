@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Hook.h"
 #include "platform/Types.h"
@@ -33,6 +34,8 @@ struct TServicesListesGrille {
   THook<void(TQSSkinListe* liste)> ViderSelection;
   THook<void(TQSSkinListe* liste, Integer ligne)> SelectionnerLigne;
   THook<Integer(TQSSkinListe* liste)> NombreLignesDonnees;  // rows less the fixed rows
+  // The selected data rows (from 1, ascending).
+  THook<std::vector<Integer>(TQSSkinListe* liste)> LignesSelectionnees;
   THook<void(TQSSkinListe* liste)> Notifier;  // the control repaints what it shows
   // The control's row count becomes `nombre` data rows.
   THook<void(TQSSkinListe* liste, Integer nombre)> ActualiserNombreLignes;

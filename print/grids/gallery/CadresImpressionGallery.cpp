@@ -19,10 +19,10 @@
 #include "print/grids/CadreImpGrillePresentation.h"
 #include "print/grids/CibleMailEmploi.h"
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "print/options/OptionsGrille.h"
-#include "ui/skin/gallery/PagesSkinees.h"
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
+#include "ui/skin/gallery/PagesSkinees.h"
 
 namespace {
 

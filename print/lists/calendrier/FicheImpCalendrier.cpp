@@ -11,7 +11,7 @@
 #include "data/resources/SupJoursFeries.h"
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/FicheCalendrier.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"

@@ -4,13 +4,13 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
 #include "print/lists/EnseignantsImprimes.h"
 #include "print/lists/GestionnaireColonnes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
-#include "print/lists/EnseignantsImprimes.h"
 #include "platform/qt/StdCtrls.h"
+#include "print/lists/EnseignantsImprimes.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

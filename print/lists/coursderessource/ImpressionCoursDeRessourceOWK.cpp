@@ -13,7 +13,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
 #include "print/framework/ImpressionDessin.h"
-#include "print/lists/coursderessource/ConstructeurOWK.h"
+#include "print/modele/ConstructeurOWK.h"
 #include "print/lists/coursderessource/PeriodeCoursDeRessource.h"
 #include "print/modele/EmailCoursDeRessource.h"
 #include "viewmodel/common/LibellesSemaines.h"

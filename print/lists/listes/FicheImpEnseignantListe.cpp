@@ -17,9 +17,9 @@
 #include "data/resources/SupVisibilite.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
@@ -34,8 +34,10 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace {

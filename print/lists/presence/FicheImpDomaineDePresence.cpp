@@ -5,12 +5,12 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/UniteTable.h"
 #include "database/Proprietes.h"
-#include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionUtil.h"
-#include "print/lists/presence/DessinPresence.h"
 #include "print/lists/EditeurMois.h"
+#include "print/lists/presence/DessinPresence.h"
 #include "print/modele/ImpressionCalendrier.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/DescriptionFormulaire.h"
@@ -25,6 +25,7 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "ui/skin/dialogs/QSbsColorCtrls.h"
 #include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

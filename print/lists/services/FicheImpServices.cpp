@@ -7,10 +7,11 @@
 #include "data/resources/SupFamilles.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Canvas.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/ServicesEcran.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "data/resources/PreferencesUtilisateur.h"
-#include "display/lists/SupColon.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -12,6 +11,7 @@
 #include "print/framework/EtatListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/Skinnable.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/ServicesEcran.h"
 
 namespace {

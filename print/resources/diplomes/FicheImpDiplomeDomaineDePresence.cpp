@@ -13,18 +13,19 @@
 #include "data/resources/UniteTable.h"
 #include "database/Proprietes.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
+#include "print/lists/CellulesImpression.h"
 #include "print/lists/presence/DessinPresence.h"
 #include "print/modele/TableLignes.h"
-#include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "database/Proprietes.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"

@@ -15,9 +15,8 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesRessources.h"
-#include "display/lists/EditionListes.h"
-#include "display/lists/SupColon.h"
+#include "viewmodel/lists/ColonnesRessources.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
@@ -25,8 +24,9 @@
 #include "print/resources/LignesRessourcesImpression.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

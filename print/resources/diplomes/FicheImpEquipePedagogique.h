@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "display/lists/EquipePedagogiqueDonnees.h"
+#include "viewmodel/lists/EquipePedagogiqueDonnees.h"
 #include "print/lists/FicheImpressionListe.h"
 #include "print/modele/TableLignes.h"
 

@@ -11,8 +11,6 @@
 #include "database/Proprietes.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
 #include "print/framework/ImpressionDessin.h"
@@ -26,6 +24,8 @@
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

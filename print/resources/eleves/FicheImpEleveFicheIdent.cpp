@@ -11,7 +11,6 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
 #include "framework/Traduction.h"
 #include "print/framework/EtatListe.h"
 #include "print/lists/CadreImpression.h"
@@ -19,6 +18,7 @@
 #include "print/options/ImpressionCommunZV.h"
 #include "print/resources/eleves/FicheImpEleveListe.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "print/lists/FicheImpressionListe.h"
-#include "print/resources/eleves/ListesElevesImpression.h"
+#include "print/modele/ListesElevesImpression.h"
 
 class TQSSkinCheckBox;
 class TQSSkinGroupBox;

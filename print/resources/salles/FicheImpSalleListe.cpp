@@ -17,9 +17,8 @@
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
 #include "display/lists/ActionsListes.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
 #include "platform/qt/WinApi.h"
@@ -30,6 +29,8 @@
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/UniteTable.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "framework/Calendrier.h"
 #include "framework/Temps.h"
 #include "framework/Traduction.h"

@@ -32,8 +32,9 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/curricula/ContenuCursus.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/curricula/ModesApport.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SelectionListes.h"
 
 namespace {
 

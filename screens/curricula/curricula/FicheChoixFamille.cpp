@@ -13,7 +13,7 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Canvas.h"

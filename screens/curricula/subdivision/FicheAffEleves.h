@@ -13,8 +13,8 @@
 
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
-#include "screens/curricula/subdivision/ElevesAffiches.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "viewmodel/curricula/ElevesAffiches.h"
 
 class TLabel;
 class TQSPanelTitre;

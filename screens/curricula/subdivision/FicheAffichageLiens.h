@@ -7,7 +7,7 @@
 // band's configuration button and the two pictures next to the lists' labels
 // (a student when the links follow the students, a hand otherwise) open the
 // settings dialog. The rows
-// come from display/lists/LiensParties.h, the cells' rules from
+// come from viewmodel/lists/LiensParties.h, the cells' rules from
 // viewmodel/curricula/LiensPartiesEcran.h. Qt-free.
 #pragma once
 
@@ -16,7 +16,7 @@
 #include <string>
 
 #include "display/AffichageZV.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/curricula/LiensPartiesEcran.h"

@@ -7,7 +7,7 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "platform/qt/StdCtrls.h"

@@ -7,12 +7,12 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupRessource.h"
-#include "display/lists/LiensParties.h"
-#include "display/lists/SupAffEleve.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "platform/qt/Forms.h"
 #include "screens/curricula/subdivision/FichePartieElevesEnCommun.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/curricula/ElevesEnCommun.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace {
 

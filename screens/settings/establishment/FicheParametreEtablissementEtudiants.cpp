@@ -3,7 +3,6 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/general/FichesPreferencesGenerales.h"
@@ -12,9 +11,10 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Controls.h"
 #include "screens/settings/GenresReglages.h"
-#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "viewmodel/settings/ServicesEcranPrincipal.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"

@@ -6,7 +6,7 @@
 #include "data/resources/EcransHooks.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/ExtCtrls.h"
@@ -21,9 +21,10 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
+#include "viewmodel/lists/TablesColonnes.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
-#include "viewmodel/lists/TablesColonnes.h"
 
 Byte TypeListeColonnesEditee = 0;
 TServicesEditeurColonnes ServicesEditeurColonnes;

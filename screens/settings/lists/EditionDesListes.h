@@ -1,6 +1,6 @@
 // The column editor: the modal dialog in which the user chooses the columns
 // a list shows and their order, and resets a list's column widths. It
-// changes the column catalogue (display/lists/SupColon.h) at once and the
+// changes the column catalogue (viewmodel/lists/SupColon.h) at once and the
 // list shown with it; cancelling rebuilds the whole catalogue from the copy
 // taken at opening and applies it again. While the services display is
 // current it edits the services list of its kind and also holds the choice
@@ -8,7 +8,7 @@
 //
 //   AfficherEditeurColonnes();   // a list's key button, the menu command
 //
-// The column editor changes the catalogue of display/lists/SupColon.h at once
+// The column editor changes the catalogue of viewmodel/lists/SupColon.h at once
 // and restores it whole on cancel. It fills
 // ServicesDialoguesParametres.EditerColonnesListes, which the lists' key
 // buttons call. While the services display is current, that frame lends the

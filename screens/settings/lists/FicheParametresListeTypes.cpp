@@ -2,7 +2,7 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupTypologieCours.h"
-#include "display/lists/TypesCours.h"
+#include "viewmodel/lists/TypesCours.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"

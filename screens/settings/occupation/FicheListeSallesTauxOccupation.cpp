@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/SupParco.h"
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/CommandesVisibilite.h"
@@ -12,13 +13,11 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
-#include "containers/EnsembleNumeros.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
-#include "display/lists/ColonnesRessources.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
+#include "viewmodel/lists/ColonnesRessources.h"
+#include "display/lists/SupColonControles.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
@@ -38,12 +37,14 @@
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "viewmodel/grid/DonneesGrilleZoom.h"
-#include "viewmodel/settings/EtatAffichageOccupation.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/grid/DonneesGrilleZoom.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 #include "viewmodel/lists/TablesColonnes.h"
+#include "viewmodel/settings/EtatAffichageOccupation.h"
 #include "viewmodel/settings/TauxOccupation.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "data/resources/SupJoursFeries.h"
 #include "display/Composition.h"
 #include "display/EntreesMenuContextuel.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Calendrier.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"

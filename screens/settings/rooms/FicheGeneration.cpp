@@ -15,7 +15,7 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"

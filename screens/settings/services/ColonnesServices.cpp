@@ -8,7 +8,7 @@
 #include "data/resources/SupFamilles.h"
 #include "data/resources/UniteTable.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
+#include "display/lists/SupColonControles.h"
 #include "framework/JeuxCouleurs.h"
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
@@ -22,9 +22,10 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/Skinnable.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
+#include "viewmodel/lists/TablesColonnes.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
-#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/resources/SupProtections.h"
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "data/resources/UniteTable.h"
 #include "framework/Traduction.h"

@@ -9,7 +9,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "screens/courses/EcrFicheCours.h"
-#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "viewmodel/settings/ServicesEcranPrincipal.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"

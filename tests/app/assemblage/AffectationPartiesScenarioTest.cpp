@@ -21,13 +21,13 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "screens/courses/EcrSelectionAvecCocheEtDeploie.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace affectation_parties_scenario_test {
 

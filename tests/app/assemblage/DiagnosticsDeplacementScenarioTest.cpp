@@ -29,20 +29,20 @@
 #include "database/RecordStore.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
-#include "display/main/SupObjetDomaine.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "placement/DonneesPlacement.h"
 #include "placement/SupDiagno.h"
-#include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
 #include "viewmodel/grid/DiagnosticsDeplacement.h"
 #include "viewmodel/grid/DonneesDeplacement.h"
-#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/main/SupObjetDomaine.h"
 
 namespace diagnostics_deplacement_scenario_test {
 

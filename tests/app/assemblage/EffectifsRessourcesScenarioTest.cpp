@@ -34,7 +34,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "framework/Semaines.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

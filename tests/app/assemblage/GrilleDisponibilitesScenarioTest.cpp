@@ -34,7 +34,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/Composition.h"
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 #include "display/lists/FicheListe.h"
 #include "display/lists/FicheGrilleDisponibilites.h"
 #include "display/main/EcranSup.h"

@@ -21,7 +21,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/FicheAffichagePlanning.h"
 #include "platform/qt/Forms.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "support/TestSupport.h"
 #include "viewmodel/grid/DonneesGrilleZoom.h"
 #include "viewmodel/lists/EtatListes.h"

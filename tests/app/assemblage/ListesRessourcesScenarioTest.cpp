@@ -24,7 +24,7 @@
 #include "data/resources/SupRelationsMatieres.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/FicheListeGroupe.h"
 #include "display/lists/FicheListeProfesseur.h"
 #include "display/lists/FicheListeSalle.h"

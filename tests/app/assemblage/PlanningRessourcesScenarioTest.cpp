@@ -28,7 +28,7 @@
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "display/lists/FicheAffichagePlanning.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "display/main/EcranSup.h"
 #include "framework/Traduction.h"
 #include "grid/GrilleZoom.h"

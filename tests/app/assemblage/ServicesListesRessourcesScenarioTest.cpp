@@ -35,9 +35,8 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "display/lists/ListeEleves.h"
-#include "display/lists/SupAffEleve.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "framework/Semaines.h"
 #include "placement/SupCalcu.h"
@@ -51,8 +50,9 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/settings/GroupesDeSalles.h"
+#include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/lists/SupTriListes.h"
+#include "viewmodel/settings/GroupesDeSalles.h"
 
 namespace services_listes_ressources_scenario_test {
 

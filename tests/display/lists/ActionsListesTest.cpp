@@ -1,7 +1,9 @@
 // The resource lists' actions: the deletion report and question read with a
 // translator that answers the keys, the removal of group components, the
 // count texts, the drop on the zoomed grid's panels (a fake frame), the
-// drag phantom's colours and the family names.
+// drag phantom's colours and the family names (the count texts, the first
+// selected resource, the subjects and the family names are
+// viewmodel/lists/SelectionListes.h's, read over the same base).
 #include "display/lists/ActionsListes.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,7 @@
 #include "support/HookGuard.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/lists/SelectionListes.h"
 
 namespace {
 

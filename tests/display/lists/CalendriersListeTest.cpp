@@ -1,5 +1,5 @@
 // The calendar page's logic: period dates, period buttons, duplication.
-#include "display/lists/CalendriersListe.h"
+#include "viewmodel/lists/CalendriersListe.h"
 
 #include <gtest/gtest.h>
 

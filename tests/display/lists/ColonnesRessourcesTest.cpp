@@ -1,6 +1,6 @@
 // The resource lists' rows, type-ahead, cells and cell values, over a small
 // base of teachers and rooms.
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
 #include "display/HotesAffichageFactices.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SaisiesListes.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 
 namespace {
 

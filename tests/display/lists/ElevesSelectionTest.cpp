@@ -1,5 +1,5 @@
 // The students of the resources selected in the classes and groups lists.
-#include "display/lists/ElevesSelection.h"
+#include "viewmodel/lists/ElevesSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,11 @@
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
-#include "display/lists/SupColon.h"
+#include "support/HookGuard.h"
 #include "ui/controls/FichesGerees.h"
 #include "ui/skin/QSSkinListe.h"
-#include "support/HookGuard.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace elevesselectiontest {

@@ -1,6 +1,6 @@
 // The teaching-team frame's rules: its width by step, the columns' shares
 // of the list, the title; and the small base of the frame's tests.
-#include "display/lists/EquipePedagogiqueDonnees.h"
+#include "viewmodel/lists/EquipePedagogiqueDonnees.h"
 
 #include <gtest/gtest.h>
 

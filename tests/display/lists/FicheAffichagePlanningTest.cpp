@@ -16,7 +16,7 @@
 
 #include "BaseListesEssai.h"
 #include "display/EpinglageAffichage.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocDeplacement.h"
 #include "grid/BlocMeilleurePlace.h"

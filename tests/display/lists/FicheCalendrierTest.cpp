@@ -11,6 +11,7 @@
 #include "QtTestSupport.h"
 #include "display/ObjetAffichage.h"
 #include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
@@ -45,7 +46,12 @@ class FicheCalendrierTest : public ::testing::Test {
     gardes_.Keep(TexteDeCleHook);
     gardes_.Keep(ServicesHotesAffichage);
     gardes_.Keep(CrochetAfficherMessage);
-    // Questions answered yes.
+    gardes_.Keep(AfficherMessageHook);
+    // The lower layers' messages reach the widget layer's, as the program
+    // has them; questions answered yes.
+    AfficherMessageHook = [](Integer genre, const std::string& texte, const std::string& titre, Integer boutons) {
+      return AfficherMessage(true, texte, titre, TypeGenreMessage(genre), TypeBoutonsMessage(boutons));
+    };
     CrochetAfficherMessage = [this](bool, const std::string& texte, const std::string&, TypeGenreMessage genre,
                                     TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
       messages.push_back(texte);

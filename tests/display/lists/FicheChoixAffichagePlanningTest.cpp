@@ -8,7 +8,7 @@
 
 #include "BaseListesEssai.h"
 #include "display/EpinglageAffichage.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"

@@ -10,7 +10,7 @@
 
 #include "QtTestSupport.h"
 #include "data/courses/FicheCours.h"
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
 #include "grid/CustomGrilleZoom.h"

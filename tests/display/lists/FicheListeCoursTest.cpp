@@ -16,9 +16,8 @@
 
 #include "BaseListeCoursEssai.h"
 #include "QtTestSupport.h"
-#include "display/lists/ColonnesRessourcesDessin.h"
 #include "data/courses/SupCours.h"
-#include "display/lists/SupColon.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
 #include "framework/Traduction.h"
 #include "grid/ListesControles.h"
 #include "platform/qt/Forms.h"
@@ -30,10 +29,11 @@
 #include "ui/controls/Patience.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/CellulesCours.h"
 #include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/ListesRelations.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/TriCours.h"
 
 namespace {

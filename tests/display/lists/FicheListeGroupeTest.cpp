@@ -17,7 +17,7 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"

@@ -1,6 +1,6 @@
 // The part links display's tables and texts, and the links made with the
 // caption of their message read as translation keys.
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 
 #include <gtest/gtest.h>
 

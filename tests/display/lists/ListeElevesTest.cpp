@@ -15,9 +15,7 @@
 #include "display/HotesAffichageFactices.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
-#include "display/lists/EditionListes.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "support/DescriptionControles.h"
@@ -27,6 +25,8 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/lists/DomainesPresence.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // sizes, the day tabs and column titles with their dates, the title band,
 // the rows kept from one planning to the next, the list type handed back,
 // the parentage options given back at closing and the options' days.
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "database/RecordStore.h"
-#include "display/lists/ColonnesRessources.h"
+#include "viewmodel/lists/ColonnesRessources.h"
 #include "support/HookGuard.h"
 #include "viewmodel/LignesListees.h"
 #include "viewmodel/lists/SupTriListes.h"

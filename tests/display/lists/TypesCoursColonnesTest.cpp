@@ -10,7 +10,7 @@
 #include "BaseListesEssai.h"
 #include "ListeEssai.h"
 #include "data/courses/SupTypologieCours.h"
-#include "display/lists/TypesCours.h"
+#include "viewmodel/lists/TypesCours.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/TypesCoursLignes.h"
 

@@ -1,5 +1,5 @@
 // Names, structures and colours of the course types as the lists show them.
-#include "display/lists/TypesCours.h"
+#include "viewmodel/lists/TypesCours.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,6 @@
 #include "QtTestSupport.h"
 #include "display/EpinglageAffichage.h"
 #include "display/HotesAffichageFactices.h"
-#include "display/lists/SupAffEleve.h"
 #include "display/main/SupOnglets.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Bitmaps.h"
@@ -25,6 +24,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/ElevesEssai.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace parties_cadre_test {
 

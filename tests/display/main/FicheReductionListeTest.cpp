@@ -25,7 +25,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/general/FichePreferencesAffichage.h"
-#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "viewmodel/settings/ServicesEcranPrincipal.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSCheckBox.h"

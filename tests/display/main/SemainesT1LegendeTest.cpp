@@ -2,7 +2,7 @@
 // for the one teacher selected in the teachers list: none without exactly
 // one teacher, computed again only when the teacher or the data changed,
 // the resource table's position kept.
-#include "display/main/SemainesT1Legende.h"
+#include "viewmodel/main/SemainesT1Legende.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "data/courses/TotauxDeTest.h"
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/EcransHooks.h"
-#include "display/lists/DonneesGrilleDisponibilites.h"
+#include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/EcranSup.h"
 #include "application/ApplicationZV.h"

@@ -19,7 +19,7 @@
 #include "QtTestSupport.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/EcransHooks.h"
-#include "display/lists/LiensParties.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/ecrans/ApercuFicheImport.h"
 #include "exchange/files/FichiersTexte.h"

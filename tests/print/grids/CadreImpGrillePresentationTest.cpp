@@ -14,7 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"

@@ -23,7 +23,7 @@
 #include "print/grids/FicheImpressionOccupation.h"
 #include "print/grids/FicheImpressionPlanning.h"
 #include "print/grids/FicheImpressionPlanningSemaine.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

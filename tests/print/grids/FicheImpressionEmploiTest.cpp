@@ -17,7 +17,7 @@
 #include "platform/qt/Dialogs.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

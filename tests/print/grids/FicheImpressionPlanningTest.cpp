@@ -22,7 +22,7 @@
 #include "print/grids/CadreImpGrilleCible.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimablePlanning.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "print/options/ProprietesImpression.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"

@@ -19,11 +19,11 @@
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
 #include "print/grids/FicheImpressionEmploi.h"
-#include "print/grids/RessourcesAImprimer.h"
-#include "print/grids/RessourcesGrilles.h"
+#include "print/modele/RessourcesAImprimer.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "support/HookGuard.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace grilles_eleves_test {
 

@@ -23,7 +23,7 @@
 #include "platform/qt/Metafile.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionPDF.h"
-#include "print/grids/RessourcesAImprimer.h"
+#include "print/modele/RessourcesAImprimer.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"

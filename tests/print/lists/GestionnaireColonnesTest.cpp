@@ -8,13 +8,12 @@
 
 #include <algorithm>
 
+#include "QtTestSupport.h"
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
-#include "QtTestSupport.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/HookGuard.h"
@@ -23,6 +22,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 #include "viewmodel/lists/TablesColonnes.h"
 

@@ -17,7 +17,6 @@
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/resources/PreferencesUtilisateur.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
@@ -26,6 +25,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/Services.h"
 
 namespace impressionservices {

@@ -17,7 +17,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "print/framework/InstallationImpression.h"
-#include "print/lists/coursderessource/ConstructeurOWK.h"
+#include "print/modele/ConstructeurOWK.h"
 #include "print/lists/coursderessource/FicheImpCoursDeRessource.h"
 #include "print/options/ProprietesImpression.h"
 #include "screens/courses/EcrSelectionAvecCoche.h"

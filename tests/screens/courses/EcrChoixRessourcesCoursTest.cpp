@@ -28,7 +28,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/skin/QSSkinListe.h"
 #include "screens/courses/InstallationEcransCours.h"
-#include "screens/courses/SupDialoguesCours.h"
+#include "viewmodel/courses/SupDialoguesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"

@@ -15,7 +15,7 @@
 #include "data/courses/SupCours.h"
 #include "data/resources/SupFamilles.h"
 #include "data/resources/SupParametresPreferences.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"

@@ -20,7 +20,8 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
+#include "display/lists/ColonnesRessourcesDessin.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
@@ -31,14 +32,13 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/RessourcesEssai.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/courses/SupSelection.h"
 #include "viewmodel/grid/DonneesDeplacement.h"
 #include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/common/HotesAffichage.h"
-#include "viewmodel/RessourcesEssai.h"
-#include "viewmodel/courses/SupSelection.h"
-#include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/PlanningCalculs.h"
 #include "support/DescriptionControles.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace ecrlstselection_test {
 

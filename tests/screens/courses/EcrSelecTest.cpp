@@ -31,7 +31,7 @@
 #include "platform/qt/Canvas.h"
 #include "database/RecordStore.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"

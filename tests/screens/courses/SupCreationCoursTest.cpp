@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/courses/SupDialoguesCours.h"
+#include "viewmodel/courses/SupDialoguesCours.h"
 
 namespace sup_creation_cours_test {
 

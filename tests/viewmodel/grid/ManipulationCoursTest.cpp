@@ -84,11 +84,6 @@ TEST_F(Manipulation, PlacementTestCodes) {
     }
     EXPECT_EQ(autres, c.autres) << c.nom;
   }
-  EXPECT_STREQ(CleRefusPlacement(CP_CoursVerrouilleOuProtege), "SupGrillPresenceCoursVerrOuProtege");
-  EXPECT_STREQ(CleRefusPlacement(CP_SallesInsuffisantes), "SupGrillPasAssezSallesLibresPourGroupe");
-  EXPECT_STREQ(CleRefusPlacement(CP_HorsSemainesDemandees), "SupGrillPeriodeCoursNonCompriseDansFiltreTravail");
-  EXPECT_STREQ(CleRefusPlacement(CP_SemainesVerrouillees), "SupGrillPeriodeCoursVerrouilleNonModifiable");
-  EXPECT_STREQ(CleRefusPlacement(CP_Possible), "");
 }
 
 TEST_F(Manipulation, PlacementDomainLeavesOutWhatIsPlacedOutsideTheWeeksAsked) {

@@ -7,6 +7,9 @@
 //   TQSBDBoutons b{QSBYes, QSBNo};
 //   ResultatFermeture(b);              // QSBNo: Escape is "no", never "nothing"
 //   ResultatMessage(QSBNo);            // 7
+//
+// Here although Qt-free: the dialogs' button rows: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include <array>

@@ -8,6 +8,9 @@
 //   TArbreOrdonne arbre;
 //   auto* n = arbre.Ajouter(nullptr, 1, true, 20, &ordres, 7, "Titre", true);
 //   arbre.Basculer(n);                          // kind 1: unchecks
+//
+// Here although Qt-free: the tree dialog's orders: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,9 @@
 // sets and their names, the text of a row's button, the entries of the
 // rows' button menus, what applying an entry does to a row, and the stacking
 // of the rows. TQSSkinObjetDomaine (QSSkinObjetDomaine.h) forwards to them.
+//
+// Here although Qt-free: the period selector's rules: read only by the widget
+// layers, it stays beside the controls it serves.
 #pragma once
 
 #include <string>

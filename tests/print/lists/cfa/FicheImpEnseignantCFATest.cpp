@@ -11,28 +11,28 @@
 #include <string>
 #include <vector>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupControleCFA.h"
 #include "data/courses/SupCumulFamille.h"
-#include "data/courses/TotauxDeTest.h"
-#include "framework/Temps.h"
 #include "data/courses/SupExtractionRessources.h"
+#include "data/courses/TotauxDeTest.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
+#include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace ficheimpenseignantcfa_test {
 

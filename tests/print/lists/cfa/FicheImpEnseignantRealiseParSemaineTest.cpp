@@ -12,13 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/resources/SupQuotites.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "platform/qt/Dialogs.h"
@@ -26,11 +24,13 @@
 #include "print/modele/SuiviHebdomadaireCFA.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 #include "viewmodel/lists/TablesColonnes.h"
 

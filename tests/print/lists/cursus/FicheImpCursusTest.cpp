@@ -11,21 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "containers/EnsembleNumeros.h"
-#include "display/lists/SupColon.h"
 #include "grid/NotationGrille.h"
 #include "platform/qt/AfmMetrics.h"
 #include "print/framework/InstallationImpression.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/curricula/ListesCursus.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace ficheimpcursus_test {
 

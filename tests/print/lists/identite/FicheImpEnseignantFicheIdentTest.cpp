@@ -11,25 +11,25 @@
 #include <string>
 #include <vector>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
-#include "data/courses/SupExtractionRessources.h"
-#include "grid/NotationGrille.h"
-#include "viewmodel/lists/EtatListes.h"
+#include "containers/EnsembleNumeros.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
-#include "containers/EnsembleNumeros.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace ficheimpenseignantficheident_test {
 

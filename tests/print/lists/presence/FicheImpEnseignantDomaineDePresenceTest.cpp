@@ -11,14 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/SupSite.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
@@ -26,13 +24,15 @@
 #include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
-#include "viewmodel/lists/DomainesPresence.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/DomainesPresence.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace ficheimpenseignantdomainedepresence_test {
 

@@ -14,25 +14,25 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
-#include "data/courses/SupExtractionRessources.h"
-#include "grid/NotationGrille.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "data/courses/CoursDeTest.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
 #include "database/RecordStore.h"
-#include "viewmodel/settings/ServicesEcran.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
+#include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/Services.h"
+#include "viewmodel/settings/ServicesEcran.h"
 
 namespace ficheimpservices_test {
 

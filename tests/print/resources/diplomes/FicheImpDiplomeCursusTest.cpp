@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "containers/EnsembleNumeros.h"
@@ -21,19 +20,20 @@
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupColon.h"
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/resources/InstallationImpressionRessources.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/BaseCursusEssai.h"
-#include "viewmodel/curricula/CochesApports.h"
-#include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/RessourcesEssai.h"
+#include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/curricula/CochesApports.h"
 #include "viewmodel/curricula/TableApportsMatiere.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace ficheimpdiplomecursus_test {
 

@@ -17,7 +17,7 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
-#include "display/lists/EquipePedagogiqueDonnees.h"
+#include "viewmodel/lists/EquipePedagogiqueDonnees.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/EtatListes.h"
 

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/SupPartition.h"
@@ -24,8 +23,6 @@
 #include "data/resources/SupVisibilite.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
-#include "display/lists/SupAffEleve.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "platform/qt/Dialogs.h"
@@ -33,11 +30,14 @@
 #include "print/resources/InstallationImpressionRessources.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupAffEleve.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
 
 namespace ficheimpelevefichident_test {

@@ -8,24 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "tests/print/lists/OuvertureImpression.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupExtractionRessources.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/NotationGrille.h"
 #include "platform/SysUtils.h"
 #include "print/framework/InstallationImpression.h"
-#include "print/resources/occupation/FicheImpTauxOccupation.h"
 #include "print/resources/InstallationImpressionRessources.h"
+#include "print/resources/occupation/FicheImpTauxOccupation.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
+#include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/TauxOccupation.h"
 
 namespace impressionoccupation_test {

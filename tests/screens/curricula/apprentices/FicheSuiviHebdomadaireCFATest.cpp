@@ -20,7 +20,7 @@
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupQuotites.h"
-#include "display/lists/EditionListes.h"
+#include "viewmodel/lists/EditionListes.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"

@@ -19,14 +19,14 @@
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
 #include "data/resources/SupParametres.h"
-#include "display/lists/LiensParties.h"
-#include "display/lists/SupAffEleve.h"
+#include "viewmodel/lists/LiensParties.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
-#include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "viewmodel/lists/SupAffEleve.h"
 
 namespace elevescommunsdialoguetest {
 

@@ -21,6 +21,7 @@
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
 #include "ui/controls/VclDialogue.h"
@@ -56,6 +57,11 @@ class FichesLiens : public coursdetest::BaseDeCours {
                                                   Integer, bool) {
       messages.push_back(texte + "|" + titre);
       return RM_Ok;
+    });
+    // The lower layers' messages reach the widget layer's, as the program has them.
+    hooks_.Replace(AfficherMessageHook, [](Integer genre, const std::string& texte, const std::string& titre,
+                                           Integer boutons) {
+      return AfficherMessage(true, texte, titre, TypeGenreMessage(genre), TypeBoutonsMessage(boutons));
     });
     hooks_.Keep(ServicesLiensEleves);
     EXPECT_TRUE(CreerRessource(GenreClasse, "1A", "1A", 0, false, 0, ""));

@@ -14,7 +14,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "screens/settings/InstallationReglages.h"
-#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "viewmodel/settings/ServicesEcranPrincipal.h"
 #include "screens/settings/window/FichePreference.h"
 #include "support/DescriptionControles.h"
 #include "support/HookGuard.h"

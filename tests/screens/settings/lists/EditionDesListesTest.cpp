@@ -16,8 +16,6 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupParametres.h"
 #include "database/RecordStore.h"
-#include "display/lists/ServicesReglages.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/Streams.h"
 #include "platform/qt/Forms.h"
@@ -30,8 +28,10 @@
 #include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/lists/EtatListes.h"
-#include "viewmodel/settings/Services.h"
+#include "viewmodel/lists/ServicesReglages.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/TablesColonnes.h"
+#include "viewmodel/settings/Services.h"
 
 namespace editiondeslistestest {
 

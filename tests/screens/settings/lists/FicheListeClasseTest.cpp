@@ -21,7 +21,6 @@
 #include "data/resources/SupFamilles.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/MenuFamilles.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "grid/GrilleZoom.h"
 #include "netlib/Droits.h"
@@ -32,6 +31,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
+#include "support/TestSupport.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
@@ -40,10 +40,10 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinTabs.h"
-#include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/HotesParametres.h"
-#include "support/TestSupport.h"
+#include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace fichelisteclasse_test {
 

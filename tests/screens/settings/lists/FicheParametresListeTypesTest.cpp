@@ -13,7 +13,7 @@
 #include "data/courses/SupTypologieCours.h"
 #include "data/resources/EcransHooks.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"

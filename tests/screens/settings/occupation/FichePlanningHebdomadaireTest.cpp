@@ -21,7 +21,7 @@
 #include "data/courses/SupCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRessource.h"
-#include "display/lists/PlanningCalculs.h"
+#include "viewmodel/lists/PlanningCalculs.h"
 #include "framework/Traduction.h"
 #include "grid/BlocMeilleurePlace.h"
 #include "grid/BlocsCours.h"

@@ -22,8 +22,6 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupFamilles.h"
 #include "database/RecordStore.h"
-#include "display/lists/ServicesReglages.h"
-#include "display/lists/SupColon.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
@@ -31,14 +29,16 @@
 #include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/lists/EditionDesListes.h"
 #include "screens/settings/services/ParamServices.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSSkinTransfert.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/ServicesReglages.h"
+#include "viewmodel/lists/SupColon.h"
 #include "viewmodel/settings/Services.h"
 #include "viewmodel/settings/ServicesEcran.h"
-#include "support/TestSupport.h"
 
 namespace ficheservicestest {
 

@@ -19,7 +19,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/colours/FramePreferenceCouleur.h"
-#include "screens/settings/general/ServicesEcranPrincipal.h"
+#include "viewmodel/settings/ServicesEcranPrincipal.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/ServicesApplication.h"

@@ -1,3 +1,0 @@
-#include "screens/settings/general/ServicesEcranPrincipal.h"
-
-TServicesEcranPrincipalPreferences ServicesEcranPrincipalPreferences;

@@ -1,0 +1,3 @@
+#include "viewmodel/settings/ServicesEcranPrincipal.h"
+
+TServicesEcranPrincipalPreferences ServicesEcranPrincipalPreferences;
