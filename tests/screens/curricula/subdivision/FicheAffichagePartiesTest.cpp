@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RenduSubdivision.h"
+#include "support/DescriptionControles.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/CreationRessources.h"
@@ -112,6 +113,29 @@ class FicheAffichageParties : public coursdetest::BaseDeCours {
   bool gestion_ = false;
   rendusubdivision::TImagesDuProgramme images_;  // the not-counted cross
 };
+
+// The frame's controls as built, then once placed and showing a class
+// with its partitions (data/controles_affichage_parties.txt).
+TEST_F(FicheAffichageParties, ControlesEpingles) {
+  ParametresEtablissement.GestionParEleves = true;
+  Choisir(classe);
+  forme_ = NewForm<TForm>();
+  forme_->SetBorderStyle(bsNone);
+  forme_->SetBounds(0, 0, 900, 480);
+  auto* f = new TFicheAffichageParties(forme_);
+  f->Initialiser();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_parties.txt", *f, [this, f] {
+    f->SetParent(forme_);
+    f->InitialiserFiche();
+    TypeTailleAffichage taille{};
+    TZoneAffichage zone{};
+    TRect r{0, 0, 900, 480};
+    f->Positionner(taille, zone, r);
+    f->Actualiser(0);
+    forme_->Show();
+    Application->ProcessMessages();
+  });
+}
 
 TEST_F(FicheAffichageParties, SansClasseChoisie) {
   Choisir(0);
