@@ -2,6 +2,7 @@
 
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -48,3 +49,10 @@ const TGenreControle GroupeSimple{&CreerGroupeSimple};
 const TGenreControle BoutonPose{&CreerBoutonPose, &PlacerBoutonPose};
 const TGenreControle PanneauValeur{&CreerPanneauValeur};
 }  // namespace genrescursus
+
+void ChargerBoutonImage(TQSFlatBoutonImage* bouton, const char* image, const std::string& bulle) {
+  bouton->ChargerImage(image);
+  if (bulle.empty()) return;
+  bouton->SetHint(bulle);
+  bouton->SetShowHint(true);
+}

@@ -1,13 +1,20 @@
 // The kinds of form line the curricula, subdivision and apprentice-centre
 // screens build that every form does not (ui/skin/DescriptionFormulaire.h,
 // whose tables they join): the plain button, the unskinned check box and
-// group, the skinned button kept at its line's bounds, the value panel.
+// group, the skinned button kept at its line's bounds, the value panel; and
+// the image buttons their lists carry over their titles, each filling a
+// panel of its own.
 //
 //   const TDescriptionControle kBoutons[] = {
 //       {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 40, 52, 75, 25, "SupConstAnnuler1", nullptr, 2}};
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "ui/skin/DescriptionFormulaire.h"
+
+class TQSFlatBoutonImage;
 
 namespace genrescursus {
 extern const TGenreControle BoutonVcl, CaseSimple, GroupeSimple, BoutonPose, PanneauValeur;
@@ -24,3 +31,15 @@ inline constexpr TGenre kGroupeSimple = &genrescursus::GroupeSimple;
 inline constexpr TGenre kBoutonPose = &genrescursus::BoutonPose;
 // TQSbsSkinPanelEdit, the value a click edits in place, in bold.
 inline constexpr TGenre kPanneauValeur = &genrescursus::PanneauValeur;
+
+// An image button filling a borderless panel `cote` pixels square (Option
+// of the panel: 3, in its parent's colour; 1, in its own), in `parent`;
+// the code loads its picture and places the panel.
+constexpr std::array<TDescriptionControle, 2> LignesBoutonImage(TNomControle panneau, TNomControle bouton,
+                                                                const char* parent, Integer cote,
+                                                                Integer optionPanneau = 3) {
+  return {{{kPanneau, panneau, parent, 0, 0, cote, cote, nullptr, nullptr, optionPanneau},
+           {kBoutonImage, bouton, panneau.Texte, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}}};
+}
+// The button's picture, and its hint when one is given.
+void ChargerBoutonImage(TQSFlatBoutonImage* bouton, const char* image, const std::string& bulle = {});
