@@ -113,7 +113,7 @@ class FicheSuiviHebdomadaireCFA : public coursdetest::BaseDeCours {
 // The frame's controls as built, then once placed and showing a teacher;
 // the settings dialog's and the quotity dialog's, built and shown
 // (data/controles_suivi_cfa.txt, controles_param_suivi_cfa.txt,
-// controles_saisie_quotite.txt).
+// controles_saisie_quotite.txt), and both dialogs rendered.
 TEST_F(FicheSuiviHebdomadaireCFA, ControlesEpingles) {
   TableIndAjouter(Relation(Enseignant("Dupont", 150)), InfosListes[TypeListeProfesseurs].Selection);
   forme_ = NewForm<TForm>();
@@ -146,6 +146,7 @@ TEST_F(FicheSuiviHebdomadaireCFA, ControlesEpingles) {
     d->Show();
     Application->ProcessMessages();
   });
+  rendusubdivision::Rendu(d, "FicheParamSuiviHebdomadaireCFA");
   d->Free();
   p->ModifierColonnesSuiviCFA(options);
   p->ModifierSemaineCumulRealise(mode);
@@ -157,6 +158,7 @@ TEST_F(FicheSuiviHebdomadaireCFA, ControlesEpingles) {
     q->Show();
     Application->ProcessMessages();
   });
+  rendusubdivision::Rendu(q, "FicheSaisieQuotite");
   q->Free();
 }
 
