@@ -40,7 +40,7 @@ constexpr Integer LargeurBandeMois = 15;
 const TDescriptionControle kControles[] = {
     {kPanneauTitre, SansNom("PanelTitreSuiviHebdomadaireCFA")},
     {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0,
-     "EcrAffSuiviHebdomadaireCFAAucuneSelection"},
+     Q_CLE_TRADUCTION("EcrAffSuiviHebdomadaireCFAAucuneSelection")},
     {kListe, SansNom("ListeSuiviHebdomadaireCFA")},
     {kListe, SansNom("ListeTotauxSuiviHebdomadaireCFA")},
 };
@@ -511,8 +511,8 @@ namespace {
 // The value, a click edits it in place; the buttons under it.
 const TDescriptionControle kSaisieQuotite[] = {
     {kPanneauValeur, SansNom("PanelSaisieQuotite"), nullptr, 41, 13, 107, 30},
-    {kBouton, SansNom("BtnAnnuler"), nullptr, 40, 52, 75, 25, "SupConstAnnuler1"},
-    {kBouton, SansNom("BtnValider"), nullptr, 115, 52, 75, 25, "SupConstValider1"},
+    {kBouton, SansNom("BtnAnnuler"), nullptr, 40, 52, 75, 25, Q_CLE_TRADUCTION("SupConstAnnuler1")},
+    {kBouton, SansNom("BtnValider"), nullptr, 115, 52, 75, 25, Q_CLE_TRADUCTION("SupConstValider1")},
 };
 
 }  // namespace

@@ -34,18 +34,20 @@ constexpr Integer HauteurClient = 260;
 // second line, the buttons.
 const TDescriptionControle kControles[] = {
     {kPanneau, SansNom("PanelListe"), nullptr, 10, 10, LargeurListe, 240, nullptr, nullptr, 1},
-    {kLibelle, SansNom("Label4"), "PanelListe", 0, 0, LargeurListe, 18, "EcrCrComPartitionEnTD"},
+    {kLibelle, SansNom("Label4"), "PanelListe", 0, 0, LargeurListe, 18, Q_CLE_TRADUCTION("EcrCrComPartitionEnTD")},
     {kListe, SansNom("ListeChoixPartition"), "PanelListe", 0, 20, LargeurListe, 220},
     {kPanneauTitre, SansNom("GroupBox1"), nullptr, Gauche, 10, 410, 22},
-    {kLibelle, SansNom("LabelCode"), nullptr, Gauche, 44, 80, 18, "SupConstCode1", " :"},
+    {kLibelle, SansNom("LabelCode"), nullptr, Gauche, 44, 80, 18, Q_CLE_TRADUCTION("SupConstCode1"), " :"},
     {kSaisie, SansNom("EditCode"), nullptr, Gauche + 90, 42, 200, 22},
-    {kLibelle, SansNom("LabelNom"), nullptr, Gauche, 74, 80, 18, "EcrCrComNom", " :"},
+    {kLibelle, SansNom("LabelNom"), nullptr, Gauche, 74, 80, 18, Q_CLE_TRADUCTION("EcrCrComNom"), " :"},
     {kSaisie, SansNom("EditNom"), nullptr, Gauche + 90, 72, 300, 22},
-    {kLibelle, SansNom("LabelNombre"), nullptr, Gauche, 104, 80, 18, "EcrCrComNombre"},
+    {kLibelle, SansNom("LabelNombre"), nullptr, Gauche, 104, 80, 18, Q_CLE_TRADUCTION("EcrCrComNombre")},
     {kSaisie, SansNom("EditNombre"), nullptr, Gauche + 90, 102, 40, 22},
-    {kCase, SansNom("CheckBoxHorsEnseignement"), nullptr, Gauche, 136, 400, 18, "EcrCrComMessage3"},
-    {kLibelle, SansNom("CheckBoxHorsEnseignement2"), nullptr, Gauche + 20, 156, 380, 18, "EcrCrComMessage6"},
-    {kBouton, SansNom("BtnAnnuler"), nullptr, LargeurClient - 10 - 100, HauteurClient - 36, 100, 26, "SupConstFermer"},
+    {kCase, SansNom("CheckBoxHorsEnseignement"), nullptr, Gauche, 136, 400, 18, Q_CLE_TRADUCTION("EcrCrComMessage3")},
+    {kLibelle, SansNom("CheckBoxHorsEnseignement2"), nullptr, Gauche + 20, 156, 380, 18,
+     Q_CLE_TRADUCTION("EcrCrComMessage6")},
+    {kBouton, SansNom("BtnAnnuler"), nullptr, LargeurClient - 10 - 100, HauteurClient - 36, 100, 26,
+     Q_CLE_TRADUCTION("SupConstFermer")},
     {kBouton, SansNom("BtnValider"), nullptr, LargeurClient - 20 - 100 - 240, HauteurClient - 36, 240, 26},
 };
 

@@ -47,22 +47,27 @@ constexpr Integer LargeurClient = 810, HauteurClient = 470;
 // pictures, placed once their starts are written); the pairs and the
 // students of the chosen pair with their titles; the buttons.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("PremiereLigne"), nullptr, 10, 10, 10, 16, "EcrPartieElevesEnCommunPremiereLigne"},
-    {kLibelle, SansNom("DeuxiemeLigne"), nullptr, 10, 28, 10, 16, "EcrPartieElevesEnCommunDeuxiemeLigne"},
-    {kLibelle, SansNom("TroisiemeLigne"), nullptr, 10, 46, 10, 16, "EcrPartieElevesEnCommunTroisiemeLigne"},
-    {kLibelle, SansNom("TroisiemeLigneSuite"), nullptr, 0, 46, 10, 16, "EcrPartieElevesEnCommunTroisiemeLigneSuite"},
+    {kLibelle, SansNom("PremiereLigne"), nullptr, 10, 10, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunPremiereLigne")},
+    {kLibelle, SansNom("DeuxiemeLigne"), nullptr, 10, 28, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunDeuxiemeLigne")},
+    {kLibelle, SansNom("TroisiemeLigne"), nullptr, 10, 46, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunTroisiemeLigne")},
+    {kLibelle, SansNom("TroisiemeLigneSuite"), nullptr, 0, 46, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunTroisiemeLigneSuite")},
     {kLibelle, SansNom("QuatriemeLigne"), nullptr, 10, 64, 10, 16},
-    {kLibelle, SansNom("CinquiemeLigne"), nullptr, 10, 82, 10, 16, "EcrPartieElevesEnCommunCinquiemeLigne"},
+    {kLibelle, SansNom("CinquiemeLigne"), nullptr, 10, 82, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunCinquiemeLigne")},
     {kLibelle, SansNom("CinquiemeLignepoint"), nullptr, 0, 82, 10, 16, nullptr, "."},
     {kPanneauTitre, SansNom("TitreListeDePartie"), nullptr, 10, 108, 439, HauteurTitre,
-     "EcrPartieElevesEnCommunListeDePartie"},
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunListeDePartie")},
     {kListe, SansNom("ListeDeParties"), nullptr, 10, 108 + HauteurTitre, 439, 301},
     {kPanneauTitre, SansNom("TitreEleveConcerne"), nullptr, 441 + 10, 108, 359, HauteurTitre},
     {kListe, SansNom("ListeEleves"), nullptr, 441 + 10, 108 + HauteurTitre, 359, 301},
     {kBoutonPose, SansNom("BoutonAnnuler"), nullptr, LargeurClient - 10 - 2 * 90 - 10, HauteurClient - 36, 90, 26,
-     "SupConstAnnuler", nullptr, 2},
+     Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 2},
     {kBoutonPose, SansNom("BoutonValider"), nullptr, LargeurClient - 10 - 90, HauteurClient - 36, 90, 26,
-     "SupConstValider", nullptr, 2},
+     Q_CLE_TRADUCTION("SupConstValider"), nullptr, 2},
 };
 
 const char* ImageEtat(Byte etat, bool choisie, bool classes) {
