@@ -6,6 +6,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 
 namespace {
 
@@ -40,6 +41,14 @@ TControl* CreerPanneauValeur(TControlesNommes& f, const TDescriptionControle& d,
   return p;
 }
 
+TControl* CreerObjetDomaine(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* o = new TQSSkinObjetDomaine(f.ProprietaireDe(parent));
+  o->SetParent(parent);
+  if (d.L > 0 || d.H > 0) o->SetBounds(d.X, d.Y, d.L, d.H);
+  f.Nommer(d.Nom, o);
+  return o;
+}
+
 }  // namespace
 
 namespace genrescursus {
@@ -48,6 +57,7 @@ const TGenreControle CaseSimple{&CreerCaseSimple};
 const TGenreControle GroupeSimple{&CreerGroupeSimple};
 const TGenreControle BoutonPose{&CreerBoutonPose, &PlacerBoutonPose};
 const TGenreControle PanneauValeur{&CreerPanneauValeur};
+const TGenreControle ObjetDomaine{&CreerObjetDomaine};
 }  // namespace genrescursus
 
 void ChargerBoutonImage(TQSFlatBoutonImage* bouton, const char* image, const std::string& bulle) {

@@ -1,7 +1,8 @@
 // The kinds of form line the curricula, subdivision and apprentice-centre
 // screens build that every form does not (ui/skin/DescriptionFormulaire.h,
 // whose tables they join): the plain button, the unskinned check box and
-// group, the skinned button kept at its line's bounds, the value panel; and
+// group, the skinned button kept at its line's bounds, the value panel, the
+// week editors' panel; and
 // the image buttons their lists carry over their titles, each filling a
 // panel of its own.
 //
@@ -17,7 +18,7 @@
 class TQSFlatBoutonImage;
 
 namespace genrescursus {
-extern const TGenreControle BoutonVcl, CaseSimple, GroupeSimple, BoutonPose, PanneauValeur;
+extern const TGenreControle BoutonVcl, CaseSimple, GroupeSimple, BoutonPose, PanneauValeur, ObjetDomaine;
 }
 // TButton at the line's bounds.
 inline constexpr TGenre kBoutonVcl = &genrescursus::BoutonVcl;
@@ -31,6 +32,8 @@ inline constexpr TGenre kGroupeSimple = &genrescursus::GroupeSimple;
 inline constexpr TGenre kBoutonPose = &genrescursus::BoutonPose;
 // TQSbsSkinPanelEdit, the value a click edits in place, in bold.
 inline constexpr TGenre kPanneauValeur = &genrescursus::PanneauValeur;
+// TQSSkinObjetDomaine, placed only when the line gives a size.
+inline constexpr TGenre kObjetDomaine = &genrescursus::ObjetDomaine;
 
 // An image button filling a borderless panel `cote` pixels square (Option
 // of the panel: 3, in its parent's colour; 1, in its own), in `parent`;
