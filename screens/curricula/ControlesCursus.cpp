@@ -27,12 +27,12 @@ TControl* CreerBoutonPose(TControlesNommes& f, const TDescriptionControle& d, TW
   // Out of the group before the parent's other buttons can align it.
   if (d.Option & 1) b->SetGroupeAlignementIndex(-1);
   b->SetParent(parent);
-  b->SetBounds(d.X, d.Y, d.L, d.H ? d.H : 25);
+  if (d.L > 0) b->SetBounds(d.X, d.Y, d.L, d.H ? d.H : 25);
   f.Nommer(d.Nom, b);
   return b;
 }
 void PlacerBoutonPose(TControl* c, const TDescriptionControle& d) {
-  if (d.Option & 2) c->SetBounds(d.X, d.Y, d.L, d.H ? d.H : 25);
+  if (d.L > 0 && (d.Option & 2)) c->SetBounds(d.X, d.Y, d.L, d.H ? d.H : 25);
 }
 
 TControl* CreerPanneauValeur(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {

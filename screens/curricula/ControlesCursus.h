@@ -26,9 +26,10 @@ inline constexpr TGenre kBoutonVcl = &genrescursus::BoutonVcl;
 inline constexpr TGenre kCaseSimple = &genrescursus::CaseSimple;
 // TQSGroupBox, its caption as written.
 inline constexpr TGenre kGroupeSimple = &genrescursus::GroupeSimple;
-// TQSbsSkinButton (25 high without a height); Option bits: 1 outside the
-// buttons' alignment group from before it has a parent, 2 at the line's
-// bounds once its caption is written (the caption does not resize it).
+// TQSbsSkinButton at the line's bounds when it gives a width (25 high
+// without a height), else at its own; Option bits: 1 outside the buttons'
+// alignment group from before it has a parent, 2 at the line's bounds once
+// its caption is written (the caption does not resize it).
 inline constexpr TGenre kBoutonPose = &genrescursus::BoutonPose;
 // TQSbsSkinPanelEdit, the value a click edits in place, in bold.
 inline constexpr TGenre kPanneauValeur = &genrescursus::PanneauValeur;
