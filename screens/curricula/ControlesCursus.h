@@ -36,14 +36,20 @@ inline constexpr TGenre kPanneauValeur = &genrescursus::PanneauValeur;
 // TQSSkinObjetDomaine, placed only when the line gives a size.
 inline constexpr TGenre kObjetDomaine = &genrescursus::ObjetDomaine;
 
-// An image button filling a borderless panel `cote` pixels square (Option
-// of the panel: 3, in its parent's colour; 1, in its own), in `parent`;
-// the code loads its picture and places the panel.
+// A control of kind `genre` filling a borderless panel `cote` pixels square
+// (Option of the panel: 3, in its parent's colour; 1, in its own), in
+// `parent`; the code places the panel.
+constexpr std::array<TDescriptionControle, 2> LignesPanneauCarre(TNomControle panneau, TNomControle contenu,
+                                                                 const char* parent, Integer cote, TGenre genre,
+                                                                 Integer optionPanneau = 3) {
+  return {{{kPanneau, panneau, parent, 0, 0, cote, cote, nullptr, nullptr, optionPanneau},
+           {genre, contenu, panneau.Texte, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}}};
+}
+// An image button so (the code loads its picture).
 constexpr std::array<TDescriptionControle, 2> LignesBoutonImage(TNomControle panneau, TNomControle bouton,
                                                                 const char* parent, Integer cote,
                                                                 Integer optionPanneau = 3) {
-  return {{{kPanneau, panneau, parent, 0, 0, cote, cote, nullptr, nullptr, optionPanneau},
-           {kBoutonImage, bouton, panneau.Texte, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}}};
+  return LignesPanneauCarre(panneau, bouton, parent, cote, kBoutonImage, optionPanneau);
 }
 // The button's picture, and its hint when one is given.
 void ChargerBoutonImage(TQSFlatBoutonImage* bouton, const char* image, const std::string& bulle = {});
