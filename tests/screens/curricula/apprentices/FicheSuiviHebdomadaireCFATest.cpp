@@ -81,13 +81,18 @@ class FicheSuiviHebdomadaireCFA : public coursdetest::BaseDeCours {
     EXPECT_TRUE(AllerRelationRessources(r, r));
     return XiNumeroCourant(RelationsRessources());
   }
-  TFicheSuiviHebdomadaireCFA* Ouvrir(std::initializer_list<Cardinal> enseignants) {
+  // The frame built on its window for the teachers, then put in it, placed
+  // and shown.
+  TFicheSuiviHebdomadaireCFA* Construire(std::initializer_list<Cardinal> enseignants) {
     for (Cardinal e : enseignants) TableIndAjouter(Relation(e), InfosListes[TypeListeProfesseurs].Selection);
     forme_ = NewForm<TForm>();
     forme_->SetBorderStyle(bsNone);
     forme_->SetBounds(0, 0, 900, 560);
     auto* f = new TFicheSuiviHebdomadaireCFA(forme_);
     f->Initialiser();
+    return f;
+  }
+  void Montrer(TFicheSuiviHebdomadaireCFA* f) {
     f->SetParent(forme_);
     f->InitialiserFiche();
     TypeTailleAffichage taille{};
@@ -98,6 +103,10 @@ class FicheSuiviHebdomadaireCFA : public coursdetest::BaseDeCours {
     f->Actualiser(0);
     forme_->Show();
     Application->ProcessMessages();
+  }
+  TFicheSuiviHebdomadaireCFA* Ouvrir(std::initializer_list<Cardinal> enseignants) {
+    TFicheSuiviHebdomadaireCFA* f = Construire(enseignants);
+    Montrer(f);
     return f;
   }
   static Integer Quotite(Cardinal enseignant, Integer semaine) {
@@ -115,24 +124,8 @@ class FicheSuiviHebdomadaireCFA : public coursdetest::BaseDeCours {
 // (data/controles_suivi_cfa.txt, controles_param_suivi_cfa.txt,
 // controles_saisie_quotite.txt), and both dialogs rendered.
 TEST_F(FicheSuiviHebdomadaireCFA, ControlesEpingles) {
-  TableIndAjouter(Relation(Enseignant("Dupont", 150)), InfosListes[TypeListeProfesseurs].Selection);
-  forme_ = NewForm<TForm>();
-  forme_->SetBorderStyle(bsNone);
-  forme_->SetBounds(0, 0, 900, 560);
-  auto* f = new TFicheSuiviHebdomadaireCFA(forme_);
-  f->Initialiser();
-  testsupport::EpinglerFormulaire(__FILE__, "controles_suivi_cfa.txt", *f, [this, f] {
-    f->SetParent(forme_);
-    f->InitialiserFiche();
-    TypeTailleAffichage taille{};
-    taille.PasLargeur = 1;
-    TZoneAffichage zone{};
-    TRect r{0, 0, 900, 560};
-    f->Positionner(taille, zone, r);
-    f->Actualiser(0);
-    forme_->Show();
-    Application->ProcessMessages();
-  });
+  TFicheSuiviHebdomadaireCFA* f = Construire({Enseignant("Dupont", 150)});
+  testsupport::EpinglerFormulaire(__FILE__, "controles_suivi_cfa.txt", *f, [this, f] { Montrer(f); });
   f->Terminer();
 
   TParametresUtilisateur* p = ParametresUtilisateur();
