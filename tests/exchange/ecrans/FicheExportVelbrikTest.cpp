@@ -265,10 +265,12 @@ TEST_F(DialoguesVelbrik, GroupsChoiceIsATwoOptionBox) {
   }
 }
 
-// The two dialogs' controls: the manual one as built, then once prepared;
-// the automatic one as built, then once given an active stored block.
+// The two dialogs' controls: the manual one as built (its date entry, which
+// starts on today, given the base's first day), then once prepared; the
+// automatic one as built, then once given an active stored block.
 TEST_F(DialoguesVelbrik, ControlsPinned) {
   TFicheExportManuelVelbrik manuel(nullptr);
+  manuel.SaisieDateDuJour->SetDateSansNotification(PremiereDateBase());
   testsupport::EpinglerFormulaire(__FILE__, "controles_export_manuel_velbrik.txt", manuel,
                                   [&manuel] { manuel.Preparer(); });
   TFicheExportationAutoVelbrik automatique(nullptr);
