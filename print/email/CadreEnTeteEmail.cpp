@@ -4,7 +4,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
-#include "ui/controls/CreationControles.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/SkinData.h"
@@ -18,13 +18,30 @@ namespace {
 constexpr Integer LargeurCadre = 440;
 constexpr Integer NombreGenresBalise = 5;
 
-TQSSkinPanel* Panneau(TWinControl* parent, TAlign align, Integer hauteur) {
-  auto* p = new TQSSkinPanel(parent);
-  p->SetParent(parent);
-  p->SetBounds(0, 0, LargeurCadre, hauteur);
-  p->SetAlign(align);
-  return p;
-}
+// The subject's and the body's entries, with their scroll bars.
+const TGenreControle MemoDefilant{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TQSSkinMemoScrollBars>(f, d, parent));
+}};
+constexpr TGenre kMemoDefilant = &MemoDefilant;
+
+// The group box on its background, and in it the recipients' kind, the
+// subject with the tag button, the body. The first two panels are put at
+// the top by the code, in that order: the subject's, aligned last, stands
+// above the recipients'.
+const TDescriptionControle kControles[] = {
+    {kPanneauSkin, SansNom("PanelFond"), nullptr, 0, 0, LargeurCadre, 220, nullptr, nullptr, 0, alClient},
+    {kGroupe, SansNom("GBEnteteEmail"), "PanelFond", 4, 2, LargeurCadre - 8, 214, nullptr, nullptr, 0, alClient},
+    {kPanneauSkin, SansNom("PanelDestinataires"), "GBEnteteEmail", 0, 0, LargeurCadre, 28},
+    {kLibelle, SansNom("LabelChoixDestinataire"), "PanelDestinataires", 8, 6, 200, 15, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxDestinataire"), "PanelDestinataires", 210, 3, 150, 20},
+    {kPanneauSkin, SansNom("PanelObjet"), "GBEnteteEmail", 0, 0, LargeurCadre, 52},
+    {kLibelle, SansNom("LabelEMailObjet"), "PanelObjet", 8, 4, 60, 15, nullptr, nullptr, 1},
+    // The widths of the frame, not the chart's.
+    {kBouton, SansNom("ButtonInserer"), "PanelObjet", 8, 24, 70, 22, nullptr, nullptr, 1},
+    {kMemoDefilant, SansNom("MemoEMailObjet"), "PanelObjet", 84, 2, LargeurCadre - 130, 46},
+    {kPanneauSkin, SansNom("PanelContenu"), "GBEnteteEmail", 0, 0, LargeurCadre, 120, nullptr, nullptr, 0, alClient},
+    {kMemoDefilant, SansNom("MemoEMailContenu"), "PanelContenu", 0, 0, LargeurCadre - 16, 100},
+};
 
 Integer NombreBits(Byte b) {
   Integer n = 0;
@@ -36,24 +53,23 @@ Integer NombreBits(Byte b) {
 
 TFrameImpEnTeteEmail::TFrameImpEnTeteEmail(TComponent* owner) : TQSSkinFrame(owner) {
   SetBounds(0, 0, LargeurCadre, 220);
-  PanelFond = Panneau(this, alClient, 220);
-  GBEnteteEmail = CreerControle<TQSSkinGroupBox>(PanelFond, 4, 2, LargeurCadre - 8, 214);
-  GBEnteteEmail->SetAlign(alClient);
-  PanelDestinataires = Panneau(GBEnteteEmail, alTop, 28);
-  LabelChoixDestinataire = CreerControle<TLabel>(PanelDestinataires, 8, 6, 200, 15);
-  LabelChoixDestinataire->SetAutoSize(true);
-  LabelChoixDestinataire->SetTransparent(true);
-  ComboBoxDestinataire = CreerControle<TQSbsSkinComboBox>(PanelDestinataires, 210, 3, 150, 20);
-  PanelObjet = Panneau(GBEnteteEmail, alTop, 52);
-  LabelEMailObjet = CreerControle<TLabel>(PanelObjet, 8, 4, 60, 15);
-  LabelEMailObjet->SetAutoSize(true);
-  LabelEMailObjet->SetTransparent(true);
-  ButtonInserer = CreerControle<TQSbsSkinButton>(PanelObjet, 8, 24, 70, 22);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelFond, "PanelFond");
+  controles.Lier(GBEnteteEmail, "GBEnteteEmail");
+  controles.Lier(PanelDestinataires, "PanelDestinataires");
+  controles.Lier(LabelChoixDestinataire, "LabelChoixDestinataire");
+  controles.Lier(ComboBoxDestinataire, "ComboBoxDestinataire");
+  controles.Lier(PanelObjet, "PanelObjet");
+  controles.Lier(LabelEMailObjet, "LabelEMailObjet");
+  controles.Lier(ButtonInserer, "ButtonInserer");
+  controles.Lier(MemoEMailObjet, "MemoEMailObjet");
+  controles.Lier(PanelContenu, "PanelContenu");
+  controles.Lier(MemoEMailContenu, "MemoEMailContenu");
+  for (TQSSkinPanel* p : {PanelDestinataires, PanelObjet}) p->SetAlign(alTop);
+  // Sized to their captions, written at each showing.
+  for (TLabel* l : {LabelChoixDestinataire, LabelEMailObjet}) l->SetAutoSize(true);
   ButtonInserer->UseSkinSize = false;
-  ButtonInserer->SetCharteGraphique(false);  // the widths of the frame, not the chart's
-  MemoEMailObjet = CreerControle<TQSSkinMemoScrollBars>(PanelObjet, 84, 2, LargeurCadre - 130, 46);
-  PanelContenu = Panneau(GBEnteteEmail, alClient, 120);
-  MemoEMailContenu = CreerControle<TQSSkinMemoScrollBars>(PanelContenu, 0, 0, LargeurCadre - 16, 100);
   MemoEMailContenu->SetScrollBars(ssVertical);
   PopUpInserer = new TQSSkinPopupMenu(this);
 
