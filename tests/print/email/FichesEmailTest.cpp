@@ -292,4 +292,11 @@ TEST(FichesEmail, MailAndPrintDialogControlsPinned) {
   testsupport::ComparerAuxAttendus(__FILE__, "controles_email_emploi.txt", obtenu);
 }
 
+// The other recipients' dialog's controls as built.
+TEST(FichesEmail, OtherRecipientsDialogControlsPinned) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  std::unique_ptr<TFicheEmailAdresse> f(new TFicheEmailAdresse(nullptr));
+  testsupport::EpinglerFormulaire(__FILE__, "controles_email_adresse.txt", *f);
+}
+
 }  // namespace fiches_email_test
