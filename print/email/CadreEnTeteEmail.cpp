@@ -2,6 +2,7 @@
 
 #include "framework/Traduction.h"
 #include "platform/qt/StdCtrls.h"
+#include "print/email/ControlesEmail.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/DescriptionFormulaire.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr Integer LargeurCadre = 440;
 constexpr Integer NombreGenresBalise = 5;
-
-// The subject's and the body's entries, with their scroll bars.
-const TGenreControle MemoDefilant{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return static_cast<TControl*>(PlacerControle<TQSSkinMemoScrollBars>(f, d, parent));
-}};
-constexpr TGenre kMemoDefilant = &MemoDefilant;
 
 // The group box on its background, and in it the recipients' kind, the
 // subject with the tag button, the body. The first two panels are put at

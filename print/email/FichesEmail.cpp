@@ -11,6 +11,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "print/email/ControlesEmail.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
@@ -85,6 +86,17 @@ void DessinerCoche(TCanvas* c, const TRect& rect, TGraphic* image) {
 
 // Below this width the tick picture is the placeholder of a missing one.
 constexpr Integer TailleMinimaleCoche = 4;
+
+// The other recipients' dialog: each kind's button opening the book, its
+// addresses beside it; the buttons are the dialogs' own row, after these.
+const TDescriptionControle kControlesAdresse[] = {
+    {kBouton, SansNom("BtnDirect"), nullptr, 10, 10, 44, 25, nullptr, "A", 1},
+    {kMemoDefilant, SansNom("MemoDirect"), nullptr, 60, 10, 350, 54},
+    {kBouton, SansNom("BtnCopie"), nullptr, 10, 72, 44, 25, nullptr, "Cc", 1},
+    {kMemoDefilant, SansNom("MemoEnCopie"), nullptr, 60, 72, 350, 54},
+    {kBouton, SansNom("BtnCopieCachee"), nullptr, 10, 134, 44, 25, nullptr, "Cci", 1},
+    {kMemoDefilant, SansNom("MemoEnCopieCachee"), nullptr, 60, 134, 350, 54},
+};
 
 // The print and mail dialog's recipients (a panel a kind, its box, its
 // button and count beside it), the three modes and the note; the buttons
@@ -376,12 +388,16 @@ TFicheEmailAdresse::TFicheEmailAdresse(TComponent* owner) : TQSSkinFormArrondie(
   SetClientWidth(420);
   SetClientHeight(250);
   SetCaption("Saisie des autres destinataires");
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControlesAdresse);
   TQSbsSkinButton** boutons[] = {&BtnDirect, &BtnCopie, &BtnCopieCachee};
   TQSSkinMemoScrollBars** memos[] = {&MemoDirect, &MemoEnCopie, &MemoEnCopieCachee};
-  const char* textes[] = {"A", "Cc", "Cci"};
+  const char* const noms[][2] = {
+      {"BtnDirect", "MemoDirect"}, {"BtnCopie", "MemoEnCopie"}, {"BtnCopieCachee", "MemoEnCopieCachee"}};
   for (Integer i = 0; i < 3; ++i) {
-    *boutons[i] = Bouton(this, 10, 10 + 62 * i, 44, textes[i]);
-    *memos[i] = CreerControle<TQSSkinMemoScrollBars>(this, 60, 10 + 62 * i, 350, 54);
+    controles.Lier(*boutons[i], noms[i][0]);
+    controles.Lier(*memos[i], noms[i][1]);
+    (*boutons[i])->UseSkinSize = false;
     (*memos[i])->OnChange = [this](TObject*) { MemoChange(); };
     (*memos[i])->Memo()->OnExit = [this](TObject*) { MemoExit(); };
     (*boutons[i])->OnClick = [this, i](TObject*) { OuvrirListe(i); };
