@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/DescriptionControles.h"
+#include "app/FicheNombreBases.h"
 #include "application/ApplicationZV.h"
 #include "display/main/EcrMenus.h"
 #ifdef QUILLON_FICHE_MESSAGERIE
@@ -66,52 +67,6 @@
 #include "exchange/ecrans/FicheImport.h"
 #include "exchange/export/ExecutionExport.h"
 #endif
-
-// How many recent bases the reopen menu shows: 1 to 20.
-class TFicheNombreBases : public TForm {
-  Q_CLASS(TFicheNombreBases, TForm)
- public:
-  explicit TFicheNombreBases(TComponent* owner = nullptr) : TForm(owner) {
-    SetCaption(TraduireCle("ReouvertureBasesParametrage"));
-    SetBorderStyle(bsDialog);
-    SetPosition(poScreenCenter);
-    SetClientWidth(300);
-    SetClientHeight(110);
-    auto libelle = [this](const char* cle, Integer y) {
-      auto* l = new TLabel(this);
-      l->SetParent(this);
-      l->SetBounds(12, y, 200, 18);
-      l->SetCaption(TraduireCle(cle));
-    };
-    libelle("ReouvertureBasesNBPrecedentesBases", 14);
-    libelle("ReouvertureBasesAfficherMenuRouvrir", 38);
-    ComboNombreBases = new TComboBox(this);
-    ComboNombreBases->SetParent(this);
-    ComboNombreBases->SetStyle(csDropDownList);
-    ComboNombreBases->SetBounds(220, 10, 60, 22);
-    for (Integer n = 1; n <= NombreMaxBasesMemorisees; ++n) ComboNombreBases->Items()->Add(IntToStr(n));
-    ComboNombreBases->SetItemIndex(NombreBasesMemorisees() - 1);
-    ComboNombreBases->OnChange = [this](TObject*) { EtatBoutons(); };
-    BtnValider = new TQSbsSkinButton(this);
-    BtnValider->SetParent(this);
-    BtnValider->SetBounds(68, 74, 100, 26);
-    BtnValider->SetCaption(TraduireCle("ReouvertureBasesValider"));
-    BtnValider->ModalResult = mrOk;
-    BtnValider->SetDefault(true);
-    BtnAnnuler = new TQSbsSkinButton(this);
-    BtnAnnuler->SetParent(this);
-    BtnAnnuler->SetBounds(176, 74, 100, 26);
-    BtnAnnuler->SetCaption(TraduireCle("ReouvertureBasesAnnuler"));
-    BtnAnnuler->ModalResult = mrCancel;
-    BtnAnnuler->Cancel = true;
-    EtatBoutons();
-  }
-  Integer Choisi() const { return ComboNombreBases->ItemIndex() + 1; }
-  void EtatBoutons() { BtnValider->SetEnabled(Choisi() != NombreBasesMemorisees()); }
-  TComboBox* ComboNombreBases = nullptr;
-  TQSbsSkinButton* BtnValider = nullptr;
-  TQSbsSkinButton* BtnAnnuler = nullptr;
-};
 
 void InstallerMessagesScriptes();
 

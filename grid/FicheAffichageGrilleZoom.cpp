@@ -18,6 +18,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
@@ -106,6 +107,29 @@ void RemettreBlocsTemporaires(TGrilleZoom* g, const std::vector<TBlocNote>& note
 // The grids' font size per width class of the main window: 8 for each.
 Integer TaillePoliceGrille(Integer) { return 8; }
 
+// The skinned button at its line's bounds once captioned (its caption does
+// not size it).
+const TGenreControle BoutonPlace{
+    [](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+      auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
+      b->SetParent(parent);
+      f.Nommer(d.Nom, b);
+      return static_cast<TControl*>(b);
+    },
+    [](TControl* c, const TDescriptionControle& d) { c->SetBounds(d.X, d.Y, d.L, d.H); }};
+constexpr TGenre kBoutonPlace = &BoutonPlace;
+
+// The panel of the grids (made after these, as the zoom asks), the message
+// without a selection, the unplaced courses' button, the zoom's choice: the
+// panel's layout places them.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelGrilleZoom"), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelGrilleZoom", 0, 0, 0, 0, nullptr, "Aucune Selection"},
+    {kBoutonPlace, SansNom("BtnCoursNonPlaces"), "PanelGrilleZoom", 0, 0, 130, HauteurBouton, nullptr,
+     "Cours non placés"},
+    {kCombo, SansNom("ChoixZoom"), "PanelGrilleZoom", 0, 0, 110, HauteurBouton},
+};
+
 }  // namespace
 
 // --- rules --------------------------------------------------------------------------------------
@@ -157,24 +181,15 @@ TFicheAffichageGrilleZoom::~TFicheAffichageGrilleZoom() {
 
 bool TFicheAffichageGrilleZoom::Construire() {
   SetBounds(0, 0, 640, 480);
-  PanelGrilleZoom = new TPanel(this);
-  PanelGrilleZoom->SetParent(this);
-  PanelGrilleZoom->SetBounds(0, 0, 640, 480);
-  PanelGrilleZoom->SetBevelOuter(bvNone);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(PanelGrilleZoom, "PanelGrilleZoom");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
+  controles.Lier(ChoixZoom, "ChoixZoom");
   PanelGrilleZoom->SetBevelInner(bvNone);
-  PanelGrilleZoom->SetParentColor(true);
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(PanelGrilleZoom);
-  LabelMessageAucuneSelection->SetCaption("Aucune Selection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  BtnCoursNonPlaces = new TQSbsSkinButton(this);
-  BtnCoursNonPlaces->SetParent(PanelGrilleZoom);
-  BtnCoursNonPlaces->SetCaption("Cours non placés");
-  BtnCoursNonPlaces->SetBounds(0, 0, 130, HauteurBouton);
   BtnCoursNonPlaces->OnClick = [this](TObject* s) { BtnCoursNonPlacesClick(s); };
-  ChoixZoom = new TQSbsSkinComboBox(this);
-  ChoixZoom->SetParent(PanelGrilleZoom);
-  ChoixZoom->SetBounds(0, 0, 110, HauteurBouton);
   ChoixZoom->OnChange = [this](TObject* s) { ChoixZoomChange(s); };
   PopupMenuPourBlocs = new TQSPopupMenu(this);
   return true;

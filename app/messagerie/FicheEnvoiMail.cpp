@@ -21,7 +21,7 @@
 #include "print/options/DefinitionsImpression.h"
 #include "print/options/OptionsImpressionCommun.h"
 #include "screens/curricula/subdivision/FicheAffEleves.h"
-#include "ui/controls/CreationControles.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -48,6 +48,40 @@ constexpr Integer DecalageSansParNom = 40, DecalageSansDescription = 55, Hauteur
 // The tops, in full, of the controls below the group box; the body ends
 // above the buttons whatever the layout.
 constexpr Integer HautObjet = 140, HautPiecesJointes = 170, HautCorps = 202, BasCorps = Hauteur - 44;
+
+// The message's entry with its scroll bars.
+const TGenreControle MemoDefilant{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TQSSkinMemoScrollBars>(f, d, parent));
+}};
+constexpr TGenre kMemoDefilant = &MemoDefilant;
+
+// The recipients' group box in full (Disposer lays it out for the mode),
+// the subject, the attachments, the body, the buttons.
+const TDescriptionControle kControles[] = {
+    {kGroupe, SansNom("GroupBoxDestinataire"), nullptr, 8, 8, Largeur - 16, HauteurDestinataires},
+    {kRadio, SansNom("RadioButtonRessource"), "GroupBoxDestinataire", 12, HautRessource, Largeur - 48, 17, nullptr,
+     nullptr, 1},
+    {kPanneauSkin, SansNom("PanelSElExtTous"), "GroupBoxDestinataire", 28, HautRessource + 20, Largeur - 56,
+     HauteurPanneau},
+    {kRadio, SansNom("RadioButtonSelectionEtudiants"), "GroupBoxDestinataire", 12,
+     HautRessource + 20 + HauteurPanneau + 2, Largeur - 48, 17, nullptr, nullptr, 1},
+    {kRadio, SansNom("RadioButtonSelection"), "PanelSElExtTous", 0, 2, 156, 17},
+    {kRadio, SansNom("RadioButtonExtraction"), "PanelSElExtTous", 160, 2, 156, 17},
+    {kRadio, SansNom("RadioButtonTout"), "PanelSElExtTous", 320, 2, 140, 17},
+    {kLibelle, SansNom("LabelDescriptif"), "PanelSElExtTous", 0, 22, Largeur - 60, HauteurDescription},
+    {kCase, SansNom("CheckBoxUnParDestinataire"), "PanelSElExtTous", 0, 38, Largeur - 60, 17,
+     Q_CLE_TRADUCTION("EcrEnvoiMailUnParDestinataire")},
+    {kLibelle, SansNom("LabelObjet"), nullptr, 10, HautObjet + 4, 60, 15},
+    {kMemo, SansNom("EditObjet"), nullptr, 80, HautObjet, Largeur - 90, 22},
+    {kBoutonImage, SansNom("BtnPieceJointe"), nullptr, 10, HautPiecesJointes, 24, 24},
+    {kLibelle, SansNom("LabelJoindre"), nullptr, 40, HautPiecesJointes + 4, 60, 15},
+    {kMemo, SansNom("MemoPieceJointe"), nullptr, 100, HautPiecesJointes, Largeur - 110, 22},
+    {kMemoDefilant, SansNom("MemoCorpsMessage"), nullptr, 10, HautCorps, Largeur - 20, BasCorps - HautCorps},
+    {kCase, SansNom("CheckBoxFermerFenetre"), nullptr, 10, Hauteur - 32, 250, 17,
+     Q_CLE_TRADUCTION("EcrEnvoiMessAlerteFermerFenetre")},
+    {kBouton, SansNom("ButtonProfesseurEleve"), nullptr, Largeur - 290, Hauteur - 36, 150, 25},
+    {kBouton, SansNom("ButtonFermer"), nullptr, Largeur - 130, Hauteur - 36, 120, 25},
+};
 
 TOptionsImpressionCommun* OptionsImpressionCommunes() {
   auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
@@ -119,36 +153,30 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetClientWidth(Largeur);
   SetClientHeight(Hauteur);
   for (auto& l : listes_) l = std::make_unique<TListeDestinataireMail>(DestinatairesProfesseurs);
-  GroupBoxDestinataire = CreerControle<TQSSkinGroupBox>(this, 8, 8, Largeur - 16, HauteurDestinataires);
-  RadioButtonRessource = CreerControle<TQSSkinRadioButton>(GroupBoxDestinataire, 12, HautRessource, Largeur - 48, 17);
-  PanelSElExtTous = CreerControle<TQSSkinPanel>(GroupBoxDestinataire, 28, HautRessource + 20, Largeur - 56,
-                                                HauteurPanneau);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(GroupBoxDestinataire, "GroupBoxDestinataire");
+  controles.Lier(RadioButtonRessource, "RadioButtonRessource");
+  controles.Lier(PanelSElExtTous, "PanelSElExtTous");
+  controles.Lier(RadioButtonSelectionEtudiants, "RadioButtonSelectionEtudiants");
+  controles.Lier(RadioButtonSelection, "RadioButtonSelection");
+  controles.Lier(RadioButtonExtraction, "RadioButtonExtraction");
+  controles.Lier(RadioButtonTout, "RadioButtonTout");
+  controles.Lier(LabelDescriptif, "LabelDescriptif");
+  controles.Lier(CheckBoxUnParDestinataire, "CheckBoxUnParDestinataire");
+  controles.Lier(LabelObjet, "LabelObjet");
+  controles.Lier(EditObjet, "EditObjet");
+  controles.Lier(BtnPieceJointe, "BtnPieceJointe");
+  controles.Lier(LabelJoindre, "LabelJoindre");
+  controles.Lier(MemoPieceJointe, "MemoPieceJointe");
+  controles.Lier(MemoCorpsMessage, "MemoCorpsMessage");
+  controles.Lier(CheckBoxFermerFenetre, "CheckBoxFermerFenetre");
+  controles.Lier(ButtonProfesseurEleve, "ButtonProfesseurEleve");
+  controles.Lier(ButtonFermer, "ButtonFermer");
   PanelSElExtTous->SetBevelOuter(bvNone);
-  RadioButtonSelectionEtudiants = CreerControle<TQSSkinRadioButton>(
-      GroupBoxDestinataire, 12, HautRessource + 20 + HauteurPanneau + 2, Largeur - 48, 17);
-  RadioButtonRessource->GroupeIndex = 1;
-  RadioButtonSelectionEtudiants->GroupeIndex = 1;
-  RadioButtonSelection = CreerControle<TQSSkinRadioButton>(PanelSElExtTous, 0, 2, 156, 17);
-  RadioButtonExtraction = CreerControle<TQSSkinRadioButton>(PanelSElExtTous, 160, 2, 156, 17);
-  RadioButtonTout = CreerControle<TQSSkinRadioButton>(PanelSElExtTous, 320, 2, 140, 17);
-  LabelDescriptif = CreerControle<TLabel>(PanelSElExtTous, 0, 22, Largeur - 60, HauteurDescription);
-  CheckBoxUnParDestinataire = CreerControle<TQSSkinCheckBox>(PanelSElExtTous, 0, 38, Largeur - 60, 17);
-  CheckBoxUnParDestinataire->SetCaption(TraduireCle("EcrEnvoiMailUnParDestinataire"));
-  LabelObjet = CreerControle<TLabel>(this, 10, HautObjet + 4, 60, 15);
-  EditObjet = CreerControle<TQSSkinMemo>(this, 80, HautObjet, Largeur - 90, 22);
-  BtnPieceJointe = new TQSFlatBoutonImage(this);
-  BtnPieceJointe->SetParent(this);
-  BtnPieceJointe->SetBounds(10, HautPiecesJointes, 24, 24);
   BtnPieceJointe->ChargerImage("TrombonneBtn");
-  LabelJoindre = CreerControle<TLabel>(this, 40, HautPiecesJointes + 4, 60, 15);
-  MemoPieceJointe = CreerControle<TQSSkinMemo>(this, 100, HautPiecesJointes, Largeur - 110, 22);
   MemoPieceJointe->SetReadOnly(true);
-  MemoCorpsMessage = CreerControle<TQSSkinMemoScrollBars>(this, 10, HautCorps, Largeur - 20, BasCorps - HautCorps);
   MemoCorpsMessage->SetScrollBars(ssVertical);
-  CheckBoxFermerFenetre = CreerControle<TQSSkinCheckBox>(this, 10, Hauteur - 32, 250, 17);
-  CheckBoxFermerFenetre->SetCaption(TraduireCle("EcrEnvoiMessAlerteFermerFenetre"));
-  ButtonProfesseurEleve = CreerControle<TQSbsSkinButton>(this, Largeur - 290, Hauteur - 36, 150, 25);
-  ButtonFermer = CreerControle<TQSbsSkinButton>(this, Largeur - 130, Hauteur - 36, 120, 25);
   for (TQSbsSkinButton* b : {ButtonProfesseurEleve, ButtonFermer}) {
     b->UseSkinSize = false;
     b->SetCharteGraphique(false);

@@ -7,32 +7,70 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 namespace {
 
 constexpr Integer LargeurFiche = 520;
 constexpr Integer XEdit = 262, LargeurEdit = 218;
 
-TLabel* NouveauLabel(TWinControl* parent, Integer x, Integer y, const std::string& cle) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetTransparent(true);
-  l->SetAutoSize(true);
-  l->SetBounds(x, y + 3, XEdit - x - 4, 15);
-  l->SetCaption(TraduireCle(cle));
-  return l;
+// The group boxes' captions as written; the password's entry.
+const TGenreControle GroupeTel{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TQSSkinGroupBox>(f, d, parent));
+}};
+const TGenreControle MotDePasse{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TQSbsSkinPasswordEdit>(f, d, parent, 20));
+}};
+constexpr TGenre kGroupeTel = &GroupeTel, kMotDePasse = &MotDePasse;
+
+// A label before its entry at `y` (3 pixels lower, up to the entries'
+// column), transparent.
+constexpr TDescriptionControle Libelle(const char* nom, const char* parent, Integer x, Integer y, const char* cle) {
+  return {kLibelle, SansNom(nom), parent, x, y + 3, XEdit - x - 4, 15, cle, nullptr, 1};
 }
 
-TPanel* NouveauPanel(TWinControl* parent, Integer y, Integer hauteur) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetParentColor(true);
-  p->SetBounds(2, y, LargeurFiche - 20, hauteur);
-  return p;
-}
+// The sender, the outgoing server and its account, the proxy, the buttons;
+// each entry, box and button named as the form's field that holds it.
+const TDescriptionControle kControles[] = {
+    {kGroupeTel, SansNom("GroupBoxUtilisateur"), nullptr, 8, 8, LargeurFiche - 16, 110,
+     Q_CLE_TRADUCTION("ParamInternetInformationsUtilisateur")},
+    Libelle("LabelNom", "GroupBoxUtilisateur", 12, 2, Q_CLE_TRADUCTION("ParamInternetNom")),
+    {kSaisieSkin, "EditName", "GroupBoxUtilisateur", XEdit, 2, LargeurEdit, 20},
+    Libelle("LabelEmail", "GroupBoxUtilisateur", 12, 26, Q_CLE_TRADUCTION("ParamInternetAdresseMessagerie")),
+    {kSaisieSkin, "EditEmail", "GroupBoxUtilisateur", XEdit, 26, LargeurEdit, 20},
+    Libelle("LabelReply", "GroupBoxUtilisateur", 12, 50, Q_CLE_TRADUCTION("ParamInternetAdresseReponse")),
+    {kSaisieSkin, "EditReplyTo", "GroupBoxUtilisateur", XEdit, 50, LargeurEdit, 20},
+    {kGroupeTel, SansNom("GroupBoxSMTP"), nullptr, 8, 126, LargeurFiche - 16, 212,
+     Q_CLE_TRADUCTION("ParamInternetServeurSortant")},
+    Libelle("LabelServeurSMTP", "GroupBoxSMTP", 12, 2, Q_CLE_TRADUCTION("ParamInternetServeurSmtp")),
+    {kSaisieSkin, "EditSmtp", "GroupBoxSMTP", XEdit, 2, LargeurEdit, 20},
+    Libelle("LabelPortSMTP", "GroupBoxSMTP", 12, 26, Q_CLE_TRADUCTION("ParamInternetPortSmtp")),
+    {kSaisieSkin, "EditPortSmtp", "GroupBoxSMTP", XEdit, 26, 60, 20, nullptr, nullptr, 5},
+    Libelle("LabelSecurite", "GroupBoxSMTP", 12, 50, Q_CLE_TRADUCTION("ParamInternetSecurite")),
+    {kCombo, "CBSecurite", "GroupBoxSMTP", XEdit, 50, LargeurEdit, 20},
+    {kCase, "CheckBoxRelaisLocal", "GroupBoxSMTP", 12, 76, LargeurFiche - 40, 17,
+     Q_CLE_TRADUCTION("ParamInternetRelaisLocal")},
+    {kCase, "CheckBoxRequiertAuthentification", "GroupBoxSMTP", 12, 100, LargeurFiche - 40, 17,
+     Q_CLE_TRADUCTION("ParamInternetRequiertAuthentification")},
+    {kPanneau, SansNom("PanelAuthentificationSMTP"), "GroupBoxSMTP", 2, 120, LargeurFiche - 20, 52, nullptr, nullptr,
+     3},
+    Libelle("LabelNomCompteSMTP", "PanelAuthentificationSMTP", 30, 4, Q_CLE_TRADUCTION("ParamInternetNomCompte")),
+    {kSaisieSkin, "EditNomCompteSMTP", "PanelAuthentificationSMTP", XEdit - 2, 4, LargeurEdit, 20},
+    Libelle("LabelMotDePasseSMTP", "PanelAuthentificationSMTP", 30, 28, Q_CLE_TRADUCTION("ParamInternetMotDePasse")),
+    {kMotDePasse, "EditMotDePasseSMTP", "PanelAuthentificationSMTP", XEdit - 2, 28, LargeurEdit, 20},
+    {kGroupeTel, SansNom("GroupBoxProxy"), nullptr, 8, 346, LargeurFiche - 16, 108,
+     Q_CLE_TRADUCTION("ParamInternetServeurProxy")},
+    {kCase, "CBProxy", "GroupBoxProxy", 12, 2, LargeurFiche - 40, 17, Q_CLE_TRADUCTION("ParamInternetUtiliserProxy")},
+    {kPanneau, SansNom("PanelProxy"), "GroupBoxProxy", 2, 22, LargeurFiche - 20, 52, nullptr, nullptr, 3},
+    Libelle("LabelAdresseProxy", "PanelProxy", 30, 2, Q_CLE_TRADUCTION("ParamInternetAdresseProxy")),
+    {kSaisieSkin, "EditAdresseProxy", "PanelProxy", XEdit - 2, 2, LargeurEdit, 20},
+    Libelle("LabelPortProxy", "PanelProxy", 30, 26, Q_CLE_TRADUCTION("ParamInternetPortProxy")),
+    {kSaisieSkin, "EditPortProxy", "PanelProxy", XEdit - 2, 26, 60, 20, nullptr, nullptr, 5},
+    {kBouton, "BtnTester", nullptr, 8, 464, 170, 26, Q_CLE_TRADUCTION("ParamInternetTester")},
+    {kBouton, "BtnValider", nullptr, LargeurFiche - 174, 464, 80, 26, Q_CLE_TRADUCTION("ParamInternetValider")},
+    {kBouton, "BtnAnnuler", nullptr, LargeurFiche - 88, 464, 80, 26, Q_CLE_TRADUCTION("ParamInternetAnnuler")},
+};
 
 // A port's text: 1 to 65535 in decimal digits alone, else 0.
 Word PortDe(const std::string& texte) {
@@ -58,67 +96,45 @@ TFicheParametresInternet::TFicheParametresInternet(TComponent* owner) : TQSSkinF
   SetCaption(TraduireCle("ParamInternetTitre"));
   Font()->SetName("Arial");
 
-  GroupBoxUtilisateur = CreerControle<TQSSkinGroupBox>(this, 8, 8, LargeurFiche - 16, 110);
-  GroupBoxUtilisateur->SetCaption(TraduireCle("ParamInternetInformationsUtilisateur"));
-  LabelNom = NouveauLabel(GroupBoxUtilisateur, 12, 2, "ParamInternetNom");
-  EditName = CreerControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 2, LargeurEdit, 20);
-  LabelEmail = NouveauLabel(GroupBoxUtilisateur, 12, 26, "ParamInternetAdresseMessagerie");
-  EditEmail = CreerControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 26, LargeurEdit, 20);
-  LabelReply = NouveauLabel(GroupBoxUtilisateur, 12, 50, "ParamInternetAdresseReponse");
-  EditReplyTo = CreerControle<TQSbsSkinEdit>(GroupBoxUtilisateur, XEdit, 50, LargeurEdit, 20);
-
-  GroupBoxSMTP = CreerControle<TQSSkinGroupBox>(this, 8, 126, LargeurFiche - 16, 212);
-  GroupBoxSMTP->SetCaption(TraduireCle("ParamInternetServeurSortant"));
-  LabelServeurSMTP = NouveauLabel(GroupBoxSMTP, 12, 2, "ParamInternetServeurSmtp");
-  EditSmtp = CreerControle<TQSbsSkinEdit>(GroupBoxSMTP, XEdit, 2, LargeurEdit, 20);
-  LabelPortSMTP = NouveauLabel(GroupBoxSMTP, 12, 26, "ParamInternetPortSmtp");
-  EditPortSmtp = CreerControle<TQSbsSkinEdit>(GroupBoxSMTP, XEdit, 26, 60, 20);
-  EditPortSmtp->SetMaxLength(5);
-  LabelSecurite = NouveauLabel(GroupBoxSMTP, 12, 50, "ParamInternetSecurite");
-  CBSecurite = CreerControle<TQSbsSkinComboBox>(GroupBoxSMTP, XEdit, 50, LargeurEdit, 20);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(GroupBoxUtilisateur, "GroupBoxUtilisateur");
+  controles.Lier(EditName, "EditName");
+  controles.Lier(EditEmail, "EditEmail");
+  controles.Lier(EditReplyTo, "EditReplyTo");
+  controles.Lier(GroupBoxSMTP, "GroupBoxSMTP");
+  controles.Lier(EditSmtp, "EditSmtp");
+  controles.Lier(EditPortSmtp, "EditPortSmtp");
+  controles.Lier(CBSecurite, "CBSecurite");
+  controles.Lier(CheckBoxRelaisLocal, "CheckBoxRelaisLocal");
+  controles.Lier(CheckBoxRequiertAuthentification, "CheckBoxRequiertAuthentification");
+  controles.Lier(PanelAuthentificationSMTP, "PanelAuthentificationSMTP");
+  controles.Lier(EditNomCompteSMTP, "EditNomCompteSMTP");
+  controles.Lier(EditMotDePasseSMTP, "EditMotDePasseSMTP");
+  controles.Lier(GroupBoxProxy, "GroupBoxProxy");
+  controles.Lier(CBProxy, "CBProxy");
+  controles.Lier(PanelProxy, "PanelProxy");
+  controles.Lier(EditAdresseProxy, "EditAdresseProxy");
+  controles.Lier(EditPortProxy, "EditPortProxy");
+  controles.Lier(BtnTester, "BtnTester");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  controles.Lier(LabelNom, "LabelNom");
+  controles.Lier(LabelEmail, "LabelEmail");
+  controles.Lier(LabelReply, "LabelReply");
+  controles.Lier(LabelServeurSMTP, "LabelServeurSMTP");
+  controles.Lier(LabelPortSMTP, "LabelPortSMTP");
+  controles.Lier(LabelSecurite, "LabelSecurite");
+  controles.Lier(LabelNomCompteSMTP, "LabelNomCompteSMTP");
+  controles.Lier(LabelMotDePasseSMTP, "LabelMotDePasseSMTP");
+  controles.Lier(LabelAdresseProxy, "LabelAdresseProxy");
+  controles.Lier(LabelPortProxy, "LabelPortProxy");
   for (const char* cle : {"ParamInternetSecuriteAucune", "ParamInternetSecuriteStartTls", "ParamInternetSecuriteTls"})
     CBSecurite->Items()->Add(TraduireCle(cle));
   CBSecurite->SetItemIndex(Integer(TSecuriteSmtp::StartTls));
-  CheckBoxRelaisLocal = CreerControle<TQSSkinCheckBox>(GroupBoxSMTP, 12, 76, LargeurFiche - 40, 17);
-  CheckBoxRelaisLocal->SetCaption(TraduireCle("ParamInternetRelaisLocal"));
-  CheckBoxRequiertAuthentification = CreerControle<TQSSkinCheckBox>(GroupBoxSMTP, 12, 100, LargeurFiche - 40, 17);
-  CheckBoxRequiertAuthentification->SetCaption(TraduireCle("ParamInternetRequiertAuthentification"));
-  PanelAuthentificationSMTP = NouveauPanel(GroupBoxSMTP, 120, 52);
-  LabelNomCompteSMTP = NouveauLabel(PanelAuthentificationSMTP, 30, 4, "ParamInternetNomCompte");
-  EditNomCompteSMTP = CreerControle<TQSbsSkinEdit>(PanelAuthentificationSMTP, XEdit - 2, 4, LargeurEdit, 20);
-  LabelMotDePasseSMTP = NouveauLabel(PanelAuthentificationSMTP, 30, 28, "ParamInternetMotDePasse");
-  EditMotDePasseSMTP = CreerControle<TQSbsSkinPasswordEdit>(PanelAuthentificationSMTP, XEdit - 2, 28, LargeurEdit, 20);
-
-  GroupBoxProxy = CreerControle<TQSSkinGroupBox>(this, 8, 346, LargeurFiche - 16, 108);
-  GroupBoxProxy->SetCaption(TraduireCle("ParamInternetServeurProxy"));
-  CBProxy = CreerControle<TQSSkinCheckBox>(GroupBoxProxy, 12, 2, LargeurFiche - 40, 17);
-  CBProxy->SetCaption(TraduireCle("ParamInternetUtiliserProxy"));
-  PanelProxy = NouveauPanel(GroupBoxProxy, 22, 52);
-  LabelAdresseProxy = NouveauLabel(PanelProxy, 30, 2, "ParamInternetAdresseProxy");
-  EditAdresseProxy = CreerControle<TQSbsSkinEdit>(PanelProxy, XEdit - 2, 2, LargeurEdit, 20);
-  LabelPortProxy = NouveauLabel(PanelProxy, 30, 26, "ParamInternetPortProxy");
-  EditPortProxy = CreerControle<TQSbsSkinEdit>(PanelProxy, XEdit - 2, 26, 60, 20);
-  EditPortProxy->SetMaxLength(5);
-
-  BtnTester = CreerControle<TQSbsSkinButton>(this, 8, 464, 170, 26);
-  BtnTester->SetCaption(TraduireCle("ParamInternetTester"));
-  BtnValider = CreerControle<TQSbsSkinButton>(this, LargeurFiche - 174, 464, 80, 26);
-  BtnValider->SetCaption(TraduireCle("ParamInternetValider"));
   BtnValider->SetDefault(true);
-  BtnAnnuler = CreerControle<TQSbsSkinButton>(this, LargeurFiche - 88, 464, 80, 26);
-  BtnAnnuler->SetCaption(TraduireCle("ParamInternetAnnuler"));
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
-
-  // Each control named as the form's field that holds it.
-  const std::pair<TComponent*, const char*> noms[] = {
-      {EditName, "EditName"}, {EditEmail, "EditEmail"}, {EditReplyTo, "EditReplyTo"}, {EditSmtp, "EditSmtp"},
-      {EditPortSmtp, "EditPortSmtp"}, {CBSecurite, "CBSecurite"}, {CheckBoxRelaisLocal, "CheckBoxRelaisLocal"},
-      {CheckBoxRequiertAuthentification, "CheckBoxRequiertAuthentification"},
-      {EditNomCompteSMTP, "EditNomCompteSMTP"}, {EditMotDePasseSMTP, "EditMotDePasseSMTP"}, {CBProxy, "CBProxy"},
-      {EditAdresseProxy, "EditAdresseProxy"}, {EditPortProxy, "EditPortProxy"}, {BtnTester, "BtnTester"},
-      {BtnValider, "BtnValider"}, {BtnAnnuler, "BtnAnnuler"}};
-  for (const auto& [controle, nom] : noms) controle->SetName(nom);
 
   CheckBoxRequiertAuthentification->OnClick = [this](TObject* s) { CheckBoxRequiertAuthentificationClick(s); };
   CBProxy->OnClick = [this](TObject* s) { CBProxyClick(s); };

@@ -15,7 +15,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "ui/controls/CreationControles.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "web/DossierPublication.h"
 #include "web/RepertoirePublication.h"
 
@@ -24,6 +24,32 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr Integer LargeurFiche = 480;
+
+// A small button beside its field, outside the standard look and width: at
+// its line's bounds once its caption is written.
+const TGenreControle PetitBouton{
+    [](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+      return kBouton->Creer(f, d, parent);
+    },
+    [](TControl* c, const TDescriptionControle& d) { c->SetBounds(d.X, d.Y, d.L, d.H); }};
+constexpr TGenre kPetitBouton = &PetitBouton;
+
+// The folder, its root file and the change tracking; the close button.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelPrefDossierHTML"), nullptr, 8, 8, LargeurFiche - 16, 140, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelInfo1"), "PanelPrefDossierHTML", 4, 4, 300, 15,
+     Q_CLE_TRADUCTION("EcrParametrePreferenceDossierHTMLInfoPath")},
+    {kSaisieSkin, SansNom("EditPath"), "PanelPrefDossierHTML", 4, 22, LargeurFiche - 60, 20},
+    {kPetitBouton, SansNom("BtnModifier"), "PanelPrefDossierHTML", LargeurFiche - 52, 22, 28, 20, nullptr, "...", 1},
+    {kLibelle, SansNom("LabelInfo3"), "PanelPrefDossierHTML", 4, 50, 200, 15,
+     Q_CLE_TRADUCTION("EcrParametrePreferenceHTMLFichierRacine")},
+    {kLibelle, SansNom("LabelRacine"), "PanelPrefDossierHTML", 210, 50, 240, 15},
+    {kLibelle, SansNom("LabelInfo2"), "PanelPrefDossierHTML", 4, 80, 300, 15,
+     Q_CLE_TRADUCTION("EcrParametrePreferenceTitreHTMLActiveSuivi")},
+    {kCase, SansNom("CheckBoxSuiviModification"), "PanelPrefDossierHTML", 4, 100, LargeurFiche - 30, 17,
+     Q_CLE_TRADUCTION("EcrParametrePreferenceHTMLActiveSuivi")},
+    {kBouton, SansNom("ButtonFermer"), nullptr, LargeurFiche - 98, 156, 90, 26, Q_CLE_TRADUCTION("SupConstFermer")},
+};
 
 std::string SansSeparateur(std::string dossier) {
   while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
@@ -38,27 +64,18 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(TComponent* owner) : TQ
   SetClientHeight(190);
   SetCaption(TraduireCle("EcrRepDestTitre"));
   Font()->SetName("Arial");
-  PanelPrefDossierHTML = CreerControle<TPanel>(this, 8, 8, LargeurFiche - 16, 140);
-  PanelPrefDossierHTML->SetBevelOuter(bvNone);
-  PanelPrefDossierHTML->SetParentColor(true);
-  LabelInfo1 = CreerControle<TLabel>(PanelPrefDossierHTML, 4, 4, 300, 15);
-  LabelInfo1->SetCaption(TraduireCle("EcrParametrePreferenceDossierHTMLInfoPath"));
-  EditPath = CreerControle<TQSbsSkinEdit>(PanelPrefDossierHTML, 4, 22, LargeurFiche - 60, 20);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelPrefDossierHTML, "PanelPrefDossierHTML");
+  controles.Lier(LabelInfo1, "LabelInfo1");
+  controles.Lier(EditPath, "EditPath");
+  controles.Lier(BtnModifier, "BtnModifier");
+  controles.Lier(LabelInfo3, "LabelInfo3");
+  controles.Lier(LabelRacine, "LabelRacine");
+  controles.Lier(LabelInfo2, "LabelInfo2");
+  controles.Lier(CheckBoxSuiviModification, "CheckBoxSuiviModification");
+  controles.Lier(ButtonFermer, "ButtonFermer");
   EditPath->SetReadOnly(true);  // typed in by the administrator only, below
-  BtnModifier = CreerControle<TQSbsSkinButton>(PanelPrefDossierHTML, LargeurFiche - 52, 22, 28, 20);
-  // A small button beside the field, not one of the standard width.
-  BtnModifier->SetCharteGraphique(false);
-  BtnModifier->SetCaption("...");
-  BtnModifier->SetBounds(LargeurFiche - 52, 22, 28, 20);
-  LabelInfo3 = CreerControle<TLabel>(PanelPrefDossierHTML, 4, 50, 200, 15);
-  LabelInfo3->SetCaption(TraduireCle("EcrParametrePreferenceHTMLFichierRacine"));
-  LabelRacine = CreerControle<TLabel>(PanelPrefDossierHTML, 210, 50, 240, 15);
-  LabelInfo2 = CreerControle<TLabel>(PanelPrefDossierHTML, 4, 80, 300, 15);
-  LabelInfo2->SetCaption(TraduireCle("EcrParametrePreferenceTitreHTMLActiveSuivi"));
-  CheckBoxSuiviModification = CreerControle<TQSSkinCheckBox>(PanelPrefDossierHTML, 4, 100, LargeurFiche - 30, 17);
-  CheckBoxSuiviModification->SetCaption(TraduireCle("EcrParametrePreferenceHTMLActiveSuivi"));
-  ButtonFermer = CreerControle<TQSbsSkinButton>(this, LargeurFiche - 98, 156, 90, 26);
-  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
   ButtonFermer->Cancel = true;
   ButtonFermer->ModalResult = mrCancel;
   // Only the base's administrator changes them, and never in consultation.

@@ -14,8 +14,8 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/Patience.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "web/RepertoirePublication.h"
 
 namespace {
@@ -23,12 +23,55 @@ namespace {
 constexpr Integer LargeurFiche = 620;
 constexpr Byte GenresOnglets[3] = {0, 2, 5};
 
-TLabel* NouveauLabel(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = CreerControle<TLabel>(parent, x, y, largeur, 15);
-  l->SetTransparent(true);
-  l->SetCaption(texte);
-  return l;
+// The lines built with change tracking, and without.
+constexpr Cardinal kAvecSuivi = 1, kSansSuivi = 2;
+// The tabs' list of pages.
+const TGenreControle ListePages{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TListBox>(f, d, parent));
+}};
+constexpr TGenre kListePages = &ListePages;
+
+// A transparent label of the summary or of the pages' tab.
+constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Integer x, Integer y, Integer largeur,
+                                       const char* cle, const char* texte = nullptr) {
+  return {kLibelle, nom, parent, x, y, largeur, 15, cle, texte, 1};
 }
+
+// The summary of the out-of-date pages (shown with change tracking only,
+// the tabs below it), the tabs, their pages' list on the first one, the
+// close button below them.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("Panel1"), nullptr, 8, 8, LargeurFiche - 16, 62, nullptr, nullptr, 3},
+    Libelle(nullptr, "Panel1", 4, 0, LargeurFiche - 30, Q_CLE_TRADUCTION("EcrWebRecapitulatifOWKModifies")),
+    Libelle(SansNom("Label1"), "Panel1", 4, 20, 120, Q_CLE_TRADUCTION("SupConstEnseignants1"), " :"),
+    Libelle(SansNom("LabelEnseigantModifies"), "Panel1", 126, 20, 40, nullptr, "0"),
+    Libelle(SansNom("Label3"), "Panel1", 170, 20, 120, Q_CLE_TRADUCTION("SupConstDiplomes2"), " :"),
+    Libelle(SansNom("LabelClasseModifies"), "Panel1", 292, 20, 40, nullptr, "0"),
+    Libelle(SansNom("Label5"), "Panel1", 336, 20, 120, Q_CLE_TRADUCTION("SupConstSalles1"), " :"),
+    Libelle(SansNom("LabelSalleModifies"), "Panel1", 458, 20, 40, nullptr, "0"),
+    {kBouton, SansNom("BtnButtonToutRegenerer"), "Panel1", 4, 38, 300, 22,
+     Q_CLE_TRADUCTION("EcrWebMettreAjourTousLesOWKModifies")},
+    {kPages, SansNom("PageControl"), nullptr, 8, 78, LargeurFiche - 16, 330, nullptr, nullptr, 0, alNone, kAvecSuivi},
+    {kPages, SansNom("PageControl"), nullptr, 8, 8, LargeurFiche - 16, 330, nullptr, nullptr, 0, alNone, kSansSuivi},
+    {kOnglet, SansNom("OngletEnseignants"), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstEnseignants1")},
+    {kOnglet, SansNom("OngletDiplomes"), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstDiplomes2")},
+    {kOnglet, SansNom("OngletSalles"), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstSalles1")},
+    {kPanneau, SansNom("PanelRessource"), "OngletEnseignants", 0, 0, LargeurFiche - 30, 300, nullptr, nullptr, 3},
+    Libelle(nullptr, "PanelRessource", 4, 4, 200, Q_CLE_TRADUCTION("EcrWebOWKGeneres")),
+    {kCase, SansNom("CheckBoxModifies"), "PanelRessource", 210, 4, 170, 17},
+    {kCase, SansNom("CheckBoxAjour"), "PanelRessource", 390, 4, 170, 17},
+    {kCombo, SansNom("ComboTri"), "PanelRessource", LargeurFiche - 186, 264 - 30, 150, 20},
+    {kListePages, SansNom("Liste"), "PanelRessource", 4, 26, LargeurFiche - 40, 200},
+    {kBouton, SansNom("BtnGenererSelection"), "PanelRessource", 4, 264, 140, 24, Q_CLE_TRADUCTION("EcrWebRegenerer")},
+    {kBouton, SansNom("BtnSupprimerSelection"), "PanelRessource", 150, 264, 140, 24,
+     Q_CLE_TRADUCTION("EcrWebSupprimer")},
+    {kBouton, SansNom("BtnVisualiser"), "PanelRessource", LargeurFiche - 186, 264, 150, 24,
+     Q_CLE_TRADUCTION("EcrWebVisualiser")},
+    {kBouton, SansNom("Fermer"), nullptr, LargeurFiche - 98, 416, 90, 26, Q_CLE_TRADUCTION("SupConstFermer1"), nullptr,
+     0, alNone, kAvecSuivi},
+    {kBouton, SansNom("Fermer"), nullptr, LargeurFiche - 98, 346, 90, 26, Q_CLE_TRADUCTION("SupConstFermer1"), nullptr,
+     0, alNone, kSansSuivi},
+};
 
 Integer Semaine(const TypeDomaineHebdomadaire& s, bool premiere) {
   for (Integer i = 0; i < kDerniereSemaine; ++i) {
@@ -64,65 +107,45 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
   SetClientWidth(LargeurFiche);
   SetCaption(TraduireCle("EcrWebTitre"));
   Font()->SetName("Arial");
-  Integer y = 8;
-
-  // The summary of the out-of-date pages, with change tracking only.
-  Panel1 = CreerControle<TPanel>(this, 8, y, LargeurFiche - 16, 62);
-  Panel1->SetBevelOuter(bvNone);
-  Panel1->SetParentColor(true);
-  NouveauLabel(Panel1, 4, 0, LargeurFiche - 30, TraduireCle("EcrWebRecapitulatifOWKModifies"));
-  Label1 = NouveauLabel(Panel1, 4, 20, 120, TraduireCle("SupConstEnseignants1") + " :");
-  LabelEnseigantModifies = NouveauLabel(Panel1, 126, 20, 40, "0");
-  Label3 = NouveauLabel(Panel1, 170, 20, 120, TraduireCle("SupConstDiplomes2") + " :");
-  LabelClasseModifies = NouveauLabel(Panel1, 292, 20, 40, "0");
-  Label5 = NouveauLabel(Panel1, 336, 20, 120, TraduireCle("SupConstSalles1") + " :");
-  LabelSalleModifies = NouveauLabel(Panel1, 458, 20, 40, "0");
-  BtnButtonToutRegenerer = CreerControle<TQSbsSkinButton>(Panel1, 4, 38, 300, 22);
-  BtnButtonToutRegenerer->SetCaption(TraduireCle("EcrWebMettreAjourTousLesOWKModifies"));
-  if (suivi_) y += 70;
-  else Panel1->SetVisible(false);
-
-  PageControl = CreerControle<TQSbsSkinPageControl>(this, 8, y, LargeurFiche - 16, 330);
-  const char* const titres[3] = {"SupConstEnseignants1", "SupConstDiplomes2", "SupConstSalles1"};
-  TQSbsSkinTabSheet** onglets[3] = {&OngletEnseignants, &OngletDiplomes, &OngletSalles};
-  for (Integer i = 0; i < 3; ++i) {
-    *onglets[i] = new TQSbsSkinTabSheet(PageControl);
-    (*onglets[i])->SetPageControl(PageControl);
-    (*onglets[i])->SetCaption(TraduireCle(titres[i]));
-  }
-  PanelRessource = CreerControle<TPanel>(OngletEnseignants, 0, 0, LargeurFiche - 30, 300);
-  PanelRessource->SetBevelOuter(bvNone);
-  PanelRessource->SetParentColor(true);
-  NouveauLabel(PanelRessource, 4, 4, 200, TraduireCle("EcrWebOWKGeneres"));
-  CheckBoxModifies = CreerControle<TQSSkinCheckBox>(PanelRessource, 210, 4, 170, 17);
-  CheckBoxAjour = CreerControle<TQSSkinCheckBox>(PanelRessource, 390, 4, 170, 17);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles, suivi_ ? kAvecSuivi : kSansSuivi);
+  controles.Lier(Panel1, "Panel1");
+  controles.Lier(Label1, "Label1");
+  controles.Lier(LabelEnseigantModifies, "LabelEnseigantModifies");
+  controles.Lier(Label3, "Label3");
+  controles.Lier(LabelClasseModifies, "LabelClasseModifies");
+  controles.Lier(Label5, "Label5");
+  controles.Lier(LabelSalleModifies, "LabelSalleModifies");
+  controles.Lier(BtnButtonToutRegenerer, "BtnButtonToutRegenerer");
+  controles.Lier(PageControl, "PageControl");
+  controles.Lier(OngletEnseignants, "OngletEnseignants");
+  controles.Lier(OngletDiplomes, "OngletDiplomes");
+  controles.Lier(OngletSalles, "OngletSalles");
+  controles.Lier(PanelRessource, "PanelRessource");
+  controles.Lier(CheckBoxModifies, "CheckBoxModifies");
+  controles.Lier(CheckBoxAjour, "CheckBoxAjour");
+  controles.Lier(ComboTri, "ComboTri");
+  controles.Lier(Liste, "Liste");
+  controles.Lier(BtnGenererSelection, "BtnGenererSelection");
+  controles.Lier(BtnSupprimerSelection, "BtnSupprimerSelection");
+  controles.Lier(BtnVisualiser, "BtnVisualiser");
+  controles.Lier(Fermer, "Fermer");
+  Panel1->SetVisible(suivi_);
   CheckBoxModifies->SetVisible(suivi_);
   CheckBoxAjour->SetVisible(suivi_);
   CheckBoxModifies->SetCheckedSansNotification(true);
   CheckBoxAjour->SetCheckedSansNotification(true);
-  ComboTri = CreerControle<TQSbsSkinComboBox>(PanelRessource, LargeurFiche - 186, 264 - 30, 150, 20);
   for (const char* cle : {Q_CLE_TRADUCTION("EcrWebInfos"), Q_CLE_TRADUCTION("SupConstNom1"),
                           Q_CLE_TRADUCTION("EcrWebDateD"), Q_CLE_TRADUCTION("EcrWebDateF")})
     ComboTri->Items()->Add(TraduireCle(cle));
   ComboTri->SetItemIndex(0);
-  Liste = CreerControle<TListBox>(PanelRessource, 4, 26, LargeurFiche - 40, 200);
   Liste->MultiSelect = true;
   Liste->Style = lbOwnerDrawFixed;
   Liste->SetItemHeight(16);
   Liste->OnDrawItem = [this](TWinControl* c, Integer i, TRect r, TOwnerDrawState st) { ListeDrawItem(c, i, r, st); };
-  BtnGenererSelection = CreerControle<TQSbsSkinButton>(PanelRessource, 4, 264, 140, 24);
-  BtnGenererSelection->SetCaption(TraduireCle("EcrWebRegenerer"));
-  BtnSupprimerSelection = CreerControle<TQSbsSkinButton>(PanelRessource, 150, 264, 140, 24);
-  BtnSupprimerSelection->SetCaption(TraduireCle("EcrWebSupprimer"));
-  BtnVisualiser = CreerControle<TQSbsSkinButton>(PanelRessource, LargeurFiche - 186, 264, 150, 24);
-  BtnVisualiser->SetCaption(TraduireCle("EcrWebVisualiser"));
-  y += 338;
-
-  Fermer = CreerControle<TQSbsSkinButton>(this, LargeurFiche - 98, y, 90, 26);
-  Fermer->SetCaption(TraduireCle("SupConstFermer1"));
   Fermer->Cancel = true;
   Fermer->ModalResult = mrCancel;
-  SetClientHeight(y + 34);
+  SetClientHeight(Fermer->Top() + 34);
 
   PageControl->OnChange = [this](TObject* s) { PageControlChange(s); };
   CheckBoxModifies->OnClick = [this](TObject* s) { CheckBoxModifiesClick(s); };

@@ -16,10 +16,10 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
 
@@ -29,11 +29,71 @@ constexpr std::uint8_t Sens = GIE_Export;
 constexpr Integer LargeurFicheExport = 827, HauteurFicheExport = 662;
 constexpr Integer LignesApercu = 30;
 
-TLabel* Etiquette(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = CreerControle<TLabel>(parent, x, y, largeur, 15);
-  l->SetCaption(texte);
-  return l;
-}
+// The kind above the two field lists and their buttons (the last one's
+// caption, the buttons' places and the up and down buttons in code); the
+// saved formats above the file type and separator; the preview, the
+// options, the buttons.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelTypeDonnees"), nullptr, 12, 10, 200, 15, Q_CLE_TRADUCTION("EcrExportTypeDonnees")},
+    {kCombo, SansNom("CBTypeDonnees"), nullptr, 12, 28, 300, 21},
+    {kLibelle, SansNom("LabelChamps"), nullptr, 12, 60, 300, 15, Q_CLE_TRADUCTION("EcrExporChampsExporter")},
+    {kLibelle, SansNom("LabelDisponibles"), nullptr, 12, 78, 160, 15, Q_CLE_TRADUCTION("SupConstDisponibles1")},
+    {kLibelle, SansNom("LabelAExporter"), nullptr, 268, 78, 160, 15, Q_CLE_TRADUCTION("EcrExporAExporter")},
+    {kListe, SansNom("ListChampsDisponibles"), nullptr, 12, 96, 180, 182},
+    {kListe, SansNom("ListChampsAExporter"), nullptr, 268, 96, 180, 182},
+    {kBouton, SansNom("BtnAjouterChamps"), nullptr, 180, 110, 80, 24, nullptr, ">>"},
+    {kBouton, SansNom("BtnSupprimerChamps"), nullptr, 180, 140, 80, 24, nullptr, "<<"},
+    {kBouton, SansNom("BtnTous"), nullptr, 180, 190, 80, 24, Q_CLE_TRADUCTION("SupConstTous1"), " >"},
+    {kBouton, SansNom("BtnAucun"), nullptr, 180, 220, 80, 24},
+    {kLibelle, SansNom("LabelFormats"), nullptr, 520, 10, 290, 15, Q_CLE_TRADUCTION("SupConstGestion_des_formats3")},
+    {kLibelle, SansNom("LabelNomFormat"), nullptr, 520, 30, 100, 15, Q_CLE_TRADUCTION("SupConstNom_du_format3"), " :"},
+    {kLibelle, SansNom("LabelNomFichierFormat"), nullptr, 624, 30, 190, 15, nullptr, "Defaut"},
+    {kBouton, SansNom("BtnLoadFormat"), nullptr, 520, 52, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
+    {kBouton, SansNom("BtnSaveFormat"), nullptr, 620, 52, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
+    {kLibelle, SansNom("LabelTypeExport"), nullptr, 520, 90, 290, 15, Q_CLE_TRADUCTION("EcrExporSelectionTypeExport")},
+    {kRadio, SansNom("RBExportDBase"), nullptr, 520, 110, 290, 17, Q_CLE_TRADUCTION("SupConstFormat_dbase_(*.dbf)15"),
+     nullptr, 1},
+    {kRadio, SansNom("RBExportTexteFixe"), nullptr, 520, 130, 290, 17,
+     Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"), nullptr, 1},
+    {kRadio, SansNom("RBExportTexteAvecSeparateur"), nullptr, 520, 150, 290, 17,
+     Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"), nullptr, 1},
+    {kRadio, SansNom("RBSeparateurTabulation"), nullptr, 540, 172, 150, 17, Q_CLE_TRADUCTION("SupConstTabulation1"),
+     nullptr, 2},
+    {kRadio, SansNom("RBSeparateurEspace"), nullptr, 540, 192, 150, 17, Q_CLE_TRADUCTION("SupConstEspace1"), nullptr,
+     2},
+    {kRadio, SansNom("RBSeparateurVirgule"), nullptr, 540, 212, 150, 17, Q_CLE_TRADUCTION("SupConstVirgule1"), nullptr,
+     2},
+    {kRadio, SansNom("RBSeparateurPointVirgule"), nullptr, 540, 232, 150, 17, Q_CLE_TRADUCTION("EcrExporPointVirgule"),
+     nullptr, 2},
+    {kRadio, SansNom("RBSeparateurAutre"), nullptr, 540, 252, 150, 17, Q_CLE_TRADUCTION("SupConstAutre1"), " :", 2},
+    {kSaisieSkin, SansNom("EditAutre"), nullptr, 694, 250, 30, 21, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 290, 300, 15, Q_CLE_TRADUCTION("EcrExporVisualisation")},
+    {kCase, SansNom("CBToutVisualiser"), nullptr, 520, 290, 290, 17, Q_CLE_TRADUCTION("EcrExportToutVisualiser")},
+    {kListe, SansNom("AffListe"), nullptr, 12, 310, LargeurFicheExport - 24, 170},
+    {kCase, SansNom("CBChampsPremiereLigne"), nullptr, 12, 490, 380, 17, Q_CLE_TRADUCTION("EcrExportNomChampsLigneUn")},
+    {kCase, SansNom("CBDureeEnDecimales"), nullptr, 12, 490, 380, 17, Q_CLE_TRADUCTION("EcrExportDureeEnDecimales")},
+    {kCase, SansNom("CBCoursDeployes"), nullptr, 12, 490, 380, 17,
+     Q_CLE_TRADUCTION("SupConstDéployer_les_cours_complexes_(1_ressourc9")},
+    {kCase, SansNom("CBNomsCompletsParties"), nullptr, 12, 490, 380, 17,
+     Q_CLE_TRADUCTION("EcrExportNomCompletTDsEtOptions")},
+    {kCase, SansNom("CBDetaillerParSeances"), nullptr, 12, 490, 380, 17,
+     Q_CLE_TRADUCTION("SupConstDétailler_les_cours_par_séance_denseign8")},
+    {kCase, SansNom("CBExtraireLesDiplomes"), nullptr, 12, 490, 380, 17,
+     Q_CLE_TRADUCTION("EcrExportExtraireUniquementDiplome")},
+    {kCase, SansNom("CBExporterToutesFamilles"), nullptr, 12, 490, 380, 17,
+     Q_CLE_TRADUCTION("EcrExportExporterToutesLesFamilles")},
+    {kCase, SansNom("CheckBoxExportCapValley"), nullptr, 12, 490, 380, 17,
+     Q_CLE_TRADUCTION("EcrExportExportCapValley")},
+    {kCase, SansNom("CBNomsProfsAvecCivilite"), nullptr, 420, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportCivilite")},
+    {kCase, SansNom("CBNomsProfsAvecNom"), nullptr, 540, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportNom")},
+    {kCase, SansNom("CBNomsProfsAvecPrenom"), nullptr, 660, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportPrenom")},
+    {kCase, SansNom("CheckBoxFermerExport"), nullptr, 12, HauteurFicheExport - 34, 400, 17,
+     Q_CLE_TRADUCTION("EcrExportFermerExport")},
+    {kBouton, SansNom("BtnExporter"), nullptr, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26,
+     Q_CLE_TRADUCTION("EcrExporExport...")},
+    {kBouton, SansNom("ButtonFermer"), nullptr, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26,
+     Q_CLE_TRADUCTION("SupConstFermer")},
+};
 
 // The settings the option boxes and the format show, to tell a change.
 auto Reglages(const TListeDonneesImportExportZV& l) {
@@ -44,8 +104,7 @@ auto Reglages(const TListeDonneesImportExportZV& l) {
 TParametresUtilisateur* Preferences() { return ParametresUtilisateur(); }
 
 // A skinned list of one column, its title row fixed, the vertical bar only.
-TQSSkinListe* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur, bool multiple) {
-  auto* l = CreerControle<TQSSkinListe>(parent, x, y, largeur, hauteur);
+void PreparerListe(TQSSkinListe* l, bool multiple) {
   l->Liste()->SetDefaultRowHeight(16);
   l->Liste()->SetFixedCols(0);
   l->Liste()->SetFixedRows(1);
@@ -55,7 +114,6 @@ TQSSkinListe* Liste(TWinControl* parent, Integer x, Integer y, Integer largeur, 
   if (l->LibelleSelection()) l->LibelleSelection()->SetVisible(false);
   l->Liste()->SupprimerColonnes();
   l->Liste()->SetOWKOptions(multiple ? TOWKOptions{AvecMultiSelec} : TOWKOptions{SansSelection});
-  return l;
 }
 
 void DessinerTitre(TOWKCustomList* liste, TRect& rect, const std::string& texte) {
@@ -107,25 +165,28 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   if (TDonneeImportExport* eleves = l.ChercherDonnee(DonneeEtudiants))
     eleves->SetGenreDonnee(Sens, ParametresEtablissement.GestionParEleves);
 
-  CreerListesChamps();
-  CreerFormats();
-  CreerApercuEtOptions();
-  CreerBoutons();
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  PreparerListesChamps(controles);
+  PreparerFormats(controles);
+  PreparerApercuEtOptions(controles);
+  PreparerBoutons(controles);
   RelierEvenements();
 }
 
 // Left: the kind above the two field lists.
-void TFicheExport::CreerListesChamps() {
-  TListeDonneesImportExportZV& l = Etat.Liste();
-  Etiquette(this, 12, 10, 200, TraduireCle("EcrExportTypeDonnees"));
-  CBTypeDonnees = CreerControle<TQSbsSkinComboBox>(this, 12, 28, 300, 21);
+void TFicheExport::PreparerListesChamps(const TControlesNommes& controles) {
+  controles.Lier(CBTypeDonnees, "CBTypeDonnees");
+  controles.Lier(ListChampsDisponibles, "ListChampsDisponibles");
+  controles.Lier(ListChampsAExporter, "ListChampsAExporter");
+  controles.Lier(BtnAjouterChamps, "BtnAjouterChamps");
+  controles.Lier(BtnSupprimerChamps, "BtnSupprimerChamps");
+  controles.Lier(BtnTous, "BtnTous");
+  controles.Lier(BtnAucun, "BtnAucun");
   CBTypeDonnees->DropDownCount = 16;
-  for (TDonneeImportExport* d : l.DonneesOffertes(Sens)) CBTypeDonnees->Items()->Add(d->Libelle);
-  Etiquette(this, 12, 60, 300, TraduireCle("EcrExporChampsExporter"));
-  Etiquette(this, 12, 78, 160, TraduireCle("SupConstDisponibles1"));
-  Etiquette(this, 268, 78, 160, TraduireCle("EcrExporAExporter"));
-  ListChampsDisponibles = Liste(this, 12, 96, 180, 182, true);
-  ListChampsAExporter = Liste(this, 268, 96, 180, 182, true);
+  for (TDonneeImportExport* d : Etat.Liste().DonneesOffertes(Sens)) CBTypeDonnees->Items()->Add(d->Libelle);
+  PreparerListe(ListChampsDisponibles, true);
+  PreparerListe(ListChampsAExporter, true);
   ListChampsDisponibles->Liste()->AjouterColonne(
       "Dispo", 160, [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& r) {
         DessinerTitre(l, r, TraduireCle("SupConstDisponibles1"));
@@ -146,13 +207,6 @@ void TFicheExport::CreerListesChamps() {
                              TexteLigne(ListChampsAExporter, l->LigneDonnee(row)), 1);
       },
       nullptr);
-  BtnAjouterChamps = CreerControle<TQSbsSkinButton>(this, 180, 110, 80, 24);
-  BtnAjouterChamps->SetCaption(">>");
-  BtnSupprimerChamps = CreerControle<TQSbsSkinButton>(this, 180, 140, 80, 24);
-  BtnSupprimerChamps->SetCaption("<<");
-  BtnTous = CreerControle<TQSbsSkinButton>(this, 180, 190, 80, 24);
-  BtnTous->SetCaption(TraduireCle("SupConstTous1") + " >");
-  BtnAucun = CreerControle<TQSbsSkinButton>(this, 180, 220, 80, 24);
   BtnAucun->SetCaption("< " + TraduireCle("SupConstAucun1"));
   // The buttons, sized by their captions, centred between the two lists.
   const Integer finDisponibles = ListChampsDisponibles->Left() + ListChampsDisponibles->Width();
@@ -167,64 +221,50 @@ void TFicheExport::CreerListesChamps() {
 }
 
 // Right: the saved formats above the file type and separator.
-void TFicheExport::CreerFormats() {
-  Etiquette(this, 520, 10, 290, TraduireCle("SupConstGestion_des_formats3"));
-  Etiquette(this, 520, 30, 100, TraduireCle("SupConstNom_du_format3") + " :");
-  LabelNomFichierFormat = Etiquette(this, 624, 30, 190, "Defaut");
+void TFicheExport::PreparerFormats(const TControlesNommes& controles) {
+  controles.Lier(LabelNomFichierFormat, "LabelNomFichierFormat");
+  controles.Lier(BtnLoadFormat, "BtnLoadFormat");
+  controles.Lier(BtnSaveFormat, "BtnSaveFormat");
+  controles.Lier(EditAutre, "EditAutre");
   LabelNomFichierFormat->Font()->SetColor(TColor(0xFF0000));
-  BtnLoadFormat = CreerControle<TQSbsSkinButton>(this, 520, 52, 90, 24);
-  BtnLoadFormat->SetCaption(TraduireCle("SupConstCharger1"));
-  BtnSaveFormat = CreerControle<TQSbsSkinButton>(this, 620, 52, 90, 24);
-  BtnSaveFormat->SetCaption(TraduireCle("SupConstEnregistrer1"));
   BtnSaveFormat->SetEnabled(false);
   // Sized by their captions: side by side from the column's left edge.
   BtnLoadFormat->SetLeft(520);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
-  Etiquette(this, 520, 90, 290, TraduireCle("EcrExporSelectionTypeExport"));
-  RBExportDBase = CreerControle<TQSSkinRadioButton>(this, 520, 110, 290, 17);
-  RBExportDBase->SetCaption(TraduireCle("SupConstFormat_dbase_(*.dbf)15"));
-  RBExportTexteFixe = CreerControle<TQSSkinRadioButton>(this, 520, 130, 290, 17);
-  RBExportTexteFixe->SetCaption(TraduireCle("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"));
-  RBExportTexteAvecSeparateur = CreerControle<TQSSkinRadioButton>(this, 520, 150, 290, 17);
-  RBExportTexteAvecSeparateur->SetCaption(TraduireCle("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"));
-  RBExportDBase->Tag = FormatExportDBase;
-  RBExportTexteFixe->Tag = FormatExportLargeurFixe;
-  RBExportTexteAvecSeparateur->Tag = FormatExportSepare;
-  for (TQSSkinRadioButton* r : {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur}) {
-    r->GroupeIndex = 1;
-    r->OnClick = [this](TObject* s) { ChoixExportClick(s); };
-  }
-  struct Sep {
+  struct Radio {
     TQSSkinRadioButton** bouton;
-    const char* cle;
+    const char* nom;
     Integer code;
+    void (TFicheExport::*clic)(TObject*);
   };
-  Integer y = 172;
-  for (const Sep& s : {Sep{&RBSeparateurTabulation, "SupConstTabulation1", 9}, Sep{&RBSeparateurEspace, "SupConstEspace1", 32},
-                       Sep{&RBSeparateurVirgule, "SupConstVirgule1", 44},
-                       Sep{&RBSeparateurPointVirgule, "EcrExporPointVirgule", 59},
-                       Sep{&RBSeparateurAutre, "SupConstAutre1", 0}}) {
-    *s.bouton = CreerControle<TQSSkinRadioButton>(this, 540, y, 150, 17);
-    (*s.bouton)->SetCaption(TraduireCle(s.cle) + (s.code == 0 ? " :" : ""));
-    (*s.bouton)->GroupeIndex = 2;
-    (*s.bouton)->Tag = s.code;
-    (*s.bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
-    y += 20;
+  for (const Radio& r : {Radio{&RBExportDBase, "RBExportDBase", FormatExportDBase, &TFicheExport::ChoixExportClick},
+                         Radio{&RBExportTexteFixe, "RBExportTexteFixe", FormatExportLargeurFixe,
+                               &TFicheExport::ChoixExportClick},
+                         Radio{&RBExportTexteAvecSeparateur, "RBExportTexteAvecSeparateur", FormatExportSepare,
+                               &TFicheExport::ChoixExportClick},
+                         Radio{&RBSeparateurTabulation, "RBSeparateurTabulation", 9,
+                               &TFicheExport::ChoixSeparateurClick},
+                         Radio{&RBSeparateurEspace, "RBSeparateurEspace", 32, &TFicheExport::ChoixSeparateurClick},
+                         Radio{&RBSeparateurVirgule, "RBSeparateurVirgule", 44, &TFicheExport::ChoixSeparateurClick},
+                         Radio{&RBSeparateurPointVirgule, "RBSeparateurPointVirgule", 59,
+                               &TFicheExport::ChoixSeparateurClick},
+                         Radio{&RBSeparateurAutre, "RBSeparateurAutre", 0, &TFicheExport::ChoixSeparateurClick}}) {
+    controles.Lier(*r.bouton, r.nom);
+    (*r.bouton)->Tag = r.code;
+    auto clic = r.clic;
+    (*r.bouton)->OnClick = [this, clic](TObject* o) { (this->*clic)(o); };
   }
-  EditAutre = CreerControle<TQSbsSkinEdit>(this, 694, y - 22, 30, 21);
-  EditAutre->SetMaxLength(1);
   EditAutre->OnChange = [this](TObject*) {
     if (RBSeparateurAutre->Checked()) ChoixSeparateurClick(RBSeparateurAutre);
   };
 }
 
 // Below: the preview, then the options.
-void TFicheExport::CreerApercuEtOptions() {
-  Etiquette(this, 12, 290, 300, TraduireCle("EcrExporVisualisation"));
-  CBToutVisualiser = CreerControle<TQSSkinCheckBox>(this, 520, 290, 290, 17);
-  CBToutVisualiser->SetCaption(TraduireCle("EcrExportToutVisualiser"));
+void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
+  controles.Lier(CBToutVisualiser, "CBToutVisualiser");
+  controles.Lier(AffListe, "AffListe");
   CBToutVisualiser->OnClick = [this](TObject*) { Previsualiser(); };
-  AffListe = Liste(this, 12, 310, LargeurFicheExport - 24, 170, false);
+  PreparerListe(AffListe, false);
   AffListe->Liste()->SetFixedRows(0);
   AffListe->Font()->SetName("Courier New");
   AffListe->Font()->SetHeight(-13);
@@ -236,23 +276,20 @@ void TFicheExport::CreerApercuEtOptions() {
                                     nullptr);
   struct Opt {
     TQSSkinCheckBox** boite;
-    const char* cle;
+    const char* nom;
     bool TListeDonneesImportExportZV::* reglage;
   };
-  for (const Opt& o : {Opt{&CBChampsPremiereLigne, "EcrExportNomChampsLigneUn", &TListeDonneesImportExportZV::AvecEntete},
-                       Opt{&CBDureeEnDecimales, "EcrExportDureeEnDecimales", &TListeDonneesImportExportZV::DureesEnDecimal},
-                       Opt{&CBCoursDeployes, "SupConstDéployer_les_cours_complexes_(1_ressourc9",
-                           &TListeDonneesImportExportZV::CoursDeployes},
-                       Opt{&CBNomsCompletsParties, "EcrExportNomCompletTDsEtOptions",
-                           &TListeDonneesImportExportZV::NomsComplets},
-                       Opt{&CBDetaillerParSeances, "SupConstDétailler_les_cours_par_séance_denseign8",
+  for (const Opt& o : {Opt{&CBChampsPremiereLigne, "CBChampsPremiereLigne", &TListeDonneesImportExportZV::AvecEntete},
+                       Opt{&CBDureeEnDecimales, "CBDureeEnDecimales", &TListeDonneesImportExportZV::DureesEnDecimal},
+                       Opt{&CBCoursDeployes, "CBCoursDeployes", &TListeDonneesImportExportZV::CoursDeployes},
+                       Opt{&CBNomsCompletsParties, "CBNomsCompletsParties", &TListeDonneesImportExportZV::NomsComplets},
+                       Opt{&CBDetaillerParSeances, "CBDetaillerParSeances",
                            &TListeDonneesImportExportZV::CoursParSeance},
-                       Opt{&CBExtraireLesDiplomes, "EcrExportExtraireUniquementDiplome",
+                       Opt{&CBExtraireLesDiplomes, "CBExtraireLesDiplomes",
                            &TListeDonneesImportExportZV::DiplomeSeulement},
-                       Opt{&CBExporterToutesFamilles, "EcrExportExporterToutesLesFamilles",
+                       Opt{&CBExporterToutesFamilles, "CBExporterToutesFamilles",
                            &TListeDonneesImportExportZV::ExportToutesFamilles}}) {
-    *o.boite = CreerControle<TQSSkinCheckBox>(this, 12, 490, 380, 17);
-    (*o.boite)->SetCaption(TraduireCle(o.cle));
+    controles.Lier(*o.boite, o.nom);
     auto reglage = o.reglage;
     TQSSkinCheckBox* boite = *o.boite;
     boite->OnClick = [this, boite, reglage](TObject*) {
@@ -260,17 +297,13 @@ void TFicheExport::CreerApercuEtOptions() {
       OptionChangee();
     };
   }
-  CheckBoxExportCapValley = CreerControle<TQSSkinCheckBox>(this, 12, 490, 380, 17);
-  CheckBoxExportCapValley->SetCaption(TraduireCle("EcrExportExportCapValley"));
+  controles.Lier(CheckBoxExportCapValley, "CheckBoxExportCapValley");
+  controles.Lier(CBNomsProfsAvecCivilite, "CBNomsProfsAvecCivilite");
+  controles.Lier(CBNomsProfsAvecNom, "CBNomsProfsAvecNom");
+  controles.Lier(CBNomsProfsAvecPrenom, "CBNomsProfsAvecPrenom");
   CheckBoxExportCapValley->OnClick = [this](TObject* s) { CheckBoxExportCapValleyClick(s); };
-  CBNomsProfsAvecCivilite = CreerControle<TQSSkinCheckBox>(this, 420, 490, 120, 17);
-  CBNomsProfsAvecCivilite->SetCaption(TraduireCle("EcrExportCivilite"));
-  CBNomsProfsAvecNom = CreerControle<TQSSkinCheckBox>(this, 540, 490, 120, 17);
-  CBNomsProfsAvecNom->SetCaption(TraduireCle("EcrExportNom"));
   CBNomsProfsAvecNom->SetCheckedSansNotification(true);
   CBNomsProfsAvecNom->SetEnabled(false);
-  CBNomsProfsAvecPrenom = CreerControle<TQSSkinCheckBox>(this, 660, 490, 120, 17);
-  CBNomsProfsAvecPrenom->SetCaption(TraduireCle("EcrExportPrenom"));
   for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecPrenom})
     b->OnClick = [this](TObject*) {
       Etat.Liste().FormatNomsProfs =
@@ -280,17 +313,14 @@ void TFicheExport::CreerApercuEtOptions() {
 }
 
 // The buttons.
-void TFicheExport::CreerBoutons() {
-  CheckBoxFermerExport = CreerControle<TQSSkinCheckBox>(this, 12, HauteurFicheExport - 34, 400, 17);
-  CheckBoxFermerExport->SetCaption(TraduireCle("EcrExportFermerExport"));
+void TFicheExport::PreparerBoutons(const TControlesNommes& controles) {
+  controles.Lier(CheckBoxFermerExport, "CheckBoxFermerExport");
+  controles.Lier(BtnExporter, "BtnExporter");
+  controles.Lier(ButtonFermer, "ButtonFermer");
   if (Preferences()) CheckBoxFermerExport->SetCheckedSansNotification(Preferences()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerExport->OnClick = [this](TObject*) {
     if (Preferences()) Preferences()->ModifierFermerFenetreImportExport(CheckBoxFermerExport->Checked());
   };
-  BtnExporter = CreerControle<TQSbsSkinButton>(this, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26);
-  BtnExporter->SetCaption(TraduireCle("EcrExporExport..."));
-  ButtonFermer = CreerControle<TQSbsSkinButton>(this, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26);
-  ButtonFermer->SetCaption(TraduireCle("SupConstFermer"));
   ButtonFermer->Cancel = true;
   ButtonFermer->ModalResult = mrCancel;
 }

@@ -17,10 +17,11 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
+#include "print/grids/ControlesFichesImpressionGrille.h"
 #include "print/modele/RessourcesAImprimer.h"
 #include "print/options/DefinitionsImpression.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "viewmodel/common/HotesAffichage.h"
 
 namespace {
@@ -40,6 +41,24 @@ Integer ChoixListe(Byte choixDonnees) {
                                                  : ChoixTout;
 }
 
+// The folder written to, the resources exported, the files' names, the
+// buttons.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelExplications"), nullptr, 16, 12, 520, 15,
+     Q_CLE_TRADUCTION("EcrExportICALLabelExplications")},
+    {kLibelle, nullptr, nullptr, 16, 40, 520, 15, Q_CLE_TRADUCTION("EcrExportExporterDans")},
+    {kSaisieSkin, SansNom("EditRepertoire"), nullptr, 16, 58, 440, 21},
+    {kBouton, SansNom("BtnParcourir"), nullptr, 464, 58, 75, 21, nullptr, "..."},
+    {kLibelle, nullptr, nullptr, 16, 88, 520, 15, Q_CLE_TRADUCTION("EcrExportICALRessourcesAExporter")},
+    {kCadre, SansNom("ChoixDonnees"), nullptr, 23, 104, 330, 68, nullptr, nullptr, kCadreChoixDonnees},
+    {kLibelle, nullptr, nullptr, 16, 174, 520, 15, Q_CLE_TRADUCTION("EcrExportICALLabelNomFichier")},
+    {kCase, SansNom("CheckBoxDateFichier"), nullptr, 28, 192, 500, 17, Q_CLE_TRADUCTION("EcrExportICALAjouterDate")},
+    {kCase, SansNom("CheckBoxOuvertureDossier"), nullptr, 28, 210, 500, 17,
+     Q_CLE_TRADUCTION("EcrExportICALOuvertureDossier")},
+    {kBouton, SansNom("BtnExporter"), nullptr, 352, 234, 90, 26, Q_CLE_TRADUCTION("SupConstExporter")},
+    {kBouton, SansNom("BtnAnnuler"), nullptr, 452, 234, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler1")},
+};
+
 TProprietes* OptionsICAL(const std::string& cle) {
   auto* definitions = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
   if (!definitions) return nullptr;
@@ -56,30 +75,18 @@ TFicheExportICAL::TFicheExportICAL(TComponent* owner, Byte typeListe)
   SetClientHeight(265);
   SetCaption(TraduireCle("EcrExportICALTitre") + " " + MotGenre(typeListe));
   Font()->SetName("Arial");
-  LabelExplications = CreerControle<TLabel>(this, 16, 12, 520, 15);
-  LabelExplications->SetCaption(TraduireCle("EcrExportICALLabelExplications"));
-  auto* dans = CreerControle<TLabel>(this, 16, 40, 520, 15);
-  dans->SetCaption(TraduireCle("EcrExportExporterDans"));
-  EditRepertoire = CreerControle<TQSbsSkinEdit>(this, 16, 58, 440, 21);
-  BtnParcourir = CreerControle<TQSbsSkinButton>(this, 464, 58, 75, 21);
-  BtnParcourir->SetCaption("...");
-  auto* ressources = CreerControle<TLabel>(this, 16, 88, 520, 15);
-  ressources->SetCaption(TraduireCle("EcrExportICALRessourcesAExporter"));
-  ChoixDonnees = new TFrameImpGrilleChoixDonnees(this);
-  ChoixDonnees->SetParent(this);
-  ChoixDonnees->SetBounds(23, 104, 330, 68);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(LabelExplications, "LabelExplications");
+  controles.Lier(EditRepertoire, "EditRepertoire");
+  controles.Lier(BtnParcourir, "BtnParcourir");
+  controles.Lier(ChoixDonnees, "ChoixDonnees");
+  controles.Lier(CheckBoxDateFichier, "CheckBoxDateFichier");
+  controles.Lier(CheckBoxOuvertureDossier, "CheckBoxOuvertureDossier");
+  controles.Lier(BtnExporter, "BtnExporter");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
   ChoixDonnees->Initialiser(typeListe, false, nullptr, nullptr);
-  auto* nom = CreerControle<TLabel>(this, 16, 174, 520, 15);
-  nom->SetCaption(TraduireCle("EcrExportICALLabelNomFichier"));
-  CheckBoxDateFichier = CreerControle<TQSSkinCheckBox>(this, 28, 192, 500, 17);
-  CheckBoxDateFichier->SetCaption(TraduireCle("EcrExportICALAjouterDate"));
-  CheckBoxOuvertureDossier = CreerControle<TQSSkinCheckBox>(this, 28, 210, 500, 17);
-  CheckBoxOuvertureDossier->SetCaption(TraduireCle("EcrExportICALOuvertureDossier"));
-  BtnExporter = CreerControle<TQSbsSkinButton>(this, 352, 234, 90, 26);
-  BtnExporter->SetCaption(TraduireCle("SupConstExporter"));
   BtnExporter->SetDefault(true);
-  BtnAnnuler = CreerControle<TQSbsSkinButton>(this, 452, 234, 90, 26);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler1"));
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
   BtnParcourir->OnClick = [this](TObject* s) { BtnParcourirClick(s); };

@@ -16,18 +16,66 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 namespace {
 
 const char* const NoeudOptions = "OptionsExportManuelVelbrik";
 
-TLabel* Libelle(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& cle) {
-  auto* l = CreerControle<TLabel>(parent, x, y, largeur, 15);
-  l->SetCaption(TraduireCle(cle));
-  return l;
-}
+// The export by hand: the date it starts from, the folder it writes to.
+const TGenreControle SaisieDate{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TQSbsSkinDateEdit>(f, d, parent));
+}};
+constexpr TGenre kSaisieDate = &SaisieDate;
+
+const TDescriptionControle kManuel[] = {
+    {kLibelle, SansNom("Label1"), nullptr, 16, 12, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikToutesLesDonnees")},
+    {kLibelle, SansNom("Label2"), nullptr, 16, 40, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikChoisissezLaDate")},
+    {kLibelle, SansNom("Label3"), nullptr, 16, 58, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikCadLaDateAPartir")},
+    {kSaisieDate, "SaisieDateDuJour", nullptr, 16, 80, 120, 21},
+    {kLibelle, SansNom("Label4"), nullptr, 16, 116, 520, 15, Q_CLE_TRADUCTION("EcrExportExporterDans")},
+    // Typed in, or chosen with the button beside it.
+    {kSaisieSkin, "EditRepertoire", nullptr, 16, 136, 420, 21},
+    {kBouton, "Parcourir", nullptr, 442, 136, 75, 21, nullptr, "..."},
+    {kBouton, "BtnValider", nullptr, 352, 184, 90, 26, Q_CLE_TRADUCTION("SupConstExporter")},
+    {kBouton, "BtnAnnule", nullptr, 452, 184, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler1")},
+};
+
+// The automatic export: on or off, its folder, when it runs (only the
+// closing and the save are offered: they take the place of the time of day,
+// hidden with the interval), what becomes of the groups.
+const TDescriptionControle kAutomatique[] = {
+    {kLibelle, SansNom("LabelCommentaire"), nullptr, 16, 10, 490, 15,
+     Q_CLE_TRADUCTION("EcrExportataionAutoVelbrikComment")},
+    {kCase, SansNom("CheckBoxActiver"), nullptr, 16, 34, 490, 17, Q_CLE_TRADUCTION("EcrExportationAutoVelbrikActiver")},
+    {kLibelle, SansNom("LabelCheminPrincipal"), nullptr, 16, 62, 490, 15,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikLabelCheminGeneral")},
+    {kSaisieSkin, SansNom("EditChemin1Etab"), nullptr, 16, 80, 400, 21},
+    {kBouton, SansNom("ParcourirOne"), nullptr, 424, 80, 75, 21, nullptr, "..."},
+    {kLibelle, SansNom("PuceTitreCours"), nullptr, 16, 114, 490, 15,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikTitreCours")},
+    {kLibelle, SansNom("LabelModification"), nullptr, 28, 134, 470, 15,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikLabelModif")},
+    {kRadio, SansNom("RadioHeureFixe"), nullptr, 28, 154, 200, 17,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikHeureFixe"), nullptr, 1},
+    {kPanneau, SansNom("PanelHeureExport"), nullptr, 232, 152, 60, 21},
+    {kRadio, SansNom("RadioIntervalleHeures"), nullptr, 28, 176, 200, 17,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikIntervalle"), nullptr, 1},
+    {kCombo, SansNom("CBFrequence"), nullptr, 232, 174, 100, 21},
+    {kRadio, SansNom("RadioFermeture"), nullptr, 28, 154, 470, 17,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikFermeture"), nullptr, 1},
+    {kRadio, SansNom("RadioSave"), nullptr, 28, 176, 470, 17,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikSave"), nullptr, 1},
+    {kLibelle, SansNom("PuceTitreGroupe"), nullptr, 16, 206, 490, 15,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikTitreGroupe")},
+    {kRadio, SansNom("RadioConserver"), nullptr, 28, 226, 470, 17,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikConservation"), nullptr, 2},
+    {kRadio, SansNom("RadioSupprimer"), nullptr, 28, 246, 470, 17,
+     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikSuppression"), nullptr, 2},
+    {kBouton, SansNom("BtnValider"), nullptr, 312, 268, 90, 26, Q_CLE_TRADUCTION("SupConstValider")},
+    {kBouton, SansNom("BtnFermer"), nullptr, 412, 268, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler")},
+};
 
 bool DossierExiste(const std::string& dossier) {
   std::error_code e;
@@ -70,29 +118,23 @@ TFicheExportManuelVelbrik::TFicheExportManuelVelbrik(TComponent* owner) : TQSSki
   SetClientHeight(221);
   SetCaption(TraduireCle("EcrExportManuelVelbrikExportVelbrik"));
   Font()->SetName("Arial");
-  Label1 = Libelle(this, 16, 12, 520, "EcrExportManuelVelbrikToutesLesDonnees");
-  Label2 = Libelle(this, 16, 40, 520, "EcrExportManuelVelbrikChoisissezLaDate");
-  Label3 = Libelle(this, 16, 58, 520, "EcrExportManuelVelbrikCadLaDateAPartir");
-  SaisieDateDuJour = CreerControle<TQSbsSkinDateEdit>(this, 16, 80, 120, 21);
-  Label4 = Libelle(this, 16, 116, 520, "EcrExportExporterDans");
-  // Typed in, or chosen with the button beside it.
-  EditRepertoire = CreerControle<TQSbsSkinEdit>(this, 16, 136, 420, 21);
-  Parcourir = CreerControle<TQSbsSkinButton>(this, 442, 136, 75, 21);
-  Parcourir->SetCaption("...");
-  BtnValider = CreerControle<TQSbsSkinButton>(this, 352, 184, 90, 26);
-  BtnValider->SetCaption(TraduireCle("SupConstExporter"));
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kManuel);
+  controles.Lier(Label1, "Label1");
+  controles.Lier(Label2, "Label2");
+  controles.Lier(Label3, "Label3");
+  controles.Lier(SaisieDateDuJour, "SaisieDateDuJour");
+  controles.Lier(Label4, "Label4");
+  controles.Lier(EditRepertoire, "EditRepertoire");
+  controles.Lier(Parcourir, "Parcourir");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnule, "BtnAnnule");
   BtnValider->SetDefault(true);
-  BtnAnnule = CreerControle<TQSbsSkinButton>(this, 452, 184, 90, 26);
-  BtnAnnule->SetCaption(TraduireCle("SupConstAnnuler1"));
   BtnAnnule->Cancel = true;
   BtnAnnule->ModalResult = mrCancel;
   SaisieDateDuJour->OnDateChange = [this](TObject*) { SetDateExport(SaisieDateDuJour->Date()); };
   Parcourir->OnClick = [this](TObject* s) { ParcourirClick(s); };
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
-  for (auto [nom, c] : std::initializer_list<std::pair<const char*, TControl*>>{
-           {"SaisieDateDuJour", SaisieDateDuJour}, {"EditRepertoire", EditRepertoire}, {"Parcourir", Parcourir},
-           {"BtnValider", BtnValider}, {"BtnAnnule", BtnAnnule}})
-    c->SetName(nom);
   date_ = Now();
   SetRepertoire(ExtractFilePath(NomBaseOuverte()));
 }
@@ -176,43 +218,30 @@ TFicheExportationAutoVelbrik::TFicheExportationAutoVelbrik(TComponent* owner) : 
   SetClientHeight(300);
   SetCaption(TraduireCle("EcrExportationAutoVelbrikTitre"));
   Font()->SetName("Arial");
-  LabelCommentaire = Libelle(this, 16, 10, 490, "EcrExportataionAutoVelbrikComment");
-  CheckBoxActiver = CreerControle<TQSSkinCheckBox>(this, 16, 34, 490, 17);
-  CheckBoxActiver->SetCaption(TraduireCle("EcrExportationAutoVelbrikActiver"));
-  LabelCheminPrincipal = Libelle(this, 16, 62, 490, "EcrExportationAutoVelbrikLabelCheminGeneral");
-  EditChemin1Etab = CreerControle<TQSbsSkinEdit>(this, 16, 80, 400, 21);
-  ParcourirOne = CreerControle<TQSbsSkinButton>(this, 424, 80, 75, 21);
-  ParcourirOne->SetCaption("...");
-  PuceTitreCours = Libelle(this, 16, 114, 490, "EcrExportationAutoVelbrikTitreCours");
-  PuceTitreCours->Font()->SetStyle(TFontStyles{fsBold});
-  LabelModification = Libelle(this, 28, 134, 470, "EcrExportationAutoVelbrikLabelModif");
-  // Only the closing and the save are offered: they take the place of the
-  // time of day, which stays hidden with the interval.
-  RadioHeureFixe = CreerControle<TQSSkinRadioButton>(this, 28, 154, 200, 17);
-  RadioHeureFixe->SetCaption(TraduireCle("EcrExportationAutoVelbrikHeureFixe"));
-  PanelHeureExport = CreerControle<TPanel>(this, 232, 152, 60, 21);
-  RadioIntervalleHeures = CreerControle<TQSSkinRadioButton>(this, 28, 176, 200, 17);
-  RadioIntervalleHeures->SetCaption(TraduireCle("EcrExportationAutoVelbrikIntervalle"));
-  CBFrequence = CreerControle<TQSbsSkinComboBox>(this, 232, 174, 100, 21);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kAutomatique);
+  controles.Lier(LabelCommentaire, "LabelCommentaire");
+  controles.Lier(CheckBoxActiver, "CheckBoxActiver");
+  controles.Lier(LabelCheminPrincipal, "LabelCheminPrincipal");
+  controles.Lier(EditChemin1Etab, "EditChemin1Etab");
+  controles.Lier(ParcourirOne, "ParcourirOne");
+  controles.Lier(PuceTitreCours, "PuceTitreCours");
+  controles.Lier(LabelModification, "LabelModification");
+  controles.Lier(RadioHeureFixe, "RadioHeureFixe");
+  controles.Lier(PanelHeureExport, "PanelHeureExport");
+  controles.Lier(RadioIntervalleHeures, "RadioIntervalleHeures");
+  controles.Lier(CBFrequence, "CBFrequence");
+  controles.Lier(RadioFermeture, "RadioFermeture");
+  controles.Lier(RadioSave, "RadioSave");
+  controles.Lier(PuceTitreGroupe, "PuceTitreGroupe");
+  controles.Lier(RadioConserver, "RadioConserver");
+  controles.Lier(RadioSupprimer, "RadioSupprimer");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnFermer, "BtnFermer");
+  for (TLabel* puce : {PuceTitreCours, PuceTitreGroupe}) puce->Font()->SetStyle(TFontStyles{fsBold});
   for (auto* c : std::initializer_list<TControl*>{RadioHeureFixe, PanelHeureExport, RadioIntervalleHeures, CBFrequence})
     c->SetVisible(false);
-  RadioFermeture = CreerControle<TQSSkinRadioButton>(this, 28, 154, 470, 17);
-  RadioFermeture->SetCaption(TraduireCle("EcrExportationAutoVelbrikFermeture"));
-  RadioSave = CreerControle<TQSSkinRadioButton>(this, 28, 176, 470, 17);
-  RadioSave->SetCaption(TraduireCle("EcrExportationAutoVelbrikSave"));
-  for (auto* r : {RadioFermeture, RadioSave, RadioHeureFixe, RadioIntervalleHeures}) r->GroupeIndex = 1;
-  PuceTitreGroupe = Libelle(this, 16, 206, 490, "EcrExportationAutoVelbrikTitreGroupe");
-  PuceTitreGroupe->Font()->SetStyle(TFontStyles{fsBold});
-  RadioConserver = CreerControle<TQSSkinRadioButton>(this, 28, 226, 470, 17);
-  RadioConserver->SetCaption(TraduireCle("EcrExportationAutoVelbrikConservation"));
-  RadioSupprimer = CreerControle<TQSSkinRadioButton>(this, 28, 246, 470, 17);
-  RadioSupprimer->SetCaption(TraduireCle("EcrExportationAutoVelbrikSuppression"));
-  RadioConserver->GroupeIndex = RadioSupprimer->GroupeIndex = 2;
-  BtnValider = CreerControle<TQSbsSkinButton>(this, 312, 268, 90, 26);
-  BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->SetDefault(true);
-  BtnFermer = CreerControle<TQSbsSkinButton>(this, 412, 268, 90, 26);
-  BtnFermer->SetCaption(TraduireCle("SupConstAnnuler"));
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrCancel;
   CheckBoxActiver->OnClick = [this](TObject*) { ActualiserEtats(); };

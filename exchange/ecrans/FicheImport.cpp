@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 #include "application/NomFichierComplet.h"
 #include "application/Registre.h"
@@ -24,8 +26,8 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 
@@ -34,11 +36,53 @@ namespace {
 constexpr std::uint8_t Sens = GIE_Import;
 constexpr Integer LargeurFicheImport = 682, HauteurFicheImport = 539;
 
-TLabel* Texte(TWinControl* parent, Integer x, Integer y, Integer largeur, const std::string& texte) {
-  auto* l = CreerControle<TLabel>(parent, x, y, largeur, 15);
-  l->SetCaption(texte);
-  return l;
-}
+// The file's place, the kind, the separator, the saved formats and the
+// first line's option, the import mode, the preview's title; the preview,
+// made by its own function, comes between these and the buttons.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelLocalisationFichierImport"), nullptr, 8, 8, 666, 46, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelSource"), "PanelLocalisationFichierImport", 4, 4, 300, 15,
+     Q_CLE_TRADUCTION("EcrImportSource")},
+    {kLibelle, SansNom("LabelNomFichier"), "PanelLocalisationFichierImport", 4, 24, 560, 15},
+    {kBouton, SansNom("BtnChangerSource"), "PanelLocalisationFichierImport", 576, 18, 86, 24,
+     Q_CLE_TRADUCTION("EcrImportParcourir")},
+    {kLibelle, SansNom("LabelChoixDonnees"), nullptr, 12, 62, 300, 15, Q_CLE_TRADUCTION("EcrImportChoixDonnees")},
+    {kCombo, SansNom("CBChoixDonnees"), nullptr, 12, 80, 260, 21},
+    {kLibelle, SansNom("LabelTypeImport"), nullptr, 290, 62, 180, 15, Q_CLE_TRADUCTION("EcrImportSelectionTypeImport")},
+    {kRadio, SansNom("SelTab"), nullptr, 290, 80, 130, 17, Q_CLE_TRADUCTION("SupConstTabulation1"), nullptr, 1},
+    {kRadio, SansNom("SelEspace"), nullptr, 290, 99, 130, 17, Q_CLE_TRADUCTION("SupConstEspace1"), nullptr, 1},
+    {kRadio, SansNom("SelVirgule"), nullptr, 290, 118, 130, 17, Q_CLE_TRADUCTION("SupConstVirgule1"), nullptr, 1},
+    {kRadio, SansNom("SelPointVirgule"), nullptr, 290, 137, 130, 17, Q_CLE_TRADUCTION("EcrImportPointVirgule"), nullptr,
+     1},
+    {kRadio, SansNom("SelAutre"), nullptr, 290, 156, 130, 17, Q_CLE_TRADUCTION("SupConstAutre1"), " :", 1},
+    {kSaisieSkin, SansNom("EditAutre"), nullptr, 424, 154, 30, 21, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelFormats"), nullptr, 470, 62, 200, 15, Q_CLE_TRADUCTION("SupConstGestion_des_formats3")},
+    {kLibelle, SansNom("LabelTitreFormat"), nullptr, 470, 82, 70, 15, Q_CLE_TRADUCTION("SupConstNom_du_format3"),
+     " : "},
+    {kLibelle, SansNom("LabelNomFormat"), nullptr, 544, 82, 130, 15, nullptr, "Defaut"},
+    {kBouton, SansNom("BtnLoadFormat"), nullptr, 470, 104, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
+    {kBouton, SansNom("BtnSaveFormat"), nullptr, 570, 104, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
+    {kCase, SansNom("ChampsPremiereLigne"), nullptr, 470, 140, 200, 17, Q_CLE_TRADUCTION("EcrImportChampsLigneUn")},
+    {kPanneau, SansNom("PanelModeImportation"), nullptr, 8, 180, 666, 70, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelMethodeImport"), "PanelModeImportation", 4, 0, 400, 15,
+     Q_CLE_TRADUCTION("EcrImportMethodeImport")},
+    {kRadio, SansNom("RBAjouterDonnees"), "PanelModeImportation", 12, 18, 640, 17,
+     Q_CLE_TRADUCTION("SupConstAjouter_les_liens_importés_aux_liens_exi8"), nullptr, 2},
+    {kRadio, SansNom("RBRemplacerPartiellementDonnees"), "PanelModeImportation", 12, 35, 640, 17,
+     Q_CLE_TRADUCTION("SupConstRemplacer_les_liens_des_diplômes_rencont7"), nullptr, 2},
+    {kRadio, SansNom("RBRemplacerTotalementDonnees"), "PanelModeImportation", 12, 52, 640, 17,
+     Q_CLE_TRADUCTION("SupConstRemplacer_tous_les_liens_par_les_liens_i8"), nullptr, 2},
+    {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 254, 400, 15, Q_CLE_TRADUCTION("EcrImportVisualisation")},
+    {kCase, SansNom("CBToutVisualiser"), nullptr, 470, 254, 200, 17, Q_CLE_TRADUCTION("EcrImportVoir")},
+};
+const TDescriptionControle kBoutons[] = {
+    {kCase, SansNom("CheckBoxFermerImport"), nullptr, 12, HauteurFicheImport - 34, 360, 17,
+     Q_CLE_TRADUCTION("EcrImportFermerImport")},
+    {kBouton, SansNom("BtnImporter"), nullptr, LargeurFicheImport - 204, HauteurFicheImport - 38, 96, 26,
+     Q_CLE_TRADUCTION("EcrImportImporter")},
+    {kBouton, SansNom("BtnFermer"), nullptr, LargeurFicheImport - 104, HauteurFicheImport - 38, 96, 26,
+     Q_CLE_TRADUCTION("SupConstFermer")},
+};
 
 TParametresUtilisateur* PreferencesImport() { return ParametresUtilisateur(); }
 
@@ -93,94 +137,60 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   Font()->SetName("Arial");
   PreparerDonneesImport(Liste());
 
-  PanelLocalisationFichierImport = CreerControle<TPanel>(this, 8, 8, 666, 46);
-  PanelLocalisationFichierImport->SetBevelOuter(bvNone);
-  PanelLocalisationFichierImport->SetParentColor(true);
-  Texte(PanelLocalisationFichierImport, 4, 4, 300, TraduireCle("EcrImportSource"));
-  LabelNomFichier = Texte(PanelLocalisationFichierImport, 4, 24, 560, "");
-  BtnChangerSource = CreerControle<TQSbsSkinButton>(PanelLocalisationFichierImport, 576, 18, 86, 24);
-  BtnChangerSource->SetCaption(TraduireCle("EcrImportParcourir"));
-
-  Texte(this, 12, 62, 300, TraduireCle("EcrImportChoixDonnees"));
-  CBChoixDonnees = CreerControle<TQSbsSkinComboBox>(this, 12, 80, 260, 21);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelLocalisationFichierImport, "PanelLocalisationFichierImport");
+  controles.Lier(LabelNomFichier, "LabelNomFichier");
+  controles.Lier(BtnChangerSource, "BtnChangerSource");
+  controles.Lier(CBChoixDonnees, "CBChoixDonnees");
   for (TDonneeImportExport* d : Liste().DonneesOffertes(Sens)) CBChoixDonnees->Items()->Add(d->Libelle);
-
-  Texte(this, 290, 62, 180, TraduireCle("EcrImportSelectionTypeImport"));
-  struct Sep {
-    TQSSkinRadioButton** bouton;
-    const char* cle;
-    Integer code;
-  };
-  Integer y = 80;
-  for (const Sep& s : {Sep{&SelTab, "SupConstTabulation1", 9}, Sep{&SelEspace, "SupConstEspace1", 32},
-                       Sep{&SelVirgule, "SupConstVirgule1", 44}, Sep{&SelPointVirgule, "EcrImportPointVirgule", 59},
-                       Sep{&SelAutre, "SupConstAutre1", 0}}) {
-    *s.bouton = CreerControle<TQSSkinRadioButton>(this, 290, y, 130, 17);
-    (*s.bouton)->SetCaption(TraduireCle(s.cle) + (s.code == 0 ? " :" : ""));
-    (*s.bouton)->GroupeIndex = 1;
-    (*s.bouton)->Tag = s.code;
-    (*s.bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
-    y += 19;
+  for (auto [bouton, nom, code] : {std::tuple{&SelTab, "SelTab", 9}, std::tuple{&SelEspace, "SelEspace", 32},
+                                   std::tuple{&SelVirgule, "SelVirgule", 44},
+                                   std::tuple{&SelPointVirgule, "SelPointVirgule", 59},
+                                   std::tuple{&SelAutre, "SelAutre", 0}}) {
+    controles.Lier(*bouton, nom);
+    (*bouton)->Tag = code;
+    (*bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
   }
-  EditAutre = CreerControle<TQSbsSkinEdit>(this, 424, y - 21, 30, 21);
-  EditAutre->SetMaxLength(1);
+  controles.Lier(EditAutre, "EditAutre");
   EditAutre->OnChange = [this](TObject*) {
     if (SelAutre->Checked()) ChoixSeparateurClick(SelAutre);
   };
-
-  Texte(this, 470, 62, 200, TraduireCle("SupConstGestion_des_formats3"));
-  Texte(this, 470, 82, 70, TraduireCle("SupConstNom_du_format3") + " : ");
-  LabelNomFormat = Texte(this, 544, 82, 130, "Defaut");
-  BtnLoadFormat = CreerControle<TQSbsSkinButton>(this, 470, 104, 90, 24);
-  BtnLoadFormat->SetCaption(TraduireCle("SupConstCharger1"));
-  BtnSaveFormat = CreerControle<TQSbsSkinButton>(this, 570, 104, 90, 24);
-  BtnSaveFormat->SetCaption(TraduireCle("SupConstEnregistrer1"));
+  controles.Lier(LabelNomFormat, "LabelNomFormat");
+  controles.Lier(BtnLoadFormat, "BtnLoadFormat");
+  controles.Lier(BtnSaveFormat, "BtnSaveFormat");
   BtnSaveFormat->SetEnabled(false);
   // Sized by their captions: side by side from the column's left edge.
   BtnLoadFormat->SetLeft(470);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
-  ChampsPremiereLigne = CreerControle<TQSSkinCheckBox>(this, 470, 140, 200, 17);
-  ChampsPremiereLigne->SetCaption(TraduireCle("EcrImportChampsLigneUn"));
-
-  PanelModeImportation = CreerControle<TPanel>(this, 8, 180, 666, 70);
-  PanelModeImportation->SetBevelOuter(bvNone);
-  PanelModeImportation->SetParentColor(true);
-  Texte(PanelModeImportation, 4, 0, 400, TraduireCle("EcrImportMethodeImport"));
+  controles.Lier(ChampsPremiereLigne, "ChampsPremiereLigne");
+  controles.Lier(PanelModeImportation, "PanelModeImportation");
   Integer tag = 1;
-  y = 18;
-  for (auto [bouton, cle] : {std::pair{&RBAjouterDonnees, "SupConstAjouter_les_liens_importés_aux_liens_exi8"},
-                             std::pair{&RBRemplacerPartiellementDonnees, "SupConstRemplacer_les_liens_des_diplômes_rencont7"},
-                             std::pair{&RBRemplacerTotalementDonnees, "SupConstRemplacer_tous_les_liens_par_les_liens_i8"}}) {
-    *bouton = CreerControle<TQSSkinRadioButton>(PanelModeImportation, 12, y, 640, 17);
-    (*bouton)->SetCaption(TraduireCle(cle));
-    (*bouton)->GroupeIndex = 2;
+  for (auto [bouton, nom] : {std::pair{&RBAjouterDonnees, "RBAjouterDonnees"},
+                             std::pair{&RBRemplacerPartiellementDonnees, "RBRemplacerPartiellementDonnees"},
+                             std::pair{&RBRemplacerTotalementDonnees, "RBRemplacerTotalementDonnees"}}) {
+    controles.Lier(*bouton, nom);
     (*bouton)->Tag = tag++;
     (*bouton)->OnClick = [this](TObject* o) {
       Liste().ModeImport = std::uint8_t(static_cast<TComponent*>(o)->Tag - 1);
       SignalerParametresModifies(true);
     };
-    y += 17;
   }
-
-  Texte(this, 12, 254, 400, TraduireCle("EcrImportVisualisation"));
-  CBToutVisualiser = CreerControle<TQSSkinCheckBox>(this, 470, 254, 200, 17);
-  CBToutVisualiser->SetCaption(TraduireCle("EcrImportVoir"));
+  controles.Lier(CBToutVisualiser, "CBToutVisualiser");
   AffListe = CreerApercuImport(
       this, TRect{12, 274, LargeurFicheImport - 12, 484}, [this](int colonne) { TitreColonneClique(colonne); },
       [this](int colonne) { TitreColonnePresse(colonne); }, [this] { ColonneRedimensionnee(); });
   PopupChoixColonne = new TPopupMenu(this);
 
-  CheckBoxFermerImport = CreerControle<TQSSkinCheckBox>(this, 12, HauteurFicheImport - 34, 360, 17);
-  CheckBoxFermerImport->SetCaption(TraduireCle("EcrImportFermerImport"));
+  controles.Construire(kBoutons);
+  controles.Lier(CheckBoxFermerImport, "CheckBoxFermerImport");
+  controles.Lier(BtnImporter, "BtnImporter");
+  controles.Lier(BtnFermer, "BtnFermer");
   if (PreferencesImport())
     CheckBoxFermerImport->SetCheckedSansNotification(PreferencesImport()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerImport->OnClick = [this](TObject*) {
     if (PreferencesImport()) PreferencesImport()->ModifierFermerFenetreImportExport(CheckBoxFermerImport->Checked());
   };
-  BtnImporter = CreerControle<TQSbsSkinButton>(this, LargeurFicheImport - 204, HauteurFicheImport - 38, 96, 26);
-  BtnImporter->SetCaption(TraduireCle("EcrImportImporter"));
-  BtnFermer = CreerControle<TQSbsSkinButton>(this, LargeurFicheImport - 104, HauteurFicheImport - 38, 96, 26);
-  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrOk;
 

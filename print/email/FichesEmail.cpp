@@ -11,11 +11,13 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "print/email/ControlesEmail.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -84,6 +86,41 @@ void DessinerCoche(TCanvas* c, const TRect& rect, TGraphic* image) {
 
 // Below this width the tick picture is the placeholder of a missing one.
 constexpr Integer TailleMinimaleCoche = 4;
+
+// The other recipients' dialog: each kind's button opening the book, its
+// addresses beside it; the buttons are the dialogs' own row, after these.
+const TDescriptionControle kControlesAdresse[] = {
+    {kBouton, SansNom("BtnDirect"), nullptr, 10, 10, 44, 25, nullptr, "A", 1},
+    {kMemoDefilant, SansNom("MemoDirect"), nullptr, 60, 10, 350, 54},
+    {kBouton, SansNom("BtnCopie"), nullptr, 10, 72, 44, 25, nullptr, "Cc", 1},
+    {kMemoDefilant, SansNom("MemoEnCopie"), nullptr, 60, 72, 350, 54},
+    {kBouton, SansNom("BtnCopieCachee"), nullptr, 10, 134, 44, 25, nullptr, "Cci", 1},
+    {kMemoDefilant, SansNom("MemoEnCopieCachee"), nullptr, 60, 134, 350, 54},
+};
+
+// The print and mail dialog's recipients (a panel a kind, its box, its
+// button and count beside it), the three modes and the note; the buttons
+// are the dialogs' own row, after these.
+const TDescriptionControle kControlesEmploi[] = {
+    // Tall enough for the note's check box under the three modes.
+    {kGroupe, SansNom("GroupBox"), nullptr, 8, 6, 589, 143},
+    {kLibelle, SansNom("LabelDestinataire"), "GroupBox", 10, 6, 110, 15},
+    {kPanneau, SansNom("PanelEleve"), "GroupBox", 120, 2, 100, 24, nullptr, nullptr, 3},
+    {kPanneau, SansNom("PanelProfesseur"), "GroupBox", 220, 2, 160, 24, nullptr, nullptr, 3},
+    // Wide enough for "Autres destinataires" beside its button and "Aucun".
+    {kPanneau, SansNom("PanelAutres"), "GroupBox", 380, 2, 200, 24, nullptr, nullptr, 3},
+    {kCase, SansNom("CBDestEleve"), "PanelEleve", 0, 4, 96, 17},
+    {kCase, SansNom("CBDestProfesseur"), "PanelProfesseur", 0, 4, 100, 17},
+    {kBouton, SansNom("BtnProfesseur"), "PanelProfesseur", 100, 0, 22, 25, nullptr, "...", 1},
+    {kLibelle, SansNom("LabelNombreProfesseur"), "PanelProfesseur", 126, 5, 34, 15},
+    {kCase, SansNom("CBDestAutres"), "PanelAutres", 0, 4, 128, 17},
+    {kBouton, SansNom("BtnAutres"), "PanelAutres", 130, 0, 22, 25, nullptr, "...", 1},
+    {kLibelle, SansNom("LabelAutreAucun"), "PanelAutres", 156, 5, 42, 15},
+    {kRadio, SansNom("RBMailer"), "GroupBox", 10, 32, 560, 17},
+    {kRadio, SansNom("RBMailerOuImprimer"), "GroupBox", 10, 52, 560, 17},
+    {kRadio, SansNom("RBMailerEtImprimer"), "GroupBox", 10, 72, 560, 17},
+    {kCase, SansNom("CBTxtImpression"), "GroupBox", 10, 96, 560, 17},
+};
 
 }  // namespace
 
@@ -351,12 +388,16 @@ TFicheEmailAdresse::TFicheEmailAdresse(TComponent* owner) : TQSSkinFormArrondie(
   SetClientWidth(420);
   SetClientHeight(250);
   SetCaption("Saisie des autres destinataires");
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControlesAdresse);
   TQSbsSkinButton** boutons[] = {&BtnDirect, &BtnCopie, &BtnCopieCachee};
   TQSSkinMemoScrollBars** memos[] = {&MemoDirect, &MemoEnCopie, &MemoEnCopieCachee};
-  const char* textes[] = {"A", "Cc", "Cci"};
+  const char* const noms[][2] = {
+      {"BtnDirect", "MemoDirect"}, {"BtnCopie", "MemoEnCopie"}, {"BtnCopieCachee", "MemoEnCopieCachee"}};
   for (Integer i = 0; i < 3; ++i) {
-    *boutons[i] = Bouton(this, 10, 10 + 62 * i, 44, textes[i]);
-    *memos[i] = CreerControle<TQSSkinMemoScrollBars>(this, 60, 10 + 62 * i, 350, 54);
+    controles.Lier(*boutons[i], noms[i][0]);
+    controles.Lier(*memos[i], noms[i][1]);
+    (*boutons[i])->UseSkinSize = false;
     (*memos[i])->OnChange = [this](TObject*) { MemoChange(); };
     (*memos[i])->Memo()->OnExit = [this](TObject*) { MemoExit(); };
     (*boutons[i])->OnClick = [this, i](TObject*) { OuvrirListe(i); };
@@ -417,27 +458,26 @@ TFicheEmailEmploi::TFicheEmailEmploi(TComponent* owner) : TQSSkinFormArrondie(ow
   SetPosition(poMainFormCenter);
   SetClientWidth(605);
   SetClientHeight(214);
-  // Tall enough for the note's check box under the three modes.
-  GroupBox = CreerControle<TQSSkinGroupBox>(this, 8, 6, 589, 143);
-  LabelDestinataire = CreerControle<TLabel>(GroupBox, 10, 6, 110, 15);
-  PanelEleve = CreerPanneauAligne(GroupBox, alNone, 24);
-  PanelEleve->SetBounds(120, 2, 100, 24);
-  PanelProfesseur = CreerPanneauAligne(GroupBox, alNone, 24);
-  PanelProfesseur->SetBounds(220, 2, 160, 24);
-  // Wide enough for "Autres destinataires" beside its button and "Aucun".
-  PanelAutres = CreerPanneauAligne(GroupBox, alNone, 24);
-  PanelAutres->SetBounds(380, 2, 200, 24);
-  CBDestEleve = CreerControle<TQSSkinCheckBox>(PanelEleve, 0, 4, 96, 17);
-  CBDestProfesseur = CreerControle<TQSSkinCheckBox>(PanelProfesseur, 0, 4, 100, 17);
-  BtnProfesseur = Bouton(PanelProfesseur, 100, 0, 22, "...");
-  LabelNombreProfesseur = CreerControle<TLabel>(PanelProfesseur, 126, 5, 34, 15);
-  CBDestAutres = CreerControle<TQSSkinCheckBox>(PanelAutres, 0, 4, 128, 17);
-  BtnAutres = Bouton(PanelAutres, 130, 0, 22, "...");
-  LabelAutreAucun = CreerControle<TLabel>(PanelAutres, 156, 5, 42, 15);
-  RBMailer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 32, 560, 17);
-  RBMailerOuImprimer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 52, 560, 17);
-  RBMailerEtImprimer = CreerControle<TQSSkinRadioButton>(GroupBox, 10, 72, 560, 17);
-  CBTxtImpression = CreerControle<TQSSkinCheckBox>(GroupBox, 10, 96, 560, 17);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControlesEmploi);
+  controles.Lier(GroupBox, "GroupBox");
+  controles.Lier(LabelDestinataire, "LabelDestinataire");
+  controles.Lier(PanelEleve, "PanelEleve");
+  controles.Lier(PanelProfesseur, "PanelProfesseur");
+  controles.Lier(PanelAutres, "PanelAutres");
+  controles.Lier(CBDestEleve, "CBDestEleve");
+  controles.Lier(CBDestProfesseur, "CBDestProfesseur");
+  controles.Lier(BtnProfesseur, "BtnProfesseur");
+  controles.Lier(LabelNombreProfesseur, "LabelNombreProfesseur");
+  controles.Lier(CBDestAutres, "CBDestAutres");
+  controles.Lier(BtnAutres, "BtnAutres");
+  controles.Lier(LabelAutreAucun, "LabelAutreAucun");
+  controles.Lier(RBMailer, "RBMailer");
+  controles.Lier(RBMailerOuImprimer, "RBMailerOuImprimer");
+  controles.Lier(RBMailerEtImprimer, "RBMailerEtImprimer");
+  controles.Lier(CBTxtImpression, "CBTxtImpression");
+  for (TPanel* p : {PanelEleve, PanelProfesseur, PanelAutres}) p->SetBevelInner(bvNone);
+  for (TQSbsSkinButton* b : {BtnProfesseur, BtnAutres}) b->UseSkinSize = false;
   BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 605, 214);
   for (TQSSkinCheckBox* c : {CBDestEleve, CBDestProfesseur, CBDestAutres})
     c->OnClick = [this](TObject*) { ActualiserOK(); };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "platform/Registry.h"
 #include "platform/SysUtils.h"
@@ -13,6 +15,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/EtatListe.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 namespace {
 
@@ -34,6 +37,53 @@ bool Entier(const std::string& t, Integer& n) {
   n = Integer(v);
   return true;
 }
+
+// The plain button and the borderless scroll box of the window.
+const TGenreControle Bouton{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TButton>(f, d, parent, 24));
+}};
+const TGenreControle Defilement{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* s = new TScrollBox(f.ProprietaireDe(parent));
+  s->SetParent(parent);
+  s->BorderStyle = bsNone;
+  f.Nommer(d.Nom, s);
+  return static_cast<TControl*>(s);
+}};
+constexpr TGenre kBoutonSimple = &Bouton, kDefilementSimple = &Defilement;
+// The bottom row's lines for printing and for the e-mail.
+constexpr Cardinal kImpression = 1, kEmail = 2;
+
+// The zoom and the pages above, the printing below, the thumbnails with
+// the status bar (the zoom in 50 pixels, the page in 120) on the left, the
+// page in the rest; each button with its hint (in the code).
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("Barre"), nullptr, 0, 0, 0, 30, nullptr, nullptr, 0, alTop},
+    {kPanneau, SansNom("Bas"), nullptr, 0, 0, 0, 34, nullptr, nullptr, 0, alBottom},
+    {kBoutonSimple, SansNom("ZoomAjuste"), "Barre", 2, 3, 40, 0, nullptr, "[ ]"},
+    {kBoutonSimple, SansNom("Zoom100"), "Barre", 44, 3, 40, 0, nullptr, "100"},
+    {kBoutonSimple, SansNom("ZoomLargeur"), "Barre", 86, 3, 40, 0, nullptr, "< >"},
+    {kBoutonSimple, SansNom("ZoomMoinsBouton"), "Barre", 128, 3, 24, 0, nullptr, "-"},
+    {kSaisie, SansNom("EditZoom"), "Barre", 154, 4, 60, 22},
+    {kBoutonSimple, SansNom("ZoomPlusBouton"), "Barre", 216, 3, 24, 0, nullptr, "+"},
+    {kBoutonSimple, SansNom("FirstPage"), "Barre", 242, 3, 30, 0, nullptr, "|<"},
+    {kBoutonSimple, SansNom("PreviousPage"), "Barre", 274, 3, 30, 0, nullptr, "<"},
+    {kSaisie, SansNom("EditPage"), "Barre", 306, 4, 80, 22},
+    {kBoutonSimple, SansNom("NextPage"), "Barre", 388, 3, 30, 0, nullptr, ">"},
+    {kBoutonSimple, SansNom("LastPage"), "Barre", 420, 3, 30, 0, nullptr, ">|"},
+    {kBoutonSimple, SansNom("Print"), "Bas", 2, 3, 80, 0, nullptr, "Imprimer", 0, alNone, kImpression},
+    {kBoutonSimple, SansNom("Print"), "Bas", 2, 3, 105, 0, nullptr, "Imprimer/Mailer", 0, alNone, kEmail},
+    {kBoutonSimple, SansNom("ExitButton"), "Bas", 84, 3, 80, 0, nullptr, "Fermer", 0, alNone, kImpression},
+    {kBoutonSimple, SansNom("ExitButton"), "Bas", 109, 3, 80, 0, nullptr, "Fermer", 0, alNone, kEmail},
+    {kBoutonSimple, SansNom("Configuration"), "Bas", 166, 3, 30, 0, nullptr, "...", 0, alNone, kImpression},
+    {kPanneau, SansNom("Gauche"), nullptr, 0, 0, 185, 0, nullptr, nullptr, 0, alLeft},
+    {kPanneau, SansNom("Statut"), "Gauche", 0, 0, 0, 20, nullptr, nullptr, 0, alBottom},
+    {kLibelle, SansNom("StatutZoom"), "Statut", 4, 3, 46, 16},
+    {kLibelle, SansNom("StatutPage"), "Statut", 54, 3, 120, 16},
+    {kDefilementSimple, SansNom("DefilementVignettes"), "Gauche", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kDessin, SansNom("Vignettes"), "DefilementVignettes"},
+    {kDefilementSimple, SansNom("DefilementVue"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kDessin, SansNom("Vue"), "DefilementVue"},
+};
 
 }  // namespace
 
@@ -111,81 +161,46 @@ bool TexteProgression(Integer p, Integer& dernier, std::string& texte) {
 TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TForm(owner), etat_(etat) {
   portrait_ = !etat_ || etat_->Page.Orientation != 1;
   SetCaption("Aper\xE7u avant impression");
-  auto* barre = new TPanel(this);
-  barre->SetParent(this);
-  barre->SetAlign(alTop);
-  barre->SetHeight(30);
-  auto* bas = new TPanel(this);
-  bas->SetParent(this);
-  bas->SetAlign(alBottom);
-  bas->SetHeight(34);
-  Integer x = 2;
-  auto bouton = [&](TWinControl* parent, const std::string& texte, const std::string& bulle, Integer largeur,
-                    std::function<void()> action) {
-    auto* b = new TButton(this);
-    b->SetParent(parent);
-    b->SetBounds(x, 3, largeur, 24);
-    b->SetCaption(texte);
+  const bool email = etat_ && etat_->ApercuEmail;
+  TControlesNommes controles(this);
+  controles.Construire(kControles, email ? kEmail : kImpression);
+  auto bouton = [&controles](const char* nom, const char* bulle, std::function<void()> action) {
+    TButton* b = nullptr;
+    controles.Lier(b, nom);
+    if (!b) return b;
     b->SetHint(bulle);
     b->SetShowHint(true);
     b->OnClick = [action = std::move(action)](TObject*) { action(); };
-    x += largeur + 2;
     return b;
   };
-  bouton(barre, "[ ]", "Zoom ajust\xE9", 40, [this] { DefinirZoom(std::max(20, Zoom())); });
-  bouton(barre, "100", "Zoom 100%", 40, [this] { DefinirZoom(100); });
-  bouton(barre, "< >", "Zoom sur la largeur", 40, [this] { ZoomerLargeur(); });
-  ZoomMoinsBouton = bouton(barre, "-", "Zoom -", 24, [this] { DefinirZoom(ZoomMoins(zoom_)); });
-  EditZoom = new TEdit(this);
-  EditZoom->SetParent(barre);
-  EditZoom->SetBounds(x, 4, 60, 22);
+  bouton("ZoomAjuste", "Zoom ajust\xE9", [this] { DefinirZoom(std::max(20, Zoom())); });
+  bouton("Zoom100", "Zoom 100%", [this] { DefinirZoom(100); });
+  bouton("ZoomLargeur", "Zoom sur la largeur", [this] { ZoomerLargeur(); });
+  ZoomMoinsBouton = bouton("ZoomMoinsBouton", "Zoom -", [this] { DefinirZoom(ZoomMoins(zoom_)); });
+  controles.Lier(EditZoom, "EditZoom");
   EditZoom->OnExit = [this](TObject*) { ValiderZoom(); };
-  x += 62;
-  ZoomPlusBouton = bouton(barre, "+", "Zoom +", 24, [this] { DefinirZoom(ZoomPlus(zoom_)); });
-  FirstPage = bouton(barre, "|<", "Premi\xE8re page", 30, [this] { AllerPage(1); });
-  PreviousPage = bouton(barre, "<", "Page pr\xE9" "c\xE9" "dente", 30, [this] { AllerPage(page_ - 1); });
-  EditPage = new TEdit(this);
-  EditPage->SetParent(barre);
-  EditPage->SetBounds(x, 4, 80, 22);
+  ZoomPlusBouton = bouton("ZoomPlusBouton", "Zoom +", [this] { DefinirZoom(ZoomPlus(zoom_)); });
+  FirstPage = bouton("FirstPage", "Premi\xE8re page", [this] { AllerPage(1); });
+  PreviousPage = bouton("PreviousPage", "Page pr\xE9" "c\xE9" "dente", [this] { AllerPage(page_ - 1); });
+  controles.Lier(EditPage, "EditPage");
   EditPage->OnExit = [this](TObject*) { ValiderPage(); };
   EditPage->OnEnter = [this](TObject*) { ValiderPage(); };
-  x += 82;
-  NextPage = bouton(barre, ">", "Page suivante", 30, [this] { AllerPage(page_ + 1); });
-  LastPage = bouton(barre, ">|", "Derni\xE8re page", 30, [this] { AllerPage(NombrePages()); });
-  x = 2;
-  const bool email = etat_ && etat_->ApercuEmail;
-  Print = bouton(bas, email ? "Imprimer/Mailer" : "Imprimer", email ? "Imprimer/Mailer" : "Imprimer", email ? 105 : 80,
-                 [this] { Imprimer(); });
-  ExitButton = bouton(bas, "Fermer", "Fermer", 80, [this] { Fermer(); });
-  if (!email) bouton(bas, "...", "Configuration", 30, [] {
-      TPrinterSetupDialog d;
-      d.Execute();
-    });
-  auto* gauche = new TPanel(this);
-  gauche->SetParent(this);
-  gauche->SetAlign(alLeft);
-  gauche->SetWidth(185);
-  // The status bar: the zoom (50 pixels) and the page (120).
-  auto* statut = new TPanel(this);
-  statut->SetParent(gauche);
-  statut->SetAlign(alBottom);
-  statut->SetHeight(20);
-  StatutZoom = new TLabel(this);
-  StatutZoom->SetParent(statut);
-  StatutZoom->SetBounds(4, 3, 46, 16);
-  StatutPage = new TLabel(this);
-  StatutPage->SetParent(statut);
-  StatutPage->SetBounds(54, 3, 120, 16);
+  NextPage = bouton("NextPage", "Page suivante", [this] { AllerPage(page_ + 1); });
+  LastPage = bouton("LastPage", "Derni\xE8re page", [this] { AllerPage(NombrePages()); });
+  Print = bouton("Print", email ? "Imprimer/Mailer" : "Imprimer", [this] { Imprimer(); });
+  ExitButton = bouton("ExitButton", "Fermer", [this] { Fermer(); });
+  bouton("Configuration", "Configuration", [] {
+    TPrinterSetupDialog d;
+    d.Execute();
+  });
+  controles.Lier(StatutZoom, "StatutZoom");
+  controles.Lier(StatutPage, "StatutPage");
   // The thumbnails in one column with a vertical scroll bar.
-  DefilementVignettes = new TScrollBox(this);
-  DefilementVignettes->SetParent(gauche);
-  DefilementVignettes->BorderStyle = bsNone;
-  DefilementVignettes->SetAlign(alClient);
+  controles.Lier(DefilementVignettes, "DefilementVignettes");
   DefilementVignettes->SetColor(clBtnFace);
   DefilementVignettes->HorzScrollBar()->SetVisible(false);
   DefilementVignettes->VertScrollBar()->Tracking = true;
-  vignettes_ = new TPaintBox(this);
-  vignettes_->SetParent(DefilementVignettes);
+  controles.Lier(vignettes_, "Vignettes");
   vignettes_->OnPaint = [this](TObject* s) { PeindreVignettes(s); };
   // A click selects the row where it ends only when it started there.
   vignettes_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer y) {
@@ -198,15 +213,11 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   };
   DefilementVignettes->OnResize = [this](TObject*) { AjusterVignettes(); };
   // The page view, scrolled when the page is larger than the window.
-  DefilementVue = new TScrollBox(this);
-  DefilementVue->SetParent(this);
-  DefilementVue->BorderStyle = bsNone;
-  DefilementVue->SetAlign(alClient);
+  controles.Lier(DefilementVue, "DefilementVue");
   DefilementVue->SetColor(clBtnFace);
   DefilementVue->HorzScrollBar()->Tracking = true;
   DefilementVue->VertScrollBar()->Tracking = true;
-  vue_ = new TPaintBox(this);
-  vue_->SetParent(DefilementVue);
+  controles.Lier(vue_, "Vue");
   vue_->OnPaint = [this](TObject* s) { Peindre(s); };
   OnResize = [this](TObject*) {
     if (WindowState() == wsNormal) normal_ = BoundsRect();

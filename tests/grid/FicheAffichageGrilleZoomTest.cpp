@@ -17,6 +17,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/EcrTaill.h"
@@ -438,6 +439,14 @@ TEST(GrilleBlendControl, ALightGreyVeilThatLetsTheMouseThrough) {
   EXPECT_FALSE(voile->Visible());
   EXPECT_EQ(voile->Perform(CM_HITTEST, 0, 0), HTNOWHERE);
   f->Free();
+}
+
+// Its controls once made as the composition makes it and placed on the
+// whole form.
+TEST_F(FicheAffichageGrilleZoomTest, ControlsPinned) {
+  Ouvrir();
+  ASSERT_NE(cadre, nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_grille_zoom.txt", *cadre);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "print/options/DefinitionsImpression.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/OptionsRapport.h"
-#include "ui/controls/CreationControles.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/common/HotesAffichage.h"
@@ -35,12 +35,15 @@ TOptionsImpressionCommun* Communes() {
   return d ? &d->OptionsCommunes() : nullptr;
 }
 
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer y) {
-  auto* b = CreerControle<TQSbsSkinButton>(parent, 40, y, 260, 28);
-  b->UseSkinSize = false;
-  b->SetCharteGraphique(false);
-  return b;
-}
+// The question, the two prints (buttons outside the standard look), the
+// choice kept; their texts are written again from the catalogue at each
+// showing.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelChoix"), nullptr, 20, 15, 300, 20, nullptr, "Choisissez votre impression :"},
+    {kBouton, SansNom("ButtonCumul"), nullptr, 40, 45, 260, 28, nullptr, "Liste des cours cumules", 1},
+    {kBouton, SansNom("ButtonOWK"), nullptr, 40, 85, 260, 28, nullptr, "Emploi du temps en liste", 1},
+    {kCase, SansNom("CheckBoxNePlusAfficher"), nullptr, 20, 130, 300, 20, nullptr, "Ne plus afficher cette fen\xEAtre"},
+};
 
 }  // namespace
 
@@ -50,16 +53,15 @@ TFicheImpChoixRessourceCours::TFicheImpChoixRessourceCours(TComponent* owner) : 
   SetHeight(190);
   GenreImpression = TConvertisseurGenreImp::GenreDeCleOnglet(Crochet(ServicesHotesAffichage.CleOngletCourant));
   if (RienAImprimer(GenreImpression)) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  LabelChoix = CreerControle<TLabel>(this, 20, 15, 300, 20);
-  LabelChoix->SetCaption("Choisissez votre impression :");
-  ButtonCumul = Bouton(this, 45);
-  ButtonCumul->SetCaption("Liste des cours cumules");
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(LabelChoix, "LabelChoix");
+  controles.Lier(ButtonCumul, "ButtonCumul");
+  controles.Lier(ButtonOWK, "ButtonOWK");
+  controles.Lier(CheckBoxNePlusAfficher, "CheckBoxNePlusAfficher");
+  for (TQSbsSkinButton* b : {ButtonCumul, ButtonOWK}) b->UseSkinSize = false;
   ButtonCumul->OnClick = [this](TObject*) { Choisir(0); };
-  ButtonOWK = Bouton(this, 85);
-  ButtonOWK->SetCaption("Emploi du temps en liste");
   ButtonOWK->OnClick = [this](TObject*) { Choisir(1); };
-  CheckBoxNePlusAfficher = CreerControle<TQSSkinCheckBox>(this, 20, 130, 300, 20);
-  CheckBoxNePlusAfficher->SetCaption("Ne plus afficher cette fen\xEAtre");
   CheckBoxNePlusAfficher->OnClick = [this](TObject*) { CheckBoxNePlusAfficherClick(); };
   OnShow = [this](TObject*) { FormShow(); };
 }

@@ -1,16 +1,54 @@
 // The weekly follow-up's settings dialog (see the header).
 #include "screens/curricula/apprentices/FicheParamSuiviHebdomadaireCFA.h"
 
+#include <string>
+
 #include "data/resources/PreferencesUtilisateur.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/curricula/SuiviHebdomadaire.h"
+
+namespace {
+
+// The options group: the optional columns, the total rows (the realised
+// one, then those of the selection and of the year), the realised total's
+// last week; the close button.
+const TDescriptionControle kControles[] = {
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
+    {kCaseSimple, SansNom("CheckBoxPeriode"), "GB_Options", 10, 20, 370, 20,
+     Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")},
+    {kCaseSimple, SansNom("CheckBoxT2Th"), "GB_Options", 10, 41, 370, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Th")},
+    {kCaseSimple, SansNom("CheckBoxT2Programme"), "GB_Options", 10, 64, 370, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Programme")},
+    {kCaseSimple, SansNom("CheckBoxT2Realise"), "GB_Options", 10, 87, 370, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Attribue")},
+    {kCaseSimple, SansNom("CheckBoxEcartT2"), "GB_Options", 10, 110, 370, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxEcartT2")},
+    {kCaseSimple, SansNom("CheckBoxRealise"), "GB_Options", 10, 135, 370, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxRealise")},
+    {kCaseSimple, SansNom("CheckBoxSelection"), "GB_Options", 10, 217, 370, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxSelection")},
+    {kCaseSimple, SansNom("CheckBoxTotal"), "GB_Options", 10, 243, 370, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxTotal")},
+    {kRadio, SansNom("RBSemaine0"), "GB_Options", 102, 154, 270, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemainePrecedente"), nullptr, 1},
+    {kRadio, SansNom("RBSemaine1"), "GB_Options", 102, 173, 270, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineCourante"), nullptr, 1},
+    {kRadio, SansNom("RBSemaine2"), "GB_Options", 102, 192, 270, 20,
+     Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineFiltre"), nullptr, 1},
+    {kBoutonPose, SansNom("BtnFermer"), nullptr, 409 - 75 - 9, 312 - 25 - 8, 75, 25, Q_CLE_TRADUCTION("SupConstFermer"),
+     nullptr, 2},
+};
+
+}  // namespace
 
 TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
@@ -20,46 +58,37 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TComponent* own
   SetCaption(TraduireCle("EcrParamSuiviHebdomadaireCFAParametresDuRealise"));
   SetClientWidth(409);
   SetClientHeight(312);
-  GB_Options = new TQSGroupBox(this);
-  GB_Options->SetParent(this);
-  GB_Options->SetBounds(9, 8, 392, 267);
-  GB_Options->SetCaption(TraduireCle("SupConstOptions1"));
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(BtnFermer, "BtnFermer");
   TParametresUtilisateur* p = ParametresUtilisateur();
   const Cardinal options = p ? p->Valeurs().ColonnesSuiviCFA : 0;
-  auto boite = [&](Integer haut, const char* cle, Cardinal bit) {
-    auto* b = new TQSCheckBox(GB_Options);
-    b->SetParent(GB_Options);
-    b->SetBounds(10, 20 + haut, 370, 20);
-    b->SetCaption(TraduireCle(cle));
+  // Each box's bit, its click adding or removing it at once.
+  const struct {
+    TQSCheckBox*& Boite;
+    const char* Nom;
+    Cardinal Bit;
+  } boites[] = {{CheckBoxPeriode, "CheckBoxPeriode", OptionSuiviPeriode},
+                {CheckBoxT2Th, "CheckBoxT2Th", OptionSuiviT2Theorique},
+                {CheckBoxT2Programme, "CheckBoxT2Programme", OptionSuiviT2Programme},
+                {CheckBoxT2Realise, "CheckBoxT2Realise", OptionSuiviT2Realise},
+                {CheckBoxEcartT2, "CheckBoxEcartT2", OptionSuiviEcartT2},
+                {CheckBoxRealise, "CheckBoxRealise", OptionSuiviTotalRealise},
+                {CheckBoxSelection, "CheckBoxSelection", OptionSuiviTotalSelection},
+                {CheckBoxTotal, "CheckBoxTotal", OptionSuiviTotalAnnee}};
+  for (const auto& [b, nom, bit] : boites) {
+    controles.Lier(b, nom);
     b->SetCheckedSansNotification((options & bit) != 0);
-    b->OnClick = [this, b, bit](TObject*) { CheckBoxMouseUp(b, bit); };
-    return b;
-  };
-  CheckBoxPeriode = boite(0, "EcrParamSuiviHebdomadaireCFAPeriodeActive", OptionSuiviPeriode);
-  CheckBoxT2Th = boite(21, "EcrParamQuotiteCFACheckBoxT2Th", OptionSuiviT2Theorique);
-  CheckBoxT2Programme = boite(44, "EcrParamQuotiteCFACheckBoxT2Programme", OptionSuiviT2Programme);
-  CheckBoxT2Realise = boite(67, "EcrParamQuotiteCFACheckBoxT2Attribue", OptionSuiviT2Realise);
-  CheckBoxEcartT2 = boite(90, "EcrParamQuotiteCFACheckBoxEcartT2", OptionSuiviEcartT2);
-  CheckBoxRealise = boite(115, "EcrParamQuotiteCFACheckBoxRealise", OptionSuiviTotalRealise);
-  CheckBoxSelection = boite(197, "EcrParamQuotiteCFACheckBoxSelection", OptionSuiviTotalSelection);
-  CheckBoxTotal = boite(223, "EcrParamQuotiteCFACheckBoxTotal", OptionSuiviTotalAnnee);
-  const char* radios[] = {"EcrParamQuotiteCFARBSemainePrecedente", "EcrParamQuotiteCFARBSemaineCourante",
-                          "EcrParamQuotiteCFARBSemaineFiltre"};
+    b->OnClick = [this, b = b, bit = bit](TObject*) { CheckBoxMouseUp(b, bit); };
+  }
   const Byte mode = p ? p->Valeurs().SemaineCumulRealise : 1;
   for (Byte tag = 0; tag < 3; ++tag) {
-    auto* r = new TQSSkinRadioButton(GB_Options);
-    r->SetParent(GB_Options);
-    r->GroupeIndex = 1;
-    r->SetBounds(102, 20 + 134 + 19 * tag, 270, 20);
-    r->SetCaption(TraduireCle(radios[tag]));
+    TQSSkinRadioButton*& r = RBSemaine[tag];
+    controles.Lier(r, "RBSemaine" + std::to_string(tag));
     if (tag == mode) r->SetChecked(true);
     r->OnClick = [this, tag](TObject*) { RBSemaineClick(tag); };
-    RBSemaine[tag] = r;
   }
-  BtnFermer = new TQSbsSkinButton(this);
-  BtnFermer->SetParent(this);
-  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
-  BtnFermer->SetBounds(409 - 75 - 9, 312 - 25 - 8, 75, 25);
   BtnFermer->ModalResult = mrCancel;
   BtnFermer->Cancel = true;
 }

@@ -18,6 +18,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "screens/curricula/apprentices/FicheParamSuiviHebdomadaireCFA.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/SaisieDuree.h"
@@ -33,6 +34,16 @@ namespace {
 
 constexpr Integer HauteurTitre = 22;
 constexpr Integer LargeurBandeMois = 15;
+
+// The title (its settings button opens the dialog), the message without a
+// teacher, the follow-up and the totals under it. Placed by Disposer.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitreSuiviHebdomadaireCFA")},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0,
+     Q_CLE_TRADUCTION("EcrAffSuiviHebdomadaireCFAAucuneSelection")},
+    {kListe, SansNom("ListeSuiviHebdomadaireCFA")},
+    {kListe, SansNom("ListeTotauxSuiviHebdomadaireCFA")},
+};
 
 TFicheSuiviHebdomadaireCFA* fiche = nullptr;
 bool actif = false;
@@ -96,19 +107,18 @@ TFicheSuiviHebdomadaireCFA::~TFicheSuiviHebdomadaireCFA() {
 
 bool TFicheSuiviHebdomadaireCFA::Construire() {
   couleurRealise_ = JeuDeSkin(DonneesSkin(0)).Couleurs[2];
-  PanelTitreSuiviHebdomadaireCFA = new TQSPanelTitre(this);
-  PanelTitreSuiviHebdomadaireCFA->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(PanelTitreSuiviHebdomadaireCFA, "PanelTitreSuiviHebdomadaireCFA");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(ListeSuiviHebdomadaireCFA, "ListeSuiviHebdomadaireCFA");
+  controles.Lier(ListeTotauxSuiviHebdomadaireCFA, "ListeTotauxSuiviHebdomadaireCFA");
   PanelTitreSuiviHebdomadaireCFA->SetBoutonConfiguration(true);
   PanelTitreSuiviHebdomadaireCFA->SetHintConfiguration(TraduireCle("EcrParamSuiviHebdomadaireCFAParametresDuRealise"));
   PanelTitreSuiviHebdomadaireCFA->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetWordWrap(true);
-  LabelMessageAucuneSelection->SetCaption(TraduireCle("EcrAffSuiviHebdomadaireCFAAucuneSelection"));
   LabelMessageAucuneSelection->SetVisible(false);
-  ListeSuiviHebdomadaireCFA = new TQSSkinListe(this);
-  ListeSuiviHebdomadaireCFA->SetParent(this);
   ListeSuiviHebdomadaireCFA->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecModification});
   ListeSuiviHebdomadaireCFA->Liste()->SetDefaultRowHeight(19);
   ListeSuiviHebdomadaireCFA->SurAccederAuPremier = [this](TObject*, TListCoord) {
@@ -128,8 +138,6 @@ bool TFicheSuiviHebdomadaireCFA::Construire() {
   };
   ListeSuiviHebdomadaireCFA->OnMouseMove = [this](TObject*, TShiftState, Integer x, Integer y) { SourisDeplacee(x, y); };
   ListeSuiviHebdomadaireCFA->OnTopLeftChanged = [this](TObject*) { SuiviDefile(); };
-  ListeTotauxSuiviHebdomadaireCFA = new TQSSkinListe(this);
-  ListeTotauxSuiviHebdomadaireCFA->SetParent(this);
   ListeTotauxSuiviHebdomadaireCFA->SetOWKOptions(TOWKOptions{SansSelection});
   ListeTotauxSuiviHebdomadaireCFA->Liste()->SetDefaultRowHeight(19);
   ListeTotauxSuiviHebdomadaireCFA->Liste()->SetFixedRows(0);
@@ -498,6 +506,17 @@ bool TFicheSuiviHebdomadaireCFA::AffecterApportSemainesSelectionnees() {
 
 // --- the quotity dialog ---------------------------------------------------------------------
 
+namespace {
+
+// The value, a click edits it in place; the buttons under it.
+const TDescriptionControle kSaisieQuotite[] = {
+    {kPanneauValeur, SansNom("PanelSaisieQuotite"), nullptr, 41, 13, 107, 30},
+    {kBouton, SansNom("BtnAnnuler"), nullptr, 40, 52, 75, 25, Q_CLE_TRADUCTION("SupConstAnnuler1")},
+    {kBouton, SansNom("BtnValider"), nullptr, 115, 52, 75, 25, Q_CLE_TRADUCTION("SupConstValider1")},
+};
+
+}  // namespace
+
 TFicheSaisieQuotite::TFicheSaisieQuotite(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetAide(false);
@@ -506,21 +525,14 @@ TFicheSaisieQuotite::TFicheSaisieQuotite(TComponent* owner) : TQSSkinFormArrondi
   SetCaption(TraduireCle("EcrSaisieQuotiteSaisirUnApport"));
   SetClientWidth(190);
   SetClientHeight(81);
-  PanelSaisieQuotite = new TQSbsSkinPanelEdit(this);
-  PanelSaisieQuotite->SetParent(this);
-  PanelSaisieQuotite->SetBounds(41, 13, 107, 30);
-  PanelSaisieQuotite->Font()->SetStyle(TFontStyles{fsBold});
+  TControlesNommes controles(this);
+  controles.Construire(kSaisieQuotite);
+  controles.Lier(PanelSaisieQuotite, "PanelSaisieQuotite");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  controles.Lier(BtnValider, "BtnValider");
   PanelSaisieQuotite->OnClick = [this](TObject*) { PanelSaisieQuotiteClick(); };
-  BtnAnnuler = new TQSbsSkinButton(this);
-  BtnAnnuler->SetParent(this);
-  BtnAnnuler->SetBounds(40, 52, 75, 25);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler1"));
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
-  BtnValider = new TQSbsSkinButton(this);
-  BtnValider->SetParent(this);
-  BtnValider->SetBounds(115, 52, 75, 25);
-  BtnValider->SetCaption(TraduireCle("SupConstValider1"));
   BtnValider->ModalResult = mrOk;
 }
 

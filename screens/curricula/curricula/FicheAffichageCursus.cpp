@@ -21,6 +21,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "screens/curricula/curricula/FicheApport.h"
 #include "screens/curricula/curricula/FicheListeSelectionCursus.h"
 #include "screens/curricula/curricula/FicheListeSelectionModule.h"
@@ -49,15 +50,24 @@ constexpr Integer NiveauxHorsModules = 2;
 
 TFicheAffichageCursus* ficheCourante = nullptr;
 
-TQSSkinListe* NouvelleListe(TWinControl* parent, Integer niveaux) {
-  auto* l = new TQSSkinListe(parent);
-  l->SetParent(parent);
+// The message without selection; the frame's panel: the modules' title and
+// list, the outside-modules' title and list, then the swap buttons and the
+// pens over their titles. Placed by Disposer.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+    {kPanneau, SansNom("PanelFenetreCursus"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kPanneauTitreSkin, SansNom("TitreListeCursusMod"), "PanelFenetreCursus"},
+    {kListe, SansNom("ListeCursusMod"), "PanelFenetreCursus"},
+    {kPanneauTitreSkin, SansNom("TitreListeCursusHorsMod"), "PanelFenetreCursus"},
+    {kListe, SansNom("ListeCursusHorsMod"), "PanelFenetreCursus"},
+};
+
+void PreparerListe(TQSSkinListe* l, Integer niveaux) {
   l->SetFixedCols(0);
   l->SetFixedRows(1);
   l->SetDefaultRowHeight(HauteurLigne);
   l->SetScrollBars(ssVertical);
   l->SetNombreNiveaux(niveaux);
-  return l;
 }
 
 // The expansion levels kept in the user's preferences: the modules list's
@@ -83,25 +93,6 @@ Integer PremiereSelection(TQSSkinListe* l) { return l->NombreLignesSelectionnees
 
 }  // namespace
 
-TQSFlatBoutonImage* BoutonImageContenus(TPanel*& panneau, TWinControl* parent, Integer cote, const char* image,
-                                        const std::string& bulle) {
-  panneau = new TPanel(parent);
-  panneau->SetParent(parent);
-  panneau->SetBevelOuter(bvNone);
-  panneau->SetCaption("");
-  panneau->SetParentColor(true);
-  panneau->SetBounds(0, 0, cote, cote);
-  auto* b = new TQSFlatBoutonImage(panneau);
-  b->SetParent(panneau);
-  b->SetAlign(alClient);
-  b->ChargerImage(image);
-  if (!bulle.empty()) {
-    b->SetHint(bulle);
-    b->SetShowHint(true);
-  }
-  return b;
-}
-
 TFicheAffichageCursus* FicheAffichageCursus() { return ficheCourante; }
 
 TFicheAffichageCursus::TFicheAffichageCursus() { ficheCourante = this; }
@@ -113,34 +104,44 @@ TFicheAffichageCursus::~TFicheAffichageCursus() {
 
 bool TFicheAffichageCursus::Construire() {
   SetBounds(0, 0, 600, 500);
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Construire(LignesBoutonImage(SansNom("PanelBtnInverser2"), SansNom("BtnInverser2"), "PanelFenetreCursus",
+                                         CoteInverser));
+  controles.Construire(LignesBoutonImage(SansNom("PanelBtnInverser"), SansNom("BtnInverser"), "PanelFenetreCursus",
+                                         CoteInverser));
+  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonType"), SansNom("BtnCrayonType"), "PanelFenetreCursus",
+                                         CoteCrayon));
+  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), "PanelFenetreCursus",
+                                         CoteCrayon));
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(PanelFenetreCursus, "PanelFenetreCursus");
+  controles.Lier(TitreListeCursusMod, "TitreListeCursusMod");
+  controles.Lier(ListeCursusMod, "ListeCursusMod");
+  controles.Lier(TitreListeCursusHorsMod, "TitreListeCursusHorsMod");
+  controles.Lier(ListeCursusHorsMod, "ListeCursusHorsMod");
+  controles.Lier(PanelBtnInverser2, "PanelBtnInverser2");
+  controles.Lier(BtnInverser2, "BtnInverser2");
+  controles.Lier(PanelBtnInverser, "PanelBtnInverser");
+  controles.Lier(BtnInverser, "BtnInverser");
+  controles.Lier(PanelCrayonType, "PanelCrayonType");
+  controles.Lier(BtnCrayonType, "BtnCrayonType");
+  controles.Lier(PanelCrayonDuree, "PanelCrayonDuree");
+  controles.Lier(BtnCrayonDuree, "BtnCrayonDuree");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
-  PanelFenetreCursus = new TPanel(this);
-  PanelFenetreCursus->SetParent(this);
-  PanelFenetreCursus->SetBevelOuter(bvNone);
-  PanelFenetreCursus->SetCaption("");
-  PanelFenetreCursus->SetParentColor(true);
-  TitreListeCursusMod = new TQSSkinPanelTitre(PanelFenetreCursus);
-  TitreListeCursusMod->SetParent(PanelFenetreCursus);
   TitreListeCursusMod->SetHeight(HauteurTitre);
-  ListeCursusMod = NouvelleListe(PanelFenetreCursus, NiveauxModules);
-  TitreListeCursusHorsMod = new TQSSkinPanelTitre(PanelFenetreCursus);
-  TitreListeCursusHorsMod->SetParent(PanelFenetreCursus);
   TitreListeCursusHorsMod->SetHeight(HauteurTitre);
-  ListeCursusHorsMod = NouvelleListe(PanelFenetreCursus, NiveauxHorsModules);
+  PreparerListe(ListeCursusMod, NiveauxModules);
+  PreparerListe(ListeCursusHorsMod, NiveauxHorsModules);
   const std::string permuter = TraduireCle("EcrAffModulePermuterMatiereType");
-  BtnInverser2 =
-      BoutonImageContenus(PanelBtnInverser2, PanelFenetreCursus, CoteInverser, "IntervertirColonne", permuter);
+  ChargerBoutonImage(BtnInverser2, "IntervertirColonne", permuter);
   BtnInverser2->OnClick = [this](TObject*) { BtnInverser2Click(); };
-  BtnInverser = BoutonImageContenus(PanelBtnInverser, PanelFenetreCursus, CoteInverser, "IntervertirColonne", permuter);
+  ChargerBoutonImage(BtnInverser, "IntervertirColonne", permuter);
   BtnInverser->OnClick = [this](TObject*) { BtnInverserClick(); };
-  BtnCrayonType = BoutonImageContenus(PanelCrayonType, PanelFenetreCursus, CoteCrayon, "crayon",
-                              TraduireCle("EcrAffModuleBtnCrayonTypeHint"));
+  ChargerBoutonImage(BtnCrayonType, "crayon", TraduireCle("EcrAffModuleBtnCrayonTypeHint"));
   BtnCrayonType->OnClick = [this](TObject*) { BtnCrayonTypeClick(); };
-  BtnCrayonDuree = BoutonImageContenus(PanelCrayonDuree, PanelFenetreCursus, CoteCrayon, "crayon",
-                               TraduireCle("EcrAffModuleBtnCrayonDureeHint"));
+  ChargerBoutonImage(BtnCrayonDuree, "crayon", TraduireCle("EcrAffModuleBtnCrayonDureeHint"));
   BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
   ListeCursusMod->OnBoutonNiveauClick = [this](TObject*) {
     ListeCursusModBoutonNiveauClick(ListeCursusMod->NiveauCourant());

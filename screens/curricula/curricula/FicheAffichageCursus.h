@@ -14,7 +14,6 @@
 // the data half's (viewmodel/curricula/ContenuCursus.h). Qt-free.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "display/AffichageZV.h"
@@ -22,7 +21,6 @@
 
 class TLabel;
 class TPanel;
-class TWinControl;
 class TQSFlatBoutonImage;
 class TOWKCustomList;
 class TQSSkinListe;
@@ -31,10 +29,6 @@ class TQSSkinPanelTitre;
 // The width steps of the curriculum and module contents displays: the
 // display size's width step picks one (clamped to the table), fixed.
 void LargeurListeContenus(const TypeTailleAffichage& taille, TZoneAffichage& zone, bool& fixe);
-// An image button of those displays filling a borderless panel of `cote`
-// pixels square (made into `panneau`), with its hint when one is given.
-TQSFlatBoutonImage* BoutonImageContenus(TPanel*& panneau, TWinControl* parent, Integer cote, const char* image,
-                                        const std::string& bulle);
 
 class TFicheAffichageCursus : public TQSSkinFrame, public IAffichageFiche {
   Q_CLASS(TFicheAffichageCursus, TQSSkinFrame)

@@ -19,6 +19,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
 #include "screens/courses/EcrSelec.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "screens/curricula/curricula/FicheAffichageCursus.h"
 #include "screens/curricula/curricula/FicheApport.h"
 #include "screens/curricula/curricula/FicheListeSelectionModule.h"
@@ -42,6 +43,14 @@ constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr Integer CoteCrayon = 18;
 constexpr Integer CoteInverser = 21;
+
+// The title, the list, the message without selection; then the pens and
+// the swap button over the list's titles. Placed by Disposer.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitreSkin, SansNom("TitreListeModule")},
+    {kListe, SansNom("ListeModule")},
+    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+};
 
 bool ficheModulesExiste = false;
 TFicheAffichageModule* ficheModule = nullptr;
@@ -68,11 +77,21 @@ TFicheAffichageModule::~TFicheAffichageModule() {
 
 bool TFicheAffichageModule::Construire() {
   SetBounds(0, 0, 600, 500);
-  TitreListeModule = new TQSSkinPanelTitre(this);
-  TitreListeModule->SetParent(this);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonType"), SansNom("BtnCrayonType"), nullptr, CoteCrayon));
+  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), nullptr, CoteCrayon));
+  controles.Construire(LignesBoutonImage(SansNom("PanelBtnInverser"), SansNom("BtnInverser"), nullptr, CoteInverser));
+  controles.Lier(TitreListeModule, "TitreListeModule");
+  controles.Lier(ListeModule, "ListeModule");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(PanelCrayonType, "PanelCrayonType");
+  controles.Lier(BtnCrayonType, "BtnCrayonType");
+  controles.Lier(PanelCrayonDuree, "PanelCrayonDuree");
+  controles.Lier(BtnCrayonDuree, "BtnCrayonDuree");
+  controles.Lier(PanelBtnInverser, "PanelBtnInverser");
+  controles.Lier(BtnInverser, "BtnInverser");
   TitreListeModule->SetHeight(HauteurTitre);
-  ListeModule = new TQSSkinListe(this);
-  ListeModule->SetParent(this);
   ListeModule->SetFixedCols(0);
   ListeModule->SetFixedRows(1);
   ListeModule->SetDefaultRowHeight(HauteurLigne);
@@ -86,19 +105,15 @@ bool TFicheAffichageModule::Construire() {
     ListeModule->ActualiserNombreLignes(NombreLignesContenuVisibles(), 0, 0);
   };
   ListeModule->SurSuppression = [this](TObject*) { SupprimerSelection(); };
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
   ListeModule->SurSelection = [this](TObject*) { MettreAJourCrayon(); };
-  BtnCrayonType = BoutonImageContenus(PanelCrayonType, this, CoteCrayon, "crayon",
-                                       TraduireCle(Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonTypeHint")));
+  ChargerBoutonImage(BtnCrayonType, "crayon", TraduireCle(Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonTypeHint")));
   BtnCrayonType->OnClick = [this](TObject*) { BtnCrayonTypeClick(); };
-  BtnCrayonDuree = BoutonImageContenus(PanelCrayonDuree, this, CoteCrayon, "crayon",
-                                        TraduireCle(Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonDureeHint")));
+  ChargerBoutonImage(BtnCrayonDuree, "crayon", TraduireCle(Q_CLE_TRADUCTION("EcrAffModuleBtnCrayonDureeHint")));
   BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
-  BtnInverser = BoutonImageContenus(PanelBtnInverser, this, CoteInverser, "IntervertirColonne",
-                                     TraduireCle(Q_CLE_TRADUCTION("EcrAffModulePermuterMatiereType")));
+  ChargerBoutonImage(BtnInverser, "IntervertirColonne",
+                     TraduireCle(Q_CLE_TRADUCTION("EcrAffModulePermuterMatiereType")));
   BtnInverser->OnClick = [this](TObject*) { BtnInverserClick(); };
   MettreAJourCrayon();
   return true;

@@ -16,6 +16,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "screens/curricula/apprentices/FicheSuiviHebdomadaireCFA.h"
 #include "screens/curricula/curricula/FicheAffichageCursus.h"
 #include "screens/curricula/curricula/FicheAffichageModule.h"
@@ -36,6 +37,17 @@ constexpr Integer Marge = 12;
 constexpr Integer LargeurBouton = 90;
 // The close button of the title band and its margins.
 constexpr Integer LargeurBoutonsTitre = 40;
+
+// The label and the value a click edits in place; the buttons, placed with
+// the dialog's width once the label is written (AfficherTextes).
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelPrincipal"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneau, SansNom("PanelApportService"), "PanelPrincipal", 0, 8, 320, 40, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelAffecter"), "PanelApportService", Marge, 11, 200, 18},
+    {kPanneauValeur, SansNom("PanelApport"), "PanelApportService", 220, 5, LargeurValeur, 30},
+    {kBoutonPose, SansNom("BtnAnnuler"), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler")},
+    {kBoutonPose, SansNom("BtnValider"), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstValider")},
+};
 
 bool GestionCFA() { return ParametresBase() && ParametresBase()->CFA(); }
 
@@ -65,34 +77,17 @@ TFicheApport::TFicheApport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetCaption(TraduireCle("EcrApporTitre"));
   SetClientWidth(320);
   SetClientHeight(96);
-  PanelPrincipal = new TPanel(this);
-  PanelPrincipal->SetParent(this);
-  PanelPrincipal->SetBevelOuter(bvNone);
-  PanelPrincipal->SetCaption("");
-  PanelPrincipal->SetParentColor(true);
-  PanelPrincipal->SetAlign(alClient);
-  PanelApportService = new TPanel(PanelPrincipal);
-  PanelApportService->SetParent(PanelPrincipal);
-  PanelApportService->SetBevelOuter(bvNone);
-  PanelApportService->SetCaption("");
-  PanelApportService->SetParentColor(true);
-  PanelApportService->SetBounds(0, 8, 320, 40);
-  LabelAffecter = new TLabel(PanelApportService);
-  LabelAffecter->SetParent(PanelApportService);
-  LabelAffecter->SetBounds(Marge, 11, 200, 18);
-  PanelApport = new TQSbsSkinPanelEdit(PanelApportService);
-  PanelApport->SetParent(PanelApportService);
-  PanelApport->SetBounds(220, 5, LargeurValeur, 30);
-  PanelApport->Font()->SetStyle(TFontStyles{fsBold});
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelPrincipal, "PanelPrincipal");
+  controles.Lier(PanelApportService, "PanelApportService");
+  controles.Lier(LabelAffecter, "LabelAffecter");
+  controles.Lier(PanelApport, "PanelApport");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  controles.Lier(BtnValider, "BtnValider");
   PanelApport->OnClick = [this](TObject*) { PanelApportClick(); };
-  BtnAnnuler = new TQSbsSkinButton(PanelPrincipal);
-  BtnAnnuler->SetParent(PanelPrincipal);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
-  BtnValider = new TQSbsSkinButton(PanelPrincipal);
-  BtnValider->SetParent(PanelPrincipal);
-  BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->SetDefault(true);
   BtnValider->OnClick = [this](TObject*) {
     BtnValiderClick();

@@ -20,6 +20,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
@@ -95,13 +96,20 @@ TClesGenre ClesGenre(Byte genre) {
   }
 }
 
-TQSbsSkinButton* Bouton(TWinControl* parent) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetGroupeAlignementIndex(-1);
-  b->SetParent(parent);
-  b->SetBounds(0, 0, LargeurBouton, HauteurBouton);
-  return b;
-}
+// The families' grid (each family a tick column and a heading column), the
+// message without family in its place, the buttons. Placed by MettreEnPage
+// once the grid is built.
+const TDescriptionControle kControles[] = {
+    {kListe, SansNom("ListeFamille")},
+    {kPanneau, SansNom("PanelAucuneFamille"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelAucuneFamille"), "PanelAucuneFamille"},
+    {kBoutonPose, SansNom("BtnValider"), nullptr, 0, 0, LargeurBouton, HauteurBouton,
+     Q_CLE_TRADUCTION("SupConstValider"), nullptr, 1},
+    {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 0, 0, LargeurBouton, HauteurBouton,
+     Q_CLE_TRADUCTION("SupConstAnnuler1"), nullptr, 1},
+    {kBoutonPose, SansNom("BtnEditionFamille"), nullptr, 0, 0, 2 * LargeurBouton, HauteurBouton,
+     Q_CLE_TRADUCTION("EcrChFamEditionDesFamilles"), nullptr, 1},
+};
 
 // The family of a grid column (a tick column and a heading column each).
 Integer FamilleDeColonne(Integer col) { return col / 2; }
@@ -122,8 +130,14 @@ TFicheChoixFamille::TFicheChoixFamille(TComponent* owner) : TQSSkinFormArrondie(
   SetConfiguration(false);
   SetFermer(true);
   Font()->SetName("Arial");
-  ListeFamille = new TQSSkinListe(this);
-  ListeFamille->SetParent(this);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(ListeFamille, "ListeFamille");
+  controles.Lier(PanelAucuneFamille, "PanelAucuneFamille");
+  controles.Lier(LabelAucuneFamille, "LabelAucuneFamille");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  controles.Lier(BtnEditionFamille, "BtnEditionFamille");
   ListeFamille->SetFixedCols(0);
   ListeFamille->SetFixedRows(1);
   ListeFamille->SetRowCount(1);
@@ -145,25 +159,13 @@ TFicheChoixFamille::TFicheChoixFamille(TComponent* owner) : TQSSkinFormArrondie(
     ListeFamille->SetPremiereColonneVisible(colonne > colonneAvant_ ? colonne + 1 : colonne - 1);
     defilement_ = false;
   };
-  PanelAucuneFamille = new TPanel(this);
-  PanelAucuneFamille->SetParent(this);
-  PanelAucuneFamille->SetBevelOuter(bvNone);
-  LabelAucuneFamille = new TLabel(PanelAucuneFamille);
-  LabelAucuneFamille->SetParent(PanelAucuneFamille);
   LabelAucuneFamille->SetWordWrap(true);
   LabelAucuneFamille->SetAlignment(taCenter);
-  BtnValider = Bouton(this);
   BtnValider->SetDefault(true);
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
-  BtnAnnuler = Bouton(this);
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
-  BtnEditionFamille = Bouton(this);
-  BtnEditionFamille->SetWidth(2 * LargeurBouton);
   BtnEditionFamille->OnClick = [this](TObject* s) { BtnEditionFamilleClick(s); };
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler1"));
-  BtnValider->SetCaption(TraduireCle("SupConstValider"));
-  BtnEditionFamille->SetCaption(TraduireCle("EcrChFamEditionDesFamilles"));
   cocheVerte_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE"));
   if (cocheVerte_ && cocheVerte_->Width() < TailleMinimaleCoche) cocheVerte_.reset();
   cocheGrise_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CocheGrise"));

@@ -22,6 +22,7 @@
 #include "screens/courses/EcrDialoguesCours.h"
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Patience.h"
@@ -103,28 +104,18 @@ std::string TexteCellule(const Ligne& l, Integer col, Cardinal ressource) {
   }
 }
 
-TQSFlatBoutonImage* Crayon(TPanel*& panneau, TWinControl* parent) {
-  panneau = new TPanel(parent);
-  panneau->SetParent(parent);
-  panneau->SetBevelOuter(bvNone);
-  panneau->SetCaption("");
-  panneau->SetParentColor(true);
-  panneau->SetBounds(0, 0, CoteCrayon, CoteCrayon);
-  auto* b = new TQSFlatBoutonImage(panneau);
-  b->SetParent(panneau);
-  b->SetAlign(alClient);
-  b->ChargerImage("crayon");
-  return b;
-}
-
-TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer resultat) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetGroupeAlignementIndex(-1);
-  b->SetParent(parent);
-  b->SetCaption(texte);
-  b->ModalResult = resultat;
-  return b;
-}
+// The list of the class's curricula subjects, then (after the four pens
+// over its third header row) the week editor of the selected rows, the box
+// that selects the courses made, the buttons. Placed by Disposer.
+const TDescriptionControle kHaut[] = {{kListe, SansNom("ListeCreationCoursDuCursus")}};
+const TDescriptionControle kBas[] = {
+    {kObjetDomaine, SansNom("DomainePotentiel")},
+    {kCaseSimple, SansNom("CBSelectionnerCours"), nullptr, 0, 0, 0, 0,
+     Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusCBSelectionnerCours")},
+    {kBoutonPose, SansNom("BtnValider"), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusBtnValider"),
+     nullptr, 1},
+    {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 1},
+};
 
 }  // namespace
 
@@ -166,8 +157,27 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   coursFixe_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursFixe"));
   coursVariable_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursVariable"));
 
-  ListeCreationCoursDuCursus = new TQSSkinListe(this);
-  ListeCreationCoursDuCursus->SetParent(this);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kHaut);
+  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), nullptr, CoteCrayon));
+  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonSP"), SansNom("BtnCrayonSP"), nullptr, CoteCrayon));
+  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonMb"), SansNom("BtnCrayonMb"), nullptr, CoteCrayon));
+  controles.Construire(
+      LignesBoutonImage(SansNom("PanelCrayonExemplaire"), SansNom("BtnCrayonExemplaire"), nullptr, CoteCrayon));
+  controles.Construire(kBas);
+  controles.Lier(ListeCreationCoursDuCursus, "ListeCreationCoursDuCursus");
+  controles.Lier(PanelCrayonDuree, "PanelCrayonDuree");
+  controles.Lier(BtnCrayonDuree, "BtnCrayonDuree");
+  controles.Lier(PanelCrayonSP, "PanelCrayonSP");
+  controles.Lier(BtnCrayonSP, "BtnCrayonSP");
+  controles.Lier(PanelCrayonMb, "PanelCrayonMb");
+  controles.Lier(BtnCrayonMb, "BtnCrayonMb");
+  controles.Lier(PanelCrayonExemplaire, "PanelCrayonExemplaire");
+  controles.Lier(BtnCrayonExemplaire, "BtnCrayonExemplaire");
+  controles.Lier(DomainePotentiel, "DomainePotentiel");
+  controles.Lier(CBSelectionnerCours, "CBSelectionnerCours");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
   ListeCreationCoursDuCursus->SetFixedCols(0);
   ListeCreationCoursDuCursus->SetFixedRows(LignesTitreCreationCursus);
   // Flat headings: a raised edge would cross the headings that span rows.
@@ -192,17 +202,13 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   ListeCreationCoursDuCursus->OnClick = [this](TObject*) {
     if (ListeCreationCoursDuCursus->Liste()->Col() == 0) Cocher();
   };
-  BtnCrayonDuree = Crayon(PanelCrayonDuree, this);
+  for (TQSFlatBoutonImage* b : {BtnCrayonDuree, BtnCrayonSP, BtnCrayonMb, BtnCrayonExemplaire})
+    ChargerBoutonImage(b, "crayon");
   BtnCrayonDuree->OnClick = [this](TObject*) { BtnCrayonDureeClick(); };
-  BtnCrayonSP = Crayon(PanelCrayonSP, this);
   BtnCrayonSP->OnClick = [this](TObject*) { BtnCrayonSPClick(); };
-  BtnCrayonMb = Crayon(PanelCrayonMb, this);
   BtnCrayonMb->OnClick = [this](TObject*) { BtnCrayonSPClick(); };
-  BtnCrayonExemplaire = Crayon(PanelCrayonExemplaire, this);
   BtnCrayonExemplaire->OnClick = [this](TObject*) { BtnCrayonExemplaireClick(); };
 
-  DomainePotentiel = new TQSSkinObjetDomaine(this);
-  DomainePotentiel->SetParent(this);
   PreparerObjetDomaineEtEditeurs(1, DomainePotentiel, 20);
   if (ParametresBase()) DomainePotentiel->SetPremierJour(ParametresBase()->PremiereDate());
   if (TQSSkinCustomDomaine* d = DomainePotentiel->Domaine(1)) {
@@ -224,13 +230,10 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   DomainePotentiel->SetNombreCalendriers(NombreCalendriers());
   NommerCalendriersDomaine(DomainePotentiel);
 
-  CBSelectionnerCours = new TQSCheckBox(this);
-  CBSelectionnerCours->SetParent(this);
-  CBSelectionnerCours->SetCaption(TraduireCle("EcrLstCreationCoursDuCursusCBSelectionnerCours"));
   CBSelectionnerCours->SetCheckedSansNotification(true);
-  BtnValider = Bouton(this, TraduireCle("EcrLstCreationCoursDuCursusBtnValider"), mrOk);
+  BtnValider->ModalResult = mrOk;
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  BtnAnnuler = Bouton(this, TraduireCle("SupConstAnnuler"), mrCancel);
+  BtnAnnuler->ModalResult = mrCancel;
   ConstruireColonnes();
   Disposer();
   ListeCreationCoursDuCursusSurSelection();

@@ -22,6 +22,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -51,6 +52,22 @@ namespace {
 constexpr Integer LargeurColonne = 196;
 constexpr Integer LargeurListe = LargeurColonne + 22;
 constexpr Integer HauteurLigne = 19;
+constexpr Integer Largeur = 2 * LargeurListe + 36, Hauteur = 420;
+constexpr Integer HautListes = 60, HauteurListes = Hauteur - HautListes - 12;
+
+// The title, the kind edited, the families and the selected family's
+// headings side by side (without a selected family, the message in the
+// headings' place).
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, Largeur, 22},
+    {kCombo, SansNom("CBChoix"), nullptr, 12, 30, LargeurListe, 20},
+    {kListe, SansNom("ListeFamilles"), nullptr, 12, HautListes, LargeurListe, HauteurListes},
+    {kListe, SansNom("ListeRubriques"), nullptr, 24 + LargeurListe, HautListes, LargeurListe, HauteurListes},
+    {kPanneau, SansNom("PanelMessageAucuneSelection"), nullptr, 24 + LargeurListe, HautListes, LargeurListe,
+     HauteurListes, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelMessageAucuneSelection", 4, (HauteurListes - 32) / 2,
+     LargeurListe - 8, 32},
+};
 
 bool Consultation() { return ModeTravail == ModeConsultation; }
 
@@ -108,7 +125,7 @@ std::vector<Cardinal> RubriquesDe(Cardinal famille) {
 }  // namespace
 
 TFicheEditeurFamilles::TFicheEditeurFamilles(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 2 * LargeurListe + 36, 420);
+  SetBounds(0, 0, Largeur, Hauteur);
   CreerControles();
   FormCreate();
 }
@@ -118,33 +135,17 @@ TFicheEditeurFamilles::~TFicheEditeurFamilles() {
 }
 
 void TFicheEditeurFamilles::CreerControles() {
-  PanelTitre = new TQSPanelTitre(this);
-  PanelTitre->SetParent(this);
-  PanelTitre->SetBounds(0, 0, Width(), 22);
-  CBChoix = new TQSbsSkinComboBox(this);
-  CBChoix->SetParent(this);
-  CBChoix->SetBounds(12, 30, LargeurListe, 20);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(CBChoix, "CBChoix");
+  controles.Lier(ListeFamilles, "ListeFamilles");
+  controles.Lier(ListeRubriques, "ListeRubriques");
+  controles.Lier(PanelMessageAucuneSelection, "PanelMessageAucuneSelection");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   CBChoix->OnChange = [this](TObject* s) { CBChoixChange(s); };
-  ListeFamilles = new TQSSkinListe(this);
-  ListeFamilles->SetParent(this);
-  ListeRubriques = new TQSSkinListe(this);
-  ListeRubriques->SetParent(this);
-  PanelMessageAucuneSelection = new TPanel(this);
-  PanelMessageAucuneSelection->SetParent(this);
-  PanelMessageAucuneSelection->SetBevelOuter(bvNone);
-  LabelMessageAucuneSelection = new TLabel(PanelMessageAucuneSelection);
-  LabelMessageAucuneSelection->SetParent(PanelMessageAucuneSelection);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetWordWrap(true);
-  Disposer();
-}
-
-void TFicheEditeurFamilles::Disposer() {
-  const Integer haut = 60, hauteur = std::max<Integer>(Height() - haut - 12, 60);
-  ListeFamilles->SetBounds(12, haut, LargeurListe, hauteur);
-  ListeRubriques->SetBounds(24 + LargeurListe, haut, LargeurListe, hauteur);
-  PanelMessageAucuneSelection->SetBounds(ListeRubriques->Left(), haut, LargeurListe, hauteur);
-  LabelMessageAucuneSelection->SetBounds(4, (hauteur - 32) / 2, LargeurListe - 8, 32);
 }
 
 void TFicheEditeurFamilles::FormCreate() {

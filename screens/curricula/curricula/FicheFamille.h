@@ -48,7 +48,6 @@ class TFicheEditeurFamilles : public TQSSkinFrame {
  private:
   void CreerControles();
   void FormCreate();
-  void Disposer();
   void EditerFamille(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
   void EditerRubrique(TOWKCustomList* liste, Integer col, Integer row, bool& continuer);
   Cardinal FamilleDeLigne(Integer ligne) const;

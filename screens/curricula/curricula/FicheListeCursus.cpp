@@ -23,6 +23,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "screens/curricula/curricula/FicheChoixFamille.h"
 #include "screens/curricula/curricula/FicheFamille.h"
 #include "ui/controls/DispositionMessage.h"
@@ -54,6 +55,22 @@ const char* const ClesColonnes[] = {"ColModuleCode", "ColModuleLibelle", "ColMod
 constexpr Byte GenreCatalogueModules = 2;
 const char* const CleBidonModules = "ColModuleBidon";
 constexpr Integer TailleBtnFamille = 12;  // one frame of "choixFamille"
+
+// The title, the list, the panel the lent pane goes into; then the family
+// button over the family column's title (LignesBoutonImage). Placed by
+// Disposer.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitreSkin, SansNom("PanelTitre")},
+    {kListe, SansNom("Liste")},
+    {kPanneau, SansNom("PanelListeVolet"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+};
+// The lent pane: its title and list in a panel that goes to the list
+// borrowing it.
+const TDescriptionControle kVolet[] = {
+    {kPanneau, SansNom("PanelVolet"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelVolet"},
+    {kListe, SansNom("Liste"), "PanelVolet"},
+};
 
 bool Consultation() { return ModeTravail == ModeConsultation; }
 
@@ -111,30 +128,24 @@ TypeTableIndices& TFicheListeElementsCursus::Selection() const { return InfosLis
 
 bool TFicheListeElementsCursus::Construire() {
   SetBounds(0, 0, 420, 500);
-  PanelTitre = new TQSSkinPanelTitre(this);
-  PanelTitre->SetParent(this);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Construire(
+      LignesBoutonImage(SansNom("PanelBtnFamille"), SansNom("BtnFamille"), nullptr, TailleBtnFamille, 1));
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(liste_, "Liste");
+  controles.Lier(PanelListeVolet, "PanelListeVolet");
+  controles.Lier(PanelBtnFamille, "PanelBtnFamille");
+  controles.Lier(BtnFamille, "BtnFamille");
   PanelTitre->SetHeight(HauteurTitre);
-  liste_ = new TQSSkinListe(this);
-  liste_->SetParent(this);
   liste_->SetFixedCols(0);
   liste_->SetDefaultRowHeight(HauteurLigne);
   liste_->SetScrollBars(ssBoth);
   // No captions: the name column draws the creation line's own text.
   liste_->SetLibelleCreationCourt(std::string());
   liste_->SetLibelleCreationLong(std::string());
-  PanelListeVolet = new TPanel(this);
-  PanelListeVolet->SetParent(this);
-  PanelListeVolet->SetBevelOuter(bvNone);
-  PanelListeVolet->SetParentColor(true);
-  PanelBtnFamille = new TPanel(this);
-  PanelBtnFamille->SetParent(this);
-  PanelBtnFamille->SetBevelOuter(bvNone);
-  PanelBtnFamille->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
   PanelBtnFamille->SetVisible(false);
-  BtnFamille = new TQSFlatBoutonImage(PanelBtnFamille);
-  BtnFamille->SetParent(PanelBtnFamille);
-  BtnFamille->SetAlign(alClient);
-  BtnFamille->ChargerImage("choixFamille");
+  ChargerBoutonImage(BtnFamille, "choixFamille");
   BtnFamille->OnClick = [this](TObject* s) { BtnFamilleClick(s); };
   PopupFamilles = new TQSPopupMenu(this);
   // A left click on the family column's title pops the families menu up at
@@ -207,16 +218,12 @@ TComponentRef& RefVolet(TListeCursus l) { return VoletsCursus[l == ListeCursus ?
 TFicheVoletCursus::TFicheVoletCursus(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsNone);
   SetBounds(0, 0, 420, 160);
-  PanelVolet = new TPanel(this);
-  PanelVolet->SetParent(this);
-  PanelVolet->SetBevelOuter(bvNone);
-  PanelVolet->SetParentColor(true);
-  PanelVolet->SetAlign(alClient);
-  PanelTitre = new TQSSkinPanelTitre(this);
-  PanelTitre->SetParent(PanelVolet);
+  TControlesNommes controles(this);
+  controles.Construire(kVolet);
+  controles.Lier(PanelVolet, "PanelVolet");
+  controles.Lier(PanelTitre, "PanelTitre");
+  controles.Lier(Liste, "Liste");
   PanelTitre->SetHeight(HauteurTitre);
-  Liste = new TQSSkinListe(this);
-  Liste->SetParent(PanelVolet);
   Liste->SetFixedCols(0);
   Liste->SetFixedRows(1);
   Liste->SetDefaultRowHeight(HauteurLigne);

@@ -15,6 +15,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "ui/controls/FichesGerees.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
@@ -39,13 +40,19 @@ constexpr Cardinal DroiteCentre = DT_RIGHT | DT_VCENTER | DT_SINGLELINE;
 // Below this size the loaded picture is the loader's blank stand-in.
 constexpr Integer TailleMinimaleCoche = 4;
 
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetGroupeAlignementIndex(-1);
-  b->SetParent(parent);
-  b->SetBounds(x, y, 90, 26);
-  return b;
-}
+// The columns, the scroll bar and the level buttons beside it.
+constexpr Integer LargeurListe = LargeurCoche + 250 + 250 + 80 + 80 + 40;
+constexpr Integer LargeurClient = LargeurListe + 16;
+
+// The modules of the curricula with their ticks, the buttons; then the
+// swap button over the fourth title (LignesBoutonImage).
+const TDescriptionControle kControles[] = {
+    {kListe, SansNom("ListeSelectionCursus"), nullptr, 8, 30, LargeurListe, 390},
+    {kBoutonPose, SansNom("BtnValider"), nullptr, LargeurClient - 8 - 90, 432, 90, 26,
+     Q_CLE_TRADUCTION("SupConstValider"), nullptr, 1},
+    {kBoutonPose, SansNom("BtnAnnuler"), nullptr, LargeurClient - 16 - 180, 432, 90, 26,
+     Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 1},
+};
 
 Integer NiveauPreference() {
   return ParametresUtilisateur() ? ParametresUtilisateur()->Valeurs().OptionSelectionCursus : 1;
@@ -64,13 +71,16 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(TComponent* owner) : TQSS
   SetConfiguration(false);
   SetFermer(true);
   Font()->SetName("Arial");
-  // The columns, the scroll bar and the level buttons beside it.
-  const Integer largeurListe = LargeurCoche + 250 + 250 + 80 + 80 + 40;
-  SetClientWidth(largeurListe + 16);
+  SetClientWidth(LargeurClient);
   SetClientHeight(470);
-  ListeSelectionCursus = new TQSSkinListe(this);
-  ListeSelectionCursus->SetParent(this);
-  ListeSelectionCursus->SetBounds(8, 30, largeurListe, 390);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Construire(LignesBoutonImage(SansNom("PanelBtnInverser2"), SansNom("BtnInverser2"), nullptr, CoteInverser));
+  controles.Lier(ListeSelectionCursus, "ListeSelectionCursus");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  controles.Lier(PanelBtnInverser2, "PanelBtnInverser2");
+  controles.Lier(BtnInverser2, "BtnInverser2");
   ListeSelectionCursus->SetFixedCols(0);
   ListeSelectionCursus->SetFixedRows(1);
   ListeSelectionCursus->SetDefaultRowHeight(HauteurLigne);
@@ -80,29 +90,14 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(TComponent* owner) : TQSS
   ListeSelectionCursus->OnBoutonNiveauClick = [this](TObject*) {
     ListeSelectionCursusBoutonNiveauClick(ListeSelectionCursus->NiveauCourant());
   };
-  BtnValider = Bouton(this, ClientWidth() - 8 - 90, 432);
-  BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->SetDefault(true);
   BtnValider->OnClick = [this](TObject*) {
     BtnValiderClick();
     SetModalResult(mrOk);
   };
-  BtnAnnuler = Bouton(this, ClientWidth() - 16 - 180, 432);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
-  PanelBtnInverser2 = new TPanel(this);
-  PanelBtnInverser2->SetParent(this);
-  PanelBtnInverser2->SetBevelOuter(bvNone);
-  PanelBtnInverser2->SetCaption("");
-  PanelBtnInverser2->SetParentColor(true);
-  PanelBtnInverser2->SetBounds(0, 0, CoteInverser, CoteInverser);
-  BtnInverser2 = new TQSFlatBoutonImage(PanelBtnInverser2);
-  BtnInverser2->SetParent(PanelBtnInverser2);
-  BtnInverser2->SetAlign(alClient);
-  BtnInverser2->ChargerImage("IntervertirColonne");
-  BtnInverser2->SetHint(TraduireCle("EcrAffModulePermuterMatiereType"));
-  BtnInverser2->SetShowHint(true);
+  ChargerBoutonImage(BtnInverser2, "IntervertirColonne", TraduireCle("EcrAffModulePermuterMatiereType"));
   BtnInverser2->OnClick = [this](TObject*) { BtnInverser2Click(); };
   coche_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE"));
   if (coche_ && coche_->Width() < TailleMinimaleCoche) coche_.reset();

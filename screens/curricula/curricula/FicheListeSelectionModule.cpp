@@ -13,6 +13,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
@@ -44,23 +45,31 @@ TDessinColonne TitreColonne(const char* cle) {
   };
 }
 
-TQSSkinListe* Liste(TWinControl* parent, Integer x, Integer y, Integer w, Integer h) {
-  auto* l = new TQSSkinListe(parent);
-  l->SetParent(parent);
-  l->SetBounds(x, y, w, h);
+// The sort's label (the family picture over its leading blanks), the
+// subjects and the typologies side by side, the box that keeps the
+// extracted subjects only; then the buttons.
+const TDescriptionControle kListes[] = {
+    {kListe, SansNom("ListeSelectionMatiere"), nullptr, 8, 30, LargeurCoche + 285 + 22, 360},
+    {kListe, SansNom("ListeSelectionType"), nullptr, 350, 30, LargeurCoche + 159 + 125 + 22, 360},
+    {kCaseSimple, SansNom("CBUniquementLesExtraites"), nullptr, 8, 400, 250, 20,
+     Q_CLE_TRADUCTION("EcrSelecUniquementExtraites")},
+    {kPanneau, SansNom("PanelTri"), nullptr, 8, 6, 330, 20, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelTri"), "PanelTri", 0, 2, 330, 18, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("ImageMenu"), "PanelTri", 2, 3, 12, 12},
+};
+const TDescriptionControle kBoutons[] = {
+    {kBoutonPose, SansNom("BtnValider"), nullptr, 680 - 8 - 90, 406, 90, 26, Q_CLE_TRADUCTION("SupConstValider"),
+     nullptr, 1},
+    {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 680 - 16 - 180, 406, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler"),
+     nullptr, 1},
+};
+
+void PreparerListe(TQSSkinListe* l) {
   l->SetFixedCols(0);
   l->SetFixedRows(1);
   l->SetDefaultRowHeight(HauteurLigne);
   l->SetScrollBars(ssVertical);
-  return l;
-}
-
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer x, Integer y) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetGroupeAlignementIndex(-1);
-  b->SetParent(parent);
-  b->SetBounds(x, y, 90, 26);
-  return b;
+  l->SetOWKOptions(TOWKOptions{});
 }
 
 std::string TexteStructure(Byte categorie) {
@@ -82,39 +91,28 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(TComponent* owner) : TQSS
   Font()->SetName("Arial");
   SetClientWidth(680);
   SetClientHeight(440);
-  ListeSelectionMatiere = Liste(this, 8, 30, LargeurCoche + 285 + 22, 360);
-  ListeSelectionType = Liste(this, 350, 30, LargeurCoche + 159 + 125 + 22, 360);
-  ListeSelectionMatiere->SetOWKOptions(TOWKOptions{});
-  ListeSelectionType->SetOWKOptions(TOWKOptions{});
-  CBUniquementLesExtraites = new TQSCheckBox(this);
-  CBUniquementLesExtraites->SetParent(this);
-  CBUniquementLesExtraites->SetBounds(8, 400, 250, 20);
-  CBUniquementLesExtraites->SetCaption(TraduireCle("EcrSelecUniquementExtraites"));
-  CBUniquementLesExtraites->OnClick = [this](TObject*) { Remplir(); };
-  PanelTri = new TPanel(this);
-  PanelTri->SetParent(this);
-  PanelTri->SetBounds(8, 6, 330, 20);
-  PanelTri->SetBevelOuter(bvNone);
-  PanelTri->SetParentColor(true);
-  LabelTri = new TLabel(PanelTri);
-  LabelTri->SetParent(PanelTri);
-  LabelTri->SetBounds(0, 2, 330, 18);
-  LabelTri->SetTransparent(true);
-  // Over the label's seven leading blanks.
-  ImageMenu = new TQSFlatBoutonImage(PanelTri);
-  ImageMenu->SetParent(PanelTri);
-  ImageMenu->SetBounds(2, 3, 12, 12);
-  ImageMenu->ChargerImage("choixFamille");
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kListes);
   PopUpTri = new TQSPopupMenu(this);
+  controles.Construire(kBoutons);
+  controles.Lier(ListeSelectionMatiere, "ListeSelectionMatiere");
+  controles.Lier(ListeSelectionType, "ListeSelectionType");
+  controles.Lier(CBUniquementLesExtraites, "CBUniquementLesExtraites");
+  controles.Lier(PanelTri, "PanelTri");
+  controles.Lier(LabelTri, "LabelTri");
+  controles.Lier(ImageMenu, "ImageMenu");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  PreparerListe(ListeSelectionMatiere);
+  PreparerListe(ListeSelectionType);
+  CBUniquementLesExtraites->OnClick = [this](TObject*) { Remplir(); };
+  // Over the label's seven leading blanks.
+  ChargerBoutonImage(ImageMenu, "choixFamille");
   ImageMenu->OnClick = [this](TObject* s) { ImageMenuClick(s); };
   LabelTri->OnClick = [this](TObject* s) { ImageMenuClick(s); };
   PanelTri->OnClick = [this](TObject* s) { ImageMenuClick(s); };
-  BtnValider = Bouton(this, 680 - 8 - 90, 406);
-  BtnValider->SetCaption(TraduireCle("SupConstValider"));
   BtnValider->SetDefault(true);
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
-  BtnAnnuler = Bouton(this, 680 - 16 - 180, 406);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
   SetCaption(TraduireCle("EcrLstSelectionModuleTitre"));

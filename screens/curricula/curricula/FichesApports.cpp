@@ -4,6 +4,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinPanel.h"
@@ -14,30 +15,35 @@
 
 namespace {
 
-TQSSkinRadioButton* Radio(TWinControl* parent, Integer x, Integer y, Integer largeur) {
-  auto* r = new TQSSkinRadioButton(parent);
-  r->SetParent(parent);
-  r->GroupeIndex = 1;
-  r->SetBounds(x, y, largeur, 20);
-  return r;
-}
+// The modules shown or not; the order of the columns when several diplomas
+// are selected (the texts follow the modules' box); the close button.
+const TDescriptionControle kParametres[] = {
+    {kCaseSimple, SansNom("CheckBoxModule"), nullptr, 12, 10, 300, 20,
+     Q_CLE_TRADUCTION("EcrParamapportMatiereAfficherLesModules")},
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 12, 38, 316, 150,
+     Q_CLE_TRADUCTION("EcrParamApportMatiereMultiSelectionDeDiplome")},
+    {kLibelle, SansNom("LabelColonnes"), "GB_Options", 10, 24, 290, 16,
+     Q_CLE_TRADUCTION("EcrParamapportMatiereOrdreDesColonnes")},
+    {kPanneauSkin, SansNom("PanelBoutonTri"), "GB_Options", 10, 46, 296, 80},
+    {kRadio, SansNom("RadioBtnDiplome"), "PanelBoutonTri", 10, 4, 280, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom("RadioBtnMatiere"), "PanelBoutonTri", 10, 30, 280, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom("RadioBtnType"), "PanelBoutonTri", 10, 56, 280, 20, nullptr, nullptr, 1},
+    {kBoutonPose, SansNom("BtnFermer"), nullptr, 340 - 12 - 100, 202, 100, 26, Q_CLE_TRADUCTION("SupConstFermer"),
+     nullptr, 3},
+};
 
-TQSSkinPanel* Panneau(TWinControl* parent, Integer x, Integer y, Integer largeur, Integer hauteur) {
-  auto* p = new TQSSkinPanel(parent);
-  p->SetParent(parent);
-  p->SetBounds(x, y, largeur, hauteur);
-  return p;
-}
-
-TQSbsSkinButton* Bouton(TWinControl* parent, const std::string& texte, Integer x, Integer y) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetGroupeAlignementIndex(-1);
-  b->SetParent(parent);
-  b->SetCaption(texte);
-  b->SetBounds(x, y, 100, 26);
-  b->ModalResult = mrCancel;
-  return b;
-}
+// Ticks put on the selected rows, taken off them, or off every row (the
+// texts written when shown); the buttons.
+const TDescriptionControle kSaisieCoche[] = {
+    {kPanneauSkin, SansNom("PanelSaisieCoche"), nullptr, 8, 8, 304, 84},
+    {kRadio, SansNom("RBMettreSelection"), "PanelSaisieCoche", 8, 4, 290, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom("RBEnleverSelection"), "PanelSaisieCoche", 8, 30, 290, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom("RBEnleverTous"), "PanelSaisieCoche", 8, 56, 290, 20, nullptr, nullptr, 1},
+    {kBoutonPose, SansNom("BtnFermer"), nullptr, 320 - 12 - 100, 102, 100, 26, Q_CLE_TRADUCTION("SupConstAnnuler"),
+     nullptr, 3},
+    {kBoutonPose, SansNom("BtnValider"), nullptr, 320 - 12 - 100 - 8 - 100, 102, 100, 26,
+     Q_CLE_TRADUCTION("SupConstValider"), nullptr, 3},
+};
 
 template <class T, class F>
 void Modal(F preparer) {
@@ -72,24 +78,18 @@ TFicheParamApportMatiere::TFicheParamApportMatiere(TComponent* owner) : TQSSkinF
   SetCaption(TraduireCle("EcrParamApportMatiereParametreDuCursus"));
   SetClientWidth(340);
   SetClientHeight(240);
-  CheckBoxModule = new TQSCheckBox(this);
-  CheckBoxModule->SetParent(this);
-  CheckBoxModule->SetBounds(12, 10, 300, 20);
-  CheckBoxModule->SetCaption(TraduireCle("EcrParamapportMatiereAfficherLesModules"));
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kParametres);
+  controles.Lier(CheckBoxModule, "CheckBoxModule");
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(LabelColonnes, "LabelColonnes");
+  controles.Lier(PanelBoutonTri, "PanelBoutonTri");
+  controles.Lier(RadioBtnDiplome, "RadioBtnDiplome");
+  controles.Lier(RadioBtnMatiere, "RadioBtnMatiere");
+  controles.Lier(RadioBtnType, "RadioBtnType");
+  controles.Lier(BtnFermer, "BtnFermer");
   CheckBoxModule->SetCheckedSansNotification(AvecModules());
   CheckBoxModule->OnClick = [this](TObject*) { CheckBoxModuleClick(); };
-  GB_Options = new TQSGroupBox(this);
-  GB_Options->SetParent(this);
-  GB_Options->SetBounds(12, 38, 316, 150);
-  GB_Options->SetCaption(TraduireCle("EcrParamApportMatiereMultiSelectionDeDiplome"));
-  LabelColonnes = new TLabel(GB_Options);
-  LabelColonnes->SetParent(GB_Options);
-  LabelColonnes->SetBounds(10, 24, 290, 16);
-  LabelColonnes->SetCaption(TraduireCle("EcrParamapportMatiereOrdreDesColonnes"));
-  PanelBoutonTri = Panneau(GB_Options, 10, 46, 296, 80);
-  RadioBtnDiplome = Radio(PanelBoutonTri, 10, 4, 280);
-  RadioBtnMatiere = Radio(PanelBoutonTri, 10, 30, 280);
-  RadioBtnType = Radio(PanelBoutonTri, 10, 56, 280);
   RadioBtnDiplome->OnClick = [this](TObject*) { RadioBtnClick(OrdreCumulDiplome); };
   RadioBtnMatiere->OnClick = [this](TObject*) { RadioBtnClick(OrdreCumulMatiere); };
   RadioBtnType->OnClick = [this](TObject*) { RadioBtnClick(OrdreCumulType); };
@@ -100,7 +100,7 @@ TFicheParamApportMatiere::TFicheParamApportMatiere(TComponent* owner) : TQSSkinF
     case OrdreCumulType: RadioBtnType->SetChecked(true); break;
     default: break;
   }
-  BtnFermer = Bouton(this, TraduireCle("SupConstFermer"), 340 - 12 - 100, 202);
+  BtnFermer->ModalResult = mrCancel;
   chargement_ = false;
 }
 
@@ -137,13 +137,17 @@ TFicheSaisieCoche::TFicheSaisieCoche(TComponent* owner) : TQSSkinFormArrondie(ow
   SetCaption(TraduireCle("EcrSaisieCocheTitre"));
   SetClientWidth(320);
   SetClientHeight(140);
-  PanelSaisieCoche = Panneau(this, 8, 8, 304, 84);
-  RBMettreSelection = Radio(PanelSaisieCoche, 8, 4, 290);
-  RBEnleverSelection = Radio(PanelSaisieCoche, 8, 30, 290);
-  RBEnleverTous = Radio(PanelSaisieCoche, 8, 56, 290);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kSaisieCoche);
+  controles.Lier(PanelSaisieCoche, "PanelSaisieCoche");
+  controles.Lier(RBMettreSelection, "RBMettreSelection");
+  controles.Lier(RBEnleverSelection, "RBEnleverSelection");
+  controles.Lier(RBEnleverTous, "RBEnleverTous");
+  controles.Lier(BtnFermer, "BtnFermer");
+  controles.Lier(BtnValider, "BtnValider");
   RBMettreSelection->SetChecked(true);
-  BtnFermer = Bouton(this, TraduireCle("SupConstAnnuler"), 320 - 12 - 100, 102);
-  BtnValider = Bouton(this, TraduireCle("SupConstValider"), 320 - 12 - 100 - 8 - 100, 102);
+  BtnFermer->ModalResult = mrCancel;
+  BtnValider->ModalResult = mrCancel;
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
 }
 

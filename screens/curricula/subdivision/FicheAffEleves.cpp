@@ -26,6 +26,7 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/ColonnesEleves.h"
@@ -66,6 +67,14 @@ Cardinal RessourceDeLigne(Cardinal relation) {
   return AllerRessourceDeRelation(relation) ? UniteRessources.Courant() : 0;
 }
 
+// The message without selection, the title and the students' list. Placed
+// by Disposer.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+    {kPanneauTitre, SansNom("PanelTitreEleve")},
+    {kListe, SansNom("ListeEleve")},
+};
+
 }  // namespace
 
 TFicheAffEleves::TFicheAffEleves(TComponent* owner) : TQSSkinFrame(owner) {}
@@ -73,13 +82,12 @@ TFicheAffEleves::TFicheAffEleves(TComponent* owner) : TQSSkinFrame(owner) {}
 TFicheAffEleves::~TFicheAffEleves() = default;
 
 bool TFicheAffEleves::Construire() {
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(PanelTitreEleve, "PanelTitreEleve");
+  controles.Lier(ListeEleve, "ListeEleve");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  PanelTitreEleve = new TQSPanelTitre(this);
-  PanelTitreEleve->SetParent(this);
-  ListeEleve = new TQSSkinListe(this);
-  ListeEleve->SetParent(this);
   ListeEleve->Liste()->SetDefaultRowHeight(18);
   for (Integer i = 0; i < Integer(std::size(Colonnes)); ++i) {
     const TColonneEleveAffichee& c = Colonnes[i];

@@ -22,6 +22,7 @@
 #include "screens/courses/EcrSelec.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -113,18 +114,25 @@ void DessinerCandidat(const TypeLigneSelection* ligne, TOWKCustomList* liste, bo
   }
 }
 
+// The message without selection, the title and the components' list. Placed
+// by Disposer.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+    {kPanneauTitre, SansNom("TitreListeComposantes")},
+    {kListe, SansNom("ListeComposantes")},
+};
+
 }  // namespace
 
 TFicheAffichageComposantes::TFicheAffichageComposantes(TComponent* owner) : TQSSkinFrame(owner) {}
 
 bool TFicheAffichageComposantes::Construire() {
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(TitreListeComposantes, "TitreListeComposantes");
+  controles.Lier(ListeComposantes, "ListeComposantes");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  TitreListeComposantes = new TQSPanelTitre(this);
-  TitreListeComposantes->SetParent(this);
-  ListeComposantes = new TQSSkinListe(this);
-  ListeComposantes->SetParent(this);
   ListeComposantes->Liste()->SetDefaultRowHeight(18);
   auto titre = [](const char* cle) {
     return [cle](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {

@@ -11,12 +11,13 @@
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/Droits.h"
-#include "screens/curricula/subdivision/FichesLiens.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/curricula/ControlesCursus.h"
+#include "screens/curricula/subdivision/FichesLiens.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclListe.h"
@@ -35,35 +36,18 @@ constexpr Integer HauteurLigne = 20;
 constexpr Integer LargeurLien = 40;
 constexpr Integer CoteImage = 18;  // the pencil and the two settings pictures
 
-TPanel* Panneau(TWinControl* parent) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  p->SetBounds(0, 0, CoteImage, CoteImage);
-  return p;
-}
-
-TQSFlatBoutonImage* Crayon(TPanel* panneau, TNotifyEvent clic) {
-  auto* b = new TQSFlatBoutonImage(panneau);
-  b->SetParent(panneau);
-  b->SetAlign(alClient);
-  b->ChargerImage("crayon");
-  b->SetHint(TraduireCle("EcrAffLiensSaisieLienHint"));
-  b->SetShowHint(true);
-  b->OnClick = std::move(clic);
-  return b;
-}
-
-TImage* ImageReglage(TPanel* panneau, TNotifyEvent clic) {
-  auto* i = new TImage(panneau);
-  i->SetParent(panneau);
-  i->SetAlign(alClient);
-  i->SetCenter(true);
-  i->OnClick = std::move(clic);
-  return i;
-}
+// The title (its settings button), the links of the part in their panel
+// (the classes' title and list), the other classes' title and list, the
+// message without selection. Placed by Disposer.
+const TDescriptionControle kControles[] = {
+    {kPanneauTitre, SansNom("TitreListeLiens")},
+    {kPanneau, SansNom("PanelFenetreLiens"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom("TitreListeClasses"), "PanelFenetreLiens"},
+    {kListe, SansNom("ListeLiens"), "PanelFenetreLiens"},
+    {kLibelle, SansNom("TitreListeAutresClasses")},
+    {kListe, SansNom("ListePartiesAutresClasses")},
+    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+};
 
 // The own resource of the one selected row of the classes list (0 when
 // not exactly one row is selected).
@@ -93,32 +77,44 @@ TFicheAffichageLiens::~TFicheAffichageLiens() {
 }
 
 bool TFicheAffichageLiens::Construire() {
-  TitreListeLiens = new TQSPanelTitre(this);
-  TitreListeLiens->SetParent(this);
-  PanelFenetreLiens = new TPanel(this);
-  PanelFenetreLiens->SetParent(this);
-  PanelFenetreLiens->SetBevelOuter(bvNone);
-  TitreListeClasses = new TLabel(this);
-  TitreListeClasses->SetParent(PanelFenetreLiens);
-  ListeLiens = new TQSSkinListe(this);
-  ListeLiens->SetParent(PanelFenetreLiens);
-  TitreListeAutresClasses = new TLabel(this);
-  TitreListeAutresClasses->SetParent(this);
-  ListePartiesAutresClasses = new TQSSkinListe(this);
-  ListePartiesAutresClasses->SetParent(this);
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(TitreListeLiens, "TitreListeLiens");
+  controles.Lier(PanelFenetreLiens, "PanelFenetreLiens");
+  controles.Lier(TitreListeClasses, "TitreListeClasses");
+  controles.Lier(ListeLiens, "ListeLiens");
+  controles.Lier(TitreListeAutresClasses, "TitreListeAutresClasses");
+  controles.Lier(ListePartiesAutresClasses, "ListePartiesAutresClasses");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  // The pens and the settings pictures beside the titles, each in a panel
+  // of its own that owns it.
+  TControlesNommes images(this, TControlesNommes::TPropriete::Parent);
+  images.Nommer(SansNom("PanelFenetreLiens"), PanelFenetreLiens);
+  images.Construire(LignesBoutonImage(SansNom("PanelCrayonClasse"), SansNom("BtnCrayonClasse"), "PanelFenetreLiens",
+                                      CoteImage));
+  images.Construire(LignesBoutonImage(SansNom("PanelCrayonAutre"), SansNom("BtnCrayonAutre"), nullptr, CoteImage));
+  images.Construire(
+      LignesPanneauCarre(SansNom("PanelImage2"), SansNom("Image2"), "PanelFenetreLiens", CoteImage, kImage));
+  images.Construire(LignesPanneauCarre(SansNom("PanelImage3"), SansNom("Image3"), nullptr, CoteImage, kImage));
+  images.Lier(PanelCrayonClasse, "PanelCrayonClasse");
+  images.Lier(BtnCrayonClasse, "BtnCrayonClasse");
+  images.Lier(PanelCrayonAutre, "PanelCrayonAutre");
+  images.Lier(BtnCrayonAutre, "BtnCrayonAutre");
+  images.Lier(PanelImage2, "PanelImage2");
+  images.Lier(Image2, "Image2");
+  images.Lier(PanelImage3, "PanelImage3");
+  images.Lier(Image3, "Image3");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   TitreListeLiens->SetHintConfiguration(TraduireCle("EcrParamLiensParametresDesLiens"));
   TitreListeLiens->OnConfigurationClick = [this](TObject*) { OuvrirParametres(); };
-  PanelCrayonClasse = Panneau(PanelFenetreLiens);
-  BtnCrayonClasse = Crayon(PanelCrayonClasse, [this](TObject*) { OuvrirSaisieLiens(false); });
-  PanelCrayonAutre = Panneau(this);
-  BtnCrayonAutre = Crayon(PanelCrayonAutre, [this](TObject*) { OuvrirSaisieLiens(true); });
-  PanelImage2 = Panneau(PanelFenetreLiens);
-  Image2 = ImageReglage(PanelImage2, [this](TObject*) { OuvrirParametres(); });
-  PanelImage3 = Panneau(this);
-  Image3 = ImageReglage(PanelImage3, [this](TObject*) { OuvrirParametres(); });
+  for (TQSFlatBoutonImage* b : {BtnCrayonClasse, BtnCrayonAutre})
+    ChargerBoutonImage(b, "crayon", TraduireCle("EcrAffLiensSaisieLienHint"));
+  BtnCrayonClasse->OnClick = [this](TObject*) { OuvrirSaisieLiens(false); };
+  BtnCrayonAutre->OnClick = [this](TObject*) { OuvrirSaisieLiens(true); };
+  for (TImage* i : {Image2, Image3}) {
+    i->SetCenter(true);
+    i->OnClick = [this](TObject*) { OuvrirParametres(); };
+  }
   imageEtudiant_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "EtudiantQuiGonfle"));
   imageMain_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PetiteMainQuiGonfle"));
   for (TQSSkinListe* l : {ListeLiens, ListePartiesAutresClasses}) {

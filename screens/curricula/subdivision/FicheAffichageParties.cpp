@@ -24,6 +24,7 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Saisies.h"
@@ -81,6 +82,28 @@ void Disposer(TPanel* panneau, TQSPanelTitre* titre, TQSSkinListe* liste, Intege
   liste->SetBounds(0, HauteurTitre, l, std::max<Integer>(h - HauteurTitre - bas, 0));
 }
 
+// The message without a class; the title; the parts' panel: above, the
+// partitions and the chosen partition's TD side by side, the TD creation
+// button under them, the options below with their own creation button.
+// Placed by Disposer.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+    {kPanneauTitre, SansNom("TitreGeneralPartitions")},
+    {kPanneau, SansNom("PanelParties"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom("PanelFondSuperieur"), "PanelParties", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom("PanelFenetrePartition"), "PanelFondSuperieur", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneauTitre, SansNom("TitreListePartition"), "PanelFenetrePartition"},
+    {kListe, SansNom("ListePartition"), "PanelFenetrePartition"},
+    {kPanneau, SansNom("PanelFenetreTD"), "PanelFondSuperieur", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneauTitre, SansNom("TitreListeTD"), "PanelFenetreTD"},
+    {kListe, SansNom("ListeTD"), "PanelFenetreTD"},
+    {kPanneau, SansNom("PanelFondInferieur"), "PanelParties", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneauTitre, SansNom("TitreListeOptions"), "PanelFondInferieur"},
+    {kListe, SansNom("ListeOption"), "PanelFondInferieur"},
+    {kBoutonVcl, SansNom("BtnCreerTD"), "PanelParties", 0, 0, LargeurBouton, HauteurBouton},
+    {kBoutonVcl, SansNom("BtnCreerOption"), "PanelFondInferieur", 0, 0, LargeurBouton, HauteurBouton},
+};
+
 }  // namespace
 
 TFicheAffichageParties::TFicheAffichageParties(TComponent* owner) : TQSSkinFrame(owner) {
@@ -93,48 +116,29 @@ TFicheAffichageParties::~TFicheAffichageParties() {
 }
 
 bool TFicheAffichageParties::Construire() {
-  auto panneau = [this](TWinControl* parent) {
-    auto* p = new TPanel(this);
-    p->SetParent(parent);
-    p->SetBevelOuter(bvNone);
-    return p;
-  };
-  auto titre = [this](TWinControl* parent) {
-    auto* t = new TQSPanelTitre(this);
-    t->SetParent(parent);
-    return t;
-  };
-  auto liste = [this](TWinControl* parent) {
-    auto* l = new TQSSkinListe(this);
-    l->SetParent(parent);
-    l->Liste()->SetDefaultRowHeight(HauteurLigne);
-    return l;
-  };
-  LabelMessageAucuneSelection = new TLabel(this);
-  LabelMessageAucuneSelection->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(TitreGeneralPartitions, "TitreGeneralPartitions");
+  controles.Lier(PanelParties, "PanelParties");
+  controles.Lier(PanelFondSuperieur, "PanelFondSuperieur");
+  controles.Lier(PanelFenetrePartition, "PanelFenetrePartition");
+  controles.Lier(TitreListePartition, "TitreListePartition");
+  controles.Lier(ListePartition, "ListePartition");
+  controles.Lier(PanelFenetreTD, "PanelFenetreTD");
+  controles.Lier(TitreListeTD, "TitreListeTD");
+  controles.Lier(ListeTD, "ListeTD");
+  controles.Lier(PanelFondInferieur, "PanelFondInferieur");
+  controles.Lier(TitreListeOptions, "TitreListeOptions");
+  controles.Lier(ListeOption, "ListeOption");
+  controles.Lier(BtnCreerTD, "BtnCreerTD");
+  controles.Lier(BtnCreerOption, "BtnCreerOption");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  TitreGeneralPartitions = titre(this);
-  PanelParties = panneau(this);
-  PanelFondSuperieur = panneau(PanelParties);
-  PanelFenetrePartition = panneau(PanelFondSuperieur);
-  TitreListePartition = titre(PanelFenetrePartition);
-  ListePartition = liste(PanelFenetrePartition);
-  PanelFenetreTD = panneau(PanelFondSuperieur);
-  TitreListeTD = titre(PanelFenetreTD);
-  ListeTD = liste(PanelFenetreTD);
-  PanelFondInferieur = panneau(PanelParties);
-  TitreListeOptions = titre(PanelFondInferieur);
-  ListeOption = liste(PanelFondInferieur);
-  BtnCreerTD = new TButton(this);
-  BtnCreerTD->SetParent(PanelParties);
+  for (TQSSkinListe* l : {ListePartition, ListeTD, ListeOption}) l->Liste()->SetDefaultRowHeight(HauteurLigne);
   BtnCreerTD->Tag = 1;
-  BtnCreerOption = new TButton(this);
-  BtnCreerOption->SetParent(PanelFondInferieur);
   BtnCreerOption->Tag = 2;
-  for (TButton* b : {BtnCreerTD, BtnCreerOption}) {
-    b->SetBounds(0, 0, LargeurBouton, HauteurBouton);
+  for (TButton* b : {BtnCreerTD, BtnCreerOption})
     b->OnClick = [this, b](TObject*) { OuvrirCreation(b->Tag == 1); };
-  }
 
   ListePartition->SurSelection = [this](TObject*) {
     const Integer ligne = ListePartition->LigneSelectionnee(1);

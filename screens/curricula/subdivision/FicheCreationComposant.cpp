@@ -12,7 +12,6 @@
 #include "platform/qt/Messages.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
@@ -20,11 +19,37 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 
 namespace {
 
 constexpr Integer LargeurListe = 170;
+constexpr Integer Gauche = LargeurListe + 20;        // the right side's left edge
+constexpr Integer LargeurClient = Gauche + 420;
+constexpr Integer HauteurClient = 260;
+
+// The partitions list (a partition chosen or entered), then right of it
+// the parts' title, code, name and count, the out-of-teaching box and its
+// second line, the buttons.
+const TDescriptionControle kControles[] = {
+    {kPanneau, SansNom("PanelListe"), nullptr, 10, 10, LargeurListe, 240, nullptr, nullptr, 1},
+    {kLibelle, SansNom("Label4"), "PanelListe", 0, 0, LargeurListe, 18, Q_CLE_TRADUCTION("EcrCrComPartitionEnTD")},
+    {kListe, SansNom("ListeChoixPartition"), "PanelListe", 0, 20, LargeurListe, 220},
+    {kPanneauTitre, SansNom("GroupBox1"), nullptr, Gauche, 10, 410, 22},
+    {kLibelle, SansNom("LabelCode"), nullptr, Gauche, 44, 80, 18, Q_CLE_TRADUCTION("SupConstCode1"), " :"},
+    {kSaisie, SansNom("EditCode"), nullptr, Gauche + 90, 42, 200, 22},
+    {kLibelle, SansNom("LabelNom"), nullptr, Gauche, 74, 80, 18, Q_CLE_TRADUCTION("EcrCrComNom"), " :"},
+    {kSaisie, SansNom("EditNom"), nullptr, Gauche + 90, 72, 300, 22},
+    {kLibelle, SansNom("LabelNombre"), nullptr, Gauche, 104, 80, 18, Q_CLE_TRADUCTION("EcrCrComNombre")},
+    {kSaisie, SansNom("EditNombre"), nullptr, Gauche + 90, 102, 40, 22},
+    {kCase, SansNom("CheckBoxHorsEnseignement"), nullptr, Gauche, 136, 400, 18, Q_CLE_TRADUCTION("EcrCrComMessage3")},
+    {kLibelle, SansNom("CheckBoxHorsEnseignement2"), nullptr, Gauche + 20, 156, 380, 18,
+     Q_CLE_TRADUCTION("EcrCrComMessage6")},
+    {kBouton, SansNom("BtnAnnuler"), nullptr, LargeurClient - 10 - 100, HauteurClient - 36, 100, 26,
+     Q_CLE_TRADUCTION("SupConstFermer")},
+    {kBouton, SansNom("BtnValider"), nullptr, LargeurClient - 20 - 100 - 240, HauteurClient - 36, 240, 26},
+};
 
 std::string Texte(Cardinal r, bool code) {
   return UniteRessources.SurNumero(r, std::string(), [code] {
@@ -38,13 +63,24 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
   contexteAvant_ = ContexteParties;
   ContexteParties = &contexte_;
   SetPosition(poMainFormCenter);
-  SetClientWidth(LargeurListe + 20 + 420);
-  SetClientHeight(260);
-  PanelListe = CreerControle<TPanel>(this, 10, 10, LargeurListe, 240);
-  PanelListe->SetBevelOuter(bvNone);
-  Label4 = CreerControle<TLabel>(PanelListe, 0, 0, LargeurListe, 18);
-  Label4->SetCaption(TraduireCle("EcrCrComPartitionEnTD"));
-  ListeChoixPartition = CreerControle<TQSSkinListe>(PanelListe, 0, 20, LargeurListe, 220);
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles);
+  controles.Lier(PanelListe, "PanelListe");
+  controles.Lier(Label4, "Label4");
+  controles.Lier(ListeChoixPartition, "ListeChoixPartition");
+  controles.Lier(GroupBox1, "GroupBox1");
+  controles.Lier(LabelCode, "LabelCode");
+  controles.Lier(EditCode, "EditCode");
+  controles.Lier(LabelNom, "LabelNom");
+  controles.Lier(EditNom, "EditNom");
+  controles.Lier(LabelNombre, "LabelNombre");
+  controles.Lier(EditNombre, "EditNombre");
+  controles.Lier(CheckBoxHorsEnseignement, "CheckBoxHorsEnseignement");
+  controles.Lier(CheckBoxHorsEnseignement2, "CheckBoxHorsEnseignement2");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  controles.Lier(BtnValider, "BtnValider");
   ListeChoixPartition->AjouterColonne(
       "1", 154,
       [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
@@ -88,21 +124,6 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
     AppliquerChoix();
   };
 
-  const Integer x = LargeurListe + 20;
-  GroupBox1 = CreerControle<TQSPanelTitre>(this, x, 10, 410, 22);
-  LabelCode = CreerControle<TLabel>(this, x, 44, 80, 18);
-  LabelCode->SetCaption(TraduireCle("SupConstCode1") + " :");
-  EditCode = CreerControle<TEdit>(this, x + 90, 42, 200, 22);
-  LabelNom = CreerControle<TLabel>(this, x, 74, 80, 18);
-  LabelNom->SetCaption(TraduireCle("EcrCrComNom") + " :");
-  EditNom = CreerControle<TEdit>(this, x + 90, 72, 300, 22);
-  LabelNombre = CreerControle<TLabel>(this, x, 104, 80, 18);
-  LabelNombre->SetCaption(TraduireCle("EcrCrComNombre"));
-  EditNombre = CreerControle<TEdit>(this, x + 90, 102, 40, 22);
-  CheckBoxHorsEnseignement = CreerControle<TQSSkinCheckBox>(this, x, 136, 400, 18);
-  CheckBoxHorsEnseignement->SetCaption(TraduireCle("EcrCrComMessage3"));
-  CheckBoxHorsEnseignement2 = CreerControle<TLabel>(this, x + 20, 156, 380, 18);
-  CheckBoxHorsEnseignement2->SetCaption(TraduireCle("EcrCrComMessage6"));
   EditCode->OnKeyUp = [this](TObject*, Word& touche, TShiftState) {
     if (touche == VK_RETURN) return EditNom->SetFocus();
     std::string t = EditCode->Text();
@@ -121,11 +142,8 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
       BtnValider->SetFocus();
   };
 
-  BtnAnnuler = CreerControle<TQSbsSkinButton>(this, ClientWidth() - 10 - 100, 260 - 36, 100, 26);
-  BtnAnnuler->SetCaption(TraduireCle("SupConstFermer"));
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
-  BtnValider = CreerControle<TQSbsSkinButton>(this, ClientWidth() - 20 - 100 - 240, 260 - 36, 240, 26);
   BtnValider->ModalResult = mrOk;
   BtnValider->OnClick = [this](TObject*) { Creer(); };
 }

@@ -13,6 +13,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/StdCtrls.h"
+#include "screens/curricula/ControlesCursus.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclListe.h"
@@ -40,14 +41,34 @@ std::string Nom(Cardinal r) {
   return UniteRessources.SurNumero(r, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });
 }
 
-TLabel* Ligne(TWinControl* parent, Integer gauche, Integer haut, const std::string& texte) {
-  auto* l = new TLabel(parent);
-  l->SetParent(parent);
-  l->SetAutoSize(true);
-  l->SetBounds(gauche, haut, 10, 16);
-  l->SetCaption(texte);
-  return l;
-}
+constexpr Integer LargeurClient = 810, HauteurClient = 470;
+
+// The explanation's lines (the third and fifth going on after their
+// pictures, placed once their starts are written); the pairs and the
+// students of the chosen pair with their titles; the buttons.
+const TDescriptionControle kControles[] = {
+    {kLibelle, SansNom("PremiereLigne"), nullptr, 10, 10, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunPremiereLigne")},
+    {kLibelle, SansNom("DeuxiemeLigne"), nullptr, 10, 28, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunDeuxiemeLigne")},
+    {kLibelle, SansNom("TroisiemeLigne"), nullptr, 10, 46, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunTroisiemeLigne")},
+    {kLibelle, SansNom("TroisiemeLigneSuite"), nullptr, 0, 46, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunTroisiemeLigneSuite")},
+    {kLibelle, SansNom("QuatriemeLigne"), nullptr, 10, 64, 10, 16},
+    {kLibelle, SansNom("CinquiemeLigne"), nullptr, 10, 82, 10, 16,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunCinquiemeLigne")},
+    {kLibelle, SansNom("CinquiemeLignepoint"), nullptr, 0, 82, 10, 16, nullptr, "."},
+    {kPanneauTitre, SansNom("TitreListeDePartie"), nullptr, 10, 108, 439, HauteurTitre,
+     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunListeDePartie")},
+    {kListe, SansNom("ListeDeParties"), nullptr, 10, 108 + HauteurTitre, 439, 301},
+    {kPanneauTitre, SansNom("TitreEleveConcerne"), nullptr, 441 + 10, 108, 359, HauteurTitre},
+    {kListe, SansNom("ListeEleves"), nullptr, 441 + 10, 108 + HauteurTitre, 359, 301},
+    {kBoutonPose, SansNom("BoutonAnnuler"), nullptr, LargeurClient - 10 - 2 * 90 - 10, HauteurClient - 36, 90, 26,
+     Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 2},
+    {kBoutonPose, SansNom("BoutonValider"), nullptr, LargeurClient - 10 - 90, HauteurClient - 36, 90, 26,
+     Q_CLE_TRADUCTION("SupConstValider"), nullptr, 2},
+};
 
 const char* ImageEtat(Byte etat, bool choisie, bool classes) {
   switch (etat) {
@@ -62,34 +83,30 @@ const char* ImageEtat(Byte etat, bool choisie, bool classes) {
 
 TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poScreenCenter);
-  SetClientWidth(810);
-  SetClientHeight(470);
+  SetClientWidth(LargeurClient);
+  SetClientHeight(HauteurClient);
   SetCaption(TraduireCle("EcrPartieElevesEnCommunTitre"));
-  PremiereLigne = Ligne(this, 10, 10, TraduireCle("EcrPartieElevesEnCommunPremiereLigne"));
-  DeuxiemeLigne = Ligne(this, 10, 28, TraduireCle("EcrPartieElevesEnCommunDeuxiemeLigne"));
-  TroisiemeLigne = Ligne(this, 10, 46, TraduireCle("EcrPartieElevesEnCommunTroisiemeLigne"));
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(PremiereLigne, "PremiereLigne");
+  controles.Lier(DeuxiemeLigne, "DeuxiemeLigne");
+  controles.Lier(TroisiemeLigne, "TroisiemeLigne");
+  controles.Lier(TroisiemeLigneSuite, "TroisiemeLigneSuite");
+  controles.Lier(QuatriemeLigne, "QuatriemeLigne");
+  controles.Lier(CinquiemeLigne, "CinquiemeLigne");
+  controles.Lier(CinquiemeLignepoint, "CinquiemeLignepoint");
+  controles.Lier(TitreListeDePartie, "TitreListeDePartie");
+  controles.Lier(ListeDeParties, "ListeDeParties");
+  controles.Lier(TitreEleveConcerne, "TitreEleveConcerne");
+  controles.Lier(ListeEleves, "ListeEleves");
+  controles.Lier(BoutonAnnuler, "BoutonAnnuler");
+  controles.Lier(BoutonValider, "BoutonValider");
   // The third and fifth lines go on after their pictures (drawn on paint).
   const Integer largeurLien = Image("LienAvecEtudiants") ? Image("LienAvecEtudiants")->Width() : 16;
-  TroisiemeLigneSuite = Ligne(this, TroisiemeLigne->Left() + TroisiemeLigne->Width() + 4 + largeurLien, 46,
-                              TraduireCle("EcrPartieElevesEnCommunTroisiemeLigneSuite"));
-  QuatriemeLigne = Ligne(this, 10, 64, "  " + TraduireCle("EcrPartieElevesEnCommunQuatriemeLigne"));
-  CinquiemeLigne = Ligne(this, 10, 82, TraduireCle("EcrPartieElevesEnCommunCinquiemeLigne"));
+  TroisiemeLigneSuite->SetLeft(TroisiemeLigne->Left() + TroisiemeLigne->Width() + 4 + largeurLien);
+  QuatriemeLigne->SetCaption("  " + TraduireCle("EcrPartieElevesEnCommunQuatriemeLigne"));
   const Integer largeurSans = Image("LienEtudiantsSansLien") ? Image("LienEtudiantsSansLien")->Width() : 16;
-  CinquiemeLignepoint = Ligne(this, CinquiemeLigne->Left() + CinquiemeLigne->Width() + 4 + largeurSans, 82, ".");
-
-  TitreListeDePartie = new TQSPanelTitre(this);
-  TitreListeDePartie->SetParent(this);
-  TitreListeDePartie->SetBounds(10, 108, 439, HauteurTitre);
-  TitreListeDePartie->SetText(TraduireCle("EcrPartieElevesEnCommunListeDePartie"));
-  ListeDeParties = new TQSSkinListe(this);
-  ListeDeParties->SetParent(this);
-  ListeDeParties->SetBounds(10, 108 + HauteurTitre, 439, 301);
-  TitreEleveConcerne = new TQSPanelTitre(this);
-  TitreEleveConcerne->SetParent(this);
-  TitreEleveConcerne->SetBounds(441 + 10, 108, 359, HauteurTitre);
-  ListeEleves = new TQSSkinListe(this);
-  ListeEleves->SetParent(this);
-  ListeEleves->SetBounds(441 + 10, 108 + HauteurTitre, 359, 301);
+  CinquiemeLignepoint->SetLeft(CinquiemeLigne->Left() + CinquiemeLigne->Width() + 4 + largeurSans);
 
   auto titre = [](const char* cle) {
     return [cle](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
@@ -143,16 +160,8 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TComponent* owner) : TQSS
   ListeEleves->AjouterColonne("3", 98, titrePartie(false), nullptr, eleve(3), appartenance(false));
   ListeEleves->SurRequeteSelection = [](TObject*, TListCoord) { return false; };
 
-  BoutonAnnuler = new TQSbsSkinButton(this);
-  BoutonAnnuler->SetParent(this);
-  BoutonAnnuler->SetCaption(TraduireCle("SupConstAnnuler"));
   BoutonAnnuler->ModalResult = mrCancel;
-  BoutonAnnuler->SetBounds(810 - 10 - 2 * 90 - 10, 470 - 36, 90, 26);
-  BoutonValider = new TQSbsSkinButton(this);
-  BoutonValider->SetParent(this);
-  BoutonValider->SetCaption(TraduireCle("SupConstValider"));
   BoutonValider->ModalResult = mrOk;
-  BoutonValider->SetBounds(810 - 10 - 90, 470 - 36, 90, 26);
   BoutonValider->SetEnabled(false);
   BoutonValider->OnClick = [this](TObject*) {
     if (bilan_) ValiderElevesEnCommun(*bilan_);

@@ -13,6 +13,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "screens/curricula/subdivision/FicheAffichageLiens.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
@@ -20,23 +21,46 @@
 
 namespace {
 
-template <class T>
-T* Controle(TWinControl* parent, Integer gauche, Integer haut, Integer largeur, const std::string& texte) {
-  auto* c = new T(parent);
-  c->SetParent(parent);
-  c->SetBounds(gauche, haut, largeur, 18);
-  c->SetCaption(texte);
-  return c;
-}
+// The links entry: putting links (between the selected rows or every row),
+// taking them off (the same); the choices' texts name the diplomas for the
+// other classes' parts (kAutresClasses) and the parts for the part's own.
+constexpr Cardinal kPropres = 1, kAutresClasses = 2;
+const TDescriptionControle kSaisieLien[] = {
+    {kLibelle, SansNom("LabelMettreLien"), nullptr, 10, 10, 400, 18, Q_CLE_TRADUCTION("EcrSaisieLienMettreLien")},
+    {kRadio, SansNom("RBMettreSelection"), nullptr, 30, 30, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"),
+     nullptr, 1, alNone, kPropres},
+    {kRadio, SansNom("RBMettreSelection"), nullptr, 30, 30, 380, 18,
+     Q_CLE_TRADUCTION("EcrSaisieLienEntreSelectionDiplome"), nullptr, 1, alNone, kAutresClasses},
+    {kRadio, SansNom("RBMettreTous"), nullptr, 30, 50, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"), nullptr, 1,
+     alNone, kPropres},
+    {kRadio, SansNom("RBMettreTous"), nullptr, 30, 50, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome"),
+     nullptr, 1, alNone, kAutresClasses},
+    {kLibelle, SansNom("LabelEnleverLien"), nullptr, 10, 80, 400, 18, Q_CLE_TRADUCTION("EcrSaisieLienEnleverLien")},
+    {kRadio, SansNom("RBEnleverSelection"), nullptr, 30, 100, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"),
+     nullptr, 1, alNone, kPropres},
+    {kRadio, SansNom("RBEnleverSelection"), nullptr, 30, 100, 380, 18,
+     Q_CLE_TRADUCTION("EcrSaisieLienEntreSelectionDiplome"), nullptr, 1, alNone, kAutresClasses},
+    {kRadio, SansNom("RBEnleverTous"), nullptr, 30, 120, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"), nullptr,
+     1, alNone, kPropres},
+    {kRadio, SansNom("RBEnleverTous"), nullptr, 30, 120, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome"),
+     nullptr, 1, alNone, kAutresClasses},
+    {kBouton, SansNom("BtnFermer"), nullptr, 420 - 10 - 100, 190 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstAnnuler")},
+    {kBouton, SansNom("BtnValider"), nullptr, 420 - 20 - 200, 190 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstValider")},
+};
 
-TQSbsSkinButton* Bouton(TWinControl* parent, Integer gauche, Integer haut, const std::string& texte) {
-  auto* b = new TQSbsSkinButton(parent);
-  b->SetParent(parent);
-  b->SetBounds(gauche, haut, 100, 26);
-  b->SetCaption(texte);
-  b->ModalResult = mrCancel;
-  return b;
-}
+// The links settings: whether the class's links follow its students, then
+// whether they follow the other classes'; the close button. The code writes
+// the first label (it names the class) and the choices (eight blanks first).
+const TDescriptionControle kParamLiens[] = {
+    {kLibelle, SansNom("LabelLiensSelonEleves"), nullptr, 10, 10, 440, 18},
+    {kRadio, SansNom("RBPrendreEnCompteEleves"), nullptr, 30, 30, 420, 18, nullptr, nullptr, 1},
+    {kRadio, SansNom("RBNePasPrendreEnCompteEleves"), nullptr, 30, 50, 420, 18, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelLiensSelonAutresClasses"), nullptr, 10, 85, 440, 18,
+     Q_CLE_TRADUCTION("EcrAffLiensGererLiensAutresClasses")},
+    {kRadio, SansNom("RBPrendreEnCompteEleves2"), nullptr, 30, 105, 420, 18, nullptr, nullptr, 2},
+    {kRadio, SansNom("RBNePasPrendreEnCompteEleves2"), nullptr, 30, 125, 420, 18, nullptr, nullptr, 2},
+    {kBouton, SansNom("BtnFermer"), nullptr, 460 - 10 - 100, 200 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstFermer")},
+};
 
 }  // namespace
 
@@ -48,25 +72,24 @@ TFicheSaisieLien::TFicheSaisieLien(TComponent* owner, TFicheAffichageLiens* lien
   SetClientWidth(420);
   SetClientHeight(190);
   SetCaption(TraduireCle("EcrSaisieLienTitre"));
-  const std::string selection = TraduireCle(autresClasses ? Q_CLE_TRADUCTION("EcrSaisieLienEntreSelectionDiplome")
-                                                          : Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"));
-  const std::string tous = TraduireCle(autresClasses ? Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome")
-                                                     : Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"));
-  LabelMettreLien = Controle<TLabel>(this, 10, 10, 400, TraduireCle("EcrSaisieLienMettreLien"));
-  RBMettreSelection = Controle<TQSSkinRadioButton>(this, 30, 30, 380, selection);
-  RBMettreTous = Controle<TQSSkinRadioButton>(this, 30, 50, 380, tous);
-  LabelEnleverLien = Controle<TLabel>(this, 10, 80, 400, TraduireCle("EcrSaisieLienEnleverLien"));
-  RBEnleverSelection = Controle<TQSSkinRadioButton>(this, 30, 100, 380, selection);
-  RBEnleverTous = Controle<TQSSkinRadioButton>(this, 30, 120, 380, tous);
-  for (TQSSkinRadioButton* r : {RBMettreSelection, RBMettreTous, RBEnleverSelection, RBEnleverTous}) r->GroupeIndex = 1;
+  TControlesNommes controles(this);
+  controles.Construire(kSaisieLien, autresClasses ? kAutresClasses : kPropres);
+  controles.Lier(LabelMettreLien, "LabelMettreLien");
+  controles.Lier(RBMettreSelection, "RBMettreSelection");
+  controles.Lier(RBMettreTous, "RBMettreTous");
+  controles.Lier(LabelEnleverLien, "LabelEnleverLien");
+  controles.Lier(RBEnleverSelection, "RBEnleverSelection");
+  controles.Lier(RBEnleverTous, "RBEnleverTous");
+  controles.Lier(BtnFermer, "BtnFermer");
+  controles.Lier(BtnValider, "BtnValider");
   RBMettreTous->SetChecked(true);
   // Without a selected row only the choices of every row are offered.
   TQSSkinListe* liste = !liens ? nullptr : autresClasses ? liens->ListePartiesAutresClasses : liens->ListeLiens;
   const bool selectionnees = liste && liste->Liste()->NombreLignesSelectionnees() > 0;
   RBMettreSelection->SetEnabled(selectionnees);
   RBEnleverSelection->SetEnabled(selectionnees);
-  BtnFermer = Bouton(this, 420 - 10 - 100, 190 - 36, TraduireCle("SupConstAnnuler"));
-  BtnValider = Bouton(this, 420 - 20 - 200, 190 - 36, TraduireCle("SupConstValider"));
+  BtnFermer->ModalResult = mrCancel;
+  BtnValider->ModalResult = mrCancel;
   BtnValider->OnClick = [this](TObject*) { Valider(); };
 }
 
@@ -98,23 +121,23 @@ TFicheParamLiens::TFicheParamLiens(TComponent* owner, TFicheAffichageLiens* lien
   SetClientWidth(460);
   SetClientHeight(200);
   SetCaption(TraduireCle("EcrParamLiensParametresDesLiens"));
+  TControlesNommes controles(this);
+  controles.Construire(kParamLiens);
+  controles.Lier(LabelLiensSelonEleves, "LabelLiensSelonEleves");
+  controles.Lier(RBPrendreEnCompteEleves, "RBPrendreEnCompteEleves");
+  controles.Lier(RBNePasPrendreEnCompteEleves, "RBNePasPrendreEnCompteEleves");
+  controles.Lier(LabelLiensSelonAutresClasses, "LabelLiensSelonAutresClasses");
+  controles.Lier(RBPrendreEnCompteEleves2, "RBPrendreEnCompteEleves2");
+  controles.Lier(RBNePasPrendreEnCompteEleves2, "RBNePasPrendreEnCompteEleves2");
+  controles.Lier(BtnFermer, "BtnFermer");
   const std::string nomClasse =
       UniteRessources.SurNumero(classe, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });
-  LabelLiensSelonEleves =
-      Controle<TLabel>(this, 10, 10, 440, TraduireCle("EcrAffLiensGererLiensDiplome") + " " + nomClasse);
+  LabelLiensSelonEleves->SetCaption(TraduireCle("EcrAffLiensGererLiensDiplome") + " " + nomClasse);
   const std::string blancs(8, ' ');
-  RBPrendreEnCompteEleves =
-      Controle<TQSSkinRadioButton>(this, 30, 30, 420, blancs + TraduireCle("EcrAffLiensEnPrenantEnCompte"));
-  RBNePasPrendreEnCompteEleves =
-      Controle<TQSSkinRadioButton>(this, 30, 50, 420, blancs + TraduireCle("EcrAffLiensSansPrendreEnCompte"));
-  LabelLiensSelonAutresClasses =
-      Controle<TLabel>(this, 10, 85, 440, TraduireCle("EcrAffLiensGererLiensAutresClasses"));
-  RBPrendreEnCompteEleves2 =
-      Controle<TQSSkinRadioButton>(this, 30, 105, 420, blancs + TraduireCle("EcrAffLiensEnPrenantEnCompte2"));
-  RBNePasPrendreEnCompteEleves2 =
-      Controle<TQSSkinRadioButton>(this, 30, 125, 420, blancs + TraduireCle("EcrAffLiensSansPrendreEnCompte"));
-  RBPrendreEnCompteEleves->GroupeIndex = RBNePasPrendreEnCompteEleves->GroupeIndex = 1;
-  RBPrendreEnCompteEleves2->GroupeIndex = RBNePasPrendreEnCompteEleves2->GroupeIndex = 2;
+  RBPrendreEnCompteEleves->SetCaption(blancs + TraduireCle("EcrAffLiensEnPrenantEnCompte"));
+  RBNePasPrendreEnCompteEleves->SetCaption(blancs + TraduireCle("EcrAffLiensSansPrendreEnCompte"));
+  RBPrendreEnCompteEleves2->SetCaption(blancs + TraduireCle("EcrAffLiensEnPrenantEnCompte2"));
+  RBNePasPrendreEnCompteEleves2->SetCaption(blancs + TraduireCle("EcrAffLiensSansPrendreEnCompte"));
   const bool modifier = ModeTravail != ModeConsultation;
   for (TQSSkinRadioButton* r : {RBPrendreEnCompteEleves, RBNePasPrendreEnCompteEleves, RBPrendreEnCompteEleves2,
                                 RBNePasPrendreEnCompteEleves2})
@@ -140,7 +163,7 @@ TFicheParamLiens::TFicheParamLiens(TComponent* owner, TFicheAffichageLiens* lien
     ChoisirLienSelonAutresClasses(false);
     apres();
   };
-  BtnFermer = Bouton(this, 460 - 10 - 100, 200 - 36, TraduireCle("SupConstFermer"));
+  BtnFermer->ModalResult = mrCancel;
 }
 
 void TFicheParamLiens::MontrerEtat() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 #include "containers/EnsembleNumeros.h"
@@ -30,6 +31,7 @@
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/SupTriListes.h"
@@ -230,6 +232,16 @@ TEST(FicheEnvoiMail, AttachingFiles) {
   EXPECT_EQ(titre, "EcrEnvoiMailInsererFichier");
   EXPECT_EQ(f->MemoPieceJointe->Text(), "a.pdf;");
   f->Free();
+}
+
+// Its controls as built, then once prepared for the students.
+TEST(FicheEnvoiMail, ControlsPinned) {
+  basemail::BaseMailEssai base;
+  base.hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  std::unique_ptr<TFicheEnvoiMail> f(new TFicheEnvoiMail(nullptr));
+  f->DefinirMode(MailEleves);
+  f->Liste(2).Ajouter(base.Eleve("Leroy", "Léa", "lea@lycee.invalid"));
+  testsupport::EpinglerFormulaire(__FILE__, "controles_envoi_mail.txt", *f, [&f] { f->Preparer(); });
 }
 
 }  // namespace fiche_envoi_mail_test

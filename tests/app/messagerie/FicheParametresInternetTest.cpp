@@ -21,6 +21,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/QtWidgets_p.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -261,6 +262,14 @@ TEST_F(FicheParametresInternetTest, TestButtonReportsTheFailure) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], TraduireCle("ParamInternetServeurManquant"));
   f->Free();
+}
+
+// Its controls as built on the defaults, then once given a server and a
+// sender.
+TEST_F(FicheParametresInternetTest, ControlsPinned) {
+  TFicheParametresInternet f(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_parametres_internet.txt", f,
+                                  [&f] { f.ChargerParametres(ParametresValidesFiche()); });
 }
 
 }  // namespace

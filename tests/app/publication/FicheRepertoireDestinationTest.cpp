@@ -16,6 +16,7 @@
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "web/DossierPublication.h"
@@ -120,6 +121,13 @@ TEST_F(FicheRepertoireDestinationTest, ATypedFolderIsKeptOnClosing) {
   // The old site copied there once agreed, as for a root file chosen in the dialog.
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_TRUE(fs::exists(saisi + "/index.htm"));
+}
+
+// Its controls as built over a folder of a fixed name, for the administrator.
+TEST_F(FicheRepertoireDestinationTest, ControlsPinned) {
+  ParametresBase()->RepertoireWeb = {"/srv/site/", "index.htm"};
+  TFicheRepertoireDestination f(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_repertoire_destination.txt", f);
 }
 
 }  // namespace fiche_repertoire_destination_test

@@ -16,6 +16,7 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/StdCtrls.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/Patience.h"
 #include "support/TestSupport.h"
@@ -216,6 +217,14 @@ TEST_F(FicheSupervision, SortedByNameOrNewestAndAllChosenWithCtrlA) {
 TEST(FicheSupervisionOnglet, TheTabFollowsTheListShown) {
   const std::pair<Integer, Byte> cas[] = {{0, 0}, {3, 0}, {4, 2}, {5, 0}, {6, 0}, {7, 5}};
   for (const auto& [liste, genre] : cas) EXPECT_EQ(GenreSupervisionDeListe(liste), genre) << liste;
+}
+
+// Its controls as built, with change tracking and without.
+TEST_F(FicheSupervision, ControlsPinned) {
+  TFicheSupervisionPublication suivie(nullptr, racine_ + "/index.htm", true);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_supervision_suivie.txt", suivie);
+  TFicheSupervisionPublication seule(nullptr, racine_ + "/index.htm", false);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_supervision_sans_suivi.txt", seule);
 }
 
 }  // namespace fiche_supervision_publication_test

@@ -39,6 +39,8 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
+#include "framework/Traduction.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -217,6 +219,16 @@ TEST_F(FicheExportICALEcran, FolderThatCannotBeMade) {
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
 #endif
+}
+
+// Its controls, each caption its key, as built for the teachers and for the
+// students.
+TEST_F(FicheExportICALEcran, ControlsPinned) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TFicheExportICAL professeurs(nullptr, TypeListeICALProfesseurs);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_export_ical_professeurs.txt", professeurs);
+  TFicheExportICAL etudiants(nullptr, TypeListeICALEtudiants);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_export_ical_etudiants.txt", etudiants);
 }
 
 }  // namespace fiche_export_ical_test

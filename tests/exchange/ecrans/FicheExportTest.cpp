@@ -27,6 +27,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -320,6 +321,14 @@ TEST_F(FicheExportEcran, Rendered) {
 #ifdef QUILLON_PNGCHECK
   EXPECT_EQ(std::system((std::string(QUILLON_PNGCHECK) + " -q '" + fichier + "'").c_str()), 0) << fichier;
 #endif
+}
+
+// Its controls, each caption its key, as built, then once the export of the
+// current display's kind is set up.
+TEST_F(FicheExportEcran, ControlsPinned) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TFicheExport f(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_export.txt", f, [&f] { f.InitialiserExport(); });
 }
 
 }  // namespace fiche_export_test

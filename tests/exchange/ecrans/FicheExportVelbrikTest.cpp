@@ -27,6 +27,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/WinApi.h"
 #include "screens/settings/dialogs/EcrConfi.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -262,6 +263,19 @@ TEST_F(DialoguesVelbrik, GroupsChoiceIsATwoOptionBox) {
     EXPECT_EQ(genre, GMS_Confirmation);
     EXPECT_EQ(boutons, TypeBoutonsMessage(BMS_Ok | BMS_Annuler));
   }
+}
+
+// The two dialogs' controls: the manual one as built (its date entry, which
+// starts on today, given the base's first day), then once prepared; the
+// automatic one as built, then once given an active stored block.
+TEST_F(DialoguesVelbrik, ControlsPinned) {
+  TFicheExportManuelVelbrik manuel(nullptr);
+  manuel.SaisieDateDuJour->SetDateSansNotification(PremiereDateBase());
+  testsupport::EpinglerFormulaire(__FILE__, "controles_export_manuel_velbrik.txt", manuel,
+                                  [&manuel] { manuel.Preparer(); });
+  TFicheExportationAutoVelbrik automatique(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_exportation_auto_velbrik.txt", automatique,
+                                  [&automatique] { automatique.ChargerParametres({"/x/", true, 2, 0.5, 4, false}); });
 }
 
 }  // namespace fiche_export_velbrik_test

@@ -38,6 +38,7 @@
 #include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WinApi.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -365,6 +366,15 @@ TEST(EvenementsListesEtFichiers, BothRequestEventsInOneUnit) {
   f.SurAvancer = fichier;
   EXPECT_TRUE(f.SurAvancer(f));
   EXPECT_FALSE(f.SurAvancer(f));
+}
+
+// Its controls, each caption its key, as built, then once shown over the
+// clipboard (no file path in the texts).
+TEST_F(FicheImportEcran, ControlsPinned) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  hooks_.Replace(TextePressePapiersHook, [] { return std::string("M9;Dessin\r\n"); });
+  TFicheImport& f = Ouvrir(1);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_import.txt", f, [&f] { ASSERT_TRUE(f.QueryFormShow()); });
 }
 
 }  // namespace fiche_import_test

@@ -12,6 +12,7 @@
 #include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/SkinData.h"
@@ -132,6 +133,27 @@ TEST(CadreEnTeteEmail, MenuColoursFromTheSkin) {
   EXPECT_EQ(c.C->PopUpInserer->SelectedBorderColor, jeu.Couleurs[3]);
   c.C->SetQSSkinData(nullptr);
   skin->Free();
+}
+
+// Its controls, each owner's walked in turn (the frame, its group box, the
+// group box's three panels), as built, then once given two kinds.
+TEST(CadreEnTeteEmail, ControlsPinned) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  Cadre c;
+  auto arbres = [&c] {
+    std::string s;
+    for (TWinControl* w : std::initializer_list<TWinControl*>{c.C, c.C->GBEnteteEmail, c.C->PanelDestinataires,
+                                                              c.C->PanelObjet, c.C->PanelContenu})
+      s += testsupport::ArbreControles(*w);
+    return s;
+  };
+  std::string obtenu = "== construit\n" + arbres();
+  TOptionsEmail o;
+  o.DefinirTextesMail(DestinataireEleve, "Pour les etudiants", "", "");
+  c.C->DefinirBalises(DestinataireEleve, (1u << 0) | (1u << 2));
+  c.C->Initialiser(&o);
+  obtenu += "== montre\n" + arbres();
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_en_tete_email.txt", obtenu);
 }
 
 }  // namespace cadre_en_tete_email_test

@@ -17,6 +17,8 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Graphics.h"
 #include "platform/qt/WidgetSet.h"
+#include "support/DescriptionControles.h"
+#include "support/HookGuard.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Messages.h"
@@ -24,6 +26,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -266,6 +269,34 @@ TEST(FichesEmail, AddressBookTypedInPlace) {
   EXPECT_EQ(l->Lignes().Ligne(0).Email, "b@x.invalid");
   l->Hide();
   l->Free();
+}
+
+// The print and mail dialog's controls, each owner's walked in turn (the
+// form, its group box, the three recipients' panels), as built, then once
+// prepared with every kind offered and the note proposed.
+TEST(FichesEmail, MailAndPrintDialogControlsPinned) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TOptionsEmail o;
+  TTableEmailDestinataires carnet;
+  std::unique_ptr<TFicheEmailEmploi> f(new TFicheEmailEmploi(nullptr));
+  auto arbres = [&f] {
+    std::string s;
+    for (TWinControl* w : std::initializer_list<TWinControl*>{f.get(), f->GroupBox, f->PanelEleve, f->PanelProfesseur,
+                                                              f->PanelAutres})
+      s += testsupport::ArbreControles(*w);
+    return s;
+  };
+  std::string obtenu = "== construit\n" + arbres();
+  f->Initialiser(&o, true, false, &carnet);
+  obtenu += "== montre\n" + arbres();
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_email_emploi.txt", obtenu);
+}
+
+// The other recipients' dialog's controls as built.
+TEST(FichesEmail, OtherRecipientsDialogControlsPinned) {
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  std::unique_ptr<TFicheEmailAdresse> f(new TFicheEmailAdresse(nullptr));
+  testsupport::EpinglerFormulaire(__FILE__, "controles_email_adresse.txt", *f);
 }
 
 }  // namespace fiches_email_test

@@ -14,6 +14,7 @@
 #include "platform/qt/Messages.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/EtatListe.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
@@ -367,5 +368,20 @@ TEST(ApercuListe, TheReportsPreviewRecordsItsPagesOnceShown) {
       EXPECT_EQ(etat.NombrePagesEnregistrees(), 0);  // stopped: none kept
     }
     EXPECT_EQ(apercu(), nullptr);
+  }
+}
+
+// Its controls as built over five pages, for printing and for the e-mail.
+TEST(ApercuListe, ControlsPinned) {
+  aperculiste_test::Reglages reglages;
+  aperculiste_test::Etat etat;
+  {
+    TQRStandardPreview apercu(nullptr, &etat);
+    testsupport::EpinglerFormulaire(__FILE__, "controles_apercu.txt", apercu);
+  }
+  etat.ApercuEmail = true;
+  {
+    TQRStandardPreview apercu(nullptr, &etat);
+    testsupport::EpinglerFormulaire(__FILE__, "controles_apercu_email.txt", apercu);
   }
 }

@@ -18,6 +18,7 @@
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/OptionsRapport.h"
 #include "print/resources/InstallationImpressionRessources.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "viewmodel/common/HotesAffichage.h"
@@ -100,6 +101,13 @@ TEST_F(FicheImpChoixRessourceCoursTest, DoNotShowAgainOnOneTabOnly) {
   choix.CheckBoxNePlusAfficher->SetChecked(false);
   choix.CheckBoxNePlusAfficherClick();
   EXPECT_EQ(Registre().CleImpressionCourante(), "PROFESSEURS.COURSRESSOURCE");
+}
+
+// Its controls as built, then once shown.
+TEST_F(FicheImpChoixRessourceCoursTest, ControlsPinned) {
+  Enseignant("Martin");
+  TFicheImpChoixRessourceCours choix(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_choix_ressource_cours.txt", choix, [&choix] { choix.FormShow(); });
 }
 
 }  // namespace fiche_choix_ressource_cours_test

@@ -26,6 +26,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "screens/curricula/InstallationCursus.h"
 #include "screens/curricula/apprentices/FicheParamSuiviHebdomadaireCFA.h"
+#include "support/DescriptionControles.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/controls/VclListe.h"
@@ -80,13 +81,18 @@ class FicheSuiviHebdomadaireCFA : public coursdetest::BaseDeCours {
     EXPECT_TRUE(AllerRelationRessources(r, r));
     return XiNumeroCourant(RelationsRessources());
   }
-  TFicheSuiviHebdomadaireCFA* Ouvrir(std::initializer_list<Cardinal> enseignants) {
+  // The frame built on its window for the teachers, then put in it, placed
+  // and shown.
+  TFicheSuiviHebdomadaireCFA* Construire(std::initializer_list<Cardinal> enseignants) {
     for (Cardinal e : enseignants) TableIndAjouter(Relation(e), InfosListes[TypeListeProfesseurs].Selection);
     forme_ = NewForm<TForm>();
     forme_->SetBorderStyle(bsNone);
     forme_->SetBounds(0, 0, 900, 560);
     auto* f = new TFicheSuiviHebdomadaireCFA(forme_);
     f->Initialiser();
+    return f;
+  }
+  void Montrer(TFicheSuiviHebdomadaireCFA* f) {
     f->SetParent(forme_);
     f->InitialiserFiche();
     TypeTailleAffichage taille{};
@@ -97,6 +103,10 @@ class FicheSuiviHebdomadaireCFA : public coursdetest::BaseDeCours {
     f->Actualiser(0);
     forme_->Show();
     Application->ProcessMessages();
+  }
+  TFicheSuiviHebdomadaireCFA* Ouvrir(std::initializer_list<Cardinal> enseignants) {
+    TFicheSuiviHebdomadaireCFA* f = Construire(enseignants);
+    Montrer(f);
     return f;
   }
   static Integer Quotite(Cardinal enseignant, Integer semaine) {
@@ -108,6 +118,42 @@ class FicheSuiviHebdomadaireCFA : public coursdetest::BaseDeCours {
   IAffichageListe* listeAvant_ = nullptr;
   TForm* forme_ = nullptr;
 };
+
+// The frame's controls as built, then once placed and showing a teacher;
+// the settings dialog's and the quotity dialog's, built and shown
+// (data/controles_suivi_cfa.txt, controles_param_suivi_cfa.txt,
+// controles_saisie_quotite.txt), and both dialogs rendered.
+TEST_F(FicheSuiviHebdomadaireCFA, ControlesEpingles) {
+  TFicheSuiviHebdomadaireCFA* f = Construire({Enseignant("Dupont", 150)});
+  testsupport::EpinglerFormulaire(__FILE__, "controles_suivi_cfa.txt", *f, [this, f] { Montrer(f); });
+  f->Terminer();
+
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  ASSERT_NE(p, nullptr);
+  const Cardinal options = p->Valeurs().ColonnesSuiviCFA;
+  const Byte mode = p->Valeurs().SemaineCumulRealise;
+  p->ModifierColonnesSuiviCFA(OptionSuiviTotalAnnee | OptionSuiviT2Realise);
+  p->ModifierSemaineCumulRealise(2);
+  auto* d = NewForm<TFicheParamSuiviHebdomadaireCFA>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_param_suivi_cfa.txt", *d, [d] {
+    d->Show();
+    Application->ProcessMessages();
+  });
+  rendusubdivision::Rendu(d, "FicheParamSuiviHebdomadaireCFA");
+  d->Free();
+  p->ModifierColonnesSuiviCFA(options);
+  p->ModifierSemaineCumulRealise(mode);
+
+  auto* q = NewForm<TFicheSaisieQuotite>(Application);
+  q->Quotite = 250;
+  q->AfficherQuotite();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_saisie_quotite.txt", *q, [q] {
+    q->Show();
+    Application->ProcessMessages();
+  });
+  rendusubdivision::Rendu(q, "FicheSaisieQuotite");
+  q->Free();
+}
 
 TEST_F(FicheSuiviHebdomadaireCFA, NoTeacherShowsTheMessage) {
   TFicheSuiviHebdomadaireCFA* f = Ouvrir({});

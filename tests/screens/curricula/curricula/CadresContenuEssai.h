@@ -22,14 +22,18 @@
 namespace cursusessai {
 
 // The elements selected in list `typeListe`, then a contents frame of class
-// Cadre made on `fenetre`, initialised, placed over (0, 0, largeur, hauteur)
-// and filled.
+// Cadre made on `fenetre` (not yet in it).
 template <class Cadre>
-Cadre* CreerCadreContenu(TForm* fenetre, Byte typeListe, const std::vector<Cardinal>& elements, Integer largeur,
-                         Integer hauteur) {
+Cadre* ConstruireCadreContenu(TForm* fenetre, Byte typeListe, const std::vector<Cardinal>& elements) {
   TableIndVider(InfosListes[typeListe].Selection);
   for (Cardinal e : elements) TableIndInsererTrie(e, InfosListes[typeListe].Selection);
-  auto* f = static_cast<Cadre*>(TQSCustomFrame::CreerDeClasse(Cadre::StaticClass(), fenetre));
+  return static_cast<Cadre*>(TQSCustomFrame::CreerDeClasse(Cadre::StaticClass(), fenetre));
+}
+
+// A contents frame put in `fenetre`, initialised, placed over (0, 0,
+// largeur, hauteur) and filled.
+template <class Cadre>
+void PlacerCadreContenu(Cadre* f, TForm* fenetre, Integer largeur, Integer hauteur) {
   f->SetParent(fenetre);
   f->InitialiserFiche();
   TypeTailleAffichage taille{};
@@ -37,6 +41,14 @@ Cadre* CreerCadreContenu(TForm* fenetre, Byte typeListe, const std::vector<Cardi
   TRect r{0, 0, largeur, hauteur};
   f->Positionner(taille, zone, r);
   f->Actualiser(0);
+}
+
+// Both: the frame made for the selection, placed and filled.
+template <class Cadre>
+Cadre* CreerCadreContenu(TForm* fenetre, Byte typeListe, const std::vector<Cardinal>& elements, Integer largeur,
+                         Integer hauteur) {
+  auto* f = ConstruireCadreContenu<Cadre>(fenetre, typeListe, elements);
+  PlacerCadreContenu(f, fenetre, largeur, hauteur);
   return f;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CadresContenuEssai.h"
+#include "support/DescriptionControles.h"
 #include "QtTestSupport.h"
 #include "screens/curricula/curricula/FicheApport.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -71,6 +72,18 @@ class FicheAffichageCursusTest : public cursusessai::BaseCursus {
   TForm* fenetre_ = nullptr;
   std::vector<std::string> questions_;
 };
+
+// The frame's controls as built, then once placed and showing two
+// curricula (data/controles_affichage_cursus.txt).
+TEST_F(FicheAffichageCursusTest, ControlesEpingles) {
+  auto* f = cursusessai::ConstruireCadreContenu<TFicheAffichageCursus>(fenetre_, TypeListeCursus, {base_.C1, base_.C2});
+  testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_cursus.txt", *f, [this, f] {
+    cursusessai::PlacerCadreContenu(f, fenetre_, 620, 540);
+    fenetre_->Show();
+    Application->ProcessMessages();
+  });
+  delete f;
+}
 
 TEST_F(FicheAffichageCursusTest, TreesOfTheSelectedCurricula) {
   auto* f = Creer({base_.C1, base_.C2});

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "CadresContenuEssai.h"
+#include "support/DescriptionControles.h"
 #include "QtTestSupport.h"
 #include "display/Composition.h"
 #include "netlib/NetHooks.h"
@@ -53,6 +54,18 @@ class FicheAffichageModuleTest : public cursusessai::BaseCursus {
   Cardinal m3_ = 0;
   TForm* fenetre_ = nullptr;
 };
+
+// The frame's controls as built, then once placed and showing two modules
+// (data/controles_affichage_module.txt).
+TEST_F(FicheAffichageModuleTest, ControlesEpingles) {
+  auto* f = cursusessai::ConstruireCadreContenu<TFicheAffichageModule>(fenetre_, TypeListeModules, {base_.M1, m3_});
+  testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_module.txt", *f, [this, f] {
+    cursusessai::PlacerCadreContenu(f, fenetre_, 600, 400);
+    fenetre_->Show();
+    Application->ProcessMessages();
+  });
+  delete f;
+}
 
 TEST_F(FicheAffichageModuleTest, RowsOfTheSelectedModules) {
   InstallerEcransCursus();

@@ -30,6 +30,7 @@
 #include "viewmodel/curricula/ModesApport.h"
 #include "viewmodel/RessourcesEssai.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace ficheapporttest {
 
@@ -64,6 +65,20 @@ class FicheApportTest : public cursusessai::BaseCursus {
   std::vector<std::string> messages_;
   Cardinal prof1_ = 0, prof2_ = 0, relation1_ = 0, relation2_ = 0;
 };
+
+// The dialog's controls as built, then once shown for the months of work
+// (data/controles_apport.txt).
+TEST_F(FicheApportTest, ControlesEpingles) {
+  ParametresBase()->ModifierActivationCFA(true);
+  auto* f = NewForm<TFicheApport>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_apport.txt", *f, [f] {
+    f->Mode = ModeApportMoisTravail;
+    f->FormShow();
+    f->Show();
+    Application->ProcessMessages();
+  });
+  f->Free();
+}
 
 TEST_F(FicheApportTest, MonthsOfWorkFromOneToTwelve) {
   ParametresBase()->ModifierActivationCFA(true);

@@ -21,6 +21,7 @@
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace fichechoixfamilletest {
 
@@ -54,13 +55,16 @@ class FicheChoixFamilleTest : public cursusessai::BaseCursus {
     ASSERT_TRUE(AllerSousFamilleDeRang(rang, Famille(famille)));
     ASSERT_TRUE(CreerRelationFamille(XiNumeroCourant(SousFamilles()), element));
   }
-  TFicheChoixFamille* Ouvrir(std::vector<Cardinal> elements) {
-    auto* f = NewForm<TFicheChoixFamille>(Application);
+  static void Montrer(TFicheChoixFamille* f, std::vector<Cardinal> elements) {
     f->Genre = GF_Cursus;
     f->TypeListe = TypeListeCursus;
     f->Elements = std::move(elements);
     f->Show();
     Application->ProcessMessages();
+  }
+  TFicheChoixFamille* Ouvrir(std::vector<Cardinal> elements) {
+    auto* f = NewForm<TFicheChoixFamille>(Application);
+    Montrer(f, std::move(elements));
     return f;
   }
   static void Rendre(TFicheChoixFamille* f, const std::string& nom) {
@@ -80,6 +84,14 @@ class FicheChoixFamilleTest : public cursusessai::BaseCursus {
   TPoint position_{};
   std::array<Cardinal, NombreGenresOnglet> familles_{};
 };
+
+// The dialog's controls as built, then once shown for a curriculum
+// (data/controles_choix_famille.txt).
+TEST_F(FicheChoixFamilleTest, ControlesEpingles) {
+  auto* f = NewForm<TFicheChoixFamille>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_choix_famille.txt", *f, [this, f] { Montrer(f, {base_.C1}); });
+  f->Free();
+}
 
 TEST_F(FicheChoixFamilleTest, FourFamiliesScrollByWholeFamilies) {
   Donner("Beta", 2, base_.C1);

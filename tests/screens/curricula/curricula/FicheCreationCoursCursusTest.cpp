@@ -35,6 +35,7 @@
 #include "ui/skin/dialogs/ReglesObjetDomaine.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/common/HotesParametres.h"
+#include "support/DescriptionControles.h"
 
 namespace fichecreationcourscursustest {
 
@@ -81,6 +82,16 @@ class FicheCreationCoursCursusTest : public cursusessai::BaseCursus {
   std::vector<std::string> messages_;
   TFicheListeCreationCoursDuCursus* f_ = nullptr;
 };
+
+// The dialog's controls as built, then once filled for a class and shown
+// (data/controles_creation_cours_cursus.txt).
+TEST_F(FicheCreationCoursCursusTest, ControlesEpingles) {
+  testsupport::EpinglerFormulaire(__FILE__, "controles_creation_cours_cursus.txt", *f_, [this] {
+    ASSERT_TRUE(f_->Remplir(base_.Classe6A));
+    f_->Show();
+    Application->ProcessMessages();
+  });
+}
 
 TEST_F(FicheCreationCoursCursusTest, AClassWithoutCurriculumIsRefused) {
   EXPECT_EQ(AfficherCreationCoursDuCursus(base_.Classe6C, "6C"), 2);

@@ -26,6 +26,7 @@
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace fichefamilletest {
 
@@ -60,6 +61,24 @@ class FicheFamilleTest : public cursusessai::BaseCursus {
   }
   Byte genre_ = 0;
 };
+
+// The editor's controls as built, then once in its window, shown, a family
+// selected (data/controles_editeur_familles.txt).
+TEST_F(FicheFamilleTest, ControlesEpingles) {
+  auto* fenetre = NewForm<TQSSkinFormArrondie>(Application);
+  auto* page = new TFicheEditeurFamilles(fenetre);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_editeur_familles.txt", *page, [fenetre, page] {
+    fenetre->SetClientWidth(page->Width() + 12);
+    fenetre->SetClientHeight(page->Height() + 12);
+    page->SetParent(fenetre);
+    page->SetBounds(6, 6, page->Width(), page->Height());
+    page->SetVisible(true);
+    fenetre->Show();
+    Application->ProcessMessages();
+    page->SelectionnerFamille(2);
+  });
+  fenetre->Free();
+}
 
 TEST_F(FicheFamilleTest, FamiliesOfTheKindAndHeadingsOfTheSelectedOne) {
   auto* fenetre = NewForm<TQSSkinFormArrondie>(Application);

@@ -47,6 +47,7 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/ListesRelations.h"
 #include "viewmodel/curricula/VoletsCursus.h"
+#include "support/DescriptionControles.h"
 
 namespace fichelistecursustest {
 
@@ -99,9 +100,14 @@ class FicheListeCursusTest : public cursusessai::BaseCursus {
     LibererFichesDifferees();
     cursusessai::BaseCursus::TearDown();
   }
+  // The list built on the window, then put in it as the current list,
+  // placed and filled.
   template <class T>
-  T* Creer() {
-    auto* f = static_cast<T*>(TQSCustomFrame::CreerDeClasse(T::StaticClass(), fenetre_));
+  T* Construire() {
+    return static_cast<T*>(TQSCustomFrame::CreerDeClasse(T::StaticClass(), fenetre_));
+  }
+  template <class T>
+  void Placer(T* f) {
     f->SetParent(fenetre_);
     InfosListes[f->TypeListe()].Liste = f;
     f->Initialiser(false);
@@ -111,10 +117,37 @@ class FicheListeCursusTest : public cursusessai::BaseCursus {
     TRect r{0, 0, 420, 500};
     f->Positionner(taille, r);
     f->Actualiser(false);
+  }
+  template <class T>
+  T* Creer() {
+    T* f = Construire<T>();
+    Placer(f);
     return f;
   }
   TForm* fenetre_ = nullptr;
 };
+
+// Both lists' controls as built, then once placed and shown, and the lent
+// pane's form as built (data/controles_liste_cursus.txt,
+// controles_liste_modules.txt, controles_volet_cursus.txt).
+TEST_F(FicheListeCursusTest, ControlesEpingles) {
+  auto* cursus = Construire<TFicheListeCursus>();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_cursus.txt", *cursus, [this, cursus] {
+    Placer(cursus);
+    fenetre_->Show();
+    Application->ProcessMessages();
+  });
+  cursus->Free();
+  auto* modules = Construire<TFicheListeModules>();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_modules.txt", *modules, [this, modules] {
+    Placer(modules);
+    Application->ProcessMessages();
+  });
+  modules->Free();
+  auto* volet = NewForm<TFicheVoletCursus>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_volet_cursus.txt", *volet);
+  volet->Free();
+}
 
 TEST_F(FicheListeCursusTest, CurriculaWithTheirDiplomasPane) {
   auto* f = Creer<TFicheListeCursus>();

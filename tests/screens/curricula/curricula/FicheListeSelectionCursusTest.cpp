@@ -23,6 +23,7 @@
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/curricula/SelectionModulesCursus.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace fichelisteselectioncursustest {
 
@@ -44,6 +45,18 @@ class FicheListeSelectionCursusTest : public cursusessai::BaseCursus {
   Cardinal stage_ = 0;
   std::vector<std::string> messages_;
 };
+
+// The dialog's controls as built, then once given two curricula and shown
+// (data/controles_selection_cursus.txt).
+TEST_F(FicheListeSelectionCursusTest, ControlesEpingles) {
+  auto* f = NewForm<TFicheListeSelectionCursus>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_selection_cursus.txt", *f, [this, f] {
+    f->MettreEnPlace({base_.C1, base_.C2});
+    f->Show();
+    Application->ProcessMessages();
+  });
+  f->Free();
+}
 
 TEST_F(FicheListeSelectionCursusTest, TicksLevelsSwapAndValidation) {
   auto* f = NewForm<TFicheListeSelectionCursus>(Application);

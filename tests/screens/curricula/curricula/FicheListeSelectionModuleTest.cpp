@@ -27,6 +27,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/curricula/SelectionModules.h"
+#include "support/DescriptionControles.h"
 
 namespace fichelisteselectionmoduletest {
 
@@ -39,6 +40,20 @@ class FicheListeSelectionModuleTest : public cursusessai::BaseCursus {
     cursusessai::BaseCursus::TearDown();
   }
 };
+
+// The dialog's controls as built, then once shown for a module
+// (data/controles_selection_module.txt).
+TEST_F(FicheListeSelectionModuleTest, ControlesEpingles) {
+  const Cardinal m3 = cursusessai::NouveauModuleEssai("Pratique");
+  auto* f = NewForm<TFicheListeSelectionModule>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_selection_module.txt", *f, [f, m3] {
+    f->Elements = {m3};
+    f->Genre = GenreApportModule;
+    f->Show();
+    Application->ProcessMessages();
+  });
+  f->Free();
+}
 
 TEST_F(FicheListeSelectionModuleTest, TicksAndValidation) {
   const Cardinal m3 = cursusessai::NouveauModuleEssai("Pratique");

@@ -23,6 +23,7 @@
 #include "viewmodel/curricula/CochesApports.h"
 #include "viewmodel/curricula/TableApportsMatiere.h"
 #include "support/TestSupport.h"
+#include "support/DescriptionControles.h"
 
 namespace fichesapportstest {
 
@@ -57,6 +58,23 @@ TEST_F(FichesApportsTest, FilledByTheInstaller) {
   EXPECT_TRUE(bool(ServicesApportsMatiere.SaisieCoche));
   DesinstallerEcransCursus();
   EXPECT_FALSE(bool(ServicesApportsMatiere.SaisieCoche));
+}
+
+// Both dialogs' controls as built, then once shown
+// (data/controles_param_apports.txt, controles_saisie_coche.txt).
+TEST_F(FichesApportsTest, ControlesEpingles) {
+  auto* f = NewForm<TFicheParamApportMatiere>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_param_apports.txt", *f, [f] {
+    f->Show();
+    Application->ProcessMessages();
+  });
+  f->Free();
+  auto* c = NewForm<TFicheSaisieCoche>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_saisie_coche.txt", *c, [c] {
+    c->Show();
+    Application->ProcessMessages();
+  });
+  c->Free();
 }
 
 TEST_F(FichesApportsTest, OrderAndModules) {

@@ -32,6 +32,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "support/DescriptionControles.h"
 #include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/lists/SupColon.h"
 
@@ -84,7 +85,9 @@ class FicheAffEleves : public coursdetest::BaseDeCours {
     TypeListeCourante = typeListe_;
     BaseDeCours::TearDown();
   }
-  TFicheAffEleves* Ouvrir(Byte typeListe, Cardinal ressource) {
+  // The frame built on its window for the list's resource, then put in it,
+  // placed and shown.
+  TFicheAffEleves* Construire(Byte typeListe, Cardinal ressource) {
     TypeListeCourante = typeListe;
     if (ressource) TableIndAjouter(LigneDeRessource(ressource), InfosListes[typeListe].Selection);
     forme_ = NewForm<TForm>();
@@ -92,6 +95,9 @@ class FicheAffEleves : public coursdetest::BaseDeCours {
     forme_->SetBounds(0, 0, 800, 300);
     auto* f = new TFicheAffEleves(forme_);
     f->Initialiser();
+    return f;
+  }
+  void Montrer(TFicheAffEleves* f) {
     f->SetParent(forme_);
     TypeTailleAffichage taille{};
     TZoneAffichage zone{};
@@ -100,6 +106,10 @@ class FicheAffEleves : public coursdetest::BaseDeCours {
     f->Actualiser(0);
     forme_->Show();
     Application->ProcessMessages();
+  }
+  TFicheAffEleves* Ouvrir(Byte typeListe, Cardinal ressource) {
+    TFicheAffEleves* f = Construire(typeListe, ressource);
+    Montrer(f);
     return f;
   }
 
@@ -109,6 +119,13 @@ class FicheAffEleves : public coursdetest::BaseDeCours {
   TForm* forme_ = nullptr;
   Byte typeListe_ = 0;
 };
+
+// The frame's controls as built, then once placed and showing a class's
+// students (data/controles_affichage_eleves.txt).
+TEST_F(FicheAffEleves, ControlesEpingles) {
+  TFicheAffEleves* f = Construire(TypeListeClasses, classe);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_eleves.txt", *f, [this, f] { Montrer(f); });
+}
 
 TEST_F(FicheAffEleves, SansSelection) {
   TFicheAffEleves* f = Ouvrir(TypeListeClasses, 0);

@@ -28,6 +28,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/courses/SupSelection.h"
+#include "support/DescriptionControles.h"
 
 namespace ficheaffcomposantestest {
 
@@ -72,13 +73,18 @@ class FicheAffichageComposantes : public coursdetest::BaseDeCours {
     TableIndVider(InfosListes[TypeListeGroupes].Selection);
     BaseDeCours::TearDown();
   }
-  TFicheAffichageComposantes* Ouvrir(std::initializer_list<Cardinal> groupes) {
+  // The frame built on its window for the groups, then put in it, placed
+  // and shown.
+  TFicheAffichageComposantes* Construire(std::initializer_list<Cardinal> groupes) {
     for (Cardinal g : groupes) TableIndAjouter(LignePropre(g), InfosListes[TypeListeGroupes].Selection);
     forme_ = NewForm<TForm>();
     forme_->SetBorderStyle(bsNone);
     forme_->SetBounds(0, 0, 420, 240);
     auto* f = new TFicheAffichageComposantes(forme_);
     f->Initialiser();
+    return f;
+  }
+  void Montrer(TFicheAffichageComposantes* f) {
     f->SetParent(forme_);
     TypeTailleAffichage taille{};
     TZoneAffichage zone{};
@@ -87,6 +93,10 @@ class FicheAffichageComposantes : public coursdetest::BaseDeCours {
     f->Actualiser(0);
     forme_->Show();
     Application->ProcessMessages();
+  }
+  TFicheAffichageComposantes* Ouvrir(std::initializer_list<Cardinal> groupes) {
+    TFicheAffichageComposantes* f = Construire(groupes);
+    Montrer(f);
     return f;
   }
 
@@ -94,6 +104,13 @@ class FicheAffichageComposantes : public coursdetest::BaseDeCours {
   std::vector<std::string> messages;
   TForm* forme_ = nullptr;
 };
+
+// The frame's controls as built, then once placed and showing a group's
+// components (data/controles_affichage_composantes.txt).
+TEST_F(FicheAffichageComposantes, ControlesEpingles) {
+  TFicheAffichageComposantes* f = Construire({groupe});
+  testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_composantes.txt", *f, [this, f] { Montrer(f); });
+}
 
 TEST_F(FicheAffichageComposantes, DeuxRegroupementsChoisis) {
   TFicheAffichageComposantes* f = Ouvrir({groupe, groupe2});

@@ -38,6 +38,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "support/DescriptionControles.h"
 
 namespace fichelienstest {
 
@@ -101,12 +102,16 @@ class FicheAffichageLiens : public coursdetest::BaseDeCours {
     TableIndVider(InfosListes[TypeListeClasses].Selection);
     if (ressource) TableIndAjouter(LigneDeClasses(ressource), InfosListes[TypeListeClasses].Selection);
   }
-  TFicheAffichageLiens* Ouvrir() {
+  // The frame built on its window, then put in it, placed and shown.
+  TFicheAffichageLiens* Construire() {
     forme_ = NewForm<TForm>();
     forme_->SetBorderStyle(bsNone);
     forme_->SetBounds(0, 0, 600, 520);
     auto* f = new TFicheAffichageLiens(forme_);
     f->Initialiser();
+    return f;
+  }
+  void Montrer(TFicheAffichageLiens* f) {
     f->SetParent(forme_);
     f->InitialiserFiche();
     TypeTailleAffichage taille{};
@@ -116,6 +121,10 @@ class FicheAffichageLiens : public coursdetest::BaseDeCours {
     f->Actualiser(0);
     forme_->Show();
     Application->ProcessMessages();
+  }
+  TFicheAffichageLiens* Ouvrir() {
+    TFicheAffichageLiens* f = Construire();
+    Montrer(f);
     return f;
   }
   std::vector<Cardinal> Autres(const TFicheAffichageLiens* f) const {
@@ -130,6 +139,14 @@ class FicheAffichageLiens : public coursdetest::BaseDeCours {
   bool gestion_ = false;
   rendusubdivision::TImagesDuProgramme images_;  // the link pictures
 };
+
+// The frame's controls as built, then once placed and showing a part with
+// its links (data/controles_affichage_liens.txt).
+TEST_F(FicheAffichageLiens, ControlesEpingles) {
+  Choisir(a1);
+  TFicheAffichageLiens* f = Construire();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_liens.txt", *f, [this, f] { Montrer(f); });
+}
 
 TEST_F(FicheAffichageLiens, SansElementChoisi) {
   Choisir(0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "RenduSubdivision.h"
+#include "support/DescriptionControles.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/CreationRessources.h"
@@ -88,12 +89,16 @@ class FicheAffichageParties : public coursdetest::BaseDeCours {
     TableIndVider(InfosListes[TypeListeClasses].Selection);
     if (ressource) TableIndAjouter(RelationPropre(ressource), InfosListes[TypeListeClasses].Selection);
   }
-  TFicheAffichageParties* Ouvrir() {
+  // The frame built on its window, then put in it, placed and shown.
+  TFicheAffichageParties* Construire() {
     forme_ = NewForm<TForm>();
     forme_->SetBorderStyle(bsNone);
     forme_->SetBounds(0, 0, 900, 480);
     auto* f = new TFicheAffichageParties(forme_);
     f->Initialiser();
+    return f;
+  }
+  void Montrer(TFicheAffichageParties* f) {
     f->SetParent(forme_);
     f->InitialiserFiche();
     TypeTailleAffichage taille{};
@@ -103,6 +108,10 @@ class FicheAffichageParties : public coursdetest::BaseDeCours {
     f->Actualiser(0);
     forme_->Show();
     Application->ProcessMessages();
+  }
+  TFicheAffichageParties* Ouvrir() {
+    TFicheAffichageParties* f = Construire();
+    Montrer(f);
     return f;
   }
 
@@ -112,6 +121,15 @@ class FicheAffichageParties : public coursdetest::BaseDeCours {
   bool gestion_ = false;
   rendusubdivision::TImagesDuProgramme images_;  // the not-counted cross
 };
+
+// The frame's controls as built, then once placed and showing a class
+// with its partitions (data/controles_affichage_parties.txt).
+TEST_F(FicheAffichageParties, ControlesEpingles) {
+  ParametresEtablissement.GestionParEleves = true;
+  Choisir(classe);
+  TFicheAffichageParties* f = Construire();
+  testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_parties.txt", *f, [this, f] { Montrer(f); });
+}
 
 TEST_F(FicheAffichageParties, SansClasseChoisie) {
   Choisir(0);
@@ -353,6 +371,18 @@ namespace fichepartiestest {
 // The creation dialog's own list: a partition created on its creation line
 // becomes the chosen one, a name already there is refused, a row renamed in
 // place; the display then shows the dialog's partition.
+// The automatic creation dialog's controls as built, then once prepared
+// for the class's TD and shown (data/controles_creation_composant.txt).
+TEST_F(FicheAffichageParties, ControlesCreationEpingles) {
+  auto* d = NewForm<TFicheCreationComposant>(Application);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_creation_composant.txt", *d, [this, d] {
+    d->Preparer(true, classe, anglais);
+    d->Show();
+    Application->ProcessMessages();
+  });
+  d->Free();
+}
+
 TEST_F(FicheAffichageParties, PartitionsSaisiesDansLeDialogue) {
   Choisir(classe);
   TFicheAffichageParties* f = Ouvrir();

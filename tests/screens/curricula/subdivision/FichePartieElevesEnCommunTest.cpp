@@ -25,7 +25,9 @@
 #include "platform/qt/Forms.h"
 #include "screens/curricula/subdivision/InstallationSubdivision.h"
 #include "ui/skin/QSSkinListe.h"
+#include "support/DescriptionControles.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/ServicesApplication.h"
 #include "viewmodel/lists/SupAffEleve.h"
 
 namespace elevescommunsdialoguetest {
@@ -92,6 +94,26 @@ class FichePartieElevesEnCommun : public coursdetest::BaseDeCours {
   bool gestion_ = false;
   rendusubdivision::TImagesDuProgramme images_;
 };
+
+// The dialog's controls as built, then once given the check's pairs and
+// shown (data/controles_eleves_en_commun.txt).
+TEST_F(FichePartieElevesEnCommun, ControlesEpingles) {
+  bool vu = false;
+  ServicesElevesEnCommun.Dialogue = [&vu](TBilanElevesEnCommun& bilan) {
+    vu = true;
+    TFichePartieElevesEnCommun* fiche = nullptr;
+    CreerFicheSkinee(fiche, 1);
+    testsupport::EpinglerFormulaire(__FILE__, "controles_eleves_en_commun.txt", *fiche, [fiche, &bilan] {
+      fiche->Preparer(&bilan);
+      fiche->Show();
+      Application->ProcessMessages();
+    });
+    fiche->Free();
+    return false;
+  };
+  ServicesListeEleves.ControlerPartiesElevesEnCommun();
+  EXPECT_TRUE(vu);
+}
 
 TEST_F(FichePartieElevesEnCommun, UnElevePartageRetireEtLaValidation) {
   bool montre = false;

@@ -29,6 +29,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "support/DescriptionControles.h"
 
 namespace ficheslienstest {
 
@@ -111,6 +112,27 @@ class FichesLiens : public coursdetest::BaseDeCours {
   TForm* forme_ = nullptr;
   bool gestion_ = false;
 };
+
+// Both dialogs' controls, for the part's own links and for the other
+// classes', built and shown (data/controles_saisie_lien.txt,
+// controles_saisie_lien_autres.txt, controles_param_liens.txt).
+TEST_F(FichesLiens, ControlesEpingles) {
+  for (const bool autres : {false, true}) {
+    auto* saisie = NewForm<TFicheSaisieLien>(Application, liens, autres);
+    testsupport::EpinglerFormulaire(__FILE__, autres ? "controles_saisie_lien_autres.txt" : "controles_saisie_lien.txt",
+                                    *saisie, [saisie] {
+                                      saisie->Show();
+                                      Application->ProcessMessages();
+                                    });
+    saisie->Free();
+  }
+  auto* param = NewForm<TFicheParamLiens>(Application, liens, classe);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_param_liens.txt", *param, [param] {
+    param->Show();
+    Application->ProcessMessages();
+  });
+  param->Free();
+}
 
 TEST_F(FichesLiens, MettreEtEnleverLesLiensDeTousLesElements) {
   ASSERT_EQ(liens->Reference(), a1);

@@ -1,0 +1,52 @@
+#include "app/FicheNombreBases.h"
+
+#include "application/Registre.h"
+#include "framework/Traduction.h"
+#include "platform/SysUtils.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+
+namespace {
+
+// The plain combo box of the numbers.
+const TGenreControle ListeNombres{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TComboBox>(f, d, parent));
+}};
+constexpr TGenre kListeNombres = &ListeNombres;
+
+const TDescriptionControle kControles[] = {
+    {kLibelle, nullptr, nullptr, 12, 14, 200, 18, Q_CLE_TRADUCTION("ReouvertureBasesNBPrecedentesBases")},
+    {kLibelle, nullptr, nullptr, 12, 38, 200, 18, Q_CLE_TRADUCTION("ReouvertureBasesAfficherMenuRouvrir")},
+    {kListeNombres, SansNom("ComboNombreBases"), nullptr, 220, 10, 60, 22},
+    {kBouton, SansNom("BtnValider"), nullptr, 68, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesValider")},
+    {kBouton, SansNom("BtnAnnuler"), nullptr, 176, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesAnnuler")},
+};
+
+}  // namespace
+
+TFicheNombreBases::TFicheNombreBases(TComponent* owner) : TForm(owner) {
+  SetCaption(TraduireCle("ReouvertureBasesParametrage"));
+  SetBorderStyle(bsDialog);
+  SetPosition(poScreenCenter);
+  SetClientWidth(300);
+  SetClientHeight(110);
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(ComboNombreBases, "ComboNombreBases");
+  controles.Lier(BtnValider, "BtnValider");
+  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  ComboNombreBases->SetStyle(csDropDownList);
+  for (Integer n = 1; n <= NombreMaxBasesMemorisees; ++n) ComboNombreBases->Items()->Add(IntToStr(n));
+  ComboNombreBases->SetItemIndex(NombreBasesMemorisees() - 1);
+  ComboNombreBases->OnChange = [this](TObject*) { EtatBoutons(); };
+  BtnValider->ModalResult = mrOk;
+  BtnValider->SetDefault(true);
+  BtnAnnuler->ModalResult = mrCancel;
+  BtnAnnuler->Cancel = true;
+  EtatBoutons();
+}
+
+Integer TFicheNombreBases::Choisi() const { return ComboNombreBases->ItemIndex() + 1; }
+
+void TFicheNombreBases::EtatBoutons() { BtnValider->SetEnabled(Choisi() != NombreBasesMemorisees()); }

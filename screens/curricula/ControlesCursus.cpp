@@ -1,0 +1,68 @@
+#include "screens/curricula/ControlesCursus.h"
+
+#include "platform/qt/Graphics.h"
+#include "platform/qt/StdCtrls.h"
+#include "ui/skin/FlatBoutonImage.h"
+#include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
+
+namespace {
+
+TControl* CreerBoutonVcl(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TButton>(f, d, parent);
+}
+
+TControl* CreerCaseSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TQSCheckBox>(f, d, parent, 20);
+}
+
+TControl* CreerGroupeSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TQSGroupBox>(f, d, parent);
+}
+
+TControl* CreerBoutonPose(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* b = new TQSbsSkinButton(f.ProprietaireDe(parent));
+  // Out of the group before the parent's other buttons can align it.
+  if (d.Option & 1) b->SetGroupeAlignementIndex(-1);
+  b->SetParent(parent);
+  if (d.L > 0) b->SetBounds(d.X, d.Y, d.L, d.H ? d.H : 25);
+  f.Nommer(d.Nom, b);
+  return b;
+}
+void PlacerBoutonPose(TControl* c, const TDescriptionControle& d) {
+  if (d.L > 0 && (d.Option & 2)) c->SetBounds(d.X, d.Y, d.L, d.H ? d.H : 25);
+}
+
+TControl* CreerPanneauValeur(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* p = PlacerControle<TQSbsSkinPanelEdit>(f, d, parent);
+  p->Font()->SetStyle(TFontStyles{fsBold});
+  return p;
+}
+
+TControl* CreerObjetDomaine(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* o = new TQSSkinObjetDomaine(f.ProprietaireDe(parent));
+  o->SetParent(parent);
+  if (d.L > 0 || d.H > 0) o->SetBounds(d.X, d.Y, d.L, d.H);
+  f.Nommer(d.Nom, o);
+  return o;
+}
+
+}  // namespace
+
+namespace genrescursus {
+const TGenreControle BoutonVcl{&CreerBoutonVcl};
+const TGenreControle CaseSimple{&CreerCaseSimple};
+const TGenreControle GroupeSimple{&CreerGroupeSimple};
+const TGenreControle BoutonPose{&CreerBoutonPose, &PlacerBoutonPose};
+const TGenreControle PanneauValeur{&CreerPanneauValeur};
+const TGenreControle ObjetDomaine{&CreerObjetDomaine};
+}  // namespace genrescursus
+
+void ChargerBoutonImage(TQSFlatBoutonImage* bouton, const char* image, const std::string& bulle) {
+  bouton->ChargerImage(image);
+  if (bulle.empty()) return;
+  bouton->SetHint(bulle);
+  bouton->SetShowHint(true);
+}
