@@ -40,6 +40,8 @@ class ListeElevesTest : public ::testing::Test {
     // installer has it do.
     gardes_.Keep(ServicesListeEleves);
     gardes_.Keep(ServicesEditionListesDonnees);
+    // Texts by their keys, whatever dictionary an earlier test loaded.
+    gardes_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
     InstallerListeEtudiants();
     eleves = elevesdetest::CreerBase(40, 25);
     ASSERT_EQ(eleves.size(), 40u);
