@@ -853,14 +853,13 @@ class Parcours:
         # (BadWindow, BadDrawable): the walk is made again on the tree as
         # it stands then.
         for essai in range(5):
-            r = subprocess.run(["xwininfo", "-root", "-tree"], env=self._env_x(), stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True, timeout=60 * self.lent)
-            if r.returncode == 0 or "X Error" not in r.stderr or essai == 4:
+            try:
+                sortie = self._x(["xwininfo", "-root", "-tree"])
                 break
-            time.sleep(0.1)
-        if r.returncode != 0:
-            raise EchecParcours("xwininfo -root -tree failed: %s" % r.stderr.strip())
-        sortie = r.stdout
+            except EchecParcours as e:
+                if "X Error" not in str(e) or essai == 4:
+                    raise
+                time.sleep(0.1)
         pile = []
         for ligne in sortie.splitlines():
             m = re.match(r"^(\s+)(0x[0-9a-f]+)", ligne)
