@@ -139,4 +139,21 @@ inline void EpinglerFormulaire(const char* sourceFile, const std::string& fichie
   ComparerAuxAttendus(sourceFile, fichier, obtenu);
 }
 
+// The form's tree once resized to each of `tailles` ("== LxH" before each),
+// `disposer` run after each resize when given (a layout that does not follow
+// the form's own resize), against data/<fichier> beside `sourceFile`: a
+// layout pinned at its usual size, a large one and a small one where its
+// minimums hold.
+inline void EpinglerDispositions(const char* sourceFile, const std::string& fichier, TWinControl& fiche,
+                                 const std::vector<std::pair<Integer, Integer>>& tailles,
+                                 const std::function<void()>& disposer = nullptr) {
+  std::string obtenu;
+  for (const auto& [largeur, hauteur] : tailles) {
+    fiche.SetBounds(fiche.Left(), fiche.Top(), largeur, hauteur);
+    if (disposer) disposer();
+    obtenu += "== " + std::to_string(largeur) + "x" + std::to_string(hauteur) + "\n" + ArbreControles(fiche);
+  }
+  ComparerAuxAttendus(sourceFile, fichier, obtenu);
+}
+
 }  // namespace testsupport
