@@ -1,5 +1,6 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "framework/Traduction.h"
@@ -159,6 +160,16 @@ TControl* CreerPlace(TControlesNommes& f, const TDescriptionControle& d, TWinCon
   return Place<T>(f, d, parent, d.H);
 }
 
+// The form itself, at the line's bounds; filed under the line's name, when
+// it gives one, without taking it.
+TControl* CreerFiche(TControlesNommes& f, const TDescriptionControle& d, TWinControl*) {
+  auto* c = dynamic_cast<TControl*>(f.Proprietaire());
+  if (!c) throw std::logic_error("form line: the owner is not a control");
+  c->SetBounds(d.X, d.Y, d.L, d.H);
+  if (d.Nom.Texte) f.Nommer(SansNom(d.Nom.Texte), c);
+  return c;
+}
+
 }  // namespace
 
 namespace genrescontroles {
@@ -188,6 +199,7 @@ const TGenreControle Image{&CreerSiLargeur<TImage>};
 const TGenreControle Dessin{&CreerSiLargeur<TPaintBox>};
 const TGenreControle Domaine{&CreerSiLargeur<TQSSkinCustomDomaine, true>};
 const TGenreControle Partie{&CreerPartie};
+const TGenreControle Fiche{&CreerFiche};
 }  // namespace genrescontroles
 
 void TControlesNommes::Nommer(const TNomControle& nom, TControl* c) {

@@ -120,7 +120,7 @@ using TGenre = const TGenreControle*;
 namespace genrescontroles {
 extern const TGenreControle Groupe, Panneau, PanneauArrondi, PanneauArrondiSkin, PanneauSkin, PanneauTitre,
     PanneauTitreSkin, Libelle, Case, Radio, Combo, Saisie, SaisieSkin, SaisieMotDePasse, Memo, Bouton, BoutonImage,
-    Liste, Pages, Onglet, Defilement, Arbre, Image, Dessin, Domaine, Partie;
+    Liste, Pages, Onglet, Defilement, Arbre, Image, Dessin, Domaine, Partie, Fiche;
 }
 inline constexpr TGenre kGroupe = &genrescontroles::Groupe;          // TQSSkinGroupBox
 // TPanel without caption; Option bits: 1 without its outer bevel, 2 in its
@@ -158,6 +158,9 @@ inline constexpr TGenre kDomaine = &genrescontroles::Domaine;  // TQSSkinCustomD
 // A control made before the line (a frame's panel, DefinirPartie), by its
 // name, moved into Parent.
 inline constexpr TGenre kPartie = &genrescontroles::Partie;
+// The form itself (the walk's owner) at the line's bounds, with the line's
+// caption; filed under the line's name, when given, without taking it.
+inline constexpr TGenre kFiche = &genrescontroles::Fiche;
 
 // The Parent of a line built without a parent (the code gives it one).
 inline constexpr const char* kSansParent = "-";

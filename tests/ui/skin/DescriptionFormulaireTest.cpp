@@ -241,3 +241,21 @@ TEST(DescriptionFormulaireParParent, APasswordEntryAsAnyEntry) {
   EXPECT_EQ(motDePasse->MaxLength(), 8);
   EXPECT_EQ(motDePasse->Height(), 20);
 }
+
+// The form's own line: its bounds and caption, filed without its name.
+TEST(DescriptionFormulaireFiche, TheFormsOwnLine) {
+  testsupport::HookGuard textes{TexteDeCleHook, [](const std::string& cle, Integer) { return "<" + cle + ">"; }};
+  TForm fiche;
+  fiche.SetName("MaFiche");
+  TControlesNommes controles{&fiche};
+  const TDescriptionControle table[] = {
+      {kFiche, "Fiche", nullptr, 0, 0, 420, 260, "CleTitre"},
+      {kPanneau, "Cadre", "Fiche", 4, 4, 300, 100},
+  };
+  controles.Construire(table);
+  EXPECT_EQ(fiche.BoundsRect(), Bounds(0, 0, 420, 260));
+  EXPECT_EQ(fiche.Caption(), "<CleTitre>");
+  EXPECT_EQ(fiche.Name(), "MaFiche");
+  EXPECT_EQ(controles.Controle("Fiche"), &fiche);
+  EXPECT_EQ(controles.Controle("Cadre")->Parent(), &fiche);
+}
