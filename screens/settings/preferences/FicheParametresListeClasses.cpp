@@ -56,11 +56,6 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
   controles.Lier(RBNom, "RBNom");
   controles.Lier(RBDiplomeNom, "RBDiplomeNom");
   controles.Lier(RBDiplomePartitionNom, "RBDiplomePartitionNom");
-  controles.Lier(GBCalculTauxOccup, "GBCalculTauxOccup");
-  controles.Lier(RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
-  controles.Lier(RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
-  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
-  controles.Lier(CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
   LabelEffectifClasses->SetEnabled(!consultation);
   PanelSaisieEffectifParDefaut->SetReadOnly(true);
   PanelSaisieEffectifParDefaut->SetText(std::to_string(p.EffectifClasseParDefaut));
@@ -74,16 +69,7 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
   RBDiplomeNom->OnClick = [this](TObject*) { NommageClick(true, false); };
   RBDiplomePartitionNom->OnClick = [this](TObject*) { NommageClick(true, true); };
 
-  BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
-  RadioBtnOccupationTotale->Tag = 1;
-  RadioBtnOccupationPartielle->Tag = 2;
-  CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
-  CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
-  (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
-  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
-    r->OnClick = [this, r](TObject*) { RadioBtnOccupationClick(r); };
-  for (TQSSkinCheckBox* c : {CheckBoxOccupationJoursFeries, CheckBoxOccupationCoursNonPlaces})
-    c->OnClick = [this, c](TObject*) { CheckBoxOccupationClick(c); };
+  PreparerCalculTauxOccupation(*this, controles, p);
   chargement_ = false;
 }
 

@@ -286,11 +286,6 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* o
   controles.Lier(GB_Options, "GB_Options");
   controles.Lier(LabelApportParDefautProfesseur, "LabelApportParDefautProfesseur");
   controles.Lier(PanelSaisieQuotiteProf, "PanelSaisieQuotiteProf");
-  controles.Lier(GBCalculTauxOccup, "GBCalculTauxOccup");
-  controles.Lier(RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
-  controles.Lier(RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
-  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
-  controles.Lier(CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
   GB_Options->SetVisible(!(ParametresBase() && ParametresBase()->CFA()));
   PanelSaisieQuotiteProf->SetReadOnly(true);
   const bool modifiable = ReglagesBaseModifiables();
@@ -299,16 +294,7 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* o
   PanelSaisieQuotiteProf->OnClick = [this](TObject*) { PanelSaisieQuotiteProfClick(); };
   AfficherApport();
 
-  BtnMFiche = CreerBoutonAideOccupation(GBCalculTauxOccup);
-  RadioBtnOccupationTotale->Tag = 1;
-  RadioBtnOccupationPartielle->Tag = 2;
-  CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
-  CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
-  (p.ModeCalculOccupation == 1 ? RadioBtnOccupationTotale : RadioBtnOccupationPartielle)->SetChecked(true);
-  for (TQSSkinRadioButton* r : {RadioBtnOccupationTotale, RadioBtnOccupationPartielle})
-    r->OnClick = [this, r](TObject*) { RadioBtnOccupationClick(r); };
-  for (TQSSkinCheckBox* c : {CheckBoxOccupationJoursFeries, CheckBoxOccupationCoursNonPlaces})
-    c->OnClick = [this, c](TObject*) { CheckBoxOccupationClick(c); };
+  PreparerCalculTauxOccupation(*this, controles, p);
   chargement_ = false;
 }
 

@@ -9,6 +9,7 @@
 
 #include <span>
 
+#include "data/resources/PreferencesUtilisateur.h"
 #include "platform/Types.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
@@ -120,6 +121,30 @@ class TFicheParametresListeProfesseurs : public TFichePreferenceListe {
 // their rates' group box, its hint the help's title, a click showing it.
 constexpr const char* AideOccupationRessources = "MFicheOccupationRessources";
 TQSFlatBoutonImage* CreerBoutonAideOccupation(TWinControl* boite);
+// The rates' group of the teachers' and diplomas' pages, once the page's
+// table is built: the group and its controls fetched, the help button at
+// its top right, the denominator buttons (Tag 1: all the places) and the
+// counting boxes set from the preferences `p`, their clicks to the page's
+// RadioBtnOccupationClick and CheckBoxOccupationClick.
+template <class Page>
+void PreparerCalculTauxOccupation(Page& page, const TControlesNommes& controles,
+                                  const TValeursParametresUtilisateur& p) {
+  controles.Lier(page.GBCalculTauxOccup, "GBCalculTauxOccup");
+  controles.Lier(page.RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
+  controles.Lier(page.RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
+  controles.Lier(page.CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
+  controles.Lier(page.CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
+  page.BtnMFiche = CreerBoutonAideOccupation(page.GBCalculTauxOccup);
+  page.RadioBtnOccupationTotale->Tag = 1;
+  page.RadioBtnOccupationPartielle->Tag = 2;
+  page.CheckBoxOccupationJoursFeries->SetCheckedSansNotification(p.OccupationCompterJoursFeries);
+  page.CheckBoxOccupationCoursNonPlaces->SetCheckedSansNotification(p.OccupationCompterCoursNonPlaces);
+  (p.ModeCalculOccupation == 1 ? page.RadioBtnOccupationTotale : page.RadioBtnOccupationPartielle)->SetChecked(true);
+  for (auto* r : {page.RadioBtnOccupationTotale, page.RadioBtnOccupationPartielle})
+    r->OnClick = [&page, r](TObject*) { page.RadioBtnOccupationClick(r); };
+  for (auto* c : {page.CheckBoxOccupationJoursFeries, page.CheckBoxOccupationCoursNonPlaces})
+    c->OnClick = [&page, c](TObject*) { page.CheckBoxOccupationClick(c); };
+}
 // A page's controls built from its table, each given to its parent; with
 // `occupation`, then the rates' radio buttons and counting boxes in the
 // table's group "GBCalculTauxOccup".
