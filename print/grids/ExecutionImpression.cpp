@@ -1,9 +1,18 @@
 // The grid print screens' run guard (see the header).
 #include "print/grids/ExecutionImpression.h"
 
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "framework/MessagesSkin.h"
+#include "framework/Traduction.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Forms.h"
+#include "print/framework/CadreImpDomaine.h"
 #include "print/framework/ImpressionMecanisme.h"
+#include "print/grids/ApercuImpression.h"
+#include "print/grids/ImprimableEmploi.h"
 #include "ui/skin/ServicesApplication.h"
 
 TExecutionImpression::TExecutionImpression(TControl& fiche, TRapport& rapport, bool& enCours, const std::string& texte)
@@ -24,3 +33,41 @@ TExecutionImpression::~TExecutionImpression() {
 }
 
 void TExecutionImpression::MasquerPatience() { patience_->Masquer(); }
+
+bool ExecuterImpressionGrille(const std::function<bool()>& executer) {
+  try {
+    return executer();
+  } catch (const EExceptionImpressionInterruption&) {
+    return false;
+  } catch (const EExceptionImpressionAnnoncee& e) {
+    if (!e.Message.empty())
+      AfficherMessageSkin(true, e.Message, TraduireCle("VclQrReportImpressionImpossible"), 0, 0x08, nullptr);
+    return false;
+  }
+}
+
+Integer MontrerFenetreApercu(TComponent* proprietaire, TRapport& rapport, Integer mode,
+                             TCustomForm* dialogueAvantImpression) {
+  std::unique_ptr<TFicheApercuImpression> apercu(NewForm<TFicheApercuImpression>(proprietaire));
+  InitialiserApercu(apercu.get(), &rapport);
+  apercu->Mode = mode;
+  apercu->DialogueAvantImpression = dialogueAvantImpression;
+  return apercu->ShowModal();
+}
+
+void InitialiserCadreSemaines(TFrameImpDomaine& cadre, TImprimableEmploi& imprimable, bool semainesCalendaires,
+                              TObject* proprietaire) {
+  std::array<Byte, 7> octets{};
+  imprimable.OptionsEmploi().LireDomaineSemaines(octets);
+  TypeDomaineHebdomadaire periode;
+  std::memcpy(periode.Octets, octets.data(), octets.size());
+  cadre.Initialiser(periode, semainesCalendaires,
+                    [&cadre, &imprimable](TObject*, Integer) {
+                      TypeDomaineHebdomadaire p;
+                      cadre.LireDomaine(p);
+                      std::array<Byte, 7> b{};
+                      std::memcpy(b.data(), p.Octets, b.size());
+                      imprimable.OptionsEmploi().DefinirDomaineSemaines(b);
+                    },
+                    proprietaire);
+}

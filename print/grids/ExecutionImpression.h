@@ -1,10 +1,15 @@
 // What the grid print screens (timetables, plannings, occupation) share
-// around their runs: the report's targets they make, and the guard that
-// keeps a screen disabled while a run goes on.
+// around their runs: the report's targets they make, the guard that keeps a
+// screen disabled while a run goes on, the preview window and the run's
+// failures; and the period frame of the timetables and the occupation.
 //
-//   TExecutionImpression execution(*this, Rapport, enCours_, TraduireCle(cle));
+//   return ExecuterImpressionGrille([&] {
+//     TExecutionImpression execution(*this, Rapport, enCours_, TraduireCle(cle));
+//     ...
+//   });
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,7 +18,12 @@
 #include "print/framework/RapportZV.h"
 #include "ui/skin/dialogs/QSFichePatience.h"
 
+class TComponent;
 class TControl;
+class TCustomForm;
+class TFrameImpDomaine;
+class TImprimableEmploi;
+class TObject;
 class TRapport;
 
 // A target of the report made for the slot `numero` of the list, which
@@ -48,3 +58,19 @@ class TExecutionImpression {
   bool& enCours_;
   TProgressionRef patience_;
 };
+
+// A screen's run: `executer` called; a run stopped from the wait window
+// ends quietly and an announced failure shows its message; false then,
+// else what `executer` returned.
+bool ExecuterImpressionGrille(const std::function<bool()>& executer);
+
+// The prepared report's preview window, owned by `proprietaire`, shown
+// modal in the screen's target `mode`, with the dialog it shows before
+// printing (none: none): its modal result.
+Integer MontrerFenetreApercu(TComponent* proprietaire, TRapport& rapport, Integer mode,
+                             TCustomForm* dialogueAvantImpression = nullptr);
+
+// The period frame shows the weeks of the printable's options, with or
+// without calendar week numbers, and writes each change back to them.
+void InitialiserCadreSemaines(TFrameImpDomaine& cadre, TImprimableEmploi& imprimable, bool semainesCalendaires,
+                              TObject* proprietaire);

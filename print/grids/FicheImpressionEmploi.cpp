@@ -297,19 +297,7 @@ void TFicheImpressionEmploi::FormShow() {
                              : NomRessourceNumero(ressources_.front()));
 
   // The period frame and the month editor.
-  std::array<Byte, 7> octets{};
-  o.LireDomaineSemaines(octets);
-  TypeDomaineHebdomadaire periode;
-  std::memcpy(periode.Octets, octets.data(), octets.size());
-  CadreDomaine->Initialiser(periode, arguments_.SemainesCalendaires,
-                            [this](TObject*, Integer) {
-                              TypeDomaineHebdomadaire p;
-                              CadreDomaine->LireDomaine(p);
-                              std::array<Byte, 7> b{};
-                              std::memcpy(b.data(), p.Octets, b.size());
-                              Emploi->OptionsEmploi().DefinirDomaineSemaines(b);
-                            },
-                            this);
+  InitialiserCadreSemaines(*CadreDomaine, *Emploi, arguments_.SemainesCalendaires, this);
   DomaineMoisImp->SemainesCalendaires = arguments_.SemainesCalendaires;
   DomaineMoisImp->SetOptions(Ocd_Nombres);
   DomaineMoisImp->SetPremierJour(PremiereDateBase());
@@ -493,23 +481,15 @@ bool TFicheImpressionEmploi::Executer(bool apercu, bool avecDialogue) {
                     : mail                                     ? Q_CLE_TRADUCTION("SupImpressionPreparationEnCours")
                     : publication                              ? Q_CLE_TRADUCTION("SupImpressionGenerationEnCours")
                                                                : Q_CLE_TRADUCTION("EcrImpressionImpressionEnCours");
-  bool fait = false;
-  try {
+  return ExecuterImpressionGrille([&] {
+    bool fait = false;
     TExecutionImpression execution(*this, Rapport, enCours_, TraduireCle(cle));
     TGardeExecutionEmploi garde(*Rapport.Options(), Emploi->OptionsEmploi(), Execution());
     if (apercu) {
       Rapport.Preparer();
       execution.MasquerPatience();
-      Integer resultat = 0;
-      if (MontrerApercu) {
-        resultat = MontrerApercu(*this);
-      } else {
-        std::unique_ptr<TFicheApercuImpression> apercu(NewForm<TFicheApercuImpression>(this));
-        InitialiserApercu(apercu.get(), &Rapport);
-        apercu->Mode = cibleCourante_;
-        apercu->DialogueAvantImpression = dialogue.get();
-        resultat = apercu->ShowModal();
-      }
+      const Integer resultat = MontrerApercu ? MontrerApercu(*this)
+                                             : MontrerFenetreApercu(this, Rapport, cibleCourante_, dialogue.get());
       // The pages dialog may have changed the printer's copies.
       CadreCible->ActualiserNombreCopies();
       Rapport.TerminerCible();
@@ -519,14 +499,8 @@ bool TFicheImpressionEmploi::Executer(bool apercu, bool avecDialogue) {
       fait = Rapport.ExecuterCible();
       if (arguments_.PagesGenerees) *arguments_.PagesGenerees = publication && DossierPublicationExiste();
     }
-  } catch (const EExceptionImpressionInterruption&) {
-    return false;
-  } catch (const EExceptionImpressionAnnoncee& e) {
-    if (!e.Message.empty())
-      AfficherMessageSkin(true, e.Message, TraduireCle("VclQrReportImpressionImpossible"), 0, 0x08, nullptr);
-    return false;
-  }
-  return fait;
+    return fait;
+  });
 }
 
 TQSSkinFormImpression* FabriqueFicheImpressionEmploi(TComponent* owner, const TArgumentsEcranImprimable& arguments) {

@@ -327,19 +327,7 @@ void TFicheImpressionOccupation::FormShow() {
     ActualiserFormatPage();
   });
   CadrePresentation->Initialiser(&Rapport, Visualisation1);
-  std::array<Byte, 7> octets{};
-  o.LireDomaineSemaines(octets);
-  TypeDomaineHebdomadaire periode;
-  std::memcpy(periode.Octets, octets.data(), octets.size());
-  CadreDomaine->Initialiser(periode, arguments_.SemainesCalendaires,
-                            [this](TObject*, Integer) {
-                              TypeDomaineHebdomadaire p;
-                              CadreDomaine->LireDomaine(p);
-                              std::array<Byte, 7> b{};
-                              std::memcpy(b.data(), p.Octets, b.size());
-                              Occupation->OptionsEmploi().DefinirDomaineSemaines(b);
-                            },
-                            this);
+  InitialiserCadreSemaines(*CadreDomaine, *Occupation, arguments_.SemainesCalendaires, this);
   CadreChoixDonnees->ChoixDonnees = Byte(choix);
   CadreChoixDonnees->Initialiser(TypeListe, AvecComposition, nullptr, nullptr);
   CadreCible->Actualiser();
@@ -468,8 +456,8 @@ bool TFicheImpressionOccupation::ApercuOuImprimer(bool apercu) {
   TOptionsImprimableEmploi& o = Occupation->OptionsEmploi();
   const bool parRessource =
       CadreCible->CibleCourante == ::CiblePDF && CiblePDF.OptionsPDF()->UnDocumentParRessource;
-  bool fait = false;
-  try {
+  return ExecuterImpressionGrille([&] {
+    bool fait = false;
     TGardeExecutionOccupation garde(*Rapport.Options(), o, Contexte, parRessource);
     TExecutionImpression execution(*this, Rapport, enCours_,
                                  TraduireCle(apercu ? Q_CLE_TRADUCTION("EcrImpressionApercuEnCours")
@@ -478,28 +466,15 @@ bool TFicheImpressionOccupation::ApercuOuImprimer(bool apercu) {
       TTerminerCible terminer{Rapport};
       Rapport.Preparer();
       execution.MasquerPatience();
-      Integer resultat = 0;
-      if (MontrerApercu) {
-        resultat = MontrerApercu(*this);
-      } else {
-        std::unique_ptr<TFicheApercuImpression> fiche(NewForm<TFicheApercuImpression>(this));
-        InitialiserApercu(fiche.get(), &Rapport);
-        fiche->Mode = CadreCible->CibleCourante;
-        resultat = fiche->ShowModal();
-      }
+      const Integer resultat =
+          MontrerApercu ? MontrerApercu(*this) : MontrerFenetreApercu(this, Rapport, CadreCible->CibleCourante);
       CadreCible->ActualiserNombreCopies();
       fait = resultat == 1;
     } else {
       fait = Rapport.ExecuterCible();
     }
-  } catch (const EExceptionImpressionInterruption&) {
-    return false;
-  } catch (const EExceptionImpressionAnnoncee& e) {
-    if (!e.Message.empty())
-      AfficherMessageSkin(true, e.Message, TraduireCle("VclQrReportImpressionImpossible"), 0, 0x08, nullptr);
-    return false;
-  }
-  return fait;
+    return fait;
+  });
 }
 
 TQSSkinFormImpression* FabriqueFicheImpressionOccupation(TComponent* owner, const TArgumentsEcranImprimable& arguments) {

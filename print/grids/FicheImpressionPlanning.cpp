@@ -295,36 +295,23 @@ bool TFicheImpressionPlanning::Executer(bool apercu) {
   if (enCours_ || lignes_.empty() || !Rapport.Cible()) return false;
   CompleterPeriode();
   const char* cle = apercu ? Q_CLE_TRADUCTION("EcrImpressionApercuEnCours") : Q_CLE_TRADUCTION("EcrImpressionImpressionEnCours");
-  bool fait = false;
-  try {
+  return ExecuterImpressionGrille([&] {
+    bool fait = false;
     TExecutionImpression execution(*this, Rapport, enCours_, TraduireCle(cle));
     TGardeExecutionPlanning garde(*Rapport.Options(), Planning->OptionsPlanning(), Execution());
     if (apercu) {
       Rapport.Preparer();
       execution.MasquerPatience();
-      Integer resultat = 0;
-      if (MontrerApercu) {
-        resultat = MontrerApercu(*this);
-      } else {
-        std::unique_ptr<TFicheApercuImpression> fenetre(NewForm<TFicheApercuImpression>(this));
-        InitialiserApercu(fenetre.get(), &Rapport);
-        fenetre->Mode = cibleCourante_;
-        resultat = fenetre->ShowModal();
-      }
+      const Integer resultat =
+          MontrerApercu ? MontrerApercu(*this) : MontrerFenetreApercu(this, Rapport, cibleCourante_);
       CadreCible->ActualiserNombreCopies();
       Rapport.TerminerCible();
       fait = resultat == 1;
     } else {
       fait = Rapport.ExecuterCible();
     }
-  } catch (const EExceptionImpressionInterruption&) {
-    return false;
-  } catch (const EExceptionImpressionAnnoncee& e) {
-    if (!e.Message.empty())
-      AfficherMessageSkin(true, e.Message, TraduireCle("VclQrReportImpressionImpossible"), 0, 0x08, nullptr);
-    return false;
-  }
-  return fait;
+    return fait;
+  });
 }
 
 TQSSkinFormImpression* FabriqueFicheImpressionPlanning(TComponent* owner, const TArgumentsEcranImprimable& arguments) {
