@@ -1119,9 +1119,12 @@ class Parcours:
         if not boutons:
             raise EchecParcours("no button %r in %s" % (bouton, fenetre.nom_pour_message()))
         self.cliquer(boutons[0])
-        self.attendre(lambda: self.ecran().par_xid(fenetre.xid) is None
-                      or not self.ecran().par_xid(fenetre.xid).affichee, 60,
-                      "the window %s stays after %r" % (fenetre.nom_pour_message(), bouton))
+        def partie():
+            # One reading of the screen: the window may go between two.
+            restante = self.ecran().par_xid(fenetre.xid)
+            return restante is None or not restante.affichee
+
+        self.attendre(partie, 60, "the window %s stays after %r" % (fenetre.nom_pour_message(), bouton))
 
     # -- the main window's tabs and displays --
 
