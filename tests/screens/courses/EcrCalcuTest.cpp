@@ -53,6 +53,14 @@ TEST_F(FichesCalcul, TheirTreesOfControls) {
   p->Free();
 }
 
+// The calculation window's tab frame follows the size of its panel.
+TEST_F(FichesCalcul, TheCalculationsLayoutAtEachSize) {
+  TFicheCalcul* f = NewForm<TFicheCalcul>(nullptr);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_calcul.txt", *f->PanelOnglet,
+                                    {{f->PanelOnglet->Width(), f->PanelOnglet->Height()}, {1200, 900}, {10, 5}});
+  f->Free();
+}
+
 TEST_F(FichesCalcul, TheButtonsFollowTheRun) {
   TFicheCalcul* f = NewForm<TFicheCalcul>(nullptr);
   EXPECT_FALSE(f->CalculEnCours());
