@@ -24,6 +24,7 @@
 #include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSGroupBox.h"
@@ -60,6 +61,12 @@ constexpr TOngletCalcul OngletsCalcul[] = {
 };
 
 const TGenreControle GenreOnglets{&CreerControleCours<TQSControleOngletsEtAffichages>};
+
+// The rounded panel within its tab panel's outer size, 8 from its sides and
+// bottom; the chosen tab's frame then fills it (code: made with each tab).
+const TDispositionControle kDispositionOnglet[] = {
+    {"SkinPanelArrondi", cote::Fixe(8), cote::Fixe(0), cote::L(-16), cote::H(-8), nullptr, 0, true},
+};
 
 // The criteria: the tabs and their panel (its rounded panel placed by
 // PanelOngletResize), the results box (the counters under their headings,
@@ -289,7 +296,7 @@ void TFicheCalcul::ControleOngletsPageActivate(IObjetAffichage* objet) {
 }
 
 void TFicheCalcul::PanelOngletResize() {
-  SkinPanelArrondi->SetBounds(8, 0, PanelOnglet->Width() - 16, PanelOnglet->Height() - 8);
+  DisposerControles(controles_, kDispositionOnglet);
   if (cadre_) cadre_->SetBounds(0, 0, SkinPanelArrondi->Width(), SkinPanelArrondi->Height());
 }
 
