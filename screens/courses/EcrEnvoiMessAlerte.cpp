@@ -34,6 +34,7 @@ namespace {
 constexpr Integer Largeur = 520, Hauteur = 430;
 constexpr Integer LargeurBouton = 150, HauteurBouton = 25;
 constexpr Integer HautRangee1 = Hauteur - 66, HautRangee2 = Hauteur - 36;
+constexpr Integer GaucheBouton1 = Largeur - 2 * LargeurBouton - 20, GaucheBouton2 = Largeur - LargeurBouton - 10;
 
 TOptionsImpressionCommun* OptionsImpressionCommunes() {
   auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
@@ -61,20 +62,19 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelJoindre"), nullptr, 40, 284, 60, 15, "EcrEnvoiMailJoindre", " "},
     {kMemo, SansNom("MemoPieceJointe"), nullptr, 100, 280, Largeur - 110, 22},
     {kCase, SansNom("CheckBoxFermerFenetre"), nullptr, 10, 316, Largeur - 20, 17, "EcrEnvoiMessAlerteFermerFenetre"},
-    {kBouton, SansNom("ButtonEnvoyerEleve"), nullptr, Largeur - 2 * LargeurBouton - 20, HautRangee1, LargeurBouton,
+    {kBouton, SansNom("ButtonEnvoyerEleve"), nullptr, GaucheBouton1, HautRangee1, LargeurBouton,
      HauteurBouton, nullptr, nullptr, 1},
-    {kBouton, SansNom("ButtonEnvoyerProfesseur"), nullptr, Largeur - LargeurBouton - 10, HautRangee1, LargeurBouton,
+    {kBouton, SansNom("ButtonEnvoyerProfesseur"), nullptr, GaucheBouton2, HautRangee1, LargeurBouton,
      HauteurBouton, nullptr, nullptr, 1},
-    {kBouton, SansNom("ButtonFermer"), nullptr, Largeur - 2 * LargeurBouton - 20, HautRangee2, LargeurBouton,
+    {kBouton, SansNom("ButtonFermer"), nullptr, GaucheBouton1, HautRangee2, LargeurBouton,
      HauteurBouton, "EcrEnvoiMessAlerteFermer", nullptr, 1},
-    {kBouton, SansNom("ButtonEnvoyerProfesseurEleve"), nullptr, Largeur - LargeurBouton - 10, HautRangee2,
+    {kBouton, SansNom("ButtonEnvoyerProfesseurEleve"), nullptr, GaucheBouton2, HautRangee2,
      LargeurBouton, HauteurBouton, nullptr, nullptr, 1},
 };
 
 // The buttons back in their two rows as each preparation starts; with one
 // kind of recipient only, its button and the close button then share the
 // first row, at the right.
-constexpr Integer GaucheBouton1 = Largeur - 2 * LargeurBouton - 20, GaucheBouton2 = Largeur - LargeurBouton - 10;
 constexpr Cardinal kSiEnseignantsSeuls = 1, kSiElevesSeuls = 2;
 const TDispositionControle kBoutonsEnRangees[] = {
     {"ButtonEnvoyerEleve", cote::Fixe(GaucheBouton1), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
