@@ -131,6 +131,9 @@ const TDescriptionControle kControles[] = {
 };
 // The lines before the legend's button.
 constexpr std::size_t kAvantLegende = 13;
+// The card's first bounds, given once its controls are made (the layout
+// then places them).
+const TDescriptionControle kBornesFiche[] = {{kFiche, nullptr, nullptr, 0, 0, 220, 200}};
 
 // The close button at the top right of the card's outer size, left of the
 // week column when the card is widened. The buttons left of it and the one
@@ -270,7 +273,7 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
     c->OnMouseDown = deplacer;
   // A block already shown when the card is first made.
   if (const TBlocDeplaceFiche* b = BlocDeplaceCourant()) bloc_ = *b;
-  SetBounds(0, 0, 220, 200);
+  controles_.Construire(kBornesFiche);
   InitialiserTaille();
 }
 
