@@ -37,6 +37,7 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -86,6 +87,27 @@ const TDescriptionControle kControles[] = {
 // The lines up to the title, whose configuration button the code makes
 // before the rest.
 constexpr std::size_t kJusquAuTitre = 2;
+
+// The layout, measured in the panel's client size: the title across the
+// top, the period's dates at its right (but not under 240 from the left),
+// each after the previous one; the list below it, the message across its
+// middle. The families button follows the list's column, in code.
+constexpr Integer HautListe = HauteurTitre + 6;
+const TDispositionControle kDisposition[] = {
+    {"TitreCoursRessource", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), "PanelCoursRessource"},
+    {"LabelDu", cote::L(-470, 240), cote::Fixe(4), cote::Fixe(20), cote::Fixe(16), "PanelCoursRessource"},
+    // 22 after the label, the second label 205 after it, the second date 22 after that.
+    {"ComboDateDebut", cote::L(-470 + 22, 240 + 22), cote::Fixe(1), cote::Fixe(200), cote::Fixe(20),
+     "PanelCoursRessource"},
+    {"LabelAu", cote::L(-470 + 22 + 205, 240 + 22 + 205), cote::Fixe(4), cote::Fixe(20), cote::Fixe(16),
+     "PanelCoursRessource"},
+    {"ComboDateFin", cote::L(-470 + 22 + 205 + 22, 240 + 22 + 205 + 22), cote::Fixe(1), cote::Fixe(200),
+     cote::Fixe(20), "PanelCoursRessource"},
+    {"ListeCoursRessource", cote::Fixe(0), cote::Fixe(HautListe), cote::L(), cote::H(-HautListe, 0),
+     "PanelCoursRessource"},
+    {"LabelMessageAucuneSelection", cote::Fixe(4), cote::PartH(1, 2, 0, 0, -32), cote::L(-8, 0), cote::Fixe(32),
+     "PanelCoursRessource"},
+};
 
 TParametresUtilisateur* Preferences() { return ParametresUtilisateur(); }
 Byte OptionsColonnes() { return Preferences() ? Preferences()->Valeurs().ColonnesCoursDeRessource : Byte(15); }
@@ -533,19 +555,11 @@ void TFicheAffichageCoursDeRessource::AjusterColonnes() {
 
 void TFicheAffichageCoursDeRessource::Disposer() {
   if (!PanelCoursRessource) return;
-  const Integer l = PanelCoursRessource->ClientWidth(), h = PanelCoursRessource->ClientHeight();
-  TitreCoursRessource->SetBounds(0, 0, l, HauteurTitre);
-  LabelDu->SetBounds(std::max<Integer>(l - 470, 240), 4, 20, 16);
-  ComboDateDebut->SetBounds(LabelDu->Left() + 22, 1, 200, 20);
-  LabelAu->SetBounds(ComboDateDebut->Left() + 205, 4, 20, 16);
-  ComboDateFin->SetBounds(LabelAu->Left() + 22, 1, 200, 20);
-  const Integer haut = HauteurTitre + 6;
-  ListeCoursRessource->SetBounds(0, haut, l, std::max<Integer>(h - haut, 0));
-  LabelMessageAucuneSelection->SetBounds(4, std::max<Integer>((h - 32) / 2, 0), std::max<Integer>(l - 8, 0), 32);
+  DisposerControles(controles_, kDisposition);
   AjusterColonnes();
   // The family button over the family column's heading.
   const Integer x = ListeCoursRessource->Liste()->PositionXColonne("DeploiementNiveau2");
-  if (x >= 0) PanelBtnPopup->SetBounds(ListeCoursRessource->Left() + x, haut + 1, 18, HauteurLigne - 1);
+  if (x >= 0) PanelBtnPopup->SetBounds(ListeCoursRessource->Left() + x, HautListe + 1, 18, HauteurLigne - 1);
   PanelBtnPopup->BringToFront();
 }
 

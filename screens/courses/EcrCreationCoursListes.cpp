@@ -19,6 +19,7 @@
 #include "screens/courses/EcrCreationCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -29,6 +30,11 @@ const char* const ClesRubriques[7] = {"SupConstMatière2", "SupConstEnseignants1
                                       "SupConstSalles1"};
 
 DonneesFicheCours& Carte() { return *DonneesFicheCoursCreation(); }
+
+// The lists inside the resources' group, by its outer size.
+const TDispositionControle kDispositionListes[] = {
+    {"MultiListesCreation", cote::Fixe(8), cote::Fixe(18), cote::L(-16), cote::H(-26), "GBRessources", 0, true},
+};
 
 }  // namespace
 
@@ -70,7 +76,8 @@ void TFicheCreation::CreerListes() {
     return BulleLigneCreation(liste + 1, Integer(ligne), nomColonne);
   };
   for (Integer i = 1; i <= 7; ++i) MultiListesCreation->Liste(i)->Liste()->SetShowHint(true);
-  MultiListesCreation->SetBounds(8, 18, largeur, GBRessources->Height() - 26);
+  controles_.Nommer(SansNom("MultiListesCreation"), MultiListesCreation);
+  DisposerControles(controles_, kDispositionListes);
   ActualiserNombreLignes();
 }
 

@@ -18,6 +18,7 @@
 #include "print/options/DefinitionsImpression.h"
 #include "print/options/OptionsImpressionCommun.h"
 #include "screens/courses/GenresControlesCours.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr Integer Largeur = 520, Hauteur = 430;
 constexpr Integer LargeurBouton = 150, HauteurBouton = 25;
 constexpr Integer HautRangee1 = Hauteur - 66, HautRangee2 = Hauteur - 36;
+constexpr Integer GaucheBouton1 = Largeur - 2 * LargeurBouton - 20, GaucheBouton2 = Largeur - LargeurBouton - 10;
 
 TOptionsImpressionCommun* OptionsImpressionCommunes() {
   auto* ensemble = dynamic_cast<TEnsembleDefinitionsImpression*>(ServicesHotesAffichage.DefinitionImpression());
@@ -60,14 +62,37 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelJoindre"), nullptr, 40, 284, 60, 15, "EcrEnvoiMailJoindre", " "},
     {kMemo, SansNom("MemoPieceJointe"), nullptr, 100, 280, Largeur - 110, 22},
     {kCase, SansNom("CheckBoxFermerFenetre"), nullptr, 10, 316, Largeur - 20, 17, "EcrEnvoiMessAlerteFermerFenetre"},
-    {kBouton, SansNom("ButtonEnvoyerEleve"), nullptr, Largeur - 2 * LargeurBouton - 20, HautRangee1, LargeurBouton,
+    {kBouton, SansNom("ButtonEnvoyerEleve"), nullptr, GaucheBouton1, HautRangee1, LargeurBouton,
      HauteurBouton, nullptr, nullptr, 1},
-    {kBouton, SansNom("ButtonEnvoyerProfesseur"), nullptr, Largeur - LargeurBouton - 10, HautRangee1, LargeurBouton,
+    {kBouton, SansNom("ButtonEnvoyerProfesseur"), nullptr, GaucheBouton2, HautRangee1, LargeurBouton,
      HauteurBouton, nullptr, nullptr, 1},
-    {kBouton, SansNom("ButtonFermer"), nullptr, Largeur - 2 * LargeurBouton - 20, HautRangee2, LargeurBouton,
+    {kBouton, SansNom("ButtonFermer"), nullptr, GaucheBouton1, HautRangee2, LargeurBouton,
      HauteurBouton, "EcrEnvoiMessAlerteFermer", nullptr, 1},
-    {kBouton, SansNom("ButtonEnvoyerProfesseurEleve"), nullptr, Largeur - LargeurBouton - 10, HautRangee2,
+    {kBouton, SansNom("ButtonEnvoyerProfesseurEleve"), nullptr, GaucheBouton2, HautRangee2,
      LargeurBouton, HauteurBouton, nullptr, nullptr, 1},
+};
+
+// The buttons back in their two rows as each preparation starts; with one
+// kind of recipient only, its button and the close button then share the
+// first row, at the right.
+constexpr Cardinal kSiEnseignantsSeuls = 1, kSiElevesSeuls = 2;
+const TDispositionControle kBoutonsEnRangees[] = {
+    {"ButtonEnvoyerEleve", cote::Fixe(GaucheBouton1), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+    {"ButtonEnvoyerProfesseur", cote::Fixe(GaucheBouton2), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+    {"ButtonFermer", cote::Fixe(GaucheBouton1), cote::Fixe(HautRangee2), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+    {"ButtonEnvoyerProfesseurEleve", cote::Fixe(GaucheBouton2), cote::Fixe(HautRangee2), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+};
+const TDispositionControle kBoutonsSeuls[] = {
+    {"ButtonEnvoyerProfesseur", cote::Fixe(GaucheBouton2), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton), nullptr, kSiEnseignantsSeuls},
+    {"ButtonEnvoyerEleve", cote::Fixe(GaucheBouton2), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton), nullptr, kSiElevesSeuls},
+    {"ButtonFermer", cote::Fixe(GaucheBouton1), cote::Fixe(HautRangee1), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
 };
 
 }  // namespace
@@ -154,27 +179,23 @@ void TFicheEnvoiMessAlerte::Preparer() {
   if (TParametresUtilisateur* p = ParametresUtilisateur())
     CheckBoxFermerFenetre->SetCheckedSansNotification(p->Valeurs().FermerFenetreMailApresEnvoi);
   SetClientHeight(hauteur_);
-  ButtonEnvoyerEleve->SetBounds(Largeur - 2 * LargeurBouton - 20, HautRangee1, LargeurBouton, HauteurBouton);
-  ButtonEnvoyerProfesseur->SetBounds(Largeur - LargeurBouton - 10, HautRangee1, LargeurBouton, HauteurBouton);
-  ButtonFermer->SetBounds(Largeur - 2 * LargeurBouton - 20, HautRangee2, LargeurBouton, HauteurBouton);
-  ButtonEnvoyerProfesseurEleve->SetBounds(Largeur - LargeurBouton - 10, HautRangee2, LargeurBouton, HauteurBouton);
+  DisposerControles(controles_, kBoutonsEnRangees);
   const bool gerer = ServicesAppartenances.GestionParEleves();
-  auto seul = [this](TQSbsSkinButton* garde, TQSbsSkinButton* cache, const std::string& cle) {
+  auto seul = [this](TQSbsSkinButton* garde, TQSbsSkinButton* cache, const std::string& cle, Cardinal cas) {
     cache->SetVisible(false);
     cache->SetEnabled(false);
     garde->SetVisible(true);
     garde->SetEnabled(true);
     garde->SetCaption(TraduireCle(cle));
-    garde->SetBounds(ButtonEnvoyerProfesseurEleve->Left(), HautRangee1, LargeurBouton, HauteurBouton);
-    ButtonFermer->SetBounds(garde->Left() - LargeurBouton - 10, HautRangee1, LargeurBouton, HauteurBouton);
+    DisposerControles(controles_, kBoutonsSeuls, cas);
     ButtonEnvoyerProfesseurEleve->SetVisible(false);
     ButtonEnvoyerProfesseurEleve->SetEnabled(false);
     SetClientHeight(hauteur_ - 30);
   };
   if (!gerer || eleves_.Nombre() == 0) {
-    seul(ButtonEnvoyerProfesseur, ButtonEnvoyerEleve, "EcrEnvoiMessAlerteEnvoyerAuxEnseignants");
+    seul(ButtonEnvoyerProfesseur, ButtonEnvoyerEleve, "EcrEnvoiMessAlerteEnvoyerAuxEnseignants", kSiEnseignantsSeuls);
   } else if (professeurs_.Nombre() == 0) {
-    seul(ButtonEnvoyerEleve, ButtonEnvoyerProfesseur, "EcrEnvoiMessAlerteEnvoyerAuxEtudiant");
+    seul(ButtonEnvoyerEleve, ButtonEnvoyerProfesseur, "EcrEnvoiMessAlerteEnvoyerAuxEtudiant", kSiElevesSeuls);
   } else {
     const bool eleves = eleves_.NombreAvecAdresse() > 0, profs = professeurs_.NombreAvecAdresse() > 0;
     ButtonEnvoyerEleve->SetVisible(true);

@@ -131,14 +131,44 @@ const TDescriptionControle kPlage[] = {
      nullptr, 2},
 };
 
+// A heading's list of the card; a change to its entries updates the
+// resource buttons of the dialog that owns it.
+TControl* CreerListeRubrique(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* fiche = dynamic_cast<TFicheExtractionCours*>(f.Proprietaire());
+  return PlacerListeFicheExtraction(f, d, parent, [fiche] {
+    if (fiche) fiche->ActualiserBoutonsRessources();
+  });
+}
+const TGenreControle GenreListeRubrique{&CreerListeRubrique};
+
 // The resources' choice (its second caption two texts) above the card's
-// lists.
+// lists, one list per heading of the card (a click on its heading row
+// opening the pick list), Option the heading.
+constexpr Integer HautListes = 372, LargeurListe = 102, HauteurListe = 110, PasListes = 104;
 const TDescriptionControle kChoixRessources[] = {
     {kRadio, SansNom("BtnRadioToutesLesRessources"), nullptr, 16, 352, 230, 17, "EcrExtCrToutesLesRessources",
      nullptr, 3},
     {kRadio, SansNom("BtnRadioAuMoinsUneRessource"), nullptr, 250, 352, 300, 17, "EcrExtCrAuMoinsUneRessource",
      nullptr, 3},
+    {&GenreListeRubrique, SansNom("ListeMatieres"), nullptr, 16, HautListes, LargeurListe, HauteurListe, nullptr,
+     nullptr, RF_Matiere},
+    {&GenreListeRubrique, SansNom("ListeEnseignants"), nullptr, 16 + PasListes, HautListes, LargeurListe,
+     HauteurListe, nullptr, nullptr, RF_Professeurs},
+    {&GenreListeRubrique, SansNom("ListeRegroupements"), nullptr, 16 + 2 * PasListes, HautListes, LargeurListe,
+     HauteurListe, nullptr, nullptr, RF_Groupes},
+    {&GenreListeRubrique, SansNom("ListeDiplomes"), nullptr, 16 + 3 * PasListes, HautListes, LargeurListe,
+     HauteurListe, nullptr, nullptr, RF_Classes},
+    {&GenreListeRubrique, SansNom("ListePartiesTD"), nullptr, 16 + 4 * PasListes, HautListes, LargeurListe,
+     HauteurListe, nullptr, nullptr, RF_PartiesTD},
+    {&GenreListeRubrique, SansNom("ListeOptions"), nullptr, 16 + 5 * PasListes, HautListes, LargeurListe,
+     HauteurListe, nullptr, nullptr, RF_PartiesOption},
+    {&GenreListeRubrique, SansNom("ListeSalles"), nullptr, 16 + 6 * PasListes, HautListes, LargeurListe,
+     HauteurListe, nullptr, nullptr, RF_Salles},
 };
+// The lists' names, by heading.
+const char* const kListesRubriques[NombreRubriquesFiche] = {
+    "ListeMatieres", "ListeEnseignants", "ListeRegroupements", "ListeDiplomes", "ListePartiesTD", "ListeOptions",
+    "ListeSalles"};
 
 Integer NombreLu(const TQSbsSkinEdit* e) { return std::max<Integer>(0, StrToIntDef(e->Text(), 0)); }
 
@@ -373,15 +403,9 @@ void TFicheExtractionCours::CreerListesRessources() {
   BtnRadioAuMoinsUneRessource->SetCaption(TraduireCle("EcrExtCrAuMoinsUneRessource") + " " +
                                           TraduireCle("EcrExtCrRessource"));
   BtnRadioToutesLesRessources->SetChecked(true);
-  // One list per heading of the card, a click on its heading row opening the pick list.
-  static const char* const titres[NombreRubriquesFiche] = {
-      "SupConstMatieres1", "SupConstEnseignants1", "SupConstRegroupements1", "SupConstDiplomes2",
-      "EcrExtCrPartiesTD", "SupConstOptions1", "SupConstSalles1"};
-  for (Integer r = 0; r < NombreRubriquesFiche; ++r) {
-    ListesFiche[std::size_t(r)] =
-        CreerListeFicheExtraction(this, Byte(r), TraduireCle(titres[r]), [this] { ActualiserBoutonsRessources(); });
-    ListesFiche[std::size_t(r)]->SetBounds(16 + r * 104, 372, 102, 110);
-    ListesFiche[std::size_t(r)]->SetLargeurColonneParNom("Nom", 80);
+  for (std::size_t r = 0; r < ListesFiche.size(); ++r) {
+    controles_.Lier(ListesFiche[r], kListesRubriques[r]);
+    ListesFiche[r]->SetLargeurColonneParNom("Nom", 80);
   }
   ActualiserBoutonsRessources();
   BtnDepuisListeCrs->SetTop(492);

@@ -19,9 +19,21 @@
 
 namespace {
 
-// Under the card's lists (made by CreerListeFicheExtraction): the limit to
-// the extracted courses and the buttons.
+// A heading's list of the card (Option the heading).
+TControl* CreerListeRubrique(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerListeFicheExtraction(f, d, parent);
+}
+const TGenreControle GenreListeRubrique{&CreerListeRubrique};
+
+// The card's lists of the subjects, teachers, classes and rooms (Option
+// the heading), under them the limit to the extracted courses and the
+// buttons.
 const TDescriptionControle kControles[] = {
+    {&GenreListeRubrique, SansNom("ListeMatieres"), nullptr, 12, 12, 174, 240, nullptr, nullptr, RF_Matiere},
+    {&GenreListeRubrique, SansNom("ListeEnseignants"), nullptr, 192, 12, 174, 240, nullptr, nullptr,
+     RF_Professeurs},
+    {&GenreListeRubrique, SansNom("ListeDiplomes"), nullptr, 372, 12, 174, 240, nullptr, nullptr, RF_Classes},
+    {&GenreListeRubrique, SansNom("ListeSalles"), nullptr, 552, 12, 174, 240, nullptr, nullptr, RF_Salles},
     {kCase, SansNom("BtnDepuisExtraction"), nullptr, 12, 262, 500, 17, "EcrExtractionServiceLimiter"},
     {kBouton, SansNom("BtnRemplacer"), nullptr, 12, 290, 100, 26, "SupConstExtraire1"},
     {kBouton, SansNom("BtnAjouter"), nullptr, 122, 290, 100, 26, "SupConstAjouter"},
@@ -36,22 +48,13 @@ TFicheExtractionService::TFicheExtractionService(TComponent* owner) : TQSSkinFor
   SetClientWidth(740);
   SetClientHeight(330);
   SetCaption(TraduireCle("EcrExtractionServiceTitreFiche"));
-  const struct {
-    TQSSkinListe** Liste;
-    Byte Rubrique;
-    const char* Titre;
-  } listes[] = {{&ListeMatieres, RF_Matiere, "SupConstMatieres1"},
-                {&ListeEnseignants, RF_Professeurs, "SupConstEnseignants1"},
-                {&ListeDiplomes, RF_Classes, "SupConstDiplomes2"},
-                {&ListeSalles, RF_Salles, "SupConstSalles1"}};
-  Integer x = 12;
-  for (const auto& l : listes) {
-    *l.Liste = CreerListeFicheExtraction(this, l.Rubrique, TraduireCle(l.Titre));
-    (*l.Liste)->SetBounds(x, 12, 174, 240);
-    (*l.Liste)->SetLargeurColonneParNom("Nom", 152);
-    x += 180;
-  }
   controles_.Construire(kControles);
+  controles_.Lier(ListeMatieres, "ListeMatieres");
+  controles_.Lier(ListeEnseignants, "ListeEnseignants");
+  controles_.Lier(ListeDiplomes, "ListeDiplomes");
+  controles_.Lier(ListeSalles, "ListeSalles");
+  for (TQSSkinListe* l : {ListeMatieres, ListeEnseignants, ListeDiplomes, ListeSalles})
+    l->SetLargeurColonneParNom("Nom", 152);
   controles_.Lier(BtnDepuisExtraction, "BtnDepuisExtraction");
   controles_.Lier(BtnRemplacer, "BtnRemplacer");
   controles_.Lier(BtnAjouter, "BtnAjouter");

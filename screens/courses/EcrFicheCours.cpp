@@ -42,6 +42,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/skin/Arrondi.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/ServicesApplication.h"
@@ -130,6 +131,19 @@ const TDescriptionControle kControles[] = {
 };
 // The lines before the legend's button.
 constexpr std::size_t kAvantLegende = 13;
+// The card's first bounds, given once its controls are made (the layout
+// then places them).
+const TDescriptionControle kBornesFiche[] = {{kFiche, nullptr, nullptr, 0, 0, 220, 200}};
+
+// The close button at the top right of the card's outer size, left of the
+// week column when the card is widened. The buttons left of it and the one
+// under it follow it, in code.
+constexpr Cardinal kSiReduite = 1, kSiAgrandie = 2;
+const TDispositionControle kDispositionFermer[] = {
+    {"BoutonFermer", cote::ADroite(-2), cote::Fixe(1), cote::Propre(), cote::Propre(), nullptr, kSiReduite, true},
+    {"BoutonFermer", cote::ADroite(-(LargeurSemaines + 1) - 2), cote::Fixe(1), cote::Propre(), cote::Propre(),
+     nullptr, kSiAgrandie, true},
+};
 
 void ChargerImage(TImage* i, const std::string& nom) {
   if (TGraphic* g = nom.empty() ? nullptr : ImageNommee(nom)) {
@@ -259,7 +273,7 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
     c->OnMouseDown = deplacer;
   // A block already shown when the card is first made.
   if (const TBlocDeplaceFiche* b = BlocDeplaceCourant()) bloc_ = *b;
-  SetBounds(0, 0, 220, 200);
+  controles_.Construire(kBornesFiche);
   InitialiserTaille();
 }
 
@@ -851,8 +865,7 @@ void TFicheCours::Disposer() {
   const Integer basTitre = LabelTitre->Top() + LabelTitre->Height();
   Panelnformations->SetBounds(LabelTitre->Left(), basTitre + 3, std::max<Integer>(0, MultiListes->Width() - semaines),
                               std::max<Integer>(0, H_ - basTitre - 5));
-  BoutonFermer->SetBounds(Width() - (agrandie_ ? LargeurSemaines + 1 : 0) - BoutonFermer->Width() - 2, 1,
-                          BoutonFermer->Width(), BoutonFermer->Height());
+  DisposerControles(controles_, kDispositionFermer, agrandie_ ? kSiAgrandie : kSiReduite);
   BtnMemo->SetBounds(BoutonFermer->Left() - BtnMemo->Width() - 3, 1, BtnMemo->Width(), BtnMemo->Height());
   BtnEnvoyerMail->SetBounds(BtnMemo->Left() - BtnEnvoyerMail->Width() - 3, 1, BtnEnvoyerMail->Width(),
                             BtnEnvoyerMail->Height());

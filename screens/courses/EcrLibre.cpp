@@ -2,6 +2,7 @@
 #include "screens/courses/EcrLibre.h"
 
 #include <algorithm>
+#include <array>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/FicheCours.h"
@@ -37,6 +38,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
@@ -118,6 +120,58 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelSalleLibre"},
 };
 
+// The layout, measured in the frame's outer size: the criteria on the left,
+// half the width but at least LargeurCriteresMinimale and at most
+// LargeurCriteres wide (a line per control for each of the three cases,
+// the routine passing its case), their list down to the ticked rooms'
+// weeks and the button; the grid of places takes the rest; the message
+// across the middle.
+constexpr Integer LargeurCriteresMinimale = 200;
+constexpr Integer HautListe = HauteurTitre + 356;
+constexpr Integer BasListe = -(30 + 4 + 40 + 20);  // from the bottom
+constexpr Cardinal kSiCriteresMinimum = 1, kSiCriteresMoitie = 2, kSiCriteresMaximum = 4;
+constexpr std::size_t kLignesParCas = 11;
+
+constexpr TCote Plus(TCote c, Integer plus, Integer min = TCote::kSansMinimum) {
+  c.Fixe += plus;
+  c.Min = min;
+  return c;
+}
+// One case's lines, the criteria `gauche` wide, `reste` the rest of the width.
+constexpr std::array<TDispositionControle, kLignesParCas> LignesCriteres(TCote gauche, TCote reste, Cardinal si) {
+  using namespace cote;
+  const auto ligne = [si](const char* nom, TCote x, TCote y, TCote l, TCote h) {
+    return TDispositionControle{nom, x, y, l, h, "Cadre", si, true};
+  };
+  return {ligne("LabelCritereRecherche", Fixe(0), Fixe(0), gauche, Fixe(HauteurTitre)),
+          ligne("GroupBoxPeriodeConcernee", Fixe(4), Fixe(HauteurTitre + 4), Plus(gauche, -8), Fixe(102)),
+          ligne("GroupeRechercheSalle", Fixe(4), Fixe(HauteurTitre + 110), Plus(gauche, -8), Fixe(214)),
+          ligne("Rechercher", Plus(gauche, -150), Fixe(HauteurTitre + 328), Fixe(140), Fixe(24)),
+          ligne("LabelChoixSalles", Fixe(0), Fixe(HautListe), gauche, Fixe(HauteurTitre)),
+          ligne("PlacerCreerLeCours", Fixe(4), H(-30), Plus(gauche, -8), Fixe(26)),
+          ligne("DomaineCumul", Fixe(4), H(-30 - 4 - 40), Plus(gauche, -8), Fixe(40)),
+          ligne("LabelCumul", Fixe(4), H(-30 - 4 - 40 - 16), Plus(gauche, -8), Fixe(15)),
+          ligne("RechercheListeSalles", Fixe(4), Fixe(HautListe + HauteurTitre + 2), Plus(gauche, -8),
+                H(BasListe - HautListe - HauteurTitre - 2, 40)),
+          ligne("LabelChoixPlace", gauche, Fixe(0), reste, Fixe(HauteurTitre)),
+          ligne("GrilleSalles", Plus(gauche, 5), Fixe(HauteurTitre + 4), Plus(reste, -10, 40),
+                H(-HauteurTitre - 8, 40))};
+}
+constexpr auto kDisposition = [] {
+  std::array<TDispositionControle, 3 * kLignesParCas + 1> t{};
+  const std::array<TDispositionControle, kLignesParCas> cas[] = {
+      LignesCriteres(cote::Fixe(LargeurCriteresMinimale), cote::L(-LargeurCriteresMinimale), kSiCriteresMinimum),
+      // w - w / 2 is (w + 1) / 2 for a width of 0 or more.
+      LignesCriteres(cote::PartL(1, 2), cote::PartL(1, 2, 0, TCote::kSansMinimum, 1), kSiCriteresMoitie),
+      LignesCriteres(cote::Fixe(LargeurCriteres), cote::L(-LargeurCriteres), kSiCriteresMaximum)};
+  std::size_t n = 0;
+  for (const auto& lignes : cas)
+    for (const TDispositionControle& l : lignes) t[n++] = l;
+  t[n] = {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, -20), cote::L(), cote::Fixe(40), "Cadre",
+          0, true};
+  return t;
+}();
+
 // The week strip of a room's free weeks: one small cell per week, filled
 // for a free week.
 void DessinerSemaines(TCanvas* c, const TRect& r, const Dom& semaines, TColor couleur) {
@@ -157,6 +211,7 @@ TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
 bool TFicRechercheSallesLibres::Construire() {
   const bool cours = mode_ == MRS_Cours;
   controles_.Construire(kControles, cours ? kSiCours : kSiCreation);
+  controles_.Nommer(SansNom("Cadre"), this);
   controles_.Lier(PanelSalleLibre, "PanelSalleLibre");
   controles_.Lier(LabelCritereRecherche, "LabelCritereRecherche");
   controles_.Lier(LabelChoixSalles, "LabelChoixSalles");
@@ -813,28 +868,16 @@ void TFicRechercheSallesLibres::PlacerCreerLeCoursClick() {
 
 void TFicRechercheSallesLibres::Disposer() {
   if (!GrilleSalles) return;
-  const Integer w = Width(), h = Height();
-  const Integer gauche = std::min(LargeurCriteres, std::max<Integer>(200, w / 2));
-  LabelCritereRecherche->SetBounds(0, 0, gauche, HauteurTitre);
-  GroupBoxPeriodeConcernee->SetBounds(4, HauteurTitre + 4, gauche - 8, 102);
-  DomaineCours->SetWidth(gauche - 22);
-  GroupeRechercheSalle->SetBounds(4, HauteurTitre + 110, gauche - 8, 214);
+  const Integer demi = Width() / 2;
+  DisposerControles(controles_, kDisposition,
+                    demi < LargeurCriteresMinimale ? kSiCriteresMinimum
+                    : demi > LargeurCriteres       ? kSiCriteresMaximum
+                                                   : kSiCriteresMoitie);
+  DomaineCours->SetWidth(GroupBoxPeriodeConcernee->Width() - 14);
   const bool cours = mode_ == MRS_Cours;
   // The extracted rooms take the place of the hidden selected ones.
   SallesExtraites->SetTop(cours ? 124 : 144);
   ToutesLesSalles->SetTop(cours ? 144 : 164);
-  Rechercher->SetBounds(gauche - 150, HauteurTitre + 328, 140, 24);
-  const Integer hautListe = HauteurTitre + 356;
-  LabelChoixSalles->SetBounds(0, hautListe, gauche, HauteurTitre);
-  PlacerCreerLeCours->SetBounds(4, h - 30, gauche - 8, 26);
-  DomaineCumul->SetBounds(4, h - 30 - 4 - 40, gauche - 8, 40);
-  LabelCumul->SetBounds(4, h - 30 - 4 - 40 - 16, gauche - 8, 15);
-  const Integer basListe = h - 30 - 4 - 40 - 20;
-  RechercheListeSalles->SetBounds(4, hautListe + HauteurTitre + 2, gauche - 8,
-                                  std::max<Integer>(40, basListe - hautListe - HauteurTitre - 2));
+  // The list's columns by its new size.
   DisposerListe();
-  LabelChoixPlace->SetBounds(gauche, 0, w - gauche, HauteurTitre);
-  GrilleSalles->SetBounds(gauche + 5, HauteurTitre + 4, std::max<Integer>(40, w - gauche - 10),
-                          std::max<Integer>(40, h - HauteurTitre - 8));
-  LabelMessageAucuneSelection->SetBounds(0, h / 2 - 20, w, 40);
 }

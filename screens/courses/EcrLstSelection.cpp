@@ -10,6 +10,7 @@
 #include "screens/courses/GenresControlesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -34,6 +35,11 @@ const TDescriptionControle kControles[] = {
     {kBoutonADisposer, SansNom("BtnAnnuler"), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionAnnuler"},
     {kBoutonADisposer, SansNom("BtnValider"), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionValider"},
 };
+// The buttons at the right of the window's client width, once sized.
+const TDispositionControle kDispositionBoutons[] = {
+    {"BtnAnnuler", cote::L(-84), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), "Fiche"},
+    {"BtnValider", cote::L(-168), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), "Fiche"},
+};
 
 }  // namespace
 
@@ -42,6 +48,7 @@ TFicheListeSelection::TFicheListeSelection(TComponent* owner) : TQSSkinFormArron
   SetClientWidth(400);
   SetClientHeight(300);
   controles_.Construire(kControles);
+  controles_.Nommer(SansNom("Fiche"), this);
   controles_.Lier(PanelBouton, "PanelBouton");
   controles_.Lier(PanelFiltre, "PanelFiltre");
   controles_.Lier(ListeSelection, "ListeSelection");
@@ -106,8 +113,7 @@ void TFicheListeSelection::Placer(const TPoint& coin) {
   SetTop(coin.Y);
   const TPlaceFiltre f = PlaceFiltre(0, 0, t.Largeur);
   if (CaseSansClasse) CaseSansClasse->SetBounds(f.Gauche, f.Haut + 2, f.Largeur, 17);
-  BtnAnnuler->SetBounds(t.Largeur - 84, 5, 80, 25);
-  BtnValider->SetBounds(t.Largeur - 168, 5, 80, 25);
+  DisposerControles(controles_, kDispositionBoutons);
 }
 
 std::vector<Cardinal> TFicheListeSelection::ElevesSelectionnes() const {

@@ -25,6 +25,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -82,6 +83,11 @@ const TDescriptionControle kControles[] = {
 };
 // The lines up to the "new" button, which the code aligns before the rest.
 constexpr std::size_t kJusquAuBoutonNouveau = 3;
+// The buttons at the right of the window's client width, once sized.
+const TDispositionControle kDispositionBoutons[] = {
+    {"BoutonAnnuler", cote::L(-84), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), "Fiche"},
+    {"BoutonValider", cote::L(-168), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), "Fiche"},
+};
 
 TRect RectanglePrincipal() {
   if (TCustomForm* f = Application ? Application->MainForm() : nullptr) return f->BoundsRect();
@@ -109,6 +115,7 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   PanelNouveau->SetCaption(TraduireCle("SupConstNouveau1"));
   PanelNouveau->OnClick = [this](TObject*) { PanelNouveauClick(); };
   controles_.Construire(lignes.subspan(kJusquAuBoutonNouveau));
+  controles_.Nommer(SansNom("Fiche"), this);
   controles_.Lier(PanelCheckBox, "PanelCheckBox");
   controles_.Lier(PanelTri, "PanelTri");
   controles_.Lier(PanelBoutons, "PanelBoutons");
@@ -342,9 +349,7 @@ void TFicheSelection::CalculTailleFenetre(bool ajusterHauteur) {
   if (plus > 0 && !largeurs.empty()) ListeSelection->SetLargeurColonneNumero(0, largeurs.front() + plus);
   SetClientWidth(largeur + GetSystemMetrics(SM_CXVSCROLL) + 4);
   SetClientHeight(std::max(hauteur, HauteurMinimaleSelection(m.HauteurFixe, m.HauteurLigne)));
-  const Integer l = ClientWidth();
-  BoutonAnnuler->SetBounds(l - 84, 5, 80, 25);
-  BoutonValider->SetBounds(l - 168, 5, 80, 25);
+  ::DisposerControles(controles_, kDispositionBoutons);
   DisposerControles();
 }
 

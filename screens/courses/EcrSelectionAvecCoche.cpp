@@ -14,6 +14,7 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -50,6 +51,11 @@ const TDescriptionControle kControles[] = {
     {kCase, SansNom("CheckBoxExtrait"), "PanelEntete", 6, 2, 200, 18},
     {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
+// The buttons share their band's outer width, half each.
+const TDispositionControle kDispositionBoutons[] = {
+    {"BoutonAnnuler", cote::Fixe(0), cote::Fixe(4), cote::PartL(1, 2), cote::Fixe(26), nullptr, 0, true},
+    {"BoutonValider", cote::PartL(1, 2), cote::Fixe(4), cote::PartL(1, 2), cote::Fixe(26), nullptr, 0, true},
+};
 
 }  // namespace
 
@@ -76,11 +82,7 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(TComponent* owner) : TQSSkinF
   BoutonAnnuler->ModalResult = mrCancel;
   BoutonAnnuler->Cancel = true;
   BoutonValider->OnClick = [this](TObject*) { BoutonValiderClick(); };
-  PanelBoutons->OnResize = [this](TObject*) {
-    const Integer moitie = PanelBoutons->Width() / 2;
-    BoutonAnnuler->SetBounds(0, 4, moitie, 26);
-    BoutonValider->SetBounds(moitie, 4, moitie, 26);
-  };
+  PanelBoutons->OnResize = [this](TObject*) { DisposerControles(controles_, kDispositionBoutons); };
   PanelEntete->OnClick = [this](TObject*) {
     if (entete_) entete_();
   };

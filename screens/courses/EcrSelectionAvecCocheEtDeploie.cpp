@@ -26,6 +26,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -38,6 +39,14 @@ namespace {
 
 constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+
+// The buttons share the window's client width, the second taking the odd
+// pixel (w - w / 2 is (w + 1) / 2 for a width of 0 or more).
+const TDispositionControle kDispositionBoutons[] = {
+    {"BoutonAnnuler", cote::Fixe(0), cote::Fixe(4), cote::PartL(1, 2), cote::Fixe(26), "Fiche"},
+    {"BoutonValider", cote::PartL(1, 2), cote::Fixe(4), cote::PartL(1, 2, 0, TCote::kSansMinimum, 1), cote::Fixe(26),
+     "Fiche"},
+};
 
 }  // namespace
 
@@ -74,9 +83,11 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TComponent*
   // The list fills what the frame's bands leave.
   const TDescriptionControle liste[] = {
       {kListe, SansNom("ListePartieDiplome"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
-  TControlesNommes controles(this);
-  controles.Construire(liste);
-  controles.Lier(ListePartieDiplome, "ListePartieDiplome");
+  controles_.Construire(liste);
+  controles_.Lier(ListePartieDiplome, "ListePartieDiplome");
+  controles_.Nommer(SansNom("Fiche"), this);
+  controles_.Nommer(SansNom("BoutonAnnuler"), BoutonAnnuler);
+  controles_.Nommer(SansNom("BoutonValider"), BoutonValider);
   ListePartieDiplome->SetDefaultRowHeight(HauteurLigne);
   ListePartieDiplome->SetFixedRows(1);
   ListePartieDiplome->SetOWKOptions(TOWKOptions{});
@@ -114,8 +125,7 @@ void TFicheSelectionAvecCocheEtDeploie::Preparer(const std::vector<Cardinal>& el
   LabelTri->SetCaption(TAffectationParties::TexteCritere(CritereAffectationParties));
   PanelEntete->SetVisible(entete);
   SetClientWidth(l->LargeurTotale() + 10);
-  BoutonAnnuler->SetBounds(0, 4, ClientWidth() / 2, 26);
-  BoutonValider->SetBounds(ClientWidth() / 2, 4, ClientWidth() - ClientWidth() / 2, 26);
+  DisposerControles(controles_, kDispositionBoutons);
   Recompter();
 }
 

@@ -16,6 +16,7 @@
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
 #include "screens/courses/CadreSelectionCoche.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/courses/AffectationParties.h"
 
@@ -51,6 +52,7 @@ class TFicheSelectionAvecCocheEtDeploie : public TQSSkinFormArrondie, public TCa
   void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   void DessinerCoche(TOWKCustomList* liste, const TRect& rect, TGraphic* image);
   TAffectationParties affectation_;
+  TControlesNommes controles_{this};
 };
 
 // The dialog over the students (record numbers); true when validated.

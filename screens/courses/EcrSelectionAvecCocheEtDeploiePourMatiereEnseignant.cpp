@@ -16,6 +16,7 @@
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -28,6 +29,11 @@ namespace {
 
 constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+// The buttons at the right of the window's client width, once sized.
+const TDispositionControle kDispositionBoutons[] = {
+    {"BoutonValider", cote::L(-90), cote::Fixe(3), cote::Fixe(88), cote::Fixe(26), "Fiche"},
+    {"BoutonAnnuler", cote::L(-180), cote::Fixe(3), cote::Fixe(88), cote::Fixe(26), "Fiche"},
+};
 
 }  // namespace
 
@@ -49,9 +55,11 @@ TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCoche
   // The list fills what the frame's bands leave.
   const TDescriptionControle liste[] = {
       {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
-  TControlesNommes controles(this);
-  controles.Construire(liste);
-  controles.Lier(ListeSelection, "ListeSelection");
+  controles_.Construire(liste);
+  controles_.Lier(ListeSelection, "ListeSelection");
+  controles_.Nommer(SansNom("Fiche"), this);
+  controles_.Nommer(SansNom("BoutonAnnuler"), BoutonAnnuler);
+  controles_.Nommer(SansNom("BoutonValider"), BoutonValider);
   ListeSelection->SetDefaultRowHeight(HauteurLigne);
   ListeSelection->SetFixedRows(0);
   ListeSelection->SetOWKOptions(TOWKOptions{});
@@ -129,8 +137,7 @@ void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::CalculTailleFenetre
   }
   const Integer colonnes = std::max<Integer>(ListeSelection->LargeurTotale() + 2, 200);
   SetClientWidth(colonnes + GetSystemMetrics(SM_CXVSCROLL));
-  BoutonValider->SetBounds(ClientWidth() - 90, 3, 88, 26);
-  BoutonAnnuler->SetBounds(ClientWidth() - 180, 3, 88, 26);
+  DisposerControles(controles_, kDispositionBoutons);
 }
 
 void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::DessinerCellule(TOWKCustomList* liste, Integer col,

@@ -16,6 +16,7 @@
 #include "platform/Types.h"
 #include "screens/courses/CadreSelectionCoche.h"
 #include "viewmodel/courses/SupMatieresEnseignants.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TGraphic;
@@ -46,6 +47,7 @@ class TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant : public TQSSkinFor
   void Recompter();
   void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);
   std::unique_ptr<TRubriquesMatieres> rubriques_;
+  TControlesNommes controles_{this};
 };
 
 // The dialog over the rows: true when validated (the rows then hold the

@@ -15,6 +15,11 @@ namespace {
 
 const TypeDomaineHebdomadaire Toutes = TypeDomaineHebdomadaire::Intervalle(1, 52);
 
+// Each heading's title on its list.
+const char* const kTitresRubriques[NombreRubriquesFiche] = {
+    "SupConstMatieres1", "SupConstEnseignants1", "SupConstRegroupements1", "SupConstDiplomes2",
+    "EcrExtCrPartiesTD", "SupConstOptions1", "SupConstSalles1"};
+
 }  // namespace
 
 std::vector<Cardinal> EntreesFicheExtraction(Byte rubrique) {
@@ -62,10 +67,11 @@ bool RetirerEntreeFicheExtraction(Byte rubrique, Integer rang) {
   return true;
 }
 
-TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, const std::string& titre,
-                                        std::function<void()> apresChangement) {
-  auto* l = new TQSSkinListe(parent);
-  l->SetParent(parent);
+TQSSkinListe* PlacerListeFicheExtraction(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent,
+                                         std::function<void()> apresChangement) {
+  const Byte rubrique = Byte(d.Option);
+  const std::string titre = TraduireCle(kTitresRubriques[rubrique]);
+  auto* l = PlacerControle<TQSSkinListe>(f, d, parent);
   l->SetDefaultRowHeight(17);
   l->SetFixedRows(1);
   l->SetFixedCols(0);

@@ -10,6 +10,7 @@
 
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TQSSkinListe;
 class TWinControl;
@@ -24,11 +25,12 @@ Integer ChoisirEntreesFicheExtraction(Byte rubrique, const TRect& ancre);
 // Takes out the entry of that rank (from 1) under the heading.
 bool RetirerEntreeFicheExtraction(Byte rubrique, Integer rang);
 
-// A list of the heading's entries: its heading row reads "+ " and the
-// title; a click on it opens the pick list; Delete takes the selected row
-// out; after either changed the entries, `apresChangement` (when given).
-TQSSkinListe* CreerListeFicheExtraction(TWinControl* parent, Byte rubrique, const std::string& titre,
-                                        std::function<void()> apresChangement = nullptr);
+// The line's list of the entries of the heading Option, at the line's
+// bounds: its heading row reads "+ " and the heading's title; a click on it
+// opens the pick list; Delete takes the selected row out; after either
+// changed the entries, `apresChangement` (when given).
+TQSSkinListe* PlacerListeFicheExtraction(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent,
+                                         std::function<void()> apresChangement = nullptr);
 // The rows selected in the list taken out of the card (Delete on the list); how many.
 Integer RetirerSelectionListeFicheExtraction(TQSSkinListe* liste, Byte rubrique);
 // The list's rows counted again.

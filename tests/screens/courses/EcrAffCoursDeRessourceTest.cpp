@@ -150,6 +150,21 @@ TEST_F(CadreCoursDeRessource, ItsTreeOfControls) {
                                    testsupport::DescriptionControles(f));
 }
 
+// Its layout at its usual size, a large one, a narrow one and one small
+// enough for every minimum.
+TEST_F(CadreCoursDeRessource, ItsLayoutAtEachSize) {
+  TFicheAffichageCoursDeRessource* f = Ouvrir({prof});
+  const auto disposer = [f] {
+    TypeTailleAffichage taille{};
+    taille.PasLargeur = 7;
+    TZoneAffichage zone{};
+    TRect r = f->BoundsRect();
+    f->Positionner(taille, zone, r);
+  };
+  testsupport::EpinglerDispositions(__FILE__, "disposition_cours_de_ressource.txt", *f,
+                                    {{1360, 420}, {1800, 900}, {701, 301}, {6, 20}}, disposer);
+}
+
 // However wide the area, step 7 answers 1360 beside teachers, 1300 beside
 // the others, always with the fixed-width flag.
 TEST_F(CadreCoursDeRessource, AnswersItsOwnWidthAlwaysFixed) {

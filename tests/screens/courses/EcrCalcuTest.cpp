@@ -20,6 +20,7 @@
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/QSSkinFrame.h"
 #include "support/DescriptionControles.h"
 
 namespace ecrcalcutest {
@@ -51,6 +52,40 @@ TEST_F(FichesCalcul, TheirTreesOfControls) {
   auto* p = NewForm<TFichePlacerEtAmenager>(nullptr);
   testsupport::EpinglerFormulaire(__FILE__, "controles_placer_et_amenager.txt", *p);
   p->Free();
+}
+
+// The calculation window's tab frame follows the size of its panel.
+TEST_F(FichesCalcul, TheCalculationsLayoutAtEachSize) {
+  TFicheCalcul* f = NewForm<TFicheCalcul>(nullptr);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_calcul.txt", *f->PanelOnglet,
+                                    {{f->PanelOnglet->Width(), f->PanelOnglet->Height()}, {1200, 900}, {10, 5}});
+  f->Free();
+}
+
+// Shown, the chosen tab's frame fills the rounded panel as it follows the
+// tab panel's size.
+TEST_F(FichesCalcul, TheChosenTabsFrameFillsItsPanel) {
+  hooks_.Replace(ServicesFicheCalcul.CreerCadreParametres,
+                 [](const std::string&, TComponent* proprietaire) { return new TQSSkinFrame(proprietaire); });
+  TFicheCalcul* f = NewForm<TFicheCalcul>(nullptr);
+  f->Show();
+  ASSERT_NE(f->Cadre(), nullptr);
+  // The frame belongs to the window, not to the panel: its bounds by size.
+  std::string obtenu;
+  const auto bornes = [](const TControl* c) {
+    return std::to_string(c->Left()) + "," + std::to_string(c->Top()) + "," + std::to_string(c->Width()) + "," +
+           std::to_string(c->Height());
+  };
+  for (const auto& [largeur, hauteur] :
+       std::vector<std::pair<Integer, Integer>>{{f->PanelOnglet->Width(), f->PanelOnglet->Height()}, {1200, 900},
+                                                {10, 5}}) {
+    f->PanelOnglet->SetBounds(f->PanelOnglet->Left(), f->PanelOnglet->Top(), largeur, hauteur);
+    obtenu += "== " + std::to_string(largeur) + "x" + std::to_string(hauteur) + "\npanel " +
+              bornes(f->SkinPanelArrondi) + "\nframe " + bornes(f->Cadre()) + "\n";
+  }
+  testsupport::ComparerAuxAttendus(__FILE__, "disposition_calcul_cadre.txt", obtenu);
+  f->Hide();
+  f->Free();
 }
 
 TEST_F(FichesCalcul, TheButtonsFollowTheRun) {

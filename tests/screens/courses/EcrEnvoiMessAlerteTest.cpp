@@ -67,6 +67,27 @@ TEST_F(EcrEnvoiMessAlerte, ItsTreeOfControls) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_envoi_message.txt", *fenetre);
 }
 
+// Its buttons' places once prepared for both kinds of recipients, for the
+// teachers alone, for the students alone.
+TEST_F(EcrEnvoiMessAlerte, ItsButtonsPlacedByTheRecipients) {
+  std::string obtenu;
+  const auto preparer = [&](const char* cas) {
+    fenetre->RemplirDestinataires(fiche);
+    fenetre->Preparer();
+    obtenu += std::string("== ") + cas + "\n" + testsupport::ArbreControles(*fenetre);
+  };
+  Entree(RF_Professeurs, prof);
+  Entree(RF_Classes, classe);
+  preparer("both");
+  gerer = false;
+  preparer("teachers");
+  gerer = true;
+  fiche.Entrees.clear();
+  Entree(RF_Classes, classe);
+  preparer("students");
+  testsupport::ComparerAuxAttendus(__FILE__, "disposition_envoi_message.txt", obtenu);
+}
+
 TEST_F(EcrEnvoiMessAlerte, ButtonsByTheRecipientsThereAre) {
   Entree(RF_Professeurs, prof);
   Entree(RF_Classes, classe);

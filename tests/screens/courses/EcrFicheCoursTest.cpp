@@ -137,6 +137,19 @@ TEST_F(FenetreFicheCours, ItsTreeOfControls) {
                                    testsupport::DescriptionControles(f));
 }
 
+// The opened card's layout as it is sized (it keeps its own width), then
+// widened by its week column.
+TEST_F(FenetreFicheCours, ItsLayoutAtEachSize) {
+  ServicesHotesAffichage.OuvrirFicheCours(CoursAvecProfesseur(), 0);
+  TFicheCours* f = FicheCoursFenetre();
+  ASSERT_NE(f, nullptr);
+  const std::vector<std::pair<Integer, Integer>> tailles = {{f->Width(), f->Height()}, {f->Width(), 700}, {50, 40}};
+  testsupport::EpinglerDispositions(__FILE__, "disposition_fiche_cours.txt", *f, tailles);
+  f->BasculerAgrandissement();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_fiche_cours_agrandie.txt", *f, tailles);
+  f->BasculerAgrandissement();
+}
+
 // A list of three resources scrolls: the card widens by the scroll bar, so
 // that its count column stays whole beside it.
 TEST_F(FenetreFicheCours, UneListeQuiDefileElargitLaFiche) {

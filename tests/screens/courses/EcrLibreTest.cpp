@@ -136,6 +136,27 @@ TEST_F(CadreSallesLibres, ItsTreeOfControls) {
   }
 }
 
+// Its layout at its usual size, a large one, a middle one (the criteria half
+// the width, an odd width) and one small enough for every minimum, in the
+// reservation mode and the course one.
+TEST_F(CadreSallesLibres, ItsLayoutAtEachSize) {
+  const std::pair<Integer, const char*> modes[] = {{TypeListeSalles, "reservation"}, {8, "cours"}};
+  for (const auto& [typeListe, nom] : modes) {
+    TFicRechercheSallesLibres* f = Ouvrir(typeListe);
+    const auto disposer = [f] {
+      TypeTailleAffichage taille{};
+      taille.PasLargeur = 7;
+      TZoneAffichage zone{};
+      TRect r = f->BoundsRect();
+      f->Positionner(taille, zone, r);
+    };
+    testsupport::EpinglerDispositions(__FILE__, std::string("disposition_salles_libres_") + nom + ".txt", *f,
+                                      {{900, 620}, {1400, 900}, {601, 500}, {200, 60}}, disposer);
+    forme_->Free();
+    forme_ = nullptr;
+  }
+}
+
 TEST_F(CadreSallesLibres, AReservationIsSearchedTickedAndCreated) {
   TFicRechercheSallesLibres* f = Ouvrir(TypeListeSalles);
   TypeTailleAffichage taille{};

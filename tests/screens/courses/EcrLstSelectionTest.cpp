@@ -107,6 +107,20 @@ TEST_F(EcrLstSelectionTest, ItsTreeOfControls) {
   f->Free();
 }
 
+// Sized for a class's students and placed: its buttons at the right, the
+// filter box across its band.
+TEST_F(EcrLstSelectionTest, ItsLayoutPlacedForAClass) {
+  const Cardinal classe = testsupport::CreerRessourceEssai(GenreClasse, "3A");
+  const Cardinal dupont = Eleve("DUPONT", "Jean");
+  Eleve("ZOLA", "Emile");
+  ASSERT_TRUE(AjouterRelationRessourceEleve(classe, dupont));
+  auto* f = NewForm<TFicheListeSelection>(nullptr);
+  f->ConfigurerListeEleves(classe);
+  f->Placer(TPoint(10, 20));
+  testsupport::ComparerAuxAttendus(__FILE__, "disposition_liste_selection.txt", testsupport::ArbreControles(*f));
+  f->Free();
+}
+
 TEST_F(EcrLstSelectionTest, StudentsChosenForAClass) {
   const Cardinal classe = testsupport::CreerRessourceEssai(GenreClasse, "3A");
   const Cardinal autre = testsupport::CreerRessourceEssai(GenreClasse, "3B");

@@ -66,6 +66,20 @@ TEST_F(MatieresEnseignantDialogue, ItsTreeOfControls) {
   f->Free();
 }
 
+// Prepared for two subjects: sized for its rows, its buttons at the right.
+TEST_F(MatieresEnseignantDialogue, ItsLayoutOncePrepared) {
+  std::vector<TLigneMatiereEnseignants> lignes(2);
+  lignes[0].Matiere = 2;
+  lignes[0].Texte = "M2";
+  lignes[1].Matiere = 3;
+  lignes[1].Texte = "M3";
+  CritereMatieresEnseignant = 0;
+  auto* f = NewForm<TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant>(nullptr);
+  f->Preparer(lignes);
+  testsupport::ComparerAuxAttendus(__FILE__, "disposition_matieres_enseignant.txt", testsupport::ArbreControles(*f));
+  f->Free();
+}
+
 TEST_F(MatieresEnseignantDialogue, SubjectTickedAndValidated) {
   std::vector<TLigneMatiereEnseignants> lignes(2);
   lignes[0].Matiere = 2;  // M2

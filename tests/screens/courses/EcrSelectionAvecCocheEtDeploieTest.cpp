@@ -54,6 +54,22 @@ TEST_F(AffectationDialogue, ItsTreeOfControls) {
   f->Free();
 }
 
+// Prepared for a student, with its heading and without: sized for its
+// columns, its buttons sharing the width.
+TEST_F(AffectationDialogue, ItsLayoutOncePrepared) {
+  const Cardinal seconde = Classe("2NDE A");
+  const Cardinal e = Eleve("DUPONT");
+  Inscrire(e, seconde);
+  std::string obtenu;
+  for (const bool entete : {true, false}) {
+    auto* f = NewForm<TFicheSelectionAvecCocheEtDeploie>(nullptr);
+    f->Preparer({e}, entete);
+    obtenu += std::string("== ") + (entete ? "heading" : "no heading") + "\n" + testsupport::ArbreControles(*f);
+    f->Free();
+  }
+  testsupport::ComparerAuxAttendus(__FILE__, "disposition_selection_avec_coche_et_deploie.txt", obtenu);
+}
+
 TEST_F(AffectationDialogue, ExtractedOnlySortMenuAndKeptCriterion) {
   const Cardinal seconde = Classe("2NDE A");
   const Cardinal premiere = Classe("1ERE B");

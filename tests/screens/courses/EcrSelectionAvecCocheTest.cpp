@@ -54,6 +54,14 @@ TEST_F(SelectionAvecCoche, ItsTreeOfControls) {
   f->Free();
 }
 
+// Its buttons share the width of their panel, at any width.
+TEST_F(SelectionAvecCoche, ItsLayoutAtEachSize) {
+  auto* f = NewForm<TFicheSelectionAvecCoche>(nullptr);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_selection_avec_coche.txt", *f,
+                                    {{f->Width(), f->Height()}, {901, 700}, {60, 80}});
+  f->Free();
+}
+
 TEST_F(SelectionAvecCoche, StatesChosenCancelledAndValidated) {
   Byte etats = 0;
   std::vector<Integer> cochees;
