@@ -89,6 +89,27 @@ TEST_F(FicheAffichagePlanningTest, ControlsPinned) {
   Fermer();
 }
 
+// The frame's layout at its usual size, a large one and one small enough
+// for every minimum: the general planning of the courses list, then the day
+// tabs of a teachers list.
+TEST_F(FicheAffichagePlanningTest, LayoutPinned) {
+  const auto positionner = [this] {
+    TypeTailleAffichage taille;
+    TZoneAffichage zone;
+    TRect r = cadre->BoundsRect();
+    cadre->Positionner(taille, zone, r);
+  };
+  const std::vector<std::pair<Integer, Integer>> tailles = {{1000, 700}, {1600, 1100}, {2, 40}};
+  TypeListeCourante = TypeListeCours;
+  Ouvrir(1000, 700);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_planning_general.txt", *cadre, tailles, positionner);
+  Fermer();
+  TypeListeCourante = TypeListeProfesseurs;
+  Ouvrir(1000, 700);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_planning_liste.txt", *cadre, tailles, positionner);
+  Fermer();
+}
+
 TEST_F(FicheAffichagePlanningTest, CoursesListShowsTheGeneralPlanningFromTuesdayToThursday) {
   TypeListeCourante = TypeListeCours;
   Ouvrir(1000, 700);

@@ -77,6 +77,16 @@ TEST_F(ListeElevesTest, ControlsPinned) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_liste_eleves.txt", *cadre);
 }
 
+// The frame's layout at its usual size, a large one and one small enough
+// for its minimum.
+TEST_F(ListeElevesTest, LayoutPinned) {
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_eleves.txt", *cadre, {{800, 600}, {1500, 1000}, {120, 50}},
+                                    [this] {
+                                      TRect r = cadre->BoundsRect();
+                                      cadre->Positionner(TypeTailleAffichage{}, r);
+                                    });
+}
+
 TEST_F(ListeElevesTest, LesLignesSontLesElevesExtraitsEnOrdreDeNom) {
   cadre->Actualiser(true);
   EXPECT_EQ(TypeListeCourante, TypeListeEtudiants);
