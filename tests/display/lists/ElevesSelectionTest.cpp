@@ -261,6 +261,13 @@ TEST_F(ListeElevesSelectionTest, SortCursorsAndTypeAhead) {
   EXPECT_EQ(fiche->EleveDeLigne(1), eleves[4]);
 }
 
+// A frame as built: its size, its panel, the list and the families' button.
+TEST_F(ListeElevesSelectionTest, ControlsPinned) {
+  TQSCustomFrame* neuf = TQSCustomFrame::CreerDeClasse(TFicheListeElevesSelection::StaticClass(), forme_);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_eleves_selection.txt", *neuf);
+  neuf->Free();
+}
+
 // Detached, the frame waits for the next idle pass to be freed; attached
 // again meanwhile, the waiting frame is freed at once.
 TEST_F(ListeElevesSelectionTest, TheDetachedFrameIsFreedLater) {

@@ -29,6 +29,7 @@
 #include "display/lists/MenuFamilles.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Menus.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
@@ -80,6 +81,14 @@ class FicheListeSalleTest : public listesessai::TListeEssai {
   testsupport::HookGuard gardes;
   TFicheListeSalle* cadre = nullptr;
 };
+
+// A frame as built: its size, the title band, the list and the families'
+// button.
+TEST_F(FicheListeSalleTest, ControlsPinned) {
+  TQSCustomFrame* neuf = TQSCustomFrame::CreerDeClasse(TFicheListeSalle::StaticClass(), fiche);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_salles.txt", *neuf);
+  neuf->Free();
+}
 
 // The three rooms are the rows under the header and the creation line; the
 // selection holds their own relations, both ways.
