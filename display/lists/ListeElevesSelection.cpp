@@ -45,6 +45,13 @@ namespace {
 
 constexpr Byte ListeCatalogueEleves = 12;
 
+// The frame's size, its panel (moved into the tab it is attached to) and
+// the list filling it.
+const TDescriptionControle kListeElevesSelection[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 460, 400},
+    {kPanneau, SansNom("PanelElevesSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kListe, SansNom("ListeElevesSelection"), "PanelElevesSelection", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+
 struct TColonneSelection {
   const char* cle;
   Integer largeur;
@@ -98,13 +105,10 @@ TFicheListeElevesSelection::~TFicheListeElevesSelection() {
 }
 
 bool TFicheListeElevesSelection::Construire() {
-  SetBounds(0, 0, 460, 400);
-  PanelElevesSelection = new TPanel(this);
-  PanelElevesSelection->SetParent(this);
-  PanelElevesSelection->SetAlign(alClient);
-  ListeElevesSelection = new TQSSkinListe(this);
-  ListeElevesSelection->SetParent(PanelElevesSelection);
-  ListeElevesSelection->SetAlign(alClient);
+  TControlesNommes controles(this);
+  controles.Construire(kListeElevesSelection);
+  controles.Lier(PanelElevesSelection, "PanelElevesSelection");
+  controles.Lier(ListeElevesSelection, "ListeElevesSelection");
   ListeElevesSelection->SetDefaultRowHeight(19);
   ListeElevesSelection->SetFixedRows(1);
   ListeElevesSelection->SetFixedCols(0);
