@@ -90,6 +90,16 @@ TEST_F(FicheListeSalleTest, ControlsPinned) {
   neuf->Free();
 }
 
+// The list's layout: the title band across the frame, the list below it,
+// at the usual size, a large one and one small enough for the minimum.
+TEST_F(FicheListeSalleTest, LayoutPinned) {
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_salles.txt", *cadre, {{700, 300}, {1500, 1000}, {50, 20}},
+                                    [this] {
+                                      TRect r = cadre->BoundsRect();
+                                      cadre->Positionner(TypeTailleAffichage{}, r);
+                                    });
+}
+
 // The three rooms are the rows under the header and the creation line; the
 // selection holds their own relations, both ways.
 TEST_F(FicheListeSalleTest, ItsRowsAreTheRoomsAndItsSelectionTheirRelations) {
