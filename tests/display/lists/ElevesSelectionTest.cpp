@@ -17,6 +17,7 @@
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
 #include "display/lists/ListeElevesSelection.h"
+#include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"
@@ -295,6 +296,8 @@ TEST(DispositionListeEtElevesSelection, LayoutPinned) {
   testsupport::HookGuard gardes;
   gardes.Keep(ParametresEtablissement.GestionParEleves);
   gardes.Keep(CadreZoomOuvert);
+  // The tab's hint by its key, whatever dictionary an earlier test loaded.
+  gardes.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
   TForm* fiche = NewForm<TForm>();
   auto* fenetre = new TPanel(fiche);
   fenetre->SetParent(fiche);
