@@ -65,6 +65,16 @@ const TDescriptionControle kPlanning[] = {
     {kBandeOnglets, SansNom("ListeJoursPlanning"), "PanelPlanning"},
     {kPanneau, SansNom("PanelGrille"), "ListeJoursPlanning", 0, 0, 0, 0, nullptr, nullptr, 1}};
 
+// The grid, made in the grid's panel when the frame is created (the general
+// mode moves it).
+TControl* CreerGrille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* grille = new TGrilleZoom(f.ProprietaireDe(parent), parent);
+  f.Nommer(d.Nom, grille);
+  return grille;
+}
+const TGenreControle GrilleZoom{&CreerGrille};
+const TDescriptionControle kGrille[] = {{&GrilleZoom, SansNom("Grille"), "PanelGrille"}};
+
 // The planning's panel fills the frame.
 const TDispositionControle kCadre[] = {{"PanelPlanning", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
 
@@ -153,8 +163,8 @@ void TFicheAffichagePlanning::FormCreate() {
   // The grids' rules for a planning frame (where a course's best place and
   // move blocks stand, how the ratings are painted) follow it.
   CadrePlanningOuvert = true;
-  Grille = new TGrilleZoom(this, PanelGrille);
-  controles_.Nommer(SansNom("Grille"), Grille);
+  controles_.Construire(kGrille);
+  controles_.Lier(Grille, "Grille");
   Grille->SetPlaceDansCadre(TCadreGrille::Planning, 1);
   Grille->SetVisibleCol(12);
   Grille->SetCellulesParLigne(PlacesParHeureBase());
