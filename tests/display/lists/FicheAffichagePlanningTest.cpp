@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -61,6 +62,7 @@ class FicheAffichagePlanningTest : public ::testing::Test {
     fiche->SetClientHeight(hauteur);
     cadre = static_cast<TFicheAffichagePlanning*>(
         TQSCustomFrame::CreerDeClasse(TFicheAffichagePlanning::StaticClass(), fiche));
+    construit = {cadre->Left(), cadre->Top(), cadre->Width(), cadre->Height()};
     cadre->SetParent(fiche);
     cadre->InitialiserFiche();
     TypeTailleAffichage taille;
@@ -80,7 +82,13 @@ class FicheAffichagePlanningTest : public ::testing::Test {
   listesessai::TBaseListes base;
   TForm* fiche = nullptr;
   TFicheAffichagePlanning* cadre = nullptr;
+  std::array<Integer, 4> construit{};  // left, top, width, height once built
 };
+
+TEST_F(FicheAffichagePlanningTest, BuiltAtItsOwnSizeBeforeItIsPlaced) {
+  Ouvrir(1000, 700);
+  EXPECT_EQ(construit, (std::array<Integer, 4>{0, 0, 640, 480}));
+}
 
 TEST_F(FicheAffichagePlanningTest, ControlsPinned) {
   TypeListeCourante = TypeListeCours;
