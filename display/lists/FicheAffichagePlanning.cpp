@@ -50,6 +50,7 @@ std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
 // configuration button, the unplaced courses' button, the buttons' row, the
 // day tabs and the grid's panel in them (all placed on a resize).
 const TDescriptionControle kPlanningTitre[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
     {kPanneauNu, SansNom("PanelPlanning"), nullptr, 0, 0, 640, 480},
     {kPanneauTitreSkin, SansNom("TitrePlanning"), "PanelPlanning"}};
 const TDescriptionControle kPlanning[] = {
@@ -125,7 +126,6 @@ TFicheAffichagePlanning::~TFicheAffichagePlanning() {
 }
 
 bool TFicheAffichagePlanning::Construire() {
-  SetBounds(0, 0, 640, 480);
   controles_.Construire(kPlanningTitre);
   controles_.Lier(PanelPlanning, "PanelPlanning");
   controles_.Lier(TitrePlanning, "TitrePlanning");

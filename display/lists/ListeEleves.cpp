@@ -43,6 +43,7 @@ constexpr Integer HauteurCombos = 21;
 // The title band, the filter's kind and resource, the list (placed on a
 // resize).
 const TDescriptionControle kListeEleves[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 460, 400},
     {kPanneauTitreSkin, SansNom("PanelTitreEleves"), nullptr, 0, 0, 460, HauteurTitre},
     {kCombo, SansNom("ComboBoxGenreRessource"), nullptr, 0, HautCombos, 113, HauteurCombos},
     {kCombo, SansNom("ComboBoxRessources"), nullptr, 120, HautCombos, 321, HauteurCombos},
@@ -144,7 +145,6 @@ TFicheListeEtudiants::~TFicheListeEtudiants() {
 }
 
 bool TFicheListeEtudiants::Construire() {
-  SetBounds(0, 0, 460, 400);
   controles_.Construire(kListeEleves);
   controles_.Lier(PanelTitreEleves, "PanelTitreEleves");
   controles_.Lier(ComboBoxGenreRessource, "ComboBoxGenreRessource");
