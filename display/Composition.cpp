@@ -14,6 +14,8 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
@@ -35,6 +37,9 @@ void Liberer(T*& controle) {
   controle = nullptr;
   c->Free();
 }
+
+// The display's panel fills its parent.
+const TDispositionControle kPanneauAffichage[] = {{"Panneau", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
 
 // A borderless, bevel-less panel taking its parent's colour.
 TPanel* NouveauPanneau(TWinControl* parent) {
@@ -137,8 +142,11 @@ void TCompositionAffichage::Reorganiser() {
   if (!refPanneau_) return;
   IAffichageFiche* fiche = InterfaceFiche();
   if (!fiche || !panneau_) return;
-  TWinControl* parent = panneau_->Parent();
-  if (parent) panneau_->SetBounds(0, 0, parent->ClientWidth(), parent->ClientHeight());
+  if (panneau_->Parent()) {
+    TControlesNommes controles(panneau_);
+    controles.Nommer(SansNom("Panneau"), panneau_);
+    DisposerControles(controles, kPanneauAffichage);
+  }
   const Integer w = panneau_->Width();
   const Integer h = panneau_->Height();
   const TypeTailleAffichage taille = TailleAffichagePour(w, h);

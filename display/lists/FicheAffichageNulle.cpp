@@ -1,11 +1,18 @@
 #include "display/lists/FicheAffichageNulle.h"
 
+#include "ui/skin/DescriptionFormulaire.h"
+
+namespace {
+// It takes no room.
+const TDescriptionControle kFicheNulle[] = {{kFiche, nullptr, nullptr, 0, 0, 0, 0}};
+}  // namespace
+
 void TFicheAffichageNulle::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect&) {
   // It takes no room, whatever it is given.
   SetBounds(Left(), Top(), 0, 0);
 }
 
 bool TFicheAffichageNulle::Construire() {
-  SetBounds(0, 0, 0, 0);
+  TControlesNommes(this).Construire(kFicheNulle);
   return true;
 }

@@ -16,6 +16,7 @@
 #include "platform/Classes.h"
 #include "platform/qt/ExtCtrls.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -49,6 +50,7 @@ std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
 // configuration button, the unplaced courses' button, the buttons' row, the
 // day tabs and the grid's panel in them (all placed on a resize).
 const TDescriptionControle kPlanningTitre[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
     {kPanneauNu, SansNom("PanelPlanning"), nullptr, 0, 0, 640, 480},
     {kPanneauTitreSkin, SansNom("TitrePlanning"), "PanelPlanning"}};
 const TDescriptionControle kPlanning[] = {
@@ -62,6 +64,48 @@ const TDescriptionControle kPlanning[] = {
     {kBouton, SansNom("BtnCours"), "PanelBoutons", 0, 0, 90, HauteurBouton},
     {kBandeOnglets, SansNom("ListeJoursPlanning"), "PanelPlanning"},
     {kPanneau, SansNom("PanelGrille"), "ListeJoursPlanning", 0, 0, 0, 0, nullptr, nullptr, 1}};
+
+// The grid, made in the grid's panel when the frame is created (the general
+// mode moves it).
+TControl* CreerGrille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* grille = new TGrilleZoom(f.ProprietaireDe(parent), parent);
+  f.Nommer(d.Nom, grille);
+  return grille;
+}
+const TGenreControle GrilleZoom{&CreerGrille};
+const TDescriptionControle kGrille[] = {{&GrilleZoom, SansNom("Grille"), "PanelGrille"}};
+
+// The planning's panel fills the frame.
+const TDispositionControle kCadre[] = {{"PanelPlanning", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
+
+// The planning's panel laid out (each line measured in its outer size): the
+// title band above; at the bottom, in the general mode, the buttons' row
+// (its buttons follow in code) with the unplaced courses' button above it,
+// else that button alone; between the band and the buttons, the grid in
+// the general mode, else the day tabs, the grid's panel in them and the
+// grid filling that panel. The grid's panel's height, max(0, max(0, h - 64)
+// - 29), is max(0, h - 93): both are 0 when h < 64.
+constexpr Cardinal kSiGeneral = 1, kSiListe = 2;
+constexpr Integer HautGrille = HauteurTitre + 6;
+constexpr Integer BasBoutons = 6 + HauteurBouton, BasGeneral = BasBoutons + HauteurBouton + 6;
+const TDispositionControle kPanneauPlanning[] = {
+    {"TitrePlanning", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), "PanelPlanning", 0, true},
+    {"PanelBoutons", cote::Fixe(0), cote::H(-BasBoutons), cote::L(), cote::Fixe(HauteurBouton + 4), "PanelPlanning",
+     kSiGeneral, true}};
+const TDispositionControle kBoutonCoursNonPlaces[] = {
+    {"BtnCoursNonPlaces", cote::ADroite(-6), cote::H(-BasGeneral), cote::Propre(), cote::Fixe(HauteurBouton),
+     "PanelPlanning", kSiGeneral, true},
+    {"BtnCoursNonPlaces", cote::ADroite(-6), cote::H(-BasBoutons), cote::Propre(), cote::Fixe(HauteurBouton),
+     "PanelPlanning", kSiListe, true}};
+const TDispositionControle kGrillePlanning[] = {
+    {"Grille", cote::Fixe(1), cote::Fixe(HautGrille), cote::L(-3, 0), cote::H(-BasGeneral - 6 - HautGrille, 0),
+     "PanelPlanning", kSiGeneral, true},
+    {"ListeJoursPlanning", cote::Fixe(1), cote::Fixe(HautGrille), cote::L(-3, 0),
+     cote::H(-BasBoutons - 6 - HautGrille, 0), "PanelPlanning", kSiListe, true},
+    {"PanelGrille", cote::Fixe(3), cote::Fixe(26), cote::L(-9, 0), cote::H(-BasBoutons - 6 - HautGrille - 29, 0),
+     "PanelPlanning", kSiListe, true}};
+const TDispositionControle kGrilleDansPanneau[] = {
+    {"Grille", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), "PanelGrille", kSiListe, true}};
 
 }  // namespace
 
@@ -82,33 +126,31 @@ TFicheAffichagePlanning::~TFicheAffichagePlanning() {
 }
 
 bool TFicheAffichagePlanning::Construire() {
-  SetBounds(0, 0, 640, 480);
-  TControlesNommes controles(this);
-  controles.Construire(kPlanningTitre);
-  controles.Lier(PanelPlanning, "PanelPlanning");
-  controles.Lier(TitrePlanning, "TitrePlanning");
+  controles_.Construire(kPlanningTitre);
+  controles_.Lier(PanelPlanning, "PanelPlanning");
+  controles_.Lier(TitrePlanning, "TitrePlanning");
   TitrePlanning->SetBoutonConfiguration(true);
   TitrePlanning->OnBasculeCoursClick = [this](TObject*) { BasculerParenteClasses(); };
-  controles.Construire(kPlanning);
-  controles.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
+  controles_.Construire(kPlanning);
+  controles_.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
   BtnCoursNonPlaces->OnClick = [this](TObject*) { BtnCoursNonPlacesClick(); };
-  controles.Lier(PanelBoutons, "PanelBoutons");
-  controles.Lier(BtnEnleverSelection, "BtnEnleverSelection");
+  controles_.Lier(PanelBoutons, "PanelBoutons");
+  controles_.Lier(BtnEnleverSelection, "BtnEnleverSelection");
   BtnEnleverSelection->OnClick = [this](TObject*) { BtnEnleverSelectionClick(); };
-  controles.Lier(BtnVider, "BtnVider");
+  controles_.Lier(BtnVider, "BtnVider");
   BtnVider->OnClick = [this](TObject*) { BtnViderClick(); };
-  controles.Lier(BtnClasses, "BtnClasses");
+  controles_.Lier(BtnClasses, "BtnClasses");
   BtnClasses->Tag = 2;
-  controles.Lier(BtnSalles, "BtnSalles");
+  controles_.Lier(BtnSalles, "BtnSalles");
   BtnSalles->Tag = 5;
-  controles.Lier(BtnProfs, "BtnProfs");
+  controles_.Lier(BtnProfs, "BtnProfs");
   for (TQSbsSkinButton* b : {BtnClasses, BtnSalles, BtnProfs})
     b->OnClick = [this](TObject* s) { BtnAjouterRessourceClick(s); };
-  controles.Lier(BtnCours, "BtnCours");
+  controles_.Lier(BtnCours, "BtnCours");
   BtnCours->OnClick = [this](TObject*) { BtnAjouterRessourceDeCoursClick(); };
-  controles.Lier(ListeJoursPlanning, "ListeJoursPlanning");
+  controles_.Lier(ListeJoursPlanning, "ListeJoursPlanning");
   ListeJoursPlanning->OnChange = [this](TObject*) { ListeJoursPlanningChange(); };
-  controles.Lier(PanelGrille, "PanelGrille");
+  controles_.Lier(PanelGrille, "PanelGrille");
   PanelGrille->SetBevelInner(bvNone);
   PopupMenuPourBlocs = new TQSPopupMenu(this);
   return true;
@@ -121,7 +163,8 @@ void TFicheAffichagePlanning::FormCreate() {
   // The grids' rules for a planning frame (where a course's best place and
   // move blocks stand, how the ratings are painted) follow it.
   CadrePlanningOuvert = true;
-  Grille = new TGrilleZoom(this, PanelGrille);
+  controles_.Construire(kGrille);
+  controles_.Lier(Grille, "Grille");
   Grille->SetPlaceDansCadre(TCadreGrille::Planning, 1);
   Grille->SetVisibleCol(12);
   Grille->SetCellulesParLigne(PlacesParHeureBase());
@@ -187,7 +230,7 @@ void TFicheAffichagePlanning::LargeurListe(const TypeTailleAffichage& taille, TZ
 
 void TFicheAffichagePlanning::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  PanelPlanning->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  DisposerControles(controles_, kCadre);
   PanelPlanningPreResize();
 }
 
@@ -525,26 +568,19 @@ void TFicheAffichagePlanning::SauverRessourcesAffichees() {
 
 void TFicheAffichagePlanning::PanelPlanningPreResize() {
   const Integer l = PanelPlanning->Width(), h = PanelPlanning->Height();
-  TitrePlanning->SetBounds(0, 0, l, HauteurTitre);
-  Integer bas = h - 6 - HauteurBouton;
-  if (PlanningGeneral) {
-    PanelBoutons->SetBounds(0, bas, l, HauteurBouton + 4);
-    PanelBoutonsPreResize();
-    bas -= HauteurBouton + 6;
-  }
-  BtnCoursNonPlaces->SetBounds(l - BtnCoursNonPlaces->Width() - 6, bas, BtnCoursNonPlaces->Width(), HauteurBouton);
-  const Integer haut = HauteurTitre + 6;
-  const Integer hauteur = std::max<Integer>(0, bas - 6 - haut);
+  const Cardinal mode = PlanningGeneral ? kSiGeneral : kSiListe;
+  DisposerControles(controles_, kPanneauPlanning, mode);
+  if (PlanningGeneral) PanelBoutonsPreResize();
+  DisposerControles(controles_, kBoutonCoursNonPlaces, mode);
+  const Integer hauteur = std::max<Integer>(0, h - (PlanningGeneral ? BasGeneral : BasBoutons) - 6 - HautGrille);
   Grille->Font()->SetSize(calculs_planning::TaillePoliceGrille(ServicesPlanning.PasEcran()));
+  if (PlanningGeneral) Grille->SetParent(PanelPlanning);
+  DisposerControles(controles_, kGrillePlanning, mode);
   if (PlanningGeneral) {
-    Grille->SetParent(PanelPlanning);
-    Grille->SetBounds(1, haut, std::max<Integer>(0, l - 3), hauteur);
     Grille->SetVisibleRow(calculs_planning::LignesVisiblesGenerales(Integer(RessourcesAffichees.size()), hauteur));
   } else {
-    ListeJoursPlanning->SetBounds(1, haut, std::max<Integer>(0, l - 3), hauteur);
-    PanelGrille->SetBounds(3, 26, std::max<Integer>(0, l - 9), std::max<Integer>(0, hauteur - 29));
     Grille->SetParent(PanelGrille);
-    Grille->SetBounds(0, 0, PanelGrille->Width(), PanelGrille->Height());
+    DisposerControles(controles_, kGrilleDansPanneau, mode);
     Grille->SetVisibleCol(calculs_planning::ColonnesVisiblesListe(Grille->ColCount(), std::max<Integer>(0, l - 6)));
   }
 }

@@ -19,6 +19,7 @@
 #include "display/AffichageZV.h"
 #include "viewmodel/lists/PlanningCalculs.h"
 #include "platform/Hook.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TPanel;
@@ -137,6 +138,7 @@ class TFicheAffichagePlanning : public TQSSkinFrame, public IAffichageFiche {
 
  private:
   void OngletsJoursPlanning();
+  TControlesNommes controles_{this};
   bool selectionDepuisListe_ = false;
 };
 

@@ -27,9 +27,11 @@ namespace {
 TFicheEcranCalendriers* PageOuverte = nullptr;
 constexpr Integer LargeurNom = 117, LargeurPeriode = 140;
 
-// The title band, the calendars' list and its buttons (placed beside it on
-// a resize), then the selected calendar's box and its period editors.
+// The frame's size, the title band, the calendars' list and its buttons
+// (placed beside it on a resize), then the selected calendar's box and its
+// period editors.
 const TDescriptionControle kCalendriers[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 900, 560},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 900, 22},
     {kListe, SansNom("ListeCalendrier"), nullptr, 0, 26, LargeurNom + 5 * LargeurPeriode + 20, 220},
     {kBouton, SansNom("BtnDupliquer"), nullptr, 0, 26, 220, 25},
@@ -53,7 +55,6 @@ TFicheEcranCalendriers::~TFicheEcranCalendriers() {
 }
 
 bool TFicheEcranCalendriers::Construire() {
-  SetBounds(0, 0, 900, 560);
   TControlesNommes controles(this);
   controles.Construire(kCalendriers);
   controles.Lier(PanelTitre, "PanelTitre");

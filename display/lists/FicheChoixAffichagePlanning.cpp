@@ -10,9 +10,11 @@
 
 namespace {
 
-// The days' orientation, the number of days and the first and last shown,
-// the dates in the grid's hints. The captions are FormCreate's.
+// The frame's size, the days' orientation, the number of days and the
+// first and last shown, the dates in the grid's hints. The captions are
+// FormCreate's.
 const TDescriptionControle kChoixAffichagePlanning[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 420, 200},
     {kPanneau, SansNom("PanelJours"), nullptr, 0, 0, 420, 60},
     {kRadioSimple, SansNom("RadioBtnJoursHorizontaux"), "PanelJours", 10, 20, 190, 20},
     {kRadioSimple, SansNom("RadioBtnJoursVerticaux"), "PanelJours", 210, 20, 190, 20},
@@ -41,7 +43,6 @@ TFicheChoixAffichageCoursAffichage::TFicheChoixAffichageCoursAffichage(TComponen
 TFicheChoixAffichageCoursAffichage::~TFicheChoixAffichageCoursAffichage() = default;
 
 bool TFicheChoixAffichageCoursAffichage::Construire() {
-  SetBounds(0, 0, 420, 200);
   TControlesNommes controles(this);
   controles.Construire(kChoixAffichagePlanning);
   controles.Lier(PanelJours, "PanelJours");

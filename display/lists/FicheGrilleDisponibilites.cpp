@@ -19,6 +19,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -36,6 +37,7 @@ TPlaceGrilleEnfoncee placeEnfoncee;
 // the bar (the display's choice, the unavailability and wish brushes, each
 // a button and its label) above the grid the frame's creation adds.
 const TDescriptionControle kGrilleDisponibilites[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
     {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 40, 640, 20, nullptr, "Aucune Selection", 4},
     {kPanneauTitreSkin, SansNom("TitreGrilleOWK"), nullptr, 0, 0, 640, 24},
     {kPanneau, SansNom("PanelAffichageDonneeGrilleOWK"), nullptr, 0, 24, 640, 456, nullptr, nullptr, 1},
@@ -50,6 +52,38 @@ const TDescriptionControle kGrilleDisponibilites[] = {
     {kBoutonImage, SansNom("BtnVoeux"), "PanelBtnVoeux", 0, 2, 24, 24},
     {kLibelle, SansNom("LabelVoeux"), "PanelBtnVoeux", 0, 0, 0, 0, nullptr, "Voeux"}};
 
+// The zoomed grid, below the bar, made when the frame is created.
+TControl* CreerGrilleZoom(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TCustomGrilleZoom>(f, d, parent);
+}
+const TGenreControle GrilleZoom{&CreerGrilleZoom};
+const TDescriptionControle kGrille[] = {
+    {&GrilleZoom, SansNom("GrilleOWKRessource"), "PanelAffichageDonneeGrilleOWK", 0, HauteurBarre, 640, 428}};
+
+// The frame placed: its title band, the message and the grid's panel across
+// its width.
+const TDispositionControle kCadre[] = {
+    {"TitreGrilleOWK", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(24)},
+    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::Fixe(40), cote::L(), cote::Fixe(20)},
+    {"PanelAffichageDonneeGrilleOWK", cote::Fixe(0), cote::Fixe(24), cote::L(), cote::H(-24, 0)}};
+
+constexpr Cardinal kSiGrille = 1;
+// The grid's panel laid out: the bar above the grid (once made) over its
+// width, the display's choice 60 wider than its combo, each brush's label
+// beside its button, at least 90 wide; the brushes' panels follow in code,
+// each after the previous one.
+const TDispositionControle kPanneauGrille[] = {
+    {"PanelDisponibilites", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurBarre),
+     "PanelAffichageDonneeGrilleOWK", 0, true},
+    {"GrilleOWKRessource", cote::Fixe(0), cote::Fixe(HauteurBarre), cote::L(), cote::H(-HauteurBarre, 0),
+     "PanelAffichageDonneeGrilleOWK", kSiGrille, true},
+    {"PanelChoixAffichage", cote::Fixe(0), cote::Fixe(0), cote::L(60), cote::Fixe(HauteurBarre),
+     "QSbsSkinComboBoxChoixAffichage", 0, true},
+    {"LabelIndisp", cote::L(3), cote::Fixe(6), TCote{.ParPropre = 1, .Min = 90}, cote::Fixe(16), "BtnIndisp", 0,
+     true},
+    {"LabelVoeux", cote::L(3), cote::Fixe(6), TCote{.ParPropre = 1, .Min = 90}, cote::Fixe(16), "BtnVoeux", 0,
+     true}};
+
 }  // namespace
 
 TPlaceGrilleEnfoncee PlaceGrilleDisponibilitesEnfoncee() { return placeEnfoncee; }
@@ -62,23 +96,21 @@ TFicheAffichageDonneeGrilleOWK::TFicheAffichageDonneeGrilleOWK(TComponent* owner
 TFicheAffichageDonneeGrilleOWK::~TFicheAffichageDonneeGrilleOWK() = default;
 
 bool TFicheAffichageDonneeGrilleOWK::Construire() {
-  SetBounds(0, 0, 640, 480);
-  TControlesNommes controles(this);
-  controles.Construire(kGrilleDisponibilites);
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Construire(kGrilleDisponibilites);
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  controles.Lier(TitreGrilleOWK, "TitreGrilleOWK");
+  controles_.Lier(TitreGrilleOWK, "TitreGrilleOWK");
   TitreGrilleOWK->OnConfigurationClick = [this](TObject* s) { TitreGrilleOWKConfigurationClick(s); };
-  controles.Lier(PanelAffichageDonneeGrilleOWK, "PanelAffichageDonneeGrilleOWK");
+  controles_.Lier(PanelAffichageDonneeGrilleOWK, "PanelAffichageDonneeGrilleOWK");
   PanelAffichageDonneeGrilleOWK->SetBevelInner(bvNone);
-  controles.Lier(PanelDisponibilites, "PanelDisponibilites");
-  controles.Lier(PanelChoixAffichage, "PanelChoixAffichage");
-  controles.Lier(QSbsSkinComboBoxChoixAffichage, "QSbsSkinComboBoxChoixAffichage");
+  controles_.Lier(PanelDisponibilites, "PanelDisponibilites");
+  controles_.Lier(PanelChoixAffichage, "PanelChoixAffichage");
+  controles_.Lier(QSbsSkinComboBoxChoixAffichage, "QSbsSkinComboBoxChoixAffichage");
   QSbsSkinComboBoxChoixAffichage->OnChange = [this](TObject* s) { QSbsSkinComboBoxChoixAffichageChange(s); };
   auto bouton = [&](TPanel*& panneau, TQSFlatBoutonImage*& btn, TLabel*& label, const std::string& nom, Integer tag) {
-    controles.Lier(panneau, "PanelBtn" + nom);
-    controles.Lier(btn, "Btn" + nom);
-    controles.Lier(label, "Label" + nom);
+    controles_.Lier(panneau, "PanelBtn" + nom);
+    controles_.Lier(btn, "Btn" + nom);
+    controles_.Lier(label, "Label" + nom);
     btn->SetGroupIndex(1);
     for (TControl* c : std::initializer_list<TControl*>{btn, label}) {
       c->Tag = tag;
@@ -92,9 +124,8 @@ bool TFicheAffichageDonneeGrilleOWK::Construire() {
 }
 
 void TFicheAffichageDonneeGrilleOWK::FormCreate() {
-  GrilleOWKRessource = new TCustomGrilleZoom(this);
-  GrilleOWKRessource->SetParent(PanelAffichageDonneeGrilleOWK);
-  GrilleOWKRessource->SetBounds(0, HauteurBarre, 640, 428);
+  controles_.Construire(kGrille);
+  controles_.Lier(GrilleOWKRessource, "GrilleOWKRessource");
   GrilleOWKRessource->SurGrilleLeave = [this](TObject* s) { FaireSurGrilleMouseLeave(s); };
   GrilleOWKRessource->SurGrilleMouseMove = [this](TObject* s, TShiftState sh, Integer x, Integer y,
                                                   TCoordonneeGrille c) {
@@ -177,9 +208,7 @@ void TFicheAffichageDonneeGrilleOWK::LargeurListe(const TypeTailleAffichage& tai
 
 void TFicheAffichageDonneeGrilleOWK::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  TitreGrilleOWK->SetBounds(0, 0, ClientWidth(), 24);
-  LabelMessageAucuneSelection->SetBounds(0, 40, ClientWidth(), 20);
-  PanelAffichageDonneeGrilleOWK->SetBounds(0, 24, ClientWidth(), std::max(0, ClientHeight() - 24));
+  DisposerControles(controles_, kCadre);
   PanelAffichageDonneeGrilleOWKPreResize(PanelAffichageDonneeGrilleOWK);
   Disposer();
 }
@@ -320,17 +349,12 @@ void TFicheAffichageDonneeGrilleOWK::Disposer() {
 }
 
 void TFicheAffichageDonneeGrilleOWK::PanelAffichageDonneeGrilleOWKPreResize(TObject*) {
-  const Integer largeur = PanelAffichageDonneeGrilleOWK->Width();
-  PanelDisponibilites->SetBounds(0, 0, largeur, HauteurBarre);
-  if (GrilleOWKRessource)
-    GrilleOWKRessource->SetBounds(0, HauteurBarre, largeur,
-                                  std::max(0, PanelAffichageDonneeGrilleOWK->Height() - HauteurBarre));
-  const Integer choix = QSbsSkinComboBoxChoixAffichage->Width() + 60;
-  PanelChoixAffichage->SetBounds(0, 0, choix, HauteurBarre);
-  Integer x = choix;
+  DisposerControles(controles_, kPanneauGrille, GrilleOWKRessource ? kSiGrille : 0);
+  // The brushes' panels, each as wide as its button and its label just
+  // placed, after the previous one.
+  Integer x = QSbsSkinComboBoxChoixAffichage->Width() + 60;
   for (auto [panneau, btn, label] : {std::tuple{PanelBtnIndisp, BtnIndisponibilites, LabelDisponibilites},
                                      std::tuple{PanelBtnVoeux, BtnVoeux, LabelVoeux}}) {
-    label->SetBounds(btn->Width() + 3, 6, std::max<Integer>(label->Width(), 90), 16);
     const Integer l = btn->Width() + label->Width() + 40;
     panneau->SetBounds(x, 0, l, HauteurBarre);
     x += l;

@@ -18,6 +18,7 @@
 #include "display/AffichageZV.h"
 #include "viewmodel/lists/GrilleDisponibilites.h"
 #include "grid/GeometrieGrille.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TPanel;
@@ -122,6 +123,7 @@ class TFicheAffichageDonneeGrilleOWK : public TQSSkinFrame, public IAffichageFic
   void AppliquerTraitCours(const TRect& R);
   void EnregistrerContraintesCours();
 
+  TControlesNommes controles_{this};
   std::vector<Cardinal> ressources_;
   TGeometrieGrilleDisponibilites geometrie_;
   std::unique_ptr<TDisponibilite> disponibilites_, disponibilitesAvant_;

@@ -33,6 +33,7 @@
 
 #include "containers/TableIndices.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 
@@ -179,4 +180,6 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   TQSSkinListe* liste_ = nullptr;
   TQSCustomPanelTitre* titre_ = nullptr;
   TQSFlatBoutonImage* boutonReduction_ = nullptr;
+  // The frame and its title band, for the layout's table.
+  TControlesNommes controles_{this};
 };

@@ -138,16 +138,18 @@ Byte TFicheListeCours2::TypeListe() const { return TypeListeCours; }
 
 namespace {
 
-// The title band along the top and the courses' list under it (placed on
-// a resize).
+// The frame's size, the title band along the top and the courses' list
+// under it (placed on a resize).
 const TDescriptionControle kListeCours[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 800, 400},
     {kPanneauTitreSkin, SansNom("panelTitre"), nullptr, 0, 0, 0, 22, "SupConstCours1", nullptr, 0, alTop},
     {kListe, SansNom("listeCours"), nullptr, 0, 22, 800, 378}};
 
 }  // namespace
 
 bool TFicheListeCours2::Construire() {
-  SetBounds(0, 0, 800, 400);
+  // The font, which the controls take, does not depend on the size the
+  // table's first line gives the frame.
   Font()->SetName("MS Sans Serif");
   TControlesNommes controles(this);
   controles.Construire(kListeCours);

@@ -13,6 +13,7 @@
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "viewmodel/lists/ColonnesRessources.h"
+#include "display/lists/GenresAffichage.h"
 #include "display/lists/ListeElevesSelection.h"
 #include "display/lists/SupTriListesAttente.h"
 #include "framework/Traduction.h"
@@ -21,6 +22,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinTabs.h"
@@ -46,6 +48,26 @@ constexpr TColonneGroupe ColonnesGroupes[] = {
     {"ColGroupeEffCalcule", 42}, {"ColGroupeEffSaisi", 42},     {"ColGroupeOcc", 42},
     {"ColGroupeProprietaire", 50}, {"ColGroupeVisible", 42}};
 
+// The students' tabs, folded under the list or unfolded beside it.
+TControl* CreerOngletsEleves(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* pages = new TQSbsSkinPageControlPopup(f.ProprietaireDe(parent));
+  pages->SetParent(parent);
+  f.Nommer(d.Nom, pages);
+  return pages;
+}
+const TGenreControle OngletsEleves{&CreerOngletsEleves};
+
+// The window under the title, shared by the list's panel (the list moved
+// into it) and the students' panel with its tab; each control belongs to
+// its parent.
+const TDescriptionControle kFenetreGroupes[] = {
+    {kPanneauNu, SansNom("PanelFenetreGroupes")},
+    {kPanneauNu, SansNom("PanelListeGroupes"), "PanelFenetreGroupes"},
+    {kPartie, "ListeGroupes", "PanelListeGroupes"},
+    {kPanneauNu, SansNom("PanelListeEleve"), "PanelFenetreGroupes"},
+    {&OngletsEleves, SansNom("PageCoursNonPlaces"), "PanelListeEleve", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kOnglet, SansNom("TabEleve"), "PageCoursNonPlaces", 0, 0, 0, 0, nullptr, "Etudiants"}};
+
 }  // namespace
 
 TFicheListeGroupe::TFicheListeGroupe(TComponent* owner)
@@ -55,21 +77,19 @@ bool TFicheListeGroupe::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeGroupeCliquez"), 16);
   ListeGroupes = ListeRessources;
   // The list and the students tab share the window under the title.
-  PanelFenetreGroupes = CreerPanneauNu(this);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.DefinirPartie("ListeGroupes", ListeGroupes);
+  controles.Construire(kFenetreGroupes);
+  controles.Lier(PanelFenetreGroupes, "PanelFenetreGroupes");
   PanelFenetreGroupes->OnResize = [this](TObject*) { DisposerPanneaux(); };
-  PanelListeGroupes = CreerPanneauNu(PanelFenetreGroupes);
-  ListeGroupes->SetParent(PanelListeGroupes);
-  PanelListeEleve = CreerPanneauNu(PanelFenetreGroupes);
+  controles.Lier(PanelListeGroupes, "PanelListeGroupes");
+  controles.Lier(PanelListeEleve, "PanelListeEleve");
   PanelListeEleve->SetVisible(false);
-  PageCoursNonPlaces = new TQSbsSkinPageControlPopup(PanelListeEleve);
-  PageCoursNonPlaces->SetParent(PanelListeEleve);
-  PageCoursNonPlaces->SetAlign(alClient);
+  controles.Lier(PageCoursNonPlaces, "PageCoursNonPlaces");
   PageCoursNonPlaces->SetTabHeight(17);
   PageCoursNonPlaces->SetShowHint(true);
   PageCoursNonPlaces->SetHint(TraduireCle("EcrListeClasseDeployerListe"));
-  TabEleve = new TQSbsSkinTabSheet(PageCoursNonPlaces);
-  TabEleve->SetPageControl(PageCoursNonPlaces);
-  TabEleve->SetCaption("Etudiants");
+  controles.Lier(TabEleve, "TabEleve");
   PageCoursNonPlaces->SetActivePageIndex(0);
   // Folded or unfolded as the students tab was left, under either list.
   PageCoursNonPlaces->Deployer(OngletElevesSelectionDeploye);

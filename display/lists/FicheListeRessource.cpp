@@ -9,6 +9,7 @@
 #include "data/resources/SupRessource.h"
 #include "display/Composition.h"
 #include "display/lists/ActionsListes.h"
+#include "display/lists/GenresAffichage.h"
 #include "viewmodel/lists/EditionListes.h"
 #include "display/lists/MenuFamilles.h"
 #include "display/lists/SupColonControles.h"
@@ -23,6 +24,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -38,6 +40,12 @@
 namespace {
 
 constexpr Integer HauteurTitre = 22;
+
+// The frame's size, the title band and the list (both placed on a resize).
+const TDescriptionControle kListeRessource[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 600, 400},
+    {kPanneauTitreSkin, SansNom("PanelTitre")},
+    {kListe, SansNom("ListeRessources")}};
 
 // The resource's own relation (its row) extracted; its record number (0
 // when not found).
@@ -66,12 +74,11 @@ TFicheListeRessource::TFicheListeRessource(TComponent* owner, Byte typeListe, By
 
 void TFicheListeRessource::ConstruireListe(const std::string& libelleCreationCourt,
                                            const std::string& libelleCreationLong, Integer hauteurLigne) {
-  SetBounds(0, 0, 600, 400);
-  PanelTitre = new TQSSkinPanelTitre(this);
-  PanelTitre->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kListeRessource);
+  controles.Lier(PanelTitre, "PanelTitre");
   PanelTitre->SetHeight(HauteurTitre);
-  ListeRessources = new TQSSkinListe(this);
-  ListeRessources->SetParent(this);
+  controles.Lier(ListeRessources, "ListeRessources");
   TQSSkinListe* l = ListeRessources;
   l->SetDefaultRowHeight(hauteurLigne);
   l->SetDefaultMinColWidth(5);
@@ -237,6 +244,9 @@ bool TFicheListeRessource::TerminerCreation() {
 namespace {
 // The family button's panel and its picture button.
 constexpr Integer LargeurPanelFamille = 17, HauteurPanelFamille = 15, TailleBtnFamille = 15;
+const TDescriptionControle kBoutonFamille[] = {
+    {kPanneauNu, SansNom("PanneauFamille"), nullptr, 0, 0, LargeurPanelFamille, HauteurPanelFamille},
+    {kBoutonImage, SansNom("BoutonFamille"), "PanneauFamille", 0, 0, TailleBtnFamille, TailleBtnFamille}};
 }  // namespace
 
 std::string TFicheListeRessource::TexteBulleLigne(const std::string& cle, Integer ligne, Byte genre,
@@ -258,12 +268,13 @@ std::string TFicheListeRessource::TexteBulleLigne(const std::string& cle, Intege
 }
 
 TPanel* CreerPanneauBoutonFamille(TWinControl* parent, TQSFlatBoutonImage*& bouton, std::function<void()> clic) {
-  TPanel* panneau = CreerPanneauNu(parent);
-  panneau->SetBounds(0, 0, LargeurPanelFamille, HauteurPanelFamille);
+  // Each belongs to its parent.
+  TControlesNommes controles(parent, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kBoutonFamille);
+  TPanel* panneau = nullptr;
+  controles.Lier(panneau, "PanneauFamille");
   panneau->SetVisible(false);
-  bouton = new TQSFlatBoutonImage(panneau);
-  bouton->SetParent(panneau);
-  bouton->SetBounds(0, 0, TailleBtnFamille, TailleBtnFamille);
+  controles.Lier(bouton, "BoutonFamille");
   bouton->ChargerImage("choixFamille");
   bouton->OnClick = [clic = std::move(clic)](TObject*) { clic(); };
   return panneau;

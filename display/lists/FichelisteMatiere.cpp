@@ -33,6 +33,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -49,6 +50,12 @@ namespace {
 
 constexpr Byte CatalogueMatieres = 0;
 constexpr Integer HauteurTitre = 22;
+
+// The frame's size, the title band and the list (both placed on a resize).
+const TDescriptionControle kListeMatieres[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 600, 400},
+    {kPanneauTitreSkin, SansNom("PanelTitreMatieres")},
+    {kListe, SansNom("ListeMatieres")}};
 // The subjects' list order (listed, extracted, then by name).
 constexpr Integer IndexListe = IndexMatieres::ListeeExtraite;
 
@@ -114,12 +121,11 @@ TFichelisteMatiere::TFichelisteMatiere(TComponent* owner)
     : TFicheListe(owner, TypeListeMatieres, CatalogueMatieres, 1) {}
 
 bool TFichelisteMatiere::Construire() {
-  SetBounds(0, 0, 600, 400);
-  PanelTitreMatieres = new TQSSkinPanelTitre(this);
-  PanelTitreMatieres->SetParent(this);
+  TControlesNommes controles(this);
+  controles.Construire(kListeMatieres);
+  controles.Lier(PanelTitreMatieres, "PanelTitreMatieres");
   PanelTitreMatieres->SetHeight(HauteurTitre);
-  ListeMatieres = new TQSSkinListe(this);
-  ListeMatieres->SetParent(this);
+  controles.Lier(ListeMatieres, "ListeMatieres");
   TQSSkinListe* l = ListeMatieres;
   l->SetDefaultRowHeight(19);
   l->SetFixedCols(0);

@@ -30,11 +30,12 @@ void PlacerApresLegende(TControl* c, const TDescriptionControle& d) {
   c->SetBounds(d.X, d.Y, d.L, Hauteur(d, HauteurStandard));
 }
 
+// Placed only when the line gives a width or a height (an aligned one
+// given neither keeps its own bounds).
 template <class T>
 TControl* CreerSiTaille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  TControl* c = Creer<T>(f, d, parent);
-  if (d.L > 0 || d.H > 0) c->SetBounds(d.X, d.Y, d.L, d.H);
-  return c;
+  if (d.L > 0 || d.H > 0) return PlacerControle<T>(f, d, parent);
+  return Creer<T>(f, d, parent);
 }
 
 template <class T, Integer HauteurStandard>
@@ -49,14 +50,11 @@ TControl* CreerRadio(TControlesNommes& f, const TDescriptionControle& d, TWinCon
 }
 
 TControl* CreerPanneauSansBord(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* p = new TPanel(f.ProprietaireDe(parent));
-  p->SetParent(parent);
+  auto* p = static_cast<TPanel*>(CreerSiTaille<TPanel>(f, d, parent));
   p->SetBevelOuter(bvNone);
   p->SetBevelInner(bvNone);
   p->SetCaption("");
   p->SetParentColor(true);
-  if (d.L > 0 || d.H > 0) p->SetBounds(d.X, d.Y, d.L, d.H);
-  f.Nommer(d.Nom, p);
   return p;
 }
 

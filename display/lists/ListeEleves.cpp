@@ -18,6 +18,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -42,10 +43,18 @@ constexpr Integer HauteurCombos = 21;
 // The title band, the filter's kind and resource, the list (placed on a
 // resize).
 const TDescriptionControle kListeEleves[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 460, 400},
     {kPanneauTitreSkin, SansNom("PanelTitreEleves"), nullptr, 0, 0, 460, HauteurTitre},
     {kCombo, SansNom("ComboBoxGenreRessource"), nullptr, 0, HautCombos, 113, HauteurCombos},
     {kCombo, SansNom("ComboBoxRessources"), nullptr, 120, HautCombos, 321, HauteurCombos},
     {kListe, SansNom("ListeEleves")}};
+
+// The frame placed (measured in its outer size): the title band across it,
+// the list below the combos.
+constexpr Integer HautListe = HauteurTitre + HauteurCombos + 12;
+const TDispositionControle kDisposition[] = {
+    {"PanelTitreEleves", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
+    {"ListeEleves", cote::Fixe(0), cote::Fixe(HautListe), cote::L(), cote::H(-HautListe, 0), nullptr, 0, true}};
 
 struct TDefinitionColonne {
   const char* cle;
@@ -136,13 +145,11 @@ TFicheListeEtudiants::~TFicheListeEtudiants() {
 }
 
 bool TFicheListeEtudiants::Construire() {
-  SetBounds(0, 0, 460, 400);
-  TControlesNommes controles(this);
-  controles.Construire(kListeEleves);
-  controles.Lier(PanelTitreEleves, "PanelTitreEleves");
-  controles.Lier(ComboBoxGenreRessource, "ComboBoxGenreRessource");
-  controles.Lier(ComboBoxRessources, "ComboBoxRessources");
-  controles.Lier(ListeEleves, "ListeEleves");
+  controles_.Construire(kListeEleves);
+  controles_.Lier(PanelTitreEleves, "PanelTitreEleves");
+  controles_.Lier(ComboBoxGenreRessource, "ComboBoxGenreRessource");
+  controles_.Lier(ComboBoxRessources, "ComboBoxRessources");
+  controles_.Lier(ListeEleves, "ListeEleves");
   ListeEleves->SetDefaultRowHeight(19);
   ListeEleves->SetFixedRows(2);
   ListeEleves->SetFixedCols(0);
@@ -280,11 +287,10 @@ Byte TFicheListeEtudiants::TypeListe() const { return TypeListeEtudiants; }
 void TFicheListeEtudiants::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
   indiceLargeur_ = taille.IndiceLargeur < 7 ? taille.IndiceLargeur : 6;
   SetBoundsRect(rectangle);
+  // The frame takes the rectangle's size as it is (it has no constraint):
+  // the table's outer size is the rectangle's.
+  DisposerControles(controles_, kDisposition);
   const Integer largeur = rectangle.Right - rectangle.Left;
-  const Integer hauteur = rectangle.Bottom - rectangle.Top;
-  PanelTitreEleves->SetBounds(0, 0, largeur, HauteurTitre);
-  const Integer haut = HauteurTitre + HauteurCombos + 12;
-  ListeEleves->SetBounds(0, haut, largeur, hauteur > haut ? hauteur - haut : 0);
   if (ComboBoxRessources->Left() + ComboBoxRessources->Width() > largeur && largeur > ComboBoxRessources->Left())
     ComboBoxRessources->SetWidth(largeur - ComboBoxRessources->Left());
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/controls/ModeleListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 
@@ -98,6 +99,7 @@ class TFicheListeEtudiants : public TQSSkinFrame, public IAffichageListe {
   void Editer(TOWKCustomList* liste, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
   static void DessinerImage(TCanvas* canvas, const TRect& rect, const std::string& nom);
 
+  TControlesNommes controles_{this};
   Byte indiceLargeur_ = 0;
   // The list's reduction eye button, while shown.
   TQSFlatBoutonImage* boutonReduction_ = nullptr;

@@ -27,6 +27,8 @@
 #include "platform/qt/WinApi.h"
 #include "ui/controls/FichesGerees.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -42,6 +44,13 @@
 namespace {
 
 constexpr Byte ListeCatalogueEleves = 12;
+
+// The frame's size, its panel (moved into the tab it is attached to) and
+// the list filling it.
+const TDescriptionControle kListeElevesSelection[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 460, 400},
+    {kPanneau, SansNom("PanelElevesSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kListe, SansNom("ListeElevesSelection"), "PanelElevesSelection", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
 
 struct TColonneSelection {
   const char* cle;
@@ -96,13 +105,10 @@ TFicheListeElevesSelection::~TFicheListeElevesSelection() {
 }
 
 bool TFicheListeElevesSelection::Construire() {
-  SetBounds(0, 0, 460, 400);
-  PanelElevesSelection = new TPanel(this);
-  PanelElevesSelection->SetParent(this);
-  PanelElevesSelection->SetAlign(alClient);
-  ListeElevesSelection = new TQSSkinListe(this);
-  ListeElevesSelection->SetParent(PanelElevesSelection);
-  ListeElevesSelection->SetAlign(alClient);
+  TControlesNommes controles(this);
+  controles.Construire(kListeElevesSelection);
+  controles.Lier(PanelElevesSelection, "PanelElevesSelection");
+  controles.Lier(ListeElevesSelection, "ListeElevesSelection");
   ListeElevesSelection->SetDefaultRowHeight(19);
   ListeElevesSelection->SetFixedRows(1);
   ListeElevesSelection->SetFixedCols(0);
@@ -382,22 +388,47 @@ bool PanneauElevesSelectionAffiche() {
          (CadreZoomOuvert || ServicesHotesAffichage.CleAffichageCourant() == "GRILLEOWK");
 }
 
+namespace {
+
+// The window shared by the list and the selected students, each line
+// measured in the outer size of the window or of the list's panel just
+// placed: the list alone (kSiSeule) below a 6 margin; with the students'
+// panel, halves once the tab is unfolded (kSiDeploye; the students' panel as
+// high as the list's), else nine tenths for the list (kSiReplie, its
+// students' tenth in code); the list filling its panel.
+constexpr Cardinal kSiSeule = 1, kSiDeploye = 2, kSiReplie = 4;
+const TDispositionControle kListeEtEleves[] = {
+    {"PanneauListe", cote::Fixe(0), cote::Fixe(6), cote::L(), cote::PartH(1, 2, 0, 0, -12), "Fenetre", kSiDeploye,
+     true},
+    {"PanneauListe", cote::Fixe(0), cote::Fixe(6), cote::L(), cote::PartH(9, 10, 0, 0, -108), "Fenetre", kSiReplie,
+     true},
+    {"PanneauListe", cote::Fixe(0), cote::Fixe(6), cote::L(), cote::H(-6, 0), "Fenetre", kSiSeule, true},
+    {"PanneauEleves", cote::Fixe(0), cote::H(12), cote::L(), cote::H(), "PanneauListe", kSiDeploye, true}};
+const TDispositionControle kListeDansPanneau[] = {
+    {"Liste", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), "PanneauListe", 0, true}};
+
+}  // namespace
+
 void DisposerListeEtElevesSelection(TPanel* fenetre, TPanel* panneauListe, TControl* liste, TPanel* panneauEleves,
                                     TQSbsSkinPageControlPopup* onglets) {
-  const Integer h = fenetre->Height(), w = fenetre->Width();
-  if (PanneauElevesSelectionAffiche()) {
-    const bool deploye = onglets->Deploye();
-    const Integer hauteurListe = deploye ? (h - 12) / 2 : 9 * (h - 12) / 10;
-    const Integer hauteurEleves = deploye ? (h - 12) / 2 : (h - 12) / 10;
-    panneauListe->SetBounds(0, 6, w, std::max<Integer>(0, hauteurListe));
-    panneauEleves->SetBounds(0, 6 + panneauListe->Height() + 6, w, std::max<Integer>(0, hauteurEleves));
+  TControlesNommes controles(fenetre);
+  controles.Nommer(SansNom("Fenetre"), fenetre);
+  controles.Nommer(SansNom("PanneauListe"), panneauListe);
+  controles.Nommer(SansNom("Liste"), liste);
+  controles.Nommer(SansNom("PanneauEleves"), panneauEleves);
+  const bool eleves = PanneauElevesSelectionAffiche();
+  const bool deploye = eleves && onglets->Deploye();
+  DisposerControles(controles, kListeEtEleves, !eleves ? kSiSeule : deploye ? kSiDeploye : kSiReplie);
+  if (eleves) {
+    if (!deploye)
+      panneauEleves->SetBounds(0, 6 + panneauListe->Height() + 6, fenetre->Width(),
+                               std::max<Integer>(0, (fenetre->Height() - 12) / 10));
     panneauEleves->SetVisible(true);
     onglets->SetHint(TraduireCle(deploye ? "EcrListeClasseRefermerListe" : "EcrListeClasseDeployerListe"));
   } else {
-    panneauListe->SetBounds(0, 6, w, std::max<Integer>(0, h - 6));
     panneauEleves->SetVisible(false);
   }
-  liste->SetBounds(0, 0, panneauListe->Width(), panneauListe->Height());
+  DisposerControles(controles, kListeDansPanneau);
 }
 
 void InstallerListeElevesSelection() {

@@ -17,6 +17,7 @@
 #include "data/resources/CommandesVisibilite.h"
 #include "containers/EnsembleNumeros.h"
 #include "display/InstallationAffichage.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/VclStringList.h"
@@ -164,6 +165,14 @@ TEST_F(Composition, ListSplitterAndDetailSideBySide) {
   EXPECT_EQ(journal, (std::vector<std::string>{"liste menu", "liste initialiser", "liste actualiser conserver",
                                                "fiche initialiser", "fiche actualiser 1"}));
   EXPECT_FALSE(composition()->Occupee());
+}
+
+// The display's panel filling its parent, the list, the splitter and the
+// detail in it, at the usual size, a large one and a small one.
+TEST_F(Composition, LayoutPinned) {
+  composition()->Afficher(affichage, panneau);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_composition.txt", *panneau,
+                                    {{1000, 700}, {1600, 1100}, {10, 10}}, [this] { composition()->Reorganiser(); });
 }
 
 TEST_F(Composition, DraggingTheSplitterKeepsTheListWithinItsBounds) {

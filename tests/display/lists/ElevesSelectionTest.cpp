@@ -11,17 +11,22 @@
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupEleve.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SuperviseurDeTest.h"
 #include "database/RecordStore.h"
 #include "display/lists/ListeElevesSelection.h"
+#include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "grid/GrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/FichesGerees.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/QSbsSkinTabs.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
@@ -257,6 +262,13 @@ TEST_F(ListeElevesSelectionTest, SortCursorsAndTypeAhead) {
   EXPECT_EQ(fiche->EleveDeLigne(1), eleves[4]);
 }
 
+// A frame as built: its size, its panel, the list and the families' button.
+TEST_F(ListeElevesSelectionTest, ControlsPinned) {
+  TQSCustomFrame* neuf = TQSCustomFrame::CreerDeClasse(TFicheListeElevesSelection::StaticClass(), forme_);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_eleves_selection.txt", *neuf);
+  neuf->Free();
+}
+
 // Detached, the frame waits for the next idle pass to be freed; attached
 // again meanwhile, the waiting frame is freed at once.
 TEST_F(ListeElevesSelectionTest, TheDetachedFrameIsFreedLater) {
@@ -274,6 +286,46 @@ TEST_F(ListeElevesSelectionTest, TheDetachedFrameIsFreedLater) {
   DetacherListeElevesSelection();
   LibererFichesDifferees();
   EXPECT_FALSE(seconde);
+}
+
+// The classes' and groups' window shared between its list and the selected
+// students: all the list without the students' panel, nine tenths then one
+// tenth with it, halves once the tab is unfolded; at a usual size, a large
+// one and one small enough for every minimum.
+TEST(DispositionListeEtElevesSelection, LayoutPinned) {
+  testsupport::HookGuard gardes;
+  gardes.Keep(ParametresEtablissement.GestionParEleves);
+  gardes.Keep(CadreZoomOuvert);
+  // The tab's hint by its key, whatever dictionary an earlier test loaded.
+  gardes.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  TForm* fiche = NewForm<TForm>();
+  auto* fenetre = new TPanel(fiche);
+  fenetre->SetParent(fiche);
+  fenetre->SetName("Fenetre");
+  auto* panneauListe = new TPanel(fenetre);
+  panneauListe->SetParent(fenetre);
+  panneauListe->SetName("PanneauListe");
+  auto* liste = new TPanel(fenetre);
+  liste->SetParent(panneauListe);
+  liste->SetName("Liste");
+  auto* panneauEleves = new TPanel(fenetre);
+  panneauEleves->SetParent(fenetre);
+  panneauEleves->SetName("PanneauEleves");
+  auto* onglets = new TQSbsSkinPageControlPopup(fenetre);
+  onglets->SetParent(panneauEleves);
+  const auto disposer = [&] { DisposerListeEtElevesSelection(fenetre, panneauListe, liste, panneauEleves, onglets); };
+  const std::vector<std::pair<Integer, Integer>> tailles = {{400, 500}, {1200, 1003}, {8, 5}};
+  ParametresEtablissement.GestionParEleves = false;
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_eleves_selection_sans.txt", *fenetre, tailles,
+                                    disposer);
+  ParametresEtablissement.GestionParEleves = true;
+  CadreZoomOuvert = true;
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_eleves_selection_replie.txt", *fenetre, tailles,
+                                    disposer);
+  onglets->Deployer(true);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_eleves_selection_deploye.txt", *fenetre, tailles,
+                                    disposer);
+  fiche->Free();
 }
 
 }  // namespace elevesselectiontest

@@ -25,4 +25,15 @@ TEST(FicheAffichageNulle, ItTakesNoRoomWhateverItIsGiven) {
   }
 }
 
+// Built, before it is given any rectangle, it is already 0 x 0 (a plain
+// frame is 320 x 240).
+TEST(FicheAffichageNulle, ItIsBuiltTakingNoRoom) {
+  TFicheAffichageNulle* fiche = TQSCustomFrame::Creer<TFicheAffichageNulle>(nullptr);
+  EXPECT_EQ(fiche->Left(), 0);
+  EXPECT_EQ(fiche->Top(), 0);
+  EXPECT_EQ(fiche->Width(), 0);
+  EXPECT_EQ(fiche->Height(), 0);
+  fiche->Free();
+}
+
 }  // namespace fiche_affichage_nulle_test

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -61,6 +62,7 @@ class FicheAffichagePlanningTest : public ::testing::Test {
     fiche->SetClientHeight(hauteur);
     cadre = static_cast<TFicheAffichagePlanning*>(
         TQSCustomFrame::CreerDeClasse(TFicheAffichagePlanning::StaticClass(), fiche));
+    construit = {cadre->Left(), cadre->Top(), cadre->Width(), cadre->Height()};
     cadre->SetParent(fiche);
     cadre->InitialiserFiche();
     TypeTailleAffichage taille;
@@ -80,12 +82,39 @@ class FicheAffichagePlanningTest : public ::testing::Test {
   listesessai::TBaseListes base;
   TForm* fiche = nullptr;
   TFicheAffichagePlanning* cadre = nullptr;
+  std::array<Integer, 4> construit{};  // left, top, width, height once built
 };
+
+TEST_F(FicheAffichagePlanningTest, BuiltAtItsOwnSizeBeforeItIsPlaced) {
+  Ouvrir(1000, 700);
+  EXPECT_EQ(construit, (std::array<Integer, 4>{0, 0, 640, 480}));
+}
 
 TEST_F(FicheAffichagePlanningTest, ControlsPinned) {
   TypeListeCourante = TypeListeCours;
   Ouvrir(1000, 700);
   testsupport::ComparerAuxAttendus(__FILE__, "controles_planning.txt", testsupport::ArbresAffichage({cadre}));
+  Fermer();
+}
+
+// The frame's layout at its usual size, a large one and one small enough
+// for every minimum: the general planning of the courses list, then the day
+// tabs of a teachers list.
+TEST_F(FicheAffichagePlanningTest, LayoutPinned) {
+  const auto positionner = [this] {
+    TypeTailleAffichage taille;
+    TZoneAffichage zone;
+    TRect r = cadre->BoundsRect();
+    cadre->Positionner(taille, zone, r);
+  };
+  const std::vector<std::pair<Integer, Integer>> tailles = {{1000, 700}, {1600, 1100}, {2, 40}};
+  TypeListeCourante = TypeListeCours;
+  Ouvrir(1000, 700);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_planning_general.txt", *cadre, tailles, positionner);
+  Fermer();
+  TypeListeCourante = TypeListeProfesseurs;
+  Ouvrir(1000, 700);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_planning_liste.txt", *cadre, tailles, positionner);
   Fermer();
 }
 

@@ -331,6 +331,23 @@ TEST_F(FicheGrilleDisponibilitesTest, ControlsPinned) {
   });
 }
 
+// The frame's layout at its usual size, a large one and one small enough
+// for every minimum, in the weekly grid and in the planning.
+TEST_F(FicheGrilleDisponibilitesTest, LayoutPinned) {
+  Ouvrir();
+  const auto positionner = [this] {
+    TypeTailleAffichage taille;
+    TZoneAffichage zone;
+    TRect r = cadre->BoundsRect();
+    cadre->Positionner(taille, zone, r);
+  };
+  const std::vector<std::pair<Integer, Integer>> tailles = {{900, 600}, {1600, 1100}, {20, 20}};
+  testsupport::EpinglerDispositions(__FILE__, "disposition_grille_disponibilites.txt", *cadre, tailles, positionner);
+  ChoisirPlanning();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_grille_disponibilites_planning.txt", *cadre, tailles,
+                                    positionner);
+}
+
 TEST_F(FicheGrilleDisponibilitesTest, WithoutSelectionTheLabelShowsAndStrokesAreRefused) {
   selection.clear();
   Ouvrir();

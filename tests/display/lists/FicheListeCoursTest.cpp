@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -58,6 +59,7 @@ class FicheListeCoursTest : public ::testing::Test {
     fiche = NewForm<TForm>();
     fiche->SetBounds(0, 0, 1000, 420);
     cadre = TQSCustomFrame::Creer<TFicheListeCours2>(fiche);
+    construit = {cadre->Left(), cadre->Top(), cadre->Width(), cadre->Height()};
     cadre->SetParent(fiche);
     cadre->SetBounds(0, 0, 1000, 420);
     InfosListes[TypeListeCours].Liste = cadre;
@@ -96,7 +98,12 @@ class FicheListeCoursTest : public ::testing::Test {
   TBaseListeCours base;
   TForm* fiche = nullptr;
   TFicheListeCours2* cadre = nullptr;
+  std::array<Integer, 4> construit{};  // left, top, width, height once built
 };
+
+TEST_F(FicheListeCoursTest, BuiltAtItsOwnSizeBeforeItIsPlaced) {
+  EXPECT_EQ(construit, (std::array<Integer, 4>{0, 0, 800, 400}));
+}
 
 TEST_F(FicheListeCoursTest, ControlsPinned) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_liste_cours.txt", *cadre);

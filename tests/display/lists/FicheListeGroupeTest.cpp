@@ -26,6 +26,7 @@
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinTabs.h"
 #include "netlib/Droits.h"
+#include "display/EpinglageAffichage.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/skin/QSSkinListe.h"
@@ -76,6 +77,15 @@ class FicheListeGroupeTest : public listesessai::TListeEssai {
   testsupport::HookGuard gardes;
   TFicheListeGroupe* cadre = nullptr;
 };
+
+// A frame as built: the resource list's controls, the window under the
+// title shared by the list's panel and the students' panel with its tab,
+// each control in the tree and in its owner.
+TEST_F(FicheListeGroupeTest, ControlsPinned) {
+  TQSCustomFrame* neuf = TQSCustomFrame::CreerDeClasse(TFicheListeGroupe::StaticClass(), fiche);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_liste_groupes.txt", testsupport::ArbresAffichage({neuf}));
+  neuf->Free();
+}
 
 TEST_F(FicheListeGroupeTest, ANewGroupIsARowTheSelectionAndShowsItsComposition) {
   EXPECT_EQ(TypeListeCourante, TypeListeGroupes);

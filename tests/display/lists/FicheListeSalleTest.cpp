@@ -29,6 +29,7 @@
 #include "display/lists/MenuFamilles.h"
 #include "netlib/Droits.h"
 #include "platform/qt/Menus.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
@@ -80,6 +81,24 @@ class FicheListeSalleTest : public listesessai::TListeEssai {
   testsupport::HookGuard gardes;
   TFicheListeSalle* cadre = nullptr;
 };
+
+// A frame as built: its size, the title band, the list and the families'
+// button.
+TEST_F(FicheListeSalleTest, ControlsPinned) {
+  TQSCustomFrame* neuf = TQSCustomFrame::CreerDeClasse(TFicheListeSalle::StaticClass(), fiche);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_salles.txt", *neuf);
+  neuf->Free();
+}
+
+// The list's layout: the title band across the frame, the list below it,
+// at the usual size, a large one and one small enough for the minimum.
+TEST_F(FicheListeSalleTest, LayoutPinned) {
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_salles.txt", *cadre, {{700, 300}, {1500, 1000}, {50, 20}},
+                                    [this] {
+                                      TRect r = cadre->BoundsRect();
+                                      cadre->Positionner(TypeTailleAffichage{}, r);
+                                    });
+}
 
 // The three rooms are the rows under the header and the creation line; the
 // selection holds their own relations, both ways.

@@ -30,6 +30,7 @@
 #include "database/RecordStore.h"
 #include "display/lists/TypesCoursColonnes.h"
 #include "netlib/Droits.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
@@ -78,6 +79,13 @@ class FichelisteMatiereTest : public listesessai::TListeEssai {
   testsupport::HookGuard gardes;
   TFichelisteMatiere* cadre = nullptr;
 };
+
+// A frame as built: its size, the title band and the list.
+TEST_F(FichelisteMatiereTest, ControlsPinned) {
+  TQSCustomFrame* neuf = TQSCustomFrame::CreerDeClasse(TFichelisteMatiere::StaticClass(), fiche);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_liste_matieres.txt", *neuf);
+  neuf->Free();
+}
 
 TEST_F(FichelisteMatiereTest, CreatedSubjectsAreTheRowsAfterTheNamelessOne) {
   const Cardinal maths = Creer("MA", "Maths"), anglais = Creer("AN", "Anglais");

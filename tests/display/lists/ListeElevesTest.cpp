@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "ElevesDeTest.h"
@@ -50,6 +51,7 @@ class ListeElevesTest : public ::testing::Test {
     fiche = NewForm<TForm>();
     fiche->SetBounds(0, 0, 900, 700);
     cadre = TQSCustomFrame::Creer<TFicheListeEtudiants>(fiche);
+    construit = {cadre->Left(), cadre->Top(), cadre->Width(), cadre->Height()};
     cadre->SetParent(fiche);
     InfosListes[TypeListeEtudiants].Liste = cadre;
     cadre->Initialiser(false);
@@ -71,10 +73,25 @@ class ListeElevesTest : public ::testing::Test {
   Integer filtreAvant = FiltreAucun;
   TForm* fiche = nullptr;
   TFicheListeEtudiants* cadre = nullptr;
+  std::array<Integer, 4> construit{};  // left, top, width, height once built
 };
+
+TEST_F(ListeElevesTest, BuiltAtItsOwnSizeBeforeItIsPlaced) {
+  EXPECT_EQ(construit, (std::array<Integer, 4>{0, 0, 460, 400}));
+}
 
 TEST_F(ListeElevesTest, ControlsPinned) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_liste_eleves.txt", *cadre);
+}
+
+// The frame's layout at its usual size, a large one and one small enough
+// for its minimum.
+TEST_F(ListeElevesTest, LayoutPinned) {
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_eleves.txt", *cadre, {{800, 600}, {1500, 1000}, {120, 50}},
+                                    [this] {
+                                      TRect r = cadre->BoundsRect();
+                                      cadre->Positionner(TypeTailleAffichage{}, r);
+                                    });
 }
 
 TEST_F(ListeElevesTest, LesLignesSontLesElevesExtraitsEnOrdreDeNom) {
