@@ -126,6 +126,18 @@ TEST_F(ListeTauxOccupation, ItsTreeOfControls) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_liste_taux_occupation.txt", *f, [&] { Montrer(f); });
 }
 
+// The display's layout at its usual size, a large one (no wider than its
+// columns), odd sizes and sizes small enough for every minimum.
+TEST_F(ListeTauxOccupation, ItsLayoutAtEachSize) {
+  TFicheListeSallesTauxOccupation* f = Creer();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_taux_occupation.txt", *f,
+                                    {{700, 300}, {1400, 900}, {501, 201}, {60, 30}, {10, 8}}, [f] {
+                                      TypeTailleAffichage taille{};
+                                      TRect r = f->BoundsRect();
+                                      f->Positionner(taille, r);
+                                    });
+}
+
 // A row per extracted teacher, a column per working week, the title of the
 // whole grid until a place is left out.
 TEST_F(ListeTauxOccupation, RowsWeeksAndTitle) {
