@@ -8,6 +8,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -43,6 +44,12 @@ const TDescriptionControle kControles[] = {
     {kBouton, SansNom("BtnAnnule"), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},
 };
 
+// The buttons at the bottom right, 10 pixels apart, 75 wide whatever
+// their texts.
+const TDispositionControle kBoutons[] = {
+    {"BtnValider", cote::L(-10 - 75), cote::H(-33), cote::Fixe(75), cote::Fixe(25)},
+    {"BtnAnnule", cote::L(-2 * (10 + 75)), cote::H(-33), cote::Fixe(75), cote::Fixe(25)}};
+
 }  // namespace
 
 TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArrondie(owner) {
@@ -76,9 +83,8 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArr
     ComboBoxSemaine->Items()->Add(TSites::TexteDelaiPeriode(i));
   for (TQSbsSkinComboBox* c : {ComboBoxHeure, ComboBoxJour, ComboBoxSemaine})
     if (c->Items()->Count() > 0) c->SetItemIndex(0);
-  BtnValider->SetBounds(ClientWidth() - 10 - 75, ClientHeight() - 33, 75, 25);
+  DisposerControles(controles, kBoutons);
   BtnValider->ModalResult = mrOk;
-  BtnAnnule->SetBounds(BtnValider->Left() - 10 - 75, ClientHeight() - 33, 75, 25);
   BtnAnnule->Cancel = true;
   BtnAnnule->ModalResult = mrCancel;
   AfficherChoix();
