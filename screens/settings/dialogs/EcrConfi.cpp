@@ -10,10 +10,12 @@ TTableauOptions<bool> EtatsCasesConfirmation;
 
 namespace {
 
-// The white container: the text area (the scroll bar at its right, the
-// scrolled panel of the title and the message), then the options' panel;
-// sized by the layout (CreerPanelOWKMessageAvecCheckBox).
+// The panel at its smallest, then the white container: the text area (the
+// scroll bar at its right, the scrolled panel of the title and the
+// message), then the options' panel; sized by the layout
+// (CreerPanelOWKMessageAvecCheckBox).
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, LargeurConfirmation, HauteurMinConfirmation},
     {kPanneau, SansNom("ConteneurPanel"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
     {kPanneau, SansNom("PanelTexteEtScrollBar"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
     LignePartie("ScrollBarPanel", "PanelTexteEtScrollBar", alRight),
@@ -42,7 +44,6 @@ void PlacerLibelle(TLabel* l, Integer gauche, Integer haut, Integer largeur, con
 
 bool TFichePanelOWKMessage::Construire() {
   SetAutoScroll(false);
-  SetBounds(0, 0, LargeurConfirmation, HauteurMinConfirmation);
   SetColor(clWhite);
   TControlesNommes controles(this);
   ScrollBarPanel = new TScrollBar(this);

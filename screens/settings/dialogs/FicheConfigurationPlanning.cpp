@@ -69,10 +69,11 @@ Integer IndiceChoixInitial() {
   }
 }
 
-// The content frame: in its panel, the kind's choice, its lines' list and
+// The content frame, then in its panel the kind's choice, its lines' list and
 // the session-number box, then the colour's choice; each control given to
 // its parent. The list is sized and the session mark placed by the code.
 const TDescriptionControle kContenu[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 540, 420},
     {kPanneau, SansNom("PanelParent"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
     {kGroupeSimple, SansNom("GBInfo"), "PanelParent", 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation"},
     {kLibelle, SansNom("Label2"), "GBInfo", 12, 4, 220, 17, "EcrChoixAffichagePlanningTitreLabel2"},
@@ -117,7 +118,6 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(TComponent* owner
 TFicheChoixAffichageCoursOrdre::~TFicheChoixAffichageCoursOrdre() = default;
 
 bool TFicheChoixAffichageCoursOrdre::Construire() {
-  SetBounds(0, 0, 540, 420);
   sites_ = SitesEnUsage();
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kContenu);
