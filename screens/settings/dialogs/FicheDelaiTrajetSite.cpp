@@ -20,11 +20,8 @@ constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaine
 
 // A plain radio button of the group Option.
 TControl* CreerBoutonRadio(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* b = new TQSRadioButton(f.Proprietaire());
-  b->SetParent(parent);
-  b->SetBounds(d.X, d.Y, d.L, d.H);
+  auto* b = PlacerControle<TQSRadioButton>(f, d, parent);
   b->GroupeIndex = d.Option;
-  f.Nommer(d.Nom, b);
   return b;
 }
 const TGenreControle BoutonRadio{&CreerBoutonRadio};
