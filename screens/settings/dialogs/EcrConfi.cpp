@@ -5,6 +5,7 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 
 TTableauOptions<bool> EtatsCasesConfirmation;
 
@@ -15,7 +16,7 @@ namespace {
 // message), then the options' panel; sized by the layout
 // (CreerPanelOWKMessageAvecCheckBox).
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, LargeurConfirmation, HauteurMinConfirmation},
+    {kFiche, "Panneau", nullptr, 0, 0, LargeurConfirmation, HauteurMinConfirmation},
     {kPanneau, SansNom("ConteneurPanel"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
     {kPanneau, SansNom("PanelTexteEtScrollBar"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
     LignePartie("ScrollBarPanel", "PanelTexteEtScrollBar", alRight),
@@ -23,6 +24,10 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("Titre"), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kLibelle, SansNom("TexteMessage"), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kPanneau, SansNom("PanelCheckBoxEtRadioBouton"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
+};
+// The panel, once laid out, at the container's outer size.
+const TDispositionControle kTaille[] = {
+    {"Panneau", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), "ConteneurPanel", 0, true},
 };
 
 // A wrapped label of that width at (gauche, haut): its height follows the
@@ -45,7 +50,7 @@ void PlacerLibelle(TLabel* l, Integer gauche, Integer haut, Integer largeur, con
 bool TFichePanelOWKMessage::Construire() {
   SetAutoScroll(false);
   SetColor(clWhite);
-  TControlesNommes controles(this);
+  TControlesNommes& controles = controles_;
   ScrollBarPanel = new TScrollBar(this);
   ScrollBarPanel->SetKind(sbVertical);
   controles.DefinirPartie("ScrollBarPanel", ScrollBarPanel);
@@ -110,7 +115,7 @@ TPanel* TFichePanelOWKMessage::CreerPanelOWKMessageAvecCheckBox(const std::strin
   }
   PanelCheckBoxEtRadioBouton->SetTop(enBas ? ConteneurPanel->Height() - PanelCheckBoxEtRadioBouton->Height()
                                            : PanelTexteEtScrollBar->Top() + PanelTexteEtScrollBar->Height());
-  SetBounds(0, 0, ConteneurPanel->Width(), ConteneurPanel->Height());
+  DisposerControles(controles_, kTaille);
   return ConteneurPanel;
 }
 
