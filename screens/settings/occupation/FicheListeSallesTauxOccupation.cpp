@@ -441,6 +441,11 @@ bool TFicheListeSallesTauxOccupation::ActualiserOccupation(bool garderSelection)
   AppliquerSelection(garderSelection ? static_cast<const TypeTableIndices&>(gardee)
                                      : InfosListes[type].SelectionAffichee);
   PanelTitreTauxOccupation->SetCaption(Titre());
+  // The rebuilt columns put the week list back at a first column without
+  // its pre-scroll handler: the month band follows the column shown, at the
+  // weeks' new width.
+  decalageMois_ = (ListeSallesTauxOccupation->PremiereColonneVisible() - ListeSallesTauxOccupation->FixedCols()) *
+                  (largeur_ + 1);
   PanelListeSallesTauxOccupationPreResize();
   return true;
 }

@@ -200,6 +200,27 @@ TEST_F(ListeTauxOccupation, ScrollingMovesTotalsAndMonths) {
   EXPECT_FALSE(titre.empty());
 }
 
+// A recomputation rebuilds the week columns, which puts the week list back
+// at a first column of its own: the month band stays above the weeks shown,
+// at the same width of a week and at another.
+TEST_F(ListeTauxOccupation, TheMonthBandFollowsTheWeeksAfterARecomputation) {
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 40));
+  TFicheListeSallesTauxOccupation* f = Creer();
+  const struct {
+    Byte Affichage;
+    Integer Semaine;  // a week's width and its line
+  } cas[] = {{2, 45}, {1, 89}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Affichage);
+    f->ListeSallesTauxOccupation->SetPremiereColonneVisible(2);
+    ASSERT_EQ(f->PanelMois->Left(), -2 * f->PanelMois->Width() / 40);
+    ParametresUtilisateur()->ModifierAffichageOccupation(c.Affichage);
+    ASSERT_TRUE(f->ActualiserOccupation(true));
+    EXPECT_EQ(f->PanelMois->Width(), 40 * c.Semaine);
+    EXPECT_EQ(f->PanelMois->Left(), -f->ListeSallesTauxOccupation->PremiereColonneVisible() * c.Semaine);
+  }
+}
+
 // The occupation criterion shows as the total's sort column; the name
 // column chosen sorts the teachers by name and becomes the criterion; the
 // frame's end puts the occupation criterion back.
