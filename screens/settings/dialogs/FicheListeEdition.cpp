@@ -40,6 +40,9 @@ const TDescriptionControle kControles[] = {
     {kBouton, SansNom("BtnValider"), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionValider"},
 };
 
+// The list across its panel but 2 pixels each side.
+const TDispositionControle kListeDansPanneau[] = {
+    {"ListeEdition", cote::Fixe(2), cote::Fixe(0), cote::L(-4), cote::H()}};
 // The buttons 8 pixels apart at the right of the form's client width, 75
 // wide whatever their texts.
 const TDispositionControle kBoutons[] = {
@@ -170,7 +173,7 @@ void TFicheListeEdition::Dimensionner() {
   SetClientWidth(dimensions_.LargeurDialogue - 2 * Metriques.CadreLargeur);
   const Integer hauteurListe = dimensions_.HauteurListe;
   PanelListeEdition->SetBounds(0, 0, dimensions_.LargeurListe + 4, hauteurListe);
-  ListeEdition->SetBounds(2, 0, dimensions_.LargeurListe, hauteurListe);
+  DisposerControles(controles_, kListeDansPanneau);
   PanelBoutons->SetBounds(0, hauteurListe, ClientWidth(), Metriques.HauteurBoutons);
   DisposerControles(controles_, kBoutons);
   SetClientHeight(hauteurListe + Metriques.HauteurBoutons);
