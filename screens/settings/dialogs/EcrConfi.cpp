@@ -5,15 +5,18 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 
 TTableauOptions<bool> EtatsCasesConfirmation;
 
 namespace {
 
-// The white container: the text area (the scroll bar at its right, the
-// scrolled panel of the title and the message), then the options' panel;
-// sized by the layout (CreerPanelOWKMessageAvecCheckBox).
+// The panel at its smallest, then the white container: the text area (the
+// scroll bar at its right, the scrolled panel of the title and the
+// message), then the options' panel; sized by the layout
+// (CreerPanelOWKMessageAvecCheckBox).
 const TDescriptionControle kControles[] = {
+    {kFiche, "Panneau", nullptr, 0, 0, LargeurConfirmation, HauteurMinConfirmation},
     {kPanneau, SansNom("ConteneurPanel"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
     {kPanneau, SansNom("PanelTexteEtScrollBar"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
     LignePartie("ScrollBarPanel", "PanelTexteEtScrollBar", alRight),
@@ -21,6 +24,10 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("Titre"), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kLibelle, SansNom("TexteMessage"), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kPanneau, SansNom("PanelCheckBoxEtRadioBouton"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
+};
+// The panel, once laid out, at the container's outer size.
+const TDispositionControle kTaille[] = {
+    {"Panneau", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), "ConteneurPanel", 0, true},
 };
 
 // A wrapped label of that width at (gauche, haut): its height follows the
@@ -42,9 +49,8 @@ void PlacerLibelle(TLabel* l, Integer gauche, Integer haut, Integer largeur, con
 
 bool TFichePanelOWKMessage::Construire() {
   SetAutoScroll(false);
-  SetBounds(0, 0, LargeurConfirmation, HauteurMinConfirmation);
   SetColor(clWhite);
-  TControlesNommes controles(this);
+  TControlesNommes& controles = controles_;
   ScrollBarPanel = new TScrollBar(this);
   ScrollBarPanel->SetKind(sbVertical);
   controles.DefinirPartie("ScrollBarPanel", ScrollBarPanel);
@@ -109,7 +115,7 @@ TPanel* TFichePanelOWKMessage::CreerPanelOWKMessageAvecCheckBox(const std::strin
   }
   PanelCheckBoxEtRadioBouton->SetTop(enBas ? ConteneurPanel->Height() - PanelCheckBoxEtRadioBouton->Height()
                                            : PanelTexteEtScrollBar->Top() + PanelTexteEtScrollBar->Height());
-  SetBounds(0, 0, ConteneurPanel->Width(), ConteneurPanel->Height());
+  DisposerControles(controles_, kTaille);
   return ConteneurPanel;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/QSFrame.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 
@@ -87,6 +88,7 @@ class TFichePanelOWKMessage : public TQSFrame {
   bool Construire() override;
 
  private:
+  TControlesNommes controles_{this};
   template <class Boite>
   void InitialiserOptions(Integer largeur, Integer n, TPanel* panel, const TOptionConfirmation* options,
                           TTableauOptions<Boite*>& boites, void (TFichePanelOWKMessage::*clicLibelle)(TObject*));

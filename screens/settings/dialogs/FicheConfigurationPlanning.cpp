@@ -20,6 +20,7 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -69,10 +70,11 @@ Integer IndiceChoixInitial() {
   }
 }
 
-// The content frame: in its panel, the kind's choice, its lines' list and
+// The content frame, then in its panel the kind's choice, its lines' list and
 // the session-number box, then the colour's choice; each control given to
 // its parent. The list is sized and the session mark placed by the code.
 const TDescriptionControle kContenu[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 540, 420},
     {kPanneau, SansNom("PanelParent"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
     {kGroupeSimple, SansNom("GBInfo"), "PanelParent", 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation"},
     {kLibelle, SansNom("Label2"), "GBInfo", 12, 4, 220, 17, "EcrChoixAffichagePlanningTitreLabel2"},
@@ -117,7 +119,6 @@ TFicheChoixAffichageCoursOrdre::TFicheChoixAffichageCoursOrdre(TComponent* owner
 TFicheChoixAffichageCoursOrdre::~TFicheChoixAffichageCoursOrdre() = default;
 
 bool TFicheChoixAffichageCoursOrdre::Construire() {
-  SetBounds(0, 0, 540, 420);
   sites_ = SitesEnUsage();
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kContenu);
@@ -299,6 +300,12 @@ void TFicheChoixAffichageCoursOrdre::Dessiner(TOWKCustomList* l, Integer col, In
 
 // --- the dialog ---------------------------------------------------------------------------------
 
+namespace {
+// The grid frame over its tab's panel (the panel's outer size).
+const TDispositionControle kCadreGrille[] = {
+    {"FicheGrille", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), nullptr, 0, true}};
+}  // namespace
+
 TFicheConfigurationPlanning::TFicheConfigurationPlanning(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetAide(false);
@@ -308,7 +315,7 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(TComponent* owner) : TQ
   SetClientWidth(564);
   SetClientHeight(473);
   SetCaption(TraduireCle("EcrChoixAffichagePlanningTitreFenetre"));
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  TControlesNommes& controles = controles_;
   controles.Construire(kDialogue);
   controles.Lier(OngletConfigurationPlanning, "OngletConfigurationPlanning");
   controles.Lier(TabGrille, "TabGrille");
@@ -331,7 +338,8 @@ void TFicheConfigurationPlanning::FormShow() {
     grille_ = new TFicheChoixAffichageCoursAffichage(this);
     grille_->Initialiser();
     grille_->SetParent(PanelConfigurationPlanningGrille);
-    grille_->SetBounds(0, 0, PanelConfigurationPlanningGrille->Width(), PanelConfigurationPlanningGrille->Height());
+    controles_.Nommer(SansNom("FicheGrille"), grille_);
+    DisposerControles(controles_, kCadreGrille);
   }
   if (!cours_) {
     cours_ = new TFicheChoixAffichageCoursOrdre(this);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/grid/LignesAffichage.h"
@@ -112,6 +113,9 @@ class TFicheConfigurationPlanning : public TQSSkinFormArrondie {
  private:
   TFicheChoixAffichageCoursAffichage* grille_ = nullptr;
   TFicheChoixAffichageCoursOrdre* cours_ = nullptr;
+  // Each control owned by its parent, the grid frame filed once made; the
+  // layout finds them here.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The dialog shown modally (skin 1) with the grid tab when `grille` is not

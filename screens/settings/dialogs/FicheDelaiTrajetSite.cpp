@@ -8,6 +8,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -19,11 +20,8 @@ constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaine
 
 // A plain radio button of the group Option.
 TControl* CreerBoutonRadio(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* b = new TQSRadioButton(f.Proprietaire());
-  b->SetParent(parent);
-  b->SetBounds(d.X, d.Y, d.L, d.H);
+  auto* b = PlacerControle<TQSRadioButton>(f, d, parent);
   b->GroupeIndex = d.Option;
-  f.Nommer(d.Nom, b);
   return b;
 }
 const TGenreControle BoutonRadio{&CreerBoutonRadio};
@@ -42,6 +40,12 @@ const TDescriptionControle kControles[] = {
     {kBouton, SansNom("BtnValider"), nullptr, 0, 0, 0, 0, "SupConstValider"},
     {kBouton, SansNom("BtnAnnule"), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},
 };
+
+// The buttons at the bottom right, 10 pixels apart, 75 wide whatever
+// their texts.
+const TDispositionControle kBoutons[] = {
+    {"BtnValider", cote::L(-10 - 75), cote::H(-33), cote::Fixe(75), cote::Fixe(25)},
+    {"BtnAnnule", cote::L(-2 * (10 + 75)), cote::H(-33), cote::Fixe(75), cote::Fixe(25)}};
 
 }  // namespace
 
@@ -76,9 +80,8 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArr
     ComboBoxSemaine->Items()->Add(TSites::TexteDelaiPeriode(i));
   for (TQSbsSkinComboBox* c : {ComboBoxHeure, ComboBoxJour, ComboBoxSemaine})
     if (c->Items()->Count() > 0) c->SetItemIndex(0);
-  BtnValider->SetBounds(ClientWidth() - 10 - 75, ClientHeight() - 33, 75, 25);
+  DisposerControles(controles, kBoutons);
   BtnValider->ModalResult = mrOk;
-  BtnAnnule->SetBounds(BtnValider->Left() - 10 - 75, ClientHeight() - 33, 75, 25);
   BtnAnnule->Cancel = true;
   BtnAnnule->ModalResult = mrCancel;
   AfficherChoix();

@@ -22,6 +22,7 @@ constexpr Integer HauteurClient = 323;
 constexpr Integer ColonneDroite = 136;
 constexpr Integer CoteImage = 12;
 constexpr Integer CoteVerrou = 10;
+constexpr Integer LargeurPastille = 14, HauteurPastille = 15;
 // The wish and unavailability colours of the availabilities.
 constexpr Integer CouleurVoeu = 0x008000;
 constexpr Integer CouleurIndisponibilite = 0x0000FF;
@@ -77,14 +78,12 @@ void FinirTexte(TControl* c, const TDescriptionControle& d) {
   }
 }
 
-// A colour swatch of the colour Option.
+// A colour swatch of the colour Option, at its line's bounds.
 TControl* CreerPastille(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* s = new TPanel(f.Proprietaire());
-  s->SetParent(parent);
+  auto* s = PlacerControle<TPanel>(f, d, parent);
   s->SetBevelOuter(bvNone);
   s->SetCaption("");
   s->SetColor(TColor(d.Option));
-  s->SetBounds(d.X, d.Y, 14, 15);
   static_cast<TControlesLegende&>(f).Precedent = s;
   return s;
 }
@@ -123,9 +122,10 @@ const TDescriptionControle kPanneaux[] = {
 const TDescriptionControle kLegende[] = {
     // The subject's marks.
     {kTexte, {}, nullptr, 3, 3, 0, 0, "SupConstMatiere7", nullptr, kTitre},
-    {kPastille, {}, nullptr, 3, 18, 0, 0, nullptr, nullptr, CouleurVoeu},
+    {kPastille, {}, nullptr, 3, 18, LargeurPastille, HauteurPastille, nullptr, nullptr, CouleurVoeu},
     {kTexte, {}, nullptr, kApresEtiquette, 18, 0, 0, "EcrFicheCoursVoeuCours"},
-    {kPastille, {}, nullptr, ColonneDroite, 18, 0, 0, nullptr, nullptr, CouleurIndisponibilite},
+    {kPastille, {}, nullptr, ColonneDroite, 18, LargeurPastille, HauteurPastille, nullptr, nullptr,
+     CouleurIndisponibilite},
     {kTexte, {}, nullptr, kApresEtiquette, 18, 0, 0, "EcrFicheCoursIndispoCours"},
     {kImageLegende, SansNom("JoursFeries"), nullptr, 3, 34},
     {kTexte, {}, nullptr, kApresImage, 34, 0, 0, "EcrFicheCoursJoursFeries"},
@@ -147,9 +147,10 @@ const TDescriptionControle kLegende[] = {
     {kImageLegende, SansNom("PointRougeEnRelief"), nullptr, kApresEtiquette, 94, CoteVerrou},
     {kTexte, SansNom("LabelRessourceProtegeeRougeInfo"), nullptr, kApresEtiquette, 93, 0, 0,
      "EcrFicheCoursRessourceProtegeeRougeInfo", nullptr, kApresBlanc},
-    {kPastille, {}, nullptr, 3, 107, 0, 0, nullptr, nullptr, CouleurVoeu},
+    {kPastille, {}, nullptr, 3, 107, LargeurPastille, HauteurPastille, nullptr, nullptr, CouleurVoeu},
     {kTexte, {}, nullptr, kApresEtiquette, 107, 0, 0, "EcrFicheCoursVoeuRessource"},
-    {kPastille, {}, nullptr, ColonneDroite, 107, 0, 0, nullptr, nullptr, CouleurIndisponibilite},
+    {kPastille, {}, nullptr, ColonneDroite, 107, LargeurPastille, HauteurPastille, nullptr, nullptr,
+     CouleurIndisponibilite},
     {kTexte, {}, nullptr, kApresEtiquette, 107, 0, 0, "EcrFicheCoursIndispoRessource"},
     {kImageLegende, SansNom("PauseDejeuner"), nullptr, 3, 123},
     {kTexte, {}, nullptr, kApresImage, 123, 0, 0, "SupConstPause_déjeuner3"},

@@ -17,6 +17,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -38,6 +39,15 @@ const TDescriptionControle kControles[] = {
     {kBouton, SansNom("BtnQuitter"), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionFermer"},
     {kBouton, SansNom("BtnValider"), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionValider"},
 };
+
+// The list across its panel but 2 pixels each side.
+const TDispositionControle kListeDansPanneau[] = {
+    {"ListeEdition", cote::Fixe(2), cote::Fixe(0), cote::L(-4), cote::H()}};
+// The buttons 8 pixels apart at the right of the form's client width, 75
+// wide whatever their texts.
+const TDispositionControle kBoutons[] = {
+    {"BtnValider", cote::L(-8 - 75), cote::Fixe(8), cote::Fixe(75), cote::Fixe(25), "Fiche"},
+    {"BtnQuitter", cote::L(-2 * (8 + 75)), cote::Fixe(8), cote::Fixe(75), cote::Fixe(25), "Fiche"}};
 
 TUniteTableBase& Unite(Byte liste) {
   if (liste == ListeEditionPays) return UnitePays;
@@ -71,7 +81,8 @@ void Informer(const std::string& texte, const std::string& titre = "") {
 TFicheListeEdition::TFicheListeEdition(TComponent* owner, Byte liste) : TQSSkinFormArrondie(owner), liste_(liste) {
   SetAide(false);
   SetConfiguration(false);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  TControlesNommes& controles = controles_;
+  controles.Nommer(SansNom("Fiche"), this);
   controles.Construire(kControles);
   controles.Lier(PanelListeEdition, "PanelListeEdition");
   controles.Lier(ListeEdition, "ListeEdition");
@@ -162,10 +173,9 @@ void TFicheListeEdition::Dimensionner() {
   SetClientWidth(dimensions_.LargeurDialogue - 2 * Metriques.CadreLargeur);
   const Integer hauteurListe = dimensions_.HauteurListe;
   PanelListeEdition->SetBounds(0, 0, dimensions_.LargeurListe + 4, hauteurListe);
-  ListeEdition->SetBounds(2, 0, dimensions_.LargeurListe, hauteurListe);
+  DisposerControles(controles_, kListeDansPanneau);
   PanelBoutons->SetBounds(0, hauteurListe, ClientWidth(), Metriques.HauteurBoutons);
-  BtnValider->SetBounds(ClientWidth() - 8 - 75, 8, 75, 25);
-  BtnQuitter->SetBounds(BtnValider->Left() - 8 - 75, 8, 75, 25);
+  DisposerControles(controles_, kBoutons);
   SetClientHeight(hauteurListe + Metriques.HauteurBoutons);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/settings/DimensionsEditionListes.h"
 #include "viewmodel/main/InfosEleve.h"
@@ -60,6 +61,9 @@ class TFicheListeEdition : public TQSSkinFormArrondie {
   std::vector<Cardinal> fiches_;
   TDimensionsEditionListes dimensions_;
   std::string codeSaisi_, nomSaisi_;
+  // Each control owned by its panel, the form itself filed as "Fiche"; the
+  // layout finds them here.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The dialog over list `liste` at that screen position, with that caption;

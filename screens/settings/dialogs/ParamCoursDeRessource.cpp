@@ -7,7 +7,8 @@
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
-#include "ui/controls/CreationControles.h"
+#include "screens/settings/GenresReglages.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -20,17 +21,77 @@ constexpr Byte ColonneSalle = 1, ColonnePonderation = 2, ColonneTotal = 4, Colon
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
-TPanel* Panneau(TWinControl* parent, Integer haut) {
-  auto* p = new TPanel(parent);
-  p->SetParent(parent);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  p->SetParentColor(true);
-  p->SetBounds(20, haut, 380, 40);
-  return p;
-}
-
 Integer Bas(TControl* c) { return c->Top() + c->Height(); }
+
+// The kind of list the dialog is for, as the table's conditions.
+constexpr Cardinal kSiEnseignants = 1, kSiClasses = 2, kSiEtudiants = 4, kSiAutre = 8;
+
+// The display preferences' box (the order, the levels by cumulated sums,
+// the columns), the counting preferences' box and the close button; each
+// control owned by its parent, one line of the dialogs' font high. A line
+// at the top 0 under another control takes its top from the code, under
+// the height the ones above it took with their captions.
+const TDescriptionControle kControles[] = {
+    {kGroupeSimple, SansNom("GB_Colonnes"), nullptr, 10, 4, 410, 17, "SupConstPreferencesDAffichage"},
+    {kRadio, SansNom("RBOrdreChrono"), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceTrierParOrdreChrono",
+     nullptr, 1},
+    {kPanneau, SansNom("PanelChoixAffichage1"), "GB_Colonnes", 20, 20, 380, 40, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelAfficher"), "PanelChoixAffichage1", 0, 0, 60, 17, "EcrParamCoursDeRessourceLabelAfficher"},
+    {kRadio, SansNom("RBTypologie1"), "PanelChoixAffichage1", 70, 0, 300, 17,
+     "EcrParamCoursDeRessourceAfficherTypologie", nullptr, 2},
+    {kRadio, SansNom("RBFamille1"), "PanelChoixAffichage1", 70, 20, 300, 17, "EcrParamCoursDeRessourceAfficherFamille",
+     nullptr, 2},
+    {kRadio, SansNom("RBParCumul"), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceParCumul", nullptr, 1},
+    {kPanneau, SansNom("PanelChoixAffichage2"), "GB_Colonnes", 20, 0, 380, 40, nullptr, nullptr, 3},
+    // The second pair of levels in the words of the list's resources; the
+    // curriculum box of classes between them, the others' (the teachers'
+    // contribution) in the columns.
+    {kRadio, SansNom("RBTypologie2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+     "EcrParamCoursDeRessourceEnseignantTypeMatiere", nullptr, 3, alNone, kSiEnseignants},
+    {kRadio, SansNom("RBTypologie2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+     "EcrParamCoursDeRessourceEtudiantTypeMatiere", nullptr, 3, alNone, kSiEtudiants},
+    {kRadio, SansNom("RBTypologie2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+     "EcrParamCoursDeRessourceDiplomeTypeMatiere", nullptr, 3, alNone, kSiClasses | kSiAutre},
+    {kCase, SansNom("CheckBoxCursus"), "PanelChoixAffichage2", 20, 0, 340, 17, "EcrParamCoursDeRessourceCursus",
+     nullptr, 0, alNone, kSiClasses},
+    {kCase, SansNom("CheckBoxCursus"), "GB_Colonnes", 8, 0, 340, 17, "SupConstApport1", nullptr, 0, alNone,
+     kSiEnseignants},
+    {kCase, SansNom("CheckBoxCursus"), "GB_Colonnes", 8, 0, 340, 17, "EcrParamCoursDeRessourceCursus", nullptr, 0,
+     alNone, kSiEtudiants | kSiAutre},
+    {kRadio, SansNom("RBFamille2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+     "EcrParamCoursDeRessourceEnseignantFamilleMatiere", nullptr, 3, alNone, kSiEnseignants},
+    {kRadio, SansNom("RBFamille2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+     "EcrParamCoursDeRessourceEtudiantFamilleMatiere", nullptr, 3, alNone, kSiEtudiants},
+    {kRadio, SansNom("RBFamille2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+     "EcrParamCoursDeRessourceDiplomeFamilleMatiere", nullptr, 3, alNone, kSiClasses | kSiAutre},
+    {kLibelle, SansNom("LabelColonnes"), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceChoixColonnes"},
+    {kCase, SansNom("CheckBoxColSalle"), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceSalle"},
+    {kCase, SansNom("CheckBoxColPonderation"), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourcePonderation"},
+    {kCase, SansNom("CheckBoxTotal"), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceTotal"},
+    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 0, 410, 17, "SupConstPreferencesDeCalcul"},
+    {kCase, SansNom("CheckBoxComptabiliserJoursFeries"), "GB_Options", 8, 0, 390, 17,
+     "SupConstComptabiliser_les_jours_fériés6"},
+    {kCase, SansNom("CheckBoxComptabiliserCoursNonPlaces"), "GB_Options", 8, 20, 390, 17,
+     "SupConstComptabiliserCoursNonPlacés"},
+    {kCase, SansNom("CheckBoxComptabiliserCoursExtrait"), "GB_Options", 8, 40, 390, 17,
+     "SupConstComptabiliserCoursExtrait"},
+    // The teachers' own box under the three others; hidden for the other
+    // lists, in the third one's place.
+    {kCase, SansNom("CheckBoxRattacherTdOptions"), "GB_Options", 8, 60, 390, 17,
+     "EcrParamCoursDeRessourceRattacherTDOption", nullptr, 0, alNone, kSiEnseignants},
+    {kCase, SansNom("CheckBoxRattacherTdOptions"), "GB_Options", 8, 40, 390, 17,
+     "EcrParamCoursDeRessourceRattacherTDOption", nullptr, 0, alNone, kSiClasses | kSiEtudiants | kSiAutre},
+    {kBoutonLegende, SansNom("BtnFermer"), nullptr, 430 - 10 - 79, 0, 79, 26, "SupConstFermer"},
+};
+
+Cardinal ConditionDuGenre(TFicheParamCoursDeRessource::TGenreListe genre) {
+  switch (genre) {
+    case TFicheParamCoursDeRessource::ListeEnseignants: return kSiEnseignants;
+    case TFicheParamCoursDeRessource::ListeClasses: return kSiClasses;
+    case TFicheParamCoursDeRessource::ListeEtudiants: return kSiEtudiants;
+    default: return kSiAutre;
+  }
+}
 
 }  // namespace
 
@@ -44,45 +105,42 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGen
   Font()->SetName("Arial");
   SetCaption(TraduireCle("EcrAffCoursDeRessourcesParametreListeCours"));
 
-  // The display preferences.
-  GB_Colonnes = CreerControleLibelle<TQSSkinGroupBox>(this, 10, 4, 410, "SupConstPreferencesDAffichage");
-  RBOrdreChrono = CreerControleLibelle<TQSSkinRadioButton>(GB_Colonnes, 8, 0, 390, "EcrParamCoursDeRessourceTrierParOrdreChrono");
-  RBOrdreChrono->GroupeIndex = 1;
-  PanelChoixAffichage1 = Panneau(GB_Colonnes, 20);
-  LabelAfficher = CreerControleLibelle<TLabel>(PanelChoixAffichage1, 0, 0, 60, "EcrParamCoursDeRessourceLabelAfficher");
-  RBTypologie1 = CreerControleLibelle<TQSSkinRadioButton>(PanelChoixAffichage1, 70, 0, 300, "EcrParamCoursDeRessourceAfficherTypologie");
-  RBFamille1 = CreerControleLibelle<TQSSkinRadioButton>(PanelChoixAffichage1, 70, 20, 300, "EcrParamCoursDeRessourceAfficherFamille");
+  // The controls, then each placed under the ones above it.
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kControles, ConditionDuGenre(genre));
+  controles.Lier(GB_Colonnes, "GB_Colonnes");
+  controles.Lier(RBOrdreChrono, "RBOrdreChrono");
+  controles.Lier(PanelChoixAffichage1, "PanelChoixAffichage1");
+  controles.Lier(LabelAfficher, "LabelAfficher");
+  controles.Lier(RBTypologie1, "RBTypologie1");
+  controles.Lier(RBFamille1, "RBFamille1");
+  controles.Lier(RBParCumul, "RBParCumul");
+  controles.Lier(PanelChoixAffichage2, "PanelChoixAffichage2");
+  controles.Lier(RBTypologie2, "RBTypologie2");
+  controles.Lier(CheckBoxCursus, "CheckBoxCursus");
+  controles.Lier(RBFamille2, "RBFamille2");
+  controles.Lier(LabelColonnes, "LabelColonnes");
+  controles.Lier(CheckBoxColSalle, "CheckBoxColSalle");
+  controles.Lier(CheckBoxColPonderation, "CheckBoxColPonderation");
+  controles.Lier(CheckBoxTotal, "CheckBoxTotal");
+  controles.Lier(GB_Options, "GB_Options");
+  controles.Lier(CheckBoxComptabiliserJoursFeries, "CheckBoxComptabiliserJoursFeries");
+  controles.Lier(CheckBoxComptabiliserCoursNonPlaces, "CheckBoxComptabiliserCoursNonPlaces");
+  controles.Lier(CheckBoxComptabiliserCoursExtrait, "CheckBoxComptabiliserCoursExtrait");
+  controles.Lier(CheckBoxRattacherTdOptions, "CheckBoxRattacherTdOptions");
+  controles.Lier(BtnFermer, "BtnFermer");
   PanelChoixAffichage1->SetHeight(Bas(RBFamille1) + 2);
-  RBParCumul = CreerControleLibelle<TQSSkinRadioButton>(GB_Colonnes, 8, Bas(PanelChoixAffichage1) + 10, 390,
-                                            "EcrParamCoursDeRessourceParCumul");
-  RBParCumul->GroupeIndex = 1;
-  PanelChoixAffichage2 = Panneau(GB_Colonnes, RBParCumul->Top() + 20);
-  const char* typeMatiere = enseignants ? "EcrParamCoursDeRessourceEnseignantTypeMatiere"
-                            : genre == ListeEtudiants ? "EcrParamCoursDeRessourceEtudiantTypeMatiere"
-                                                      : "EcrParamCoursDeRessourceDiplomeTypeMatiere";
-  const char* familleMatiere = enseignants ? "EcrParamCoursDeRessourceEnseignantFamilleMatiere"
-                               : genre == ListeEtudiants ? "EcrParamCoursDeRessourceEtudiantFamilleMatiere"
-                                                         : "EcrParamCoursDeRessourceDiplomeFamilleMatiere";
-  RBTypologie2 = CreerControleLibelle<TQSSkinRadioButton>(PanelChoixAffichage2, 0, 0, 360, typeMatiere);
-  // The two pairs of level buttons are two groups that always agree.
-  for (TQSSkinRadioButton* r : {RBTypologie1, RBFamille1}) r->GroupeIndex = 2;
-  TWinControl* parentCursus = classes ? static_cast<TWinControl*>(PanelChoixAffichage2) : GB_Colonnes;
-  CheckBoxCursus = CreerControleLibelle<TQSSkinCheckBox>(parentCursus, classes ? 20 : 8, 0, 340,
-                                            enseignants ? "SupConstApport1" : "EcrParamCoursDeRessourceCursus");
+  RBParCumul->SetTop(Bas(PanelChoixAffichage1) + 10);
+  PanelChoixAffichage2->SetTop(RBParCumul->Top() + 20);
   Integer hautFamille2 = RBTypologie2->Top() + 20;
   if (classes) {
     CheckBoxCursus->SetTop(RBTypologie2->Top() + 20);
     hautFamille2 = CheckBoxCursus->Top() + 20;
   }
-  RBFamille2 = CreerControleLibelle<TQSSkinRadioButton>(PanelChoixAffichage2, 0, hautFamille2, 360, familleMatiere);
-  for (TQSSkinRadioButton* r : {RBTypologie2, RBFamille2}) r->GroupeIndex = 3;
+  RBFamille2->SetTop(hautFamille2);
   PanelChoixAffichage2->SetHeight(Bas(RBFamille2) + 2);
-  LabelColonnes = CreerControleLibelle<TLabel>(GB_Colonnes, 8, Bas(PanelChoixAffichage2) + 9, 390,
-                                   "EcrParamCoursDeRessourceChoixColonnes");
-  CheckBoxColSalle = CreerControleLibelle<TQSSkinCheckBox>(GB_Colonnes, 20, LabelColonnes->Top() + 20, 370,
-                                              "EcrParamCoursDeRessourceSalle");
-  CheckBoxColPonderation = CreerControleLibelle<TQSSkinCheckBox>(GB_Colonnes, 20, 0, 370, "EcrParamCoursDeRessourcePonderation");
-  CheckBoxTotal = CreerControleLibelle<TQSSkinCheckBox>(GB_Colonnes, 20, 0, 370, "EcrParamCoursDeRessourceTotal");
+  LabelColonnes->SetTop(Bas(PanelChoixAffichage2) + 9);
+  CheckBoxColSalle->SetTop(LabelColonnes->Top() + 20);
   CheckBoxColPonderation->SetVisible(enseignants);
   CheckBoxTotal->SetVisible(enseignants);
   CheckBoxCursus->SetVisible(enseignants || classes);
@@ -92,24 +150,11 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGen
   sous(CheckBoxTotal, CheckBoxColPonderation);
   if (!classes) sous(CheckBoxCursus, CheckBoxTotal);
   GB_Colonnes->SetHeight(Bas(classes ? CheckBoxTotal : CheckBoxCursus) + 25);
-
-  // The counting preferences.
-  GB_Options = CreerControleLibelle<TQSSkinGroupBox>(this, 10, Bas(GB_Colonnes) + 10, 410, "SupConstPreferencesDeCalcul");
-  CheckBoxComptabiliserJoursFeries =
-      CreerControleLibelle<TQSSkinCheckBox>(GB_Options, 8, 0, 390, "SupConstComptabiliser_les_jours_fériés6");
-  CheckBoxComptabiliserCoursNonPlaces =
-      CreerControleLibelle<TQSSkinCheckBox>(GB_Options, 8, 20, 390, "SupConstComptabiliserCoursNonPlacés");
-  CheckBoxComptabiliserCoursExtrait =
-      CreerControleLibelle<TQSSkinCheckBox>(GB_Options, 8, 40, 390, "SupConstComptabiliserCoursExtrait");
-  CheckBoxRattacherTdOptions =
-      CreerControleLibelle<TQSSkinCheckBox>(GB_Options, 8, enseignants ? 60 : 40, 390, "EcrParamCoursDeRessourceRattacherTDOption");
+  GB_Options->SetTop(Bas(GB_Colonnes) + 10);
   CheckBoxRattacherTdOptions->SetVisible(enseignants);
   GB_Options->SetHeight(Bas(CheckBoxRattacherTdOptions) + 20);
-  BtnFermer = new TQSbsSkinButton(this);
-  BtnFermer->SetParent(this);
-  BtnFermer->SetCaption(TraduireCle("SupConstFermer"));
   BtnFermer->ModalResult = mrCancel;
-  BtnFermer->SetBounds(430 - 10 - 79, Bas(GB_Options) + 10, 79, 26);
+  BtnFermer->SetTop(Bas(GB_Options) + 10);
   SetClientHeight(Bas(BtnFermer) + 10);
 
   // The states, without storing anything.

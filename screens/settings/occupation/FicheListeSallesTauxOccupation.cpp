@@ -29,6 +29,7 @@
 #include "platform/qt/WinApi.h"
 #include "screens/settings/GenresReglages.h"
 #include "ui/skin/AdaptationListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "screens/settings/occupation/FicheParametreTauxOccupation.h"
 #include "ui/controls/GraphPan.h"
@@ -106,6 +107,7 @@ auto SurRessource(const TAffichageOccupation* a, F f) {
 // covers of the week list's sort marks, its top edge and its right end. The
 // layout is PanelListeSallesTauxOccupationPreResize's.
 const TDescriptionControle kListes[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 640, 400},
     {kPanneauTitreSkin, SansNom("PanelTitreTauxOccupation"), nullptr, 0, 0, 185, HauteurTitre},
     {kPanneau, SansNom("PanelListeSallesTauxOccupation"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
     {kListe, SansNom("ListeSallesTauxOccupation2"), "PanelListeSallesTauxOccupation"},
@@ -118,6 +120,18 @@ const TDescriptionControle kBandes[] = {
     {kPanneauGraphique, SansNom("PanelCacheTri"), "PanelListeSallesTauxOccupation"},
     {kPanneauGraphique, SansNom("PanelCacheTri2"), "PanelListeSallesTauxOccupation"},
     {kPanneauGraphique, SansNom("PanelBordureBlanche"), "PanelListeSallesTauxOccupation"},
+};
+
+// The title band over the panel, across the form's outer width.
+const TDispositionControle kTitreEtListes[] = {
+    {"PanelTitreTauxOccupation", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
+    {"PanelListeSallesTauxOccupation", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::H(-HauteurTitre, 0),
+     nullptr, 0, true},
+};
+// The week list's top edge and the panel's right end (its outer width).
+const TDispositionControle kBords[] = {
+    {"PanelCacheTri2", cote::Fixe(0), cote::Fixe(6), cote::L(-1, 0), cote::Fixe(1), nullptr, 0, true},
+    {"PanelBordureBlanche", cote::L(-1, 0), cote::Fixe(6), cote::Fixe(1), cote::Fixe(20), nullptr, 0, true},
 };
 
 TFicheListeSallesTauxOccupation* ficheInitialisee = nullptr;
@@ -162,8 +176,7 @@ Integer TFicheListeSallesTauxOccupation::LargeurSemaine() {
 }
 
 bool TFicheListeSallesTauxOccupation::Construire() {
-  SetBounds(0, 0, 640, 400);
-  TControlesNommes controles{this};
+  TControlesNommes& controles = controles_;
   controles.Construire(kListes);
   controles.Lier(PanelTitreTauxOccupation, "PanelTitreTauxOccupation");
   controles.Lier(PanelListeSallesTauxOccupation, "PanelListeSallesTauxOccupation");
@@ -428,6 +441,11 @@ bool TFicheListeSallesTauxOccupation::ActualiserOccupation(bool garderSelection)
   AppliquerSelection(garderSelection ? static_cast<const TypeTableIndices&>(gardee)
                                      : InfosListes[type].SelectionAffichee);
   PanelTitreTauxOccupation->SetCaption(Titre());
+  // The rebuilt columns put the week list back at a first column without
+  // its pre-scroll handler: the month band follows the column shown, at the
+  // weeks' new width.
+  decalageMois_ = (ListeSallesTauxOccupation->PremiereColonneVisible() - ListeSallesTauxOccupation->FixedCols()) *
+                  (largeur_ + 1);
   PanelListeSallesTauxOccupationPreResize();
   return true;
 }
@@ -737,8 +755,7 @@ void TFicheListeSallesTauxOccupation::Positionner(const TypeTailleAffichage& tai
                           GetSystemMetrics(SM_CXVSCROLL);
   rectangle.Right = std::min(rectangle.Right, rectangle.Left + largeur);
   SetBoundsRect(rectangle);
-  PanelTitreTauxOccupation->SetBounds(0, 0, Width(), HauteurTitre);
-  PanelListeSallesTauxOccupation->SetBounds(0, HauteurTitre, Width(), std::max<Integer>(0, Height() - HauteurTitre));
+  DisposerControles(controles_, kTitreEtListes);
 }
 
 void TFicheListeSallesTauxOccupation::PanelListeSallesTauxOccupationPreResize() {
@@ -755,8 +772,7 @@ void TFicheListeSallesTauxOccupation::PanelListeSallesTauxOccupationPreResize() 
                          LabelTotaux->Height());
   // The covers: the week list's sort marks, its top edge and its right end.
   PanelCacheTri->SetBounds(gauche - 3, 6, largeur + 2, 14);
-  PanelCacheTri2->SetBounds(0, 6, std::max<Integer>(0, w - 1), 1);
-  PanelBordureBlanche->SetBounds(std::max<Integer>(0, w - 1), 6, 1, 20);
+  DisposerControles(controles_, kBords);
   for (TGraphicPanel* c : {PanelCacheTri, PanelCacheTri2, PanelBordureBlanche}) c->BringToFront();
   // The scroll bar against the week list's right edge, under its sort strip.
   Scrollbar->SetBounds(std::max<Integer>(0, gauche - 1 + largeur - barre), 6 + 14, barre,

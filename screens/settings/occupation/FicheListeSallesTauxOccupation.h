@@ -13,6 +13,7 @@
 #include <string>
 
 #include "containers/TableIndices.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 
@@ -144,6 +145,8 @@ class TFicheListeSallesTauxOccupation : public TQSSkinFrame, public IAffichageLi
   // The display size given to Positionner (a row height of 0: none yet).
   Integer indexLargeur_ = 0, hauteurLigne_ = 0, taillePolice_ = 0;
   TQSFlatBoutonImage* boutonReduction_ = nullptr;
+  // The layout finds the controls here.
+  TControlesNommes controles_{this};
 };
 
 // For the lists' settings pages that change a counting option: recomputes

@@ -14,6 +14,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -36,11 +37,19 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
 Integer Bas(TControl* c) { return c->Top() + c->Height(); }
 
+// The choices' box: its top, the bottom of its display panel, its bottom
+// (20 under that panel); the grid's label: its top and its height, fixed
+// for the form's life, so the grid starts at HautGrille.
+constexpr Integer HautChoix = 4, HautAffichage = 130, HauteurAffichage = 42;
+constexpr Integer BasChoix = HautChoix + HautAffichage + HauteurAffichage + 20;
+constexpr Integer HautLibelleGrille = 4, HauteurLibelleGrille = 30;
+constexpr Integer HautGrille = HautLibelleGrille + HauteurLibelleGrille;
+
 // The counting choices' box: three boxes, the display's three radio buttons
 // and the panel of the split's two; the grid's panel, placed once the box
 // has its height, and the grid's label.
 const TDescriptionControle kChoix[] = {
-    {kGroupe, SansNom("GBPrefCalcul"), nullptr, 10, 4, LargeurFiche - 20, 17},
+    {kGroupe, SansNom("GBPrefCalcul"), nullptr, 10, HautChoix, LargeurFiche - 20, 17},
     {kCase, SansNom("CheckBoxOccupationCoursExtrait"), "GBPrefCalcul", 8, 0, 420, 17,
      "EcrParametresTauxOccupationCBCoursExtrait"},
     {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBPrefCalcul", 8, 20, 420, 17,
@@ -51,13 +60,14 @@ const TDescriptionControle kChoix[] = {
     {kRadio, SansNom("RadioBtnOccupationDureeBrute"), "GBPrefCalcul", 8, 88, 420, 17,
      "EcrParametrePreferenceDonneesApportOccDureeBrute", nullptr, 1},
     {kRadio, SansNom("RadioBtnTauxOccup"), "GBPrefCalcul", 8, 108, 420, 17, "SupConstTauxDOccupation", nullptr, 1},
-    {kPanneau, SansNom("GBPrefAffichage"), "GBPrefCalcul", 24, 130, 400, 42, nullptr, nullptr, 3},
+    {kPanneau, SansNom("GBPrefAffichage"), "GBPrefCalcul", 24, HautAffichage, 400, HauteurAffichage, nullptr, nullptr,
+     3},
     {kRadio, SansNom("RadioBtnOccupationTotale"), "GBPrefAffichage", 0, 0, 390, 17,
      "EcrParametrePreferenceDonneesApportOccTotale", nullptr, 2},
     {kRadio, SansNom("RadioBtnOccupationPartielle"), "GBPrefAffichage", 0, 20, 390, 17,
      "EcrParametrePreferenceDonneesApportOccPartielle", nullptr, 2},
     {kPanneau, SansNom("PanelAffichageDonneeGrilleOWK"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kLibelle, SansNom("TextGrilleTauxOccupation"), "PanelAffichageDonneeGrilleOWK", 5, 4, 400, 17,
+    {kLibelle, SansNom("TextGrilleTauxOccupation"), "PanelAffichageDonneeGrilleOWK", 5, HautLibelleGrille, 400, 17,
      "EcrParametresTauxOccupationTexte"},
 };
 // The buttons under the grid, owned by the form, placed by the panel's
@@ -67,6 +77,21 @@ const TDescriptionControle kBoutons[] = {
      "SupConstAnnuler"},
     {kBouton, SansNom("BtnValider"), "PanelAffichageDonneeGrilleOWK", 0, 0, LargeurBouton, HauteurBouton,
      "SupConstValider"},
+};
+// The grid's panel under the choices' box, down to 8 pixels above the
+// form's bottom.
+const TDispositionControle kPanneauGrille[] = {
+    {"PanelAffichageDonneeGrilleOWK", cote::Fixe(10), cote::Fixe(BasChoix + 8), cote::Fixe(LargeurFiche - 20),
+     cote::H(-BasChoix - 16)}};
+// In that panel (its outer size): the grid under its label down to the
+// buttons' row, the buttons 2 pixels under the grid at the right.
+const TDispositionControle kGrilleEtBoutons[] = {
+    {"GrilleOWKTauxOccupation", cote::Fixe(0), cote::Fixe(HautGrille), cote::L(),
+     cote::H(-HautGrille - HauteurBouton - 4, 0), nullptr, 0, true},
+    {"BtnAnnuler", cote::L(-2 * LargeurBouton - 8), cote::H(-HauteurBouton - 2, HautGrille + 2),
+     cote::Fixe(LargeurBouton), cote::Fixe(HauteurBouton), nullptr, 0, true},
+    {"BtnValider", cote::L(-LargeurBouton - 4), cote::H(-HauteurBouton - 2, HautGrille + 2), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton), nullptr, 0, true},
 };
 
 }  // namespace
@@ -132,7 +157,7 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
 
   // The week grid under its label, then the two buttons.
   TextGrilleTauxOccupation->SetWordWrap(true);
-  TextGrilleTauxOccupation->SetHeight(30);
+  TextGrilleTauxOccupation->SetHeight(HauteurLibelleGrille);
   GrilleOWKTauxOccupation = new TCustomGrilleZoom(this);
   TCustomGrilleZoom* g = GrilleOWKTauxOccupation;
   g->SetParent(PanelAffichageDonneeGrilleOWK);
@@ -179,18 +204,17 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   g->SurGrilleMouseUp = [this](TObject*, TMouseButton, TShiftState, Integer, Integer, TCoordonneeGrille) {
     GrilleMouseUp();
   };
-  TControlesNommes boutons{this};
-  boutons.Nommer(SansNom("PanelAffichageDonneeGrilleOWK"), PanelAffichageDonneeGrilleOWK);
-  boutons.Construire(kBoutons);
-  boutons.Lier(BtnAnnuler, "BtnAnnuler");
-  boutons.Lier(BtnValider, "BtnValider");
+  controles_.Nommer(SansNom("PanelAffichageDonneeGrilleOWK"), PanelAffichageDonneeGrilleOWK);
+  controles_.Nommer(SansNom("GrilleOWKTauxOccupation"), g);
+  controles_.Construire(kBoutons);
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Lier(BtnValider, "BtnValider");
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->OnClick = [this](TObject*) { BtnAnnulerClick(); };
   BtnValider->ModalResult = mrOk;
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  PanelAffichageDonneeGrilleOWK->SetBounds(10, Bas(GBPrefCalcul) + 8, LargeurFiche - 20,
-                                           ClientHeight() - Bas(GBPrefCalcul) - 16);
+  DisposerControles(controles_, kPanneauGrille);
   PanelAffichageDonneeGrilleOWK->OnResize = [this](TObject*) { PanelAffichageDonneeGrilleOWKPreResize(); };
   PanelAffichageDonneeGrilleOWKPreResize();
 
@@ -290,13 +314,8 @@ void TFicheAffichageParametreTauxOccupation::GrilleDrawCell(Integer colonne, Int
 
 void TFicheAffichageParametreTauxOccupation::PanelAffichageDonneeGrilleOWKPreResize() {
   TPanel* p = PanelAffichageDonneeGrilleOWK;
-  const Integer w = p->Width(), h = p->Height();
-  TextGrilleTauxOccupation->SetWidth(std::max<Integer>(0, w - 10));
-  const Integer haut = Bas(TextGrilleTauxOccupation);
-  GrilleOWKTauxOccupation->SetBounds(0, haut, w, std::max<Integer>(0, h - haut - HauteurBouton - 4));
-  const Integer bas = Bas(GrilleOWKTauxOccupation) + 2;
-  BtnAnnuler->SetBounds(w - 2 * LargeurBouton - 8, bas, LargeurBouton, HauteurBouton);
-  BtnValider->SetBounds(w - LargeurBouton - 4, bas, LargeurBouton, HauteurBouton);
+  TextGrilleTauxOccupation->SetWidth(std::max<Integer>(0, p->Width() - 10));
+  DisposerControles(controles_, kGrilleEtBoutons);
   decalageColonne_ = DecalageHachures(GrilleOWKTauxOccupation->ColWidth());
   decalageLigne_ = DecalageHachures(GrilleOWKTauxOccupation->RowHeight());
 }

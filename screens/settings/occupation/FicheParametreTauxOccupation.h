@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TCustomGrilleZoom;
@@ -74,6 +75,9 @@ class TFicheAffichageParametreTauxOccupation : public TQSSkinFormArrondie {
   std::unique_ptr<TEditionPlacesExclues> edition_;
   Integer decalageColonne_ = 0, decalageLigne_ = 0;
   bool chargement_ = true;
+  // The controls owned by the form (the grid's panel, the grid, the
+  // buttons); the layout finds them here.
+  TControlesNommes controles_{this};
 };
 
 // Shows the dialog modally with the base skin; true when validated (the

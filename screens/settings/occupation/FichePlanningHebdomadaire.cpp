@@ -22,6 +22,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -45,6 +46,7 @@ constexpr Byte GenreClasseGrille = 2, GenrePartieTDGrille = 3, GenrePartieOption
 // courses' button and the title band; the grid comes at the frame's
 // creation, the layout is PanelPlanningHebdomadairePreResize's.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
     {kPanneau, SansNom("PanelPlanningHebdomadaire"), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
     {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelPlanningHebdomadaire", 0, 0, 0, 0, nullptr,
      "Aucune selection"},
@@ -53,6 +55,19 @@ const TDescriptionControle kControles[] = {
     {kPanneauTitreSkin, SansNom("TitrePlanningHebdomadaire"), "PanelPlanningHebdomadaire", 0, 0, 185, HauteurTitre,
      nullptr, "Planning hebdomadaire"},
 };
+
+// The panel over the frame's client area.
+const TDispositionControle kPanneauCadre[] = {
+    {"PanelPlanningHebdomadaire", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
+// In the panel: the title across the top at its own height, the button 3
+// pixels above the bottom and 20 from the right; then, after the grid, the
+// message across the middle, as wide as the title.
+const TDispositionControle kTitreEtBouton[] = {
+    {"TitrePlanningHebdomadaire", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Propre()},
+    {"BtnCoursNonPlaces", cote::ADroite(-20), cote::EnBas(-3), cote::Propre(), cote::Propre()}};
+const TDispositionControle kMessage[] = {
+    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, 0, TCote::kSansMinimum, -32), cote::L(),
+     cote::Fixe(32)}};
 
 std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
   auto l = std::make_unique<TStringList>();
@@ -123,8 +138,7 @@ TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
 }
 
 bool TFicheAffichagePlanningHebdomadaire::Construire() {
-  SetBounds(0, 0, 640, 480);
-  TControlesNommes controles{this};
+  TControlesNommes& controles = controles_;
   controles.Construire(kControles);
   controles.Lier(PanelPlanningHebdomadaire, "PanelPlanningHebdomadaire");
   controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
@@ -233,7 +247,7 @@ void TFicheAffichagePlanningHebdomadaire::LargeurListe(const TypeTailleAffichage
 
 void TFicheAffichagePlanningHebdomadaire::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  PanelPlanningHebdomadaire->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  DisposerControles(controles_, kPanneauCadre);
   PanelPlanningHebdomadairePreResize();
 }
 
@@ -471,9 +485,7 @@ void TFicheAffichagePlanningHebdomadaire::BtnCoursNonPlacesClick() {
 void TFicheAffichagePlanningHebdomadaire::PanelPlanningHebdomadairePreResize() {
   if (!Grille) return;
   const Integer w = PanelPlanningHebdomadaire->ClientWidth(), h = PanelPlanningHebdomadaire->ClientHeight();
-  TitrePlanningHebdomadaire->SetBounds(0, 0, w, TitrePlanningHebdomadaire->Height());
-  BtnCoursNonPlaces->SetBounds(w - 20 - BtnCoursNonPlaces->Width(), h - 3 - BtnCoursNonPlaces->Height(),
-                               BtnCoursNonPlaces->Width(), BtnCoursNonPlaces->Height());
+  DisposerControles(controles_, kTitreEtBouton);
   const Integer haut = TitrePlanningHebdomadaire->Height() + 3;
   Grille->SetBounds(1, haut, std::max<Integer>(0, w - 3), std::max<Integer>(0, BtnCoursNonPlaces->Top() - 4 - haut));
   const Integer n = Integer(semaines_.size());
@@ -481,5 +493,5 @@ void TFicheAffichagePlanningHebdomadaire::PanelPlanningHebdomadairePreResize() {
     Grille->SetVisibleCol(n <= 5 ? 6 : std::min<Integer>(n, std::max<Integer>(1, (w - 6) / 50)));
   else
     Grille->SetVisibleRow(n <= 11 ? 12 : std::min<Integer>(n, std::max<Integer>(1, (h - 32) / 25)));
-  LabelMessageAucuneSelection->SetBounds(0, (h - 32) / 2, TitrePlanningHebdomadaire->Width(), 32);
+  DisposerControles(controles_, kMessage);
 }

@@ -19,6 +19,7 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "platform/WinTypes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TBlocShapeCours;
@@ -136,6 +137,8 @@ class TFicheAffichagePlanningHebdomadaire : public TQSSkinFrame, public IAfficha
   bool enColonnes_ = false;
   std::vector<Integer> semaines_;
   TMenuContextuel* menu_ = nullptr;
+  // The layout finds the controls here.
+  TControlesNommes controles_{this};
 };
 
 // The weekly planning frame that exists now (nullptr when none).

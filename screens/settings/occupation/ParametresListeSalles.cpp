@@ -40,10 +40,12 @@ namespace {
 
 TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 
-// On the page's panel, its band, the defaults' box (the rooms' capacity)
-// and the occupation's box (the total or partial occupation, the holidays
-// and the unplaced courses counted); each control owned by its parent.
+// The page, then on its panel its band, the defaults' box (the rooms'
+// capacity) and the occupation's box (the total or partial occupation, the
+// holidays and the unplaced courses counted); each control owned by its
+// parent.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 460, 260},
     {kPanneau, SansNom("PanelParametresListeSalles"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
     {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelParametresListeSalles", 0, 0, 460, 24,
      "EcrParametresListesPreferencesSalles"},
@@ -67,7 +69,6 @@ const TDescriptionControle kControles[] = {
 
 TFicheParametresListeSalles::TFicheParametresListeSalles(TComponent* owner) : TQSSkinFrame(owner) {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
-  SetBounds(0, 0, 460, 260);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControles);
   controles.Lier(PanelParametresListeSalles, "PanelParametresListeSalles");

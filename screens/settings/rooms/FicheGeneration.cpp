@@ -30,6 +30,7 @@
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -52,6 +53,7 @@ constexpr TColor CouleurFantomeCible = TColor(0x008000);
 // without a group, and the panel of the three lists with their titles, the
 // extracted rooms' box and the buttons; the layout is Disposer's.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 600, 500},
     {kPanneauTitreSkin, SansNom("PanelNomGroupe"), nullptr, 0, 0, 185, HauteurTitre},
     {kImage, SansNom("ImageProtection"), "PanelNomGroupe", 4, 6, 10, 10},
     {kLibelle, SansNom("PanelProtection"), "PanelNomGroupe", 0, 0, 0, 0, nullptr, nullptr, 1},
@@ -72,6 +74,57 @@ const TDescriptionControle kControles[] = {
      nullptr, "<<"},
     {kBoutonLibre, SansNom("BtnSupprimerSalleTotale"), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton,
      nullptr, ">>"},
+};
+
+// The buttons' column between the group's list and the free ones, and the
+// extracted rooms' box at the top right.
+constexpr Integer LargeurMilieu = 76, LargeurCaseExtraites = 140;
+constexpr Integer HautListes = 6 + HauteurLibelle + 6;
+// A half's height is (ph + AvantMoitie) / 2: bas - 54 with bas = ph - 30.
+constexpr Integer AvantMoitie = -(HauteurBouton + 6) - (HautListes + 18 + 6);
+
+// The protection's initials at the title band's right end; in the panel
+// below the band (its outer size pw x ph), the group's list at the left,
+// g = max((pw - 76) / 2, 60) wide, down to the distribution button's row
+// bas = max(ph - 30, 60); the free rooms from x = g + 76 to the
+// right edge, in two halves of moitie = max((bas - 54) / 2, 40) each, and
+// the move buttons between. Each side is one term: an inner minimum (of g,
+// of bas) binds only where the outer one does too, and pw - (pw - 76) / 2 is
+// (pw + 77) / 2 wherever the side's own minimum does not bind. The panel's
+// lines are measured in its outer size.
+constexpr TCote kGaucheDroite = cote::PartL(1, 2, LargeurMilieu, 60 + LargeurMilieu, -LargeurMilieu);
+constexpr TCote kLargeurDroite = cote::PartL(1, 2, -LargeurMilieu, 60, LargeurMilieu + 1);
+constexpr TCote kHauteurMoitie = cote::PartH(1, 2, -HauteurLibelle - 6, 30, AvantMoitie);
+constexpr TCote kHautMoitie2 = cote::PartH(1, 2, HautListes + 6, HautListes + 46, AvantMoitie);
+const TDispositionControle kDisposition[] = {
+    {"PanelProtection", cote::L(-60, 0), cote::Fixe(4), cote::Fixe(56), cote::Fixe(HauteurTitre - 6),
+     "PanelNomGroupe", 0, true},
+    {"PanelTitreListeSallesDuGroupe", cote::Fixe(0), cote::Fixe(6), cote::PartL(1, 2, 0, 60, -LargeurMilieu),
+     cote::Fixe(HauteurLibelle), nullptr, 0, true},
+    {"ListeSallesDuGroupe", cote::Fixe(0), cote::Fixe(HautListes), cote::PartL(1, 2, 0, 60, -LargeurMilieu),
+     cote::H(-HauteurBouton - 6 - 18 - HauteurLibelle, 40), nullptr, 0, true},
+    {"PanelTitreDispo", kGaucheDroite, cote::Fixe(6),
+     cote::PartL(1, 2, -LargeurMilieu - LargeurCaseExtraites, 40, LargeurMilieu + 1), cote::Fixe(HauteurLibelle),
+     nullptr, 0, true},
+    {"CheckBoxSallesExtraites", cote::L(-LargeurCaseExtraites), cote::Fixe(6), cote::Fixe(LargeurCaseExtraites),
+     cote::Fixe(HauteurLibelle), nullptr, 0, true},
+    {"LabelLibreTotal", kGaucheDroite, cote::Fixe(HautListes), kLargeurDroite, cote::Fixe(HauteurLibelle), nullptr, 0,
+     true},
+    {"ListeSallesTotales", kGaucheDroite, cote::Fixe(HautListes + HauteurLibelle + 6), kLargeurDroite, kHauteurMoitie,
+     nullptr, 0, true},
+    {"LabelLibrePartiel", kGaucheDroite, kHautMoitie2, kLargeurDroite, cote::Fixe(HauteurLibelle), nullptr, 0, true},
+    {"ListeSallesPartielles", kGaucheDroite, cote::PartH(1, 2, HautListes + 30, HautListes + 70, AvantMoitie),
+     kLargeurDroite, kHauteurMoitie, nullptr, 0, true},
+    {"BtnGenerer", cote::ADroite(-6), cote::H(-HauteurBouton - 6, 60), cote::Propre(), cote::Fixe(HauteurBouton),
+     nullptr, 0, true},
+    {"BtnSupprimerSalleTotale", cote::PartL(1, 2, 12, 72, -LargeurMilieu), kHautMoitie2, cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton), nullptr, 0, true},
+    {"BtnAjouterSalleTotale", cote::PartL(1, 2, 12 + LargeurBouton + 6, 72 + LargeurBouton + 6, -LargeurMilieu),
+     cote::PartH(1, 2, HautListes - HauteurBouton, HautListes - HauteurBouton + 40, AvantMoitie),
+     cote::Fixe(LargeurBouton), cote::Fixe(HauteurBouton), nullptr, 0, true},
+    {"BtnAjouterSallePartielle", cote::PartL(1, 2, 12 + LargeurBouton + 6, 72 + LargeurBouton + 6, -LargeurMilieu),
+     cote::PartH(1, 2, HautListes + 36, HautListes + 76, AvantMoitie), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton), nullptr, 0, true},
 };
 
 // The name of a room, followed by its group's name in brackets.
@@ -121,10 +174,9 @@ TFicheGeneration::TFicheGeneration() = default;
 TFicheGeneration::~TFicheGeneration() { Fermer(); }
 
 bool TFicheGeneration::Construire() {
-  SetBounds(0, 0, 600, 500);
   pointRouge_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PointRougeEnRelief"));
   pointVert_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PointVertEnRelief"));
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  TControlesNommes& controles = controles_;
   controles.Construire(kControles);
   controles.Lier(PanelNomGroupe, "PanelNomGroupe");
   controles.Lier(ImageProtection, "ImageProtection");
@@ -240,36 +292,14 @@ void TFicheGeneration::AppliquerTailles() {
 
 void TFicheGeneration::Disposer() {
   if (!PanelGenererSalle) return;
+  // The form's own lines stay code: each takes the client size from before
+  // the first of them (placing the panel or the message can end the form's
+  // scroll bars).
   const Integer w = ClientWidth(), h = ClientHeight();
   PanelNomGroupe->SetBounds(0, 0, w, HauteurTitre);
-  PanelProtection->SetBounds(std::max<Integer>(w - 60, 0), 4, 56, HauteurTitre - 6);
   PanelGenererSalle->SetBounds(0, HauteurTitre + 6, w, std::max<Integer>(h - HauteurTitre - 6, 0));
   LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), w, 20);
-  const Integer pw = PanelGenererSalle->Width(), ph = PanelGenererSalle->Height();
-  const Integer g = std::max<Integer>((pw - 76) / 2, 60);
-  const Integer x = g + 76;
-  const Integer bas = std::max<Integer>(ph - HauteurBouton - 6, 60);
-  // The group at the left, down to the distribution button.
-  PanelTitreListeSallesDuGroupe->SetBounds(0, 6, g, HauteurLibelle);
-  ListeSallesDuGroupe->SetBounds(0, 6 + HauteurLibelle + 6, g, std::max<Integer>(bas - 18 - HauteurLibelle, 40));
-  // The available rooms at the right, in two halves.
-  PanelTitreDispo->SetBounds(x, 6, std::max<Integer>(pw - x - 140, 40), HauteurLibelle);
-  CheckBoxSallesExtraites->SetBounds(pw - 140, 6, 140, HauteurLibelle);
-  const Integer haut = 6 + HauteurLibelle + 6;
-  const Integer moitie = std::max<Integer>((bas - haut - 18 - 6) / 2, 40);
-  const Integer lw = std::max<Integer>(pw - x, 60);
-  LabelLibreTotal->SetBounds(x, haut, lw, HauteurLibelle);
-  ListeSallesTotales->SetBounds(x, haut + HauteurLibelle + 6, lw, std::max<Integer>(moitie - HauteurLibelle - 6, 30));
-  const Integer haut2 = haut + moitie + 6;
-  LabelLibrePartiel->SetBounds(x, haut2, lw, HauteurLibelle);
-  ListeSallesPartielles->SetBounds(x, haut2 + HauteurLibelle + 6, lw,
-                                   std::max<Integer>(moitie - HauteurLibelle - 6, 30));
-  BtnGenerer->SetBounds(pw - BtnGenerer->Width() - 6, bas, BtnGenerer->Width(), HauteurBouton);
-  BtnSupprimerSalleTotale->SetBounds(g + 12, haut2, LargeurBouton, HauteurBouton);
-  BtnAjouterSalleTotale->SetBounds(g + 12 + LargeurBouton + 6, haut + moitie - HauteurBouton, LargeurBouton,
-                                   HauteurBouton);
-  BtnAjouterSallePartielle->SetBounds(g + 12 + LargeurBouton + 6, haut2 + 12 + HauteurLibelle, LargeurBouton,
-                                      HauteurBouton);
+  DisposerControles(controles_, kDisposition);
   // The columns share each list's width.
   const auto partager = [](TQSSkinListe* l, std::initializer_list<Integer> parts, Integer total) {
     const Integer largeur = std::max<Integer>(l->Width() - GetSystemMetrics(SM_CXVSCROLL) - 4, 0);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "display/AffichageZV.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TGraphic;
@@ -101,4 +102,6 @@ class TFicheGeneration : public TQSSkinFrame, public IAffichageFiche {
   Integer taillePolice_ = 9, hauteurLigne_ = 19;
   bool ouvert_ = false;
   std::unique_ptr<TGraphic> pointRouge_, pointVert_;
+  // Each control owned by its parent; the layout finds them here.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

@@ -250,6 +250,36 @@ TEST(PanelConfirmation, ItsControls) {
       });
 }
 
+// The panel laid out taller than its greatest height (the scroll bar shown,
+// the container wider by it), and with its options at the bottom under no
+// text.
+TEST(PanelConfirmation, ItsLayoutScrolledAndAtTheBottom) {
+  using namespace ecrconfi_test;
+  TOptionConfirmation options[2] = {{"Garder", true, nullptr}, {"Supprimer", false, nullptr}};
+  struct TCas {
+    const char* Fichier;
+    const char *Titre, *Message;
+    Integer HauteurMax;
+    bool EnBas;
+    Integer N;
+  };
+  const TCas cas[] = {{"controles_confirmation_defilee.txt", "Titre", "Le message.", 100, false, 2},
+                      {"controles_confirmation_en_bas.txt", "", "", 418, true, 1}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Fichier);
+    Panel a;
+    testsupport::EpinglerFiche(
+        __FILE__, c.Fichier, *a.p,
+        [&a] {
+          return testsupport::TSousArbres{{"PanelCheckBoxEtRadioBouton", a.p->PanelCheckBoxEtRadioBouton}};
+        },
+        [&a, &c, &options] {
+          a.p->CreerPanelOWKMessageAvecCheckBox(c.Titre, c.Message, 418, 118, c.HauteurMax, c.EnBas, false, c.N,
+                                                options);
+        });
+  }
+}
+
 // The layout's numbers: an empty title leaves the message 19 pixels down; a
 // short text gives the least height, a tall one the greatest with a scroll
 // bar beside the text only, the options staying in view.

@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
+#include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -46,6 +47,16 @@ class ParamCoursDeRessource : public ::testing::Test {
   bool modifie_ = false;
   std::vector<F*> fiches_;
 };
+
+// The dialog's tree of controls for each kind of list, as built.
+TEST_F(ParamCoursDeRessource, ItsTreeOfControlsByKindOfList) {
+  const std::pair<F::TGenreListe, const char*> cas[] = {{F::ListeEnseignants, "enseignants"},
+                                                       {F::ListeClasses, "classes"},
+                                                       {F::ListeEtudiants, "etudiants"},
+                                                       {F::ListeAutre, "autre"}};
+  for (const auto& [genre, nom] : cas)
+    testsupport::EpinglerFormulaire(__FILE__, std::string("controles_param_cours_") + nom + ".txt", *Fiche(genre));
+}
 
 TEST_F(ParamCoursDeRessource, DispositionParGenreDeListe) {
   struct Cas {

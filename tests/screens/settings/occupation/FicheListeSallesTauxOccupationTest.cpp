@@ -126,6 +126,18 @@ TEST_F(ListeTauxOccupation, ItsTreeOfControls) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_liste_taux_occupation.txt", *f, [&] { Montrer(f); });
 }
 
+// The display's layout at its usual size, a large one (no wider than its
+// columns), odd sizes and sizes small enough for every minimum.
+TEST_F(ListeTauxOccupation, ItsLayoutAtEachSize) {
+  TFicheListeSallesTauxOccupation* f = Creer();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_taux_occupation.txt", *f,
+                                    {{700, 300}, {1400, 900}, {501, 201}, {60, 30}, {10, 8}}, [f] {
+                                      TypeTailleAffichage taille{};
+                                      TRect r = f->BoundsRect();
+                                      f->Positionner(taille, r);
+                                    });
+}
+
 // A row per extracted teacher, a column per working week, the title of the
 // whole grid until a place is left out.
 TEST_F(ListeTauxOccupation, RowsWeeksAndTitle) {
@@ -186,6 +198,27 @@ TEST_F(ListeTauxOccupation, ScrollingMovesTotalsAndMonths) {
   std::string titre;
   EXPECT_EQ(f->HintSemaine(1, 2, titre), "");
   EXPECT_FALSE(titre.empty());
+}
+
+// A recomputation rebuilds the week columns, which puts the week list back
+// at a first column of its own: the month band stays above the weeks shown,
+// at the same width of a week and at another.
+TEST_F(ListeTauxOccupation, TheMonthBandFollowsTheWeeksAfterARecomputation) {
+  ParametresUtilisateur()->ModifierDomaineTravail(Semaines(1, 40));
+  TFicheListeSallesTauxOccupation* f = Creer();
+  const struct {
+    Byte Affichage;
+    Integer Semaine;  // a week's width and its line
+  } cas[] = {{2, 45}, {1, 89}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Affichage);
+    f->ListeSallesTauxOccupation->SetPremiereColonneVisible(2);
+    ASSERT_EQ(f->PanelMois->Left(), -2 * f->PanelMois->Width() / 40);
+    ParametresUtilisateur()->ModifierAffichageOccupation(c.Affichage);
+    ASSERT_TRUE(f->ActualiserOccupation(true));
+    EXPECT_EQ(f->PanelMois->Width(), 40 * c.Semaine);
+    EXPECT_EQ(f->PanelMois->Left(), -f->ListeSallesTauxOccupation->PremiereColonneVisible() * c.Semaine);
+  }
 }
 
 // The occupation criterion shows as the total's sort column; the name

@@ -70,6 +70,16 @@ TEST_F(FicheTauxOccupation, ItsTreeOfControls) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_parametre_taux_occupation.txt", *Ouvrir());
 }
 
+// The grid panel's layout (the grid under its label, the buttons under the
+// grid) at its usual size, a large one, an odd one and sizes small enough
+// for every minimum.
+TEST_F(FicheTauxOccupation, ItsGridPanelsLayoutAtEachSize) {
+  TFicheAffichageParametreTauxOccupation* f = Ouvrir();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_parametre_taux_occupation.txt",
+                                    *f->PanelAffichageDonneeGrilleOWK,
+                                    {{440, 408}, {900, 800}, {441, 409}, {60, 40}, {5, 5}});
+}
+
 // The display choice and the denominator as stored; the denominator is
 // locked while the places occupied are shown.
 TEST_F(FicheTauxOccupation, ShowsThePreferences) {

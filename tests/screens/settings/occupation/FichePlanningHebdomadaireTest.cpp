@@ -156,6 +156,19 @@ TEST_F(FichePlanningHebdomadaire, ItsTreeOfControls) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_planning_hebdomadaire.txt", *c, [&] { Montrer(c); });
 }
 
+// The frame's layout at its usual size, a large one, odd sizes and sizes
+// small enough for every minimum.
+TEST_F(FichePlanningHebdomadaire, ItsLayoutAtEachSize) {
+  TFicheAffichagePlanningHebdomadaire* c = Ouvrir();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_planning_hebdomadaire.txt", *c,
+                                    {{900, 600}, {1400, 1000}, {601, 401}, {80, 50}, {10, 8}}, [c] {
+                                      TypeTailleAffichage taille{};
+                                      TZoneAffichage zone{};
+                                      TRect r = c->BoundsRect();
+                                      c->Positionner(taille, zone, r);
+                                    });
+}
+
 // Weeks 2 to 4 of the teacher: one line per week with that week alone, the
 // teacher on each, as rows then as columns.
 TEST_F(FichePlanningHebdomadaire, OneLinePerWeekBothWays) {

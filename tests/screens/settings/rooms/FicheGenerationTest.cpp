@@ -131,6 +131,31 @@ TEST_F(FicheGenerationTest, ItsTreeOfControls) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_generation.txt", *f, [&] { Montrer(f); });
 }
 
+// The display's layout at its usual size, a large one, odd sizes (the
+// halves' rounding) and sizes small enough for every minimum.
+TEST_F(FicheGenerationTest, ItsLayoutAtEachSize) {
+  TFicheGeneration* f = Creer(relations_[0]);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_generation.txt", *f,
+                                    {{620, 400}, {1400, 900}, {621, 401}, {197, 87}, {150, 60}, {40, 20}}, [f] {
+                                      TypeTailleAffichage taille{};
+                                      TZoneAffichage zone{};
+                                      TRect r = f->BoundsRect();
+                                      f->Positionner(taille, zone, r);
+                                    });
+}
+
+// Without a group: the message alone, across the middle.
+TEST_F(FicheGenerationTest, ItsLayoutWithoutAGroup) {
+  TFicheGeneration* f = Creer(0);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_generation_sans_groupe.txt", *f,
+                                    {{620, 400}, {1400, 900}, {621, 401}, {150, 60}, {40, 20}}, [f] {
+                                      TypeTailleAffichage taille{};
+                                      TZoneAffichage zone{};
+                                      TRect r = f->BoundsRect();
+                                      f->Positionner(taille, zone, r);
+                                    });
+}
+
 TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
   TFicheGeneration* f = Creer(relations_[0]);
   ASSERT_EQ(f->Groupe(), groupe_);
