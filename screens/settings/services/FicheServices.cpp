@@ -44,6 +44,7 @@ namespace {
 // The display's panel and its title band (whose configuration button comes
 // before what the band holds), each control given to the panel it sits in.
 const TDescriptionControle kPanneaux[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 896, 645},
     {kPanneau, SansNom("PanelServices"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
     {kPanneauTitreSkin, SansNom("PanelTitreService"), "PanelServices", 0, 0, 0, 22,
      "SupConstServices_des_enseignants_du4", nullptr, 0, alTop},
@@ -87,7 +88,6 @@ TFicheAffichageServices::TFicheAffichageServices(TComponent* owner) : TQSSkinFra
 }
 
 bool TFicheAffichageServices::Construire() {
-  SetBounds(0, 0, 896, 645);
   CreerControles();
   ActualiserHintsNiveaux();
   return true;
