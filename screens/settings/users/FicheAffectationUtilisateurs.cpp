@@ -16,6 +16,7 @@
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -45,6 +46,18 @@ const TDescriptionControle kControles[] = {
      nullptr, 1},
     {kPanneauTitreSkin, SansNom("PanelTitre"), "OngletListe", 8, 8, LargeurPage - 16, HauteurBandeauTitre},
 };
+// On a resize of the container: the rounded panel 8 inside its sides and
+// bottom, each page inside the panel's radius (RayonPanneau, its radius for
+// the window's life), both measured in their parent's outer size.
+const TDispositionControle kDisposition[] = {
+    {"SkinPanelArrondi", cote::Fixe(8), cote::Fixe(0), cote::L(-16), cote::H(-8), nullptr, 0, true},
+    {"OngletListe", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau), cote::H(-RayonPanneau),
+     nullptr, 0, true},
+    {"OngletProfils", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau), cote::H(-RayonPanneau),
+     nullptr, 0, true},
+    {"OngletAffectations", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau),
+     cote::H(-RayonPanneau), nullptr, 0, true},
+};
 // The import buttons beside the users list, owned by its page; their
 // captions written by FormCreate.
 const TDescriptionControle kBoutonsListe[] = {
@@ -59,16 +72,15 @@ const TDescriptionControle kBoutonsListe[] = {
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(ControleOnglets, "ControleOnglets");
-  controles.Lier(BtnFermer, "BtnFermer");
-  controles.Lier(PanelContainer, "PanelContainer");
-  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
-  controles.Lier(OngletListe, "OngletListe");
-  controles.Lier(OngletProfils, "OngletProfils");
-  controles.Lier(OngletAffectations, "OngletAffectations");
-  controles.Lier(PanelTitre, "PanelTitre");
+  controles_.Construire(kControles);
+  controles_.Lier(ControleOnglets, "ControleOnglets");
+  controles_.Lier(BtnFermer, "BtnFermer");
+  controles_.Lier(PanelContainer, "PanelContainer");
+  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
+  controles_.Lier(OngletListe, "OngletListe");
+  controles_.Lier(OngletProfils, "OngletProfils");
+  controles_.Lier(OngletAffectations, "OngletAffectations");
+  controles_.Lier(PanelTitre, "PanelTitre");
   ControleOnglets->SetHauteurOnglet(22);
   ControleOnglets->RayonCourbure = 7;
   ControleOnglets->MargeTexte = 6;
@@ -170,12 +182,7 @@ TFicheAffectationUtilisateurs::~TFicheAffectationUtilisateurs() {
   delete verrouRouge_;
 }
 
-void TFicheAffectationUtilisateurs::PanelContainerPreResize() {
-  SkinPanelArrondi->SetBounds(8, 0, PanelContainer->Width() - 16, PanelContainer->Height() - 8);
-  const Integer r = SkinPanelArrondi->GetRayonCourbure();
-  for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations})
-    p->SetBounds(r, 0, SkinPanelArrondi->Width() - 2 * r, SkinPanelArrondi->Height() - r);
-}
+void TFicheAffectationUtilisateurs::PanelContainerPreResize() { DisposerControles(controles_, kDisposition); }
 
 std::string TFicheAffectationUtilisateurs::AffichageActif() const {
   if (OngletListe->Visible()) return "LST_UTIL";

@@ -36,6 +36,7 @@
 #include "display/AffichageZV.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -207,6 +208,8 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TListeUtilisateursAdmin liste_;
   std::vector<TLigneAffectation> affectations_;
   int ligneEnfoncee_ = -1;
+  // The window's controls by name, for its layout (PanelContainerPreResize).
+  TControlesNommes controles_{this};
 };
 
 // The menu command: the administrator's confirmation for the current base
