@@ -90,13 +90,15 @@ const TDescriptionControle kPageAffectations[] = {
     {kPanneauTitreSkin, SansNom("PanelTitreUtilisateurs"), "OngletAffectations", 8, 8, LargeurPage - 16,
      HauteurBandeauTitre},
 };
-// The import buttons beside the users list, owned by its page; their
-// captions written by FormCreate.
+// The import buttons beside the users list, owned by its page, their
+// captions written by FormCreate; under them, the users without a profile
+// (its text wrapped in its bounds, written by Actualiser).
 const TDescriptionControle kBoutonsListe[] = {
     {kBoutonLegende, SansNom("BtnRecupererPRS50"), nullptr, 572, 8 + HauteurBandeauTitre + 4, 214, 26, nullptr,
      nullptr, 2},
     {kBoutonLegende, SansNom("BtnRecupererPRS40"), nullptr, 572, 42 + HauteurBandeauTitre + 4, 214, 26, nullptr,
      nullptr, 2},
+    {kLibelle, "LabelSansProfil", nullptr, 572, 90 + HauteurBandeauTitre, 214, 120},
 };
 
 }  // namespace
@@ -136,12 +138,9 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   boutons.Construire(kBoutonsListe);
   boutons.Lier(BtnRecupererPRS50, "BtnRecupererPRS50");
   boutons.Lier(BtnRecupererPRS40, "BtnRecupererPRS40");
-  LabelSansProfil = new TLabel(OngletListe);
-  LabelSansProfil->SetParent(OngletListe);
-  LabelSansProfil->SetName("LabelSansProfil");
+  boutons.Lier(LabelSansProfil, "LabelSansProfil");
   LabelSansProfil->SetAutoSize(false);
   LabelSansProfil->SetWordWrap(true);
-  LabelSansProfil->SetBounds(572, 90 + HauteurBandeauTitre, 214, 120);
   LabelSansProfil->Font()->SetColor(TColor(0x0000A0));
   LabelSansProfil->SetVisible(false);
 
