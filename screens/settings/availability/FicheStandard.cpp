@@ -37,7 +37,6 @@ constexpr Integer HautGrille = 56;
 // The title band and its kind's box, the two brushes (button and text),
 // and the grid (sized by the days and places, Preparer).
 const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 744, 520},
     {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 500, 24, "SupConstDisponibiliteParDefautDes"},
     {kCombo, SansNom("CBChoix"), "PanelTitre", 253, 2, 180},
     {kBoutonImage, SansNom("BtnIndisponibilites"), nullptr, 12, 32, 17, 17},
@@ -50,6 +49,7 @@ const TDescriptionControle kControles[] = {
 }  // namespace
 
 TFicheStandard::TFicheStandard(TComponent* owner) : TQSSkinFrame(owner) {
+  SetBounds(0, 0, 744, 520);
   TControlesNommes controles(this);
   controles.Construire(kControles);
   controles.Lier(PanelTitre, "PanelTitre");

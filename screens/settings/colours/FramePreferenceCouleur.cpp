@@ -82,7 +82,6 @@ void DessinerElement(TComboBox* combo, Integer index, TRect rect, TColor couleur
 // The demonstration on its container: the title band, the tab strip, the
 // sample list, a button and an empty combo box.
 const TDescriptionControle kDemo[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 398, 391},
     {kPanneau, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
     {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelContainer", 0, 0, 398, 24, "FrameDemoCouleurPanelTitre"},
     {kOngletsEtAffichages, SansNom("QSControleOngletsEtAffichages"), "PanelContainer", 10, 32, 378, 58},
@@ -99,7 +98,6 @@ constexpr Cardinal kAvecGroupe = 1, kSansGroupe = 2;
 // period's colour and the defaults' button; then the scheme rows in the
 // schemes' panel, each a radio button and a combo box of swatches.
 const TDescriptionControle kPage[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 744, 456},
     {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 744, 24, "EcrPreferenceCouleurPanelTitre"},
     {kLibelle, SansNom("LabelChoixCouleurs"), nullptr, 5, 32, 326, 17, "EcrPreferenceCouleurChoixCouleur"},
     {kPanneauSkin, SansNom("PanelContainer"), nullptr, 3, 51, 326, 206},
@@ -162,6 +160,7 @@ TCelluleDemoCouleurs CelluleDemoCouleurs(Integer ligne, Integer colonne) {
 
 TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& jeu, const std::string& fichierSkin)
     : TQSSkinFrame(owner), jeu_(jeu) {
+  SetBounds(0, 0, 398, 391);
   // The private skin, as the application makes its looks: the controls
   // draw themselves, their pictures in "Olive", recoloured into the scheme
   // shown (the file itself only names the looks' first schemes).
@@ -273,6 +272,7 @@ void TFrameDemoCouleurs::DessinerCellule(TOWKCustomList* liste, Integer col, Int
 
 TFramePreferenceCouleur::TFramePreferenceCouleur(TComponent* owner)
     : TQSSkinFrame(owner), noms_(NomsJeuxCouleursTries()) {
+  SetBounds(0, 0, 744, 456);
   TGroupeDeTravail* groupe = GroupeDeTravailPrincipal();
   const bool avecGroupe = GroupeAccessible(groupe);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
