@@ -36,20 +36,14 @@ TControl* CreerPanneauGraphique(TControlesNommes& f, const TDescriptionControle&
 }
 
 TControl* CreerRadioSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* r = new TQSRadioButton(f.ProprietaireDe(parent));
-  r->SetParent(parent);
-  r->SetBounds(d.X, d.Y, d.L, Hauteur(d, 20));
+  auto* r = PlacerControle<TQSRadioButton>(f, d, parent, 20);
   r->GroupeIndex = d.Option;
-  f.Nommer(d.Nom, r);
   return r;
 }
 
 TControl* CreerComboSimple(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = new TComboBox(f.ProprietaireDe(parent));
-  c->SetParent(parent);
-  c->SetBounds(d.X, d.Y, d.L, Hauteur(d, 22));
+  auto* c = PlacerControle<TComboBox>(f, d, parent, 22);
   if (d.Option & 1) c->SetStyle(csOwnerDrawFixed);
-  f.Nommer(d.Nom, c);
   return c;
 }
 

@@ -21,6 +21,7 @@ namespace {
 // The students' band and its box, the headcounts' label and two choices;
 // the curricula's band and its box.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 744, 438},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 560, 22, "EcrOngletDonneeEleves"},
     {kCase, SansNom("CheckBoxGererEleve"), "PanelTitre", 200, 3, 350, 16,
      "EcrParametrePreferenceDonneesApportGestionEleve"},
@@ -38,7 +39,6 @@ const TDescriptionControle kControles[] = {
 
 TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(TComponent* owner)
     : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 744, 438);
   const bool modifiable = ReglagesBaseModifiables();
   TControlesNommes controles{this};
   controles.Construire(kControles);

@@ -54,6 +54,7 @@ constexpr Integer HauteurGrille = F::HauteurTitres + F::Rangees * F::HauteurCell
 // The first Monday under its band; under the holidays' band, the months'
 // tabs over the grid of days and, right of the grid, the list of periods.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 755, 584},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 440, 22, "EcrParametreEtablissementFeriesTitre"},
     {kLibelle, SansNom("Label1erLundi"), nullptr, 12, 34, 200, 16, "EcrParametreEtablissementFeriesTitre1erLundi",
      nullptr, 1},
@@ -68,7 +69,6 @@ const TDescriptionControle kControles[] = {
 }  // namespace
 
 TFicheParametreEtablissementFeries::TFicheParametreEtablissementFeries(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 755, 584);
   CreerControles();
   const TDateTime premiere = PremiereDate();
   Edit1erLundi->SetDateSansNotification(premiere);

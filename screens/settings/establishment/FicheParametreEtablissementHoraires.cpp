@@ -43,6 +43,7 @@ Integer NombreRangees() {
 // The band, the establishment's name, the entry's options, the titles of
 // the box columns, the rows' scrolled area and the preview.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, LargeurPage, HauteurPage},
     {kPanneauTitre, SansNom("PanelTitre1"), nullptr, 0, 0, LargeurPage, 22, "SupConstHoraires"},
     {kPanneauTitre, SansNom("PanelTitre2"), nullptr, 0, 26, LargeurPage, 22},
     {kSaisieSkin, SansNom("EditNomEtablissement"), nullptr, 10, 52, LargeurPage - 20, 20, nullptr, nullptr, 255},
@@ -99,7 +100,6 @@ std::string TexteAffiche(const std::string& libelle) { return libelle.empty() ? 
 }  // namespace
 
 TFicheParametreEtablissementHoraires::TFicheParametreEtablissementHoraires(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, LargeurPage, HauteurPage);
   const Integer n = NombreRangees();
   for (Integer ligne : {LigneLibellesDebut, LigneLibellesFin})
     for (Integer i = 0; i < n; ++i) libelles_[ligne].push_back(TexteLibelleHeure(ligne, i));

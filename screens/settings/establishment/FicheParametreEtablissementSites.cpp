@@ -42,6 +42,7 @@ void Informer(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", GMS
 
 // The page's panel, disabled but to the administrator outside consultation.
 const TDescriptionControle kPanneauSites[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 744, 430},
     {kPanneau, SansNom("PanelSites"), nullptr, 0, 0, 744, 430, nullptr, nullptr, 1}};
 // In the panel (its own controls): the sites' band and its switch, the
 // management's state, the sites' list and the travel times' list; the site
@@ -93,7 +94,6 @@ void Cellule(TOWKCustomList* liste, TListOWKDrawState etat, const TRect& rect, c
 bool T::Modifiable() { return !Consultation() && ConnecteEstAdministrateurNet(); }
 
 T::TFicheParametreEtablissementSites(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 744, 430);
   SaisirNouveauSite = [this](std::string& nom) {
     TypeToucheDeValidation touche;
     nom.clear();

@@ -29,6 +29,7 @@ Integer SemaineCourante() {
 
 // The band, the weeks' domain and the automatic closing's box.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 750, 305},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstClôturer_une_période5"},
     {kDomaine, SansNom("DomaineVerrouillage"), nullptr, 12, 40, 720, 60},
     {kCase, SansNom("CheckBoxCloture"), nullptr, 12, 116, 500, 16, "EcrParametreEtablissementVerrouPeriodeCBCloture"},
@@ -48,7 +49,6 @@ TypeDomaineHebdomadaire TFicheParametreEtablissementVerrouPeriode::SemainesModif
 
 TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPeriode(TComponent* owner)
     : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 750, 305);
   TControlesNommes controles{this};
   controles.Construire(kControles);
   controles.Lier(PanelTitre, "PanelTitre");

@@ -110,6 +110,7 @@ const TColonne Colonnes[] = {
 // the default status, the weeks of the selected one, the weeks per cycle,
 // the overtime band with its five entries, and the two bands' help buttons.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 743, 471},
     {kPanneauTitre, SansNom("PanelTitreCFA"), nullptr, 0, 0, 730, 22, "SupConstCFA"},
     {kCase, SansNom("checkBoxActiverCFA"), "PanelTitreCFA", 300, 3, 400, 16, "EcrParametreActiverCFA"},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 28, 730, 22, "SupConstStatuts_des_enseignants3"},
@@ -140,7 +141,6 @@ const TDescriptionControle kControles[] = {
 
 TFicheParametreKMWAStatutsEnseignants::TFicheParametreKMWAStatutsEnseignants(TComponent* owner)
     : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 743, 471);
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
   CreerControles();
   Activer();

@@ -18,6 +18,7 @@ namespace {
 // The band (its caption and the first label's written by the code), the
 // gaps' label, the students' and the teachers' minimum gaps.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 744, 300},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22},
     {kLibelle, SansNom("LabelEspacementMinimum"), nullptr, 12, 36, 600, 16, nullptr, nullptr, 1},
     {kLibelle, SansNom("LabelDiplomes"), nullptr, 24, 64, 150, 16, "EcrParametrePreferencePlacementDiplomes", nullptr,
@@ -31,7 +32,6 @@ const TDescriptionControle kControles[] = {
 }  // namespace
 
 TFicheParametresListeIntercours::TFicheParametresListeIntercours(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 744, 300);
   TControlesNommes controles{this};
   controles.Construire(kControles);
   controles.Lier(PanelTitre, "PanelTitre");

@@ -25,6 +25,7 @@ constexpr Integer HautMessage = 34 + 72 + 10, HautReduction = HautMessage + 50 +
 // them, the panel of the lists' reduction; each control owned by its
 // parent.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, Largeur, Hauteur},
     {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, Largeur, 24, "SupConstPreferencesDAffichage"},
     {kGroupeSimple, SansNom("BoxNumeroSemaine"), nullptr, 10, 34, 500, 72, "SupConstNuméro_de_semaine4"},
     {kRadio, SansNom("ButtonConserver"), "BoxNumeroSemaine", 8, 2, 480, 17, "SupConstConserver_les_numéros_calendaires5"},
@@ -39,7 +40,6 @@ const TDescriptionControle kControles[] = {
 
 TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGeneralesAffichage(TComponent* owner)
     : TQSSkinFrame(owner) {
-  SetBounds(0, 0, Largeur, Hauteur);
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
   const TValeursParametresUtilisateur& p = ParametresUtilisateur()->Valeurs();
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};

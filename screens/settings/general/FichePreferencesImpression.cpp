@@ -27,6 +27,7 @@ namespace {
 // box (its caption written by the code): its box, its number of pages and
 // their label; each control owned by its parent.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 746, 373},
     {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 746, 24, "SupConstPreferenceDImpression"},
     {kGroupe, SansNom("GroupBoxNomEtablissement"), nullptr, 10, 34, 500, 54,
      "EcrParametrePreferencesGeneralesImpressionNomEtab"},
@@ -42,7 +43,6 @@ const TDescriptionControle kControles[] = {
 
 TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneralesImpression(TComponent* owner)
     : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 746, 373);
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControles);

@@ -20,6 +20,7 @@ namespace {
 // The backup page: its band and switch, the folder (and its button), the
 // frequency, the next backup's line (hidden).
 const TDescriptionControle kSauvegarde[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 927, 582},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceSauvegarde"},
     {kCase, SansNom("CheckBoxActiverSauvegarde"), "PanelTitre", 250, 3, 240, 16,
      "EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde"},
@@ -35,6 +36,7 @@ const TDescriptionControle kSauvegarde[] = {
 
 // The journal page: its band, the day's journal, how long journals are kept.
 const TDescriptionControle kJournal[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 878, 437},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceJournal"},
     {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0, "EcrParametrePreferencesGeneralesJournalRepertoire",
      nullptr, 1},
@@ -54,7 +56,6 @@ bool ReglagesBaseModifiables() { return ModeTravail != ModeConsultation && Conne
 
 TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneralesSauvegarde(TComponent* owner)
     : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 927, 582);
   TControlesNommes controles{this};
   controles.Construire(kSauvegarde);
   controles.Lier(PanelTitre, "PanelTitre");
@@ -132,7 +133,6 @@ bool TFicheParametrePreferencesGeneralesSauvegarde::BtnModifierClick() {
 
 TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJournal(TComponent* owner)
     : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 878, 437);
   TControlesNommes controles{this};
   controles.Construire(kJournal);
   controles.Lier(PanelTitre, "PanelTitre");

@@ -8,6 +8,8 @@
 #include "screens/settings/lists/FicheParametresListeCivilites.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
 #include "screens/settings/lists/FicheParametresListeTypes.h"
+#include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -15,7 +17,25 @@
 
 namespace {
 
-constexpr Integer HauteurBouton = 25, Marge = 10;
+constexpr Integer LargeurBouton = 90, HauteurBouton = 25, Marge = 10;
+
+// The panel that holds the list's frame (made by the code) and, under it,
+// the closing button.
+const TDescriptionControle kPanneauDonnees[] = {
+    {kPanneau, SansNom("PanelParametresDonnees"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+};
+const TDescriptionControle kBoutonValider[] = {
+    {kBouton, SansNom("BoutonValider"), "PanelParametresDonnees", 0, 0, LargeurBouton, HauteurBouton,
+     "EcrEditionQuitterEdition"},
+};
+// The panel as large as the frame with the button's row under it, the
+// button at that row's right.
+const TDispositionControle kDisposition[] = {
+    {"PanelParametresDonnees", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(HauteurBouton + 2 * Marge),
+     "Fiche", 0, true},
+    {"BoutonValider", cote::L(-Marge - LargeurBouton), cote::H(-Marge - HauteurBouton), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+};
 
 }  // namespace
 
@@ -26,9 +46,9 @@ TFicheEdition::TFicheEdition(TComponent* owner, Byte liste) : TQSSkinFormArrondi
   SetCaption(TraduireCle(liste == ListeEditionTypes          ? "EcrEditionTypes"
                          : liste == ListeEditionPonderations ? "SupConstPondérations2"
                                                              : "SupConstCivilités2"));
-  PanelParametresDonnees = new TPanel(this);
-  PanelParametresDonnees->SetParent(this);
-  PanelParametresDonnees->SetBevelOuter(bvNone);
+  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
+  controles.Construire(kPanneauDonnees);
+  controles.Lier(PanelParametresDonnees, "PanelParametresDonnees");
   // The list's frame, its title band hidden: the dialog's caption names it.
   TQSSkinListe* l = nullptr;
   if (liste == ListeEditionTypes) {
@@ -51,13 +71,12 @@ TFicheEdition::TFicheEdition(TComponent* owner, Byte liste) : TQSSkinFormArrondi
   const Integer largeur = l->Left() + l->Width() + Marge;
   const Integer hauteur = l->Top() + l->Height() + Marge;
   fiche_->SetBounds(0, 0, largeur, hauteur);
-  PanelParametresDonnees->SetBounds(0, 0, largeur, hauteur + HauteurBouton + 2 * Marge);
+  controles.Nommer(SansNom("Fiche"), fiche_);
+  controles.Construire(kBoutonValider);
+  controles.Lier(BoutonValider, "BoutonValider");
+  DisposerControles(controles, kDisposition);
   SetClientWidth(largeur);
   SetClientHeight(PanelParametresDonnees->Height());
-  BoutonValider = new TQSbsSkinButton(PanelParametresDonnees);
-  BoutonValider->SetParent(PanelParametresDonnees);
-  BoutonValider->SetCaption(TraduireCle("EcrEditionQuitterEdition"));
-  BoutonValider->SetBounds(largeur - Marge - 90, hauteur + Marge, 90, HauteurBouton);
   BoutonValider->ModalResult = mrOk;
 }
 

@@ -23,13 +23,13 @@ namespace {
 bool Consultation() { return ModeTravail == ModeConsultation; }
 
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 150, 400},
     {kListe, SansNom("ListeCivilites"), nullptr, 5, 5, 140, 390},
 };
 
 }  // namespace
 
 TFicheParametresListeCivilites::TFicheParametresListeCivilites(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 150, 400);
   TControlesNommes controles(this);
   controles.Construire(kControles);
   controles.Lier(ListeCivilites, "ListeCivilites");

@@ -57,6 +57,7 @@ Integer DecalageDecimale(TCanvas* canvas, const std::string& texte) {
 
 // The title band over the list; the band's caption written by the code.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 745, 453},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 400, 22},
     {kListe, SansNom("ListePonderations"), nullptr, 5, 45, 198, 400},
 };
@@ -73,7 +74,6 @@ void DessinerCellulePonderation(TCanvas* canvas, const TRect& rect, Cardinal val
 }
 
 TFicheParametresListePonderations::TFicheParametresListePonderations(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 745, 453);
   TControlesNommes controles(this);
   controles.Construire(kControles);
   controles.Lier(PanelTitre, "PanelTitre");

@@ -35,6 +35,7 @@ constexpr Integer TailleCrayon = 20;
 // structure columns (placed over their headers, PlacerCrayons), each button
 // given to its panel.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 753, 453},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 400, 22, "EcrEditionTypes"},
     {kListe, SansNom("ListeTypes"), nullptr, 5, 45, 331, 400},
     {kPanneau, SansNom("PanelCrayonDuree"), nullptr, 5 + 150 + 20, 26, TailleCrayon, TailleCrayon, nullptr, nullptr, 1},
@@ -54,7 +55,6 @@ TRect RectangleEcran(TControl* controle, const TRect& r) {
 }  // namespace
 
 TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 753, 453);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
   controles.Lier(PanelTitre, "PanelTitre");

@@ -45,6 +45,7 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // weights' list and the defaults' button); each control owned by its
 // parent.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 744, 520},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "EcrCriCaTitre"},
     {kGroupeVcl, SansNom("GroupBoxPlacementManuel"), nullptr, 8, 30, 720, 130, "EcrParametrePreferencePlacementManuel"},
     {kLibelle, SansNom("LabelPoseVerrouillage"), "GroupBoxPlacementManuel", 12, 20, 400, 16,
@@ -82,7 +83,6 @@ void MontrerImage(TImage* i, const char* nom) {
 }  // namespace
 
 TFichePreferencePlacement::TFichePreferencePlacement(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 744, 520);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControles);
   controles.Lier(PanelTitre, "PanelTitre");

@@ -138,9 +138,9 @@ void RecalculerTauxOccupationAvecPatience() {
 }
 
 TFichePreferenceListe::TFichePreferenceListe(TComponent* owner, const char* cleTitre) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 460, 260);
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
-  const TDescriptionControle titre[] = {{kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 460, 24, cleTitre}};
+  const TDescriptionControle titre[] = {{kFiche, nullptr, nullptr, 0, 0, 460, 260},
+                                        {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 460, 24, cleTitre}};
   ConstruirePagePreferences(this, titre).Lier(PanelTitre, "PanelTitre");
 }
 

@@ -19,6 +19,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -41,9 +42,13 @@ bool ExtraireServicesSelectionnes() {
 
 namespace {
 
+// The period's first box's left in the title band, for the display's life.
+constexpr Integer GaucheDateDebut = 240;
+
 // The display's panel and its title band (whose configuration button comes
 // before what the band holds), each control given to the panel it sits in.
 const TDescriptionControle kPanneaux[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 896, 645},
     {kPanneau, SansNom("PanelServices"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
     {kPanneauTitreSkin, SansNom("PanelTitreService"), "PanelServices", 0, 0, 0, 22,
      "SupConstServices_des_enseignants_du4", nullptr, 0, alTop},
@@ -52,7 +57,7 @@ const TDescriptionControle kPanneaux[] = {
 // three picture buttons each in a panel of its own (placed with the list,
 // PanelServiceResize).
 const TDescriptionControle kControles[] = {
-    {kCombo, SansNom("ComboDateDebut"), "PanelTitreService", 240, 3, 200},
+    {kCombo, SansNom("ComboDateDebut"), "PanelTitreService", GaucheDateDebut, 3, 200},
     {kLibelle, SansNom("LabelAu"), "PanelTitreService"},
     {kCombo, SansNom("ComboDateFin"), "PanelTitreService", 0, 0, 121, 17},
     {kLibelle, SansNom("LabelDetail"), "PanelTitreService"},
@@ -65,6 +70,14 @@ const TDescriptionControle kControles[] = {
     {kBoutonImage, SansNom("BtnPopup2"), "PanelBtnPopup2", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kPanneau, SansNom("PanelBtnInverser"), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
     {kBoutonImage, SansNom("BtnInverser"), "PanelBtnInverser", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+};
+
+// The period's first box and the word between the boxes in the title band
+// (the box kept at its table's left); the second box and the detail follow
+// the word's width, in code.
+const TDispositionControle kDispositionTitre[] = {
+    {"ComboDateDebut", cote::Fixe(GaucheDateDebut), cote::Fixe(3), cote::Fixe(200), cote::Fixe(20)},
+    {"LabelAu", cote::Fixe(GaucheDateDebut + 205), cote::Fixe(3), cote::Fixe(20), cote::Fixe(16)},
 };
 
 void RemplirBoite(TQSbsSkinComboBox* boite, const TBoiteJours& jours) {
@@ -87,7 +100,6 @@ TFicheAffichageServices::TFicheAffichageServices(TComponent* owner) : TQSSkinFra
 }
 
 bool TFicheAffichageServices::Construire() {
-  SetBounds(0, 0, 896, 645);
   CreerControles();
   ActualiserHintsNiveaux();
   return true;
@@ -101,25 +113,24 @@ TFicheAffichageServices::~TFicheAffichageServices() {
 }
 
 void TFicheAffichageServices::CreerControles() {
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kPanneaux);
-  controles.Lier(PanelServices, "PanelServices");
-  controles.Lier(PanelTitreService, "PanelTitreService");
+  controles_.Construire(kPanneaux);
+  controles_.Lier(PanelServices, "PanelServices");
+  controles_.Lier(PanelTitreService, "PanelTitreService");
   PanelTitreService->SetBoutonConfiguration(true);
-  controles.Construire(kControles);
-  controles.Lier(ComboDateDebut, "ComboDateDebut");
-  controles.Lier(LabelAu, "LabelAu");
-  controles.Lier(ComboDateFin, "ComboDateFin");
-  controles.Lier(LabelDetail, "LabelDetail");
-  controles.Lier(ListeServices, "ListeServices");
-  controles.Lier(ListeTotaux, "ListeTotaux");
-  controles.Lier(LabelTotaux, "LabelTotaux");
-  controles.Lier(PanelBtnPopup1, "PanelBtnPopup1");
-  controles.Lier(BtnPopup1, "BtnPopup1");
-  controles.Lier(PanelBtnPopup2, "PanelBtnPopup2");
-  controles.Lier(BtnPopup2, "BtnPopup2");
-  controles.Lier(PanelBtnInverser, "PanelBtnInverser");
-  controles.Lier(BtnInverser, "BtnInverser");
+  controles_.Construire(kControles);
+  controles_.Lier(ComboDateDebut, "ComboDateDebut");
+  controles_.Lier(LabelAu, "LabelAu");
+  controles_.Lier(ComboDateFin, "ComboDateFin");
+  controles_.Lier(LabelDetail, "LabelDetail");
+  controles_.Lier(ListeServices, "ListeServices");
+  controles_.Lier(ListeTotaux, "ListeTotaux");
+  controles_.Lier(LabelTotaux, "LabelTotaux");
+  controles_.Lier(PanelBtnPopup1, "PanelBtnPopup1");
+  controles_.Lier(BtnPopup1, "BtnPopup1");
+  controles_.Lier(PanelBtnPopup2, "PanelBtnPopup2");
+  controles_.Lier(BtnPopup2, "BtnPopup2");
+  controles_.Lier(PanelBtnInverser, "PanelBtnInverser");
+  controles_.Lier(BtnInverser, "BtnInverser");
 
   PanelTitreService->OnConfigurationClick = [this](TObject* s) { SButtonColonneServiceClick(s); };
   static const char* const hints[] = {
@@ -204,8 +215,7 @@ void TFicheAffichageServices::LargeurListe(const TypeTailleAffichage&, TZoneAffi
 void TFicheAffichageServices::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
   SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   PanelServiceResize();
-  ComboDateDebut->SetBounds(ComboDateDebut->Left(), 3, 200, 20);
-  LabelAu->SetBounds(ComboDateDebut->Left() + 205, 3, 20, 16);
+  DisposerControles(controles_, kDispositionTitre);
   ComboDateFin->SetBounds(LabelAu->Left() + LabelAu->Width() + 5, 3, 200, 20);
   LabelDetail->SetBounds(ComboDateFin->Left() + 205, 3, std::max(0, PanelTitreService->Width() - ComboDateFin->Left() - 245), 16);
 }

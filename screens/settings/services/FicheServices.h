@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "display/AffichageZV.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TLabel;
@@ -124,6 +125,8 @@ class TFicheAffichageServices : public TQSSkinFrame, public IAffichageFiche {
   std::vector<Cardinal> lignes_;
   std::size_t ligneCourante_ = 0;
   bool defilement_ = false;
+  // The display's controls by name, each owned by the panel it sits in.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 extern TFicheAffichageServices* FicheServices;

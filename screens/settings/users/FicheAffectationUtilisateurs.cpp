@@ -16,6 +16,7 @@
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace {
@@ -24,13 +25,35 @@ constexpr Integer LargeurClient = 824, HauteurClient = 518;
 // The strip's height, the close button's band, the rounded panel's radius
 // and the page each display shows inside it.
 constexpr Integer HauteurOnglets = 39, HauteurBas = 31, RayonPanneau = 7;
-constexpr Integer LargeurPage = LargeurClient - 16 - 2 * RayonPanneau;
-constexpr Integer HauteurPage = HauteurClient - HauteurOnglets - HauteurBas - 8 - RayonPanneau;
+constexpr Integer LargeurPage = TFicheAffectationUtilisateurs::LargeurPage;
+constexpr Integer HauteurPage = TFicheAffectationUtilisateurs::HauteurPage;
+static_assert(LargeurPage == LargeurClient - 16 - 2 * RayonPanneau &&
+              HauteurPage == HauteurClient - HauteurOnglets - HauteurBas - 8 - RayonPanneau);
 constexpr Integer HauteurBandeauTitre = TFicheAffectationUtilisateurs::HauteurBandeauTitre;
 
+// The users list's columns: name, width, title's key.
+struct TColonneDef {
+  const char* Nom;
+  Integer Largeur;
+  const char* Titre;
+};
+constexpr TColonneDef kColonnesUtilisateurs[] = {
+    {"00", 60, Q_CLE_TRADUCTION("EcrListeUtilisateursCode")},
+    {"01", 160, Q_CLE_TRADUCTION("ListeUtilisateursSupConstNom")},
+    {"02", 32, Q_CLE_TRADUCTION("ListeUtilisateursSupConstAdministrateurs")},
+    {"03", 160, Q_CLE_TRADUCTION("EcrListeUtilisateursMotDePasse")},
+    {"04", 20, Q_CLE_TRADUCTION("EcrListeUtilisateursV")},
+};
+// The users list as wide as its columns, its frame and its scroll bar.
+constexpr Integer LargeurListeUtilisateurs = [] {
+  Integer l = 2 * EpaisseurCadreListe + EpaisseurAscenseurListe + 4;
+  for (const TColonneDef& c : kColonnesUtilisateurs) l += c.Largeur;
+  return l;
+}();
+
 // The tab strip, the close button's band, then the rounded panel holding
-// the three displays' pages, hidden until one is active, and the users
-// list's title band; the users list follows, made by the code.
+// the three displays' pages, hidden until one is active, the users list's
+// title band and the users list (its columns the code's).
 const TDescriptionControle kControles[] = {
     {kOngletsEtAffichages, SansNom("ControleOnglets"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
     {kPanneau, SansNom("PanelBas"), nullptr, 0, 0, 0, HauteurBas, nullptr, nullptr, 1, alBottom},
@@ -44,14 +67,38 @@ const TDescriptionControle kControles[] = {
     {kPanneau, SansNom("OngletAffectations"), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
      nullptr, 1},
     {kPanneauTitreSkin, SansNom("PanelTitre"), "OngletListe", 8, 8, LargeurPage - 16, HauteurBandeauTitre},
+    {kListe, SansNom("ListeUtilisateurs"), "OngletListe", 8, 8 + HauteurBandeauTitre + 4, LargeurListeUtilisateurs,
+     HauteurPage - 16 - HauteurBandeauTitre - 4},
 };
-// The import buttons beside the users list, owned by its page; their
-// captions written by FormCreate.
+// On a resize of the container: the rounded panel 8 inside its sides and
+// bottom, each page inside the panel's radius (RayonPanneau, its radius for
+// the window's life), both measured in their parent's outer size.
+const TDispositionControle kDisposition[] = {
+    {"SkinPanelArrondi", cote::Fixe(8), cote::Fixe(0), cote::L(-16), cote::H(-8), nullptr, 0, true},
+    {"OngletListe", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau), cote::H(-RayonPanneau),
+     nullptr, 0, true},
+    {"OngletProfils", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau), cote::H(-RayonPanneau),
+     nullptr, 0, true},
+    {"OngletAffectations", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau),
+     cote::H(-RayonPanneau), nullptr, 0, true},
+};
+// The assignments page: its list (the columns the code's), then its title
+// band.
+const TDescriptionControle kPageAffectations[] = {
+    {kListe, SansNom("ListeProfilsUtilEtUtil"), "OngletAffectations", 8, 8 + HauteurBandeauTitre + 5, 300,
+     HauteurPage - 16 - HauteurBandeauTitre - 5},
+    {kPanneauTitreSkin, SansNom("PanelTitreUtilisateurs"), "OngletAffectations", 8, 8, LargeurPage - 16,
+     HauteurBandeauTitre},
+};
+// The import buttons beside the users list, owned by its page, their
+// captions written by FormCreate; under them, the users without a profile
+// (its text wrapped in its bounds, written by Actualiser).
 const TDescriptionControle kBoutonsListe[] = {
     {kBoutonLegende, SansNom("BtnRecupererPRS50"), nullptr, 572, 8 + HauteurBandeauTitre + 4, 214, 26, nullptr,
      nullptr, 2},
     {kBoutonLegende, SansNom("BtnRecupererPRS40"), nullptr, 572, 42 + HauteurBandeauTitre + 4, 214, 26, nullptr,
      nullptr, 2},
+    {kLibelle, "LabelSansProfil", nullptr, 572, 90 + HauteurBandeauTitre, 214, 120},
 };
 
 }  // namespace
@@ -59,16 +106,16 @@ const TDescriptionControle kBoutonsListe[] = {
 TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(ControleOnglets, "ControleOnglets");
-  controles.Lier(BtnFermer, "BtnFermer");
-  controles.Lier(PanelContainer, "PanelContainer");
-  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
-  controles.Lier(OngletListe, "OngletListe");
-  controles.Lier(OngletProfils, "OngletProfils");
-  controles.Lier(OngletAffectations, "OngletAffectations");
-  controles.Lier(PanelTitre, "PanelTitre");
+  controles_.Construire(kControles);
+  controles_.Lier(ControleOnglets, "ControleOnglets");
+  controles_.Lier(BtnFermer, "BtnFermer");
+  controles_.Lier(PanelContainer, "PanelContainer");
+  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
+  controles_.Lier(OngletListe, "OngletListe");
+  controles_.Lier(OngletProfils, "OngletProfils");
+  controles_.Lier(OngletAffectations, "OngletAffectations");
+  controles_.Lier(PanelTitre, "PanelTitre");
+  controles_.Lier(ListeUtilisateurs, "ListeUtilisateurs");
   ControleOnglets->SetHauteurOnglet(22);
   ControleOnglets->RayonCourbure = 7;
   ControleOnglets->MargeTexte = 6;
@@ -83,26 +130,22 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   SkinPanelArrondi->SetRayonCourbure(RayonPanneau);
   PanelContainer->OnResize = [this](TObject*) { PanelContainerPreResize(); };
   for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations}) p->SetVisible(false);
-  const Integer hauteurPage = HauteurPage;
 
   PanelTitre->SetBoutonAide(true);
   PanelTitre->SetIdentifiantAide("MFicheUtilisateurs");
-  CreerListeUtilisateurs(hauteurPage - 16 - HauteurBandeauTitre - 4);
+  CreerListeUtilisateurs();
   TControlesNommes boutons(OngletListe);
   boutons.Construire(kBoutonsListe);
   boutons.Lier(BtnRecupererPRS50, "BtnRecupererPRS50");
   boutons.Lier(BtnRecupererPRS40, "BtnRecupererPRS40");
-  LabelSansProfil = new TLabel(OngletListe);
-  LabelSansProfil->SetParent(OngletListe);
-  LabelSansProfil->SetName("LabelSansProfil");
+  boutons.Lier(LabelSansProfil, "LabelSansProfil");
   LabelSansProfil->SetAutoSize(false);
   LabelSansProfil->SetWordWrap(true);
-  LabelSansProfil->SetBounds(572, 90 + HauteurBandeauTitre, 214, 120);
   LabelSansProfil->Font()->SetColor(TColor(0x0000A0));
   LabelSansProfil->SetVisible(false);
 
-  CreerPageProfils(hauteurPage - 16);
-  CreerListeAffectations(hauteurPage - 16);
+  CreerPageProfils();
+  CreerListeAffectations();
   BtnRecupererPRS50->OnClick = [this](TObject*) { BtnRecupererClick(false); };
   BtnRecupererPRS40->OnClick = [this](TObject*) { BtnRecupererClick(true); };
   FormCreate(this);
@@ -170,12 +213,7 @@ TFicheAffectationUtilisateurs::~TFicheAffectationUtilisateurs() {
   delete verrouRouge_;
 }
 
-void TFicheAffectationUtilisateurs::PanelContainerPreResize() {
-  SkinPanelArrondi->SetBounds(8, 0, PanelContainer->Width() - 16, PanelContainer->Height() - 8);
-  const Integer r = SkinPanelArrondi->GetRayonCourbure();
-  for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations})
-    p->SetBounds(r, 0, SkinPanelArrondi->Width() - 2 * r, SkinPanelArrondi->Height() - r);
-}
+void TFicheAffectationUtilisateurs::PanelContainerPreResize() { DisposerControles(controles_, kDisposition); }
 
 std::string TFicheAffectationUtilisateurs::AffichageActif() const {
   if (OngletListe->Visible()) return "LST_UTIL";
@@ -231,9 +269,7 @@ void TFicheAffectationUtilisateurs::Actualiser() {
   ListeProfilsUtilEtUtil->Invalidate();
 }
 
-void TFicheAffectationUtilisateurs::CreerListeUtilisateurs(Integer hauteur) {
-  ListeUtilisateurs = new TQSSkinListe(this);
-  ListeUtilisateurs->SetParent(OngletListe);
+void TFicheAffectationUtilisateurs::CreerListeUtilisateurs() {
   ListeUtilisateurs->SetDefaultRowHeight(19);
   ListeUtilisateurs->Liste()->SupprimerColonnes();
   ListeUtilisateurs->SetFixedCols(0);
@@ -244,20 +280,7 @@ void TFicheAffectationUtilisateurs::CreerListeUtilisateurs(Integer hauteur) {
   ListeUtilisateurs->SetLibelleCreationLong(TraduireCle("EcrListeUtilisateursCliquez"));
   cocheVerte_ = ChargerImageRessource(TQSPngObject::StaticClass(), "COCHEVERTE");
   verrouRouge_ = ChargerImageRessource(TQSPngObject::StaticClass(), "VERROUROUGE");
-  struct TColonneDef {
-    const char* Nom;
-    Integer Largeur;
-    const char* Titre;
-  };
-  static const TColonneDef colonnes[] = {
-      {"00", 60, Q_CLE_TRADUCTION("EcrListeUtilisateursCode")},
-      {"01", 160, Q_CLE_TRADUCTION("ListeUtilisateursSupConstNom")},
-      {"02", 32, Q_CLE_TRADUCTION("ListeUtilisateursSupConstAdministrateurs")},
-      {"03", 160, Q_CLE_TRADUCTION("EcrListeUtilisateursMotDePasse")},
-      {"04", 20, Q_CLE_TRADUCTION("EcrListeUtilisateursV")},
-  };
-  Integer largeur = 0;
-  for (const TColonneDef& c : colonnes) {
+  for (const TColonneDef& c : kColonnesUtilisateurs) {
     const char* titre = c.Titre;
     auto entete = [titre](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {
       l->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
@@ -271,12 +294,9 @@ void TFicheAffectationUtilisateurs::CreerListeUtilisateurs(Integer hauteur) {
       EditerCelluleUtilisateur(col, row, continuer, touche);
     };
     ListeUtilisateurs->AjouterColonne(c.Nom, c.Largeur, entete, nullptr, cellule, edition);
-    largeur += c.Largeur;
   }
   // Only the code is typed on the creation line.
   ListeUtilisateurs->SetOrdreEditionColonne(ListeUtilisateurs->NumeroColonne("00"), 1);
-  ListeUtilisateurs->SetBounds(8, 8 + HauteurBandeauTitre + 4,
-                               largeur + 2 * EpaisseurCadreListe + EpaisseurAscenseurListe + 4, hauteur);
   ListeUtilisateurs->SurContinuerEdition = [this](TObject*, TListCoord c, TypeToucheDeValidation, TListCoord& pas) {
     ListeUtilisateursSurContinuerEdition(c, pas);
   };
@@ -455,19 +475,15 @@ void TFicheAffectationUtilisateurs::ListeUtilisateursSurSuppression() {
   Actualiser();
 }
 
-TQSSkinPanelTitre* TFicheAffectationUtilisateurs::BandeauTitre(TWinControl* page, Integer x, Integer largeur,
-                                                               const std::string& aide) {
-  auto* b = new TQSSkinPanelTitre(this);
-  b->SetParent(page);
-  b->SetBounds(x, 8, largeur, HauteurBandeauTitre);
-  b->SetBoutonAide(true);
-  b->SetIdentifiantAide(aide);
-  return b;
+void TFicheAffectationUtilisateurs::AideBandeau(TQSSkinPanelTitre* bandeau, const std::string& aide) {
+  bandeau->SetBoutonAide(true);
+  bandeau->SetIdentifiantAide(aide);
 }
 
-void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
-  ListeProfilsUtilEtUtil = new TQSSkinListe(this);
-  ListeProfilsUtilEtUtil->SetParent(OngletAffectations);
+void TFicheAffectationUtilisateurs::CreerListeAffectations() {
+  controles_.Construire(kPageAffectations);
+  controles_.Lier(ListeProfilsUtilEtUtil, "ListeProfilsUtilEtUtil");
+  controles_.Lier(PanelTitreUtilisateurs, "PanelTitreUtilisateurs");
   ListeProfilsUtilEtUtil->SetDefaultRowHeight(19);
   ListeProfilsUtilEtUtil->Liste()->SupprimerColonnes();
   ListeProfilsUtilEtUtil->SetFixedCols(0);
@@ -517,10 +533,8 @@ void TFicheAffectationUtilisateurs::CreerListeAffectations(Integer hauteur) {
   };
   ListeProfilsUtilEtUtil->AjouterColonne("00", 60, titre, nullptr, cellule, nullptr);
   ListeProfilsUtilEtUtil->AjouterColonne("01", 150, titre, nullptr, cellule, nullptr);
-  PanelTitreUtilisateurs = BandeauTitre(OngletAffectations, 8, OngletAffectations->Width() - 16,
-                                        "MFicheAffectationUtilisateurs");
+  AideBandeau(PanelTitreUtilisateurs, "MFicheAffectationUtilisateurs");
   PanelTitreUtilisateurs->SetCaption(" " + TraduireCle("ListesAffectationUtilisateursAffectationUtilisateursDansLesProfils"));
-  ListeProfilsUtilEtUtil->SetBounds(8, 8 + HauteurBandeauTitre + 5, 300, hauteur - HauteurBandeauTitre - 5);
   ListeProfilsUtilEtUtil->SurSuppression = [this](TObject*) { ListeProfilsUtilEtUtilSurSuppression(); };
   ListeProfilsUtilEtUtil->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) -> std::string {
     const Integer donnee = ListeProfilsUtilEtUtil->Liste()->LigneDonnee(row);

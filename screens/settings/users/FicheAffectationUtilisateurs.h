@@ -36,6 +36,7 @@
 #include "display/AffichageZV.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
@@ -52,8 +53,9 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
  public:
   explicit TFicheAffectationUtilisateurs(TComponent* owner = nullptr);
   ~TFicheAffectationUtilisateurs() override;
-  // The height of the pages' title bands.
-  static constexpr Integer HauteurBandeauTitre = 22;
+  // The height of the pages' title bands; the pages' size as made (the
+  // rounded panel's inside).
+  static constexpr Integer HauteurBandeauTitre = 22, LargeurPage = 794, HauteurPage = 433;
 
   // The tab strip over the work group "PRNCP" (tab "UTLS", displays
   // "LST_UTIL", "LST_PRF_UTIL" and "AFF_UTL"), the container and its
@@ -171,7 +173,7 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   void ListeProfilsUtilEtUtilMouseUp(TObject* sender, TMouseButton b, TShiftState s, Integer x, Integer y);
 
  private:
-  void CreerListeUtilisateurs(Integer hauteur);
+  void CreerListeUtilisateurs();
   void DessinerCelluleUtilisateur(TOWKCustomList* l, Integer col, Integer row, TRect& rect);
   // The lists rebuilt, the user of that number (0: none) selected again.
   void ActualiserEnGardant(Cardinal numero);
@@ -187,10 +189,10 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TDrapeauEnPosition drapeauEnfonce_;
   TGraphic* cocheVerte_ = nullptr;
   TGraphic* verrouRouge_ = nullptr;
-  // A page's title band at (x, 8), with its help button.
-  TQSSkinPanelTitre* BandeauTitre(TWinControl* page, Integer x, Integer largeur, const std::string& aide);
-  void CreerPageProfils(Integer hauteur);
-  void CreerListeAffectations(Integer hauteur);
+  // A page's title band given its help button, opening `aide`.
+  static void AideBandeau(TQSSkinPanelTitre* bandeau, const std::string& aide);
+  void CreerPageProfils();
+  void CreerListeAffectations();
   // The data row (0 based) of the grid row of a list, -1 outside.
   static int LigneEnPosition(TQSSkinListe* liste, Integer x, Integer y);
   std::vector<Cardinal> profils_;  // the profiles page's rows
@@ -207,6 +209,8 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   TListeUtilisateursAdmin liste_;
   std::vector<TLigneAffectation> affectations_;
   int ligneEnfoncee_ = -1;
+  // The window's controls by name, for its layout (PanelContainerPreResize).
+  TControlesNommes controles_{this};
 };
 
 // The menu command: the administrator's confirmation for the current base

@@ -9,12 +9,29 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "platform/qt/Canvas.h"
 #include "screens/settings/users/FicheAffectationUtilisateurs.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 
 namespace {
 
 constexpr Integer HauteurMaxGroupe = 250;
+constexpr Integer HauteurBandeauTitre = TFicheAffectationUtilisateurs::HauteurBandeauTitre;
+// The profiles list as wide as its two columns, its frame and its scroll
+// bar; the rights' band right of it.
+constexpr Integer LargeurListeProfils = 150 + 60 + 2 * EpaisseurCadreListe + EpaisseurAscenseurListe + 4;
+constexpr Integer GaucheAutorisations = 8 + LargeurListeProfils + 10;
+
+// The profiles page: the profiles list (its columns the code's), its title
+// band, the rights' title band; the categories list and the rights' group
+// boxes follow, made by the code.
+const TDescriptionControle kPageProfils[] = {
+    {kListe, SansNom("ListeProfils"), "OngletProfils", 8, 8 + HauteurBandeauTitre + 4, LargeurListeProfils,
+     TFicheAffectationUtilisateurs::HauteurPage - 16 - HauteurBandeauTitre - 4},
+    {kPanneauTitreSkin, SansNom("TitreListeProfils"), "OngletProfils", 8, 8, LargeurListeProfils, HauteurBandeauTitre},
+    {kPanneauTitreSkin, SansNom("PanelTitreAutorisations"), "OngletProfils", GaucheAutorisations, 8,
+     TFicheAffectationUtilisateurs::LargeurPage - GaucheAutorisations - 8, HauteurBandeauTitre},
+};
 
 // The twelve group boxes of the rights: the category they show, for which
 // kind of profile (consultation or not), their caption, and their rows in
@@ -106,9 +123,11 @@ void FondCellule(TOWKCustomList* l, Integer donnee, TRect& rect, bool protegee) 
 
 }  // namespace
 
-void TFicheAffectationUtilisateurs::CreerPageProfils(Integer hauteur) {
-  ListeProfils = new TQSSkinListe(this);
-  ListeProfils->SetParent(OngletProfils);
+void TFicheAffectationUtilisateurs::CreerPageProfils() {
+  controles_.Construire(kPageProfils);
+  controles_.Lier(ListeProfils, "ListeProfils");
+  controles_.Lier(TitreListeProfils, "TitreListeProfils");
+  controles_.Lier(PanelTitreAutorisations, "PanelTitreAutorisations");
   ListeProfils->SetDefaultRowHeight(19);
   ListeProfils->Liste()->SupprimerColonnes();
   ListeProfils->SetFixedCols(0);
@@ -135,10 +154,8 @@ void TFicheAffectationUtilisateurs::CreerPageProfils(Integer hauteur) {
   ListeProfils->AjouterColonne("00", 150, titre, nullptr, cellule, edition);
   ListeProfils->AjouterColonne("01", 60, titre, nullptr, cellule, edition);
   ListeProfils->SetOrdreEditionColonne(ListeProfils->NumeroColonne("00"), 1);
-  const Integer largeurListe = 210 + 2 * EpaisseurCadreListe + EpaisseurAscenseurListe + 4;
-  TitreListeProfils = BandeauTitre(OngletProfils, 8, largeurListe, "MFicheProfilsUtilisation");
+  AideBandeau(TitreListeProfils, "MFicheProfilsUtilisation");
   TitreListeProfils->SetCaption(" " + TraduireCle("SupConstProfils_dutilisation2"));
-  ListeProfils->SetBounds(8, 8 + HauteurBandeauTitre + 4, largeurListe, hauteur - HauteurBandeauTitre - 4);
   ListeProfils->SurSelection = [this](TObject*) { ListeProfilsSurSelection(); };
   ListeProfils->SurSuppression = [this](TObject*) { ListeProfilsSurSuppression(); };
   ListeProfils->SurAccederInfoFantome = [this](TObject*, Integer, Integer row) -> std::string {
@@ -149,8 +166,8 @@ void TFicheAffectationUtilisateurs::CreerPageProfils(Integer hauteur) {
                : std::string();
   };
 
-  const Integer x = 8 + largeurListe + 10;
-  PanelTitreAutorisations = BandeauTitre(OngletProfils, x, OngletProfils->Width() - x - 8, "MFicheProfil");
+  const Integer x = GaucheAutorisations;
+  AideBandeau(PanelTitreAutorisations, "MFicheProfil");
   ListeCategorie = new TQSSkinListe(this);
   ListeCategorie->SetParent(OngletProfils);
   ListeCategorie->SetDefaultRowHeight(19);

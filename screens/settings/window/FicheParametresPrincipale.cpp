@@ -32,6 +32,7 @@
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -56,6 +57,18 @@ const TDescriptionControle kControles[] = {
     {kPanneauSkin, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelContainer"},
 };
+
+// On a resize of the container: the rounded panel inside its radius, in
+// the container's outer size.
+const TDispositionControle kDisposition[] = {
+    {"SkinPanelArrondi", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau), cote::H(-RayonPanneau),
+     nullptr, 0, true}};
+// A tab's frame once made, before it is put in the rounded panel: inside
+// the panel's radius (RayonPanneau, its radius for the window's life), in
+// the panel's outer size.
+const TDispositionControle kDispositionFiche[] = {
+    {"Fiche", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau), cote::H(-RayonPanneau),
+     "SkinPanelArrondi", 0, true}};
 
 using TFabriqueFiche = TQSSkinFrame* (*)(TComponent*);
 
@@ -152,12 +165,11 @@ TFicheParametresPrincipaleNouvelle::TFicheParametresPrincipaleNouvelle(TComponen
     ControleCategoriePreferenceQueryPageActivate(autorise);
   };
 
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(PanelBouton, "PanelBouton");
-  controles.Lier(BtnFermer, "BtnFermer");
-  controles.Lier(PanelContainer, "PanelContainer");
-  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
+  controles_.Construire(kControles);
+  controles_.Lier(PanelBouton, "PanelBouton");
+  controles_.Lier(BtnFermer, "BtnFermer");
+  controles_.Lier(PanelContainer, "PanelContainer");
+  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
   BtnFermer->SetAnchors(TAnchors{akTop, akRight});
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrCancel;
@@ -247,8 +259,8 @@ void TFicheParametresPrincipaleNouvelle::ControleOngletsPageActivate(IObjetAffic
     if (TQSSkinFrame* f = CreerFicheParametre(onglet->ClasseFiche, this)) {
       f->SetName("");
       f->SetVisible(false);
-      const Integer rayon = SkinPanelArrondi->GetRayonCourbure();
-      f->SetBounds(rayon, 0, SkinPanelArrondi->Width() - 2 * rayon, SkinPanelArrondi->Height() - rayon);
+      controles_.Nommer(SansNom("Fiche"), f);
+      DisposerControles(controles_, kDispositionFiche);
       f->SetParent(SkinPanelArrondi);
       f->SetVisible(true);
       fiche_ = f;
@@ -257,10 +269,7 @@ void TFicheParametresPrincipaleNouvelle::ControleOngletsPageActivate(IObjetAffic
   if (ancienne) ancienne->Free();
 }
 
-void TFicheParametresPrincipaleNouvelle::PanelContainerResize() {
-  SkinPanelArrondi->SetBounds(RayonPanneau, 0, PanelContainer->Width() - 2 * RayonPanneau,
-                              PanelContainer->Height() - RayonPanneau);
-}
+void TFicheParametresPrincipaleNouvelle::PanelContainerResize() { DisposerControles(controles_, kDisposition); }
 
 void TFicheParametresPrincipaleNouvelle::FormCloseQuery(bool& fermer) { fermer = !CrochetSaisieEnPlaceEnCours(); }
 

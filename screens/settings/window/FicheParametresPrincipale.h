@@ -17,6 +17,7 @@
 #include <string>
 
 #include "framework/JeuxCouleurs.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class IObjetAffichage;
@@ -81,6 +82,9 @@ class TFicheParametresPrincipaleNouvelle : public TQSSkinFormArrondie {
   TQSSkinFrame* fiche_ = nullptr;
   TOngletParametre* onglet_ = nullptr;
   TJeuxCouleurs jeu_;
+  // The window's controls by name, and the frame shown as "Fiche" once
+  // made, for their layout.
+  TControlesNommes controles_{this};
 };
 
 // The frame of a tab, made by the frame's class name with that owner

@@ -2,13 +2,15 @@
 // civility never listed, a new one created, a used name refused, one
 // renamed, a new one deleted and the built-in ones kept, nothing changed in
 // consultation mode; and the editor itself over each of its three lists,
-// opened through the settings screens' installer.
+// opened through the settings screens' installer, and its controls over
+// each.
 #include "screens/settings/lists/FicheParametresListeCivilites.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QtTestSupport.h"
@@ -18,6 +20,7 @@
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/qt/Forms.h"
+#include "screens/settings/EpinglageFiches.h"
 #include "screens/settings/InstallationReglages.h"
 #include "screens/settings/lists/FicheEdition.h"
 #include "screens/settings/lists/FicheParametresListePonderations.h"
@@ -122,6 +125,27 @@ TEST_F(ListeCivilites, TheEditorOverEachList) {
     EXPECT_EQ(titre, c.Titre);
   }
   EXPECT_FALSE(ServicesDialoguesParametres.EditerListeParametres(4));
+  DesinstallerEcransReglages();
+}
+
+// The editor's controls over each list, as made and once shown (the
+// panel's own, the list's frame and the closing button, under it).
+TEST_F(ListeCivilites, TheEditorsControls) {
+  InstallerEcransReglages();
+  for (const auto& [liste, fichier] : {std::pair{ListeEditionTypes, "controles_edition_types.txt"},
+                                       std::pair{ListeEditionPonderations, "controles_edition_ponderations.txt"},
+                                       std::pair{ListeEditionCivilites, "controles_edition_civilites.txt"}}) {
+    SCOPED_TRACE(fichier);
+    auto* f = new TFicheEdition(Application, liste);
+    testsupport::EpinglerFiche(
+        __FILE__, fichier, *f,
+        [f] { return testsupport::TSousArbres{{"PanelParametresDonnees", f->PanelParametresDonnees}}; },
+        [f] {
+          f->Show();
+          Application->ProcessMessages();
+        });
+    f->Free();
+  }
   DesinstallerEcransReglages();
 }
 

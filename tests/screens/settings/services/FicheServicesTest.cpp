@@ -178,6 +178,26 @@ TEST_F(AffichageServices, ItsControls) {
       [this, f] { Montrer(f); });
 }
 
+// The display placed by the composition at its usual size, a larger one
+// and one narrower than its title band's boxes: the list and its buttons,
+// the period's boxes in the band.
+TEST_F(AffichageServices, ItsLayout) {
+  Base();
+  TFicheAffichageServices* f = Creer();
+  Montrer(f);
+  std::string texte;
+  for (const auto& [largeur, hauteur] : {std::pair<Integer, Integer>{900, 420}, {1400, 800}, {200, 120}}) {
+    TypeTailleAffichage taille{};
+    TZoneAffichage zone{};
+    TRect r{0, 0, largeur, hauteur};
+    f->Positionner(taille, zone, r);
+    texte += "== " + std::to_string(largeur) + "x" + std::to_string(hauteur) + "\n" +
+             testsupport::ArbresControles(*f, {{"PanelServices", f->PanelServices},
+                                               {"PanelTitreService", f->PanelTitreService}});
+  }
+  testsupport::ComparerAuxAttendus(__FILE__, "disposition_services.txt", texte);
+}
+
 TEST_F(AffichageServices, LevelsOneAndFourRendered) {
   Base();
   TFicheAffichageServices* f = Ouvrir();

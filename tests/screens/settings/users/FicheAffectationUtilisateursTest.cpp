@@ -592,6 +592,20 @@ TEST_F(FicheAffectationTest, ItsControls) {
   f->Free();
 }
 
+// The rounded panel and the three pages follow the window's size: at its
+// own, larger, and smaller than its bands.
+TEST_F(FicheAffectationTest, ItsLayout) {
+  TFicheAffectationUtilisateurs* f = nullptr;
+  CreerFicheSkinee(f, 1);
+  f->Show();
+  Application->ProcessMessages();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_affectation_utilisateurs.txt", *f,
+                                    {{f->Width(), f->Height()}, {1200, 900}, {60, 50}},
+                                    [] { Application->ProcessMessages(); });
+  f->Close();
+  f->Free();
+}
+
 // A change of display while an in-place entry is under way is refused,
 // and the entry ends cancelled.
 TEST_F(FicheAffectationTest, AnEntryUnderWayKeepsTheDisplay) {

@@ -181,6 +181,17 @@ TEST_F(FenetreParametresTest, ItsControls) {
   });
 }
 
+// The rounded panel follows the window's size (the page's frame, placed
+// when its tab is activated, stays where it was put): at its own size, a
+// larger one, and one smaller than its bands.
+TEST_F(FenetreParametresTest, ItsLayout) {
+  Ouvrir("GEN", "HORAIRES", [&](TFicheParametresPrincipaleNouvelle* f) {
+    testsupport::EpinglerDispositions(__FILE__, "disposition_parametres.txt", *f,
+                                      {{f->Width(), f->Height()}, {1300, 1000}, {60, 50}},
+                                      [] { Application->ProcessMessages(); });
+  });
+}
+
 // One frame at a time, made for the active tab, placed in the rounded
 // panel.
 TEST_F(FenetreParametresTest, TheFrameFollowsTheActiveTab) {
