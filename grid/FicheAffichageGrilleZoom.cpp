@@ -158,6 +158,18 @@ const TDispositionControle kDispositionPanneau[] = {
      kZoomDeuxOuTrois},
     {"Grille1", cote::Fixe(0), cote::Fixe(0), cote::PartL(1, 2, -3),
      cote::PartH(1, 2, 0, TCote::kSansMinimum, -HauteurBouton - 5), nullptr, kZoomQuatre}};
+
+// The other panels beside and under the first one (in its outer size), as
+// wide, each placed as it is shown: two side by side, three with the two
+// right ones one above the other, four on two rows.
+constexpr Cardinal SiPanneau(Integer zoom, Integer panneau) { return Cardinal(1) << (4 * zoom + panneau); }
+const TDispositionControle kDispositionAutresPanneaux[] = {
+    {"Grille2", cote::L(2), cote::Fixe(0), cote::L(), cote::H(), "Grille1", SiPanneau(1, 2), true},
+    {"Grille2", cote::L(2), cote::Fixe(0), cote::L(), cote::PartH(1, 2), "Grille1", SiPanneau(2, 2), true},
+    {"Grille3", cote::L(2), cote::PartH(1, 2, 2), cote::L(), cote::PartH(1, 2), "Grille1", SiPanneau(2, 3), true},
+    {"Grille2", cote::L(2), cote::Fixe(0), cote::L(), cote::H(), "Grille1", SiPanneau(3, 2), true},
+    {"Grille3", cote::Fixe(0), cote::H(2), cote::L(), cote::H(), "Grille1", SiPanneau(3, 3), true},
+    {"Grille4", cote::L(2), cote::H(2), cote::L(), cote::H(), "Grille1", SiPanneau(3, 4), true}};
 constexpr const char* kNomsGrilles[] = {"Grille1", "Grille2", "Grille3", "Grille4"};
 
 }  // namespace
@@ -426,9 +438,9 @@ void TFicheAffichageGrilleZoom::PanelGrilleZoomPreResize(TObject*) {
   TGrilleZoomAvecLabel* p1 = Grilles(1);
   Grille(1)->Font()->SetSize(TaillePoliceGrille(PasEcran[0]));
   const TypeDomaineHebdomadaire semaines = DomaineTravailUtilisateur();
-  auto preparer = [&](Integer i, Integer gauche, Integer haut, Integer hauteurPanneau) {
+  auto preparer = [&](Integer i) {
     TGrilleZoomAvecLabel* p = Grilles(i);
-    p->SetBounds(gauche, haut, p1->Width(), hauteurPanneau);
+    DisposerControles(controles_, kDispositionAutresPanneaux, SiPanneau(zoom, i));
     p->SetVisible(true);
     TGrilleZoom* g = p->Grille();
     g->Font()->SetSize(TaillePoliceGrille(PasEcran[0]));
@@ -441,24 +453,11 @@ void TFicheAffichageGrilleZoom::PanelGrilleZoomPreResize(TObject*) {
     Grilles(i)->SetVisible(false);
     Grilles(i)->SetActif(false);
   }
-  switch (zoom) {
-    case 0:
-      p1->SetActif(true);
-      grilleCourante_ = 1;
-      break;
-    case 1:
-      preparer(2, p1->Width() + 2, 0, p1->Height());
-      break;
-    case 2:
-      preparer(2, p1->Width() + 2, 0, p1->Height() / 2);
-      preparer(3, p1->Width() + 2, p1->Height() / 2 + 2, p1->Height() / 2);
-      break;
-    default:
-      preparer(2, p1->Width() + 2, 0, p1->Height());
-      preparer(3, 0, p1->Height() + 2, p1->Height());
-      preparer(4, p1->Width() + 2, p1->Height() + 2, p1->Height());
-      break;
+  if (zoom == 0) {
+    p1->SetActif(true);
+    grilleCourante_ = 1;
   }
+  for (Integer i = 2; i <= zoom + 1; ++i) preparer(i);
   DefinirHauteursLignes();
   if (zoom > 0) {
     p1->SetActif(true);
