@@ -466,4 +466,13 @@ TEST_F(FicheAffichageGrilleZoomTest, LayoutPinnedForEachZoom) {
   }
 }
 
+// A panel's own layout (its title band, its days' band, its grid) at the
+// usual size, a large one and a small one.
+TEST_F(FicheAffichageGrilleZoomTest, PanelLayoutPinned) {
+  Ouvrir();
+  ASSERT_NE(cadre, nullptr);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_grille_zoom_panneau.txt", *cadre->Grilles(1),
+                                    {{997, 670}, {1400, 1000}, {60, 30}});
+}
+
 }  // namespace
