@@ -96,8 +96,11 @@ const TDescriptionControle kIdentiteProfesseur[] = {
 // The panel's height: its last line and a margin.
 constexpr Integer HauteurPanelProf = 316;
 
-// On a resize, after the fields' panel (under the title band, whose height
-// follows its caption): the message half-way down the frame, as wide.
+// On a resize, once the title band is as wide as the frame: the fields'
+// panel 6 pixels under the band (whose height follows its caption), as wide,
+// its height kept; the message half-way down the frame, as wide.
+const TDispositionControle kDispositionPanneau[] = {
+    {kPanelProf, cote::Fixe(0), cote::H(6), cote::L(), cote::Propre(), "PanelTitreProf", 0, true}};
 const TDispositionControle kDispositionIdentite[] = {
     {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2), cote::L(), cote::Propre(), nullptr, 0, true}};
 
@@ -142,9 +145,9 @@ void TFicheAffichageInfosProfIdent::LargeurListe(const TypeTailleAffichage& tail
 
 void TFicheAffichageInfosProfIdent::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
   SetBoundsRect(r);
-  const Integer bandeau = PanelTitreProf ? PanelTitreProf->Height() : 0;
   if (PanelTitreProf) PanelTitreProf->SetWidth(Width());
-  if (PanelProf) PanelProf->SetBounds(0, bandeau + 6, Width(), PanelProf->Height());
+  // Both are built together.
+  if (PanelProf) DisposerControles(controles_, kDispositionPanneau);
   if (LabelMessageAucuneSelection) DisposerControles(controles_, kDispositionIdentite);
   for (TQSbsSkinPanelEdit* e : Edits)
     if (e) e->SetWidth(std::max<Integer>(Width() - GaucheChamp - 12, 60));
