@@ -8,10 +8,12 @@
 #include <memory>
 
 #include "application/ApplicationQuillon.h"
+#include "display/lists/GenresAffichage.h"
 #include "platform/ResourceStrings.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 Q_RESOURCESTRING(SFinDeTraitement, "Fin de traitement");
 Q_RESOURCESTRING(SFermerTrace, "Fermer");
@@ -35,6 +37,14 @@ void Connecter() {
       avantAttente = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [] { attenteAtteinte = true; });
 }
 
+// The title above, the buttons' band below, the trace between; plain
+// controls, the window shows without the skin.
+const TDescriptionControle kTraceErreur[] = {
+    {kLibelle, SansNom("Entete"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    {kPanneau, SansNom("Boutons"), nullptr, 0, 0, 0, 36, nullptr, nullptr, 0, alBottom},
+    {kBoutonNatif, SansNom("Fermer"), "Boutons", 392, 6, 80, 24},
+    {kMemoSimple, SansNom("Trace"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+
 // The trace window of an error: the application's name as caption, the
 // title above, the text and "Fin de traitement" in the trace, kept on the
 // screen until the user closes it.
@@ -44,25 +54,19 @@ void FenetreTraceErreur(const std::string& titre, const std::string& texte) {
   fiche->SetBorderStyle(bsDialog);
   fiche->SetClientWidth(480);
   fiche->SetClientHeight(260);
-  auto* entete = new TLabel(fiche.get());
-  entete->SetParent(fiche.get());
-  entete->SetAlign(alTop);
+  TControlesNommes controles{fiche.get()};
+  controles.Construire(kTraceErreur);
+  TLabel* entete = nullptr;
+  TButton* fermer = nullptr;
+  TMemo* trace = nullptr;
+  controles.Lier(entete, "Entete");
+  controles.Lier(fermer, "Fermer");
+  controles.Lier(trace, "Trace");
   entete->SetCaption(titre);
-  auto* boutons = new TPanel(fiche.get());
-  boutons->SetParent(fiche.get());
-  boutons->SetAlign(alBottom);
-  boutons->SetHeight(36);
-  boutons->SetCaption("");
-  auto* fermer = new TButton(fiche.get());
-  fermer->SetParent(boutons);
-  fermer->SetBounds(392, 6, 80, 24);
   fermer->SetCaption(LoadResString(SFermerTrace));
   fermer->ModalResult = mrOk;
   fermer->SetDefault(true);
   fermer->Cancel = true;
-  auto* trace = new TMemo(fiche.get());
-  trace->SetParent(fiche.get());
-  trace->SetAlign(alClient);
   trace->SetReadOnly(true);
   trace->SetScrollBars(ssVertical);
   trace->Lines()->Add(texte);

@@ -19,6 +19,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
@@ -123,12 +124,53 @@ constexpr TGenre kBoutonPlace = &BoutonPlace;
 // without a selection, the unplaced courses' button, the zoom's choice: the
 // panel's layout places them.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 640, 480},
     {kPanneau, SansNom("PanelGrilleZoom"), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
     {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelGrilleZoom", 0, 0, 0, 0, nullptr, "Aucune Selection"},
     {kBoutonPlace, SansNom("BtnCoursNonPlaces"), "PanelGrilleZoom", 0, 0, 130, HauteurBouton, nullptr,
      "Cours non placés"},
     {kCombo, SansNom("ChoixZoom"), "PanelGrilleZoom", 0, 0, 110, HauteurBouton},
 };
+
+// The panel over the frame's client area.
+const TDispositionControle kDispositionCadre[] = {
+    {"PanelGrilleZoom", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
+
+// In the panel: the zoom's choice at the bottom right, in the button's row
+// (the button, HauteurBouton high, is placed left of it in code).
+const TDispositionControle kDispositionChoixZoom[] = {
+    {"ChoixZoom", cote::ADroite(-10), cote::H(-HauteurBouton - 1), cote::Propre(), cote::Propre()}};
+
+// Then, by the zoom: the message without a selection centred on the first
+// panel's place, the first panel (alone, one of two or of three side by
+// side, one of four on two rows) above the button's row; the others follow
+// it in code.
+constexpr Cardinal kZoomUn = 1, kZoomDeuxOuTrois = 2, kZoomQuatre = 4;
+const TDispositionControle kDispositionPanneau[] = {
+    {"LabelMessageAucuneSelection", cote::Fixe(4), cote::PartH(1, 2, 0, TCote::kSansMinimum, -32), cote::L(-8),
+     cote::Fixe(32), nullptr, kZoomUn},
+    {"LabelMessageAucuneSelection", cote::Fixe(4), cote::PartH(1, 2, 0, TCote::kSansMinimum, -32),
+     cote::PartL(1, 2, -3), cote::Fixe(32), nullptr, kZoomDeuxOuTrois},
+    {"LabelMessageAucuneSelection", cote::Fixe(4), cote::PartH(1, 4, 0, TCote::kSansMinimum, -32),
+     cote::PartL(1, 2, -3), cote::Fixe(32), nullptr, kZoomQuatre},
+    {"Grille1", cote::Fixe(0), cote::Fixe(0), cote::L(-3), cote::H(-HauteurBouton - 5), nullptr, kZoomUn},
+    {"Grille1", cote::Fixe(0), cote::Fixe(0), cote::PartL(1, 2, -3), cote::H(-HauteurBouton - 5), nullptr,
+     kZoomDeuxOuTrois},
+    {"Grille1", cote::Fixe(0), cote::Fixe(0), cote::PartL(1, 2, -3),
+     cote::PartH(1, 2, 0, TCote::kSansMinimum, -HauteurBouton - 5), nullptr, kZoomQuatre}};
+
+// The other panels beside and under the first one (in its outer size), as
+// wide, each placed as it is shown: two side by side, three with the two
+// right ones one above the other, four on two rows.
+constexpr Cardinal SiPanneau(Integer zoom, Integer panneau) { return Cardinal(1) << (4 * zoom + panneau); }
+const TDispositionControle kDispositionAutresPanneaux[] = {
+    {"Grille2", cote::L(2), cote::Fixe(0), cote::L(), cote::H(), "Grille1", SiPanneau(1, 2), true},
+    {"Grille2", cote::L(2), cote::Fixe(0), cote::L(), cote::PartH(1, 2), "Grille1", SiPanneau(2, 2), true},
+    {"Grille3", cote::L(2), cote::PartH(1, 2, 2), cote::L(), cote::PartH(1, 2), "Grille1", SiPanneau(2, 3), true},
+    {"Grille2", cote::L(2), cote::Fixe(0), cote::L(), cote::H(), "Grille1", SiPanneau(3, 2), true},
+    {"Grille3", cote::Fixe(0), cote::H(2), cote::L(), cote::H(), "Grille1", SiPanneau(3, 3), true},
+    {"Grille4", cote::L(2), cote::H(2), cote::L(), cote::H(), "Grille1", SiPanneau(3, 4), true}};
+constexpr const char* kNomsGrilles[] = {"Grille1", "Grille2", "Grille3", "Grille4"};
 
 }  // namespace
 
@@ -180,13 +222,11 @@ TFicheAffichageGrilleZoom::~TFicheAffichageGrilleZoom() {
 }
 
 bool TFicheAffichageGrilleZoom::Construire() {
-  SetBounds(0, 0, 640, 480);
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(PanelGrilleZoom, "PanelGrilleZoom");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
-  controles.Lier(ChoixZoom, "ChoixZoom");
+  controles_.Construire(kControles);
+  controles_.Lier(PanelGrilleZoom, "PanelGrilleZoom");
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
+  controles_.Lier(ChoixZoom, "ChoixZoom");
   PanelGrilleZoom->SetBevelInner(bvNone);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   BtnCoursNonPlaces->OnClick = [this](TObject* s) { BtnCoursNonPlacesClick(s); };
@@ -255,13 +295,14 @@ void TFicheAffichageGrilleZoom::LargeurListe(const TypeTailleAffichage& taille, 
 
 void TFicheAffichageGrilleZoom::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  PanelGrilleZoom->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  DisposerControles(controles_, kDispositionCadre);
   PanelGrilleZoomPreResize(PanelGrilleZoom);
 }
 
 void TFicheAffichageGrilleZoom::PreparerGrille(Integer i) {
   auto* p = new TGrilleZoomAvecLabel(this, PanelGrilleZoom);
   grilles_[std::size_t(i - 1)] = p;
+  controles_.Nommer(SansNom(kNomsGrilles[i - 1]), p);
   p->SetSurConfiguration([this](TObject* s) { AfficherConfigOnClick(s); });
   p->SurChangementRessource = [this](TObject*) { ActualiserBoutonCoursNonPlaces(); };
   TGrilleZoom* g = p->Grille();
@@ -386,24 +427,20 @@ void TFicheAffichageGrilleZoom::DefinirHauteursLignes() {
 
 void TFicheAffichageGrilleZoom::PanelGrilleZoomPreResize(TObject*) {
   if (!Grilles(1)) return;
-  const Integer w = PanelGrilleZoom->ClientWidth(), h = PanelGrilleZoom->ClientHeight();
+  const Integer h = PanelGrilleZoom->ClientHeight();
   const Integer b = BtnCoursNonPlaces->Height();
   const Integer zoom = std::clamp<Integer>(ZoomCadreGrilles, 0, 3);
   BtnCoursNonPlaces->SetTop(h - b - 1);
-  ChoixZoom->SetTop(h - b - 1);
-  ChoixZoom->SetLeft(w - 10 - ChoixZoom->Width());
+  DisposerControles(controles_, kDispositionChoixZoom);
   BtnCoursNonPlaces->SetLeft(ChoixZoom->Left() - 10 - BtnCoursNonPlaces->Width());
-  const Integer largeur = zoom == 0 ? w - 3 : w / 2 - 3;
-  LabelMessageAucuneSelection->SetBounds(4, zoom == 3 ? (h - 32) / 4 : (h - 32) / 2, zoom == 0 ? w - 8 : w / 2 - 3, 32);
-  Integer hauteur = h - b - 5;
-  if (zoom == 3) hauteur /= 2;
+  DisposerControles(controles_, kDispositionPanneau,
+                    zoom == 0 ? kZoomUn : zoom == 3 ? kZoomQuatre : kZoomDeuxOuTrois);
   TGrilleZoomAvecLabel* p1 = Grilles(1);
-  p1->SetBounds(0, 0, largeur, hauteur);
   Grille(1)->Font()->SetSize(TaillePoliceGrille(PasEcran[0]));
   const TypeDomaineHebdomadaire semaines = DomaineTravailUtilisateur();
-  auto preparer = [&](Integer i, Integer gauche, Integer haut, Integer hauteurPanneau) {
+  auto preparer = [&](Integer i) {
     TGrilleZoomAvecLabel* p = Grilles(i);
-    p->SetBounds(gauche, haut, p1->Width(), hauteurPanneau);
+    DisposerControles(controles_, kDispositionAutresPanneaux, SiPanneau(zoom, i));
     p->SetVisible(true);
     TGrilleZoom* g = p->Grille();
     g->Font()->SetSize(TaillePoliceGrille(PasEcran[0]));
@@ -416,24 +453,11 @@ void TFicheAffichageGrilleZoom::PanelGrilleZoomPreResize(TObject*) {
     Grilles(i)->SetVisible(false);
     Grilles(i)->SetActif(false);
   }
-  switch (zoom) {
-    case 0:
-      p1->SetActif(true);
-      grilleCourante_ = 1;
-      break;
-    case 1:
-      preparer(2, p1->Width() + 2, 0, p1->Height());
-      break;
-    case 2:
-      preparer(2, p1->Width() + 2, 0, p1->Height() / 2);
-      preparer(3, p1->Width() + 2, p1->Height() / 2 + 2, p1->Height() / 2);
-      break;
-    default:
-      preparer(2, p1->Width() + 2, 0, p1->Height());
-      preparer(3, 0, p1->Height() + 2, p1->Height());
-      preparer(4, p1->Width() + 2, p1->Height() + 2, p1->Height());
-      break;
+  if (zoom == 0) {
+    p1->SetActif(true);
+    grilleCourante_ = 1;
   }
+  for (Integer i = 2; i <= zoom + 1; ++i) preparer(i);
   DefinirHauteursLignes();
   if (zoom > 0) {
     p1->SetActif(true);

@@ -32,6 +32,7 @@
 
 #include "display/AffichageZV.h"
 #include "platform/Hook.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TPanel;
@@ -169,6 +170,8 @@ class TFicheAffichageGrilleZoom : public TQSSkinFrame, public IAffichageFiche {
   std::array<TGrilleZoomAvecLabel*, 4> grilles_{};
   Integer grilleCourante_ = 0;
   TMenuContextuel* menuContextuel_ = nullptr;
+  // Its controls by name, the four panels as "Grille1" to "Grille4".
+  TControlesNommes controles_{this};
 };
 
 // The zoomed-grid frame that exists now (nullptr when none).

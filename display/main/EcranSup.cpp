@@ -22,6 +22,8 @@
 #include "platform/qt/StdCtrls.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/ServicesApplication.h"
@@ -43,13 +45,41 @@ constexpr Integer HauteurOngletsSansBase = 0;
 constexpr Integer HauteurOngletsAvecBase = 40;
 constexpr TColor CouleurObjetDomaine = TColor(0x898989);  // RGB(137, 137, 137)
 
+// A control of another library put in its parent at its own bounds (it is
+// aligned, or placed by the layout).
+template <class T>
+TControl* CreerAuxBornesPropres(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+const TGenreControle ControleOngletsEtAffichages{&CreerAuxBornesPropres<TQSControleOngletsEtAffichages>};
+const TGenreControle ObjetDomaineSkin{&CreerAuxBornesPropres<TQSSkinObjetDomaine>};
+
+// The window, the tab strip along the top, the container filling the rest
+// with the display panel and the period selector.
+const TDescriptionControle kEcranPrincipal[] = {
+    {kFiche, {}, nullptr, 0, 0, 1024, 740},
+    {&ControleOngletsEtAffichages, SansNom("ControleOnglets"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    {kPanneauSkin, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelContainer"},
+    {&ObjetDomaineSkin, SansNom("ObjetDomaine"), "PanelContainer"}};
+
+// In the container's outer size: the display panel 8 pixels from each side,
+// above the selector's band and its margins.
+const TDispositionControle kDispositionPanneau[] = {
+    {"SkinPanelArrondi", cote::Fixe(MargeBandeauDomaine), cote::Fixe(0), cote::L(-2 * MargeBandeauDomaine),
+     cote::H(-(HauteurBandeauDomaine + 2 * MargeBandeauDomaine)), "PanelContainer", 0, true}};
+
 }  // namespace
 
 TEcranPrincipal::TEcranPrincipal(TComponent* owner) : TForm(owner) {
-  SetBounds(0, 0, 1024, 740);
-  ControleOnglets = new TQSControleOngletsEtAffichages(this);
-  ControleOnglets->SetParent(this);
-  ControleOnglets->SetAlign(alTop);
+  controles_.Construire(kEcranPrincipal);
+  controles_.Lier(ControleOnglets, "ControleOnglets");
+  controles_.Lier(PanelContainer, "PanelContainer");
+  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
+  controles_.Lier(ObjetDomaine, "ObjetDomaine");
   ControleOnglets->SetHauteurOnglet(22);
   ControleOnglets->RayonCourbure = 7;
   ControleOnglets->MargeTexte = 6;
@@ -61,18 +91,11 @@ TEcranPrincipal::TEcranPrincipal(TComponent* owner) : TForm(owner) {
   ControleOnglets->OnAffichageActivate = [this](TObject*, IObjetAffichage* objet) {
     ControleOngletsAffichageActivate(dynamic_cast<TObjetAffichage*>(objet));
   };
-  PanelContainer = new TQSSkinPanel(this);
-  PanelContainer->SetParent(this);
-  PanelContainer->SetAlign(alClient);
   PanelContainer->SetColor(clGray);
   PanelContainer->OnResize = [this](TObject*) { Disposer(); };
-  SkinPanelArrondi = new TQSSkinPanelArrondi(this);
-  SkinPanelArrondi->SetParent(PanelContainer);
   SkinPanelArrondi->OnResize = [](TObject*) {
     if (TCompositionAffichage* c = CompositionPrincipale()) c->Reorganiser();
   };
-  ObjetDomaine = new TQSSkinObjetDomaine(this);
-  ObjetDomaine->SetParent(PanelContainer);
   ObjetDomaine->SetOptionDomaine(OdEdition);
   ObjetDomaine->SetAfficherTotal(true);
   ObjetDomaine->SetAvecCopie(true);
@@ -199,7 +222,9 @@ void TEcranPrincipal::ObjetDomaineSurClickInfoDomaine() {
 void TEcranPrincipal::Disposer() {
   const TDispositionEcranPrincipal d =
       CalculerDispositionEcranPrincipal(PanelContainer->Width(), PanelContainer->Height(), ObjetDomaine->Height());
-  SkinPanelArrondi->SetBounds(d.PanneauGauche, d.PanneauHaut, d.PanneauLargeur, d.PanneauHauteur);
+  DisposerControles(controles_, kDispositionPanneau);
+  // The selector, centred in the band under the panel, stays code: its top
+  // takes half its own height, which a table's side cannot divide.
   ObjetDomaine->SetBounds(d.DomaineGauche, d.DomaineHaut, d.DomaineLargeur, ObjetDomaine->Height());
 }
 

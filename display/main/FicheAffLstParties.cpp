@@ -19,6 +19,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/common/HotesAffichage.h"
@@ -49,6 +50,15 @@ const TDescriptionControle kParties[] = {
     {kPanneau, SansNom("PanelListePartie"), "PanelPartie", 0, 0, 0, 0, nullptr, nullptr, 3},
     {kListe, SansNom("ListePartie"), "PanelListePartie", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
 
+// On a resize: the bare panel over the whole frame; in it (its outer size)
+// the title band (which keeps its place and height) as wide and the message
+// half-way down. The list's panel, under the band, follows in code (the
+// band's height follows its caption's font).
+const TDispositionControle kDispositionParties[] = {
+    {"PanelPartie", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), nullptr, 0, true},
+    {"PanelDiplomeEleve", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Propre(), nullptr, 0, true},
+    {"LabelCommentaire", cote::Fixe(0), cote::PartH(1, 2), cote::L(), cote::Propre(), nullptr, 0, true}};
+
 }  // namespace
 
 TFicheAffLstParties::TFicheAffLstParties(TComponent* owner) : TQSSkinFrame(owner) {}
@@ -56,14 +66,13 @@ TFicheAffLstParties::TFicheAffLstParties(TComponent* owner) : TQSSkinFrame(owner
 TFicheAffLstParties::~TFicheAffLstParties() = default;
 
 bool TFicheAffLstParties::Construire() {
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kParties);
-  controles.Lier(PanelPartie, "PanelPartie");
-  controles.Lier(PanelDiplomeEleve, "PanelDiplomeEleve");
-  controles.Lier(LabelCommentaire, "LabelCommentaire");
+  controles_.Construire(kParties);
+  controles_.Lier(PanelPartie, "PanelPartie");
+  controles_.Lier(PanelDiplomeEleve, "PanelDiplomeEleve");
+  controles_.Lier(LabelCommentaire, "LabelCommentaire");
   LabelCommentaire->SetAlignment(taCenter);
-  controles.Lier(PanelListePartie, "PanelListePartie");
-  controles.Lier(ListePartie, "ListePartie");
+  controles_.Lier(PanelListePartie, "PanelListePartie");
+  controles_.Lier(ListePartie, "ListePartie");
   ListePartie->SetDefaultRowHeight(HauteurLigne);
   ListePartie->SurRequeteSuppression = [](TObject*, TListCoord) { return false; };
   DefinirColonnes();
@@ -105,9 +114,7 @@ void TFicheAffLstParties::LargeurListe(const TypeTailleAffichage& taille, TZoneA
 void TFicheAffLstParties::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
   SetBoundsRect(r);
   if (!PanelPartie) return;
-  PanelPartie->SetBounds(0, 0, Width(), Height());
-  PanelDiplomeEleve->SetWidth(Width());
-  LabelCommentaire->SetBounds(0, Height() / 2, Width(), LabelCommentaire->Height());
+  DisposerControles(controles_, kDispositionParties);
   const Integer haut = PanelDiplomeEleve->Height() + 4;
   PanelListePartie->SetBounds(0, haut, Width(), std::max<Integer>(Height() - haut, 0));
   Actualiser(0);

@@ -11,6 +11,7 @@
 
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/main/PartiesEleves.h"
 
@@ -52,4 +53,6 @@ class TFicheAffLstParties : public TQSSkinFrame, public IAffichageFiche {
   void DessinerLigne(TOWKCustomList* liste, Integer row, const TRect& rect);
   std::vector<TLignePartieAffichee> lignes_;
   Cardinal nombreEleves_ = 0;
+  // Its controls by name, each owned by its parent.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

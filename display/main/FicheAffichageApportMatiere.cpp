@@ -32,6 +32,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -45,6 +46,7 @@
 namespace {
 
 constexpr Integer HauteurLigne = 19;
+constexpr Integer HauteurBoutonCreation = 26;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 constexpr Integer TailleMinimaleCoche = 4;
 const char* const Colonnes[] = {"1", "2", "3", "5", "6", "7", "8"};
@@ -87,10 +89,19 @@ const TDescriptionControle kApportsMatiere[] = {
     {kCase, SansNom("CheckBoxUECompatible"), "TitreApportMatiere", 300, 2, 300, 18, "EcrAffApportMatiereUECompatible"},
     {kPanneau, SansNom("PanelAffichageApportMatiere"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
     {kListe, SansNom("ListeApportMatiere"), "PanelAffichageApportMatiere"},
-    {kBoutonApresLegende, SansNom("BtnCreationCours"), "PanelAffichageApportMatiere", 0, 0, 280, 26,
+    {kBoutonApresLegende, SansNom("BtnCreationCours"), "PanelAffichageApportMatiere", 0, 0, 280, HauteurBoutonCreation,
      "EcrAffApportMatiereCreerCours"},
     {kBoutonApresLegende, SansNom("BtnCrayonPeriode"), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."},
     {kBoutonApresLegende, SansNom("BtnCrayonCoche"), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."}};
+
+// In the panel just placed (its outer size, the frame's width): the list
+// above the course creation button, which stands at the right under it (at
+// the top while the panel is lower than the button).
+const TDispositionControle kDispositionPanneau[] = {
+    {"ListeApportMatiere", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(-HauteurBoutonCreation, 0),
+     "PanelAffichageApportMatiere", 0, true},
+    {"BtnCreationCours", cote::ADroite(), cote::EnBas(0, 0), cote::Propre(), cote::Propre(),
+     "PanelAffichageApportMatiere", 0, true}};
 
 }  // namespace
 
@@ -103,20 +114,19 @@ bool TFicheAffichageApportMatiere::Construire() {
   cocheGrise_.reset(ChargerCoche("COCHEGRISE"));
   if (ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().ApportsParDiplome > 2)
     ParametresUtilisateur()->ModifierApportsParDiplome(1);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kApportsMatiereTitre);
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Construire(kApportsMatiereTitre);
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  controles.Lier(TitreApportMatiere, "TitreApportMatiere");
+  controles_.Lier(TitreApportMatiere, "TitreApportMatiere");
   TitreApportMatiere->SetAlignment(taLeftJustify);
   TitreApportMatiere->SetText(TraduireCle("SupConstApport_matière_par_diplôme6"));
   TitreApportMatiere->SetBoutonConfiguration(true);
   TitreApportMatiere->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
-  controles.Construire(kApportsMatiere);
-  controles.Lier(CheckBoxUECompatible, "CheckBoxUECompatible");
+  controles_.Construire(kApportsMatiere);
+  controles_.Lier(CheckBoxUECompatible, "CheckBoxUECompatible");
   CheckBoxUECompatible->OnClick = [this](TObject*) { CheckBoxUECompatibleClick(); };
-  controles.Lier(PanelAffichageApportMatiere, "PanelAffichageApportMatiere");
-  controles.Lier(ListeApportMatiere, "ListeApportMatiere");
+  controles_.Lier(PanelAffichageApportMatiere, "PanelAffichageApportMatiere");
+  controles_.Lier(ListeApportMatiere, "ListeApportMatiere");
   ListeApportMatiere->SetDefaultRowHeight(HauteurLigne);
   ListeApportMatiere->OnBoutonNiveauClick = [this](TObject*) {
     BtnDeploiementClick(ListeApportMatiere->NiveauCourant());
@@ -127,12 +137,12 @@ bool TFicheAffichageApportMatiere::Construire() {
     if (c.Y >= l->FixedRows() && c.X >= 0)
       CliquerCellule(Cardinal(l->Liste()->LigneDonnee(c.Y)), l->Liste()->NomColonneAffichee(c.X + 1));
   };
-  controles.Lier(BtnCreationCours, "BtnCreationCours");
+  controles_.Lier(BtnCreationCours, "BtnCreationCours");
   BtnCreationCours->OnClick = [this](TObject*) { BtnCreationCoursClick(); };
-  controles.Lier(BtnCrayonPeriode, "BtnCrayonPeriode");
+  controles_.Lier(BtnCrayonPeriode, "BtnCrayonPeriode");
   BtnCrayonPeriode->SetHint(TraduireCle("EcrAffApportMatierePeriodeHint"));
   BtnCrayonPeriode->OnClick = [this](TObject*) { BtnCrayonPeriodeClick(); };
-  controles.Lier(BtnCrayonCoche, "BtnCrayonCoche");
+  controles_.Lier(BtnCrayonCoche, "BtnCrayonCoche");
   BtnCrayonCoche->SetHint(TraduireCle("EcrAffApportMatiereBtnCocheHint"));
   BtnCrayonCoche->OnClick = [this](TObject*) { BtnCrayonCocheClick(); };
   BtnCrayonPeriode->SetEnabled(!EnConsultation());
@@ -180,10 +190,7 @@ void TFicheAffichageApportMatiere::Positionner(const TypeTailleAffichage& taille
   TitreApportMatiere->SetWidth(Width());
   CheckBoxUECompatible->SetLeft(std::max<Integer>(Width() - 320, 150));
   PanelAffichageApportMatiere->SetBounds(0, bandeau + 6, Width(), std::max<Integer>(Height() - bandeau - 6, 0));
-  const Integer bouton = BtnCreationCours->Height();
-  ListeApportMatiere->SetBounds(0, 0, Width(), std::max<Integer>(PanelAffichageApportMatiere->Height() - bouton, 0));
-  BtnCreationCours->SetBounds(Width() - BtnCreationCours->Width(), ListeApportMatiere->Height(),
-                              BtnCreationCours->Width(), bouton);
+  DisposerControles(controles_, kDispositionPanneau);
   LabelMessageAucuneSelection->SetBounds(0, (Height() - bandeau + 6) / 2, Width(),
                                          LabelMessageAucuneSelection->Height());
   AjusterColonnes();

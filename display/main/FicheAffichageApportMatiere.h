@@ -13,6 +13,7 @@
 
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TGraphic;
@@ -71,4 +72,6 @@ class TFicheAffichageApportMatiere : public TQSSkinFrame, public IAffichageFiche
   Integer pas_ = 3;
   Cardinal proprietaires_ = 0;
   std::unique_ptr<TGraphic> cocheVerte_, cocheGrise_;
+  // Its controls by name, each owned by its parent.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

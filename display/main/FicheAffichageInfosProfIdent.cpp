@@ -19,6 +19,7 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -95,6 +96,14 @@ const TDescriptionControle kIdentiteProfesseur[] = {
 // The panel's height: its last line and a margin.
 constexpr Integer HauteurPanelProf = 316;
 
+// On a resize, once the title band is as wide as the frame: the fields'
+// panel 6 pixels under the band (whose height follows its caption), as wide,
+// its height kept; the message half-way down the frame, as wide.
+const TDispositionControle kDispositionPanneau[] = {
+    {kPanelProf, cote::Fixe(0), cote::H(6), cote::L(), cote::Propre(), "PanelTitreProf", 0, true}};
+const TDispositionControle kDispositionIdentite[] = {
+    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2), cote::L(), cote::Propre(), nullptr, 0, true}};
+
 }  // namespace
 
 TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(TComponent* owner) : TQSSkinFrame(owner) {}
@@ -102,26 +111,25 @@ TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(TComponent* owner) 
 TFicheAffichageInfosProfIdent::~TFicheAffichageInfosProfIdent() = default;
 
 bool TFicheAffichageInfosProfIdent::Construire() {
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kIdentiteProfesseur);
-  controles.Lier(PanelTitreProf, "PanelTitreProf");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Construire(kIdentiteProfesseur);
+  controles_.Lier(PanelTitreProf, "PanelTitreProf");
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
-  controles.Lier(PanelProf, kPanelProf);
-  controles.Lier(CBCivilite, "CBCivilite");
+  controles_.Lier(PanelProf, kPanelProf);
+  controles_.Lier(CBCivilite, "CBCivilite");
   CBCivilite->OnChange = [this](TObject*) { CBCiviliteChange(); };
   for (Integer i = 0; i < NombreChamps; ++i) {
-    controles.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
+    controles_.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
     Edits[std::size_t(i)]->OnMouseUp = [this, i](TObject*, TMouseButton, TShiftState, Integer, Integer) {
       EditerChamp(i);
     };
   }
-  controles.Lier(LabelDateNaissance, "LabelDateNaissance");
+  controles_.Lier(LabelDateNaissance, "LabelDateNaissance");
   LabelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
-  controles.Lier(CBVille, "CBVille");
+  controles_.Lier(CBVille, "CBVille");
   CBVille->OnChange = [this](TObject*) { CBVilleChange(); };
-  controles.Lier(BtnVille, "BtnVille");
+  controles_.Lier(BtnVille, "BtnVille");
   BtnVille->ChargerImage("Btn3Points");
   BtnVille->SetShowHint(true);
   BtnVille->SetHint(TraduireCle("EcrAffInfosProfIdentHintEditionVille"));
@@ -137,11 +145,10 @@ void TFicheAffichageInfosProfIdent::LargeurListe(const TypeTailleAffichage& tail
 
 void TFicheAffichageInfosProfIdent::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
   SetBoundsRect(r);
-  const Integer bandeau = PanelTitreProf ? PanelTitreProf->Height() : 0;
   if (PanelTitreProf) PanelTitreProf->SetWidth(Width());
-  if (PanelProf) PanelProf->SetBounds(0, bandeau + 6, Width(), PanelProf->Height());
-  if (LabelMessageAucuneSelection)
-    LabelMessageAucuneSelection->SetBounds(0, Height() / 2, Width(), LabelMessageAucuneSelection->Height());
+  // Both are built together.
+  if (PanelProf) DisposerControles(controles_, kDispositionPanneau);
+  if (LabelMessageAucuneSelection) DisposerControles(controles_, kDispositionIdentite);
   for (TQSbsSkinPanelEdit* e : Edits)
     if (e) e->SetWidth(std::max<Integer>(Width() - GaucheChamp - 12, 60));
 }

@@ -12,6 +12,7 @@
 
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/main/IdentiteProfesseur.h"
 
@@ -73,4 +74,6 @@ class TFicheAffichageInfosProfIdent : public TQSSkinFrame, public IAffichageFich
  private:
   Cardinal professeur_ = 0;
   bool remplissage_ = false;
+  // Its controls by name, each owned by its parent.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

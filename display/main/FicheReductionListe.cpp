@@ -22,9 +22,10 @@ constexpr Integer LargeurColonneNom = 240;
 // Below this size the loaded picture is the loader's blank stand-in.
 constexpr Integer TailleMinimaleCoche = 4;
 
-// The box: the switch and its eye, its two explanations, the groups' list
+// The page's own size, the box: the switch and its eye, its two explanations, the groups' list
 // and the note under it. The captions are FormCreate's.
 const TDescriptionControle kReductionListe[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 460, 420},
     {kPanneau, SansNom("panelbouton"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kGroupe, SansNom("GBReductionListe"), "panelbouton", 8, 8, 440, 400},
     {kCase, SansNom("CBRessourcesVisualisables"), "GBReductionListe", 12, 24, 300, 18},
@@ -42,7 +43,6 @@ TFicheReductionListe::TFicheReductionListe(TComponent* owner)
 
 TFicheReductionListe::TFicheReductionListe(TComponent* owner, TServicesReductionListe services)
     : TQSSkinFrame(owner), page_(std::move(services)) {
-  SetBounds(0, 0, 460, 420);
   CreerControles();
   FormCreate();
 }

@@ -34,11 +34,13 @@ constexpr Cardinal IntervalleEtape = 500;
 constexpr const char* kPanelTitre = "PanelTitre";
 constexpr const char* kPanelChoixFichiers = "PanelChoixFichiers";
 
-// The options (the run, the screen sizes, the selections, what each step
-// does, the walk and its loops, the root of the outputs) along the top,
-// then the choice of the bases (a folder's tree and its bases) and, in its
-// place while a test runs, its trace.
+// The window's own size and caption, the options (the run, the screen
+// sizes, the selections, what each step does, the walk and its loops, the
+// root of the outputs) along the top, then the choice of the bases (a
+// folder's tree and its bases) and, in its place while a test runs, its
+// trace.
 const TDescriptionControle kTestsAffichage[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 760, 520, nullptr, "Tests affichages"},
     {kPanneau, SansNom(kPanelTitre), nullptr, 0, 0, 760, 150, nullptr, nullptr, 0, alTop},
     {kBoutonNatif, SansNom("ButtonDebutTest"), kPanelTitre, 8, 8, 220, 25, nullptr,
      "Tester les fichiers s\xE9lectionn\xE9s"},
@@ -120,8 +122,6 @@ TFicheTestsAffichage::TFicheTestsAffichage(TComponent* owner)
 
 TFicheTestsAffichage::TFicheTestsAffichage(TComponent* owner, TServicesTestsAffichage services)
     : TForm(owner), services_(std::move(services)) {
-  SetCaption("Tests affichages");
-  SetBounds(0, 0, 760, 520);
   CreerControles();
   TimerEtape = new TTimer(this);
   TimerEtape->SetEnabled(false);

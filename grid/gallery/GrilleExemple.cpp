@@ -4,6 +4,7 @@
 
 #include "grid/CadreLibelles.h"
 #include "ui/controls/GraphPan.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 namespace {
 
@@ -48,6 +49,16 @@ class TBlocExemple : public TBloc {
   std::string texte_;
 };
 
+// The sample's grid, made for its line.
+const TGenreControle GrilleExemple{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return static_cast<TControl*>(PlacerControle<TGrilleControle>(f, d, parent));
+}};
+constexpr TGenre kGrilleExemple = &GrilleExemple;
+
+// The form and the grid that fills it.
+const TDescriptionControle kExemple[] = {{kFiche, {}, nullptr, 0, 0, 360, 230},
+                                         {kGrilleExemple, SansNom("Grille"), nullptr, 0, 0, 360, 230}};
+
 }  // namespace
 
 TExempleGrille::~TExempleGrille() {
@@ -60,16 +71,16 @@ std::unique_ptr<TExempleGrille> ConstruireExempleGrille() {
   TForm* f = NewForm<TForm>();
   e->Fiche = f;
   f->SetBorderStyle(bsNone);
-  f->SetBounds(0, 0, 360, 230);
+  TControlesNommes controles(f);
+  controles.Construire(kExemple);
   f->SetColor(clBtnFace);
-  TGrilleControle* g = new TGrilleControle(f);
+  TGrilleControle* g = nullptr;
+  controles.Lier(g, "Grille");
   e->Grille = g;
   g->SetBevelOuter(bvNone);
-  g->SetParent(f);
   g->SetColor(RGB(0x40, 0x60, 0x90));
   g->SetEpaisseurTitreColonnes(24);
   g->SetEpaisseurTitreLignes(44);
-  g->SetBounds(0, 0, 360, 230);
   g->SetLinesColor(RGB(0xA0, 0xB8, 0xD8));
   g->SetGrilleColor(clWhite);
   g->SetCellulesParLigne(4);

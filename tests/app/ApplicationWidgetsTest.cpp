@@ -8,6 +8,7 @@
 #include "application/ApplicationQuillon.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "support/DescriptionControles.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST(ApplicationWidgets, AnErrorIsShownInItsTraceWindowUntilClosed) {
     ouverte = TraceErreurOuverte && TraceErreurOuverte->Visible();
     if (!ouverte) return;
     legende = TraceErreurOuverte->Caption();
+    testsupport::EpinglerFormulaire(__FILE__, "controles_trace_erreur.txt", *TraceErreurOuverte);
     for (Integer i = 0; i < TraceErreurOuverte->ComponentCount(); ++i)
       if (auto* memo = dynamic_cast<TMemo*>(TraceErreurOuverte->Components(i))) trace = memo->Lines()->Text();
     for (Integer i = 0; i < TraceErreurOuverte->ComponentCount(); ++i)

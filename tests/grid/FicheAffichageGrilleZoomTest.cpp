@@ -449,4 +449,30 @@ TEST_F(FicheAffichageGrilleZoomTest, ControlsPinned) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_grille_zoom.txt", *cadre);
 }
 
+// Its layout for each zoom choice at the usual size, a large one and a
+// small one.
+TEST_F(FicheAffichageGrilleZoomTest, LayoutPinnedForEachZoom) {
+  Ouvrir();
+  ASSERT_NE(cadre, nullptr);
+  for (Integer choix = 0; choix < 4; ++choix) {
+    ChoisirZoom(choix);
+    testsupport::EpinglerDispositions(__FILE__, "disposition_grille_zoom_" + std::to_string(choix) + ".txt", *cadre,
+                                      {{1000, 700}, {1260, 1000}, {120, 60}}, [this] {
+                                        TypeTailleAffichage taille;
+                                        TZoneAffichage zone;
+                                        TRect r = cadre->BoundsRect();
+                                        cadre->Positionner(taille, zone, r);
+                                      });
+  }
+}
+
+// A panel's own layout (its title band, its days' band, its grid) at the
+// usual size, a large one and a small one.
+TEST_F(FicheAffichageGrilleZoomTest, PanelLayoutPinned) {
+  Ouvrir();
+  ASSERT_NE(cadre, nullptr);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_grille_zoom_panneau.txt", *cadre->Grilles(1),
+                                    {{997, 670}, {1400, 1000}, {60, 30}});
+}
+
 }  // namespace

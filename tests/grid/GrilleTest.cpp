@@ -16,6 +16,7 @@
 #include "platform/qt/Hints.h"
 #include "platform/qt/WidgetSet.h"
 #include "platform/qt/WinApi.h"
+#include "support/DescriptionControles.h"
 
 namespace {
 
@@ -282,6 +283,22 @@ TEST_F(GrilleTest, PaintingWalksEveryCellAndDrawsTheLines) {
   EXPECT_LE(dessinees, 6 * 20);
   EXPECT_EQ(sauvees, 1);
   EXPECT_EQ(restaurees, 1);
+}
+
+// A grid control just made: its cells, its scroll box and its two title
+// frames, with what they own.
+TEST(GrilleControle, ControlsPinnedAsMade) {
+  TForm* fiche = NewForm<TForm>();
+  auto* g = new TGrilleControle(fiche);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_grille_controle.txt", testsupport::DescriptionControles(g));
+  fiche->Free();
+}
+
+// The sample page's form, its grid and everything they own, as built.
+TEST(GrilleExemple, ControlsPinned) {
+  auto exemple = ConstruireExempleGrille();
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_grille_exemple.txt",
+                                   testsupport::DescriptionControles(exemple->Fiche));
 }
 
 // The sample page: rendered, then compared with the reference drawn once and

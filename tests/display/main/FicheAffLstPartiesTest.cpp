@@ -63,6 +63,19 @@ TEST_F(CadreParties, ControlsPinned) {
                                    testsupport::ArbresAffichage({c, c->PanelPartie, c->PanelListePartie}));
 }
 
+// Its layout at the usual size, a large one and one under the list's
+// minimum.
+TEST_F(CadreParties, LayoutPinned) {
+  TFicheAffLstParties* c = Cadre();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_parties.txt", *c, {{500, 400}, {1200, 900}, {90, 10}},
+                                    [c] {
+                                      TZoneAffichage zone;
+                                      TypeTailleAffichage taille;
+                                      TRect r = c->BoundsRect();
+                                      c->Positionner(taille, zone, r);
+                                    });
+}
+
 TEST_F(CadreParties, RowsOfTwoStudentsAndTheCreationLine) {
   EXPECT_EQ(ClasseFicheNommee("TFicheAffLstParties", true), TFicheAffLstParties::StaticClass());
   TFicheAffLstParties* cadre = Cadre();

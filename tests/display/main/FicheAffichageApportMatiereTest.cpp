@@ -70,6 +70,19 @@ TEST_F(CadreApports, ControlsPinned) {
       testsupport::ArbresAffichage({cadre, cadre->PanelAffichageApportMatiere, cadre->TitreApportMatiere}));
 }
 
+// Its layout at the usual size, a large one and one under the list's
+// minimum (the panel and the list then 0 high).
+TEST_F(CadreApports, LayoutPinned) {
+  testsupport::EpinglerDispositions(__FILE__, "disposition_apports_matiere.txt", *cadre,
+                                    {{850, 420}, {1400, 900}, {120, 20}}, [this] {
+                                      TZoneAffichage zone;
+                                      TypeTailleAffichage taille;
+                                      taille.PasLargeur = 4;
+                                      TRect r = cadre->BoundsRect();
+                                      cadre->Positionner(taille, zone, r);
+                                    });
+}
+
 TEST_F(CadreApports, RowsLevelsTicksAndConsultation) {
   EXPECT_EQ(ClasseFicheNommee("TFicheAffichageApportMatiere", true), TFicheAffichageApportMatiere::StaticClass());
   cadre->Actualiser(0);

@@ -112,6 +112,18 @@ TEST_F(CadreIdentite, ControlsPinned) {
   testsupport::ComparerAuxAttendus(__FILE__, "controles_identite_professeur.txt", texte);
 }
 
+// Its layout at the usual size, a large one and one under the fields'
+// minimum width.
+TEST_F(CadreIdentite, LayoutPinned) {
+  testsupport::EpinglerDispositions(__FILE__, "disposition_identite_professeur.txt", *cadre,
+                                    {{510, 420}, {1200, 900}, {100, 30}}, [this] {
+                                      TZoneAffichage zone;
+                                      TypeTailleAffichage taille;
+                                      TRect r = cadre->BoundsRect();
+                                      cadre->Positionner(taille, zone, r);
+                                    });
+}
+
 TEST_F(CadreIdentite, FieldsOfTheSelectedTeacherAndTheirEntries) {
   EXPECT_EQ(ClasseFicheNommee("TFicheAffichageInfosProfIdent", true), TFicheAffichageInfosProfIdent::StaticClass());
   cadre->Actualiser(0);
