@@ -93,6 +93,15 @@ TEST_F(FicheCreationCoursCursusTest, ControlesEpingles) {
   });
 }
 
+// The dialog's layout filled for a class, at its usual size, a large one
+// and a small one (data/disposition_creation_cours_cursus.txt).
+TEST_F(FicheCreationCoursCursusTest, DispositionEpinglee) {
+  ASSERT_TRUE(f_->Remplir(base_.Classe6A));
+  testsupport::EpinglerDispositions(__FILE__, "disposition_creation_cours_cursus.txt", *f_,
+                                    {{f_->Width(), f_->Height()}, {1200, 900}, {300, 200}},
+                                    [this] { f_->Actualiser(); });
+}
+
 TEST_F(FicheCreationCoursCursusTest, AClassWithoutCurriculumIsRefused) {
   EXPECT_EQ(AfficherCreationCoursDuCursus(base_.Classe6C, "6C"), 2);
   ASSERT_EQ(messages_.size(), 1u);
