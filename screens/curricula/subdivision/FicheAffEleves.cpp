@@ -27,6 +27,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/ColonnesEleves.h"
@@ -74,6 +75,12 @@ const TDescriptionControle kControles[] = {
     {kPanneauTitre, SansNom("PanelTitreEleve")},
     {kListe, SansNom("ListeEleve")},
 };
+// The title, the list 4 pixels under it, the message halfway down.
+const TDispositionControle kDisposition[] = {
+    {"PanelTitreEleve", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
+    {"ListeEleve", cote::Fixe(0), cote::Fixe(HauteurTitre + 4), cote::L(), cote::H(-HauteurTitre - 4, 0)},
+    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, 0, 0, -20), cote::L(), cote::Fixe(20)},
+};
 
 }  // namespace
 
@@ -82,11 +89,10 @@ TFicheAffEleves::TFicheAffEleves(TComponent* owner) : TQSSkinFrame(owner) {}
 TFicheAffEleves::~TFicheAffEleves() = default;
 
 bool TFicheAffEleves::Construire() {
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(PanelTitreEleve, "PanelTitreEleve");
-  controles.Lier(ListeEleve, "ListeEleve");
+  controles_.Construire(kControles);
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Lier(PanelTitreEleve, "PanelTitreEleve");
+  controles_.Lier(ListeEleve, "ListeEleve");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   ListeEleve->Liste()->SetDefaultRowHeight(18);
   for (Integer i = 0; i < Integer(std::size(Colonnes)); ++i) {
@@ -134,10 +140,7 @@ void TFicheAffEleves::LargeurListe(const TypeTailleAffichage& taille, TZoneAffic
 
 void TFicheAffEleves::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  const Integer l = ClientWidth(), h = ClientHeight();
-  PanelTitreEleve->SetBounds(0, 0, l, HauteurTitre);
-  ListeEleve->SetBounds(0, HauteurTitre + 4, l, std::max<Integer>(h - HauteurTitre - 4, 0));
-  LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), l, 20);
+  DisposerControles(controles_, kDisposition);
   AjusterColonnes();
 }
 

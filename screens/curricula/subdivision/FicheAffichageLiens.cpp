@@ -24,6 +24,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -47,6 +48,27 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("TitreListeAutresClasses")},
     {kListe, SansNom("ListePartiesAutresClasses")},
     {kLibelle, SansNom("LabelMessageAucuneSelection")},
+};
+
+// The layout's states: the students not managed (the part's links fill the
+// frame), a class chosen (its links' panel is empty), a part chosen (the
+// links above the other classes' list).
+constexpr Cardinal kSiSansEleves = 1, kSiClasse = 2, kSiPartie = 4;
+constexpr Integer HautLiens = HauteurTitre + 6, BasPartie = HautLiens + 233;
+// The title; the message halfway down; the links' panel under the title,
+// its title over its list. The other classes' title and list follow in
+// code: they are placed in the frame's size read before this table, which
+// its scroll bars change once the panel is placed.
+const TDispositionControle kDisposition[] = {
+    {"TitreListeLiens", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
+    {"LabelMessageAucuneSelection", cote::Fixe(4), cote::PartH(1, 2, 0, 0, -32), cote::L(-8, 0), cote::Fixe(32)},
+    {"PanelFenetreLiens", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::H(-HauteurTitre - 3, 0), nullptr,
+     kSiSansEleves},
+    {"PanelFenetreLiens", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::Fixe(0), nullptr, kSiClasse},
+    {"PanelFenetreLiens", cote::Fixe(0), cote::Fixe(HautLiens), cote::L(), cote::H(-BasPartie, 0), nullptr,
+     kSiPartie},
+    {"TitreListeClasses", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurLabel)},
+    {"ListeLiens", cote::Fixe(0), cote::Fixe(HauteurLabel + 4), cote::L(), cote::H(-HauteurLabel - 4, 0)},
 };
 
 // The own resource of the one selected row of the classes list (0 when
@@ -77,15 +99,14 @@ TFicheAffichageLiens::~TFicheAffichageLiens() {
 }
 
 bool TFicheAffichageLiens::Construire() {
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(TitreListeLiens, "TitreListeLiens");
-  controles.Lier(PanelFenetreLiens, "PanelFenetreLiens");
-  controles.Lier(TitreListeClasses, "TitreListeClasses");
-  controles.Lier(ListeLiens, "ListeLiens");
-  controles.Lier(TitreListeAutresClasses, "TitreListeAutresClasses");
-  controles.Lier(ListePartiesAutresClasses, "ListePartiesAutresClasses");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Construire(kControles);
+  controles_.Lier(TitreListeLiens, "TitreListeLiens");
+  controles_.Lier(PanelFenetreLiens, "PanelFenetreLiens");
+  controles_.Lier(TitreListeClasses, "TitreListeClasses");
+  controles_.Lier(ListeLiens, "ListeLiens");
+  controles_.Lier(TitreListeAutresClasses, "TitreListeAutresClasses");
+  controles_.Lier(ListePartiesAutresClasses, "ListePartiesAutresClasses");
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   // The pens and the settings pictures beside the titles, each in a panel
   // of its own that owns it.
   TControlesNommes images(this, TControlesNommes::TPropriete::Parent);
@@ -241,21 +262,9 @@ void TFicheAffichageLiens::BasculerLigne(bool autresClasses, Integer ligne) {
 void TFicheAffichageLiens::Disposer() {
   if (!TitreListeLiens) return;
   const Integer l = ClientWidth(), h = ClientHeight();
-  TitreListeLiens->SetBounds(0, 0, l, HauteurTitre);
-  LabelMessageAucuneSelection->SetBounds(4, std::max<Integer>((h - 32) / 2, 0), std::max<Integer>(l - 8, 0), 32);
   const bool classe = reference_ != 0 && GenreDeRessource(reference_) == GenreClasse;
-  Integer bas = HauteurTitre;
-  if (!elevesGeres_) {
-    PanelFenetreLiens->SetBounds(0, HauteurTitre, l, std::max<Integer>(h - HauteurTitre - 3, 0));
-  } else if (classe) {
-    PanelFenetreLiens->SetBounds(0, HauteurTitre, l, 0);
-  } else {
-    PanelFenetreLiens->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6 - 233, 0));
-    bas = PanelFenetreLiens->Top() + PanelFenetreLiens->Height();
-  }
-  TitreListeClasses->SetBounds(0, 0, PanelFenetreLiens->ClientWidth(), HauteurLabel);
-  ListeLiens->SetBounds(0, HauteurLabel + 4, PanelFenetreLiens->ClientWidth(),
-                        std::max<Integer>(PanelFenetreLiens->ClientHeight() - HauteurLabel - 4, 0));
+  DisposerControles(controles_, kDisposition, !elevesGeres_ ? kSiSansEleves : classe ? kSiClasse : kSiPartie);
+  const Integer bas = elevesGeres_ && !classe ? PanelFenetreLiens->Top() + PanelFenetreLiens->Height() : HauteurTitre;
   TitreListeAutresClasses->SetBounds(0, bas + 6, l, elevesGeres_ ? HauteurLabel : 0);
   const Integer haut = bas + 6 + HauteurLabel + 6;
   ListePartiesAutresClasses->SetBounds(0, haut, l,
