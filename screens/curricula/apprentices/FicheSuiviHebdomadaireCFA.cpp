@@ -23,7 +23,6 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/VclListe.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -44,12 +43,6 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrAffSuiviHebdomadaireCFAAucuneSelection")},
     {kListe, SansNom("ListeSuiviHebdomadaireCFA")},
     {kListe, SansNom("ListeTotauxSuiviHebdomadaireCFA")},
-};
-// The title, the message halfway down; the lists follow in code (their
-// width and the totals' height come from their columns and rows).
-const TDispositionControle kDisposition[] = {
-    {"PanelTitreSuiviHebdomadaireCFA", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
-    {"LabelMessageAucuneSelection", cote::Fixe(4), cote::PartH(1, 2, 0, 0, -32), cote::L(-8, 0), cote::Fixe(32)},
 };
 
 TFicheSuiviHebdomadaireCFA* fiche = nullptr;
@@ -114,11 +107,12 @@ TFicheSuiviHebdomadaireCFA::~TFicheSuiviHebdomadaireCFA() {
 
 bool TFicheSuiviHebdomadaireCFA::Construire() {
   couleurRealise_ = JeuDeSkin(DonneesSkin(0)).Couleurs[2];
-  controles_.Construire(kControles);
-  controles_.Lier(PanelTitreSuiviHebdomadaireCFA, "PanelTitreSuiviHebdomadaireCFA");
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles_.Lier(ListeSuiviHebdomadaireCFA, "ListeSuiviHebdomadaireCFA");
-  controles_.Lier(ListeTotauxSuiviHebdomadaireCFA, "ListeTotauxSuiviHebdomadaireCFA");
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(PanelTitreSuiviHebdomadaireCFA, "PanelTitreSuiviHebdomadaireCFA");
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(ListeSuiviHebdomadaireCFA, "ListeSuiviHebdomadaireCFA");
+  controles.Lier(ListeTotauxSuiviHebdomadaireCFA, "ListeTotauxSuiviHebdomadaireCFA");
   PanelTitreSuiviHebdomadaireCFA->SetBoutonConfiguration(true);
   PanelTitreSuiviHebdomadaireCFA->SetHintConfiguration(TraduireCle("EcrParamSuiviHebdomadaireCFAParametresDuRealise"));
   PanelTitreSuiviHebdomadaireCFA->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
@@ -205,7 +199,8 @@ void TFicheSuiviHebdomadaireCFA::Positionner(const TypeTailleAffichage& taille, 
 
 void TFicheSuiviHebdomadaireCFA::Disposer() {
   const Integer l = ClientWidth(), h = ClientHeight();
-  DisposerControles(controles_, kDisposition);
+  PanelTitreSuiviHebdomadaireCFA->SetBounds(0, 0, l, HauteurTitre);
+  LabelMessageAucuneSelection->SetBounds(4, std::max<Integer>((h - 32) / 2, 0), std::max<Integer>(l - 8, 0), 32);
   const Integer largeur = std::min(l, ListeSuiviHebdomadaireCFA->LargeurTotale());
   const Integer ligne = ListeSuiviHebdomadaireCFA->Liste()->DefaultRowHeight();
   // The skinned list's bottom strip (its scroll bar and counters) under the rows.

@@ -16,7 +16,6 @@
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/curricula/SuiviHebdomadaire.h"
-#include "ui/skin/DescriptionFormulaire.h"
 
 class TLabel;
 class TQSPanelTitre;
@@ -104,7 +103,6 @@ class TFicheSuiviHebdomadaireCFA : public TQSSkinFrame, public IAffichageFiche {
   // The counters' cache: the teacher and the data change they were made for.
   Cardinal compteursEnseignant_ = 0, compteursGeneration_ = 0;
   bool compteursFaits_ = false;
-  TControlesNommes controles_{this};
 };
 
 // The follow-up frame while it exists, and whether it is the current display.

@@ -27,7 +27,6 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/ColonnesEleves.h"
@@ -75,12 +74,6 @@ const TDescriptionControle kControles[] = {
     {kPanneauTitre, SansNom("PanelTitreEleve")},
     {kListe, SansNom("ListeEleve")},
 };
-// The title, the list 4 pixels under it, the message halfway down.
-const TDispositionControle kDisposition[] = {
-    {"PanelTitreEleve", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
-    {"ListeEleve", cote::Fixe(0), cote::Fixe(HauteurTitre + 4), cote::L(), cote::H(-HauteurTitre - 4, 0)},
-    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, 0, 0, -20), cote::L(), cote::Fixe(20)},
-};
 
 }  // namespace
 
@@ -89,10 +82,11 @@ TFicheAffEleves::TFicheAffEleves(TComponent* owner) : TQSSkinFrame(owner) {}
 TFicheAffEleves::~TFicheAffEleves() = default;
 
 bool TFicheAffEleves::Construire() {
-  controles_.Construire(kControles);
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles_.Lier(PanelTitreEleve, "PanelTitreEleve");
-  controles_.Lier(ListeEleve, "ListeEleve");
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(PanelTitreEleve, "PanelTitreEleve");
+  controles.Lier(ListeEleve, "ListeEleve");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   ListeEleve->Liste()->SetDefaultRowHeight(18);
   for (Integer i = 0; i < Integer(std::size(Colonnes)); ++i) {
@@ -140,7 +134,10 @@ void TFicheAffEleves::LargeurListe(const TypeTailleAffichage& taille, TZoneAffic
 
 void TFicheAffEleves::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  DisposerControles(controles_, kDisposition);
+  const Integer l = ClientWidth(), h = ClientHeight();
+  PanelTitreEleve->SetBounds(0, 0, l, HauteurTitre);
+  ListeEleve->SetBounds(0, HauteurTitre + 4, l, std::max<Integer>(h - HauteurTitre - 4, 0));
+  LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), l, 20);
   AjusterColonnes();
 }
 

@@ -15,7 +15,6 @@
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/curricula/ElevesAffiches.h"
-#include "ui/skin/DescriptionFormulaire.h"
 
 class TLabel;
 class TQSPanelTitre;
@@ -67,5 +66,4 @@ class TFicheAffEleves : public TQSSkinFrame, public IAffichageFiche {
   TElevesAffiches eleves_;
   std::vector<Cardinal> ressources_;
   bool groupes_ = false;
-  TControlesNommes controles_{this};
 };

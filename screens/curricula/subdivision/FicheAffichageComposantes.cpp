@@ -23,7 +23,6 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -122,22 +121,17 @@ const TDescriptionControle kControles[] = {
     {kPanneauTitre, SansNom("TitreListeComposantes")},
     {kListe, SansNom("ListeComposantes")},
 };
-// The title, the list 6 pixels under it, the message halfway down.
-const TDispositionControle kDisposition[] = {
-    {"TitreListeComposantes", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
-    {"ListeComposantes", cote::Fixe(0), cote::Fixe(HauteurTitre + 6), cote::L(), cote::H(-HauteurTitre - 6, 0)},
-    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, 0, 0, -20), cote::L(), cote::Fixe(20)},
-};
 
 }  // namespace
 
 TFicheAffichageComposantes::TFicheAffichageComposantes(TComponent* owner) : TQSSkinFrame(owner) {}
 
 bool TFicheAffichageComposantes::Construire() {
-  controles_.Construire(kControles);
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles_.Lier(TitreListeComposantes, "TitreListeComposantes");
-  controles_.Lier(ListeComposantes, "ListeComposantes");
+  TControlesNommes controles(this);
+  controles.Construire(kControles);
+  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles.Lier(TitreListeComposantes, "TitreListeComposantes");
+  controles.Lier(ListeComposantes, "ListeComposantes");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   ListeComposantes->Liste()->SetDefaultRowHeight(18);
   auto titre = [](const char* cle) {
@@ -176,7 +170,10 @@ void TFicheAffichageComposantes::LargeurListe(const TypeTailleAffichage& taille,
 
 void TFicheAffichageComposantes::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  DisposerControles(controles_, kDisposition);
+  const Integer l = ClientWidth(), h = ClientHeight();
+  TitreListeComposantes->SetBounds(0, 0, l, HauteurTitre);
+  ListeComposantes->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6, 0));
+  LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), l, 20);
   const Integer reste =
       ListeComposantes->Width() - 2 * EpaisseurCadreListe - GetSystemMetrics(SM_CXVSCROLL) - LargeurNom;
   ListeComposantes->SetLargeurColonneParNom("2", std::max<Integer>(reste, 0));

@@ -9,7 +9,6 @@
 #include "display/AffichageZV.h"
 #include "platform/Types.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
-#include "ui/skin/DescriptionFormulaire.h"
 
 class TLabel;
 class TQSPanelTitre;
@@ -49,5 +48,4 @@ class TFicheAffichageComposantes : public TQSSkinFrame, public IAffichageFiche {
   void DessinerCellule(TOWKCustomList* liste, bool effectif, Integer row, const TRect& rect);
   void Apres();
   Cardinal groupe_ = 0;
-  TControlesNommes controles_{this};
 };
