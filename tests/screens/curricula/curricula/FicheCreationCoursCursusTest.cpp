@@ -98,7 +98,7 @@ TEST_F(FicheCreationCoursCursusTest, ControlesEpingles) {
 TEST_F(FicheCreationCoursCursusTest, DispositionEpinglee) {
   ASSERT_TRUE(f_->Remplir(base_.Classe6A));
   testsupport::EpinglerDispositions(__FILE__, "disposition_creation_cours_cursus.txt", *f_,
-                                    {{f_->Width(), f_->Height()}, {1200, 900}, {300, 200}},
+                                    {{f_->Width(), f_->Height()}, {1200, 900}, {300, 200}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}},
                                     [this] { f_->Actualiser(); });
 }
 

@@ -139,7 +139,7 @@ TEST_F(FicheAffichageParties, DispositionEpinglee) {
   Choisir(classe);
   TFicheAffichageParties* f = Ouvrir();
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_parties.txt", *f,
-                                         {{900, 480}, {1400, 900}, {120, 40}});
+                                         {{900, 480}, {1400, 900}, {120, 40}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}});
 }
 
 TEST_F(FicheAffichageParties, SansClasseChoisie) {
