@@ -50,23 +50,8 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelMessageAucuneSelection")},
 };
 
-// The layout's states: the students not managed (the part's links fill the
-// frame), a class chosen (its links' panel is empty), a part chosen (the
-// links above the other classes' list).
-constexpr Cardinal kSiSansEleves = 1, kSiClasse = 2, kSiPartie = 4;
-constexpr Integer HautLiens = HauteurTitre + 6, BasPartie = HautLiens + 233;
-// The title; the message halfway down; the links' panel under the title,
-// its title over its list. The other classes' title and list follow in
-// code: they are placed in the frame's size read before this table, which
-// its scroll bars change once the panel is placed.
+// In the links' panel, its title over its list.
 const TDispositionControle kDisposition[] = {
-    {"TitreListeLiens", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
-    {"LabelMessageAucuneSelection", cote::Fixe(4), cote::PartH(1, 2, 0, 0, -32), cote::L(-8, 0), cote::Fixe(32)},
-    {"PanelFenetreLiens", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::H(-HauteurTitre - 3, 0), nullptr,
-     kSiSansEleves},
-    {"PanelFenetreLiens", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::Fixe(0), nullptr, kSiClasse},
-    {"PanelFenetreLiens", cote::Fixe(0), cote::Fixe(HautLiens), cote::L(), cote::H(-BasPartie, 0), nullptr,
-     kSiPartie},
     {"TitreListeClasses", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurLabel)},
     {"ListeLiens", cote::Fixe(0), cote::Fixe(HauteurLabel + 4), cote::L(), cote::H(-HauteurLabel - 4, 0)},
 };
@@ -261,10 +246,22 @@ void TFicheAffichageLiens::BasculerLigne(bool autresClasses, Integer ligne) {
 
 void TFicheAffichageLiens::Disposer() {
   if (!TitreListeLiens) return;
+  // The frame's own controls in its client size read once: placing them can
+  // show or hide its scroll bars.
   const Integer l = ClientWidth(), h = ClientHeight();
+  TitreListeLiens->SetBounds(0, 0, l, HauteurTitre);
+  LabelMessageAucuneSelection->SetBounds(4, std::max<Integer>((h - 32) / 2, 0), std::max<Integer>(l - 8, 0), 32);
   const bool classe = reference_ != 0 && GenreDeRessource(reference_) == GenreClasse;
-  DisposerControles(controles_, kDisposition, !elevesGeres_ ? kSiSansEleves : classe ? kSiClasse : kSiPartie);
-  const Integer bas = elevesGeres_ && !classe ? PanelFenetreLiens->Top() + PanelFenetreLiens->Height() : HauteurTitre;
+  Integer bas = HauteurTitre;
+  if (!elevesGeres_) {
+    PanelFenetreLiens->SetBounds(0, HauteurTitre, l, std::max<Integer>(h - HauteurTitre - 3, 0));
+  } else if (classe) {
+    PanelFenetreLiens->SetBounds(0, HauteurTitre, l, 0);
+  } else {
+    PanelFenetreLiens->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6 - 233, 0));
+    bas = PanelFenetreLiens->Top() + PanelFenetreLiens->Height();
+  }
+  DisposerControles(controles_, kDisposition);
   TitreListeAutresClasses->SetBounds(0, bas + 6, l, elevesGeres_ ? HauteurLabel : 0);
   const Integer haut = bas + 6 + HauteurLabel + 6;
   ListePartiesAutresClasses->SetBounds(0, haut, l,

@@ -99,19 +99,15 @@ const TDescriptionControle kControles[] = {
     {kBoutonVcl, SansNom("BtnCreerOption"), "PanelFondInferieur", 0, 0, LargeurBouton, HauteurBouton},
 };
 
-// The title; the message halfway down; the parts' panel under the title:
-// above, the partitions on a quarter of its width and the TD beside them,
-// each half of what the buttons leave, the TD creation button under them at
-// the right, the options under it, as wide as the TD; in each, its title
-// over its list, and the options' creation button at their bottom right.
-// PanelFenetreTD's left is max(lp / 4 - 10, 0) + 10, its width
-// max(3 lp / 4 + 1 - 10, 0); the heights max((hp - HauteurBouton - 12) / 2, 0)
-// plus a constant: a minimum of that constant.
-constexpr Integer HautParties = HauteurTitre + 6, EcartBouton = HauteurBouton + 12;
+// In the parts' panel: above, the partitions on a quarter of its width and
+// the TD beside them, each half of what the buttons leave, the TD creation
+// button under them at the right, the options under it, as wide as the TD;
+// in each, its title over its list, and the options' creation button at
+// their bottom right. PanelFenetreTD's left is max(lp / 4 - 10, 0) + 10, its
+// width max(3 lp / 4 + 1 - 10, 0); the heights max((hp - EcartBouton) / 2,
+// 0) plus a constant: a minimum of that constant.
+constexpr Integer EcartBouton = HauteurBouton + 12;
 const TDispositionControle kDisposition[] = {
-    {"TitreGeneralPartitions", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
-    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, 0, 0, -20), cote::L(), cote::Fixe(20)},
-    {"PanelParties", cote::Fixe(0), cote::Fixe(HautParties), cote::L(), cote::H(-HautParties, 0)},
     {"PanelFondSuperieur", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::PartH(1, 2, 0, 0, -EcartBouton)},
     {"PanelFenetrePartition", cote::Fixe(0), cote::Fixe(0), cote::PartL(1, 4, -10, 0),
      cote::PartH(1, 2, 0, 0, -EcartBouton), "PanelParties"},
@@ -228,6 +224,12 @@ void TFicheAffichageParties::Positionner(const TypeTailleAffichage&, TZoneAffich
 
 void TFicheAffichageParties::Disposer() {
   if (!PanelParties) return;
+  // The frame's own controls in its client size read once: placing them can
+  // show or hide its scroll bars.
+  const Integer l = ClientWidth(), h = ClientHeight();
+  TitreGeneralPartitions->SetBounds(0, 0, l, HauteurTitre);
+  LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), l, 20);
+  PanelParties->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6, 0));
   DisposerControles(controles_, kDisposition);
   AjusterColonnes();
 }
