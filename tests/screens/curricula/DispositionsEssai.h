@@ -14,9 +14,20 @@
 
 namespace dispositionsessai {
 
+using TTailles = std::vector<std::pair<Integer, Integer>>;
+
+// A screen's usual size, a large one and a small one, then changes that
+// grow it, shrink it, make it narrow, flat, tiny, in turn: its scroll bars
+// come and go while it lays its controls out.
+inline TTailles Tailles(std::pair<Integer, Integer> usuelle, std::pair<Integer, Integer> grande,
+                        std::pair<Integer, Integer> petite) {
+  return {usuelle,    grande,      petite,       {1200, 900}, {300, 120}, {1400, 1000},
+          {60, 500},  {1400, 1000}, {1400, 60},  {500, 300},  {20, 20},   {900, 700}};
+}
+
 template <class Cadre>
 void EpinglerPositionner(const char* source, const std::string& fichier, Cadre& f,
-                         const std::vector<std::pair<Integer, Integer>>& tailles,
+                         const TTailles& tailles,
                          const TypeTailleAffichage& taille = {}) {
   testsupport::EpinglerDispositions(source, fichier, f, tailles, [&f, taille] {
     TypeTailleAffichage t = taille;

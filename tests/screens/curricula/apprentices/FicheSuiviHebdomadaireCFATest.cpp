@@ -163,7 +163,7 @@ TEST_F(FicheSuiviHebdomadaireCFA, DispositionEpinglee) {
   TypeTailleAffichage taille{};
   taille.PasLargeur = 1;
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_suivi_cfa.txt", *f,
-                                         {{900, 560}, {1400, 900}, {6, 30}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}}, taille);
+                                         dispositionsessai::Tailles({900, 560}, {1400, 900}, {6, 30}), taille);
   f->Terminer();
 }
 

@@ -91,7 +91,7 @@ TEST_F(FicheAffichageCursusTest, ControlesEpingles) {
 TEST_F(FicheAffichageCursusTest, DispositionEpinglee) {
   auto* f = Creer({base_.C1, base_.C2});
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_cursus.txt", *f,
-                                         {{620, 540}, {1200, 1000}, {15, 40}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}});
+                                         dispositionsessai::Tailles({620, 540}, {1200, 1000}, {15, 40}));
   delete f;
 }
 

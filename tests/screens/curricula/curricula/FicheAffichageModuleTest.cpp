@@ -73,7 +73,7 @@ TEST_F(FicheAffichageModuleTest, ControlesEpingles) {
 TEST_F(FicheAffichageModuleTest, DispositionEpinglee) {
   auto* f = Creer({base_.M1, m3_});
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_module.txt", *f,
-                                         {{600, 400}, {1200, 900}, {3, 30}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}});
+                                         dispositionsessai::Tailles({600, 400}, {1200, 900}, {3, 30}));
   delete f;
 }
 

@@ -36,6 +36,7 @@
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/common/HotesParametres.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 
 namespace fichecreationcourscursustest {
 
@@ -98,7 +99,7 @@ TEST_F(FicheCreationCoursCursusTest, ControlesEpingles) {
 TEST_F(FicheCreationCoursCursusTest, DispositionEpinglee) {
   ASSERT_TRUE(f_->Remplir(base_.Classe6A));
   testsupport::EpinglerDispositions(__FILE__, "disposition_creation_cours_cursus.txt", *f_,
-                                    {{f_->Width(), f_->Height()}, {1200, 900}, {300, 200}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}},
+                                    dispositionsessai::Tailles({f_->Width(), f_->Height()}, {1200, 900}, {300, 200}),
                                     [this] { f_->Actualiser(); });
 }
 

@@ -48,6 +48,7 @@
 #include "viewmodel/lists/ListesRelations.h"
 #include "viewmodel/curricula/VoletsCursus.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 
 namespace fichelistecursustest {
 
@@ -155,7 +156,7 @@ TEST_F(FicheListeCursusTest, ControlesEpingles) {
 TEST_F(FicheListeCursusTest, DispositionEpinglee) {
   auto* cursus = Creer<TFicheListeCursus>();
   testsupport::EpinglerDispositions(__FILE__, "disposition_liste_cursus.txt", *cursus,
-                                    {{420, 500}, {800, 1000}, {200, 60}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}}, [cursus] {
+                                    dispositionsessai::Tailles({420, 500}, {800, 1000}, {200, 60}), [cursus] {
                                       TypeTailleAffichage taille{};
                                       taille.HauteurLigne = 19;
                                       taille.TaillePolice = 8;
@@ -165,7 +166,7 @@ TEST_F(FicheListeCursusTest, DispositionEpinglee) {
   cursus->Free();
   auto* volet = NewForm<TFicheVoletCursus>(Application);
   testsupport::EpinglerDispositions(__FILE__, "disposition_volet_cursus.txt", *volet,
-                                    {{420, 160}, {800, 400}, {100, 30}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}});
+                                    dispositionsessai::Tailles({420, 160}, {800, 400}, {100, 30}));
   volet->Free();
 }
 

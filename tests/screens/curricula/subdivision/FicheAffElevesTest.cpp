@@ -134,7 +134,7 @@ TEST_F(FicheAffEleves, ControlesEpingles) {
 TEST_F(FicheAffEleves, DispositionEpinglee) {
   TFicheAffEleves* f = Ouvrir(TypeListeClasses, classe);
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_eleves.txt", *f,
-                                         {{800, 300}, {1200, 800}, {100, 20}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}});
+                                         dispositionsessai::Tailles({800, 300}, {1200, 800}, {100, 20}));
 }
 
 TEST_F(FicheAffEleves, SansSelection) {

@@ -119,7 +119,7 @@ TEST_F(FicheAffichageComposantes, ControlesEpingles) {
 TEST_F(FicheAffichageComposantes, DispositionEpinglee) {
   TFicheAffichageComposantes* f = Ouvrir({groupe});
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_composantes.txt", *f,
-                                         {{420, 240}, {1000, 800}, {100, 20}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}});
+                                         dispositionsessai::Tailles({420, 240}, {1000, 800}, {100, 20}));
 }
 
 TEST_F(FicheAffichageComposantes, DeuxRegroupementsChoisis) {

@@ -153,7 +153,7 @@ TEST_F(FicheAffichageLiens, ControlesEpingles) {
 // students managed, at its usual size, a large one and one too small for
 // its lists (data/disposition_affichage_liens*.txt).
 TEST_F(FicheAffichageLiens, DispositionEpinglee) {
-  const std::vector<std::pair<Integer, Integer>> tailles = {{600, 520}, {1200, 900}, {100, 50}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}};
+  const auto tailles = dispositionsessai::Tailles({600, 520}, {1200, 900}, {100, 50});
   Choisir(a1);
   TFicheAffichageLiens* f = Ouvrir();
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens.txt", *f, tailles);
@@ -164,6 +164,19 @@ TEST_F(FicheAffichageLiens, DispositionEpinglee) {
   Choisir(a1);
   f->Actualiser(0);
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens_sans_eleves.txt", *f, tailles);
+}
+
+// Without a selection, with and without the students managed, through the
+// same changes of size (data/disposition_affichage_liens_sans_selection*.txt).
+TEST_F(FicheAffichageLiens, DispositionSansSelectionEpinglee) {
+  Choisir(0);
+  TFicheAffichageLiens* f = Ouvrir();
+  const auto tailles = dispositionsessai::Tailles({600, 520}, {1200, 900}, {100, 50});
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens_sans_selection.txt", *f, tailles);
+  ParametresEtablissement.GestionParEleves = false;
+  f->Actualiser(0);
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens_sans_selection_sans_eleves.txt", *f,
+                                         tailles);
 }
 
 TEST_F(FicheAffichageLiens, SansElementChoisi) {

@@ -139,7 +139,16 @@ TEST_F(FicheAffichageParties, DispositionEpinglee) {
   Choisir(classe);
   TFicheAffichageParties* f = Ouvrir();
   dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_parties.txt", *f,
-                                         {{900, 480}, {1400, 900}, {120, 40}, {1200, 900}, {300, 120}, {1400, 1000}, {60, 500}, {1400, 1000}, {1400, 60}, {500, 300}, {20, 20}, {900, 700}});
+                                         dispositionsessai::Tailles({900, 480}, {1400, 900}, {120, 40}));
+}
+
+// Without a class, through the same changes of size
+// (data/disposition_affichage_parties_sans_classe.txt).
+TEST_F(FicheAffichageParties, DispositionSansClasseEpinglee) {
+  Choisir(0);
+  TFicheAffichageParties* f = Ouvrir();
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_parties_sans_classe.txt", *f,
+                                         dispositionsessai::Tailles({900, 480}, {1400, 900}, {120, 40}));
 }
 
 TEST_F(FicheAffichageParties, SansClasseChoisie) {
