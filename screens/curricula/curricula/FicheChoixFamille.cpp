@@ -118,6 +118,17 @@ const TDispositionControle kDispositionAucuneFamille[] = {
      cote::Fixe(100 - HauteurBouton - 10)},
     {"LabelAucuneFamille", cote::Fixe(4), cote::Fixe(8), cote::L(-8), cote::H(-16), nullptr, 0, true},
 };
+// The buttons 4 pixels above the bottom, from the right 4 pixels apart:
+// validate, cancel, then the families' editor at its own width.
+constexpr Integer HautBoutons = -HauteurBouton - 4, EcartBoutons = 4 + LargeurBouton;
+const TDispositionControle kDispositionBoutons[] = {
+    {"BtnValider", cote::L(-EcartBoutons), cote::H(HautBoutons), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+    {"BtnAnnuler", cote::L(-2 * EcartBoutons), cote::H(HautBoutons), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+    {"BtnEditionFamille", cote::ADroite(-2 * EcartBoutons - 4), cote::H(HautBoutons), cote::Propre(),
+     cote::Fixe(HauteurBouton)},
+};
 
 // The family of a grid column (a tick column and a heading column each).
 Integer FamilleDeColonne(Integer col) { return col / 2; }
@@ -276,11 +287,7 @@ void TFicheChoixFamille::MettreEnPage() {
     l->SetVisible(false);
     BtnValider->SetEnabled(false);
   }
-  const Integer y = ClientHeight() - HauteurBouton - 4;
-  BtnValider->SetBounds(ClientWidth() - 4 - LargeurBouton, y, LargeurBouton, HauteurBouton);
-  BtnAnnuler->SetBounds(BtnValider->Left() - 4 - LargeurBouton, y, LargeurBouton, HauteurBouton);
-  BtnEditionFamille->SetBounds(BtnAnnuler->Left() - 4 - BtnEditionFamille->Width(), y, BtnEditionFamille->Width(),
-                               HauteurBouton);
+  DisposerControles(controles_, kDispositionBoutons);
   l->Invalidate();
 }
 
