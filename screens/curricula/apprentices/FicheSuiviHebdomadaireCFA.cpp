@@ -198,6 +198,9 @@ void TFicheSuiviHebdomadaireCFA::Positionner(const TypeTailleAffichage& taille, 
 }
 
 void TFicheSuiviHebdomadaireCFA::Disposer() {
+  // The title and the message halfway down, then the lists, in the client
+  // size read before them: placing the lists can show or hide the frame's
+  // scroll bars, and the message stays where that size puts it.
   const Integer l = ClientWidth(), h = ClientHeight();
   PanelTitreSuiviHebdomadaireCFA->SetBounds(0, 0, l, HauteurTitre);
   LabelMessageAucuneSelection->SetBounds(4, std::max<Integer>((h - 32) / 2, 0), std::max<Integer>(l - 8, 0), 32);

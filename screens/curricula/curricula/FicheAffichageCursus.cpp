@@ -29,6 +29,7 @@
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -54,12 +55,30 @@ TFicheAffichageCursus* ficheCourante = nullptr;
 // list, the outside-modules' title and list, then the swap buttons and the
 // pens over their titles. Placed by Disposer.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 600, 500},
     {kLibelle, SansNom("LabelMessageAucuneSelection")},
     {kPanneau, SansNom("PanelFenetreCursus"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
     {kPanneauTitreSkin, SansNom("TitreListeCursusMod"), "PanelFenetreCursus"},
     {kListe, SansNom("ListeCursusMod"), "PanelFenetreCursus"},
     {kPanneauTitreSkin, SansNom("TitreListeCursusHorsMod"), "PanelFenetreCursus"},
     {kListe, SansNom("ListeCursusHorsMod"), "PanelFenetreCursus"},
+};
+// The message halfway down; the panel 10 pixels in on each side; in it the
+// modules' pane on its top two thirds, the other under it, 6 pixels apart,
+// each list 6 pixels under its title band and at least 40 high (the lower
+// one h - 2h / 3 - 34 high, which is (h + 2) / 3 - 34 for every height). In
+// the outer sizes.
+const TDispositionControle kDisposition[] = {
+    {"LabelMessageAucuneSelection", cote::Fixe(2), cote::PartH(1, 2, 0, TCote::kSansMinimum, -32), cote::L(-4, 0),
+     cote::Fixe(32), nullptr, 0, true},
+    {"PanelFenetreCursus", cote::Fixe(10), cote::Fixe(0), cote::L(-20, 0), cote::H(), nullptr, 0, true},
+    {"TitreListeCursusMod", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
+    {"ListeCursusMod", cote::Fixe(0), cote::Fixe(HauteurTitre + 6), cote::L(), cote::PartH(2, 3, -HauteurTitre - 6, 40),
+     nullptr, 0, true},
+    {"TitreListeCursusHorsMod", cote::Fixe(0), cote::PartH(2, 3, 6), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0,
+     true},
+    {"ListeCursusHorsMod", cote::Fixe(0), cote::PartH(2, 3, HauteurTitre + 12), cote::L(),
+     cote::PartH(1, 3, -HauteurTitre - 12, 40, 2), nullptr, 0, true},
 };
 
 void PreparerListe(TQSSkinListe* l, Integer niveaux) {
@@ -103,31 +122,29 @@ TFicheAffichageCursus::~TFicheAffichageCursus() {
 }
 
 bool TFicheAffichageCursus::Construire() {
-  SetBounds(0, 0, 600, 500);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
-  controles.Construire(LignesBoutonImage(SansNom("PanelBtnInverser2"), SansNom("BtnInverser2"), "PanelFenetreCursus",
+  controles_.Construire(kControles);
+  controles_.Construire(LignesBoutonImage(SansNom("PanelBtnInverser2"), SansNom("BtnInverser2"), "PanelFenetreCursus",
                                          CoteInverser));
-  controles.Construire(LignesBoutonImage(SansNom("PanelBtnInverser"), SansNom("BtnInverser"), "PanelFenetreCursus",
+  controles_.Construire(LignesBoutonImage(SansNom("PanelBtnInverser"), SansNom("BtnInverser"), "PanelFenetreCursus",
                                          CoteInverser));
-  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonType"), SansNom("BtnCrayonType"), "PanelFenetreCursus",
+  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonType"), SansNom("BtnCrayonType"), "PanelFenetreCursus",
                                          CoteCrayon));
-  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), "PanelFenetreCursus",
+  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), "PanelFenetreCursus",
                                          CoteCrayon));
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(PanelFenetreCursus, "PanelFenetreCursus");
-  controles.Lier(TitreListeCursusMod, "TitreListeCursusMod");
-  controles.Lier(ListeCursusMod, "ListeCursusMod");
-  controles.Lier(TitreListeCursusHorsMod, "TitreListeCursusHorsMod");
-  controles.Lier(ListeCursusHorsMod, "ListeCursusHorsMod");
-  controles.Lier(PanelBtnInverser2, "PanelBtnInverser2");
-  controles.Lier(BtnInverser2, "BtnInverser2");
-  controles.Lier(PanelBtnInverser, "PanelBtnInverser");
-  controles.Lier(BtnInverser, "BtnInverser");
-  controles.Lier(PanelCrayonType, "PanelCrayonType");
-  controles.Lier(BtnCrayonType, "BtnCrayonType");
-  controles.Lier(PanelCrayonDuree, "PanelCrayonDuree");
-  controles.Lier(BtnCrayonDuree, "BtnCrayonDuree");
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Lier(PanelFenetreCursus, "PanelFenetreCursus");
+  controles_.Lier(TitreListeCursusMod, "TitreListeCursusMod");
+  controles_.Lier(ListeCursusMod, "ListeCursusMod");
+  controles_.Lier(TitreListeCursusHorsMod, "TitreListeCursusHorsMod");
+  controles_.Lier(ListeCursusHorsMod, "ListeCursusHorsMod");
+  controles_.Lier(PanelBtnInverser2, "PanelBtnInverser2");
+  controles_.Lier(BtnInverser2, "BtnInverser2");
+  controles_.Lier(PanelBtnInverser, "PanelBtnInverser");
+  controles_.Lier(BtnInverser, "BtnInverser");
+  controles_.Lier(PanelCrayonType, "PanelCrayonType");
+  controles_.Lier(BtnCrayonType, "BtnCrayonType");
+  controles_.Lier(PanelCrayonDuree, "PanelCrayonDuree");
+  controles_.Lier(BtnCrayonDuree, "BtnCrayonDuree");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
   TitreListeCursusMod->SetHeight(HauteurTitre);
@@ -207,18 +224,7 @@ void TFicheAffichageCursus::Positionner(const TypeTailleAffichage&, TZoneAfficha
 
 void TFicheAffichageCursus::Disposer() {
   if (!ListeCursusMod) return;
-  LabelMessageAucuneSelection->SetBounds(2, (Height() - 32) / 2, std::max<Integer>(Width() - 4, 0), 32);
-  PanelFenetreCursus->SetBounds(10, 0, std::max<Integer>(Width() - 20, 0), Height());
-  const Integer w = PanelFenetreCursus->Width();
-  const Integer h = PanelFenetreCursus->Height();
-  // The modules pane takes the top two thirds, the other the rest, 6
-  // pixels apart; each list 6 pixels under its title band.
-  const Integer hautModules = h * 2 / 3;
-  TitreListeCursusMod->SetBounds(0, 0, w, HauteurTitre);
-  ListeCursusMod->SetBounds(0, HauteurTitre + 6, w, std::max<Integer>(hautModules - HauteurTitre - 6, 40));
-  const Integer y = hautModules + 6;
-  TitreListeCursusHorsMod->SetBounds(0, y, w, HauteurTitre);
-  ListeCursusHorsMod->SetBounds(0, y + HauteurTitre + 6, w, std::max<Integer>(h - y - HauteurTitre - 6, 40));
+  DisposerControles(controles_, kDisposition);
   if (ListeCursusMod->NombreColonnes() != 4 || ListeCursusHorsMod->NombreColonnes() != 3) return;
   const Integer lm = std::max<Integer>(ListeCursusMod->Width() - GetSystemMetrics(SM_CXVSCROLL) - 8, 0);
   ListeCursusMod->SetLargeurColonneParNom("1", 5 * lm / 17);

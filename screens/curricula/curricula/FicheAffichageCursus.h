@@ -18,6 +18,7 @@
 
 #include "display/AffichageZV.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TLabel;
 class TPanel;
@@ -115,6 +116,7 @@ class TFicheAffichageCursus : public TQSSkinFrame, public IAffichageFiche {
   void AppliquerSelectionApports();
   void MettreAJourCrayons();
   std::vector<Cardinal> apportsSelectionnes_;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The frame of the modules-and-curricula tab's curricula display, while it

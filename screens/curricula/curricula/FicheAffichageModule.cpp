@@ -27,6 +27,7 @@
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
@@ -47,9 +48,19 @@ constexpr Integer CoteInverser = 21;
 // The title, the list, the message without selection; then the pens and
 // the swap button over the list's titles. Placed by Disposer.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 600, 500},
     {kPanneauTitreSkin, SansNom("TitreListeModule")},
     {kListe, SansNom("ListeModule")},
     {kLibelle, SansNom("LabelMessageAucuneSelection")},
+};
+// The title, the list 6 pixels under it and at least 40 high, the message
+// halfway down; in the outer size.
+const TDispositionControle kDisposition[] = {
+    {"TitreListeModule", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
+    {"ListeModule", cote::Fixe(0), cote::Fixe(HauteurTitre + 6), cote::L(), cote::H(-HauteurTitre - 6, 40), nullptr, 0,
+     true},
+    {"LabelMessageAucuneSelection", cote::Fixe(2), cote::PartH(1, 2, 0, TCote::kSansMinimum, -32), cote::L(-4, 0),
+     cote::Fixe(32), nullptr, 0, true},
 };
 
 bool ficheModulesExiste = false;
@@ -76,21 +87,19 @@ TFicheAffichageModule::~TFicheAffichageModule() {
 }
 
 bool TFicheAffichageModule::Construire() {
-  SetBounds(0, 0, 600, 500);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
-  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonType"), SansNom("BtnCrayonType"), nullptr, CoteCrayon));
-  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), nullptr, CoteCrayon));
-  controles.Construire(LignesBoutonImage(SansNom("PanelBtnInverser"), SansNom("BtnInverser"), nullptr, CoteInverser));
-  controles.Lier(TitreListeModule, "TitreListeModule");
-  controles.Lier(ListeModule, "ListeModule");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(PanelCrayonType, "PanelCrayonType");
-  controles.Lier(BtnCrayonType, "BtnCrayonType");
-  controles.Lier(PanelCrayonDuree, "PanelCrayonDuree");
-  controles.Lier(BtnCrayonDuree, "BtnCrayonDuree");
-  controles.Lier(PanelBtnInverser, "PanelBtnInverser");
-  controles.Lier(BtnInverser, "BtnInverser");
+  controles_.Construire(kControles);
+  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonType"), SansNom("BtnCrayonType"), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom("PanelBtnInverser"), SansNom("BtnInverser"), nullptr, CoteInverser));
+  controles_.Lier(TitreListeModule, "TitreListeModule");
+  controles_.Lier(ListeModule, "ListeModule");
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Lier(PanelCrayonType, "PanelCrayonType");
+  controles_.Lier(BtnCrayonType, "BtnCrayonType");
+  controles_.Lier(PanelCrayonDuree, "PanelCrayonDuree");
+  controles_.Lier(BtnCrayonDuree, "BtnCrayonDuree");
+  controles_.Lier(PanelBtnInverser, "PanelBtnInverser");
+  controles_.Lier(BtnInverser, "BtnInverser");
   TitreListeModule->SetHeight(HauteurTitre);
   ListeModule->SetFixedCols(0);
   ListeModule->SetFixedRows(1);
@@ -130,9 +139,7 @@ void TFicheAffichageModule::Positionner(const TypeTailleAffichage&, TZoneAfficha
 
 void TFicheAffichageModule::Disposer() {
   if (!ListeModule) return;
-  TitreListeModule->SetBounds(0, 0, Width(), HauteurTitre);
-  ListeModule->SetBounds(0, HauteurTitre + 6, Width(), std::max<Integer>(Height() - HauteurTitre - 6, 40));
-  LabelMessageAucuneSelection->SetBounds(2, (Height() - 32) / 2, std::max<Integer>(Width() - 4, 0), 32);
+  DisposerControles(controles_, kDisposition);
   // Subject 11/17 of the width, typology and duration 3/17 each.
   const Integer w = std::max<Integer>(ListeModule->Width() - 7 - GetSystemMetrics(SM_CXVSCROLL), 0);
   if (ListeModule->NombreColonnes() == 3) {

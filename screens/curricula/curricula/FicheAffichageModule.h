@@ -14,6 +14,7 @@
 
 #include "display/AffichageZV.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TLabel;
 class TPanel;
@@ -86,6 +87,7 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
   std::vector<Cardinal> LignesSelectionnees() const;
   void MettreAJourCrayon();
   bool matierePremiere_ = true;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Whether the module contents frame exists (FicheModulesExisteHook).

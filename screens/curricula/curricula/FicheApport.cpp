@@ -22,6 +22,7 @@
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -47,6 +48,14 @@ const TDescriptionControle kControles[] = {
     {kPanneauValeur, SansNom("PanelApport"), "PanelApportService", 220, 5, LargeurValeur, 30},
     {kBoutonPose, SansNom("BtnAnnuler"), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler")},
     {kBoutonPose, SansNom("BtnValider"), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstValider")},
+};
+// The buttons at the dialog's bottom right once its width is decided,
+// validation against the right margin, cancellation a margin before it.
+constexpr const char* kNomFiche = "FicheApport";
+const TDispositionControle kDispositionBoutons[] = {
+    {"BtnValider", cote::L(-Marge - LargeurBouton), cote::H(-34), cote::Fixe(LargeurBouton), cote::Fixe(26), kNomFiche},
+    {"BtnAnnuler", cote::L(-2 * Marge - 2 * LargeurBouton), cote::H(-34), cote::Fixe(LargeurBouton), cote::Fixe(26),
+     kNomFiche},
 };
 
 bool GestionCFA() { return ParametresBase() && ParametresBase()->CFA(); }
@@ -77,14 +86,14 @@ TFicheApport::TFicheApport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetCaption(TraduireCle("EcrApporTitre"));
   SetClientWidth(320);
   SetClientHeight(96);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
-  controles.Lier(PanelPrincipal, "PanelPrincipal");
-  controles.Lier(PanelApportService, "PanelApportService");
-  controles.Lier(LabelAffecter, "LabelAffecter");
-  controles.Lier(PanelApport, "PanelApport");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
-  controles.Lier(BtnValider, "BtnValider");
+  controles_.Construire(kControles);
+  controles_.Nommer(SansNom(kNomFiche), this);
+  controles_.Lier(PanelPrincipal, "PanelPrincipal");
+  controles_.Lier(PanelApportService, "PanelApportService");
+  controles_.Lier(LabelAffecter, "LabelAffecter");
+  controles_.Lier(PanelApport, "PanelApport");
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Lier(BtnValider, "BtnValider");
   PanelApport->OnClick = [this](TObject*) { PanelApportClick(); };
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
@@ -126,8 +135,7 @@ void TFicheApport::AfficherTextes() {
   }
   SetClientWidth(largeur);
   PanelApportService->SetWidth(largeur);
-  BtnValider->SetBounds(largeur - Marge - LargeurBouton, ClientHeight() - 34, LargeurBouton, 26);
-  BtnAnnuler->SetBounds(largeur - 2 * Marge - 2 * LargeurBouton, ClientHeight() - 34, LargeurBouton, 26);
+  DisposerControles(controles_, kDispositionBoutons);
 }
 
 bool TFicheApport::PrendreValeur(Integer valeur) {

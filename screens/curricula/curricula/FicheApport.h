@@ -17,6 +17,7 @@
 // behind the menu handler CmdAffecterUnApportClick.
 #pragma once
 
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TLabel;
@@ -52,6 +53,9 @@ class TFicheApport : public TQSSkinFormArrondie {
   void BtnValiderClick();
   // The teachers' list refreshed, keeping its selection, once closed.
   void FormClose();
+
+ private:
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The dialog in the mode, shown modally then freed; answers the modal

@@ -25,6 +25,7 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -110,6 +111,24 @@ const TDescriptionControle kControles[] = {
     {kBoutonPose, SansNom("BtnEditionFamille"), nullptr, 0, 0, 2 * LargeurBouton, HauteurBouton,
      Q_CLE_TRADUCTION("EcrChFamEditionDesFamilles"), nullptr, 1},
 };
+// The message without family: its panel where the grid stands in the
+// dialog of 300 x 100, the text 4 and 8 pixels inside it.
+const TDispositionControle kDispositionAucuneFamille[] = {
+    {"PanelAucuneFamille", cote::Fixe(MargeListe), cote::Fixe(1), cote::Fixe(300 - 2 * MargeListe),
+     cote::Fixe(100 - HauteurBouton - 10)},
+    {"LabelAucuneFamille", cote::Fixe(4), cote::Fixe(8), cote::L(-8), cote::H(-16), nullptr, 0, true},
+};
+// The buttons 4 pixels above the bottom, from the right 4 pixels apart:
+// validate, cancel, then the families' editor at its own width.
+constexpr Integer HautBoutons = -HauteurBouton - 4, EcartBoutons = 4 + LargeurBouton;
+const TDispositionControle kDispositionBoutons[] = {
+    {"BtnValider", cote::L(-EcartBoutons), cote::H(HautBoutons), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+    {"BtnAnnuler", cote::L(-2 * EcartBoutons), cote::H(HautBoutons), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+    {"BtnEditionFamille", cote::ADroite(-2 * EcartBoutons - 4), cote::H(HautBoutons), cote::Propre(),
+     cote::Fixe(HauteurBouton)},
+};
 
 // The family of a grid column (a tick column and a heading column each).
 Integer FamilleDeColonne(Integer col) { return col / 2; }
@@ -130,14 +149,13 @@ TFicheChoixFamille::TFicheChoixFamille(TComponent* owner) : TQSSkinFormArrondie(
   SetConfiguration(false);
   SetFermer(true);
   Font()->SetName("Arial");
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
-  controles.Lier(ListeFamille, "ListeFamille");
-  controles.Lier(PanelAucuneFamille, "PanelAucuneFamille");
-  controles.Lier(LabelAucuneFamille, "LabelAucuneFamille");
-  controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
-  controles.Lier(BtnEditionFamille, "BtnEditionFamille");
+  controles_.Construire(kControles);
+  controles_.Lier(ListeFamille, "ListeFamille");
+  controles_.Lier(PanelAucuneFamille, "PanelAucuneFamille");
+  controles_.Lier(LabelAucuneFamille, "LabelAucuneFamille");
+  controles_.Lier(BtnValider, "BtnValider");
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Lier(BtnEditionFamille, "BtnEditionFamille");
   ListeFamille->SetFixedCols(0);
   ListeFamille->SetFixedRows(1);
   ListeFamille->SetRowCount(1);
@@ -264,17 +282,12 @@ void TFicheChoixFamille::MettreEnPage() {
   } else {
     SetClientWidth(300);
     SetClientHeight(100);
-    PanelAucuneFamille->SetBounds(MargeListe, 1, 300 - 2 * MargeListe, 100 - HauteurBouton - 10);
-    LabelAucuneFamille->SetBounds(4, 8, PanelAucuneFamille->Width() - 8, PanelAucuneFamille->Height() - 16);
+    DisposerControles(controles_, kDispositionAucuneFamille);
     PanelAucuneFamille->SetVisible(true);
     l->SetVisible(false);
     BtnValider->SetEnabled(false);
   }
-  const Integer y = ClientHeight() - HauteurBouton - 4;
-  BtnValider->SetBounds(ClientWidth() - 4 - LargeurBouton, y, LargeurBouton, HauteurBouton);
-  BtnAnnuler->SetBounds(BtnValider->Left() - 4 - LargeurBouton, y, LargeurBouton, HauteurBouton);
-  BtnEditionFamille->SetBounds(BtnAnnuler->Left() - 4 - BtnEditionFamille->Width(), y, BtnEditionFamille->Width(),
-                               HauteurBouton);
+  DisposerControles(controles_, kDispositionBoutons);
   l->Invalidate();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/WinTypes.h"
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/curricula/ChoixFamille.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TGraphic;
 class TLabel;
@@ -72,6 +73,7 @@ class TFicheChoixFamille : public TQSSkinFormArrondie {
   std::unique_ptr<TGraphic> cocheVerte_, cocheGrise_;
   bool defilement_ = false;
   Integer colonneAvant_ = 0;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The dialog's left and top kept between openings (unset before the first

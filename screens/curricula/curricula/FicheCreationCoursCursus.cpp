@@ -30,6 +30,7 @@
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -116,6 +117,15 @@ const TDescriptionControle kBas[] = {
      nullptr, 1},
     {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 1},
 };
+// The list over the whole width, 146 pixels above the bottom; the week
+// editor, the box, and the buttons at the bottom right under it.
+const TDispositionControle kDisposition[] = {
+    {"ListeCreationCoursDuCursus", cote::Fixe(8), cote::Fixe(8), cote::L(-16), cote::H(-146)},
+    {"DomainePotentiel", cote::Fixe(8), cote::H(-130), cote::L(-16), cote::Fixe(60)},
+    {"CBSelectionnerCours", cote::Fixe(8), cote::H(-34), cote::Fixe(300), cote::Fixe(20)},
+    {"BtnValider", cote::L(-8 - 130 - 8 - 100), cote::H(-36), cote::Fixe(130), cote::Fixe(26)},
+    {"BtnAnnuler", cote::L(-8 - 100), cote::H(-36), cote::Fixe(100), cote::Fixe(26)},
+};
 
 }  // namespace
 
@@ -157,27 +167,26 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   coursFixe_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursFixe"));
   coursVariable_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursVariable"));
 
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kHaut);
-  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), nullptr, CoteCrayon));
-  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonSP"), SansNom("BtnCrayonSP"), nullptr, CoteCrayon));
-  controles.Construire(LignesBoutonImage(SansNom("PanelCrayonMb"), SansNom("BtnCrayonMb"), nullptr, CoteCrayon));
-  controles.Construire(
+  controles_.Construire(kHaut);
+  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonSP"), SansNom("BtnCrayonSP"), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonMb"), SansNom("BtnCrayonMb"), nullptr, CoteCrayon));
+  controles_.Construire(
       LignesBoutonImage(SansNom("PanelCrayonExemplaire"), SansNom("BtnCrayonExemplaire"), nullptr, CoteCrayon));
-  controles.Construire(kBas);
-  controles.Lier(ListeCreationCoursDuCursus, "ListeCreationCoursDuCursus");
-  controles.Lier(PanelCrayonDuree, "PanelCrayonDuree");
-  controles.Lier(BtnCrayonDuree, "BtnCrayonDuree");
-  controles.Lier(PanelCrayonSP, "PanelCrayonSP");
-  controles.Lier(BtnCrayonSP, "BtnCrayonSP");
-  controles.Lier(PanelCrayonMb, "PanelCrayonMb");
-  controles.Lier(BtnCrayonMb, "BtnCrayonMb");
-  controles.Lier(PanelCrayonExemplaire, "PanelCrayonExemplaire");
-  controles.Lier(BtnCrayonExemplaire, "BtnCrayonExemplaire");
-  controles.Lier(DomainePotentiel, "DomainePotentiel");
-  controles.Lier(CBSelectionnerCours, "CBSelectionnerCours");
-  controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
+  controles_.Construire(kBas);
+  controles_.Lier(ListeCreationCoursDuCursus, "ListeCreationCoursDuCursus");
+  controles_.Lier(PanelCrayonDuree, "PanelCrayonDuree");
+  controles_.Lier(BtnCrayonDuree, "BtnCrayonDuree");
+  controles_.Lier(PanelCrayonSP, "PanelCrayonSP");
+  controles_.Lier(BtnCrayonSP, "BtnCrayonSP");
+  controles_.Lier(PanelCrayonMb, "PanelCrayonMb");
+  controles_.Lier(BtnCrayonMb, "BtnCrayonMb");
+  controles_.Lier(PanelCrayonExemplaire, "PanelCrayonExemplaire");
+  controles_.Lier(BtnCrayonExemplaire, "BtnCrayonExemplaire");
+  controles_.Lier(DomainePotentiel, "DomainePotentiel");
+  controles_.Lier(CBSelectionnerCours, "CBSelectionnerCours");
+  controles_.Lier(BtnValider, "BtnValider");
+  controles_.Lier(BtnAnnuler, "BtnAnnuler");
   ListeCreationCoursDuCursus->SetFixedCols(0);
   ListeCreationCoursDuCursus->SetFixedRows(LignesTitreCreationCursus);
   // Flat headings: a raised edge would cross the headings that span rows.
@@ -265,12 +274,7 @@ void TFicheListeCreationCoursDuCursus::Actualiser() {
 }
 
 void TFicheListeCreationCoursDuCursus::Disposer() {
-  const Integer w = ClientWidth(), h = ClientHeight();
-  ListeCreationCoursDuCursus->SetBounds(8, 8, w - 16, h - 146);
-  DomainePotentiel->SetBounds(8, h - 130, w - 16, 60);
-  CBSelectionnerCours->SetBounds(8, h - 34, 300, 20);
-  BtnValider->SetBounds(w - 8 - 130 - 8 - 100, h - 36, 130, 26);
-  BtnAnnuler->SetBounds(w - 8 - 100, h - 36, 100, 26);
+  DisposerControles(controles_, kDisposition);
   // The pencils in the third header row of the columns "6" to "9".
   TPanel* panneaux[] = {PanelCrayonDuree, PanelCrayonSP, PanelCrayonMb, PanelCrayonExemplaire};
   for (Integer i = 0; i < 4; ++i) {

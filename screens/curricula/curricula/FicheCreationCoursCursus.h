@@ -24,6 +24,7 @@
 
 #include "ui/skin/FormArrondie.h"
 #include "viewmodel/curricula/CreationCoursCursus.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TGraphic;
 class TOWKCustomList;
@@ -100,6 +101,7 @@ class TFicheListeCreationCoursDuCursus : public TQSSkinFormArrondie {
   TListeAffichage lignes_;
   Integer valeurAvant_ = 0;
   std::unique_ptr<TGraphic> cocheVerte_, cocheGrise_, coursFixe_, coursVariable_;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Makes the screen for the resource (its caption given), shows it modally

@@ -59,6 +59,7 @@ constexpr Integer HautListes = 60, HauteurListes = Hauteur - HautListes - 12;
 // headings side by side (without a selected family, the message in the
 // headings' place).
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, Largeur, Hauteur},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, Largeur, 22},
     {kCombo, SansNom("CBChoix"), nullptr, 12, 30, LargeurListe, 20},
     {kListe, SansNom("ListeFamilles"), nullptr, 12, HautListes, LargeurListe, HauteurListes},
@@ -125,7 +126,6 @@ std::vector<Cardinal> RubriquesDe(Cardinal famille) {
 }  // namespace
 
 TFicheEditeurFamilles::TFicheEditeurFamilles(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, Largeur, Hauteur);
   CreerControles();
   FormCreate();
 }

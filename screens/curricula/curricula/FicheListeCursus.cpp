@@ -33,6 +33,7 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/AdaptationListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/MenuContextuel.h"
@@ -60,6 +61,7 @@ constexpr Integer TailleBtnFamille = 12;  // one frame of "choixFamille"
 // button over the family column's title (LignesBoutonImage). Placed by
 // Disposer.
 const TDescriptionControle kControles[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 420, 500},
     {kPanneauTitreSkin, SansNom("PanelTitre")},
     {kListe, SansNom("Liste")},
     {kPanneau, SansNom("PanelListeVolet"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
@@ -67,9 +69,28 @@ const TDescriptionControle kControles[] = {
 // The lent pane: its title and list in a panel that goes to the list
 // borrowing it.
 const TDescriptionControle kVolet[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 420, 160},
     {kPanneau, SansNom("PanelVolet"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
     {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelVolet"},
     {kListe, SansNom("Liste"), "PanelVolet"},
+};
+// The title; the list on the upper two thirds of (height + 6) less the
+// title, at least 40 high; the pane's panel 6 under it down to the bottom,
+// at least 48 high: height - max((2 (height + 6)) / 3 + 6, 74) is
+// (height - 10) / 3 - 6 wherever it is over 48 (checked for every height up
+// to 6,000). In the form's outer size.
+const TDispositionControle kDisposition[] = {
+    {"PanelTitre", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
+    {"Liste", cote::Fixe(0), cote::Fixe(HauteurTitre + 6), cote::L(), cote::PartH(2, 3, -HauteurTitre - 6, 40, 12),
+     nullptr, 0, true},
+    {"PanelListeVolet", cote::Fixe(0), cote::PartH(2, 3, 6, HauteurTitre + 52, 12), cote::L(),
+     cote::PartH(1, 3, -6, HauteurTitre + 26, -10), nullptr, 0, true},
+};
+// The lent pane: the title band at the top, the list 6 pixels under it, at
+// least 20 high, in the panel's outer size.
+const TDispositionControle kDispositionVolet[] = {
+    {"PanelTitre", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
+    {"Liste", cote::Fixe(0), cote::Fixe(HauteurTitre + 6), cote::L(), cote::H(-HauteurTitre - 6, 20), nullptr, 0, true},
 };
 
 bool Consultation() { return ModeTravail == ModeConsultation; }
@@ -127,16 +148,14 @@ Byte TFicheListeElementsCursus::TypeListe() const {
 TypeTableIndices& TFicheListeElementsCursus::Selection() const { return InfosListes[TypeListe()].Selection; }
 
 bool TFicheListeElementsCursus::Construire() {
-  SetBounds(0, 0, 420, 500);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
-  controles.Construire(
+  controles_.Construire(kControles);
+  controles_.Construire(
       LignesBoutonImage(SansNom("PanelBtnFamille"), SansNom("BtnFamille"), nullptr, TailleBtnFamille, 1));
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(liste_, "Liste");
-  controles.Lier(PanelListeVolet, "PanelListeVolet");
-  controles.Lier(PanelBtnFamille, "PanelBtnFamille");
-  controles.Lier(BtnFamille, "BtnFamille");
+  controles_.Lier(PanelTitre, "PanelTitre");
+  controles_.Lier(liste_, "Liste");
+  controles_.Lier(PanelListeVolet, "PanelListeVolet");
+  controles_.Lier(PanelBtnFamille, "PanelBtnFamille");
+  controles_.Lier(BtnFamille, "BtnFamille");
   PanelTitre->SetHeight(HauteurTitre);
   liste_->SetFixedCols(0);
   liste_->SetDefaultRowHeight(HauteurLigne);
@@ -217,12 +236,10 @@ TComponentRef& RefVolet(TListeCursus l) { return VoletsCursus[l == ListeCursus ?
 
 TFicheVoletCursus::TFicheVoletCursus(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsNone);
-  SetBounds(0, 0, 420, 160);
-  TControlesNommes controles(this);
-  controles.Construire(kVolet);
-  controles.Lier(PanelVolet, "PanelVolet");
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(Liste, "Liste");
+  controles_.Construire(kVolet);
+  controles_.Lier(PanelVolet, "PanelVolet");
+  controles_.Lier(PanelTitre, "PanelTitre");
+  controles_.Lier(Liste, "Liste");
   PanelTitre->SetHeight(HauteurTitre);
   Liste->SetFixedCols(0);
   Liste->SetFixedRows(1);
@@ -230,11 +247,7 @@ TFicheVoletCursus::TFicheVoletCursus(TComponent* owner) : TForm(owner) {
   Liste->SetScrollBars(ssVertical);
   Liste->SetOWKOptions(TOWKOptions{SansSelection});
   // The title band at the top, the list 6 pixels under it.
-  PanelVolet->OnResize = [this](TObject*) {
-    PanelTitre->SetBounds(0, 0, PanelVolet->Width(), HauteurTitre);
-    Liste->SetBounds(0, HauteurTitre + 6, PanelVolet->Width(),
-                     std::max<Integer>(PanelVolet->Height() - HauteurTitre - 6, 20));
-  };
+  PanelVolet->OnResize = [this](TObject*) { DisposerControles(controles_, kDispositionVolet); };
 }
 
 TFicheVoletCursus* VoletCursus(TListeCursus liste) {
@@ -400,13 +413,7 @@ void TFicheListeElementsCursus::AfficherInfos() {
 
 void TFicheListeElementsCursus::Disposer() {
   if (!liste_) return;
-  PanelTitre->SetBounds(0, 0, Width(), HauteurTitre);
-  // The list takes the upper two thirds, the pane the rest.
-  const Integer total = Height() + 6;
-  const Integer hauteurListe = std::max<Integer>(total * 2 / 3 - HauteurTitre - 6, 40);
-  liste_->SetBounds(0, HauteurTitre + 6, Width(), hauteurListe);
-  const Integer hautVolet = liste_->Top() + hauteurListe + 6;
-  PanelListeVolet->SetBounds(0, hautVolet, Width(), std::max<Integer>(Height() - hautVolet, HauteurTitre + 26));
+  DisposerControles(controles_, kDisposition);
 }
 
 Cardinal TFicheListeElementsCursus::ElementDeLigne(Integer row) const {

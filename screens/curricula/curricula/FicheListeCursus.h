@@ -17,6 +17,7 @@
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/curricula/ListesCursus.h"
+#include "ui/skin/DescriptionFormulaire.h"
 
 class TOWKCustomList;
 class TPanel;
@@ -38,6 +39,9 @@ class TFicheVoletCursus : public TForm {
   TPanel* PanelVolet = nullptr;
   TQSSkinPanelTitre* PanelTitre = nullptr;
   TQSSkinListe* Liste = nullptr;
+
+ private:
+  TControlesNommes controles_{this};
 };
 
 // The pane of a kind lent to a host panel: the one waiting for its release
@@ -139,6 +143,7 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   TQSFlatBoutonImage* boutonReduction_ = nullptr;
   TQSSkinListe* liste_ = nullptr;
   Cardinal cree_ = 0;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 class TFicheListeCursus : public TFicheListeElementsCursus {

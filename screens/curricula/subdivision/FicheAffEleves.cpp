@@ -134,6 +134,9 @@ void TFicheAffEleves::LargeurListe(const TypeTailleAffichage& taille, TZoneAffic
 
 void TFicheAffEleves::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
+  // The title, the list under it and the message halfway down, in the
+  // client size read before them: placing the list can show or hide the
+  // frame's scroll bars, and the message stays where that size puts it.
   const Integer l = ClientWidth(), h = ClientHeight();
   PanelTitreEleve->SetBounds(0, 0, l, HauteurTitre);
   ListeEleve->SetBounds(0, HauteurTitre + 4, l, std::max<Integer>(h - HauteurTitre - 4, 0));

@@ -170,6 +170,9 @@ void TFicheAffichageComposantes::LargeurListe(const TypeTailleAffichage& taille,
 
 void TFicheAffichageComposantes::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
+  // The title, the list under it and the message halfway down, in the
+  // client size read before them: placing the list can show or hide the
+  // frame's scroll bars, and the message stays where that size puts it.
   const Integer l = ClientWidth(), h = ClientHeight();
   TitreListeComposantes->SetBounds(0, 0, l, HauteurTitre);
   ListeComposantes->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6, 0));

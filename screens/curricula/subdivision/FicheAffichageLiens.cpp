@@ -24,6 +24,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -47,6 +48,12 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("TitreListeAutresClasses")},
     {kListe, SansNom("ListePartiesAutresClasses")},
     {kLibelle, SansNom("LabelMessageAucuneSelection")},
+};
+
+// In the links' panel, its title over its list.
+const TDispositionControle kDisposition[] = {
+    {"TitreListeClasses", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurLabel)},
+    {"ListeLiens", cote::Fixe(0), cote::Fixe(HauteurLabel + 4), cote::L(), cote::H(-HauteurLabel - 4, 0)},
 };
 
 // The own resource of the one selected row of the classes list (0 when
@@ -77,15 +84,14 @@ TFicheAffichageLiens::~TFicheAffichageLiens() {
 }
 
 bool TFicheAffichageLiens::Construire() {
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(TitreListeLiens, "TitreListeLiens");
-  controles.Lier(PanelFenetreLiens, "PanelFenetreLiens");
-  controles.Lier(TitreListeClasses, "TitreListeClasses");
-  controles.Lier(ListeLiens, "ListeLiens");
-  controles.Lier(TitreListeAutresClasses, "TitreListeAutresClasses");
-  controles.Lier(ListePartiesAutresClasses, "ListePartiesAutresClasses");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Construire(kControles);
+  controles_.Lier(TitreListeLiens, "TitreListeLiens");
+  controles_.Lier(PanelFenetreLiens, "PanelFenetreLiens");
+  controles_.Lier(TitreListeClasses, "TitreListeClasses");
+  controles_.Lier(ListeLiens, "ListeLiens");
+  controles_.Lier(TitreListeAutresClasses, "TitreListeAutresClasses");
+  controles_.Lier(ListePartiesAutresClasses, "ListePartiesAutresClasses");
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   // The pens and the settings pictures beside the titles, each in a panel
   // of its own that owns it.
   TControlesNommes images(this, TControlesNommes::TPropriete::Parent);
@@ -240,6 +246,8 @@ void TFicheAffichageLiens::BasculerLigne(bool autresClasses, Integer ligne) {
 
 void TFicheAffichageLiens::Disposer() {
   if (!TitreListeLiens) return;
+  // The frame's own controls in its client size read once: placing them can
+  // show or hide its scroll bars.
   const Integer l = ClientWidth(), h = ClientHeight();
   TitreListeLiens->SetBounds(0, 0, l, HauteurTitre);
   LabelMessageAucuneSelection->SetBounds(4, std::max<Integer>((h - 32) / 2, 0), std::max<Integer>(l - 8, 0), 32);
@@ -253,9 +261,7 @@ void TFicheAffichageLiens::Disposer() {
     PanelFenetreLiens->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6 - 233, 0));
     bas = PanelFenetreLiens->Top() + PanelFenetreLiens->Height();
   }
-  TitreListeClasses->SetBounds(0, 0, PanelFenetreLiens->ClientWidth(), HauteurLabel);
-  ListeLiens->SetBounds(0, HauteurLabel + 4, PanelFenetreLiens->ClientWidth(),
-                        std::max<Integer>(PanelFenetreLiens->ClientHeight() - HauteurLabel - 4, 0));
+  DisposerControles(controles_, kDisposition);
   TitreListeAutresClasses->SetBounds(0, bas + 6, l, elevesGeres_ ? HauteurLabel : 0);
   const Integer haut = bas + 6 + HauteurLabel + 6;
   ListePartiesAutresClasses->SetBounds(0, haut, l,

@@ -18,6 +18,7 @@
 #include "display/AffichageZV.h"
 #include "viewmodel/lists/LiensParties.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/curricula/LiensPartiesEcran.h"
 
@@ -95,4 +96,5 @@ class TFicheAffichageLiens : public TQSSkinFrame, public IAffichageFiche {
   std::string nomClasse_;  // E's class
   std::map<TImageLien, std::unique_ptr<TGraphic>> images_;
   std::unique_ptr<TGraphic> imageEtudiant_, imageMain_;
+  TControlesNommes controles_{this};
 };

@@ -31,6 +31,7 @@
 #include "ui/controls/VclListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
@@ -76,12 +77,6 @@ void LigneCreation(TQSSkinListe* liste, bool possible) {
   liste->SetLibelleCreationCourt(TraduireCle("SupConstNouveau1"));
 }
 
-void Disposer(TPanel* panneau, TQSPanelTitre* titre, TQSSkinListe* liste, Integer bas) {
-  const Integer l = panneau->ClientWidth(), h = panneau->ClientHeight();
-  titre->SetBounds(0, 0, l, HauteurTitre);
-  liste->SetBounds(0, HauteurTitre, l, std::max<Integer>(h - HauteurTitre - bas, 0));
-}
-
 // The message without a class; the title; the parts' panel: above, the
 // partitions and the chosen partition's TD side by side, the TD creation
 // button under them, the options below with their own creation button.
@@ -104,6 +99,34 @@ const TDescriptionControle kControles[] = {
     {kBoutonVcl, SansNom("BtnCreerOption"), "PanelFondInferieur", 0, 0, LargeurBouton, HauteurBouton},
 };
 
+// In the parts' panel: above, the partitions on a quarter of its width and
+// the TD beside them, each half of what the buttons leave, the TD creation
+// button under them at the right, the options under it, as wide as the TD;
+// in each, its title over its list, and the options' creation button at
+// their bottom right. PanelFenetreTD's left is max(lp / 4 - 10, 0) + 10, its
+// width max(3 lp / 4 + 1 - 10, 0); the heights max((hp - EcartBouton) / 2,
+// 0) plus a constant: a minimum of that constant.
+constexpr Integer EcartBouton = HauteurBouton + 12;
+const TDispositionControle kDisposition[] = {
+    {"PanelFondSuperieur", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::PartH(1, 2, 0, 0, -EcartBouton)},
+    {"PanelFenetrePartition", cote::Fixe(0), cote::Fixe(0), cote::PartL(1, 4, -10, 0),
+     cote::PartH(1, 2, 0, 0, -EcartBouton), "PanelParties"},
+    {"PanelFenetreTD", cote::PartL(1, 4, 0, 10), cote::Fixe(0), cote::PartL(3, 4, -9, 0),
+     cote::PartH(1, 2, 0, 0, -EcartBouton), "PanelParties"},
+    {"BtnCreerTD", cote::L(-LargeurBouton), cote::PartH(1, 2, 6, 6, -EcartBouton), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+    {"PanelFondInferieur", cote::PartL(1, 4, 0, 10), cote::PartH(1, 2, EcartBouton, EcartBouton, -EcartBouton),
+     cote::PartL(3, 4, -9, 0), cote::PartH(1, 2, 0, 0, -EcartBouton)},
+    {"TitreListePartition", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
+    {"ListePartition", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::H(-HauteurTitre, 0)},
+    {"TitreListeTD", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
+    {"ListeTD", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::H(-HauteurTitre, 0)},
+    {"TitreListeOptions", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre)},
+    {"ListeOption", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::H(-HauteurTitre - EcartBouton, 0)},
+    {"BtnCreerOption", cote::L(-LargeurBouton), cote::H(-HauteurBouton - 6), cote::Fixe(LargeurBouton),
+     cote::Fixe(HauteurBouton)},
+};
+
 }  // namespace
 
 TFicheAffichageParties::TFicheAffichageParties(TComponent* owner) : TQSSkinFrame(owner) {
@@ -116,23 +139,22 @@ TFicheAffichageParties::~TFicheAffichageParties() {
 }
 
 bool TFicheAffichageParties::Construire() {
-  TControlesNommes controles(this);
-  controles.Construire(kControles);
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(TitreGeneralPartitions, "TitreGeneralPartitions");
-  controles.Lier(PanelParties, "PanelParties");
-  controles.Lier(PanelFondSuperieur, "PanelFondSuperieur");
-  controles.Lier(PanelFenetrePartition, "PanelFenetrePartition");
-  controles.Lier(TitreListePartition, "TitreListePartition");
-  controles.Lier(ListePartition, "ListePartition");
-  controles.Lier(PanelFenetreTD, "PanelFenetreTD");
-  controles.Lier(TitreListeTD, "TitreListeTD");
-  controles.Lier(ListeTD, "ListeTD");
-  controles.Lier(PanelFondInferieur, "PanelFondInferieur");
-  controles.Lier(TitreListeOptions, "TitreListeOptions");
-  controles.Lier(ListeOption, "ListeOption");
-  controles.Lier(BtnCreerTD, "BtnCreerTD");
-  controles.Lier(BtnCreerOption, "BtnCreerOption");
+  controles_.Construire(kControles);
+  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
+  controles_.Lier(TitreGeneralPartitions, "TitreGeneralPartitions");
+  controles_.Lier(PanelParties, "PanelParties");
+  controles_.Lier(PanelFondSuperieur, "PanelFondSuperieur");
+  controles_.Lier(PanelFenetrePartition, "PanelFenetrePartition");
+  controles_.Lier(TitreListePartition, "TitreListePartition");
+  controles_.Lier(ListePartition, "ListePartition");
+  controles_.Lier(PanelFenetreTD, "PanelFenetreTD");
+  controles_.Lier(TitreListeTD, "TitreListeTD");
+  controles_.Lier(ListeTD, "ListeTD");
+  controles_.Lier(PanelFondInferieur, "PanelFondInferieur");
+  controles_.Lier(TitreListeOptions, "TitreListeOptions");
+  controles_.Lier(ListeOption, "ListeOption");
+  controles_.Lier(BtnCreerTD, "BtnCreerTD");
+  controles_.Lier(BtnCreerOption, "BtnCreerOption");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   for (TQSSkinListe* l : {ListePartition, ListeTD, ListeOption}) l->Liste()->SetDefaultRowHeight(HauteurLigne);
   BtnCreerTD->Tag = 1;
@@ -202,23 +224,13 @@ void TFicheAffichageParties::Positionner(const TypeTailleAffichage&, TZoneAffich
 
 void TFicheAffichageParties::Disposer() {
   if (!PanelParties) return;
+  // The frame's own controls in its client size read once: placing them can
+  // show or hide its scroll bars.
   const Integer l = ClientWidth(), h = ClientHeight();
   TitreGeneralPartitions->SetBounds(0, 0, l, HauteurTitre);
   LabelMessageAucuneSelection->SetBounds(0, std::max<Integer>((h - 20) / 2, 0), l, 20);
   PanelParties->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6, 0));
-  const Integer lp = PanelParties->ClientWidth(), hp = PanelParties->ClientHeight();
-  const Integer haut = std::max<Integer>((hp - HauteurBouton - 12) / 2, 0);
-  PanelFondSuperieur->SetBounds(0, 0, lp, haut);
-  const Integer gauche = std::max<Integer>(lp / 4 - 10, 0);
-  PanelFenetrePartition->SetBounds(0, 0, gauche, haut);
-  PanelFenetreTD->SetBounds(gauche + 10, 0, std::max<Integer>(3 * lp / 4 + 1 - 10, 0), haut);
-  BtnCreerTD->SetBounds(lp - LargeurBouton, haut + 6, LargeurBouton, HauteurBouton);
-  PanelFondInferieur->SetBounds(PanelFenetreTD->Left(), haut + 12 + HauteurBouton, PanelFenetreTD->Width(), haut);
-  ::Disposer(PanelFenetrePartition, TitreListePartition, ListePartition, 0);
-  ::Disposer(PanelFenetreTD, TitreListeTD, ListeTD, 0);
-  ::Disposer(PanelFondInferieur, TitreListeOptions, ListeOption, 12 + HauteurBouton);
-  BtnCreerOption->SetBounds(PanelFondInferieur->ClientWidth() - LargeurBouton,
-                            PanelFondInferieur->ClientHeight() - HauteurBouton - 6, LargeurBouton, HauteurBouton);
+  DisposerControles(controles_, kDisposition);
   AjusterColonnes();
 }
 

@@ -15,6 +15,7 @@
 #include "display/AffichageZV.h"
 #include "ui/controls/ColonnesListe.h"
 #include "platform/Types.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/curricula/SubdivisionClasses.h"
 
@@ -98,4 +99,5 @@ class TFicheAffichageParties : public TQSSkinFrame, public IAffichageFiche {
   // part entered on its creation line; empty after a creation).
   std::string codeModeleTD_, codeModeleOption_;
   std::unique_ptr<TGraphic> croix_;
+  TControlesNommes controles_{this};
 };

@@ -27,6 +27,7 @@
 #include "screens/curricula/InstallationCursus.h"
 #include "screens/curricula/apprentices/FicheParamSuiviHebdomadaireCFA.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/controls/VclListe.h"
@@ -153,6 +154,17 @@ TEST_F(FicheSuiviHebdomadaireCFA, ControlesEpingles) {
   });
   rendusubdivision::Rendu(q, "FicheSaisieQuotite");
   q->Free();
+}
+
+// The frame's layout showing a teacher, at its usual size, a large one and
+// one too small for its lists (data/disposition_suivi_cfa.txt).
+TEST_F(FicheSuiviHebdomadaireCFA, DispositionEpinglee) {
+  TFicheSuiviHebdomadaireCFA* f = Ouvrir({Enseignant("Dupont", 150)});
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 1;
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_suivi_cfa.txt", *f,
+                                         dispositionsessai::Tailles({900, 560}, {1400, 900}, {6, 30}), taille);
+  f->Terminer();
 }
 
 TEST_F(FicheSuiviHebdomadaireCFA, NoTeacherShowsTheMessage) {

@@ -14,6 +14,7 @@
 
 #include "CadresContenuEssai.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 #include "QtTestSupport.h"
 #include "screens/curricula/curricula/FicheApport.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -82,6 +83,15 @@ TEST_F(FicheAffichageCursusTest, ControlesEpingles) {
     fenetre_->Show();
     Application->ProcessMessages();
   });
+  delete f;
+}
+
+// The frame's layout showing two curricula, at its usual size, a large one
+// and one too small for its lists (data/disposition_affichage_cursus.txt).
+TEST_F(FicheAffichageCursusTest, DispositionEpinglee) {
+  auto* f = Creer({base_.C1, base_.C2});
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_cursus.txt", *f,
+                                         dispositionsessai::Tailles({620, 540}, {1200, 1000}, {15, 40}));
   delete f;
 }
 

@@ -12,6 +12,7 @@
 
 #include "CadresContenuEssai.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 #include "QtTestSupport.h"
 #include "display/Composition.h"
 #include "netlib/NetHooks.h"
@@ -64,6 +65,15 @@ TEST_F(FicheAffichageModuleTest, ControlesEpingles) {
     fenetre_->Show();
     Application->ProcessMessages();
   });
+  delete f;
+}
+
+// The frame's layout showing two modules, at its usual size, a large one
+// and one too small for its list (data/disposition_affichage_module.txt).
+TEST_F(FicheAffichageModuleTest, DispositionEpinglee) {
+  auto* f = Creer({base_.M1, m3_});
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_module.txt", *f,
+                                         dispositionsessai::Tailles({600, 400}, {1200, 900}, {3, 30}));
   delete f;
 }
 

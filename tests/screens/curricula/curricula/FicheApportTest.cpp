@@ -80,6 +80,45 @@ TEST_F(FicheApportTest, ControlesEpingles) {
   f->Free();
 }
 
+// The dialog shown, then written again for other modes: its width follows
+// the label, then the title band's caption, and the buttons keep to its
+// bottom right (data/disposition_apport.txt).
+TEST_F(FicheApportTest, DispositionEpinglee) {
+  std::string titre = "SupConstAffecter";
+  hooks_.Replace(TexteDeCleHook, [&titre](const std::string& cle, Integer) {
+    if (cle == "SupConstAffecter") return titre;
+    if (cle == "EcrApporApportDureeModule") return std::string(60, 'M');
+    return cle;
+  });
+  ParametresBase()->ModifierActivationCFA(true);
+  auto* f = NewForm<TFicheApport>(Application);
+  f->Mode = ModeApportMoisTravail;
+  f->FormShow();
+  f->Show();
+  Application->ProcessMessages();
+  struct {
+    const char* nom;
+    Byte mode;
+    bool cfa;
+    Integer titre;  // the title band's caption so many W, 0: its own
+  } const cas[] = {
+      {"mois", ModeApportMoisTravail, true, 0},   {"t1 semaine", ModeApportT1MaxSemaine, true, 0},
+      {"annuel", ModeApportAnnuel, false, 0},     {"duree module", ModeApportDureeModule, true, 0},
+      {"titre long", ModeApportT1, true, 80},     {"mois encore", ModeApportMoisTravail, true, 0},
+  };
+  std::string obtenu;
+  for (const auto& c : cas) {
+    ParametresBase()->ModifierActivationCFA(c.cfa);
+    titre = c.titre ? std::string(std::size_t(c.titre), 'W') : std::string("SupConstAffecter");
+    f->Mode = c.mode;
+    f->FormShow();
+    Application->ProcessMessages();
+    obtenu += std::string("== ") + c.nom + "\n" + testsupport::ArbreControles(*f);
+  }
+  testsupport::ComparerAuxAttendus(__FILE__, "disposition_apport.txt", obtenu);
+  f->Free();
+}
+
 TEST_F(FicheApportTest, MonthsOfWorkFromOneToTwelve) {
   ParametresBase()->ModifierActivationCFA(true);
   auto* f = NewForm<TFicheApport>(Application);

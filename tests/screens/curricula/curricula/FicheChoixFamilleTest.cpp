@@ -162,6 +162,19 @@ TEST_F(FicheChoixFamilleTest, AKindWithoutFamilies) {
   f->Free();
 }
 
+// The dialog's layout without a family to offer, after it was shown with
+// families (data/disposition_choix_sans_famille.txt).
+TEST_F(FicheChoixFamilleTest, DispositionSansFamilleEpinglee) {
+  auto* f = Ouvrir({base_.C1});
+  f->Hide();
+  f->Genre = GF_Module;
+  f->Elements = {base_.M1};
+  f->Show();
+  Application->ProcessMessages();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_choix_sans_famille.txt", *f, {{f->Width(), f->Height()}});
+  f->Free();
+}
+
 TEST(ChoixFamillePlacementDialogue, BesideTheCellAndOnTheScreen) {
   const TRect ecran{0, 0, 1024, 768};
   const TRect cellule{100, 200, 250, 219};

@@ -36,6 +36,7 @@
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/common/HotesParametres.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 
 namespace fichecreationcourscursustest {
 
@@ -91,6 +92,15 @@ TEST_F(FicheCreationCoursCursusTest, ControlesEpingles) {
     f_->Show();
     Application->ProcessMessages();
   });
+}
+
+// The dialog's layout filled for a class, at its usual size, a large one
+// and a small one (data/disposition_creation_cours_cursus.txt).
+TEST_F(FicheCreationCoursCursusTest, DispositionEpinglee) {
+  ASSERT_TRUE(f_->Remplir(base_.Classe6A));
+  testsupport::EpinglerDispositions(__FILE__, "disposition_creation_cours_cursus.txt", *f_,
+                                    dispositionsessai::Tailles({f_->Width(), f_->Height()}, {1200, 900}, {300, 200}),
+                                    [this] { f_->Actualiser(); });
 }
 
 TEST_F(FicheCreationCoursCursusTest, AClassWithoutCurriculumIsRefused) {

@@ -48,6 +48,7 @@
 #include "viewmodel/lists/ListesRelations.h"
 #include "viewmodel/curricula/VoletsCursus.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 
 namespace fichelistecursustest {
 
@@ -146,6 +147,26 @@ TEST_F(FicheListeCursusTest, ControlesEpingles) {
   modules->Free();
   auto* volet = NewForm<TFicheVoletCursus>(Application);
   testsupport::EpinglerFormulaire(__FILE__, "controles_volet_cursus.txt", *volet);
+  volet->Free();
+}
+
+// The curricula list's layout and the lent pane's, at their usual sizes, a
+// large one and one too small for their lists
+// (data/disposition_liste_cursus.txt, disposition_volet_cursus.txt).
+TEST_F(FicheListeCursusTest, DispositionEpinglee) {
+  auto* cursus = Creer<TFicheListeCursus>();
+  testsupport::EpinglerDispositions(__FILE__, "disposition_liste_cursus.txt", *cursus,
+                                    dispositionsessai::Tailles({420, 500}, {800, 1000}, {200, 60}), [cursus] {
+                                      TypeTailleAffichage taille{};
+                                      taille.HauteurLigne = 19;
+                                      taille.TaillePolice = 8;
+                                      TRect r = cursus->BoundsRect();
+                                      cursus->Positionner(taille, r);
+                                    });
+  cursus->Free();
+  auto* volet = NewForm<TFicheVoletCursus>(Application);
+  testsupport::EpinglerDispositions(__FILE__, "disposition_volet_cursus.txt", *volet,
+                                    dispositionsessai::Tailles({420, 160}, {800, 400}, {100, 30}));
   volet->Free();
 }
 

@@ -33,6 +33,7 @@
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 #include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/lists/SupColon.h"
 
@@ -125,6 +126,15 @@ class FicheAffEleves : public coursdetest::BaseDeCours {
 TEST_F(FicheAffEleves, ControlesEpingles) {
   TFicheAffEleves* f = Construire(TypeListeClasses, classe);
   testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_eleves.txt", *f, [this, f] { Montrer(f); });
+}
+
+// The frame's layout showing a class's students, at its usual size, a
+// large one and one too small for its list
+// (data/disposition_affichage_eleves.txt).
+TEST_F(FicheAffEleves, DispositionEpinglee) {
+  TFicheAffEleves* f = Ouvrir(TypeListeClasses, classe);
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_eleves.txt", *f,
+                                         dispositionsessai::Tailles({800, 300}, {1200, 800}, {100, 20}));
 }
 
 TEST_F(FicheAffEleves, SansSelection) {

@@ -29,6 +29,7 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/courses/SupSelection.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 
 namespace ficheaffcomposantestest {
 
@@ -110,6 +111,15 @@ class FicheAffichageComposantes : public coursdetest::BaseDeCours {
 TEST_F(FicheAffichageComposantes, ControlesEpingles) {
   TFicheAffichageComposantes* f = Construire({groupe});
   testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_composantes.txt", *f, [this, f] { Montrer(f); });
+}
+
+// The frame's layout showing a group's components, at its usual size, a
+// large one and one too small for its list
+// (data/disposition_affichage_composantes.txt).
+TEST_F(FicheAffichageComposantes, DispositionEpinglee) {
+  TFicheAffichageComposantes* f = Ouvrir({groupe});
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_composantes.txt", *f,
+                                         dispositionsessai::Tailles({420, 240}, {1000, 800}, {100, 20}));
 }
 
 TEST_F(FicheAffichageComposantes, DeuxRegroupementsChoisis) {

@@ -39,6 +39,7 @@
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 
 namespace fichelienstest {
 
@@ -146,6 +147,36 @@ TEST_F(FicheAffichageLiens, ControlesEpingles) {
   Choisir(a1);
   TFicheAffichageLiens* f = Construire();
   testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_liens.txt", *f, [this, f] { Montrer(f); });
+}
+
+// The frame's layout showing a part, a class, and a part without the
+// students managed, at its usual size, a large one and one too small for
+// its lists (data/disposition_affichage_liens*.txt).
+TEST_F(FicheAffichageLiens, DispositionEpinglee) {
+  const auto tailles = dispositionsessai::Tailles({600, 520}, {1200, 900}, {100, 50});
+  Choisir(a1);
+  TFicheAffichageLiens* f = Ouvrir();
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens.txt", *f, tailles);
+  Choisir(classeA);
+  f->Actualiser(0);
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens_classe.txt", *f, tailles);
+  ParametresEtablissement.GestionParEleves = false;
+  Choisir(a1);
+  f->Actualiser(0);
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens_sans_eleves.txt", *f, tailles);
+}
+
+// Without a selection, with and without the students managed, through the
+// same changes of size (data/disposition_affichage_liens_sans_selection*.txt).
+TEST_F(FicheAffichageLiens, DispositionSansSelectionEpinglee) {
+  Choisir(0);
+  TFicheAffichageLiens* f = Ouvrir();
+  const auto tailles = dispositionsessai::Tailles({600, 520}, {1200, 900}, {100, 50});
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens_sans_selection.txt", *f, tailles);
+  ParametresEtablissement.GestionParEleves = false;
+  f->Actualiser(0);
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_liens_sans_selection_sans_eleves.txt", *f,
+                                         tailles);
 }
 
 TEST_F(FicheAffichageLiens, SansElementChoisi) {

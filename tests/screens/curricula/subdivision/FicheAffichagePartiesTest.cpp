@@ -14,6 +14,7 @@
 
 #include "RenduSubdivision.h"
 #include "support/DescriptionControles.h"
+#include "screens/curricula/DispositionsEssai.h"
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupPartition.h"
 #include "data/resources/CreationRessources.h"
@@ -129,6 +130,25 @@ TEST_F(FicheAffichageParties, ControlesEpingles) {
   Choisir(classe);
   TFicheAffichageParties* f = Construire();
   testsupport::EpinglerFormulaire(__FILE__, "controles_affichage_parties.txt", *f, [this, f] { Montrer(f); });
+}
+
+// The frame's layout with a class shown, at its usual size, a large one and
+// one too small for its lists (data/disposition_affichage_parties.txt).
+TEST_F(FicheAffichageParties, DispositionEpinglee) {
+  ParametresEtablissement.GestionParEleves = true;
+  Choisir(classe);
+  TFicheAffichageParties* f = Ouvrir();
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_parties.txt", *f,
+                                         dispositionsessai::Tailles({900, 480}, {1400, 900}, {120, 40}));
+}
+
+// Without a class, through the same changes of size
+// (data/disposition_affichage_parties_sans_classe.txt).
+TEST_F(FicheAffichageParties, DispositionSansClasseEpinglee) {
+  Choisir(0);
+  TFicheAffichageParties* f = Ouvrir();
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_affichage_parties_sans_classe.txt", *f,
+                                         dispositionsessai::Tailles({900, 480}, {1400, 900}, {120, 40}));
 }
 
 TEST_F(FicheAffichageParties, SansClasseChoisie) {
