@@ -17,12 +17,7 @@
 
 #include "display/ObjetAffichage.h"
 #include "ui/skin/EcrTaill.h"
-
-// A width and a height the composition and a detail frame agree on.
-struct TZoneAffichage {
-  Integer Largeur = 0;
-  Integer Hauteur = 0;
-};
+#include "viewmodel/lists/DispositionAffichage.h"  // TZoneAffichage
 
 // Implemented by every detail frame; never owns (the composition frees the
 // frame).

@@ -17,7 +17,7 @@
 // IAffichageListe and IAffichageFiche by dynamic_cast; it owns and frees them.
 // The detail frames' one-time set-up is IAffichageFiche::InitialiserFiche (the
 // frames' own Initialiser ends their construction). Its layout arithmetic is
-// pure (display/DispositionAffichage.h). A list width the user drags is kept by
+// pure (viewmodel/lists/DispositionAffichage.h). A list width the user drags is kept by
 // the display and written to the user's display properties
 // (ParametresUtilisateur()->Proprietes(), under "LargeursListes.<tab
 // caption><display caption>"); RestaurerLargeursListes reads them back for a
@@ -27,10 +27,10 @@
 #include <string>
 
 #include "display/AffichageZV.h"
-#include "display/DispositionAffichage.h"
 #include "platform/Hook.h"
 #include "platform/qt/Controls.h"
 #include "ui/skin/EcrTaill.h"
+#include "viewmodel/lists/DispositionAffichage.h"
 
 class TPanel;
 class TQSFlatBoutonImage;

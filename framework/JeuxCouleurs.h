@@ -4,6 +4,7 @@
 //   TJeuxCouleurs j = JeuCouleurs(3);          // "Olive"
 //   j.Couleurs[5];                             // 0x1C8C89, title bands
 //   Integer n = IndiceJeuCouleurs("Azur");     // 20, -1 for an unknown name
+//   TColor fond = CouleurNiveauJeu(JeuCouleurs(JeuCouleursOlive), 1, 3);  // depth 2: colour 4
 //
 // Colours are 0x00BBGGRR. The users by index: 0 form backgrounds and the
 // first list level, 1 list lines and course cards, 3 secondary title bands,
@@ -44,3 +45,8 @@ Integer IndiceJeuCouleurs(const std::string& nom);
 constexpr Integer JeuCouleursSouris = 0;
 constexpr Integer JeuCouleursOlive = 3;
 constexpr Integer JeuCouleursAzur = 20;
+
+// The background of a skinned list's row at `niveau` under `reference` (the
+// list's level count): a depth difference of -1 or 0 gives colour 0, 1
+// colour 2, 2 colour 4, 3 colour 5, 4 colour 6; any other gives white.
+TColor CouleurNiveauJeu(const TJeuxCouleurs& jeu, Integer niveau, Integer reference);

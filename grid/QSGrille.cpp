@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "grid/QSGrilleDefilement.h"
 #include "platform/qt/WinApi.h"
 #include "ui/skin/SkinData.h"
+#include "viewmodel/grid/DefilementGrille.h"
 
 // --- the scroll box -----------------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // The skinned grid base: the timetable grid control (TGrilleControle) whose
 // cells sit in a TQSGrilleScrollBox, a skinned panel holding a scroll box
 // without bars of its own and two skinned bars. A bar move scrolls the
-// content by whole cells only (grid/QSGrilleDefilement.h): within a cell the
+// content by whole cells only (viewmodel/grid/DefilementGrille.h): within a cell the
 // content stays, past it the bar is corrected to the cell's start; at the end
 // of a move the bar settles on a cell. The grid's colours come from its skin
 // data (the background and lines in colour 0, title labels in colour 2).
@@ -17,7 +17,7 @@
 // hidden (it keeps range and position) and two TQSbsSkinScrollBars;
 // BoiteDefilement answers that panel, which the grid's layout places and sizes
 // like its own scroll box. A bar move scrolls by whole cells
-// (grid/QSGrilleDefilement.h); the end of a move (scEndScroll) settles the bar
+// (viewmodel/grid/DefilementGrille.h); the end of a move (scEndScroll) settles the bar
 // through the scroll event's position.
 #pragma once
 

@@ -37,17 +37,22 @@
 namespace {
 
 constexpr Integer Largeur = 520, Hauteur = 470;
-// The recipients' group box in full (modes 3 and 4 with students selected
-// by name): the resource button, the source panel (the three sources, the
-// description, one mail per recipient) and the by-name button. Without the
-// two buttons the panel takes the resource button's place and the group box
-// and what is below it move up by 40 pixels; modes 1 and 2 also lose the
-// description line (the panel 15 pixels shorter) and move up by 55.
-constexpr Integer HauteurDestinataires = 122, HautRessource = 18, HauteurPanneau = 58;
-constexpr Integer DecalageSansParNom = 40, DecalageSansDescription = 55, HauteurDescription = 15;
-// The tops, in full, of the controls below the group box; the body ends
-// above the buttons whatever the layout.
-constexpr Integer HautObjet = 140, HautPiecesJointes = 170, HautCorps = 202, BasCorps = Hauteur - 44;
+// The recipients' group box, in its client area (below its caption): in
+// full (modes 3 and 4 with students selected by name) the resource button,
+// the source panel (the three sources, the description, one mail per
+// recipient) and the by-name button, a radio line each side of the panel.
+// Without the two buttons the panel takes the resource button's place and
+// the group box and what is below it move up by 40 pixels; modes 1 and 2
+// also lose the description line (the panel 15 pixels shorter) and move up
+// by 55. Disposer sizes the box to what it holds.
+constexpr Integer HautSources = 2, LigneRadio = 20, RetraitSources = 24, HauteurPanneau = 58;
+constexpr Integer HauteurDescription = 15, MargeBasDestinataires = 3;
+// Below the group box: the subject's line 10 pixels under it, the
+// attachments' 30 pixels under that, the body 32 pixels under those; the
+// body ends above the buttons whatever the layout.
+constexpr Integer EcartObjet = 10, EcartPiecesJointes = 30, EcartCorps = 32, BasCorps = Hauteur - 44;
+// The two entries start right of the wider of their labels, and at least there.
+constexpr Integer GaucheSaisies = 80;
 
 // The message's entry with its scroll bars.
 const TGenreControle MemoDefilant{[](TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
@@ -58,25 +63,25 @@ constexpr TGenre kMemoDefilant = &MemoDefilant;
 // The recipients' group box in full (Disposer lays it out for the mode),
 // the subject, the attachments, the body, the buttons.
 const TDescriptionControle kControles[] = {
-    {kGroupe, SansNom("GroupBoxDestinataire"), nullptr, 8, 8, Largeur - 16, HauteurDestinataires},
-    {kRadio, SansNom("RadioButtonRessource"), "GroupBoxDestinataire", 12, HautRessource, Largeur - 48, 17, nullptr,
+    {kGroupe, SansNom("GroupBoxDestinataire"), nullptr, 8, 8, Largeur - 16, 0},
+    {kRadio, SansNom("RadioButtonRessource"), "GroupBoxDestinataire", 12, HautSources, Largeur - 48, 17, nullptr,
      nullptr, 1},
-    {kPanneauSkin, SansNom("PanelSElExtTous"), "GroupBoxDestinataire", 28, HautRessource + 20, Largeur - 56,
+    {kPanneauSkin, SansNom("PanelSElExtTous"), "GroupBoxDestinataire", RetraitSources, HautSources + LigneRadio, 0,
      HauteurPanneau},
     {kRadio, SansNom("RadioButtonSelectionEtudiants"), "GroupBoxDestinataire", 12,
-     HautRessource + 20 + HauteurPanneau + 2, Largeur - 48, 17, nullptr, nullptr, 1},
-    {kRadio, SansNom("RadioButtonSelection"), "PanelSElExtTous", 0, 2, 156, 17},
-    {kRadio, SansNom("RadioButtonExtraction"), "PanelSElExtTous", 160, 2, 156, 17},
-    {kRadio, SansNom("RadioButtonTout"), "PanelSElExtTous", 320, 2, 140, 17},
-    {kLibelle, SansNom("LabelDescriptif"), "PanelSElExtTous", 0, 22, Largeur - 60, HauteurDescription},
-    {kCase, SansNom("CheckBoxUnParDestinataire"), "PanelSElExtTous", 0, 38, Largeur - 60, 17,
+     HautSources + LigneRadio + HauteurPanneau + 2, Largeur - 48, 17, nullptr, nullptr, 1},
+    {kRadio, SansNom("RadioButtonSelection"), "PanelSElExtTous", 0, 2, 146, 17},
+    {kRadio, SansNom("RadioButtonExtraction"), "PanelSElExtTous", 150, 2, 146, 17},
+    {kRadio, SansNom("RadioButtonTout"), "PanelSElExtTous", 300, 2, 146, 17},
+    {kLibelle, SansNom("LabelDescriptif"), "PanelSElExtTous", 0, 22, 0, HauteurDescription},
+    {kCase, SansNom("CheckBoxUnParDestinataire"), "PanelSElExtTous", 0, 38, 0, 17,
      Q_CLE_TRADUCTION("EcrEnvoiMailUnParDestinataire")},
-    {kLibelle, SansNom("LabelObjet"), nullptr, 10, HautObjet + 4, 60, 15},
-    {kMemo, SansNom("EditObjet"), nullptr, 80, HautObjet, Largeur - 90, 22},
-    {kBoutonImage, SansNom("BtnPieceJointe"), nullptr, 10, HautPiecesJointes, 24, 24},
-    {kLibelle, SansNom("LabelJoindre"), nullptr, 40, HautPiecesJointes + 4, 60, 15},
-    {kMemo, SansNom("MemoPieceJointe"), nullptr, 100, HautPiecesJointes, Largeur - 110, 22},
-    {kMemoDefilant, SansNom("MemoCorpsMessage"), nullptr, 10, HautCorps, Largeur - 20, BasCorps - HautCorps},
+    {kLibelle, SansNom("LabelObjet"), nullptr, 10, 0, 60, 15},
+    {kMemo, SansNom("EditObjet"), nullptr, GaucheSaisies, 0, Largeur - 10 - GaucheSaisies, 22},
+    {kBoutonImage, SansNom("BtnPieceJointe"), nullptr, 10, 0, 24, 24},
+    {kLibelle, SansNom("LabelJoindre"), nullptr, 40, 0, 60, 15},
+    {kMemo, SansNom("MemoPieceJointe"), nullptr, GaucheSaisies, 0, Largeur - 10 - GaucheSaisies, 22},
+    {kMemoDefilant, SansNom("MemoCorpsMessage"), nullptr, 10, 0, Largeur - 20, 0},
     {kCase, SansNom("CheckBoxFermerFenetre"), nullptr, 10, Hauteur - 32, 250, 17,
      Q_CLE_TRADUCTION("EcrEnvoiMessAlerteFermerFenetre")},
     {kBouton, SansNom("ButtonProfesseurEleve"), nullptr, Largeur - 290, Hauteur - 36, 150, 25},
@@ -218,23 +223,32 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
 }
 
 void TFicheEnvoiMail::Disposer(bool parNom, bool description) {
-  const Integer d = parNom ? 0 : description ? DecalageSansParNom : DecalageSansDescription;
-  GroupBoxDestinataire->SetHeight(HauteurDestinataires - d);
   RadioButtonRessource->SetVisible(parNom);
   RadioButtonSelectionEtudiants->SetVisible(parNom);
-  if (parNom)
-    PanelSElExtTous->SetBounds(28, HautRessource + 20, Largeur - 56, HauteurPanneau);
-  else
-    PanelSElExtTous->SetBounds(RadioButtonRessource->Left(), RadioButtonRessource->Top(), Largeur - 40,
-                               HauteurPanneau - (description ? 0 : HauteurDescription));
+  const Integer haut = parNom ? HautSources + LigneRadio : HautSources;
+  const Integer gauche = parNom ? RetraitSources : RadioButtonRessource->Left();
+  const Integer hauteur = HauteurPanneau - (description ? 0 : HauteurDescription);
+  const Integer largeur = GroupBoxDestinataire->ClientWidth() - gauche - 4;
+  PanelSElExtTous->SetBounds(gauche, haut, largeur, hauteur);
   LabelDescriptif->SetVisible(description);
-  CheckBoxUnParDestinataire->SetTop(description ? 38 : 22);
-  LabelObjet->SetTop(HautObjet + 4 - d);
-  EditObjet->SetTop(HautObjet - d);
-  BtnPieceJointe->SetTop(HautPiecesJointes - d);
-  LabelJoindre->SetTop(HautPiecesJointes + 4 - d);
-  MemoPieceJointe->SetTop(HautPiecesJointes - d);
-  MemoCorpsMessage->SetBounds(10, HautCorps - d, Largeur - 20, BasCorps - HautCorps + d);
+  LabelDescriptif->SetWidth(largeur);
+  CheckBoxUnParDestinataire->SetBounds(0, description ? 38 : 22, largeur, CheckBoxUnParDestinataire->Height());
+  RadioButtonSelectionEtudiants->SetTop(haut + hauteur + 2);
+  // Its height from its frame's insets (the caption's band and borders):
+  // SetClientHeight would lose them while the box is still 0 high.
+  const TRect bord = GroupBoxDestinataire->NonClientInsets();
+  GroupBoxDestinataire->SetHeight(bord.Top + haut + hauteur + (parNom ? LigneRadio : 0) + MargeBasDestinataires +
+                                  bord.Bottom);
+  const Integer objet = GroupBoxDestinataire->Top() + GroupBoxDestinataire->Height() + EcartObjet;
+  const Integer pieces = objet + EcartPiecesJointes, corps = pieces + EcartCorps;
+  const Integer saisies = std::max({GaucheSaisies, LabelObjet->Left() + LabelObjet->Width() + 8,
+                                    LabelJoindre->Left() + LabelJoindre->Width() + 8});
+  LabelObjet->SetTop(objet + 4);
+  EditObjet->SetBounds(saisies, objet, Largeur - 10 - saisies, EditObjet->Height());
+  BtnPieceJointe->SetTop(pieces);
+  LabelJoindre->SetTop(pieces + 4);
+  MemoPieceJointe->SetBounds(saisies, pieces, Largeur - 10 - saisies, MemoPieceJointe->Height());
+  MemoCorpsMessage->SetBounds(10, corps, Largeur - 20, BasCorps - corps);
 }
 
 void TFicheEnvoiMail::DefinirMode(Byte mode) {

@@ -92,7 +92,9 @@ class TFicheEnvoiMail : public TQSSkinFormArrondie {
  private:
   // The group box in full with the students selected by name; without
   // them, or also without the description (modes 1 and 2), shorter and
-  // what is below it higher.
+  // what is below it higher; the box sized to what it holds, the entries
+  // of the subject and the attachments right of their labels (after the
+  // captions are set).
   void Disposer(bool parNom, bool description);
   void ActiverSources();
   std::array<std::unique_ptr<TListeDestinataireMail>, 4> listes_;

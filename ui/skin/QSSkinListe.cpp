@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/JeuxCouleurs.h"
 #include "framework/Traceur.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Forms.h"
@@ -10,7 +11,6 @@
 #include "ui/controls/Fantome.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/Saisies.h"
-#include "ui/skin/CouleursListe.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/QSPopupMenu.h"

@@ -26,7 +26,6 @@
 #include "print/lists/UnPDFParRessource.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/lists/CellulesImpression.h"
-#include "ui/skin/CouleursListe.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/ServicesApplication.h"

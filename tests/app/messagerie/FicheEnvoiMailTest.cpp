@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "containers/EnsembleNumeros.h"
 #include "data/resources/CommandesVisibilite.h"
@@ -232,6 +234,50 @@ TEST(FicheEnvoiMail, AttachingFiles) {
   EXPECT_EQ(titre, "EcrEnvoiMailInsererFichier");
   EXPECT_EQ(f->MemoPieceJointe->Text(), "a.pdf;");
   f->Free();
+}
+
+// The controls shown under `c` that reach out of their parent's client area
+// (but the rounded form's title band, which lies in its frame).
+void ControlesCoupes(TWinControl* c, std::vector<std::string>& coupes) {
+  for (Integer i = 0; i < c->ControlCount(); ++i) {
+    TControl* enfant = c->Controls(i);
+    if (!enfant->Visible() || enfant->ClassName() == "TQSSkinPanelTitreDlg") continue;
+    const TRect r = enfant->BoundsRect();
+    if (r.Left < 0 || r.Top < 0 || r.Right > c->ClientWidth() || r.Bottom > c->ClientHeight())
+      coupes.push_back(enfant->ClassName() + " (" + std::to_string(r.Left) + "," + std::to_string(r.Top) + " " +
+                       std::to_string(r.Width()) + "x" + std::to_string(r.Height()) + ") in " + c->ClassName() +
+                       " of client " + std::to_string(c->ClientWidth()) + "x" + std::to_string(c->ClientHeight()));
+    if (auto* w = dynamic_cast<TWinControl*>(enfant)) ControlesCoupes(w, coupes);
+  }
+}
+
+// In each of its three layouts (teachers; classes; classes with students
+// selected by name) the window cuts nothing: the group box holds its
+// sources' panel and buttons below its caption, and the two entries start
+// right of their labels.
+TEST(FicheEnvoiMail, NothingCutOrCoveredInAnyLayout) {
+  basemail::BaseMailEssai base;
+  base.hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+  const Cardinal lea = base.Eleve("Leroy", "Léa", "lea@lycee.invalid");
+  std::unique_ptr<TFicheEnvoiMail> f(new TFicheEnvoiMail(nullptr));
+  struct Cas {
+    Byte mode;
+    bool parNom;
+  } cas[] = {{MailProfesseurs, false}, {MailElevesDiplomes, false}, {MailElevesDiplomes, true}};
+  for (const Cas& c : cas) {
+    f->DefinirMode(c.mode);
+    if (c.mode != MailProfesseurs) f->Liste(2).Ajouter(lea);
+    if (c.parNom) f->Liste(TFicheEnvoiMail::SourceElevesParNom).Ajouter(lea);
+    f->Preparer();
+    SCOPED_TRACE(std::to_string(c.mode) + (c.parNom ? " by name" : ""));
+    EXPECT_EQ(f->RadioButtonRessource->Visible(), c.parNom);
+    std::vector<std::string> coupes;
+    ControlesCoupes(f.get(), coupes);
+    EXPECT_EQ(coupes, std::vector<std::string>{});
+    EXPECT_GE(f->EditObjet->Left(), f->LabelObjet->Left() + f->LabelObjet->Width());
+    EXPECT_GE(f->MemoPieceJointe->Left(), f->LabelJoindre->Left() + f->LabelJoindre->Width());
+    EXPECT_GE(f->EditObjet->Top(), f->GroupBoxDestinataire->Top() + f->GroupBoxDestinataire->Height());
+  }
 }
 
 // Its controls as built, then once prepared for the students.

@@ -1,4 +1,4 @@
-#include "grid/QSGrilleDefilement.h"
+#include "viewmodel/grid/DefilementGrille.h"
 
 TChangementBarre ChangementBarreGrille(Integer ancienne, Integer position, Integer pas) {
   TChangementBarre r;

@@ -1,8 +1,8 @@
-#include "grid/QSGrilleDefilement.h"
+#include "viewmodel/grid/DefilementGrille.h"
 
 #include <gtest/gtest.h>
 
-TEST(QSGrilleDefilement, BarMovesSnapToWholeCells) {
+TEST(DefilementGrille, BarMovesSnapToWholeCells) {
   // Column width and small step 40, content scrolled to 80.
   struct Cas {
     Integer ancienne, position;
@@ -19,7 +19,7 @@ TEST(QSGrilleDefilement, BarMovesSnapToWholeCells) {
   EXPECT_EQ(120 / 40, 3);
 }
 
-TEST(QSGrilleDefilement, EndOfMoveReturnsToTheCellStart) {
+TEST(DefilementGrille, EndOfMoveReturnsToTheCellStart) {
   EXPECT_EQ(FinDeplacementBarre(100, 40), 80);
   EXPECT_EQ(FinDeplacementBarre(120, 40), 120);
   EXPECT_EQ(FinDeplacementBarre(39, 40), 0);

@@ -1,12 +1,9 @@
 // The skinned grid's scrolling by whole cells: what its scroll box answers
 // when a bar moved (keep the content, or scroll it to a corrected, snapped
 // position) and where a bar settles at the end of a move. Plain integer
-// functions; the skinned grid (grid/QSGrille.h) forwards to them. Qt-free.
+// functions; the skinned grid (grid/QSGrille.h) forwards to them.
 //
 //   TChangementBarre c = ChangementBarreGrille(80, 130, 40);  // scroll, bar corrected to 120
-//
-// Here although Qt-free: the skinned grid's own arithmetic, read only by the
-// grid control.
 #pragma once
 
 #include "platform/Types.h"

@@ -1,17 +1,20 @@
 // The arithmetic of the display composition's layout: a list frame on the
 // left from x = 5, a 4-pixel splitter 5 pixels to its right, the detail
-// frame 4 pixels further, all 5 pixels inside the panel. Pure.
+// frame 4 pixels further, all 5 pixels inside the panel. Pure; the
+// composition (display/Composition.h) lays its frames out with it.
 //
 //   TRect liste = RectangleListe(1000, {600, 690}, false, 0);  // right edge 386
-//   RectangleSeparateur(liste.Right, 690);                      // 391 .. 395
-//
-// Here although Qt-free: its rectangles take the display's zone
-// (TZoneAffichage, display/AffichageZV.h), a header of the display tree's
-// widgets.
+//   RectangleSeparateur(liste.Right, {600, 690});               // 391 .. 395
 #pragma once
 
-#include "display/AffichageZV.h"
 #include "platform/WinTypes.h"
+
+// A width and a height the composition and a detail frame agree on
+// (IAffichageFiche, display/AffichageZV.h).
+struct TZoneAffichage {
+  Integer Largeur = 0;
+  Integer Hauteur = 0;
+};
 
 // The narrowest list the splitter leaves, and the least room it leaves right.
 constexpr Integer LargeurListeMinimale = 20;

@@ -1,4 +1,4 @@
-#include "display/DispositionAffichage.h"
+#include "viewmodel/lists/DispositionAffichage.h"
 
 #include <algorithm>
 

@@ -1,0 +1,145 @@
+"""The free e-mail of the main window's mail button, sent to a local SMTP
+sink (the sink and the settings of the mail journey, parcours_courrier).
+Internet > Messagerie...: that server and port, no security, validated.
+On the teachers' list, the first teacher selected, the mail button of the
+tool bar: the window "Envoi d'un e-mail" offers the selected teacher (one)
+ticked; the subject and the body typed, a file attached through the
+paperclip's file dialog (its name shown under "Pièces jointes"), "Envoyer
+le mail": the program reports the mail sent. The window passes the visual
+checks (nothing cut or covered). The sink holds one mail to that
+teacher's address, with the subject, the body and the attached file's
+bytes (read outside the screen). (The sample base keeps no students one
+by one, so the students' layouts of the window are pinned by its widget
+test.)"""
+
+import html
+import os
+import re
+
+import parcours
+from parcours_courrier import PARAMETRES, Puits, attendue, securite, SECURITE_AUCUNE
+
+FICHE = "TFicheEnvoiMail"
+BULLE_MAIL = "Envoyer par courrier électronique"
+OBJET = "Réunion pédagogique"
+CORPS = "Bonjour, la réunion est avancée à jeudi."
+JOINT = "ordre-du-jour.txt"
+CONTENU_JOINT = b"1. Emplois du temps\n2. Examens\n"
+# The program's answers to a send, sent or not (the mail window itself
+# speaks of "Un courrier par destinataire", so a looser pattern finds it).
+ISSUE_ENVOI = (r"Le courrier électronique (a été envoyé|n'a pas été envoyé|à .* a été transmis|a été transmis)"
+               r"|Le serveur n'a pas répondu|Un courrier électronique sur")
+
+
+def fenetre_mail(p):
+    return p.fenetre(classe=FICHE)
+
+
+def memos(p):
+    """The window's two entries of one line, from the top: the subject, the attachments."""
+    return sorted(fenetre_mail(p).trouver(classe="TQSSkinMemo", predicat=lambda c: c.parent.classe == FICHE),
+                  key=lambda c: c.rect.y)
+
+
+def ouvrir_mail(p, nom):
+    """The tool bar's mail button, then the mail window, once shown."""
+    p.etape = "mail window " + nom
+    p.cliquer(p.fenetre_principale().un(predicat=lambda c: c.bulle == BULLE_MAIL))
+    f = p.attendre_fenetre(classe=FICHE, active=True)
+    p.capture("mail-" + nom)
+    p.noter("mail window: %s" % [(c.classe, c.texte, str(c.rect)) for c in f.controle.tous()])
+    return f
+
+
+def parcours_mail_libre():
+    with parcours.Parcours("mail_libre") as p:
+        puits = Puits(os.path.join(p.dossier, "puits"))
+        try:
+            p.demarrer()
+            joint = os.path.join(p.dossier, JOINT)
+            with open(joint, "wb") as f:
+                f.write(CONTENU_JOINT)
+
+            p.etape = "mail settings"
+            p.menu("Internet", "Messagerie...")
+            p.attendre_fenetre(titre=PARAMETRES, active=True)
+            for nom, texte in (("EditName", "Vie scolaire"), ("EditEmail", "vie.scolaire@exemple.org"),
+                               ("EditSmtp", "127.0.0.1"), ("EditPortSmtp", str(puits.port))):
+                champ = (lambda n: lambda: p.fenetre(titre=PARAMETRES).un(nom=n))(nom)
+                p.saisir(champ(), texte, champ)
+                p.attendre(lambda: champ().texte == texte, 20, "the field %s does not read %r" % (nom, texte))
+            securite(p, SECURITE_AUCUNE)
+            p.cliquer(p.fenetre(titre=PARAMETRES).un(nom="BtnValider"))
+            p.attendre_fermeture(titre=PARAMETRES)
+
+            p.etape = "teachers' list"
+            p.ouvrir_onglet("PROFESSEURS")
+            p.ouvrir_affichage("LISTE")
+            cellule = p.cellule(p.liste_affichee(), "ColProfNom", ligne_donnee="1")
+            nom = cellule.texte
+            p.cliquer(cellule)
+            p.attendre(lambda: [e.texte for e in p.liste_affichee().elements_de("cellule")
+                                if e.selectionne and e.attributs.get("nom_colonne") == "ColProfNom"] == [nom], 20,
+                       "the teacher %r is not the one selected" % nom)
+            professeur = [r for r in p.base_initiale["ressources"]["professeurs"] if r["nom"] == nom][0]
+            p.noter("teacher %r: %r" % (nom, professeur))
+
+            ouvrir_mail(p, "enseignants")
+            selection = fenetre_mail(p).un(classe="TQSSkinRadioButton", texte=re.compile(r"^Sélectionnés"))
+            if not selection.coche or "(1)" not in selection.texte:
+                raise parcours.EchecParcours("the mail window offers %r (ticked: %s), not the one teacher selected"
+                                             % (selection.texte, selection.coche))
+            objet = lambda: memos(p)[0]
+            p.saisir(objet(), OBJET, objet)
+            p.attendre(lambda: objet().texte == OBJET, 20, "the subject does not read %r" % OBJET)
+            corps = lambda: fenetre_mail(p).un(classe="TQSSkinMemoScrollBars").un(classe="TMemoArrondi")
+            p.saisir(corps(), CORPS, corps)
+            p.attendre(lambda: corps().texte == CORPS, 20, "the body does not read %r" % CORPS)
+
+            p.etape = "attachment"
+            p.cliquer(fenetre_mail(p).un(classe="TQSFlatBoutonImage", predicat=lambda c: c.parent.classe == FICHE))
+            p.choisir_fichier(joint)
+            pieces = lambda: memos(p)[1]
+            p.attendre(lambda: JOINT in pieces().texte, 20, "the attachments do not show %r" % JOINT)
+            p.capture("mail-rempli")
+
+            p.etape = "send"
+            p.cliquer(fenetre_mail(p).un(classe="TQSbsSkinButton", texte="Envoyer le mail"))
+            f = p.attendre_message(ISSUE_ENVOI, delai=300)
+            textes = p.textes_fenetre(f)
+            p.capture("envoi")
+            p.repondre(f, "Fermer")
+            if "Le courrier électronique a été envoyé avec succès." not in textes:
+                raise parcours.EchecParcours("after the send the program says %r" % textes)
+            if p.ecran().fenetre(classe=FICHE):
+                p.repondre(fenetre_mail(p), "Annuler")
+
+            p.quitter(reponse="Non")
+
+            p.etape = "the mail received"
+            courriers = puits.courriers()
+            if len(courriers) != 1:
+                raise parcours.EchecParcours("the sink received %d mails: %s" % (len(courriers), puits.commandes()))
+            m = courriers[0]
+            adresse = attendue(professeur)
+            destinataires = [a.addr_spec for a in m["To"].addresses] if m["To"] else []
+            if adresse not in destinataires and "RCPT %s" % adresse not in puits.commandes():
+                raise parcours.EchecParcours("the mail goes to %s, the teacher's address is %s"
+                                             % (destinataires, adresse))
+            if m["Subject"] != OBJET:
+                raise parcours.EchecParcours("the mail's subject is %r" % m["Subject"])
+            # The body goes as HTML, its accents as character references.
+            texte = m.get_body(preferencelist=("plain", "html"))
+            if texte is None or CORPS not in html.unescape(texte.get_content()):
+                raise parcours.EchecParcours("the mail's body does not hold %r" % CORPS)
+            jointes = [pa for pa in m.walk() if pa.get_filename() == JOINT]
+            if len(jointes) != 1 or jointes[0].get_payload(decode=True) != CONTENU_JOINT:
+                raise parcours.EchecParcours("the mail's attachments: %s"
+                                             % [(pa.get_filename(), pa.get_content_type()) for pa in m.walk()])
+            p.noter("one mail to %s, subject %r, attachment %s" % (destinataires, m["Subject"], JOINT))
+        finally:
+            puits.arreter()
+
+
+if __name__ == "__main__":
+    parcours.lancer(parcours_mail_libre)
