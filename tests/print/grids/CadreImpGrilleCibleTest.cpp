@@ -15,6 +15,7 @@
 #include "print/grids/CibleMailEmploi.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/options/UnitesImpression.h"
+#include "EpinglageCadres.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -48,6 +49,14 @@ struct CadreCible : ::testing::Test {
     cadre->Actualiser();
   }
 };
+
+// The frame's controls as built, then once initialised.
+TEST_F(CadreCible, Controls) {
+  epinglagecadres::EpinglerCadre(__FILE__, "controles_cadre_cible.txt", *cadre, [this] {
+    Cibles(true);
+    Initialiser(CibleImprimante);
+  });
+}
 
 TEST_F(CadreCible, WithoutEmailThePdfButtonTakesItsPlace) {
   Cibles(false);

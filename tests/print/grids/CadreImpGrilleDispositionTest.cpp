@@ -16,6 +16,7 @@
 #include "print/modele/ReglesCadresGrille.h"
 #include "print/options/OptionsGrille.h"
 #include "print/options/OptionsRapport.h"
+#include "EpinglageCadres.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -53,6 +54,13 @@ struct CadreDisposition : ::testing::Test {
     cadre->Initialiser(&optionsRapport, &optionsGrille, apercu, [this](TObject*) { ++changements; });
   }
 };
+
+// The frame's controls as built, then once initialised.
+TEST_F(CadreDisposition, Controls) {
+  epinglagecadres::EpinglerCadre(__FILE__, "controles_cadre_disposition.txt", *cadre, [this] {
+    Initialiser();
+  });
+}
 
 TEST_F(CadreDisposition, APortraitOrientationRunsThePortraitHandler) {
   optionsRapport.Orientation = 0;
