@@ -26,9 +26,14 @@ const TMarges& MargesNulles() {
   return nulles;
 }
 
+// The footer's memo (TQSMemo), its parent's.
+TControl* CreerMemoPied(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TQSMemo>(f, d, parent);
+}
+const TGenreControle MemoPied{&CreerMemoPied};
+
 // The margins' group (each side's label and read-only entry), the header's
-// boxes, the footer's label (its memo, of a kind of its own, follows in
-// code); each control belongs to its parent.
+// boxes, the footer's label and memo; each control belongs to its parent.
 const TDescriptionControle kControlesPage[] = {
     {kFiche, nullptr, nullptr, 0, 0, 420, 250},
     {kPanneau, SansNom("PanelFond"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
@@ -49,6 +54,7 @@ const TDescriptionControle kControlesPage[] = {
     {kCase, SansNom("CheckBoxEnteteEtab"), "GroupBoxEntete", 10, 76, 235, 17},
     {kPanneau, SansNom("PanelPiedDePage"), "PanelFond", 5, 134, 410, 112, nullptr, nullptr, 3},
     {kLibelle, SansNom("LabelPiedDePage"), "PanelPiedDePage", 0, 0, 400, 16, nullptr, nullptr, 1},
+    {&MemoPied, SansNom("QSMemoPied"), "PanelPiedDePage", 0, 18, 410, 92},
 };
 
 }  // namespace
@@ -80,9 +86,7 @@ TFrameImpGrillePage::TFrameImpGrillePage(TComponent* owner) : TQSSkinFrame(owner
   CheckBoxEnteteEtab->OnClick = [this](TObject*) { CheckBoxEnteteEtabClick(); };
   controles.Lier(PanelPiedDePage, "PanelPiedDePage");
   controles.Lier(LabelPiedDePage, "LabelPiedDePage");
-  QSMemoPied = new TQSMemo(PanelPiedDePage);
-  QSMemoPied->SetParent(PanelPiedDePage);
-  QSMemoPied->SetBounds(0, 18, 410, 92);
+  controles.Lier(QSMemoPied, "QSMemoPied");
   QSMemoPied->SetNombreMaxLignes(NombreMaxLignesPied);
   QSMemoPied->SetNombreMaxCaracteresParLigne(NombreMaxCaracteresPied);
   QSMemoPied->SetWordWrap(false);
