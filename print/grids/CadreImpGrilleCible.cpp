@@ -17,6 +17,7 @@
 #include "print/options/ReglesImprimante.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -94,46 +95,54 @@ const TDescriptionControle kControlesCible[] = {
     {kCombo, SansNom("ComboTailleImageY"), "PanelTaille", 72, 29, 50, 20},
 };
 
+// The custom size's panel, its own size kept: in the format's panel below
+// the custom-size button (the e-mail and the PDF files), or alone under the
+// choice of target (a published picture).
+constexpr Cardinal kSiFormat = 1, kSiPublication = 2;
+const TDispositionControle kDispositionTaille[] = {
+    {"PanelTaille", cote::Fixe(56), cote::Fixe(62), cote::Propre(), cote::Propre(), nullptr, kSiFormat},
+    {"PanelTaille", cote::Fixe(5), cote::Fixe(35), cote::Propre(), cote::Propre(), nullptr, kSiPublication},
+};
+
 }  // namespace
 
 TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(owner) {
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kControlesCible);
-  controles.Lier(PanelTypeSortie, "PanelTypeSortie");
-  controles.Lier(RBCibleImprimante, "RBCibleImprimante");
-  controles.Lier(RBCibleEmail, "RBCibleEmail");
-  controles.Lier(RBCiblePDF, "RBCiblePDF");
-  controles.Lier(PanelImprimante, "PanelImprimante");
-  controles.Lier(LabelNom, "LabelNom");
-  controles.Lier(LabelNomImprimante, "LabelNomImprimante");
-  controles.Lier(BtnConfigurerImprimante, "BtnConfigurerImprimante");
-  controles.Lier(LabelNombreCopie, "LabelNombreCopie");
-  controles.Lier(EditNbCopies, "EditNbCopies");
-  controles.Lier(CheckBoxCopiesTriees, "CheckBoxCopiesTriees");
-  controles.Lier(LabelFormat, "LabelFormat");
-  controles.Lier(ComboBoxFormatPapier, "ComboBoxFormatPapier");
-  controles.Lier(PanelEmail, "PanelEmail");
-  controles.Lier(CBAvecVersionImp, "CBAvecVersionImp");
-  controles.Lier(RB_HTML, "RB_HTML");
-  controles.Lier(RB_PDF, "RB_PDF");
-  controles.Lier(CBAvecImageEmail, "CBAvecImageEmail");
-  controles.Lier(CBAjusterImage, "CBAjusterImage");
-  controles.Lier(PanelPDF, "PanelPDF");
-  controles.Lier(CBUnDocParRessource, "CBUnDocParRessource");
-  controles.Lier(CBOuvertureDossier, "CBOuvertureDossier");
-  controles.Lier(PanelFormat, "PanelFormat");
-  controles.Lier(LabelTitreFormat, "LabelTitreFormat");
-  controles.Lier(RB_A5, "RB_A5");
-  controles.Lier(RB_A4, "RB_A4");
-  controles.Lier(RB_A3, "RB_A3");
-  controles.Lier(RB_Personnalise, "RB_Personnalise");
-  controles.Lier(PanelTaille, "PanelTaille");
-  controles.Lier(LabelTailleImageX, "LabelTailleImageX");
-  controles.Lier(EditTailleImageX, "EditTailleImageX");
-  controles.Lier(ComboTailleImageX, "ComboTailleImageX");
-  controles.Lier(LabelTailleImageY, "LabelTailleImageY");
-  controles.Lier(EditTailleImageY, "EditTailleImageY");
-  controles.Lier(ComboTailleImageY, "ComboTailleImageY");
+  controles_.Construire(kControlesCible);
+  controles_.Lier(PanelTypeSortie, "PanelTypeSortie");
+  controles_.Lier(RBCibleImprimante, "RBCibleImprimante");
+  controles_.Lier(RBCibleEmail, "RBCibleEmail");
+  controles_.Lier(RBCiblePDF, "RBCiblePDF");
+  controles_.Lier(PanelImprimante, "PanelImprimante");
+  controles_.Lier(LabelNom, "LabelNom");
+  controles_.Lier(LabelNomImprimante, "LabelNomImprimante");
+  controles_.Lier(BtnConfigurerImprimante, "BtnConfigurerImprimante");
+  controles_.Lier(LabelNombreCopie, "LabelNombreCopie");
+  controles_.Lier(EditNbCopies, "EditNbCopies");
+  controles_.Lier(CheckBoxCopiesTriees, "CheckBoxCopiesTriees");
+  controles_.Lier(LabelFormat, "LabelFormat");
+  controles_.Lier(ComboBoxFormatPapier, "ComboBoxFormatPapier");
+  controles_.Lier(PanelEmail, "PanelEmail");
+  controles_.Lier(CBAvecVersionImp, "CBAvecVersionImp");
+  controles_.Lier(RB_HTML, "RB_HTML");
+  controles_.Lier(RB_PDF, "RB_PDF");
+  controles_.Lier(CBAvecImageEmail, "CBAvecImageEmail");
+  controles_.Lier(CBAjusterImage, "CBAjusterImage");
+  controles_.Lier(PanelPDF, "PanelPDF");
+  controles_.Lier(CBUnDocParRessource, "CBUnDocParRessource");
+  controles_.Lier(CBOuvertureDossier, "CBOuvertureDossier");
+  controles_.Lier(PanelFormat, "PanelFormat");
+  controles_.Lier(LabelTitreFormat, "LabelTitreFormat");
+  controles_.Lier(RB_A5, "RB_A5");
+  controles_.Lier(RB_A4, "RB_A4");
+  controles_.Lier(RB_A3, "RB_A3");
+  controles_.Lier(RB_Personnalise, "RB_Personnalise");
+  controles_.Lier(PanelTaille, "PanelTaille");
+  controles_.Lier(LabelTailleImageX, "LabelTailleImageX");
+  controles_.Lier(EditTailleImageX, "EditTailleImageX");
+  controles_.Lier(ComboTailleImageX, "ComboTailleImageX");
+  controles_.Lier(LabelTailleImageY, "LabelTailleImageY");
+  controles_.Lier(EditTailleImageY, "EditTailleImageY");
+  controles_.Lier(ComboTailleImageY, "ComboTailleImageY");
   // Its caption on the left, before the choices (centred, the choices
   // would cover it).
   PanelTypeSortie->SetAlignment(taLeftJustify);
@@ -282,7 +291,7 @@ void TFrameImpGrilleCible::Actualiser() {
     PanelFormat->SetVisible(true);
     PanelTaille->SetParent(PanelFormat);
     PanelTaille->SetAlign(alNone);
-    PanelTaille->SetBounds(56, 62, PanelTaille->Width(), PanelTaille->Height());
+    DisposerControles(controles_, kDispositionTaille, kSiFormat);
     PanelTaille->SetVisible(true);
   };
   switch (CibleCourante) {
@@ -325,7 +334,7 @@ void TFrameImpGrilleCible::Actualiser() {
     case CiblePublication:
       PanelTaille->SetParent(this);
       PanelTaille->SetAlign(alNone);
-      PanelTaille->SetBounds(5, 35, PanelTaille->Width(), PanelTaille->Height());
+      DisposerControles(controles_, kDispositionTaille, kSiPublication);
       PanelTaille->SetVisible(true);
       ChargerTaille();
       break;
