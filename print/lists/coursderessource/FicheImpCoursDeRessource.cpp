@@ -321,15 +321,14 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
 
 // The timetable as a list.
 void TFicheImpCoursDeRessource::CreerDomaineImpression() {
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kDomaineImpression);
-  controles.Lier(PanelOption, "PanelOption");
-  controles.Lier(GroupBoxDomaineImpression, "GroupBoxDomaineImpression");
-  controles.Lier(CadreDomaine, "CadreDomaine");
-  controles.Lier(LabelDu, "LabelDu");
-  controles.Lier(ComboBoxJourDebutImpression, "ComboBoxJourDebutImpression");
-  controles.Lier(LabelAu, "LabelAu");
-  controles.Lier(ComboBoxJourFinImpression, "ComboBoxJourFinImpression");
+  domaine_.Construire(kDomaineImpression);
+  domaine_.Lier(PanelOption, "PanelOption");
+  domaine_.Lier(GroupBoxDomaineImpression, "GroupBoxDomaineImpression");
+  domaine_.Lier(CadreDomaine, "CadreDomaine");
+  domaine_.Lier(LabelDu, "LabelDu");
+  domaine_.Lier(ComboBoxJourDebutImpression, "ComboBoxJourDebutImpression");
+  domaine_.Lier(LabelAu, "LabelAu");
+  domaine_.Lier(ComboBoxJourFinImpression, "ComboBoxJourFinImpression");
   Aligner({{PanelOption, alTop}, {GroupBoxDomaineImpression, alTop}});
   ComboBoxJourDebutImpression->OnChange = [this](TObject*) {
     ChoisirJourDebut(ComboBoxJourDebutImpression->ItemIndex());
