@@ -76,6 +76,16 @@ class Puits:
         self.journal.close()
 
 
+def saisir_serveur(p, port):
+    """The sender and the server typed in the mail settings: the sink on
+    this machine at `port`, each field read back."""
+    for nom, texte in (("EditName", "Vie scolaire"), ("EditEmail", "vie.scolaire@exemple.org"),
+                       ("EditSmtp", "127.0.0.1"), ("EditPortSmtp", str(port))):
+        champ = (lambda n: lambda: p.fenetre(titre=PARAMETRES).un(nom=n))(nom)
+        p.saisir(champ(), texte, champ)
+        p.attendre(lambda: champ().texte == texte, 20, "the field %s does not read %r" % (nom, texte))
+
+
 def securite(p, texte):
     """The security combo box set to that entry (a click opens its list,
     the arrow keys move in it, Enter chooses)."""
@@ -123,11 +133,7 @@ def parcours_courrier():
             p.menu("Internet", "Messagerie...")
             p.attendre_fenetre(titre=PARAMETRES, active=True)
             p.capture("parametres")
-            for nom, texte in (("EditName", "Vie scolaire"), ("EditEmail", "vie.scolaire@exemple.org"),
-                               ("EditSmtp", "127.0.0.1"), ("EditPortSmtp", str(puits.port))):
-                champ = (lambda n: lambda: p.fenetre(titre=PARAMETRES).un(nom=n))(nom)
-                p.saisir(champ(), texte, champ)
-                p.attendre(lambda: champ().texte == texte, 20, "the field %s does not read %r" % (nom, texte))
+            saisir_serveur(p, puits.port)
             if p.fenetre(titre=PARAMETRES).un(nom="CheckBoxRequiertAuthentification").coche:
                 raise parcours.EchecParcours("the settings ask for authentication at first")
             securite(p, SECURITE_AUCUNE)

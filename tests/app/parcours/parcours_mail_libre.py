@@ -17,7 +17,7 @@ import os
 import re
 
 import parcours
-from parcours_courrier import PARAMETRES, Puits, attendue, securite, SECURITE_AUCUNE
+from parcours_courrier import PARAMETRES, Puits, attendue, saisir_serveur, securite, SECURITE_AUCUNE
 
 FICHE = "TFicheEnvoiMail"
 BULLE_MAIL = "Envoyer par courrier électronique"
@@ -63,11 +63,7 @@ def parcours_mail_libre():
             p.etape = "mail settings"
             p.menu("Internet", "Messagerie...")
             p.attendre_fenetre(titre=PARAMETRES, active=True)
-            for nom, texte in (("EditName", "Vie scolaire"), ("EditEmail", "vie.scolaire@exemple.org"),
-                               ("EditSmtp", "127.0.0.1"), ("EditPortSmtp", str(puits.port))):
-                champ = (lambda n: lambda: p.fenetre(titre=PARAMETRES).un(nom=n))(nom)
-                p.saisir(champ(), texte, champ)
-                p.attendre(lambda: champ().texte == texte, 20, "the field %s does not read %r" % (nom, texte))
+            saisir_serveur(p, puits.port)
             securite(p, SECURITE_AUCUNE)
             p.cliquer(p.fenetre(titre=PARAMETRES).un(nom="BtnValider"))
             p.attendre_fermeture(titre=PARAMETRES)
