@@ -4,6 +4,7 @@
 #include "data/resources/SupParametres.h"
 #include "platform/qt/ExtCtrls.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/CalendriersDomaine.h"
 #include "ui/skin/dialogs/PreparationDomaines.h"
 #include "viewmodel/common/HotesParametres.h"
@@ -13,16 +14,30 @@ namespace {
 // The light yellow of the months band behind the weeks.
 constexpr TColor CouleurFondMoisPeriode = TColor(8454143);
 constexpr Integer HauteurLignePeriode = 20;
+constexpr Integer LargeurCadre = 560;
+
+// The period's object (TQSSkinObjetDomaine), its parent's.
+TControl *CreerObjetDomaine(TControlesNommes &f, const TDescriptionControle &d,
+                            TWinControl *parent) {
+  return PlacerControle<TQSSkinObjetDomaine>(f, d, parent);
+}
+const TGenreControle ObjetDomaine{&CreerObjetDomaine};
+
+// The panel, and in it the period 5 pixels inside the frame's width.
+const TDescriptionControle kControlesDomaine[] = {
+    {kFiche, nullptr, nullptr, 0, 0, LargeurCadre, 70},
+    {kPanneau, SansNom("PanelDomaine"), nullptr, 0, 0, 0, 0, nullptr, nullptr,
+     0, alClient},
+    {&ObjetDomaine, SansNom("DomaineImp"), "PanelDomaine", 5, 5,
+     LargeurCadre - 10, 60},
+};
 } // namespace
 
 TFrameImpDomaine::TFrameImpDomaine(TComponent *owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 560, 70);
-  PanelDomaine = new TPanel(this);
-  PanelDomaine->SetParent(this);
-  PanelDomaine->SetAlign(alClient);
-  DomaineImp = new TQSSkinObjetDomaine(PanelDomaine);
-  DomaineImp->SetParent(PanelDomaine);
-  DomaineImp->SetBounds(5, 5, Width() - 10, 60);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControlesDomaine);
+  controles.Lier(PanelDomaine, "PanelDomaine");
+  controles.Lier(DomaineImp, "DomaineImp");
   DomaineImp->SetNombreDomaines(1);
   DomaineImp->SetOptionDomaine(OdEdition);
   DomaineImp->SetOrientationBoutons(ObDroite);

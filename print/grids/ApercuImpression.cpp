@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "application/Registre.h"
@@ -28,29 +30,6 @@ namespace {
 constexpr Extended PixelsParMm = 96 / 25.4;
 
 Integer ArrondiAuPair(Extended x) { return Integer(std::nearbyint(x)); }
-
-TQSbsSkinButton* Bouton(TWinControl* parent, TComponent* owner, Integer& x, Integer largeur,
-                        std::function<void()> clic) {
-  auto* b = new TQSbsSkinButton(owner);
-  b->SetParent(parent);
-  b->SetBounds(x, 4, largeur, 24);
-  b->OnClick = [clic](TObject*) { clic(); };
-  x += largeur + 2;
-  return b;
-}
-
-// A tool-bar button showing the program's picture of that name, centred in
-// the bar's height, `x` moved past it.
-TQSFlatBoutonImage* BoutonImage(TWinControl* parent, TComponent* owner, Integer& x, const char* image,
-                                std::function<void()> clic) {
-  auto* b = new TQSFlatBoutonImage(owner);
-  b->SetParent(parent);
-  b->ChargerImage(image);
-  b->SetBounds(x, (parent->Height() - b->Height()) / 2, b->Width(), b->Height());
-  b->OnClick = [clic](TObject*) { clic(); };
-  x += b->Width() + 6;
-  return b;
-}
 
 }  // namespace
 
@@ -121,6 +100,7 @@ namespace {
 // The three ranges, the chosen pages' bounds, the copies and the button;
 // the captions come when it shows.
 const TDescriptionControle kControlesPages[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 300, 200},
     {kRadio, SansNom("RadioBoutonToutesLesPages"), nullptr, 12, 12, 270, 20, nullptr, nullptr, 1},
     {kRadio, SansNom("RadioBoutonPageEnCours"), nullptr, 12, 34, 270, 20, nullptr, nullptr, 1},
     {kRadio, SansNom("RadioBoutonPagesChoisies"), nullptr, 12, 56, 270, 20, nullptr, nullptr, 1},
@@ -135,10 +115,9 @@ const TDescriptionControle kControlesPages[] = {
 }  // namespace
 
 TFicheApercuImpressionUtil::TFicheApercuImpressionUtil(TComponent* owner) : TForm(owner) {
-  SetBounds(0, 0, 300, 200);
-  SetPosition(poScreenCenter);
   TControlesNommes controles{this};
   controles.Construire(kControlesPages);
+  SetPosition(poScreenCenter);
   controles.Lier(RadioBoutonToutesLesPages, "RadioBoutonToutesLesPages");
   controles.Lier(RadioBoutonPageEnCours, "RadioBoutonPageEnCours");
   controles.Lier(RadioBoutonPagesChoisies, "RadioBoutonPagesChoisies");
@@ -212,82 +191,141 @@ void TFicheApercuImpressionUtil::ValiderCopies() {
 
 // ---- The preview ----
 
+namespace {
+
+// The pictures of the preview's picture buttons, by their lines' names.
+const std::pair<const char*, const char*> kImagesOutils[] = {
+    {"BoutonZoomAjuste", "ImpAjuster"},
+    {"BoutonZoom100", "Imp100%"},
+    {"BoutonZoomLargeur", "ImpZoomLargeur"},
+    {"BoutonZoomMoins", "ImpZoom-"},
+    {"BoutonZoomPlus", "ImpZoom+"},
+    {"BoutonPremierePage", "ImpPagePremiere"},
+    {"BoutonPagePrec", "ImpPagePrecedente"},
+    {"BoutonPageSuiv", "ImpPageSuivante"},
+    {"BoutonDernierePage", "ImpPageDerniere"},
+    {"BoutonOutilImpression", "ImpParametres"}};
+
+// The line moved X past the right edge of what its bar holds already (the
+// bars' controls run left to right, each after the one before it, however
+// wide its picture made it); at X itself in an empty bar.
+TDescriptionControle ALaSuite(const TDescriptionControle& d, const TWinControl* barre) {
+  TDescriptionControle ligne = d;
+  for (Integer i = 0; i < barre->ControlCount(); ++i) {
+    const TControl* c = barre->Controls(i);
+    ligne.X = std::max(ligne.X, c->Left() + c->Width() + d.X);
+  }
+  return ligne;
+}
+
+// A picture button showing the program's picture of its line's name, at
+// the picture's size, centred in its bar's height.
+TControl* CreerOutilImage(TControlesNommes& f, const TDescriptionControle& d, TWinControl* barre) {
+  const TDescriptionControle ligne = ALaSuite(d, barre);
+  auto* b = new TQSFlatBoutonImage(f.ProprietaireDe(barre));
+  b->SetParent(barre);
+  for (const auto& [nom, image] : kImagesOutils)
+    if (std::string_view(nom) == d.Nom.Texte) b->ChargerImage(image);
+  b->SetBounds(ligne.X, (barre->Height() - b->Height()) / 2, b->Width(), b->Height());
+  f.Nommer(d.Nom, b);
+  return b;
+}
+
+// A line of a common kind placed after its bar's controls (no caption).
+template <const TGenreControle& Genre>
+TControl* CreerALaSuite(TControlesNommes& f, const TDescriptionControle& d, TWinControl* barre) {
+  return Genre.Creer(f, ALaSuite(d, barre), barre);
+}
+
+const TGenreControle OutilImage{&CreerOutilImage};
+const TGenreControle SaisieALaSuite{&CreerALaSuite<genrescontroles::Saisie>};
+const TGenreControle BoutonALaSuite{&CreerALaSuite<genrescontroles::Bouton>};
+const TGenreControle LibelleALaSuite{&CreerALaSuite<genrescontroles::Libelle>};
+// The kinds of the preview's bars: X is the gap after the control before.
+constexpr TGenre kOutilImage = &OutilImage, kSaisieALaSuite = &SaisieALaSuite, kBoutonALaSuite = &BoutonALaSuite,
+                 kLibelleALaSuite = &LibelleALaSuite;
+
+// The tool bar (the fitted zooms, the zoom and its steps, the pages), the
+// bottom bar (close, print, the printer's set-up, the zoom's and the page's
+// status), the thumbnails' strip; the page's box is built after them.
+const TDescriptionControle kControlesApercu[] = {
+    {kPanneau, SansNom("BarreOutils"), nullptr, 0, 0, 0, 32, nullptr, nullptr, 0, alTop},
+    {kOutilImage, "BoutonZoomAjuste", "BarreOutils", 8},
+    {kOutilImage, "BoutonZoom100", "BarreOutils", 6},
+    {kOutilImage, "BoutonZoomLargeur", "BarreOutils", 6},
+    {kOutilImage, "BoutonZoomMoins", "BarreOutils", 14},
+    {kSaisieALaSuite, "EditZoom", "BarreOutils", 6, 6, 50, 20},
+    {kOutilImage, "BoutonZoomPlus", "BarreOutils", 6},
+    {kOutilImage, "BoutonPremierePage", "BarreOutils", 14},
+    {kOutilImage, "BoutonPagePrec", "BarreOutils", 6},
+    {kSaisieALaSuite, "EditPage", "BarreOutils", 6, 6, 80, 20},
+    {kOutilImage, "BoutonPageSuiv", "BarreOutils", 6},
+    {kOutilImage, "BoutonDernierePage", "BarreOutils", 6},
+    {kPanneau, SansNom("BarreBas"), nullptr, 0, 0, 0, 34, nullptr, nullptr, 0, alBottom},
+    {kBoutonALaSuite, SansNom("BoutonFermer"), "BarreBas", 4, 4, 90, 24},
+    {kBoutonALaSuite, SansNom("BoutonImprimer"), "BarreBas", 12, 4, 120, 24},
+    {kOutilImage, SansNom("BoutonOutilImpression"), "BarreBas", 12},
+    {kLibelleALaSuite, SansNom("StatutZoom"), "BarreBas", 26, 10, 50, 16},
+    {kLibelleALaSuite, SansNom("StatutPage"), "BarreBas", 4, 10, 160, 16},
+    {kDessin, SansNom("ImagesMiniatures"), nullptr, 0, 0, 180, 0, nullptr, nullptr, 0, alLeft},
+};
+
+}  // namespace
+
 TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner) {
-  auto* outils = new TPanel(this);
-  outils->SetParent(this);
-  outils->SetAlign(alTop);
-  outils->SetHeight(32);
-  outils->SetCaption("");
-  Integer x = 8;
-  BoutonZoomAjuste = BoutonImage(outils, this, x, "ImpAjuster", [this] { ZoomAjusteClick(); });
-  BoutonZoom100 = BoutonImage(outils, this, x, "Imp100%", [this] {
+  TControlesNommes controles{this};
+  controles.Construire(kControlesApercu);
+  controles.Lier(BoutonZoomAjuste, "BoutonZoomAjuste");
+  controles.Lier(BoutonZoom100, "BoutonZoom100");
+  controles.Lier(BoutonZoomLargeur, "BoutonZoomLargeur");
+  controles.Lier(BoutonZoomMoins, "BoutonZoomMoins");
+  controles.Lier(EditZoom, "EditZoom");
+  controles.Lier(BoutonZoomPlus, "BoutonZoomPlus");
+  controles.Lier(BoutonPremierePage, "BoutonPremierePage");
+  controles.Lier(BoutonPagePrec, "BoutonPagePrec");
+  controles.Lier(EditPage, "EditPage");
+  controles.Lier(BoutonPageSuiv, "BoutonPageSuiv");
+  controles.Lier(BoutonDernierePage, "BoutonDernierePage");
+  controles.Lier(BoutonFermer, "BoutonFermer");
+  controles.Lier(BoutonImprimer, "BoutonImprimer");
+  controles.Lier(BoutonOutilImpression, "BoutonOutilImpression");
+  controles.Lier(StatutZoom, "StatutZoom");
+  controles.Lier(StatutPage, "StatutPage");
+  controles.Lier(ImagesMiniatures, "ImagesMiniatures");
+  const auto clic = [](TControl* c, std::function<void()> action) {
+    c->OnClick = [action = std::move(action)](TObject*) { action(); };
+  };
+  clic(BoutonZoomAjuste, [this] { ZoomAjusteClick(); });
+  clic(BoutonZoom100, [this] {
     choixZoom_ = 1;
     DefinirZoom(100);
   });
-  BoutonZoomLargeur = BoutonImage(outils, this, x, "ImpZoomLargeur", [this] { ZoomLargeurClick(); });
+  clic(BoutonZoomLargeur, [this] { ZoomLargeurClick(); });
   // One of the three fitted zooms stays down.
   for (TQSFlatBoutonImage* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur}) b->SetGroupIndex(1);
-  x += 8;
-  BoutonZoomMoins = BoutonImage(outils, this, x, "ImpZoom-", [this] { ZoomMoins(); });
-  EditZoom = new TEdit(this);
-  EditZoom->SetParent(outils);
-  EditZoom->SetBounds(x, 6, 50, 20);
+  clic(BoutonZoomMoins, [this] { ZoomMoins(); });
   EditZoom->OnExit = [this](TObject*) { EditZoomExit(); };
-  x += 56;
-  BoutonZoomPlus = BoutonImage(outils, this, x, "ImpZoom+", [this] { ZoomPlus(); });
-  x += 8;
-  BoutonPremierePage = BoutonImage(outils, this, x, "ImpPagePremiere", [this] { AllerPage(1); });
-  BoutonPagePrec = BoutonImage(outils, this, x, "ImpPagePrecedente", [this] {
+  clic(BoutonZoomPlus, [this] { ZoomPlus(); });
+  clic(BoutonPremierePage, [this] { AllerPage(1); });
+  clic(BoutonPagePrec, [this] {
     if (PageCourante > 1) AllerPage(PageCourante - 1);
   });
-  EditPage = new TEdit(this);
-  EditPage->SetParent(outils);
-  EditPage->SetBounds(x, 6, 80, 20);
   EditPage->OnExit = [this](TObject*) { EditPageExit(); };
-  x += 86;
-  BoutonPageSuiv = BoutonImage(outils, this, x, "ImpPageSuivante", [this] {
+  clic(BoutonPageSuiv, [this] {
     if (PageCourante < NombrePages()) AllerPage(PageCourante + 1);
   });
-  BoutonDernierePage = BoutonImage(outils, this, x, "ImpPageDerniere", [this] { AllerPage(NombrePages()); });
+  clic(BoutonDernierePage, [this] { AllerPage(NombrePages()); });
   for (TQSFlatBoutonImage* b : {BoutonZoomAjuste, BoutonZoom100, BoutonZoomLargeur, BoutonZoomMoins, BoutonZoomPlus,
                                 BoutonPremierePage, BoutonPagePrec, BoutonPageSuiv, BoutonDernierePage})
     b->SetShowHint(true);
-  // Each tool named as the field that holds it.
-  const std::pair<TComponent*, const char*> noms[] = {
-      {BoutonZoomAjuste, "BoutonZoomAjuste"},   {BoutonZoom100, "BoutonZoom100"},
-      {BoutonZoomLargeur, "BoutonZoomLargeur"}, {BoutonZoomMoins, "BoutonZoomMoins"},
-      {EditZoom, "EditZoom"},                   {BoutonZoomPlus, "BoutonZoomPlus"},
-      {BoutonPremierePage, "BoutonPremierePage"}, {BoutonPagePrec, "BoutonPagePrec"},
-      {EditPage, "EditPage"},                   {BoutonPageSuiv, "BoutonPageSuiv"},
-      {BoutonDernierePage, "BoutonDernierePage"}};
-  for (const auto& [controle, nom] : noms) controle->SetName(nom);
-
-  auto* bas = new TPanel(this);
-  bas->SetParent(this);
-  bas->SetAlign(alBottom);
-  bas->SetHeight(34);
-  bas->SetCaption("");
-  x = 4;
-  BoutonFermer = Bouton(bas, this, x, 90, [this] {
+  clic(BoutonFermer, [this] {
     SetModalResult(mrCancel);
     Close();
   });
-  x += 10;
-  BoutonImprimer = Bouton(bas, this, x, 120, [this] { BoutonApercuOuImprimerClick(); });
-  x += 10;
-  BoutonOutilImpression = BoutonImage(bas, this, x, "ImpParametres", [this] { BoutonOutilImpressionClick(); });
+  clic(BoutonImprimer, [this] { BoutonApercuOuImprimerClick(); });
+  clic(BoutonOutilImpression, [this] { BoutonOutilImpressionClick(); });
   BoutonOutilImpression->SetShowHint(true);
-  StatutZoom = new TLabel(this);
-  StatutZoom->SetParent(bas);
-  StatutZoom->SetBounds(x + 20, 10, 50, 16);
-  StatutPage = new TLabel(this);
-  StatutPage->SetParent(bas);
-  StatutPage->SetBounds(x + 74, 10, 160, 16);
 
-  ImagesMiniatures = new TPaintBox(this);
-  ImagesMiniatures->SetParent(this);
-  ImagesMiniatures->SetAlign(alLeft);
-  ImagesMiniatures->SetWidth(180);
   ImagesMiniatures->OnPaint = [this](TObject*) { PeindreVignettes(); };
   ImagesMiniatures->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer y) {
     const TMetafile* m = Rapport ? Rapport->Page(1) : nullptr;

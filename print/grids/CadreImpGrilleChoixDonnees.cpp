@@ -10,6 +10,7 @@
 #include "framework/Traduction.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ImpressionUtil.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 
 namespace {
@@ -121,29 +122,35 @@ Integer TFrameImpGrilleChoixDonnees::NombreRessources(Byte typeListe) {
   }
 }
 
+namespace {
+
+// The three choices (the selection, the extraction, everything) with their
+// counts, and the two counts of the kinds with parts.
+const TDescriptionControle kControlesChoixDonnees[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 330, 90},
+    {kRadio, SansNom("RadioButtonSelection"), nullptr, 5, 5, 100, 17},
+    {kRadio, SansNom("RadioButtonExtraction"), nullptr, 5, 27, 100, 17},
+    {kRadio, SansNom("RadioButtonTout"), nullptr, 5, 49, 100, 17},
+    {kLibelle, SansNom("LabelNbSelections"), nullptr, 110, 6, 50, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelNbExtractions"), nullptr, 110, 28, 50, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelNbTout"), nullptr, 110, 50, 50, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelNombreDiplomeOuRegroupement"), nullptr, 170, 50, 150, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelNombreComposanteOuParties"), nullptr, 170, 68, 150, 16, nullptr, nullptr, 1},
+};
+
+}  // namespace
+
 TFrameImpGrilleChoixDonnees::TFrameImpGrilleChoixDonnees(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 330, 90);
-  const auto radio = [this](Integer y) {
-    auto* r = new TQSSkinRadioButton(this);
-    r->SetParent(this);
-    r->SetBounds(5, y, 100, 17);
-    return r;
-  };
-  const auto libelle = [this](Integer x, Integer y, Integer largeur) {
-    auto* l = new TLabel(this);
-    l->SetParent(this);
-    l->SetTransparent(true);
-    l->SetBounds(x, y, largeur, 16);
-    return l;
-  };
-  RadioButtonSelection = radio(5);
-  RadioButtonExtraction = radio(27);
-  RadioButtonTout = radio(49);
-  LabelNbSelections = libelle(110, 6, 50);
-  LabelNbExtractions = libelle(110, 28, 50);
-  LabelNbTout = libelle(110, 50, 50);
-  LabelNombreDiplomeOuRegroupement = libelle(170, 50, 150);
-  LabelNombreComposanteOuParties = libelle(170, 68, 150);
+  TControlesNommes controles{this};
+  controles.Construire(kControlesChoixDonnees);
+  controles.Lier(RadioButtonSelection, "RadioButtonSelection");
+  controles.Lier(RadioButtonExtraction, "RadioButtonExtraction");
+  controles.Lier(RadioButtonTout, "RadioButtonTout");
+  controles.Lier(LabelNbSelections, "LabelNbSelections");
+  controles.Lier(LabelNbExtractions, "LabelNbExtractions");
+  controles.Lier(LabelNbTout, "LabelNbTout");
+  controles.Lier(LabelNombreDiplomeOuRegroupement, "LabelNombreDiplomeOuRegroupement");
+  controles.Lier(LabelNombreComposanteOuParties, "LabelNombreComposanteOuParties");
   RadioButtonSelection->OnClick = [this](TObject*) { RadioButtonSelectionClick(); };
   RadioButtonExtraction->OnClick = [this](TObject*) { RadioButtonExtractionClick(); };
   RadioButtonTout->OnClick = [this](TObject*) { RadioButtonToutClick(); };

@@ -12,11 +12,12 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/framework/RapportZV.h"
 #include "print/grids/CibleMailEmploi.h"
-#include "print/grids/ControlesCadresGrille.h"
 #include "print/modele/ReglesCadresGrille.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/options/ReglesImprimante.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -25,13 +26,6 @@
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
 
 namespace {
-
-using controlescadresgrille::Panneau;
-using controlescadresgrille::Libelle;
-using controlescadresgrille::Case;
-using controlescadresgrille::Radio;
-using controlescadresgrille::Saisie;
-using controlescadresgrille::Liste;
 
 // Slot 1; the frame's accessor of the same name hides the constant.
 constexpr Integer CibleImprimante_ = CibleImprimante;
@@ -55,74 +49,118 @@ bool LireEntierSaisi(const std::string& texte, Integer& v) {
   return true;
 }
 
+// The choice of target, then one panel per target over the same place (the
+// printer's, the e-mail's, the PDF files'), the picture's format on the
+// right; each control belongs to its parent.
+const TDescriptionControle kControlesCible[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 480, 150},
+    {kPanneau, SansNom("PanelTypeSortie"), nullptr, 0, 0, 480, 26, nullptr, nullptr, 3, alTop},
+    {kRadio, SansNom("RBCibleImprimante"), "PanelTypeSortie", 120, 4, 90, 17},
+    {kRadio, SansNom("RBCibleEmail"), "PanelTypeSortie", 220, 4, 80, 17},
+    {kRadio, SansNom("RBCiblePDF"), "PanelTypeSortie", 310, 4, 80, 17},
+    {kPanneau, SansNom("PanelImprimante"), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelNom"), "PanelImprimante", 5, 8, 60, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelNomImprimante"), "PanelImprimante", 70, 8, 300, 16, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BtnConfigurerImprimante"), "PanelImprimante", 380, 4, 22, 22},
+    {kLibelle, SansNom("LabelNombreCopie"), "PanelImprimante", 5, 36, 110, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom("EditNbCopies"), "PanelImprimante", 120, 33, 40, 21},
+    {kCase, SansNom("CheckBoxCopiesTriees"), "PanelImprimante", 180, 35, 200, 17},
+    {kLibelle, SansNom("LabelFormat"), "PanelImprimante", 5, 66, 110, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxFormatPapier"), "PanelImprimante", 120, 63, 260, 20},
+    // The left half beside the format: each box on its line, the kinds of
+    // the printable version under its box (beside it they would pass under
+    // the format).
+    {kPanneau, SansNom("PanelEmail"), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
+    {kCase, SansNom("CBAvecVersionImp"), "PanelEmail", 5, 6, 200, 17},
+    {kRadio, SansNom("RB_HTML"), "PanelEmail", 24, 25, 60, 17, nullptr, nullptr, 1},
+    {kRadio, SansNom("RB_PDF"), "PanelEmail", 94, 25, 50, 17, nullptr, nullptr, 1},
+    {kCase, SansNom("CBAvecImageEmail"), "PanelEmail", 5, 46, 200, 17},
+    {kCase, SansNom("CBAjusterImage"), "PanelEmail", 24, 65, 180, 17},
+    {kPanneau, SansNom("PanelPDF"), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
+    {kCase, SansNom("CBUnDocParRessource"), "PanelPDF", 5, 8, 200, 17},
+    {kCase, SansNom("CBOuvertureDossier"), "PanelPDF", 5, 28, 200, 17},
+    {kPanneau, SansNom("PanelFormat"), nullptr, 240, 26, 240, 124, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelTitreFormat"), "PanelFormat", 5, 4, 100, 16, nullptr, nullptr, 1},
+    {kRadio, SansNom("RB_A5"), "PanelFormat", 5, 22, 45, 17, nullptr, nullptr, 2},
+    {kRadio, SansNom("RB_A4"), "PanelFormat", 55, 22, 45, 17, nullptr, nullptr, 2},
+    {kRadio, SansNom("RB_A3"), "PanelFormat", 105, 22, 45, 17, nullptr, nullptr, 2},
+    {kRadio, SansNom("RB_Personnalise"), "PanelFormat", 5, 42, 120, 17, nullptr, nullptr, 2},
+    // Below the custom-size button, whose caption it would cover.
+    {kPanneau, SansNom("PanelTaille"), "PanelFormat", 56, 62, 150, 56, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelTailleImageX"), "PanelTaille", 0, 6, 15, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom("EditTailleImageX"), "PanelTaille", 18, 3, 50, 21},
+    {kCombo, SansNom("ComboTailleImageX"), "PanelTaille", 72, 3, 50, 20},
+    {kLibelle, SansNom("LabelTailleImageY"), "PanelTaille", 0, 32, 15, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom("EditTailleImageY"), "PanelTaille", 18, 29, 50, 21},
+    {kCombo, SansNom("ComboTailleImageY"), "PanelTaille", 72, 29, 50, 20},
+};
+
+// The custom size's panel, its own size kept: in the format's panel below
+// the custom-size button (the e-mail and the PDF files), or alone under the
+// choice of target (a published picture).
+constexpr Cardinal kSiFormat = 1, kSiPublication = 2;
+const TDispositionControle kDispositionTaille[] = {
+    {"PanelTaille", cote::Fixe(56), cote::Fixe(62), cote::Propre(), cote::Propre(), nullptr, kSiFormat},
+    {"PanelTaille", cote::Fixe(5), cote::Fixe(35), cote::Propre(), cote::Propre(), nullptr, kSiPublication},
+};
+
 }  // namespace
 
 TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 480, 150);
-  PanelTypeSortie = Panneau(this, 0, 0, 480, 26);
-  PanelTypeSortie->SetAlign(alTop);
+  controles_.Construire(kControlesCible);
+  controles_.Lier(PanelTypeSortie, "PanelTypeSortie");
+  controles_.Lier(RBCibleImprimante, "RBCibleImprimante");
+  controles_.Lier(RBCibleEmail, "RBCibleEmail");
+  controles_.Lier(RBCiblePDF, "RBCiblePDF");
+  controles_.Lier(PanelImprimante, "PanelImprimante");
+  controles_.Lier(LabelNom, "LabelNom");
+  controles_.Lier(LabelNomImprimante, "LabelNomImprimante");
+  controles_.Lier(BtnConfigurerImprimante, "BtnConfigurerImprimante");
+  controles_.Lier(LabelNombreCopie, "LabelNombreCopie");
+  controles_.Lier(EditNbCopies, "EditNbCopies");
+  controles_.Lier(CheckBoxCopiesTriees, "CheckBoxCopiesTriees");
+  controles_.Lier(LabelFormat, "LabelFormat");
+  controles_.Lier(ComboBoxFormatPapier, "ComboBoxFormatPapier");
+  controles_.Lier(PanelEmail, "PanelEmail");
+  controles_.Lier(CBAvecVersionImp, "CBAvecVersionImp");
+  controles_.Lier(RB_HTML, "RB_HTML");
+  controles_.Lier(RB_PDF, "RB_PDF");
+  controles_.Lier(CBAvecImageEmail, "CBAvecImageEmail");
+  controles_.Lier(CBAjusterImage, "CBAjusterImage");
+  controles_.Lier(PanelPDF, "PanelPDF");
+  controles_.Lier(CBUnDocParRessource, "CBUnDocParRessource");
+  controles_.Lier(CBOuvertureDossier, "CBOuvertureDossier");
+  controles_.Lier(PanelFormat, "PanelFormat");
+  controles_.Lier(LabelTitreFormat, "LabelTitreFormat");
+  controles_.Lier(RB_A5, "RB_A5");
+  controles_.Lier(RB_A4, "RB_A4");
+  controles_.Lier(RB_A3, "RB_A3");
+  controles_.Lier(RB_Personnalise, "RB_Personnalise");
+  controles_.Lier(PanelTaille, "PanelTaille");
+  controles_.Lier(LabelTailleImageX, "LabelTailleImageX");
+  controles_.Lier(EditTailleImageX, "EditTailleImageX");
+  controles_.Lier(ComboTailleImageX, "ComboTailleImageX");
+  controles_.Lier(LabelTailleImageY, "LabelTailleImageY");
+  controles_.Lier(EditTailleImageY, "EditTailleImageY");
+  controles_.Lier(ComboTailleImageY, "ComboTailleImageY");
   // Its caption on the left, before the choices (centred, the choices
   // would cover it).
   PanelTypeSortie->SetAlignment(taLeftJustify);
-  RBCibleImprimante = Radio(PanelTypeSortie, 120, 4, 90);
-  RBCibleEmail = Radio(PanelTypeSortie, 220, 4, 80);
-  RBCiblePDF = Radio(PanelTypeSortie, 310, 4, 80);
   for (TQSSkinRadioButton* r : {RBCibleImprimante, RBCibleEmail, RBCiblePDF})
     r->OnClick = [this](TObject*) { RBCibleClick(); };
-
-  PanelImprimante = Panneau(this, 0, 26, 480, 124);
-  LabelNom = Libelle(PanelImprimante, 5, 8, 60);
-  LabelNomImprimante = Libelle(PanelImprimante, 70, 8, 300);
-  BtnConfigurerImprimante = new TQSFlatBoutonImage(PanelImprimante);
-  BtnConfigurerImprimante->SetParent(PanelImprimante);
-  BtnConfigurerImprimante->SetBounds(380, 4, 22, 22);
   BtnConfigurerImprimante->OnClick = [this](TObject*) { BtnConfigurerImprimanteClick(); };
-  LabelNombreCopie = Libelle(PanelImprimante, 5, 36, 110);
-  EditNbCopies = Saisie(PanelImprimante, 120, 33, 40);
   EditNbCopies->SetMaxLength(3);
   EditNbCopies->OnChange = [this](TObject*) { EditNbCopiesChange(); };
-  CheckBoxCopiesTriees = Case(PanelImprimante, 180, 35, 200);
   CheckBoxCopiesTriees->OnClick = [this](TObject*) { CheckBoxCopiesTrieesClick(); };
-  LabelFormat = Libelle(PanelImprimante, 5, 66, 110);
-  ComboBoxFormatPapier = Liste(PanelImprimante, 120, 63, 260);
   ComboBoxFormatPapier->OnChange = [this](TObject*) { ComboBoxFormatPapierChange(); };
-
-  // The left half beside the format: each box on its line, the kinds of
-  // the printable version under its box (beside it they would pass under
-  // the format).
-  PanelEmail = Panneau(this, 0, 26, 480, 124);
-  CBAvecVersionImp = Case(PanelEmail, 5, 6, 200);
-  RB_HTML = Radio(PanelEmail, 24, 25, 60, 1);
-  RB_PDF = Radio(PanelEmail, 94, 25, 50, 1);
-  CBAvecImageEmail = Case(PanelEmail, 5, 46, 200);
-  CBAjusterImage = Case(PanelEmail, 24, 65, 180);
   CBAvecVersionImp->OnClick = [this](TObject*) { CBAvecVersionImpClick(); };
   CBAvecImageEmail->OnClick = [this](TObject*) { CBAvecImageEmailClick(); };
   CBAjusterImage->OnClick = [this](TObject*) { CBAjusterImageClick(); };
   RB_HTML->OnClick = [this](TObject*) { RB_TypeDocumentClick(); };
   RB_PDF->OnClick = [this](TObject*) { RB_TypeDocumentClick(); };
-
-  PanelPDF = Panneau(this, 0, 26, 480, 124);
-  CBUnDocParRessource = Case(PanelPDF, 5, 8, 200);
-  CBOuvertureDossier = Case(PanelPDF, 5, 28, 200);
   CBUnDocParRessource->OnClick = [this](TObject*) { CBUnDocParRessourceClick(); };
   CBOuvertureDossier->OnClick = [this](TObject*) { CBOuvertureDossierClick(); };
-
-  PanelFormat = Panneau(this, 240, 26, 240, 124);
-  LabelTitreFormat = Libelle(PanelFormat, 5, 4, 100);
-  RB_A5 = Radio(PanelFormat, 5, 22, 45, 2);
-  RB_A4 = Radio(PanelFormat, 55, 22, 45, 2);
-  RB_A3 = Radio(PanelFormat, 105, 22, 45, 2);
-  RB_Personnalise = Radio(PanelFormat, 5, 42, 120, 2);
   for (TQSSkinRadioButton* r : {RB_A5, RB_A4, RB_A3, RB_Personnalise}) r->OnClick = [this](TObject*) { RBFormatClick(); };
-  // Below the custom-size button, whose caption it would cover.
-  PanelTaille = Panneau(PanelFormat, 56, 62, 150, 56);
-  LabelTailleImageX = Libelle(PanelTaille, 0, 6, 15);
-  EditTailleImageX = Saisie(PanelTaille, 18, 3, 50);
-  ComboTailleImageX = Liste(PanelTaille, 72, 3, 50);
-  LabelTailleImageY = Libelle(PanelTaille, 0, 32, 15);
-  EditTailleImageY = Saisie(PanelTaille, 18, 29, 50);
-  ComboTailleImageY = Liste(PanelTaille, 72, 29, 50);
   for (TQSbsSkinEdit* e : {EditTailleImageX, EditTailleImageY}) {
     e->SetReadOnly(true);
     const bool largeur = e == EditTailleImageX;
@@ -253,7 +291,7 @@ void TFrameImpGrilleCible::Actualiser() {
     PanelFormat->SetVisible(true);
     PanelTaille->SetParent(PanelFormat);
     PanelTaille->SetAlign(alNone);
-    PanelTaille->SetBounds(56, 62, PanelTaille->Width(), PanelTaille->Height());
+    DisposerControles(controles_, kDispositionTaille, kSiFormat);
     PanelTaille->SetVisible(true);
   };
   switch (CibleCourante) {
@@ -296,7 +334,7 @@ void TFrameImpGrilleCible::Actualiser() {
     case CiblePublication:
       PanelTaille->SetParent(this);
       PanelTaille->SetAlign(alNone);
-      PanelTaille->SetBounds(5, 35, PanelTaille->Width(), PanelTaille->Height());
+      DisposerControles(controles_, kDispositionTaille, kSiPublication);
       PanelTaille->SetVisible(true);
       ChargerTaille();
       break;

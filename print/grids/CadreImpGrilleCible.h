@@ -17,6 +17,7 @@
 
 #include "database/Proprietes.h"
 #include "platform/Classes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFrame.h"
 
 class TCibleMailImprimanteZVEmploi;
@@ -127,4 +128,7 @@ class TFrameImpGrilleCible : public TQSSkinFrame {
   // The e-mail target prints its copies with the printer's options: copies,
   // collation and paper given to it after each change.
   void PartagerOptionsImprimante();
+
+  // The frame's controls by their lines' names, each its parent's.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

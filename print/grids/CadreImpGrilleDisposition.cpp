@@ -7,10 +7,10 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ImpressionUtil.h"
-#include "print/grids/ControlesCadresGrille.h"
 #include "print/modele/ReglesCadresGrille.h"
 #include "print/options/OptionsGrille.h"
 #include "print/options/OptionsRapport.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -18,11 +18,6 @@
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
 
 namespace {
-
-using controlescadresgrille::Panneau;
-using controlescadresgrille::Libelle;
-using controlescadresgrille::Case;
-using controlescadresgrille::Liste;
 
 // The program's own captions of the layout frame.
 const char* const TexteHeures = "Heures";
@@ -34,50 +29,74 @@ const char* const TexteADroite = "A droite";
 const char* const TexteEnHaut = "En haut";
 const char* const TexteEnBas = "En bas";
 
+// The axes (which of days and hours runs across, the swap, the sides of
+// the headings), the orientation, the range of days and hours; each
+// control belongs to its parent.
+const TDescriptionControle kControlesDisposition[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 420, 150},
+    {kPanneau, SansNom("PanelDefinitionAxes"), nullptr, 0, 0, 420, 58, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelEnColonne"), "PanelDefinitionAxes", 5, 8, 75, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelEnLigne"), "PanelDefinitionAxes", 5, 34, 75, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelJours"), "PanelDefinitionAxes", 85, 8, 70, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelHeures"), "PanelDefinitionAxes", 85, 34, 70, 16, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BtnPermuterAxes"), "PanelDefinitionAxes", 160, 14, 22, 30},
+    {kCase, SansNom("CBEnHaut"), "PanelDefinitionAxes", 195, 8, 75, 17},
+    {kCase, SansNom("CBEnBas"), "PanelDefinitionAxes", 280, 8, 75, 17},
+    {kCase, SansNom("CBAGauche"), "PanelDefinitionAxes", 195, 34, 75, 17},
+    {kCase, SansNom("CBADroite"), "PanelDefinitionAxes", 280, 34, 75, 17},
+    {kPanneau, SansNom("PanelOrientation"), nullptr, 0, 60, 420, 26, nullptr, nullptr, 3},
+    {kRadio, SansNom("RadioButtonPortrait"), "PanelOrientation", 5, 4, 100, 17},
+    {kRadio, SansNom("RadioButtonPaysage"), "PanelOrientation", 120, 4, 100, 17},
+    {kPanneau, SansNom("PanelDefinitionPlage"), nullptr, 0, 88, 420, 58, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelPlageDu"), "PanelDefinitionPlage", 5, 6, 30, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxJourDebut"), "PanelDefinitionPlage", 40, 4, 130, 20},
+    {kLibelle, SansNom("LabelPlageAu"), "PanelDefinitionPlage", 180, 6, 30, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxJourFin"), "PanelDefinitionPlage", 215, 4, 130, 20},
+    {kLibelle, SansNom("LabelPlageDe"), "PanelDefinitionPlage", 5, 32, 30, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxHeureDebut"), "PanelDefinitionPlage", 40, 30, 130, 20},
+    {kLibelle, SansNom("LabelPLageA"), "PanelDefinitionPlage", 180, 32, 30, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxHeureFin"), "PanelDefinitionPlage", 215, 30, 130, 20},
+};
+
 }  // namespace
 
 TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 420, 150);
-  PanelDefinitionAxes = Panneau(this, 0, 0, 420, 58);
-  LabelEnColonne = Libelle(PanelDefinitionAxes, 5, 8, 75);
-  LabelEnLigne = Libelle(PanelDefinitionAxes, 5, 34, 75);
-  LabelJours = Libelle(PanelDefinitionAxes, 85, 8, 70);
-  LabelHeures = Libelle(PanelDefinitionAxes, 85, 34, 70);
-  BtnPermuterAxes = new TQSFlatBoutonImage(PanelDefinitionAxes);
-  BtnPermuterAxes->SetParent(PanelDefinitionAxes);
-  BtnPermuterAxes->SetBounds(160, 14, 22, 30);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControlesDisposition);
+  controles.Lier(PanelDefinitionAxes, "PanelDefinitionAxes");
+  controles.Lier(LabelEnColonne, "LabelEnColonne");
+  controles.Lier(LabelEnLigne, "LabelEnLigne");
+  controles.Lier(LabelJours, "LabelJours");
+  controles.Lier(LabelHeures, "LabelHeures");
+  controles.Lier(BtnPermuterAxes, "BtnPermuterAxes");
   BtnPermuterAxes->OnClick = [this](TObject*) { BtnPermuterAxesClick(); };
-  CBEnHaut = Case(PanelDefinitionAxes, 195, 8, 75);
-  CBEnBas = Case(PanelDefinitionAxes, 280, 8, 75);
-  CBAGauche = Case(PanelDefinitionAxes, 195, 34, 75);
-  CBADroite = Case(PanelDefinitionAxes, 280, 34, 75);
+  controles.Lier(CBEnHaut, "CBEnHaut");
+  controles.Lier(CBEnBas, "CBEnBas");
+  controles.Lier(CBAGauche, "CBAGauche");
+  controles.Lier(CBADroite, "CBADroite");
   CBAGauche->OnClick = [this](TObject*) { CBAGaucheClick(); };
   CBADroite->OnClick = [this](TObject*) { CBADroiteClick(); };
   CBEnHaut->OnClick = [this](TObject*) { CBEnHautClick(); };
   CBEnBas->OnClick = [this](TObject*) { CBEnBasClick(); };
 
-  PanelOrientation = Panneau(this, 0, 60, 420, 26);
-  RadioButtonPortrait = new TQSSkinRadioButton(PanelOrientation);
-  RadioButtonPortrait->SetParent(PanelOrientation);
-  RadioButtonPortrait->SetBounds(5, 4, 100, 17);
-  RadioButtonPaysage = new TQSSkinRadioButton(PanelOrientation);
-  RadioButtonPaysage->SetParent(PanelOrientation);
-  RadioButtonPaysage->SetBounds(120, 4, 100, 17);
+  controles.Lier(PanelOrientation, "PanelOrientation");
+  controles.Lier(RadioButtonPortrait, "RadioButtonPortrait");
+  controles.Lier(RadioButtonPaysage, "RadioButtonPaysage");
   // Checked at design time: loading a portrait orientation then runs the
   // portrait button's handler.
   RadioButtonPaysage->SetCheckedSansNotification(true);
   RadioButtonPortrait->OnClick = [this](TObject*) { RadioButtonPortraitClick(); };
   RadioButtonPaysage->OnClick = [this](TObject*) { RadioButtonPaysageClick(); };
 
-  PanelDefinitionPlage = Panneau(this, 0, 88, 420, 58);
-  LabelPlageDu = Libelle(PanelDefinitionPlage, 5, 6, 30);
-  ComboBoxJourDebut = Liste(PanelDefinitionPlage, 40, 4, 130);
-  LabelPlageAu = Libelle(PanelDefinitionPlage, 180, 6, 30);
-  ComboBoxJourFin = Liste(PanelDefinitionPlage, 215, 4, 130);
-  LabelPlageDe = Libelle(PanelDefinitionPlage, 5, 32, 30);
-  ComboBoxHeureDebut = Liste(PanelDefinitionPlage, 40, 30, 130);
-  LabelPLageA = Libelle(PanelDefinitionPlage, 180, 32, 30);
-  ComboBoxHeureFin = Liste(PanelDefinitionPlage, 215, 30, 130);
+  controles.Lier(PanelDefinitionPlage, "PanelDefinitionPlage");
+  controles.Lier(LabelPlageDu, "LabelPlageDu");
+  controles.Lier(ComboBoxJourDebut, "ComboBoxJourDebut");
+  controles.Lier(LabelPlageAu, "LabelPlageAu");
+  controles.Lier(ComboBoxJourFin, "ComboBoxJourFin");
+  controles.Lier(LabelPlageDe, "LabelPlageDe");
+  controles.Lier(ComboBoxHeureDebut, "ComboBoxHeureDebut");
+  controles.Lier(LabelPLageA, "LabelPLageA");
+  controles.Lier(ComboBoxHeureFin, "ComboBoxHeureFin");
   ComboBoxJourDebut->OnChange = [this](TObject*) { ComboBoxJourDebutChange(); };
   ComboBoxJourFin->OnChange = [this](TObject*) { ComboBoxJourFinChange(); };
   ComboBoxHeureDebut->OnChange = [this](TObject*) { ComboBoxHeureDebutChange(); };

@@ -1,14 +1,17 @@
 #include "print/grids/CadreImpGrillePage.h"
 
+#include <string>
+#include <tuple>
+
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/ImpressionUtil.h"
-#include "print/grids/ControlesCadresGrille.h"
 #include "print/modele/ReglesCadresGrille.h"
 #include "ui/controls/Saisies.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSMultiListe.h"
@@ -17,65 +20,73 @@
 
 namespace {
 
-using controlescadresgrille::Libelle;
-using controlescadresgrille::Case;
-
 // The margins of a report without a target: none.
 const TMarges& MargesNulles() {
   static const TMarges nulles;
   return nulles;
 }
 
+// The footer's memo (TQSMemo), its parent's.
+TControl* CreerMemoPied(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  return PlacerControle<TQSMemo>(f, d, parent);
+}
+const TGenreControle MemoPied{&CreerMemoPied};
+
+// The margins' group (each side's label and read-only entry), the header's
+// boxes, the footer's label and memo; each control belongs to its parent.
+const TDescriptionControle kControlesPage[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 420, 250},
+    {kPanneau, SansNom("PanelFond"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kGroupe, SansNom("GroupBoxMarges"), "PanelFond", 5, 5, 150, 125},
+    // Inside the group's client area, below its caption.
+    {kLibelle, SansNom("LabelMargeHaut"), "GroupBoxMarges", 8, 5, 45, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom("EditMargeHaut"), "GroupBoxMarges", 56, 2, 40, 21},
+    {kLibelle, SansNom("LabelMargeBas"), "GroupBoxMarges", 8, 29, 45, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom("EditMargeBas"), "GroupBoxMarges", 56, 26, 40, 21},
+    {kLibelle, SansNom("LabelMargeGauche"), "GroupBoxMarges", 8, 53, 45, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom("EditMargeGauche"), "GroupBoxMarges", 56, 50, 40, 21},
+    {kLibelle, SansNom("LabelMargeDroite"), "GroupBoxMarges", 8, 77, 45, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom("EditMargeDroite"), "GroupBoxMarges", 56, 74, 40, 21},
+    {kGroupe, SansNom("GroupBoxEntete"), "PanelFond", 160, 5, 255, 125},
+    {kCase, SansNom("CheckBoxEnteteDate"), "GroupBoxEntete", 10, 4, 235, 17},
+    {kCase, SansNom("CheckBoxEntetePage"), "GroupBoxEntete", 10, 28, 235, 17},
+    {kCase, SansNom("CheckBoxEnteteBase"), "GroupBoxEntete", 10, 52, 235, 17},
+    {kCase, SansNom("CheckBoxEnteteEtab"), "GroupBoxEntete", 10, 76, 235, 17},
+    {kPanneau, SansNom("PanelPiedDePage"), "PanelFond", 5, 134, 410, 112, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelPiedDePage"), "PanelPiedDePage", 0, 0, 400, 16, nullptr, nullptr, 1},
+    {&MemoPied, SansNom("QSMemoPied"), "PanelPiedDePage", 0, 18, 410, 92},
+};
+
 }  // namespace
 
 TFrameImpGrillePage::TFrameImpGrillePage(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 420, 250);
-  PanelFond = new TPanel(this);
-  PanelFond->SetParent(this);
-  PanelFond->SetBevelOuter(bvNone);
-  PanelFond->SetCaption("");
-  PanelFond->SetParentColor(true);
-  PanelFond->SetAlign(alClient);
-
-  GroupBoxMarges = new TQSSkinGroupBox(PanelFond);
-  GroupBoxMarges->SetParent(PanelFond);
-  GroupBoxMarges->SetBounds(5, 5, 150, 125);
-  const auto marge = [this](Integer x, Integer y, TLabel*& libelle, TQSbsSkinEdit*& edit, Integer cote) {
-    libelle = Libelle(GroupBoxMarges, x, y + 3, 45);
-    edit = new TQSbsSkinEdit(GroupBoxMarges);
-    edit->SetParent(GroupBoxMarges);
-    edit->SetBounds(x + 48, y, 40, 21);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControlesPage);
+  controles.Lier(PanelFond, "PanelFond");
+  controles.Lier(GroupBoxMarges, "GroupBoxMarges");
+  const std::tuple<TLabel*&, TQSbsSkinEdit*&, const char*, Integer> marges[] = {
+      {LabelMargeHaut, EditMargeHaut, "Haut", CoteHaut},
+      {LabelMargeBas, EditMargeBas, "Bas", CoteBas},
+      {LabelMargeGauche, EditMargeGauche, "Gauche", CoteGauche},
+      {LabelMargeDroite, EditMargeDroite, "Droite", CoteDroite}};
+  for (const auto& [libelle, edit, nom, cote] : marges) {
+    controles.Lier(libelle, std::string("LabelMarge") + nom);
+    controles.Lier(edit, std::string("EditMarge") + nom);
     edit->SetReadOnly(true);
     edit->OnMouseUp = [this, cote](TObject*, TMouseButton, TShiftState, Integer, Integer) { MargesUp(cote); };
-  };
-  // Inside the group's client area, below its caption.
-  marge(8, 2, LabelMargeHaut, EditMargeHaut, CoteHaut);
-  marge(8, 26, LabelMargeBas, EditMargeBas, CoteBas);
-  marge(8, 50, LabelMargeGauche, EditMargeGauche, CoteGauche);
-  marge(8, 74, LabelMargeDroite, EditMargeDroite, CoteDroite);
-
-  GroupBoxEntete = new TQSSkinGroupBox(PanelFond);
-  GroupBoxEntete->SetParent(PanelFond);
-  GroupBoxEntete->SetBounds(160, 5, 255, 125);
-  CheckBoxEnteteDate = Case(GroupBoxEntete, 10, 4, 235);
-  CheckBoxEntetePage = Case(GroupBoxEntete, 10, 28, 235);
-  CheckBoxEnteteBase = Case(GroupBoxEntete, 10, 52, 235);
-  CheckBoxEnteteEtab = Case(GroupBoxEntete, 10, 76, 235);
+  }
+  controles.Lier(GroupBoxEntete, "GroupBoxEntete");
+  controles.Lier(CheckBoxEnteteDate, "CheckBoxEnteteDate");
+  controles.Lier(CheckBoxEntetePage, "CheckBoxEntetePage");
+  controles.Lier(CheckBoxEnteteBase, "CheckBoxEnteteBase");
+  controles.Lier(CheckBoxEnteteEtab, "CheckBoxEnteteEtab");
   CheckBoxEnteteDate->OnClick = [this](TObject*) { CheckBoxEnteteDateClick(); };
   CheckBoxEntetePage->OnClick = [this](TObject*) { CheckBoxEntetePageClick(); };
   CheckBoxEnteteBase->OnClick = [this](TObject*) { CheckBoxEnteteBaseClick(); };
   CheckBoxEnteteEtab->OnClick = [this](TObject*) { CheckBoxEnteteEtabClick(); };
-
-  PanelPiedDePage = new TPanel(PanelFond);
-  PanelPiedDePage->SetParent(PanelFond);
-  PanelPiedDePage->SetBevelOuter(bvNone);
-  PanelPiedDePage->SetCaption("");
-  PanelPiedDePage->SetParentColor(true);
-  PanelPiedDePage->SetBounds(5, 134, 410, 112);
-  LabelPiedDePage = Libelle(PanelPiedDePage, 0, 0, 400);
-  QSMemoPied = new TQSMemo(PanelPiedDePage);
-  QSMemoPied->SetParent(PanelPiedDePage);
-  QSMemoPied->SetBounds(0, 18, 410, 92);
+  controles.Lier(PanelPiedDePage, "PanelPiedDePage");
+  controles.Lier(LabelPiedDePage, "LabelPiedDePage");
+  controles.Lier(QSMemoPied, "QSMemoPied");
   QSMemoPied->SetNombreMaxLignes(NombreMaxLignesPied);
   QSMemoPied->SetNombreMaxCaracteresParLigne(NombreMaxCaracteresPied);
   QSMemoPied->SetWordWrap(false);

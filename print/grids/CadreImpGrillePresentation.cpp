@@ -7,9 +7,9 @@
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/grids/ImprimableEmploi.h"
-#include "print/grids/ControlesCadresGrille.h"
 #include "print/modele/ReglesCadresGrille.h"
 #include "print/options/OptionsGrilleZV.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -20,12 +20,6 @@
 #include "viewmodel/common/HotesParametres.h"
 
 namespace {
-
-using controlescadresgrille::Panneau;
-using controlescadresgrille::Libelle;
-using controlescadresgrille::Case;
-using controlescadresgrille::Radio;
-using controlescadresgrille::Liste;
 
 // The program's own captions of the presentation frame.
 const char* const TexteEt = "et";
@@ -40,6 +34,52 @@ const char* const TextePiedDePage = "pied de page :";
 // Radio groups of the colour panel.
 enum : Integer { GroupeCouleur = 1, GroupeFond = 2, GroupeTexte = 3 };
 
+// The fonts and their sizes, the hours shown, the grid's lines, the
+// colours; each control belongs to its parent.
+const TDescriptionControle kControlesPresentation[] = {
+    {kFiche, nullptr, nullptr, 0, 0, 430, 330},
+    {kPanneau, SansNom("PanelPolice"), nullptr, 0, 0, 430, 150, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelPoliceNom"), "PanelPolice", 5, 6, 60, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxNomPolice"), "PanelPolice", 70, 3, 160, 20},
+    {kLibelle, SansNom("LabelPoliceTaille"), "PanelPolice", 5, 30, 300, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelPoliceSouhaitee"), "PanelPolice", 15, 50, 110, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxTaillePolice"), "PanelPolice", 130, 47, 45, 20},
+    {kLibelle, SansNom("LabelPoliceAutorisee"), "PanelPolice", 190, 50, 130, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxTailleMinPolice"), "PanelPolice", 325, 47, 45, 20},
+    {kLibelle, SansNom("LabelTitreDeGrille"), "PanelPolice", 5, 74, 300, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelTitreSouhaitee"), "PanelPolice", 15, 94, 110, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxTaillePoliceTitreDeGrille"), "PanelPolice", 130, 91, 45, 20},
+    {kLibelle, SansNom("LabelTitreAutorisee"), "PanelPolice", 190, 94, 130, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxTailleMinPoliceTitreDeGrille"), "PanelPolice", 325, 91, 45, 20},
+    {kLibelle, SansNom("LabelAutresTailles"), "PanelPolice", 5, 118, 90, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelPoliceInfosCompl"), "PanelPolice", 95, 118, 90, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelPiedDeGrille"), "PanelPolice", 95, 132, 90, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxTaillePoliceInfosEtPiedDeGrille"), "PanelPolice", 190, 122, 45, 20},
+    {kLibelle, SansNom("LabelPiedDePage"), "PanelPolice", 250, 125, 80, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxTaillePolicePiedDePage"), "PanelPolice", 325, 122, 45, 20},
+    {kPanneau, SansNom("PanelHoraire"), nullptr, 0, 152, 430, 26, nullptr, nullptr, 3},
+    {kRadio, SansNom("RadioButtonHorairesGrille"), "PanelHoraire", 5, 4, 140, 17},
+    {kRadio, SansNom("RadioButtonHorairesCours"), "PanelHoraire", 150, 4, 140, 17},
+    {kBouton, SansNom("BtnModifierHoraire"), "PanelHoraire", 300, 1, 120, 22},
+    {kPanneau, SansNom("PanelLigneGrille"), nullptr, 0, 180, 430, 46, nullptr, nullptr, 3},
+    {kCase, SansNom("CheckBoxLignesGrille"), "PanelLigneGrille", 5, 4, 200, 17},
+    {kCase, SansNom("CheckBoxLignesDemiPension"), "PanelLigneGrille", 215, 4, 200, 17},
+    {kCase, SansNom("CheckBoxCadreJours"), "PanelLigneGrille", 5, 26, 200, 17},
+    {kCase, SansNom("CheckBoxCadreHoraires"), "PanelLigneGrille", 215, 26, 200, 17},
+    {kPanneau, SansNom("PanelCouleurs"), nullptr, 0, 228, 430, 100, nullptr, nullptr, 3},
+    {kRadio, SansNom("RadioButtonCouleurAucune"), "PanelCouleurs", 5, 4, 100, 17, nullptr, nullptr, GroupeCouleur},
+    {kRadio, SansNom("RadioButtonFondCouleur"), "PanelCouleurs", 110, 4, 150, 17, nullptr, nullptr, GroupeCouleur},
+    {kRadio, SansNom("RadioButtonTexteCouleur"), "PanelCouleurs", 270, 4, 150, 17, nullptr, nullptr, GroupeCouleur},
+    {kRadio, SansNom("RadioButtonFondCouleurMatiere"), "PanelCouleurs", 125, 24, 130, 17, nullptr, nullptr, GroupeFond},
+    {kRadio, SansNom("RadioButtonFondCouleurTypologie"), "PanelCouleurs", 125, 42, 130, 17, nullptr, nullptr, GroupeFond},
+    {kRadio, SansNom("RadioButtonFondCouleurSite"), "PanelCouleurs", 125, 60, 130, 17, nullptr, nullptr, GroupeFond},
+    {kRadio, SansNom("RadioButtonFondCouleurUni"), "PanelCouleurs", 125, 78, 70, 17, nullptr, nullptr, GroupeFond},
+    {kPanneau, SansNom("PanelCouleurFondUni"), "PanelCouleurs", 200, 80, 40, 14, nullptr, nullptr, 3},
+    {kRadio, SansNom("RadioButtonTexteCouleurMatiere"), "PanelCouleurs", 285, 24, 130, 17, nullptr, nullptr, GroupeTexte},
+    {kRadio, SansNom("RadioButtonTexteCouleurTypologie"), "PanelCouleurs", 285, 42, 130, 17, nullptr, nullptr, GroupeTexte},
+    {kRadio, SansNom("RadioButtonTexteCouleurSite"), "PanelCouleurs", 285, 60, 130, 17, nullptr, nullptr, GroupeTexte},
+};
+
 }  // namespace
 
 std::vector<std::string> TFrameImpGrillePresentation::NomsPolices() {
@@ -47,26 +87,48 @@ std::vector<std::string> TFrameImpGrillePresentation::NomsPolices() {
 }
 
 TFrameImpGrillePresentation::TFrameImpGrillePresentation(TComponent* owner) : TQSSkinFrame(owner) {
-  SetBounds(0, 0, 430, 330);
-  PanelPolice = Panneau(this, 0, 0, 430, 150);
-  LabelPoliceNom = Libelle(PanelPolice, 5, 6, 60);
-  ComboBoxNomPolice = Liste(PanelPolice, 70, 3, 160);
-  LabelPoliceTaille = Libelle(PanelPolice, 5, 30, 300);
-  LabelPoliceSouhaitee = Libelle(PanelPolice, 15, 50, 110);
-  ComboBoxTaillePolice = Liste(PanelPolice, 130, 47, 45);
-  LabelPoliceAutorisee = Libelle(PanelPolice, 190, 50, 130);
-  ComboBoxTailleMinPolice = Liste(PanelPolice, 325, 47, 45);
-  LabelTitreDeGrille = Libelle(PanelPolice, 5, 74, 300);
-  LabelTitreSouhaitee = Libelle(PanelPolice, 15, 94, 110);
-  ComboBoxTaillePoliceTitreDeGrille = Liste(PanelPolice, 130, 91, 45);
-  LabelTitreAutorisee = Libelle(PanelPolice, 190, 94, 130);
-  ComboBoxTailleMinPoliceTitreDeGrille = Liste(PanelPolice, 325, 91, 45);
-  LabelAutresTailles = Libelle(PanelPolice, 5, 118, 90);
-  LabelPoliceInfosCompl = Libelle(PanelPolice, 95, 118, 90);
-  LabelPiedDeGrille = Libelle(PanelPolice, 95, 132, 90);
-  ComboBoxTaillePoliceInfosEtPiedDeGrille = Liste(PanelPolice, 190, 122, 45);
-  LabelPiedDePage = Libelle(PanelPolice, 250, 125, 80);
-  ComboBoxTaillePolicePiedDePage = Liste(PanelPolice, 325, 122, 45);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControlesPresentation);
+  controles.Lier(PanelPolice, "PanelPolice");
+  controles.Lier(LabelPoliceNom, "LabelPoliceNom");
+  controles.Lier(ComboBoxNomPolice, "ComboBoxNomPolice");
+  controles.Lier(LabelPoliceTaille, "LabelPoliceTaille");
+  controles.Lier(LabelPoliceSouhaitee, "LabelPoliceSouhaitee");
+  controles.Lier(ComboBoxTaillePolice, "ComboBoxTaillePolice");
+  controles.Lier(LabelPoliceAutorisee, "LabelPoliceAutorisee");
+  controles.Lier(ComboBoxTailleMinPolice, "ComboBoxTailleMinPolice");
+  controles.Lier(LabelTitreDeGrille, "LabelTitreDeGrille");
+  controles.Lier(LabelTitreSouhaitee, "LabelTitreSouhaitee");
+  controles.Lier(ComboBoxTaillePoliceTitreDeGrille, "ComboBoxTaillePoliceTitreDeGrille");
+  controles.Lier(LabelTitreAutorisee, "LabelTitreAutorisee");
+  controles.Lier(ComboBoxTailleMinPoliceTitreDeGrille, "ComboBoxTailleMinPoliceTitreDeGrille");
+  controles.Lier(LabelAutresTailles, "LabelAutresTailles");
+  controles.Lier(LabelPoliceInfosCompl, "LabelPoliceInfosCompl");
+  controles.Lier(LabelPiedDeGrille, "LabelPiedDeGrille");
+  controles.Lier(ComboBoxTaillePoliceInfosEtPiedDeGrille, "ComboBoxTaillePoliceInfosEtPiedDeGrille");
+  controles.Lier(LabelPiedDePage, "LabelPiedDePage");
+  controles.Lier(ComboBoxTaillePolicePiedDePage, "ComboBoxTaillePolicePiedDePage");
+  controles.Lier(PanelHoraire, "PanelHoraire");
+  controles.Lier(RadioButtonHorairesGrille, "RadioButtonHorairesGrille");
+  controles.Lier(RadioButtonHorairesCours, "RadioButtonHorairesCours");
+  controles.Lier(BtnModifierHoraire, "BtnModifierHoraire");
+  controles.Lier(PanelLigneGrille, "PanelLigneGrille");
+  controles.Lier(CheckBoxLignesGrille, "CheckBoxLignesGrille");
+  controles.Lier(CheckBoxLignesDemiPension, "CheckBoxLignesDemiPension");
+  controles.Lier(CheckBoxCadreJours, "CheckBoxCadreJours");
+  controles.Lier(CheckBoxCadreHoraires, "CheckBoxCadreHoraires");
+  controles.Lier(PanelCouleurs, "PanelCouleurs");
+  controles.Lier(RadioButtonCouleurAucune, "RadioButtonCouleurAucune");
+  controles.Lier(RadioButtonFondCouleur, "RadioButtonFondCouleur");
+  controles.Lier(RadioButtonTexteCouleur, "RadioButtonTexteCouleur");
+  controles.Lier(RadioButtonFondCouleurMatiere, "RadioButtonFondCouleurMatiere");
+  controles.Lier(RadioButtonFondCouleurTypologie, "RadioButtonFondCouleurTypologie");
+  controles.Lier(RadioButtonFondCouleurSite, "RadioButtonFondCouleurSite");
+  controles.Lier(RadioButtonFondCouleurUni, "RadioButtonFondCouleurUni");
+  controles.Lier(PanelCouleurFondUni, "PanelCouleurFondUni");
+  controles.Lier(RadioButtonTexteCouleurMatiere, "RadioButtonTexteCouleurMatiere");
+  controles.Lier(RadioButtonTexteCouleurTypologie, "RadioButtonTexteCouleurTypologie");
+  controles.Lier(RadioButtonTexteCouleurSite, "RadioButtonTexteCouleurSite");
   ComboBoxNomPolice->OnChange = [this](TObject*) { ComboBoxNomPoliceChange(); };
   for (TQSbsSkinComboBox* c : {ComboBoxTaillePolice, ComboBoxTailleMinPolice, ComboBoxTaillePoliceTitreDeGrille,
                                ComboBoxTailleMinPoliceTitreDeGrille, ComboBoxTaillePoliceInfosEtPiedDeGrille,
@@ -75,39 +137,16 @@ TFrameImpGrillePresentation::TFrameImpGrillePresentation(TComponent* owner) : TQ
     c->OnChange = [this, c](TObject*) { ComboTailleChange(c); };
   }
 
-  PanelHoraire = Panneau(this, 0, 152, 430, 26);
-  RadioButtonHorairesGrille = Radio(PanelHoraire, 5, 4, 140, 0);
-  RadioButtonHorairesCours = Radio(PanelHoraire, 150, 4, 140, 0);
   // Checked at design time (see Initialiser).
   RadioButtonHorairesGrille->SetCheckedSansNotification(true);
   RadioButtonHorairesGrille->OnClick = [this](TObject*) { RadioButtonHorairesGrilleClick(); };
   RadioButtonHorairesCours->OnClick = [this](TObject*) { RadioButtonHorairesCoursClick(); };
-  BtnModifierHoraire = new TQSbsSkinButton(PanelHoraire);
-  BtnModifierHoraire->SetParent(PanelHoraire);
-  BtnModifierHoraire->SetBounds(300, 1, 120, 22);
   BtnModifierHoraire->OnClick = [this](TObject*) { BtnModifierHoraireClick(); };
 
-  PanelLigneGrille = Panneau(this, 0, 180, 430, 46);
-  CheckBoxLignesGrille = Case(PanelLigneGrille, 5, 4, 200);
-  CheckBoxLignesDemiPension = Case(PanelLigneGrille, 215, 4, 200);
-  CheckBoxCadreJours = Case(PanelLigneGrille, 5, 26, 200);
-  CheckBoxCadreHoraires = Case(PanelLigneGrille, 215, 26, 200);
   for (TQSSkinCheckBox* c : {CheckBoxLignesGrille, CheckBoxLignesDemiPension, CheckBoxCadreJours, CheckBoxCadreHoraires})
     c->OnClick = [this, c](TObject*) { CaseLigneClick(c); };
 
-  PanelCouleurs = Panneau(this, 0, 228, 430, 100);
-  RadioButtonCouleurAucune = Radio(PanelCouleurs, 5, 4, 100, GroupeCouleur);
-  RadioButtonFondCouleur = Radio(PanelCouleurs, 110, 4, 150, GroupeCouleur);
-  RadioButtonTexteCouleur = Radio(PanelCouleurs, 270, 4, 150, GroupeCouleur);
-  RadioButtonFondCouleurMatiere = Radio(PanelCouleurs, 125, 24, 130, GroupeFond);
-  RadioButtonFondCouleurTypologie = Radio(PanelCouleurs, 125, 42, 130, GroupeFond);
-  RadioButtonFondCouleurSite = Radio(PanelCouleurs, 125, 60, 130, GroupeFond);
-  RadioButtonFondCouleurUni = Radio(PanelCouleurs, 125, 78, 70, GroupeFond);
-  PanelCouleurFondUni = Panneau(PanelCouleurs, 200, 80, 40, 14);
   PanelCouleurFondUni->SetParentColor(false);
-  RadioButtonTexteCouleurMatiere = Radio(PanelCouleurs, 285, 24, 130, GroupeTexte);
-  RadioButtonTexteCouleurTypologie = Radio(PanelCouleurs, 285, 42, 130, GroupeTexte);
-  RadioButtonTexteCouleurSite = Radio(PanelCouleurs, 285, 60, 130, GroupeTexte);
   // The design states: a background of one colour, text in the subject's.
   RadioButtonFondCouleur->SetCheckedSansNotification(true);
   RadioButtonFondCouleurUni->SetCheckedSansNotification(true);

@@ -1,8 +1,5 @@
 #include "print/grids/ControlesFichesImpressionGrille.h"
 
-#include <tuple>
-
-#include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
 #include "print/email/CadreEnTeteEmail.h"
 #include "print/framework/CadreImpDomaine.h"
@@ -11,7 +8,6 @@
 #include "print/grids/CadreImpGrilleDisposition.h"
 #include "print/grids/CadreImpGrillePage.h"
 #include "print/grids/CadreImpGrillePresentation.h"
-#include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
 
 namespace {
@@ -50,28 +46,6 @@ TControl* CreerCadre(TControlesNommes& f, const TDescriptionControle& d, TWinCon
   return cadre;
 }
 
-TControl* CreerBoutonsImpression(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* rangee = new TPanel(f.Proprietaire());
-  rangee->SetParent(parent);
-  rangee->SetBounds(d.X, d.Y, d.L, d.H);
-  rangee->SetCaption("");
-  f.Nommer(d.Nom, rangee);
-  const Integer haut = (d.H - 28) / 2;
-  const std::tuple<const char*, Integer, Integer, const char*> boutons[] = {
-      {"ButtonApercu", 0, 60, Q_CLE_TRADUCTION("SupConstAperçu2")},
-      {"ButtonFermer", 64, 60, Q_CLE_TRADUCTION("SupConstFermer")},
-      {"ButtonImprimer", 128, d.L - 128, nullptr}};
-  for (const auto& [nom, x, largeur, cle] : boutons) {
-    auto* b = new TQSbsSkinButton(f.Proprietaire());
-    b->SetParent(rangee);
-    b->SetCharteGraphique(false);
-    b->SetBounds(x, haut, largeur, 26);
-    f.Nommer(nom, b);
-    if (cle) b->SetCaption(TraduireCle(cle));
-  }
-  return rangee;
-}
-
 TControl* CreerPrevisualisation(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
   auto* c = new TQSSkinImpressionPrevi(parent);
   c->SetParent(parent);
@@ -84,6 +58,5 @@ TControl* CreerPrevisualisation(TControlesNommes& f, const TDescriptionControle&
 
 namespace genresimpressiongrille {
 const TGenreControle Cadre{&CreerCadre};
-const TGenreControle BoutonsImpression{&CreerBoutonsImpression};
 const TGenreControle Previsualisation{&CreerPrevisualisation};
 }  // namespace genresimpressiongrille

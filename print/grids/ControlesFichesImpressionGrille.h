@@ -1,13 +1,14 @@
 // The controls and option frames the grid print screens (timetables,
 // plannings, occupation) hold by pointer, declared once for their headers,
-// and the kinds of line only these screens' forms have (the print buttons'
-// row, the option frames, the layout preview), beside those of every form
+// and the kinds of line only these screens' forms have (the option frames,
+// the layout preview), beside those of every form
 // (ui/skin/DescriptionFormulaire.h, whose tables they join).
 //
 //   const TDescriptionControle kControles[] = {
 //       {kGroupe, "GroupBoxCible", nullptr, 342, 4, 418, 184, "EcrImpressionEmploiSortie"},
 //       LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
-//       {kBoutonsImpression, "PanelBoutonsImpression", nullptr, 536, 606, 224, 40}};
+//       {kPanneau, "PanelBoutonsImpression", nullptr, 536, 606, 224, 40},
+//       {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 6, 60, 26, "SupConstFermer", nullptr, 1}};
 #pragma once
 
 #include "platform/Types.h"
@@ -34,7 +35,7 @@ class TQSSkinRadioButton;
 class TQSSkinTreeControl;
 
 namespace genresimpressiongrille {
-extern const TGenreControle Cadre, BoutonsImpression, Previsualisation;
+extern const TGenreControle Cadre, Previsualisation;
 }
 // The option frame Option (TCadreImpression). The frames of the lines, the
 // period, the output and the e-mail header belong to their parent; those of
@@ -42,11 +43,6 @@ extern const TGenreControle Cadre, BoutonsImpression, Previsualisation;
 // screen's groups (kPartie, filed under their members' names), and are
 // hidden.
 inline constexpr TGenre kCadre = &genresimpressiongrille::Cadre;
-// The print buttons' row: the panel, and in it "ButtonApercu" and
-// "ButtonFermer" 60 wide, then "ButtonImprimer" taking the rest, 4 apart, 26
-// high, a pixel above the middle, outside the skin's standard look; the
-// first two captioned "Aperçu" and "Fermer".
-inline constexpr TGenre kBoutonsImpression = &genresimpressiongrille::BoutonsImpression;
 // The layout preview (TQSSkinImpressionPrevi), its parent's.
 inline constexpr TGenre kPrevisualisation = &genresimpressiongrille::Previsualisation;
 

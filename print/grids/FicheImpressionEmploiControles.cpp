@@ -97,7 +97,11 @@ const TDescriptionControle kControles[] = {
     {kDefilement, "ScrollBoxPresentation", "TabSheet4"},
     {kPanneau, "PanelApercuDispo", nullptr, 536, 310, 224, 292},
     {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kBoutonsImpression, "PanelBoutonsImpression", nullptr, 536, 606, 224, 40},
+    // The print buttons' row, outside the skin's standard look.
+    {kPanneau, "PanelBoutonsImpression", nullptr, 536, 606, 224, 40},
+    {kBouton, "ButtonApercu", "PanelBoutonsImpression", 0, 6, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"), nullptr, 1},
+    {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 6, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"), nullptr, 1},
+    {kBouton, "ButtonImprimer", "PanelBoutonsImpression", 128, 6, 96, 26, nullptr, nullptr, 1},
 
     // Contenu: the title, the availabilities, the content tree, the options by kind.
     {kGroupe, Q_LIE(TVueEmploi, GroupBoxTitre), "ScrollBoxContenu", 4, 4, 470, 84},

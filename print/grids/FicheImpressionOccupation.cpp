@@ -79,7 +79,11 @@ const TDescriptionControle kControlesOccupation[] = {
     {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
     {kPanneauArrondi, "PanelApercuDispo", nullptr, 536, 226, 222, 360},
     {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kBoutonsImpression, "PanelBoutonsImpression", nullptr, 536, 592, 222, 36},
+    // The print buttons' row, outside the skin's standard look.
+    {kPanneau, "PanelBoutonsImpression", nullptr, 536, 592, 222, 36},
+    {kBouton, "ButtonApercu", "PanelBoutonsImpression", 0, 4, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"), nullptr, 1},
+    {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 4, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"), nullptr, 1},
+    {kBouton, "ButtonImprimer", "PanelBoutonsImpression", 128, 4, 94, 26, nullptr, nullptr, 1},
 
     // Contenu: the shading and the title.
     {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 4, 500, 70,

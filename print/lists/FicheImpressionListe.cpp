@@ -184,3 +184,24 @@ TQSSkinGroupBox* GroupeOptionsListe(TComponent* owner, Integer hauteur) {
   g->SetHeight(hauteur);
   return g;
 }
+
+namespace {
+
+TControl* CreerGroupeOptions(TControlesNommes& f, const TDescriptionControle& d, TWinControl*) {
+  TQSSkinGroupBox* g = GroupeOptionsListe(f.Proprietaire(), d.H);
+  f.Nommer(d.Nom, g);
+  return g;
+}
+
+TControl* CreerCaseOption(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  TQSSkinCheckBox* c = CaseOptionListe(parent);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+
+}  // namespace
+
+namespace genresimpressionliste {
+const TGenreControle GroupeOptions{&CreerGroupeOptions};
+const TGenreControle CaseOption{&CreerCaseOption};
+}  // namespace genresimpressionliste

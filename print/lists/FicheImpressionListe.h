@@ -29,6 +29,7 @@
 #include "print/lists/CadreImpression.h"
 #include "print/lists/GestionnaireColonnes.h"
 #include "print/modele/TableLignes.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
 class TQSSkinCheckBox;
@@ -121,6 +122,15 @@ class TFicheImpressionListeLignes : public TFicheImpressionListe {
 // on top of its parent; a group box of the given height.
 TQSSkinCheckBox* CaseOptionListe(TWinControl* parent);
 TQSSkinGroupBox* GroupeOptionsListe(TComponent* owner, Integer hauteur);
+
+// The same as kinds of a form's table: a group box of the options H high,
+// the form's, without parent (the print panel takes it); a check box on
+// top of its parent, its parent's.
+namespace genresimpressionliste {
+extern const TGenreControle GroupeOptions, CaseOption;
+}
+inline constexpr TGenre kGroupeOptions = &genresimpressionliste::GroupeOptions;
+inline constexpr TGenre kCaseOption = &genresimpressionliste::CaseOption;
 
 // A factory of the registry's table for a list print screen.
 template <class TFiche>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/resources/PreferencesUtilisateur.h"
@@ -206,42 +207,63 @@ std::vector<Cardinal> TousLesCalendriers() {
   return calendriers;
 }
 
+// The option groups, each the form's without parent (the print panel takes
+// them), their controls their parents'; the periods from the fifth down,
+// each on top of those before it.
+const TDescriptionControle kControlesCalendrier[] = {
+    {kGroupeOptions, SansNom("GroupBoxMode"), kSansParent, 0, 0, 0, 48},
+    {kRadio, SansNom("RadioButtonCalendrierGeneral"), "GroupBoxMode", 10, 20, 200, 20},
+    {kRadio, SansNom("RadioButtonCalendrierDetaille"), "GroupBoxMode", 220, 20, 200, 20},
+    {kGroupeOptions, SansNom("GroupBoxDisposition"), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom("CheckBoxUnCalendrierParPage"), "GroupBoxDisposition"},
+    {kGroupeOptions, SansNom("GroupBoxContenu"), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom("CheckBoxAvecPeriodeVide"), "GroupBoxContenu"},
+    {kGroupeOptions, SansNom("GroupBoxContenuDetaille"), kSansParent, 0, 0, 0, 68},
+    {kCaseOption, SansNom("CheckBoxLegendePeriode"), "GroupBoxContenuDetaille"},
+    {kCaseOption, SansNom("CheckBoxNumeroSemaine"), "GroupBoxContenuDetaille"},
+    {kGroupeOptions, SansNom("GroupBoxPeriodeAImprimer"), kSansParent, 0, 0, 0, 128},
+    {kCaseOption, SansNom("CheckBoxPeriode5"), "GroupBoxPeriodeAImprimer"},
+    {kCaseOption, SansNom("CheckBoxPeriode4"), "GroupBoxPeriodeAImprimer"},
+    {kCaseOption, SansNom("CheckBoxPeriode3"), "GroupBoxPeriodeAImprimer"},
+    {kCaseOption, SansNom("CheckBoxPeriode2"), "GroupBoxPeriodeAImprimer"},
+    {kCaseOption, SansNom("CheckBoxPeriode1"), "GroupBoxPeriodeAImprimer"},
+    {kGroupeOptions, SansNom("GroupBoxMoisAImprimer"), kSansParent, 0, 0, 0, 70},
+};
+
 }  // namespace
 
 TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression des calendriers");
   QRVCLImprimante1->OnClickButton = [this](TObject*, Cardinal bouton) { Cliquer(bouton); };
   QRVCLImprimante1->SetAffichageSortieEmail(false);
-  GroupBoxMode = GroupeOptionsListe(this, 48);
-  RadioButtonCalendrierGeneral = new TQSSkinRadioButton(GroupBoxMode);
-  RadioButtonCalendrierGeneral->SetParent(GroupBoxMode);
-  RadioButtonCalendrierGeneral->SetBounds(10, 20, 200, 20);
-  RadioButtonCalendrierDetaille = new TQSSkinRadioButton(GroupBoxMode);
-  RadioButtonCalendrierDetaille->SetParent(GroupBoxMode);
-  RadioButtonCalendrierDetaille->SetBounds(220, 20, 200, 20);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControlesCalendrier);
+  controles.Lier(GroupBoxMode, "GroupBoxMode");
+  controles.Lier(RadioButtonCalendrierGeneral, "RadioButtonCalendrierGeneral");
+  controles.Lier(RadioButtonCalendrierDetaille, "RadioButtonCalendrierDetaille");
   RadioButtonCalendrierGeneral->OnClick = [this](TObject*) {
     if (RadioButtonCalendrierGeneral->Checked() && !options_.General) ChoisirMode(true);
   };
   RadioButtonCalendrierDetaille->OnClick = [this](TObject*) {
     if (RadioButtonCalendrierDetaille->Checked() && options_.General) ChoisirMode(false);
   };
-  GroupBoxDisposition = GroupeOptionsListe(this, 48);
-  CheckBoxUnCalendrierParPage = CaseOptionListe(GroupBoxDisposition);
+  controles.Lier(GroupBoxDisposition, "GroupBoxDisposition");
+  controles.Lier(CheckBoxUnCalendrierParPage, "CheckBoxUnCalendrierParPage");
   CheckBoxUnCalendrierParPage->OnClick = [this](TObject*) {
     options_.UnCalendrierParPage = CheckBoxUnCalendrierParPage->Checked();
   };
-  GroupBoxContenu = GroupeOptionsListe(this, 48);
-  CheckBoxAvecPeriodeVide = CaseOptionListe(GroupBoxContenu);
+  controles.Lier(GroupBoxContenu, "GroupBoxContenu");
+  controles.Lier(CheckBoxAvecPeriodeVide, "CheckBoxAvecPeriodeVide");
   CheckBoxAvecPeriodeVide->OnClick = [this](TObject*) { options_.AvecPeriodeVide = CheckBoxAvecPeriodeVide->Checked(); };
-  GroupBoxContenuDetaille = GroupeOptionsListe(this, 68);
-  CheckBoxLegendePeriode = CaseOptionListe(GroupBoxContenuDetaille);
+  controles.Lier(GroupBoxContenuDetaille, "GroupBoxContenuDetaille");
+  controles.Lier(CheckBoxLegendePeriode, "CheckBoxLegendePeriode");
   CheckBoxLegendePeriode->OnClick = [this](TObject*) { options_.AvecLegendePeriode = CheckBoxLegendePeriode->Checked(); };
-  CheckBoxNumeroSemaine = CaseOptionListe(GroupBoxContenuDetaille);
+  controles.Lier(CheckBoxNumeroSemaine, "CheckBoxNumeroSemaine");
   CheckBoxNumeroSemaine->OnClick = [this](TObject*) { options_.AvecNumeroSemaine = CheckBoxNumeroSemaine->Checked(); };
-  GroupBoxPeriodeAImprimer = GroupeOptionsListe(this, 128);
-  for (Integer n = 5; n >= 1; --n) {
-    TQSSkinCheckBox* c = CaseOptionListe(GroupBoxPeriodeAImprimer);
-    CheckBoxPeriode[std::size_t(n - 1)] = c;
+  controles.Lier(GroupBoxPeriodeAImprimer, "GroupBoxPeriodeAImprimer");
+  for (Integer n = 1; n <= 5; ++n) {
+    TQSSkinCheckBox*& c = CheckBoxPeriode[std::size_t(n - 1)];
+    controles.Lier(c, "CheckBoxPeriode" + std::to_string(n));
     c->OnClick = [this](TObject*) {
       Byte periodes = 0;
       for (Integer p = 1; p <= 5; ++p)
@@ -249,7 +271,7 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
       options_.Periodes = periodes;
     };
   }
-  GroupBoxMoisAImprimer = GroupeOptionsListe(this, 70);
+  controles.Lier(GroupBoxMoisAImprimer, "GroupBoxMoisAImprimer");
   DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
   DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { options_.Mois = DomaineMoisImp->MoisSelectionnes().Bits; };
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupBoxContenu, GroupBoxContenuDetaille,

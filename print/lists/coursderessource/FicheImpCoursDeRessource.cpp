@@ -100,8 +100,9 @@ constexpr Cardinal kAvecEmail = 1;
 // (the layer puts a control aligned at its place 0 before those already
 // aligned to that side). The captions come when the screen shows.
 
-// The mode's choices in its group (made by the code).
+// The mode's group and its choices.
 const TDescriptionControle kMode[] = {
+    {kGroupeOptions, SansNom("GroupBoxMode"), kSansParent, 0, 0, 0, 48},
     {kRadio, SansNom("RadioButtonModeCumul"), "GroupBoxMode", 10, 20, 260},
     {kRadio, SansNom("RadioButtonModeOWK"), "GroupBoxMode", 280, 20, 260},
 };
@@ -233,10 +234,9 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   OnActivate = [this](TObject*) { Activer(); };
 
   // The mode's group keeps its first width until the print panel places it.
-  GroupBoxMode = GroupeOptionsListe(this, 48);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Nommer(SansNom("GroupBoxMode"), GroupBoxMode);
   controles.Construire(kMode);
+  controles.Lier(GroupBoxMode, "GroupBoxMode");
   controles.Lier(RadioButtonModeCumul, "RadioButtonModeCumul");
   controles.Lier(RadioButtonModeOWK, "RadioButtonModeOWK");
   RadioButtonModeCumul->OnClick = [this](TObject*) {
@@ -321,15 +321,14 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
 
 // The timetable as a list.
 void TFicheImpCoursDeRessource::CreerDomaineImpression() {
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kDomaineImpression);
-  controles.Lier(PanelOption, "PanelOption");
-  controles.Lier(GroupBoxDomaineImpression, "GroupBoxDomaineImpression");
-  controles.Lier(CadreDomaine, "CadreDomaine");
-  controles.Lier(LabelDu, "LabelDu");
-  controles.Lier(ComboBoxJourDebutImpression, "ComboBoxJourDebutImpression");
-  controles.Lier(LabelAu, "LabelAu");
-  controles.Lier(ComboBoxJourFinImpression, "ComboBoxJourFinImpression");
+  domaine_.Construire(kDomaineImpression);
+  domaine_.Lier(PanelOption, "PanelOption");
+  domaine_.Lier(GroupBoxDomaineImpression, "GroupBoxDomaineImpression");
+  domaine_.Lier(CadreDomaine, "CadreDomaine");
+  domaine_.Lier(LabelDu, "LabelDu");
+  domaine_.Lier(ComboBoxJourDebutImpression, "ComboBoxJourDebutImpression");
+  domaine_.Lier(LabelAu, "LabelAu");
+  domaine_.Lier(ComboBoxJourFinImpression, "ComboBoxJourFinImpression");
   Aligner({{PanelOption, alTop}, {GroupBoxDomaineImpression, alTop}});
   ComboBoxJourDebutImpression->OnChange = [this](TObject*) {
     ChoisirJourDebut(ComboBoxJourDebutImpression->ItemIndex());

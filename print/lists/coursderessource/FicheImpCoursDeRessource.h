@@ -243,4 +243,6 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   std::vector<TCase> cases_;
   std::string echecPDF_;
   bool modeConnu_ = false;
+  // The printed period's controls by their lines' names.
+  TControlesNommes domaine_{this, TControlesNommes::TPropriete::Parent};
 };

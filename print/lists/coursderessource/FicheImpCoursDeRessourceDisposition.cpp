@@ -13,6 +13,7 @@
 #include "print/lists/coursderessource/ImpressionCoursDeRessourceCumul.h"
 #include "print/lists/coursderessource/ImpressionCoursDeRessourceOWK.h"
 #include "data/resources/PreferencesUtilisateur.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -25,6 +26,11 @@ bool SemainesCalendairesUtilisateur() {
   const TParametresUtilisateur* p = ParametresUtilisateur();
   return p && p->Valeurs().NumerosSemainesCalendaires;
 }
+
+// The period's frame across its group's whole width, at least a pixel.
+const TDispositionControle kDispositionDomaine[] = {
+    {"CadreDomaine", cote::Fixe(0), cote::Fixe(30), cote::L(0, 1), cote::Fixe(35), nullptr, 0, true},
+};
 
 }  // namespace
 
@@ -148,7 +154,7 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
     CocherBoutonRadioSansEvenement(RadioButtonParPeriode, !o.AvecParSeanceEnseignement);
     if (enseignants) CheckBoxTitre[1]->SetEnabled(o.AvecNomEnseignant);
     RemplirChampsCours();
-    CadreDomaine->SetBounds(0, 30, std::max<Integer>(GroupBoxDomaineImpression->Width(), 1), 35);
+    DisposerControles(domaine_, kDispositionDomaine);
     CadreDomaine->Initialiser(o.Semaines, SemainesCalendairesUtilisateur(),
                               [this](TObject*, Integer) { PeriodeModifiee(); }, this);
     RemplirJours();

@@ -28,6 +28,7 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/DescriptionFormulaire.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
@@ -174,30 +175,34 @@ const TDescriptionControle kControlesCoursListe[] = {
     {kPanneau, SansNom("PanelImageEtats"), "GroupBoxContenuCours", 10, 40, 112, 28},
 };
 
+// The capacity line at its place on the contents page, its own size kept.
+const TDispositionControle kDispositionSigneCapacite[] = {
+    {"PanelSigneCapacite", cote::Fixe(55), cote::Fixe(293), cote::Propre(), cote::Propre()},
+};
+
 }  // namespace
 
 TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
   SetCaption("Impression de la liste des cours");
   if (NombreLignesListeCours() == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kControlesCoursListe);
-  controles.Lier(PanelGroupBox, "PanelGroupBox");
-  controles.Lier(GroupBoxDetaillerCours, "GroupBoxDetaillerCours");
-  controles.Lier(CheckBoxRedondance, "CheckBoxRedondance");
-  controles.Lier(CheckBoxCoursParSeance, "CheckBoxCoursParSeance");
-  controles.Lier(CheckBoxCoursParPeriode, "CheckBoxCoursParPeriode");
-  controles.Lier(PanelSigneCapacite, "PanelSigneCapacite");
-  controles.Lier(LabelSalle, "LabelSalle");
-  controles.Lier(LabelOuvreGuillemet, "LabelOuvreGuillemet");
-  controles.Lier(LabelSigneCapacite, "LabelSigneCapacite");
-  controles.Lier(LabelFermerGuillemet, "LabelFermerGuillemet");
-  controles.Lier(LabelCapaciteInsuffisante, "LabelCapaciteInsuffisante");
-  controles.Lier(CheckBoxImprimerSigneCapacite, "CheckBoxImprimerSigneCapacite");
-  controles.Lier(GroupBoxContenuCours, "GroupBoxContenuCours");
-  controles.Lier(LabelTexteEtatsCours, "LabelTexteEtatsCours");
-  controles.Lier(PanelChoixEtats, "PanelChoixEtats");
-  controles.Lier(BoutonChoixEtat, "BoutonChoixEtat");
-  controles.Lier(PanelImageEtats, "PanelImageEtats");
+  controles_.Construire(kControlesCoursListe);
+  controles_.Lier(PanelGroupBox, "PanelGroupBox");
+  controles_.Lier(GroupBoxDetaillerCours, "GroupBoxDetaillerCours");
+  controles_.Lier(CheckBoxRedondance, "CheckBoxRedondance");
+  controles_.Lier(CheckBoxCoursParSeance, "CheckBoxCoursParSeance");
+  controles_.Lier(CheckBoxCoursParPeriode, "CheckBoxCoursParPeriode");
+  controles_.Lier(PanelSigneCapacite, "PanelSigneCapacite");
+  controles_.Lier(LabelSalle, "LabelSalle");
+  controles_.Lier(LabelOuvreGuillemet, "LabelOuvreGuillemet");
+  controles_.Lier(LabelSigneCapacite, "LabelSigneCapacite");
+  controles_.Lier(LabelFermerGuillemet, "LabelFermerGuillemet");
+  controles_.Lier(LabelCapaciteInsuffisante, "LabelCapaciteInsuffisante");
+  controles_.Lier(CheckBoxImprimerSigneCapacite, "CheckBoxImprimerSigneCapacite");
+  controles_.Lier(GroupBoxContenuCours, "GroupBoxContenuCours");
+  controles_.Lier(LabelTexteEtatsCours, "LabelTexteEtatsCours");
+  controles_.Lier(PanelChoixEtats, "PanelChoixEtats");
+  controles_.Lier(BoutonChoixEtat, "BoutonChoixEtat");
+  controles_.Lier(PanelImageEtats, "PanelImageEtats");
   // Each at the top as it comes, so above those before it: the courses'
   // states above the details, the boxes in the reverse order.
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxDetaillerCours, CheckBoxRedondance, CheckBoxCoursParSeance,
@@ -284,7 +289,7 @@ void TFicheImpCoursListe::ApresMontrer() {
     PanelGroupBox->SetParent(contenu);
     PanelGroupBox->SetAlign(alTop);
     PanelSigneCapacite->SetParent(contenu);
-    PanelSigneCapacite->SetBounds(55, 293, PanelSigneCapacite->Width(), PanelSigneCapacite->Height());
+    DisposerControles(controles_, kDispositionSigneCapacite);
   }
   if (auto* g = dynamic_cast<TGestionnaireColonnesCours*>(Gestionnaire()))
     g->ApresChangement = [this] { ActiverSigneCapacite(); };

@@ -111,4 +111,6 @@ class TFicheImpCoursListe : public TFicheImpressionListeLignes<TLigneCours> {
 
  private:
   bool Imprimee(const std::string& cle) const;
+  // The options' controls by their lines' names, each its parent's.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupParametres.h"
@@ -12,6 +13,7 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
 #include "ui/skin/SkinData.h"
@@ -58,6 +60,39 @@ void Ecrire(TCanvas* c, const TRect& r, const std::string& texte, bool gras) {
   TQRVCLBande::EcrireTexte(c, r, texte, FormatCellule, true, ".");
 }
 
+// The period frame (TFrameImpDomaine), its parent's.
+TControl* CreerCadrePeriode(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* c = new TFrameImpDomaine(parent);
+  c->SetParent(parent);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+const TGenreControle CadrePeriode{&CreerCadrePeriode};
+
+// The option groups, each the form's without parent (the print panel takes
+// them), their controls their parents': the kinds of notice three a row,
+// the layout, the optional texts, the period, the absent teachers' list.
+const TDescriptionControle kControlesEtats[] = {
+    {kGroupeOptions, SansNom("PanelChoixImpression"), kSansParent, 0, 0, 0, 70},
+    {kRadio, SansNom("RBGenre0"), "PanelChoixImpression", 10, 20, 195, 20},
+    {kRadio, SansNom("RBGenre1"), "PanelChoixImpression", 210, 20, 195, 20},
+    {kRadio, SansNom("RBGenre2"), "PanelChoixImpression", 410, 20, 195, 20},
+    {kRadio, SansNom("RBGenre3"), "PanelChoixImpression", 10, 42, 195, 20},
+    {kRadio, SansNom("RBGenre4"), "PanelChoixImpression", 210, 42, 195, 20},
+    {kGroupeOptions, SansNom("GroupBoxDisposition"), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom("CBUnCoursParPage"), "GroupBoxDisposition"},
+    {kGroupeOptions, SansNom("GroupBoxInfosOptionnelles"), kSansParent, 0, 0, 0, 160},
+    {kMemo, SansNom("MemoCommentaire"), "GroupBoxInfosOptionnelles", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kCaseOption, SansNom("CBCommentaire"), "GroupBoxInfosOptionnelles"},
+    {kCaseOption, SansNom("CBType"), "GroupBoxInfosOptionnelles"},
+    {kCaseOption, SansNom("CBMemo"), "GroupBoxInfosOptionnelles"},
+    {kGroupeOptions, SansNom("GroupBoxParSemaine"), kSansParent, 0, 0, 0, 90},
+    {&CadrePeriode, SansNom("CadrePeriode"), "GroupBoxParSemaine", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupeOptions, SansNom("GroupBoxDefinitionAbsence"), kSansParent, 0, 0, 0, 220},
+    {kListe, SansNom("ListeProf"), "GroupBoxDefinitionAbsence", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+};
+static_assert(NombreGenresEtat == 5, "one radio button a kind of notice");
+
 }  // namespace
 
 TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
@@ -65,38 +100,32 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
   if (TParametresUtilisateur* u = ParametresUtilisateur()) periode_ = u->Valeurs().DomaineTravail;
   cours_ = SelectionnerCoursEtat(CoursDuContexteEtat(), periode_);
   profs_.Construire(cours_);
-  PanelChoixImpression = GroupeOptionsListe(this, 70);
+  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
+  controles.Construire(kControlesEtats);
+  controles.Lier(PanelChoixImpression, "PanelChoixImpression");
   for (Integer g = 0; g < NombreGenresEtat; ++g) {
-    auto* b = new TQSSkinRadioButton(PanelChoixImpression);
-    b->SetParent(PanelChoixImpression);
-    b->SetBounds(10 + (g % 3) * 200, 20 + (g / 3) * 22, 195, 20);
+    TQSSkinRadioButton*& b = RBGenre[std::size_t(g)];
+    controles.Lier(b, "RBGenre" + std::to_string(g));
     b->OnClick = [this, g, b](TObject*) {
       if (b->Checked() && options_.Genre != g) ChoisirGenre(g);
     };
-    RBGenre[std::size_t(g)] = b;
   }
-  GroupBoxDisposition = GroupeOptionsListe(this, 48);
-  CBUnCoursParPage = CaseOptionListe(GroupBoxDisposition);
+  controles.Lier(GroupBoxDisposition, "GroupBoxDisposition");
+  controles.Lier(CBUnCoursParPage, "CBUnCoursParPage");
   CBUnCoursParPage->OnClick = [this](TObject*) { options_.UnCoursParPage = CBUnCoursParPage->Checked(); };
-  GroupBoxInfosOptionnelles = GroupeOptionsListe(this, 160);
-  MemoCommentaire = new TQSSkinMemo(GroupBoxInfosOptionnelles);
-  MemoCommentaire->SetParent(GroupBoxInfosOptionnelles);
-  MemoCommentaire->SetAlign(alClient);
+  controles.Lier(GroupBoxInfosOptionnelles, "GroupBoxInfosOptionnelles");
+  controles.Lier(MemoCommentaire, "MemoCommentaire");
   MemoCommentaire->OnExit = [this](TObject*) { LireCommentaire(); };
-  CBCommentaire = CaseOptionListe(GroupBoxInfosOptionnelles);
+  controles.Lier(CBCommentaire, "CBCommentaire");
   CBCommentaire->OnClick = [this](TObject*) { options_.AvecCommentaire = CBCommentaire->Checked(); };
-  CBType = CaseOptionListe(GroupBoxInfosOptionnelles);
+  controles.Lier(CBType, "CBType");
   CBType->OnClick = [this](TObject*) { options_.AvecType = CBType->Checked(); };
-  CBMemo = CaseOptionListe(GroupBoxInfosOptionnelles);
+  controles.Lier(CBMemo, "CBMemo");
   CBMemo->OnClick = [this](TObject*) { options_.AvecMemo = CBMemo->Checked(); };
-  GroupBoxParSemaine = GroupeOptionsListe(this, 90);
-  CadrePeriode = new TFrameImpDomaine(GroupBoxParSemaine);
-  CadrePeriode->SetParent(GroupBoxParSemaine);
-  CadrePeriode->SetAlign(alClient);
-  GroupBoxDefinitionAbsence = GroupeOptionsListe(this, 220);
-  ListeProf = new TQSSkinListe(GroupBoxDefinitionAbsence);
-  ListeProf->SetParent(GroupBoxDefinitionAbsence);
-  ListeProf->SetAlign(alClient);
+  controles.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
+  controles.Lier(CadrePeriode, "CadrePeriode");
+  controles.Lier(GroupBoxDefinitionAbsence, "GroupBoxDefinitionAbsence");
+  controles.Lier(ListeProf, "ListeProf");
   ListeProf->SetFixedCols(0);
   ListeProf->SetDefaultRowHeight(HauteurTitre + 2);
   ListeProf->SetScrollBars(ssVertical);

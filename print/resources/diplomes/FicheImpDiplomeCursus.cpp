@@ -19,6 +19,7 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
+#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -160,16 +161,33 @@ void ConstruireLignesApportsImp(TTableLignes<TLigneApportImp>& lignes, Cardinal 
 
 // --- the screen ------------------------------------------------------------------------------
 
+namespace {
+
+// The option group, the form's without parent (the print panel takes it),
+// with its check box.
+const TDescriptionControle kControlesDiplomeCursus[] = {
+    {kGroupeOptions, SansNom("GroupBoxOption"), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom("CheckBoxUnDipliomeParPage"), "GroupBoxOption"},
+};
+
+// The print panel, not aligned, keeps its own height: taller with the
+// option group (the classes first).
+constexpr Cardinal kSiOption = 1, kSiSansOption = 2;
+const TDispositionControle kDispositionDiplomeCursus[] = {
+    {"QRVCLImprimante1", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(443), nullptr, kSiOption},
+    {"QRVCLImprimante1", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(403), nullptr, kSiSansOption},
+};
+
+}  // namespace
+
 TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(GenreClasse, 0) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
-  GroupBoxOption = new TQSSkinGroupBox(this);
-  GroupBoxOption->SetHeight(48);
-  CheckBoxUnDipliomeParPage = new TQSSkinCheckBox(GroupBoxOption);
-  CheckBoxUnDipliomeParPage->SetParent(GroupBoxOption);
-  CheckBoxUnDipliomeParPage->SetAlign(alTop);
-  CheckBoxUnDipliomeParPage->SetHeight(20);
+  controles_.Construire(kControlesDiplomeCursus);
+  controles_.Lier(GroupBoxOption, "GroupBoxOption");
+  controles_.Lier(CheckBoxUnDipliomeParPage, "CheckBoxUnDipliomeParPage");
+  controles_.Nommer(SansNom("QRVCLImprimante1"), QRVCLImprimante1);
   CheckBoxUnDipliomeParPage->OnClick = [this](TObject*) { UnDiplomeParPage = CheckBoxUnDipliomeParPage->Checked(); };
   QRVCLImprimante1->OnChkSelectionClick = [this](TObject*) { ActiverCase(); };
   QRVCLImprimante1->OnChkExtractionClick = [this](TObject*) { ActiverCase(); };
@@ -203,9 +221,8 @@ void TFicheImpDiplomeCursus::ApresMontrer() {
   modules_ = ModulesApportMatiere();
   SetWidth(555);
   SetHeight(ordre_ != 0 ? 478 : 436);
-  // The print panel keeps its own height, taller with the option group.
   QRVCLImprimante1->SetAlign(alNone);
-  QRVCLImprimante1->SetBounds(0, 0, ClientWidth(), ordre_ != 0 ? 443 : 403);
+  DisposerControles(controles_, kDispositionDiplomeCursus, ordre_ != 0 ? kSiOption : kSiSansOption);
   CheckBoxUnDipliomeParPage->SetCheckedSansNotification(UnDiplomeParPage);
   if (ordre_ == 0) {
     GroupBoxOption->SetVisible(false);

@@ -82,4 +82,6 @@ class TFicheImpDiplomeCursus : public TFicheImpressionListeLignes<TLigneApportIm
   void ActiverCase();
   Integer ordre_ = 1;
   bool modules_ = true;
+  // The option group's controls and the print panel by their names.
+  TControlesNommes controles_{this};
 };

@@ -168,6 +168,19 @@ void ConstruireLignesLiens(TTableLignes<TLigneLiens>& lignes, Cardinal lignesPar
   for (Cardinal r : ressources) AjouterRessource(c, r, options);
 }
 
+namespace {
+
+// The option groups, each the form's without parent (the print panel takes
+// them), with their check boxes.
+const TDescriptionControle kControlesDiplomeLiens[] = {
+    {kGroupeOptions, SansNom("GroupBoxOption"), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom("CheckBoxUneRessourceParPage"), "GroupBoxOption"},
+    {kGroupeOptions, SansNom("GroupBoxContenu"), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom("CheckBoxListeLienEtudiant"), "GroupBoxContenu"},
+};
+
+}  // namespace
+
 // --- the screen ------------------------------------------------------------------------------
 
 TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
@@ -175,10 +188,12 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(TComponent* owner) : TFicheImpressi
   if (CompterRessourcesDeGenre(GenreClasse, 0) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  GroupBoxOption = GroupeOptionsListe(this, 48);
-  CheckBoxUneRessourceParPage = CaseOptionListe(GroupBoxOption);
-  GroupBoxContenu = GroupeOptionsListe(this, 48);
-  CheckBoxListeLienEtudiant = CaseOptionListe(GroupBoxContenu);
+  TControlesNommes controles{this};
+  controles.Construire(kControlesDiplomeLiens);
+  controles.Lier(GroupBoxOption, "GroupBoxOption");
+  controles.Lier(CheckBoxUneRessourceParPage, "CheckBoxUneRessourceParPage");
+  controles.Lier(GroupBoxContenu, "GroupBoxContenu");
+  controles.Lier(CheckBoxListeLienEtudiant, "CheckBoxListeLienEtudiant");
   CheckBoxUneRessourceParPage->OnClick = [this](TObject*) {
     Options.UneRessourceParPage = CheckBoxUneRessourceParPage->Checked();
   };

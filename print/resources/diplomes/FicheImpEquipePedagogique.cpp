@@ -156,6 +156,18 @@ TLargeursEquipeImp LargeursEquipeImp(const TTableLignes<TLigneEquipeImp>& lignes
   return l;
 }
 
+namespace {
+
+// The option groups, each the form's without parent (the print panel takes
+// them), with their check boxes.
+const TDescriptionControle kControlesEquipePedagogique[] = {
+    {kGroupeOptions, SansNom("GroupBoxOption"), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom("UneListeParRessource"), "GroupBoxOption"},
+    {kCaseOption, SansNom("UneListeParPage"), "GroupBoxOption"},
+};
+
+}  // namespace
+
 // --- the screen ------------------------------------------------------------------------------
 
 TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(TComponent* owner)
@@ -164,10 +176,11 @@ TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(TComponent* owner)
   Options.UneListeParRessource = Options.UneListeParPage = !salles_;
   if (RelationsChoisies(3).empty()) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  GroupBoxOption = new TQSSkinGroupBox(this);
-  GroupBoxOption->SetHeight(48);
-  UneListeParRessource = CaseOptionListe(GroupBoxOption);
-  UneListeParPage = CaseOptionListe(GroupBoxOption);
+  TControlesNommes controles{this};
+  controles.Construire(kControlesEquipePedagogique);
+  controles.Lier(GroupBoxOption, "GroupBoxOption");
+  controles.Lier(UneListeParRessource, "UneListeParRessource");
+  controles.Lier(UneListeParPage, "UneListeParPage");
   UneListeParRessource->OnClick = [this](TObject*) {
     Options.UneListeParRessource = UneListeParRessource->Checked();
     UneListeParPage->SetEnabled(Options.UneListeParRessource);

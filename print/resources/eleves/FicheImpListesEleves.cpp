@@ -48,18 +48,36 @@ std::vector<TColonneListeEleves> ColonnesListesEleves(const TOptionsListesEleves
   return v;
 }
 
+namespace {
+
+// The option groups, each the form's without parent (the print panel takes
+// them), with their check boxes.
+const TDescriptionControle kControlesListesEleves[] = {
+    {kGroupeOptions, SansNom("GroupBoxDisposition"), kSansParent, 0, 0, 0, 68},
+    {kCaseOption, SansNom("CheckBoxUneListeParPage"), "GroupBoxDisposition"},
+    {kCaseOption, SansNom("CheckBoxUneListeParRessource"), "GroupBoxDisposition"},
+    {kGroupeOptions, SansNom("GroupBoxColonneOptionnelle"), kSansParent, 0, 0, 0, 88},
+    {kCaseOption, SansNom("CheckBoxColEmail"), "GroupBoxColonneOptionnelle"},
+    {kCaseOption, SansNom("CheckBoxColOption"), "GroupBoxColonneOptionnelle"},
+    {kCaseOption, SansNom("CheckBoxColTD"), "GroupBoxColonneOptionnelle"},
+};
+
+}  // namespace
+
 TFicheImpListesEleves::TFicheImpListesEleves(TComponent* owner, Byte genre)
     : TFicheImpressionListeLignes(owner, false), genre_(genre) {
   SetCaption("Impression");
   if (CompterRessourcesDeGenre(genre_, 1) == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  GroupBoxDisposition = GroupeOptionsListe(this, 68);
-  CheckBoxUneListeParPage = CaseOptionListe(GroupBoxDisposition);
-  CheckBoxUneListeParRessource = CaseOptionListe(GroupBoxDisposition);
-  GroupBoxColonneOptionnelle = GroupeOptionsListe(this, 88);
-  CheckBoxColEmail = CaseOptionListe(GroupBoxColonneOptionnelle);
-  CheckBoxColOption = CaseOptionListe(GroupBoxColonneOptionnelle);
-  CheckBoxColTD = CaseOptionListe(GroupBoxColonneOptionnelle);
+  TControlesNommes controles{this};
+  controles.Construire(kControlesListesEleves);
+  controles.Lier(GroupBoxDisposition, "GroupBoxDisposition");
+  controles.Lier(CheckBoxUneListeParPage, "CheckBoxUneListeParPage");
+  controles.Lier(CheckBoxUneListeParRessource, "CheckBoxUneListeParRessource");
+  controles.Lier(GroupBoxColonneOptionnelle, "GroupBoxColonneOptionnelle");
+  controles.Lier(CheckBoxColEmail, "CheckBoxColEmail");
+  controles.Lier(CheckBoxColOption, "CheckBoxColOption");
+  controles.Lier(CheckBoxColTD, "CheckBoxColTD");
   CheckBoxUneListeParRessource->OnClick = [this](TObject*) {
     Options.UneListeParRessource = CheckBoxUneListeParRessource->Checked();
     CheckBoxUneListeParPage->SetEnabled(Options.UneListeParRessource);

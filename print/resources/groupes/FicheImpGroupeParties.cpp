@@ -140,6 +140,21 @@ void TConstructeurComposantes::AjouterGroupe(Cardinal groupe, bool suivant) {
   else if (suivant && !DebutDePage()) lignes_.Ajouter();
 }
 
+namespace {
+
+// The option groups, each the form's without parent (the print panel takes
+// them), with their check boxes.
+const TDescriptionControle kControlesGroupeParties[] = {
+    {kGroupeOptions, SansNom("GroupBoxOption"), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom("CheckBoxUnRegroupParPage"), "GroupBoxOption"},
+    {kGroupeOptions, SansNom("GroupBoxInfosRegroup"), kSansParent, 0, 0, 0, 88},
+    {kCaseOption, SansNom("CheckBoxRegroupEff"), "GroupBoxInfosRegroup"},
+    {kCaseOption, SansNom("CheckBoxRegroupOcc"), "GroupBoxInfosRegroup"},
+    {kCaseOption, SansNom("CheckBoxRegroupCode"), "GroupBoxInfosRegroup"},
+};
+
+}  // namespace
+
 // --- the screen ------------------------------------------------------------------------------
 
 TFicheImpGroupeParties::TFicheImpGroupeParties(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
@@ -147,12 +162,14 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(TComponent* owner) : TFicheImpres
   if (CompterRessourcesDeGenre(GenreGroupe, 1) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
-  GroupBoxOption = GroupeOptionsListe(this, 48);
-  CheckBoxUnRegroupParPage = CaseOptionListe(GroupBoxOption);
-  GroupBoxInfosRegroup = GroupeOptionsListe(this, 88);
-  CheckBoxRegroupEff = CaseOptionListe(GroupBoxInfosRegroup);
-  CheckBoxRegroupOcc = CaseOptionListe(GroupBoxInfosRegroup);
-  CheckBoxRegroupCode = CaseOptionListe(GroupBoxInfosRegroup);
+  TControlesNommes controles{this};
+  controles.Construire(kControlesGroupeParties);
+  controles.Lier(GroupBoxOption, "GroupBoxOption");
+  controles.Lier(CheckBoxUnRegroupParPage, "CheckBoxUnRegroupParPage");
+  controles.Lier(GroupBoxInfosRegroup, "GroupBoxInfosRegroup");
+  controles.Lier(CheckBoxRegroupEff, "CheckBoxRegroupEff");
+  controles.Lier(CheckBoxRegroupOcc, "CheckBoxRegroupOcc");
+  controles.Lier(CheckBoxRegroupCode, "CheckBoxRegroupCode");
   CheckBoxUnRegroupParPage->OnClick = [this](TObject*) { Options.UnParPage = CheckBoxUnRegroupParPage->Checked(); };
   CheckBoxRegroupCode->OnClick = [this](TObject*) { Options.Code = CheckBoxRegroupCode->Checked(); };
   CheckBoxRegroupOcc->OnClick = [this](TObject*) { Options.Occupation = CheckBoxRegroupOcc->Checked(); };

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "EpinglageCadres.h"
 #include "data/resources/CalendriersChoix.h"
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupParametres.h"
@@ -33,6 +34,13 @@ struct CadreImpDomaine : ::testing::Test {
     ParametresBase()->ModifierPremiereDate(premiereAvant);
   }
 };
+
+// The frame's controls as built, then once initialised on a period.
+TEST_F(CadreImpDomaine, Controls) {
+  epinglagecadres::EpinglerCadre(__FILE__, "controles_cadre_domaine.txt", *cadre, [this] {
+    cadre->Initialiser(TypeDomaineHebdomadaire::Intervalle(3, 9), true, nullptr, nullptr);
+  });
+}
 
 TEST_F(CadreImpDomaine, ShowsThePeriodAndAnswersItBack) {
   ASSERT_EQ(cadre->DomaineImp->NombreDomaines(), 1);

@@ -150,6 +150,13 @@ TEST(ApercuImpression, PagesDialogControls) {
   testsupport::EpinglerFormulaire(__FILE__, "controles_apercu_pages.txt", d, [&d] { d.FormShow(); });
 }
 
+// The same bars without the pictures: each tool is placed after the one
+// before it, whatever its width.
+TEST(ApercuImpression, PreviewControlsWithoutPictures) {
+  TFicheApercuImpression f(nullptr);
+  testsupport::EpinglerFormulaire(__FILE__, "controles_apercu_impression_sans_images.txt", f);
+}
+
 class ApercuEcran : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -177,6 +184,14 @@ class ApercuEcran : public ::testing::Test {
                                         return QSBYes;
                                       }};
 };
+
+// The preview's tool bars, its thumbnails and its page, as built and once
+// shown with no report, the shipped pictures on the buttons.
+TEST_F(ApercuEcran, PreviewControls) {
+  TFicheApercuImpression f(nullptr);
+  f.Mode = 1;
+  testsupport::EpinglerFormulaire(__FILE__, "controles_apercu_impression.txt", f, [&f] { f.FormShow(); });
+}
 
 // The screen's preview shows its pages; the user pages, zooms, then sends
 // the report to PDF from the preview: the screen closes.

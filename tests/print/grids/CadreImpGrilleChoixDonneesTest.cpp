@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "BaseGrilleEssai.h"
+#include "EpinglageCadres.h"
 #include "containers/TableIndices.h"
 #include "data/resources/AffichageHooks.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -61,6 +62,12 @@ class CadreChoixDonnees : public ::testing::Test {
   TForm fiche_;
   TFrameImpGrilleChoixDonnees* cadre_ = nullptr;
 };
+
+// The frame's controls as built, then once initialised on the teachers.
+TEST_F(CadreChoixDonnees, Controls) {
+  epinglagecadres::EpinglerCadre(__FILE__, "controles_cadre_choix_donnees.txt", *cadre_,
+                                 [this] { cadre_->Initialiser(3, false, nullptr, nullptr); });
+}
 
 TEST_F(CadreChoixDonnees, AnEmptySelectionAndExtractionOpenOnAll) {
   EXPECT_EQ(TFrameImpGrilleChoixDonnees::NombreRessources(3), 1);

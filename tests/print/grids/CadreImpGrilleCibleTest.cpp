@@ -11,10 +11,12 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
+#include "print/framework/ImpressionCible.h"
 #include "print/framework/RapportZV.h"
 #include "print/grids/CibleMailEmploi.h"
 #include "print/options/ProprietesImpression.h"
 #include "print/options/UnitesImpression.h"
+#include "EpinglageCadres.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -48,6 +50,38 @@ struct CadreCible : ::testing::Test {
     cadre->Actualiser();
   }
 };
+
+// The frame's controls as built, then once initialised.
+TEST_F(CadreCible, Controls) {
+  epinglagecadres::EpinglerCadre(__FILE__, "controles_cadre_cible.txt", *cadre, [this] {
+    Cibles(true);
+    Initialiser(CibleImprimante);
+  });
+}
+
+// Each other target's panels once initialised on it: the format's panel
+// beside the e-mail's and the PDF files' boxes, the size alone for a
+// published picture.
+struct CasCible {
+  Integer Cible;
+  const char* Fichier;
+};
+
+struct CadreSelonCible : CadreCible, ::testing::WithParamInterface<CasCible> {};
+
+TEST_P(CadreSelonCible, Controls) {
+  if (GetParam().Cible == CiblePublication)
+    cibles.DefinirCible(std::make_unique<TCibleRapportEcran>(&rapport), CiblePublication);
+  else
+    Cibles(true);
+  Initialiser(GetParam().Cible);
+  testsupport::ComparerAuxAttendus(__FILE__, GetParam().Fichier, epinglagecadres::ArbreCadre(*cadre));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cibles, CadreSelonCible,
+                         ::testing::Values(CasCible{CibleMailImprimante, "controles_cadre_cible_email.txt"},
+                                           CasCible{CiblePDF, "controles_cadre_cible_pdf.txt"},
+                                           CasCible{CiblePublication, "controles_cadre_cible_publication.txt"}));
 
 TEST_F(CadreCible, WithoutEmailThePdfButtonTakesItsPlace) {
   Cibles(false);

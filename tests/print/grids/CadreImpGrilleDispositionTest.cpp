@@ -16,6 +16,7 @@
 #include "print/modele/ReglesCadresGrille.h"
 #include "print/options/OptionsGrille.h"
 #include "print/options/OptionsRapport.h"
+#include "EpinglageCadres.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -23,6 +24,17 @@
 #include "ui/skin/dialogs/QSSkinImpressionPrevi.h"
 
 namespace cadreimpgrilledisposition_test {
+
+// The base's working days put back however a test ends.
+struct GardeJours {
+  TJoursOuvres& ouvres = ParametresBase()->JoursOuvres();
+  Byte jours = ouvres.Jours();
+  bool modifie = ouvres.Modifie();
+  ~GardeJours() {
+    ouvres.ModifierJoursOuvres(jours);
+    ouvres.MarquerModifie(modifie);
+  }
+};
 
 struct CadreDisposition : ::testing::Test {
   testsupport::HookGuard textes{TexteDeCleHook, [](const std::string& cle, Integer) { return cle; }};
@@ -54,6 +66,16 @@ struct CadreDisposition : ::testing::Test {
   }
 };
 
+// The frame's controls as built, then once initialised over the working
+// days Monday to Friday.
+TEST_F(CadreDisposition, Controls) {
+  GardeJours garde;
+  garde.ouvres.ModifierJoursOuvres(JoursOuvresParDefaut & ~Byte(1 << 6));
+  epinglagecadres::EpinglerCadre(__FILE__, "controles_cadre_disposition.txt", *cadre, [this] {
+    Initialiser();
+  });
+}
+
 TEST_F(CadreDisposition, APortraitOrientationRunsThePortraitHandler) {
   optionsRapport.Orientation = 0;
   Initialiser();
@@ -78,16 +100,8 @@ TEST_F(CadreDisposition, ALandscapeOrientationRunsNoHandler) {
 }
 
 TEST_F(CadreDisposition, SixWorkingDaysBringASavedListBack) {
-  // Monday to Saturday, the base's working days put back however the test ends.
-  struct GardeJours {
-    TJoursOuvres& ouvres = ParametresBase()->JoursOuvres();
-    Byte jours = ouvres.Jours();
-    bool modifie = ouvres.Modifie();
-    ~GardeJours() {
-      ouvres.ModifierJoursOuvres(jours);
-      ouvres.MarquerModifie(modifie);
-    }
-  } garde;
+  // Monday to Saturday.
+  GardeJours garde;
   garde.ouvres.ModifierJoursOuvres(JoursOuvresParDefaut);
   optionsGrille.RenduGrille.JoursUtiles = {0, 1, 2, 3, 4, 5, 6};
   optionsGrille.RenduGrille.HeureDebut = 1;

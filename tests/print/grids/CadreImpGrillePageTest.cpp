@@ -13,6 +13,7 @@
 #include "print/framework/ImpressionCible.h"
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/modele/ReglesCadresGrille.h"
+#include "EpinglageCadres.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -54,6 +55,13 @@ struct CadrePage : ::testing::Test {
   }
   void TearDown() override { rapport.DefinirCible(nullptr); }
 };
+
+// The frame's controls as built, then once initialised.
+TEST_F(CadrePage, Controls) {
+  epinglagecadres::EpinglerCadre(__FILE__, "controles_cadre_page.txt", *cadre, [this] {
+    cadre->Initialiser(&rapport, apercu, false);
+  });
+}
 
 TEST_F(CadrePage, LoadsTheControlsFromTheOptions) {
   cadre->Initialiser(&rapport, apercu, false);

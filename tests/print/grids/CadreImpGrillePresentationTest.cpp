@@ -15,6 +15,7 @@
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/grids/ImprimableEmploi.h"
 #include "print/modele/RessourcesGrilles.h"
+#include "EpinglageCadres.h"
 #include "support/HookGuard.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -48,6 +49,13 @@ struct CadrePresentation : ::testing::Test {
     c->OnChange(c);
   }
 };
+
+// The frame's controls as built, then once initialised.
+TEST_F(CadrePresentation, Controls) {
+  epinglagecadres::EpinglerCadre(__FILE__, "controles_cadre_presentation.txt", *cadre, [this] {
+    cadre->Initialiser(&rapport, apercu);
+  });
+}
 
 TEST_F(CadrePresentation, FontsAndTheirSizePairs) {
   O().Police = {"Times New Roman", 8, 5};

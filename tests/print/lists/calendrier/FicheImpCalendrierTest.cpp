@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/print/lists/OuvertureImpression.h"
+#include "EpinglageCadres.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CoursDeTest.h"
@@ -28,6 +29,7 @@
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -146,6 +148,16 @@ class ImpressionCalendriers : public ::testing::Test {
   testsupport::TempDir dir_;
   TForm* fiche_ = nullptr;
 };
+
+// The option groups as built, each with its controls.
+TEST_F(ImpressionCalendriers, OptionControls) {
+  TFicheImpCalendrier f(nullptr);
+  std::string s;
+  for (TQSSkinGroupBox* g : {f.GroupBoxMode, f.GroupBoxDisposition, f.GroupBoxContenu, f.GroupBoxContenuDetaille,
+                             f.GroupBoxPeriodeAImprimer, f.GroupBoxMoisAImprimer})
+    s += epinglagecadres::ArbreCadre(*g);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_calendrier.txt", s);
+}
 
 // General calendar: a calendar without weeks gives no row unless empty
 // periods are printed, and the calendars printed alternate colour pairs.

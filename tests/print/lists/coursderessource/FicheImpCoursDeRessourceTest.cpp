@@ -226,7 +226,7 @@ TEST_F(FicheImpCoursDeRessourceTest, NoMailWithoutTheRight) {
 
 // The screen's controls as built (its tree, then each of its own parts'
 // components by their owner, as its controls belong to their parents), a
-// teacher's list and a group's, then a teacher's list shown.
+// teacher's list and a group's, then a teacher's list shown, in either mode.
 std::string ComposantsCoursDeRessource(TFicheImpCoursDeRessource& f) {
   std::string s;
   for (TComponent* c : std::initializer_list<TComponent*>{f.GroupBoxMode, f.QSSkinPanelCumulPage,
@@ -244,6 +244,9 @@ TEST_F(FicheImpCoursDeRessourceTest, Controls) {
   }
   testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource_montre.txt",
                                    ComposantsCoursDeRessource(*Ouvrir()));
+  const Byte owk = 1;
+  testsupport::ComparerAuxAttendus(__FILE__, "composants_cours_de_ressource_owk_montre.txt",
+                                   ComposantsCoursDeRessource(*Ouvrir(&owk)));
   ServicesHotesAffichage.CleOngletCourant = [] { return std::string("GROUPES"); };
   TFicheImpCoursDeRessource groupes(nullptr);
   testsupport::EpinglerFormulaire(__FILE__, "controles_cours_de_ressource_groupes.txt", groupes);

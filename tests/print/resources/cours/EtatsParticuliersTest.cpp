@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/print/lists/OuvertureImpression.h"
+#include "EpinglageCadres.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/CommandesCours.h"
@@ -29,6 +30,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
+#include "ui/skin/QSGroupBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -243,6 +245,16 @@ TEST(EtatsParticuliersTextes, LinesCutAtCrLfOnly) {
 
 // "Autres" through the registry: the kinds keep their own options, and the
 // card's course prints to PDF with its teachers and room.
+// The option groups as built, each with its controls.
+TEST_F(EtatsParticuliers, OptionControls) {
+  TFicheImpEtatsParticuliers f(nullptr);
+  std::string s;
+  for (TQSSkinGroupBox* g : {f.PanelChoixImpression, f.GroupBoxDisposition, f.GroupBoxInfosOptionnelles,
+                             f.GroupBoxParSemaine, f.GroupBoxDefinitionAbsence})
+    s += epinglagecadres::ArbreCadre(*g);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_etats_particuliers.txt", s);
+}
+
 TEST_F(EtatsParticuliers, OtherNoticesToPdf) {
   if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
   const std::string pdf = dir_.File("Etats.pdf");

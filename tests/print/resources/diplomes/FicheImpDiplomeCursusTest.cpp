@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "EpinglageCadres.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "containers/EnsembleNumeros.h"
@@ -23,10 +24,12 @@
 #include "grid/NotationGrille.h"
 #include "print/framework/InstallationImpression.h"
 #include "print/resources/InstallationImpressionRessources.h"
+#include "support/DescriptionControles.h"
 #include "support/TestSupport.h"
 #include "tests/print/lists/OuvertureImpression.h"
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
+#include "ui/skin/QSGroupBox.h"
 #include "viewmodel/BaseCursusEssai.h"
 #include "viewmodel/RessourcesEssai.h"
 #include "viewmodel/common/HotesAffichage.h"
@@ -208,6 +211,28 @@ TEST_F(ApportsDiplomes, PanelHeightByOrder) {
     EXPECT_EQ(hauteur, ordre != 0 ? 443 : 403);
     EXPECT_EQ(alignement, alNone);
   }
+}
+
+// The screen's controls and its option group as built, then shown with the
+// option group (the classes first) and without it.
+TEST_F(ApportsDiplomes, Controls) {
+  std::string s;
+  {
+    TFicheImpDiplomeCursus f(nullptr);
+    s = "== construit\n" + testsupport::ArbreControles(f) + epinglagecadres::ArbreCadre(*f.GroupBoxOption);
+  }
+  for (Integer ordre : {1, 0}) {
+    Preferences(ordre, true);
+    const auto r = ouvertureimpression::ImprimerCheminEnPDF(
+        Registre(), "CLASSES.APPMATIERE", dir_.File("x.pdf"),
+        [&](TFicheImpressionListe& f) {
+          s += "== montre, ordre " + std::to_string(ordre) + "\n" + testsupport::ArbreControles(f) +
+               epinglagecadres::ArbreCadre(*dynamic_cast<TFicheImpDiplomeCursus&>(f).GroupBoxOption);
+        },
+        false);
+    ASSERT_TRUE(r.Montree) << ordre;
+  }
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_diplome_cursus.txt", s);
 }
 
 // The display's table and grouping criteria are the same after a print.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BaseListesEssai.h"
+#include "EpinglageCadres.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/SupPartition.h"
@@ -34,6 +35,7 @@
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupColon.h"
+#include "ui/skin/QSGroupBox.h"
 
 namespace ficheimpdiplomeliens_test {
 
@@ -135,6 +137,14 @@ constexpr Byte T = LigneLiensTitre, E = LigneLiensEntetes, L = LigneLiensLien, V
 
 // G1: G2 without link, Latin linked; with the option, Beta and its B1
 // whose student it shares, without link.
+// The option groups as built, each with its controls.
+TEST_F(LiensParties, OptionControls) {
+  TFicheImpDiplomeLiens f(nullptr);
+  std::string s;
+  for (TQSSkinGroupBox* g : {f.GroupBoxOption, f.GroupBoxContenu}) s += epinglagecadres::ArbreCadre(*g);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_diplome_liens.txt", s);
+}
+
 TEST_F(LiensParties, TheLinesOfAPart) {
   for (bool autres : {false, true}) {
     SCOPED_TRACE(autres);

@@ -12,6 +12,7 @@
 
 #include "tests/print/resources/ImpressionServicesDeTest.h"
 #include "tests/print/lists/OuvertureImpression.h"
+#include "EpinglageCadres.h"
 #include "OutilsPDF.h"
 #include "data/courses/SupEquipePedagogique.h"
 #include "data/resources/CommandesVisibilite.h"
@@ -20,6 +21,7 @@
 #include "viewmodel/lists/EquipePedagogiqueDonnees.h"
 #include "support/HookGuard.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "ui/skin/QSGroupBox.h"
 
 namespace ficheimpequipepedagogique_test {
 
@@ -88,6 +90,12 @@ class EquipePedagogiqueImp : public impressionservices::BaseImpressionServices {
 
 // One list for three rooms and one teacher: one teacher row, then two
 // empty rows without their hours cell.
+// The option groups as built, each with its controls.
+TEST_F(EquipePedagogiqueImp, OptionControls) {
+  TFicheImpEquipePedagogique f(nullptr);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_equipe_pedagogique.txt", epinglagecadres::ArbreCadre(*f.GroupBoxOption));
+}
+
 TEST_F(EquipePedagogiqueImp, OneListForThreeRoomsAndOneTeacher) {
   TTableLignes<TLigneEquipeImp> lignes;
   ConstruireLignesEquipe(lignes, 40, {Liste("101, 102, 103", 3, 1)}, {false, false}, {});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "BaseListesEssai.h"
+#include "EpinglageCadres.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/CreationRessources.h"
@@ -41,6 +42,7 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupAffEleve.h"
 #include "viewmodel/lists/SupColon.h"
+#include "ui/skin/QSGroupBox.h"
 
 namespace ficheimplisteseleves_test {
 
@@ -127,6 +129,14 @@ class ListesEleves : public ::testing::Test {
 
 // A list of 13 lines (title, blank, headings, 10 students) on pages of 40
 // rows: on the current page with 13 rows left, on the next one with 12.
+// The option groups as built, each with its controls.
+TEST_F(ListesEleves, OptionControls) {
+  TFicheImpDiplomeEleve f(nullptr);
+  std::string s;
+  for (TQSSkinGroupBox* g : {f.GroupBoxDisposition, f.GroupBoxColonneOptionnelle}) s += epinglagecadres::ArbreCadre(*g);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_listes_eleves.txt", s);
+}
+
 TEST_F(ListesEleves, AListStartsWhereItFits) {
   // Ten students: Seconde's three and seven more.
   for (int i = 1; i <= 7; ++i) ASSERT_TRUE(AjouterEleveARessource(eleves_[std::size_t(i)], seconde_));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BaseListesEssai.h"
+#include "EpinglageCadres.h"
 #include "OutilsPDF.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/courses/SupPartition.h"
@@ -35,6 +36,7 @@
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/SupColon.h"
 #include "viewmodel/lists/SupTriListes.h"
+#include "ui/skin/QSGroupBox.h"
 
 namespace ficheimpgroupeparties_test {
 
@@ -130,6 +132,14 @@ class ComposantesGroupes : public ::testing::Test {
   std::vector<std::string> messages_;
   testsupport::TempDir dir_;
 };
+
+// The option groups as built, each with its controls.
+TEST_F(ComposantesGroupes, OptionControls) {
+  TFicheImpGroupeParties f(nullptr);
+  std::string s;
+  for (TQSSkinGroupBox* g : {f.GroupBoxOption, f.GroupBoxInfosRegroup}) s += epinglagecadres::ArbreCadre(*g);
+  testsupport::ComparerAuxAttendus(__FILE__, "controles_groupe_parties.txt", s);
+}
 
 TEST_F(ComposantesGroupes, TheComponentsNames) {
   EXPECT_EQ(NomComposante(alpha_), "Alpha");
