@@ -57,7 +57,11 @@ TFicheImpressionListe::TFicheImpressionListe(TComponent* owner, bool avecArrange
     QRVCLImprimante1->ListeParametrable = QSSkinListeParametrable;
   }
   QRVCLImprimante1->Charger();
-  if (avecArrangement || avecChoixColonnes) ChoixColonnes = PlacerChoixColonnes(*QRVCLImprimante1);
+  if (avecArrangement || avecChoixColonnes) {
+    // The chooser sits on the panel's "Contenu" tab, shown with it.
+    ChoixColonnes = PlacerChoixColonnes(*QRVCLImprimante1);
+    QRVCLImprimante1->SetContenu_Affichage(true);
+  }
   OnShow = [this](TObject*) { FormShow(); };
   OnActivate = [this](TObject*) { FormActivate(); };
   OnClose = [this](TObject*, TCloseAction&) { FormClose(); };

@@ -204,6 +204,7 @@ void TFicheImpDomaineDePresenceEnModes::CreerBoiteMois() {
   DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
   DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { mois_ = DomaineMoisImp->MoisSelectionnes().Bits; };
   QRVCLImprimante1->AjouterControleOptions(GroupBoxMoisAImprimer, alBottom);
+  QRVCLImprimante1->SetOptions_Affichage(true);
 }
 
 void TFicheImpDomaineDePresenceEnModes::ParametresParDefaut() {
@@ -281,5 +282,7 @@ void TFicheImpDomaineDePresenceEnModes::DisposerOptions() {
     PreparerEditeurMois(*DomaineMoisImp, mois_);
   }
   if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
+  // The columns are chosen for the weeks only.
+  QRVCLImprimante1->SetContenu_Affichage(!calendrier_);
   QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());
 }

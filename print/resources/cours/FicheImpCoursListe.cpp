@@ -175,6 +175,8 @@ const TDescriptionControle kControlesCoursListe[] = {
     {kPanneau, SansNom("PanelImageEtats"), "GroupBoxContenuCours", 10, 40, 112, 28},
 };
 
+constexpr Integer HauteurFicheCoursListe = 765;
+
 // The capacity line at its place on the contents page, its own size kept.
 const TDispositionControle kDispositionSigneCapacite[] = {
     {"PanelSigneCapacite", cote::Fixe(55), cote::Fixe(293), cote::Propre(), cote::Propre()},
@@ -270,6 +272,9 @@ void TFicheImpCoursListe::EcrireOptions() {
 }
 
 void TFicheImpCoursListe::ApresMontrer() {
+  // Taller than the other lists: its options and capacity line share the
+  // "Contenu" tab with the column chooser.
+  SetHeight(HauteurFicheCoursListe);
   GroupBoxDetaillerCours->SetCaption(" " + TraduireCle("EcrImpCoursListeGBDetaillerCours") + " ");
   GroupBoxContenuCours->SetCaption(" " + TraduireCle("EcrImpCoursListeCoursAImprimer") + " ");
   LabelTexteEtatsCours->SetCaption(TraduireCle("EcrImpCoursListeEtatsCours"));
