@@ -1,6 +1,6 @@
 """The course list's print with the columns it offers at first, on the
 sample base as it comes. On the courses' tab, the list display, a click on
-its first course: Fichier > Imprimer... opens the course list print. Its
+its first course: Fichier > Imprimer... opens the course list print. On its "Contenu" tab,
 "Organisation des colonnes" shows every column chosen at first (duration to
 room) inside the printed zone: each title cell ends before the bar's end.
 "Tout", the PDF output and "Générer" write the file typed in the file
@@ -121,6 +121,18 @@ def parcours_colonnes_liste_cours():
         p.menu("Fichier", "Imprimer...")
         p.attendre_fenetre(classe=FICHE, active=True)
         p.capture("impression")
+
+        p.etape = "content tab"
+        # The arrangement is on the print settings' "Contenu" tab, which the
+        # user opens.
+        onglet = [e for c in p.fenetre(classe=FICHE).trouver(classe="TQSbsSkinPageControl")
+                  for e in c.elements_de("onglet") if e.texte == "Contenu"]
+        if not onglet:
+            raise parcours.EchecParcours("the print window has no tab 'Contenu'")
+        p.cliquer(onglet[0])
+        p.attendre(lambda: p.fenetre(classe=FICHE).un(classe="TQSSkinListeParametrable").affiche, 20,
+                   "the 'Contenu' tab does not show the columns' arrangement")
+        p.capture("contenu")
         barre, titres = arrangement(p)
         noms = [t.attributs["nom_colonne"] for t in sorted(titres, key=lambda t: t.rect.x)]
         if len(noms) != len(TITRES):
