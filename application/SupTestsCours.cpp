@@ -472,7 +472,7 @@ void VerifierLiensCours() {
         marge = 1;
         if (lien.Genre == GenreSalle) {
           TFicheRessource r{};
-          if (XiCopierFiche(Ressources(), ressource, &r)) marge = std::max<Integer>(1, r.SlotA);
+          if (XiCopierFiche(Ressources(), ressource, &r)) marge = std::max<Integer>(1, r.Occurrences());
         }
         precedent = l;
         continue;

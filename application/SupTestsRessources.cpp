@@ -244,10 +244,10 @@ void VerifierRessources() {
     }
     // 7: a room that nobody owns is protected by nobody.
     if (f.Genre == GenreSalle && f.Proprietaire[0] == 0) {
-      if (f.SlotB != 0) {
+      if (f.Protection() != 0) {
         SignalerAnomalie(AN_ProtectionInvalide, CibleRessource, false);
         if (Reparer()) {
-          f.SlotB = 0;
+          f.DefinirProtection(0);
           (void)UniteRessources.Modifier();
         }
       }
@@ -278,9 +278,9 @@ void VerifierRessources() {
       const Cardinal groupe = GroupeDeSalleCourante();
       if (groupe != 0 && groupe != n) {
         TFicheRessource g{};
-        if (XiCopierFiche(Ressources(), groupe, &g) && g.SlotC != Ressources()->SlotC) {
+        if (XiCopierFiche(Ressources(), groupe, &g) && g.Site() != Ressources()->Site()) {
           SignalerAnomalie(AN_RelationRessourceInvalide, CibleRessource, false);
-          if (Reparer()) (void)ModifierSiteSalle(g.SlotC);
+          if (Reparer()) (void)ModifierSiteSalle(g.Site());
         }
       }
     }

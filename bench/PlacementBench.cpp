@@ -37,7 +37,7 @@ Cardinal Ressource(TGenreRessource genre, Integer i) {
   InitialiserRessource(genre, 0);
   EcrireChaineCourte(Ressources()->Nom, 30, std::string(1, char('A' + genre)) + IntToStr(i));
   Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-  if (genre == GenreSalle) Ressources()->SlotA = 1;
+  if (genre == GenreSalle) Ressources()->DefinirOccurrences(1);
   (void)UniteRessources.Ajouter();
   return XiNumeroCourant(Ressources());
 }

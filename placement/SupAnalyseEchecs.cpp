@@ -452,7 +452,7 @@ bool NoterRaison(const TAnalyse& a, Byte raison, Cardinal ressource) {
 bool AnalyserRessource(TAnalyse& a, TypeDomaineHebdomadaire& z) {
   const Byte genre = Ressources()->Genre;
   const Cardinal r = XiNumeroCourant(Ressources());
-  if (genre == GenreGroupe || (genre == GenreSalle && Ressources()->SlotA > 1)) return false;
+  if (genre == GenreGroupe || (genre == GenreSalle && Ressources()->Occurrences() > 1)) return false;
   const TypeDomaineHebdomadaire lien = TableRelationsCours()->Semaines;
   const std::optional<Integer> n = SeancesDuLien(a, lien);
   if (!n) return false;

@@ -95,7 +95,7 @@ bool PasseRessource(Integer& liens) {
   E.Lien = XiNumeroCourant(TableRelationsCours());
   E.Ressource = XiNumeroCourant(Ressources());
   E.MaxRessourceJour = E.MaxRessourceSemaine = -1;
-  E.Occurrences = E.Genre == GenreSalle ? Ressources()->SlotA : 1;
+  E.Occurrences = E.Genre == GenreSalle ? Ressources()->Occurrences() : 1;
   const TypeDomaineHebdomadaire liensSemaines = TableRelationsCours()->Semaines;
   E.Wr = E.FilsRestreints ? E.W * (liensSemaines + (TypeDomaineHebdomadaire::Intervalle(1, 52) - E.Potentielles))
                           : E.W * liensSemaines;

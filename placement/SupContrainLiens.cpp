@@ -559,7 +559,7 @@ void GroupeDeSalles() {
   TGardePosition garde(UniteRessources);
   if (!XiLire(Ressources(), groupe)) return;
   const Integer occurrences = E.Occurrences;
-  E.Occurrences = Ressources()->SlotA;
+  E.Occurrences = Ressources()->Occurrences();
   CollecterLiens(false);
   for (std::size_t k = 0; k < 4; ++k) AppliquerContrainteLiens(ContraintesLiens[k]);
   E.Occurrences = occurrences;

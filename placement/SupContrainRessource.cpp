@@ -152,7 +152,7 @@ void CollecterLiensRessource(std::vector<Cardinal>& vues) {
   if (std::find(vues.begin(), vues.end(), r) != vues.end()) return;
   vues.push_back(r);
   CollecterLiensDe(r);
-  if (Ressources()->Genre == GenreSalle && Ressources()->SlotA > 1)
+  if (Ressources()->Genre == GenreSalle && Ressources()->Occurrences() > 1)
     PourChaqueRessourceFille(false, [&vues] {
       CollecterLiensRessource(vues);
       return false;

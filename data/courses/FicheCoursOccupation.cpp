@@ -96,7 +96,7 @@ void CalculerEntree(EntreeFicheCours& e, TPasse& passe) {
     const bool avant = SalleMultipleEnCours;
     SalleMultipleEnCours = true;
     const TypeDomaineHebdomadaire semaines = SemainesEntreeSalleMultiple(e, k);
-    const Integer occurrences = Ressources()->SlotA;
+    const Integer occurrences = Ressources()->Occurrences();
     const std::vector<TypeDomaineHebdomadaire> indispos = SemainesParPlace(1, semaines);
     const std::vector<TypeDomaineHebdomadaire> souhaits = SemainesParPlace(0, semaines);
     // The rooms counted: R and the rooms of its group.

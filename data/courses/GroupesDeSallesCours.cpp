@@ -35,7 +35,7 @@ bool LienAvecGroupe(Cardinal groupe) {
 bool EstGroupeDeSalles(Cardinal numero) {
   TFicheRessource f{};
   return Ressources() && numero != 0 && XiCopierFiche(Ressources(), numero, &f) && f.Genre == GenreSalle &&
-         f.SlotA > 1;
+         f.Occurrences() > 1;
 }
 
 void RattacherSalle(Cardinal salle, Cardinal groupe) {
@@ -69,7 +69,7 @@ bool AffecterGroupeDeSallesASalle(Cardinal groupe) {
   }
   TEmpilementTraitement traitement(CM_AFFECTER_GROUPE_DE_SALLES_A_SALLE);
   if (groupe != 0) {
-    ModifierSiteSalle(g.SlotC);
+    ModifierSiteSalle(g.Site());
     XiLire(Ressources(), salle);
   }
   RattacherSalle(salle, groupe);

@@ -122,7 +122,7 @@ void CalculerCompteursCFA(bool rafraichir) {
   TGardePosition gardeQuotite(UniteQuotites);
   TGardePosition gardeStatut(UniteStatuts);
   const bool avecQuotite = UniteQuotites.Existe() && AllerQuotite(UniteRessources.Courant());
-  const Cardinal statut = Cardinal(prof.SlotB);
+  const Cardinal statut = Cardinal(prof.Statut());
   if (!UniteStatuts.Existe() || statut == 0 || !XiLire(Statuts(), statut)) XiLire(Statuts(), 0);
   const double rapport = RapportT2T1Statut();
 
@@ -159,7 +159,7 @@ void CalculerCompteursCFA(bool rafraichir) {
   e.TotalT3 = Somme(e.T3Semaine, annee);
   e.TotalA1 = Somme(e.A1Semaine, annee);
   e.TotalA2 = Somme(e.A2Semaine, annee);
-  const Integer s = Minutes(prof.SlotC);
+  const Integer s = Minutes(prof.QuotiteService());
 
   // Quotas prorated to the service left by A1 and A2 (a zero service
   // prorates to 0).
@@ -175,7 +175,7 @@ void CalculerCompteursCFA(bool rafraichir) {
   }
   e.QuotaT1Proratise = std::max<Integer>(0, e.QuotaT1Proratise);
   e.QuotaT3Proratise = std::max<Integer>(0, e.QuotaT3Proratise);
-  e.HeuresAnnuellesHorsA = prof.SlotC - Centiemes(a);
+  e.HeuresAnnuellesHorsA = prof.QuotiteService() - Centiemes(a);
 
   // The T3 minimum, prorated to the working months and to the service (a
   // zero annual threshold gives 0).
@@ -252,7 +252,8 @@ void CalculerCompteursCFA(bool rafraichir) {
 // --- getters ------------------------------------------------------------------------------
 
 Integer HeuresAnnuellesCFA(bool proratise) {
-  return proratise ? E().HeuresAnnuellesHorsA : ChampProfesseur([](const TFicheRessource& r) { return r.SlotC; });
+  return proratise ? E().HeuresAnnuellesHorsA
+                   : ChampProfesseur([](const TFicheRessource& r) { return r.QuotiteService(); });
 }
 Integer NombreMoisCFA() { return ChampProfesseur([](const TFicheRessource& r) { return r.NombreMois; }); }
 Integer QuotiteMensuelleCFA() { return ChampProfesseur([](const TFicheRessource& r) { return r.QuotaMensuel; }); }
@@ -348,7 +349,7 @@ std::string TexteNombreMoisDeTravail() { return std::to_string(NombreMoisCFA());
 std::string TexteQuotiteMensuelle() { return HeuresSiPositif(QuotiteMensuelleCFA()); }
 std::string LibelleColonneT3() { return TraduireCle(T3ReelCFA() ? "EcrRessoT3reel" : "SupConstT3_min3"); }
 std::string TexteRatioT2T1Statut() {
-  const Cardinal statut = Cardinal(ChampProfesseur([](const TFicheRessource& r) { return r.SlotB; }));
+  const Cardinal statut = Cardinal(ChampProfesseur([](const TFicheRessource& r) { return r.Statut(); }));
   return FloatToStrF(RapportT2T1StatutNumero(statut) * 100.0, ffFixed, 15, 2);
 }
 std::string TexteQuotaT1(bool proratise) { return Heures(QuotaT1CFA(proratise)); }

@@ -276,7 +276,7 @@ void InstallerApports() {
             const TypeRelationCours& l = *TableRelationsCours();
             if (l.Genre < GenreClasse || l.Genre > GenrePartieOption) return false;
             TFicheRessource r;
-            if (XiCopierFiche(Ressources(), l.Ressource, &r) && Cardinal(r.SlotB) == cursus) trouve = true;
+            if (XiCopierFiche(Ressources(), l.Ressource, &r) && Cardinal(r.Cursus()) == cursus) trouve = true;
             return trouve;
           });
           if (trouve) typologie = C()->Typologie;

@@ -95,7 +95,7 @@ Cardinal Valeur(Cardinal cellule) {
 void CompterCours(TDisponibilite& d) {
   if (!Ressources() || XiNumeroCourant(Ressources()) == 0) return;
   const Cardinal ressource = XiNumeroCourant(Ressources());
-  const bool multiple = Ressources()->Genre == GenreSalle && Ressources()->SlotA > 1;
+  const bool multiple = Ressources()->Genre == GenreSalle && Ressources()->Occurrences() > 1;
   for (const TLienPlace& l : LiensDesRessources(SallesDuGroupe(ressource, multiple))) {
     if (!Placee(l.Cours)) continue;
     const TypeDomaineHebdomadaire semaines = d.Semaines * l.Lien.Semaines;

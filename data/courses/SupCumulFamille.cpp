@@ -249,7 +249,7 @@ void CumulerCoursFamilles(Byte genre, Cardinal ressource, Cardinal matiere, cons
     const double coefficient =
         UniteMatieres.SurNumero<double>(matiere, 0.0, [] { return TableMatieres()->Coefficient / 10000.0; });
     const Cardinal statut =
-        UniteRessources.SurNumero<Cardinal>(ressource, Cardinal(0), [] { return Cardinal(Ressources()->SlotB); });
+        UniteRessources.SurNumero<Cardinal>(ressource, Cardinal(0), [] { return Cardinal(Ressources()->Statut()); });
     const double rapport = RapportT2T1StatutNumero(statut);
     AjouterCumulFamille(genre, ressource, famille, std::max(coefficient, rapport), valeurs.Mens2, valeurs.Hebdo2);
   }

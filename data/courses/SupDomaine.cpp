@@ -276,11 +276,11 @@ bool ModifierSemainesLienCourant(const TypeDemandeModificationSemaines& r) {
     const Cardinal groupe = GroupeDeSalle(lien.Ressource);
     if (groupe != 0 && groupe != lien.Ressource) {
       TGardeRessourceCours garde;
-      if (LireRessourceCours(groupe) && Ressources()->SlotA > 1) {
+      if (LireRessourceCours(groupe) && Ressources()->Occurrences() > 1) {
         Integer occupation[52];
         OccupationSalleParSemaineCoursCourant(groupe, occupation);
         for (Integer w = 1; w <= 52; ++w)
-          if (occupation[w - 1] >= Ressources()->SlotA) a.Exclure(w);
+          if (occupation[w - 1] >= Ressources()->Occurrences()) a.Exclure(w);
       }
     }
   }
@@ -556,7 +556,7 @@ bool ModifierPresenceRessourceDansCoursCourant(TypeDemandePresenceRessource& dem
         if (!((apres - avant).EstVide())) touche = true;
         reste -= apres - avant;
       }
-      if (!reste.EstVide() && z.CreerLiensManquants && Integer(liens.size()) < Ressources()->SlotA) {
+      if (!reste.EstVide() && z.CreerLiensManquants && Integer(liens.size()) < Ressources()->Occurrences()) {
         if (EtatPlace(k.Etat)) reste = reste * SemainesLibresRessourceCours(true, reste, 1);
         if (!reste.EstVide() && AjouterRessourceAuCours(cours, r, reste)) touche = true;
       }

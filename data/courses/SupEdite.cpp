@@ -93,7 +93,7 @@ void VerifierSalleMultiple(Cardinal salle, const TypeCours& k, Cardinal numeroK,
                            const TCalculLibres& calcul) {
   const Integer occurrences = [&] {
     TGardeRessourceCours garde;
-    return LireRessourceCours(salle) ? Ressources()->SlotA : 1;
+    return LireRessourceCours(salle) ? Ressources()->Occurrences() : 1;
   }();
   // The links of other placed courses to the room or to rooms of its group.
   std::vector<std::pair<TypeRelationCours, TypeCours>> autres;

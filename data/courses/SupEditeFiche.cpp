@@ -113,7 +113,7 @@ TypeDomaineHebdomadaire RetirerSemainesSalleComplete(const TypeDomaineHebdomadai
   DonneesFicheCours* k = FicheEditee();
   if (!k || !Ressources()) return semaines;
   const Cardinal salle = RessourceCourante();
-  const Integer occurrences = Ressources()->SlotA;
+  const Integer occurrences = Ressources()->Occurrences();
   const Cardinal groupe = GroupeDeSalle(salle);
   TypeDomaineHebdomadaire reste = semaines;
   for (Integer w = 1; w <= 52; ++w) {
@@ -165,7 +165,7 @@ EntreeFicheCours* AjouterRessourceFicheEditee(Cardinal ressource, const TypeDoma
   const Byte rubrique = OrdreGenreFicheCours(genre);
   const Cardinal groupe = genre == GenreSalle ? GroupeDeSalleCourante() : 0;
   const bool inaccessible = genre == GenreSalle && RessourceInaccessible();
-  const Integer c = EstSalleMultiple() ? Ressources()->SlotA : 1;
+  const Integer c = EstSalleMultiple() ? Ressources()->Occurrences() : 1;
   TypeDomaineHebdomadaire reste = semaines;
   Integer deja = 0;
   for (const auto& e : k->Entrees)

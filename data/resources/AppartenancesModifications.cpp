@@ -23,8 +23,8 @@ bool LienSelonAutresClasses() { return ServicesAppartenances.LienSelonAutresClas
 
 // The links-follow-students byte of a class (slot C of the resource).
 bool LiensSelonEleves(Cardinal classe) {
-  return UniteRessources.SurNumero(classe, false,
-                                  [] { return Ressources()->Genre == GenreClasse && Ressources()->SlotC != 0; });
+  return UniteRessources.SurNumero(
+      classe, false, [] { return Ressources()->Genre == GenreClasse && Ressources()->LiensSelonEleves() != 0; });
 }
 
 // The part links of a resource, as pairs read before any change.

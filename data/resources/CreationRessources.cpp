@@ -51,14 +51,14 @@ void DefautsProfesseur(TFicheRessource& f) {
   f.NombreMois = ParametresEtablissement.NombreMoisProfesseurParDefaut;
   Integer service = ParametresEtablissement.ApportProfesseurParDefaut;
   if (!Statuts()) {
-    f.SlotC = service;
+    f.DefinirQuotiteService(service);
     f.QuotaT3 = service;
     return;
   }
   TGardePosition garde(UniteStatuts);
   if (AllerStatutParDefaut()) {
     const TFicheStatut& s = *Statuts();
-    f.SlotB = Integer(XiNumeroCourant(Statuts()));
+    f.DefinirStatut(Integer(XiNumeroCourant(Statuts())));
     if (cfa) service = s.Quotite;
     f.QuotaT1 = s.T1;
     f.QuotaT2 = T2ProportionnelStatut(s.T1);
@@ -66,7 +66,7 @@ void DefautsProfesseur(TFicheRessource& f) {
     f.MaxT1Cycle = s.MaxT1Cycle;
   }
   garde.Restaurer();
-  f.SlotC = service;
+  f.DefinirQuotiteService(service);
   f.QuotaT3 = service - f.QuotaT1 - f.QuotaT2;
 }
 
@@ -169,15 +169,15 @@ void InitialiserNouvelleRessource(TGenreRessource genre, Integer effectif) {
   EcrireChaineCourte(f->Proprietaire, 3, CodeUtilisateurConnecte.substr(0, 3));
   switch (genre) {
     case GenreClasse:
-      f->SlotA = 1;  // the default calendar
+      f->DefinirCalendrier(1);  // the default calendar
       f->EffectifSaisi = effectif;
-      f->SlotC = 1;  // links follow the students
+      f->DefinirLiensSelonEleves(1);  // links follow the students
       break;
     case GenreSalle:
-      f->SlotA = 1;  // one occurrence
+      f->DefinirOccurrences(1);  // one occurrence
       f->EffectifSaisi = effectif;
-      f->SlotB = 0;  // not protected
-      f->SlotC = Integer(SitesInstance()->SiteParDefaut(2));
+      f->DefinirProtection(0);  // not protected
+      f->DefinirSite(Integer(SitesInstance()->SiteParDefaut(2)));
       break;
     case GenreProfesseur:
       // The password is left empty: a teacher's password is never made
@@ -212,7 +212,8 @@ bool CreerRessource(TGenreRessource genre, const std::string& code, const std::s
       classe = classePartition;
       numeroPartition = numero;
       TFicheRessource fiche{};
-      if (classe != 0 && XiCopierFiche(Ressources(), classe, &fiche) && fiche.SlotA != 0) calendrier = fiche.SlotA;
+      if (classe != 0 && XiCopierFiche(Ressources(), classe, &fiche) && fiche.Calendrier() != 0)
+        calendrier = fiche.Calendrier();
     }
   }
 
@@ -223,7 +224,7 @@ bool CreerRessource(TGenreRessource genre, const std::string& code, const std::s
   EcrireChaineCourte(f->Prenom, 30, p);
   // A group, a class and a part have a calendar; the default one when no
   // class gives it (a group without one would read back with the default).
-  if (genre >= GenreGroupe && genre <= GenrePartieOption) f->SlotA = calendrier;
+  if (genre >= GenreGroupe && genre <= GenrePartieOption) f->DefinirCalendrier(calendrier);
   f->Partition = numeroPartition;
   f->Identifiant = CompteurIdentifiantsRessources + 1;
   if (!UniteRessources.Ajouter()) return false;

@@ -136,7 +136,7 @@ bool SupprimerRessource() {
     if (classe == r) classe = 0;
     XiLire(Ressources(), r);
   }
-  const bool salleMultiple = genre == GenreSalle && Ressources()->SlotA > 1;
+  const bool salleMultiple = genre == GenreSalle && Ressources()->Occurrences() > 1;
   if (salleMultiple) DissocierSallesDuGroupe(r);
   if (genre == GenreClasse) SupprimerPartiesDeClasse(r);
 

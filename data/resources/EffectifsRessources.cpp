@@ -116,7 +116,7 @@ std::string TexteOccupation(bool decimal, bool zero, const std::string* separate
   if (!r) return {};
   if (r->Genre == GenreSalle) {
     char texte[32];
-    if (r->SlotA == 1) std::snprintf(texte, sizeof texte, "%3d %%", int(r->Occupation));
+    if (r->Occurrences() == 1) std::snprintf(texte, sizeof texte, "%3d %%", int(r->Occupation));
     else std::snprintf(texte, sizeof texte, "%2d", int(r->Occupation));
     return texte;
   }
@@ -132,9 +132,9 @@ Integer OccupationPeriodeRessourceCourante() {
 std::string TexteQuotiteProfesseur(bool decimal, bool zero, const std::string* separateur) {
   const TFicheRessource* r = Courante();
   if (!r) return {};
-  if (r->SlotC == 0) return "-";
+  if (r->QuotiteService() == 0) return "-";
   // Half a minute added so that the minutes shown are the nearest.
-  return TexteTemps(Int64(r->SlotC) * 36 + 30, decimal, zero, separateur, TSeparateur::Affichage, false);
+  return TexteTemps(Int64(r->QuotiteService()) * 36 + 30, decimal, zero, separateur, TSeparateur::Affichage, false);
 }
 
 std::string TexteHeuresPlaceesProfesseur(bool decimal, bool zero, const std::string* separateur) {
@@ -153,7 +153,7 @@ double EcartHoraireProfesseur() {
   const bool annuel = ParametresEtablissement.ApportProfesseurAnnuel;
   const Integer semaines = TMethodesDomaine::NombreSemaines(ServicesEffectifs.SemainesTravail());
   if (semaines == 0 && !annuel) return 0;
-  Int64 du = TCustomTime::CentiemesEnMinutes(r->SlotC);
+  Int64 du = TCustomTime::CentiemesEnMinutes(r->QuotiteService());
   if (!annuel) du *= semaines;
   return double(Int64(r->MinutesPonderees) - du) * 100.0 / 60.0;
 }
@@ -170,18 +170,18 @@ std::string TexteEcartHoraireProfesseur(bool decimal, bool zero, const std::stri
 double RapportT2T1Professeur() {
   const TFicheRessource* r = Courante();
   if (!r || r->Genre != GenreProfesseur) return 0;
-  return ServicesEffectifs.RapportT2T1Statut(Cardinal(r->SlotB));
+  return ServicesEffectifs.RapportT2T1Statut(Cardinal(r->Statut()));
 }
 
 std::string TexteNombreOccurrencesSalle() {
   const TFicheRessource* r = Courante();
-  return std::to_string(r ? r->SlotA : 0);
+  return std::to_string(r ? r->Occurrences() : 0);
 }
 
 std::string NomCalendrierRessource() {
   const TFicheRessource* r = Courante();
   if (!r || r->Genre < GenreGroupe || r->Genre > GenrePartieOption) return {};
-  const Cardinal calendrier = Cardinal(r->SlotA);
+  const Cardinal calendrier = Cardinal(r->Calendrier());
   if (calendrier == 1) return TraduireCle("SupConstDéfaut2");
   if (calendrier == 0 || !Calendriers()) return {};
   TFicheCalendrier fiche{};

@@ -215,7 +215,7 @@ void RendreLiensObligatoires() {
   std::vector<Cardinal> classes;
   auto retenir = [&] {
     const TFicheRessource& c = *Ressources();
-    if (c.Genre == GenreClasse && (c.Nom[0] != 0 || c.Code[0] != 0) && c.SlotC != 0) {
+    if (c.Genre == GenreClasse && (c.Nom[0] != 0 || c.Code[0] != 0) && c.LiensSelonEleves() != 0) {
       const Cardinal n = UniteRessources.Courant();
       if (NombreElevesDeRessource(n) > 0) classes.push_back(n);
     }

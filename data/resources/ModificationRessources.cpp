@@ -189,7 +189,7 @@ bool ModifierProtectionRessource(Byte protection, const std::string& proprietair
   // never in consultation mode.
   if (!ProtectionModifiablePar(LireChaineCourte(Ressources()->Proprietaire, 3))) return false;
   return ChampGenre(CM_MODIFIER_PROTECTION_RESSOURCE, [&](TFicheRessource& f) {
-    f.SlotB = protection;
+    f.DefinirProtection(protection);
     if (!proprietaire.empty()) {
       EcrireChaineCourte(f.Proprietaire, 3, proprietaire.substr(0, 3));
     } else if (f.Proprietaire[0] == 0) {
@@ -205,7 +205,8 @@ bool ModifierCursusRessource(Cardinal cursus) {
   if (!DroitSurCourante(true)) return false;
   // A curriculum created since the last save has no file address yet.
   if (cursus != 0 && !EstCursusExistant(cursus)) return false;
-  if (!Ecrire(CM_MODIFIER_CURSUS_RESSOURCE, [cursus](TFicheRessource& f) { f.SlotB = Integer(cursus); })) return false;
+  if (!Ecrire(CM_MODIFIER_CURSUS_RESSOURCE, [cursus](TFicheRessource& f) { f.DefinirCursus(Integer(cursus)); }))
+    return false;
   CascadeRessource.SupprimerRelationsApportPeriodeDeRessource(Courante());
   return true;
 }
@@ -218,12 +219,13 @@ bool ModifierCalendrierRessource(Cardinal calendrier) {
   const Cardinal c = calendrier == 0 ? 1 : calendrier;
   if (!FicheExiste(Calendriers(), c)) return false;
   const Cardinal r = Courante();
-  const Integer ancien = Ressources()->SlotA;
-  if (!Ecrire(CM_MODIFIER_CALENDRIER_RESSOURCE, [c](TFicheRessource& f) { f.SlotA = Integer(c); })) return false;
+  const Integer ancien = Ressources()->Calendrier();
+  if (!Ecrire(CM_MODIFIER_CALENDRIER_RESSOURCE, [c](TFicheRessource& f) { f.DefinirCalendrier(Integer(c)); }))
+    return false;
   if (genre == GenreClasse && RelationsRessources()) {
     std::vector<Cardinal> portees;
     PourChaqueRessourceFille(false, [&] {
-      if (Ressources()->SlotA == ancien && XiNumeroCourant(Ressources()) != r)
+      if (Ressources()->Calendrier() == ancien && XiNumeroCourant(Ressources()) != r)
         portees.push_back(XiNumeroCourant(Ressources()));
       return false;
     });
@@ -258,9 +260,9 @@ bool ReinitialiserDomaineModifie() {
 bool ModifierCiviliteProfesseur(Cardinal civilite) {
   if (Courante() == 0) return false;
   if (Ressources()->Genre != GenreProfesseur || !DroitModifierProf()) return true;
-  if (Ressources()->SlotA == Integer(civilite)) return true;
+  if (Ressources()->Civilite() == Integer(civilite)) return true;
   if (civilite != 0 && !FicheExiste(Civilites(), civilite)) return true;
-  Ecrire(CM_MODIFIER_CIVILITE_RESSOURCE, [civilite](TFicheRessource& f) { f.SlotA = Integer(civilite); });
+  Ecrire(CM_MODIFIER_CIVILITE_RESSOURCE, [civilite](TFicheRessource& f) { f.DefinirCivilite(Integer(civilite)); });
   return true;
 }
 

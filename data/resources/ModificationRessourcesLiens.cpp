@@ -53,7 +53,7 @@ bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur) {
   TGardePosition garde(UniteRessources);
   for (Cardinal c : liste) {
     if (!XiLire(Ressources(), c)) continue;
-    Ressources()->SlotC = valeur;
+    Ressources()->DefinirLiensSelonEleves(valeur);
     if (!UniteRessources.Modifier()) continue;
     if (valeur == 1) {
       ServicesLiensEleves.CalculerLiensClasse(c);
@@ -65,7 +65,7 @@ bool ModifierLiensSelonElevesTableau(TypeTableIndices& classes, Byte valeur) {
 }
 
 bool ModifierLiensSelonEleves(Byte valeur) {
-  if (Courante() == 0 || Ressources()->Genre != GenreClasse || Ressources()->SlotC == valeur) return false;
+  if (Courante() == 0 || Ressources()->Genre != GenreClasse || Ressources()->LiensSelonEleves() == valeur) return false;
   TEnsembleNumeros liste;
   TableIndInitialiser(liste);
   TableIndInsererTrie(Courante(), liste);

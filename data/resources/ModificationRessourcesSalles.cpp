@@ -45,7 +45,7 @@ void DissocierSalles() {
 Integer VerifierNombreSalles(Cardinal salle, Integer nombre) {
   TFicheRessource f{};
   if (!Ressources() || !XiCopierFiche(Ressources(), salle, &f) || f.Genre != GenreSalle) return 6;
-  const Integer occurrences = f.SlotA;
+  const Integer occurrences = f.Occurrences();
   const bool multiple = occurrences > 1;
   if (!multiple && nombre >= 2) return RelationsRessources() && GroupeDeSalle(salle) != 0 ? 5 : 1;
   if (ServicesSallesCours.ModeSallePartagee() && occurrences < nombre)
@@ -77,7 +77,8 @@ bool ModifierNombreSalles(Integer nombre) {
   if (ProtectionsRessource() && RessourceInaccessible()) return false;
   const Integer code = VerifierNombreSalles(Courante(), nombre);
   if (code >= 5) return false;
-  if (!Ecrire(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE, [nombre](TFicheRessource& f) { f.SlotA = nombre; })) return false;
+  if (!Ecrire(CM_MODIFIER_NOMBRE_SALLES_RESSOURCE, [nombre](TFicheRessource& f) { f.DefinirOccurrences(nombre); }))
+    return false;
   if (code == 1) ServicesSallesCours.AffecterGroupeDeSalles(0);
   if (code == 4) DissocierSalles();
   SignalerModificationDonnees();
@@ -87,8 +88,8 @@ bool ModifierNombreSalles(Integer nombre) {
 bool ModifierSiteSalle(Integer site) {
   if (Courante() == 0) return false;
   if (Ressources()->Genre != GenreSalle || !DroitModifierSalle()) return true;
-  if (Ressources()->SlotC != site) {
-    if (!Ecrire(CM_MODIFIER_SITE_RESSOURCE, [site](TFicheRessource& f) { f.SlotC = site; })) return false;
+  if (Ressources()->Site() != site) {
+    if (!Ecrire(CM_MODIFIER_SITE_RESSOURCE, [site](TFicheRessource& f) { f.DefinirSite(site); })) return false;
     SignalerModificationDonnees();
     if (ServicesAppartenances.ParcourirCoursDeRessource && ServicesEffectifs.ActualiserCours) {
       TEnsembleNumeros cours;
@@ -100,7 +101,7 @@ bool ModifierSiteSalle(Integer site) {
       ServicesEffectifs.ActualiserCours(cours);
     }
   }
-  if (Ressources()->SlotA > 1) {
+  if (Ressources()->Occurrences() > 1) {
     for (Cardinal s : SallesPortees()) SurRessourceNumero(s, [site] { return ModifierSiteSalle(site); });
   }
   return true;

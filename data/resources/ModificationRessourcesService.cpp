@@ -54,7 +54,7 @@ bool EstProfesseurModifiable() {
 
 // T1 from the part of the service left beside T3 and the flat T2, then T2.
 void T1DepuisReste(TFicheRessource& f, const TValeursStatut& s, Cardinal statut) {
-  const std::int64_t reste = std::int64_t(f.SlotC) - f.QuotaT3 - s.T2Forfait;
+  const std::int64_t reste = std::int64_t(f.QuotiteService()) - f.QuotaT3 - s.T2Forfait;
   const std::int64_t diviseur = std::int64_t(s.T2) + s.T1;
   f.QuotaT1 = (reste < std::numeric_limits<Integer>::min() || reste > std::numeric_limits<Integer>::max() ||
                diviseur < std::numeric_limits<Integer>::min() || diviseur > std::numeric_limits<Integer>::max())
@@ -81,12 +81,12 @@ Integer MultiplierDiviser(Integer a, Integer b, Integer c) {
 
 bool ModifierQuotiteService(Integer quotite) {
   if (!EstProfesseurModifiable()) return false;
-  const Cardinal statut = Cardinal(Ressources()->SlotB);
+  const Cardinal statut = Cardinal(Ressources()->Statut());
   TValeursStatut s;
   AvecStatut(statut, s);
-  const Integer ancien = Ressources()->SlotC;
+  const Integer ancien = Ressources()->QuotiteService();
   const bool ecrit = Ecrire(CM_MODIFIER_QUOTITE_SERVICE_RESSOURCE, [&](TFicheRessource& f) {
-    f.SlotC = quotite;
+    f.DefinirQuotiteService(quotite);
     f.QuotaT3 = MultiplierDiviser(quotite, ParametresEtablissement.T3MinHSProfesseur, s.Quotite);
     T1DepuisReste(f, s, statut);
   });
@@ -98,20 +98,20 @@ bool ModifierQuotiteService(Integer quotite) {
 
 bool ModifierQuotiteT1(Integer t1) {
   if (!EstProfesseurModifiable()) return false;
-  const Cardinal statut = Cardinal(Ressources()->SlotB);
+  const Cardinal statut = Cardinal(Ressources()->Statut());
   TValeursStatut s;
   Integer t2 = 0;
   AvecStatut(statut, s, [&] { t2 = T2ProportionnelStatut(t1); });
   return Ecrire(CM_MODIFIER_QUOTITE_T1_RESSOURCE, [&](TFicheRessource& f) {
     f.QuotaT1 = t1;
     f.QuotaT2 = t2;
-    f.QuotaT3 = f.SlotC - t1 - t2 - s.T2Forfait;
+    f.QuotaT3 = f.QuotiteService() - t1 - t2 - s.T2Forfait;
   });
 }
 
 bool ModifierQuotiteT3(Integer t3) {
   if (!EstProfesseurModifiable()) return false;
-  const Cardinal statut = Cardinal(Ressources()->SlotB);
+  const Cardinal statut = Cardinal(Ressources()->Statut());
   TValeursStatut s;
   AvecStatut(statut, s);
   return Ecrire(CM_MODIFIER_QUOTITE_T3_RESSOURCE, [&](TFicheRessource& f) {
@@ -127,8 +127,8 @@ bool ModifierStatutProfesseur(Cardinal statut, bool semaines) {
   if (!AvecStatut(statut, s, [&] { t2 = T2ProportionnelStatut(Statuts()->T1); })) return false;
   const Integer service = ParametresBase()->CFA() ? s.Quotite : ParametresEtablissement.ApportProfesseurParDefaut;
   const bool ecrit = Ecrire(CM_MODIFIER_STATUT_RESSOURCE, [&](TFicheRessource& f) {
-    f.SlotB = Integer(statut);
-    f.SlotC = service;
+    f.DefinirStatut(Integer(statut));
+    f.DefinirQuotiteService(service);
     f.QuotaT1 = s.T1;
     f.QuotaT2 = t2;
     f.QuotaT3 = service - s.T1 - t2 - s.T2Forfait;
@@ -147,12 +147,12 @@ bool ReequilibrerServiceProfesseur() {
   if (Courante() == 0 || Ressources()->Genre != GenreProfesseur) return false;
   TFicheRessource& f = *Ressources();
   TValeursStatut s;
-  AvecStatut(Cardinal(f.SlotB), s);
+  AvecStatut(Cardinal(f.Statut()), s);
   const std::int64_t somme = std::int64_t(f.QuotaT1) + f.QuotaT2 + f.QuotaT3 + s.T2Forfait;
-  if (somme == f.SlotC) return false;
-  const std::int64_t ecart = std::int64_t(f.SlotC) - somme;
+  if (somme == f.QuotiteService()) return false;
+  const std::int64_t ecart = std::int64_t(f.QuotiteService()) - somme;
   if (ecart <= 0) {
-    f.SlotC = Integer(somme);
+    f.DefinirQuotiteService(Integer(somme));
   } else {
     f.QuotaT3 = Integer(f.QuotaT3 + ecart);
   }
@@ -169,7 +169,7 @@ void ReequilibrerServicesProfesseurs() {
 Integer NombreSemainesStatutProfesseur() {
   if (Courante() == 0 || Ressources()->Genre != GenreProfesseur) return 0;
   TValeursStatut s;
-  if (!AvecStatut(Cardinal(Ressources()->SlotB), s)) return 0;
+  if (!AvecStatut(Cardinal(Ressources()->Statut()), s)) return 0;
   return TMethodesDomaine::NombreSemaines(s.Semaines);
 }
 

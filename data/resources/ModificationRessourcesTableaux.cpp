@@ -114,7 +114,7 @@ bool ModifierPublicationTableau(TypeTableIndices& liste, Byte valeur) {
 
 bool ModifierCiviliteTableau(TypeTableIndices& liste, Cardinal civilite) {
   return ChampSousDroit(CM_MODIFIER_CIVILITE_DU_TABLEAU_RESSOURCES, liste, DroitModifierProf(), {GenreProfesseur},
-                        [civilite](TFicheRessource& f) { f.SlotA = Integer(civilite); });
+                        [civilite](TFicheRessource& f) { f.DefinirCivilite(Integer(civilite)); });
 }
 
 bool ModifierMotDePasseTableau(TypeTableIndices& liste, const std::string& motDePasse) {
@@ -132,7 +132,7 @@ bool ModifierCursusTableau(TypeTableIndices& liste, Cardinal cursus) {
     const Byte genre = Ressources()->Genre;
     const bool droit = genre == GenreClasse ? DroitModifierDiplome() : EstPartie(genre) && DroitModifierTD();
     if (!droit) return Passee;
-    Ressources()->SlotB = Integer(cursus);
+    Ressources()->DefinirCursus(Integer(cursus));
     if (!UniteRessources.Modifier()) return Echouee;
     CascadeRessource.SupprimerRelationsApportPeriodeDeRessource(Courante());
     return Ecrite;
@@ -150,7 +150,7 @@ bool ModifierCalendrierTableau(TypeTableIndices& liste, Cardinal calendrier) {
     const bool droit = genre == GenreGroupe || (genre == GenreClasse && DroitModifierDiplome()) ||
                        (EstPartie(genre) && DroitModifierTD());
     if (!droit) return Passee;
-    Ressources()->SlotA = Integer(c);
+    Ressources()->DefinirCalendrier(Integer(c));
     return Ecrit(UniteRessources.Modifier());
   });
 }
@@ -162,14 +162,14 @@ bool ModifierNombreSallesTableau(TypeTableIndices& liste, Integer nombre) {
   }
   return SurListe(CM_MODIFIER_NBSALLE_DU_TABLEAU_RESSOURCES, liste, [nombre] {
     if (Ressources()->Genre != GenreSalle || VerifierNombreSalles(Courante(), nombre) >= 5) return Passee;
-    Ressources()->SlotA = nombre;
+    Ressources()->DefinirOccurrences(nombre);
     return Ecrit(UniteRessources.Modifier());
   });
 }
 
 bool ModifierSiteSallesTableau(TypeTableIndices& liste, Integer site) {
   return ChampSousDroit(CM_MODIFIER_SIT_DU_TABLEAU_RESSOURCE, liste, DroitModifierSalle(), {GenreSalle},
-                        [site](TFicheRessource& f) { f.SlotC = site; });
+                        [site](TFicheRessource& f) { f.DefinirSite(site); });
 }
 
 bool ModifierProprietaireTableau(TypeTableIndices& liste, const std::string& proprietaire) {

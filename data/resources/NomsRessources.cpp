@@ -114,14 +114,14 @@ std::string TexteTelephonePortable() { return R() ? LireChaineCourte(R()->Portab
 std::string TexteDateRessource() { return R() && R()->Date > 0 ? DateToStr(R()->Date) : ""; }
 
 std::string LibelleStatutProfesseur() {
-  if (!EstProfesseur() || !Statuts() || R()->SlotB <= 0) return "";
+  if (!EstProfesseur() || !Statuts() || R()->Statut() <= 0) return "";
   TFicheStatut statut{};
-  if (!XiCopierFiche(Statuts(), Cardinal(R()->SlotB), &statut)) return "";
+  if (!XiCopierFiche(Statuts(), Cardinal(R()->Statut()), &statut)) return "";
   return LireChaineCourte(statut.Nom, 30);
 }
 
 std::string LibelleCiviliteProfesseur() {
-  return EstProfesseur() && R()->SlotA > 0 ? TexteCivilite(Cardinal(R()->SlotA)) : "";
+  return EstProfesseur() && R()->Civilite() > 0 ? TexteCivilite(Cardinal(R()->Civilite())) : "";
 }
 std::string LibelleCiviliteProfesseurNumero(Cardinal numero) {
   return SurRessource(numero, [] { return LibelleCiviliteProfesseur(); });

@@ -231,7 +231,7 @@ bool TSites::SiteUtilise(Cardinal site) const {
   if (ServicesSites.CoursPorteSite(site)) return true;
   bool utilise = false;
   PourChaqueRessourceDeGenre(GenreSalle, [&utilise, site] {
-    utilise = Cardinal(Ressources()->SlotC) == site;
+    utilise = Cardinal(Ressources()->Site()) == site;
     return utilise;
   });
   return utilise;

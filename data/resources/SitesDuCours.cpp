@@ -41,18 +41,18 @@ Cardinal SitePropreDeSalle(Cardinal salle) {
   if (!Ressources() || salle == 0) return 0;
   TFicheRessource f{};
   if (!XiCopierFiche(Ressources(), salle, &f) || f.Genre != GenreSalle) return 0;
-  return Cardinal(f.SlotC);
+  return Cardinal(f.Site());
 }
 
 Cardinal SiteRessourceCourante() {
   const TFicheRessource* r = Ressources();
   if (!r || XiNumeroCourant(Ressources()) == 0 || r->Genre != GenreSalle) return 0;
-  const Cardinal propre = Cardinal(r->SlotC);
-  if (r->SlotA > 1) return propre;  // a shared room keeps its own site
+  const Cardinal propre = Cardinal(r->Site());
+  if (r->Occurrences() > 1) return propre;  // a shared room keeps its own site
   const Cardinal groupe = GroupeDeSalleCourante();
   if (groupe == 0) return propre;
   TFicheRessource g{};
-  return XiCopierFiche(Ressources(), groupe, &g) ? Cardinal(g.SlotC) : propre;
+  return XiCopierFiche(Ressources(), groupe, &g) ? Cardinal(g.Site()) : propre;
 }
 
 bool TSites::SiteDe(Integer mode, Cardinal& site, const TypeDomaineHebdomadaire& semaines, bool* unSite) const {

@@ -409,7 +409,7 @@ bool PourChaqueApportMatiereDeRessource(Cardinal ressource, const TRoutineApport
     TGardePosition garde(Ressources());
     if (!XiLire(Ressources(), ressource)) return false;
     genre = Ressources()->Genre;
-    cursus = Cardinal(Ressources()->SlotB);
+    cursus = Cardinal(Ressources()->Cursus());
   }
   if (cursus == 0) return false;
   Byte structure = StructureAucune;

@@ -79,7 +79,7 @@ void ConvertirApportsDeClasses() {
     if (Ressources()) {
       TGardePosition garde(Ressources());
       if (XiLire(Ressources(), classe)) {
-        cursusClasse = Cardinal(Ressources()->SlotB);
+        cursusClasse = Cardinal(Ressources()->Cursus());
         libelle = NomRessourceCourante();
       }
     }

@@ -202,10 +202,10 @@ bool CreerRelationApportPeriode(Cardinal ressource, Cardinal apport, Cardinal ca
   bool fait = false;
   if (Ressources()->Genre == GenreClasse &&
       (structure == StructurePartieTD || structure == StructurePartieOption)) {
-    const Integer cursus = Ressources()->SlotB;
+    const Integer cursus = Ressources()->Cursus();
     std::vector<Cardinal> parties;
     PourChaquePartieDeClasse(structure == StructurePartieTD ? GenrePartieTD : GenrePartieOption, ressource, [&] {
-      if (Ressources()->SlotB == cursus) parties.push_back(UniteRessources.Courant());
+      if (Ressources()->Cursus() == cursus) parties.push_back(UniteRessources.Courant());
       return false;
     });
     fait = !parties.empty();

@@ -164,7 +164,7 @@ bool SupprimerCalendrier() {
   const Cardinal defaut = CalendrierParDefaut();
   PourChaqueRessourceDeCalendrier(calendrier, [defaut] {
     TEmpilementTraitement t(CM_MODIFIER_CALENDRIER_RESSOURCE);
-    Ressources()->SlotA = Integer(defaut);
+    Ressources()->DefinirCalendrier(Integer(defaut));
     UniteRessources.Modifier();
     return false;
   });

@@ -159,7 +159,7 @@ bool SupprimerCiviliteCourante() {
   if (Ressources()) {
     TEmpilementTraitement modification(CM_MODIFIER_CIVILITE_RESSOURCE);
     PourChaqueProfesseurDeCivilite(numero, [vide] {
-      Ressources()->SlotA = Integer(vide);
+      Ressources()->DefinirCivilite(Integer(vide));
       UniteRessources.Modifier();
       return false;
     });

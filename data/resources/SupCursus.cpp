@@ -165,7 +165,7 @@ bool ModifierCursusRessourceParDefaut(Cardinal ressource, Cardinal cursus) {
     const Byte genre = Ressources()->Genre;
     if (genre != GenreGroupe && genre != GenreClasse && genre != GenrePartieTD && genre != GenrePartieOption)
       return false;
-    Ressources()->SlotB = Integer(cursus);
+    Ressources()->DefinirCursus(Integer(cursus));
     return UniteRessources.Modifier();
   });
   if (fait) SupprimerRelationsApportPeriodeDeRessource(ressource);
@@ -243,7 +243,7 @@ bool SupprimerCursusCourant() {
   if (Ressources()) {
     std::vector<Cardinal> suivants;
     UniteRessources.PourChaque([&] {
-      if (Cardinal(Ressources()->SlotB) == numero && Ressources()->Genre >= GenreGroupe &&
+      if (Cardinal(Ressources()->Cursus()) == numero && Ressources()->Genre >= GenreGroupe &&
           Ressources()->Genre <= GenrePartieOption)
         suivants.push_back(UniteRessources.Courant());
       return false;
@@ -380,11 +380,11 @@ bool ModuleDansUnCursusNumero(Cardinal numero) {
 }
 
 bool RessourceAUnCursus(Cardinal ressource) {
-  return UniteRessources.SurNumero<bool>(ressource, false, [] { return Ressources()->SlotB != 0; });
+  return UniteRessources.SurNumero<bool>(ressource, false, [] { return Ressources()->Cursus() != 0; });
 }
 
 bool EstDuCursus(Cardinal cursus) {
-  return UniteRessources.Courant() != 0 && Cardinal(Ressources()->SlotB) == cursus;
+  return UniteRessources.Courant() != 0 && Cardinal(Ressources()->Cursus()) == cursus;
 }
 
 Integer TotalApportsModule() {

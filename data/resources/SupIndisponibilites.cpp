@@ -163,7 +163,7 @@ void CopierIndisposModeleRessource() {
 void CalculerDisponibiliteRessourceCourante(bool marquer, const TypeDomaineHebdomadaire& semaines,
                                             const std::function<void()>& routine) {
   const bool multiple = Ressources() && RessourceCourante() != 0 && Ressources()->Genre == GenreSalle &&
-                        Ressources()->SlotA > 1;
+                        Ressources()->Occurrences() > 1;
   CalculerDisponibiliteRessource(marquer ? IndisponibilitesRessourceCourante() : std::vector<TRectangleIndisponibilite>{},
                                  marquer, multiple, semaines, routine);
 }

@@ -185,20 +185,20 @@ void CompleterRessourcesModeles() {
     TFicheRessource* f = Ressources();
     bool change = false;
     if (g == GenreProfesseur) {
-      if (f->SlotB == 0) {
+      if (f->Statut() == 0) {
         Cardinal statut = refs.StatutParDefaut ? refs.StatutParDefaut() : 0;
         if (statut == 0 && refs.StatutDeRapport) statut = refs.StatutDeRapport(4887);
-        f->SlotB = Integer(statut);
+        f->DefinirStatut(Integer(statut));
         change = statut != 0;
       }
     } else if (g == GenreSalle) {
       const Cardinal site = TableSites() ? SitesInstance()->SiteParDefaut(2) : 0;
-      if (f->SlotC == 0 && site != 0) {
-        f->SlotC = Integer(site);
+      if (f->Site() == 0 && site != 0) {
+        f->DefinirSite(Integer(site));
         change = true;
       }
-    } else if (f->SlotA == 0) {
-      f->SlotA = 1;
+    } else if (f->Calendrier() == 0) {
+      f->DefinirCalendrier(1);
       change = true;
     }
     if (change) UniteRessources.Modifier();

@@ -164,7 +164,7 @@ bool ExisteProtectionCourante(Byte typeEntree, const std::string& nom) {
 bool AccesSalleAutorise(Byte typeEntree, const std::string& nomDonne) {
   const TFicheRessource* r = Ressources();
   if (!r || XiNumeroCourant(Ressources()) == 0) return true;
-  if (r->Genre != GenreSalle || r->SlotB == 0) return true;  // SlotB: the room's protection byte
+  if (r->Genre != GenreSalle || r->Protection() == 0) return true;
   const std::string nom = Couper(nomDonne, 32);
   if (typeEntree == EntreeUtilisateur) {
     if (UtilisateurEstAdministrateurBaseCourante(nom)) return true;

@@ -22,7 +22,7 @@ bool EstProfesseur(Cardinal ressource) {
 // The teacher's annual service quota (0 when it is not a teacher).
 Integer QuotiteServiceDe(Cardinal professeur) {
   return UniteRessources.SurNumero<Integer>(professeur, 0, [] {
-    return Ressources()->Genre == GenreProfesseur ? Ressources()->SlotC : 0;
+    return Ressources()->Genre == GenreProfesseur ? Ressources()->QuotiteService() : 0;
   });
 }
 
@@ -49,7 +49,7 @@ bool RepartirSelonStatut(TFicheQuotite& f, Cardinal professeur) {
   TypeDomaineHebdomadaire semaines = Statuts()->Semaines;
   if (professeur != 0 && EstProfesseur(professeur)) {
     const Cardinal statut =
-        UniteRessources.SurNumero<Cardinal>(professeur, 0, [] { return Cardinal(Ressources()->SlotB); });
+        UniteRessources.SurNumero<Cardinal>(professeur, 0, [] { return Cardinal(Ressources()->Statut()); });
     if (statut != 0 && XiLire(Statuts(), statut)) {
       semaines = Statuts()->Semaines;
       valeur = QuotiteServiceDe(professeur);

@@ -94,7 +94,7 @@ void CreerRessourcesParDefaut() {
   TEmpilementTraitement traitement(CM_CREER_RESSOURCES_PAR_DEFAUT);
   for (Integer g = GenreProfesseur; g <= GenreSalle; ++g) {
     InitialiserRessource(TGenreRessource(g), 0);
-    if (g == GenreSalle) Ressources()->SlotA = 1;  // one occurrence
+    if (g == GenreSalle) Ressources()->DefinirOccurrences(1);  // one occurrence
     Ressources()->Identifiant = CompteurIdentifiantsRessources + 1;
     if (UniteRessources.Ajouter()) ++CompteurIdentifiantsRessources;
   }
@@ -213,7 +213,7 @@ Cardinal RessourceSansNomDeGenre(TGenreRessource genre) {
 namespace {
 
 bool EstSalleDe(const TFicheRessource& f, bool multiple) {
-  return f.Genre == GenreSalle && (multiple ? f.SlotA > 1 : f.SlotA == 1);
+  return f.Genre == GenreSalle && (multiple ? f.Occurrences() > 1 : f.Occurrences() == 1);
 }
 
 Cardinal GroupeDe(Cardinal salle) {
@@ -262,12 +262,12 @@ namespace {
 
 Integer SiteDeFiche(const TFicheRessource& f, Cardinal numero) {
   if (f.Genre != GenreSalle) return 0;
-  if (f.SlotA == 1) {
+  if (f.Occurrences() == 1) {
     if (const Cardinal groupe = GroupeDe(numero)) {
-      return UniteRessources.SurNumero(groupe, f.SlotC, [] { return Ressources()->SlotC; });
+      return UniteRessources.SurNumero(groupe, f.Site(), [] { return Ressources()->Site(); });
     }
   }
-  return f.SlotC;
+  return f.Site();
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ struct TFicheRessource {
   Byte Proprietaire[4];            // 3
   Cardinal Identifiant;
   Byte Genre;                      // TGenreRessource
-  // The variant slots, by kind:
+  // The variant slots, whose meaning depends on the kind: read and write
+  // them through the accessors below; the raw slots are for the stored
+  // layout and for copies of every slot whatever the kind.
   //   A: teacher civility / room occurrences / group, class, part calendar
   //   B: teacher status / room protection byte / group, class, part curriculum
   //   C: teacher annual quota / room site / class links-follow-students byte
@@ -72,6 +74,28 @@ struct TFicheRessource {
   Byte Fixe[21];                   // 20
   Byte Portable[21];               // 20
   double Date;
+
+  // Slot A.
+  Integer Civilite() const { return SlotA; }     // teachers: civilities record number
+  Integer Occurrences() const { return SlotA; }  // rooms: number of occurrences (> 1: a room group)
+  Integer Calendrier() const { return SlotA; }   // groups, classes, parts: calendar record number
+  void DefinirCivilite(Integer v) { SlotA = v; }     // teachers
+  void DefinirOccurrences(Integer v) { SlotA = v; }  // rooms
+  void DefinirCalendrier(Integer v) { SlotA = v; }   // groups, classes, parts
+  // Slot B.
+  Integer Statut() const { return SlotB; }      // teachers: statuses record number
+  Integer Protection() const { return SlotB; }  // rooms: protection byte (0: not protected)
+  Integer Cursus() const { return SlotB; }      // groups, classes, parts: curriculum record number
+  void DefinirStatut(Integer v) { SlotB = v; }      // teachers
+  void DefinirProtection(Integer v) { SlotB = v; }  // rooms
+  void DefinirCursus(Integer v) { SlotB = v; }      // groups, classes, parts
+  // Slot C.
+  Integer QuotiteService() const { return SlotC; }    // teachers: annual service quota, in hundredths of an hour
+  Integer Site() const { return SlotC; }              // rooms: sites record number
+  Integer LiensSelonEleves() const { return SlotC; }  // classes: links follow the students (byte, 0: set by hand)
+  void DefinirQuotiteService(Integer v) { SlotC = v; }    // teachers
+  void DefinirSite(Integer v) { SlotC = v; }              // rooms
+  void DefinirLiensSelonEleves(Integer v) { SlotC = v; }  // classes
 };
 
 // The unit's table: `Ressources()` is the table variable (nil while the

@@ -103,11 +103,11 @@ bool PourChaquePartieOption(Cardinal classe, const TRoutineRessource& routine) {
 }
 
 bool PourChaqueProfesseurDeCivilite(Cardinal civilite, const TRoutineRessource& routine) {
-  return Professeurs([civilite](const TFicheRessource& f) { return Cardinal(f.SlotA) == civilite; }, routine);
+  return Professeurs([civilite](const TFicheRessource& f) { return Cardinal(f.Civilite()) == civilite; }, routine);
 }
 
 bool PourChaqueProfesseurDeStatut(Cardinal statut, const TRoutineRessource& routine) {
-  return Professeurs([statut](const TFicheRessource& f) { return Cardinal(f.SlotB) == statut; }, routine);
+  return Professeurs([statut](const TFicheRessource& f) { return Cardinal(f.Statut()) == statut; }, routine);
 }
 
 bool PourChaqueProfesseurDeVille(Cardinal ville, const TRoutineRessource& routine) {
@@ -119,19 +119,19 @@ bool PourChaqueProfesseurDeVille(Cardinal ville, const TRoutineRessource& routin
 bool PourChaqueRessourceDeCalendrier(Cardinal calendrier, const TRoutineRessource& routine) {
   return Filtre(
       [calendrier](const TFicheRessource& f) {
-        return f.Genre >= GenreClasse && f.Genre <= GenrePartieOption && Cardinal(f.SlotA) == calendrier;
+        return f.Genre >= GenreClasse && f.Genre <= GenrePartieOption && Cardinal(f.Calendrier()) == calendrier;
       },
       routine);
 }
 
 bool PourChaqueClasseDeCursus(Cardinal cursus, const TRoutineRessource& routine) {
   return Filtre(
-      [cursus](const TFicheRessource& f) { return f.Genre == GenreClasse && Cardinal(f.SlotB) == cursus; },
+      [cursus](const TFicheRessource& f) { return f.Genre == GenreClasse && Cardinal(f.Cursus()) == cursus; },
       routine);
 }
 
 bool PourChaqueSalleDeSite(Integer site, const TRoutineRessource& routine) {
-  return Filtre([site](const TFicheRessource& f) { return f.Genre == GenreSalle && f.SlotC == site; }, routine);
+  return Filtre([site](const TFicheRessource& f) { return f.Genre == GenreSalle && f.Site() == site; }, routine);
 }
 
 // Each walks the range of an index that holds the key (kind and code, kind

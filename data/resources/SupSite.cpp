@@ -187,7 +187,7 @@ bool ModifierSiteSalle(Cardinal salle, Cardinal site) {
   TEmpilementTraitement traitement(CM_MODIFIER_SITE_RESSOURCE);
   TGardePosition garde(UniteRessources);
   if (!XiLire(Ressources(), salle) || Ressources()->Genre != GenreSalle) return false;
-  Ressources()->SlotC = Integer(site);
+  Ressources()->DefinirSite(Integer(site));
   return UniteRessources.Modifier();
 }
 
@@ -209,7 +209,7 @@ bool SupprimerSiteCourant(bool forcer) {
   const Cardinal defaut = NumeroSiteDefaut() == site ? 0 : NumeroSiteDefaut();
   std::vector<Cardinal> salles;
   PourChaqueRessourceDeGenre(GenreSalle, [&salles, site] {
-    if (Cardinal(Ressources()->SlotC) == site) salles.push_back(XiNumeroCourant(Ressources()));
+    if (Cardinal(Ressources()->Site()) == site) salles.push_back(XiNumeroCourant(Ressources()));
     return false;
   });
   for (Cardinal s : salles) ModifierSiteSalle(s, defaut);

@@ -274,7 +274,7 @@ bool SupprimerStatutCourant() {
   if (Ressources()) {
     TEmpilementTraitement modification(CM_MODIFIER_STATUT_RESSOURCE);
     PourChaqueProfesseurDeStatut(numero, [remplacant] {
-      Ressources()->SlotB = Integer(remplacant);
+      Ressources()->DefinirStatut(Integer(remplacant));
       UniteRessources.Modifier();
       return false;
     });

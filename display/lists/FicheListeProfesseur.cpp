@@ -132,7 +132,7 @@ void EditerApport(TOWKCustomList* l, Integer col, Integer row, bool& continuer, 
     continuer = false;
     return;
   }
-  Integer minutes = TCustomTime::CentiemesEnMinutes(Ressources()->SlotC);
+  Integer minutes = TCustomTime::CentiemesEnMinutes(Ressources()->QuotiteService());
   const bool valide = SaisieDureeEnPlace(l, l->RectangleCellule(col, row), true, false, 0, 0, 2147483647, minutes);
   continuer = Continuer();
   if (valide) {

@@ -151,7 +151,7 @@ void EditerSite(TOWKCustomList* l, Integer, Integer row, bool& continuer, TypeTo
   Integer site = 0;
   if (!ServicesEditionListes.ChoisirSite(site)) {
     continuer = false;
-  } else if (site != Ressources()->SlotC && ModifierSiteSalle(site)) {
+  } else if (site != Ressources()->Site() && ModifierSiteSalle(site)) {
     SignalerModificationDonnees();
     RafraichirAffichageCourant(true, false, false, 0);
   }
@@ -166,7 +166,7 @@ void EditerNombreSalles(TOWKCustomList* l, Integer col, Integer row, bool& conti
     continuer = false;
     return;
   }
-  std::string texte = IntToStr(Ressources()->SlotA);
+  std::string texte = IntToStr(Ressources()->Occurrences());
   const bool valide =
       EditerCelluleListe(l, edtText, col, row, 2, true, false, ValiderSurTabulationOuRetour, touche, texte);
   continuer = Continuer();
@@ -178,7 +178,8 @@ void EditerNombreSalles(TOWKCustomList* l, Integer col, Integer row, bool& conti
       if (nombre <= 0) {
         continuer = false;
         AfficherMessage(true, TraduireCle("EcrSalleValeurSaisieSupZero"), "", GMS_Information, BMS_Ok);
-      } else if (nombre != Ressources()->SlotA && VerifierNombreSalles(nombre) && ModifierNombreSalles(nombre)) {
+      } else if (nombre != Ressources()->Occurrences() && VerifierNombreSalles(nombre) &&
+                 ModifierNombreSalles(nombre)) {
         SignalerModificationDonnees();
         RafraichirAffichageCourant(true, false, false, 0);
       }
@@ -270,7 +271,7 @@ void TFicheListeSalle::RendreCourant(Cardinal element) {
   OccurrencesSalleCourante = 0;
   SalleCourantePartagee = false;
   if (element == 0 || !DonneesPresentes() || RessourceEnSaisie.Genre != GenreSalle) return;
-  OccurrencesSalleCourante = RessourceEnSaisie.SlotA;
+  OccurrencesSalleCourante = RessourceEnSaisie.Occurrences();
   const Integer lignes = ListeSalles ? ListeSalles->NombreLignesSelectionnees() : 0;
   const Integer choisies =
       lignes > 0 ? lignes : Integer(InfosListes[TypeListeSalles].SelectionAffichee.NombreElements);

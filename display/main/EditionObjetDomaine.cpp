@@ -147,7 +147,7 @@ void SuivreCalendrierFicheCours(TQSSkinObjetDomaine* od) {
     if (e->Ressource == 0 || (e->Rubrique != RF_Classes && e->Rubrique != RF_PartiesTD && e->Rubrique != RF_PartiesOption))
       continue;
     if (!XiLire(Ressources(), e->Ressource)) continue;
-    const Cardinal calendrier = Cardinal(Ressources()->SlotA);
+    const Cardinal calendrier = Cardinal(Ressources()->Calendrier());
     if (calendrier != 0 && calendrier == choisi) {
       utilise = true;
       break;

@@ -224,7 +224,7 @@ void TFicheAffichageApportMatiere::Actualiser(Byte) {
     if (proprietaires_ == 1) {
       const Cardinal p = proprietaires.Elements[0];
       TFicheRessource f{};
-      if (XiCopierFiche(Ressources(), p, &f) && f.SlotB == 0) BtnCreationCours->SetEnabled(false);
+      if (XiCopierFiche(Ressources(), p, &f) && f.Cursus() == 0) BtnCreationCours->SetEnabled(false);
       const Byte genre = GenreDeRessource(p);
       libelle += TraduireCle(genre == GenreClasse     ? "EcrAffApportMatiereLeDiplome"
                              : genre == GenrePartieTD ? "EcrAffApportMatiereLeTD"

@@ -321,8 +321,8 @@ Q_LECTEUR_EXPORT(ExporterCalendrierDiplome) { aTexte = NomCalendrierRessource();
 Q_LECTEUR_EXPORT(ExporterLibelleLongDiplome) { aTexte = LibelleLong(UniteLibellesClasse); }
 Q_LECTEUR_EXPORT(ExporterCursusDiplome) {
   const TFicheRessource* r = Ressource();
-  aTexte = r && r->SlotB != 0 && r->Genre >= GenreGroupe && r->Genre <= GenrePartieOption
-               ? NomCursus(Cardinal(r->SlotB))
+  aTexte = r && r->Cursus() != 0 && r->Genre >= GenreGroupe && r->Genre <= GenrePartieOption
+               ? NomCursus(Cardinal(r->Cursus()))
                : std::string();
 }
 Q_LECTEUR_EXPORT(ExporterEffectifCalcule) { aTexte = AlignerExport(TexteEffectifCalcule(), 5); }

@@ -183,13 +183,13 @@ void TImportDiplomes::MettreAJour() {
             [&] { return ModifierMaxHeuresJour(Integer(V().MaxJournalierRessource)); });
   appliquer(V().MaxHebdomadaireRessource != 0 && R()->MaxSemaine != Integer(V().MaxHebdomadaireRessource),
             [&] { return ModifierMaxHeuresHebdo(Integer(V().MaxHebdomadaireRessource)); });
-  if (!V().CalendrierDiplome.empty() && NomCalendrierDeNumero(Cardinal(R()->SlotA)) != V().CalendrierDiplome) {
+  if (!V().CalendrierDiplome.empty() && NomCalendrierDeNumero(Cardinal(R()->Calendrier())) != V().CalendrierDiplome) {
     const Cardinal calendrier = TrouverCalendrierImport(V().CalendrierDiplome);
-    appliquer(calendrier != Cardinal(R()->SlotA), [&] { return ModifierCalendrierRessource(calendrier); });
+    appliquer(calendrier != Cardinal(R()->Calendrier()), [&] { return ModifierCalendrierRessource(calendrier); });
   }
-  if (!V().CursusDiplome.empty() && NomCursus(Cardinal(R()->SlotB)) != V().CursusDiplome) {
+  if (!V().CursusDiplome.empty() && NomCursus(Cardinal(R()->Cursus())) != V().CursusDiplome) {
     const Cardinal cursus = TrouverCursusImport(V().CursusDiplome);
-    appliquer(cursus != Cardinal(R()->SlotB), [&] { return ModifierCursusRessource(cursus); });
+    appliquer(cursus != Cardinal(R()->Cursus()), [&] { return ModifierCursusRessource(cursus); });
   }
   if (AppliquerFamilleImport(GF_Classe, ressource, V().FamilleRessource, true) && classe) modifie = true;
   if (!V().LibelleLongDiplome.empty()) {

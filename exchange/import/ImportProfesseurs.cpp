@@ -130,12 +130,12 @@ bool EcrireProfesseur(bool creation) {
     texte(V().CodeRessource, R()->Code, 16, &ModifierCodeRessource);
   }
   texte(V().IdentRessource, R()->IdentifiantExterne, 80, &ModifierIdentifiantExterne);
-  if (!V().Civilite.empty() && TexteCivilite(Cardinal(R()->SlotA)) != V().Civilite.substr(0, 5)) {
+  if (!V().Civilite.empty() && TexteCivilite(Cardinal(R()->Civilite())) != V().Civilite.substr(0, 5)) {
     const Cardinal civilite = ChercherOuCreerCivilite(V().Civilite);
     if (civilite != 0 && ModifierCiviliteProfesseur(civilite)) modifie = true;
   }
   texte(V().EMail, R()->EMail, 50, &ModifierEmailProfesseur);
-  if (V().Apport != 0 && R()->SlotC != Integer(V().Apport) && ModifierQuotiteService(Integer(V().Apport)))
+  if (V().Apport != 0 && R()->QuotiteService() != Integer(V().Apport) && ModifierQuotiteService(Integer(V().Apport)))
     modifie = true;
   if (V().MaxJournalierRessource != 0 && R()->MaxJour != Integer(V().MaxJournalierRessource) &&
       ModifierMaxHeuresJour(Integer(V().MaxJournalierRessource)))

@@ -193,13 +193,13 @@ namespace {
 bool AppliquerSalle(bool creation) {
   bool modifie = false;
   const std::string proprietaire = ProprietaireVerifie(V().ProprietaireSalle);
-  if (Texte(R()->Proprietaire, 3) != proprietaire && ModifierProtectionRessource(Byte(R()->SlotB), proprietaire))
+  if (Texte(R()->Proprietaire, 3) != proprietaire && ModifierProtectionRessource(Byte(R()->Protection()), proprietaire))
     modifie = true;
   const Cardinal salle = UniteRessources.Courant();
   if (AppliquerFamilleImport(GF_Salle, salle, V().FamilleRessource, !creation)) modifie = true;
   if (!V().SiteSalle.empty()) {
     const Cardinal site = TrouverOuCreerSiteImport(V().SiteSalle);
-    if (site != 0 && GroupeDeSalle(salle) == 0 && Cardinal(R()->SlotC) != site && ModifierSiteSalle(Integer(site)))
+    if (site != 0 && GroupeDeSalle(salle) == 0 && Cardinal(R()->Site()) != site && ModifierSiteSalle(Integer(site)))
       modifie = true;
   }
   if (!V().LibelleLongSalle.empty()) {
@@ -222,7 +222,7 @@ void TImportSalles::MettreAJour() {
   modifie |= ChangerNom(V().NomRessource);
   modifie |= ChangerIdentifiant(V().IdentRessource);
   modifie |= ChangerEffectif(V().Effectif);
-  if (V().NombreOccurrences != 0 && R()->SlotA != Integer(V().NombreOccurrences) &&
+  if (V().NombreOccurrences != 0 && R()->Occurrences() != Integer(V().NombreOccurrences) &&
       ModifierNombreSalles(Integer(V().NombreOccurrences)))
     modifie = true;
   if (AppliquerSalle(false)) modifie = true;
@@ -235,7 +235,7 @@ void TImportSalles::Creer() {
   if (!V().IdentRessource.empty()) ModifierIdentifiantExterne(V().IdentRessource);
   if (V().Effectif != 0) ModifierEffectifSaisi(Integer(V().Effectif));
   const Integer occurrences = V().NombreOccurrences != 0 ? Integer(V().NombreOccurrences) : 1;
-  if (R()->SlotA != occurrences) ModifierNombreSalles(occurrences);
+  if (R()->Occurrences() != occurrences) ModifierNombreSalles(occurrences);
   AppliquerSalle(true);
 }
 

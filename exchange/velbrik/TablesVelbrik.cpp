@@ -275,7 +275,7 @@ bool EcrireTableSallesVelbrik(TypeParametreEcritureDBase& p) {
                                 {"NBOCCUR", T::ChampNumerique, 5}},
                                {GenreSalle}, [](TypeFichierDBase& f) {
                                  EcrireNombreDBase(f, "CAPACITE", Effectif());
-                                 EcrireNombreDBase(f, "NBOCCUR", Ressources()->SlotA);
+                                 EcrireNombreDBase(f, "NBOCCUR", Ressources()->Occurrences());
                                });
 }
 
@@ -611,10 +611,11 @@ bool EcrireTableProfesseursVelbrik(TypeParametreEcritureDBase& p) {
                                 {"NBOCCUR", T::ChampNumerique, 5}},
                                {GenreProfesseur}, [](TypeFichierDBase& f) {
                                  const TFicheRessource* r = Ressources();
-                                 EcrireNombreDBase(f, "CIVILITE",
-                                                   r->SlotA > 0 ? IdentVelbrik(Civilites(), Cardinal(r->SlotA)) : 0);
+                                 EcrireNombreDBase(
+                                     f, "CIVILITE",
+                                     r->Civilite() > 0 ? IdentVelbrik(Civilites(), Cardinal(r->Civilite())) : 0);
                                  Chaine(f, "PRENOM", r->Prenom, 30);
-                                 EcrireNombreDBase(f, "QUOTITE", r->SlotC);
+                                 EcrireNombreDBase(f, "QUOTITE", r->QuotiteService());
                                  EcrireNombreDBase(f, "MH", MinutesDePlaces(r->MaxJour));
                                  EcrireChaineDBase(f, "STATUT", LibelleStatutProfesseur());
                                  EcrireNombreDBase(f, "NBOCCUR", 1);

@@ -275,7 +275,7 @@ Cardinal CalendrierDe(Cardinal ressource) {
   if (!Ressources()) return 0;
   return UniteRessources.SurNumero(ressource, Cardinal(0), [] {
     const Byte g = Ressources()->Genre;
-    return g == GenreClasse || g == GenrePartieTD || g == GenrePartieOption ? Cardinal(Ressources()->SlotA) : 0u;
+    return g == GenreClasse || g == GenrePartieTD || g == GenrePartieOption ? Cardinal(Ressources()->Calendrier()) : 0u;
   });
 }
 }  // namespace

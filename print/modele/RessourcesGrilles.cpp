@@ -442,7 +442,7 @@ std::string TRessourcesGrilles::DesignationTitre(Cardinal ressource, Byte conten
   if (genre == GenreSalle) {
     if ((complement & ComplementCapacite) && ::Ressources()->EffectifSaisi != 0)
       d += " " + std::to_string(::Ressources()->EffectifSaisi);
-    if (::Ressources()->SlotA > 1) d += " [" + std::to_string(::Ressources()->SlotA) + "]";
+    if (::Ressources()->Occurrences() > 1) d += " [" + std::to_string(::Ressources()->Occurrences()) + "]";
   }
   return d;
 }

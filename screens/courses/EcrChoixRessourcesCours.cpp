@@ -42,7 +42,8 @@ constexpr const char* TitresParGenre[6] = {"SupConstEnseignants1", "SupConstRegr
 Integer OccurrencesSalle(Cardinal salle) {
   if (!Ressources()) return 0;
   XiEmpilerPosition(Ressources());
-  const Integer n = XiLire(Ressources(), salle) && Ressources()->Genre == GenreSalle ? Integer(Ressources()->SlotA) : 0;
+  const Integer n =
+      XiLire(Ressources(), salle) && Ressources()->Genre == GenreSalle ? Integer(Ressources()->Occurrences()) : 0;
   XiDepilerPosition(Ressources());
   return n;
 }
@@ -160,10 +161,10 @@ TNomLigneChoix NomLigneChoixRessources(const TypeLigneSelection& ligne, Byte gen
     } else {
       n.Texte = nom;
       if (r.Genre == GenreSalle) {
-        if (r.SlotA == 1 && !NomGroupeDeSalle().empty()) n.Gras = n.Italique = true;
+        if (r.Occurrences() == 1 && !NomGroupeDeSalle().empty()) n.Gras = n.Italique = true;
         if (!ligne.Selectionnable) n.Couleur = TNomLigneChoix::Grisee;
         n.CapaciteInsuffisante = ligne.Capacite < 0;
-        if (r.SlotB != 0) {
+        if (r.Protection() != 0) {
           n.AvecProprietaire = true;
           n.Proprietaire = LireChaineCourte(r.Proprietaire, 3);
           n.SalleModifiable = !RessourceInaccessible();

@@ -41,7 +41,7 @@ DonneesFicheCours& Carte() { return *DonneesFicheCoursCreation(); }
 Cardinal CalendrierDeRessourceCreation(Cardinal ressource) {
   TFicheRessource r{};
   if (!Ressources() || !XiCopierFiche(Ressources(), ressource, &r)) return 0;
-  return r.Genre == GenreGroupe || r.Genre == GenreClasse || r.Genre == GenrePartieTD ? Cardinal(r.SlotA) : 0;
+  return r.Genre == GenreGroupe || r.Genre == GenreClasse || r.Genre == GenrePartieTD ? Cardinal(r.Calendrier()) : 0;
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ std::vector<Cardinal> GrilleRessourceCourante(const Dom& semaines, bool liees) {
 void EvaluerPlacesSalleCourante(const Dom& semaines, const std::function<bool(Integer)>& accepte) {
   TEtatRechercheSalles& e = Etat();
   const Cardinal salle = UniteRessources.Courant();
-  const Integer occurrences = std::max<Integer>(1, Ressources()->SlotA);
+  const Integer occurrences = std::max<Integer>(1, Ressources()->Occurrences());
   const bool accessible = !RessourceInaccessibleNumero(salle);
   std::vector<Cardinal> cellules = GrilleRessourceCourante(semaines, false);
   // A shared room is taken only where all its occurrences are.
@@ -201,7 +201,7 @@ void EvaluerPlacesSalleCourante(const Dom& semaines, const std::function<bool(In
   if (groupe != 0) {
     TGardePosition garde(UniteRessources);
     if (XiLire(Ressources(), groupe)) {
-      occurrencesGroupe = std::max<Integer>(1, Ressources()->SlotA);
+      occurrencesGroupe = std::max<Integer>(1, Ressources()->Occurrences());
       grilleGroupe = GrilleRessourceCourante(semaines, true);
     }
   }
@@ -320,7 +320,7 @@ Integer TrierPlaceChoisie() {
     if (!initiales.empty()) {
       const auto it = std::find(codes.begin(), codes.end(), initiales);
       i.Proprietaire = it == codes.end() ? 0 : 10 * Cardinal(it - codes.begin() + 1);
-      if (Ressources()->SlotB == 1) i.Proprietaire += 1;
+      if (Ressources()->Protection() == 1) i.Proprietaire += 1;
     }
     return i;
   });

@@ -147,7 +147,7 @@ TEST_F(ServicesAssembles, ARoomUsedByTwoCoursesAtOnceKeepsItsOccurrences) {
   ASSERT_TRUE(XiLire(Ressources(), salle));
   EXPECT_FALSE(ModifierNombreSalles(1));
   ASSERT_TRUE(XiLire(Ressources(), salle));
-  EXPECT_EQ(Ressources()->SlotA, 2);
+  EXPECT_EQ(Ressources()->Occurrences(), 2);
   // One course alone holding both occurrences at once.
   ASSERT_TRUE(LireCours(second));
   ASSERT_TRUE(RetirerRessourceDuCours(second, salle));

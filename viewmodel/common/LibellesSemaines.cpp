@@ -77,7 +77,7 @@ Cardinal CalendrierDeRessource(Cardinal ressource) {
   return UniteRessources.SurNumero(ressource, Cardinal(0), [] {
     const TFicheRessource* r = Ressources();
     const bool avecCalendrier = r->Genre == GenreClasse || r->Genre == GenrePartieTD || r->Genre == GenrePartieOption;
-    return avecCalendrier ? Cardinal(r->SlotA) : Cardinal(0);
+    return avecCalendrier ? Cardinal(r->Calendrier()) : Cardinal(0);
   });
 }
 

@@ -65,7 +65,7 @@ TCandidatSelection Candidat(Cardinal numero) {
   c.Modifiable = !RessourceInaccessibleNumero(numero);
   c.Proprietaire = LireChaineCourte(f.Proprietaire, 3);
   if (f.Genre == GenreSalle) {
-    c.Cle.Occurrences = f.SlotA;
+    c.Cle.Occurrences = f.Occurrences();
     c.Site = SiteDeSalleNumero(numero);
     c.Cle.RangSite = SitesInstance() ? SitesInstance()->RangDuSite(Cardinal(c.Site)) : 0;
     const Cardinal groupe = GroupeDeSalle(numero);

@@ -61,8 +61,8 @@ TRessourceCursus LireRessourceCursus(Cardinal ressource) {
   TFicheRessource fiche{};
   if (!XiCopierFiche(Ressources(), ressource, &fiche)) return r;
   r.Genre = fiche.Genre;
-  r.Cursus = Cardinal(fiche.SlotB);
-  r.Calendrier = Cardinal(fiche.SlotA);
+  r.Cursus = Cardinal(fiche.Cursus());
+  r.Calendrier = Cardinal(fiche.Calendrier());
   return r;
 }
 

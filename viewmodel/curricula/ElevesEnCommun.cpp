@@ -118,7 +118,8 @@ bool ClassesDifferentes(const TRessourceEleves& a, const TRessourceEleves& b) {
 
 void ScannerClasse(Cardinal classe, bool activation) {
   const bool retenue = UniteRessources.SurNumero(classe, false, [activation] {
-    return Ressources()->Genre == GenreClasse && !EstRessourceSansNom() && (activation || Ressources()->SlotC != 0);
+    return Ressources()->Genre == GenreClasse && !EstRessourceSansNom() &&
+           (activation || Ressources()->LiensSelonEleves() != 0);
   });
   if (!retenue || NombreElevesDeRessource(classe) == 0) return;
   PourChaquePaireAvecEleves(
@@ -466,7 +467,7 @@ void MettreAJourLiensSelonEleves() {
   };
   if (ServicesAppartenances.GestionParEleves())
     for (Cardinal classe : RessourcesDeGenre(GenreClasse)) {
-      if (!UniteRessources.SurNumero(classe, false, [] { return Ressources()->SlotC != 0; })) continue;
+      if (!UniteRessources.SurNumero(classe, false, [] { return Ressources()->LiensSelonEleves() != 0; })) continue;
       for (Cardinal partie : PartiesDeClasse(classe, true)) liensDe(partie, true, false);
     }
   if (ServicesAppartenances.LienSelonAutresClasses())

@@ -303,7 +303,7 @@ Integer ApportHebdomadaireParDefaut(Cardinal enseignant) {
   if (!Statuts() || !UniteStatuts.Existe()) return 0;
   TGardePosition garde(UniteRessources);
   if (!AllerEnseignant(enseignant)) return 0;
-  const Cardinal statut = Cardinal(Ressources()->SlotB);
+  const Cardinal statut = Cardinal(Ressources()->Statut());
   TGardePosition gardeStatut(UniteStatuts);
   if (statut == 0 || !XiLire(Statuts(), statut)) return 0;
   const Integer n = TMethodesDomaine::NombreSemaines(Statuts()->Semaines);

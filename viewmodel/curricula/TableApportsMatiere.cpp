@@ -161,7 +161,7 @@ bool DiplomeASonApport(Cardinal diplome, Cardinal matiere, Cardinal typologie) {
 
 void AjouterApportsDuDiplome(const TPreferencesApports& p, Cardinal diplome) {
   if (!XiLire(Ressources(), diplome)) return;
-  const Cardinal cursus = Cardinal(Ressources()->SlotB);
+  const Cardinal cursus = Cardinal(Ressources()->Cursus());
   PourChaqueApportMatiereElement(diplome, GenreApportClasse, [&] {
     AjouterLigneApport(p, false, diplome, 0, 0);
     return false;
@@ -368,7 +368,7 @@ std::string TexteDiplomeLigneApport() {
     Cardinal cursus = 0;
     if (Ressources()) {
       TGardePosition garde(UniteRessources);
-      if (XiLire(Ressources(), T()->Diplome)) cursus = Cardinal(Ressources()->SlotB);
+      if (XiLire(Ressources(), T()->Diplome)) cursus = Cardinal(Ressources()->Cursus());
     }
     texte += " (" + LibelleCursus(cursus) + ")";
   }

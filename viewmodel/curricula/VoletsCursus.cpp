@@ -48,7 +48,7 @@ void RemplirVoletDiplomes(const std::vector<Cardinal>& cursus, bool parCode) {
   for (Cardinal c : cursus) {
     if (!EstCursusExistant(c)) continue;
     PourChaqueRessourceDeGenre(GenreClasse, [&] {
-      if (Cardinal(Ressources()->SlotB) != c) return false;
+      if (Cardinal(Ressources()->Cursus()) != c) return false;
       const std::string code = Trim(LireChaineCourte(Ressources()->Code, 16));
       const std::string nom = Trim(LireChaineCourte(Ressources()->Nom, 30));
       const std::string texte = parCode ? code + " " + nom : nom + " " + code;

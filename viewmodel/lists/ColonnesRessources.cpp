@@ -249,10 +249,10 @@ TCelluleRessource CelluleNomGroupe() {
 TCelluleRessource CelluleNomSalle() {
   const TFicheRessource& r = *Ressources();
   std::string texte = NomSalleAvecGroupe(true);
-  if (ServicesTriListes.AffichageTauxOccupationActif() && r.SlotA > 1)
-    texte += " (" + std::to_string(r.SlotA) + ")";
+  if (ServicesTriListes.AffichageTauxOccupationActif() && r.Occurrences() > 1)
+    texte += " (" + std::to_string(r.Occurrences()) + ")";
   TCelluleRessource c = Texte(texte, 3, A::Gauche);
-  if (r.SlotA >= 2) {
+  if (r.Occurrences() >= 2) {
     c.Gras = true;
   } else if (GroupeDeSalleCourante() != 0) {
     c.Italique = true;
@@ -323,7 +323,7 @@ TCelluleRessource CelluleRessource(TypeCelluleRessource type, Integer ligne, boo
     case T::OccPeriode: return Droite(TexteHeuresPeriodeRessource(), pair);
     case T::Proprietaire: return Texte(LireChaineCourte(Ressources()->Proprietaire, 3), 2, A::Gauche);
     case T::Calendrier: return Texte(NomCalendrierRessource(), 2, A::Gauche);
-    case T::Cursus: return Texte(LibelleCursus(Cardinal(Ressources()->SlotB)), 3, A::Gauche);
+    case T::Cursus: return Texte(LibelleCursus(Cardinal(Ressources()->Cursus())), 3, A::Gauche);
     case T::Matieres: return Texte(TexteMatieresRessource(), 3, A::Gauche);
     case T::Visible: {
       TCelluleRessource c;
@@ -437,7 +437,8 @@ Integer NombreLignesHeuresSemaine() {
 }
 
 bool RessourceCouranteProtegee() {
-  return Ressources() && UniteRessources.Courant() && Ressources()->Genre == GenreSalle && Ressources()->SlotB == 1;
+  return Ressources() && UniteRessources.Courant() && Ressources()->Genre == GenreSalle &&
+         Ressources()->Protection() == 1;
 }
 bool RessourceCouranteInaccessible() { return Ressources() && UniteRessources.Courant() && RessourceInaccessible(); }
 std::string InitialesProprietaireCourant() {

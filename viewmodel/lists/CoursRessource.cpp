@@ -249,7 +249,7 @@ bool EstProfesseur(Cardinal position) {
 
 Integer Quota(Cardinal ressource) {
   TFicheRessource f{};
-  return XiCopierFiche(Ressources(), ressource, &f) && f.Genre == GenreProfesseur ? f.SlotC * 36 : 0;
+  return XiCopierFiche(Ressources(), ressource, &f) && f.Genre == GenreProfesseur ? f.QuotiteService() * 36 : 0;
 }
 
 // The level 0 line of an attached resource (a teacher's gets its quota).
@@ -337,7 +337,7 @@ TPeriodeCoursDeRessource FixerPeriodeCoursDeRessource(Byte typeListe, const Type
   return p;
 }
 
-Integer QuotaRessourceCourante() { return Ressources() ? Ressources()->SlotC * 36 : 0; }
+Integer QuotaRessourceCourante() { return Ressources() ? Ressources()->QuotiteService() * 36 : 0; }
 
 Integer ApportMatiereRessource(Cardinal ressource, Cardinal matiere, Cardinal typologie) {
   const Byte genre = ressource ? GenreDeRessource(ressource) : Byte(0xFF);
@@ -555,7 +555,7 @@ bool AvecCursus(const TLigneCoursDeRessource& l) {
   TFicheRessource f{};
   if (r == 0 || !XiCopierFiche(Ressources(), r, &f)) return false;
   if (f.Genre != GenreClasse && !EstPartie(f.Genre)) return false;
-  if (f.SlotB != 0) return true;
+  if (f.Cursus() != 0) return true;
   return ApportsMatiere() && PourChaqueApportMatiereDeRessource(r, [] { return true; });
 }
 
@@ -631,7 +631,7 @@ std::string TexteEcartLongCoursDeRessource(const TLigneCoursDeRessource& l, Byte
   if (typeListe == 4 && l.Niveau == 0 && (l.Prevues <= 0 || l.Ecart != 0 || l.PrevuesSeules)) {
     const Cardinal r = RessourceDePosition(l.Rattachement);
     TFicheRessource f{};
-    const bool cursus = r != 0 && XiCopierFiche(Ressources(), r, &f) && f.SlotB != 0;
+    const bool cursus = r != 0 && XiCopierFiche(Ressources(), r, &f) && f.Cursus() != 0;
     return cursus ? TraduireCle(Q_CLE_TRADUCTION("SupAffCoursDeRessourceAnomalieCursus")) : std::string();
   }
   return AvecCursus(l) ? Duree(l.Ecart) : std::string();

@@ -299,7 +299,7 @@ TIssueSaisie BasculerModeCalculCourant() {
 
 TIssueSaisie BasculerLiensEleveCourant() {
   if (!ResourceCourante() || R()->Genre != GenreClasse) return TIssueSaisie::Inchangee;
-  if (!ModifierLiensSelonEleves(R()->SlotC ? 0 : 1)) return TIssueSaisie::Inchangee;
+  if (!ModifierLiensSelonEleves(R()->LiensSelonEleves() ? 0 : 1)) return TIssueSaisie::Inchangee;
   ServicesHotesAffichage.RafraichirAffichageCourant(true, true, true, 0);
   SignalerModificationDonnees();
   return TIssueSaisie::Modifiee;
@@ -368,12 +368,14 @@ TEnsembleNumeros EnTable(const std::vector<Cardinal>& v) {
   return t;
 }
 
-Integer ChampPremiereSelection(Integer TFicheRessource::*champ) {
+// `champ`: a data member or a const accessor of the record.
+template <class Champ>
+Integer ChampPremiereSelection(Champ champ) {
   TEnsembleNumeros s;
   RessourcesSelectionnees(s);
   const std::vector<Cardinal> v = NumerosDe(s);
   TFicheRessource f{};
-  return !v.empty() && R() && XiCopierFiche(R(), v.front(), &f) ? f.*champ : 0;
+  return !v.empty() && R() && XiCopierFiche(R(), v.front(), &f) ? Integer(std::invoke(champ, f)) : 0;
 }
 
 }  // namespace
@@ -385,7 +387,7 @@ Integer NombreSelectionneesInaccessibles() {
 }
 
 Integer EffectifPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::EffectifSaisi); }
-Integer NombreSallesPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::SlotA); }
+Integer NombreSallesPremiereSelection() { return ChampPremiereSelection(&TFicheRessource::Occurrences); }
 
 bool ModifierMotDePasseSelection(const std::string& motDePasse) {
   TEnsembleNumeros s;
@@ -581,7 +583,7 @@ void AffecterSiteSelection(Integer site) {
   if (TypeListeCourante != TypeListeSalles) return;
   std::vector<Cardinal> aModifier;
   const Integer laissees = SallesSelectionnees(aModifier, [](const TFicheRessource& f, Cardinal salle) {
-    if (f.SlotA <= 1 && GroupeDeSalle(salle) != 0) return TSortSalle::Ignoree;  // follows its group
+    if (f.Occurrences() <= 1 && GroupeDeSalle(salle) != 0) return TSortSalle::Ignoree;  // follows its group
     return RessourceInaccessibleNumero(salle) ? TSortSalle::Laissee : TSortSalle::Modifiee;
   });
   if (ModifierSalles(aModifier, 3, [site](TypeTableIndices& t) { ModifierSiteSallesTableau(t, site); }))

@@ -92,7 +92,7 @@ void ChoisirGenreRelationsCourant(bool viderDAbord) {
   } else {
     GenreListeCourante = genre;
     if (genre == GenreSalle) {
-      OccurrencesSalleCourante = Ressources()->SlotA;
+      OccurrencesSalleCourante = Ressources()->Occurrences();
       SalleCourantePartagee = OccurrencesSalleCourante > 1;
     }
   }

@@ -52,7 +52,7 @@ Integer ValeurClasse(Byte critere, Cardinal numero, const TClasseContexte& c) {
     }
     case 2: return c.rangNom;
     case 3: {
-      const Cardinal cursus = Cardinal(r.SlotB);
+      const Cardinal cursus = Cardinal(r.Cursus());
       TFicheCursus fiche{};
       if (Cursus() && cursus != 0 && XiCopierFiche(Cursus(), cursus, &fiche))
         return K(Position(Cursus(), cursus, IndexCursus::LibelleCode), c);
@@ -64,11 +64,11 @@ Integer ValeurClasse(Byte critere, Cardinal numero, const TClasseContexte& c) {
     case 8: return K(r.MaxJour, c);
     case 9: return K(r.MaxSemaine, c);
     case 10: return K(r.Occupation, c);
-    case 12: return K(Position(Calendriers(), Cardinal(r.SlotA), IndexCalendriers::Nom), c);
+    case 12: return K(Position(Calendriers(), Cardinal(r.Calendrier()), IndexCalendriers::Nom), c);
     case 13: return K(r.HorsEnseignement, c);
     case 14: return K(NombreJoursDePresence(), c);
     case 16: return K(c.libelles ? c.libelles->Rang(numero) : 1, c);
-    case 18: return K(r.SlotC & 0xFF, c);
+    case 18: return K(r.LiensSelonEleves() & 0xFF, c);
     case 20: return K(r.Publiee, c);
     case 21: return Position(Ressources(), numero, I::IdentifiantExterne);
     case 11: {

@@ -78,8 +78,8 @@ Integer ValeurProfesseur(Byte critere, Cardinal numero, const TContexte& c) {
   }
   switch (critere) {
     case 1: {
-      const Integer p = UniteCivilites.Existe() && r.SlotA != 0
-                            ? Integer(XiPositionDeFiche(UniteCivilites.Handle(), Cardinal(r.SlotA), 1))
+      const Integer p = UniteCivilites.Existe() && r.Civilite() != 0
+                            ? Integer(XiPositionDeFiche(UniteCivilites.Handle(), Cardinal(r.Civilite()), 1))
                             : 0;
       return p != 0 ? p : CleTriFin;
     }
@@ -99,10 +99,10 @@ Integer ValeurProfesseur(Byte critere, Cardinal numero, const TContexte& c) {
     case 64:
       return Vide(r.IdentifiantExterne, 80) ? CleTriFin : Position(numero, I::IdentifiantExterne);
     case 11:
-      return UniteStatuts.Existe() && r.SlotB != 0
-                 ? Integer(XiPositionDeFiche(UniteStatuts.Handle(), Cardinal(r.SlotB), IndexStatuts::Nom))
+      return UniteStatuts.Existe() && r.Statut() != 0
+                 ? Integer(XiPositionDeFiche(UniteStatuts.Handle(), Cardinal(r.Statut()), IndexStatuts::Nom))
                  : 0;
-    case 12: return BornerCleTri(std::llround(RapportT2T1StatutNumero(Cardinal(r.SlotB)) * 100.0));
+    case 12: return BornerCleTri(std::llround(RapportT2T1StatutNumero(Cardinal(r.Statut())) * 100.0));
     case 61: return tri_listes::PremiereMatiere();
     case 44: return RangFamilleElement(numero, 1);
     case 48: return r.Occupation;
@@ -148,7 +148,7 @@ Integer ValeurSalle(Byte critere, Cardinal numero, const TContexte& c) {
     case 1: return Vide(r.Code, 16) ? CleSalleVide(c.rangNom) : CleSalle(Position(numero, I::GenrePartitionCode), c.rangNom);
     case 2: return c.rangNom;
     case 6: return r.EffectifSaisi != 0 ? CleSalle(r.EffectifSaisi, c.rangNom) : CleSalleVide(c.rangNom);
-    case 7: return r.SlotA != 0 ? CleSalle(r.SlotA, c.rangNom) : CleSalleVide(c.rangNom);
+    case 7: return r.Occurrences() != 0 ? CleSalle(r.Occurrences(), c.rangNom) : CleSalleVide(c.rangNom);
     case 11: return CleSalle(r.Publiee != 0 ? 0 : 1, c.rangNom);
     case 12:
       return Vide(r.IdentifiantExterne, 80)
@@ -157,13 +157,13 @@ Integer ValeurSalle(Byte critere, Cardinal numero, const TContexte& c) {
     case 4: return BornerCleTri(Int64(c.libelles ? c.libelles->Rang(numero) : 1) * c.nombre + c.rangNom);
     case 5: return BornerCleTri(Int64(RangFamilleElement(numero, 4)) + c.rangNom);
     case 3: {
-      const Cardinal site = Cardinal(r.SlotC);
+      const Cardinal site = Cardinal(r.Site());
       return site != 0 && TableSites() ? CleSalle(SitesInstance()->RangDuSite(site), c.rangNom) : CleSalleVide(c.rangNom);
     }
     case 8:
       if (ServicesTriListes.AffichageTauxOccupationActif())
         return ValeurDeService(GenreSalle, critere, numero, c.rangNom);
-      return CleSalle(Int64(r.Occupation) + (r.SlotA > 1 ? 200 : 0), c.rangNom);
+      return CleSalle(Int64(r.Occupation) + (r.Occurrences() > 1 ? 200 : 0), c.rangNom);
     case 9: return BornerCleTri(Int64(tri_listes::CleProprietaire()) + c.rangNom);
     case 10: return CleSalle(VisibiliteTri() == 1 ? 0 : 1, c.rangNom);
     default: return CleTriDebut;

@@ -34,7 +34,7 @@ Integer CleProprietaire() {
     cle = Integer(XiChercher(r, IndexRessources::Proprietaire)) * 10;
   }
   XiLire(r, numero);
-  if (fiche.Genre == GenreSalle && fiche.SlotB == 1) cle += RessourceInaccessible() ? 2 : 1;
+  if (fiche.Genre == GenreSalle && fiche.Protection() == 1) cle += RessourceInaccessible() ? 2 : 1;
   return cle;
 }
 

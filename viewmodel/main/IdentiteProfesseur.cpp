@@ -127,7 +127,7 @@ std::vector<std::string> TextesCivilites() {
 Integer IndexCiviliteProfesseur(Cardinal professeur) {
   TFicheRessource f{};
   if (!Ressources() || !Civilites() || !XiCopierFiche(Ressources(), professeur, &f)) return 0;
-  const Cardinal civilite = Cardinal(f.SlotA);
+  const Cardinal civilite = Cardinal(f.Civilite());
   if (civilite == 0) return 0;
   const Cardinal position = XiPositionDeFiche(Civilites(), civilite, IndexCivilites::Texte);
   return position >= 1 ? Integer(position) - 1 : 0;

@@ -84,7 +84,7 @@ void InitialiserGestionGroupe() {
   OccupationGroupe = CreerDisponibilite(modifiables);
   BesoinsGroupe = CreerDisponibilite(modifiables);
   GroupeCourant = XiNumeroCourant(Ressources());
-  NombreSallesGroupe = Ressources() ? Ressources()->SlotA : 0;
+  NombreSallesGroupe = Ressources() ? Ressources()->Occurrences() : 0;
   CalculerDisponibiliteRessourceCourante(true, Semaines::Intervalle(1, 52), nullptr);
   if (const TDisponibilite* d = DisponibiliteCalculee()) {
     CopierDisponibilites(*d, *OccupationGroupe);
@@ -174,7 +174,7 @@ Integer EvaluerSalle(Integer effectifRequis, Cardinal siteGroupe) {
   const TFicheRessource* r = Ressources();
   if (!r || !OccupationGroupe) return 0;
   const Cardinal salle = XiNumeroCourant(Ressources());
-  if (r->SlotA >= 2) return 0;
+  if (r->Occurrences() >= 2) return 0;
   if (SiteRessourceCourante() != siteGroupe) return 0;
   const Integer effectif = EffectifRessource();
   if (effectif != 0 && effectif < effectifRequis) return 0;

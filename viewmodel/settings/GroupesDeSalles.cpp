@@ -120,7 +120,7 @@ void ModifierGroupeDeSallesDesSalles(TypeTableIndices& salles, Cardinal groupe) 
 
 bool DissocierSallesDuGroupe() {
   const Cardinal groupe = RessourceCourante();
-  if (groupe == 0 || Ressources()->Genre != GenreSalle || Ressources()->SlotA == 1 || !RelationsRessources())
+  if (groupe == 0 || Ressources()->Genre != GenreSalle || Ressources()->Occurrences() == 1 || !RelationsRessources())
     return false;
   TEmpilementTraitement traitement(CM_DISSOCIER_SALLES_DU_GROUPE_DE_SALLES);
   for (Cardinal s : MembresDuGroupe(groupe)) SupprimerRelationsEntre(groupe, s);

@@ -430,7 +430,7 @@ Integer GenererSallesDuGroupe(Cardinal groupe, const std::vector<Cardinal>& cand
                               const TypeDomaineHebdomadaire& semaines, Integer passesMax) {
   TFicheRessource g{};
   if (!Ressources() || !TableCours() || !TableRelationsCours() || !XiCopierFiche(Ressources(), groupe, &g) ||
-      g.Genre != GenreSalle || g.SlotA <= 1)
+      g.Genre != GenreSalle || g.Occurrences() <= 1)
     return 0;
   TEmpilementTraitement traitement(CM_GENERER_SALLES_DU_GROUPE_DE_SALLES);
   TRepartition r;

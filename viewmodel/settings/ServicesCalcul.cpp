@@ -238,7 +238,7 @@ void AjouterLignesCoursEntite(TCalcul& calcul, const TypeCours& c, Cardinal cour
   modele.NombreColonnesRubriques = calcul.Colonnes;
   TFicheRessource r{};
   const bool existe = entite != 0 && XiCopierFiche(Ressources(), entite, &r);
-  if (existe && r.Genre == GenreProfesseur) modele.Quota = Int64(r.SlotC) * 36;
+  if (existe && r.Genre == GenreProfesseur) modele.Quota = Int64(r.QuotiteService()) * 36;
   if (ColonneMatiere() || ListeServices != 0) modele.Matiere = PositionMatiere(c.Matiere);
   if (ListeServices == 0)
     modele.Rubrique = PositionRubrique(calcul, c.Matiere);
@@ -560,14 +560,14 @@ void HierarchiserServices(const std::vector<Cardinal>& entites) {
     const Integer colonnes = detail.empty() ? 0 : Table().Ligne(detail.front()).NombreColonnesRubriques;
     for (Cardinal e : entites) {
       TFicheRessource r{};
-      if (!XiCopierFiche(Ressources(), e, &r) || r.Genre != GenreProfesseur || r.SlotC == 0) continue;
+      if (!XiCopierFiche(Ressources(), e, &r) || r.Genre != GenreProfesseur || r.QuotiteService() == 0) continue;
       TypeLigneService cle;
       cle.Rubrique = PositionRubrique(calcul, e);
       if (cle.Rubrique == 0 && !RubriqueFacultative()) continue;
       cle.Niveau = 1;
       cle.Entite = PositionRelationRessource(e);
       const Cardinal n = LigneDeTotal(cle, {}, ProfondeurServices[1] != 0 ? 1 : 0, colonnes);
-      Table().Ligne(n).Quota = Int64(r.SlotC) * 36;
+      Table().Ligne(n).Quota = Int64(r.QuotiteService()) * 36;
     }
   }
   std::map<std::pair<Cardinal, Cardinal>, TQuota> quotas;

@@ -29,7 +29,7 @@ using Semaines = TypeDomaineHebdomadaire;
 Semaines Semaine(Integer s) { return Semaines::Intervalle(s, s); }
 const Semaines& Domaine() { return ParametresUtilisateur()->Valeurs().DomaineTravail; }
 
-bool SalleMultiple(const TFicheRessource& r) { return r.Genre == GenreSalle && r.SlotA > 1; }
+bool SalleMultiple(const TFicheRessource& r) { return r.Genre == GenreSalle && r.Occurrences() > 1; }
 
 bool EstPartie(Byte genre) { return genre == GenrePartieTD || genre == GenrePartieOption; }
 
@@ -65,7 +65,7 @@ TAffichageOccupation& LigneDe(Cardinal ressource, Integer rang, const TOptionsOc
   TFicheRessource r{};
   if (XiCopierFiche(Ressources(), ressource, &r)) {
     a.SalleMultiple = SalleMultiple(r);
-    a.Occurrences = std::max<Integer>(1, r.SlotA);
+    a.Occurrences = std::max<Integer>(1, r.Occurrences());
   }
   if (!a.SalleMultiple && XiLire(Ressources(), ressource)) {
     for (Integer s = 1; s <= 52; ++s)

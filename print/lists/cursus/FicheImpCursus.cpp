@@ -360,7 +360,7 @@ void TFicheImpCursusBase::ConstruireCursus(TPagesCursus& pages, Cardinal cursus)
     TGardePosition garde(UniteRessources);
     UniteRessources.PourChaque([&] {
       const TFicheRessource& r = *Ressources();
-      if (r.Genre != GenreClasse || r.SlotB != Integer(cursus)) return false;
+      if (r.Genre != GenreClasse || r.Cursus() != Integer(cursus)) return false;
       const std::string c = CelluleTexte(LireChaineCourte(r.Code, 16), 16), n = CelluleTexte(LireChaineCourte(r.Nom, 30), 30);
       std::string cle = c + " " + n;
       std::transform(cle.begin(), cle.end(), cle.begin(), [](unsigned char x) { return char(std::toupper(x)); });

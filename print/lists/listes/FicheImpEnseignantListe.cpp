@@ -115,7 +115,7 @@ TLigneEnseignantListe LigneEnseignantCourante(const TOptionsLigneEnseignant& opt
     l.OccPeriode = CelluleTexte(Duree(ServicesTriListes.MinutesPeriode()), 15);
     l.Ecart = CelluleTexte(TexteEcartHoraireProfesseur(false, false), 15);
     const double ecart = EcartHoraireProfesseur();
-    l.CouleurEcart = ecart > 0 ? clRed : (ecart == 0 && Ressources()->SlotC > 0) ? clGreen : clBlack;
+    l.CouleurEcart = ecart > 0 ? clRed : (ecart == 0 && Ressources()->QuotiteService() > 0) ? clGreen : clBlack;
   }
   l.Matieres = CelluleTexte(TexteMatieresRessource(), 250);
   l.Visible = VisibiliteRessourceCourante() != 0;

@@ -61,7 +61,7 @@ TLigneDiplomeListe LigneDiplomeCourante(bool presence) {
   if (!presence) {
     if (!GestionCFA()) l.OccAnnuel = CelluleTexte(TexteOccupation(false, false), 15);
     l.OccPeriode = CelluleTexte(TexteHeuresRessource(false, true, ""), 15);
-    l.Cursus = CelluleTexte(r.SlotB > 0 ? LibelleCursus(Cardinal(r.SlotB)) : std::string(), 30);
+    l.Cursus = CelluleTexte(r.Cursus() > 0 ? LibelleCursus(Cardinal(r.Cursus())) : std::string(), 30);
     l.Famille = CelluleTexte(TexteFamilleAffichee(), 30);
     l.EffectifSaisi = CelluleTexte(TexteEffectifSaisi(), 15);
     l.EffectifCalcule = CelluleTexte(TexteEffectifCalcule(), 15);
@@ -71,7 +71,7 @@ TLigneDiplomeListe LigneDiplomeCourante(bool presence) {
     l.Proprietaire = CelluleTexte(LireChaineCourte(r.Proprietaire, 3), 3);
     l.Identifiant = CelluleTexte(LireChaineCourte(r.IdentifiantExterne, 80), 80);
     l.LibelleLong = CelluleTexte(LibelleLongCourant(), 73);
-    l.LiensEleve = r.Genre == GenreClasse && ParametresEtablissement.GestionParEleves && r.SlotC != 0;
+    l.LiensEleve = r.Genre == GenreClasse && ParametresEtablissement.GestionParEleves && r.LiensSelonEleves() != 0;
   }
   l.Visible = VisibiliteRessourceCourante() != 0;
   l.MarqueVisible = l.Visible ? CelluleTexte(oui, 10) : "";

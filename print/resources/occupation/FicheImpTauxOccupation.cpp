@@ -155,8 +155,8 @@ TLigneOccupation TFicheImpTauxOccupation::LigneRessourceCourante() const {
     l.Nom = CelluleTexte(NomCompletProfesseur(false, false), 30);
   } else if (r.Genre == GenreSalle) {
     l.Nom = CelluleTexte(NomSalleAvecGroupe(false), 30);
-    l.Extra = r.SlotA;
-    l.DansGroupe = r.SlotA == 1 && GroupeDeSalleCourante() != 0;
+    l.Extra = r.Occurrences();
+    l.DansGroupe = r.Occurrences() == 1 && GroupeDeSalleCourante() != 0;
   } else {
     TParametresUtilisateur* p = ParametresUtilisateur();
     l.Nom = CelluleTexte(NomAvecParente(false, p && p->Valeurs().AfficherParenteParties, false), 30);

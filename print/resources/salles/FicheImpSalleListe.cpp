@@ -66,9 +66,9 @@ TLigneSalleListe LigneSalleCourante() {
   if (LibelleSalleDe(salle, libelle)) l.LibelleLong = CelluleTexte(libelle, 30);
   l.Identifiant = CelluleTexte(LireChaineCourte(r.IdentifiantExterne, 80), 80);
   l.Publiable = r.Publiee != 0;
-  l.ProtectionAffichee = r.SlotB == 1;
+  l.ProtectionAffichee = r.Protection() == 1;
   l.Protegee = RessourceInaccessible();
-  l.SalleMembre = r.SlotA < 2 && GroupeDeSalleCourante() != 0;
+  l.SalleMembre = r.Occurrences() < 2 && GroupeDeSalleCourante() != 0;
   if (!l.SalleMembre && SitesEnUsage()) {
     const Cardinal site = SiteRessourceCourante();
     if (site != 0) {

@@ -224,7 +224,8 @@ void TFicheAffichageLiens::Actualiser(Byte) {
   nomClasse_ =
       UniteRessources.SurNumero(classeE, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });
   TitreListeClasses->SetCaption(" " + TraduireCle("EcrAffLiensTitreClasses") + " " + nomClasse_);
-  AffecterImageReglage(Image2, UniteRessources.SurNumero(classeE, false, [] { return Ressources()->SlotC != 0; }));
+  AffecterImageReglage(Image2,
+                       UniteRessources.SurNumero(classeE, false, [] { return Ressources()->LiensSelonEleves() != 0; }));
   TitreListeAutresClasses->SetCaption(" " + TraduireCle("EcrAffLiensTitreAutresClasses"));
   ListeLiens->ActualiserNombreLignes(Integer(liens_.LiensDeLaPartie.size()), 0, 0);
   ListePartiesAutresClasses->ActualiserNombreLignes(Integer(liens_.PartiesAElevesCommuns.size()), 0, 0);

@@ -167,7 +167,7 @@ TFicheParamLiens::TFicheParamLiens(TComponent* owner, TFicheAffichageLiens* lien
 }
 
 void TFicheParamLiens::MontrerEtat() {
-  const bool classe = UniteRessources.SurNumero(classe_, false, [] { return Ressources()->SlotC != 0; });
+  const bool classe = UniteRessources.SurNumero(classe_, false, [] { return Ressources()->LiensSelonEleves() != 0; });
   RBPrendreEnCompteEleves->SetCheckedSansNotification(classe);
   RBNePasPrendreEnCompteEleves->SetCheckedSansNotification(!classe);
   const bool autres = ParametresBase()->LienSelonAutresClasses();

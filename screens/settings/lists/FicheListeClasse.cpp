@@ -57,7 +57,8 @@ constexpr Byte CatalogueClasses = 8;
 // students' links by itself.
 std::string TexteLiensEleves() {
   if (Ressources()->Genre != GenreClasse) return {};
-  return TraduireCle(Byte(Ressources()->SlotC) != 0 ? "EcrClasseHintGestionAuto" : "EcrClasseHintGestionManu");
+  return TraduireCle(Byte(Ressources()->LiensSelonEleves()) != 0 ? "EcrClasseHintGestionAuto"
+                                                                 : "EcrClasseHintGestionManu");
 }
 
 }  // namespace

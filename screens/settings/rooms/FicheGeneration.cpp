@@ -164,7 +164,7 @@ Cardinal GroupeSelectionne() {
   if (infos.Selection.NombreElements != 1 || !Ressources() || !RelationsRessources()) return 0;
   TGardePosition garde(UniteRessources);
   if (!AllerRessourceDeRelation(infos.Selection.Elements[0]) || Ressources()->Genre != GenreSalle) return 0;
-  return Ressources()->SlotA >= 2 ? UniteRessources.Courant() : 0;
+  return Ressources()->Occurrences() >= 2 ? UniteRessources.Courant() : 0;
 }
 
 }  // namespace
@@ -527,7 +527,8 @@ void TFicheGeneration::DessinerCellule(TOWKCustomList* l, const TQSSkinListe* sk
       TGraphic* point = RessourceCouranteInaccessible() ? pointRouge_.get() : pointVert_.get();
       if (point) canvas->Draw(r.Left + 2, r.Top + (r.Bottom - r.Top - 10) / 2, point);
       canvas->Font()->SetSize(8);
-      if (Ressources()->SlotA >= 2 && GroupeDeSalleCourante() != 0) canvas->Font()->SetStyle(TFontStyles{fsItalic});
+      if (Ressources()->Occurrences() >= 2 && GroupeDeSalleCourante() != 0)
+        canvas->Font()->SetStyle(TFontStyles{fsItalic});
       DessinerTexteCellule(canvas, TRect{r.Left + 14, r.Top, r.Right, r.Bottom}, 2,
                            DT_LEFT | DT_VCENTER | DT_SINGLELINE, InitialesProprietaireCourant(), 2);
       return;

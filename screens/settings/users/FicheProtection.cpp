@@ -64,7 +64,7 @@ std::vector<TItemSelection> SallesSelectionnees() {
     s.Numero = selection.Elements[i];
     const bool salle = SurRessourceNumero(s.Numero, [&s] {
       if (Ressources()->Genre != GenreSalle) return false;
-      s.Item.Protege = Ressources()->SlotB != 0;
+      s.Item.Protege = Ressources()->Protection() != 0;
       s.Item.Proprietaire = LireChaineCourte(Ressources()->Proprietaire, 3);
       if (ProtectionsRessource())
         PourChaqueProtectionDeRessourceCourante(

@@ -29,7 +29,7 @@ TEST_F(SupCumulFamille, ATOneCourseEarnsTTwoByTheLargerOfCoefficientAndStatusRat
   Classer(2, t1);
   CoefficientMatiere(2, 8000);  // 80.00: factor 0.8
   const Cardinal prof = Professeur("P", 21000, 10000);
-  ASSERT_NEAR(RapportT2T1StatutNumero(Cardinal(Ressources()->SlotB)), 1.1, 1e-9);
+  ASSERT_NEAR(RapportT2T1StatutNumero(Cardinal(Ressources()->Statut())), 1.1, 1e-9);
   const Cardinal c = CoursPlace(2, prof, Semaine(1));
   ASSERT_NE(c, 0u);
 

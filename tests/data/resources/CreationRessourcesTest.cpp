@@ -292,29 +292,29 @@ TEST_F(CreationRessourcesTest, RefusSansDroitOuSansPartitionAvantToutEmpilement)
 TEST_F(CreationRessourcesTest, LesValeursParDefautSelonLeGenre) {
   const Cardinal classe = Creer(GenreClasse, "A");
   TFicheRessource f = Fiche(classe);
-  EXPECT_EQ(f.SlotA, 1);          // default calendar
+  EXPECT_EQ(f.Calendrier(), 1);          // default calendar
   EXPECT_EQ(f.EffectifSaisi, 28);  // the user's default headcount
-  EXPECT_EQ(f.SlotC, 1);          // links follow the students
+  EXPECT_EQ(f.LiensSelonEleves(), 1);          // links follow the students
   EXPECT_EQ(f.Publiee, 1);
   EXPECT_EQ(LireChaineCourte(f.Proprietaire, 3), "SPR");
   EXPECT_EQ(f.SemainesModifiees, TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine));
 
   ASSERT_TRUE(CreerRessource(GenreSalle, "", "S1", 12, false, 0, ""));
   f = *Ressources();
-  EXPECT_EQ(f.SlotA, 1);
+  EXPECT_EQ(f.Occurrences(), 1);
   EXPECT_EQ(f.EffectifSaisi, 12);  // given: the preference is not used
 
   ASSERT_TRUE(CreerRessource(GenreProfesseur, "", "Martin", 0, false, 0, "Jean"));
   f = *Ressources();
   EXPECT_EQ(LireChaineCourte(f.Prenom, 30), "Jean");
   EXPECT_EQ(LireChaineCourte(f.MotDePasse, 30), "");  // never the name
-  EXPECT_EQ(Cardinal(f.SlotB), StatutParDefaut());
-  EXPECT_NE(f.SlotB, 0);
-  EXPECT_EQ(f.QuotaT1 + f.QuotaT2 + f.QuotaT3, f.SlotC);
+  EXPECT_EQ(Cardinal(f.Statut()), StatutParDefaut());
+  EXPECT_NE(f.Statut(), 0);
+  EXPECT_EQ(f.QuotaT1 + f.QuotaT2 + f.QuotaT3, f.QuotiteService());
   EXPECT_EQ(f.NombreMois, ParametresEtablissement.NombreMoisProfesseurParDefaut);
 
   ASSERT_TRUE(CreerRessource(GenreGroupe, "", "G", 0, false, 0, ""));
-  EXPECT_EQ(Ressources()->SlotA, 1);  // the default calendar, as a class
+  EXPECT_EQ(Ressources()->Calendrier(), 1);  // the default calendar, as a class
   EXPECT_EQ(Ressources()->EffectifSaisi, 0);
 }
 
@@ -355,7 +355,7 @@ TEST_F(CreationRessourcesTest, UneNouvelleRessourceRecoitSesEnregistrements) {
   const Integer avant = couleurs;
   const Cardinal td3 = Creer(GenrePartieTD, "Anglais", p2, "", true);
   EXPECT_EQ(couleurs, avant + 1);
-  EXPECT_EQ(Fiche(td3).SlotA, 7);
+  EXPECT_EQ(Fiche(td3).Calendrier(), 7);
   EXPECT_EQ(Fiche(td3).Partition, partitions[p2 - 1].Numero);
   EXPECT_TRUE(ExisteRelation(classe, td3));
   EXPECT_TRUE(ExisteLienPartie(td3, td1));

@@ -136,7 +136,7 @@ TEST_F(ModificationRessourcesTest, RefusFauteDeDroit) {
   Lire(salle);
   EXPECT_FALSE(ModifierNombreSalles(2));
   EXPECT_TRUE(ModifierSiteSalle(5));
-  EXPECT_EQ(Fiche(salle).SlotC, 0);
+  EXPECT_EQ(Fiche(salle).Site(), 0);
   EXPECT_EQ(messages.size(), 2u);
   // A group needs no right.
   const Cardinal groupe = RessourceSansNomDeGenre(GenreGroupe);
@@ -156,7 +156,7 @@ TEST_F(ModificationRessourcesTest, LaProtectionDUneSalleParSonProprietaireOuUnAd
   ModeTravail = ModeConsultation;
   Lire(salle);
   EXPECT_FALSE(ModifierProtectionRessource(0, ""));
-  EXPECT_EQ(Fiche(salle).SlotB, 1);
+  EXPECT_EQ(Fiche(salle).Protection(), 1);
 
   ASSERT_TRUE(CreerUtilisateur("JKL"));
   const Cardinal jkl = Utilisateurs->Numero;
@@ -166,26 +166,26 @@ TEST_F(ModificationRessourcesTest, LaProtectionDUneSalleParSonProprietaireOuUnAd
   ASSERT_EQ(ModeTravail, ModeModification);
   Lire(salle);
   EXPECT_FALSE(ModifierProtectionRessource(0, "JKL"));  // the supervisor's room
-  EXPECT_EQ(Fiche(salle).SlotB, 1);
+  EXPECT_EQ(Fiche(salle).Protection(), 1);
   ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
   Lire(salle);
   EXPECT_TRUE(ModifierProtectionRessource(1, "JKL"));
   ASSERT_EQ(ConnexionUtilisateur("JKL", ""), 0);
   Lire(salle);
   EXPECT_TRUE(ModifierProtectionRessource(0, ""));  // his own room now
-  EXPECT_EQ(Fiche(salle).SlotB, 0);
+  EXPECT_EQ(Fiche(salle).Protection(), 0);
   ASSERT_EQ(ConnexionUtilisateur("SPR", ""), 0);
 }
 
 TEST_F(ModificationRessourcesTest, ChampsDeProfesseurSurDAutresGenres) {
   Lire(Creer(GenreSalle, "S1"));
   EXPECT_TRUE(ModifierCiviliteProfesseur(1));
-  EXPECT_EQ(Ressources()->SlotA, 1);  // the room's occurrences, untouched
+  EXPECT_EQ(Ressources()->Occurrences(), 1);  // the room's occurrences, untouched
   EXPECT_FALSE(ModifierMotDePasseProfesseur("secret"));
   const Cardinal prof = Creer(GenreProfesseur, "Martin");
   Lire(prof);
   EXPECT_TRUE(ModifierCiviliteProfesseur(999));  // no such civility: unchanged
-  EXPECT_EQ(Fiche(prof).SlotA, 0);
+  EXPECT_EQ(Fiche(prof).Civilite(), 0);
   EXPECT_TRUE(ModifierMotDePasseProfesseur(std::string(40, 'm')));
   EXPECT_EQ(LireChaineCourte(Fiche(prof).MotDePasse, 30), std::string(30, 'm'));
   EXPECT_TRUE(ModifierCodePostalProfesseur("7500123"));
@@ -205,13 +205,13 @@ TEST_F(ModificationRessourcesTest, LeCalendrierDUneClasseSuitSesParties) {
   ASSERT_TRUE(ModifierCalendrierRessource(semestre));
   Lire(classeA);
   ASSERT_TRUE(ModifierCalendrierRessource(semestre));
-  EXPECT_EQ(Fiche(td1).SlotA, Integer(semestre));  // followed
+  EXPECT_EQ(Fiche(td1).Calendrier(), Integer(semestre));  // followed
   Lire(td2);
   ASSERT_TRUE(ModifierCalendrierRessource(1));
   Lire(classeA);
   ASSERT_TRUE(ModifierCalendrierRessource(0));  // 0 is the default calendar 1
-  EXPECT_EQ(Fiche(classeA).SlotA, 1);
-  EXPECT_EQ(Fiche(td1).SlotA, 1);
+  EXPECT_EQ(Fiche(classeA).Calendrier(), 1);
+  EXPECT_EQ(Fiche(td1).Calendrier(), 1);
   EXPECT_FALSE(ModifierCalendrierRessource(77));  // no such calendar
   Lire(Creer(GenreProfesseur, "P"));
   EXPECT_FALSE(ModifierCalendrierRessource(1));
@@ -225,7 +225,7 @@ TEST_F(ModificationRessourcesTest, UnCursusNonEncoreEnregistreSeDonneAUneClasse)
   const Cardinal cursus = XiNumeroCourant(Cursus());
   Lire(classeA);
   EXPECT_TRUE(ModifierCursusRessource(cursus));
-  EXPECT_EQ(Fiche(classeA).SlotB, Integer(cursus));
+  EXPECT_EQ(Fiche(classeA).Cursus(), Integer(cursus));
   Lire(classeA);
   EXPECT_FALSE(ModifierCursusRessource(cursus + 40));
   LibererTableCursus();
@@ -292,7 +292,7 @@ TEST_F(ModificationRessourcesTest, NombreDeSalles) {
   EXPECT_FALSE(ModifierNombreSalles(0));
   EXPECT_TRUE(ModifierNombreSalles(1));  // code 4: its rooms are dissociated
   EXPECT_FALSE(ExisteRelation(labo, salle));
-  EXPECT_EQ(Fiche(labo).SlotA, 1);
+  EXPECT_EQ(Fiche(labo).Occurrences(), 1);
 }
 
 TEST(ModificationRessources, MultiplierDiviser) {
@@ -329,7 +329,7 @@ TEST_F(ModificationRessourcesTest, ServiceDUnProfesseur) {
   ASSERT_TRUE(ModifierStatutProfesseur(vide, false));
   ASSERT_TRUE(ModifierQuotiteService(50000));  // both divisors are 0
   TFicheRessource f = Fiche(prof);
-  EXPECT_EQ(f.SlotC, 50000);
+  EXPECT_EQ(f.QuotiteService(), 50000);
   EXPECT_EQ(f.QuotaT3, 0);
   EXPECT_EQ(f.QuotaT1, 0);
   EXPECT_EQ(f.QuotaT2, 0);
@@ -355,7 +355,7 @@ TEST_F(ModificationRessourcesTest, ServiceDUnProfesseur) {
   Lire(prof);
   ASSERT_TRUE(ModifierQuotiteT1(1000));
   f = Fiche(prof);
-  EXPECT_EQ(f.QuotaT1 + f.QuotaT2 + f.QuotaT3 + s.T2Forfait, f.SlotC);
+  EXPECT_EQ(f.QuotaT1 + f.QuotaT2 + f.QuotaT3 + s.T2Forfait, f.QuotiteService());
 
   // Rebalancing: a positive gap goes to T3, a negative one lowers the service.
   Lire(prof);
@@ -366,7 +366,7 @@ TEST_F(ModificationRessourcesTest, ServiceDUnProfesseur) {
   Ressources()->QuotaT1 += 20;
   XiModifier(Ressources());
   ReequilibrerServiceProfesseur();
-  EXPECT_EQ(Fiche(prof).SlotC, f.SlotC + 20);
+  EXPECT_EQ(Fiche(prof).QuotiteService(), f.QuotiteService() + 20);
   EXPECT_FALSE(ModifierStatutProfesseur(9999, false));
 }
 
@@ -465,8 +465,8 @@ TEST_F(ModificationRessourcesTest, OperationsSurDesListes) {
   EXPECT_FALSE(ModifierEffectifTableau(std::vector<Cardinal>{}, 3));  // empty array
   for (Cardinal r : {prof, salle}) TableIndInsererTrie(r, liste);
   EXPECT_TRUE(ModifierSiteSallesTableau(liste, 4));
-  EXPECT_EQ(Fiche(salle).SlotC, 4);
-  EXPECT_EQ(Fiche(prof).SlotC, Fiche(prof).SlotC);
+  EXPECT_EQ(Fiche(salle).Site(), 4);
+  EXPECT_EQ(Fiche(prof).QuotiteService(), Fiche(prof).QuotiteService());
   for (Cardinal r : {prof, salle}) TableIndInsererTrie(r, liste);
   EXPECT_TRUE(ModifierProprietaireTableau(liste, "ABCD"));
   EXPECT_EQ(LireChaineCourte(Fiche(salle).Proprietaire, 3), "ABC");
@@ -487,13 +487,13 @@ TEST_F(ModificationRessourcesTest, LiensQuiSuiventLesEleves) {
   CodeUtilisateurConnecte = "SPR";
   EXPECT_FALSE(ModifierLiensSelonEleves(1));  // already 1
   ASSERT_TRUE(ModifierLiensSelonEleves(0));
-  EXPECT_EQ(Fiche(classeA).SlotC, 0);
+  EXPECT_EQ(Fiche(classeA).LiensSelonEleves(), 0);
   EXPECT_FALSE(ExisteLienPartie(td1, td2));  // the obligatory links made from students go
   EXPECT_TRUE(calculees.empty());
   // The consistency check stops the computation.
   ServicesLiensEleves.VerifierLiensAvantCalcul = [](const std::vector<Cardinal>&) { return true; };
   EXPECT_FALSE(ModifierLiensSelonEleves(1));
-  EXPECT_EQ(Fiche(classeA).SlotC, 0);
+  EXPECT_EQ(Fiche(classeA).LiensSelonEleves(), 0);
   ServicesLiensEleves.VerifierLiensAvantCalcul = nullptr;
   ASSERT_TRUE(ModifierLiensSelonEleves(1));
   EXPECT_EQ(calculees, std::vector<Cardinal>{classeA});

@@ -276,9 +276,9 @@ TEST_F(SupApportsTest, LaConversionDUneAncienneBaseFaitDesModules) {
   ASSERT_TRUE(XiLire(Cursus(), cursus2B));
   EXPECT_EQ(NombreModulesDuCursus(), 1);
   ASSERT_TRUE(XiLire(Ressources(), sansCursus));
-  EXPECT_EQ(Cardinal(Ressources()->SlotB), cursus2B);
+  EXPECT_EQ(Cardinal(Ressources()->Cursus()), cursus2B);
   ASSERT_TRUE(XiLire(Ressources(), avecCursus));
-  EXPECT_EQ(Cardinal(Ressources()->SlotB), bac);
+  EXPECT_EQ(Cardinal(Ressources()->Cursus()), bac);
   EXPECT_EQ(demandes.size(), 3u);
   EXPECT_EQ(PileTraitements.Nombre, 0u);
 

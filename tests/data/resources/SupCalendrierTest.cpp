@@ -97,7 +97,7 @@ TEST_F(SupCalendrierTest, SupprimerUnCalendrierUtiliseRendLeCalendrierParDefaut)
   EXPECT_FALSE(CalendrierNumeroUtilise(defaut));
   ASSERT_TRUE(SupprimerCalendrierNumero(alternance));
   XiLire(Ressources(), classe);
-  EXPECT_EQ(Cardinal(Ressources()->SlotA), defaut);
+  EXPECT_EQ(Cardinal(Ressources()->Calendrier()), defaut);
   EXPECT_EQ(NombreCalendriers(), 1);
   EXPECT_FALSE(SupprimerCalendrierNumero(defaut));  // the default calendar stays
   EXPECT_EQ(NombreCalendriers(), 1);

@@ -108,7 +108,7 @@ std::string CodeDe(Cardinal r) { return LireChaineCourte(Fiche(r).Code, 16); }
 std::string NomDe(Cardinal r) { return LireChaineCourte(Fiche(r).Nom, 30); }
 Integer NombreMoisDe(Cardinal r) { return Fiche(r).NombreMois; }
 std::string MotDePasseDe(Cardinal r) { return LireChaineCourte(Fiche(r).MotDePasse, 30); }
-Integer NombreSallesDe(Cardinal r) { return Fiche(r).SlotA; }
+Integer NombreSallesDe(Cardinal r) { return Fiche(r).Occurrences(); }
 
 Cardinal LigneDe(Cardinal r) {
   TGardePosition garde(UniteRelationsRessources);

@@ -167,13 +167,13 @@ TEST_F(FicheListeProfesseursCFATest, TheStatusIsPickedThenConfirmed) {
   const Integer row = l->FixedRows();
   ASSERT_TRUE(l->SurRequeteModification(l, TListCoord{col, row}));
   const Cardinal prof = XiNumeroCourant(Ressources());
-  const Integer statutActuel = Ressources()->SlotB;
+  const Integer statutActuel = Ressources()->Statut();
   ASSERT_TRUE(CreerStatut("Vacataire", 50000, 20000, 10000));
   const Cardinal autre = XiNumeroCourant(Statuts());
   ASSERT_NE(Integer(autre), statutActuel);
   auto statutProf = [prof] {
     XiLire(Ressources(), prof);
-    return Cardinal(Ressources()->SlotB);
+    return Cardinal(Ressources()->Statut());
   };
   const Cardinal avant = statutProf();
   std::vector<TRect> places;

@@ -224,7 +224,7 @@ TEST_F(FicheListeSalleTest, TheNumberOfRoomsAndTheLongLabelAreTypedInTheirCells)
     if (!c.message) Taper("", VK_ESCAPE);
     entrer("ColSalleNb");
     ASSERT_TRUE(XiLire(Ressources(), salle));
-    EXPECT_EQ(Ressources()->SlotA, c.nombre);
+    EXPECT_EQ(Ressources()->Occurrences(), c.nombre);
     if (c.message) {
       ASSERT_EQ(hotes.messages.size(), 1u);
       EXPECT_EQ(hotes.messages[0].texte, "EcrSalleValeurSaisieSupZero");

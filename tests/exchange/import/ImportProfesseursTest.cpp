@@ -45,7 +45,7 @@ TEST_F(BaseDImport, TeachersLineByLine) {
       // One difference (the first name left empty) updates; the empty first
       // name is not written.
       {"JD;DUPONT;;IDP1;;Mme;", 0, 1, 0, 0, 0, 1,
-       [] { EXPECT_EQ(TexteCivilite(Cardinal(Professeur("DUPONT", "Jean").SlotA)), "Mme"); }},
+       [] { EXPECT_EQ(TexteCivilite(Cardinal(Professeur("DUPONT", "Jean").Civilite())), "Mme"); }},
       // The identifier alone with another code and first name: another person.
       {"XX;;Pierre;IDP1;;;", 0, 0, 0, 1, 0, 0, [] {}},
       // Same name and code, another first name: a homonym.
@@ -61,7 +61,7 @@ TEST_F(BaseDImport, TeachersLineByLine) {
          EXPECT_TRUE(ExisteRelationProfesseurMatiere(MatiereCourante(), prof));
          ASSERT_TRUE(TrouverMatiereParCodeEtLibelle("", "Chimie"));
          EXPECT_TRUE(ExisteRelationProfesseurMatiere(MatiereCourante(), prof));
-         EXPECT_EQ(TexteCivilite(Cardinal(Ressources()->SlotA)), "Madam");
+         EXPECT_EQ(TexteCivilite(Cardinal(Ressources()->Civilite())), "Madam");
        }},
   };
   for (const Cas& c : cas) {

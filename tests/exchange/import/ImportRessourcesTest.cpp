@@ -94,20 +94,22 @@ TEST_F(BaseDImport, RoomsLineByLine) {
     std::function<void(Cardinal s0)> verifier;
   } cas[] = {
       // A new room without a number of occurrences has one.
-      {"S1;Salle 1;;;;", 1, 0, 0, [](Cardinal) { EXPECT_EQ(Fiche(RessourceDeCode(GenreSalle, "S1")).SlotA, 1); }},
-      {"S1;Salle 1;;3;;", 1, 0, 0, [](Cardinal) { EXPECT_EQ(Fiche(RessourceDeCode(GenreSalle, "S1")).SlotA, 3); }},
+      {"S1;Salle 1;;;;", 1, 0, 0,
+       [](Cardinal) { EXPECT_EQ(Fiche(RessourceDeCode(GenreSalle, "S1")).Occurrences(), 1); }},
+      {"S1;Salle 1;;3;;", 1, 0, 0,
+       [](Cardinal) { EXPECT_EQ(Fiche(RessourceDeCode(GenreSalle, "S1")).Occurrences(), 3); }},
       // An existing room keeps its number when the line gives none.
-      {"S0;Salle 0;;;;", 0, 0, 0, [](Cardinal s) { EXPECT_EQ(Fiche(s).SlotA, 2); }},
+      {"S0;Salle 0;;;;", 0, 0, 0, [](Cardinal s) { EXPECT_EQ(Fiche(s).Occurrences(), 2); }},
       {"S0;Salle 0;;4;;40", 0, 1, 0,
        [](Cardinal s) {
-         EXPECT_EQ(Fiche(s).SlotA, 4);
+         EXPECT_EQ(Fiche(s).Occurrences(), 4);
          EXPECT_EQ(Fiche(s).EffectifSaisi, 40);
        }},
       // An unknown site is created and given to the room.
       {"S0;Salle 0;;;Annexe;", 0, 1, 1,
        [](Cardinal s) {
          ASSERT_TRUE(AllerSiteNom("Annexe"));
-         EXPECT_EQ(Cardinal(Fiche(s).SlotC), UniteSites.Courant());
+         EXPECT_EQ(Cardinal(Fiche(s).Site()), UniteSites.Courant());
        }},
   };
   for (const Cas& c : cas) {

@@ -110,11 +110,11 @@ TEST_F(GroupesDeSallesTest, BaisserSousLesSallesDuGroupeEstRefuseAvecLeMinimum) 
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "SupAffRessourceIlyaDeja 3 SupAffRessourceSallesUtiliseesDansRegroupement");
   EXPECT_FALSE(ModifierNombreSallesRessource(groupe, 2));
-  EXPECT_EQ(Fiche(groupe).SlotA, 3);
+  EXPECT_EQ(Fiche(groupe).Occurrences(), 3);
   EXPECT_TRUE(ModifierNombreSallesRessource(groupe, 5));  // raising: code 0
-  EXPECT_EQ(Fiche(groupe).SlotA, 5);
+  EXPECT_EQ(Fiche(groupe).Occurrences(), 5);
   EXPECT_TRUE(ModifierNombreSallesRessource(groupe, 3));  // down to its rooms: code 3
-  EXPECT_EQ(Fiche(groupe).SlotA, 3);
+  EXPECT_EQ(Fiche(groupe).Occurrences(), 3);
 }
 
 TEST_F(GroupesDeSallesTest, UneSalleDUnGroupeNeDevientPasUnGroupe) {
@@ -122,7 +122,7 @@ TEST_F(GroupesDeSallesTest, UneSalleDUnGroupeNeDevientPasUnGroupe) {
   EXPECT_FALSE(VerifierNombreSalles(2));
   EXPECT_EQ(messages, std::vector<std::string>{"SupAffRessourceSalleAppartientRegroupement"});
   EXPECT_FALSE(ModifierNombreSallesRessource(s1, 2));
-  EXPECT_EQ(Fiche(s1).SlotA, 1);
+  EXPECT_EQ(Fiche(s1).Occurrences(), 1);
   // A room in no group becomes one and leaves nothing behind.
   const Cardinal libre = Creer("Libre");
   messages.clear();
@@ -200,7 +200,7 @@ TEST_F(GroupesDeSallesTest, AffecterEtDissocier) {
   EXPECT_EQ(GroupeDeSalle(s1), groupe);
   EXPECT_TRUE(AffecterGroupeDeSallesASalle(autre));
   EXPECT_EQ(GroupeDeSalle(s1), autre);
-  EXPECT_EQ(Fiche(s1).SlotC, Fiche(autre).SlotC);
+  EXPECT_EQ(Fiche(s1).Site(), Fiche(autre).Site());
   Lire(s1);
   EXPECT_FALSE(DissocierSallesDuGroupe());  // an ordinary room
   Lire(groupe);
