@@ -84,18 +84,6 @@ std::vector<Cardinal> Ordre(const TTableCoursDeRessource& t, Byte tri, Cardinal&
   return ordre;
 }
 
-std::string TexteDate(const TLigneCoursDeRessource& l) {
-  if (l.Cours == 0) return {};
-  if (l.Place >= PlaceIndefinie()) {
-    // A course planned by lessons has no week of its own.
-    if (l.Date > DerniereDateBase()) return {};
-    return LibelleDatesSemaine(SemaineDeDate(l.Date), "dd/MM");
-  }
-  const Integer parJour = NombrePlacesParJour();
-  const Integer creneau = parJour > 0 ? Integer(l.Place % Cardinal(parJour)) : 0;
-  return FormatDateTime("ddd dd/mm ", l.Date) + TexteLibelleHeure(LigneLibellesDebut, creneau);
-}
-
 bool Lisible(TGenreImpCours genre, Cardinal r) {
   if (genre == TGenreImpCours::Etudiants) {
     TFicheEleve e{};
@@ -170,7 +158,7 @@ void TConstructeurImpressionCumul::Construire(TGenreConstruction genre, const st
       x.TexteDuree = CelluleTexte(l.HorsDecompte && l.Niveau != 3 ? TraduireCle("SupColonHSCourt")
                                                                    : TexteHeuresCoursDeRessource(l),
                                   30);
-      x.TexteDate = CelluleTexte(TexteDate(l), 50);
+      x.TexteDate = CelluleTexte(TextePlaceCoursDeRessource(l), 50);
       if (l.Cours != 0 && l.Date <= DerniereDateBase() && EstJourFerie(l.Date)) x.Ferie = 255;
       x.TexteRessource = CelluleTexte(ressource, 255);
       if (teachers || diplomes) {

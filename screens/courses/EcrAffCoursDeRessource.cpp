@@ -128,19 +128,6 @@ bool EstColonneApport(const std::string& c) {
 }
 bool EstColonneDuree(const std::string& c) { return c == "Duree" || c == "DureePonderee" || c == "DureeTotale"; }
 
-// The place column's text: a placed session's day, date and hour; the
-// week's dates of a course without a fixed place; nothing on total rows.
-std::string TextePlace(const TLigneCoursDeRessource& l) {
-  if (l.Cours == 0) return {};
-  if (l.Place >= PlaceIndefinie()) {
-    if (l.Date > DerniereDateBase()) return {};
-    return LibelleDatesSemaine(SemaineDeDate(l.Date), "dd/MM");
-  }
-  const Integer parJour = NombrePlacesParJour();
-  const Integer creneau = parJour > 0 ? Integer(l.Place % Cardinal(parJour)) : 0;
-  return FormatDateTime("ddd dd/mm ", l.Date) + TexteLibelleHeure(LigneLibellesDebut, creneau);
-}
-
 // The level a column belongs to in the tree (its texts greyed on deeper rows).
 Integer NiveauColonne(const std::string& c) {
   if (c == "RessourcePrincipale" || c == "RessourcePrincipaleEleve") return 0;
@@ -575,7 +562,7 @@ std::string TFicheAffichageCoursDeRessource::TexteCellule(const std::string& c, 
   if (c == "Matiere") return l.Niveau >= 2 ? TexteMatiereCoursDeRessource(l) : "";
   if (c == "RessourceSecondaire") return l.Niveau >= 3 ? TexteDetailsCoursDeRessource(lignes_, n, 1) : "";
   if (c == "Salle") return l.Niveau >= 3 ? TexteDetailsCoursDeRessource(lignes_, n, 2) : "";
-  if (c == "Place") return TextePlace(l);
+  if (c == "Place") return TextePlaceCoursDeRessource(l);
   if (c == "Duree")
     return l.HorsDecompte && l.Niveau != 4 ? TraduireCle("SupColonHSCourt") : TexteHeuresCoursDeRessource(l);
   if (c == "DureePonderee") return TexteGainPonderationCoursDeRessource(l);

@@ -28,6 +28,8 @@
 #include "framework/Temps.h"
 #include "framework/Traduction.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "platform/SysUtils.h"
+#include "viewmodel/common/LibellesHeures.h"
 #include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/PeriodeCours.h"
 #include "viewmodel/settings/Services_p.h"
@@ -635,4 +637,16 @@ std::string TexteEcartLongCoursDeRessource(const TLigneCoursDeRessource& l, Byte
     return cursus ? TraduireCle(Q_CLE_TRADUCTION("SupAffCoursDeRessourceAnomalieCursus")) : std::string();
   }
   return AvecCursus(l) ? Duree(l.Ecart) : std::string();
+}
+
+std::string TextePlaceCoursDeRessource(const TLigneCoursDeRessource& l) {
+  if (l.Cours == 0) return {};
+  if (l.Place >= PlaceIndefinie()) {
+    // A course planned by lessons has no week of its own.
+    if (l.Date > DerniereDateBase()) return {};
+    return LibelleDatesSemaine(SemaineDeDate(l.Date), "dd/MM");
+  }
+  const Integer parJour = NombrePlacesParJour();
+  const Integer creneau = parJour > 0 ? Integer(l.Place % Cardinal(parJour)) : 0;
+  return FormatDateTime("ddd dd/mm ", l.Date) + TexteLibelleHeure(LigneLibellesDebut, creneau);
 }

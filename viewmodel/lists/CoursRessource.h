@@ -137,6 +137,10 @@ std::string TexteRessourcesCoursDeRessource(const TTableCoursDeRessource& table,
 // colour; the subject; the names of a detail set (1 or 2).
 std::string TexteTypeCoursDeRessource(const TLigneCoursDeRessource& ligne, Byte modeFamille, TColor* couleur);
 std::string TexteMatiereCoursDeRessource(const TLigneCoursDeRessource& ligne);
+// The place of a course's line: a placed session's day, date and start
+// hour; the week's dates of a course planned by lessons (none past the
+// base's last date); nothing on total lines.
+std::string TextePlaceCoursDeRessource(const TLigneCoursDeRessource& ligne);
 std::string TexteDetailsCoursDeRessource(const TTableCoursDeRessource& table, Cardinal numero, Integer ensemble);
 // The long forms of the expected hours and gap columns.
 std::string TextePrevuesLongCoursDeRessource(const TLigneCoursDeRessource& ligne);
