@@ -80,12 +80,19 @@ def parcours_deplacement_question():
         vus = {}
         for nom_point, dy in (("top", 2), ("middle", forme.rect.h // 2), ("bottom", forme.rect.h - 3)):
             p.deplacer((forme.centre[0], forme.rect.y + dy))
-            vus[nom_point] = p.attendre(lambda: cadre(p), 10, "the move frame went").curseur
-            if nom_point != "middle":
-                try:
-                    vus[nom_point] = p.attendre(lambda: cadre(p).curseur in CURSEURS_BORDS and cadre(p).curseur, 3, "")
-                except parcours.EchecParcours:
-                    pass
+            # The program sets the cursor when it handles the pointer's move,
+            # which may come after the first reading: wait a little for the
+            # cursor the place should show, and keep the last one seen.
+            attendus = (0,) if nom_point == "middle" else CURSEURS_BORDS
+
+            def curseur_attendu():
+                c = p.attendre(lambda: cadre(p), 10, "the move frame went").curseur
+                vus[nom_point] = c
+                return c in attendus
+            try:
+                p.attendre(curseur_attendu, 3, "")
+            except parcours.EchecParcours:
+                pass
         p.noter("cursors over the frame: %s" % vus)
         if vus["middle"] != 0 or not any(vus[b] in CURSEURS_BORDS for b in ("top", "bottom")):
             raise parcours.EchecParcours("over the move frame the cursors are %s: no resize cursor on its edges, "
