@@ -934,7 +934,12 @@ class Parcours:
         f = fenetre or self.fenetre_principale()
         self.cliquer(f.item(chemin[0]))
         for i, texte in enumerate(chemin[1:]):
-            m = self.attendre_menu(contenant=texte)
+            # The commands' states are set a moment after a change (the
+            # login, a selection): a user waits for a grey item to come on.
+            def ouvert_et_actif(texte=texte):
+                m = self.attendre_menu(contenant=texte)
+                return m if m.item(texte).actif else None
+            m = self.attendre(ouvert_et_actif, 20, "the menu item %r stays disabled" % texte)
             self.capture("menu-" + "-".join(chemin[:i + 1]))
             self.cliquer(m.item(texte))
 
