@@ -104,6 +104,27 @@ def securite(p, texte):
     p.attendre(lambda: combo().texte == texte, 20, "the security does not read %r" % texte)
 
 
+def valider_sans_securite(p):
+    """The mail settings validated with no security: the window closes."""
+    securite(p, SECURITE_AUCUNE)
+    p.cliquer(p.fenetre(titre=PARAMETRES).un(nom="BtnValider"))
+    p.attendre_fermeture(titre=PARAMETRES)
+
+
+def choisir_premier_professeur(p):
+    """The first teacher of the list shown clicked, once the only one
+    selected: his name and his record in the sample base."""
+    cellule = p.cellule(p.liste_affichee(), "ColProfNom", ligne_donnee="1")
+    nom = cellule.texte
+    p.cliquer(cellule)
+    p.attendre(lambda: [e.texte for e in p.liste_affichee().elements_de("cellule")
+                        if e.selectionne and e.attributs.get("nom_colonne") == "ColProfNom"] == [nom], 20,
+               "the teacher %r is not the one selected" % nom)
+    professeur = [r for r in p.base_initiale["ressources"]["professeurs"] if r["nom"] == nom][0]
+    p.noter("teacher %r: %r" % (nom, professeur))
+    return nom, professeur
+
+
 def tester(p, nom):
     """"Tester les paramètres", the message shown: its texts, once closed."""
     p.etape = "settings test " + nom
@@ -174,22 +195,13 @@ def parcours_courrier():
                     or not re.search(r"<\s*250 HELP", refuse) or "Message du serveur" in refuse:
                 raise parcours.EchecParcours("the STARTTLS test does not say that it is not offered: %r" % refuse)
 
-            securite(p, SECURITE_AUCUNE)
-            p.cliquer(p.fenetre(titre=PARAMETRES).un(nom="BtnValider"))
-            p.attendre_fermeture(titre=PARAMETRES)
+            valider_sans_securite(p)
 
             p.etape = "weekly planning"
             p.ouvrir_onglet("PROFESSEURS")
             p.ouvrir_affichage("PLANNINGHEBDO")
-            liste = p.liste_affichee()
-            cellule = p.cellule(liste, "ColProfNom", ligne_donnee="1")
-            nom = nom_prof = cellule.texte
-            p.cliquer(cellule)
-            p.attendre(lambda: [e.texte for e in p.liste_affichee().elements_de("cellule")
-                                if e.selectionne and e.attributs.get("nom_colonne") == "ColProfNom"] == [nom], 20,
-                       "the teacher %r is not the one selected" % nom)
-            professeur = [r for r in p.base_initiale["ressources"]["professeurs"] if r["nom"] == nom][0]
-            p.noter("teacher %r: %r" % (nom, professeur))
+            nom, professeur = choisir_premier_professeur(p)
+            nom_prof = nom
             p.capture("planning")
 
             p.etape = "print window"

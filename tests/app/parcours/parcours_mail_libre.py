@@ -17,7 +17,8 @@ import os
 import re
 
 import parcours
-from parcours_courrier import PARAMETRES, Puits, attendue, saisir_serveur, securite, SECURITE_AUCUNE
+from parcours_courrier import PARAMETRES, Puits, attendue, choisir_premier_professeur, saisir_serveur, \
+    valider_sans_securite
 
 FICHE = "TFicheEnvoiMail"
 BULLE_MAIL = "Envoyer par courrier électronique"
@@ -64,21 +65,12 @@ def parcours_mail_libre():
             p.menu("Internet", "Messagerie...")
             p.attendre_fenetre(titre=PARAMETRES, active=True)
             saisir_serveur(p, puits.port)
-            securite(p, SECURITE_AUCUNE)
-            p.cliquer(p.fenetre(titre=PARAMETRES).un(nom="BtnValider"))
-            p.attendre_fermeture(titre=PARAMETRES)
+            valider_sans_securite(p)
 
             p.etape = "teachers' list"
             p.ouvrir_onglet("PROFESSEURS")
             p.ouvrir_affichage("LISTE")
-            cellule = p.cellule(p.liste_affichee(), "ColProfNom", ligne_donnee="1")
-            nom = cellule.texte
-            p.cliquer(cellule)
-            p.attendre(lambda: [e.texte for e in p.liste_affichee().elements_de("cellule")
-                                if e.selectionne and e.attributs.get("nom_colonne") == "ColProfNom"] == [nom], 20,
-                       "the teacher %r is not the one selected" % nom)
-            professeur = [r for r in p.base_initiale["ressources"]["professeurs"] if r["nom"] == nom][0]
-            p.noter("teacher %r: %r" % (nom, professeur))
+            nom, professeur = choisir_premier_professeur(p)
 
             ouvrir_mail(p, "enseignants")
             selection = fenetre_mail(p).un(classe="TQSSkinRadioButton", texte=re.compile(r"^Sélectionnés"))
