@@ -1171,6 +1171,15 @@ class Parcours:
                       "the display %r does not become the shown one" % cle)
         self.eloigner_souris()
 
+    def cliquer_page(self, classe, texte):
+        """A click on the tab of that caption of a page control in the
+        window of that class (a print window's "Contenu", ...)."""
+        onglets = [e for c in self.fenetre(classe=classe).trouver(classe="TQSbsSkinPageControl")
+                   for e in c.elements_de("onglet") if e.texte == texte]
+        if not onglets:
+            raise EchecParcours("the window %s has no tab %r" % (classe, texte))
+        self.cliquer(onglets[0])
+
     # -- lists --
 
     def liste_affichee(self, classe_cadre=None):

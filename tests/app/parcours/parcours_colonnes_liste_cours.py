@@ -125,11 +125,7 @@ def parcours_colonnes_liste_cours():
         p.etape = "content tab"
         # The arrangement is on the print settings' "Contenu" tab, which the
         # user opens.
-        onglet = [e for c in p.fenetre(classe=FICHE).trouver(classe="TQSbsSkinPageControl")
-                  for e in c.elements_de("onglet") if e.texte == "Contenu"]
-        if not onglet:
-            raise parcours.EchecParcours("the print window has no tab 'Contenu'")
-        p.cliquer(onglet[0])
+        p.cliquer_page(FICHE, "Contenu")
         p.attendre(lambda: p.fenetre(classe=FICHE).un(classe="TQSSkinListeParametrable").affiche, 20,
                    "the 'Contenu' tab does not show the columns' arrangement")
         p.capture("contenu")

@@ -70,11 +70,7 @@ def vue(p):
 
 def cocher_td(p):
     p.etape = "content tab"
-    onglet = [e for c in p.fenetre(classe=FICHE).trouver(classe="TQSbsSkinPageControl")
-              for e in c.elements_de("onglet") if e.texte == "Contenu"]
-    if not onglet:
-        raise parcours.EchecParcours("the print window has no tab 'Contenu'")
-    p.cliquer(onglet[0])
+    p.cliquer_page(FICHE, "Contenu")
     p.attendre(lambda: p.fenetre(classe=FICHE).trouver(classe=ARBRE), 20, "the 'Contenu' tab shows no content list")
     p.capture("contenu")
     vus = vue(p)
