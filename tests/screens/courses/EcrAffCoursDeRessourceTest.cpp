@@ -33,6 +33,7 @@
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/InstallationEcransCours.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "screens/curricula/DispositionsEssai.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -154,15 +155,10 @@ TEST_F(CadreCoursDeRessource, ItsTreeOfControls) {
 // enough for every minimum.
 TEST_F(CadreCoursDeRessource, ItsLayoutAtEachSize) {
   TFicheAffichageCoursDeRessource* f = Ouvrir({prof});
-  const auto disposer = [f] {
-    TypeTailleAffichage taille{};
-    taille.PasLargeur = 7;
-    TZoneAffichage zone{};
-    TRect r = f->BoundsRect();
-    f->Positionner(taille, zone, r);
-  };
-  testsupport::EpinglerDispositions(__FILE__, "disposition_cours_de_ressource.txt", *f,
-                                    {{1360, 420}, {1800, 900}, {701, 301}, {6, 20}}, disposer);
+  TypeTailleAffichage taille{};
+  taille.PasLargeur = 7;
+  dispositionsessai::EpinglerPositionner(__FILE__, "disposition_cours_de_ressource.txt", *f,
+                                         {{1360, 420}, {1800, 900}, {701, 301}, {6, 20}}, taille);
 }
 
 // However wide the area, step 7 answers 1360 beside teachers, 1300 beside

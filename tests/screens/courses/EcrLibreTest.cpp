@@ -31,6 +31,7 @@
 #include "viewmodel/courses/DonneesFichesCours.h"
 #include "screens/courses/EcrFicheCours.h"
 #include "screens/courses/SupSelectionCours.h"
+#include "screens/curricula/DispositionsEssai.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -143,15 +144,10 @@ TEST_F(CadreSallesLibres, ItsLayoutAtEachSize) {
   const std::pair<Integer, const char*> modes[] = {{TypeListeSalles, "reservation"}, {8, "cours"}};
   for (const auto& [typeListe, nom] : modes) {
     TFicRechercheSallesLibres* f = Ouvrir(typeListe);
-    const auto disposer = [f] {
-      TypeTailleAffichage taille{};
-      taille.PasLargeur = 7;
-      TZoneAffichage zone{};
-      TRect r = f->BoundsRect();
-      f->Positionner(taille, zone, r);
-    };
-    testsupport::EpinglerDispositions(__FILE__, std::string("disposition_salles_libres_") + nom + ".txt", *f,
-                                      {{900, 620}, {1400, 900}, {601, 500}, {200, 60}}, disposer);
+    TypeTailleAffichage taille{};
+    taille.PasLargeur = 7;
+    dispositionsessai::EpinglerPositionner(__FILE__, std::string("disposition_salles_libres_") + nom + ".txt", *f,
+                                           {{900, 620}, {1400, 900}, {601, 500}, {200, 60}}, taille);
     forme_->Free();
     forme_ = nullptr;
   }
