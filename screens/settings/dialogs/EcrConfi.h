@@ -88,7 +88,10 @@ class TFichePanelOWKMessage : public TQSFrame {
   bool Construire() override;
 
  private:
+  // The panel and its controls by name, for the layout once the text is
+  // known (CreerPanelOWKMessageAvecCheckBox).
   TControlesNommes controles_{this};
+
   template <class Boite>
   void InitialiserOptions(Integer largeur, Integer n, TPanel* panel, const TOptionConfirmation* options,
                           TTableauOptions<Boite*>& boites, void (TFichePanelOWKMessage::*clicLibelle)(TObject*));

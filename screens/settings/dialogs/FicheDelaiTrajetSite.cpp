@@ -7,6 +7,7 @@
 #include "data/resources/SupSite.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
+#include "screens/settings/GenresReglages.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -18,24 +19,15 @@ namespace {
 
 constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaines = 3;
 
-// A plain radio button of the group Option.
-TControl* CreerBoutonRadio(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* b = PlacerControle<TQSRadioButton>(f, d, parent);
-  b->GroupeIndex = d.Option;
-  return b;
-}
-const TGenreControle BoutonRadio{&CreerBoutonRadio};
-constexpr TGenre kBoutonRadio = &BoutonRadio;
-
 // No delay, or one in hours, days or weeks, each chosen in the box beside
 // its button; the buttons placed once captioned.
 const TDescriptionControle kControles[] = {
-    {kBoutonRadio, SansNom("RBAucun"), nullptr, 12, 10, 110, 17, nullptr, nullptr, 1},
-    {kBoutonRadio, SansNom("RBHeure"), nullptr, 12, 38, 110, 17, "EcrDelaiTrajetSiteEnHeure", nullptr, 1},
+    {kRadioSimple, SansNom("RBAucun"), nullptr, 12, 10, 110, 17, nullptr, nullptr, 1},
+    {kRadioSimple, SansNom("RBHeure"), nullptr, 12, 38, 110, 17, "EcrDelaiTrajetSiteEnHeure", nullptr, 1},
     {kCombo, SansNom("ComboBoxHeure"), nullptr, 126, 36, 120},
-    {kBoutonRadio, SansNom("RBJour"), nullptr, 12, 66, 110, 17, "EcrDelaiTrajetSiteEnJour", nullptr, 1},
+    {kRadioSimple, SansNom("RBJour"), nullptr, 12, 66, 110, 17, "EcrDelaiTrajetSiteEnJour", nullptr, 1},
     {kCombo, SansNom("ComboBoxJour"), nullptr, 126, 64, 120},
-    {kBoutonRadio, SansNom("RBSemaine"), nullptr, 12, 94, 110, 17, "EcrDelaiTrajetSiteEnSemaine", nullptr, 1},
+    {kRadioSimple, SansNom("RBSemaine"), nullptr, 12, 94, 110, 17, "EcrDelaiTrajetSiteEnSemaine", nullptr, 1},
     {kCombo, SansNom("ComboBoxSemaine"), nullptr, 126, 92, 120},
     {kBouton, SansNom("BtnValider"), nullptr, 0, 0, 0, 0, "SupConstValider"},
     {kBouton, SansNom("BtnAnnule"), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},

@@ -131,8 +131,7 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   PanelContainer->OnResize = [this](TObject*) { PanelContainerPreResize(); };
   for (TPanel* p : {OngletListe, OngletProfils, OngletAffectations}) p->SetVisible(false);
 
-  PanelTitre->SetBoutonAide(true);
-  PanelTitre->SetIdentifiantAide("MFicheUtilisateurs");
+  AideBandeau(PanelTitre, "MFicheUtilisateurs");
   CreerListeUtilisateurs();
   TControlesNommes boutons(OngletListe);
   boutons.Construire(kBoutonsListe);

@@ -109,6 +109,14 @@ class FicheGenerationTest : public coursdetest::BaseDeCours {
     f->Positionner(taille, zone, r);
     f->Actualiser(0);
   }
+  // Placed again over its own bounds, as the composition places it at a
+  // new size.
+  static void Replacer(TFicheGeneration* f) {
+    TypeTailleAffichage taille{};
+    TZoneAffichage zone{};
+    TRect r = f->BoundsRect();
+    f->Positionner(taille, zone, r);
+  }
   static Integer Rang(TQSSkinListe* l, const std::vector<Cardinal>& positions, Cardinal salle) {
     for (std::size_t i = 0; i < positions.size(); ++i)
       if (XiFicheALaPosition(Ressources(), positions[i], IndexRessources::GenrePartitionNom) == salle)
@@ -136,24 +144,16 @@ TEST_F(FicheGenerationTest, ItsTreeOfControls) {
 TEST_F(FicheGenerationTest, ItsLayoutAtEachSize) {
   TFicheGeneration* f = Creer(relations_[0]);
   testsupport::EpinglerDispositions(__FILE__, "disposition_generation.txt", *f,
-                                    {{620, 400}, {1400, 900}, {621, 401}, {197, 87}, {150, 60}, {40, 20}}, [f] {
-                                      TypeTailleAffichage taille{};
-                                      TZoneAffichage zone{};
-                                      TRect r = f->BoundsRect();
-                                      f->Positionner(taille, zone, r);
-                                    });
+                                    {{620, 400}, {1400, 900}, {621, 401}, {197, 87}, {150, 60}, {40, 20}},
+                                    [f] { Replacer(f); });
 }
 
 // Without a group: the message alone, across the middle.
 TEST_F(FicheGenerationTest, ItsLayoutWithoutAGroup) {
   TFicheGeneration* f = Creer(0);
   testsupport::EpinglerDispositions(__FILE__, "disposition_generation_sans_groupe.txt", *f,
-                                    {{620, 400}, {1400, 900}, {621, 401}, {150, 60}, {40, 20}}, [f] {
-                                      TypeTailleAffichage taille{};
-                                      TZoneAffichage zone{};
-                                      TRect r = f->BoundsRect();
-                                      f->Positionner(taille, zone, r);
-                                    });
+                                    {{620, 400}, {1400, 900}, {621, 401}, {150, 60}, {40, 20}},
+                                    [f] { Replacer(f); });
 }
 
 TEST_F(FicheGenerationTest, ATheThirdRoomDroppedOnTheGroup) {
