@@ -49,13 +49,7 @@ constexpr TColonneGroupe ColonnesGroupes[] = {
     {"ColGroupeProprietaire", 50}, {"ColGroupeVisible", 42}};
 
 // The students' tabs, folded under the list or unfolded beside it.
-TControl* CreerOngletsEleves(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* pages = new TQSbsSkinPageControlPopup(f.ProprietaireDe(parent));
-  pages->SetParent(parent);
-  f.Nommer(d.Nom, pages);
-  return pages;
-}
-const TGenreControle OngletsEleves{&CreerOngletsEleves};
+const TGenreControle OngletsEleves{&genresaffichage::Creer<TQSbsSkinPageControlPopup>};
 
 // The window under the title, shared by the list's panel (the list moved
 // into it) and the students' panel with its tab; each control belongs to

@@ -10,6 +10,7 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
+#include "display/lists/GenresAffichage.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/SupOnglets.h"
@@ -44,17 +45,10 @@ constexpr Integer HauteurOngletsSansBase = 0;
 constexpr Integer HauteurOngletsAvecBase = 40;
 constexpr TColor CouleurObjetDomaine = TColor(0x898989);  // RGB(137, 137, 137)
 
-// A control of another library put in its parent at its own bounds (it is
-// aligned, or placed by the layout).
-template <class T>
-TControl* CreerAuxBornesPropres(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = new T(f.ProprietaireDe(parent));
-  c->SetParent(parent);
-  f.Nommer(d.Nom, c);
-  return c;
-}
-const TGenreControle ControleOngletsEtAffichages{&CreerAuxBornesPropres<TQSControleOngletsEtAffichages>};
-const TGenreControle ObjetDomaineSkin{&CreerAuxBornesPropres<TQSSkinObjetDomaine>};
+// Controls of another library at their own bounds (aligned, or placed by
+// the layout).
+const TGenreControle ControleOngletsEtAffichages{&genresaffichage::Creer<TQSControleOngletsEtAffichages>};
+const TGenreControle ObjetDomaineSkin{&genresaffichage::Creer<TQSSkinObjetDomaine>};
 
 // The window, the tab strip along the top, the container filling the rest
 // with the display panel and the period selector.
