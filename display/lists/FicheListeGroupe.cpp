@@ -20,7 +20,6 @@
 #include "netlib/Session.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
