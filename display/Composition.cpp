@@ -74,6 +74,7 @@ void TCompositionAffichage::Afficher(TObjetAffichage* affichage, TWinControl* pa
   try {
     panneau_ = NouveauPanneau(parent);
     refPanneau_ = TComponentRef(panneau_);
+    controles_.Nommer(SansNom("Panneau"), panneau_);
     panneau_->Hide();
     separateur_ = NouveauPanneau(panneau_);
     separateur_->SetCursor(crHSplit);
@@ -142,11 +143,7 @@ void TCompositionAffichage::Reorganiser() {
   if (!refPanneau_) return;
   IAffichageFiche* fiche = InterfaceFiche();
   if (!fiche || !panneau_) return;
-  if (panneau_->Parent()) {
-    TControlesNommes controles(panneau_);
-    controles.Nommer(SansNom("Panneau"), panneau_);
-    DisposerControles(controles, kPanneauAffichage);
-  }
+  if (panneau_->Parent()) DisposerControles(controles_, kPanneauAffichage);
   const Integer w = panneau_->Width();
   const Integer h = panneau_->Height();
   const TypeTailleAffichage taille = TailleAffichagePour(w, h);

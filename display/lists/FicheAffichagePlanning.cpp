@@ -572,11 +572,12 @@ void TFicheAffichagePlanning::PanelPlanningPreResize() {
   DisposerControles(controles_, kPanneauPlanning, mode);
   if (PlanningGeneral) PanelBoutonsPreResize();
   DisposerControles(controles_, kBoutonCoursNonPlaces, mode);
-  const Integer hauteur = std::max<Integer>(0, h - (PlanningGeneral ? BasGeneral : BasBoutons) - 6 - HautGrille);
   Grille->Font()->SetSize(calculs_planning::TaillePoliceGrille(ServicesPlanning.PasEcran()));
   if (PlanningGeneral) Grille->SetParent(PanelPlanning);
   DisposerControles(controles_, kGrillePlanning, mode);
   if (PlanningGeneral) {
+    // The grid's height, as its line gives it.
+    const Integer hauteur = std::max<Integer>(0, h - BasGeneral - 6 - HautGrille);
     Grille->SetVisibleRow(calculs_planning::LignesVisiblesGenerales(Integer(RessourcesAffichees.size()), hauteur));
   } else {
     Grille->SetParent(PanelGrille);

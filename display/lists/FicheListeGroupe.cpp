@@ -20,7 +20,6 @@
 #include "netlib/Session.h"
 #include "grid/GrilleZoom.h"
 #include "platform/qt/ExtCtrls.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
@@ -49,13 +48,7 @@ constexpr TColonneGroupe ColonnesGroupes[] = {
     {"ColGroupeProprietaire", 50}, {"ColGroupeVisible", 42}};
 
 // The students' tabs, folded under the list or unfolded beside it.
-TControl* CreerOngletsEleves(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* pages = new TQSbsSkinPageControlPopup(f.ProprietaireDe(parent));
-  pages->SetParent(parent);
-  f.Nommer(d.Nom, pages);
-  return pages;
-}
-const TGenreControle OngletsEleves{&CreerOngletsEleves};
+const TGenreControle OngletsEleves{&genresaffichage::Creer<TQSbsSkinPageControlPopup>};
 
 // The window under the title, shared by the list's panel (the list moved
 // into it) and the students' panel with its tab; each control belongs to

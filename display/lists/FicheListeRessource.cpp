@@ -20,7 +20,6 @@
 #include "platform/qt/Graphics.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/WinApi.h"
-#include "ui/controls/CreationControles.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"

@@ -17,14 +17,8 @@ namespace {
 
 Integer Hauteur(const TDescriptionControle& d, Integer standard) { return d.H ? d.H : standard; }
 
-// Made, put in its parent and named; placed by ApresLegende.
-template <class T>
-TControl* Creer(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = new T(f.ProprietaireDe(parent));
-  c->SetParent(parent);
-  f.Nommer(d.Nom, c);
-  return c;
-}
+using genresaffichage::Creer;
+
 template <Integer HauteurStandard>
 void PlacerApresLegende(TControl* c, const TDescriptionControle& d) {
   c->SetBounds(d.X, d.Y, d.L, Hauteur(d, HauteurStandard));

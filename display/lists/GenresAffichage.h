@@ -9,6 +9,17 @@
 #include "ui/skin/DescriptionFormulaire.h"
 
 namespace genresaffichage {
+// A control of type T made owned as the walk owns, put in its parent and
+// named, at its own bounds (it is aligned, or placed later): how these kinds
+// and a screen's own kinds make a control that is not placed when made.
+template <class T>
+TControl* Creer(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
+  auto* c = new T(f.ProprietaireDe(parent));
+  c->SetParent(parent);
+  f.Nommer(d.Nom, c);
+  return c;
+}
+
 extern const TGenreControle ArbreNatif, BandeOnglets, BoutonApresLegende, BoutonNatif, CaseNative, CaseApresLegende, CaseSimple, ChampPanneau, GroupeSansSkin, GroupeSimple,
     ListeNative, MemoSimple, ObjetDomaine, OngletSimple, PanneauNu, RadioSansSkin, RadioSimple, SaisieNumerique, VueListe;
 }

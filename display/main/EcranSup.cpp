@@ -10,6 +10,7 @@
 #include "database/RecordStore.h"
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
+#include "display/lists/GenresAffichage.h"
 #include "display/main/EcrGlobale.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/SupOnglets.h"
@@ -23,7 +24,6 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/ServicesApplication.h"
@@ -45,17 +45,10 @@ constexpr Integer HauteurOngletsSansBase = 0;
 constexpr Integer HauteurOngletsAvecBase = 40;
 constexpr TColor CouleurObjetDomaine = TColor(0x898989);  // RGB(137, 137, 137)
 
-// A control of another library put in its parent at its own bounds (it is
-// aligned, or placed by the layout).
-template <class T>
-TControl* CreerAuxBornesPropres(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = new T(f.ProprietaireDe(parent));
-  c->SetParent(parent);
-  f.Nommer(d.Nom, c);
-  return c;
-}
-const TGenreControle ControleOngletsEtAffichages{&CreerAuxBornesPropres<TQSControleOngletsEtAffichages>};
-const TGenreControle ObjetDomaineSkin{&CreerAuxBornesPropres<TQSSkinObjetDomaine>};
+// Controls of another library at their own bounds (aligned, or placed by
+// the layout).
+const TGenreControle ControleOngletsEtAffichages{&genresaffichage::Creer<TQSControleOngletsEtAffichages>};
+const TGenreControle ObjetDomaineSkin{&genresaffichage::Creer<TQSSkinObjetDomaine>};
 
 // The window, the tab strip along the top, the container filling the rest
 // with the display panel and the period selector.
@@ -66,20 +59,15 @@ const TDescriptionControle kEcranPrincipal[] = {
     {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelContainer"},
     {&ObjetDomaineSkin, SansNom("ObjetDomaine"), "PanelContainer"}};
 
-// In the container's outer size: the display panel 8 pixels from each side,
-// above the selector's band and its margins.
-const TDispositionControle kDispositionPanneau[] = {
-    {"SkinPanelArrondi", cote::Fixe(MargeBandeauDomaine), cote::Fixe(0), cote::L(-2 * MargeBandeauDomaine),
-     cote::H(-(HauteurBandeauDomaine + 2 * MargeBandeauDomaine)), "PanelContainer", 0, true}};
-
 }  // namespace
 
 TEcranPrincipal::TEcranPrincipal(TComponent* owner) : TForm(owner) {
-  controles_.Construire(kEcranPrincipal);
-  controles_.Lier(ControleOnglets, "ControleOnglets");
-  controles_.Lier(PanelContainer, "PanelContainer");
-  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
-  controles_.Lier(ObjetDomaine, "ObjetDomaine");
+  TControlesNommes controles(this);
+  controles.Construire(kEcranPrincipal);
+  controles.Lier(ControleOnglets, "ControleOnglets");
+  controles.Lier(PanelContainer, "PanelContainer");
+  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
+  controles.Lier(ObjetDomaine, "ObjetDomaine");
   ControleOnglets->SetHauteurOnglet(22);
   ControleOnglets->RayonCourbure = 7;
   ControleOnglets->MargeTexte = 6;
@@ -222,9 +210,7 @@ void TEcranPrincipal::ObjetDomaineSurClickInfoDomaine() {
 void TEcranPrincipal::Disposer() {
   const TDispositionEcranPrincipal d =
       CalculerDispositionEcranPrincipal(PanelContainer->Width(), PanelContainer->Height(), ObjetDomaine->Height());
-  DisposerControles(controles_, kDispositionPanneau);
-  // The selector, centred in the band under the panel, stays code: its top
-  // takes half its own height, which a table's side cannot divide.
+  SkinPanelArrondi->SetBounds(d.PanneauGauche, d.PanneauHaut, d.PanneauLargeur, d.PanneauHauteur);
   ObjetDomaine->SetBounds(d.DomaineGauche, d.DomaineHaut, d.DomaineLargeur, ObjetDomaine->Height());
 }
 

@@ -36,7 +36,6 @@
 
 #include "display/main/SupEcranPrincipal.h"
 #include "platform/qt/Forms.h"
-#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 
 class TGroupeDeTravailClientGraphiqueZV;
@@ -123,8 +122,6 @@ class TEcranPrincipal : public TForm, public IEcranPrincipal {
   // The calendars' settings, then the selector's calendars read again.
   void ParametrerCalendriers();
   TGroupeDeTravailClientGraphiqueZV* groupe_ = nullptr;
-  // The window's controls by name, for its table and its layout's.
-  TControlesNommes controles_{this};
 };
 
 // The single-seat edition's main window: its class name is the one a second

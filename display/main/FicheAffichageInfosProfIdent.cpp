@@ -99,9 +99,8 @@ constexpr Integer HauteurPanelProf = 316;
 // On a resize, once the title band is as wide as the frame: the fields'
 // panel 6 pixels under the band (whose height follows its caption), as wide,
 // its height kept; the message half-way down the frame, as wide.
-const TDispositionControle kDispositionPanneau[] = {
-    {kPanelProf, cote::Fixe(0), cote::H(6), cote::L(), cote::Propre(), "PanelTitreProf", 0, true}};
 const TDispositionControle kDispositionIdentite[] = {
+    {kPanelProf, cote::Fixe(0), cote::H(6), cote::L(), cote::Propre(), "PanelTitreProf", 0, true},
     {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2), cote::L(), cote::Propre(), nullptr, 0, true}};
 
 }  // namespace
@@ -146,9 +145,8 @@ void TFicheAffichageInfosProfIdent::LargeurListe(const TypeTailleAffichage& tail
 void TFicheAffichageInfosProfIdent::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
   SetBoundsRect(r);
   if (PanelTitreProf) PanelTitreProf->SetWidth(Width());
-  // Both are built together.
-  if (PanelProf) DisposerControles(controles_, kDispositionPanneau);
-  if (LabelMessageAucuneSelection) DisposerControles(controles_, kDispositionIdentite);
+  // The fields' panel and the message are built together.
+  if (PanelProf) DisposerControles(controles_, kDispositionIdentite);
   for (TQSbsSkinPanelEdit* e : Edits)
     if (e) e->SetWidth(std::max<Integer>(Width() - GaucheChamp - 12, 60));
 }

@@ -10,6 +10,7 @@
 #include "RenduEssai.h"
 #include "application/ApresLecture.h"
 #include "data/courses/FicheCours.h"
+#include "display/EpinglageAffichage.h"
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
 #include "grid/GrilleZoomAvecLabel.h"
@@ -457,12 +458,8 @@ TEST_F(FicheAffichageGrilleZoomTest, LayoutPinnedForEachZoom) {
   for (Integer choix = 0; choix < 4; ++choix) {
     ChoisirZoom(choix);
     testsupport::EpinglerDispositions(__FILE__, "disposition_grille_zoom_" + std::to_string(choix) + ".txt", *cadre,
-                                      {{1000, 700}, {1260, 1000}, {120, 60}}, [this] {
-                                        TypeTailleAffichage taille;
-                                        TZoneAffichage zone;
-                                        TRect r = cadre->BoundsRect();
-                                        cadre->Positionner(taille, zone, r);
-                                      });
+                                      {{1000, 700}, {1260, 1000}, {120, 60}},
+                                      [this] { testsupport::RepositionnerEnPlace(*cadre); });
   }
 }
 

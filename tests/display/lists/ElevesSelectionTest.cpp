@@ -299,18 +299,17 @@ TEST(DispositionListeEtElevesSelection, LayoutPinned) {
   // The tab's hint by its key, whatever dictionary an earlier test loaded.
   gardes.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
   TForm* fiche = NewForm<TForm>();
-  auto* fenetre = new TPanel(fiche);
-  fenetre->SetParent(fiche);
-  fenetre->SetName("Fenetre");
-  auto* panneauListe = new TPanel(fenetre);
-  panneauListe->SetParent(fenetre);
-  panneauListe->SetName("PanneauListe");
-  auto* liste = new TPanel(fenetre);
-  liste->SetParent(panneauListe);
-  liste->SetName("Liste");
-  auto* panneauEleves = new TPanel(fenetre);
-  panneauEleves->SetParent(fenetre);
-  panneauEleves->SetName("PanneauEleves");
+  // A panel owned by `proprietaire`, put in `parent`, named as the pins show it.
+  const auto panneau = [](TComponent* proprietaire, TWinControl* parent, const char* nom) {
+    auto* p = new TPanel(proprietaire);
+    p->SetParent(parent);
+    p->SetName(nom);
+    return p;
+  };
+  TPanel* fenetre = panneau(fiche, fiche, "Fenetre");
+  TPanel* panneauListe = panneau(fenetre, fenetre, "PanneauListe");
+  TPanel* liste = panneau(fenetre, panneauListe, "Liste");
+  TPanel* panneauEleves = panneau(fenetre, fenetre, "PanneauEleves");
   auto* onglets = new TQSbsSkinPageControlPopup(fenetre);
   onglets->SetParent(panneauEleves);
   const auto disposer = [&] { DisposerListeEtElevesSelection(fenetre, panneauListe, liste, panneauEleves, onglets); };

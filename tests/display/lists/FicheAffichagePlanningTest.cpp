@@ -101,12 +101,7 @@ TEST_F(FicheAffichagePlanningTest, ControlsPinned) {
 // for every minimum: the general planning of the courses list, then the day
 // tabs of a teachers list.
 TEST_F(FicheAffichagePlanningTest, LayoutPinned) {
-  const auto positionner = [this] {
-    TypeTailleAffichage taille;
-    TZoneAffichage zone;
-    TRect r = cadre->BoundsRect();
-    cadre->Positionner(taille, zone, r);
-  };
+  const auto positionner = [this] { testsupport::RepositionnerEnPlace(*cadre); };
   const std::vector<std::pair<Integer, Integer>> tailles = {{1000, 700}, {1600, 1100}, {2, 40}};
   TypeListeCourante = TypeListeCours;
   Ouvrir(1000, 700);

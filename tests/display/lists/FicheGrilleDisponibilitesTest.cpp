@@ -10,6 +10,7 @@
 
 #include "QtTestSupport.h"
 #include "data/courses/FicheCours.h"
+#include "display/EpinglageAffichage.h"
 #include "viewmodel/lists/DonneesGrilleDisponibilites.h"
 #include "framework/Traduction.h"
 #include "grid/CadreLibelles.h"
@@ -335,12 +336,7 @@ TEST_F(FicheGrilleDisponibilitesTest, ControlsPinned) {
 // for every minimum, in the weekly grid and in the planning.
 TEST_F(FicheGrilleDisponibilitesTest, LayoutPinned) {
   Ouvrir();
-  const auto positionner = [this] {
-    TypeTailleAffichage taille;
-    TZoneAffichage zone;
-    TRect r = cadre->BoundsRect();
-    cadre->Positionner(taille, zone, r);
-  };
+  const auto positionner = [this] { testsupport::RepositionnerEnPlace(*cadre); };
   const std::vector<std::pair<Integer, Integer>> tailles = {{900, 600}, {1600, 1100}, {20, 20}};
   testsupport::EpinglerDispositions(__FILE__, "disposition_grille_disponibilites.txt", *cadre, tailles, positionner);
   ChoisirPlanning();

@@ -24,6 +24,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
+#include "display/EpinglageAffichage.h"
 #include "display/InstallationAffichage.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "display/lists/MenuFamilles.h"
@@ -94,10 +95,7 @@ TEST_F(FicheListeSalleTest, ControlsPinned) {
 // at the usual size, a large one and one small enough for the minimum.
 TEST_F(FicheListeSalleTest, LayoutPinned) {
   testsupport::EpinglerDispositions(__FILE__, "disposition_liste_salles.txt", *cadre, {{700, 300}, {1500, 1000}, {50, 20}},
-                                    [this] {
-                                      TRect r = cadre->BoundsRect();
-                                      cadre->Positionner(TypeTailleAffichage{}, r);
-                                    });
+                                    [this] { testsupport::RepositionnerEnPlace(*cadre); });
 }
 
 // The three rooms are the rows under the header and the creation line; the

@@ -13,6 +13,7 @@
 #include "containers/EnsembleNumeros.h"
 #include "display/AffichageZV.h"
 #include "display/Composition.h"
+#include "display/EpinglageAffichage.h"
 #include "display/HotesAffichageFactices.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
@@ -88,10 +89,7 @@ TEST_F(ListeElevesTest, ControlsPinned) {
 // for its minimum.
 TEST_F(ListeElevesTest, LayoutPinned) {
   testsupport::EpinglerDispositions(__FILE__, "disposition_liste_eleves.txt", *cadre, {{800, 600}, {1500, 1000}, {120, 50}},
-                                    [this] {
-                                      TRect r = cadre->BoundsRect();
-                                      cadre->Positionner(TypeTailleAffichage{}, r);
-                                    });
+                                    [this] { testsupport::RepositionnerEnPlace(*cadre); });
 }
 
 TEST_F(ListeElevesTest, LesLignesSontLesElevesExtraitsEnOrdreDeNom) {

@@ -68,12 +68,7 @@ TEST_F(CadreParties, ControlsPinned) {
 TEST_F(CadreParties, LayoutPinned) {
   TFicheAffLstParties* c = Cadre();
   testsupport::EpinglerDispositions(__FILE__, "disposition_parties.txt", *c, {{500, 400}, {1200, 900}, {90, 10}},
-                                    [c] {
-                                      TZoneAffichage zone;
-                                      TypeTailleAffichage taille;
-                                      TRect r = c->BoundsRect();
-                                      c->Positionner(taille, zone, r);
-                                    });
+                                    [c] { testsupport::RepositionnerEnPlace(*c); });
 }
 
 TEST_F(CadreParties, RowsOfTwoStudentsAndTheCreationLine) {

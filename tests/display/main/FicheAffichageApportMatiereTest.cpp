@@ -75,11 +75,9 @@ TEST_F(CadreApports, ControlsPinned) {
 TEST_F(CadreApports, LayoutPinned) {
   testsupport::EpinglerDispositions(__FILE__, "disposition_apports_matiere.txt", *cadre,
                                     {{850, 420}, {1400, 900}, {120, 20}}, [this] {
-                                      TZoneAffichage zone;
                                       TypeTailleAffichage taille;
                                       taille.PasLargeur = 4;
-                                      TRect r = cadre->BoundsRect();
-                                      cadre->Positionner(taille, zone, r);
+                                      testsupport::RepositionnerEnPlace(*cadre, taille);
                                     });
 }
 

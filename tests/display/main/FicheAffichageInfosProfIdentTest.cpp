@@ -116,12 +116,8 @@ TEST_F(CadreIdentite, ControlsPinned) {
 // minimum width.
 TEST_F(CadreIdentite, LayoutPinned) {
   testsupport::EpinglerDispositions(__FILE__, "disposition_identite_professeur.txt", *cadre,
-                                    {{510, 420}, {1200, 900}, {100, 30}}, [this] {
-                                      TZoneAffichage zone;
-                                      TypeTailleAffichage taille;
-                                      TRect r = cadre->BoundsRect();
-                                      cadre->Positionner(taille, zone, r);
-                                    });
+                                    {{510, 420}, {1200, 900}, {100, 30}},
+                                    [this] { testsupport::RepositionnerEnPlace(*cadre); });
 }
 
 TEST_F(CadreIdentite, FieldsOfTheSelectedTeacherAndTheirEntries) {
