@@ -25,6 +25,7 @@
 #include "print/grids/ExecutionImpression.h"
 #include "print/grids/ImprimablePlanning.h"
 #include "print/modele/RessourcesAImprimer.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -49,13 +50,6 @@ Integer ChoixDepuisStocke(Integer stocke) {
   return stocke == ChoixDonneesExtraction ? ChoixExtraction : stocke == ChoixDonneesSelection ? ChoixSelection : ChoixTout;
 }
 
-TypeDomaineHebdomadaire PeriodeDe(const TOptionsImprimablePlanning& o) {
-  std::array<Byte, 7> octets{};
-  o.LireDomaineSemaines(octets);
-  TypeDomaineHebdomadaire d;
-  std::memcpy(d.Octets, octets.data(), octets.size());
-  return d;
-}
 void DefinirPeriode(TOptionsImprimablePlanning& o, const TypeDomaineHebdomadaire& d) {
   std::array<Byte, 7> octets{};
   std::memcpy(octets.data(), d.Octets, octets.size());
@@ -134,7 +128,7 @@ void TFicheImpressionPlanning::DefinirCibleCourante(Integer numero) {
 
 void TFicheImpressionPlanning::CompleterPeriode() {
   TOptionsImprimablePlanning& o = Planning->OptionsPlanning();
-  if (!PeriodeDe(o).EstVide()) return;
+  if (!PeriodeImpression(o).EstVide()) return;
   TypeDomaineHebdomadaire periode = arguments_.DomaineTravail;
   if (periode.EstVide()) periode = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
   DefinirPeriode(o, periode);
@@ -205,13 +199,7 @@ void TFicheImpressionPlanning::FormShow() {
   Vue.GroupBoxChoixDonnees.Visible = Contexte.CodeGenre != GenreImpCours;
 
   // The frames over the report's and the printable's options.
-  CadreDomaine->Initialiser(PeriodeDe(o), arguments_.SemainesCalendaires,
-                            [this](TObject*, Integer) {
-                              TypeDomaineHebdomadaire p;
-                              CadreDomaine->LireDomaine(p);
-                              DefinirPeriode(Planning->OptionsPlanning(), p);
-                            },
-                            this);
+  InitialiserCadreSemaines(*CadreDomaine, *Planning, arguments_.SemainesCalendaires, this);
   CadreCible->AvecUnDocumentParRessource = false;
   CadreCible->SurChangementPapier = [this](TObject*) { CadrePage->MargesDepuisCible(); };
   CadreCible->Initialiser(
