@@ -13,6 +13,7 @@
 #include "print/framework/ImpressionMecanisme.h"
 #include "print/grids/ApercuImpression.h"
 #include "print/grids/ImprimableEmploi.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "ui/skin/ServicesApplication.h"
 
 TExecutionImpression::TExecutionImpression(TControl& fiche, TRapport& rapport, bool& enCours, const std::string& texte)
@@ -55,19 +56,15 @@ Integer MontrerFenetreApercu(TComponent* proprietaire, TRapport& rapport, Intege
   return apercu->ShowModal();
 }
 
-void InitialiserCadreSemaines(TFrameImpDomaine& cadre, TImprimableEmploi& imprimable, bool semainesCalendaires,
+void InitialiserCadreSemaines(TFrameImpDomaine& cadre, TImprimableGrilleZV& imprimable, bool semainesCalendaires,
                               TObject* proprietaire) {
-  std::array<Byte, 7> octets{};
-  imprimable.OptionsEmploi().LireDomaineSemaines(octets);
-  TypeDomaineHebdomadaire periode;
-  std::memcpy(periode.Octets, octets.data(), octets.size());
-  cadre.Initialiser(periode, semainesCalendaires,
+  cadre.Initialiser(PeriodeImpression(imprimable.OptionsGrilleZV()), semainesCalendaires,
                     [&cadre, &imprimable](TObject*, Integer) {
                       TypeDomaineHebdomadaire p;
                       cadre.LireDomaine(p);
                       std::array<Byte, 7> b{};
                       std::memcpy(b.data(), p.Octets, b.size());
-                      imprimable.OptionsEmploi().DefinirDomaineSemaines(b);
+                      imprimable.OptionsGrilleZV().DefinirDomaineSemaines(b);
                     },
                     proprietaire);
 }

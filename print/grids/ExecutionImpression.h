@@ -1,7 +1,7 @@
 // What the grid print screens (timetables, plannings, occupation) share
 // around their runs: the report's targets they make, the guard that keeps a
 // screen disabled while a run goes on, the preview window and the run's
-// failures; and the period frame of the timetables and the occupation.
+// failures; and the period frame.
 //
 //   return ExecuterImpressionGrille([&] {
 //     TExecutionImpression execution(*this, Rapport, enCours_, TraduireCle(cle));
@@ -22,7 +22,7 @@ class TComponent;
 class TControl;
 class TCustomForm;
 class TFrameImpDomaine;
-class TImprimableEmploi;
+class TImprimableGrilleZV;
 class TObject;
 class TRapport;
 
@@ -72,5 +72,5 @@ Integer MontrerFenetreApercu(TComponent* proprietaire, TRapport& rapport, Intege
 
 // The period frame shows the weeks of the printable's options, with or
 // without calendar week numbers, and writes each change back to them.
-void InitialiserCadreSemaines(TFrameImpDomaine& cadre, TImprimableEmploi& imprimable, bool semainesCalendaires,
+void InitialiserCadreSemaines(TFrameImpDomaine& cadre, TImprimableGrilleZV& imprimable, bool semainesCalendaires,
                               TObject* proprietaire);

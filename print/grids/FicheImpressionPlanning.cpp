@@ -11,14 +11,12 @@
 #include "data/resources/SupParametresPreferences.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
-#include "framework/MessagesSkin.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/framework/CadreImpDomaine.h"
 #include "print/framework/DefinitionImpressionClient.h"
 #include "print/framework/ImpressionUtil.h"
-#include "print/grids/ApercuImpression.h"
 #include "print/grids/CadreImpGrilleChoixDonnees.h"
 #include "print/grids/CadreImpGrilleCible.h"
 #include "print/grids/CadreImpGrilleDisposition.h"
@@ -27,6 +25,7 @@
 #include "print/grids/ExecutionImpression.h"
 #include "print/grids/ImprimablePlanning.h"
 #include "print/modele/RessourcesAImprimer.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -51,13 +50,6 @@ Integer ChoixDepuisStocke(Integer stocke) {
   return stocke == ChoixDonneesExtraction ? ChoixExtraction : stocke == ChoixDonneesSelection ? ChoixSelection : ChoixTout;
 }
 
-TypeDomaineHebdomadaire PeriodeDe(const TOptionsImprimablePlanning& o) {
-  std::array<Byte, 7> octets{};
-  o.LireDomaineSemaines(octets);
-  TypeDomaineHebdomadaire d;
-  std::memcpy(d.Octets, octets.data(), octets.size());
-  return d;
-}
 void DefinirPeriode(TOptionsImprimablePlanning& o, const TypeDomaineHebdomadaire& d) {
   std::array<Byte, 7> octets{};
   std::memcpy(octets.data(), d.Octets, octets.size());
@@ -136,7 +128,7 @@ void TFicheImpressionPlanning::DefinirCibleCourante(Integer numero) {
 
 void TFicheImpressionPlanning::CompleterPeriode() {
   TOptionsImprimablePlanning& o = Planning->OptionsPlanning();
-  if (!PeriodeDe(o).EstVide()) return;
+  if (!PeriodeImpression(o).EstVide()) return;
   TypeDomaineHebdomadaire periode = arguments_.DomaineTravail;
   if (periode.EstVide()) periode = TypeDomaineHebdomadaire::Intervalle(kPremiereSemaine, kDerniereSemaine);
   DefinirPeriode(o, periode);
@@ -207,13 +199,7 @@ void TFicheImpressionPlanning::FormShow() {
   Vue.GroupBoxChoixDonnees.Visible = Contexte.CodeGenre != GenreImpCours;
 
   // The frames over the report's and the printable's options.
-  CadreDomaine->Initialiser(PeriodeDe(o), arguments_.SemainesCalendaires,
-                            [this](TObject*, Integer) {
-                              TypeDomaineHebdomadaire p;
-                              CadreDomaine->LireDomaine(p);
-                              DefinirPeriode(Planning->OptionsPlanning(), p);
-                            },
-                            this);
+  InitialiserCadreSemaines(*CadreDomaine, *Planning, arguments_.SemainesCalendaires, this);
   CadreCible->AvecUnDocumentParRessource = false;
   CadreCible->SurChangementPapier = [this](TObject*) { CadrePage->MargesDepuisCible(); };
   CadreCible->Initialiser(

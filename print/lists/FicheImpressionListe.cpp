@@ -175,30 +175,20 @@ void DesinstallerImpressionListes() {
   EnregistrerFabriqueImpression("TFicheImpEnseignantRealiseParSemaine", nullptr);
 }
 
-TQSSkinCheckBox* CaseOptionListe(TWinControl* parent) {
-  auto* c = new TQSSkinCheckBox(parent);
-  c->SetParent(parent);
-  c->SetAlign(alTop);
-  c->SetHeight(20);
-  return c;
-}
-
-TQSSkinGroupBox* GroupeOptionsListe(TComponent* owner, Integer hauteur) {
-  auto* g = new TQSSkinGroupBox(owner);
-  g->SetHeight(hauteur);
-  return g;
-}
-
 namespace {
 
 TControl* CreerGroupeOptions(TControlesNommes& f, const TDescriptionControle& d, TWinControl*) {
-  TQSSkinGroupBox* g = GroupeOptionsListe(f.Proprietaire(), d.H);
+  auto* g = new TQSSkinGroupBox(f.Proprietaire());
+  g->SetHeight(d.H);
   f.Nommer(d.Nom, g);
   return g;
 }
 
 TControl* CreerCaseOption(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  TQSSkinCheckBox* c = CaseOptionListe(parent);
+  auto* c = new TQSSkinCheckBox(parent);
+  c->SetParent(parent);
+  c->SetAlign(alTop);
+  c->SetHeight(20);
   f.Nommer(d.Nom, c);
   return c;
 }

@@ -32,8 +32,6 @@
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinFormImpression.h"
 
-class TQSSkinCheckBox;
-class TQSSkinGroupBox;
 class TQSSkinImprimante;
 class TQSSkinListeParametrable;
 class TQSSkinTransfert;
@@ -118,14 +116,10 @@ class TFicheImpressionListeLignes : public TFicheImpressionListe {
   TTableLignes<Ligne> lignes_;
 };
 
-// The option controls of a list print screen: a check box 20 pixels high
-// on top of its parent; a group box of the given height.
-TQSSkinCheckBox* CaseOptionListe(TWinControl* parent);
-TQSSkinGroupBox* GroupeOptionsListe(TComponent* owner, Integer hauteur);
-
-// The same as kinds of a form's table: a group box of the options H high,
-// the form's, without parent (the print panel takes it); a check box on
-// top of its parent, its parent's.
+// The option controls of a list print screen as kinds of a form's table: a
+// group box of the options H high, the form's, without parent (the print
+// panel takes it); a check box 20 pixels high on top of its parent, its
+// parent's.
 namespace genresimpressionliste {
 extern const TGenreControle GroupeOptions, CaseOption;
 }

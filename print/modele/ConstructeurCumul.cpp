@@ -15,10 +15,7 @@
 #include "database/RecordStore.h"
 #include "viewmodel/lists/CoursRessource.h"
 #include "framework/Traduction.h"
-#include "platform/SysUtils.h"
 #include "print/modele/TableLignes.h"
-#include "viewmodel/common/LibellesHeures.h"
-#include "viewmodel/common/LibellesSemaines.h"
 #include "viewmodel/lists/PeriodeCours.h"
 
 namespace {

@@ -19,16 +19,19 @@
 #include "platform/qt/Desktop.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Forms.h"
+#include "print/framework/CadreImpDomaine.h"
 #include "print/grids/CadreImpGrilleCible.h"
 #include "print/grids/FicheImpressionEmploi.h"
 #include "print/grids/ImprimablePlanning.h"
 #include "print/modele/RessourcesAImprimer.h"
+#include "print/modele/RessourcesGrilles.h"
 #include "print/options/ProprietesImpression.h"
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
+#include "ui/skin/dialogs/QSSkinObjetDomaine.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
 
 namespace fiche_impression_planning_test {
@@ -173,6 +176,24 @@ TEST_F(FichePlanning, LeChoixDuGenreCedeSaPlaceHorsDuPlanningGeneral) {
   general->ComboBoxChoixGenreRess->OnChange(general->ComboBoxChoixGenreRess);
   EXPECT_EQ(bornes(*general, "GroupBoxIdentRessources").Height(), 76);
   EXPECT_EQ(general->TreeControlIdentRessource->Height(), 53);
+}
+
+// The period frame shows the weeks of the work period given, and a period
+// chosen in it becomes the planning's weeks.
+TEST_F(FichePlanning, ThePeriodFrameWritesThePlanningsWeeks) {
+  std::unique_ptr<TFicheImpressionPlanning> f(Creer(GenreImpEnseignants, TypeDomaineHebdomadaire::Intervalle(3, 9)));
+  ASSERT_NE(f, nullptr);
+  TProprietes p;
+  f->FProprietes = &p;
+  f->FormShow();
+  TypeDomaineHebdomadaire montre;
+  f->CadreDomaine->LireDomaine(montre);
+  EXPECT_EQ(montre, TypeDomaineHebdomadaire::Intervalle(3, 9));
+  f->CadreDomaine->DomaineImp->AppliquerBouton(BoutonP1);
+  TypeDomaineHebdomadaire choisi;
+  f->CadreDomaine->LireDomaine(choisi);
+  EXPECT_NE(choisi, montre);
+  EXPECT_EQ(PeriodeImpression(f->Planning->OptionsPlanning()), choisi);
 }
 
 // The teachers' planning shown modally as the registry shows it: Tuesday

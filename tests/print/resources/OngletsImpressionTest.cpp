@@ -16,7 +16,6 @@
 #include "print/lists/InstallationImpressionListes.h"
 #include "print/lists/presence/FicheImpDomaineDePresence.h"
 #include "print/resources/InstallationImpressionRessources.h"
-#include "support/HookGuard.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "viewmodel/common/HotesAffichage.h"
 
@@ -26,8 +25,8 @@ class OngletsImpression : public coursdetest::BaseDeCours {
  protected:
   void SetUp() override {
     BaseDeCours::SetUp();
-    garde_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
-    garde_.Keep(ServicesHotesAffichage);
+    hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
+    hooks_.Keep(ServicesHotesAffichage);
     InstallerImpression();
     InstallerImpressionListes();
     InstallerImpressionRessources();
@@ -51,7 +50,6 @@ class OngletsImpression : public coursdetest::BaseDeCours {
     return std::unique_ptr<TFicheImpressionListe>(
         dynamic_cast<TFicheImpressionListe*>(fabrique(nullptr, TArgumentsEcranImprimable{})));
   }
-  testsupport::HookGuard garde_;
 };
 
 TEST_F(OngletsImpression, TabsOfEachScreen) {
@@ -116,4 +114,3 @@ TEST_F(OngletsImpression, PresenceChoosesTheColumnsForTheWeeksOnly) {
 }
 
 }  // namespace onglets_impression_test
-

@@ -243,8 +243,6 @@ TEST(EtatsParticuliersTextes, LinesCutAtCrLfOnly) {
   EXPECT_EQ(TexteLePlusLong({}), "");
 }
 
-// "Autres" through the registry: the kinds keep their own options, and the
-// card's course prints to PDF with its teachers and room.
 // The option groups as built, each with its controls.
 TEST_F(EtatsParticuliers, OptionControls) {
   TFicheImpEtatsParticuliers f(nullptr);
@@ -255,6 +253,8 @@ TEST_F(EtatsParticuliers, OptionControls) {
   testsupport::ComparerAuxAttendus(__FILE__, "controles_etats_particuliers.txt", s);
 }
 
+// "Autres" through the registry: the kinds keep their own options, and the
+// card's course prints to PDF with its teachers and room.
 TEST_F(EtatsParticuliers, OtherNoticesToPdf) {
   if (!outilspdf::Present("pdftotext")) GTEST_SKIP() << "pdftotext missing";
   const std::string pdf = dir_.File("Etats.pdf");

@@ -135,8 +135,6 @@ class LiensParties : public ::testing::Test {
 
 constexpr Byte T = LigneLiensTitre, E = LigneLiensEntetes, L = LigneLiensLien, V = LigneLiensVide;
 
-// G1: G2 without link, Latin linked; with the option, Beta and its B1
-// whose student it shares, without link.
 // The option groups as built, each with its controls.
 TEST_F(LiensParties, OptionControls) {
   TFicheImpDiplomeLiens f(nullptr);
@@ -145,6 +143,8 @@ TEST_F(LiensParties, OptionControls) {
   testsupport::ComparerAuxAttendus(__FILE__, "controles_diplome_liens.txt", s);
 }
 
+// G1: G2 without link, Latin linked; with the option, Beta and its B1
+// whose student it shares, without link.
 TEST_F(LiensParties, TheLinesOfAPart) {
   for (bool autres : {false, true}) {
     SCOPED_TRACE(autres);

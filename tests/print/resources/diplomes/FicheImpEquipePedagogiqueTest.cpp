@@ -88,14 +88,14 @@ class EquipePedagogiqueImp : public impressionservices::BaseImpressionServices {
   }
 };
 
-// One list for three rooms and one teacher: one teacher row, then two
-// empty rows without their hours cell.
 // The option groups as built, each with its controls.
 TEST_F(EquipePedagogiqueImp, OptionControls) {
   TFicheImpEquipePedagogique f(nullptr);
   testsupport::ComparerAuxAttendus(__FILE__, "controles_equipe_pedagogique.txt", epinglagecadres::ArbreCadre(*f.GroupBoxOption));
 }
 
+// One list for three rooms and one teacher: one teacher row, then two
+// empty rows without their hours cell.
 TEST_F(EquipePedagogiqueImp, OneListForThreeRoomsAndOneTeacher) {
   TTableLignes<TLigneEquipeImp> lignes;
   ConstruireLignesEquipe(lignes, 40, {Liste("101, 102, 103", 3, 1)}, {false, false}, {});

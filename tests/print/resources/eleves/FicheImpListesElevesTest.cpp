@@ -127,8 +127,6 @@ class ListesEleves : public ::testing::Test {
   testsupport::TempDir dir_;
 };
 
-// A list of 13 lines (title, blank, headings, 10 students) on pages of 40
-// rows: on the current page with 13 rows left, on the next one with 12.
 // The option groups as built, each with its controls.
 TEST_F(ListesEleves, OptionControls) {
   TFicheImpDiplomeEleve f(nullptr);
@@ -137,6 +135,8 @@ TEST_F(ListesEleves, OptionControls) {
   testsupport::ComparerAuxAttendus(__FILE__, "controles_listes_eleves.txt", s);
 }
 
+// A list of 13 lines (title, blank, headings, 10 students) on pages of 40
+// rows: on the current page with 13 rows left, on the next one with 12.
 TEST_F(ListesEleves, AListStartsWhereItFits) {
   // Ten students: Seconde's three and seven more.
   for (int i = 1; i <= 7; ++i) ASSERT_TRUE(AjouterEleveARessource(eleves_[std::size_t(i)], seconde_));
