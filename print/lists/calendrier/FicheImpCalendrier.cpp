@@ -278,7 +278,6 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
                                                       GroupBoxPeriodeAImprimer})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
   QRVCLImprimante1->AjouterControleOptions(GroupBoxMoisAImprimer, alBottom);
-  QRVCLImprimante1->SetOptions_Affichage(true);
   QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxDisposition, alTop);
 }
 

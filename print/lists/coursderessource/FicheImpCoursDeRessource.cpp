@@ -251,7 +251,6 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   QRVCLImprimante1->AjouterControleMiseEnPage(QSSkinPanelCumulPage, alTop);
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, QSSkinPanelCumulOption, PanelOption})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);
-  QRVCLImprimante1->SetOptions_Affichage(true);
   CreerPageEmail();
   CreerImpression();
 }

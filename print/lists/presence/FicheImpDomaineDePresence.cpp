@@ -204,7 +204,6 @@ void TFicheImpDomaineDePresenceEnModes::CreerBoiteMois() {
   DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
   DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { mois_ = DomaineMoisImp->MoisSelectionnes().Bits; };
   QRVCLImprimante1->AjouterControleOptions(GroupBoxMoisAImprimer, alBottom);
-  QRVCLImprimante1->SetOptions_Affichage(true);
 }
 
 void TFicheImpDomaineDePresenceEnModes::ParametresParDefaut() {

@@ -147,7 +147,6 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
   QRVCLImprimante1->AjouterControleOptions(GroupBoxParSemaine, alTop);
   QRVCLImprimante1->AjouterControleOptions(GroupBoxInfosOptionnelles, alTop);
   QRVCLImprimante1->AjouterControleOptions(GroupBoxDefinitionAbsence, alClient);
-  QRVCLImprimante1->SetOptions_Affichage(true);
   QRVCLImprimante1->AjouterControleMiseEnPage(GroupBoxDisposition, alTop);
 }
 

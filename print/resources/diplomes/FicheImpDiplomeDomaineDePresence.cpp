@@ -73,7 +73,6 @@ TFicheImpDiplomeDomaineDePresence::TFicheImpDiplomeDomaineDePresence(TComponent*
   if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(0);
   CreerBoiteCouleurs({10, 70, 130}, 22, 200, 240);
   QRVCLImprimante1->AjouterControleOptions(GroupColorBox, alTop);
-  QRVCLImprimante1->SetOptions_Affichage(true);
 }
 
 TFicheImpDiplomeDomaineDePresence::~TFicheImpDiplomeDomaineDePresence() = default;

@@ -807,9 +807,11 @@ void TQSSkinImprimante::AfficherEntetePied(bool v) { groupeEntete_->SetVisible(v
 void TQSSkinImprimante::AutoriserEntete(bool v) { chkEntete_->SetEnabled(v); }
 void TQSSkinImprimante::CocherEntete(bool v) { chkEntete_->SetChecked(v); }
 
+// The "Options" page is shown as soon as a screen puts a control on it.
 void TQSSkinImprimante::AjouterControleOptions(TControl* c, TAlign a) {
   c->SetParent(panneauxPages_[2]);
   c->SetAlign(a);
+  SetOptions_Affichage(true);
 }
 void TQSSkinImprimante::AjouterControleEmail(TControl* c, TAlign a) {
   c->SetParent(panneauxPages_[4]);
