@@ -8,7 +8,7 @@ TChangementBarre ChangementBarreGrille(Integer ancienne, Integer position, Integ
   }
   if (ancienne / pas == position / pas) return r;
   r.Defiler = true;
-  const Integer cale = pas * (position / pas);
+  const Integer cale = FinDeplacementBarre(position, pas);
   r.Corrigee = cale == position ? -1 : cale;
   return r;
 }
