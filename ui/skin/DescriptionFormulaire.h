@@ -25,9 +25,8 @@
 //
 // The kinds are values (TGenreControle): those of ui/skin below; a higher
 // layer defines its own (print/grids/ControlesFichesImpressionGrille.h: the
-// print buttons' row, the option frames, the layout preview) with a
-// function that builds a line of that kind, and its tables use them as
-// these.
+// option frames, the layout preview) with a function that builds a line of
+// that kind, and its tables use them as these.
 #pragma once
 
 #include <functional>
