@@ -40,9 +40,6 @@
 #include "platform/qt/Controls.h"
 #include "viewmodel/common/EtatControle.h"
 
-class TComponent;
-class TControl;
-class TWinControl;
 class TQSbsSkinComboBox;
 class TQSSkinCheckBox;
 class TControlesNommes;
