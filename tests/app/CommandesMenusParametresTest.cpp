@@ -7,16 +7,15 @@
 // and the web folder's dialog.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/InterfaceMonoposte.h"
 #include "application/ApplicationZV.h"
-#include "application/Registre.h"
 #include "database/Verification.h"
 #include "display/ObjetAffichage.h"
 #include "display/main/ArbreMenus.h"
@@ -30,6 +29,7 @@
 #include "screens/settings/general/FichePreferencesImpression.h"
 #include "screens/settings/window/GroupesParametres.h"
 #include "support/HookGuard.h"
+#include "support/RegistreDansDossier.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -44,10 +44,7 @@ namespace commandes_menus_parametres_test {
 class CommandesMenusParametres : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
-    garde_ = ancien ? ancien : "";
-    setenv("QUILLON_CONFIG_DIR", dir_.File("config").c_str(), 1);
-    InitialiserRegistre(ProcedureVersionProduit, 10);
+    registre_.emplace(dir_.File("config"));
     int argc = 1;
     static char nom[] = "test_app";
     static char* argv[] = {nom, nullptr};
@@ -60,8 +57,7 @@ class CommandesMenusParametres : public ::testing::Test {
   void TearDown() override {
     InterfaceApplication.LibererFiches();
     DesinstallerInterfaceMonoposte();
-    LibererRegistre();
-    setenv("QUILLON_CONFIG_DIR", garde_.c_str(), 1);
+    registre_.reset();
   }
   // Runs an item's command as its click does, past the menus' states.
   void Cliquer(const char* nom) {
@@ -74,7 +70,7 @@ class CommandesMenusParametres : public ::testing::Test {
   testsupport::TempDir dir_;
   testsupport::HookGuard hooks_;
   std::vector<std::string> messages_;
-  std::string garde_;
+  std::optional<testsupport::TRegistreDansDossier> registre_;
 };
 
 // Each settings item opens the window on the group or tab it is tied to;

@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/InterfaceMonoposte.h"
 #include "application/ApplicationZV.h"
 #include "application/BaseSurDisque.h"
 #include "application/Fichier.h"
-#include "application/Registre.h"
 #include "data/courses/FicheCours.h"
 #include "data/resources/CalendriersChoix.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -39,6 +39,7 @@
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
 #include "screens/settings/establishment/FicheParametreEtablissementVerrouPeriode.h"
 #include "support/HookGuard.h"
+#include "support/RegistreDansDossier.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -59,10 +60,7 @@ class EcranPrincipalScenario : public testsupport::BaseSurDisque {
  protected:
   void SetUp() override {
     BaseSurDisque::SetUp();
-    const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
-    garde = ancien ? ancien : "";
-    setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-    InitialiserRegistre(ProcedureVersionProduit, 10);
+    registre.emplace(dir.File("config"));
     hooks.Keep(ModeTravail);
     ModeTravail = 1;
     int argc = 1;
@@ -78,8 +76,7 @@ class EcranPrincipalScenario : public testsupport::BaseSurDisque {
     FermerBase(false);
     InterfaceApplication.LibererFiches();
     DesinstallerInterfaceMonoposte();
-    LibererRegistre();
-    setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
+    registre.reset();
     BaseSurDisque::TearDown();
   }
   void CapturerEtVerifier(const std::string& nom) {
@@ -90,7 +87,7 @@ class EcranPrincipalScenario : public testsupport::BaseSurDisque {
 #endif
   }
 
-  std::string garde;
+  std::optional<testsupport::TRegistreDansDossier> registre;
   TEcranPrincipal* ecran = nullptr;
 };
 

@@ -3,7 +3,6 @@
 // dialog's entry; an entry reopens its base.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "app/InterfaceMonoposte.h"
@@ -14,6 +13,7 @@
 #include "ui/skin/QSMainMenu.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
+#include "support/RegistreDansDossier.h"
 #include "support/TestSupport.h"
 #include "ui/controls/VclDialogue.h"
 
@@ -21,10 +21,7 @@ namespace {
 
 TEST(MenuRouvrir, TheMainWindowShowsTheRememberedBasesStillThere) {
   testsupport::TempDir dir;
-  const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
-  const std::string garde = ancien ? ancien : "";
-  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-  InitialiserRegistre(ProcedureVersionProduit, 10);
+  testsupport::TRegistreDansDossier registre(dir.File("config"));
   const std::string a = dir.File("A.SMP"), b = dir.File("B.SMP");
   std::ofstream(a) << "x";
   for (const std::string& nom : {dir.File("Disparue.SMP"), a, b}) MemoriserBase(nom);
@@ -56,8 +53,6 @@ TEST(MenuRouvrir, TheMainWindowShowsTheRememberedBasesStillThere) {
   InterfaceApplication.LibererFiches();
   EXPECT_EQ(FenetreMonoposte(), nullptr);
   DesinstallerInterfaceMonoposte();
-  LibererRegistre();
-  setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 
@@ -18,7 +19,6 @@
 #include "application/ApplicationZV.h"
 #include "application/ArchiveBase.h"
 #include "application/BaseSurDisque.h"
-#include "application/Registre.h"
 #include "application/SupFichiers.h"
 #include "display/main/ArbreMenus.h"
 #include "display/main/EcrMenus.h"
@@ -26,6 +26,7 @@
 #include "platform/qt/Forms.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
+#include "support/RegistreDansDossier.h"
 #include "ui/skin/ServicesApplication.h"
 
 namespace tests_affichage_scenario_test {
@@ -51,10 +52,7 @@ class TestsAffichageScenario : public testsupport::BaseSurDisque {
  protected:
   void SetUp() override {
     BaseSurDisque::SetUp();
-    const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
-    garde_ = ancien ? ancien : "";
-    setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-    InitialiserRegistre(ProcedureVersionProduit, 10);
+    registre_.emplace(dir.File("config"));
     int argc = 1;
     static char nom[] = "test_app";
     static char* argv[] = {nom, nullptr};
@@ -68,12 +66,11 @@ class TestsAffichageScenario : public testsupport::BaseSurDisque {
     FermerBase(false);
     InterfaceApplication.LibererFiches();
     DesinstallerInterfaceMonoposte();
-    LibererRegistre();
-    setenv("QUILLON_CONFIG_DIR", garde_.c_str(), 1);
+    registre_.reset();
     BaseSurDisque::TearDown();
   }
   void Cliquer(const char* nom) { Menus->Commandes.at(ElementMenu(nom)->Gestionnaire)(Menus->Item(nom)); }
-  std::string garde_;
+  std::optional<testsupport::TRegistreDansDossier> registre_;
 };
 
 TEST_F(TestsAffichageScenario, TheDebugCommandOpensOneWindowAndTheStopCommandEndsItsTest) {

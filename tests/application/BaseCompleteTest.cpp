@@ -169,7 +169,7 @@ TEST_F(BaseComplete, UneNouvelleBaseRelueEtReecriteDonneLesMemesFichiers) {
 Cardinal RessourceDeTest(TGenreRessource genre, const std::string& nom, Integer occurrences = 1) {
   EXPECT_TRUE(CreerRessource(genre, "", nom, 0, false, 0, "")) << nom;
   if (genre == GenreSalle) {
-    Ressources()->SlotA = occurrences;
+    Ressources()->DefinirOccurrences(occurrences);
     EXPECT_TRUE(UniteRessources.Modifier());
   }
   return XiNumeroCourant(Ressources());

@@ -6,9 +6,11 @@
 #include "application/EnvoiAssistance.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "application/BaseSurDisque.h"
 #include "platform/Paths.h"
+#include "support/VariableEnvironnement.h"
 
 namespace fs = std::filesystem;
 
@@ -98,9 +100,7 @@ class EnvoiAssistance : public testsupport::BaseSurDisque {
     // The temporary folders of this test in a folder of its own.
     temp = fs::path(dir.File("tmp"));
     fs::create_directories(temp);
-    const char* ancien = std::getenv("TMPDIR");
-    tmpdirAvant = ancien ? ancien : "";
-    setenv("TMPDIR", temp.c_str(), 1);
+    tmpdir.emplace("TMPDIR", temp.string());
     hooks.Replace(ServicesAssistance.Dialogue, [this](TCourrierAssistanceZV& c) {
       fichierPropose = c.FichierBase;
       c.Description = {"Les cours de <6A> ont disparu"};
@@ -119,15 +119,12 @@ class EnvoiAssistance : public testsupport::BaseSurDisque {
     });
   }
   void TearDown() override {
-    if (tmpdirAvant.empty())
-      unsetenv("TMPDIR");
-    else
-      setenv("TMPDIR", tmpdirAvant.c_str(), 1);
+    tmpdir.reset();
     BaseSurDisque::TearDown();
   }
 
   fs::path temp;
-  std::string tmpdirAvant;
+  std::optional<testsupport::TVariableEnvironnement> tmpdir;
   std::string fichierPropose;
   bool ok = true;
   bool avecBase = true;

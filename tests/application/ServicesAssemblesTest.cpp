@@ -45,7 +45,7 @@ class ServicesAssembles : public testsupport::BaseSurDisque {
   static Cardinal Ressource(TGenreRessource genre, const std::string& nom, Integer occurrences = 1) {
     EXPECT_TRUE(CreerRessource(genre, "", nom, 0, false, 0, "")) << nom;
     if (genre == GenreSalle && occurrences != 1) {
-      Ressources()->SlotA = occurrences;
+      Ressources()->DefinirOccurrences(occurrences);
       EXPECT_TRUE(UniteRessources.Modifier());
     }
     return XiNumeroCourant(Ressources());
@@ -176,7 +176,7 @@ TEST_F(ServicesAssembles, AUserWhoMayNotReachARoomCannotAddWeeksToItsCourses) {
   const Cardinal libre = Ressource(GenreSalle, "S2");
   const Cardinal prof = Ressource(GenreProfesseur, "Leroy");
   ASSERT_TRUE(XiLire(Ressources(), salle));
-  Ressources()->SlotB = 1;  // protected: its owner and the administrators only
+  Ressources()->DefinirProtection(1);  // protected: its owner and the administrators only
   ASSERT_TRUE(UniteRessources.Modifier());
   const Cardinal protege = Cours(3, Semaines(1, 10), {prof, salle});
   const Cardinal ouvert = Cours(5, Semaines(1, 10), {prof, libre});

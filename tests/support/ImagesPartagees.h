@@ -3,29 +3,16 @@
 // former setting is put back.
 #pragma once
 
-#include <cstdlib>
-#include <optional>
-#include <string>
+#include "support/VariableEnvironnement.h"
 
 namespace testsupport {
 
 class TImagesPartagees {
  public:
-  explicit TImagesPartagees(const char* dossier) {
-    if (const char* avant = std::getenv("QUILLON_SHARE_DIR")) avant_ = avant;
-    setenv("QUILLON_SHARE_DIR", dossier, 1);
-  }
-  ~TImagesPartagees() {
-    if (avant_)
-      setenv("QUILLON_SHARE_DIR", avant_->c_str(), 1);
-    else
-      unsetenv("QUILLON_SHARE_DIR");
-  }
-  TImagesPartagees(const TImagesPartagees&) = delete;
-  TImagesPartagees& operator=(const TImagesPartagees&) = delete;
+  explicit TImagesPartagees(const char* dossier) : partage_("QUILLON_SHARE_DIR", dossier) {}
 
  private:
-  std::optional<std::string> avant_;
+  TVariableEnvironnement partage_;
 };
 
 }  // namespace testsupport

@@ -65,7 +65,7 @@ inline void ApportClasseEssai(Cardinal classe, Cardinal matiere, Cardinal typolo
 }
 inline void SuivreCursus(Cardinal ressource, Cardinal cursus) {
   ASSERT_TRUE(XiLire(Ressources(), ressource));
-  Ressources()->SlotB = Integer(cursus);
+  Ressources()->DefinirCursus(Integer(cursus));
   ASSERT_TRUE(XiModifier(Ressources()));
 }
 

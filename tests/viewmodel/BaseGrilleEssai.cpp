@@ -17,7 +17,7 @@ Cardinal Ressource(TGenreRessource genre, const std::string& nom) {
   InitialiserRessource(genre, 0);
   EcrireChaineCourte(Ressources()->Nom, 30, nom);
   Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-  if (genre == GenreSalle) Ressources()->SlotA = 1;
+  if (genre == GenreSalle) Ressources()->DefinirOccurrences(1);
   EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
   return XiNumeroCourant(Ressources());
 }

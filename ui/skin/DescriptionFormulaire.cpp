@@ -26,15 +26,9 @@ namespace {
 // The height of a line whose kind has a standard one.
 Integer Hauteur(const TDescriptionControle& d, Integer standard) { return d.H ? d.H : standard; }
 
-// Made owned by the form, put in `parent`, placed at the line's bounds and
-// named: the kinds without more to them.
-template <class T>
-TControl* Place(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent, Integer hauteur) {
-  return PlacerControle<T>(f, d, parent, hauteur);
-}
-
-// The same, placed only when the line gives a width or a height (an
-// aligned one given neither keeps its own bounds).
+// Put in `parent` and named, placed at the line's bounds only when the line
+// gives a width or a height (an aligned one given neither keeps its own
+// bounds).
 template <class T>
 TControl* PlaceSiLargeur(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent, T* c) {
   c->SetParent(parent);
@@ -81,7 +75,7 @@ void PlacerLibelle(TControl* c, const TDescriptionControle& d) {
 }
 
 TControl* CreerCase(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  auto* c = static_cast<TQSSkinCheckBox*>(Place<TQSSkinCheckBox>(f, d, parent, Hauteur(d, 20)));
+  auto* c = PlacerControle<TQSSkinCheckBox>(f, d, parent, Hauteur(d, 20));
   if (f.SurCase) f.SurCase(c, d.Nom.Lien);
   return c;
 }
@@ -106,7 +100,7 @@ TControl* CreerSaisie(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 }
 
 TControl* CreerCombo(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return Place<TQSbsSkinComboBox>(f, d, parent, Hauteur(d, 20));
+  return PlacerControle<TQSbsSkinComboBox>(f, d, parent, Hauteur(d, 20));
 }
 
 TControl* CreerBouton(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
@@ -155,9 +149,11 @@ TControl* CreerSiLargeur(TControlesNommes& f, const TDescriptionControle& d, TWi
   return PlaceSiLargeur(f, d, parent, new T(proprietaire));
 }
 
+// Made owned by the form, put in `parent`, placed at the line's bounds and
+// named: the kinds without more to them.
 template <class T>
 TControl* CreerPlace(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
-  return Place<T>(f, d, parent, d.H);
+  return PlacerControle<T>(f, d, parent);
 }
 
 // The form itself, at the line's bounds; filed under the line's name, when
@@ -166,7 +162,7 @@ TControl* CreerFiche(TControlesNommes& f, const TDescriptionControle& d, TWinCon
   auto* c = dynamic_cast<TControl*>(f.Proprietaire());
   if (!c) throw std::logic_error("form line: the owner is not a control");
   c->SetBounds(d.X, d.Y, d.L, d.H);
-  if (d.Nom.Texte) f.Nommer(SansNom(d.Nom.Texte), c);
+  f.Nommer(SansNom(d.Nom.Texte), c);
   return c;
 }
 

@@ -25,9 +25,8 @@
 //
 // The kinds are values (TGenreControle): those of ui/skin below; a higher
 // layer defines its own (print/grids/ControlesFichesImpressionGrille.h: the
-// print buttons' row, the option frames, the layout preview) with a
-// function that builds a line of that kind, and its tables use them as
-// these.
+// option frames, the layout preview) with a function that builds a line of
+// that kind, and its tables use them as these.
 #pragma once
 
 #include <functional>
@@ -41,9 +40,6 @@
 #include "platform/qt/Controls.h"
 #include "viewmodel/common/EtatControle.h"
 
-class TComponent;
-class TControl;
-class TWinControl;
 class TQSbsSkinComboBox;
 class TQSSkinCheckBox;
 class TControlesNommes;

@@ -1,28 +1,21 @@
 // What the displays, the grids and the lists ask of the screens above them
 // (the main window and its tabs, the course card and the selection dialog,
 // the confirmation box, the print registry), declared once here as hooks
-// with harmless defaults: the main window and the screens fill them when
-// they exist, tests with the scripted fake of
-// tests/display/HotesAffichageFactices.h. Marking the session modified is
+// with harmless defaults: the installers of the main window and of the
+// screens fill them, tests with the scripted fake of
+// tests/display/HotesAffichageFactices.h (it records messages with their
+// kind, confirmations, activations). Marking the session modified is
 // SignalerModificationDonnees (data/resources/EcransHooks.h); the units below
 // the widgets show their messages through AfficherMessage (netlib/NetHooks.h),
 // which the program points at the widget layer's message entry point
 // (InstallerMessages, ui/controls/VclDialogue.h), and refresh the display and
-// beep through the two hooks of the same names below. Qt-free.
+// beep through the two hooks of the same names below. The keys of the main
+// work group's current tab and display (display/OngletsCourants.h, given the
+// group by SetGroupeDeTravailPrincipal) reach the units below the widgets
+// through CleOngletCourant and CleAffichageCourant. Qt-free.
 //
 //   ServicesHotesAffichage.ActiverAffichage("PROFESSEURS", "LISTE", true, true);
 //   if (DemanderConfirmation(texte)) ...
-//
-// What the displays, grids and lists ask of the screens above (the main
-// window's ActiverAffichage, the course card, the selection dialog, the
-// confirmation box, the print registry) are the hooks of
-// viewmodel/common/HotesAffichage.h; tests/display/HotesAffichageFactices.h is their
-// scripted fake for every layer's tests (it records messages with their kind,
-// confirmations, activations). The main work group is given to the library with
-// SetGroupeDeTravailPrincipal (display/OngletsCourants.h, which walks the
-// display tree); CleOngletCourant and CleAffichageCourant read it, and the data
-// half reads the two keys through the hooks of the same names in
-// ServicesHotesAffichage, which InstallerAffichage fills.
 #pragma once
 
 #include <string>

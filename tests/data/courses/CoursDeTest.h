@@ -98,7 +98,7 @@ class BaseDeCours : public ::testing::Test {
     EcrireChaineCourte(Ressources()->Nom, 30, nom);
     Ressources()->Partition = partition;
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-    if (genre == GenreSalle) Ressources()->SlotA = occurrences;
+    if (genre == GenreSalle) Ressources()->DefinirOccurrences(occurrences);
     EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
     return XiNumeroCourant(Ressources());
   }

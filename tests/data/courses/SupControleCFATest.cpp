@@ -26,7 +26,7 @@ class SupControleCFA : public totauxdetest::BaseDeTotaux {
     // A status whose T2/T1 ratio is 0: T1 courses earn no T2 here.
     prof_ = Professeur("P", 60000, 0);
     XiLire(Ressources(), prof_);
-    Ressources()->SlotC = 60000;  // 600 hours of service
+    Ressources()->DefinirQuotiteService(60000);  // 600 hours of service
     XiModifier(Ressources());
     InitialiserCompteursCFA();
   }
@@ -317,7 +317,7 @@ TEST_F(SupAffStatut, ConfirmingTheDeletionOfStatuses) {
   const Cardinal libre1 = Statut("Libre 1"), libre2 = Statut("Libre 2"), pris = Statut("Pris");
   const Cardinal prof = Ressource(GenreProfesseur, "P");
   XiLire(Ressources(), prof);
-  Ressources()->SlotB = Integer(pris);
+  Ressources()->DefinirStatut(Integer(pris));
   XiModifier(Ressources());
   Cardinal integre = 0;
   PourChaqueStatut([&] {

@@ -172,7 +172,7 @@ TEST_F(SupCoursServices, LesSitesDUnCoursViennentDeSesSallesOuDeLuiMeme) {
   ASSERT_TRUE(CreerSite("Centre", 0));
   const Cardinal centre = XiNumeroCourant(TableSites());
   const Cardinal salle = Ressource(GenreSalle, "A1");
-  Ressources()->SlotC = Integer(annexe);
+  Ressources()->DefinirSite(Integer(annexe));
   ASSERT_TRUE(UniteRessources.Modifier());
   const Cardinal c = Cours(Semaines(1, 10));
   ASSERT_TRUE(AjouterRessourceAuCours(c, salle, Semaines(3, 6)));
@@ -265,7 +265,7 @@ TEST_F(SupCoursServices, UnApportDeModuleAncienPrendLaTypologieDuPremierCours) {
   const Cardinal module = XiNumeroCourant(Modules());
   ASSERT_TRUE(CreerRelationCursusModule(cursus, module));
   const Cardinal classe = Ressource(GenreClasse, "BTS1");
-  Ressources()->SlotB = Integer(cursus);
+  Ressources()->DefinirCursus(Integer(cursus));
   ASSERT_TRUE(UniteRessources.Modifier());
   // Two courses of subject 3: only the second is given to the class.
   Cours(Semaines(1, 4));

@@ -324,7 +324,7 @@ class CommandesExtraction : public Extraction {
   }
   Cardinal Salle(const std::string& nom, Cardinal site) {
     const Cardinal s = Ressource(GenreSalle, nom);
-    Ressources()->SlotC = Integer(site);
+    Ressources()->DefinirSite(Integer(site));
     EXPECT_TRUE(UniteRessources.Modifier());
     return s;
   }

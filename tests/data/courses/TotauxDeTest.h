@@ -63,7 +63,7 @@ class BaseDeTotaux : public coursdetest::BaseDeCours {
     const Cardinal statut = UniteStatuts.Courant();
     const Cardinal p = Ressource(GenreProfesseur, nom);
     XiLire(Ressources(), p);
-    Ressources()->SlotB = Integer(statut);
+    Ressources()->DefinirStatut(Integer(statut));
     XiModifier(Ressources());
     return p;
   }

@@ -346,7 +346,7 @@ TEST_F(CreationRessourcesTest, UneNouvelleRessourceRecoitSesEnregistrements) {
   // created with the link flag is linked to the TD parts of the class's
   // other partitions only.
   XiLire(Ressources(), classe);
-  Ressources()->SlotA = 7;
+  Ressources()->DefinirCalendrier(7);
   XiModifier(Ressources());
   ASSERT_TRUE(ServicesPartitions.CreerPartition("Langues", classe));
   const Integer p1 = PartitionDe(classe, 0), p2 = PartitionDe(classe, 1);
@@ -551,7 +551,7 @@ TEST_F(CreationRessourcesTest, SupprimerNeLaisseAucuneReferenceSelonLeGenre) {
   const Cardinal salle = Creer(GenreSalle, "Salle 1");
   const Cardinal groupeSalles = Creer(GenreSalle, "Labo");
   XiLire(Ressources(), groupeSalles);
-  Ressources()->SlotA = 2;  // a room group: two occurrences
+  Ressources()->DefinirOccurrences(2);  // a room group: two occurrences
   XiModifier(Ressources());
   ASSERT_TRUE(CreerRelation(groupeSalles, salle));
   ASSERT_TRUE(CreerProtectionRessource(groupeSalles, EntreeUtilisateur, "GHI"));

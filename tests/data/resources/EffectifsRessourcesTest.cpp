@@ -133,7 +133,7 @@ TEST_F(EffectifsRessourcesTest, LaQuotiteEtLEcartDuProfesseur) {
   EXPECT_EQ(TexteQuotiteProfesseur(false, false), "-");
   EXPECT_EQ(TexteEcartHoraireProfesseur(false, false), "");  // nothing due, nothing placed
   Creer(GenreProfesseur, "Dupont");
-  Ecrire([](TFicheRessource& r) { r.SlotC = 1850, r.MinutesPonderees = 1200, r.Occupation = 1110; });
+  Ecrire([](TFicheRessource& r) { r.DefinirQuotiteService(1850), r.MinutesPonderees = 1200, r.Occupation = 1110; });
   EXPECT_EQ(TexteQuotiteProfesseur(false, false), "18h30");
   EXPECT_EQ(TexteQuotiteProfesseur(true, false), "18,50");
   EXPECT_EQ(TexteHeuresPlaceesProfesseur(false, false), "20h00");
@@ -149,16 +149,16 @@ TEST_F(EffectifsRessourcesTest, LaQuotiteEtLEcartDuProfesseur) {
   ServicesEffectifs.SemainesTravail = [] { return TypeDomaineHebdomadaire{}; };
   EXPECT_DOUBLE_EQ(EcartHoraireProfesseur(), 0.0);
   ServicesEffectifs.RapportT2T1Statut = [](Cardinal statut) { return statut == 4 ? 4887.0 : 0.0; };
-  Ecrire([](TFicheRessource& r) { r.SlotB = 4; });
+  Ecrire([](TFicheRessource& r) { r.DefinirStatut(4); });
   EXPECT_DOUBLE_EQ(RapportT2T1Professeur(), 4887.0);
 }
 
 TEST_F(EffectifsRessourcesTest, LOccupationDesSallesEtDesAutres) {
   Creer(GenreSalle, "Simple");
-  Ecrire([](TFicheRessource& r) { r.SlotA = 1, r.Occupation = 5; });
+  Ecrire([](TFicheRessource& r) { r.DefinirOccurrences(1), r.Occupation = 5; });
   EXPECT_EQ(TexteOccupation(false, false), "  5 %");
   Creer(GenreSalle, "Partagee");
-  Ecrire([](TFicheRessource& r) { r.SlotA = 3, r.Occupation = 3; });
+  Ecrire([](TFicheRessource& r) { r.DefinirOccurrences(3), r.Occupation = 3; });
   EXPECT_EQ(TexteOccupation(false, false), " 3");
   EXPECT_EQ(TexteNombreOccurrencesSalle(), "3");
   Creer(GenreClasse, "6A");
@@ -181,11 +181,11 @@ TEST_F(EffectifsRessourcesTest, LeNomDuCalendrier) {
   const Cardinal alternance = XiNumeroCourant(Calendriers());
   ASSERT_NE(alternance, 1u);
   Creer(GenreClasse, "6A");
-  Ecrire([](TFicheRessource& r) { r.SlotA = 1; });
+  Ecrire([](TFicheRessource& r) { r.DefinirCalendrier(1); });
   EXPECT_EQ(NomCalendrierRessource(), "Par défaut");
-  Ecrire([alternance](TFicheRessource& r) { r.SlotA = Integer(alternance); });
+  Ecrire([alternance](TFicheRessource& r) { r.DefinirCalendrier(Integer(alternance)); });
   EXPECT_EQ(NomCalendrierRessource(), "Alternance");
-  Ecrire([](TFicheRessource& r) { r.SlotA = 999; });
+  Ecrire([](TFicheRessource& r) { r.DefinirCalendrier(999); });
   EXPECT_EQ(NomCalendrierRessource(), "");
 }
 

@@ -56,8 +56,8 @@ class NomsRessourcesTest : public ::testing::Test {
     prof = Creer(GenreProfesseur, "DUP", "Dupont");
     Ecrire([this](TFicheRessource& r) {
       EcrireChaineCourte(r.Prenom, 30, "  Jean ");
-      r.SlotA = Integer(civilite);
-      r.SlotB = Integer(statut);
+      r.DefinirCivilite(Integer(civilite));
+      r.DefinirStatut(Integer(statut));
     });
     classe = Creer(GenreClasse, "C3A", "3A");
     td = Creer(GenrePartieTD, "TDG1", "G1", 7);
@@ -147,7 +147,7 @@ TEST_F(NomsRessourcesTest, NomCompletDuProfesseur) {
     Aller(prof);
     Ecrire([&](TFicheRessource& r) {
       EcrireChaineCourte(r.Prenom, 30, c.prenom);
-      r.SlotA = c.avecCivilite ? Integer(civilite) : 0;
+      r.DefinirCivilite(c.avecCivilite ? Integer(civilite) : 0);
     });
     EXPECT_EQ(NomCompletProfesseur(c.civilite, c.prenomDemande), c.attendu) << "'" << c.prenom << "'";
   }

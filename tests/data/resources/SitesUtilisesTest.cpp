@@ -106,8 +106,8 @@ class SitesUtilisesTest : public ::testing::Test {
   Cardinal Salle(const std::string& nom, Cardinal site, Integer occurrences = 1) {
     InitialiserRessource(GenreSalle, 0);
     EcrireChaineCourte(Ressources()->Nom, 30, nom);
-    Ressources()->SlotA = occurrences;
-    Ressources()->SlotC = Integer(site);
+    Ressources()->DefinirOccurrences(occurrences);
+    Ressources()->DefinirSite(Integer(site));
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
     EXPECT_TRUE(UniteRessources.Ajouter());
     return XiNumeroCourant(Ressources());

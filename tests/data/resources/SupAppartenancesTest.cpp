@@ -39,7 +39,7 @@ class SupAppartenancesTest : public ::testing::Test {
     CreerTableRelationsRessourceEleve();
     CreerTableLiensPartie();
     c1 = Ressource(GenreClasse, "C1", 0);
-    Ressources()->SlotC = 1;
+    Ressources()->DefinirLiensSelonEleves(1);
     XiModifier(Ressources());
     p1 = Ressource(GenrePartieTD, "P1", 1);
     p2 = Ressource(GenrePartieTD, "P2", 1);

@@ -89,7 +89,7 @@ TEST_F(SupCalendrierTest, SupprimerUnCalendrierUtiliseRendLeCalendrierParDefaut)
   const Cardinal alternance = XiNumeroCourant(Calendriers());
   InitialiserRessource(GenreClasse, 0);
   EcrireChaineCourte(Ressources()->Nom, 30, "BTS1");
-  Ressources()->SlotA = Integer(alternance);
+  Ressources()->DefinirCalendrier(Integer(alternance));
   Ressources()->Identifiant = 1;
   ASSERT_TRUE(UniteRessources.Ajouter());
   const Cardinal classe = XiNumeroCourant(Ressources());

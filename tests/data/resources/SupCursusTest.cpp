@@ -220,7 +220,7 @@ TEST_F(SupCursusTest, SupprimerUnCursusEmporteCeQuiEnDepend) {
   EXPECT_TRUE(CursusUtilise());
   EXPECT_FALSE(SupprimerCursusCourant());
   ASSERT_TRUE(XiLire(Ressources(), classe));
-  Ressources()->SlotB = 0;
+  Ressources()->DefinirCursus(0);
   XiModifier(Ressources());
   std::vector<Cardinal> familles;
   ServicesCursus.SupprimerRelationsFamilleElement = [&](Cardinal e, Byte g) {

@@ -102,7 +102,7 @@ class CursusApportsTest : public ::testing::Test {
   Cardinal Ressource(TGenreRessource genre, const std::string& nom, Cardinal cursus, Cardinal classe = 0) {
     InitialiserRessource(genre, 0);
     EcrireChaineCourte(Ressources()->Nom, 30, nom);
-    Ressources()->SlotB = Integer(cursus);
+    Ressources()->DefinirCursus(Integer(cursus));
     if (classe != 0) Ressources()->Partition = 1;
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
     EXPECT_TRUE(UniteRessources.Ajouter()) << nom;

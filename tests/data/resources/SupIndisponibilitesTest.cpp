@@ -144,7 +144,7 @@ TEST_F(SupIndisponibilitesTest, UneListeDeRessourcesHorsSemainesVerrouillees) {
   const Cardinal salle = Creer(GenreSalle, "Salle", 1);
   const Cardinal prof = Creer(GenreProfesseur, "Dupont", 2);
   XiLire(Ressources(), salle);
-  Ressources()->SlotA = 1;  // a single room
+  Ressources()->DefinirOccurrences(1);  // a single room
   ASSERT_TRUE(UniteRessources.Modifier());
   // Which resources got a record, in the order of their records.
   const auto ressourcesDesFiches = [] {
@@ -183,7 +183,7 @@ class SallesDeGroupeTest : public SupIndisponibilitesTest {
     autre_ = Creer(GenreSalle, "Salle 12", 3);
     for (auto [n, occurrences] : {std::pair{groupe_, 2}, {salle_, 1}, {autre_, 1}}) {
       XiLire(Ressources(), n);
-      Ressources()->SlotA = occurrences;
+      Ressources()->DefinirOccurrences(occurrences);
       ASSERT_TRUE(UniteRessources.Modifier());
     }
     const Cardinal groupe = groupe_;

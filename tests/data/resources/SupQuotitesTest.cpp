@@ -71,7 +71,7 @@ class SupQuotitesTest : public ::testing::Test {
     InitialiserRessource(GenreProfesseur, 0);
     EcrireChaineCourte(Ressources()->Nom, 30, nom);
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-    Ressources()->SlotC = service;
+    Ressources()->DefinirQuotiteService(service);
     Ressources()->Adresse = adresse;
     EXPECT_TRUE(UniteRessources.Ajouter());
     return XiNumeroCourant(Ressources());
@@ -130,7 +130,7 @@ TEST_F(SupQuotitesTest, LaQuotiteInitialeSuitLeModeDeLaBase) {
   ParametresBase()->ModifierActivationCFA(true);
   const Cardinal prof = Professeur("Durand", 143500);
   ASSERT_TRUE(XiLire(Ressources(), prof));
-  Ressources()->SlotB = Integer(StatutParDefaut());
+  Ressources()->DefinirStatut(Integer(StatutParDefaut()));
   ASSERT_TRUE(XiModifier(Ressources()));
   ASSERT_TRUE(CreerQuotite(prof));
   EXPECT_EQ(Valeurs(prof), Repartition(3500, 1, 41));
@@ -167,7 +167,7 @@ TEST_F(SupQuotitesTest, ModificationsDesQuotitesDuProfesseurCourant) {
   EXPECT_EQ(Valeurs(prof), Repartition(1000, 1, 10));
   // Spread again over the weeks that have a value.
   ASSERT_TRUE(XiLire(Ressources(), prof));
-  Ressources()->SlotC = 26000;
+  Ressources()->DefinirQuotiteService(26000);
   ASSERT_TRUE(XiModifier(Ressources()));
   ASSERT_TRUE(AffecterQuotitesDuProfesseur());
   EXPECT_EQ(Valeurs(prof), Repartition(500, 1, 10));

@@ -92,13 +92,13 @@ TEST_F(SupRessourceParcoursTest, RessourceSansNomPendantLaVerification) {
 TEST_F(SupRessourceParcoursTest, SallesSimplesMultiplesEtSites) {
   const Cardinal groupe = Creer(GenreSalle, "Labos");
   XiLire(Ressources(), groupe);
-  Ressources()->SlotA = 3;
-  Ressources()->SlotC = 7;
+  Ressources()->DefinirOccurrences(3);
+  Ressources()->DefinirSite(7);
   ASSERT_TRUE(UniteRessources.Modifier());
   const Cardinal salle = Creer(GenreSalle, "Labo 1");
   XiLire(Ressources(), salle);
-  Ressources()->SlotA = 1;
-  Ressources()->SlotC = 2;
+  Ressources()->DefinirOccurrences(1);
+  Ressources()->DefinirSite(2);
   ASSERT_TRUE(UniteRessources.Modifier());
   EXPECT_TRUE(EstSalleMultipleNumero(groupe));
   EXPECT_TRUE(EstSalleSimple());
@@ -132,7 +132,7 @@ TEST_F(SupRessourceParcoursTest, LesParcoursFiltres) {
   EXPECT_EQ(ProfesseurNomPrenom(GenreProfesseur, "Martin", ""), 0u);  // nor does an empty first name
   EXPECT_EQ(ProfesseurNomPrenom(GenreProfesseur, "Martin", "Anne"), 0u);
   XiLire(Ressources(), b);
-  Ressources()->SlotB = 4;  // status
+  Ressources()->DefinirStatut(4);
   ASSERT_TRUE(UniteRessources.Modifier());
   TEnsembleNumeros liste;
   PourChaqueProfesseurDeStatut(4, AjouterRessourceATableTrie(liste));

@@ -59,8 +59,8 @@ class SitesTest : public ::testing::Test {
   Cardinal Salle(const std::string& nom, Cardinal site) {
     InitialiserRessource(GenreSalle, 0);
     EcrireChaineCourte(Ressources()->Nom, 30, nom);
-    Ressources()->SlotA = 1;
-    Ressources()->SlotC = Integer(site);
+    Ressources()->DefinirOccurrences(1);
+    Ressources()->DefinirSite(Integer(site));
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
     EXPECT_TRUE(UniteRessources.Ajouter());
     return XiNumeroCourant(Ressources());

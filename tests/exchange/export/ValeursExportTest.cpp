@@ -264,7 +264,7 @@ TEST_F(ValeursExportBase, CourseSiteFromItsRooms) {
   const auto salle = [&](const std::string& nom, Cardinal site) {
     const Cardinal r = Ressource(GenreSalle, nom);
     EXPECT_TRUE(XiLire(Ressources(), r));
-    Ressources()->SlotC = Integer(site);
+    Ressources()->DefinirSite(Integer(site));
     EXPECT_TRUE(UniteRessources.Modifier());
     return r;
   };

@@ -374,8 +374,8 @@ TEST_F(TablesVelbrik, StudentsWithTheirClassAndGroups) {
 TEST_F(TablesVelbrik, NineteenTablesWithResolvableResources) {
   const Cardinal dupont = Ressource(GenreProfesseur, "DUPONT");
   ASSERT_TRUE(XiLire(Ressources(), dupont));
-  Ressources()->SlotA = Integer(XiFicheALaPosition(Civilites(), 1, IndexCivilites::Texte));
-  Ressources()->SlotC = 1800;
+  Ressources()->DefinirCivilite(Integer(XiFicheALaPosition(Civilites(), 1, IndexCivilites::Texte)));
+  Ressources()->DefinirQuotiteService(1800);
   Ressources()->MaxJour = 8;
   ASSERT_TRUE(XiModifier(Ressources()));
   Ressource(GenreClasse, "2NDE A");

@@ -77,7 +77,7 @@ TEST_F(LibellesSemaines, SubjectNamesByCode) {
 TEST_F(LibellesSemaines, CalendarPeriods) {
   ASSERT_NE(CalendrierParDefaut(), 0u);
   const Cardinal classe = Ressource(GenreClasse, "6A");
-  Ressources()->SlotA = Integer(CalendrierParDefaut());
+  Ressources()->DefinirCalendrier(Integer(CalendrierParDefaut()));
   ASSERT_TRUE(UniteRessources.Modifier());
   const Cardinal prof = Ressource(GenreProfesseur, "Martin");
   ASSERT_TRUE(XiLire(Calendriers(), CalendrierParDefaut()));

@@ -46,7 +46,7 @@ class ElevesEnCommun : public coursdetest::BaseDeCours {
     ServicesAppartenances.GestionParEleves = [] { return true; };
     classeA = Classe("1A");
     ASSERT_TRUE(XiLire(Ressources(), classeA));
-    Ressources()->SlotC = 1;
+    Ressources()->DefinirLiensSelonEleves(1);
     XiModifier(Ressources());
     classeB = Classe("1B");
     a1 = Partie(classeA, "P", "A1");

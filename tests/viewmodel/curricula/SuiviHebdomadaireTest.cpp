@@ -39,7 +39,7 @@ class SuiviHebdomadaire : public ::testing::Test {
     EcrireChaineCourte(Ressources()->Nom, 30, nom);
     EcrireChaineCourte(Ressources()->Code, 16, nom.substr(0, 3));
     Ressources()->Identifiant = ++CompteurIdentifiantsRessources;
-    Ressources()->SlotB = Integer(statut);
+    Ressources()->DefinirStatut(Integer(statut));
     EXPECT_TRUE(UniteRessources.Ajouter()) << nom;
     const Cardinal r = XiNumeroCourant(Ressources());
     if (quotite >= 0) {

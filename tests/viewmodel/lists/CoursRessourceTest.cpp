@@ -34,7 +34,7 @@ class CoursRessource : public coursdetest::BaseDeCours {
     ParametresUtilisateur()->ModifierCompterCoursExtraitsSeulement(false);
     prof = Ressource(GenreProfesseur, "Martin");
     ASSERT_TRUE(XiLire(Ressources(), prof));
-    Ressources()->SlotC = 1000;  // 10 hours
+    Ressources()->DefinirQuotiteService(1000);  // 10 hours
     ASSERT_TRUE(UniteRessources.Modifier());
     classe = Ressource(GenreClasse, "C1");
     for (Cardinal r : {prof, classe}) ASSERT_TRUE(CreerRelation(r, r));
@@ -116,7 +116,7 @@ TEST_F(CoursRessource, LigneDuProfesseurAvecSonQuota) {
   const Cardinal autre = Ressource(GenreProfesseur, "Bernard");
   ASSERT_TRUE(CreerRelation(autre, autre));
   ASSERT_TRUE(XiLire(Ressources(), autre));
-  Ressources()->SlotC = 60000;
+  Ressources()->DefinirQuotiteService(60000);
   ASSERT_TRUE(UniteRessources.Modifier());
   ConstruireCoursDeRessources(t, 3, {autre}, 1, 4, 0, Semaines(1, 52), 0, 0);
   ASSERT_EQ(t.Nombre(), 1u);
@@ -145,7 +145,7 @@ TEST_F(CoursRessource, HeuresPrevuesDesClasses) {
   ASSERT_TRUE(CreerCursus("Bac", ""));
   const Cardinal bac = XiNumeroCourant(Cursus());
   ASSERT_TRUE(XiLire(Ressources(), classe));
-  Ressources()->SlotB = Integer(bac);
+  Ressources()->DefinirCursus(Integer(bac));
   ASSERT_TRUE(UniteRessources.Modifier());
   // The built-in type of course structure.
   Cardinal type = 0;

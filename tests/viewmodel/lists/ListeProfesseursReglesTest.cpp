@@ -103,7 +103,7 @@ class HeuresListeProfesseurs : public ::testing::Test {
   }
   // Service (hundredths of an hour), placed and weighted minutes.
   void Heures(Integer service, Integer placees, Integer ponderees) {
-    Ressources()->SlotC = service;
+    Ressources()->DefinirQuotiteService(service);
     Ressources()->Occupation = placees;
     Ressources()->MinutesPonderees = ponderees;
     ASSERT_TRUE(UniteRessources.Modifier());

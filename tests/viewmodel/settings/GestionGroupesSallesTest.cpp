@@ -91,7 +91,7 @@ TEST_F(GestionGroupesSalles, SallesCandidates) {
   for (Cardinal r : {libre, pointe, pleine, ailleurs, autreGroupe, partagee}) ASSERT_TRUE(CreerRelation(r, r));
   ASSERT_TRUE(CreerRelation(autreGroupe, partagee));
   ASSERT_TRUE(XiLire(Ressources(), ailleurs));
-  Ressources()->SlotC = 7;  // another site
+  Ressources()->DefinirSite(7);  // another site
   ASSERT_TRUE(UniteRessources.Modifier());
   Place(pointe, 0);
   Place(pleine, 4);

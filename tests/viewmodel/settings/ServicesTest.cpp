@@ -57,7 +57,7 @@ class ServicesTest : public coursdetest::BaseDeCours {
   }
   static void Quota(Cardinal r, Integer centiemes) {
     ASSERT_TRUE(XiLire(Ressources(), r));
-    Ressources()->SlotC = centiemes;
+    Ressources()->DefinirQuotiteService(centiemes);
     ASSERT_TRUE(UniteRessources.Modifier());
   }
   // A course of 2 places (one hour) placed on the first place of Monday.
