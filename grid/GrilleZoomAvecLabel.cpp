@@ -21,8 +21,8 @@ Byte EtatTouches(TShiftState shift) { return Byte(shift.Bits().to_ulong() & 0xFF
 // right edge (its own rules may make it higher), the days' band empty at
 // the bottom.
 const TDispositionControle kDispositionBandes[] = {
-    {"Bandeau", cote::Fixe(0), cote::Fixe(0), cote::L(-3), cote::Fixe(20), "Panneau", 0, true},
-    {"BandeEntetes", cote::Fixe(0), cote::H(), cote::L(), cote::Fixe(0), "Panneau", 0, true}};
+    {"Bandeau", cote::Fixe(0), cote::Fixe(0), cote::L(-3), cote::Fixe(20), kDansFiche, 0, true},
+    {"BandeEntetes", cote::Fixe(0), cote::H(), cote::L(), cote::Fixe(0), kDansFiche, 0, true}};
 
 }  // namespace
 
@@ -71,7 +71,6 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(TComponent* owner, TWinControl* paren
   bandeau_->SetBasculeCours(true);
   bandeau_->OnBasculeCoursClick = [this](TObject*) { BasculerCoursPropres(); };
 
-  controles_.Nommer(SansNom("Panneau"), this);
   controles_.Nommer(SansNom("Bandeau"), bandeau_);
   controles_.Nommer(SansNom("BandeEntetes"), bandeEntetes_);
 

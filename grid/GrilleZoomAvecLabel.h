@@ -111,7 +111,7 @@ class TGrilleZoomAvecLabel : public TOWKCustomPanel {
   bool actif_ = false;
   TNotifyEvent surConfiguration_;
   Integer testsFeries_ = 0;
-  // The panel itself and its two bands by name, for its layout's table.
+  // The panel's two bands by name, for its layout's table.
   TControlesNommes controles_{this};
 };
 

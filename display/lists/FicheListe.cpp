@@ -32,14 +32,13 @@ namespace {
 // The title band across the frame's outer width, at its own height (which
 // follows its caption); the list below it depends on that height (code).
 const TDispositionControle kTitre[] = {
-    {"Titre", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Propre(), "Cadre", 0, true}};
+    {"Titre", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Propre(), kDansFiche, 0, true}};
 
 }  // namespace
 
 void TFicheListe::DefinirListe(TQSSkinListe* liste, TQSCustomPanelTitre* titre) {
   liste_ = liste;
   titre_ = titre;
-  controles_.Nommer(SansNom("Cadre"), this);
   if (titre_) controles_.Nommer(SansNom("Titre"), titre_);
   if (!liste_) return;
   liste_->SurRequeteCreation = [this](TObject*, TListCoord) { return CreationPermise(); };

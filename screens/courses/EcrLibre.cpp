@@ -141,7 +141,7 @@ constexpr TCote Plus(TCote c, Integer plus, Integer min = TCote::kSansMinimum) {
 constexpr std::array<TDispositionControle, kLignesParCas> LignesCriteres(TCote gauche, TCote reste, Cardinal si) {
   using namespace cote;
   const auto ligne = [si](const char* nom, TCote x, TCote y, TCote l, TCote h) {
-    return TDispositionControle{nom, x, y, l, h, "Cadre", si, true};
+    return TDispositionControle{nom, x, y, l, h, kDansFiche, si, true};
   };
   return {ligne("LabelCritereRecherche", Fixe(0), Fixe(0), gauche, Fixe(HauteurTitre)),
           ligne("GroupBoxPeriodeConcernee", Fixe(4), Fixe(HauteurTitre + 4), Plus(gauche, -8), Fixe(102)),
@@ -167,7 +167,7 @@ constexpr auto kDisposition = [] {
   std::size_t n = 0;
   for (const auto& lignes : cas)
     for (const TDispositionControle& l : lignes) t[n++] = l;
-  t[n] = {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, -20), cote::L(), cote::Fixe(40), "Cadre",
+  t[n] = {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, -20), cote::L(), cote::Fixe(40), kDansFiche,
           0, true};
   return t;
 }();
@@ -211,7 +211,6 @@ TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
 bool TFicRechercheSallesLibres::Construire() {
   const bool cours = mode_ == MRS_Cours;
   controles_.Construire(kControles, cours ? kSiCours : kSiCreation);
-  controles_.Nommer(SansNom("Cadre"), this);
   controles_.Lier(PanelSalleLibre, "PanelSalleLibre");
   controles_.Lier(LabelCritereRecherche, "LabelCritereRecherche");
   controles_.Lier(LabelChoixSalles, "LabelChoixSalles");

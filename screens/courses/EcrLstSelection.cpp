@@ -37,8 +37,8 @@ const TDescriptionControle kControles[] = {
 };
 // The buttons at the right of the window's client width, once sized.
 const TDispositionControle kDispositionBoutons[] = {
-    {"BtnAnnuler", cote::L(-84), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), "Fiche"},
-    {"BtnValider", cote::L(-168), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), "Fiche"},
+    {"BtnAnnuler", cote::L(-84), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), kDansFiche},
+    {"BtnValider", cote::L(-168), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), kDansFiche},
 };
 
 }  // namespace
@@ -48,7 +48,6 @@ TFicheListeSelection::TFicheListeSelection(TComponent* owner) : TQSSkinFormArron
   SetClientWidth(400);
   SetClientHeight(300);
   controles_.Construire(kControles);
-  controles_.Nommer(SansNom("Fiche"), this);
   controles_.Lier(PanelBouton, "PanelBouton");
   controles_.Lier(PanelFiltre, "PanelFiltre");
   controles_.Lier(ListeSelection, "ListeSelection");

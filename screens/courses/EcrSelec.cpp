@@ -85,8 +85,8 @@ const TDescriptionControle kControles[] = {
 constexpr std::size_t kJusquAuBoutonNouveau = 3;
 // The buttons at the right of the window's client width, once sized.
 const TDispositionControle kDispositionBoutons[] = {
-    {"BoutonAnnuler", cote::L(-84), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), "Fiche"},
-    {"BoutonValider", cote::L(-168), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), "Fiche"},
+    {"BoutonAnnuler", cote::L(-84), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), kDansFiche},
+    {"BoutonValider", cote::L(-168), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), kDansFiche},
 };
 
 TRect RectanglePrincipal() {
@@ -115,7 +115,6 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   PanelNouveau->SetCaption(TraduireCle("SupConstNouveau1"));
   PanelNouveau->OnClick = [this](TObject*) { PanelNouveauClick(); };
   controles_.Construire(lignes.subspan(kJusquAuBoutonNouveau));
-  controles_.Nommer(SansNom("Fiche"), this);
   controles_.Lier(PanelCheckBox, "PanelCheckBox");
   controles_.Lier(PanelTri, "PanelTri");
   controles_.Lier(PanelBoutons, "PanelBoutons");

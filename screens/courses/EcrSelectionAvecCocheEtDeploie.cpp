@@ -43,9 +43,9 @@ constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 // The buttons share the window's client width, the second taking the odd
 // pixel (w - w / 2 is (w + 1) / 2 for a width of 0 or more).
 const TDispositionControle kDispositionBoutons[] = {
-    {"BoutonAnnuler", cote::Fixe(0), cote::Fixe(4), cote::PartL(1, 2), cote::Fixe(26), "Fiche"},
+    {"BoutonAnnuler", cote::Fixe(0), cote::Fixe(4), cote::PartL(1, 2), cote::Fixe(26), kDansFiche},
     {"BoutonValider", cote::PartL(1, 2), cote::Fixe(4), cote::PartL(1, 2, 0, TCote::kSansMinimum, 1), cote::Fixe(26),
-     "Fiche"},
+     kDansFiche},
 };
 
 }  // namespace
@@ -85,7 +85,6 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TComponent*
       {kListe, SansNom("ListePartieDiplome"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
   controles_.Construire(liste);
   controles_.Lier(ListePartieDiplome, "ListePartieDiplome");
-  controles_.Nommer(SansNom("Fiche"), this);
   controles_.Nommer(SansNom("BoutonAnnuler"), BoutonAnnuler);
   controles_.Nommer(SansNom("BoutonValider"), BoutonValider);
   ListePartieDiplome->SetDefaultRowHeight(HauteurLigne);

@@ -31,8 +31,8 @@ constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 // The buttons at the right of the window's client width, once sized.
 const TDispositionControle kDispositionBoutons[] = {
-    {"BoutonValider", cote::L(-90), cote::Fixe(3), cote::Fixe(88), cote::Fixe(26), "Fiche"},
-    {"BoutonAnnuler", cote::L(-180), cote::Fixe(3), cote::Fixe(88), cote::Fixe(26), "Fiche"},
+    {"BoutonValider", cote::L(-90), cote::Fixe(3), cote::Fixe(88), cote::Fixe(26), kDansFiche},
+    {"BoutonAnnuler", cote::L(-180), cote::Fixe(3), cote::Fixe(88), cote::Fixe(26), kDansFiche},
 };
 
 }  // namespace
@@ -57,7 +57,6 @@ TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCoche
       {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
   controles_.Construire(liste);
   controles_.Lier(ListeSelection, "ListeSelection");
-  controles_.Nommer(SansNom("Fiche"), this);
   controles_.Nommer(SansNom("BoutonAnnuler"), BoutonAnnuler);
   controles_.Nommer(SansNom("BoutonValider"), BoutonValider);
   ListeSelection->SetDefaultRowHeight(HauteurLigne);

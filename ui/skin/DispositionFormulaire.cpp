@@ -29,7 +29,9 @@ void DisposerControles(const TControlesNommes& controles, std::span<const TDispo
   for (const TDispositionControle& ligne : table) {
     if (ligne.Si && !(ligne.Si & conditions)) continue;
     TControl* c = trouver(ligne.Nom);
-    const TControl* reference = ligne.Dans ? trouver(ligne.Dans) : c->Parent();
+    const TControl* reference = !ligne.Dans    ? c->Parent()
+                                : *ligne.Dans ? trouver(ligne.Dans)
+                                              : dynamic_cast<const TControl*>(controles.Proprietaire());
     if (!reference) throw std::logic_error(std::string("disposition: no parent for ") + ligne.Nom);
     c->SetBoundsRect(BornesDisposition(ligne, *c, *reference));
   }

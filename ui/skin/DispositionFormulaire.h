@@ -68,12 +68,16 @@ constexpr TCote EnBas(Integer plus = 0, Integer min = TCote::kSansMinimum) {
 }
 }  // namespace cote
 
+// A line's `Dans` naming the form the controls are filed for (their
+// `TControlesNommes`' owner), which needs no name of its own.
+inline constexpr const char* kDansFiche = "";
+
 // One control of a layout's table.
 struct TDispositionControle {
   const char* Nom;  // the control filed under this name
   TCote X, Y, L, H;
   // Measured in the client size of the control filed under this name;
-  // nullptr: the control's parent.
+  // nullptr: the control's parent; kDansFiche: the form.
   const char* Dans = nullptr;
   Cardinal Si = 0;  // not 0: applied only when the conditions hold one of these bits
   bool Exterieur = false;  // measured in the reference's outer size, not its client size

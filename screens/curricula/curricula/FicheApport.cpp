@@ -51,11 +51,10 @@ const TDescriptionControle kControles[] = {
 };
 // The buttons at the dialog's bottom right once its width is decided,
 // validation against the right margin, cancellation a margin before it.
-constexpr const char* kNomFiche = "FicheApport";
 const TDispositionControle kDispositionBoutons[] = {
-    {"BtnValider", cote::L(-Marge - LargeurBouton), cote::H(-34), cote::Fixe(LargeurBouton), cote::Fixe(26), kNomFiche},
+    {"BtnValider", cote::L(-Marge - LargeurBouton), cote::H(-34), cote::Fixe(LargeurBouton), cote::Fixe(26), kDansFiche},
     {"BtnAnnuler", cote::L(-2 * Marge - 2 * LargeurBouton), cote::H(-34), cote::Fixe(LargeurBouton), cote::Fixe(26),
-     kNomFiche},
+     kDansFiche},
 };
 
 bool GestionCFA() { return ParametresBase() && ParametresBase()->CFA(); }
@@ -87,7 +86,6 @@ TFicheApport::TFicheApport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetClientWidth(320);
   SetClientHeight(96);
   controles_.Construire(kControles);
-  controles_.Nommer(SansNom(kNomFiche), this);
   controles_.Lier(PanelPrincipal, "PanelPrincipal");
   controles_.Lier(PanelApportService, "PanelApportService");
   controles_.Lier(LabelAffecter, "LabelAffecter");

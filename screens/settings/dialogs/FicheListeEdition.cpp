@@ -46,8 +46,8 @@ const TDispositionControle kListeDansPanneau[] = {
 // The buttons 8 pixels apart at the right of the form's client width, 75
 // wide whatever their texts.
 const TDispositionControle kBoutons[] = {
-    {"BtnValider", cote::L(-8 - 75), cote::Fixe(8), cote::Fixe(75), cote::Fixe(25), "Fiche"},
-    {"BtnQuitter", cote::L(-2 * (8 + 75)), cote::Fixe(8), cote::Fixe(75), cote::Fixe(25), "Fiche"}};
+    {"BtnValider", cote::L(-8 - 75), cote::Fixe(8), cote::Fixe(75), cote::Fixe(25), kDansFiche},
+    {"BtnQuitter", cote::L(-2 * (8 + 75)), cote::Fixe(8), cote::Fixe(75), cote::Fixe(25), kDansFiche}};
 
 TUniteTableBase& Unite(Byte liste) {
   if (liste == ListeEditionPays) return UnitePays;
@@ -82,7 +82,6 @@ TFicheListeEdition::TFicheListeEdition(TComponent* owner, Byte liste) : TQSSkinF
   SetAide(false);
   SetConfiguration(false);
   TControlesNommes& controles = controles_;
-  controles.Nommer(SansNom("Fiche"), this);
   controles.Construire(kControles);
   controles.Lier(PanelListeEdition, "PanelListeEdition");
   controles.Lier(ListeEdition, "ListeEdition");

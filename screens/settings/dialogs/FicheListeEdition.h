@@ -61,8 +61,7 @@ class TFicheListeEdition : public TQSSkinFormArrondie {
   std::vector<Cardinal> fiches_;
   TDimensionsEditionListes dimensions_;
   std::string codeSaisi_, nomSaisi_;
-  // Each control owned by its panel, the form itself filed as "Fiche"; the
-  // layout finds them here.
+  // Each control owned by its panel; the layout finds them here.
   TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 

@@ -98,6 +98,20 @@ TEST_F(DispositionFormulaire, TheOuterSizeWhenTheLineSaysSo) {
   EXPECT_EQ(Bornes("Note").Width(), fiche.ClientWidth());
 }
 
+TEST_F(DispositionFormulaire, TheFormItselfWithoutAName) {
+  // A button of the body placed against the form's right edge, the body
+  // narrower than the form.
+  const TDispositionControle dansFiche[] = {
+      {"Corps", cote::Fixe(0), cote::Fixe(30), cote::Fixe(200), cote::Fixe(100)},
+      {"Bouton", cote::L(-81), cote::Fixe(4), cote::Propre(), cote::Propre(), kDansFiche}};
+  DisposerControles(controles, dansFiche);
+  EXPECT_EQ(Bornes("Bouton"), Bounds(400 - 81, 4, 75, 25));
+  // Filed for no control, there is no form to measure in.
+  TControlesNommes sansFiche{nullptr};
+  sansFiche.Nommer(SansNom("Bouton"), controles.Controle("Bouton"));
+  EXPECT_THROW(DisposerControles(sansFiche, std::span(dansFiche).subspan(1)), std::logic_error);
+}
+
 TEST_F(DispositionFormulaire, ANameNotOnTheFormIsRefused) {
   const TDispositionControle faux[] = {{"Absent", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
   EXPECT_THROW(DisposerControles(controles, faux), std::logic_error);
