@@ -32,6 +32,7 @@
 #include "platform/SysUtils.h"
 #include "platform/qt/Menus.h"
 #include "support/HookGuard.h"
+#include "support/RegistreDansDossier.h"
 #include "support/TestSupport.h"
 #include "ui/skin/Arrondi.h"
 #include "ui/skin/FlatBoutonImage.h"
@@ -147,25 +148,17 @@ TEST(ArbreMenus, EveryContextMenuCommandIsAnItemOfTheTree) {
 class FicheMenusTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
-    garde = ancien ? ancien : "";
-    setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-    InitialiserRegistre(ProcedureVersionProduit, 10);
     hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return "<" + cle + ">"; });
   }
-  void TearDown() override {
-    delete ecran;
-    LibererRegistre();
-    setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
-  }
+  void TearDown() override { delete ecran; }
   TFicheMenus* Creer(Integer largeur) {
     ecran = new TEcranPrincipal();
     ecran->SetWidth(largeur);
     return new TFicheMenus(ecran);
   }
   testsupport::TempDir dir;
+  testsupport::TRegistreDansDossier registre{dir.File("config")};
   testsupport::HookGuard hooks;
-  std::string garde;
   TEcranPrincipal* ecran = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "netlib/Droits.h"
 #include "platform/qt/ExtCtrls.h"
 #include "support/HookGuard.h"
+#include "support/RegistreDansDossier.h"
 #include "support/TestSupport.h"
 #include "ui/skin/Arrondi.h"
 
@@ -27,10 +28,7 @@ TEST(BarreOutils, ControlsPinned) {
   testsupport::HookGuard mode;
   mode.Keep(ModeTravail);
   ModeTravail = ModeConsultation;
-  const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
-  const std::string garde = ancien ? ancien : "";
-  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-  InitialiserRegistre(ProcedureVersionProduit, 10);
+  testsupport::TRegistreDansDossier registre(dir.File("config"));
   auto* ecran = new TEcranPrincipal();
   ecran->SetWidth(1024);
   auto* menus = new TFicheMenus(ecran);
@@ -38,8 +36,6 @@ TEST(BarreOutils, ControlsPinned) {
   testsupport::ComparerAuxAttendus(__FILE__, "controles_barre_outils.txt",
                                    testsupport::ArbresAffichage({menus->SpeedPanel, menus->PanelModeExclusif}));
   delete ecran;
-  LibererRegistre();
-  setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
 }
 
 }  // namespace ecr_menus_test

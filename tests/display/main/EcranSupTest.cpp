@@ -13,6 +13,7 @@
 #include "application/Registre.h"
 #include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
+#include "support/RegistreDansDossier.h"
 #include "support/TestSupport.h"
 
 namespace ecran_sup_test {
@@ -20,20 +21,10 @@ namespace ecran_sup_test {
 // A main window in a settings folder of its own.
 class EcranPrincipalTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
-    garde = ancien ? ancien : "";
-    setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-    InitialiserRegistre(ProcedureVersionProduit, 10);
-    ecran = new TEcranPrincipal();
-  }
-  void TearDown() override {
-    delete ecran;
-    LibererRegistre();
-    setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
-  }
+  void SetUp() override { ecran = new TEcranPrincipal(); }
+  void TearDown() override { delete ecran; }
   testsupport::TempDir dir;
-  std::string garde;
+  testsupport::TRegistreDansDossier registre{dir.File("config")};
   TEcranPrincipal* ecran = nullptr;
 };
 

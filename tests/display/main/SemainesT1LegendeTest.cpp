@@ -22,6 +22,7 @@
 #include "application/Fichier.h"
 #include "application/Registre.h"
 #include "application/SupFichiers.h"
+#include "support/RegistreDansDossier.h"
 #include "support/TestSupport.h"
 #include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinObjetDomaine.h"
@@ -117,10 +118,7 @@ TEST_F(SemainesT1LegendeTest, TheOneSelectedTeachersOverrunWeeks) {
 // only while its weeks are not empty.
 TEST_F(SemainesT1LegendeTest, TheSelectorsLegendRowsShowTheWeeks) {
   testsupport::TempDir dir;
-  const char* ancien = std::getenv("QUILLON_CONFIG_DIR");
-  const std::string garde = ancien ? ancien : "";
-  setenv("QUILLON_CONFIG_DIR", dir.File("config").c_str(), 1);
-  InitialiserRegistre(ProcedureVersionProduit, 10);
+  testsupport::TRegistreDansDossier registre(dir.File("config"));
   const bool charge = FichierOWK().Charge();
   FichierOWK().SetCharge(true);
   ParametresEtablissement.CycleT1Professeur = 3;
@@ -152,8 +150,6 @@ TEST_F(SemainesT1LegendeTest, TheSelectorsLegendRowsShowTheWeeks) {
 
   delete ecran;
   FichierOWK().SetCharge(charge);
-  LibererRegistre();
-  setenv("QUILLON_CONFIG_DIR", garde.c_str(), 1);
 }
 
 }  // namespace semainest1legendetest
