@@ -34,10 +34,11 @@ const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
 
 const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
 
-// The two modes' buttons in their group (made by the code), owned by it.
+// The two modes' buttons in their group (made by the code), owned by it,
+// at the top of its client area (below its caption).
 const TDescriptionControle kBoiteMode[] = {
-    {kRadio, SansNom("RBSemainePresence"), "GroupBoxMode", 10, 20, 200},
-    {kRadio, SansNom("RBCalendrier"), "GroupBoxMode", 220, 20, 260},
+    {kRadio, SansNom("RBSemainePresence"), "GroupBoxMode", 10, 2, 200},
+    {kRadio, SansNom("RBCalendrier"), "GroupBoxMode", 220, 2, 260},
 };
 
 }  // namespace

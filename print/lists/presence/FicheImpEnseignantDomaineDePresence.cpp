@@ -49,10 +49,10 @@ Cardinal RessourceDeRelation(Cardinal relation) {
 }
 
 // Over the presence colour and over the two month backgrounds, owned by
-// the colours' group.
+// the colours' group, at the top of its client area (below its caption).
 const TDescriptionControle kLibellesCouleurs[] = {
-    {kLibelle, SansNom("Label1"), "GroupColorBox", 10, 20, 150},
-    {kLibelle, SansNom("Label2"), "GroupColorBox", 170, 20, 150},
+    {kLibelle, SansNom("Label1"), "GroupColorBox", 10, 2, 150},
+    {kLibelle, SansNom("Label2"), "GroupColorBox", 170, 2, 150},
 };
 
 }  // namespace
@@ -75,7 +75,8 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   if (QSSkinListeParametrable) QSSkinListeParametrable->Liste()->SetNombreTris(0);
   CreerBoiteMode();
-  CreerBoiteCouleurs({10, 170, 230}, 40, 300, 220);
+  // The colours' line under their labels, the button inside the group.
+  CreerBoiteCouleurs({10, 170, 230}, 22, 300, 190);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Nommer(SansNom("GroupColorBox"), GroupColorBox);
   controles.Construire(kLibellesCouleurs);
