@@ -32,7 +32,8 @@ constexpr Byte GenreCatalogueClasses = 8;
 // edge + the list's total width (the zone never grows).
 void AdapterListeATaille(TQSSkinListe* liste, Byte genre, const TPasTaille& pas, TRect& zone);
 // The column catalogue applied to a list: from the entry of the list's
-// dummy key on, each following entry of the catalogue kind that is a
+// dummy key on, each following entry of the catalogue kind (by their places
+// in the list, so that every column goes back to its place) that is a
 // column of the list gives the column its width for the current width
 // step, its display position, and whether it is shown and editable, and is
 // marked available; an entry that is no column of the list is marked

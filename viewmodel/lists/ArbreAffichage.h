@@ -149,7 +149,9 @@ class ICatalogueColonnes {
  public:
   virtual ~ICatalogueColonnes() = default;
   virtual bool TrouverColonne(Byte genre, const std::string& cle, TEntreeColonne& entree) = 0;
-  // The entry after the last one found or read, in the catalogue's order of kinds; false at the end.
+  // The entry after the last one found or read, in the catalogue's order
+  // of kinds, each kind's entries by their place in the list (its dummy,
+  // at place 0, first); false at the end.
   virtual bool Suivante(TEntreeColonne& entree) = 0;
   virtual void Modifier(const TEntreeColonne& entree) = 0;
 };

@@ -86,7 +86,7 @@ class TCatalogueColonnesTable : public ICatalogueColonnes {
     return true;
   }
   bool Suivante(TEntreeColonne& entree) override {
-    if (!TableColonnes || !XiSuivant(TableColonnes, IndexColonnesCle)) return false;
+    if (!TableColonnes || !XiSuivant(TableColonnes, IndexColonnesPosition)) return false;
     Lire(entree);
     return true;
   }

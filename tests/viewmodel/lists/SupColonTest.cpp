@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/resources/AffichageHooks.h"
@@ -243,6 +245,41 @@ TEST_F(Catalogue, TheCallersPlaceIsKeptAcrossAWalk) {
   EXPECT_EQ(CleColonne(), "ColProfNom");
   RestaurerPointeurColonne();  // empty stack: stays
   EXPECT_EQ(CleColonne(), "ColProfNom");
+}
+
+// The skinned lists walk a kind's entries from its dummy by their places,
+// whatever their keys: the teachers' "ColProfApportAnnuel", whose key sorts
+// before the dummy's, is met, and a column given another place is met there.
+TEST_F(Catalogue, TheWalkOfAKindFollowsThePlaces) {
+  InitialiserCatalogueColonnes(false);
+  InstallerCatalogueColonnes();
+  auto parcourir = [] {
+    std::vector<std::pair<std::string, Integer>> vues;
+    TEntreeColonne entree;
+    EXPECT_TRUE(CatalogueColonnes->TrouverColonne(4, "ColProfBidon", entree));
+    while (CatalogueColonnes->Suivante(entree) && entree.Genre == 4) vues.emplace_back(entree.Cle, entree.Position);
+    return vues;
+  };
+  auto cles = [](const std::vector<std::pair<std::string, Integer>>& vues) {
+    std::vector<std::string> c;
+    for (const auto& v : vues) c.push_back(v.first);
+    return c;
+  };
+  const auto avant = parcourir();
+  EXPECT_EQ(avant.size(), TableCleColonnes(4).size() - 1);
+  EXPECT_TRUE(std::is_sorted(avant.begin(), avant.end(), [](const auto& a, const auto& b) { return a.second < b.second; }));
+  const std::vector<std::string> c = cles(avant);
+  ASSERT_NE(std::find(c.begin(), c.end(), "ColProfApportAnnuel"), c.end());
+  EXPECT_EQ(c.front(), "ColProfCivilite");
+  TEntreeColonne civilite;
+  ASSERT_TRUE(CatalogueColonnes->TrouverColonne(4, "ColProfCivilite", civilite));
+  civilite.Position = avant.back().second + 1;
+  CatalogueColonnes->Modifier(civilite);
+  const std::vector<std::string> apres = cles(parcourir());
+  ASSERT_EQ(apres.size(), c.size());
+  EXPECT_EQ(apres.back(), "ColProfCivilite");
+  EXPECT_EQ(std::vector<std::string>(apres.begin(), apres.end() - 1), std::vector<std::string>(c.begin() + 1, c.end()));
+  DesinstallerCatalogueColonnes();
 }
 
 TEST_F(Catalogue, TheSkinnedListsReadItThroughTheirInterface) {
