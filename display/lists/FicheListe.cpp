@@ -235,3 +235,8 @@ void TFicheListe::ColonneRedimensionnee(Integer numero) {
   entree.Largeurs[IndexPasLargeur] = liste_->LargeurColonne(numero);
   CatalogueColonnes->Modifier(entree);
 }
+
+void ColonnesRetaillablesEtDeplacables(TQSSkinListe* liste) {
+  if (!liste) return;
+  liste->Liste()->SetOptions(liste->Liste()->Options() + TListOptions{goColSizing, goColMoving});
+}

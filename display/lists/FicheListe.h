@@ -183,3 +183,9 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   // The frame and its title band, for the layout's table.
   TControlesNommes controles_{this};
 };
+
+// The user widens or narrows a column of the list by the right edge of its
+// title, and moves it by dragging its title along the heading; the frame
+// stores the width and the new order in the column catalogue, which the
+// user's settings keep.
+void ColonnesRetaillablesEtDeplacables(TQSSkinListe* liste);

@@ -69,6 +69,7 @@ TFicheListeGroupe::TFicheListeGroupe(TComponent* owner)
 bool TFicheListeGroupe::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeGroupeCliquez"), 16);
   ListeGroupes = ListeRessources;
+  ColonnesRetaillablesEtDeplacables(ListeGroupes);
   // The list and the students tab share the window under the title.
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.DefinirPartie("ListeGroupes", ListeGroupes);

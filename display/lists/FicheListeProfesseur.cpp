@@ -254,7 +254,7 @@ bool TFicheListeProfesseur::Construire() {
   ConstruireListe(TraduireCle("SupConstNouveau1"), TraduireCle("EcrListeProfesseurCliquez"), 16);
   ListeProfesseurs = ListeRessources;
   AvecTitreFamille("ColProfFamille", GF_Professeur);
-  ColonnesRetaillables();
+  ColonnesRetaillablesEtDeplacables(ListeProfesseurs);
   ListeProfesseurs->Liste()->SetShowHint(true);
   ListeProfesseurs->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom,
                                             Integer& largeurSup) {

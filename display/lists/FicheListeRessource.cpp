@@ -99,13 +99,6 @@ void TFicheListeRessource::ConstruireListe(const std::string& libelleCreationCou
   l->SurTerminerCreation = [this](TObject*) { return TerminerCreation(); };
 }
 
-void TFicheListeRessource::ColonnesRetaillables() {
-  if (!ListeRessources) return;
-  TListOptions options = ListeRessources->Liste()->Options();
-  options.Include(goColSizing);
-  ListeRessources->Liste()->SetOptions(options);
-}
-
 void TFicheListeRessource::AjouterColonne(const std::string& cle, Integer largeur, TRoutinesColonne r) {
   if (!cleFamille_.empty() && cle == cleFamille_)
     r.Entete = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {

@@ -128,9 +128,6 @@ class TFicheListeRessource : public TFicheListe {
   // menu of family kind `genreFamille` (also the tab kind whose shown
   // family it names). Called after ConstruireListe, before the columns.
   void AvecTitreFamille(const std::string& cle, Byte genreFamille);
-  // The user widens or narrows a column by the right edge of its title (a
-  // name its column cuts can then be read whole); the frame stores the width.
-  void ColonnesRetaillables();
 
  private:
   Byte genre_;

@@ -200,6 +200,7 @@ bool TFicheListeSalle::Construire() {
   ConstruireListe(TraduireCle("SupConstNouvelle1"), TraduireCle("EcrListeSalleCliquez"), 19);
   ListeSalles = ListeRessources;
   AvecTitreFamille("ColSalleFamille", GF_Salle);
+  ColonnesRetaillablesEtDeplacables(ListeSalles);
   ListeSalles->Liste()->SetShowHint(true);
   ListeSalles->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom,
                                        Integer& largeurSup) {

@@ -162,6 +162,11 @@ bool TFichelisteMatiere::Construire() {
   l->OnPreTopLeftChanged = [this](TObject*, const TListCoord&, const TListCoord&) {
     PanelBtnFamille->SetVisible(false);
   };
+  ColonnesRetaillablesEtDeplacables(l);
+  l->OnColumnMoved = [this](TObject*, Integer, Integer) {
+    ColonnesDeplacees();
+    PanelBtnFamille->SetVisible(false);
+  };
   l->SurTerminerCreation = [this](TObject*) {
     Trier();
     return true;

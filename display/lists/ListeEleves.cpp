@@ -8,6 +8,7 @@
 #include "data/resources/UniteTable.h"
 #include "display/Composition.h"
 #include "display/OngletsCourants.h"
+#include "display/lists/FicheListe.h"
 #include "viewmodel/lists/EditionListes.h"
 #include "display/lists/ListeElevesImages.h"
 #include "display/lists/SupColonControles.h"
@@ -154,6 +155,7 @@ bool TFicheListeEtudiants::Construire() {
   ListeEleves->SetFixedRows(2);
   ListeEleves->SetFixedCols(0);
   ListeEleves->SetOWKOptions(TOWKOptions{AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification});
+  ColonnesRetaillablesEtDeplacables(ListeEleves);
   ListeEleves->SetFixedColor(TColor(15073278));
   ListeEleves->SetCreateColor(clWhite);
   ListeEleves->SetHintCursor(2);

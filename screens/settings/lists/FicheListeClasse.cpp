@@ -112,7 +112,7 @@ bool TFicheListeClasse::Construire() {
     ListeClasses->SetAvecBoutonDeploiement(true);
     ListeClasses->OnBoutonDeploiementClick = [this](TObject*) { BoutonDeploiementClick(); };
   }
-  ColonnesRetaillables();
+  ColonnesRetaillablesEtDeplacables(ListeClasses);
   ListeClasses->Liste()->SetShowHint(true);
   ListeClasses->SurAccederHint = [this](TObject*, Cardinal colonne, Cardinal ligne, std::string& nom, Integer&) {
     nom = ListeClasses->NomColonneAffichee(Integer(colonne)).substr(0, 30);

@@ -2,7 +2,9 @@
 // type it sets while it lives, rows and ranks, the selection read and
 // applied, the editing conventions in consultation and modification, the
 // sort criteria falling back when their column is hidden, and the column
-// widths stored only while the frame's data exist.
+// widths stored only while the frame's data exist; the main window's list
+// frames whose columns the user moves by their titles, the new order kept
+// in the catalogue for the next frame of the list.
 #include "display/lists/FicheListe.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +14,27 @@
 #include <string>
 #include <vector>
 
+#include "ListeEssai.h"
 #include "QtTestSupport.h"
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/SupMatiere.h"
+#include "data/resources/SupRelationsMatieres.h"
+#include "display/lists/FicheListeEcartsT3ProfesseursCFA.h"
+#include "display/lists/FicheListeGroupe.h"
+#include "display/lists/FicheListeProfesseur.h"
+#include "display/lists/FicheListeProfesseursCFA.h"
+#include "display/lists/FicheListeSalle.h"
+#include "display/lists/FichelisteMatiere.h"
 #include "netlib/Droits.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
+#include "support/TitresListe.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/EtatListes.h"
+#include "viewmodel/lists/SupColon.h"
 
 namespace fiche_liste_test {
 
@@ -328,6 +341,94 @@ TEST_F(FicheListeTest, AResizeWithoutItsDataChangesNothingInTheCatalogue) {
   EXPECT_EQ(catalogue.entrees["ColCode"].Largeurs[1], f->liste->LargeurColonne(numero));
   EXPECT_EQ(catalogue.entrees["ColCode"].Largeurs[0], 50);
   delete f;
+}
+
+// The list frames of the main window on the small base of the list tests,
+// with the program's column catalogue.
+class ColonnesDeplaceesTest : public listesessai::TListeEssai {
+ protected:
+  void SetUp() override {
+    TListeEssai::SetUp();
+    if (HasFatalFailure()) return;
+    gardes.Keep(ModeTravail);
+    gardes.Keep(TypeListeCourante);
+    gardes.Keep(GenreListeCourante);
+    gardes.Keep(CatalogueColonnes);
+    gardes.Keep(ServicesMatieres);
+    listesessai::ModeConsultationEssai(false);
+    CreerTableMatieres();
+    CreerMatieresParDefaut();
+    InstallerCatalogueColonnes();
+    InitialiserCatalogueColonnes(false);
+    fiche = NewForm<TForm>();
+    fiche->SetBorderStyle(bsNone);
+    fiche->SetBounds(0, 0, 1200, 300);
+  }
+  void TearDown() override {
+    DesinstallerCatalogueColonnes();
+    if (fiche) fiche->Free();
+    fiche = nullptr;
+    LibererTableMatieres();
+    TListeEssai::TearDown();
+  }
+  TFicheListe* Cadre(TClass classe) {
+    auto* cadre = dynamic_cast<TFicheListe*>(TQSCustomFrame::CreerDeClasse(classe, fiche));
+    EXPECT_NE(cadre, nullptr);
+    if (!cadre) return nullptr;
+    cadre->SetParent(fiche);
+    cadre->SetBounds(0, 0, 1200, 300);
+    cadre->AppliquerColonnes(false);
+    cadre->Actualiser(false);
+    return cadre;
+  }
+  testsupport::HookGuard gardes;
+};
+
+// The subjects', teachers', groups' and rooms' lists: the first shown
+// column dragged by its title onto the third takes its place, every
+// column's new place goes to the catalogue, and the list made again shows
+// that order; their columns are sized by their titles' edges too. The apprentice-centre teachers' lists keep their columns
+// where they are.
+TEST_F(ColonnesDeplaceesTest, TheListsWhoseColumnsMoveKeepTheOrderTheUserMade) {
+  struct Cas {
+    TClass classe;
+    Byte code;
+    bool mobiles;
+  };
+  const Cas cas[] = {{TFichelisteMatiere::StaticClass(), 0, true},
+                     {TFicheListeProfesseur::StaticClass(), 4, true},
+                     {TFicheListeGroupe::StaticClass(), 6, true},
+                     {TFicheListeSalle::StaticClass(), 10, true},
+                     {TFicheListeProfesseursCFA::StaticClass(), 4, false},
+                     {TFicheListeEcartsT3ProfesseursCFA::StaticClass(), 4, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.classe->ClassName());
+    TFicheListe* cadre = Cadre(c.classe);
+    ASSERT_NE(cadre, nullptr);
+    TQSSkinListe* l = cadre->Liste();
+    const std::vector<std::string> avant = testsupport::ColonnesAffichees(l);
+    ASSERT_GE(avant.size(), 3u);
+    std::vector<std::string> attendu = avant;
+    if (c.mobiles) std::rotate(attendu.begin(), attendu.begin() + 1, attendu.begin() + 3);
+    testsupport::GlisserTitre(l, avant[0], avant[2]);
+    EXPECT_EQ(testsupport::ColonnesAffichees(l), attendu);
+    if (!c.mobiles) {
+      cadre->Free();
+      continue;
+    }
+    // Their titles' right edges size them too.
+    EXPECT_TRUE(l->Liste()->Options().Contains(goColSizing));
+    for (const std::string& cle : attendu) {
+      TEntreeColonne entree;
+      ASSERT_TRUE(CatalogueColonnes->TrouverColonne(c.code, cle, entree)) << cle;
+      EXPECT_EQ(Integer(entree.Position), l->Liste()->PositionColonne(cle)) << cle;
+    }
+    cadre->Free();
+    TFicheListe* autre = Cadre(c.classe);
+    ASSERT_NE(autre, nullptr);
+    EXPECT_EQ(testsupport::ColonnesAffichees(autre->Liste()), attendu);
+    autre->Free();
+  }
 }
 
 }  // namespace fiche_liste_test

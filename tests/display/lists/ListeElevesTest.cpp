@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "ElevesDeTest.h"
@@ -22,6 +24,7 @@
 #include "platform/qt/Forms.h"
 #include "support/DescriptionControles.h"
 #include "support/HookGuard.h"
+#include "support/TitresListe.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -200,6 +203,35 @@ TEST_F(ListeElevesTest, LaDispositionDesColonnesVaAuCatalogue) {
   l->SurTailleColonneChangee(l, n);
   ASSERT_TRUE(TrouverColonne(12, "ColEleveEmail"));
   EXPECT_EQ(TableColonnes->Largeurs[0], 222);
+  LibererTableColonnes();
+}
+
+// The user drags the first shown column's title onto the third: it takes
+// that place, the catalogue keeps every column's place, and the list made
+// again shows that order.
+TEST_F(ListeElevesTest, AColumnDraggedByItsTitleKeepsItsNewPlace) {
+  CreerTableColonnes();
+  InitialiserCatalogueColonnes(false);
+  cadre->AppliquerColonnes(false);
+  TQSSkinListe* l = cadre->ListeEleves;
+  const std::vector<std::string> avant = testsupport::ColonnesAffichees(l);
+  ASSERT_GE(avant.size(), 3u);
+  std::vector<std::string> attendu = avant;
+  std::rotate(attendu.begin(), attendu.begin() + 1, attendu.begin() + 3);
+  testsupport::GlisserTitre(l, avant[0], avant[2]);
+  EXPECT_EQ(testsupport::ColonnesAffichees(l), attendu);
+  for (const std::string& cle : attendu) {
+    ASSERT_TRUE(TrouverColonne(12, cle)) << cle;
+    EXPECT_EQ(Integer(TableColonnes->Position), l->Liste()->PositionColonne(cle)) << cle;
+  }
+  auto* autre = TQSCustomFrame::Creer<TFicheListeEtudiants>(fiche);
+  autre->SetParent(fiche);
+  autre->Initialiser(false);
+  autre->AppliquerColonnes(false);
+  EXPECT_EQ(testsupport::ColonnesAffichees(autre->ListeEleves), attendu);
+  autre->Free();
+  InfosListes[TypeListeEtudiants].Liste = cadre;
+  TypeListeCourante = TypeListeEtudiants;
   LibererTableColonnes();
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "VclListeGestesSupport.h"
 #include "platform/qt/Menus.h"
 #include "support/HookGuard.h"
@@ -144,5 +148,65 @@ TEST(VclListeSouris, ColumnSizingByTheHeaderEdge) {
   b.Relacher({r.Left + 90, 5});
   EXPECT_EQ(largeur(), 90);
   EXPECT_EQ(changees, std::vector<Integer>{90});
+  EXPECT_TRUE(b.Selection().empty());
+}
+
+// A column dragged by its title: only with goColMoving; it takes the place
+// of the column it is dropped on, its width goes with it, its place in the
+// full order follows the shown column now before it (a hidden column keeps
+// its own), and a press released where it began moves nothing and still
+// reaches the owner's mouse-up.
+TEST(VclListeSouris, AColumnDraggedByItsTitleMoves) {
+  Banc b;
+  TOWKStringList* l = b.Liste;
+  l->SetFixedCols(0);
+  for (const char* n : {"A", "B", "C", "D"}) l->AjouterColonne(n, 40 + 10 * l->NombreColonnes(), nullptr, nullptr, nullptr, nullptr);
+  l->SetColonneAffichee("B", false);
+  auto affichage = [l] {
+    std::string s;
+    for (Integer p = 1; p <= l->ColCount(); ++p) s += l->NomColonneAffichee(p);
+    return s;
+  };
+  auto complet = [l] {
+    std::string s;
+    for (Integer p = 1; p <= l->NombreColonnes(); ++p) s += l->NomColonne(l->NumeroColonneOrdre(p));
+    return s;
+  };
+  auto largeurs = [l] {
+    std::vector<Integer> v;
+    for (Integer c = 0; c < l->ColCount(); ++c) v.push_back(l->TOWKCustomList::LargeurColonne(c));
+    return v;
+  };
+  std::vector<std::pair<Integer, Integer>> deplacees;
+  Integer relachees = 0;
+  l->OnColumnMoved = [&](TObject*, Integer de, Integer vers) { deplacees.emplace_back(de, vers); };
+  l->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, Integer, Integer) { ++relachees; };
+  auto glisser = [&b](Integer de, Integer vers) {
+    b.Presser(b.Centre(de, 0));
+    b.Bouger(b.Centre(vers, 0));
+    b.Relacher(b.Centre(vers, 0));
+  };
+  ASSERT_EQ(affichage(), "ACD");
+
+  glisser(0, 2);
+  EXPECT_EQ(affichage(), "ACD") << "moved without goColMoving";
+  EXPECT_TRUE(deplacees.empty());
+
+  l->SetOptions(l->Options() + TListOptions{goColMoving});
+  glisser(0, 2);
+  EXPECT_EQ(affichage(), "CDA");
+  EXPECT_EQ(complet(), "BCDA");
+  EXPECT_EQ(largeurs(), (std::vector<Integer>{60, 70, 40}));
+  EXPECT_EQ(deplacees, (std::vector<std::pair<Integer, Integer>>{{0, 2}}));
+  glisser(2, 0);
+  EXPECT_EQ(affichage(), "ACD");
+  EXPECT_EQ(complet(), "ABCD");
+  EXPECT_EQ(largeurs(), (std::vector<Integer>{40, 60, 70}));
+
+  const Integer avant = relachees;
+  b.Cliquer(b.Centre(1, 0));
+  EXPECT_EQ(affichage(), "ACD");
+  EXPECT_EQ(deplacees.size(), 2u);
+  EXPECT_EQ(relachees, avant + 1);
   EXPECT_TRUE(b.Selection().empty());
 }

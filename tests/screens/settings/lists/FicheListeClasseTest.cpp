@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "platform/qt/Menus.h"
 #include "platform/qt/WidgetSet.h"
 #include "support/TestSupport.h"
+#include "support/TitresListe.h"
 #include "ui/controls/QSFrame.h"
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
@@ -214,6 +216,32 @@ TEST_F(FicheListeClasse, MovingAColumnWritesTheCatalogue) {
   const Integer placee = l->PositionColonne("ColClasseCode");
   f = Ouvrir();
   EXPECT_EQ(f->ListeClasses->Liste()->PositionColonne("ColClasseCode"), placee);
+}
+
+// On the list and on its presence variant, the user drags the first shown
+// column's title onto the third: the column takes that place, the
+// catalogue keeps every column's place, and the frame made again shows
+// the order.
+TEST_F(FicheListeClasse, AColumnDraggedByItsTitleKeepsItsNewPlace) {
+  for (const char* affichage : {"LISTE", "PRESENCE"}) {
+    SCOPED_TRACE(affichage);
+    cle_ = affichage;
+    TFicheListeClasse* f = Ouvrir();
+    TQSSkinListe* l = f->ListeClasses;
+    const std::vector<std::string> avant = testsupport::ColonnesAffichees(l);
+    ASSERT_GE(avant.size(), 3u);
+    std::vector<std::string> attendu = avant;
+    std::rotate(attendu.begin(), attendu.begin() + 1, attendu.begin() + 3);
+    testsupport::GlisserTitre(l, avant[0], avant[2]);
+    EXPECT_EQ(testsupport::ColonnesAffichees(l), attendu);
+    for (const std::string& cle : attendu) {
+      TEntreeColonne entree;
+      ASSERT_TRUE(CatalogueColonnes->TrouverColonne(8, cle, entree)) << cle;
+      EXPECT_EQ(Integer(entree.Position), l->Liste()->PositionColonne(cle)) << cle;
+    }
+    f = Ouvrir();
+    EXPECT_EQ(testsupport::ColonnesAffichees(f->ListeClasses), attendu);
+  }
 }
 
 }  // namespace fichelisteclasse_test
