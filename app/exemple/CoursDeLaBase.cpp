@@ -9,8 +9,12 @@
 // name, code, entered headcount or capacity), the courses (identifier,
 // state, placed or not, day, place in the day, duration, place mode,
 // subject's code and name, the names of their resources by kind), the
-// students (name, first name, sex: 0 male, 1 female) and the hour labels of
-// the day's places.
+// students (name, first name, sex: 0 male, 1 female), the hour labels of
+// the day's places and, from the supervisor's settings file, the tab and
+// display the base opens on and the shown columns of each list of the
+// screen in their order (by the column catalogue's list number: 0
+// subjects, 4 teachers, 6 groups, 8 classes, 10 rooms, 12 students, 14
+// courses).
 //
 //   quillon_cours_base FILE.SMP
 //   quillon_cours_base --json FILE.SMP
@@ -46,6 +50,11 @@
 #include "netlib/NetHooks.h"
 #include "netlib/Session.h"
 #include "platform/CodePages.h"
+#include "viewmodel/grid/LignesAffichageReglages.h"
+#include "viewmodel/lists/ColonnesReglages.h"
+#include "viewmodel/lists/ServicesReglages.h"
+#include "viewmodel/lists/SupColon.h"
+#include "viewmodel/lists/SupTriListes.h"
 #include "web/TablePublication.h"
 
 namespace {
@@ -79,6 +88,24 @@ const char* NomGenre(Byte genre) {
     case GenreSalle: return "salles";
     default: return "autres";
   }
+}
+
+// The shown columns of the screen lists (even catalogue list numbers) in
+// position order, as JSON members "list": [keys].
+std::string ColonnesAffichees() {
+  std::map<Byte, std::vector<std::string>> listes;
+  if (TableColonnes)
+    for (bool lu = XiPremier(TableColonnes, IndexColonnesPosition); lu;
+         lu = XiSuivant(TableColonnes, IndexColonnesPosition))
+      if (TableColonnes->Liste % 2 == 0 && (TableColonnes->Options & OptionColonneAffichee) && !EstColonneBidon())
+        listes[TableColonnes->Liste].push_back(Json(CleColonne()));
+  std::string j;
+  for (const auto& [liste, cles] : listes) {
+    j += std::string(j.empty() ? "" : ", ") + "\"" + std::to_string(unsigned(liste)) + "\": [";
+    for (std::size_t i = 0; i < cles.size(); ++i) j += (i ? ", " : "") + cles[i];
+    j += "]";
+  }
+  return j;
 }
 
 void EcrireJson(TNetBase* base) {
@@ -169,13 +196,20 @@ void EcrireJson(TNetBase* base) {
     j += (i ? ", " : "") + Json(BlocPreferencesBase.LibellesDebut[i].Texte);
   j += "], \"places_par_jour\": " + std::to_string(parJour);
   // The supervisor's settings file of the base: the tab and display it
-  // opens on.
+  // opens on, the lists' columns.
   CodeUtilisateurConnecte = "SPR";
+  // The blocks the program writes ahead of the tab and display, read by
+  // their own readers (a counted block skipped as a sized one would shift
+  // everything after it).
   InstallerReglagesUtilisateur();
+  InstallerLignesAffichageReglages();
+  InstallerColonnesReglages();
+  InstallerReglagesServices();
+  InstallerReglagesTri();
   LireReglagesUtilisateur(base);
   const TValeursParametresUtilisateur& reglages = ParametresUtilisateur()->Valeurs();
   j += ", \"reglages\": {\"onglet\": " + Json(reglages.OngletPrincipal) +
-       ", \"affichage\": " + Json(reglages.AffichagePrincipal) + "}}\n";
+       ", \"affichage\": " + Json(reglages.AffichagePrincipal) + ", \"colonnes\": {" + ColonnesAffichees() + "}}}\n";
   std::fputs(j.c_str(), stdout);
 }
 
