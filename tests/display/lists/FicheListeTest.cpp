@@ -407,10 +407,8 @@ TEST_F(ColonnesDeplaceesTest, TheListsWhoseColumnsMoveKeepTheOrderTheUserMade) {
     ASSERT_NE(cadre, nullptr);
     TQSSkinListe* l = cadre->Liste();
     const std::vector<std::string> avant = testsupport::ColonnesAffichees(l);
-    ASSERT_GE(avant.size(), 3u);
-    std::vector<std::string> attendu = avant;
-    if (c.mobiles) std::rotate(attendu.begin(), attendu.begin() + 1, attendu.begin() + 3);
-    testsupport::GlisserTitre(l, avant[0], avant[2]);
+    const std::vector<std::string> mobiles = testsupport::GlisserPremierSurTroisieme(l);
+    const std::vector<std::string>& attendu = c.mobiles ? mobiles : avant;
     EXPECT_EQ(testsupport::ColonnesAffichees(l), attendu);
     if (!c.mobiles) {
       cadre->Free();
@@ -418,11 +416,7 @@ TEST_F(ColonnesDeplaceesTest, TheListsWhoseColumnsMoveKeepTheOrderTheUserMade) {
     }
     // Their titles' right edges size them too.
     EXPECT_TRUE(l->Liste()->Options().Contains(goColSizing));
-    for (const std::string& cle : attendu) {
-      TEntreeColonne entree;
-      ASSERT_TRUE(CatalogueColonnes->TrouverColonne(c.code, cle, entree)) << cle;
-      EXPECT_EQ(Integer(entree.Position), l->Liste()->PositionColonne(cle)) << cle;
-    }
+    testsupport::PlacesDuCatalogue(l, c.code);
     cadre->Free();
     TFicheListe* autre = Cadre(c.classe);
     ASSERT_NE(autre, nullptr);

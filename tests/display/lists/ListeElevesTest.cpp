@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -214,16 +213,9 @@ TEST_F(ListeElevesTest, AColumnDraggedByItsTitleKeepsItsNewPlace) {
   InitialiserCatalogueColonnes(false);
   cadre->AppliquerColonnes(false);
   TQSSkinListe* l = cadre->ListeEleves;
-  const std::vector<std::string> avant = testsupport::ColonnesAffichees(l);
-  ASSERT_GE(avant.size(), 3u);
-  std::vector<std::string> attendu = avant;
-  std::rotate(attendu.begin(), attendu.begin() + 1, attendu.begin() + 3);
-  testsupport::GlisserTitre(l, avant[0], avant[2]);
+  const std::vector<std::string> attendu = testsupport::GlisserPremierSurTroisieme(l);
   EXPECT_EQ(testsupport::ColonnesAffichees(l), attendu);
-  for (const std::string& cle : attendu) {
-    ASSERT_TRUE(TrouverColonne(12, cle)) << cle;
-    EXPECT_EQ(Integer(TableColonnes->Position), l->Liste()->PositionColonne(cle)) << cle;
-  }
+  testsupport::PlacesDuCatalogue(l, 12);
   auto* autre = TQSCustomFrame::Creer<TFicheListeEtudiants>(fiche);
   autre->SetParent(fiche);
   autre->Initialiser(false);

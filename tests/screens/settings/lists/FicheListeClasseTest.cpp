@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -228,17 +227,9 @@ TEST_F(FicheListeClasse, AColumnDraggedByItsTitleKeepsItsNewPlace) {
     cle_ = affichage;
     TFicheListeClasse* f = Ouvrir();
     TQSSkinListe* l = f->ListeClasses;
-    const std::vector<std::string> avant = testsupport::ColonnesAffichees(l);
-    ASSERT_GE(avant.size(), 3u);
-    std::vector<std::string> attendu = avant;
-    std::rotate(attendu.begin(), attendu.begin() + 1, attendu.begin() + 3);
-    testsupport::GlisserTitre(l, avant[0], avant[2]);
+    const std::vector<std::string> attendu = testsupport::GlisserPremierSurTroisieme(l);
     EXPECT_EQ(testsupport::ColonnesAffichees(l), attendu);
-    for (const std::string& cle : attendu) {
-      TEntreeColonne entree;
-      ASSERT_TRUE(CatalogueColonnes->TrouverColonne(8, cle, entree)) << cle;
-      EXPECT_EQ(Integer(entree.Position), l->Liste()->PositionColonne(cle)) << cle;
-    }
+    testsupport::PlacesDuCatalogue(l, 8);
     f = Ouvrir();
     EXPECT_EQ(testsupport::ColonnesAffichees(f->ListeClasses), attendu);
   }
