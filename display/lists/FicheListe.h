@@ -6,8 +6,8 @@
 // selection handling, the editing conventions by working mode (no deletion,
 // no drag phantom, no editable cell and no creation line in consultation),
 // the column catalogue applied to the list with the sort criteria falling
-// back when their column is hidden, and the column widths stored back
-// (only while the frame's data exist).
+// back when their column is hidden, and the column widths and places stored
+// back (only while the frame's data exist).
 //
 //   class TFicheListeSalles : public TFicheListe {
 //     Integer NombreElements() const override { ... }
