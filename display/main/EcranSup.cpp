@@ -158,8 +158,10 @@ bool TEcranPrincipal::ActiverObjetAffichage(TObjetAffichage* objet) {
 
 void TEcranPrincipal::ControleOngletsQueryPageActivate(bool& activer) {
   if (LogoAffiche && LogoAffiche()) return;
+  // The entry ends as when its field is left, what was typed kept (a
+  // list's creation line makes its record); the tab changes at the next click.
   if (CrochetSaisieEnPlaceEnCours()) {
-    DrapeauxSaisie |= DS_Annule;
+    InterrompreSaisieEnPlace(false);
     activer = false;
   }
 }

@@ -295,7 +295,7 @@ TClass ClasseFicheNommee(const std::string& nom, bool detail) {
 
 void DemandeActivationOnglet(TObjetAffichage*, bool, bool& autoriser) {
   if (CrochetSaisieEnPlaceEnCours()) {
-    DrapeauxSaisie |= DS_Annule;
+    InterrompreSaisieEnPlace(false);
     autoriser = false;
     return;
   }

@@ -105,6 +105,7 @@ QUILLON_ONGLET_PRINCIPAL(TOngletCours)
 void CreerOngletsPrincipaux(TGroupeDeTravail* groupe);
 
 // The question every tab and display asks before it becomes active: while
-// an in-place entry runs, the entry is asked to end and the activation is
-// refused (the user then clicks again).
+// an in-place entry runs, the entry ends as when its field is left (what
+// was typed is kept) and the activation is refused (the user then clicks
+// again).
 void DemandeActivationOnglet(TObjetAffichage* objet, bool valeur, bool& autoriser);

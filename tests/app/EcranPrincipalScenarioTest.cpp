@@ -143,7 +143,8 @@ TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
 
 // While the home logo shows, the strip's activation check leaves its answer
 // as it stands, even during an in-place entry; with a base loaded, the entry
-// refuses the change and is told to end.
+// refuses the change and ends as when its field is left (what was typed is
+// kept, not cancelled).
 TEST_F(EcranPrincipalScenario, TheStripsActivationCheckIsLeftAloneWhileTheLogoShows) {
   hooks.Keep(DrapeauxSaisie);
   hooks.Replace(CrochetSaisieEnPlaceEnCours, [] { return true; });
@@ -160,7 +161,7 @@ TEST_F(EcranPrincipalScenario, TheStripsActivationCheckIsLeftAloneWhileTheLogoSh
   CreerBaseSurDisque();
   ASSERT_TRUE(LireLaBase(NomBase()));
   EXPECT_FALSE(demander(true));
-  EXPECT_EQ(DrapeauxSaisie & DS_Annule, DS_Annule);
+  EXPECT_EQ(DrapeauxSaisie, DS_Valide | DS_Sortie);
   DrapeauxSaisie = 0;
   hooks.Replace(CrochetSaisieEnPlaceEnCours, [] { return false; });
   EXPECT_TRUE(demander(true));

@@ -253,7 +253,9 @@ class TOWKCustomList : public TCustomControl {
     return ::DecalageSuivantParDefaut(ModeInteraction, touche);
   }
   // The creation line's editing loop, column by column in the editing
-  // order, item after item while the routines say to continue.
+  // order, item after item while the routines say to continue. An entry
+  // left rather than cancelled (DS_Sortie without DS_Annule) ends the walk
+  // after SurTerminerCreation: what was typed is never dropped unsaid.
   void EditionCreation(TListCoord cellule);
   // The editing of a data row from the clicked cell, moved by the keys that
   // end each entry.
@@ -323,6 +325,9 @@ class TOWKCustomList : public TCustomControl {
   TParseurEvent SurParseur;
   TOWKContinuerEditionProc SurContinuerEdition;
   TOWKTerminerEditionProc SurTerminerEdition;
+  // The item typed on the creation line made (or refused with the owner's
+  // message); its answer: whether another item is entered. Also asked once
+  // when the line's entry is left: it then makes only what no routine made.
   TOWKTerminerCreationProc SurTerminerCreation;
   THintEvent OnOWKHint;
   TDecalageEvent SurDecalageHorizontal;

@@ -2,7 +2,10 @@
 // edited column by column in the editing order, item after item; a data
 // row is edited from the clicked cell on, moved by the key that ended each
 // entry. The column routines run the in-place entries of Saisies.h; the
-// owner decides, through SurContinuerEdition, where the next cell is.
+// owner decides, through SurContinuerEdition, where the next cell is. A
+// creation line whose entry is left (a click elsewhere, a menu's shortcut)
+// rather than cancelled is ended as its last Enter would end it: the owner's
+// SurTerminerCreation makes what was typed, then the walk stops.
 #include <algorithm>
 
 #include "ui/controls/Saisies.h"
@@ -94,6 +97,9 @@ void TOWKCustomList::EditionCreation(TListCoord cellule) {
   while (continuer && self) {
     ViderSelectionEtNotifier();
     bool uneEditee = false;
+    // The walk stopped by an entry left (a click elsewhere, a menu's
+    // shortcut, another window): the line is ended as its last Enter would.
+    bool quittee = false;
     Integer rang = 1;
     while (self) {
       const Integer numero = colonnes_.ColonneDuRang(rang);
@@ -105,8 +111,14 @@ void TOWKCustomList::EditionCreation(TListCoord cellule) {
         DeplacerCellule(col, ligne, true);
         RendreVisible(col, ligne);
         TypeToucheDeValidation touche = tvAucune;
+        // A routine that runs no entry leaves no flags of its own.
+        DrapeauxSaisie = 0;
         AppelerEdition(*colonnes_.Colonne(numero), {col, ligne}, continuer, touche);
-        if (!self || !continuer) break;
+        if (!self) break;
+        if (!continuer) {
+          quittee = (DrapeauxSaisie & DS_Sortie) && !(DrapeauxSaisie & DS_Annule);
+          break;
+        }
         pas = {0, 0};
         if (SurContinuerEdition)
           SurContinuerEdition(this, {col, ligne}, touche, pas);
@@ -118,6 +130,9 @@ void TOWKCustomList::EditionCreation(TListCoord cellule) {
     if (!self) return;
     if (!uneEditee) continuer = false;
     if (continuer && SurTerminerCreation) continuer = SurTerminerCreation(this);
+    // What was typed on a line left is the owner's to make (or refuse, with
+    // its message), once: the walk ends there.
+    if (quittee && SurTerminerCreation) SurTerminerCreation(this);
     if (!self) return;
     // The current cell comes back where it was (within the counts).
     const Integer x = std::clamp(gardee.X, 0, std::max(0, ColCount() - 1));

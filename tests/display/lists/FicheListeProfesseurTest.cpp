@@ -14,6 +14,7 @@
 #include "TitreFamilleEssai.h"
 #include "application/ReglagesUtilisateur.h"
 #include "data/resources/CommandesVisibilite.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/ModificationRessources.h"
 #include "data/resources/NomsRessources.h"
 #include "data/resources/SupRelationsRessources.h"
@@ -179,6 +180,44 @@ TEST_F(FicheListeProfesseurTest, TheCreationLineEndsAfterTheFirstName) {
   EXPECT_EQ(cadre->NombreElements(), 5);
   EXPECT_EQ(NomRessourceCourante(), "Durand");
   EXPECT_EQ(PrenomProfesseur(), "\xC9lodie");
+}
+
+// A creation line left in its first name's entry (a click elsewhere, a
+// menu's shortcut) makes the teacher as the last Enter would; left in the
+// name's entry, the teacher of that name alone. Each once, and the change
+// signalled for the save.
+TEST_F(FicheListeProfesseurTest, ACreationLineLeftMakesTheTeacherTyped) {
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeProfesseurs;
+  const auto saisir = [&] {
+    gestes.Jouer();
+    l->Liste()->EditionCreation({l->PositionColonne("ColProfNom") - 1, l->FixedRows() - 1});
+    Application->ProcessMessages();
+  };
+  Integer signaux = 0;
+  gardes.Replace(SignalerModificationHook, [&] { ++signaux; });
+  Taper("Dubois", VK_RETURN);
+  TaperPuisQuitter("Marie");
+  saisir();
+  EXPECT_EQ(cadre->NombreElements(), 5);
+  EXPECT_EQ(NomRessourceCourante(), "Dubois");
+  EXPECT_EQ(PrenomProfesseur(), "Marie");
+  EXPECT_GT(signaux, 0);
+  EXPECT_EQ(l->Liste()->ModeInteraction, ModeListeNormal);
+
+  TaperPuisQuitter("Lefort");
+  saisir();
+  EXPECT_EQ(cadre->NombreElements(), 6);
+  EXPECT_EQ(NomRessourceCourante(), "Lefort");
+  EXPECT_EQ(PrenomProfesseur(), "");
+
+  // Escape drops the line: nothing is made.
+  Taper("Dubois", VK_RETURN);
+  Taper("Paul", VK_ESCAPE);
+  saisir();
+  EXPECT_EQ(cadre->NombreElements(), 6);
+  EXPECT_TRUE(hotes.messages.empty());
 }
 
 // A first name typed in the cell of the first row is the teacher's.

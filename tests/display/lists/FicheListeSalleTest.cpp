@@ -190,6 +190,27 @@ TEST_F(FicheListeSalleTest, ARoomCreatedAfterAnotherListsEntryHasOnlyWhatIsTyped
   EXPECT_TRUE(hotes.messages.empty());
 }
 
+// A name typed on the creation line and left (a click elsewhere, another
+// tab) makes the room; the same name again, left, is refused with the
+// list's message, once.
+TEST_F(FicheListeSalleTest, ARoomTypedAndLeftIsMade) {
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeSalles;
+  const TListCoord ligne{l->PositionColonne("ColSalleNom") - 1, l->FixedRows() - 1};
+  for (Integer fois = 1; fois <= 2; ++fois) {
+    TaperPuisQuitter("Atelier");
+    gestes.Jouer();
+    l->Liste()->EditionCreation(ligne);
+    Application->ProcessMessages();
+    EXPECT_EQ(cadre->NombreElements(), 4) << fois;
+  }
+  EXPECT_EQ(NomRessourceCourante(), "Atelier");
+  ASSERT_EQ(hotes.messages.size(), 1u);
+  EXPECT_EQ(hotes.messages[0].texte, "EcrSalleRessourceExistante");
+  EXPECT_EQ(l->Liste()->ModeInteraction, ModeListeNormal);
+}
+
 // The number of rooms typed in the cell of the first room: a number from 1 is
 // taken; 0 and -1 are refused with their message; a text that is no number
 // keeps the present one. The long label is typed the same way.

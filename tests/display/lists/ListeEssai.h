@@ -79,12 +79,14 @@ inline std::unique_ptr<TBitmap> RenduVerifie(TForm* fiche, const std::string& no
 }
 
 // What the user does in the in-place entries, in order: types a text (with
-// QTest, over the selected one) and presses a key. Each gesture waits for
-// the entry that ended to go and the next one to run (the flags of an entry
-// are 0 while it runs), and gives up after a while when none comes.
+// QTest, over the selected one) and presses a key, or leaves the entry as a
+// click elsewhere or a menu's shortcut ends it. Each gesture waits for the
+// entry that ended to go and the next one to run (the flags of an entry are
+// 0 while it runs), and gives up after a while when none comes.
 class TGestes {
  public:
   void Taper(const std::string& texte, Word touche) { gestes_.push_back({texte, touche}); }
+  void TaperPuisQuitter(const std::string& texte) { gestes_.push_back({texte, 0}); }
   // Starts playing once the editing loop runs.
   void Jouer() {
     Application->QueueCall([this] { Geste(true, 0); });
@@ -105,7 +107,10 @@ class TGestes {
     ASSERT_NE(h, nullptr);
     if (!texte.empty()) QTest::keyClicks(h->Widget(), QString::fromLatin1(texte.c_str()));
     Application->QueueCall([this] { Geste(false, 0); });
-    champ->Perform(WM_KEYDOWN, KeyWParam(touche, {}));
+    if (touche == 0)
+      champ->Terminer(true);  // as when the field loses the focus
+    else
+      champ->Perform(WM_KEYDOWN, KeyWParam(touche, {}));
   }
   std::vector<std::pair<std::string, Word>> gestes_;
 };
@@ -127,6 +132,7 @@ class TListeEssai : public ::testing::Test {
     Application->ProcessMessages();
   }
   void Taper(const std::string& texte, Word touche) { gestes.Taper(texte, touche); }
+  void TaperPuisQuitter(const std::string& texte) { gestes.TaperPuisQuitter(texte); }
 
   testsupport::HotesAffichageFactices hotes;
   TBaseListes base;

@@ -190,7 +190,7 @@ TEST(EtatOnglets, AChangeOfDisplayDuringAnInPlaceEntryIsRefusedAndEndsIt) {
   DrapeauxSaisie = 0;
   TObjetAffichage* salles = groupe.Onglets()->Rechercher("SALLES");
   EXPECT_FALSE(salles->Activer(true, 0));
-  EXPECT_EQ(DrapeauxSaisie & DS_Annule, DS_Annule);
+  EXPECT_EQ(DrapeauxSaisie, DS_Valide | DS_Sortie);  // ended as when left: what was typed is kept
   EXPECT_EQ(groupe.Onglets()->Actif(), nullptr);
   hooks.Replace(CrochetSaisieEnPlaceEnCours, [] { return false; });
   EXPECT_TRUE(salles->Activer(true, 0));

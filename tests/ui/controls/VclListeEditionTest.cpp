@@ -34,9 +34,11 @@ struct Editeur {
                                   Gestes.pop_front();
                                   Application->QueueCall([g] { g(ChampsSaisieSimple()); });
                                 }
+                                // As the lists' routines: an entry left stops the walk.
                                 std::string texte;
                                 continuer = EditerCelluleListe(l, edtText, col, row, 30, true, false,
-                                                               ValiderSurTabulationOuRetour, touche, texte);
+                                                               ValiderSurTabulationOuRetour, touche, texte) &&
+                                            !(DrapeauxSaisie & DS_Sortie);
                                 Editees.push_back(n + ":" + texte);
                               });
     }
@@ -47,6 +49,14 @@ struct Editeur {
       ASSERT_NE(c, nullptr);
       c->SetText(texte);
       c->Perform(WM_KEYDOWN, KeyWParam(vk, {}));
+    });
+  }
+  // Types a text, then the entry loses the focus (a click elsewhere).
+  void PuisQuitter(const std::string& texte) {
+    Gestes.push_back([texte](TChampsSaisieSimple* c) {
+      ASSERT_NE(c, nullptr);
+      c->SetText(texte);
+      c->Terminer(true);
     });
   }
 };
@@ -130,6 +140,52 @@ TEST(VclListeEdition, CreationFollowsTheOwnersStepsAndStopsOnEscape) {
   b.Liste->SurRequeteCreation = [](TObject*, TListCoord) { return false; };
   b.Presser(b.Centre(1, 0));
   EXPECT_EQ(e.Editees.size(), 3u);
+}
+
+// A creation line whose entry is left rather than cancelled is ended as its
+// last Enter would: the owner makes the item once, and the walk stops there.
+// Escape ends nothing.
+TEST(VclListeEdition, ALeftCreationLineIsEndedOnce) {
+  Banc b;
+  b.Liste->SetOWKOptions({AvecCreation});
+  Editeur e(b);
+  std::vector<std::string> creations;
+  b.Liste->SurTerminerCreation = [&](TObject*) {
+    creations.push_back(e.Editees.back());
+    return true;  // another item, were the walk to go on
+  };
+  e.Puis("a", VK_RETURN);
+  e.PuisQuitter("b");
+  b.Presser(b.Centre(1, 0));
+  EXPECT_EQ(e.Editees, (std::vector<std::string>{"A:a", "B:b"}));
+  EXPECT_EQ(creations, std::vector<std::string>{"B:b"});
+  EXPECT_EQ(b.Liste->ModeInteraction, ModeListeNormal);
+
+  e.Puis("a", VK_ESCAPE);
+  b.Presser(b.Centre(1, 0));
+  EXPECT_EQ(e.Editees.back(), "A:");
+  EXPECT_EQ(creations.size(), 1u);
+}
+
+// A routine that stops the walk without an entry of its own is no line
+// left, whatever the flags of the last entry say.
+TEST(VclListeEdition, AWalkStoppedWithoutAnEntryEndsNothing) {
+  Banc b;
+  b.Liste->SetOWKOptions({AvecCreation});
+  b.Liste->SetFixedCols(0);
+  b.Liste->AjouterColonne("A", 80, nullptr, nullptr, nullptr,
+                          [](TOWKCustomList*, Integer, Integer, bool& continuer, TypeToucheDeValidation&) {
+                            continuer = false;
+                          });
+  Integer creations = 0;
+  b.Liste->SurTerminerCreation = [&](TObject*) {
+    ++creations;
+    return true;
+  };
+  DrapeauxSaisie = DS_Valide | DS_Sortie;  // as an entry left before
+  b.Presser(b.Centre(0, 0));
+  EXPECT_EQ(creations, 0);
+  EXPECT_EQ(b.Liste->ModeInteraction, ModeListeNormal);
 }
 
 TEST(VclListeEdition, ModificationMovesByTheKeys) {
