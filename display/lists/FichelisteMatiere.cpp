@@ -167,7 +167,10 @@ bool TFichelisteMatiere::Construire() {
     ColonnesDeplacees();
     PanelBtnFamille->SetVisible(false);
   };
+  // A line left before its code was validated makes the subject of the
+  // name typed (as the code's Enter would), else there is nothing to make.
   l->SurTerminerCreation = [this](TObject*) {
+    if (creationEnAttente_) CreerMatiereSaisie();
     Trier();
     return true;
   };
@@ -284,7 +287,10 @@ void TFichelisteMatiere::EditerTexte(TOWKCustomList* liste, Integer col, Integer
     } else {
       NomSaisi = texte;
       if (!CodeFacultatif()) CodeSaisi = UpperCase(CodeSaisi);
-      if (CreationSurNom(ListeMatieres->NumeroColonne("ColMatiereCode") > 0, CodeFacultatif())) CreerMatiereSaisie();
+      if (CreationSurNom(ListeMatieres->NumeroColonne("ColMatiereCode") > 0, CodeFacultatif()))
+        CreerMatiereSaisie();
+      else
+        creationEnAttente_ = true;
     }
     return;
   }
@@ -467,6 +473,7 @@ void TFichelisteMatiere::EditerProprietaire(TOWKCustomList* liste, bool& continu
 }
 
 bool TFichelisteMatiere::CreerMatiereSaisie() {
+  creationEnAttente_ = false;
   if (NomSaisi.empty()) return false;
   if (!CreerMatiere(CodeSaisi, NomSaisi)) {
     Refuser();
@@ -509,6 +516,7 @@ void TFichelisteMatiere::RendreCourant(Cardinal element) {
 void TFichelisteMatiere::ViderSaisie() {
   CodeSaisi.clear();
   NomSaisi.clear();
+  creationEnAttente_ = false;
 }
 
 bool TFichelisteMatiere::DroitSuppression() const { return DroitSupprimerMatiere(); }

@@ -111,4 +111,8 @@ class TFichelisteMatiere : public TFicheListe {
   void EditerProprietaire(TOWKCustomList* liste, bool& continuer, TypeToucheDeValidation& touche);
   // The list sorted again when its first criterion is that key number.
   void RetrierSurCle(Byte numero);
+
+  // The name typed on the creation line waits for its code: a line left
+  // then makes the subject.
+  bool creationEnAttente_ = false;
 };

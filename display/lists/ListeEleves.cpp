@@ -248,6 +248,12 @@ void TFicheListeEtudiants::InstallerEvenements() {
     const Byte colonne = NumeroColonneEtudiant(CleColonne(cellule.X));
     suivant = TListCoord(0, DecalageLigneApresSaisie(colonne, PositionDeLigne(cellule.Y)));
   };
+  // A line left before its date makes the student typed (TerminerCreationEleve).
+  ListeEleves->SurTerminerCreation = [](TObject*) {
+    const TResultatSaisie r = TerminerCreationEleve();
+    if (r.Actualiser) InfosListes[TypeListeCourante].Liste->Actualiser(r.Fiche);
+    return true;
+  };
   ListeEleves->SurTerminerEdition = [this](TObject*) {
     Trier(TriEtudiantsTexte1 | TriEtudiantsTexte2);
     ActualiserEleveEnSaisie(true);

@@ -165,7 +165,10 @@ TResultatSaisie SaisirNomEleve(Cardinal eleve, const std::string& texte) {
   const std::string nom = Trim(texte.substr(0, 25));
   if (nom.empty()) return Refuser("");
   EcrireSaisie(EleveEnSaisie.Nom, 25, nom);
-  if (eleve == 0) return Accepter(true);
+  if (eleve == 0) {
+    EleveEnSaisieACreer = true;
+    return Accepter(true);
+  }
   if (!SurEleve(eleve, [&] { return ModifierNomEleve(nom); })) return Refuser(TraduireCle(CleDejaDansListe));
   return Accepter(false, true);
 }
@@ -195,12 +198,21 @@ TResultatSaisie SaisirDateEleve(Cardinal eleve, double date, double aujourdhui) 
     return Accepter(false, true);
   }
   EleveEnSaisie.DateNaissance = date;
+  EleveEnSaisieACreer = false;
   if (!CreerEleve(LireChaineCourte(EleveEnSaisie.Nom, 25), LireChaineCourte(EleveEnSaisie.Prenom, 25), date))
     return Refuser(TraduireCle(CleDejaDansListe));
   MarquerEleve(true);
   InvaliderFiltreEleves(RaisonFiltreCreation);
   SignalerModificationDonnees();
   return Accepter(true);
+}
+
+TResultatSaisie TerminerCreationEleve() {
+  if (!EleveEnSaisieACreer) return {};
+  TResultatSaisie r = SaisirDateEleve(0, EleveEnSaisie.DateNaissance, DateDuJour());
+  if (!r.Accepte) return r;
+  NouvelEleveEnSaisie();
+  return Accepter(false, true, true);
 }
 
 TResultatSaisie BasculerSexeEleve(Cardinal eleve) {

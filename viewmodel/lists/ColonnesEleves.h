@@ -86,6 +86,11 @@ TResultatSaisie SaisirPrenomEleve(Cardinal eleve, const std::string& texte);
 // today or below -1 is refused. On the creation line the student is
 // created from EleveEnSaisie (the filter is invalidated).
 TResultatSaisie SaisirDateEleve(Cardinal eleve, double date, double aujourdhui);
+// The creation line left before its date's entry made the student: the
+// surname typed (with the first name and date under entry) makes him as
+// that entry would, or is refused with its message; the line is then new
+// (the list to rebuild). Nothing waiting: nothing done (not accepted).
+TResultatSaisie TerminerCreationEleve();
 // On a row a click toggles the sex; on the creation line the typed text,
 // trimmed, must be M, F, m or f, and applies to the student just created.
 TResultatSaisie BasculerSexeEleve(Cardinal eleve);

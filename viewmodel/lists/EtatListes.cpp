@@ -91,6 +91,7 @@ void ReinitialiserEtatListes() {
   InitialiserReglagesSelection();
   RessourceEnSaisie = TFicheRessource{};
   EleveEnSaisie = TFicheEleve{};
+  EleveEnSaisieACreer = false;
   for (bool* drapeau : {&AffichageGrilleActif, &AffichagePlanningActif, &AffichagePlanningHebdomadaireActif,
                         &AffichageCoursDeRessourceActif, &AffichageServicesActif, &AffichageTauxOccupationActif,
                         &SaisieQuotiteActive, &ObjetDomaineARafraichir})

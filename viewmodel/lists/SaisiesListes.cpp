@@ -4,6 +4,7 @@
 
 TFicheRessource RessourceEnSaisie{};
 TFicheEleve EleveEnSaisie{};
+bool EleveEnSaisieACreer = false;
 
 TLectureEffectif LireEffectifEnCellule(const std::string& texte, Integer& valeur) {
   std::string t = texte;

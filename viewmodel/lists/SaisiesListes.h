@@ -10,6 +10,9 @@
 
 extern TFicheRessource RessourceEnSaisie;
 extern TFicheEleve EleveEnSaisie;
+// The students' creation line holds a surname typed and no student made of
+// it yet (a line left before its date then makes him).
+extern bool EleveEnSaisieACreer;
 
 // What an entered headcount or room capacity reads as (spaces dropped):
 // nothing typed (the value in place is kept), a whole number from 0 to

@@ -536,7 +536,10 @@ void ActualiserEleveEnSaisie(bool rafraichir) {
     if (infos.SelectionAffichee.NombreElements != 0 && source.NombreElements != 0 && Eleves()) {
       infos.ElementCourant = source.Elements[0];
       TFicheEleve copie{};
-      if (XiCopierFiche(Eleves(), infos.ElementCourant, &copie)) EleveEnSaisie = copie;
+      if (XiCopierFiche(Eleves(), infos.ElementCourant, &copie)) {
+        EleveEnSaisie = copie;
+        EleveEnSaisieACreer = false;
+      }
     } else {
       infos.ElementCourant = 0;
       NouvelEleveEnSaisie();
@@ -554,6 +557,7 @@ void NouvelEleveEnSaisie() {
     EleveEnSaisie = TFicheEleve{};
   }
   EleveEnSaisie.Marque = 1;
+  EleveEnSaisieACreer = false;
 }
 
 // --- deletion, management, parts ---------------------------------------------------------------

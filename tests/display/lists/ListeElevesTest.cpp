@@ -70,6 +70,22 @@ class ListeElevesTest : public ::testing::Test {
     FixerFiltreEleves(filtreAvant);
   }
 
+  // The gestures played into the creation line's walk, from its surname.
+  void SaisirLigneCreation(listesessai::TGestes& gestes) {
+    TQSSkinListe* l = cadre->ListeEleves;
+    gestes.Jouer();
+    l->Liste()->EditionCreation({l->PositionColonne("ColEleveNom") - 1, l->FixedRows() - 1});
+    Application->ProcessMessages();
+  }
+  // Dupont Lea made by the creation line, without a birth date.
+  static void DupontLeaCree() {
+    EXPECT_EQ(elevesdetest::NombreEleves(), 41u);
+    const Cardinal nouveau = elevesdetest::EleveDeNom("Dupont");
+    ASSERT_NE(nouveau, 0u);
+    EXPECT_EQ(elevesdetest::Prenom(nouveau), "Lea");
+    EXPECT_EQ(elevesdetest::DateNaissance(nouveau), 0);
+  }
+
   testsupport::HotesAffichageFactices hotes;
   testsupport::HookGuard gardes_;
   std::vector<Cardinal> eleves;
@@ -158,15 +174,24 @@ TEST_F(ListeElevesTest, LaLigneDeCreationFaitUnElevePropre) {
   gestes.Taper("Lea", VK_RETURN);
   gestes.Taper("", VK_RETURN);  // the date the entry offers
   gestes.Taper("", VK_RETURN);  // the sex it offers
-  gestes.Jouer();
-  l->Liste()->EditionCreation({l->PositionColonne("ColEleveNom") - 1, l->FixedRows() - 1});
-  Application->ProcessMessages();
-  EXPECT_EQ(elevesdetest::NombreEleves(), 41u);
-  const Cardinal nouveau = elevesdetest::EleveDeNom("Dupont");
-  ASSERT_NE(nouveau, 0u);
-  EXPECT_EQ(elevesdetest::Prenom(nouveau), "Lea");
-  EXPECT_EQ(elevesdetest::DateNaissance(nouveau), 0);
+  SaisirLigneCreation(gestes);
+  DupontLeaCree();
   EXPECT_EQ(elevesdetest::DateNaissance(premier), 36526);
+}
+
+// A surname and a first name typed on the creation line, then the line
+// left (a click elsewhere, a menu's shortcut): the student is made as the
+// date's entry would make him, without a date, and shows in the list.
+TEST_F(ListeElevesTest, UneLigneQuitteeFaitLEleveTape) {
+  cadre->Actualiser(true);
+  Application->ProcessMessages();
+  listesessai::TGestes gestes;
+  gestes.Taper("Dupont", VK_RETURN);
+  gestes.TaperPuisQuitter("Lea");
+  SaisirLigneCreation(gestes);
+  DupontLeaCree();
+  EXPECT_EQ(cadre->ListeEleves->Liste()->ModeInteraction, ModeListeNormal);
+  EXPECT_TRUE(hotes.messages.empty());
 }
 
 TEST_F(ListeElevesTest, ToutSelectionnerChoisitLesVingtCinqLignes) {

@@ -32,6 +32,7 @@ class ColonnesElevesTest : public ::testing::Test {
     hooks_.Keep(ReglagesConserves);
     hooks_.Keep(ModeTravail);
     hooks_.Keep(EleveEnSaisie);
+    hooks_.Keep(EleveEnSaisieACreer);
     hooks_.Replace(BipSaisieEleve, [this] { ++bips; });
     hooks_.Replace(SignalerModificationHook, [this] { ++signaux; });
     hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle; });
@@ -103,6 +104,41 @@ TEST_F(ColonnesElevesTest, LaLigneDeCreationCreeLEleve) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "SupAffEleveDejaDansListe");
   EXPECT_EQ(LireChaineCourte(EleveEnSaisie.Nom, 25), "Petit");
+}
+
+// The creation line left before its date (after the surname or the first
+// name): the student made once as the date's entry would make him; refused
+// with the list's message when the same student (case ignored) exists.
+TEST_F(ColonnesElevesTest, UneLigneQuitteeAvantSaDateCreeLEleve) {
+  NouvelEleveEnSaisie();
+  EXPECT_FALSE(TerminerCreationEleve().Accepte);  // nothing typed
+  ASSERT_TRUE(SaisirNomEleve(0, "Petit").Accepte);
+  ASSERT_TRUE(SaisirPrenomEleve(0, "Lou").Accepte);
+  const Cardinal avant = XiNombreFiches(Eleves());
+  const TResultatSaisie r = TerminerCreationEleve();
+  EXPECT_TRUE(r.Accepte);
+  EXPECT_TRUE(r.Actualiser);
+  EXPECT_FALSE(r.Continuer);
+  ASSERT_EQ(XiNombreFiches(Eleves()), avant + 1);
+  EXPECT_EQ(NomCompletEleve(), "PETIT Lou");
+  EXPECT_EQ(LireChaineCourte(EleveEnSaisie.Nom, 25), "");  // the line is new
+  EXPECT_FALSE(TerminerCreationEleve().Accepte);           // made once
+
+  // Made by the date's entry, he is not made again when the line is left.
+  ASSERT_TRUE(SaisirNomEleve(0, "Roux").Accepte);
+  ASSERT_TRUE(SaisirDateEleve(0, 0, aujourdhui).Accepte);
+  EXPECT_FALSE(TerminerCreationEleve().Accepte);
+  EXPECT_EQ(XiNombreFiches(Eleves()), avant + 2);
+
+  NouvelEleveEnSaisie();
+  ASSERT_TRUE(SaisirNomEleve(0, "durand").Accepte);
+  ASSERT_TRUE(SaisirPrenomEleve(0, "LI").Accepte);
+  messages.clear();
+  EXPECT_FALSE(TerminerCreationEleve().Accepte);
+  EXPECT_EQ(messages, std::vector<std::string>{"SupAffEleveDejaDansListe"});
+  EXPECT_FALSE(TerminerCreationEleve().Accepte);  // refused once, not twice
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(XiNombreFiches(Eleves()), avant + 2);
 }
 
 TEST_F(ColonnesElevesTest, LaCelluleSexeDeLaLigneDeCreation) {
