@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/courses/SupParco.h"
-#include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -214,11 +213,8 @@ bool TFicheListeRessource::ModificationPermise(Integer colonne, Integer ligne) c
 }
 
 bool TFicheListeRessource::TerminerCreation() {
-  const std::string code = LireChaineCourte(RessourceEnSaisie.Code, 16);
-  const std::string nom = LireChaineCourte(RessourceEnSaisie.Nom, 30);
-  const std::string prenom = LireChaineCourte(RessourceEnSaisie.Prenom, 30);
-  if (nom.empty()) return true;
-  if (CodeRessourcePris(genre_, 0, code, 0) || !CreerRessource(TGenreRessource(genre_), code, nom, 0, false, 0, prenom)) {
+  if (LireChaineCourte(RessourceEnSaisie.Nom, 30).empty()) return true;
+  if (!CreerRessourceDeLaListe(genre_)) {
     MessageBeep(MB_OK);
     AfficherMessage(true, TraduireCle(refusCreation_), "", GMS_Information, BMS_Ok);
     return true;

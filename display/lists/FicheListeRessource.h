@@ -66,11 +66,12 @@ class TFicheListeRessource : public TFicheListe {
   virtual bool DroitModification() const = 0;
 
   // The resource typed on the creation line (RessourceEnSaisie's code,
-  // name and first name) created: after a beep the refusal message when
-  // refused (a code another resource of the kind holds is refused too);
-  // else its own row extracted, the list sorted, the change
-  // signalled, the display refreshed and the entry buffer cleared. Always
-  // true (the line is done).
+  // name and first name) created (CreerRessourceDeLaListe,
+  // viewmodel/lists/EditionListes.h): after a beep the refusal message when
+  // refused; else its own row extracted, the list sorted, the change
+  // signalled, the display refreshed and the entry buffer cleared. Nothing
+  // without a name. Always true (the line is done). The list asks it at the
+  // end of the line, and when the line's entry is left before its end.
   bool TerminerCreation();
   // After a creation, before the list is sorted: the new resource's own
   // relation. Default: nothing.

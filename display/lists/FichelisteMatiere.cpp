@@ -295,7 +295,7 @@ void TFichelisteMatiere::EditerTexte(TOWKCustomList* liste, Integer col, Integer
     return;
   }
   bool fait = false;
-  if (cle == "ColMatiereCode") fait = ModifierCodeMatiereCourante(texte);
+  if (cle == "ColMatiereCode") fait = ModifierCodeMatiereDeLaListe(texte);
   if (cle == "ColMatiereLibelle") fait = ModifierLibelleMatiereCourante(texte);
   if (cle == "ColMatiereLibelleLong") fait = ModifierLibelleLongMatiereCourante(texte);
   if (fait)
@@ -475,12 +475,10 @@ void TFichelisteMatiere::EditerProprietaire(TOWKCustomList* liste, bool& continu
 bool TFichelisteMatiere::CreerMatiereSaisie() {
   creationEnAttente_ = false;
   if (NomSaisi.empty()) return false;
-  if (!CreerMatiere(CodeSaisi, NomSaisi)) {
+  if (!CreerMatiereDeLaListe(CodeSaisi, NomSaisi)) {
     Refuser();
     return false;
   }
-  TableMatieres()->Extraite = 1;
-  XiModifier(TableMatieres());
   CodeSaisi.clear();
   NomSaisi.clear();
   Modifie();

@@ -71,9 +71,11 @@ class TFichelisteMatiere : public TFicheListe {
   // after the typed text in name order, else the last row; -1 without
   // subjects. The current subject is kept.
   Integer LigneParNom(const std::string& texte) const;
-  // The subject of the creation line created from the name and code typed:
-  // refused after a beep with "SupConstCe_nom_est_déjà_dans_la_liste.10";
-  // else extracted, the change signalled and the display refreshed.
+  // The subject of the creation line created from the name and code typed
+  // (CreerMatiereDeLaListe): refused after a beep with
+  // "SupConstCe_nom_est_déjà_dans_la_liste.10" (another subject holds the
+  // code, or the name with it); else the change signalled and the display
+  // refreshed.
   bool CreerMatiereSaisie();
 
   // The code and name typed on the creation line.

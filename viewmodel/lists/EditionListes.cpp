@@ -8,6 +8,7 @@
 
 #include "containers/EnsembleNumeros.h"
 #include "data/courses/SupMatiere.h"
+#include "data/resources/CreationRessources.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/EffectifsRessources.h"
 #include "data/resources/ModificationRessources.h"
@@ -129,6 +130,13 @@ bool CodeRessourcePris(Byte genre, Integer partition, const std::string& code, C
         return pris;
       });
   return pris;
+}
+
+bool CreerRessourceDeLaListe(Byte genre) {
+  const std::string code = LireChaineCourte(RessourceEnSaisie.Code, 16);
+  const std::string nom = LireChaineCourte(RessourceEnSaisie.Nom, 30);
+  if (nom.empty() || CodeRessourcePris(genre, 0, code, 0)) return false;
+  return CreerRessource(TGenreRessource(genre), code, nom, 0, false, 0, LireChaineCourte(RessourceEnSaisie.Prenom, 30));
 }
 
 bool SalleProtegeeRefusee(bool message) {

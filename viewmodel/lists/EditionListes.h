@@ -37,6 +37,12 @@ enum class TIssueSaisie : Byte {
 // A resource of the kind and partition other than `sauf` holds the code (a
 // code names one row of its list; case ignored). Empty codes may repeat.
 bool CodeRessourcePris(Byte genre, Integer partition, const std::string& code, Cardinal sauf);
+// The resource of the kind typed on a creation line (RessourceEnSaisie's
+// code, name and first name) made, then current: false and nothing written
+// when the name is empty, another resource of the kind holds the code, or
+// its name, first name and code all (two teachers named alike differ by
+// their first name or code), or without the right.
+bool CreerRessourceDeLaListe(Byte genre);
 
 // A room the connected user may not reach: refused; with `message` (the
 // line entered cell after cell) the protection alert is shown.

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "data/courses/SupMatiere.h"
+#include "database/RecordStore.h"
+#include "platform/Collation.h"
+#include "platform/SysUtils.h"
+
 std::vector<std::string> ColonnesListeMatieres(bool modeCFA) {
   std::vector<std::string> c = {"ColMatiereCouleur",    "ColMatiereCode",    "ColMatiereLibelle",
                                 "ColMatiereIdentifiant", "ColMatiereFamille", "ColMatiereImprimable"};
@@ -26,6 +31,34 @@ std::vector<Integer> OrdreCreationMatiere(bool codeAffiche, bool codeFacultatif)
 }
 
 bool CreationSurNom(bool codeAffiche, bool codeFacultatif) { return !codeAffiche || codeFacultatif; }
+
+bool CodeMatierePris(const std::string& code, Cardinal sauf) {
+  if (code.empty() || !TableMatieres()) return false;
+  bool pris = false;
+  // The walk keeps the current subject (and the buffer the caller filled).
+  UniteMatieres.PourChaqueDepuis(
+      IndexMatieres::CodeNom, [&] { EcrireChaineCourte(TableMatieres()->Code, 16, code); },
+      [&] { return CollateStringCI(LireChaineCourte(TableMatieres()->Code, 16), code) == 0; },
+      [&] {
+        pris = UniteMatieres.Courant() != sauf;
+        return pris;
+      });
+  return pris;
+}
+
+bool CreerMatiereDeLaListe(const std::string& code, const std::string& nom) {
+  const std::string c = Trim(code).substr(0, 16), n = Trim(nom).substr(0, 30);
+  if (!TableMatieres() || CodeMatierePris(c, 0) || !CreerMatiere(c, n)) return false;
+  TableMatieres()->Extraite = 1;
+  XiModifier(TableMatieres());
+  return true;
+}
+
+bool ModifierCodeMatiereDeLaListe(const std::string& code) {
+  const std::string c = Trim(code).substr(0, 16);
+  if (!TableMatieres() || CodeMatierePris(c, UniteMatieres.Courant())) return false;
+  return ModifierCodeMatiereCourante(c);
+}
 
 TLectureCoefficient LireCoefficient(const std::string& texte, Integer& centiemes) {
   std::string t = texte;

@@ -1,9 +1,11 @@
 // The rules of the subjects list frame that need no display: the columns
 // it shows, which cells may be edited in which mode, the editing order of
-// its creation line, the coefficient entry and its text. Qt-free.
+// its creation line, the codes it refuses, the coefficient entry and its
+// text. Qt-free.
 //
 //   Integer centiemes = 0;
 //   switch (LireCoefficient("12,5", centiemes)) { case TLectureCoefficient::Valide: ... }
+//   if (!CreerMatiereDeLaListe(" math", "Maths bis")) ... refused: Mathématiques holds MATH
 #pragma once
 
 #include <string>
@@ -29,6 +31,20 @@ std::vector<Integer> OrdreCreationMatiere(bool codeAffiche, bool codeFacultatif)
 // Whether the name typed on the creation line creates the subject at once
 // (else the code validated creates it).
 bool CreationSurNom(bool codeAffiche, bool codeFacultatif);
+
+// A code names one subject of the list: another subject than `sauf` holds
+// it, compared as the subjects' indexes compare their texts (French
+// collation, case ignored). Empty codes may repeat.
+bool CodeMatierePris(const std::string& code, Cardinal sauf);
+// The subject typed on the creation line (its code and name trimmed, cut
+// to 16 and 30 characters) made and marked extracted, then current; false
+// and nothing written when another subject holds the code, or the same
+// name with the same code (two subjects named alike differ by their code),
+// or without the right.
+bool CreerMatiereDeLaListe(const std::string& code, const std::string& nom);
+// The current subject's code (trimmed, at most 16 characters) typed in its
+// cell: false and nothing written when another subject holds it.
+bool ModifierCodeMatiereDeLaListe(const std::string& code);
 
 // The coefficient typed (hundredths from 0 to 10000): an empty text is 0;
 // a decimal number with a point or a comma, read exactly (hundredths,

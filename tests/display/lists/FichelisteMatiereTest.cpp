@@ -142,6 +142,42 @@ TEST_F(FichelisteMatiereTest, ANewCreationLineStartsFromNothingOfTheLastOne) {
   EXPECT_EQ(CodeMatiereCourante(), "PH");
 }
 
+// A creation line left in its code's entry makes the subject of the code
+// typed; left in the name's entry, before the code, the subject of that
+// name and no code, as the code's Enter would. A code another subject holds
+// (in any case) is refused with the list's message, once.
+TEST_F(FichelisteMatiereTest, ACreationLineLeftMakesTheSubjectTyped) {
+  Creer("MA", "Maths");
+  cadre->Actualiser(false);
+  fiche->Show();
+  Application->ProcessMessages();
+  TQSSkinListe* l = cadre->ListeMatieres;
+  const TListCoord ligne{l->PositionColonne("ColMatiereLibelle") - 1, l->FixedRows() - 1};
+  const auto saisir = [&] {
+    gestes.Jouer();
+    l->Liste()->EditionCreation(ligne);
+    Application->ProcessMessages();
+  };
+  Taper("Physique", VK_RETURN);
+  TaperPuisQuitter("PH");
+  saisir();
+  EXPECT_EQ(cadre->NombreElements(), 2);
+  EXPECT_EQ(LibelleMatiereCourante(), "Physique");
+  EXPECT_EQ(CodeMatiereCourante(), "PH");
+  TaperPuisQuitter("Grec");
+  saisir();
+  EXPECT_EQ(cadre->NombreElements(), 3);
+  EXPECT_EQ(LibelleMatiereCourante(), "Grec");
+  EXPECT_EQ(CodeMatiereCourante(), "");
+  EXPECT_TRUE(hotes.messages.empty());
+  Taper("Maths bis", VK_RETURN);
+  TaperPuisQuitter("ma");
+  saisir();
+  EXPECT_EQ(cadre->NombreElements(), 3);
+  ASSERT_EQ(hotes.messages.size(), 1u);
+  EXPECT_EQ(hotes.messages[0].texte, "SupConstCe_nom_est_déjà_dans_la_liste.10");
+}
+
 TEST_F(FichelisteMatiereTest, InConsultationOnlyTheVisibilityReacts) {
   Creer("MA", "Maths");
   cadre->Actualiser(false);
