@@ -31,20 +31,6 @@
 #include "viewmodel/lists/TablesColonnes.h"
 #include "viewmodel/lists/TriCours.h"
 
-TServicesCommandesListeCours ServicesCommandesListeCours;
-TServicesEffectifListeCours ServicesEffectifListeCours{
-    .SaisirEffectif = THook<bool(Integer&)>{[](Integer& effectif) { return ServicesEditionListes.SaisirNombre(effectif); }},
-    .SaisirEffectifCellule = THook<bool(TOWKCustomList*, Integer, Integer, Integer&, TypeToucheDeValidation&)>{
-        [](TOWKCustomList* liste, Integer col, Integer row, Integer& effectif, TypeToucheDeValidation& touche) {
-          std::string texte = IntToStr(effectif);
-          if (!liste ||
-              !EditerCelluleListe(liste, edtInteger, col, row, 6, true, false, ValiderSurRetour, touche, texte))
-            return false;
-          effectif = std::max<Integer>(0, StrToIntDef(texte, 0));
-          return true;
-        }},
-};
-
 namespace {
 
 // The catalogue's list of the course list on screen.
@@ -260,10 +246,13 @@ void TFicheListeCours2::InitialiserListeCours() {
     auto titre = [this, cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& r) {
       DessinerTitre(liste, cle, r);
     };
-    TEditionColonne edition;
-    if (!consultation)
-      edition = [this, numero](TOWKCustomList*, Integer col, Integer row, bool& continuer,
-                               TypeToucheDeValidation& touche) { EditerCellule(numero, col, row, continuer, touche); };
+    // Every column has its routine, which refuses what the column, the mode
+    // and the course do not allow (a column without one would hand a double
+    // click to its neighbour).
+    TEditionColonne edition = [this, numero](TOWKCustomList*, Integer col, Integer row, bool& continuer,
+                                             TypeToucheDeValidation& touche) {
+      EditerCellule(numero, col, row, continuer, touche);
+    };
     l->AjouterColonne(cle, c.Largeur, titre, nullptr, dessin, edition, bulle);
   }
   l->SetNombreTris(2);
@@ -466,127 +455,6 @@ void TFicheListeCours2::SupprimerSelection() {
   TEnsembleNumeros selection;
   LireSelection(selection);
   SupprimerCoursListe(selection);
-}
-
-// --- editing -------------------------------------------------------------------------------------
-
-namespace {
-
-// The typologies' pick list (the shared selection dialog, one column of
-// their texts), the weightings' picker or the sites' pick list: true with
-// the value chosen.
-bool ChoisirValeurCours(Byte colonne, Cardinal& valeur) {
-  namespace k = colonne_cours;
-  if (colonne == k::Site) {
-    Integer site = 0;
-    if (!ServicesEditionListes.ChoisirSite(site)) return false;
-    valeur = Cardinal(std::max<Integer>(site, 0));
-    return true;
-  }
-  if (colonne == k::Pond || colonne == k::PondT2) {
-    const char* titre =
-        colonne == k::Pond ? Q_CLE_TRADUCTION("SupConstPondérations2") : Q_CLE_TRADUCTION("SupConstPondérationT2");
-    return ServicesEditionListes.ChoisirPonderation(TraduireCle(titre), valeur) && valeur != 0;
-  }
-  const char* titre = Q_CLE_TRADUCTION("EcrEditionTypes");
-  auto dessin = [colonne](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& r) {
-    Integer couleur = -1;
-    const std::string texte = TexteChoixColonneCours(colonne, liste->LigneDonnee(row), &couleur);
-    TCanvas* c = liste->Canvas();
-    c->FillRect(r);
-    TRect zone = r;
-    if (couleur >= 0) {
-      const TColor brosse = c->Brush()->Color();
-      c->Brush()->SetColor(TColor(couleur));
-      c->FillRect(TRect{r.Left + 3, r.Top + 3, r.Left + 10, r.Bottom - 3});
-      c->Brush()->SetColor(brosse);
-      zone.Left += 12;
-    }
-    EcrireTexteCellule(c, zone, 3, DT_LEFT | DT_SINGLELINE, texte, 2);
-  };
-  Integer ligne = 0;
-  const Integer lignes = NombreChoixColonneCours(colonne);
-  // The types' choice offers the new-entry button over the types' list
-  // (the parameter-list editor's list 1).
-  const bool choisi = ServicesEditionListes.ChoisirLigneAvecNouveau(
-      TraduireCle(titre), 150, dessin, lignes, 1, [colonne] { return NombreChoixColonneCours(colonne); }, ligne);
-  if (!choisi) return false;
-  valeur = ValeurChoixColonneCours(colonne, ligne);
-  return valeur != 0;
-}
-
-// A selection command: the value, the question, the value applied.
-void ChangerSelection(Byte colonne, const char* question) {
-  Cardinal valeur = 0;
-  if (!ChoisirValeurCours(colonne, valeur)) return;
-  if (!ConfirmerCommandeSelectionCours(question, true)) return;
-  TEnsembleNumeros selection;
-  ServicesHotesAffichage.LireSelectionCours(selection);
-  if (!ServicesCommandesListeCours.ModifierValeur(colonne, selection, valeur)) return;
-  ApresEditionListeCours(colonne);
-  if (IAffichageListe* liste = InfosListes[TypeListeCours].Liste) liste->Actualiser(true);
-  if (colonne == colonne_cours::Site) ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
-}
-
-}  // namespace
-
-void ChangerTypologieSelection() {
-  ChangerSelection(colonne_cours::Typologie, Q_CLE_TRADUCTION("EcrCoursConfirmerChangerTypologie"));
-}
-void ChangerPonderationSelection() {
-  ChangerSelection(colonne_cours::Pond, Q_CLE_TRADUCTION("EcrCoursVVChangerPonderationSelection"));
-}
-void ChangerPonderationT2Selection() {
-  ChangerSelection(colonne_cours::PondT2, Q_CLE_TRADUCTION("EcrCoursVVChangerPonderationSelection"));
-}
-void ChangerSiteSelection() { ChangerSelection(colonne_cours::Site, Q_CLE_TRADUCTION("EcrCoursConfirmerChangerSite")); }
-
-void ChangerEffectifSelection() {
-  Integer effectif = 0;
-  if (!ServicesEffectifListeCours.SaisirEffectif(effectif)) return;
-  if (!ConfirmerCommandeSelectionCours(Q_CLE_TRADUCTION("EcrCoursVVChangerEffectifSelection"), false)) return;
-  TEnsembleNumeros selection;
-  ServicesHotesAffichage.LireSelectionCours(selection);
-  if (!ServicesCommandesListeCours.ModifierEffectif(selection, std::max<Integer>(0, effectif))) return;
-  ApresEditionListeCours(colonne_cours::Eff);
-  if (IAffichageListe* liste = InfosListes[TypeListeCours].Liste) liste->Actualiser(true);
-}
-
-void TFicheListeCours2::EditerCellule(Byte colonne, Integer col, Integer row, bool& continuer,
-                                      TypeToucheDeValidation& touche) {
-  continuer = false;
-  if (!AccederLigneCours(listeCours_->Liste()->LigneDonnee(row)) || !VerifierEditionCours(colonne)) return;
-  namespace k = colonne_cours;
-  if (colonne == k::Eff) {
-    Integer effectif = EffectifCoursListe();
-    if (!ServicesEffectifListeCours.SaisirEffectifCellule(listeCours_->Liste(), col, row, effectif, touche)) return;
-    if (ModifierEffectifListeCours(std::max<Integer>(0, effectif))) {
-      ApresEditionListeCours(colonne);
-      Actualiser(true);
-    }
-  } else if (colonne == k::Typologie || colonne == k::Pond || colonne == k::PondT2 || colonne == k::Site) {
-    Cardinal valeur = 0;
-    if (!ChoisirValeurCours(colonne, valeur)) return;
-    TEnsembleNumeros selection;
-    ServicesHotesAffichage.LireSelectionCours(selection);
-    if (selection.NombreElements == 0) TableIndInsererTrie(CoursCourantListe(), selection);
-    if (AppliquerValeurSelectionCours(colonne, selection, valeur)) {
-      ApresEditionListeCours(colonne);
-      Actualiser(true);
-      if (colonne == k::Site) ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
-    }
-  } else if (colonne == k::Memo) {
-    TEnsembleNumeros selection;
-    ServicesHotesAffichage.LireSelectionCours(selection);
-    if (selection.NombreElements == 0) TableIndInsererTrie(CoursCourantListe(), selection);
-    std::string texte, libelle;
-    PreparerMemoListeCours(selection, texte, libelle);
-    if (!SaisirTexteMemo(TraduireCle("SupConstAffecter"), libelle, 0, 0, 255, texte, true)) return;
-    if (ModifierMemoSelectionCours(selection, texte)) {
-      ApresEditionListeCours(colonne);
-      Actualiser(true);
-    }
-  }
 }
 
 // --- title and counters --------------------------------------------------------------------------

@@ -26,7 +26,12 @@
 // ServicesEffectifListeCours, which the course screens' InstallerDialoguesCours
 // fills with the course headcount window (SaisirEffectifCours) and the
 // headcount typed in the cell (SaisirEffectifEnPlace); without them, the shared
-// number dialog and the list's own numeric cell entry.
+// number dialog and the list's own numeric cell entry. The cells' other
+// dialogs and the commands they run over the selection come from the course
+// screens and the access-rights dialog through ServicesDialoguesListeCours and
+// ServicesCommandesListeCours; the rules of each edit (its checks in their
+// order, what it gives to which courses) are EditionCellulesCours.h's. The
+// editing routines and the selection commands are in FicheListeCoursEdition.cpp.
 #pragma once
 
 #include <string>
@@ -37,12 +42,12 @@
 #include "ui/skin/dialogs/QSSkinFrame.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/lists/EditionCellulesCours.h"
 
 class TGraphic;
 class TOWKCustomList;
 class TQSFlatBoutonImage;
 class TQSSkinPanelTitre;
-struct TRect;
 
 // What follows a new selection of the course list, by hand or by a
 // command: its first course made current, the display refreshed (the grid
@@ -57,23 +62,51 @@ void DessinerCelluleCours(TOWKCustomList* liste, Byte colonne, bool selectionnee
 
 // The selection commands of the menus on the course list's selection: a
 // value asked (a pick list or a number), a yes/no question (the weeks that
-// may be modified told), then the value applied; nothing when the pick list
-// is closed without a row or the question answered no.
+// may be modified told, but for the headcount), then the value applied;
+// nothing when the pick list is closed without a row or the question
+// answered no. The subject (of the selected parent courses) is asked no
+// question.
 void ChangerTypologieSelection();
 void ChangerPonderationSelection();
 void ChangerPonderationT2Selection();
 void ChangerEffectifSelection();
 void ChangerSiteSelection();
-// The course commands these run over the selection. The course screens
-// fill them with their own (protected courses left out, the nothing-changed
-// message, the treatment ended and the selection made again). Defaults:
-// the values written as the course list's column editors write them.
+void ChangerMatiereSelection();
+// The course commands the cells and the selection commands run over the
+// selection. The course screens fill them with their own (protected
+// courses left out, the nothing-changed message, the treatment ended and
+// the selection made again); the duration, placement properties and state
+// open their dialogs and run silently (the list refreshes itself).
+// Defaults: the values written as the course list's column editors write
+// them (protected courses left out); the dialogs' commands do nothing.
 struct TServicesCommandesListeCours {
   THook<bool(Byte colonne, const TypeTableIndices& cours, Cardinal valeur)> ModifierValeur{
       AppliquerValeurSelectionCours};
   THook<bool(const TypeTableIndices& cours, Integer effectif)> ModifierEffectif{AppliquerEffectifSelectionCours};
+  THook<bool(const TypeTableIndices& cours, const std::string& memo)> ModifierMemo{ModifierMemoSelectionCours};
+  // The duration pick list next to `place` (screen coordinates), then the
+  // duration chosen given to the selection.
+  THook<bool(const TRect& place)> ModifierDuree;
+  // The placement-properties dialog, then its values given to the selection.
+  THook<bool()> ModifierProprietesPlacement;
+  // The state-change dialog, then the change chosen made to the selection.
+  THook<bool()> ModifierEtat;
 };
 extern TServicesCommandesListeCours ServicesCommandesListeCours;
+// The dialogs the cells open. Defaults: nothing, nothing validated.
+struct TServicesDialoguesListeCours {
+  // The grouping entry starting from `initial` (`selectionnes` the courses
+  // selected): whether there is something to do, `nom` then the grouping
+  // (empty: none).
+  THook<bool(const std::string& initial, Integer selectionnes, std::string& nom)> SaisirRegroupement;
+  // The place-detail dialog of the current course, shown modally.
+  THook<void()> AfficherDetailPlace;
+  // The protection dialog of a course with its top-left corner at `coin`
+  // (screen coordinates), read-only with `lectureSeule`: whether it was
+  // validated (its changes written).
+  THook<bool(Cardinal cours, const TPoint& coin, bool lectureSeule)> ModifierProtection;
+};
+extern TServicesDialoguesListeCours ServicesDialoguesListeCours;
 // The headcount entries of the course list: the selection command's and the
 // headcount cell's. The course screens fill them with their headcount window
 // and their headcount typed in the cell.
@@ -131,11 +164,13 @@ class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   void SourisDeplacee(Integer x, Integer y);
   // The deletion of the list: the selected courses the user may delete.
   void SupprimerSelection();
-  // The in-place edit of a cell (its column in the course key table): the
-  // checks of the column, then the headcount typed in the cell, the
-  // typology's, weightings' or site's pick list, or the memo's entry. The
-  // other columns' cells (grouping, duration, place, placement properties,
-  // state, subject, owner) open nothing.
+  // The in-place edit of a cell (its column in the course key table), never
+  // while the list's creation line is entered: the checks of the column,
+  // then what it opens (the grouping entry, the duration, typology,
+  // weightings', site's or subject's pick list, the place's detail, the
+  // placement-properties or state dialog, the headcount typed in the cell,
+  // the protection dialog, the memo's entry), the value given to the course
+  // or the selection, and after a change the list sorted and refreshed.
   void EditerCellule(Byte colonne, Integer col, Integer row, bool& continuer, TypeToucheDeValidation& touche);
   // The sort cursors moved: criteria 1 and/or 2 from the cursors' columns.
   void TrierSurColonnes(bool premier, bool second);

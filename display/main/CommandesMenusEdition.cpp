@@ -20,6 +20,7 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "viewmodel/lists/CellulesCours.h"
+#include "viewmodel/lists/EditionCellulesCours.h"
 #include "viewmodel/grid/DonneesDeplacement.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/lists/TriCours.h"
@@ -61,24 +62,6 @@ TDroitsEdition DroitsEditionCourants() {
 }
 
 bool EditionCoursPermise() { return ModeTravail != ModeConsultation && DroitModifierCours(); }
-
-Integer ModifierMatiereCoursPeres(Cardinal matiere) {
-  if (!EditionCoursPermise() || !TableCours() || !ExisteMatiere(matiere)) return 0;
-  TEnsembleNumeros selection;
-  LireSelectionCours(selection);
-  Integer changes = 0;
-  TGardeCours garde;
-  const TypeDomaineHebdomadaire semaines = SemainesModifiables();
-  for (Cardinal c : NumerosDe(selection)) {
-    if (!LireCours(c) || !EstCoursPere() || TableCours()->Matiere == matiere) continue;
-    if (ModifierMatiereCours(matiere, semaines)) ++changes;
-  }
-  if (changes > 0) {
-    ApresEditionListeCours(colonne_cours::Matiere);
-    RafraichirAffichageCourant(true, true, false, 0);
-  }
-  return changes;
-}
 
 std::vector<Cardinal> CoursExtraitsAGrouper() {
   std::vector<Cardinal> cours;
@@ -174,10 +157,7 @@ void RemplirCommandesMenusEdition(std::map<std::string, std::function<void(TMenu
   commandes["CmdModifierDureeClick"] = [](TMenuItem*) {
     if (EditionCoursPermise()) ModifierDureeSelection(false);
   };
-  commandes["CmdModifierMatiereCoursPereClick"] = [](TMenuItem*) {
-    if (!EditionCoursPermise()) return;
-    if (const Cardinal matiere = ChoisirMatiereCours(TRect{})) ModifierMatiereCoursPeres(matiere);
-  };
+  commandes["CmdModifierMatiereCoursPereClick"] = cours(ChangerMatiereSelection);
   commandes["CmdGrouperCoursExtraitsAutoClick"] = [](TMenuItem*) { GrouperCoursExtraitsAuto(); };
   commandes["CmdRendrePresentesLesRessourcesSurTouteLaPeriodeActivesClick"] = [](TMenuItem*) {
     RendrePresentesRessourcesSelectionneesFiche();

@@ -33,9 +33,6 @@ bool EditionListeCourantePermise();
 // The course editing items need modification mode and the right to
 // modify courses.
 bool EditionCoursPermise();
-// The subject given to the selected parent courses over the modifiable
-// weeks; how many were changed.
-Integer ModifierMatiereCoursPeres(Cardinal matiere);
 // The courses the automatic grouping takes: those of the course index that
 // are shown, in the working weeks and extracted, in the index's order, the
 // children left out.

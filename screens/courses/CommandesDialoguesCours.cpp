@@ -18,6 +18,7 @@
 #include "screens/courses/EcrSelec.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/lists/EditionCellulesCours.h"
 #include "viewmodel/lists/TriCours.h"
 
 namespace {
@@ -106,19 +107,9 @@ bool ModifierProprietesPlacementSelection(bool silencieux) {
 bool AppliquerGroupementSelection(const std::string& nom) {
   // No grouping made for a user who may not change courses.
   if (EnConsultation() || !DroitModifierCours()) return false;
-  // The questions only while the user keeps the confirmation messages.
-  const TParametresUtilisateur* parametres = ParametresUtilisateur();
-  if (!parametres || parametres->Valeurs().AfficherMessagesConfirmation) {
-    const std::string question = nom.empty()
-                                     ? TraduireCle("EcrCoursConfirmerEnleverRegroupement")
-                                     : TraduireCleFormat("EcrCoursConfirmerChangerRegroupement", {nom});
-    if (!DemanderCours(question)) return false;
-  }
+  if (!ConfirmerRegroupementCours(nom)) return false;
   Cardinal regroupement = 0;
-  if (!nom.empty()) {
-    if (!ChercherRegroupementParNom(nom) && !CreerRegroupement(nom)) return false;
-    regroupement = XiNumeroCourant(TableRegroupements());
-  }
+  if (!TrouverOuCreerRegroupement(nom, regroupement)) return false;
   TEnsembleNumeros selection;
   LireSelectionCours(selection);
   return ModifierGroupementCours(selection, regroupement);
@@ -172,9 +163,9 @@ bool AffecterMemoSelection(bool silencieux) {
   return fait;
 }
 
-bool ModifierDureeSelection(bool silencieux) {
+bool ModifierDureeSelection(bool silencieux, const TRect* place) {
   // Row r of the pick list stands for r + 1 places.
-  const Integer rang = ChoisirDureeSelection();
+  const Integer rang = ChoisirDureeSelection(place);
   if (rang < 0) return false;
   if (!silencieux) {
     std::string question = TraduireCle("SupAffCoursConfirmationChangerDuree");

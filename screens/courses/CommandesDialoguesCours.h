@@ -8,6 +8,7 @@
 
 #include "containers/TableIndices.h"
 #include "platform/Types.h"
+#include "platform/WinTypes.h"
 
 // The state dialog over the changes the selected courses allow (for
 // several courses, the changes any of them allows); unless silent, the
@@ -34,6 +35,7 @@ bool AppliquerGroupementSelection(const std::string& nom);
 // out): the text of the first, empty when they differ; the question unless
 // silent; then the change over the modifiable weeks.
 bool AffecterMemoSelection(bool silencieux);
-// The duration pick list (one row per number of places of a day); unless
-// silent, the question; then the duration of the selection's courses.
-bool ModifierDureeSelection(bool silencieux);
+// The duration pick list (one row per number of places of a day), next to
+// `place` (screen coordinates) or over the main window; unless silent, the
+// question; then the duration of the selection's courses.
+bool ModifierDureeSelection(bool silencieux, const TRect* place = nullptr);

@@ -20,6 +20,7 @@
 #include "netlib/Droits.h"
 #include "framework/Traduction.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
+#include "screens/courses/CommandesDialoguesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "viewmodel/common/HotesAffichage.h"
 #include "viewmodel/common/HotesParametres.h"
@@ -440,10 +441,21 @@ void InstallerCommandesSelectionCours() {
   ServicesCommandesListeCours.ModifierEffectif = [](const TypeTableIndices& cours, Integer effectif) {
     return ModifierEffectifCours(cours, effectif);
   };
+  ServicesCommandesListeCours.ModifierMemo = [](const TypeTableIndices& cours, const std::string& memo) {
+    return ModifierProprieteCours(PC_Memo, cours, 0, memo);
+  };
+  // The cells' dialogs and commands, silent: the list refreshes itself.
+  ServicesCommandesListeCours.ModifierDuree = [](const TRect& place) { return ModifierDureeSelection(true, &place); };
+  ServicesCommandesListeCours.ModifierProprietesPlacement = [] { return ModifierProprietesPlacementSelection(true); };
+  ServicesCommandesListeCours.ModifierEtat = [] { return ModifierEtatSelection(true); };
 }
 
 void DesinstallerCommandesSelectionCours() {
   ServicesHotesAffichage.SupprimerCoursSelectionnesOuExtraits = nullptr;
   ServicesCommandesListeCours.ModifierValeur = nullptr;
   ServicesCommandesListeCours.ModifierEffectif = nullptr;
+  ServicesCommandesListeCours.ModifierMemo = nullptr;
+  ServicesCommandesListeCours.ModifierDuree = nullptr;
+  ServicesCommandesListeCours.ModifierProprietesPlacement = nullptr;
+  ServicesCommandesListeCours.ModifierEtat = nullptr;
 }

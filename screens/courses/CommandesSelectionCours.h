@@ -97,6 +97,8 @@ bool ModifierDureeCours(bool silencieux, bool modeGrille, const TypeTableIndices
 bool DupliquerEnsembleCours(const TypeTableIndices& cours);
 bool DupliquerSelectionCours();
 
-// Fills the hooks through which the lists and grids run the deletion.
+// Fills the hooks through which the lists and grids run the deletion, and
+// those through which the course list's cells and selection commands run
+// the commands over the selection (ServicesCommandesListeCours).
 void InstallerCommandesSelectionCours();
 void DesinstallerCommandesSelectionCours();

@@ -33,6 +33,7 @@
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "viewmodel/curricula/SubdivisionClasses.h"
 #include "viewmodel/courses/SupSelection.h"
+#include "viewmodel/lists/EditionCellulesCours.h"
 
 namespace {
 
@@ -558,11 +559,7 @@ std::vector<Cardinal> ChoisirRessourcesPlanning(Byte genre, const std::string& t
 }
 
 Cardinal ChoisirMatiereCours(const TRect& ancre) {
-  const TRect place = ancre.Width() > 0 ? ancre : RectangleFenetrePrincipale();
-  std::vector<Cardinal> positions;
-  if (ServicesSelection.ChoisirMatieres(false, positions, place) != mrOk || positions.empty() || !TableMatieres())
-    return 0;
-  return XiFicheALaPosition(TableMatieres(), positions.front(), IndexMatieres::NomCode);
+  return ChoisirMatiereCoursListe(ancre.Width() > 0 ? ancre : RectangleFenetrePrincipale());
 }
 
 void InstallerChoixRessourcesCours() {

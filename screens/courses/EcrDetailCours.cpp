@@ -13,6 +13,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupSite.h"
 #include "database/RecordStore.h"
+#include "display/lists/FicheListeCours.h"
 #include "viewmodel/lists/EditionListes.h"
 #include "framework/Traduction.h"
 #include "platform/SysUtils.h"
@@ -221,5 +222,11 @@ void OuvrirDetailPlaceCours() {
   f->Free();
 }
 
-void InstallerDetailCours() { ServicesEditionListesDonnees.AfficherDetailCoursRubrique = AfficherDetailCoursRubrique; }
-void DesinstallerDetailCours() { ServicesEditionListesDonnees.AfficherDetailCoursRubrique = nullptr; }
+void InstallerDetailCours() {
+  ServicesEditionListesDonnees.AfficherDetailCoursRubrique = AfficherDetailCoursRubrique;
+  ServicesDialoguesListeCours.AfficherDetailPlace = OuvrirDetailPlaceCours;
+}
+void DesinstallerDetailCours() {
+  ServicesEditionListesDonnees.AfficherDetailCoursRubrique = nullptr;
+  ServicesDialoguesListeCours.AfficherDetailPlace = nullptr;
+}

@@ -69,7 +69,8 @@ void AfficherDetailCoursRubrique(const std::string& valeur, const TypeDomaineHeb
 // The sessions dialog for the course table's current course.
 void OuvrirDetailPlaceCours();
 
-// Fills ServicesEditionListesDonnees.AfficherDetailCoursRubrique; the
-// uninstaller empties it.
+// Fills ServicesEditionListesDonnees.AfficherDetailCoursRubrique and the
+// course list's place cell (ServicesDialoguesListeCours.AfficherDetailPlace);
+// the uninstaller empties them.
 void InstallerDetailCours();
 void DesinstallerDetailCours();

@@ -410,18 +410,22 @@ void TFicheSaisieGroupementCours::AppliquerSaisie(const std::string& texte) {
   if (BtnValider->CanFocus()) BtnValider->SetFocus();
 }
 
+bool SaisirGroupementCours(const std::string& initial, Integer selectionnes, std::string& nom) {
+  TDialogue<TFicheSaisieGroupementCours> d(NewForm<TFicheSaisieGroupementCours>(Application, initial), 0);
+  const bool ok = d->ShowModal() == mrOk;
+  return ReponseSaisieGroupement(ok, initial, d->Nom(), selectionnes, nom);
+}
+
 bool SaisirGroupementCours(std::string& nom) {
   // The first selected course's grouping is the starting name.
   std::string initial;
   const TypeTableIndices& selection = InfosListes[TypeListeCourante].Selection;
-  Integer nombre = Integer(selection.NombreElements);
+  const Integer nombre = Integer(selection.NombreElements);
   if (nombre > 0 && TableCours()) {
     TGardeCours garde;
     if (LireCours(selection.Elements[0])) initial = NomRegroupement(TableCours()->Regroupement);
   }
-  TDialogue<TFicheSaisieGroupementCours> d(NewForm<TFicheSaisieGroupementCours>(Application, initial), 0);
-  const bool ok = d->ShowModal() == mrOk;
-  return ReponseSaisieGroupement(ok, initial, d->Nom(), nombre, nom);
+  return SaisirGroupementCours(initial, nombre, nom);
 }
 
 void InstallerDialoguesCours() {
@@ -433,10 +437,16 @@ void InstallerDialoguesCours() {
                                                         Integer& effectif, TypeToucheDeValidation&) {
     return SaisirEffectifEnPlace(liste, col, row, effectif);
   };
+  // The grouping cell: the dialog from the edited course's grouping.
+  ServicesDialoguesListeCours.SaisirRegroupement = [](const std::string& initial, Integer selectionnes,
+                                                      std::string& nom) {
+    return SaisirGroupementCours(initial, selectionnes, nom);
+  };
 }
 
 void DesinstallerDialoguesCours() {
   ServicesEditionListes.SaisirNombre = nullptr;
   ServicesEffectifListeCours.SaisirEffectif = nullptr;
   ServicesEffectifListeCours.SaisirEffectifCellule = nullptr;
+  ServicesDialoguesListeCours.SaisirRegroupement = nullptr;
 }

@@ -155,11 +155,14 @@ class TFicheSaisieGroupementCours : public TQSSkinFormArrondie {
   TControlesNommes controles_{this};
 };
 // The grouping of the selection: whether there is something to do, and the
-// name (empty: no grouping).
+// name (empty: no grouping). The dialog starts from the first selected
+// course's grouping, or from `initial` with `selectionnes` courses selected
+// (the course list's grouping cell).
 bool SaisirGroupementCours(std::string& nom);
+bool SaisirGroupementCours(const std::string& initial, Integer selectionnes, std::string& nom);
 
-// Fills the lists' number hook with the number window, and the course
-// list's headcount entries with the headcount window and the headcount
-// typed in the cell.
+// Fills the lists' number hook with the number window, the course list's
+// headcount entries with the headcount window and the headcount typed in
+// the cell, and its grouping cell's entry with the grouping dialog.
 void InstallerDialoguesCours();
 void DesinstallerDialoguesCours();

@@ -268,17 +268,6 @@ void SignalerCoursProteges(Integer n, const std::string& supplement) {
   InformerCours(texte);
 }
 
-void CompleterQuestionSemainesActives(std::string& question) {
-  const TypeDomaineHebdomadaire modifiables = ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true)
-                                                                     : TypeDomaineHebdomadaire::Intervalle(1, 52);
-  const DonneesFicheCours* k = DonneesFicheCoursCourante();
-  if (k && !k->SemainesCours.InclusDans(modifiables))
-    question += " " + TraduireCleFormat("SupAffCoursSurLesSemainesActives",
-                                        {TMethodesDomaine::NombreSemaines(modifiables)});
-  else
-    question += " ?";
-}
-
 void InstallerSelectionCours() {
   ServicesHotesAffichage.LireSelectionCours = [](TypeTableIndices& s) { LireSelectionCours(s); };
   ServicesHotesAffichage.SelectionnerCours = [](const TypeTableIndices& s, bool ajouter,

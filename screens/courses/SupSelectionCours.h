@@ -79,10 +79,6 @@ void TerminerCommandeCours(const TypeTableIndices& cours);
 // The information that n courses were protected (nothing for 0), with an
 // extra text on a line of its own.
 void SignalerCoursProteges(Integer n, const std::string& supplement = "");
-// " ?" or, when the modifiable weeks do not hold all the card's weeks, the
-// question of the active weeks with their count.
-void CompleterQuestionSemainesActives(std::string& question);
-
 // The messages of the commands: an information, and a yes/no question
 // (true for yes).
 void InformerCours(const std::string& texte);

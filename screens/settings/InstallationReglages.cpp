@@ -1,6 +1,7 @@
 #include "screens/settings/InstallationReglages.h"
 
 #include "application/ApplicationZV.h"
+#include "display/lists/FicheListeCours.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "netlib/BaseUtilisateurs.h"
@@ -79,6 +80,8 @@ void InstallerEcransReglages() {
   // The course-creation dialog's access rights: the access-rights dialog in
   // creation mode.
   ModifierDroitsCreationCoursHook = ModifierDroitsCreationCours;
+  // The course list's owner cell: the access-rights dialog of its course.
+  ServicesDialoguesListeCours.ModifierProtection = ModifierProtectionCours;
   // The services computation's wait window and its interruption.
   InstallerFicheServices();
   // The settings window over the program's settings collection, made once.
@@ -116,6 +119,7 @@ void DesinstallerEcransReglages() {
   ServicesDialoguesParametres.ChangerMotDePasse = nullptr;
   ServicesDialoguesParametres.AdministrerUtilisateurs = nullptr;
   ModifierDroitsCreationCoursHook = nullptr;
+  ServicesDialoguesListeCours.ModifierProtection = nullptr;
   DesinstallerFicheServices();
   ServicesDialoguesParametres.AfficherParametres = nullptr;
   LibererGroupesParametres();

@@ -1,5 +1,11 @@
 #include "viewmodel/courses/ModificationsCours.h"
 
+#include <exception>
+
+#include "data/resources/ParametresTraitement.h"
+#include "framework/Traduction.h"
+#include "viewmodel/courses/DonneesFichesCours.h"
+
 TypeEnsembleModificationsEtat ActionsEtatAutorisees(Byte etat, TypeEnsembleEtats fixes) {
   const auto M = ModificationEtat;
   switch (etat) {
@@ -14,5 +20,21 @@ TypeEnsembleModificationsEtat ActionsEtatAutorisees(Byte etat, TypeEnsembleEtats
       return Byte((EtatDansEnsemble(etat, fixes) ? 0 : M(MEC_Depositionner)) | M(MEC_Verrouiller) |
                   M(MEC_Deverrouiller));
     default: return 0;
+  }
+}
+
+void CompleterQuestionSemainesActives(std::string& question) {
+  const TypeDomaineHebdomadaire modifiables = ParametresTraitement() ? ParametresTraitement()->DomaineModifiable(true)
+                                                                     : TypeDomaineHebdomadaire::Intervalle(1, 52);
+  const DonneesFicheCours* k = DonneesFicheCoursCourante();
+  if (!k || k->SemainesCours.InclusDans(modifiables)) {
+    question += " ?";
+    return;
+  }
+  // A translated text that does not take the number gives the question mark alone.
+  try {
+    question += " " + TraduireCleFormat("SupAffCoursSurLesSemainesActives", {TMethodesDomaine::NombreSemaines(modifiables)});
+  } catch (const std::exception&) {
+    question += " ?";
   }
 }

@@ -10,10 +10,11 @@
 //     texte = TexteDureeCours();
 //
 // What the course list's cells show, without Qt: the durations over the period
-// and the year, the shared rule of a family's values, the title's counts, the
-// editing checks, and the deletion: each selected course is judged when the
-// deletion runs (the right to delete courses, or the user's own course; a child
-// by its parent), never the course that happens to be current.
+// and the year, the shared rule of a family's values, the title's counts, and
+// the deletion: each selected course is judged when the deletion runs (the
+// right to delete courses, or the user's own course; a child by its parent),
+// never the course that happens to be current. What an edit of a cell does is
+// in EditionCellulesCours.h.
 #pragma once
 
 #include <array>
@@ -165,45 +166,3 @@ TypeFamilleCours FamilleDeCours(Cardinal cours);
 // The first course of the set becomes current, or its parent when it is a
 // child whose parent is in the set.
 void RendreCourantPremierCours(const TypeTableIndices& cours);
-
-// The editing checks of the cells, in the order the routines use them;
-// each tells its refusal only with `signaler`. True: the edit may go on.
-bool VerifierCoursFils(bool signaler);
-bool VerifierCoursVerrouille(bool signaler);
-bool VerifierCoursProtege(bool signaler);
-
-// The checks an in-place edit of a column runs on the current course, in
-// the column's order (the refusal told); true: the edit may go on. A
-// column without editing answers false.
-bool VerifierEditionCours(Byte colonne);
-// The current course's entered headcount, and a new one entered in its
-// cell (the course's and its children's).
-Integer EffectifCoursListe();
-bool ModifierEffectifListeCours(Integer effectif);
-// The memo entry's start text and caption: empty when the family's
-// children may differ in memo and all of them are selected, the caption
-// telling when their memos differ.
-void PreparerMemoListeCours(const TypeTableIndices& selection, std::string& texte, std::string& libelle);
-// A memo given to the selection (parents stand for their children) over
-// the weeks that may be modified; whether something changed.
-bool ModifierMemoSelectionCours(const TypeTableIndices& selection, const std::string& texte);
-// After an edit: the session marked modified, and the list sorted again
-// when the column changed is one of its two screen criteria.
-void ApresEditionListeCours(Byte colonne);
-
-// --- pick lists and selection commands ---------------------------------------------------
-
-// The rows of the typology and weighting pick lists: the records in their
-// index 1 order (row from 1), their count and each row's text and colour.
-Integer NombreChoixColonneCours(Byte colonne);
-std::string TexteChoixColonneCours(Byte colonne, Integer ligne, Integer* couleur = nullptr);
-Cardinal ValeurChoixColonneCours(Byte colonne, Integer ligne);
-// The value given to the courses of the selection (a parent stands for its
-// children) over the weeks that may be modified: a typology, a weighting,
-// a T2 weighting or a site (0: none); whether a course changed.
-bool AppliquerValeurSelectionCours(Byte colonne, const TypeTableIndices& selection, Cardinal valeur);
-// The headcount given to each course of the selection.
-bool AppliquerEffectifSelectionCours(const TypeTableIndices& selection, Integer effectif);
-// The yes/no question of a selection command: the key's text followed,
-// with `semaines`, by the number of active weeks (or " ?"); true on yes.
-bool ConfirmerCommandeSelectionCours(const std::string& cle, bool semaines);

@@ -361,7 +361,42 @@ bool ModifierDroitsCreationCours(TDroitsCreationCours& droits) {
   });
 }
 
-bool ModifierProtectionSelection(Byte genre) {  if (ModeTravail == ModeConsultation) return false;
+namespace {
+
+// The dialog over the items (read-only with `lectureSeule`, its top-left
+// corner at `coin` when given), then the changes validated written item by
+// item and the lists sorted again. Whether it was validated.
+bool ModifierProtectionItems(const std::vector<TItemSelection>& items, bool salles, bool lectureSeule,
+                             const TPoint* coin) {
+  std::vector<TChangementItem> changements;
+  const bool valide = fiches_simples::AvecFicheSkinee<TFicheProtection>([&](TFicheProtection* f) {
+    for (const TItemSelection& s : items) f->Items.push_back(s.Item);
+    f->Salles = salles;
+    f->LectureSeule = lectureSeule;
+    if (coin) {
+      f->SetPosition(poDesigned);
+      f->SetLeft(coin->X);
+      f->SetTop(coin->Y);
+    }
+    const bool ok = f->ShowModal() == mrOk;
+    if (ok) changements = f->Changements();
+    return ok;
+  });
+  if (!valide) return false;
+  for (std::size_t i = 0; i < changements.size() && i < items.size(); ++i) {
+    if (salles)
+      EcrireSalle(items[i].Numero, changements[i]);
+    else
+      EcrireDroitsAccesCours(items[i].Numero, changements[i]);
+  }
+  TrierApresProtection(salles);
+  return true;
+}
+
+}  // namespace
+
+bool ModifierProtectionSelection(Byte genre) {
+  if (ModeTravail == ModeConsultation) return false;
   const bool salles = genre == 0;
   std::vector<TItemSelection> items = salles ? SallesSelectionnees() : CoursSelectionnes();
   if (items.empty()) return false;
@@ -380,23 +415,19 @@ bool ModifierProtectionSelection(Byte genre) {  if (ModeTravail == ModeConsultat
       lectureSeule = siens.empty();
     }
   }
-  std::vector<TChangementItem> changements;
-  const bool valide = fiches_simples::AvecFicheSkinee<TFicheProtection>([&](TFicheProtection* f) {
-    for (const TItemSelection& s : items) f->Items.push_back(s.Item);
-    f->Salles = salles;
-    f->LectureSeule = lectureSeule;
-    const bool ok = f->ShowModal() == mrOk;
-    if (ok) changements = f->Changements();
-    return ok;
-  });
-  if (!valide) return false;
-  for (std::size_t i = 0; i < changements.size() && i < items.size(); ++i) {
-    if (salles)
-      EcrireSalle(items[i].Numero, changements[i]);
-    else
-      EcrireDroitsAccesCours(items[i].Numero, changements[i]);
-  }
-  TrierApresProtection(salles);
+  if (!ModifierProtectionItems(items, salles, lectureSeule, nullptr)) return false;
   RafraichirAffichageCourant(true, true, false, 0);
   return true;
+}
+
+bool ModifierProtectionCours(Cardinal cours, const TPoint& coin, bool lectureSeule) {
+  if (ModeTravail == ModeConsultation || !TableCours()) return false;
+  TItemSelection s;
+  s.Numero = cours;
+  {
+    TGardeCours garde;
+    if (!LireCours(cours) || TableCours()->Genre == GC_Fils) return false;
+  }
+  if (!LireItemCours(cours, s.Item)) return false;
+  return ModifierProtectionItems({s}, false, lectureSeule, &coin);
 }

@@ -38,6 +38,11 @@ class TFicheProtection;
 // and the mode again; the protection entries of an item are written only
 // where its protection might be. Whether the dialog was validated.
 bool ModifierProtectionSelection(Byte genre);
+// The course list's owner cell: the dialog for one course (not a child)
+// with its top-left corner at `coin` (screen coordinates), read-only with
+// `lectureSeule`; the changes validated written as the menu command writes
+// them. Never in consultation mode. Whether it was validated.
+bool ModifierProtectionCours(Cardinal cours, const TPoint& coin, bool lectureSeule);
 
 // The dialog in course-creation mode (ModifierDroitsCreationCoursHook of
 // viewmodel/users/DroitsAcces.h, which the installers fill with it).

@@ -185,22 +185,6 @@ TEST_F(EditionCours, TheAutomaticGroupingTakesTheExtractedCoursesWithoutChildren
   EXPECT_EQ(questions_.size(), 1u);
 }
 
-TEST_F(EditionCours, OnlyTheSelectedParentsTakeTheSubject) {
-  const TFamille f = Famille();
-  const Cardinal simple = Cours(Semaines(1, 10));
-  SelectionnerCours(Ensemble({f.Pere, simple}), true);
-  ModeTravail = ModeConsultation;
-  EXPECT_EQ(ModifierMatiereCoursPeres(3), 0);
-  ModeTravail = ModeModification;
-  EXPECT_EQ(ModifierMatiereCoursPeres(3), 1);
-  // A family takes it through its children.
-  EXPECT_EQ(Fiche(f.Reste).Matiere, 3u);
-  EXPECT_EQ(Fiche(f.Place).Matiere, 3u);
-  EXPECT_EQ(Fiche(simple).Matiere, 1u);
-  // A subject that does not exist changes nothing.
-  EXPECT_EQ(ModifierMatiereCoursPeres(999), 0);
-}
-
 // Making the card's selected resources present, through the menu's command
 // filled by RemplirCommandesMenusEdition and the main window's installer
 // (the card shown again): only the rows selected on the card window change,

@@ -141,61 +141,6 @@ TEST_F(CellulesCoursTest, LaBulleDeLEtatEstVideSansRaisonDEchec) {
   EXPECT_EQ(BulleCelluleCours(k::Etat), "EcrCoursAucunePlageLibrePeutContenirCours");
 }
 
-// Editing any cell of a protected course tells its owner and goes no
-// further; the subject is edited on a parent only; nothing in consultation.
-TEST_F(CellulesCoursTest, LesVerificationsDesEditions) {
-  const Cardinal c = Cours(Semaines(1, 10));
-  Ecrire(c, [](TypeCours& f) {
-    f.Protege = 1;
-    EcrireChaineCourte(f.Proprietaire, 3, "ABC");
-  });
-  hooks_.Keep(ServicesCours);
-  ServicesCours.AccesAuCoursProtege = [c] { return CoursCourant() == c; };
-  std::vector<std::string> messages;
-  AfficherMessageHook = [&](Integer genre, const std::string& texte, const std::string&, Integer) {
-    EXPECT_EQ(genre, 3);
-    messages.push_back(texte);
-    return ID_OK;
-  };
-  ASSERT_TRUE(LireCours(c));
-  for (Byte colonne : {k::Eff, k::Memo, k::Pond, k::Typologie, k::Regroupement}) {
-    EXPECT_FALSE(VerifierEditionCours(colonne)) << int(colonne);
-  }
-  ASSERT_EQ(messages.size(), 5u);
-  EXPECT_EQ(messages[0], "EcrCoursAccesProtege ABC SupConstPeut_léditer_!4");
-  EXPECT_EQ(Fiche(c).Effectif, 0);
-  ServicesCours.AccesAuCoursProtege = nullptr;
-  messages.clear();
-  EXPECT_TRUE(VerifierEditionCours(k::Eff));
-  EXPECT_FALSE(VerifierEditionCours(k::Matiere));  // a simple course
-  EXPECT_TRUE(messages.empty());
-  ASSERT_TRUE(ModifierEffectifListeCours(12));
-  EXPECT_EQ(Fiche(c).Effectif, 12);
-  ModeTravail = 2;
-  EXPECT_FALSE(VerifierEditionCours(k::Eff));
-}
-
-// A parent of the selection stands for its children; the question tells
-// the weeks that may be modified.
-TEST_F(CellulesCoursTest, UneValeurDonneeALaSelection) {
-  const std::vector<Cardinal> f = Famille({2, 2});
-  ASSERT_GE(NombreChoixColonneCours(k::Typologie), 2);
-  const Cardinal type = ValeurChoixColonneCours(k::Typologie, 2);
-  TEnsembleNumeros selection;
-  TableIndInsererTrie(f[0], selection);
-  EXPECT_TRUE(AppliquerValeurSelectionCours(k::Typologie, selection, type));
-  EXPECT_EQ(Fiche(f[1]).Typologie, type);
-  EXPECT_EQ(Fiche(f[2]).Typologie, type);
-  std::string question;
-  AfficherMessageHook = [&](Integer, const std::string& texte, const std::string&, Integer boutons) {
-    question = texte;
-    EXPECT_EQ(boutons, MB_Oui | MB_Non);
-    return ID_Non;
-  };
-  EXPECT_FALSE(ConfirmerCommandeSelectionCours("EcrCoursConfirmerChangerSite", true));
-  EXPECT_EQ(question, "EcrCoursConfirmerChangerSite SupAffCoursSurLesSemainesActives");
-}
-
 TEST_F(CellulesCoursTest, ComptesDuTitre) {
   TypeComptesListeCours n = CompterListeCours();
   EXPECT_EQ(LibelleExtractionListeCours(n), "0/0");
