@@ -2,7 +2,7 @@
 // (platform/qt/DescriptionEcran.h): the cells of the lists, the course blocks of
 // the grids, the tabs and display buttons of the tab strips, whether a check
 // box or radio button is ticked, the tabs of the page controls, the rows of
-// the options trees. Registered at
+// the options trees, the week cells of the week-set editors. Registered at
 // start-up, used only while the program answers an inspection.
 #include "app/DescriptionControles.h"
 
@@ -24,6 +24,7 @@
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinTabs.h"
+#include "ui/skin/dialogs/QSSkinEditeurDomaine.h"
 #include "ui/skin/dialogs/QSSkinTreeControl.h"
 #include "viewmodel/lists/CellulesCours.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
@@ -205,6 +206,22 @@ void DecrireArbre(TControl* c, TElementsInspection& elements) {
   }
 }
 
+// The week cells of a week-set editor's row: each week by its number
+// (from 1), selected while the row holds it, with the row's caption.
+void DecrireSemaines(TControl* c, TElementsInspection& elements) {
+  auto* panneau = static_cast<TQSSkinCustomPanelDomaine*>(c);
+  const auto* editeur = dynamic_cast<const TQSSkinCustomDomaine*>(panneau->Parent());
+  if (!editeur) return;
+  for (Integer k = 1; k <= editeur->NombreSemaines(); ++k) {
+    TElementInspection e;
+    e.Genre = "semaine";
+    e.Rect = ReglesDomaine::RectCellule(k, panneau->LargeurCellule(), panneau->Height());
+    e.Attributs = {{"numero", IntToStr(k)}, {"rangee", editeur->Libelle()}};
+    e.Selectionne = editeur->Domaine().Contient(k);
+    elements.push_back(std::move(e));
+  }
+}
+
 }  // namespace
 
 void InscrireDescriptionsControles() {
@@ -216,4 +233,5 @@ void InscrireDescriptionsControles() {
   InscrireDescriptionElements(TQSCustomCBRB::StaticClass(), DecrireCase);
   InscrireDescriptionElements(TQSSkinTreeControlFixe::StaticClass(), DecrireArbre);
   InscrireDescriptionElements(TCustomTabControl::StaticClass(), DecrireOngletsPages);
+  InscrireDescriptionElements(TQSSkinCustomPanelDomaine::StaticClass(), DecrireSemaines);
 }

@@ -30,10 +30,12 @@
 #include "application/ReglagesUtilisateur.h"
 #include "application/SupNetBase.h"
 #include "containers/EnsembleNumeros.h"
+#include "data/courses/CommandesCours.h"
 #include "data/courses/InstallationCours.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupRelationCours.h"
+#include "data/courses/SupRelationParenteCours.h"
 #include "data/courses/TypeCours.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupEleve.h"
@@ -180,6 +182,9 @@ void EcrireJson(TNetBase* base) {
     auto m = matieres.find(c.Matiere);
     std::string nomMatiere;
     if (m != matieres.end() && XiLire(TableMatieres(), c.Matiere)) nomMatiere = LibelleMatiereCourante();
+    const Cardinal pere = c.Genre == GC_Fils ? CoursPere() : 0;
+    const std::string regroupement = NomRegroupement(c.Regroupement), typologie = LibelleTypologieCours(),
+                      memo = LibelleMemoCours(0);
     j += std::string(premier ? "" : ", ") + "{\"numero\": " + std::to_string(numero) +
          ", \"adresse\": " + std::to_string(c.Adresse) + ", \"etat\": " + std::to_string(unsigned(c.Etat)) +
          ", \"place\": " + (EtatPlace(c.Etat) ? "true" : "false") +
@@ -188,7 +193,12 @@ void EcrireJson(TNetBase* base) {
          ", \"duree\": " + std::to_string(unsigned(c.Duree)) +
          ", \"mode_placement\": " + std::to_string(unsigned(c.ModePlace)) +
          ", \"matiere\": " + Json(m != matieres.end() ? m->second : std::string()) +
-         ", \"nom_matiere\": " + Json(nomMatiere) + ", \"ressources\": {" + res + "}}";
+         ", \"nom_matiere\": " + Json(nomMatiere) + ", \"genre\": " + std::to_string(unsigned(c.Genre)) +
+         ", \"pere\": " + std::to_string(pere) + ", \"regroupement\": " + Json(regroupement) +
+         ", \"typologie\": " + Json(typologie) + ", \"memo\": " + Json(memo) +
+         ", \"protege\": " + (c.Protege ? "true" : "false") +
+         ", \"proprietaire\": " + Json(LireChaineCourte(c.Proprietaire, 3)) +
+         ", \"effectif\": " + std::to_string(c.Effectif) + ", \"ressources\": {" + res + "}}";
     premier = false;
   }
   j += "], \"libelles_heures\": [";
