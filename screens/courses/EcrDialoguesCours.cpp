@@ -84,14 +84,17 @@ const TDescriptionControle kSaisieEffectif[] = {
     {kBoutonResultat, SansNom("BtnValider"), nullptr, 250 - 89, 52, 79, 26, "SupConstValider1", nullptr, mrOk},
 };
 
-// The name, the groupings' button beside it, the buttons.
+// The name, the groupings' button beside it, the buttons; wide enough for
+// the help line above them.
+constexpr Integer LargeurSaisieGroupement = 390;
 const TDescriptionControle kSaisieGroupement[] = {
     {kLibelle, SansNom("LabelAide"), nullptr, 15, 12, 270, 17, "EcrSaisieGroupementCoursLabelAideCaption"},
     {kPanneauSkin, SansNom("PanelSaisie"), nullptr, 15, 36, 120, 21},
     {kBoutonImage, SansNom("BtnSelectionGroupementCours"), nullptr, 15 + 120 + 4, 36 + 1, 18, 18},
-    {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, 300 - 2 * 89, 70, 79, 26, "SupConstAnnuler", nullptr,
-     mrCancel},
-    {kBoutonResultat, SansNom("BtnValider"), nullptr, 300 - 89, 70, 79, 26, "SupConstValider", nullptr, mrOk},
+    {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, LargeurSaisieGroupement - 2 * 89, 70, 79, 26, "SupConstAnnuler",
+     nullptr, mrCancel},
+    {kBoutonResultat, SansNom("BtnValider"), nullptr, LargeurSaisieGroupement - 89, 70, 79, 26, "SupConstValider",
+     nullptr, mrOk},
 };
 
 // A dialog made, skinned, shown modally and freed whatever happens.
@@ -350,7 +353,7 @@ bool SaisirEffectifEnPlace(TOWKCustomList* liste, Integer col, Integer row, Inte
 TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, const std::string& nom)
     : TQSSkinFormArrondie(owner), nom_(nom) {
   SetPosition(poMainFormCenter);
-  SetClientWidth(300);
+  SetClientWidth(LargeurSaisieGroupement);
   SetCaption(TraduireCle("SupConstGrouper_les_cours_sélectionnés6"));
   controles_.Construire(kSaisieGroupement);
   controles_.Lier(LabelAide, "LabelAide");

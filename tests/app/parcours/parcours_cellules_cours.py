@@ -76,14 +76,14 @@ def montrer_colonnes(p, libelles):
     p.noter("columns in view: %s" % sorted(t for t in titres if t))
 
 
-def choisir_ligne(p, titre, texte):
-    """The shared pick list of that title: the row of that text chosen by
-    a double click."""
+def choisir_ligne(p, titre, texte, colonne=None):
+    """The shared pick list of that title: the row showing that text (in
+    that column when given) chosen by a double click."""
     f = p.attendre_fenetre(titre=titre, active=True)
     p.capture("choix-" + titre)
     liste = f.un(classe="TOWKStringList")
     ligne = next((e for e in liste.elements_de("cellule") if "ligne_donnee" in e.attributs and
-                  e.texte.strip() == texte), None)
+                  e.texte.strip() == texte and colonne in (None, e.attributs.get("nom_colonne"))), None)
     if ligne is None:
         raise parcours.EchecParcours("the pick list %r offers no row %r: %s" % (
             titre, texte, [e.texte for e in liste.elements_de("cellule") if "ligne_donnee" in e.attributs]))
