@@ -5,13 +5,16 @@ duration cell opens the pick list of durations, where another duration is
 chosen: the cell shows it. A double click on another course's state cell
 opens the state dialog: "Verrouiller à sa place" locks it (the cell shows
 the lock), then, the cell edited again, "Dépositionner" takes it off the
-grid ("Non placé"). Two courses selected (a click, then Ctrl and a click):
+grid ("Non placé"). The place cell of the first course shows its
+sessions ("Séances du cours"); the placement-properties cell of a fifth
+course opens its dialog, where "Place variable" is chosen. Two courses
+selected (a click, then Ctrl and a click):
 Édition > Modifier > La typologie... offers the types, and the question
 (ended by its weeks remark) answered Oui gives the type chosen to both;
 Édition > Modifier > Un mémo... gives both the text typed, after its
 question. The base saved and read back: the first course has its new
-duration, the second is unplaced, the two others carry the type and the
-memo, and no other course changed."""
+duration, the second is unplaced, the fifth has a variable place, the two
+others carry the type and the memo, and no other course changed."""
 
 import re
 
@@ -118,9 +121,9 @@ def parcours_cellules_cours():
         vus = [int(l.attributs["element"]) for l in lignes(p)[:12]]
         places = [c for c in vus if initiaux[c]["place"] and initiaux[c]["genre"] == 2 and initiaux[c]["duree"] == 2
                   and initiaux[c]["typologie"] != TYPE]
-        if len(places) < 4:
-            raise parcours.EchecParcours("fewer than four placed courses of two hours among the first rows: %s" % vus)
-        duree, etat, memo_a, memo_b = places[:4]
+        if len(places) < 5:
+            raise parcours.EchecParcours("fewer than five placed courses of two hours among the first rows: %s" % vus)
+        duree, etat, memo_a, memo_b, variable = places[:5]
 
         p.etape = "duration"
         p.double_cliquer(cellule_du_cours(p, duree, "ColCoursDuree"))
@@ -139,6 +142,24 @@ def parcours_cellules_cours():
         p.attendre(lambda: cellule_du_cours(p, etat, "ColCoursJourHeure").texte.strip() == "Non placé", 30,
                    "the unplaced course's place cell does not say 'Non placé'")
         p.capture("depositionne")
+
+        p.etape = "the sessions of a place"
+        p.double_cliquer(cellule_du_cours(p, duree, "ColCoursJourHeure"))
+        seances = p.attendre_fenetre(titre="Séances du cours", active=True)
+        p.capture("seances")
+        if not [e for e in seances.un(classe="TOWKStringList").elements_de("cellule") if "ligne_donnee" in e.attributs]:
+            raise parcours.EchecParcours("the sessions' dialog of a placed course shows no row")
+        p.repondre(seances, "Fermer")
+
+        p.etape = "placement properties"
+        p.double_cliquer(cellule_du_cours(p, variable, "ColCoursFractionnement"))
+        proprietes = p.attendre_fenetre(titre="Propriétés de placement", active=True)
+        p.capture("proprietes")
+        p.cliquer(proprietes.un(texte="Place variable"))
+        p.attendre(lambda: p.fenetre(titre="Propriétés de placement").un(texte="Place variable").coche, 20,
+                   "a click leaves 'Place variable' unticked")
+        p.repondre(p.fenetre(titre="Propriétés de placement"), "Valider")
+        p.capture("variable")
 
         p.etape = "two courses selected"
         p.cliquer(cellule_du_cours(p, memo_a, "ColCoursMatiere"))
@@ -179,7 +200,7 @@ def parcours_cellules_cours():
 
         p.etape = "outcome"
         apres = {c["numero"]: c for c in p.lire_base()["cours"]}
-        attendus = {duree: {"duree": 1}, etat: {"etat": 3, "place": False},
+        attendus = {duree: {"duree": 1}, etat: {"etat": 3, "place": False}, variable: {"mode_placement": 1},
                     memo_a: {"memo": MEMO, "typologie": TYPE}, memo_b: {"memo": MEMO, "typologie": TYPE}}
         for cours, champs in attendus.items():
             for champ, valeur in champs.items():
@@ -187,7 +208,8 @@ def parcours_cellules_cours():
                     raise parcours.EchecParcours("course %d's %s is %r in the saved base, not %r"
                                                  % (cours, champ, apres[cours][champ], valeur))
         autres = [c for c in initiaux if c not in attendus and any(
-            apres.get(c, {}).get(k) != initiaux[c][k] for k in ("duree", "etat", "memo", "typologie", "jour", "heure"))]
+            apres.get(c, {}).get(k) != initiaux[c][k]
+            for k in ("duree", "etat", "memo", "typologie", "mode_placement", "jour", "heure"))]
         if autres:
             raise parcours.EchecParcours("other courses changed: %s" % autres[:10])
 
