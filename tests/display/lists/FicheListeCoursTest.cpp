@@ -2,8 +2,9 @@
 // in the sort's order, it paints offscreen (a PNG that pngcheck accepts,
 // with the grouping bands when sorted on the grouping column), its title
 // tells the counts, a selection follow-up of more than 50 rows runs under
-// the wait window, and the deletion hands on only the courses the user may
-// delete.
+// the wait window, the deletion hands on only the courses the user may
+// delete, and each cell opens its dialog or pick list (or nothing) and
+// gives the answer to the course or the selection.
 #include "display/lists/FicheListeCours.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,13 @@
 
 #include "BaseListeCoursEssai.h"
 #include "QtTestSupport.h"
+#include "data/courses/CommandesCours.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupMatiere.h"
 #include "display/lists/ColonnesRessourcesDessin.h"
 #include "framework/Traduction.h"
+#include "netlib/Droits.h"
+#include "netlib/NetHooks.h"
 #include "grid/ListesControles.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WidgetSet.h"
@@ -28,9 +33,11 @@
 #include "support/HookGuard.h"
 #include "support/TestSupport.h"
 #include "ui/controls/Patience.h"
+#include "ui/controls/SelectionListe.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/common/HotesAffichage.h"
+#include "viewmodel/courses/SupSelection.h"
 #include "viewmodel/lists/CellulesCours.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/lists/ListesRelations.h"
@@ -334,6 +341,152 @@ TEST_F(FicheListeCoursTest, LEffectifPasseParSesSaisies) {
     EXPECT_EQ(listecoursessai::EffectifCours(a), c.apres) << c.tape;
     EXPECT_EQ(listecoursessai::EffectifCours(b), 9) << c.tape;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The cells that open a dialog or a command: each column opens its own for
+// the courses it edits, and nothing for the others, nor while the creation
+// line is entered; in consultation only the place's sessions open.
+TEST_F(FicheListeCoursTest, ChaqueCelluleOuvreSonDialogueOuRien) {
+  namespace k = colonne_cours;
+  hooks_.Keep(ServicesCommandesListeCours);
+  hooks_.Keep(ServicesDialoguesListeCours);
+  hooks_.Keep(ServicesSelection);
+  hooks_.Replace(AfficherMessageHook, [](Integer, const std::string&, const std::string&, Integer) { return ID_Non; });
+  std::vector<std::string> ouverts;
+  ServicesCommandesListeCours.ModifierDuree = [&](const TRect&) { return ouverts.push_back("duree"), false; };
+  ServicesCommandesListeCours.ModifierProprietesPlacement = [&] { return ouverts.push_back("proprietes"), false; };
+  ServicesCommandesListeCours.ModifierEtat = [&] { return ouverts.push_back("etat"), false; };
+  ServicesDialoguesListeCours.SaisirRegroupement = [&](const std::string&, Integer, std::string&) {
+    return ouverts.push_back("regroupement"), false;
+  };
+  ServicesDialoguesListeCours.AfficherDetailPlace = [&] { ouverts.push_back("place"); };
+  ServicesDialoguesListeCours.ModifierProtection = [&](Cardinal, const TPoint&, bool) {
+    return ouverts.push_back("protection"), false;
+  };
+  ServicesSelection.ChoisirMatieres = [&](bool, std::vector<Cardinal>&, const TRect&) {
+    return ouverts.push_back("matiere"), Integer(2);
+  };
+  const Cardinal place = base.Simples[EC_Place], nonPlace = base.Simples[EC_NonPlace];
+  const Cardinal nonPlacable = base.Simples[EC_NonPlacable];
+  const Cardinal pere = base.PereMemeDuree, fils = base.FilsMemeDuree[0];
+  struct Cas {
+    const char* Nom;
+    Cardinal Cours;
+    Byte Colonne;
+    const char* Ouvert;  // nullptr: nothing
+  };
+  const Cas cas[] = {
+      {"grouping", place, k::Regroupement, "regroupement"}, {"a child's grouping", fils, k::Regroupement, nullptr},
+      {"duration", place, k::Duree, "duree"},                {"place", place, k::JourHeure, "place"},
+      {"a parent's place", pere, k::JourHeure, "place"},     {"no place", nonPlace, k::JourHeure, nullptr},
+      {"mobility", place, k::Mobile, "proprietes"},          {"splitting", place, k::Fractionnement, "proprietes"},
+      {"a child's mobility", fils, k::Mobile, nullptr},      {"not placeable", nonPlacable, k::Mobile, nullptr},
+      {"state", place, k::Etat, "etat"},                     {"a parent's state", pere, k::Etat, nullptr},
+      {"a parent's subject", pere, k::Matiere, "matiere"},   {"a subject", place, k::Matiere, nullptr},
+      {"owner", place, k::Proprietaire, "protection"},       {"a child's owner", fils, k::Proprietaire, nullptr},
+      {"teachers", place, k::Prof, nullptr},
+  };
+  auto editer = [this](Cardinal cours, Byte colonne) {
+    const Integer ligne = LigneDeCours(cours);
+    ASSERT_GT(ligne, 0) << cours;
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvAucune;
+    cadre->EditerCellule(colonne, 0, ligne + cadre->Liste()->FixedRows() - 1, continuer, touche);
+    EXPECT_FALSE(continuer);
+  };
+  for (const Cas& c : cas) {
+    ouverts.clear();
+    editer(c.Cours, c.Colonne);
+    EXPECT_EQ(ouverts, c.Ouvert ? std::vector<std::string>{c.Ouvert} : std::vector<std::string>{}) << c.Nom;
+  }
+  // Nothing while the creation line is entered.
+  ouverts.clear();
+  cadre->Liste()->Liste()->ModeInteraction = ModeListeCreation;
+  editer(place, k::Duree);
+  cadre->Liste()->Liste()->ModeInteraction = ModeListeNormal;
+  EXPECT_TRUE(ouverts.empty());
+  // In consultation the place's sessions alone.
+  ModeTravail = ModeConsultation;
+  for (Byte colonne : {k::Duree, k::Regroupement, k::Etat, k::JourHeure}) editer(place, colonne);
+  ModeTravail = ModeModification;
+  EXPECT_EQ(ouverts, std::vector<std::string>{"place"});
+}
+
+// What the dialogs start from and what their answers give: the grouping
+// entry from the course's grouping, the grouping typed given to it after
+// the question; the subjects' pick list placed under the list's top, the
+// subject chosen given to the parent; the access rights opened at the
+// list's top-right corner, not read-only for the supervisor; the
+// durations' pick list beside the list.
+TEST_F(FicheListeCoursTest, LesDialoguesDesCellulesEtLeursReponses) {
+  namespace k = colonne_cours;
+  hooks_.Keep(ServicesCommandesListeCours);
+  hooks_.Keep(ServicesDialoguesListeCours);
+  hooks_.Keep(ServicesSelection);
+  std::vector<std::string> questions;
+  hooks_.Replace(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
+    questions.push_back(texte);
+    return ID_Oui;
+  });
+  auto editer = [this](Cardinal cours, Byte colonne) {
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvAucune;
+    cadre->EditerCellule(colonne, 0, LigneDeCours(cours) + cadre->Liste()->FixedRows() - 1, continuer, touche);
+  };
+  TControl* liste = cadre->Liste();
+  const TPoint haut = liste->ClientToScreen(TPoint{0, 0});
+  const TRect ecran{haut.X, haut.Y, haut.X + liste->Width(), haut.Y + liste->Height()};
+
+  const Cardinal groupe = base.Simples[6];
+  std::string initial;
+  ServicesDialoguesListeCours.SaisirRegroupement = [&](const std::string& depart, Integer, std::string& nom) {
+    initial = depart;
+    nom = "B";
+    return true;
+  };
+  editer(groupe, k::Regroupement);
+  EXPECT_EQ(initial, "A");
+  EXPECT_EQ(questions, std::vector<std::string>{"EcrCoursConfirmerChangerRegroupement"});
+  EXPECT_EQ(NomRegroupement(CopieCours(groupe).Regroupement), "B");
+
+  TRect placeMatiere{};
+  ServicesSelection.ChoisirMatieres = [&](bool, std::vector<Cardinal>& positions, const TRect& place) {
+    placeMatiere = place;
+    positions = {XiPositionDeFiche(TableMatieres(), 7, IndexMatieres::NomCode)};
+    return Integer(1);
+  };
+  editer(base.PereMemeDuree, k::Matiere);
+  EXPECT_EQ(placeMatiere, PlaceChoixMatiereListeCours(ecran));
+  // This family's children may differ in subject: they keep theirs.
+  EXPECT_EQ(CopieCours(base.PereMemeDuree).Matiere, 7u);
+  for (Cardinal c : base.FilsMemeDuree) EXPECT_EQ(CopieCours(c).Matiere, 3u) << c;
+
+  Cardinal protege = 0;
+  TPoint coin{};
+  bool lectureSeule = true;
+  ServicesDialoguesListeCours.ModifierProtection = [&](Cardinal cours, const TPoint& c, bool lecture) {
+    protege = cours;
+    coin = c;
+    lectureSeule = lecture;
+    return false;
+  };
+  editer(base.Simples[EC_Place], k::Proprietaire);
+  EXPECT_EQ(protege, base.Simples[EC_Place]);
+  EXPECT_EQ(coin.X, ecran.Right);
+  EXPECT_EQ(coin.Y, ecran.Top);
+  EXPECT_FALSE(lectureSeule);
+
+  TRect placeDuree{};
+  ServicesCommandesListeCours.ModifierDuree = [&](const TRect& place) {
+    placeDuree = place;
+    return false;
+  };
+  editer(base.Simples[EC_Place], k::Duree);
+  EXPECT_EQ(placeDuree, ecran);
 }
 
 }  // namespace
