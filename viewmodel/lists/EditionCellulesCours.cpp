@@ -270,20 +270,34 @@ std::string TexteChoixColonneCours(Byte colonne, Integer ligne, Integer* couleur
   return TexteCoefficientPonderation(valeur);
 }
 
-bool AppliquerValeurSelectionCours(Byte colonne, const TypeTableIndices& selection, Cardinal valeur) {
+namespace {
+
+// A list operation of the data over the selection's courses (parents
+// replaced by their children, protected courses left out) and the weeks
+// that may be modified, the current course kept.
+template <class Operation>
+bool SurLaSelection(const TypeTableIndices& selection, Operation operation) {
   if (!C()) return false;
   TEnsembleNumeros cours;
   FilsSansProteges(selection, cours);
   if (cours.NombreElements == 0) return false;
   const TypeDomaineHebdomadaire semaines = SemainesModifiables();
   TGardeCours garde;
-  switch (colonne) {
-    case k::Typologie: return ModifierTypologieListeCours(cours, valeur, semaines);
-    case k::Pond: return ModifierPonderationListeCours(cours, valeur, semaines);
-    case k::PondT2: return ModifierSecondePonderationListeCours(cours, valeur, semaines);
-    case k::Site: return ModifierSiteListeCours(cours, valeur, semaines);
-    default: return false;
-  }
+  return operation(cours, semaines);
+}
+
+}  // namespace
+
+bool AppliquerValeurSelectionCours(Byte colonne, const TypeTableIndices& selection, Cardinal valeur) {
+  return SurLaSelection(selection, [colonne, valeur](TypeTableIndices& cours, const TypeDomaineHebdomadaire& semaines) {
+    switch (colonne) {
+      case k::Typologie: return ModifierTypologieListeCours(cours, valeur, semaines);
+      case k::Pond: return ModifierPonderationListeCours(cours, valeur, semaines);
+      case k::PondT2: return ModifierSecondePonderationListeCours(cours, valeur, semaines);
+      case k::Site: return ModifierSiteListeCours(cours, valeur, semaines);
+      default: return false;
+    }
+  });
 }
 
 bool AppliquerEffectifSelectionCours(const TypeTableIndices& selection, Integer effectif) {
@@ -298,13 +312,10 @@ bool AppliquerEffectifSelectionCours(const TypeTableIndices& selection, Integer 
 }
 
 bool ModifierMemoSelectionCours(const TypeTableIndices& selection, const std::string& texte) {
-  if (!C()) return false;
-  TEnsembleNumeros cours;
-  FilsSansProteges(selection, cours);
-  if (cours.NombreElements == 0) return false;
-  const TypeDomaineHebdomadaire semaines = SemainesModifiables();
-  TGardeCours garde;
-  return ModifierMemoListeCours(cours, Trim(texte), semaines);
+  const std::string memo = Trim(texte);
+  return SurLaSelection(selection, [&memo](TypeTableIndices& cours, const TypeDomaineHebdomadaire& semaines) {
+    return ModifierMemoListeCours(cours, memo, semaines);
+  });
 }
 
 bool ConfirmerCommandeSelectionCours(const std::string& cle, bool semaines) {

@@ -54,6 +54,12 @@ def cellule_du_cours(p, cours, colonne):
     raise parcours.EchecParcours("the column %s never shows in the course list" % colonne)
 
 
+def fenetres_ouvertes(p):
+    """The windows shown besides the main window and its course card."""
+    return [f for f in p.ecran().affichees() if f.genre != "menu" and f.classe not in ("TEcranPrincipalMonoposte",
+                                                                                      "TFicheCours")]
+
+
 def montrer_colonnes(p, libelles):
     """Édition > Personnaliser les listes...: each column of those long
     titles chosen among the offered ones and passed to the shown ones

@@ -3,21 +3,19 @@ base. The grouping and memo columns shown (Édition > Personnaliser les
 listes...). Five weeks taken off the working weeks by a drag on the period
 selector's "Période de travail" row; a course's type changed from its cell
 then holds only over the weeks left: the course becomes a family, a parent
-row with its two children under it. A double click on a child's grouping
-cell opens nothing (a child is edited through its parent); on the parent's
-grouping cell it opens the grouping entry, where "G1" is typed and
-validated, and the question answered Oui groups the family. The parent's
-subject cell opens the subjects' pick list: another subject chosen goes to
-the whole family (the weeks given back to the working weeks first, by the
-same drag). The parent's memo cell opens the memo entry: the text
-typed goes to the two children at once (the parent's row shows the memo
-they share). The base saved and read back: the
-parent and its two children carry the grouping G1, the new subject and
-(the children) the memo; the child over the weeks left has the new type,
-the other its old one."""
+row with its two children under it, and the weeks are given back. A double
+click on the parent's grouping cell opens the grouping entry, where "G1" is
+typed and validated, and the question answered Oui groups the family. The
+parent's subject cell opens the subjects' pick list: another subject chosen
+goes to the whole family. The parent's memo cell opens the memo entry: the
+text typed goes to the two children at once (the parent's row shows the
+memo they share). The base saved and read back: the parent and its two
+children carry the grouping G1, the new subject and (the children) the
+memo; the child over the weeks left has the new type, the other its old
+one."""
 
 import parcours
-from parcours_cellules_cours import CADRE, cellule_du_cours, choisir_ligne, ligne_du_cours, lignes, montrer_colonnes
+from parcours_cellules_cours import cellule_du_cours, choisir_ligne, lignes, montrer_colonnes
 
 TYPE = "TP"
 MEMO = "Demi-groupes en alternance"
@@ -33,12 +31,6 @@ def semaines(p):
             if cellules and cellules[0].attributs.get("rangee") == RANGEE:
                 return cellules
     raise parcours.EchecParcours("the period selector has no row %r" % RANGEE)
-
-
-def fenetres_ouvertes(p):
-    """The windows shown besides the main window and its course card."""
-    return [f for f in p.ecran().affichees() if f.genre != "menu" and f.classe not in ("TEcranPrincipalMonoposte",
-                                                                                      "TFicheCours")]
 
 
 def choisir_matiere(p, nom):
@@ -58,6 +50,43 @@ def choisir_matiere(p, nom):
     choisir_ligne(p, "Matières", nom, colonne="2")
 
 
+def faire_famille(p, initiaux, cours, typologie):
+    """The course's type changed from its cell over the working weeks less
+    five (a drag on the period selector takes them off, the same drag gives
+    them back afterwards, with the holidays between them): the course
+    becomes a parent, its two children new courses whose rows follow its
+    own. Answers the children."""
+    p.etape = "working weeks"
+    travail = [e for e in semaines(p) if e.selectionne]
+    p.glisser(travail[2], travail[6])
+    p.attendre(lambda: len([e for e in semaines(p) if e.selectionne]) == len(travail) - 5, 30,
+               "the drag does not take five weeks off the working weeks")
+    p.capture("semaines")
+
+    p.etape = "a course's type over the weeks left"
+    p.double_cliquer(cellule_du_cours(p, cours, "ColCoursTypologie"))
+    choisir_ligne(p, "Types de cours", typologie)
+
+    def famille():
+        vues = [int(l.attributs["element"]) for l in lignes(p)]
+        if cours not in vues:
+            return None
+        i = vues.index(cours)
+        enfants = [c for c in vues[i + 1:i + 3] if c not in initiaux]
+        return enfants if len(enfants) == 2 else None
+    enfants = p.attendre(famille, 30, "the course %d shows no two children after its type changed" % cours)
+    p.noter("family: parent %d, children %s" % (cours, enfants))
+    p.capture("famille")
+
+    p.etape = "working weeks back"
+    p.glisser(travail[2], travail[6])
+    p.attendre(lambda: {e.attributs["numero"] for e in travail} <=
+               {e.attributs["numero"] for e in semaines(p) if e.selectionne}, 30,
+               "the drag does not give the five weeks back")
+    p.capture("semaines-rendues")
+    return enfants
+
+
 def parcours_cellules_famille():
     with parcours.Parcours("cellules_famille") as p:
         p.demarrer()
@@ -67,53 +96,13 @@ def parcours_cellules_famille():
         p.attendre(lambda: lignes(p), 60, "the course list shows no row")
         montrer_colonnes(p, ["Regroupement", "Mémo"])
 
-        p.etape = "working weeks"
-        travail = [e for e in semaines(p) if e.selectionne]
-        p.glisser(travail[2], travail[6])
-        p.attendre(lambda: len([e for e in semaines(p) if e.selectionne]) == len(travail) - 5, 30,
-                   "the drag does not take five weeks off the working weeks")
-        p.capture("semaines")
-
-        p.etape = "a course's type over the weeks left"
         vus = [int(l.attributs["element"]) for l in lignes(p)[:12]]
         cours = next(c for c in vus if initiaux[c]["genre"] == 2 and initiaux[c]["typologie"] != TYPE)
-        p.double_cliquer(cellule_du_cours(p, cours, "ColCoursTypologie"))
-        choisir_ligne(p, "Types de cours", TYPE)
-        # The course is now the parent, its two children new courses whose
-        # rows follow its own.
-        def famille():
-            vues = [int(l.attributs["element"]) for l in lignes(p)]
-            if cours not in vues:
-                return None
-            i = vues.index(cours)
-            enfants = [c for c in vues[i + 1:i + 3] if c not in initiaux]
-            return enfants if len(enfants) == 2 else None
-        enfants = p.attendre(famille, 30, "the course %d shows no two children after its type changed" % cours)
-        p.noter("family: parent %d, children %s" % (cours, enfants))
-        p.capture("famille")
-
-        p.etape = "working weeks back"
-        # The same drag gives them back (with the holidays between them).
-        p.glisser(travail[2], travail[6])
-        p.attendre(lambda: {e.attributs["numero"] for e in travail} <=
-                   {e.attributs["numero"] for e in semaines(p) if e.selectionne}, 30,
-                   "the drag does not give the five weeks back")
-        p.capture("semaines-rendues")
-
-        p.etape = "a child's grouping cell"
-        p.double_cliquer(cellule_du_cours(p, enfants[0], "ColCoursRegroupement"))
-        # A click on another row goes after the double click: once it has
-        # selected that row, the double click was handled.
-        autre = int(lignes(p)[5].attributs["element"])
-        p.cliquer(cellule_du_cours(p, autre, "ColCoursMatiere"))
-        p.attendre(lambda: ligne_du_cours(p, autre).selectionne, 30, "a click after the child's cell selects nothing")
-        if fenetres_ouvertes(p):
-            raise parcours.EchecParcours("a child's grouping cell opens %s" % [f.titre for f in fenetres_ouvertes(p)])
-        p.capture("fils-refuse")
+        enfants = faire_famille(p, initiaux, cours, TYPE)
 
         p.etape = "the parent's grouping"
         p.double_cliquer(cellule_du_cours(p, cours, "ColCoursRegroupement"))
-        f = p.attendre_fenetre(classe="TFicheSaisieGroupementCours", active=True)
+        p.attendre_fenetre(classe="TFicheSaisieGroupementCours", active=True)
         p.attendre(p._editeur, 30, "the grouping entry does not start")
         p.taper(GROUPEMENT)
         p.touche("Return")

@@ -17,10 +17,10 @@ the child without grouping, and the other course has its new type."""
 import re
 
 import parcours
-from parcours_cellules_cours import CADRE, cellule_du_cours, choisir_ligne, dialogue_etat, ligne_du_cours, lignes, \
-    montrer_colonnes
-from parcours_cellules_famille import fenetres_ouvertes, semaines
-from parcours_profil import DIALOGUE, TITRE, administration, affectation, profil, utilisateur
+from parcours_cellules_cours import cellule_du_cours, choisir_ligne, dialogue_etat, fenetres_ouvertes, ligne_du_cours, \
+    lignes, montrer_colonnes
+from parcours_cellules_famille import faire_famille
+from parcours_profil import changer_pour_dup, creer_dup
 
 TYPE = "TP"
 PREFERENCES = "Préférences de l'utilisateur"
@@ -62,31 +62,6 @@ def verrouillage_souple(p):
     p.repondre(p.fenetre(titre=PREFERENCES), "Fermer")
 
 
-def famille(p, initiaux, cours):
-    """The course's type changed from its cell over the working weeks less
-    five: the course becomes a parent; answers its two children."""
-    p.etape = "a family"
-    travail = [e for e in semaines(p) if e.selectionne]
-    p.glisser(travail[2], travail[6])
-    p.attendre(lambda: len([e for e in semaines(p) if e.selectionne]) == len(travail) - 5, 30,
-               "the drag does not take five weeks off the working weeks")
-    p.double_cliquer(cellule_du_cours(p, cours, "ColCoursTypologie"))
-    choisir_ligne(p, "Types de cours", TYPE)
-
-    def enfants():
-        vues = [int(l.attributs["element"]) for l in lignes(p)]
-        i = vues.index(cours) if cours in vues else -1
-        trouves = [c for c in vues[i + 1:i + 3] if c not in initiaux] if i >= 0 else []
-        return trouves if len(trouves) == 2 else None
-    trouves = p.attendre(enfants, 30, "the course %d shows no two children" % cours)
-    p.glisser(travail[2], travail[6])
-    p.attendre(lambda: {e.attributs["numero"] for e in travail} <=
-               {e.attributs["numero"] for e in semaines(p) if e.selectionne}, 30,
-               "the drag does not give the five weeks back")
-    p.capture("famille")
-    return trouves
-
-
 def refus(p, nom, cours, colonne, message):
     """One case: the cell double-clicked; the message told (closed by
     Fermer), or, without a message, nothing opened: a click on another
@@ -107,34 +82,18 @@ def refus(p, nom, cours, colonne, message):
         raise parcours.EchecParcours("%s: %s stay open" % (nom, [f.titre for f in fenetres_ouvertes(p)]))
 
 
-def changer_pour_dup(p):
+def connecter_dup(p):
     """DUP made with a modification profile in the users' administration,
-    then Fichier > Changer d'utilisateur..., DUP / secret1."""
-    p.etape = "users' administration"
-    p.menu("Fichier", "Administration des utilisateurs...")
-    if p.attendre(lambda: p.ecran().fenetre(classe=DIALOGUE) or p.ecran().fenetre(titre=TITRE), 60,
-                  "neither the login nor the administration window shows").classe == DIALOGUE:
-        p.cliquer(p.fenetre(classe=DIALOGUE).un(nom="OKBtn"))
-    p.attendre_fenetre(titre=TITRE, delai=60)
-    p.capture("administration")
-    utilisateur(p)
-    profil(p)
-    affectation(p)
-    p.cliquer(administration(p).un(classe="TQSbsSkinButton", texte="Fermer"))
-    p.attendre_fermeture(titre=TITRE, delai=60)
-    p.etape = "change of user"
-    p.menu("Fichier", "Changer d'utilisateur...")
-    # The profile is among the base's preferences: its saving is asked.
-    p.attendre_fenetre_apres_question(DIALOGUE, "Oui")
-    p.connecter("DUP", "secret1", attendre_base=False)
-    p.attendre(lambda: (lambda f: f if f and " DUP " in f.titre and "[" in f.titre else None)(
-        p.ecran().fenetre(classe="TEcranPrincipal")), 240, "the main window does not show the base under DUP")
+    the base saved on the way, then DUP logged in, every course extracted
+    on the course list."""
+    creer_dup(p)
+    changer_pour_dup(p, "Oui")
     p.ouvrir_onglet("COURS")
     p.ouvrir_affichage("LISTE")
     # A new user starts with nothing extracted.
     p.menu("Extraire", "Tout extraire")
     p.attendre(lambda: lignes(p), 60, "Extraire > Tout extraire leaves the course list empty")
-    p.capture("connecte-dup")
+    p.capture("liste-dup")
 
 
 def parcours_cellules_refus():
@@ -157,7 +116,7 @@ def parcours_cellules_refus():
         p.etape = "a course locked"
         p.double_cliquer(cellule_du_cours(p, verrouille, "ColCoursEtat"))
         dialogue_etat(p, "Verrouiller")
-        enfants = famille(p, initiaux, pere)
+        enfants = faire_famille(p, initiaux, pere, TYPE)
 
         cas = [("a child course", enfants[0], "ColCoursRegroupement", None),
                ("a soft-locked course", verrouille, "ColCoursDuree", VERROUILLE)]
@@ -165,7 +124,7 @@ def parcours_cellules_refus():
             refus(p, nom, cours, colonne, message)
         p.enregistrer(clavier=True)
 
-        changer_pour_dup(p)
+        connecter_dup(p)
         cas = [("a protected course", protege, "ColCoursTypologie", PROTEGE),
                ("a protected course's state", protege, "ColCoursEtat", PROTEGE)]
         for nom, cours, colonne, message in cas:

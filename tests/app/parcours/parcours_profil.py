@@ -170,34 +170,46 @@ def affectation(p):
     p.capture("affecte")
 
 
+def creer_dup(p):
+    """The users' administration (Fichier > Administration des
+    utilisateurs..., the administrator's login confirmed when asked): DUP,
+    the profile PROFIL and DUP given it; then Fermer."""
+    p.etape = "users' administration"
+    p.menu("Fichier", "Administration des utilisateurs...")
+    if p.attendre(lambda: p.ecran().fenetre(classe=DIALOGUE) or p.ecran().fenetre(titre=TITRE), 60,
+                  "neither the login nor the administration window shows").classe == DIALOGUE:
+        p.cliquer(p.fenetre(classe=DIALOGUE).un(nom="OKBtn"))
+    p.attendre_fenetre(titre=TITRE, delai=60)
+    # Its screenshot waits for the layout to hold still: a window just
+    # shown may still be placed by the window manager.
+    p.capture("administration")
+    utilisateur(p)
+    profil(p)
+    affectation(p)
+    p.cliquer(administration(p).un(classe="TQSbsSkinButton", texte="Fermer"))
+    p.attendre_fermeture(titre=TITRE, delai=60)
+
+
+def changer_pour_dup(p, reponse):
+    """Fichier > Changer d'utilisateur..., DUP / secret1: the main window
+    shows the base under DUP's name. The new profile is written among the
+    base's preferences too: the base closing first asks whether to save it,
+    answered `reponse`."""
+    p.etape = "change of user"
+    p.menu("Fichier", "Changer d'utilisateur...")
+    p.attendre_fenetre_apres_question(DIALOGUE, reponse)
+    p.connecter("DUP", "secret1", attendre_base=False)
+    principale = p.attendre(lambda: (lambda f: f if f and " DUP " in f.titre and "[" in f.titre else None)(
+        p.ecran().fenetre(classe="TEcranPrincipal")), 240, "the main window does not show the base under DUP")
+    p.noter("main window %r" % principale.titre)
+    p.capture("connecte-dup")
+
+
 def parcours_profil():
     with parcours.Parcours("profil") as p:
         p.demarrer()
-        p.etape = "users' administration"
-        p.menu("Fichier", "Administration des utilisateurs...")
-        if p.attendre(lambda: p.ecran().fenetre(classe=DIALOGUE) or p.ecran().fenetre(titre=TITRE), 60,
-                      "neither the login nor the administration window shows").classe == DIALOGUE:
-            p.cliquer(p.fenetre(classe=DIALOGUE).un(nom="OKBtn"))
-        p.attendre_fenetre(titre=TITRE, delai=60)
-        # Its screenshot waits for the layout to hold still: a window just
-        # shown may still be placed by the window manager.
-        p.capture("administration")
-        utilisateur(p)
-        profil(p)
-        affectation(p)
-        p.cliquer(administration(p).un(classe="TQSbsSkinButton", texte="Fermer"))
-        p.attendre_fermeture(titre=TITRE, delai=60)
-
-        p.etape = "change of user"
-        p.menu("Fichier", "Changer d'utilisateur...")
-        # The new profile is written among the base's preferences too: the
-        # base closing first asks whether to save it.
-        p.attendre_fenetre_apres_question(DIALOGUE, "Non")
-        principale = p.connecter("DUP", "secret1", attendre_base=False)
-        principale = p.attendre(lambda: (lambda f: f if f and " DUP " in f.titre and "[" in f.titre else None)(
-            p.ecran().fenetre(classe="TEcranPrincipal")), 240, "the main window does not show the base under DUP")
-        p.noter("main window %r" % principale.titre)
-        p.capture("connecte-dup")
+        creer_dup(p)
+        changer_pour_dup(p, "Non")
 
         p.etape = "a course deleted"
         p.ouvrir_onglet("COURS")
