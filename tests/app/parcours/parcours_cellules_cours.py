@@ -54,6 +54,19 @@ def cellule_du_cours(p, cours, colonne):
     raise parcours.EchecParcours("the column %s never shows in the course list" % colonne)
 
 
+def ouvrir_liste(p, colonnes):
+    """The program started on the sample base, the courses' tab's list
+    display with those columns shown besides its own; answers the courses
+    of the base as it was, by number."""
+    p.demarrer()
+    initiaux = {c["numero"]: c for c in p.base_initiale["cours"]}
+    p.ouvrir_onglet("COURS")
+    p.ouvrir_affichage("LISTE")
+    p.attendre(lambda: lignes(p), 60, "the course list shows no row")
+    montrer_colonnes(p, colonnes)
+    return initiaux
+
+
 def fenetres_ouvertes(p):
     """The windows shown besides the main window and its course card."""
     return [f for f in p.ecran().affichees() if f.genre != "menu" and f.classe not in ("TEcranPrincipalMonoposte",
@@ -116,12 +129,7 @@ def dialogue_etat(p, bouton):
 
 def parcours_cellules_cours():
     with parcours.Parcours("cellules_cours") as p:
-        p.demarrer()
-        initiaux = {c["numero"]: c for c in p.base_initiale["cours"]}
-        p.ouvrir_onglet("COURS")
-        p.ouvrir_affichage("LISTE")
-        p.attendre(lambda: lignes(p), 60, "the course list shows no row")
-        montrer_colonnes(p, ["Mémo"])
+        initiaux = ouvrir_liste(p, ["Mémo"])
         # Four placed simple courses of two hours, not of the type TYPE,
         # among the first rows.
         vus = [int(l.attributs["element"]) for l in lignes(p)[:12]]

@@ -15,7 +15,7 @@ memo; the child over the weeks left has the new type, the other its old
 one."""
 
 import parcours
-from parcours_cellules_cours import cellule_du_cours, choisir_ligne, lignes, montrer_colonnes
+from parcours_cellules_cours import cellule_du_cours, choisir_ligne, lignes, ouvrir_liste
 
 TYPE = "TP"
 MEMO = "Demi-groupes en alternance"
@@ -89,12 +89,7 @@ def faire_famille(p, initiaux, cours, typologie):
 
 def parcours_cellules_famille():
     with parcours.Parcours("cellules_famille") as p:
-        p.demarrer()
-        initiaux = {c["numero"]: c for c in p.base_initiale["cours"]}
-        p.ouvrir_onglet("COURS")
-        p.ouvrir_affichage("LISTE")
-        p.attendre(lambda: lignes(p), 60, "the course list shows no row")
-        montrer_colonnes(p, ["Regroupement", "Mémo"])
+        initiaux = ouvrir_liste(p, ["Regroupement", "Mémo"])
 
         vus = [int(l.attributs["element"]) for l in lignes(p)[:12]]
         cours = next(c for c in vus if initiaux[c]["genre"] == 2 and initiaux[c]["typologie"] != TYPE)

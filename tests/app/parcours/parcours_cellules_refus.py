@@ -18,7 +18,7 @@ import re
 
 import parcours
 from parcours_cellules_cours import cellule_du_cours, choisir_ligne, dialogue_etat, fenetres_ouvertes, ligne_du_cours, \
-    lignes, montrer_colonnes
+    lignes, ouvrir_liste
 from parcours_cellules_famille import faire_famille
 from parcours_profil import changer_pour_dup, creer_dup
 
@@ -98,12 +98,7 @@ def connecter_dup(p):
 
 def parcours_cellules_refus():
     with parcours.Parcours("cellules_refus") as p:
-        p.demarrer()
-        initiaux = {c["numero"]: c for c in p.base_initiale["cours"]}
-        p.ouvrir_onglet("COURS")
-        p.ouvrir_affichage("LISTE")
-        p.attendre(lambda: lignes(p), 60, "the course list shows no row")
-        montrer_colonnes(p, ["Regroupement", "Accès"])
+        initiaux = ouvrir_liste(p, ["Regroupement", "Accès"])
         vus = [int(l.attributs["element"]) for l in lignes(p)[:12]]
         simples = [c for c in vus if initiaux[c]["genre"] == 2 and initiaux[c]["place"] and
                    initiaux[c]["typologie"] != TYPE]

@@ -89,13 +89,7 @@ def changer_utilisateur(p, code, mot_de_passe):
 def parcours_mot_de_passe():
     with parcours.Parcours("mot_de_passe") as p:
         p.demarrer()
-        p.etape = "users' administration"
-        p.menu("Fichier", "Administration des utilisateurs...")
-        if p.attendre(lambda: p.ecran().fenetre(classe=DIALOGUE) or p.ecran().fenetre(titre=TITRE), 60,
-                      "neither the login nor the administration window shows").classe == DIALOGUE:
-            p.cliquer(p.fenetre(classe=DIALOGUE).un(nom="OKBtn"))
-        p.attendre_fenetre(titre=TITRE, delai=60)
-        p.capture("administration")
+        profil.ouvrir_administration(p)
 
         p.etape = "user CON"
         liste = profil.liste_avec_creation(p)

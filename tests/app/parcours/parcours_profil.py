@@ -170,10 +170,9 @@ def affectation(p):
     p.capture("affecte")
 
 
-def creer_dup(p):
-    """The users' administration (Fichier > Administration des
-    utilisateurs..., the administrator's login confirmed when asked): DUP,
-    the profile PROFIL and DUP given it; then Fermer."""
+def ouvrir_administration(p):
+    """Fichier > Administration des utilisateurs..., the administrator's
+    login confirmed when it is asked: the administration window."""
     p.etape = "users' administration"
     p.menu("Fichier", "Administration des utilisateurs...")
     if p.attendre(lambda: p.ecran().fenetre(classe=DIALOGUE) or p.ecran().fenetre(titre=TITRE), 60,
@@ -183,6 +182,12 @@ def creer_dup(p):
     # Its screenshot waits for the layout to hold still: a window just
     # shown may still be placed by the window manager.
     p.capture("administration")
+
+
+def creer_dup(p):
+    """The users' administration: DUP, the profile PROFIL and DUP given it;
+    then Fermer."""
+    ouvrir_administration(p)
     utilisateur(p)
     profil(p)
     affectation(p)
