@@ -73,6 +73,14 @@ class BaseDeCours : public ::testing::Test {
   }
   void TearDown() override { FermerBaseDeCours(); }
 
+  // Fields of a course's record written straight into it, without a change
+  // signal (no stamp).
+  template <class Changer>
+  static void EcrireCours(Cardinal cours, Changer changer) {
+    ASSERT_TRUE(LireCours(cours));
+    changer(*TableCours());
+    ASSERT_TRUE(XiModifier(TableCours()));
+  }
   // A course's state and place written straight into its record.
   static void FixerEtat(Cardinal cours, Byte etat, Cardinal place = 0) {
     ASSERT_TRUE(LireCours(cours));

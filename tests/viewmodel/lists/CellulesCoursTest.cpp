@@ -31,21 +31,15 @@ class CellulesCoursTest : public coursdetest::BaseDeCours {
     ModeTravail = 0;
     BaseDeCours::TearDown();
   }
-  template <class Changer>
-  static void Ecrire(Cardinal cours, Changer changer) {
-    ASSERT_TRUE(LireCours(cours));
-    changer(*TableCours());
-    ASSERT_TRUE(XiModifier(TableCours()));
-  }
   // A parent whose children may differ in duration, with children of the
   // durations given.
   std::vector<Cardinal> Famille(const std::vector<Cardinal>& durees) {
     const Cardinal pere = CoursDeGenre(GC_Pere, Semaines(1, 10));
-    Ecrire(pere, [](TypeCours& c) { c.DifferencesFamille = DF_DureesOuMatieres; });
+    EcrireCours(pere, [](TypeCours& c) { c.DifferencesFamille = DF_DureesOuMatieres; });
     std::vector<Cardinal> famille{pere};
     for (Cardinal d : durees) {
       const Cardinal fils = CoursDeGenre(GC_Fils, Semaines(1, 10));
-      Ecrire(fils, [d](TypeCours& c) { c.Duree = d; });
+      EcrireCours(fils, [d](TypeCours& c) { c.Duree = d; });
       EXPECT_TRUE(CreerRelationParenteCours(pere, fils));
       famille.push_back(fils);
     }
@@ -89,38 +83,38 @@ TEST_F(CellulesCoursTest, DesFilsDeMemeDureeLaissentLeursCellulesVides) {
 TEST_F(CellulesCoursTest, LaDateDuJourNeMontreQueLHeure) {
   const Cardinal c = Cours(Semaines(1, 10));
   const TDateTime maintenant = Date() + EncodeTime(14, 35, 0, 0);
-  Ecrire(c, [&](TypeCours& f) { f.DateMarque = maintenant; });
+  EcrireCours(c, [&](TypeCours& f) { f.DateMarque = maintenant; });
   EXPECT_EQ(TexteDateModificationCours(), FormatDateTime("tt", maintenant));
   const TDateTime avant = 45000 + EncodeTime(9, 5, 0, 0);
-  Ecrire(c, [&](TypeCours& f) { f.DateMarque = avant; });
+  EcrireCours(c, [&](TypeCours& f) { f.DateMarque = avant; });
   EXPECT_EQ(TexteDateModificationCours(), FormatDateTime("c", avant));
-  Ecrire(c, [](TypeCours& f) { f.DateMarque = 0; });
+  EcrireCours(c, [](TypeCours& f) { f.DateMarque = 0; });
   EXPECT_EQ(TexteDateModificationCours(), "");
 }
 
 TEST_F(CellulesCoursTest, DureesSurLaPeriodeEtSurLAnnee) {
   const Cardinal c = Cours(Semaines(1, 10), 3);
-  Ecrire(c, [](TypeCours& f) {
+  EcrireCours(c, [](TypeCours& f) {
     f.Etat = EC_Place;
     f.Place = 4;
     f.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 4);
   });
   EXPECT_EQ(DureePlaceeSurPeriodeCours(), 2 * 3 * 4);
   EXPECT_EQ(DureeAnnuelleCours(), 2 * 3 * 10);
-  Ecrire(c, [](TypeCours& f) { f.Etat = EC_NonPlace; });
+  EcrireCours(c, [](TypeCours& f) { f.Etat = EC_NonPlace; });
   EXPECT_EQ(DureePlaceeSurPeriodeCours(), 0);
 }
 
 TEST_F(CellulesCoursTest, LaMainSurLaPlaceDUnCoursPlaceQuiNEstPasUnPere) {
   const Cardinal place = Cours(Semaines(1, 10));
-  Ecrire(place, [](TypeCours& f) {
+  EcrireCours(place, [](TypeCours& f) {
     f.Etat = EC_Place;
     f.Place = 3;
   });
   const Cardinal nonPlace = Cours(Semaines(1, 10));
   const std::vector<Cardinal> famille = Famille({2});
-  Ecrire(famille[0], [](TypeCours& f) { f.Place = 3; });
-  Ecrire(famille[1], [](TypeCours& f) {
+  EcrireCours(famille[0], [](TypeCours& f) { f.Place = 3; });
+  EcrireCours(famille[1], [](TypeCours& f) {
     f.Etat = EC_Place;
     f.Place = 5;
   });
@@ -133,11 +127,11 @@ TEST_F(CellulesCoursTest, LaMainSurLaPlaceDUnCoursPlaceQuiNEstPasUnPere) {
 
 TEST_F(CellulesCoursTest, LaBulleDeLEtatEstVideSansRaisonDEchec) {
   const Cardinal c = Cours(Semaines(1, 10));
-  Ecrire(c, [](TypeCours& f) { f.Etat = EC_Place; });
+  EcrireCours(c, [](TypeCours& f) { f.Etat = EC_Place; });
   EXPECT_EQ(BulleCelluleCours(k::Etat), "");
-  Ecrire(c, [](TypeCours& f) { f.Etat = EC_EnEchec; });
+  EcrireCours(c, [](TypeCours& f) { f.Etat = EC_EnEchec; });
   EXPECT_EQ(BulleCelluleCours(k::Etat), "");
-  Ecrire(c, [](TypeCours& f) { f.OctetSolveur = 2; });
+  EcrireCours(c, [](TypeCours& f) { f.OctetSolveur = 2; });
   EXPECT_EQ(BulleCelluleCours(k::Etat), "EcrCoursAucunePlageLibrePeutContenirCours");
 }
 
@@ -147,7 +141,7 @@ TEST_F(CellulesCoursTest, ComptesDuTitre) {
   EXPECT_EQ(TitreListeCours(n), "EcrCoursAucunCoursCree");
   const Cardinal a = Cours(Semaines(1, 10));
   Cours(Semaines(1, 10));
-  Ecrire(a, [](TypeCours& f) { f.Extrait = 0; });
+  EcrireCours(a, [](TypeCours& f) { f.Extrait = 0; });
   n = CompterListeCours();
   EXPECT_EQ(LibelleExtractionListeCours(n), "1 / 2   (2)");
   EXPECT_EQ(TitreListeCours(n), "SupConstCours1");
@@ -162,7 +156,7 @@ TEST_F(CellulesCoursTest, LeDroitDeSupprimerSeJugeCoursParCours) {
   ASSERT_EQ(ConnexionUtilisateur("INV", ""), 0);
   ModeTravail = 0;
   ASSERT_FALSE(DroitSupprimerCours());
-  for (Cardinal c : {sien, famille[0]}) Ecrire(c, [](TypeCours& f) { EcrireChaineCourte(f.Proprietaire, 3, "INV"); });
+  for (Cardinal c : {sien, famille[0]}) EcrireCours(c, [](TypeCours& f) { EcrireChaineCourte(f.Proprietaire, 3, "INV"); });
   EXPECT_TRUE(CoursSupprimableParConnecte(sien));
   EXPECT_FALSE(CoursSupprimableParConnecte(autre));
   EXPECT_TRUE(CoursSupprimableParConnecte(famille[1]));  // a child: its parent's owner

@@ -50,15 +50,9 @@ class EditionCellulesCoursTest : public coursdetest::BaseDeCours {
     TriCours.AFaire = 0;
     BaseDeCours::TearDown();
   }
-  template <class Changer>
-  static void Ecrire(Cardinal cours, Changer changer) {
-    ASSERT_TRUE(LireCours(cours));
-    changer(*TableCours());
-    ASSERT_TRUE(XiModifier(TableCours()));
-  }
   // A course protected by "ABC", refused to the connected user.
   void Proteger(Cardinal cours) {
-    Ecrire(cours, [](TypeCours& f) {
+    EcrireCours(cours, [](TypeCours& f) {
       f.Protege = 1;
       EcrireChaineCourte(f.Proprietaire, 3, "ABC");
     });
@@ -345,9 +339,9 @@ TEST_F(EditionCellulesCoursTest, LaMatiereChoisieVaAuxCoursPeres) {
 // the course's owner.
 TEST_F(EditionCellulesCoursTest, LaProtectionSeModifieParLAdministrateurOuLeProprietaire) {
   const Cardinal sien = Cours(Semaines(1, 10));
-  Ecrire(sien, [](TypeCours& f) { EcrireChaineCourte(f.Proprietaire, 3, "INV"); });
+  EcrireCours(sien, [](TypeCours& f) { EcrireChaineCourte(f.Proprietaire, 3, "INV"); });
   const Cardinal autre = Cours(Semaines(1, 10));
-  Ecrire(autre, [](TypeCours& f) { EcrireChaineCourte(f.Proprietaire, 3, "ABC"); });
+  EcrireCours(autre, [](TypeCours& f) { EcrireChaineCourte(f.Proprietaire, 3, "ABC"); });
   ASSERT_TRUE(LireCours(autre));
   EXPECT_TRUE(ProtectionModifiableCoursListe());  // the supervisor
   ASSERT_EQ(ConnexionUtilisateur("INV", ""), 0);

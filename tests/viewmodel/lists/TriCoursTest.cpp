@@ -50,17 +50,10 @@ class TriCoursTest : public coursdetest::BaseDeCours {
     }
     return lignes;
   }
-  // A field written without a change signal (no stamp).
-  template <class Changer>
-  static void Ecrire(Cardinal cours, Changer changer) {
-    ASSERT_TRUE(LireCours(cours));
-    changer(*TableCours());
-    ASSERT_TRUE(XiModifier(TableCours()));
-  }
   // A course unplaced in `etat`, or placed at `place`.
   Cardinal CoursEnEtat(Byte etat, Cardinal place) {
     const Cardinal c = Cours(Semaines(1, 10));
-    Ecrire(c, [&](TypeCours& f) {
+    EcrireCours(c, [&](TypeCours& f) {
       f.Etat = etat;
       f.Place = place;
     });
@@ -72,7 +65,7 @@ class TriCoursTest : public coursdetest::BaseDeCours {
     std::vector<Cardinal> famille{pere};
     for (Cardinal place : places) {
       const Cardinal fils = CoursDeGenre(GC_Fils, Semaines(1, 10));
-      Ecrire(fils, [&](TypeCours& f) {
+      EcrireCours(fils, [&](TypeCours& f) {
         f.Etat = EC_Place;
         f.Place = place;
       });
@@ -116,7 +109,7 @@ TEST_F(TriCoursTest, LesFilsSuiventLeurPereEtSontRangesEntreEux) {
   EXPECT_EQ(Lignes(), (std::vector<Cardinal>{s1, f[0], f[2], f[1], s2}));
   // Whatever the criterion: on the duration, the parent ties with s2 and
   // comes first on the second key; its children stay under it.
-  Ecrire(s1, [](TypeCours& c) { c.Duree = 3; });
+  EcrireCours(s1, [](TypeCours& c) { c.Duree = 3; });
   Trier(k::Duree, k::JourHeure);
   EXPECT_EQ(Lignes(), (std::vector<Cardinal>{f[0], f[2], f[1], s2, s1}));
 }
@@ -125,9 +118,9 @@ TEST_F(TriCoursTest, LeCoursModifieEnDernierVientDAbord) {
   const Cardinal jamais = Cours(Semaines(1, 10));
   const Cardinal hier = Cours(Semaines(1, 10));
   const Cardinal aujourdhui = Cours(Semaines(1, 10));
-  Ecrire(jamais, [](TypeCours& c) { c.DateMarque = 0; });
-  Ecrire(hier, [](TypeCours& c) { c.DateMarque = 45000.5; });
-  Ecrire(aujourdhui, [](TypeCours& c) { c.DateMarque = 45001.25; });
+  EcrireCours(jamais, [](TypeCours& c) { c.DateMarque = 0; });
+  EcrireCours(hier, [](TypeCours& c) { c.DateMarque = 45000.5; });
+  EcrireCours(aujourdhui, [](TypeCours& c) { c.DateMarque = 45001.25; });
   Trier(k::DateModif, k::Prof);
   EXPECT_EQ(Lignes(), (std::vector<Cardinal>{aujourdhui, hier, jamais}));
   EXPECT_EQ(CleDateModification(34700), CleTriFin);
@@ -144,9 +137,9 @@ TEST_F(TriCoursTest, LesBandesDeRegroupementAlternent) {
   const Cardinal c2 = Cours(Semaines(1, 10));
   const Cardinal c3 = Cours(Semaines(1, 10));
   const Cardinal sans = Cours(Semaines(1, 10));
-  Ecrire(c1, [&](TypeCours& c) { c.Regroupement = a; });
-  Ecrire(c2, [&](TypeCours& c) { c.Regroupement = b; });
-  Ecrire(c3, [&](TypeCours& c) { c.Regroupement = a; });
+  EcrireCours(c1, [&](TypeCours& c) { c.Regroupement = a; });
+  EcrireCours(c2, [&](TypeCours& c) { c.Regroupement = b; });
+  EcrireCours(c3, [&](TypeCours& c) { c.Regroupement = a; });
   Trier(k::Regroupement, k::Prof);
   EXPECT_EQ(Lignes(), (std::vector<Cardinal>{c1, c3, c2, sans}));
   EXPECT_EQ(Fiche(c1).CouleurListe, CouleurBandeA);
@@ -157,7 +150,7 @@ TEST_F(TriCoursTest, LesBandesDeRegroupementAlternent) {
 TEST_F(TriCoursTest, LeTriGardeLeCoursCourantEtNeMarqueRien) {
   const Cardinal c1 = CoursEnEtat(EC_NonPlace, PlaceIndefinie());
   const Cardinal c2 = CoursEnEtat(EC_EnEchec, PlaceIndefinie());
-  Ecrire(c1, [](TypeCours& c) { c.DateMarque = 45000; });
+  EcrireCours(c1, [](TypeCours& c) { c.DateMarque = 45000; });
   ASSERT_TRUE(LireCours(c1));
   Trier(k::JourHeure, k::Prof);
   EXPECT_EQ(CoursCourant(), c1);
@@ -191,9 +184,9 @@ TEST_F(TriCoursTest, EffectifLesCoursSimplesApresLesFamilles) {
   const Cardinal simple = Cours(Semaines(1, 10));
   const Cardinal zero = Cours(Semaines(1, 10));
   const std::vector<Cardinal> f = Famille({4});
-  Ecrire(simple, [](TypeCours& c) { c.Effectif = 3; });
-  Ecrire(f[0], [](TypeCours& c) { c.Effectif = 2; });
-  Ecrire(f[1], [](TypeCours& c) { c.Effectif = 2; });
+  EcrireCours(simple, [](TypeCours& c) { c.Effectif = 3; });
+  EcrireCours(f[0], [](TypeCours& c) { c.Effectif = 2; });
+  EcrireCours(f[1], [](TypeCours& c) { c.Effectif = 2; });
   Trier(k::Eff, k::Prof);
   EXPECT_EQ(Lignes(), (std::vector<Cardinal>{f[0], f[1], simple, zero}));
 }
