@@ -148,8 +148,9 @@ class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   void MenuContextuel() override;
 
   TQSSkinPanelTitre* PanelTitreCours() const { return panelTitre_; }
-  // The columns: every routine but the place column's is left out in
-  // consultation; deletion offered by the working mode and the rights.
+  // The columns, each with its editing routine (in consultation only the
+  // place column's opens anything); deletion offered by the working mode
+  // and the rights.
   void InitialiserListeCours();
   // The title and counters (on the courses tab only), and their update.
   void AfficherInfos();
