@@ -35,10 +35,11 @@ const TGenreControle MemoPied{&CreerMemoPied};
 // The margins' group (each side's label and read-only entry), the header's
 // boxes, the footer's label and memo; each control belongs to its parent.
 const TDescriptionControle kControlesPage[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 420, 250},
+    {kFiche, nullptr, nullptr, 0, 0, 420, 253},
     {kPanneau, SansNom("PanelFond"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kGroupe, SansNom("GroupBoxMarges"), "PanelFond", 5, 5, 150, 125},
-    // Inside the group's client area, below its caption.
+    // Each group 33 pixels higher than its last line's bottom: its lines
+    // stand in its client area, below its caption.
+    {kGroupe, SansNom("GroupBoxMarges"), "PanelFond", 5, 5, 150, 128},
     {kLibelle, SansNom("LabelMargeHaut"), "GroupBoxMarges", 8, 5, 45, 16, nullptr, nullptr, 1},
     {kSaisieSkin, SansNom("EditMargeHaut"), "GroupBoxMarges", 56, 2, 40, 21},
     {kLibelle, SansNom("LabelMargeBas"), "GroupBoxMarges", 8, 29, 45, 16, nullptr, nullptr, 1},
@@ -47,12 +48,12 @@ const TDescriptionControle kControlesPage[] = {
     {kSaisieSkin, SansNom("EditMargeGauche"), "GroupBoxMarges", 56, 50, 40, 21},
     {kLibelle, SansNom("LabelMargeDroite"), "GroupBoxMarges", 8, 77, 45, 16, nullptr, nullptr, 1},
     {kSaisieSkin, SansNom("EditMargeDroite"), "GroupBoxMarges", 56, 74, 40, 21},
-    {kGroupe, SansNom("GroupBoxEntete"), "PanelFond", 160, 5, 255, 125},
+    {kGroupe, SansNom("GroupBoxEntete"), "PanelFond", 160, 5, 255, 128},
     {kCase, SansNom("CheckBoxEnteteDate"), "GroupBoxEntete", 10, 4, 235, 17},
     {kCase, SansNom("CheckBoxEntetePage"), "GroupBoxEntete", 10, 28, 235, 17},
     {kCase, SansNom("CheckBoxEnteteBase"), "GroupBoxEntete", 10, 52, 235, 17},
     {kCase, SansNom("CheckBoxEnteteEtab"), "GroupBoxEntete", 10, 76, 235, 17},
-    {kPanneau, SansNom("PanelPiedDePage"), "PanelFond", 5, 134, 410, 112, nullptr, nullptr, 3},
+    {kPanneau, SansNom("PanelPiedDePage"), "PanelFond", 5, 137, 410, 112, nullptr, nullptr, 3},
     {kLibelle, SansNom("LabelPiedDePage"), "PanelPiedDePage", 0, 0, 400, 16, nullptr, nullptr, 1},
     {&MemoPied, SansNom("QSMemoPied"), "PanelPiedDePage", 0, 18, 410, 92},
 };

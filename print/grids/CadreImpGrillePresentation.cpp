@@ -35,10 +35,12 @@ const char* const TextePiedDePage = "pied de page :";
 enum : Integer { GroupeCouleur = 1, GroupeFond = 2, GroupeTexte = 3 };
 
 // The fonts and their sizes, the hours shown, the grid's lines, the
-// colours; each control belongs to its parent.
+// colours; each control belongs to its parent. The other sizes take a line
+// under their caption: the additional information's caption, on two lines,
+// is too wide to stand beside it.
 const TDescriptionControle kControlesPresentation[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 430, 330},
-    {kPanneau, SansNom("PanelPolice"), nullptr, 0, 0, 430, 150, nullptr, nullptr, 3},
+    {kFiche, nullptr, nullptr, 0, 0, 430, 346},
+    {kPanneau, SansNom("PanelPolice"), nullptr, 0, 0, 430, 166, nullptr, nullptr, 3},
     {kLibelle, SansNom("LabelPoliceNom"), "PanelPolice", 5, 6, 60, 16, nullptr, nullptr, 1},
     {kCombo, SansNom("ComboBoxNomPolice"), "PanelPolice", 70, 3, 160, 20},
     {kLibelle, SansNom("LabelPoliceTaille"), "PanelPolice", 5, 30, 300, 16, nullptr, nullptr, 1},
@@ -52,21 +54,21 @@ const TDescriptionControle kControlesPresentation[] = {
     {kLibelle, SansNom("LabelTitreAutorisee"), "PanelPolice", 190, 94, 130, 16, nullptr, nullptr, 1},
     {kCombo, SansNom("ComboBoxTailleMinPoliceTitreDeGrille"), "PanelPolice", 325, 91, 45, 20},
     {kLibelle, SansNom("LabelAutresTailles"), "PanelPolice", 5, 118, 90, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelPoliceInfosCompl"), "PanelPolice", 95, 118, 90, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelPiedDeGrille"), "PanelPolice", 95, 132, 90, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxTaillePoliceInfosEtPiedDeGrille"), "PanelPolice", 190, 122, 45, 20},
-    {kLibelle, SansNom("LabelPiedDePage"), "PanelPolice", 250, 125, 80, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxTaillePolicePiedDePage"), "PanelPolice", 325, 122, 45, 20},
-    {kPanneau, SansNom("PanelHoraire"), nullptr, 0, 152, 430, 26, nullptr, nullptr, 3},
+    {kLibelle, SansNom("LabelPoliceInfosCompl"), "PanelPolice", 15, 134, 160, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom("LabelPiedDeGrille"), "PanelPolice", 15, 148, 160, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxTaillePoliceInfosEtPiedDeGrille"), "PanelPolice", 180, 138, 45, 20},
+    {kLibelle, SansNom("LabelPiedDePage"), "PanelPolice", 240, 141, 80, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom("ComboBoxTaillePolicePiedDePage"), "PanelPolice", 325, 138, 45, 20},
+    {kPanneau, SansNom("PanelHoraire"), nullptr, 0, 168, 430, 26, nullptr, nullptr, 3},
     {kRadio, SansNom("RadioButtonHorairesGrille"), "PanelHoraire", 5, 4, 140, 17},
     {kRadio, SansNom("RadioButtonHorairesCours"), "PanelHoraire", 150, 4, 140, 17},
     {kBouton, SansNom("BtnModifierHoraire"), "PanelHoraire", 300, 1, 120, 22},
-    {kPanneau, SansNom("PanelLigneGrille"), nullptr, 0, 180, 430, 46, nullptr, nullptr, 3},
+    {kPanneau, SansNom("PanelLigneGrille"), nullptr, 0, 196, 430, 46, nullptr, nullptr, 3},
     {kCase, SansNom("CheckBoxLignesGrille"), "PanelLigneGrille", 5, 4, 200, 17},
     {kCase, SansNom("CheckBoxLignesDemiPension"), "PanelLigneGrille", 215, 4, 200, 17},
     {kCase, SansNom("CheckBoxCadreJours"), "PanelLigneGrille", 5, 26, 200, 17},
     {kCase, SansNom("CheckBoxCadreHoraires"), "PanelLigneGrille", 215, 26, 200, 17},
-    {kPanneau, SansNom("PanelCouleurs"), nullptr, 0, 228, 430, 100, nullptr, nullptr, 3},
+    {kPanneau, SansNom("PanelCouleurs"), nullptr, 0, 244, 430, 100, nullptr, nullptr, 3},
     {kRadio, SansNom("RadioButtonCouleurAucune"), "PanelCouleurs", 5, 4, 100, 17, nullptr, nullptr, GroupeCouleur},
     {kRadio, SansNom("RadioButtonFondCouleur"), "PanelCouleurs", 110, 4, 150, 17, nullptr, nullptr, GroupeCouleur},
     {kRadio, SansNom("RadioButtonTexteCouleur"), "PanelCouleurs", 270, 4, 150, 17, nullptr, nullptr, GroupeCouleur},

@@ -60,3 +60,15 @@ namespace genresimpressiongrille {
 const TGenreControle Cadre{&CreerCadre};
 const TGenreControle Previsualisation{&CreerPrevisualisation};
 }  // namespace genresimpressiongrille
+
+Integer ConstruireGroupesPresentation(TControlesNommes& controles, const char* parent,
+                                      std::span<const TGroupePresentation> groupes, Integer haut) {
+  for (const TGroupePresentation& g : groupes) {
+    const Integer hauteur = controles.Partie(g.Partie)->Height() + 35;
+    const TDescriptionControle lignes[] = {{kGroupe, g.Groupe, parent, 4, haut, 470, hauteur, g.Cle},
+                                           LignePartie(g.Partie, g.Groupe)};
+    controles.Construire(lignes);
+    haut += hauteur + 4;
+  }
+  return haut;
+}

@@ -2,15 +2,19 @@
 // plannings, occupation) hold by pointer, declared once for their headers,
 // and the kinds of line only these screens' forms have (the option frames,
 // the layout preview), beside those of every form
-// (ui/skin/DescriptionFormulaire.h, whose tables they join).
+// (ui/skin/DescriptionFormulaire.h, whose tables they join), and the lines
+// of the parts every one of these screens sets at the same places.
 //
 //   const TDescriptionControle kControles[] = {
-//       {kGroupe, "GroupBoxCible", nullptr, 342, 4, 418, 184, "EcrImpressionEmploiSortie"},
+//       LigneGroupeCible(),
 //       LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
-//       {kPanneau, "PanelBoutonsImpression", nullptr, 536, 606, 224, 40},
-//       {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 6, 60, 26, "SupConstFermer", nullptr, 1}};
+//       LignePanneauBoutons(),
+//       LigneBoutonFermer()};
 #pragma once
 
+#include <span>
+
+#include "framework/Traduction.h"
 #include "platform/Types.h"
 #include "platform/qt/Controls.h"
 #include "ui/skin/DescriptionFormulaire.h"
@@ -62,3 +66,58 @@ constexpr TDescriptionControle LigneCadre(TCadreImpression cadre, TNomControle n
                                           TAlign aligne = alNone, Cardinal si = 0) {
   return {kCadre, nom, parent, 0, 0, 0, 0, nullptr, nullptr, cadre, aligne, si};
 }
+
+// ---- The parts outside the tabs ----
+//
+// Every grid print screen (768 x 680 once shown) sets them at the same
+// places: the resources' group at the top left and the output group beside
+// it, as high as the output frame's panels ask (150 pixels high and 398
+// wide: a group is 20 pixels wider and 33 higher than what it holds, its
+// children standing in its client area under its caption); the period's
+// group under both, as high as the period frame (76); the tabs under it
+// and, at their right, the layout preview and the print buttons' row. The
+// form keeps a margin of 8 pixels on each side of its client area (760
+// wide).
+constexpr TDescriptionControle LigneGroupeRessources(TNomControle nom) {
+  return {kGroupe, nom, nullptr, 8, 4, 322, 124, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")};
+}
+constexpr TDescriptionControle LigneGroupeCible() {
+  return {kGroupe, "GroupBoxCible", nullptr, 334, 4, 418, 184, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")};
+}
+constexpr TDescriptionControle LigneGroupePeriode(TNomControle nom) {
+  return {kGroupe, nom, nullptr, 8, 192, 744, 110, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")};
+}
+// The tabs' control; each tab's client area is 504 x 313.
+constexpr TDescriptionControle LigneOnglets() { return {kPages, "PageControl1", nullptr, 8, 306, 512, 340}; }
+// The layout preview's panel, of the kind `genre` (a panel, rounded or not).
+constexpr TDescriptionControle LignePanneauApercu(TGenre genre) {
+  return {genre, "PanelApercuDispo", nullptr, 528, 310, 224, 292};
+}
+// The print buttons' row and its three buttons, outside the skin's
+// standard look; the print button wide enough for "Imprimer / envoyer".
+constexpr TDescriptionControle LignePanneauBoutons() {
+  return {kPanneau, "PanelBoutonsImpression", nullptr, 528, 606, 224, 40};
+}
+constexpr TDescriptionControle LigneBoutonApercu() {
+  return {kBouton, "ButtonApercu", "PanelBoutonsImpression", 0, 6, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"),
+          nullptr, 1};
+}
+constexpr TDescriptionControle LigneBoutonFermer() {
+  return {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 6, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"),
+          nullptr, 1};
+}
+constexpr TDescriptionControle LigneBoutonImprimer() {
+  return {kBouton, "ButtonImprimer", "PanelBoutonsImpression", 128, 6, 96, 26, nullptr, nullptr, 1};
+}
+
+// ---- The presentation tab ----
+
+// A group of the presentation tab and the presentation frame's panel it holds.
+struct TGroupePresentation {
+  const char *Groupe, *Cle, *Partie;
+};
+// The groups built in `parent` one a line from `haut` down, 470 pixels
+// wide (the frame's panels are 430), each as high as its panel; answers the
+// top of the next line. The presentation frame's line is built before.
+Integer ConstruireGroupesPresentation(TControlesNommes& controles, const char* parent,
+                                      std::span<const TGroupePresentation> groupes, Integer haut = 4);

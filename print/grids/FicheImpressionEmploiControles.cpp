@@ -70,22 +70,21 @@ constexpr Cardinal kSiChoixDonnees = 1, kSiEmail = 2;
 
 // The screen's controls. A group's children stand in its client area,
 // under its caption: a group is 20 pixels wider and 33 higher than what it
-// holds. The output frame's panels are 150 pixels high; the layout frame's
-// are 420 pixels wide, one group a line.
+// holds. The parts outside the tabs stand where every grid print screen
+// has them; the layout frame's panels are 420 pixels wide, one group a
+// line.
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
-    {kGroupe, Q_LIE(TVueEmploi, GroupBoxChoixDonnees), nullptr, 8, 4, 330, 124,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    LigneGroupeRessources(Q_LIE(TVueEmploi, GroupBoxChoixDonnees)),
     LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
-    {kCase, Q_LIE(TVueEmploi, CheckBoxImpressionOWKModifie), nullptr, 12, 132, 326},
-    {kLibelle, Q_LIE(TVueEmploi, PanelNomRessourceCoursCourant), nullptr, 16, 30, 310},
-    {kGroupe, Q_LIE(TVueEmploi, GroupBoxParSemaine), nullptr, 8, 192, 752, 110,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
-    {kCadre, Q_LIE(TVueEmploi, FrameImpDomaine), "GroupBoxParSemaine", 0, 0, 732, 76, nullptr, nullptr, kCadreDomaine},
-    {kDomaine, Q_LIE(TVueEmploi, DomaineMoisImp), "GroupBoxParSemaine", 0, 0, 672, 60},
-    {kLibelle, Q_LIE(TVueEmploi, PanelCompteurMois), "GroupBoxParSemaine", 680, 22, 50},
-    {kGroupe, "GroupBoxCible", nullptr, 342, 4, 418, 184, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")},
-    {kPages, "PageControl1", nullptr, 8, 306, 520, 340},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxImpressionOWKModifie), nullptr, 12, 132, 318},
+    {kLibelle, Q_LIE(TVueEmploi, PanelNomRessourceCoursCourant), nullptr, 16, 30, 302},
+    LigneGroupePeriode(Q_LIE(TVueEmploi, GroupBoxParSemaine)),
+    {kCadre, Q_LIE(TVueEmploi, FrameImpDomaine), "GroupBoxParSemaine", 0, 0, 724, 76, nullptr, nullptr, kCadreDomaine},
+    {kDomaine, Q_LIE(TVueEmploi, DomaineMoisImp), "GroupBoxParSemaine", 0, 0, 664, 60},
+    {kLibelle, Q_LIE(TVueEmploi, PanelCompteurMois), "GroupBoxParSemaine", 672, 22, 50},
+    LigneGroupeCible(),
+    LigneOnglets(),
     {kOnglet, "Page", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
     {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
     {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
@@ -95,13 +94,12 @@ const TDescriptionControle kControles[] = {
     {kDefilement, "ScrollBoxContenu", "Contenu"},
     {kDefilement, "ScrollBoxDisposition", "TabSheet3"},
     {kDefilement, "ScrollBoxPresentation", "TabSheet4"},
-    {kPanneau, "PanelApercuDispo", nullptr, 536, 310, 224, 292},
+    LignePanneauApercu(kPanneau),
     {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    // The print buttons' row, outside the skin's standard look.
-    {kPanneau, "PanelBoutonsImpression", nullptr, 536, 606, 224, 40},
-    {kBouton, "ButtonApercu", "PanelBoutonsImpression", 0, 6, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"), nullptr, 1},
-    {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 6, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"), nullptr, 1},
-    {kBouton, "ButtonImprimer", "PanelBoutonsImpression", 128, 6, 96, 26, nullptr, nullptr, 1},
+    LignePanneauBoutons(),
+    LigneBoutonApercu(),
+    LigneBoutonFermer(),
+    LigneBoutonImprimer(),
 
     // Contenu: the title, the availabilities, the content tree, the options by kind.
     {kGroupe, Q_LIE(TVueEmploi, GroupBoxTitre), "ScrollBoxContenu", 4, 4, 470, 84},
@@ -110,8 +108,6 @@ const TDescriptionControle kControles[] = {
     {kCase, Q_LIE(TVueEmploi, CheckBoxTitreDate), "GroupBoxTitre", 156, 2, 78, 0, Q_CLE_TRADUCTION("SupConstDate1")},
     {kCase, Q_LIE(TVueEmploi, CheckBoxTitreNumeroSemaine), "GroupBoxTitre", 234, 2, 106, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxTitrePeriodesCalendrier), "GroupBoxTitre", 340, 2, 110, 0,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
     {kPanneau, "PanelTitreSeparation", "GroupBoxTitre", 0, 25, 450, 2},
     {kCase, Q_LIE(TVueEmploi, CheckBoxTitreLibelleLong), "GroupBoxTitre", 0, 29, 120, 0,
      Q_CLE_TRADUCTION("SupConstLibellé_long3")},
@@ -121,6 +117,9 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("SupConstCivilité2")},
     {kCase, Q_LIE(TVueEmploi, CheckBoxTitreCapacite), "GroupBoxTitre", 120, 29, 120, 0,
      Q_CLE_TRADUCTION("SupConstCapacité2")},
+    // On the complements' line: beside the week numbers it would run past the group.
+    {kCase, Q_LIE(TVueEmploi, CheckBoxTitrePeriodesCalendrier), "GroupBoxTitre", 240, 29, 210, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
     {kGroupe, "GroupBoxIndisponibilites", "ScrollBoxContenu", 4, 92, 470, 56,
      Q_CLE_TRADUCTION("SupConstIndisponibilités2")},
     {kCase, Q_LIE(TVueEmploi, CheckBoxIndispo), "GroupBoxIndisponibilites", 0, 2, 220, 0,
@@ -130,41 +129,44 @@ const TDescriptionControle kControles[] = {
     {kGroupe, "GroupBoxInformationsCours", "ScrollBoxContenu", 4, 152, 232, 280,
      Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
     {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 0, 0, 212, 247, nullptr, nullptr, 1},
-    {kPanneau, Q_LIE(TVueEmploi, PanelOptions), "ScrollBoxContenu", 240, 152, 234, 290},
+    {kPanneau, Q_LIE(TVueEmploi, PanelOptions), "ScrollBoxContenu", 240, 152, 234, 316},
     {kGroupe, Q_LIE(TVueEmploi, OptionsKMWA), "PanelOptions", 0, 0, 234, 78,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOptionsKMWA")},
     {kCase, Q_LIE(TVueEmploi, CheckBoxImprimerRecapitulatifKMWA), "OptionsKMWA", 0, 2, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRecapKMWA")},
     {kCase, Q_LIE(TVueEmploi, CheckBoxAvecCumulDebutAnnee), "OptionsKMWA", 0, 24, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCumulKMWA")},
-    {kGroupe, Q_LIE(TVueEmploi, OptionsRegroupement), "PanelOptions", 0, 234, 234, 56,
+    // The components' box on two lines (its caption is wider than the group).
+    {kGroupe, Q_LIE(TVueEmploi, OptionsRegroupement), "PanelOptions", 0, 248, 234, 68,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRappel")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxListeComposant), "OptionsRegroupement", 0, 2, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxListeComposant), "OptionsRegroupement", 0, 2, 214, 32,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRappelComposantesBasDePage")},
-    {kPanneau, Q_LIE(TVueEmploi, PanelOptionsDiplome), "PanelOptions", 0, 78, 234, 154},
-    {kGroupe, Q_LIE(TVueEmploi, GroupBoxCoursAImprimer), "PanelOptionsDiplome", 0, 0, 234, 154,
+    // One choice a line under its caption but the first two (beside the
+    // others their captions would run into each other).
+    {kPanneau, Q_LIE(TVueEmploi, PanelOptionsDiplome), "PanelOptions", 0, 78, 234, 244},
+    {kGroupe, Q_LIE(TVueEmploi, GroupBoxCoursAImprimer), "PanelOptionsDiplome", 0, 0, 234, 244,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer"), nullptr, 0, alClient},
-    {kPanneau, "PanelDiplomeSeul", "GroupBoxCoursAImprimer", 0, 0, 210, 88},
+    {kPanneau, "PanelDiplomeSeul", "GroupBoxCoursAImprimer", 0, 0, 210, 172},
     {kLibelle, "LabelPourUnDiplome", "PanelDiplomeSeul", 0, 0, 210, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursDiplome), "PanelDiplomeSeul", 4, 16, 66, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursDiplome), "PanelDiplomeSeul", 4, 16, 110, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursTD), "PanelDiplomeSeul", 72, 16, 66, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursTD), "PanelDiplomeSeul", 118, 16, 92, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursOptions), "PanelDiplomeSeul", 140, 16, 66, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourDiplomeCoursOptions), "PanelDiplomeSeul", 4, 36, 206, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions")},
-    {kLibelle, "LabelPourUnTD", "PanelDiplomeSeul", 0, 36, 210, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxPourTDCoursDiplome), "PanelDiplomeSeul", 4, 50, 104, 0,
+    {kLibelle, "LabelPourUnTD", "PanelDiplomeSeul", 0, 58, 210, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD")},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourTDCoursDiplome), "PanelDiplomeSeul", 4, 74, 206, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxPourTDCoursPartiesLies), "PanelDiplomeSeul", 106, 50, 104, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourTDCoursPartiesLies), "PanelDiplomeSeul", 4, 94, 206, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
-    {kLibelle, "LabelPourUneOption", "PanelDiplomeSeul", 0, 70, 70, 0,
+    {kLibelle, "LabelPourUneOption", "PanelDiplomeSeul", 0, 116, 210, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxPourOptionCoursDiplome), "PanelDiplomeSeul", 4, 68, 104, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourOptionCoursDiplome), "PanelDiplomeSeul", 4, 132, 206, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxPourOptionCoursPartiesLies), "PanelDiplomeSeul", 106, 68, 104, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxPourOptionCoursPartiesLies), "PanelDiplomeSeul", 4, 152, 206, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
-    {kPanneau, Q_LIE(TVueEmploi, PanelRegroupement), "GroupBoxCoursAImprimer", 0, 90, 210, 30},
+    {kPanneau, Q_LIE(TVueEmploi, PanelRegroupement), "GroupBoxCoursAImprimer", 0, 174, 210, 32},
     {kLibelle, Q_LIE(TVueEmploi, LabelPourUnRegroupement), "PanelRegroupement", 0, 0, 210, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPourRegroupement")},
     {kCase, Q_LIE(TVueEmploi, CheckBoxPourRegroupementCoursComposantes), "PanelRegroupement", 4, 12, 206, 0,
@@ -201,21 +203,21 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneLigneParSemaine"), nullptr, 1},
     {kRadio, Q_LIE(TVueEmploi, RadioButton1TableauParMois), "GroupBoxDispoBlocs", 8, 82, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUnTableauParMois"), nullptr, 1},
-    {kLibelle, Q_LIE(TVueEmploi, LabelNombreParPage), "GroupBoxDispoBlocs", 236, 4, 148},
+    {kLibelle, Q_LIE(TVueEmploi, LabelNombreParPage), "GroupBoxDispoBlocs", 221, 4, 163},
     {kCombo, Q_LIE(TVueEmploi, ComboBoxNombreGrilleParPage), "GroupBoxDispoBlocs", 388, 1, 60},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxCalendrierBasPage), "GroupBoxDispoBlocs", 236, 26, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxCalendrierBasPage), "GroupBoxDispoBlocs", 221, 26, 229, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCalendrierBasDePage")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 236, 46, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 221, 46, 229, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 236, 66, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 221, 66, 229, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxSemaineSansCours), "GroupBoxDispoBlocs", 236, 86, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxSemaineSansCours), "GroupBoxDispoBlocs", 221, 86, 229, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerSemainesSansCours")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxJoursSansCours), "GroupBoxDispoBlocs", 236, 86, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxJoursSansCours), "GroupBoxDispoBlocs", 221, 86, 229, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerDatesSansCours")},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxDomainesSansCours), "GroupBoxDispoBlocs", 236, 86, 214},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxRepeterMemeGrille), "GroupBoxDispoBlocs", 236, 106, 214},
-    {kCase, Q_LIE(TVueEmploi, CheckBoxMaximiserLigne), "GroupBoxDispoBlocs", 236, 106, 214, 0,
+    {kCase, Q_LIE(TVueEmploi, CheckBoxDomainesSansCours), "GroupBoxDispoBlocs", 221, 86, 229},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxRepeterMemeGrille), "GroupBoxDispoBlocs", 221, 106, 229},
+    {kCase, Q_LIE(TVueEmploi, CheckBoxMaximiserLigne), "GroupBoxDispoBlocs", 221, 106, 229, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
     {kCase, Q_LIE(TVueEmploi, CheckBoxLibSemaineEnNumero), "GroupBoxDispoBlocs", 8, 106, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiNommerLesSemainesParLeurNumero")},
@@ -234,11 +236,8 @@ const TDescriptionControle kControles[] = {
     LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
 };
 
-// The presentation frame's panels are 430 pixels wide: one group a line,
-// each as high as its panel, the footnotes under them (placed in code).
-const struct {
-  const char *Groupe, *Cle, *Partie;
-} kGroupesPresentation[] = {
+// The presentation frame's panels in their groups, the footnotes under them.
+const TGroupePresentation kGroupesPresentation[] = {
     {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), "PanelPolice"},
     {"GroupBoxHoraires", Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires"), "PanelHoraire"},
     {"GroupBoxCouleurs", Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours"), "PanelCouleurs"},
@@ -307,17 +306,14 @@ void TFicheImpressionEmploi::CreerControles() {
   controles_.Lier(ComboBoxNombreGrilleParPage, "ComboBoxNombreGrilleParPage");
   controles_.Lier(EditPiedGrille, "EditPiedGrille");
   controles_.Lier(CadrePresentation, "FrameImpGrillePresentation");
+  // The components' box on two lines, as wide as its group.
+  if (auto* k = dynamic_cast<TQSCustomCheckBox*>(Controle("CheckBoxListeComposant"))) {
+    k->SetWordWrap(true);
+    k->SetWidth(Controle("OptionsRegroupement")->ClientWidth());
+  }
 
   // Presentation: the groups as high as their panels, then the footnotes.
-  Integer haut = 4;
-  for (const auto& p : kGroupesPresentation) {
-    const Integer hauteur = controles_.Partie(p.Partie)->Height() + 35;
-    const TDescriptionControle lignes[] = {
-        {kGroupe, p.Groupe, "ScrollBoxPresentation", 4, haut, 470, hauteur, p.Cle},
-        LignePartie(p.Partie, p.Groupe)};
-    controles_.Construire(lignes);
-    haut += hauteur + 4;
-  }
+  const Integer haut = ConstruireGroupesPresentation(controles_, "ScrollBoxPresentation", kGroupesPresentation);
   const TDescriptionControle renvois{kGroupe, Q_LIE(TVueEmploi, GroupBoxRenvois), "ScrollBoxPresentation", 4, haut, 470, 146,
                                      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")};
   controles_.Construire({&renvois, 1});

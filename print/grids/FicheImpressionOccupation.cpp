@@ -44,6 +44,11 @@ namespace {
 
 constexpr Integer LargeurFicheOccupation = 768;
 constexpr Integer HauteurFicheOccupation = 680;
+// The grids' group: two lines of boxes on the right under the grids per
+// page; in planning mode only the grids per page and one box, and the
+// lines under the group move up by what it loses.
+constexpr Integer HauteurGrillesOccupation = 125;
+constexpr Integer HauteurGrillesOccupationPlanning = 82;
 
 // The lister's choice for the choice the settings keep (0 extraction, 1 all,
 // 2 all with the composition, 3 the selection).
@@ -60,98 +65,105 @@ struct TTerminerCible {
 };
 
 // The screen's controls: outside the tabs the lines, the period, the
-// output, the layout preview and the buttons.
+// output, the layout preview and the buttons, where every grid print screen
+// has them. A group's children stand in its client area, under its
+// caption: a group is 20 pixels wider and 33 higher than what it holds.
+// The layout frame's panels are 420 pixels wide: one group a line, in a
+// scrolled tab.
 const TDescriptionControle kControlesOccupation[] = {
-    {kGroupe, "GroupBoxChoixDonnees", nullptr, 8, 8, 360, 112,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    LigneGroupeRessources("GroupBoxChoixDonnees"),
     LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alClient),
-    {kGroupe, "GroupBoxParSemaine", nullptr, 8, 124, 750, 96,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
+    LigneGroupePeriode("GroupBoxParSemaine"),
     LigneCadre(kCadreDomaine, "FrameImpDomaine", "GroupBoxParSemaine", alClient),
-    {kGroupe, "GroupBoxCible", nullptr, 376, 8, 382, 112, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")},
+    LigneGroupeCible(),
     LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
-    {kPages, "PageControl1", nullptr, 8, 226, 520, 400},
+    LigneOnglets(),
     {kOnglet, "Page", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
     {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
     {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
     {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
-    {kPanneauArrondi, "PanelApercuDispo", nullptr, 536, 226, 222, 360},
+    // What the layout tab holds scrolls: it is higher than the tab.
+    {kDefilement, "ScrollBoxDisposition", "TabSheet3"},
+    LignePanneauApercu(kPanneauArrondi),
     {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    // The print buttons' row, outside the skin's standard look.
-    {kPanneau, "PanelBoutonsImpression", nullptr, 536, 592, 222, 36},
-    {kBouton, "ButtonApercu", "PanelBoutonsImpression", 0, 4, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"), nullptr, 1},
-    {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 4, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"), nullptr, 1},
-    {kBouton, "ButtonImprimer", "PanelBoutonsImpression", 128, 4, 94, 26, nullptr, nullptr, 1},
+    LignePanneauBoutons(),
+    LigneBoutonApercu(),
+    LigneBoutonFermer(),
+    LigneBoutonImprimer(),
 
     // Contenu: the shading and the title.
-    {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 4, 500, 70,
+    {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 4, 496, 78,
      Q_CLE_TRADUCTION("EcrImpressionOccupationInformationsGrille")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxIndispo), "GroupBoxIndisponibilites", 10, 18, 230, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxIndispo), "GroupBoxIndisponibilites", 0, 2, 230, 0,
      Q_CLE_TRADUCTION("SupConstIndisponibilités2"), " (--)"},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxVoeux), "GroupBoxIndisponibilites", 250, 18, 230, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxVoeux), "GroupBoxIndisponibilites", 240, 2, 230, 0,
      Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
-    {kCase, Q_LIE(TVueOccupation, CBOccupation), "GroupBoxIndisponibilites", 10, 42, 470, 0,
+    {kCase, Q_LIE(TVueOccupation, CBOccupation), "GroupBoxIndisponibilites", 0, 24, 470, 0,
      Q_CLE_TRADUCTION("EcrImpressionOccupationTitreDocument")},
-    {kGroupe, "GroupBoxTitre", "Contenu", 4, 78, 500, 70, Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCode), "GroupBoxTitre", 10, 18, 65, 0, Q_CLE_TRADUCTION("SupConstCode")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCivilite), "GroupBoxTitre", 75, 18, 65, 0,
+    {kGroupe, "GroupBoxTitre", "Contenu", 4, 86, 496, 82, Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCode), "GroupBoxTitre", 0, 2, 65, 0, Q_CLE_TRADUCTION("SupConstCode")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCivilite), "GroupBoxTitre", 65, 2, 65, 0,
      Q_CLE_TRADUCTION("SupConstCivilité2")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreNom), "GroupBoxTitre", 75, 18, 90, 0, Q_CLE_TRADUCTION("SupConstNom")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreDate), "GroupBoxTitre", 230, 18, 80, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreNom), "GroupBoxTitre", 65, 2, 90, 0, Q_CLE_TRADUCTION("SupConstNom")},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreDate), "GroupBoxTitre", 220, 2, 80, 0,
      Q_CLE_TRADUCTION("SupConstDate1")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreNumeroSemaine), "GroupBoxTitre", 310, 18, 100, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreNumeroSemaine), "GroupBoxTitre", 300, 2, 150, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitrePrenom), "GroupBoxTitre", 10, 44, 120, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitrePrenom), "GroupBoxTitre", 0, 28, 120, 0,
      Q_CLE_TRADUCTION("SupConstPrénom2")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreLibelleLong), "GroupBoxTitre", 10, 44, 120, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreLibelleLong), "GroupBoxTitre", 0, 28, 120, 0,
      Q_CLE_TRADUCTION("SupConstLibellé_long3")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCapacite), "GroupBoxTitre", 130, 44, 120, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitreCapacite), "GroupBoxTitre", 120, 28, 120, 0,
      Q_CLE_TRADUCTION("SupConstCapacité2")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxTitrePeriodesCalendrier), "GroupBoxTitre", 250, 44, 200, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxTitrePeriodesCalendrier), "GroupBoxTitre", 240, 28, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
 
     // Page: the page frame.
     LigneCadre(kCadrePage, "FrameImpGrillePage", "Page", alClient),
 
     // Disposition: the layout frame's panels in their groups, the grids.
-    {kGroupe, "GroupBoxOrientation", "TabSheet3", 4, 4, 246, 78, Q_CLE_TRADUCTION("SupConstOrientation1")},
-    {kGroupe, "GroupBoxAxes", "TabSheet3", 254, 4, 250, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
-    {kGroupe, Q_LIE(TVueOccupation, GroupBoxDispoBlocs), "TabSheet3", 4, 86, 500, 132},
-    {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 222, 500, 70,
+    {kGroupe, "GroupBoxAxes", "ScrollBoxDisposition", 4, 4, 470, 93,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
+    {kGroupe, "GroupBoxOrientation", "ScrollBoxDisposition", 4, 101, 470, 60, Q_CLE_TRADUCTION("SupConstOrientation1")},
+    {kGroupe, Q_LIE(TVueOccupation, GroupBoxDispoBlocs), "ScrollBoxDisposition", 4, 165, 470, HauteurGrillesOccupation},
+    {kGroupe, "GroupBoxPlageAImprimer", "ScrollBoxDisposition", 4, 169 + HauteurGrillesOccupation, 470, 93,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
     LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
     LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
     LignePartie("PanelDefinitionPlage", "GroupBoxPlageAImprimer", alTop),
-    // The pointer by the grid buttons.
-    {kPanneau, Q_LIE(TVueOccupation, PanelImgCurseurVertical), "GroupBoxDispoBlocs", 2, 20, 6, 12, nullptr, nullptr, 1},
+    // The grid buttons on the left with the pointer by the chosen one; the
+    // grids per page and the page's boxes on the right.
+    {kPanneau, Q_LIE(TVueOccupation, PanelImgCurseurVertical), "GroupBoxDispoBlocs", 0, 6, 6, 12, nullptr, nullptr, 1},
     {kImage, "ImageCurseurVertical", "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kRadio, Q_LIE(TVueOccupation, RadioButtonGrilleParPeriode), "GroupBoxDispoBlocs", 14, 20, 234, 0,
+    {kRadio, Q_LIE(TVueOccupation, RadioButtonGrilleParPeriode), "GroupBoxDispoBlocs", 8, 2, 222, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), nullptr, 1},
-    {kRadio, Q_LIE(TVueOccupation, RadioButtonGrilleParSemaine), "GroupBoxDispoBlocs", 14, 44, 234, 0,
+    {kRadio, Q_LIE(TVueOccupation, RadioButtonGrilleParSemaine), "GroupBoxDispoBlocs", 8, 26, 222, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), nullptr, 1},
-    {kPanneau, Q_LIE(TVueOccupation, PanelSeparation), "GroupBoxDispoBlocs", 252, 16, 2, 108},
-    {kLibelle, Q_LIE(TVueOccupation, LabelNombreParPage), "GroupBoxDispoBlocs", 260, 20, 170},
-    {kCombo, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 432, 18, 60},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxRepeterMemeGrille), "GroupBoxDispoBlocs", 260, 46, 236, 0,
+    {kPanneau, Q_LIE(TVueOccupation, PanelSeparation), "GroupBoxDispoBlocs", 231, 0, 2, HauteurGrillesOccupation - 33},
+    {kLibelle, Q_LIE(TVueOccupation, LabelNombreParPage), "GroupBoxDispoBlocs", 236, 4, 148},
+    {kCombo, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 388, 1, 60},
+    {kCase, Q_LIE(TVueOccupation, CheckBoxRepeterMemeGrille), "GroupBoxDispoBlocs", 236, 26, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeGrille")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 260, 70, 236, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 236, 48, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiSautPageChaqueRessource")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 260, 94, 236, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 236, 70, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
-    {kCase, Q_LIE(TVueOccupation, CheckBoxMaximiserLigne), "GroupBoxDispoBlocs", 10, 46, 480, 0,
+    {kCase, Q_LIE(TVueOccupation, CheckBoxMaximiserLigne), "GroupBoxDispoBlocs", 0, 26, 450, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
-    {kLibelle, "LabelPiedGrille", "TabSheet3", 8, 300, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
-    {kSaisie, "EditPiedGrille", "TabSheet3", 130, 298, 370, 0, nullptr, nullptr, 80},
+    {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 274 + HauteurGrillesOccupation, 120, 0,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
+    {kSaisie, "EditPiedGrille", "ScrollBoxDisposition", 130, 272 + HauteurGrillesOccupation, 344, 0, nullptr, nullptr,
+     80},
 
     // Presentation: the presentation frame's font and grid-line panels.
     LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
-    {kGroupe, "GroupBoxPolice", "TabSheet4", 4, 4, 250, 84, Q_CLE_TRADUCTION("SupConstPolice1")},
-    LignePartie("PanelPolice", "GroupBoxPolice"),
-    {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 4, 250, 84,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
-    LignePartie("PanelLigneGrille", "GroupBoxLignesGrille"),
 };
+
+// The presentation frame's panels this screen shows, one group a line.
+const TGroupePresentation kGroupesPresentationOccupation[] = {
+    {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), "PanelPolice"},
+    {"GroupBoxLignesGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer"), "PanelLigneGrille"}};
 
 }  // namespace
 
@@ -199,6 +211,7 @@ void TFicheImpressionOccupation::CreerControles() {
     };
   };
   controles_.Construire(kControlesOccupation);
+  ConstruireGroupesPresentation(controles_, "TabSheet4", kGroupesPresentationOccupation);
   controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
   controles_.Lier(CadreChoixDonnees, "FrameImpGrilleChoixDonnees");
   controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
@@ -263,8 +276,8 @@ void TFicheImpressionOccupation::FormShow() {
   // The list type's title boxes; a teacher's civility stands before the name.
   AdapterTypeListeOccupation(Contexte, Vue);
   if (TypeListe == GenreImpEnseignants) {
-    Controle("CheckBoxTitreCivilite")->SetLeft(75);
-    Controle("CheckBoxTitreNom")->SetLeft(140);
+    Controle("CheckBoxTitreCivilite")->SetLeft(65);
+    Controle("CheckBoxTitreNom")->SetLeft(130);
   }
   // The layout preview's panel without caption, its border in the third
   // colour of the skin's scheme; the pointer by the grid buttons in the
@@ -347,11 +360,12 @@ void TFicheImpressionOccupation::FormShow() {
   if (ModePlanning) {
     LegendeMaximiserLigne(o, Vue);
     // The layout group keeps no room for the grid buttons.
+    constexpr Integer gagne = HauteurGrillesOccupation - HauteurGrillesOccupationPlanning;
     for (const char* nom : {"GroupBoxPlageAImprimer", "LabelPiedGrille", "EditPiedGrille"})
-      if (TControl* c = Controle(nom)) c->SetTop(c->Top() - 35);
-    if (TControl* c = Controle("GroupBoxDispoBlocs")) c->SetHeight(c->Height() - 35);
-    Controle("LabelNombreParPage")->SetLeft(5);
-    ComboBoxNombreGrilleParPage->SetLeft(177);
+      if (TControl* c = Controle(nom)) c->SetTop(c->Top() - gagne);
+    if (TControl* c = Controle("GroupBoxDispoBlocs")) c->SetHeight(c->Height() - gagne);
+    Controle("LabelNombreParPage")->SetLeft(0);
+    ComboBoxNombreGrilleParPage->SetLeft(172);
   }
   SurChangementCible();
   ActualiserDisposition();

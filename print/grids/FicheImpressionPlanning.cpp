@@ -149,6 +149,8 @@ void TFicheImpressionPlanning::FormShow() {
   for (std::size_t i = 0; i < 7; ++i) {
     Contexte.JoursCases[i] = (premier - 1 + Integer(i)) % 7 + 1;
     Contexte.JoursOuvres[i] = base ? base->EstJourOuvre(Contexte.JoursCases[i]) : i < 5;
+    // Each box named by its day's long name.
+    (Vue.*CasesJoursPlanning()[i]).Legende = NomDuJour(Contexte.JoursCases[i], true, true, false);
   }
   AdapterGenre();
   // The defaults of every opening, then what the settings hold.
@@ -156,6 +158,7 @@ void TFicheImpressionPlanning::FormShow() {
   o.NbGrillesMaxParPage = 1;
   o.NbLignesParGrille = 12;
   r.TitreDocument = TraduireCle("SupConstPlanning1");
+  CadreCible->CibleCourante = ::CibleImprimante;
   for (Integer i : IndicesConcernes(Contexte.GenrePlanning, Contexte.IndexEdite))
     if (TRenduCoursZV* rendu = o.RenduCoursDeGenre(i)) {
       rendu->AfficherNumeroSeance = NumeroSeance;
@@ -179,6 +182,8 @@ void TFicheImpressionPlanning::FormShow() {
       TMessageGrille::AvertirReinitialisationParametres(d->OptionsCommunes());
     }
   }
+  // A saved output this screen does not offer (the e-mail) leaves the printer.
+  if (!Cibles.Cible(CadreCible->CibleCourante)) CadreCible->CibleCourante = ::CibleImprimante;
   CompleterPeriode();
   if (CadreChoixDonnees) {
     CadreChoixDonnees->ChoixDonnees = Byte(choix);

@@ -63,67 +63,78 @@ const char* const kClesIdentification[5] = {Q_CLE_TRADUCTION("SupConstCode"), Q_
 // lines' frame of a resource list (none for the general planning).
 constexpr Cardinal kSiChoixDonnees = 1;
 
+// The screen's controls. A group's children stand in its client area,
+// under its caption: a group is 20 pixels wider and 33 higher than what it
+// holds. The parts outside the tabs stand where every grid print screen
+// has them; the frames' panels are 420 and 430 pixels wide: one group a
+// line, in scrolled tabs.
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
-    {kGroupe, Q_LIE(TVuePlanning, GroupBoxChoixDonnees), nullptr, 8, 8, 360, 92,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")},
+    LigneGroupeRessources(Q_LIE(TVuePlanning, GroupBoxChoixDonnees)),
     LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
-    {kGroupe, Q_LIE(TVuePlanning, GroupBoxParSemaine), nullptr, 8, 124, 750, 96,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")},
-    {kCadre, "FrameImpDomaine", "GroupBoxParSemaine", 6, 16, 738, 76, nullptr, nullptr, kCadreDomaine},
-    {kGroupe, "GroupBoxCible", nullptr, 376, 8, 382, 112},
-    {kPages, "PageControl1", nullptr, 8, 226, 520, 400},
+    LigneGroupePeriode(Q_LIE(TVuePlanning, GroupBoxParSemaine)),
+    LigneCadre(kCadreDomaine, "FrameImpDomaine", "GroupBoxParSemaine", alClient),
+    LigneGroupeCible(),
+    LigneOnglets(),
     {kOnglet, "TabSheet1", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
     {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
     {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
     {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
-    {kPanneau, "PanelApercuDispo", nullptr, 536, 226, 222, 360},
+    // What a tab holds scrolls when it is higher than the tab.
+    {kDefilement, "ScrollBoxContenu", "Contenu"},
+    {kDefilement, "ScrollBoxDisposition", "TabSheet3"},
+    {kDefilement, "ScrollBoxPresentation", "TabSheet4"},
+    LignePanneauApercu(kPanneau),
     {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    // The print buttons' row, outside the skin's standard look.
-    {kPanneau, "PanelBoutonsImpression", nullptr, 536, 592, 222, 36},
-    {kBouton, "ButtonApercu", "PanelBoutonsImpression", 0, 4, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"), nullptr, 1},
-    {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 4, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"), nullptr, 1},
-    {kBouton, "ButtonImprimer", "PanelBoutonsImpression", 128, 4, 94, 26, nullptr, nullptr, 1},
+    LignePanneauBoutons(),
+    LigneBoutonApercu(),
+    LigneBoutonFermer(),
+    LigneBoutonImprimer(),
 
-    // Contenu: the title, the availabilities, the content and identification trees.
-    {kGroupe, "GroupBoxTitre", "Contenu", 4, 4, 500, 44, Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxTitreDate), "GroupBoxTitre", 10, 18, 200, 0, Q_CLE_TRADUCTION("SupConstDate1")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxTitreNumeroSemaine), "GroupBoxTitre", 220, 18, 200, 0,
+    // Contenu: the title, the availabilities, the kinds' choice of the
+    // general planning, the content tree on the left and the
+    // identification and the classes' options on the right.
+    {kGroupe, "GroupBoxTitre", "ScrollBoxContenu", 4, 4, 470, 56, Q_CLE_TRADUCTION("EcrImpressionEmploiTitre")},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxTitreDate), "GroupBoxTitre", 0, 2, 200, 0, Q_CLE_TRADUCTION("SupConstDate1")},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxTitreNumeroSemaine), "GroupBoxTitre", 230, 2, 200, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiNoSemaines")},
-    {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 50, 500, 44, Q_CLE_TRADUCTION("SupConstIndisponibilités2")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxIndispo), "GroupBoxIndisponibilites", 10, 18, 200, 0,
+    {kGroupe, "GroupBoxIndisponibilites", "ScrollBoxContenu", 4, 64, 470, 56,
+     Q_CLE_TRADUCTION("SupConstIndisponibilités2")},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxIndispo), "GroupBoxIndisponibilites", 0, 2, 200, 0,
      Q_CLE_TRADUCTION("SupConstIndisponibilités2"), " (--)"},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxVoeux), "GroupBoxIndisponibilites", 220, 18, 200, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxVoeux), "GroupBoxIndisponibilites", 230, 2, 200, 0,
      Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
-    {kPanneau, Q_LIE(TVuePlanning, PanelSelectionGenre), "Contenu", 4, 96, 240, 28},
+    {kPanneau, Q_LIE(TVuePlanning, PanelSelectionGenre), "ScrollBoxContenu", 4, 124, 240, 28},
     {kCombo, "ComboBoxChoixGenreRess", "PanelSelectionGenre", 4, 4, 230},
-    {kGroupe, "GroupBoxInformationsCours", "Contenu", 4, 126, 240, 240,
+    {kGroupe, "GroupBoxInformationsCours", "ScrollBoxContenu", 4, 156, 232, 300,
      Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
-    {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 6, 16, 228, 218, nullptr, nullptr, 1},
-    {kPanneau, Q_LIE(TVuePlanning, PanelOptions), "Contenu", 248, 96, 256, 270},
-    {kGroupe, Q_LIE(TVuePlanning, GroupBoxIdentRessources), "PanelOptions", 0, 0, 256, 94},
-    {kArbre, "TreeControlIdentRessource", "GroupBoxIdentRessources", 6, 18, 244, 69},
-    {kPanneau, Q_LIE(TVuePlanning, PanelOptionsDiplome), "PanelOptions", 0, 98, 256, 110},
-    {kGroupe, "GroupBoxCoursAImprimer", "PanelOptionsDiplome", 0, 0, 256, 110,
+    {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 0, 0, 212, 267, nullptr, nullptr, 1},
+    {kPanneau, Q_LIE(TVuePlanning, PanelOptions), "ScrollBoxContenu", 240, 156, 234, 300},
+    {kGroupe, Q_LIE(TVuePlanning, GroupBoxIdentRessources), "PanelOptions", 0, 0, 234, 102},
+    {kArbre, "TreeControlIdentRessource", "GroupBoxIdentRessources", 0, 0, 214, 69},
+    // One choice a line but the first two (their captions would run into
+    // each other beside the others).
+    {kPanneau, Q_LIE(TVuePlanning, PanelOptionsDiplome), "PanelOptions", 0, 94, 234, 206},
+    {kGroupe, "GroupBoxCoursAImprimer", "PanelOptionsDiplome", 0, 0, 234, 206,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursAImprimer")},
-    {kLibelle, "LabelPourUnDiplome", "GroupBoxCoursAImprimer", 4, 14, 244, 0,
+    {kLibelle, "LabelPourUnDiplome", "GroupBoxCoursAImprimer", 0, 0, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPourDiplome")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursDiplome), "GroupBoxCoursAImprimer", 8, 30, 78, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursDiplome), "GroupBoxCoursAImprimer", 4, 16, 110, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursTD), "GroupBoxCoursAImprimer", 88, 30, 78, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursTD), "GroupBoxCoursAImprimer", 118, 16, 96, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursTD")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursOptions), "GroupBoxCoursAImprimer", 168, 30, 80, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourDiplomeCoursOptions), "GroupBoxCoursAImprimer", 4, 36, 208, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursOptions")},
-    {kLibelle, "LabelPourUnTD", "GroupBoxCoursAImprimer", 4, 50, 244, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxPourTDCoursDiplome), "GroupBoxCoursAImprimer", 8, 64, 110, 0,
+    {kLibelle, "LabelPourUnTD", "GroupBoxCoursAImprimer", 0, 58, 214, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPourTD")},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourTDCoursDiplome), "GroupBoxCoursAImprimer", 4, 74, 208, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxPourTDCoursPartiesLies), "GroupBoxCoursAImprimer", 128, 64, 120, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourTDCoursPartiesLies), "GroupBoxCoursAImprimer", 4, 94, 208, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
-    {kLibelle, "LabelPourUneOption", "GroupBoxCoursAImprimer", 4, 84, 120, 0,
+    {kLibelle, "LabelPourUneOption", "GroupBoxCoursAImprimer", 0, 116, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPourOption")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxPourOptionCoursDiplome), "GroupBoxCoursAImprimer", 8, 86, 110, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourOptionCoursDiplome), "GroupBoxCoursAImprimer", 4, 132, 208, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursDiplome")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxPourOptionCoursPartiesLies), "GroupBoxCoursAImprimer", 128, 86, 120, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPourOptionCoursPartiesLies), "GroupBoxCoursAImprimer", 4, 152, 208, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
 
     // TabSheet1: the page frame.
@@ -131,70 +142,76 @@ const TDescriptionControle kControles[] = {
 
     // TabSheet3: the axes and orientation, the hours and days (the days'
     // boxes follow in code), the layout.
-    {kGroupe, "GroupBoxAxes", "TabSheet3", 4, 4, 246, 78, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
-    {kGroupe, Q_LIE(TVuePlanning, GroupBoxOrientation), "TabSheet3", 254, 4, 250, 78,
+    {kGroupe, "GroupBoxAxes", "ScrollBoxDisposition", 4, 4, 470, 93,
+     Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
+    {kGroupe, Q_LIE(TVuePlanning, GroupBoxOrientation), "ScrollBoxDisposition", 4, 101, 470, 60,
      Q_CLE_TRADUCTION("SupConstOrientation1")},
     LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
     LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
-    {kGroupe, "GroupBoxPlageAImprimer", "TabSheet3", 4, 84, 500, 70,
+    {kGroupe, "GroupBoxPlageAImprimer", "ScrollBoxDisposition", 4, 165, 470, 125,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
-    {kLibelle, "LabelHeureDebut", "GroupBoxPlageAImprimer", 10, 20, 24, 0, Q_CLE_TRADUCTION("SupConstDe1")},
-    {kCombo, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 36, 18, 70},
-    {kLibelle, "LabelHeureFin", "GroupBoxPlageAImprimer", 112, 20, 24, 0, Q_CLE_TRADUCTION("SupConstà1")},
-    {kCombo, "ComboBoxHeureFin", "GroupBoxPlageAImprimer", 138, 18, 70},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxPlagesUtiles), "GroupBoxPlageAImprimer", 220, 18, 270, 0,
+    {kLibelle, "LabelHeureDebut", "GroupBoxPlageAImprimer", 0, 4, 24, 0, Q_CLE_TRADUCTION("SupConstDe1")},
+    {kCombo, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 26, 1, 70},
+    {kLibelle, "LabelHeureFin", "GroupBoxPlageAImprimer", 102, 4, 24, 0, Q_CLE_TRADUCTION("SupConstà1")},
+    {kCombo, "ComboBoxHeureFin", "GroupBoxPlageAImprimer", 128, 1, 70},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxPlagesUtiles), "GroupBoxPlageAImprimer", 0, 26, 450, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours")},
-    {kGroupe, "GroupBoxDispoBlocs", "TabSheet3", 4, 156, 500, 170,
+    // The ways of laying the days out on the left, the resources per grid
+    // on the right, the boxes of the pages under both.
+    {kGroupe, "GroupBoxDispoBlocs", "ScrollBoxDisposition", 4, 294, 470, 207,
      Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerPlanning")},
-    {kRadio, Q_LIE(TVuePlanning, RadioButtonJoursMemePage), "GroupBoxDispoBlocs", 10, 16, 240, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonJoursMemePage), "GroupBoxDispoBlocs", 0, 2, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningJoursEnchaines"), nullptr, 1},
-    {kRadio, Q_LIE(TVuePlanning, RadioButtonGrilleUnique), "GroupBoxDispoBlocs", 30, 36, 220, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonGrilleUnique), "GroupBoxDispoBlocs", 20, 22, 210, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningGrilleUnique"), nullptr, 3},
-    {kRadio, Q_LIE(TVuePlanning, RadioButtonUneGrilleParJour), "GroupBoxDispoBlocs", 30, 56, 220, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonUneGrilleParJour), "GroupBoxDispoBlocs", 20, 42, 210, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningUneGrilleParJour"), nullptr, 3},
-    {kRadio, Q_LIE(TVuePlanning, RadioButtonNbGrillesParPage), "GroupBoxDispoBlocs", 10, 76, 180, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonNbGrillesParPage), "GroupBoxDispoBlocs", 0, 63, 170, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningNombreGrillesParPage"), nullptr, 1},
-    {kCombo, Q_LIE(TVuePlanning, ComboBoxNombreGrillesParPage), "GroupBoxDispoBlocs", 194, 76, 50},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 30, 98, 220, 0,
+    {kCombo, Q_LIE(TVuePlanning, ComboBoxNombreGrillesParPage), "GroupBoxDispoBlocs", 176, 62, 50},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 20, 86, 210, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
-    {kLibelle, Q_LIE(TVuePlanning, LabelNombreRessourcesParGrille), "GroupBoxDispoBlocs", 260, 18, 180},
+    {kLibelle, Q_LIE(TVuePlanning, LabelNombreRessourcesParGrille), "GroupBoxDispoBlocs", 244, 4, 156},
     // Whole numbers 1 to 999.
-    {kSaisie, "ComboBoxNombreRessourcesParGrille", "GroupBoxDispoBlocs", 444, 16, 44, 0, nullptr, nullptr, 3},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxRessourcesSansCours), "GroupBoxDispoBlocs", 260, 40, 236},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 260, 60, 236},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxMaximiserTranche), "GroupBoxDispoBlocs", 260, 80, 236, 0,
+    {kSaisie, "ComboBoxNombreRessourcesParGrille", "GroupBoxDispoBlocs", 404, 2, 44, 0, nullptr, nullptr, 3},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxRessourcesSansCours), "GroupBoxDispoBlocs", 0, 112, 450},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 0, 132, 450},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxMaximiserTranche), "GroupBoxDispoBlocs", 0, 152, 450, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
-    {kPanneau, Q_LIE(TVuePlanning, PanelOptionDisposition), "TabSheet3", 4, 328, 500, 44},
-    {kGroupe, "GroupBoxPartieDiplome", "PanelOptionDisposition", 0, 0, 500, 44,
+    {kPanneau, Q_LIE(TVuePlanning, PanelOptionDisposition), "ScrollBoxDisposition", 4, 505, 470, 56},
+    {kGroupe, "GroupBoxPartieDiplome", "PanelOptionDisposition", 0, 0, 470, 56,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPartieMemeDiplome")},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxRegrouperRessourcesMemeDiplome), "GroupBoxPartieDiplome", 10, 18, 480, 0,
+    {kCase, Q_LIE(TVuePlanning, CheckBoxRegrouperRessourcesMemeDiplome), "GroupBoxPartieDiplome", 0, 2, 450, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningRegrouperDiplomeLigne")},
-    {kLibelle, "LabelPiedGrille", "TabSheet3", 8, 374, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
-    {kSaisie, "EditPiedGrille", "TabSheet3", 130, 372, 370, 0, nullptr, nullptr, 80},
+    {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 571, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"),
+     " :"},
+    {kSaisie, "EditPiedGrille", "ScrollBoxDisposition", 130, 569, 344, 0, nullptr, nullptr, 80},
 
-    // TabSheet4: the presentation frame's panels and the footnotes.
+    // TabSheet4: the presentation frame, whose panels the groups built after
+    // the table hold, then the footnotes.
     LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
-    {kGroupe, "GroupBoxPolice", "TabSheet4", 4, 4, 250, 84, Q_CLE_TRADUCTION("SupConstPolice1")},
-    LignePartie("PanelPolice", "GroupBoxPolice"),
-    {kGroupe, "GroupBoxHoraires", "TabSheet4", 254, 4, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires")},
-    LignePartie("PanelHoraire", "GroupBoxHoraires"),
-    {kGroupe, "GroupBoxCouleurs", "TabSheet4", 4, 88, 250, 84, Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours")},
-    LignePartie("PanelCouleurs", "GroupBoxCouleurs"),
-    {kGroupe, "GroupBoxLignesGrille", "TabSheet4", 254, 88, 250, 84,
-     Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer")},
-    LignePartie("PanelLigneGrille", "GroupBoxLignesGrille"),
-    {kGroupe, "GroupBoxRenvois", "TabSheet4", 4, 176, 500, 120, Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")},
-    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisAucun), "GroupBoxRenvois", 10, 16, 230, 0,
+};
+
+// The presentation frame's panels in their groups, the footnotes under them.
+const TGroupePresentation kGroupesPresentation[] = {
+    {"GroupBoxPolice", Q_CLE_TRADUCTION("SupConstPolice1"), "PanelPolice"},
+    {"GroupBoxHoraires", Q_CLE_TRADUCTION("EcrImpressionEmploiHoraires"), "PanelHoraire"},
+    {"GroupBoxCouleurs", Q_CLE_TRADUCTION("EcrImpressionEmploiCouleurDesCours"), "PanelCouleurs"},
+    {"GroupBoxLignesGrille", Q_CLE_TRADUCTION("EcrImpressionEmploiLignesAImprimer"), "PanelLigneGrille"}};
+
+// In the footnotes' group (its top set in code), then the output frame.
+const TDescriptionControle kControlesRenvois[] = {
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisAucun), "GroupBoxRenvois", 0, 2, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisAucun"), nullptr, 2},
-    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisGrille), "GroupBoxRenvois", 10, 36, 230, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisGrille), "GroupBoxRenvois", 0, 22, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisSousGrille"), nullptr, 2},
-    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisPage), "GroupBoxRenvois", 10, 56, 230, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisPage), "GroupBoxRenvois", 0, 42, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisApresPage"), nullptr, 2},
-    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisCumules), "GroupBoxRenvois", 10, 76, 230, 0,
+    {kRadio, Q_LIE(TVuePlanning, RadioButtonRenvoisCumules), "GroupBoxRenvois", 0, 62, 230, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvoisALaFin"), nullptr, 2},
-    {kLibelle, Q_LIE(TVuePlanning, LabelInfoNbLignesSousGrille), "GroupBoxRenvois", 244, 38, 200},
-    {kCase, Q_LIE(TVuePlanning, CheckBoxRenvoisParBloc), "GroupBoxRenvois", 244, 76, 250, 0,
+    {kLibelle, Q_LIE(TVuePlanning, LabelInfoNbLignesSousGrille), "GroupBoxRenvois", 236, 24, 214},
+    {kCase, Q_LIE(TVuePlanning, CheckBoxRenvoisParBloc), "GroupBoxRenvois", 236, 62, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
 
     LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
@@ -242,11 +259,17 @@ void TFicheImpressionPlanning::CreerControles() {
     };
   };
   controles_.Construire(kControles, Contexte.CodeGenre != GenreImpCours ? kSiChoixDonnees : 0);
-  // The days' boxes, last in the hours' group.
+  // The days' boxes, last in the hours' group, four a line under the hours.
   for (std::size_t i = 0; i < 7; ++i) {
-    const TDescriptionControle jour{kCase, kJours[i], "GroupBoxPlageAImprimer", 10 + Integer(i) * 70, 44, 68};
+    const TDescriptionControle jour{kCase, kJours[i], "GroupBoxPlageAImprimer", Integer(i % 4) * 112,
+                                    50 + Integer(i / 4) * 22, 110};
     controles_.Construire({&jour, 1});
   }
+  const Integer haut = ConstruireGroupesPresentation(controles_, "ScrollBoxPresentation", kGroupesPresentation);
+  const TDescriptionControle renvois{kGroupe, "GroupBoxRenvois", "ScrollBoxPresentation", 4, haut, 470, 115,
+                                     Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")};
+  controles_.Construire({&renvois, 1});
+  controles_.Construire(kControlesRenvois);
   controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
   controles_.Lier(CadreChoixDonnees, "FrameImpGrilleChoixDonnees");
   controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
@@ -353,11 +376,11 @@ void TFicheImpressionPlanning::DisposerSelonGenre() {
   TControl* diplome = Controle("PanelOptionsDiplome");
   if (!selection || !infos || !options || !diplome || !VCLTreeControl1) return;
   dispose_ = true;
+  // Without the kinds' choice, the content and the options take its room.
   if (Contexte.GenrePlanning != PlanningGeneral) {
-    const Integer haut = selection->Top() - 10;
-    for (TControl* c : {infos, options}) c->SetBounds(c->Left(), haut, c->Width(), c->Height() + 30);
-    VCLTreeControl1->SetBounds(VCLTreeControl1->Left(), 19, VCLTreeControl1->Width(), VCLTreeControl1->Height() + 30);
-    diplome->SetHeight(diplome->Height() + 30);
+    const Integer haut = selection->Top(), gain = infos->Top() - haut;
+    for (TControl* c : {infos, options}) c->SetBounds(c->Left(), haut, c->Width(), c->Height() + gain);
+    VCLTreeControl1->SetHeight(VCLTreeControl1->Height() + gain);
   }
   // The classes' options under the identification, at the bottom of the
   // options; the grouping of a class's parts at the top of its panel.
@@ -385,9 +408,11 @@ void TFicheImpressionPlanning::AdapterGenre() {
                                              Q_CLE_TRADUCTION("SupConstDiplomes2"), Q_CLE_TRADUCTION("SupConstSalles1")};
   const Integer i = std::clamp<Integer>(Contexte.IndexEdite, 0, 2);
   Vue.GroupBoxIdentRessources.Legende = " " + TraduireCle(kIdent[i]) + " ";
-  // The identification of teachers holds one more line.
-  if (TControl* ident = Controle("GroupBoxIdentRessources")) ident->SetHeight(i == 0 ? 94 : 76);
-  if (TreeControlIdentRessource) TreeControlIdentRessource->SetHeight(i == 0 ? 69 : 53);
+  // The identification of teachers holds one more line; the group is 33
+  // pixels higher than its tree.
+  const Integer arbre = i == 0 ? 69 : 53;
+  if (TControl* ident = Controle("GroupBoxIdentRessources")) ident->SetHeight(arbre + 33);
+  if (TreeControlIdentRessource) TreeControlIdentRessource->SetHeight(arbre);
   Vue.PanelOptionsDiplome.Visible = i == 1;
   Vue.Cadres.DispositionLibelleJours.Legende =
       TraduireCle(kRessources[Contexte.CodeGenre == GenreImpDiplomes ? 1 : Contexte.CodeGenre == GenreImpSalles ? 2 : 0]);

@@ -38,10 +38,13 @@ void TFicheImpressionPlanningSemaine::MontrerPlanning() {
     nom->Texte = TraduireCle("SupConstNom");
     VCLTreeControl1->Invalidate();
   }
-  // A teacher's title: the civility box before the name box.
+  // A teacher's title: the civility box beside the first name's, under the
+  // name's (the name keeps its place: further right it would run into the
+  // date's box).
   if (Arguments().GenreImpression == GenreImpEnseignants) {
-    if (TControl* c = Controle("CheckBoxTitreCivilite")) c->SetLeft(75);
-    if (TControl* c = Controle("CheckBoxTitreNom")) c->SetLeft(145);
+    TControl* civilite = Controle("CheckBoxTitreCivilite");
+    TControl* prenom = Controle("CheckBoxTitrePrenom");
+    if (civilite && prenom) civilite->SetLeft(prenom->Left() + prenom->Width() + 6);
   }
 }
 

@@ -157,16 +157,20 @@ TEST_F(FichePlanning, LeChoixDuGenreCedeSaPlaceHorsDuPlanningGeneral) {
     EXPECT_NE(c, nullptr) << nom;
     return c ? c->BoundsRect() : TRect{};
   };
-  const Integer haut = bornes(*general, "PanelSelectionGenre").Top - 10;
+  // The content and the options take the choice's place, and grow by the
+  // room it leaves; the tree stays at the top of its group's client area.
+  const Integer haut = bornes(*general, "PanelSelectionGenre").Top;
+  const Integer gain = bornes(*general, "GroupBoxInformationsCours").Top - haut;
+  EXPECT_GT(gain, 0);
   for (const char* nom : {"GroupBoxInformationsCours", "PanelOptions"}) {
     const TRect g = bornes(*general, nom), p = bornes(*profs, nom);
     EXPECT_EQ(p.Top, haut) << nom;
-    EXPECT_EQ(p.Height(), g.Height() + 30) << nom;
-    EXPECT_GT(g.Top, haut) << nom;
+    EXPECT_EQ(p.Height(), g.Height() + gain) << nom;
   }
-  EXPECT_EQ(profs->VCLTreeControl1->Top(), 19);
-  EXPECT_EQ(profs->VCLTreeControl1->Height(), general->VCLTreeControl1->Height() + 30);
-  EXPECT_EQ(bornes(*profs, "GroupBoxIdentRessources").Height(), 94);
+  EXPECT_EQ(profs->VCLTreeControl1->Top(), 0);
+  EXPECT_EQ(profs->VCLTreeControl1->Height(), general->VCLTreeControl1->Height() + gain);
+  // Each identification group is 33 pixels higher than its tree.
+  EXPECT_EQ(bornes(*profs, "GroupBoxIdentRessources").Height(), 69 + 33);
   EXPECT_EQ(profs->TreeControlIdentRessource->Height(), 69);
   ASSERT_NE(profs->Controle("PanelOptionsDiplome"), nullptr);
   EXPECT_EQ(profs->Controle("PanelOptionsDiplome")->Align(), alBottom);
@@ -174,7 +178,7 @@ TEST_F(FichePlanning, LeChoixDuGenreCedeSaPlaceHorsDuPlanningGeneral) {
   // The general planning edits the classes: the shorter identification.
   general->ComboBoxChoixGenreRess->SetItemIndex(1);
   general->ComboBoxChoixGenreRess->OnChange(general->ComboBoxChoixGenreRess);
-  EXPECT_EQ(bornes(*general, "GroupBoxIdentRessources").Height(), 76);
+  EXPECT_EQ(bornes(*general, "GroupBoxIdentRessources").Height(), 53 + 33);
   EXPECT_EQ(general->TreeControlIdentRessource->Height(), 53);
 }
 
