@@ -28,8 +28,8 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSGroupBox.h"
+#include "ui/skin/QSSkinTransfert.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 #include "ui/skin/dialogs/QSSkinListeParametrable.h"
 #include "viewmodel/lists/CellulesCours.h"
@@ -150,38 +150,40 @@ TDessinColonne EnteteArrangementCours(const std::string& cle) {
 
 namespace {
 
+// The options' panel and the column chooser's group share the contents
+// page (334 pixels high in a window of 765).
+constexpr Integer HauteurOptionsCoursListe = 156;
+constexpr Integer HauteurChoixColonnesCoursListe = 160;
+
 // Each control owned by its parent. The options' panel, moved onto the
-// print panel's contents page when the screen shows: the details and their
-// boxes, then the printed courses' states, each aligned to the top by the
-// code; the capacity line, which moves there too. The captions come when
-// it shows.
+// print panel's contents page when the screen shows, above the column
+// chooser: the printed courses' states with the capacity line, then the
+// details, each group aligned to the top by the code. A group's children
+// stand in its client area under its caption (it is 33 pixels higher than
+// what it holds). The captions come when it shows.
 const TDescriptionControle kControlesCoursListe[] = {
-    {kPanneau, SansNom("PanelGroupBox"), nullptr, 0, 0, 0, 180, nullptr, nullptr, 3, alTop},
-    {kGroupe, SansNom("GroupBoxDetaillerCours"), "PanelGroupBox", 0, 0, 0, 90},
-    {kCase, SansNom("CheckBoxRedondance"), "GroupBoxDetaillerCours", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxCoursParSeance"), "GroupBoxDetaillerCours", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxCoursParPeriode"), "GroupBoxDetaillerCours", 0, 0, 0, 20},
-    {kPanneau, SansNom("PanelSigneCapacite"), nullptr, 55, 293, 440, 44, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelSalle"), "PanelSigneCapacite", 0, 2, 60},
-    {kLibelle, SansNom("LabelOuvreGuillemet"), "PanelSigneCapacite", 62, 2, 8, 0, nullptr, "\""},
-    {kLibelle, SansNom("LabelSigneCapacite"), "PanelSigneCapacite", 70, 2, 10, 0, nullptr, "<"},
-    {kLibelle, SansNom("LabelFermerGuillemet"), "PanelSigneCapacite", 80, 2, 8, 0, nullptr, "\""},
-    {kLibelle, SansNom("LabelCapaciteInsuffisante"), "PanelSigneCapacite", 92, 2, 340},
-    {kCase, SansNom("CheckBoxImprimerSigneCapacite"), "PanelSigneCapacite", 0, 22, 400, 20},
-    {kGroupe, SansNom("GroupBoxContenuCours"), "PanelGroupBox", 0, 0, 0, 80},
-    {kLibelle, SansNom("LabelTexteEtatsCours"), "GroupBoxContenuCours", 10, 20, 170},
-    {kPanneau, SansNom("PanelChoixEtats"), "GroupBoxContenuCours", 185, 20, 40, 16, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BoutonChoixEtat"), "GroupBoxContenuCours", 230, 18, 18, 18},
-    {kPanneau, SansNom("PanelImageEtats"), "GroupBoxContenuCours", 10, 40, 112, 28},
+    {kPanneau, SansNom("PanelGroupBox"), nullptr, 0, 0, 0, HauteurOptionsCoursListe, nullptr, nullptr, 3, alTop},
+    {kGroupe, SansNom("GroupBoxDetaillerCours"), "PanelGroupBox", 0, 0, 0, 72},
+    {kCase, SansNom("CheckBoxRedondance"), "GroupBoxDetaillerCours", 0, 20, 480, 20},
+    {kCase, SansNom("CheckBoxCoursParSeance"), "GroupBoxDetaillerCours", 250, 0, 230, 20},
+    {kCase, SansNom("CheckBoxCoursParPeriode"), "GroupBoxDetaillerCours", 0, 0, 240, 20},
+    {kGroupe, SansNom("GroupBoxContenuCours"), "PanelGroupBox", 0, 0, 0, 84},
+    {kLibelle, SansNom("LabelTexteEtatsCours"), "GroupBoxContenuCours", 0, 7, 130},
+    {kPanneau, SansNom("PanelChoixEtats"), "GroupBoxContenuCours", 134, 7, 40, 16, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom("BoutonChoixEtat"), "GroupBoxContenuCours", 178, 5, 18, 18},
+    {kPanneau, SansNom("PanelImageEtats"), "GroupBoxContenuCours", 206, 0, 112, 28},
+    // The capacity sign's line under the states: its box, then what the
+    // sign means.
+    {kPanneau, SansNom("PanelSigneCapacite"), "GroupBoxContenuCours", 0, 31, 480, 20, nullptr, nullptr, 3},
+    {kCase, SansNom("CheckBoxImprimerSigneCapacite"), "PanelSigneCapacite", 0, 0, 170, 20},
+    {kLibelle, SansNom("LabelSalle"), "PanelSigneCapacite", 180, 3, 0},
+    {kLibelle, SansNom("LabelOuvreGuillemet"), "PanelSigneCapacite", 208, 3, 8, 0, nullptr, "\""},
+    {kLibelle, SansNom("LabelSigneCapacite"), "PanelSigneCapacite", 216, 3, 10, 0, nullptr, "<"},
+    {kLibelle, SansNom("LabelFermerGuillemet"), "PanelSigneCapacite", 226, 3, 8, 0, nullptr, "\""},
+    {kLibelle, SansNom("LabelCapaciteInsuffisante"), "PanelSigneCapacite", 238, 3, 240},
 };
 
 constexpr Integer HauteurFicheCoursListe = 765;
-
-// The capacity line at its place on the contents page, its own size kept.
-const TDispositionControle kDispositionSigneCapacite[] = {
-    {"PanelSigneCapacite", cote::Fixe(55), cote::Fixe(293), cote::Propre(), cote::Propre()},
-};
-
 }  // namespace
 
 TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionListeLignes(owner, true) {
@@ -206,9 +208,8 @@ TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionLi
   controles_.Lier(BoutonChoixEtat, "BoutonChoixEtat");
   controles_.Lier(PanelImageEtats, "PanelImageEtats");
   // Each at the top as it comes, so above those before it: the courses'
-  // states above the details, the boxes in the reverse order.
-  for (TControl* c : std::initializer_list<TControl*>{GroupBoxDetaillerCours, CheckBoxRedondance, CheckBoxCoursParSeance,
-                                                      CheckBoxCoursParPeriode, GroupBoxContenuCours})
+  // states above the details.
+  for (TControl* c : std::initializer_list<TControl*>{GroupBoxDetaillerCours, GroupBoxContenuCours})
     c->SetAlign(alTop);
   LabelSigneCapacite->Font()->SetStyle({fsBold});
   LabelSigneCapacite->Font()->SetColor(clRed);
@@ -289,15 +290,18 @@ void TFicheImpCoursListe::ApresMontrer() {
   CheckBoxCoursParSeance->SetCheckedSansNotification(Options.ParSeance);
   CheckBoxRedondance->SetCheckedSansNotification(Options.Redondance);
   CheckBoxImprimerSigneCapacite->SetCheckedSansNotification(Options.SigneCapacite);
-  // The options and the capacity line on the panel's "Contenu" page.
+  // The options on the panel's "Contenu" page, above the column chooser,
+  // whose group keeps the rest of the page: its buttons and its lists'
+  // rows whole.
   if (TWinControl* contenu = QRVCLImprimante1->Pages[1]) {
     PanelGroupBox->SetParent(contenu);
     PanelGroupBox->SetAlign(alTop);
-    PanelSigneCapacite->SetParent(contenu);
-    DisposerControles(controles_, kDispositionSigneCapacite);
   }
-  if (auto* g = dynamic_cast<TGestionnaireColonnesCours*>(Gestionnaire()))
+  if (auto* g = dynamic_cast<TGestionnaireColonnesCours*>(Gestionnaire())) {
     g->ApresChangement = [this] { ActiverSigneCapacite(); };
+    if (TControl* groupe = g->Transfert() ? g->Transfert()->Parent() : nullptr)
+      groupe->SetHeight(HauteurChoixColonnesCoursListe);
+  }
   ActiverSigneCapacite();
 }
 

@@ -237,6 +237,9 @@ void TQSSkinImprimante::Disposer() {
   BtnConfiguration->SetLeft(panneauImprimante_->Width() - BtnConfiguration->Width() - 5);
   LblNomImprimante->SetWidth(
       std::max(0, panneauImprimante_->Width() - LblNomImprimante->Left() - BtnConfiguration->Width() - 10));
+  // The header's and footer's entries to the right of their group's client area.
+  for (TQSbsSkinEdit* e : {edEntete_, edPied_})
+    if (e) e->SetWidth(std::max(0, groupeEntete_->ClientWidth() - e->Left() - 4));
   RbExtraction->SetLeft((groupeRessources_->Width() - RbExtraction->Width() - 100) / 2);
   RbTout->SetLeft(groupeRessources_->Width() - RbTout->Width() - 100);
   BtnImprimer->SetLeft(barreBoutons_->Width() - BtnImprimer->Width());
@@ -286,25 +289,29 @@ void TQSSkinImprimante::SetAffichagePDFUnDocumentParRessource(bool v) {
 
 void TQSSkinImprimante::SetMiseEnPageAffichage(bool v) {
   groupeOrientation_->Parent()->SetVisible(v);
-  rangeeMiseEnPage_->SetHeight(groupePolice_->Visible() || v || groupeMarges_->Visible() ? 65 : 0);
+  rangeeMiseEnPage_->SetHeight(groupePolice_->Visible() || v || groupeMarges_->Visible() ? HauteurRangeeMiseEnPage : 0);
 }
 void TQSSkinImprimante::SetMargesAffichage(bool v) {
   groupeMarges_->SetVisible(v);
-  rangeeMiseEnPage_->SetHeight(groupePolice_->Visible() || groupeOrientation_->Parent()->Visible() || v ? 65 : 0);
+  rangeeMiseEnPage_->SetHeight(groupePolice_->Visible() || groupeOrientation_->Parent()->Visible() || v
+                                    ? HauteurRangeeMiseEnPage
+                                    : 0);
 }
 void TQSSkinImprimante::SetPoliceAffichage(bool v) {
   groupePolice_->SetVisible(v);
-  rangeeMiseEnPage_->SetHeight(v || groupeOrientation_->Parent()->Visible() || groupeMarges_->Visible() ? 65 : 0);
+  rangeeMiseEnPage_->SetHeight(v || groupeOrientation_->Parent()->Visible() || groupeMarges_->Visible()
+                                    ? HauteurRangeeMiseEnPage
+                                    : 0);
 }
 void TQSSkinImprimante::SetRessourcesAffichage(bool v) {
   ressourcesAffichage_ = v;
-  groupeRessources_->SetHeight(v ? 40 : 0);
+  groupeRessources_->SetHeight(v ? HauteurRessources : 0);
 }
 void TQSSkinImprimante::SetB_DetailRessources(bool v) {
   detailRessources_ = v;
   LblDetail->SetVisible(v);
   if (auto* t = dynamic_cast<TLabel*>(FindComponent("LblDetailTitre"))) t->SetVisible(v);
-  groupeRessources_->SetHeight(!ressourcesAffichage_ ? 0 : v ? 60 : 40);
+  groupeRessources_->SetHeight(!ressourcesAffichage_ ? 0 : v ? HauteurRessourcesDetail : HauteurRessources);
 }
 void TQSSkinImprimante::SetContenu_Affichage(bool v) {
   contenuAffichage_ = v;

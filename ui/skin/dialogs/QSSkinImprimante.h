@@ -224,9 +224,16 @@ class TQSSkinImprimante : public TCustomPanel, public ISkinnable {
   // target.
   void SetParent(TWinControl* parent) override;
 
- // What loading does, for a panel built in code once its properties are set
+  // What loading does, for a panel built in code once its properties are set
   // (lists filled, ready, captions translated).
   void Charger() { Loaded(); }
+
+  // The heights of the group of the data to print (without and with its
+  // detail line), of the page layout's row of groups and of the header's
+  // group: a group is 33 pixels higher than its lines, which stand in its
+  // client area under its caption.
+  static constexpr Integer HauteurRessources = 52, HauteurRessourcesDetail = 70, HauteurRangeeMiseEnPage = 73,
+                           HauteurEntete = 95;
 
  protected:
   void Loaded() override;

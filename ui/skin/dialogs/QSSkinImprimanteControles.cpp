@@ -23,7 +23,8 @@ const TDescriptionControle kBords[] = {
 // What is printed; where it goes: the printer, the e-mail and the PDF
 // files, each format's block following (LignesBlocFormat).
 const TDescriptionControle kDonneesEtSorties[] = {
-    {kGroupe, SansNom("ressources"), "client", 0, 0, 0, 40, nullptr, " Données à imprimer ", 0, alTop},
+    {kGroupe, SansNom("ressources"), "client", 0, 0, 0, TQSSkinImprimante::HauteurRessources, nullptr,
+     " Données à imprimer ", 0, alTop},
     {kRadio, SansNom("RbSelection"), "ressources", 10, 0, 100, 17, nullptr, "Sélection", 1},
     {kRadio, SansNom("RbExtraction"), "ressources", 150, 0, 100, 17, nullptr, "Extraction", 1},
     {kRadio, SansNom("RbTout"), "ressources", 300, 0, 100, 17, nullptr, "Tout", 1},
@@ -85,16 +86,20 @@ const TDescriptionControle kOngletsEtBoutons[] = {
     {kPanneau, SansNom("PanneauPage4"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
 
     // "Mise en page": the font, orientation and margins row.
-    {kPanneau, SansNom("rangeeMiseEnPage"), "PanneauPage0", 0, 0, 0, 65, nullptr, nullptr, 3, alTop},
-    {kGroupe, SansNom("police"), "rangeeMiseEnPage", 0, 0, 220, 65, nullptr, " Police ", 0, alLeft},
+    {kPanneau, SansNom("rangeeMiseEnPage"), "PanneauPage0", 0, 0, 0, TQSSkinImprimante::HauteurRangeeMiseEnPage,
+     nullptr, nullptr, 3, alTop},
+    {kGroupe, SansNom("police"), "rangeeMiseEnPage", 0, 0, 210, TQSSkinImprimante::HauteurRangeeMiseEnPage, nullptr,
+     " Police ", 0, alLeft},
     {kCombo, SansNom("CbPolices"), "police", 10, 0, 160, 17},
     {kLibelle, "LblTaille", "police", 10, 25, 0, 0, nullptr, "Taille standard", 1},
     {kCombo, SansNom("CbTailles"), "police", 125, 23, 45, 17},
     {kPanneau, SansNom("porteurOrientation"), "rangeeMiseEnPage", 0, 0, 120, 0, nullptr, nullptr, 3, alLeft},
-    {kGroupe, SansNom("orientation"), "porteurOrientation", 0, 0, 0, 65, nullptr, " Orientation ", 0, alClient},
+    {kGroupe, SansNom("orientation"), "porteurOrientation", 0, 0, 0, TQSSkinImprimante::HauteurRangeeMiseEnPage,
+     nullptr, " Orientation ", 0, alClient},
     {kRadio, SansNom("rbPortrait"), "orientation", 10, 0, 80, 17, nullptr, "Portrait", 4},
     {kRadio, SansNom("rbPaysage"), "orientation", 10, 20, 80, 17, nullptr, "Paysage", 4},
-    {kGroupe, SansNom("marges"), "rangeeMiseEnPage", 0, 0, 0, 65, nullptr, " Marges (cm) ", 0, alClient},
+    {kGroupe, SansNom("marges"), "rangeeMiseEnPage", 0, 0, 0, TQSSkinImprimante::HauteurRangeeMiseEnPage, nullptr,
+     " Marges (cm) ", 0, alClient},
     {kLibelle, SansNom("lblMarge0"), "marges", 76, 2, 0, 0, nullptr, "Gauche :", 1},
     {kSaisieSkin, SansNom("EdMarge0"), "marges", 122, 2, 33, 17, nullptr, "##,##"},
     {kLibelle, SansNom("lblMarge1"), "marges", 2, 2, 0, 0, nullptr, "Haut :", 1},
@@ -105,7 +110,8 @@ const TDescriptionControle kOngletsEtBoutons[] = {
     {kSaisieSkin, SansNom("EdMarge3"), "marges", 38, 22, 33, 17, nullptr, "##,##"},
 
     // The header and footer: what each shows and their texts.
-    {kGroupe, SansNom("entete"), "PanneauPage0", 0, 0, 0, 90, nullptr, " Entête et pied de page ", 0, alTop},
+    {kGroupe, SansNom("entete"), "PanneauPage0", 0, 0, 0, TQSSkinImprimante::HauteurEntete, nullptr,
+     " Entête et pied de page ", 0, alTop},
     {kLibelle, "LblEntete", "entete", 8, 2, 0, 0, nullptr, "Entête :", 1},
     {kLibelle, "LblTitrePage", "entete", 8, 24, 0, 0, nullptr, "Titre de page :", 1},
     {kLibelle, "LblPied", "entete", 8, 46, 0, 0, nullptr, "Pied de page :", 1},

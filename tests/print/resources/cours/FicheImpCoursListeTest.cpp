@@ -198,6 +198,9 @@ TEST_F(ImpressionCoursListe, BlackAndWhiteTexts) {
   ASSERT_TRUE(LireCours(base_.Simples[2]));
   TableCours()->Protege = 1;
   ASSERT_TRUE(ModifierCoursCourant());
+  // The split's and the state's columns, which the first print leaves out.
+  for (const char* cle : {"ColCoursFractionnement", "ColCoursEtat"})
+    ModifierOptionColonne(ListeImpressionCours, cle, true, OptionColonneAffichee);
   const std::string texte = Imprimer("NB.pdf", [](TFicheImpCoursListe& f) {
     f.QRVCLImprimante1->SetImprimerNoirEtBlanc(true);
     f.Options.Etats = 0x3F;
@@ -205,6 +208,7 @@ TEST_F(ImpressionCoursListe, BlackAndWhiteTexts) {
   EXPECT_NE(texte.find("Tjrs pos"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Impos"), std::string::npos);
   EXPECT_NE(texte.find(" F "), std::string::npos);
+  InitialiserCatalogueColonnes(false);
 }
 
 // The teachers column needs the right to consult the teachers, the second
@@ -238,30 +242,52 @@ TEST_F(ImpressionCoursListe, OfferedColumns) {
   ParametresBase()->ModifierActivationCFA(cfa);
 }
 
-// The course list's first print widths pass the printed zone together:
-// while the user has resized none of the printed columns, the arrangement
-// shows them narrowed to fit it, every column chosen printed and the last
-// one whole, and the catalogue keeps its widths. A width the user gave is
-// kept, and the columns it pushes past the zone are not printed.
+// The course list's first print: fewer columns than the list shows, each
+// at its first print width, which hold their texts and fit the printed
+// zone together. The list's own columns, chosen, pass it: while the user
+// has resized none of the printed columns, the arrangement shows them
+// narrowed to fit it, every column chosen printed and the last one whole,
+// and the catalogue keeps its widths. A width the user gave is kept, and
+// the columns it pushes past the zone are not printed.
 TEST_F(ImpressionCoursListe, TheFirstColumnsFitThePrintedZone) {
   InitialiserCatalogueColonnes(false);
+  auto largeur = [](TQSSkinListeParametrable* a, const std::string& cle) {
+    return a->Liste()->LargeurColonne(a->Liste()->NumeroColonne(cle));
+  };
+  auto imprimees = [&](TQSSkinListeParametrable* a, Integer& total) {
+    std::vector<std::string> cles;
+    total = 0;
+    for (Integer p = 1; p <= a->NombreColonnesImprimees(); ++p) {
+      cles.push_back(a->NomColonneImprimee(p));
+      total += largeur(a, cles.back()) + 1;
+    }
+    return cles;
+  };
+  const std::vector<std::string> premieres = {"ColCoursDuree", "ColCoursJourHeure", "ColCoursMatiere",
+                                              "ColCoursProf",  "ColCoursClasse",    "ColCoursSalle"};
+  Imprimer("Premiere.pdf", [&](TFicheImpCoursListe& f) {
+    TQSSkinListeParametrable* a = f.QSSkinListeParametrable;
+    Integer total = 0;
+    EXPECT_EQ(imprimees(a, total), premieres);
+    EXPECT_LE(total, a->ZonePixels());
+    for (const std::string& cle : premieres) {
+      ASSERT_TRUE(TrouverColonne(ListeImpressionCours, cle));
+      EXPECT_EQ(largeur(a, cle), TableColonnes->LargeurImpression) << cle;
+    }
+  });
+  ASSERT_TRUE(TrouverColonne(ListeImpressionCours, "ColCoursMatiere"));
+  EXPECT_EQ(TableColonnes->LargeurImpression, 110);
+
   const std::vector<std::string> choisies = {
       "ColCoursDuree",     "ColCoursPeriode", "ColCoursJourHeure", "ColCoursFractionnement",
       "ColCoursMobile",    "ColCoursEtat",    "ColCoursTypologie", "ColCoursMatiere",
       "ColCoursProf",      "ColCoursClasse",  "ColCoursSalle"};
-  auto largeur = [](TQSSkinListeParametrable* a, const std::string& cle) {
-    return a->Liste()->LargeurColonne(a->Liste()->NumeroColonne(cle));
-  };
+  for (const std::string& cle : choisies) ModifierOptionColonne(ListeImpressionCours, cle, true, OptionColonneAffichee);
   Imprimer("Zone.pdf", [&](TFicheImpCoursListe& f) {
     TQSSkinListeParametrable* a = f.QSSkinListeParametrable;
     ASSERT_GT(a->ZonePixels(), 0);
-    std::vector<std::string> imprimees;
     Integer total = 0;
-    for (Integer p = 1; p <= a->NombreColonnesImprimees(); ++p) {
-      imprimees.push_back(a->NomColonneImprimee(p));
-      total += largeur(a, imprimees.back()) + 1;
-    }
-    EXPECT_EQ(imprimees, choisies);
+    EXPECT_EQ(imprimees(a, total), choisies);
     EXPECT_LE(total, a->ZonePixels());
     const Integer derniere = largeur(a, "ColCoursSalle");
     EXPECT_DOUBLE_EQ(a->LargeurColonneImprimee(Integer(choisies.size())),
@@ -269,7 +295,7 @@ TEST_F(ImpressionCoursListe, TheFirstColumnsFitThePrintedZone) {
     EXPECT_TRUE(f.PanelSigneCapacite->Enabled());
   });
   ASSERT_TRUE(TrouverColonne(ListeImpressionCours, "ColCoursSalle"));
-  EXPECT_EQ(TableColonnes->LargeurImpression, 60);
+  EXPECT_EQ(TableColonnes->LargeurImpression, 55);
 
   ASSERT_TRUE(TrouverColonne(ListeImpressionCours, "ColCoursDuree"));
   TableColonnes->LargeurImpression = 200;
@@ -277,7 +303,7 @@ TEST_F(ImpressionCoursListe, TheFirstColumnsFitThePrintedZone) {
   Imprimer("Large.pdf", [&](TFicheImpCoursListe& f) {
     TQSSkinListeParametrable* a = f.QSSkinListeParametrable;
     EXPECT_EQ(largeur(a, "ColCoursDuree"), 200);
-    EXPECT_EQ(largeur(a, "ColCoursMatiere"), 60);
+    EXPECT_EQ(largeur(a, "ColCoursMatiere"), 110);
     EXPECT_FALSE(a->ColonneImprimee("ColCoursSalle"));
   });
   InitialiserCatalogueColonnes(false);
@@ -290,9 +316,17 @@ TEST_F(ImpressionCoursListe, CapacityLineOnTheContentsPage) {
   Imprimer("Contenu.pdf", [](TFicheImpCoursListe& f) {
     TWinControl* contenu = f.QRVCLImprimante1->Pages[1];
     EXPECT_EQ(f.PanelGroupBox->Parent(), contenu);
-    EXPECT_EQ(f.PanelSigneCapacite->Parent(), contenu);
-    EXPECT_EQ(f.PanelSigneCapacite->Left(), 55);
-    EXPECT_EQ(f.PanelSigneCapacite->Top(), 293);
+    // The line under the states in the printed courses' group, the column
+    // chooser under the options, whole on the page.
+    EXPECT_EQ(f.PanelSigneCapacite->Parent(), f.GroupBoxContenuCours);
+    EXPECT_GE(f.PanelSigneCapacite->Top(), f.PanelImageEtats->Top() + f.PanelImageEtats->Height());
+    EXPECT_LE(f.PanelSigneCapacite->Top() + f.PanelSigneCapacite->Height(), f.GroupBoxContenuCours->ClientHeight());
+    f.QRVCLImprimante1->Onglets->SetActivePageIndex(1);
+    TControl* choix = f.ChoixColonnes->Parent();
+    Integer hautChoix = 0;
+    for (TControl* c = choix; c && c != contenu; c = c->Parent()) hautChoix += c->Top();
+    EXPECT_GE(hautChoix, f.PanelGroupBox->Top() + f.PanelGroupBox->Height());
+    EXPECT_LE(hautChoix + choix->Height(), contenu->ClientHeight());
     EXPECT_EQ(f.CheckBoxImprimerSigneCapacite->Parent(), f.PanelSigneCapacite);
     EXPECT_EQ(f.LabelSalle->Caption(), "EcrImpCoursListeSalle");
     EXPECT_EQ(f.LabelSigneCapacite->Caption(), "<");

@@ -306,7 +306,7 @@ TEST_F(Panneau, DetailLineOfTheChoices) {
   EXPECT_FALSE(p->LblDetail->Visible());
   p->SetB_DetailRessources(true);
   EXPECT_TRUE(p->LblDetail->Visible());
-  EXPECT_EQ(p->RbSelection->Parent()->Height(), 60);
+  EXPECT_EQ(p->RbSelection->Parent()->Height(), TQSSkinImprimante::HauteurRessourcesDetail);
   struct Cas {
     TQSSkinRadioButton* TQSSkinImprimante::*bouton;
     const char* texte;
@@ -321,5 +321,5 @@ TEST_F(Panneau, DetailLineOfTheChoices) {
   EXPECT_EQ(p->LblDetail->Caption(), "2 classes");
   p->SetB_DetailRessources(false);
   EXPECT_FALSE(p->LblDetail->Visible());
-  EXPECT_EQ(p->RbSelection->Parent()->Height(), 40);
+  EXPECT_EQ(p->RbSelection->Parent()->Height(), TQSSkinImprimante::HauteurRessources);
 }
