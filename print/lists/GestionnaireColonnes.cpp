@@ -31,13 +31,11 @@ TQSSkinGroupBox* PremierGroupe(TWinControl* c) {
   return nullptr;
 }
 
-// Whether the current catalogue entry keeps the print width of its key
-// table (the width the catalogue starts with, never changed by the user).
+// Whether the current catalogue entry keeps the width it is first printed
+// at (the width the catalogue starts with, never changed by the user).
 bool LargeurImpressionInitiale(Byte liste) {
-  const std::string cle = CleColonne();
-  for (const TColonneDeTable& e : TableCleColonnes(liste))
-    if (strcasecmp(e.Cle, cle.c_str()) == 0) return TableColonnes->LargeurImpression == e.LargeurImpression;
-  return false;
+  const Integer initiale = ::LargeurImpressionInitiale(liste, CleColonne());
+  return initiale > 0 && TableColonnes->LargeurImpression == initiale;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
 #include "data/resources/AffichageHooks.h"
@@ -74,6 +75,36 @@ void PourChaqueColonneMarquee(uint8_t marque, F routine) {
     }
   }
 }
+
+// The first print of a printed twin: a column it leaves out (no width) or
+// the width it prints a column at.
+struct TPremiereImpression {
+  Byte Liste;
+  const char* Cle;
+  Integer Largeur;
+};
+const TPremiereImpression kPremiereImpression[] = {
+    // Teachers: the civility, the code wide enough for the longest
+    // codes, the names, the annual occupation and gap, the subjects.
+    {5, "ColProfFamille", 0},
+    {5, "ColProfApportAnnuel", 0},
+    {5, "ColProfPond", 0},
+    {5, "ColProfOccPond", 0},
+    {5, "ColProfCode", 50},
+    {5, "ColProfOccAnnuel", 40},
+    {5, "ColProfEcartAnnuel", 40},
+    // Courses: the duration, the place with its end, the subject's code and
+    // name whole, the teachers, the classes and the rooms.
+    {15, "ColCoursPeriode", 0},
+    {15, "ColCoursFractionnement", 0},
+    {15, "ColCoursMobile", 0},
+    {15, "ColCoursEtat", 0},
+    {15, "ColCoursTypologie", 0},
+    {15, "ColCoursJourHeure", 80},
+    {15, "ColCoursMatiere", 110},
+    {15, "ColCoursClasse", 55},
+    {15, "ColCoursSalle", 55},
+};
 
 void Effacer(Byte liste, const char* cle, Byte masque) { ModifierOptionColonne(liste, cle, false, masque); }
 void Poser(Byte liste, const char* cle, Byte masque) { ModifierOptionColonne(liste, cle, true, masque); }
@@ -196,6 +227,26 @@ void AfficherColonnesParDefaut() {
     Poser(liste, e.Cle, OptionColonneAffichee);
     Poser(Byte(liste + 1), e.Cle, OptionColonneAffichee);
   });
+  // The printed twins whose screen columns, printed together at their
+  // print widths, would not hold their texts on the page: their first print
+  // leaves some out and gives others the width their texts take.
+  for (const TPremiereImpression& c : kPremiereImpression) {
+    if (!TrouverColonne(c.Liste, c.Cle)) continue;
+    if (c.Largeur > 0) {
+      TableColonnes->LargeurImpression = c.Largeur;
+      XiModifier(TableColonnes);
+    } else {
+      Effacer(c.Liste, c.Cle, OptionColonneAffichee);
+    }
+  }
+}
+
+Integer LargeurImpressionInitiale(Byte liste, const std::string& cle) {
+  for (const TPremiereImpression& c : kPremiereImpression)
+    if (c.Liste == liste && c.Largeur > 0 && strcasecmp(c.Cle, cle.c_str()) == 0) return c.Largeur;
+  for (const TColonneDeTable& e : TableCleColonnes(liste))
+    if (strcasecmp(e.Cle, cle.c_str()) == 0) return e.LargeurImpression;
+  return 0;
 }
 
 void AppliquerParametresColonnes() {

@@ -78,7 +78,15 @@ void LibererTableColonnes();
 void InitialiserCatalogueColonnes(bool sansPositions);
 void TraduireTitresColonnes();
 void FixerColonnesObligatoires();
+// The columns the key tables show by default, in both lists of each pair;
+// but the teachers' and the courses' printed twins print fewer of them at
+// first, some wider than their tables say, so that their first print holds
+// each text whole.
 void AfficherColonnesParDefaut();
+// The width a column of `liste` is first printed at (its key table's print
+// width, or the wider one of a printed twin's first print); 0 when the key
+// is not one of the list's.
+Integer LargeurImpressionInitiale(Byte liste, const std::string& cle);
 // What the column editor offers, by the base's settings and the working mode.
 void AppliquerParametresColonnes();
 
