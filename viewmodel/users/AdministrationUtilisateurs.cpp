@@ -85,6 +85,20 @@ bool TListeUtilisateursAdmin::Coche(int ligne, TColonneUtilisateurs colonne) con
   return false;
 }
 
+std::string TListeUtilisateursAdmin::TexteSansChangementMotDePasse() const {
+  std::string liste;
+  int nombre = 0;
+  for (const TLigneUtilisateurAdmin& l : lignes_) {
+    if (l.MotDePasseModifiable) continue;
+    liste += (liste.empty() ? "" : ", ") + l.Code;
+    ++nombre;
+  }
+  if (nombre == 0) return "";
+  return Format(TraduireCle(nombre == 1 ? Q_CLE_TRADUCTION("ListeUtilisateursSansChangementMotDePasse_S")
+                                        : Q_CLE_TRADUCTION("ListeUtilisateursSansChangementMotDePasseP_S")),
+                {liste});
+}
+
 bool TListeUtilisateursAdmin::CelluleProtegee(int ligne, TColonneUtilisateurs colonne) const {
   if (ligne < 0 || ligne >= NombreLignes()) return false;
   if (lignes_[ligne].Superviseur) return colonne != TColonneUtilisateurs::MotDePasse || !superviseur_;

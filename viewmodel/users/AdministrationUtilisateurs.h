@@ -86,6 +86,10 @@ class TListeUtilisateursAdmin {
   int LigneSuivante(int ligne, TColonneUtilisateurs colonne) const;
   // The row of the user of that number; -1 when he is not listed.
   int LigneDe(Cardinal numero) const;
+  // What the line under the list says of the accounts whose red lock is
+  // set (they may not change their own password), named by code in the
+  // list's order; "" when there are none.
+  std::string TexteSansChangementMotDePasse() const;
 
   // The import of an older users file ("*.Prs" of the 2006 edition,
   // "*.Profils" of the 2007 one): refused unless the administrating user is

@@ -30,6 +30,8 @@ constexpr Integer HauteurPage = TFicheAffectationUtilisateurs::HauteurPage;
 static_assert(LargeurPage == LargeurClient - 16 - 2 * RayonPanneau &&
               HauteurPage == HauteurClient - HauteurOnglets - HauteurBas - 8 - RayonPanneau);
 constexpr Integer HauteurBandeauTitre = TFicheAffectationUtilisateurs::HauteurBandeauTitre;
+// The line under the users list (three lines of text at most).
+constexpr Integer HauteurLigneSousListe = 42;
 
 // The users list's columns: name, width, title's key.
 struct TColonneDef {
@@ -68,7 +70,7 @@ const TDescriptionControle kControles[] = {
      nullptr, 1},
     {kPanneauTitreSkin, SansNom("PanelTitre"), "OngletListe", 8, 8, LargeurPage - 16, HauteurBandeauTitre},
     {kListe, SansNom("ListeUtilisateurs"), "OngletListe", 8, 8 + HauteurBandeauTitre + 4, LargeurListeUtilisateurs,
-     HauteurPage - 16 - HauteurBandeauTitre - 4},
+     HauteurPage - 16 - HauteurBandeauTitre - 8 - HauteurLigneSousListe},
 };
 // On a resize of the container: the rounded panel 8 inside its sides and
 // bottom, each page inside the panel's radius (RayonPanneau, its radius for
@@ -99,6 +101,10 @@ const TDescriptionControle kBoutonsListe[] = {
     {kBoutonLegende, SansNom("BtnRecupererPRS40"), nullptr, 572, 42 + HauteurBandeauTitre + 4, 214, 26, nullptr,
      nullptr, 2},
     {kLibelle, "LabelSansProfil", nullptr, 572, 90 + HauteurBandeauTitre, 214, 120},
+    // Under the list, the accounts that may not change their own password
+    // (its text wrapped in its bounds, written by Actualiser).
+    {kLibelle, "LabelSansChangementMotDePasse", nullptr, 8, HauteurPage - 8 - HauteurLigneSousListe,
+     LargeurListeUtilisateurs, HauteurLigneSousListe},
 };
 
 }  // namespace
@@ -142,6 +148,10 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   LabelSansProfil->SetWordWrap(true);
   LabelSansProfil->Font()->SetColor(TColor(0x0000A0));
   LabelSansProfil->SetVisible(false);
+  boutons.Lier(LabelSansChangementMotDePasse, "LabelSansChangementMotDePasse");
+  LabelSansChangementMotDePasse->SetAutoSize(false);
+  LabelSansChangementMotDePasse->SetWordWrap(true);
+  LabelSansChangementMotDePasse->SetVisible(false);
 
   CreerPageProfils();
   CreerListeAffectations();
@@ -251,6 +261,9 @@ void TFicheAffectationUtilisateurs::Actualiser() {
   const std::string sansProfil = TexteUtilisateursSansProfil(NumeroBaseCourante);
   LabelSansProfil->SetCaption(sansProfil);
   LabelSansProfil->SetVisible(!sansProfil.empty());
+  const std::string sansChangement = liste_.TexteSansChangementMotDePasse();
+  LabelSansChangementMotDePasse->SetCaption(sansChangement);
+  LabelSansChangementMotDePasse->SetVisible(!sansChangement.empty());
 
   // The profiles page's rows (by name) and the assignments page's rows,
   // the remembered profile kept.

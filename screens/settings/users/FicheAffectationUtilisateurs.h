@@ -86,6 +86,9 @@ class TFicheAffectationUtilisateurs : public TQSSkinFormArrondie {
   // Under the buttons: the users who have no profile for the base yet, whom
   // the login will refuse (hidden when there are none).
   TLabel* LabelSansProfil = nullptr;
+  // Under the list: the accounts that may not change their own password
+  // (their red lock set; hidden when there are none).
+  TLabel* LabelSansChangementMotDePasse = nullptr;
   // Profiles page: a skinned list of the profiles by name (columns "00"
   // name, typed in place, a new profile on the creation line; "01" kind,
   // switched by a click); Delete removes the selected one.

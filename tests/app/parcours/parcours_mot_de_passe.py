@@ -4,9 +4,10 @@ administration (Fichier > Administration des utilisateurs...), on
 under its buttons that CON has no profile for the base yet. His password
 "secret1" typed in his password cell and validated by Enter: the entry goes
 on down the column to the next user who has no password (the supervisor),
-where Escape leaves it as it was. His red lock shows and the users' file
-does not let him change his password; one click on the lock lifts it: the
-lock goes and the file lets him. On "Affectation des utilisateurs aux
+where Escape leaves it as it was. His red lock shows, the line under the
+list names him as unable to change his password, and the users' file does
+not let him; one click on the lock lifts it: the lock and the line go and
+the file lets him. On "Affectation des utilisateurs aux
 profils" CON given the profile "Consultation"; back on "Utilisateurs" the
 notice is gone.
 Fichier > Changer d'utilisateur..., CON / secret1: the main window shows
@@ -30,10 +31,17 @@ CHANGEMENT = "Modification du mot de passe"
 CODE, ANCIEN, NOUVEAU = "CON", "secret1", "neuf22"
 
 
-def notice(p):
-    """The users list's notice of the users without a profile, "" when hidden."""
-    n = profil.administration(p).trouver(nom="LabelSansProfil")
+def notice(p, nom="LabelSansProfil"):
+    """The users list's notice of the users without a profile (or, by its
+    name, the line under the list), "" when hidden."""
+    n = profil.administration(p).trouver(nom=nom)
     return n[0].texte if n else ""
+
+
+def sans_changement(p):
+    """The line under the users list naming the accounts that may not
+    change their own password, "" when hidden."""
+    return notice(p, "LabelSansChangementMotDePasse")
 
 
 def verrou(p, ligne):
@@ -141,13 +149,22 @@ def parcours_mot_de_passe():
         ligne = profil.ligne_de(profil.liste_avec_creation(p), CODE).attributs["ligne_donnee"]
         if encre_rouge(p.capture("verrou-ferme"), verrou(p, ligne).rect) < 4:
             raise parcours.EchecParcours("no red lock in CON's lock cell")
+        # The line under the list says so in words, naming CON.
+        ligne_verrou = sans_changement(p)
+        if not re.search(r"(?<!\w)%s(?!\w).*mot de passe" % CODE, ligne_verrou):
+            raise parcours.EchecParcours("the line under the list does not name CON as unable to change his "
+                                         "password: %r" % ligne_verrou)
+        p.noter("under the list: %r" % ligne_verrou)
         p.cliquer(verrou(p, ligne))
         p.attendre(lambda: verrou_dans_le_fichier(p, CODE) == 1, 30,
                    "after one click on CON's lock the users' file still does not let him change his password")
         p.eloigner_souris()
         if encre_rouge(p.capture("verrou-ouvert"), verrou(p, ligne).rect) >= 4:
             raise parcours.EchecParcours("CON's lock cell still shows the red lock after the click")
-        p.noter("one click on CON's lock: the users' file lets him change his password, the lock is gone")
+        p.attendre(lambda: not re.search(r"(?<!\w)%s(?!\w)" % CODE, sans_changement(p)), 30,
+                   "the line under the list still names CON once his lock is lifted")
+        p.noter("one click on CON's lock: the users' file lets him change his password, the lock and the line "
+                "under the list are gone")
 
         profil.ouvrir_affichage(p, "AFF_UTL", "Affectation des utilisateurs aux profils")
         p.etape = "CON given the consultation profile"

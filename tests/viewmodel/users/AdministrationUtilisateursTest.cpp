@@ -497,4 +497,22 @@ TEST_F(AdministrationUtilisateursTest, UsersWithoutAProfileForTheBaseAreNamed) {
   EXPECT_EQ(UtilisateursSansProfil(0), std::vector<std::string>{});
 }
 
+// A new account may not change its own password: the line under the list
+// names every account whose lock is set, in the list's order, until its
+// lock is lifted.
+TEST_F(AdministrationUtilisateursTest, AccountsThatMayNotChangeTheirPasswordAreNamed) {
+  hooks_.Replace(TexteDeCleHook, [](const std::string& cle, Integer) { return cle + " %s"; });
+  TListeUtilisateursAdmin liste(true);
+  EXPECT_EQ(liste.TexteSansChangementMotDePasse(), "");  // the supervisor changes his own
+  const Cardinal bob = Compte(liste, "BOB");
+  Compte(liste, "ANN");
+  EXPECT_EQ(liste.TexteSansChangementMotDePasse(), "ListeUtilisateursSansChangementMotDePasseP_S ANN, BOB");
+  EXPECT_TRUE(liste.BasculerVerrou(liste.LigneDe(bob)));
+  liste.Actualiser();
+  EXPECT_EQ(liste.TexteSansChangementMotDePasse(), "ListeUtilisateursSansChangementMotDePasse_S ANN");
+  EXPECT_TRUE(liste.BasculerVerrou(liste.LigneDe(bob)));
+  liste.Actualiser();
+  EXPECT_EQ(liste.TexteSansChangementMotDePasse(), "ListeUtilisateursSansChangementMotDePasseP_S ANN, BOB");
+}
+
 }  // namespace administration_utilisateurs_test
