@@ -102,6 +102,16 @@ QPoint OrigineClient(const TControl* c) {
   return r.topLeft();
 }
 
+// The control's client area on the screen, where its children stand: its
+// rectangle less the frame and caption it paints around them (a group's
+// border and caption line). Empty when it is the whole rectangle.
+QRect ClientGlobal(TControl* c, const QRect& rect) {
+  auto* wc = dynamic_cast<TWinControl*>(c);
+  if (!wc || !WidgetDe(c)) return {};
+  const QRect client(OrigineClient(c), QSize(wc->ClientWidth(), wc->ClientHeight()));
+  return client == rect ? QRect() : client;
+}
+
 // Where the widget's own parents let it show: each widget is cut to its
 // parent's rectangle, up to the window.
 QRect PartieVisible(QWidget* w, QRect r) {
@@ -210,6 +220,7 @@ QJsonObject ControleJson(TControl* c, const QRect& coupeParent) {
   // one: the program's number (its own cursors count from 1).
   if (c->Cursor() != crDefault && (!w || w->testAttribute(Qt::WA_SetCursor))) j["curseur"] = int(c->Cursor());
   if (c->MouseThrough()) j["transparent_souris"] = true;
+  if (const QRect client = ClientGlobal(c, r); !client.isNull()) j["client"] = JRect(client);
   // Painted by the program (its texts are recorded), not a native widget.
   if (!w || dynamic_cast<QtPaintWidget*>(w)) j["peint"] = true;
   if (auto* wc = dynamic_cast<TWinControl*>(c); wc && (wc->ScrollBarVisible(SB_HORZ) || wc->ScrollBarVisible(SB_VERT)))

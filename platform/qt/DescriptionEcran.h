@@ -5,9 +5,10 @@
 // description of what it shows: every top-level window (its X window, title,
 // geometry, whether it is mapped, modal, active, its transient owner), the
 // tree of the controls of each form (name, class, caption, rectangle on the
-// screen, visibility, state, focus, the part its parents leave visible, the
-// cursor it gives the pointer when not the default one; a password entry's
-// text as its mask),
+// screen, the client area its children stand in when its own frame takes
+// part of the rectangle, visibility, state, focus, the part its parents
+// leave visible, the cursor it gives the pointer when not the default one;
+// a password entry's text as its mask),
 // the items of the menus that are open and of the menu bars, the texts each
 // self-painted control drew at its last painting (marked "coupe" when its
 // clipping hid part of one), and the elements that

@@ -4,10 +4,12 @@ control or item and its rectangle; the library adds the window's name.
 
   (a) menus: every item's text contrasts with its background in the
       screenshot, at the item's rectangle (enough columns of ink);
-  (b) forms: no shown control is cut by its parent or covered by a shown
-      sibling (the rules that allow an overlap are in _chevauchement_voulu),
-      and no caption of a label, box, button or group is cut by the
-      control that draws it (textes_coupes);
+  (b) forms: no shown control is cut by its parent (a group box by its
+      client area: nothing of what it holds runs over its frame or its
+      caption) or covered by a shown sibling (the rules that allow an
+      overlap are in _chevauchement_voulu), and no caption of a label,
+      box, button or group is cut by the control that draws it
+      (textes_coupes);
   (c) popups and dialogs: mapped, whole on the screen, above their owner in
       the window manager's stacking order.
 """
@@ -236,14 +238,23 @@ def _coupe_sans_perte(controle, dedans):
     return True
 
 
+def dedans_parent(c):
+    """Where a control's children must stand: a group box's client area
+    (inside its frame, under its caption line), else its rectangle."""
+    if "GroupBox" in c.classe and "client" in c.j:
+        return Rect(c.j["client"])
+    return c.rect
+
+
 def geometrie(racine):
     """Cut and covered controls, walking the form's tree; each fault is
     named once, at the level where it happens. A control counts when it is
     shown and larger than a pixel each way (smaller, it shows nothing).
     A button shown with no area cannot be seen nor clicked.
-    Cut: its rectangle goes beyond its parent's by more than TOLERANCE (a
-    scrolling parent cuts its children on purpose), unless the part cut
-    holds only painted background (_coupe_sans_perte). Covered: a shown sibling
+    Cut: its rectangle goes beyond its parent's (a group box's client area,
+    dedans_parent) by more than TOLERANCE (a scrolling parent cuts its
+    children on purpose), unless the part cut holds only painted
+    background (_coupe_sans_perte). Covered: a shown sibling
     above it (later in the stacking order) shares more than TOLERANCE pixels
     each way of its rectangle, inside the parent, unless the overlap is
     meant (_chevauchement_voulu)."""
@@ -255,10 +266,11 @@ def geometrie(racine):
                 defauts.append("button %s %r is shown with no area %s" % (e.chemin(), e.bulle or e.texte, e.rect))
         montres = [e for e in c.enfants if e.affiche and e.rect.l > 1 and e.rect.h > 1]
         if not _defilant(c):
+            zone = dedans_parent(c)
             for e in montres:
-                dedans = e.rect.inter(c.rect)
+                dedans = e.rect.inter(zone)
                 if dedans.vide():
-                    defauts.append("control %s %s lies outside its parent %s" % (e.chemin(), e.rect, c.rect))
+                    defauts.append("control %s %s lies outside its parent %s" % (e.chemin(), e.rect, zone))
                 elif (e.rect.l - dedans.l > TOLERANCE or e.rect.h - dedans.h > TOLERANCE) and \
                         not _coupe_sans_perte(e, dedans):
                     defauts.append("control %s %s is cut to %s by its parent" % (e.chemin(), e.rect, dedans))
