@@ -1,14 +1,21 @@
 """The course list printed to PDF, read back row by row. On the courses'
 tab, the list display, a click on its first course:
 Fichier > Imprimer... opens the course
-list print; "Tout", the PDF output and "Générer" write the file typed in
-the file dialog. Read back with pdftotext (words and their places), every
-course block's first row names in the subject column its own course's
-subject (the base read back, the user's naming: code, " - " and name, cut
-with "." to the column): the row's day and start hour, teacher, class and
-room belong to a course of that subject, and the subjects printed are, counted,
-those of the placed courses of the base. The blocks follow the print's
-own sort (by place first: day, then start hour), not the screen's."""
+list print. Its "Contenu" page shows whole (every control inside its box,
+the column chooser under the options): the room, the last of the printed
+columns, clicked (the list scrolled to it) and moved to the available
+ones with "<<", then clicked there and moved back with ">>". "Tout", the
+PDF output and "Générer" write the file typed in the file dialog; the
+window opened again, the chooser's "Tout" prints every column and its
+"Aucun" only the mandatory ones. Read back with pdftotext (words and their
+places), every course block's first row names in the subject column its
+own course's subject whole (the base read back, the user's naming: code,
+" - " and name, as far as the row's subject holds it: 30 characters):
+the row's day and start and end hours, whole, teacher, class and room
+belong to a course of that subject, and the subjects printed are,
+counted, those of the placed courses of the base. The blocks follow the
+print's own sort (by place first: day, then start hour), not the
+screen's."""
 
 import collections
 import os
@@ -86,6 +93,10 @@ def texte_colonne(ligne, gauche, droite):
     return " ".join(m[5] for m in ligne if gauche <= (m[1] + m[2]) / 2 < droite)
 
 
+# The characters a course row holds of its subject.
+LONGUEUR_MATIERE = 30
+
+
 def meme_texte(imprime, complet):
     """The printed text is the whole text, or its start cut with "."."""
     imprime, complet = " ".join(imprime.split()), " ".join(complet.split())
@@ -94,11 +105,98 @@ def meme_texte(imprime, complet):
     return imprime.endswith(".") and len(imprime) > 1 and complet.startswith(imprime[:-1].rstrip())
 
 
+def matiere_entiere(imprime, complet):
+    """The printed subject is the whole one, as far as the row holds it."""
+    imprime, complet = " ".join(imprime.split()), " ".join(complet.split())
+    return imprime in (complet, complet[:LONGUEUR_MATIERE].rstrip())
+
+
 def nom_matiere(matieres, cours):
     m = matieres.get(cours["matiere"])
     if not m or not m["nom"]:
         return ""
     return (m["code"] + " - " + m["nom"]) if m["code"] else m["nom"]
+
+
+# --- the "Contenu" page's column chooser --------------------------------------------------------
+
+def listes_choix(p):
+    """The chooser's two lists: the available columns, the printed ones."""
+    listes = p.fenetre(classe=FICHE).un(classe="TQSSkinTransfert").trouver(classe="TOWKStringList")
+    return sorted(listes, key=lambda l: l.rect.x)
+
+
+def rangees(liste, colonne):
+    """The data rows of a chooser list shown whole: {long title: cell}."""
+    return {e.texte: e for e in liste.elements_de("cellule", nom_colonne=colonne)
+            if "ligne_donnee" in e.attributs and liste.rect_visible.contient(e.rect)}
+
+
+def colonnes_imprimees(p):
+    return set(rangees(listes_choix(p)[1], "4"))
+
+
+def deplacer_colonne(p, titre, vers_imprimees):
+    """The column of that long title clicked in one list of the chooser
+    (scrolled to it with the wheel if need be), then ">>" or "<<"; waits
+    until the other list shows it."""
+    de, colonne, bouton = (0, "2", ">>") if vers_imprimees else (1, "4", "<<")
+    for _ in range(20):
+        liste = listes_choix(p)[de]
+        cellule = rangees(liste, colonne).get(titre)
+        if cellule:
+            break
+        vus = sorted(rangees(liste, colonne))
+        p.deplacer(liste)
+        p.xdotool("click", "5")
+        p.attendre(lambda: sorted(rangees(listes_choix(p)[de], colonne)) != vus, 10,
+                   "the wheel does not scroll the chooser's list (%s) to %r" % (vus, titre))
+    else:
+        raise parcours.EchecParcours("the chooser's list never shows %r" % titre)
+    p.cliquer(cellule)
+    p.attendre(lambda: p.fenetre(classe=FICHE).un(texte=bouton, classe="TQSbsSkinButton").actif, 20,
+               "a click on %r does not enable %r" % (titre, bouton))
+    p.cliquer(p.fenetre(classe=FICHE).un(texte=bouton, classe="TQSbsSkinButton"))
+    p.attendre(lambda: (titre in colonnes_imprimees(p)) == vers_imprimees and
+               not any(e.texte == titre for e in listes_choix(p)[de].elements_de("cellule", nom_colonne=colonne)),
+               20, "%r does not move %r over" % (bouton, titre))
+
+
+def page_contenu(p):
+    """The "Contenu" page checked; the room, the chooser's last printed
+    row, moved to the available columns and back."""
+    p.etape = "the Contenu page"
+    p.cliquer_page(FICHE, "Contenu")
+    p.attendre(lambda: p.fenetre(classe=FICHE).trouver(classe="TQSSkinTransfert"), 20,
+               "the 'Contenu' page shows no column chooser")
+    p.eloigner_souris()
+    p.capture("contenu", reverifier=True)
+    deplacer_colonne(p, "Salle", False)
+    p.capture("sans-salle")
+    deplacer_colonne(p, "Salle", True)
+    p.eloigner_souris()
+    p.capture("avec-salle", reverifier=True)
+    p.noter("the room out of the printed columns and back: %s" % sorted(colonnes_imprimees(p)))
+
+
+def tout_et_aucun(p):
+    """The print window opened again on its "Contenu" page: "Tout" prints
+    every column (none left available), "Aucun" only the mandatory ones."""
+    p.etape = "Tout and Aucun"
+    p.menu("Fichier", "Imprimer...")
+    p.attendre_fenetre(classe=FICHE, active=True)
+    p.cliquer_page(FICHE, "Contenu")
+    p.attendre(lambda: p.fenetre(classe=FICHE).trouver(classe="TQSSkinTransfert"), 20,
+               "the 'Contenu' page shows no column chooser")
+    p.cliquer(p.fenetre(classe=FICHE).un(texte="Tout", classe="TQSbsSkinButton"))
+    p.attendre(lambda: not rangees(listes_choix(p)[0], "2"), 20, "'Tout' leaves columns available")
+    p.capture("tout")
+    p.cliquer(p.fenetre(classe=FICHE).un(texte="Aucun", classe="TQSbsSkinButton"))
+    p.attendre(lambda: colonnes_imprimees(p) == {"Durée", "Matière", "Enseignant"}, 20,
+               "'Aucun' leaves more than the mandatory columns printed: %s" % sorted(colonnes_imprimees(p)))
+    p.capture("aucun")
+    p.cliquer(p.fenetre(classe=FICHE).un(texte="Fermer", classe="TQSbsSkinButton"))
+    p.attendre_fermeture(classe=FICHE)
 
 
 def parcours_impression_liste_cours():
@@ -123,6 +221,7 @@ def parcours_impression_liste_cours():
         p.menu("Fichier", "Imprimer...")
         p.attendre_fenetre(classe=FICHE, active=True)
         p.capture("impression")
+        page_contenu(p)
         tout = p.fenetre(classe=FICHE).un(texte=re.compile(r"^Tout"), classe="TQSSkinRadioButton")
         p.cliquer(tout)
         p.attendre(lambda: p.fenetre(classe=FICHE).un(texte=re.compile(r"^Tout"), classe="TQSSkinRadioButton").coche,
@@ -137,6 +236,7 @@ def parcours_impression_liste_cours():
         if p.ecran().fenetre(classe=FICHE):
             p.cliquer(p.fenetre(classe=FICHE).un(texte="Fermer", classe="TQSbsSkinButton"))
             p.attendre_fermeture(classe=FICHE)
+        tout_et_aucun(p)
         p.quitter(reponse="Non")
 
         p.etape = "the PDF's rows"
@@ -151,7 +251,8 @@ def parcours_impression_liste_cours():
                     colonnes_page[page] = colonnes(pdf, page, ligne)
                 titres = colonnes_page[page]
                 continue
-            if titres is None:
+            # Above a page's heading (its header and title) nothing is a row.
+            if titres is None or page not in colonnes_page:
                 continue
             textes = {titre: texte_colonne(ligne, gauche, droite) for titre, gauche, droite in titres}
             if textes.get(TITRE_MATIERE):
@@ -181,7 +282,7 @@ def parcours_impression_liste_cours():
                                            ("sal", ["salles"]))]
             criteres.append(place(textes.get(titre_de.get("pla"), "")))
             candidats = [c for c in places if all(k(c) for k in criteres)]
-            if not any(meme_texte(matiere, nom_matiere(matieres, c)) for c in candidats):
+            if not any(matiere_entiere(matiere, nom_matiere(matieres, c)) for c in candidats):
                 fautes.append("page %d: %r for %s (courses there: %s)" % (
                     page, matiere, {t: v for t, v in textes.items() if v},
                     sorted({nom_matiere(matieres, c) for c in candidats})[:4]))
@@ -194,7 +295,7 @@ def parcours_impression_liste_cours():
         attendues = collections.Counter(nom_matiere(matieres, c) for c in places if nom_matiere(matieres, c))
         manquantes = []
         for complet, nombre in attendues.items():
-            trouve = sum(n for texte, n in imprimees.items() if meme_texte(texte, complet))
+            trouve = sum(n for texte, n in imprimees.items() if matiere_entiere(texte, complet))
             if trouve != nombre:
                 manquantes.append("%r %d times for %d courses" % (complet, trouve, nombre))
         if manquantes:
@@ -208,9 +309,7 @@ def parcours_impression_liste_cours():
         p.etape = "the rows' order"
         if "pla" not in titre_de:
             raise parcours.EchecParcours("the print has no place column: %s" % [t for t, _, _ in titres])
-        # The column is narrow: the day and the hour are cut with "." to it
-        # ("lundi 08h.", "mercredi ."); the hours, written on two digits,
-        # are ordered as texts, as far as they are printed.
+        # The hours, written on two digits, are ordered as texts.
         def rang(texte):
             mots = texte.split()
             if not mots:
@@ -221,12 +320,18 @@ def parcours_impression_liste_cours():
                 return None
             heure = mots[1].rstrip(".") if len(mots) > 1 else ""
             return (JOURS.index(jours[0]), heure)
+        # The place whole: the day, the start and the end hours.
+        coupees = [t[titre_de["pla"]] for _, t in premieres
+                   if t.get(titre_de["pla"]) and not re.match(r"^\w+ \d\dh\d\d - \d\dh\d\d$", t[titre_de["pla"]])]
+        if coupees:
+            raise parcours.EchecParcours("%d places are not printed whole: %s" % (len(coupees), coupees[:5]))
         rangs = [(r, page) for r, page in ((rang(t.get(titre_de["pla"], "")), page) for page, t in premieres)
                  if r is not None]
         desordres = ["page %d: %s %s after %s %s" % (page, JOURS[r[0]], r[1], JOURS[a[0]], a[1])
                      for (a, _), (r, page) in zip(rangs, rangs[1:]) if r < a]
         if len(rangs) < len(places) // 2 or desordres:
-            raise parcours.EchecParcours("%d rows with a place, out of order: %s" % (len(rangs), "; ".join(desordres[:5])))
+            raise parcours.EchecParcours("%d rows with a place, out of order: %s"
+                                         % (len(rangs), "; ".join(desordres[:5])))
         p.noter("%d rows in the order of their places" % len(rangs))
 
 
