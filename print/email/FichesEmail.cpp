@@ -102,7 +102,8 @@ const TDescriptionControle kControlesAdresse[] = {
 // button and count beside it), the three modes and the note; the buttons
 // are the dialogs' own row, after these.
 const TDescriptionControle kControlesEmploi[] = {
-    // Tall enough for the note's check box under the three modes.
+    // Tall enough for the note's check box under the three modes: its
+    // lines stand in its client area (110 high), under its caption.
     {kGroupe, SansNom("GroupBox"), nullptr, 8, 6, 589, 143},
     {kLibelle, SansNom("LabelDestinataire"), "GroupBox", 10, 6, 110, 15},
     {kPanneau, SansNom("PanelEleve"), "GroupBox", 120, 2, 100, 24, nullptr, nullptr, 3},
@@ -116,10 +117,10 @@ const TDescriptionControle kControlesEmploi[] = {
     {kCase, SansNom("CBDestAutres"), "PanelAutres", 0, 4, 128, 17},
     {kBouton, SansNom("BtnAutres"), "PanelAutres", 130, 0, 22, 25, nullptr, "...", 1},
     {kLibelle, SansNom("LabelAutreAucun"), "PanelAutres", 156, 5, 42, 15},
-    {kRadio, SansNom("RBMailer"), "GroupBox", 10, 32, 560, 17},
-    {kRadio, SansNom("RBMailerOuImprimer"), "GroupBox", 10, 52, 560, 17},
-    {kRadio, SansNom("RBMailerEtImprimer"), "GroupBox", 10, 72, 560, 17},
-    {kCase, SansNom("CBTxtImpression"), "GroupBox", 10, 96, 560, 17},
+    {kRadio, SansNom("RBMailer"), "GroupBox", 10, 28, 560, 17},
+    {kRadio, SansNom("RBMailerOuImprimer"), "GroupBox", 10, 48, 560, 17},
+    {kRadio, SansNom("RBMailerEtImprimer"), "GroupBox", 10, 68, 560, 17},
+    {kCase, SansNom("CBTxtImpression"), "GroupBox", 10, 90, 560, 17},
 };
 
 }  // namespace

@@ -34,6 +34,11 @@ const char* const ClesCouleurs[3] = {"Couleur", "CouleurFond1", "CouleurFond2"};
 
 const char* GroupeMode(bool calendrier) { return calendrier ? "Calendrier" : "SemainePresence"; }
 
+// A group of one line of boxes: 33 pixels over its line (a box 19 high,
+// 2 pixels under the caption and above the frame), its caption and frame
+// around its client area.
+constexpr Integer HauteurGroupeUneLigne = 56;
+
 // The two modes' buttons in their group (made by the code), owned by it,
 // at the top of its client area (below its caption).
 const TDescriptionControle kBoiteMode[] = {
@@ -176,7 +181,7 @@ void TFicheImpDomaineDePresence::AjouterColonnePresence(TQRVCLBande& bande, Exte
 void TFicheImpDomaineDePresenceEnModes::CreerBoiteMode() {
   // The group keeps its first width until the print panel places it.
   GroupBoxMode = new TQSSkinGroupBox(this);
-  GroupBoxMode->SetHeight(48);
+  GroupBoxMode->SetHeight(HauteurGroupeUneLigne);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Nommer(SansNom("GroupBoxMode"), GroupBoxMode);
   controles.Construire(kBoiteMode);
@@ -192,7 +197,7 @@ void TFicheImpDomaineDePresenceEnModes::CreerBoiteMode() {
 
 void TFicheImpDomaineDePresenceEnModes::CreerBoiteContenu() {
   GroupBoxContenuDetaille = new TQSSkinGroupBox(this);
-  GroupBoxContenuDetaille->SetHeight(48);
+  GroupBoxContenuDetaille->SetHeight(HauteurGroupeUneLigne);
   CheckBoxNumeroSemaine = new TQSSkinCheckBox(GroupBoxContenuDetaille);
   CheckBoxNumeroSemaine->SetParent(GroupBoxContenuDetaille);
   CheckBoxNumeroSemaine->SetAlign(alTop);

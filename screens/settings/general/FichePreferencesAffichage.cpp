@@ -18,7 +18,10 @@
 namespace {
 
 constexpr Integer Largeur = 744, Hauteur = 438;
-constexpr Integer HautMessage = 34 + 72 + 10, HautReduction = HautMessage + 50 + 10;
+// The messages' box: 33 pixels over its line of 19, its caption and frame
+// around its client area.
+constexpr Integer HauteurMessage = 56;
+constexpr Integer HautMessage = 34 + 72 + 10, HautReduction = HautMessage + HauteurMessage + 10;
 
 // The band, the week numbers' box and its two choices, the messages' box
 // and its box (its caption of two texts written by the code), and, under
@@ -30,7 +33,7 @@ const TDescriptionControle kControles[] = {
     {kGroupeSimple, SansNom("BoxNumeroSemaine"), nullptr, 10, 34, 500, 72, "SupConstNuméro_de_semaine4"},
     {kRadio, SansNom("ButtonConserver"), "BoxNumeroSemaine", 8, 2, 480, 17, "SupConstConserver_les_numéros_calendaires5"},
     {kRadio, SansNom("ButtonRenumeroter"), "BoxNumeroSemaine", 8, 22, 480, 17, "SupConstRenuméroter_à_partir_de_18"},
-    {kGroupeSimple, SansNom("GBOWKMessage"), nullptr, 10, HautMessage, 500, 50,
+    {kGroupeSimple, SansNom("GBOWKMessage"), nullptr, 10, HautMessage, 500, HauteurMessage,
      "EcrParametrePrefereneceDonneeMessagesDZendrovalique"},
     {kCase, SansNom("CBOWKMessage"), "GBOWKMessage", 8, 2, 480, 17},
     {kPanneauSkin, SansNom("PanelReductionListe"), nullptr, 10, HautReduction, 500, Hauteur - HautReduction},
