@@ -1,11 +1,12 @@
 """The course list's print with the columns it offers at first, on the
 sample base as it comes. On the courses' tab, the list display, a click on
 its first course: Fichier > Imprimer... opens the course list print. On its "Contenu" tab,
-"Organisation des colonnes" shows every column chosen at first (duration to
-room) inside the printed zone: each title cell ends before the bar's end.
+"Organisation des colonnes" shows every column chosen at first (the
+duration, the place, the subject, the teacher, the diploma and the room)
+inside the printed zone: each title cell ends before the bar's end.
 "Tout", the PDF output and "Générer" write the file typed in the file
 dialog. Read back with pdftotext and drawn by pdftoppm, every page's heading
-holds the eleven columns, each with its whole long or short title (the
+holds those six columns, each with its whole long or short title (the
 diploma and the room ones whole, not "Diplô."), inside the page's right
 margin; the room column names, on each row that has one, a room of the base
 (its name, or its start cut with "." where the column is too narrow)."""
@@ -22,9 +23,8 @@ FICHE = "TFicheImpCoursListe"
 CADRE = "TFicheListeCours2"
 # The columns chosen at first, in their order, each with its long and its
 # short title as the catalogue of texts gives them.
-TITRES = (("Durée", "Durée"), ("Du - au", "Du - au"), ("Place", "Place"), ("Séances par semaine", "Sp."),
-          ("Séances mobiles", "Mb."), ("État", "État"), ("Type", "Type"), ("Matière", "Mat."),
-          ("Enseignant", "Ens."), ("Diplôme", "Diplôme"), ("Salle", "Salle"))
+TITRES = (("Durée", "Durée"), ("Place", "Place"), ("Matière", "Mat."), ("Enseignant", "Ens."),
+          ("Diplôme", "Diplôme"), ("Salle", "Salle"))
 # The right margin of the default page layout (1 cm), and a point's share
 # of a millimetre.
 MARGE_DROITE_MM = 10

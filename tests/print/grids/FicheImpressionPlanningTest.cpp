@@ -12,6 +12,7 @@
 #include "BaseGrilleEssai.h"
 #include "OutilsPDF.h"
 #include "data/resources/SupJours.h"
+#include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/Proprietes.h"
@@ -180,6 +181,41 @@ TEST_F(FichePlanning, LeChoixDuGenreCedeSaPlaceHorsDuPlanningGeneral) {
   general->ComboBoxChoixGenreRess->OnChange(general->ComboBoxChoixGenreRess);
   EXPECT_EQ(bornes(*general, "GroupBoxIdentRessources").Height(), 53 + 33);
   EXPECT_EQ(general->TreeControlIdentRessource->Height(), 53);
+}
+
+// Whatever output its settings name, the screen opens on one it offers,
+// ticked: the printer at first, and for an output it does not offer (the
+// e-mail). The layout's day boxes are named after their days, from the
+// base's first day.
+TEST_F(FichePlanning, OpensOnAnOfferedOutputWithItsDayBoxesNamed) {
+  ASSERT_TRUE(CreerRelation(base_.Professeur, base_.Professeur));
+  for (Integer sauvee : {0, Integer(::CibleMailImprimante), Integer(::CiblePDF)}) {
+    SCOPED_TRACE(sauvee);
+    std::unique_ptr<TFicheImpressionPlanning> f(Creer(GenreImpEnseignants, base_.Semaines));
+    ASSERT_NE(f, nullptr);
+    TProprietes p;
+    if (sauvee) {
+      props_imp::Ecrire(p, "NumeroOngletFiche", 0);
+      props_imp::Ecrire(p, "ChoixDonnees", 1);
+      props_imp::Ecrire(p, "CibleCourante", sauvee);
+    }
+    f->FProprietes = &p;
+    f->FormShow();
+    const Integer attendue = sauvee == ::CiblePDF ? ::CiblePDF : ::CibleImprimante;
+    EXPECT_EQ(f->CadreCible->CibleCourante, attendue);
+    EXPECT_EQ(f->CadreCible->RBCibleImprimante->Checked(), attendue == ::CibleImprimante);
+    EXPECT_EQ(f->CadreCible->RBCiblePDF->Checked(), attendue == ::CiblePDF);
+  }
+  std::unique_ptr<TFicheImpressionPlanning> f(Creer(GenreImpEnseignants, base_.Semaines));
+  TProprietes p;
+  f->FProprietes = &p;
+  f->FormShow();
+  const Integer premier = JourDeDate(PremiereDateBase());
+  for (Integer i = 0; i < 7; ++i) {
+    TControl* c = f->Controle("CheckBoxPlageJour" + std::to_string(i));
+    ASSERT_NE(c, nullptr) << i;
+    EXPECT_EQ(c->Caption(), NomDuJour((premier - 1 + i) % 7 + 1, true, true, false)) << i;
+  }
 }
 
 // The period frame shows the weeks of the work period given, and a period

@@ -160,6 +160,40 @@ TEST_F(Catalogue, DefaultOptionsTitlesAndMandatoryColumns) {
   EXPECT_EQ(TitreLongColonne(), "");
 }
 
+// The teachers' and the courses' printed twins print fewer of the columns
+// their screen lists show, and some wider: their first print holds each
+// text whole. The screen lists keep the key tables' defaults.
+TEST_F(Catalogue, TheFirstPrintOfTheTeachersAndTheCourses) {
+  InitialiserCatalogueColonnes(false);
+  struct Cas {
+    Byte liste;
+    const char* cle;
+    bool affichee;
+    Integer largeur;  // of the print
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {4, "ColProfFamille", true, 30},
+           {5, "ColProfFamille", false, 30},
+           {5, "ColProfApportAnnuel", false, 30},
+           {4, "ColProfCode", true, 30},
+           {5, "ColProfCode", true, 50},
+           {5, "ColProfNom", true, 60},
+           {5, "ColProfEcartAnnuel", true, 40},
+           {14, "ColCoursPeriode", true, 40},
+           {15, "ColCoursPeriode", false, 40},
+           {15, "ColCoursEtat", false, 40},
+           {15, "ColCoursMatiere", true, 110},
+           {15, "ColCoursJourHeure", true, 80},
+           {15, "ColCoursDuree", true, 45},
+       }) {
+    ASSERT_TRUE(TrouverColonne(c.liste, c.cle)) << c.cle;
+    EXPECT_EQ((TableColonnes->Options & OptionColonneAffichee) != 0, c.affichee) << int(c.liste) << " " << c.cle;
+    EXPECT_EQ(TableColonnes->LargeurImpression, c.largeur) << int(c.liste) << " " << c.cle;
+    EXPECT_EQ(LargeurImpressionInitiale(c.liste, c.cle), c.largeur) << int(c.liste) << " " << c.cle;
+  }
+  EXPECT_EQ(LargeurImpressionInitiale(5, "ColCoursMatiere"), 0);  // not a teachers' column
+}
+
 TEST_F(Catalogue, TheEditorsSettingsFollowTheApprenticeCentreAndTheWorkingMode) {
   struct Cas {
     bool cfa;
