@@ -18,6 +18,7 @@ import subprocess
 import tempfile
 
 import parcours
+from parcours_impression_liste_enseignants import generer_pdf
 
 FICHE = "TFicheImpCoursListe"
 CADRE = "TFicheListeCours2"
@@ -145,15 +146,7 @@ def parcours_colonnes_liste_cours():
         p.cliquer(fiche.un(texte=re.compile(r"^Tout"), classe="TQSSkinRadioButton"))
         p.attendre(lambda: p.fenetre(classe=FICHE).un(texte=re.compile(r"^Tout"), classe="TQSSkinRadioButton").coche,
                    20, "a click on 'Tout' does not tick it")
-        p.cliquer(p.fenetre(classe=FICHE).un(texte="PDF", classe="TQSSkinRadioButton"))
-        p.attendre(lambda: p.fenetre(classe=FICHE).un(texte="PDF", classe="TQSSkinRadioButton").coche, 20,
-                   "the PDF output is not ticked")
-        p.cliquer(p.fenetre(classe=FICHE).un(texte="Générer", classe="TQSbsSkinButton"))
-        p.choisir_fichier(pdf)
-        p.attendre(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, 300, "no PDF written")
-        if p.ecran().fenetre(classe=FICHE):
-            p.cliquer(p.fenetre(classe=FICHE).un(texte="Fermer", classe="TQSbsSkinButton"))
-            p.attendre_fermeture(classe=FICHE)
+        generer_pdf(p, FICHE, pdf)
         p.quitter(reponse="Non")
 
         p.etape = "the PDF's columns"

@@ -34,6 +34,22 @@ def titres_arrangement(p):
     return titres
 
 
+def generer_pdf(p, fiche, pdf, nom_capture=None):
+    """The list print window's PDF output ticked, "Générer" and the file
+    dialog; waits for the file, then closes the window."""
+    p.cliquer(p.fenetre(classe=fiche).un(texte="PDF", classe="TQSSkinRadioButton"))
+    p.attendre(lambda: p.fenetre(classe=fiche).un(texte="PDF", classe="TQSSkinRadioButton").coche, 20,
+               "the PDF output is not ticked")
+    if nom_capture:
+        p.capture(nom_capture)
+    p.cliquer(p.fenetre(classe=fiche).un(texte="Générer", classe="TQSbsSkinButton"))
+    p.choisir_fichier(pdf)
+    p.attendre(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, 300, "no PDF written")
+    if p.ecran().fenetre(classe=fiche):
+        p.cliquer(p.fenetre(classe=fiche).un(texte="Fermer", classe="TQSbsSkinButton"))
+        p.attendre_fermeture(classe=fiche)
+
+
 def lignes_pdf(pdf):
     """The PDF's lines as pdftotext lays them out, blanks squeezed."""
     texte = subprocess.run(["pdftotext", "-layout", pdf, "-"], stdout=subprocess.PIPE, text=True, check=True).stdout
@@ -64,16 +80,8 @@ def parcours_impression_liste_enseignants():
         p.noter("the arrangement's headings: %s" % [t for _, t in titres])
 
         p.etape = "PDF"
-        p.cliquer(p.fenetre(classe=FICHE).un(texte="PDF", classe="TQSSkinRadioButton"))
-        p.attendre(lambda: p.fenetre(classe=FICHE).un(texte="PDF", classe="TQSSkinRadioButton").coche, 20,
-                   "the PDF output is not ticked")
         pdf = os.path.join(p.dossier, "enseignants.pdf")
-        p.cliquer(p.fenetre(classe=FICHE).un(texte="Générer", classe="TQSbsSkinButton"))
-        p.choisir_fichier(pdf)
-        p.attendre(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, 300, "no PDF written")
-        if p.ecran().fenetre(classe=FICHE):
-            p.cliquer(p.fenetre(classe=FICHE).un(texte="Fermer", classe="TQSbsSkinButton"))
-            p.attendre_fermeture(classe=FICHE)
+        generer_pdf(p, FICHE, pdf)
         p.quitter(reponse="Non")
 
         p.etape = "the PDF's rows"

@@ -6,14 +6,14 @@ format and set-up button inside the output group. Each tab shown in turn
 and, where it scrolls, scrolled down to its last control: every control
 stands inside its box (the clipping check of verifications.py). Then
 "Sélection (1)" ticked, the PDF output, the print button and the file
-dialog. The PDF read back (pdftotext): it names that teacher and no other,
-under the establishment's name."""
+dialog, the window opened again. The PDF read back (pdftotext): it names
+that teacher and no other, under the establishment's name."""
 
 import os
 
 import parcours
-from parcours_impression_selection import (ETABLISSEMENT, demarrer_sur_professeurs, noms_dans, pages_pdf,
-                                           selectionner, texte_pdf)
+from parcours_impression_selection import (ETABLISSEMENT, demarrer_sur_professeurs, imprimer_pdf, noms_dans,
+                                           pages_pdf, selectionner, texte_pdf)
 
 FICHE = "TFicheImpressionOccupation"
 ECRAN = (1024, 768)
@@ -84,25 +84,27 @@ def sortie_imprimante(p, fiche):
     p.noter("output: printer ticked, paper %r, set-up button at %s" % (format_.texte, reglage.rect))
 
 
-def imprimer_selection_pdf(p, fiche, pdf, nom_capture):
-    """"Sélection" ticked, the PDF output, the print button and the file
-    dialog; waits for the file, then closes the window."""
-    p.etape = "PDF of the selection"
-    texte = "Sélection"
-    p.cliquer(p.fenetre(classe=fiche).un(texte=texte, classe="TQSSkinRadioButton"))
-    p.attendre(lambda: p.fenetre(classe=fiche).un(texte=texte, classe="TQSSkinRadioButton").coche, 20,
-               "a click on %r does not tick it" % texte)
-    p.cliquer(p.fenetre(classe=fiche).un(texte="PDF", classe="TQSSkinRadioButton"))
-    p.attendre(lambda: p.fenetre(classe=fiche).un(texte="PDF", classe="TQSSkinRadioButton").coche, 20,
-               "the PDF output is not ticked")
+def ouvrir_et_visiter(p, affichage, fiche, prefixe, verifier=None):
+    """The program started on the teachers' tab on that display, the first
+    teacher selected, Ctrl+I: the print window checked at opening (the
+    printer's output, then what `verifier` checks), each of its tabs
+    shown, then closed. Answers the teachers' names and the one chosen."""
+    professeurs = demarrer_sur_professeurs(p, affichage)
+    p.etape = "one teacher"
+    un = selectionner(p, 1)
+    p.capture("un")
+    p.etape = "print window"
+    p.touche("ctrl+i")
+    p.attendre_fenetre(classe=fiche, active=True)
     p.eloigner_souris()
-    p.capture(nom_capture, reverifier=True)
-    p.cliquer(p.fenetre(classe=fiche).un(nom="ButtonImprimer"))
-    p.choisir_fichier(pdf)
-    p.attendre(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0, 300, "no PDF written")
-    if p.ecran().fenetre(classe=fiche):
-        p.cliquer(p.fenetre(classe=fiche).un(texte="Fermer", classe="TQSbsSkinButton"))
-        p.attendre_fermeture(classe=fiche)
+    p.capture("impression")
+    sortie_imprimante(p, fiche)
+    if verifier:
+        verifier()
+    p.noter("tabs %s" % visiter_onglets(p, fiche, prefixe))
+    p.cliquer(p.fenetre(classe=fiche).un(texte="Fermer", classe="TQSbsSkinButton"))
+    p.attendre_fermeture(classe=fiche)
+    return professeurs, un
 
 
 def verifier_pdf(pdf, professeurs, un):
@@ -120,21 +122,9 @@ def verifier_pdf(pdf, professeurs, un):
 
 def parcours_impression_occupation():
     with parcours.Parcours("impression_occupation", ecran=ECRAN) as p:
-        professeurs = demarrer_sur_professeurs(p, "GRILLEINDISPO")
-        p.etape = "one teacher"
-        un = selectionner(p, 1)
-        p.capture("un")
-
-        p.etape = "print window"
-        p.touche("ctrl+i")
-        p.attendre_fenetre(classe=FICHE, active=True)
-        p.eloigner_souris()
-        p.capture("impression")
-        sortie_imprimante(p, FICHE)
-        titres = visiter_onglets(p, FICHE, "occupation")
-        p.noter("tabs %s" % titres)
+        professeurs, un = ouvrir_et_visiter(p, "GRILLEINDISPO", FICHE, "occupation")
         pdf = os.path.join(p.dossier, "occupation.pdf")
-        imprimer_selection_pdf(p, FICHE, pdf, "occupation-pdf")
+        imprimer_pdf(p, FICHE, 1, pdf, "occupation-pdf")
         p.quitter(reponse="Non")
 
         p.etape = "the PDF"

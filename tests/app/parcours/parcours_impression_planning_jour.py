@@ -6,7 +6,8 @@ format and set-up button inside the output group. Each tab shown in turn
 and, where it scrolls, scrolled down to its last control: every control
 stands inside its box (the clipping check of verifications.py); the
 layout tab's day boxes are named after the days. Then "Sélection (1)"
-ticked, the PDF output, the print button and the file dialog. The PDF read
+ticked, the PDF output, the print button and the file dialog, the window
+opened again. The PDF read
 back (pdftotext): it names that teacher and no other, under the
 establishment's name, with the planning's days."""
 
@@ -14,8 +15,8 @@ import os
 import re
 
 import parcours
-from parcours_impression_occupation import imprimer_selection_pdf, sortie_imprimante, verifier_pdf, visiter_onglets
-from parcours_impression_selection import demarrer_sur_professeurs, selectionner, texte_pdf
+from parcours_impression_occupation import ouvrir_et_visiter, verifier_pdf
+from parcours_impression_selection import imprimer_pdf, texte_pdf
 
 FICHE = "TFicheImpressionPlanning"
 JOURS = ("Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi", "Dimanche")
@@ -45,33 +46,21 @@ def cases_jours(p):
 
 def parcours_impression_planning_jour():
     with parcours.Parcours("impression_planning_jour") as p:
-        professeurs = demarrer_sur_professeurs(p, "PLANNINGJOUR")
-        p.etape = "one teacher"
-        un = selectionner(p, 1)
-        p.capture("un")
-
-        p.etape = "print window"
-        p.touche("ctrl+i")
-        p.attendre_fenetre(classe=FICHE, active=True)
-        p.eloigner_souris()
-        p.capture("impression")
-        sortie_imprimante(p, FICHE)
-        mois = bande_des_mois(p)
-        p.noter("the week strip names the months %s" % mois)
-        jours = cases_jours(p)
-        if sorted(jours) != sorted(JOURS):
-            raise parcours.EchecParcours("the day boxes read %s" % jours)
-        titres = visiter_onglets(p, FICHE, "planning")
-        p.noter("tabs %s; day boxes %s" % (titres, jours))
+        def verifier():
+            p.noter("the week strip names the months %s" % bande_des_mois(p))
+            jours = cases_jours(p)
+            if sorted(jours) != sorted(JOURS):
+                raise parcours.EchecParcours("the day boxes read %s" % jours)
+            p.noter("day boxes %s" % jours)
+        professeurs, un = ouvrir_et_visiter(p, "PLANNINGJOUR", FICHE, "planning", verifier)
         pdf = os.path.join(p.dossier, "planning.pdf")
-        imprimer_selection_pdf(p, FICHE, pdf, "planning-pdf")
+        imprimer_pdf(p, FICHE, 1, pdf, "planning-pdf")
         p.quitter(reponse="Non")
 
         p.etape = "the PDF"
         pages = verifier_pdf(pdf, professeurs, un)
-        texte = texte_pdf(pdf)
-        if not re.search(r"(?i)\blun\w*\b", texte):
-            raise parcours.EchecParcours("the planning names no Monday: %r" % texte[:400])
+        if not re.search(r"(?i)\blun\w*\b", texte_pdf(pdf)):
+            raise parcours.EchecParcours("the planning names no Monday: %r" % texte_pdf(pdf)[:400])
         p.noter("the day planning of %s on %d page(s)" % (un, pages))
 
 
