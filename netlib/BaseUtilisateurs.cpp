@@ -245,7 +245,7 @@ bool CodeUtilisateurValide(const std::string& code) {
   return true;
 }
 
-bool CreerUtilisateur(const std::string& code) {
+bool CreerUtilisateur(const std::string& code, const std::string& codeMotDePasse) {
   CreerTablesUtilisateurs();
   if (!CodeUtilisateurValide(code)) {
     XiLire(Utilisateurs, 0);  // clears the current record
@@ -258,8 +258,9 @@ bool CreerUtilisateur(const std::string& code) {
   Utilisateurs->MotDePasseModifiable = CompareText(code, CodeSuperviseur) == 0 ? 1 : 0;
   Utilisateurs->AdministrateurPotentiel = 1;
   Utilisateurs->Actif = 1;
-  // The empty password, encoded once the account is added (the encoding is
-  // slow on purpose: not for an account that exists already).
+  // Without a given code, the empty password, encoded once the account is
+  // added (the encoding is slow on purpose: not for an account that exists
+  // already).
   auto* mdp = new TMotDePasse();
   Utilisateurs->MotDePasse = mdp;
   if (!XiAjouter(Utilisateurs)) {
@@ -267,7 +268,10 @@ bool CreerUtilisateur(const std::string& code) {
     XiLire(Utilisateurs, 0);
     return false;
   }
-  mdp->SetTexte(std::string());
+  if (codeMotDePasse.empty())
+    mdp->SetTexte(std::string());
+  else
+    mdp->SetCode(codeMotDePasse);
   Signaler(abonnesUtil, GM_CreationUtil, Utilisateurs->Numero, Utilisateurs);
   SauverApresChangement(true);
   return true;

@@ -206,7 +206,10 @@ void InitialiserBaseUtilisateurs(const std::string& motDePasse);
 
 // Letters and digits only, 1 to 3 of them.
 bool CodeUtilisateurValide(const std::string& code);
-bool CreerUtilisateur(const std::string& code);
+// A new account of the code (letters and digits, 1 to 3), active, with the
+// password whose code is given (TMotDePasse::Coder), or the empty password
+// encoded here when none is; false when the code is not valid or taken.
+bool CreerUtilisateur(const std::string& code, const std::string& codeMotDePasse = std::string());
 bool ModifierUtilisateur(const TypeUtilisateur& fiche);
 // Gives the user of the number a new password (an administrator's reset or
 // the user's own change); signals and saves.

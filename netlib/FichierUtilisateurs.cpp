@@ -8,9 +8,11 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "database/GardePositionXi.h"
 #include "database/RecordStore.h"
+#include "framework/TachesParalleles.h"
 #include "framework/Traduction.h"
 #include "platform/ByteOrder.h"
 #include "platform/Paths.h"
@@ -494,14 +496,30 @@ void CompleterUtilisateursPredefinis(bool utilisateursVides) {
     const char* code;
     const char* cle;
   };
+  std::vector<Compte> aFaire;
   for (Compte c : {Compte{CodeSuperviseur, Q_CLE_TRADUCTION("UtilisateurSupConstSuperviseur")},
-                   Compte{CodeInvite, Q_CLE_TRADUCTION("UtilisateurIn")}}) {
-    if (!CreerUtilisateur(c.code)) continue;
+                   Compte{CodeInvite, Q_CLE_TRADUCTION("UtilisateurIn")}})
+    if (!ChercherUtilisateurParCode(c.code)) aFaire.push_back(c);
+  // The built-in password is a setting, the empty password by default. The
+  // missing accounts' codes are made side by side: each hash is slow on
+  // purpose and needs nothing of the others. A code that could not be made
+  // is made again below, where its error is raised.
+  std::vector<std::string> codes(aFaire.size());
+  TTachesParalleles taches(codes.size(), TTachesParalleles::Aides(codes.size()), [&](std::size_t i) {
+    try {
+      codes[i] = TMotDePasse::Coder(MotDePasseComptesPredefinis, "");
+    } catch (...) {
+      codes[i].clear();  // no exception leaves a worker
+    }
+  });
+  taches.Finir();
+  for (std::size_t i = 0; i < aFaire.size(); ++i) {
+    const Compte c = aFaire[i];
+    if (!CreerUtilisateur(c.code, codes[i])) continue;
     TypeUtilisateur f = *Utilisateurs;
     f.Nom.Set(TraduireCle(c.cle));
     f.AdministrateurPotentiel = 1;
-    // The built-in password is a setting, the empty password by default.
-    if (!MotDePasseComptesPredefinis.empty() && Utilisateurs->MotDePasse)
+    if (codes[i].empty() && !MotDePasseComptesPredefinis.empty() && Utilisateurs->MotDePasse)
       Utilisateurs->MotDePasse->SetTexte(MotDePasseComptesPredefinis);
     f.MotDePasse = Utilisateurs->MotDePasse;
     ModifierUtilisateur(f);
