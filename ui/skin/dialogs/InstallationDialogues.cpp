@@ -18,7 +18,9 @@ TQSCustomBoiteDeDialogue* DialogueAutourDe(const TMessageSkin& m, TQSbsSkinData*
     case dmsInformation: return NewForm<TQSInformation>(Application, donnees);
     case dmsConfirmation: return NewForm<TQSConfirmation>(Application, donnees, nullptr, m.Boutons);
     case dmsMrFiche: return NewForm<TQSMrFiche>(Application, donnees, nullptr, m.Titre);
-    default: return NewForm<TQSSkinBoiteDeDialogue>(Application, donnees, nullptr, m.Titre, m.Boutons);
+    default:
+      return NewForm<TQSSkinBoiteDeDialogue>(Application, donnees, nullptr, TitreMessage(m.Titre, m.Genre),
+                                             m.Boutons);
   }
 }
 
@@ -40,7 +42,7 @@ TQSCustomBoiteDeDialogue* DialogueACases(const TMessageSkin& m, TQSbsSkinData* d
       return Creer<TQSMrFicheNCheckBox, TQSMrFicheNCheckBoxAvecDelai>(delai, Application, donnees, m.Titre);
     default:
       return Creer<TQSSkinBoiteDeDialogueNCheckBox, TQSSkinBoiteDeDialogueNCheckBoxAvecDelai>(
-          delai, Application, donnees, m.Titre, m.Boutons);
+          delai, Application, donnees, TitreMessage(m.Titre, m.Genre), m.Boutons);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/JeuxCouleurs.h"
 #include "platform/ResourceStrings.h"
 #include "platform/qt/ImgList.h"
+#include "ui/controls/DispositionMessage.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/skin/PanelTitre.h"
@@ -47,6 +48,12 @@ void ImageBandeau(TQSCustomFormArrondie* f, const std::string& nom) {
 
 std::string TitreInformation() { return AvecTitreApplication(LoadResString(QSMessageInformation)); }
 std::string TitreConfirmation() { return AvecTitreApplication(LoadResString(QSMessageConfiramtion)); }
+
+std::string TitreMessage(const std::string& titre, Byte genre) {
+  if (!titre.empty()) return titre;
+  const std::string mot = ApparenceGenre(genre, BMS_Ok).Mot;
+  return mot.empty() ? mot : AvecTitreApplication(mot);
+}
 
 TQSCustomMessage::TQSCustomMessage(TComponent* owner, TQSBDBoutons boutons, TQSbsSkinData* donnees,
                                    TClass classeCadre, const std::string& titre)

@@ -122,3 +122,7 @@ class TQSMrFiche : public TQSCustomMrFiche {
 // The captions: the kind's word, " - " and the application's title.
 std::string TitreInformation();
 std::string TitreConfirmation();
+// The caption of a message of another kind (advice, alert): the title it was
+// given, else the kind's word (ApparenceGenre) in the same form as the two
+// above; empty for a kind without a word.
+std::string TitreMessage(const std::string& titre, Byte genre);

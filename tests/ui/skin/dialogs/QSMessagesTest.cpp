@@ -125,6 +125,32 @@ TEST_F(Messages, ConfirmationAndInformationLook) {
   i->Free();
 }
 
+// A message of another kind given no title reads as the information and
+// confirmation boxes do: its kind's word and the application's title.
+TEST_F(Messages, AnAlertWithoutTitleIsCaptionedByItsKind) {
+  Application->Title = "Quillon";
+  InstallerDialoguesSkines();
+  struct Cas {
+    TypeGenreMessage genre;
+    std::string titre, attendu;
+  } cas[] = {
+      {GMS_Alerte, "", "Alerte - Quillon"},
+      {GMS_Conseil, "", "Conseil - Quillon"},
+      {GMS_Alerte, "Codes", "Codes"},
+      {9, "", ""},  // a kind without a word
+  };
+  for (const Cas& c : cas) {
+    std::string vu = "(none)";
+    QuandVisible([&](TQSCustomBoiteDeDialogue* d) {
+      vu = d->Titre()->GetText();
+      return Echap(d);
+    });
+    AfficherMessage(true, "Ce code est déjà dans la liste.", c.titre, c.genre, BMS_Ok);
+    EXPECT_EQ(vu, c.attendu) << int(c.genre) << " " << c.titre;
+  }
+  FinaliserDialoguesSkines();
+}
+
 // Without a skin the message families keep their band colours: each band
 // is of its one colour (not the title panel's own red-to-green gradient)
 // and its title reads on it.
