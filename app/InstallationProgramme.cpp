@@ -108,6 +108,7 @@
 #include "viewmodel/lists/TriCours.h"
 #include "viewmodel/main/PartiesEleves.h"
 #include "viewmodel/main/RessourcesCourantes.h"
+#include "display/OngletsCourants.h"
 #include "viewmodel/settings/EtatAffichageOccupation.h"
 #include "viewmodel/settings/Services.h"
 #endif
@@ -193,10 +194,13 @@ void InstallerListesProgramme() {
   InstallerAffichageOccupation();
   // The curricula and modules lists' rows follow the extraction.
   InstallerListesCursus();
-  // The user's settings keep the lists' current resources, noted while a
-  // base is loaded (the main window notes them as it unloads one).
+  // The user's settings keep the current display and the lists' current
+  // resources, noted while a base is loaded (the main window notes them as
+  // it unloads one).
   ServicesReglagesUtilisateur.NoterRessourcesCourantes = [] {
-    if (FichierOWK().Charge()) NoterRessourcesCourantes();
+    if (!FichierOWK().Charge()) return;
+    NoterAffichageCourant();
+    NoterRessourcesCourantes();
   };
   // The part links computed from the students, for a class and across classes.
   InstallerLiensSelonEleves();

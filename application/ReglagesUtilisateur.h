@@ -124,9 +124,10 @@ struct TServicesReglagesUtilisateur {
   THook<void()> CalculerOrdreColonnesServices;
   // Converts the student visibility of settings older than 6.0.6.
   THook<void()> ConvertirAncienneVisibiliteEleves;
-  // Notes the lists' current resource of each kind in
-  // ReglagesConserves.RessourcesCourantes, just before they are written.
-  // Unset: written as they were read.
+  // Notes where the user is, just before the settings are written: the
+  // lists' current resource of each kind in
+  // ReglagesConserves.RessourcesCourantes, the current tab and display in
+  // the preferences. Unset: written as they were read.
   THook<void()> NoterRessourcesCourantes;
 };
 // Below 3.0.13 the printed establishment name read also becomes the base's

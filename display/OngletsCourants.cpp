@@ -1,5 +1,6 @@
 #include "display/OngletsCourants.h"
 
+#include "data/resources/PreferencesUtilisateur.h"
 #include "display/ObjetAffichage.h"
 
 namespace {
@@ -24,4 +25,13 @@ std::string CleOngletCourant() {
 std::string CleAffichageCourant() {
   TAffichage* affichage = AffichageCourant();
   return affichage ? affichage->Cle() : std::string();
+}
+
+void NoterAffichageCourant() {
+  TParametresUtilisateur* p = ParametresUtilisateur();
+  const std::string onglet = CleOngletCourant();
+  if (!p || onglet.empty()) return;
+  const bool modifie = p->EstModifie();
+  p->ModifierOngletEtAffichagePrincipal(onglet, CleAffichageCourant());
+  p->MarquerModifie(modifie);
 }

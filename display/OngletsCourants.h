@@ -25,3 +25,8 @@ TOnglet* OngletCourant();
 TAffichage* AffichageCourant();
 std::string CleOngletCourant();
 std::string CleAffichageCourant();
+
+// The current tab and display (what the base opens on next time) into the
+// user's preferences, just before his settings are written: a note of where
+// he is, not a change of his, so the preferences' modified flag stays.
+void NoterAffichageCourant();

@@ -324,9 +324,10 @@ void TEcranPrincipal::FichierOWKCharge(TObject*) {
     ObjetDomaine->SetItemIndexCalendriers(-1);
     if (MenuDebut) SetMenu(MenuDebut);
     if (SurEtatBase) SurEtatBase(false);
-    if (TCompositionAffichage* c = CompositionPrincipale()) c->Vider();
     // The user's settings, written after the base is unloaded, keep the
-    // resources the lists were on.
+    // display and the resources the lists were on.
+    NoterAffichageCourant();
+    if (TCompositionAffichage* c = CompositionPrincipale()) c->Vider();
     NoterRessourcesCourantes();
     ReinitialiserEtatListes();
     ActualiserTitre();

@@ -109,8 +109,8 @@ TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
   EXPECT_TRUE(logo->PanelLogo->Visible());
   CapturerEtVerifier("sans_base");
 
-  // The user last looked at the students' list, which the establishment's
-  // options hide (no student management): another display replaces it.
+  // The base reopens on the display the user was on when his settings
+  // were written (closed with them saved), without the base marked changed.
   CreerBaseSurDisque();
   ASSERT_TRUE(LireLaBase(NomBase()));
   EXPECT_EQ(ecran->ControleOnglets->Height(), 40);
@@ -118,13 +118,21 @@ TEST_F(EcranPrincipalScenario, FromTheStartMenuToABaseAndBack) {
   EXPECT_EQ(CleOngletCourant(), "MATIERES");
   EXPECT_EQ(CleAffichageCourant(), "LISTE");
   EXPECT_FALSE(logo->PanelLogo->Visible());
-  ParametresUtilisateur()->ModifierOngletEtAffichagePrincipal("ETUDIANTS", "LISTE");
+  ASSERT_TRUE(ecran->ActiverAffichage("SALLES", "GRILLEOWK", false, false));
+  EXPECT_FALSE(FicheGlobales->BaseModifiee());
   FermerBase(true);
   EXPECT_EQ(ecran->ControleOnglets->Height(), 0);
   EXPECT_EQ(ecran->Menu(), static_cast<TMainMenu*>(Menus->MenuDebut));
   EXPECT_TRUE(logo->PanelLogo->Visible());
   ASSERT_TRUE(LireLaBase(NomBase()));
-  EXPECT_EQ(ParametresUtilisateur()->Valeurs().OngletPrincipal, "ETUDIANTS");
+  EXPECT_EQ(CleOngletCourant(), "SALLES");
+  EXPECT_EQ(CleAffichageCourant(), "GRILLEOWK");
+  EXPECT_FALSE(FicheGlobales->BaseModifiee());
+
+  // The user last looked at the students' list, which the establishment's
+  // options hide (no student management): another display replaces it.
+  ParametresUtilisateur()->ModifierOngletEtAffichagePrincipal("ETUDIANTS", "LISTE");
+  ecran->FichierOWKCharge(nullptr);
   EXPECT_FALSE(GroupeDeTravailPrincipal()->EnfantsAffichage()->Rechercher("ETUDIANTS")->Visible());
   EXPECT_NE(CleOngletCourant(), "ETUDIANTS");
   EXPECT_TRUE(AffichageCourant() && AffichageCourant()->EstAccessible());
