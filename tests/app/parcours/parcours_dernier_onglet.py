@@ -1,17 +1,20 @@
 """The program opens where the planner left it. On the sample base (which
-opens on the courses' tab): the teachers' tab, its timetable display, a
-teacher chosen in the list; then the rooms' tab and back to the teachers',
-Ctrl+E, Ctrl+Q. Started again, the program opens on the teachers' tab and
-its timetable display, with that teacher chosen in the list; the saved
-settings name that tab and display. Then, on the rooms' tab, Ctrl+Q with
-nothing to save: the settings are not written (the base's files unchanged)
-and the program opens on the teachers' tab again."""
+opens on the courses' tab): the teachers' tab, a new teacher typed on its
+list's creation line, then its timetable display and another teacher
+chosen in the list; the rooms' tab and back to the teachers', Ctrl+E,
+Ctrl+Q. Started again, the program opens on the teachers' tab and its
+timetable display, with that teacher chosen in the list; the saved
+settings name that tab and display, the saved teachers hold the new one.
+Then, on the rooms' tab, Ctrl+Q with nothing to save: the settings are
+not written (the base's files unchanged, as the settings are written with
+the base) and the program opens on the teachers' tab again."""
 
 import os
 
 import parcours
 
 PROFESSEURS = "TFicheListeProfesseur"
+NOUVEAU = ("Vallet", "Anne")
 
 
 def lignes_nom(p):
@@ -50,12 +53,18 @@ def ouvert_sur(p, etape, nom):
 def parcours_dernier_onglet():
     with parcours.Parcours("dernier_onglet") as p:
         p.demarrer()
-        depart = reglages(p)
+        depart = p.base_initiale["reglages"]
         if depart.get("onglet") == "PROFESSEURS":
             raise parcours.EchecParcours("the sample base opens on the teachers' tab already: %s" % depart)
 
-        p.etape = "teacher chosen"
+        p.etape = "teacher created"
         p.ouvrir_onglet("PROFESSEURS")
+        p.ouvrir_affichage("LISTE")
+        p.creer_dans_liste(PROFESSEURS, {"ColProfNom": NOUVEAU[0], "ColProfPrenom": NOUVEAU[1]})
+        p.attendre(lambda: any(e.texte.strip() == NOUVEAU[0] for e in lignes_nom(p)), 30,
+                   "the new teacher %s does not show" % NOUVEAU[0])
+
+        p.etape = "teacher chosen"
         p.ouvrir_affichage("GRILLEOWK")
         lignes = p.attendre(lambda: len(lignes_nom(p)) >= 4 and lignes_nom(p), 60, "the teachers' list shows no rows")
         cible = lignes[3]
@@ -71,9 +80,12 @@ def parcours_dernier_onglet():
                    "back on the teachers' tab, its timetable and %s are not shown" % nom)
         p.enregistrer(clavier=True)
         p.quitter(clavier=True, reponse="Non")
-        apres = reglages(p)
+        base = p.lire_base()
+        apres = base["reglages"]
         if (apres.get("onglet"), apres.get("affichage")) != ("PROFESSEURS", "GRILLEOWK"):
             raise parcours.EchecParcours("the saved settings open on %s, not on PROFESSEURS/GRILLEOWK" % apres)
+        if not any(r.get("nom") == NOUVEAU[0] for r in base["ressources"]["professeurs"]):
+            raise parcours.EchecParcours("the saved teachers do not hold %s" % NOUVEAU[0])
 
         p.lancer_programme()
         p.connecter()
