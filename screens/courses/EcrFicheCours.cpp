@@ -61,14 +61,22 @@ TFicheCours* carte = nullptr;
 // shown again when the program comes back.
 bool applicationInactive = false, cacheeInactive = false;
 
-// The screen rectangle of the main window's detail frame (the grids beside
-// the list), empty when its display shows none.
-TRect RectangleEcranCadreDetail() {
-  TCompositionAffichage* composition = CompositionPrincipale();
-  TWinControl* cadre = composition ? composition->FicheAffichage() : nullptr;
+// The screen rectangle of a frame of the main window's display, empty when
+// it shows none.
+TRect RectangleEcran(TWinControl* cadre) {
   if (!cadre || !cadre->Showing()) return TRect();
   const TPoint coin = cadre->ClientToScreen(TPoint(0, 0));
   return TRect(coin.X, coin.Y, coin.X + cadre->Width(), coin.Y + cadre->Height());
+}
+
+// The detail frame (the grids beside the list) and the list frame.
+TRect RectangleEcranCadreDetail() {
+  TCompositionAffichage* composition = CompositionPrincipale();
+  return RectangleEcran(composition ? composition->FicheAffichage() : nullptr);
+}
+TRect RectangleEcranListe() {
+  TCompositionAffichage* composition = CompositionPrincipale();
+  return RectangleEcran(composition ? composition->FicheListe() : nullptr);
 }
 
 // Header key of each list (list 8 has none).
@@ -951,8 +959,10 @@ void OuvrirFicheCoursPres(DonneesFicheCours* fiche, bool masquerSiVide, const TR
   // back if it was shown when it left.
   if (!applicationInactive && !carte->Visible()) ShowWindow(carte->Handle(), SW_SHOWNOACTIVATE);
   if (premiere && Application->MainForm()) {
-    const TPoint p = PositionInitialeFicheCours(Application->MainForm()->BoundsRect(), {carte->Width(), carte->Height()},
-                                                RectangleEcranCadreDetail());
+    const TRect principale = Application->MainForm()->BoundsRect();
+    const TRect travail = Screen ? Screen->MonitorFromRect(principale).WorkareaRect : TRect();
+    const TPoint p = PositionInitialeFicheCours(principale, {carte->Width(), carte->Height()},
+                                                RectangleEcranCadreDetail(), RectangleEcranListe(), travail);
     carte->SetBounds(p.X, p.Y, carte->Width(), carte->Height());
   }
   TRect bornes = carte->BoundsRect();

@@ -219,19 +219,37 @@ Integer ZoneFicheCours(TPoint p, const TRect& poignee, Integer hauteur) {
   return 0;
 }
 
+namespace {
+
+// Whether two rectangles share some area (an empty one meets nothing).
+bool SeRencontrent(const TRect& a, const TRect& b) {
+  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom && a.Width() > 0 &&
+         a.Height() > 0 && b.Width() > 0 && b.Height() > 0;
+}
+
+}  // namespace
+
 Integer EviterRectangleFicheCours(const TRect& fiche, const TRect& ancre, bool agrandie) {
-  const bool rencontre = fiche.Left < ancre.Right && ancre.Left < fiche.Right && fiche.Top < ancre.Bottom &&
-                         ancre.Top < fiche.Bottom && ancre.Width() > 0 && ancre.Height() > 0;
-  if (agrandie || !rencontre) return fiche.Left;
+  if (agrandie || !SeRencontrent(fiche, ancre)) return fiche.Left;
   return ancre.Left - fiche.Width();
 }
 
 Integer GarderGaucheSurMoniteur(Integer gauche, const TRect& moniteur) { return std::max(gauche, moniteur.Left); }
 
-TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche, const TRect& cadreDetail) {
+TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche, const TRect& cadreDetail, const TRect& liste,
+                                  const TRect& travail) {
   // The band of menus, tool bar and tabs is about 110 pixels high; the
   // card keeps a margin from the window's right edge.
-  constexpr Integer HautZoneTravail = 120, MargeDroite = 30;
+  constexpr Integer HautZoneTravail = 120, MargeDroite = 30, Ecart = 4;
+  const Integer haut = cadreDetail.Height() > 0 ? cadreDetail.Top : principale.Top + HautZoneTravail;
+  auto libre = [&](Integer gauche) {
+    const TRect r(gauche, haut, gauche + fiche.cx, haut + fiche.cy);
+    return r.Left >= travail.Left && r.Right <= travail.Right && r.Top >= travail.Top && r.Bottom <= travail.Bottom &&
+           !SeRencontrent(r, liste) && !SeRencontrent(r, cadreDetail);
+  };
+  if (travail.Width() > 0 && travail.Height() > 0)
+    for (const Integer gauche : {principale.Right + Ecart, principale.Left - Ecart - fiche.cx})
+      if (libre(gauche)) return TPoint(gauche, haut);
   TPoint p(principale.Right - fiche.cx - MargeDroite, principale.Top + HautZoneTravail);
   const TRect bornes(p.X, p.Y, p.X + fiche.cx, p.Y + fiche.cy);
   const Integer gauche = EviterRectangleFicheCours(bornes, cadreDetail, false);

@@ -109,7 +109,12 @@ Integer GarderGaucheSurMoniteur(Integer gauche, const TRect& moniteur);
 // steps aside from that frame as from an anchor (EviterRectangleFicheCours)
 // and lies over the end of the list, at the foot of the frame, so that no
 // day of the grids is hidden and the list's first rows stay in view.
-TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche, const TRect& cadreDetail = TRect());
+// When the work area of the screen (`travail`, empty: not known) leaves
+// room beside the main window, the card goes there instead, level with the
+// frame's top, so that it covers neither the list (`liste`) nor the grids:
+// at its right, else at its left.
+TPoint PositionInitialeFicheCours(const TRect& principale, TSize fiche, const TRect& cadreDetail = TRect(),
+                                  const TRect& liste = TRect(), const TRect& travail = TRect());
 // The top-left corner that keeps the whole card within the work area of
 // its monitor (the card moved the least; its top-left wins when it is
 // larger than the area).

@@ -181,6 +181,24 @@ TEST(FicheCoursGeometrie, PremiereApparitionEtEcranEntier) {
   EXPECT_EQ(PositionInitialeFicheCours(TRect(0, 0, 1280, 1024), {220, 300}, TRect(600, 110, 1270, 300)).Y, p.Y);
   // A frame the card does not meet leaves it at the right.
   EXPECT_EQ(PositionInitialeFicheCours(TRect(0, 0, 1280, 1024), {220, 300}, TRect(0, 110, 400, 900)).X, p.X);
+  // A screen that leaves room beside the main window: the card goes there,
+  // level with the grids' top, over neither the list nor the grids; at the
+  // right first, else at the left; a screen without room keeps the rule above.
+  const TRect liste(10, 110, 590, 900), grilles(600, 110, 1270, 900);
+  struct Place {
+    TRect principale, ecran;
+    TPoint attendu;
+  };
+  for (const Place& c : {Place{TRect(0, 0, 1280, 1024), TRect(0, 0, 1600, 1000), {1284, 110}},
+                         Place{TRect(320, 0, 1600, 1024), TRect(0, 0, 1600, 1000), {96, 110}},
+                         Place{TRect(0, 0, 1280, 1024), TRect(0, 0, 1400, 1000), q},
+                         Place{TRect(0, 0, 1280, 1024), TRect(), q}}) {
+    const TRect l = {liste.Left + c.principale.Left, liste.Top, liste.Right + c.principale.Left, liste.Bottom};
+    const TRect g = {grilles.Left + c.principale.Left, grilles.Top, grilles.Right + c.principale.Left, grilles.Bottom};
+    const TPoint attendu = c.attendu == q ? TPoint(q.X + c.principale.Left, q.Y) : c.attendu;
+    EXPECT_EQ(PositionInitialeFicheCours(c.principale, {220, 300}, g, l, c.ecran), attendu)
+        << c.principale.Left << " " << c.ecran.Right;
+  }
   const TRect travail(0, 0, 1280, 1000);
   struct Cas {
     TRect fiche;
