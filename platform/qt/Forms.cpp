@@ -171,6 +171,14 @@ void TCustomForm::SetFormStyle(TFormStyle s) {
   }
 }
 
+void TCustomForm::CMEnabledChanged(TMessage& m) {
+  if (parent_) {
+    TScrollingWinControl::CMEnabledChanged(m);
+    return;
+  }
+  if (ws_) ws_->SetEnabled(enabled_);
+}
+
 void TCustomForm::NormalizeTopMost() {
   if (++topMostNormalized_ != 1 || formStyle_ != fsStayOnTop || parent_) return;
   if (auto* f = dynamic_cast<TWSFormHandle*>(ws_)) {

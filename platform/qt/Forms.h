@@ -226,6 +226,9 @@ class TCustomForm : public TScrollingWinControl {
   void Dispatch(TMessage& m) override;
   void CMDialogKey(TMessage& m) override;
   void CMVisibleChanged(TMessage& m) override;
+  // A window disabled under a modal form, or enabled again, keeps its look:
+  // it is not drawn again (a form inside another is a control as any).
+  void CMEnabledChanged(TMessage& m) override;
   virtual void WMClose(TMessage& m);
   virtual void WMSysCommand(TMessage& m);
   void BeforeDestruction() override;

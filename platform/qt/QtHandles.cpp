@@ -427,6 +427,10 @@ bool QtPaintWidget::event(QEvent* e) {
       default: break;
     }
   }
+  // A change of the enabled state draws again only the control whose own
+  // state changed, which invalidates itself: the controls of a window
+  // disabled under a modal form keep their look and are not all drawn again.
+  if (e->type() == QEvent::EnabledChange) return true;
   if (CleLaisseeParLeFocus(this, e) || (e->type() != QEvent::Paint && handle_->Translate(e))) {
     e->accept();
     return true;

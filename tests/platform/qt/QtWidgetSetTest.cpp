@@ -73,6 +73,45 @@ TEST(QtWidgetSet, ControlsGetWidgetsWhenTheirFormShows) {
   f->Free();
 }
 
+// A window control that counts how often it is painted.
+class TPeintures : public TCustomControl {
+ public:
+  explicit TPeintures(TComponent* owner) : TCustomControl(owner) {}
+  int Peintures = 0;
+
+ protected:
+  void Paint() override { ++Peintures; }
+};
+
+// A window disabled under a modal form, and enabled again, keeps its look:
+// its controls are not drawn again; a control disabled itself is.
+TEST(QtWidgetSet, AWindowDisabledKeepsItsControlsUnpainted) {
+  TForm* f = NewForm<TForm>();
+  f->SetBorderStyle(bsNone);
+  f->SetBounds(0, 0, 200, 120);
+  auto* c = new TPeintures(f);
+  c->SetBounds(10, 10, 100, 60);
+  c->SetParent(f);
+  f->Show();
+  QWidget* w = WidgetOf(c);
+  ASSERT_NE(w, nullptr);
+  w->repaint();
+  QApplication::processEvents();
+  const int avant = c->Peintures;
+  ASSERT_GT(avant, 0);
+  f->SetEnabled(false);
+  QApplication::processEvents();
+  f->SetEnabled(true);
+  QApplication::processEvents();
+  EXPECT_EQ(c->Peintures, avant);
+  EXPECT_TRUE(w->isEnabled());
+  c->SetEnabled(false);
+  QApplication::processEvents();
+  EXPECT_GT(c->Peintures, avant);
+  EXPECT_FALSE(w->isEnabled());
+  f->Free();
+}
+
 // A control that counts the messages of its own (WM_USER + 1).
 class TCompteur : public TCustomControl {
  public:
