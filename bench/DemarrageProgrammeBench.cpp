@@ -4,7 +4,9 @@
 // window shown, then, once the window is idle, its picture taken and the
 // program ended (the scripted run of app/InterfaceMonoposte.h), on the
 // offscreen platform. Goal: idle within 1 s. The time measured is the whole
-// run: it also holds the two pictures (PNG) and the end of the program.
+// run: it also holds the two pictures (PNG) and the end of the program. A
+// first start (a new home folder: the users base made, its built-in
+// accounts' passwords encoded) is measured beside a later one.
 //
 // The program and the sample base's maker are those of the same build
 // (../app/quillon and ../app/exemple/quillon_base_exemple beside this
@@ -88,5 +90,33 @@ void BM_DemarrerSurLaBaseExemple(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DemarrerSurLaBaseExemple)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same run as a first start: a new home folder each time, so no users
+// base yet (it is made, with its built-in accounts and their passwords
+// encoded, before the login), no settings and no recent bases.
+void BM_PremierDemarrageSurLaBaseExemple(benchmark::State& state) {
+  TProgramme& p = Programme();
+  if (!p.pret) {
+    state.SkipWithError("no program");
+    return;
+  }
+  const std::string commande =
+      Environnement(p) + " " + Guillemets(p.programme) + " " + Guillemets(p.base) + " > /dev/null 2>&1";
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(p.dossier / "home");
+    fs::create_directories(p.dossier / "home");
+    state.ResumeTiming();
+    if (std::system(commande.c_str()) != 0) {
+      state.SkipWithError("the program failed");
+      break;
+    }
+    state.PauseTiming();
+    if (!fs::exists(p.dossier / "captures" / "fenetre_principale.png")) state.SkipWithError("no main window");
+    fs::remove_all(p.dossier / "captures");
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_PremierDemarrageSurLaBaseExemple)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -7,7 +7,10 @@
 //     later showing of the same display;
 //   - a course selected in the course list (its card and the timetable
 //     beside it follow);
-//   - the course list scrolled by a page.
+//   - the course list scrolled by a page;
+//   - the course creation dialog, the settings window and the mail
+//     settings form each opened, drawn and closed, with no course chosen
+//     and then with a course's card shown (goal: within 1.1x).
 // Each step ends when the pending events are processed and what changed is
 // drawn whole into a picture: the window for a tab or a selection (the list,
 // the card and the timetable change), the list for a scroll. Drawing whole
@@ -38,17 +41,22 @@
 #include "application/Fichier.h"
 #include "application/SupFichiers.h"
 #include "bench/BaseGenereeBench.h"
+#include "data/courses/SupExtractionCours.h"
 #include "display/ObjetAffichage.h"
 #include "display/OngletsCourants.h"
 #include "display/main/EcranSup.h"
+#include "mail/ParametresSmtp.h"
 #include "framework/Traduction.h"
 #include "platform/qt/Bitmaps.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/WinApi.h"
 #include "platform/qt/WidgetSet.h"
+#include "screens/courses/EcrCreationCours.h"
+#include "screens/courses/EcrFicheCours.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/common/HotesParametres.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "web/TablePublication.h"
 
@@ -101,7 +109,10 @@ TProgramme& Programme() {
   const fs::path ecran = p.dossier / "ecran.json";
   std::ofstream(ecran) << R"({"screens": [{"name": "ecran", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran.string()).c_str(), 1);
+  // Offscreen, unless QT_QPA_PLATFORM names another platform (xcb on a
+  // virtual X server with a window manager, where windows that come and go
+  // expose the ones under them).
+  setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + ecran.string()).c_str(), 0);
   setenv("QUILLON_CONNEXION_SCRIPTEE", "SPR", 1);
   setenv("QUILLON_DATA_DIR", (p.dossier / "donnees").c_str(), 1);
   setenv("QUILLON_CONFIG_DIR", (p.dossier / "config").c_str(), 1);
@@ -132,6 +143,14 @@ TProgramme& Programme() {
     std::fprintf(stderr, "the program did not open the base\n");
     return p;
   }
+  // Every course extracted, as on a base opened with its user's settings
+  // (this one has none: the lists would start empty).
+  ToutExtraire();
+  // The program kept in front, as a planner has it: offscreen no window
+  // is ever active, and the course card stays hidden while the program is
+  // not.
+  Application->OnDeactivate = nullptr;
+  FicheCoursApplicationActivee();
   Montrer(p.ecran);
   if (TGroupeDeTravail* groupe = GroupeDeTravailPrincipal())
     if (TOnglets* onglets = groupe->Onglets())
@@ -217,6 +236,82 @@ void BM_SelectionCours(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SelectionCours)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The windows a planner opens from the main window: the course creation
+// dialog, the settings window (its periods page) and the mail settings form.
+enum TFenetre : Integer { FenetreCreationCours, FenetreParametres, FenetreMessagerie, NombreFenetres };
+
+const char* NomFenetre(Integer f) {
+  static const char* const noms[] = {"creation", "parametres", "messagerie"};
+  return noms[f];
+}
+
+// Once the modal window is shown and drawn, it is closed as Escape closes
+// it (asked again at each pass of the loop until the window is there).
+void FermerQuandAffichee(Integer essais = 2000) {
+  Application->QueueCall([essais] {
+    for (Integer i = Screen->FormCount() - 1; i >= 0; --i) {
+      TCustomForm* f = Screen->Forms(i);
+      if (f && f->Visible() && f->Modal()) {
+        TBitmap dessin;
+        (void)HandleFromWnd(f->Handle())->PaintTo(dessin);
+        f->SetModalResult(mrCancel);
+        return;
+      }
+    }
+    if (essais > 0) FermerQuandAffichee(essais - 1);
+  });
+}
+
+// The window opened, drawn and closed, then the main window drawn again
+// where the window was (the pending events processed).
+void OuvrirEtFermer(TProgramme& p, Integer fenetre) {
+  FermerQuandAffichee();
+  switch (fenetre) {
+    case FenetreCreationCours: OuvrirCreationCours(); break;
+    case FenetreParametres: ServicesDialoguesParametres.AfficherParametres("GEN", "PERIODES", 0); break;
+    default: {
+      TypeParametresInternet parametres;
+      (void)DemanderParametresInternetHook(parametres);
+    }
+  }
+  Montrer(p.ecran);
+}
+
+// The course list with a course chosen (its card shown) or none.
+TQSSkinListe* ListeAvecCours(TProgramme& p, bool choisi) {
+  TQSSkinListe* liste = p.pret ? ListeDesCours(p) : nullptr;
+  if (!liste) return nullptr;
+  if (choisi)
+    (void)liste->SelectionnerLigne(liste->FixedRows() + 1);
+  else
+    liste->ViderSelection();
+  if (liste->SurSelection) liste->SurSelection(liste);
+  if (liste->SurAfficherInfos) liste->SurAfficherInfos(liste);
+  if (!choisi) MasquerFicheCours();
+  Montrer(p.ecran);
+  return FicheCoursVisible() == choisi ? liste : nullptr;
+}
+
+void MesurerFenetre(benchmark::State& state, bool choisi) {
+  TProgramme& p = Programme();
+  if (!ListeAvecCours(p, choisi)) {
+    state.SkipWithError(choisi ? "no course card" : "a course card shows");
+    return;
+  }
+  state.SetLabel(NomFenetre(Integer(state.range(0))));
+  OuvrirEtFermer(p, Integer(state.range(0)));  // made once, as in the program
+  for (auto _ : state) OuvrirEtFermer(p, Integer(state.range(0)));
+}
+
+// Each window opened and closed with no course chosen, then with the course
+// card shown. Goal: with the card, within 1.1x of without.
+void BM_FenetreSansCours(benchmark::State& state) { MesurerFenetre(state, false); }
+BENCHMARK(BM_FenetreSansCours)->DenseRange(0, NombreFenetres - 1)->Iterations(10)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+void BM_FenetreAvecFicheCours(benchmark::State& state) { MesurerFenetre(state, true); }
+BENCHMARK(BM_FenetreAvecFicheCours)->DenseRange(0, NombreFenetres - 1)->Iterations(10)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The course list scrolled by a page, and the list drawn (nothing else
 // changes).
