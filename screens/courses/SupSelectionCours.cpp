@@ -17,6 +17,7 @@
 #include "grid/GrilleZoom.h"
 #include "netlib/NetHooks.h"
 #include "viewmodel/courses/DonneesFichesCours.h"
+#include "viewmodel/grid/DonneesDeplacement.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
 
@@ -247,6 +248,9 @@ void TerminerTraitementCours(const TypeTableIndices& traites, Integer n, Integer
     Vider(infos.SelectionAffichee);
     SelectionnerCours(infos.Selection, true);
   }
+  // Courses placed, unplaced or deleted: the timetable's unplaced-courses
+  // button follows at the next idle update.
+  ServicesDeplacement.ActualiserBoutonNonPlaces();
   if (rafraichir) RafraichirAffichageCourant(true, false, false, 0);
 }
 

@@ -7,8 +7,10 @@ course's duration, subject, class and room; a double click on its row
 makes it the selection: the grid shows it at its best place with the move
 frame and the best-place frame. The frame dragged to another day, a double
 click on it places the course there after "Confirmez-vous ce placement ?".
-The base saved and read back: the course is placed on that day at the
-frame's hour; the program started again shows its block on that day."""
+Right after the course is unplaced, "Cours non placés" beside the course
+list is offered. The base saved and read back: the course is placed on
+that day at the frame's hour; the program started again shows its block on
+that day."""
 
 import re
 
@@ -82,6 +84,10 @@ def parcours_non_places():
         p.menu("État", "Dépositionner", "la sélection")
         p.repondre_question("Oui", texte="retirer de la grille")
         p.attendre(lambda: bloc_du_cours(p, cours) is None, 30, "the unplaced course keeps its block")
+        # The teacher's timetable beside the list offers his unplaced course at once.
+        p.attendre(lambda: bouton_non_places(p).actif, 30,
+                   "'Cours non placés' stays disabled beside the list once the course is unplaced")
+        p.capture("cours-depositionne")
 
         p.etape = "the teacher's timetable"
         p.ouvrir_onglet("PROFESSEURS")
