@@ -70,7 +70,10 @@ TProgramme& Programme() {
   return p;
 }
 
-void BM_DemarrerSurLaBaseExemple(benchmark::State& state) {
+// The scripted run, timed; with `premier`, from a new home folder each
+// time: no users base yet (it is made, with its built-in accounts and their
+// passwords encoded, before the login), no settings and no recent bases.
+void Demarrer(benchmark::State& state, bool premier) {
   TProgramme& p = Programme();
   if (!p.pret) {
     state.SkipWithError("no program");
@@ -79,6 +82,12 @@ void BM_DemarrerSurLaBaseExemple(benchmark::State& state) {
   const std::string commande =
       Environnement(p) + " " + Guillemets(p.programme) + " " + Guillemets(p.base) + " > /dev/null 2>&1";
   for (auto _ : state) {
+    if (premier) {
+      state.PauseTiming();
+      fs::remove_all(p.dossier / "home");
+      fs::create_directories(p.dossier / "home");
+      state.ResumeTiming();
+    }
     if (std::system(commande.c_str()) != 0) {
       state.SkipWithError("the program failed");
       break;
@@ -89,34 +98,11 @@ void BM_DemarrerSurLaBaseExemple(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_DemarrerSurLaBaseExemple(benchmark::State& state) { Demarrer(state, false); }
 BENCHMARK(BM_DemarrerSurLaBaseExemple)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same run as a first start: a new home folder each time, so no users
-// base yet (it is made, with its built-in accounts and their passwords
-// encoded, before the login), no settings and no recent bases.
-void BM_PremierDemarrageSurLaBaseExemple(benchmark::State& state) {
-  TProgramme& p = Programme();
-  if (!p.pret) {
-    state.SkipWithError("no program");
-    return;
-  }
-  const std::string commande =
-      Environnement(p) + " " + Guillemets(p.programme) + " " + Guillemets(p.base) + " > /dev/null 2>&1";
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(p.dossier / "home");
-    fs::create_directories(p.dossier / "home");
-    state.ResumeTiming();
-    if (std::system(commande.c_str()) != 0) {
-      state.SkipWithError("the program failed");
-      break;
-    }
-    state.PauseTiming();
-    if (!fs::exists(p.dossier / "captures" / "fenetre_principale.png")) state.SkipWithError("no main window");
-    fs::remove_all(p.dossier / "captures");
-    state.ResumeTiming();
-  }
-}
+void BM_PremierDemarrageSurLaBaseExemple(benchmark::State& state) { Demarrer(state, true); }
 BENCHMARK(BM_PremierDemarrageSurLaBaseExemple)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
