@@ -6,7 +6,8 @@ the courses moved on that grid (two clicks, the frame dragged to another
 day, a double click, "Oui"), the first teacher chosen again on his tab,
 the base saved: read back, the course is on its new day. The program
 started again, its teachers' list back on the first teacher, the courses
-tab's grid still shows the teacher of each course chosen."""
+tab's grid (chosen on that tab) still shows the teacher of each course
+chosen."""
 
 import parcours
 from parcours_deplacement import bloc_du_cours, cadre, choisir_cours, colonnes_des_jours
@@ -111,7 +112,10 @@ def parcours_grille_cours():
         p.attendre(lambda: nom_autre in titre_grille(p), 30,
                    "after a restart the teachers' timetable shows %r, not %s's" % (titre_grille(p), nom_autre))
         p.capture("enseignants-apres-redemarrage")
+        # The program opened on the teachers' tab it was saved on: the
+        # courses tab shows its first display until its grid is chosen.
         p.ouvrir_onglet("COURS")
+        p.ouvrir_affichage("GRILLEOWK")
         places[second] = apres
         grille_suit("apres-redemarrage")
         p.quitter(clavier=True, reponse="Non")
