@@ -6,7 +6,9 @@
 //   quillon [base.SMP]   the graphical program
 //   quillon --version    the version line only
 //   quillon --verifier   the language module and a self-check of the lower
-//                        layers, without opening a window
+//                        layers, without opening a window; the call stack
+//                        it captures is printed under its line (with its
+//                        file and line where the debug information is found)
 // Here although Qt-free: the program's entry point.
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,7 @@
 #include "application/Demarrage.h"
 #include "application/Noyau.h"
 #include "framework/ClasseFinalisable.h"
+#include "framework/Debug.h"
 #include "framework/ObjetInterfacable.h"
 #include "framework/Traduction.h"
 #include "platform/Streams.h"
@@ -37,6 +40,11 @@ int SelfCheck() {
   TObjetInterfacable o;
   void* p = nullptr;
   check(o.QueryInterface(IInterface::IID, &p) == S_OK, "interface query");
+  // The routine that captured it is named whatever debug information is
+  // installed.
+  const TPileDAppel pile(0);
+  check(pile.Nombre() > 0 && !NomRoutineAdresse(pile.Appel(0).Adresse).empty(), "call stack named");
+  if (pile.Nombre() > 0) std::printf("     %s\n", pile.Appel(0).Texte(8, 4, false).c_str());
   return failures == 0 ? 0 : 1;
 }
 

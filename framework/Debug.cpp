@@ -2,16 +2,20 @@
 
 #include <cxxabi.h>
 #include <elfutils/libdwfl.h>
+#include <fcntl.h>
 #include <unwind.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <mutex>
 
 #include "platform/Exceptions.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
 
 namespace {
 
@@ -23,19 +27,51 @@ struct InfosAdresse {
   std::string routine;  // demangled
 };
 
-// The separate-debug-file search is left out on purpose: the standard one may
-// ask a debuginfod server over the network, and printing a stack must neither
-// wait on the network nor tell it which program runs. Only the DWARF and
-// symbol tables carried by each module file are read.
-int SansFichierDebugSepare(Dwfl_Module*, void**, const char*, Dwarf_Addr, const char*,
-                           const char*, GElf_Word, char**) {
+// The folders of separate debug files, each holding them by build ID
+// (".build-id/ab/cdef....debug"): the program's own debug-symbols package's,
+// beside its prefix (<prefix>/bin/quillon -> <prefix>/lib/debug: the
+// installed package's /usr/lib/debug, or <folder>/usr/lib/debug where both
+// packages are unpacked into a folder), then the system's, for the
+// libraries.
+std::vector<std::string> DossiersDebug() {
+  std::vector<std::string> dossiers;
+  const std::string bin = ExcludeTrailingPathDelimiter(ExecutableFolder());
+  if (!bin.empty()) dossiers.push_back(ExtractFilePath(bin) + "lib/debug/");
+  if (dossiers.empty() || dossiers.front() != "/usr/lib/debug/") dossiers.push_back("/usr/lib/debug/");
+  return dossiers;
+}
+
+// A module's separate debug file, found by its build ID in the folders above
+// only. The standard search is left out on purpose: it may ask a debuginfod
+// server over the network, and printing a stack must neither wait on the
+// network nor tell it which program runs.
+int FichierDebugLocal(Dwfl_Module* module, void**, const char*, Dwarf_Addr, const char*, const char*, GElf_Word,
+                      char** nomTrouve) {
+  const unsigned char* id = nullptr;
+  GElf_Addr adresseId = 0;
+  const int taille = dwfl_module_build_id(module, &id, &adresseId);
+  if (taille < 2 || !id) return -1;
+  static constexpr char kChiffres[] = "0123456789abcdef";
+  std::string hex;
+  for (int i = 0; i < taille; ++i) {
+    hex += kChiffres[id[i] >> 4];
+    hex += kChiffres[id[i] & 0xF];
+  }
+  const std::string relatif = ".build-id/" + hex.substr(0, 2) + "/" + hex.substr(2) + ".debug";
+  for (const std::string& dossier : DossiersDebug()) {
+    const std::string chemin = dossier + relatif;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    *nomTrouve = ::strdup(chemin.c_str());
+    return fd;
+  }
   return -1;
 }
 
 char* gCheminDebug = nullptr;
 const Dwfl_Callbacks gRappels = {
     dwfl_linux_proc_find_elf,
-    SansFichierDebugSepare,
+    FichierDebugLocal,
     nullptr,
     &gCheminDebug,
 };

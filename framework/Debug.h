@@ -4,8 +4,12 @@
 //
 // A stack is captured with the platform's unwinder and each code address is
 // named from the DWARF information of the module it lies in (source file,
-// line, routine). Only what the module file itself carries is read: nothing is
-// fetched from a separate debug-file store or over the network.
+// line, routine): the module file's own, else its separate debug file found
+// by build ID in this machine's debug folders (<prefix>/lib/debug beside the
+// program, where its debug-symbols package puts it, then /usr/lib/debug);
+// a stripped module whose routines' names it carries in .gnu_debugdata (the
+// package's program) has them named without the file and line. Nothing is
+// fetched over the network.
 //
 // The printed form of a call (see TAppel::Texte):
 //   "@00005555555A1B2C Module DebugTest.cpp  (  42) Routine Foo()"
