@@ -16,7 +16,7 @@ PACKAGES=(
   libcurl4-openssl-dev
   xvfb xauth xclip jq xdotool openbox x11-utils python3-pil
   qpdf poppler-utils cups printer-driver-cups-pdf imagemagick
-  desktop-file-utils shared-mime-info dpkg-dev
+  desktop-file-utils shared-mime-info dpkg-dev lintian
 )
 # Only where tools/gen_afm_metrics.py runs (the committed metrics table is
 # generated from it): fonts-urw-base35
