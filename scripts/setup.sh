@@ -14,7 +14,7 @@ PACKAGES=(
   libssl-dev libxml2-utils unzip
   nodejs tidy chromium
   libcurl4-openssl-dev
-  xvfb xauth xclip jq xdotool openbox x11-utils python3-pil
+  xvfb xauth xclip jq xdotool openbox x11-utils x11-xkb-utils python3-pil
   qpdf poppler-utils cups printer-driver-cups-pdf imagemagick
   desktop-file-utils shared-mime-info dpkg-dev lintian
 )

@@ -63,7 +63,7 @@ import traceback
 
 RACINE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 LARGEUR_ECRAN, HAUTEUR_ECRAN = 1280, 1024
-OUTILS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
+OUTILS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xkbcomp")
 # The confirmation asked before quitting when no change is left to save.
 QUESTION_QUITTER = "Quitter le programme ?"
 # The question asked before quitting or closing a base that was changed.
@@ -72,6 +72,11 @@ QUESTION_ENREGISTRER = "Enregistrer les dernières modifications"
 # point closer in time are a double click.
 DELAI_DOUBLE_CLIC = 0.5
 DEFAUTS_CONNUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "DefautsConnus.txt")
+# The letters and signs beyond ASCII a journey may type, each small letter
+# with its capital (the Latin-1 letters, "œ", some signs): the display's
+# keymap gets a key for each before the program starts
+# (Parcours.etendre_clavier).
+CARACTERES_CLAVIER = "àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿœß«»°€£§"
 
 
 class EchecParcours(Exception):
@@ -258,18 +263,6 @@ class Controle:
 
     def __repr__(self):
         return "<%s %s %r %s>" % (self.classe, self.nom, self.texte, self.rect)
-
-
-def _keysym(c):
-    """The X keysym name of a small accented letter ("é": "eacute")."""
-    import unicodedata
-    nom = unicodedata.name(c)  # LATIN SMALL LETTER E WITH ACUTE
-    lettre, _, accent = nom.replace("LATIN SMALL LETTER ", "").partition(" WITH ")
-    accents = {"ACUTE": "acute", "GRAVE": "grave", "CIRCUMFLEX": "circumflex", "DIAERESIS": "diaeresis",
-               "CEDILLA": "cedilla", "TILDE": "tilde", "RING ABOVE": "ring"}
-    if len(lettre) != 1 or accent not in accents:
-        raise EchecParcours("no key for %r" % c)
-    return lettre.lower() + accents[accent]
 
 
 def _bouton_classe(classe):
@@ -525,6 +518,7 @@ class Parcours:
         self.affichage = ":" + numero.decode().strip()
         os.environ["DISPLAY"] = self.affichage
         self.noter("display %s" % self.affichage)
+        self.etendre_clavier()
         journal_wm = open(os.path.join(self.dossier, "openbox.log"), "w")
         self.proc_wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=journal_wm, stderr=subprocess.STDOUT,
                                         env=self._env_x(), start_new_session=True)
@@ -532,6 +526,57 @@ class Parcours:
         self.attendre(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self._x(["xprop", "-root",
                                                                               "_NET_SUPPORTING_WM_CHECK"]),
                       30, "openbox did not start")
+
+    def etendre_clavier(self):
+        """Keys for the letters of CARACTERES_CLAVIER in the display's keymap,
+        on keys it leaves free or gives only multimedia symbols (XF86...).
+        xdotool types a character the keymap lacks by giving it a key for a
+        moment and taking it back: a program that reads the keymap after
+        that (a loaded machine) gets the key without a symbol, and loses
+        the letter. With a key of its own, a letter arrives whenever the
+        program reads it."""
+        carte = self._x(["xkbcomp", "-xkb", self.affichage, "-"])
+        noms = re.search(r"xkb_keycodes[^{]*\{(.*?)\n\};", carte, re.S).group(1)
+        debut = re.search(r"xkb_symbols[^{]*\{", carte).end()
+        fin = carte.index("\n};", debut)
+        symboles = carte[debut:fin]
+        codes = {m.group(1): int(m.group(2)) for m in re.finditer(r"<(\w+)>\s*=\s*(\d+);", noms)}
+        for m in re.finditer(r"alias\s*<(\w+)>\s*=\s*<(\w+)>;", noms):
+            codes.setdefault(m.group(1), codes.get(m.group(2)))
+        touches = {codes.get(m.group(1)): m
+                   for m in re.finditer(r"^\s*key\s+<(\w+)>\s*\{(.*?)\};[ \t]*\n", symboles, re.M | re.S)}
+        modificateurs = {codes.get(n) for n in re.findall(r"<(\w+)>", " ".join(re.findall(r"modifier_map[^}]*\}",
+                                                                                         symboles)))}
+
+        def libre(code):
+            if code in modificateurs:
+                return False
+            if code not in touches:
+                return True
+            corps = touches[code].group(2)
+            syms = ",".join(re.findall(r"\[([^\]]*)\]", corps)).split(",")
+            # A key of symbols alone, each a multimedia one; none with a type or actions.
+            return "=" not in corps and all(s.strip().startswith("XF86") for s in syms)
+        libres = sorted({c for c in codes.values() if c and c <= 255 and libre(c)}, key=lambda c: (c in touches, c))
+        if len(libres) < len(CARACTERES_CLAVIER):
+            raise EchecParcours("the display's keymap has %d free keys, not %d" % (len(libres), len(CARACTERES_CLAVIER)))
+        nom_de = {}
+        for n, c in codes.items():
+            nom_de.setdefault(c, n)
+        ajouts, retraits = [], []
+        for caractere, code in zip(CARACTERES_CLAVIER, libres):
+            grand = caractere.upper()
+            syms = "U%04X" % ord(caractere) + (", U%04X" % ord(grand) if len(grand) == 1 and grand != caractere else "")
+            if code in touches:
+                retraits.append(touches[code].span())
+            ajouts.append("    key <%s> { [ %s ] };\n" % (nom_de[code], syms))
+        for a, b in sorted(retraits, reverse=True):
+            symboles = symboles[:a] + symboles[b:]
+        carte = carte[:debut] + symboles + "".join(ajouts) + carte[fin:]
+        r = subprocess.run(["xkbcomp", "-w", "0", "-", self.affichage], input=carte, env=self._env_x(), text=True,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60 * self.lent)
+        if r.returncode != 0:
+            raise EchecParcours("xkbcomp does not load the keymap: %s" % r.stdout.strip())
 
     def _env_x(self):
         env = dict(os.environ)
@@ -787,21 +832,14 @@ class Parcours:
         self._aller(self.largeur_ecran - 2, self.hauteur_ecran - 2)
 
     def taper(self, texte):
-        """Text typed key by key, capitals with Shift, accents as their keys.
-        An accented capital is its small letter's key with Shift: xdotool
-        types "É" as the key of "é" without Shift, which gives "é"."""
+        """Text typed key by key, capitals with Shift. A letter beyond ASCII
+        has its own key (etendre_clavier): one outside CARACTERES_CLAVIER is
+        refused, xdotool would lend it a key for a moment only."""
         self.noter("type %r" % texte)
-        morceau = ""
-        for c in texte:
-            if c.isupper() and not c.isascii():
-                if morceau:
-                    self.xdotool("type", "--delay", 40, "--", morceau)
-                    morceau = ""
-                self.xdotool("key", "--delay", 40, "shift+" + _keysym(c.lower()))
-            else:
-                morceau += c
-        if morceau:
-            self.xdotool("type", "--delay", 40, "--", morceau)
+        sans_touche = sorted({c for c in texte if not c.isascii() and c.lower() not in CARACTERES_CLAVIER})
+        if sans_touche:
+            raise EchecParcours("no key for %s: add them to CARACTERES_CLAVIER" % "".join(sans_touche))
+        self.xdotool("type", "--delay", 40, "--", texte)
 
     def touche(self, *touches):
         """Keys as xdotool names them: Return, Escape, Tab, Down, ctrl+e..."""
