@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -229,6 +230,9 @@ QJsonObject ControleJson(TControl* c, const QRect& coupeParent) {
     QJsonArray textes = TextesJson(w);
     if (!textes.isEmpty()) j["textes"] = textes;
   }
+  // What a native entry field draws: its text as shown, a password
+  // entry's masked by the widget itself.
+  if (auto* ligne = qobject_cast<QLineEdit*>(w)) j["texte_affiche"] = ligne->displayText();
   QJsonArray elements = ElementsJson(c, w);
   if (!elements.isEmpty()) j["elements"] = elements;
   if (auto* wc = dynamic_cast<TWinControl*>(c)) {

@@ -196,6 +196,8 @@ class Controle:
         self.enfants = [Controle(e, self, fenetre) for e in j.get("enfants", [])]
         self.elements = [Element(e, self) for e in j.get("elements", [])]
         self.textes = j.get("textes", [])
+        # A native entry field's text as it shows it (None for other controls).
+        self.texte_affiche = j.get("texte_affiche")
 
     @property
     def centre(self):

@@ -169,9 +169,10 @@ def parcours_courrier():
             mot = lambda: p.fenetre(titre=PARAMETRES).un(nom="EditMotDePasseSMTP")
             p.saisir(mot(), "abcdefg", mot)
             p.capture("mot-de-passe")
-            dessine = mot().texte_dessine()
+            # The field draws what its widget shows: seven stars, read from it.
+            dessine = mot().texte_affiche
             p.noter("password field drawn as %r" % dessine)
-            if dessine and dessine.strip() != "*" * 7:
+            if dessine != "*" * 7:
                 raise parcours.EchecParcours("a password of seven characters is drawn as %r" % dessine)
             # The screen's description gives the field's mask, never the password.
             if mot().texte != "*" * 7:
