@@ -238,6 +238,28 @@ class ExecutionExportBase : public coursdetest::BaseDeCours {
     EXPECT_TRUE(ModifierCoursCourant());
     return c;
   }
+  // Two courses of durations in decimal hours exported to a dBase file (30
+  // minutes over three weeks, 1 h 30 over two): their subject, the yearly
+  // and weekly durations and the number of weeks. Answers the file's name.
+  std::string ExporterDureesDecimalesDBase() {
+    CoursListe(Semaines(1, 3));
+    TableCours()->Duree = 1;  // 30 minutes, three weeks: 1 h 30 in the year
+    EXPECT_TRUE(ModifierCoursCourant());
+    const Cardinal second = CoursListe(Semaines(1, 2));
+    EXPECT_TRUE(LireCours(second));
+    TableCours()->Duree = 3;  // 1 h 30, two weeks: 3 h
+    EXPECT_TRUE(ModifierCoursCourant());
+    Liste().DureesEnDecimal = true;
+    TDonneeImportExport& cours = *Liste().ChercherDonnee(DonneeCours);
+    cours.ReinitialiserPositions(false);
+    int colonne = 0;
+    for (int id : {1, 2, 3, 9}) cours.ChercherChampParIdentifiant(id)->SetPosition(GIE_Export, 0, ++colonne);
+    TExecutionExport run(DonneeCours);
+    run.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
+    run.NomFichier = dossier_ + "DUREES.DBF";
+    EXPECT_TRUE(run.Exporter(SortieFichier, 0)) << run.MessageErreur;
+    return run.NomFichier;
+  }
   CatalogueGarde garde_;
   std::string dossier_;
 };
@@ -767,40 +789,35 @@ TEST_F(ExecutionExportBase, DatesStayDBaseDatesTimesBecomeCharacters) {
 
 // Durations in decimal hours in a dBase file: their numeric fields are
 // declared with the two decimals they hold, and read back so by dbfread
-// (30 minutes 0.5, not 1) and, where LibreOffice is installed, by
-// LibreOffice; the integer fields keep none.
+// (30 minutes 0.5, not 1); the integer fields keep none.
 TEST_F(ExecutionExportBase, DecimalDurationsKeepTheirDecimalsInADBaseFile) {
   if (std::system((Python() + " -c 'import dbfread' > /dev/null 2>&1").c_str()) != 0)
     GTEST_SKIP() << "python3-dbfread absent";
-  CoursListe(Semaines(1, 3));
-  TableCours()->Duree = 1;  // 30 minutes, three weeks: 1 h 30 in the year
-  ASSERT_TRUE(ModifierCoursCourant());
-  const Cardinal second = CoursListe(Semaines(1, 2));
-  ASSERT_TRUE(LireCours(second));
-  TableCours()->Duree = 3;  // 1 h 30, two weeks: 3 h
-  ASSERT_TRUE(ModifierCoursCourant());
-  Liste().DureesEnDecimal = true;
-  TDonneeImportExport& cours = *Liste().ChercherDonnee(DonneeCours);
-  cours.ReinitialiserPositions(false);
-  int colonne = 0;
-  for (int id : {1, 2, 3, 9}) cours.ChercherChampParIdentifiant(id)->SetPosition(GIE_Export, 0, ++colonne);
-  TExecutionExport run(DonneeCours);
-  run.Format = {.DBase = true, .Separateur = "", .AvecEntete = false};
-  run.NomFichier = dossier_ + "DUREES.DBF";
-  ASSERT_TRUE(run.Exporter(SortieFichier, 0)) << run.MessageErreur;
+  const std::string fichier = ExporterDureesDecimalesDBase();
+  ASSERT_FALSE(HasFailure());
   std::string sortie;
   ASSERT_EQ(Executer(Python() + " -c \"import dbfread,sys\n"
                                 "t = dbfread.DBF(sys.argv[1], encoding='cp850')\n"
                                 "print([(c.type, c.length, c.decimal_count) for c in t.fields][1:])\n"
                                 "for r in t: print(list(r.values())[1:])\" '" +
-                         run.NomFichier + "'",
+                         fichier + "'",
                      sortie),
             0)
       << sortie;
   EXPECT_EQ(sortie, "[('N', 7, 2), ('N', 10, 2), ('N', 7, 0)]\n[0.5, 1.5, 3]\n[1.5, 3.0, 2]\n");
-  if (std::system("command -v soffice > /dev/null 2>&1") != 0) return;
+}
+
+// The same file read by LibreOffice (converted to CSV by its dBase
+// driver): the decimals there too. Skipped, and said so, where LibreOffice
+// is not installed.
+TEST_F(ExecutionExportBase, DecimalDurationsReadBackByLibreOffice) {
+  if (std::system("command -v soffice > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "LibreOffice absent (no soffice on the PATH): the dBase file is not read back by it";
+  const std::string fichier = ExporterDureesDecimalesDBase();
+  ASSERT_FALSE(HasFailure());
   const std::string csv = dossier_ + "csv/";
-  ASSERT_EQ(Executer("soffice --headless --convert-to csv --outdir '" + csv + "' '" + run.NomFichier + "'", sortie), 0)
+  std::string sortie;
+  ASSERT_EQ(Executer("soffice --headless --convert-to csv --outdir '" + csv + "' '" + fichier + "'", sortie), 0)
       << sortie;
   std::istringstream lignes(Lire(csv + "DUREES.csv"));
   std::vector<std::string> durees;
@@ -810,7 +827,8 @@ TEST_F(ExecutionExportBase, DecimalDurationsKeepTheirDecimalsInADBaseFile) {
     for (std::string c; std::getline(cellule, c, ',');) cellules.push_back(c);
     if (cellules.size() >= 3) durees.push_back(cellules[1] + " " + cellules[2]);
   }
-  ASSERT_GE(durees.size(), 2u);
+  // A LibreOffice without its dBase driver (libreoffice-base-drivers) loads nothing.
+  ASSERT_GE(durees.size(), 2u) << sortie;
   EXPECT_EQ(std::vector<std::string>(durees.end() - 2, durees.end()), (std::vector<std::string>{"0.5 1.5", "1.5 3"}));
 }
 
