@@ -6,8 +6,9 @@ aux couleurs d'origine") and the box "Que voulez-vous imprimer ?", each
 control inside its box, below its caption, none over another. "Jours de
 présence sur le calendrier" ticked, the page shows the week numbers' box
 and "Mois imprimés" instead of the colours. "Tout", the PDF output and
-"Générer" write the file typed in the file dialog: a PDF with a page
-(read outside the screen)."""
+"Générer" write the file typed in the file dialog: a PDF read back
+outside the screen, a page for each teacher of the base, named under the
+mode's title."""
 
 import os
 import re
@@ -45,6 +46,29 @@ def verifier_boite(p, titre, attendus):
         for c in controles[i + 1:]:
             if a.rect.x < c.rect.droite and c.rect.x < a.rect.droite and a.rect.y < c.rect.bas and c.rect.y < a.rect.bas:
                 raise parcours.EchecParcours("in the box %r, %r %s covers %r %s" % (titre, a.texte, a.rect, c.texte, c.rect))
+
+
+def verifier_pages(p, pdf, pages):
+    """The PDF read back against the base: each page the calendar of one
+    teacher, named by his name and first name under the mode's title, and
+    every teacher of the base ("Tout") on a page of his own."""
+    professeurs = ["%s %s" % (r["nom"], r["prenom"]) for r in p.base_initiale["ressources"]["professeurs"] if r["nom"]]
+    nommes = []
+    for page in range(1, pages + 1):
+        texte = subprocess.run(["pdftotext", "-layout", "-f", str(page), "-l", str(page), pdf, "-"],
+                               stdout=subprocess.PIPE, text=True, check=True).stdout
+        if CALENDRIER not in texte:
+            raise parcours.EchecParcours("page %d of the PDF is not titled %r: %r" % (page, CALENDRIER, texte[:300]))
+        qui = [n for n in professeurs if re.search(r"(^|\s)%s(\s|$)" % re.escape(n), texte, re.M)]
+        if len(qui) != 1:
+            raise parcours.EchecParcours("page %d of the PDF names the teachers %s: %r" % (page, qui, texte[:300]))
+        nommes += qui
+    if sorted(nommes) != sorted(professeurs):
+        absents = sorted(set(professeurs) - set(nommes))
+        deux_fois = sorted({n for n in nommes if nommes.count(n) > 1})
+        raise parcours.EchecParcours("of the base's %d teachers the PDF's %d pages leave out %s and name twice %s"
+                                     % (len(professeurs), pages, absents, deux_fois))
+    p.noter("the PDF's %d pages each name one of the base's %d teachers" % (pages, len(professeurs)))
 
 
 def parcours_impression_presence():
@@ -95,6 +119,7 @@ def parcours_impression_presence():
         if not pages or int(pages.group(1)) < 1:
             raise parcours.EchecParcours("the PDF has no page: %r" % info)
         p.noter("PDF of %s pages" % pages.group(1))
+        verifier_pages(p, pdf, int(pages.group(1)))
 
 
 if __name__ == "__main__":
