@@ -39,6 +39,25 @@ def cadre(p):
     return next(iter(p.fenetre_principale().trouver(classe="TBlocShapeDeplacement")), None)
 
 
+def premier_cours_liste(p, retenus):
+    """The first course of the course list's rows among the numbers retenus
+    (a dict or a set), or None."""
+    liste = p.fenetre_principale().un(classe="TFicheListeCours2")
+    return next((int(e.attributs["element"]) for e in liste.elements_de("ligne")
+                 if int(e.attributs.get("element", 0)) in retenus), None)
+
+
+def montrer_cadre(p, cours):
+    """The course's block on the grid clicked once (it is selected), then
+    again: answers its move frame."""
+    p.cliquer(p.attendre(lambda: bloc_du_cours(p, cours), 30, "the grid shows no block of the course"))
+    p.attendre(lambda: bloc_du_cours(p, cours) and bloc_du_cours(p, cours).selectionne, 30,
+               "a click on the block does not select the course")
+    p.eloigner_souris()
+    p.cliquer(bloc_du_cours(p, cours))
+    return p.attendre(lambda: cadre(p), 60, "a second click on the block shows no move frame")
+
+
 def choisir_cours(p, cours):
     """The course's row clicked in the course list."""
     liste = p.fenetre_principale().un(classe="TFicheListeCours2")
@@ -53,10 +72,8 @@ def parcours_deplacement():
     with parcours.Parcours("deplacement") as p:
         p.demarrer()
         p.ouvrir_onglet("COURS")
-        liste = p.fenetre_principale().un(classe="TFicheListeCours2")
         places = {c["numero"]: c for c in p.base_initiale["cours"] if c["place"]}
-        cours = next((int(e.attributs["element"]) for e in liste.elements_de("ligne")
-                      if int(e.attributs.get("element", 0)) in places), None)
+        cours = premier_cours_liste(p, places)
         if cours is None:
             raise parcours.EchecParcours("the course list shows no placed course")
         depart = places[cours]
@@ -64,13 +81,7 @@ def parcours_deplacement():
 
         p.etape = "select the course on the grid"
         choisir_cours(p, cours)
-        bloc = p.attendre(lambda: bloc_du_cours(p, cours), 30, "the grid shows no block of the course")
-        p.cliquer(bloc)
-        p.attendre(lambda: bloc_du_cours(p, cours) and bloc_du_cours(p, cours).selectionne, 30,
-                   "a click on the block does not select the course")
-        p.eloigner_souris()
-        p.cliquer(bloc_du_cours(p, cours))
-        forme = p.attendre(lambda: cadre(p), 60, "a second click on the block shows no move frame")
+        forme = montrer_cadre(p, cours)
         p.capture("cadre-deplacement")
 
         p.etape = "drag to another day"

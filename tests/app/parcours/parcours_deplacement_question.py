@@ -16,7 +16,8 @@ says."""
 
 import parcours
 from parcours_calcul import TITRE as TITRE_CALCUL, bouton
-from parcours_deplacement import bloc_du_cours, cadre, choisir_cours, colonnes_des_jours, grille
+from parcours_deplacement import (bloc_du_cours, cadre, choisir_cours, colonnes_des_jours, grille, montrer_cadre,
+                                  premier_cours_liste)
 
 CURSEURS_BORDS = (3, 4, 5)  # an edge that moves down, up, or both (time runs down)
 
@@ -56,9 +57,7 @@ def parcours_deplacement_question():
         places = {c["numero"]: c for c in base["cours"] if c["place"] and len(c["ressources"].get("professeurs", [])) == 1}
         professeurs = {r["nom"]: r for r in base["ressources"]["professeurs"] if r["nom"]}
         p.ouvrir_onglet("COURS")
-        liste = p.fenetre_principale().un(classe="TFicheListeCours2")
-        cours = next((int(e.attributs["element"]) for e in liste.elements_de("ligne")
-                      if int(e.attributs.get("element", 0)) in places), None)
+        cours = premier_cours_liste(p, places)
         if cours is None:
             raise parcours.EchecParcours("the course list shows no placed course")
         depart = places[cours]
@@ -68,12 +67,7 @@ def parcours_deplacement_question():
 
         p.etape = "the move frame"
         choisir_cours(p, cours)
-        p.cliquer(p.attendre(lambda: bloc_du_cours(p, cours), 30, "the grid shows no block of the course"))
-        p.attendre(lambda: bloc_du_cours(p, cours) and bloc_du_cours(p, cours).selectionne, 30,
-                   "a click on the block does not select the course")
-        p.eloigner_souris()
-        p.cliquer(bloc_du_cours(p, cours))
-        forme = p.attendre(lambda: cadre(p), 60, "a second click on the block shows no move frame")
+        forme = montrer_cadre(p, cours)
         hauteur_place = forme.rect.h // max(1, depart["duree"])
 
         p.etape = "cursors over the frame"

@@ -11,20 +11,10 @@ lasts an hour, on that day at its hour; the program started again shows
 its block there, an hour high."""
 
 import parcours
-from parcours_deplacement import bloc_du_cours, cadre, choisir_cours, colonnes_des_jours
+from parcours_deplacement import (bloc_du_cours, cadre, choisir_cours, colonnes_des_jours, montrer_cadre,
+                                  premier_cours_liste)
 
 QUESTION_DUREE = "Donner au cours sa nouvelle durée ?"
-
-
-def montrer_cadre(p, cours):
-    """The course's block clicked once (it is selected), then again: its
-    move frame."""
-    p.cliquer(p.attendre(lambda: bloc_du_cours(p, cours), 30, "the grid shows no block of the course"))
-    p.attendre(lambda: bloc_du_cours(p, cours) and bloc_du_cours(p, cours).selectionne, 30,
-               "a click on the block does not select the course")
-    p.eloigner_souris()
-    p.cliquer(bloc_du_cours(p, cours))
-    return p.attendre(lambda: cadre(p), 60, "a second click on the block shows no move frame")
 
 
 def raccourcir(p, forme, hauteur_place, reponse):
@@ -44,9 +34,7 @@ def parcours_duree_cadre():
         longs = {c["numero"]: c for c in base["cours"]
                  if c["place"] and c["duree"] == 2 and len(c["ressources"].get("professeurs", [])) == 1}
         p.ouvrir_onglet("COURS")
-        liste = p.fenetre_principale().un(classe="TFicheListeCours2")
-        cours = next((int(e.attributs["element"]) for e in liste.elements_de("ligne")
-                      if int(e.attributs.get("element", 0)) in longs), None)
+        cours = premier_cours_liste(p, longs)
         if cours is None:
             raise parcours.EchecParcours("the course list shows no placed course of two hours of one teacher")
         depart = longs[cours]

@@ -10,7 +10,7 @@ tab's grid (chosen on that tab) still shows the teacher of each course
 chosen."""
 
 import parcours
-from parcours_deplacement import bloc_du_cours, cadre, choisir_cours, colonnes_des_jours
+from parcours_deplacement import bloc_du_cours, cadre, choisir_cours, colonnes_des_jours, montrer_cadre
 from parcours_non_places import choisir_enseignant, titre_grille
 
 
@@ -60,12 +60,7 @@ def parcours_grille_cours():
         choisir_cours(p, second)
         p.attendre(lambda: enseignant(second)[1] in titre_grille(p), 30, "the grid does not show the second course's teacher")
         depart = places[second]
-        p.cliquer(p.attendre(lambda: bloc_du_cours(p, second), 30, "the grid shows no block of the course"))
-        p.attendre(lambda: bloc_du_cours(p, second) and bloc_du_cours(p, second).selectionne, 30,
-                   "a click on the block does not select the course")
-        p.eloigner_souris()
-        p.cliquer(bloc_du_cours(p, second))
-        forme = p.attendre(lambda: cadre(p), 60, "a second click on the block shows no move frame")
+        forme = montrer_cadre(p, second)
         colonnes = colonnes_des_jours(p)
         hauteur_place = forme.rect.h // max(1, depart["duree"])
         cible = None
