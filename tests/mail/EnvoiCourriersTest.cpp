@@ -243,11 +243,7 @@ class EnvoiCourriersScripte : public ::testing::Test {
     configAvant = avant ? avant : "";
     setenv("QUILLON_CONFIG_DIR", config.Path().c_str(), 1);
     hooks.Replace(DemanderParametresInternetHook, [](TypeParametresInternet&) { return false; });
-    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
-      const auto& textes = testsupport::CatalogueFrancais();
-      const auto i = textes.find(cle);
-      return i == textes.end() ? cle : i->second;
-    });
+    hooks.Replace(TexteDeCleHook, testsupport::TexteFrancais);
   }
   void TearDown() override {
     if (configAvant.empty())
@@ -332,11 +328,7 @@ TEST_F(EnvoiCourriersScripte, ALateFinalReplyIsNeitherSentNorFailed) {
 // The summary's counts with mails of unknown fate among them.
 TEST(ResultatEnvoiCourriers, TextsWithMailsOfUnknownFate) {
   testsupport::HookGuard hooks;
-  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
-    const auto& textes = testsupport::CatalogueFrancais();
-    const auto i = textes.find(cle);
-    return i == textes.end() ? cle : i->second;
-  });
+  hooks.Replace(TexteDeCleHook, testsupport::TexteFrancais);
   const struct {
     int envoyes, echecs, incertains;
     std::string texte;

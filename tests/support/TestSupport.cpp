@@ -108,4 +108,10 @@ const std::map<std::string, std::string>& CatalogueFrancais() {
   return textes;
 }
 
+std::string TexteFrancais(const std::string& cle, Integer) {
+  const auto& textes = CatalogueFrancais();
+  const auto i = textes.find(cle);
+  return i == textes.end() ? cle : i->second;
+}
+
 }  // namespace testsupport

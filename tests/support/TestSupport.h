@@ -40,5 +40,9 @@ std::vector<Byte> FixtureBytes(const char* sourceFile, const std::string& name);
 // to text in the program's 8-bit code page: for a test that shows the
 // program's own wording, through TexteDeCleHook.
 const std::map<std::string, std::string>& CatalogueFrancais();
+// A key's text in that catalogue (a key it lacks reads as itself), in the
+// form of TexteDeCleHook:
+//   testsupport::HookGuard hook(TexteDeCleHook, testsupport::TexteFrancais);
+std::string TexteFrancais(const std::string& cle, Integer mode = 0);
 
 }  // namespace testsupport

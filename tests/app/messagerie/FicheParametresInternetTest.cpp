@@ -34,11 +34,7 @@ class FicheParametresInternetTest : public ::testing::Test {
     const char* avant = std::getenv("QUILLON_CONFIG_DIR");
     configAvant = avant ? avant : "";
     setenv("QUILLON_CONFIG_DIR", config.Path().c_str(), 1);
-    hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) {
-      const auto& textes = testsupport::CatalogueFrancais();
-      const auto i = textes.find(cle);
-      return i == textes.end() ? cle : i->second;
-    });
+    hooks.Replace(TexteDeCleHook, testsupport::TexteFrancais);
     hooks.Keep(DemanderParametresInternetHook);
     hooks.Replace(CrochetAfficherMessage, [this](bool, const std::string& texte, const std::string&, TypeGenreMessage,
                                                  TypeBoutonsMessage, TControl*, Integer, Integer, Integer, bool) {
