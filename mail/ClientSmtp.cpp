@@ -97,6 +97,9 @@ struct TClientSmtp::Session {
   // the code of its whole reply (0 when none came).
   bool ecrite = false;
   int code = 0;
+  // The last request ran out of time, the connection still open (not
+  // closed nor reset by the server).
+  bool expiree = false;
 
   ~Session() { Fermer(); }
   void Noter(const std::string& ligne) {
@@ -114,10 +117,7 @@ struct TClientSmtp::Session {
   // Waits until the socket is ready for `evenements` or the deadline.
   bool Attendre(short evenements, Horloge::time_point limite) {
     for (;;) {
-      if (Horloge::now() >= limite) {
-        derniereReponse = "426 Timeout";
-        return false;
-      }
+      if (Horloge::now() >= limite) return Expirer();
       pollfd p{fd, evenements, 0};
       const int n = ::poll(&p, 1, TrancheAttenteMs);
       if (n > 0) return true;
@@ -212,10 +212,7 @@ struct TClientSmtp::Session {
 
   bool Ecrire(const std::string& texte, Horloge::time_point limite) {
     for (std::size_t fait = 0; fait < texte.size();) {
-      if (Horloge::now() >= limite) {
-        derniereReponse = "426 Timeout";
-        return false;
-      }
+      if (Horloge::now() >= limite) return Expirer();
       if (ssl) {
         const int r = SSL_write(ssl, texte.data() + fait, int(std::min<std::size_t>(texte.size() - fait, 1 << 20)));
         if (r > 0) {
@@ -291,10 +288,7 @@ struct TClientSmtp::Session {
         recu.erase(0, fin + 1);
         return true;
       }
-      if (Horloge::now() >= limite) {
-        derniereReponse = "426 Timeout";
-        return false;
-      }
+      if (Horloge::now() >= limite) return Expirer();
       short attente = POLLIN;
       const int r = Recevoir(attente);
       if (r < 0 || (r == 0 && !Attendre(attente, limite))) return false;
@@ -321,6 +315,13 @@ struct TClientSmtp::Session {
       return c >= '0' && c <= '9';
     });
     return code ? std::atoi(ligne.substr(0, 3).c_str()) : 0;
+  }
+
+  // A request out of time; false.
+  bool Expirer() {
+    derniereReponse = "426 Timeout";
+    expiree = true;
+    return false;
   }
 
   // Closes the connection of a request that got no whole reply; false.
@@ -352,6 +353,7 @@ struct TClientSmtp::Session {
     const auto limite = Limite();
     derniereReponse.clear();
     ecrite = false;
+    expiree = false;
     code = 0;
     Noter("> " + (!secret ? commande : montre.empty() ? MentionSecret() : montre));
     if (HorsDeRang() || !Ecrire(commande + CRLF, limite)) return Rompre();
@@ -596,9 +598,11 @@ TErreur* TClientSmtp::Envoyer(const TEnvoiMime& envoi) {
       ok = s.Rompre();
     } else {
       ok = s.Commande(".", 2);
-      // The whole message and its end went out and no whole reply came:
-      // the server may have taken it.
-      sansReponse = !ok && s.ecrite && s.code == 0;
+      // The whole message and its end went out, and no reply came in time
+      // over a connection still open: the server may have taken it. A
+      // connection the server ended before its reply (closed, reset) is a
+      // failure: the message was not delivered.
+      sansReponse = !ok && s.ecrite && s.code == 0 && s.expiree;
     }
   }
   ReinitialisationRequise = true;

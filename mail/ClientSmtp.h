@@ -19,8 +19,10 @@
 // session, or spoke unasked, between two messages. The next message then
 // opens one new session (once per client); past that, the messages left
 // are reported unsent, never offered to the server. A message is never
-// sent twice: one whose end went out without a whole reply is reported as
-// perhaps accepted, and the next one goes over the new session.
+// sent twice: one whose end went out and whose reply did not come in time,
+// the connection still open, is reported as perhaps accepted, and the next
+// one goes over the new session; one whose connection the server ended
+// (closed or reset) before replying to its end is not delivered.
 //
 // Without STARTTLS nor authentication the client greets with HELO (TLS
 // from the start or not); otherwise with EHLO, and with HELO after a
@@ -76,8 +78,8 @@ extern THook<void()> AttenteSmtpHook;
 // What became of the last message given to TClientSmtp::Envoyer.
 enum class TIssueEnvoi : Byte {
   Envoye,       // the server accepted it
-  NonDelivre,   // refused, or cut off before its end: not delivered
-  SansReponse,  // sent whole, its reply never came: perhaps accepted
+  NonDelivre,   // refused, or its connection ended before the reply to its end: not delivered
+  SansReponse,  // sent whole, its reply not come in time over an open connection: perhaps accepted
   NonEnvoye,    // never offered to the server (no session, no recipient, a failed reset)
 };
 

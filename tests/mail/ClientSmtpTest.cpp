@@ -274,12 +274,7 @@ std::vector<std::string> Commandes(const std::vector<std::string>& lignes) {
   return commandes;
 }
 
-// The program's French texts for the keys.
-std::string TexteFrancais(const std::string& cle, Integer) {
-  const auto& textes = testsupport::CatalogueFrancais();
-  const auto i = textes.find(cle);
-  return i == textes.end() ? cle : i->second;
-}
+using testsupport::TexteFrancais;
 
 // A certificate for 127.0.0.1 signed by itself, made by openssl and trusted
 // through SSL_CERT_FILE while the object lives.
@@ -609,6 +604,62 @@ TEST(ClientSmtpServeurHostile, ALateFinalReplyIsToldPerhapsAccepted) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "1 RCPT TO:<a@lycee.invalid>") +
                 std::count(journal.begin(), journal.end(), "2 RCPT TO:<a@lycee.invalid>"),
             1);
+}
+
+// A server that ends the connection after 354 or in the middle of the
+// message, before any reply to its end: the message is not delivered
+// (never told perhaps accepted), and the next one goes over a new session.
+TEST(ClientSmtpServeurHostile, AConnectionEndedBeforeTheFinalReplyIsNotDelivered) {
+  testsupport::HookGuard hooks;
+  hooks.Replace(TexteDeCleHook, TexteFrancais);
+  const std::string petit = "Subject: essai\r\n\r\nBonjour\r\nSuite\r\n";
+  std::string gros = "Subject: essai\r\n\r\n";
+  for (int i = 0; i < 40000; ++i) gros += "Une ligne du corps assez longue pour remplir les tampons.\r\n";
+  const struct {
+    const char* nom;
+    int lignesLues;  // of the message, after 354
+    const std::string* message;
+  } cas[] = {
+      {"closed right after 354", 0, &petit},
+      {"closed after the message's first line", 1, &petit},
+      {"closed in the middle of a long message", 100, &gros},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    TServeurScripte serveur([&k](TConnexion& c) {
+      if (c.Numero() != 1) return Repondre(c);
+      c.Envoyer("220 essai\r\n");
+      while (auto commande = c.Lire()) {
+        if (*commande != "DATA") {
+          c.Envoyer("250 OK\r\n");
+          continue;
+        }
+        c.Envoyer("354 Go ahead\r\n");
+        for (int i = 0; i < k.lignesLues; ++i) c.Lire();
+        return;  // the connection ends with the script
+      }
+    });
+    ASSERT_NE(serveur.Port(), 0);
+    TClientSmtp client;
+    client.DefinirParametres(ParametresSimples(serveur.Port()));
+    client.DefinirDelaiRequete(Delai);
+    client.DefinirNomHote("poste");
+    std::unique_ptr<TErreur> e(client.Connecter());
+    ASSERT_FALSE(e) << e->Message();
+    e.reset(client.Envoyer({{"a@lycee.invalid"}, *k.message}));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(client.Issue(), TIssueEnvoi::NonDelivre);
+    const std::string debut = "Le courrier électronique n'a pas pu être délivré à a@lycee.invalid.\nMessage du serveur :\n";
+    EXPECT_EQ(e->Message().substr(0, debut.size()), debut) << e->Message();
+    EXPECT_EQ(e->Message().find("peut-être"), std::string::npos) << e->Message();
+    e.reset(client.Envoyer(Courrier("b@lycee.invalid")));
+    EXPECT_FALSE(e) << e->Message();
+    EXPECT_EQ(client.Issue(), TIssueEnvoi::Envoye);
+    delete client.Deconnecter();
+    ASSERT_TRUE(serveur.AttendreScripts());
+    EXPECT_EQ(Commandes(DeLaConnexion(serveur.Journal(), 2)),
+              (std::vector<std::string>{"HELO", "MAIL", "RCPT", "DATA", "QUIT"}));
+  }
 }
 
 // A server that ends the session between two messages, silently or saying
