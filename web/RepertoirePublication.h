@@ -37,9 +37,10 @@ struct TServicesEcransPublication {
   THook<bool(Byte genre, Cardinal ressource, const std::string& descripteur, const TypeEnsembleMois& mois,
              const TypeDomaineHebdomadaire& semaines)>
       RegenererPublication;
-  // Opens a page or a folder with the desktop's opener (a local file, never
-  // a command line). Default: nothing.
-  THook<void(const std::string& fichier)> OuvrirPage;
+  // Opens a page or a folder (the file system's name) with the desktop's
+  // opener (a local file, never a command line); false when the opener
+  // refused it. Default: nothing, false.
+  THook<bool(const std::string& fichier)> OuvrirPage;
 };
 extern TServicesEcransPublication ServicesEcransPublication;
 

@@ -8,6 +8,9 @@
 #include <system_error>
 
 #include "containers/AssociationCardinalDomaine.h"
+#include "framework/Traduction.h"
+#include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "web/Descripteurs.h"
 #include "web/OutilsPublication.h"
@@ -210,8 +213,19 @@ void TSupervisionPublication::SupprimerSelection(const std::vector<Integer>& lig
 }
 
 std::string TSupervisionPublication::PageDuGenre() const {
+  const std::string page = racine_ + "/" + DossierDeGenre(genre_);
   const std::string extension = ExtensionDeFichier(fichierRacine_);
-  return racine_ + "/" + DossierDeGenre(genre_) + (extension.empty() ? ".htm" : extension);
+  std::error_code e;
+  if (!fs::is_regular_file(page + ".htm", e) && !extension.empty() && fs::is_regular_file(page + extension, e))
+    return page + extension;
+  return page + ".htm";
 }
 
-void TSupervisionPublication::Visualiser() const { ServicesEcransPublication.OuvrirPage(PageDuGenre()); }
+void TSupervisionPublication::Visualiser() const {
+  const std::string page = PageDuGenre();
+  std::error_code e;
+  const char* cle = !fs::is_regular_file(page, e)              ? Q_CLE_TRADUCTION("SupWebPageIntrouvable_S")
+                    : !ServicesEcransPublication.OuvrirPage(page) ? Q_CLE_TRADUCTION("SupWebPageNonOuverte_S")
+                                                                  : nullptr;
+  if (cle) AfficherMessage(0, TraduireCleFormat(cle, {FileNameToAnsi(page)}), TraduireCle("EcrWebTitre"), MB_Ok);
+}

@@ -71,8 +71,13 @@ class TSupervisionPublication {
   // Deletes the chosen rows' files and descriptors, writes the site's pages
   // again for the kind, refreshes.
   void SupprimerSelection(const std::vector<Integer>& lignesChoisies);
-  // Opens the kind's page ("<root>/enseignants.htm" ...).
+  // Opens the kind's page with the desktop's opener; the user is told when
+  // the site has no such page or the opener refused it.
   void Visualiser() const;
+  // The kind's page in the root folder as the site has it: the one the
+  // pages are written as ("<root>/enseignants.htm" ...), else one under
+  // the root file's extension ("enseignants.html" beside "index.html");
+  // the first when neither exists.
   std::string PageDuGenre() const;
 
  private:

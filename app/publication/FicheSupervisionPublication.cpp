@@ -7,7 +7,6 @@
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
-#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/ExtCtrls.h"
@@ -305,26 +304,11 @@ void OuvrirSupervisionPublication() {
   fiche->ShowModal();
 }
 
-bool OuvrirFichierAvecBureau(const std::string& chemin) {
-  static const char* const chiffres = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (unsigned char c : AnsiToUtf8(chemin)) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      url += char(c);
-    } else {
-      url += '%';
-      url += chiffres[c >> 4];
-      url += chiffres[c & 15];
-    }
-  }
-  return OpenUrl(url);
-}
-
 void InstallerEcransPublication() {
   // The display is asked when a page opens: the start-up installs this
   // before the widget application exists.
   ServicesEcransPublication.OuvrirPage = [](const std::string& fichier) {
-    if (WidgetSet().HasDisplay()) OuvrirFichierAvecBureau(fichier);
+    return WidgetSet().HasDisplay() && OpenLocalFile(fichier);
   };
   ServicesEcransPublication.OuvrirRepertoireDestination = [] {
     if (WidgetSet().HasDisplay()) OuvrirRepertoireDestination();

@@ -98,6 +98,3 @@ void OuvrirSupervisionPublication();
 // defaults.
 void InstallerEcransPublication();
 void DesinstallerEcransPublication();
-// Opens a local file or folder with the desktop's opener (a file URL);
-// false when refused.
-bool OuvrirFichierAvecBureau(const std::string& chemin);

@@ -11,7 +11,9 @@ bool OpenUrl(const std::string& url) {
   return u.isValid() && QDesktopServices::openUrl(u);
 }
 
-THook<bool(const std::string&)> OuvrirDossierHook{[](const std::string& dossier) {
-  if (dossier.empty()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(dossier))));
-}};
+bool OpenLocalFile(const std::string& name) {
+  if (name.empty()) return false;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(name))));
+}
+
+THook<bool(const std::string&)> OuvrirDossierHook{OpenLocalFile};

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 
+#include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
 #include "platform/AtomicFile.h"
 #include "support/EcrituresTuees.h"
@@ -51,7 +52,10 @@ class SupervisionPublication : public ::testing::Test {
                      appels_.push_back({genre, ressource, semaines});
                      return true;
                    });
-    hooks_.Replace(ServicesEcransPublication.OuvrirPage, [this](const std::string& f) { ouvert_ = f; });
+    hooks_.Replace(ServicesEcransPublication.OuvrirPage, [this](const std::string& f) {
+      ouvert_ = f;
+      return ouvrir_;
+    });
     racine_ = dossier_.Path();
     // A page of this version: no conversion before regenerating.
     std::ofstream(racine_ + "/index.htm") << "<meta name=\"versionzv\" content=\"6.0.7.2\" />";
@@ -80,6 +84,7 @@ class SupervisionPublication : public ::testing::Test {
   TypeDomaineHebdomadaire modifiees12_;
   std::vector<TAppel> appels_;
   std::string ouvert_;
+  bool ouvrir_ = true;  // what the desktop's opener answers
 };
 
 TEST_F(SupervisionPublication, AChangedResourceListsItsPageOutOfDate) {
@@ -139,6 +144,7 @@ TEST_F(SupervisionPublication, DeletingTheLastDescriptorDisablesViewing) {
   TSupervisionPublication s(racine_ + "/index.htm", true);
   s.ChoisirGenre(5);
   ASSERT_TRUE(s.VisualiserActif());
+  std::ofstream(racine_ + "/salles.htm") << "<html></html>";
   s.Visualiser();
   EXPECT_EQ(ouvert_, racine_ + "/salles.htm");
   s.SupprimerSelection({0});
@@ -146,6 +152,55 @@ TEST_F(SupervisionPublication, DeletingTheLastDescriptorDisablesViewing) {
   EXPECT_TRUE(s.Lignes().empty());
   EXPECT_TRUE(fs::is_empty(fs::path(racine_) / "salles"));
   EXPECT_TRUE(fs::exists(fs::path(racine_) / "_grille.js"));  // the site written again
+}
+
+// The kind's page opened is the one the site has, whatever the root file's
+// extension; a page missing, or one the desktop's opener refuses, is said.
+TEST_F(SupervisionPublication, ViewingOpensThePageTheSiteHas) {
+  const struct {
+    const char* racine;        // the root file
+    const char* page;          // the kind's page written, none when empty
+    bool ouvrir;               // the opener's answer
+    const char* ouverte;       // the page handed to the opener, none when empty
+    bool message;              // the user told something
+  } cas[] = {
+      {"index.html", "enseignants.htm", true, "enseignants.htm", false},
+      {"index.html", "enseignants.html", true, "enseignants.html", false},
+      {"index.htm", "enseignants.htm", true, "enseignants.htm", false},
+      {"index.html", "", true, "", true},
+      {"index.htm", "enseignants.htm", false, "enseignants.htm", true},
+  };
+  std::vector<std::string> messages;
+  hooks_.Replace(TexteDeCleHook, testsupport::TexteFrancais);
+  hooks_.Replace(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
+    messages.push_back(texte);
+    return ID_OK;
+  });
+  // A folder whose name holds an accent: the file system's name to the
+  // opener, the text in the message.
+  const std::string dossier = racine_ + "/publi\xC3\xA9";
+  Publier(0, 12, 1, 2);
+  fs::rename(fs::path(racine_) / "enseignants", fs::path(racine_) / "ens");
+  for (const auto& k : cas) {
+    SCOPED_TRACE(std::string(k.racine) + " " + k.page);
+    fs::remove_all(dossier);
+    fs::create_directories(fs::path(dossier) / "enseignants");
+    fs::copy(fs::path(racine_) / "ens", fs::path(dossier) / "enseignants");
+    std::ofstream(dossier + "/" + k.racine) << "<meta name=\"versionzv\" content=\"6.0.7.2\" />";
+    if (*k.page) std::ofstream(dossier + "/" + k.page) << "<html></html>";
+    ouvrir_ = k.ouvrir;
+    ouvert_.clear();
+    messages.clear();
+    TSupervisionPublication s(dossier + "/" + k.racine, true);
+    s.ChoisirGenre(0);
+    ASSERT_TRUE(s.VisualiserActif());
+    s.Visualiser();
+    EXPECT_EQ(ouvert_, *k.ouverte ? dossier + "/" + k.ouverte : std::string());
+    ASSERT_EQ(messages.size(), k.message ? 1u : 0u);
+    if (k.message) {
+      EXPECT_NE(messages[0].find("publi\xE9/enseignants.htm"), std::string::npos) << messages[0];
+    }
+  }
 }
 
 std::string Lire(const fs::path& chemin) {

@@ -46,7 +46,10 @@ class FicheSupervision : public ::testing::Test {
                      regenerees_.push_back(semaines);
                      return true;
                    });
-    hooks_.Replace(ServicesEcransPublication.OuvrirPage, [this](const std::string& f) { ouverte_ = f; });
+    hooks_.Replace(ServicesEcransPublication.OuvrirPage, [this](const std::string& f) {
+      ouverte_ = f;
+      return true;
+    });
     hooks_.Replace(AfficherMessageHook,
                    [](Integer, const std::string&, const std::string&, Integer) { return ID_Oui; });
     racine_ = dossier_.Path();
@@ -186,6 +189,7 @@ TEST_F(FicheSupervision, DeletingTheLastDescriptorDisablesViewing) {
   f->ChoisirGenre(5);
   EXPECT_EQ(f->PageControl->ActivePageIndex(), 2);
   ASSERT_TRUE(f->BtnVisualiser->Enabled());
+  std::ofstream(racine_ + "/salles.htm") << "<html></html>";
   f->BtnVisualiserClick(f->BtnVisualiser);
   EXPECT_EQ(ouverte_, racine_ + "/salles.htm");
   f->Liste->SetSelected(0, true);
