@@ -262,6 +262,38 @@ std::string EncoderEnteteRfc2047(const std::string& ligne) {
   return sortie;
 }
 
+std::string ParametreNomFichierMime(const std::string& parametre, const std::string& nom) {
+  if (TientEnUsAscii(nom)) return parametre + "=\"" + nom + "\"";
+  // Encoded words of 75 characters at most, a blank between two.
+  std::string mots, mot;
+  const std::size_t place = LongueurMotEncode - DebutMot.size() - FinMot.size();
+  const auto fermer = [&] {
+    if (mot.empty()) return;
+    mots += (mots.empty() ? "" : " ") + DebutMot + mot + FinMot;
+    mot.clear();
+  };
+  for (char c : nom) {
+    const std::string e = CaractereEncode(c);
+    if (mot.size() + e.size() > place) fermer();
+    mot += e;
+  }
+  fermer();
+  // RFC 2231: attribute characters as they are, every other octet escaped.
+  static const char* const hexa = "0123456789ABCDEF";
+  std::string etendu;
+  for (char o : AnsiToUtf8(nom)) {
+    const Byte b = Byte(o);
+    if ((b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b != 0 && std::strchr("!#$&+-.^_`|~", b))) {
+      etendu += o;
+    } else {
+      etendu += '%';
+      etendu += hexa[b >> 4];
+      etendu += hexa[b & 15];
+    }
+  }
+  return parametre + "=\"" + mots + "\"; " + parametre + "*=utf-8''" + etendu;
+}
+
 std::string TexteVersHtml(const std::string& texte) {
   std::string sortie;
   for (std::size_t debut = 0;;) {

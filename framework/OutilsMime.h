@@ -31,6 +31,14 @@ std::string EncoderBase64Mime(const std::string& octets, std::size_t octetsParLi
 // characters) and continued on a folded line (CR LF and a blank).
 std::string EncoderEnteteRfc2047(const std::string& ligne);
 
+// A header parameter naming a file ("name", "filename"): the name in
+// quotes when US-ASCII holds it, as it stands; otherwise, for the readers
+// that know only that form, its encoded words in the quotes, then the
+// parameter of RFC 2231 that readers take first, its UTF-8 in "%" escapes:
+//   ParametreNomFichierMime("filename", "ordre-été.txt")
+//   // filename="=?utf-8?Q?ordre-=C3=A9t=C3=A9=2Etxt?="; filename*=utf-8''ordre-%C3%A9t%C3%A9.txt
+std::string ParametreNomFichierMime(const std::string& parametre, const std::string& nom);
+
 // A plain text as HTML lines: every CR LF becomes "<BR>" CR LF.
 std::string TexteVersHtml(const std::string& texte);
 

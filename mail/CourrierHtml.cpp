@@ -47,9 +47,9 @@ TObjetMime* TCourrierHtml::AjouterPieceJointe(const std::string& octets, const s
   const std::size_t point = nomFichier.find('.');
   const std::string extension = point == std::string::npos ? "" : nomFichier.substr(point + 1);
   const std::string nom = NomFichierMime(nomFichier);
-  TObjetMime* p = AjouterPartie(TypeContenuFichier(extension) + "; name=\"" + nom + "\"", "base64");
+  TObjetMime* p = AjouterPartie(TypeContenuFichier(extension) + "; " + ParametreNomFichierMime("name", nom), "base64");
   p->Entetes.push_back("Content-Description: " + nom);
-  p->Entetes.push_back("Content-Disposition: attachment; filename=\"" + nom + "\"");
+  p->Entetes.push_back("Content-Disposition: attachment; " + ParametreNomFichierMime("filename", nom));
   p->Corps = EncoderBase64Mime(octets, OctetsParLigneBase64);
   return p;
 }
@@ -163,6 +163,6 @@ void TCourrierImagesHtmlMhtml::ComposerCorps() {
   TCourrierImagesHtml::ComposerCorps();
   Document.DefinirCorpsPremierePartie(PageHtml(ImagesImprimablesHtml));
   TObjetMime* p = AjouterPartie(std::string("text/mhtml ; Cf. ") + AdresseRfc2557, "7bit");
-  p->Entetes.push_back("Content-Disposition: attachment; filename=\"" + NomPieceJointe + "\"");
+  p->Entetes.push_back("Content-Disposition: attachment; " + ParametreNomFichierMime("filename", NomPieceJointe));
   p->Corps = Document.EcrireTexte({}, true);
 }

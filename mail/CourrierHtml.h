@@ -38,7 +38,8 @@ class TCourrierHtml : public TObjetMime {
   TObjetMime* PartieCorps() const { return Partie(0); }
   TObjetMime* PartieHtml() const { return PartieCorps()->Partie(0); }
   void DefinirTexteHtml(const std::string& html) { PartieHtml()->Corps = html; }
-  // An attachment of these bytes under this name (its type from the
+  // An attachment of these bytes under this name, a text (a file's name
+  // made text through FileNameToAnsi), its accents kept (its type from the
   // extension after the name's first full stop).
   TObjetMime* AjouterPieceJointe(const std::string& octets, const std::string& nomFichier);
 

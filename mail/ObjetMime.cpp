@@ -3,14 +3,12 @@
 #include <cstring>
 #include <map>
 
-#include "framework/ChaineUnicode.h"
 #include "framework/OutilsMime.h"
 #include "platform/SysUtils.h"
 
 namespace {
 
 constexpr const char* CRLF = "\r\n";
-constexpr Integer PageAnsi = 1252;
 
 // The header text folded after every "; " not preceded by a blank.
 std::vector<std::string> Plier(const std::vector<std::string>& lignes) {
@@ -89,7 +87,7 @@ std::string FormaterAdresse(const std::string& partie1, const std::string& parti
 
 std::string NomFichierMime(const std::string& nom) {
   std::string sortie;
-  for (char c : UnicodeVersUsAscii(TChaineUnicode::AnsiVersUnicodeSimple(nom, PageAnsi)))
-    if (static_cast<unsigned char>(c) >= 32 && std::strchr("\"*,/:<>?\\|~", c) == nullptr) sortie += c;
+  for (char c : nom)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127 && std::strchr("\"*,/:<>?\\|~", c) == nullptr) sortie += c;
   return sortie;
 }

@@ -56,6 +56,7 @@ std::string TypeContenuFichier(const std::string& extension);
 // address a blank, "<", ">" or a double quote: such a recipient is refused.
 std::string FormaterAdresse(const std::string& partie1, const std::string& partie2, const std::string& adresse);
 
-// A file name for a MIME header: in US-ASCII (accents dropped), without the
-// characters  " * , / : < > ? \ | ~  nor control characters.
+// A file name for a MIME header (a text): without the characters
+// " * , / : < > ? \ | ~  nor control characters; its accents are kept,
+// which ParametreNomFichierMime (framework/OutilsMime.h) writes.
 std::string NomFichierMime(const std::string& nom);

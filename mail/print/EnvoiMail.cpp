@@ -11,6 +11,7 @@
 #include "mail/print/GestionnaireEmail.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/common/HotesAffichage.h"
 
@@ -64,7 +65,7 @@ void TEnvoiMail::AjouterPiecesJointes(TCourrierHtml& courrier, const std::vector
     std::ifstream entree(f, std::ios::binary);
     if (!entree) continue;
     const std::string octets((std::istreambuf_iterator<char>(entree)), std::istreambuf_iterator<char>());
-    courrier.AjouterPieceJointe(octets, ExtractFileName(f));
+    courrier.AjouterPieceJointe(octets, FileNameToAnsi(ExtractFileName(f)));
   }
 }
 

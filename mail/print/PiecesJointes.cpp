@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 
 bool TListePiecesJointes::Ajouter(const std::string& chemin) {
@@ -15,7 +16,7 @@ bool TListePiecesJointes::Ajouter(const std::string& chemin) {
 
 std::string TListePiecesJointes::Texte() const {
   std::string t;
-  for (std::size_t i = 0; i < chemins_.size(); ++i) t += (i ? " " : "") + ExtractFileName(chemins_[i]) + ";";
+  for (std::size_t i = 0; i < chemins_.size(); ++i) t += (i ? " " : "") + FileNameToAnsi(ExtractFileName(chemins_[i])) + ";";
   return t;
 }
 

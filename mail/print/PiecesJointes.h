@@ -1,7 +1,8 @@
 // The files attached to a free mail, as the mail windows keep and show
-// them: full paths, each once (compared without case), shown as their
-// names each followed by ";" with a blank between two ("a.pdf; b.doc;"),
-// and removed from that view by Delete or Backspace at the caret.
+// them: full paths (the file system's names), each once (compared without
+// case), shown as their names made text each followed by ";" with a blank
+// between two ("a.pdf; b.doc;"), and removed from that view by Delete or
+// Backspace at the caret.
 #pragma once
 
 #include <string>

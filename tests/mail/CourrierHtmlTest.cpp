@@ -112,7 +112,9 @@ TEST(CourrierHtml, GoldenFiles) {
   const std::string piece = AvecPieceJointe();
   Comparer(piece, "avec_attache.eml");
   EXPECT_NE(piece.find("Subject: Cours =?utf-8?Q?d=27=C3=A9t=C3=A9=20=C3=A0?= Lyon\r\n"), std::string::npos);
-  EXPECT_NE(piece.find("Content-Type: application/pdf;\r\n\tname=\"planning ete.pdf\"\r\n"), std::string::npos);
+  EXPECT_NE(piece.find("Content-Type: application/pdf;\r\n\tname=\"=?utf-8?Q?planning=20=C3=A9t=C3=A9=2Epdf?=\";\r\n"
+                       "\tname*=utf-8''planning%20%C3%A9t%C3%A9.pdf\r\n"),
+            std::string::npos);
   Comparer(AvecImages(), "images.eml");
   Comparer(AvecMhtml(), "mhtml.eml");
 }
@@ -143,24 +145,38 @@ TEST(CourrierHtml, ReadByPython) {
   const std::string texte(t.begin(), t.end());
   EXPECT_NE(texte.find("<title>Emploi du temps modifi\xC3\xA9</title>"), std::string::npos) << texte;
   EXPECT_NE(texte.find("le cours de 6A est d\xC3\xA9plac\xC3\xA9."), std::string::npos) << texte;
+  // The attachment's name as the readers give it, accents kept.
+  const auto p = testsupport::ReadFileBytes(dir.File("avec_attache.eml.pieces"));
+  EXPECT_EQ(std::string(p.begin(), p.end()), "planning \xC3\xA9t\xC3\xA9.pdf\n");
 }
 
 TEST(CourrierHtml, ContentTypesAndNames) {
   const struct {
-    std::string nom, type, nomMime;
+    std::string nom, type, nomMime, parametre;
   } cas[] = {
-      {"planning été.pdf", "application/pdf", "planning ete.pdf"},
-      {"archive.tar.gz", "application/octet-stream", "archive.tar.gz"},
-      {"NOTES.PDF", "application/octet-stream", "NOTES.PDF"},
-      {"grille.png", "image/png", "grille.png"},
-      {"sans point", "application/octet-stream", "sans point"},
-      {"a\"b*c,d/e:f<g>h?i\\j|k~l.txt", "text/plain", "abcdefghijkl.txt"},
+      {"planning été.pdf", "application/pdf", "planning été.pdf",
+       "=\"=?utf-8?Q?planning=20=C3=A9t=C3=A9=2Epdf?=\"; %s*=utf-8''planning%20%C3%A9t%C3%A9.pdf"},
+      {"archive.tar.gz", "application/octet-stream", "archive.tar.gz", "=\"archive.tar.gz\""},
+      {"NOTES.PDF", "application/octet-stream", "NOTES.PDF", "=\"NOTES.PDF\""},
+      {"grille.png", "image/png", "grille.png", "=\"grille.png\""},
+      {"sans point", "application/octet-stream", "sans point", "=\"sans point\""},
+      {"a\"b*c,d/e:f<g>h?i\\j|k~l.txt", "text/plain", "abcdefghijkl.txt", "=\"abcdefghijkl.txt\""},
+      // A long name: encoded words of 75 characters at most, a blank between two.
+      {"Emploi du temps de la classe de première année, été.txt", "text/plain",
+       "Emploi du temps de la classe de première année été.txt",
+       "=\"=?utf-8?Q?Emploi=20du=20temps=20de=20la=20classe=20de=20premi=C3=A8re=20a?= "
+       "=?utf-8?Q?nn=C3=A9e=20=C3=A9t=C3=A9=2Etxt?=\"; "
+       "%s*=utf-8''Emploi%20du%20temps%20de%20la%20classe%20de%20premi%C3%A8re%20ann%C3%A9e%20%C3%A9t%C3%A9.txt"},
   };
   for (const auto& c : cas) {
     TCourrierHtml m("B");
     const TObjetMime* p = m.AjouterPieceJointe("x", c.nom);
-    EXPECT_EQ(p->Entetes[0], "Content-Type: " + c.type + "; name=\"" + c.nomMime + "\"") << c.nom;
+    const auto parametre = [&](const std::string& nom) {
+      return nom + StringReplace(c.parametre, "%s", nom, TReplaceFlags{rfReplaceAll});
+    };
+    EXPECT_EQ(p->Entetes[0], "Content-Type: " + c.type + "; " + parametre("name")) << c.nom;
     EXPECT_EQ(p->Entetes[2], "Content-Description: " + c.nomMime);
+    EXPECT_EQ(p->Entetes[3], "Content-Disposition: attachment; " + parametre("filename"));
   }
 }
 

@@ -116,7 +116,8 @@ TEST_F(EnvoiMailSmtp, OneMailToTheTeachersAndItsReport) {
 }
 
 // One mail per recipient: each student sees his own address alone; an
-// attachment that exists goes, a missing one is skipped.
+// attachment that exists goes under its file's name, accents kept, a
+// missing one is skipped.
 TEST_F(EnvoiMailSmtp, OneMailPerRecipient) {
   Configurer();
   TListeDestinataireMail eleves(DestinatairesEleves);
@@ -124,14 +125,15 @@ TEST_F(EnvoiMailSmtp, OneMailPerRecipient) {
     eleves.Ajouter(base->Eleve(nom, "", std::string(nom) + "@lycee.invalid"));
   eleves.Ajouter(base->Eleve("Sans", "Adresse", ""));
   testsupport::TempDir fichiers;
-  testsupport::WriteFileBytes(fichiers.File("planning.pdf"), {'%', 'P', 'D', 'F'});
-  const std::vector<std::string> joints{fichiers.File("planning.pdf"), fichiers.File("absent.doc")};
+  const std::string planning = fichiers.File("planning \xC3\xA9t\xC3\xA9.pdf");
+  testsupport::WriteFileBytes(planning, {'%', 'P', 'D', 'F'});
+  const std::vector<std::string> joints{planning, fichiers.File("absent.doc")};
   ASSERT_TRUE(TEnvoiMail::Envoyer(nullptr, &eleves, &joints, "Bonjour", "Sortie", true));
   const std::vector<std::string> r = Resume();
   ASSERT_EQ(r.size(), 3u);
-  EXPECT_EQ(r[0], "1|Sortie|Abel@lycee.invalid|planning.pdf|");
-  EXPECT_EQ(r[1], "2|Sortie|Bruno@lycee.invalid|planning.pdf|");
-  EXPECT_EQ(r[2], "3|Sortie|Chloe@lycee.invalid|planning.pdf|");
+  EXPECT_EQ(r[0], "1|Sortie|Abel@lycee.invalid|planning \xC3\xA9t\xC3\xA9.pdf|");
+  EXPECT_EQ(r[1], "2|Sortie|Bruno@lycee.invalid|planning \xC3\xA9t\xC3\xA9.pdf|");
+  EXPECT_EQ(r[2], "3|Sortie|Chloe@lycee.invalid|planning \xC3\xA9t\xC3\xA9.pdf|");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("SupImpressionEmailEtudiants : 3 / 4"), std::string::npos) << messages[0];
 }

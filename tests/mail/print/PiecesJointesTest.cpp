@@ -23,4 +23,17 @@ TEST(PiecesJointes, OnceAndRemovedAtTheCaret) {
   EXPECT_EQ(l.Texte(), "d.txt;");
 }
 
+// The paths are the file system's names (UTF-8); the view shows them as
+// text, one character a letter, so that the caret still designates them.
+TEST(PiecesJointes, NamesShownAsText) {
+  TListePiecesJointes l;
+  EXPECT_TRUE(l.Ajouter("/home/a/ordre-\xC3\xA9t\xC3\xA9.txt"));
+  EXPECT_TRUE(l.Ajouter("/home/a/b.doc"));
+  EXPECT_EQ(l.Chemins()[0], "/home/a/ordre-\xC3\xA9t\xC3\xA9.txt");
+  EXPECT_EQ(l.Texte(), "ordre-\xE9t\xE9.txt; b.doc;");
+  // Backspace just after the ";" that ends b.doc.
+  EXPECT_TRUE(l.SupprimerAuCurseur(21, 0));
+  EXPECT_EQ(l.Texte(), "ordre-\xE9t\xE9.txt;");
+}
+
 }  // namespace pieces_jointes_test

@@ -4,7 +4,8 @@ address header read with its quotes, every cid: reference of an
 HTML part matching a Content-ID of the same message, the HTML in US-ASCII
 with numeric character references (its text written to <name>.txt), the PNG
 pictures passing pngcheck, and an MHTML attachment read again as a message of
-its own.
+its own. The attachments' names, as readers take them, are written one a line
+to <name>.pieces in UTF-8.
 
     verifier_courriers.py <folder for extracted files> <mail.eml> <expected subject> ...
 """
@@ -41,6 +42,9 @@ def verifier(message, dossier, nom):
         if partie.get_content_type() == 'text/html':
             references |= set(re.findall(r'src="cid:([^"]+)"', partie.get_content()))
     assert references <= ids, (nom, references, ids)
+    for partie in message.iter_attachments():
+        with open(os.path.join(dossier, nom + '.pieces'), 'a', encoding='utf-8') as f:
+            f.write(partie.get_filename() + '\n')
     for i, partie in enumerate(message.walk()):
         if partie.get_content_type() == 'image/png':
             fichier = os.path.join(dossier, '%s-%d.png' % (nom, i))
