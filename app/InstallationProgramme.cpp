@@ -120,7 +120,7 @@ namespace {
 void InstallerEchangesProgramme() {
 #ifdef QUILLON_ECHANGES
   // The import reads, and the export writes, the desktop's clipboard.
-  TextePressePapiersHook = [] { return Clipboard()->AsText(); };
+  TextePressePapiersHook = [] { return Clipboard()->AsUtf8Text(); };
   EcrirePressePapiersHook = [](const std::string& texte) { Clipboard()->SetAsText(texte); };
   // The automatic export on saving or closing: the Velbrik run, once this
   // machine confirmed the base and folder.

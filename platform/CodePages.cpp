@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -383,7 +384,11 @@ std::string AnsiToUtf8(std::string_view ansi) {
   return out;
 }
 
-std::string Utf8ToAnsi(std::string_view utf8) {
+namespace {
+
+// UTF-8 to 1252, each "?" put for a character 1252 lacks (or an ill-formed
+// sequence) noted in `lacking` when given.
+std::string Utf8ToAnsiNoting(std::string_view utf8, std::vector<std::size_t>* lacking) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
@@ -391,9 +396,23 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     bool ok;
     i += DecodeUtf8(utf8, i, c, ok);
     int b = ok ? UnicodeToCp1252(c) : -1;
+    if (b < 0 && lacking) lacking->push_back(out.size());
     out += b < 0 ? '?' : static_cast<char>(b);
   }
   return out;
+}
+
+}  // namespace
+
+std::string Utf8ToAnsi(std::string_view utf8) { return Utf8ToAnsiNoting(utf8, nullptr); }
+
+std::string UserTextToAnsi(std::string_view bytes, std::vector<std::size_t>* lacking) {
+  constexpr std::string_view bom = "\xEF\xBB\xBF";
+  if (bytes.substr(0, bom.size()) == bom) return Utf8ToAnsiNoting(bytes.substr(bom.size()), lacking);
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || !IsWellFormedUtf8(bytes)) return std::string(bytes);
+  return Utf8ToAnsiNoting(bytes, lacking);
 }
 
 std::string FileNameToAnsi(std::string_view fileName) {

@@ -10,8 +10,10 @@
 // of the text is kept.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ResourceStrings.h"
 #include "platform/Types.h"
@@ -63,6 +65,17 @@ WideString AnsiToUtf16(std::string_view ansi);
 std::string Utf16ToAnsi(std::u16string_view utf16);
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);
+
+// The text of a file that users write with their own programs (a source to
+// import, the clipboard's text): UTF-8 when it opens with UTF-8's
+// byte-order mark (dropped) or is well-formed UTF-8 holding a byte above
+// 0x7F; otherwise Windows-1252, as it stands. Answers the ANSI text. From
+// UTF-8, each character that 1252 lacks (and each ill-formed sequence
+// after a byte-order mark) becomes "?", its offset in the answer appended
+// to `lacking`, so that the caller can refuse what it cannot store.
+//   UserTextToAnsi("M\xC3\xBCller")  == "M\xFCller"   (UTF-8)
+//   UserTextToAnsi("M\xFCller")       == "M\xFCller"   (Windows-1252)
+std::string UserTextToAnsi(std::string_view bytes, std::vector<std::size_t>* lacking = nullptr);
 
 // File names are the file system's bytes (UTF-8 on this port) and travel
 // as such from the command line, the file dialogs and folder listings to

@@ -20,6 +20,7 @@
 #include "exchange/import/EcranImport.h"
 #include "exchange/import/ExecutionImport.h"
 #include "framework/Traduction.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/ExtCtrls.h"
@@ -105,6 +106,8 @@ TEtendueSource EtendueSource(std::uint8_t source, const std::string& nom, std::u
     std::ifstream f(nom, std::ios::binary);
     texte.assign(std::istreambuf_iterator<char>(f), {});
   }
+  // Read as the import reads it (a separator may lie beyond ASCII).
+  texte = UserTextToAnsi(texte);
   const std::string sep = separateur ? std::string(1, char(separateur)) : std::string();
   TEtendueSource e;
   std::size_t debut = 0, lues = 0;

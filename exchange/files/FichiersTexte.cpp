@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "exchange/files/EcrivainsExport.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 
 THook<std::string()> TextePressePapiersHook;
@@ -204,15 +205,22 @@ void TOWKFichierImport::Importer(std::int32_t limite) {
   } else if (!LireSource(NomFichier, texte, Statut, MessageErreur)) {
     return;
   }
+  // The offsets of the characters ANSI lacks, in order.
+  std::vector<std::size_t> manquants;
+  texte = UserTextToAnsi(texte, &manquants);
   if (SurDebutImport) SurDebutImport(*this);
   std::size_t position = 0;
   std::string ligne;
   PositionLecture = 0;
   TailleSource = texte.size();
+  CaractereNonAnsi = false;
   auto lire = [&] {
     ++NbLignesLues;
+    const std::size_t debut = position;
     const bool lue = LireLigne(texte, position, Separateur, ligne);
     PositionLecture = position;
+    const auto m = std::lower_bound(manquants.begin(), manquants.end(), debut);
+    CaractereNonAnsi = m != manquants.end() && *m < position;
     return lue;
   };
   if (AvecEntete && lire()) VerifierNombreColonnes(ligne, continuer);

@@ -7,7 +7,12 @@
 // know nothing of the timetable: the screens give them their columns and
 // handle their events.
 //
-// Texts are the program's single-byte ANSI bytes, lines end with CR LF.
+// Texts are the program's single-byte ANSI bytes, lines end with CR LF. A
+// source to import is read as its users wrote it: UTF-8 (a byte-order mark,
+// or well-formed UTF-8 beyond ASCII, tells it) or else Windows-1252, made
+// ANSI before it is cut into lines (platform/CodePages.h, UserTextToAnsi); a
+// line holding a character ANSI lacks is read with "?" and marked, for the
+// import to leave it out (CaractereNonAnsi).
 // Separated output quotes a value that holds the separator or a line break,
 // or starts with a quote (a quote inside doubled), and the reader
 // understands such quotes: a wholly quoted cell (its closing quote at the
@@ -29,9 +34,10 @@
 
 #include "platform/Hook.h"
 
-// The clipboard's text (ANSI), and putting a text on it. Default: no
-// clipboard (an empty text; nothing is put). The program fills both with
-// the widget layer's clipboard.
+// The clipboard's text, read as a file's bytes are (the widget layer gives
+// UTF-8), and putting an ANSI text on it. Default: no clipboard (an empty
+// text; nothing is put). The program fills both with the widget layer's
+// clipboard.
 extern THook<std::string()> TextePressePapiersHook;
 extern THook<void(const std::string& texte)> EcrirePressePapiersHook;
 
@@ -107,6 +113,9 @@ class TOWKFichierImport : public TOWKFichierImportExport {
   // While reading: the bytes of the source read so far and its size (for a
   // progress window).
   std::size_t PositionLecture = 0, TailleSource = 0;
+  // The line being read holds a character that ANSI lacks (read as "?"):
+  // nothing of it can be stored as the file says.
+  bool CaractereNonAnsi = false;
 
   TLigneEvent SurDebutImport, SurDebutDeLigne, SurFinDeLigne, SurFinImport;
   TErreurEvent SurErreurNombreDeColonnes;

@@ -190,6 +190,7 @@ void TImportGenre::FinDeLigne(TOWKFichierImport& fichier) {
     MotifLigneIgnoree = TraduireCle(cle);
     ++NbLignesIgnorees;
   }
+  if (fichier.CaractereNonAnsi) IgnorerLigneImport(MotifCaractereNonAnsi);
   if (!PasseImport(fichier)) {
     if (LigneImportIgnoree == 1) SignalerLigneIgnoree(NumeroLigneImport, MotifLigneIgnoree);
   } else {
@@ -215,6 +216,7 @@ const char* const MotifIdentifiantDejaAttribue = Q_CLE_TRADUCTION("EcrImportMoti
 const char* const MotifPartitionDifferente = Q_CLE_TRADUCTION("EcrImportMotifPartitionDifferente");
 const char* const MotifCreationRefusee = Q_CLE_TRADUCTION("EcrImportMotifCreationRefusee");
 const char* const MotifPartiesLienIntrouvables = Q_CLE_TRADUCTION("EcrImportMotifPartiesLienIntrouvables");
+const char* const MotifCaractereNonAnsi = Q_CLE_TRADUCTION("EcrImportMotifCaractereNonAnsi");
 
 void IgnorerLigneImport(const char* motif) {
   // A line is counted once, with its first reason.

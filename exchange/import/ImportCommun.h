@@ -102,6 +102,9 @@ extern const char* const MotifIdentifiantDejaAttribue;  // the element designate
 extern const char* const MotifPartitionDifferente;
 extern const char* const MotifCreationRefusee;
 extern const char* const MotifPartiesLienIntrouvables;
+// A character of the line that the base cannot hold (outside Windows-1252):
+// the line is never stored with "?" in its place.
+extern const char* const MotifCaractereNonAnsi;
 
 // ---------------------------------------------------------------- line values
 

@@ -1,5 +1,6 @@
 #include "platform/qt/Clipbrd.h"
 
+#include "platform/CodePages.h"
 #include "platform/qt/WidgetSet.h"
 
 TClipboard* Clipboard() {
@@ -11,6 +12,12 @@ std::string TClipboard::AsText() const {
   std::string s;
   if (WidgetSet().ClipboardText(s)) return s;
   return own_;
+}
+
+std::string TClipboard::AsUtf8Text() const {
+  std::string s;
+  if (WidgetSet().ClipboardUtf8Text(s)) return s;
+  return AnsiToUtf8(own_);
 }
 
 void TClipboard::SetAsText(const std::string& ansi) {

@@ -13,6 +13,8 @@ class TClipboard : public TObject {
   Q_CLASS(TClipboard, TObject)
  public:
   std::string AsText() const;
+  // The text in UTF-8, every character kept (AsText loses what ANSI lacks).
+  std::string AsUtf8Text() const;
   void SetAsText(const std::string& ansi);
   bool HasFormat(Word format) const;
   void Clear();

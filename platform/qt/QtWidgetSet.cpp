@@ -340,6 +340,10 @@ class QtWidgetSet : public TWidgetSet {
     ansi = QToAnsi(QGuiApplication::clipboard()->text());
     return true;
   }
+  bool ClipboardUtf8Text(std::string& utf8) const override {
+    utf8 = QGuiApplication::clipboard()->text().toStdString();
+    return true;
+  }
   void SetClipboardText(const std::string& ansi) override { QGuiApplication::clipboard()->setText(AnsiToQ(ansi)); }
 
  private:

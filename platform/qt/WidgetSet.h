@@ -265,6 +265,7 @@ class TWidgetSet {
   // A system-wide look setting of SystemParametersInfo changed.
   virtual void SetUiEffect(Integer effect, bool on) {}
   virtual bool ClipboardText(std::string& ansi) const { return false; }
+  virtual bool ClipboardUtf8Text(std::string& utf8) const { return false; }
   virtual void SetClipboardText(const std::string& ansi) {}
 };
 

@@ -4,6 +4,8 @@
 #include <iconv.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/Exceptions.h"
 
@@ -171,5 +173,30 @@ TEST(CodePages, FileNamesBecomeTextAtTheFileSystemsEdge) {
     if (c.texte.find('?') == std::string::npos && IsWellFormedUtf8(c.nom)) {
       EXPECT_EQ(AnsiToFileName(c.texte), c.nom);
     }
+  }
+}
+
+// A file users wrote: UTF-8 told by its byte-order mark or by well-formed
+// UTF-8 beyond ASCII, else Windows-1252; what 1252 lacks is noted.
+TEST(CodePages, UserTextsReadInTheirOwnEncoding) {
+  struct Cas {
+    const char* nom;
+    std::string octets, texte;
+    std::vector<std::size_t> manquants;
+  } cas[] = {
+      {"UTF-8", "M\xC3\xBCller\tN\xC3\xBA\xC3\xB1" "ez\r\nLef\xC3\xA8vre", "M\xFCller\tN\xFA\xF1" "ez\r\nLef\xE8vre", {}},
+      {"Windows-1252", "M\xFCller\tN\xFA\xF1" "ez", "M\xFCller\tN\xFA\xF1" "ez", {}},
+      {"ASCII", "Martin;Paul", "Martin;Paul", {}},
+      {"byte-order mark, ASCII", "\xEF\xBB\xBFMartin", "Martin", {}},
+      {"UTF-8 beyond 1252", "Lech;Wa\xC5\x82\xC4\x99sa;\xE2\x82\xAC", "Lech;Wa??sa;\x80", {7, 8}},
+      {"an emoji", "a\xF0\x9F\x98\x80" "b", "a?b", {1}},
+      {"byte-order mark, ill-formed", "\xEF\xBB\xBF" "caf\xE9", "caf?", {3}},
+      {"ill-formed without a mark", "caf\xE9 cr\xC3\xA8me", "caf\xE9 cr\xC3\xA8me", {}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<std::size_t> manquants;
+    EXPECT_EQ(UserTextToAnsi(c.octets, &manquants), c.texte) << c.nom;
+    EXPECT_EQ(manquants, c.manquants) << c.nom;
+    EXPECT_EQ(UserTextToAnsi(c.octets), c.texte) << c.nom;
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,6 +14,8 @@
 #include "data/resources/SupRessource.h"
 #include "exchange/import/ImportDeTest.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "platform/CodePages.h"
+#include "support/TestSupport.h"
 
 namespace importprofesseurstest {
 
@@ -79,6 +82,44 @@ TEST_F(BaseDImport, TeachersLineByLine) {
     EXPECT_EQ(CompteursImport.MatieresCreees, c.matieres);
     EXPECT_EQ(CompteursImport.CivilitesCreees, c.civilites);
     c.verifier();
+  }
+}
+
+// A teachers file as its users wrote it, in UTF-8 (with or without its
+// byte-order mark) or Windows-1252: the names are stored as they read; a
+// line with a character the base cannot hold is left out, its line and
+// reason in the report, and nothing of it is stored.
+TEST_F(BaseDImport, TeachersOfAFileInItsOwnEncoding) {
+  hooks_.Replace(TexteDeCleHook, testsupport::TexteFrancais);
+  const std::string ansi = "MU;M\xFCller;Anna\r\nNU;N\xFA\xF1" "ez;Jos\xE9\r\nLE;Lef\xE8vre;\xC9mile\r\n";
+  const std::string utf8 = AnsiToUtf8(ansi) + "WA;Wa\xC5\x82\xC4\x99sa;Lech\r\n";
+  const struct {
+    const char* nom;
+    std::string texte;
+    Integer ignorees;
+  } cas[] = {
+      {"UTF-8", utf8, 1},
+      {"UTF-8 with its byte-order mark", "\xEF\xBB\xBF" + utf8, 1},
+      {"Windows-1252", ansi, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    coursdetest::FermerBaseDeCours();
+    coursdetest::OuvrirBaseDeCours();
+    TImportProfesseurs import;
+    const std::string rapport = Importer(import, ColonnesProfesseurs, c.texte);
+    EXPECT_EQ(CompteursImport.Crees, 3);
+    EXPECT_EQ(NbLignesIgnorees, c.ignorees);
+    EXPECT_EQ(lignesIgnoreesVerification_, c.ignorees);
+    for (const auto& [code, nom, prenom] : std::vector<std::array<std::string, 3>>{
+             {"MU", "M\xFCller", "Anna"}, {"NU", "N\xFA\xF1" "ez", "Jos\xE9"}, {"LE", "Lef\xE8vre", "\xC9mile"}})
+      EXPECT_TRUE(AllerRessource(GenreProfesseur, code, nom, prenom)) << nom;
+    EXPECT_FALSE(AllerRessource(GenreProfesseur, "WA", "Wa??sa", "Lech"));
+    if (c.ignorees == 0) continue;
+    EXPECT_TRUE(EntreeErreur(4, 2).LigneIgnoree);
+    EXPECT_NE(rapport.find("ligne 4 du fichier : elle contient un caract\xE8re que la base ne peut pas enregistrer"),
+              std::string::npos)
+        << rapport;
   }
 }
 
