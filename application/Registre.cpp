@@ -20,20 +20,6 @@ const char* const NomNombreBases = "NombreBasesMemorisees";
 
 std::string NomSlot(Integer n) { return "Base " + IntToStr(n); }
 
-// A remembered base is stored as text (the settings file holds texts) and
-// used as a file name. Older settings stored the name's own bytes, and so
-// does a name with a character the ANSI code page lacks: a value that is
-// itself UTF-8 beyond ASCII is such a name. " " (an emptied slot) stays.
-std::string NomDeValeur(const std::string& valeur) {
-  const bool octetsDuNom = std::any_of(valeur.begin(), valeur.end(), [](char c) { return Byte(c) >= 0x80; }) &&
-                           IsWellFormedUtf8(valeur);
-  return octetsDuNom ? valeur : AnsiToFileName(valeur);
-}
-
-std::string ValeurDeNom(const std::string& nom) {
-  const std::string texte = FileNameToAnsi(nom);
-  return AnsiToFileName(texte) == nom ? texte : nom;
-}
 
 // A decimal text read where a number is expected: false when it is none.
 bool Nombre(const std::string& texte, Integer& valeur) {
@@ -149,6 +135,12 @@ void EcrireSession(const std::string& nom, const std::string& texte) {
   if (TRegistre* r = Registre()) r->EcrireMachine(cleProgramme + CleSession, nom, texte);
 }
 
+std::string LireFichierSession(const std::string& nom) { return SettingToFileName(LireSession(nom)); }
+
+void EcrireFichierSession(const std::string& nom, const std::string& fichier) {
+  EcrireSession(nom, FileNameToSetting(fichier));
+}
+
 // --- main window ----------------------------------------------------------------------------------------
 
 void RestaurerFenetrePrincipale(TPlacementFenetre& p) {
@@ -230,7 +222,7 @@ bool RestaurerPlacementFiche(const std::string& classe, const std::vector<std::s
 
 // --- recent bases ---------------------------------------------------------------------------------------
 
-std::string LireBaseMemorisee(Integer numero) { return NomDeValeur(LireSession(NomSlot(numero))); }
+std::string LireBaseMemorisee(Integer numero) { return SettingToFileName(LireSession(NomSlot(numero))); }
 
 void MemoriserBase(const std::string& nom) {
   TRegistre* r = Registre();
@@ -243,7 +235,7 @@ void MemoriserBase(const std::string& nom) {
   for (Integer n = 1; n <= NombreMaxBasesMemorisees; ++n) {
     std::string texte;
     const bool lu = LireMachinePuisUtilisateur(cleProgramme + CleSession, NomSlot(n), texte);
-    if (!lu || texte.empty() || LowerCase(NomDeValeur(texte)) == cle) {
+    if (!lu || texte.empty() || LowerCase(SettingToFileName(texte)) == cle) {
       fin = n;
       break;
     }
@@ -251,8 +243,8 @@ void MemoriserBase(const std::string& nom) {
   }
   // The slots moved are rewritten in the current form.
   for (Integer n = fin; n >= 2; --n)
-    if (std::size_t(n - 2) < lus.size()) EcrireSession(NomSlot(n), ValeurDeNom(NomDeValeur(lus[std::size_t(n - 2)])));
-  EcrireSession(NomSlot(1), ValeurDeNom(nom));
+    if (std::size_t(n - 2) < lus.size()) EcrireSession(NomSlot(n), FileNameToSetting(SettingToFileName(lus[std::size_t(n - 2)])));
+  EcrireSession(NomSlot(1), FileNameToSetting(nom));
 }
 
 std::string NomFichierBaseParDefaut(const std::string& extension, const std::string& sousDossier) {
@@ -263,7 +255,7 @@ std::string NomFichierBaseParDefaut(const std::string& extension, const std::str
   std::string resultat;
   std::string dernier;
   const bool lu = LireMachinePuisUtilisateur(cleProgramme + CleSession, NomSlot(1), dernier);
-  dernier = NomDeValeur(dernier);
+  dernier = SettingToFileName(dernier);
   if (!lu || Trim(dernier).empty()) {
     resultat = ExecutableFolder() + dossier + "*" + ext;
   } else if (LowerCase(ExtractFileExt(dernier)) != LowerCase(ext) && !FileExists(dernier)) {
@@ -332,5 +324,5 @@ void ActualiserMenuRouvrir(std::vector<TEntreeMenuRouvrir>& entrees) {
   // Entries not shown are dropped for good: the list is rewritten from what
   // is shown, the rest blanked.
   for (Integer n = 1; n <= nombre; ++n)
-    EcrireSession(NomSlot(n), std::size_t(n - 1) < gardes.size() ? ValeurDeNom(gardes[std::size_t(n - 1)]) : " ");
+    EcrireSession(NomSlot(n), std::size_t(n - 1) < gardes.size() ? FileNameToSetting(gardes[std::size_t(n - 1)]) : " ");
 }

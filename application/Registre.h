@@ -75,6 +75,11 @@ void LibererRegistre();
 // neither has it.
 std::string LireSession(const std::string& nom);
 void EcrireSession(const std::string& nom, const std::string& texte);
+// A file's name kept under "Session" as the settings keep names
+// (FileNameToSetting, platform/CodePages.h), read back as the file
+// system's name.
+std::string LireFichierSession(const std::string& nom);
+void EcrireFichierSession(const std::string& nom, const std::string& fichier);
 
 // The main window's normal place and size and whether it was maximised.
 struct TPlacementFenetre {

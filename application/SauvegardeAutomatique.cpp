@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "netlib/NetBase.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 
 using namespace fichiers_p;
@@ -69,7 +70,7 @@ bool SauvegarderBase() {
     // A timer's backup may run with nobody at the screen: the message
     // closes itself after five seconds.
     constexpr Integer BoutonOk = 0x08;
-    AfficherMessageAvecDelaiSkin(TraduireCle("SupArchivageEtSauvegardeRepertoireDeSauvegarde") + " " + dossier + " " +
+    AfficherMessageAvecDelaiSkin(TraduireCle("SupArchivageEtSauvegardeRepertoireDeSauvegarde") + " " + FileNameToAnsi(dossier) + " " +
                                      TraduireCle("SupArchivageEtSauvegardeNAPuEtreCree"),
                                  "", 5000, 0, BoutonOk);
     return false;
@@ -133,7 +134,7 @@ bool ChoisirDossierSauvegarde() {
   if (depart.empty()) depart = ExtractFilePath(nom);
   depart = ExcludeTrailingPathDelimiter(depart);
   if (!DirectoryExists(depart) && !ForceDirectories(depart)) {
-    depart = ExtractFilePath(nom) + TraduireCle("EcrArchivageEtSauvegardeRepSauvegarde") +
+    depart = ExtractFilePath(nom) + AnsiToFileName(TraduireCle("EcrArchivageEtSauvegardeRepSauvegarde")) +
              ChangeFileExt(ExtractFileName(nom), "");
     ForceDirectories(depart);
   }

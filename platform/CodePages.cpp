@@ -421,6 +421,22 @@ std::string FileNameToAnsi(std::string_view fileName) {
 
 std::string AnsiToFileName(std::string_view ansi) { return AnsiToUtf8(ansi); }
 
+std::string FileNameToSetting(std::string_view fileName) {
+  std::string text = FileNameToAnsi(fileName);
+  return AnsiToFileName(text) == fileName ? text : std::string(fileName);
+}
+
+std::string TypedFileName(std::string_view typed, std::string_view shown) {
+  return typed == FileNameToAnsi(shown) ? std::string(shown) : AnsiToFileName(typed);
+}
+
+std::string SettingToFileName(std::string_view value) {
+  const bool nameBytes =
+      std::any_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+      IsWellFormedUtf8(value);
+  return nameBytes ? std::string(value) : AnsiToFileName(value);
+}
+
 WideString UsAsciiToUtf16(std::string_view text) {
   WideString out(text.size(), u'\0');
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -87,6 +87,18 @@ std::string UserTextToAnsi(std::string_view bytes, std::vector<std::size_t>* lac
 // character that 1252 lacks becomes "?".
 std::string FileNameToAnsi(std::string_view fileName);
 std::string AnsiToFileName(std::string_view ansi);
+// A file name kept in a settings value, which holds texts: the name as
+// text, or its own bytes when the text would not give it back (a character
+// 1252 lacks, a name that is not UTF-8). Read back, a value that is itself
+// UTF-8 beyond ASCII is such a name's bytes (older settings stored every
+// name so); any other value is text.
+std::string FileNameToSetting(std::string_view fileName);
+std::string SettingToFileName(std::string_view value);
+// The name a field gives back that showed `shown` (a name) as text: `shown`
+// itself while its text is still FileNameToAnsi(shown), so that a name the
+// text cannot give back survives a field left alone; else the text typed
+// made a name (AnsiToFileName).
+std::string TypedFileName(std::string_view typed, std::string_view shown);
 
 // US-ASCII (20127). To UTF-16: bytes above 127 become "?". From UTF-16: one
 // byte per code unit through the best-fit table (accented letters give their

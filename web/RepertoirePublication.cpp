@@ -8,6 +8,7 @@
 #include "application/Registre.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/ResourceStrings.h"
 #include "platform/SysUtils.h"
 #include "web/DossierPublication.h"
@@ -66,7 +67,7 @@ bool VerifierRepertoirePublication(bool gestion, std::string& fichierRacine) {
   std::error_code e;
   if (fs::is_directory(dossier, e)) return true;
   if (CreerDossier(dossier)) return true;
-  AfficherMessage(0, Format(LoadResString(SRepertoirePublicationIntrouvable), {dossier}),
+  AfficherMessage(0, Format(LoadResString(SRepertoirePublicationIntrouvable), {FileNameToAnsi(dossier)}),
                   LoadResString(gestion ? SGestionImpossible : SGenerationImpossible), MB_Ok);
   if (!gestion && ServicesEcransPublication.OuvrirRepertoireDestination) {
     ServicesEcransPublication.OuvrirRepertoireDestination();
@@ -116,11 +117,13 @@ bool TraiterPagesObsoletes(bool renommer, const std::string& fichierRacine) {
     renomme = !e;
   }
   if (renomme)
-    AfficherMessage(0, TraduireCleFormat("SupWebPagesHtmlReussiteRenomageRepertoirePagesObsoletes", {ancien}), titre,
-                    MB_Ok);
+    AfficherMessage(0,
+                    TraduireCleFormat("SupWebPagesHtmlReussiteRenomageRepertoirePagesObsoletes", {FileNameToAnsi(ancien)}),
+                    titre, MB_Ok);
   else
-    AfficherMessage(0, TraduireCleFormat("SupWebPagesHtmlEchecRenomageRepertoirePagesObsoletes", {dossier}), titre,
-                    MB_Ok);
+    AfficherMessage(0,
+                    TraduireCleFormat("SupWebPagesHtmlEchecRenomageRepertoirePagesObsoletes", {FileNameToAnsi(dossier)}),
+                    titre, MB_Ok);
   return renomme;
 }
 
@@ -129,7 +132,7 @@ bool DossierPublicationConsenti(const std::string& dossier) {
   const std::string cle = CleProgramme() + "Publication";
   const std::string nom = NomConsentement(SansSeparateurFinal(dossier));
   if (registre && registre->LireMachine(cle, nom) == "1") return true;
-  const bool oui = AfficherMessage(0, TraduireCleFormat("SupWebConfirmerDossierPublication", {dossier}),
+  const bool oui = AfficherMessage(0, TraduireCleFormat("SupWebConfirmerDossierPublication", {FileNameToAnsi(dossier)}),
                                    TraduireCle("SupWebPageHTMLModifieTitre"), MB_Oui | MB_Non) == ID_Oui;
   if (oui && registre) registre->EcrireMachine(cle, nom, "1");
   return oui;

@@ -10,6 +10,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/ExtCtrls.h"
@@ -93,8 +94,9 @@ void TFicheRepertoireDestination::MettreAJourAffichage() {
   const TParametresBase* base = ParametresBase();
   if (!base) return;
   const std::string fichier = FichierRacinePublication();
-  EditPath->SetText(RepertoireDeFichier(fichier));
-  LabelRacine->SetCaption(base->RepertoireWeb.FichierRacine);
+  // The folder and root file are the file system's names, shown as text.
+  EditPath->SetText(FileNameToAnsi(RepertoireDeFichier(fichier)));
+  LabelRacine->SetCaption(FileNameToAnsi(base->RepertoireWeb.FichierRacine));
   CheckBoxSuiviModification->SetCheckedSansNotification(base->SurlignerModificationsWeb());
 }
 
@@ -144,12 +146,14 @@ void TFicheRepertoireDestination::BtnModifierClick(TObject*) {
 bool TFicheRepertoireDestination::AppliquerDossierSaisi() {
   TParametresBase* base = ParametresBase();
   if (!base || EditPath->ReadOnly()) return true;
-  const std::string saisi = SansSeparateur(Trim(EditPath->Text()));
+  // The text typed becomes the file system's name here.
+  const std::string texte = SansSeparateur(Trim(EditPath->Text()));
   const std::string ancien = FichierRacinePublication();
+  const std::string saisi = TypedFileName(texte, SansSeparateur(RepertoireDeFichier(ancien)));
   if (saisi.empty() || saisi == SansSeparateur(RepertoireDeFichier(ancien))) return true;
   std::error_code e;
   if (saisi[0] != '/' || (!fs::is_directory(saisi, e) && !CreerDossier(saisi))) {
-    AfficherMessage(0, Format(TraduireCle("EcrRepDestDossierImpossible"), {saisi}), TraduireCle("EcrRepDestTitre"),
+    AfficherMessage(0, Format(TraduireCle("EcrRepDestDossierImpossible"), {texte}), TraduireCle("EcrRepDestTitre"),
                     MB_Ok);
     if (EditPath->CanFocus()) EditPath->SetFocus();
     return false;

@@ -3,7 +3,9 @@
 // chooses another root file (renaming the old one in its folder, or
 // copying the site into another folder once the user agrees). The folder
 // chosen or typed here is agreed for this machine; a typed folder is kept
-// when the dialog closes. Qt-free.
+// when the dialog closes. The base keeps the file system's names; the field
+// shows them as text, and the text typed becomes a name where it is taken.
+// Qt-free.
 #pragma once
 
 #include "ui/skin/FormArrondie.h"

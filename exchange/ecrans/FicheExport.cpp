@@ -11,6 +11,7 @@
 #include "exchange/export/ValeursExport.h"
 #include "exchange/files/EcrivainsExport.h"
 #include "framework/Traduction.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Forms.h"
@@ -348,7 +349,7 @@ TFicheExport::~TFicheExport() {
 
 void TFicheExport::InitialiserExport() {
   Etat.Initialiser();
-  LabelNomFichierFormat->SetCaption(Etat.NomFormat());
+  LabelNomFichierFormat->SetCaption(FileNameToAnsi(Etat.NomFormat()));
   const int rang = Etat.Liste().RangDonnee(Sens, DonneeDeAffichageCourant());
   CBTypeDonnees->SetItemIndex(rang >= 0 ? rang : 0);
   CBTypeDonneesOnChange(CBTypeDonnees);
@@ -617,10 +618,10 @@ void TFicheExport::BtnSaveFormatClick(TObject*) {
                       BMS_Oui | BMS_Non) != RM_Oui)
     return;
   if (!Etat.EnregistrerFormat(fichier)) {
-    AfficherMessage(true, TraduireCleFormat("EcrExportFormatNonEnregistre_S", {fichier}), "", GMS_Alerte, BMS_Ok);
+    AfficherMessage(true, TraduireCleFormat("EcrExportFormatNonEnregistre_S", {FileNameToAnsi(fichier)}), "", GMS_Alerte, BMS_Ok);
     return;
   }
-  LabelNomFichierFormat->SetCaption(Etat.NomFormat());
+  LabelNomFichierFormat->SetCaption(FileNameToAnsi(Etat.NomFormat()));
 }
 
 void TFicheExport::BtnLoadFormatClick(TObject*) {
@@ -631,7 +632,7 @@ void TFicheExport::BtnLoadFormatClick(TObject*) {
   dialogue.DefaultExt = "FEX";
   if (!dialogue.Execute() || dialogue.FileName.empty()) return;
   Etat.ChargerFormat(NomChoisi(dialogue));
-  LabelNomFichierFormat->SetCaption(Etat.NomFormat());
+  LabelNomFichierFormat->SetCaption(FileNameToAnsi(Etat.NomFormat()));
   MettreAJourFormatExport();
   ActualiserListes();
   Etat.SignalerParametresModifies(false);
@@ -660,7 +661,7 @@ bool TFicheExport::BtnExporterClick(TObject*) {
   dialogue.DefaultExt = dbase ? "DBF" : "TXT";
   if (!dialogue.Execute() || dialogue.FileName.empty()) return false;
   Etat.FichierExportCourant = NomFichierExportChoisi(NomChoisi(dialogue), dbase);
-  EcrireSession("Fichier Export", Etat.FichierExportCourant);
+  EcrireFichierSession("Fichier Export", Etat.FichierExportCourant);
   TExecutionExport run(Etat.Donnee());
   run.Format.DBase = dbase;
   run.Format.Separateur = l.Type == FormatExportSepare && l.Separateur ? std::string(1, char(l.Separateur)) : "";

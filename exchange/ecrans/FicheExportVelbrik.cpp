@@ -11,6 +11,7 @@
 #include "exchange/ecrans/CommandesVelbrik.h"
 #include "exchange/velbrik/ExportVelbrikAuto.h"
 #include "framework/Traduction.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/ExtCtrls.h"
@@ -147,14 +148,16 @@ void TFicheExportManuelVelbrik::SetDateExport(TDateTime date) {
 
 void TFicheExportManuelVelbrik::SetRepertoire(const std::string& dossier) {
   repertoire_ = dossier;
-  if (EditRepertoire->Text() != dossier) EditRepertoire->SetText(dossier);
+  const std::string texte = FileNameToAnsi(dossier);
+  if (EditRepertoire->Text() != texte) EditRepertoire->SetText(texte);
 }
 
 void TFicheExportManuelVelbrik::LireOptions() {
   if (!Options) return;
   TypeValeurProp v;
   try {
-    if (Options->Chercher(std::string(NoeudOptions) + ".Repertoire", v)) SetRepertoire(ValeurPropEnChaine(v));
+    if (Options->Chercher(std::string(NoeudOptions) + ".Repertoire", v))
+      SetRepertoire(SettingToFileName(ValeurPropEnChaine(v)));
     if (Options->Chercher(std::string(NoeudOptions) + ".DateSaisie", v)) date_ = ValeurPropEnDouble(v);
   } catch (const EExceptionPropriete&) {
     // A value of another kind: the defaults stay.
@@ -171,7 +174,7 @@ void TFicheExportManuelVelbrik::EcrireOptions() {
   }
   TProprietes* noeud = ValeurPropEnProprietes(v);
   noeud->Vider();
-  ChaineEnValeurProp(repertoire_, v);
+  ChaineEnValeurProp(FileNameToSetting(repertoire_), v);
   noeud->AjouterValeur("Repertoire", v);
   DateTimeEnValeurProp(date_, v);
   noeud->AjouterValeur("DateSaisie", v);
@@ -186,13 +189,13 @@ void TFicheExportManuelVelbrik::Preparer() {
 }
 
 void TFicheExportManuelVelbrik::ParcourirClick(TObject*) {
-  std::string dossier = repertoire_;
+  std::string dossier = TypedFileName(EditRepertoire->Text(), repertoire_);
   if (SelectDirectory(TraduireCle("EcrMenusTitreCmdexportVelbrik"), "", dossier, TraduireCle("SupConstValider")))
     SetRepertoire(dossier);
 }
 
 void TFicheExportManuelVelbrik::BtnValiderClick(TObject*) {
-  repertoire_ = EditRepertoire->Text();
+  repertoire_ = TypedFileName(EditRepertoire->Text(), repertoire_);
   EcrireOptions();
   SetModalResult(mrOk);
 }
@@ -264,7 +267,7 @@ void TFicheExportationAutoVelbrik::ActualiserEtats() {
 void TFicheExportationAutoVelbrik::ChargerParametres(const BlocExportAutoVelbrik& bloc) {
   bloc_ = bloc;
   CheckBoxActiver->SetCheckedSansNotification(bloc.Active);
-  EditChemin1Etab->SetText(bloc.Repertoire);
+  EditChemin1Etab->SetText(FileNameToAnsi(bloc.Repertoire));
   TQSSkinRadioButton* moments[] = {RadioFermeture, RadioSave, RadioHeureFixe, RadioIntervalleHeures};
   if (bloc.Moment < 4) moments[bloc.Moment]->SetCheckedSansNotification(true);
   if (bloc.Moment < 4)
@@ -285,19 +288,20 @@ void TFicheExportationAutoVelbrik::ChargerParametres(const BlocExportAutoVelbrik
 bool TFicheExportationAutoVelbrik::RepertoireValide(const std::string& dossier) {
   if (DossierExiste(dossier)) return true;
   if (CheckBoxActiver->Checked())
-    AfficherMessage(true, Format(TraduireCle("EcrExportationAutoVelbrikRepInexistant"), {dossier}),
+    AfficherMessage(true, Format(TraduireCle("EcrExportationAutoVelbrikRepInexistant"), {FileNameToAnsi(dossier)}),
                     TraduireCle("EcrExportationAutoVelbrikTitreRepInexistant"), GMS_Alerte, BMS_Ok);
   return false;
 }
 
 void TFicheExportationAutoVelbrik::ParcourirOneClick(TObject*) {
-  std::string dossier = EditChemin1Etab->Text();
+  std::string dossier = TypedFileName(EditChemin1Etab->Text(), bloc_.Repertoire);
   if (SelectDirectory(TraduireCle("EcrExportationAutoVelbrikChoisirRep"), "", dossier, TraduireCle("SupConstValider")))
-    EditChemin1Etab->SetText(AvecSeparateurFinal(dossier));
+    EditChemin1Etab->SetText(FileNameToAnsi(AvecSeparateurFinal(dossier)));
 }
 
 void TFicheExportationAutoVelbrik::BtnValiderClick(TObject*) {
-  const std::string dossier = EditChemin1Etab->Text();
+  // The field's text becomes the file system's name here.
+  const std::string dossier = TypedFileName(EditChemin1Etab->Text(), bloc_.Repertoire);
   if (!RepertoireValide(dossier)) {
     if (!CheckBoxActiver->Checked()) SetModalResult(mrCancel);
     return;

@@ -36,8 +36,10 @@ class TFicheExportManuelVelbrik : public TQSSkinFormArrondie {
   TProprietes* Options = nullptr;
 
   TDateTime DateExport() const { return date_; }
-  // The folder: once validated, the text of EditRepertoire (typed, or
-  // chosen with Parcourir).
+  // The folder, the file system's name: once validated, the one the text
+  // of EditRepertoire gives (typed, or chosen with Parcourir). The field
+  // shows it as text; the options keep it as settings keep names
+  // (FileNameToSetting).
   const std::string& Repertoire() const { return repertoire_; }
   // The date when it lies within the base's year, else the year's first date.
   void SetDateExport(TDateTime date);

@@ -126,6 +126,12 @@ TEtendueSource EtendueSource(std::uint8_t source, const std::string& nom, std::u
   return e;
 }
 
+// A saved format's name as the screen shows it: its file's name, as text,
+// without the extension.
+std::string NomFormatMontre(const std::string& fichier) {
+  return FileNameToAnsi(ChangeFileExt(ExtractFileName(fichier), ""));
+}
+
 std::string FiltreFormatsImport() {
   return Format("%s (*.%s)|*.%s", {TraduireCle("EcrExportLabelFormatImport"), std::string("FIM"), std::string("FIM")});
 }
@@ -257,12 +263,12 @@ bool TFicheImport::QueryFormShow() {
     if (offertes[i]->Identifiant == genre) CBChoixDonnees->SetItemIndex(Integer(i));
   if (CBChoixDonnees->ItemIndex() < 0 && !offertes.empty()) CBChoixDonnees->SetItemIndex(0);
   rangDonnee_ = CBChoixDonnees->ItemIndex();
-  nomFichier_ = LireSession("Fichier Import");
+  nomFichier_ = LireFichierSession("Fichier Import");
   if (nomFichier_.empty()) nomFichier_ = ExtractFilePath(NomBaseOuverte());
-  LabelNomFichier->SetCaption(nomFichier_);
-  fichierFormat_ = LireSession("Format Import");
+  LabelNomFichier->SetCaption(FileNameToAnsi(nomFichier_));
+  fichierFormat_ = LireFichierSession("Format Import");
   if (fichierFormat_.empty()) fichierFormat_ = ExtractFilePath(nomFichier_) + "Defaut.FIM";
-  LabelNomFormat->SetCaption(ChangeFileExt(ExtractFileName(fichierFormat_), ""));
+  LabelNomFormat->SetCaption(NomFormatMontre(fichierFormat_));
   Liste().ChargerFichier(Sens, fichierFormat_);
   PreparerDonneesImport(Liste());
   PanelLocalisationFichierImport->SetVisible(Source == 0);
@@ -361,8 +367,8 @@ void TFicheImport::ChoixSeparateurClick(TObject* sender) {
 
 void TFicheImport::ChoisirFichier(const std::string& nom) {
   nomFichier_ = nom;
-  LabelNomFichier->SetCaption(nom);
-  LabelNomFichier->SetHint(nom);
+  LabelNomFichier->SetCaption(FileNameToAnsi(nom));
+  LabelNomFichier->SetHint(FileNameToAnsi(nom));
 }
 
 void TFicheImport::BtnChangerSourceClick(TObject*) {
@@ -376,7 +382,7 @@ void TFicheImport::BtnChangerSourceClick(TObject*) {
   if (dialogueAnnule_) return;
   // The file as chosen: another extension is not replaced (x.csv stays x.csv).
   ChoisirFichier(NomFichierImportChoisi(NomDuDialogue(dialogue)));
-  EcrireSession("Fichier Import", nomFichier_);
+  EcrireFichierSession("Fichier Import", nomFichier_);
   PrevisualiserFichierImport();
 }
 
@@ -427,41 +433,43 @@ void TFicheImport::SignalerParametresModifies(bool modifie) {
 
 void TFicheImport::BtnSaveFormatClick(TObject*) {
   TSaveDialog dialogue(this);
-  dialogue.FileName = LabelNomFormat->Caption();
+  dialogue.FileName = ChangeFileExt(ExtractFileName(fichierFormat_), "");
   dialogue.InitialDir = ExtractFilePath(fichierFormat_);
   dialogue.Filter = FiltreFormatsImport();
   dialogue.DefaultExt = "FIM";
   if (!dialogue.Execute() || dialogue.FileName.empty()) return;
   const std::string fichier = WithDefaultExt(NomDuDialogue(dialogue), "FIM");
-  if (UpperCase(ChangeFileExt(ExtractFileName(fichier), "")) != UpperCase(LabelNomFormat->Caption()) &&
+  if (UpperCase(ChangeFileExt(ExtractFileName(fichier), "")) !=
+          UpperCase(ChangeFileExt(ExtractFileName(fichierFormat_), "")) &&
       FileExists(fichier) &&
       AfficherMessage(true, TraduireCle("SupConstVoulez-vous_vraiment_remplacer_ce_fichie6"), "", GMS_Confirmation,
                       BMS_Oui | BMS_Non) != RM_Oui)
     return;
   if (!Liste().EnregistrerFichier(Sens, fichier)) {
-    AfficherMessage(true, TraduireCleFormat("EcrExportFormatNonEnregistre_S", {fichier}), "", GMS_Alerte, BMS_Ok);
+    AfficherMessage(true, TraduireCleFormat("EcrExportFormatNonEnregistre_S", {FileNameToAnsi(fichier)}), "", GMS_Alerte,
+                    BMS_Ok);
     return;
   }
   fichierFormat_ = fichier;
-  LabelNomFormat->SetCaption(ChangeFileExt(ExtractFileName(fichier), ""));
-  EcrireSession("Format Import", fichier);
+  LabelNomFormat->SetCaption(NomFormatMontre(fichier));
+  EcrireFichierSession("Format Import", fichier);
   SignalerParametresModifies(false);
 }
 
 void TFicheImport::BtnLoadFormatClick(TObject*) {
   TOpenDialog dialogue(this);
-  dialogue.FileName = LabelNomFormat->Caption();
+  dialogue.FileName = ChangeFileExt(ExtractFileName(fichierFormat_), "");
   dialogue.InitialDir = ExtractFilePath(fichierFormat_);
   dialogue.Filter = FiltreFormatsImport();
   dialogue.DefaultExt = "FIM";
   if (!dialogue.Execute() || dialogue.FileName.empty()) return;
   fichierFormat_ = NomDuDialogue(dialogue);
-  LabelNomFormat->SetCaption(ChangeFileExt(ExtractFileName(fichierFormat_), ""));
+  LabelNomFormat->SetCaption(NomFormatMontre(fichierFormat_));
   Liste().ChargerFichier(Sens, fichierFormat_);
   // A format never places a column the user may not import.
   PreparerDonneesImport(Liste());
   MettreAJourFormatImport();
-  EcrireSession("Format Import", fichierFormat_);
+  EcrireFichierSession("Format Import", fichierFormat_);
   SignalerParametresModifies(false);
   PrevisualiserFichierImport();
 }

@@ -62,9 +62,9 @@ std::string NomFichierSelonType(const std::string& nom, std::uint8_t type) {
 }
 
 void TEtatEcranExport::Initialiser() {
-  FichierExportCourant = LireSession("Fichier Export");
+  FichierExportCourant = LireFichierSession("Fichier Export");
   if (FichierExportCourant.empty()) FichierExportCourant = ExtractFilePath(NomBaseOuverte());
-  FichierFormatExport = LireSession("Format Export");
+  FichierFormatExport = LireFichierSession("Format Export");
   if (FichierFormatExport.empty()) FichierFormatExport = ExtractFilePath(FichierExportCourant) + "Defaut.FEX";
   if (FileExists(FichierFormatExport)) liste_.ChargerFichier(Sens, FichierFormatExport);
   PreparerChampsDureesServices(liste_);
@@ -224,7 +224,7 @@ std::string TEtatEcranExport::NomFormat() const { return ChangeFileExt(ExtractFi
 bool TEtatEcranExport::EnregistrerFormat(const std::string& fichier) {
   if (!liste_.EnregistrerFichier(Sens, fichier)) return false;
   FichierFormatExport = fichier;
-  EcrireSession("Format Export", fichier);
+  EcrireFichierSession("Format Export", fichier);
   SignalerParametresModifies(false);
   return true;
 }
@@ -232,7 +232,7 @@ bool TEtatEcranExport::EnregistrerFormat(const std::string& fichier) {
 void TEtatEcranExport::ChargerFormat(const std::string& fichier) {
   liste_.ChargerFichier(Sens, fichier);
   FichierFormatExport = fichier;
-  EcrireSession("Format Export", fichier);
+  EcrireFichierSession("Format Export", fichier);
   SignalerParametresModifies(false);
 }
 

@@ -18,6 +18,7 @@
 #include "exchange/files/EcrivainsExport.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "viewmodel/lists/EtatListes.h"
 #include "viewmodel/common/HotesAffichage.h"
@@ -273,7 +274,7 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
   }
   if (sortie == SortieFichier && std::filesystem::exists(NomFichier)) {
     const std::string question =
-        TraduireCleFormat("EcrExporFormatUnFichierPresentSurDisque", {fichier_.NomCourtFichier()}) + " " +
+        TraduireCleFormat("EcrExporFormatUnFichierPresentSurDisque", {FileNameToAnsi(fichier_.NomCourtFichier())}) + " " +
         TraduireCle("EcrExporConfirmationRemplacementFichier");
     if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) return false;
   }
@@ -296,7 +297,7 @@ bool TExecutionExport::Exporter(std::uint8_t sortie, std::int32_t limite) {
   fichier_.Exporter(0, limite);
   if (fichier_.Statut == StatutOuvertureImpossible) {
     MessageErreur = fichier_.MessageErreur;
-    AfficherMessage(0, TraduireCleFormat("EcrExportEchecFichier_SS", {fichier_.NomCourtFichier(), MessageErreur}), "",
+    AfficherMessage(0, TraduireCleFormat("EcrExportEchecFichier_SS", {FileNameToAnsi(fichier_.NomCourtFichier()), MessageErreur}), "",
                     MB_Ok);
     return false;
   }

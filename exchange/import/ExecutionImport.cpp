@@ -9,6 +9,7 @@
 #include "exchange/import/ControlesImport.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 
 THook<void(int genre, bool verification)> ApresPasseImportHook;
 
@@ -109,7 +110,7 @@ std::uint8_t TExecutionImport::Passe(bool verification, std::int32_t limite) {
   ApresPasseImportHook(genre_, verification);
   // A pass the user stopped is no failure: its report says what was done.
   if (fichier_.Statut != StatutFait && !fichier_.Arrete()) {
-    const std::string nom = NomFichier;
+    const std::string nom = FileNameToAnsi(NomFichier);
     std::string texte;
     if (fichier_.Statut == StatutSansSource)
       texte = Source == 1 ? TraduireCle("EcrImportClipboardVide")

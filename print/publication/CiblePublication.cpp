@@ -9,6 +9,7 @@
 #include "database/Proprietes.h"
 #include "framework/Traduction.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePages.h"
 #include "platform/Streams.h"
 #include "platform/SysUtils.h"
 #include "web/DossierPublication.h"
@@ -132,7 +133,7 @@ void TCiblePublication::PublierPage(Integer numero, bool nouvelleRessource, TLis
     grilles.push_back(std::move(grille));
   }
   if (!CreerDossier(dossier))
-    throw EExceptionImpressionAnnoncee(TraduireCleFormat("SupGestImpHtmlProblemeRepertoire", {racine}));
+    throw EExceptionImpressionAnnoncee(TraduireCleFormat("SupGestImpHtmlProblemeRepertoire", {FileNameToAnsi(racine)}));
 
   TProprietes rapport, imprimable, image;
   Rapport()->EcrireProprietes(rapport);

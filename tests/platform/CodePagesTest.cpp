@@ -200,3 +200,29 @@ TEST(CodePages, UserTextsReadInTheirOwnEncoding) {
     EXPECT_EQ(UserTextToAnsi(c.octets), c.texte) << c.nom;
   }
 }
+
+// A name kept in a settings value: as text when the text gives it back,
+// else its own bytes; read back alike, and from older values that kept the
+// bytes. A field that showed a name gives it back while its text is the
+// one shown.
+TEST(CodePages, FileNamesInSettingsAndFields) {
+  struct Cas {
+    const char* nom;
+    std::string fichier, valeur;
+  } cas[] = {
+      {"ASCII", "/b/Lycee.SMP", "/b/Lycee.SMP"},
+      {"accents", "/b/Lyc\xC3\xA9" "e \xC3\xA9t\xC3\xA9", "/b/Lyc\xE9" "e \xE9t\xE9"},
+      {"beyond 1252", "/b/\xC5\x81\xC3\xB3" "d\xC5\xBA", "/b/\xC5\x81\xC3\xB3" "d\xC5\xBA"},
+      {"not UTF-8", "/b/Lyc\xE9" "e", "/b/Lyc\xE9" "e"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(FileNameToSetting(c.fichier), c.valeur) << c.nom;
+    if (IsWellFormedUtf8(c.fichier)) {
+      EXPECT_EQ(SettingToFileName(FileNameToSetting(c.fichier)), c.fichier) << c.nom;
+      EXPECT_EQ(SettingToFileName(c.fichier), c.fichier) << c.nom;  // an older value, the name's bytes
+    }
+    EXPECT_EQ(TypedFileName(FileNameToAnsi(c.fichier), c.fichier), c.fichier) << c.nom;
+  }
+  EXPECT_EQ(TypedFileName("/b/publi\xE9", "/b/Lyc\xC3\xA9" "e"), "/b/publi\xC3\xA9");
+  EXPECT_EQ(TypedFileName("/b/?\xF3" "d?", "/b/\xC5\x81\xC3\xB3" "d\xC5\xBA"), "/b/\xC5\x81\xC3\xB3" "d\xC5\xBA");
+}

@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/StdCtrls.h"
 #include "ui/skin/DescriptionFormulaire.h"
@@ -88,7 +89,8 @@ void TFicheParametrePreferencesGeneralesSauvegarde::AfficherRepertoire() {
     const std::string dossier = ExtractFilePath(NomBaseOuverte());
     if (!dossier.empty()) p->ModifierRepertoireSauvegarde(dossier);
   }
-  EditPathRepertoire->SetText(p->RepertoireSauvegarde());
+  // The base keeps the folder's name; the field shows it as text.
+  EditPathRepertoire->SetText(FileNameToAnsi(p->RepertoireSauvegarde()));
   const bool actif = CheckBoxActiverSauvegarde->Checked() && ReglagesBaseModifiables();
   BtnModifier->SetEnabled(actif);
   ComboBoxFrequenceSauvegarde->SetEnabled(actif);

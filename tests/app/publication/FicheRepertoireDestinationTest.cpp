@@ -14,6 +14,7 @@
 #include "data/resources/SupParametres.h"
 #include "framework/Traduction.h"
 #include "netlib/NetHooks.h"
+#include "platform/CodePages.h"
 #include "platform/SysUtils.h"
 #include "platform/qt/Dialogs.h"
 #include "support/DescriptionControles.h"
@@ -121,6 +122,54 @@ TEST_F(FicheRepertoireDestinationTest, ATypedFolderIsKeptOnClosing) {
   // The old site copied there once agreed, as for a root file chosen in the dialog.
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_TRUE(fs::exists(saisi + "/index.htm"));
+}
+
+// The folder and the root file are the file system's names (UTF-8), shown
+// as text: a folder typed with an accent is made under that very name; one
+// chosen in the dialog shows its accents; one whose name the text cannot
+// show outlives the dialog closed with its field untouched.
+TEST_F(FicheRepertoireDestinationTest, FoldersAreTheFileSystemsNames) {
+  std::vector<std::string> messages;
+  hooks_.Replace(AfficherMessageHook, [&](Integer, const std::string& texte, const std::string&, Integer) {
+    messages.push_back(texte);
+    return ID_Non;
+  });
+  std::unique_ptr<TFicheRepertoireDestination> f(new TFicheRepertoireDestination(nullptr));
+  bool fermer = true;
+  f->EditPath->SetText(dossier_.Path() + "/publi\xE9");
+  f->OnCloseQuery(f.get(), fermer);
+  EXPECT_TRUE(fermer);
+  EXPECT_TRUE(fs::is_directory(dossier_.Path() + "/publi\xC3\xA9"));
+  EXPECT_EQ(ParametresBase()->RepertoireWeb.Repertoire, dossier_.Path() + "/publi\xC3\xA9/");
+  for (const auto& e : fs::directory_iterator(dossier_.Path()))
+    EXPECT_TRUE(IsWellFormedUtf8(e.path().filename().string())) << e.path();
+  EXPECT_EQ(f->EditPath->Text(), dossier_.Path() + "/publi\xE9");
+
+  const struct {
+    std::string choisi, champ, racine;
+  } cas[] = {
+      {dossier_.Path() + "/\xC3\xA9t\xC3\xA9/accueil \xC3\xA9t\xC3\xA9.htm", dossier_.Path() + "/\xE9t\xE9",
+       "accueil \xE9t\xE9.htm"},
+      {dossier_.Path() + "/\xC5\x81\xC3\xB3" "d\xC5\xBA/index.htm", dossier_.Path() + "/?\xF3" "d?", "index.htm"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.choisi);
+    choix_ = c.choisi;
+    f->BtnModifierClick(f->BtnModifier);
+    EXPECT_EQ(FichierRacinePublication(), c.choisi);
+    EXPECT_EQ(f->EditPath->Text(), c.champ);
+    EXPECT_EQ(f->LabelRacine->Caption(), c.racine);
+    f->OnCloseQuery(f.get(), fermer);
+    EXPECT_TRUE(fermer);
+    EXPECT_EQ(FichierRacinePublication(), c.choisi);
+  }
+  // A folder refused names itself as typed.
+  messages.clear();
+  f->EditPath->SetText("publi\xE9");
+  f->OnCloseQuery(f.get(), fermer);
+  EXPECT_FALSE(fermer);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Format(TraduireCle("EcrRepDestDossierImpossible"), {"publi\xE9"}));
 }
 
 // Its controls as built over a folder of a fixed name, for the administrator.

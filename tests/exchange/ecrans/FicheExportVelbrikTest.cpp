@@ -137,6 +137,63 @@ TEST_F(DialoguesVelbrik, ManualDialogTakesTheFolderTyped) {
   EXPECT_EQ(options.LireChaine("OptionsExportManuelVelbrik.Repertoire", ""), dossier_.File("tape"));
 }
 
+// A folder whose name holds accents, typed, chosen or read from the
+// options: the field shows it as text, the export and the options get the
+// file system's name (UTF-8), older options that kept the name's own bytes
+// read the same folder; the automatic export's block keeps the name.
+TEST_F(DialoguesVelbrik, FoldersAreTheFileSystemsNames) {
+  const std::string nom = dossier_.File("export \xC3\xA9t\xC3\xA9"), texte = dossier_.File("export \xE9t\xE9");
+  std::filesystem::create_directories(nom);
+  hooks_.Replace(SelectDirectoryHook, [&nom](const std::string&, std::string& d) {
+    d = nom;
+    return true;
+  });
+  const struct {
+    const char* cas;
+    const char* option;  // the option tree's folder, none when empty
+    bool tape, choisi;
+  } manuels[] = {
+      {"typed", "", true, false},
+      {"chosen", "", false, true},
+      {"read from the options", "texte", false, false},
+      {"read from older options", "nom", false, false},
+  };
+  for (const auto& c : manuels) {
+    SCOPED_TRACE(c.cas);
+    std::unique_ptr<TFicheExportManuelVelbrik> f(new TFicheExportManuelVelbrik(nullptr));
+    TProprietes options;
+    if (*c.option) {
+      TypeValeurProp v;
+      ChaineEnValeurProp(std::string(c.option) == "nom" ? nom : texte, v);
+      options.AjouterValeur("OptionsExportManuelVelbrik.Repertoire", v);
+    }
+    f->Options = &options;
+    f->Preparer();
+    if (c.tape) f->EditRepertoire->SetText(texte);
+    if (c.choisi) f->ParcourirClick(f->Parcourir);
+    EXPECT_EQ(f->EditRepertoire->Text(), texte);
+    f->BtnValiderClick(f->BtnValider);
+    EXPECT_EQ(f->Repertoire(), nom);
+    EXPECT_EQ(options.LireChaine("OptionsExportManuelVelbrik.Repertoire", ""), texte);
+  }
+
+  std::unique_ptr<TFicheExportationAutoVelbrik> a(new TFicheExportationAutoVelbrik(nullptr));
+  a->ChargerParametres({"/x/", true, 0, 0.5, 4, false});
+  a->EditChemin1Etab->SetText(texte + "/");
+  a->BtnValiderClick(a->BtnValider);
+  EXPECT_EQ(a->ModalResult(), mrOk);
+  EXPECT_TRUE(messages_.empty()) << messages_.front();
+  EXPECT_EQ(a->Parametres().Repertoire, nom + "/");
+  a->ChargerParametres(a->Parametres());
+  EXPECT_EQ(a->EditChemin1Etab->Text(), texte + "/");
+  a->ParcourirOneClick(a->ParcourirOne);
+  EXPECT_EQ(a->EditChemin1Etab->Text(), texte + "/");
+  a->EditChemin1Etab->SetText(dossier_.File("absent \xE9t\xE9"));
+  a->BtnValiderClick(a->BtnValider);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "absent " + dossier_.File("absent \xE9t\xE9"));
+}
+
 // A stored block shown as it is: the hidden triggers chosen when stored, the
 // closing chosen for a block that is off with a hidden trigger.
 TEST_F(DialoguesVelbrik, AutomaticDialogShowsTheStoredBlock) {

@@ -160,6 +160,21 @@ TEST_F(FicheImportEcran, ChosenCsvReadAsChosenAndNothingShownOtherwise) {
   EXPECT_EQ(NombreLignesApercuImport(p.AffListe), 1);
 }
 
+// A file whose name and text hold accents, written in UTF-8: the screen
+// names it as text, and its preview reads its text as written.
+TEST_F(FicheImportEcran, AFileOfAccentsInUtf8) {
+  choix_ = dossier_.File("mati\xC3\xA8res \xC3\xA9t\xC3\xA9.csv");
+  std::ofstream(choix_) << "M1;Math\xC3\xA9matiques\r\nM2;Fran\xC3\xA7" "ais\r\n";
+  TFicheImport& f = Ouvrir(0);
+  ASSERT_TRUE(f.QueryFormShow());
+  f.SelPointVirgule->SetChecked(true);
+  EXPECT_EQ(f.NomFichier(), choix_);
+  EXPECT_EQ(f.LabelNomFichier->Caption(), dossier_.File("mati\xE8res \xE9t\xE9.csv"));
+  ASSERT_EQ(NombreLignesApercuImport(f.AffListe), 2);
+  EXPECT_EQ(EntreeErreur(1, 2).TexteCellule, "Math\xE9matiques");
+  EXPECT_EQ(EntreeErreur(2, 2).TexteCellule, "Fran\xE7" "ais");
+}
+
 TEST_F(FicheImportEcran, KindOfTheDisplaysAndThePasswordColumn) {
   choix_ = csv_;
   Integer liste = 4;

@@ -111,6 +111,19 @@ TEST_F(FichesGenerales, BackupFrequencySwitchAndFolder) {
   f->Free();
 }
 
+// The folder is the file system's name (UTF-8), chosen as such and shown
+// as text.
+TEST_F(FichesGenerales, BackupFolderWithAnAccent) {
+  gardes_.Replace(ChoisirDossierSauvegardeHook, [](const std::string&, const std::string&, const std::string&) {
+    return std::string("/srv/copies \xC3\xA9t\xC3\xA9");
+  });
+  auto* f = new TFicheParametrePreferencesGeneralesSauvegarde(nullptr);
+  EXPECT_TRUE(f->BtnModifierClick());
+  EXPECT_EQ(ParametresBase()->RepertoireSauvegarde(), "/srv/copies \xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(f->EditPathRepertoire->Text(), "/srv/copies \xE9t\xE9");
+  f->Free();
+}
+
 TEST_F(FichesGenerales, JournalDurations) {
   ParametresEtablissement.JoursConservationJournal = 0;
   ParametresEtablissement.ConserverTrace = false;
