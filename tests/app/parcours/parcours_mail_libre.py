@@ -3,12 +3,13 @@ sink (the sink and the settings of the mail journey, parcours_courrier).
 Internet > Messagerie...: that server and port, no security, validated.
 On the teachers' list, the first teacher selected, the mail button of the
 tool bar: the window "Envoi d'un e-mail" offers the selected teacher (one)
-ticked; the subject and the body typed, a file attached through the
-paperclip's file dialog (its name shown under "Pièces jointes"), "Envoyer
-le mail": the program reports the mail sent. The window passes the visual
-checks (nothing cut or covered). The sink holds one mail to that
-teacher's address, with the subject, the body and the attached file's
-bytes (read outside the screen). (The sample base keeps no students one
+ticked; the subject and the body typed, a file whose name holds accents
+attached through the paperclip's file dialog (its name shown as the file
+system gives it under "Pièces jointes"), "Envoyer le mail": the program
+reports the mail sent. The window passes the visual checks (nothing cut or
+covered). The sink holds one mail to that teacher's address, read by
+Python's email package: the subject, the body, and the attachment under
+its own name with the file's bytes (read outside the screen). (The sample base keeps no students one
 by one, so the students' layouts of the window are pinned by its widget
 test.)"""
 
@@ -24,7 +25,7 @@ FICHE = "TFicheEnvoiMail"
 BULLE_MAIL = "Envoyer par courrier électronique"
 OBJET = "Réunion pédagogique"
 CORPS = "Bonjour, la réunion est avancée à jeudi."
-JOINT = "ordre-du-jour.txt"
+JOINT = "ordre-été.txt"
 CONTENU_JOINT = b"1. Emplois du temps\n2. Examens\n"
 # The program's answers to a send, sent or not (the mail window itself
 # speaks of "Un courrier par destinataire", so a looser pattern finds it).
@@ -124,6 +125,15 @@ def parcours_mail_libre():
             if len(jointes) != 1 or jointes[0].get_payload(decode=True) != CONTENU_JOINT:
                 raise parcours.EchecParcours("the mail's attachments: %s"
                                              % [(pa.get_filename(), pa.get_content_type()) for pa in m.walk()])
+            # The name for every reader: the parameter of RFC 2231, and the
+            # encoded words in the plain parameter for the older ones.
+            fichiers = [n for n in os.listdir(puits.dossier) if n.endswith(".eml")]
+            with open(os.path.join(puits.dossier, fichiers[0]), "rb") as f:
+                brut = re.sub(r"\r?\n[ \t]", " ", f.read().decode("ascii"))
+            for forme in ("filename*=utf-8''ordre-%C3%A9t%C3%A9.txt", 'filename="=?utf-8?Q?ordre-=C3=A9t=C3=A9'):
+                if forme not in brut:
+                    raise parcours.EchecParcours("the attachment's headers lack %r: %r"
+                                                 % (forme, [l for l in brut.splitlines() if "attachment" in l]))
             p.noter("one mail to %s, subject %r, attachment %s" % (destinataires, m["Subject"], JOINT))
         finally:
             puits.arreter()

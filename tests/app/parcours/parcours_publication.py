@@ -1,17 +1,25 @@
-"""The teachers' timetables published as web pages into a typed folder.
-Internet > Publication sur le web > Dossier de publication...: the folder
-typed in the field is kept when the dialog closes. Créer les pages web...:
-the publication window, whole on the screen, publishes every teacher
-("Tout", "Publier"); the supervision window that follows is closed. The
-folder then holds index.htm and one picture a teacher; index.htm opened in
-chromium headless, the teachers chosen and the first one picked through
-its own scripts, shows that teacher's timetable picture."""
+"""The teachers' timetables published as web pages into a typed folder
+whose name holds an accent ("publié"). Internet > Publication sur le web >
+Dossier de publication...: the folder typed in the field is kept when the
+dialog closes, made under that very name (every name in its parent folder
+is UTF-8); opened again, the dialog shows it as typed, and "..." chooses
+the root file "index.html" there. Créer les pages web...: the publication
+window, whole on the screen, publishes every teacher ("Tout", "Publier");
+in the supervision window that follows, "Voir les pages" hands the
+desktop's opener (a stub xdg-open first in PATH, which notes what it is
+given) the teachers' page the site holds, "enseignants.htm", a file that
+exists; the window is closed. The folder then holds the root page and one
+picture a teacher; the root page opened in chromium headless, the teachers
+chosen and the first one picked through its own scripts, shows that
+teacher's timetable picture."""
 
 import os
 import re
 import shutil
+import stat
 import subprocess
 import tempfile
+import urllib.parse
 
 import parcours
 
@@ -56,12 +64,28 @@ def chromium(arguments, dossier):
         shutil.rmtree(profil, ignore_errors=True)
 
 
+def ouvreur(p):
+    """A stub xdg-open first in the program's PATH: it notes each argument
+    it is given, one a line, in the file it answers."""
+    dossier = os.path.join(p.dossier, "bin")
+    os.makedirs(dossier, exist_ok=True)
+    appels = os.path.join(p.dossier, "ouvertures.txt")
+    script = os.path.join(dossier, "xdg-open")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%%s\\n' \"$a\" >> '%s'; done\n" % appels)
+    os.chmod(script, os.stat(script).st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+    os.environ["PATH"] = dossier + os.pathsep + os.environ.get("PATH", "")
+    return appels
+
+
 def parcours_publication():
     with parcours.Parcours("publication") as p:
         if not shutil.which("chromium"):
             raise parcours.EchecParcours("chromium is missing (scripts/setup.sh installs it)")
+        appels = ouvreur(p)
         p.demarrer()
-        site = os.path.join(p.dossier, "pages web", "emplois")
+        parent = os.path.join(p.dossier, "pages web")
+        site = os.path.join(parent, "publié")
         p.ouvrir_onglet("PROFESSEURS")
 
         p.etape = "publication folder"
@@ -74,7 +98,19 @@ def parcours_publication():
         p.cliquer(p.fenetre(titre=DOSSIER).un(texte="Fermer", classe="TQSbsSkinButton"))
         p.attendre_fermeture(titre=DOSSIER)
         if not os.path.isdir(site):
-            raise parcours.EchecParcours("the typed folder %s was not made" % site)
+            raise parcours.EchecParcours("the typed folder %s was not made: %s" % (site, os.listdir(os.fsencode(parent))))
+
+        p.etape = "root file"
+        p.menu("Internet", "Publication sur le web", "Dossier de publication...")
+        p.attendre_fenetre(titre=DOSSIER, active=True)
+        if champ().texte != site:
+            raise parcours.EchecParcours("the publication folder shows %r, not %r" % (champ().texte, site))
+        p.cliquer(p.fenetre(titre=DOSSIER).un(texte="...", classe="TQSbsSkinButton"))
+        p.choisir_fichier(os.path.join(site, "index.html"))
+        p.attendre(lambda: p.fenetre(titre=DOSSIER).un(texte="index.html"), 20, "the root file is not index.html")
+        p.capture("racine")
+        p.cliquer(p.fenetre(titre=DOSSIER).un(texte="Fermer", classe="TQSbsSkinButton"))
+        p.attendre_fermeture(titre=DOSSIER)
 
         p.etape = "publication window"
         p.menu("Internet", "Publication sur le web", "Créer les pages web...")
@@ -90,11 +126,29 @@ def parcours_publication():
         p.etape = "publication run"
         p.attendre_fenetre(titre=SUIVI, delai=300)
         p.capture("suivi")
+
+        p.etape = "pages viewed"
+        p.cliquer(p.fenetre(titre=SUIVI).un(texte="Voir les pages", classe="TQSbsSkinButton"))
+        p.attendre(lambda: os.path.exists(appels) and open(appels, "rb").read().endswith(b"\n"), 30,
+                   "'Voir les pages' did not call the desktop's opener")
+        with open(appels, encoding="utf-8") as f:
+            adresses = [l.strip() for l in f if l.strip()]
+        if len(adresses) != 1 or not adresses[0].startswith("file://"):
+            raise parcours.EchecParcours("the opener was given %r" % adresses)
+        ouverte = urllib.parse.unquote(urllib.parse.urlparse(adresses[0]).path)
+        if ouverte != os.path.join(site, "enseignants.htm") or not os.path.isfile(ouverte):
+            raise parcours.EchecParcours("the opener was given %r, the site holds %s" % (ouverte, sorted(os.listdir(site))))
+        p.noter("the opener was given %s" % adresses[0])
         p.cliquer(p.fenetre(titre=SUIVI).un(texte="Fermer", classe="TQSbsSkinButton"))
         p.attendre_fermeture(titre=SUIVI)
         p.quitter(reponse="Non")
 
         p.etape = "published pages"
+        for nom in os.listdir(os.fsencode(parent)):
+            try:
+                nom.decode("utf-8")
+            except UnicodeDecodeError:
+                raise parcours.EchecParcours("the folder %s holds a name that is not UTF-8: %r" % (parent, nom))
         professeurs = [r["nom"] for r in p.base_initiale["ressources"]["professeurs"] if r["nom"]]
         # The pages name a teacher by name and first name.
         noms_complets = {(r["nom"] + " " + r["prenom"]).strip() for r in p.base_initiale["ressources"]["professeurs"]
