@@ -227,6 +227,7 @@ TEST_F(ClientSmtp, UntrustedCertificate) {
 
 // --- hostile servers ----------------------------------------------------------------------
 
+using serveurscripte::JusquAuMessage;
 using serveurscripte::Repondre;
 using serveurscripte::TConnexion;
 using serveurscripte::TServeurScripte;
@@ -628,16 +629,9 @@ TEST(ClientSmtpServeurHostile, AConnectionEndedBeforeTheFinalReplyIsNotDelivered
     SCOPED_TRACE(k.nom);
     TServeurScripte serveur([&k](TConnexion& c) {
       if (c.Numero() != 1) return Repondre(c);
-      c.Envoyer("220 essai\r\n");
-      while (auto commande = c.Lire()) {
-        if (*commande != "DATA") {
-          c.Envoyer("250 OK\r\n");
-          continue;
-        }
-        c.Envoyer("354 Go ahead\r\n");
+      JusquAuMessage(c, "220 essai\r\n", [&] {
         for (int i = 0; i < k.lignesLues; ++i) c.Lire();
-        return;  // the connection ends with the script
-      }
+      });
     });
     ASSERT_NE(serveur.Port(), 0);
     TClientSmtp client;
@@ -671,18 +665,11 @@ TEST(ClientSmtpServeurHostile, ASessionClosedBetweenMessagesGoesOnOverANewOne) {
     TServeurScripte serveur([adieu](TConnexion& c) {
       if (c.Numero() != 1) return Repondre(c);
       // One message, then the connection closes.
-      c.Envoyer("220 essai ESMTP\r\n");
-      while (auto l = c.Lire()) {
-        if (*l != "DATA") {
-          c.Envoyer("250 OK\r\n");
-          continue;
-        }
-        c.Envoyer("354 Go ahead\r\n");
+      JusquAuMessage(c, "220 essai ESMTP\r\n", [&] {
         while (auto corps = c.Lire())
           if (*corps == ".") break;
         c.Envoyer("250 Message accepted\r\n" + std::string(adieu));
-        return;
-      }
+      });
     });
     ASSERT_NE(serveur.Port(), 0);
     TClientSmtp client;

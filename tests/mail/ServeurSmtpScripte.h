@@ -161,6 +161,23 @@ inline void Repondre(TConnexion& c, const std::function<bool(const std::string&)
   }
 }
 
+// A server that greets with `accueil`, answers "250 OK" to every command
+// until DATA, "354 Go ahead" to it, then leaves the connection to `suite`
+// (which reads what it likes of the message); the connection ends when
+// `suite` returns, or when the client closes first.
+inline void JusquAuMessage(TConnexion& c, const std::string& accueil, const std::function<void()>& suite) {
+  c.Envoyer(accueil);
+  while (auto commande = c.Lire()) {
+    if (*commande != "DATA") {
+      c.Envoyer("250 OK\r\n");
+      continue;
+    }
+    c.Envoyer("354 Go ahead\r\n");
+    suite();
+    return;
+  }
+}
+
 class TServeurScripte {
  public:
   // Plain text, or TLS from the first byte with the certificate and key

@@ -1046,6 +1046,16 @@ class Parcours:
             raise EchecParcours("the program ended after %r to %r" % (reponse, contenu))
         return contenu
 
+    def fermer_sans_enregistrer(self, titre, bouton="Fermer", delai=30):
+        """The window of that title closed by its button; a question on the
+        way (a changed format to save) answered "Non"."""
+        self.cliquer(self.fenetre(titre=titre).un(texte=bouton, classe="TQSbsSkinButton"))
+        self.attendre(lambda: not self.ecran().fenetre(titre=titre) or self._question("Non"), delai,
+                      "the window %r stays after %r" % (titre, bouton))
+        if self.ecran().fenetre(titre=titre):
+            self.repondre_question("Non")
+        self.attendre_fermeture(titre=titre)
+
     @staticmethod
     def texte_fenetre(fenetre):
         """Every text a window's controls hold or drew, in tree order."""

@@ -113,13 +113,8 @@ def parcours_echanges():
             raise parcours.EchecParcours("an export without a field asks for a file")
         if os.path.getmtime(fichier) != avant:
             raise parcours.EchecParcours("an export without a field wrote the file")
-        p.cliquer(bouton(p.fenetre(titre=EXPORT), "Fermer"))
         # The format changed: the window may offer to save it.
-        p.attendre(lambda: not p.ecran().fenetre(titre=EXPORT) or p._question("Non"), 30,
-                   "the export window stays after Fermer")
-        if p.ecran().fenetre(titre=EXPORT):
-            p.repondre_question("Non")
-        p.attendre_fermeture(titre=EXPORT)
+        p.fermer_sans_enregistrer(EXPORT)
 
         p.enregistrer()
         p.quitter(reponse="Non")

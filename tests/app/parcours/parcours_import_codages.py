@@ -54,13 +54,8 @@ def importer(p, fichier, enseignants, refuse):
     if refuse and ("1 ligne n'a pas été importée" not in bilan or "ligne 4 du fichier" not in bilan
                    or "caractère que la base ne peut pas enregistrer" not in bilan):
         raise parcours.EchecParcours("the line of %s with %r is not named as refused: %r" % (nom, refuse[2], bilan))
-    p.cliquer(bouton(p.fenetre(titre=IMPORT), "Fermer"))
     # The format changed: the window may offer to save it.
-    p.attendre(lambda: not p.ecran().fenetre(titre=IMPORT) or p._question("Non"), 30,
-               "the import window stays after Fermer")
-    if p.ecran().fenetre(titre=IMPORT):
-        p.repondre_question("Non")
-    p.attendre_fermeture(titre=IMPORT)
+    p.fermer_sans_enregistrer(IMPORT)
 
 
 def parcours_import_codages():
