@@ -267,7 +267,7 @@ void TFicheExportationAutoVelbrik::ActualiserEtats() {
 void TFicheExportationAutoVelbrik::ChargerParametres(const BlocExportAutoVelbrik& bloc) {
   bloc_ = bloc;
   CheckBoxActiver->SetCheckedSansNotification(bloc.Active);
-  EditChemin1Etab->SetText(FileNameToAnsi(bloc.Repertoire));
+  MontrerDossier(bloc.Repertoire);
   TQSSkinRadioButton* moments[] = {RadioFermeture, RadioSave, RadioHeureFixe, RadioIntervalleHeures};
   if (bloc.Moment < 4) moments[bloc.Moment]->SetCheckedSansNotification(true);
   if (bloc.Moment < 4)
@@ -294,14 +294,19 @@ bool TFicheExportationAutoVelbrik::RepertoireValide(const std::string& dossier) 
 }
 
 void TFicheExportationAutoVelbrik::ParcourirOneClick(TObject*) {
-  std::string dossier = TypedFileName(EditChemin1Etab->Text(), bloc_.Repertoire);
+  std::string dossier = TypedFileName(EditChemin1Etab->Text(), dossierMontre_);
   if (SelectDirectory(TraduireCle("EcrExportationAutoVelbrikChoisirRep"), "", dossier, TraduireCle("SupConstValider")))
-    EditChemin1Etab->SetText(FileNameToAnsi(AvecSeparateurFinal(dossier)));
+    MontrerDossier(AvecSeparateurFinal(dossier));
+}
+
+void TFicheExportationAutoVelbrik::MontrerDossier(const std::string& dossier) {
+  dossierMontre_ = dossier;
+  EditChemin1Etab->SetText(FileNameToAnsi(dossier));
 }
 
 void TFicheExportationAutoVelbrik::BtnValiderClick(TObject*) {
   // The field's text becomes the file system's name here.
-  const std::string dossier = TypedFileName(EditChemin1Etab->Text(), bloc_.Repertoire);
+  const std::string dossier = TypedFileName(EditChemin1Etab->Text(), dossierMontre_);
   if (!RepertoireValide(dossier)) {
     if (!CheckBoxActiver->Checked()) SetModalResult(mrCancel);
     return;

@@ -95,7 +95,11 @@ class TFicheExportationAutoVelbrik : public TQSSkinFormArrondie {
   void BtnValiderClick(TObject* sender);
 
  private:
+  // The folder's name shown in EditChemin1Etab as text (loaded or chosen).
+  void MontrerDossier(const std::string& dossier);
+
   BlocExportAutoVelbrik bloc_;
+  std::string dossierMontre_;
   bool charge_ = false;
 };
 

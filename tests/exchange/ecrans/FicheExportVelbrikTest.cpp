@@ -188,6 +188,19 @@ TEST_F(DialoguesVelbrik, FoldersAreTheFileSystemsNames) {
   EXPECT_EQ(a->EditChemin1Etab->Text(), texte + "/");
   a->ParcourirOneClick(a->ParcourirOne);
   EXPECT_EQ(a->EditChemin1Etab->Text(), texte + "/");
+  // A folder chosen whose name the text cannot show is the one validated.
+  const std::string lodz = dossier_.File("\xC5\x81\xC3\xB3" "d\xC5\xBA");
+  std::filesystem::create_directories(lodz);
+  hooks_.Replace(SelectDirectoryHook, [&lodz](const std::string&, std::string& d) {
+    d = lodz;
+    return true;
+  });
+  a->ParcourirOneClick(a->ParcourirOne);
+  EXPECT_EQ(a->EditChemin1Etab->Text(), dossier_.File("?\xF3" "d?/"));
+  a->SetModalResult(mrNone);
+  a->BtnValiderClick(a->BtnValider);
+  EXPECT_EQ(a->ModalResult(), mrOk);
+  EXPECT_EQ(a->Parametres().Repertoire, lodz + "/");
   a->EditChemin1Etab->SetText(dossier_.File("absent \xE9t\xE9"));
   a->BtnValiderClick(a->BtnValider);
   ASSERT_EQ(messages_.size(), 1u);
