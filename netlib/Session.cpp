@@ -1,7 +1,5 @@
 #include "netlib/Session.h"
 
-#include <unistd.h>
-
 #include <memory>
 #include <string_view>
 
@@ -103,12 +101,9 @@ void EcrireReglagesUtilisateur(TNetBase* base) {
       AfficherMessage(0, Format(TraduireCle("netReglagesCodeNomFichier"), {CodeUtilisateurConnecte}), "", MB_Ok);
     return;
   }
-  std::string dossier = ExtractFilePath(nom);
-  // A folder the user may not write into keeps no settings (a base read
-  // from a read-only place).
-  if (access(dossier.empty() ? "." : dossier.c_str(), W_OK) != 0) return;
   // A failed write loses only the new settings, the earlier file stays
-  // whole; the user is told why.
+  // whole; the user is told why, a folder he may not write into (a base
+  // read from a read-only place) as any other failure.
   std::string raison;
   try {
     // Made in memory, then put in place of the earlier file whole.

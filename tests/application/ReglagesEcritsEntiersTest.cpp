@@ -1,11 +1,15 @@
 // The user's settings file of a base written whole: killed before each step
 // of its writing, the file beside the base is the earlier one or the new
 // one, and the next write leaves nothing else beside the base; a write that
-// fails at any step is told, naming the file and the reason, and keeps the
-// earlier file.
+// fails at any step, or into a folder that cannot be written, is told,
+// naming the file and the reason, and keeps the earlier file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <string>
@@ -73,6 +77,36 @@ TEST_F(ReglagesEcritsEntiers, AFailedWriteIsToldAndKeepsTheEarlierSettings) {
   EcrireReglagesUtilisateur(Base());
   EXPECT_TRUE(messages.empty()) << messages.front();
   EXPECT_NE(testsupport::ContenuDossier(a.string())[ExtractFileName(nom)], ancien);
+}
+
+// The base's folder that the user may not write into (a base read from a
+// read-only place): the settings are not written, and he is told so, with
+// the file and the system's reason, as for any other failed write; the
+// earlier file stays. (Root writes anywhere: the folder then answers its
+// refusal through the file seam, as it would to anyone else.)
+TEST_F(ReglagesEcritsEntiers, AFolderThatCannotBeWrittenIsTold) {
+  OuvrirBase();
+  const std::string nom = NomFichierReglagesUtilisateur(NomBase(), CodeUtilisateurConnecte);
+  ASSERT_FALSE(nom.empty());
+  const std::string ancien(5000, 'r');
+  std::ofstream(nom, std::ios::binary) << ancien;
+  const auto avant = testsupport::ContenuDossier(a.string());
+  testsupport::HookGuard textes(TexteDeCleHook, [](const std::string& cle, Integer) {
+    return cle == "netReglagesNonEnregistres" ? std::string("reglages %s : %s") : cle;
+  });
+  messages.clear();
+  ASSERT_EQ(::chmod(a.c_str(), 0555), 0);
+  {
+    testsupport::HookGuard dossier(AtomicFileStepHook, [](TAtomicFileStep s, const std::string&) {
+      return ::geteuid() == 0 && s == TAtomicFileStep::Create ? EACCES : 0;
+    });
+    EcrireReglagesUtilisateur(Base());
+  }
+  ASSERT_EQ(::chmod(a.c_str(), 0755), 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("reglages " + nom + " : "), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find(SysErrorMessage(EACCES)), std::string::npos) << messages[0];
+  EXPECT_EQ(testsupport::ContenuDossier(a.string()), avant);
 }
 
 }  // namespace reglagesecritsentierstest
