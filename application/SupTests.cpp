@@ -459,7 +459,11 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares) {
   return trouve;
 }
 
-std::string TexteRapportReparation() {
+namespace {
+
+// The report's title, naming the base, its version, the program and the
+// moment, and its rule of "-" as long.
+std::string TitreRapportReparation() {
   TypeVersion base;
   base.Nom = VersionBaseOuverte.Nom;
   base.Majeur = Cardinal(VersionBaseOuverte.Majeur);
@@ -475,18 +479,34 @@ std::string TexteRapportReparation() {
                                    {nom, ConstruireTitreApplication(base, 4, false, 0, true),
                                     ConstruireTitreApplication(programme, 4, true, 1, true), DateToStr(maintenant),
                                     TimeToStr(maintenant)});
-  std::string texte = titre + "\r\n" + std::string(titre.size(), '-') + "\r\n";
+  return titre + "\r\n" + std::string(titre.size(), '-') + "\r\n";
+}
+
+// A tab and the label of each code found, then CR LF.
+std::string LibellesRapportReparation() {
+  std::string texte;
   for (Integer k = 0; k <= DernierCodeRapporte; ++k)
     if (Etat().Trouvees.test(std::size_t(k))) texte += std::string("\t") + Libelles[k];
   return texte + "\r\n";
 }
 
-void EcrireRapportReparation() {
+}  // namespace
+
+std::string TexteRapportReparation() { return TitreRapportReparation() + LibellesRapportReparation(); }
+
+void EcrireRapportReparation(const std::string& rapportClair) {
   TEmpilementTraitement traitement(CM_RAPPORT_REPARATION);
   suptests::TEtatRun& etat = Etat();
-  std::string texte = TexteRapportReparation();
-  if (!etat.DetailsMagasin.empty() && etat.JournalDetails == NomJournalDebug())
-    texte += TraduireCle("SupTestsDetailsMagasin") + "\r\n" + etat.DetailsMagasin;
+  // The plain report follows the title; the labels of the codes, the
+  // checks' own names, go to the support's part below it, with what the
+  // record store said in its own terms.
+  std::string texte = TitreRapportReparation();
+  if (!rapportClair.empty()) {
+    texte += rapportClair;
+    if (texte.back() != '\n') texte += "\r\n";
+  }
+  texte += TraduireCle("SupTestsPartieAssistance") + "\r\n" + LibellesRapportReparation();
+  if (!etat.DetailsMagasin.empty() && etat.JournalDetails == NomJournalDebug()) texte += etat.DetailsMagasin;
   EcrireJournalDebug(texte);
   etat.DetailsMagasin.clear();
 }

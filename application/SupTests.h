@@ -123,10 +123,12 @@ bool VerifierBase(Integer mode, bool attente, TypeTableIndices* repares);
 // program and the moment, a rule of "-" as long, then a tab and the label
 // of each code found (0 to 36, ascending), then CR LF.
 std::string TexteRapportReparation();
-// Appends that report to the debug log, followed by what the record
-// store's own verification found (and corrected) during the runs since the
-// last report on that log, for the support.
-void EcrireRapportReparation();
+// Appends that report to the debug log, the plain report first: the title
+// and its rule, then `rapportClair` (what the repair changed, in the user's
+// words: TexteApresReparation), then, under the support's heading, the
+// labels of the codes and what the record store's own verification found
+// (and corrected) during the runs since the last report on that log.
+void EcrireRapportReparation(const std::string& rapportClair = "");
 
 // The records the opening left out (EnregistrementsEcartes) that the last
 // repairing run removed from the base; empty after any other run.

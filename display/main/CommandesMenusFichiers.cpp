@@ -7,7 +7,6 @@
 #include "application/NouvelleBase.h"
 #include "application/RapportVerification.h"
 #include "application/Registre.h"
-#include "application/SupDebug.h"
 #include "application/SupFichiers.h"
 #include "application/SupTests.h"
 #include "application/Version.h"
@@ -109,8 +108,7 @@ void VerifierEtReparerBase() {
   TypeTableIndices repares{};
   VerifierBase(ModeReparation, true, &repares);
   const std::string apres = TexteApresReparation(avant);
-  EcrireRapportReparation();
-  EcrireJournalDebug(apres + "\r\n");
+  EcrireRapportReparation(apres);
   if (repares.NombreElements > 0) {
     if (Question(apres + "\r\n" + TraduireCle("EcrMenusExtraireCoursRepares"))) {
       ChangerPeriodeTravail(TypeDomaineHebdomadaire::Intervalle(1, 52));

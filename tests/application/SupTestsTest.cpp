@@ -242,8 +242,8 @@ TEST_F(VerificationBase, UneBaseEndommageeEstRepareeEtSonRapportEcritDansLeJourn
       "Réparation de la base \"Lycee\" (v.ZENDROVALIQUE 2008 - 0.7.2) par ZENDROVALIQUE SupConstMonoposte1 "
       "2008 - 0.7.2 effectuée le 15/12/2026 à 09:05:30 :";
   const std::string regle(titre.size(), '-');
-  const std::string attendu = titre + "\r\n" + regle + "\r\n\tDureeInvalide\tSuperposition\r\n" + titre + "\r\n" +
-                              regle + "\r\n\r\n";
+  const std::string attendu = titre + "\r\n" + regle + "\r\nSupTestsPartieAssistance\r\n\tDureeInvalide\tSuperposition\r\n" +
+                              titre + "\r\n" + regle + "\r\nSupTestsPartieAssistance\r\n\r\n";
   const std::vector<Byte> octets = testsupport::ReadFileBytes(dir.File("Lycee.LOG"));
   EXPECT_EQ(std::string(octets.begin(), octets.end()), attendu);
   ASSERT_GT(octets.size(), 1u);
@@ -256,8 +256,8 @@ TEST_F(VerificationBase, UneBaseEndommageeEstRepareeEtSonRapportEcritDansLeJourn
       u8"Réparation de la base \"Lycee\" (v.ZENDROVALIQUE 2008 - 0.7.2) par ZENDROVALIQUE SupConstMonoposte1 "
       u8"2008 - 0.7.2 effectuée le 15/12/2026 à 09:05:30 :";
   const std::u8string attendu8 = titre8 + u8"\r\n" + std::u8string(titre.size(), u8'-') +
-                                 u8"\r\n\tDureeInvalide\tSuperposition\r\n" + titre8 + u8"\r\n" +
-                                 std::u8string(titre.size(), u8'-') + u8"\r\n\r\n";
+                                 u8"\r\nSupTestsPartieAssistance\r\n\tDureeInvalide\tSuperposition\r\n" + titre8 +
+                                 u8"\r\n" + std::u8string(titre.size(), u8'-') + u8"\r\nSupTestsPartieAssistance\r\n\r\n";
   std::ofstream(dir.File("attendu.txt"), std::ios::binary)
       .write(reinterpret_cast<const char*>(attendu8.data()), std::streamsize(attendu8.size()));
   const std::string commande = "iconv -f WINDOWS-1252 -t UTF-8 '" + dir.File("Lycee.LOG") + "' | cmp - '" +
@@ -281,10 +281,11 @@ class TRegleBavarde : public TCustomVerifiable {
   }
 };
 
-// What the record store's verification finds, in its own terms, follows
-// the repair's plain report in the debug log, under a heading of its own,
-// with what it found in the checks before the repair (which write nothing
-// there themselves); the next report starts afresh.
+// The debug log opens on the repair's plain report, under the report's
+// title; the codes' labels and what the record store's verification finds,
+// in their own terms, follow under the support's heading, with what the
+// store found in the checks before the repair (which write nothing there
+// themselves); the next report starts afresh.
 TEST_F(VerificationBase, LeJournalOuvreSurLeRapportDeLaReparation) {
   CoursEnDefaut();
   ASSERT_EQ(base->Ecrire(), nullptr);
@@ -298,18 +299,21 @@ TEST_F(VerificationBase, LeJournalOuvreSurLeRapportDeLaReparation) {
   EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
   EXPECT_FALSE(std::filesystem::exists(dir.File("Lycee.LOG")));
   EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
-  EcrireRapportReparation();
+  EcrireRapportReparation("La base a été réparée.\r\n- cours de Durand : corrigé\r\n");
   const std::vector<Byte> octets = testsupport::ReadFileBytes(dir.File("Lycee.LOG"));
   const std::string journal(octets.begin(), octets.end());
   EXPECT_EQ(journal.rfind("Réparation de la base \"Lycee\"", 0), 0u) << journal;
-  const std::size_t rapport = journal.find("\tDureeInvalide\tSuperposition\r\n");
-  const std::size_t titre = journal.find("SupTestsDetailsMagasin\r\n");
+  const std::size_t clair = journal.find("-\r\nLa base a été réparée.\r\n- cours de Durand : corrigé\r\n");
+  const std::size_t titre = journal.find("corrigé\r\nSupTestsPartieAssistance\r\n");
+  const std::size_t codes = journal.find("\r\n\tDureeInvalide\tSuperposition\r\n");
   const std::size_t constat = journal.find("Erreur Base de données\r\nTNetXi.Verifier : index 2 en désordre\r\n");
-  ASSERT_NE(rapport, std::string::npos) << journal;
+  ASSERT_NE(clair, std::string::npos) << journal;
   ASSERT_NE(titre, std::string::npos) << journal;
+  ASSERT_NE(codes, std::string::npos) << journal;
   ASSERT_NE(constat, std::string::npos) << journal;
-  EXPECT_LT(rapport, titre);
-  EXPECT_LT(titre, constat);
+  EXPECT_LT(clair, titre);
+  EXPECT_LT(titre, codes);
+  EXPECT_LT(codes, constat);
   // The three runs' findings, then nothing more before the next report.
   std::size_t constats = 0;
   for (std::size_t p = journal.find("TNetXi"); p != std::string::npos; p = journal.find("TNetXi", p + 1)) ++constats;
@@ -319,7 +323,7 @@ TEST_F(VerificationBase, LeJournalOuvreSurLeRapportDeLaReparation) {
   EcrireRapportReparation();
   const std::vector<Byte> apres = testsupport::ReadFileBytes(dir.File("Lycee.LOG"));
   const std::string suite(apres.begin() + std::ptrdiff_t(octets.size()), apres.end());
-  EXPECT_EQ(suite.find("SupTestsDetailsMagasin"), std::string::npos) << suite;
+  EXPECT_EQ(suite.find("TNetXi"), std::string::npos) << suite;
 }
 
 TEST_F(VerificationBase, LaVerificationDuMagasinRetrouveSesReglages) {
