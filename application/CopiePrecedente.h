@@ -11,8 +11,9 @@
 // only by its rename.
 //
 // States of the previous copy's folder after a kill, and what makes them
-// whole again (the opening of the previous copy, as of any base, and the
-// next previous copy taken, through ReprendreEnregistrementInterrompu):
+// whole again (the opening of the previous copy, as of any base, the
+// opening of the base itself, and the next previous copy taken, through
+// ReprendreEnregistrementInterrompu):
 //   1. temporaries, no journal        -> removed: the older previous copy
 //   2. journal, some renames left     -> the rest run: the new one
 //   3. journal, every rename done     -> the journal removed: the new one
@@ -20,8 +21,8 @@
 // that TSuppressionsDifferees removes off the save's thread when it is
 // given: the file system frees a file's blocks in the call that drops its
 // last name, which for a large base costs more than the rest of the copy.
-// Spare names a kill left go at the next opening of the previous copy or
-// the next copy taken.
+// Spare names a kill left go at the next opening of the base or of its
+// previous copy, or the next copy taken.
 //
 //   TSuppressionsDifferees differes;
 //   TErreur* e = PrendreCopiePrecedente(nom, TPriseCopiePrecedente::Copie, RemplacesEntiers(base), &differes);

@@ -363,6 +363,15 @@ TErreur* ConvertirBaseFormatCourant(TNetBase* base) {
 
 // --- opening and closing -------------------------------------------------------------------------
 
+namespace {
+
+// The name is a previous copy's control file ("<stem>_ancien.SMP", any case).
+bool EstCopiePrecedente(const std::string& nom) {
+  return nom.size() >= 11 && LowerCase(nom.substr(nom.size() - 11)) == "_ancien.smp";
+}
+
+}  // namespace
+
 bool LireLaBase(const std::string& nomDemande) {
   const std::string nom = NomDeBase(nomDemande);
   (void)::chdir(ExtractFilePath(nom).c_str());
@@ -381,7 +390,7 @@ bool LireLaBase(const std::string& nomDemande) {
                     "", MB_Ok);
     return false;
   }
-  if (nom.size() >= 11 && LowerCase(nom.substr(nom.size() - 11)) == "_ancien.smp") {
+  if (EstCopiePrecedente(nom)) {
     const std::string original = nom.substr(0, nom.size() - 11) + ".SMP";
     if (ControleTenuAilleurs(original, base->ClasseFormatter())) {
       AfficherMessage(GenreErreur,
@@ -405,6 +414,11 @@ bool LireLaBase(const std::string& nomDemande) {
     default:
       break;
   }
+  // So is the previous copy's own, cut by a save that was taking it: left
+  // pending, its folder would hold "_ancien" files of two saves until the
+  // copy is opened or the base saved again. Its entries are told by
+  // presence, so it completes or forgets itself; the base opens either way.
+  if (!EstCopiePrecedente(nom)) (void)ReprendreEnregistrementInterrompu(ancien, manquant);
   if (std::unique_ptr<TErreur> erreur = Garder(base->SetNomFichier(nom))) {
     MontrerErreur(erreur.get(), FileNameToAnsi(ExtractFileName(nom)));
     return false;

@@ -709,6 +709,74 @@ TEST_F(SupFichiers, UnEnregistrementTueLaisseUneCopiePrecedenteQuiSOuvreEntiere)
   }
 }
 
+// A save killed before each rename of its previous copy (the copy's
+// journal's, then every file's), then the base opened, not its copy: the
+// opening completes the copy's journal or forgets it, so that what the
+// folder holds under "_ancien", copied out by hand as a base of its own,
+// opens with no word as the older previous copy or the newer one, byte for
+// byte, never a mix of the two saves; nothing is left beside them.
+TEST_F(SupFichiers, UnEnregistrementTueLaisseApresOuvertureDeLaBaseUneCopiePrecedenteEntiere) {
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+  AjouterCours(1, prof);
+  Base()->Session()->MarquerModifiee();
+  ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
+  FermerBase(false);
+  const auto dossier = FichiersSup(a);
+  const auto plusAncienne = FichiersDeBaseSup(a, "Lycee_ancien");
+  const auto avant = FichiersDeBaseSup(a, "Lycee");
+  ASSERT_FALSE(plusAncienne == avant);
+  const auto copieSeule = [](const std::string& source, const std::string& cible) {
+    return ExtractFileName(cible).rfind("Lycee_ancien.", 0) == 0;
+  };
+  // The previous copy's renames: its journal's, then one per file.
+  Restaurer(dossier);
+  const int compte = DansUnEnfant([&] {
+    int n = 0;
+    const int resultat = OuvrirChangerEtEnregistrer(
+        [&](const std::string& source, const std::string& cible) {
+          if (copieSeule(source, cible)) ++n;
+          return Renommer(source, cible);
+        },
+        true);
+    return resultat != 0 ? resultat : 20 + n;
+  });
+  const std::size_t copie = std::size_t(compte - 20);
+  ASSERT_EQ(copie, avant.size() + 1);
+  const fs::path b = a.parent_path() / "b";
+  for (std::size_t tue = 0; tue < copie; ++tue) {
+    SCOPED_TRACE("killed before the previous copy's rename " + std::to_string(tue));
+    Restaurer(dossier);
+    ASSERT_EQ(DansUnEnfant([&] {
+                std::size_t n = 0;
+                return OuvrirChangerEtEnregistrer(
+                    [&](const std::string& source, const std::string& cible) {
+                      if (copieSeule(source, cible) && n++ == tue) raise(SIGKILL);
+                      return Renommer(source, cible);
+                    },
+                    true);
+              }),
+              100 + SIGKILL);
+    messages.clear();
+    ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string())) << (messages.empty() ? "" : messages.front());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    FermerBase(false);
+    for (const auto& [nom, octets] : FichiersSup(a)) EXPECT_EQ(nom.find(".~"), std::string::npos) << nom;
+    // The "_ancien" files copied out by hand, under the base's own stem.
+    fs::remove_all(b);
+    fs::create_directories(b);
+    for (const auto& [extension, octets] : FichiersDeBaseSup(a, "Lycee_ancien"))
+      testsupport::WriteFileBytes((b / ("Lycee" + extension)).string(), octets);
+    const auto restauree = FichiersDeBaseSup(b, "Lycee");
+    const bool nouvelle = tue > 0;  // killed once the copy's journal was on the disk
+    EXPECT_TRUE(restauree == (nouvelle ? avant : plusAncienne));
+    ASSERT_TRUE(LireLaBase((b / "Lycee.SMP").string())) << (messages.empty() ? "" : messages.front());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(XiNombreFiches(TableCours()), nouvelle ? 5u : 4u);
+    FermerBase(false);
+  }
+}
+
 // A rename that fails within the save (the disk refusing it) is reported;
 // the next opening completes the set. New files missing once the journal
 // is written but before any rename: the old base, with a word; some
