@@ -231,6 +231,11 @@ bool RelationPermise(Byte genre1, Byte genre2, bool memeRessource) {
   }
 }
 
+bool RessourceExiste(Cardinal ressource) {
+  TFicheRessource r{};
+  return XiCopierFiche(Ressources(), ressource, &r);
+}
+
 void VerifierRelationsRessources() {
   if (!UniteRelationsRessources.Existe()) return;
   for (Cardinal n : Numeros(UniteRelationsRessources, IndexRelationsRessources::Ressource1Ressource2)) {
@@ -238,6 +243,12 @@ void VerifierRelationsRessources() {
     TGardePosition garde(UniteRelationsRessources);
     if (!XiLire(RelationsRessources(), n)) continue;
     const TFicheRelationRessource r = *RelationsRessources();
+    // A relation to a resource that is gone (the next opening would refuse it).
+    if (!RessourceExiste(r.Ressource1) || !RessourceExiste(r.Ressource2)) {
+      SignalerAnomalie(AN_RelationRessourceInvalide, CibleAucune, false);
+      if (Etat().Reparation) (void)SupprimerRelationCourante();
+      continue;
+    }
     if (RelationPermise(r.Genre1, r.Genre2, r.Ressource1 == r.Ressource2)) continue;
     {
       TGardePosition gardeRessource(UniteRessources);

@@ -37,12 +37,13 @@ Byte GenreRessource(Cardinal ressource) {
 // The relations of a family whose element does not belong there. Elements
 // of the student, curriculum and module families live in their own tables:
 // only the resource families (teachers, classes, rooms) are judged by the
-// kind of the resource their element names.
+// kind of the resource their element names, and a resource that is gone
+// belongs to none (the next opening would refuse the relation).
 bool ElementHorsFamille(Byte genreFamille, Cardinal element) {
   if (genreFamille == GF_Matiere) return !ExisteMatiere(element);
   if (genreFamille != GF_Professeur && genreFamille != GF_Classe && genreFamille != GF_Salle) return false;
   const Byte genre = GenreRessource(element);
-  return (genre == GenreProfesseur && genreFamille != GF_Professeur) ||
+  return genre == 0xFF || (genre == GenreProfesseur && genreFamille != GF_Professeur) ||
          (genre == GenreClasse && genreFamille != GF_Classe) || (genre == GenreSalle && genreFamille != GF_Salle);
 }
 
@@ -66,6 +67,26 @@ void RetirerLiensDeRessource(Cardinal ressource) {
     return false;
   });
   for (Cardinal l : liens) (void)RetirerRelation(l, false);
+}
+
+// A resource the repair deletes goes with every record that points to it:
+// left, those would be refused at the next opening. Its course links go
+// even where a course's own operation would refuse to lose them.
+// Its relations are found by its number: those of a damaged kind byte
+// carry the kind it had.
+void SupprimerAvecCeQuiLaDesigne(Cardinal ressource) {
+  RetirerLiensDeRessource(ressource);
+  if (XiLire(Ressources(), ressource)) (void)SupprimerRessourceEnReparation();
+  std::vector<Cardinal> relations;
+  UniteRelationsRessources.PourChaque([&] {
+    const TFicheRelationRessource& r = *RelationsRessources();
+    if (r.Ressource1 == ressource || r.Ressource2 == ressource) relations.push_back(UniteRelationsRessources.Courant());
+    return false;
+  });
+  for (Cardinal r : relations) {
+    TGardePosition garde(UniteRelationsRessources);
+    if (XiLire(RelationsRessources(), r)) (void)UniteRelationsRessources.Supprimer();
+  }
 }
 
 // The protections of a room by users and profiles.
@@ -99,15 +120,62 @@ Cardinal ClasseDeRecuperation() {
   return CreerRessource(GenreClasse, "", NomRecuperation, 0, false, 0, "") ? UniteRessources.Courant() : 0;
 }
 
-// A named part hangs from its carrying class, and from no other class.
+// The named class that a part's relations still hang from (the first), or 0.
+Cardinal ClasseLieeAPartie(Cardinal partie) {
+  Cardinal classe = 0;
+  UniteRelationsRessources.PourChaque([&] {
+    const TFicheRelationRessource& r = *RelationsRessources();
+    if (r.Ressource2 == partie && r.Genre1 == GenreClasse && r.Ressource1 != partie && ClasseAvecNom(r.Ressource1))
+      classe = r.Ressource1;
+    return classe != 0;
+  });
+  return classe;
+}
+
+// The part made one of the class's: an option part joins the class's
+// option partition, a TD part a partition of the class named for the
+// recovery ("##Récupération§§", then numbered when a part of the same name
+// is there already), each made when missing. A part's class is the class of
+// its partition: a part linked to a class without one would be without it
+// again at the next check.
+bool RattacherPartieAClasse(Cardinal partie, Cardinal classe) {
+  TGardePosition garde(UniteRessources);
+  if (!XiLire(Ressources(), partie)) return false;
+  const bool option = Ressources()->Genre == GenrePartieOption;
+  for (Integer essai = 1; essai <= (option ? 1 : 99); ++essai) {
+    const std::string nom = option ? std::string() : essai == 1 ? NomRecuperation
+                                                                 : std::string(NomRecuperation) + " " + std::to_string(essai);
+    Cardinal partition = NumeroPartitionParClasseEtNom(classe, nom);
+    if (partition == 0 && CreerPartition(nom, classe)) partition = NumeroPartitionParClasseEtNom(classe, nom);
+    if (partition == 0 || !XiLire(Ressources(), partie)) return false;
+    Ressources()->Partition = NumeroDePartition(partition);
+    if (UniteRessources.Modifier()) return true;
+  }
+  return false;
+}
+
+// A named part hangs from its carrying class, and from no other class. A
+// part that has none (its partition lost, or a class's without a name) is
+// given the named class it is still related to, or the recovery class.
 void VerifierClasseDePartie(Cardinal partie) {
-  const Cardinal porteur = RessourceDeRattachement(partie);
-  const bool porteurValide = porteur != partie && ClasseAvecNom(porteur);
+  Cardinal porteur = RessourceDeRattachement(partie);
+  bool porteurValide = porteur != partie && ClasseAvecNom(porteur);
   if (!porteurValide && porteur != 0 && porteur != partie && ExisteRelation(porteur, partie)) {
     SignalerAnomalie(AN_RelationRessourceInvalide, CibleRessource, false);
     if (Reparer()) {
       (void)SupprimerRelationsEntre(porteur, partie);
       (void)SupprimerRelationsEntre(partie, porteur);
+    }
+  }
+  if (!porteurValide) {
+    SignalerAnomalie(AN_RelationRessourceInvalide, CibleRessource, false);
+    if (Reparer()) {
+      Cardinal classe = ClasseLieeAPartie(partie);
+      if (classe == 0) classe = ClasseDeRecuperation();
+      if (classe != 0 && RattacherPartieAClasse(partie, classe)) {
+        porteur = classe;
+        porteurValide = true;
+      }
     }
   }
   std::vector<Cardinal> autres;
@@ -122,16 +190,9 @@ void VerifierClasseDePartie(Cardinal partie) {
     TGardePosition garde(UniteRelationsRessources);
     if (Reparer() && XiLire(RelationsRessources(), r)) (void)SupprimerRelationCourante();
   }
-  if (porteurValide) {
-    if (ExisteRelation(porteur, partie)) return;
-    SignalerAnomalie(AN_RelationRessourceInvalide, CibleRessource, false);
-    if (Reparer()) (void)CreerRelation(porteur, partie);
-    return;
-  }
+  if (!porteurValide || ExisteRelation(porteur, partie)) return;
   SignalerAnomalie(AN_RelationRessourceInvalide, CibleRessource, false);
-  if (!Reparer()) return;
-  const Cardinal recuperation = ClasseDeRecuperation();
-  if (recuperation != 0) (void)CreerRelation(recuperation, partie);
+  if (Reparer()) (void)CreerRelation(porteur, partie);
 }
 
 }  // namespace
@@ -182,10 +243,7 @@ void VerifierRessources() {
     // 1: an unknown kind; nothing else about it can be judged.
     if (r.Genre > GenreSalle) {
       SignalerAnomalie(AN_GenreInvalide, CibleRessource, false);
-      if (Reparer()) {
-        RetirerLiensDeRessource(n);
-        if (XiLire(Ressources(), n)) (void)UniteRessources.Supprimer();
-      }
+      if (Reparer()) SupprimerAvecCeQuiLaDesigne(n);
       continue;
     }
     const bool sansNom = r.Nom[0] == 0;
@@ -197,10 +255,7 @@ void VerifierRessources() {
         continue;
       }
       SignalerAnomalie(AN_NomRessourceVide, CibleRessource, false);
-      if (Reparer()) {
-        RetirerLiensDeRessource(n);
-        if (XiLire(Ressources(), n)) (void)UniteRessources.Supprimer();
-      }
+      if (Reparer()) SupprimerAvecCeQuiLaDesigne(n);
       continue;
     }
     // 3: a code but no name: the code becomes the name.

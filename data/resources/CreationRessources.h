@@ -147,6 +147,11 @@ bool DupliquerRessourceNumero(Cardinal numero, Integer partition);
 // happens (silently) for a nameless resource or without the right to delete
 // the kind; answers whether the resource was deleted.
 bool SupprimerRessource();
+// The same, whatever the resource's kind and name and the connected user's
+// rights: the repair of a base deletes records no user could (a resource of
+// an unknown kind, a nameless model too many), and leaves none pointing to
+// them. The caller judges that it may.
+bool SupprimerRessourceEnReparation();
 // The same for a record number, the position kept; answers whether the
 // record existed (a refused deletion included).
 bool SupprimerRessourceNumero(Cardinal numero);

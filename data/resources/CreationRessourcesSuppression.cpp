@@ -124,11 +124,13 @@ bool ACours(Cardinal ressource) {
 
 }  // namespace
 
-bool SupprimerRessource() {
+namespace {
+
+// The deletion itself, the current resource's right to go judged by the
+// caller: every record that points to it, then the resource record.
+bool SupprimerRessourceEtReferences() {
   const Cardinal r = Courante();
-  if (r == 0 || EstRessourceSansNom()) return false;
   const Byte genre = Ressources()->Genre;
-  if (!DroitSupprimerGenreRessource(genre)) return false;
   TEmpilementTraitement traitement(CM_SUPPRIMER_RESSOURCE);
   Cardinal classe = 0;
   if (EstPartie(genre)) {
@@ -150,9 +152,13 @@ bool SupprimerRessource() {
   if (LibellesSalle()) SupprimerLibelleSalle(r);
   SupprimerIndisponibilitesDe(r);
   if (cascade.SupprimerRelationsMatieresDeRessource) cascade.SupprimerRelationsMatieresDeRessource(r);
+  // A resource of an unknown kind may stand in a family of any resource kind.
   const Integer genreFamille = GenreFamilleDe(genre);
-  if (genreFamille >= 0 && cascade.SupprimerRelationsFamilleElement) {
-    cascade.SupprimerRelationsFamilleElement(r, genreFamille);
+  if (cascade.SupprimerRelationsFamilleElement) {
+    if (genreFamille >= 0)
+      cascade.SupprimerRelationsFamilleElement(r, genreFamille);
+    else if (genre > GenreSalle)
+      for (const Integer g : {1, 2, 4}) cascade.SupprimerRelationsFamilleElement(r, g);
   }
   if (cascade.SupprimerApportsDeRessource) cascade.SupprimerApportsDeRessource(r);
   if (genre == GenreProfesseur && cascade.SupprimerQuotite) cascade.SupprimerQuotite(r);
@@ -163,6 +169,20 @@ bool SupprimerRessource() {
   if (classe != 0 && XiLire(Ressources(), classe)) ServicesPartitions.RecalculerCouleurs();
   SignalerModificationDonnees();
   return supprimee;
+}
+
+}  // namespace
+
+bool SupprimerRessource() {
+  const Cardinal r = Courante();
+  if (r == 0 || EstRessourceSansNom()) return false;
+  if (!DroitSupprimerGenreRessource(Ressources()->Genre)) return false;
+  return SupprimerRessourceEtReferences();
+}
+
+bool SupprimerRessourceEnReparation() {
+  if (Courante() == 0) return false;
+  return SupprimerRessourceEtReferences();
 }
 
 bool SupprimerRessourceNumero(Cardinal numero) {

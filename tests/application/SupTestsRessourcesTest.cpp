@@ -7,6 +7,7 @@
 #include "data/courses/SupPartition.h"
 #include "data/resources/SupAppartenances.h"
 #include "data/resources/SupFamilles.h"
+#include "data/resources/SupIndisponibilites.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "database/RecordStore.h"
 
@@ -127,6 +128,67 @@ TEST_F(VerificationRessources, RelationsDeFamilles) {
     return false;
   });
   EXPECT_EQ(elements, std::vector<Cardinal>{classe});
+}
+
+// A resource of an unknown kind (a damaged record) related to a class,
+// in a family, linked to a course and with an unavailability: the repair
+// deletes it with every record that points to it (left, the next opening
+// would refuse them), and a relation to a resource that is gone goes too;
+// a full check then finds nothing.
+TEST_F(VerificationRessources, UneRessourceSupprimeeParLaReparationNeLaissePasDeReference) {
+  const Cardinal classe = Ressource(GenreClasse, "6A");
+  const Cardinal prof = Ressource(GenreProfesseur, "Durand");
+  const Cardinal inconnue = Ressource(GenreProfesseur, "Inconnue");
+  ASSERT_TRUE(CreerFamille(GF_Professeur, "Sciences"));
+  ASSERT_TRUE(CreerSousFamille("Physique", UniteFamilles.Courant()));
+  ASSERT_TRUE(CreerRelationFamille(UniteSousFamilles.Courant(), inconnue));
+  const Cardinal c = Cours(Semaines(1, 10));
+  for (Cardinal r : {prof, inconnue}) ASSERT_TRUE(AjouterRessourceAuCours(c, r, Semaines(1, 10)));
+  ASSERT_TRUE(AjouterIndisponibilite(inconnue, 1, 2, 3, Semaines(1, 52)));
+  // The relation a damaged record leaves: written as it stands.
+  const auto relationDirecte = [](Cardinal a, Cardinal b) {
+    TFicheRelationRessource& r = *RelationsRessources();
+    r = TFicheRelationRessource{};
+    r.Ressource1 = a;
+    r.Genre1 = FicheRessource(a).Genre;
+    r.Ressource2 = b;
+    r.Genre2 = FicheRessource(b).Genre;
+    EXPECT_TRUE(UniteRelationsRessources.Ajouter());
+  };
+  relationDirecte(classe, inconnue);
+  ASSERT_TRUE(XiLire(Ressources(), inconnue));
+  Ressources()->Genre = 9;
+  XiModifier(Ressources());
+  // A relation whose second resource is gone.
+  const Cardinal partie = Ressource(GenreSalle, "Partie");
+  relationDirecte(classe, partie);
+  ASSERT_TRUE(XiLire(Ressources(), partie));
+  XiSupprimer(Ressources());
+
+  EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  EXPECT_TRUE(AnomaliesTrouvees().test(AN_GenreInvalide));
+  EXPECT_TRUE(AnomaliesTrouvees().test(AN_RelationRessourceInvalide));
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  EXPECT_FALSE(Existe(inconnue));
+  const auto pointeVers = [](const TUniteTableBase& unite, auto&& champ) {
+    Integer n = 0;
+    const_cast<TUniteTableBase&>(unite).PourChaque([&] {
+      if (champ()) ++n;
+      return false;
+    });
+    return n;
+  };
+  for (const Cardinal r : {inconnue, partie}) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(pointeVers(UniteRelationsRessources,
+                         [&] { return RelationsRessources()->Ressource1 == r || RelationsRessources()->Ressource2 == r; }),
+              0);
+    EXPECT_EQ(pointeVers(UniteRelationsFamille, [&] { return RelationsFamille()->Element == r; }), 0);
+    EXPECT_EQ(pointeVers(UniteRelationsCours, [&] { return TableRelationsCours()->Ressource == r; }), 0);
+    EXPECT_EQ(pointeVers(UniteIndisponibilites, [&] { return Indisponibilites()->Ressource == r; }), 0);
+  }
+  EXPECT_TRUE(ExisteCours(c));
+  EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
 }
 
 }  // namespace
@@ -263,6 +325,65 @@ TEST_F(VerificationParties, LiensEntrePartiesSansRaison) {
   EXPECT_EQ(Nombre(UniteLiensPartie), 2u);
   EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
   EXPECT_EQ(Nombre(UniteLiensPartie), 0u);
+}
+
+// Parts whose partition record is lost (a damaged or missing partitions'
+// file): a part's class is its partition's, so the repair gives each part
+// a partition of the class it is still related to (a TD part one named for
+// the recovery, shared by the parts of that class, numbered again where a
+// part of the same name is there already; an option part the class's option
+// partition), or of the recovery class when it is related to none; its
+// relations to other classes go. The repair holds: the next check finds
+// nothing, and a second repair changes nothing.
+TEST_F(VerificationParties, DesPartiesSansLeurPartition) {
+  const Cardinal autrePartition = NumeroPartitionParClasseEtNom(classe, "Groupes");
+  ASSERT_TRUE(CreerPartition("Langues", classe));
+  const Cardinal langues = UnitePartitions.Courant();
+  ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "G2", 0, false, Integer(autrePartition), ""));
+  const Cardinal g2 = UniteRessources.Courant();
+  ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "G1", 0, false, Integer(langues), ""));
+  const Cardinal g1Langues = UniteRessources.Courant();
+  ASSERT_TRUE(CreerPartition("Groupes", autre));
+  ASSERT_TRUE(CreerRessource(GenrePartieTD, "", "H1", 0, false, Integer(UnitePartitions.Courant()), ""));
+  const Cardinal seule = UniteRessources.Courant();
+  const Cardinal options = NumeroPartitionOptions(classe);
+  ASSERT_NE(options, 0u);
+  ASSERT_TRUE(CreerRessource(GenrePartieOption, "", "Latin", 0, false, Integer(options), ""));
+  const Cardinal latin = UniteRessources.Courant();
+  ASSERT_TRUE(CreerRelation(autre, g2));
+  // Every partition of 6A lost but its option partition, which its option
+  // part keeps; the partition of H1 lost, and its relation from 6B.
+  const Cardinal groupesAutre = NumeroPartitionParClasseEtNom(autre, "Groupes");
+  for (const Cardinal p : {autrePartition, langues, groupesAutre}) {
+    ASSERT_TRUE(LirePartition(p));
+    XiSupprimer(TablePartitions());
+  }
+  ASSERT_TRUE(SupprimerRelationsEntre(autre, seule));
+  ASSERT_TRUE(XiLire(Ressources(), latin));
+  Ressources()->Partition = 9999;
+  XiModifier(Ressources());
+
+  EXPECT_TRUE(VerifierBase(ModeVerificationComplete, false, nullptr));
+  for (const Cardinal p : {partie, g2, g1Langues, seule, latin})
+    EXPECT_TRUE(AnomaliesRessource(p).test(AN_RelationRessourceInvalide)) << p;
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  for (const Cardinal p : {partie, g2, g1Langues, latin}) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(RessourceDeRattachement(p), classe);
+    EXPECT_TRUE(ExisteRelation(classe, p));
+  }
+  EXPECT_FALSE(ExisteRelation(autre, g2));
+  const std::string recuperation = "##Récupération§§";
+  EXPECT_EQ(LibellePartition(FicheRessource(partie).Partition), recuperation);
+  EXPECT_EQ(FicheRessource(g2).Partition, FicheRessource(partie).Partition);
+  EXPECT_EQ(LibellePartition(FicheRessource(g1Langues).Partition), recuperation + " 2");
+  EXPECT_EQ(FicheRessource(latin).Partition, NumeroDePartition(options));
+  const Cardinal classeRecuperation = RessourceDeRattachement(seule);
+  EXPECT_NE(classeRecuperation, seule);
+  EXPECT_EQ(LireChaineCourte(FicheRessource(classeRecuperation).Nom, 30), recuperation);
+  EXPECT_TRUE(ExisteRelation(classeRecuperation, seule));
+  EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
+  EXPECT_FALSE(VerifierBase(ModeReparation, false, nullptr)) << AnomaliesTrouvees();
 }
 
 }  // namespace
