@@ -51,6 +51,7 @@ const char* CleDefaut(std::size_t code) {
       "SupTestsDefautGenre",              "SupTestsDefautPartition",
       "SupTestsDefautIntervalles",        "SupTestsDefautProtection",
       "SupTestsDefautProtection",         nullptr,
+      "SupTestsDefautValeur",
   };
   return code <= std::size_t(DernierCodeRapporte) ? cles[code] : nullptr;
 }

@@ -68,11 +68,13 @@ const char* const Libelles[DernierCodeRapporte + 1] = {
     "GenreInvalide",            "",
     "",                         "",
     "",                         "EnregistrementsIllisibles",
+    "ValeurCoursInvalide",
 };
 
 // Codes that do not call for placing the course again.
 bool SansReplacement(Integer code, bool seancesMobiles) {
-  if (code == AN_RelationRessourceInvalide || code == AN_NumeroCoursPereNul) return true;
+  if (code == AN_RelationRessourceInvalide || code == AN_NumeroCoursPereNul || code == AN_ValeurCoursInvalide)
+    return true;
   return !seancesMobiles && (code == AN_DomainePotentielInvalide || code == AN_NombreSeancesInvalide);
 }
 

@@ -74,9 +74,12 @@ enum TCodeAnomalie : Integer {
   // (OuvertureBase.h): the repair has the next save write the files
   // without them.
   AN_EnregistrementsIllisibles = 37,
+  // A course value that its field cannot hold and that no other code
+  // names (a headcount below 0, a stamp date that is no date).
+  AN_ValeurCoursInvalide = 38,
 };
 constexpr Integer NombreCodesAnomalies = 40;
-constexpr Integer DernierCodeRapporte = 37;
+constexpr Integer DernierCodeRapporte = 38;
 using TEnsembleAnomalies = std::bitset<NombreCodesAnomalies>;
 
 // The report's label of a code ("" for the codes that have none).

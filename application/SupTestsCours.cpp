@@ -34,6 +34,8 @@ using suptests::Reparer;
 namespace {
 
 const TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+// The day after the last of the calendar (31/12/9999).
+const double DateMarqueAuPlus = EncodeDate(9999, 12, 31) + 1;
 
 Cardinal Nombre(const TypeDomaineHebdomadaire& d) { return Cardinal(TMethodesDomaine::NombreSemaines(d)); }
 
@@ -198,6 +200,8 @@ void CorrigerProprietaire(const Byte (&proprietaire)[4]) {
 }
 
 void VerifierProtection() {
+  // The flag is a boolean: a damaged byte other than 0 reads as protected.
+  if (TableCours()->Protege > 1) Corriger(&TypeCours::Protege, Byte(1), AN_ProtectionInvalide);
   const TypeCours c = *TableCours();
   if (c.Genre != GC_Fils && c.Proprietaire[0] == 0) Corriger(&TypeCours::Protege, Byte(0), AN_ProtectionInvalide);
   if (c.Genre != GC_Pere) return;
@@ -209,6 +213,14 @@ void VerifierProtection() {
         return false;
       },
       false);
+}
+
+// The values no other step judges: a headcount is 0 (none entered) or
+// more, a stamp date a date of the calendar (0: none).
+void VerifierValeurs() {
+  Corriger(&TypeCours::Effectif, std::max<Integer>(TableCours()->Effectif, 0), AN_ValeurCoursInvalide);
+  const double date = TableCours()->DateMarque;
+  if (!(date >= 0 && date < DateMarqueAuPlus)) Corriger(&TypeCours::DateMarque, 0.0, AN_ValeurCoursInvalide);
 }
 
 // A course that is not a parent: a place that agrees with its state and
@@ -436,6 +448,7 @@ void VerifierCoursCourant() {
   VerifierParente(n);
   if (!VerifierCoursSansRessource(n)) return;
   VerifierDuree();
+  VerifierValeurs();
   VerifierProtection();
   VerifierPlaceEtEtat();
   if (TableCours()->Genre == GC_Simple) VerifierSemainesSimple();
@@ -447,10 +460,15 @@ void VerifierCoursCourant() {
   // 9
   VerifierLiensCours();
   if (!LireCours(n)) return;
-  // 10
+  // The links the repair removed may have left the course without any
+  // resource: it goes now, not at the next check.
+  if (Reparer() && !VerifierCoursSansRessource(n)) return;
+  // 10; a simple course has no family to differ in.
   if (TableCours()->Genre != GC_Simple) {
     const Cardinal pere = CoursPere();
     if (pere != 0 && ExisteCours(pere)) VerifierDifferencesFamille(pere);
+  } else {
+    Corriger(&TypeCours::DifferencesFamille, Byte(0), AN_CompactabiliteInvalide);
   }
   (void)LireCours(n);
 }

@@ -3,6 +3,10 @@
 // mended by a repair.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <limits>
+
 #include "application/VerificationDeTest.h"
 #include "data/courses/SupParco.h"
 #include "database/RecordStore.h"
@@ -108,6 +112,69 @@ TEST_F(VerificationCours, DureePlaceEtEtatDUnCoursSimple) {
     ASSERT_TRUE(LireCours(c));
     ASSERT_TRUE(SupprimerCoursCourantEntier(0));
   }
+}
+
+// The values of a course that no placement step judges, damaged bytes as
+// a file may hold them: each is found and given a value its field can
+// hold, and the repair holds.
+TEST_F(VerificationCours, LesAutresValeursDUnCoursSimple) {
+  struct Cas {
+    const char* nom;
+    std::function<void(TypeCours&)> abimer;
+    TEnsembleAnomalies codes;
+    std::function<void(const TypeCours&)> verifier;
+  };
+  const Cas cas[] = {
+      {"différences de famille d'un cours simple", [](TypeCours& f) { f.DifferencesFamille = 0xFF; },
+       Codes({AN_CompactabiliteInvalide}), [](const TypeCours& f) { EXPECT_EQ(f.DifferencesFamille, 0); }},
+      {"protection d'un cours qui a un propriétaire",
+       [](TypeCours& f) {
+         EcrireChaineCourte(f.Proprietaire, 3, "SPR");
+         f.Protege = 0xFF;
+       },
+       Codes({AN_ProtectionInvalide}), [](const TypeCours& f) { EXPECT_EQ(f.Protege, 1); }},
+      {"protection d'un cours sans propriétaire", [](TypeCours& f) { f.Protege = 0x80; },
+       Codes({AN_ProtectionInvalide}), [](const TypeCours& f) { EXPECT_EQ(f.Protege, 0); }},
+      {"effectif négatif", [](TypeCours& f) { f.Effectif = -16777216; }, Codes({AN_ValeurCoursInvalide}),
+       [](const TypeCours& f) { EXPECT_EQ(f.Effectif, 0); }},
+      {"date de modification qui n'est pas un nombre",
+       [](TypeCours& f) { f.DateMarque = std::numeric_limits<double>::quiet_NaN(); }, Codes({AN_ValeurCoursInvalide}),
+       [](const TypeCours& f) { EXPECT_EQ(f.DateMarque, 0.0); }},
+      {"date de modification hors du calendrier", [](TypeCours& f) { f.DateMarque = 1e300; },
+       Codes({AN_ValeurCoursInvalide}), [](const TypeCours& f) { EXPECT_EQ(f.DateMarque, 0.0); }},
+  };
+  const Cardinal prof = Ressource(GenreProfesseur, "Durand");
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const Cardinal c = Cours(Semaines(1, 10));
+    ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 10)));
+    Abimer(c, k.abimer);
+    EXPECT_EQ(Verifier(c, false), k.codes);
+    EXPECT_EQ(Verifier(c, true), k.codes);
+    k.verifier(Fiche(c));
+    EXPECT_TRUE(VerifierCoursEtFamille(c, false)) << "repaired for good: " << AnomaliesTrouvees();
+    ASSERT_TRUE(LireCours(c));
+    ASSERT_TRUE(SupprimerCoursCourantEntier(0));
+  }
+}
+
+// A course record zeroed by the damage (a parent without children, no
+// weeks, no duration) whose links hold weeks: one repair of the base
+// removes its links, then the course itself, left without any resource;
+// the next check finds nothing.
+TEST_F(VerificationCours, UnCoursMisAZeroPartEnUneReparation) {
+  const Cardinal prof = Ressource(GenreProfesseur, "Durand");
+  const Cardinal c = Cours(Semaines(1, 10));
+  ASSERT_TRUE(AjouterRessourceAuCours(c, prof, Semaines(1, 10)));
+  Abimer(c, [](TypeCours& f) {
+    const Integer adresse = f.Adresse;
+    std::memset(static_cast<void*>(&f), 0, sizeof f);
+    f.Adresse = adresse;
+  });
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  EXPECT_FALSE(ExisteCours(c));
+  EXPECT_EQ(Nombre(UniteRelationsCours), 0u);
+  EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
 }
 
 // Weeks and sessions of a simple course.
