@@ -75,6 +75,15 @@ std::vector<Cardinal> LiensDuCours(Cardinal cours) {
   return liens;
 }
 
+// The links of a child's parent rebuilt from its children's (the parent
+// made current, as the rebuild asks); the child is current again after.
+void ReconstruireLiensDuPere(Cardinal fils) {
+  if (!LireCours(fils)) return;
+  const Cardinal pere = CoursPere();
+  if (pere != 0 && LireCours(pere)) ReconstruireLiensCoursPere();
+  (void)LireCours(fils);
+}
+
 // Writes new weeks into a link (signalled), the current link kept.
 void EcrireSemainesLien(Cardinal lien, const TypeDomaineHebdomadaire& semaines) {
   TGardeRelationCours garde;
@@ -566,10 +575,7 @@ void VerifierLiensCours() {
     (void)LireCours(n);
   }
   // 5
-  if (Reparer() && cours.Genre == GC_Fils && LireCours(n)) {
-    ReconstruireLiensCoursPere();
-    (void)LireCours(n);
-  }
+  if (Reparer() && cours.Genre == GC_Fils) ReconstruireLiensDuPere(n);
 }
 
 void VerifierSuperpositions(bool reparation, TypeTableIndices& coursTrouves, TypeTableIndices& liensTrouves) {
@@ -596,7 +602,7 @@ void VerifierSuperpositions(bool reparation, TypeTableIndices& coursTrouves, Typ
     }
   }
   if (reparation && TableCours()->Genre == GC_Fils && AnomaliesCours(n).test(AN_Superposition)) {
-    ReconstruireLiensCoursPere();
+    ReconstruireLiensDuPere(n);
     if (!LireCours(n)) return;
   }
   // 2: another course of one of its resources in the same place and weeks

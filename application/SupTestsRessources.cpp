@@ -213,7 +213,18 @@ void VerifierFamilles() {
       return false;
     });
     for (Cardinal r : relations) (void)SupprimerRelationFamilleNumero(r);
-    if (genre >= NombreGenresFamille && XiLire(Familles(), famille)) (void)UniteFamilles.Supprimer();
+    if (genre < NombreGenresFamille) continue;
+    // Its sub-families go with it: the next save would refuse them.
+    std::vector<Cardinal> sousFamilles;
+    UniteSousFamilles.PourChaque([&] {
+      if (SousFamilles()->Famille == famille) sousFamilles.push_back(UniteSousFamilles.Courant());
+      return false;
+    });
+    for (Cardinal sf : sousFamilles) {
+      TGardePosition gardeSousFamille(UniteSousFamilles);
+      if (XiLire(SousFamilles(), sf)) (void)UniteSousFamilles.Supprimer();
+    }
+    if (XiLire(Familles(), famille)) (void)UniteFamilles.Supprimer();
   }
   // The same element twice in one family: the later relations go.
   Cardinal element = 0, famille = 0;

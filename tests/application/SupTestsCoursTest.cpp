@@ -287,6 +287,33 @@ TEST_F(VerificationCours, SemainesDesLiensDansCellesDuCours) {
   EXPECT_EQ(liens[0].Semaines, Semaines(5, 10));
 }
 
+// A family whose child's link holds weeks beyond the child's (a damaged
+// link): the parent's link, checked first, takes the union of its
+// children's links as they are; the child's repair then brings its link
+// within its weeks and rebuilds its parent's links from the children's, so
+// that the next check of the base finds nothing.
+TEST_F(VerificationCours, LeLienDUnFilsRepareRefaitLesLiensDuPere) {
+  const Cardinal prof = Ressource(GenreProfesseur, "Durand");
+  const Cardinal pere = Cours(Semaines(1, 10));
+  Abimer(pere, [](TypeCours& f) { f.Genre = GC_Pere; });
+  ASSERT_TRUE(AjouterRessourceAuCours(pere, prof, Semaines(1, 10)));
+  std::vector<Cardinal> fils;
+  // Of two durations: the family is not merged.
+  for (const auto& [debut, fin] : {std::pair{1, 5}, std::pair{6, 10}}) {
+    const Cardinal f = Cours(Semaines(debut, fin), Cardinal(1 + fils.size()));
+    Abimer(f, [](TypeCours& k) { k.Genre = GC_Fils; });
+    ASSERT_TRUE(CreerRelationParenteCours(pere, f));
+    fils.push_back(f);
+  }
+  LienDirect(fils[0], prof, Semaines(1, 20));
+  LienDirect(fils[1], prof, Semaines(6, 10));
+  EXPECT_TRUE(VerifierBase(ModeReparation, false, nullptr));
+  EXPECT_EQ(Liens(fils[0]).at(0).Semaines, Semaines(1, 5));
+  ASSERT_EQ(Liens(pere).size(), 1u);
+  EXPECT_EQ(Liens(pere)[0].Semaines, Semaines(1, 10));
+  EXPECT_FALSE(VerifierBase(ModeVerificationComplete, false, nullptr)) << AnomaliesTrouvees();
+}
+
 // A parent whose three children have weeks {1}, {2} and {1}: the third
 // meets the others' weeks, so the family's sessions are cumulable.
 TEST_F(VerificationCours, UneFamilleDontLesSemainesSeRencontrent) {

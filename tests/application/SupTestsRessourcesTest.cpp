@@ -103,8 +103,9 @@ TEST_F(VerificationRessources, DefautsDesRessources) {
   }
 }
 
-// Family relations whose element does not belong to the family's kind, and
-// a relation repeated: deleted in every mode, with no anomaly.
+// Family relations whose element does not belong to the family's kind, a
+// relation repeated, a family of an unknown kind: deleted in every mode,
+// with no anomaly.
 TEST_F(VerificationRessources, RelationsDeFamilles) {
   const Cardinal prof = Ressource(GenreProfesseur, "Durand");
   const Cardinal classe = Ressource(GenreClasse, "6A");
@@ -128,6 +129,24 @@ TEST_F(VerificationRessources, RelationsDeFamilles) {
     return false;
   });
   EXPECT_EQ(elements, std::vector<Cardinal>{classe});
+  // A family of an unknown kind (a damaged record) goes with its
+  // sub-families and relations: the next save would refuse a sub-family
+  // without its family.
+  ASSERT_TRUE(CreerSousFamille("Sixièmes", famille));
+  ASSERT_TRUE(XiLire(Familles(), famille));
+  Familles()->Genre = 9;
+  XiModifier(Familles());
+  EXPECT_FALSE(VerifierBase(ModeVerificationRapide, false, nullptr));
+  EXPECT_FALSE(UniteFamilles.SurNumero(famille, false, [] { return true; }));
+  UniteSousFamilles.PourChaque([&] {
+    EXPECT_NE(SousFamilles()->Famille, famille) << LireChaineCourte(SousFamilles()->Nom, LongueurNomFamille);
+    return false;
+  });
+  UniteRelationsFamille.PourChaque([&] {
+    EXPECT_NE(RelationsFamille()->Famille, famille);
+    return false;
+  });
+  EXPECT_EQ(Garder(base->Ecrire()), nullptr);
 }
 
 // A resource of an unknown kind (a damaged record) related to a class,
