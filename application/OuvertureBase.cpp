@@ -56,7 +56,8 @@ Q_RESOURCESTRING(SFichierTableEnteteIncorrect,
                  "Le fichier %s est endommagé : son en-tête ne correspond pas à des enregistrements de %d octets.");
 Q_RESOURCESTRING(SFichierTableDernierIncomplet,
                  "Le fichier %s se termine par un enregistrement incomplet (%d octets sur %d). Ouvrir la base "
-                 "quand même ? Cet enregistrement incomplet sera perdu ; Annuler laisse la base fermée.");
+                 "quand même ? Cet enregistrement incomplet sera perdu, avec les enregistrements d'autres fichiers "
+                 "qui renvoient à lui ; Annuler laisse la base fermée.");
 
 Q_RESOURCESTRING(SFichierControleVide,
                  "Le fichier %s est vide : il ne contient ni la version ni les paramètres de la base, qui ne peut "
@@ -267,31 +268,16 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
   };
   std::vector<TFichierIncomplet> incomplets;
   if (!verifier(incomplets)) return false;
-  // Records of other tables that a cut table lost are not dropped one by
-  // one: going on at their question refuses the base, naming the cut table.
-  std::unique_ptr<TErreur> erreur;
-  {
-    struct TEcarter {
-      TNetBase* base;
-      ~TEcarter() { base->SetEcarterIllisibles(true); }
-    } ecarter{base};
-    base->SetEcarterIllisibles(incomplets.empty());
-    erreur = Garder(base->Lire());
-  }
+  // The records of other tables that point at a cut table's lost record go
+  // with it, unasked (the reading knows the lost slot).
+  std::unique_ptr<TErreur> erreur = Garder(base->Lire());
   // A refusal of the control file's block was shown by its reader.
   if (!erreur && LectureInterrompue) return false;
   if (!erreur) {
     incomplets.clear();
     if (!verifier(incomplets)) return false;
     NoterEnregistrementsEcartes(base);
-    if (incomplets.empty() || ecartes.empty()) return true;
-    // A table found cut after the reading, whose records others missed.
-    OublierEnregistrementsEcartes();
-    std::string texte;
-    for (const TFichierIncomplet& f : incomplets)
-      texte += (texte.empty() ? "" : "\r\n") + Format(LoadResString(SFichierTableCoupe), {f.Nom, f.Reste, f.Taille});
-    AfficherMessage(0, texte, titre, MB_Ok);
-    return false;
+    return true;
   }
   // The user declined to go on after unreadable records: the routines'
   // own names that the error tree carries are not for him.

@@ -65,12 +65,13 @@ std::string TexteDuree(Cardinal duree) {
   return texte;
 }
 
-// The courses of a list named one a line, the first ones only.
-std::string Lignes(const std::vector<std::string>& lignes) {
+// The courses (or records) of a list named one a line, the first ones
+// only; the rest counted under the key that names what they are.
+std::string Lignes(const std::vector<std::string>& lignes, const char* cleAutres = "SupTestsEtAutresCours") {
   std::string t;
   for (std::size_t i = 0; i < lignes.size() && i < CoursNommesAuPlus; ++i) t += "- " + lignes[i] + "\r\n";
   if (lignes.size() > CoursNommesAuPlus)
-    t += Format(TraduireCle("SupTestsEtAutresCours"), {Integer(lignes.size() - CoursNommesAuPlus)}) + "\r\n";
+    t += Format(TraduireCle(cleAutres), {Integer(lignes.size() - CoursNommesAuPlus)}) + "\r\n";
   return t;
 }
 
@@ -79,7 +80,8 @@ std::string Lignes(const std::vector<std::string>& lignes) {
 std::string TexteEnregistrements(const std::vector<TEnregistrementsEcartes>& fichiers, const char* cle) {
   std::string t;
   for (const TEnregistrementsEcartes& f : fichiers)
-    t += Format(TraduireCle(cle), {f.Fichier, Integer(f.Enregistrements.size())}) + "\r\n" + Lignes(f.Enregistrements);
+    t += Format(TraduireCle(cle), {f.Fichier, Integer(f.Enregistrements.size())}) + "\r\n" +
+         Lignes(f.Enregistrements, "SupTestsEtAutresEnregistrements");
   return t;
 }
 

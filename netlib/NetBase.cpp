@@ -154,6 +154,11 @@ std::vector<std::string> TNetBase::NomsFichiersAbsents() const {
   return noms;
 }
 
+bool TNetBase::FichierAbsentPasse(const std::string& code) const {
+  return std::any_of(absentsPasses_.begin(), absentsPasses_.end(),
+                     [&](const std::string& c) { return CompareText(c, code) == 0; });
+}
+
 bool TNetBase::SupprimerTousLesFichiers() {
   for (TNetFichier* f : fichiers_)
     if (!f->Supprimer()) return false;
@@ -264,7 +269,7 @@ TErreur* TNetBase::Lire(const TSourceFichiers& source) {
   InclureOption(OB_SansCommandes);
   TErreur* erreur = nullptr;
   enEchec_.clear();
-  absentsPasses_ = 0;
+  absentsPasses_.clear();
   for (std::size_t i = 0; i < fichiers_.size(); ++i) {
     TNetFichier* f = fichiers_[i];
     Notifier(EvtLectureFichierBase, f);
@@ -273,7 +278,7 @@ TErreur* TNetBase::Lire(const TSourceFichiers& source) {
       source(f, flux);
       erreur = f->Lire(&flux, !Option(OB_ConversionAdmin));
     } else if (absentsAcceptes_ && !f->EstControle() && !f->Existe()) {
-      ++absentsPasses_;
+      absentsPasses_.push_back(f->Code());
       continue;  // its tables stay empty; the next save writes the file
     } else {
       erreur = f->Lire(nullptr, !Option(OB_ConversionAdmin));

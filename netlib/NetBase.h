@@ -111,12 +111,15 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   // forgets the choice.
   void AccepterFichiersAbsents(bool accepter) { absentsAcceptes_ = accepter; }
   bool FichiersAbsentsAcceptes() const { return absentsAcceptes_; }
-  // The missing files the last reading passed over.
-  Integer FichiersAbsentsPasses() const { return absentsPasses_; }
+  // The missing files the last reading passed over, and whether the one
+  // of a file code was (its records then stand for none: a record of
+  // another table that points at one is left out with them).
+  Integer FichiersAbsentsPasses() const { return Integer(absentsPasses_.size()); }
+  bool FichierAbsentPasse(const std::string& code) const;
   // Whether a table whose records cannot all be read leaves them out when
   // the user chooses to go on (the default), or fails as if he had not
-  // (the opener's choice when a table file is known to be cut short: the
-  // records of the others that it lost are not to be dropped one by one).
+  // (the merge's choice: records of the other base that cannot be read
+  // fail the merge, which is undone).
   void SetEcarterIllisibles(bool ecarter) { ecarterIllisibles_ = ecarter; }
   bool EcarterIllisibles() const { return ecarterIllisibles_; }
   bool SupprimerTousLesFichiers();
@@ -202,7 +205,7 @@ class TNetBase : public TObjetEvent, public IVerifiable {
   TNetControleBase* controle_ = nullptr;
   Byte options_ = 0;
   bool absentsAcceptes_ = false;
-  Integer absentsPasses_ = 0;
+  std::vector<std::string> absentsPasses_;  // their file codes
   bool ecarterIllisibles_ = true;
   std::string enEchec_;
   TClasseFormatter classe_;

@@ -18,12 +18,20 @@ Q_RESOURCESTRING(SArticleIgnore, "Au moins un article a été ignoré.");
 namespace {
 // Set by a write conversion that cancels its record (reset before each).
 thread_local bool ecritureArticleAnnulee = false;
-// Set by a read conversion that refuses its record (reset before each).
+// Set by a read conversion that refuses its record (reset before each),
+// with the record it pointed at when that one could not be found.
 thread_local std::string raisonRefusLecture;
+thread_local std::string codeReferenceRefus;
+thread_local Integer adresseReferenceRefus = 0;
 }  // namespace
 
 void AnnulerEcritureArticle() { ecritureArticleAnnulee = true; }
 void SignalerRefusLectureArticle(const std::string& raison) { raisonRefusLecture = raison; }
+void SignalerReferenceIntrouvable(const std::string& codeFichier, Integer adresse, const std::string& raison) {
+  raisonRefusLecture = raison;
+  codeReferenceRefus = codeFichier;
+  adresseReferenceRefus = adresse;
+}
 
 namespace {
 constexpr Byte OctetLibre = 0xFF;
@@ -64,6 +72,11 @@ void TNetXi::Vider() {
   aVerifier_.reset();
   verificateur_.reset();
   ecartes_.clear();
+  adressesEcartees_.clear();
+}
+
+bool TNetXi::AdresseEcartee(Integer adresse) const {
+  return std::binary_search(adressesEcartees_.begin(), adressesEcartees_.end(), adresse);
 }
 
 // --- conversions -------------------------------------------------------------
@@ -71,8 +84,19 @@ void TNetXi::Vider() {
 TErreur* TNetXi::DeserialiserArticle(TypeGenreModif genre) {
   if (!procs_.NetXiToXi) return new TErreur("TNetXi.DeserialiserArticle : ProcConvertionNetXiToXi non assigné");
   raisonRefusLecture.clear();
+  codeReferenceRefus.clear();
   derniereRaisonRefus_.clear();
+  derniereReferenceCode_.clear();
   if (!procs_.NetXiToXi(tampon_.data(), Xi(), 0, genre)) {
+    derniereReferenceCode_ = std::exchange(codeReferenceRefus, {});
+    derniereReferenceAdresse_ = adresseReferenceRefus;
+    if (raisonRefusLecture.empty() && !derniereReferenceCode_.empty()) {
+      const TNetXi* reference = TableDeCode(derniereReferenceCode_);
+      const std::string quoi = reference && !reference->procs_.Designation.empty() ? reference->procs_.Designation
+                                                                                   : TraduireCle("netxiUnEnregistrement");
+      raisonRefusLecture = Format(TraduireCle("netxiReferenceIntrouvable"),
+                                  {quoi, reference ? reference->NomDuFichier() : derniereReferenceCode_});
+    }
     auto* erreur = new TErreur(Format("TNetXi.DeserialiserArticle : %s : erreur de conversion", {Nom()}));
     if (!raisonRefusLecture.empty()) {
       derniereRaisonRefus_ = raisonRefusLecture;
@@ -108,11 +132,14 @@ TErreur* TNetXi::LireEntete(IFormatter* f) {
 // 2.-3. Slot after slot until a short read or an interrupted reading; each
 //    failure is gathered and the reading goes on.
 // 4. After failures the user is asked whether to go on, each record refused
-//    named (its slot's number in the file and what its conversion said of
-//    it); declining raises EAbandonLecture. Going on leaves those records
-//    out (ArticlesEcartes names them): the table is read without them and
-//    answers no failure, so that the base opens; unless the base keeps
-//    them (EcarterIllisibles), when the failures are answered.
+//    named (what it is, its slot's number in the file and what its
+//    conversion said of it); declining raises EAbandonLecture. Going on
+//    leaves those records out (ArticlesEcartes names them): the table is
+//    read without them and answers no failure, so that the base opens;
+//    unless the base keeps them (EcarterIllisibles), when the failures are
+//    answered. A record refused only because the record it points at was
+//    passed over or left out already goes with that one: it is left out,
+//    named with why, and asks nothing.
 TErreur* TNetXi::LireDonnee(IFormatter* f) {
   if (!Xi()) return new TErreur(Format("LireDonnee %s : Erreur chargement", {Nom()}));
   const bool fusion = Base() && Base()->Option(OB_Fusion);
@@ -128,6 +155,8 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
   TErreur* erreur = nullptr;
   bool fin = false;
   ecartes_.clear();
+  adressesEcartees_.clear();
+  std::vector<std::string> aDemander;  // the records refused for themselves
   {
     // The records arrive one after another: the indexes that need no
     // checking are put in order once at the end rather than at every record.
@@ -140,21 +169,31 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
       const Integer position = Integer(f->Position());
       if (TErreur* e = LireArticle(f, vide, fin)) {
         TErreur::RattacherA(e, erreur, Format("LireDonnee %s : Erreur chargement", {Nom()}));
-        ecartes_.push_back(DesignationArticle(position));
+        const std::string dependance = DependanceEcartee();
+        std::string designation = DesignationArticle(position);
+        if (dependance.empty())
+          aDemander.push_back(designation);
+        else
+          designation += " (" + dependance + ")";
+        ecartes_.push_back(std::move(designation));
+        adressesEcartees_.push_back(position);
       }
     }
   }
   if (!erreur) return nullptr;
-  // The records refused (the first few), between the table and the question.
-  std::string raisons;
-  for (std::size_t i = 0; i < ecartes_.size() && i < 5; ++i) raisons += ecartes_[i] + " \r\n";
-  if (ecartes_.size() > 5) raisons += Format(TraduireCle("netxiEtAutres"), {Integer(ecartes_.size() - 5)}) + " \r\n";
-  const std::string question = TraduireCle("netxiP") + " " + NomDuFichier() + " " + TraduireCle("netxid") + " \r\n" +
-                               raisons + TraduireCle("netxiV");
-  // A question (kind 1): Yes goes on, anything else abandons the reading.
-  if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) {
-    delete erreur;
-    throw EAbandonLecture("Abandon lecture");
+  if (!aDemander.empty()) {
+    // The records refused (the first few), between the table and the question.
+    std::string raisons;
+    for (std::size_t i = 0; i < aDemander.size() && i < 5; ++i) raisons += aDemander[i] + " \r\n";
+    if (aDemander.size() > 5)
+      raisons += Format(TraduireCle("netxiEtAutres"), {Integer(aDemander.size() - 5)}) + " \r\n";
+    const std::string question = TraduireCle("netxiP") + " " + NomDuFichier() + " " + TraduireCle("netxid") +
+                                 " \r\n" + raisons + TraduireCle("netxiDependants") + " \r\n" + TraduireCle("netxiV");
+    // A question (kind 1): Yes goes on, anything else abandons the reading.
+    if (AfficherMessage(1, question, "", MB_Oui | MB_Non) != ID_Oui) {
+      delete erreur;
+      throw EAbandonLecture("Abandon lecture");
+    }
   }
   if (Base() && !Base()->EcarterIllisibles()) return erreur;
   delete erreur;
@@ -167,17 +206,44 @@ std::string TNetXi::NomDuFichier() const {
                                                        : Nom();
 }
 
-// "enregistrement n° k" (the slot's number, the header being slot 0), and
-// what the conversion said of it when it said something.
+// "élève, enregistrement n° k" (what the table's records are, the slot's
+// number, the header being slot 0), and what the conversion said of it
+// when it said something.
 std::string TNetXi::DesignationArticle(Integer position) const {
-  std::string texte = Format(TraduireCle("netxiEnregistrement"), {tailleStockee_ > 0 ? position / tailleStockee_ : 0});
+  const Integer slot = tailleStockee_ > 0 ? position / tailleStockee_ : 0;
+  std::string texte = procs_.Designation.empty()
+                          ? Format(TraduireCle("netxiEnregistrement"), {slot})
+                          : Format(TraduireCle("netxiEnregistrementDe"), {procs_.Designation, slot});
   if (!derniereRaisonRefus_.empty()) texte += " : " + derniereRaisonRefus_;
   return texte;
 }
 
+TNetXi* TNetXi::TableDeCode(const std::string& code) const {
+  if (!Base()) return nullptr;
+  for (Integer n = 0; n < Base()->NombreTables(); ++n) {
+    auto* t = dynamic_cast<TNetXi*>(Base()->Table(n));
+    if (t && t->Fichier() && CompareText(t->Fichier()->Code(), code) == 0) return t;
+  }
+  return nullptr;
+}
+
+std::string TNetXi::DependanceEcartee() const {
+  if (derniereReferenceCode_.empty() || !Base()) return "";
+  const TNetXi* reference = TableDeCode(derniereReferenceCode_);
+  if (!reference) return "";
+  if (Base()->FichierAbsentPasse(derniereReferenceCode_))
+    return Format(TraduireCle("netxiDependFichierAbsent"), {reference->NomDuFichier()});
+  if (reference->AdresseEcartee(derniereReferenceAdresse_))
+    return Format(TraduireCle("netxiDependEnregistrementEcarte"), {reference->NomDuFichier()});
+  return "";
+}
+
 TErreur* TNetXi::LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool& fin) {
   const Integer position = Integer(f->Position());
-  if (f->LireDonnees(tampon_.data(), tailleStockee_) < tailleStockee_) {
+  if (const Integer lus = f->LireDonnees(tampon_.data(), tailleStockee_); lus < tailleStockee_) {
+    // A last slot cut short held a record that is lost: the records that
+    // point at it go with it.
+    if (lus > 0) adressesEcartees_.push_back(position);
     fin = true;
     return nullptr;
   }

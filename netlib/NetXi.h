@@ -49,6 +49,23 @@ void AnnulerEcritureArticle();
 // answering false with what is wrong, in the user's words (which record,
 // which value): the reading's error carries it under the table's.
 void SignalerRefusLectureArticle(const std::string& raison);
+// The same for a record refused because the record it points at cannot be
+// found: that record's table file code (".ELE") and stored address, and
+// what is wrong ("" says "élève introuvable dans le fichier Lycee.ELE").
+// Where that file was passed over (missing, the user having chosen to open
+// the base without it) or that record was left out by an earlier question
+// of the same reading, the record goes with it under the question already
+// answered, with no question of its own.
+void SignalerReferenceIntrouvable(const std::string& codeFichier, Integer adresse, const std::string& raison = "");
+// Both, answering false, for a conversion's `return`.
+inline bool RefuserLectureArticle(const std::string& raison) {
+  SignalerRefusLectureArticle(raison);
+  return false;
+}
+inline bool RefuserReferenceIntrouvable(const std::string& codeFichier, Integer adresse, const std::string& raison = "") {
+  SignalerReferenceIntrouvable(codeFichier, adresse, raison);
+  return false;
+}
 
 struct TProceduresNetXi {
   TProcConvertion NetXiToXi;       // stored record -> memory record
@@ -61,6 +78,9 @@ struct TProceduresNetXi {
   TProcSignalement ApresSignalement;
   TProcAller AllerAAdresse;
   TProcAller AllerACle;
+  // What one record of the table is, for the user ("un élève"): the
+  // records a reading leaves out are named by it. Empty: "enregistrement".
+  std::string Designation;
 };
 
 class TInfoNetXi : public TInfoCustomNetTable {
@@ -83,8 +103,11 @@ class TNetXi : public TCustomNetTable {
   void* Xi() const { return variable_ ? *variable_ : nullptr; }
   bool IdentAuto() const { return identAuto_; }
   // The records the last reading left out, the user having chosen to go
-  // on: each named as the question named it ("enregistrement n° 12 : ...").
+  // on: each named by what it is and its slot, with why it was refused
+  // ("élève, enregistrement n° 12 : ..."), and whether the file held a
+  // record at an address (the stored address of a slot) that was left out.
   const std::vector<std::string>& ArticlesEcartes() const { return ecartes_; }
+  bool AdresseEcartee(Integer adresse) const;
   Integer DernierIdent() const { return dernierIdent_; }
 
   TErreur* LireEntete(IFormatter* f) override;
@@ -200,6 +223,12 @@ class TNetXi : public TCustomNetTable {
   TErreur* LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool& fin);
   std::string NomDuFichier() const;
   std::string DesignationArticle(Integer position) const;
+  // The last record refused points at a record that the reading passed
+  // over or left out (SignalerReferenceIntrouvable): "" when not, else why,
+  // in the user's words.
+  std::string DependanceEcartee() const;
+  // The base's table of a file code, or nullptr.
+  TNetXi* TableDeCode(const std::string& code) const;
   TErreur* EcrireSlot(Integer adresse);
 
   void** variable_;
@@ -207,7 +236,10 @@ class TNetXi : public TCustomNetTable {
   bool identAuto_;
   Integer dernierIdent_ = 0;
   std::string derniereRaisonRefus_;        // what refused the last record read, in the user's words
+  std::string derniereReferenceCode_;      // the file code of the record it pointed at, or ""
+  Integer derniereReferenceAdresse_ = 0;   // and that record's stored address
   std::vector<std::string> ecartes_;       // the records the last reading left out, named
+  std::vector<Integer> adressesEcartees_;  // and their addresses, ascending
   void* tableSauvee_ = nullptr;
   std::unique_ptr<TVerificationArticle> verificateur_;
   std::unique_ptr<TArrayOfInteger> aVerifier_;

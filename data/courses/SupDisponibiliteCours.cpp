@@ -10,6 +10,7 @@
 #include "data/resources/SupJours.h"
 #include "data/resources/EcransHooks.h"
 #include "netlib/NetBase.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheIndisponibilite> UniteIndisponibilitesCours("SupDisponibiliteCours", NT_ICR);
@@ -93,7 +94,7 @@ bool LireIndisponibiliteCoursStockee(std::size_t rang, const Byte* s, TFicheIndi
   const Integer identifiant = GetLEInt32(s);
   const Cardinal cours = UniteCours.SansBouger(
       Cardinal(0), [identifiant] { return ChercherCoursParIdentifiant(identifiant) ? CoursCourant() : Cardinal(0); });
-  if (cours == 0) return false;
+  if (cours == 0) return RefuserReferenceIntrouvable(".CRS", identifiant);
   std::memset(static_cast<void*>(&f), 0, sizeof f);
   const bool ancien = rang == 0;
   f.Adresse = adresse;

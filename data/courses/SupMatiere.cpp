@@ -43,6 +43,7 @@ void RenseignerServicesMatieres() {
   s.DepilerMatiereCourante = DepilerMatiereCourante;
   // The subjects' families.
   TElementsFamille& e = ElementsFamilles[GF_Matiere];
+  e.Code = ".MAT";
   e.ElementDAdresse = MatiereDeNumeroStocke;
   e.AdresseElement = NumeroStockeMatiere;
   e.ExisteElement = ExisteMatiere;

@@ -141,10 +141,10 @@ bool LirePartitionStockee(std::size_t rang, const Byte* s, F& f, Integer adresse
     // partition without a name is the class's options partition: it is
     // named so, not by an empty name.
     const std::string nom = LireChaineCourte(lue.Nom, 30);
-    SignalerRefusLectureArticle(
+    return RefuserReferenceIntrouvable(
+        ".RES", classe,
         nom.empty() ? Format(TraduireCle("SupPartitionOptionsClasseIntrouvable"), {RaisonClasseIntrouvable(classe)})
                     : Format(TraduireCle("SupPartitionClasseIntrouvable"), {nom, RaisonClasseIntrouvable(classe)}));
-    return false;
   }
   if (rang == 0)
     lue.Numero = Integer(++compteur);

@@ -6,6 +6,7 @@
 #include "data/courses/SupRelationParenteCours.h"
 #include "data/resources/PileTraitements.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheProtectionCours> UniteProtectionsCours("SupProtectionCours", NT_PRC);
@@ -52,7 +53,7 @@ bool LireProtectionCoursStockee(const Byte* s, TFicheProtectionCours& f, Integer
   const Integer identifiant = GetLEInt32(s);
   const Cardinal cours = UniteCours.SansBouger(
       Cardinal(0), [identifiant] { return ChercherCoursParIdentifiant(identifiant) ? CoursCourant() : Cardinal(0); });
-  if (cours == 0) return false;
+  if (cours == 0) return RefuserReferenceIntrouvable(".CRS", identifiant);
   std::memset(static_cast<void*>(&f), 0, sizeof f);
   f.Adresse = adresse;
   f.Cours = cours;

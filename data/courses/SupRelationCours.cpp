@@ -22,6 +22,7 @@
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetBase.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TypeRelationCours> UniteRelationsCours("SupRelationCours", NT_RLC);
@@ -161,11 +162,9 @@ bool LireRelationCoursStockee(const Byte* s, TypeRelationCours& lien, Integer ad
   }
   // A link whose resource or course is gone is not loaded; the user is told
   // which is missing.
-  if (numeroRessource == 0 || numeroCours == 0) {
-    SignalerRefusLectureArticle(
-        TraduireCle(numeroCours == 0 ? "SupRelationCoursSansCours" : "SupRelationCoursSansRessource"));
-    return false;
-  }
+  if (numeroCours == 0) return RefuserReferenceIntrouvable(".CRS", cours, TraduireCle("SupRelationCoursSansCours"));
+  if (numeroRessource == 0)
+    return RefuserReferenceIntrouvable(".RES", ressource, TraduireCle("SupRelationCoursSansRessource"));
   std::memset(static_cast<void*>(&lien), 0, sizeof lien);
   lien.Adresse = adresse;
   lien.Ressource = numeroRessource;

@@ -10,6 +10,7 @@
 #include "data/resources/SupVisibiliteMatieres.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetBase.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<RelationParenteCours> UniteRelationsParenteCours("SupRelationParenteCours", NT_RPC);
@@ -105,7 +106,8 @@ bool LireRelationParenteCoursStockee(const Byte* s, RelationParenteCours& lien, 
         Cardinal(0), [identifiant] { return ChercherCoursParIdentifiant(identifiant) ? CoursCourant() : Cardinal(0); });
   };
   const Cardinal pere = cours(GetLEInt32(s)), fils = cours(GetLEInt32(s + 4));
-  if (pere == 0 || fils == 0) return false;
+  if (pere == 0) return RefuserReferenceIntrouvable(".CRS", GetLEInt32(s));
+  if (fils == 0) return RefuserReferenceIntrouvable(".CRS", GetLEInt32(s + 4));
   lien.Adresse = adresse;
   lien.Pere = pere;
   lien.Fils = fils;

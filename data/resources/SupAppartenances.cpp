@@ -11,6 +11,8 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
+#include "framework/Traduction.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheRelationRessourceEleve> UniteRelationsRessourceEleve("SupRelationRessourceEleve", NT_RRE);
@@ -53,12 +55,14 @@ Cardinal RessourceDeAdresse(Integer adresse) {
 
 bool LireRelationRessourceEleveStockee(const Byte* s, RRE& f, Integer numero) {
   const Byte g = s[0];
-  if (g < GenreClasse || g > GenrePartieOption) return false;
+  if (g < GenreClasse || g > GenrePartieOption)
+    return RefuserLectureArticle(Format(TraduireCle("SupLectureGenreImpossible"), {Integer(g)}));
   const Cardinal ressource = RessourceDeAdresse(GetLEInt32(s + 4), g);
   const Cardinal eleve = EleveDeNumeroReseau(GetLEInt32(s + 8));
   // A membership whose class, part or student is gone has nothing to hold:
   // it is refused rather than kept with a reference left from before.
-  if (ressource == 0 || eleve == 0) return false;
+  if (ressource == 0) return RefuserReferenceIntrouvable(".RES", GetLEInt32(s + 4));
+  if (eleve == 0) return RefuserReferenceIntrouvable(".ELE", GetLEInt32(s + 8));
   std::memset(static_cast<void*>(&f), 0, sizeof f);
   f.Adresse = numero;
   f.Genre = g;
@@ -78,7 +82,8 @@ bool EcrireRelationRessourceEleveStockee(const RRE& f, Byte* s) {
 bool LireLienPartieStocke(const Byte* s, LPP& f, Integer numero) {
   const Cardinal a = RessourceDeAdresse(GetLEInt32(s));
   const Cardinal b = RessourceDeAdresse(GetLEInt32(s + 4));
-  if (a == 0 || b == 0) return false;
+  if (a == 0) return RefuserReferenceIntrouvable(".RES", GetLEInt32(s));
+  if (b == 0) return RefuserReferenceIntrouvable(".RES", GetLEInt32(s + 4));
   std::memset(static_cast<void*>(&f), 0, sizeof f);
   f.Adresse = numero;
   f.RessourceA = a;

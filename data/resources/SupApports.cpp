@@ -13,6 +13,8 @@
 #include "data/resources/TraitementSousAttente.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
+#include "framework/Traduction.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheApportMatiere> UniteApportsMatiere("SupApportMatiere", NT_PAM);
@@ -121,20 +123,25 @@ bool LireApportMatiereStocke(std::size_t rang, const Byte* s, TFicheApportMatier
     adresseElement = GetLEInt32(s + 12);
   }
   f.Matiere = ServicesApports.MatiereDAdresse(adresseMatiere);
+  const char* codeElement = ".RES";
   switch (f.GenreElement) {
     case GenreApportCursus:
       f.Element = CursusDeNumeroReseau(adresseElement);
+      codeElement = ".CUR";
       break;
     case GenreApportModule:
       f.Element = ModuleDeNumeroReseau(adresseElement);
+      codeElement = ".MDL";
       break;
     case GenreApportClasse:
       // Class contributions exist only in the layouts before 4.0.99.
-      if (rang + 1 == std::size(Dispositions)) return false;
-      f.Element = RessourceDeNumeroReseau(adresseElement, GenreClasse);
-      break;
+      if (rang + 1 < std::size(Dispositions)) {
+        f.Element = RessourceDeNumeroReseau(adresseElement, GenreClasse);
+        break;
+      }
+      [[fallthrough]];
     default:
-      return false;
+      return RefuserLectureArticle(Format(TraduireCle("SupLectureGenreImpossible"), {Integer(f.GenreElement)}));
   }
   if (rang + 1 < std::size(Dispositions)) {
     f.Typologie = TypologieParDefaut();
@@ -142,10 +149,12 @@ bool LireApportMatiereStocke(std::size_t rang, const Byte* s, TFicheApportMatier
     const Integer adresseTypologie = GetLEInt32(s + 16);
     if (adresseTypologie != 0) {
       f.Typologie = ServicesApports.TypologieDAdresse(adresseTypologie);
-      if (f.Typologie == 0) return false;
+      if (f.Typologie == 0) return RefuserReferenceIntrouvable(".TYP", adresseTypologie);
     }
   }
-  return f.Matiere != 0 && f.Element != 0;
+  if (f.Matiere == 0) return RefuserReferenceIntrouvable(".MAT", adresseMatiere);
+  if (f.Element == 0) return RefuserReferenceIntrouvable(codeElement, adresseElement);
+  return true;
 }
 
 bool EcrireApportMatiereStocke(const TFicheApportMatiere& f, Byte* s) {

@@ -11,6 +11,7 @@
 #include "data/resources/SupCalendrier.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/NetHooks.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheRelationApportPeriode> UniteRelationsApportPeriode("SupRelationApportPeriode", NT_RAP);
@@ -105,8 +106,10 @@ bool LireRelationApportPeriodeStockee(const Byte* s, TFicheRelationApportPeriode
   f.Calendrier = CalendrierDAdresse(adresseCalendrier);
   f.Periode = GetLEInt32(s + 12);
   f.Coche = s[16];
-  if (adresseCalendrier != 0 && f.Calendrier == 0) return false;
-  return f.Ressource != 0 && f.Apport != 0;
+  if (adresseCalendrier != 0 && f.Calendrier == 0) return RefuserReferenceIntrouvable(".CAL", adresseCalendrier);
+  if (f.Ressource == 0) return RefuserReferenceIntrouvable(".RES", GetLEInt32(s));
+  if (f.Apport == 0) return RefuserReferenceIntrouvable(".PAM", GetLEInt32(s + 4));
+  return true;
 }
 
 bool EcrireRelationApportPeriodeStockee(const TFicheRelationApportPeriode& f, Byte* s) {

@@ -121,7 +121,9 @@ bool LireRelationCursusModuleStockee(const Byte* s, TFicheRelationCursusModule& 
   f.Adresse = numero;
   f.Cursus = cursus;
   f.Module = module;
-  return cursus != 0 && module != 0;
+  if (cursus == 0) return RefuserReferenceIntrouvable(".CUR", GetLEInt32(s));
+  if (module == 0) return RefuserReferenceIntrouvable(".MDL", GetLEInt32(s + 4));
+  return true;
 }
 
 // A relation whose curriculum or module is gone is refused (the library

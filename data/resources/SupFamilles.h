@@ -95,8 +95,10 @@ constexpr Integer LongueurNomFamille = 13;
 // --- the element tables ---------------------------------------------------------------------
 
 struct TElementsFamille {
-  // Record number from a stored address (0 when none has it) and back (0
-  // when the record does not exist).
+  // The element table's file code (".RES"), and the record number from a
+  // stored address (0 when none has it) and back (0 when the record does
+  // not exist).
+  std::string Code;
   std::function<Cardinal(Integer adresse)> ElementDAdresse;
   std::function<Integer(Cardinal element)> AdresseElement;
   std::function<bool(Cardinal element)> ExisteElement;

@@ -10,6 +10,8 @@
 #include "data/resources/SupFamilles_p.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementSousAttente.h"
+#include "framework/Traduction.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 using namespace familles;
@@ -66,22 +68,26 @@ Cardinal RessourceDAdresse(Integer adresse) {
 
 void InstallerElementsFamilles() {
   TElementsFamille ressources;
+  ressources.Code = ".RES";
   ressources.ElementDAdresse = RessourceDAdresse;
   ressources.AdresseElement = NumeroReseauRessource;
   ressources.ExisteElement = EstRessourceExistante;
   ressources.ElementCourant = [] { return UniteRessources.Courant(); };
   for (Byte g : {GF_Professeur, GF_Classe, GF_Salle}) ElementsFamilles[g] = ressources;
   TElementsFamille& eleves = ElementsFamilles[GF_Eleve];
+  eleves.Code = ".ELE";
   eleves.ElementDAdresse = EleveDeNumeroReseau;
   eleves.AdresseElement = NumeroReseauEleve;
   eleves.ExisteElement = ExisteEleve;
   eleves.ElementCourant = [] { return UniteEleves.Courant(); };
   TElementsFamille& cursus = ElementsFamilles[GF_Cursus];
+  cursus.Code = ".CUR";
   cursus.ElementDAdresse = CursusDeNumeroReseau;
   cursus.AdresseElement = NumeroReseauCursus;
   cursus.ExisteElement = EstCursusExistant;
   cursus.ElementCourant = [] { return UniteCursus.Courant(); };
   TElementsFamille& modules = ElementsFamilles[GF_Module];
+  modules.Code = ".MDL";
   modules.ElementDAdresse = ModuleDeNumeroReseau;
   modules.AdresseElement = NumeroReseauModule;
   modules.ExisteElement = EstModuleExistant;
@@ -97,21 +103,23 @@ bool LireRelationFamilleStockee(const Byte* s, TFicheRelationFamille& f, Integer
   Byte genre = 0;
   {
     TGardePosition garde(UniteSousFamilles);
-    if (!AllerSousFamilleParIdentifiant(GetLEInt32(s + 8))) return false;
+    if (!AllerSousFamilleParIdentifiant(GetLEInt32(s + 8))) return RefuserReferenceIntrouvable(".SFM", GetLEInt32(s + 8));
     sousFamille = UniteSousFamilles.Courant();
   }
   {
     TGardePosition garde(UniteFamilles);
-    if (!AllerFamilleParIdentifiant(GetLEInt32(s + 4))) return false;
+    if (!AllerFamilleParIdentifiant(GetLEInt32(s + 4))) return RefuserReferenceIntrouvable(".FMR", GetLEInt32(s + 4));
     famille = UniteFamilles.Courant();
     genre = Familles()->Genre;
   }
   const TElementsFamille* e = Elements(genre);
   const Integer adresse = GetLEInt32(s);
   const Cardinal element = e && e->ElementDAdresse && adresse != 0 ? e->ElementDAdresse(adresse) : 0;
-  if (element == 0) {
-    const Integer seuil[3] = {2, 0, 19};
-    if (genre != GF_Matiere || !VersionInferieure(version, seuil, 3)) return false;
+  // A subject relation of a base before 2.0.19 is kept without its subject.
+  const Integer seuil[3] = {2, 0, 19};
+  if (element == 0 && !(genre == GF_Matiere && VersionInferieure(version, seuil, 3))) {
+    if (e && !e->Code.empty()) return RefuserReferenceIntrouvable(e->Code, adresse);
+    return RefuserLectureArticle(Format(TraduireCle("SupLectureGenreImpossible"), {Integer(genre)}));
   }
   f = TFicheRelationFamille{};
   f.Adresse = numero;

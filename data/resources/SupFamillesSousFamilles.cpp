@@ -7,6 +7,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/TraitementSousAttente.h"
 #include "netlib/BaseUtilisateurs.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 #include "platform/Collation.h"
 
@@ -51,7 +52,7 @@ bool LireSousFamilleStockee(const Byte* s, TFicheSousFamille& f, Integer numero,
   std::string nomFamille;
   {
     TGardePosition garde(UniteFamilles);
-    if (!AllerFamilleParIdentifiant(GetLEInt32(s))) return false;
+    if (!AllerFamilleParIdentifiant(GetLEInt32(s))) return RefuserReferenceIntrouvable(".FMR", GetLEInt32(s));
     famille = UniteFamilles.Courant();
     nomFamille = NomFamille();
   }

@@ -7,6 +7,7 @@
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupRessource.h"
 #include "netlib/NetBase.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheIndisponibilite> UniteIndisponibilites("SupDisponibiliteRessource", NT_IRS);
@@ -56,7 +57,7 @@ bool LireIndisponibiliteStockee(std::size_t rang, const Byte* s, TFicheIndisponi
   // longer exists is refused rather than given another resource.
   const Cardinal ressource = UniteRessources.SansBouger<Cardinal>(
       0, [s] { return AllerRessourceNumeroReseau(GetLEInt32(s)) ? UniteRessources.Courant() : 0; });
-  if (ressource == 0) return false;
+  if (ressource == 0) return RefuserReferenceIntrouvable(".RES", GetLEInt32(s));
   f.Ressource = ressource;
   const bool conversion = BaseExiste(NumeroNetBaseCourante) && NetBaseNumero(NumeroNetBaseCourante)->Option(3);
   if (conversion && !ConvertirPlagePlacesHook(f.PremierePlace, f.DernierePlace)) {

@@ -2,6 +2,7 @@
 
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 using namespace references;
@@ -122,7 +123,7 @@ bool LireLibelleStocke(const Byte* s, TFicheLibelle& f, Integer numero) {
   const Integer adresse = GetLE<Integer>(s);
   const Cardinal ressource = UniteRessources.NumeroDAdresse(adresse, IndexRessources::Adresse);
   // A label whose resource is gone would be a record of nobody: refused.
-  if (ressource == 0) return false;
+  if (ressource == 0) return RefuserReferenceIntrouvable(".RES", adresse);
   f = TFicheLibelle{};
   f.Adresse = numero;
   f.Ressource = ressource;

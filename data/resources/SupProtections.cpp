@@ -7,6 +7,7 @@
 #include "database/RecordStore.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetHooks.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheProtectionRessource> UniteProtectionsRessource("SupProtectionRessource", NT_RRU);
@@ -33,7 +34,7 @@ bool RemplirDepuisStocke(const Byte* s, TFicheProtectionRessource& f, Integer nu
   if (!Ressources()) return false;
   TGardePosition garde(UniteRessources);
   const Integer adresse = GetLEInt32(s + 4);
-  if (!AllerRessourceNumeroReseau(adresse)) return false;
+  if (!AllerRessourceNumeroReseau(adresse)) return RefuserReferenceIntrouvable(".RES", adresse);
   std::memset(static_cast<void*>(&f), 0, sizeof f);
   f.Adresse = numero;
   f.Genre = s[0];

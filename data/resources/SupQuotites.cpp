@@ -4,6 +4,7 @@
 #include "data/resources/SupReferences_p.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/SupStatuts.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 using namespace references;
@@ -83,7 +84,7 @@ bool LireQuotiteStockee(const Byte* s, TFicheQuotite& f, Integer numero) {
   // A record without its teacher would be nobody's quota: refused, in
   // every layout.
   const Cardinal professeur = RessourceDeNumeroReseau(GetLE<Integer>(s), GenreProfesseur);
-  if (professeur == 0) return false;
+  if (professeur == 0) return RefuserReferenceIntrouvable(".RES", GetLE<Integer>(s));
   f = TFicheQuotite{};
   f.Adresse = numero;
   f.Professeur = professeur;

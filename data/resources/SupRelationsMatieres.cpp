@@ -7,6 +7,7 @@
 #include "data/resources/SupRelationsMatieres_p.h"
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementSousAttente.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 using references::ModificationPermise;
@@ -70,7 +71,8 @@ bool ConvertirRelationMatieresLu(const Byte* s, TFicheRelationMatieres& cible, I
     f.MatiereA = MatiereDAdresse(GetLE<Integer>(s));
     f.MatiereB = MatiereDAdresse(GetLE<Integer>(s + 4));
   }
-  if (f.MatiereA == 0 || f.MatiereB == 0) return false;
+  if (f.MatiereA == 0) return RefuserReferenceIntrouvable(".MAT", GetLE<Integer>(s));
+  if (f.MatiereB == 0) return RefuserReferenceIntrouvable(".MAT", GetLE<Integer>(s + 4));
   cible = f;
   return true;
 }
@@ -228,7 +230,8 @@ bool ConvertirRelationPartitionLu(const Byte* s, TFicheRelationPartition& cible,
     f.Partition = adresse != 0 ? ServicesMatieres.PartitionDAdresse(adresse) : 0;
   }
   f.Partie = RessourceDAdresse(GetLE<Integer>(s + 4));
-  if (f.Partition == 0 || f.Partie == 0) return false;
+  if (f.Partition == 0) return RefuserReferenceIntrouvable(".PRT", GetLE<Integer>(s));
+  if (f.Partie == 0) return RefuserReferenceIntrouvable(".RES", GetLE<Integer>(s + 4));
   cible = f;
   return true;
 }

@@ -9,6 +9,8 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementSousAttente.h"
 #include "netlib/NetHooks.h"
+#include "framework/Traduction.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 using references::Creer;
@@ -45,10 +47,11 @@ bool ConvertirRelationRessourceMatiereLu(const Byte* s, TFicheRelationRessourceM
   TFicheRelationRessourceMatiere f{};
   f.Adresse = numero;
   f.Genre = s[0];
-  if (!EstGenreRelation(f.Genre)) return false;
+  if (!EstGenreRelation(f.Genre))
+    return RefuserLectureArticle(Format(TraduireCle("SupLectureGenreImpossible"), {Integer(f.Genre)}));
   // A relation whose resource is gone would be a record of nobody: refused.
   f.Ressource = RessourceDeNumeroReseau(GetLE<Integer>(s + 4), TGenreRessource(f.Genre));
-  if (f.Ressource == 0) return false;
+  if (f.Ressource == 0) return RefuserReferenceIntrouvable(".RES", GetLE<Integer>(s + 4));
   {
     TGardeMatiere garde;
     f.Matiere = MatiereDAdresse(GetLE<Integer>(s + 8));

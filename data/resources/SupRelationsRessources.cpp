@@ -15,6 +15,7 @@
 #include "data/resources/SupRessource.h"
 #include "data/resources/TraitementsRessources.h"
 #include "database/ComparaisonsCles.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheRelationRessource> UniteRelationsRessources("SupRelationsRessources", NT_RLR);
@@ -206,13 +207,15 @@ bool ConvertirRelationLu(std::size_t rang, const Byte* s, F& f, Integer numero, 
   // Built apart and copied at the end: a relation whose resources are
   // unknown leaves the buffer as it was.
   F n = f;
+  Integer introuvable = 0;  // the stored address of a resource not found
   const bool trouve = UniteRessources.SansBouger(false, [&] {
     const Cardinal r1 = RessourceDAdresse(GetLEInt32(s));
     const Cardinal r2 = RessourceDAdresse(GetLEInt32(s + 4));
+    if (r1 == 0 || r2 == 0) introuvable = GetLEInt32(r1 == 0 ? s : s + 4);
     return r1 != 0 && r2 != 0 && CopierExtremite(r1, n.Genre1, n.Ressource1, n.Code1, n.Nom1) &&
            CopierExtremite(r2, n.Genre2, n.Ressource2, n.Code2, n.Nom2);
   });
-  if (!trouve) return false;
+  if (!trouve) return RefuserReferenceIntrouvable(".RES", introuvable);
   n.Adresse = numero;
   n.Option = rang == std::size(kDispositions) - 1 ? s[8] : 0;
   if (rang == kRangAvant300 || genre == GM_Creation) {

@@ -4,6 +4,7 @@
 
 #include "data/resources/PileTraitements.h"
 #include "data/resources/SupSite.h"
+#include "netlib/NetXi.h"
 #include "platform/ByteOrder.h"
 
 TUniteTable<TFicheTrajet> UniteTrajets("SupTrajet", NT_TSI);
@@ -36,7 +37,10 @@ void RestaurerPointeurTrajet() { UniteTrajets.RestaurerPointeur(); }
 bool ConvertirTrajetLu(const Byte* s, TFicheTrajet& f, Integer numero) {
   const Cardinal depart = SiteDIdentifiant(GetLE32(s + 4));
   const Cardinal arrivee = SiteDIdentifiant(GetLE32(s + 8));
-  if (depart == 0 || arrivee == 0) return false;  // a site that is not there: the record is refused
+  // A site that is not there: the record is refused. Sites are named by
+  // their identifier, not their slot: only a sites' file passed over takes
+  // the record with it.
+  if (depart == 0 || arrivee == 0) return RefuserReferenceIntrouvable(".SIT", 0);
   f.Adresse = numero;
   f.Identifiant = GetLE32(s);
   f.SiteDepart = depart;

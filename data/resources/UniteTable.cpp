@@ -11,6 +11,7 @@
 #include "database/RecordStoreLectures.h"
 #include "framework/Resultat.h"
 #include "framework/Traceur.h"
+#include "framework/Traduction.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "netlib/NetBase.h"
 
@@ -83,8 +84,43 @@ void TUniteTableBase::LibererTable() {
   pile_.clear();
 }
 
-Integer TUniteTableBase::Declarer(Integer tailleStockee, const std::string& code,
-                                  const TProceduresNetXi& procedures) {
+namespace {
+
+// What one record of each table is, for the user, by the table's file
+// code: the records a reading leaves out are named by it.
+const char* CleDesignationFiche(const std::string& code) {
+  static const std::unordered_map<std::string, const char*> cles = {
+      {".CIV", Q_CLE_TRADUCTION("SupTableFicheCIV")}, {".PON", Q_CLE_TRADUCTION("SupTableFichePON")},
+      {".CAL", Q_CLE_TRADUCTION("SupTableFicheCAL")}, {".JRF", Q_CLE_TRADUCTION("SupTableFicheJRF")},
+      {".MAD", Q_CLE_TRADUCTION("SupTableFicheMAD")}, {".PAY", Q_CLE_TRADUCTION("SupTableFichePAY")},
+      {".LIE", Q_CLE_TRADUCTION("SupTableFicheLIE")}, {".ELE", Q_CLE_TRADUCTION("SupTableFicheELE")},
+      {".FMR", Q_CLE_TRADUCTION("SupTableFicheFMR")}, {".SFM", Q_CLE_TRADUCTION("SupTableFicheSFM")},
+      {".TYP", Q_CLE_TRADUCTION("SupTableFicheTYP")}, {".MAT", Q_CLE_TRADUCTION("SupTableFicheMAT")},
+      {".RLM", Q_CLE_TRADUCTION("SupTableFicheRLM")}, {".CUR", Q_CLE_TRADUCTION("SupTableFicheCUR")},
+      {".STP", Q_CLE_TRADUCTION("SupTableFicheSTP")}, {".RES", Q_CLE_TRADUCTION("SupTableFicheRES")},
+      {".PRT", Q_CLE_TRADUCTION("SupTableFichePRT")}, {".RFM", Q_CLE_TRADUCTION("SupTableFicheRFM")},
+      {".RLR", Q_CLE_TRADUCTION("SupTableFicheRLR")}, {".LPP", Q_CLE_TRADUCTION("SupTableFicheLPP")},
+      {".RLP", Q_CLE_TRADUCTION("SupTableFicheRLP")}, {".LCL", Q_CLE_TRADUCTION("SupTableFicheLCL")},
+      {".RGC", Q_CLE_TRADUCTION("SupTableFicheRGC")}, {".MCR", Q_CLE_TRADUCTION("SupTableFicheMCR")},
+      {".CRS", Q_CLE_TRADUCTION("SupTableFicheCRS")}, {".RLC", Q_CLE_TRADUCTION("SupTableFicheRLC")},
+      {".RPC", Q_CLE_TRADUCTION("SupTableFicheRPC")}, {".IRS", Q_CLE_TRADUCTION("SupTableFicheIRS")},
+      {".ICR", Q_CLE_TRADUCTION("SupTableFicheICR")}, {".PAM", Q_CLE_TRADUCTION("SupTableFichePAM")},
+      {".RRU", Q_CLE_TRADUCTION("SupTableFicheRRU")}, {".PRC", Q_CLE_TRADUCTION("SupTableFichePRC")},
+      {".APP", Q_CLE_TRADUCTION("SupTableFicheAPP")}, {".RRE", Q_CLE_TRADUCTION("SupTableFicheRRE")},
+      {".LSL", Q_CLE_TRADUCTION("SupTableFicheLSL")}, {".PSI", Q_CLE_TRADUCTION("SupTableFichePSI")},
+      {".SIT", Q_CLE_TRADUCTION("SupTableFicheSIT")}, {".TSI", Q_CLE_TRADUCTION("SupTableFicheTSI")},
+      {".RRM", Q_CLE_TRADUCTION("SupTableFicheRRM")}, {".MDL", Q_CLE_TRADUCTION("SupTableFicheMDL")},
+      {".RCM", Q_CLE_TRADUCTION("SupTableFicheRCM")}, {".RAP", Q_CLE_TRADUCTION("SupTableFicheRAP")},
+      {".RGR", Q_CLE_TRADUCTION("SupTableFicheRGR")},
+  };
+  const auto it = cles.find(UpperCase(code));
+  return it == cles.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+Integer TUniteTableBase::Declarer(Integer tailleStockee, const std::string& code, TProceduresNetXi procedures) {
+  if (const char* cle = CleDesignationFiche(code)) procedures.Designation = TraduireCle(cle);
   const Integer numero = DeclarerTableReseau(&handle_, tailleStockee, code, procedures);
   if (slot_ > 0 && slot_ < NombreSlotsTables) NumerosTables[slot_] = numero;
   declaree_ = numero >= 0;

@@ -161,8 +161,10 @@ class TUniteTableBase {
   void CreerTable(Integer nombreIndex, Integer capacite = 0);
   // Frees the record table when it exists; the table variable becomes nil.
   void LibererTable();
-  // Declares the library table and keeps its number in the unit's slot.
-  Integer Declarer(Integer tailleStockee, const std::string& code, const TProceduresNetXi& procedures);
+  // Declares the library table and keeps its number in the unit's slot;
+  // the table's records are named for the user by what they are, after the
+  // table's code (UniteTable.cpp).
+  Integer Declarer(Integer tailleStockee, const std::string& code, TProceduresNetXi procedures);
   // Declares with layout `rang` of `dispositions`. A record is only ever
   // written in the current layout, so while an older one is declared the
   // write conversion refuses every record (the library reports it) instead

@@ -911,11 +911,11 @@ TEST_F(SupFichiers, UnJournalEndommageEstRefuseOuLaisseUneBaseEntiere) {
   }
 }
 
-// A damaged base is refused with the words that find the damage: a table
-// cut within a record is named before anything is read, and, when the user
-// reads on, again in the refusal (the first table whose records refer to
-// the lost one fails in its wake); a status whose amounts are out of bounds
-// names the status and its amounts.
+// A table cut within a record is named before anything is read, with the
+// question whether to go on: stopped, the base stays closed; read on, it
+// opens without the lost record and the records of other tables that
+// pointed at it, with no other word. A base whose status' amounts are out
+// of bounds is refused naming the status and its amounts.
 TEST_F(SupFichiers, UneBaseEndommageeEstRefuseeEnNommantLaTableEtLaFicheEnCause) {
   CreerBaseSurDisque();
   const auto dossier = FichiersSup(a);
@@ -930,14 +930,11 @@ TEST_F(SupFichiers, UneBaseEndommageeEstRefuseeEnNommantLaTableEtLaFicheEnCause)
       testsupport::WriteFileBytes(nom, octets);
       messages.clear();
       reponse = r;
-      EXPECT_FALSE(LireLaBase((a / "Lycee.SMP").string()));
-      ASSERT_FALSE(messages.empty());
+      EXPECT_EQ(LireLaBase((a / "Lycee.SMP").string()), r == ID_Oui);
+      ASSERT_EQ(messages.size(), 1u);
       EXPECT_NE(messages.front().find(std::string("Lycee") + coupee), std::string::npos) << messages.front();
-      EXPECT_NE(messages.back().find(std::string("Lycee") + coupee), std::string::npos) << messages.back();
-      if (r == ID_Non) {
-        EXPECT_EQ(messages.size(), 1u);
-      }
-      EXPECT_FALSE(FichierOWK().Charge());
+      EXPECT_EQ(FichierOWK().Charge(), r == ID_Oui);
+      FermerBase(false);
     }
   }
   reponse = ID_Non;

@@ -343,7 +343,7 @@ TEST_F(NetXiTest, AnUnreadableSlotAsksWhetherToGoOn) {
     };
     std::unique_ptr<TErreur> e(base->Xi()->Fichier()->Lire(nullptr, true));
     // What the conversion said of the record comes before the question.
-    EXPECT_EQ(question, "netxiP PLAN.RES netxid \r\nenregistrement 2 : fiche BAD illisible \r\nnetxiV");
+    EXPECT_EQ(question, "netxiP PLAN.RES netxid \r\nenregistrement 2 : fiche BAD illisible \r\nnetxiDependants \r\nnetxiV");
     if (reponse == ID_Oui) {
       EXPECT_EQ(e, nullptr) << TexteComplet(e.get());
       EXPECT_EQ(XiNombreFiches(Table), 2u) << "the other records are loaded";
