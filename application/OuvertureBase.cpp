@@ -55,9 +55,10 @@ Q_RESOURCESTRING(SFichierTableTailleIncorrecte,
 Q_RESOURCESTRING(SFichierTableEnteteIncorrect,
                  "Le fichier %s est endommagé : son en-tête ne correspond pas à des enregistrements de %d octets.");
 Q_RESOURCESTRING(SFichierTableDernierIncomplet,
-                 "Le fichier %s se termine par un enregistrement incomplet (%d octets sur %d). Ouvrir la base "
-                 "quand même ? Cet enregistrement incomplet sera perdu, avec les enregistrements d'autres fichiers "
-                 "qui renvoient à lui ; Annuler laisse la base fermée.");
+                 "Le fichier %s se termine par un enregistrement incomplet (%d octets sur %d) : il a été coupé. "
+                 "Ouvrir la base quand même ? Cet enregistrement et ceux que le fichier tenait au-delà seront "
+                 "perdus, avec les enregistrements d'autres fichiers qui renvoient à eux ; Annuler laisse la base "
+                 "fermée.");
 
 Q_RESOURCESTRING(SFichierControleVide,
                  "Le fichier %s est vide : il ne contient ni la version ni les paramètres de la base, qui ne peut "

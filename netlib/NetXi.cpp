@@ -73,10 +73,12 @@ void TNetXi::Vider() {
   verificateur_.reset();
   ecartes_.clear();
   adressesEcartees_.clear();
+  adresseCoupure_ = 0;
 }
 
 bool TNetXi::AdresseEcartee(Integer adresse) const {
-  return std::binary_search(adressesEcartees_.begin(), adressesEcartees_.end(), adresse);
+  return std::binary_search(adressesEcartees_.begin(), adressesEcartees_.end(), adresse) ||
+         (adresseCoupure_ > 0 && adresse >= adresseCoupure_);
 }
 
 // --- conversions -------------------------------------------------------------
@@ -156,6 +158,7 @@ TErreur* TNetXi::LireDonnee(IFormatter* f) {
   bool fin = false;
   ecartes_.clear();
   adressesEcartees_.clear();
+  adresseCoupure_ = 0;
   std::vector<std::string> aDemander;  // the records refused for themselves
   {
     // The records arrive one after another: the indexes that need no
@@ -241,9 +244,10 @@ std::string TNetXi::DependanceEcartee() const {
 TErreur* TNetXi::LireArticle(IFormatter* f, const std::vector<Byte>& vide, bool& fin) {
   const Integer position = Integer(f->Position());
   if (const Integer lus = f->LireDonnees(tampon_.data(), tailleStockee_); lus < tailleStockee_) {
-    // A last slot cut short held a record that is lost: the records that
-    // point at it go with it.
-    if (lus > 0) adressesEcartees_.push_back(position);
+    // A last slot cut short held a record that is lost, and so are the
+    // records the file held beyond it: the records that point at them go
+    // with them.
+    if (lus > 0) adresseCoupure_ = position;
     fin = true;
     return nullptr;
   }

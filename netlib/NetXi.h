@@ -105,7 +105,8 @@ class TNetXi : public TCustomNetTable {
   // The records the last reading left out, the user having chosen to go
   // on: each named by what it is and its slot, with why it was refused
   // ("élève, enregistrement n° 12 : ..."), and whether the file held a
-  // record at an address (the stored address of a slot) that was left out.
+  // record at an address (the stored address of a slot) that was left out,
+  // or lost with the end of a file cut short.
   const std::vector<std::string>& ArticlesEcartes() const { return ecartes_; }
   bool AdresseEcartee(Integer adresse) const;
   Integer DernierIdent() const { return dernierIdent_; }
@@ -240,6 +241,7 @@ class TNetXi : public TCustomNetTable {
   Integer derniereReferenceAdresse_ = 0;   // and that record's stored address
   std::vector<std::string> ecartes_;       // the records the last reading left out, named
   std::vector<Integer> adressesEcartees_;  // and their addresses, ascending
+  Integer adresseCoupure_ = 0;             // the slot a file cut short ends within, or 0
   void* tableSauvee_ = nullptr;
   std::unique_ptr<TVerificationArticle> verificateur_;
   std::unique_ptr<TArrayOfInteger> aVerifier_;

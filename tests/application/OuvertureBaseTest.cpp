@@ -101,12 +101,19 @@ class OuvertureBaseEndommagee : public testsupport::BaseSurDisque {
     // The texts that name files and records keep their places; the others
     // show their key.
     hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) -> std::string {
-      if (cle == "SupPrefeLectureImpossibleFichiersManquants") return "manque %d : %s";
-      if (cle == "netxiEnregistrement") return "enregistrement %d";
-      if (cle == "SupTestsCoursImpossibles") return "cours impossibles %s : %d";
-      if (cle == "netxiEnregistrementDe") return "%s enregistrement %d";
-      if (cle == "netxiReferenceIntrouvable") return "%s introuvable dans %s";
-      return cle;
+      static const std::map<std::string, std::string> textes = {
+          {"SupPrefeLectureImpossibleFichiersManquants", "manque %d : %s"},
+          {"netxiEnregistrement", "enregistrement %d"},
+          {"netxiEnregistrementDe", "%s enregistrement %d"},
+          {"netxiReferenceIntrouvable", "%s introuvable dans %s"},
+          {"netxiDependFichierAbsent", "%s absent"},
+          {"SupTestsCoursImpossibles", "cours impossibles %s : %d"},
+          {"SupTestsEnregistrementsEcartes", "fichier %s : %d"},
+          {"SupTestsEtAutresEnregistrements", "et %d autres enregistrements"},
+          {"SupTestsEtAutresCours", "et %d autres cours"},
+      };
+      const auto texte = textes.find(cle);
+      return texte != textes.end() ? texte->second : cle;
     });
     reponse = ID_Oui;
   }
@@ -457,16 +464,6 @@ TEST_F(OuvertureBaseEndommagee, UneBaseRepareeEtEnregistreeNeDemandeNiNeTrouveRi
 // question before the repair names the first ones as records of their
 // file, not as courses, and counts the others.
 TEST_F(OuvertureBaseEndommagee, UnFichierAbsentEmporteSansQuestionCeQuiRenvoieASesEnregistrements) {
-  hooks.Replace(TexteDeCleHook, [](const std::string& cle, Integer) -> std::string {
-    if (cle == "SupPrefeLectureImpossibleFichiersManquants") return "manque %d : %s";
-    if (cle == "netxiEnregistrementDe") return "%s enregistrement %d";
-    if (cle == "netxiReferenceIntrouvable") return "%s introuvable dans %s";
-    if (cle == "netxiDependFichierAbsent") return "%s absent";
-    if (cle == "SupTestsEnregistrementsEcartes") return "fichier %s : %d";
-    if (cle == "SupTestsEtAutresEnregistrements") return "et %d autres enregistrements";
-    if (cle == "SupTestsEtAutresCours") return "et %d autres cours";
-    return cle;
-  });
   CreerBaseVariee();
   fs::remove(a / "Lycee.ELE");
   ASSERT_TRUE(LireLaBase(NomBase()));

@@ -165,6 +165,16 @@ class SupFichiers : public testsupport::BaseSurDisque {
     });
     return EnregistrerBase() ? 0 : 11;
   }
+  // The base on the disk, opened, given a course, saved and closed: its
+  // previous copy holds the base as made, other bytes than the base's.
+  void EnregistrerSurSaCopiePrecedente() {
+    CreerBaseSurDisque();
+    ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
+    AjouterCours(1, prof);
+    Base()->Session()->MarquerModifiee();
+    ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
+    FermerBase(false);
+  }
   // The folder's files put back as `fichiers` holds them.
   void Restaurer(const std::map<std::string, TOctets>& fichiers) {
     for (const auto& e : fs::directory_iterator(a)) fs::remove(e.path());
@@ -641,12 +651,7 @@ TEST_F(SupFichiers, UnEnregistrementTueAvantChacunDeSesRenommagesSeRouvreAncienO
 // the save, with nothing left beside it; the base opens as the old one or
 // the new one (never new over an older previous copy).
 TEST_F(SupFichiers, UnEnregistrementTueLaisseUneCopiePrecedenteQuiSOuvreEntiere) {
-  CreerBaseSurDisque();
-  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
-  AjouterCours(1, prof);
-  Base()->Session()->MarquerModifiee();
-  ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
-  FermerBase(false);
+  ASSERT_NO_FATAL_FAILURE(EnregistrerSurSaCopiePrecedente());
   const auto dossier = FichiersSup(a);
   const auto plusAncienne = FichiersDeBaseSup(a, "Lycee_ancien");
   const auto avant = FichiersDeBaseSup(a, "Lycee");
@@ -716,12 +721,7 @@ TEST_F(SupFichiers, UnEnregistrementTueLaisseUneCopiePrecedenteQuiSOuvreEntiere)
 // opens with no word as the older previous copy or the newer one, byte for
 // byte, never a mix of the two saves; nothing is left beside them.
 TEST_F(SupFichiers, UnEnregistrementTueLaisseApresOuvertureDeLaBaseUneCopiePrecedenteEntiere) {
-  CreerBaseSurDisque();
-  ASSERT_TRUE(LireLaBase((a / "Lycee.SMP").string()));
-  AjouterCours(1, prof);
-  Base()->Session()->MarquerModifiee();
-  ASSERT_TRUE(EnregistrerBase()) << (messages.empty() ? "" : messages.front());
-  FermerBase(false);
+  ASSERT_NO_FATAL_FAILURE(EnregistrerSurSaCopiePrecedente());
   const auto dossier = FichiersSup(a);
   const auto plusAncienne = FichiersDeBaseSup(a, "Lycee_ancien");
   const auto avant = FichiersDeBaseSup(a, "Lycee");

@@ -1,14 +1,13 @@
 """A base whose resources' file (Exemple.RES) lost its second half. At the
-opening the first question names Exemple.RES, the file cut. Answered Oui,
-the reading goes on to the partitions, whose question says that their
-classes lay beyond the end of Exemple.RES, naming each lost class's
-options partition (which has no name) as such, never by an empty name
-between guillemets; answered Oui again, the opening
-ends with a message that names Exemple.RES and says the base stays closed:
-the main window shows no base. Started again and answered Annuler at the
-first question: the base stays closed too. Neither run writes any of the
-base's files. Every screenshot is checked, the main window without a base
-whole on the screen."""
+opening the one question names Exemple.RES, the file cut, and says that
+the records it held beyond the cut are lost with the records of other
+files that point at them. Answered Oui, the base opens with no other
+question (the partitions of the lost classes, the links to the lost
+resources go with them, unasked); quit without saving, the base's files
+are as they were (the user's settings are written as it closes). Started
+again and answered Annuler at the question: the base stays closed, the
+main window without a base whole on the screen, and no file of the base
+is written. Every screenshot is checked."""
 
 import os
 import re
@@ -17,9 +16,9 @@ import time
 import parcours
 
 
-def empreinte(dossier):
+def empreinte(dossier, sauf=()):
     return {n: (os.stat(os.path.join(dossier, n)).st_size, os.stat(os.path.join(dossier, n)).st_mtime_ns)
-            for n in sorted(os.listdir(dossier))}
+            for n in sorted(os.listdir(dossier)) if n not in sauf}
 
 
 def exiger(p, fenetre, attendus, quoi):
@@ -62,23 +61,25 @@ def parcours_base_coupee():
         p.lancer_programme()
         p.connecter(attendre_base=False)
         question = p.attendre_message(r"Exemple\.RES", delai=240)
-        exiger(p, question, ["Exemple.RES", "incomplet"], "the first question")
+        exiger(p, question, ["Exemple.RES", "incomplet", "coupé", "renvoient"], "the question")
         p.capture("question-res")
         p.repondre(question, "Oui")
-        p.etape = "partitions"
-        question = p.attendre_message(r"Voulez-vous poursuivre", delai=240)
-        exiger(p, question, ["Exemple.RES", "coupé", "La partition des options d'une classe"],
-               "the partitions' question")
-        p.capture("question-partitions")
-        p.repondre(question, "Oui")
-        p.etape = "end of the opening"
-        fin = p.attendre_message(r"reste fermée", delai=240)
-        exiger(p, fin, ["Exemple.RES"], "the last message")
-        p.capture("fin")
-        p.repondre(fin, "Fermer")
-        sans_base(p)
-        p.capture("sans-base")
-        p.quitter(clavier=True)
+        p.etape = "opening read on"
+
+        def ouverte():
+            autres = [f.titre for f in p.ecran().affichees()
+                      if f.modale and "Patience" not in f.classe and "Attente" not in f.classe]
+            if autres:
+                raise parcours.EchecParcours("another question at the opening: %s" % autres)
+            return p._principale_ouverte()
+
+        p.attendre(ouverte, 240, "the cut base does not open")
+        p.attendre(lambda: not p._attente_affichee(), 120, "a wait window stays after the opening")
+        p.capture("ouverte")
+        p.quitter(clavier=True, reponse="Non")
+        # The user's settings are written as the base closes; nothing else.
+        if empreinte(dossier, ["Exemple.SPR"]) != {n: e for n, e in avant.items() if n != "Exemple.SPR"}:
+            raise parcours.EchecParcours("the damaged base's files changed without a save")
 
         p.etape = "second opening"
         p.lancer_programme()
