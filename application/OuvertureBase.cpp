@@ -249,10 +249,10 @@ bool LireBaseDepuisFichiers(TNetBase* base) {
   }
   // The table files are checked before they are read when their tables are
   // made already (the opening makes them from the control file), and after
-  // the reading otherwise. A table cut within a record reads as shorter,
-  // and the first table whose records refer to the lost one would fail in
-  // its place: the cut table is named first. Nothing is written either way:
-  // opening anyway only leaves the partial record out, as the reading does.
+  // the reading otherwise. A table cut within a record reads as shorter:
+  // the cut table is named, and its question is the only one (what the
+  // other tables lose with it goes unasked). Nothing is written either way:
+  // opening anyway only leaves out what was lost, as the reading does.
   std::vector<std::string> demandes;
   auto verifier = [&](std::vector<TFichierIncomplet>& incomplets) {
     if (const std::string texte = VerifierFichiersTables(base, incomplets); !texte.empty()) {

@@ -16,9 +16,10 @@ class TResultat;
 void CreerTablesDeLaBase(TNetBase* base);
 
 // Reads `base` from its files (the control file, then the tables). A
-// failure, or a table file that is not its header and whole records (cut
-// short, or of another record size), is shown in one message box that names
-// the file, and answers false; reading never writes a file of the base.
+// failure, or a table file that is not its header and whole records (of
+// another record size), is shown in one message box that names the file,
+// and answers false; a table file cut short within a record asks whether
+// to go on without what it lost; reading never writes a file of the base.
 // Records the user chose to read the base without are left out and noted
 // (EnregistrementsEcartes).
 bool LireBaseDepuisFichiers(TNetBase* base);
