@@ -5,8 +5,9 @@ edited, the base is not marked modified. Fichier > Utilitaires > Vérifier
 la base: before repairing, the question names that course with what is
 wrong; answered Oui, the message that follows names it again with what
 became of it. Saved and read back: the course has a
-possible duration, every course is still there, and the base's log names
-the course."""
+possible duration, its record in the courses' file holds only what the
+format allows, every course is still there, and the base's log names the
+course."""
 
 import glob
 import os
@@ -15,6 +16,7 @@ import re
 import parcours
 
 DECALAGE, LONGUEUR = 10000, 64
+TAILLE_COURS = 102  # a course's record in the courses' file
 
 
 def message_disant(p, motif, attendus, quoi, nom):
@@ -84,6 +86,18 @@ def parcours_cours_endommage():
         repare = next((c for c in apres["cours"] if c["numero"] == abime["numero"]), None)
         if repare is None or not 0 < repare["duree"] <= parjour:
             raise parcours.EchecParcours("the damaged course after the repair: %s" % repare)
+        # The repaired course as the saved file holds it, field by field:
+        # only what the courses' format allows (kind, state, place mode,
+        # booleans, family differences: bits 0 to 2, none for a simple course).
+        with open(crs, "rb") as f:
+            f.seek(repare["adresse"])
+            o = f.read(TAILLE_COURS)
+        fautes = [nom for nom, faux in (("kind", o[0] > 2), ("state", o[1] > 5), ("mobile sessions", o[16] > 1),
+                                        ("family differences", o[17] & ~7 or (o[0] == 2 and o[17] != 0)),
+                                        ("place mode", o[18] > 2), ("protection", o[69] > 1)) if faux]
+        if fautes:
+            raise parcours.EchecParcours("the repaired course's record holds values its format does not allow: %s (%s)"
+                                         % (fautes, o.hex()))
         journaux = glob.glob(os.path.join(os.path.dirname(p.base), "*.LOG"))
         contenu = b"".join(open(j, "rb").read() for j in journaux)
         if not any(nom.encode("cp1252") in contenu for nom in noms):
