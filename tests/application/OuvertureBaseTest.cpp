@@ -432,13 +432,17 @@ TEST_F(OuvertureBaseEndommagee, UneBaseRepareeEtEnregistreeNeDemandeNiNeTrouveRi
     for (const std::string& m : messages) {
       EXPECT_FALSE(MontreDesTraces(m)) << m;
       EXPECT_TRUE(m.find(fichier) != std::string::npos || m.rfind("netxiP ", 0) == 0) << m;
-      if (m.rfind("netxiP ", 0) == 0) EXPECT_TRUE(questions.insert(m.substr(0, m.find(" netxid"))).second) << m;
+      if (m.rfind("netxiP ", 0) == 0) {
+        EXPECT_TRUE(questions.insert(m.substr(0, m.find(" netxid"))).second) << m;
+      }
     }
     const std::vector<TNetFichier*> liste = Fichiers(Base());
     const bool facultatif = std::any_of(liste.begin(), liste.end(), [&](TNetFichier* f) {
       return ExtractFileName(f->NomFichier()) == fichier && f->Facultatif();
     });
-    if (abimage.seule) EXPECT_EQ(messages.size(), facultatif ? 0u : 1u);
+    if (abimage.seule) {
+      EXPECT_EQ(messages.size(), facultatif ? 0u : 1u);
+    }
     if (VerifierBase(ModeVerificationComplete, false, nullptr)) {
       ++reparees;
       TypeTableIndices repares{};
