@@ -52,6 +52,7 @@
 #include "application/DrapeauxSelection.h"
 #include "application/ReglagesUtilisateur_p.h"
 #include "application/SupNetBase.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupTauxOccupation.h"
 #include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
@@ -416,6 +417,9 @@ void EcrireBlocParametresUtilisateur(TStream& flux) {
 
 namespace reglages {
 
+TSansMarque::TSansMarque() : garde_(SignalerModificationHook) { SignalerModificationHook = nullptr; }
+TSansMarque::~TSansMarque() { SignalerModificationHook = garde_; }
+
 void ReinitialiserBlocs() {
   const TBlocsReglagesUtilisateur& b = BlocsReglagesUtilisateur;
   for (const TBlocEmbarque* bloc : {&b.ChoixAffichagePlanning, &b.DrapeauxSelection, &b.CatalogueColonnes,
@@ -440,11 +444,7 @@ void ReinitialiserVisibilites() {
 // unmodified. Converting older students' visibility still marks it.
 void AppliquerVisibilites(const TypeVersionBase& version) {
   {
-    struct TSansMarque {
-      THook<void()> garde = SignalerModificationHook;
-      TSansMarque() { SignalerModificationHook = nullptr; }
-      ~TSansMarque() { SignalerModificationHook = garde; }
-    } sansMarque;
+    TSansMarque sansMarque;
     InitialiserPreferencesVisibilite();
     if (VisibilitesEleves) CreerVisibilitesEleves();
     ServicesReglagesUtilisateur.CalculerOrdreColonnesServices();
@@ -461,7 +461,11 @@ void RetenirVersion(const TypeVersionBase& version) { DernierLu = version; }
 void ParametresUtilisateurParDefaut() {
   NouveauxParametresUtilisateur();
   ReglagesConserves = TReglagesConserves{};
-  ServicesReglagesUtilisateur.AfficherToutesLesFiches();
+  {
+    // A user without settings of his own for the base sees all of it.
+    TSansMarque sansMarque;
+    ToutExtraireFiches();
+  }
   ReinitialiserBlocs();
   ReinitialiserVisibilites();
   AppliquerVisibilites(VersionReglagesCourante);

@@ -118,8 +118,6 @@ constexpr Integer NombreTablesDrapeauxSelection = 3;
 // What the settings ask of the data once they are applied. Unset members
 // do nothing, except the visibility ones, which run the visibility units.
 struct TServicesReglagesUtilisateur {
-  // Shown flags of every relation, course and subject set (defaults).
-  THook<void()> AfficherToutesLesFiches;
   // Computes the column order of the service lists.
   THook<void()> CalculerOrdreColonnesServices;
   // Converts the student visibility of settings older than 6.0.6.
@@ -140,7 +138,9 @@ void EcrireBlocParametresUtilisateur(TStream& flux);
 // then the file read and applied; a short or old header gives the
 // defaults. Answers false when the header could not be used (defaults).
 bool LireBlocParametresUtilisateur(TStream& flux);
-// New settings objects with their defaults and every table's shown flags.
+// New settings objects with their defaults, and every subject, listed
+// resource line and course extracted (ToutExtraireFiches), the session
+// left unmodified.
 void ParametresUtilisateurParDefaut();
 
 // One sized block of one byte, for the embedded blocks made of them: the

@@ -43,6 +43,18 @@ void EcrireDrapeauxSelection(TStream& flux);
 bool LireDrapeauxSelection(TStream& flux, const TypeVersionBase& version);
 
 // Shared by the reader and the defaults.
+// While it lives, the data changed mark no change of the session: what the
+// settings make of the records is the user's state, not the base's.
+class TSansMarque {
+ public:
+  TSansMarque();
+  ~TSansMarque();
+  TSansMarque(const TSansMarque&) = delete;
+  TSansMarque& operator=(const TSansMarque&) = delete;
+
+ private:
+  THook<void()> garde_;
+};
 void ReinitialiserBlocs();
 void ReinitialiserVisibilites();
 void AppliquerVisibilites(const TypeVersionBase& version);

@@ -114,6 +114,10 @@ void ExtraireRessourcesDesServices(const std::vector<Cardinal>& cours);
 // extracted, 1 the selection exactly, 2 the selection taken out.
 void ExtraireModules(Integer tag, const std::vector<Cardinal>& selection);
 void ExtraireCursus(Integer tag, const std::vector<Cardinal>& selection);
+// Every subject, every listed line of every resource list (as "Tout
+// extraire" leaves each of them) and every course extracted: what a user
+// sees of a base he opens without settings of his own for it.
+void ToutExtraireFiches();
 
 // Which place sets of the extraction grid hold a place of the week:
 // without `combine`, whether the first does (1) or not (0); with it, 0

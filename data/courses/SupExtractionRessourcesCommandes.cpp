@@ -9,6 +9,7 @@
 #include "data/courses/FicheCours.h"
 #include "data/courses/SupControleCFA.h"
 #include "data/courses/SupCours.h"
+#include "data/courses/SupExtractionCours.h"
 #include "data/courses/SupExtractionRessources.h"
 #include "data/courses/SupMatiere.h"
 #include "data/courses/SupParco.h"
@@ -39,16 +40,22 @@ bool DuGenreAffiche(Byte genreLigne, Byte genre) {
   return genre == GenreClasse && (genreLigne == GenrePartieTD || genreLigne == GenrePartieOption);
 }
 
-// The listed relations whose first resource is of the display's kind.
-std::vector<Cardinal> RelationsListees(Byte genre) {
+// The listed relations whose first resource's kind the test admits.
+template <class F>
+std::vector<Cardinal> RelationsListeesSi(F admise) {
   std::vector<Cardinal> r;
   if (!R()) return r;
   TGardePosition garde(UniteRelationsRessources);
   UniteRelationsRessources.PourChaque([&] {
-    if (R()->Listee && DuGenreAffiche(R()->Genre1, genre)) r.push_back(UniteRelationsRessources.Courant());
+    if (R()->Listee && admise(R()->Genre1)) r.push_back(UniteRelationsRessources.Courant());
     return false;
   });
   return r;
+}
+
+// Those of the display's kind.
+std::vector<Cardinal> RelationsListees(Byte genre) {
+  return RelationsListeesSi([genre](Byte genreLigne) { return DuGenreAffiche(genreLigne, genre); });
 }
 
 // Each relation made current in turn.
@@ -163,6 +170,12 @@ void ExtraireRessourcesAffichage(Integer tag, Byte genre, const std::vector<Card
   }
   ServicesExtractionRessources.RafraichirAffichage();
   SignalerModificationDonnees();
+}
+
+void ToutExtraireFiches() {
+  if (TableMatieres()) ExtraireMatieres(0, TypeTableIndices{});
+  PourChaqueRelation(RelationsListeesSi([](Byte) { return true; }), [] { AffecterExtractionRelation(true); });
+  if (TableCours()) ToutExtraire();
 }
 
 void ExtraireRessourcesListe(Byte genre, const std::vector<Cardinal>& ressources) {

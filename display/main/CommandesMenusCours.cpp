@@ -18,6 +18,7 @@
 #include "viewmodel/lists/EditionListes.h"
 #include "display/lists/FicheAffichagePlanning.h"
 #include "display/lists/FicheListeCours.h"
+#include "display/lists/SupTriListesAttente.h"
 #include "display/main/EcrMenus.h"
 #include "display/main/SupEtatsCommandes.h"
 #include "framework/Traduction.h"
@@ -205,7 +206,16 @@ void ExtraireSelonCible(TCibleExtraction cible, Integer tag) {
       ExtraireCoursAffichageCours(tag);
       break;
     case TCibleExtraction::Matieres:
-      ExtraireMatieres(tag, InfosListes[1].SelectionAffichee);
+      // Every subject: under the wait window, the list sorted again once
+      // they are all in it. Then the list shows what the command left.
+      if (tag == 0) {
+        FairePatienter(TraduireCle("SupConstExtraction_en_cours_...7"),
+                       [] { ExtraireMatieres(0, InfosListes[TypeListeMatieres].SelectionAffichee); });
+        TrierListeMatieres(0, false, true);
+      } else {
+        ExtraireMatieres(tag, InfosListes[TypeListeMatieres].SelectionAffichee);
+      }
+      RafraichirAffichageCourant(true, true, false, 0);
       break;
     case TCibleExtraction::Modules:
       ExtraireModules(tag, SelectionListe(TypeListeModules));

@@ -14,6 +14,7 @@
 #include "data/courses/CoursDispositions.h"
 #include "data/courses/SupCours.h"
 #include "data/courses/SupMatiere.h"
+#include "data/resources/EcransHooks.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
@@ -303,6 +304,41 @@ TEST_F(DrapeauxSelectionTest, DansLeFichierDesReglages) {
   EXPECT_EQ(ParametresUtilisateur()->Valeurs().SemaineCumulRealise, 2);
 
   DesinstallerReglagesUtilisateur();
+  ReglagesConserves = TReglagesConserves{};
+  if (!avecParametres) LibererParametresUtilisateur();
+}
+
+// Without settings of his own for the base (no file, or one too old or
+// too short to read), the user sees all of it: every subject, course and
+// listed line extracted as "Tout extraire" leaves each list (the line of
+// a group's member keeps its flag, a room's line in its room group is not
+// listed), and the base is not marked changed by it.
+TEST_F(DrapeauxSelectionTest, SansReglagesToutEstExtrait) {
+  hooks_.Keep(SignalerModificationHook);
+  const Cardinal groupe = Ressource(GenreGroupe, "Secondes");
+  const Cardinal classe = Ressource(GenreClasse, "2A");
+  const Cardinal salles = Ressource(GenreSalle, "Labos");
+  const Cardinal labo = Ressource(GenreSalle, "Labo 1");
+  for (Cardinal r : {groupe, classe, salles, labo}) ASSERT_TRUE(CreerRelation(r, r));
+  ASSERT_TRUE(CreerRelation(groupe, classe));
+  ASSERT_TRUE(CreerRelation(salles, labo));
+  Fixer(Effaces());
+  Integer marques = 0;
+  SignalerModificationHook = [&marques] { ++marques; };
+
+  const bool avecParametres = ParametresUtilisateur() != nullptr;
+  ParametresUtilisateurParDefaut();
+
+  TDrapeaux attendus = Effaces();
+  std::fill(attendus.Matieres.begin(), attendus.Matieres.end(), Byte(1));
+  std::fill(attendus.Cours.begin(), attendus.Cours.end(), Byte(1));
+  for (Cardinal n = 1; n <= attendus.Relations.size(); ++n) {
+    ASSERT_TRUE(XiLire(UniteRelationsRessources.Handle(), n));
+    const TFicheRelationRessource& r = *RelationsRessources();
+    attendus.Relations[n - 1] = r.Ressource1 == r.Ressource2;
+  }
+  EXPECT_EQ(Drapeaux(), attendus);
+  EXPECT_EQ(marques, 0);
   ReglagesConserves = TReglagesConserves{};
   if (!avecParametres) LibererParametresUtilisateur();
 }

@@ -1,6 +1,6 @@
 // What the user extracted comes back with the base, in the assembled
-// program: a base opened for the first time has nothing extracted; a
-// subject, the teacher's line and two of three courses extracted, the base
+// program: a base opened for the first time has every record extracted;
+// a subject, the class's line and one of three courses taken out, the base
 // saved, closed and opened again, the same records are extracted. Then the
 // courses tab's timetable shows the first teacher of the course chosen in
 // the list. The outer test runs this test program again, the inner run
@@ -108,17 +108,19 @@ TEST(ExtractionRelueScenarioInterne, ExtractionGardeeEtEmploiDuTempsDuCours) {
   ASSERT_NE(prof, 0u);
   ASSERT_EQ(cours.size(), 3u);
 
-  // Opened for the first time: nothing extracted.
-  TExtraction premiere = Extraction();
-  EXPECT_EQ(NombreExtraits(premiere.Cours), 0);
-  EXPECT_EQ(NombreExtraits(premiere.Relations), 0);
-  EXPECT_EQ(NombreExtraits(premiere.Matieres), 0);
+  // Opened for the first time, without settings of the user's: every
+  // record extracted.
+  const TExtraction premiere = Extraction();
+  EXPECT_EQ(NombreExtraits(premiere.Cours), 3);
+  EXPECT_EQ(NombreExtraits(premiere.Relations), 2);
+  EXPECT_EQ(NombreExtraits(premiere.Matieres), Integer(premiere.Matieres.size()));
 
-  // The subject, the teacher's line, the first and last courses.
+  // Then the subject, the class's line and the middle course taken out.
   ASSERT_TRUE(TrouverMatiereParCodeEtLibelle("MA", "Maths"));
-  AffecterExtractionMatiere(true);
-  ASSERT_TRUE(AllerRelationRessources(prof, prof));
-  AffecterExtractionRelation(true);
+  AffecterExtractionMatiere(false);
+  const Cardinal classe = RessourceNommee(GenreClasse, "6A");
+  ASSERT_TRUE(AllerRelationRessources(classe, classe));
+  AffecterExtractionRelation(false);
   TEnsembleNumeros choisis;
   TableIndInsererTrie(cours[0], choisis);
   TableIndInsererTrie(cours[2], choisis);
@@ -127,7 +129,8 @@ TEST(ExtractionRelueScenarioInterne, ExtractionGardeeEtEmploiDuTempsDuCours) {
   const TExtraction attendue = Extraction();
   EXPECT_EQ(NombreExtraits(attendue.Cours), 2);
   EXPECT_EQ(NombreExtraits(attendue.Relations), 1);
-  EXPECT_EQ(NombreExtraits(attendue.Matieres), 1);
+  EXPECT_TRUE(RessourceExtraite(prof));
+  EXPECT_EQ(NombreExtraits(attendue.Matieres), NombreExtraits(premiere.Matieres) - 1);
   EXPECT_EQ(attendue.Cours.count(0), 0u);  // every course has its address once saved
 
   // Closed and opened again: the same records extracted.

@@ -218,7 +218,8 @@ def parcours_profil():
 
         p.etape = "a course deleted"
         p.ouvrir_onglet("COURS")
-        # A new user starts with nothing extracted.
+        # A new user, without settings of his for the base, sees every
+        # course; "Tout extraire" keeps them all.
         p.menu("Extraire", "Tout extraire")
         lignes = p.attendre(lambda: p.fenetre_principale().un(classe="TFicheListeCours2").elements_de("ligne"), 60,
                             "Extraire > Tout extraire leaves the course list empty")
