@@ -87,7 +87,7 @@ Integer TFicheListe::LigneDeRang(Integer rang) const { return rang - rangsSautes
 // --- IAffichageListe --------------------------------------------------------------------------------
 
 void TFicheListe::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
-  if (liste_) AdapterListeATaille(liste_, codeCatalogue_, TPasTaille{IndexPasLargeur, taille.HauteurLigne,
+  if (liste_) AdapterListeATaille(liste_, codeCatalogue_, TPasTaille{taille.IndiceLargeur, taille.HauteurLigne,
                                                                     taille.TaillePolice},
                                   rectangle);
   SetBoundsRect(rectangle);

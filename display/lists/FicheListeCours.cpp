@@ -316,8 +316,8 @@ void TFicheListeCours2::Initialiser(bool) {
   ServicesHotesAffichage.OuvrirFicheCours(CoursCourantListe(), 0);
 }
 
-void TFicheListeCours2::Positionner(const TypeTailleAffichage&, TRect& rectangle) {
-  AdapterListeATaille(listeCours_, ListeCatalogueCours, TPasTaille{IndexPasLargeur, 19, 8}, rectangle);
+void TFicheListeCours2::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
+  AdapterListeATaille(listeCours_, ListeCatalogueCours, TPasTaille{taille.IndiceLargeur, 19, 8}, rectangle);
   SetBoundsRect(rectangle);
   listeCours_->SetBounds(0, panelTitre_->Height(), Width(), std::max(0, Height() - panelTitre_->Height() + 6));
 }

@@ -367,7 +367,7 @@ void TFicheListeElementsCursus::AppliquerColonnes(bool sansCatalogue) {
 void TFicheListeElementsCursus::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
   if (liste_)
     AdapterListeATaille(liste_, GenreCatalogueModules,
-                        TPasTaille{IndexPasLargeur, taille.HauteurLigne, taille.TaillePolice}, rectangle);
+                        TPasTaille{taille.IndiceLargeur, taille.HauteurLigne, taille.TaillePolice}, rectangle);
   SetBoundsRect(rectangle);
   Disposer();
 }

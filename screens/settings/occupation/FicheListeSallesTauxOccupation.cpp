@@ -745,7 +745,7 @@ void TFicheListeSallesTauxOccupation::AdapterTaille() {
 
 void TFicheListeSallesTauxOccupation::Positionner(const TypeTailleAffichage& taille, TRect& rectangle) {
   if (taille.HauteurLigne > 0) {
-    indexLargeur_ = IndexPasLargeur;
+    indexLargeur_ = taille.IndiceLargeur;
     hauteurLigne_ = taille.HauteurLigne;
     taillePolice_ = taille.TaillePolice;
     AdapterTaille();

@@ -1,10 +1,11 @@
 // The list frames' common behaviour on a small frame of rooms: the list
 // type it sets while it lives, rows and ranks, the selection read and
 // applied, the editing conventions in consultation and modification, the
-// sort criteria falling back when their column is hidden, and the column
-// widths stored only while the frame's data exist; the main window's list
-// frames whose columns the user moves by their titles, the new order kept
-// in the catalogue for the next frame of the list.
+// sort criteria falling back when their column is hidden, the column
+// widths of the size step the frame is laid out in, and stored only while
+// the frame's data exist; the main window's list frames whose columns the
+// user moves by their titles, the new order kept in the catalogue for the
+// next frame of the list.
 #include "display/lists/FicheListe.h"
 
 #include <gtest/gtest.h>
@@ -423,6 +424,29 @@ TEST_F(ColonnesDeplaceesTest, TheListsWhoseColumnsMoveKeepTheOrderTheUserMade) {
     EXPECT_EQ(testsupport::ColonnesAffichees(autre->Liste()), attendu);
     autre->Free();
   }
+}
+
+// A layout gives the frame its size step: the columns take that step's
+// widths even before the step is published for the rest of the program
+// (the first layout of a display in a wider window than the last one).
+TEST_F(FicheListeTest, ColumnsOpenWithTheWidthsOfTheStepGiven) {
+  CatalogueEssai catalogue;
+  TEntreeColonne entree;
+  entree.Genre = CodeEssai;
+  entree.Cle = "ColCode";
+  entree.Largeurs = {50, 60, 70};
+  catalogue.entrees["ColCode"] = entree;
+  CatalogueColonnes = &catalogue;
+  IndexPasLargeur = 0;
+  FicheEssai* f = Creer();
+  TypeTailleAffichage taille{};
+  taille.IndiceLargeur = 2;
+  taille.HauteurLigne = 19;
+  taille.TaillePolice = 9;
+  TRect r{0, 0, 500, 300};
+  f->Positionner(taille, r);
+  EXPECT_EQ(f->liste->LargeurColonne(f->liste->NumeroColonne("ColCode")), 70);
+  delete f;
 }
 
 }  // namespace fiche_liste_test

@@ -473,7 +473,11 @@ TEST_F(ListeTauxOccupation, CatalogueAndDisplaySize) {
   EXPECT_EQ(semaine, TMethodesCalendrier::LibelleSemaine(1, ParametresUtilisateur()->Valeurs().NumerosSemainesCalendaires,
                                                          ParametresBase()->PremiereDate()));
 
+  // The widths of the size step the frame is given, whatever step the
+  // last layout published.
+  IndexPasLargeur = 0;
   TypeTailleAffichage taille{};
+  taille.IndiceLargeur = 2;
   taille.HauteurLigne = 24;
   taille.TaillePolice = 9;
   TRect r{0, 0, 2000, 300};
