@@ -101,7 +101,9 @@ class Layouter {
       head = line;
     }
     while (!head.empty() && Measure(head + dots) > maxWidth) head.pop_back();
-    return head + dots;
+    // Not one character before the dots: the text stays whole (clipped by
+    // the rectangle), its start says more than a lone "...".
+    return head.empty() ? line : head + dots;
   }
 
  private:

@@ -13,7 +13,11 @@ TPlacementTexteCellule PlacerTexteDansRect(const TRect& rect, Integer largeurTex
     InflateRect(p.Rect, -3, 0);
     if (!(format & DT_WORDBREAK)) p.Format &= ~DT_CENTER;
   }
-  if (!(p.Format & DT_WORDBREAK)) p.Format |= DT_SINGLELINE;
+  // One line, cut with a visible mark when it does not fit.
+  if (!(p.Format & DT_WORDBREAK)) {
+    p.Format |= DT_SINGLELINE;
+    if (!(p.Format & (DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS))) p.Format |= DT_END_ELLIPSIS;
+  }
   p.Format |= DT_NOPREFIX;
   return p;
 }

@@ -22,8 +22,9 @@
 // Where and how EcrireTexteDansRect draws a text `largeurTexte` pixels wide:
 // a centred text that does not fit (width + 4 beyond the rectangle's width
 // + 1) is drawn in the rectangle narrowed by 3 on each side, and left-
-// aligned unless it wraps; one line unless DT_WORDBREAK; never with prefix
-// processing ("&" is shown as is). Pure.
+// aligned unless it wraps; one line unless DT_WORDBREAK, and then ending in
+// "..." when it is cut (DT_END_ELLIPSIS, unless another ellipsis is asked
+// for); never with prefix processing ("&" is shown as is). Pure.
 struct TPlacementTexteCellule {
   TRect Rect;
   Cardinal Format = 0;

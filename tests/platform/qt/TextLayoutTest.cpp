@@ -132,16 +132,18 @@ TEST(TextLayout, EllipsisTable) {
   struct Case {
     const char* text;
     Cardinal flags;
+    Integer width;
     const char* shown;
   } cases[] = {
-      {"abcdefghij", DT_END_ELLIPSIS, "abcd..."},
-      {"abcdefg", DT_END_ELLIPSIS, "abcdefg"},
-      {"ab cd efgh", DT_WORD_ELLIPSIS, "ab..."},
-      {"C:\\dossier\\fic.txt", DT_PATH_ELLIPSIS, "C:\\dos...\\fic.txt"},
+      {"abcdefghij", DT_END_ELLIPSIS, 42, "abcd..."},
+      {"abcdefg", DT_END_ELLIPSIS, 42, "abcdefg"},
+      {"ab cd efgh", DT_WORD_ELLIPSIS, 42, "ab..."},
+      {"C:\\dossier\\fic.txt", DT_PATH_ELLIPSIS, 102, "C:\\dos...\\fic.txt"},
+      // Too narrow for one character and the dots: the text, clipped.
+      {"12", DT_END_ELLIPSIS, 8, "12"},
   };
   for (const Case& c : cases) {
-    Integer width = c.flags == DT_PATH_ELLIPSIS ? 102 : 42;
-    TTextLayout l = LayoutText(kM, c.text, {0, 0, width, 20}, c.flags | DT_SINGLELINE);
+    TTextLayout l = LayoutText(kM, c.text, {0, 0, c.width, 20}, c.flags | DT_SINGLELINE);
     ASSERT_EQ(l.Lines.size(), 1u) << c.text;
     EXPECT_EQ(Texts(l)[0], c.shown) << c.text;
   }

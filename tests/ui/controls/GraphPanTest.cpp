@@ -77,22 +77,30 @@ TEST(GraphPan, CellTextPlacementTable) {
     TRect rect;
     Cardinal attendu;
   } cases[] = {
-      {"centré trop large", 100, DT_CENTER, {3, 0, 87, 20}, DT_SINGLELINE | DT_NOPREFIX},
-      {"centré juste assez étroit", 87, DT_CENTER, {0, 0, 90, 20}, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX},
+      {"centré trop large", 100, DT_CENTER, {3, 0, 87, 20}, DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX},
+      {"centré juste assez étroit", 87, DT_CENTER, {0, 0, 90, 20},
+       DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX},
       {"centré trop large, à la ligne", 100, DT_CENTER | DT_WORDBREAK, {3, 0, 87, 20},
        DT_CENTER | DT_WORDBREAK | DT_NOPREFIX},
-      {"à gauche trop large", 100, DT_LEFT | DT_VCENTER, {0, 0, 90, 20}, DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX},
+      {"à gauche trop large", 100, DT_LEFT | DT_VCENTER, {0, 0, 90, 20},
+       DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX},
+      {"chemin coupé au milieu", 100, DT_LEFT | DT_PATH_ELLIPSIS, {0, 0, 90, 20},
+       DT_PATH_ELLIPSIS | DT_SINGLELINE | DT_NOPREFIX},
   };
   for (const Case& c : cases) {
     TPlacementTexteCellule p = PlacerTexteDansRect({0, 0, 90, 20}, c.largeur, c.format);
     EXPECT_EQ(p.Rect, c.rect) << c.nom;
     EXPECT_EQ(p.Format, c.attendu) << c.nom;
   }
-  // A centred text 100 pixels wide in a 90-pixel cell starts 3 pixels in.
+  // A centred text 100 pixels wide in a 90-pixel cell starts 3 pixels in
+  // and ends in "..." within the 84 pixels left.
   TPlacementTexteCellule p = PlacerTexteDansRect({0, 0, 90, 20}, 100, DT_CENTER);
   TTextLayout l = LayoutText(kDix, "0123456789", p.Rect, p.Format);
   ASSERT_EQ(l.Lines.size(), 1u);
   EXPECT_EQ(l.Lines[0].X, 3);
+  ASSERT_FALSE(l.Lines[0].Runs.empty());
+  EXPECT_EQ(l.Lines[0].Runs[0].Text.substr(l.Lines[0].Runs[0].Text.size() - 3), "...");
+  EXPECT_LE(l.Lines[0].Width, 84);
   // An ampersand is text, not an accelerator mark.
   p = PlacerTexteDansRect({0, 0, 90, 20}, 30, DT_LEFT);
   l = LayoutText(kDix, "A&B", p.Rect, p.Format);
