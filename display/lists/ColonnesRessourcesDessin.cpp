@@ -136,10 +136,22 @@ void DessinerNomGroupe(TOWKCustomList* liste, Integer, Integer row, TListOWKDraw
 
 // --- titles ---------------------------------------------------------------------------------
 
-void DessinerTitreVisible(TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+namespace {
+
+void DessinerTitreImage(TOWKCustomList* liste, Integer row, const TRect& rect, const char* image) {
   if (row != 0) return;
   Canevas(liste)->FillRect(rect);
-  DessinerImageCentree(ImageColonne("Oeil"), Canevas(liste), rect);
+  DessinerImageCentree(ImageColonne(image), Canevas(liste), rect);
+}
+
+}  // namespace
+
+void DessinerTitreVisible(TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+  DessinerTitreImage(liste, row, rect, "Oeil");
+}
+
+void DessinerTitrePalette(TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+  DessinerTitreImage(liste, row, rect, "PaletteDesCouleurs");
 }
 
 void DessinerTitreProprietaire(TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {

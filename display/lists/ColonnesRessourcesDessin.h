@@ -44,7 +44,10 @@ void PeindreCelluleRessource(TOWKCustomList* liste, TRect& rect, const TCelluleR
 void DessinerNomGroupe(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
 // The access cell of the rooms (protection point and owner initials).
 void DessinerCelluleAcces(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
+// Titles drawn as a picture in the header row: the eye of the visibility
+// columns, the palette of the colour columns.
 void DessinerTitreVisible(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
+void DessinerTitrePalette(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat, TRect& rect);
 void DessinerTitreProprietaire(TOWKCustomList* liste, Integer col, Integer row, TListOWKDrawState etat,
                                TRect& rect);
 // Pick-list rows.

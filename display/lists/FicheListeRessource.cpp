@@ -108,13 +108,13 @@ void TFicheListeRessource::AjouterColonne(const std::string& cle, Integer largeu
   ListeRessources->AjouterColonne(cle, largeur, r.Entete, r.Creation, r.Donnee, r.Edition);
 }
 
-TDessinColonne TFicheListeRessource::DessinTitre(Byte codeCatalogue, const std::string& cle) {
-  return [codeCatalogue, cle](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
+TDessinColonne TFicheListeRessource::DessinTitre(Byte codeCatalogue, const std::string& cle, Integer retrait) {
+  return [codeCatalogue, cle, retrait](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
     if (row != 0) return;
     TCanvas* canevas = liste->Canvas();
     canevas->Font()->SetStyle(TFontStyles{fsBold});
     TRect etroit = rect;
-    etroit.Right -= 10;
+    etroit.Right -= retrait;
     std::string titre;
     TitreColonne(canevas, etroit, codeCatalogue, cle, titre);
     DessinerTexteCellule(canevas, rect, 3, DT_CENTER | DT_VCENTER | DT_SINGLELINE, titre, 2);

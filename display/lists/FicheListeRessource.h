@@ -99,8 +99,9 @@ class TFicheListeRessource : public TFicheListe {
   TPopupMenu* MenuFamillesListe = nullptr;
 
   // The heading of a column in the header row: the catalogue's long title
-  // when it fits in the cell less 10 pixels, else its short one; bold, centred.
-  static TDessinColonne DessinTitre(Byte codeCatalogue, const std::string& cle);
+  // when it fits in the cell less `retrait` pixels (10 in most lists, none
+  // in the subjects'), else its short one; bold, centred.
+  static TDessinColonne DessinTitre(Byte codeCatalogue, const std::string& cle, Integer retrait = 10);
   // A cell of the row's resource showing a text, right-aligned or not.
   static TDessinColonne DessinTexte(std::string (*texte)(), bool droite);
   // The weeks-of-presence column of the "PRESENCE" displays: its title in

@@ -185,11 +185,17 @@ void TFichelisteMatiere::DefinirColonnes() {
   const bool consultation = EnConsultation();
   const bool cfa = ParametresBase() && ParametresBase()->CFA();
   for (const std::string& cle : ColonnesListeMatieres(cfa)) {
-    TDessinColonne entete = TFicheListeRessource::DessinTitre(CatalogueMatieres, cle);
+    // The titles that fit the whole cell; the colour and visibility
+    // columns show a picture instead.
+    TDessinColonne entete = TFicheListeRessource::DessinTitre(CatalogueMatieres, cle, 0);
     if (cle == "ColMatiereFamille")
       entete = [this](TOWKCustomList* liste, Integer, Integer row, TListOWKDrawState, TRect& rect) {
         DessinerTitreFamille(liste, row, rect);
       };
+    else if (cle == "ColMatiereCouleur")
+      entete = DessinerTitrePalette;
+    else if (cle == "ColMatiereVisible")
+      entete = DessinerTitreVisible;
     TDessinColonne donnee = [cle](TOWKCustomList* liste, Integer, Integer, TListOWKDrawState, TRect& rect) {
       if (cle == "ColMatiereCouleur") {
         if (TableMatieres()) {
