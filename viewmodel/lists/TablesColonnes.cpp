@@ -1,5 +1,8 @@
 // Built from the column tables by a one-off transcription; edit by hand only
-// to follow a change of the tables themselves.
+// to follow a change of the tables themselves, or to widen a column whose
+// title or usual content this program's list fonts cannot hold at a width
+// of 800 pixels and more (tests/display/lists/SupColonControlesTest.cpp
+// checks the titles).
 #include "viewmodel/lists/TablesColonnes.h"
 
 #include <initializer_list>
@@ -14,7 +17,7 @@ constexpr TColonneDeTable ColonnesListeMatieres[14] = {
     {"ColMatiereCode", Q_CLE_TRADUCTION("SupConstCode1"), Q_CLE_TRADUCTION("SupConstCode1"), {52, 52, 85, 80, 80, 80, 80}, 30, MarqueAffichee},
     {"ColMatiereLibelle", Q_CLE_TRADUCTION("SupColonLibelleCourt"), Q_CLE_TRADUCTION("SupConstLibellé2"), {120, 130, 150, 170, 170, 170, 170}, 70, MarqueObligatoire | MarqueAffichee},
     {"ColMatiereFamille", Q_CLE_TRADUCTION("SupConstFam.2"), Q_CLE_TRADUCTION("SupConstFamille1"), {75, 75, 85, 105, 105, 105, 105}, 50, MarqueAffichee},
-    {"ColMatiereImprimable", Q_CLE_TRADUCTION("SupColonImpCourt"), Q_CLE_TRADUCTION("SupColonImpLong"), {21, 25, 25, 33, 33, 33, 33}, 33, 0},
+    {"ColMatiereImprimable", Q_CLE_TRADUCTION("SupColonImpCourt"), Q_CLE_TRADUCTION("SupColonImpLong"), {21, 25, 33, 33, 33, 33, 33}, 33, 0},
     {"ColMatiereCoeff", Q_CLE_TRADUCTION("SupConstCoeff.2"), Q_CLE_TRADUCTION("SupConstCoefficient1"), {50, 50, 50, 50, 50, 50, 50}, 50, 0},
     {"ColMatiereMHJ", Q_CLE_TRADUCTION("SupConstMhj3"), Q_CLE_TRADUCTION("SupConstMax_hor._jour4"), {32, 36, 42, 50, 50, 50, 50}, 40, 0},
     {"ColMatiereMHH", Q_CLE_TRADUCTION("SupConstMhh3"), Q_CLE_TRADUCTION("SupColonMHHLong"), {32, 36, 42, 50, 50, 50, 50}, 40, 0},
@@ -36,7 +39,7 @@ constexpr TColonneDeTable ColonnesListeModules[5] = {
 constexpr TColonneDeTable ColonnesListeProfesseurs[65] = {
     {"ColProfBidon", nullptr, nullptr, {40, 40, 40, 40, 40, 40, 40}, 30, MarqueBidon},
     {"ColProfCivilite", Q_CLE_TRADUCTION("SupConstCiv.2"), Q_CLE_TRADUCTION("SupConstCivilité2"), {27, 35, 35, 38, 38, 38, 38}, 30, MarqueAffichee},
-    {"ColProfCode", Q_CLE_TRADUCTION("SupConstCode1"), Q_CLE_TRADUCTION("SupConstCode1"), {50, 60, 70, 80, 80, 80, 80}, 30, MarqueAffichee},
+    {"ColProfCode", Q_CLE_TRADUCTION("SupConstCode1"), Q_CLE_TRADUCTION("SupConstCode1"), {50, 60, 80, 80, 80, 80, 80}, 30, MarqueAffichee},
     {"ColProfNom", Q_CLE_TRADUCTION("SupConstNom1"), Q_CLE_TRADUCTION("SupConstNom1"), {150, 170, 205, 250, 250, 250, 250}, 60, MarqueObligatoire | MarqueAffichee},
     {"ColProfPrenom", Q_CLE_TRADUCTION("SupConstPrénom2"), Q_CLE_TRADUCTION("SupConstPrénom2"), {150, 170, 205, 250, 250, 250, 250}, 60, MarqueAffichee},
     {"ColProfEmail", Q_CLE_TRADUCTION("SupColonEmailCourt"), Q_CLE_TRADUCTION("SupConstAdresse_mail2"), {150, 170, 205, 250, 250, 250, 250}, 60, 0},
@@ -97,7 +100,7 @@ constexpr TColonneDeTable ColonnesListeProfesseurs[65] = {
     {"ColProfProprietaire", Q_CLE_TRADUCTION("SupColonProprioCourt"), Q_CLE_TRADUCTION("SupConstProprioLong"), {50, 50, 50, 50, 50, 50, 50}, 50, 0},
     {"ColProfMatiere", Q_CLE_TRADUCTION("SupColonMatiereCourt"), Q_CLE_TRADUCTION("SupConstMatieres1"), {150, 170, 205, 250, 250, 250, 250}, 60, MarqueAffichee},
     {"ColProfVisible", Q_CLE_TRADUCTION("SupColonVis"), Q_CLE_TRADUCTION("SupColonVisible"), {18, 22, 22, 30, 30, 30, 30}, 20, 0},
-    {"ColProfPubliable", Q_CLE_TRADUCTION("SupColonPubliableCourt"), Q_CLE_TRADUCTION("SupColonPubliableLong"), {18, 22, 22, 30, 30, 30, 30}, 30, 0},
+    {"ColProfPubliable", Q_CLE_TRADUCTION("SupColonPubliableCourt"), Q_CLE_TRADUCTION("SupColonPubliableLong"), {18, 22, 37, 37, 37, 37, 37}, 30, 0},
     {"ColProfIdentifiant", Q_CLE_TRADUCTION("SupColonIdentifiantCourt"), Q_CLE_TRADUCTION("SupConstIdentifiant"), {120, 130, 150, 170, 170, 170, 170}, 70, 0},
 };
 
@@ -124,17 +127,17 @@ constexpr TColonneDeTable ColonnesListeClasses[22] = {
     {"ColClasseEffCalcule", Q_CLE_TRADUCTION("SupColonEffEleveCourt"), Q_CLE_TRADUCTION("SupColonEffEleveLong"), {33, 37, 37, 45, 45, 45, 45}, 40, MarqueAffichee},
     {"ColClasseMHJ", Q_CLE_TRADUCTION("SupConstMhj3"), Q_CLE_TRADUCTION("SupConstMax_hor._jour4"), {33, 37, 37, 45, 45, 45, 45}, 30, 0},
     {"ColClasseMHH", Q_CLE_TRADUCTION("SupConstMhh3"), Q_CLE_TRADUCTION("SupColonMHHLong"), {33, 37, 37, 45, 45, 45, 45}, 30, 0},
-    {"ColClasseOccAnnuel", Q_CLE_TRADUCTION("SupColonOccAnnuelCourt"), Q_CLE_TRADUCTION("SupColonOccAnnuelLong"), {40, 42, 42, 50, 50, 50, 50}, 30, MarqueAffichee},
-    {"ColClasseOccPeriode", Q_CLE_TRADUCTION("SupColonOccPeriodeCourt"), Q_CLE_TRADUCTION("SupConstOcc._période4"), {40, 42, 42, 50, 50, 50, 50}, 30, MarqueAffichee},
+    {"ColClasseOccAnnuel", Q_CLE_TRADUCTION("SupColonOccAnnuelCourt"), Q_CLE_TRADUCTION("SupColonOccAnnuelLong"), {40, 42, 50, 50, 50, 50, 50}, 30, MarqueAffichee},
+    {"ColClasseOccPeriode", Q_CLE_TRADUCTION("SupColonOccPeriodeCourt"), Q_CLE_TRADUCTION("SupConstOcc._période4"), {40, 42, 50, 50, 50, 50, 50}, 30, MarqueAffichee},
     {"ColClasseCalendrier", Q_CLE_TRADUCTION("SupColonCalendrierCourt"), Q_CLE_TRADUCTION("SupConstCalendrier1"), {62, 72, 72, 80, 80, 80, 80}, 40, MarqueAffichee},
-    {"ColClasseHE", Q_CLE_TRADUCTION("SupColonHSCourt"), Q_CLE_TRADUCTION("SupColonHSLong"), {33, 37, 37, 45, 45, 45, 45}, 30, 0},
+    {"ColClasseHE", Q_CLE_TRADUCTION("SupColonHSCourt"), Q_CLE_TRADUCTION("SupColonHSLong"), {33, 37, 52, 52, 52, 52, 52}, 30, 0},
     {"ColClasseNbJoursPresent", Q_CLE_TRADUCTION("SupColonNbJoursPresentCourt"), Q_CLE_TRADUCTION("SupConstNombre_de_jours_de_présence6"), {32, 40, 50, 59, 59, 59, 59}, 40, 0},
     {"ColClassePresents", Q_CLE_TRADUCTION("SupColonPresentsCourt"), Q_CLE_TRADUCTION("SupConstSemaines_de_présence4"), {475, 475, 475, 475, 475, 475, 475}, 475, MarqueObligatoire | MarqueAffichee},
     {"ColClasseLibelleLong", Q_CLE_TRADUCTION("SupColonLibelleLongCourt"), Q_CLE_TRADUCTION("SupConstLibellé_long3"), {270, 270, 300, 490, 490, 490, 490}, 100, 0},
     {"ColClasseProprietaire", Q_CLE_TRADUCTION("SupColonProprioCourt"), Q_CLE_TRADUCTION("SupConstProprioLong"), {50, 50, 50, 50, 50, 50, 50}, 50, 0},
-    {"ColClasseLiensEleve", Q_CLE_TRADUCTION("SupColonLiens"), Q_CLE_TRADUCTION("SupColonLiens"), {33, 37, 37, 45, 45, 45, 45}, 30, 0},
+    {"ColClasseLiensEleve", Q_CLE_TRADUCTION("SupColonLiens"), Q_CLE_TRADUCTION("SupColonLiens"), {33, 37, 40, 45, 45, 45, 45}, 30, 0},
     {"ColClasseVisible", Q_CLE_TRADUCTION("SupColonVis"), Q_CLE_TRADUCTION("SupColonVisible"), {18, 22, 22, 30, 30, 30, 30}, 40, 0},
-    {"ColClassePubliable", Q_CLE_TRADUCTION("SupColonPubliableCourt"), Q_CLE_TRADUCTION("SupColonPubliableLong"), {18, 22, 22, 30, 30, 30, 30}, 40, 0},
+    {"ColClassePubliable", Q_CLE_TRADUCTION("SupColonPubliableCourt"), Q_CLE_TRADUCTION("SupColonPubliableLong"), {18, 22, 37, 37, 37, 37, 37}, 40, 0},
     {"ColClasseIdentifiant", Q_CLE_TRADUCTION("SupColonIdentifiantCourt"), Q_CLE_TRADUCTION("SupConstIdentifiant"), {120, 130, 150, 170, 170, 170, 170}, 70, 0},
 };
 
@@ -144,13 +147,13 @@ constexpr TColonneDeTable ColonnesListeSalles[13] = {
     {"ColSalleNom", Q_CLE_TRADUCTION("SupConstNom"), Q_CLE_TRADUCTION("SupConstNom"), {165, 175, 175, 190, 190, 190, 190}, 140, MarqueObligatoire | MarqueAffichee},
     {"ColSalleSite", Q_CLE_TRADUCTION("SupColonSiteCourt"), Q_CLE_TRADUCTION("SupColonSiteLong"), {75, 80, 80, 95, 95, 95, 95}, 120, 0},
     {"ColSalleLibelleLong", Q_CLE_TRADUCTION("SupColonLibelleLongCourt"), Q_CLE_TRADUCTION("SupConstLibellé_long3"), {205, 215, 215, 250, 250, 250, 250}, 170, 0},
-    {"ColSalleFamille", Q_CLE_TRADUCTION("SupConstFam.2"), Q_CLE_TRADUCTION("SupConstFamille1"), {75, 75, 85, 105, 105, 105, 105}, 50, MarqueAffichee},
-    {"ColSalleEff", Q_CLE_TRADUCTION("SupConstCap.2"), Q_CLE_TRADUCTION("SupConstCapacité2"), {28, 32, 32, 40, 40, 40, 40}, 30, MarqueAffichee},
-    {"ColSalleNb", Q_CLE_TRADUCTION("SupConstNb1"), Q_CLE_TRADUCTION("SupConstNombre1"), {18, 22, 22, 30, 30, 30, 30}, 30, MarqueAffichee},
+    {"ColSalleFamille", Q_CLE_TRADUCTION("SupConstFam.2"), Q_CLE_TRADUCTION("SupConstFamille1"), {75, 75, 105, 105, 105, 105, 105}, 50, MarqueAffichee},
+    {"ColSalleEff", Q_CLE_TRADUCTION("SupConstCap.2"), Q_CLE_TRADUCTION("SupConstCapacité2"), {28, 32, 35, 40, 40, 40, 40}, 30, MarqueAffichee},
+    {"ColSalleNb", Q_CLE_TRADUCTION("SupConstNb1"), Q_CLE_TRADUCTION("SupConstNombre1"), {18, 22, 25, 30, 30, 30, 30}, 30, MarqueAffichee},
     {"ColSalleOcc", Q_CLE_TRADUCTION("SupConstOcc.2"), Q_CLE_TRADUCTION("SupConstOccupation1"), {33, 37, 37, 45, 45, 45, 45}, 30, MarqueAffichee},
-    {"ColSalleAcces", Q_CLE_TRADUCTION("SupConstAccès2"), Q_CLE_TRADUCTION("SupConstAccès2"), {33, 37, 37, 45, 45, 45, 45}, 40, 0},
+    {"ColSalleAcces", Q_CLE_TRADUCTION("SupConstAccès2"), Q_CLE_TRADUCTION("SupConstAccès2"), {33, 37, 46, 46, 46, 46, 46}, 40, 0},
     {"ColSalleVisible", Q_CLE_TRADUCTION("SupColonVis"), Q_CLE_TRADUCTION("SupColonVisible"), {18, 22, 22, 30, 30, 30, 30}, 30, 0},
-    {"ColSallePubliable", Q_CLE_TRADUCTION("SupColonPubliableCourt"), Q_CLE_TRADUCTION("SupColonPubliableLong"), {21, 25, 25, 33, 33, 33, 33}, 40, 0},
+    {"ColSallePubliable", Q_CLE_TRADUCTION("SupColonPubliableCourt"), Q_CLE_TRADUCTION("SupColonPubliableLong"), {21, 25, 37, 37, 37, 37, 37}, 40, 0},
     {"ColSalleIdentifiant", Q_CLE_TRADUCTION("SupColonIdentifiantCourt"), Q_CLE_TRADUCTION("SupConstIdentifiant"), {120, 130, 150, 170, 170, 170, 170}, 70, 0},
 };
 
@@ -181,24 +184,24 @@ constexpr TColonneDeTable ColonnesListeCours[26] = {
     {"ColCoursRegroupement", Q_CLE_TRADUCTION("SupColonEtiquetteRaccourci"), Q_CLE_TRADUCTION("SupColonEtiquette"), {45, 45, 45, 45, 45, 45, 45}, 45, 0},
     {"ColCoursDuree", Q_CLE_TRADUCTION("SupConstDurée2"), Q_CLE_TRADUCTION("SupConstDurée2"), {45, 45, 45, 45, 45, 45, 45}, 45, MarqueObligatoire | MarqueAffichee},
     {"ColCoursDureePlaceeSurPeriode", Q_CLE_TRADUCTION("SupColonDureeSurPeriodeCourt"), Q_CLE_TRADUCTION("SupColonDureeSurPeriodeLong"), {45, 45, 45, 60, 60, 60, 60}, 40, 0},
-    {"ColCoursDureeAnnuelle", Q_CLE_TRADUCTION("SupColonDureeAnnuelleCourt"), Q_CLE_TRADUCTION("SupColonDureeAnuelleLong"), {45, 45, 45, 60, 60, 60, 60}, 40, 0},
+    {"ColCoursDureeAnnuelle", Q_CLE_TRADUCTION("SupColonDureeAnnuelleCourt"), Q_CLE_TRADUCTION("SupColonDureeAnuelleLong"), {45, 45, 46, 60, 60, 60, 60}, 40, 0},
     {"ColCoursPeriode", Q_CLE_TRADUCTION("SupConstDu-au3"), Q_CLE_TRADUCTION("SupConstDu-au3"), {70, 80, 90, 110, 110, 110, 110}, 40, MarqueAffichee},
     {"ColCoursJourHeure", Q_CLE_TRADUCTION("SupConstPlace1"), Q_CLE_TRADUCTION("SupConstPlace1"), {52, 62, 62, 70, 70, 70, 70}, 40, MarqueAffichee},
     {"ColCoursFractionnement", Q_CLE_TRADUCTION("SupConstSp.3"), Q_CLE_TRADUCTION("SupColonMaxHebdoLong"), {34, 34, 34, 34, 34, 34, 34}, 40, MarqueAffichee},
     {"ColCoursMobile", Q_CLE_TRADUCTION("SupConstMb.2"), Q_CLE_TRADUCTION("SupColonMobileLong"), {34, 34, 34, 34, 34, 34, 34}, 40, MarqueAffichee},
-    {"ColCoursEtat", Q_CLE_TRADUCTION("SupConstEtat1"), Q_CLE_TRADUCTION("SupConstEtat1"), {18, 22, 22, 30, 30, 30, 30}, 40, MarqueAffichee},
+    {"ColCoursEtat", Q_CLE_TRADUCTION("SupConstEtat1"), Q_CLE_TRADUCTION("SupConstEtat1"), {18, 22, 24, 30, 30, 30, 30}, 40, MarqueAffichee},
     {"ColCoursTypologie", Q_CLE_TRADUCTION("SupConstType1"), Q_CLE_TRADUCTION("SupConstType1"), {52, 62, 62, 70, 70, 70, 70}, 40, MarqueAffichee},
     {"ColCoursCouleur", Q_CLE_TRADUCTION("SupColonCouleurCourt"), Q_CLE_TRADUCTION("SupConstCouleur1"), {15, 18, 18, 25, 25, 25, 25}, 40, 0},
     {"ColCoursMatiere", Q_CLE_TRADUCTION("SupConstMat.2"), Q_CLE_TRADUCTION("SupConstMatière2"), {75, 85, 85, 100, 100, 100, 100}, 60, MarqueObligatoire | MarqueAffichee},
     {"ColCoursProf", Q_CLE_TRADUCTION("SupConstEns.2"), Q_CLE_TRADUCTION("SupConstEnseignant1"), {95, 105, 105, 120, 120, 120, 120}, 40, MarqueObligatoire | MarqueAffichee},
     {"ColCoursClasse", Q_CLE_TRADUCTION("SupColonClasseCourt"), Q_CLE_TRADUCTION("SupConstDiplome2"), {97, 107, 107, 115, 115, 115, 115}, 60, MarqueAffichee},
-    {"ColCoursSalle", Q_CLE_TRADUCTION("SupConstSalle1"), Q_CLE_TRADUCTION("SupConstSalle1"), {52, 62, 62, 70, 70, 70, 70}, 60, MarqueAffichee},
+    {"ColCoursSalle", Q_CLE_TRADUCTION("SupConstSalle1"), Q_CLE_TRADUCTION("SupConstSalle1"), {52, 62, 70, 70, 70, 70, 70}, 60, MarqueAffichee},
     {"ColCoursSite", Q_CLE_TRADUCTION("SupColonSiteCourt"), Q_CLE_TRADUCTION("SupColonSiteLong"), {75, 80, 80, 95, 95, 95, 95}, 120, 0},
-    {"ColCoursEff", Q_CLE_TRADUCTION("SupColonEffSaisiCourt"), Q_CLE_TRADUCTION("SupColonEffSaisiLong"), {18, 22, 22, 30, 30, 30, 30}, 40, 0},
-    {"ColCoursEffCalcule", Q_CLE_TRADUCTION("SupColonEffCalculeCourt"), Q_CLE_TRADUCTION("SupColonEffCalculeLong"), {18, 22, 22, 30, 30, 30, 30}, 40, 0},
+    {"ColCoursEff", Q_CLE_TRADUCTION("SupColonEffSaisiCourt"), Q_CLE_TRADUCTION("SupColonEffSaisiLong"), {18, 22, 27, 30, 30, 30, 30}, 40, 0},
+    {"ColCoursEffCalcule", Q_CLE_TRADUCTION("SupColonEffCalculeCourt"), Q_CLE_TRADUCTION("SupColonEffCalculeLong"), {18, 22, 39, 39, 39, 39, 39}, 40, 0},
     {"ColCoursPond", Q_CLE_TRADUCTION("SupConstPond.2"), Q_CLE_TRADUCTION("SupConstPondération2"), {50, 56, 56, 68, 68, 68, 68}, 60, 0},
     {"ColCoursPondT2", Q_CLE_TRADUCTION("SupColonPondT2Court"), Q_CLE_TRADUCTION("SupColonPondT2Long"), {50, 56, 56, 68, 68, 68, 68}, 60, 0},
-    {"ColCoursProprietaire", Q_CLE_TRADUCTION("SupConstAccès2"), Q_CLE_TRADUCTION("SupConstAccès2"), {33, 37, 37, 45, 45, 45, 45}, 40, 0},
+    {"ColCoursProprietaire", Q_CLE_TRADUCTION("SupConstAccès2"), Q_CLE_TRADUCTION("SupConstAccès2"), {33, 37, 41, 45, 45, 45, 45}, 40, 0},
     {"ColCoursMemo", Q_CLE_TRADUCTION("SupConstMémo2"), Q_CLE_TRADUCTION("SupConstMémo2"), {180, 180, 180, 200, 200, 200, 200}, 120, 0},
     {"ColCoursDernierModifiant", Q_CLE_TRADUCTION("SupConstMod.2"), Q_CLE_TRADUCTION("SupConstModifiant1"), {33, 37, 37, 45, 45, 45, 45}, 40, 0},
     {"ColCoursDateModif", Q_CLE_TRADUCTION("SupCoursDateModifCourt"), Q_CLE_TRADUCTION("SupCoursDateModifLong"), {95, 105, 105, 120, 120, 120, 120}, 40, 0},

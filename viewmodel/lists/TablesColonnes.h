@@ -16,7 +16,8 @@
 // offered, apprentice centre only or withdrawn without it). Title keys are
 // marked with Q_CLE_TRADUCTION, so the catalogue test checks their French
 // texts. The key order numbers the columns: edit a table only to follow a
-// change of the tables themselves.
+// change of the tables themselves, or to widen a column for this program's
+// fonts (TablesColonnes.cpp says when).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-// The column catalogue on the widgets: a title fitted to the canvas, and the
-// services list's placed columns taking their place in the list control the
-// user rearranged.
+// The column catalogue on the widgets: a title fitted to the canvas, the
+// columns of the main tabs' lists opening wide enough for their titles in
+// the lists' fonts, and the services list's placed columns taking their
+// place in the list control the user rearranged.
 #include "display/lists/SupColonControles.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,14 @@
 
 #include "database/RecordStore.h"
 #include "framework/Traduction.h"
+#include "platform/CodePages.h"
 #include "platform/qt/Canvas.h"
 #include "platform/qt/Forms.h"
 #include "support/HookGuard.h"
+#include "support/TestSupport.h"
 #include "ui/skin/QSSkinListe.h"
 #include "viewmodel/lists/SupColon.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 
@@ -97,6 +101,72 @@ TEST(CatalogueTitres, TheShortTitleWhenTheLongOneDoesNotFit) {
   TitreColonne(&canvas, TRect(10, 0, 9 + largeur, 10), 14, "ColCoursMatiere", titre);
   EXPECT_EQ(titre, "Mat.");
   LibererTableColonnes();
+}
+
+}  // namespace
+
+namespace {
+
+// How a list heads its columns: the size of its font, and the pixels its
+// long titles leave to the cell's edges before the short one is taken.
+struct TTitresListe {
+  Byte Liste;
+  Integer TaillePolice;
+  Integer Retrait;
+};
+
+// The cell width a heading needs, in the list's bold font: a text centred
+// with margins of 3 pixels, not read from its left edge (which takes 3
+// more on each side); a fixed title without margins; a picture alone; the
+// family heading beside its button.
+Integer LargeurTitre(TCanvas& c, const TTitresListe& l, const TColonneDeTable& e, Integer largeur) {
+  const std::string cle = e.Cle;
+  const auto texte = [](const char* cle, bool fixe, std::size_t longueur) {
+    return std::string(fixe ? cle : TraduireCle(cle)).substr(0, longueur);
+  };
+  // The palette is 14 pixels wide, the eye 16.
+  if (cle == "ColMatiereCouleur" || cle == "ColCoursCouleur") return 14 + 2;
+  if (cle.ends_with("Visible")) return 16 + 2;
+  // The family button's panel is 17 pixels wide.
+  if (cle.ends_with("Famille")) return 17 + 2 + c.TextWidth(TraduireCle("SupConstFamille1")) + 4;
+  if (cle == "ColCoursMobile") return c.TextWidth(TraduireCle("SupConstMb.2")) + 3;
+  if (cle == "ColCoursEtat") return c.TextWidth(TraduireCle("SupConstEtat1")) + 3;
+  const std::string court = texte(e.TitreCourt, e.Marques & MarqueTitreCourtFixe, 8);
+  const std::string longue = texte(e.TitreLong, e.Marques & MarqueTitreLongFixe, 21);
+  const std::string titre = c.TextWidth(longue) + l.Retrait <= largeur ? longue : court;
+  return c.TextWidth(titre) + 9;
+}
+
+// Every column a main tab's list shows at first opens, from the window
+// of 800 pixels on, wide enough for the title its list gives it.
+TEST(CatalogueTitres, EveryColumnShownAtFirstOpensWideEnoughForItsTitle) {
+  const auto& francais = testsupport::CatalogueFrancais();
+  // The catalogue's keys are in UTF-8, the program's in its code page.
+  testsupport::HookGuard hooks(TexteDeCleHook, [&francais](const std::string& cle, Integer) {
+    const auto t = francais.find(AnsiToUtf8(cle));
+    return t == francais.end() ? cle : t->second;
+  });
+  const TTitresListe listes[] = {{0, 9, 0}, {4, 9, 10}, {6, 9, 10}, {8, 9, 10}, {10, 9, 10}, {14, 8, 10}};
+  std::vector<std::string> etroites;
+  for (const TTitresListe& l : listes) {
+    TCanvas c;
+    c.Font()->SetName("arial");
+    c.Font()->SetSize(l.TaillePolice);
+    c.Font()->SetStyle(TFontStyles{fsBold});
+    for (const TColonneDeTable& e : TableCleColonnes(l.Liste)) {
+      if (e.Marques & (MarqueBidon | MarqueJamaisProposee | MarqueCFASeulement))
+        continue;
+      for (int pas = 2; pas <= 6; ++pas) {
+        const Integer besoin = LargeurTitre(c, l, e, e.Largeurs[pas]);
+        if (besoin > e.Largeurs[pas])
+          etroites.push_back(std::string(e.Cle) + " step " + std::to_string(pas) + ": " +
+                             std::to_string(e.Largeurs[pas]) + " < " + std::to_string(besoin));
+      }
+    }
+  }
+  std::string liste;
+  for (const std::string& e : etroites) liste += "\n  " + e;
+  EXPECT_TRUE(etroites.empty()) << liste;
 }
 
 }  // namespace
