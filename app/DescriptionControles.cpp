@@ -33,7 +33,8 @@
 namespace {
 
 // Every cell the list shows (fixed rows and columns, then the scrolled
-// ones in view), its text made of what the list drew there.
+// ones in view), its text made of what the list drew there, and whether
+// the list shows it whole.
 void DecrireListe(TControl* c, TElementsInspection& elements) {
   auto* l = static_cast<TOWKCustomList*>(c);
   auto* noms = dynamic_cast<TOWKStringList*>(l);
@@ -54,6 +55,9 @@ void DecrireListe(TControl* c, TElementsInspection& elements) {
       e.Genre = "cellule";
       e.Rect = rect;
       e.Attributs = {{"ligne", IntToStr(r)}, {"colonne", IntToStr(k)}};
+      // Whole in the list's client area (not cut by its edge as it scrolls).
+      if (rect.Width() == l->LargeurColonne(k) && rect.Height() == l->HauteurLigne(r))
+        e.Attributs.emplace_back("entiere", "1");
       if (donnee) e.Attributs.emplace_back("ligne_donnee", IntToStr(l->LigneDonnee(r)));
       if (l->EstLigneCreation(r)) e.Attributs.emplace_back("creation", "1");
       if (r < l->FixedRows() && !l->EstLigneCreation(r)) e.Attributs.emplace_back("titre", "1");

@@ -7,9 +7,11 @@ control or item and its rectangle; the library adds the window's name.
   (b) forms: no shown control is cut by its parent (a group box by its
       client area: nothing of what it holds runs over its frame or its
       caption) or covered by a shown sibling (the rules that allow an
-      overlap are in _chevauchement_voulu), and no caption of a label,
-      box, button or group is cut by the control that draws it
-      (textes_coupes);
+      overlap are in _chevauchement_voulu), no caption of a label, box,
+      button or group is cut by the control that draws it (textes_coupes),
+      and in the lists no cell shown whole has its text cut without a
+      mark, nor a title shortened by a mark rather than by its short title
+      (cellules_coupees);
   (c) popups and dialogs: mapped, whole on the screen, above their owner in
       the window manager's stacking order.
 """
@@ -35,6 +37,7 @@ def verifier_fenetre(parcours, ecran, fenetre, image):
     if fenetre.controle:
         defauts += geometrie(fenetre.controle)
         defauts += textes_coupes(fenetre.controle)
+        defauts += cellules_coupees(fenetre.controle)
     defauts += empilement(parcours, ecran, fenetre)
     return defauts
 
@@ -304,6 +307,55 @@ def textes_coupes(racine):
             if t.get("coupe") and t.get("texte", "").strip():
                 defauts.append("the caption %r of %s %s is cut (drawn at %s)" % (t["texte"], c.chemin(), c.rect,
                                                                             Rect(t["rect"])))
+    return defauts
+
+
+# The mark a cell's text ends with when its cell cannot hold it whole.
+MARQUE_COUPE = "..."
+
+
+def _cadre(c):
+    """The frame a list stands in (its nearest parent of a TFiche class),
+    else the list's path."""
+    p = c.parent
+    while p is not None and not p.classe.startswith("TFiche"):
+        p = p.parent
+    return p.classe if p is not None else c.chemin()
+
+
+def cellules_coupees(racine):
+    """In each list shown, the cells it shows whole inside the part of it
+    its parents leave visible (a cell at the list's edge or half scrolled
+    out is cut by the scrolling, on purpose):
+    - a text the cell drew that its clipping cut: a cut text must end with
+      MARQUE_COUPE, written whole;
+    - a title that ends with the mark: a title too wide for its cell gives
+      way to its short title, and a column opens wide enough for it."""
+    defauts = []
+    for c in racine.tous():
+        if not c.affiche or not c.textes:
+            continue
+        cellules = [e for e in c.elements if e.genre == "cellule" and e.attributs.get("entiere") == "1"
+                    and c.rect_visible.contient(e.rect, TOLERANCE)]
+        if not cellules:
+            continue
+        for t in c.textes:
+            texte = t.get("texte", "").strip()
+            if not texte:
+                continue
+            r = Rect(t["rect"])
+            centre = Rect((r.centre[0], r.centre[1], 1, 1))
+            cellule = next((e for e in cellules if e.rect.contient(centre)), None)
+            if cellule is None:
+                continue
+            quoi = "title" if cellule.attributs.get("titre") == "1" else "cell"
+            nom = "%s of the list of %s, column %s" % (quoi, _cadre(c), cellule.attributs.get("nom_colonne")
+                                                       or cellule.attributs.get("colonne"))
+            if t.get("coupe"):
+                defauts.append("the %s %s cuts its text %r without a mark (drawn at %s)" % (nom, cellule.rect,
+                                                                                        t["texte"], r))
+            elif quoi == "title" and texte.endswith(MARQUE_COUPE):
+                defauts.append("the %s %s is too narrow for its title: %r" % (nom, cellule.rect, t["texte"]))
     return defauts
 
 
