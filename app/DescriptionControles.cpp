@@ -29,12 +29,29 @@
 #include "viewmodel/lists/CellulesCours.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "viewmodel/lists/ArbreAffichage.h"
+#include "viewmodel/lists/SupColon.h"
+#include "viewmodel/lists/TablesColonnes.h"
 
 namespace {
 
+// The catalogue's long and short titles of a column of a screen list (its
+// key is that list's alone), added to its title cell.
+void AjouterTitresCatalogue(const std::string& cle, std::vector<std::pair<std::string, std::string>>& attributs) {
+  if (cle.empty() || !TableColonnes) return;
+  TGardeColonne garde;
+  for (Byte liste = 0; liste < NombreListesColonnes; liste += 2)
+    if (TrouverColonne(liste, cle)) {
+      attributs.emplace_back("titre_long", TitreLongColonne());
+      attributs.emplace_back("titre_court", TitreCourtColonne());
+      attributs.emplace_back("liste_catalogue", IntToStr(liste));
+      return;
+    }
+}
+
 // Every cell the list shows (fixed rows and columns, then the scrolled
 // ones in view), its text made of what the list drew there, and whether
-// the list shows it whole.
+// the list shows it whole; a title cell of a column of the catalogue also
+// tells the column's long and short titles and its catalogue list.
 void DecrireListe(TControl* c, TElementsInspection& elements) {
   auto* l = static_cast<TOWKCustomList*>(c);
   auto* noms = dynamic_cast<TOWKStringList*>(l);
@@ -62,6 +79,7 @@ void DecrireListe(TControl* c, TElementsInspection& elements) {
       if (l->EstLigneCreation(r)) e.Attributs.emplace_back("creation", "1");
       if (r < l->FixedRows() && !l->EstLigneCreation(r)) e.Attributs.emplace_back("titre", "1");
       if (noms) e.Attributs.emplace_back("nom_colonne", noms->NomColonneAffichee(k + 1));
+      if (noms && r == 0) AjouterTitresCatalogue(noms->NomColonneAffichee(k + 1), e.Attributs);
       if (r == l->Row() && k == l->Col()) e.Attributs.emplace_back("courante", "1");
       e.Selectionne = donnee && l->LigneEstSelectionnee(l->LigneDonnee(r));
       elements.push_back(std::move(e));

@@ -11,7 +11,8 @@
 // subject's code and name, the names of their resources by kind), the
 // students (name, first name, sex: 0 male, 1 female), the hour labels of
 // the day's places and, from the supervisor's settings file, the tab and
-// display the base opens on and the shown columns of each list of the
+// display the base opens on, what it extracts (subjects, courses, the
+// resources of each kind) and the shown columns of each list of the
 // screen in their order (by the column catalogue's list number: 0
 // subjects, 4 teachers, 6 groups, 8 classes, 10 rooms, 12 students, 14
 // courses).
@@ -43,6 +44,7 @@
 #include "data/resources/SupOuverture.h"
 #include "data/resources/SupParametres.h"
 #include "data/resources/SupParametresPreferences.h"
+#include "data/resources/SupRelationsRessources.h"
 #include "data/resources/SupRessource.h"
 #include "database/RecordStore.h"
 #include "framework/Resultat.h"
@@ -108,6 +110,26 @@ std::string ColonnesAffichees() {
     j += "]";
   }
   return j;
+}
+
+// How many records the settings extract: the subjects, the resources by
+// kind (their own lines) and the courses.
+std::string JsonExtraits() {
+  Integer matieres = 0, cours = 0;
+  std::map<std::string, Integer> ressources;
+  for (Cardinal m = 1; m <= XiNombreFiches(TableMatieres()); ++m)
+    if (XiLire(TableMatieres(), m) && TableMatieres()->Extraite) ++matieres;
+  for (Cardinal r = 1; RelationsRessources() && r <= XiNombreFiches(RelationsRessources()); ++r)
+    if (XiLire(RelationsRessources(), r) && RelationsRessources()->Extraction &&
+        RelationsRessources()->Ressource1 == RelationsRessources()->Ressource2)
+      ++ressources[NomGenre(RelationsRessources()->Genre1)];
+  PourChaqueCours([&cours] {
+    cours += TableCours()->Extrait != 0;
+    return false;
+  });
+  std::string j = "{\"matieres\": " + std::to_string(matieres) + ", \"cours\": " + std::to_string(cours);
+  for (const auto& [genre, n] : ressources) j += ", \"" + genre + "\": " + std::to_string(n);
+  return j + "}";
 }
 
 void EcrireJson(TNetBase* base) {
@@ -206,7 +228,7 @@ void EcrireJson(TNetBase* base) {
     j += (i ? ", " : "") + Json(BlocPreferencesBase.LibellesDebut[i].Texte);
   j += "], \"places_par_jour\": " + std::to_string(parJour);
   // The supervisor's settings file of the base: the tab and display it
-  // opens on, the lists' columns.
+  // opens on, what it extracts, the lists' columns.
   CodeUtilisateurConnecte = "SPR";
   // The blocks the program writes ahead of the tab and display, read by
   // their own readers (a counted block skipped as a sized one would shift
@@ -219,7 +241,8 @@ void EcrireJson(TNetBase* base) {
   LireReglagesUtilisateur(base);
   const TValeursParametresUtilisateur& reglages = ParametresUtilisateur()->Valeurs();
   j += ", \"reglages\": {\"onglet\": " + Json(reglages.OngletPrincipal) +
-       ", \"affichage\": " + Json(reglages.AffichagePrincipal) + ", \"colonnes\": {" + ColonnesAffichees() + "}}}\n";
+       ", \"affichage\": " + Json(reglages.AffichagePrincipal) + ", \"extraits\": " + JsonExtraits() +
+       ", \"colonnes\": {" + ColonnesAffichees() + "}}}\n";
   std::fputs(j.c_str(), stdout);
 }
 

@@ -46,6 +46,7 @@ struct TTexteDessine {
   QString Texte;
   QRect Rect;  // in the widget's coordinates, what the clipping let show
   bool Coupe = false;  // the clipping hid part of the text
+  bool CoupeLargeur = false;  // ... of its width (not only of its line's height)
 };
 struct TTextesWidget {
   QPointer<QWidget> Widget;
@@ -130,6 +131,7 @@ QJsonArray TextesJson(QWidget* w) {
     QRect r = t.Rect.translated(o);
     QJsonObject j{{"texte", t.Texte}, {"rect", JRect(r)}};
     if (t.Coupe) j["coupe"] = true;
+    if (t.CoupeLargeur) j["coupe_largeur"] = true;
     a.append(j);
   }
   return a;
@@ -476,5 +478,5 @@ void InspectionNoterTexte(const QImage* cible, const QPainter& p, const QRect& l
   QRect r = entier;
   if (p.hasClipping()) r &= p.transform().mapRect(p.clipBoundingRect()).toAlignedRect();
   if (r.isEmpty()) return;
-  textesPeints->push_back({AnsiToQ(texte), r, r != entier});
+  textesPeints->push_back({AnsiToQ(texte), r, r != entier, r.width() < entier.width()});
 }

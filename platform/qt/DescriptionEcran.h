@@ -11,8 +11,9 @@
 // a password entry's text as its mask),
 // the items of the menus that are open and of the menu bars, the texts each
 // self-painted control drew at its last painting (marked "coupe" when its
-// clipping hid part of one), the text a native entry field shows (a
-// password entry's as the widget masks it), and the elements that
+// clipping hid part of one, "coupe_largeur" when part of its width), the
+// text a native entry field shows (a password entry's as the widget masks
+// it), and the elements that
 // self-drawn controls describe (rows and cells of a list, tabs, course
 // blocks...). Without the variable nothing of this exists: no socket, no
 // recording of texts.

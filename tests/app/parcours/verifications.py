@@ -9,9 +9,10 @@ control or item and its rectangle; the library adds the window's name.
       caption) or covered by a shown sibling (the rules that allow an
       overlap are in _chevauchement_voulu), no caption of a label, box,
       button or group is cut by the control that draws it (textes_coupes),
-      and in the lists no cell shown whole has its text cut without a
-      mark, nor a title shortened by a mark rather than by its short title
-      (cellules_coupees);
+      in the main window's lists no cell shown whole has its text cut
+      without a mark, nor a title shortened by a mark rather than by its
+      short title (cellules_coupees), and no course block of a grid shown
+      whole has a line cut without a mark (blocs_coupes);
   (c) popups and dialogs: mapped, whole on the screen, above their owner in
       the window manager's stacking order.
 """
@@ -37,7 +38,9 @@ def verifier_fenetre(parcours, ecran, fenetre, image):
     if fenetre.controle:
         defauts += geometrie(fenetre.controle)
         defauts += textes_coupes(fenetre.controle)
-        defauts += cellules_coupees(fenetre.controle)
+        if "TEcranPrincipal" in fenetre.classes:
+            defauts += cellules_coupees(fenetre.controle)
+        defauts += blocs_coupes(fenetre.controle)
     defauts += empilement(parcours, ecran, fenetre)
     return defauts
 
@@ -356,6 +359,21 @@ def cellules_coupees(racine):
                                                                                         t["texte"], r))
             elif quoi == "title" and texte.endswith(MARQUE_COUPE):
                 defauts.append("the %s %s is too narrow for its title: %r" % (nom, cellule.rect, t["texte"]))
+    return defauts
+
+
+def blocs_coupes(racine):
+    """Each course block of a grid that its grid shows whole: a line of
+    text it cut across (a line too wide for the block ends with
+    MARQUE_COUPE; a line's glyphs may overrun the height of its band)."""
+    defauts = []
+    for c in racine.tous():
+        if not c.affiche or not c.classe.startswith("TBlocShape") or not c.rect_visible.contient(c.rect, TOLERANCE):
+            continue
+        for t in c.textes:
+            if t.get("coupe_largeur") and t.get("texte", "").strip():
+                defauts.append("the course block %s %s cuts its line %r without a mark (drawn at %s)"
+                               % (c.chemin(), c.rect, t["texte"], Rect(t["rect"])))
     return defauts
 
 
