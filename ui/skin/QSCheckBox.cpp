@@ -143,12 +143,22 @@ void TQSCustomCBRB::MouseUp(TMouseButton button, TShiftState shift, Integer x, I
   Repeindre();
 }
 
+void TQSCustomCBRB::WMKeyDown(TMessage& m) {
+  TComponentRef self = Ref();
+  TCustomControl::WMKeyDown(m);
+  if (!self) return;
+  const Word key = Word(m.WParam & 0xFFFF);
+  toucheEnfoncee_ = key == VK_SPACE || key == VK_RETURN ? key : 0;
+}
+
 void TQSCustomCBRB::WMKeyUp(TMessage& m) {
   TComponentRef self = Ref();
   TCustomControl::WMKeyUp(m);
   if (!self) return;
   Word key = Word(m.WParam & 0xFFFF);
-  if (ClicParClavier() && (key == VK_SPACE || key == VK_RETURN) && Focused() && Enabled()) {
+  const bool enfoncee = key == toucheEnfoncee_;
+  toucheEnfoncee_ = 0;
+  if (enfoncee && ClicParClavier() && (key == VK_SPACE || key == VK_RETURN) && Focused() && Enabled()) {
     Repeindre();
     Click();
   }

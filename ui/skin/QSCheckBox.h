@@ -4,7 +4,7 @@
 // Checked / State pair, the colours, the pressed state, the keys and the
 // auto-size; its descendants say what a click does (ActionClic), what a
 // change runs (ApresChangement) and whether Space and Enter click
-// (ClicParClavier). OnClick runs on every change of Checked or State, from the
+// (ClicParClavier: pressed and released on the focused box). OnClick runs on every change of Checked or State, from the
 // user or from code, except while loading and through
 // SetCheckedSansNotification. Double clicks are two clicks. Qt-free.
 //
@@ -82,6 +82,7 @@ class TQSCustomCBRB : public TCustomControl {
   void Loaded() override;
   void MouseDown(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
   void MouseUp(TMouseButton button, TShiftState shift, Integer x, Integer y) override;
+  void WMKeyDown(TMessage& m) override;
   void WMKeyUp(TMessage& m) override;
   void CMDialogChar(TMessage& m) override;
   void CMTextChanged(TMessage& m) override;
@@ -103,6 +104,9 @@ class TQSCustomCBRB : public TCustomControl {
   TCheckBoxState state_ = cbUnchecked;
   bool autoSize_ = true, wordWrap_ = false, allowGrayed_ = false, transparent_ = false;
   bool enCreation_ = true, boutonEnfonce_ = false;
+  // The Space or Enter key that went down on the box (0: none): only its
+  // release clicks, not that of a key pressed in the window closed before.
+  Word toucheEnfoncee_ = 0;
   TColor couleurCoche_, couleurCadre_, couleurFondcadre_, couleurInactive_, couleurClick_;
 };
 

@@ -120,14 +120,24 @@ TEST_F(Fiche, WhatRunsOnClick) {
   EXPECT_EQ(clics, 5);
 }
 
+// Pressed and released on the focused box; the release of a key pressed
+// in the window closed before (Enter in a file dialog) changes nothing.
 TEST_F(Fiche, SpaceAndEnterClickAFocusedBox) {
   fiche.Show();
   c->SetFocus();
+  c->Perform(WM_KEYDOWN, VK_SPACE, 0);
   c->Perform(WM_KEYUP, VK_SPACE, 0);
   EXPECT_TRUE(c->Checked());
+  c->Perform(WM_KEYDOWN, VK_RETURN, 0);
   c->Perform(WM_KEYUP, VK_RETURN, 0);
   EXPECT_FALSE(c->Checked());
+  c->Perform(WM_KEYDOWN, 'A', 0);
   c->Perform(WM_KEYUP, 'A', 0);
+  EXPECT_EQ(clics, 2);
+  c->Perform(WM_KEYUP, VK_RETURN, 0);
+  c->Perform(WM_KEYDOWN, VK_SPACE, 0);
+  c->Perform(WM_KEYUP, VK_RETURN, 0);
+  EXPECT_FALSE(c->Checked());
   EXPECT_EQ(clics, 2);
   c->SetCaption("&Tout");
   EXPECT_EQ(c->Perform(CM_DIALOGCHAR, 'T', 0), 1);
