@@ -601,6 +601,18 @@ class Parcours:
                            stdout=subprocess.DEVNULL, timeout=600 * self.lent)
         self.base = os.path.join(cible, "Exemple.SMP")
 
+    def retirer_reglages(self):
+        """The supervisor's settings file removed from beside the sample's
+        copy, as a base received without them comes; then the base as the
+        data layer reads it without them (base_initiale)."""
+        self.etape = "settings removed"
+        reglages = os.path.join(os.path.dirname(self.base), "Exemple.SPR")
+        if not os.path.exists(reglages):
+            raise EchecParcours("the sample base has no settings of SPR to remove")
+        os.remove(reglages)
+        self.base_initiale = self.lire_base()
+        return reglages
+
     def lancer_programme(self, arguments=None):
         """The program as scripts/run.sh starts it, on the base unless other
         arguments are given."""

@@ -6,8 +6,6 @@ rectangle: the width that shows them is the program's own, not a setting
 the sample carries. Every course extracted (Ctrl+T), each row in view
 shows its subject, teachers, classes and rooms. Then Fichier > Quitter."""
 
-import os
-
 import parcours
 from parcours_liste_cours import CADRE, liste_dessinee, titres, titres_dans_la_liste
 
@@ -16,11 +14,7 @@ def parcours_liste_cours_autre_base():
     with parcours.Parcours("liste_cours_autre_base") as p:
         p.demarrer_affichage()
         p.preparer_base()
-        reglages = os.path.join(os.path.dirname(p.base), "Exemple.SPR")
-        if not os.path.exists(reglages):
-            raise parcours.EchecParcours("the sample base has no settings of SPR to remove")
-        os.remove(reglages)
-        p.base_initiale = p.lire_base()
+        p.retirer_reglages()
         p.lancer_programme()
         p.connecter()
 

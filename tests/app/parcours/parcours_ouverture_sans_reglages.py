@@ -101,11 +101,8 @@ def parcours_ouverture_sans_reglages():
     with parcours.Parcours("ouverture_sans_reglages") as p:
         p.demarrer_affichage()
         p.preparer_base()
-        reglages = os.path.join(os.path.dirname(p.base), "Exemple.SPR")
-        if not os.path.exists(reglages):
-            raise parcours.EchecParcours("the sample base has no settings of SPR to remove")
-        os.remove(reglages)
-        avant = p.base_initiale = p.lire_base()
+        reglages = p.retirer_reglages()
+        avant = p.base_initiale
         p.lancer_programme()
         p.connecter()
 

@@ -61,6 +61,17 @@ class CatalogueEssai : public ICatalogueColonnes {
   }
 };
 
+// The code column alone, 50, 60 and 70 pixels wide at the first three steps.
+CatalogueEssai CatalogueDuCode() {
+  CatalogueEssai catalogue;
+  TEntreeColonne entree;
+  entree.Genre = CodeEssai;
+  entree.Cle = "ColCode";
+  entree.Largeurs = {50, 60, 70};
+  catalogue.entrees["ColCode"] = entree;
+  return catalogue;
+}
+
 // Four rooms 10, 20, 30, 40 in that order; criteria 1 code, 2 capacity, 3 name.
 class FicheEssai : public TFicheListe {
  public:
@@ -321,12 +332,7 @@ TEST_F(FicheListeTest, TheInformationLineCountsTheShownElementsAgainstTheKind) {
 }
 
 TEST_F(FicheListeTest, AResizeWithoutItsDataChangesNothingInTheCatalogue) {
-  CatalogueEssai catalogue;
-  TEntreeColonne entree;
-  entree.Genre = CodeEssai;
-  entree.Cle = "ColCode";
-  entree.Largeurs = {50, 60, 70};
-  catalogue.entrees["ColCode"] = entree;
+  CatalogueEssai catalogue = CatalogueDuCode();
   CatalogueColonnes = &catalogue;
   IndexPasLargeur = 1;
   FicheEssai* f = Creer();
@@ -430,12 +436,7 @@ TEST_F(ColonnesDeplaceesTest, TheListsWhoseColumnsMoveKeepTheOrderTheUserMade) {
 // widths even before the step is published for the rest of the program
 // (the first layout of a display in a wider window than the last one).
 TEST_F(FicheListeTest, ColumnsOpenWithTheWidthsOfTheStepGiven) {
-  CatalogueEssai catalogue;
-  TEntreeColonne entree;
-  entree.Genre = CodeEssai;
-  entree.Cle = "ColCode";
-  entree.Largeurs = {50, 60, 70};
-  catalogue.entrees["ColCode"] = entree;
+  CatalogueEssai catalogue = CatalogueDuCode();
   CatalogueColonnes = &catalogue;
   IndexPasLargeur = 0;
   FicheEssai* f = Creer();
