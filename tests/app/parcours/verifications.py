@@ -330,8 +330,9 @@ def cellules_coupees(racine):
     """In each list shown, the cells it shows whole inside the part of it
     its parents leave visible (a cell at the list's edge or half scrolled
     out is cut by the scrolling, on purpose):
-    - a text the cell drew that its clipping cut: a cut text must end with
-      MARQUE_COUPE, written whole;
+    - a text the cell drew that its clipping cut across: a cut text must
+      end with MARQUE_COUPE, written whole (a line's glyphs may overrun
+      the height the cell's margins leave them);
     - a title that ends with the mark: a title too wide for its cell gives
       way to its short title, and a column opens wide enough for it."""
     defauts = []
@@ -354,7 +355,7 @@ def cellules_coupees(racine):
             quoi = "title" if cellule.attributs.get("titre") == "1" else "cell"
             nom = "%s of the list of %s, column %s" % (quoi, _cadre(c), cellule.attributs.get("nom_colonne")
                                                        or cellule.attributs.get("colonne"))
-            if t.get("coupe"):
+            if t.get("coupe_largeur"):
                 defauts.append("the %s %s cuts its text %r without a mark (drawn at %s)" % (nom, cellule.rect,
                                                                                         t["texte"], r))
             elif quoi == "title" and texte.endswith(MARQUE_COUPE):
