@@ -311,8 +311,13 @@ std::map<QMenu*, std::shared_ptr<BuildContext>>& DropDownContexts() {
   return *m;
 }
 
-// Fills a drop-down from the item's sub-items, as they are now.
+// Fills a drop-down from the item's sub-items, as they are now. The
+// sub-menus of its last filling go with it (one still shown is closed).
 void FillDropDown(QMenu* menu, TMenuItem* top, TMainMenu* owner) {
+  for (QMenu* sub : menu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+    sub->hide();
+    sub->deleteLater();
+  }
   menu->clear();
   auto ctx = std::make_shared<BuildContext>(
       BuildContext{owner, owner->Images, menu, nullptr, {}, owner->DropDownBrush, ClickLater});
@@ -336,6 +341,14 @@ class QtMenuBar : public QMenuBar {
   explicit QtMenuBar(QWidget* parent);
   std::map<QAction*, TMenuItem*> Drawn;  // the owner-drawn items
   std::map<QString, QSize> Sizes;        // their sizes, by the action's text
+  // What each item of the bar was given, kept from one update to the next:
+  // its action, and its drop-down when it has sub-items.
+  struct Entry {
+    TComponentRef Item;
+    QAction* Action = nullptr;
+    QMenu* DropDown = nullptr;
+  };
+  std::map<TMenuItem*, Entry> Entries;
 
  protected:
   void paintEvent(QPaintEvent* e) override {
@@ -380,6 +393,46 @@ QtMenuBar::QtMenuBar(QWidget* parent) : QMenuBar(parent) {
 
 }  // namespace
 
+namespace {
+
+// A drop-down for a bar item, filled each time it opens.
+QMenu* NewDropDown(QtMenuBar* bar, TMenuItem* top, TMainMenu* menu) {
+  auto* drop = new QMenu(bar);
+  SetMenuLook(drop, menu, menu->DropDownBrush);
+  QObject::connect(drop, &QObject::destroyed, [drop] { DropDownContexts().erase(drop); });
+  TComponentRef topRef = top->Ref(), guard = menu->Ref();
+  QObject::connect(drop, &QMenu::aboutToShow, drop, [drop, top, topRef, menu, guard] {
+    if (!topRef || !guard) return;
+    // The bar item's own click comes first: it may change the sub-items.
+    try {
+      if (top->OnClick) top->OnClick(top);
+    } catch (const std::exception& e) {
+      Application->HandleException(top, e);
+    }
+    if (!topRef || !guard) return;
+    menu->UpdateLook();
+    SetMenuBrush(drop, menu->DropDownBrush);
+    FillDropDown(drop, top, menu);
+    ShapeMenu(drop, menu);
+  });
+  return drop;
+}
+
+QAction* NewBarAction(QtMenuBar* bar, TMenuItem* top) {
+  auto* a = new QAction(bar);
+  TComponentRef topRef = top->Ref();
+  QObject::connect(a, &QAction::triggered, bar, [top, topRef] {
+    if (topRef) ClickLater(top);
+  });
+  return a;
+}
+
+}  // namespace
+
+// The bar keeps the action and the drop-down of each item from one update
+// to the next: a drop-down open while its items change (the commands' states
+// follow every change a moment later) is filled again where it is, and the
+// bar stays on it.
 QMenuBar* QtUpdateMenuBar(QMenuBar* oldBar, TMainMenu* menu, QWidget* parent) {
   if (!menu || menu->VisibleBarItems() == 0) {
     delete oldBar;
@@ -392,9 +445,6 @@ QMenuBar* QtUpdateMenuBar(QMenuBar* oldBar, TMainMenu* menu, QWidget* parent) {
     bar = new QtMenuBar(parent);
     bar->setNativeMenuBar(false);
   }
-  bar->clear();
-  bar->Drawn.clear();
-  bar->Sizes.clear();
   {
     QPalette pal = parent ? parent->palette() : bar->palette();
     if (menu->BarBrush != clNone)
@@ -402,46 +452,84 @@ QMenuBar* QtUpdateMenuBar(QMenuBar* oldBar, TMainMenu* menu, QWidget* parent) {
     bar->setPalette(pal);
     bar->setAutoFillBackground(menu->BarBrush != clNone);
   }
-  TComponentRef guard = menu->Ref();
   TMenuItem* root = menu->Items();
+  // The sizes first: a change of an action lays the bar out again at once.
+  std::map<QString, QSize> sizes;
+  for (Integer i = 0; i < root->Count(); ++i)
+    if (TMenuItem* top = root->Items(i); top->Visible && top->IsOwnerDrawn(menu))
+      sizes[AnsiToQ(top->Caption)] = MeasureItem(top);
+  std::map<TMenuItem*, QtMenuBar::Entry> previous;
+  previous.swap(bar->Entries);
+  bar->Drawn.clear();
+  const bool resized = sizes != bar->Sizes;
+  bar->Sizes = sizes;
+  QList<QAction*> actions;
+  std::vector<std::pair<QMenu*, TMenuItem*>> shown;
   for (Integer i = 0; i < root->Count(); ++i) {
     TMenuItem* top = root->Items(i);
     if (!top->Visible) continue;
-    TComponentRef topRef = top->Ref();
-    const bool drawn = top->IsOwnerDrawn(menu);
-    // The size first: adding an item lays the bar out again at once, and
-    // nothing lays it out after the last one.
-    const QString texte = AnsiToQ(top->Caption);
-    if (drawn) bar->Sizes[texte] = MeasureItem(top);
-    if (top->Count() == 0) {
-      QAction* a = bar->addAction(texte);
-      if (drawn) bar->Drawn[a] = top;
-      a->setEnabled(top->Enabled);
-      QObject::connect(a, &QAction::triggered, bar, [top, topRef] {
-        if (topRef) ClickLater(top);
-      });
-      continue;
-    }
-    QMenu* drop = bar->addMenu(texte);
-    drop->setEnabled(top->Enabled);
-    if (drawn) bar->Drawn[drop->menuAction()] = top;
-    SetMenuLook(drop, menu, menu->DropDownBrush);
-    QObject::connect(drop, &QObject::destroyed, [drop] { DropDownContexts().erase(drop); });
-    QObject::connect(drop, &QMenu::aboutToShow, drop, [drop, top, topRef, menu, guard] {
-      if (!topRef || !guard) return;
-      // The bar item's own click comes first: it may change the sub-items.
-      try {
-        if (top->OnClick) top->OnClick(top);
-      } catch (const std::exception& e) {
-        Application->HandleException(top, e);
+    QtMenuBar::Entry entry;
+    auto old = previous.find(top);
+    if (old != previous.end() && old->second.Item.Get() == top && (old->second.DropDown != nullptr) == (top->Count() > 0)) {
+      entry = old->second;
+      previous.erase(old);
+    } else {
+      entry.Item = TComponentRef(top);
+      if (top->Count() > 0) {
+        entry.DropDown = NewDropDown(bar, top, menu);
+        entry.Action = entry.DropDown->menuAction();
+      } else {
+        entry.Action = NewBarAction(bar, top);
       }
-      if (!topRef || !guard) return;
-      menu->UpdateLook();
-      SetMenuBrush(drop, menu->DropDownBrush);
-      FillDropDown(drop, top, menu);
-      ShapeMenu(drop, menu);
-    });
+    }
+    const QString texte = AnsiToQ(top->Caption);
+    if (QMenu* drop = entry.DropDown) {
+      drop->setTitle(texte);
+      drop->setEnabled(top->Enabled);
+      // Its window's flags are changed only while it is hidden (a change
+      // would hide it).
+      if (drop->isVisible()) {
+        SetMenuBrush(drop, menu->DropDownBrush);
+        shown.emplace_back(drop, top);
+      } else {
+        SetMenuLook(drop, menu, menu->DropDownBrush);
+      }
+    } else {
+      entry.Action->setText(texte);
+      entry.Action->setEnabled(top->Enabled);
+    }
+    if (top->IsOwnerDrawn(menu)) bar->Drawn[entry.Action] = top;
+    actions.push_back(entry.Action);
+    bar->Entries[top] = entry;
   }
+  if (resized || bar->actions() != actions) {
+    for (QAction* a : bar->actions()) bar->removeAction(a);
+    bar->addActions(actions);
+  }
+  // Items gone from the bar take their action and drop-down with them.
+  for (auto& [item, entry] : previous) {
+    if (entry.DropDown) {
+      entry.DropDown->hide();
+      entry.DropDown->deleteLater();
+    } else {
+      entry.Action->deleteLater();
+    }
+  }
+  for (auto& [drop, top] : shown) {
+    // The item under the keyboard's highlight keeps it.
+    TMenuItem* actif = nullptr;
+    auto ctx = DropDownContexts().find(drop);
+    if (QAction* a = drop->activeAction(); a && ctx != DropDownContexts().end()) {
+      auto it = ctx->second->Map.find(a);
+      if (it != ctx->second->Map.end() && it->second->Count() == 0) actif = it->second;
+    }
+    FillDropDown(drop, top, menu);
+    ShapeMenu(drop, menu);
+    if (actif)
+      for (auto& [a, item] : DropDownContexts()[drop]->Map)
+        if (item == actif && a->isEnabled()) drop->setActiveAction(a);
+  }
+  bar->update();
   bar->show();
   return bar;
 }

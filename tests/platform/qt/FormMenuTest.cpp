@@ -293,3 +293,84 @@ TEST(FormMenu, OwnerDrawnItemsWithASubMenuAreDrawnByTheProgram) {
     f->Free();
   }
 }
+
+namespace {
+
+std::vector<QMenu*> OpenMenus() {
+  std::vector<QMenu*> menus;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menus.push_back(m);
+  return menus;
+}
+
+}  // namespace
+
+// A drop-down open when its items change (the commands' states follow a
+// login or a selection a moment later) shows them as they are now, where it
+// is, still the bar's; an item gone from the bar takes its open drop-down
+// with it. The bar keeps one drop-down per item across its updates.
+TEST(FormMenu, AnOpenDropDownFollowsItsItemsChanges) {
+  TForm* f = NewForm<TForm>();
+  f->SetBounds(0, 0, 300, 200);
+  auto* menu = new TMainMenu(f);
+  std::vector<std::string> log;
+  TMenuItem* file = NewItem("&Fichier", 0, false, true, nullptr);
+  file->Add(NewItem("&Ouvrir", 0, false, true, nullptr));
+  TMenuItem* archiver = NewItem("&Archiver", 0, false, false, [&](TObject*) { log.push_back("Archiver"); });
+  TMenuItem* copier = NewItem("&Copier", 0, false, true, nullptr);
+  copier->Visible = false;
+  file->Add(archiver);
+  file->Add(copier);
+  TMenuItem* web = NewItem("&Internet", 0, false, true, nullptr);
+  web->Add(NewItem("&Messagerie", 0, false, true, nullptr));
+  menu->Items()->Add(file);
+  menu->Items()->Add(web);
+  f->SetMenu(menu);
+  f->Show();
+  QMenuBar* bar = BarOf(f);
+  ASSERT_NE(bar, nullptr);
+  QMenu* drop = bar->actions()[0]->menu();
+  ASSERT_NE(drop, nullptr);
+  drop->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+  Application->ProcessMessages();
+  ASSERT_EQ(drop->actions().size(), 2);
+  EXPECT_FALSE(drop->actions()[1]->isEnabled());
+  drop->setActiveAction(drop->actions()[0]);
+
+  archiver->Enabled = true;
+  copier->Visible = true;
+  file->Caption = "&Fichiers";
+  web->Visible = false;
+  menu->Changed();
+  Application->ProcessMessages();
+  ASSERT_EQ(OpenMenus(), std::vector<QMenu*>{drop});
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->menu(), drop);
+  EXPECT_EQ(bar->actions()[0]->text(), "&Fichiers");
+  ASSERT_EQ(drop->actions().size(), 3);
+  EXPECT_TRUE(drop->actions()[1]->isEnabled());
+  EXPECT_EQ(drop->actions()[2]->text(), "&Copier");
+  // The highlighted item stays so.
+  EXPECT_EQ(drop->activeAction(), drop->actions()[0]);
+  EXPECT_GE(drop->width(), drop->sizeHint().width());
+  EXPECT_GE(drop->height(), drop->sizeHint().height());
+  drop->actions()[1]->trigger();
+  Application->ProcessMessages();
+  EXPECT_EQ(log, (std::vector<std::string>{"Archiver"}));
+
+  web->Visible = true;
+  menu->Changed();
+  const auto drops = bar->findChildren<QMenu*>().size();
+  for (int n = 0; n < 5; ++n) menu->Changed();
+  Application->ProcessMessages();
+  EXPECT_EQ(bar->findChildren<QMenu*>().size(), drops);
+  drop->popup(bar->mapToGlobal(QPoint(0, bar->height())));
+  Application->ProcessMessages();
+  file->Visible = false;
+  menu->Changed();
+  Application->ProcessMessages();
+  EXPECT_TRUE(OpenMenus().empty());
+  ASSERT_EQ(bar->actions().size(), 1);
+  EXPECT_EQ(bar->actions()[0]->text(), "&Internet");
+  f->Free();
+}
