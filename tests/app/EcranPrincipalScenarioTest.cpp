@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "app/InterfaceMonoposte.h"
 #include "application/ApplicationZV.h"
 #include "application/BaseSurDisque.h"
@@ -31,9 +35,11 @@
 #include "display/main/FicheAPropos.h"
 #include "framework/Traduction.h"
 #include "grid/FicheAffichageGrilleZoom.h"
+#include "netlib/BaseUtilisateurs.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
 #include "platform/SysUtils.h"
+#include "platform/qt/QtWidgets_p.h"
 #include "platform/qt/StdCtrls.h"
 #include "screens/courses/EcrCoursDuJour.h"
 #include "screens/settings/establishment/FicheParametreEtablissementFeries.h"
@@ -332,6 +338,43 @@ TEST_F(EcranPrincipalScenario, ThePeriodSelectorsButtonsOpenTheirSettings) {
   ASSERT_NE(Menus->LabelResolution, nullptr);
   EXPECT_EQ(Menus->LabelResolution->Caption(), "1280 * 900");
   EXPECT_FALSE(Menus->LabelResolution->Visible());
+}
+
+// A drop-down of the bar opened before the update that follows a login (a
+// user quick to the File menu) shows the commands the login gives as soon as
+// the update runs, without being closed and opened again.
+TEST_F(EcranPrincipalScenario, AnOpenFileMenuShowsTheCommandsTheLoginGives) {
+  hooks.Keep(UtilisateurConnecte);
+  UtilisateurConnecte = false;
+  CreerBaseSurDisque();
+  ASSERT_TRUE(LireLaBase(NomBase()));
+  Menus->ActualiserCommandes();
+  ecran->Show();
+  auto* poignee = dynamic_cast<QtHandleBase*>(ecran->WSHandle());
+  QMenuBar* barre = poignee && poignee->Widget() ? poignee->Widget()->findChild<QMenuBar*>() : nullptr;
+  ASSERT_NE(barre, nullptr);
+  ASSERT_FALSE(barre->actions().empty());
+  QMenu* fichier = barre->actions()[0]->menu();
+  ASSERT_NE(fichier, nullptr);
+  fichier->popup(barre->mapToGlobal(QPoint(0, barre->height())));
+  Application->ProcessMessages();
+  const auto archiver = [fichier]() -> QAction* {
+    for (QAction* a : fichier->actions())
+      if (a->property("quillon_texte").toString() == "Archiver la base...") return a;
+    return nullptr;
+  };
+  ASSERT_NE(archiver(), nullptr);
+  EXPECT_FALSE(archiver()->isEnabled());
+
+  UtilisateurConnecte = true;
+  Menus->ActualiserCommandes();
+  Application->ProcessMessages();
+  EXPECT_TRUE(fichier->isVisible());
+  EXPECT_EQ(barre->actions()[0]->menu(), fichier);
+  ASSERT_NE(archiver(), nullptr);
+  EXPECT_TRUE(archiver()->isEnabled());
+  fichier->close();
+  Application->ProcessMessages();
 }
 
 // The about item of both menus opens the about box, freed once closed.
