@@ -345,9 +345,9 @@ TEST_F(EcranPrincipalScenario, ThePeriodSelectorsButtonsOpenTheirSettings) {
 // the update runs, without being closed and opened again.
 TEST_F(EcranPrincipalScenario, AnOpenFileMenuShowsTheCommandsTheLoginGives) {
   hooks.Keep(UtilisateurConnecte);
-  UtilisateurConnecte = false;
   CreerBaseSurDisque();
   ASSERT_TRUE(LireLaBase(NomBase()));
+  UtilisateurConnecte = false;
   Menus->ActualiserCommandes();
   ecran->Show();
   auto* poignee = dynamic_cast<QtHandleBase*>(ecran->WSHandle());
