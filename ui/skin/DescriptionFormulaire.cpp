@@ -202,7 +202,14 @@ void TControlesNommes::Nommer(const TNomControle& nom, TControl* c) {
   if (!nom.Texte) return;
   controles_[nom.Texte] = c;
   if (nom.Lien) liaisons_[nom.Texte] = {c, nom.Lien};
+  if (nom.Membre && !nom.Membre.Remplir(fiche_, c))
+    throw std::logic_error(std::string("form line ") + nom.Texte +
+                           ": the form or the control is not of its member's type");
   if (nom.Donne) c->SetName(nom.Texte);
+}
+
+void TControlesNommes::RefuserType(const std::string& nom) {
+  throw std::logic_error("form: the control named " + nom + " is not of the type asked");
 }
 
 TComponent* TControlesNommes::ProprietaireDe(TWinControl* parent) const {
@@ -211,7 +218,8 @@ TComponent* TControlesNommes::ProprietaireDe(TWinControl* parent) const {
 
 TControl* TControlesNommes::Controle(const std::string& nom) const {
   const auto it = controles_.find(nom);
-  return it == controles_.end() ? nullptr : it->second;
+  if (it == controles_.end()) throw std::logic_error("form: no control named " + nom);
+  return it->second;
 }
 
 void TControlesNommes::Construire(std::span<const TDescriptionControle> table, Cardinal conditions) {

@@ -34,6 +34,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Types.h"
@@ -74,25 +75,65 @@ constexpr TLienVue LienVue() {
   return {&descriptionformulaire::kTypeVue<TVue>, &descriptionformulaire::kMembre<TVue, Membre>};
 }
 
+// ---- The binding of a line to a member of the form ----
+
+// A member of a form type that holds a control, or nothing: the walk stores
+// there the control the line builds.
+struct TLienMembre {
+  // Stores `c` in the member of `fiche`; false when `fiche` is not of the
+  // member's form type or `c` not of the member's control type.
+  bool (*Remplir)(TComponent* fiche, TControl* c) = nullptr;
+
+  explicit operator bool() const { return Remplir != nullptr; }
+};
+namespace descriptionformulaire {
+template <class TFiche, auto Membre>
+bool Remplir(TComponent* fiche, TControl* c) {
+  using TControleMembre = std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TFiche&>().*Membre)>>;
+  auto* f = dynamic_cast<TFiche*>(fiche);
+  auto* controle = dynamic_cast<TControleMembre*>(c);
+  if (!f || !controle) return false;
+  f->*Membre = controle;
+  return true;
+}
+}  // namespace descriptionformulaire
+template <class TFiche, auto Membre>
+constexpr TLienMembre LienMembre() {
+  return {&descriptionformulaire::Remplir<TFiche, Membre>};
+}
+
 // A line's name: the control takes it (unless SansNom) and is filed under
-// it, and, through Q_LIE, the member of the view it shows.
+// it; through Q_MEMBRE it is stored in the form's member of that name, and
+// through Q_LIE bound to the member of the view it shows.
 struct TNomControle {
   const char* Texte = nullptr;
   TLienVue Lien{};
+  TLienMembre Membre{};
   bool Donne = true;  // the control takes the name
   constexpr TNomControle() = default;
   constexpr TNomControle(const char* texte) : Texte(texte) {}  // NOLINT: a line's name is written as a text
-  constexpr TNomControle(const char* texte, TLienVue lien) : Texte(texte), Lien(lien) {}
+  constexpr TNomControle(const char* texte, TLienVue lien, TLienMembre membre = {})
+      : Texte(texte), Lien(lien), Membre(membre) {}
 };
-// The control named as the member and bound to it.
+// The control named as the view's member and bound to it.
 #define Q_LIE(TVue, Membre) TNomControle(#Membre, LienVue<TVue, &TVue::Membre>())
-// A control filed under `cle` (a parent of other lines, found again by the
-// code) that keeps no name.
-constexpr TNomControle SansNom(const char* cle) {
-  TNomControle n(cle);
-  n.Donne = false;
-  return n;
+// The control named as the form's member and stored in it: a misspelt
+// member stops the build, a member of another control type stops the
+// walk (TControlesNommes::Construire throws).
+#define Q_MEMBRE(TFiche, Membre) TNomControle(#Membre, TLienVue{}, LienMembre<TFiche, &TFiche::Membre>())
+// The same, filed under another name than the member's (a member whose
+// name is not the control's, `groupeSortie_` for "sortie").
+#define Q_MEMBRE_NOMME(TFiche, Membre, nom) TNomControle(nom, TLienVue{}, LienMembre<TFiche, &TFiche::Membre>())
+// Both: the form's member and the view's, of one name.
+#define Q_LIE_MEMBRE(TVue, TFiche, Membre) \
+  TNomControle(#Membre, LienVue<TVue, &TVue::Membre>(), LienMembre<TFiche, &TFiche::Membre>())
+// A control filed under its name (a parent of other lines, found again by
+// the code) that does not take it.
+constexpr TNomControle SansNom(TNomControle nom) {
+  nom.Donne = false;
+  return nom;
 }
+constexpr TNomControle SansNom(const char* cle) { return SansNom(TNomControle(cle)); }
 
 // ---- Kinds ----
 
@@ -189,18 +230,26 @@ class TControlesNommes {
   // The controls built are owned by `proprietaire` (the form), or by their
   // parent.
   explicit TControlesNommes(TComponent* proprietaire, TPropriete propriete = TPropriete::Formulaire)
-      : proprietaire_(proprietaire), propriete_(propriete) {}
+      : proprietaire_(proprietaire), fiche_(proprietaire), propriete_(propriete) {}
 
   TComponent* Proprietaire() const { return proprietaire_; }
+  // The object whose members the lines bound by Q_MEMBRE fill: the owner,
+  // unless a frame built into another form's walk holds them.
+  void DefinirFiche(TComponent* fiche) { fiche_ = fiche; }
   // The owner of a control built in `parent`.
   TComponent* ProprietaireDe(TWinControl* parent) const;
-  // `c` takes the name `nom` (unless SansNom) and is filed under it, bound
-  // to the name's member.
+  // `c` takes the name `nom` (unless SansNom) and is filed under it, stored
+  // in the form's member and bound to the view's member the name carries.
+  // A member of another control type is a fault of the table: it throws.
   void Nommer(const TNomControle& nom, TControl* c);
   void Nommer(const char* nom, TControl* c) { Nommer(TNomControle(nom), c); }
   void Nommer(const std::string& nom, TControl* c) { Nommer(nom.c_str(), c); }
-  // The control filed under `nom`, nullptr when none.
+  // The control filed under `nom`. A name not filed is a fault of the
+  // caller: it throws.
   TControl* Controle(const std::string& nom) const;
+  // Whether a control is filed under `nom` (a line its conditions left
+  // out is not).
+  bool Contient(const std::string& nom) const { return controles_.count(nom) != 0; }
 
   // Each line of `table` built in turn, but those whose Si holds none of
   // the bits of `conditions`.
@@ -211,11 +260,13 @@ class TControlesNommes {
   TControl* Partie(const std::string& nom) const { return parties_.at(nom); }
   // Called with each check box built from a table and its line's binding.
   std::function<void(TQSSkinCheckBox*, const TLienVue&)> SurCase;
-  // `membre` made the control filed under `nom` (nullptr when none of that
-  // name and type).
+  // `membre` made the control filed under `nom`, for a control no line's
+  // member can hold (an element of an array, a member of a part's struct).
+  // A name not filed, or a control of another type, throws.
   template <class T>
   void Lier(T*& membre, const std::string& nom) const {
     membre = dynamic_cast<T*>(Controle(nom));
+    if (!membre) RefuserType(nom);
   }
 
   // The control bound to `etat`, a member of `vue`; nullptr when none.
@@ -238,11 +289,14 @@ class TControlesNommes {
   static void AppliquerEtat(TControl* c, const TEtatControle& etat);
 
  private:
+  [[noreturn]] static void RefuserType(const std::string& nom);
+
   struct TLiaison {
     TControl* Controle = nullptr;
     TLienVue Lien;
   };
   TComponent* proprietaire_;
+  TComponent* fiche_;
   TPropriete propriete_;
   std::map<std::string, TControl*> controles_;
   std::map<std::string, TLiaison> liaisons_;

@@ -21,11 +21,8 @@ TRect BornesDisposition(const TDispositionControle& ligne, const TControl& c, co
 
 void DisposerControles(const TControlesNommes& controles, std::span<const TDispositionControle> table,
                        Cardinal conditions) {
-  const auto trouver = [&controles](const char* nom) {
-    TControl* c = controles.Controle(nom);
-    if (!c) throw std::logic_error(std::string("disposition: no control named ") + nom);
-    return c;
-  };
+  // A name not filed throws (TControlesNommes::Controle).
+  const auto trouver = [&controles](const char* nom) { return controles.Controle(nom); };
   for (const TDispositionControle& ligne : table) {
     if (ligne.Si && !(ligne.Si & conditions)) continue;
     TControl* c = trouver(ligne.Nom);

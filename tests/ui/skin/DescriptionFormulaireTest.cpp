@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/qt/ExtCtrls.h"
@@ -125,8 +126,12 @@ TEST_F(DescriptionFormulaire, EachLineBuiltNamedPlacedAndCaptioned) {
   EXPECT_EQ(Controle<TQSbsSkinComboBox>("ComboNombre")->Height(), 20);
   EXPECT_EQ(Controle<TQSbsSkinButton>("Bouton")->Height(), 25);
   // Only the lines whose conditions hold.
-  EXPECT_NE(controles.Controle("ComboNombre"), nullptr);
-  EXPECT_EQ(controles.Controle("ComboAutre"), nullptr);
+  EXPECT_TRUE(controles.Contient("ComboNombre"));
+  EXPECT_FALSE(controles.Contient("ComboAutre"));
+  // A name not filed is refused, as a control of another type than asked.
+  EXPECT_THROW(controles.Controle("ComboAutre"), std::logic_error);
+  TQSbsSkinButton* pasUnBouton = nullptr;
+  EXPECT_THROW(controles.Lier(pasUnBouton, "ComboNombre"), std::logic_error);
   // A tab of its page control, another made for the code to attach.
   auto* pages = Controle<TQSbsSkinPageControl>("Pages");
   EXPECT_EQ(pages->PageCount(), 1);
@@ -258,4 +263,73 @@ TEST(DescriptionFormulaireFiche, TheFormsOwnLine) {
   EXPECT_EQ(fiche.Name(), "MaFiche");
   EXPECT_EQ(controles.Controle("Fiche"), &fiche);
   EXPECT_EQ(controles.Controle("Cadre")->Parent(), &fiche);
+}
+
+namespace description_formulaire_test {
+
+// A form whose lines fill its members, one of them in a base form.
+struct TFicheBase : TForm {
+  TQSSkinGroupBox* GroupeOptions = nullptr;
+};
+struct TFicheMembres : TFicheBase {
+  TQSSkinCheckBox* CaseDate = nullptr;
+  TQSbsSkinButton* boutonOk_ = nullptr;
+  TPanel* Pile = nullptr;
+  TQSbsSkinButton* PasUneCase = nullptr;
+};
+struct TVueMembres {
+  TEtatControle CaseDate;
+};
+
+}  // namespace description_formulaire_test
+
+using description_formulaire_test::TFicheBase;
+using description_formulaire_test::TFicheMembres;
+using description_formulaire_test::TVueMembres;
+
+// Each line bound to a member of the form fills it with its control, named
+// as the member (or as the line says), the view's binding beside it.
+TEST(DescriptionFormulaireMembres, EachLineFillsItsMember) {
+  TFicheMembres fiche;
+  TControlesNommes controles{&fiche};
+  const TDescriptionControle table[] = {
+      {kGroupe, Q_MEMBRE(TFicheBase, GroupeOptions), nullptr, 4, 4, 300, 120},
+      {kCase, Q_LIE_MEMBRE(TVueMembres, TFicheMembres, CaseDate), "GroupeOptions", 10, 20, 120},
+      {kBouton, Q_MEMBRE_NOMME(TFicheMembres, boutonOk_, "Ok"), "GroupeOptions", 10, 50, 75},
+      {kPanneau, SansNom(Q_MEMBRE(TFicheMembres, Pile)), nullptr, 320, 4, 200, 200},
+  };
+  controles.Construire(table);
+  ASSERT_NE(fiche.GroupeOptions, nullptr);
+  EXPECT_EQ(fiche.GroupeOptions->Name(), "GroupeOptions");
+  ASSERT_NE(fiche.CaseDate, nullptr);
+  EXPECT_EQ(fiche.CaseDate->Parent(), fiche.GroupeOptions);
+  ASSERT_NE(fiche.boutonOk_, nullptr);
+  EXPECT_EQ(fiche.boutonOk_->Name(), "Ok");
+  EXPECT_EQ(controles.Controle("Ok"), fiche.boutonOk_);
+  // Filed and stored without taking its name.
+  ASSERT_NE(fiche.Pile, nullptr);
+  EXPECT_EQ(fiche.Pile->Name(), "");
+  TVueMembres vue;
+  vue.CaseDate.Coche = true;
+  controles.Appliquer(vue);
+  EXPECT_TRUE(fiche.CaseDate->Checked());
+}
+
+// A member of another control type, or of a form the walk does not fill,
+// stops the walk at its line.
+TEST(DescriptionFormulaireMembres, AMemberOfAnotherTypeIsRefused) {
+  TFicheMembres fiche;
+  TControlesNommes controles{&fiche};
+  const TDescriptionControle autreType[] = {{kCase, Q_MEMBRE(TFicheMembres, PasUneCase), nullptr, 0, 0, 80}};
+  EXPECT_THROW(controles.Construire(autreType), std::logic_error);
+  EXPECT_EQ(fiche.PasUneCase, nullptr);
+  TForm autre;
+  TControlesNommes controlesAutre{&autre};
+  const TDescriptionControle autreFiche[] = {{kCase, Q_MEMBRE(TFicheMembres, CaseDate), nullptr, 0, 0, 80}};
+  EXPECT_THROW(controlesAutre.Construire(autreFiche), std::logic_error);
+  // A walk told which object holds the members fills that one.
+  TControlesNommes dansFiche{&autre};
+  dansFiche.DefinirFiche(&fiche);
+  dansFiche.Construire(autreFiche);
+  EXPECT_NE(fiche.CaseDate, nullptr);
 }
