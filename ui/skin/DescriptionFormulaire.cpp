@@ -218,13 +218,17 @@ TComponent* TControlesNommes::ProprietaireDe(TWinControl* parent) const {
 
 TControl* TControlesNommes::Controle(const std::string& nom) const {
   const auto it = controles_.find(nom);
-  if (it == controles_.end()) throw std::logic_error("form: no control named " + nom);
-  return it->second;
+  if (it != controles_.end()) return it->second;
+  if (omis_.count(nom)) return nullptr;
+  throw std::logic_error("form: no control named " + nom);
 }
 
 void TControlesNommes::Construire(std::span<const TDescriptionControle> table, Cardinal conditions) {
   for (const TDescriptionControle& d : table) {
-    if (d.Si && !(d.Si & conditions)) continue;
+    if (d.Si && !(d.Si & conditions)) {
+      if (d.Nom.Texte) omis_.insert(d.Nom.Texte);
+      continue;
+    }
     TWinControl* parent = nullptr;
     if (!d.Parent)
       parent = dynamic_cast<TWinControl*>(proprietaire_);

@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -244,7 +245,8 @@ class TControlesNommes {
   void Nommer(const TNomControle& nom, TControl* c);
   void Nommer(const char* nom, TControl* c) { Nommer(TNomControle(nom), c); }
   void Nommer(const std::string& nom, TControl* c) { Nommer(nom.c_str(), c); }
-  // The control filed under `nom`. A name not filed is a fault of the
+  // The control filed under `nom`; nullptr for a line the walk's
+  // conditions left out. A name no line nor Nommer gave is a fault of the
   // caller: it throws.
   TControl* Controle(const std::string& nom) const;
   // Whether a control is filed under `nom` (a line its conditions left
@@ -261,12 +263,14 @@ class TControlesNommes {
   // Called with each check box built from a table and its line's binding.
   std::function<void(TQSSkinCheckBox*, const TLienVue&)> SurCase;
   // `membre` made the control filed under `nom`, for a control no line's
-  // member can hold (an element of an array, a member of a part's struct).
-  // A name not filed, or a control of another type, throws.
+  // member can hold (an element of an array, a member of a part's struct);
+  // nullptr for a line the conditions left out. An unknown name, or a
+  // control of another type, throws.
   template <class T>
   void Lier(T*& membre, const std::string& nom) const {
-    membre = dynamic_cast<T*>(Controle(nom));
-    if (!membre) RefuserType(nom);
+    TControl* c = Controle(nom);
+    membre = dynamic_cast<T*>(c);
+    if (c && !membre) RefuserType(nom);
   }
 
   // The control bound to `etat`, a member of `vue`; nullptr when none.
@@ -299,6 +303,7 @@ class TControlesNommes {
   TComponent* fiche_;
   TPropriete propriete_;
   std::map<std::string, TControl*> controles_;
+  std::set<std::string> omis_;  // the names of the lines the conditions left out
   std::map<std::string, TLiaison> liaisons_;
   std::map<std::string, TControl*> parties_;
 };

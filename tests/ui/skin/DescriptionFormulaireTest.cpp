@@ -128,10 +128,16 @@ TEST_F(DescriptionFormulaire, EachLineBuiltNamedPlacedAndCaptioned) {
   // Only the lines whose conditions hold.
   EXPECT_TRUE(controles.Contient("ComboNombre"));
   EXPECT_FALSE(controles.Contient("ComboAutre"));
-  // A name not filed is refused, as a control of another type than asked.
-  EXPECT_THROW(controles.Controle("ComboAutre"), std::logic_error);
+  // A line left out answers no control; an unknown name is refused, as a
+  // control of another type than asked.
+  EXPECT_EQ(controles.Controle("ComboAutre"), nullptr);
+  TQSbsSkinComboBox* autre = Controle<TQSbsSkinComboBox>("ComboNombre");
+  controles.Lier(autre, "ComboAutre");
+  EXPECT_EQ(autre, nullptr);
+  EXPECT_THROW(controles.Controle("ComboInconnu"), std::logic_error);
   TQSbsSkinButton* pasUnBouton = nullptr;
   EXPECT_THROW(controles.Lier(pasUnBouton, "ComboNombre"), std::logic_error);
+  EXPECT_THROW(controles.Lier(pasUnBouton, "BoutonInconnu"), std::logic_error);
   // A tab of its page control, another made for the code to attach.
   auto* pages = Controle<TQSbsSkinPageControl>("Pages");
   EXPECT_EQ(pages->PageCount(), 1);
