@@ -202,7 +202,7 @@ void TControlesNommes::Nommer(const TNomControle& nom, TControl* c) {
   if (!nom.Texte) return;
   controles_[nom.Texte] = c;
   if (nom.Lien) liaisons_[nom.Texte] = {c, nom.Lien};
-  if (nom.Membre && !nom.Membre.Remplir(fiche_, c))
+  if (nom.Membre && !nom.Membre.Remplir(proprietaire_, c))
     throw std::logic_error(std::string("form line ") + nom.Texte +
                            ": the form or the control is not of its member's type");
   if (nom.Donne) c->SetName(nom.Texte);

@@ -81,21 +81,27 @@ constexpr TLienVue LienVue() {
 // A member of a form type that holds a control, or nothing: the walk stores
 // there the control the line builds.
 struct TLienMembre {
-  // Stores `c` in the member of `fiche`; false when `fiche` is not of the
-  // member's form type or `c` not of the member's control type.
-  bool (*Remplir)(TComponent* fiche, TControl* c) = nullptr;
+  // Stores `c` in the member of the form: `proprietaire`, the walk's owner,
+  // or the first of its owners of the member's form type (a walk owned by
+  // one of the form's panels). False when none is of that type or `c` is not
+  // of the member's control type.
+  bool (*Remplir)(TComponent* proprietaire, TControl* c) = nullptr;
 
   explicit operator bool() const { return Remplir != nullptr; }
 };
 namespace descriptionformulaire {
 template <class TFiche, auto Membre>
-bool Remplir(TComponent* fiche, TControl* c) {
+bool Remplir(TComponent* proprietaire, TControl* c) {
   using TControleMembre = std::remove_pointer_t<std::remove_reference_t<decltype(std::declval<TFiche&>().*Membre)>>;
-  auto* f = dynamic_cast<TFiche*>(fiche);
   auto* controle = dynamic_cast<TControleMembre*>(c);
-  if (!f || !controle) return false;
-  f->*Membre = controle;
-  return true;
+  if (!controle) return false;
+  for (TComponent* p = proprietaire; p; p = p->Owner()) {
+    if (auto* f = dynamic_cast<TFiche*>(p)) {
+      f->*Membre = controle;
+      return true;
+    }
+  }
+  return false;
 }
 }  // namespace descriptionformulaire
 template <class TFiche, auto Membre>
@@ -128,6 +134,12 @@ struct TNomControle {
 // Both: the form's member and the view's, of one name.
 #define Q_LIE_MEMBRE(TVue, TFiche, Membre) \
   TNomControle(#Membre, LienVue<TVue, &TVue::Membre>(), LienMembre<TFiche, &TFiche::Membre>())
+// The tables of a form whose controls are private members: the form
+// declares `friend struct TLignesFiche<TFiche>;` and its unit defines the
+// specialisation, whose static tables may then name those members.
+template <class TFiche>
+struct TLignesFiche;
+
 // A control filed under its name (a parent of other lines, found again by
 // the code) that does not take it.
 constexpr TNomControle SansNom(TNomControle nom) {
@@ -231,12 +243,9 @@ class TControlesNommes {
   // The controls built are owned by `proprietaire` (the form), or by their
   // parent.
   explicit TControlesNommes(TComponent* proprietaire, TPropriete propriete = TPropriete::Formulaire)
-      : proprietaire_(proprietaire), fiche_(proprietaire), propriete_(propriete) {}
+      : proprietaire_(proprietaire), propriete_(propriete) {}
 
   TComponent* Proprietaire() const { return proprietaire_; }
-  // The object whose members the lines bound by Q_MEMBRE fill: the owner,
-  // unless a frame built into another form's walk holds them.
-  void DefinirFiche(TComponent* fiche) { fiche_ = fiche; }
   // The owner of a control built in `parent`.
   TComponent* ProprietaireDe(TWinControl* parent) const;
   // `c` takes the name `nom` (unless SansNom) and is filed under it, stored
@@ -300,7 +309,6 @@ class TControlesNommes {
     TLienVue Lien;
   };
   TComponent* proprietaire_;
-  TComponent* fiche_;
   TPropriete propriete_;
   std::map<std::string, TControl*> controles_;
   std::set<std::string> omis_;  // the names of the lines the conditions left out

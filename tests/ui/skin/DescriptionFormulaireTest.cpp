@@ -321,8 +321,8 @@ TEST(DescriptionFormulaireMembres, EachLineFillsItsMember) {
   EXPECT_TRUE(fiche.CaseDate->Checked());
 }
 
-// A member of another control type, or of a form the walk does not fill,
-// stops the walk at its line.
+// A member of another control type, or of a form that owns none of the
+// walk's controls, stops the walk at its line.
 TEST(DescriptionFormulaireMembres, AMemberOfAnotherTypeIsRefused) {
   TFicheMembres fiche;
   TControlesNommes controles{&fiche};
@@ -333,9 +333,10 @@ TEST(DescriptionFormulaireMembres, AMemberOfAnotherTypeIsRefused) {
   TControlesNommes controlesAutre{&autre};
   const TDescriptionControle autreFiche[] = {{kCase, Q_MEMBRE(TFicheMembres, CaseDate), nullptr, 0, 0, 80}};
   EXPECT_THROW(controlesAutre.Construire(autreFiche), std::logic_error);
-  // A walk told which object holds the members fills that one.
-  TControlesNommes dansFiche{&autre};
-  dansFiche.DefinirFiche(&fiche);
-  dansFiche.Construire(autreFiche);
+  // A walk owned by one of the form's panels fills the form's members.
+  auto* panneau = new TPanel(&fiche);
+  TControlesNommes dansPanneau{panneau};
+  dansPanneau.Construire(autreFiche);
   EXPECT_NE(fiche.CaseDate, nullptr);
+  EXPECT_EQ(fiche.CaseDate->Owner(), panneau);
 }
