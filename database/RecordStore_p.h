@@ -146,6 +146,10 @@ void Rattraper(TypeEnteteXi* e);
 // The same for one index only: a batch's reading leaves every index to be
 // ordered at its first use, so that those nothing walks cost nothing.
 void RattraperIndex(TypeEnteteXi* e, Integer index);
+// Sorts the `n` record numbers from `debut` on the key of `ix`, then by
+// number: a merge sort of our own, since the key routines need not give the
+// strict weak order a library sort requires (RecordStoreTri.cpp).
+void TrierNumeros(const TypeEnteteXi* e, const TypeIndexXi& ix, Cardinal* debut, std::size_t n);
 
 // The header as it stands (additions of a batch, freeing).
 inline TypeEnteteXi* EnteteBrut(void* table) {
