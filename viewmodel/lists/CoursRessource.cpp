@@ -353,6 +353,78 @@ Integer ApportMatiereRessource(Cardinal ressource, Cardinal matiere, Cardinal ty
   return heures;
 }
 
+namespace {
+
+// A student's classes, options and TD parts, in the resources' order, each
+// with its courses; a course met again just after is skipped.
+void LignesDesEleves(TConstruction& b, const std::vector<Cardinal>& eleves) {
+  TGardePosition gardeE(UniteEleves);
+  for (Cardinal eleve : eleves) {
+    std::vector<std::pair<Cardinal, Cardinal>> ressources;  // position, record number
+    const auto noter = [&] {
+      const Cardinal r = XiNumeroCourant(Ressources());
+      ressources.emplace_back(XiPositionDeFiche(Ressources(), r, IndexRessources::GenrePartitionNom), r);
+      return false;
+    };
+    PourChaqueClasseDeEleve(eleve, noter);
+    PourChaqueOptionDeEleve(eleve, noter);
+    PourChaqueTDDeEleve(eleve, noter);
+    std::sort(ressources.begin(), ressources.end());
+    ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
+    Cardinal precedent = 0;
+    for (const auto& [position, ressource] : ressources) {
+      for (Cardinal n : CoursDeRessource(ressource, b.Ensemble)) {
+        if (n == precedent) continue;
+        precedent = n;
+        if (LireCours(n)) LignesDuCours(b, ressource, n, eleve);
+      }
+    }
+  }
+}
+
+// The subject contributions of the chosen resources (a class's with its
+// parts') that no course line holds: a level-2 line each, with its expected
+// hours alone, added to `niveaux2`.
+void ApportsSansCours(TConstruction& b, const std::vector<Cardinal>& selection, std::vector<Cardinal>& niveaux2) {
+  TTableCoursDeRessource& table = *b.Table;
+  for (Cardinal r : selection) {
+    std::vector<Cardinal> ressources{r};
+    if (!OptionsComposition[GenreClasse] && GenreDeRessource(r) == GenreClasse) {
+      TEnsembleNumeros parties;
+      ReferencesRessource.RessourcesPortees(r, parties);
+      ressources.insert(ressources.end(), parties.Elements, parties.Elements + parties.NombreElements);
+    }
+    for (Cardinal ressource : ressources) {
+      TLigneCoursDeRessource cle;
+      cle.Relation = PositionRelationRessource(ressource);
+      cle.Rattachement = cle.Relation;
+      if (EstPartie(GenreDeRessource(ressource))) {
+        TFicheRessource f{};
+        XiCopierFiche(Ressources(), ressource, &f);
+        cle.HorsDecompte = f.HorsEnseignement ? 1 : 0;
+        if (!OptionsComposition[GenreClasse]) cle.Rattachement = PositionRelationRessource(ClasseDeRessource(ressource));
+      }
+      std::vector<TFicheApportMatiere> liste;
+      PourChaqueApportMatiereDeRessource(ressource, [&] {
+        liste.push_back(*ApportsMatiere());
+        return false;
+      });
+      for (const TFicheApportMatiere& a : liste) {
+        cle.Matiere = PositionMatiere(a.Matiere);
+        cle.Type = PositionTypologie(a.Typologie);
+        cle.Niveau = 2;
+        if (table.Chercher(cle, true, true, true, true, false) != 0) continue;
+        const Cardinal n2 = Total(b, cle, 2, true, true, true, false, b.Niveau > 1 ? 1 : 0);
+        table.Ligne(n2).Prevues = a.Valeur * 36;
+        table.Ligne(n2).PrevuesSeules = 1;
+        niveaux2.push_back(n2);
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, const std::vector<Cardinal>& selection,
                                  Byte modeAffichage, Integer niveau, Byte modeFamille,
                                  const TypeDomaineHebdomadaire& semaines, TDateTime debut, TDateTime fin) {
@@ -372,32 +444,7 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
     TGardePosition gardeF(UniteFamilles);
     if (AllerFamilleDeRang(Integer(FamilleAfficheeParGenre[0]), GF_Matiere)) b.FamilleMatieres = XiNumeroCourant(Familles());
   }
-  if (typeListe == 5) {
-    // A student's classes, options and TD parts, in the resources' order,
-    // each with its courses; a course met again just after is skipped.
-    TGardePosition gardeE(UniteEleves);
-    for (Cardinal eleve : selection) {
-      std::vector<std::pair<Cardinal, Cardinal>> ressources;  // position, record number
-      const auto noter = [&] {
-        const Cardinal r = XiNumeroCourant(Ressources());
-        ressources.emplace_back(XiPositionDeFiche(Ressources(), r, IndexRessources::GenrePartitionNom), r);
-        return false;
-      };
-      PourChaqueClasseDeEleve(eleve, noter);
-      PourChaqueOptionDeEleve(eleve, noter);
-      PourChaqueTDDeEleve(eleve, noter);
-      std::sort(ressources.begin(), ressources.end());
-      ressources.erase(std::unique(ressources.begin(), ressources.end()), ressources.end());
-      Cardinal precedent = 0;
-      for (const auto& [position, ressource] : ressources) {
-        for (Cardinal n : CoursDeRessource(ressource, b.Ensemble)) {
-          if (n == precedent) continue;
-          precedent = n;
-          if (LireCours(n)) LignesDuCours(b, ressource, n, eleve);
-        }
-      }
-    }
-  }
+  if (typeListe == 5) LignesDesEleves(b, selection);
   for (Cardinal r : typeListe == 5 ? std::vector<Cardinal>{} : selection) {
     TFicheRessource f{};
     if (!XiCopierFiche(Ressources(), r, &f)) continue;
@@ -435,42 +482,7 @@ void ConstruireCoursDeRessources(TTableCoursDeRessource& table, Byte typeListe, 
       Ajouter(table.Ligne(n2), l);
     }
     // The curriculum's contributions without courses, when shown.
-    if (apports && (Preferences().ColonnesCoursDeRessource & 8) != 0) {
-      for (Cardinal r : selection) {
-        std::vector<Cardinal> ressources{r};
-        if (!OptionsComposition[GenreClasse] && GenreDeRessource(r) == GenreClasse) {
-          TEnsembleNumeros parties;
-          ReferencesRessource.RessourcesPortees(r, parties);
-          ressources.insert(ressources.end(), parties.Elements, parties.Elements + parties.NombreElements);
-        }
-        for (Cardinal ressource : ressources) {
-          TLigneCoursDeRessource cle;
-          cle.Relation = PositionRelationRessource(ressource);
-          cle.Rattachement = cle.Relation;
-          if (EstPartie(GenreDeRessource(ressource))) {
-            TFicheRessource f{};
-            XiCopierFiche(Ressources(), ressource, &f);
-            cle.HorsDecompte = f.HorsEnseignement ? 1 : 0;
-            if (!OptionsComposition[GenreClasse]) cle.Rattachement = PositionRelationRessource(ClasseDeRessource(ressource));
-          }
-          std::vector<TFicheApportMatiere> liste;
-          PourChaqueApportMatiereDeRessource(ressource, [&] {
-            liste.push_back(*ApportsMatiere());
-            return false;
-          });
-          for (const TFicheApportMatiere& a : liste) {
-            cle.Matiere = PositionMatiere(a.Matiere);
-            cle.Type = PositionTypologie(a.Typologie);
-            cle.Niveau = 2;
-            if (table.Chercher(cle, true, true, true, true, false) != 0) continue;
-            const Cardinal n2 = Total(b, cle, 2, true, true, true, false, niveau > 1 ? 1 : 0);
-            table.Ligne(n2).Prevues = a.Valeur * 36;
-            table.Ligne(n2).PrevuesSeules = 1;
-            niveaux2.push_back(n2);
-          }
-        }
-      }
-    }
+    if (apports && (Preferences().ColonnesCoursDeRessource & 8) != 0) ApportsSansCours(b, selection, niveaux2);
     for (Cardinal n2 : niveaux2) {
       const TLigneCoursDeRessource l = table.Ligne(n2);
       // Numbers, not references: adding a line may move the others.
