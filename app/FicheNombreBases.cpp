@@ -18,9 +18,9 @@ constexpr TGenre kListeNombres = &ListeNombres;
 const TDescriptionControle kControles[] = {
     {kLibelle, nullptr, nullptr, 12, 14, 200, 18, Q_CLE_TRADUCTION("ReouvertureBasesNBPrecedentesBases")},
     {kLibelle, nullptr, nullptr, 12, 38, 200, 18, Q_CLE_TRADUCTION("ReouvertureBasesAfficherMenuRouvrir")},
-    {kListeNombres, SansNom("ComboNombreBases"), nullptr, 220, 10, 60, 22},
-    {kBouton, SansNom("BtnValider"), nullptr, 68, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesValider")},
-    {kBouton, SansNom("BtnAnnuler"), nullptr, 176, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesAnnuler")},
+    {kListeNombres, SansNom(Q_MEMBRE(TFicheNombreBases, ComboNombreBases)), nullptr, 220, 10, 60, 22},
+    {kBouton, SansNom(Q_MEMBRE(TFicheNombreBases, BtnValider)), nullptr, 68, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesValider")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheNombreBases, BtnAnnuler)), nullptr, 176, 74, 100, 26, Q_CLE_TRADUCTION("ReouvertureBasesAnnuler")},
 };
 
 }  // namespace
@@ -33,9 +33,6 @@ TFicheNombreBases::TFicheNombreBases(TComponent* owner) : TForm(owner) {
   SetClientHeight(110);
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(ComboNombreBases, "ComboNombreBases");
-  controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
   ComboNombreBases->SetStyle(csDropDownList);
   for (Integer n = 1; n <= NombreMaxBasesMemorisees; ++n) ComboNombreBases->Items()->Add(IntToStr(n));
   ComboNombreBases->SetItemIndex(NombreBasesMemorisees() - 1);

@@ -125,11 +125,11 @@ constexpr TGenre kBoutonPlace = &BoutonPlace;
 // panel's layout places them.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 640, 480},
-    {kPanneau, SansNom("PanelGrilleZoom"), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelGrilleZoom", 0, 0, 0, 0, nullptr, "Aucune Selection"},
-    {kBoutonPlace, SansNom("BtnCoursNonPlaces"), "PanelGrilleZoom", 0, 0, 130, HauteurBouton, nullptr,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, PanelGrilleZoom)), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, LabelMessageAucuneSelection)), "PanelGrilleZoom", 0, 0, 0, 0, nullptr, "Aucune Selection"},
+    {kBoutonPlace, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, BtnCoursNonPlaces)), "PanelGrilleZoom", 0, 0, 130, HauteurBouton, nullptr,
      "Cours non placés"},
-    {kCombo, SansNom("ChoixZoom"), "PanelGrilleZoom", 0, 0, 110, HauteurBouton},
+    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, ChoixZoom)), "PanelGrilleZoom", 0, 0, 110, HauteurBouton},
 };
 
 // The panel over the frame's client area.
@@ -223,10 +223,6 @@ TFicheAffichageGrilleZoom::~TFicheAffichageGrilleZoom() {
 
 bool TFicheAffichageGrilleZoom::Construire() {
   controles_.Construire(kControles);
-  controles_.Lier(PanelGrilleZoom, "PanelGrilleZoom");
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles_.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
-  controles_.Lier(ChoixZoom, "ChoixZoom");
   PanelGrilleZoom->SetBevelInner(bvNone);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   BtnCoursNonPlaces->OnClick = [this](TObject* s) { BtnCoursNonPlacesClick(s); };

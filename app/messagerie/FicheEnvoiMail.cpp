@@ -63,29 +63,29 @@ constexpr TGenre kMemoDefilant = &MemoDefilant;
 // The recipients' group box in full (Disposer lays it out for the mode),
 // the subject, the attachments, the body, the buttons.
 const TDescriptionControle kControles[] = {
-    {kGroupe, SansNom("GroupBoxDestinataire"), nullptr, 8, 8, Largeur - 16, 0},
-    {kRadio, SansNom("RadioButtonRessource"), "GroupBoxDestinataire", 12, HautSources, Largeur - 48, 17, nullptr,
+    {kGroupe, SansNom(Q_MEMBRE(TFicheEnvoiMail, GroupBoxDestinataire)), nullptr, 8, 8, Largeur - 16, 0},
+    {kRadio, SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonRessource)), "GroupBoxDestinataire", 12, HautSources, Largeur - 48, 17, nullptr,
      nullptr, 1},
-    {kPanneauSkin, SansNom("PanelSElExtTous"), "GroupBoxDestinataire", RetraitSources, HautSources + LigneRadio, 0,
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheEnvoiMail, PanelSElExtTous)), "GroupBoxDestinataire", RetraitSources, HautSources + LigneRadio, 0,
      HauteurPanneau},
-    {kRadio, SansNom("RadioButtonSelectionEtudiants"), "GroupBoxDestinataire", 12,
+    {kRadio, SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonSelectionEtudiants)), "GroupBoxDestinataire", 12,
      HautSources + LigneRadio + HauteurPanneau + 2, Largeur - 48, 17, nullptr, nullptr, 1},
-    {kRadio, SansNom("RadioButtonSelection"), "PanelSElExtTous", 0, 2, 146, 17},
-    {kRadio, SansNom("RadioButtonExtraction"), "PanelSElExtTous", 150, 2, 146, 17},
-    {kRadio, SansNom("RadioButtonTout"), "PanelSElExtTous", 300, 2, 146, 17},
-    {kLibelle, SansNom("LabelDescriptif"), "PanelSElExtTous", 0, 22, 0, HauteurDescription},
-    {kCase, SansNom("CheckBoxUnParDestinataire"), "PanelSElExtTous", 0, 38, 0, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonSelection)), "PanelSElExtTous", 0, 2, 146, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonExtraction)), "PanelSElExtTous", 150, 2, 146, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFicheEnvoiMail, RadioButtonTout)), "PanelSElExtTous", 300, 2, 146, 17},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEnvoiMail, LabelDescriptif)), "PanelSElExtTous", 0, 22, 0, HauteurDescription},
+    {kCase, SansNom(Q_MEMBRE(TFicheEnvoiMail, CheckBoxUnParDestinataire)), "PanelSElExtTous", 0, 38, 0, 17,
      Q_CLE_TRADUCTION("EcrEnvoiMailUnParDestinataire")},
-    {kLibelle, SansNom("LabelObjet"), nullptr, 10, 0, 60, 15},
-    {kMemo, SansNom("EditObjet"), nullptr, GaucheSaisies, 0, Largeur - 10 - GaucheSaisies, 22},
-    {kBoutonImage, SansNom("BtnPieceJointe"), nullptr, 10, 0, 24, 24},
-    {kLibelle, SansNom("LabelJoindre"), nullptr, 40, 0, 60, 15},
-    {kMemo, SansNom("MemoPieceJointe"), nullptr, GaucheSaisies, 0, Largeur - 10 - GaucheSaisies, 22},
-    {kMemoDefilant, SansNom("MemoCorpsMessage"), nullptr, 10, 0, Largeur - 20, 0},
-    {kCase, SansNom("CheckBoxFermerFenetre"), nullptr, 10, Hauteur - 32, 250, 17,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEnvoiMail, LabelObjet)), nullptr, 10, 0, 60, 15},
+    {kMemo, SansNom(Q_MEMBRE(TFicheEnvoiMail, EditObjet)), nullptr, GaucheSaisies, 0, Largeur - 10 - GaucheSaisies, 22},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheEnvoiMail, BtnPieceJointe)), nullptr, 10, 0, 24, 24},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEnvoiMail, LabelJoindre)), nullptr, 40, 0, 60, 15},
+    {kMemo, SansNom(Q_MEMBRE(TFicheEnvoiMail, MemoPieceJointe)), nullptr, GaucheSaisies, 0, Largeur - 10 - GaucheSaisies, 22},
+    {kMemoDefilant, SansNom(Q_MEMBRE(TFicheEnvoiMail, MemoCorpsMessage)), nullptr, 10, 0, Largeur - 20, 0},
+    {kCase, SansNom(Q_MEMBRE(TFicheEnvoiMail, CheckBoxFermerFenetre)), nullptr, 10, Hauteur - 32, 250, 17,
      Q_CLE_TRADUCTION("EcrEnvoiMessAlerteFermerFenetre")},
-    {kBouton, SansNom("ButtonProfesseurEleve"), nullptr, Largeur - 290, Hauteur - 36, 150, 25},
-    {kBouton, SansNom("ButtonFermer"), nullptr, Largeur - 130, Hauteur - 36, 120, 25},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEnvoiMail, ButtonProfesseurEleve)), nullptr, Largeur - 290, Hauteur - 36, 150, 25},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEnvoiMail, ButtonFermer)), nullptr, Largeur - 130, Hauteur - 36, 120, 25},
 };
 
 TOptionsImpressionCommun* OptionsImpressionCommunes() {
@@ -160,24 +160,6 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
   for (auto& l : listes_) l = std::make_unique<TListeDestinataireMail>(DestinatairesProfesseurs);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(GroupBoxDestinataire, "GroupBoxDestinataire");
-  controles.Lier(RadioButtonRessource, "RadioButtonRessource");
-  controles.Lier(PanelSElExtTous, "PanelSElExtTous");
-  controles.Lier(RadioButtonSelectionEtudiants, "RadioButtonSelectionEtudiants");
-  controles.Lier(RadioButtonSelection, "RadioButtonSelection");
-  controles.Lier(RadioButtonExtraction, "RadioButtonExtraction");
-  controles.Lier(RadioButtonTout, "RadioButtonTout");
-  controles.Lier(LabelDescriptif, "LabelDescriptif");
-  controles.Lier(CheckBoxUnParDestinataire, "CheckBoxUnParDestinataire");
-  controles.Lier(LabelObjet, "LabelObjet");
-  controles.Lier(EditObjet, "EditObjet");
-  controles.Lier(BtnPieceJointe, "BtnPieceJointe");
-  controles.Lier(LabelJoindre, "LabelJoindre");
-  controles.Lier(MemoPieceJointe, "MemoPieceJointe");
-  controles.Lier(MemoCorpsMessage, "MemoCorpsMessage");
-  controles.Lier(CheckBoxFermerFenetre, "CheckBoxFermerFenetre");
-  controles.Lier(ButtonProfesseurEleve, "ButtonProfesseurEleve");
-  controles.Lier(ButtonFermer, "ButtonFermer");
   PanelSElExtTous->SetBevelOuter(bvNone);
   BtnPieceJointe->ChargerImage("TrombonneBtn");
   MemoPieceJointe->SetReadOnly(true);

@@ -26,50 +26,50 @@ constexpr TGenre kGroupeTel = &GroupeTel, kMotDePasse = &MotDePasse;
 
 // A label before its entry at `y` (3 pixels lower, up to the entries'
 // column), transparent.
-constexpr TDescriptionControle Libelle(const char* nom, const char* parent, Integer x, Integer y, const char* cle) {
+constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Integer x, Integer y, const char* cle) {
   return {kLibelle, SansNom(nom), parent, x, y + 3, XEdit - x - 4, 15, cle, nullptr, 1};
 }
 
 // The sender, the outgoing server and its account, the proxy, the buttons;
 // each entry, box and button named as the form's field that holds it.
 const TDescriptionControle kControles[] = {
-    {kGroupeTel, SansNom("GroupBoxUtilisateur"), nullptr, 8, 8, LargeurFiche - 16, 110,
+    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxUtilisateur)), nullptr, 8, 8, LargeurFiche - 16, 110,
      Q_CLE_TRADUCTION("ParamInternetInformationsUtilisateur")},
-    Libelle("LabelNom", "GroupBoxUtilisateur", 12, 2, Q_CLE_TRADUCTION("ParamInternetNom")),
-    {kSaisieSkin, "EditName", "GroupBoxUtilisateur", XEdit, 2, LargeurEdit, 20},
-    Libelle("LabelEmail", "GroupBoxUtilisateur", 12, 26, Q_CLE_TRADUCTION("ParamInternetAdresseMessagerie")),
-    {kSaisieSkin, "EditEmail", "GroupBoxUtilisateur", XEdit, 26, LargeurEdit, 20},
-    Libelle("LabelReply", "GroupBoxUtilisateur", 12, 50, Q_CLE_TRADUCTION("ParamInternetAdresseReponse")),
-    {kSaisieSkin, "EditReplyTo", "GroupBoxUtilisateur", XEdit, 50, LargeurEdit, 20},
-    {kGroupeTel, SansNom("GroupBoxSMTP"), nullptr, 8, 126, LargeurFiche - 16, 212,
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelNom), "GroupBoxUtilisateur", 12, 2, Q_CLE_TRADUCTION("ParamInternetNom")),
+    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditName), "GroupBoxUtilisateur", XEdit, 2, LargeurEdit, 20},
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelEmail), "GroupBoxUtilisateur", 12, 26, Q_CLE_TRADUCTION("ParamInternetAdresseMessagerie")),
+    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditEmail), "GroupBoxUtilisateur", XEdit, 26, LargeurEdit, 20},
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelReply), "GroupBoxUtilisateur", 12, 50, Q_CLE_TRADUCTION("ParamInternetAdresseReponse")),
+    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditReplyTo), "GroupBoxUtilisateur", XEdit, 50, LargeurEdit, 20},
+    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxSMTP)), nullptr, 8, 126, LargeurFiche - 16, 212,
      Q_CLE_TRADUCTION("ParamInternetServeurSortant")},
-    Libelle("LabelServeurSMTP", "GroupBoxSMTP", 12, 2, Q_CLE_TRADUCTION("ParamInternetServeurSmtp")),
-    {kSaisieSkin, "EditSmtp", "GroupBoxSMTP", XEdit, 2, LargeurEdit, 20},
-    Libelle("LabelPortSMTP", "GroupBoxSMTP", 12, 26, Q_CLE_TRADUCTION("ParamInternetPortSmtp")),
-    {kSaisieSkin, "EditPortSmtp", "GroupBoxSMTP", XEdit, 26, 60, 20, nullptr, nullptr, 5},
-    Libelle("LabelSecurite", "GroupBoxSMTP", 12, 50, Q_CLE_TRADUCTION("ParamInternetSecurite")),
-    {kCombo, "CBSecurite", "GroupBoxSMTP", XEdit, 50, LargeurEdit, 20},
-    {kCase, "CheckBoxRelaisLocal", "GroupBoxSMTP", 12, 76, LargeurFiche - 40, 17,
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelServeurSMTP), "GroupBoxSMTP", 12, 2, Q_CLE_TRADUCTION("ParamInternetServeurSmtp")),
+    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditSmtp), "GroupBoxSMTP", XEdit, 2, LargeurEdit, 20},
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelPortSMTP), "GroupBoxSMTP", 12, 26, Q_CLE_TRADUCTION("ParamInternetPortSmtp")),
+    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditPortSmtp), "GroupBoxSMTP", XEdit, 26, 60, 20, nullptr, nullptr, 5},
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelSecurite), "GroupBoxSMTP", 12, 50, Q_CLE_TRADUCTION("ParamInternetSecurite")),
+    {kCombo, Q_MEMBRE(TFicheParametresInternet, CBSecurite), "GroupBoxSMTP", XEdit, 50, LargeurEdit, 20},
+    {kCase, Q_MEMBRE(TFicheParametresInternet, CheckBoxRelaisLocal), "GroupBoxSMTP", 12, 76, LargeurFiche - 40, 17,
      Q_CLE_TRADUCTION("ParamInternetRelaisLocal")},
-    {kCase, "CheckBoxRequiertAuthentification", "GroupBoxSMTP", 12, 100, LargeurFiche - 40, 17,
+    {kCase, Q_MEMBRE(TFicheParametresInternet, CheckBoxRequiertAuthentification), "GroupBoxSMTP", 12, 100, LargeurFiche - 40, 17,
      Q_CLE_TRADUCTION("ParamInternetRequiertAuthentification")},
-    {kPanneau, SansNom("PanelAuthentificationSMTP"), "GroupBoxSMTP", 2, 120, LargeurFiche - 20, 52, nullptr, nullptr,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresInternet, PanelAuthentificationSMTP)), "GroupBoxSMTP", 2, 120, LargeurFiche - 20, 52, nullptr, nullptr,
      3},
-    Libelle("LabelNomCompteSMTP", "PanelAuthentificationSMTP", 30, 4, Q_CLE_TRADUCTION("ParamInternetNomCompte")),
-    {kSaisieSkin, "EditNomCompteSMTP", "PanelAuthentificationSMTP", XEdit - 2, 4, LargeurEdit, 20},
-    Libelle("LabelMotDePasseSMTP", "PanelAuthentificationSMTP", 30, 28, Q_CLE_TRADUCTION("ParamInternetMotDePasse")),
-    {kMotDePasse, "EditMotDePasseSMTP", "PanelAuthentificationSMTP", XEdit - 2, 28, LargeurEdit, 20},
-    {kGroupeTel, SansNom("GroupBoxProxy"), nullptr, 8, 346, LargeurFiche - 16, 108,
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelNomCompteSMTP), "PanelAuthentificationSMTP", 30, 4, Q_CLE_TRADUCTION("ParamInternetNomCompte")),
+    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditNomCompteSMTP), "PanelAuthentificationSMTP", XEdit - 2, 4, LargeurEdit, 20},
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelMotDePasseSMTP), "PanelAuthentificationSMTP", 30, 28, Q_CLE_TRADUCTION("ParamInternetMotDePasse")),
+    {kMotDePasse, Q_MEMBRE(TFicheParametresInternet, EditMotDePasseSMTP), "PanelAuthentificationSMTP", XEdit - 2, 28, LargeurEdit, 20},
+    {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxProxy)), nullptr, 8, 346, LargeurFiche - 16, 108,
      Q_CLE_TRADUCTION("ParamInternetServeurProxy")},
-    {kCase, "CBProxy", "GroupBoxProxy", 12, 2, LargeurFiche - 40, 17, Q_CLE_TRADUCTION("ParamInternetUtiliserProxy")},
-    {kPanneau, SansNom("PanelProxy"), "GroupBoxProxy", 2, 22, LargeurFiche - 20, 52, nullptr, nullptr, 3},
-    Libelle("LabelAdresseProxy", "PanelProxy", 30, 2, Q_CLE_TRADUCTION("ParamInternetAdresseProxy")),
-    {kSaisieSkin, "EditAdresseProxy", "PanelProxy", XEdit - 2, 2, LargeurEdit, 20},
-    Libelle("LabelPortProxy", "PanelProxy", 30, 26, Q_CLE_TRADUCTION("ParamInternetPortProxy")),
-    {kSaisieSkin, "EditPortProxy", "PanelProxy", XEdit - 2, 26, 60, 20, nullptr, nullptr, 5},
-    {kBouton, "BtnTester", nullptr, 8, 464, 170, 26, Q_CLE_TRADUCTION("ParamInternetTester")},
-    {kBouton, "BtnValider", nullptr, LargeurFiche - 174, 464, 80, 26, Q_CLE_TRADUCTION("ParamInternetValider")},
-    {kBouton, "BtnAnnuler", nullptr, LargeurFiche - 88, 464, 80, 26, Q_CLE_TRADUCTION("ParamInternetAnnuler")},
+    {kCase, Q_MEMBRE(TFicheParametresInternet, CBProxy), "GroupBoxProxy", 12, 2, LargeurFiche - 40, 17, Q_CLE_TRADUCTION("ParamInternetUtiliserProxy")},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresInternet, PanelProxy)), "GroupBoxProxy", 2, 22, LargeurFiche - 20, 52, nullptr, nullptr, 3},
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelAdresseProxy), "PanelProxy", 30, 2, Q_CLE_TRADUCTION("ParamInternetAdresseProxy")),
+    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditAdresseProxy), "PanelProxy", XEdit - 2, 2, LargeurEdit, 20},
+    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelPortProxy), "PanelProxy", 30, 26, Q_CLE_TRADUCTION("ParamInternetPortProxy")),
+    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditPortProxy), "PanelProxy", XEdit - 2, 26, 60, 20, nullptr, nullptr, 5},
+    {kBouton, Q_MEMBRE(TFicheParametresInternet, BtnTester), nullptr, 8, 464, 170, 26, Q_CLE_TRADUCTION("ParamInternetTester")},
+    {kBouton, Q_MEMBRE(TFicheParametresInternet, BtnValider), nullptr, LargeurFiche - 174, 464, 80, 26, Q_CLE_TRADUCTION("ParamInternetValider")},
+    {kBouton, Q_MEMBRE(TFicheParametresInternet, BtnAnnuler), nullptr, LargeurFiche - 88, 464, 80, 26, Q_CLE_TRADUCTION("ParamInternetAnnuler")},
 };
 
 // A port's text: 1 to 65535 in decimal digits alone, else 0.
@@ -98,37 +98,6 @@ TFicheParametresInternet::TFicheParametresInternet(TComponent* owner) : TQSSkinF
 
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(GroupBoxUtilisateur, "GroupBoxUtilisateur");
-  controles.Lier(EditName, "EditName");
-  controles.Lier(EditEmail, "EditEmail");
-  controles.Lier(EditReplyTo, "EditReplyTo");
-  controles.Lier(GroupBoxSMTP, "GroupBoxSMTP");
-  controles.Lier(EditSmtp, "EditSmtp");
-  controles.Lier(EditPortSmtp, "EditPortSmtp");
-  controles.Lier(CBSecurite, "CBSecurite");
-  controles.Lier(CheckBoxRelaisLocal, "CheckBoxRelaisLocal");
-  controles.Lier(CheckBoxRequiertAuthentification, "CheckBoxRequiertAuthentification");
-  controles.Lier(PanelAuthentificationSMTP, "PanelAuthentificationSMTP");
-  controles.Lier(EditNomCompteSMTP, "EditNomCompteSMTP");
-  controles.Lier(EditMotDePasseSMTP, "EditMotDePasseSMTP");
-  controles.Lier(GroupBoxProxy, "GroupBoxProxy");
-  controles.Lier(CBProxy, "CBProxy");
-  controles.Lier(PanelProxy, "PanelProxy");
-  controles.Lier(EditAdresseProxy, "EditAdresseProxy");
-  controles.Lier(EditPortProxy, "EditPortProxy");
-  controles.Lier(BtnTester, "BtnTester");
-  controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
-  controles.Lier(LabelNom, "LabelNom");
-  controles.Lier(LabelEmail, "LabelEmail");
-  controles.Lier(LabelReply, "LabelReply");
-  controles.Lier(LabelServeurSMTP, "LabelServeurSMTP");
-  controles.Lier(LabelPortSMTP, "LabelPortSMTP");
-  controles.Lier(LabelSecurite, "LabelSecurite");
-  controles.Lier(LabelNomCompteSMTP, "LabelNomCompteSMTP");
-  controles.Lier(LabelMotDePasseSMTP, "LabelMotDePasseSMTP");
-  controles.Lier(LabelAdresseProxy, "LabelAdresseProxy");
-  controles.Lier(LabelPortProxy, "LabelPortProxy");
   for (const char* cle : {"ParamInternetSecuriteAucune", "ParamInternetSecuriteStartTls", "ParamInternetSecuriteTls"})
     CBSecurite->Items()->Add(TraduireCle(cle));
   CBSecurite->SetItemIndex(Integer(TSecuriteSmtp::StartTls));

@@ -37,19 +37,19 @@ constexpr TGenre kPetitBouton = &PetitBouton;
 
 // The folder, its root file and the change tracking; the close button.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelPrefDossierHTML"), nullptr, 8, 8, LargeurFiche - 16, 140, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelInfo1"), "PanelPrefDossierHTML", 4, 4, 300, 15,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheRepertoireDestination, PanelPrefDossierHTML)), nullptr, 8, 8, LargeurFiche - 16, 140, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheRepertoireDestination, LabelInfo1)), "PanelPrefDossierHTML", 4, 4, 300, 15,
      Q_CLE_TRADUCTION("EcrParametrePreferenceDossierHTMLInfoPath")},
-    {kSaisieSkin, SansNom("EditPath"), "PanelPrefDossierHTML", 4, 22, LargeurFiche - 60, 20},
-    {kPetitBouton, SansNom("BtnModifier"), "PanelPrefDossierHTML", LargeurFiche - 52, 22, 28, 20, nullptr, "...", 1},
-    {kLibelle, SansNom("LabelInfo3"), "PanelPrefDossierHTML", 4, 50, 200, 15,
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheRepertoireDestination, EditPath)), "PanelPrefDossierHTML", 4, 22, LargeurFiche - 60, 20},
+    {kPetitBouton, SansNom(Q_MEMBRE(TFicheRepertoireDestination, BtnModifier)), "PanelPrefDossierHTML", LargeurFiche - 52, 22, 28, 20, nullptr, "...", 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheRepertoireDestination, LabelInfo3)), "PanelPrefDossierHTML", 4, 50, 200, 15,
      Q_CLE_TRADUCTION("EcrParametrePreferenceHTMLFichierRacine")},
-    {kLibelle, SansNom("LabelRacine"), "PanelPrefDossierHTML", 210, 50, 240, 15},
-    {kLibelle, SansNom("LabelInfo2"), "PanelPrefDossierHTML", 4, 80, 300, 15,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheRepertoireDestination, LabelRacine)), "PanelPrefDossierHTML", 210, 50, 240, 15},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheRepertoireDestination, LabelInfo2)), "PanelPrefDossierHTML", 4, 80, 300, 15,
      Q_CLE_TRADUCTION("EcrParametrePreferenceTitreHTMLActiveSuivi")},
-    {kCase, SansNom("CheckBoxSuiviModification"), "PanelPrefDossierHTML", 4, 100, LargeurFiche - 30, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheRepertoireDestination, CheckBoxSuiviModification)), "PanelPrefDossierHTML", 4, 100, LargeurFiche - 30, 17,
      Q_CLE_TRADUCTION("EcrParametrePreferenceHTMLActiveSuivi")},
-    {kBouton, SansNom("ButtonFermer"), nullptr, LargeurFiche - 98, 156, 90, 26, Q_CLE_TRADUCTION("SupConstFermer")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheRepertoireDestination, ButtonFermer)), nullptr, LargeurFiche - 98, 156, 90, 26, Q_CLE_TRADUCTION("SupConstFermer")},
 };
 
 std::string SansSeparateur(std::string dossier) {
@@ -67,15 +67,6 @@ TFicheRepertoireDestination::TFicheRepertoireDestination(TComponent* owner) : TQ
   Font()->SetName("Arial");
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(PanelPrefDossierHTML, "PanelPrefDossierHTML");
-  controles.Lier(LabelInfo1, "LabelInfo1");
-  controles.Lier(EditPath, "EditPath");
-  controles.Lier(BtnModifier, "BtnModifier");
-  controles.Lier(LabelInfo3, "LabelInfo3");
-  controles.Lier(LabelRacine, "LabelRacine");
-  controles.Lier(LabelInfo2, "LabelInfo2");
-  controles.Lier(CheckBoxSuiviModification, "CheckBoxSuiviModification");
-  controles.Lier(ButtonFermer, "ButtonFermer");
   EditPath->SetReadOnly(true);  // typed in by the administrator only, below
   ButtonFermer->Cancel = true;
   ButtonFermer->ModalResult = mrCancel;

@@ -42,33 +42,33 @@ constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Int
 const TDescriptionControle kControles[] = {
     {kPanneau, SansNom("Panel1"), nullptr, 8, 8, LargeurFiche - 16, 62, nullptr, nullptr, 3},
     Libelle(nullptr, "Panel1", 4, 0, LargeurFiche - 30, Q_CLE_TRADUCTION("EcrWebRecapitulatifOWKModifies")),
-    Libelle(SansNom("Label1"), "Panel1", 4, 20, 120, Q_CLE_TRADUCTION("SupConstEnseignants1"), " :"),
-    Libelle(SansNom("LabelEnseigantModifies"), "Panel1", 126, 20, 40, nullptr, "0"),
-    Libelle(SansNom("Label3"), "Panel1", 170, 20, 120, Q_CLE_TRADUCTION("SupConstDiplomes2"), " :"),
-    Libelle(SansNom("LabelClasseModifies"), "Panel1", 292, 20, 40, nullptr, "0"),
-    Libelle(SansNom("Label5"), "Panel1", 336, 20, 120, Q_CLE_TRADUCTION("SupConstSalles1"), " :"),
-    Libelle(SansNom("LabelSalleModifies"), "Panel1", 458, 20, 40, nullptr, "0"),
-    {kBouton, SansNom("BtnButtonToutRegenerer"), "Panel1", 4, 38, 300, 22,
+    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, Label1)), "Panel1", 4, 20, 120, Q_CLE_TRADUCTION("SupConstEnseignants1"), " :"),
+    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, LabelEnseigantModifies)), "Panel1", 126, 20, 40, nullptr, "0"),
+    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, Label3)), "Panel1", 170, 20, 120, Q_CLE_TRADUCTION("SupConstDiplomes2"), " :"),
+    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, LabelClasseModifies)), "Panel1", 292, 20, 40, nullptr, "0"),
+    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, Label5)), "Panel1", 336, 20, 120, Q_CLE_TRADUCTION("SupConstSalles1"), " :"),
+    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, LabelSalleModifies)), "Panel1", 458, 20, 40, nullptr, "0"),
+    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnButtonToutRegenerer)), "Panel1", 4, 38, 300, 22,
      Q_CLE_TRADUCTION("EcrWebMettreAjourTousLesOWKModifies")},
-    {kPages, SansNom("PageControl"), nullptr, 8, 78, LargeurFiche - 16, 330, nullptr, nullptr, 0, alNone, kAvecSuivi},
-    {kPages, SansNom("PageControl"), nullptr, 8, 8, LargeurFiche - 16, 330, nullptr, nullptr, 0, alNone, kSansSuivi},
-    {kOnglet, SansNom("OngletEnseignants"), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstEnseignants1")},
-    {kOnglet, SansNom("OngletDiplomes"), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstDiplomes2")},
-    {kOnglet, SansNom("OngletSalles"), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstSalles1")},
-    {kPanneau, SansNom("PanelRessource"), "OngletEnseignants", 0, 0, LargeurFiche - 30, 300, nullptr, nullptr, 3},
+    {kPages, SansNom(Q_MEMBRE(TFicheSupervisionPublication, PageControl)), nullptr, 8, 78, LargeurFiche - 16, 330, nullptr, nullptr, 0, alNone, kAvecSuivi},
+    {kPages, SansNom(Q_MEMBRE(TFicheSupervisionPublication, PageControl)), nullptr, 8, 8, LargeurFiche - 16, 330, nullptr, nullptr, 0, alNone, kSansSuivi},
+    {kOnglet, SansNom(Q_MEMBRE(TFicheSupervisionPublication, OngletEnseignants)), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstEnseignants1")},
+    {kOnglet, SansNom(Q_MEMBRE(TFicheSupervisionPublication, OngletDiplomes)), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstDiplomes2")},
+    {kOnglet, SansNom(Q_MEMBRE(TFicheSupervisionPublication, OngletSalles)), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstSalles1")},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSupervisionPublication, PanelRessource)), "OngletEnseignants", 0, 0, LargeurFiche - 30, 300, nullptr, nullptr, 3},
     Libelle(nullptr, "PanelRessource", 4, 4, 200, Q_CLE_TRADUCTION("EcrWebOWKGeneres")),
-    {kCase, SansNom("CheckBoxModifies"), "PanelRessource", 210, 4, 170, 17},
-    {kCase, SansNom("CheckBoxAjour"), "PanelRessource", 390, 4, 170, 17},
-    {kCombo, SansNom("ComboTri"), "PanelRessource", LargeurFiche - 186, 264 - 30, 150, 20},
-    {kListePages, SansNom("Liste"), "PanelRessource", 4, 26, LargeurFiche - 40, 200},
-    {kBouton, SansNom("BtnGenererSelection"), "PanelRessource", 4, 264, 140, 24, Q_CLE_TRADUCTION("EcrWebRegenerer")},
-    {kBouton, SansNom("BtnSupprimerSelection"), "PanelRessource", 150, 264, 140, 24,
+    {kCase, SansNom(Q_MEMBRE(TFicheSupervisionPublication, CheckBoxModifies)), "PanelRessource", 210, 4, 170, 17},
+    {kCase, SansNom(Q_MEMBRE(TFicheSupervisionPublication, CheckBoxAjour)), "PanelRessource", 390, 4, 170, 17},
+    {kCombo, SansNom(Q_MEMBRE(TFicheSupervisionPublication, ComboTri)), "PanelRessource", LargeurFiche - 186, 264 - 30, 150, 20},
+    {kListePages, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Liste)), "PanelRessource", 4, 26, LargeurFiche - 40, 200},
+    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnGenererSelection)), "PanelRessource", 4, 264, 140, 24, Q_CLE_TRADUCTION("EcrWebRegenerer")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnSupprimerSelection)), "PanelRessource", 150, 264, 140, 24,
      Q_CLE_TRADUCTION("EcrWebSupprimer")},
-    {kBouton, SansNom("BtnVisualiser"), "PanelRessource", LargeurFiche - 186, 264, 150, 24,
+    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnVisualiser)), "PanelRessource", LargeurFiche - 186, 264, 150, 24,
      Q_CLE_TRADUCTION("EcrWebVisualiser")},
-    {kBouton, SansNom("Fermer"), nullptr, LargeurFiche - 98, 416, 90, 26, Q_CLE_TRADUCTION("SupConstFermer1"), nullptr,
+    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Fermer)), nullptr, LargeurFiche - 98, 416, 90, 26, Q_CLE_TRADUCTION("SupConstFermer1"), nullptr,
      0, alNone, kAvecSuivi},
-    {kBouton, SansNom("Fermer"), nullptr, LargeurFiche - 98, 346, 90, 26, Q_CLE_TRADUCTION("SupConstFermer1"), nullptr,
+    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Fermer)), nullptr, LargeurFiche - 98, 346, 90, 26, Q_CLE_TRADUCTION("SupConstFermer1"), nullptr,
      0, alNone, kSansSuivi},
 };
 
@@ -109,26 +109,6 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles, suivi_ ? kAvecSuivi : kSansSuivi);
   controles.Lier(Panel1, "Panel1");
-  controles.Lier(Label1, "Label1");
-  controles.Lier(LabelEnseigantModifies, "LabelEnseigantModifies");
-  controles.Lier(Label3, "Label3");
-  controles.Lier(LabelClasseModifies, "LabelClasseModifies");
-  controles.Lier(Label5, "Label5");
-  controles.Lier(LabelSalleModifies, "LabelSalleModifies");
-  controles.Lier(BtnButtonToutRegenerer, "BtnButtonToutRegenerer");
-  controles.Lier(PageControl, "PageControl");
-  controles.Lier(OngletEnseignants, "OngletEnseignants");
-  controles.Lier(OngletDiplomes, "OngletDiplomes");
-  controles.Lier(OngletSalles, "OngletSalles");
-  controles.Lier(PanelRessource, "PanelRessource");
-  controles.Lier(CheckBoxModifies, "CheckBoxModifies");
-  controles.Lier(CheckBoxAjour, "CheckBoxAjour");
-  controles.Lier(ComboTri, "ComboTri");
-  controles.Lier(Liste, "Liste");
-  controles.Lier(BtnGenererSelection, "BtnGenererSelection");
-  controles.Lier(BtnSupprimerSelection, "BtnSupprimerSelection");
-  controles.Lier(BtnVisualiser, "BtnVisualiser");
-  controles.Lier(Fermer, "Fermer");
   Panel1->SetVisible(suivi_);
   CheckBoxModifies->SetVisible(suivi_);
   CheckBoxAjour->SetVisible(suivi_);

@@ -25,12 +25,12 @@ constexpr Byte GenreClasses = 2;  // the classes' entry of OptionsComposition
 // The title band, the year's choice, the message without a selection and
 // the team's list (both placed on a resize).
 const TDescriptionControle kEquipePedagogique[] = {
-    {kPanneauTitre, SansNom("PanelTitreEquipePedagogique"), nullptr, 0, 0, 400, 22},
-    {kPanneau, SansNom("PanelOptions"), nullptr, 0, 22, 400, 24},
-    {kRadioSimple, SansNom("RBEquipePedagogiqueComplete"), "PanelOptions", 4, 2, 180, 20},
-    {kRadioSimple, SansNom("RBEquipePedagogiqueSelonDomaineDeTravail"), "PanelOptions", 190, 2, 200, 20},
-    {kLibelle, SansNom("LabelMessageAucuneSelection")},
-    {kListe, SansNom("ListeEquipePedagogique")}};
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, PanelTitreEquipePedagogique)), nullptr, 0, 0, 400, 22},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, PanelOptions)), nullptr, 0, 22, 400, 24},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueComplete)), "PanelOptions", 4, 2, 180, 20},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, RBEquipePedagogiqueSelonDomaineDeTravail)), "PanelOptions", 190, 2, 200, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, LabelMessageAucuneSelection))},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffEquipePedagogique, ListeEquipePedagogique))}};
 
 }  // namespace
 
@@ -48,18 +48,12 @@ TFicheAffEquipePedagogique::~TFicheAffEquipePedagogique() = default;
 bool TFicheAffEquipePedagogique::Construire() {
   TControlesNommes controles(this);
   controles.Construire(kEquipePedagogique);
-  controles.Lier(PanelTitreEquipePedagogique, "PanelTitreEquipePedagogique");
-  controles.Lier(PanelOptions, "PanelOptions");
-  controles.Lier(RBEquipePedagogiqueComplete, "RBEquipePedagogiqueComplete");
-  controles.Lier(RBEquipePedagogiqueSelonDomaineDeTravail, "RBEquipePedagogiqueSelonDomaineDeTravail");
   for (TRadioButton* rb : {RBEquipePedagogiqueComplete, RBEquipePedagogiqueSelonDomaineDeTravail})
     rb->OnClick = [this](TObject*) {
       if (!actualisation_) Actualiser(0);
     };
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
-  controles.Lier(ListeEquipePedagogique, "ListeEquipePedagogique");
   // The level button has set the list's level already.
   ListeEquipePedagogique->OnBoutonNiveauClick = [this](TObject*) {
     FixerNiveauEquipe(ListeEquipePedagogique->NiveauCourant());

@@ -51,19 +51,19 @@ std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
 // day tabs and the grid's panel in them (all placed on a resize).
 const TDescriptionControle kPlanningTitre[] = {
     {kFiche, nullptr, nullptr, 0, 0, 640, 480},
-    {kPanneauNu, SansNom("PanelPlanning"), nullptr, 0, 0, 640, 480},
-    {kPanneauTitreSkin, SansNom("TitrePlanning"), "PanelPlanning"}};
+    {kPanneauNu, SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelPlanning)), nullptr, 0, 0, 640, 480},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichagePlanning, TitrePlanning)), "PanelPlanning"}};
 const TDescriptionControle kPlanning[] = {
-    {kBouton, SansNom("BtnCoursNonPlaces"), "PanelPlanning", 0, 0, 130, HauteurBouton},
-    {kPanneauNu, SansNom("PanelBoutons"), "PanelPlanning"},
-    {kBouton, SansNom("BtnEnleverSelection"), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom("BtnVider"), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom("BtnClasses"), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom("BtnSalles"), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom("BtnProfs"), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBouton, SansNom("BtnCours"), "PanelBoutons", 0, 0, 90, HauteurBouton},
-    {kBandeOnglets, SansNom("ListeJoursPlanning"), "PanelPlanning"},
-    {kPanneau, SansNom("PanelGrille"), "ListeJoursPlanning", 0, 0, 0, 0, nullptr, nullptr, 1}};
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnCoursNonPlaces)), "PanelPlanning", 0, 0, 130, HauteurBouton},
+    {kPanneauNu, SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelBoutons)), "PanelPlanning"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnEnleverSelection)), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnVider)), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnClasses)), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnSalles)), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnProfs)), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanning, BtnCours)), "PanelBoutons", 0, 0, 90, HauteurBouton},
+    {kBandeOnglets, SansNom(Q_MEMBRE(TFicheAffichagePlanning, ListeJoursPlanning)), "PanelPlanning"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichagePlanning, PanelGrille)), "ListeJoursPlanning", 0, 0, 0, 0, nullptr, nullptr, 1}};
 
 // The grid, made in the grid's panel when the frame is created (the general
 // mode moves it).
@@ -73,7 +73,7 @@ TControl* CreerGrille(TControlesNommes& f, const TDescriptionControle& d, TWinCo
   return grille;
 }
 const TGenreControle GrilleZoom{&CreerGrille};
-const TDescriptionControle kGrille[] = {{&GrilleZoom, SansNom("Grille"), "PanelGrille"}};
+const TDescriptionControle kGrille[] = {{&GrilleZoom, SansNom(Q_MEMBRE(TFicheAffichagePlanning, Grille)), "PanelGrille"}};
 
 // The planning's panel fills the frame.
 const TDispositionControle kCadre[] = {{"PanelPlanning", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
@@ -127,30 +127,18 @@ TFicheAffichagePlanning::~TFicheAffichagePlanning() {
 
 bool TFicheAffichagePlanning::Construire() {
   controles_.Construire(kPlanningTitre);
-  controles_.Lier(PanelPlanning, "PanelPlanning");
-  controles_.Lier(TitrePlanning, "TitrePlanning");
   TitrePlanning->SetBoutonConfiguration(true);
   TitrePlanning->OnBasculeCoursClick = [this](TObject*) { BasculerParenteClasses(); };
   controles_.Construire(kPlanning);
-  controles_.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
   BtnCoursNonPlaces->OnClick = [this](TObject*) { BtnCoursNonPlacesClick(); };
-  controles_.Lier(PanelBoutons, "PanelBoutons");
-  controles_.Lier(BtnEnleverSelection, "BtnEnleverSelection");
   BtnEnleverSelection->OnClick = [this](TObject*) { BtnEnleverSelectionClick(); };
-  controles_.Lier(BtnVider, "BtnVider");
   BtnVider->OnClick = [this](TObject*) { BtnViderClick(); };
-  controles_.Lier(BtnClasses, "BtnClasses");
   BtnClasses->Tag = 2;
-  controles_.Lier(BtnSalles, "BtnSalles");
   BtnSalles->Tag = 5;
-  controles_.Lier(BtnProfs, "BtnProfs");
   for (TQSbsSkinButton* b : {BtnClasses, BtnSalles, BtnProfs})
     b->OnClick = [this](TObject* s) { BtnAjouterRessourceClick(s); };
-  controles_.Lier(BtnCours, "BtnCours");
   BtnCours->OnClick = [this](TObject*) { BtnAjouterRessourceDeCoursClick(); };
-  controles_.Lier(ListeJoursPlanning, "ListeJoursPlanning");
   ListeJoursPlanning->OnChange = [this](TObject*) { ListeJoursPlanningChange(); };
-  controles_.Lier(PanelGrille, "PanelGrille");
   PanelGrille->SetBevelInner(bvNone);
   PopupMenuPourBlocs = new TQSPopupMenu(this);
   return true;
@@ -164,7 +152,6 @@ void TFicheAffichagePlanning::FormCreate() {
   // move blocks stand, how the ratings are painted) follow it.
   CadrePlanningOuvert = true;
   controles_.Construire(kGrille);
-  controles_.Lier(Grille, "Grille");
   Grille->SetPlaceDansCadre(TCadreGrille::Planning, 1);
   Grille->SetVisibleCol(12);
   Grille->SetCellulesParLigne(PlacesParHeureBase());

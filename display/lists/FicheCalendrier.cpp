@@ -32,14 +32,14 @@ constexpr Integer LargeurNom = 117, LargeurPeriode = 140;
 // period editors.
 const TDescriptionControle kCalendriers[] = {
     {kFiche, nullptr, nullptr, 0, 0, 900, 560},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 900, 22},
-    {kListe, SansNom("ListeCalendrier"), nullptr, 0, 26, LargeurNom + 5 * LargeurPeriode + 20, 220},
-    {kBouton, SansNom("BtnDupliquer"), nullptr, 0, 26, 220, 25},
-    {kBouton, SansNom("ButtonImprimerGeneral"), nullptr, 0, 60, 220, 25},
-    {kBouton, SansNom("ButtonImprimerDetaille"), nullptr, 0, 90, 220, 25},
-    {kGroupeSimple, SansNom("GroupNomCalendrier"), nullptr, 0, 252, 900, 300},
-    {kPanneau, SansNom("PanelCalendrier"), "GroupNomCalendrier", 8, 18, 884, 274, nullptr, nullptr, 1},
-    {kObjetDomaine, SansNom("DomainesCalendrier"), "PanelCalendrier", 0, 0, 884, 274}};
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheEcranCalendriers, PanelTitre)), nullptr, 0, 0, 900, 22},
+    {kListe, SansNom(Q_MEMBRE(TFicheEcranCalendriers, ListeCalendrier)), nullptr, 0, 26, LargeurNom + 5 * LargeurPeriode + 20, 220},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEcranCalendriers, BtnDupliquer)), nullptr, 0, 26, 220, 25},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEcranCalendriers, ButtonImprimerGeneral)), nullptr, 0, 60, 220, 25},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEcranCalendriers, ButtonImprimerDetaille)), nullptr, 0, 90, 220, 25},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheEcranCalendriers, GroupNomCalendrier)), nullptr, 0, 252, 900, 300},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEcranCalendriers, PanelCalendrier)), "GroupNomCalendrier", 8, 18, 884, 274, nullptr, nullptr, 1},
+    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheEcranCalendriers, DomainesCalendrier)), "PanelCalendrier", 0, 0, 884, 274}};
 
 }  // namespace
 
@@ -57,19 +57,11 @@ TFicheEcranCalendriers::~TFicheEcranCalendriers() {
 bool TFicheEcranCalendriers::Construire() {
   TControlesNommes controles(this);
   controles.Construire(kCalendriers);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(ListeCalendrier, "ListeCalendrier");
   SetWidth(ListeCalendrier->Width() + 20 + 220 + 8);
   ListeCalendrier->SurSelection = [this](TObject* s) { ListeCalendrierSurSelection(s); };
-  controles.Lier(BtnDupliquer, "BtnDupliquer");
-  controles.Lier(ButtonImprimerGeneral, "ButtonImprimerGeneral");
-  controles.Lier(ButtonImprimerDetaille, "ButtonImprimerDetaille");
   BtnDupliquer->OnClick = [this](TObject* s) { BtnDupliquerClick(s); };
   ButtonImprimerGeneral->OnClick = [this](TObject* s) { ButtonImprimerGeneralClick(s); };
   ButtonImprimerDetaille->OnClick = [this](TObject* s) { ButtonImprimerDetailleClick(s); };
-  controles.Lier(GroupNomCalendrier, "GroupNomCalendrier");
-  controles.Lier(PanelCalendrier, "PanelCalendrier");
-  controles.Lier(DomainesCalendrier, "DomainesCalendrier");
   DomainesCalendrier->SetNombreDomaines(5);
   DomainesCalendrier->SurPostModificationDomaine = [this](TObject* s, Integer n) {
     DomainesCalendrierSurPostModification(s, n);

@@ -15,17 +15,17 @@ namespace {
 // FormCreate's.
 const TDescriptionControle kChoixAffichagePlanning[] = {
     {kFiche, nullptr, nullptr, 0, 0, 420, 200},
-    {kPanneau, SansNom("PanelJours"), nullptr, 0, 0, 420, 60},
-    {kRadioSimple, SansNom("RadioBtnJoursHorizontaux"), "PanelJours", 10, 20, 190, 20},
-    {kRadioSimple, SansNom("RadioBtnJoursVerticaux"), "PanelJours", 210, 20, 190, 20},
-    {kLibelle, SansNom("LabelNombreJours"), nullptr, 10, 72, 200, 20},
-    {kCombo, SansNom("NombreJours"), nullptr, 220, 70, 60, 22},
-    {kLibelle, SansNom("LabelJours"), nullptr, 10, 104, 120, 20},
-    {kLibelle, SansNom("LabelDu"), nullptr, 130, 104, 30, 20},
-    {kCombo, SansNom("PremierJour"), nullptr, 160, 102, 100, 22},
-    {kLibelle, SansNom("LabelAu"), nullptr, 265, 104, 30, 20},
-    {kCombo, SansNom("DernierJour"), nullptr, 295, 102, 100, 22},
-    {kCaseNative, SansNom("CheckBoxAfficherHintGrille"), nullptr, 10, 140, 400, 20}};
+    {kPanneau, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, PanelJours)), nullptr, 0, 0, 420, 60},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, RadioBtnJoursHorizontaux)), "PanelJours", 10, 20, 190, 20},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, RadioBtnJoursVerticaux)), "PanelJours", 210, 20, 190, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelNombreJours)), nullptr, 10, 72, 200, 20},
+    {kCombo, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, NombreJours)), nullptr, 220, 70, 60, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelJours)), nullptr, 10, 104, 120, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelDu)), nullptr, 130, 104, 30, 20},
+    {kCombo, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, PremierJour)), nullptr, 160, 102, 100, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, LabelAu)), nullptr, 265, 104, 30, 20},
+    {kCombo, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, DernierJour)), nullptr, 295, 102, 100, 22},
+    {kCaseNative, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursAffichage, CheckBoxAfficherHintGrille)), nullptr, 10, 140, 400, 20}};
 
 void Remplir(TQSbsSkinComboBox* boite, const std::vector<std::string>& textes, Integer indice) {
   boite->Items()->Clear();
@@ -45,23 +45,12 @@ TFicheChoixAffichageCoursAffichage::~TFicheChoixAffichageCoursAffichage() = defa
 bool TFicheChoixAffichageCoursAffichage::Construire() {
   TControlesNommes controles(this);
   controles.Construire(kChoixAffichagePlanning);
-  controles.Lier(PanelJours, "PanelJours");
-  controles.Lier(RadioBtnJoursHorizontaux, "RadioBtnJoursHorizontaux");
-  controles.Lier(RadioBtnJoursVerticaux, "RadioBtnJoursVerticaux");
   RadioBtnJoursVerticaux->Tag = 1;
   for (TRadioButton* r : {RadioBtnJoursHorizontaux, RadioBtnJoursVerticaux})
     r->OnClick = [this](TObject* s) { RadioBtnJoursMouseUp(s); };
-  controles.Lier(LabelNombreJours, "LabelNombreJours");
-  controles.Lier(NombreJours, "NombreJours");
   NombreJours->OnChange = [this](TObject*) { NombreJoursChange(); };
-  controles.Lier(LabelJours, "LabelJours");
-  controles.Lier(LabelDu, "LabelDu");
-  controles.Lier(PremierJour, "PremierJour");
   PremierJour->OnChange = [this](TObject*) { PremierJourChange(); };
-  controles.Lier(LabelAu, "LabelAu");
-  controles.Lier(DernierJour, "DernierJour");
   DernierJour->OnChange = [this](TObject*) { DernierJourChange(); };
-  controles.Lier(CheckBoxAfficherHintGrille, "CheckBoxAfficherHintGrille");
   CheckBoxAfficherHintGrille->OnClick = [this](TObject*) { CheckBoxAfficherHintGrilleClick(); };
   return true;
 }

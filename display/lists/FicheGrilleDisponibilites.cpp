@@ -39,12 +39,12 @@ TPlaceGrilleEnfoncee placeEnfoncee;
 const TDescriptionControle kGrilleDisponibilites[] = {
     {kFiche, nullptr, nullptr, 0, 0, 640, 480},
     {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 40, 640, 20, nullptr, "Aucune Selection", 4},
-    {kPanneauTitreSkin, SansNom("TitreGrilleOWK"), nullptr, 0, 0, 640, 24},
-    {kPanneau, SansNom("PanelAffichageDonneeGrilleOWK"), nullptr, 0, 24, 640, 456, nullptr, nullptr, 1},
-    {kPanneau, SansNom("PanelDisponibilites"), "PanelAffichageDonneeGrilleOWK", 0, 0, 640, HauteurBarre, nullptr,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, TitreGrilleOWK)), nullptr, 0, 0, 640, 24},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelAffichageDonneeGrilleOWK)), nullptr, 0, 24, 640, 456, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelDisponibilites)), "PanelAffichageDonneeGrilleOWK", 0, 0, 640, HauteurBarre, nullptr,
      nullptr, 1},
-    {kPanneau, SansNom("PanelChoixAffichage"), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kCombo, SansNom("QSbsSkinComboBoxChoixAffichage"), "PanelChoixAffichage", 0, 2, 150, 22},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelChoixAffichage)), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, QSbsSkinComboBoxChoixAffichage)), "PanelChoixAffichage", 0, 2, 150, 22},
     {kPanneau, SansNom("PanelBtnIndisp"), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kBoutonImage, SansNom("BtnIndisp"), "PanelBtnIndisp", 0, 2, 24, 24},
     {kLibelle, SansNom("LabelIndisp"), "PanelBtnIndisp", 0, 0, 0, 0, nullptr, "Indisponibilités"},
@@ -58,7 +58,7 @@ TControl* CreerGrilleZoom(TControlesNommes& f, const TDescriptionControle& d, TW
 }
 const TGenreControle GrilleZoom{&CreerGrilleZoom};
 const TDescriptionControle kGrille[] = {
-    {&GrilleZoom, SansNom("GrilleOWKRessource"), "PanelAffichageDonneeGrilleOWK", 0, HauteurBarre, 640, 428}};
+    {&GrilleZoom, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, GrilleOWKRessource)), "PanelAffichageDonneeGrilleOWK", 0, HauteurBarre, 640, 428}};
 
 // The frame placed: its title band, the message and the grid's panel across
 // its width.
@@ -99,13 +99,8 @@ bool TFicheAffichageDonneeGrilleOWK::Construire() {
   controles_.Construire(kGrilleDisponibilites);
   controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  controles_.Lier(TitreGrilleOWK, "TitreGrilleOWK");
   TitreGrilleOWK->OnConfigurationClick = [this](TObject* s) { TitreGrilleOWKConfigurationClick(s); };
-  controles_.Lier(PanelAffichageDonneeGrilleOWK, "PanelAffichageDonneeGrilleOWK");
   PanelAffichageDonneeGrilleOWK->SetBevelInner(bvNone);
-  controles_.Lier(PanelDisponibilites, "PanelDisponibilites");
-  controles_.Lier(PanelChoixAffichage, "PanelChoixAffichage");
-  controles_.Lier(QSbsSkinComboBoxChoixAffichage, "QSbsSkinComboBoxChoixAffichage");
   QSbsSkinComboBoxChoixAffichage->OnChange = [this](TObject* s) { QSbsSkinComboBoxChoixAffichageChange(s); };
   auto bouton = [&](TPanel*& panneau, TQSFlatBoutonImage*& btn, TLabel*& label, const std::string& nom, Integer tag) {
     controles_.Lier(panneau, "PanelBtn" + nom);
@@ -125,7 +120,6 @@ bool TFicheAffichageDonneeGrilleOWK::Construire() {
 
 void TFicheAffichageDonneeGrilleOWK::FormCreate() {
   controles_.Construire(kGrille);
-  controles_.Lier(GrilleOWKRessource, "GrilleOWKRessource");
   GrilleOWKRessource->SurGrilleLeave = [this](TObject* s) { FaireSurGrilleMouseLeave(s); };
   GrilleOWKRessource->SurGrilleMouseMove = [this](TObject* s, TShiftState sh, Integer x, Integer y,
                                                   TCoordonneeGrille c) {

@@ -224,22 +224,22 @@ namespace {
 // The realised hours' week and the remaining volume, each a label and its
 // radio buttons, in the display preferences' box; then Close.
 const TDescriptionControle kSupervisionEcartsT3[] = {
-    {kGroupeSansSkin, SansNom("GB_Options"), nullptr, 9, 8, 392, 262, "SupConstPreferencesDAffichage"},
-    {kLibelle, SansNom("LabelRealise"), "GB_Options", 12, 22, 370, 16, "EcrParamQuotiteCFACheckBoxRealise"},
+    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, GB_Options)), nullptr, 9, 8, 392, 262, "SupConstPreferencesDAffichage"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, LabelRealise)), "GB_Options", 12, 22, 370, 16, "EcrParamQuotiteCFACheckBoxRealise"},
     {kRadio, SansNom("RBSemainePrecedente"), "GB_Options", 30, 42, 350, 20, "EcrParamQuotiteCFARBSemainePrecedente",
      nullptr, 1},
     {kRadio, SansNom("RBSemaineCourante"), "GB_Options", 30, 64, 350, 20, "EcrParamQuotiteCFARBSemaineCourante",
      nullptr, 1},
     {kRadio, SansNom("RBSemaineFiltre"), "GB_Options", 30, 86, 350, 20, "EcrParamQuotiteCFARBSemaineFiltre", nullptr,
      1},
-    {kLibelle, SansNom("LabelVolumeRestant"), "GB_Options", 12, 124, 370, 16, "EcrParamQuotiteCFALabelVolumeRestant"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, LabelVolumeRestant)), "GB_Options", 12, 124, 370, 16, "EcrParamQuotiteCFALabelVolumeRestant"},
     {kRadio, SansNom("RBVolumeRestantTheorique"), "GB_Options", 30, 144, 350, 20,
      "EcrParamQuotiteCFARBVolumeRestantTheorique", nullptr, 2},
     {kRadio, SansNom("RBVolumeRestantProgramme"), "GB_Options", 30, 166, 350, 20,
      "EcrParamQuotiteCFARBVolumeRestantProgramme", nullptr, 2},
     {kRadio, SansNom("RBVolumeRestantTheoriqueNonProgramme"), "GB_Options", 30, 188, 350, 20,
      "EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme", nullptr, 2},
-    {kBoutonApresLegende, SansNom("BtnFermer"), nullptr, 409 - 75 - 9, 311 - 25 - 8, 75, 25, "SupConstFermer"}};
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, BtnFermer)), nullptr, 409 - 75 - 9, 311 - 25 - 8, 75, 25, "SupConstFermer"}};
 
 }  // namespace
 
@@ -253,9 +253,6 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(TComponent*
   SetClientHeight(311);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kSupervisionEcartsT3);
-  controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(LabelRealise, "LabelRealise");
-  controles.Lier(LabelVolumeRestant, "LabelVolumeRestant");
   const TValeursParametresUtilisateur* p = Preferences();
   const Byte semaine = p ? p->SemaineCumulRealise : 1, volume = p ? p->AffichageEcartsT3 : 0;
   auto radio = [&](TQSSkinRadioButton*& r, const char* nom, bool coche, std::function<void()> clic) {
@@ -270,7 +267,6 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(TComponent*
   radio(RBVolumeRestantProgramme, "RBVolumeRestantProgramme", volume == 0, [this] { RBVolumeClick(0); });
   radio(RBVolumeRestantTheoriqueNonProgramme, "RBVolumeRestantTheoriqueNonProgramme", volume == 2,
         [this] { RBVolumeClick(2); });
-  controles.Lier(BtnFermer, "BtnFermer");
   BtnFermer->ModalResult = 1;
   BtnFermer->Cancel = true;
 }

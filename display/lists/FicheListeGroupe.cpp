@@ -54,12 +54,12 @@ const TGenreControle OngletsEleves{&genresaffichage::Creer<TQSbsSkinPageControlP
 // into it) and the students' panel with its tab; each control belongs to
 // its parent.
 const TDescriptionControle kFenetreGroupes[] = {
-    {kPanneauNu, SansNom("PanelFenetreGroupes")},
-    {kPanneauNu, SansNom("PanelListeGroupes"), "PanelFenetreGroupes"},
+    {kPanneauNu, SansNom(Q_MEMBRE(TFicheListeGroupe, PanelFenetreGroupes))},
+    {kPanneauNu, SansNom(Q_MEMBRE(TFicheListeGroupe, PanelListeGroupes)), "PanelFenetreGroupes"},
     {kPartie, "ListeGroupes", "PanelListeGroupes"},
-    {kPanneauNu, SansNom("PanelListeEleve"), "PanelFenetreGroupes"},
-    {&OngletsEleves, SansNom("PageCoursNonPlaces"), "PanelListeEleve", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kOnglet, SansNom("TabEleve"), "PageCoursNonPlaces", 0, 0, 0, 0, nullptr, "Etudiants"}};
+    {kPanneauNu, SansNom(Q_MEMBRE(TFicheListeGroupe, PanelListeEleve)), "PanelFenetreGroupes"},
+    {&OngletsEleves, SansNom(Q_MEMBRE(TFicheListeGroupe, PageCoursNonPlaces)), "PanelListeEleve", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kOnglet, SansNom(Q_MEMBRE(TFicheListeGroupe, TabEleve)), "PageCoursNonPlaces", 0, 0, 0, 0, nullptr, "Etudiants"}};
 
 }  // namespace
 
@@ -74,16 +74,11 @@ bool TFicheListeGroupe::Construire() {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.DefinirPartie("ListeGroupes", ListeGroupes);
   controles.Construire(kFenetreGroupes);
-  controles.Lier(PanelFenetreGroupes, "PanelFenetreGroupes");
   PanelFenetreGroupes->OnResize = [this](TObject*) { DisposerPanneaux(); };
-  controles.Lier(PanelListeGroupes, "PanelListeGroupes");
-  controles.Lier(PanelListeEleve, "PanelListeEleve");
   PanelListeEleve->SetVisible(false);
-  controles.Lier(PageCoursNonPlaces, "PageCoursNonPlaces");
   PageCoursNonPlaces->SetTabHeight(17);
   PageCoursNonPlaces->SetShowHint(true);
   PageCoursNonPlaces->SetHint(TraduireCle("EcrListeClasseDeployerListe"));
-  controles.Lier(TabEleve, "TabEleve");
   PageCoursNonPlaces->SetActivePageIndex(0);
   // Folded or unfolded as the students tab was left, under either list.
   PageCoursNonPlaces->Deployer(OngletElevesSelectionDeploye);

@@ -95,8 +95,8 @@ namespace {
 // The annual-base button in its panel, over the list (placed on its band
 // as the list is drawn).
 const TDescriptionControle kBoutonBaseAnnuelle[] = {
-    {kPanneau, SansNom("PanelBtnPopup1"), "ListeRessources", 0, 0, 17, 17, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BtnPopup1"), "PanelBtnPopup1", 1, 1, 15, 15}};
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeProfesseursCFA, PanelBtnPopup1)), "ListeRessources", 0, 0, 17, 17, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheListeProfesseursCFA, BtnPopup1)), "PanelBtnPopup1", 1, 1, 15, 15}};
 
 }  // namespace
 
@@ -111,9 +111,7 @@ bool TFicheListeProfesseursCFA::Construire() {
   TControlesNommes controles(this);
   controles.Nommer(SansNom("ListeRessources"), ListeRessources);
   controles.Construire(kBoutonBaseAnnuelle);
-  controles.Lier(PanelBtnPopup1, "PanelBtnPopup1");
   PanelBtnPopup1->SetVisible(false);
-  controles.Lier(BtnPopup1, "BtnPopup1");
   BtnPopup1->ChargerImage("choixFamille");
   BtnPopup1->OnClick = [this](TObject*) { BtnPopup1Click(); };
   PopupBase = new TQSPopupMenu(this);
@@ -319,11 +317,11 @@ namespace {
 
 // The overtime columns the summary shows, each a check box, and Close.
 const TDescriptionControle kRecapitulatifAnnuelCFA[] = {
-    {kGroupeSansSkin, SansNom("GB_Options"), nullptr, 9, 8, 392, 118, "SupConstPreferencesDAffichage"},
+    {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, GB_Options)), nullptr, 9, 8, 392, 118, "SupConstPreferencesDAffichage"},
     {kCaseSimple, SansNom("CheckBoxHSS"), "GB_Options", 12, 24, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS"},
     {kCaseSimple, SansNom("CheckBoxHSA"), "GB_Options", 12, 52, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA"},
     {kCaseSimple, SansNom("CheckBoxHC"), "GB_Options", 12, 80, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHC"},
-    {kBoutonApresLegende, SansNom("BtnFermer"), nullptr, 409 - 75 - 9, 174 - 25 - 8, 75, 25, "SupConstFermer"}};
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, BtnFermer)), nullptr, 409 - 75 - 9, 174 - 25 - 8, 75, 25, "SupConstFermer"}};
 
 }  // namespace
 
@@ -337,7 +335,6 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(TComponent*
   SetClientHeight(174);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kRecapitulatifAnnuelCFA);
-  controles.Lier(GB_Options, "GB_Options");
   const Cardinal options = Preferences() ? Preferences()->Valeurs().ColonnesBilanCFA : 0;
   auto boite = [&](const char* nom, Cardinal bit) {
     TQSCheckBox* b = nullptr;
@@ -349,7 +346,6 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(TComponent*
   CheckBoxHSS = boite("CheckBoxHSS", ColonneBilanHSS);
   CheckBoxHSA = boite("CheckBoxHSA", ColonneBilanHSA);
   CheckBoxHC = boite("CheckBoxHC", ColonneBilanHC);
-  controles.Lier(BtnFermer, "BtnFermer");
   BtnFermer->ModalResult = 1;
   BtnFermer->Cancel = true;
 }

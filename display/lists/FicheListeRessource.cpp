@@ -42,8 +42,8 @@ constexpr Integer HauteurTitre = 22;
 // The frame's size, the title band and the list (both placed on a resize).
 const TDescriptionControle kListeRessource[] = {
     {kFiche, nullptr, nullptr, 0, 0, 600, 400},
-    {kPanneauTitreSkin, SansNom("PanelTitre")},
-    {kListe, SansNom("ListeRessources")}};
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheListeRessource, PanelTitre))},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeRessource, ListeRessources))}};
 
 // The resource's own relation (its row) extracted; its record number (0
 // when not found).
@@ -74,9 +74,7 @@ void TFicheListeRessource::ConstruireListe(const std::string& libelleCreationCou
                                            const std::string& libelleCreationLong, Integer hauteurLigne) {
   TControlesNommes controles(this);
   controles.Construire(kListeRessource);
-  controles.Lier(PanelTitre, "PanelTitre");
   PanelTitre->SetHeight(HauteurTitre);
-  controles.Lier(ListeRessources, "ListeRessources");
   TQSSkinListe* l = ListeRessources;
   l->SetDefaultRowHeight(hauteurLigne);
   l->SetDefaultMinColWidth(5);

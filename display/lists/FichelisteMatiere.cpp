@@ -54,8 +54,8 @@ constexpr Integer HauteurTitre = 22;
 // The frame's size, the title band and the list (both placed on a resize).
 const TDescriptionControle kListeMatieres[] = {
     {kFiche, nullptr, nullptr, 0, 0, 600, 400},
-    {kPanneauTitreSkin, SansNom("PanelTitreMatieres")},
-    {kListe, SansNom("ListeMatieres")}};
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFichelisteMatiere, PanelTitreMatieres))},
+    {kListe, SansNom(Q_MEMBRE(TFichelisteMatiere, ListeMatieres))}};
 // The subjects' list order (listed, extracted, then by name).
 constexpr Integer IndexListe = IndexMatieres::ListeeExtraite;
 
@@ -123,9 +123,7 @@ TFichelisteMatiere::TFichelisteMatiere(TComponent* owner)
 bool TFichelisteMatiere::Construire() {
   TControlesNommes controles(this);
   controles.Construire(kListeMatieres);
-  controles.Lier(PanelTitreMatieres, "PanelTitreMatieres");
   PanelTitreMatieres->SetHeight(HauteurTitre);
-  controles.Lier(ListeMatieres, "ListeMatieres");
   TQSSkinListe* l = ListeMatieres;
   l->SetDefaultRowHeight(19);
   l->SetFixedCols(0);

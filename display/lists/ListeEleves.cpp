@@ -46,9 +46,9 @@ constexpr Integer HauteurCombos = 21;
 const TDescriptionControle kListeEleves[] = {
     {kFiche, nullptr, nullptr, 0, 0, 460, 400},
     {kPanneauTitreSkin, SansNom("PanelTitreEleves"), nullptr, 0, 0, 460, HauteurTitre},
-    {kCombo, SansNom("ComboBoxGenreRessource"), nullptr, 0, HautCombos, 113, HauteurCombos},
-    {kCombo, SansNom("ComboBoxRessources"), nullptr, 120, HautCombos, 321, HauteurCombos},
-    {kListe, SansNom("ListeEleves")}};
+    {kCombo, SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxGenreRessource)), nullptr, 0, HautCombos, 113, HauteurCombos},
+    {kCombo, SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxRessources)), nullptr, 120, HautCombos, 321, HauteurCombos},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeEtudiants, ListeEleves))}};
 
 // The frame placed (measured in its outer size): the title band across it,
 // the list below the combos.
@@ -148,9 +148,6 @@ TFicheListeEtudiants::~TFicheListeEtudiants() {
 bool TFicheListeEtudiants::Construire() {
   controles_.Construire(kListeEleves);
   controles_.Lier(PanelTitreEleves, "PanelTitreEleves");
-  controles_.Lier(ComboBoxGenreRessource, "ComboBoxGenreRessource");
-  controles_.Lier(ComboBoxRessources, "ComboBoxRessources");
-  controles_.Lier(ListeEleves, "ListeEleves");
   ListeEleves->SetDefaultRowHeight(19);
   ListeEleves->SetFixedRows(2);
   ListeEleves->SetFixedCols(0);

@@ -49,8 +49,8 @@ constexpr Byte ListeCatalogueEleves = 12;
 // the list filling it.
 const TDescriptionControle kListeElevesSelection[] = {
     {kFiche, nullptr, nullptr, 0, 0, 460, 400},
-    {kPanneau, SansNom("PanelElevesSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kListe, SansNom("ListeElevesSelection"), "PanelElevesSelection", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeElevesSelection, PanelElevesSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeElevesSelection, ListeElevesSelection)), "PanelElevesSelection", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
 
 struct TColonneSelection {
   const char* cle;
@@ -107,8 +107,6 @@ TFicheListeElevesSelection::~TFicheListeElevesSelection() {
 bool TFicheListeElevesSelection::Construire() {
   TControlesNommes controles(this);
   controles.Construire(kListeElevesSelection);
-  controles.Lier(PanelElevesSelection, "PanelElevesSelection");
-  controles.Lier(ListeElevesSelection, "ListeElevesSelection");
   ListeElevesSelection->SetDefaultRowHeight(19);
   ListeElevesSelection->SetFixedRows(1);
   ListeElevesSelection->SetFixedCols(0);

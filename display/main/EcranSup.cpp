@@ -54,20 +54,16 @@ const TGenreControle ObjetDomaineSkin{&genresaffichage::Creer<TQSSkinObjetDomain
 // with the display panel and the period selector.
 const TDescriptionControle kEcranPrincipal[] = {
     {kFiche, {}, nullptr, 0, 0, 1024, 740},
-    {&ControleOngletsEtAffichages, SansNom("ControleOnglets"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
-    {kPanneauSkin, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelContainer"},
-    {&ObjetDomaineSkin, SansNom("ObjetDomaine"), "PanelContainer"}};
+    {&ControleOngletsEtAffichages, SansNom(Q_MEMBRE(TEcranPrincipal, ControleOnglets)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TEcranPrincipal, PanelContainer)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TEcranPrincipal, SkinPanelArrondi)), "PanelContainer"},
+    {&ObjetDomaineSkin, SansNom(Q_MEMBRE(TEcranPrincipal, ObjetDomaine)), "PanelContainer"}};
 
 }  // namespace
 
 TEcranPrincipal::TEcranPrincipal(TComponent* owner) : TForm(owner) {
   TControlesNommes controles(this);
   controles.Construire(kEcranPrincipal);
-  controles.Lier(ControleOnglets, "ControleOnglets");
-  controles.Lier(PanelContainer, "PanelContainer");
-  controles.Lier(SkinPanelArrondi, "SkinPanelArrondi");
-  controles.Lier(ObjetDomaine, "ObjetDomaine");
   ControleOnglets->SetHauteurOnglet(22);
   ControleOnglets->RayonCourbure = 7;
   ControleOnglets->MargeTexte = 6;

@@ -44,11 +44,11 @@ TColor CouleurPartitionDe(Cardinal partie) {
 // The title band, the message without a student and the parts' list in its
 // panel (placed on a resize), all in a bare panel.
 const TDescriptionControle kParties[] = {
-    {kPanneau, SansNom("PanelPartie"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kPanneauTitre, SansNom("PanelDiplomeEleve"), "PanelPartie", 0, 0, 400, 22},
-    {kLibelle, SansNom("LabelCommentaire"), "PanelPartie"},
-    {kPanneau, SansNom("PanelListePartie"), "PanelPartie", 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kListe, SansNom("ListePartie"), "PanelListePartie", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffLstParties, PanelPartie)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffLstParties, PanelDiplomeEleve)), "PanelPartie", 0, 0, 400, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffLstParties, LabelCommentaire)), "PanelPartie"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffLstParties, PanelListePartie)), "PanelPartie", 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffLstParties, ListePartie)), "PanelListePartie", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
 
 // On a resize: the bare panel over the whole frame; in it (its outer size)
 // the title band (which keeps its place and height) as wide and the message
@@ -67,12 +67,7 @@ TFicheAffLstParties::~TFicheAffLstParties() = default;
 
 bool TFicheAffLstParties::Construire() {
   controles_.Construire(kParties);
-  controles_.Lier(PanelPartie, "PanelPartie");
-  controles_.Lier(PanelDiplomeEleve, "PanelDiplomeEleve");
-  controles_.Lier(LabelCommentaire, "LabelCommentaire");
   LabelCommentaire->SetAlignment(taCenter);
-  controles_.Lier(PanelListePartie, "PanelListePartie");
-  controles_.Lier(ListePartie, "ListePartie");
   ListePartie->SetDefaultRowHeight(HauteurLigne);
   ListePartie->SurRequeteSuppression = [](TObject*, TListCoord) { return false; };
   DefinirColonnes();

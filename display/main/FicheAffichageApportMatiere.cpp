@@ -83,16 +83,16 @@ TEnsembleNumeros Proprietaires() {
 // has its configuration button, its switch, the panel of the list, the
 // course creation button and the two pencils (all placed on a resize).
 const TDescriptionControle kApportsMatiereTitre[] = {
-    {kLibelle, SansNom("LabelMessageAucuneSelection")},
-    {kPanneauTitre, SansNom("TitreApportMatiere"), nullptr, 0, 0, 700, 22}};
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, LabelMessageAucuneSelection))},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, TitreApportMatiere)), nullptr, 0, 0, 700, 22}};
 const TDescriptionControle kApportsMatiere[] = {
-    {kCase, SansNom("CheckBoxUECompatible"), "TitreApportMatiere", 300, 2, 300, 18, "EcrAffApportMatiereUECompatible"},
-    {kPanneau, SansNom("PanelAffichageApportMatiere"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kListe, SansNom("ListeApportMatiere"), "PanelAffichageApportMatiere"},
-    {kBoutonApresLegende, SansNom("BtnCreationCours"), "PanelAffichageApportMatiere", 0, 0, 280, HauteurBoutonCreation,
+    {kCase, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, CheckBoxUECompatible)), "TitreApportMatiere", 300, 2, 300, 18, "EcrAffApportMatiereUECompatible"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, PanelAffichageApportMatiere)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, ListeApportMatiere)), "PanelAffichageApportMatiere"},
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCreationCours)), "PanelAffichageApportMatiere", 0, 0, 280, HauteurBoutonCreation,
      "EcrAffApportMatiereCreerCours"},
-    {kBoutonApresLegende, SansNom("BtnCrayonPeriode"), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."},
-    {kBoutonApresLegende, SansNom("BtnCrayonCoche"), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."}};
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonPeriode)), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."},
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonCoche)), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."}};
 
 // In the panel just placed (its outer size, the frame's width): the list
 // above the course creation button, which stands at the right under it (at
@@ -115,18 +115,13 @@ bool TFicheAffichageApportMatiere::Construire() {
   if (ParametresUtilisateur() && ParametresUtilisateur()->Valeurs().ApportsParDiplome > 2)
     ParametresUtilisateur()->ModifierApportsParDiplome(1);
   controles_.Construire(kApportsMatiereTitre);
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  controles_.Lier(TitreApportMatiere, "TitreApportMatiere");
   TitreApportMatiere->SetAlignment(taLeftJustify);
   TitreApportMatiere->SetText(TraduireCle("SupConstApport_matière_par_diplôme6"));
   TitreApportMatiere->SetBoutonConfiguration(true);
   TitreApportMatiere->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
   controles_.Construire(kApportsMatiere);
-  controles_.Lier(CheckBoxUECompatible, "CheckBoxUECompatible");
   CheckBoxUECompatible->OnClick = [this](TObject*) { CheckBoxUECompatibleClick(); };
-  controles_.Lier(PanelAffichageApportMatiere, "PanelAffichageApportMatiere");
-  controles_.Lier(ListeApportMatiere, "ListeApportMatiere");
   ListeApportMatiere->SetDefaultRowHeight(HauteurLigne);
   ListeApportMatiere->OnBoutonNiveauClick = [this](TObject*) {
     BtnDeploiementClick(ListeApportMatiere->NiveauCourant());
@@ -137,12 +132,9 @@ bool TFicheAffichageApportMatiere::Construire() {
     if (c.Y >= l->FixedRows() && c.X >= 0)
       CliquerCellule(Cardinal(l->Liste()->LigneDonnee(c.Y)), l->Liste()->NomColonneAffichee(c.X + 1));
   };
-  controles_.Lier(BtnCreationCours, "BtnCreationCours");
   BtnCreationCours->OnClick = [this](TObject*) { BtnCreationCoursClick(); };
-  controles_.Lier(BtnCrayonPeriode, "BtnCrayonPeriode");
   BtnCrayonPeriode->SetHint(TraduireCle("EcrAffApportMatierePeriodeHint"));
   BtnCrayonPeriode->OnClick = [this](TObject*) { BtnCrayonPeriodeClick(); };
-  controles_.Lier(BtnCrayonCoche, "BtnCrayonCoche");
   BtnCrayonCoche->SetHint(TraduireCle("EcrAffApportMatiereBtnCocheHint"));
   BtnCrayonCoche->OnClick = [this](TObject*) { BtnCrayonCocheClick(); };
   BtnCrayonPeriode->SetEnabled(!EnConsultation());

@@ -29,10 +29,10 @@ constexpr Byte ListeMatieres = 1;
 // The title band, the message without a subject and the constraints' list
 // (placed on a resize).
 const TDescriptionControle kContraintesMatiere[] = {
-    {kPanneauTitre, SansNom("TitreListeContraintesMatiere"), nullptr, 0, 0, 400, 22,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, TitreListeContraintesMatiere)), nullptr, 0, 0, 400, 22,
      "EcrAffContraintesMatiereIncompatiblesMemeJournee"},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0, "EcrAffContraintesMatiereAucuneSelection"},
-    {kListe, SansNom("ListeContraintesMatiere")}};
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, LabelMessageAucuneSelection)), nullptr, 0, 0, 0, 0, "EcrAffContraintesMatiereAucuneSelection"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageContraintesMatiere, ListeContraintesMatiere))}};
 
 const TypeTableIndices& SelectionMatieres() { return InfosListes[ListeMatieres].Selection; }
 
@@ -45,11 +45,8 @@ TFicheAffichageContraintesMatiere::~TFicheAffichageContraintesMatiere() = defaul
 bool TFicheAffichageContraintesMatiere::Construire() {
   TControlesNommes controles(this);
   controles.Construire(kContraintesMatiere);
-  controles.Lier(TitreListeContraintesMatiere, "TitreListeContraintesMatiere");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
-  controles.Lier(ListeContraintesMatiere, "ListeContraintesMatiere");
   ListeContraintesMatiere->SetDefaultRowHeight(HauteurLigne);
   ListeContraintesMatiere->SetLibelleCreationCourt(TraduireCle("SupAffRessourceAjouter"));
   ListeContraintesMatiere->SetLibelleCreationLong(TraduireCle("EcrAffContraintesMatiereAjouter"));

@@ -48,7 +48,7 @@ const TDescriptionControle kIdentite[] = {
     {kLibelle, {}, kPanneauPage, 8, 61, 128, 16, "EcrAffInfosEleveIdentPrenoms", nullptr, 4},
     {kChampPanneau, SansNom("Champ2"), kPanneauPage, 140, 58, 300},
     {kLibelle, {}, kPanneauPage, 8, 86, 128, 16, "EcrAffInfosEleveIdentDateNaiss", nullptr, 4},
-    {kChampPanneau, SansNom("DateNaissance"), kPanneauPage, 140, 83, 120},
+    {kChampPanneau, SansNom(Q_MEMBRE_NOMME(TFicheAffichageInfosEleveIdent, OWKPanelDateNaissance, "DateNaissance")), kPanneauPage, 140, 83, 120},
     {kLibelle, {}, kPanneauPage, 8, 111, 128, 16, "EcrAffInfosEleveIdentLieuNaiss", nullptr, 4},
     {kCombo, SansNom("CBLieuNaissance"), kPanneauPage, 140, 108, 270, 21},
     {kBoutonApresLegende, SansNom("BtnLieuNaissance"), kPanneauPage, 414, 108, 24, 21, nullptr, "..."},
@@ -57,9 +57,9 @@ const TDescriptionControle kIdentite[] = {
     {kBoutonApresLegende, SansNom("BtnNationalite"), kPanneauPage, 414, 133, 24, 21, nullptr, "..."},
     {kLibelle, {}, kPanneauPage, 8, 161, 128, 16, "EcrAffInfosEleveIdentNumNational", nullptr, 4},
     {kChampPanneau, SansNom("Champ3"), kPanneauPage, 140, 158, 300},
-    {kGroupeSimple, SansNom("GroupBoxSexe"), kPanneauPage, 140, 183, 300, 44, "EcrAffInfosEleveIdentSexe"},
-    {kRadioSimple, SansNom("RBMasculin"), "GroupBoxSexe", 10, 18, 120, 20, "EcrAffInfosEleveIdentMasculin"},
-    {kRadioSimple, SansNom("RBFeminin"), "GroupBoxSexe", 140, 18, 120, 20, "EcrAffInfosEleveIdentFeminin"},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, GroupBoxSexe)), kPanneauPage, 140, 183, 300, 44, "EcrAffInfosEleveIdentSexe"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, RBMasculin)), "GroupBoxSexe", 10, 18, 120, 20, "EcrAffInfosEleveIdentMasculin"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, RBFeminin)), "GroupBoxSexe", 140, 18, 120, 20, "EcrAffInfosEleveIdentFeminin"},
     {kLibelle, {}, kPanneauPage, 8, 236, 128, 16, "EcrAffInfosProfIdentEmail", nullptr, 4},
     {kChampPanneau, SansNom("Champ4"), kPanneauPage, 140, 233, 300},
     {kLibelle, {}, kPanneauPage, 8, 261, 128, 16, "EcrAffInfosEleveScolaAdresse", nullptr, 4},
@@ -79,35 +79,35 @@ const TDescriptionControle kIdentite[] = {
 // options), the admission and the training.
 const TDescriptionControle kScolarite[] = {
     {kPanneauNu, SansNom(kPanneauPage), nullptr, 0, 0, 500, 560},
-    {kGroupeSimple, SansNom("GroupBoxAnneeEnCours"), kPanneauPage, 8, 8, 484, 300, "EcrAffInfosEleveIdentAnneeEnCours"},
-    {kCaseApresLegende, SansNom("CBEleveRedoublant"), "GroupBoxAnneeEnCours", 10, 20, 300, 18,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, GroupBoxAnneeEnCours)), kPanneauPage, 8, 8, 484, 300, "EcrAffInfosEleveIdentAnneeEnCours"},
+    {kCaseApresLegende, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, CBEleveRedoublant)), "GroupBoxAnneeEnCours", 10, 20, 300, 18,
      "EcrAffInfosEleveIdentEleveRedoublant"},
     {kLibelle, {}, "GroupBoxAnneeEnCours", 10, 47, 80, 16, "SupConstDiplomes2", nullptr, 4},
-    {kChampPanneau, SansNom("OWKPanelClasse"), "GroupBoxAnneeEnCours", 96, 44, 376},
+    {kChampPanneau, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, OWKPanelClasse)), "GroupBoxAnneeEnCours", 96, 44, 376},
     {kLibelle, {}, "GroupBoxAnneeEnCours", 10, 73, 200, 16, "SupConstParties", nullptr, 4},
     {kLibelle, {}, "GroupBoxAnneeEnCours", 250, 73, 200, 16, "SupConstOptions1", nullptr, 4},
-    {kListe, SansNom("ListeParties"), "GroupBoxAnneeEnCours", 10, 92, 224, 100},
-    {kListe, SansNom("ListeOptions"), "GroupBoxAnneeEnCours", 250, 92, 224, 100},
-    {kGroupeSimple, SansNom("GroupBoxAdmission"), kPanneauPage, 8, 320, 484, 56,
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, ListeParties)), "GroupBoxAnneeEnCours", 10, 92, 224, 100},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, ListeOptions)), "GroupBoxAnneeEnCours", 250, 92, 224, 100},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, GroupBoxAdmission)), kPanneauPage, 8, 320, 484, 56,
      "EcrAffInfosEleveScolaEntreeDansLEtablissement"},
     {kLibelle, {}, "GroupBoxAdmission", 10, 25, 150, 16, "EcrAffInfosEleveScolaModalitesDAdmission", nullptr, 4},
-    {kCombo, SansNom("CBModaliteAdmission"), "GroupBoxAdmission", 170, 22, 270, 21},
-    {kBoutonApresLegende, SansNom("BtnModaliteAdmission"), "GroupBoxAdmission", 446, 22, 24, 21, nullptr, "..."},
-    {kGroupeSimple, SansNom("GroupBoxFormation"), kPanneauPage, 8, 390, 484, 56, "EcrAffInfosEleveScolaFormation"},
+    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, CBModaliteAdmission)), "GroupBoxAdmission", 170, 22, 270, 21},
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, BtnModaliteAdmission)), "GroupBoxAdmission", 446, 22, 24, 21, nullptr, "..."},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, GroupBoxFormation)), kPanneauPage, 8, 390, 484, 56, "EcrAffInfosEleveScolaFormation"},
     {kLibelle, {}, "GroupBoxFormation", 10, 25, 150, 16, "EcrAffInfosEleveScolaCursus", nullptr, 4},
-    {kChampPanneau, SansNom("OWKPanelCursus"), "GroupBoxFormation", 170, 22, 300}};
+    {kChampPanneau, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, OWKPanelCursus)), "GroupBoxFormation", 170, 22, 300}};
 
 // The container: the title band, the message without a selection, and the
 // two pages, each filled by a bare panel its page's frame goes into.
 const TDescriptionControle kInfosEleve[] = {
     {kPanneauNu, SansNom(kPanneauPage), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneauTitre, SansNom("PanelTitreEleveIdent"), kPanneauPage, 0, 0, 510, 22},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), kPanneauPage, 0, 0, 0, 0, "EcrAffInfosEleveIdentSelectionnezEleve"},
-    {kPages, SansNom("OngletInfosEleve"), kPanneauPage, 0, 26, 510, 560},
-    {kOngletSimple, SansNom("TabIdentite"), "OngletInfosEleve", 0, 0, 0, 0, "EcrAffInfosEleveIdentite"},
-    {kPanneauNu, SansNom("PanelIdentiteEleve"), "TabIdentite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kOngletSimple, SansNom("TabScolarite"), "OngletInfosEleve", 0, 0, 0, 0, "EcrAffInfosEleveScolarite"},
-    {kPanneauNu, SansNom("PanelScolariteEleve"), "TabScolarite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, PanelTitreEleveIdent)), kPanneauPage, 0, 0, 510, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, LabelMessageAucuneSelection)), kPanneauPage, 0, 0, 0, 0, "EcrAffInfosEleveIdentSelectionnezEleve"},
+    {kPages, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, OngletInfosEleve)), kPanneauPage, 0, 26, 510, 560},
+    {kOngletSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, TabIdentite)), "OngletInfosEleve", 0, 0, 0, 0, "EcrAffInfosEleveIdentite"},
+    {kPanneauNu, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, PanelIdentiteEleve)), "TabIdentite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kOngletSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, TabScolarite)), "OngletInfosEleve", 0, 0, 0, 0, "EcrAffInfosEleveScolarite"},
+    {kPanneauNu, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, PanelScolariteEleve)), "TabScolarite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
 
 Cardinal EleveDeLaSelection() {
   TEnsembleNumeros selection;
@@ -163,7 +163,6 @@ bool TFicheAffichageInfosEleveIdent::Construire() {
     controles.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
     Edits[std::size_t(i)]->OnDblClick = [this, i](TObject*) { EditerChamp(i); };
   }
-  controles.Lier(OWKPanelDateNaissance, "DateNaissance");
   OWKPanelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
   for (TQSbsSkinPanelEdit* e : Edits) e->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
   OWKPanelDateNaissance->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
@@ -187,9 +186,6 @@ bool TFicheAffichageInfosEleveIdent::Construire() {
     r.Combo->OnChange = [this, liste](TObject*) { CBReferenceChange(liste); };
     r.Bouton->OnClick = [this, liste](TObject*) { BtnReferenceClick(liste); };
   }
-  controles.Lier(GroupBoxSexe, "GroupBoxSexe");
-  controles.Lier(RBMasculin, "RBMasculin");
-  controles.Lier(RBFeminin, "RBFeminin");
   RBMasculin->OnClick = [this](TObject*) { RBSexeClick(0); };
   RBFeminin->OnClick = [this](TObject*) { RBSexeClick(1); };
   miseAJourEnCours_ = false;
@@ -294,13 +290,8 @@ bool TFicheAffichageInfosEleveScola::Construire() {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kScolarite);
   controles.Lier(PanelInfosEleveScola, kPanneauPage);
-  controles.Lier(GroupBoxAnneeEnCours, "GroupBoxAnneeEnCours");
-  controles.Lier(CBEleveRedoublant, "CBEleveRedoublant");
   CBEleveRedoublant->OnClick = [this](TObject*) { CBEleveRedoublantClick(); };
-  controles.Lier(OWKPanelClasse, "OWKPanelClasse");
   OWKPanelClasse->SetEnabled(false);
-  controles.Lier(ListeParties, "ListeParties");
-  controles.Lier(ListeOptions, "ListeOptions");
   for (bool options : {false, true}) {
     TQSSkinListe* l = options ? ListeOptions : ListeParties;
     l->SetDefaultRowHeight(HauteurLigne);
@@ -314,14 +305,9 @@ bool TFicheAffichageInfosEleveScola::Construire() {
         nullptr);
     l->SetFixedRows(0);
   }
-  controles.Lier(GroupBoxAdmission, "GroupBoxAdmission");
-  controles.Lier(CBModaliteAdmission, "CBModaliteAdmission");
   CBModaliteAdmission->OnChange = [this](TObject*) { CBModaliteAdmissionChange(); };
-  controles.Lier(BtnModaliteAdmission, "BtnModaliteAdmission");
   BtnModaliteAdmission->SetHint(TraduireCle("EcrAffInfosEleveScolaHintEditionModalite"));
   BtnModaliteAdmission->OnClick = [this](TObject*) { BtnModaliteAdmissionClick(); };
-  controles.Lier(GroupBoxFormation, "GroupBoxFormation");
-  controles.Lier(OWKPanelCursus, "OWKPanelCursus");
   OWKPanelCursus->OnDblClick = [this](TObject*) { EditerCursus(); };
   OWKPanelCursus->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
   miseAJourEnCours_ = false;
@@ -442,14 +428,7 @@ bool TFicheAffichageInfosEleve::Construire() {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kInfosEleve);
   controles.Lier(PanelInfosEleve, kPanneauPage);
-  controles.Lier(PanelTitreEleveIdent, "PanelTitreEleveIdent");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
-  controles.Lier(OngletInfosEleve, "OngletInfosEleve");
-  controles.Lier(TabIdentite, "TabIdentite");
-  controles.Lier(TabScolarite, "TabScolarite");
-  controles.Lier(PanelIdentiteEleve, "PanelIdentiteEleve");
-  controles.Lier(PanelScolariteEleve, "PanelScolariteEleve");
   OngletInfosEleve->OnChanging = [this](TObject*, bool& autoriser) { OngletInfosEleveChanging(autoriser); };
   OngletInfosEleve->OnChange = [this](TObject*) { OngletInfosEleveChange(); };
   OngletInfosEleve->SetActivePageIndex(0);

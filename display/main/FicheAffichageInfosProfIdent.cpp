@@ -66,11 +66,11 @@ Cardinal ProfesseurSelectionne() {
 // first names), the town's combo box and its edit button.
 constexpr const char* kPanelProf = "PanelProf";
 const TDescriptionControle kIdentiteProfesseur[] = {
-    {kPanneauTitre, SansNom("PanelTitreProf"), nullptr, 0, 0, 400, 22},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0, "EcrAffInfosProfIdentSelectionnezProf"},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, PanelTitreProf)), nullptr, 0, 0, 400, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, LabelMessageAucuneSelection)), nullptr, 0, 0, 0, 0, "EcrAffInfosProfIdentSelectionnezProf"},
     {kPanneau, SansNom(kPanelProf), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
     {kLibelle, {}, kPanelProf, 8, 11, 118, 16, "SupConstCivilité2", nullptr, 4},
-    {kCombo, SansNom("CBCivilite"), kPanelProf, 130, 8, 120, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, CBCivilite)), kPanelProf, 130, 8, 120, 21},
     {kLibelle, {}, kPanelProf, 8, 36, 118, 16, "SupConstNom1", nullptr, 4},
     {kChampPanneau, SansNom("Champ0"), kPanelProf, 130, 33, 250},
     {kLibelle, {}, kPanelProf, 8, 61, 118, 16, "EcrAffInfosEleveScolaNomJF", nullptr, 4},
@@ -78,7 +78,7 @@ const TDescriptionControle kIdentiteProfesseur[] = {
     {kLibelle, {}, kPanelProf, 8, 86, 118, 16, "EcrAffInfosEleveIdentPrenoms", nullptr, 4},
     {kChampPanneau, SansNom("Champ2"), kPanelProf, 130, 83, 250},
     {kLibelle, {}, kPanelProf, 8, 111, 118, 16, "EcrAffInfosEleveIdentDateNaiss", nullptr, 4},
-    {kLibelle, SansNom("LabelDateNaissance"), kPanelProf, 130, 111, 120, 16, nullptr, "", 4},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, LabelDateNaissance)), kPanelProf, 130, 111, 120, 16, nullptr, "", 4},
     {kLibelle, {}, kPanelProf, 8, 136, 118, 16, "EcrAffInfosProfIdentEmail", nullptr, 4},
     {kChampPanneau, SansNom("Champ3"), kPanelProf, 130, 133, 250},
     {kLibelle, {}, kPanelProf, 8, 161, 118, 16, "EcrAffInfosEleveScolaAdresse", nullptr, 4},
@@ -91,8 +91,8 @@ const TDescriptionControle kIdentiteProfesseur[] = {
     {kLibelle, {}, kPanelProf, 8, 261, 118, 16, "EcrAffInfosEleveScolaTelephonePort", nullptr, 4},
     {kChampPanneau, SansNom("Champ8"), kPanelProf, 130, 258, 250},
     {kLibelle, {}, kPanelProf, 8, 286, 118, 16, "EcrAffInfosEleveScolaVille", nullptr, 4},
-    {kCombo, SansNom("CBVille"), kPanelProf, 130, 283, 200, 21},
-    {kBoutonImage, SansNom("BtnVille"), kPanelProf, 334, 284, 18, 18}};
+    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, CBVille)), kPanelProf, 130, 283, 200, 21},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, BtnVille)), kPanelProf, 334, 284, 18, 18}};
 // The panel's height: its last line and a margin.
 constexpr Integer HauteurPanelProf = 316;
 
@@ -111,12 +111,9 @@ TFicheAffichageInfosProfIdent::~TFicheAffichageInfosProfIdent() = default;
 
 bool TFicheAffichageInfosProfIdent::Construire() {
   controles_.Construire(kIdentiteProfesseur);
-  controles_.Lier(PanelTitreProf, "PanelTitreProf");
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
   controles_.Lier(PanelProf, kPanelProf);
-  controles_.Lier(CBCivilite, "CBCivilite");
   CBCivilite->OnChange = [this](TObject*) { CBCiviliteChange(); };
   for (Integer i = 0; i < NombreChamps; ++i) {
     controles_.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
@@ -124,11 +121,8 @@ bool TFicheAffichageInfosProfIdent::Construire() {
       EditerChamp(i);
     };
   }
-  controles_.Lier(LabelDateNaissance, "LabelDateNaissance");
   LabelDateNaissance->OnDblClick = [this](TObject*) { EditerDateNaissance(); };
-  controles_.Lier(CBVille, "CBVille");
   CBVille->OnChange = [this](TObject*) { CBVilleChange(); };
-  controles_.Lier(BtnVille, "BtnVille");
   BtnVille->ChargerImage("Btn3Points");
   BtnVille->SetShowHint(true);
   BtnVille->SetHint(TraduireCle("EcrAffInfosProfIdentHintEditionVille"));

@@ -23,26 +23,26 @@ TFicheEnvoieBaseAsssitance* ouverte = nullptr;
 // the stars, then Send and Cancel from the right along the bottom.
 const TDescriptionControle kEnvoiBaseAssistance[] = {
     {kLibelle, {}, nullptr, 12, 13, 170, 16, "EcrAffEnvoiBaseAssistanceDescription", " *"},
-    {kMemoSimple, SansNom("MemoDescription"), nullptr, 190, 10, 318, 90},
+    {kMemoSimple, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, MemoDescription)), nullptr, 190, 10, 318, 90},
     {kLibelle, {}, nullptr, 12, 111, 170, 16, "EcrAffEnvoiBaseAssistanceNomEtablissement", " *"},
-    {kSaisie, SansNom("EditNomEtablissement"), nullptr, 190, 108, 318, 21, nullptr, nullptr, 200},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, EditNomEtablissement)), nullptr, 190, 108, 318, 21, nullptr, nullptr, 200},
     {kLibelle, {}, nullptr, 12, 139, 170, 16, "EcrAffEnvoiBaseAssistanceNomExpediteur", " *"},
-    {kSaisie, SansNom("EditNomExpediteur"), nullptr, 190, 136, 318, 21, nullptr, nullptr, 200},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, EditNomExpediteur)), nullptr, 190, 136, 318, 21, nullptr, nullptr, 200},
     {kLibelle, {}, nullptr, 12, 167, 170, 16, "EcrAffEnvoiBaseAssistanceTelephone", " *"},
-    {kSaisie, SansNom("EditTelephone"), nullptr, 190, 164, 318, 21, nullptr, nullptr, 17},
-    {kRadioSansSkin, SansNom("RBDirect"), nullptr, 190, 192, 150, 17, "EcrAffEnvoiBaseAssistanceDirect", nullptr, 1},
-    {kRadioSansSkin, SansNom("RBStandard"), nullptr, 350, 192, 150, 17, "EcrAffEnvoiBaseAssistanceStandard", nullptr,
+    {kSaisie, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, EditTelephone)), nullptr, 190, 164, 318, 21, nullptr, nullptr, 17},
+    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, RBDirect)), nullptr, 190, 192, 150, 17, "EcrAffEnvoiBaseAssistanceDirect", nullptr, 1},
+    {kRadioSansSkin, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, RBStandard)), nullptr, 350, 192, 150, 17, "EcrAffEnvoiBaseAssistanceStandard", nullptr,
      1},
     {kLibelle, {}, nullptr, 12, 221, 170, 16, "EcrAffEnvoiBaseAssistanceContact"},
-    {kSaisie, SansNom("EditContact"), nullptr, 190, 218, 318, 21, nullptr, nullptr, 200},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, EditContact)), nullptr, 190, 218, 318, 21, nullptr, nullptr, 200},
     {kLibelle, {}, nullptr, 12, 249, 170, 16, "EcrAffEnvoiBaseAssistanceEMailDestinataire", " *"},
-    {kSaisie, SansNom("EditEmailDest"), nullptr, 190, 246, 318, 21, nullptr, nullptr, 200},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, EditEmailDest)), nullptr, 190, 246, 318, 21, nullptr, nullptr, 200},
     {kLibelle, {}, nullptr, 12, 277, 170, 16, "EcrAffEnvoiBaseAssistanceBaseAEnvoyer"},
-    {kSaisie, SansNom("EditNomFichier"), nullptr, 190, 274, 230, 21, nullptr, nullptr, 200},
-    {kBouton, SansNom("BtnParcourir"), nullptr, 428, 273, 80, 25, "EcrAffEnvoiBaseAssistanceParcourir"},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, EditNomFichier)), nullptr, 190, 274, 230, 21, nullptr, nullptr, 200},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, BtnParcourir)), nullptr, 428, 273, 80, 25, "EcrAffEnvoiBaseAssistanceParcourir"},
     {kLibelle, {}, nullptr, 12, 305, 170, 16, "EcrAffEnvoiBaseAssistanceLesChampsMarques"},
-    {kBoutonApresLegende, SansNom("BtnValider"), nullptr, 420, 397, 90, 25, "EcrAffEnvoiBaseAssistanceEnvoyer"},
-    {kBoutonApresLegende, SansNom("BtnAnnuler"), nullptr, 320, 397, 90, 25, "EcrAffEnvoiBaseAssistanceAnnuler"}};
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, BtnValider)), nullptr, 420, 397, 90, 25, "EcrAffEnvoiBaseAssistanceEnvoyer"},
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheEnvoieBaseAsssitance, BtnAnnuler)), nullptr, 320, 397, 90, 25, "EcrAffEnvoiBaseAssistanceAnnuler"}};
 
 }  // namespace
 
@@ -54,16 +54,6 @@ TFicheEnvoieBaseAsssitance::TFicheEnvoieBaseAsssitance(TComponent* owner) : TQSS
   SetClientHeight(430);
   TControlesNommes controles(this);
   controles.Construire(kEnvoiBaseAssistance);
-  controles.Lier(MemoDescription, "MemoDescription");
-  controles.Lier(EditNomEtablissement, "EditNomEtablissement");
-  controles.Lier(EditNomExpediteur, "EditNomExpediteur");
-  controles.Lier(EditTelephone, "EditTelephone");
-  controles.Lier(RBDirect, "RBDirect");
-  controles.Lier(RBStandard, "RBStandard");
-  controles.Lier(EditContact, "EditContact");
-  controles.Lier(EditEmailDest, "EditEmailDest");
-  controles.Lier(EditNomFichier, "EditNomFichier");
-  controles.Lier(BtnParcourir, "BtnParcourir");
   BtnParcourir->OnClick = [this](TObject*) {
     std::string nom = EditNomFichier->Text();
     if (FicheGlobales &&
@@ -73,9 +63,7 @@ TFicheEnvoieBaseAsssitance::TFicheEnvoieBaseAsssitance(TComponent* owner) : TQSS
                                       false, this))
       EditNomFichier->SetText(nom);
   };
-  controles.Lier(BtnValider, "BtnValider");
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
 }

@@ -34,17 +34,17 @@ const TDescriptionControle kGrilleHoraire[] = {
     {kCaseSimple, SansNom("Jour5"), nullptr, 154, 74, 120, 18},
     {kCaseSimple, SansNom("Jour6"), nullptr, 24, 96, 120, 18},
     {kLibelle, {}, nullptr, 12, 127, 140, 16, "EcrParamNombreHeures"},
-    {kCombo, SansNom("ComboHeures"), nullptr, 160, 124, 128, 20},
+    {kCombo, SansNom(Q_MEMBRE(TFicheParametresAutorisations, ComboHeures)), nullptr, 160, 124, 128, 20},
     {kLibelle, {}, nullptr, 12, 157, 140, 16, "EcrParamPasGrille"},
-    {kCombo, SansNom("ComboPas"), nullptr, 160, 154, 128, 20},
-    {kCaseSimple, SansNom("CheckCFA"), nullptr, 12, 186, 276, 18, "EcrParametreActiverCFA"},
-    {kBoutonApresLegende, SansNom("BtnValider"), nullptr, 215, 245, 75, 25, "SupConstValider", nullptr, 0, alNone,
+    {kCombo, SansNom(Q_MEMBRE(TFicheParametresAutorisations, ComboPas)), nullptr, 160, 154, 128, 20},
+    {kCaseSimple, SansNom(Q_MEMBRE(TFicheParametresAutorisations, CheckCFA)), nullptr, 12, 186, 276, 18, "EcrParametreActiverCFA"},
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParametresAutorisations, BtnValider)), nullptr, 215, 245, 75, 25, "SupConstValider", nullptr, 0, alNone,
      kAvecCFA},
-    {kBoutonApresLegende, SansNom("BtnValider"), nullptr, 215, 217, 75, 25, "SupConstValider", nullptr, 0, alNone,
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParametresAutorisations, BtnValider)), nullptr, 215, 217, 75, 25, "SupConstValider", nullptr, 0, alNone,
      kConversion},
-    {kBoutonApresLegende, SansNom("BtnAnnuler"), nullptr, 130, 245, 75, 25, "SupConstAnnuler", nullptr, 0, alNone,
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParametresAutorisations, BtnAnnuler)), nullptr, 130, 245, 75, 25, "SupConstAnnuler", nullptr, 0, alNone,
      kAvecCFA},
-    {kBoutonApresLegende, SansNom("BtnAnnuler"), nullptr, 130, 217, 75, 25, "SupConstAnnuler", nullptr, 0, alNone,
+    {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParametresAutorisations, BtnAnnuler)), nullptr, 130, 217, 75, 25, "SupConstAnnuler", nullptr, 0, alNone,
      kConversion}};
 
 }  // namespace
@@ -62,17 +62,12 @@ TFicheParametresAutorisations::TFicheParametresAutorisations(TComponent* owner, 
     controles.Lier(CheckJours[std::size_t(j)], "Jour" + std::to_string(j));
     CheckJours[std::size_t(j)]->SetCaption(NomDuJour(j + 1, true, true, false));
   }
-  controles.Lier(ComboHeures, "ComboHeures");
   for (Integer h = 2; h <= 24; ++h) ComboHeures->Items()->Add(IntToStr(h) + " " + TraduireCle("SupConstHeures"));
-  controles.Lier(ComboPas, "ComboPas");
   for (const char* minutes : {"10 ", "15 ", "30 "}) ComboPas->Items()->Add(minutes + TraduireCle("EcrParamMinutes"));
   ComboPas->Items()->Add("1 " + TraduireCle("EcrParamHeure"));
-  controles.Lier(CheckCFA, "CheckCFA");
   // A conversion keeps the base's apprentice-centre switch.
   CheckCFA->SetVisible(!conversion);
-  controles.Lier(BtnValider, "BtnValider");
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
 }

@@ -24,17 +24,17 @@ TFicheRechercherBase* ouverte = nullptr;
 // The automatic lock's state, the name sought and the folder with its
 // change button, Search and Stop, the results' list and their count.
 const TDescriptionControle kRechercherBase[] = {
-    {kPanneau, SansNom("PanelverrouillageAuto"), nullptr, 8, 4, 544, 20, "EcrRechercheBaseVerrouillageAutoInactif"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheRechercherBase, PanelverrouillageAuto)), nullptr, 8, 4, 544, 20, "EcrRechercheBaseVerrouillageAutoInactif"},
     {kLibelle, {}, nullptr, 12, 34, 80, 16, "SupConstNom", " :"},
-    {kSaisieSkin, SansNom("EditNom"), nullptr, 96, 30, 300, 21, "EcrRechercherBaseComboRech1"},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheRechercherBase, EditNom)), nullptr, 96, 30, 300, 21, "EcrRechercherBaseComboRech1"},
     {kLibelle, {}, nullptr, 12, 62, 80, 16, "SupConstDans"},
-    {kSaisieSkin, SansNom("EditPath"), nullptr, 96, 58, 300, 21},
-    {kBouton, SansNom("BtnModifier"), nullptr, 402, 56, 30, 25, nullptr, "..."},
-    {kBouton, SansNom("Rechercher"), nullptr, 450, 28, 100, 25, "EcrRechercherBase"},
-    {kBouton, SansNom("Arreter"), nullptr, 450, 56, 100, 25, "EcrRechercherBaseArreter"},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheRechercherBase, EditPath)), nullptr, 96, 58, 300, 21},
+    {kBouton, SansNom(Q_MEMBRE(TFicheRechercherBase, BtnModifier)), nullptr, 402, 56, 30, 25, nullptr, "..."},
+    {kBouton, SansNom(Q_MEMBRE(TFicheRechercherBase, Rechercher)), nullptr, 450, 28, 100, 25, "EcrRechercherBase"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheRechercherBase, Arreter)), nullptr, 450, 56, 100, 25, "EcrRechercherBaseArreter"},
     {kLibelle, {}, nullptr, 12, 90, 300, 16, "EcrRechercherBaseResultats"},
-    {kVueListe, SansNom("ListeRecherche"), nullptr, 8, 108, 544, 220},
-    {kLibelle, SansNom("PanelTrouve"), nullptr, 12, 336, 536, 16, nullptr, ""}};
+    {kVueListe, SansNom(Q_MEMBRE(TFicheRechercherBase, ListeRecherche)), nullptr, 8, 108, 544, 220},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheRechercherBase, PanelTrouve)), nullptr, 12, 336, 536, 16, nullptr, ""}};
 
 }  // namespace
 
@@ -53,12 +53,8 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
   };
   TControlesNommes controles(this);
   controles.Construire(kRechercherBase);
-  controles.Lier(PanelverrouillageAuto, "PanelverrouillageAuto");
-  controles.Lier(EditNom, "EditNom");
   EditNom->OnChange = [this](TObject*) { EditNomChange(); };
-  controles.Lier(EditPath, "EditPath");
   EditPath->SetReadOnly(true);
-  controles.Lier(BtnModifier, "BtnModifier");
   // The button takes the width of the program's buttons, its right edge
   // kept: the folder's field ends before it.
   EditPath->SetWidth(std::max<Integer>(40, BtnModifier->Left() - 6 - EditPath->Left()));
@@ -68,12 +64,9 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
                                                           TraduireCle("SupConstValider"), this))
       SetDossierDepart(dossier);
   };
-  controles.Lier(Rechercher, "Rechercher");
   Rechercher->OnClick = [this](TObject*) { RechercherClick(); };
-  controles.Lier(Arreter, "Arreter");
   Arreter->OnClick = [this](TObject*) { ArreterClick(); };
   Arreter->SetEnabled(false);
-  controles.Lier(ListeRecherche, "ListeRecherche");
   ListeRecherche->SetViewStyle(vsReport);
   const Integer w = ListeRecherche->Width();
   const std::pair<const char*, Integer> colonnes[] = {{"SupConstNom", (w - 195) / 3},
@@ -94,7 +87,6 @@ TFicheRechercherBase::TFicheRechercherBase(TComponent* owner) : TQSSkinFormArron
   ListeRecherche->OnKeyDown = [this](TObject*, Word& touche, TShiftState) {
     if (touche == VK_DELETE) SupprimerSelection();
   };
-  controles.Lier(PanelTrouve, "PanelTrouve");
   // Open and Cancel from the right along the bottom, Cancel left of Open
   // as wide as its caption made it.
   OuvrirFichier = bouton(ClientWidth() - 10 - 120, ClientHeight() - 33, 120, TraduireCle("EcrRechercherBaseOuvrirFichier"));

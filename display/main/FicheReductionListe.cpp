@@ -26,15 +26,15 @@ constexpr Integer TailleMinimaleCoche = 4;
 // and the note under it. The captions are FormCreate's.
 const TDescriptionControle kReductionListe[] = {
     {kFiche, nullptr, nullptr, 0, 0, 460, 420},
-    {kPanneau, SansNom("panelbouton"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kGroupe, SansNom("GBReductionListe"), "panelbouton", 8, 8, 440, 400},
-    {kCase, SansNom("CBRessourcesVisualisables"), "GBReductionListe", 12, 24, 300, 18},
-    {kImage, SansNom("ImageOeil"), "GBReductionListe", 320, 22, 22, 22},
-    {kLibelle, SansNom("LabelCommentaireFiltrage"), "GBReductionListe", 12, 52, 416},
-    {kLibelle, SansNom("LabelCommentaireFiltrage2"), "GBReductionListe", 12, 70, 416},
-    {kListe, SansNom("ListeGroupesUtilisateurs"), "GBReductionListe", 12, 96, LargeurColonneCoche + LargeurColonneNom + 24,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheReductionListe, panelbouton)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheReductionListe, GBReductionListe)), "panelbouton", 8, 8, 440, 400},
+    {kCase, SansNom(Q_MEMBRE(TFicheReductionListe, CBRessourcesVisualisables)), "GBReductionListe", 12, 24, 300, 18},
+    {kImage, SansNom(Q_MEMBRE(TFicheReductionListe, ImageOeil)), "GBReductionListe", 320, 22, 22, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheReductionListe, LabelCommentaireFiltrage)), "GBReductionListe", 12, 52, 416},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheReductionListe, LabelCommentaireFiltrage2)), "GBReductionListe", 12, 70, 416},
+    {kListe, SansNom(Q_MEMBRE(TFicheReductionListe, ListeGroupesUtilisateurs)), "GBReductionListe", 12, 96, LargeurColonneCoche + LargeurColonneNom + 24,
      260},
-    {kLibelle, SansNom("LabelAffichagePersonnalise"), "GBReductionListe", 12, 364, 416}};
+    {kLibelle, SansNom(Q_MEMBRE(TFicheReductionListe, LabelAffichagePersonnalise)), "GBReductionListe", 12, 364, 416}};
 
 }  // namespace
 
@@ -52,18 +52,10 @@ TFicheReductionListe::~TFicheReductionListe() = default;
 void TFicheReductionListe::CreerControles() {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kReductionListe);
-  controles.Lier(panelbouton, "panelbouton");
-  controles.Lier(GBReductionListe, "GBReductionListe");
-  controles.Lier(CBRessourcesVisualisables, "CBRessourcesVisualisables");
-  controles.Lier(ImageOeil, "ImageOeil");
-  controles.Lier(LabelCommentaireFiltrage, "LabelCommentaireFiltrage");
-  controles.Lier(LabelCommentaireFiltrage2, "LabelCommentaireFiltrage2");
-  controles.Lier(ListeGroupesUtilisateurs, "ListeGroupesUtilisateurs");
   ListeGroupesUtilisateurs->SetFixedCols(0);
   ListeGroupesUtilisateurs->SetFixedRows(0);
   ListeGroupesUtilisateurs->SetDefaultRowHeight(19);
   ListeGroupesUtilisateurs->SetScrollBars(ssVertical);
-  controles.Lier(LabelAffichagePersonnalise, "LabelAffichagePersonnalise");
   // The page takes the height its host gives it: the groups' list grows or
   // shrinks with the box, the note stays under it.
   ListeGroupesUtilisateurs->SetAnchors(TAnchors{akLeft, akTop, akBottom});

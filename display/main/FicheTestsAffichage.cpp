@@ -42,7 +42,7 @@ constexpr const char* kPanelChoixFichiers = "PanelChoixFichiers";
 const TDescriptionControle kTestsAffichage[] = {
     {kFiche, nullptr, nullptr, 0, 0, 760, 520, nullptr, "Tests affichages"},
     {kPanneau, SansNom(kPanelTitre), nullptr, 0, 0, 760, 150, nullptr, nullptr, 0, alTop},
-    {kBoutonNatif, SansNom("ButtonDebutTest"), kPanelTitre, 8, 8, 220, 25, nullptr,
+    {kBoutonNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, ButtonDebutTest)), kPanelTitre, 8, 8, 220, 25, nullptr,
      "Tester les fichiers s\xE9lectionn\xE9s"},
     {kCaseNative, SansNom("CheckBox1024"), kPanelTitre, 8, 40, 100, 18, nullptr, "1024*768"},
     {kCaseNative, SansNom("CheckBox1280"), kPanelTitre, 8, 60, 100, 18, nullptr, "1280*1024"},
@@ -56,20 +56,20 @@ const TDescriptionControle kTestsAffichage[] = {
     {kCaseNative, SansNom("CheckBoxCopyBase"), kPanelTitre, 250, 80, 220, 18, nullptr,
      "Test ouvertures -> copier base avant"},
     {kCaseNative, SansNom("CheckBoxTraceEtatMenu"), kPanelTitre, 250, 100, 200, 18, nullptr, "Trace Etat menus"},
-    {kRadioSimple, SansNom("RadioParcoursSimple"), kPanelTitre, 480, 40, 180, 18, nullptr, "Parcours simple"},
-    {kRadioSimple, SansNom("RadioToutePermutation"), kPanelTitre, 480, 60, 180, 18, nullptr, "toutes les permutations"},
-    {kRadioSimple, SansNom("RadioTestOuvertureBase"), kPanelTitre, 480, 80, 180, 18, nullptr, "OuvertureBases"},
-    {kRadioSimple, SansNom("RadioBoucleAffichageCourant"), kPanelTitre, 480, 100, 180, 18, nullptr,
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, RadioParcoursSimple)), kPanelTitre, 480, 40, 180, 18, nullptr, "Parcours simple"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, RadioToutePermutation)), kPanelTitre, 480, 60, 180, 18, nullptr, "toutes les permutations"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, RadioTestOuvertureBase)), kPanelTitre, 480, 80, 180, 18, nullptr, "OuvertureBases"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, RadioBoucleAffichageCourant)), kPanelTitre, 480, 100, 180, 18, nullptr,
      "Boucle affichage courant"},
-    {kSaisieNumerique, SansNom("SpinEditBoucle"), kPanelTitre, 670, 98, 60, 22},
-    {kSaisie, SansNom("EditRacine"), kPanelTitre, 8, 124, 360, 22},
+    {kSaisieNumerique, SansNom(Q_MEMBRE(TFicheTestsAffichage, SpinEditBoucle)), kPanelTitre, 670, 98, 60, 22},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheTestsAffichage, EditRacine)), kPanelTitre, 8, 124, 360, 22},
     {kPanneau, SansNom(kPanelChoixFichiers), nullptr, 0, 150, 760, 370, nullptr, nullptr, 0, alClient},
-    {kSaisie, SansNom("EditDossier"), kPanelChoixFichiers, 8, 8, 560, 22},
-    {kBoutonNatif, SansNom("ButtonChercher"), kPanelChoixFichiers, 576, 6, 120, 25, nullptr, "Chercher"},
-    {kArbreNatif, SansNom("TreeView"), kPanelChoixFichiers, 8, 38, 300, 320},
-    {kListeNative, SansNom("ListeFichiers"), kPanelChoixFichiers, 316, 38, 432, 320},
-    {kPanneau, SansNom("PanelTrace"), nullptr, 0, 150, 760, 370, nullptr, nullptr, 0, alClient},
-    {kListeNative, SansNom("Memo1"), "PanelTrace", 0, 0, 760, 370, nullptr, nullptr, 0, alClient}};
+    {kSaisie, SansNom(Q_MEMBRE(TFicheTestsAffichage, EditDossier)), kPanelChoixFichiers, 8, 8, 560, 22},
+    {kBoutonNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, ButtonChercher)), kPanelChoixFichiers, 576, 6, 120, 25, nullptr, "Chercher"},
+    {kArbreNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, TreeView)), kPanelChoixFichiers, 8, 38, 300, 320},
+    {kListeNative, SansNom(Q_MEMBRE(TFicheTestsAffichage, ListeFichiers)), kPanelChoixFichiers, 316, 38, 432, 320},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheTestsAffichage, PanelTrace)), nullptr, 0, 150, 760, 370, nullptr, nullptr, 0, alClient},
+    {kListeNative, SansNom(Q_MEMBRE(TFicheTestsAffichage, Memo1)), "PanelTrace", 0, 0, 760, 370, nullptr, nullptr, 0, alClient}};
 
 // The menu's items whose menus above are all shown and enabled, depth
 // first, as the menu tracer writes them.
@@ -139,7 +139,6 @@ void TFicheTestsAffichage::CreerControles() {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kTestsAffichage);
   controles.Lier(PanelTitre, kPanelTitre);
-  controles.Lier(ButtonDebutTest, "ButtonDebutTest");
   ButtonDebutTest->OnClick = [this](TObject* s) { ButtonDebutTestClick(s); };
   struct TCase {
     TCheckBox*& Case;
@@ -155,37 +154,25 @@ void TFicheTestsAffichage::CreerControles() {
     controles.Lier(c.Case, c.Nom);
   CheckBox1280->SetChecked(true);
   CheckBoxSansSel->SetChecked(true);
-  controles.Lier(RadioParcoursSimple, "RadioParcoursSimple");
-  controles.Lier(RadioToutePermutation, "RadioToutePermutation");
-  controles.Lier(RadioTestOuvertureBase, "RadioTestOuvertureBase");
-  controles.Lier(RadioBoucleAffichageCourant, "RadioBoucleAffichageCourant");
   RadioParcoursSimple->SetChecked(true);
   for (TRadioButton* r : {RadioParcoursSimple, RadioToutePermutation, RadioTestOuvertureBase, RadioBoucleAffichageCourant})
     r->OnClick = [this](TObject* s) { RadioTestOuvertureBaseClick(s); };
-  controles.Lier(SpinEditBoucle, "SpinEditBoucle");
   SpinEditBoucle->SetMinValue(0);
   SpinEditBoucle->SetMaxValue(100);
   SpinEditBoucle->SetValue(0);
-  controles.Lier(EditRacine, "EditRacine");
   EditRacine->SetText(RacineTestsAffichageParDefaut());
 
   controles.Lier(PanelChoixFichiers, kPanelChoixFichiers);
-  controles.Lier(EditDossier, "EditDossier");
-  controles.Lier(ButtonChercher, "ButtonChercher");
   ButtonChercher->OnClick = [this](TObject*) { AfficherArbre(EditDossier->Text()); };
-  controles.Lier(TreeView, "TreeView");
   TreeView->HideSelection = false;
   // A folder's own folders are read when it opens; choosing one lists its bases.
   TreeView->OnExpanding = [this](TObject*, TTreeNode* noeud, bool&) { OuvrirNoeud(noeud); };
   TreeView->OnChange = [this](TObject*, TTreeNode* noeud) {
     if (noeud) TrouveFichiers(DossierDuNoeud(noeud).string());
   };
-  controles.Lier(ListeFichiers, "ListeFichiers");
   ListeFichiers->MultiSelect = true;
 
-  controles.Lier(PanelTrace, "PanelTrace");
   PanelTrace->SetVisible(false);
-  controles.Lier(Memo1, "Memo1");
 }
 
 void TFicheTestsAffichage::RadioTestOuvertureBaseClick(TObject*) {

@@ -36,21 +36,21 @@ constexpr Integer LignesApercu = 30;
 // options, the buttons.
 const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelTypeDonnees"), nullptr, 12, 10, 200, 15, Q_CLE_TRADUCTION("EcrExportTypeDonnees")},
-    {kCombo, SansNom("CBTypeDonnees"), nullptr, 12, 28, 300, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExport, CBTypeDonnees)), nullptr, 12, 28, 300, 21},
     {kLibelle, SansNom("LabelChamps"), nullptr, 12, 60, 300, 15, Q_CLE_TRADUCTION("EcrExporChampsExporter")},
     {kLibelle, SansNom("LabelDisponibles"), nullptr, 12, 78, 160, 15, Q_CLE_TRADUCTION("SupConstDisponibles1")},
     {kLibelle, SansNom("LabelAExporter"), nullptr, 268, 78, 160, 15, Q_CLE_TRADUCTION("EcrExporAExporter")},
-    {kListe, SansNom("ListChampsDisponibles"), nullptr, 12, 96, 180, 182},
-    {kListe, SansNom("ListChampsAExporter"), nullptr, 268, 96, 180, 182},
-    {kBouton, SansNom("BtnAjouterChamps"), nullptr, 180, 110, 80, 24, nullptr, ">>"},
-    {kBouton, SansNom("BtnSupprimerChamps"), nullptr, 180, 140, 80, 24, nullptr, "<<"},
-    {kBouton, SansNom("BtnTous"), nullptr, 180, 190, 80, 24, Q_CLE_TRADUCTION("SupConstTous1"), " >"},
-    {kBouton, SansNom("BtnAucun"), nullptr, 180, 220, 80, 24},
+    {kListe, SansNom(Q_MEMBRE(TFicheExport, ListChampsDisponibles)), nullptr, 12, 96, 180, 182},
+    {kListe, SansNom(Q_MEMBRE(TFicheExport, ListChampsAExporter)), nullptr, 268, 96, 180, 182},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnAjouterChamps)), nullptr, 180, 110, 80, 24, nullptr, ">>"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnSupprimerChamps)), nullptr, 180, 140, 80, 24, nullptr, "<<"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnTous)), nullptr, 180, 190, 80, 24, Q_CLE_TRADUCTION("SupConstTous1"), " >"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnAucun)), nullptr, 180, 220, 80, 24},
     {kLibelle, SansNom("LabelFormats"), nullptr, 520, 10, 290, 15, Q_CLE_TRADUCTION("SupConstGestion_des_formats3")},
     {kLibelle, SansNom("LabelNomFormat"), nullptr, 520, 30, 100, 15, Q_CLE_TRADUCTION("SupConstNom_du_format3"), " :"},
-    {kLibelle, SansNom("LabelNomFichierFormat"), nullptr, 624, 30, 190, 15, nullptr, "Defaut"},
-    {kBouton, SansNom("BtnLoadFormat"), nullptr, 520, 52, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
-    {kBouton, SansNom("BtnSaveFormat"), nullptr, 620, 52, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExport, LabelNomFichierFormat)), nullptr, 624, 30, 190, 15, nullptr, "Defaut"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnLoadFormat)), nullptr, 520, 52, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnSaveFormat)), nullptr, 620, 52, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
     {kLibelle, SansNom("LabelTypeExport"), nullptr, 520, 90, 290, 15, Q_CLE_TRADUCTION("EcrExporSelectionTypeExport")},
     {kRadio, SansNom("RBExportDBase"), nullptr, 520, 110, 290, 17, Q_CLE_TRADUCTION("SupConstFormat_dbase_(*.dbf)15"),
      nullptr, 1},
@@ -67,10 +67,10 @@ const TDescriptionControle kControles[] = {
     {kRadio, SansNom("RBSeparateurPointVirgule"), nullptr, 540, 232, 150, 17, Q_CLE_TRADUCTION("EcrExporPointVirgule"),
      nullptr, 2},
     {kRadio, SansNom("RBSeparateurAutre"), nullptr, 540, 252, 150, 17, Q_CLE_TRADUCTION("SupConstAutre1"), " :", 2},
-    {kSaisieSkin, SansNom("EditAutre"), nullptr, 694, 250, 30, 21, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExport, EditAutre)), nullptr, 694, 250, 30, 21, nullptr, nullptr, 1},
     {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 290, 300, 15, Q_CLE_TRADUCTION("EcrExporVisualisation")},
-    {kCase, SansNom("CBToutVisualiser"), nullptr, 520, 290, 290, 17, Q_CLE_TRADUCTION("EcrExportToutVisualiser")},
-    {kListe, SansNom("AffListe"), nullptr, 12, 310, LargeurFicheExport - 24, 170},
+    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBToutVisualiser)), nullptr, 520, 290, 290, 17, Q_CLE_TRADUCTION("EcrExportToutVisualiser")},
+    {kListe, SansNom(Q_MEMBRE(TFicheExport, AffListe)), nullptr, 12, 310, LargeurFicheExport - 24, 170},
     {kCase, SansNom("CBChampsPremiereLigne"), nullptr, 12, 490, 380, 17, Q_CLE_TRADUCTION("EcrExportNomChampsLigneUn")},
     {kCase, SansNom("CBDureeEnDecimales"), nullptr, 12, 490, 380, 17, Q_CLE_TRADUCTION("EcrExportDureeEnDecimales")},
     {kCase, SansNom("CBCoursDeployes"), nullptr, 12, 490, 380, 17,
@@ -83,16 +83,16 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrExportExtraireUniquementDiplome")},
     {kCase, SansNom("CBExporterToutesFamilles"), nullptr, 12, 490, 380, 17,
      Q_CLE_TRADUCTION("EcrExportExporterToutesLesFamilles")},
-    {kCase, SansNom("CheckBoxExportCapValley"), nullptr, 12, 490, 380, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheExport, CheckBoxExportCapValley)), nullptr, 12, 490, 380, 17,
      Q_CLE_TRADUCTION("EcrExportExportCapValley")},
-    {kCase, SansNom("CBNomsProfsAvecCivilite"), nullptr, 420, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportCivilite")},
-    {kCase, SansNom("CBNomsProfsAvecNom"), nullptr, 540, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportNom")},
-    {kCase, SansNom("CBNomsProfsAvecPrenom"), nullptr, 660, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportPrenom")},
-    {kCase, SansNom("CheckBoxFermerExport"), nullptr, 12, HauteurFicheExport - 34, 400, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecCivilite)), nullptr, 420, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportCivilite")},
+    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecNom)), nullptr, 540, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportNom")},
+    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecPrenom)), nullptr, 660, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportPrenom")},
+    {kCase, SansNom(Q_MEMBRE(TFicheExport, CheckBoxFermerExport)), nullptr, 12, HauteurFicheExport - 34, 400, 17,
      Q_CLE_TRADUCTION("EcrExportFermerExport")},
-    {kBouton, SansNom("BtnExporter"), nullptr, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26,
+    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnExporter)), nullptr, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26,
      Q_CLE_TRADUCTION("EcrExporExport...")},
-    {kBouton, SansNom("ButtonFermer"), nullptr, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26,
+    {kBouton, SansNom(Q_MEMBRE(TFicheExport, ButtonFermer)), nullptr, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26,
      Q_CLE_TRADUCTION("SupConstFermer")},
 };
 
@@ -177,13 +177,6 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
 
 // Left: the kind above the two field lists.
 void TFicheExport::PreparerListesChamps(const TControlesNommes& controles) {
-  controles.Lier(CBTypeDonnees, "CBTypeDonnees");
-  controles.Lier(ListChampsDisponibles, "ListChampsDisponibles");
-  controles.Lier(ListChampsAExporter, "ListChampsAExporter");
-  controles.Lier(BtnAjouterChamps, "BtnAjouterChamps");
-  controles.Lier(BtnSupprimerChamps, "BtnSupprimerChamps");
-  controles.Lier(BtnTous, "BtnTous");
-  controles.Lier(BtnAucun, "BtnAucun");
   CBTypeDonnees->DropDownCount = 16;
   for (TDonneeImportExport* d : Etat.Liste().DonneesOffertes(Sens)) CBTypeDonnees->Items()->Add(d->Libelle);
   PreparerListe(ListChampsDisponibles, true);
@@ -223,10 +216,6 @@ void TFicheExport::PreparerListesChamps(const TControlesNommes& controles) {
 
 // Right: the saved formats above the file type and separator.
 void TFicheExport::PreparerFormats(const TControlesNommes& controles) {
-  controles.Lier(LabelNomFichierFormat, "LabelNomFichierFormat");
-  controles.Lier(BtnLoadFormat, "BtnLoadFormat");
-  controles.Lier(BtnSaveFormat, "BtnSaveFormat");
-  controles.Lier(EditAutre, "EditAutre");
   LabelNomFichierFormat->Font()->SetColor(TColor(0xFF0000));
   BtnSaveFormat->SetEnabled(false);
   // Sized by their captions: side by side from the column's left edge.
@@ -262,8 +251,6 @@ void TFicheExport::PreparerFormats(const TControlesNommes& controles) {
 
 // Below: the preview, then the options.
 void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
-  controles.Lier(CBToutVisualiser, "CBToutVisualiser");
-  controles.Lier(AffListe, "AffListe");
   CBToutVisualiser->OnClick = [this](TObject*) { Previsualiser(); };
   PreparerListe(AffListe, false);
   AffListe->Liste()->SetFixedRows(0);
@@ -298,10 +285,6 @@ void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
       OptionChangee();
     };
   }
-  controles.Lier(CheckBoxExportCapValley, "CheckBoxExportCapValley");
-  controles.Lier(CBNomsProfsAvecCivilite, "CBNomsProfsAvecCivilite");
-  controles.Lier(CBNomsProfsAvecNom, "CBNomsProfsAvecNom");
-  controles.Lier(CBNomsProfsAvecPrenom, "CBNomsProfsAvecPrenom");
   CheckBoxExportCapValley->OnClick = [this](TObject* s) { CheckBoxExportCapValleyClick(s); };
   CBNomsProfsAvecNom->SetCheckedSansNotification(true);
   CBNomsProfsAvecNom->SetEnabled(false);
@@ -315,9 +298,6 @@ void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
 
 // The buttons.
 void TFicheExport::PreparerBoutons(const TControlesNommes& controles) {
-  controles.Lier(CheckBoxFermerExport, "CheckBoxFermerExport");
-  controles.Lier(BtnExporter, "BtnExporter");
-  controles.Lier(ButtonFermer, "ButtonFermer");
   if (Preferences()) CheckBoxFermerExport->SetCheckedSansNotification(Preferences()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerExport->OnClick = [this](TObject*) {
     if (Preferences()) Preferences()->ModifierFermerFenetreImportExport(CheckBoxFermerExport->Checked());

@@ -44,19 +44,19 @@ Integer ChoixListe(Byte choixDonnees) {
 // The folder written to, the resources exported, the files' names, the
 // buttons.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("LabelExplications"), nullptr, 16, 12, 520, 15,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportICAL, LabelExplications)), nullptr, 16, 12, 520, 15,
      Q_CLE_TRADUCTION("EcrExportICALLabelExplications")},
     {kLibelle, nullptr, nullptr, 16, 40, 520, 15, Q_CLE_TRADUCTION("EcrExportExporterDans")},
-    {kSaisieSkin, SansNom("EditRepertoire"), nullptr, 16, 58, 440, 21},
-    {kBouton, SansNom("BtnParcourir"), nullptr, 464, 58, 75, 21, nullptr, "..."},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExportICAL, EditRepertoire)), nullptr, 16, 58, 440, 21},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExportICAL, BtnParcourir)), nullptr, 464, 58, 75, 21, nullptr, "..."},
     {kLibelle, nullptr, nullptr, 16, 88, 520, 15, Q_CLE_TRADUCTION("EcrExportICALRessourcesAExporter")},
-    {kCadre, SansNom("ChoixDonnees"), nullptr, 23, 104, 330, 68, nullptr, nullptr, kCadreChoixDonnees},
+    {kCadre, SansNom(Q_MEMBRE(TFicheExportICAL, ChoixDonnees)), nullptr, 23, 104, 330, 68, nullptr, nullptr, kCadreChoixDonnees},
     {kLibelle, nullptr, nullptr, 16, 174, 520, 15, Q_CLE_TRADUCTION("EcrExportICALLabelNomFichier")},
-    {kCase, SansNom("CheckBoxDateFichier"), nullptr, 28, 192, 500, 17, Q_CLE_TRADUCTION("EcrExportICALAjouterDate")},
-    {kCase, SansNom("CheckBoxOuvertureDossier"), nullptr, 28, 210, 500, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheExportICAL, CheckBoxDateFichier)), nullptr, 28, 192, 500, 17, Q_CLE_TRADUCTION("EcrExportICALAjouterDate")},
+    {kCase, SansNom(Q_MEMBRE(TFicheExportICAL, CheckBoxOuvertureDossier)), nullptr, 28, 210, 500, 17,
      Q_CLE_TRADUCTION("EcrExportICALOuvertureDossier")},
-    {kBouton, SansNom("BtnExporter"), nullptr, 352, 234, 90, 26, Q_CLE_TRADUCTION("SupConstExporter")},
-    {kBouton, SansNom("BtnAnnuler"), nullptr, 452, 234, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler1")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExportICAL, BtnExporter)), nullptr, 352, 234, 90, 26, Q_CLE_TRADUCTION("SupConstExporter")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExportICAL, BtnAnnuler)), nullptr, 452, 234, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler1")},
 };
 
 TProprietes* OptionsICAL(const std::string& cle) {
@@ -77,14 +77,6 @@ TFicheExportICAL::TFicheExportICAL(TComponent* owner, Byte typeListe)
   Font()->SetName("Arial");
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(LabelExplications, "LabelExplications");
-  controles.Lier(EditRepertoire, "EditRepertoire");
-  controles.Lier(BtnParcourir, "BtnParcourir");
-  controles.Lier(ChoixDonnees, "ChoixDonnees");
-  controles.Lier(CheckBoxDateFichier, "CheckBoxDateFichier");
-  controles.Lier(CheckBoxOuvertureDossier, "CheckBoxOuvertureDossier");
-  controles.Lier(BtnExporter, "BtnExporter");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
   ChoixDonnees->Initialiser(typeListe, false, nullptr, nullptr);
   BtnExporter->SetDefault(true);
   BtnAnnuler->Cancel = true;

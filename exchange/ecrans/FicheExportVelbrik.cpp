@@ -31,51 +31,51 @@ const TGenreControle SaisieDate{[](TControlesNommes& f, const TDescriptionContro
 constexpr TGenre kSaisieDate = &SaisieDate;
 
 const TDescriptionControle kManuel[] = {
-    {kLibelle, SansNom("Label1"), nullptr, 16, 12, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikToutesLesDonnees")},
-    {kLibelle, SansNom("Label2"), nullptr, 16, 40, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikChoisissezLaDate")},
-    {kLibelle, SansNom("Label3"), nullptr, 16, 58, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikCadLaDateAPartir")},
-    {kSaisieDate, "SaisieDateDuJour", nullptr, 16, 80, 120, 21},
-    {kLibelle, SansNom("Label4"), nullptr, 16, 116, 520, 15, Q_CLE_TRADUCTION("EcrExportExporterDans")},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportManuelVelbrik, Label1)), nullptr, 16, 12, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikToutesLesDonnees")},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportManuelVelbrik, Label2)), nullptr, 16, 40, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikChoisissezLaDate")},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportManuelVelbrik, Label3)), nullptr, 16, 58, 520, 15, Q_CLE_TRADUCTION("EcrExportManuelVelbrikCadLaDateAPartir")},
+    {kSaisieDate, Q_MEMBRE(TFicheExportManuelVelbrik, SaisieDateDuJour), nullptr, 16, 80, 120, 21},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportManuelVelbrik, Label4)), nullptr, 16, 116, 520, 15, Q_CLE_TRADUCTION("EcrExportExporterDans")},
     // Typed in, or chosen with the button beside it.
-    {kSaisieSkin, "EditRepertoire", nullptr, 16, 136, 420, 21},
-    {kBouton, "Parcourir", nullptr, 442, 136, 75, 21, nullptr, "..."},
+    {kSaisieSkin, Q_MEMBRE(TFicheExportManuelVelbrik, EditRepertoire), nullptr, 16, 136, 420, 21},
+    {kBouton, Q_MEMBRE(TFicheExportManuelVelbrik, Parcourir), nullptr, 442, 136, 75, 21, nullptr, "..."},
     {kBouton, "BtnValider", nullptr, 352, 184, 90, 26, Q_CLE_TRADUCTION("SupConstExporter")},
-    {kBouton, "BtnAnnule", nullptr, 452, 184, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler1")},
+    {kBouton, Q_MEMBRE(TFicheExportManuelVelbrik, BtnAnnule), nullptr, 452, 184, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler1")},
 };
 
 // The automatic export: on or off, its folder, when it runs (only the
 // closing and the save are offered: they take the place of the time of day,
 // hidden with the interval), what becomes of the groups.
 const TDescriptionControle kAutomatique[] = {
-    {kLibelle, SansNom("LabelCommentaire"), nullptr, 16, 10, 490, 15,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, LabelCommentaire)), nullptr, 16, 10, 490, 15,
      Q_CLE_TRADUCTION("EcrExportataionAutoVelbrikComment")},
-    {kCase, SansNom("CheckBoxActiver"), nullptr, 16, 34, 490, 17, Q_CLE_TRADUCTION("EcrExportationAutoVelbrikActiver")},
-    {kLibelle, SansNom("LabelCheminPrincipal"), nullptr, 16, 62, 490, 15,
+    {kCase, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, CheckBoxActiver)), nullptr, 16, 34, 490, 17, Q_CLE_TRADUCTION("EcrExportationAutoVelbrikActiver")},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, LabelCheminPrincipal)), nullptr, 16, 62, 490, 15,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikLabelCheminGeneral")},
-    {kSaisieSkin, SansNom("EditChemin1Etab"), nullptr, 16, 80, 400, 21},
-    {kBouton, SansNom("ParcourirOne"), nullptr, 424, 80, 75, 21, nullptr, "..."},
-    {kLibelle, SansNom("PuceTitreCours"), nullptr, 16, 114, 490, 15,
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, EditChemin1Etab)), nullptr, 16, 80, 400, 21},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, ParcourirOne)), nullptr, 424, 80, 75, 21, nullptr, "..."},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, PuceTitreCours)), nullptr, 16, 114, 490, 15,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikTitreCours")},
-    {kLibelle, SansNom("LabelModification"), nullptr, 28, 134, 470, 15,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, LabelModification)), nullptr, 28, 134, 470, 15,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikLabelModif")},
-    {kRadio, SansNom("RadioHeureFixe"), nullptr, 28, 154, 200, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioHeureFixe)), nullptr, 28, 154, 200, 17,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikHeureFixe"), nullptr, 1},
-    {kPanneau, SansNom("PanelHeureExport"), nullptr, 232, 152, 60, 21},
-    {kRadio, SansNom("RadioIntervalleHeures"), nullptr, 28, 176, 200, 17,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, PanelHeureExport)), nullptr, 232, 152, 60, 21},
+    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioIntervalleHeures)), nullptr, 28, 176, 200, 17,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikIntervalle"), nullptr, 1},
-    {kCombo, SansNom("CBFrequence"), nullptr, 232, 174, 100, 21},
-    {kRadio, SansNom("RadioFermeture"), nullptr, 28, 154, 470, 17,
+    {kCombo, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, CBFrequence)), nullptr, 232, 174, 100, 21},
+    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioFermeture)), nullptr, 28, 154, 470, 17,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikFermeture"), nullptr, 1},
-    {kRadio, SansNom("RadioSave"), nullptr, 28, 176, 470, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioSave)), nullptr, 28, 176, 470, 17,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikSave"), nullptr, 1},
-    {kLibelle, SansNom("PuceTitreGroupe"), nullptr, 16, 206, 490, 15,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, PuceTitreGroupe)), nullptr, 16, 206, 490, 15,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikTitreGroupe")},
-    {kRadio, SansNom("RadioConserver"), nullptr, 28, 226, 470, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioConserver)), nullptr, 28, 226, 470, 17,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikConservation"), nullptr, 2},
-    {kRadio, SansNom("RadioSupprimer"), nullptr, 28, 246, 470, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioSupprimer)), nullptr, 28, 246, 470, 17,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikSuppression"), nullptr, 2},
     {kBouton, SansNom("BtnValider"), nullptr, 312, 268, 90, 26, Q_CLE_TRADUCTION("SupConstValider")},
-    {kBouton, SansNom("BtnFermer"), nullptr, 412, 268, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, BtnFermer)), nullptr, 412, 268, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler")},
 };
 
 bool DossierExiste(const std::string& dossier) {
@@ -121,15 +121,7 @@ TFicheExportManuelVelbrik::TFicheExportManuelVelbrik(TComponent* owner) : TQSSki
   Font()->SetName("Arial");
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kManuel);
-  controles.Lier(Label1, "Label1");
-  controles.Lier(Label2, "Label2");
-  controles.Lier(Label3, "Label3");
-  controles.Lier(SaisieDateDuJour, "SaisieDateDuJour");
-  controles.Lier(Label4, "Label4");
-  controles.Lier(EditRepertoire, "EditRepertoire");
-  controles.Lier(Parcourir, "Parcourir");
   controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnule, "BtnAnnule");
   BtnValider->SetDefault(true);
   BtnAnnule->Cancel = true;
   BtnAnnule->ModalResult = mrCancel;
@@ -223,24 +215,7 @@ TFicheExportationAutoVelbrik::TFicheExportationAutoVelbrik(TComponent* owner) : 
   Font()->SetName("Arial");
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kAutomatique);
-  controles.Lier(LabelCommentaire, "LabelCommentaire");
-  controles.Lier(CheckBoxActiver, "CheckBoxActiver");
-  controles.Lier(LabelCheminPrincipal, "LabelCheminPrincipal");
-  controles.Lier(EditChemin1Etab, "EditChemin1Etab");
-  controles.Lier(ParcourirOne, "ParcourirOne");
-  controles.Lier(PuceTitreCours, "PuceTitreCours");
-  controles.Lier(LabelModification, "LabelModification");
-  controles.Lier(RadioHeureFixe, "RadioHeureFixe");
-  controles.Lier(PanelHeureExport, "PanelHeureExport");
-  controles.Lier(RadioIntervalleHeures, "RadioIntervalleHeures");
-  controles.Lier(CBFrequence, "CBFrequence");
-  controles.Lier(RadioFermeture, "RadioFermeture");
-  controles.Lier(RadioSave, "RadioSave");
-  controles.Lier(PuceTitreGroupe, "PuceTitreGroupe");
-  controles.Lier(RadioConserver, "RadioConserver");
-  controles.Lier(RadioSupprimer, "RadioSupprimer");
   controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnFermer, "BtnFermer");
   for (TLabel* puce : {PuceTitreCours, PuceTitreGroupe}) puce->Font()->SetStyle(TFontStyles{fsBold});
   for (auto* c : std::initializer_list<TControl*>{RadioHeureFixe, PanelHeureExport, RadioIntervalleHeures, CBFrequence})
     c->SetVisible(false);

@@ -41,14 +41,14 @@ constexpr Integer LargeurFicheImport = 682, HauteurFicheImport = 539;
 // first line's option, the import mode, the preview's title; the preview,
 // made by its own function, comes between these and the buttons.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelLocalisationFichierImport"), nullptr, 8, 8, 666, 46, nullptr, nullptr, 3},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImport, PanelLocalisationFichierImport)), nullptr, 8, 8, 666, 46, nullptr, nullptr, 3},
     {kLibelle, SansNom("LabelSource"), "PanelLocalisationFichierImport", 4, 4, 300, 15,
      Q_CLE_TRADUCTION("EcrImportSource")},
-    {kLibelle, SansNom("LabelNomFichier"), "PanelLocalisationFichierImport", 4, 24, 560, 15},
-    {kBouton, SansNom("BtnChangerSource"), "PanelLocalisationFichierImport", 576, 18, 86, 24,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImport, LabelNomFichier)), "PanelLocalisationFichierImport", 4, 24, 560, 15},
+    {kBouton, SansNom(Q_MEMBRE(TFicheImport, BtnChangerSource)), "PanelLocalisationFichierImport", 576, 18, 86, 24,
      Q_CLE_TRADUCTION("EcrImportParcourir")},
     {kLibelle, SansNom("LabelChoixDonnees"), nullptr, 12, 62, 300, 15, Q_CLE_TRADUCTION("EcrImportChoixDonnees")},
-    {kCombo, SansNom("CBChoixDonnees"), nullptr, 12, 80, 260, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheImport, CBChoixDonnees)), nullptr, 12, 80, 260, 21},
     {kLibelle, SansNom("LabelTypeImport"), nullptr, 290, 62, 180, 15, Q_CLE_TRADUCTION("EcrImportSelectionTypeImport")},
     {kRadio, SansNom("SelTab"), nullptr, 290, 80, 130, 17, Q_CLE_TRADUCTION("SupConstTabulation1"), nullptr, 1},
     {kRadio, SansNom("SelEspace"), nullptr, 290, 99, 130, 17, Q_CLE_TRADUCTION("SupConstEspace1"), nullptr, 1},
@@ -56,15 +56,15 @@ const TDescriptionControle kControles[] = {
     {kRadio, SansNom("SelPointVirgule"), nullptr, 290, 137, 130, 17, Q_CLE_TRADUCTION("EcrImportPointVirgule"), nullptr,
      1},
     {kRadio, SansNom("SelAutre"), nullptr, 290, 156, 130, 17, Q_CLE_TRADUCTION("SupConstAutre1"), " :", 1},
-    {kSaisieSkin, SansNom("EditAutre"), nullptr, 424, 154, 30, 21, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheImport, EditAutre)), nullptr, 424, 154, 30, 21, nullptr, nullptr, 1},
     {kLibelle, SansNom("LabelFormats"), nullptr, 470, 62, 200, 15, Q_CLE_TRADUCTION("SupConstGestion_des_formats3")},
     {kLibelle, SansNom("LabelTitreFormat"), nullptr, 470, 82, 70, 15, Q_CLE_TRADUCTION("SupConstNom_du_format3"),
      " : "},
-    {kLibelle, SansNom("LabelNomFormat"), nullptr, 544, 82, 130, 15, nullptr, "Defaut"},
-    {kBouton, SansNom("BtnLoadFormat"), nullptr, 470, 104, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
-    {kBouton, SansNom("BtnSaveFormat"), nullptr, 570, 104, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
-    {kCase, SansNom("ChampsPremiereLigne"), nullptr, 470, 140, 200, 17, Q_CLE_TRADUCTION("EcrImportChampsLigneUn")},
-    {kPanneau, SansNom("PanelModeImportation"), nullptr, 8, 180, 666, 70, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImport, LabelNomFormat)), nullptr, 544, 82, 130, 15, nullptr, "Defaut"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheImport, BtnLoadFormat)), nullptr, 470, 104, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheImport, BtnSaveFormat)), nullptr, 570, 104, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
+    {kCase, SansNom(Q_MEMBRE(TFicheImport, ChampsPremiereLigne)), nullptr, 470, 140, 200, 17, Q_CLE_TRADUCTION("EcrImportChampsLigneUn")},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImport, PanelModeImportation)), nullptr, 8, 180, 666, 70, nullptr, nullptr, 3},
     {kLibelle, SansNom("LabelMethodeImport"), "PanelModeImportation", 4, 0, 400, 15,
      Q_CLE_TRADUCTION("EcrImportMethodeImport")},
     {kRadio, SansNom("RBAjouterDonnees"), "PanelModeImportation", 12, 18, 640, 17,
@@ -74,14 +74,14 @@ const TDescriptionControle kControles[] = {
     {kRadio, SansNom("RBRemplacerTotalementDonnees"), "PanelModeImportation", 12, 52, 640, 17,
      Q_CLE_TRADUCTION("SupConstRemplacer_tous_les_liens_par_les_liens_i8"), nullptr, 2},
     {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 254, 400, 15, Q_CLE_TRADUCTION("EcrImportVisualisation")},
-    {kCase, SansNom("CBToutVisualiser"), nullptr, 470, 254, 200, 17, Q_CLE_TRADUCTION("EcrImportVoir")},
+    {kCase, SansNom(Q_MEMBRE(TFicheImport, CBToutVisualiser)), nullptr, 470, 254, 200, 17, Q_CLE_TRADUCTION("EcrImportVoir")},
 };
 const TDescriptionControle kBoutons[] = {
-    {kCase, SansNom("CheckBoxFermerImport"), nullptr, 12, HauteurFicheImport - 34, 360, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheImport, CheckBoxFermerImport)), nullptr, 12, HauteurFicheImport - 34, 360, 17,
      Q_CLE_TRADUCTION("EcrImportFermerImport")},
-    {kBouton, SansNom("BtnImporter"), nullptr, LargeurFicheImport - 204, HauteurFicheImport - 38, 96, 26,
+    {kBouton, SansNom(Q_MEMBRE(TFicheImport, BtnImporter)), nullptr, LargeurFicheImport - 204, HauteurFicheImport - 38, 96, 26,
      Q_CLE_TRADUCTION("EcrImportImporter")},
-    {kBouton, SansNom("BtnFermer"), nullptr, LargeurFicheImport - 104, HauteurFicheImport - 38, 96, 26,
+    {kBouton, SansNom(Q_MEMBRE(TFicheImport, BtnFermer)), nullptr, LargeurFicheImport - 104, HauteurFicheImport - 38, 96, 26,
      Q_CLE_TRADUCTION("SupConstFermer")},
 };
 
@@ -148,10 +148,6 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
 
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(PanelLocalisationFichierImport, "PanelLocalisationFichierImport");
-  controles.Lier(LabelNomFichier, "LabelNomFichier");
-  controles.Lier(BtnChangerSource, "BtnChangerSource");
-  controles.Lier(CBChoixDonnees, "CBChoixDonnees");
   for (TDonneeImportExport* d : Liste().DonneesOffertes(Sens)) CBChoixDonnees->Items()->Add(d->Libelle);
   for (auto [bouton, nom, code] : {std::tuple{&SelTab, "SelTab", 9}, std::tuple{&SelEspace, "SelEspace", 32},
                                    std::tuple{&SelVirgule, "SelVirgule", 44},
@@ -161,19 +157,13 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
     (*bouton)->Tag = code;
     (*bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
   }
-  controles.Lier(EditAutre, "EditAutre");
   EditAutre->OnChange = [this](TObject*) {
     if (SelAutre->Checked()) ChoixSeparateurClick(SelAutre);
   };
-  controles.Lier(LabelNomFormat, "LabelNomFormat");
-  controles.Lier(BtnLoadFormat, "BtnLoadFormat");
-  controles.Lier(BtnSaveFormat, "BtnSaveFormat");
   BtnSaveFormat->SetEnabled(false);
   // Sized by their captions: side by side from the column's left edge.
   BtnLoadFormat->SetLeft(470);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
-  controles.Lier(ChampsPremiereLigne, "ChampsPremiereLigne");
-  controles.Lier(PanelModeImportation, "PanelModeImportation");
   Integer tag = 1;
   for (auto [bouton, nom] : {std::pair{&RBAjouterDonnees, "RBAjouterDonnees"},
                              std::pair{&RBRemplacerPartiellementDonnees, "RBRemplacerPartiellementDonnees"},
@@ -185,16 +175,12 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
       SignalerParametresModifies(true);
     };
   }
-  controles.Lier(CBToutVisualiser, "CBToutVisualiser");
   AffListe = CreerApercuImport(
       this, TRect{12, 274, LargeurFicheImport - 12, 484}, [this](int colonne) { TitreColonneClique(colonne); },
       [this](int colonne) { TitreColonnePresse(colonne); }, [this] { ColonneRedimensionnee(); });
   PopupChoixColonne = new TPopupMenu(this);
 
   controles.Construire(kBoutons);
-  controles.Lier(CheckBoxFermerImport, "CheckBoxFermerImport");
-  controles.Lier(BtnImporter, "BtnImporter");
-  controles.Lier(BtnFermer, "BtnFermer");
   if (PreferencesImport())
     CheckBoxFermerImport->SetCheckedSansNotification(PreferencesImport()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerImport->OnClick = [this](TObject*) {

@@ -31,17 +31,17 @@ constexpr TGenre kMemoDefilant = &GenreMemoDefilant;
 // (the subject's line above the recipients' one, as the layer puts a part
 // aligned at its place 0 above those before it).
 const TDescriptionControle kEnTete[] = {
-    {kPanneauSkin, SansNom("PanelFond"), nullptr, 0, 0, LargeurCadre, 220, nullptr, nullptr, 0, alClient},
-    {kGroupe, SansNom("GBEnteteEmail"), "PanelFond", 4, 2, LargeurCadre - 8, 214, nullptr, nullptr, 0, alClient},
-    {kPanneauSkin, SansNom("PanelDestinataires"), "GBEnteteEmail", 0, 0, LargeurCadre, 28},
-    {kLibelle, SansNom("LabelChoixDestinataire"), "PanelDestinataires", 8, 6, 200, 15, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxDestinataire"), "PanelDestinataires", 210, 3, 150, 20},
-    {kPanneauSkin, SansNom("PanelObjet"), "GBEnteteEmail", 0, 0, LargeurCadre, 52},
-    {kLibelle, SansNom("LabelEMailObjet"), "PanelObjet", 8, 4, 60, 15, nullptr, nullptr, 1},
-    {kBouton, SansNom("ButtonInserer"), "PanelObjet", 8, 24, 70, 22, nullptr, nullptr, 1},
-    {kMemoDefilant, SansNom("MemoEMailObjet"), "PanelObjet", 84, 2, LargeurCadre - 130, 46},
-    {kPanneauSkin, SansNom("PanelContenu"), "GBEnteteEmail", 0, 0, LargeurCadre, 120},
-    {kMemoDefilant, SansNom("MemoEMailContenu"), "PanelContenu", 0, 0, LargeurCadre - 16, 100},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, PanelFond)), nullptr, 0, 0, LargeurCadre, 220, nullptr, nullptr, 0, alClient},
+    {kGroupe, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, GBEnteteEmail)), "PanelFond", 4, 2, LargeurCadre - 8, 214, nullptr, nullptr, 0, alClient},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, PanelDestinataires)), "GBEnteteEmail", 0, 0, LargeurCadre, 28},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, LabelChoixDestinataire)), "PanelDestinataires", 8, 6, 200, 15, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, ComboBoxDestinataire)), "PanelDestinataires", 210, 3, 150, 20},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, PanelObjet)), "GBEnteteEmail", 0, 0, LargeurCadre, 52},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, LabelEMailObjet)), "PanelObjet", 8, 4, 60, 15, nullptr, nullptr, 1},
+    {kBouton, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, ButtonInserer)), "PanelObjet", 8, 24, 70, 22, nullptr, nullptr, 1},
+    {kMemoDefilant, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, MemoEMailObjet)), "PanelObjet", 84, 2, LargeurCadre - 130, 46},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, PanelContenu)), "GBEnteteEmail", 0, 0, LargeurCadre, 120},
+    {kMemoDefilant, SansNom(Q_MEMBRE(TFrameImpEnTeteEmail, MemoEMailContenu)), "PanelContenu", 0, 0, LargeurCadre - 16, 100},
 };
 
 Integer NombreBits(Byte b) {
@@ -56,17 +56,6 @@ TFrameImpEnTeteEmail::TFrameImpEnTeteEmail(TComponent* owner) : TQSSkinFrame(own
   SetBounds(0, 0, LargeurCadre, 220);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kEnTete);
-  controles.Lier(PanelFond, "PanelFond");
-  controles.Lier(GBEnteteEmail, "GBEnteteEmail");
-  controles.Lier(PanelDestinataires, "PanelDestinataires");
-  controles.Lier(LabelChoixDestinataire, "LabelChoixDestinataire");
-  controles.Lier(ComboBoxDestinataire, "ComboBoxDestinataire");
-  controles.Lier(PanelObjet, "PanelObjet");
-  controles.Lier(LabelEMailObjet, "LabelEMailObjet");
-  controles.Lier(ButtonInserer, "ButtonInserer");
-  controles.Lier(MemoEMailObjet, "MemoEMailObjet");
-  controles.Lier(PanelContenu, "PanelContenu");
-  controles.Lier(MemoEMailContenu, "MemoEMailContenu");
   PanelDestinataires->SetAlign(alTop);
   PanelObjet->SetAlign(alTop);
   PanelContenu->SetAlign(alClient);

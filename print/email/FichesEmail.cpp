@@ -104,23 +104,23 @@ const TDescriptionControle kControlesAdresse[] = {
 const TDescriptionControle kControlesEmploi[] = {
     // Tall enough for the note's check box under the three modes: its
     // lines stand in its client area (110 high), under its caption.
-    {kGroupe, SansNom("GroupBox"), nullptr, 8, 6, 589, 143},
-    {kLibelle, SansNom("LabelDestinataire"), "GroupBox", 10, 6, 110, 15},
-    {kPanneau, SansNom("PanelEleve"), "GroupBox", 120, 2, 100, 24, nullptr, nullptr, 3},
-    {kPanneau, SansNom("PanelProfesseur"), "GroupBox", 220, 2, 160, 24, nullptr, nullptr, 3},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheEmailEmploi, GroupBox)), nullptr, 8, 6, 589, 143},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEmailEmploi, LabelDestinataire)), "GroupBox", 10, 6, 110, 15},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEmailEmploi, PanelEleve)), "GroupBox", 120, 2, 100, 24, nullptr, nullptr, 3},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEmailEmploi, PanelProfesseur)), "GroupBox", 220, 2, 160, 24, nullptr, nullptr, 3},
     // Wide enough for "Autres destinataires" beside its button and "Aucun".
-    {kPanneau, SansNom("PanelAutres"), "GroupBox", 380, 2, 200, 24, nullptr, nullptr, 3},
-    {kCase, SansNom("CBDestEleve"), "PanelEleve", 0, 4, 96, 17},
-    {kCase, SansNom("CBDestProfesseur"), "PanelProfesseur", 0, 4, 100, 17},
-    {kBouton, SansNom("BtnProfesseur"), "PanelProfesseur", 100, 0, 22, 25, nullptr, "...", 1},
-    {kLibelle, SansNom("LabelNombreProfesseur"), "PanelProfesseur", 126, 5, 34, 15},
-    {kCase, SansNom("CBDestAutres"), "PanelAutres", 0, 4, 128, 17},
-    {kBouton, SansNom("BtnAutres"), "PanelAutres", 130, 0, 22, 25, nullptr, "...", 1},
-    {kLibelle, SansNom("LabelAutreAucun"), "PanelAutres", 156, 5, 42, 15},
-    {kRadio, SansNom("RBMailer"), "GroupBox", 10, 28, 560, 17},
-    {kRadio, SansNom("RBMailerOuImprimer"), "GroupBox", 10, 48, 560, 17},
-    {kRadio, SansNom("RBMailerEtImprimer"), "GroupBox", 10, 68, 560, 17},
-    {kCase, SansNom("CBTxtImpression"), "GroupBox", 10, 90, 560, 17},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEmailEmploi, PanelAutres)), "GroupBox", 380, 2, 200, 24, nullptr, nullptr, 3},
+    {kCase, SansNom(Q_MEMBRE(TFicheEmailEmploi, CBDestEleve)), "PanelEleve", 0, 4, 96, 17},
+    {kCase, SansNom(Q_MEMBRE(TFicheEmailEmploi, CBDestProfesseur)), "PanelProfesseur", 0, 4, 100, 17},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEmailEmploi, BtnProfesseur)), "PanelProfesseur", 100, 0, 22, 25, nullptr, "...", 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEmailEmploi, LabelNombreProfesseur)), "PanelProfesseur", 126, 5, 34, 15},
+    {kCase, SansNom(Q_MEMBRE(TFicheEmailEmploi, CBDestAutres)), "PanelAutres", 0, 4, 128, 17},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEmailEmploi, BtnAutres)), "PanelAutres", 130, 0, 22, 25, nullptr, "...", 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEmailEmploi, LabelAutreAucun)), "PanelAutres", 156, 5, 42, 15},
+    {kRadio, SansNom(Q_MEMBRE(TFicheEmailEmploi, RBMailer)), "GroupBox", 10, 28, 560, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFicheEmailEmploi, RBMailerOuImprimer)), "GroupBox", 10, 48, 560, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFicheEmailEmploi, RBMailerEtImprimer)), "GroupBox", 10, 68, 560, 17},
+    {kCase, SansNom(Q_MEMBRE(TFicheEmailEmploi, CBTxtImpression)), "GroupBox", 10, 90, 560, 17},
 };
 
 }  // namespace
@@ -461,22 +461,6 @@ TFicheEmailEmploi::TFicheEmailEmploi(TComponent* owner) : TQSSkinFormArrondie(ow
   SetClientHeight(214);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControlesEmploi);
-  controles.Lier(GroupBox, "GroupBox");
-  controles.Lier(LabelDestinataire, "LabelDestinataire");
-  controles.Lier(PanelEleve, "PanelEleve");
-  controles.Lier(PanelProfesseur, "PanelProfesseur");
-  controles.Lier(PanelAutres, "PanelAutres");
-  controles.Lier(CBDestEleve, "CBDestEleve");
-  controles.Lier(CBDestProfesseur, "CBDestProfesseur");
-  controles.Lier(BtnProfesseur, "BtnProfesseur");
-  controles.Lier(LabelNombreProfesseur, "LabelNombreProfesseur");
-  controles.Lier(CBDestAutres, "CBDestAutres");
-  controles.Lier(BtnAutres, "BtnAutres");
-  controles.Lier(LabelAutreAucun, "LabelAutreAucun");
-  controles.Lier(RBMailer, "RBMailer");
-  controles.Lier(RBMailerOuImprimer, "RBMailerOuImprimer");
-  controles.Lier(RBMailerEtImprimer, "RBMailerEtImprimer");
-  controles.Lier(CBTxtImpression, "CBTxtImpression");
   for (TPanel* p : {PanelEleve, PanelProfesseur, PanelAutres}) p->SetBevelInner(bvNone);
   for (TQSbsSkinButton* b : {BtnProfesseur, BtnAutres}) b->UseSkinSize = false;
   BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 605, 214);

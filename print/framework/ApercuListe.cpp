@@ -63,11 +63,11 @@ const TDescriptionControle kControles[] = {
     {kBoutonSimple, SansNom("Zoom100"), "Barre", 44, 3, 40, 0, nullptr, "100"},
     {kBoutonSimple, SansNom("ZoomLargeur"), "Barre", 86, 3, 40, 0, nullptr, "< >"},
     {kBoutonSimple, SansNom("ZoomMoinsBouton"), "Barre", 128, 3, 24, 0, nullptr, "-"},
-    {kSaisie, SansNom("EditZoom"), "Barre", 154, 4, 60, 22},
+    {kSaisie, SansNom(Q_MEMBRE(TQRStandardPreview, EditZoom)), "Barre", 154, 4, 60, 22},
     {kBoutonSimple, SansNom("ZoomPlusBouton"), "Barre", 216, 3, 24, 0, nullptr, "+"},
     {kBoutonSimple, SansNom("FirstPage"), "Barre", 242, 3, 30, 0, nullptr, "|<"},
     {kBoutonSimple, SansNom("PreviousPage"), "Barre", 274, 3, 30, 0, nullptr, "<"},
-    {kSaisie, SansNom("EditPage"), "Barre", 306, 4, 80, 22},
+    {kSaisie, SansNom(Q_MEMBRE(TQRStandardPreview, EditPage)), "Barre", 306, 4, 80, 22},
     {kBoutonSimple, SansNom("NextPage"), "Barre", 388, 3, 30, 0, nullptr, ">"},
     {kBoutonSimple, SansNom("LastPage"), "Barre", 420, 3, 30, 0, nullptr, ">|"},
     {kBoutonSimple, SansNom("Print"), "Bas", 2, 3, 80, 0, nullptr, "Imprimer", 0, alNone, kImpression},
@@ -77,11 +77,11 @@ const TDescriptionControle kControles[] = {
     {kBoutonSimple, SansNom("Configuration"), "Bas", 166, 3, 30, 0, nullptr, "...", 0, alNone, kImpression},
     {kPanneau, SansNom("Gauche"), nullptr, 0, 0, 185, 0, nullptr, nullptr, 0, alLeft},
     {kPanneau, SansNom("Statut"), "Gauche", 0, 0, 0, 20, nullptr, nullptr, 0, alBottom},
-    {kLibelle, SansNom("StatutZoom"), "Statut", 4, 3, 46, 16},
-    {kLibelle, SansNom("StatutPage"), "Statut", 54, 3, 120, 16},
-    {kDefilementSimple, SansNom("DefilementVignettes"), "Gauche", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kLibelle, SansNom(Q_MEMBRE(TQRStandardPreview, StatutZoom)), "Statut", 4, 3, 46, 16},
+    {kLibelle, SansNom(Q_MEMBRE(TQRStandardPreview, StatutPage)), "Statut", 54, 3, 120, 16},
+    {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVignettes)), "Gauche", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kDessin, SansNom("Vignettes"), "DefilementVignettes"},
-    {kDefilementSimple, SansNom("DefilementVue"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVue)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kDessin, SansNom("Vue"), "DefilementVue"},
 };
 
@@ -177,12 +177,10 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   bouton("Zoom100", "Zoom 100%", [this] { DefinirZoom(100); });
   bouton("ZoomLargeur", "Zoom sur la largeur", [this] { ZoomerLargeur(); });
   ZoomMoinsBouton = bouton("ZoomMoinsBouton", "Zoom -", [this] { DefinirZoom(ZoomMoins(zoom_)); });
-  controles.Lier(EditZoom, "EditZoom");
   EditZoom->OnExit = [this](TObject*) { ValiderZoom(); };
   ZoomPlusBouton = bouton("ZoomPlusBouton", "Zoom +", [this] { DefinirZoom(ZoomPlus(zoom_)); });
   FirstPage = bouton("FirstPage", "Premi\xE8re page", [this] { AllerPage(1); });
   PreviousPage = bouton("PreviousPage", "Page pr\xE9" "c\xE9" "dente", [this] { AllerPage(page_ - 1); });
-  controles.Lier(EditPage, "EditPage");
   EditPage->OnExit = [this](TObject*) { ValiderPage(); };
   EditPage->OnEnter = [this](TObject*) { ValiderPage(); };
   NextPage = bouton("NextPage", "Page suivante", [this] { AllerPage(page_ + 1); });
@@ -193,10 +191,7 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
     TPrinterSetupDialog d;
     d.Execute();
   });
-  controles.Lier(StatutZoom, "StatutZoom");
-  controles.Lier(StatutPage, "StatutPage");
   // The thumbnails in one column with a vertical scroll bar.
-  controles.Lier(DefilementVignettes, "DefilementVignettes");
   DefilementVignettes->SetColor(clBtnFace);
   DefilementVignettes->HorzScrollBar()->SetVisible(false);
   DefilementVignettes->VertScrollBar()->Tracking = true;
@@ -213,7 +208,6 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   };
   DefilementVignettes->OnResize = [this](TObject*) { AjusterVignettes(); };
   // The page view, scrolled when the page is larger than the window.
-  controles.Lier(DefilementVue, "DefilementVue");
   DefilementVue->SetColor(clBtnFace);
   DefilementVue->HorzScrollBar()->Tracking = true;
   DefilementVue->VertScrollBar()->Tracking = true;

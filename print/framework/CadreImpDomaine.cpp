@@ -26,9 +26,9 @@ const TGenreControle ObjetDomaine{&CreerObjetDomaine};
 // The panel, and in it the period 5 pixels inside the frame's width.
 const TDescriptionControle kControlesDomaine[] = {
     {kFiche, nullptr, nullptr, 0, 0, LargeurCadre, 70},
-    {kPanneau, SansNom("PanelDomaine"), nullptr, 0, 0, 0, 0, nullptr, nullptr,
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpDomaine, PanelDomaine)), nullptr, 0, 0, 0, 0, nullptr, nullptr,
      0, alClient},
-    {&ObjetDomaine, SansNom("DomaineImp"), "PanelDomaine", 5, 5,
+    {&ObjetDomaine, SansNom(Q_MEMBRE(TFrameImpDomaine, DomaineImp)), "PanelDomaine", 5, 5,
      LargeurCadre - 10, 60},
 };
 } // namespace
@@ -36,8 +36,6 @@ const TDescriptionControle kControlesDomaine[] = {
 TFrameImpDomaine::TFrameImpDomaine(TComponent *owner) : TQSSkinFrame(owner) {
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControlesDomaine);
-  controles.Lier(PanelDomaine, "PanelDomaine");
-  controles.Lier(DomaineImp, "DomaineImp");
   DomaineImp->SetNombreDomaines(1);
   DomaineImp->SetOptionDomaine(OdEdition);
   DomaineImp->SetOrientationBoutons(ObDroite);

@@ -101,14 +101,14 @@ namespace {
 // the captions come when it shows.
 const TDescriptionControle kControlesPages[] = {
     {kFiche, nullptr, nullptr, 0, 0, 300, 200},
-    {kRadio, SansNom("RadioBoutonToutesLesPages"), nullptr, 12, 12, 270, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom("RadioBoutonPageEnCours"), nullptr, 12, 34, 270, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom("RadioBoutonPagesChoisies"), nullptr, 12, 56, 270, 20, nullptr, nullptr, 1},
-    {kSaisie, SansNom("EditPremierePageImp"), nullptr, 40, 80, 50, 20, nullptr, nullptr, 4},
-    {kLibelle, SansNom("LabelA"), nullptr, 96, 82, 20, 16},
-    {kSaisie, SansNom("EditDernierePageImp"), nullptr, 120, 80, 50, 20, nullptr, nullptr, 4},
-    {kLibelle, SansNom("LabelNombreCopies"), nullptr, 12, 114, 140, 16},
-    {kSaisie, SansNom("EditNombreCopies"), nullptr, 160, 112, 50, 20, nullptr, nullptr, 4},
+    {kRadio, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, RadioBoutonToutesLesPages)), nullptr, 12, 12, 270, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, RadioBoutonPageEnCours)), nullptr, 12, 34, 270, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, RadioBoutonPagesChoisies)), nullptr, 12, 56, 270, 20, nullptr, nullptr, 1},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, EditPremierePageImp)), nullptr, 40, 80, 50, 20, nullptr, nullptr, 4},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, LabelA)), nullptr, 96, 82, 20, 16},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, EditDernierePageImp)), nullptr, 120, 80, 50, 20, nullptr, nullptr, 4},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, LabelNombreCopies)), nullptr, 12, 114, 140, 16},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, EditNombreCopies)), nullptr, 160, 112, 50, 20, nullptr, nullptr, 4},
     {kBouton, SansNom("BoutonFermer"), nullptr, 200, 150, 80, 26},
 };
 
@@ -118,14 +118,6 @@ TFicheApercuImpressionUtil::TFicheApercuImpressionUtil(TComponent* owner) : TFor
   TControlesNommes controles{this};
   controles.Construire(kControlesPages);
   SetPosition(poScreenCenter);
-  controles.Lier(RadioBoutonToutesLesPages, "RadioBoutonToutesLesPages");
-  controles.Lier(RadioBoutonPageEnCours, "RadioBoutonPageEnCours");
-  controles.Lier(RadioBoutonPagesChoisies, "RadioBoutonPagesChoisies");
-  controles.Lier(EditPremierePageImp, "EditPremierePageImp");
-  controles.Lier(LabelA, "LabelA");
-  controles.Lier(EditDernierePageImp, "EditDernierePageImp");
-  controles.Lier(LabelNombreCopies, "LabelNombreCopies");
-  controles.Lier(EditNombreCopies, "EditNombreCopies");
   controles.Lier(BoutonFermer, "BoutonFermer");
   BoutonFermer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
   RadioBoutonToutesLesPages->OnClick = [this](TObject*) {
@@ -250,24 +242,24 @@ constexpr TGenre kOutilImage = &OutilImage, kSaisieALaSuite = &SaisieALaSuite, k
 // status), the thumbnails' strip; the page's box is built after them.
 const TDescriptionControle kControlesApercu[] = {
     {kPanneau, SansNom("BarreOutils"), nullptr, 0, 0, 0, 32, nullptr, nullptr, 0, alTop},
-    {kOutilImage, "BoutonZoomAjuste", "BarreOutils", 8},
-    {kOutilImage, "BoutonZoom100", "BarreOutils", 6},
-    {kOutilImage, "BoutonZoomLargeur", "BarreOutils", 6},
-    {kOutilImage, "BoutonZoomMoins", "BarreOutils", 14},
-    {kSaisieALaSuite, "EditZoom", "BarreOutils", 6, 6, 50, 20},
-    {kOutilImage, "BoutonZoomPlus", "BarreOutils", 6},
-    {kOutilImage, "BoutonPremierePage", "BarreOutils", 14},
-    {kOutilImage, "BoutonPagePrec", "BarreOutils", 6},
-    {kSaisieALaSuite, "EditPage", "BarreOutils", 6, 6, 80, 20},
-    {kOutilImage, "BoutonPageSuiv", "BarreOutils", 6},
-    {kOutilImage, "BoutonDernierePage", "BarreOutils", 6},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonZoomAjuste), "BarreOutils", 8},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonZoom100), "BarreOutils", 6},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonZoomLargeur), "BarreOutils", 6},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonZoomMoins), "BarreOutils", 14},
+    {kSaisieALaSuite, Q_MEMBRE(TFicheApercuImpression, EditZoom), "BarreOutils", 6, 6, 50, 20},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonZoomPlus), "BarreOutils", 6},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonPremierePage), "BarreOutils", 14},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonPagePrec), "BarreOutils", 6},
+    {kSaisieALaSuite, Q_MEMBRE(TFicheApercuImpression, EditPage), "BarreOutils", 6, 6, 80, 20},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonPageSuiv), "BarreOutils", 6},
+    {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonDernierePage), "BarreOutils", 6},
     {kPanneau, SansNom("BarreBas"), nullptr, 0, 0, 0, 34, nullptr, nullptr, 0, alBottom},
     {kBoutonALaSuite, SansNom("BoutonFermer"), "BarreBas", 4, 4, 90, 24},
-    {kBoutonALaSuite, SansNom("BoutonImprimer"), "BarreBas", 12, 4, 120, 24},
-    {kOutilImage, SansNom("BoutonOutilImpression"), "BarreBas", 12},
-    {kLibelleALaSuite, SansNom("StatutZoom"), "BarreBas", 26, 10, 50, 16},
-    {kLibelleALaSuite, SansNom("StatutPage"), "BarreBas", 4, 10, 160, 16},
-    {kDessin, SansNom("ImagesMiniatures"), nullptr, 0, 0, 180, 0, nullptr, nullptr, 0, alLeft},
+    {kBoutonALaSuite, SansNom(Q_MEMBRE(TFicheApercuImpression, BoutonImprimer)), "BarreBas", 12, 4, 120, 24},
+    {kOutilImage, SansNom(Q_MEMBRE(TFicheApercuImpression, BoutonOutilImpression)), "BarreBas", 12},
+    {kLibelleALaSuite, SansNom(Q_MEMBRE(TFicheApercuImpression, StatutZoom)), "BarreBas", 26, 10, 50, 16},
+    {kLibelleALaSuite, SansNom(Q_MEMBRE(TFicheApercuImpression, StatutPage)), "BarreBas", 4, 10, 160, 16},
+    {kDessin, SansNom(Q_MEMBRE(TFicheApercuImpression, ImagesMiniatures)), nullptr, 0, 0, 180, 0, nullptr, nullptr, 0, alLeft},
 };
 
 }  // namespace
@@ -275,23 +267,7 @@ const TDescriptionControle kControlesApercu[] = {
 TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner) {
   TControlesNommes controles{this};
   controles.Construire(kControlesApercu);
-  controles.Lier(BoutonZoomAjuste, "BoutonZoomAjuste");
-  controles.Lier(BoutonZoom100, "BoutonZoom100");
-  controles.Lier(BoutonZoomLargeur, "BoutonZoomLargeur");
-  controles.Lier(BoutonZoomMoins, "BoutonZoomMoins");
-  controles.Lier(EditZoom, "EditZoom");
-  controles.Lier(BoutonZoomPlus, "BoutonZoomPlus");
-  controles.Lier(BoutonPremierePage, "BoutonPremierePage");
-  controles.Lier(BoutonPagePrec, "BoutonPagePrec");
-  controles.Lier(EditPage, "EditPage");
-  controles.Lier(BoutonPageSuiv, "BoutonPageSuiv");
-  controles.Lier(BoutonDernierePage, "BoutonDernierePage");
   controles.Lier(BoutonFermer, "BoutonFermer");
-  controles.Lier(BoutonImprimer, "BoutonImprimer");
-  controles.Lier(BoutonOutilImpression, "BoutonOutilImpression");
-  controles.Lier(StatutZoom, "StatutZoom");
-  controles.Lier(StatutPage, "StatutPage");
-  controles.Lier(ImagesMiniatures, "ImagesMiniatures");
   const auto clic = [](TControl* c, std::function<void()> action) {
     c->OnClick = [action = std::move(action)](TObject*) { action(); };
   };

@@ -128,14 +128,14 @@ namespace {
 // counts, and the two counts of the kinds with parts.
 const TDescriptionControle kControlesChoixDonnees[] = {
     {kFiche, nullptr, nullptr, 0, 0, 330, 90},
-    {kRadio, SansNom("RadioButtonSelection"), nullptr, 5, 5, 100, 17},
-    {kRadio, SansNom("RadioButtonExtraction"), nullptr, 5, 27, 100, 17},
-    {kRadio, SansNom("RadioButtonTout"), nullptr, 5, 49, 100, 17},
-    {kLibelle, SansNom("LabelNbSelections"), nullptr, 110, 6, 50, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelNbExtractions"), nullptr, 110, 28, 50, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelNbTout"), nullptr, 110, 50, 50, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelNombreDiplomeOuRegroupement"), nullptr, 170, 50, 150, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelNombreComposanteOuParties"), nullptr, 170, 68, 150, 16, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonSelection)), nullptr, 5, 5, 100, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonExtraction)), nullptr, 5, 27, 100, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, RadioButtonTout)), nullptr, 5, 49, 100, 17},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbSelections)), nullptr, 110, 6, 50, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbExtractions)), nullptr, 110, 28, 50, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNbTout)), nullptr, 110, 50, 50, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNombreDiplomeOuRegroupement)), nullptr, 170, 50, 150, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleChoixDonnees, LabelNombreComposanteOuParties)), nullptr, 170, 68, 150, 16, nullptr, nullptr, 1},
 };
 
 }  // namespace
@@ -143,14 +143,6 @@ const TDescriptionControle kControlesChoixDonnees[] = {
 TFrameImpGrilleChoixDonnees::TFrameImpGrilleChoixDonnees(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles{this};
   controles.Construire(kControlesChoixDonnees);
-  controles.Lier(RadioButtonSelection, "RadioButtonSelection");
-  controles.Lier(RadioButtonExtraction, "RadioButtonExtraction");
-  controles.Lier(RadioButtonTout, "RadioButtonTout");
-  controles.Lier(LabelNbSelections, "LabelNbSelections");
-  controles.Lier(LabelNbExtractions, "LabelNbExtractions");
-  controles.Lier(LabelNbTout, "LabelNbTout");
-  controles.Lier(LabelNombreDiplomeOuRegroupement, "LabelNombreDiplomeOuRegroupement");
-  controles.Lier(LabelNombreComposanteOuParties, "LabelNombreComposanteOuParties");
   RadioButtonSelection->OnClick = [this](TObject*) { RadioButtonSelectionClick(); };
   RadioButtonExtraction->OnClick = [this](TObject*) { RadioButtonExtractionClick(); };
   RadioButtonTout->OnClick = [this](TObject*) { RadioButtonToutClick(); };

@@ -54,45 +54,45 @@ bool LireEntierSaisi(const std::string& texte, Integer& v) {
 // right; each control belongs to its parent.
 const TDescriptionControle kControlesCible[] = {
     {kFiche, nullptr, nullptr, 0, 0, 480, 150},
-    {kPanneau, SansNom("PanelTypeSortie"), nullptr, 0, 0, 480, 26, nullptr, nullptr, 3, alTop},
-    {kRadio, SansNom("RBCibleImprimante"), "PanelTypeSortie", 120, 4, 90, 17},
-    {kRadio, SansNom("RBCibleEmail"), "PanelTypeSortie", 220, 4, 80, 17},
-    {kRadio, SansNom("RBCiblePDF"), "PanelTypeSortie", 310, 4, 80, 17},
-    {kPanneau, SansNom("PanelImprimante"), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelNom"), "PanelImprimante", 5, 8, 60, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelNomImprimante"), "PanelImprimante", 70, 8, 300, 16, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BtnConfigurerImprimante"), "PanelImprimante", 380, 4, 22, 22},
-    {kLibelle, SansNom("LabelNombreCopie"), "PanelImprimante", 5, 36, 110, 16, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom("EditNbCopies"), "PanelImprimante", 120, 33, 40, 21},
-    {kCase, SansNom("CheckBoxCopiesTriees"), "PanelImprimante", 180, 35, 200, 17},
-    {kLibelle, SansNom("LabelFormat"), "PanelImprimante", 5, 66, 110, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxFormatPapier"), "PanelImprimante", 120, 63, 260, 20},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelTypeSortie)), nullptr, 0, 0, 480, 26, nullptr, nullptr, 3, alTop},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RBCibleImprimante)), "PanelTypeSortie", 120, 4, 90, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RBCibleEmail)), "PanelTypeSortie", 220, 4, 80, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RBCiblePDF)), "PanelTypeSortie", 310, 4, 80, 17},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelImprimante)), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelNom)), "PanelImprimante", 5, 8, 60, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelNomImprimante)), "PanelImprimante", 70, 8, 300, 16, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFrameImpGrilleCible, BtnConfigurerImprimante)), "PanelImprimante", 380, 4, 22, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelNombreCopie)), "PanelImprimante", 5, 36, 110, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFrameImpGrilleCible, EditNbCopies)), "PanelImprimante", 120, 33, 40, 21},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleCible, CheckBoxCopiesTriees)), "PanelImprimante", 180, 35, 200, 17},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelFormat)), "PanelImprimante", 5, 66, 110, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrilleCible, ComboBoxFormatPapier)), "PanelImprimante", 120, 63, 260, 20},
     // The left half beside the format: each box on its line, the kinds of
     // the printable version under its box (beside it they would pass under
     // the format).
-    {kPanneau, SansNom("PanelEmail"), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
-    {kCase, SansNom("CBAvecVersionImp"), "PanelEmail", 5, 6, 200, 17},
-    {kRadio, SansNom("RB_HTML"), "PanelEmail", 24, 25, 60, 17, nullptr, nullptr, 1},
-    {kRadio, SansNom("RB_PDF"), "PanelEmail", 94, 25, 50, 17, nullptr, nullptr, 1},
-    {kCase, SansNom("CBAvecImageEmail"), "PanelEmail", 5, 46, 200, 17},
-    {kCase, SansNom("CBAjusterImage"), "PanelEmail", 24, 65, 180, 17},
-    {kPanneau, SansNom("PanelPDF"), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
-    {kCase, SansNom("CBUnDocParRessource"), "PanelPDF", 5, 8, 200, 17},
-    {kCase, SansNom("CBOuvertureDossier"), "PanelPDF", 5, 28, 200, 17},
-    {kPanneau, SansNom("PanelFormat"), nullptr, 240, 26, 240, 124, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelTitreFormat"), "PanelFormat", 5, 4, 100, 16, nullptr, nullptr, 1},
-    {kRadio, SansNom("RB_A5"), "PanelFormat", 5, 22, 45, 17, nullptr, nullptr, 2},
-    {kRadio, SansNom("RB_A4"), "PanelFormat", 55, 22, 45, 17, nullptr, nullptr, 2},
-    {kRadio, SansNom("RB_A3"), "PanelFormat", 105, 22, 45, 17, nullptr, nullptr, 2},
-    {kRadio, SansNom("RB_Personnalise"), "PanelFormat", 5, 42, 120, 17, nullptr, nullptr, 2},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelEmail)), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBAvecVersionImp)), "PanelEmail", 5, 6, 200, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_HTML)), "PanelEmail", 24, 25, 60, 17, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_PDF)), "PanelEmail", 94, 25, 50, 17, nullptr, nullptr, 1},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBAvecImageEmail)), "PanelEmail", 5, 46, 200, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBAjusterImage)), "PanelEmail", 24, 65, 180, 17},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelPDF)), nullptr, 0, 26, 480, 124, nullptr, nullptr, 3},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBUnDocParRessource)), "PanelPDF", 5, 8, 200, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleCible, CBOuvertureDossier)), "PanelPDF", 5, 28, 200, 17},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelFormat)), nullptr, 240, 26, 240, 124, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelTitreFormat)), "PanelFormat", 5, 4, 100, 16, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_A5)), "PanelFormat", 5, 22, 45, 17, nullptr, nullptr, 2},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_A4)), "PanelFormat", 55, 22, 45, 17, nullptr, nullptr, 2},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_A3)), "PanelFormat", 105, 22, 45, 17, nullptr, nullptr, 2},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleCible, RB_Personnalise)), "PanelFormat", 5, 42, 120, 17, nullptr, nullptr, 2},
     // Below the custom-size button, whose caption it would cover.
-    {kPanneau, SansNom("PanelTaille"), "PanelFormat", 56, 62, 150, 56, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelTailleImageX"), "PanelTaille", 0, 6, 15, 16, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom("EditTailleImageX"), "PanelTaille", 18, 3, 50, 21},
-    {kCombo, SansNom("ComboTailleImageX"), "PanelTaille", 72, 3, 50, 20},
-    {kLibelle, SansNom("LabelTailleImageY"), "PanelTaille", 0, 32, 15, 16, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom("EditTailleImageY"), "PanelTaille", 18, 29, 50, 21},
-    {kCombo, SansNom("ComboTailleImageY"), "PanelTaille", 72, 29, 50, 20},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleCible, PanelTaille)), "PanelFormat", 56, 62, 150, 56, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelTailleImageX)), "PanelTaille", 0, 6, 15, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFrameImpGrilleCible, EditTailleImageX)), "PanelTaille", 18, 3, 50, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrilleCible, ComboTailleImageX)), "PanelTaille", 72, 3, 50, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelTailleImageY)), "PanelTaille", 0, 32, 15, 16, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFrameImpGrilleCible, EditTailleImageY)), "PanelTaille", 18, 29, 50, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrilleCible, ComboTailleImageY)), "PanelTaille", 72, 29, 50, 20},
 };
 
 // The custom size's panel, its own size kept: in the format's panel below
@@ -108,41 +108,6 @@ const TDispositionControle kDispositionTaille[] = {
 
 TFrameImpGrilleCible::TFrameImpGrilleCible(TComponent* owner) : TQSSkinFrame(owner) {
   controles_.Construire(kControlesCible);
-  controles_.Lier(PanelTypeSortie, "PanelTypeSortie");
-  controles_.Lier(RBCibleImprimante, "RBCibleImprimante");
-  controles_.Lier(RBCibleEmail, "RBCibleEmail");
-  controles_.Lier(RBCiblePDF, "RBCiblePDF");
-  controles_.Lier(PanelImprimante, "PanelImprimante");
-  controles_.Lier(LabelNom, "LabelNom");
-  controles_.Lier(LabelNomImprimante, "LabelNomImprimante");
-  controles_.Lier(BtnConfigurerImprimante, "BtnConfigurerImprimante");
-  controles_.Lier(LabelNombreCopie, "LabelNombreCopie");
-  controles_.Lier(EditNbCopies, "EditNbCopies");
-  controles_.Lier(CheckBoxCopiesTriees, "CheckBoxCopiesTriees");
-  controles_.Lier(LabelFormat, "LabelFormat");
-  controles_.Lier(ComboBoxFormatPapier, "ComboBoxFormatPapier");
-  controles_.Lier(PanelEmail, "PanelEmail");
-  controles_.Lier(CBAvecVersionImp, "CBAvecVersionImp");
-  controles_.Lier(RB_HTML, "RB_HTML");
-  controles_.Lier(RB_PDF, "RB_PDF");
-  controles_.Lier(CBAvecImageEmail, "CBAvecImageEmail");
-  controles_.Lier(CBAjusterImage, "CBAjusterImage");
-  controles_.Lier(PanelPDF, "PanelPDF");
-  controles_.Lier(CBUnDocParRessource, "CBUnDocParRessource");
-  controles_.Lier(CBOuvertureDossier, "CBOuvertureDossier");
-  controles_.Lier(PanelFormat, "PanelFormat");
-  controles_.Lier(LabelTitreFormat, "LabelTitreFormat");
-  controles_.Lier(RB_A5, "RB_A5");
-  controles_.Lier(RB_A4, "RB_A4");
-  controles_.Lier(RB_A3, "RB_A3");
-  controles_.Lier(RB_Personnalise, "RB_Personnalise");
-  controles_.Lier(PanelTaille, "PanelTaille");
-  controles_.Lier(LabelTailleImageX, "LabelTailleImageX");
-  controles_.Lier(EditTailleImageX, "EditTailleImageX");
-  controles_.Lier(ComboTailleImageX, "ComboTailleImageX");
-  controles_.Lier(LabelTailleImageY, "LabelTailleImageY");
-  controles_.Lier(EditTailleImageY, "EditTailleImageY");
-  controles_.Lier(ComboTailleImageY, "ComboTailleImageY");
   // Its caption on the left, before the choices (centred, the choices
   // would cover it).
   PanelTypeSortie->SetAlignment(taLeftJustify);

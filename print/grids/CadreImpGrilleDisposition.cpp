@@ -34,28 +34,28 @@ const char* const TexteEnBas = "En bas";
 // control belongs to its parent.
 const TDescriptionControle kControlesDisposition[] = {
     {kFiche, nullptr, nullptr, 0, 0, 420, 150},
-    {kPanneau, SansNom("PanelDefinitionAxes"), nullptr, 0, 0, 420, 58, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelEnColonne"), "PanelDefinitionAxes", 5, 8, 75, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelEnLigne"), "PanelDefinitionAxes", 5, 34, 75, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelJours"), "PanelDefinitionAxes", 85, 8, 70, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelHeures"), "PanelDefinitionAxes", 85, 34, 70, 16, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BtnPermuterAxes"), "PanelDefinitionAxes", 160, 14, 22, 30},
-    {kCase, SansNom("CBEnHaut"), "PanelDefinitionAxes", 195, 8, 75, 17},
-    {kCase, SansNom("CBEnBas"), "PanelDefinitionAxes", 280, 8, 75, 17},
-    {kCase, SansNom("CBAGauche"), "PanelDefinitionAxes", 195, 34, 75, 17},
-    {kCase, SansNom("CBADroite"), "PanelDefinitionAxes", 280, 34, 75, 17},
-    {kPanneau, SansNom("PanelOrientation"), nullptr, 0, 60, 420, 26, nullptr, nullptr, 3},
-    {kRadio, SansNom("RadioButtonPortrait"), "PanelOrientation", 5, 4, 100, 17},
-    {kRadio, SansNom("RadioButtonPaysage"), "PanelOrientation", 120, 4, 100, 17},
-    {kPanneau, SansNom("PanelDefinitionPlage"), nullptr, 0, 88, 420, 58, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelPlageDu"), "PanelDefinitionPlage", 5, 6, 30, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxJourDebut"), "PanelDefinitionPlage", 40, 4, 130, 20},
-    {kLibelle, SansNom("LabelPlageAu"), "PanelDefinitionPlage", 180, 6, 30, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxJourFin"), "PanelDefinitionPlage", 215, 4, 130, 20},
-    {kLibelle, SansNom("LabelPlageDe"), "PanelDefinitionPlage", 5, 32, 30, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxHeureDebut"), "PanelDefinitionPlage", 40, 30, 130, 20},
-    {kLibelle, SansNom("LabelPLageA"), "PanelDefinitionPlage", 180, 32, 30, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxHeureFin"), "PanelDefinitionPlage", 215, 30, 130, 20},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, PanelDefinitionAxes)), nullptr, 0, 0, 420, 58, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, LabelEnColonne)), "PanelDefinitionAxes", 5, 8, 75, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, LabelEnLigne)), "PanelDefinitionAxes", 5, 34, 75, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, LabelJours)), "PanelDefinitionAxes", 85, 8, 70, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, LabelHeures)), "PanelDefinitionAxes", 85, 34, 70, 16, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, BtnPermuterAxes)), "PanelDefinitionAxes", 160, 14, 22, 30},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, CBEnHaut)), "PanelDefinitionAxes", 195, 8, 75, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, CBEnBas)), "PanelDefinitionAxes", 280, 8, 75, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, CBAGauche)), "PanelDefinitionAxes", 195, 34, 75, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, CBADroite)), "PanelDefinitionAxes", 280, 34, 75, 17},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, PanelOrientation)), nullptr, 0, 60, 420, 26, nullptr, nullptr, 3},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, RadioButtonPortrait)), "PanelOrientation", 5, 4, 100, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, RadioButtonPaysage)), "PanelOrientation", 120, 4, 100, 17},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, PanelDefinitionPlage)), nullptr, 0, 88, 420, 58, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, LabelPlageDu)), "PanelDefinitionPlage", 5, 6, 30, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, ComboBoxJourDebut)), "PanelDefinitionPlage", 40, 4, 130, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, LabelPlageAu)), "PanelDefinitionPlage", 180, 6, 30, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, ComboBoxJourFin)), "PanelDefinitionPlage", 215, 4, 130, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, LabelPlageDe)), "PanelDefinitionPlage", 5, 32, 30, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, ComboBoxHeureDebut)), "PanelDefinitionPlage", 40, 30, 130, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, LabelPLageA)), "PanelDefinitionPlage", 180, 32, 30, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrilleDisposition, ComboBoxHeureFin)), "PanelDefinitionPlage", 215, 30, 130, 20},
 };
 
 }  // namespace
@@ -63,40 +63,18 @@ const TDescriptionControle kControlesDisposition[] = {
 TFrameImpGrilleDisposition::TFrameImpGrilleDisposition(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControlesDisposition);
-  controles.Lier(PanelDefinitionAxes, "PanelDefinitionAxes");
-  controles.Lier(LabelEnColonne, "LabelEnColonne");
-  controles.Lier(LabelEnLigne, "LabelEnLigne");
-  controles.Lier(LabelJours, "LabelJours");
-  controles.Lier(LabelHeures, "LabelHeures");
-  controles.Lier(BtnPermuterAxes, "BtnPermuterAxes");
   BtnPermuterAxes->OnClick = [this](TObject*) { BtnPermuterAxesClick(); };
-  controles.Lier(CBEnHaut, "CBEnHaut");
-  controles.Lier(CBEnBas, "CBEnBas");
-  controles.Lier(CBAGauche, "CBAGauche");
-  controles.Lier(CBADroite, "CBADroite");
   CBAGauche->OnClick = [this](TObject*) { CBAGaucheClick(); };
   CBADroite->OnClick = [this](TObject*) { CBADroiteClick(); };
   CBEnHaut->OnClick = [this](TObject*) { CBEnHautClick(); };
   CBEnBas->OnClick = [this](TObject*) { CBEnBasClick(); };
 
-  controles.Lier(PanelOrientation, "PanelOrientation");
-  controles.Lier(RadioButtonPortrait, "RadioButtonPortrait");
-  controles.Lier(RadioButtonPaysage, "RadioButtonPaysage");
   // Checked at design time: loading a portrait orientation then runs the
   // portrait button's handler.
   RadioButtonPaysage->SetCheckedSansNotification(true);
   RadioButtonPortrait->OnClick = [this](TObject*) { RadioButtonPortraitClick(); };
   RadioButtonPaysage->OnClick = [this](TObject*) { RadioButtonPaysageClick(); };
 
-  controles.Lier(PanelDefinitionPlage, "PanelDefinitionPlage");
-  controles.Lier(LabelPlageDu, "LabelPlageDu");
-  controles.Lier(ComboBoxJourDebut, "ComboBoxJourDebut");
-  controles.Lier(LabelPlageAu, "LabelPlageAu");
-  controles.Lier(ComboBoxJourFin, "ComboBoxJourFin");
-  controles.Lier(LabelPlageDe, "LabelPlageDe");
-  controles.Lier(ComboBoxHeureDebut, "ComboBoxHeureDebut");
-  controles.Lier(LabelPLageA, "LabelPLageA");
-  controles.Lier(ComboBoxHeureFin, "ComboBoxHeureFin");
   ComboBoxJourDebut->OnChange = [this](TObject*) { ComboBoxJourDebutChange(); };
   ComboBoxJourFin->OnChange = [this](TObject*) { ComboBoxJourFinChange(); };
   ComboBoxHeureDebut->OnChange = [this](TObject*) { ComboBoxHeureDebutChange(); };

@@ -36,10 +36,10 @@ const TGenreControle MemoPied{&CreerMemoPied};
 // boxes, the footer's label and memo; each control belongs to its parent.
 const TDescriptionControle kControlesPage[] = {
     {kFiche, nullptr, nullptr, 0, 0, 420, 253},
-    {kPanneau, SansNom("PanelFond"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePage, PanelFond)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
     // Each group 33 pixels higher than its last line's bottom: its lines
     // stand in its client area, below its caption.
-    {kGroupe, SansNom("GroupBoxMarges"), "PanelFond", 5, 5, 150, 128},
+    {kGroupe, SansNom(Q_MEMBRE(TFrameImpGrillePage, GroupBoxMarges)), "PanelFond", 5, 5, 150, 128},
     {kLibelle, SansNom("LabelMargeHaut"), "GroupBoxMarges", 8, 5, 45, 16, nullptr, nullptr, 1},
     {kSaisieSkin, SansNom("EditMargeHaut"), "GroupBoxMarges", 56, 2, 40, 21},
     {kLibelle, SansNom("LabelMargeBas"), "GroupBoxMarges", 8, 29, 45, 16, nullptr, nullptr, 1},
@@ -48,14 +48,14 @@ const TDescriptionControle kControlesPage[] = {
     {kSaisieSkin, SansNom("EditMargeGauche"), "GroupBoxMarges", 56, 50, 40, 21},
     {kLibelle, SansNom("LabelMargeDroite"), "GroupBoxMarges", 8, 77, 45, 16, nullptr, nullptr, 1},
     {kSaisieSkin, SansNom("EditMargeDroite"), "GroupBoxMarges", 56, 74, 40, 21},
-    {kGroupe, SansNom("GroupBoxEntete"), "PanelFond", 160, 5, 255, 128},
-    {kCase, SansNom("CheckBoxEnteteDate"), "GroupBoxEntete", 10, 4, 235, 17},
-    {kCase, SansNom("CheckBoxEntetePage"), "GroupBoxEntete", 10, 28, 235, 17},
-    {kCase, SansNom("CheckBoxEnteteBase"), "GroupBoxEntete", 10, 52, 235, 17},
-    {kCase, SansNom("CheckBoxEnteteEtab"), "GroupBoxEntete", 10, 76, 235, 17},
-    {kPanneau, SansNom("PanelPiedDePage"), "PanelFond", 5, 137, 410, 112, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelPiedDePage"), "PanelPiedDePage", 0, 0, 400, 16, nullptr, nullptr, 1},
-    {&MemoPied, SansNom("QSMemoPied"), "PanelPiedDePage", 0, 18, 410, 92},
+    {kGroupe, SansNom(Q_MEMBRE(TFrameImpGrillePage, GroupBoxEntete)), "PanelFond", 160, 5, 255, 128},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteDate)), "GroupBoxEntete", 10, 4, 235, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEntetePage)), "GroupBoxEntete", 10, 28, 235, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteBase)), "GroupBoxEntete", 10, 52, 235, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteEtab)), "GroupBoxEntete", 10, 76, 235, 17},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePage, PanelPiedDePage)), "PanelFond", 5, 137, 410, 112, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePage, LabelPiedDePage)), "PanelPiedDePage", 0, 0, 400, 16, nullptr, nullptr, 1},
+    {&MemoPied, SansNom(Q_MEMBRE(TFrameImpGrillePage, QSMemoPied)), "PanelPiedDePage", 0, 18, 410, 92},
 };
 
 }  // namespace
@@ -63,8 +63,6 @@ const TDescriptionControle kControlesPage[] = {
 TFrameImpGrillePage::TFrameImpGrillePage(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControlesPage);
-  controles.Lier(PanelFond, "PanelFond");
-  controles.Lier(GroupBoxMarges, "GroupBoxMarges");
   const std::tuple<TLabel*&, TQSbsSkinEdit*&, const char*, Integer> marges[] = {
       {LabelMargeHaut, EditMargeHaut, "Haut", CoteHaut},
       {LabelMargeBas, EditMargeBas, "Bas", CoteBas},
@@ -76,18 +74,10 @@ TFrameImpGrillePage::TFrameImpGrillePage(TComponent* owner) : TQSSkinFrame(owner
     edit->SetReadOnly(true);
     edit->OnMouseUp = [this, cote](TObject*, TMouseButton, TShiftState, Integer, Integer) { MargesUp(cote); };
   }
-  controles.Lier(GroupBoxEntete, "GroupBoxEntete");
-  controles.Lier(CheckBoxEnteteDate, "CheckBoxEnteteDate");
-  controles.Lier(CheckBoxEntetePage, "CheckBoxEntetePage");
-  controles.Lier(CheckBoxEnteteBase, "CheckBoxEnteteBase");
-  controles.Lier(CheckBoxEnteteEtab, "CheckBoxEnteteEtab");
   CheckBoxEnteteDate->OnClick = [this](TObject*) { CheckBoxEnteteDateClick(); };
   CheckBoxEntetePage->OnClick = [this](TObject*) { CheckBoxEntetePageClick(); };
   CheckBoxEnteteBase->OnClick = [this](TObject*) { CheckBoxEnteteBaseClick(); };
   CheckBoxEnteteEtab->OnClick = [this](TObject*) { CheckBoxEnteteEtabClick(); };
-  controles.Lier(PanelPiedDePage, "PanelPiedDePage");
-  controles.Lier(LabelPiedDePage, "LabelPiedDePage");
-  controles.Lier(QSMemoPied, "QSMemoPied");
   QSMemoPied->SetNombreMaxLignes(NombreMaxLignesPied);
   QSMemoPied->SetNombreMaxCaracteresParLigne(NombreMaxCaracteresPied);
   QSMemoPied->SetWordWrap(false);

@@ -40,46 +40,46 @@ enum : Integer { GroupeCouleur = 1, GroupeFond = 2, GroupeTexte = 3 };
 // is too wide to stand beside it.
 const TDescriptionControle kControlesPresentation[] = {
     {kFiche, nullptr, nullptr, 0, 0, 430, 346},
-    {kPanneau, SansNom("PanelPolice"), nullptr, 0, 0, 430, 166, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelPoliceNom"), "PanelPolice", 5, 6, 60, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxNomPolice"), "PanelPolice", 70, 3, 160, 20},
-    {kLibelle, SansNom("LabelPoliceTaille"), "PanelPolice", 5, 30, 300, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelPoliceSouhaitee"), "PanelPolice", 15, 50, 110, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxTaillePolice"), "PanelPolice", 130, 47, 45, 20},
-    {kLibelle, SansNom("LabelPoliceAutorisee"), "PanelPolice", 190, 50, 130, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxTailleMinPolice"), "PanelPolice", 325, 47, 45, 20},
-    {kLibelle, SansNom("LabelTitreDeGrille"), "PanelPolice", 5, 74, 300, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelTitreSouhaitee"), "PanelPolice", 15, 94, 110, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxTaillePoliceTitreDeGrille"), "PanelPolice", 130, 91, 45, 20},
-    {kLibelle, SansNom("LabelTitreAutorisee"), "PanelPolice", 190, 94, 130, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxTailleMinPoliceTitreDeGrille"), "PanelPolice", 325, 91, 45, 20},
-    {kLibelle, SansNom("LabelAutresTailles"), "PanelPolice", 5, 118, 90, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelPoliceInfosCompl"), "PanelPolice", 15, 134, 160, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelPiedDeGrille"), "PanelPolice", 15, 148, 160, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxTaillePoliceInfosEtPiedDeGrille"), "PanelPolice", 180, 138, 45, 20},
-    {kLibelle, SansNom("LabelPiedDePage"), "PanelPolice", 240, 141, 80, 16, nullptr, nullptr, 1},
-    {kCombo, SansNom("ComboBoxTaillePolicePiedDePage"), "PanelPolice", 325, 138, 45, 20},
-    {kPanneau, SansNom("PanelHoraire"), nullptr, 0, 168, 430, 26, nullptr, nullptr, 3},
-    {kRadio, SansNom("RadioButtonHorairesGrille"), "PanelHoraire", 5, 4, 140, 17},
-    {kRadio, SansNom("RadioButtonHorairesCours"), "PanelHoraire", 150, 4, 140, 17},
-    {kBouton, SansNom("BtnModifierHoraire"), "PanelHoraire", 300, 1, 120, 22},
-    {kPanneau, SansNom("PanelLigneGrille"), nullptr, 0, 196, 430, 46, nullptr, nullptr, 3},
-    {kCase, SansNom("CheckBoxLignesGrille"), "PanelLigneGrille", 5, 4, 200, 17},
-    {kCase, SansNom("CheckBoxLignesDemiPension"), "PanelLigneGrille", 215, 4, 200, 17},
-    {kCase, SansNom("CheckBoxCadreJours"), "PanelLigneGrille", 5, 26, 200, 17},
-    {kCase, SansNom("CheckBoxCadreHoraires"), "PanelLigneGrille", 215, 26, 200, 17},
-    {kPanneau, SansNom("PanelCouleurs"), nullptr, 0, 244, 430, 100, nullptr, nullptr, 3},
-    {kRadio, SansNom("RadioButtonCouleurAucune"), "PanelCouleurs", 5, 4, 100, 17, nullptr, nullptr, GroupeCouleur},
-    {kRadio, SansNom("RadioButtonFondCouleur"), "PanelCouleurs", 110, 4, 150, 17, nullptr, nullptr, GroupeCouleur},
-    {kRadio, SansNom("RadioButtonTexteCouleur"), "PanelCouleurs", 270, 4, 150, 17, nullptr, nullptr, GroupeCouleur},
-    {kRadio, SansNom("RadioButtonFondCouleurMatiere"), "PanelCouleurs", 125, 24, 130, 17, nullptr, nullptr, GroupeFond},
-    {kRadio, SansNom("RadioButtonFondCouleurTypologie"), "PanelCouleurs", 125, 42, 130, 17, nullptr, nullptr, GroupeFond},
-    {kRadio, SansNom("RadioButtonFondCouleurSite"), "PanelCouleurs", 125, 60, 130, 17, nullptr, nullptr, GroupeFond},
-    {kRadio, SansNom("RadioButtonFondCouleurUni"), "PanelCouleurs", 125, 78, 70, 17, nullptr, nullptr, GroupeFond},
-    {kPanneau, SansNom("PanelCouleurFondUni"), "PanelCouleurs", 200, 80, 40, 14, nullptr, nullptr, 3},
-    {kRadio, SansNom("RadioButtonTexteCouleurMatiere"), "PanelCouleurs", 285, 24, 130, 17, nullptr, nullptr, GroupeTexte},
-    {kRadio, SansNom("RadioButtonTexteCouleurTypologie"), "PanelCouleurs", 285, 42, 130, 17, nullptr, nullptr, GroupeTexte},
-    {kRadio, SansNom("RadioButtonTexteCouleurSite"), "PanelCouleurs", 285, 60, 130, 17, nullptr, nullptr, GroupeTexte},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, PanelPolice)), nullptr, 0, 0, 430, 166, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelPoliceNom)), "PanelPolice", 5, 6, 60, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, ComboBoxNomPolice)), "PanelPolice", 70, 3, 160, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelPoliceTaille)), "PanelPolice", 5, 30, 300, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelPoliceSouhaitee)), "PanelPolice", 15, 50, 110, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, ComboBoxTaillePolice)), "PanelPolice", 130, 47, 45, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelPoliceAutorisee)), "PanelPolice", 190, 50, 130, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, ComboBoxTailleMinPolice)), "PanelPolice", 325, 47, 45, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelTitreDeGrille)), "PanelPolice", 5, 74, 300, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelTitreSouhaitee)), "PanelPolice", 15, 94, 110, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, ComboBoxTaillePoliceTitreDeGrille)), "PanelPolice", 130, 91, 45, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelTitreAutorisee)), "PanelPolice", 190, 94, 130, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, ComboBoxTailleMinPoliceTitreDeGrille)), "PanelPolice", 325, 91, 45, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelAutresTailles)), "PanelPolice", 5, 118, 90, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelPoliceInfosCompl)), "PanelPolice", 15, 134, 160, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelPiedDeGrille)), "PanelPolice", 15, 148, 160, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, ComboBoxTaillePoliceInfosEtPiedDeGrille)), "PanelPolice", 180, 138, 45, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, LabelPiedDePage)), "PanelPolice", 240, 141, 80, 16, nullptr, nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, ComboBoxTaillePolicePiedDePage)), "PanelPolice", 325, 138, 45, 20},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, PanelHoraire)), nullptr, 0, 168, 430, 26, nullptr, nullptr, 3},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonHorairesGrille)), "PanelHoraire", 5, 4, 140, 17},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonHorairesCours)), "PanelHoraire", 150, 4, 140, 17},
+    {kBouton, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, BtnModifierHoraire)), "PanelHoraire", 300, 1, 120, 22},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, PanelLigneGrille)), nullptr, 0, 196, 430, 46, nullptr, nullptr, 3},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, CheckBoxLignesGrille)), "PanelLigneGrille", 5, 4, 200, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, CheckBoxLignesDemiPension)), "PanelLigneGrille", 215, 4, 200, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, CheckBoxCadreJours)), "PanelLigneGrille", 5, 26, 200, 17},
+    {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, CheckBoxCadreHoraires)), "PanelLigneGrille", 215, 26, 200, 17},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, PanelCouleurs)), nullptr, 0, 244, 430, 100, nullptr, nullptr, 3},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonCouleurAucune)), "PanelCouleurs", 5, 4, 100, 17, nullptr, nullptr, GroupeCouleur},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonFondCouleur)), "PanelCouleurs", 110, 4, 150, 17, nullptr, nullptr, GroupeCouleur},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonTexteCouleur)), "PanelCouleurs", 270, 4, 150, 17, nullptr, nullptr, GroupeCouleur},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonFondCouleurMatiere)), "PanelCouleurs", 125, 24, 130, 17, nullptr, nullptr, GroupeFond},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonFondCouleurTypologie)), "PanelCouleurs", 125, 42, 130, 17, nullptr, nullptr, GroupeFond},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonFondCouleurSite)), "PanelCouleurs", 125, 60, 130, 17, nullptr, nullptr, GroupeFond},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonFondCouleurUni)), "PanelCouleurs", 125, 78, 70, 17, nullptr, nullptr, GroupeFond},
+    {kPanneau, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, PanelCouleurFondUni)), "PanelCouleurs", 200, 80, 40, 14, nullptr, nullptr, 3},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonTexteCouleurMatiere)), "PanelCouleurs", 285, 24, 130, 17, nullptr, nullptr, GroupeTexte},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonTexteCouleurTypologie)), "PanelCouleurs", 285, 42, 130, 17, nullptr, nullptr, GroupeTexte},
+    {kRadio, SansNom(Q_MEMBRE(TFrameImpGrillePresentation, RadioButtonTexteCouleurSite)), "PanelCouleurs", 285, 60, 130, 17, nullptr, nullptr, GroupeTexte},
 };
 
 }  // namespace
@@ -91,46 +91,6 @@ std::vector<std::string> TFrameImpGrillePresentation::NomsPolices() {
 TFrameImpGrillePresentation::TFrameImpGrillePresentation(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControlesPresentation);
-  controles.Lier(PanelPolice, "PanelPolice");
-  controles.Lier(LabelPoliceNom, "LabelPoliceNom");
-  controles.Lier(ComboBoxNomPolice, "ComboBoxNomPolice");
-  controles.Lier(LabelPoliceTaille, "LabelPoliceTaille");
-  controles.Lier(LabelPoliceSouhaitee, "LabelPoliceSouhaitee");
-  controles.Lier(ComboBoxTaillePolice, "ComboBoxTaillePolice");
-  controles.Lier(LabelPoliceAutorisee, "LabelPoliceAutorisee");
-  controles.Lier(ComboBoxTailleMinPolice, "ComboBoxTailleMinPolice");
-  controles.Lier(LabelTitreDeGrille, "LabelTitreDeGrille");
-  controles.Lier(LabelTitreSouhaitee, "LabelTitreSouhaitee");
-  controles.Lier(ComboBoxTaillePoliceTitreDeGrille, "ComboBoxTaillePoliceTitreDeGrille");
-  controles.Lier(LabelTitreAutorisee, "LabelTitreAutorisee");
-  controles.Lier(ComboBoxTailleMinPoliceTitreDeGrille, "ComboBoxTailleMinPoliceTitreDeGrille");
-  controles.Lier(LabelAutresTailles, "LabelAutresTailles");
-  controles.Lier(LabelPoliceInfosCompl, "LabelPoliceInfosCompl");
-  controles.Lier(LabelPiedDeGrille, "LabelPiedDeGrille");
-  controles.Lier(ComboBoxTaillePoliceInfosEtPiedDeGrille, "ComboBoxTaillePoliceInfosEtPiedDeGrille");
-  controles.Lier(LabelPiedDePage, "LabelPiedDePage");
-  controles.Lier(ComboBoxTaillePolicePiedDePage, "ComboBoxTaillePolicePiedDePage");
-  controles.Lier(PanelHoraire, "PanelHoraire");
-  controles.Lier(RadioButtonHorairesGrille, "RadioButtonHorairesGrille");
-  controles.Lier(RadioButtonHorairesCours, "RadioButtonHorairesCours");
-  controles.Lier(BtnModifierHoraire, "BtnModifierHoraire");
-  controles.Lier(PanelLigneGrille, "PanelLigneGrille");
-  controles.Lier(CheckBoxLignesGrille, "CheckBoxLignesGrille");
-  controles.Lier(CheckBoxLignesDemiPension, "CheckBoxLignesDemiPension");
-  controles.Lier(CheckBoxCadreJours, "CheckBoxCadreJours");
-  controles.Lier(CheckBoxCadreHoraires, "CheckBoxCadreHoraires");
-  controles.Lier(PanelCouleurs, "PanelCouleurs");
-  controles.Lier(RadioButtonCouleurAucune, "RadioButtonCouleurAucune");
-  controles.Lier(RadioButtonFondCouleur, "RadioButtonFondCouleur");
-  controles.Lier(RadioButtonTexteCouleur, "RadioButtonTexteCouleur");
-  controles.Lier(RadioButtonFondCouleurMatiere, "RadioButtonFondCouleurMatiere");
-  controles.Lier(RadioButtonFondCouleurTypologie, "RadioButtonFondCouleurTypologie");
-  controles.Lier(RadioButtonFondCouleurSite, "RadioButtonFondCouleurSite");
-  controles.Lier(RadioButtonFondCouleurUni, "RadioButtonFondCouleurUni");
-  controles.Lier(PanelCouleurFondUni, "PanelCouleurFondUni");
-  controles.Lier(RadioButtonTexteCouleurMatiere, "RadioButtonTexteCouleurMatiere");
-  controles.Lier(RadioButtonTexteCouleurTypologie, "RadioButtonTexteCouleurTypologie");
-  controles.Lier(RadioButtonTexteCouleurSite, "RadioButtonTexteCouleurSite");
   ComboBoxNomPolice->OnChange = [this](TObject*) { ComboBoxNomPoliceChange(); };
   for (TQSbsSkinComboBox* c : {ComboBoxTaillePolice, ComboBoxTailleMinPolice, ComboBoxTaillePoliceTitreDeGrille,
                                ComboBoxTailleMinPoliceTitreDeGrille, ComboBoxTaillePoliceInfosEtPiedDeGrille,

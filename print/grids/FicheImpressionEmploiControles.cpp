@@ -76,26 +76,26 @@ constexpr Cardinal kSiChoixDonnees = 1, kSiEmail = 2;
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
     LigneGroupeRessources(Q_LIE(TVueEmploi, GroupBoxChoixDonnees)),
-    LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
+    LigneCadre(kCadreChoixDonnees, Q_MEMBRE_NOMME(TFicheImpressionEmploi, CadreChoixDonnees, "FrameImpGrilleChoixDonnees"), "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
     {kCase, Q_LIE(TVueEmploi, CheckBoxImpressionOWKModifie), nullptr, 12, 132, 318},
-    {kLibelle, Q_LIE(TVueEmploi, PanelNomRessourceCoursCourant), nullptr, 16, 30, 302},
+    {kLibelle, Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, PanelNomRessourceCoursCourant), nullptr, 16, 30, 302},
     LigneGroupePeriode(Q_LIE(TVueEmploi, GroupBoxParSemaine)),
     {kCadre, Q_LIE(TVueEmploi, FrameImpDomaine), "GroupBoxParSemaine", 0, 0, 724, 76, nullptr, nullptr, kCadreDomaine},
-    {kDomaine, Q_LIE(TVueEmploi, DomaineMoisImp), "GroupBoxParSemaine", 0, 0, 664, 60},
-    {kLibelle, Q_LIE(TVueEmploi, PanelCompteurMois), "GroupBoxParSemaine", 672, 22, 50},
+    {kDomaine, Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, DomaineMoisImp), "GroupBoxParSemaine", 0, 0, 664, 60},
+    {kLibelle, Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, PanelCompteurMois), "GroupBoxParSemaine", 672, 22, 50},
     LigneGroupeCible(),
     LigneOnglets(),
-    {kOnglet, "Page", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
-    {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
-    {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
-    {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
-    {kOnglet, "ParametresEmail", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionEmailParametresEmail")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionEmploi, Page), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionEmploi, Contenu), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionEmploi, TabSheet3), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionEmploi, TabSheet4), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionEmploi, ParametresEmail), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionEmailParametresEmail")},
     // What a tab holds scrolls when it is higher than the tab.
     {kDefilement, "ScrollBoxContenu", "Contenu"},
     {kDefilement, "ScrollBoxDisposition", "TabSheet3"},
     {kDefilement, "ScrollBoxPresentation", "TabSheet4"},
     LignePanneauApercu(kPanneau),
-    {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPrevisualisation, Q_MEMBRE(TFicheImpressionEmploi, Visualisation1), "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     LignePanneauBoutons(),
     LigneBoutonApercu(),
     LigneBoutonFermer(),
@@ -128,7 +128,7 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
     {kGroupe, "GroupBoxInformationsCours", "ScrollBoxContenu", 4, 152, 232, 280,
      Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
-    {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 0, 0, 212, 247, nullptr, nullptr, 1},
+    {kArbre, Q_MEMBRE(TFicheImpressionEmploi, VCLTreeControl1), "GroupBoxInformationsCours", 0, 0, 212, 247, nullptr, nullptr, 1},
     {kPanneau, Q_LIE(TVueEmploi, PanelOptions), "ScrollBoxContenu", 240, 152, 234, 316},
     {kGroupe, Q_LIE(TVueEmploi, OptionsKMWA), "PanelOptions", 0, 0, 234, 78,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOptionsKMWA")},
@@ -173,7 +173,7 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursComposantes")},
 
     // Page: the page frame.
-    LigneCadre(kCadrePage, "FrameImpGrillePage", "Page", alClient),
+    LigneCadre(kCadrePage, Q_MEMBRE_NOMME(TFicheImpressionEmploi, CadrePage, "FrameImpGrillePage"), "Page", alClient),
 
     // Disposition: the layout frame's panels in their groups, the layouts and their boxes.
     {kGroupe, "GroupBoxAxes", "ScrollBoxDisposition", 4, 4, 470, 93,
@@ -182,7 +182,7 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("SupConstOrientation1")},
     {kGroupe, "GroupBoxPlageAImprimer", "ScrollBoxDisposition", 4, 165, 470, 115,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
-    LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
+    LigneCadre(kCadreDisposition, Q_MEMBRE_NOMME(TFicheImpressionEmploi, CadreDisposition, "FrameImpGrilleDisposition"), "TabSheet3"),
     LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
     LignePartie("PanelDefinitionPlage", "GroupBoxPlageAImprimer", alTop),
@@ -192,7 +192,7 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKAImprimer")},
     // The marker beside the chosen layout.
     {kPanneau, Q_LIE(TVueEmploi, PanelImgCurseurVertical), "GroupBoxDispoBlocs", 0, 6, 6, 12, nullptr, nullptr, 1},
-    {kImage, "ImageCurseurVertical", "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kImage, Q_MEMBRE(TFicheImpressionEmploi, ImageCurseurVertical), "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kRadio, Q_LIE(TVueEmploi, RadioButton1GrilleParPeriode), "GroupBoxDispoBlocs", 8, 2, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), nullptr, 1},
     {kRadio, Q_LIE(TVueEmploi, RadioButton1GrilleOWKDifferent), "GroupBoxDispoBlocs", 8, 22, 226, 0,
@@ -204,7 +204,7 @@ const TDescriptionControle kControles[] = {
     {kRadio, Q_LIE(TVueEmploi, RadioButton1TableauParMois), "GroupBoxDispoBlocs", 8, 82, 226, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUnTableauParMois"), nullptr, 1},
     {kLibelle, Q_LIE(TVueEmploi, LabelNombreParPage), "GroupBoxDispoBlocs", 221, 4, 163},
-    {kCombo, Q_LIE(TVueEmploi, ComboBoxNombreGrilleParPage), "GroupBoxDispoBlocs", 388, 1, 60},
+    {kCombo, Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, ComboBoxNombreGrilleParPage), "GroupBoxDispoBlocs", 388, 1, 60},
     {kCase, Q_LIE(TVueEmploi, CheckBoxCalendrierBasPage), "GroupBoxDispoBlocs", 221, 26, 229, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiCalendrierBasDePage")},
     {kCase, Q_LIE(TVueEmploi, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 221, 46, 229, 0,
@@ -230,10 +230,10 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiRegrouperRessourceLabel")},
     {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 512, 120, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
-    {kSaisie, "EditPiedGrille", "ScrollBoxDisposition", 130, 510, 344, 0, nullptr, nullptr, 80},
+    {kSaisie, Q_MEMBRE(TFicheImpressionEmploi, EditPiedGrille), "ScrollBoxDisposition", 130, 510, 344, 0, nullptr, nullptr, 80},
 
     // Presentation: the frame whose panels the groups below hold.
-    LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
+    LigneCadre(kCadrePresentation, Q_MEMBRE_NOMME(TFicheImpressionEmploi, CadrePresentation, "FrameImpGrillePresentation"), "TabSheet4"),
 };
 
 // The presentation frame's panels in their groups, the footnotes under them.
@@ -259,9 +259,9 @@ const TDescriptionControle kControlesFin[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
     // E-mail: the header frame, when the screen mails.
     {kPanneau, "PanelEmail", "ParametresEmail", 0, 0, 512, 310, nullptr, nullptr, 0, alClient},
-    LigneCadre(kCadreEnTeteEmail, "FrameImpEnTeteEmail", "PanelEmail", alClient, kSiEmail),
+    LigneCadre(kCadreEnTeteEmail, Q_MEMBRE_NOMME(TFicheImpressionEmploi, CadreEmail, "FrameImpEnTeteEmail"), "PanelEmail", alClient, kSiEmail),
     // The targets: the output frame.
-    LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
+    LigneCadre(kCadreCible, Q_MEMBRE_NOMME(TFicheImpressionEmploi, CadreCible, "FrameImpGrilleCible"), "GroupBoxCible", alClient),
 };
 
 }  // namespace
@@ -282,30 +282,13 @@ void TFicheImpressionEmploi::CreerControles() {
   const bool choixDonnees = genreImpression != GenreImpEtudiants && genreImpression != GenreImpCours;
   controles_.Construire(kControles, (choixDonnees ? kSiChoixDonnees : 0) | (MailingAutorise() ? kSiEmail : 0));
   controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
-  controles_.Lier(CadreChoixDonnees, "FrameImpGrilleChoixDonnees");
-  controles_.Lier(PanelNomRessourceCoursCourant, "PanelNomRessourceCoursCourant");
   controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
   controles_.Lier(CadreDomaine, "FrameImpDomaine");
-  controles_.Lier(DomaineMoisImp, "DomaineMoisImp");
-  controles_.Lier(PanelCompteurMois, "PanelCompteurMois");
   controles_.Lier(GroupBoxCible, "GroupBoxCible");
   controles_.Lier(PageControl1, "PageControl1");
-  controles_.Lier(Page, "Page");
-  controles_.Lier(Contenu, "Contenu");
-  controles_.Lier(TabSheet3, "TabSheet3");
-  controles_.Lier(TabSheet4, "TabSheet4");
-  controles_.Lier(ParametresEmail, "ParametresEmail");
-  controles_.Lier(Visualisation1, "Visualisation1");
   controles_.Lier(ButtonApercu, "ButtonApercu");
   controles_.Lier(ButtonFermer, "ButtonFermer");
   controles_.Lier(ButtonImprimer, "ButtonImprimer");
-  controles_.Lier(VCLTreeControl1, "VCLTreeControl1");
-  controles_.Lier(CadrePage, "FrameImpGrillePage");
-  controles_.Lier(CadreDisposition, "FrameImpGrilleDisposition");
-  controles_.Lier(ImageCurseurVertical, "ImageCurseurVertical");
-  controles_.Lier(ComboBoxNombreGrilleParPage, "ComboBoxNombreGrilleParPage");
-  controles_.Lier(EditPiedGrille, "EditPiedGrille");
-  controles_.Lier(CadrePresentation, "FrameImpGrillePresentation");
   // The components' box on two lines, as wide as its group.
   if (auto* k = dynamic_cast<TQSCustomCheckBox*>(Controle("CheckBoxListeComposant"))) {
     k->SetWordWrap(true);
@@ -318,8 +301,6 @@ void TFicheImpressionEmploi::CreerControles() {
                                      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")};
   controles_.Construire({&renvois, 1});
   controles_.Construire(kControlesFin, MailingAutorise() ? kSiEmail : 0);
-  controles_.Lier(CadreEmail, "FrameImpEnTeteEmail");
-  controles_.Lier(CadreCible, "FrameImpGrilleCible");
 
   ButtonApercu->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(true); };
   ButtonImprimer->OnClick = [this](TObject*) { ButtonApercuOuImprimerClick(false); };

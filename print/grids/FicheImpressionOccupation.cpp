@@ -72,20 +72,20 @@ struct TTerminerCible {
 // scrolled tab.
 const TDescriptionControle kControlesOccupation[] = {
     LigneGroupeRessources("GroupBoxChoixDonnees"),
-    LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alClient),
+    LigneCadre(kCadreChoixDonnees, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreChoixDonnees, "FrameImpGrilleChoixDonnees"), "GroupBoxChoixDonnees", alClient),
     LigneGroupePeriode("GroupBoxParSemaine"),
-    LigneCadre(kCadreDomaine, "FrameImpDomaine", "GroupBoxParSemaine", alClient),
+    LigneCadre(kCadreDomaine, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreDomaine, "FrameImpDomaine"), "GroupBoxParSemaine", alClient),
     LigneGroupeCible(),
-    LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
+    LigneCadre(kCadreCible, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreCible, "FrameImpGrilleCible"), "GroupBoxCible", alClient),
     LigneOnglets(),
-    {kOnglet, "Page", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
-    {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
-    {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
-    {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, Page), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, Contenu), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, TabSheet3), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, TabSheet4), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
     // What the layout tab holds scrolls: it is higher than the tab.
     {kDefilement, "ScrollBoxDisposition", "TabSheet3"},
     LignePanneauApercu(kPanneauArrondi),
-    {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPrevisualisation, Q_MEMBRE(TFicheImpressionOccupation, Visualisation1), "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     LignePanneauBoutons(),
     LigneBoutonApercu(),
     LigneBoutonFermer(),
@@ -119,7 +119,7 @@ const TDescriptionControle kControlesOccupation[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiUtiliserPeriodesCalendrier")},
 
     // Page: the page frame.
-    LigneCadre(kCadrePage, "FrameImpGrillePage", "Page", alClient),
+    LigneCadre(kCadrePage, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadrePage, "FrameImpGrillePage"), "Page", alClient),
 
     // Disposition: the layout frame's panels in their groups, the grids.
     {kGroupe, "GroupBoxAxes", "ScrollBoxDisposition", 4, 4, 470, 93,
@@ -128,7 +128,7 @@ const TDescriptionControle kControlesOccupation[] = {
     {kGroupe, Q_LIE(TVueOccupation, GroupBoxDispoBlocs), "ScrollBoxDisposition", 4, 165, 470, HauteurGrillesOccupation},
     {kGroupe, "GroupBoxPlageAImprimer", "ScrollBoxDisposition", 4, 169 + HauteurGrillesOccupation, 470, 93,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
-    LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
+    LigneCadre(kCadreDisposition, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreDisposition, "FrameImpGrilleDisposition"), "TabSheet3"),
     LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
     LignePartie("PanelDefinitionPlage", "GroupBoxPlageAImprimer", alTop),
@@ -142,7 +142,7 @@ const TDescriptionControle kControlesOccupation[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrilleParSemaine"), nullptr, 1},
     {kPanneau, Q_LIE(TVueOccupation, PanelSeparation), "GroupBoxDispoBlocs", 231, 0, 2, HauteurGrillesOccupation - 33},
     {kLibelle, Q_LIE(TVueOccupation, LabelNombreParPage), "GroupBoxDispoBlocs", 236, 4, 148},
-    {kCombo, "ComboBoxNombreGrilleParPage", "GroupBoxDispoBlocs", 388, 1, 60},
+    {kCombo, Q_MEMBRE(TFicheImpressionOccupation, ComboBoxNombreGrilleParPage), "GroupBoxDispoBlocs", 388, 1, 60},
     {kCase, Q_LIE(TVueOccupation, CheckBoxRepeterMemeGrille), "GroupBoxDispoBlocs", 236, 26, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiRepeterMemeGrille")},
     {kCase, Q_LIE(TVueOccupation, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 236, 48, 214, 0,
@@ -153,11 +153,11 @@ const TDescriptionControle kControlesOccupation[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
     {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 274 + HauteurGrillesOccupation, 120, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
-    {kSaisie, "EditPiedGrille", "ScrollBoxDisposition", 130, 272 + HauteurGrillesOccupation, 344, 0, nullptr, nullptr,
+    {kSaisie, Q_MEMBRE(TFicheImpressionOccupation, EditPiedGrille), "ScrollBoxDisposition", 130, 272 + HauteurGrillesOccupation, 344, 0, nullptr, nullptr,
      80},
 
     // Presentation: the presentation frame's font and grid-line panels.
-    LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
+    LigneCadre(kCadrePresentation, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadrePresentation, "FrameImpGrillePresentation"), "TabSheet4"),
 };
 
 // The presentation frame's panels this screen shows, one group a line.
@@ -213,25 +213,12 @@ void TFicheImpressionOccupation::CreerControles() {
   controles_.Construire(kControlesOccupation);
   ConstruireGroupesPresentation(controles_, "TabSheet4", kGroupesPresentationOccupation);
   controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
-  controles_.Lier(CadreChoixDonnees, "FrameImpGrilleChoixDonnees");
   controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
-  controles_.Lier(CadreDomaine, "FrameImpDomaine");
   controles_.Lier(GroupBoxCible, "GroupBoxCible");
-  controles_.Lier(CadreCible, "FrameImpGrilleCible");
   controles_.Lier(PageControl1, "PageControl1");
-  controles_.Lier(Page, "Page");
-  controles_.Lier(Contenu, "Contenu");
-  controles_.Lier(TabSheet3, "TabSheet3");
-  controles_.Lier(TabSheet4, "TabSheet4");
-  controles_.Lier(Visualisation1, "Visualisation1");
   controles_.Lier(ButtonApercu, "ButtonApercu");
   controles_.Lier(ButtonFermer, "ButtonFermer");
   controles_.Lier(ButtonImprimer, "ButtonImprimer");
-  controles_.Lier(CadrePage, "FrameImpGrillePage");
-  controles_.Lier(CadreDisposition, "FrameImpGrilleDisposition");
-  controles_.Lier(ComboBoxNombreGrilleParPage, "ComboBoxNombreGrilleParPage");
-  controles_.Lier(EditPiedGrille, "EditPiedGrille");
-  controles_.Lier(CadrePresentation, "FrameImpGrillePresentation");
 
   ButtonImprimer->SetCaption(TraduireCle("SupConstImprimer1"));
   ButtonApercu->OnClick = [this](TObject*) {

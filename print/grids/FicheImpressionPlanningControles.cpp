@@ -71,21 +71,21 @@ constexpr Cardinal kSiChoixDonnees = 1;
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
     LigneGroupeRessources(Q_LIE(TVuePlanning, GroupBoxChoixDonnees)),
-    LigneCadre(kCadreChoixDonnees, "FrameImpGrilleChoixDonnees", "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
+    LigneCadre(kCadreChoixDonnees, Q_MEMBRE_NOMME(TFicheImpressionPlanning, CadreChoixDonnees, "FrameImpGrilleChoixDonnees"), "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
     LigneGroupePeriode(Q_LIE(TVuePlanning, GroupBoxParSemaine)),
-    LigneCadre(kCadreDomaine, "FrameImpDomaine", "GroupBoxParSemaine", alClient),
+    LigneCadre(kCadreDomaine, Q_MEMBRE_NOMME(TFicheImpressionPlanning, CadreDomaine, "FrameImpDomaine"), "GroupBoxParSemaine", alClient),
     LigneGroupeCible(),
     LigneOnglets(),
-    {kOnglet, "TabSheet1", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
-    {kOnglet, "Contenu", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
-    {kOnglet, "TabSheet3", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
-    {kOnglet, "TabSheet4", "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionPlanning, TabSheet1), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionPlanning, Contenu), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionPlanning, TabSheet3), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
+    {kOnglet, Q_MEMBRE(TFicheImpressionPlanning, TabSheet4), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPresentation")},
     // What a tab holds scrolls when it is higher than the tab.
     {kDefilement, "ScrollBoxContenu", "Contenu"},
     {kDefilement, "ScrollBoxDisposition", "TabSheet3"},
     {kDefilement, "ScrollBoxPresentation", "TabSheet4"},
     LignePanneauApercu(kPanneau),
-    {kPrevisualisation, "Visualisation1", "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPrevisualisation, Q_MEMBRE(TFicheImpressionPlanning, Visualisation1), "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     LignePanneauBoutons(),
     LigneBoutonApercu(),
     LigneBoutonFermer(),
@@ -105,13 +105,13 @@ const TDescriptionControle kControles[] = {
     {kCase, Q_LIE(TVuePlanning, CheckBoxVoeux), "GroupBoxIndisponibilites", 230, 2, 200, 0,
      Q_CLE_TRADUCTION("SupConstVoeux1"), " (++)"},
     {kPanneau, Q_LIE(TVuePlanning, PanelSelectionGenre), "ScrollBoxContenu", 4, 124, 240, 28},
-    {kCombo, "ComboBoxChoixGenreRess", "PanelSelectionGenre", 4, 4, 230},
+    {kCombo, Q_MEMBRE(TFicheImpressionPlanning, ComboBoxChoixGenreRess), "PanelSelectionGenre", 4, 4, 230},
     {kGroupe, "GroupBoxInformationsCours", "ScrollBoxContenu", 4, 156, 232, 300,
      Q_CLE_TRADUCTION("EcrImpressionEmploiInfosDansCours")},
-    {kArbre, "VCLTreeControl1", "GroupBoxInformationsCours", 0, 0, 212, 267, nullptr, nullptr, 1},
+    {kArbre, Q_MEMBRE(TFicheImpressionPlanning, VCLTreeControl1), "GroupBoxInformationsCours", 0, 0, 212, 267, nullptr, nullptr, 1},
     {kPanneau, Q_LIE(TVuePlanning, PanelOptions), "ScrollBoxContenu", 240, 156, 234, 300},
     {kGroupe, Q_LIE(TVuePlanning, GroupBoxIdentRessources), "PanelOptions", 0, 0, 234, 102},
-    {kArbre, "TreeControlIdentRessource", "GroupBoxIdentRessources", 0, 0, 214, 69},
+    {kArbre, Q_MEMBRE(TFicheImpressionPlanning, TreeControlIdentRessource), "GroupBoxIdentRessources", 0, 0, 214, 69},
     // One choice a line but the first two (their captions would run into
     // each other beside the others).
     {kPanneau, Q_LIE(TVuePlanning, PanelOptionsDiplome), "PanelOptions", 0, 94, 234, 206},
@@ -138,7 +138,7 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiCoursPartiesLiees")},
 
     // TabSheet1: the page frame.
-    LigneCadre(kCadrePage, "FrameImpGrillePage", "TabSheet1", alClient),
+    LigneCadre(kCadrePage, Q_MEMBRE_NOMME(TFicheImpressionPlanning, CadrePage, "FrameImpGrillePage"), "TabSheet1", alClient),
 
     // TabSheet3: the axes and orientation, the hours and days (the days'
     // boxes follow in code), the layout.
@@ -146,15 +146,15 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionAxes")},
     {kGroupe, Q_LIE(TVuePlanning, GroupBoxOrientation), "ScrollBoxDisposition", 4, 101, 470, 60,
      Q_CLE_TRADUCTION("SupConstOrientation1")},
-    LigneCadre(kCadreDisposition, "FrameImpGrilleDisposition", "TabSheet3"),
+    LigneCadre(kCadreDisposition, Q_MEMBRE_NOMME(TFicheImpressionPlanning, CadreDisposition, "FrameImpGrilleDisposition"), "TabSheet3"),
     LignePartie("PanelDefinitionAxes", "GroupBoxAxes"),
     LignePartie("PanelOrientation", "GroupBoxOrientation"),
     {kGroupe, "GroupBoxPlageAImprimer", "ScrollBoxDisposition", 4, 165, 470, 125,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPlagesAImprimer")},
     {kLibelle, "LabelHeureDebut", "GroupBoxPlageAImprimer", 0, 4, 24, 0, Q_CLE_TRADUCTION("SupConstDe1")},
-    {kCombo, "ComboBoxHeureDebut", "GroupBoxPlageAImprimer", 26, 1, 70},
+    {kCombo, Q_MEMBRE(TFicheImpressionPlanning, ComboBoxHeureDebut), "GroupBoxPlageAImprimer", 26, 1, 70},
     {kLibelle, "LabelHeureFin", "GroupBoxPlageAImprimer", 102, 4, 24, 0, Q_CLE_TRADUCTION("SupConstà1")},
-    {kCombo, "ComboBoxHeureFin", "GroupBoxPlageAImprimer", 128, 1, 70},
+    {kCombo, Q_MEMBRE(TFicheImpressionPlanning, ComboBoxHeureFin), "GroupBoxPlageAImprimer", 128, 1, 70},
     {kCase, Q_LIE(TVuePlanning, CheckBoxPlagesUtiles), "GroupBoxPlageAImprimer", 0, 26, 450, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiIgnorerLesPlagesSansCours")},
     // The ways of laying the days out on the left, the resources per grid
@@ -169,12 +169,12 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionPlanningUneGrilleParJour"), nullptr, 3},
     {kRadio, Q_LIE(TVuePlanning, RadioButtonNbGrillesParPage), "GroupBoxDispoBlocs", 0, 63, 170, 0,
      Q_CLE_TRADUCTION("EcrImpressionPlanningNombreGrillesParPage"), nullptr, 1},
-    {kCombo, Q_LIE(TVuePlanning, ComboBoxNombreGrillesParPage), "GroupBoxDispoBlocs", 176, 62, 50},
+    {kCombo, Q_LIE_MEMBRE(TVuePlanning, TFicheImpressionPlanning, ComboBoxNombreGrillesParPage), "GroupBoxDispoBlocs", 176, 62, 50},
     {kCase, Q_LIE(TVuePlanning, CheckBoxMaximiserGrille), "GroupBoxDispoBlocs", 20, 86, 210, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleGrilles")},
     {kLibelle, Q_LIE(TVuePlanning, LabelNombreRessourcesParGrille), "GroupBoxDispoBlocs", 244, 4, 156},
     // Whole numbers 1 to 999.
-    {kSaisie, "ComboBoxNombreRessourcesParGrille", "GroupBoxDispoBlocs", 404, 2, 44, 0, nullptr, nullptr, 3},
+    {kSaisie, Q_MEMBRE(TFicheImpressionPlanning, ComboBoxNombreRessourcesParGrille), "GroupBoxDispoBlocs", 404, 2, 44, 0, nullptr, nullptr, 3},
     {kCase, Q_LIE(TVuePlanning, CheckBoxRessourcesSansCours), "GroupBoxDispoBlocs", 0, 112, 450},
     {kCase, Q_LIE(TVuePlanning, CheckBoxSautPageChaqueRessource), "GroupBoxDispoBlocs", 0, 132, 450},
     {kCase, Q_LIE(TVuePlanning, CheckBoxMaximiserTranche), "GroupBoxDispoBlocs", 0, 152, 450, 0,
@@ -186,11 +186,11 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrImpressionPlanningRegrouperDiplomeLigne")},
     {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 571, 120, 0, Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"),
      " :"},
-    {kSaisie, "EditPiedGrille", "ScrollBoxDisposition", 130, 569, 344, 0, nullptr, nullptr, 80},
+    {kSaisie, Q_MEMBRE(TFicheImpressionPlanning, EditPiedGrille), "ScrollBoxDisposition", 130, 569, 344, 0, nullptr, nullptr, 80},
 
     // TabSheet4: the presentation frame, whose panels the groups built after
     // the table hold, then the footnotes.
-    LigneCadre(kCadrePresentation, "FrameImpGrillePresentation", "TabSheet4"),
+    LigneCadre(kCadrePresentation, Q_MEMBRE_NOMME(TFicheImpressionPlanning, CadrePresentation, "FrameImpGrillePresentation"), "TabSheet4"),
 };
 
 // The presentation frame's panels in their groups, the footnotes under them.
@@ -214,7 +214,7 @@ const TDescriptionControle kControlesRenvois[] = {
     {kCase, Q_LIE(TVuePlanning, CheckBoxRenvoisParBloc), "GroupBoxRenvois", 236, 62, 214, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiAgencerCommeLesGrilles")},
 
-    LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
+    LigneCadre(kCadreCible, Q_MEMBRE_NOMME(TFicheImpressionPlanning, CadreCible, "FrameImpGrilleCible"), "GroupBoxCible", alClient),
 };
 
 // The days' boxes (CasesJoursPlanning), built after the table.
@@ -271,31 +271,12 @@ void TFicheImpressionPlanning::CreerControles() {
   controles_.Construire({&renvois, 1});
   controles_.Construire(kControlesRenvois);
   controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
-  controles_.Lier(CadreChoixDonnees, "FrameImpGrilleChoixDonnees");
   controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
-  controles_.Lier(CadreDomaine, "FrameImpDomaine");
   controles_.Lier(GroupBoxCible, "GroupBoxCible");
   controles_.Lier(PageControl1, "PageControl1");
-  controles_.Lier(TabSheet1, "TabSheet1");
-  controles_.Lier(Contenu, "Contenu");
-  controles_.Lier(TabSheet3, "TabSheet3");
-  controles_.Lier(TabSheet4, "TabSheet4");
-  controles_.Lier(Visualisation1, "Visualisation1");
   controles_.Lier(ButtonApercu, "ButtonApercu");
   controles_.Lier(ButtonFermer, "ButtonFermer");
   controles_.Lier(ButtonImprimer, "ButtonImprimer");
-  controles_.Lier(ComboBoxChoixGenreRess, "ComboBoxChoixGenreRess");
-  controles_.Lier(VCLTreeControl1, "VCLTreeControl1");
-  controles_.Lier(TreeControlIdentRessource, "TreeControlIdentRessource");
-  controles_.Lier(CadrePage, "FrameImpGrillePage");
-  controles_.Lier(CadreDisposition, "FrameImpGrilleDisposition");
-  controles_.Lier(ComboBoxHeureDebut, "ComboBoxHeureDebut");
-  controles_.Lier(ComboBoxHeureFin, "ComboBoxHeureFin");
-  controles_.Lier(ComboBoxNombreGrillesParPage, "ComboBoxNombreGrillesParPage");
-  controles_.Lier(ComboBoxNombreRessourcesParGrille, "ComboBoxNombreRessourcesParGrille");
-  controles_.Lier(EditPiedGrille, "EditPiedGrille");
-  controles_.Lier(CadrePresentation, "FrameImpGrillePresentation");
-  controles_.Lier(CadreCible, "FrameImpGrilleCible");
 
   // A radio button ticked runs its choice, then the view is copied back.
   auto radio = [this](const TEtatControle& k, std::function<void()> action) {

@@ -45,25 +45,17 @@ void TCadreSelectionCoche::ConstruireCadre(TQSSkinFormArrondie* fiche, const TMe
   // sort band.
   const Integer largeur = fiche->ClientWidth();
   const TDescriptionControle lignes[] = {
-      {kPanneau, SansNom("PanelTri"), nullptr, 0, 0, largeur, m.HauteurBandeau, nullptr, nullptr, 3, alTop},
-      {kLibelle, SansNom("LabelMenu"), "PanelTri", 22, m.HautLibelles, 70, 16, "EcrSelecTriPar", nullptr, 4},
-      {kLibelle, SansNom("LabelTri"), "PanelTri", 95, m.HautLibelles, m.LargeurTri, 16},
-      {kPanneau, SansNom("PanelBoutons"), nullptr, 0, 0, largeur, m.HauteurBoutons, nullptr, nullptr, 3, alBottom},
-      {kBoutonADisposer, SansNom("BoutonAnnuler"), "PanelBoutons", 0, 0, 0, 0, "SupConstFermer"},
-      {kBoutonADisposer, SansNom("BoutonValider"), "PanelBoutons", 0, 0, 0, 0, "SupConstValider"},
-      {kPanneau, SansNom("PanelEntete"), nullptr, 0, 0, largeur, m.HauteurEntete, nullptr, nullptr, 3},
-      {kCase, SansNom("CheckBoxExtrait"), "PanelEntete", 6, 2, m.LargeurExtrait, 18, "EcrSelecUniquementExtraits"},
+      {kPanneau, SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelTri)), nullptr, 0, 0, largeur, m.HauteurBandeau, nullptr, nullptr, 3, alTop},
+      {kLibelle, SansNom(Q_MEMBRE(TCadreSelectionCoche, LabelMenu)), "PanelTri", 22, m.HautLibelles, 70, 16, "EcrSelecTriPar", nullptr, 4},
+      {kLibelle, SansNom(Q_MEMBRE(TCadreSelectionCoche, LabelTri)), "PanelTri", 95, m.HautLibelles, m.LargeurTri, 16},
+      {kPanneau, SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelBoutons)), nullptr, 0, 0, largeur, m.HauteurBoutons, nullptr, nullptr, 3, alBottom},
+      {kBoutonADisposer, SansNom(Q_MEMBRE(TCadreSelectionCoche, BoutonAnnuler)), "PanelBoutons", 0, 0, 0, 0, "SupConstFermer"},
+      {kBoutonADisposer, SansNom(Q_MEMBRE(TCadreSelectionCoche, BoutonValider)), "PanelBoutons", 0, 0, 0, 0, "SupConstValider"},
+      {kPanneau, SansNom(Q_MEMBRE(TCadreSelectionCoche, PanelEntete)), nullptr, 0, 0, largeur, m.HauteurEntete, nullptr, nullptr, 3},
+      {kCase, SansNom(Q_MEMBRE(TCadreSelectionCoche, CheckBoxExtrait)), "PanelEntete", 6, 2, m.LargeurExtrait, 18, "EcrSelecUniquementExtraits"},
   };
   TControlesNommes controles(fiche, TControlesNommes::TPropriete::Parent);
   controles.Construire(lignes);
-  controles.Lier(PanelTri, "PanelTri");
-  controles.Lier(LabelMenu, "LabelMenu");
-  controles.Lier(LabelTri, "LabelTri");
-  controles.Lier(PanelBoutons, "PanelBoutons");
-  controles.Lier(BoutonAnnuler, "BoutonAnnuler");
-  controles.Lier(BoutonValider, "BoutonValider");
-  controles.Lier(PanelEntete, "PanelEntete");
-  controles.Lier(CheckBoxExtrait, "CheckBoxExtrait");
   PanelEntete->SetAlign(alTop);
   PopUpTri = new TQSPopupMenu(fiche);
   auto ouvrir = [this, fiche, remplirMenu, liste](TObject*, TMouseButton, TShiftState, Integer, Integer) {

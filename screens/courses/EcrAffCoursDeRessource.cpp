@@ -69,16 +69,16 @@ constexpr Byte OptionSalle = 1, OptionPonderee = 2, OptionTotale = 4, OptionAppo
 // the code puts in a heading cell. The code lays them out as the frame is
 // sized.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelCoursRessource"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneauTitreSkin, SansNom("TitreCoursRessource"), "PanelCoursRessource", 0, 0, 700, HauteurTitre},
-    {kLibelle, SansNom("LabelDu"), "TitreCoursRessource", 0, 0, 0, 0, "SupConstDu"},
-    {kComboADisposer, SansNom("ComboDateDebut"), "TitreCoursRessource"},
-    {kLibelle, SansNom("LabelAu"), "TitreCoursRessource", 0, 0, 0, 0, "SupConstAu"},
-    {kComboADisposer, SansNom("ComboDateFin"), "TitreCoursRessource"},
-    {kListe, SansNom("ListeCoursRessource"), "PanelCoursRessource"},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelCoursRessource"},
-    {kPanneau, SansNom("PanelBtnPopup"), "PanelCoursRessource", 0, 0, 18, 18, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BtnPopup"), "PanelBtnPopup", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, PanelCoursRessource)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, TitreCoursRessource)), "PanelCoursRessource", 0, 0, 700, HauteurTitre},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelDu)), "TitreCoursRessource", 0, 0, 0, 0, "SupConstDu"},
+    {kComboADisposer, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ComboDateDebut)), "TitreCoursRessource"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelAu)), "TitreCoursRessource", 0, 0, 0, 0, "SupConstAu"},
+    {kComboADisposer, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ComboDateFin)), "TitreCoursRessource"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, ListeCoursRessource)), "PanelCoursRessource"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, LabelMessageAucuneSelection)), "PanelCoursRessource"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, PanelBtnPopup)), "PanelCoursRessource", 0, 0, 18, 18, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageCoursDeRessource, BtnPopup)), "PanelBtnPopup", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
 // The lines up to the title, whose configuration button the code makes
 // before the rest.
@@ -168,20 +168,10 @@ bool TFicheAffichageCoursDeRessource::Construire() {
   // The title's configuration button comes before its dates.
   const std::span<const TDescriptionControle> lignes(kControles);
   controles_.Construire(lignes.first(kJusquAuTitre));
-  controles_.Lier(PanelCoursRessource, "PanelCoursRessource");
-  controles_.Lier(TitreCoursRessource, "TitreCoursRessource");
   TitreCoursRessource->SetBoutonConfiguration(true);
   TitreCoursRessource->SetHintConfiguration(TraduireCle("EcrAffCoursDeRessourcesParametreListeCours"));
   TitreCoursRessource->OnConfigurationClick = [this](TObject*) { BtnParametresClick(); };
   controles_.Construire(lignes.subspan(kJusquAuTitre));
-  controles_.Lier(LabelDu, "LabelDu");
-  controles_.Lier(ComboDateDebut, "ComboDateDebut");
-  controles_.Lier(LabelAu, "LabelAu");
-  controles_.Lier(ComboDateFin, "ComboDateFin");
-  controles_.Lier(ListeCoursRessource, "ListeCoursRessource");
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles_.Lier(PanelBtnPopup, "PanelBtnPopup");
-  controles_.Lier(BtnPopup, "BtnPopup");
   ComboDateDebut->DropDownCount = 7;
   ComboDateDebut->OnChange = [this](TObject*) { ChoisirDateDebut(ComboDateDebut->ItemIndex()); };
   ComboDateFin->DropDownCount = 7;

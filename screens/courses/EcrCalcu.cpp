@@ -80,56 +80,56 @@ constexpr Integer yResultats = HauteurOnglets + HauteurPanelOnglet + 6;
 constexpr Integer x0 = 10, x1 = 170, pas = 136, y0 = 6, ligne = 22, yJauges = y0 + 3 * ligne + 6;
 constexpr Integer LargeurJauge = 3 * pas + 120 - 160;
 const TDescriptionControle kControles[] = {
-    {kPanneauSkin, SansNom("PanelCriteres"), nullptr, 0, 0, LargeurClient, HauteurClient - 40},
-    {&GenreOnglets, SansNom("ControleOnglets"), "PanelCriteres", 0, 0, LargeurClient, HauteurOnglets},
-    {kPanneau, SansNom("PanelOnglet"), "PanelCriteres", 0, HauteurOnglets, LargeurClient, HauteurPanelOnglet,
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheCalcul, PanelCriteres)), nullptr, 0, 0, LargeurClient, HauteurClient - 40},
+    {&GenreOnglets, SansNom(Q_MEMBRE(TFicheCalcul, ControleOnglets)), "PanelCriteres", 0, 0, LargeurClient, HauteurOnglets},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheCalcul, PanelOnglet)), "PanelCriteres", 0, HauteurOnglets, LargeurClient, HauteurPanelOnglet,
      nullptr, nullptr, 1},
-    {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelOnglet"},
-    {kGroupe, SansNom("PanelResultats"), "PanelCriteres", 8, yResultats, LargeurClient - 16, HauteurResultats},
-    {kLibelleFixe, SansNom("Label6"), "PanelResultats", x1, y0, 120, 17, "SupConstEn_échec3", nullptr,
+    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheCalcul, SkinPanelArrondi)), "PanelOnglet"},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheCalcul, PanelResultats)), "PanelCriteres", 8, yResultats, LargeurClient - 16, HauteurResultats},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, Label6)), "PanelResultats", x1, y0, 120, 17, "SupConstEn_échec3", nullptr,
      taRightJustify},
-    {kLibelleFixe, SansNom("Label7"), "PanelResultats", x1 + pas, y0, 120, 17, "SupConstVerrouillés2", nullptr,
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, Label7)), "PanelResultats", x1 + pas, y0, 120, 17, "SupConstVerrouillés2", nullptr,
      taRightJustify},
-    {kLibelleFixe, SansNom("Label8"), "PanelResultats", x1 + 2 * pas, y0, 120, 17, "SupConstPlacés2", nullptr,
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, Label8)), "PanelResultats", x1 + 2 * pas, y0, 120, 17, "SupConstPlacés2", nullptr,
      taRightJustify},
-    {kLibelleFixe, SansNom("Label9"), "PanelResultats", x1 + 3 * pas, y0, 120, 17, "EcrCalcuReste", nullptr,
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, Label9)), "PanelResultats", x1 + 3 * pas, y0, 120, 17, "EcrCalcuReste", nullptr,
      taRightJustify},
-    {kLibelleFixe, SansNom("Label2"), "PanelResultats", x0, y0 + ligne, 150, 17, "EcrCalcuExtraits"},
-    {kLibelleFixe, SansNom("Label5"), "PanelResultats", x0, y0 + 2 * ligne, 150, 17, "SupConstTotal_:3"},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, Label2)), "PanelResultats", x0, y0 + ligne, 150, 17, "EcrCalcuExtraits"},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, Label5)), "PanelResultats", x0, y0 + 2 * ligne, 150, 17, "SupConstTotal_:3"},
     // The counters, each right-aligned on its colour (the code colours them).
-    {kLibelleFixe, SansNom("LabEchecsExt"), "PanelResultats", x1, y0 + ligne, 120, 17, "EcrCalcuCalcul", nullptr,
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabEchecsExt)), "PanelResultats", x1, y0 + ligne, 120, 17, "EcrCalcuCalcul", nullptr,
      taRightJustify},
-    {kLibelleFixe, SansNom("LabEchecsTot"), "PanelResultats", x1, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul", nullptr,
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabEchecsTot)), "PanelResultats", x1, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul", nullptr,
      taRightJustify},
-    {kLibelleFixe, SansNom("LabVerrousExt"), "PanelResultats", x1 + pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabVerrousExt)), "PanelResultats", x1 + pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
      nullptr, taRightJustify},
-    {kLibelleFixe, SansNom("LabVerrousTot"), "PanelResultats", x1 + pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabVerrousTot)), "PanelResultats", x1 + pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
      nullptr, taRightJustify},
-    {kLibelleFixe, SansNom("LabPosesExt"), "PanelResultats", x1 + 2 * pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabPosesExt)), "PanelResultats", x1 + 2 * pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
      nullptr, taRightJustify},
-    {kLibelleFixe, SansNom("LabPosesTot"), "PanelResultats", x1 + 2 * pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabPosesTot)), "PanelResultats", x1 + 2 * pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
      nullptr, taRightJustify},
-    {kLibelleFixe, SansNom("LabResteExt"), "PanelResultats", x1 + 3 * pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabResteExt)), "PanelResultats", x1 + 3 * pas, y0 + ligne, 120, 17, "EcrCalcuCalcul",
      nullptr, taRightJustify},
-    {kLibelleFixe, SansNom("LabResteTot"), "PanelResultats", x1 + 3 * pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabResteTot)), "PanelResultats", x1 + 3 * pas, y0 + 2 * ligne, 120, 17, "EcrCalcuCalcul",
      nullptr, taRightJustify},
-    {kLibelleFixe, SansNom("LabelPlacement"), "PanelResultats", x0, yJauges, 150, 17, "EcrCalcuPlacementCours"},
-    {kJauge, SansNom("GaugeCalculateur"), "PanelResultats", x1, yJauges, LargeurJauge, 16},
-    {kLibelleFixe, SansNom("LabelResolution"), "PanelResultats", x0, yJauges + ligne, 150, 17, "EcrCalcuResolution"},
-    {kJauge, SansNom("JaugeResolution"), "PanelResultats", x1, yJauges + ligne, LargeurJauge, 16},
-    {kLibelleFixe, SansNom("Coursreclasser"), "PanelResultats", x1 + 3 * pas - 30, yJauges, 150, 17,
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabelPlacement)), "PanelResultats", x0, yJauges, 150, 17, "EcrCalcuPlacementCours"},
+    {kJauge, SansNom(Q_MEMBRE(TFicheCalcul, GaugeCalculateur)), "PanelResultats", x1, yJauges, LargeurJauge, 16},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, LabelResolution)), "PanelResultats", x0, yJauges + ligne, 150, 17, "EcrCalcuResolution"},
+    {kJauge, SansNom(Q_MEMBRE(TFicheCalcul, JaugeResolution)), "PanelResultats", x1, yJauges + ligne, LargeurJauge, 16},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, Coursreclasser)), "PanelResultats", x1 + 3 * pas - 30, yJauges, 150, 17,
      "EcrCalcuCoursReclasser", nullptr, taRightJustify},
-    {kLibelleFixe, SansNom("CaptionAReclasser"), "PanelResultats", x1 + 3 * pas - 30, yJauges + ligne, 150, 17,
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheCalcul, CaptionAReclasser)), "PanelResultats", x1 + 3 * pas - 30, yJauges + ligne, 150, 17,
      nullptr, nullptr, taRightJustify},
-    {kCaseSimple, SansNom("CheckInit"), "PanelCriteres", 12, yResultats + HauteurResultats + 6, LargeurClient - 24,
+    {kCaseSimple, SansNom(Q_MEMBRE(TFicheCalcul, CheckInit)), "PanelCriteres", 12, yResultats + HauteurResultats + 6, LargeurClient - 24,
      18, "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
 };
 
 // From the right: close, stop, launch.
 const TDescriptionControle kBoutons[] = {
-    {kBouton, SansNom("BoutonAnnuler"), nullptr, 0, HauteurClient - 33, 110, 26, "SupConstFermer1"},
-    {kBouton, SansNom("BoutonAbandonner"), nullptr, 0, HauteurClient - 33, 150, 26, "SupConstArrêter_le_calcul4"},
-    {kBouton, SansNom("BoutonLancerCalcul"), nullptr, 0, HauteurClient - 33, 150, 26, "SupConstLancer_le_calcul3"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheCalcul, BoutonAnnuler)), nullptr, 0, HauteurClient - 33, 110, 26, "SupConstFermer1"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheCalcul, BoutonAbandonner)), nullptr, 0, HauteurClient - 33, 150, 26, "SupConstArrêter_le_calcul4"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheCalcul, BoutonLancerCalcul)), nullptr, 0, HauteurClient - 33, 150, 26, "SupConstLancer_le_calcul3"},
 };
 
 }  // namespace
@@ -161,36 +161,7 @@ TFicheCalcul::TFicheCalcul(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetCaption(TraduireCle("EcrCalcuTitreFenetre"));
 
   controles_.Construire(kControles);
-  controles_.Lier(PanelCriteres, "PanelCriteres");
-  controles_.Lier(ControleOnglets, "ControleOnglets");
-  controles_.Lier(PanelOnglet, "PanelOnglet");
-  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
-  controles_.Lier(PanelResultats, "PanelResultats");
-  controles_.Lier(Label6, "Label6");
-  controles_.Lier(Label7, "Label7");
-  controles_.Lier(Label8, "Label8");
-  controles_.Lier(Label9, "Label9");
-  controles_.Lier(Label2, "Label2");
-  controles_.Lier(Label5, "Label5");
-  controles_.Lier(LabEchecsExt, "LabEchecsExt");
-  controles_.Lier(LabEchecsTot, "LabEchecsTot");
-  controles_.Lier(LabVerrousExt, "LabVerrousExt");
-  controles_.Lier(LabVerrousTot, "LabVerrousTot");
-  controles_.Lier(LabPosesExt, "LabPosesExt");
-  controles_.Lier(LabPosesTot, "LabPosesTot");
-  controles_.Lier(LabResteExt, "LabResteExt");
-  controles_.Lier(LabResteTot, "LabResteTot");
-  controles_.Lier(LabelPlacement, "LabelPlacement");
-  controles_.Lier(GaugeCalculateur, "GaugeCalculateur");
-  controles_.Lier(LabelResolution, "LabelResolution");
-  controles_.Lier(JaugeResolution, "JaugeResolution");
-  controles_.Lier(Coursreclasser, "Coursreclasser");
-  controles_.Lier(CaptionAReclasser, "CaptionAReclasser");
-  controles_.Lier(CheckInit, "CheckInit");
   ConstruireDeDroiteAGauche(controles_, kBoutons, LargeurClient - 8, 8);
-  controles_.Lier(BoutonAnnuler, "BoutonAnnuler");
-  controles_.Lier(BoutonAbandonner, "BoutonAbandonner");
-  controles_.Lier(BoutonLancerCalcul, "BoutonLancerCalcul");
 
   ControleOnglets->CouleurNonSelectionne = clSilver;
   ControleOnglets->Chevauchement = 0;

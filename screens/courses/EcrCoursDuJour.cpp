@@ -33,13 +33,13 @@ const TGenreControle GenreDate{&CreerControleCours<TQSbsSkinDateEdit>};
 // What is extracted at the date (the mode's caption), the date, the buttons.
 constexpr Cardinal kSiCours = 1, kSiRessources = 2;
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("Label1"), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireCoursJours", nullptr, 0, alNone,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCoursDuJour, Label1)), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireCoursJours", nullptr, 0, alNone,
      kSiCours},
-    {kLibelle, SansNom("Label1"), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireRessourcesJours", nullptr, 0, alNone,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCoursDuJour, Label1)), nullptr, 16, 14, 300, 15, "EcrCrsJrExtraireRessourcesJours", nullptr, 0, alNone,
      kSiRessources},
-    {&GenreDate, SansNom("SaisieDateDuJour"), nullptr, 16, 38, 120, 21},
-    {kBouton, SansNom("BtnValider"), nullptr, 114, 80, 100, 26, "SupConstValider1"},
-    {kBouton, SansNom("BtnAnnule"), nullptr, 222, 80, 100, 26, "SupConstAnnuler1"},
+    {&GenreDate, SansNom(Q_MEMBRE(TFicheCoursDuJour, SaisieDateDuJour)), nullptr, 16, 38, 120, 21},
+    {kBouton, SansNom(Q_MEMBRE(TFicheCoursDuJour, BtnValider)), nullptr, 114, 80, 100, 26, "SupConstValider1"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheCoursDuJour, BtnAnnule)), nullptr, 222, 80, 100, 26, "SupConstAnnuler1"},
 };
 
 }  // namespace
@@ -52,10 +52,6 @@ TFicheCoursDuJour::TFicheCoursDuJour(TComponent* owner, Integer mode, TDateTime 
   SetCaption(TraduireCle("EcrCrsJrExtraction"));
   const TDateTime premiere = PremiereDateOuverte();
   controles_.Construire(kControles, mode == ModeCoursDuJourRessources ? kSiRessources : kSiCours);
-  controles_.Lier(Label1, "Label1");
-  controles_.Lier(SaisieDateDuJour, "SaisieDateDuJour");
-  controles_.Lier(BtnValider, "BtnValider");
-  controles_.Lier(BtnAnnule, "BtnAnnule");
   SaisieDateDuJour->SetMinDate(premiere);
   SaisieDateDuJour->SetMaxDate(DerniereDateCoursDuJour(premiere));
   if (ParametresBase()) {

@@ -88,73 +88,73 @@ Integer LargeurTexte(TControl* c) {
 // the memo, the resources' group, the time constraints' group with its
 // grid and brushes; the week rows; the buttons.
 const TDescriptionControle kExemplaires[] = {
-    {kLibelle, SansNom("LabelNombre"), nullptr, 15, 14, 230, 17, "EcrCreatNombreExemplaires"},
-    {kComboSimple, SansNom("ComboBoxExemplaire"), nullptr, 250, 10, 60, 22, nullptr, nullptr, csDropDownList},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelNombre)), nullptr, 15, 14, 230, 17, "EcrCreatNombreExemplaires"},
+    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxExemplaire)), nullptr, 250, 10, 60, 22, nullptr, nullptr, csDropDownList},
 };
 
 const TDescriptionControle kCaracteristiques[] = {
-    {kGroupeSimple, SansNom("GBCaracteristique"), nullptr, 10, Haut, 330, 220, "SupConstCaracteristiques"},
-    {kLibelle, SansNom("LabelDuree"), "GBCaracteristique", 10, 24, 110, 17, "SupConstDurée_:4"},
-    {kComboSimple, SansNom("ComboBoxDuree"), "GBCaracteristique", 125, 20, 100, 22, nullptr, nullptr, csDropDownList},
-    {kLibelle, SansNom("LabelTypologie"), "GBCaracteristique", 10, 52, 110, 17, "EcrCreatTypologie"},
-    {kComboSimple, SansNom("ComboBoxType"), "GBCaracteristique", 125, 48, 160, 22, nullptr, nullptr, csDropDownList},
-    {kBoutonSimple, SansNom("BtnAccesType"), "GBCaracteristique", 290, 48, 28, 22, nullptr, "..."},
-    {kLibelle, SansNom("LabelPonderation"), "GBCaracteristique", 10, 80, 110, 17, "SupConstPondération_:4"},
-    {kComboSimple, SansNom("ComboBoxPonderation"), "GBCaracteristique", 125, 76, 160, 22, nullptr, nullptr,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, GBCaracteristique)), nullptr, 10, Haut, 330, 220, "SupConstCaracteristiques"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelDuree)), "GBCaracteristique", 10, 24, 110, 17, "SupConstDurée_:4"},
+    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxDuree)), "GBCaracteristique", 125, 20, 100, 22, nullptr, nullptr, csDropDownList},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelTypologie)), "GBCaracteristique", 10, 52, 110, 17, "EcrCreatTypologie"},
+    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxType)), "GBCaracteristique", 125, 48, 160, 22, nullptr, nullptr, csDropDownList},
+    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnAccesType)), "GBCaracteristique", 290, 48, 28, 22, nullptr, "..."},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelPonderation)), "GBCaracteristique", 10, 80, 110, 17, "SupConstPondération_:4"},
+    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxPonderation)), "GBCaracteristique", 125, 76, 160, 22, nullptr, nullptr,
      csOwnerDrawFixed},
-    {kBoutonSimple, SansNom("BtnAccesPonderation"), "GBCaracteristique", 290, 76, 28, 22, nullptr, "..."},
-    {kLibelle, SansNom("LabelEffectif"), "GBCaracteristique", 10, 108, 110, 17, "EcrCreatEffectif"},
-    {kPanneau, SansNom("PanelEffectif"), "GBCaracteristique", 125, 105, 60, 20, nullptr, "-"},
-    {kLibelle, SansNom("LabelEffectifCalcule"), "GBCaracteristique", 10, 136, 110, 17, "SupColonEffCalculeLong", " :"},
-    {kPanneau, SansNom("PanelEffectifCalcule"), "GBCaracteristique", 125, 133, 60, 20, nullptr, "-"},
-    {kLibelle, SansNom("LabelSite"), "GBCaracteristique", 10, 164, 110, 17, "EcrCreatSite"},
-    {kComboSimple, SansNom("ComboBoxSite"), "GBCaracteristique", 125, 160, 160, 22, nullptr, nullptr, csOwnerDrawFixed},
-    {kBoutonSimple, SansNom("BtnAccesSite"), "GBCaracteristique", 290, 160, 28, 22, nullptr, "..."},
-    {kCase, SansNom("CheckBoxNonPlacable"), "GBCaracteristique", 10, 192, 150, 17, "SupConstNon_plaçable3"},
+    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnAccesPonderation)), "GBCaracteristique", 290, 76, 28, 22, nullptr, "..."},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelEffectif)), "GBCaracteristique", 10, 108, 110, 17, "EcrCreatEffectif"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheCreation, PanelEffectif)), "GBCaracteristique", 125, 105, 60, 20, nullptr, "-"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelEffectifCalcule)), "GBCaracteristique", 10, 136, 110, 17, "SupColonEffCalculeLong", " :"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheCreation, PanelEffectifCalcule)), "GBCaracteristique", 125, 133, 60, 20, nullptr, "-"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelSite)), "GBCaracteristique", 10, 164, 110, 17, "EcrCreatSite"},
+    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxSite)), "GBCaracteristique", 125, 160, 160, 22, nullptr, nullptr, csOwnerDrawFixed},
+    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnAccesSite)), "GBCaracteristique", 290, 160, 28, 22, nullptr, "..."},
+    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxNonPlacable)), "GBCaracteristique", 10, 192, 150, 17, "SupConstNon_plaçable3"},
 };
 
 constexpr Integer LargeurPlacement = 330;
 const TDescriptionControle kPlacement[] = {
-    {kGroupeSimple, SansNom("GBPlacement"), nullptr, 10, Haut + 226, LargeurPlacement, 92,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, GBPlacement)), nullptr, 10, Haut + 226, LargeurPlacement, 92,
      "SupConstPropriétés_de_placement5"},
-    {kRadioSimple, SansNom("BtnPlaceFixe"), "GBPlacement", 10, 20, 150, 17, "SupConstPlace_fixe2"},
-    {kRadioSimple, SansNom("BtnPlaceVariable"), "GBPlacement", 170, 20, 130, 17, "SupConstPlace_variable2"},
-    {kCase, SansNom("CheckBoxMobilesFixe"), "GBPlacement", 25, 42, 150, 17, "SupConstSéances_mobiles3"},
-    {kCase, SansNom("CheckBoxMobilesVariable"), "GBPlacement", 175, 42, 150, 17, "SupConstSéances_mobiles3"},
-    {kCase, SansNom("CheckBoxCumulables"), "GBPlacement", 175, 64, 150, 17, "SupConstSéances_cumulables3"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnPlaceFixe)), "GBPlacement", 10, 20, 150, 17, "SupConstPlace_fixe2"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnPlaceVariable)), "GBPlacement", 170, 20, 130, 17, "SupConstPlace_variable2"},
+    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxMobilesFixe)), "GBPlacement", 25, 42, 150, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxMobilesVariable)), "GBPlacement", 175, 42, 150, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxCumulables)), "GBPlacement", 175, 64, 150, 17, "SupConstSéances_cumulables3"},
     // The help page of the placement properties, at the group's right.
-    {kBoutonImage, SansNom("BtnAideProprietesPlacement"), "GBPlacement", LargeurPlacement - 24, 18, 18, 18},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheCreation, BtnAideProprietesPlacement)), "GBPlacement", LargeurPlacement - 24, 18, 18, 18},
 };
 
 // The access button follows the personalised choice once sized to its
 // caption (CreerProtection).
 const TDescriptionControle kProtection[] = {
-    {kCase, SansNom("CheckBoxProtection"), nullptr, 15, Haut + 326, 150, 17, "SupConstCours_protégé4"},
-    {kGroupeSimple, SansNom("PanelAccesLimite"), nullptr, 10, Haut + 346, 330, 50},
-    {kRadioSimple, SansNom("RBUtilisateurGroupe"), "PanelAccesLimite", 10, 8, 300, 17, "EcrCreatUtilisateurGroupe"},
-    {kRadioSimple, SansNom("RBPersonnalise"), "PanelAccesLimite", 10, 28, 100, 17, "EcrCreatPersonnalise"},
+    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxProtection)), nullptr, 15, Haut + 326, 150, 17, "SupConstCours_protégé4"},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, PanelAccesLimite)), nullptr, 10, Haut + 346, 330, 50},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheCreation, RBUtilisateurGroupe)), "PanelAccesLimite", 10, 8, 300, 17, "EcrCreatUtilisateurGroupe"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheCreation, RBPersonnalise)), "PanelAccesLimite", 10, 28, 100, 17, "EcrCreatPersonnalise"},
 };
 
 const TDescriptionControle kLignesMemo[] = {
-    {kGroupeSimple, SansNom("LabelMemo"), nullptr, 350, Haut + 226, 400, 170, "EcrCreatMemo"},
-    {kMemoSimple, SansNom("MemoTexte"), "LabelMemo", 8, 18, 384, 144},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, LabelMemo)), nullptr, 350, Haut + 226, 400, 170, "EcrCreatMemo"},
+    {kMemoSimple, SansNom(Q_MEMBRE(TFicheCreation, MemoTexte)), "LabelMemo", 8, 18, 384, 144},
 };
 
 const TDescriptionControle kRessources[] = {
-    {kGroupeSimple, SansNom("GBRessources"), nullptr, 760, Haut, 230, 396, "SupConstMatièreEtRessources"},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, GBRessources)), nullptr, 760, Haut, 230, 396, "SupConstMatièreEtRessources"},
 };
 
 const TDescriptionControle kContraintes[] = {
-    {kGroupeSimple, SansNom("GBIndisponibilites"), nullptr, 350, Haut, 400, 220, "EcrCreatContraintesHoraires"},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, GBIndisponibilites)), nullptr, 350, Haut, 400, 220, "EcrCreatContraintesHoraires"},
 };
 
 const TDescriptionControle kLignesSemaines[] = {
-    {kObjetDomaine, SansNom("DomaineCreation"), nullptr, 10, 40, Largeur - 20, 100},
+    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheCreation, DomaineCreation)), nullptr, 10, 40, Largeur - 20, 100},
 };
 
 const TDescriptionControle kBoutons[] = {
-    {kBouton, SansNom("BtnAnnuler"), nullptr, Largeur - 250, Haut + 406, 110, 26, "SupConstAnnuler"},
-    {kBouton, SansNom("BtnCreer"), nullptr, Largeur - 125, Haut + 406, 110, 26, "EcrCreatCreer"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheCreation, BtnAnnuler)), nullptr, Largeur - 250, Haut + 406, 110, 26, "SupConstAnnuler"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheCreation, BtnCreer)), nullptr, Largeur - 125, Haut + 406, 110, 26, "EcrCreatCreer"},
 };
 
 // The record at a position (from 0) of a list read from a table's index.
@@ -184,8 +184,6 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetCaption(TraduireCle("EcrCreatTitreFenetre"));
   DonneesFicheCours& k = *DonneesFicheCoursCreation();
   controles_.Construire(kExemplaires);
-  controles_.Lier(LabelNombre, "LabelNombre");
-  controles_.Lier(ComboBoxExemplaire, "ComboBoxExemplaire");
   for (Integer n = 1; n <= 10; ++n) ComboBoxExemplaire->Items()->Add(std::to_string(n));
   ComboBoxExemplaire->SetItemIndex(0);
   CreerCaracteristiques();
@@ -194,25 +192,19 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
 
   // The memo.
   controles_.Construire(kLignesMemo);
-  controles_.Lier(LabelMemo, "LabelMemo");
-  controles_.Lier(MemoTexte, "MemoTexte");
   MemoTexte->SetScrollBars(ssVertical);
   MemoTexte->Lines()->Clear();
 
   // The subject and resources.
   controles_.Construire(kRessources);
-  controles_.Lier(GBRessources, "GBRessources");
   CreerListes();
 
   // The course's own unavailabilities and wishes.
   controles_.Construire(kContraintes);
-  controles_.Lier(GBIndisponibilites, "GBIndisponibilites");
   CreerGrille();
   CreerLignesSemaines();
 
   controles_.Construire(kBoutons);
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
-  controles_.Lier(BtnCreer, "BtnCreer");
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;
   BtnCreer->OnClick = [this](TObject*) { BtnCreerClick(); };
@@ -227,23 +219,6 @@ TFicheCreation::TFicheCreation(TComponent* owner) : TQSSkinFormArrondie(owner) {
 // the not-placeable box.
 void TFicheCreation::CreerCaracteristiques() {
   controles_.Construire(kCaracteristiques);
-  controles_.Lier(GBCaracteristique, "GBCaracteristique");
-  controles_.Lier(LabelDuree, "LabelDuree");
-  controles_.Lier(ComboBoxDuree, "ComboBoxDuree");
-  controles_.Lier(LabelTypologie, "LabelTypologie");
-  controles_.Lier(ComboBoxType, "ComboBoxType");
-  controles_.Lier(BtnAccesType, "BtnAccesType");
-  controles_.Lier(LabelPonderation, "LabelPonderation");
-  controles_.Lier(ComboBoxPonderation, "ComboBoxPonderation");
-  controles_.Lier(BtnAccesPonderation, "BtnAccesPonderation");
-  controles_.Lier(LabelEffectif, "LabelEffectif");
-  controles_.Lier(PanelEffectif, "PanelEffectif");
-  controles_.Lier(LabelEffectifCalcule, "LabelEffectifCalcule");
-  controles_.Lier(PanelEffectifCalcule, "PanelEffectifCalcule");
-  controles_.Lier(LabelSite, "LabelSite");
-  controles_.Lier(ComboBoxSite, "ComboBoxSite");
-  controles_.Lier(BtnAccesSite, "BtnAccesSite");
-  controles_.Lier(CheckBoxNonPlacable, "CheckBoxNonPlacable");
   for (TPanel* p : {PanelEffectif, PanelEffectifCalcule}) p->SetBevelOuter(bvLowered);
   PanelEffectif->SetColor(clWindow);
   PanelEffectif->OnClick = [this](TObject*) { PanelEffectifClick(); };
@@ -278,13 +253,6 @@ void TFicheCreation::CreerCaracteristiques() {
 // The placement properties, their help button and the boxes' rules.
 void TFicheCreation::CreerPlacement() {
   controles_.Construire(kPlacement);
-  controles_.Lier(GBPlacement, "GBPlacement");
-  controles_.Lier(BtnPlaceFixe, "BtnPlaceFixe");
-  controles_.Lier(BtnPlaceVariable, "BtnPlaceVariable");
-  controles_.Lier(CheckBoxMobilesFixe, "CheckBoxMobilesFixe");
-  controles_.Lier(CheckBoxMobilesVariable, "CheckBoxMobilesVariable");
-  controles_.Lier(CheckBoxCumulables, "CheckBoxCumulables");
-  controles_.Lier(BtnAideProprietesPlacement, "BtnAideProprietesPlacement");
   BtnAideProprietesPlacement->ChargerImage("MonsieurFiche");
   BtnAideProprietesPlacement->SetHint(TitreAide(AideProprietesPlacement));
   BtnAideProprietesPlacement->SetShowHint(true);
@@ -331,17 +299,12 @@ void TFicheCreation::CreerPlacement() {
 // The protection: the access controls only while the course is protected.
 void TFicheCreation::CreerProtection() {
   controles_.Construire(kProtection);
-  controles_.Lier(CheckBoxProtection, "CheckBoxProtection");
-  controles_.Lier(PanelAccesLimite, "PanelAccesLimite");
-  controles_.Lier(RBUtilisateurGroupe, "RBUtilisateurGroupe");
-  controles_.Lier(RBPersonnalise, "RBPersonnalise");
   CheckBoxProtection->SetWidth(LargeurTexte(CheckBoxProtection) + 22);
   RBPersonnalise->SetWidth(LargeurTexte(RBPersonnalise) + 22);
-  const TDescriptionControle acces[] = {{kBouton, SansNom("BtnAccesLimite"), "PanelAccesLimite",
+  const TDescriptionControle acces[] = {{kBouton, SansNom(Q_MEMBRE(TFicheCreation, BtnAccesLimite)), "PanelAccesLimite",
                                          RBPersonnalise->Left() + RBPersonnalise->Width() + 2, 26, 120, 20,
                                          "EcrCreatBtnPersonnalise"}};
   controles_.Construire(acces);
-  controles_.Lier(BtnAccesLimite, "BtnAccesLimite");
   RBUtilisateurGroupe->SetChecked(true);
   CheckBoxProtection->OnClick = [this](TObject*) { ProtectionClick(); };
   RBUtilisateurGroupe->OnClick = [this](TObject*) { ProtectionClick(); };
@@ -356,7 +319,6 @@ void TFicheCreation::CreerProtection() {
 // The week rows, on the user's calendar.
 void TFicheCreation::CreerLignesSemaines() {
   controles_.Construire(kLignesSemaines);
-  controles_.Lier(DomaineCreation, "DomaineCreation");
   if (ParametresBase()) DomaineCreation->SetPremierJour(ParametresBase()->PremiereDate());
   DomaineCreation->SetSur1Chiffre(true);
   DomaineCreation->SetNombreCalendriers(NombreCalendriers());

@@ -43,18 +43,13 @@ void TFicheCreation::CreerGrille() {
   // each a button and its caption.
   const Integer largeur = GBIndisponibilites->Width() - 20, hauteur = GBIndisponibilites->Height() - HautGrille - 8;
   const TDescriptionControle lignes[] = {
-      {kDessin, SansNom("GrilleCreation"), "GBIndisponibilites", 10, HautGrille, largeur, hauteur},
-      {kBoutonImage, SansNom("BtnIndisponibilites"), "GBIndisponibilites", 10, 18, 17, 17},
-      {kLibelle, SansNom("LabelDisponibilites"), "GBIndisponibilites", 32, 19, 150, 16, "SupConstIndisponibilités2"},
-      {kBoutonImage, SansNom("BtnVoeux"), "GBIndisponibilites", 200, 18, 17, 17},
-      {kLibelle, SansNom("LabelVoeux"), "GBIndisponibilites", 222, 19, 150, 16, "SupConstVoeux1"},
+      {kDessin, SansNom(Q_MEMBRE(TFicheCreation, GrilleCreation)), "GBIndisponibilites", 10, HautGrille, largeur, hauteur},
+      {kBoutonImage, SansNom(Q_MEMBRE(TFicheCreation, BtnIndisponibilites)), "GBIndisponibilites", 10, 18, 17, 17},
+      {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelDisponibilites)), "GBIndisponibilites", 32, 19, 150, 16, "SupConstIndisponibilités2"},
+      {kBoutonImage, SansNom(Q_MEMBRE(TFicheCreation, BtnVoeux)), "GBIndisponibilites", 200, 18, 17, 17},
+      {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelVoeux)), "GBIndisponibilites", 222, 19, 150, 16, "SupConstVoeux1"},
   };
   controles_.Construire(lignes);
-  controles_.Lier(GrilleCreation, "GrilleCreation");
-  controles_.Lier(BtnIndisponibilites, "BtnIndisponibilites");
-  controles_.Lier(LabelDisponibilites, "LabelDisponibilites");
-  controles_.Lier(BtnVoeux, "BtnVoeux");
-  controles_.Lier(LabelVoeux, "LabelVoeux");
   GrilleCreation->OnPaint = [this](TObject*) { DessinerGrille(); };
   GrilleCreation->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState, Integer x, Integer y) {
     if (b == mbLeft) GrilleCreationMouseDown(x, y);

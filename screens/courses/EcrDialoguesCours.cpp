@@ -56,29 +56,29 @@ const TDescriptionControle kEtatCours[] = {
 // The fixed place and its mobility, the variable place and its two, the
 // places' pictures, the help button, the buttons.
 const TDescriptionControle kPlacement[] = {
-    {kRadio, SansNom("BtnPlaceFixe"), nullptr, 20, 12, 280, 17, "SupConstPlace_fixe2", nullptr, 1},
-    {kCase, SansNom("CheckBoxMobilesFixe"), nullptr, 40, 34, 260, 17, "SupConstSéances_mobiles3"},
-    {kRadio, SansNom("BtnPlaceVariable"), nullptr, 20, 62, 280, 17, "SupConstPlace_variable2", nullptr, 1},
-    {kCase, SansNom("CheckBoxMobilesVariable"), nullptr, 40, 84, 260, 17, "SupConstSéances_mobiles3"},
-    {kCase, SansNom("CheckBoxCumulables"), nullptr, 40, 106, 260, 17, "SupConstSéances_cumulables3"},
-    {kImageNommee, SansNom("CoursFixe"), nullptr, 320 - 30, 12, 18, 18},
-    {kImageNommee, SansNom("CoursVariable"), nullptr, 320 - 30, 62, 18, 18},
-    {kBoutonImage, SansNom("BtnAideProprietesPlacement"), nullptr, 20, 136 + 4, 18, 18},
+    {kRadio, SansNom(Q_MEMBRE(TFichePlacement, BtnPlaceFixe)), nullptr, 20, 12, 280, 17, "SupConstPlace_fixe2", nullptr, 1},
+    {kCase, SansNom(Q_MEMBRE(TFichePlacement, CheckBoxMobilesFixe)), nullptr, 40, 34, 260, 17, "SupConstSéances_mobiles3"},
+    {kRadio, SansNom(Q_MEMBRE(TFichePlacement, BtnPlaceVariable)), nullptr, 20, 62, 280, 17, "SupConstPlace_variable2", nullptr, 1},
+    {kCase, SansNom(Q_MEMBRE(TFichePlacement, CheckBoxMobilesVariable)), nullptr, 40, 84, 260, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom(Q_MEMBRE(TFichePlacement, CheckBoxCumulables)), nullptr, 40, 106, 260, 17, "SupConstSéances_cumulables3"},
+    {kImageNommee, SansNom(Q_MEMBRE_NOMME(TFichePlacement, IconeFixe, "CoursFixe")), nullptr, 320 - 30, 12, 18, 18},
+    {kImageNommee, SansNom(Q_MEMBRE_NOMME(TFichePlacement, IconeVariable, "CoursVariable")), nullptr, 320 - 30, 62, 18, 18},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFichePlacement, BtnAideProprietesPlacement)), nullptr, 20, 136 + 4, 18, 18},
     {kBoutonResultat, SansNom("BtnAnnule"), nullptr, 320 - 2 * 89, 136, 79, 26, "SupConstAnnuler", nullptr, mrCancel},
     {kBoutonResultat, SansNom("BtnValider"), nullptr, 320 - 89, 136, 79, 26, "SupConstValider", nullptr, mrOk},
 };
 
 // The number: its label and panel (placed by Actualiser), the buttons.
 const TDescriptionControle kFenetreSaisie[] = {
-    {kLibelle, SansNom("LabelAffecter"), nullptr, 15, 18, 200, 17, ""},
-    {kPanneauSkin, SansNom("PanelApport"), nullptr, 220, 15, 70, 21},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheFenetreSaisie, LabelAffecter)), nullptr, 15, 18, 200, 17, ""},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheFenetreSaisie, PanelApport)), nullptr, 220, 15, 70, 21},
     {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, 0, 52, 79, 26, "SupConstAnnuler", nullptr, mrCancel},
     {kBoutonResultat, SansNom("BtnValider"), nullptr, 0, 52, 79, 26, "SupConstValider", nullptr, mrOk},
 };
 
 const TDescriptionControle kSaisieEffectif[] = {
-    {kLibelle, SansNom("MsgAide"), nullptr, 15, 18, 140, 17, "EcrEffectifCoursNouvelEffectif"},
-    {kPanneauSkin, SansNom("PanelSaisieEffectif"), nullptr, 160, 15, 70, 21},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheSaisieEffectifCours, MsgAide)), nullptr, 15, 18, 140, 17, "EcrEffectifCoursNouvelEffectif"},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheSaisieEffectifCours, PanelSaisieEffectif)), nullptr, 160, 15, 70, 21},
     {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, 250 - 2 * 89, 52, 79, 26, "SupConstAnnuler1", nullptr,
      mrCancel},
     {kBoutonResultat, SansNom("BtnValider"), nullptr, 250 - 89, 52, 79, 26, "SupConstValider1", nullptr, mrOk},
@@ -88,9 +88,9 @@ const TDescriptionControle kSaisieEffectif[] = {
 // the help line above them.
 constexpr Integer LargeurSaisieGroupement = 390;
 const TDescriptionControle kSaisieGroupement[] = {
-    {kLibelle, SansNom("LabelAide"), nullptr, 15, 12, 270, 17, "EcrSaisieGroupementCoursLabelAideCaption"},
-    {kPanneauSkin, SansNom("PanelSaisie"), nullptr, 15, 36, 120, 21},
-    {kBoutonImage, SansNom("BtnSelectionGroupementCours"), nullptr, 15 + 120 + 4, 36 + 1, 18, 18},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheSaisieGroupementCours, LabelAide)), nullptr, 15, 12, 270, 17, "EcrSaisieGroupementCoursLabelAideCaption"},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheSaisieGroupementCours, PanelSaisie)), nullptr, 15, 36, 120, 21},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheSaisieGroupementCours, BtnSelectionGroupementCours)), nullptr, 15 + 120 + 4, 36 + 1, 18, 18},
     {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, LargeurSaisieGroupement - 2 * 89, 70, 79, 26, "SupConstAnnuler",
      nullptr, mrCancel},
     {kBoutonResultat, SansNom("BtnValider"), nullptr, LargeurSaisieGroupement - 89, 70, 79, 26, "SupConstValider",
@@ -157,14 +157,6 @@ TFichePlacement::TFichePlacement(TComponent* owner, bool typeModifiable, Byte mo
   SetClientWidth(320);
   SetCaption(TraduireCle("SupConstPropriétés_de_placement5"));
   controles_.Construire(kPlacement);
-  controles_.Lier(BtnPlaceFixe, "BtnPlaceFixe");
-  controles_.Lier(CheckBoxMobilesFixe, "CheckBoxMobilesFixe");
-  controles_.Lier(BtnPlaceVariable, "BtnPlaceVariable");
-  controles_.Lier(CheckBoxMobilesVariable, "CheckBoxMobilesVariable");
-  controles_.Lier(CheckBoxCumulables, "CheckBoxCumulables");
-  controles_.Lier(IconeFixe, "CoursFixe");
-  controles_.Lier(IconeVariable, "CoursVariable");
-  controles_.Lier(BtnAideProprietesPlacement, "BtnAideProprietesPlacement");
   controles_.Lier(BtnAnnule, "BtnAnnule");
   controles_.Lier(BtnValider, "BtnValider");
   BtnAideProprietesPlacement->ChargerImage("MonsieurFiche");
@@ -232,8 +224,6 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(TComponent* owner, TypeSaisieNombre gen
   SetPosition(poScreenCenter);
   SetCaption(TraduireCle("SupConstAffecter"));
   controles_.Construire(kFenetreSaisie);
-  controles_.Lier(LabelAffecter, "LabelAffecter");
-  controles_.Lier(PanelApport, "PanelApport");
   controles_.Lier(BtnAnnuler, "BtnAnnuler");
   controles_.Lier(BtnValider, "BtnValider");
   PanelApport->OnClick = [this](TObject*) { Saisir(); };
@@ -302,8 +292,6 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(TComponent* owner, Integer 
   SetClientWidth(250);
   SetCaption(TraduireCle("SupConstAffecter"));
   controles_.Construire(kSaisieEffectif);
-  controles_.Lier(MsgAide, "MsgAide");
-  controles_.Lier(PanelSaisieEffectif, "PanelSaisieEffectif");
   controles_.Lier(BtnAnnuler, "BtnAnnuler");
   controles_.Lier(BtnValider, "BtnValider");
   PanelSaisieEffectif->SetCaption(TexteEffectifSaisi(effectif_));
@@ -356,9 +344,6 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, cons
   SetClientWidth(LargeurSaisieGroupement);
   SetCaption(TraduireCle("SupConstGrouper_les_cours_sélectionnés6"));
   controles_.Construire(kSaisieGroupement);
-  controles_.Lier(LabelAide, "LabelAide");
-  controles_.Lier(PanelSaisie, "PanelSaisie");
-  controles_.Lier(BtnSelectionGroupementCours, "BtnSelectionGroupementCours");
   controles_.Lier(BtnAnnuler, "BtnAnnuler");
   controles_.Lier(BtnValider, "BtnValider");
   PanelSaisie->SetCaption(nom_);

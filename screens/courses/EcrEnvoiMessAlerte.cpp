@@ -53,22 +53,22 @@ const TGenreControle GenreCorps{&CreerControleCours<TQSSkinMemoScrollBars>};
 // closing the window after sending, the buttons (outside the skin's look;
 // placed again by Preparer as the recipients ask).
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("LabelObjet"), nullptr, 10, 12, 60, 15, "EcrEnvoiMailObjet", " :"},
-    {kMemo, SansNom("EditObjet"), nullptr, 80, 8, Largeur - 200, 22},
-    {kBouton, SansNom("ButtonInserer"), nullptr, Largeur - 112, 6, 102, HauteurBouton, "EcrEnvoiMessAlerteInserer",
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, LabelObjet)), nullptr, 10, 12, 60, 15, "EcrEnvoiMailObjet", " :"},
+    {kMemo, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, EditObjet)), nullptr, 80, 8, Largeur - 200, 22},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonInserer)), nullptr, Largeur - 112, 6, 102, HauteurBouton, "EcrEnvoiMessAlerteInserer",
      nullptr, 1},
-    {&GenreCorps, SansNom("MemoCorpsMessage"), nullptr, 10, 40, Largeur - 20, 230},
-    {kBoutonImage, SansNom("BtnPieceJointe"), nullptr, 10, 280, 24, 24},
-    {kLibelle, SansNom("LabelJoindre"), nullptr, 40, 284, 60, 15, "EcrEnvoiMailJoindre", " "},
-    {kMemo, SansNom("MemoPieceJointe"), nullptr, 100, 280, Largeur - 110, 22},
-    {kCase, SansNom("CheckBoxFermerFenetre"), nullptr, 10, 316, Largeur - 20, 17, "EcrEnvoiMessAlerteFermerFenetre"},
-    {kBouton, SansNom("ButtonEnvoyerEleve"), nullptr, GaucheBouton1, HautRangee1, LargeurBouton,
+    {&GenreCorps, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, MemoCorpsMessage)), nullptr, 10, 40, Largeur - 20, 230},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, BtnPieceJointe)), nullptr, 10, 280, 24, 24},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, LabelJoindre)), nullptr, 40, 284, 60, 15, "EcrEnvoiMailJoindre", " "},
+    {kMemo, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, MemoPieceJointe)), nullptr, 100, 280, Largeur - 110, 22},
+    {kCase, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, CheckBoxFermerFenetre)), nullptr, 10, 316, Largeur - 20, 17, "EcrEnvoiMessAlerteFermerFenetre"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonEnvoyerEleve)), nullptr, GaucheBouton1, HautRangee1, LargeurBouton,
      HauteurBouton, nullptr, nullptr, 1},
-    {kBouton, SansNom("ButtonEnvoyerProfesseur"), nullptr, GaucheBouton2, HautRangee1, LargeurBouton,
+    {kBouton, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseur)), nullptr, GaucheBouton2, HautRangee1, LargeurBouton,
      HauteurBouton, nullptr, nullptr, 1},
-    {kBouton, SansNom("ButtonFermer"), nullptr, GaucheBouton1, HautRangee2, LargeurBouton,
+    {kBouton, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonFermer)), nullptr, GaucheBouton1, HautRangee2, LargeurBouton,
      HauteurBouton, "EcrEnvoiMessAlerteFermer", nullptr, 1},
-    {kBouton, SansNom("ButtonEnvoyerProfesseurEleve"), nullptr, GaucheBouton2, HautRangee2,
+    {kBouton, SansNom(Q_MEMBRE(TFicheEnvoiMessAlerte, ButtonEnvoyerProfesseurEleve)), nullptr, GaucheBouton2, HautRangee2,
      LargeurBouton, HauteurBouton, nullptr, nullptr, 1},
 };
 
@@ -104,18 +104,6 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(TComponent* owner) : TQSSkinFormArr
   hauteur_ = Hauteur;
   SetCaption(TraduireCle("EcrEnvoiMessAlerteDestineAuxPersonnes"));
   controles_.Construire(kControles);
-  controles_.Lier(LabelObjet, "LabelObjet");
-  controles_.Lier(EditObjet, "EditObjet");
-  controles_.Lier(ButtonInserer, "ButtonInserer");
-  controles_.Lier(MemoCorpsMessage, "MemoCorpsMessage");
-  controles_.Lier(BtnPieceJointe, "BtnPieceJointe");
-  controles_.Lier(LabelJoindre, "LabelJoindre");
-  controles_.Lier(MemoPieceJointe, "MemoPieceJointe");
-  controles_.Lier(CheckBoxFermerFenetre, "CheckBoxFermerFenetre");
-  controles_.Lier(ButtonEnvoyerEleve, "ButtonEnvoyerEleve");
-  controles_.Lier(ButtonEnvoyerProfesseur, "ButtonEnvoyerProfesseur");
-  controles_.Lier(ButtonFermer, "ButtonFermer");
-  controles_.Lier(ButtonEnvoyerProfesseurEleve, "ButtonEnvoyerProfesseurEleve");
   for (TQSbsSkinButton* b : {ButtonInserer, ButtonEnvoyerEleve, ButtonEnvoyerProfesseur, ButtonFermer,
                              ButtonEnvoyerProfesseurEleve})
     b->UseSkinSize = false;

@@ -54,36 +54,36 @@ void Basculer(std::set<Cardinal>& ensemble, Cardinal valeur) {
 // The state boxes, each with its picture (the locked box with the red and
 // the green locks).
 const TDescriptionControle kCasesEtats[] = {
-    {kEnTeteExtraction, SansNom("LabelEtat"), nullptr, 16, 12, 0, 0, "SupConstEtat_des_cours3"},
+    {kEnTeteExtraction, SansNom(Q_MEMBRE(TFicheExtractionCours, LabelEtat)), nullptr, 16, 12, 0, 0, "SupConstEtat_des_cours3"},
     {kImageNommee, SansNom("VerrouRouge"), nullptr, 16, 34},
     {kImageNommee, SansNom("VerrouVert"), nullptr, 34, 34},
-    {kCase, SansNom("CheckBoxVerrouilles"), nullptr, 56, 34, 170, 17, "EcrExtCrVerrouilles"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxVerrouilles)), nullptr, 56, 34, 170, 17, "EcrExtCrVerrouilles"},
     {kImageNommee, SansNom("EtatPlace"), nullptr, 34, 54},
-    {kCase, SansNom("CheckBoxPlaces"), nullptr, 56, 54, 170, 17, "SupConstPlacés2"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxPlaces)), nullptr, 56, 54, 170, 17, "SupConstPlacés2"},
     {kImageNommee, SansNom("EtatNonPlace"), nullptr, 34, 74},
-    {kCase, SansNom("CheckBoxNonPlaces"), nullptr, 56, 74, 170, 17, "SupConstNon_placés3"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxNonPlaces)), nullptr, 56, 74, 170, 17, "SupConstNon_placés3"},
     {kImageNommee, SansNom("EtatNonPlacable"), nullptr, 34, 94},
-    {kCase, SansNom("CheckBoxNonPlacables"), nullptr, 56, 94, 170, 17, "EcrExtCrNonPlacables"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxNonPlacables)), nullptr, 56, 94, 170, 17, "EcrExtCrNonPlacables"},
     {kImageNommee, SansNom("EtatEnEchec"), nullptr, 34, 114},
-    {kCase, SansNom("CheckBoxEnEchec"), nullptr, 56, 114, 170, 17, "EcrExtCrEnEchec"},
-    {kCase, SansNom("CheckBoxFractionnes"), nullptr, 16, 144, 200, 17, "EcrExtCrFractionnes"},
-    {kCase, SansNom("CheckBoxNonFractionnes"), nullptr, 16, 164, 200, 17, "EcrExtCrNonFractionnes"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxEnEchec)), nullptr, 56, 114, 170, 17, "EcrExtCrEnEchec"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxFractionnes)), nullptr, 16, 144, 200, 17, "EcrExtCrFractionnes"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxNonFractionnes)), nullptr, 16, 164, 200, 17, "EcrExtCrNonFractionnes"},
 };
 
 // The placement-property boxes, each master with its sub-boxes.
 const TDescriptionControle kCasesProprietes[] = {
-    {kEnTeteExtraction, SansNom("LabelProprietes"), nullptr, 246, 12, 0, 0, "SupConstPropriétés_de_placement5"},
+    {kEnTeteExtraction, SansNom(Q_MEMBRE(TFicheExtractionCours, LabelProprietes)), nullptr, 246, 12, 0, 0, "SupConstPropriétés_de_placement5"},
     {kImageNommee, SansNom("CoursFixe"), nullptr, 246, 34},
-    {kCase, SansNom("CheckBoxFixe"), nullptr, 266, 34, 190, 17, "SupConstPlace_fixe2"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxFixe)), nullptr, 266, 34, 190, 17, "SupConstPlace_fixe2"},
     {kImageNommee, SansNom("CoursMobile"), nullptr, 266, 54},
-    {kCase, SansNom("CheckBoxFixeMobiles"), nullptr, 286, 54, 170, 17, "SupConstSéances_mobiles3"},
-    {kCase, SansNom("CheckBoxFixeDetermines"), nullptr, 286, 74, 170, 17, "SupConstSéances_non_mobiles4"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxFixeMobiles)), nullptr, 286, 54, 170, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxFixeDetermines)), nullptr, 286, 74, 170, 17, "SupConstSéances_non_mobiles4"},
     {kImageNommee, SansNom("CoursVariable"), nullptr, 246, 98},
-    {kCase, SansNom("CheckBoxVariable"), nullptr, 266, 98, 190, 17, "SupConstPlace_variable2"},
-    {kCase, SansNom("CheckBoxVariableMobiles"), nullptr, 286, 118, 170, 17, "SupConstSéances_mobiles3"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxVariable)), nullptr, 266, 98, 190, 17, "SupConstPlace_variable2"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxVariableMobiles)), nullptr, 286, 118, 170, 17, "SupConstSéances_mobiles3"},
     {kImageNommee, SansNom("CoursCumulable"), nullptr, 266, 138},
-    {kCase, SansNom("CheckBoxVariableCumulables"), nullptr, 286, 138, 170, 17, "SupConstSéances_cumulables3"},
-    {kCase, SansNom("CheckBoxVariableDetermines"), nullptr, 286, 158, 170, 17, "EcrExtCrVariableDetermines"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxVariableCumulables)), nullptr, 286, 138, 170, 17, "SupConstSéances_cumulables3"},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, CheckBoxVariableDetermines)), nullptr, 286, 158, 170, 17, "EcrExtCrVariableDetermines"},
 };
 
 // The duration, the least numbers of teachers and classes (the first
@@ -91,43 +91,43 @@ const TDescriptionControle kCasesProprietes[] = {
 // courses; the action buttons follow (LignesBoutonsExtraction).
 const TDescriptionControle kCriteres[] = {
     {kLibelle, {}, nullptr, 16, 199, 90, 15, "SupConstDurée", " :"},
-    {kCombo, SansNom("ComboBoxDuree"), nullptr, 110, 196, 110, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionCours, ComboBoxDuree)), nullptr, 110, 196, 110, 21},
     {kLibelle, SansNom("LabelAuMoins"), nullptr, 16, 229, 150, 15, "EcrExtCrCoursAyant"},
-    {kSaisieSkin, SansNom("EditAuMoinsUnProf"), nullptr, 170, 226, 40, 21, nullptr, "0"},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExtractionCours, EditAuMoinsUnProf)), nullptr, 170, 226, 40, 21, nullptr, "0"},
     {kLibelle, {}, nullptr, 216, 229, 90, 15, "EcrExtCrProfesseurs"},
-    {kSaisieSkin, SansNom("EditAuMoinsUneClasse"), nullptr, 306, 226, 40, 21, nullptr, "0"},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExtractionCours, EditAuMoinsUneClasse)), nullptr, 306, 226, 40, 21, nullptr, "0"},
     {kLibelle, {}, nullptr, 352, 229, 110, 15, "EcrExtCrDiplomes"},
-    {kObjetDomaine, SansNom("DomaineExtraction"), nullptr, 16, 254, 728, 60},
-    {kCase, SansNom("BtnDepuisListeCrs"), nullptr, 16, 326, 440, 17, "EcrExtCrLimiterRechercheCoursDejaExtraits"},
+    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheExtractionCours, DomaineExtraction)), nullptr, 16, 254, 728, 60},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionCours, BtnDepuisListeCrs)), nullptr, 16, 326, 440, 17, "EcrExtCrLimiterRechercheCoursDejaExtraits"},
 };
 
 // The weighting, the owner and the access codes.
 const TDescriptionControle kChoixPonderationEtCodes[] = {
     {kLibelle, {}, nullptr, 240, 199, 90, 15, "SupConstPondération2", " :"},
-    {kCombo, SansNom("ComboBoxPonderation"), nullptr, 334, 196, 110, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionCours, ComboBoxPonderation)), nullptr, 334, 196, 110, 21},
     {kLibelle, {}, nullptr, 472, 199, 96, 15, "SupConstPropriété_de4", " :"},
-    {kCombo, SansNom("ComboBoxProprietaire"), nullptr, 572, 196, 70, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionCours, ComboBoxProprietaire)), nullptr, 572, 196, 70, 21},
     {kLibelle, {}, nullptr, 472, 229, 96, 15, "SupConstAccessible_à3", " :"},
-    {kCombo, SansNom("ComboBoxAcces"), nullptr, 572, 226, 70, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionCours, ComboBoxAcces)), nullptr, 572, 226, 70, 21},
 };
 
 const TDescriptionControle kListeTypologies[] = {
-    {kListeAEnTete, SansNom("ListeTypologie"), nullptr, 770, 12, 160, 120, nullptr, nullptr, 17},
+    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionCours, ListeTypologie)), nullptr, 770, 12, 160, 120, nullptr, nullptr, 17},
 };
 const TDescriptionControle kListeRegroupements[] = {
-    {kListeAEnTete, SansNom("ListeRegroupementCours"), nullptr, 940, 12, 160, 120, nullptr, nullptr, 17},
+    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionCours, ListeRegroupementCours)), nullptr, 940, 12, 160, 120, nullptr, nullptr, 17},
 };
 const TDescriptionControle kListeSites[] = {
-    {kListeAEnTete, SansNom("ListeSite"), nullptr, 770, 140, 330, 90, nullptr, nullptr, 17},
+    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionCours, ListeSite)), nullptr, 770, 140, 330, 90, nullptr, nullptr, 17},
 };
 
 // The range of places: the grid and the overlapping-or-within choice.
 const TDescriptionControle kPlage[] = {
     {kEnTeteExtraction, {}, nullptr, 770, GrilleY - 18, 0, 0, "EcrExtCrChoixPlage"},
-    {kDessin, SansNom("GrilleExtraction"), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
-    {kRadio, SansNom("RBChevauchantPlage"), nullptr, 770, GrilleY + Grille.Hauteur + 6, 165, 17,
+    {kDessin, SansNom(Q_MEMBRE(TFicheExtractionCours, GrilleExtraction)), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
+    {kRadio, SansNom(Q_MEMBRE(TFicheExtractionCours, RBChevauchantPlage)), nullptr, 770, GrilleY + Grille.Hauteur + 6, 165, 17,
      "EcrExtCrCoursChevauchantPlage", nullptr, 2},
-    {kRadio, SansNom("RBDansPlage"), nullptr, 940, GrilleY + Grille.Hauteur + 6, 165, 17, "EcrExtCrCoursDansLaPlage",
+    {kRadio, SansNom(Q_MEMBRE(TFicheExtractionCours, RBDansPlage)), nullptr, 940, GrilleY + Grille.Hauteur + 6, 165, 17, "EcrExtCrCoursDansLaPlage",
      nullptr, 2},
 };
 
@@ -146,9 +146,9 @@ const TGenreControle GenreListeRubrique{&CreerListeRubrique};
 // opening the pick list), Option the heading.
 constexpr Integer HautListes = 372, LargeurListe = 102, HauteurListe = 110, PasListes = 104;
 const TDescriptionControle kChoixRessources[] = {
-    {kRadio, SansNom("BtnRadioToutesLesRessources"), nullptr, 16, 352, 230, 17, "EcrExtCrToutesLesRessources",
+    {kRadio, SansNom(Q_MEMBRE(TFicheExtractionCours, BtnRadioToutesLesRessources)), nullptr, 16, 352, 230, 17, "EcrExtCrToutesLesRessources",
      nullptr, 3},
-    {kRadio, SansNom("BtnRadioAuMoinsUneRessource"), nullptr, 250, 352, 300, 17, "EcrExtCrAuMoinsUneRessource",
+    {kRadio, SansNom(Q_MEMBRE(TFicheExtractionCours, BtnRadioAuMoinsUneRessource)), nullptr, 250, 352, 300, 17, "EcrExtCrAuMoinsUneRessource",
      nullptr, 3},
     {&GenreListeRubrique, SansNom("ListeMatieres"), nullptr, 16, HautListes, LargeurListe, HauteurListe, nullptr,
      nullptr, RF_Matiere},
@@ -209,27 +209,11 @@ TFicheExtractionCours::TFicheExtractionCours(TComponent* owner) : TQSSkinFormArr
 // the green locks).
 void TFicheExtractionCours::CreerCasesEtats() {
   controles_.Construire(kCasesEtats);
-  controles_.Lier(LabelEtat, "LabelEtat");
-  controles_.Lier(CheckBoxVerrouilles, "CheckBoxVerrouilles");
-  controles_.Lier(CheckBoxPlaces, "CheckBoxPlaces");
-  controles_.Lier(CheckBoxNonPlaces, "CheckBoxNonPlaces");
-  controles_.Lier(CheckBoxNonPlacables, "CheckBoxNonPlacables");
-  controles_.Lier(CheckBoxEnEchec, "CheckBoxEnEchec");
-  controles_.Lier(CheckBoxFractionnes, "CheckBoxFractionnes");
-  controles_.Lier(CheckBoxNonFractionnes, "CheckBoxNonFractionnes");
 }
 
 // The placement-property boxes, each master with its sub-boxes.
 void TFicheExtractionCours::CreerCasesProprietes() {
   controles_.Construire(kCasesProprietes);
-  controles_.Lier(LabelProprietes, "LabelProprietes");
-  controles_.Lier(CheckBoxFixe, "CheckBoxFixe");
-  controles_.Lier(CheckBoxFixeMobiles, "CheckBoxFixeMobiles");
-  controles_.Lier(CheckBoxFixeDetermines, "CheckBoxFixeDetermines");
-  controles_.Lier(CheckBoxVariable, "CheckBoxVariable");
-  controles_.Lier(CheckBoxVariableMobiles, "CheckBoxVariableMobiles");
-  controles_.Lier(CheckBoxVariableCumulables, "CheckBoxVariableCumulables");
-  controles_.Lier(CheckBoxVariableDetermines, "CheckBoxVariableDetermines");
 }
 
 // The duration, the least numbers of teachers and classes, the weeks, the
@@ -237,11 +221,6 @@ void TFicheExtractionCours::CreerCasesProprietes() {
 void TFicheExtractionCours::CreerCriteresEtBoutons() {
   controles_.Construire(kCriteres);
   controles_.Construire(LignesBoutonsExtraction(354, 644));
-  controles_.Lier(ComboBoxDuree, "ComboBoxDuree");
-  controles_.Lier(EditAuMoinsUnProf, "EditAuMoinsUnProf");
-  controles_.Lier(EditAuMoinsUneClasse, "EditAuMoinsUneClasse");
-  controles_.Lier(DomaineExtraction, "DomaineExtraction");
-  controles_.Lier(BtnDepuisListeCrs, "BtnDepuisListeCrs");
   TLabel* auMoins = nullptr;
   controles_.Lier(auMoins, "LabelAuMoins");
   auMoins->SetCaption(TraduireCle("EcrExtCrCoursAyant") + " " + TraduireCle("EcrExtCrauMoins"));
@@ -267,9 +246,6 @@ void TFicheExtractionCours::CreerCriteresEtBoutons() {
 // The weighting, the owner and the access codes.
 void TFicheExtractionCours::CreerChoixPonderationEtCodes() {
   controles_.Construire(kChoixPonderationEtCodes);
-  controles_.Lier(ComboBoxPonderation, "ComboBoxPonderation");
-  controles_.Lier(ComboBoxProprietaire, "ComboBoxProprietaire");
-  controles_.Lier(ComboBoxAcces, "ComboBoxAcces");
   ComboBoxPonderation->Items()->Add("");
   ponderations_ = {0};
   UnitePonderations.PourChaque(
@@ -295,7 +271,6 @@ void TFicheExtractionCours::CreerListeTypologies() {
       },
       IndexTypologies::Nom);
   controles_.Construire(kListeTypologies);
-  controles_.Lier(ListeTypologie, "ListeTypologie");
   ColonnesACocherExtraction(
       ListeTypologie, TraduireCle("SupConstTypologie1"),
       [this](Integer ligne) -> std::string {
@@ -322,7 +297,6 @@ void TFicheExtractionCours::CreerListeRegroupements() {
       },
       IndexRegroupements::Nom);
   controles_.Construire(kListeRegroupements);
-  controles_.Lier(ListeRegroupementCours, "ListeRegroupementCours");
   ColonnesACocherExtraction(
       ListeRegroupementCours, TraduireCle("EcrExtCrRegroupement"),
       [this](Integer ligne) -> std::string {
@@ -350,7 +324,6 @@ void TFicheExtractionCours::CreerListeSites() {
   if (avecSites)
     for (Integer r = 0; r < sites->NombreSites(); ++r) sites_.push_back(sites->SiteDeRang(r));
   controles_.Construire(kListeSites);
-  controles_.Lier(ListeSite, "ListeSite");
   ColonnesACocherExtraction(
       ListeSite, TraduireCle("EcrExtRessourceSites"),
       [this, sites](Integer ligne) -> std::string {
@@ -371,9 +344,6 @@ void TFicheExtractionCours::CreerListeSites() {
 // The range of places: the grid and the overlapping-or-within choice.
 void TFicheExtractionCours::CreerPlage() {
   controles_.Construire(kPlage);
-  controles_.Lier(GrilleExtraction, "GrilleExtraction");
-  controles_.Lier(RBChevauchantPlage, "RBChevauchantPlage");
-  controles_.Lier(RBDansPlage, "RBDansPlage");
   BrancherGrilleExtraction(
       GrilleExtraction, Grille, [this] { DessinerGrille(); }, [this](Integer cellule) { CommencerGlissement(cellule); },
       [this](Integer cellule) { PoursuivreGlissement(cellule); }, [this] { TerminerGlissement(); });
@@ -398,8 +368,6 @@ void TFicheExtractionCours::CreerPlage() {
 // box and the buttons go.
 void TFicheExtractionCours::CreerListesRessources() {
   controles_.Construire(kChoixRessources);
-  controles_.Lier(BtnRadioToutesLesRessources, "BtnRadioToutesLesRessources");
-  controles_.Lier(BtnRadioAuMoinsUneRessource, "BtnRadioAuMoinsUneRessource");
   BtnRadioAuMoinsUneRessource->SetCaption(TraduireCle("EcrExtCrAuMoinsUneRessource") + " " +
                                           TraduireCle("EcrExtCrRessource"));
   BtnRadioToutesLesRessources->SetChecked(true);

@@ -33,11 +33,11 @@ constexpr Integer HauteurLigne = 18;
 // subjects; the action buttons follow (LignesBoutonsExtraction).
 const TDescriptionControle kControles[] = {
     {kEnTeteExtraction, {}, nullptr, 16, 12, 0, 0, "SupConstFamille1"},
-    {kCombo, SansNom("ComboBoxFamille"), nullptr, 16, 32, 210, 21},
-    {kListeAEnTete, SansNom("ListeSousFamille"), nullptr, 16, 60, 210, 250, nullptr, nullptr, HauteurLigne},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionMatiere, ComboBoxFamille)), nullptr, 16, 32, 210, 21},
+    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionMatiere, ListeSousFamille)), nullptr, 16, 60, 210, 250, nullptr, nullptr, HauteurLigne},
     {kEnTeteExtraction, {}, nullptr, 250, 12, 0, 0, "EcrExtMtCouleurs"},
-    {kListeAEnTete, SansNom("ListeCouleurs"), nullptr, 250, 32, 214, 278, nullptr, nullptr, HauteurLigne},
-    {kCase, SansNom("BtnDepuisListeMatieres"), nullptr, 16, 318, 440, 17, "EcrExtMtLimiterRechercheAuxMatieres"},
+    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionMatiere, ListeCouleurs)), nullptr, 250, 32, 214, 278, nullptr, nullptr, HauteurLigne},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionMatiere, BtnDepuisListeMatieres)), nullptr, 16, 318, 440, 17, "EcrExtMtLimiterRechercheAuxMatieres"},
 };
 
 void DessinerCoche(TCanvas* c, const TRect& r, bool cochee) {
@@ -74,10 +74,6 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
   SetCaption(TraduireCle("EcrExtMtExtractionMatieres"));
   controles_.Construire(kControles);
   controles_.Construire(LignesBoutonsExtraction(344, 364));
-  controles_.Lier(ComboBoxFamille, "ComboBoxFamille");
-  controles_.Lier(ListeSousFamille, "ListeSousFamille");
-  controles_.Lier(ListeCouleurs, "ListeCouleurs");
-  controles_.Lier(BtnDepuisListeMatieres, "BtnDepuisListeMatieres");
   RemplirChoixFamillesExtraction(ComboBoxFamille, GF_Matiere);
   ComboBoxFamille->OnChange = [this](TObject*) { ChoisirFamille(ComboBoxFamille->ItemIndex()); };
   ListeSousFamille->Liste()->AjouterColonne(

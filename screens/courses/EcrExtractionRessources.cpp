@@ -48,16 +48,16 @@ const TDescriptionControle kControles[] = {
     {kEnTeteExtraction, {}, nullptr, 16, 10, 300, 0, "EcrExtRsOccRessources"},
     {kBouton, SansNom("BoutonOccupe"), nullptr, 16, 32, 150, 26, "EcrExtRsOccupees"},
     {kBouton, SansNom("BoutonLibre"), nullptr, 176, 32, 150, 26, "EcrExtRsLibres"},
-    {kDessin, SansNom("GrilleExtraction"), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
-    {kObjetDomaine, SansNom("DomaineExtraction"), nullptr, 16, GrilleY + Grille.Hauteur + 8, 376, 52},
-    {kEnTeteExtraction, SansNom("LabelFamille"), nullptr, 400, 10, 300, 0, "EcrFamilFamilles"},
-    {kCombo, SansNom("ComboBoxFamille"), nullptr, 400, 32, 300, 21},
-    {kListeAEnTete, SansNom("ListeSousFamille"), nullptr, 400, 60, 300, 150, nullptr, nullptr, HauteurLigne},
-    {kListeAEnTete, SansNom("ListeSite"), nullptr, 400, 220, 300, 140, nullptr, nullptr, HauteurLigne},
+    {kDessin, SansNom(Q_MEMBRE(TFicheExtractionRessource, GrilleExtraction)), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
+    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheExtractionRessource, DomaineExtraction)), nullptr, 16, GrilleY + Grille.Hauteur + 8, 376, 52},
+    {kEnTeteExtraction, SansNom(Q_MEMBRE(TFicheExtractionRessource, LabelFamille)), nullptr, 400, 10, 300, 0, "EcrFamilFamilles"},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxFamille)), nullptr, 400, 32, 300, 21},
+    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionRessource, ListeSousFamille)), nullptr, 400, 60, 300, 150, nullptr, nullptr, HauteurLigne},
+    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionRessource, ListeSite)), nullptr, 400, 220, 300, 140, nullptr, nullptr, HauteurLigne},
     {kLibelle, {}, nullptr, 400, 372, 110, 15, "SupConstPropriété_de4", " :"},
-    {kCombo, SansNom("ComboBoxProprietaire"), nullptr, 514, 369, 80, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxProprietaire)), nullptr, 514, 369, 80, 21},
     {kLibelle, SansNom("LabelAcces"), nullptr, 400, 398, 110, 15, "SupConstAccessible_à3", " :"},
-    {kCombo, SansNom("ComboBoxAcces"), nullptr, 514, 395, 80, 21},
+    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxAcces)), nullptr, 514, 395, 80, 21},
 };
 
 }  // namespace
@@ -84,14 +84,6 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   controles_.Construire(kControles);
   controles_.Lier(BoutonOccupe, "BoutonOccupe");
   controles_.Lier(BoutonLibre, "BoutonLibre");
-  controles_.Lier(GrilleExtraction, "GrilleExtraction");
-  controles_.Lier(DomaineExtraction, "DomaineExtraction");
-  controles_.Lier(LabelFamille, "LabelFamille");
-  controles_.Lier(ComboBoxFamille, "ComboBoxFamille");
-  controles_.Lier(ListeSousFamille, "ListeSousFamille");
-  controles_.Lier(ListeSite, "ListeSite");
-  controles_.Lier(ComboBoxProprietaire, "ComboBoxProprietaire");
-  controles_.Lier(ComboBoxAcces, "ComboBoxAcces");
   BoutonOccupe->Tag = 1;
   BoutonOccupe->OnClick = [this](TObject*) { ChoisirPinceau(true); };
   BoutonLibre->OnClick = [this](TObject*) { ChoisirPinceau(false); };
@@ -150,13 +142,11 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   // buttons, lower with the parts.
   const Integer haut = GrilleY + Grille.Hauteur + 66, y = haut + (genre_ == GenreClasse ? 22 : 0);
   const TDescriptionControle limite[] = {
-      {kCase, SansNom("CBAvecParties"), nullptr, 16, haut, 440, 17, "EcrExtRsCBAvecParties"},
-      {kCase, SansNom("BtnDepuisListeCrs"), nullptr, 16, y, 440, 17, textes.Limite},
+      {kCase, SansNom(Q_MEMBRE(TFicheExtractionRessource, CBAvecParties)), nullptr, 16, haut, 440, 17, "EcrExtRsCBAvecParties"},
+      {kCase, SansNom(Q_MEMBRE(TFicheExtractionRessource, BtnDepuisListeCrs)), nullptr, 16, y, 440, 17, textes.Limite},
   };
   controles_.Construire(limite);
   controles_.Construire(LignesBoutonsExtraction(y + 26, 604));
-  controles_.Lier(CBAvecParties, "CBAvecParties");
-  controles_.Lier(BtnDepuisListeCrs, "BtnDepuisListeCrs");
   CBAvecParties->SetVisible(genre_ == GenreClasse);
   const TBoutonsExtraction boutons = BoutonsExtraction(controles_, [this](Byte mode) { Extraire(mode); });
   BtnExtraire = boutons.Extraire;

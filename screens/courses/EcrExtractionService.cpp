@@ -29,16 +29,16 @@ const TGenreControle GenreListeRubrique{&CreerListeRubrique};
 // the heading), under them the limit to the extracted courses and the
 // buttons.
 const TDescriptionControle kControles[] = {
-    {&GenreListeRubrique, SansNom("ListeMatieres"), nullptr, 12, 12, 174, 240, nullptr, nullptr, RF_Matiere},
-    {&GenreListeRubrique, SansNom("ListeEnseignants"), nullptr, 192, 12, 174, 240, nullptr, nullptr,
+    {&GenreListeRubrique, SansNom(Q_MEMBRE(TFicheExtractionService, ListeMatieres)), nullptr, 12, 12, 174, 240, nullptr, nullptr, RF_Matiere},
+    {&GenreListeRubrique, SansNom(Q_MEMBRE(TFicheExtractionService, ListeEnseignants)), nullptr, 192, 12, 174, 240, nullptr, nullptr,
      RF_Professeurs},
-    {&GenreListeRubrique, SansNom("ListeDiplomes"), nullptr, 372, 12, 174, 240, nullptr, nullptr, RF_Classes},
-    {&GenreListeRubrique, SansNom("ListeSalles"), nullptr, 552, 12, 174, 240, nullptr, nullptr, RF_Salles},
-    {kCase, SansNom("BtnDepuisExtraction"), nullptr, 12, 262, 500, 17, "EcrExtractionServiceLimiter"},
-    {kBouton, SansNom("BtnRemplacer"), nullptr, 12, 290, 100, 26, "SupConstExtraire1"},
-    {kBouton, SansNom("BtnAjouter"), nullptr, 122, 290, 100, 26, "SupConstAjouter"},
-    {kBouton, SansNom("BtnEnlever"), nullptr, 232, 290, 100, 26, "SupConstEnlever1"},
-    {kBouton, SansNom("BtnAnnuler"), nullptr, 628, 290, 100, 26, "SupConstAnnuler1"},
+    {&GenreListeRubrique, SansNom(Q_MEMBRE(TFicheExtractionService, ListeDiplomes)), nullptr, 372, 12, 174, 240, nullptr, nullptr, RF_Classes},
+    {&GenreListeRubrique, SansNom(Q_MEMBRE(TFicheExtractionService, ListeSalles)), nullptr, 552, 12, 174, 240, nullptr, nullptr, RF_Salles},
+    {kCase, SansNom(Q_MEMBRE(TFicheExtractionService, BtnDepuisExtraction)), nullptr, 12, 262, 500, 17, "EcrExtractionServiceLimiter"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnRemplacer)), nullptr, 12, 290, 100, 26, "SupConstExtraire1"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnAjouter)), nullptr, 122, 290, 100, 26, "SupConstAjouter"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnEnlever)), nullptr, 232, 290, 100, 26, "SupConstEnlever1"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheExtractionService, BtnAnnuler)), nullptr, 628, 290, 100, 26, "SupConstAnnuler1"},
 };
 
 }  // namespace
@@ -49,17 +49,8 @@ TFicheExtractionService::TFicheExtractionService(TComponent* owner) : TQSSkinFor
   SetClientHeight(330);
   SetCaption(TraduireCle("EcrExtractionServiceTitreFiche"));
   controles_.Construire(kControles);
-  controles_.Lier(ListeMatieres, "ListeMatieres");
-  controles_.Lier(ListeEnseignants, "ListeEnseignants");
-  controles_.Lier(ListeDiplomes, "ListeDiplomes");
-  controles_.Lier(ListeSalles, "ListeSalles");
   for (TQSSkinListe* l : {ListeMatieres, ListeEnseignants, ListeDiplomes, ListeSalles})
     l->SetLargeurColonneParNom("Nom", 152);
-  controles_.Lier(BtnDepuisExtraction, "BtnDepuisExtraction");
-  controles_.Lier(BtnRemplacer, "BtnRemplacer");
-  controles_.Lier(BtnAjouter, "BtnAjouter");
-  controles_.Lier(BtnEnlever, "BtnEnlever");
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
   for (TQSbsSkinButton* b : {BtnRemplacer, BtnAjouter, BtnEnlever}) b->ModalResult = mrOk;
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;

@@ -120,22 +120,22 @@ const TGenreControle GenreMultiListes{&CreerControleCours<TQSMultiListes>};
 // message window made before the legend's) and the lists. The code places
 // the buttons and the lists as the card is sized.
 const TDescriptionControle kControles[] = {
-    {&GenreLibelleCarte, SansNom("LabelTitre"), nullptr, RayonFicheCours + 5, 4, 0, 0, nullptr, nullptr, 1},
-    {kPanneauArrondi, SansNom("Panelnformations"), nullptr, RayonFicheCours + 5, 22, 200, 34},
-    {&GenreLibelleCarte, SansNom("PanelPeriode"), "Panelnformations", 4, 1},
+    {&GenreLibelleCarte, SansNom(Q_MEMBRE(TFicheCours, LabelTitre)), nullptr, RayonFicheCours + 5, 4, 0, 0, nullptr, nullptr, 1},
+    {kPanneauArrondi, SansNom(Q_MEMBRE(TFicheCours, Panelnformations)), nullptr, RayonFicheCours + 5, 22, 200, 34},
+    {&GenreLibelleCarte, SansNom(Q_MEMBRE(TFicheCours, PanelPeriode)), "Panelnformations", 4, 1},
     // Under the period, as high as its font makes it.
-    {&GenreLibelleCarte, SansNom("PanelProprietesPlacement"), "Panelnformations", 4, 0},
-    {&GenreImageCarte, SansNom("IconeStatut"), "Panelnformations"},
-    {&GenreImageCarte, SansNom("IconeMobilite"), "Panelnformations"},
-    {&GenreImageCarte, SansNom("IconeSite"), "Panelnformations"},
-    {&GenreImageCarte, SansNom("ImageEtatCours"), nullptr},
-    {&GenreImageCarte, SansNom("ImageProtection"), nullptr},
-    {kBoutonImage, "BoutonFermer", nullptr},
-    {kBoutonImage, "BtnEtendre", nullptr},
-    {kBoutonImage, "BtnMemo", nullptr},
-    {kBoutonImage, "BtnEnvoyerMail", nullptr},
-    {kBoutonImage, "BtnLegende", nullptr},
-    {&GenreMultiListes, SansNom("MultiListes"), nullptr},
+    {&GenreLibelleCarte, SansNom(Q_MEMBRE(TFicheCours, PanelProprietesPlacement)), "Panelnformations", 4, 0},
+    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, IconeStatut)), "Panelnformations"},
+    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, IconeMobilite)), "Panelnformations"},
+    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, IconeSite)), "Panelnformations"},
+    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, ImageEtatCours)), nullptr},
+    {&GenreImageCarte, SansNom(Q_MEMBRE(TFicheCours, ImageProtection)), nullptr},
+    {kBoutonImage, Q_MEMBRE(TFicheCours, BoutonFermer), nullptr},
+    {kBoutonImage, Q_MEMBRE(TFicheCours, BtnEtendre), nullptr},
+    {kBoutonImage, Q_MEMBRE(TFicheCours, BtnMemo), nullptr},
+    {kBoutonImage, Q_MEMBRE(TFicheCours, BtnEnvoyerMail), nullptr},
+    {kBoutonImage, Q_MEMBRE(TFicheCours, BtnLegende), nullptr},
+    {&GenreMultiListes, SansNom(Q_MEMBRE(TFicheCours, MultiListes)), nullptr},
 };
 // The lines before the legend's button.
 constexpr std::size_t kAvantLegende = 13;
@@ -183,23 +183,8 @@ TFicheCours::TFicheCours(TComponent* owner) : TQSSkinFormRubrique(owner) {
   SetCaption(TraduireCle("EcrFicheCours"));
   const std::span<const TDescriptionControle> lignes(kControles);
   controles_.Construire(lignes.first(kAvantLegende));
-  controles_.Lier(LabelTitre, "LabelTitre");
-  controles_.Lier(Panelnformations, "Panelnformations");
-  controles_.Lier(PanelPeriode, "PanelPeriode");
-  controles_.Lier(PanelProprietesPlacement, "PanelProprietesPlacement");
-  controles_.Lier(IconeStatut, "IconeStatut");
-  controles_.Lier(IconeMobilite, "IconeMobilite");
-  controles_.Lier(IconeSite, "IconeSite");
-  controles_.Lier(ImageEtatCours, "ImageEtatCours");
-  controles_.Lier(ImageProtection, "ImageProtection");
-  controles_.Lier(BoutonFermer, "BoutonFermer");
-  controles_.Lier(BtnEtendre, "BtnEtendre");
-  controles_.Lier(BtnMemo, "BtnMemo");
-  controles_.Lier(BtnEnvoyerMail, "BtnEnvoyerMail");
   Alerte = new TFicheEnvoiMessAlerte(this);
   controles_.Construire(lignes.subspan(kAvantLegende));
-  controles_.Lier(BtnLegende, "BtnLegende");
-  controles_.Lier(MultiListes, "MultiListes");
   LabelTitre->SetCaption(TraduireCle("SupConstAucun1") + " " + TraduireCle("SupConstCours"));
   Panelnformations->SetCaption("");
   Panelnformations->SetBevelOuter(bvNone);

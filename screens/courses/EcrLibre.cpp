@@ -84,40 +84,40 @@ Dom Modifiables() { return ParametresTraitement() ? ParametresTraitement()->Doma
 // button and the list are placed by Disposer.
 constexpr Cardinal kSiCours = 1, kSiCreation = 2;
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelSalleLibre"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneauTitreSkin, SansNom("LabelCritereRecherche"), "PanelSalleLibre"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, PanelSalleLibre)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelCritereRecherche)), "PanelSalleLibre"},
     // The course's duration and weeks (the one to create, or the course's).
-    {kGroupeSimple, SansNom("GroupBoxPeriodeConcernee"), "PanelSalleLibre", 0, 0, 0, 0,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, GroupBoxPeriodeConcernee)), "PanelSalleLibre", 0, 0, 0, 0,
      "EcrLibreCaracteristiqueCours", nullptr, 0, alNone, kSiCours},
-    {kGroupeSimple, SansNom("GroupBoxPeriodeConcernee"), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibreCoursACreer",
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, GroupBoxPeriodeConcernee)), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibreCoursACreer",
      nullptr, 0, alNone, kSiCreation},
-    {kLibelle, SansNom("LabelDuree"), "GroupBoxPeriodeConcernee", 10, 20, 90, 15, "SupConstDurée2", " : "},
-    {kCombo, SansNom("SaisieDuree"), "GroupBoxPeriodeConcernee", 100, 17, 90, 21},
-    {kObjetDomaine, SansNom("DomaineCours"), "GroupBoxPeriodeConcernee", 6, 44, LargeurCriteres - 22, 52},
+    {kLibelle, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelDuree)), "GroupBoxPeriodeConcernee", 10, 20, 90, 15, "SupConstDurée2", " : "},
+    {kCombo, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, SaisieDuree)), "GroupBoxPeriodeConcernee", 100, 17, 90, 21},
+    {kObjetDomaine, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, DomaineCours)), "GroupBoxPeriodeConcernee", 6, 44, LargeurCriteres - 22, 52},
     // The rooms searched: capacity, family, heading, site, which rooms.
-    {kGroupeSimple, SansNom("GroupeRechercheSalle"), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibreRechercheSalle"},
-    {kLibelle, SansNom("LabelEffectif"), "GroupeRechercheSalle", 10, 20, 90, 15, "SupConstCapacité2", " : "},
-    {kSaisieSkin, SansNom("Effectif"), "GroupeRechercheSalle", 100, 17, 50, 21},
-    {kLibelle, SansNom("LabelFamille"), "GroupeRechercheSalle", 10, 46, 90, 15, "SupConstFamille1", " : "},
-    {kCombo, SansNom("CBFamille"), "GroupeRechercheSalle", 100, 43, 140, 21},
-    {kLibelle, SansNom("LabelRubrique"), "GroupeRechercheSalle", 10, 72, 90, 15, "EcrLibreRubrique", " : "},
-    {kCombo, SansNom("CBRubrique"), "GroupeRechercheSalle", 100, 69, 140, 21},
-    {kLibelle, SansNom("LabelSite"), "GroupeRechercheSalle", 10, 98, 90, 15, "SupConstSite1", " :"},
-    {kCombo, SansNom("CBSite"), "GroupeRechercheSalle", 100, 95, 140, 21},
-    {kRadio, SansNom("SallesSelectionnees"), "GroupeRechercheSalle", 10, 124, 330, 17, nullptr, nullptr, 1},
-    {kRadio, SansNom("SallesExtraites"), "GroupeRechercheSalle", 10, 144, 330, 17, nullptr, nullptr, 1},
-    {kRadio, SansNom("ToutesLesSalles"), "GroupeRechercheSalle", 10, 164, 330, 17, nullptr, nullptr, 1},
-    {kCase, SansNom("LibresAuMoinsUneSemaine"), "GroupeRechercheSalle", 10, 188, 330, 17, "EcrLibreAuMoins1Semaine"},
-    {kBoutonADisposer, SansNom("Rechercher"), "PanelSalleLibre", 0, 0, 0, 0, "SupConstRechercher1"},
-    {kPanneauTitreSkin, SansNom("LabelChoixSalles"), "PanelSalleLibre"},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, GroupeRechercheSalle)), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibreRechercheSalle"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelEffectif)), "GroupeRechercheSalle", 10, 20, 90, 15, "SupConstCapacité2", " : "},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, Effectif)), "GroupeRechercheSalle", 100, 17, 50, 21},
+    {kLibelle, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelFamille)), "GroupeRechercheSalle", 10, 46, 90, 15, "SupConstFamille1", " : "},
+    {kCombo, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, CBFamille)), "GroupeRechercheSalle", 100, 43, 140, 21},
+    {kLibelle, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelRubrique)), "GroupeRechercheSalle", 10, 72, 90, 15, "EcrLibreRubrique", " : "},
+    {kCombo, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, CBRubrique)), "GroupeRechercheSalle", 100, 69, 140, 21},
+    {kLibelle, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelSite)), "GroupeRechercheSalle", 10, 98, 90, 15, "SupConstSite1", " :"},
+    {kCombo, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, CBSite)), "GroupeRechercheSalle", 100, 95, 140, 21},
+    {kRadio, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, SallesSelectionnees)), "GroupeRechercheSalle", 10, 124, 330, 17, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, SallesExtraites)), "GroupeRechercheSalle", 10, 144, 330, 17, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, ToutesLesSalles)), "GroupeRechercheSalle", 10, 164, 330, 17, nullptr, nullptr, 1},
+    {kCase, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LibresAuMoinsUneSemaine)), "GroupeRechercheSalle", 10, 188, 330, 17, "EcrLibreAuMoins1Semaine"},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, Rechercher)), "PanelSalleLibre", 0, 0, 0, 0, "SupConstRechercher1"},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelChoixSalles)), "PanelSalleLibre"},
     // The common access painter knows the list by its name.
-    {kListe, "RechercheListeSalles", "PanelSalleLibre"},
-    {kLibelle, SansNom("LabelCumul"), "PanelSalleLibre", 0, 0, 200, 15},
-    {kObjetDomaine, SansNom("DomaineCumul"), "PanelSalleLibre"},
-    {kBoutonADisposer, SansNom("PlacerCreerLeCours"), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibrePlacerLeCours"},
-    {kPanneauTitreSkin, SansNom("LabelChoixPlace"), "PanelSalleLibre"},
-    {kDessin, SansNom("GrilleSalles"), "PanelSalleLibre"},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelSalleLibre"},
+    {kListe, Q_MEMBRE(TFicRechercheSallesLibres, RechercheListeSalles), "PanelSalleLibre"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelCumul)), "PanelSalleLibre", 0, 0, 200, 15},
+    {kObjetDomaine, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, DomaineCumul)), "PanelSalleLibre"},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, PlacerCreerLeCours)), "PanelSalleLibre", 0, 0, 0, 0, "EcrLibrePlacerLeCours"},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelChoixPlace)), "PanelSalleLibre"},
+    {kDessin, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, GrilleSalles)), "PanelSalleLibre"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicRechercheSallesLibres, LabelMessageAucuneSelection)), "PanelSalleLibre"},
 };
 
 // The layout, measured in the frame's outer size: the criteria on the left,
@@ -211,10 +211,6 @@ TFicRechercheSallesLibres::~TFicRechercheSallesLibres() {
 bool TFicRechercheSallesLibres::Construire() {
   const bool cours = mode_ == MRS_Cours;
   controles_.Construire(kControles, cours ? kSiCours : kSiCreation);
-  controles_.Lier(PanelSalleLibre, "PanelSalleLibre");
-  controles_.Lier(LabelCritereRecherche, "LabelCritereRecherche");
-  controles_.Lier(LabelChoixSalles, "LabelChoixSalles");
-  controles_.Lier(LabelChoixPlace, "LabelChoixPlace");
   // The titles stand a blank from the left.
   LabelCritereRecherche->SetCaption(" " + TraduireCle(cours ? "EcrLibreCritereRechercheCours" : "EcrLibreCritereRecherche"));
   LabelChoixSalles->SetCaption(" " + TraduireCle(cours ? "EcrLibreChoixSallesCours" : "EcrLibreChoixSalles"));
@@ -230,10 +226,6 @@ bool TFicRechercheSallesLibres::Construire() {
 
 // The course's duration and weeks (the one to create, or the course's).
 void TFicRechercheSallesLibres::PreparerPeriodeConcernee() {
-  controles_.Lier(GroupBoxPeriodeConcernee, "GroupBoxPeriodeConcernee");
-  controles_.Lier(LabelDuree, "LabelDuree");
-  controles_.Lier(SaisieDuree, "SaisieDuree");
-  controles_.Lier(DomaineCours, "DomaineCours");
   for (Integer i = 1; i <= PlacesParJour(); ++i) SaisieDuree->Items()->Add(TexteHeure(2 * i));
   SaisieDuree->OnChange = [this](TObject*) { SaisieDureeChange(); };
   PreparerObjetDomaineEtEditeurs(1, DomaineCours, 20);
@@ -257,20 +249,6 @@ void TFicRechercheSallesLibres::PreparerPeriodeConcernee() {
 
 // The rooms searched: capacity, family, heading, site, which rooms.
 void TFicRechercheSallesLibres::PreparerRechercheSalle() {
-  controles_.Lier(GroupeRechercheSalle, "GroupeRechercheSalle");
-  controles_.Lier(LabelEffectif, "LabelEffectif");
-  controles_.Lier(Effectif, "Effectif");
-  controles_.Lier(LabelFamille, "LabelFamille");
-  controles_.Lier(CBFamille, "CBFamille");
-  controles_.Lier(LabelRubrique, "LabelRubrique");
-  controles_.Lier(CBRubrique, "CBRubrique");
-  controles_.Lier(LabelSite, "LabelSite");
-  controles_.Lier(CBSite, "CBSite");
-  controles_.Lier(SallesSelectionnees, "SallesSelectionnees");
-  controles_.Lier(SallesExtraites, "SallesExtraites");
-  controles_.Lier(ToutesLesSalles, "ToutesLesSalles");
-  controles_.Lier(LibresAuMoinsUneSemaine, "LibresAuMoinsUneSemaine");
-  controles_.Lier(Rechercher, "Rechercher");
   Effectif->OnChange = [this](TObject*) { EffectifChange(); };
   CBFamille->OnChange = [this](TObject*) { CBFamilleChange(); };
   CBRubrique->OnChange = [this](TObject*) { ToutReinitialiser(); };
@@ -283,7 +261,6 @@ void TFicRechercheSallesLibres::PreparerRechercheSalle() {
 
 // The list of the rooms found: its columns, sort and clicks.
 void TFicRechercheSallesLibres::PreparerListeSalles() {
-  controles_.Lier(RechercheListeSalles, "RechercheListeSalles");
   RechercheListeSalles->SetDefaultRowHeight(HauteurLigneSalles);
   RechercheListeSalles->SetFixedRows(1);
   RechercheListeSalles->SetFixedCols(0);
@@ -334,11 +311,6 @@ void TFicRechercheSallesLibres::PreparerListeSalles() {
 // The ticked rooms' weeks, the place-or-create button, the grid of places
 // and the message shown without a selection.
 void TFicRechercheSallesLibres::PreparerCumulEtGrille() {
-  controles_.Lier(LabelCumul, "LabelCumul");
-  controles_.Lier(DomaineCumul, "DomaineCumul");
-  controles_.Lier(PlacerCreerLeCours, "PlacerCreerLeCours");
-  controles_.Lier(GrilleSalles, "GrilleSalles");
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelCumul->SetCaption(" " + TraduireCle("EcrLibreLabelCumul") + "   ");
   PreparerObjetDomaineEtEditeurs(1, DomaineCumul, 20);
   if (ParametresBase()) DomaineCumul->SetPremierJour(ParametresBase()->PremiereDate());

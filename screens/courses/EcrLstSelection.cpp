@@ -29,11 +29,11 @@ bool ouverte = false;
 // The buttons' row (its buttons placed as the list is sized), the filters'
 // row (hidden until a list has filters) and the list.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelBouton"), nullptr, 0, 0, 400, HauteurBoutons, nullptr, nullptr, 3, alBottom},
-    {kPanneau, SansNom("PanelFiltre"), nullptr, 0, 0, 400, 0, nullptr, nullptr, 3, alTop},
-    {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kBoutonADisposer, SansNom("BtnAnnuler"), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionAnnuler"},
-    {kBoutonADisposer, SansNom("BtnValider"), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionValider"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeSelection, PanelBouton)), nullptr, 0, 0, 400, HauteurBoutons, nullptr, nullptr, 3, alBottom},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeSelection, PanelFiltre)), nullptr, 0, 0, 400, 0, nullptr, nullptr, 3, alTop},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeSelection, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheListeSelection, BtnAnnuler)), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionAnnuler"},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheListeSelection, BtnValider)), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionValider"},
 };
 // The buttons at the right of the window's client width, once sized.
 const TDispositionControle kDispositionBoutons[] = {
@@ -48,11 +48,6 @@ TFicheListeSelection::TFicheListeSelection(TComponent* owner) : TQSSkinFormArron
   SetClientWidth(400);
   SetClientHeight(300);
   controles_.Construire(kControles);
-  controles_.Lier(PanelBouton, "PanelBouton");
-  controles_.Lier(PanelFiltre, "PanelFiltre");
-  controles_.Lier(ListeSelection, "ListeSelection");
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
-  controles_.Lier(BtnValider, "BtnValider");
   PanelFiltre->SetVisible(false);
   ListeSelection->SetDefaultRowHeight(HauteurLigne);
   ListeSelection->SurSelection = [this](TObject* s) { ListeSelectionSurSelection(s); };

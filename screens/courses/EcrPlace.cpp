@@ -19,9 +19,9 @@ constexpr Integer LargeurClient = 320, HauteurClient = 96;
 
 // The level searched, its gauge and the interrupt button.
 const TDescriptionControle kControles[] = {
-    {kLibelleFixe, SansNom("LabelPasse"), nullptr, 8, 8, LargeurClient - 16, 17, nullptr, nullptr, taCenter},
-    {kJauge, SansNom("Jauge"), nullptr, 8, 30, LargeurClient - 16, 18},
-    {kBouton, SansNom("BtnInterrompre"), nullptr, (LargeurClient - 110) / 2, HauteurClient - 34, 110, 26,
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFichePlacerEtAmenager, LabelPasse)), nullptr, 8, 8, LargeurClient - 16, 17, nullptr, nullptr, taCenter},
+    {kJauge, SansNom(Q_MEMBRE(TFichePlacerEtAmenager, Jauge)), nullptr, 8, 30, LargeurClient - 16, 18},
+    {kBouton, SansNom(Q_MEMBRE(TFichePlacerEtAmenager, BtnInterrompre)), nullptr, (LargeurClient - 110) / 2, HauteurClient - 34, 110, 26,
      "SupConstInterrompre1"},
 };
 
@@ -36,9 +36,6 @@ TFichePlacerEtAmenager::TFichePlacerEtAmenager(TComponent* owner) : TQSSkinFormA
   SetClientHeight(HauteurClient);
   SetCaption(TraduireCle("EcrPlaceRechSolutionsEnCours"));
   controles_.Construire(kControles);
-  controles_.Lier(LabelPasse, "LabelPasse");
-  controles_.Lier(Jauge, "Jauge");
-  controles_.Lier(BtnInterrompre, "BtnInterrompre");
   Jauge->SetMaxValue(100);
   Jauge->SetValue(0);
   BtnInterrompre->OnClick = [this](TObject*) { BtnInterrompreClick(); };

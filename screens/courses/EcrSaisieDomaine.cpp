@@ -138,12 +138,10 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   // The message over the rows (a second row for the diagnostic).
   const Integer lignes = saisie.AvecDiagnostic ? 2 : 1;
   const TDescriptionControle haut[] = {
-      {kLibelleSurLignes, SansNom("LabelMessage"), nullptr, 15, 12, Largeur - 30, 48},
-      {kObjetDomaine, SansNom("DomaineEnSaisie"), nullptr, 15, 66, Largeur - 30, 60 + 20 * (lignes - 1)},
+      {kLibelleSurLignes, SansNom(Q_MEMBRE(TFicheSaisieDomaine, LabelMessage)), nullptr, 15, 12, Largeur - 30, 48},
+      {kObjetDomaine, SansNom(Q_MEMBRE(TFicheSaisieDomaine, DomaineEnSaisie)), nullptr, 15, 66, Largeur - 30, 60 + 20 * (lignes - 1)},
   };
   controles_.Construire(haut);
-  controles_.Lier(LabelMessage, "LabelMessage");
-  controles_.Lier(DomaineEnSaisie, "DomaineEnSaisie");
   LabelMessage->SetCaption(message);
   PreparerObjetDomaineEtEditeurs(lignes, DomaineEnSaisie, 20);
   if (ParametresBase()) DomaineEnSaisie->SetPremierJour(ParametresBase()->PremiereDate());
@@ -215,21 +213,16 @@ TFicheSaisieDomaine::TFicheSaisieDomaine(TComponent* owner, const TSaisiePeriode
   const bool enlever = saisie.Mode != 4 || saisie.RessourceRetirable;
   const Integer xValider = Largeur - 125, xEnlever = xValider - 120, xAnnuler = (enlever ? xEnlever : xValider) - 120;
   const TDescriptionControle lignesBas[] = {
-      {kLibelle, SansNom("LabelAide"), nullptr, 15, bas, Largeur - 30, 17},
-      {kCase, SansNom("CheckBoxRendreCumulable"), nullptr, 15, bas + 22, 400, 17, "EcrSaisieDomaineRendreCumulable"},
-      {kBoutonResultat, SansNom("BoutonValider"), nullptr, xValider, yBoutons, 110, 26, "SupConstValider1", nullptr,
+      {kLibelle, SansNom(Q_MEMBRE(TFicheSaisieDomaine, LabelAide)), nullptr, 15, bas, Largeur - 30, 17},
+      {kCase, SansNom(Q_MEMBRE(TFicheSaisieDomaine, CheckBoxRendreCumulable)), nullptr, 15, bas + 22, 400, 17, "EcrSaisieDomaineRendreCumulable"},
+      {kBoutonResultat, SansNom(Q_MEMBRE(TFicheSaisieDomaine, BoutonValider)), nullptr, xValider, yBoutons, 110, 26, "SupConstValider1", nullptr,
        mrOk},
-      {kBoutonResultat, SansNom("BoutonAnnuler"), nullptr, xAnnuler, yBoutons, 110, 26, "SupConstAnnuler1", nullptr,
+      {kBoutonResultat, SansNom(Q_MEMBRE(TFicheSaisieDomaine, BoutonAnnuler)), nullptr, xAnnuler, yBoutons, 110, 26, "SupConstAnnuler1", nullptr,
        mrCancel},
-      {kBoutonResultat, SansNom("BtnEnlever"), nullptr, xEnlever, yBoutons, 110, 26,
+      {kBoutonResultat, SansNom(Q_MEMBRE(TFicheSaisieDomaine, BtnEnlever)), nullptr, xEnlever, yBoutons, 110, 26,
        saisie.Mode == 4 ? "EcrSaisieDomaineEnleverRessource" : "EcrSaisieDomaineEnleverCours", nullptr, mrOk},
   };
   controles_.Construire(lignesBas);
-  controles_.Lier(LabelAide, "LabelAide");
-  controles_.Lier(CheckBoxRendreCumulable, "CheckBoxRendreCumulable");
-  controles_.Lier(BoutonValider, "BoutonValider");
-  controles_.Lier(BoutonAnnuler, "BoutonAnnuler");
-  controles_.Lier(BtnEnlever, "BtnEnlever");
   LabelAide->SetCaption(textes.Aide);
   CheckBoxRendreCumulable->SetVisible(saisie.Mode == 2 || (saisie.Mode == 3 && !vide));
   CheckBoxRendreCumulable->OnClick = [this](TObject*) { VerifierValidationPossible(); };

@@ -46,40 +46,40 @@ constexpr Integer LargeurInitiale = 200;
 // "new" button (aligned by the code), the buttons' row and the list; the
 // filters start hidden.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelCheckBox"), nullptr, 0, 0, 0, 8, nullptr, nullptr, 3, alTop},
-    {kPanneau, SansNom("PanelTri"), nullptr, 0, 0, LargeurInitiale, 0, nullptr, nullptr, 3, alTop},
-    {kBoutonADisposer, SansNom("PanelNouveau"), nullptr},
-    {kPanneau, SansNom("PanelBoutons"), nullptr, 0, 0, LargeurInitiale, HauteurBoutonsSelection, nullptr, nullptr, 3,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSelection, PanelCheckBox)), nullptr, 0, 0, 0, 8, nullptr, nullptr, 3, alTop},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSelection, PanelTri)), nullptr, 0, 0, LargeurInitiale, 0, nullptr, nullptr, 3, alTop},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheSelection, PanelNouveau)), nullptr},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSelection, PanelBoutons)), nullptr, 0, 0, LargeurInitiale, HauteurBoutonsSelection, nullptr, nullptr, 3,
      alBottom},
-    {kCase, SansNom("CheckBoxExtrait"), "PanelCheckBox", 0, 0, LargeurInitiale - 12, HauteurCase,
+    {kCase, SansNom(Q_MEMBRE(TFicheSelection, CheckBoxExtrait)), "PanelCheckBox", 0, 0, LargeurInitiale - 12, HauteurCase,
      "EcrSelecUniquementExtraits"},
-    {kPanneau, SansNom("PanelSeparateur"), "PanelCheckBox", 30, 0, 110, 1, nullptr, nullptr, 3},
-    {kPanneau, SansNom("PanelSeparateur2"), "PanelCheckBox", 30, 0, 110, 1, nullptr, nullptr, 3},
-    {kRadio, SansNom("BtnTotalementLibre"), "PanelCheckBox", 0, 0, LargeurInitiale, HauteurCase,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSelection, PanelSeparateur)), "PanelCheckBox", 30, 0, 110, 1, nullptr, nullptr, 3},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSelection, PanelSeparateur2)), "PanelCheckBox", 30, 0, 110, 1, nullptr, nullptr, 3},
+    {kRadio, SansNom(Q_MEMBRE(TFicheSelection, BtnTotalementLibre)), "PanelCheckBox", 0, 0, LargeurInitiale, HauteurCase,
      "EcrSelecLibreSurPeriode"},
-    {kRadio, SansNom("BtnPartiellementLibre"), "PanelCheckBox", 0, 0, LargeurInitiale, HauteurCase,
+    {kRadio, SansNom(Q_MEMBRE(TFicheSelection, BtnPartiellementLibre)), "PanelCheckBox", 0, 0, LargeurInitiale, HauteurCase,
      "EcrSelecPartiellementLibreSurPeriode"},
-    {kLibelle, SansNom("LabelUniquement"), "PanelCheckBox", 4, 0, LargeurInitiale - 8, HauteurCase},
-    {kCase, SansNom("CheckBoxCursus"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheSelection, LabelUniquement)), "PanelCheckBox", 4, 0, LargeurInitiale - 8, HauteurCase},
+    {kCase, SansNom(Q_MEMBRE(TFicheSelection, CheckBoxCursus)), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
      "EcrSelecUniquementCursusConcernes"},
-    {kCase, SansNom("CheckBoxCapacite"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+    {kCase, SansNom(Q_MEMBRE(TFicheSelection, CheckBoxCapacite)), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
      "EcrSelecUniquementAvecCapacitesAdequates"},
-    {kCase, SansNom("CheckBoxSiteCompatible"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+    {kCase, SansNom(Q_MEMBRE(TFicheSelection, CheckBoxSiteCompatible)), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
      "EcrSelecUniquementAvecSiteCompatible"},
-    {kCase, SansNom("CheckBoxIntervenant"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+    {kCase, SansNom(Q_MEMBRE(TFicheSelection, CheckBoxIntervenant)), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
      "EcrSelecUniquementLesIntervenants"},
-    {kCase, SansNom("CheckBoxNonIntervenant"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+    {kCase, SansNom(Q_MEMBRE(TFicheSelection, CheckBoxNonIntervenant)), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
      "EcrSelecUniquementLesNonIntervenants"},
-    {kCase, SansNom("CheckBoxProfDeLaMatiere"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+    {kCase, SansNom(Q_MEMBRE(TFicheSelection, CheckBoxProfDeLaMatiere)), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
      "EcrSelecUniquementLesEnseignantsAyantUnCoursDeLaMatiere"},
-    {kCase, SansNom("CheckBoxTypeAdequat"), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
+    {kCase, SansNom(Q_MEMBRE(TFicheSelection, CheckBoxTypeAdequat)), "PanelCheckBox", 10, 0, LargeurInitiale - 12, HauteurCase,
      "EcrSelecCompatiblesAvecCursus"},
-    {kLibelle, SansNom("LabelMenu"), "PanelTri", 21, 1, LargeurInitiale - 24, 14},
-    {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheSelection, LabelMenu)), "PanelTri", 21, 1, LargeurInitiale - 24, 14},
+    {kListe, SansNom(Q_MEMBRE(TFicheSelection, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     // Put in the list's grid by the code.
-    {kBoutonADisposer, SansNom("BoutonBascule"), kSansParent, 0, 0, 17, 17},
-    {kBoutonADisposer, SansNom("BoutonValider"), "PanelBoutons", 0, 0, 0, 0, "SupConstValider"},
-    {kBoutonADisposer, SansNom("BoutonAnnuler"), "PanelBoutons", 0, 0, 0, 0, "SupConstAnnuler"},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheSelection, BoutonBascule)), kSansParent, 0, 0, 17, 17},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheSelection, BoutonValider)), "PanelBoutons", 0, 0, 0, 0, "SupConstValider"},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheSelection, BoutonAnnuler)), "PanelBoutons", 0, 0, 0, 0, "SupConstAnnuler"},
 };
 // The lines up to the "new" button, which the code aligns before the rest.
 constexpr std::size_t kJusquAuBoutonNouveau = 3;
@@ -108,34 +108,12 @@ TFicheSelection::TFicheSelection(TComponent* owner) : TQSSkinFormArrondie(owner)
   SetClientHeight(300);
   const std::span<const TDescriptionControle> lignes(kControles);
   controles_.Construire(lignes.first(kJusquAuBoutonNouveau));
-  controles_.Lier(PanelNouveau, "PanelNouveau");
   PanelNouveau->SetAlign(alTop);
   PanelNouveau->SetHeight(0);
   PanelNouveau->SetVisible(false);
   PanelNouveau->SetCaption(TraduireCle("SupConstNouveau1"));
   PanelNouveau->OnClick = [this](TObject*) { PanelNouveauClick(); };
   controles_.Construire(lignes.subspan(kJusquAuBoutonNouveau));
-  controles_.Lier(PanelCheckBox, "PanelCheckBox");
-  controles_.Lier(PanelTri, "PanelTri");
-  controles_.Lier(PanelBoutons, "PanelBoutons");
-  controles_.Lier(CheckBoxExtrait, "CheckBoxExtrait");
-  controles_.Lier(PanelSeparateur, "PanelSeparateur");
-  controles_.Lier(PanelSeparateur2, "PanelSeparateur2");
-  controles_.Lier(BtnTotalementLibre, "BtnTotalementLibre");
-  controles_.Lier(BtnPartiellementLibre, "BtnPartiellementLibre");
-  controles_.Lier(LabelUniquement, "LabelUniquement");
-  controles_.Lier(CheckBoxCursus, "CheckBoxCursus");
-  controles_.Lier(CheckBoxCapacite, "CheckBoxCapacite");
-  controles_.Lier(CheckBoxSiteCompatible, "CheckBoxSiteCompatible");
-  controles_.Lier(CheckBoxIntervenant, "CheckBoxIntervenant");
-  controles_.Lier(CheckBoxNonIntervenant, "CheckBoxNonIntervenant");
-  controles_.Lier(CheckBoxProfDeLaMatiere, "CheckBoxProfDeLaMatiere");
-  controles_.Lier(CheckBoxTypeAdequat, "CheckBoxTypeAdequat");
-  controles_.Lier(LabelMenu, "LabelMenu");
-  controles_.Lier(ListeSelection, "ListeSelection");
-  controles_.Lier(BoutonBascule, "BoutonBascule");
-  controles_.Lier(BoutonValider, "BoutonValider");
-  controles_.Lier(BoutonAnnuler, "BoutonAnnuler");
   for (TPanel* p : {PanelSeparateur, PanelSeparateur2}) {
     p->SetParentColor(false);
     p->SetColor(TColor(0x808080));

@@ -44,12 +44,12 @@ void DessinerCentree(TCanvas* canvas, const TRect& r, TGraphic* g, bool enHaut) 
 // The buttons' band (its buttons placed as it is sized), the tick box's band
 // (aligned at the top by the code) and the list.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelBoutons"), nullptr, 0, 0, 220, HauteurBoutons, nullptr, nullptr, 3, alBottom},
-    {kBoutonADisposer, SansNom("BoutonAnnuler"), "PanelBoutons"},
-    {kBoutonADisposer, SansNom("BoutonValider"), "PanelBoutons"},
-    {kPanneau, SansNom("PanelEntete"), nullptr, 0, 0, 220, HauteurEntete, nullptr, nullptr, 3},
-    {kCase, SansNom("CheckBoxExtrait"), "PanelEntete", 6, 2, 200, 18},
-    {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, PanelBoutons)), nullptr, 0, 0, 220, HauteurBoutons, nullptr, nullptr, 3, alBottom},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, BoutonAnnuler)), "PanelBoutons"},
+    {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, BoutonValider)), "PanelBoutons"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, PanelEntete)), nullptr, 0, 0, 220, HauteurEntete, nullptr, nullptr, 3},
+    {kCase, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, CheckBoxExtrait)), "PanelEntete", 6, 2, 200, 18},
+    {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
 // The buttons share their band's outer width, half each.
 const TDispositionControle kDispositionBoutons[] = {
@@ -72,12 +72,6 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(TComponent* owner) : TQSSkinF
   SetClientWidth(220);
   SetClientHeight(200);
   controles_.Construire(kControles);
-  controles_.Lier(PanelBoutons, "PanelBoutons");
-  controles_.Lier(BoutonAnnuler, "BoutonAnnuler");
-  controles_.Lier(BoutonValider, "BoutonValider");
-  controles_.Lier(PanelEntete, "PanelEntete");
-  controles_.Lier(CheckBoxExtrait, "CheckBoxExtrait");
-  controles_.Lier(ListeSelection, "ListeSelection");
   PanelEntete->SetAlign(alTop);
   BoutonAnnuler->ModalResult = mrCancel;
   BoutonAnnuler->Cancel = true;

@@ -82,9 +82,8 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TComponent*
   BoutonValider->OnClick = [this](TObject*) { BoutonValiderClick(); };
   // The list fills what the frame's bands leave.
   const TDescriptionControle liste[] = {
-      {kListe, SansNom("ListePartieDiplome"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+      {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCocheEtDeploie, ListePartieDiplome)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
   controles_.Construire(liste);
-  controles_.Lier(ListePartieDiplome, "ListePartieDiplome");
   controles_.Nommer(SansNom("BoutonAnnuler"), BoutonAnnuler);
   controles_.Nommer(SansNom("BoutonValider"), BoutonValider);
   ListePartieDiplome->SetDefaultRowHeight(HauteurLigne);

@@ -54,9 +54,8 @@ TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCoche
   BoutonValider->ModalResult = mrOk;
   // The list fills what the frame's bands leave.
   const TDescriptionControle liste[] = {
-      {kListe, SansNom("ListeSelection"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
+      {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
   controles_.Construire(liste);
-  controles_.Lier(ListeSelection, "ListeSelection");
   controles_.Nommer(SansNom("BoutonAnnuler"), BoutonAnnuler);
   controles_.Nommer(SansNom("BoutonValider"), BoutonValider);
   ListeSelection->SetDefaultRowHeight(HauteurLigne);

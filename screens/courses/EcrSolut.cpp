@@ -39,30 +39,30 @@ constexpr Integer TicksParMinute = 30;
 // the time, two free lines; the two boxes; the buttons follow.
 constexpr Integer x0 = 14, xn = 300, LargeurLigne = LargeurClient - 16 - 2 * x0;
 const TDescriptionControle kControles[] = {
-    {kPanneauArrondiSkin, SansNom("PanelVisu"), nullptr, 8, 8, LargeurClient - 16, 220},
-    {kLibelleFixe, SansNom("LabelEchecs"), "PanelVisu", x0, 14, 280, 17, "EcrSolutEchecAResoudre"},
-    {kPanneau, SansNom("PanelEchecs"), "PanelVisu", xn, 12, 70, 20, nullptr, "0"},
-    {kLibelleFixe, SansNom("LabelSolution"), "PanelVisu", x0, 40, 280, 17, "EcrSolutSolutionsTrouvees"},
-    {kPanneau, SansNom("PanelSolution"), "PanelVisu", xn, 38, 70, 20, nullptr, "0"},
-    {kLibelleFixe, SansNom("LabelSansSolution"), "PanelVisu", x0, 66, 280, 17, "EcrSolutCoursSansSolution"},
-    {kPanneau, SansNom("PanelSansSolution"), "PanelVisu", xn, 64, 70, 20, nullptr, "0"},
-    {kLibelleFixe, SansNom("Label4"), "PanelVisu", x0, 96, 110, 17, "EcrSolutCoursTraites"},
-    {kLibelleFixe, SansNom("LabelPasse"), "PanelVisu", x0 + 110, 96, 140, 17, nullptr, " :"},
-    {kJaugeLibelles, SansNom("JaugeEchecs"), "PanelVisu", x0, 116, LargeurLigne, 20},
-    {kLibelleFixe, SansNom("LibelleTemps"), "PanelVisu", x0, 144, 150, 17, "SupConstTemps_écoulé_:6"},
-    {kLibelleFixe, SansNom("LabelTemps"), "PanelVisu", x0 + 150, 144, 120, 17},
-    {kLibelleFixe, SansNom("Label1"), "PanelVisu", x0, 170, LargeurLigne, 17, nullptr, nullptr, taCenter},
-    {kLibelleFixe, SansNom("Label2"), "PanelVisu", x0, 192, LargeurLigne, 17, nullptr, nullptr, taCenter},
-    {kCaseSimple, SansNom("CheckBoxFractionnerFixes"), nullptr, 12, 236, LargeurClient - 24, 18,
+    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheSolutioneur, PanelVisu)), nullptr, 8, 8, LargeurClient - 16, 220},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelEchecs)), "PanelVisu", x0, 14, 280, 17, "EcrSolutEchecAResoudre"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSolutioneur, PanelEchecs)), "PanelVisu", xn, 12, 70, 20, nullptr, "0"},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelSolution)), "PanelVisu", x0, 40, 280, 17, "EcrSolutSolutionsTrouvees"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSolutioneur, PanelSolution)), "PanelVisu", xn, 38, 70, 20, nullptr, "0"},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelSansSolution)), "PanelVisu", x0, 66, 280, 17, "EcrSolutCoursSansSolution"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheSolutioneur, PanelSansSolution)), "PanelVisu", xn, 64, 70, 20, nullptr, "0"},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, Label4)), "PanelVisu", x0, 96, 110, 17, "EcrSolutCoursTraites"},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelPasse)), "PanelVisu", x0 + 110, 96, 140, 17, nullptr, " :"},
+    {kJaugeLibelles, SansNom(Q_MEMBRE(TFicheSolutioneur, JaugeEchecs)), "PanelVisu", x0, 116, LargeurLigne, 20},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LibelleTemps)), "PanelVisu", x0, 144, 150, 17, "SupConstTemps_écoulé_:6"},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, LabelTemps)), "PanelVisu", x0 + 150, 144, 120, 17},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, Label1)), "PanelVisu", x0, 170, LargeurLigne, 17, nullptr, nullptr, taCenter},
+    {kLibelleFixe, SansNom(Q_MEMBRE(TFicheSolutioneur, Label2)), "PanelVisu", x0, 192, LargeurLigne, 17, nullptr, nullptr, taCenter},
+    {kCaseSimple, SansNom(Q_MEMBRE(TFicheSolutioneur, CheckBoxFractionnerFixes)), nullptr, 12, 236, LargeurClient - 24, 18,
      "EcrCalcuEcrSolutFractionnerCoursFixes"},
-    {kCaseSimple, SansNom("CheckInit"), nullptr, 12, 258, LargeurClient - 24, 18,
+    {kCaseSimple, SansNom(Q_MEMBRE(TFicheSolutioneur, CheckInit)), nullptr, 12, 258, LargeurClient - 24, 18,
      "SupConstRéinitialiser_la_famille_des_cours_dépla8"},
 };
 
 // From the right: close, interrupt; the launch fills the row's left.
 const TDescriptionControle kBoutons[] = {
-    {kBouton, SansNom("BtnFermer"), nullptr, 0, HauteurClient - 33, 90, 26, "SupConstFermer"},
-    {kBouton, SansNom("BtnInterrompre"), nullptr, 0, HauteurClient - 33, 100, 26, "SupConstInterrompre1"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheSolutioneur, BtnFermer)), nullptr, 0, HauteurClient - 33, 90, 26, "SupConstFermer"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheSolutioneur, BtnInterrompre)), nullptr, 0, HauteurClient - 33, 100, 26, "SupConstInterrompre1"},
 };
 
 // A failure the solver looks at: a simple or child course in failure,
@@ -89,28 +89,9 @@ TFicheSolutioneur::TFicheSolutioneur(TComponent* owner) : TQSSkinFormArrondie(ow
 
   controles_.Construire(kControles);
   ConstruireDeDroiteAGauche(controles_, kBoutons, LargeurClient - 8, 8);
-  controles_.Lier(BtnInterrompre, "BtnInterrompre");
-  const TDescriptionControle lancer[] = {{kBouton, SansNom("BtnLancer"), nullptr, 8, HauteurClient - 33,
+  const TDescriptionControle lancer[] = {{kBouton, SansNom(Q_MEMBRE(TFicheSolutioneur, BtnLancer)), nullptr, 8, HauteurClient - 33,
                                           BtnInterrompre->Left() - 16, 26, "EcrSolutLancerRechercheSolutions"}};
   controles_.Construire(lancer);
-  controles_.Lier(PanelVisu, "PanelVisu");
-  controles_.Lier(LabelEchecs, "LabelEchecs");
-  controles_.Lier(PanelEchecs, "PanelEchecs");
-  controles_.Lier(LabelSolution, "LabelSolution");
-  controles_.Lier(PanelSolution, "PanelSolution");
-  controles_.Lier(LabelSansSolution, "LabelSansSolution");
-  controles_.Lier(PanelSansSolution, "PanelSansSolution");
-  controles_.Lier(Label4, "Label4");
-  controles_.Lier(LabelPasse, "LabelPasse");
-  controles_.Lier(JaugeEchecs, "JaugeEchecs");
-  controles_.Lier(LibelleTemps, "LibelleTemps");
-  controles_.Lier(LabelTemps, "LabelTemps");
-  controles_.Lier(Label1, "Label1");
-  controles_.Lier(Label2, "Label2");
-  controles_.Lier(CheckBoxFractionnerFixes, "CheckBoxFractionnerFixes");
-  controles_.Lier(CheckInit, "CheckInit");
-  controles_.Lier(BtnFermer, "BtnFermer");
-  controles_.Lier(BtnLancer, "BtnLancer");
   PanelVisu->SetRayonCourbure(7);
   const std::pair<TPanel*, TColor> nombres[] = {
       {PanelEchecs, clRed}, {PanelSolution, TColor(0x90EE90)}, {PanelSansSolution, clFuchsia}};

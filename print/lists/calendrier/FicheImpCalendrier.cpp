@@ -211,23 +211,23 @@ std::vector<Cardinal> TousLesCalendriers() {
 // them), their controls their parents'; the periods from the fifth down,
 // each on top of those before it.
 const TDescriptionControle kControlesCalendrier[] = {
-    {kGroupeOptions, SansNom("GroupBoxMode"), kSansParent, 0, 0, 0, 48},
-    {kRadio, SansNom("RadioButtonCalendrierGeneral"), "GroupBoxMode", 10, 20, 200, 20},
-    {kRadio, SansNom("RadioButtonCalendrierDetaille"), "GroupBoxMode", 220, 20, 200, 20},
-    {kGroupeOptions, SansNom("GroupBoxDisposition"), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom("CheckBoxUnCalendrierParPage"), "GroupBoxDisposition"},
-    {kGroupeOptions, SansNom("GroupBoxContenu"), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom("CheckBoxAvecPeriodeVide"), "GroupBoxContenu"},
-    {kGroupeOptions, SansNom("GroupBoxContenuDetaille"), kSansParent, 0, 0, 0, 68},
-    {kCaseOption, SansNom("CheckBoxLegendePeriode"), "GroupBoxContenuDetaille"},
-    {kCaseOption, SansNom("CheckBoxNumeroSemaine"), "GroupBoxContenuDetaille"},
-    {kGroupeOptions, SansNom("GroupBoxPeriodeAImprimer"), kSansParent, 0, 0, 0, 128},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxMode)), kSansParent, 0, 0, 0, 48},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCalendrier, RadioButtonCalendrierGeneral)), "GroupBoxMode", 10, 20, 200, 20},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCalendrier, RadioButtonCalendrierDetaille)), "GroupBoxMode", 220, 20, 200, 20},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxDisposition)), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpCalendrier, CheckBoxUnCalendrierParPage)), "GroupBoxDisposition"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxContenu)), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpCalendrier, CheckBoxAvecPeriodeVide)), "GroupBoxContenu"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxContenuDetaille)), kSansParent, 0, 0, 0, 68},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpCalendrier, CheckBoxLegendePeriode)), "GroupBoxContenuDetaille"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpCalendrier, CheckBoxNumeroSemaine)), "GroupBoxContenuDetaille"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxPeriodeAImprimer)), kSansParent, 0, 0, 0, 128},
     {kCaseOption, SansNom("CheckBoxPeriode5"), "GroupBoxPeriodeAImprimer"},
     {kCaseOption, SansNom("CheckBoxPeriode4"), "GroupBoxPeriodeAImprimer"},
     {kCaseOption, SansNom("CheckBoxPeriode3"), "GroupBoxPeriodeAImprimer"},
     {kCaseOption, SansNom("CheckBoxPeriode2"), "GroupBoxPeriodeAImprimer"},
     {kCaseOption, SansNom("CheckBoxPeriode1"), "GroupBoxPeriodeAImprimer"},
-    {kGroupeOptions, SansNom("GroupBoxMoisAImprimer"), kSansParent, 0, 0, 0, 70},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxMoisAImprimer)), kSansParent, 0, 0, 0, 70},
 };
 
 }  // namespace
@@ -238,29 +238,18 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
   QRVCLImprimante1->SetAffichageSortieEmail(false);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControlesCalendrier);
-  controles.Lier(GroupBoxMode, "GroupBoxMode");
-  controles.Lier(RadioButtonCalendrierGeneral, "RadioButtonCalendrierGeneral");
-  controles.Lier(RadioButtonCalendrierDetaille, "RadioButtonCalendrierDetaille");
   RadioButtonCalendrierGeneral->OnClick = [this](TObject*) {
     if (RadioButtonCalendrierGeneral->Checked() && !options_.General) ChoisirMode(true);
   };
   RadioButtonCalendrierDetaille->OnClick = [this](TObject*) {
     if (RadioButtonCalendrierDetaille->Checked() && options_.General) ChoisirMode(false);
   };
-  controles.Lier(GroupBoxDisposition, "GroupBoxDisposition");
-  controles.Lier(CheckBoxUnCalendrierParPage, "CheckBoxUnCalendrierParPage");
   CheckBoxUnCalendrierParPage->OnClick = [this](TObject*) {
     options_.UnCalendrierParPage = CheckBoxUnCalendrierParPage->Checked();
   };
-  controles.Lier(GroupBoxContenu, "GroupBoxContenu");
-  controles.Lier(CheckBoxAvecPeriodeVide, "CheckBoxAvecPeriodeVide");
   CheckBoxAvecPeriodeVide->OnClick = [this](TObject*) { options_.AvecPeriodeVide = CheckBoxAvecPeriodeVide->Checked(); };
-  controles.Lier(GroupBoxContenuDetaille, "GroupBoxContenuDetaille");
-  controles.Lier(CheckBoxLegendePeriode, "CheckBoxLegendePeriode");
   CheckBoxLegendePeriode->OnClick = [this](TObject*) { options_.AvecLegendePeriode = CheckBoxLegendePeriode->Checked(); };
-  controles.Lier(CheckBoxNumeroSemaine, "CheckBoxNumeroSemaine");
   CheckBoxNumeroSemaine->OnClick = [this](TObject*) { options_.AvecNumeroSemaine = CheckBoxNumeroSemaine->Checked(); };
-  controles.Lier(GroupBoxPeriodeAImprimer, "GroupBoxPeriodeAImprimer");
   for (Integer n = 1; n <= 5; ++n) {
     TQSSkinCheckBox*& c = CheckBoxPeriode[std::size_t(n - 1)];
     controles.Lier(c, "CheckBoxPeriode" + std::to_string(n));
@@ -271,7 +260,6 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
       options_.Periodes = periodes;
     };
   }
-  controles.Lier(GroupBoxMoisAImprimer, "GroupBoxMoisAImprimer");
   DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
   DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { options_.Mois = DomaineMoisImp->MoisSelectionnes().Bits; };
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupBoxContenu, GroupBoxContenuDetaille,

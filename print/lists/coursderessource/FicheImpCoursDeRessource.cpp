@@ -102,32 +102,32 @@ constexpr Cardinal kAvecEmail = 1;
 
 // The mode's group and its choices.
 const TDescriptionControle kMode[] = {
-    {kGroupeOptions, SansNom("GroupBoxMode"), kSansParent, 0, 0, 0, 48},
-    {kRadio, SansNom("RadioButtonModeCumul"), "GroupBoxMode", 10, 20, 260},
-    {kRadio, SansNom("RadioButtonModeOWK"), "GroupBoxMode", 280, 20, 260},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxMode)), kSansParent, 0, 0, 0, 48},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonModeCumul)), "GroupBoxMode", 10, 20, 260},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonModeOWK)), "GroupBoxMode", 280, 20, 260},
 };
 
 // The cumulated list's page-layout part (three groups side by side), then
 // its options part: the sort, then the five levels with their buttons.
 const TDescriptionControle kPartiesCumul[] = {
-    {kPanneau, SansNom("QSSkinPanelCumulPage"), nullptr, 0, 0, 0, 61, nullptr, nullptr, 3},
-    {kGroupe, SansNom("GroupBoxCumulTitre"), "QSSkinPanelCumulPage", 0, 0, 130, 61},
-    {kGroupe, SansNom("GroupBoxColonnes"), "QSSkinPanelCumulPage", 0, 0, 250, 61},
-    {kGroupe, SansNom("GroupBoxCumulGroupe"), "QSSkinPanelCumulPage", 0, 0, 0, 61, nullptr, nullptr, 0, alClient},
-    {kCase, SansNom("CheckBoxCumulNoSemaine"), "GroupBoxCumulTitre", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxCumulDate"), "GroupBoxCumulTitre", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxColCursus"), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxColApport"), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxColTotalOcc"), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxColPonderation"), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxColSalle"), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxCumulDetailComposante"), "GroupBoxCumulGroupe", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxUneRessourceParPage"), "GroupBoxCumulGroupe", 0, 0, 0, 20},
-    {kPanneau, SansNom("QSSkinPanelCumulOption"), nullptr, 0, 0, 0, 48 + 80, nullptr, nullptr, 3},
-    {kGroupe, SansNom("GroupBoxTriCumul"), "QSSkinPanelCumulOption", 0, 0, 0, 48},
-    {kRadio, SansNom("RadioButtonTriCumul"), "GroupBoxTriCumul", 10, 20, 200},
-    {kRadio, SansNom("RadioButtonTriChrono"), "GroupBoxTriCumul", 220, 20, 200},
-    {kGroupe, SansNom("GroupBoxNiveauDeploiement"), "QSSkinPanelCumulOption", 0, 0, 0, 80},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, QSSkinPanelCumulPage)), nullptr, 0, 0, 0, 61, nullptr, nullptr, 3},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxCumulTitre)), "QSSkinPanelCumulPage", 0, 0, 130, 61},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxColonnes)), "QSSkinPanelCumulPage", 0, 0, 250, 61},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxCumulGroupe)), "QSSkinPanelCumulPage", 0, 0, 0, 61, nullptr, nullptr, 0, alClient},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxCumulNoSemaine)), "GroupBoxCumulTitre", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxCumulDate)), "GroupBoxCumulTitre", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColCursus)), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColApport)), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColTotalOcc)), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColPonderation)), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColSalle)), "GroupBoxColonnes", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxCumulDetailComposante)), "GroupBoxCumulGroupe", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxUneRessourceParPage)), "GroupBoxCumulGroupe", 0, 0, 0, 20},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, QSSkinPanelCumulOption)), nullptr, 0, 0, 0, 48 + 80, nullptr, nullptr, 3},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxTriCumul)), "QSSkinPanelCumulOption", 0, 0, 0, 48},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonTriCumul)), "GroupBoxTriCumul", 10, 20, 200},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonTriChrono)), "GroupBoxTriCumul", 220, 20, 200},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxNiveauDeploiement)), "QSSkinPanelCumulOption", 0, 0, 0, 80},
     {kBoutonImage, SansNom("SpeedButtonCumulNiveau1"), "GroupBoxNiveauDeploiement", 10, 20, 24, 24},
     {kRadio, SansNom("RadioButtonCumulNiveau1"), "GroupBoxNiveauDeploiement", 38, 22, 85},
     {kBoutonImage, SansNom("SpeedButtonCumulNiveau2"), "GroupBoxNiveauDeploiement", 130, 20, 24, 24},
@@ -142,13 +142,13 @@ const TDescriptionControle kPartiesCumul[] = {
 
 // The timetable as a list: the printed weeks and days across the page.
 const TDescriptionControle kDomaineImpression[] = {
-    {kPanneau, SansNom("PanelOption"), nullptr, 0, 0, 0, 560, nullptr, nullptr, 3},
-    {kGroupe, SansNom("GroupBoxDomaineImpression"), "PanelOption", 0, 0, 0, 100},
-    {kCadreDomaine, SansNom("CadreDomaine"), "GroupBoxDomaineImpression", 0, 30, 600, 35},
-    {kLibelle, SansNom("LabelDu"), "GroupBoxDomaineImpression", 10, 73, 30},
-    {kCombo, SansNom("ComboBoxJourDebutImpression"), "GroupBoxDomaineImpression", 45, 70, 230},
-    {kLibelle, SansNom("LabelAu"), "GroupBoxDomaineImpression", 290, 73, 30},
-    {kCombo, SansNom("ComboBoxJourFinImpression"), "GroupBoxDomaineImpression", 325, 70, 230},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, PanelOption)), nullptr, 0, 0, 0, 560, nullptr, nullptr, 3},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxDomaineImpression)), "PanelOption", 0, 0, 0, 100},
+    {kCadreDomaine, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CadreDomaine)), "GroupBoxDomaineImpression", 0, 30, 600, 35},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelDu)), "GroupBoxDomaineImpression", 10, 73, 30},
+    {kCombo, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, ComboBoxJourDebutImpression)), "GroupBoxDomaineImpression", 45, 70, 230},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelAu)), "GroupBoxDomaineImpression", 290, 73, 30},
+    {kCombo, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, ComboBoxJourFinImpression)), "GroupBoxDomaineImpression", 325, 70, 230},
 };
 
 // Left, 425 wide: the courses to print, their detail and order, the
@@ -157,49 +157,49 @@ const TDescriptionControle kDomaineImpression[] = {
 const TDescriptionControle kOptionsCours[] = {
     {kPanneau, SansNom("Gauche"), "PanelOption", 0, 0, 425, 0, nullptr, nullptr, 3},
     {kPanneau, SansNom("Droite"), "PanelOption", 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kGroupe, SansNom("GroupBoxCoursAImprimer"), "Gauche", 0, 0, 0, 75},
-    {kLibelle, SansNom("LabelTexteEtatsCours"), "GroupBoxCoursAImprimer", 10, 20, 170},
-    {kPanneau, SansNom("PanelChoixEtats"), "GroupBoxCoursAImprimer", 185, 18, 60, 20},
-    {kBoutonImage, SansNom("BoutonChoixEtat"), "GroupBoxCoursAImprimer", 250, 19, 18, 18},
-    {kPanneau, SansNom("PanelImageEtats"), "GroupBoxCoursAImprimer", 10, 40, 112, 30},
-    {kGroupe, SansNom("GroupBoxDetailCours"), "Gauche", 0, 0, 0, 48},
-    {kRadio, SansNom("RadioButtonParSeance"), "GroupBoxDetailCours", 10, 20, 200},
-    {kRadio, SansNom("RadioButtonParPeriode"), "GroupBoxDetailCours", 220, 20, 200},
-    {kGroupe, SansNom("GroupBoxOrdreTri"), "Gauche", 0, 0, 0, 48},
-    {kRadio, SansNom("RadioButtonTriMatiere"), "GroupBoxOrdreTri", 10, 20, 200},
-    {kRadio, SansNom("RadioButtonTriPlace"), "GroupBoxOrdreTri", 220, 20, 200},
-    {kGroupe, SansNom("GroupBoxOWKTitreDomaineImpression"), "Gauche", 0, 0, 0, 65},
-    {kCase, SansNom("CheckBoxOWKNoSemaine"), "GroupBoxOWKTitreDomaineImpression", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxOWKDate"), "GroupBoxOWKTitreDomaineImpression", 0, 0, 0, 20},
-    {kGroupe, SansNom("GroupBoxOWKGroupe"), "Gauche", 0, 0, 0, 65},
-    {kLibelle, SansNom("LabelBasDePage"), "GroupBoxOWKGroupe", 10, 20, 400},
-    {kCase, SansNom("CheckBoxOWKDetailComposante"), "GroupBoxOWKGroupe", 0, 0, 0, 20},
-    {kGroupe, SansNom("GroupBoxChoixCours"), "Gauche", 0, 0, 0, 122},
-    {kLibelle, SansNom("LabelPourUnDiplome"), "GroupBoxChoixCours", 10, 22, 95},
-    {kLibelle, SansNom("LabelPourUnTD"), "GroupBoxChoixCours", 10, 47, 95},
-    {kLibelle, SansNom("LabelPourUneOption"), "GroupBoxChoixCours", 10, 72, 95},
-    {kCase, SansNom("CheckBoxPourDiplomeCoursDiplome"), "GroupBoxChoixCours", 105, 20, 105, 20},
-    {kCase, SansNom("CheckBoxPourDiplomeCoursTD"), "GroupBoxChoixCours", 210, 20, 105, 20},
-    {kCase, SansNom("CheckBoxPourDiplomeCoursOptions"), "GroupBoxChoixCours", 315, 20, 105, 20},
-    {kCase, SansNom("CheckBoxPourTDCoursDiplome"), "GroupBoxChoixCours", 105, 45, 105, 20},
-    {kCase, SansNom("CheckBoxPourTDCoursPartiesLies"), "GroupBoxChoixCours", 210, 45, 105, 20},
-    {kCase, SansNom("CheckBoxPourOptionCoursDiplome"), "GroupBoxChoixCours", 105, 70, 105, 20},
-    {kCase, SansNom("CheckBoxPourOptionCoursPartiesLies"), "GroupBoxChoixCours", 210, 70, 105, 20},
-    {kCase, SansNom("CheckBoxPourRegroupementCoursComposante"), "GroupBoxChoixCours", 10, 95, 410, 20},
-    {kGroupe, SansNom("GroupBoxRessource"), "Droite", 0, 0, 0, 85},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxCoursAImprimer)), "Gauche", 0, 0, 0, 75},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelTexteEtatsCours)), "GroupBoxCoursAImprimer", 10, 20, 170},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, PanelChoixEtats)), "GroupBoxCoursAImprimer", 185, 18, 60, 20},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, BoutonChoixEtat)), "GroupBoxCoursAImprimer", 250, 19, 18, 18},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, PanelImageEtats)), "GroupBoxCoursAImprimer", 10, 40, 112, 30},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxDetailCours)), "Gauche", 0, 0, 0, 48},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonParSeance)), "GroupBoxDetailCours", 10, 20, 200},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonParPeriode)), "GroupBoxDetailCours", 220, 20, 200},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxOrdreTri)), "Gauche", 0, 0, 0, 48},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonTriMatiere)), "GroupBoxOrdreTri", 10, 20, 200},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonTriPlace)), "GroupBoxOrdreTri", 220, 20, 200},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxOWKTitreDomaineImpression)), "Gauche", 0, 0, 0, 65},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxOWKNoSemaine)), "GroupBoxOWKTitreDomaineImpression", 0, 0, 0, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxOWKDate)), "GroupBoxOWKTitreDomaineImpression", 0, 0, 0, 20},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxOWKGroupe)), "Gauche", 0, 0, 0, 65},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelBasDePage)), "GroupBoxOWKGroupe", 10, 20, 400},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxOWKDetailComposante)), "GroupBoxOWKGroupe", 0, 0, 0, 20},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxChoixCours)), "Gauche", 0, 0, 0, 122},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelPourUnDiplome)), "GroupBoxChoixCours", 10, 22, 95},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelPourUnTD)), "GroupBoxChoixCours", 10, 47, 95},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelPourUneOption)), "GroupBoxChoixCours", 10, 72, 95},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourDiplomeCoursDiplome)), "GroupBoxChoixCours", 105, 20, 105, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourDiplomeCoursTD)), "GroupBoxChoixCours", 210, 20, 105, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourDiplomeCoursOptions)), "GroupBoxChoixCours", 315, 20, 105, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourTDCoursDiplome)), "GroupBoxChoixCours", 105, 45, 105, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourTDCoursPartiesLies)), "GroupBoxChoixCours", 210, 45, 105, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourOptionCoursDiplome)), "GroupBoxChoixCours", 105, 70, 105, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourOptionCoursPartiesLies)), "GroupBoxChoixCours", 210, 70, 105, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourRegroupementCoursComposante)), "GroupBoxChoixCours", 10, 95, 410, 20},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxRessource)), "Droite", 0, 0, 0, 85},
     {kCase, SansNom("CheckBoxTitre2"), "GroupBoxRessource", 0, 0, 0, 20},
     {kCase, SansNom("CheckBoxTitre1"), "GroupBoxRessource", 0, 0, 0, 20},
     {kCase, SansNom("CheckBoxTitre0"), "GroupBoxRessource", 0, 0, 0, 20},
-    {kGroupe, SansNom("GroupBoxInformationsDesCours"), "Droite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kArbre, SansNom("VCLTreeControl"), "GroupBoxInformationsDesCours", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxInformationsDesCours)), "Droite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kArbre, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, VCLTreeControl)), "GroupBoxInformationsDesCours", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
 
 // The e-mail page, placed by the print panel: the heading frame at its top.
 const TDescriptionControle kPanneauEmail[] = {
-    {kPanneau, SansNom("PanelFondEmail"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, PanelFondEmail)), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
 };
 const TDescriptionControle kEnTeteEmail[] = {
-    {kCadreEnTeteEmail, SansNom("CadreEnTeteEmail"), "PanelFondEmail", 0, 0, 0, 350, nullptr, nullptr, 0, alTop, kAvecEmail},
+    {kCadreEnTeteEmail, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CadreEnTeteEmail)), "PanelFondEmail", 0, 0, 0, 350, nullptr, nullptr, 0, alTop, kAvecEmail},
 };
 
 // Each control aligned so in turn.
@@ -236,9 +236,6 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   // The mode's group keeps its first width until the print panel places it.
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kMode);
-  controles.Lier(GroupBoxMode, "GroupBoxMode");
-  controles.Lier(RadioButtonModeCumul, "RadioButtonModeCumul");
-  controles.Lier(RadioButtonModeOWK, "RadioButtonModeOWK");
   RadioButtonModeCumul->OnClick = [this](TObject*) {
     if (RadioButtonModeCumul->Checked()) ChoisirMode(0);
   };
@@ -260,24 +257,6 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
   const auto cumul = [this]() -> TOptionsCumul& { return static_cast<TOptionsCumul&>(impression_->Options()); };
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kPartiesCumul);
-  controles.Lier(QSSkinPanelCumulPage, "QSSkinPanelCumulPage");
-  controles.Lier(GroupBoxCumulTitre, "GroupBoxCumulTitre");
-  controles.Lier(GroupBoxColonnes, "GroupBoxColonnes");
-  controles.Lier(GroupBoxCumulGroupe, "GroupBoxCumulGroupe");
-  controles.Lier(CheckBoxCumulNoSemaine, "CheckBoxCumulNoSemaine");
-  controles.Lier(CheckBoxCumulDate, "CheckBoxCumulDate");
-  controles.Lier(CheckBoxColCursus, "CheckBoxColCursus");
-  controles.Lier(CheckBoxColApport, "CheckBoxColApport");
-  controles.Lier(CheckBoxColTotalOcc, "CheckBoxColTotalOcc");
-  controles.Lier(CheckBoxColPonderation, "CheckBoxColPonderation");
-  controles.Lier(CheckBoxColSalle, "CheckBoxColSalle");
-  controles.Lier(CheckBoxCumulDetailComposante, "CheckBoxCumulDetailComposante");
-  controles.Lier(CheckBoxUneRessourceParPage, "CheckBoxUneRessourceParPage");
-  controles.Lier(QSSkinPanelCumulOption, "QSSkinPanelCumulOption");
-  controles.Lier(GroupBoxTriCumul, "GroupBoxTriCumul");
-  controles.Lier(RadioButtonTriCumul, "RadioButtonTriCumul");
-  controles.Lier(RadioButtonTriChrono, "RadioButtonTriChrono");
-  controles.Lier(GroupBoxNiveauDeploiement, "GroupBoxNiveauDeploiement");
   Aligner({{QSSkinPanelCumulPage, alTop}, {GroupBoxCumulTitre, alLeft}, {GroupBoxColonnes, alLeft}});
   Inscrire(CheckBoxCumulNoSemaine, [cumul]() -> bool& { return cumul().AvecNumeroSemaine; }, 0);
   Inscrire(CheckBoxCumulDate, [cumul]() -> bool& { return cumul().AvecDate; }, 0);
@@ -322,13 +301,6 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
 // The timetable as a list.
 void TFicheImpCoursDeRessource::CreerDomaineImpression() {
   domaine_.Construire(kDomaineImpression);
-  domaine_.Lier(PanelOption, "PanelOption");
-  domaine_.Lier(GroupBoxDomaineImpression, "GroupBoxDomaineImpression");
-  domaine_.Lier(CadreDomaine, "CadreDomaine");
-  domaine_.Lier(LabelDu, "LabelDu");
-  domaine_.Lier(ComboBoxJourDebutImpression, "ComboBoxJourDebutImpression");
-  domaine_.Lier(LabelAu, "LabelAu");
-  domaine_.Lier(ComboBoxJourFinImpression, "ComboBoxJourFinImpression");
   Aligner({{PanelOption, alTop}, {GroupBoxDomaineImpression, alTop}});
   ComboBoxJourDebutImpression->OnChange = [this](TObject*) {
     ChoisirJourDebut(ComboBoxJourDebutImpression->ItemIndex());
@@ -348,39 +320,7 @@ void TFicheImpCoursDeRessource::CreerOptionsCours() {
   TPanel *gauche = nullptr, *droite = nullptr;
   controles.Lier(gauche, "Gauche");
   controles.Lier(droite, "Droite");
-  controles.Lier(GroupBoxCoursAImprimer, "GroupBoxCoursAImprimer");
-  controles.Lier(LabelTexteEtatsCours, "LabelTexteEtatsCours");
-  controles.Lier(PanelChoixEtats, "PanelChoixEtats");
-  controles.Lier(BoutonChoixEtat, "BoutonChoixEtat");
-  controles.Lier(PanelImageEtats, "PanelImageEtats");
-  controles.Lier(GroupBoxDetailCours, "GroupBoxDetailCours");
-  controles.Lier(RadioButtonParSeance, "RadioButtonParSeance");
-  controles.Lier(RadioButtonParPeriode, "RadioButtonParPeriode");
-  controles.Lier(GroupBoxOrdreTri, "GroupBoxOrdreTri");
-  controles.Lier(RadioButtonTriMatiere, "RadioButtonTriMatiere");
-  controles.Lier(RadioButtonTriPlace, "RadioButtonTriPlace");
-  controles.Lier(GroupBoxOWKTitreDomaineImpression, "GroupBoxOWKTitreDomaineImpression");
-  controles.Lier(CheckBoxOWKNoSemaine, "CheckBoxOWKNoSemaine");
-  controles.Lier(CheckBoxOWKDate, "CheckBoxOWKDate");
-  controles.Lier(GroupBoxOWKGroupe, "GroupBoxOWKGroupe");
-  controles.Lier(LabelBasDePage, "LabelBasDePage");
-  controles.Lier(CheckBoxOWKDetailComposante, "CheckBoxOWKDetailComposante");
-  controles.Lier(GroupBoxChoixCours, "GroupBoxChoixCours");
-  controles.Lier(LabelPourUnDiplome, "LabelPourUnDiplome");
-  controles.Lier(LabelPourUnTD, "LabelPourUnTD");
-  controles.Lier(LabelPourUneOption, "LabelPourUneOption");
-  controles.Lier(CheckBoxPourDiplomeCoursDiplome, "CheckBoxPourDiplomeCoursDiplome");
-  controles.Lier(CheckBoxPourDiplomeCoursTD, "CheckBoxPourDiplomeCoursTD");
-  controles.Lier(CheckBoxPourDiplomeCoursOptions, "CheckBoxPourDiplomeCoursOptions");
-  controles.Lier(CheckBoxPourTDCoursDiplome, "CheckBoxPourTDCoursDiplome");
-  controles.Lier(CheckBoxPourTDCoursPartiesLies, "CheckBoxPourTDCoursPartiesLies");
-  controles.Lier(CheckBoxPourOptionCoursDiplome, "CheckBoxPourOptionCoursDiplome");
-  controles.Lier(CheckBoxPourOptionCoursPartiesLies, "CheckBoxPourOptionCoursPartiesLies");
-  controles.Lier(CheckBoxPourRegroupementCoursComposante, "CheckBoxPourRegroupementCoursComposante");
-  controles.Lier(GroupBoxRessource, "GroupBoxRessource");
   for (Integer i = 0; i < 3; ++i) controles.Lier(CheckBoxTitre[i], "CheckBoxTitre" + std::to_string(i));
-  controles.Lier(GroupBoxInformationsDesCours, "GroupBoxInformationsDesCours");
-  controles.Lier(VCLTreeControl, "VCLTreeControl");
   Aligner({{gauche, alLeft}, {droite, alClient}, {GroupBoxCoursAImprimer, alTop}});
   PanelChoixEtats->SetShowHint(true);
   BoutonChoixEtat->ChargerImage("Btn3Points");
@@ -444,10 +384,8 @@ void TFicheImpCoursDeRessource::CreerOptionsCours() {
 void TFicheImpCoursDeRessource::CreerPageEmail() {
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kPanneauEmail);
-  controles.Lier(PanelFondEmail, "PanelFondEmail");
   QRVCLImprimante1->AjouterControleEmail(PanelFondEmail, alClient);
   controles.Construire(kEnTeteEmail, EmailPermis() ? kAvecEmail : 0);
-  controles.Lier(CadreEnTeteEmail, "CadreEnTeteEmail");
   if (CadreEnTeteEmail) {
     // The name tags each recipient kind's texts offer.
     switch (GenreRessource) {

@@ -42,8 +42,8 @@ constexpr Integer HauteurGroupeUneLigne = 56;
 // The two modes' buttons in their group (made by the code), owned by it,
 // at the top of its client area (below its caption).
 const TDescriptionControle kBoiteMode[] = {
-    {kRadio, SansNom("RBSemainePresence"), "GroupBoxMode", 10, 2, 200},
-    {kRadio, SansNom("RBCalendrier"), "GroupBoxMode", 220, 2, 260},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpDomaineDePresenceEnModes, RBSemainePresence)), "GroupBoxMode", 10, 2, 200},
+    {kRadio, SansNom(Q_MEMBRE(TFicheImpDomaineDePresenceEnModes, RBCalendrier)), "GroupBoxMode", 220, 2, 260},
 };
 
 }  // namespace
@@ -70,7 +70,7 @@ void TFicheImpDomaineDePresence::CreerBoiteCouleurs(const std::array<Integer, 3>
       {kPanneauSkin, SansNom("PanelCouleur0"), "GroupColorBox", gauches[0], haut, 50, 22},
       {kPanneauSkin, SansNom("PanelCouleur1"), "GroupColorBox", gauches[1], haut, 50, 22},
       {kPanneauSkin, SansNom("PanelCouleur2"), "GroupColorBox", gauches[2], haut, 50, 22},
-      {kBouton, SansNom("Button1"), "GroupColorBox", gaucheBouton, haut, largeurBouton, 22},
+      {kBouton, SansNom(Q_MEMBRE(TFicheImpDomaineDePresence, Button1)), "GroupColorBox", gaucheBouton, haut, largeurBouton, 22},
   };
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Nommer(SansNom("GroupColorBox"), GroupColorBox);
@@ -79,7 +79,6 @@ void TFicheImpDomaineDePresence::CreerBoiteCouleurs(const std::array<Integer, 3>
     controles.Lier(PanelsCouleur[std::size_t(i)], "PanelCouleur" + std::to_string(i));
     PanelsCouleur[std::size_t(i)]->OnClick = [this, i](TObject*) { ChoixCouleur(i); };
   }
-  controles.Lier(Button1, "Button1");
   Button1->OnClick = [this](TObject*) { CouleursParDefaut(); };
 }
 
@@ -185,8 +184,6 @@ void TFicheImpDomaineDePresenceEnModes::CreerBoiteMode() {
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Nommer(SansNom("GroupBoxMode"), GroupBoxMode);
   controles.Construire(kBoiteMode);
-  controles.Lier(RBSemainePresence, "RBSemainePresence");
-  controles.Lier(RBCalendrier, "RBCalendrier");
   RBSemainePresence->OnClick = [this](TObject*) {
     if (RBSemainePresence->Checked() && calendrier_) ChoisirMode(false);
   };

@@ -52,7 +52,7 @@ Cardinal RessourceDeRelation(Cardinal relation) {
 // the colours' group, at the top of its client area (below its caption).
 const TDescriptionControle kLibellesCouleurs[] = {
     {kLibelle, SansNom("Label1"), "GroupColorBox", 10, 2, 150},
-    {kLibelle, SansNom("Label2"), "GroupColorBox", 170, 2, 150},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpEnseignantDomaineDePresence, Label2)), "GroupColorBox", 170, 2, 150},
 };
 
 }  // namespace
@@ -81,7 +81,6 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
   controles.Nommer(SansNom("GroupColorBox"), GroupColorBox);
   controles.Construire(kLibellesCouleurs);
   controles.Lier(Label1, "Label1");
-  controles.Lier(Label2, "Label2");
   CreerBoiteContenu();
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);

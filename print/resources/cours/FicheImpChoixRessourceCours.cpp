@@ -39,10 +39,10 @@ TOptionsImpressionCommun* Communes() {
 // choice kept; their texts are written again from the catalogue at each
 // showing.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("LabelChoix"), nullptr, 20, 15, 300, 20, nullptr, "Choisissez votre impression :"},
-    {kBouton, SansNom("ButtonCumul"), nullptr, 40, 45, 260, 28, nullptr, "Liste des cours cumules", 1},
-    {kBouton, SansNom("ButtonOWK"), nullptr, 40, 85, 260, 28, nullptr, "Emploi du temps en liste", 1},
-    {kCase, SansNom("CheckBoxNePlusAfficher"), nullptr, 20, 130, 300, 20, nullptr, "Ne plus afficher cette fen\xEAtre"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, LabelChoix)), nullptr, 20, 15, 300, 20, nullptr, "Choisissez votre impression :"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, ButtonCumul)), nullptr, 40, 45, 260, 28, nullptr, "Liste des cours cumules", 1},
+    {kBouton, SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, ButtonOWK)), nullptr, 40, 85, 260, 28, nullptr, "Emploi du temps en liste", 1},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpChoixRessourceCours, CheckBoxNePlusAfficher)), nullptr, 20, 130, 300, 20, nullptr, "Ne plus afficher cette fen\xEAtre"},
 };
 
 }  // namespace
@@ -55,10 +55,6 @@ TFicheImpChoixRessourceCours::TFicheImpChoixRessourceCours(TComponent* owner) : 
   if (RienAImprimer(GenreImpression)) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(LabelChoix, "LabelChoix");
-  controles.Lier(ButtonCumul, "ButtonCumul");
-  controles.Lier(ButtonOWK, "ButtonOWK");
-  controles.Lier(CheckBoxNePlusAfficher, "CheckBoxNePlusAfficher");
   for (TQSbsSkinButton* b : {ButtonCumul, ButtonOWK}) b->UseSkinSize = false;
   ButtonCumul->OnClick = [this](TObject*) { Choisir(0); };
   ButtonOWK->OnClick = [this](TObject*) { Choisir(1); };

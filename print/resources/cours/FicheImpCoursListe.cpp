@@ -162,25 +162,25 @@ constexpr Integer HauteurChoixColonnesCoursListe = 160;
 // stand in its client area under its caption (it is 33 pixels higher than
 // what it holds). The captions come when it shows.
 const TDescriptionControle kControlesCoursListe[] = {
-    {kPanneau, SansNom("PanelGroupBox"), nullptr, 0, 0, 0, HauteurOptionsCoursListe, nullptr, nullptr, 3, alTop},
-    {kGroupe, SansNom("GroupBoxDetaillerCours"), "PanelGroupBox", 0, 0, 0, 72},
-    {kCase, SansNom("CheckBoxRedondance"), "GroupBoxDetaillerCours", 0, 20, 480, 20},
-    {kCase, SansNom("CheckBoxCoursParSeance"), "GroupBoxDetaillerCours", 250, 0, 230, 20},
-    {kCase, SansNom("CheckBoxCoursParPeriode"), "GroupBoxDetaillerCours", 0, 0, 240, 20},
-    {kGroupe, SansNom("GroupBoxContenuCours"), "PanelGroupBox", 0, 0, 0, 84},
-    {kLibelle, SansNom("LabelTexteEtatsCours"), "GroupBoxContenuCours", 0, 7, 130},
-    {kPanneau, SansNom("PanelChoixEtats"), "GroupBoxContenuCours", 134, 7, 40, 16, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BoutonChoixEtat"), "GroupBoxContenuCours", 178, 5, 18, 18},
-    {kPanneau, SansNom("PanelImageEtats"), "GroupBoxContenuCours", 206, 0, 112, 28},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursListe, PanelGroupBox)), nullptr, 0, 0, 0, HauteurOptionsCoursListe, nullptr, nullptr, 3, alTop},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursListe, GroupBoxDetaillerCours)), "PanelGroupBox", 0, 0, 0, 72},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursListe, CheckBoxRedondance)), "GroupBoxDetaillerCours", 0, 20, 480, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursListe, CheckBoxCoursParSeance)), "GroupBoxDetaillerCours", 250, 0, 230, 20},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursListe, CheckBoxCoursParPeriode)), "GroupBoxDetaillerCours", 0, 0, 240, 20},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursListe, GroupBoxContenuCours)), "PanelGroupBox", 0, 0, 0, 84},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelTexteEtatsCours)), "GroupBoxContenuCours", 0, 7, 130},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursListe, PanelChoixEtats)), "GroupBoxContenuCours", 134, 7, 40, 16, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheImpCoursListe, BoutonChoixEtat)), "GroupBoxContenuCours", 178, 5, 18, 18},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursListe, PanelImageEtats)), "GroupBoxContenuCours", 206, 0, 112, 28},
     // The capacity sign's line under the states: its box, then what the
     // sign means.
-    {kPanneau, SansNom("PanelSigneCapacite"), "GroupBoxContenuCours", 0, 31, 480, 20, nullptr, nullptr, 3},
-    {kCase, SansNom("CheckBoxImprimerSigneCapacite"), "PanelSigneCapacite", 0, 0, 170, 20},
-    {kLibelle, SansNom("LabelSalle"), "PanelSigneCapacite", 180, 3, 0},
-    {kLibelle, SansNom("LabelOuvreGuillemet"), "PanelSigneCapacite", 208, 3, 8, 0, nullptr, "\""},
-    {kLibelle, SansNom("LabelSigneCapacite"), "PanelSigneCapacite", 216, 3, 10, 0, nullptr, "<"},
-    {kLibelle, SansNom("LabelFermerGuillemet"), "PanelSigneCapacite", 226, 3, 8, 0, nullptr, "\""},
-    {kLibelle, SansNom("LabelCapaciteInsuffisante"), "PanelSigneCapacite", 238, 3, 240},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursListe, PanelSigneCapacite)), "GroupBoxContenuCours", 0, 31, 480, 20, nullptr, nullptr, 3},
+    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursListe, CheckBoxImprimerSigneCapacite)), "PanelSigneCapacite", 0, 0, 170, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelSalle)), "PanelSigneCapacite", 180, 3, 0},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelOuvreGuillemet)), "PanelSigneCapacite", 208, 3, 8, 0, nullptr, "\""},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelSigneCapacite)), "PanelSigneCapacite", 216, 3, 10, 0, nullptr, "<"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelFermerGuillemet)), "PanelSigneCapacite", 226, 3, 8, 0, nullptr, "\""},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursListe, LabelCapaciteInsuffisante)), "PanelSigneCapacite", 238, 3, 240},
 };
 
 constexpr Integer HauteurFicheCoursListe = 765;
@@ -190,23 +190,6 @@ TFicheImpCoursListe::TFicheImpCoursListe(TComponent* owner) : TFicheImpressionLi
   SetCaption("Impression de la liste des cours");
   if (NombreLignesListeCours() == 0) FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   controles_.Construire(kControlesCoursListe);
-  controles_.Lier(PanelGroupBox, "PanelGroupBox");
-  controles_.Lier(GroupBoxDetaillerCours, "GroupBoxDetaillerCours");
-  controles_.Lier(CheckBoxRedondance, "CheckBoxRedondance");
-  controles_.Lier(CheckBoxCoursParSeance, "CheckBoxCoursParSeance");
-  controles_.Lier(CheckBoxCoursParPeriode, "CheckBoxCoursParPeriode");
-  controles_.Lier(PanelSigneCapacite, "PanelSigneCapacite");
-  controles_.Lier(LabelSalle, "LabelSalle");
-  controles_.Lier(LabelOuvreGuillemet, "LabelOuvreGuillemet");
-  controles_.Lier(LabelSigneCapacite, "LabelSigneCapacite");
-  controles_.Lier(LabelFermerGuillemet, "LabelFermerGuillemet");
-  controles_.Lier(LabelCapaciteInsuffisante, "LabelCapaciteInsuffisante");
-  controles_.Lier(CheckBoxImprimerSigneCapacite, "CheckBoxImprimerSigneCapacite");
-  controles_.Lier(GroupBoxContenuCours, "GroupBoxContenuCours");
-  controles_.Lier(LabelTexteEtatsCours, "LabelTexteEtatsCours");
-  controles_.Lier(PanelChoixEtats, "PanelChoixEtats");
-  controles_.Lier(BoutonChoixEtat, "BoutonChoixEtat");
-  controles_.Lier(PanelImageEtats, "PanelImageEtats");
   // Each at the top as it comes, so above those before it: the courses'
   // states above the details.
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxDetaillerCours, GroupBoxContenuCours})

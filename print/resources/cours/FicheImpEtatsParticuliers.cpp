@@ -73,23 +73,23 @@ const TGenreControle CadrePeriode{&CreerCadrePeriode};
 // them), their controls their parents': the kinds of notice three a row,
 // the layout, the optional texts, the period, the absent teachers' list.
 const TDescriptionControle kControlesEtats[] = {
-    {kGroupeOptions, SansNom("PanelChoixImpression"), kSansParent, 0, 0, 0, 70},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, PanelChoixImpression)), kSansParent, 0, 0, 0, 70},
     {kRadio, SansNom("RBGenre0"), "PanelChoixImpression", 10, 20, 195, 20},
     {kRadio, SansNom("RBGenre1"), "PanelChoixImpression", 210, 20, 195, 20},
     {kRadio, SansNom("RBGenre2"), "PanelChoixImpression", 410, 20, 195, 20},
     {kRadio, SansNom("RBGenre3"), "PanelChoixImpression", 10, 42, 195, 20},
     {kRadio, SansNom("RBGenre4"), "PanelChoixImpression", 210, 42, 195, 20},
-    {kGroupeOptions, SansNom("GroupBoxDisposition"), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom("CBUnCoursParPage"), "GroupBoxDisposition"},
-    {kGroupeOptions, SansNom("GroupBoxInfosOptionnelles"), kSansParent, 0, 0, 0, 160},
-    {kMemo, SansNom("MemoCommentaire"), "GroupBoxInfosOptionnelles", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kCaseOption, SansNom("CBCommentaire"), "GroupBoxInfosOptionnelles"},
-    {kCaseOption, SansNom("CBType"), "GroupBoxInfosOptionnelles"},
-    {kCaseOption, SansNom("CBMemo"), "GroupBoxInfosOptionnelles"},
-    {kGroupeOptions, SansNom("GroupBoxParSemaine"), kSansParent, 0, 0, 0, 90},
-    {&CadrePeriode, SansNom("CadrePeriode"), "GroupBoxParSemaine", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kGroupeOptions, SansNom("GroupBoxDefinitionAbsence"), kSansParent, 0, 0, 0, 220},
-    {kListe, SansNom("ListeProf"), "GroupBoxDefinitionAbsence", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, GroupBoxDisposition)), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CBUnCoursParPage)), "GroupBoxDisposition"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, GroupBoxInfosOptionnelles)), kSansParent, 0, 0, 0, 160},
+    {kMemo, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, MemoCommentaire)), "GroupBoxInfosOptionnelles", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CBCommentaire)), "GroupBoxInfosOptionnelles"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CBType)), "GroupBoxInfosOptionnelles"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CBMemo)), "GroupBoxInfosOptionnelles"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, GroupBoxParSemaine)), kSansParent, 0, 0, 0, 90},
+    {&CadrePeriode, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CadrePeriode)), "GroupBoxParSemaine", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, GroupBoxDefinitionAbsence)), kSansParent, 0, 0, 0, 220},
+    {kListe, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, ListeProf)), "GroupBoxDefinitionAbsence", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
 static_assert(NombreGenresEtat == 5, "one radio button a kind of notice");
 
@@ -102,7 +102,6 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
   profs_.Construire(cours_);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControlesEtats);
-  controles.Lier(PanelChoixImpression, "PanelChoixImpression");
   for (Integer g = 0; g < NombreGenresEtat; ++g) {
     TQSSkinRadioButton*& b = RBGenre[std::size_t(g)];
     controles.Lier(b, "RBGenre" + std::to_string(g));
@@ -110,22 +109,11 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
       if (b->Checked() && options_.Genre != g) ChoisirGenre(g);
     };
   }
-  controles.Lier(GroupBoxDisposition, "GroupBoxDisposition");
-  controles.Lier(CBUnCoursParPage, "CBUnCoursParPage");
   CBUnCoursParPage->OnClick = [this](TObject*) { options_.UnCoursParPage = CBUnCoursParPage->Checked(); };
-  controles.Lier(GroupBoxInfosOptionnelles, "GroupBoxInfosOptionnelles");
-  controles.Lier(MemoCommentaire, "MemoCommentaire");
   MemoCommentaire->OnExit = [this](TObject*) { LireCommentaire(); };
-  controles.Lier(CBCommentaire, "CBCommentaire");
   CBCommentaire->OnClick = [this](TObject*) { options_.AvecCommentaire = CBCommentaire->Checked(); };
-  controles.Lier(CBType, "CBType");
   CBType->OnClick = [this](TObject*) { options_.AvecType = CBType->Checked(); };
-  controles.Lier(CBMemo, "CBMemo");
   CBMemo->OnClick = [this](TObject*) { options_.AvecMemo = CBMemo->Checked(); };
-  controles.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
-  controles.Lier(CadrePeriode, "CadrePeriode");
-  controles.Lier(GroupBoxDefinitionAbsence, "GroupBoxDefinitionAbsence");
-  controles.Lier(ListeProf, "ListeProf");
   ListeProf->SetFixedCols(0);
   ListeProf->SetDefaultRowHeight(HauteurTitre + 2);
   ListeProf->SetScrollBars(ssVertical);

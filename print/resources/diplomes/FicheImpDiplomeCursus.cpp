@@ -166,8 +166,8 @@ namespace {
 // The option group, the form's without parent (the print panel takes it),
 // with its check box.
 const TDescriptionControle kControlesDiplomeCursus[] = {
-    {kGroupeOptions, SansNom("GroupBoxOption"), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom("CheckBoxUnDipliomeParPage"), "GroupBoxOption"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpDiplomeCursus, GroupBoxOption)), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpDiplomeCursus, CheckBoxUnDipliomeParPage)), "GroupBoxOption"},
 };
 
 // The print panel, not aligned, keeps its own height: taller with the
@@ -185,8 +185,6 @@ TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(TComponent* owner) : TFicheImpres
   if (CompterRessourcesDeGenre(GenreClasse, 0) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   controles_.Construire(kControlesDiplomeCursus);
-  controles_.Lier(GroupBoxOption, "GroupBoxOption");
-  controles_.Lier(CheckBoxUnDipliomeParPage, "CheckBoxUnDipliomeParPage");
   controles_.Nommer(SansNom("QRVCLImprimante1"), QRVCLImprimante1);
   CheckBoxUnDipliomeParPage->OnClick = [this](TObject*) { UnDiplomeParPage = CheckBoxUnDipliomeParPage->Checked(); };
   QRVCLImprimante1->OnChkSelectionClick = [this](TObject*) { ActiverCase(); };

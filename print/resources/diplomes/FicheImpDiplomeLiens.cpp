@@ -173,10 +173,10 @@ namespace {
 // The option groups, each the form's without parent (the print panel takes
 // them), with their check boxes.
 const TDescriptionControle kControlesDiplomeLiens[] = {
-    {kGroupeOptions, SansNom("GroupBoxOption"), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom("CheckBoxUneRessourceParPage"), "GroupBoxOption"},
-    {kGroupeOptions, SansNom("GroupBoxContenu"), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom("CheckBoxListeLienEtudiant"), "GroupBoxContenu"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, GroupBoxOption)), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, CheckBoxUneRessourceParPage)), "GroupBoxOption"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, GroupBoxContenu)), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpDiplomeLiens, CheckBoxListeLienEtudiant)), "GroupBoxContenu"},
 };
 
 }  // namespace
@@ -190,10 +190,6 @@ TFicheImpDiplomeLiens::TFicheImpDiplomeLiens(TComponent* owner) : TFicheImpressi
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
   TControlesNommes controles{this};
   controles.Construire(kControlesDiplomeLiens);
-  controles.Lier(GroupBoxOption, "GroupBoxOption");
-  controles.Lier(CheckBoxUneRessourceParPage, "CheckBoxUneRessourceParPage");
-  controles.Lier(GroupBoxContenu, "GroupBoxContenu");
-  controles.Lier(CheckBoxListeLienEtudiant, "CheckBoxListeLienEtudiant");
   CheckBoxUneRessourceParPage->OnClick = [this](TObject*) {
     Options.UneRessourceParPage = CheckBoxUneRessourceParPage->Checked();
   };

@@ -161,9 +161,9 @@ namespace {
 // The option groups, each the form's without parent (the print panel takes
 // them), with their check boxes.
 const TDescriptionControle kControlesEquipePedagogique[] = {
-    {kGroupeOptions, SansNom("GroupBoxOption"), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom("UneListeParRessource"), "GroupBoxOption"},
-    {kCaseOption, SansNom("UneListeParPage"), "GroupBoxOption"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, GroupBoxOption)), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, UneListeParRessource)), "GroupBoxOption"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEquipePedagogique, UneListeParPage)), "GroupBoxOption"},
 };
 
 }  // namespace
@@ -178,9 +178,6 @@ TFicheImpEquipePedagogique::TFicheImpEquipePedagogique(TComponent* owner)
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
   TControlesNommes controles{this};
   controles.Construire(kControlesEquipePedagogique);
-  controles.Lier(GroupBoxOption, "GroupBoxOption");
-  controles.Lier(UneListeParRessource, "UneListeParRessource");
-  controles.Lier(UneListeParPage, "UneListeParPage");
   UneListeParRessource->OnClick = [this](TObject*) {
     Options.UneListeParRessource = UneListeParRessource->Checked();
     UneListeParPage->SetEnabled(Options.UneListeParRessource);

@@ -53,13 +53,13 @@ namespace {
 // The option groups, each the form's without parent (the print panel takes
 // them), with their check boxes.
 const TDescriptionControle kControlesListesEleves[] = {
-    {kGroupeOptions, SansNom("GroupBoxDisposition"), kSansParent, 0, 0, 0, 68},
-    {kCaseOption, SansNom("CheckBoxUneListeParPage"), "GroupBoxDisposition"},
-    {kCaseOption, SansNom("CheckBoxUneListeParRessource"), "GroupBoxDisposition"},
-    {kGroupeOptions, SansNom("GroupBoxColonneOptionnelle"), kSansParent, 0, 0, 0, 88},
-    {kCaseOption, SansNom("CheckBoxColEmail"), "GroupBoxColonneOptionnelle"},
-    {kCaseOption, SansNom("CheckBoxColOption"), "GroupBoxColonneOptionnelle"},
-    {kCaseOption, SansNom("CheckBoxColTD"), "GroupBoxColonneOptionnelle"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpListesEleves, GroupBoxDisposition)), kSansParent, 0, 0, 0, 68},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxUneListeParPage)), "GroupBoxDisposition"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxUneListeParRessource)), "GroupBoxDisposition"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpListesEleves, GroupBoxColonneOptionnelle)), kSansParent, 0, 0, 0, 88},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColEmail)), "GroupBoxColonneOptionnelle"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColOption)), "GroupBoxColonneOptionnelle"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpListesEleves, CheckBoxColTD)), "GroupBoxColonneOptionnelle"},
 };
 
 }  // namespace
@@ -71,13 +71,6 @@ TFicheImpListesEleves::TFicheImpListesEleves(TComponent* owner, Byte genre)
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
   TControlesNommes controles{this};
   controles.Construire(kControlesListesEleves);
-  controles.Lier(GroupBoxDisposition, "GroupBoxDisposition");
-  controles.Lier(CheckBoxUneListeParPage, "CheckBoxUneListeParPage");
-  controles.Lier(CheckBoxUneListeParRessource, "CheckBoxUneListeParRessource");
-  controles.Lier(GroupBoxColonneOptionnelle, "GroupBoxColonneOptionnelle");
-  controles.Lier(CheckBoxColEmail, "CheckBoxColEmail");
-  controles.Lier(CheckBoxColOption, "CheckBoxColOption");
-  controles.Lier(CheckBoxColTD, "CheckBoxColTD");
   CheckBoxUneListeParRessource->OnClick = [this](TObject*) {
     Options.UneListeParRessource = CheckBoxUneListeParRessource->Checked();
     CheckBoxUneListeParPage->SetEnabled(Options.UneListeParRessource);

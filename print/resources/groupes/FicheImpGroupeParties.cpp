@@ -145,12 +145,12 @@ namespace {
 // The option groups, each the form's without parent (the print panel takes
 // them), with their check boxes.
 const TDescriptionControle kControlesGroupeParties[] = {
-    {kGroupeOptions, SansNom("GroupBoxOption"), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom("CheckBoxUnRegroupParPage"), "GroupBoxOption"},
-    {kGroupeOptions, SansNom("GroupBoxInfosRegroup"), kSansParent, 0, 0, 0, 88},
-    {kCaseOption, SansNom("CheckBoxRegroupEff"), "GroupBoxInfosRegroup"},
-    {kCaseOption, SansNom("CheckBoxRegroupOcc"), "GroupBoxInfosRegroup"},
-    {kCaseOption, SansNom("CheckBoxRegroupCode"), "GroupBoxInfosRegroup"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpGroupeParties, GroupBoxOption)), kSansParent, 0, 0, 0, 48},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxUnRegroupParPage)), "GroupBoxOption"},
+    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpGroupeParties, GroupBoxInfosRegroup)), kSansParent, 0, 0, 0, 88},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupEff)), "GroupBoxInfosRegroup"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupOcc)), "GroupBoxInfosRegroup"},
+    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpGroupeParties, CheckBoxRegroupCode)), "GroupBoxInfosRegroup"},
 };
 
 }  // namespace
@@ -164,12 +164,6 @@ TFicheImpGroupeParties::TFicheImpGroupeParties(TComponent* owner) : TFicheImpres
   QRVCLImprimante1->SetAffichagePDFUnDocumentParRessource(true);
   TControlesNommes controles{this};
   controles.Construire(kControlesGroupeParties);
-  controles.Lier(GroupBoxOption, "GroupBoxOption");
-  controles.Lier(CheckBoxUnRegroupParPage, "CheckBoxUnRegroupParPage");
-  controles.Lier(GroupBoxInfosRegroup, "GroupBoxInfosRegroup");
-  controles.Lier(CheckBoxRegroupEff, "CheckBoxRegroupEff");
-  controles.Lier(CheckBoxRegroupOcc, "CheckBoxRegroupOcc");
-  controles.Lier(CheckBoxRegroupCode, "CheckBoxRegroupCode");
   CheckBoxUnRegroupParPage->OnClick = [this](TObject*) { Options.UnParPage = CheckBoxUnRegroupParPage->Checked(); };
   CheckBoxRegroupCode->OnClick = [this](TObject*) { Options.Code = CheckBoxRegroupCode->Checked(); };
   CheckBoxRegroupOcc->OnClick = [this](TObject*) { Options.Occupation = CheckBoxRegroupOcc->Checked(); };

@@ -21,7 +21,7 @@ namespace {
 // one, then those of the selection and of the year), the realised total's
 // last week; the close button.
 const TDescriptionControle kControles[] = {
-    {kGroupeSimple, SansNom("GB_Options"), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
     {kCaseSimple, SansNom("CheckBoxPeriode"), "GB_Options", 10, 20, 370, 20,
      Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")},
     {kCaseSimple, SansNom("CheckBoxT2Th"), "GB_Options", 10, 41, 370, 20,
@@ -44,7 +44,7 @@ const TDescriptionControle kControles[] = {
      Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineCourante"), nullptr, 1},
     {kRadio, SansNom("RBSemaine2"), "GB_Options", 102, 192, 270, 20,
      Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemaineFiltre"), nullptr, 1},
-    {kBoutonPose, SansNom("BtnFermer"), nullptr, 409 - 75 - 9, 312 - 25 - 8, 75, 25, Q_CLE_TRADUCTION("SupConstFermer"),
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, BtnFermer)), nullptr, 409 - 75 - 9, 312 - 25 - 8, 75, 25, Q_CLE_TRADUCTION("SupConstFermer"),
      nullptr, 2},
 };
 
@@ -60,8 +60,6 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TComponent* own
   SetClientHeight(312);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(BtnFermer, "BtnFermer");
   TParametresUtilisateur* p = ParametresUtilisateur();
   const Cardinal options = p ? p->Valeurs().ColonnesSuiviCFA : 0;
   // Each box's bit, its click adding or removing it at once.

@@ -38,11 +38,11 @@ constexpr Integer LargeurBandeMois = 15;
 // The title (its settings button opens the dialog), the message without a
 // teacher, the follow-up and the totals under it. Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {kPanneauTitre, SansNom("PanelTitreSuiviHebdomadaireCFA")},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, PanelTitreSuiviHebdomadaireCFA))},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, LabelMessageAucuneSelection)), nullptr, 0, 0, 0, 0,
      Q_CLE_TRADUCTION("EcrAffSuiviHebdomadaireCFAAucuneSelection")},
-    {kListe, SansNom("ListeSuiviHebdomadaireCFA")},
-    {kListe, SansNom("ListeTotauxSuiviHebdomadaireCFA")},
+    {kListe, SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, ListeSuiviHebdomadaireCFA))},
+    {kListe, SansNom(Q_MEMBRE(TFicheSuiviHebdomadaireCFA, ListeTotauxSuiviHebdomadaireCFA))},
 };
 
 TFicheSuiviHebdomadaireCFA* fiche = nullptr;
@@ -109,10 +109,6 @@ bool TFicheSuiviHebdomadaireCFA::Construire() {
   couleurRealise_ = JeuDeSkin(DonneesSkin(0)).Couleurs[2];
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(PanelTitreSuiviHebdomadaireCFA, "PanelTitreSuiviHebdomadaireCFA");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(ListeSuiviHebdomadaireCFA, "ListeSuiviHebdomadaireCFA");
-  controles.Lier(ListeTotauxSuiviHebdomadaireCFA, "ListeTotauxSuiviHebdomadaireCFA");
   PanelTitreSuiviHebdomadaireCFA->SetBoutonConfiguration(true);
   PanelTitreSuiviHebdomadaireCFA->SetHintConfiguration(TraduireCle("EcrParamSuiviHebdomadaireCFAParametresDuRealise"));
   PanelTitreSuiviHebdomadaireCFA->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };
@@ -513,9 +509,9 @@ namespace {
 
 // The value, a click edits it in place; the buttons under it.
 const TDescriptionControle kSaisieQuotite[] = {
-    {kPanneauValeur, SansNom("PanelSaisieQuotite"), nullptr, 41, 13, 107, 30},
-    {kBouton, SansNom("BtnAnnuler"), nullptr, 40, 52, 75, 25, Q_CLE_TRADUCTION("SupConstAnnuler1")},
-    {kBouton, SansNom("BtnValider"), nullptr, 115, 52, 75, 25, Q_CLE_TRADUCTION("SupConstValider1")},
+    {kPanneauValeur, SansNom(Q_MEMBRE(TFicheSaisieQuotite, PanelSaisieQuotite)), nullptr, 41, 13, 107, 30},
+    {kBouton, SansNom(Q_MEMBRE(TFicheSaisieQuotite, BtnAnnuler)), nullptr, 40, 52, 75, 25, Q_CLE_TRADUCTION("SupConstAnnuler1")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheSaisieQuotite, BtnValider)), nullptr, 115, 52, 75, 25, Q_CLE_TRADUCTION("SupConstValider1")},
 };
 
 }  // namespace
@@ -530,9 +526,6 @@ TFicheSaisieQuotite::TFicheSaisieQuotite(TComponent* owner) : TQSSkinFormArrondi
   SetClientHeight(81);
   TControlesNommes controles(this);
   controles.Construire(kSaisieQuotite);
-  controles.Lier(PanelSaisieQuotite, "PanelSaisieQuotite");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
-  controles.Lier(BtnValider, "BtnValider");
   PanelSaisieQuotite->OnClick = [this](TObject*) { PanelSaisieQuotiteClick(); };
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;

@@ -56,12 +56,12 @@ TFicheAffichageCursus* ficheCourante = nullptr;
 // pens over their titles. Placed by Disposer.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 600, 500},
-    {kLibelle, SansNom("LabelMessageAucuneSelection")},
-    {kPanneau, SansNom("PanelFenetreCursus"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kPanneauTitreSkin, SansNom("TitreListeCursusMod"), "PanelFenetreCursus"},
-    {kListe, SansNom("ListeCursusMod"), "PanelFenetreCursus"},
-    {kPanneauTitreSkin, SansNom("TitreListeCursusHorsMod"), "PanelFenetreCursus"},
-    {kListe, SansNom("ListeCursusHorsMod"), "PanelFenetreCursus"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageCursus, LabelMessageAucuneSelection))},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelFenetreCursus)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageCursus, TitreListeCursusMod)), "PanelFenetreCursus"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageCursus, ListeCursusMod)), "PanelFenetreCursus"},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageCursus, TitreListeCursusHorsMod)), "PanelFenetreCursus"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageCursus, ListeCursusHorsMod)), "PanelFenetreCursus"},
 };
 // The message halfway down; the panel 10 pixels in on each side; in it the
 // modules' pane on its top two thirds, the other under it, 6 pixels apart,
@@ -123,28 +123,14 @@ TFicheAffichageCursus::~TFicheAffichageCursus() {
 
 bool TFicheAffichageCursus::Construire() {
   controles_.Construire(kControles);
-  controles_.Construire(LignesBoutonImage(SansNom("PanelBtnInverser2"), SansNom("BtnInverser2"), "PanelFenetreCursus",
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelBtnInverser2)), SansNom(Q_MEMBRE(TFicheAffichageCursus, BtnInverser2)), "PanelFenetreCursus",
                                          CoteInverser));
-  controles_.Construire(LignesBoutonImage(SansNom("PanelBtnInverser"), SansNom("BtnInverser"), "PanelFenetreCursus",
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelBtnInverser)), SansNom(Q_MEMBRE(TFicheAffichageCursus, BtnInverser)), "PanelFenetreCursus",
                                          CoteInverser));
-  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonType"), SansNom("BtnCrayonType"), "PanelFenetreCursus",
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelCrayonType)), SansNom(Q_MEMBRE(TFicheAffichageCursus, BtnCrayonType)), "PanelFenetreCursus",
                                          CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), "PanelFenetreCursus",
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelCrayonDuree)), SansNom(Q_MEMBRE(TFicheAffichageCursus, BtnCrayonDuree)), "PanelFenetreCursus",
                                          CoteCrayon));
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles_.Lier(PanelFenetreCursus, "PanelFenetreCursus");
-  controles_.Lier(TitreListeCursusMod, "TitreListeCursusMod");
-  controles_.Lier(ListeCursusMod, "ListeCursusMod");
-  controles_.Lier(TitreListeCursusHorsMod, "TitreListeCursusHorsMod");
-  controles_.Lier(ListeCursusHorsMod, "ListeCursusHorsMod");
-  controles_.Lier(PanelBtnInverser2, "PanelBtnInverser2");
-  controles_.Lier(BtnInverser2, "BtnInverser2");
-  controles_.Lier(PanelBtnInverser, "PanelBtnInverser");
-  controles_.Lier(BtnInverser, "BtnInverser");
-  controles_.Lier(PanelCrayonType, "PanelCrayonType");
-  controles_.Lier(BtnCrayonType, "BtnCrayonType");
-  controles_.Lier(PanelCrayonDuree, "PanelCrayonDuree");
-  controles_.Lier(BtnCrayonDuree, "BtnCrayonDuree");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
   TitreListeCursusMod->SetHeight(HauteurTitre);

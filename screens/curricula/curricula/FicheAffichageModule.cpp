@@ -49,9 +49,9 @@ constexpr Integer CoteInverser = 21;
 // the swap button over the list's titles. Placed by Disposer.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 600, 500},
-    {kPanneauTitreSkin, SansNom("TitreListeModule")},
-    {kListe, SansNom("ListeModule")},
-    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageModule, TitreListeModule))},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageModule, ListeModule))},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageModule, LabelMessageAucuneSelection))},
 };
 // The title, the list 6 pixels under it and at least 40 high, the message
 // halfway down; in the outer size.
@@ -88,18 +88,9 @@ TFicheAffichageModule::~TFicheAffichageModule() {
 
 bool TFicheAffichageModule::Construire() {
   controles_.Construire(kControles);
-  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonType"), SansNom("BtnCrayonType"), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom("PanelBtnInverser"), SansNom("BtnInverser"), nullptr, CoteInverser));
-  controles_.Lier(TitreListeModule, "TitreListeModule");
-  controles_.Lier(ListeModule, "ListeModule");
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles_.Lier(PanelCrayonType, "PanelCrayonType");
-  controles_.Lier(BtnCrayonType, "BtnCrayonType");
-  controles_.Lier(PanelCrayonDuree, "PanelCrayonDuree");
-  controles_.Lier(BtnCrayonDuree, "BtnCrayonDuree");
-  controles_.Lier(PanelBtnInverser, "PanelBtnInverser");
-  controles_.Lier(BtnInverser, "BtnInverser");
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageModule, PanelCrayonType)), SansNom(Q_MEMBRE(TFicheAffichageModule, BtnCrayonType)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageModule, PanelCrayonDuree)), SansNom(Q_MEMBRE(TFicheAffichageModule, BtnCrayonDuree)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageModule, PanelBtnInverser)), SansNom(Q_MEMBRE(TFicheAffichageModule, BtnInverser)), nullptr, CoteInverser));
   TitreListeModule->SetHeight(HauteurTitre);
   ListeModule->SetFixedCols(0);
   ListeModule->SetFixedRows(1);

@@ -42,12 +42,12 @@ constexpr Integer LargeurBoutonsTitre = 40;
 // The label and the value a click edits in place; the buttons, placed with
 // the dialog's width once the label is written (AfficherTextes).
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelPrincipal"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneau, SansNom("PanelApportService"), "PanelPrincipal", 0, 8, 320, 40, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelAffecter"), "PanelApportService", Marge, 11, 200, 18},
-    {kPanneauValeur, SansNom("PanelApport"), "PanelApportService", 220, 5, LargeurValeur, 30},
-    {kBoutonPose, SansNom("BtnAnnuler"), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler")},
-    {kBoutonPose, SansNom("BtnValider"), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstValider")},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheApport, PanelPrincipal)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheApport, PanelApportService)), "PanelPrincipal", 0, 8, 320, 40, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheApport, LabelAffecter)), "PanelApportService", Marge, 11, 200, 18},
+    {kPanneauValeur, SansNom(Q_MEMBRE(TFicheApport, PanelApport)), "PanelApportService", 220, 5, LargeurValeur, 30},
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheApport, BtnAnnuler)), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler")},
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheApport, BtnValider)), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstValider")},
 };
 // The buttons at the dialog's bottom right once its width is decided,
 // validation against the right margin, cancellation a margin before it.
@@ -86,12 +86,6 @@ TFicheApport::TFicheApport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetClientWidth(320);
   SetClientHeight(96);
   controles_.Construire(kControles);
-  controles_.Lier(PanelPrincipal, "PanelPrincipal");
-  controles_.Lier(PanelApportService, "PanelApportService");
-  controles_.Lier(LabelAffecter, "LabelAffecter");
-  controles_.Lier(PanelApport, "PanelApport");
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
-  controles_.Lier(BtnValider, "BtnValider");
   PanelApport->OnClick = [this](TObject*) { PanelApportClick(); };
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->Cancel = true;

@@ -101,14 +101,14 @@ TClesGenre ClesGenre(Byte genre) {
 // message without family in its place, the buttons. Placed by MettreEnPage
 // once the grid is built.
 const TDescriptionControle kControles[] = {
-    {kListe, SansNom("ListeFamille")},
-    {kPanneau, SansNom("PanelAucuneFamille"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelAucuneFamille"), "PanelAucuneFamille"},
-    {kBoutonPose, SansNom("BtnValider"), nullptr, 0, 0, LargeurBouton, HauteurBouton,
+    {kListe, SansNom(Q_MEMBRE(TFicheChoixFamille, ListeFamille))},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheChoixFamille, PanelAucuneFamille)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixFamille, LabelAucuneFamille)), "PanelAucuneFamille"},
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheChoixFamille, BtnValider)), nullptr, 0, 0, LargeurBouton, HauteurBouton,
      Q_CLE_TRADUCTION("SupConstValider"), nullptr, 1},
-    {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 0, 0, LargeurBouton, HauteurBouton,
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheChoixFamille, BtnAnnuler)), nullptr, 0, 0, LargeurBouton, HauteurBouton,
      Q_CLE_TRADUCTION("SupConstAnnuler1"), nullptr, 1},
-    {kBoutonPose, SansNom("BtnEditionFamille"), nullptr, 0, 0, 2 * LargeurBouton, HauteurBouton,
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheChoixFamille, BtnEditionFamille)), nullptr, 0, 0, 2 * LargeurBouton, HauteurBouton,
      Q_CLE_TRADUCTION("EcrChFamEditionDesFamilles"), nullptr, 1},
 };
 // The message without family: its panel where the grid stands in the
@@ -150,12 +150,6 @@ TFicheChoixFamille::TFicheChoixFamille(TComponent* owner) : TQSSkinFormArrondie(
   SetFermer(true);
   Font()->SetName("Arial");
   controles_.Construire(kControles);
-  controles_.Lier(ListeFamille, "ListeFamille");
-  controles_.Lier(PanelAucuneFamille, "PanelAucuneFamille");
-  controles_.Lier(LabelAucuneFamille, "LabelAucuneFamille");
-  controles_.Lier(BtnValider, "BtnValider");
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
-  controles_.Lier(BtnEditionFamille, "BtnEditionFamille");
   ListeFamille->SetFixedCols(0);
   ListeFamille->SetFixedRows(1);
   ListeFamille->SetRowCount(1);

@@ -108,14 +108,14 @@ std::string TexteCellule(const Ligne& l, Integer col, Cardinal ressource) {
 // The list of the class's curricula subjects, then (after the four pens
 // over its third header row) the week editor of the selected rows, the box
 // that selects the courses made, the buttons. Placed by Disposer.
-const TDescriptionControle kHaut[] = {{kListe, SansNom("ListeCreationCoursDuCursus")}};
+const TDescriptionControle kHaut[] = {{kListe, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, ListeCreationCoursDuCursus))}};
 const TDescriptionControle kBas[] = {
-    {kObjetDomaine, SansNom("DomainePotentiel")},
-    {kCaseSimple, SansNom("CBSelectionnerCours"), nullptr, 0, 0, 0, 0,
+    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, DomainePotentiel))},
+    {kCaseSimple, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, CBSelectionnerCours)), nullptr, 0, 0, 0, 0,
      Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusCBSelectionnerCours")},
-    {kBoutonPose, SansNom("BtnValider"), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusBtnValider"),
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnValider)), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("EcrLstCreationCoursDuCursusBtnValider"),
      nullptr, 1},
-    {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 1},
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnAnnuler)), nullptr, 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 1},
 };
 // The list over the whole width, 146 pixels above the bottom; the week
 // editor, the box, and the buttons at the bottom right under it.
@@ -168,25 +168,12 @@ TFicheListeCreationCoursDuCursus::TFicheListeCreationCoursDuCursus(TComponent* o
   coursVariable_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "CoursVariable"));
 
   controles_.Construire(kHaut);
-  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonDuree"), SansNom("BtnCrayonDuree"), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonSP"), SansNom("BtnCrayonSP"), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom("PanelCrayonMb"), SansNom("BtnCrayonMb"), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonDuree)), SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnCrayonDuree)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonSP)), SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnCrayonSP)), nullptr, CoteCrayon));
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonMb)), SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnCrayonMb)), nullptr, CoteCrayon));
   controles_.Construire(
-      LignesBoutonImage(SansNom("PanelCrayonExemplaire"), SansNom("BtnCrayonExemplaire"), nullptr, CoteCrayon));
+      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, PanelCrayonExemplaire)), SansNom(Q_MEMBRE(TFicheListeCreationCoursDuCursus, BtnCrayonExemplaire)), nullptr, CoteCrayon));
   controles_.Construire(kBas);
-  controles_.Lier(ListeCreationCoursDuCursus, "ListeCreationCoursDuCursus");
-  controles_.Lier(PanelCrayonDuree, "PanelCrayonDuree");
-  controles_.Lier(BtnCrayonDuree, "BtnCrayonDuree");
-  controles_.Lier(PanelCrayonSP, "PanelCrayonSP");
-  controles_.Lier(BtnCrayonSP, "BtnCrayonSP");
-  controles_.Lier(PanelCrayonMb, "PanelCrayonMb");
-  controles_.Lier(BtnCrayonMb, "BtnCrayonMb");
-  controles_.Lier(PanelCrayonExemplaire, "PanelCrayonExemplaire");
-  controles_.Lier(BtnCrayonExemplaire, "BtnCrayonExemplaire");
-  controles_.Lier(DomainePotentiel, "DomainePotentiel");
-  controles_.Lier(CBSelectionnerCours, "CBSelectionnerCours");
-  controles_.Lier(BtnValider, "BtnValider");
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
   ListeCreationCoursDuCursus->SetFixedCols(0);
   ListeCreationCoursDuCursus->SetFixedRows(LignesTitreCreationCursus);
   // Flat headings: a raised edge would cross the headings that span rows.

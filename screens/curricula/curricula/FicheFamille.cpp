@@ -60,13 +60,13 @@ constexpr Integer HautListes = 60, HauteurListes = Hauteur - HautListes - 12;
 // headings' place).
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, Largeur, Hauteur},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, Largeur, 22},
-    {kCombo, SansNom("CBChoix"), nullptr, 12, 30, LargeurListe, 20},
-    {kListe, SansNom("ListeFamilles"), nullptr, 12, HautListes, LargeurListe, HauteurListes},
-    {kListe, SansNom("ListeRubriques"), nullptr, 24 + LargeurListe, HautListes, LargeurListe, HauteurListes},
-    {kPanneau, SansNom("PanelMessageAucuneSelection"), nullptr, 24 + LargeurListe, HautListes, LargeurListe,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheEditeurFamilles, PanelTitre)), nullptr, 0, 0, Largeur, 22},
+    {kCombo, SansNom(Q_MEMBRE(TFicheEditeurFamilles, CBChoix)), nullptr, 12, 30, LargeurListe, 20},
+    {kListe, SansNom(Q_MEMBRE(TFicheEditeurFamilles, ListeFamilles)), nullptr, 12, HautListes, LargeurListe, HauteurListes},
+    {kListe, SansNom(Q_MEMBRE(TFicheEditeurFamilles, ListeRubriques)), nullptr, 24 + LargeurListe, HautListes, LargeurListe, HauteurListes},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEditeurFamilles, PanelMessageAucuneSelection)), nullptr, 24 + LargeurListe, HautListes, LargeurListe,
      HauteurListes, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelMessageAucuneSelection", 4, (HauteurListes - 32) / 2,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheEditeurFamilles, LabelMessageAucuneSelection)), "PanelMessageAucuneSelection", 4, (HauteurListes - 32) / 2,
      LargeurListe - 8, 32},
 };
 
@@ -137,12 +137,6 @@ TFicheEditeurFamilles::~TFicheEditeurFamilles() {
 void TFicheEditeurFamilles::CreerControles() {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(CBChoix, "CBChoix");
-  controles.Lier(ListeFamilles, "ListeFamilles");
-  controles.Lier(ListeRubriques, "ListeRubriques");
-  controles.Lier(PanelMessageAucuneSelection, "PanelMessageAucuneSelection");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   CBChoix->OnChange = [this](TObject* s) { CBChoixChange(s); };
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetWordWrap(true);

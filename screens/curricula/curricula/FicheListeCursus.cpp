@@ -64,13 +64,13 @@ const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 420, 500},
     {kPanneauTitreSkin, SansNom("PanelTitre")},
     {kListe, SansNom("Liste")},
-    {kPanneau, SansNom("PanelListeVolet"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeElementsCursus, PanelListeVolet)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
 };
 // The lent pane: its title and list in a panel that goes to the list
 // borrowing it.
 const TDescriptionControle kVolet[] = {
     {kFiche, nullptr, nullptr, 0, 0, 420, 160},
-    {kPanneau, SansNom("PanelVolet"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheVoletCursus, PanelVolet)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
     {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelVolet"},
     {kListe, SansNom("Liste"), "PanelVolet"},
 };
@@ -150,12 +150,9 @@ TypeTableIndices& TFicheListeElementsCursus::Selection() const { return InfosLis
 bool TFicheListeElementsCursus::Construire() {
   controles_.Construire(kControles);
   controles_.Construire(
-      LignesBoutonImage(SansNom("PanelBtnFamille"), SansNom("BtnFamille"), nullptr, TailleBtnFamille, 1));
+      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeElementsCursus, PanelBtnFamille)), SansNom(Q_MEMBRE(TFicheListeElementsCursus, BtnFamille)), nullptr, TailleBtnFamille, 1));
   controles_.Lier(PanelTitre, "PanelTitre");
   controles_.Lier(liste_, "Liste");
-  controles_.Lier(PanelListeVolet, "PanelListeVolet");
-  controles_.Lier(PanelBtnFamille, "PanelBtnFamille");
-  controles_.Lier(BtnFamille, "BtnFamille");
   PanelTitre->SetHeight(HauteurTitre);
   liste_->SetFixedCols(0);
   liste_->SetDefaultRowHeight(HauteurLigne);
@@ -237,7 +234,6 @@ TComponentRef& RefVolet(TListeCursus l) { return VoletsCursus[l == ListeCursus ?
 TFicheVoletCursus::TFicheVoletCursus(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsNone);
   controles_.Construire(kVolet);
-  controles_.Lier(PanelVolet, "PanelVolet");
   controles_.Lier(PanelTitre, "PanelTitre");
   controles_.Lier(Liste, "Liste");
   PanelTitre->SetHeight(HauteurTitre);

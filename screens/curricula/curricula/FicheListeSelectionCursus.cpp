@@ -47,10 +47,10 @@ constexpr Integer LargeurClient = LargeurListe + 16;
 // The modules of the curricula with their ticks, the buttons; then the
 // swap button over the fourth title (LignesBoutonImage).
 const TDescriptionControle kControles[] = {
-    {kListe, SansNom("ListeSelectionCursus"), nullptr, 8, 30, LargeurListe, 390},
-    {kBoutonPose, SansNom("BtnValider"), nullptr, LargeurClient - 8 - 90, 432, 90, 26,
+    {kListe, SansNom(Q_MEMBRE(TFicheListeSelectionCursus, ListeSelectionCursus)), nullptr, 8, 30, LargeurListe, 390},
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeSelectionCursus, BtnValider)), nullptr, LargeurClient - 8 - 90, 432, 90, 26,
      Q_CLE_TRADUCTION("SupConstValider"), nullptr, 1},
-    {kBoutonPose, SansNom("BtnAnnuler"), nullptr, LargeurClient - 16 - 180, 432, 90, 26,
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeSelectionCursus, BtnAnnuler)), nullptr, LargeurClient - 16 - 180, 432, 90, 26,
      Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 1},
 };
 
@@ -75,12 +75,7 @@ TFicheListeSelectionCursus::TFicheListeSelectionCursus(TComponent* owner) : TQSS
   SetClientHeight(470);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Construire(LignesBoutonImage(SansNom("PanelBtnInverser2"), SansNom("BtnInverser2"), nullptr, CoteInverser));
-  controles.Lier(ListeSelectionCursus, "ListeSelectionCursus");
-  controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
-  controles.Lier(PanelBtnInverser2, "PanelBtnInverser2");
-  controles.Lier(BtnInverser2, "BtnInverser2");
+  controles.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeSelectionCursus, PanelBtnInverser2)), SansNom(Q_MEMBRE(TFicheListeSelectionCursus, BtnInverser2)), nullptr, CoteInverser));
   ListeSelectionCursus->SetFixedCols(0);
   ListeSelectionCursus->SetFixedRows(1);
   ListeSelectionCursus->SetDefaultRowHeight(HauteurLigne);

@@ -49,18 +49,18 @@ TDessinColonne TitreColonne(const char* cle) {
 // subjects and the typologies side by side, the box that keeps the
 // extracted subjects only; then the buttons.
 const TDescriptionControle kListes[] = {
-    {kListe, SansNom("ListeSelectionMatiere"), nullptr, 8, 30, LargeurCoche + 285 + 22, 360},
-    {kListe, SansNom("ListeSelectionType"), nullptr, 350, 30, LargeurCoche + 159 + 125 + 22, 360},
-    {kCaseSimple, SansNom("CBUniquementLesExtraites"), nullptr, 8, 400, 250, 20,
+    {kListe, SansNom(Q_MEMBRE(TFicheListeSelectionModule, ListeSelectionMatiere)), nullptr, 8, 30, LargeurCoche + 285 + 22, 360},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeSelectionModule, ListeSelectionType)), nullptr, 350, 30, LargeurCoche + 159 + 125 + 22, 360},
+    {kCaseSimple, SansNom(Q_MEMBRE(TFicheListeSelectionModule, CBUniquementLesExtraites)), nullptr, 8, 400, 250, 20,
      Q_CLE_TRADUCTION("EcrSelecUniquementExtraites")},
-    {kPanneau, SansNom("PanelTri"), nullptr, 8, 6, 330, 20, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelTri"), "PanelTri", 0, 2, 330, 18, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("ImageMenu"), "PanelTri", 2, 3, 12, 12},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeSelectionModule, PanelTri)), nullptr, 8, 6, 330, 20, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheListeSelectionModule, LabelTri)), "PanelTri", 0, 2, 330, 18, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheListeSelectionModule, ImageMenu)), "PanelTri", 2, 3, 12, 12},
 };
 const TDescriptionControle kBoutons[] = {
-    {kBoutonPose, SansNom("BtnValider"), nullptr, 680 - 8 - 90, 406, 90, 26, Q_CLE_TRADUCTION("SupConstValider"),
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeSelectionModule, BtnValider)), nullptr, 680 - 8 - 90, 406, 90, 26, Q_CLE_TRADUCTION("SupConstValider"),
      nullptr, 1},
-    {kBoutonPose, SansNom("BtnAnnuler"), nullptr, 680 - 16 - 180, 406, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler"),
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheListeSelectionModule, BtnAnnuler)), nullptr, 680 - 16 - 180, 406, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler"),
      nullptr, 1},
 };
 
@@ -95,14 +95,6 @@ TFicheListeSelectionModule::TFicheListeSelectionModule(TComponent* owner) : TQSS
   controles.Construire(kListes);
   PopUpTri = new TQSPopupMenu(this);
   controles.Construire(kBoutons);
-  controles.Lier(ListeSelectionMatiere, "ListeSelectionMatiere");
-  controles.Lier(ListeSelectionType, "ListeSelectionType");
-  controles.Lier(CBUniquementLesExtraites, "CBUniquementLesExtraites");
-  controles.Lier(PanelTri, "PanelTri");
-  controles.Lier(LabelTri, "LabelTri");
-  controles.Lier(ImageMenu, "ImageMenu");
-  controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
   PreparerListe(ListeSelectionMatiere);
   PreparerListe(ListeSelectionType);
   CBUniquementLesExtraites->OnClick = [this](TObject*) { Remplir(); };

@@ -18,16 +18,16 @@ namespace {
 // The modules shown or not; the order of the columns when several diplomas
 // are selected (the texts follow the modules' box); the close button.
 const TDescriptionControle kParametres[] = {
-    {kCaseSimple, SansNom("CheckBoxModule"), nullptr, 12, 10, 300, 20,
+    {kCaseSimple, SansNom(Q_MEMBRE(TFicheParamApportMatiere, CheckBoxModule)), nullptr, 12, 10, 300, 20,
      Q_CLE_TRADUCTION("EcrParamapportMatiereAfficherLesModules")},
-    {kGroupeSimple, SansNom("GB_Options"), nullptr, 12, 38, 316, 150,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamApportMatiere, GB_Options)), nullptr, 12, 38, 316, 150,
      Q_CLE_TRADUCTION("EcrParamApportMatiereMultiSelectionDeDiplome")},
-    {kLibelle, SansNom("LabelColonnes"), "GB_Options", 10, 24, 290, 16,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParamApportMatiere, LabelColonnes)), "GB_Options", 10, 24, 290, 16,
      Q_CLE_TRADUCTION("EcrParamapportMatiereOrdreDesColonnes")},
-    {kPanneauSkin, SansNom("PanelBoutonTri"), "GB_Options", 10, 46, 296, 80},
-    {kRadio, SansNom("RadioBtnDiplome"), "PanelBoutonTri", 10, 4, 280, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom("RadioBtnMatiere"), "PanelBoutonTri", 10, 30, 280, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom("RadioBtnType"), "PanelBoutonTri", 10, 56, 280, 20, nullptr, nullptr, 1},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParamApportMatiere, PanelBoutonTri)), "GB_Options", 10, 46, 296, 80},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnDiplome)), "PanelBoutonTri", 10, 4, 280, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnMatiere)), "PanelBoutonTri", 10, 30, 280, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnType)), "PanelBoutonTri", 10, 56, 280, 20, nullptr, nullptr, 1},
     {kBoutonPose, SansNom("BtnFermer"), nullptr, 340 - 12 - 100, 202, 100, 26, Q_CLE_TRADUCTION("SupConstFermer"),
      nullptr, 3},
 };
@@ -35,13 +35,13 @@ const TDescriptionControle kParametres[] = {
 // Ticks put on the selected rows, taken off them, or off every row (the
 // texts written when shown); the buttons.
 const TDescriptionControle kSaisieCoche[] = {
-    {kPanneauSkin, SansNom("PanelSaisieCoche"), nullptr, 8, 8, 304, 84},
-    {kRadio, SansNom("RBMettreSelection"), "PanelSaisieCoche", 8, 4, 290, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom("RBEnleverSelection"), "PanelSaisieCoche", 8, 30, 290, 20, nullptr, nullptr, 1},
-    {kRadio, SansNom("RBEnleverTous"), "PanelSaisieCoche", 8, 56, 290, 20, nullptr, nullptr, 1},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheSaisieCoche, PanelSaisieCoche)), nullptr, 8, 8, 304, 84},
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBMettreSelection)), "PanelSaisieCoche", 8, 4, 290, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBEnleverSelection)), "PanelSaisieCoche", 8, 30, 290, 20, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBEnleverTous)), "PanelSaisieCoche", 8, 56, 290, 20, nullptr, nullptr, 1},
     {kBoutonPose, SansNom("BtnFermer"), nullptr, 320 - 12 - 100, 102, 100, 26, Q_CLE_TRADUCTION("SupConstAnnuler"),
      nullptr, 3},
-    {kBoutonPose, SansNom("BtnValider"), nullptr, 320 - 12 - 100 - 8 - 100, 102, 100, 26,
+    {kBoutonPose, SansNom(Q_MEMBRE(TFicheSaisieCoche, BtnValider)), nullptr, 320 - 12 - 100 - 8 - 100, 102, 100, 26,
      Q_CLE_TRADUCTION("SupConstValider"), nullptr, 3},
 };
 
@@ -80,13 +80,6 @@ TFicheParamApportMatiere::TFicheParamApportMatiere(TComponent* owner) : TQSSkinF
   SetClientHeight(240);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kParametres);
-  controles.Lier(CheckBoxModule, "CheckBoxModule");
-  controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(LabelColonnes, "LabelColonnes");
-  controles.Lier(PanelBoutonTri, "PanelBoutonTri");
-  controles.Lier(RadioBtnDiplome, "RadioBtnDiplome");
-  controles.Lier(RadioBtnMatiere, "RadioBtnMatiere");
-  controles.Lier(RadioBtnType, "RadioBtnType");
   controles.Lier(BtnFermer, "BtnFermer");
   CheckBoxModule->SetCheckedSansNotification(AvecModules());
   CheckBoxModule->OnClick = [this](TObject*) { CheckBoxModuleClick(); };
@@ -139,12 +132,7 @@ TFicheSaisieCoche::TFicheSaisieCoche(TComponent* owner) : TQSSkinFormArrondie(ow
   SetClientHeight(140);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kSaisieCoche);
-  controles.Lier(PanelSaisieCoche, "PanelSaisieCoche");
-  controles.Lier(RBMettreSelection, "RBMettreSelection");
-  controles.Lier(RBEnleverSelection, "RBEnleverSelection");
-  controles.Lier(RBEnleverTous, "RBEnleverTous");
   controles.Lier(BtnFermer, "BtnFermer");
-  controles.Lier(BtnValider, "BtnValider");
   RBMettreSelection->SetChecked(true);
   BtnFermer->ModalResult = mrCancel;
   BtnValider->ModalResult = mrCancel;

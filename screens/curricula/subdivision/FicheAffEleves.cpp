@@ -70,9 +70,9 @@ Cardinal RessourceDeLigne(Cardinal relation) {
 // The message without selection, the title and the students' list. Placed
 // by Disposer.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("LabelMessageAucuneSelection")},
-    {kPanneauTitre, SansNom("PanelTitreEleve")},
-    {kListe, SansNom("ListeEleve")},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffEleves, LabelMessageAucuneSelection))},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffEleves, PanelTitreEleve))},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffEleves, ListeEleve))},
 };
 
 }  // namespace
@@ -84,9 +84,6 @@ TFicheAffEleves::~TFicheAffEleves() = default;
 bool TFicheAffEleves::Construire() {
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(PanelTitreEleve, "PanelTitreEleve");
-  controles.Lier(ListeEleve, "ListeEleve");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   ListeEleve->Liste()->SetDefaultRowHeight(18);
   for (Integer i = 0; i < Integer(std::size(Colonnes)); ++i) {

@@ -117,9 +117,9 @@ void DessinerCandidat(const TypeLigneSelection* ligne, TOWKCustomList* liste, bo
 // The message without selection, the title and the components' list. Placed
 // by Disposer.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("LabelMessageAucuneSelection")},
-    {kPanneauTitre, SansNom("TitreListeComposantes")},
-    {kListe, SansNom("ListeComposantes")},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageComposantes, LabelMessageAucuneSelection))},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageComposantes, TitreListeComposantes))},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageComposantes, ListeComposantes))},
 };
 
 }  // namespace
@@ -129,9 +129,6 @@ TFicheAffichageComposantes::TFicheAffichageComposantes(TComponent* owner) : TQSS
 bool TFicheAffichageComposantes::Construire() {
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(TitreListeComposantes, "TitreListeComposantes");
-  controles.Lier(ListeComposantes, "ListeComposantes");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   ListeComposantes->Liste()->SetDefaultRowHeight(18);
   auto titre = [](const char* cle) {

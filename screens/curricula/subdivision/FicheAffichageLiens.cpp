@@ -41,13 +41,13 @@ constexpr Integer CoteImage = 18;  // the pencil and the two settings pictures
 // (the classes' title and list), the other classes' title and list, the
 // message without selection. Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {kPanneauTitre, SansNom("TitreListeLiens")},
-    {kPanneau, SansNom("PanelFenetreLiens"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom("TitreListeClasses"), "PanelFenetreLiens"},
-    {kListe, SansNom("ListeLiens"), "PanelFenetreLiens"},
-    {kLibelle, SansNom("TitreListeAutresClasses")},
-    {kListe, SansNom("ListePartiesAutresClasses")},
-    {kLibelle, SansNom("LabelMessageAucuneSelection")},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeLiens))},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelFenetreLiens)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeClasses)), "PanelFenetreLiens"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageLiens, ListeLiens)), "PanelFenetreLiens"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeAutresClasses))},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageLiens, ListePartiesAutresClasses))},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageLiens, LabelMessageAucuneSelection))},
 };
 
 // In the links' panel, its title over its list.
@@ -85,31 +85,16 @@ TFicheAffichageLiens::~TFicheAffichageLiens() {
 
 bool TFicheAffichageLiens::Construire() {
   controles_.Construire(kControles);
-  controles_.Lier(TitreListeLiens, "TitreListeLiens");
-  controles_.Lier(PanelFenetreLiens, "PanelFenetreLiens");
-  controles_.Lier(TitreListeClasses, "TitreListeClasses");
-  controles_.Lier(ListeLiens, "ListeLiens");
-  controles_.Lier(TitreListeAutresClasses, "TitreListeAutresClasses");
-  controles_.Lier(ListePartiesAutresClasses, "ListePartiesAutresClasses");
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   // The pens and the settings pictures beside the titles, each in a panel
   // of its own that owns it.
   TControlesNommes images(this, TControlesNommes::TPropriete::Parent);
   images.Nommer(SansNom("PanelFenetreLiens"), PanelFenetreLiens);
-  images.Construire(LignesBoutonImage(SansNom("PanelCrayonClasse"), SansNom("BtnCrayonClasse"), "PanelFenetreLiens",
+  images.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelCrayonClasse)), SansNom(Q_MEMBRE(TFicheAffichageLiens, BtnCrayonClasse)), "PanelFenetreLiens",
                                       CoteImage));
-  images.Construire(LignesBoutonImage(SansNom("PanelCrayonAutre"), SansNom("BtnCrayonAutre"), nullptr, CoteImage));
+  images.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelCrayonAutre)), SansNom(Q_MEMBRE(TFicheAffichageLiens, BtnCrayonAutre)), nullptr, CoteImage));
   images.Construire(
-      LignesPanneauCarre(SansNom("PanelImage2"), SansNom("Image2"), "PanelFenetreLiens", CoteImage, kImage));
-  images.Construire(LignesPanneauCarre(SansNom("PanelImage3"), SansNom("Image3"), nullptr, CoteImage, kImage));
-  images.Lier(PanelCrayonClasse, "PanelCrayonClasse");
-  images.Lier(BtnCrayonClasse, "BtnCrayonClasse");
-  images.Lier(PanelCrayonAutre, "PanelCrayonAutre");
-  images.Lier(BtnCrayonAutre, "BtnCrayonAutre");
-  images.Lier(PanelImage2, "PanelImage2");
-  images.Lier(Image2, "Image2");
-  images.Lier(PanelImage3, "PanelImage3");
-  images.Lier(Image3, "Image3");
+      LignesPanneauCarre(SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelImage2)), SansNom(Q_MEMBRE(TFicheAffichageLiens, Image2)), "PanelFenetreLiens", CoteImage, kImage));
+  images.Construire(LignesPanneauCarre(SansNom(Q_MEMBRE(TFicheAffichageLiens, PanelImage3)), SansNom(Q_MEMBRE(TFicheAffichageLiens, Image3)), nullptr, CoteImage, kImage));
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   TitreListeLiens->SetHintConfiguration(TraduireCle("EcrParamLiensParametresDesLiens"));
   TitreListeLiens->OnConfigurationClick = [this](TObject*) { OuvrirParametres(); };

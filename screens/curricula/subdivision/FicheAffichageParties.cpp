@@ -82,21 +82,21 @@ void LigneCreation(TQSSkinListe* liste, bool possible) {
 // button under them, the options below with their own creation button.
 // Placed by Disposer.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("LabelMessageAucuneSelection")},
-    {kPanneauTitre, SansNom("TitreGeneralPartitions")},
-    {kPanneau, SansNom("PanelParties"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneau, SansNom("PanelFondSuperieur"), "PanelParties", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneau, SansNom("PanelFenetrePartition"), "PanelFondSuperieur", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneauTitre, SansNom("TitreListePartition"), "PanelFenetrePartition"},
-    {kListe, SansNom("ListePartition"), "PanelFenetrePartition"},
-    {kPanneau, SansNom("PanelFenetreTD"), "PanelFondSuperieur", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneauTitre, SansNom("TitreListeTD"), "PanelFenetreTD"},
-    {kListe, SansNom("ListeTD"), "PanelFenetreTD"},
-    {kPanneau, SansNom("PanelFondInferieur"), "PanelParties", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneauTitre, SansNom("TitreListeOptions"), "PanelFondInferieur"},
-    {kListe, SansNom("ListeOption"), "PanelFondInferieur"},
-    {kBoutonVcl, SansNom("BtnCreerTD"), "PanelParties", 0, 0, LargeurBouton, HauteurBouton},
-    {kBoutonVcl, SansNom("BtnCreerOption"), "PanelFondInferieur", 0, 0, LargeurBouton, HauteurBouton},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageParties, LabelMessageAucuneSelection))},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageParties, TitreGeneralPartitions))},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageParties, PanelParties)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageParties, PanelFondSuperieur)), "PanelParties", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageParties, PanelFenetrePartition)), "PanelFondSuperieur", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageParties, TitreListePartition)), "PanelFenetrePartition"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageParties, ListePartition)), "PanelFenetrePartition"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageParties, PanelFenetreTD)), "PanelFondSuperieur", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageParties, TitreListeTD)), "PanelFenetreTD"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageParties, ListeTD)), "PanelFenetreTD"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageParties, PanelFondInferieur)), "PanelParties", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageParties, TitreListeOptions)), "PanelFondInferieur"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageParties, ListeOption)), "PanelFondInferieur"},
+    {kBoutonVcl, SansNom(Q_MEMBRE(TFicheAffichageParties, BtnCreerTD)), "PanelParties", 0, 0, LargeurBouton, HauteurBouton},
+    {kBoutonVcl, SansNom(Q_MEMBRE(TFicheAffichageParties, BtnCreerOption)), "PanelFondInferieur", 0, 0, LargeurBouton, HauteurBouton},
 };
 
 // In the parts' panel: above, the partitions on a quarter of its width and
@@ -140,21 +140,6 @@ TFicheAffichageParties::~TFicheAffichageParties() {
 
 bool TFicheAffichageParties::Construire() {
   controles_.Construire(kControles);
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles_.Lier(TitreGeneralPartitions, "TitreGeneralPartitions");
-  controles_.Lier(PanelParties, "PanelParties");
-  controles_.Lier(PanelFondSuperieur, "PanelFondSuperieur");
-  controles_.Lier(PanelFenetrePartition, "PanelFenetrePartition");
-  controles_.Lier(TitreListePartition, "TitreListePartition");
-  controles_.Lier(ListePartition, "ListePartition");
-  controles_.Lier(PanelFenetreTD, "PanelFenetreTD");
-  controles_.Lier(TitreListeTD, "TitreListeTD");
-  controles_.Lier(ListeTD, "ListeTD");
-  controles_.Lier(PanelFondInferieur, "PanelFondInferieur");
-  controles_.Lier(TitreListeOptions, "TitreListeOptions");
-  controles_.Lier(ListeOption, "ListeOption");
-  controles_.Lier(BtnCreerTD, "BtnCreerTD");
-  controles_.Lier(BtnCreerOption, "BtnCreerOption");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   for (TQSSkinListe* l : {ListePartition, ListeTD, ListeOption}) l->Liste()->SetDefaultRowHeight(HauteurLigne);
   BtnCreerTD->Tag = 1;

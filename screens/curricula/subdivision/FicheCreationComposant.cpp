@@ -33,22 +33,22 @@ constexpr Integer HauteurClient = 260;
 // the parts' title, code, name and count, the out-of-teaching box and its
 // second line, the buttons.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelListe"), nullptr, 10, 10, LargeurListe, 240, nullptr, nullptr, 1},
-    {kLibelle, SansNom("Label4"), "PanelListe", 0, 0, LargeurListe, 18, Q_CLE_TRADUCTION("EcrCrComPartitionEnTD")},
-    {kListe, SansNom("ListeChoixPartition"), "PanelListe", 0, 20, LargeurListe, 220},
-    {kPanneauTitre, SansNom("GroupBox1"), nullptr, Gauche, 10, 410, 22},
-    {kLibelle, SansNom("LabelCode"), nullptr, Gauche, 44, 80, 18, Q_CLE_TRADUCTION("SupConstCode1"), " :"},
-    {kSaisie, SansNom("EditCode"), nullptr, Gauche + 90, 42, 200, 22},
-    {kLibelle, SansNom("LabelNom"), nullptr, Gauche, 74, 80, 18, Q_CLE_TRADUCTION("EcrCrComNom"), " :"},
-    {kSaisie, SansNom("EditNom"), nullptr, Gauche + 90, 72, 300, 22},
-    {kLibelle, SansNom("LabelNombre"), nullptr, Gauche, 104, 80, 18, Q_CLE_TRADUCTION("EcrCrComNombre")},
-    {kSaisie, SansNom("EditNombre"), nullptr, Gauche + 90, 102, 40, 22},
-    {kCase, SansNom("CheckBoxHorsEnseignement"), nullptr, Gauche, 136, 400, 18, Q_CLE_TRADUCTION("EcrCrComMessage3")},
-    {kLibelle, SansNom("CheckBoxHorsEnseignement2"), nullptr, Gauche + 20, 156, 380, 18,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheCreationComposant, PanelListe)), nullptr, 10, 10, LargeurListe, 240, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreationComposant, Label4)), "PanelListe", 0, 0, LargeurListe, 18, Q_CLE_TRADUCTION("EcrCrComPartitionEnTD")},
+    {kListe, SansNom(Q_MEMBRE(TFicheCreationComposant, ListeChoixPartition)), "PanelListe", 0, 20, LargeurListe, 220},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheCreationComposant, GroupBox1)), nullptr, Gauche, 10, 410, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreationComposant, LabelCode)), nullptr, Gauche, 44, 80, 18, Q_CLE_TRADUCTION("SupConstCode1"), " :"},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheCreationComposant, EditCode)), nullptr, Gauche + 90, 42, 200, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreationComposant, LabelNom)), nullptr, Gauche, 74, 80, 18, Q_CLE_TRADUCTION("EcrCrComNom"), " :"},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheCreationComposant, EditNom)), nullptr, Gauche + 90, 72, 300, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreationComposant, LabelNombre)), nullptr, Gauche, 104, 80, 18, Q_CLE_TRADUCTION("EcrCrComNombre")},
+    {kSaisie, SansNom(Q_MEMBRE(TFicheCreationComposant, EditNombre)), nullptr, Gauche + 90, 102, 40, 22},
+    {kCase, SansNom(Q_MEMBRE(TFicheCreationComposant, CheckBoxHorsEnseignement)), nullptr, Gauche, 136, 400, 18, Q_CLE_TRADUCTION("EcrCrComMessage3")},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheCreationComposant, CheckBoxHorsEnseignement2)), nullptr, Gauche + 20, 156, 380, 18,
      Q_CLE_TRADUCTION("EcrCrComMessage6")},
-    {kBouton, SansNom("BtnAnnuler"), nullptr, LargeurClient - 10 - 100, HauteurClient - 36, 100, 26,
+    {kBouton, SansNom(Q_MEMBRE(TFicheCreationComposant, BtnAnnuler)), nullptr, LargeurClient - 10 - 100, HauteurClient - 36, 100, 26,
      Q_CLE_TRADUCTION("SupConstFermer")},
-    {kBouton, SansNom("BtnValider"), nullptr, LargeurClient - 20 - 100 - 240, HauteurClient - 36, 240, 26},
+    {kBouton, SansNom(Q_MEMBRE(TFicheCreationComposant, BtnValider)), nullptr, LargeurClient - 20 - 100 - 240, HauteurClient - 36, 240, 26},
 };
 
 std::string Texte(Cardinal r, bool code) {
@@ -67,20 +67,6 @@ TFicheCreationComposant::TFicheCreationComposant(TComponent* owner) : TQSSkinFor
   SetClientHeight(HauteurClient);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(PanelListe, "PanelListe");
-  controles.Lier(Label4, "Label4");
-  controles.Lier(ListeChoixPartition, "ListeChoixPartition");
-  controles.Lier(GroupBox1, "GroupBox1");
-  controles.Lier(LabelCode, "LabelCode");
-  controles.Lier(EditCode, "EditCode");
-  controles.Lier(LabelNom, "LabelNom");
-  controles.Lier(EditNom, "EditNom");
-  controles.Lier(LabelNombre, "LabelNombre");
-  controles.Lier(EditNombre, "EditNombre");
-  controles.Lier(CheckBoxHorsEnseignement, "CheckBoxHorsEnseignement");
-  controles.Lier(CheckBoxHorsEnseignement2, "CheckBoxHorsEnseignement2");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
-  controles.Lier(BtnValider, "BtnValider");
   ListeChoixPartition->AjouterColonne(
       "1", 154,
       [](TOWKCustomList* l, Integer, Integer, TListOWKDrawState, TRect& rect) {

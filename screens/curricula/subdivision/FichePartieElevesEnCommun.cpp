@@ -59,14 +59,14 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("CinquiemeLigne"), nullptr, 10, 82, 10, 16,
      Q_CLE_TRADUCTION("EcrPartieElevesEnCommunCinquiemeLigne")},
     {kLibelle, SansNom("CinquiemeLignepoint"), nullptr, 0, 82, 10, 16, nullptr, "."},
-    {kPanneauTitre, SansNom("TitreListeDePartie"), nullptr, 10, 108, 439, HauteurTitre,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, TitreListeDePartie)), nullptr, 10, 108, 439, HauteurTitre,
      Q_CLE_TRADUCTION("EcrPartieElevesEnCommunListeDePartie")},
-    {kListe, SansNom("ListeDeParties"), nullptr, 10, 108 + HauteurTitre, 439, 301},
-    {kPanneauTitre, SansNom("TitreEleveConcerne"), nullptr, 441 + 10, 108, 359, HauteurTitre},
-    {kListe, SansNom("ListeEleves"), nullptr, 441 + 10, 108 + HauteurTitre, 359, 301},
-    {kBoutonPose, SansNom("BoutonAnnuler"), nullptr, LargeurClient - 10 - 2 * 90 - 10, HauteurClient - 36, 90, 26,
+    {kListe, SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, ListeDeParties)), nullptr, 10, 108 + HauteurTitre, 439, 301},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, TitreEleveConcerne)), nullptr, 441 + 10, 108, 359, HauteurTitre},
+    {kListe, SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, ListeEleves)), nullptr, 441 + 10, 108 + HauteurTitre, 359, 301},
+    {kBoutonPose, SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, BoutonAnnuler)), nullptr, LargeurClient - 10 - 2 * 90 - 10, HauteurClient - 36, 90, 26,
      Q_CLE_TRADUCTION("SupConstAnnuler"), nullptr, 2},
-    {kBoutonPose, SansNom("BoutonValider"), nullptr, LargeurClient - 10 - 90, HauteurClient - 36, 90, 26,
+    {kBoutonPose, SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, BoutonValider)), nullptr, LargeurClient - 10 - 90, HauteurClient - 36, 90, 26,
      Q_CLE_TRADUCTION("SupConstValider"), nullptr, 2},
 };
 
@@ -95,12 +95,6 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TComponent* owner) : TQSS
   controles.Lier(QuatriemeLigne, "QuatriemeLigne");
   controles.Lier(CinquiemeLigne, "CinquiemeLigne");
   controles.Lier(CinquiemeLignepoint, "CinquiemeLignepoint");
-  controles.Lier(TitreListeDePartie, "TitreListeDePartie");
-  controles.Lier(ListeDeParties, "ListeDeParties");
-  controles.Lier(TitreEleveConcerne, "TitreEleveConcerne");
-  controles.Lier(ListeEleves, "ListeEleves");
-  controles.Lier(BoutonAnnuler, "BoutonAnnuler");
-  controles.Lier(BoutonValider, "BoutonValider");
   // The third and fifth lines go on after their pictures (drawn on paint).
   const Integer largeurLien = Image("LienAvecEtudiants") ? Image("LienAvecEtudiants")->Width() : 16;
   TroisiemeLigneSuite->SetLeft(TroisiemeLigne->Left() + TroisiemeLigne->Width() + 4 + largeurLien);

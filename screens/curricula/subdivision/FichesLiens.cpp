@@ -26,39 +26,39 @@ namespace {
 // other classes' parts (kAutresClasses) and the parts for the part's own.
 constexpr Cardinal kPropres = 1, kAutresClasses = 2;
 const TDescriptionControle kSaisieLien[] = {
-    {kLibelle, SansNom("LabelMettreLien"), nullptr, 10, 10, 400, 18, Q_CLE_TRADUCTION("EcrSaisieLienMettreLien")},
-    {kRadio, SansNom("RBMettreSelection"), nullptr, 30, 30, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"),
+    {kLibelle, SansNom(Q_MEMBRE(TFicheSaisieLien, LabelMettreLien)), nullptr, 10, 10, 400, 18, Q_CLE_TRADUCTION("EcrSaisieLienMettreLien")},
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBMettreSelection)), nullptr, 30, 30, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"),
      nullptr, 1, alNone, kPropres},
-    {kRadio, SansNom("RBMettreSelection"), nullptr, 30, 30, 380, 18,
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBMettreSelection)), nullptr, 30, 30, 380, 18,
      Q_CLE_TRADUCTION("EcrSaisieLienEntreSelectionDiplome"), nullptr, 1, alNone, kAutresClasses},
-    {kRadio, SansNom("RBMettreTous"), nullptr, 30, 50, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"), nullptr, 1,
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBMettreTous)), nullptr, 30, 50, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"), nullptr, 1,
      alNone, kPropres},
-    {kRadio, SansNom("RBMettreTous"), nullptr, 30, 50, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome"),
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBMettreTous)), nullptr, 30, 50, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome"),
      nullptr, 1, alNone, kAutresClasses},
-    {kLibelle, SansNom("LabelEnleverLien"), nullptr, 10, 80, 400, 18, Q_CLE_TRADUCTION("EcrSaisieLienEnleverLien")},
-    {kRadio, SansNom("RBEnleverSelection"), nullptr, 30, 100, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"),
+    {kLibelle, SansNom(Q_MEMBRE(TFicheSaisieLien, LabelEnleverLien)), nullptr, 10, 80, 400, 18, Q_CLE_TRADUCTION("EcrSaisieLienEnleverLien")},
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBEnleverSelection)), nullptr, 30, 100, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreSelection"),
      nullptr, 1, alNone, kPropres},
-    {kRadio, SansNom("RBEnleverSelection"), nullptr, 30, 100, 380, 18,
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBEnleverSelection)), nullptr, 30, 100, 380, 18,
      Q_CLE_TRADUCTION("EcrSaisieLienEntreSelectionDiplome"), nullptr, 1, alNone, kAutresClasses},
-    {kRadio, SansNom("RBEnleverTous"), nullptr, 30, 120, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"), nullptr,
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBEnleverTous)), nullptr, 30, 120, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTous"), nullptr,
      1, alNone, kPropres},
-    {kRadio, SansNom("RBEnleverTous"), nullptr, 30, 120, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome"),
+    {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBEnleverTous)), nullptr, 30, 120, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome"),
      nullptr, 1, alNone, kAutresClasses},
     {kBouton, SansNom("BtnFermer"), nullptr, 420 - 10 - 100, 190 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstAnnuler")},
-    {kBouton, SansNom("BtnValider"), nullptr, 420 - 20 - 200, 190 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstValider")},
+    {kBouton, SansNom(Q_MEMBRE(TFicheSaisieLien, BtnValider)), nullptr, 420 - 20 - 200, 190 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstValider")},
 };
 
 // The links settings: whether the class's links follow its students, then
 // whether they follow the other classes'; the close button. The code writes
 // the first label (it names the class) and the choices (eight blanks first).
 const TDescriptionControle kParamLiens[] = {
-    {kLibelle, SansNom("LabelLiensSelonEleves"), nullptr, 10, 10, 440, 18},
-    {kRadio, SansNom("RBPrendreEnCompteEleves"), nullptr, 30, 30, 420, 18, nullptr, nullptr, 1},
-    {kRadio, SansNom("RBNePasPrendreEnCompteEleves"), nullptr, 30, 50, 420, 18, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelLiensSelonAutresClasses"), nullptr, 10, 85, 440, 18,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParamLiens, LabelLiensSelonEleves)), nullptr, 10, 10, 440, 18},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamLiens, RBPrendreEnCompteEleves)), nullptr, 30, 30, 420, 18, nullptr, nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamLiens, RBNePasPrendreEnCompteEleves)), nullptr, 30, 50, 420, 18, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParamLiens, LabelLiensSelonAutresClasses)), nullptr, 10, 85, 440, 18,
      Q_CLE_TRADUCTION("EcrAffLiensGererLiensAutresClasses")},
-    {kRadio, SansNom("RBPrendreEnCompteEleves2"), nullptr, 30, 105, 420, 18, nullptr, nullptr, 2},
-    {kRadio, SansNom("RBNePasPrendreEnCompteEleves2"), nullptr, 30, 125, 420, 18, nullptr, nullptr, 2},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamLiens, RBPrendreEnCompteEleves2)), nullptr, 30, 105, 420, 18, nullptr, nullptr, 2},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamLiens, RBNePasPrendreEnCompteEleves2)), nullptr, 30, 125, 420, 18, nullptr, nullptr, 2},
     {kBouton, SansNom("BtnFermer"), nullptr, 460 - 10 - 100, 200 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstFermer")},
 };
 
@@ -74,14 +74,7 @@ TFicheSaisieLien::TFicheSaisieLien(TComponent* owner, TFicheAffichageLiens* lien
   SetCaption(TraduireCle("EcrSaisieLienTitre"));
   TControlesNommes controles(this);
   controles.Construire(kSaisieLien, autresClasses ? kAutresClasses : kPropres);
-  controles.Lier(LabelMettreLien, "LabelMettreLien");
-  controles.Lier(RBMettreSelection, "RBMettreSelection");
-  controles.Lier(RBMettreTous, "RBMettreTous");
-  controles.Lier(LabelEnleverLien, "LabelEnleverLien");
-  controles.Lier(RBEnleverSelection, "RBEnleverSelection");
-  controles.Lier(RBEnleverTous, "RBEnleverTous");
   controles.Lier(BtnFermer, "BtnFermer");
-  controles.Lier(BtnValider, "BtnValider");
   RBMettreTous->SetChecked(true);
   // Without a selected row only the choices of every row are offered.
   TQSSkinListe* liste = !liens ? nullptr : autresClasses ? liens->ListePartiesAutresClasses : liens->ListeLiens;
@@ -123,12 +116,6 @@ TFicheParamLiens::TFicheParamLiens(TComponent* owner, TFicheAffichageLiens* lien
   SetCaption(TraduireCle("EcrParamLiensParametresDesLiens"));
   TControlesNommes controles(this);
   controles.Construire(kParamLiens);
-  controles.Lier(LabelLiensSelonEleves, "LabelLiensSelonEleves");
-  controles.Lier(RBPrendreEnCompteEleves, "RBPrendreEnCompteEleves");
-  controles.Lier(RBNePasPrendreEnCompteEleves, "RBNePasPrendreEnCompteEleves");
-  controles.Lier(LabelLiensSelonAutresClasses, "LabelLiensSelonAutresClasses");
-  controles.Lier(RBPrendreEnCompteEleves2, "RBPrendreEnCompteEleves2");
-  controles.Lier(RBNePasPrendreEnCompteEleves2, "RBNePasPrendreEnCompteEleves2");
   controles.Lier(BtnFermer, "BtnFermer");
   const std::string nomClasse =
       UniteRessources.SurNumero(classe, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });

@@ -38,13 +38,13 @@ constexpr Integer HautGrille = 56;
 // and text), and the grid (sized by the days and places, Preparer).
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 744, 520},
-    {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 500, 24, "SupConstDisponibiliteParDefautDes"},
-    {kCombo, SansNom("CBChoix"), "PanelTitre", 253, 2, 180},
-    {kBoutonImage, SansNom("BtnIndisponibilites"), nullptr, 12, 32, 17, 17},
-    {kLibelle, SansNom("LabelDisponibilites"), nullptr, 12 + 22, 33, 140, 0, "SupConstIndisponibilités2", nullptr, 1},
-    {kBoutonImage, SansNom("BtnVoeux"), nullptr, 180, 32, 17, 17},
-    {kLibelle, SansNom("LabelVoeux"), nullptr, 180 + 22, 33, 140, 0, "SupConstVoeux1", nullptr, 1},
-    {kDessin, SansNom("GrilleStandard")},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheStandard, PanelTitre)), nullptr, 0, 0, 500, 24, "SupConstDisponibiliteParDefautDes"},
+    {kCombo, SansNom(Q_MEMBRE(TFicheStandard, CBChoix)), "PanelTitre", 253, 2, 180},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheStandard, BtnIndisponibilites)), nullptr, 12, 32, 17, 17},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheStandard, LabelDisponibilites)), nullptr, 12 + 22, 33, 140, 0, "SupConstIndisponibilités2", nullptr, 1},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheStandard, BtnVoeux)), nullptr, 180, 32, 17, 17},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheStandard, LabelVoeux)), nullptr, 180 + 22, 33, 140, 0, "SupConstVoeux1", nullptr, 1},
+    {kDessin, SansNom(Q_MEMBRE(TFicheStandard, GrilleStandard))},
 };
 
 }  // namespace
@@ -52,13 +52,6 @@ const TDescriptionControle kControles[] = {
 TFicheStandard::TFicheStandard(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(CBChoix, "CBChoix");
-  controles.Lier(BtnIndisponibilites, "BtnIndisponibilites");
-  controles.Lier(LabelDisponibilites, "LabelDisponibilites");
-  controles.Lier(BtnVoeux, "BtnVoeux");
-  controles.Lier(LabelVoeux, "LabelVoeux");
-  controles.Lier(GrilleStandard, "GrilleStandard");
   CBChoix->Items()->Add(TraduireCle("SupConstEnseignants1"));
   CBChoix->Items()->Add(TraduireCle("SupConstDiplomes2"));
   CBChoix->SetItemIndex(CleOngletCourant() == "CLASSES" ? 1 : 0);

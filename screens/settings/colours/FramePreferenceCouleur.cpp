@@ -85,10 +85,10 @@ const TDescriptionControle kDemo[] = {
     {kFiche, nullptr, nullptr, 0, 0, 398, 391},
     {kPanneau, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
     {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelContainer", 0, 0, 398, 24, "FrameDemoCouleurPanelTitre"},
-    {kOngletsEtAffichages, SansNom("QSControleOngletsEtAffichages"), "PanelContainer", 10, 32, 378, 58},
-    {kListe, SansNom("Liste"), "PanelContainer", 10, 98, 378, 252},
-    {kBouton, SansNom("Button"), "PanelContainer", 10, 356, 120, 25, "FrameDemoCouleurButton"},
-    {kComboSimple, SansNom("ComboBox"), "PanelContainer", 140, 358, 150},
+    {kOngletsEtAffichages, SansNom(Q_MEMBRE(TFrameDemoCouleurs, QSControleOngletsEtAffichages)), "PanelContainer", 10, 32, 378, 58},
+    {kListe, SansNom(Q_MEMBRE(TFrameDemoCouleurs, Liste)), "PanelContainer", 10, 98, 378, 252},
+    {kBouton, SansNom(Q_MEMBRE(TFrameDemoCouleurs, Button)), "PanelContainer", 10, 356, 120, 25, "FrameDemoCouleurButton"},
+    {kComboSimple, SansNom(Q_MEMBRE(TFrameDemoCouleurs, ComboBox)), "PanelContainer", 140, 358, 150},
 };
 
 // The page's rows are there with the main window's (kAvecGroupe) or
@@ -101,15 +101,15 @@ constexpr Cardinal kAvecGroupe = 1, kSansGroupe = 2;
 const TDescriptionControle kPage[] = {
     {kFiche, nullptr, nullptr, 0, 0, 744, 456},
     {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 744, 24, "EcrPreferenceCouleurPanelTitre"},
-    {kLibelle, SansNom("LabelChoixCouleurs"), nullptr, 5, 32, 326, 17, "EcrPreferenceCouleurChoixCouleur"},
+    {kLibelle, SansNom(Q_MEMBRE(TFramePreferenceCouleur, LabelChoixCouleurs)), nullptr, 5, 32, 326, 17, "EcrPreferenceCouleurChoixCouleur"},
     {kPanneauSkin, SansNom("PanelContainer"), nullptr, 3, 51, 326, 206},
-    {kLibelle, SansNom("LabelNomCouleur"), nullptr, 343, 32, 398, 17},
-    {kPanneauSkin, SansNom("PanelDemo"), nullptr, 343, 51, 398, 391},
-    {kLibelle, SansNom("LabelChoixCouleurPeriodeActive"), nullptr, 5, 268, 326, 17,
+    {kLibelle, SansNom(Q_MEMBRE(TFramePreferenceCouleur, LabelNomCouleur)), nullptr, 343, 32, 398, 17},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFramePreferenceCouleur, PanelDemo)), nullptr, 343, 51, 398, 391},
+    {kLibelle, SansNom(Q_MEMBRE(TFramePreferenceCouleur, LabelChoixCouleurPeriodeActive)), nullptr, 5, 268, 326, 17,
      "EcrPreferenceCouleurChoixCouleurPeriodeActive"},
-    {kLibelle, SansNom("LabelPeriodeActive"), nullptr, 5, 292, 160, 17, "EcrPreferenceCouleurReglettePeriodeActive"},
-    {kComboSimple, SansNom("CBChoixCouleurPeriode"), nullptr, 170, 289, 159, 0, nullptr, nullptr, 1},
-    {kBouton, SansNom("ButtonCouleursParDefaut"), nullptr, 5, 330, 200, 25, "EcrPreferenceCouleurCouleurParDefaut"},
+    {kLibelle, SansNom(Q_MEMBRE(TFramePreferenceCouleur, LabelPeriodeActive)), nullptr, 5, 292, 160, 17, "EcrPreferenceCouleurReglettePeriodeActive"},
+    {kComboSimple, SansNom(Q_MEMBRE(TFramePreferenceCouleur, CBChoixCouleurPeriode)), nullptr, 170, 289, 159, 0, nullptr, nullptr, 1},
+    {kBouton, SansNom(Q_MEMBRE(TFramePreferenceCouleur, ButtonCouleursParDefaut)), nullptr, 5, 330, 200, 25, "EcrPreferenceCouleurCouleurParDefaut"},
     {kRadio, SansNom("RadioIDSKINGT"), "PanelContainer", 5, 6, 160, 17, "SupConstEcranPrincipal", nullptr, 0, alNone,
      kAvecGroupe},
     {kComboSimple, "IDSKINGT", "PanelContainer", 171, 4, 150, 0, nullptr, nullptr, 1, alNone, kAvecGroupe},
@@ -175,10 +175,6 @@ TFrameDemoCouleurs::TFrameDemoCouleurs(TComponent* owner, const TJeuxCouleurs& j
   controles.Construire(kDemo);
   controles.Lier(PanelContainer, "PanelContainer");
   controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(QSControleOngletsEtAffichages, "QSControleOngletsEtAffichages");
-  controles.Lier(Liste, "Liste");
-  controles.Lier(Button, "Button");
-  controles.Lier(ComboBox, "ComboBox");
   PanelContainer->SetColor(jeu_.Couleurs[3]);
 
   // The private work group: "CLASSE" with eleven displays, "COURS" (active)
@@ -278,14 +274,7 @@ TFramePreferenceCouleur::TFramePreferenceCouleur(TComponent* owner)
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kPage, avecGroupe ? kAvecGroupe : kSansGroupe);
   controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(LabelChoixCouleurs, "LabelChoixCouleurs");
   controles.Lier(PanelContainer, "PanelContainer");
-  controles.Lier(LabelNomCouleur, "LabelNomCouleur");
-  controles.Lier(PanelDemo, "PanelDemo");
-  controles.Lier(LabelChoixCouleurPeriodeActive, "LabelChoixCouleurPeriodeActive");
-  controles.Lier(LabelPeriodeActive, "LabelPeriodeActive");
-  controles.Lier(CBChoixCouleurPeriode, "CBChoixCouleurPeriode");
-  controles.Lier(ButtonCouleursParDefaut, "ButtonCouleursParDefaut");
   for (const TCouleurPeriodeActive& c : CouleursPeriodeActive) CBChoixCouleurPeriode->Items()->Add(TraduireCle(c.Cle));
   CBChoixCouleurPeriode->SetItemIndex(IndiceCouleurPeriodeActive(ParametresUtilisateur()->Valeurs().CouleurPeriodes));
   CBChoixCouleurPeriode->OnDrawItem = [this](TWinControl*, Integer index, TRect rect, TOwnerDrawState) {

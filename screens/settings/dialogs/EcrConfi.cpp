@@ -17,13 +17,13 @@ namespace {
 // (CreerPanelOWKMessageAvecCheckBox).
 const TDescriptionControle kControles[] = {
     {kFiche, "Panneau", nullptr, 0, 0, LargeurConfirmation, HauteurMinConfirmation},
-    {kPanneau, SansNom("ConteneurPanel"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneau, SansNom("PanelTexteEtScrollBar"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, ConteneurPanel)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelTexteEtScrollBar)), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
     LignePartie("ScrollBarPanel", "PanelTexteEtScrollBar", alRight),
-    {kPanneau, SansNom("PanelTexte"), "PanelTexteEtScrollBar", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom("Titre"), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom("TexteMessage"), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneau, SansNom("PanelCheckBoxEtRadioBouton"), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelTexte)), "PanelTexteEtScrollBar", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFichePanelOWKMessage, Titre)), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFichePanelOWKMessage, TexteMessage)), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelCheckBoxEtRadioBouton)), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
 };
 // The panel, once laid out, at the container's outer size.
 const TDispositionControle kTaille[] = {
@@ -55,12 +55,6 @@ bool TFichePanelOWKMessage::Construire() {
   ScrollBarPanel->SetKind(sbVertical);
   controles.DefinirPartie("ScrollBarPanel", ScrollBarPanel);
   controles.Construire(kControles);
-  controles.Lier(ConteneurPanel, "ConteneurPanel");
-  controles.Lier(PanelTexteEtScrollBar, "PanelTexteEtScrollBar");
-  controles.Lier(PanelTexte, "PanelTexte");
-  controles.Lier(Titre, "Titre");
-  controles.Lier(TexteMessage, "TexteMessage");
-  controles.Lier(PanelCheckBoxEtRadioBouton, "PanelCheckBoxEtRadioBouton");
   for (TPanel* p : {ConteneurPanel, PanelTexteEtScrollBar, PanelTexte, PanelCheckBoxEtRadioBouton})
     p->SetColor(clWhite);
   for (TLabel* l : {Titre, TexteMessage}) {

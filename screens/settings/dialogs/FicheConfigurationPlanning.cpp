@@ -75,33 +75,33 @@ Integer IndiceChoixInitial() {
 // its parent. The list is sized and the session mark placed by the code.
 const TDescriptionControle kContenu[] = {
     {kFiche, nullptr, nullptr, 0, 0, 540, 420},
-    {kPanneau, SansNom("PanelParent"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kGroupeSimple, SansNom("GBInfo"), "PanelParent", 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation"},
-    {kLibelle, SansNom("Label2"), "GBInfo", 12, 4, 220, 17, "EcrChoixAffichagePlanningTitreLabel2"},
-    {kCombo, SansNom("ComboChoixRessource"), "GBInfo", 12, 22, 190, 22},
-    {kLibelle, SansNom("Label1"), "GBInfo", 230, 50, 270, 150, "EcrChoixAffichagePlanningTitreLabel1"},
-    {kListe, SansNom("ListGenres"), "GBInfo", 12, 50, LargeurCoche + LargeurNom + 20, 200},
-    {kCase, SansNom("CheckBoxNumeroOrdreSession"), "GBInfo", 12, 236, 300, 17,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, PanelParent)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, GBInfo)), "PanelParent", 10, 2, 520, 282, "EcrChoixAffichagePlanningInformation"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, Label2)), "GBInfo", 12, 4, 220, 17, "EcrChoixAffichagePlanningTitreLabel2"},
+    {kCombo, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, ComboChoixRessource)), "GBInfo", 12, 22, 190, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, Label1)), "GBInfo", 230, 50, 270, 150, "EcrChoixAffichagePlanningTitreLabel1"},
+    {kListe, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, ListGenres)), "GBInfo", 12, 50, LargeurCoche + LargeurNom + 20, 200},
+    {kCase, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, CheckBoxNumeroOrdreSession)), "GBInfo", 12, 236, 300, 17,
      "EcrChoixAffichagePlanningNumOrdreSession"},
-    {kGroupeSimple, SansNom("GBCouleur"), "PanelParent", 10, 288, 520, 46,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, GBCouleur)), "PanelParent", 10, 288, 520, 46,
      "EcrChoixAffichagePlanningLabelAfficherCouleur"},
-    {kRadio, SansNom("RadioBtnCouleurMatiere"), "GBCouleur", 12, 2, 160, 17, "EcrChoixAffichagePlanningCoulMatiere",
+    {kRadio, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, RadioBtnCouleurMatiere)), "GBCouleur", 12, 2, 160, 17, "EcrChoixAffichagePlanningCoulMatiere",
      nullptr, 1},
-    {kRadio, SansNom("RadioBtnCouleurTypologie"), "GBCouleur", 180, 2, 160, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, RadioBtnCouleurTypologie)), "GBCouleur", 180, 2, 160, 17,
      "EcrChoixAffichagePlanningCoulTypologie", nullptr, 1},
-    {kRadio, SansNom("RadioBtnCouleurSite"), "GBCouleur", 348, 2, 160, 17, "EcrChoixAffichagePlanningCoulSite", nullptr,
+    {kRadio, SansNom(Q_MEMBRE(TFicheChoixAffichageCoursOrdre, RadioBtnCouleurSite)), "GBCouleur", 348, 2, 160, 17, "EcrChoixAffichagePlanningCoulSite", nullptr,
      1},
 };
 
 // The dialog: its two tabs, each filled by its panel, over the close button;
 // each control given to its parent.
 const TDescriptionControle kDialogue[] = {
-    {kPages, SansNom("OngletConfigurationPlanning"), nullptr, 6, 26, 552, 406},
-    {kOnglet, SansNom("TabGrille"), "OngletConfigurationPlanning", 0, 0, 0, 0, "EcrConfigurationPlanning"},
-    {kPanneau, SansNom("PanelConfigurationPlanningGrille"), "TabGrille", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kOnglet, SansNom("TabCours"), "OngletConfigurationPlanning", 0, 0, 0, 0, "EcrConfigurationContenuCours"},
-    {kPanneau, SansNom("PanelConfigurationPlanningCours"), "TabCours", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kBouton, SansNom("BtnFermer"), nullptr, 564 - 8 - 90, 473 - 36, 90, 26, "SupConstFermer"},
+    {kPages, SansNom(Q_MEMBRE(TFicheConfigurationPlanning, OngletConfigurationPlanning)), nullptr, 6, 26, 552, 406},
+    {kOnglet, SansNom(Q_MEMBRE(TFicheConfigurationPlanning, TabGrille)), "OngletConfigurationPlanning", 0, 0, 0, 0, "EcrConfigurationPlanning"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheConfigurationPlanning, PanelConfigurationPlanningGrille)), "TabGrille", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kOnglet, SansNom(Q_MEMBRE(TFicheConfigurationPlanning, TabCours)), "OngletConfigurationPlanning", 0, 0, 0, 0, "EcrConfigurationContenuCours"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheConfigurationPlanning, PanelConfigurationPlanningCours)), "TabCours", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kBouton, SansNom(Q_MEMBRE(TFicheConfigurationPlanning, BtnFermer)), nullptr, 564 - 8 - 90, 473 - 36, 90, 26, "SupConstFermer"},
 };
 
 // The courses list shown again when it has its list control.
@@ -122,17 +122,6 @@ bool TFicheChoixAffichageCoursOrdre::Construire() {
   sites_ = SitesEnUsage();
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kContenu);
-  controles.Lier(PanelParent, "PanelParent");
-  controles.Lier(GBInfo, "GBInfo");
-  controles.Lier(Label2, "Label2");
-  controles.Lier(ComboChoixRessource, "ComboChoixRessource");
-  controles.Lier(Label1, "Label1");
-  controles.Lier(ListGenres, "ListGenres");
-  controles.Lier(CheckBoxNumeroOrdreSession, "CheckBoxNumeroOrdreSession");
-  controles.Lier(GBCouleur, "GBCouleur");
-  controles.Lier(RadioBtnCouleurMatiere, "RadioBtnCouleurMatiere");
-  controles.Lier(RadioBtnCouleurTypologie, "RadioBtnCouleurTypologie");
-  controles.Lier(RadioBtnCouleurSite, "RadioBtnCouleurSite");
   for (const char* cle : {"SupConstEnseignants1", "SupConstRegroupements1", "SupConstDiplomes2", "SupConstSalles1"})
     ComboChoixRessource->Items()->Add(TraduireCle(cle));
   ComboChoixRessource->SetItemIndex(IndiceChoixInitial());
@@ -317,12 +306,6 @@ TFicheConfigurationPlanning::TFicheConfigurationPlanning(TComponent* owner) : TQ
   SetCaption(TraduireCle("EcrChoixAffichagePlanningTitreFenetre"));
   TControlesNommes& controles = controles_;
   controles.Construire(kDialogue);
-  controles.Lier(OngletConfigurationPlanning, "OngletConfigurationPlanning");
-  controles.Lier(TabGrille, "TabGrille");
-  controles.Lier(PanelConfigurationPlanningGrille, "PanelConfigurationPlanningGrille");
-  controles.Lier(TabCours, "TabCours");
-  controles.Lier(PanelConfigurationPlanningCours, "PanelConfigurationPlanningCours");
-  controles.Lier(BtnFermer, "BtnFermer");
   OngletConfigurationPlanning->SetActivePageIndex(0);
   BtnFermer->SetDefault(true);
   BtnFermer->Cancel = true;

@@ -22,15 +22,15 @@ constexpr Integer UniteAucune = 0, UniteHeures = 1, UniteJours = 2, UniteSemaine
 // No delay, or one in hours, days or weeks, each chosen in the box beside
 // its button; the buttons placed once captioned.
 const TDescriptionControle kControles[] = {
-    {kRadioSimple, SansNom("RBAucun"), nullptr, 12, 10, 110, 17, nullptr, nullptr, 1},
-    {kRadioSimple, SansNom("RBHeure"), nullptr, 12, 38, 110, 17, "EcrDelaiTrajetSiteEnHeure", nullptr, 1},
-    {kCombo, SansNom("ComboBoxHeure"), nullptr, 126, 36, 120},
-    {kRadioSimple, SansNom("RBJour"), nullptr, 12, 66, 110, 17, "EcrDelaiTrajetSiteEnJour", nullptr, 1},
-    {kCombo, SansNom("ComboBoxJour"), nullptr, 126, 64, 120},
-    {kRadioSimple, SansNom("RBSemaine"), nullptr, 12, 94, 110, 17, "EcrDelaiTrajetSiteEnSemaine", nullptr, 1},
-    {kCombo, SansNom("ComboBoxSemaine"), nullptr, 126, 92, 120},
-    {kBouton, SansNom("BtnValider"), nullptr, 0, 0, 0, 0, "SupConstValider"},
-    {kBouton, SansNom("BtnAnnule"), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBAucun)), nullptr, 12, 10, 110, 17, nullptr, nullptr, 1},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBHeure)), nullptr, 12, 38, 110, 17, "EcrDelaiTrajetSiteEnHeure", nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxHeure)), nullptr, 126, 36, 120},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBJour)), nullptr, 12, 66, 110, 17, "EcrDelaiTrajetSiteEnJour", nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxJour)), nullptr, 126, 64, 120},
+    {kRadioSimple, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, RBSemaine)), nullptr, 12, 94, 110, 17, "EcrDelaiTrajetSiteEnSemaine", nullptr, 1},
+    {kCombo, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, ComboBoxSemaine)), nullptr, 126, 92, 120},
+    {kBouton, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnValider)), nullptr, 0, 0, 0, 0, "SupConstValider"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnAnnule)), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},
 };
 
 // The buttons at the bottom right, 10 pixels apart, 75 wide whatever
@@ -49,15 +49,6 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArr
   SetClientHeight(165);
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(RBAucun, "RBAucun");
-  controles.Lier(RBHeure, "RBHeure");
-  controles.Lier(ComboBoxHeure, "ComboBoxHeure");
-  controles.Lier(RBJour, "RBJour");
-  controles.Lier(ComboBoxJour, "ComboBoxJour");
-  controles.Lier(RBSemaine, "RBSemaine");
-  controles.Lier(ComboBoxSemaine, "ComboBoxSemaine");
-  controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnule, "BtnAnnule");
   RBAucun->SetCaption(TSites::TexteTrajet(0));
   RBAucun->OnClick = [this](TObject*) { RBClick(UniteAucune); };
   for (auto [bouton, boite, unite] : {std::tuple{RBHeure, ComboBoxHeure, UniteHeures},

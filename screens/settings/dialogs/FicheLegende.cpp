@@ -113,8 +113,8 @@ constexpr Cardinal kSiEffectifs = 1, kSiSansEffectifs = 2;
 
 // The window's panel and the legend's white one in it.
 const TDescriptionControle kPanneaux[] = {
-    {kPanneau, SansNom("PanelPrincipal"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
-    {kPanneau, SansNom("PanelLegende"), "PanelPrincipal", 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheLegende, PanelPrincipal)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheLegende, PanelLegende)), "PanelPrincipal", 0, 0, 0, 0, nullptr, nullptr, 1, alClient},
 };
 
 // The legend: each mark and its explanation after it; the pictures named
@@ -134,18 +134,18 @@ const TDescriptionControle kLegende[] = {
     {kTexte, {}, nullptr, 3, 50, 0, 0, "SupConstRessources10", nullptr, kTitre},
     {kTexte, {}, nullptr, 3, 65, 0, 0, "EcrFicheCoursRessourceRouge", nullptr, kRouge},
     {kTexte, {}, nullptr, kApresEtiquette, 65, 0, 0, "EcrFicheCoursRessourceRougeInfo"},
-    {kTexte, SansNom("LabelRessourceVerrouilleeRouge"), nullptr, 3, 79, 0, 0, "EcrFicheCoursRessourceRouge", nullptr,
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelRessourceVerrouilleeRouge)), nullptr, 3, 79, 0, 0, "EcrFicheCoursRessourceRouge", nullptr,
      kRouge},
-    {kTexte, SansNom("LabelLegendePlus1"), nullptr, kApresEtiquette, 79, 0, 0, nullptr, "+"},
-    {kImageLegende, SansNom("VerrouRougePetit"), nullptr, kApresEtiquette, 80, CoteVerrou},
-    {kImageLegende, SansNom("VerrouVertPetit"), nullptr, kAccolee, 80, CoteVerrou},
-    {kTexte, SansNom("LabelRessourceVerrouilleeRougeInfo"), nullptr, kApresEtiquette, 79, 0, 0,
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelLegendePlus1)), nullptr, kApresEtiquette, 79, 0, 0, nullptr, "+"},
+    {kImageLegende, SansNom(Q_MEMBRE_NOMME(TFicheLegende, ImageRessourceVerrouillee, "VerrouRougePetit")), nullptr, kApresEtiquette, 80, CoteVerrou},
+    {kImageLegende, SansNom(Q_MEMBRE_NOMME(TFicheLegende, ImageRessourceVerrouilleeSouple, "VerrouVertPetit")), nullptr, kAccolee, 80, CoteVerrou},
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelRessourceVerrouilleeRougeInfo)), nullptr, kApresEtiquette, 79, 0, 0,
      "EcrFicheCoursRessourceVerrouilleeRougeInfo", nullptr, kApresBlanc},
-    {kTexte, SansNom("LabelRessourceProtegeeRouge"), nullptr, 3, 93, 0, 0, "EcrFicheCoursRessourceRouge", nullptr,
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelRessourceProtegeeRouge)), nullptr, 3, 93, 0, 0, "EcrFicheCoursRessourceRouge", nullptr,
      kRouge},
-    {kTexte, SansNom("LabelLegendePlus2"), nullptr, kApresEtiquette, 93, 0, 0, nullptr, "+"},
-    {kImageLegende, SansNom("PointRougeEnRelief"), nullptr, kApresEtiquette, 94, CoteVerrou},
-    {kTexte, SansNom("LabelRessourceProtegeeRougeInfo"), nullptr, kApresEtiquette, 93, 0, 0,
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelLegendePlus2)), nullptr, kApresEtiquette, 93, 0, 0, nullptr, "+"},
+    {kImageLegende, SansNom(Q_MEMBRE_NOMME(TFicheLegende, ImageRessourceProtegee, "PointRougeEnRelief")), nullptr, kApresEtiquette, 94, CoteVerrou},
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelRessourceProtegeeRougeInfo)), nullptr, kApresEtiquette, 93, 0, 0,
      "EcrFicheCoursRessourceProtegeeRougeInfo", nullptr, kApresBlanc},
     {kPastille, {}, nullptr, 3, 107, LargeurPastille, HauteurPastille, nullptr, nullptr, CouleurVoeu},
     {kTexte, {}, nullptr, kApresEtiquette, 107, 0, 0, "EcrFicheCoursVoeuRessource"},
@@ -157,7 +157,7 @@ const TDescriptionControle kLegende[] = {
     {kImageLegende, SansNom("Intercours"), nullptr, ColonneDroite, 123},
     {kTexte, {}, nullptr, kApresImage, 123, 0, 0, "EcrFicheCoursIntercours"},
     {kImageLegende, SansNom("IncompatibiliteMatiere"), nullptr, 3, 139},
-    {kTexte, SansNom("LabelIncompatibiliteMatiereInfo"), nullptr, kApresImage, 139, 0, 0,
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelIncompatibiliteMatiereInfo)), nullptr, kApresImage, 139, 0, 0,
      "EcrFicheCoursIncompatibiliteMatiere"},
     {kImageLegende, SansNom("IncompatibiliteSite"), nullptr, ColonneDroite, 139},
     {kTexte, {}, nullptr, kApresImage, 139, 0, 0, "EcrFicheCoursIncompatibiliteSite"},
@@ -174,25 +174,25 @@ const TDescriptionControle kLegende[] = {
     // The capacity and room group rows line up with the picture rows above
     // (Construire).
     {kTexte, {}, nullptr, 3, 188, 0, 0, nullptr, "<", kRouge | kGras},
-    {kTexte, SansNom("LabelLegendeCapaciteSalleInsuffisanteInfo"), nullptr, 0, 188, 0, 0,
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelLegendeCapaciteSalleInsuffisanteInfo)), nullptr, 0, 188, 0, 0,
      "EcrFicheCoursCapaciteSalleInsuffisanteInfo"},
     {kTexte, {}, nullptr, 3, 200, 0, 0, nullptr, "G", kGras},
-    {kTexte, SansNom("LabelLegendeGroupeDeSalle"), nullptr, 0, 200, 0, 0, "EcrFicheCoursLegendeGroupeSalle"},
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelLegendeGroupeDeSalle)), nullptr, 0, 200, 0, 0, "EcrFicheCoursLegendeGroupeSalle"},
 
     // Headcounts: the text of the base's way of counting.
     {kTexte, {}, nullptr, 3, 214, 0, 0, "EcrFicheCoursEffectifLegende", nullptr, kTitre},
-    {kTexte, SansNom("LabelEffectif"), nullptr, 3, 229, 278, 26,
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelEffectif)), nullptr, 3, 229, 278, 26,
      "EcrParametrePreferencesGeneralesAffichageDetailsEffectifs2", nullptr, kEnveloppe, alNone, kSiEffectifs},
-    {kTexte, SansNom("LabelEffectif"), nullptr, 3, 229, 278, 26,
+    {kTexte, SansNom(Q_MEMBRE(TFicheLegende, LabelEffectif)), nullptr, 3, 229, 278, 26,
      "EcrParametrePreferencesGeneralesAffichageDetailsEffectifs", nullptr, kEnveloppe, alNone, kSiSansEffectifs},
 
     // The site: its colour marked by an upward triangle on the card (drawn
     // by Construire), its explanation placed after it.
-    {kPanneau, SansNom("PanelLegendeSite"), nullptr, 0, 255, 281, 60, nullptr, nullptr, 3},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheLegende, PanelLegendeSite)), nullptr, 0, 255, 281, 60, nullptr, nullptr, 3},
     {kTexte, {}, "PanelLegendeSite", 3, 0, 0, 0, "EcrFicheCoursSiteLegende", nullptr, kTitre},
     {kTexte, {}, "PanelLegendeSite", 3, 14, 278, 24, "EcrFicheCoursSiteLegendeDetails", nullptr, kEnveloppe},
     {kTexte, SansNom("LabelSite"), "PanelLegendeSite", 0, 38, 0, 0, "EcrFicheCoursSiteLegendeDetails2"},
-    {kImage, SansNom("Panel1"), "PanelLegendeSite", 3, 40, CoteVerrou, CoteVerrou},
+    {kImage, SansNom(Q_MEMBRE(TFicheLegende, Panel1)), "PanelLegendeSite", 3, 40, CoteVerrou, CoteVerrou},
 };
 
 TFicheLegende* legende = nullptr;
@@ -218,27 +218,10 @@ TFicheLegende::~TFicheLegende() {
 void TFicheLegende::Construire() {
   TControlesNommes panneaux(this, TControlesNommes::TPropriete::Parent);
   panneaux.Construire(kPanneaux);
-  panneaux.Lier(PanelPrincipal, "PanelPrincipal");
-  panneaux.Lier(PanelLegende, "PanelLegende");
   PanelLegende->SetColor(clWindow);
 
   TControlesLegende controles(PanelLegende, images_);
   controles.Construire(kLegende, ParametresEtablissement.GestionEffectif ? kSiEffectifs : kSiSansEffectifs);
-  controles.Lier(LabelRessourceVerrouilleeRouge, "LabelRessourceVerrouilleeRouge");
-  controles.Lier(LabelLegendePlus1, "LabelLegendePlus1");
-  controles.Lier(ImageRessourceVerrouillee, "VerrouRougePetit");
-  controles.Lier(ImageRessourceVerrouilleeSouple, "VerrouVertPetit");
-  controles.Lier(LabelRessourceVerrouilleeRougeInfo, "LabelRessourceVerrouilleeRougeInfo");
-  controles.Lier(LabelRessourceProtegeeRouge, "LabelRessourceProtegeeRouge");
-  controles.Lier(LabelLegendePlus2, "LabelLegendePlus2");
-  controles.Lier(ImageRessourceProtegee, "PointRougeEnRelief");
-  controles.Lier(LabelRessourceProtegeeRougeInfo, "LabelRessourceProtegeeRougeInfo");
-  controles.Lier(LabelIncompatibiliteMatiereInfo, "LabelIncompatibiliteMatiereInfo");
-  controles.Lier(LabelLegendeCapaciteSalleInsuffisanteInfo, "LabelLegendeCapaciteSalleInsuffisanteInfo");
-  controles.Lier(LabelLegendeGroupeDeSalle, "LabelLegendeGroupeDeSalle");
-  controles.Lier(LabelEffectif, "LabelEffectif");
-  controles.Lier(PanelLegendeSite, "PanelLegendeSite");
-  controles.Lier(Panel1, "Panel1");
   const Integer aligne = LabelIncompatibiliteMatiereInfo->Left();
   for (TLabel* l : {LabelLegendeCapaciteSalleInsuffisanteInfo, LabelLegendeGroupeDeSalle}) l->SetLeft(aligne);
 

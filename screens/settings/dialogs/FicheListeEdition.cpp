@@ -33,11 +33,11 @@ const TMetriquesEditionListes Metriques{};
 // The list in its panel, the buttons in theirs, each given to its panel and
 // placed once the entries are counted (Dimensionner).
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelListeEdition"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kListe, SansNom("ListeEdition"), "PanelListeEdition"},
-    {kPanneau, SansNom("PanelBoutons"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kBouton, SansNom("BtnQuitter"), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionFermer"},
-    {kBouton, SansNom("BtnValider"), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionValider"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeEdition, PanelListeEdition)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeEdition, ListeEdition)), "PanelListeEdition"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeEdition, PanelBoutons)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kBouton, SansNom(Q_MEMBRE(TFicheListeEdition, BtnQuitter)), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionFermer"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheListeEdition, BtnValider)), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionValider"},
 };
 
 // The list across its panel but 2 pixels each side.
@@ -83,11 +83,6 @@ TFicheListeEdition::TFicheListeEdition(TComponent* owner, Byte liste) : TQSSkinF
   SetConfiguration(false);
   TControlesNommes& controles = controles_;
   controles.Construire(kControles);
-  controles.Lier(PanelListeEdition, "PanelListeEdition");
-  controles.Lier(ListeEdition, "ListeEdition");
-  controles.Lier(PanelBoutons, "PanelBoutons");
-  controles.Lier(BtnQuitter, "BtnQuitter");
-  controles.Lier(BtnValider, "BtnValider");
   ListeEdition->SetFixedCols(0);
   ListeEdition->SetDefaultRowHeight(Metriques.HauteurLigne);
   ListeEdition->SetScrollBars(ssVertical);

@@ -29,39 +29,39 @@ constexpr Integer HautEquivalence = Haut + 2 * HauteurChamp + 20, HauteurClient 
 
 // Each control given to the panel it sits in.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("LabelPonderation"), nullptr, 10, Haut + 18, 80, 0, "SupConstPondération_:4"},
-    {kPanneau, SansNom("PanelFractionSaisie"), nullptr, XFraction, Haut, LargeurFraction, HautFraction, nullptr, nullptr,
+    {kLibelle, SansNom(Q_MEMBRE(TFichePonderation, LabelPonderation)), nullptr, 10, Haut + 18, 80, 0, "SupConstPondération_:4"},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelFractionSaisie)), nullptr, XFraction, Haut, LargeurFraction, HautFraction, nullptr, nullptr,
      1},
-    {kPanneau, SansNom("PanelNumerateurSaisi"), "PanelFractionSaisie", 0, 0, LargeurFraction, HauteurChamp, nullptr,
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelNumerateurSaisi)), "PanelFractionSaisie", 0, 0, LargeurFraction, HauteurChamp, nullptr,
      nullptr, 1},
-    {kPanneau, SansNom("PanelBarreFractionSaisie"), "PanelFractionSaisie", 0, HauteurChamp + 5, LargeurFraction, 1,
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelBarreFractionSaisie)), "PanelFractionSaisie", 0, HauteurChamp + 5, LargeurFraction, 1,
      nullptr, nullptr, 1},
-    {kPanneau, SansNom("PanelDenominateurSaisi"), "PanelFractionSaisie", 0, HauteurChamp + 11, LargeurFraction,
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelDenominateurSaisi)), "PanelFractionSaisie", 0, HauteurChamp + 11, LargeurFraction,
      HauteurChamp, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelEgal"), nullptr, XEgal, Haut + 18, 10, 0, nullptr, "="},
-    {kPanneau, SansNom("PanelValeurDecimale"), nullptr, XDecimale, Haut + 14, LargeurDecimale, HauteurChamp + 4,
+    {kLibelle, SansNom(Q_MEMBRE(TFichePonderation, LabelEgal)), nullptr, XEgal, Haut + 18, 10, 0, nullptr, "="},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelValeurDecimale)), nullptr, XDecimale, Haut + 14, LargeurDecimale, HauteurChamp + 4,
      nullptr, nullptr, 1},
-    {kPanneau, SansNom("PanelValeurDecimaleSaisie"), "PanelValeurDecimale", 2, 2, LargeurDecimale - 18, HauteurChamp,
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelValeurDecimaleSaisie)), "PanelValeurDecimale", 2, 2, LargeurDecimale - 18, HauteurChamp,
      nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelDrapeauValeurApprochee"), "PanelValeurDecimale", LargeurDecimale - 15, 3, 12},
-    {kPanneau, SansNom("PanelApercu"), nullptr, XApercu, Haut, LargeurApercu, HautFraction, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelParentheseGauche"), "PanelApercu", 0, 18, 6, 0, nullptr, "("},
-    {kLibelle, SansNom("LabelParentheseDroite"), "PanelApercu", LargeurApercu - 6, 18, 6, 0, nullptr, ")"},
-    {kPanneau, SansNom("PanelFractionSimplifiee"), "PanelApercu", 8, 0, LargeurApercu - 16, HautFraction, nullptr,
+    {kLibelle, SansNom(Q_MEMBRE(TFichePonderation, LabelDrapeauValeurApprochee)), "PanelValeurDecimale", LargeurDecimale - 15, 3, 12},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelApercu)), nullptr, XApercu, Haut, LargeurApercu, HautFraction, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFichePonderation, LabelParentheseGauche)), "PanelApercu", 0, 18, 6, 0, nullptr, "("},
+    {kLibelle, SansNom(Q_MEMBRE(TFichePonderation, LabelParentheseDroite)), "PanelApercu", LargeurApercu - 6, 18, 6, 0, nullptr, ")"},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelFractionSimplifiee)), "PanelApercu", 8, 0, LargeurApercu - 16, HautFraction, nullptr,
      nullptr, 1},
-    {kLibelle, SansNom("LabelNumerateurSimplifie"), "PanelFractionSimplifiee", 0, 2, LargeurApercu - 16},
-    {kPanneau, SansNom("PanelBarreFractionSimplifiee"), "PanelFractionSimplifiee", 0, HauteurChamp + 5,
+    {kLibelle, SansNom(Q_MEMBRE(TFichePonderation, LabelNumerateurSimplifie)), "PanelFractionSimplifiee", 0, 2, LargeurApercu - 16},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelBarreFractionSimplifiee)), "PanelFractionSimplifiee", 0, HauteurChamp + 5,
      LargeurApercu - 16, 1, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelDenominateurSimplifie"), "PanelFractionSimplifiee", 0, HauteurChamp + 11,
+    {kLibelle, SansNom(Q_MEMBRE(TFichePonderation, LabelDenominateurSimplifie)), "PanelFractionSimplifiee", 0, HauteurChamp + 11,
      LargeurApercu - 16},
-    {kPanneau, SansNom("PanelValeurEntiere"), "PanelApercu", 8, 14, LargeurApercu - 16, HauteurChamp, nullptr, nullptr,
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelValeurEntiere)), "PanelApercu", 8, 14, LargeurApercu - 16, HauteurChamp, nullptr, nullptr,
      1},
-    {kLibelle, SansNom("LabelValeurEntiere"), "PanelValeurEntiere", 0, 2, LargeurApercu - 16},
-    {kPanneau, SansNom("PanelEquivalence"), nullptr, 10, HautEquivalence, XApercu + LargeurApercu - 10, HauteurChamp,
+    {kLibelle, SansNom(Q_MEMBRE(TFichePonderation, LabelValeurEntiere)), "PanelValeurEntiere", 0, 2, LargeurApercu - 16},
+    {kPanneau, SansNom(Q_MEMBRE(TFichePonderation, PanelEquivalence)), nullptr, 10, HautEquivalence, XApercu + LargeurApercu - 10, HauteurChamp,
      nullptr, nullptr, 1},
     // Placed once captioned, 75 wide whatever their texts.
-    {kBouton, SansNom("BtnValider"), nullptr, 0, 0, 0, 0, "SupConstValider1"},
-    {kBouton, SansNom("BtnAnnuler"), nullptr, 0, 0, 0, 0, "SupConstAnnuler1"},
+    {kBouton, SansNom(Q_MEMBRE(TFichePonderation, BtnValider)), nullptr, 0, 0, 0, 0, "SupConstValider1"},
+    {kBouton, SansNom(Q_MEMBRE(TFichePonderation, BtnAnnuler)), nullptr, 0, 0, 0, 0, "SupConstAnnuler1"},
 };
 
 // The digits of an entry, without blanks; empty when there are none or
@@ -98,27 +98,6 @@ void TFichePonderation::Disposer() {
   SetClientHeight(HauteurClient);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(LabelPonderation, "LabelPonderation");
-  controles.Lier(PanelFractionSaisie, "PanelFractionSaisie");
-  controles.Lier(PanelNumerateurSaisi, "PanelNumerateurSaisi");
-  controles.Lier(PanelBarreFractionSaisie, "PanelBarreFractionSaisie");
-  controles.Lier(PanelDenominateurSaisi, "PanelDenominateurSaisi");
-  controles.Lier(LabelEgal, "LabelEgal");
-  controles.Lier(PanelValeurDecimale, "PanelValeurDecimale");
-  controles.Lier(PanelValeurDecimaleSaisie, "PanelValeurDecimaleSaisie");
-  controles.Lier(LabelDrapeauValeurApprochee, "LabelDrapeauValeurApprochee");
-  controles.Lier(PanelApercu, "PanelApercu");
-  controles.Lier(LabelParentheseGauche, "LabelParentheseGauche");
-  controles.Lier(LabelParentheseDroite, "LabelParentheseDroite");
-  controles.Lier(PanelFractionSimplifiee, "PanelFractionSimplifiee");
-  controles.Lier(LabelNumerateurSimplifie, "LabelNumerateurSimplifie");
-  controles.Lier(PanelBarreFractionSimplifiee, "PanelBarreFractionSimplifiee");
-  controles.Lier(LabelDenominateurSimplifie, "LabelDenominateurSimplifie");
-  controles.Lier(PanelValeurEntiere, "PanelValeurEntiere");
-  controles.Lier(LabelValeurEntiere, "LabelValeurEntiere");
-  controles.Lier(PanelEquivalence, "PanelEquivalence");
-  controles.Lier(BtnValider, "BtnValider");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
   for (TPanel* p : {PanelBarreFractionSaisie, PanelBarreFractionSimplifiee}) p->SetColor(clBlack);
   for (TPanel* p : {PanelNumerateurSaisi, PanelDenominateurSaisi}) {
     p->SetColor(clWhite);

@@ -32,56 +32,56 @@ constexpr Cardinal kSiEnseignants = 1, kSiClasses = 2, kSiEtudiants = 4, kSiAutr
 // at the top 0 under another control takes its top from the code, under
 // the height the ones above it took with their captions.
 const TDescriptionControle kControles[] = {
-    {kGroupeSimple, SansNom("GB_Colonnes"), nullptr, 10, 4, 410, 17, "SupConstPreferencesDAffichage"},
-    {kRadio, SansNom("RBOrdreChrono"), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceTrierParOrdreChrono",
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, GB_Colonnes)), nullptr, 10, 4, 410, 17, "SupConstPreferencesDAffichage"},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBOrdreChrono)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceTrierParOrdreChrono",
      nullptr, 1},
-    {kPanneau, SansNom("PanelChoixAffichage1"), "GB_Colonnes", 20, 20, 380, 40, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelAfficher"), "PanelChoixAffichage1", 0, 0, 60, 17, "EcrParamCoursDeRessourceLabelAfficher"},
-    {kRadio, SansNom("RBTypologie1"), "PanelChoixAffichage1", 70, 0, 300, 17,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, PanelChoixAffichage1)), "GB_Colonnes", 20, 20, 380, 40, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, LabelAfficher)), "PanelChoixAffichage1", 0, 0, 60, 17, "EcrParamCoursDeRessourceLabelAfficher"},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBTypologie1)), "PanelChoixAffichage1", 70, 0, 300, 17,
      "EcrParamCoursDeRessourceAfficherTypologie", nullptr, 2},
-    {kRadio, SansNom("RBFamille1"), "PanelChoixAffichage1", 70, 20, 300, 17, "EcrParamCoursDeRessourceAfficherFamille",
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBFamille1)), "PanelChoixAffichage1", 70, 20, 300, 17, "EcrParamCoursDeRessourceAfficherFamille",
      nullptr, 2},
-    {kRadio, SansNom("RBParCumul"), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceParCumul", nullptr, 1},
-    {kPanneau, SansNom("PanelChoixAffichage2"), "GB_Colonnes", 20, 0, 380, 40, nullptr, nullptr, 3},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBParCumul)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceParCumul", nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, PanelChoixAffichage2)), "GB_Colonnes", 20, 0, 380, 40, nullptr, nullptr, 3},
     // The second pair of levels in the words of the list's resources; the
     // curriculum box of classes between them, the others' (the teachers'
     // contribution) in the columns.
-    {kRadio, SansNom("RBTypologie2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceEnseignantTypeMatiere", nullptr, 3, alNone, kSiEnseignants},
-    {kRadio, SansNom("RBTypologie2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceEtudiantTypeMatiere", nullptr, 3, alNone, kSiEtudiants},
-    {kRadio, SansNom("RBTypologie2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBTypologie2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceDiplomeTypeMatiere", nullptr, 3, alNone, kSiClasses | kSiAutre},
-    {kCase, SansNom("CheckBoxCursus"), "PanelChoixAffichage2", 20, 0, 340, 17, "EcrParamCoursDeRessourceCursus",
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxCursus)), "PanelChoixAffichage2", 20, 0, 340, 17, "EcrParamCoursDeRessourceCursus",
      nullptr, 0, alNone, kSiClasses},
-    {kCase, SansNom("CheckBoxCursus"), "GB_Colonnes", 8, 0, 340, 17, "SupConstApport1", nullptr, 0, alNone,
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxCursus)), "GB_Colonnes", 8, 0, 340, 17, "SupConstApport1", nullptr, 0, alNone,
      kSiEnseignants},
-    {kCase, SansNom("CheckBoxCursus"), "GB_Colonnes", 8, 0, 340, 17, "EcrParamCoursDeRessourceCursus", nullptr, 0,
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxCursus)), "GB_Colonnes", 8, 0, 340, 17, "EcrParamCoursDeRessourceCursus", nullptr, 0,
      alNone, kSiEtudiants | kSiAutre},
-    {kRadio, SansNom("RBFamille2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceEnseignantFamilleMatiere", nullptr, 3, alNone, kSiEnseignants},
-    {kRadio, SansNom("RBFamille2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceEtudiantFamilleMatiere", nullptr, 3, alNone, kSiEtudiants},
-    {kRadio, SansNom("RBFamille2"), "PanelChoixAffichage2", 0, 0, 360, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, RBFamille2)), "PanelChoixAffichage2", 0, 0, 360, 17,
      "EcrParamCoursDeRessourceDiplomeFamilleMatiere", nullptr, 3, alNone, kSiClasses | kSiAutre},
-    {kLibelle, SansNom("LabelColonnes"), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceChoixColonnes"},
-    {kCase, SansNom("CheckBoxColSalle"), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceSalle"},
-    {kCase, SansNom("CheckBoxColPonderation"), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourcePonderation"},
-    {kCase, SansNom("CheckBoxTotal"), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceTotal"},
-    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 0, 410, 17, "SupConstPreferencesDeCalcul"},
-    {kCase, SansNom("CheckBoxComptabiliserJoursFeries"), "GB_Options", 8, 0, 390, 17,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, LabelColonnes)), "GB_Colonnes", 8, 0, 390, 17, "EcrParamCoursDeRessourceChoixColonnes"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxColSalle)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceSalle"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxColPonderation)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourcePonderation"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxTotal)), "GB_Colonnes", 20, 0, 370, 17, "EcrParamCoursDeRessourceTotal"},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, GB_Options)), nullptr, 10, 0, 410, 17, "SupConstPreferencesDeCalcul"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxComptabiliserJoursFeries)), "GB_Options", 8, 0, 390, 17,
      "SupConstComptabiliser_les_jours_fériés6"},
-    {kCase, SansNom("CheckBoxComptabiliserCoursNonPlaces"), "GB_Options", 8, 20, 390, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxComptabiliserCoursNonPlaces)), "GB_Options", 8, 20, 390, 17,
      "SupConstComptabiliserCoursNonPlacés"},
-    {kCase, SansNom("CheckBoxComptabiliserCoursExtrait"), "GB_Options", 8, 40, 390, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxComptabiliserCoursExtrait)), "GB_Options", 8, 40, 390, 17,
      "SupConstComptabiliserCoursExtrait"},
     // The teachers' own box under the three others; hidden for the other
     // lists, in the third one's place.
-    {kCase, SansNom("CheckBoxRattacherTdOptions"), "GB_Options", 8, 60, 390, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxRattacherTdOptions)), "GB_Options", 8, 60, 390, 17,
      "EcrParamCoursDeRessourceRattacherTDOption", nullptr, 0, alNone, kSiEnseignants},
-    {kCase, SansNom("CheckBoxRattacherTdOptions"), "GB_Options", 8, 40, 390, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, CheckBoxRattacherTdOptions)), "GB_Options", 8, 40, 390, 17,
      "EcrParamCoursDeRessourceRattacherTDOption", nullptr, 0, alNone, kSiClasses | kSiEtudiants | kSiAutre},
-    {kBoutonLegende, SansNom("BtnFermer"), nullptr, 430 - 10 - 79, 0, 79, 26, "SupConstFermer"},
+    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheParamCoursDeRessource, BtnFermer)), nullptr, 430 - 10 - 79, 0, 79, 26, "SupConstFermer"},
 };
 
 Cardinal ConditionDuGenre(TFicheParamCoursDeRessource::TGenreListe genre) {
@@ -108,27 +108,6 @@ TFicheParamCoursDeRessource::TFicheParamCoursDeRessource(TComponent* owner, TGen
   // The controls, then each placed under the ones above it.
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles, ConditionDuGenre(genre));
-  controles.Lier(GB_Colonnes, "GB_Colonnes");
-  controles.Lier(RBOrdreChrono, "RBOrdreChrono");
-  controles.Lier(PanelChoixAffichage1, "PanelChoixAffichage1");
-  controles.Lier(LabelAfficher, "LabelAfficher");
-  controles.Lier(RBTypologie1, "RBTypologie1");
-  controles.Lier(RBFamille1, "RBFamille1");
-  controles.Lier(RBParCumul, "RBParCumul");
-  controles.Lier(PanelChoixAffichage2, "PanelChoixAffichage2");
-  controles.Lier(RBTypologie2, "RBTypologie2");
-  controles.Lier(CheckBoxCursus, "CheckBoxCursus");
-  controles.Lier(RBFamille2, "RBFamille2");
-  controles.Lier(LabelColonnes, "LabelColonnes");
-  controles.Lier(CheckBoxColSalle, "CheckBoxColSalle");
-  controles.Lier(CheckBoxColPonderation, "CheckBoxColPonderation");
-  controles.Lier(CheckBoxTotal, "CheckBoxTotal");
-  controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(CheckBoxComptabiliserJoursFeries, "CheckBoxComptabiliserJoursFeries");
-  controles.Lier(CheckBoxComptabiliserCoursNonPlaces, "CheckBoxComptabiliserCoursNonPlaces");
-  controles.Lier(CheckBoxComptabiliserCoursExtrait, "CheckBoxComptabiliserCoursExtrait");
-  controles.Lier(CheckBoxRattacherTdOptions, "CheckBoxRattacherTdOptions");
-  controles.Lier(BtnFermer, "BtnFermer");
   PanelChoixAffichage1->SetHeight(Bas(RBFamille1) + 2);
   RBParCumul->SetTop(Bas(PanelChoixAffichage1) + 10);
   PanelChoixAffichage2->SetTop(RBParCumul->Top() + 20);

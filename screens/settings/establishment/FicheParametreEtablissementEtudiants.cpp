@@ -22,17 +22,17 @@ namespace {
 // the curricula's band and its box.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 744, 438},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 560, 22, "EcrOngletDonneeEleves"},
-    {kCase, SansNom("CheckBoxGererEleve"), "PanelTitre", 200, 3, 350, 16,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, PanelTitre)), nullptr, 0, 0, 560, 22, "EcrOngletDonneeEleves"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, CheckBoxGererEleve)), "PanelTitre", 200, 3, 350, 16,
      "EcrParametrePreferenceDonneesApportGestionEleve"},
-    {kLibelle, SansNom("LabelGestionEleve"), nullptr, 12, 36, 700, 16,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, LabelGestionEleve)), nullptr, 12, 36, 700, 16,
      "EcrParametrePreferencesGeneralesAffichageGestionEffectifs", nullptr, 1},
-    {kRadio, SansNom("RBGestionEffectifEleve1"), nullptr, 24, 58, 680, 16,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, RBGestionEffectifEleve1)), nullptr, 24, 58, 680, 16,
      "EcrParametrePreferencesGeneralesAffichageGestionEffectifs1", nullptr, 1},
-    {kRadio, SansNom("RBGestionEffectifEleve2"), nullptr, 24, 80, 680, 16,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, RBGestionEffectifEleve2)), nullptr, 24, 80, 680, 16,
      "EcrParametrePreferencesGeneralesAffichageGestionEffectifs2", nullptr, 1},
-    {kPanneauTitre, SansNom("PanelTitreCursus"), nullptr, 0, 116, 560, 22, "SupConstCursus1"},
-    {kCase, SansNom("CheckBoxGererCursus"), "PanelTitreCursus", 200, 3, 350, 16, "EcrParametreActiverGestionCursus"},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, PanelTitreCursus)), nullptr, 0, 116, 560, 22, "SupConstCursus1"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementEtudiants, CheckBoxGererCursus)), "PanelTitreCursus", 200, 3, 350, 16, "EcrParametreActiverGestionCursus"},
 };
 
 }  // namespace
@@ -42,13 +42,6 @@ TFicheParametreEtablissementEtudiants::TFicheParametreEtablissementEtudiants(TCo
   const bool modifiable = ReglagesBaseModifiables();
   TControlesNommes controles{this};
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(CheckBoxGererEleve, "CheckBoxGererEleve");
-  controles.Lier(LabelGestionEleve, "LabelGestionEleve");
-  controles.Lier(RBGestionEffectifEleve1, "RBGestionEffectifEleve1");
-  controles.Lier(RBGestionEffectifEleve2, "RBGestionEffectifEleve2");
-  controles.Lier(PanelTitreCursus, "PanelTitreCursus");
-  controles.Lier(CheckBoxGererCursus, "CheckBoxGererCursus");
   CheckBoxGererEleve->SetCheckedSansNotification(ParametresEtablissement.GestionParEleves);
   CheckBoxGererEleve->SetEnabled(modifiable);
   CheckBoxGererEleve->OnClick = [this](TObject*) {

@@ -55,14 +55,14 @@ constexpr Integer HauteurGrille = F::HauteurTitres + F::Rangees * F::HauteurCell
 // tabs over the grid of days and, right of the grid, the list of periods.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 755, 584},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 440, 22, "EcrParametreEtablissementFeriesTitre"},
-    {kLibelle, SansNom("Label1erLundi"), nullptr, 12, 34, 200, 16, "EcrParametreEtablissementFeriesTitre1erLundi",
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, PanelTitre)), nullptr, 0, 0, 440, 22, "EcrParametreEtablissementFeriesTitre"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, Label1erLundi)), nullptr, 12, 34, 200, 16, "EcrParametreEtablissementFeriesTitre1erLundi",
      nullptr, 1},
-    {kSaisieDate, SansNom("Edit1erLundi"), nullptr, 220, 31, 110, 21},
-    {kPanneauTitre, SansNom("PanelTitre2"), nullptr, 0, 64, 440, 22, "EcrParametreEtablissementFeriesTitre2"},
-    {kOnglets, SansNom("TabSetMois"), nullptr, 12, 94, LargeurGrille + 8, 24},
-    {kDessin, SansNom("GrilleJoursFeries"), nullptr, 12, 120, LargeurGrille, HauteurGrille},
-    {kListe, SansNom("ListeJoursFeries"), nullptr, 12 + LargeurGrille + 24, 94, 2 * LargeurDate + 22 + 6,
+    {kSaisieDate, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, Edit1erLundi)), nullptr, 220, 31, 110, 21},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, PanelTitre2)), nullptr, 0, 64, 440, 22, "EcrParametreEtablissementFeriesTitre2"},
+    {kOnglets, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, TabSetMois)), nullptr, 12, 94, LargeurGrille + 8, 24},
+    {kDessin, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, GrilleJoursFeries)), nullptr, 12, 120, LargeurGrille, HauteurGrille},
+    {kListe, SansNom(Q_MEMBRE(TFicheParametreEtablissementFeries, ListeJoursFeries)), nullptr, 12 + LargeurGrille + 24, 94, 2 * LargeurDate + 22 + 6,
      HauteurGrille + 26},
 };
 
@@ -89,13 +89,6 @@ bool TFicheParametreEtablissementFeries::Modifiable() {
 void TFicheParametreEtablissementFeries::CreerControles() {
   TControlesNommes controles{this};
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(Label1erLundi, "Label1erLundi");
-  controles.Lier(Edit1erLundi, "Edit1erLundi");
-  controles.Lier(PanelTitre2, "PanelTitre2");
-  controles.Lier(TabSetMois, "TabSetMois");
-  controles.Lier(GrilleJoursFeries, "GrilleJoursFeries");
-  controles.Lier(ListeJoursFeries, "ListeJoursFeries");
   Edit1erLundi->OnDateChange = [this](TObject*) { Edit1erLundiDateChange(); };
   TabSetMois->OnChange = [this](TObject*) { AfficherOnglet(TabSetMois->TabIndex()); };
   GrilleJoursFeries->OnPaint = [this](TObject*) { DessinerGrille(); };

@@ -44,20 +44,20 @@ Integer NombreRangees() {
 // the box columns, the rows' scrolled area and the preview.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, LargeurPage, HauteurPage},
-    {kPanneauTitre, SansNom("PanelTitre1"), nullptr, 0, 0, LargeurPage, 22, "SupConstHoraires"},
-    {kPanneauTitre, SansNom("PanelTitre2"), nullptr, 0, 26, LargeurPage, 22},
-    {kSaisieSkin, SansNom("EditNomEtablissement"), nullptr, 10, 52, LargeurPage - 20, 20, nullptr, nullptr, 255},
-    {kLibelle, SansNom("LabelSaisieHoraires"), nullptr, 10, 80, 200, 16, "EcrParametreEtablissementHorairesSaisie"},
-    {kCase, SansNom("CheckRepartir"), nullptr, 10, 100, 190, 17, "EcrParametreEtablissementHorairesRepartir"},
-    {kBouton, SansNom("BtnReinitaliserLibellesHoraires"), nullptr, 210, 96, 200, 24,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, PanelTitre1)), nullptr, 0, 0, LargeurPage, 22, "SupConstHoraires"},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, PanelTitre2)), nullptr, 0, 26, LargeurPage, 22},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, EditNomEtablissement)), nullptr, 10, 52, LargeurPage - 20, 20, nullptr, nullptr, 255},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelSaisieHoraires)), nullptr, 10, 80, 200, 16, "EcrParametreEtablissementHorairesSaisie"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, CheckRepartir)), nullptr, 10, 100, 190, 17, "EcrParametreEtablissementHorairesRepartir"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, BtnReinitaliserLibellesHoraires)), nullptr, 210, 96, 200, 24,
      "EcrParametreEtablissementHorairesReinitialiser"},
-    {kLibelle, SansNom("LabelVisualisation"), nullptr, 230, 80, 180, 16,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelVisualisation)), nullptr, 230, 80, 180, 16,
      "EcrParametreEtablissementHorairesVisualisation"},
-    {kLibelle, SansNom("LabelEcran"), nullptr, 104, HautZone - 4, 56, 14, "EcrParametreEtablissementHorairesEcran"},
-    {kLibelle, SansNom("LabelImpression"), nullptr, 164, HautZone - 4, 70, 14, "SupConstImpression1"},
-    {kDefilementSimple, SansNom("ScrollBox"), nullptr, 10, HautZone + 12, 220, HauteurPage - HautZone - 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelEcran)), nullptr, 104, HautZone - 4, 56, 14, "EcrParametreEtablissementHorairesEcran"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, LabelImpression)), nullptr, 164, HautZone - 4, 70, 14, "SupConstImpression1"},
+    {kDefilementSimple, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, ScrollBox)), nullptr, 10, HautZone + 12, 220, HauteurPage - HautZone - 22},
     // As high as the rows shown (Construire).
-    {kDessin, SansNom("GrilleExemple"), nullptr, 240, HautZone + 12, LargeurTitresExemple + 2 * LargeurJourExemple + 1},
+    {kDessin, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, GrilleExemple)), nullptr, 240, HautZone + 12, LargeurTitresExemple + 2 * LargeurJourExemple + 1},
 };
 
 // The last row's end boxes stand lower: they close the day.
@@ -77,7 +77,7 @@ const TDescriptionControle kRangee[] = {
 };
 // The line under the last row.
 const TDescriptionControle kDerniereLimite[] = {
-    {kPanneau, SansNom("DerniereLimite"), nullptr, 0, 0, 80, 1, nullptr, nullptr, 1}};
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreEtablissementHoraires, DerniereLimite)), nullptr, 0, 0, 80, 1, nullptr, nullptr, 1}};
 
 // The lines of `table` lowered by `haut`.
 template <std::size_t N>
@@ -118,17 +118,6 @@ void TFicheParametreEtablissementHoraires::CreerControles() {
   const bool permis = SaisieLibellesHorairesPermise();
   TControlesNommes controles{this};
   controles.Construire(kControles);
-  controles.Lier(PanelTitre1, "PanelTitre1");
-  controles.Lier(PanelTitre2, "PanelTitre2");
-  controles.Lier(EditNomEtablissement, "EditNomEtablissement");
-  controles.Lier(LabelSaisieHoraires, "LabelSaisieHoraires");
-  controles.Lier(CheckRepartir, "CheckRepartir");
-  controles.Lier(BtnReinitaliserLibellesHoraires, "BtnReinitaliserLibellesHoraires");
-  controles.Lier(LabelVisualisation, "LabelVisualisation");
-  controles.Lier(LabelEcran, "LabelEcran");
-  controles.Lier(LabelImpression, "LabelImpression");
-  controles.Lier(ScrollBox, "ScrollBox");
-  controles.Lier(GrilleExemple, "GrilleExemple");
   PanelTitre2->SetCaption(TraduireCle("EcrParametreNomEtab") + " " +
                           TraduireCle("EcrParametreEtablissementHorrairesPerso"));
   EditNomEtablissement->SetText(ParametresEtablissement.NomEtablissement);
@@ -143,7 +132,6 @@ void TFicheParametreEtablissementHoraires::CreerControles() {
   for (Integer i = 0; i < n; ++i) CreerRangee(i, i == n - 1, permis);
   TControlesNommes limite{ScrollBox};
   limite.Construire(Abaissees(kDerniereLimite, 2 + HauteurRangee * n));
-  limite.Lier(DerniereLimite, "DerniereLimite");
   DerniereLimite->SetColor(clBlack);
   GrilleExemple->SetHeight(HauteurLigneExemple * (std::min<Integer>(n, 20) + 1) + HauteurLigneExemple / 2 + 1);
   GrilleExemple->OnPaint = [this](TObject*) { DessinerExemple(); };

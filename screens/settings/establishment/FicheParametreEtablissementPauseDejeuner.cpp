@@ -39,31 +39,31 @@ const TDemiPensionBase& DemiPension() { return BlocPreferencesBase.DemiPension; 
 // The page's band, the lunch break's band, its two boxes and the service's
 // length.
 const TDescriptionControle kPause[] = {
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, LargeurPage, 22},
-    {kPanneauTitre, SansNom("PanelTitrePreserverPause"), nullptr, 0, 26, LargeurPage, 22},
-    {kCase, SansNom("CheckBoxPauseEnseignants"), nullptr, 10, 52, 190, 17,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitre)), nullptr, 0, 0, LargeurPage, 22},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitrePreserverPause)), nullptr, 0, 26, LargeurPage, 22},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, CheckBoxPauseEnseignants)), nullptr, 10, 52, 190, 17,
      "EcrParametreEtablissementPauseDejeunerPensionEns"},
-    {kCase, SansNom("CheckBoxDemiPensionDiplome"), nullptr, 10, 72, 190, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, CheckBoxDemiPensionDiplome)), nullptr, 10, 72, 190, 17,
      "EcrParametreEtablissementPauseDejeunerPensionDipl1"},
-    {kLibelle, SansNom("LabelDureeService"), nullptr, 210, 54, 100, 17,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, LabelDureeService)), nullptr, 210, 54, 100, 17,
      "EcrParametreEtablissementPauseDejeunerDureeService"},
-    {kCombo, SansNom("ComboBoxDureeServiceDemiPension"), nullptr, 314, 52, 90, 20},
+    {kCombo, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, ComboBoxDureeServiceDemiPension)), nullptr, 314, 52, 90, 20},
 };
 // Over the grid, the bars of the break's start (its grip drawn on it) and
 // end, and the ghost of a bar dragged; each placed by Afficher.
 const TDescriptionControle kBarres[] = {
-    {kPanneau, SansNom("PanelBarreDebutDemiPension"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kPanneau, SansNom("PanelBarreFinDemiPension"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kDessin, SansNom("Image1"), "PanelBarreDebutDemiPension", 0, 0, LargeurGrip, HauteurBarre},
-    {kPanneau, SansNom("Fantome"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelBarreDebutDemiPension)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelBarreFinDemiPension)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kDessin, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, Image1)), "PanelBarreDebutDemiPension", 0, 0, LargeurGrip, HauteurBarre},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, Fantome)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
 };
 // Under the grid (the lines' tops from the grid's bottom), the grouping's
 // band and its two choices.
 const TDescriptionControle kRegroupement[] = {
-    {kPanneauTitre, SansNom("PanelTitreRegroupement"), nullptr, 0, 0, LargeurPage, 22},
-    {kRadio, SansNom("RadioButtonAutourDemiJournee"), nullptr, 10, 26, 390, 17,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, PanelTitreRegroupement)), nullptr, 0, 0, LargeurPage, 22},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, RadioButtonAutourDemiJournee)), nullptr, 10, 26, 390, 17,
      "EcrParametrePreferencePlacementAutourDP"},
-    {kRadio, SansNom("RadioButtonAuPlusTotJournee"), nullptr, 10, 46, 390, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametreEtablissementPauseDejeuner, RadioButtonAuPlusTotJournee)), nullptr, 10, 46, 390, 17,
      "EcrParametrePreferencePlacementAuPlusTot"},
 };
 
@@ -76,12 +76,6 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   SetBounds(0, 0, LargeurPage, HautGrille + places * 12 + 120);
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kPause);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(PanelTitrePreserverPause, "PanelTitrePreserverPause");
-  controles.Lier(CheckBoxPauseEnseignants, "CheckBoxPauseEnseignants");
-  controles.Lier(CheckBoxDemiPensionDiplome, "CheckBoxDemiPensionDiplome");
-  controles.Lier(LabelDureeService, "LabelDureeService");
-  controles.Lier(ComboBoxDureeServiceDemiPension, "ComboBoxDureeServiceDemiPension");
   PanelTitre->SetCaption(" " + TraduireCle("EcrParametreEtablissementPauseDejeunerTitre"));
   PanelTitrePreserverPause->SetCaption(" " + TraduireCle("EcrParametreEtablissementPauseDejeunerPreserverPause"));
   GrilleFermeture = new TCustomGrilleZoom(this);
@@ -111,10 +105,6 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   g->SetTitreLignesTransparent(true);
   g->SetTitreColonnesTransparent(false);
   controles.Construire(kBarres);
-  controles.Lier(PanelBarreDebutDemiPension, "PanelBarreDebutDemiPension");
-  controles.Lier(PanelBarreFinDemiPension, "PanelBarreFinDemiPension");
-  controles.Lier(Image1, "Image1");
-  controles.Lier(Fantome, "Fantome");
   for (TPanel* b : {PanelBarreDebutDemiPension, PanelBarreFinDemiPension, Fantome}) {
     b->SetColor(b == Fantome ? clWhite : clLime);
     b->SetCursor(crSizeNS);
@@ -151,9 +141,6 @@ TFicheParametreEtablissementPauseDejeuner::TFicheParametreEtablissementPauseDeje
   }
 
   controles.Construire(kRegroupement);
-  controles.Lier(PanelTitreRegroupement, "PanelTitreRegroupement");
-  controles.Lier(RadioButtonAutourDemiJournee, "RadioButtonAutourDemiJournee");
-  controles.Lier(RadioButtonAuPlusTotJournee, "RadioButtonAuPlusTotJournee");
   PanelTitreRegroupement->SetCaption(" " + TraduireCle("EcrParametrePreferencePlacementRegrouperCours"));
   const Integer bas = g->Top() + g->Height() + 8;
   for (TControl* c : std::initializer_list<TControl*>{PanelTitreRegroupement, RadioButtonAutourDemiJournee,

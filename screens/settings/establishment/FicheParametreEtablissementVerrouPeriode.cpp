@@ -30,9 +30,9 @@ Integer SemaineCourante() {
 // The band, the weeks' domain and the automatic closing's box.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 750, 305},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstClôturer_une_période5"},
-    {kDomaine, SansNom("DomaineVerrouillage"), nullptr, 12, 40, 720, 60},
-    {kCase, SansNom("CheckBoxCloture"), nullptr, 12, 116, 500, 16, "EcrParametreEtablissementVerrouPeriodeCBCloture"},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, PanelTitre)), nullptr, 0, 0, 500, 22, "SupConstClôturer_une_période5"},
+    {kDomaine, SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, DomaineVerrouillage)), nullptr, 12, 40, 720, 60},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametreEtablissementVerrouPeriode, CheckBoxCloture)), nullptr, 12, 116, 500, 16, "EcrParametreEtablissementVerrouPeriodeCBCloture"},
 };
 
 }  // namespace
@@ -51,9 +51,6 @@ TFicheParametreEtablissementVerrouPeriode::TFicheParametreEtablissementVerrouPer
     : TQSSkinFrame(owner) {
   TControlesNommes controles{this};
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(DomaineVerrouillage, "DomaineVerrouillage");
-  controles.Lier(CheckBoxCloture, "CheckBoxCloture");
   PreparerEditeurDomaine(DomaineVerrouillage);
   AjusterParametresDomaine(DomaineVerrouillage, DomaineVerrouillage->CouleurSelection(), "");
   DomaineVerrouillage->SetOptions(Byte(DomaineVerrouillage->Options() | Ocd_Nombres));

@@ -111,20 +111,20 @@ const TColonne Colonnes[] = {
 // the overtime band with its five entries, and the two bands' help buttons.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 743, 471},
-    {kPanneauTitre, SansNom("PanelTitreCFA"), nullptr, 0, 0, 730, 22, "SupConstCFA"},
-    {kCase, SansNom("checkBoxActiverCFA"), "PanelTitreCFA", 300, 3, 400, 16, "EcrParametreActiverCFA"},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 28, 730, 22, "SupConstStatuts_des_enseignants3"},
-    {kListe, SansNom("ListeStatuts"), nullptr, 4, 54, 735, 170},
-    {kLibelle, SansNom("LabelStatutCFA"), nullptr, 8, 232, 140, 16, nullptr, "Statut par d\xE9" "faut :"},
-    {kCombo, SansNom("QSbsSkinComboBoxSatutParDefaut"), nullptr, 150, 229, 220, 20},
-    {kLibelle, SansNom("LabelCommentaire"), nullptr, 8, 258, 720, 16, nullptr,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, PanelTitreCFA)), nullptr, 0, 0, 730, 22, "SupConstCFA"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, checkBoxActiverCFA)), "PanelTitreCFA", 300, 3, 400, 16, "EcrParametreActiverCFA"},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, PanelTitre)), nullptr, 0, 28, 730, 22, "SupConstStatuts_des_enseignants3"},
+    {kListe, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, ListeStatuts)), nullptr, 4, 54, 735, 170},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, LabelStatutCFA)), nullptr, 8, 232, 140, 16, nullptr, "Statut par d\xE9" "faut :"},
+    {kCombo, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, QSbsSkinComboBoxSatutParDefaut)), nullptr, 150, 229, 220, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, LabelCommentaire)), nullptr, 8, 258, 720, 16, nullptr,
      "Semaines travaill\xE9" "es pour le statut s\xE9" "lectionn\xE9 (concern\xE9" "es par l'apport hebdomadaire) :"},
-    {kDomaine, SansNom("DomaineApplication"), nullptr, 8, 276, 720, 60},
-    {kLibelle, SansNom("LabelCycleT1CFA"), nullptr, 8, 346, 200, 16, nullptr, "Nombre de semaines par cycle :"},
-    {kPanneau, SansNom("PanelSaisieCycleT1CFA"), nullptr, 210, 343, 40, 20},
-    {kPanneauTitre, SansNom("PanelTitreHeuresSupp"), nullptr, 0, 372, 730, 22, "EcrParametreKMWAHeuresSup"},
-    {kBoutonImage, SansNom("BtnAideKMWAStatut"), "PanelTitre", 706, 2, 18, 18},
-    {kBoutonImage, SansNom("BtnAideKMWAHeuresSup"), "PanelTitreHeuresSupp", 706, 2, 18, 18},
+    {kDomaine, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, DomaineApplication)), nullptr, 8, 276, 720, 60},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, LabelCycleT1CFA)), nullptr, 8, 346, 200, 16, nullptr, "Nombre de semaines par cycle :"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, PanelSaisieCycleT1CFA)), nullptr, 210, 343, 40, 20},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, PanelTitreHeuresSupp)), nullptr, 0, 372, 730, 22, "EcrParametreKMWAHeuresSup"},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, BtnAideKMWAStatut)), "PanelTitre", 706, 2, 18, 18},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametreKMWAStatutsEnseignants, BtnAideKMWAHeuresSup)), "PanelTitreHeuresSupp", 706, 2, 18, 18},
     {kLibelle, SansNom("LabelHeuresSup0"), nullptr, 8, 400, 140, 16, "EcrParametreKMWAHeuresSupSeuilHSACFA"},
     {kPanneau, SansNom("PanelSaisieHeuresSup0"), nullptr, 8, 418, 70, 20},
     {kLibelle, SansNom("LabelHeuresSup1"), nullptr, 154, 400, 140, 16, "EcrParametreKMWAHeuresSupSeuilHSSCFA"},
@@ -153,19 +153,6 @@ bool T::Modifiable() {
 void T::CreerControles() {
   TControlesNommes controles{this};
   controles.Construire(kControles);
-  controles.Lier(PanelTitreCFA, "PanelTitreCFA");
-  controles.Lier(checkBoxActiverCFA, "checkBoxActiverCFA");
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(ListeStatuts, "ListeStatuts");
-  controles.Lier(LabelStatutCFA, "LabelStatutCFA");
-  controles.Lier(QSbsSkinComboBoxSatutParDefaut, "QSbsSkinComboBoxSatutParDefaut");
-  controles.Lier(LabelCommentaire, "LabelCommentaire");
-  controles.Lier(DomaineApplication, "DomaineApplication");
-  controles.Lier(LabelCycleT1CFA, "LabelCycleT1CFA");
-  controles.Lier(PanelSaisieCycleT1CFA, "PanelSaisieCycleT1CFA");
-  controles.Lier(PanelTitreHeuresSupp, "PanelTitreHeuresSupp");
-  controles.Lier(BtnAideKMWAStatut, "BtnAideKMWAStatut");
-  controles.Lier(BtnAideKMWAHeuresSup, "BtnAideKMWAHeuresSup");
   for (Integer i = 0; i < 5; ++i) controles.Lier(PanelSaisiesHeuresSup[i], "PanelSaisieHeuresSup" + IntToStr(i));
   CreerBandeauCFA();
   CreerListeStatuts();

@@ -19,14 +19,14 @@ namespace {
 // gaps' label, the students' and the teachers' minimum gaps.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 744, 300},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22},
-    {kLibelle, SansNom("LabelEspacementMinimum"), nullptr, 12, 36, 600, 16, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelDiplomes"), nullptr, 24, 64, 150, 16, "EcrParametrePreferencePlacementDiplomes", nullptr,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, PanelTitre)), nullptr, 0, 0, 500, 22},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelEspacementMinimum)), nullptr, 12, 36, 600, 16, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelDiplomes)), nullptr, 24, 64, 150, 16, "EcrParametrePreferencePlacementDiplomes", nullptr,
      1},
-    {kLibelle, SansNom("LabelEnseignants"), nullptr, 24, 92, 150, 16, "EcrParametrePreferencePlacementEnseignants",
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, LabelEnseignants)), nullptr, 24, 92, 150, 16, "EcrParametrePreferencePlacementEnseignants",
      nullptr, 1},
-    {kCombo, SansNom("ComboBoxEspacementMinimumClasse"), nullptr, 180, 61, 100, 20},
-    {kCombo, SansNom("ComboBoxEspacementMinimumProfesseur"), nullptr, 180, 89, 100, 20},
+    {kCombo, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, ComboBoxEspacementMinimumClasse)), nullptr, 180, 61, 100, 20},
+    {kCombo, SansNom(Q_MEMBRE(TFicheParametresListeIntercours, ComboBoxEspacementMinimumProfesseur)), nullptr, 180, 89, 100, 20},
 };
 
 }  // namespace
@@ -34,12 +34,6 @@ const TDescriptionControle kControles[] = {
 TFicheParametresListeIntercours::TFicheParametresListeIntercours(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles{this};
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(LabelEspacementMinimum, "LabelEspacementMinimum");
-  controles.Lier(LabelDiplomes, "LabelDiplomes");
-  controles.Lier(LabelEnseignants, "LabelEnseignants");
-  controles.Lier(ComboBoxEspacementMinimumClasse, "ComboBoxEspacementMinimumClasse");
-  controles.Lier(ComboBoxEspacementMinimumProfesseur, "ComboBoxEspacementMinimumProfesseur");
   PanelTitre->SetCaption(" " + TraduireCle("EcrParametrePreferencePlacementEspacementMin"));
   LabelEspacementMinimum->SetCaption(TraduireCle("EcrParametrePreferencePlacementEspacementMin") + " " +
                                      TraduireCle("ecrCriCaInterCours"));

@@ -29,14 +29,14 @@ constexpr Integer HautMessage = 34 + 72 + 10, HautReduction = HautMessage + Haut
 // parent.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, Largeur, Hauteur},
-    {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, Largeur, 24, "SupConstPreferencesDAffichage"},
-    {kGroupeSimple, SansNom("BoxNumeroSemaine"), nullptr, 10, 34, 500, 72, "SupConstNuméro_de_semaine4"},
-    {kRadio, SansNom("ButtonConserver"), "BoxNumeroSemaine", 8, 2, 480, 17, "SupConstConserver_les_numéros_calendaires5"},
-    {kRadio, SansNom("ButtonRenumeroter"), "BoxNumeroSemaine", 8, 22, 480, 17, "SupConstRenuméroter_à_partir_de_18"},
-    {kGroupeSimple, SansNom("GBOWKMessage"), nullptr, 10, HautMessage, 500, HauteurMessage,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, PanelTitre)), nullptr, 0, 0, Largeur, 24, "SupConstPreferencesDAffichage"},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, BoxNumeroSemaine)), nullptr, 10, 34, 500, 72, "SupConstNuméro_de_semaine4"},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, ButtonConserver)), "BoxNumeroSemaine", 8, 2, 480, 17, "SupConstConserver_les_numéros_calendaires5"},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, ButtonRenumeroter)), "BoxNumeroSemaine", 8, 22, 480, 17, "SupConstRenuméroter_à_partir_de_18"},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, GBOWKMessage)), nullptr, 10, HautMessage, 500, HauteurMessage,
      "EcrParametrePrefereneceDonneeMessagesDZendrovalique"},
-    {kCase, SansNom("CBOWKMessage"), "GBOWKMessage", 8, 2, 480, 17},
-    {kPanneauSkin, SansNom("PanelReductionListe"), nullptr, 10, HautReduction, 500, Hauteur - HautReduction},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, CBOWKMessage)), "GBOWKMessage", 8, 2, 480, 17},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesAffichage, PanelReductionListe)), nullptr, 10, HautReduction, 500, Hauteur - HautReduction},
 };
 
 }  // namespace
@@ -47,13 +47,6 @@ TFicheParametrePreferencesGeneralesAffichage::TFicheParametrePreferencesGenerale
   const TValeursParametresUtilisateur& p = ParametresUtilisateur()->Valeurs();
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(BoxNumeroSemaine, "BoxNumeroSemaine");
-  controles.Lier(ButtonConserver, "ButtonConserver");
-  controles.Lier(ButtonRenumeroter, "ButtonRenumeroter");
-  controles.Lier(GBOWKMessage, "GBOWKMessage");
-  controles.Lier(CBOWKMessage, "CBOWKMessage");
-  controles.Lier(PanelReductionListe, "PanelReductionListe");
   PanelTitre->SetAnchors(TAnchors{akLeft, akTop, akRight});
   ButtonConserver->Tag = 1;
   ButtonRenumeroter->Tag = 0;

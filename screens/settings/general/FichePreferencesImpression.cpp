@@ -28,15 +28,15 @@ namespace {
 // their label; each control owned by its parent.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 746, 373},
-    {kPanneauTitreSkin, SansNom("PanelTitre"), nullptr, 0, 0, 746, 24, "SupConstPreferenceDImpression"},
-    {kGroupe, SansNom("GroupBoxNomEtablissement"), nullptr, 10, 34, 500, 54,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, PanelTitre)), nullptr, 0, 0, 746, 24, "SupConstPreferenceDImpression"},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, GroupBoxNomEtablissement)), nullptr, 10, 34, 500, 54,
      "EcrParametrePreferencesGeneralesImpressionNomEtab"},
-    {kSaisieSkin, SansNom("EditNomEtablissement"), "GroupBoxNomEtablissement", 8, 6, 480, 20, nullptr, nullptr, 255},
-    {kGroupe, SansNom("GroupBoxAlerteImpression"), nullptr, 10, 98, 500, 54},
-    {kCase, SansNom("CheckBoxAlerte"), "GroupBoxAlerteImpression", 8, 8, 300, 17,
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, EditNomEtablissement)), "GroupBoxNomEtablissement", 8, 6, 480, 20, nullptr, nullptr, 255},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, GroupBoxAlerteImpression)), nullptr, 10, 98, 500, 54},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, CheckBoxAlerte)), "GroupBoxAlerteImpression", 8, 8, 300, 17,
      "EcrParametrePreferencesGeneralesImpressionAlerteImpression"},
-    {kSaisieNombre, SansNom("EditLimite"), "GroupBoxAlerteImpression", 320, 6, 60, 20},
-    {kLibelle, SansNom("LabelPages"), "GroupBoxAlerteImpression", 386, 9, 100, 17},
+    {kSaisieNombre, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, EditLimite)), "GroupBoxAlerteImpression", 320, 6, 60, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesImpression, LabelPages)), "GroupBoxAlerteImpression", 386, 9, 100, 17},
 };
 
 }  // namespace
@@ -46,13 +46,6 @@ TFicheParametrePreferencesGeneralesImpression::TFicheParametrePreferencesGeneral
   if (CrochetSaisieEnPlaceEnCours()) DrapeauxSaisie |= DS_Annule;
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(GroupBoxNomEtablissement, "GroupBoxNomEtablissement");
-  controles.Lier(EditNomEtablissement, "EditNomEtablissement");
-  controles.Lier(GroupBoxAlerteImpression, "GroupBoxAlerteImpression");
-  controles.Lier(CheckBoxAlerte, "CheckBoxAlerte");
-  controles.Lier(EditLimite, "EditLimite");
-  controles.Lier(LabelPages, "LabelPages");
   EditNomEtablissement->SetReadOnly(true);
   EditNomEtablissement->SetText(ParametresUtilisateur()->NomEtablissementImpression());
   EditNomEtablissement->OnClick = [this](TObject*) { EditNomEtablissementClick(); };

@@ -23,16 +23,16 @@ namespace {
 const TDescriptionControle kSauvegarde[] = {
     {kFiche, nullptr, nullptr, 0, 0, 927, 582},
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceSauvegarde"},
-    {kCase, SansNom("CheckBoxActiverSauvegarde"), "PanelTitre", 250, 3, 240, 16,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, CheckBoxActiverSauvegarde)), "PanelTitre", 250, 3, 240, 16,
      "EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde"},
     {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0,
      "EcrParametrePreferencesGeneralesSauvegardeRepertoire", nullptr, 1},
-    {kSaisieSkin, SansNom("EditPathRepertoire"), nullptr, 12, 54, 450, 21},
-    {kBoutonImage, SansNom("BtnModifier"), nullptr, 466, 55, 18, 18},
-    {kLibelle, SansNom("LabelFrequence"), nullptr, 12, 88, 480, 0, "EcrParametrePreferencesGeneralesSauvegardeFrequence",
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, EditPathRepertoire)), nullptr, 12, 54, 450, 21},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, BtnModifier)), nullptr, 466, 55, 18, 18},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, LabelFrequence)), nullptr, 12, 88, 480, 0, "EcrParametrePreferencesGeneralesSauvegardeFrequence",
      nullptr, 1},
-    {kCombo, SansNom("ComboBoxFrequenceSauvegarde"), nullptr, 12, 106, 220},
-    {kLibelle, SansNom("LabelProchaineSauvegarde"), nullptr, 12, 136, 480},
+    {kCombo, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, ComboBoxFrequenceSauvegarde)), nullptr, 12, 106, 220},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, LabelProchaineSauvegarde)), nullptr, 12, 136, 480},
 };
 
 // The journal page: its band, the day's journal, how long journals are kept.
@@ -41,12 +41,12 @@ const TDescriptionControle kJournal[] = {
     {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceJournal"},
     {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0, "EcrParametrePreferencesGeneralesJournalRepertoire",
      nullptr, 1},
-    {kSaisieSkin, SansNom("LabelPathRepertoire"), nullptr, 12, 54, 480, 21},
-    {kCase, SansNom("CheckBoxConserverTrace"), nullptr, 12, 90, 300, 16,
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, LabelPathRepertoire)), nullptr, 12, 54, 480, 21},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, CheckBoxConserverTrace)), nullptr, 12, 90, 300, 16,
      "EcrParametrePreferencesGeneralesJournalCheckBoxConserverTrace"},
-    {kLibelle, SansNom("LabelPendant"), nullptr, 12, 118, 100, 0, "EcrParametrePreferencesGeneralesJournalPendant",
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, LabelPendant)), nullptr, 12, 118, 100, 0, "EcrParametrePreferencesGeneralesJournalPendant",
      nullptr, 1},
-    {kCombo, SansNom("ComboBoxNbJours"), nullptr, 116, 115, 120},
+    {kCombo, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, ComboBoxNbJours)), nullptr, 116, 115, 120},
 };
 
 }  // namespace
@@ -60,13 +60,7 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
   TControlesNommes controles{this};
   controles.Construire(kSauvegarde);
   controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(CheckBoxActiverSauvegarde, "CheckBoxActiverSauvegarde");
   controles.Lier(LabelRepertoire, "LabelRepertoire");
-  controles.Lier(EditPathRepertoire, "EditPathRepertoire");
-  controles.Lier(BtnModifier, "BtnModifier");
-  controles.Lier(LabelFrequence, "LabelFrequence");
-  controles.Lier(ComboBoxFrequenceSauvegarde, "ComboBoxFrequenceSauvegarde");
-  controles.Lier(LabelProchaineSauvegarde, "LabelProchaineSauvegarde");
   EditPathRepertoire->SetReadOnly(true);
   BtnModifier->ChargerImage("Btn3Points");
   BtnModifier->OnClick = [this](TObject*) { BtnModifierClick(); };
@@ -139,10 +133,6 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
   controles.Construire(kJournal);
   controles.Lier(PanelTitre, "PanelTitre");
   controles.Lier(LabelRepertoire, "LabelRepertoire");
-  controles.Lier(LabelPathRepertoire, "LabelPathRepertoire");
-  controles.Lier(CheckBoxConserverTrace, "CheckBoxConserverTrace");
-  controles.Lier(LabelPendant, "LabelPendant");
-  controles.Lier(ComboBoxNbJours, "ComboBoxNbJours");
   LabelPathRepertoire->SetReadOnly(true);
   LabelPathRepertoire->Font()->SetName("Arial");
   LabelPathRepertoire->Font()->SetStyle(TFontStyles{fsBold});

@@ -160,15 +160,15 @@ void DessinerEntree(TQSSkinTransfert* t, bool destination, bool longue, TOWKCust
 // The columns' transfer fills its panel (made by the code); the family boxes
 // and the buttons under it, each control given to its panel.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelPrincipal"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneau, SansNom("Panel2"), "PanelPrincipal", 0, 0, 0, 38, nullptr, nullptr, 3, alBottom},
-    {kPanneau, SansNom("PanelBouton"), "PanelPrincipal", 0, 0, 0, 46, nullptr, nullptr, 3, alBottom},
-    {kPanneau, SansNom("Panel1"), "PanelPrincipal", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kCase, SansNom("CheckBoxMatiere"), "PanelBouton", 4, 4, 420, 17, "EcrColonneAjoutParFamMat"},
-    {kCase, SansNom("CheckBoxClasse"), "PanelBouton", 4, 24, 420, 17, "EcrColonneAjoutParFamDipl"},
-    {kBoutonLegende, SansNom("LargeursParDefaut"), "Panel2", 0, 6, 160, 26, "EcrColonneLargeursParDefaut"},
-    {kBoutonLegende, SansNom("BtnAnnuler"), "Panel2", 448 - 2 * 84, 6, 79, 26, "SupConstAnnuler"},
-    {kBoutonLegende, SansNom("BtnFermer"), "Panel2", 448 - 79, 6, 79, 26, "SupConstValider"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEditionDesListes, PanelPrincipal)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEditionDesListes, Panel2)), "PanelPrincipal", 0, 0, 0, 38, nullptr, nullptr, 3, alBottom},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEditionDesListes, PanelBouton)), "PanelPrincipal", 0, 0, 0, 46, nullptr, nullptr, 3, alBottom},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEditionDesListes, Panel1)), "PanelPrincipal", 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kCase, SansNom(Q_MEMBRE(TFicheEditionDesListes, CheckBoxMatiere)), "PanelBouton", 4, 4, 420, 17, "EcrColonneAjoutParFamMat"},
+    {kCase, SansNom(Q_MEMBRE(TFicheEditionDesListes, CheckBoxClasse)), "PanelBouton", 4, 24, 420, 17, "EcrColonneAjoutParFamDipl"},
+    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheEditionDesListes, LargeursParDefaut)), "Panel2", 0, 6, 160, 26, "EcrColonneLargeursParDefaut"},
+    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheEditionDesListes, BtnAnnuler)), "Panel2", 448 - 2 * 84, 6, 79, 26, "SupConstAnnuler"},
+    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheEditionDesListes, BtnFermer)), "Panel2", 448 - 79, 6, 79, 26, "SupConstValider"},
 };
 
 }  // namespace
@@ -181,15 +181,6 @@ TFicheEditionDesListes::TFicheEditionDesListes(TComponent* owner) : TQSSkinFormA
   SetClientHeight(420);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(PanelPrincipal, "PanelPrincipal");
-  controles.Lier(Panel2, "Panel2");
-  controles.Lier(PanelBouton, "PanelBouton");
-  controles.Lier(Panel1, "Panel1");
-  controles.Lier(CheckBoxMatiere, "CheckBoxMatiere");
-  controles.Lier(CheckBoxClasse, "CheckBoxClasse");
-  controles.Lier(LargeursParDefaut, "LargeursParDefaut");
-  controles.Lier(BtnAnnuler, "BtnAnnuler");
-  controles.Lier(BtnFermer, "BtnFermer");
   PanelPrincipal->SetBorderWidth(10);
   OWKSelectionColonnes = new TQSSkinTransfert(Panel1);
   OWKSelectionColonnes->SetParent(Panel1);

@@ -22,10 +22,10 @@ constexpr Integer LargeurBouton = 90, HauteurBouton = 25, Marge = 10;
 // The panel that holds the list's frame (made by the code) and, under it,
 // the closing button.
 const TDescriptionControle kPanneauDonnees[] = {
-    {kPanneau, SansNom("PanelParametresDonnees"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheEdition, PanelParametresDonnees)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
 };
 const TDescriptionControle kBoutonValider[] = {
-    {kBouton, SansNom("BoutonValider"), "PanelParametresDonnees", 0, 0, LargeurBouton, HauteurBouton,
+    {kBouton, SansNom(Q_MEMBRE(TFicheEdition, BoutonValider)), "PanelParametresDonnees", 0, 0, LargeurBouton, HauteurBouton,
      "EcrEditionQuitterEdition"},
 };
 // The panel as large as the frame with the button's row under it, the
@@ -48,7 +48,6 @@ TFicheEdition::TFicheEdition(TComponent* owner, Byte liste) : TQSSkinFormArrondi
                                                              : "SupConstCivilités2"));
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kPanneauDonnees);
-  controles.Lier(PanelParametresDonnees, "PanelParametresDonnees");
   // The list's frame, its title band hidden: the dialog's caption names it.
   TQSSkinListe* l = nullptr;
   if (liste == ListeEditionTypes) {
@@ -73,7 +72,6 @@ TFicheEdition::TFicheEdition(TComponent* owner, Byte liste) : TQSSkinFormArrondi
   fiche_->SetBounds(0, 0, largeur, hauteur);
   controles.Nommer(SansNom("Fiche"), fiche_);
   controles.Construire(kBoutonValider);
-  controles.Lier(BoutonValider, "BoutonValider");
   DisposerControles(controles, kDisposition);
   SetClientWidth(largeur);
   SetClientHeight(PanelParametresDonnees->Height());

@@ -24,7 +24,7 @@ bool Consultation() { return ModeTravail == ModeConsultation; }
 
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 150, 400},
-    {kListe, SansNom("ListeCivilites"), nullptr, 5, 5, 140, 390},
+    {kListe, SansNom(Q_MEMBRE(TFicheParametresListeCivilites, ListeCivilites)), nullptr, 5, 5, 140, 390},
 };
 
 }  // namespace
@@ -32,7 +32,6 @@ const TDescriptionControle kControles[] = {
 TFicheParametresListeCivilites::TFicheParametresListeCivilites(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(ListeCivilites, "ListeCivilites");
   ListeCivilites->SetFixedCols(0);
   ListeCivilites->SetDefaultRowHeight(19);
   ListeCivilites->SetScrollBars(ssVertical);

@@ -58,8 +58,8 @@ Integer DecalageDecimale(TCanvas* canvas, const std::string& texte) {
 // The title band over the list; the band's caption written by the code.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 745, 453},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 400, 22},
-    {kListe, SansNom("ListePonderations"), nullptr, 5, 45, 198, 400},
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametresListePonderations, PanelTitre)), nullptr, 0, 0, 400, 22},
+    {kListe, SansNom(Q_MEMBRE(TFicheParametresListePonderations, ListePonderations)), nullptr, 5, 45, 198, 400},
 };
 
 void DessinerCellulePonderation(TCanvas* canvas, const TRect& rect, Cardinal valeur) {
@@ -76,8 +76,6 @@ void DessinerCellulePonderation(TCanvas* canvas, const TRect& rect, Cardinal val
 TFicheParametresListePonderations::TFicheParametresListePonderations(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(ListePonderations, "ListePonderations");
   PanelTitre->SetCaption(" " + TraduireCle("SupConstPondérations2"));
   ListePonderations->SetFixedCols(0);
   ListePonderations->SetDefaultRowHeight(19);

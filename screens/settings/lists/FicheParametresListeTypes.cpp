@@ -36,13 +36,13 @@ constexpr Integer TailleCrayon = 20;
 // given to its panel.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 753, 453},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 400, 22, "EcrEditionTypes"},
-    {kListe, SansNom("ListeTypes"), nullptr, 5, 45, 331, 400},
-    {kPanneau, SansNom("PanelCrayonDuree"), nullptr, 5 + 150 + 20, 26, TailleCrayon, TailleCrayon, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BtnCrayonDuree"), "PanelCrayonDuree", 0, 0, TailleCrayon, TailleCrayon},
-    {kPanneau, SansNom("PanelCrayonStructure"), nullptr, 5 + 210 + 40, 26, TailleCrayon, TailleCrayon, nullptr, nullptr,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelTitre)), nullptr, 0, 0, 400, 22, "EcrEditionTypes"},
+    {kListe, SansNom(Q_MEMBRE(TFicheParametresListeTypes, ListeTypes)), nullptr, 5, 45, 331, 400},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelCrayonDuree)), nullptr, 5 + 150 + 20, 26, TailleCrayon, TailleCrayon, nullptr, nullptr, 1},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametresListeTypes, BtnCrayonDuree)), "PanelCrayonDuree", 0, 0, TailleCrayon, TailleCrayon},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresListeTypes, PanelCrayonStructure)), nullptr, 5 + 210 + 40, 26, TailleCrayon, TailleCrayon, nullptr, nullptr,
      1},
-    {kBoutonImage, SansNom("BtnCrayonStructure"), "PanelCrayonStructure", 0, 0, TailleCrayon, TailleCrayon},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametresListeTypes, BtnCrayonStructure)), "PanelCrayonStructure", 0, 0, TailleCrayon, TailleCrayon},
 };
 
 // A rectangle of a control's client area in screen coordinates.
@@ -57,12 +57,6 @@ TRect RectangleEcran(TControl* controle, const TRect& r) {
 TFicheParametresListeTypes::TFicheParametresListeTypes(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(ListeTypes, "ListeTypes");
-  controles.Lier(PanelCrayonDuree, "PanelCrayonDuree");
-  controles.Lier(BtnCrayonDuree, "BtnCrayonDuree");
-  controles.Lier(PanelCrayonStructure, "PanelCrayonStructure");
-  controles.Lier(BtnCrayonStructure, "BtnCrayonStructure");
   ListeTypes->SetFixedCols(0);
   ListeTypes->SetDefaultRowHeight(19);
   ListeTypes->SetScrollBars(ssVertical);

@@ -108,18 +108,18 @@ auto SurRessource(const TAffichageOccupation* a, F f) {
 // layout is PanelListeSallesTauxOccupationPreResize's.
 const TDescriptionControle kListes[] = {
     {kFiche, nullptr, nullptr, 0, 0, 640, 400},
-    {kPanneauTitreSkin, SansNom("PanelTitreTauxOccupation"), nullptr, 0, 0, 185, HauteurTitre},
-    {kPanneau, SansNom("PanelListeSallesTauxOccupation"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kListe, SansNom("ListeSallesTauxOccupation2"), "PanelListeSallesTauxOccupation"},
-    {kListe, SansNom("ListeSallesTauxOccupation"), "PanelListeSallesTauxOccupation"},
-    {kListe, SansNom("ListeTotaux"), "PanelListeSallesTauxOccupation"},
-    {kListe, SansNom("Scrollbar"), "PanelListeSallesTauxOccupation"},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelTitreTauxOccupation)), nullptr, 0, 0, 185, HauteurTitre},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelListeSallesTauxOccupation)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeSallesTauxOccupation2)), "PanelListeSallesTauxOccupation"},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeSallesTauxOccupation)), "PanelListeSallesTauxOccupation"},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, ListeTotaux)), "PanelListeSallesTauxOccupation"},
+    {kListe, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, Scrollbar)), "PanelListeSallesTauxOccupation"},
 };
 const TDescriptionControle kBandes[] = {
-    {kPanneauGraphique, SansNom("PanelMois"), "ListeSallesTauxOccupation"},
-    {kPanneauGraphique, SansNom("PanelCacheTri"), "PanelListeSallesTauxOccupation"},
-    {kPanneauGraphique, SansNom("PanelCacheTri2"), "PanelListeSallesTauxOccupation"},
-    {kPanneauGraphique, SansNom("PanelBordureBlanche"), "PanelListeSallesTauxOccupation"},
+    {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelMois)), "ListeSallesTauxOccupation"},
+    {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelCacheTri)), "PanelListeSallesTauxOccupation"},
+    {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelCacheTri2)), "PanelListeSallesTauxOccupation"},
+    {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelBordureBlanche)), "PanelListeSallesTauxOccupation"},
 };
 
 // The title band over the panel, across the form's outer width.
@@ -178,20 +178,10 @@ Integer TFicheListeSallesTauxOccupation::LargeurSemaine() {
 bool TFicheListeSallesTauxOccupation::Construire() {
   TControlesNommes& controles = controles_;
   controles.Construire(kListes);
-  controles.Lier(PanelTitreTauxOccupation, "PanelTitreTauxOccupation");
-  controles.Lier(PanelListeSallesTauxOccupation, "PanelListeSallesTauxOccupation");
-  controles.Lier(ListeSallesTauxOccupation2, "ListeSallesTauxOccupation2");
-  controles.Lier(ListeSallesTauxOccupation, "ListeSallesTauxOccupation");
-  controles.Lier(ListeTotaux, "ListeTotaux");
-  controles.Lier(Scrollbar, "Scrollbar");
   LabelTotaux = new TLabel(PanelListeSallesTauxOccupation);
   LabelTotaux->SetParent(PanelListeSallesTauxOccupation);
   LabelTotaux->SetCaption("Totaux : ");
   controles.Construire(kBandes);
-  controles.Lier(PanelMois, "PanelMois");
-  controles.Lier(PanelCacheTri, "PanelCacheTri");
-  controles.Lier(PanelCacheTri2, "PanelCacheTri2");
-  controles.Lier(PanelBordureBlanche, "PanelBordureBlanche");
   PanelTitreTauxOccupation->SetBoutonConfiguration(true);
   PanelTitreTauxOccupation->SetHintConfiguration(TraduireCle("EcrSalleTauxOccupationParametre"));
   PanelTitreTauxOccupation->OnConfigurationClick = [this](TObject*) { BtnParamClick(); };

@@ -49,33 +49,33 @@ constexpr Integer HautGrille = HautLibelleGrille + HauteurLibelleGrille;
 // and the panel of the split's two; the grid's panel, placed once the box
 // has its height, and the grid's label.
 const TDescriptionControle kChoix[] = {
-    {kGroupe, SansNom("GBPrefCalcul"), nullptr, 10, HautChoix, LargeurFiche - 20, 17},
-    {kCase, SansNom("CheckBoxOccupationCoursExtrait"), "GBPrefCalcul", 8, 0, 420, 17,
+    {kGroupe, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, GBPrefCalcul)), nullptr, 10, HautChoix, LargeurFiche - 20, 17},
+    {kCase, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, CheckBoxOccupationCoursExtrait)), "GBPrefCalcul", 8, 0, 420, 17,
      "EcrParametresTauxOccupationCBCoursExtrait"},
-    {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GBPrefCalcul", 8, 20, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, CheckBoxOccupationJoursFeries)), "GBPrefCalcul", 8, 20, 420, 17,
      "SupConstComptabiliser_les_jours_fériés6"},
-    {kCase, SansNom("CheckBoxOccupationCoursNonPlaces"), "GBPrefCalcul", 8, 40, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, CheckBoxOccupationCoursNonPlaces)), "GBPrefCalcul", 8, 40, 420, 17,
      "SupConstComptabiliserCoursNonPlacés"},
-    {kRadio, SansNom("RadioBtnVolHoraire"), "GBPrefCalcul", 8, 68, 420, 17, "SupConstVolumeHoraire", nullptr, 1},
-    {kRadio, SansNom("RadioBtnOccupationDureeBrute"), "GBPrefCalcul", 8, 88, 420, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnVolHoraire)), "GBPrefCalcul", 8, 68, 420, 17, "SupConstVolumeHoraire", nullptr, 1},
+    {kRadio, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnOccupationDureeBrute)), "GBPrefCalcul", 8, 88, 420, 17,
      "EcrParametrePreferenceDonneesApportOccDureeBrute", nullptr, 1},
-    {kRadio, SansNom("RadioBtnTauxOccup"), "GBPrefCalcul", 8, 108, 420, 17, "SupConstTauxDOccupation", nullptr, 1},
-    {kPanneau, SansNom("GBPrefAffichage"), "GBPrefCalcul", 24, HautAffichage, 400, HauteurAffichage, nullptr, nullptr,
+    {kRadio, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnTauxOccup)), "GBPrefCalcul", 8, 108, 420, 17, "SupConstTauxDOccupation", nullptr, 1},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, GBPrefAffichage)), "GBPrefCalcul", 24, HautAffichage, 400, HauteurAffichage, nullptr, nullptr,
      3},
-    {kRadio, SansNom("RadioBtnOccupationTotale"), "GBPrefAffichage", 0, 0, 390, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnOccupationTotale)), "GBPrefAffichage", 0, 0, 390, 17,
      "EcrParametrePreferenceDonneesApportOccTotale", nullptr, 2},
-    {kRadio, SansNom("RadioBtnOccupationPartielle"), "GBPrefAffichage", 0, 20, 390, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, RadioBtnOccupationPartielle)), "GBPrefAffichage", 0, 20, 390, 17,
      "EcrParametrePreferenceDonneesApportOccPartielle", nullptr, 2},
-    {kPanneau, SansNom("PanelAffichageDonneeGrilleOWK"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kLibelle, SansNom("TextGrilleTauxOccupation"), "PanelAffichageDonneeGrilleOWK", 5, HautLibelleGrille, 400, 17,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, PanelAffichageDonneeGrilleOWK)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, TextGrilleTauxOccupation)), "PanelAffichageDonneeGrilleOWK", 5, HautLibelleGrille, 400, 17,
      "EcrParametresTauxOccupationTexte"},
 };
 // The buttons under the grid, owned by the form, placed by the panel's
 // layout.
 const TDescriptionControle kBoutons[] = {
-    {kBouton, SansNom("BtnAnnuler"), "PanelAffichageDonneeGrilleOWK", 0, 0, LargeurBouton, HauteurBouton,
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, BtnAnnuler)), "PanelAffichageDonneeGrilleOWK", 0, 0, LargeurBouton, HauteurBouton,
      "SupConstAnnuler"},
-    {kBouton, SansNom("BtnValider"), "PanelAffichageDonneeGrilleOWK", 0, 0, LargeurBouton, HauteurBouton,
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, BtnValider)), "PanelAffichageDonneeGrilleOWK", 0, 0, LargeurBouton, HauteurBouton,
      "SupConstValider"},
 };
 // The grid's panel under the choices' box, down to 8 pixels above the
@@ -136,18 +136,6 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   // label, each control owned by its parent.
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kChoix);
-  controles.Lier(GBPrefCalcul, "GBPrefCalcul");
-  controles.Lier(CheckBoxOccupationCoursExtrait, "CheckBoxOccupationCoursExtrait");
-  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
-  controles.Lier(CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
-  controles.Lier(RadioBtnVolHoraire, "RadioBtnVolHoraire");
-  controles.Lier(RadioBtnOccupationDureeBrute, "RadioBtnOccupationDureeBrute");
-  controles.Lier(RadioBtnTauxOccup, "RadioBtnTauxOccup");
-  controles.Lier(GBPrefAffichage, "GBPrefAffichage");
-  controles.Lier(RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
-  controles.Lier(RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
-  controles.Lier(PanelAffichageDonneeGrilleOWK, "PanelAffichageDonneeGrilleOWK");
-  controles.Lier(TextGrilleTauxOccupation, "TextGrilleTauxOccupation");
   GBPrefCalcul->SetCaption(TraduireCle("SupConstPreferencesDeCalcul") + " ");
   RadioBtnVolHoraire->Tag = 1;
   RadioBtnOccupationDureeBrute->Tag = 2;
@@ -207,8 +195,6 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   controles_.Nommer(SansNom("PanelAffichageDonneeGrilleOWK"), PanelAffichageDonneeGrilleOWK);
   controles_.Nommer(SansNom("GrilleOWKTauxOccupation"), g);
   controles_.Construire(kBoutons);
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
-  controles_.Lier(BtnValider, "BtnValider");
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
   BtnAnnuler->OnClick = [this](TObject*) { BtnAnnulerClick(); };

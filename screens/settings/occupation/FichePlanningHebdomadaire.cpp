@@ -47,12 +47,12 @@ constexpr Byte GenreClasseGrille = 2, GenrePartieTDGrille = 3, GenrePartieOption
 // creation, the layout is PanelPlanningHebdomadairePreResize's.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 640, 480},
-    {kPanneau, SansNom("PanelPlanningHebdomadaire"), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), "PanelPlanningHebdomadaire", 0, 0, 0, 0, nullptr,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, PanelPlanningHebdomadaire)), nullptr, 0, 0, 640, 480, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, LabelMessageAucuneSelection)), "PanelPlanningHebdomadaire", 0, 0, 0, 0, nullptr,
      "Aucune selection"},
-    {kBouton, SansNom("BtnCoursNonPlaces"), "PanelPlanningHebdomadaire", 0, 0, 130, HauteurBouton, nullptr,
+    {kBouton, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, BtnCoursNonPlaces)), "PanelPlanningHebdomadaire", 0, 0, 130, HauteurBouton, nullptr,
      "Cours non placés"},
-    {kPanneauTitreSkin, SansNom("TitrePlanningHebdomadaire"), "PanelPlanningHebdomadaire", 0, 0, 185, HauteurTitre,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, TitrePlanningHebdomadaire)), "PanelPlanningHebdomadaire", 0, 0, 185, HauteurTitre,
      nullptr, "Planning hebdomadaire"},
 };
 
@@ -140,10 +140,6 @@ TFicheAffichagePlanningHebdomadaire::~TFicheAffichagePlanningHebdomadaire() {
 bool TFicheAffichagePlanningHebdomadaire::Construire() {
   TControlesNommes& controles = controles_;
   controles.Construire(kControles);
-  controles.Lier(PanelPlanningHebdomadaire, "PanelPlanningHebdomadaire");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(BtnCoursNonPlaces, "BtnCoursNonPlaces");
-  controles.Lier(TitrePlanningHebdomadaire, "TitrePlanningHebdomadaire");
   PanelPlanningHebdomadaire->SetBevelInner(bvNone);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   BtnCoursNonPlaces->OnClick = [this](TObject*) { BtnCoursNonPlacesClick(); };

@@ -46,22 +46,22 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // parent.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 460, 260},
-    {kPanneau, SansNom("PanelParametresListeSalles"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelParametresListeSalles", 0, 0, 460, 24,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresListeSalles, PanelParametresListeSalles)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheParametresListeSalles, PanelTitre)), "PanelParametresListeSalles", 0, 0, 460, 24,
      "EcrParametresListesPreferencesSalles"},
-    {kGroupeSimple, SansNom("GB_Options"), "PanelParametresListeSalles", 10, 34, 440, 50, "SupConstValeursParDefaut"},
-    {kLibelle, SansNom("LabelCapaciteSalle"), "GB_Options", 8, 4, 250, 17,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeSalles, GB_Options)), "PanelParametresListeSalles", 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeSalles, LabelCapaciteSalle)), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportCapaciteSalle"},
-    {kSaisieSkin, SansNom("PanelSaisieEffectifSalle"), "GB_Options", 270, 2, 60, 20},
-    {kGroupeSimple, SansNom("GB_Options2"), "PanelParametresListeSalles", 10, 94, 440, 100,
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametresListeSalles, PanelSaisieEffectifSalle)), "GB_Options", 270, 2, 60, 20},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeSalles, GB_Options2)), "PanelParametresListeSalles", 10, 94, 440, 100,
      "EcrParametrePreferenceDonneesGrpBoxOcc"},
-    {kRadio, SansNom("RadioBtnOccupationTotale"), "GB_Options2", 8, 2, 420, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeSalles, RadioBtnOccupationTotale)), "GB_Options2", 8, 2, 420, 17,
      "EcrParametrePreferenceDonneesApportOccTotale"},
-    {kRadio, SansNom("RadioBtnOccupationPartielle"), "GB_Options2", 8, 22, 420, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeSalles, RadioBtnOccupationPartielle)), "GB_Options2", 8, 22, 420, 17,
      "EcrParametrePreferenceDonneesApportOccPartielle"},
-    {kCase, SansNom("CheckBoxOccupationJoursFeries"), "GB_Options2", 8, 48, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeSalles, CheckBoxOccupationJoursFeries)), "GB_Options2", 8, 48, 420, 17,
      "SupConstComptabiliser_les_jours_fériés6"},
-    {kCase, SansNom("CheckBoxOccupationCoursNonPlaces"), "GB_Options2", 8, 68, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeSalles, CheckBoxOccupationCoursNonPlaces)), "GB_Options2", 8, 68, 420, 17,
      "SupConstComptabiliserCoursNonPlacés"},
 };
 
@@ -71,16 +71,6 @@ TFicheParametresListeSalles::TFicheParametresListeSalles(TComponent* owner) : TQ
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControles);
-  controles.Lier(PanelParametresListeSalles, "PanelParametresListeSalles");
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(LabelCapaciteSalle, "LabelCapaciteSalle");
-  controles.Lier(PanelSaisieEffectifSalle, "PanelSaisieEffectifSalle");
-  controles.Lier(GB_Options2, "GB_Options2");
-  controles.Lier(RadioBtnOccupationTotale, "RadioBtnOccupationTotale");
-  controles.Lier(RadioBtnOccupationPartielle, "RadioBtnOccupationPartielle");
-  controles.Lier(CheckBoxOccupationJoursFeries, "CheckBoxOccupationJoursFeries");
-  controles.Lier(CheckBoxOccupationCoursNonPlaces, "CheckBoxOccupationCoursNonPlaces");
   PanelSaisieEffectifSalle->SetReadOnly(true);
   PanelSaisieEffectifSalle->SetText(std::to_string(p.EffectifSalleParDefaut));
   const bool consultation = ModeTravail == 2;

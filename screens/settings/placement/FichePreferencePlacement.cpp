@@ -46,31 +46,31 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // parent.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 744, 520},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "EcrCriCaTitre"},
-    {kGroupeVcl, SansNom("GroupBoxPlacementManuel"), nullptr, 8, 30, 720, 130, "EcrParametrePreferencePlacementManuel"},
-    {kLibelle, SansNom("LabelPoseVerrouillage"), "GroupBoxPlacementManuel", 12, 20, 400, 16,
+    {kPanneauTitre, SansNom(Q_MEMBRE(TFichePreferencePlacement, PanelTitre)), nullptr, 0, 0, 500, 22, "EcrCriCaTitre"},
+    {kGroupeVcl, SansNom(Q_MEMBRE(TFichePreferencePlacement, GroupBoxPlacementManuel)), nullptr, 8, 30, 720, 130, "EcrParametrePreferencePlacementManuel"},
+    {kLibelle, SansNom(Q_MEMBRE(TFichePreferencePlacement, LabelPoseVerrouillage)), "GroupBoxPlacementManuel", 12, 20, 400, 16,
      "EcrParametrePreferenceLabelPoseVerrouillage"},
-    {kImage, SansNom("ImageEtatPosition"), "GroupBoxPlacementManuel", 24, 42, 16, 16},
-    {kCase, SansNom("CheckEtatPosition"), "GroupBoxPlacementManuel", 44, 42, 400, 16,
+    {kImage, SansNom(Q_MEMBRE(TFichePreferencePlacement, ImageEtatPosition)), "GroupBoxPlacementManuel", 24, 42, 16, 16},
+    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckEtatPosition)), "GroupBoxPlacementManuel", 44, 42, 400, 16,
      "EcrParametrePreferencePlacementVerrouCours"},
-    {kImage, SansNom("ImageEtatPositionSouple"), "GroupBoxPlacementManuel", 24, 64, 16, 16},
-    {kCase, SansNom("CheckEtatPositionSouple"), "GroupBoxPlacementManuel", 44, 64, 400, 16,
+    {kImage, SansNom(Q_MEMBRE(TFichePreferencePlacement, ImageEtatPositionSouple)), "GroupBoxPlacementManuel", 24, 64, 16, 16},
+    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckEtatPositionSouple)), "GroupBoxPlacementManuel", 44, 64, 400, 16,
      "EcrParametrePreferencePlacementVerrouSoupleCours"},
-    {kCase, SansNom("CheckVerrouillageSouple"), "GroupBoxPlacementManuel", 12, 88, 500, 16,
+    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckVerrouillageSouple)), "GroupBoxPlacementManuel", 12, 88, 500, 16,
      "EcrParametrePreferencePlacementModifCoursVerrouilleSouple"},
-    {kCase, SansNom("CheckVerrouillageSoupleMono"), "GroupBoxPlacementManuel", 32, 108, 480, 16,
+    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckVerrouillageSoupleMono)), "GroupBoxPlacementManuel", 32, 108, 480, 16,
      "EcrParametrePreferencePlacementModifCoursVerrouilleSoupleMono"},
-    {kGroupeVcl, SansNom("GroupBoxPlacementAuto"), nullptr, 8, 170, 720, 90, "EcrCriCaPlacementAutomatique"},
-    {kCase, SansNom("CBArretSur1Echec"), "GroupBoxPlacementAuto", 12, 20, 600, 16, "EcrCalcuArret1Echec"},
-    {kCase, SansNom("CBFractionnerFixes"), "GroupBoxPlacementAuto", 12, 42, 600, 16,
+    {kGroupeVcl, SansNom(Q_MEMBRE(TFichePreferencePlacement, GroupBoxPlacementAuto)), nullptr, 8, 170, 720, 90, "EcrCriCaPlacementAutomatique"},
+    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CBArretSur1Echec)), "GroupBoxPlacementAuto", 12, 20, 600, 16, "EcrCalcuArret1Echec"},
+    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CBFractionnerFixes)), "GroupBoxPlacementAuto", 12, 42, 600, 16,
      "EcrCalcuEcrSolutFractionnerCoursFixes"},
-    {kCase, SansNom("CBPlacementAutoAvecResoluteur"), "GroupBoxPlacementAuto", 12, 64, 600, 16,
+    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CBPlacementAutoAvecResoluteur)), "GroupBoxPlacementAuto", 12, 64, 600, 16,
      "EcrCalcuPlacementAutoAvecResoluteur"},
-    {kGroupeVcl, SansNom("GroupBoxCritere"), nullptr, 8, 270, 720, 180, "ecrcalcuCriteresDeCalcul"},
-    {kCase, SansNom("CheckBoxAutoriserCalculateur"), "GroupBoxCritere", 12, 20, 600, 16,
+    {kGroupeVcl, SansNom(Q_MEMBRE(TFichePreferencePlacement, GroupBoxCritere)), nullptr, 8, 270, 720, 180, "ecrcalcuCriteresDeCalcul"},
+    {kCase, SansNom(Q_MEMBRE(TFichePreferencePlacement, CheckBoxAutoriserCalculateur)), "GroupBoxCritere", 12, 20, 600, 16,
      "SupConstAutoriser_le_placement_des_cours_sur_les7"},
-    {kListe, SansNom("GrilleCriteres"), "GroupBoxCritere", 12, 44, 369, 4 * 19 + 4},
-    {kBouton, SansNom("ButtonDefaut"), "GroupBoxCritere", 392, 44, 140, 24, "SupConstValeurs_par_défaut4"},
+    {kListe, SansNom(Q_MEMBRE(TFichePreferencePlacement, GrilleCriteres)), "GroupBoxCritere", 12, 44, 369, 4 * 19 + 4},
+    {kBouton, SansNom(Q_MEMBRE(TFichePreferencePlacement, ButtonDefaut)), "GroupBoxCritere", 392, 44, 140, 24, "SupConstValeurs_par_défaut4"},
 };
 
 // The picture of the resources' bitmap `nom`, centred.
@@ -85,23 +85,6 @@ void MontrerImage(TImage* i, const char* nom) {
 TFichePreferencePlacement::TFichePreferencePlacement(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControles);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(GroupBoxPlacementManuel, "GroupBoxPlacementManuel");
-  controles.Lier(LabelPoseVerrouillage, "LabelPoseVerrouillage");
-  controles.Lier(ImageEtatPosition, "ImageEtatPosition");
-  controles.Lier(CheckEtatPosition, "CheckEtatPosition");
-  controles.Lier(ImageEtatPositionSouple, "ImageEtatPositionSouple");
-  controles.Lier(CheckEtatPositionSouple, "CheckEtatPositionSouple");
-  controles.Lier(CheckVerrouillageSouple, "CheckVerrouillageSouple");
-  controles.Lier(CheckVerrouillageSoupleMono, "CheckVerrouillageSoupleMono");
-  controles.Lier(GroupBoxPlacementAuto, "GroupBoxPlacementAuto");
-  controles.Lier(CBArretSur1Echec, "CBArretSur1Echec");
-  controles.Lier(CBFractionnerFixes, "CBFractionnerFixes");
-  controles.Lier(CBPlacementAutoAvecResoluteur, "CBPlacementAutoAvecResoluteur");
-  controles.Lier(GroupBoxCritere, "GroupBoxCritere");
-  controles.Lier(CheckBoxAutoriserCalculateur, "CheckBoxAutoriserCalculateur");
-  controles.Lier(GrilleCriteres, "GrilleCriteres");
-  controles.Lier(ButtonDefaut, "ButtonDefaut");
   MontrerImage(ImageEtatPosition, "verrouRouge");
   MontrerImage(ImageEtatPositionSouple, "verrouVert");
   GrilleCriteres->SetFixedCols(0);

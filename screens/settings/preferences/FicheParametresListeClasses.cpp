@@ -25,14 +25,14 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // The default headcount, the parts' naming, then the occupation rates' box
 // (its contents the lists' pages' own).
 const TDescriptionControle kControles[] = {
-    {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
-    {kLibelle, SansNom("LabelEffectifClasses"), "GB_Options", 8, 4, 250, 17,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options)), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeClasses, LabelEffectifClasses)), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportEffectifDefaut"},
-    {kSaisieSkin, SansNom("PanelSaisieEffectifParDefaut"), "GB_Options", 270, 2, 60, 20},
-    {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 94, 440, 92, "EcrParametresListeClassesAffichageDuNomDesParties"},
-    {kRadio, SansNom("RBNom"), "GB_Options2", 8, 2, 420, 17, "EcrParametresListeClassesNom"},
-    {kRadio, SansNom("RBDiplomeNom"), "GB_Options2", 8, 22, 420, 17, "EcrParametresListeClassesDiplomeNom"},
-    {kRadio, SansNom("RBDiplomePartitionNom"), "GB_Options2", 8, 42, 420, 17,
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametresListeClasses, PanelSaisieEffectifParDefaut)), "GB_Options", 270, 2, 60, 20},
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeClasses, GB_Options2)), nullptr, 10, 94, 440, 92, "EcrParametresListeClassesAffichageDuNomDesParties"},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBNom)), "GB_Options2", 8, 2, 420, 17, "EcrParametresListeClassesNom"},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBDiplomeNom)), "GB_Options2", 8, 22, 420, 17, "EcrParametresListeClassesDiplomeNom"},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeClasses, RBDiplomePartitionNom)), "GB_Options2", 8, 42, 420, 17,
      "EcrParametresListeClassesDiplomePartitionNom"},
     {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 196, 440, 118, "SupConstCalculTauxOccupation"},
 };
@@ -49,13 +49,6 @@ TFicheParametresListeClasses::TFicheParametresListeClasses(TComponent* owner)
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   const bool consultation = ModeTravail == 2;
   const TControlesNommes controles = ConstruirePagePreferences(this, kControles, true);
-  controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(LabelEffectifClasses, "LabelEffectifClasses");
-  controles.Lier(PanelSaisieEffectifParDefaut, "PanelSaisieEffectifParDefaut");
-  controles.Lier(GB_Options2, "GB_Options2");
-  controles.Lier(RBNom, "RBNom");
-  controles.Lier(RBDiplomeNom, "RBDiplomeNom");
-  controles.Lier(RBDiplomePartitionNom, "RBDiplomePartitionNom");
   LabelEffectifClasses->SetEnabled(!consultation);
   PanelSaisieEffectifParDefaut->SetReadOnly(true);
   PanelSaisieEffectifParDefaut->SetText(std::to_string(p.EffectifClasseParDefaut));

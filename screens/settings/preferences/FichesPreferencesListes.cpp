@@ -42,17 +42,17 @@ TParametresUtilisateur& Preferences() { return *ParametresUtilisateur(); }
 // courses' mark are placed by the code.
 const TDescriptionControle kMatieres[] = {
     {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstPreferencesDeSaisie"},
-    {kCase, SansNom("CheckBoxCodeMatFacultatif"), "GB_Options", 8, 4, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxCodeMatFacultatif)), "GB_Options", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportCodeMatFacult"},
     {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 94, 440, 50, "SupConstPreferencesDAffichage"},
-    {kCase, SansNom("CheckBoxAfficherCodeMatiere"), "GB_Options2", 8, 4, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeMatieres, CheckBoxAfficherCodeMatiere)), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesAfficherCodeMatiere"},
 };
 const TDescriptionControle kCursus[] = {
-    {kGroupeSimple, SansNom("GB_Options1"), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
-    {kCase, SansNom("CheckBoxAfficherCodeCursus"), "GB_Options1", 8, 4, 420, 17,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeCursus, GB_Options1)), nullptr, 10, 34, 440, 70, "SupConstPreferencesDAffichage"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeCursus)), "GB_Options1", 8, 4, 420, 17,
      "EcrParametresListeCursusAfficherCodeCursus"},
-    {kCase, SansNom("CheckBoxAfficherCodeModules"), "GB_Options1", 8, 26, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCursus, CheckBoxAfficherCodeModules)), "GB_Options1", 8, 26, 420, 17,
      "EcrParametresListeCursusAfficherCodeModules"},
 };
 const TDescriptionControle kGroupes[] = {
@@ -61,22 +61,22 @@ const TDescriptionControle kGroupes[] = {
      "SupConstComptabiliser_les_jours_fériés6"},
 };
 const TDescriptionControle kCours[] = {
-    {kGroupeSimple, SansNom("GB_Options4"), nullptr, 10, 34, 440, 70,
+    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParametresListeCours, GB_Options4)), nullptr, 10, 34, 440, 70,
      "EcrParametreGenerauxParametresDonneesAffichagePonderations"},
-    {kRadio, SansNom("RadioButtonAffichagePonderationFraction"), "GB_Options4", 8, 4, 420, 17,
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationFraction)), "GB_Options4", 8, 4, 420, 17,
      "EcrParametreGenerauxParametresDonneesSousFormeFraction"},
-    {kRadio, SansNom("RadioButtonAffichagePonderationDecimal"), "GB_Options4", 8, 26, 420, 17, "SupConstEn_décimal3"},
+    {kRadio, SansNom(Q_MEMBRE(TFicheParametresListeCours, RadioButtonAffichagePonderationDecimal)), "GB_Options4", 8, 26, 420, 17, "SupConstEn_décimal3"},
     {kGroupeSimple, SansNom("GB_Options2"), nullptr, 10, 114, 440, 70, "SupConstPreferencesDAffichage"},
-    {kCase, SansNom("CheckBoxNumeroOrdreSession"), "GB_Options2", 8, 4, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxNumeroOrdreSession)), "GB_Options2", 8, 4, 420, 17,
      "EcrParametrePreferenceDonneesApportNumOrdreSession"},
-    {kCase, SansNom("CheckBoxAfficherTousLesFils"), "GB_Options2", 8, 26, 420, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParametresListeCours, CheckBoxAfficherTousLesFils)), "GB_Options2", 8, 26, 420, 17,
      "EcrParametrePreferenceDonneesTousLesFils"},
 };
 const TDescriptionControle kProfesseurs[] = {
     {kGroupeSimple, SansNom("GB_Options"), nullptr, 10, 34, 440, 50, "SupConstValeursParDefaut"},
-    {kLibelle, SansNom("LabelApportParDefautProfesseur"), "GB_Options", 8, 4, 250, 17,
+    {kLibelle, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, LabelApportParDefautProfesseur)), "GB_Options", 8, 4, 250, 17,
      "EcrParametrePreferenceDonneesApportParDefautProf"},
-    {kSaisieSkin, SansNom("PanelSaisieQuotiteProf"), "GB_Options", 270, 2, 80, 20},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametresListeProfesseurs, PanelSaisieQuotiteProf)), "GB_Options", 270, 2, 80, 20},
     {kGroupeSimple, SansNom("GBCalculTauxOccup"), nullptr, 10, 94, 440, 118, "SupConstCalculTauxOccupation"},
 };
 const TDescriptionControle kCalculOccupation[] = {
@@ -151,9 +151,7 @@ TFicheParametresListeMatieres::TFicheParametresListeMatieres(TComponent* owner)
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   const TControlesNommes controles = ConstruirePagePreferences(this, kMatieres);
   controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(CheckBoxCodeMatFacultatif, "CheckBoxCodeMatFacultatif");
   controles.Lier(GB_Options2, "GB_Options2");
-  controles.Lier(CheckBoxAfficherCodeMatiere, "CheckBoxAfficherCodeMatiere");
   CheckBoxCodeMatFacultatif->SetCheckedSansNotification(p.CodeMatiereFacultatif);
   CheckBoxCodeMatFacultatif->SetEnabled(ModeTravail != 2);
   CheckBoxAfficherCodeMatiere->SetCheckedSansNotification(p.AfficherCodeMatiere);
@@ -178,9 +176,6 @@ TFicheParametresListeCursus::TFicheParametresListeCursus(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesModules") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   const TControlesNommes controles = ConstruirePagePreferences(this, kCursus);
-  controles.Lier(GB_Options1, "GB_Options1");
-  controles.Lier(CheckBoxAfficherCodeCursus, "CheckBoxAfficherCodeCursus");
-  controles.Lier(CheckBoxAfficherCodeModules, "CheckBoxAfficherCodeModules");
   CheckBoxAfficherCodeCursus->SetCheckedSansNotification(p.AfficherCodesCursus);
   CheckBoxAfficherCodeModules->SetCheckedSansNotification(p.AfficherCodesModules);
   CheckBoxAfficherCodeCursus->OnClick = [this](TObject*) { CheckBoxAfficherCodeCursusClick(); };
@@ -220,12 +215,7 @@ TFicheParametresListeCours::TFicheParametresListeCours(TComponent* owner)
     : TFichePreferenceListe(owner, "EcrParametresListesPreferencesCours") {
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   const TControlesNommes controles = ConstruirePagePreferences(this, kCours);
-  controles.Lier(GB_Options4, "GB_Options4");
-  controles.Lier(RadioButtonAffichagePonderationFraction, "RadioButtonAffichagePonderationFraction");
-  controles.Lier(RadioButtonAffichagePonderationDecimal, "RadioButtonAffichagePonderationDecimal");
   controles.Lier(GB_Options2, "GB_Options2");
-  controles.Lier(CheckBoxNumeroOrdreSession, "CheckBoxNumeroOrdreSession");
-  controles.Lier(CheckBoxAfficherTousLesFils, "CheckBoxAfficherTousLesFils");
   RadioButtonAffichagePonderationFraction->Tag = 6;
   RadioButtonAffichagePonderationDecimal->Tag = 10;
   (FormatPonderationListeCours() == 10 ? RadioButtonAffichagePonderationDecimal
@@ -284,8 +274,6 @@ TFicheParametresListeProfesseurs::TFicheParametresListeProfesseurs(TComponent* o
   const TValeursParametresUtilisateur& p = Preferences().Valeurs();
   const TControlesNommes controles = ConstruirePagePreferences(this, kProfesseurs, true);
   controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(LabelApportParDefautProfesseur, "LabelApportParDefautProfesseur");
-  controles.Lier(PanelSaisieQuotiteProf, "PanelSaisieQuotiteProf");
   GB_Options->SetVisible(!(ParametresBase() && ParametresBase()->CFA()));
   PanelSaisieQuotiteProf->SetReadOnly(true);
   const bool modifiable = ReglagesBaseModifiables();

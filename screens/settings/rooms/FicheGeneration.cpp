@@ -54,25 +54,25 @@ constexpr TColor CouleurFantomeCible = TColor(0x008000);
 // extracted rooms' box and the buttons; the layout is Disposer's.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 600, 500},
-    {kPanneauTitreSkin, SansNom("PanelNomGroupe"), nullptr, 0, 0, 185, HauteurTitre},
-    {kImage, SansNom("ImageProtection"), "PanelNomGroupe", 4, 6, 10, 10},
-    {kLibelle, SansNom("PanelProtection"), "PanelNomGroupe", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 0, 0, 0, "EcrGenerSelectionnezUnGroupeDeSalles"},
-    {kPanneau, SansNom("PanelGenererSalle"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kLibelle, SansNom("PanelTitreListeSallesDuGroupe"), "PanelGenererSalle"},
-    {kLibelle, SansNom("PanelTitreDispo"), "PanelGenererSalle"},
-    {kLibelle, SansNom("LabelLibreTotal"), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesCouvrantTotalement"},
-    {kLibelle, SansNom("LabelLibrePartiel"), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesCouvrantPartiellement"},
-    {kListe, SansNom("ListeSallesDuGroupe"), "PanelGenererSalle"},
-    {kListe, SansNom("ListeSallesTotales"), "PanelGenererSalle"},
-    {kListe, SansNom("ListeSallesPartielles"), "PanelGenererSalle"},
-    {kCaseSimple, SansNom("CheckBoxSallesExtraites"), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesExtraites"},
-    {kBoutonLibre, SansNom("BtnGenerer"), "PanelGenererSalle", 0, 0, 130, HauteurBouton, "SupConstRépartir_les_cours4"},
-    {kBoutonLibre, SansNom("BtnAjouterSalleTotale"), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton, nullptr,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheGeneration, PanelNomGroupe)), nullptr, 0, 0, 185, HauteurTitre},
+    {kImage, SansNom(Q_MEMBRE(TFicheGeneration, ImageProtection)), "PanelNomGroupe", 4, 6, 10, 10},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheGeneration, PanelProtection)), "PanelNomGroupe", 0, 0, 0, 0, nullptr, nullptr, 1},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheGeneration, LabelMessageAucuneSelection)), nullptr, 0, 0, 0, 0, "EcrGenerSelectionnezUnGroupeDeSalles"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheGeneration, PanelGenererSalle)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheGeneration, PanelTitreListeSallesDuGroupe)), "PanelGenererSalle"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheGeneration, PanelTitreDispo)), "PanelGenererSalle"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheGeneration, LabelLibreTotal)), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesCouvrantTotalement"},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheGeneration, LabelLibrePartiel)), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesCouvrantPartiellement"},
+    {kListe, SansNom(Q_MEMBRE(TFicheGeneration, ListeSallesDuGroupe)), "PanelGenererSalle"},
+    {kListe, SansNom(Q_MEMBRE(TFicheGeneration, ListeSallesTotales)), "PanelGenererSalle"},
+    {kListe, SansNom(Q_MEMBRE(TFicheGeneration, ListeSallesPartielles)), "PanelGenererSalle"},
+    {kCaseSimple, SansNom(Q_MEMBRE(TFicheGeneration, CheckBoxSallesExtraites)), "PanelGenererSalle", 0, 0, 0, 0, "EcrGenerSallesExtraites"},
+    {kBoutonLibre, SansNom(Q_MEMBRE(TFicheGeneration, BtnGenerer)), "PanelGenererSalle", 0, 0, 130, HauteurBouton, "SupConstRépartir_les_cours4"},
+    {kBoutonLibre, SansNom(Q_MEMBRE(TFicheGeneration, BtnAjouterSalleTotale)), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton, nullptr,
      "<<"},
-    {kBoutonLibre, SansNom("BtnAjouterSallePartielle"), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton,
+    {kBoutonLibre, SansNom(Q_MEMBRE(TFicheGeneration, BtnAjouterSallePartielle)), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton,
      nullptr, "<<"},
-    {kBoutonLibre, SansNom("BtnSupprimerSalleTotale"), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton,
+    {kBoutonLibre, SansNom(Q_MEMBRE(TFicheGeneration, BtnSupprimerSalleTotale)), "PanelGenererSalle", 0, 0, LargeurBouton, HauteurBouton,
      nullptr, ">>"},
 };
 
@@ -178,23 +178,6 @@ bool TFicheGeneration::Construire() {
   pointVert_.reset(ChargerImageRessource(TQSPngObject::StaticClass(), "PointVertEnRelief"));
   TControlesNommes& controles = controles_;
   controles.Construire(kControles);
-  controles.Lier(PanelNomGroupe, "PanelNomGroupe");
-  controles.Lier(ImageProtection, "ImageProtection");
-  controles.Lier(PanelProtection, "PanelProtection");
-  controles.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
-  controles.Lier(PanelGenererSalle, "PanelGenererSalle");
-  controles.Lier(PanelTitreListeSallesDuGroupe, "PanelTitreListeSallesDuGroupe");
-  controles.Lier(PanelTitreDispo, "PanelTitreDispo");
-  controles.Lier(LabelLibreTotal, "LabelLibreTotal");
-  controles.Lier(LabelLibrePartiel, "LabelLibrePartiel");
-  controles.Lier(ListeSallesDuGroupe, "ListeSallesDuGroupe");
-  controles.Lier(ListeSallesTotales, "ListeSallesTotales");
-  controles.Lier(ListeSallesPartielles, "ListeSallesPartielles");
-  controles.Lier(CheckBoxSallesExtraites, "CheckBoxSallesExtraites");
-  controles.Lier(BtnGenerer, "BtnGenerer");
-  controles.Lier(BtnAjouterSalleTotale, "BtnAjouterSalleTotale");
-  controles.Lier(BtnAjouterSallePartielle, "BtnAjouterSallePartielle");
-  controles.Lier(BtnSupprimerSalleTotale, "BtnSupprimerSalleTotale");
   ImageProtection->Picture()->SetGraphic(pointRouge_.get());
   ImageProtection->SetVisible(false);
   PanelProtection->SetAlignment(taRightJustify);

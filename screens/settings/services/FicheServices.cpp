@@ -50,26 +50,26 @@ constexpr Integer GaucheDateDebut = 240;
 const TDescriptionControle kPanneaux[] = {
     {kFiche, nullptr, nullptr, 0, 0, 896, 645},
     {kPanneau, SansNom("PanelServices"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneauTitreSkin, SansNom("PanelTitreService"), "PanelServices", 0, 0, 0, 22,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelTitreService)), "PanelServices", 0, 0, 0, 22,
      "SupConstServices_des_enseignants_du4", nullptr, 0, alTop},
 };
 // Then the period's boxes in the band, the list and its totals line, the
 // three picture buttons each in a panel of its own (placed with the list,
 // PanelServiceResize).
 const TDescriptionControle kControles[] = {
-    {kCombo, SansNom("ComboDateDebut"), "PanelTitreService", GaucheDateDebut, 3, 200},
-    {kLibelle, SansNom("LabelAu"), "PanelTitreService"},
-    {kCombo, SansNom("ComboDateFin"), "PanelTitreService", 0, 0, 121, 17},
-    {kLibelle, SansNom("LabelDetail"), "PanelTitreService"},
-    {kListe, SansNom("ListeServices"), "PanelServices"},
-    {kListe, SansNom("ListeTotaux"), "PanelServices", 0, 0, 320, 24},
-    {kLibelle, SansNom("LabelTotaux"), "PanelServices", 0, 0, 0, 0, "EcrAffServicesLabelTotaux"},
-    {kPanneau, SansNom("PanelBtnPopup1"), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
-    {kBoutonImage, SansNom("BtnPopup1"), "PanelBtnPopup1", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneau, SansNom("PanelBtnPopup2"), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
-    {kBoutonImage, SansNom("BtnPopup2"), "PanelBtnPopup2", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneau, SansNom("PanelBtnInverser"), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
-    {kBoutonImage, SansNom("BtnInverser"), "PanelBtnInverser", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageServices, ComboDateDebut)), "PanelTitreService", GaucheDateDebut, 3, 200},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageServices, LabelAu)), "PanelTitreService"},
+    {kCombo, SansNom(Q_MEMBRE(TFicheAffichageServices, ComboDateFin)), "PanelTitreService", 0, 0, 121, 17},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageServices, LabelDetail)), "PanelTitreService"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageServices, ListeServices)), "PanelServices"},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffichageServices, ListeTotaux)), "PanelServices", 0, 0, 320, 24},
+    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageServices, LabelTotaux)), "PanelServices", 0, 0, 0, 0, "EcrAffServicesLabelTotaux"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnPopup1)), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup1)), "PanelBtnPopup1", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnPopup2)), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup2)), "PanelBtnPopup2", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnInverser)), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
+    {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageServices, BtnInverser)), "PanelBtnInverser", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
 
 // The period's first box and the word between the boxes in the title band
@@ -115,22 +115,8 @@ TFicheAffichageServices::~TFicheAffichageServices() {
 void TFicheAffichageServices::CreerControles() {
   controles_.Construire(kPanneaux);
   controles_.Lier(PanelServices, "PanelServices");
-  controles_.Lier(PanelTitreService, "PanelTitreService");
   PanelTitreService->SetBoutonConfiguration(true);
   controles_.Construire(kControles);
-  controles_.Lier(ComboDateDebut, "ComboDateDebut");
-  controles_.Lier(LabelAu, "LabelAu");
-  controles_.Lier(ComboDateFin, "ComboDateFin");
-  controles_.Lier(LabelDetail, "LabelDetail");
-  controles_.Lier(ListeServices, "ListeServices");
-  controles_.Lier(ListeTotaux, "ListeTotaux");
-  controles_.Lier(LabelTotaux, "LabelTotaux");
-  controles_.Lier(PanelBtnPopup1, "PanelBtnPopup1");
-  controles_.Lier(BtnPopup1, "BtnPopup1");
-  controles_.Lier(PanelBtnPopup2, "PanelBtnPopup2");
-  controles_.Lier(BtnPopup2, "BtnPopup2");
-  controles_.Lier(PanelBtnInverser, "PanelBtnInverser");
-  controles_.Lier(BtnInverser, "BtnInverser");
 
   PanelTitreService->OnConfigurationClick = [this](TObject* s) { SButtonColonneServiceClick(s); };
   static const char* const hints[] = {

@@ -20,17 +20,17 @@ namespace {
 // The counting and the display preferences, each box given to its group
 // box; the groups and the button placed after the boxes the kind shows.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("PanelPrincipal"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kGroupe, SansNom("GB_Options"), "PanelPrincipal", 10, 5, 420, 109},
-    {kGroupe, SansNom("GB_Options2"), "PanelPrincipal", 10, 120, 420, 81},
-    {kCase, SansNom("CBCompterCoursnonPlaces"), "GB_Options", 8, 2, 400, 17, "SupConstComptabiliserCoursNonPlacés"},
-    {kCase, SansNom("CheckBoxUniquementDesCoursExtraits"), "GB_Options", 8, 28, 400, 17,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheParamServices, PanelPrincipal)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheParamServices, GB_Options)), "PanelPrincipal", 10, 5, 420, 109},
+    {kGroupe, SansNom(Q_MEMBRE(TFicheParamServices, GB_Options2)), "PanelPrincipal", 10, 120, 420, 81},
+    {kCase, SansNom(Q_MEMBRE(TFicheParamServices, CBCompterCoursnonPlaces)), "GB_Options", 8, 2, 400, 17, "SupConstComptabiliserCoursNonPlacés"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParamServices, CheckBoxUniquementDesCoursExtraits)), "GB_Options", 8, 28, 400, 17,
      "EcrParamServicesUnqtDesCoursExtraits"},
-    {kCase, SansNom("CheckBoxComptabiliserJoursFeries"), "GB_Options", 8, 53, 400, 17,
+    {kCase, SansNom(Q_MEMBRE(TFicheParamServices, CheckBoxComptabiliserJoursFeries)), "GB_Options", 8, 53, 400, 17,
      "SupConstComptabiliser_les_jours_fériés6"},
-    {kCase, SansNom("CheckBoxPasSansRubrique"), "GB_Options2", 8, 0, 400, 17},
-    {kCase, SansNom("CheckBoxSansColonneMatiere"), "GB_Options2", 8, 23, 400, 17, "EcrParamServicesSansColonneMatiere"},
-    {kBouton, SansNom("BtnFermer"), "PanelPrincipal", 0, 0, 0, 0, "SupConstFermer"},
+    {kCase, SansNom(Q_MEMBRE(TFicheParamServices, CheckBoxPasSansRubrique)), "GB_Options2", 8, 0, 400, 17},
+    {kCase, SansNom(Q_MEMBRE(TFicheParamServices, CheckBoxSansColonneMatiere)), "GB_Options2", 8, 23, 400, 17, "EcrParamServicesSansColonneMatiere"},
+    {kBouton, SansNom(Q_MEMBRE(TFicheParamServices, BtnFermer)), "PanelPrincipal", 0, 0, 0, 0, "SupConstFermer"},
 };
 
 // The family kind of a services kind (subjects 0, teachers 1, diplomas 2,
@@ -57,15 +57,6 @@ TFicheParamServices::TFicheParamServices(TComponent* owner, Byte genre, std::fun
   SetCaption(TraduireCle(titres[genre]));
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  controles.Lier(PanelPrincipal, "PanelPrincipal");
-  controles.Lier(GB_Options, "GB_Options");
-  controles.Lier(GB_Options2, "GB_Options2");
-  controles.Lier(CBCompterCoursnonPlaces, "CBCompterCoursnonPlaces");
-  controles.Lier(CheckBoxUniquementDesCoursExtraits, "CheckBoxUniquementDesCoursExtraits");
-  controles.Lier(CheckBoxComptabiliserJoursFeries, "CheckBoxComptabiliserJoursFeries");
-  controles.Lier(CheckBoxPasSansRubrique, "CheckBoxPasSansRubrique");
-  controles.Lier(CheckBoxSansColonneMatiere, "CheckBoxSansColonneMatiere");
-  controles.Lier(BtnFermer, "BtnFermer");
   GB_Options->SetCaption(TraduireCle("SupConstPreferencesDeCalcul"));
   GB_Options2->SetCaption(TraduireCle("SupConstPreferencesDAffichage"));
   static const char* const sansRubrique[] = {

@@ -19,16 +19,16 @@ constexpr Integer LargeurChamp = LargeurClient - 32;
 // The user's code and the three passwords, each under its label, over the
 // two buttons of no alignment group; the captions are written by FormCreate.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("LUserName"), nullptr, 16, 10, LargeurChamp, 15, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom("PUserName"), nullptr, 16, 26, LargeurChamp, 20, nullptr, nullptr, 3},
-    {kLibelle, SansNom("LOldPassword"), nullptr, 16, 56, LargeurChamp, 15, nullptr, nullptr, 1},
-    {kSaisieMotDePasse, SansNom("POldPassword"), nullptr, 16, 72, LargeurChamp, 20},
-    {kLibelle, SansNom("LNewPassword"), nullptr, 16, 102, LargeurChamp, 15, nullptr, nullptr, 1},
-    {kSaisieMotDePasse, SansNom("PNewPassword"), nullptr, 16, 118, LargeurChamp, 20},
-    {kLibelle, SansNom("LConfirmation"), nullptr, 16, 148, LargeurChamp, 15, nullptr, nullptr, 1},
-    {kSaisieMotDePasse, SansNom("PConfirmation"), nullptr, 16, 164, LargeurChamp, 20},
-    {kBoutonLegende, SansNom("BAnnuler"), nullptr, 16, 209, 80, 26, nullptr, nullptr, 2},
-    {kBoutonLegende, SansNom("BValider"), nullptr, LargeurClient - 96, 209, 80, 26, nullptr, nullptr, 2},
+    {kLibelle, SansNom(Q_MEMBRE(TEcranMotDePasse, LUserName)), nullptr, 16, 10, LargeurChamp, 15, nullptr, nullptr, 1},
+    {kSaisieSkin, SansNom(Q_MEMBRE(TEcranMotDePasse, PUserName)), nullptr, 16, 26, LargeurChamp, 20, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TEcranMotDePasse, LOldPassword)), nullptr, 16, 56, LargeurChamp, 15, nullptr, nullptr, 1},
+    {kSaisieMotDePasse, SansNom(Q_MEMBRE(TEcranMotDePasse, POldPassword)), nullptr, 16, 72, LargeurChamp, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TEcranMotDePasse, LNewPassword)), nullptr, 16, 102, LargeurChamp, 15, nullptr, nullptr, 1},
+    {kSaisieMotDePasse, SansNom(Q_MEMBRE(TEcranMotDePasse, PNewPassword)), nullptr, 16, 118, LargeurChamp, 20},
+    {kLibelle, SansNom(Q_MEMBRE(TEcranMotDePasse, LConfirmation)), nullptr, 16, 148, LargeurChamp, 15, nullptr, nullptr, 1},
+    {kSaisieMotDePasse, SansNom(Q_MEMBRE(TEcranMotDePasse, PConfirmation)), nullptr, 16, 164, LargeurChamp, 20},
+    {kBoutonLegende, SansNom(Q_MEMBRE(TEcranMotDePasse, BAnnuler)), nullptr, 16, 209, 80, 26, nullptr, nullptr, 2},
+    {kBoutonLegende, SansNom(Q_MEMBRE(TEcranMotDePasse, BValider)), nullptr, LargeurClient - 96, 209, 80, 26, nullptr, nullptr, 2},
 };
 
 void Vider(TCustomEdit* e) {
@@ -41,16 +41,6 @@ TEcranMotDePasse::TEcranMotDePasse(TComponent* owner) : TQSSkinFormArrondie(owne
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(LUserName, "LUserName");
-  controles.Lier(PUserName, "PUserName");
-  controles.Lier(LOldPassword, "LOldPassword");
-  controles.Lier(POldPassword, "POldPassword");
-  controles.Lier(LNewPassword, "LNewPassword");
-  controles.Lier(PNewPassword, "PNewPassword");
-  controles.Lier(LConfirmation, "LConfirmation");
-  controles.Lier(PConfirmation, "PConfirmation");
-  controles.Lier(BAnnuler, "BAnnuler");
-  controles.Lier(BValider, "BValider");
   for (TCustomEdit* e : {static_cast<TCustomEdit*>(PUserName), static_cast<TCustomEdit*>(POldPassword),
                          static_cast<TCustomEdit*>(PNewPassword), static_cast<TCustomEdit*>(PConfirmation)})
     e->SetCharCase(ecUpperCase);

@@ -22,10 +22,10 @@ constexpr Integer Demi = LargeurClient / 2;
 
 // The candidates' list over the two buttons, each of no alignment group.
 const TDescriptionControle kControles[] = {
-    {kListe, SansNom("ListeSelection"), nullptr, 0, 0, LargeurClient, HauteurClient - HauteurBoutons},
-    {kBoutonLegende, SansNom("BoutonAnnuler"), nullptr, 8, HauteurClient - 33, Demi - 16, 26,
+    {kListe, SansNom(Q_MEMBRE(TEcranSelec, ListeSelection)), nullptr, 0, 0, LargeurClient, HauteurClient - HauteurBoutons},
+    {kBoutonLegende, SansNom(Q_MEMBRE(TEcranSelec, BoutonAnnuler)), nullptr, 8, HauteurClient - 33, Demi - 16, 26,
      "EcranSelectionSupConstFermer", nullptr, 2},
-    {kBoutonLegende, SansNom("BoutonValider"), nullptr, Demi + 8, HauteurClient - 33, Demi - 16, 26,
+    {kBoutonLegende, SansNom(Q_MEMBRE(TEcranSelec, BoutonValider)), nullptr, Demi + 8, HauteurClient - 33, Demi - 16, 26,
      "EcranSelectionSupConstValider", nullptr, 2},
 };
 
@@ -35,9 +35,6 @@ TEcranSelec::TEcranSelec(TComponent* owner) : TQSSkinFormArrondie(owner) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, false);
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(ListeSelection, "ListeSelection");
-  controles.Lier(BoutonAnnuler, "BoutonAnnuler");
-  controles.Lier(BoutonValider, "BoutonValider");
   // No title row; several candidates may be selected; code and name.
   ListeSelection->SetDefaultRowHeight(17);
   ListeSelection->Liste()->SupprimerColonnes();

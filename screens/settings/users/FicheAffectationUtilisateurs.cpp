@@ -57,19 +57,19 @@ constexpr Integer LargeurListeUtilisateurs = [] {
 // the three displays' pages, hidden until one is active, the users list's
 // title band and the users list (its columns the code's).
 const TDescriptionControle kControles[] = {
-    {kOngletsEtAffichages, SansNom("ControleOnglets"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
+    {kOngletsEtAffichages, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ControleOnglets)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alTop},
     {kPanneau, SansNom("PanelBas"), nullptr, 0, 0, 0, HauteurBas, nullptr, nullptr, 1, alBottom},
-    {kBoutonLegende, SansNom("BtnFermer"), "PanelBas", LargeurClient - 96, 3, 80, 26, nullptr, nullptr, 2},
-    {kPanneauSkin, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelContainer"},
-    {kPanneau, SansNom("OngletListe"), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr, nullptr,
+    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnFermer)), "PanelBas", LargeurClient - 96, 3, 80, 26, nullptr, nullptr, 2},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelContainer)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, SkinPanelArrondi)), "PanelContainer"},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletListe)), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr, nullptr,
      1},
-    {kPanneau, SansNom("OngletProfils"), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletProfils)), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
      nullptr, 1},
-    {kPanneau, SansNom("OngletAffectations"), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
+    {kPanneau, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, OngletAffectations)), "SkinPanelArrondi", RayonPanneau, 0, LargeurPage, HauteurPage, nullptr,
      nullptr, 1},
-    {kPanneauTitreSkin, SansNom("PanelTitre"), "OngletListe", 8, 8, LargeurPage - 16, HauteurBandeauTitre},
-    {kListe, SansNom("ListeUtilisateurs"), "OngletListe", 8, 8 + HauteurBandeauTitre + 4, LargeurListeUtilisateurs,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitre)), "OngletListe", 8, 8, LargeurPage - 16, HauteurBandeauTitre},
+    {kListe, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeUtilisateurs)), "OngletListe", 8, 8 + HauteurBandeauTitre + 4, LargeurListeUtilisateurs,
      HauteurPage - 16 - HauteurBandeauTitre - 8 - HauteurLigneSousListe},
 };
 // On a resize of the container: the rounded panel 8 inside its sides and
@@ -87,23 +87,23 @@ const TDispositionControle kDisposition[] = {
 // The assignments page: its list (the columns the code's), then its title
 // band.
 const TDescriptionControle kPageAffectations[] = {
-    {kListe, SansNom("ListeProfilsUtilEtUtil"), "OngletAffectations", 8, 8 + HauteurBandeauTitre + 5, 300,
+    {kListe, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeProfilsUtilEtUtil)), "OngletAffectations", 8, 8 + HauteurBandeauTitre + 5, 300,
      HauteurPage - 16 - HauteurBandeauTitre - 5},
-    {kPanneauTitreSkin, SansNom("PanelTitreUtilisateurs"), "OngletAffectations", 8, 8, LargeurPage - 16,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitreUtilisateurs)), "OngletAffectations", 8, 8, LargeurPage - 16,
      HauteurBandeauTitre},
 };
 // The import buttons beside the users list, owned by its page, their
 // captions written by FormCreate; under them, the users without a profile
 // (its text wrapped in its bounds, written by Actualiser).
 const TDescriptionControle kBoutonsListe[] = {
-    {kBoutonLegende, SansNom("BtnRecupererPRS50"), nullptr, 572, 8 + HauteurBandeauTitre + 4, 214, 26, nullptr,
+    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnRecupererPRS50)), nullptr, 572, 8 + HauteurBandeauTitre + 4, 214, 26, nullptr,
      nullptr, 2},
-    {kBoutonLegende, SansNom("BtnRecupererPRS40"), nullptr, 572, 42 + HauteurBandeauTitre + 4, 214, 26, nullptr,
+    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, BtnRecupererPRS40)), nullptr, 572, 42 + HauteurBandeauTitre + 4, 214, 26, nullptr,
      nullptr, 2},
-    {kLibelle, "LabelSansProfil", nullptr, 572, 90 + HauteurBandeauTitre, 214, 120},
+    {kLibelle, Q_MEMBRE(TFicheAffectationUtilisateurs, LabelSansProfil), nullptr, 572, 90 + HauteurBandeauTitre, 214, 120},
     // Under the list, the accounts that may not change their own password
     // (its text wrapped in its bounds, written by Actualiser).
-    {kLibelle, "LabelSansChangementMotDePasse", nullptr, 8, HauteurPage - 8 - HauteurLigneSousListe,
+    {kLibelle, Q_MEMBRE(TFicheAffectationUtilisateurs, LabelSansChangementMotDePasse), nullptr, 8, HauteurPage - 8 - HauteurLigneSousListe,
      LargeurListeUtilisateurs, HauteurLigneSousListe},
 };
 
@@ -113,15 +113,6 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
     : TQSSkinFormArrondie(owner), liste_(ConnecteEstSuperviseur()) {
   fiches_simples::PreparerFiche(this, LargeurClient, HauteurClient, true);
   controles_.Construire(kControles);
-  controles_.Lier(ControleOnglets, "ControleOnglets");
-  controles_.Lier(BtnFermer, "BtnFermer");
-  controles_.Lier(PanelContainer, "PanelContainer");
-  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
-  controles_.Lier(OngletListe, "OngletListe");
-  controles_.Lier(OngletProfils, "OngletProfils");
-  controles_.Lier(OngletAffectations, "OngletAffectations");
-  controles_.Lier(PanelTitre, "PanelTitre");
-  controles_.Lier(ListeUtilisateurs, "ListeUtilisateurs");
   ControleOnglets->SetHauteurOnglet(22);
   ControleOnglets->RayonCourbure = 7;
   ControleOnglets->MargeTexte = 6;
@@ -141,14 +132,10 @@ TFicheAffectationUtilisateurs::TFicheAffectationUtilisateurs(TComponent* owner)
   CreerListeUtilisateurs();
   TControlesNommes boutons(OngletListe);
   boutons.Construire(kBoutonsListe);
-  boutons.Lier(BtnRecupererPRS50, "BtnRecupererPRS50");
-  boutons.Lier(BtnRecupererPRS40, "BtnRecupererPRS40");
-  boutons.Lier(LabelSansProfil, "LabelSansProfil");
   LabelSansProfil->SetAutoSize(false);
   LabelSansProfil->SetWordWrap(true);
   LabelSansProfil->Font()->SetColor(TColor(0x0000A0));
   LabelSansProfil->SetVisible(false);
-  boutons.Lier(LabelSansChangementMotDePasse, "LabelSansChangementMotDePasse");
   LabelSansChangementMotDePasse->SetAutoSize(false);
   LabelSansChangementMotDePasse->SetWordWrap(true);
   LabelSansChangementMotDePasse->SetVisible(false);
@@ -494,8 +481,6 @@ void TFicheAffectationUtilisateurs::AideBandeau(TQSSkinPanelTitre* bandeau, cons
 
 void TFicheAffectationUtilisateurs::CreerListeAffectations() {
   controles_.Construire(kPageAffectations);
-  controles_.Lier(ListeProfilsUtilEtUtil, "ListeProfilsUtilEtUtil");
-  controles_.Lier(PanelTitreUtilisateurs, "PanelTitreUtilisateurs");
   ListeProfilsUtilEtUtil->SetDefaultRowHeight(19);
   ListeProfilsUtilEtUtil->Liste()->SupprimerColonnes();
   ListeProfilsUtilEtUtil->SetFixedCols(0);

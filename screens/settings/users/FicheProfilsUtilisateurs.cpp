@@ -26,10 +26,10 @@ constexpr Integer GaucheAutorisations = 8 + LargeurListeProfils + 10;
 // band, the rights' title band; the categories list and the rights' group
 // boxes follow, made by the code.
 const TDescriptionControle kPageProfils[] = {
-    {kListe, SansNom("ListeProfils"), "OngletProfils", 8, 8 + HauteurBandeauTitre + 4, LargeurListeProfils,
+    {kListe, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, ListeProfils)), "OngletProfils", 8, 8 + HauteurBandeauTitre + 4, LargeurListeProfils,
      TFicheAffectationUtilisateurs::HauteurPage - 16 - HauteurBandeauTitre - 4},
-    {kPanneauTitreSkin, SansNom("TitreListeProfils"), "OngletProfils", 8, 8, LargeurListeProfils, HauteurBandeauTitre},
-    {kPanneauTitreSkin, SansNom("PanelTitreAutorisations"), "OngletProfils", GaucheAutorisations, 8,
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, TitreListeProfils)), "OngletProfils", 8, 8, LargeurListeProfils, HauteurBandeauTitre},
+    {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffectationUtilisateurs, PanelTitreAutorisations)), "OngletProfils", GaucheAutorisations, 8,
      TFicheAffectationUtilisateurs::LargeurPage - GaucheAutorisations - 8, HauteurBandeauTitre},
 };
 
@@ -125,9 +125,6 @@ void FondCellule(TOWKCustomList* l, Integer donnee, TRect& rect, bool protegee) 
 
 void TFicheAffectationUtilisateurs::CreerPageProfils() {
   controles_.Construire(kPageProfils);
-  controles_.Lier(ListeProfils, "ListeProfils");
-  controles_.Lier(TitreListeProfils, "TitreListeProfils");
-  controles_.Lier(PanelTitreAutorisations, "PanelTitreAutorisations");
   ListeProfils->SetDefaultRowHeight(19);
   ListeProfils->Liste()->SupprimerColonnes();
   ListeProfils->SetFixedCols(0);

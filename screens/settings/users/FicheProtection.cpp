@@ -39,10 +39,10 @@ constexpr Integer TailleMinimaleCoche = 4;
 // Under the owner's choice: the protection box, the users' list in its
 // panel, the buttons' panel.
 const TDescriptionControle kControles[] = {
-    {kCase, SansNom("CheckProtege"), nullptr, 8, 50, LargeurClient - 16, 18},
-    {kPanneau, SansNom("PanelUtilisateurs"), nullptr, 0, HautListe, LargeurClient, HauteurListe, nullptr, nullptr, 1},
-    {kListe, SansNom("ListeUtilisateurs"), "PanelUtilisateurs", 4, 0, LargeurClient - 8, HauteurListe},
-    {kPanneau, SansNom("PanelBoutons"), nullptr, 0, HautListe + HauteurListe, LargeurClient, HauteurBoutons, nullptr,
+    {kCase, SansNom(Q_MEMBRE(TFicheProtection, CheckProtege)), nullptr, 8, 50, LargeurClient - 16, 18},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheProtection, PanelUtilisateurs)), nullptr, 0, HautListe, LargeurClient, HauteurListe, nullptr, nullptr, 1},
+    {kListe, SansNom(Q_MEMBRE(TFicheProtection, ListeUtilisateurs)), "PanelUtilisateurs", 4, 0, LargeurClient - 8, HauteurListe},
+    {kPanneau, SansNom(Q_MEMBRE(TFicheProtection, PanelBoutons)), nullptr, 0, HautListe + HauteurListe, LargeurClient, HauteurBoutons, nullptr,
      nullptr, 1},
 };
 constexpr Integer GenreInformation = 3;  // the message kinds of the message form
@@ -147,10 +147,6 @@ TFicheProtection::TFicheProtection(TComponent* owner) : TQSSkinFormArrondie(owne
   CreerChoixProprietaire(this, LargeurClient, 8, 8, LabelProprietaire, ComboBoxProprietaire);
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(CheckProtege, "CheckProtege");
-  controles.Lier(PanelUtilisateurs, "PanelUtilisateurs");
-  controles.Lier(ListeUtilisateurs, "ListeUtilisateurs");
-  controles.Lier(PanelBoutons, "PanelBoutons");
   ListeUtilisateurs->SetDefaultRowHeight(19);
   ListeUtilisateurs->SetFixedRows(1);
   ListeUtilisateurs->SetScrollBars(ssVertical);

@@ -25,12 +25,12 @@ void Effacer(std::string& texte) {
 // The user's code and password, each under its text, and the two buttons;
 // the texts are the program's until the dictionary's are read (FormShow).
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("Label2"), nullptr, 16, 8, 180, 15, nullptr, "Code de l'utilisateur :", 1},
-    {kSaisieSkin, "EditLogin", nullptr, 16, 24, 50, 20, nullptr, nullptr, 3},
-    {kLibelle, SansNom("Label1"), nullptr, 16, 52, 180, 15, nullptr, "Mot de passe :", 1},
-    {kSaisieMotDePasse, "EditMotDePasse", nullptr, 16, 68, 176, 20},
-    {kBouton, "OKBtn", nullptr, 28, 101, 75, 26, nullptr, "OK"},
-    {kBouton, "CancelBtn", nullptr, 105, 101, 75, 26, nullptr, "Annuler"},
+    {kLibelle, SansNom(Q_MEMBRE(TPasswordDlgSkinee, Label2)), nullptr, 16, 8, 180, 15, nullptr, "Code de l'utilisateur :", 1},
+    {kSaisieSkin, Q_MEMBRE(TPasswordDlgSkinee, EditLogin), nullptr, 16, 24, 50, 20, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TPasswordDlgSkinee, Label1)), nullptr, 16, 52, 180, 15, nullptr, "Mot de passe :", 1},
+    {kSaisieMotDePasse, Q_MEMBRE(TPasswordDlgSkinee, EditMotDePasse), nullptr, 16, 68, 176, 20},
+    {kBouton, Q_MEMBRE(TPasswordDlgSkinee, OKBtn), nullptr, 28, 101, 75, 26, nullptr, "OK"},
+    {kBouton, Q_MEMBRE(TPasswordDlgSkinee, CancelBtn), nullptr, 105, 101, 75, 26, nullptr, "Annuler"},
 };
 
 }  // namespace
@@ -47,12 +47,6 @@ TPasswordDlgSkinee::TPasswordDlgSkinee(TComponent* owner) : TQSSkinFormArrondie(
   Font()->SetName("Arial");
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(Label2, "Label2");
-  controles.Lier(EditLogin, "EditLogin");
-  controles.Lier(Label1, "Label1");
-  controles.Lier(EditMotDePasse, "EditMotDePasse");
-  controles.Lier(OKBtn, "OKBtn");
-  controles.Lier(CancelBtn, "CancelBtn");
   EditLogin->SetParentFont(false);
   EditLogin->Font()->SetName("Arial");
   EditLogin->Font()->SetSize(8);

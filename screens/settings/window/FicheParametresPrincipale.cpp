@@ -52,10 +52,10 @@ constexpr Integer LargeurClient = TFicheParametresPrincipaleNouvelle::LargeurCli
 // Under the two strips (made by the code), the close button's band, then
 // the container and its rounded panel, where the active tab's frame shows.
 const TDescriptionControle kControles[] = {
-    {kPanneauSkin, SansNom("PanelBouton"), nullptr, 0, 0, 0, 31, nullptr, nullptr, 0, alBottom},
-    {kBoutonLegende, SansNom("BtnFermer"), "PanelBouton", LargeurClient - 79 - 8, 3, 79, 26, nullptr, nullptr, 2},
-    {kPanneauSkin, SansNom("PanelContainer"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kPanneauArrondiSkin, SansNom("SkinPanelArrondi"), "PanelContainer"},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, PanelBouton)), nullptr, 0, 0, 0, 31, nullptr, nullptr, 0, alBottom},
+    {kBoutonLegende, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, BtnFermer)), "PanelBouton", LargeurClient - 79 - 8, 3, 79, 26, nullptr, nullptr, 2},
+    {kPanneauSkin, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, PanelContainer)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, SkinPanelArrondi)), "PanelContainer"},
 };
 
 // On a resize of the container: the rounded panel inside its radius, in
@@ -166,10 +166,6 @@ TFicheParametresPrincipaleNouvelle::TFicheParametresPrincipaleNouvelle(TComponen
   };
 
   controles_.Construire(kControles);
-  controles_.Lier(PanelBouton, "PanelBouton");
-  controles_.Lier(BtnFermer, "BtnFermer");
-  controles_.Lier(PanelContainer, "PanelContainer");
-  controles_.Lier(SkinPanelArrondi, "SkinPanelArrondi");
   BtnFermer->SetAnchors(TAnchors{akTop, akRight});
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrCancel;

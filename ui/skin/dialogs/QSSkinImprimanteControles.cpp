@@ -26,36 +26,36 @@ const TDescriptionControle kDonneesEtSorties[] = {
     {kGroupe, SansNom("ressources"), "client", 0, 0, 0, TQSSkinImprimante::HauteurRessources, nullptr,
      " Données à imprimer ", 0, alTop},
     {kRadio, SansNom("RbSelection"), "ressources", 10, 0, 100, 17, nullptr, "Sélection", 1},
-    {kRadio, SansNom("RbExtraction"), "ressources", 150, 0, 100, 17, nullptr, "Extraction", 1},
-    {kRadio, SansNom("RbTout"), "ressources", 300, 0, 100, 17, nullptr, "Tout", 1},
+    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbExtraction)), "ressources", 150, 0, 100, 17, nullptr, "Extraction", 1},
+    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbTout)), "ressources", 300, 0, 100, 17, nullptr, "Tout", 1},
     {kLibelle, "LblDetailTitre", "ressources", 10, 20, 40, 0, nullptr, "Détail :", 3},
-    {kLibelle, SansNom("LblDetail"), "ressources", 50, 20, 345, 0, nullptr, nullptr, 3},
+    {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblDetail)), "ressources", 50, 20, 345, 0, nullptr, nullptr, 3},
 
     {kPanneau, SansNom("sortie"), "client", 0, 0, 0, 125, nullptr, nullptr, 3, alTop},
     {kPanneauArrondiSkin, SansNom("bandeSortie"), "sortie", 0, 0, 0, 24, nullptr, "   Type de sortie : ", 0, alTop},
-    {kRadio, SansNom("RbImprimante"), "bandeSortie", 90, 2, 75, 17, nullptr, "Imprimante", 2},
-    {kRadio, SansNom("RbEmail"), "bandeSortie", 170, 2, 55, 17, nullptr, "Email", 2},
-    {kRadio, SansNom("RbPDF"), "bandeSortie", 230, 2, 50, 17, nullptr, "PDF", 2},
+    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbImprimante)), "bandeSortie", 90, 2, 75, 17, nullptr, "Imprimante", 2},
+    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbEmail)), "bandeSortie", 170, 2, 55, 17, nullptr, "Email", 2},
+    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbPDF)), "bandeSortie", 230, 2, 50, 17, nullptr, "PDF", 2},
 
     // The printer: its name, copies, format, black and white, and settings.
     {kPanneau, SansNom("imprimante"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
     {kLibelle, "LblNom", "imprimante", 10, 5, 0, 0, nullptr, "Nom : ", 1},
-    {kLibelle, SansNom("LblNomImprimante"), "imprimante", 45, 5, 200, 0, nullptr, "Aucune", 3},
+    {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblNomImprimante)), "imprimante", 45, 5, 200, 0, nullptr, "Aucune", 3},
     {kLibelle, "LblCopies", "imprimante", 10, 23, 0, 0, nullptr, "Nombre de copies :", 1},
-    {kCombo, SansNom("CbCopies"), "imprimante", 112, 21, 50, 17},  // after the whole label
+    {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbCopies)), "imprimante", 112, 21, 50, 17},  // after the whole label
     {kLibelle, "LblFormatImprimante", "imprimante", 10, 41, 0, 0, nullptr, "Format :", 1},
-    {kLibelle, SansNom("LblFormat"), "imprimante", 60, 41, 50, 0, nullptr, nullptr, 3},
-    {kCase, SansNom("ChkNoirEtBlanc"), "imprimante", 175, 21, 180, 17, nullptr, "Impression en noir et blanc"},
-    {kBouton, SansNom("BtnConfiguration"), "imprimante", 0, 10, 26, 26, nullptr, "..."},
+    {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblFormat)), "imprimante", 60, 41, 50, 0, nullptr, nullptr, 3},
+    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkNoirEtBlanc)), "imprimante", 175, 21, 180, 17, nullptr, "Impression en noir et blanc"},
+    {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnConfiguration)), "imprimante", 0, 10, 26, 26, nullptr, "..."},
 
     // The e-mail: the printable attachment, the preview in the body.
     {kPanneau, SansNom("email"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
-    {kCase, SansNom("ChkVersionImprimable"), "email", 10, 5, 210, 17, nullptr, "Version imprimable en pièces jointe :"},
+    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkVersionImprimable)), "email", 10, 5, 210, 17, nullptr, "Version imprimable en pièces jointe :"},
     {kPanneau, SansNom("typesDocument"), "email", 210, 5, 100, 17, nullptr, nullptr, 3},
     {kRadio, SansNom("rbMhtml"), "typesDocument", 0, 0, 45, 17, nullptr, "mhtml", 3},
     {kRadio, SansNom("rbPdfDoc"), "typesDocument", 50, 0, 40, 17, nullptr, "pdf", 3},
-    {kCase, SansNom("ChkApercuEmail"), "email", 10, 25, 250, 17, nullptr, "Aperçu (*.png) dans le corps du mail"},
-    {kCase, SansNom("ChkAjuster"), "email", 30, 45, 240, 17, nullptr,
+    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkApercuEmail)), "email", 10, 25, 250, 17, nullptr, "Aperçu (*.png) dans le corps du mail"},
+    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkAjuster)), "email", 30, 45, 240, 17, nullptr,
      "Ajuster dans l'éditeur de mail du destinataire s'il le permet"},
 };
 
@@ -63,8 +63,8 @@ const TDescriptionControle kDonneesEtSorties[] = {
 // folder opened).
 const TDescriptionControle kSortiePDF[] = {
     {kPanneau, SansNom("pdf"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
-    {kCase, SansNom("ChkUnDocumentParRessource"), "pdf", 10, 5, 250, 17, nullptr, "Un document *.pdf par ressource"},
-    {kCase, SansNom("ChkOuvertureDossier"), "pdf", 10, 25, 250, 17, nullptr,
+    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkUnDocumentParRessource)), "pdf", 10, 5, 250, 17, nullptr, "Un document *.pdf par ressource"},
+    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkOuvertureDossier)), "pdf", 10, 25, 250, 17, nullptr,
      "ouvrir le dossier à 'issue de la génération"},
 };
 
@@ -73,7 +73,7 @@ const TDescriptionControle kSortiePDF[] = {
 // and margins row, the header and footer, the columns' group, the buttons.
 const TDescriptionControle kOngletsEtBoutons[] = {
     {kPanneau, {}, "client", 0, 0, 0, 10, nullptr, nullptr, 3, alTop},
-    {kPages, SansNom("Onglets"), kSansParent},
+    {kPages, SansNom(Q_MEMBRE(TQSSkinImprimante, Onglets)), kSansParent},
     {kOnglet, SansNom("Page0"), kSansParent, 0, 0, 0, 0, nullptr, "Mise en page"},
     {kPanneau, SansNom("PanneauPage0"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
     {kOnglet, SansNom("Page1"), kSansParent, 0, 0, 0, 0, nullptr, "Contenu"},
@@ -90,9 +90,9 @@ const TDescriptionControle kOngletsEtBoutons[] = {
      nullptr, nullptr, 3, alTop},
     {kGroupe, SansNom("police"), "rangeeMiseEnPage", 0, 0, 210, TQSSkinImprimante::HauteurRangeeMiseEnPage, nullptr,
      " Police ", 0, alLeft},
-    {kCombo, SansNom("CbPolices"), "police", 10, 0, 160, 17},
+    {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbPolices)), "police", 10, 0, 160, 17},
     {kLibelle, "LblTaille", "police", 10, 25, 0, 0, nullptr, "Taille standard", 1},
-    {kCombo, SansNom("CbTailles"), "police", 125, 23, 45, 17},
+    {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbTailles)), "police", 125, 23, 45, 17},
     {kPanneau, SansNom("porteurOrientation"), "rangeeMiseEnPage", 0, 0, 120, 0, nullptr, nullptr, 3, alLeft},
     {kGroupe, SansNom("orientation"), "porteurOrientation", 0, 0, 0, TQSSkinImprimante::HauteurRangeeMiseEnPage,
      nullptr, " Orientation ", 0, alClient},
@@ -130,9 +130,9 @@ const TDescriptionControle kOngletsEtBoutons[] = {
     // The buttons, placed by Disposer.
     {kPanneau, {}, "client", 0, 0, 0, 5, nullptr, nullptr, 3, alBottom},
     {kPanneau, SansNom("barreBoutons"), "client", 0, 0, 0, 25, nullptr, nullptr, 3, alBottom},
-    {kBouton, SansNom("BtnApercu"), "barreBoutons", 0, 0, 75, 25, nullptr, "Aperçu"},
-    {kBouton, SansNom("BtnImprimer"), "barreBoutons", 0, 0, 75, 25, nullptr, "Imprimer"},
-    {kBouton, SansNom("BtnFermer"), "barreBoutons", 0, 0, 75, 25, nullptr, "Fermer"},
+    {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnApercu)), "barreBoutons", 0, 0, 75, 25, nullptr, "Aperçu"},
+    {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnImprimer)), "barreBoutons", 0, 0, 75, 25, nullptr, "Imprimer"},
+    {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnFermer)), "barreBoutons", 0, 0, 75, 25, nullptr, "Fermer"},
 };
 
 // The names of a format block's controls, the e-mail's (target 2) then the
@@ -181,29 +181,13 @@ void TQSSkinImprimante::Construire() {
 
   controles_.Lier(groupeRessources_, "ressources");
   controles_.Lier(RbSelection, "RbSelection");
-  controles_.Lier(RbExtraction, "RbExtraction");
-  controles_.Lier(RbTout, "RbTout");
-  controles_.Lier(LblDetail, "LblDetail");
   controles_.Lier(groupeSortie_, "sortie");
   controles_.Lier(bandeSortie_, "bandeSortie");
-  controles_.Lier(RbImprimante, "RbImprimante");
-  controles_.Lier(RbEmail, "RbEmail");
-  controles_.Lier(RbPDF, "RbPDF");
   controles_.Lier(panneauImprimante_, "imprimante");
-  controles_.Lier(LblNomImprimante, "LblNomImprimante");
-  controles_.Lier(CbCopies, "CbCopies");
-  controles_.Lier(LblFormat, "LblFormat");
-  controles_.Lier(ChkNoirEtBlanc, "ChkNoirEtBlanc");
-  controles_.Lier(BtnConfiguration, "BtnConfiguration");
   controles_.Lier(panneauEmail_, "email");
-  controles_.Lier(ChkVersionImprimable, "ChkVersionImprimable");
   controles_.Lier(rbMhtml_, "rbMhtml");
   controles_.Lier(rbPdfDoc_, "rbPdfDoc");
-  controles_.Lier(ChkApercuEmail, "ChkApercuEmail");
-  controles_.Lier(ChkAjuster, "ChkAjuster");
   controles_.Lier(panneauPDF_, "pdf");
-  controles_.Lier(ChkUnDocumentParRessource, "ChkUnDocumentParRessource");
-  controles_.Lier(ChkOuvertureDossier, "ChkOuvertureDossier");
   for (auto [bloc, noms] : {std::pair{&blocEmail_, kBlocs[0]}, std::pair{&blocPDF_, kBlocs[1]}}) {
     controles_.Lier(bloc->Etiquettes[0], noms[0]);
     controles_.Lier(bloc->Panneau, noms[1]);
@@ -215,7 +199,6 @@ void TQSSkinImprimante::Construire() {
     controles_.Lier(bloc->Hauteur, noms[10]);
     controles_.Lier(bloc->UniteH, noms[11]);
   }
-  controles_.Lier(Onglets, "Onglets");
   const char* const pages[5] = {"Page0", "Page1", "Page2", "Page3", "Page4"};
   const char* const panneaux[5] = {"PanneauPage0", "PanneauPage1", "PanneauPage2", "PanneauPage3", "PanneauPage4"};
   for (std::size_t i = 0; i < 5; ++i) {
@@ -224,8 +207,6 @@ void TQSSkinImprimante::Construire() {
   }
   controles_.Lier(rangeeMiseEnPage_, "rangeeMiseEnPage");
   controles_.Lier(groupePolice_, "police");
-  controles_.Lier(CbPolices, "CbPolices");
-  controles_.Lier(CbTailles, "CbTailles");
   controles_.Lier(groupeOrientation_, "orientation");
   controles_.Lier(rbPortrait_, "rbPortrait");
   controles_.Lier(rbPaysage_, "rbPaysage");
@@ -246,9 +227,6 @@ void TQSSkinImprimante::Construire() {
   controles_.Lier(edPied_, "edPied");
   controles_.Lier(groupeColonnes_, "colonnes");
   controles_.Lier(barreBoutons_, "barreBoutons");
-  controles_.Lier(BtnApercu, "BtnApercu");
-  controles_.Lier(BtnImprimer, "BtnImprimer");
-  controles_.Lier(BtnFermer, "BtnFermer");
 
   // What the lines do not say.
   groupeRessources_->SetBorderWidth(3);
