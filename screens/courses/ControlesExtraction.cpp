@@ -88,25 +88,20 @@ void SurClicLigneExtraction(TQSSkinListe* liste, std::function<void(Integer)> ro
   };
 }
 
-std::array<TDescriptionControle, 4> LignesBoutonsExtraction(Integer y, Integer xAnnuler) {
-  return {{
-      {kBoutonExtraction, SansNom("BtnExtraire"), nullptr, 16, y, 100, 26, "SupConstExtraire1", nullptr, 0},
-      {kBoutonExtraction, SansNom("BtnAjouter"), nullptr, 126, y, 100, 26, "SupConstAjouter", nullptr, 1},
-      {kBoutonExtraction, SansNom("BtnEnlever"), nullptr, 236, y, 100, 26, "SupConstEnlever1", nullptr, 2},
-      {kBoutonExtraction, SansNom("BtnAnnuler"), nullptr, xAnnuler, y, 100, 26, "SupConstAnnuler", nullptr, -1},
-  }};
+std::array<TDescriptionControle, 4> LignesBoutonsExtraction(Integer y, Integer xAnnuler,
+                                                            const TNomsBoutonsExtraction& noms) {
+  const auto bouton = [y](const TNomControle& nom, Integer x, const char* legende, Integer tag) {
+    return TDescriptionControle{.Genre = kBoutonExtraction, .Nom = nom, .X = x, .Y = y, .L = 100, .H = 26,
+                                .Legende = legende, .Option = tag};
+  };
+  return {bouton(noms.Extraire, 16, "SupConstExtraire1", 0), bouton(noms.Ajouter, 126, "SupConstAjouter", 1),
+          bouton(noms.Enlever, 236, "SupConstEnlever1", 2), bouton(noms.Annuler, xAnnuler, "SupConstAnnuler", -1)};
 }
 
-TBoutonsExtraction BoutonsExtraction(const TControlesNommes& controles, std::function<void(Byte)> action) {
-  TBoutonsExtraction b;
-  controles.Lier(b.Extraire, "BtnExtraire");
-  controles.Lier(b.Ajouter, "BtnAjouter");
-  controles.Lier(b.Enlever, "BtnEnlever");
-  controles.Lier(b.Annuler, "BtnAnnuler");
+void BrancherBoutonsExtraction(const TBoutonsExtraction& b, std::function<void(Byte)> action) {
   b.Annuler->Cancel = true;
   for (TQSbsSkinButton* a : {b.Extraire, b.Ajouter, b.Enlever})
     a->OnClick = [action, mode = Byte(a->Tag)](TObject*) { action(mode); };
-  return b;
 }
 
 void RemplirChoixCodesExtraction(TQSbsSkinComboBox* c, const std::vector<std::string>& codes) {

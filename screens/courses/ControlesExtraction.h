@@ -6,8 +6,9 @@
 // headings, the extraction weeks, the week grid a range of places is
 // dragged on, and the dialog shown modally over the extraction card.
 //
-//   controles_.Construire(LignesBoutonsExtraction(354, 644));
-//   const TBoutonsExtraction b = BoutonsExtraction(controles_, [this](Byte mode) { Extraire(mode); });
+//   controles_.Construire(LignesBoutonsExtraction(354, 644, NomsBoutonsExtraction<TFicheExtractionCours>()));
+//   BrancherBoutonsExtraction({BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler},
+//                             [this](Byte mode) { Extraire(mode); });
 #pragma once
 
 #include <array>
@@ -45,17 +46,29 @@ void ColonnesACocherExtraction(TQSSkinListe* liste, const std::string& titre,
 // A press on a row of the list (not its heading) calls the routine with the row (from 1).
 void SurClicLigneExtraction(TQSSkinListe* liste, std::function<void(Integer)> routine);
 
+// The names of the lines of the four action buttons, each stored in the
+// form's member of its name: BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler.
+struct TNomsBoutonsExtraction {
+  TNomControle Extraire, Ajouter, Enlever, Annuler;
+};
+template <class TFiche>
+constexpr TNomsBoutonsExtraction NomsBoutonsExtraction() {
+  return {.Extraire = SansNom(Q_MEMBRE(TFiche, BtnExtraire)),
+          .Ajouter = SansNom(Q_MEMBRE(TFiche, BtnAjouter)),
+          .Enlever = SansNom(Q_MEMBRE(TFiche, BtnEnlever)),
+          .Annuler = SansNom(Q_MEMBRE(TFiche, BtnAnnuler))};
+}
 // The lines of the three actions (extract, add, remove: tags 0, 1, 2
 // closing the dialog with OK) at x 16, 126 and 236, and Cancel at
-// xAnnuler, on row y of the form: BtnExtraire, BtnAjouter, BtnEnlever,
-// BtnAnnuler.
-std::array<TDescriptionControle, 4> LignesBoutonsExtraction(Integer y, Integer xAnnuler);
+// xAnnuler, on row y of the form.
+std::array<TDescriptionControle, 4> LignesBoutonsExtraction(Integer y, Integer xAnnuler,
+                                                            const TNomsBoutonsExtraction& noms);
 // Those buttons built: Cancel the escape, a click on an action calls the
 // routine with its tag.
 struct TBoutonsExtraction {
   TQSbsSkinButton *Extraire = nullptr, *Ajouter = nullptr, *Enlever = nullptr, *Annuler = nullptr;
 };
-TBoutonsExtraction BoutonsExtraction(const TControlesNommes& controles, std::function<void(Byte)> action);
+void BrancherBoutonsExtraction(const TBoutonsExtraction& boutons, std::function<void(Byte)> action);
 
 // A choice of the users' codes (ChoixCodesUtilisateurs), the first chosen.
 void RemplirChoixCodesExtraction(TQSbsSkinComboBox* choix, const std::vector<std::string>& codes);

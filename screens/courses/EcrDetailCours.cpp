@@ -32,20 +32,23 @@ constexpr Integer HauteurLigne = 19;
 
 // Each dialog: its list, then the close button below it.
 const TDescriptionControle kDetailCours[] = {
-    {kListeAEnTete, SansNom("ListeDetail"), nullptr, 8, 8, 864, 370, nullptr, nullptr, HauteurLigne},
-    {kBouton, SansNom("BtnFermer"), nullptr, 772, 386, 100, 26, "SupConstFermer1"},
+    {.Genre = kListeAEnTete, .Nom = SansNom(Q_MEMBRE(TFicheDetailCours, ListeDetail)), .X = 8, .Y = 8, .L = 864,
+     .H = 370, .Option = HauteurLigne},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheDetailCours, BtnFermer)), .X = 772, .Y = 386, .L = 100, .H = 26,
+     .Legende = "SupConstFermer1"},
 };
 const TDescriptionControle kDetailPlaceCours[] = {
-    {kListeAEnTete, SansNom("ListeDetail"), nullptr, 8, 8, 344, 330, nullptr, nullptr, HauteurLigne},
-    {kBouton, SansNom("BtnFermer"), nullptr, 252, 346, 100, 26, "SupConstFermer1"},
+    {.Genre = kListeAEnTete, .Nom = SansNom(Q_MEMBRE(TFicheDetailPlaceCours, ListeDetail)), .X = 8, .Y = 8, .L = 344,
+     .H = 330, .Option = HauteurLigne},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheDetailPlaceCours, BtnFermer)), .X = 252, .Y = 346, .L = 100,
+     .H = 26, .Legende = "SupConstFermer1"},
 };
 
-// The list and the close button of a dialog built from its table.
-void ConstruireDetail(TControlesNommes& controles, std::span<const TDescriptionControle> table, TQSSkinListe*& liste,
-                      TQSbsSkinButton*& fermer) {
+// The list and the close button of a dialog built from its table (which
+// stores them in the dialog's members), the button the escape.
+void ConstruireDetail(TControlesNommes& controles, std::span<const TDescriptionControle> table,
+                      TQSbsSkinButton* const& fermer) {
   controles.Construire(table);
-  controles.Lier(liste, "ListeDetail");
-  controles.Lier(fermer, "BtnFermer");
   fermer->ModalResult = mrCancel;
   fermer->Cancel = true;
 }
@@ -113,7 +116,7 @@ TFicheDetailCours::TFicheDetailCours(TComponent* owner, Cardinal rubrique, const
     titre += " " + TraduireCle("EcrDetailCoursTitreFenetrePourLeProf") + NomCompletProfesseurNumero(professeur_, false, true) + "'";
   SetCaption(titre);
   lignes_ = LignesDetailRubrique(rubrique_, semaines_, professeur_);
-  ConstruireDetail(controles_, kDetailCours, ListeDetail, BtnFermer);
+  ConstruireDetail(controles_, kDetailCours, BtnFermer);
   for (const std::string& c : Colonnes()) {
     static const struct {
       const char* Nom;
@@ -164,7 +167,7 @@ TFicheDetailPlaceCours::TFicheDetailPlaceCours(TComponent* owner) : TQSSkinFormA
   SetClientHeight(380);
   SetCaption(TraduireCle("EcrDetailPlaceCoursTitreFenetre"));
   lignes_ = LignesSeances(CoursDetailDuCoursCourant());
-  ConstruireDetail(controles_, kDetailPlaceCours, ListeDetail, BtnFermer);
+  ConstruireDetail(controles_, kDetailPlaceCours, BtnFermer);
   AjouterColonne(ListeDetail, "1", 200, TraduireCle("SupConstJourEtHeure"),
                  [this](Integer ligne) { return TexteCellule("1", ligne); }, false,
                  [this](Integer ligne) { return ResumeEnGras(ligne); });

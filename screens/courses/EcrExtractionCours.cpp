@@ -92,7 +92,8 @@ const TDescriptionControle kCasesProprietes[] = {
 const TDescriptionControle kCriteres[] = {
     {kLibelle, {}, nullptr, 16, 199, 90, 15, "SupConstDurée", " :"},
     {kCombo, SansNom(Q_MEMBRE(TFicheExtractionCours, ComboBoxDuree)), nullptr, 110, 196, 110, 21},
-    {kLibelle, SansNom("LabelAuMoins"), nullptr, 16, 229, 150, 15, "EcrExtCrCoursAyant"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheExtractionCours, LabelAuMoins)), .X = 16, .Y = 229, .L = 150,
+     .H = 15, .Legende = "EcrExtCrCoursAyant"},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExtractionCours, EditAuMoinsUnProf)), nullptr, 170, 226, 40, 21, nullptr, "0"},
     {kLibelle, {}, nullptr, 216, 229, 90, 15, "EcrExtCrProfesseurs"},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExtractionCours, EditAuMoinsUneClasse)), nullptr, 306, 226, 40, 21, nullptr, "0"},
@@ -220,10 +221,8 @@ void TFicheExtractionCours::CreerCasesProprietes() {
 // limit to the extracted courses and the action buttons.
 void TFicheExtractionCours::CreerCriteresEtBoutons() {
   controles_.Construire(kCriteres);
-  controles_.Construire(LignesBoutonsExtraction(354, 644));
-  TLabel* auMoins = nullptr;
-  controles_.Lier(auMoins, "LabelAuMoins");
-  auMoins->SetCaption(TraduireCle("EcrExtCrCoursAyant") + " " + TraduireCle("EcrExtCrauMoins"));
+  controles_.Construire(LignesBoutonsExtraction(354, 644, NomsBoutonsExtraction<TFicheExtractionCours>()));
+  LabelAuMoins->SetCaption(TraduireCle("EcrExtCrCoursAyant") + " " + TraduireCle("EcrExtCrauMoins"));
   ComboBoxDuree->Items()->Add("");
   for (Integer i = 1; i <= PlacesParJour(); ++i) ComboBoxDuree->Items()->Add(TexteHeure(2 * i));
   ComboBoxDuree->SetItemIndex(0);
@@ -235,12 +234,8 @@ void TFicheExtractionCours::CreerCriteresEtBoutons() {
       e->SetText(std::to_string(NombreLu(e)));
     };
   PreparerSemainesExtraction(DomaineExtraction, false);
-  const TBoutonsExtraction boutons =
-      BoutonsExtraction(controles_, [this](Byte mode) { Extraire(TModeExtraction(mode)); });
-  BtnExtraire = boutons.Extraire;
-  BtnAjouter = boutons.Ajouter;
-  BtnEnlever = boutons.Enlever;
-  BtnAnnuler = boutons.Annuler;
+  BrancherBoutonsExtraction({BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler},
+                            [this](Byte mode) { Extraire(TModeExtraction(mode)); });
 }
 
 // The weighting, the owner and the access codes.

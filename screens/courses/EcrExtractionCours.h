@@ -34,7 +34,7 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   Q_CLASS(TFicheExtractionCours, TQSSkinFormArrondie)
  public:
   explicit TFicheExtractionCours(TComponent* owner);
-  TLabel *LabelEtat = nullptr, *LabelProprietes = nullptr;
+  TLabel *LabelEtat = nullptr, *LabelProprietes = nullptr, *LabelAuMoins = nullptr;
   TQSSkinCheckBox *CheckBoxVerrouilles = nullptr, *CheckBoxPlaces = nullptr, *CheckBoxNonPlaces = nullptr,
                   *CheckBoxNonPlacables = nullptr, *CheckBoxEnEchec = nullptr;
   TQSSkinCheckBox *CheckBoxFractionnes = nullptr, *CheckBoxNonFractionnes = nullptr;

@@ -73,7 +73,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
   SetClientHeight(380);
   SetCaption(TraduireCle("EcrExtMtExtractionMatieres"));
   controles_.Construire(kControles);
-  controles_.Construire(LignesBoutonsExtraction(344, 364));
+  controles_.Construire(LignesBoutonsExtraction(344, 364, NomsBoutonsExtraction<TFicheExtractionMatiere>()));
   RemplirChoixFamillesExtraction(ComboBoxFamille, GF_Matiere);
   ComboBoxFamille->OnChange = [this](TObject*) { ChoisirFamille(ComboBoxFamille->ItemIndex()); };
   ListeSousFamille->Liste()->AjouterColonne(
@@ -106,11 +106,7 @@ TFicheExtractionMatiere::TFicheExtractionMatiere(TComponent* owner) : TQSSkinFor
   ListeCouleurs->ActualiserNombreLignes(Integer(couleurs_.size()), 0, 1);
   SurClicLigneExtraction(ListeCouleurs, [this](Integer ligne) { BasculerCouleur(ligne); });
 
-  const TBoutonsExtraction boutons = BoutonsExtraction(controles_, [this](Byte mode) { Extraire(mode); });
-  BtnExtraire = boutons.Extraire;
-  BtnAjouter = boutons.Ajouter;
-  BtnEnlever = boutons.Enlever;
-  BtnAnnuler = boutons.Annuler;
+  BrancherBoutonsExtraction({BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler}, [this](Byte mode) { Extraire(mode); });
   ChoisirFamille(0);
 }
 

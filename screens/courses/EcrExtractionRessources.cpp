@@ -46,8 +46,10 @@ constexpr TGrilleExtraction Grille{360, 300, 16, 40, 1};
 // the sites, the owner and the access.
 const TDescriptionControle kControles[] = {
     {kEnTeteExtraction, {}, nullptr, 16, 10, 300, 0, "EcrExtRsOccRessources"},
-    {kBouton, SansNom("BoutonOccupe"), nullptr, 16, 32, 150, 26, "EcrExtRsOccupees"},
-    {kBouton, SansNom("BoutonLibre"), nullptr, 176, 32, 150, 26, "EcrExtRsLibres"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, BoutonOccupe)), .X = 16, .Y = 32, .L = 150,
+     .H = 26, .Legende = "EcrExtRsOccupees"},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, BoutonLibre)), .X = 176, .Y = 32, .L = 150,
+     .H = 26, .Legende = "EcrExtRsLibres"},
     {kDessin, SansNom(Q_MEMBRE(TFicheExtractionRessource, GrilleExtraction)), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
     {kObjetDomaine, SansNom(Q_MEMBRE(TFicheExtractionRessource, DomaineExtraction)), nullptr, 16, GrilleY + Grille.Hauteur + 8, 376, 52},
     {kEnTeteExtraction, SansNom(Q_MEMBRE(TFicheExtractionRessource, LabelFamille)), nullptr, 400, 10, 300, 0, "EcrFamilFamilles"},
@@ -56,7 +58,8 @@ const TDescriptionControle kControles[] = {
     {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionRessource, ListeSite)), nullptr, 400, 220, 300, 140, nullptr, nullptr, HauteurLigne},
     {kLibelle, {}, nullptr, 400, 372, 110, 15, "SupConstPropriété_de4", " :"},
     {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxProprietaire)), nullptr, 514, 369, 80, 21},
-    {kLibelle, SansNom("LabelAcces"), nullptr, 400, 398, 110, 15, "SupConstAccessible_à3", " :"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, LabelAcces)), .X = 400, .Y = 398, .L = 110,
+     .H = 15, .Legende = "SupConstAccessible_à3", .Texte = " :"},
     {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxAcces)), nullptr, 514, 395, 80, 21},
 };
 
@@ -82,8 +85,6 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   SetCaption(TraduireCle(textes.Titre));
 
   controles_.Construire(kControles);
-  controles_.Lier(BoutonOccupe, "BoutonOccupe");
-  controles_.Lier(BoutonLibre, "BoutonLibre");
   BoutonOccupe->Tag = 1;
   BoutonOccupe->OnClick = [this](TObject*) { ChoisirPinceau(true); };
   BoutonLibre->OnClick = [this](TObject*) { ChoisirPinceau(false); };
@@ -130,11 +131,9 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
   // The owner, and for rooms the access.
   proprietaires_ = ChoixCodesUtilisateurs(false);
   RemplirChoixCodesExtraction(ComboBoxProprietaire, proprietaires_);
-  TLabel* labelAcces = nullptr;
-  controles_.Lier(labelAcces, "LabelAcces");
   acces_ = ChoixCodesUtilisateurs(true);
   RemplirChoixCodesExtraction(ComboBoxAcces, acces_);
-  labelAcces->SetVisible(genre_ == GenreSalle);
+  LabelAcces->SetVisible(genre_ == GenreSalle);
   ComboBoxAcces->SetVisible(genre_ == GenreSalle);
   DomaineExtraction->SetWidth(376);
 
@@ -146,13 +145,9 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
       {kCase, SansNom(Q_MEMBRE(TFicheExtractionRessource, BtnDepuisListeCrs)), nullptr, 16, y, 440, 17, textes.Limite},
   };
   controles_.Construire(limite);
-  controles_.Construire(LignesBoutonsExtraction(y + 26, 604));
+  controles_.Construire(LignesBoutonsExtraction(y + 26, 604, NomsBoutonsExtraction<TFicheExtractionRessource>()));
   CBAvecParties->SetVisible(genre_ == GenreClasse);
-  const TBoutonsExtraction boutons = BoutonsExtraction(controles_, [this](Byte mode) { Extraire(mode); });
-  BtnExtraire = boutons.Extraire;
-  BtnAjouter = boutons.Ajouter;
-  BtnEnlever = boutons.Enlever;
-  BtnAnnuler = boutons.Annuler;
+  BrancherBoutonsExtraction({BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler}, [this](Byte mode) { Extraire(mode); });
   SetClientHeight(y + 26 + 40);
   ChoisirPinceau(true);
   ChoisirFamille(0);

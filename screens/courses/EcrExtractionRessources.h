@@ -49,7 +49,7 @@ class TFicheExtractionRessource : public TQSSkinFormArrondie {
   TQSbsSkinButton *BoutonOccupe = nullptr, *BoutonLibre = nullptr;
   TPaintBox* GrilleExtraction = nullptr;
   TQSSkinObjetDomaine* DomaineExtraction = nullptr;
-  TLabel* LabelFamille = nullptr;
+  TLabel *LabelFamille = nullptr, *LabelAcces = nullptr;
   TQSbsSkinComboBox* ComboBoxFamille = nullptr;
   TQSSkinListe *ListeSousFamille = nullptr, *ListeSite = nullptr;
   TQSSkinCheckBox *CBAvecParties = nullptr, *BtnDepuisListeCrs = nullptr;

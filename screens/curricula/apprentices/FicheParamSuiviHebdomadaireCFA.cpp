@@ -22,22 +22,30 @@ namespace {
 // last week; the close button.
 const TDescriptionControle kControles[] = {
     {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
-    {kCaseSimple, SansNom("CheckBoxPeriode"), "GB_Options", 10, 20, 370, 20,
-     Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")},
-    {kCaseSimple, SansNom("CheckBoxT2Th"), "GB_Options", 10, 41, 370, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Th")},
-    {kCaseSimple, SansNom("CheckBoxT2Programme"), "GB_Options", 10, 64, 370, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Programme")},
-    {kCaseSimple, SansNom("CheckBoxT2Realise"), "GB_Options", 10, 87, 370, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Attribue")},
-    {kCaseSimple, SansNom("CheckBoxEcartT2"), "GB_Options", 10, 110, 370, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxEcartT2")},
-    {kCaseSimple, SansNom("CheckBoxRealise"), "GB_Options", 10, 135, 370, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxRealise")},
-    {kCaseSimple, SansNom("CheckBoxSelection"), "GB_Options", 10, 217, 370, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxSelection")},
-    {kCaseSimple, SansNom("CheckBoxTotal"), "GB_Options", 10, 243, 370, 20,
-     Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxTotal")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxPeriode)),
+     .Parent = "GB_Options", .X = 10, .Y = 20, .L = 370, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Th)),
+     .Parent = "GB_Options", .X = 10, .Y = 41, .L = 370, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Th")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Programme)),
+     .Parent = "GB_Options", .X = 10, .Y = 64, .L = 370, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Programme")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Realise)),
+     .Parent = "GB_Options", .X = 10, .Y = 87, .L = 370, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Attribue")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxEcartT2)),
+     .Parent = "GB_Options", .X = 10, .Y = 110, .L = 370, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxEcartT2")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxRealise)),
+     .Parent = "GB_Options", .X = 10, .Y = 135, .L = 370, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxRealise")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxSelection)),
+     .Parent = "GB_Options", .X = 10, .Y = 217, .L = 370, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxSelection")},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxTotal)),
+     .Parent = "GB_Options", .X = 10, .Y = 243, .L = 370, .H = 20,
+     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxTotal")},
     {kRadio, SansNom("RBSemaine0"), "GB_Options", 102, 154, 270, 20,
      Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemainePrecedente"), nullptr, 1},
     {kRadio, SansNom("RBSemaine1"), "GB_Options", 102, 173, 270, 20,
@@ -64,19 +72,13 @@ TFicheParamSuiviHebdomadaireCFA::TFicheParamSuiviHebdomadaireCFA(TComponent* own
   const Cardinal options = p ? p->Valeurs().ColonnesSuiviCFA : 0;
   // Each box's bit, its click adding or removing it at once.
   const struct {
-    TQSCheckBox*& Boite;
-    const char* Nom;
+    TQSCheckBox* Boite;
     Cardinal Bit;
-  } boites[] = {{CheckBoxPeriode, "CheckBoxPeriode", OptionSuiviPeriode},
-                {CheckBoxT2Th, "CheckBoxT2Th", OptionSuiviT2Theorique},
-                {CheckBoxT2Programme, "CheckBoxT2Programme", OptionSuiviT2Programme},
-                {CheckBoxT2Realise, "CheckBoxT2Realise", OptionSuiviT2Realise},
-                {CheckBoxEcartT2, "CheckBoxEcartT2", OptionSuiviEcartT2},
-                {CheckBoxRealise, "CheckBoxRealise", OptionSuiviTotalRealise},
-                {CheckBoxSelection, "CheckBoxSelection", OptionSuiviTotalSelection},
-                {CheckBoxTotal, "CheckBoxTotal", OptionSuiviTotalAnnee}};
-  for (const auto& [b, nom, bit] : boites) {
-    controles.Lier(b, nom);
+  } boites[] = {{CheckBoxPeriode, OptionSuiviPeriode},       {CheckBoxT2Th, OptionSuiviT2Theorique},
+                {CheckBoxT2Programme, OptionSuiviT2Programme}, {CheckBoxT2Realise, OptionSuiviT2Realise},
+                {CheckBoxEcartT2, OptionSuiviEcartT2},         {CheckBoxRealise, OptionSuiviTotalRealise},
+                {CheckBoxSelection, OptionSuiviTotalSelection}, {CheckBoxTotal, OptionSuiviTotalAnnee}};
+  for (const auto& [b, bit] : boites) {
     b->SetCheckedSansNotification((options & bit) != 0);
     b->OnClick = [this, b = b, bit = bit](TObject*) { CheckBoxMouseUp(b, bit); };
   }

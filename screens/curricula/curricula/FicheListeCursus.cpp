@@ -57,22 +57,13 @@ constexpr Byte GenreCatalogueModules = 2;
 const char* const CleBidonModules = "ColModuleBidon";
 constexpr Integer TailleBtnFamille = 12;  // one frame of "choixFamille"
 
-// The title, the list, the panel the lent pane goes into; then the family
-// button over the family column's title (LignesBoutonImage). Placed by
-// Disposer.
-const TDescriptionControle kControles[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 420, 500},
-    {kPanneauTitreSkin, SansNom("PanelTitre")},
-    {kListe, SansNom("Liste")},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheListeElementsCursus, PanelListeVolet)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
-};
 // The lent pane: its title and list in a panel that goes to the list
 // borrowing it.
 const TDescriptionControle kVolet[] = {
     {kFiche, nullptr, nullptr, 0, 0, 420, 160},
     {kPanneau, SansNom(Q_MEMBRE(TFicheVoletCursus, PanelVolet)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-    {kPanneauTitreSkin, SansNom("PanelTitre"), "PanelVolet"},
-    {kListe, SansNom("Liste"), "PanelVolet"},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheVoletCursus, PanelTitre)), .Parent = "PanelVolet"},
+    {.Genre = kListe, .Nom = SansNom(Q_MEMBRE(TFicheVoletCursus, Liste)), .Parent = "PanelVolet"},
 };
 // The title; the list on the upper two thirds of (height + 6) less the
 // title, at least 40 high; the pane's panel 6 under it down to the bottom,
@@ -122,6 +113,19 @@ TFicheListeElementsCursus* ListeCourante(Byte typeListe) {
 
 }  // namespace
 
+template <>
+struct TLignesFiche<TFicheListeElementsCursus> {
+  // The title, the list, the panel the lent pane goes into; then the family
+  // button over the family column's title (LignesBoutonImage). Placed by
+  // Disposer.
+  static inline const TDescriptionControle kControles[] = {
+      {.Genre = kFiche, .Nom = {}, .L = 420, .H = 500},
+      {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheListeElementsCursus, PanelTitre))},
+      {.Genre = kListe, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheListeElementsCursus, liste_, "Liste"))},
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheListeElementsCursus, PanelListeVolet)), .Option = 3},
+  };
+};
+
 TFicheListeElementsCursus::TFicheListeElementsCursus(TListeCursus liste) : genre_(liste) {
   TypeListeCourante = TypeListe();
 }
@@ -148,11 +152,10 @@ Byte TFicheListeElementsCursus::TypeListe() const {
 TypeTableIndices& TFicheListeElementsCursus::Selection() const { return InfosListes[TypeListe()].Selection; }
 
 bool TFicheListeElementsCursus::Construire() {
-  controles_.Construire(kControles);
-  controles_.Construire(
-      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeElementsCursus, PanelBtnFamille)), SansNom(Q_MEMBRE(TFicheListeElementsCursus, BtnFamille)), nullptr, TailleBtnFamille, 1));
-  controles_.Lier(PanelTitre, "PanelTitre");
-  controles_.Lier(liste_, "Liste");
+  controles_.Construire(TLignesFiche<TFicheListeElementsCursus>::kControles);
+  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheListeElementsCursus, PanelBtnFamille)),
+                                          SansNom(Q_MEMBRE(TFicheListeElementsCursus, BtnFamille)), nullptr,
+                                          TailleBtnFamille, 1));
   PanelTitre->SetHeight(HauteurTitre);
   liste_->SetFixedCols(0);
   liste_->SetDefaultRowHeight(HauteurLigne);
@@ -234,8 +237,6 @@ TComponentRef& RefVolet(TListeCursus l) { return VoletsCursus[l == ListeCursus ?
 TFicheVoletCursus::TFicheVoletCursus(TComponent* owner) : TForm(owner) {
   SetBorderStyle(bsNone);
   controles_.Construire(kVolet);
-  controles_.Lier(PanelTitre, "PanelTitre");
-  controles_.Lier(Liste, "Liste");
   PanelTitre->SetHeight(HauteurTitre);
   Liste->SetFixedCols(0);
   Liste->SetFixedRows(1);

@@ -128,6 +128,7 @@ class TFicheListeElementsCursus : public TQSSkinFrame, public IAffichageListe {
   bool Construire() override;
 
  private:
+  friend struct TLignesFiche<TFicheListeElementsCursus>;
   void Disposer();
   Cardinal ElementDeLigne(Integer row) const;
   void DessinerCellule(TOWKCustomList* liste, Integer col, Integer row, TRect& rect);

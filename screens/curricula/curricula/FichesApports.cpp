@@ -28,8 +28,8 @@ const TDescriptionControle kParametres[] = {
     {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnDiplome)), "PanelBoutonTri", 10, 4, 280, 20, nullptr, nullptr, 1},
     {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnMatiere)), "PanelBoutonTri", 10, 30, 280, 20, nullptr, nullptr, 1},
     {kRadio, SansNom(Q_MEMBRE(TFicheParamApportMatiere, RadioBtnType)), "PanelBoutonTri", 10, 56, 280, 20, nullptr, nullptr, 1},
-    {kBoutonPose, SansNom("BtnFermer"), nullptr, 340 - 12 - 100, 202, 100, 26, Q_CLE_TRADUCTION("SupConstFermer"),
-     nullptr, 3},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheParamApportMatiere, BtnFermer)), .X = 340 - 12 - 100,
+     .Y = 202, .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstFermer"), .Option = 3},
 };
 
 // Ticks put on the selected rows, taken off them, or off every row (the
@@ -39,8 +39,8 @@ const TDescriptionControle kSaisieCoche[] = {
     {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBMettreSelection)), "PanelSaisieCoche", 8, 4, 290, 20, nullptr, nullptr, 1},
     {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBEnleverSelection)), "PanelSaisieCoche", 8, 30, 290, 20, nullptr, nullptr, 1},
     {kRadio, SansNom(Q_MEMBRE(TFicheSaisieCoche, RBEnleverTous)), "PanelSaisieCoche", 8, 56, 290, 20, nullptr, nullptr, 1},
-    {kBoutonPose, SansNom("BtnFermer"), nullptr, 320 - 12 - 100, 102, 100, 26, Q_CLE_TRADUCTION("SupConstAnnuler"),
-     nullptr, 3},
+    {.Genre = kBoutonPose, .Nom = SansNom(Q_MEMBRE(TFicheSaisieCoche, BtnFermer)), .X = 320 - 12 - 100, .Y = 102,
+     .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstAnnuler"), .Option = 3},
     {kBoutonPose, SansNom(Q_MEMBRE(TFicheSaisieCoche, BtnValider)), nullptr, 320 - 12 - 100 - 8 - 100, 102, 100, 26,
      Q_CLE_TRADUCTION("SupConstValider"), nullptr, 3},
 };
@@ -80,7 +80,6 @@ TFicheParamApportMatiere::TFicheParamApportMatiere(TComponent* owner) : TQSSkinF
   SetClientHeight(240);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kParametres);
-  controles.Lier(BtnFermer, "BtnFermer");
   CheckBoxModule->SetCheckedSansNotification(AvecModules());
   CheckBoxModule->OnClick = [this](TObject*) { CheckBoxModuleClick(); };
   RadioBtnDiplome->OnClick = [this](TObject*) { RadioBtnClick(OrdreCumulDiplome); };
@@ -132,7 +131,6 @@ TFicheSaisieCoche::TFicheSaisieCoche(TComponent* owner) : TQSSkinFormArrondie(ow
   SetClientHeight(140);
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kSaisieCoche);
-  controles.Lier(BtnFermer, "BtnFermer");
   RBMettreSelection->SetChecked(true);
   BtnFermer->ModalResult = mrCancel;
   BtnValider->ModalResult = mrCancel;

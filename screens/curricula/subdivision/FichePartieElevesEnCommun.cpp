@@ -47,18 +47,20 @@ constexpr Integer LargeurClient = 810, HauteurClient = 470;
 // pictures, placed once their starts are written); the pairs and the
 // students of the chosen pair with their titles; the buttons.
 const TDescriptionControle kControles[] = {
-    {kLibelle, SansNom("PremiereLigne"), nullptr, 10, 10, 10, 16,
-     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunPremiereLigne")},
-    {kLibelle, SansNom("DeuxiemeLigne"), nullptr, 10, 28, 10, 16,
-     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunDeuxiemeLigne")},
-    {kLibelle, SansNom("TroisiemeLigne"), nullptr, 10, 46, 10, 16,
-     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunTroisiemeLigne")},
-    {kLibelle, SansNom("TroisiemeLigneSuite"), nullptr, 0, 46, 10, 16,
-     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunTroisiemeLigneSuite")},
-    {kLibelle, SansNom("QuatriemeLigne"), nullptr, 10, 64, 10, 16},
-    {kLibelle, SansNom("CinquiemeLigne"), nullptr, 10, 82, 10, 16,
-     Q_CLE_TRADUCTION("EcrPartieElevesEnCommunCinquiemeLigne")},
-    {kLibelle, SansNom("CinquiemeLignepoint"), nullptr, 0, 82, 10, 16, nullptr, "."},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, PremiereLigne)), .X = 10, .Y = 10, .L = 10,
+     .H = 16, .Legende = Q_CLE_TRADUCTION("EcrPartieElevesEnCommunPremiereLigne")},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, DeuxiemeLigne)), .X = 10, .Y = 28, .L = 10,
+     .H = 16, .Legende = Q_CLE_TRADUCTION("EcrPartieElevesEnCommunDeuxiemeLigne")},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, TroisiemeLigne)), .X = 10, .Y = 46,
+     .L = 10, .H = 16, .Legende = Q_CLE_TRADUCTION("EcrPartieElevesEnCommunTroisiemeLigne")},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, TroisiemeLigneSuite)), .Y = 46, .L = 10,
+     .H = 16, .Legende = Q_CLE_TRADUCTION("EcrPartieElevesEnCommunTroisiemeLigneSuite")},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, QuatriemeLigne)), .X = 10, .Y = 64,
+     .L = 10, .H = 16},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, CinquiemeLigne)), .X = 10, .Y = 82,
+     .L = 10, .H = 16, .Legende = Q_CLE_TRADUCTION("EcrPartieElevesEnCommunCinquiemeLigne")},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, CinquiemeLignepoint)), .Y = 82, .L = 10,
+     .H = 16, .Texte = "."},
     {kPanneauTitre, SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, TitreListeDePartie)), nullptr, 10, 108, 439, HauteurTitre,
      Q_CLE_TRADUCTION("EcrPartieElevesEnCommunListeDePartie")},
     {kListe, SansNom(Q_MEMBRE(TFichePartieElevesEnCommun, ListeDeParties)), nullptr, 10, 108 + HauteurTitre, 439, 301},
@@ -88,13 +90,6 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TComponent* owner) : TQSS
   SetCaption(TraduireCle("EcrPartieElevesEnCommunTitre"));
   TControlesNommes controles(this);
   controles.Construire(kControles);
-  controles.Lier(PremiereLigne, "PremiereLigne");
-  controles.Lier(DeuxiemeLigne, "DeuxiemeLigne");
-  controles.Lier(TroisiemeLigne, "TroisiemeLigne");
-  controles.Lier(TroisiemeLigneSuite, "TroisiemeLigneSuite");
-  controles.Lier(QuatriemeLigne, "QuatriemeLigne");
-  controles.Lier(CinquiemeLigne, "CinquiemeLigne");
-  controles.Lier(CinquiemeLignepoint, "CinquiemeLignepoint");
   // The third and fifth lines go on after their pictures (drawn on paint).
   const Integer largeurLien = Image("LienAvecEtudiants") ? Image("LienAvecEtudiants")->Width() : 16;
   TroisiemeLigneSuite->SetLeft(TroisiemeLigne->Left() + TroisiemeLigne->Width() + 4 + largeurLien);

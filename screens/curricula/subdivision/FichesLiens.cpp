@@ -44,7 +44,8 @@ const TDescriptionControle kSaisieLien[] = {
      1, alNone, kPropres},
     {kRadio, SansNom(Q_MEMBRE(TFicheSaisieLien, RBEnleverTous)), nullptr, 30, 120, 380, 18, Q_CLE_TRADUCTION("EcrSaisieLienEntreTousDiplome"),
      nullptr, 1, alNone, kAutresClasses},
-    {kBouton, SansNom("BtnFermer"), nullptr, 420 - 10 - 100, 190 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstAnnuler")},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheSaisieLien, BtnFermer)), .X = 420 - 10 - 100, .Y = 190 - 36,
+     .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstAnnuler")},
     {kBouton, SansNom(Q_MEMBRE(TFicheSaisieLien, BtnValider)), nullptr, 420 - 20 - 200, 190 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstValider")},
 };
 
@@ -59,7 +60,8 @@ const TDescriptionControle kParamLiens[] = {
      Q_CLE_TRADUCTION("EcrAffLiensGererLiensAutresClasses")},
     {kRadio, SansNom(Q_MEMBRE(TFicheParamLiens, RBPrendreEnCompteEleves2)), nullptr, 30, 105, 420, 18, nullptr, nullptr, 2},
     {kRadio, SansNom(Q_MEMBRE(TFicheParamLiens, RBNePasPrendreEnCompteEleves2)), nullptr, 30, 125, 420, 18, nullptr, nullptr, 2},
-    {kBouton, SansNom("BtnFermer"), nullptr, 460 - 10 - 100, 200 - 36, 100, 26, Q_CLE_TRADUCTION("SupConstFermer")},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheParamLiens, BtnFermer)), .X = 460 - 10 - 100, .Y = 200 - 36,
+     .L = 100, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstFermer")},
 };
 
 }  // namespace
@@ -74,7 +76,6 @@ TFicheSaisieLien::TFicheSaisieLien(TComponent* owner, TFicheAffichageLiens* lien
   SetCaption(TraduireCle("EcrSaisieLienTitre"));
   TControlesNommes controles(this);
   controles.Construire(kSaisieLien, autresClasses ? kAutresClasses : kPropres);
-  controles.Lier(BtnFermer, "BtnFermer");
   RBMettreTous->SetChecked(true);
   // Without a selected row only the choices of every row are offered.
   TQSSkinListe* liste = !liens ? nullptr : autresClasses ? liens->ListePartiesAutresClasses : liens->ListeLiens;
@@ -116,7 +117,6 @@ TFicheParamLiens::TFicheParamLiens(TComponent* owner, TFicheAffichageLiens* lien
   SetCaption(TraduireCle("EcrParamLiensParametresDesLiens"));
   TControlesNommes controles(this);
   controles.Construire(kParamLiens);
-  controles.Lier(BtnFermer, "BtnFermer");
   const std::string nomClasse =
       UniteRessources.SurNumero(classe, std::string(), [] { return LireChaineCourte(Ressources()->Nom, 30); });
   LabelLiensSelonEleves->SetCaption(TraduireCle("EcrAffLiensGererLiensDiplome") + " " + nomClasse);
