@@ -34,54 +34,70 @@ namespace {
 // radio button beside the picture of the state it leads to; the buttons.
 constexpr Integer HautBoutonsEtat = 12 + 22 * 6 + 8;
 const TDescriptionControle kEtatCours[] = {
-    {kRadio, SansNom("Bouton0"), nullptr, 40, 12, 250, 17, "EcrMenusDepositionner", nullptr, 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatCours, Bouton0)), .X = 40, .Y = 12, .L = 250, .H = 17,
+     .Legende = "EcrMenusDepositionner", .Option = 1},
     {kImageNommee, SansNom("EtatNonPlace"), nullptr, 14, 12, 18, 18},
-    {kRadio, SansNom("Bouton1"), nullptr, 40, 34, 250, 17, "EcrEtatCoursVerrouillerRouge", nullptr, 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatCours, Bouton1)), .X = 40, .Y = 34, .L = 250, .H = 17,
+     .Legende = "EcrEtatCoursVerrouillerRouge", .Option = 1},
     {kImageNommee, SansNom("VerrouRouge"), nullptr, 14, 34, 18, 18},
-    {kRadio, SansNom("Bouton2"), nullptr, 40, 56, 250, 17, "EcrMenusDeverrouiller", nullptr, 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatCours, Bouton2)), .X = 40, .Y = 56, .L = 250, .H = 17,
+     .Legende = "EcrMenusDeverrouiller", .Option = 1},
     {kImageNommee, SansNom("EtatPlace"), nullptr, 14, 56, 18, 18},
-    {kRadio, SansNom("Bouton3"), nullptr, 40, 78, 250, 17, "EcrMenusRendreNonPlacable", nullptr, 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatCours, Bouton3)), .X = 40, .Y = 78, .L = 250, .H = 17,
+     .Legende = "EcrMenusRendreNonPlacable", .Option = 1},
     {kImageNommee, SansNom("EtatNonPlacable"), nullptr, 14, 78, 18, 18},
-    {kRadio, SansNom("Bouton4"), nullptr, 40, 100, 250, 17, "EcrMenusRendrePlacable", nullptr, 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatCours, Bouton4)), .X = 40, .Y = 100, .L = 250, .H = 17,
+     .Legende = "EcrMenusRendrePlacable", .Option = 1},
     // The second "unplaced" picture, filed apart.
     {kImageNommee, SansNom("EtatNonPlace"), nullptr, 14, 100, 18, 18},
-    {kRadio, SansNom("Bouton5"), nullptr, 40, 122, 250, 17, "EcrEtatCoursVerrouillerVert", nullptr, 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatCours, Bouton5)), .X = 40, .Y = 122, .L = 250, .H = 17,
+     .Legende = "EcrEtatCoursVerrouillerVert", .Option = 1},
     {kImageNommee, SansNom("VerrouVert"), nullptr, 14, 122, 18, 18},
-    {kBoutonResultat, SansNom("BtnAnnule"), nullptr, 300 - 2 * 89, HautBoutonsEtat, 79, 26, "SupConstAnnuler", nullptr,
-     mrCancel},
-    {kBoutonResultat, SansNom("BtnValider"), nullptr, 300 - 89, HautBoutonsEtat, 79, 26, "SupConstValider", nullptr,
-     mrOk},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheEtatCours, BtnAnnule)), .X = 300 - 2 * 89,
+     .Y = HautBoutonsEtat, .L = 79, .H = 26, .Legende = "SupConstAnnuler", .Option = mrCancel},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheEtatCours, BtnValider)), .X = 300 - 89,
+     .Y = HautBoutonsEtat, .L = 79, .H = 26, .Legende = "SupConstValider", .Option = mrOk},
 };
 
 // The fixed place and its mobility, the variable place and its two, the
 // places' pictures, the help button, the buttons.
 const TDescriptionControle kPlacement[] = {
-    {kRadio, SansNom(Q_MEMBRE(TFichePlacement, BtnPlaceFixe)), nullptr, 20, 12, 280, 17, "SupConstPlace_fixe2", nullptr, 1},
-    {kCase, SansNom(Q_MEMBRE(TFichePlacement, CheckBoxMobilesFixe)), nullptr, 40, 34, 260, 17, "SupConstSéances_mobiles3"},
-    {kRadio, SansNom(Q_MEMBRE(TFichePlacement, BtnPlaceVariable)), nullptr, 20, 62, 280, 17, "SupConstPlace_variable2", nullptr, 1},
-    {kCase, SansNom(Q_MEMBRE(TFichePlacement, CheckBoxMobilesVariable)), nullptr, 40, 84, 260, 17, "SupConstSéances_mobiles3"},
-    {kCase, SansNom(Q_MEMBRE(TFichePlacement, CheckBoxCumulables)), nullptr, 40, 106, 260, 17, "SupConstSéances_cumulables3"},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlacement, TFichePlacement, BtnPlaceFixe)), .X = 20, .Y = 12,
+     .L = 280, .H = 17, .Legende = "SupConstPlace_fixe2", .Option = 1},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlacement, TFichePlacement, CheckBoxMobilesFixe)), .X = 40,
+     .Y = 34, .L = 260, .H = 17, .Legende = "SupConstSéances_mobiles3"},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlacement, TFichePlacement, BtnPlaceVariable)), .X = 20, .Y = 62,
+     .L = 280, .H = 17, .Legende = "SupConstPlace_variable2", .Option = 1},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlacement, TFichePlacement, CheckBoxMobilesVariable)), .X = 40,
+     .Y = 84, .L = 260, .H = 17, .Legende = "SupConstSéances_mobiles3"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVuePlacement, TFichePlacement, CheckBoxCumulables)), .X = 40,
+     .Y = 106, .L = 260, .H = 17, .Legende = "SupConstSéances_cumulables3"},
     {kImageNommee, SansNom(Q_MEMBRE_NOMME(TFichePlacement, IconeFixe, "CoursFixe")), nullptr, 320 - 30, 12, 18, 18},
     {kImageNommee, SansNom(Q_MEMBRE_NOMME(TFichePlacement, IconeVariable, "CoursVariable")), nullptr, 320 - 30, 62, 18, 18},
     {kBoutonImage, SansNom(Q_MEMBRE(TFichePlacement, BtnAideProprietesPlacement)), nullptr, 20, 136 + 4, 18, 18},
-    {kBoutonResultat, SansNom("BtnAnnule"), nullptr, 320 - 2 * 89, 136, 79, 26, "SupConstAnnuler", nullptr, mrCancel},
-    {kBoutonResultat, SansNom("BtnValider"), nullptr, 320 - 89, 136, 79, 26, "SupConstValider", nullptr, mrOk},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFichePlacement, BtnAnnule)), .X = 320 - 2 * 89, .Y = 136,
+     .L = 79, .H = 26, .Legende = "SupConstAnnuler", .Option = mrCancel},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFichePlacement, BtnValider)), .X = 320 - 89, .Y = 136, .L = 79,
+     .H = 26, .Legende = "SupConstValider", .Option = mrOk},
 };
 
 // The number: its label and panel (placed by Actualiser), the buttons.
 const TDescriptionControle kFenetreSaisie[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFicheFenetreSaisie, LabelAffecter)), nullptr, 15, 18, 200, 17, ""},
     {kPanneauSkin, SansNom(Q_MEMBRE(TFicheFenetreSaisie, PanelApport)), nullptr, 220, 15, 70, 21},
-    {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, 0, 52, 79, 26, "SupConstAnnuler", nullptr, mrCancel},
-    {kBoutonResultat, SansNom("BtnValider"), nullptr, 0, 52, 79, 26, "SupConstValider", nullptr, mrOk},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheFenetreSaisie, BtnAnnuler)), .Y = 52, .L = 79, .H = 26,
+     .Legende = "SupConstAnnuler", .Option = mrCancel},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheFenetreSaisie, BtnValider)), .Y = 52, .L = 79, .H = 26,
+     .Legende = "SupConstValider", .Option = mrOk},
 };
 
 const TDescriptionControle kSaisieEffectif[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFicheSaisieEffectifCours, MsgAide)), nullptr, 15, 18, 140, 17, "EcrEffectifCoursNouvelEffectif"},
     {kPanneauSkin, SansNom(Q_MEMBRE(TFicheSaisieEffectifCours, PanelSaisieEffectif)), nullptr, 160, 15, 70, 21},
-    {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, 250 - 2 * 89, 52, 79, 26, "SupConstAnnuler1", nullptr,
-     mrCancel},
-    {kBoutonResultat, SansNom("BtnValider"), nullptr, 250 - 89, 52, 79, 26, "SupConstValider1", nullptr, mrOk},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieEffectifCours, BtnAnnuler)), .X = 250 - 2 * 89,
+     .Y = 52, .L = 79, .H = 26, .Legende = "SupConstAnnuler1", .Option = mrCancel},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieEffectifCours, BtnValider)), .X = 250 - 89, .Y = 52,
+     .L = 79, .H = 26, .Legende = "SupConstValider1", .Option = mrOk},
 };
 
 // The name, the groupings' button beside it, the buttons; wide enough for
@@ -91,10 +107,11 @@ const TDescriptionControle kSaisieGroupement[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFicheSaisieGroupementCours, LabelAide)), nullptr, 15, 12, 270, 17, "EcrSaisieGroupementCoursLabelAideCaption"},
     {kPanneauSkin, SansNom(Q_MEMBRE(TFicheSaisieGroupementCours, PanelSaisie)), nullptr, 15, 36, 120, 21},
     {kBoutonImage, SansNom(Q_MEMBRE(TFicheSaisieGroupementCours, BtnSelectionGroupementCours)), nullptr, 15 + 120 + 4, 36 + 1, 18, 18},
-    {kBoutonResultat, SansNom("BtnAnnuler"), nullptr, LargeurSaisieGroupement - 2 * 89, 70, 79, 26, "SupConstAnnuler",
-     nullptr, mrCancel},
-    {kBoutonResultat, SansNom("BtnValider"), nullptr, LargeurSaisieGroupement - 89, 70, 79, 26, "SupConstValider",
-     nullptr, mrOk},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieGroupementCours, BtnAnnuler)),
+     .X = LargeurSaisieGroupement - 2 * 89, .Y = 70, .L = 79, .H = 26, .Legende = "SupConstAnnuler",
+     .Option = mrCancel},
+    {.Genre = kBoutonResultat, .Nom = SansNom(Q_MEMBRE(TFicheSaisieGroupementCours, BtnValider)),
+     .X = LargeurSaisieGroupement - 89, .Y = 70, .L = 79, .H = 26, .Legende = "SupConstValider", .Option = mrOk},
 };
 
 // A dialog made, skinned, shown modally and freed whatever happens.
@@ -122,15 +139,11 @@ TFicheEtatCours::TFicheEtatCours(TComponent* owner) : TQSSkinFormArrondie(owner)
     controles_.Lier(Images[i], kEtatCours[2 * i + 1].Nom.Texte);
   }
   controles_.Construire(std::span(kEtatCours).subspan(12));
-  controles_.Lier(BtnAnnule, "BtnAnnule");
-  controles_.Lier(BtnValider, "BtnValider");
   SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
 }
 
 void TFicheEtatCours::SetActionsAutorisees(TypeEnsembleModificationsEtat autorisees) {
-  for (TQSSkinRadioButton* b : Boutons) b->SetCheckedSansNotification(false);
-  if (autorisees != 0) Boutons[ActionPreselectionnee(autorisees)]->SetCheckedSansNotification(true);
-  for (Integer i = 0; i < 6; ++i) Boutons[size_t(i)]->SetEnabled((autorisees >> i) & 1);
+  controles_.Appliquer(VueEtatCours(autorisees));
 }
 
 TypeModificationEtatCours TFicheEtatCours::ActionSelectionnee() const {
@@ -157,8 +170,6 @@ TFichePlacement::TFichePlacement(TComponent* owner, bool typeModifiable, Byte mo
   SetClientWidth(320);
   SetCaption(TraduireCle("SupConstPropriétés_de_placement5"));
   controles_.Construire(kPlacement);
-  controles_.Lier(BtnAnnule, "BtnAnnule");
-  controles_.Lier(BtnValider, "BtnValider");
   BtnAideProprietesPlacement->ChargerImage("MonsieurFiche");
   BtnAideProprietesPlacement->SetHint(TitreAide(AideProprietesPlacement));
   BtnAideProprietesPlacement->SetShowHint(true);
@@ -166,46 +177,30 @@ TFichePlacement::TFichePlacement(TComponent* owner, bool typeModifiable, Byte mo
   SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
   Synchroniser();
   BtnPlaceFixe->OnClick = [this](TObject*) {
-    if (synchronisation_) return;
     modele_.CliquerPlaceFixe();
     Synchroniser();
   };
   BtnPlaceVariable->OnClick = [this](TObject*) {
-    if (synchronisation_) return;
     modele_.CliquerPlaceVariable();
     Synchroniser();
   };
   CheckBoxMobilesFixe->OnClick = [this](TObject*) {
-    if (synchronisation_) return;
     modele_.CocherMobilesFixe(CheckBoxMobilesFixe->Checked());
     Synchroniser();
   };
   CheckBoxMobilesVariable->OnClick = [this](TObject*) {
-    if (synchronisation_) return;
     modele_.CocherMobilesVariable(CheckBoxMobilesVariable->Checked());
     Synchroniser();
   };
   CheckBoxCumulables->OnClick = [this](TObject*) {
-    if (synchronisation_) return;
     modele_.CocherCumulables(CheckBoxCumulables->Checked());
     Synchroniser();
   };
 }
 
-void TFichePlacement::Synchroniser() {
-  synchronisation_ = true;
-  const std::pair<TQSCustomCBRB*, const TModeleProprietesPlacement::Case*> paires[] = {
-      {BtnPlaceFixe, &modele_.PlaceFixe},
-      {BtnPlaceVariable, &modele_.PlaceVariable},
-      {CheckBoxMobilesFixe, &modele_.MobilesFixe},
-      {CheckBoxMobilesVariable, &modele_.MobilesVariable},
-      {CheckBoxCumulables, &modele_.Cumulables}};
-  for (const auto& [controle, c] : paires) {
-    controle->SetCheckedSansNotification(c->Coche);
-    controle->SetEnabled(c->Actif);
-  }
-  synchronisation_ = false;
-}
+// The boxes take the model's ticks and states, without running their
+// clicks.
+void TFichePlacement::Synchroniser() { controles_.Appliquer(VuePlacement(modele_)); }
 
 bool ProprietesPlacement(bool typeModifiable, Byte mobilitesAutorisees, bool& variable, Byte& mobilite) {
   TDialogue<TFichePlacement> d(NewForm<TFichePlacement>(Application, typeModifiable, mobilitesAutorisees, variable,
@@ -224,8 +219,6 @@ TFicheFenetreSaisie::TFicheFenetreSaisie(TComponent* owner, TypeSaisieNombre gen
   SetPosition(poScreenCenter);
   SetCaption(TraduireCle("SupConstAffecter"));
   controles_.Construire(kFenetreSaisie);
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
-  controles_.Lier(BtnValider, "BtnValider");
   PanelApport->OnClick = [this](TObject*) { Saisir(); };
   Actualiser();
 }
@@ -292,8 +285,6 @@ TFicheSaisieEffectifCours::TFicheSaisieEffectifCours(TComponent* owner, Integer 
   SetClientWidth(250);
   SetCaption(TraduireCle("SupConstAffecter"));
   controles_.Construire(kSaisieEffectif);
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
-  controles_.Lier(BtnValider, "BtnValider");
   PanelSaisieEffectif->SetCaption(TexteEffectifSaisi(effectif_));
   PanelSaisieEffectif->OnClick = [this](TObject*) { Saisir(); };
   SetClientHeight(BtnValider->Top() + BtnValider->Height() + 10);
@@ -344,8 +335,6 @@ TFicheSaisieGroupementCours::TFicheSaisieGroupementCours(TComponent* owner, cons
   SetClientWidth(LargeurSaisieGroupement);
   SetCaption(TraduireCle("SupConstGrouper_les_cours_sélectionnés6"));
   controles_.Construire(kSaisieGroupement);
-  controles_.Lier(BtnAnnuler, "BtnAnnuler");
-  controles_.Lier(BtnValider, "BtnValider");
   PanelSaisie->SetCaption(nom_);
   PanelSaisie->OnClick = [this](TObject*) { Saisir(); };
   BtnSelectionGroupementCours->ChargerImage("Btn3Points");

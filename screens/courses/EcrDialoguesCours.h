@@ -63,7 +63,6 @@ class TFichePlacement : public TQSSkinFormArrondie {
   // The controls take the model's ticks and states.
   void Synchroniser();
   TModeleProprietesPlacement modele_;
-  bool synchronisation_ = false;
   // The dialog's controls, built from its table.
   TControlesNommes controles_{this};
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "framework/Traduction.h"
 
@@ -57,6 +58,18 @@ TypeModificationEtatCours ActionPreselectionnee(TypeEnsembleModificationsEtat au
                                       MEC_RendreNonPlacable, MEC_RendrePlacable})
     if (autorisees & ModificationEtat(m)) return m;
   return MEC_Depositionner;
+}
+
+TVueEtatCours VueEtatCours(TypeEnsembleModificationsEtat autorisees) {
+  TVueEtatCours v;
+  TEtatControle* boutons[] = {&v.Bouton0, &v.Bouton1, &v.Bouton2, &v.Bouton3, &v.Bouton4, &v.Bouton5};
+  const TypeModificationEtatCours choisie = ActionPreselectionnee(autorisees);
+  for (Integer m = 0; m < 6; ++m) {
+    TEtatControle& b = *boutons[m];
+    b.Actif = (autorisees & ModificationEtat(TypeModificationEtatCours(m))) != 0;
+    b.Coche = autorisees != 0 && m == choisie;
+  }
+  return v;
 }
 
 // --- placement properties -----------------------------------------------------------------
@@ -124,6 +137,21 @@ void TModeleProprietesPlacement::MettreAJourBoutonsPlaceVariable() {
 Byte TModeleProprietesPlacement::Mobilite() const {
   if (!PlaceVariable.Coche) return MobilesFixe.Coche ? 1 : 0;
   return Cumulables.Coche ? 2 : MobilesVariable.Coche ? 1 : 0;
+}
+
+TVuePlacement VuePlacement(const TModeleProprietesPlacement& m) {
+  TVuePlacement v;
+  const std::pair<TEtatControle*, const TModeleProprietesPlacement::Case*> paires[] = {
+      {&v.BtnPlaceFixe, &m.PlaceFixe},
+      {&v.BtnPlaceVariable, &m.PlaceVariable},
+      {&v.CheckBoxMobilesFixe, &m.MobilesFixe},
+      {&v.CheckBoxMobilesVariable, &m.MobilesVariable},
+      {&v.CheckBoxCumulables, &m.Cumulables}};
+  for (const auto& [etat, c] : paires) {
+    etat->Coche = c->Coche;
+    etat->Actif = c->Actif;
+  }
+  return v;
 }
 
 // --- grouping -----------------------------------------------------------------------------

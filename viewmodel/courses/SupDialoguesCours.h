@@ -15,6 +15,7 @@
 #include "data/courses/SupAffDomaine.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 #include "viewmodel/courses/ModificationsCours.h"
 
 // --- number entries -----------------------------------------------------------------------
@@ -40,6 +41,14 @@ std::string TexteEffectifSaisi(Integer effectif);
 // allowed of unplace, soft-lock, lock, unlock, make non-placeable, make
 // placeable; unplace for an empty set.
 TypeModificationEtatCours ActionPreselectionnee(TypeEnsembleModificationsEtat autorisees);
+// The state dialog's radio buttons, one per change in the order of
+// TypeModificationEtatCours, each named as its control.
+struct TVueEtatCours {
+  TEtatControle Bouton0, Bouton1, Bouton2, Bouton3, Bouton4, Bouton5;
+};
+// Each change's button enabled when the change is allowed; the preselected
+// one ticked, none for an empty set.
+TVueEtatCours VueEtatCours(TypeEnsembleModificationsEtat autorisees);
 
 // The placement-property dialog's boxes, in the order of the dialog: the
 // two place buttons, the fixed place's mobile box, the variable place's
@@ -70,6 +79,12 @@ class TModeleProprietesPlacement {
   Byte mobilites_;
   bool memoMobile_ = false, memoCumulable_ = false;
 };
+// The placement-property dialog's controls, each named as its control.
+struct TVuePlacement {
+  TEtatControle BtnPlaceFixe, BtnPlaceVariable, CheckBoxMobilesFixe, CheckBoxMobilesVariable, CheckBoxCumulables;
+};
+// The boxes' ticks and states as the model holds them.
+TVuePlacement VuePlacement(const TModeleProprietesPlacement& modele);
 
 // --- grouping dialog ----------------------------------------------------------------------
 

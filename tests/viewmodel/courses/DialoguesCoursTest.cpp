@@ -4,7 +4,9 @@
 // kept in agreement with its classes and parts.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/courses/CoursDeTest.h"
@@ -59,6 +61,34 @@ TEST(DialogueEtatCours, LesActionsOffertesEtPreselectionnees) {
   EXPECT_EQ(ActionPreselectionnee(0), MEC_Depositionner);
 }
 
+// The state dialog's view: a button per allowed change, the preselected
+// one ticked, nothing ticked for an empty set.
+TEST(DialogueEtatCours, LaVueOffreLesActionsAutoriseesEtCocheLaPreselectionnee) {
+  const struct Cas {
+    TypeEnsembleModificationsEtat autorisees;
+    Byte actifs;  // bit m: the button of change m enabled
+    Integer cochee;  // -1: none
+  } cas[] = {
+      {ActionsEtatAutorisees(EC_Place, 0), 0b100011, MEC_Depositionner},
+      {ActionsEtatAutorisees(EC_NonPlacable, 0), 0b010000, MEC_RendrePlacable},
+      {Byte(ModificationEtat(MEC_Deverrouiller) | ModificationEtat(MEC_VerrouillerSouple)), 0b100100,
+       MEC_VerrouillerSouple},
+      {Byte(ModificationEtat(MEC_RendreNonPlacable)), 0b001000, MEC_RendreNonPlacable},
+      {0, 0, -1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(int(c.autorisees));
+    const TVueEtatCours v = VueEtatCours(c.autorisees);
+    const TEtatControle* boutons[] = {&v.Bouton0, &v.Bouton1, &v.Bouton2, &v.Bouton3, &v.Bouton4, &v.Bouton5};
+    for (Integer m = 0; m < 6; ++m) {
+      EXPECT_EQ(bool(boutons[m]->Actif), ((c.actifs >> m) & 1) != 0) << m;
+      EXPECT_EQ(bool(boutons[m]->Coche), m == c.cochee) << m;
+      // Every button written, so that the dialog reused takes the new set.
+      EXPECT_TRUE(boutons[m]->Ecrit()) << m;
+    }
+  }
+}
+
 TEST(DialogueProprietesPlacement, LesCasesEnCascade) {
   // Variable and cumulable: the cumulable box ticked, the mobile one not.
   TModeleProprietesPlacement m(true, 0b111, true, 2);
@@ -96,6 +126,22 @@ TEST(DialogueProprietesPlacement, LesCasesEnCascade) {
   EXPECT_TRUE(g.MobilesFixe.Coche);
   EXPECT_FALSE(g.MobilesFixe.Actif);
   EXPECT_FALSE(g.Variable());
+}
+
+// The placement dialog's view follows the model's boxes, each written.
+TEST(DialogueProprietesPlacement, LaVueSuitLeModele) {
+  TModeleProprietesPlacement m(false, 0b010, true, 1);
+  const TVuePlacement v = VuePlacement(m);
+  const std::pair<const TEtatControle*, TModeleProprietesPlacement::Case> attendus[] = {
+      {&v.BtnPlaceFixe, {false, false}},          {&v.BtnPlaceVariable, {true, false}},
+      {&v.CheckBoxMobilesFixe, {false, false}},   {&v.CheckBoxMobilesVariable, {true, false}},
+      {&v.CheckBoxCumulables, {false, true}}};
+  for (std::size_t i = 0; i < std::size(attendus); ++i) {
+    const auto& [etat, c] = attendus[i];
+    EXPECT_EQ(bool(etat->Coche), c.Coche) << i;
+    EXPECT_EQ(bool(etat->Actif), c.Actif) << i;
+    EXPECT_TRUE(etat->Ecrit()) << i;
+  }
 }
 
 TEST(DialogueGroupement, LaReponseEtLeNomCoupe) {
