@@ -107,21 +107,29 @@ const TDescriptionControle kCaracteristiques[] = {
     {kPanneau, SansNom(Q_MEMBRE(TFicheCreation, PanelEffectif)), "GBCaracteristique", 125, 105, 60, 20, nullptr, "-"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelEffectifCalcule)), "GBCaracteristique", 10, 136, 110, 17, "SupColonEffCalculeLong", " :"},
     {kPanneau, SansNom(Q_MEMBRE(TFicheCreation, PanelEffectifCalcule)), "GBCaracteristique", 125, 133, 60, 20, nullptr, "-"},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheCreation, LabelSite)), "GBCaracteristique", 10, 164, 110, 17, "EcrCreatSite"},
-    {kComboSimple, SansNom(Q_MEMBRE(TFicheCreation, ComboBoxSite)), "GBCaracteristique", 125, 160, 160, 22, nullptr, nullptr, csOwnerDrawFixed},
-    {kBoutonSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnAccesSite)), "GBCaracteristique", 290, 160, 28, 22, nullptr, "..."},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, LabelSite)),
+     .Parent = "GBCaracteristique", .X = 10, .Y = 164, .L = 110, .H = 17, .Legende = "EcrCreatSite"},
+    {.Genre = kComboSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, ComboBoxSite)),
+     .Parent = "GBCaracteristique", .X = 125, .Y = 160, .L = 160, .H = 22, .Option = csOwnerDrawFixed},
+    {.Genre = kBoutonSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, BtnAccesSite)),
+     .Parent = "GBCaracteristique", .X = 290, .Y = 160, .L = 28, .H = 22, .Texte = "..."},
     {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxNonPlacable)), "GBCaracteristique", 10, 192, 150, 17, "SupConstNon_plaçable3"},
 };
 
 constexpr Integer LargeurPlacement = 330;
 const TDescriptionControle kPlacement[] = {
-    {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, GBPlacement)), nullptr, 10, Haut + 226, LargeurPlacement, 92,
-     "SupConstPropriétés_de_placement5"},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnPlaceFixe)), "GBPlacement", 10, 20, 150, 17, "SupConstPlace_fixe2"},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheCreation, BtnPlaceVariable)), "GBPlacement", 170, 20, 130, 17, "SupConstPlace_variable2"},
-    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxMobilesFixe)), "GBPlacement", 25, 42, 150, 17, "SupConstSéances_mobiles3"},
-    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxMobilesVariable)), "GBPlacement", 175, 42, 150, 17, "SupConstSéances_mobiles3"},
-    {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxCumulables)), "GBPlacement", 175, 64, 150, 17, "SupConstSéances_cumulables3"},
+    {.Genre = kGroupeSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, GBPlacement)), .X = 10,
+     .Y = Haut + 226, .L = LargeurPlacement, .H = 92, .Legende = "SupConstPropriétés_de_placement5"},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, BtnPlaceFixe)),
+     .Parent = "GBPlacement", .X = 10, .Y = 20, .L = 150, .H = 17, .Legende = "SupConstPlace_fixe2"},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, BtnPlaceVariable)),
+     .Parent = "GBPlacement", .X = 170, .Y = 20, .L = 130, .H = 17, .Legende = "SupConstPlace_variable2"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, CheckBoxMobilesFixe)),
+     .Parent = "GBPlacement", .X = 25, .Y = 42, .L = 150, .H = 17, .Legende = "SupConstSéances_mobiles3"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, CheckBoxMobilesVariable)),
+     .Parent = "GBPlacement", .X = 175, .Y = 42, .L = 150, .H = 17, .Legende = "SupConstSéances_mobiles3"},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, CheckBoxCumulables)),
+     .Parent = "GBPlacement", .X = 175, .Y = 64, .L = 150, .H = 17, .Legende = "SupConstSéances_cumulables3"},
     // The help page of the placement properties, at the group's right.
     {kBoutonImage, SansNom(Q_MEMBRE(TFicheCreation, BtnAideProprietesPlacement)), "GBPlacement", LargeurPlacement - 24, 18, 18, 18},
 };
@@ -131,8 +139,10 @@ const TDescriptionControle kPlacement[] = {
 const TDescriptionControle kProtection[] = {
     {kCase, SansNom(Q_MEMBRE(TFicheCreation, CheckBoxProtection)), nullptr, 15, Haut + 326, 150, 17, "SupConstCours_protégé4"},
     {kGroupeSimple, SansNom(Q_MEMBRE(TFicheCreation, PanelAccesLimite)), nullptr, 10, Haut + 346, 330, 50},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheCreation, RBUtilisateurGroupe)), "PanelAccesLimite", 10, 8, 300, 17, "EcrCreatUtilisateurGroupe"},
-    {kRadioSimple, SansNom(Q_MEMBRE(TFicheCreation, RBPersonnalise)), "PanelAccesLimite", 10, 28, 100, 17, "EcrCreatPersonnalise"},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, RBUtilisateurGroupe)),
+     .Parent = "PanelAccesLimite", .X = 10, .Y = 8, .L = 300, .H = 17, .Legende = "EcrCreatUtilisateurGroupe"},
+    {.Genre = kRadioSimple, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, RBPersonnalise)),
+     .Parent = "PanelAccesLimite", .X = 10, .Y = 28, .L = 100, .H = 17, .Legende = "EcrCreatPersonnalise"},
 };
 
 const TDescriptionControle kLignesMemo[] = {
@@ -301,9 +311,10 @@ void TFicheCreation::CreerProtection() {
   controles_.Construire(kProtection);
   CheckBoxProtection->SetWidth(LargeurTexte(CheckBoxProtection) + 22);
   RBPersonnalise->SetWidth(LargeurTexte(RBPersonnalise) + 22);
-  const TDescriptionControle acces[] = {{kBouton, SansNom(Q_MEMBRE(TFicheCreation, BtnAccesLimite)), "PanelAccesLimite",
-                                         RBPersonnalise->Left() + RBPersonnalise->Width() + 2, 26, 120, 20,
-                                         "EcrCreatBtnPersonnalise"}};
+  const TDescriptionControle acces[] = {
+      {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueCreationCours, TFicheCreation, BtnAccesLimite)),
+       .Parent = "PanelAccesLimite", .X = RBPersonnalise->Left() + RBPersonnalise->Width() + 2, .Y = 26, .L = 120,
+       .H = 20, .Legende = "EcrCreatBtnPersonnalise"}};
   controles_.Construire(acces);
   RBUtilisateurGroupe->SetChecked(true);
   CheckBoxProtection->OnClick = [this](TObject*) { ProtectionClick(); };
@@ -339,19 +350,11 @@ void TFicheCreation::CreerLignesSemaines() {
 }
 
 void TFicheCreation::Synchroniser() {
+  // Plain radio buttons: their ticks are not the view's.
   BtnPlaceFixe->SetChecked(boites_.PlaceFixe);
   BtnPlaceVariable->SetChecked(!boites_.PlaceFixe);
-  const std::pair<TQSSkinCheckBox*, std::pair<bool, bool>> etats[] = {
-      {CheckBoxMobilesFixe, {boites_.MobilesFixe, boites_.MobilesFixeActif}},
-      {CheckBoxMobilesVariable, {boites_.MobilesVariable, boites_.MobilesVariableActif}},
-      {CheckBoxCumulables, {boites_.Cumulables, boites_.CumulablesActif}}};
-  for (const auto& [boite, etat] : etats) {
-    boite->SetCheckedSansNotification(etat.first);
-    boite->SetEnabled(etat.second && boites_.PlacementActif);
-  }
-  BtnPlaceFixe->SetEnabled(boites_.PlacementActif);
-  BtnPlaceVariable->SetEnabled(boites_.PlacementActif);
-  GBPlacement->SetEnabled(boites_.PlacementActif);
+  AfficherPlacementCreation(boites_, vue_);
+  controles_.Appliquer(vue_);
   ActiverGrille();
   if (BtnCreer) {
     // The rows follow the mobility.
@@ -364,9 +367,8 @@ void TFicheCreation::Synchroniser() {
 void TFicheCreation::ProtectionClick() {
   const bool protege = CheckBoxProtection->Checked();
   DonneesFicheCoursCreation()->CoursProteges = protege ? 1 : 0;
-  RBUtilisateurGroupe->SetEnabled(protege);
-  RBPersonnalise->SetEnabled(protege);
-  BtnAccesLimite->SetEnabled(protege && RBPersonnalise->Checked());
+  AfficherProtectionCreation(protege, RBPersonnalise->Checked(), vue_);
+  controles_.Appliquer(vue_);
 }
 
 void TFicheCreation::BtnAccesLimiteClick() {
@@ -448,8 +450,8 @@ Cardinal TFicheCreation::SiteChoisi() const {
 void TFicheCreation::MemoriserSite() const { ValeursCreationCours().Site = SiteChoisi(); }
 
 void TFicheCreation::ActiverSite() {
-  const bool actif = SitesEnUsage();
-  for (TControl* c : std::initializer_list<TControl*>{LabelSite, ComboBoxSite, BtnAccesSite}) c->SetEnabled(actif);
+  AfficherSiteCreation(SitesEnUsage(), vue_);
+  controles_.Appliquer(vue_);
 }
 
 void TFicheCreation::DessinerPonderation(Integer index, const TRect& rect) {

@@ -190,6 +190,8 @@ class TFicheCreation : public TQSSkinFormArrondie {
   void DessinerGrille();
   void Informer(const char* cle);
   TBoitesPlacement boites_;
+  // What the rules set on the placement, access and site controls.
+  TVueCreationCours vue_;
   EntreeFicheCours* selection_ = nullptr;
   bool mobileAffiche_ = false;
   // The row under change (2 potential, 3 course, 4 resource, 0 none).

@@ -154,6 +154,30 @@ void TBoitesPlacement::CocherNonPlacable(bool coche, DonneesFicheCours& fiche) {
   }
 }
 
+void AfficherPlacementCreation(const TBoitesPlacement& b, TVueCreationCours& v) {
+  const struct {
+    TEtatControle& Etat;
+    bool Coche, Actif;
+  } boites[] = {{v.CheckBoxMobilesFixe, b.MobilesFixe, b.MobilesFixeActif},
+                {v.CheckBoxMobilesVariable, b.MobilesVariable, b.MobilesVariableActif},
+                {v.CheckBoxCumulables, b.Cumulables, b.CumulablesActif}};
+  for (const auto& [etat, coche, actif] : boites) {
+    etat.Coche = coche;
+    etat.Actif = actif && b.PlacementActif;
+  }
+  for (TEtatControle* c : {&v.BtnPlaceFixe, &v.BtnPlaceVariable, &v.GBPlacement}) c->Actif = b.PlacementActif;
+}
+
+void AfficherProtectionCreation(bool protege, bool personnalise, TVueCreationCours& v) {
+  v.RBUtilisateurGroupe.Actif = protege;
+  v.RBPersonnalise.Actif = protege;
+  v.BtnAccesLimite.Actif = protege && personnalise;
+}
+
+void AfficherSiteCreation(bool sitesEnUsage, TVueCreationCours& v) {
+  for (TEtatControle* c : {&v.LabelSite, &v.ComboBoxSite, &v.BtnAccesSite}) c->Actif = sitesEnUsage;
+}
+
 void PropagerSemainesOccurrences(const std::vector<TypeDomaineHebdomadaire*>& occurrences,
                                  const TypeDomaineHebdomadaire& semaines, bool ajout) {
   TypeDomaineHebdomadaire reste = semaines;

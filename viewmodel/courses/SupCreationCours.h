@@ -18,6 +18,7 @@
 #include "data/courses/FicheCours.h"
 #include "framework/Semaines.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 // The dialog opens only when some modifiable week is not locked.
 bool OuvertureCreationPossible(const TypeDomaineHebdomadaire& modifiables, const TypeDomaineHebdomadaire& verrouillees);
@@ -65,6 +66,24 @@ struct TBoitesPlacement {
  private:
   void Mobile(bool coche, Byte place, DonneesFicheCours& fiche);
 };
+
+// The creation dialog's controls its rules enable or tick, each named as
+// its control.
+struct TVueCreationCours {
+  TEtatControle GBPlacement, BtnPlaceFixe, BtnPlaceVariable, CheckBoxMobilesFixe, CheckBoxMobilesVariable,
+      CheckBoxCumulables, RBUtilisateurGroupe, RBPersonnalise, BtnAccesLimite, LabelSite, ComboBoxSite, BtnAccesSite;
+};
+// The placement boxes as the boxes hold them: each box ticked as it is and
+// enabled when its place kind offers it and the course is placeable; the
+// group and its two place buttons enabled with placement (the buttons'
+// ticks are the dialog's, PlaceFixe).
+void AfficherPlacementCreation(const TBoitesPlacement& boites, TVueCreationCours& v);
+// The access choices offered on a protected course only, the access
+// button once the personalised choice is taken.
+void AfficherProtectionCreation(bool protege, bool personnalise, TVueCreationCours& v);
+// The site's label, choice and settings button enabled while the
+// establishment uses sites.
+void AfficherSiteCreation(bool sitesEnUsage, TVueCreationCours& v);
 
 // New course weeks D added to (or removed from) a multiple room's
 // occurrence entries, in order: on addition each occurrence takes the

@@ -152,6 +152,66 @@ TEST_F(SupCreationCoursBoites, UntickingNotPlaceableTicksAgainTheMobileBoxOfTheP
   }
 }
 
+// The dialog's view of the boxes: each box as the boxes hold it, enabled
+// only where its place kind offers it, and nothing of the placement enabled
+// on a course that cannot be placed.
+TEST_F(SupCreationCoursBoites, TheViewEnablesTheBoxesOfThePlaceKindWhileTheCourseIsPlaceable) {
+  b_.MemoireSeances = 8;
+  b_.ChoisirPlaceVariable(fiche_);
+  b_.CocherCumulables(true, fiche_);
+  const struct Cas {
+    bool NonPlacable;
+    bool Coches[3], Actifs[3];  // fixed mobile, variable mobile, cumulable
+    bool Placement;
+  } cas[] = {
+      {false, {false, false, true}, {false, true, true}, true},
+      {true, {false, false, false}, {false, false, false}, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.NonPlacable);
+    b_.CocherNonPlacable(c.NonPlacable, fiche_);
+    TVueCreationCours v;
+    AfficherPlacementCreation(b_, v);
+    const TEtatControle* boites[] = {&v.CheckBoxMobilesFixe, &v.CheckBoxMobilesVariable, &v.CheckBoxCumulables};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(bool(boites[i]->Coche), c.Coches[i]) << i;
+      EXPECT_EQ(bool(boites[i]->Actif), c.Actifs[i]) << i;
+    }
+    for (const TEtatControle* e : {&v.GBPlacement, &v.BtnPlaceFixe, &v.BtnPlaceVariable})
+      EXPECT_EQ(bool(e->Actif), c.Placement);
+  }
+  // Placeable again: the cumulable tick is back, enabled.
+  b_.CocherNonPlacable(false, fiche_);
+  TVueCreationCours v;
+  AfficherPlacementCreation(b_, v);
+  EXPECT_TRUE(v.CheckBoxCumulables.Coche);
+  EXPECT_TRUE(v.CheckBoxCumulables.Actif);
+}
+
+TEST(SupCreationCours, TheAccessChoicesFollowTheProtectionAndTheSiteTheSitesInUse) {
+  const struct Cas {
+    bool Protege, Personnalise;
+    bool Choix, Bouton;
+  } cas[] = {{false, false, false, false}, {false, true, false, false}, {true, false, true, false},
+             {true, true, true, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Protege << c.Personnalise);
+    TVueCreationCours v;
+    AfficherProtectionCreation(c.Protege, c.Personnalise, v);
+    EXPECT_EQ(bool(v.RBUtilisateurGroupe.Actif), c.Choix);
+    EXPECT_EQ(bool(v.RBPersonnalise.Actif), c.Choix);
+    EXPECT_EQ(bool(v.BtnAccesLimite.Actif), c.Bouton);
+    // The other controls are left alone.
+    EXPECT_FALSE(v.ComboBoxSite.Ecrit());
+  }
+  for (bool sites : {false, true}) {
+    TVueCreationCours v;
+    AfficherSiteCreation(sites, v);
+    for (const TEtatControle* e : {&v.LabelSite, &v.ComboBoxSite, &v.BtnAccesSite}) EXPECT_EQ(bool(e->Actif), sites);
+    EXPECT_FALSE(v.GBPlacement.Ecrit());
+  }
+}
+
 TEST(SupCreationCours, AMultipleRoomTakesNewWeeksOnItsFirstOccurrenceFirst) {
   TypeDomaineHebdomadaire premiere = Semaines({1, 2}), seconde;
   const std::vector<TypeDomaineHebdomadaire*> occurrences{&premiere, &seconde};
