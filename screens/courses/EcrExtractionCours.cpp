@@ -119,17 +119,19 @@ const TDescriptionControle kListeRegroupements[] = {
     {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionCours, ListeRegroupementCours)), nullptr, 940, 12, 160, 120, nullptr, nullptr, 17},
 };
 const TDescriptionControle kListeSites[] = {
-    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionCours, ListeSite)), nullptr, 770, 140, 330, 90, nullptr, nullptr, 17},
+    {.Genre = kListeAEnTete, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionCours, TFicheExtractionCours, ListeSite)),
+     .X = 770, .Y = 140, .L = 330, .H = 90, .Option = 17},
 };
 
 // The range of places: the grid and the overlapping-or-within choice.
 const TDescriptionControle kPlage[] = {
     {kEnTeteExtraction, {}, nullptr, 770, GrilleY - 18, 0, 0, "EcrExtCrChoixPlage"},
     {kDessin, SansNom(Q_MEMBRE(TFicheExtractionCours, GrilleExtraction)), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExtractionCours, RBChevauchantPlage)), nullptr, 770, GrilleY + Grille.Hauteur + 6, 165, 17,
-     "EcrExtCrCoursChevauchantPlage", nullptr, 2},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExtractionCours, RBDansPlage)), nullptr, 940, GrilleY + Grille.Hauteur + 6, 165, 17, "EcrExtCrCoursDansLaPlage",
-     nullptr, 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionCours, TFicheExtractionCours, RBChevauchantPlage)),
+     .X = 770, .Y = GrilleY + Grille.Hauteur + 6, .L = 165, .H = 17, .Legende = "EcrExtCrCoursChevauchantPlage",
+     .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionCours, TFicheExtractionCours, RBDansPlage)), .X = 940,
+     .Y = GrilleY + Grille.Hauteur + 6, .L = 165, .H = 17, .Legende = "EcrExtCrCoursDansLaPlage", .Option = 2},
 };
 
 // A heading's list of the card; a change to its entries updates the
@@ -147,10 +149,12 @@ const TGenreControle GenreListeRubrique{&CreerListeRubrique};
 // opening the pick list), Option the heading.
 constexpr Integer HautListes = 372, LargeurListe = 102, HauteurListe = 110, PasListes = 104;
 const TDescriptionControle kChoixRessources[] = {
-    {kRadio, SansNom(Q_MEMBRE(TFicheExtractionCours, BtnRadioToutesLesRessources)), nullptr, 16, 352, 230, 17, "EcrExtCrToutesLesRessources",
-     nullptr, 3},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExtractionCours, BtnRadioAuMoinsUneRessource)), nullptr, 250, 352, 300, 17, "EcrExtCrAuMoinsUneRessource",
-     nullptr, 3},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionCours, TFicheExtractionCours, BtnRadioToutesLesRessources)), .X = 16,
+     .Y = 352, .L = 230, .H = 17, .Legende = "EcrExtCrToutesLesRessources", .Option = 3},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionCours, TFicheExtractionCours, BtnRadioAuMoinsUneRessource)), .X = 250,
+     .Y = 352, .L = 300, .H = 17, .Legende = "EcrExtCrAuMoinsUneRessource", .Option = 3},
     {&GenreListeRubrique, SansNom("ListeMatieres"), nullptr, 16, HautListes, LargeurListe, HauteurListe, nullptr,
      nullptr, RF_Matiere},
     {&GenreListeRubrique, SansNom("ListeEnseignants"), nullptr, 16 + PasListes, HautListes, LargeurListe,
@@ -314,9 +318,9 @@ void TFicheExtractionCours::CreerListeRegroupements() {
 // sites only.
 void TFicheExtractionCours::CreerListeSites() {
   TSites* sites = SitesInstance();
-  const bool avecSites = sites && sites->AvecSites();
+  avecSites_ = sites && sites->AvecSites();
   sites_ = {0};
-  if (avecSites)
+  if (avecSites_)
     for (Integer r = 0; r < sites->NombreSites(); ++r) sites_.push_back(sites->SiteDeRang(r));
   controles_.Construire(kListeSites);
   ColonnesACocherExtraction(
@@ -333,7 +337,6 @@ void TFicheExtractionCours::CreerListeSites() {
       });
   ListeSite->ActualiserNombreLignes(Integer(sites_.size()) + 1, 0, 1);
   SurClicLigneExtraction(ListeSite, [this](Integer ligne) { BasculerSite(ligne); });
-  ListeSite->SetVisible(avecSites);
 }
 
 // The range of places: the grid and the overlapping-or-within choice.
@@ -343,9 +346,6 @@ void TFicheExtractionCours::CreerPlage() {
       GrilleExtraction, Grille, [this] { DessinerGrille(); }, [this](Integer cellule) { CommencerGlissement(cellule); },
       [this](Integer cellule) { PoursuivreGlissement(cellule); }, [this] { TerminerGlissement(); });
   (DansPlageExtraction ? RBDansPlage : RBChevauchantPlage)->SetChecked(true);
-  // Enabled once a place is chosen.
-  RBChevauchantPlage->SetEnabled(false);
-  RBDansPlage->SetEnabled(false);
   // The range applies to placed and locked courses: with neither ticked
   // it is emptied.
   for (TQSSkinCheckBox* c : {CheckBoxPlaces, CheckBoxVerrouilles})
@@ -475,8 +475,8 @@ void TFicheExtractionCours::Extraire(TModeExtraction mode) {
 void TFicheExtractionCours::ActualiserBoutonsRessources() {
   std::size_t ressources = 0;
   for (Byte r = 1; r < NombreRubriquesFiche; ++r) ressources += EntreesFicheExtraction(r).size();
-  BtnRadioAuMoinsUneRessource->SetEnabled(ressources > 1);
-  BtnRadioToutesLesRessources->SetEnabled(ressources > 1);
+  ressources_ = ressources;
+  AppliquerVue();
 }
 
 void TFicheExtractionCours::BasculerTypologie(Integer ligne) {
@@ -520,8 +520,16 @@ void TFicheExtractionCours::PoursuivreGlissement(Integer cellule) {
 
 void TFicheExtractionCours::TerminerGlissement() {
   glissement_ = false;
-  RBChevauchantPlage->SetEnabled(!places_.empty());
-  RBDansPlage->SetEnabled(!places_.empty());
+  AppliquerVue();
+}
+
+void TFicheExtractionCours::AppliquerVue() {
+  if (!BtnRadioToutesLesRessources) return;  // not built yet
+  controles_.Appliquer(VueExtractionCours({.AvecSites = avecSites_,
+                                           .DansPlage = RBDansPlage->Checked(),
+                                           .Places = places_.size(),
+                                           .Ressources = ressources_,
+                                           .ToutesLesRessources = BtnRadioToutesLesRessources->Checked()}));
 }
 
 void TFicheExtractionCours::DessinerGrille() {

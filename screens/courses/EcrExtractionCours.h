@@ -102,12 +102,17 @@ class TFicheExtractionCours : public TQSSkinFormArrondie {
   void ClicMaitre(TQSSkinCheckBox* maitre, TEtatCase& etat, std::initializer_list<TQSSkinCheckBox*> sous);
   void ClicSousCase(TQSSkinCheckBox* maitre, TEtatCase& etat, std::initializer_list<TQSSkinCheckBox*> sous);
   void DessinerGrille();
+  // The sites' list, the range's and the resources' choices as the rules
+  // set them from what the dialog holds (VueExtractionCours).
+  void AppliquerVue();
   TEtatCase fixe_ = TEtatCase::NonCochee, variable_ = TEtatCase::NonCochee;
   bool miseAJour_ = false;
   std::vector<Cardinal> typologies_, regroupements_, sites_, ponderations_;
   std::vector<std::string> proprietaires_, acces_;
   std::set<Cardinal> typologiesChoisies_, regroupementsChoisis_, sitesChoisis_;
   bool sitesIncoherents_ = false;
+  bool avecSites_ = false;
+  std::size_t ressources_ = 0;  // on the card
   std::set<Cardinal> places_, copie_;
   Integer premiere_ = -1, courante_ = -1;
   bool glissement_ = false;

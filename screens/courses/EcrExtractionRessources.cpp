@@ -51,16 +51,27 @@ const TDescriptionControle kControles[] = {
     {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, BoutonLibre)), .X = 176, .Y = 32, .L = 150,
      .H = 26, .Legende = "EcrExtRsLibres"},
     {kDessin, SansNom(Q_MEMBRE(TFicheExtractionRessource, GrilleExtraction)), nullptr, GrilleX, GrilleY, Grille.Largeur, Grille.Hauteur},
-    {kObjetDomaine, SansNom(Q_MEMBRE(TFicheExtractionRessource, DomaineExtraction)), nullptr, 16, GrilleY + Grille.Hauteur + 8, 376, 52},
-    {kEnTeteExtraction, SansNom(Q_MEMBRE(TFicheExtractionRessource, LabelFamille)), nullptr, 400, 10, 300, 0, "EcrFamilFamilles"},
-    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxFamille)), nullptr, 400, 32, 300, 21},
-    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionRessource, ListeSousFamille)), nullptr, 400, 60, 300, 150, nullptr, nullptr, HauteurLigne},
-    {kListeAEnTete, SansNom(Q_MEMBRE(TFicheExtractionRessource, ListeSite)), nullptr, 400, 220, 300, 140, nullptr, nullptr, HauteurLigne},
+    {.Genre = kObjetDomaine,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, DomaineExtraction)), .X = 16,
+     .Y = GrilleY + Grille.Hauteur + 8, .L = 376, .H = 52},
+    {.Genre = kEnTeteExtraction,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, LabelFamille)), .X = 400, .Y = 10,
+     .L = 300, .Legende = "EcrFamilFamilles"},
+    {.Genre = kCombo,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, ComboBoxFamille)), .X = 400,
+     .Y = 32, .L = 300, .H = 21},
+    {.Genre = kListeAEnTete,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, ListeSousFamille)), .X = 400,
+     .Y = 60, .L = 300, .H = 150, .Option = HauteurLigne},
+    {.Genre = kListeAEnTete,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, ListeSite)), .X = 400, .Y = 220,
+     .L = 300, .H = 140, .Option = HauteurLigne},
     {kLibelle, {}, nullptr, 400, 372, 110, 15, "SupConstPropriété_de4", " :"},
     {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxProprietaire)), nullptr, 514, 369, 80, 21},
-    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheExtractionRessource, LabelAcces)), .X = 400, .Y = 398, .L = 110,
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, LabelAcces)), .X = 400, .Y = 398, .L = 110,
      .H = 15, .Legende = "SupConstAccessible_à3", .Texte = " :"},
-    {kCombo, SansNom(Q_MEMBRE(TFicheExtractionRessource, ComboBoxAcces)), nullptr, 514, 395, 80, 21},
+    {.Genre = kCombo, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, ComboBoxAcces)),
+     .X = 514, .Y = 395, .L = 80, .H = 21},
 };
 
 }  // namespace
@@ -93,10 +104,8 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
       [this](Integer cellule) { PoursuivreGlissement(cellule); }, [this] { TerminerGlissement(); });
 
   PreparerSemainesExtraction(DomaineExtraction, true);
-  DomaineExtraction->SetEnabled(false);
 
   // The family and its headings, not for groups.
-  const bool familles = genre_ != GenreGroupe;
   RemplirChoixFamillesExtraction(ComboBoxFamille, GenreFamilleDeRessource(genre_));
   ComboBoxFamille->OnChange = [this](TObject*) { ChoisirFamille(ComboBoxFamille->ItemIndex()); };
   ColonnesACocherExtraction(
@@ -108,13 +117,11 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
                rubriquesChoisies_.count(rubriques_[std::size_t(ligne - 2)]) != 0;
       });
   SurClicLigneExtraction(ListeSousFamille, [this](Integer ligne) { BasculerRubrique(ligne); });
-  for (TControl* c : std::initializer_list<TControl*>{LabelFamille, ComboBoxFamille, ListeSousFamille})
-    c->SetVisible(familles);
 
   // The sites, for rooms when the establishment has sites.
   TSites* s = SitesInstance();
-  const bool avecSites = genre_ == GenreSalle && s && s->AvecSites();
-  if (avecSites)
+  avecSites_ = s && s->AvecSites();
+  if (genre_ == GenreSalle && avecSites_)
     for (Integer r = 0; r < s->NombreSites(); ++r) sites_.push_back(s->SiteDeRang(r));
   ColonnesACocherExtraction(
       ListeSite, TraduireCle("EcrExtRessourceSites"),
@@ -126,27 +133,24 @@ TFicheExtractionRessource::TFicheExtractionRessource(TComponent* owner, Byte gen
       });
   ListeSite->ActualiserNombreLignes(Integer(sites_.size()), 0, 1);
   SurClicLigneExtraction(ListeSite, [this](Integer ligne) { BasculerSite(ligne); });
-  ListeSite->SetVisible(avecSites);
 
   // The owner, and for rooms the access.
   proprietaires_ = ChoixCodesUtilisateurs(false);
   RemplirChoixCodesExtraction(ComboBoxProprietaire, proprietaires_);
   acces_ = ChoixCodesUtilisateurs(true);
   RemplirChoixCodesExtraction(ComboBoxAcces, acces_);
-  LabelAcces->SetVisible(genre_ == GenreSalle);
-  ComboBoxAcces->SetVisible(genre_ == GenreSalle);
   DomaineExtraction->SetWidth(376);
 
   // The parts with a class, the limit to the extracted resources, the
   // buttons, lower with the parts.
   const Integer haut = GrilleY + Grille.Hauteur + 66, y = haut + (genre_ == GenreClasse ? 22 : 0);
   const TDescriptionControle limite[] = {
-      {kCase, SansNom(Q_MEMBRE(TFicheExtractionRessource, CBAvecParties)), nullptr, 16, haut, 440, 17, "EcrExtRsCBAvecParties"},
+      {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueExtractionRessource, TFicheExtractionRessource, CBAvecParties)),
+       .X = 16, .Y = haut, .L = 440, .H = 17, .Legende = "EcrExtRsCBAvecParties"},
       {kCase, SansNom(Q_MEMBRE(TFicheExtractionRessource, BtnDepuisListeCrs)), nullptr, 16, y, 440, 17, textes.Limite},
   };
   controles_.Construire(limite);
   controles_.Construire(LignesBoutonsExtraction(y + 26, 604, NomsBoutonsExtraction<TFicheExtractionRessource>()));
-  CBAvecParties->SetVisible(genre_ == GenreClasse);
   BrancherBoutonsExtraction({BtnExtraire, BtnAjouter, BtnEnlever, BtnAnnuler}, [this](Byte mode) { Extraire(mode); });
   SetClientHeight(y + 26 + 40);
   ChoisirPinceau(true);
@@ -179,7 +183,17 @@ void TFicheExtractionRessource::PoursuivreGlissement(Integer cellule) {
 
 void TFicheExtractionRessource::TerminerGlissement() {
   glissement_ = false;
-  DomaineExtraction->SetEnabled(!marques_.Occupees.empty() || !marques_.Libres.empty());
+  AppliquerVue();
+}
+
+void TFicheExtractionRessource::AppliquerVue() {
+  if (!CBAvecParties) return;  // not built yet
+  controles_.Appliquer(VueExtractionRessource({.Genre = genre_,
+                                               .AvecSites = avecSites_,
+                                               .AvecFamilles = ComboBoxFamille->Items()->Count() > 1,
+                                               .Famille = famille_,
+                                               .Marquee = !marques_.Occupees.empty() || !marques_.Libres.empty(),
+                                               .AvecParties = CBAvecParties->Checked()}));
 }
 
 void TFicheExtractionRessource::ChoisirFamille(Integer rang) {
@@ -188,7 +202,7 @@ void TFicheExtractionRessource::ChoisirFamille(Integer rang) {
   rubriques_ = RubriquesFamilleExtraction(rangFamille_, GenreFamilleDeRessource(genre_), famille_);
   rubriquesChoisies_.clear();
   sansRubrique_ = false;
-  ListeSousFamille->SetEnabled(famille_ != 0);
+  AppliquerVue();
   ListeSousFamille->ActualiserNombreLignes(famille_ != 0 ? Integer(rubriques_.size()) + 1 : 0, 0, 1);
   ListeSousFamille->Liste()->Invalidate();
 }

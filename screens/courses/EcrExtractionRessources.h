@@ -76,8 +76,12 @@ class TFicheExtractionRessource : public TQSSkinFormArrondie {
 
  private:
   void DessinerGrille();
+  // What the kind, the family and the marks show and enable, as the rules
+  // set them (VueExtractionRessource).
+  void AppliquerVue();
   Integer PasParJour() const;
   Byte genre_;
+  bool avecSites_ = false;
   bool occupe_ = true;
   bool glissement_ = false;
   Integer premiere_ = -1, courante_ = -1;

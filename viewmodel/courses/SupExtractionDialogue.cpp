@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/resources/SupRessource.h"
 #include "netlib/BaseUtilisateurs.h"
 #include "viewmodel/settings/Ponderations.h"
 
@@ -73,4 +74,30 @@ std::string CodeChoisi(const std::vector<std::string>& choix, Integer index) {
 
 std::string TexteChoixPonderation(Cardinal valeur) {
   return FormaterPonderation(valeur, 6) + "   " + FormaterPonderation(valeur, 9);
+}
+
+TVueExtractionCours VueExtractionCours(const TEtatExtractionCours& e) {
+  TVueExtractionCours v;
+  v.ListeSite.Visible = e.AvecSites;
+  for (TEtatControle* c : {&v.RBChevauchantPlage, &v.RBDansPlage}) c->Actif = e.Places != 0;
+  v.RBDansPlage.Coche = e.DansPlage;
+  v.RBChevauchantPlage.Coche = !e.DansPlage;
+  for (TEtatControle* c : {&v.BtnRadioToutesLesRessources, &v.BtnRadioAuMoinsUneRessource}) c->Actif = e.Ressources > 1;
+  v.BtnRadioToutesLesRessources.Coche = e.ToutesLesRessources;
+  v.BtnRadioAuMoinsUneRessource.Coche = !e.ToutesLesRessources;
+  return v;
+}
+
+TVueExtractionRessource VueExtractionRessource(const TEtatExtractionRessource& e) {
+  TVueExtractionRessource v;
+  for (TEtatControle* c : {&v.LabelFamille, &v.ComboBoxFamille, &v.ListeSousFamille}) c->Visible = e.Genre != GenreGroupe;
+  v.ComboBoxFamille.Actif = e.AvecFamilles;
+  v.ListeSousFamille.Actif = e.Famille != 0;
+  v.ListeSite.Visible = e.Genre == GenreSalle && e.AvecSites;
+  v.LabelAcces.Visible = e.Genre == GenreSalle;
+  v.ComboBoxAcces.Visible = e.Genre == GenreSalle;
+  v.CBAvecParties.Visible = e.Genre == GenreClasse;
+  v.CBAvecParties.Coche = e.AvecParties;
+  v.DomaineExtraction.Actif = e.Marquee;
+  return v;
 }

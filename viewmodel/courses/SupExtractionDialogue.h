@@ -1,7 +1,8 @@
-// The course extraction dialog's rules without widgets: its boxes read
-// into the extraction criteria, the three-state placement-property master
-// boxes, and the rectangle a drag adds to or removes from the grid's
-// places. Qt-free.
+// The extraction dialogs' rules without widgets: the course dialog's boxes
+// read into the extraction criteria, the three-state placement-property
+// master boxes, the rectangle a drag adds to or removes from the grid's
+// places; and what the course and resource dialogs show and enable (their
+// views, a member per control, which the dialogs apply). Qt-free.
 //
 //   TCriteresExtractionCours c;
 //   AppliquerCasesExtraction(cases, c);
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "data/courses/SupExtractionCours.h"
+#include "data/courses/SupExtractionRessources.h"
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 enum class TEtatCase : Byte { NonCochee, Cochee, Grisee };
 
@@ -56,3 +59,44 @@ std::string CodeChoisi(const std::vector<std::string>& choix, Integer index);
 // An item of the weighting choice: the weighting as a reduced fraction,
 // then, after a gap, as a coefficient (three decimals).
 std::string TexteChoixPonderation(Cardinal valeur);
+
+// The course extraction dialog's controls its rules show, enable or tick,
+// each named as its control.
+struct TVueExtractionCours {
+  TEtatControle ListeSite, RBChevauchantPlage, RBDansPlage, BtnRadioToutesLesRessources,
+      BtnRadioAuMoinsUneRessource;
+};
+// What they follow.
+struct TEtatExtractionCours {
+  bool AvecSites = false;             // the establishment has sites
+  bool DansPlage = false;             // the courses within the range, not overlapping it
+  std::size_t Places = 0;             // in the range
+  std::size_t Ressources = 0;         // on the card
+  bool ToutesLesRessources = true;    // the courses holding every resource of the card
+};
+// The sites' list shown when there are sites; the range's choice enabled
+// once the range holds a place, the resources' choice once the card holds
+// two resources, each ticked as chosen.
+TVueExtractionCours VueExtractionCours(const TEtatExtractionCours& e);
+
+// The resource extraction dialog's controls its rules show, enable or
+// tick, each named as its control.
+struct TVueExtractionRessource {
+  TEtatControle LabelFamille, ComboBoxFamille, ListeSousFamille, ListeSite, LabelAcces, ComboBoxAcces, CBAvecParties,
+      DomaineExtraction;
+};
+// What they follow.
+struct TEtatExtractionRessource {
+  Byte Genre = 0;            // GenreClasse ...
+  bool AvecSites = false;    // the establishment has sites
+  bool AvecFamilles = false; // the kind has families to choose from
+  Cardinal Famille = 0;      // the family chosen (0: none)
+  bool Marquee = false;      // the grid holds a mark
+  bool AvecParties = false;  // the classes' parts asked for
+};
+// The family and its headings shown but for groups, the choice enabled
+// when there are families and the headings once one is chosen; the sites
+// for rooms when there are sites; the access for rooms; the parts' box for
+// classes, ticked as asked; the weeks' choice enabled once the grid holds a
+// mark.
+TVueExtractionRessource VueExtractionRessource(const TEtatExtractionRessource& e);

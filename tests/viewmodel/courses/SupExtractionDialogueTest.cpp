@@ -1,12 +1,14 @@
-// The course extraction dialog's rules: its boxes read into the criteria,
-// the master boxes, the grid drag, and the range of places as the criteria
-// test applies it to a placed course.
+// The extraction dialogs' rules: the course dialog's boxes read into the
+// criteria, the master boxes, the grid drag, the range of places as the
+// criteria test applies it to a placed course; the course and resource
+// dialogs' views.
 #include "viewmodel/courses/SupExtractionDialogue.h"
 
 #include <gtest/gtest.h>
 
 #include "data/courses/CoursDeTest.h"
 #include "data/courses/SupCours.h"
+#include "data/resources/SupRessource.h"
 
 namespace sup_extraction_dialogue_test {
 
@@ -51,6 +53,66 @@ TEST(SupExtractionDialogue, MasterBoxesFollowTheirSubBoxes) {
 TEST(SupExtractionDialogue, AWeightingItemReadsItsFractionThenItsCoefficient) {
   EXPECT_EQ(TexteChoixPonderation(54000), "3/2   1,500");
   EXPECT_EQ(TexteChoixPonderation(36000), "1   1,000");
+}
+
+// The course dialog's view: the sites with sites, the range's choice once
+// the range holds a place, the resources' choice once the card holds two;
+// both choices ticked as chosen whether offered or not.
+TEST(SupExtractionDialogue, TheCourseViewOffersTheChoicesTheirDataAllow) {
+  const struct Cas {
+    TEtatExtractionCours e;
+    bool sites, plage, ressources;
+  } cas[] = {
+      {{}, false, false, false},
+      {{.AvecSites = true, .DansPlage = true, .Places = 1, .Ressources = 1, .ToutesLesRessources = false}, true, true,
+       false},
+      {{.Places = 0, .Ressources = 2}, false, false, true},
+      {{.DansPlage = true, .Places = 3, .Ressources = 5}, false, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.e.AvecSites << c.e.Places << c.e.Ressources);
+    const TVueExtractionCours v = VueExtractionCours(c.e);
+    EXPECT_EQ(bool(v.ListeSite.Visible), c.sites);
+    EXPECT_EQ(bool(v.RBDansPlage.Actif), c.plage);
+    EXPECT_EQ(bool(v.RBChevauchantPlage.Actif), c.plage);
+    EXPECT_EQ(bool(v.RBDansPlage.Coche), c.e.DansPlage);
+    EXPECT_EQ(bool(v.RBChevauchantPlage.Coche), !c.e.DansPlage);
+    EXPECT_EQ(bool(v.BtnRadioToutesLesRessources.Actif), c.ressources);
+    EXPECT_EQ(bool(v.BtnRadioAuMoinsUneRessource.Actif), c.ressources);
+    EXPECT_EQ(bool(v.BtnRadioToutesLesRessources.Coche), c.e.ToutesLesRessources);
+    EXPECT_EQ(bool(v.BtnRadioAuMoinsUneRessource.Coche), !c.e.ToutesLesRessources);
+  }
+}
+
+// The resource dialog's view by kind: the family but for groups, the sites
+// and the access for rooms, the parts for classes.
+TEST(SupExtractionDialogue, TheResourceViewShowsWhatTheKindAndTheChoicesAllow) {
+  const struct Cas {
+    TEtatExtractionRessource e;
+    bool famille, familleActive, rubriques, sites, acces, parties, semaines;
+  } cas[] = {
+      {{.Genre = GenreProfesseur, .AvecSites = true, .AvecFamilles = true}, true, true, false, false, false, false,
+       false},
+      {{.Genre = GenreGroupe, .AvecFamilles = false, .Famille = 0}, false, false, false, false, false, false, false},
+      {{.Genre = GenreClasse, .AvecFamilles = true, .Famille = 4, .Marquee = true, .AvecParties = true}, true, true,
+       true, false, false, true, true},
+      {{.Genre = GenreSalle, .AvecSites = true}, true, false, false, true, true, false, false},
+      {{.Genre = GenreSalle, .AvecSites = false, .Marquee = true}, true, false, false, false, true, false, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << int(c.e.Genre) << c.e.AvecSites);
+    const TVueExtractionRessource v = VueExtractionRessource(c.e);
+    for (const TEtatControle* f : {&v.LabelFamille, &v.ComboBoxFamille, &v.ListeSousFamille})
+      EXPECT_EQ(bool(f->Visible), c.famille);
+    EXPECT_EQ(bool(v.ComboBoxFamille.Actif), c.familleActive);
+    EXPECT_EQ(bool(v.ListeSousFamille.Actif), c.rubriques);
+    EXPECT_EQ(bool(v.ListeSite.Visible), c.sites);
+    EXPECT_EQ(bool(v.LabelAcces.Visible), c.acces);
+    EXPECT_EQ(bool(v.ComboBoxAcces.Visible), c.acces);
+    EXPECT_EQ(bool(v.CBAvecParties.Visible), c.parties);
+    EXPECT_EQ(bool(v.CBAvecParties.Coche), c.e.AvecParties);
+    EXPECT_EQ(bool(v.DomaineExtraction.Actif), c.semaines);
+  }
 }
 
 TEST(SupExtractionDialogue, ADragAddsOrRemovesItsRectangle) {
