@@ -472,3 +472,12 @@ std::vector<Cardinal> RelationsDesLignesModules(const std::vector<Cardinal>& lig
   relations.erase(std::unique(relations.begin(), relations.end()), relations.end());
   return relations;
 }
+
+TVueAffichageCursus VueAffichageCursus(bool avecCursus, bool modifiable, bool lignesChoisies) {
+  TVueAffichageCursus v;
+  v.PanelFenetreCursus.Visible = avecCursus;
+  v.LabelMessageAucuneSelection.Visible = !avecCursus;
+  v.BtnCrayonType.Actif = modifiable && lignesChoisies;
+  v.BtnCrayonDuree.Actif = modifiable && lignesChoisies;
+  return v;
+}

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 constexpr Integer DureesDifferentesCursus = 2147483647;
 
@@ -124,3 +125,12 @@ void AjouterModuleArbre(LigneArbreModule* table, std::vector<std::vector<Cardina
 Integer NombreLignesVisiblesArbre(LigneArbreModule* table);
 void AppliquerNiveauArbre(LigneArbreModule* table, Integer niveau);
 void BasculerLigneArbre(LigneArbreModule* table, Cardinal ligne);
+
+// The curriculum display's controls its rules show or enable, each named as
+// its control: the contents shown while curricula are selected, the
+// message otherwise; the pens enabled on selected rows outside the modules
+// of a base open for changes to a user allowed to change curricula.
+struct TVueAffichageCursus {
+  TEtatControle PanelFenetreCursus, LabelMessageAucuneSelection, BtnCrayonType, BtnCrayonDuree;
+};
+TVueAffichageCursus VueAffichageCursus(bool avecCursus, bool modifiable, bool lignesChoisies);

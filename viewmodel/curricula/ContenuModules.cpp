@@ -259,3 +259,12 @@ std::vector<Cardinal> ApportsDesLignesContenu(const std::vector<Cardinal>& ligne
   apports.erase(std::unique(apports.begin(), apports.end()), apports.end());
   return apports;
 }
+
+TVueAffichageModule VueAffichageModule(bool avecModules, bool modifiable, bool lignesChoisies) {
+  TVueAffichageModule v;
+  v.ListeModule.Visible = avecModules;
+  v.LabelMessageAucuneSelection.Visible = !avecModules;
+  v.BtnCrayonType.Actif = modifiable && lignesChoisies;
+  v.BtnCrayonDuree.Actif = modifiable && lignesChoisies;
+  return v;
+}

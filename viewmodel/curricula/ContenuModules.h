@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 
 struct LigneContenuModule {
   Cardinal Typologie;  // 0 in a subject group row
@@ -70,3 +71,12 @@ std::string MessageModificationTypeImpossible(Integer refus, Integer total);
 // The contributions of the detail rows (record numbers) for the modules
 // (those that exist).
 std::vector<Cardinal> ApportsDesLignesContenu(const std::vector<Cardinal>& lignes, const std::vector<Cardinal>& modules);
+
+// The module display's controls its rules show or enable, each named as its
+// control: the contents shown while modules are selected, the message
+// otherwise; the pens enabled on selected rows of a base open for changes
+// to a user allowed to change curricula.
+struct TVueAffichageModule {
+  TEtatControle ListeModule, LabelMessageAucuneSelection, BtnCrayonType, BtnCrayonDuree;
+};
+TVueAffichageModule VueAffichageModule(bool avecModules, bool modifiable, bool lignesChoisies);

@@ -56,8 +56,10 @@ TFicheAffichageCursus* ficheCourante = nullptr;
 // pens over their titles. Placed by Disposer.
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 600, 500},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageCursus, LabelMessageAucuneSelection))},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelFenetreCursus)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageCursus, TFicheAffichageCursus, LabelMessageAucuneSelection))},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageCursus, TFicheAffichageCursus, PanelFenetreCursus)),
+     .Option = 3},
     {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageCursus, TitreListeCursusMod)), "PanelFenetreCursus"},
     {kListe, SansNom(Q_MEMBRE(TFicheAffichageCursus, ListeCursusMod)), "PanelFenetreCursus"},
     {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageCursus, TitreListeCursusHorsMod)), "PanelFenetreCursus"},
@@ -127,10 +129,14 @@ bool TFicheAffichageCursus::Construire() {
                                          CoteInverser));
   controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelBtnInverser)), SansNom(Q_MEMBRE(TFicheAffichageCursus, BtnInverser)), "PanelFenetreCursus",
                                          CoteInverser));
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelCrayonType)), SansNom(Q_MEMBRE(TFicheAffichageCursus, BtnCrayonType)), "PanelFenetreCursus",
-                                         CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelCrayonDuree)), SansNom(Q_MEMBRE(TFicheAffichageCursus, BtnCrayonDuree)), "PanelFenetreCursus",
-                                         CoteCrayon));
+  controles_.Construire(
+      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelCrayonType)),
+                        SansNom(Q_LIE_MEMBRE(TVueAffichageCursus, TFicheAffichageCursus, BtnCrayonType)),
+                        "PanelFenetreCursus", CoteCrayon));
+  controles_.Construire(
+      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageCursus, PanelCrayonDuree)),
+                        SansNom(Q_LIE_MEMBRE(TVueAffichageCursus, TFicheAffichageCursus, BtnCrayonDuree)),
+                        "PanelFenetreCursus", CoteCrayon));
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
   TitreListeCursusMod->SetHeight(HauteurTitre);
@@ -333,10 +339,9 @@ void TFicheAffichageCursus::Actualiser(Byte) {
   TitreListeCursusHorsMod->SetText(tete + " - " + TraduireCle("EcrAffCursusTitreListeCursus"));
   TitreListeCursusMod->SetText(tete + " - " + TraduireCle("EcrAffCursusTitreListeCursusMod"));
   ListeCursusMod->ActualiserNombreLignes(NombreLignesVisiblesModules(), 0, 0);
-  PanelFenetreCursus->SetVisible(!cursus.empty());
-  LabelMessageAucuneSelection->SetVisible(cursus.empty());
-  Disposer();
+  avecCursus_ = !cursus.empty();
   MettreAJourCrayons();
+  Disposer();
 }
 
 void TFicheAffichageCursus::LireSelectionApports() {
@@ -373,9 +378,8 @@ std::vector<Cardinal> TFicheAffichageCursus::LignesHorsModulesSelectionnees() co
 
 void TFicheAffichageCursus::MettreAJourCrayons() {
   if (!BtnCrayonType || !ListeCursusHorsMod) return;
-  const bool actif = Modification() && DroitModifierCursus() && !LignesHorsModulesSelectionnees().empty();
-  BtnCrayonType->SetEnabled(actif);
-  BtnCrayonDuree->SetEnabled(actif);
+  controles_.Appliquer(VueAffichageCursus(avecCursus_, Modification() && DroitModifierCursus(),
+                                          !LignesHorsModulesSelectionnees().empty()));
 }
 
 void TFicheAffichageCursus::BasculerLigneHorsModule(Integer ligne) {

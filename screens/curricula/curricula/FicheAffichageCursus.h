@@ -114,8 +114,11 @@ class TFicheAffichageCursus : public TQSSkinFrame, public IAffichageFiche {
   void ChoisirType(const std::vector<Cardinal>& lignes, const TRect& place);
   void LireSelectionApports();
   void AppliquerSelectionApports();
+  // The contents or the message, and the pens, as the rules set them
+  // (VueAffichageCursus).
   void MettreAJourCrayons();
   std::vector<Cardinal> apportsSelectionnes_;
+  bool avecCursus_ = true;  // no message before the first contents
   TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 

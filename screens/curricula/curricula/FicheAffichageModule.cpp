@@ -50,8 +50,9 @@ constexpr Integer CoteInverser = 21;
 const TDescriptionControle kControles[] = {
     {kFiche, nullptr, nullptr, 0, 0, 600, 500},
     {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageModule, TitreListeModule))},
-    {kListe, SansNom(Q_MEMBRE(TFicheAffichageModule, ListeModule))},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageModule, LabelMessageAucuneSelection))},
+    {.Genre = kListe, .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageModule, TFicheAffichageModule, ListeModule))},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueAffichageModule, TFicheAffichageModule, LabelMessageAucuneSelection))},
 };
 // The title, the list 6 pixels under it and at least 40 high, the message
 // halfway down; in the outer size.
@@ -88,8 +89,14 @@ TFicheAffichageModule::~TFicheAffichageModule() {
 
 bool TFicheAffichageModule::Construire() {
   controles_.Construire(kControles);
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageModule, PanelCrayonType)), SansNom(Q_MEMBRE(TFicheAffichageModule, BtnCrayonType)), nullptr, CoteCrayon));
-  controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageModule, PanelCrayonDuree)), SansNom(Q_MEMBRE(TFicheAffichageModule, BtnCrayonDuree)), nullptr, CoteCrayon));
+  controles_.Construire(
+      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageModule, PanelCrayonType)),
+                        SansNom(Q_LIE_MEMBRE(TVueAffichageModule, TFicheAffichageModule, BtnCrayonType)), nullptr,
+                        CoteCrayon));
+  controles_.Construire(
+      LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageModule, PanelCrayonDuree)),
+                        SansNom(Q_LIE_MEMBRE(TVueAffichageModule, TFicheAffichageModule, BtnCrayonDuree)), nullptr,
+                        CoteCrayon));
   controles_.Construire(LignesBoutonImage(SansNom(Q_MEMBRE(TFicheAffichageModule, PanelBtnInverser)), SansNom(Q_MEMBRE(TFicheAffichageModule, BtnInverser)), nullptr, CoteInverser));
   TitreListeModule->SetHeight(HauteurTitre);
   ListeModule->SetFixedCols(0);
@@ -238,11 +245,9 @@ void TFicheAffichageModule::Actualiser(Byte) {
   else if (modules.size() > 1)
     libelle = std::to_string(modules.size()) + " " + TraduireCle("SupConstModules");
   TitreListeModule->SetText(libelle + " - " + TraduireCle("EcrAffModuleTitreListeModule"));
-  const bool vide = modules.empty();
-  ListeModule->SetVisible(!vide);
-  LabelMessageAucuneSelection->SetVisible(vide);
-  Disposer();
+  avecModules_ = !modules.empty();
   MettreAJourCrayon();
+  Disposer();
 }
 
 Cardinal TFicheAffichageModule::LigneTable(Integer ligne) const {
@@ -300,9 +305,8 @@ std::vector<Cardinal> TFicheAffichageModule::LignesSelectionnees() const {
 
 void TFicheAffichageModule::MettreAJourCrayon() {
   if (!BtnCrayonType || !ListeModule) return;
-  const bool actif = ModeTravail != ModeConsultation && DroitModifierCursus() && !LignesSelectionnees().empty();
-  BtnCrayonType->SetEnabled(actif);
-  BtnCrayonDuree->SetEnabled(actif);
+  controles_.Appliquer(VueAffichageModule(avecModules_, ModeTravail != ModeConsultation && DroitModifierCursus(),
+                                          !LignesSelectionnees().empty()));
 }
 
 void TFicheAffichageModule::ChoisirType(const std::vector<Cardinal>& lignes, const TRect& place) {

@@ -85,8 +85,11 @@ class TFicheAffichageModule : public TQSSkinFrame, public IAffichageFiche {
   // Moves the detail rows to the typology picked at `place` (screen).
   void ChoisirType(const std::vector<Cardinal>& lignes, const TRect& place);
   std::vector<Cardinal> LignesSelectionnees() const;
+  // The contents or the message, and the pens, as the rules set them
+  // (VueAffichageModule).
   void MettreAJourCrayon();
   bool matierePremiere_ = true;
+  bool avecModules_ = true;  // no message before the first contents
   TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 

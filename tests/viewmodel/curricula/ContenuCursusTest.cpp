@@ -195,4 +195,20 @@ TEST_F(ContenuCursusTest, FailureMessage) {
             "EcrLstSelectionCursuMessageEchec EcrLstSelectionCursusMessageEchecMulti : 6/12");
 }
 
+// The display's view: the contents or the message, the pens enabled only
+// on chosen rows of a base open for changes.
+TEST(AffichageCursus, TheViewShowsTheContentsOrTheMessageAndEnablesThePens) {
+  const struct Cas {
+    bool contenu, modifiable, lignes, crayons;
+  } cas[] = {{true, true, true, true}, {true, true, false, false}, {true, false, true, false}, {false, true, true, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.contenu << c.modifiable << c.lignes);
+    const TVueAffichageCursus v = VueAffichageCursus(c.contenu, c.modifiable, c.lignes);
+    EXPECT_EQ(bool(v.PanelFenetreCursus.Visible), c.contenu);
+    EXPECT_EQ(bool(v.LabelMessageAucuneSelection.Visible), !c.contenu);
+    EXPECT_EQ(bool(v.BtnCrayonType.Actif), c.crayons);
+    EXPECT_EQ(bool(v.BtnCrayonDuree.Actif), c.crayons);
+  }
+}
+
 }  // namespace contenucursustest

@@ -135,4 +135,20 @@ TEST_F(ContenuModules, PanesCountTheSelectedElements) {
   EXPECT_TRUE(cursus().empty());
 }
 
+// The display's view: the contents or the message, the pens enabled only
+// on chosen rows of a base open for changes.
+TEST(AffichageModule, TheViewShowsTheContentsOrTheMessageAndEnablesThePens) {
+  const struct Cas {
+    bool contenu, modifiable, lignes, crayons;
+  } cas[] = {{true, true, true, true}, {true, true, false, false}, {true, false, true, false}, {false, true, true, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.contenu << c.modifiable << c.lignes);
+    const TVueAffichageModule v = VueAffichageModule(c.contenu, c.modifiable, c.lignes);
+    EXPECT_EQ(bool(v.ListeModule.Visible), c.contenu);
+    EXPECT_EQ(bool(v.LabelMessageAucuneSelection.Visible), !c.contenu);
+    EXPECT_EQ(bool(v.BtnCrayonType.Actif), c.crayons);
+    EXPECT_EQ(bool(v.BtnCrayonDuree.Actif), c.crayons);
+  }
+}
+
 }  // namespace contenumodulestest
