@@ -475,9 +475,6 @@ std::vector<Cardinal> RelationsDesLignesModules(const std::vector<Cardinal>& lig
 
 TVueAffichageCursus VueAffichageCursus(bool avecCursus, bool modifiable, bool lignesChoisies) {
   TVueAffichageCursus v;
-  v.PanelFenetreCursus.Visible = avecCursus;
-  v.LabelMessageAucuneSelection.Visible = !avecCursus;
-  v.BtnCrayonType.Actif = modifiable && lignesChoisies;
-  v.BtnCrayonDuree.Actif = modifiable && lignesChoisies;
+  AfficherContenu(avecCursus, modifiable, lignesChoisies, v.PanelFenetreCursus, v);
   return v;
 }

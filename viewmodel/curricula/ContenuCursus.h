@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/Types.h"
-#include "viewmodel/common/EtatControle.h"
+#include "viewmodel/curricula/ContenuModules.h"
 
 constexpr Integer DureesDifferentesCursus = 2147483647;
 
@@ -126,11 +126,9 @@ Integer NombreLignesVisiblesArbre(LigneArbreModule* table);
 void AppliquerNiveauArbre(LigneArbreModule* table, Integer niveau);
 void BasculerLigneArbre(LigneArbreModule* table, Cardinal ligne);
 
-// The curriculum display's controls its rules show or enable, each named as
-// its control: the contents shown while curricula are selected, the
-// message otherwise; the pens enabled on selected rows outside the modules
-// of a base open for changes to a user allowed to change curricula.
-struct TVueAffichageCursus {
-  TEtatControle PanelFenetreCursus, LabelMessageAucuneSelection, BtnCrayonType, BtnCrayonDuree;
+// The curriculum display's view (AfficherContenu); its contents are the
+// window of the two trees, its pens those of the rows outside the modules.
+struct TVueAffichageCursus : TVueAffichageContenu {
+  TEtatControle PanelFenetreCursus;
 };
 TVueAffichageCursus VueAffichageCursus(bool avecCursus, bool modifiable, bool lignesChoisies);

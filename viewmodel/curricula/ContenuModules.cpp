@@ -260,11 +260,16 @@ std::vector<Cardinal> ApportsDesLignesContenu(const std::vector<Cardinal>& ligne
   return apports;
 }
 
-TVueAffichageModule VueAffichageModule(bool avecModules, bool modifiable, bool lignesChoisies) {
-  TVueAffichageModule v;
-  v.ListeModule.Visible = avecModules;
-  v.LabelMessageAucuneSelection.Visible = !avecModules;
+void AfficherContenu(bool avecContenu, bool modifiable, bool lignesChoisies, TEtatControle& contenu,
+                     TVueAffichageContenu& v) {
+  contenu.Visible = avecContenu;
+  v.LabelMessageAucuneSelection.Visible = !avecContenu;
   v.BtnCrayonType.Actif = modifiable && lignesChoisies;
   v.BtnCrayonDuree.Actif = modifiable && lignesChoisies;
+}
+
+TVueAffichageModule VueAffichageModule(bool avecModules, bool modifiable, bool lignesChoisies) {
+  TVueAffichageModule v;
+  AfficherContenu(avecModules, modifiable, lignesChoisies, v.ListeModule, v);
   return v;
 }

@@ -72,11 +72,18 @@ std::string MessageModificationTypeImpossible(Integer refus, Integer total);
 // (those that exist).
 std::vector<Cardinal> ApportsDesLignesContenu(const std::vector<Cardinal>& lignes, const std::vector<Cardinal>& modules);
 
-// The module display's controls its rules show or enable, each named as its
-// control: the contents shown while modules are selected, the message
-// otherwise; the pens enabled on selected rows of a base open for changes
-// to a user allowed to change curricula.
-struct TVueAffichageModule {
-  TEtatControle ListeModule, LabelMessageAucuneSelection, BtnCrayonType, BtnCrayonDuree;
+// What a contents display (modules, curricula) shows and enables, each
+// member named as its control: the contents shown while some element is
+// selected, the message otherwise; the pens enabled on selected rows of a
+// base open for changes to a user allowed to change curricula.
+struct TVueAffichageContenu {
+  TEtatControle LabelMessageAucuneSelection, BtnCrayonType, BtnCrayonDuree;
+};
+// `contenu` the display's contents, a member of `v`.
+void AfficherContenu(bool avecContenu, bool modifiable, bool lignesChoisies, TEtatControle& contenu,
+                     TVueAffichageContenu& v);
+// The module display's view; its contents are the list.
+struct TVueAffichageModule : TVueAffichageContenu {
+  TEtatControle ListeModule;
 };
 TVueAffichageModule VueAffichageModule(bool avecModules, bool modifiable, bool lignesChoisies);

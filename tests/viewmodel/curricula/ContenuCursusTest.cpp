@@ -195,20 +195,17 @@ TEST_F(ContenuCursusTest, FailureMessage) {
             "EcrLstSelectionCursuMessageEchec EcrLstSelectionCursusMessageEchecMulti : 6/12");
 }
 
-// The display's view: the contents or the message, the pens enabled only
-// on chosen rows of a base open for changes.
-TEST(AffichageCursus, TheViewShowsTheContentsOrTheMessageAndEnablesThePens) {
-  const struct Cas {
-    bool contenu, modifiable, lignes, crayons;
-  } cas[] = {{true, true, true, true}, {true, true, false, false}, {true, false, true, false}, {false, true, true, true}};
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(testing::Message() << c.contenu << c.modifiable << c.lignes);
-    const TVueAffichageCursus v = VueAffichageCursus(c.contenu, c.modifiable, c.lignes);
-    EXPECT_EQ(bool(v.PanelFenetreCursus.Visible), c.contenu);
-    EXPECT_EQ(bool(v.LabelMessageAucuneSelection.Visible), !c.contenu);
-    EXPECT_EQ(bool(v.BtnCrayonType.Actif), c.crayons);
-    EXPECT_EQ(bool(v.BtnCrayonDuree.Actif), c.crayons);
-  }
+// The display's view (the rule is the module display's, tested there): its
+// contents are the trees' window.
+TEST(AffichageCursus, TheViewShowsTheTreesWindowOrTheMessage) {
+  const TVueAffichageCursus avec = VueAffichageCursus(true, true, false);
+  EXPECT_TRUE(avec.PanelFenetreCursus.Visible);
+  EXPECT_FALSE(avec.LabelMessageAucuneSelection.Visible);
+  EXPECT_FALSE(avec.BtnCrayonType.Actif);
+  const TVueAffichageCursus sans = VueAffichageCursus(false, true, true);
+  EXPECT_FALSE(sans.PanelFenetreCursus.Visible);
+  EXPECT_TRUE(sans.LabelMessageAucuneSelection.Visible);
+  EXPECT_TRUE(sans.BtnCrayonDuree.Actif);
 }
 
 }  // namespace contenucursustest
