@@ -17,35 +17,33 @@
 
 namespace {
 
+// A box of the options group, on its row.
+constexpr TDescriptionControle CaseOption(TNomControle nom, Integer y, const char* legende) {
+  return {.Genre = kCaseSimple, .Nom = SansNom(nom), .Parent = "GB_Options", .X = 10, .Y = y, .L = 370, .H = 20,
+          .Legende = legende};
+}
+
 // The options group: the optional columns, the total rows (the realised
 // one, then those of the selection and of the year), the realised total's
 // last week; the close button.
 const TDescriptionControle kControles[] = {
     {kGroupeSimple, SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, GB_Options)), nullptr, 9, 8, 392, 267, Q_CLE_TRADUCTION("SupConstOptions1")},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxPeriode)),
-     .Parent = "GB_Options", .X = 10, .Y = 20, .L = 370, .H = 20,
-     .Legende = Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Th)),
-     .Parent = "GB_Options", .X = 10, .Y = 41, .L = 370, .H = 20,
-     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Th")},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Programme)),
-     .Parent = "GB_Options", .X = 10, .Y = 64, .L = 370, .H = 20,
-     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Programme")},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Realise)),
-     .Parent = "GB_Options", .X = 10, .Y = 87, .L = 370, .H = 20,
-     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Attribue")},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxEcartT2)),
-     .Parent = "GB_Options", .X = 10, .Y = 110, .L = 370, .H = 20,
-     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxEcartT2")},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxRealise)),
-     .Parent = "GB_Options", .X = 10, .Y = 135, .L = 370, .H = 20,
-     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxRealise")},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxSelection)),
-     .Parent = "GB_Options", .X = 10, .Y = 217, .L = 370, .H = 20,
-     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxSelection")},
-    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxTotal)),
-     .Parent = "GB_Options", .X = 10, .Y = 243, .L = 370, .H = 20,
-     .Legende = Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxTotal")},
+    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxPeriode), 20,
+               Q_CLE_TRADUCTION("EcrParamSuiviHebdomadaireCFAPeriodeActive")),
+    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Th), 41,
+               Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Th")),
+    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Programme), 64,
+               Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Programme")),
+    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxT2Realise), 87,
+               Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxT2Attribue")),
+    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxEcartT2), 110,
+               Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxEcartT2")),
+    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxRealise), 135,
+               Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxRealise")),
+    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxSelection), 217,
+               Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxSelection")),
+    CaseOption(Q_MEMBRE(TFicheParamSuiviHebdomadaireCFA, CheckBoxTotal), 243,
+               Q_CLE_TRADUCTION("EcrParamQuotiteCFACheckBoxTotal")),
     {kRadio, SansNom("RBSemaine0"), "GB_Options", 102, 154, 270, 20,
      Q_CLE_TRADUCTION("EcrParamQuotiteCFARBSemainePrecedente"), nullptr, 1},
     {kRadio, SansNom("RBSemaine1"), "GB_Options", 102, 173, 270, 20,
