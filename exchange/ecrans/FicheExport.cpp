@@ -52,37 +52,40 @@ const TDescriptionControle kControles[] = {
     {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnLoadFormat)), nullptr, 520, 52, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
     {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnSaveFormat)), nullptr, 620, 52, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
     {kLibelle, SansNom("LabelTypeExport"), nullptr, 520, 90, 290, 15, Q_CLE_TRADUCTION("EcrExporSelectionTypeExport")},
-    {kRadio, SansNom("RBExportDBase"), nullptr, 520, 110, 290, 17, Q_CLE_TRADUCTION("SupConstFormat_dbase_(*.dbf)15"),
-     nullptr, 1},
-    {kRadio, SansNom("RBExportTexteFixe"), nullptr, 520, 130, 290, 17,
-     Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"), nullptr, 1},
-    {kRadio, SansNom("RBExportTexteAvecSeparateur"), nullptr, 520, 150, 290, 17,
-     Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"), nullptr, 1},
-    {kRadio, SansNom("RBSeparateurTabulation"), nullptr, 540, 172, 150, 17, Q_CLE_TRADUCTION("SupConstTabulation1"),
-     nullptr, 2},
-    {kRadio, SansNom("RBSeparateurEspace"), nullptr, 540, 192, 150, 17, Q_CLE_TRADUCTION("SupConstEspace1"), nullptr,
-     2},
-    {kRadio, SansNom("RBSeparateurVirgule"), nullptr, 540, 212, 150, 17, Q_CLE_TRADUCTION("SupConstVirgule1"), nullptr,
-     2},
-    {kRadio, SansNom("RBSeparateurPointVirgule"), nullptr, 540, 232, 150, 17, Q_CLE_TRADUCTION("EcrExporPointVirgule"),
-     nullptr, 2},
-    {kRadio, SansNom("RBSeparateurAutre"), nullptr, 540, 252, 150, 17, Q_CLE_TRADUCTION("SupConstAutre1"), " :", 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBExportDBase)), .X = 520, .Y = 110, .L = 290, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstFormat_dbase_(*.dbf)15"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBExportTexteFixe)), .X = 520, .Y = 130, .L = 290, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBExportTexteAvecSeparateur)), .X = 520, .Y = 150, .L = 290,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurTabulation)), .X = 540, .Y = 172, .L = 150,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstTabulation1"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurEspace)), .X = 540, .Y = 192, .L = 150, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstEspace1"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurVirgule)), .X = 540, .Y = 212, .L = 150,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstVirgule1"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurPointVirgule)), .X = 540, .Y = 232, .L = 150,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExporPointVirgule"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurAutre)), .X = 540, .Y = 252, .L = 150, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstAutre1"), .Texte = " :", .Option = 2},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExport, EditAutre)), nullptr, 694, 250, 30, 21, nullptr, nullptr, 1},
     {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 290, 300, 15, Q_CLE_TRADUCTION("EcrExporVisualisation")},
     {kCase, SansNom(Q_MEMBRE(TFicheExport, CBToutVisualiser)), nullptr, 520, 290, 290, 17, Q_CLE_TRADUCTION("EcrExportToutVisualiser")},
     {kListe, SansNom(Q_MEMBRE(TFicheExport, AffListe)), nullptr, 12, 310, LargeurFicheExport - 24, 170},
-    {kCase, SansNom("CBChampsPremiereLigne"), nullptr, 12, 490, 380, 17, Q_CLE_TRADUCTION("EcrExportNomChampsLigneUn")},
-    {kCase, SansNom("CBDureeEnDecimales"), nullptr, 12, 490, 380, 17, Q_CLE_TRADUCTION("EcrExportDureeEnDecimales")},
-    {kCase, SansNom("CBCoursDeployes"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("SupConstDéployer_les_cours_complexes_(1_ressourc9")},
-    {kCase, SansNom("CBNomsCompletsParties"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("EcrExportNomCompletTDsEtOptions")},
-    {kCase, SansNom("CBDetaillerParSeances"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("SupConstDétailler_les_cours_par_séance_denseign8")},
-    {kCase, SansNom("CBExtraireLesDiplomes"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("EcrExportExtraireUniquementDiplome")},
-    {kCase, SansNom("CBExporterToutesFamilles"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("EcrExportExporterToutesLesFamilles")},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBChampsPremiereLigne)), .X = 12, .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportNomChampsLigneUn")},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBDureeEnDecimales)), .X = 12, .Y = 490, .L = 380, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("EcrExportDureeEnDecimales")},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBCoursDeployes)), .X = 12, .Y = 490, .L = 380, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstDéployer_les_cours_complexes_(1_ressourc9")},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBNomsCompletsParties)), .X = 12, .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportNomCompletTDsEtOptions")},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBDetaillerParSeances)), .X = 12, .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstDétailler_les_cours_par_séance_denseign8")},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBExtraireLesDiplomes)), .X = 12, .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportExtraireUniquementDiplome")},
+    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBExporterToutesFamilles)), .X = 12, .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportExporterToutesLesFamilles")},
     {kCase, SansNom(Q_MEMBRE(TFicheExport, CheckBoxExportCapValley)), nullptr, 12, 490, 380, 17,
      Q_CLE_TRADUCTION("EcrExportExportCapValley")},
     {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecCivilite)), nullptr, 420, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportCivilite")},
@@ -168,15 +171,15 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
 
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
-  PreparerListesChamps(controles);
-  PreparerFormats(controles);
-  PreparerApercuEtOptions(controles);
-  PreparerBoutons(controles);
+  PreparerListesChamps();
+  PreparerFormats();
+  PreparerApercuEtOptions();
+  PreparerBoutons();
   RelierEvenements();
 }
 
 // Left: the kind above the two field lists.
-void TFicheExport::PreparerListesChamps(const TControlesNommes& controles) {
+void TFicheExport::PreparerListesChamps() {
   CBTypeDonnees->DropDownCount = 16;
   for (TDonneeImportExport* d : Etat.Liste().DonneesOffertes(Sens)) CBTypeDonnees->Items()->Add(d->Libelle);
   PreparerListe(ListChampsDisponibles, true);
@@ -215,34 +218,32 @@ void TFicheExport::PreparerListesChamps(const TControlesNommes& controles) {
 }
 
 // Right: the saved formats above the file type and separator.
-void TFicheExport::PreparerFormats(const TControlesNommes& controles) {
+void TFicheExport::PreparerFormats() {
   LabelNomFichierFormat->Font()->SetColor(TColor(0xFF0000));
   BtnSaveFormat->SetEnabled(false);
   // Sized by their captions: side by side from the column's left edge.
   BtnLoadFormat->SetLeft(520);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
   struct Radio {
-    TQSSkinRadioButton** bouton;
-    const char* nom;
+    TQSSkinRadioButton* bouton;
     Integer code;
     void (TFicheExport::*clic)(TObject*);
   };
-  for (const Radio& r : {Radio{&RBExportDBase, "RBExportDBase", FormatExportDBase, &TFicheExport::ChoixExportClick},
-                         Radio{&RBExportTexteFixe, "RBExportTexteFixe", FormatExportLargeurFixe,
+  for (const Radio& r : {Radio{RBExportDBase, FormatExportDBase, &TFicheExport::ChoixExportClick},
+                         Radio{RBExportTexteFixe, FormatExportLargeurFixe,
                                &TFicheExport::ChoixExportClick},
-                         Radio{&RBExportTexteAvecSeparateur, "RBExportTexteAvecSeparateur", FormatExportSepare,
+                         Radio{RBExportTexteAvecSeparateur, FormatExportSepare,
                                &TFicheExport::ChoixExportClick},
-                         Radio{&RBSeparateurTabulation, "RBSeparateurTabulation", 9,
+                         Radio{RBSeparateurTabulation, 9,
                                &TFicheExport::ChoixSeparateurClick},
-                         Radio{&RBSeparateurEspace, "RBSeparateurEspace", 32, &TFicheExport::ChoixSeparateurClick},
-                         Radio{&RBSeparateurVirgule, "RBSeparateurVirgule", 44, &TFicheExport::ChoixSeparateurClick},
-                         Radio{&RBSeparateurPointVirgule, "RBSeparateurPointVirgule", 59,
+                         Radio{RBSeparateurEspace, 32, &TFicheExport::ChoixSeparateurClick},
+                         Radio{RBSeparateurVirgule, 44, &TFicheExport::ChoixSeparateurClick},
+                         Radio{RBSeparateurPointVirgule, 59,
                                &TFicheExport::ChoixSeparateurClick},
-                         Radio{&RBSeparateurAutre, "RBSeparateurAutre", 0, &TFicheExport::ChoixSeparateurClick}}) {
-    controles.Lier(*r.bouton, r.nom);
-    (*r.bouton)->Tag = r.code;
+                         Radio{RBSeparateurAutre, 0, &TFicheExport::ChoixSeparateurClick}}) {
+    r.bouton->Tag = r.code;
     auto clic = r.clic;
-    (*r.bouton)->OnClick = [this, clic](TObject* o) { (this->*clic)(o); };
+    r.bouton->OnClick = [this, clic](TObject* o) { (this->*clic)(o); };
   }
   EditAutre->OnChange = [this](TObject*) {
     if (RBSeparateurAutre->Checked()) ChoixSeparateurClick(RBSeparateurAutre);
@@ -250,7 +251,7 @@ void TFicheExport::PreparerFormats(const TControlesNommes& controles) {
 }
 
 // Below: the preview, then the options.
-void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
+void TFicheExport::PreparerApercuEtOptions() {
   CBToutVisualiser->OnClick = [this](TObject*) { Previsualiser(); };
   PreparerListe(AffListe, false);
   AffListe->Liste()->SetFixedRows(0);
@@ -263,23 +264,18 @@ void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
                                     },
                                     nullptr);
   struct Opt {
-    TQSSkinCheckBox** boite;
-    const char* nom;
+    TQSSkinCheckBox* boite;
     bool TListeDonneesImportExportZV::* reglage;
   };
-  for (const Opt& o : {Opt{&CBChampsPremiereLigne, "CBChampsPremiereLigne", &TListeDonneesImportExportZV::AvecEntete},
-                       Opt{&CBDureeEnDecimales, "CBDureeEnDecimales", &TListeDonneesImportExportZV::DureesEnDecimal},
-                       Opt{&CBCoursDeployes, "CBCoursDeployes", &TListeDonneesImportExportZV::CoursDeployes},
-                       Opt{&CBNomsCompletsParties, "CBNomsCompletsParties", &TListeDonneesImportExportZV::NomsComplets},
-                       Opt{&CBDetaillerParSeances, "CBDetaillerParSeances",
-                           &TListeDonneesImportExportZV::CoursParSeance},
-                       Opt{&CBExtraireLesDiplomes, "CBExtraireLesDiplomes",
-                           &TListeDonneesImportExportZV::DiplomeSeulement},
-                       Opt{&CBExporterToutesFamilles, "CBExporterToutesFamilles",
-                           &TListeDonneesImportExportZV::ExportToutesFamilles}}) {
-    controles.Lier(*o.boite, o.nom);
+  for (const Opt& o : {Opt{CBChampsPremiereLigne, &TListeDonneesImportExportZV::AvecEntete},
+                       Opt{CBDureeEnDecimales, &TListeDonneesImportExportZV::DureesEnDecimal},
+                       Opt{CBCoursDeployes, &TListeDonneesImportExportZV::CoursDeployes},
+                       Opt{CBNomsCompletsParties, &TListeDonneesImportExportZV::NomsComplets},
+                       Opt{CBDetaillerParSeances, &TListeDonneesImportExportZV::CoursParSeance},
+                       Opt{CBExtraireLesDiplomes, &TListeDonneesImportExportZV::DiplomeSeulement},
+                       Opt{CBExporterToutesFamilles, &TListeDonneesImportExportZV::ExportToutesFamilles}}) {
     auto reglage = o.reglage;
-    TQSSkinCheckBox* boite = *o.boite;
+    TQSSkinCheckBox* boite = o.boite;
     boite->OnClick = [this, boite, reglage](TObject*) {
       Etat.Liste().*reglage = boite->Checked();
       OptionChangee();
@@ -297,7 +293,7 @@ void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
 }
 
 // The buttons.
-void TFicheExport::PreparerBoutons(const TControlesNommes& controles) {
+void TFicheExport::PreparerBoutons() {
   if (Preferences()) CheckBoxFermerExport->SetCheckedSansNotification(Preferences()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerExport->OnClick = [this](TObject*) {
     if (Preferences()) Preferences()->ModifierFermerFenetreImportExport(CheckBoxFermerExport->Checked());

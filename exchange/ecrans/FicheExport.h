@@ -18,7 +18,6 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 
 class TBitmap;
-class TControlesNommes;
 class TLabel;
 class TQSFlatBoutonImage;
 class TQSSkinListe;
@@ -87,14 +86,14 @@ class TFicheExport : public TQSSkinFormArrondie {
   void FormHide();
 
  private:
-  // The form's parts, built from its table, then fetched and finished in
+  // The form's parts, built from its table, then finished in
   // this order: the kind and the two field lists (left), the saved formats,
   // file type and separator (right), the preview and the options (below),
   // the bottom buttons; then the controls' events.
-  void PreparerListesChamps(const TControlesNommes& controles);
-  void PreparerFormats(const TControlesNommes& controles);
-  void PreparerApercuEtOptions(const TControlesNommes& controles);
-  void PreparerBoutons(const TControlesNommes& controles);
+  void PreparerListesChamps();
+  void PreparerFormats();
+  void PreparerApercuEtOptions();
+  void PreparerBoutons();
   void RelierEvenements();
   void OptionChangee();
   // A row chosen in one field list takes the selection from the other.

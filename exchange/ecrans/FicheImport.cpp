@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 #include "application/NomFichierComplet.h"
@@ -50,12 +49,16 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelChoixDonnees"), nullptr, 12, 62, 300, 15, Q_CLE_TRADUCTION("EcrImportChoixDonnees")},
     {kCombo, SansNom(Q_MEMBRE(TFicheImport, CBChoixDonnees)), nullptr, 12, 80, 260, 21},
     {kLibelle, SansNom("LabelTypeImport"), nullptr, 290, 62, 180, 15, Q_CLE_TRADUCTION("EcrImportSelectionTypeImport")},
-    {kRadio, SansNom("SelTab"), nullptr, 290, 80, 130, 17, Q_CLE_TRADUCTION("SupConstTabulation1"), nullptr, 1},
-    {kRadio, SansNom("SelEspace"), nullptr, 290, 99, 130, 17, Q_CLE_TRADUCTION("SupConstEspace1"), nullptr, 1},
-    {kRadio, SansNom("SelVirgule"), nullptr, 290, 118, 130, 17, Q_CLE_TRADUCTION("SupConstVirgule1"), nullptr, 1},
-    {kRadio, SansNom("SelPointVirgule"), nullptr, 290, 137, 130, 17, Q_CLE_TRADUCTION("EcrImportPointVirgule"), nullptr,
-     1},
-    {kRadio, SansNom("SelAutre"), nullptr, 290, 156, 130, 17, Q_CLE_TRADUCTION("SupConstAutre1"), " :", 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheImport, SelTab)), .X = 290, .Y = 80, .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstTabulation1"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheImport, SelEspace)), .X = 290, .Y = 99, .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstEspace1"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheImport, SelVirgule)), .X = 290, .Y = 118, .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstVirgule1"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheImport, SelPointVirgule)), .X = 290, .Y = 137, .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("EcrImportPointVirgule"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheImport, SelAutre)), .X = 290, .Y = 156, .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstAutre1"), .Texte = " :", .Option = 1},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheImport, EditAutre)), nullptr, 424, 154, 30, 21, nullptr, nullptr, 1},
     {kLibelle, SansNom("LabelFormats"), nullptr, 470, 62, 200, 15, Q_CLE_TRADUCTION("SupConstGestion_des_formats3")},
     {kLibelle, SansNom("LabelTitreFormat"), nullptr, 470, 82, 70, 15, Q_CLE_TRADUCTION("SupConstNom_du_format3"),
@@ -67,12 +70,15 @@ const TDescriptionControle kControles[] = {
     {kPanneau, SansNom(Q_MEMBRE(TFicheImport, PanelModeImportation)), nullptr, 8, 180, 666, 70, nullptr, nullptr, 3},
     {kLibelle, SansNom("LabelMethodeImport"), "PanelModeImportation", 4, 0, 400, 15,
      Q_CLE_TRADUCTION("EcrImportMethodeImport")},
-    {kRadio, SansNom("RBAjouterDonnees"), "PanelModeImportation", 12, 18, 640, 17,
-     Q_CLE_TRADUCTION("SupConstAjouter_les_liens_importés_aux_liens_exi8"), nullptr, 2},
-    {kRadio, SansNom("RBRemplacerPartiellementDonnees"), "PanelModeImportation", 12, 35, 640, 17,
-     Q_CLE_TRADUCTION("SupConstRemplacer_les_liens_des_diplômes_rencont7"), nullptr, 2},
-    {kRadio, SansNom("RBRemplacerTotalementDonnees"), "PanelModeImportation", 12, 52, 640, 17,
-     Q_CLE_TRADUCTION("SupConstRemplacer_tous_les_liens_par_les_liens_i8"), nullptr, 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheImport, RBAjouterDonnees)), .Parent = "PanelModeImportation",
+     .X = 12, .Y = 18, .L = 640, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstAjouter_les_liens_importés_aux_liens_exi8"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheImport, RBRemplacerPartiellementDonnees)),
+     .Parent = "PanelModeImportation", .X = 12, .Y = 35, .L = 640, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstRemplacer_les_liens_des_diplômes_rencont7"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheImport, RBRemplacerTotalementDonnees)),
+     .Parent = "PanelModeImportation", .X = 12, .Y = 52, .L = 640, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstRemplacer_tous_les_liens_par_les_liens_i8"), .Option = 2},
     {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 254, 400, 15, Q_CLE_TRADUCTION("EcrImportVisualisation")},
     {kCase, SansNom(Q_MEMBRE(TFicheImport, CBToutVisualiser)), nullptr, 470, 254, 200, 17, Q_CLE_TRADUCTION("EcrImportVoir")},
 };
@@ -149,13 +155,10 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControles);
   for (TDonneeImportExport* d : Liste().DonneesOffertes(Sens)) CBChoixDonnees->Items()->Add(d->Libelle);
-  for (auto [bouton, nom, code] : {std::tuple{&SelTab, "SelTab", 9}, std::tuple{&SelEspace, "SelEspace", 32},
-                                   std::tuple{&SelVirgule, "SelVirgule", 44},
-                                   std::tuple{&SelPointVirgule, "SelPointVirgule", 59},
-                                   std::tuple{&SelAutre, "SelAutre", 0}}) {
-    controles.Lier(*bouton, nom);
-    (*bouton)->Tag = code;
-    (*bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
+  for (auto [bouton, code] : {std::pair{SelTab, 9}, std::pair{SelEspace, 32}, std::pair{SelVirgule, 44},
+                              std::pair{SelPointVirgule, 59}, std::pair{SelAutre, 0}}) {
+    bouton->Tag = code;
+    bouton->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
   }
   EditAutre->OnChange = [this](TObject*) {
     if (SelAutre->Checked()) ChoixSeparateurClick(SelAutre);
@@ -165,12 +168,10 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   BtnLoadFormat->SetLeft(470);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
   Integer tag = 1;
-  for (auto [bouton, nom] : {std::pair{&RBAjouterDonnees, "RBAjouterDonnees"},
-                             std::pair{&RBRemplacerPartiellementDonnees, "RBRemplacerPartiellementDonnees"},
-                             std::pair{&RBRemplacerTotalementDonnees, "RBRemplacerTotalementDonnees"}}) {
-    controles.Lier(*bouton, nom);
-    (*bouton)->Tag = tag++;
-    (*bouton)->OnClick = [this](TObject* o) {
+  for (TQSSkinRadioButton* bouton :
+       {RBAjouterDonnees, RBRemplacerPartiellementDonnees, RBRemplacerTotalementDonnees}) {
+    bouton->Tag = tag++;
+    bouton->OnClick = [this](TObject* o) {
       Liste().ModeImport = std::uint8_t(static_cast<TComponent*>(o)->Tag - 1);
       SignalerParametresModifies(true);
     };
