@@ -9,6 +9,7 @@
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ExecutionExport.h"
 #include "exchange/export/ValeursExport.h"
+#include "exchange/export/VueEcranExport.h"
 #include "exchange/files/EcrivainsExport.h"
 #include "framework/Traduction.h"
 #include "platform/CodePages.h"
@@ -42,59 +43,83 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelAExporter"), nullptr, 268, 78, 160, 15, Q_CLE_TRADUCTION("EcrExporAExporter")},
     {kListe, SansNom(Q_MEMBRE(TFicheExport, ListChampsDisponibles)), nullptr, 12, 96, 180, 182},
     {kListe, SansNom(Q_MEMBRE(TFicheExport, ListChampsAExporter)), nullptr, 268, 96, 180, 182},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnAjouterChamps)), nullptr, 180, 110, 80, 24, nullptr, ">>"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnSupprimerChamps)), nullptr, 180, 140, 80, 24, nullptr, "<<"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnTous)), nullptr, 180, 190, 80, 24, Q_CLE_TRADUCTION("SupConstTous1"), " >"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnAucun)), nullptr, 180, 220, 80, 24},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnAjouterChamps)), .X = 180,
+     .Y = 110, .L = 80, .H = 24, .Texte = ">>"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnSupprimerChamps)), .X = 180,
+     .Y = 140, .L = 80, .H = 24, .Texte = "<<"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnTous)), .X = 180, .Y = 190,
+     .L = 80, .H = 24, .Legende = Q_CLE_TRADUCTION("SupConstTous1"), .Texte = " >"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnAucun)), .X = 180, .Y = 220,
+     .L = 80, .H = 24},
     {kLibelle, SansNom("LabelFormats"), nullptr, 520, 10, 290, 15, Q_CLE_TRADUCTION("SupConstGestion_des_formats3")},
     {kLibelle, SansNom("LabelNomFormat"), nullptr, 520, 30, 100, 15, Q_CLE_TRADUCTION("SupConstNom_du_format3"), " :"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheExport, LabelNomFichierFormat)), nullptr, 624, 30, 190, 15, nullptr, "Defaut"},
     {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnLoadFormat)), nullptr, 520, 52, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
     {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnSaveFormat)), nullptr, 620, 52, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
     {kLibelle, SansNom("LabelTypeExport"), nullptr, 520, 90, 290, 15, Q_CLE_TRADUCTION("EcrExporSelectionTypeExport")},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBExportDBase)), .X = 520, .Y = 110, .L = 290, .H = 17,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBExportDBase)), .X = 520, .Y = 110,
+     .L = 290, .H = 17,
      .Legende = Q_CLE_TRADUCTION("SupConstFormat_dbase_(*.dbf)15"), .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBExportTexteFixe)), .X = 520, .Y = 130, .L = 290, .H = 17,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBExportTexteFixe)), .X = 520,
+     .Y = 130, .L = 290, .H = 17,
      .Legende = Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"), .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBExportTexteAvecSeparateur)), .X = 520, .Y = 150, .L = 290,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBExportTexteAvecSeparateur)),
+     .X = 520, .Y = 150, .L = 290,
      .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"), .Option = 1},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurTabulation)), .X = 540, .Y = 172, .L = 150,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurTabulation)), .X = 540,
+     .Y = 172, .L = 150,
      .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstTabulation1"), .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurEspace)), .X = 540, .Y = 192, .L = 150, .H = 17,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurEspace)), .X = 540,
+     .Y = 192, .L = 150, .H = 17,
      .Legende = Q_CLE_TRADUCTION("SupConstEspace1"), .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurVirgule)), .X = 540, .Y = 212, .L = 150,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurVirgule)), .X = 540,
+     .Y = 212, .L = 150,
      .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstVirgule1"), .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurPointVirgule)), .X = 540, .Y = 232, .L = 150,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurPointVirgule)), .X = 540,
+     .Y = 232, .L = 150,
      .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExporPointVirgule"), .Option = 2},
-    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheExport, RBSeparateurAutre)), .X = 540, .Y = 252, .L = 150, .H = 17,
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurAutre)), .X = 540,
+     .Y = 252, .L = 150, .H = 17,
      .Legende = Q_CLE_TRADUCTION("SupConstAutre1"), .Texte = " :", .Option = 2},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExport, EditAutre)), nullptr, 694, 250, 30, 21, nullptr, nullptr, 1},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, EditAutre)), .X = 694, .Y = 250,
+     .L = 30, .H = 21, .Option = 1},
     {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 290, 300, 15, Q_CLE_TRADUCTION("EcrExporVisualisation")},
     {kCase, SansNom(Q_MEMBRE(TFicheExport, CBToutVisualiser)), nullptr, 520, 290, 290, 17, Q_CLE_TRADUCTION("EcrExportToutVisualiser")},
     {kListe, SansNom(Q_MEMBRE(TFicheExport, AffListe)), nullptr, 12, 310, LargeurFicheExport - 24, 170},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBChampsPremiereLigne)), .X = 12, .Y = 490, .L = 380,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBChampsPremiereLigne)), .X = 12,
+     .Y = 490, .L = 380,
      .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportNomChampsLigneUn")},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBDureeEnDecimales)), .X = 12, .Y = 490, .L = 380, .H = 17,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBDureeEnDecimales)), .X = 12, .Y = 490,
+     .L = 380, .H = 17,
      .Legende = Q_CLE_TRADUCTION("EcrExportDureeEnDecimales")},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBCoursDeployes)), .X = 12, .Y = 490, .L = 380, .H = 17,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBCoursDeployes)), .X = 12, .Y = 490,
+     .L = 380, .H = 17,
      .Legende = Q_CLE_TRADUCTION("SupConstDéployer_les_cours_complexes_(1_ressourc9")},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBNomsCompletsParties)), .X = 12, .Y = 490, .L = 380,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBNomsCompletsParties)), .X = 12,
+     .Y = 490, .L = 380,
      .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportNomCompletTDsEtOptions")},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBDetaillerParSeances)), .X = 12, .Y = 490, .L = 380,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBDetaillerParSeances)), .X = 12,
+     .Y = 490, .L = 380,
      .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstDétailler_les_cours_par_séance_denseign8")},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBExtraireLesDiplomes)), .X = 12, .Y = 490, .L = 380,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBExtraireLesDiplomes)), .X = 12,
+     .Y = 490, .L = 380,
      .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportExtraireUniquementDiplome")},
-    {.Genre = kCase, .Nom = SansNom(Q_MEMBRE(TFicheExport, CBExporterToutesFamilles)), .X = 12, .Y = 490, .L = 380,
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBExporterToutesFamilles)), .X = 12,
+     .Y = 490, .L = 380,
      .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportExporterToutesLesFamilles")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExport, CheckBoxExportCapValley)), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("EcrExportExportCapValley")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecCivilite)), nullptr, 420, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportCivilite")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecNom)), nullptr, 540, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportNom")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecPrenom)), nullptr, 660, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportPrenom")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CheckBoxExportCapValley)), .X = 12,
+     .Y = 490, .L = 380, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportExportCapValley")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBNomsProfsAvecCivilite)), .X = 420,
+     .Y = 490, .L = 120, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportCivilite")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBNomsProfsAvecNom)), .X = 540,
+     .Y = 490, .L = 120, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportNom")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBNomsProfsAvecPrenom)), .X = 660,
+     .Y = 490, .L = 120, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportPrenom")},
     {kCase, SansNom(Q_MEMBRE(TFicheExport, CheckBoxFermerExport)), nullptr, 12, HauteurFicheExport - 34, 400, 17,
      Q_CLE_TRADUCTION("EcrExportFermerExport")},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnExporter)), nullptr, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26,
-     Q_CLE_TRADUCTION("EcrExporExport...")},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnExporter)),
+     .X = LargeurFicheExport - 212, .Y = HauteurFicheExport - 38, .L = 96, .H = 26,
+     .Legende = Q_CLE_TRADUCTION("EcrExporExport...")},
     {kBouton, SansNom(Q_MEMBRE(TFicheExport, ButtonFermer)), nullptr, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26,
      Q_CLE_TRADUCTION("SupConstFermer")},
 };
@@ -169,8 +194,14 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   if (TDonneeImportExport* eleves = l.ChercherDonnee(DonneeEtudiants))
     eleves->SetGenreDonnee(Sens, ParametresEtablissement.GestionParEleves);
 
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
+  // A bound box clicked: its setting and the view written by the rules.
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+    TEtatControle* k = lien.Dans(Vue);
+    if (!k) return;
+    c->OnClick = [this, c, k](TObject*) { CaseCliquee(*k, c->Checked()); };
+  };
+  controles_.Construire(kControles);
+  TControlesNommes::AppliquerEtat(CBNomsProfsAvecNom, Vue.CBNomsProfsAvecNom);
   PreparerListesChamps();
   PreparerFormats();
   PreparerApercuEtOptions();
@@ -263,33 +294,6 @@ void TFicheExport::PreparerApercuEtOptions() {
                                                            TexteLigne(AffListe, l->LigneDonnee(row)), 1);
                                     },
                                     nullptr);
-  struct Opt {
-    TQSSkinCheckBox* boite;
-    bool TListeDonneesImportExportZV::* reglage;
-  };
-  for (const Opt& o : {Opt{CBChampsPremiereLigne, &TListeDonneesImportExportZV::AvecEntete},
-                       Opt{CBDureeEnDecimales, &TListeDonneesImportExportZV::DureesEnDecimal},
-                       Opt{CBCoursDeployes, &TListeDonneesImportExportZV::CoursDeployes},
-                       Opt{CBNomsCompletsParties, &TListeDonneesImportExportZV::NomsComplets},
-                       Opt{CBDetaillerParSeances, &TListeDonneesImportExportZV::CoursParSeance},
-                       Opt{CBExtraireLesDiplomes, &TListeDonneesImportExportZV::DiplomeSeulement},
-                       Opt{CBExporterToutesFamilles, &TListeDonneesImportExportZV::ExportToutesFamilles}}) {
-    auto reglage = o.reglage;
-    TQSSkinCheckBox* boite = o.boite;
-    boite->OnClick = [this, boite, reglage](TObject*) {
-      Etat.Liste().*reglage = boite->Checked();
-      OptionChangee();
-    };
-  }
-  CheckBoxExportCapValley->OnClick = [this](TObject* s) { CheckBoxExportCapValleyClick(s); };
-  CBNomsProfsAvecNom->SetCheckedSansNotification(true);
-  CBNomsProfsAvecNom->SetEnabled(false);
-  for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecPrenom})
-    b->OnClick = [this](TObject*) {
-      Etat.Liste().FormatNomsProfs =
-          std::uint8_t((CBNomsProfsAvecCivilite->Checked() ? 2 : 0) + (CBNomsProfsAvecPrenom->Checked() ? 1 : 0));
-      OptionChangee();
-    };
 }
 
 // The buttons.
@@ -340,9 +344,6 @@ void TFicheExport::CBTypeDonneesOnChange(TObject*) {
   std::string information;
   if (rang >= 0 && rang < Integer(offertes.size()) && Etat.ChoisirDonnee(offertes[rang]->Identifiant, information)) {
     rangDonnee_ = rang;
-    CBCoursDeployes->SetCaption(TraduireCle(Etat.Donnee() == DonneeGroupes
-                                                ? "EcrExporDeployerGroupes"
-                                                : "SupConstDéployer_les_cours_complexes_(1_ressourc9"));
     MettreAJourFormatExport();
   } else {
     if (!information.empty()) AfficherMessage(true, TraduireCle(information), "", GMS_Information, BMS_Ok);
@@ -357,49 +358,21 @@ void TFicheExport::MettreAJourFormatExport() {
   const auto avant = Reglages(l);
   Etat.AppliquerPresetsCapValley();
   if (Reglages(l) != avant) Etat.SignalerParametresModifies(true);
-  CheckBoxExportCapValley->SetCheckedSansNotification(Etat.PresetsCapValley());
-  CBChampsPremiereLigne->SetCheckedSansNotification(l.AvecEntete);
-  CBDureeEnDecimales->SetCheckedSansNotification(l.DureesEnDecimal);
-  CBCoursDeployes->SetCheckedSansNotification(l.CoursDeployes);
-  CBDetaillerParSeances->SetCheckedSansNotification(l.CoursParSeance);
-  CBNomsCompletsParties->SetCheckedSansNotification(l.NomsComplets);
-  CBExtraireLesDiplomes->SetCheckedSansNotification(l.DiplomeSeulement);
-  CBExporterToutesFamilles->SetCheckedSansNotification(l.ExportToutesFamilles);
-  CBNomsProfsAvecCivilite->SetCheckedSansNotification(l.FormatNomsProfs >= 2);
-  CBNomsProfsAvecPrenom->SetCheckedSansNotification(l.FormatNomsProfs % 2 == 1);
-  // An unknown stored format leaves the separated text's button as it was.
-  for (TQSSkinRadioButton* r : {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur})
-    if (r->Tag == l.Type) r->SetCheckedSansNotification(true);
-    else if (r->Tag != FormatExportSepare || l.Type <= FormatExportSepare) r->SetCheckedSansNotification(false);
-  // No separator yet (a format saved without one): the tab, rather than an
-  // empty "Autre :" that would give fixed-width columns.
-  if (l.Separateur == 0) l.Separateur = 9;
-  TQSSkinRadioButton* separateur = RBSeparateurAutre;
-  for (TQSSkinRadioButton* r : {RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule, RBSeparateurPointVirgule})
-    if (r->Tag == l.Separateur) separateur = r;
-  if (separateur == RBSeparateurAutre && l.Separateur != 0) EditAutre->SetText(std::string(1, char(l.Separateur)));
-  for (TQSSkinRadioButton* r : {RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule, RBSeparateurPointVirgule,
-                                RBSeparateurAutre})
-    r->SetCheckedSansNotification(r == separateur);
-  MettreAJourOptions();
+  AfficherReglagesExport(l, Etat.Donnee(), Etat.PresetsCapValley(), Vue);
+  // Before the separators' buttons change: the entry's change reads them.
+  if (!Vue.TexteAutre.empty()) EditAutre->SetText(Vue.TexteAutre);
+  controles_.Appliquer(Vue);
+  DisposerOptions();
   MettreAJourBoutons();
 }
 
 void TFicheExport::MettreAJourOptions() {
-  TListeDonneesImportExportZV& l = Etat.Liste();
-  for (TControl* c : std::initializer_list<TControl*>{RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule,
-                                                      RBSeparateurPointVirgule, RBSeparateurAutre, EditAutre})
-    c->SetEnabled(l.Type == FormatExportSepare);
-  const TOptionsExportVisibles v = OptionsExportVisibles(Etat.Donnee(), l.Type);
-  CBChampsPremiereLigne->SetVisible(v.PremiereLigne);
-  CBDureeEnDecimales->SetVisible(v.DureeDecimales);
-  CBCoursDeployes->SetVisible(v.CoursDeployes);
-  CBNomsCompletsParties->SetVisible(v.NomsComplets);
-  CBDetaillerParSeances->SetVisible(v.DetaillerSeances);
-  CheckBoxExportCapValley->SetVisible(v.CapValley);
-  CBExtraireLesDiplomes->SetVisible(v.ExtraireDiplomes);
-  CBExporterToutesFamilles->SetVisible(v.Familles);
-  for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecNom, CBNomsProfsAvecPrenom}) b->SetVisible(v.NomsProfs);
+  OptionsExport(Etat.Liste(), Etat.Donnee(), Vue);
+  controles_.Appliquer(Vue);
+  DisposerOptions();
+}
+
+void TFicheExport::DisposerOptions() {
   // Two columns of the visible boxes, each 2 pixels under the previous one.
   Integer gauche = 490, droite = 490;
   for (TQSSkinCheckBox* b : {CBChampsPremiereLigne, CBDureeEnDecimales, CBNomsCompletsParties, CheckBoxExportCapValley,
@@ -417,21 +390,25 @@ void TFicheExport::MettreAJourOptions() {
 }
 
 void TFicheExport::MettreAJourBoutons() {
-  const Integer aExporter = NombreLignes(ListChampsAExporter);
   const Integer choisis = ListChampsAExporter->NombreLignesSelectionnees();
-  const Integer ligne = choisis > 0 ? ListChampsAExporter->LigneSelectionnee(1) : 0;
-  BtnAjouterChamps->SetEnabled(ListChampsDisponibles->NombreLignesSelectionnees() > 0);
-  BtnSupprimerChamps->SetEnabled(choisis > 0);
-  BtnTous->SetEnabled(NombreLignes(ListChampsDisponibles) > 0);
-  BtnAucun->SetEnabled(aExporter > 0);
-  BtnExporter->SetEnabled(aExporter > 0);
-  BtnUp->SetEnabled(choisis == 1 && ligne > 1);
-  BtnDown->SetEnabled(choisis == 1 && ligne >= 1 && ligne < aExporter);
-  const bool famille = Etat.FamilleExportee();
-  CBExporterToutesFamilles->SetEnabled(famille);
-  if (!famille) {
-    Etat.Liste().ExportToutesFamilles = false;
-    CBExporterToutesFamilles->SetCheckedSansNotification(false);
+  const TListesExport listes{.Disponibles = NombreLignes(ListChampsDisponibles),
+                             .ChoisisDisponibles = ListChampsDisponibles->NombreLignesSelectionnees(),
+                             .AExporter = NombreLignes(ListChampsAExporter),
+                             .ChoisisAExporter = choisis,
+                             .PremiereChoisie = choisis > 0 ? ListChampsAExporter->LigneSelectionnee(1) : 0};
+  BoutonsExport(listes, Etat.FamilleExportee(), Etat.Liste(), Vue);
+  controles_.Appliquer(Vue);
+  // Made by the list, not by a line.
+  BtnUp->SetEnabled(Vue.BtnUp.Actif);
+  BtnDown->SetEnabled(Vue.BtnDown.Actif);
+}
+
+void TFicheExport::CaseCliquee(TEtatControle& k, bool coche) {
+  if (CliquerCaseExport(Etat.Liste(), Vue, k, coche)) {
+    controles_.Appliquer(Vue);
+    OptionChangee();
+  } else if (&k == &Vue.CheckBoxExportCapValley) {
+    CheckBoxExportCapValleyClick(CheckBoxExportCapValley);
   }
 }
 
@@ -541,7 +518,9 @@ void TFicheExport::ChoixExportClick(TObject* sender) {
   auto* bouton = dynamic_cast<TComponent*>(sender);
   if (!bouton || bouton->Tag == Etat.Liste().Type) return;
   Etat.ChoisirType(std::uint8_t(bouton->Tag));
-  MettreAJourOptions();
+  ChoisirTypeExport(Etat.Liste(), Etat.Donnee(), Vue);
+  controles_.Appliquer(Vue);
+  DisposerOptions();
   Previsualiser();
 }
 
@@ -551,6 +530,9 @@ void TFicheExport::ChoixSeparateurClick(TObject* sender) {
   std::uint8_t code = std::uint8_t(bouton->Tag);
   if (code == 0 && !EditAutre->Text().empty()) code = std::uint8_t(EditAutre->Text()[0]);
   Etat.ChoisirSeparateur(code);
+  for (const TEtatControle* k : {&Vue.RBSeparateurTabulation, &Vue.RBSeparateurEspace, &Vue.RBSeparateurVirgule,
+                                 &Vue.RBSeparateurPointVirgule, &Vue.RBSeparateurAutre})
+    if (controles_.ControleLie(Vue, *k) == sender) ChoisirSeparateurExport(Vue, *k);
   Previsualiser();
 }
 
