@@ -12,17 +12,13 @@ teacher of the base."""
 import os
 
 import parcours
+from parcours_echanges import EXPORT, bouton
 
-EXPORT = "Exportation des données"
 SEPARE = "Texte (*.txt) avec un séparateur :"
 DBASE = "Fichier dBase (*.dbf)"
 VIRGULE = "Virgule"
 TABULATION = "Tabulation"
 ENTETE = "Noms des champs en première ligne"
-
-
-def bouton(f, texte):
-    return f.un(texte=texte, classe="TQSbsSkinButton")
 
 
 def parcours_export_options():

@@ -10,9 +10,9 @@ writes the 19 Velbrik tables into that folder, without a question; the
 groups the export made are gone from the saved base."""
 
 import os
-import re
 
 import parcours
+from parcours_export_velbrik import TABLES, fichiers_velbrik, groupes
 
 FICHE = "TFicheExportationAutoVelbrik"
 MENU = "Export automatique vers Velbrik..."
@@ -22,17 +22,6 @@ ENREGISTREMENT = "chaque enregistrement de la base"
 HEURE = "chaque jour"
 GARDER = "les garder dans la base"
 RETIRER = "les retirer de la base"
-TABLES = ["MATIERE", "CIVILITE", "DISCIPLINE", "PONDERATION", "PROFESSEUR", "GROUPE", "CLASSE", "PARTITION",
-          "PARTIE", "SALLE", "RELATIONRESSOURCE", "COURS", "RELATIONCOURS", "JOURFERIE", "CONSTANTE",
-          "LIBELLEHEURE", "LIEU", "PAYS", "ELEVE"]
-
-
-def fichiers_velbrik(dossier):
-    return sorted(n for n in os.listdir(dossier) if re.fullmatch(r"OWK_.*\.DBF", n, re.I))
-
-
-def groupes(base):
-    return sorted(r["nom"] for r in base["ressources"].get("groupes", []))
 
 
 def parcours_export_velbrik_auto():

@@ -12,18 +12,10 @@ after the first line's names."""
 import os
 
 import parcours
+from parcours_echanges import EXPORT, IMPORT, bouton
+from parcours_export_options import ENTETE as ENTETE_EXPORT, SEPARE, TABULATION, VIRGULE
 
-EXPORT = "Exportation des données"
-IMPORT = "Importation de données"
-SEPARE = "Texte (*.txt) avec un séparateur :"
-VIRGULE = "Virgule"
-TABULATION = "Tabulation"
-ENTETE_EXPORT = "Noms des champs en première ligne"
 ENTETE_IMPORT = "Ignorer la première ligne"
-
-
-def bouton(f, texte):
-    return f.un(texte=texte, classe="TQSbsSkinButton")
 
 
 def parcours_import_options():

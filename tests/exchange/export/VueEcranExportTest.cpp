@@ -5,23 +5,12 @@
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/EcranExport.h"
 #include "exchange/files/EcrivainsExport.h"
+#include "support/BoutonsCoches.h"
 
 namespace vueecranexporttest {
 
 using V = TVueEcranExport;
 
-// The ticked buttons of a group, by name ("?" when none or several).
-template <std::size_t N>
-const char* Coche(const V& v, const std::pair<TEtatControle V::*, const char*> (&groupe)[N]) {
-  const char* nom = "?";
-  int n = 0;
-  for (const auto& [membre, texte] : groupe)
-    if ((v.*membre).Coche) {
-      nom = texte;
-      ++n;
-    }
-  return n == 1 ? nom : "?";
-}
 const std::pair<TEtatControle V::*, const char*> kTypes[] = {
     {&V::RBExportDBase, "dbase"}, {&V::RBExportTexteFixe, "fixe"}, {&V::RBExportTexteAvecSeparateur, "separe"}};
 const std::pair<TEtatControle V::*, const char*> kSeparateurs[] = {{&V::RBSeparateurTabulation, "tab"},
@@ -52,8 +41,8 @@ TEST(VueEcranExport, TypeAndSeparatorShown) {
     V v;
     AfficherReglagesExport(l, DonneeCours, false, v);
     SCOPED_TRACE(std::string(c.coche) + " " + std::to_string(c.separateur));
-    EXPECT_STREQ(Coche(v, kTypes), c.coche);
-    EXPECT_STREQ(Coche(v, kSeparateurs), c.separe);
+    EXPECT_STREQ(testsupport::BoutonCoche(v, kTypes), c.coche);
+    EXPECT_STREQ(testsupport::BoutonCoche(v, kSeparateurs), c.separe);
     EXPECT_EQ(v.TexteAutre, c.autre);
     EXPECT_EQ(l.Separateur, c.separateurApres);
     EXPECT_EQ(bool(v.RBSeparateurVirgule.Actif), c.type == FormatExportSepare);
@@ -67,7 +56,7 @@ TEST(VueEcranExport, TypeAndSeparatorShown) {
   v.RBExportTexteAvecSeparateur.Coche = true;
   v.RBExportDBase.Coche = true;
   AfficherReglagesExport(l, DonneeCours, false, v);
-  EXPECT_STREQ(Coche(v, kTypes), "separe");
+  EXPECT_STREQ(testsupport::BoutonCoche(v, kTypes), "separe");
 }
 
 // Every option box ticked as its setting, the teachers' names' format on
@@ -100,7 +89,7 @@ TEST(VueEcranExport, OptionsShown) {
   // A new file type: its button, and the options it shows.
   l.Type = FormatExportDBase;
   ChoisirTypeExport(l, DonneeCours, v);
-  EXPECT_STREQ(Coche(v, kTypes), "dbase");
+  EXPECT_STREQ(testsupport::BoutonCoche(v, kTypes), "dbase");
   EXPECT_FALSE(v.RBSeparateurTabulation.Actif);
   EXPECT_EQ(bool(v.CBChampsPremiereLigne.Visible), OptionsExportVisibles(DonneeCours, FormatExportDBase).PremiereLigne);
 }
@@ -164,9 +153,9 @@ TEST(VueEcranExport, ClicksWriteTheSettings) {
   EXPECT_TRUE(v.CheckBoxExportCapValley.Coche);
   EXPECT_FALSE(l.ExportCapValley);
   ChoisirSeparateurExport(v, v.RBSeparateurAutre);
-  EXPECT_STREQ(Coche(v, kSeparateurs), "autre");
+  EXPECT_STREQ(testsupport::BoutonCoche(v, kSeparateurs), "autre");
   ChoisirSeparateurExport(v, v.RBSeparateurEspace);
-  EXPECT_STREQ(Coche(v, kSeparateurs), "espace");
+  EXPECT_STREQ(testsupport::BoutonCoche(v, kSeparateurs), "espace");
 }
 
 }  // namespace vueecranexporttest

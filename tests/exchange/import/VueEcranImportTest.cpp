@@ -4,23 +4,12 @@
 
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/files/EcrivainsExport.h"
+#include "support/BoutonsCoches.h"
 
 namespace vueecranimporttest {
 
 using V = TVueEcranImport;
 
-// The ticked button of a group by name ("?" when none or several).
-template <std::size_t N>
-const char* Coche(const V& v, const std::pair<TEtatControle V::*, const char*> (&groupe)[N]) {
-  const char* nom = "?";
-  int n = 0;
-  for (const auto& [membre, texte] : groupe)
-    if ((v.*membre).Coche) {
-      nom = texte;
-      ++n;
-    }
-  return n == 1 ? nom : "?";
-}
 const std::pair<TEtatControle V::*, const char*> kSeparateurs[] = {
     {&V::SelTab, "tab"}, {&V::SelEspace, "espace"}, {&V::SelVirgule, "virgule"},
     {&V::SelPointVirgule, "point-virgule"}, {&V::SelAutre, "autre"}};
@@ -54,10 +43,10 @@ TEST(VueEcranImport, StoredSettingsShown) {
     V v;
     AfficherFormatImport(l, c.genre, v);
     SCOPED_TRACE(std::to_string(c.separateur) + " " + std::to_string(c.mode));
-    EXPECT_STREQ(Coche(v, kSeparateurs), c.separe);
+    EXPECT_STREQ(testsupport::BoutonCoche(v, kSeparateurs), c.separe);
     EXPECT_EQ(v.TexteAutre, c.autre);
     EXPECT_EQ(bool(v.EditAutre.Actif), c.type == FormatExportSepare);
-    EXPECT_STREQ(Coche(v, kModes), c.mode_);
+    EXPECT_STREQ(testsupport::BoutonCoche(v, kModes), c.mode_);
     EXPECT_EQ(bool(v.ChampsPremiereLigne.Coche), c.entete);
     EXPECT_EQ(bool(v.PanelModeImportation.Visible), c.panneauModes);
   }
@@ -84,14 +73,14 @@ TEST(VueEcranImport, ClicksWriteTheSettings) {
   ToutVisualiserImport(false, v);
   EXPECT_TRUE(v.CBToutVisualiser.Actif);
   ChoisirSeparateurImport(v, v.SelAutre);
-  EXPECT_STREQ(Coche(v, kSeparateurs), "autre");
+  EXPECT_STREQ(testsupport::BoutonCoche(v, kSeparateurs), "autre");
   ChoisirSeparateurImport(v, v.SelVirgule);
-  EXPECT_STREQ(Coche(v, kSeparateurs), "virgule");
+  EXPECT_STREQ(testsupport::BoutonCoche(v, kSeparateurs), "virgule");
   ChoisirModeImport(l, v, 2);
   EXPECT_EQ(l.ModeImport, 2);
-  EXPECT_STREQ(Coche(v, kModes), "total");
+  EXPECT_STREQ(testsupport::BoutonCoche(v, kModes), "total");
   ChoisirModeImport(l, v, 0);
-  EXPECT_STREQ(Coche(v, kModes), "ajouter");
+  EXPECT_STREQ(testsupport::BoutonCoche(v, kModes), "ajouter");
 }
 
 }  // namespace vueecranimporttest
