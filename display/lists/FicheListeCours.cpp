@@ -127,7 +127,7 @@ Byte TFicheListeCours2::TypeListe() const { return TypeListeCours; }
 template <>
 struct TLignesFiche<TFicheListeCours2> {
   static inline const TDescriptionControle kListeCours[] = {
-      {.Genre = kFiche, .L = 800, .H = 400},
+      {.Genre = kFiche, .Nom = {}, .L = 800, .H = 400},
       {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheListeCours2, panelTitre_, "panelTitre")),
        .H = 22, .Legende = "SupConstCours1", .Aligne = alTop},
       {.Genre = kListe, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheListeCours2, listeCours_, "listeCours")), .Y = 22,
