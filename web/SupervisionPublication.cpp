@@ -229,3 +229,26 @@ void TSupervisionPublication::Visualiser() const {
                                                                   : nullptr;
   if (cle) AfficherMessage(0, TraduireCleFormat(cle, {FileNameToAnsi(page)}), TraduireCle("EcrWebTitre"), MB_Ok);
 }
+
+void FiltresSupervisionPublication(const TSupervisionPublication& s, TVueSupervisionPublication& v) {
+  for (TEtatControle* k : {&v.Panel1, &v.CheckBoxModifies, &v.CheckBoxAjour}) k->Visible = s.SuiviModifications();
+  v.CheckBoxModifies.Coche = s.FiltreModifies();
+  v.CheckBoxAjour.Coche = s.FiltreAJour();
+}
+
+void AfficherSupervisionPublication(const TSupervisionPublication& s, Integer lignesChoisies,
+                                    TVueSupervisionPublication& v) {
+  FiltresSupervisionPublication(s, v);
+  v.CheckBoxModifies.Legende = TraduireCle("EcrWebModifies") + " (" + IntToStr(s.NombreModifies()) + ")";
+  v.CheckBoxAjour.Legende = TraduireCle("EcrWebAJour") + " (" + IntToStr(s.NombreAJour()) + ")";
+  TEtatControle* resume[] = {&v.LabelEnseigantModifies, &v.LabelClasseModifies, &v.LabelSalleModifies};
+  for (std::size_t i = 0; i < std::size(resume); ++i) resume[i]->Legende = IntToStr(s.Resume()[i]);
+  v.BtnButtonToutRegenerer.Actif = s.ToutRegenererActif();
+  v.BtnVisualiser.Actif = s.VisualiserActif();
+  SelectionSupervisionPublication(lignesChoisies, v);
+}
+
+void SelectionSupervisionPublication(Integer lignesChoisies, TVueSupervisionPublication& v) {
+  v.BtnGenererSelection.Actif = lignesChoisies > 0;
+  v.BtnSupprimerSelection.Actif = lignesChoisies > 0;
+}

@@ -15,7 +15,10 @@
 // by OuvrirSupervisionPublication) only shows it: an owner-drawn list box of
 // rows, an out-of-date row drawn in red; a regeneration runs under the print
 // wait window (FairePatienterImpression), whose "Interrompre" stops it before
-// the next publication (TSupervisionPublication::Interrompu).
+// the next publication (TSupervisionPublication::Interrompu). What the
+// screen shows, enables and ticks from it is its view
+// (TVueSupervisionPublication), written by the rules at the end of this
+// header.
 #pragma once
 
 #include <array>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "platform/Types.h"
+#include "viewmodel/common/EtatControle.h"
 #include "web/DossierPublication.h"
 
 class TSupervisionPublication {
@@ -34,6 +38,7 @@ class TSupervisionPublication {
   // filters count as on and no row is out of date on screen.
   TSupervisionPublication(std::string fichierRacine, bool suiviModifications);
 
+  bool SuiviModifications() const { return suivi_; }
   Byte Genre() const { return genre_; }
   // 0, 2 or 5; the table is read again.
   void ChoisirGenre(Byte genre);
@@ -100,3 +105,22 @@ class TSupervisionPublication {
   Integer nombreAJour_ = 0;
   std::array<Integer, 3> resume_{};
 };
+
+// The supervision screen's controls the rules write, each named as its
+// control.
+struct TVueSupervisionPublication {
+  TEtatControle Panel1, CheckBoxModifies, CheckBoxAjour;
+  TEtatControle LabelEnseigantModifies, LabelClasseModifies, LabelSalleModifies;
+  TEtatControle BtnButtonToutRegenerer, BtnVisualiser, BtnGenererSelection, BtnSupprimerSelection;
+};
+// The summary and the two filters shown with change tracking only, the
+// filters ticked as the supervision's.
+void FiltresSupervisionPublication(const TSupervisionPublication& s, TVueSupervisionPublication& v);
+// The filters, their captions with their counts, the summary per kind,
+// regenerating everything while a page is out of date, viewing while the
+// kind has pages, then SelectionSupervisionPublication.
+void AfficherSupervisionPublication(const TSupervisionPublication& s, Integer lignesChoisies,
+                                    TVueSupervisionPublication& v);
+// The chosen rows' regeneration and deletion while `lignesChoisies` rows
+// are chosen.
+void SelectionSupervisionPublication(Integer lignesChoisies, TVueSupervisionPublication& v);

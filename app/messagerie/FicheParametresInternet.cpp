@@ -8,7 +8,6 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/WidgetSet.h"
 #include "ui/controls/VclDialogue.h"
-#include "ui/skin/DescriptionFormulaire.h"
 
 namespace {
 
@@ -49,24 +48,39 @@ const TDescriptionControle kControles[] = {
     {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditPortSmtp), "GroupBoxSMTP", XEdit, 26, 60, 20, nullptr, nullptr, 5},
     Libelle(Q_MEMBRE(TFicheParametresInternet, LabelSecurite), "GroupBoxSMTP", 12, 50, Q_CLE_TRADUCTION("ParamInternetSecurite")),
     {kCombo, Q_MEMBRE(TFicheParametresInternet, CBSecurite), "GroupBoxSMTP", XEdit, 50, LargeurEdit, 20},
-    {kCase, Q_MEMBRE(TFicheParametresInternet, CheckBoxRelaisLocal), "GroupBoxSMTP", 12, 76, LargeurFiche - 40, 17,
-     Q_CLE_TRADUCTION("ParamInternetRelaisLocal")},
-    {kCase, Q_MEMBRE(TFicheParametresInternet, CheckBoxRequiertAuthentification), "GroupBoxSMTP", 12, 100, LargeurFiche - 40, 17,
-     Q_CLE_TRADUCTION("ParamInternetRequiertAuthentification")},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresInternet, PanelAuthentificationSMTP)), "GroupBoxSMTP", 2, 120, LargeurFiche - 20, 52, nullptr, nullptr,
-     3},
-    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelNomCompteSMTP), "PanelAuthentificationSMTP", 30, 4, Q_CLE_TRADUCTION("ParamInternetNomCompte")),
-    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditNomCompteSMTP), "PanelAuthentificationSMTP", XEdit - 2, 4, LargeurEdit, 20},
-    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelMotDePasseSMTP), "PanelAuthentificationSMTP", 30, 28, Q_CLE_TRADUCTION("ParamInternetMotDePasse")),
-    {kMotDePasse, Q_MEMBRE(TFicheParametresInternet, EditMotDePasseSMTP), "PanelAuthentificationSMTP", XEdit - 2, 28, LargeurEdit, 20},
+    {.Genre = kCase, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, CheckBoxRelaisLocal),
+     .Parent = "GroupBoxSMTP", .X = 12, .Y = 76, .L = LargeurFiche - 40, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("ParamInternetRelaisLocal")},
+    {.Genre = kCase,
+     .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, CheckBoxRequiertAuthentification),
+     .Parent = "GroupBoxSMTP", .X = 12, .Y = 100, .L = LargeurFiche - 40, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("ParamInternetRequiertAuthentification")},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, PanelAuthentificationSMTP)),
+     .Parent = "GroupBoxSMTP", .X = 2, .Y = 120, .L = LargeurFiche - 20, .H = 52, .Option = 3},
+    Libelle(Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, LabelNomCompteSMTP),
+            "PanelAuthentificationSMTP", 30, 4, Q_CLE_TRADUCTION("ParamInternetNomCompte")),
+    {.Genre = kSaisieSkin, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, EditNomCompteSMTP),
+     .Parent = "PanelAuthentificationSMTP", .X = XEdit - 2, .Y = 4, .L = LargeurEdit, .H = 20},
+    Libelle(Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, LabelMotDePasseSMTP),
+            "PanelAuthentificationSMTP", 30, 28, Q_CLE_TRADUCTION("ParamInternetMotDePasse")),
+    {.Genre = kMotDePasse, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, EditMotDePasseSMTP),
+     .Parent = "PanelAuthentificationSMTP", .X = XEdit - 2, .Y = 28, .L = LargeurEdit, .H = 20},
     {kGroupeTel, SansNom(Q_MEMBRE(TFicheParametresInternet, GroupBoxProxy)), nullptr, 8, 346, LargeurFiche - 16, 108,
      Q_CLE_TRADUCTION("ParamInternetServeurProxy")},
-    {kCase, Q_MEMBRE(TFicheParametresInternet, CBProxy), "GroupBoxProxy", 12, 2, LargeurFiche - 40, 17, Q_CLE_TRADUCTION("ParamInternetUtiliserProxy")},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheParametresInternet, PanelProxy)), "GroupBoxProxy", 2, 22, LargeurFiche - 20, 52, nullptr, nullptr, 3},
-    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelAdresseProxy), "PanelProxy", 30, 2, Q_CLE_TRADUCTION("ParamInternetAdresseProxy")),
-    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditAdresseProxy), "PanelProxy", XEdit - 2, 2, LargeurEdit, 20},
-    Libelle(Q_MEMBRE(TFicheParametresInternet, LabelPortProxy), "PanelProxy", 30, 26, Q_CLE_TRADUCTION("ParamInternetPortProxy")),
-    {kSaisieSkin, Q_MEMBRE(TFicheParametresInternet, EditPortProxy), "PanelProxy", XEdit - 2, 26, 60, 20, nullptr, nullptr, 5},
+    {.Genre = kCase, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, CBProxy),
+     .Parent = "GroupBoxProxy", .X = 12, .Y = 2, .L = LargeurFiche - 40, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("ParamInternetUtiliserProxy")},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, PanelProxy)),
+     .Parent = "GroupBoxProxy", .X = 2, .Y = 22, .L = LargeurFiche - 20, .H = 52, .Option = 3},
+    Libelle(Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, LabelAdresseProxy),
+            "PanelProxy", 30, 2, Q_CLE_TRADUCTION("ParamInternetAdresseProxy")),
+    {.Genre = kSaisieSkin, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, EditAdresseProxy),
+     .Parent = "PanelProxy", .X = XEdit - 2, .Y = 2, .L = LargeurEdit, .H = 20},
+    Libelle(Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, LabelPortProxy),
+            "PanelProxy", 30, 26, Q_CLE_TRADUCTION("ParamInternetPortProxy")),
+    {.Genre = kSaisieSkin, .Nom = Q_LIE_MEMBRE(TVueParametresInternet, TFicheParametresInternet, EditPortProxy),
+     .Parent = "PanelProxy", .X = XEdit - 2, .Y = 26, .L = 60, .H = 20, .Option = 5},
     {kBouton, Q_MEMBRE(TFicheParametresInternet, BtnTester), nullptr, 8, 464, 170, 26, Q_CLE_TRADUCTION("ParamInternetTester")},
     {kBouton, Q_MEMBRE(TFicheParametresInternet, BtnValider), nullptr, LargeurFiche - 174, 464, 80, 26, Q_CLE_TRADUCTION("ParamInternetValider")},
     {kBouton, Q_MEMBRE(TFicheParametresInternet, BtnAnnuler), nullptr, LargeurFiche - 88, 464, 80, 26, Q_CLE_TRADUCTION("ParamInternetAnnuler")},
@@ -96,8 +110,16 @@ TFicheParametresInternet::TFicheParametresInternet(TComponent* owner) : TQSSkinF
   SetCaption(TraduireCle("ParamInternetTitre"));
   Font()->SetName("Arial");
 
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
+  // A box clicked: the rules enable what it governs.
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+    TEtatControle* k = lien.Dans(Vue);
+    if (!k) return;
+    c->OnClick = [this, c, k](TObject*) {
+      CliquerParametresInternet(Vue, *k, c->Checked());
+      controles_.Appliquer(Vue);
+    };
+  };
+  controles_.Construire(kControles);
   for (const char* cle : {"ParamInternetSecuriteAucune", "ParamInternetSecuriteStartTls", "ParamInternetSecuriteTls"})
     CBSecurite->Items()->Add(TraduireCle(cle));
   CBSecurite->SetItemIndex(Integer(TSecuriteSmtp::StartTls));
@@ -105,8 +127,6 @@ TFicheParametresInternet::TFicheParametresInternet(TComponent* owner) : TQSSkinF
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;
 
-  CheckBoxRequiertAuthentification->OnClick = [this](TObject* s) { CheckBoxRequiertAuthentificationClick(s); };
-  CBProxy->OnClick = [this](TObject* s) { CBProxyClick(s); };
   BtnTester->OnClick = [this](TObject* s) { BtnTesterClick(s); };
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
   ChargerParametres(ParametresInternetParDefaut);
@@ -126,15 +146,12 @@ void TFicheParametresInternet::ChargerParametres(const TypeParametresInternet& p
   EditPortSmtp->SetText(std::to_string(p.Port));
   const Integer securite = Integer(p.Securite);
   CBSecurite->SetItemIndex(securite >= 0 && securite <= 2 ? securite : Integer(TSecuriteSmtp::StartTls));
-  CheckBoxRelaisLocal->SetCheckedSansNotification(p.RelaisLocalNonChiffre);
-  CheckBoxRequiertAuthentification->SetCheckedSansNotification(p.AvecAuthentification);
   EditNomCompteSMTP->SetText(p.Identifiant);
   EditMotDePasseSMTP->SetText(p.MotDePasse);
-  CBProxy->SetCheckedSansNotification(p.UtiliserProxy);
   EditAdresseProxy->SetText(p.NomProxy);
   EditPortProxy->SetText(std::to_string(p.PortProxy));
-  CheckBoxRequiertAuthentificationClick(CheckBoxRequiertAuthentification);
-  CBProxyClick(CBProxy);
+  AfficherParametresInternet(p, Vue);
+  controles_.Appliquer(Vue);
 }
 
 TypeParametresInternet TFicheParametresInternet::LireParametres() const {
@@ -188,21 +205,6 @@ bool TFicheParametresInternet::Verifier() {
   if (!PortDe(EditPortSmtp->Text())) return refuser(EditPortSmtp, TraduireCle("ParamInternetPortInvalide"));
   if (proxy && !PortDe(EditPortProxy->Text())) return refuser(EditPortProxy, TraduireCle("ParamInternetPortInvalide"));
   return true;
-}
-
-void TFicheParametresInternet::CheckBoxRequiertAuthentificationClick(TObject*) {
-  const bool actif = CheckBoxRequiertAuthentification->Checked();
-  PanelAuthentificationSMTP->SetEnabled(actif);
-  for (TControl* c : std::initializer_list<TControl*>{LabelNomCompteSMTP, EditNomCompteSMTP, LabelMotDePasseSMTP,
-                                                      EditMotDePasseSMTP})
-    c->SetEnabled(actif);
-}
-
-void TFicheParametresInternet::CBProxyClick(TObject*) {
-  const bool actif = CBProxy->Checked();
-  PanelProxy->SetEnabled(actif);
-  for (TControl* c : std::initializer_list<TControl*>{LabelAdresseProxy, EditAdresseProxy, LabelPortProxy, EditPortProxy})
-    c->SetEnabled(actif);
 }
 
 void TFicheParametresInternet::BtnTesterClick(TObject*) {

@@ -3,7 +3,8 @@
 // password) and proxy, a skinned rounded dialog. It checks what it is given
 // (required fields, port numbers, no line break in a name or an address),
 // tests the settings with the SMTP client, and fills the mail library's
-// form hook once installed. Qt-free.
+// form hook once installed. What it ticks and enables follows the rules of
+// mail/ReglesParametresInternet.h.
 //
 //   InstallerFicheParametresInternet();       // start-up, with a display
 //   TypeParametresInternet p;
@@ -11,6 +12,8 @@
 #pragma once
 
 #include "mail/ParametresSmtp.h"
+#include "mail/ReglesParametresInternet.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -51,9 +54,9 @@ class TFicheParametresInternet : public TQSSkinFormArrondie {
   TLabel *LabelAdresseProxy = nullptr, *LabelPortProxy = nullptr;
   TQSbsSkinEdit *EditAdresseProxy = nullptr, *EditPortProxy = nullptr;
   TQSbsSkinButton *BtnTester = nullptr, *BtnValider = nullptr, *BtnAnnuler = nullptr;
+  // The rules' view of the controls (mail/ReglesParametresInternet.h).
+  TVueParametresInternet Vue;
 
-  void CheckBoxRequiertAuthentificationClick(TObject* sender);
-  void CBProxyClick(TObject* sender);
   // When the check passes: the settings through the SMTP client's test, the
   // result in a message. Confirmes does not change.
   void BtnTesterClick(TObject* sender);
@@ -65,6 +68,7 @@ class TFicheParametresInternet : public TQSSkinFormArrondie {
 
  private:
   bool confirmes_ = false;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Shows the form over the record, with the application's main skin when it

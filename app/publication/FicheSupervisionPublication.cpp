@@ -40,16 +40,22 @@ constexpr TDescriptionControle Libelle(TNomControle nom, const char* parent, Int
 // the tabs below it), the tabs, their pages' list on the first one, the
 // close button below them.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("Panel1"), nullptr, 8, 8, LargeurFiche - 16, 62, nullptr, nullptr, 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, Panel1)),
+     .X = 8, .Y = 8, .L = LargeurFiche - 16, .H = 62, .Option = 3},
     Libelle(nullptr, "Panel1", 4, 0, LargeurFiche - 30, Q_CLE_TRADUCTION("EcrWebRecapitulatifOWKModifies")),
     Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, Label1)), "Panel1", 4, 20, 120, Q_CLE_TRADUCTION("SupConstEnseignants1"), " :"),
-    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, LabelEnseigantModifies)), "Panel1", 126, 20, 40, nullptr, "0"),
+    Libelle(SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, LabelEnseigantModifies)),
+            "Panel1", 126, 20, 40, nullptr, "0"),
     Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, Label3)), "Panel1", 170, 20, 120, Q_CLE_TRADUCTION("SupConstDiplomes2"), " :"),
-    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, LabelClasseModifies)), "Panel1", 292, 20, 40, nullptr, "0"),
+    Libelle(SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, LabelClasseModifies)),
+            "Panel1", 292, 20, 40, nullptr, "0"),
     Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, Label5)), "Panel1", 336, 20, 120, Q_CLE_TRADUCTION("SupConstSalles1"), " :"),
-    Libelle(SansNom(Q_MEMBRE(TFicheSupervisionPublication, LabelSalleModifies)), "Panel1", 458, 20, 40, nullptr, "0"),
-    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnButtonToutRegenerer)), "Panel1", 4, 38, 300, 22,
-     Q_CLE_TRADUCTION("EcrWebMettreAjourTousLesOWKModifies")},
+    Libelle(SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, LabelSalleModifies)),
+            "Panel1", 458, 20, 40, nullptr, "0"),
+    {.Genre = kBouton,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, BtnButtonToutRegenerer)),
+     .Parent = "Panel1", .X = 4, .Y = 38, .L = 300, .H = 22,
+     .Legende = Q_CLE_TRADUCTION("EcrWebMettreAjourTousLesOWKModifies")},
     {kPages, SansNom(Q_MEMBRE(TFicheSupervisionPublication, PageControl)), nullptr, 8, 78, LargeurFiche - 16, 330, nullptr, nullptr, 0, alNone, kAvecSuivi},
     {kPages, SansNom(Q_MEMBRE(TFicheSupervisionPublication, PageControl)), nullptr, 8, 8, LargeurFiche - 16, 330, nullptr, nullptr, 0, alNone, kSansSuivi},
     {kOnglet, SansNom(Q_MEMBRE(TFicheSupervisionPublication, OngletEnseignants)), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstEnseignants1")},
@@ -57,15 +63,24 @@ const TDescriptionControle kControles[] = {
     {kOnglet, SansNom(Q_MEMBRE(TFicheSupervisionPublication, OngletSalles)), "PageControl", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstSalles1")},
     {kPanneau, SansNom(Q_MEMBRE(TFicheSupervisionPublication, PanelRessource)), "OngletEnseignants", 0, 0, LargeurFiche - 30, 300, nullptr, nullptr, 3},
     Libelle(nullptr, "PanelRessource", 4, 4, 200, Q_CLE_TRADUCTION("EcrWebOWKGeneres")),
-    {kCase, SansNom(Q_MEMBRE(TFicheSupervisionPublication, CheckBoxModifies)), "PanelRessource", 210, 4, 170, 17},
-    {kCase, SansNom(Q_MEMBRE(TFicheSupervisionPublication, CheckBoxAjour)), "PanelRessource", 390, 4, 170, 17},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, CheckBoxModifies)),
+     .Parent = "PanelRessource", .X = 210, .Y = 4, .L = 170, .H = 17},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, CheckBoxAjour)),
+     .Parent = "PanelRessource", .X = 390, .Y = 4, .L = 170, .H = 17},
     {kCombo, SansNom(Q_MEMBRE(TFicheSupervisionPublication, ComboTri)), "PanelRessource", LargeurFiche - 186, 264 - 30, 150, 20},
     {kListePages, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Liste)), "PanelRessource", 4, 26, LargeurFiche - 40, 200},
-    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnGenererSelection)), "PanelRessource", 4, 264, 140, 24, Q_CLE_TRADUCTION("EcrWebRegenerer")},
-    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnSupprimerSelection)), "PanelRessource", 150, 264, 140, 24,
-     Q_CLE_TRADUCTION("EcrWebSupprimer")},
-    {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, BtnVisualiser)), "PanelRessource", LargeurFiche - 186, 264, 150, 24,
-     Q_CLE_TRADUCTION("EcrWebVisualiser")},
+    {.Genre = kBouton,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, BtnGenererSelection)),
+     .Parent = "PanelRessource", .X = 4, .Y = 264, .L = 140, .H = 24, .Legende = Q_CLE_TRADUCTION("EcrWebRegenerer")},
+    {.Genre = kBouton,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, BtnSupprimerSelection)),
+     .Parent = "PanelRessource", .X = 150, .Y = 264, .L = 140, .H = 24, .Legende = Q_CLE_TRADUCTION("EcrWebSupprimer")},
+    {.Genre = kBouton,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueSupervisionPublication, TFicheSupervisionPublication, BtnVisualiser)),
+     .Parent = "PanelRessource", .X = LargeurFiche - 186, .Y = 264, .L = 150, .H = 24,
+     .Legende = Q_CLE_TRADUCTION("EcrWebVisualiser")},
     {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Fermer)), nullptr, LargeurFiche - 98, 416, 90, 26, Q_CLE_TRADUCTION("SupConstFermer1"), nullptr,
      0, alNone, kAvecSuivi},
     {kBouton, SansNom(Q_MEMBRE(TFicheSupervisionPublication, Fermer)), nullptr, LargeurFiche - 98, 346, 90, 26, Q_CLE_TRADUCTION("SupConstFermer1"), nullptr,
@@ -106,14 +121,9 @@ TFicheSupervisionPublication::TFicheSupervisionPublication(TComponent* owner, co
   SetClientWidth(LargeurFiche);
   SetCaption(TraduireCle("EcrWebTitre"));
   Font()->SetName("Arial");
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles, suivi_ ? kAvecSuivi : kSansSuivi);
-  controles.Lier(Panel1, "Panel1");
-  Panel1->SetVisible(suivi_);
-  CheckBoxModifies->SetVisible(suivi_);
-  CheckBoxAjour->SetVisible(suivi_);
-  CheckBoxModifies->SetCheckedSansNotification(true);
-  CheckBoxAjour->SetCheckedSansNotification(true);
+  controles_.Construire(kControles, suivi_ ? kAvecSuivi : kSansSuivi);
+  FiltresSupervisionPublication(*supervision_, Vue);
+  controles_.Appliquer(Vue);
   for (const char* cle : {Q_CLE_TRADUCTION("EcrWebInfos"), Q_CLE_TRADUCTION("SupConstNom1"),
                           Q_CLE_TRADUCTION("EcrWebDateD"), Q_CLE_TRADUCTION("EcrWebDateF")})
     ComboTri->Items()->Add(TraduireCle(cle));
@@ -155,14 +165,8 @@ void TFicheSupervisionPublication::Afficher() {
   const TSupervisionPublication& s = *supervision_;
   Liste->Items()->Clear();
   for (const TPublication& p : s.Lignes()) Liste->Items()->Add(TexteLigneSupervision(p));
-  CheckBoxModifies->SetCaption(TraduireCle("EcrWebModifies") + " (" + IntToStr(s.NombreModifies()) + ")");
-  CheckBoxAjour->SetCaption(TraduireCle("EcrWebAJour") + " (" + IntToStr(s.NombreAJour()) + ")");
-  LabelEnseigantModifies->SetCaption(IntToStr(s.Resume()[0]));
-  LabelClasseModifies->SetCaption(IntToStr(s.Resume()[1]));
-  LabelSalleModifies->SetCaption(IntToStr(s.Resume()[2]));
-  BtnButtonToutRegenerer->SetEnabled(s.ToutRegenererActif());
-  BtnVisualiser->SetEnabled(s.VisualiserActif());
-  ListeSurSelection(Liste);
+  AfficherSupervisionPublication(s, Liste->SelCount(), Vue);
+  controles_.Appliquer(Vue);
 }
 
 std::vector<Integer> TFicheSupervisionPublication::LignesChoisies() const {
@@ -180,22 +184,19 @@ void TFicheSupervisionPublication::PageControlChange(TObject*) {
 }
 
 void TFicheSupervisionPublication::CheckBoxModifiesClick(TObject*) {
+  // One filter always stays on: the view ticks them as the supervision has them.
   supervision_->ChoisirFiltres(CheckBoxModifies->Checked(), CheckBoxAjour->Checked());
-  // One filter always stays on.
-  CheckBoxAjour->SetCheckedSansNotification(supervision_->FiltreAJour());
   Afficher();
 }
 
 void TFicheSupervisionPublication::CheckBoxAjourClick(TObject*) {
   supervision_->ChoisirFiltres(CheckBoxModifies->Checked(), CheckBoxAjour->Checked());
-  CheckBoxModifies->SetCheckedSansNotification(supervision_->FiltreModifies());
   Afficher();
 }
 
 void TFicheSupervisionPublication::ListeSurSelection(TObject*) {
-  const bool choix = Liste->SelCount() > 0;
-  BtnGenererSelection->SetEnabled(choix);
-  BtnSupprimerSelection->SetEnabled(choix);
+  SelectionSupervisionPublication(Liste->SelCount(), Vue);
+  controles_.Appliquer(Vue);
 }
 
 void TFicheSupervisionPublication::ComboTriChange(TObject*) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -44,6 +45,8 @@ class TFicheSupervisionPublication : public TQSSkinFormArrondie {
   TQSbsSkinComboBox* ComboTri = nullptr;
   TQSbsSkinButton *BtnGenererSelection = nullptr, *BtnSupprimerSelection = nullptr, *BtnVisualiser = nullptr;
   TQSbsSkinButton* Fermer = nullptr;
+  // The rules' view of the controls (web/SupervisionPublication.h).
+  TVueSupervisionPublication Vue;
 
   // The tab of a kind (0, 2 or 5) shown, its rows read again.
   void ChoisirGenre(Byte genre);
@@ -75,6 +78,7 @@ class TFicheSupervisionPublication : public TQSSkinFormArrondie {
 
   std::unique_ptr<TSupervisionPublication> supervision_;
   bool suivi_;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // The text of one row: generation date and time, resource, first and last

@@ -38,19 +38,23 @@ TPlaceGrilleEnfoncee placeEnfoncee;
 // a button and its label) above the grid the frame's creation adds.
 const TDescriptionControle kGrilleDisponibilites[] = {
     {kFiche, nullptr, nullptr, 0, 0, 640, 480},
-    {kLibelle, SansNom("LabelMessageAucuneSelection"), nullptr, 0, 40, 640, 20, nullptr, "Aucune Selection", 4},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, LabelMessageAucuneSelection)), .Y = 40, .L = 640, .H = 20,
+     .Texte = "Aucune Selection", .Option = 4},
     {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, TitreGrilleOWK)), nullptr, 0, 0, 640, 24},
     {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelAffichageDonneeGrilleOWK)), nullptr, 0, 24, 640, 456, nullptr, nullptr, 1},
     {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelDisponibilites)), "PanelAffichageDonneeGrilleOWK", 0, 0, 640, HauteurBarre, nullptr,
      nullptr, 1},
     {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelChoixAffichage)), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kCombo, SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, QSbsSkinComboBoxChoixAffichage)), "PanelChoixAffichage", 0, 2, 150, 22},
-    {kPanneau, SansNom("PanelBtnIndisp"), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BtnIndisp"), "PanelBtnIndisp", 0, 2, 24, 24},
-    {kLibelle, SansNom("LabelIndisp"), "PanelBtnIndisp", 0, 0, 0, 0, nullptr, "Indisponibilités"},
-    {kPanneau, SansNom("PanelBtnVoeux"), "PanelDisponibilites", 0, 0, 0, 0, nullptr, nullptr, 1},
-    {kBoutonImage, SansNom("BtnVoeux"), "PanelBtnVoeux", 0, 2, 24, 24},
-    {kLibelle, SansNom("LabelVoeux"), "PanelBtnVoeux", 0, 0, 0, 0, nullptr, "Voeux"}};
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelBtnIndisp)), .Parent = "PanelDisponibilites", .Option = 1},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageDonneeGrilleOWK, BtnIndisponibilites, "BtnIndisp")),
+     .Parent = "PanelBtnIndisp", .Y = 2, .L = 24, .H = 24},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageDonneeGrilleOWK, LabelDisponibilites, "LabelIndisp")),
+     .Parent = "PanelBtnIndisp", .Texte = "Indisponibilités"},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, PanelBtnVoeux)), .Parent = "PanelDisponibilites", .Option = 1},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, BtnVoeux)), .Parent = "PanelBtnVoeux", .Y = 2, .L = 24,
+     .H = 24},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheAffichageDonneeGrilleOWK, LabelVoeux)), .Parent = "PanelBtnVoeux", .Texte = "Voeux"}};
 
 // The zoomed grid, below the bar, made when the frame is created.
 TControl* CreerGrilleZoom(TControlesNommes& f, const TDescriptionControle& d, TWinControl* parent) {
@@ -97,23 +101,19 @@ TFicheAffichageDonneeGrilleOWK::~TFicheAffichageDonneeGrilleOWK() = default;
 
 bool TFicheAffichageDonneeGrilleOWK::Construire() {
   controles_.Construire(kGrilleDisponibilites);
-  controles_.Lier(LabelMessageAucuneSelection, "LabelMessageAucuneSelection");
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   TitreGrilleOWK->OnConfigurationClick = [this](TObject* s) { TitreGrilleOWKConfigurationClick(s); };
   PanelAffichageDonneeGrilleOWK->SetBevelInner(bvNone);
   QSbsSkinComboBoxChoixAffichage->OnChange = [this](TObject* s) { QSbsSkinComboBoxChoixAffichageChange(s); };
-  auto bouton = [&](TPanel*& panneau, TQSFlatBoutonImage*& btn, TLabel*& label, const std::string& nom, Integer tag) {
-    controles_.Lier(panneau, "PanelBtn" + nom);
-    controles_.Lier(btn, "Btn" + nom);
-    controles_.Lier(label, "Label" + nom);
+  auto bouton = [&](TQSFlatBoutonImage* btn, TLabel* label, Integer tag) {
     btn->SetGroupIndex(1);
     for (TControl* c : std::initializer_list<TControl*>{btn, label}) {
       c->Tag = tag;
       c->OnClick = [this](TObject* s) { BtnIndispClick(s); };
     }
   };
-  bouton(PanelBtnIndisp, BtnIndisponibilites, LabelDisponibilites, "Indisp", PinceauIndispo);
-  bouton(PanelBtnVoeux, BtnVoeux, LabelVoeux, "Voeux", PinceauVoeu);
+  bouton(BtnIndisponibilites, LabelDisponibilites, PinceauIndispo);
+  bouton(BtnVoeux, LabelVoeux, PinceauVoeu);
   PanelAffichageDonneeGrilleOWK->OnResize = [this](TObject* s) { PanelAffichageDonneeGrilleOWKPreResize(s); };
   return true;
 }

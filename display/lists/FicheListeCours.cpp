@@ -122,25 +122,24 @@ TFicheListeCours2::~TFicheListeCours2() {
 
 Byte TFicheListeCours2::TypeListe() const { return TypeListeCours; }
 
-namespace {
-
 // The frame's size, the title band along the top and the courses' list
 // under it (placed on a resize).
-const TDescriptionControle kListeCours[] = {
-    {kFiche, nullptr, nullptr, 0, 0, 800, 400},
-    {kPanneauTitreSkin, SansNom("panelTitre"), nullptr, 0, 0, 0, 22, "SupConstCours1", nullptr, 0, alTop},
-    {kListe, SansNom("listeCours"), nullptr, 0, 22, 800, 378}};
-
-}  // namespace
+template <>
+struct TLignesFiche<TFicheListeCours2> {
+  static inline const TDescriptionControle kListeCours[] = {
+      {.Genre = kFiche, .Nom = {}, .L = 800, .H = 400},
+      {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheListeCours2, panelTitre_, "panelTitre")),
+       .H = 22, .Legende = "SupConstCours1", .Aligne = alTop},
+      {.Genre = kListe, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheListeCours2, listeCours_, "listeCours")), .Y = 22,
+       .L = 800, .H = 378}};
+};
 
 bool TFicheListeCours2::Construire() {
   // The font, which the controls take, does not depend on the size the
   // table's first line gives the frame.
   Font()->SetName("MS Sans Serif");
   TControlesNommes controles(this);
-  controles.Construire(kListeCours);
-  controles.Lier(panelTitre_, "panelTitre");
-  controles.Lier(listeCours_, "listeCours");
+  controles.Construire(TLignesFiche<TFicheListeCours2>::kListeCours);
   TQSSkinListe* l = listeCours_;
   l->Font()->SetName("Arial");
   l->Font()->SetHeight(-12);

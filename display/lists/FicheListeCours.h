@@ -48,6 +48,8 @@ class TGraphic;
 class TOWKCustomList;
 class TQSFlatBoutonImage;
 class TQSSkinPanelTitre;
+template <class TFiche>
+struct TLignesFiche;
 
 // What follows a new selection of the course list, by hand or by a
 // command: its first course made current, the display refreshed (the grid
@@ -180,6 +182,7 @@ class TFicheListeCours2 : public TQSSkinFrame, public IAffichageListe {
   bool Construire() override;
 
  private:
+  friend struct TLignesFiche<TFicheListeCours2>;
   void DessinerCellule(TOWKCustomList* liste, Byte colonne, bool selectionnee, TRect& rectangle);
   void DessinerTitre(TOWKCustomList* liste, const std::string& cle, TRect& rectangle);
   void AppliquerSelectionCoursListe();

@@ -226,19 +226,19 @@ namespace {
 const TDescriptionControle kSupervisionEcartsT3[] = {
     {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, GB_Options)), nullptr, 9, 8, 392, 262, "SupConstPreferencesDAffichage"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, LabelRealise)), "GB_Options", 12, 22, 370, 16, "EcrParamQuotiteCFACheckBoxRealise"},
-    {kRadio, SansNom("RBSemainePrecedente"), "GB_Options", 30, 42, 350, 20, "EcrParamQuotiteCFARBSemainePrecedente",
-     nullptr, 1},
-    {kRadio, SansNom("RBSemaineCourante"), "GB_Options", 30, 64, 350, 20, "EcrParamQuotiteCFARBSemaineCourante",
-     nullptr, 1},
-    {kRadio, SansNom("RBSemaineFiltre"), "GB_Options", 30, 86, 350, 20, "EcrParamQuotiteCFARBSemaineFiltre", nullptr,
-     1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBSemainePrecedente)), .Parent = "GB_Options", .X = 30, .Y = 42, .L = 350,
+     .H = 20, .Legende = "EcrParamQuotiteCFARBSemainePrecedente", .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBSemaineCourante)), .Parent = "GB_Options", .X = 30, .Y = 64, .L = 350,
+     .H = 20, .Legende = "EcrParamQuotiteCFARBSemaineCourante", .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBSemaineFiltre)), .Parent = "GB_Options", .X = 30, .Y = 86, .L = 350,
+     .H = 20, .Legende = "EcrParamQuotiteCFARBSemaineFiltre", .Option = 1},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, LabelVolumeRestant)), "GB_Options", 12, 124, 370, 16, "EcrParamQuotiteCFALabelVolumeRestant"},
-    {kRadio, SansNom("RBVolumeRestantTheorique"), "GB_Options", 30, 144, 350, 20,
-     "EcrParamQuotiteCFARBVolumeRestantTheorique", nullptr, 2},
-    {kRadio, SansNom("RBVolumeRestantProgramme"), "GB_Options", 30, 166, 350, 20,
-     "EcrParamQuotiteCFARBVolumeRestantProgramme", nullptr, 2},
-    {kRadio, SansNom("RBVolumeRestantTheoriqueNonProgramme"), "GB_Options", 30, 188, 350, 20,
-     "EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme", nullptr, 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBVolumeRestantTheorique)), .Parent = "GB_Options", .X = 30, .Y = 144, .L = 350,
+     .H = 20, .Legende = "EcrParamQuotiteCFARBVolumeRestantTheorique", .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBVolumeRestantProgramme)), .Parent = "GB_Options", .X = 30, .Y = 166, .L = 350,
+     .H = 20, .Legende = "EcrParamQuotiteCFARBVolumeRestantProgramme", .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, RBVolumeRestantTheoriqueNonProgramme)), .Parent = "GB_Options", .X = 30, .Y = 188, .L = 350,
+     .H = 20, .Legende = "EcrParamQuotiteCFARBVolumeRestantTheoriqueNonProgramme", .Option = 2},
     {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParamSupervisionEcartsT3CFA, BtnFermer)), nullptr, 409 - 75 - 9, 311 - 25 - 8, 75, 25, "SupConstFermer"}};
 
 }  // namespace
@@ -255,18 +255,16 @@ TFicheParamSupervisionEcartsT3CFA::TFicheParamSupervisionEcartsT3CFA(TComponent*
   controles.Construire(kSupervisionEcartsT3);
   const TValeursParametresUtilisateur* p = Preferences();
   const Byte semaine = p ? p->SemaineCumulRealise : 1, volume = p ? p->AffichageEcartsT3 : 0;
-  auto radio = [&](TQSSkinRadioButton*& r, const char* nom, bool coche, std::function<void()> clic) {
-    controles.Lier(r, nom);
+  auto radio = [&](TQSSkinRadioButton* r, bool coche, std::function<void()> clic) {
     if (coche) r->SetChecked(true);
     r->OnClick = [clic](TObject*) { clic(); };
   };
-  radio(RBSemainePrecedente, "RBSemainePrecedente", semaine == 0, [this] { RBSemaineClick(0); });
-  radio(RBSemaineCourante, "RBSemaineCourante", semaine == 1, [this] { RBSemaineClick(1); });
-  radio(RBSemaineFiltre, "RBSemaineFiltre", semaine == 2, [this] { RBSemaineClick(2); });
-  radio(RBVolumeRestantTheorique, "RBVolumeRestantTheorique", volume == 1, [this] { RBVolumeClick(1); });
-  radio(RBVolumeRestantProgramme, "RBVolumeRestantProgramme", volume == 0, [this] { RBVolumeClick(0); });
-  radio(RBVolumeRestantTheoriqueNonProgramme, "RBVolumeRestantTheoriqueNonProgramme", volume == 2,
-        [this] { RBVolumeClick(2); });
+  radio(RBSemainePrecedente, semaine == 0, [this] { RBSemaineClick(0); });
+  radio(RBSemaineCourante, semaine == 1, [this] { RBSemaineClick(1); });
+  radio(RBSemaineFiltre, semaine == 2, [this] { RBSemaineClick(2); });
+  radio(RBVolumeRestantTheorique, volume == 1, [this] { RBVolumeClick(1); });
+  radio(RBVolumeRestantProgramme, volume == 0, [this] { RBVolumeClick(0); });
+  radio(RBVolumeRestantTheoriqueNonProgramme, volume == 2, [this] { RBVolumeClick(2); });
   BtnFermer->ModalResult = 1;
   BtnFermer->Cancel = true;
 }

@@ -318,9 +318,12 @@ namespace {
 // The overtime columns the summary shows, each a check box, and Close.
 const TDescriptionControle kRecapitulatifAnnuelCFA[] = {
     {kGroupeSansSkin, SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, GB_Options)), nullptr, 9, 8, 392, 118, "SupConstPreferencesDAffichage"},
-    {kCaseSimple, SansNom("CheckBoxHSS"), "GB_Options", 12, 24, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS"},
-    {kCaseSimple, SansNom("CheckBoxHSA"), "GB_Options", 12, 52, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA"},
-    {kCaseSimple, SansNom("CheckBoxHC"), "GB_Options", 12, 80, 370, 20, "EcrParamRecapitulatifAnnuelCFA/CheckBoxHC"},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHSS)), .Parent = "GB_Options", .X = 12,
+     .Y = 24, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSS"},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHSA)), .Parent = "GB_Options", .X = 12,
+     .Y = 52, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHSA"},
+    {.Genre = kCaseSimple, .Nom = SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, CheckBoxHC)), .Parent = "GB_Options", .X = 12,
+     .Y = 80, .L = 370, .H = 20, .Legende = "EcrParamRecapitulatifAnnuelCFA/CheckBoxHC"},
     {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheParamRecapitulatifAnnuelCFA, BtnFermer)), nullptr, 409 - 75 - 9, 174 - 25 - 8, 75, 25, "SupConstFermer"}};
 
 }  // namespace
@@ -336,16 +339,13 @@ TFicheParamRecapitulatifAnnuelCFA::TFicheParamRecapitulatifAnnuelCFA(TComponent*
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kRecapitulatifAnnuelCFA);
   const Cardinal options = Preferences() ? Preferences()->Valeurs().ColonnesBilanCFA : 0;
-  auto boite = [&](const char* nom, Cardinal bit) {
-    TQSCheckBox* b = nullptr;
-    controles.Lier(b, nom);
+  auto boite = [&](TQSCheckBox* b, Cardinal bit) {
     b->SetCheckedSansNotification((options & bit) != 0);
     b->OnClick = [this, b, bit](TObject*) { CheckBoxMouseUp(b, bit); };
-    return b;
   };
-  CheckBoxHSS = boite("CheckBoxHSS", ColonneBilanHSS);
-  CheckBoxHSA = boite("CheckBoxHSA", ColonneBilanHSA);
-  CheckBoxHC = boite("CheckBoxHC", ColonneBilanHC);
+  boite(CheckBoxHSS, ColonneBilanHSS);
+  boite(CheckBoxHSA, ColonneBilanHSA);
+  boite(CheckBoxHC, ColonneBilanHC);
   BtnFermer->ModalResult = 1;
   BtnFermer->Cancel = true;
 }

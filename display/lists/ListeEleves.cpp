@@ -45,7 +45,8 @@ constexpr Integer HauteurCombos = 21;
 // resize).
 const TDescriptionControle kListeEleves[] = {
     {kFiche, nullptr, nullptr, 0, 0, 460, 400},
-    {kPanneauTitreSkin, SansNom("PanelTitreEleves"), nullptr, 0, 0, 460, HauteurTitre},
+    {.Genre = kPanneauTitreSkin, .Nom = SansNom(Q_MEMBRE(TFicheListeEtudiants, PanelTitreEleves)), .L = 460,
+     .H = HauteurTitre},
     {kCombo, SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxGenreRessource)), nullptr, 0, HautCombos, 113, HauteurCombos},
     {kCombo, SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxRessources)), nullptr, 120, HautCombos, 321, HauteurCombos},
     {kListe, SansNom(Q_MEMBRE(TFicheListeEtudiants, ListeEleves))}};
@@ -147,7 +148,6 @@ TFicheListeEtudiants::~TFicheListeEtudiants() {
 
 bool TFicheListeEtudiants::Construire() {
   controles_.Construire(kListeEleves);
-  controles_.Lier(PanelTitreEleves, "PanelTitreEleves");
   ListeEleves->SetDefaultRowHeight(19);
   ListeEleves->SetFixedRows(2);
   ListeEleves->SetFixedCols(0);

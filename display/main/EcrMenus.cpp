@@ -89,12 +89,15 @@ constexpr const char* kBarre = "SpeedPanel";
 // The tool bar along the top of the main window: the tool buttons, then,
 // right of them, the clock and the bar's hidden status controls.
 const TDescriptionControle kBarreOutils[] = {
-    {kPanneauArrondi, SansNom("PanelHeure"), kBarre, 0, 0, 60, 0, nullptr, nullptr, 0, alRight},
-    {kLibelle, SansNom("LabelResolution"), kBarre, 0, 0, 0, 0, nullptr, "1024 * 768"},
-    {kLibelle, SansNom("LabelEtatServeur"), kBarre, 0, 0, 0, 0, nullptr, "Serveur"},
-    {kPanneauArrondi, SansNom("Btn1024"), kBarre, 0, 0, 0, 0, nullptr, "1024 * 768"},
-    {kPanneauArrondi, SansNom("PanelDelaiAvantDeconnexion"), kBarre, 0, 0, 0, 0, nullptr, ""},
-    {kPanneauArrondi, SansNom("PanelModeExclusif"), kBarre, 0, 0, 0, 0, "EcrMenusPanelMode"}};
+    {.Genre = kPanneauArrondi, .Nom = SansNom(Q_MEMBRE(TFicheMenus, PanelHeure)), .Parent = kBarre, .L = 60,
+     .Aligne = alRight},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheMenus, LabelResolution)), .Parent = kBarre, .Texte = "1024 * 768"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheMenus, LabelEtatServeur)), .Parent = kBarre, .Texte = "Serveur"},
+    {.Genre = kPanneauArrondi, .Nom = SansNom(Q_MEMBRE(TFicheMenus, Btn1024)), .Parent = kBarre, .Texte = "1024 * 768"},
+    {.Genre = kPanneauArrondi, .Nom = SansNom(Q_MEMBRE(TFicheMenus, PanelDelaiAvantDeconnexion)), .Parent = kBarre,
+     .Texte = ""},
+    {.Genre = kPanneauArrondi, .Nom = SansNom(Q_MEMBRE(TFicheMenus, PanelModeExclusif)), .Parent = kBarre,
+     .Legende = "EcrMenusPanelMode"}};
 
 void ConstruireBarreOutils(TFicheMenus& m, TEcranPrincipal* ecran) {
   m.SpeedPanel = new TPanel(&m);
@@ -123,14 +126,8 @@ void ConstruireBarreOutils(TFicheMenus& m, TEcranPrincipal* ecran) {
   }
   for (TQSFlatBoutonImage* b : {m.PrintBtn, m.SaveBtn, m.MailBtn}) b->SetEnabled(false);
   controles.Construire(kBarreOutils);
-  controles.Lier(m.PanelHeure, "PanelHeure");
   m.PanelHeure->SetVisible(ecran->Width() != 640);
-  controles.Lier(m.LabelResolution, "LabelResolution");
-  controles.Lier(m.LabelEtatServeur, "LabelEtatServeur");
-  controles.Lier(m.Btn1024, "Btn1024");
-  controles.Lier(m.PanelDelaiAvantDeconnexion, "PanelDelaiAvantDeconnexion");
   m.PanelDelaiAvantDeconnexion->SetHint("D\xE9lai d'inactivit\xE9 avant d\xE9" "connexion");
-  controles.Lier(m.PanelModeExclusif, "PanelModeExclusif");
   for (TControl* c : std::initializer_list<TControl*>{m.LabelResolution, m.LabelEtatServeur, m.Btn1024,
                                                        m.PanelDelaiAvantDeconnexion, m.PanelModeExclusif})
     c->SetVisible(false);
@@ -324,10 +321,13 @@ TMenuItem* TFicheMenus::Item(const std::string& nom) const {
 
 namespace {
 
-void Lier(const TGroupesDeTravail* groupes, const std::vector<std::string>& noms,
-          bool (*cles)(const std::string&, std::string&, std::string&),
-          const std::function<TMenuItem*(const std::string&)>& item,
-          std::map<const TMenuItem*, TObjetAffichage*>& objets) {
+// The items of both menus named `noms` associated in `objets` with the
+// display object (a work group or one of its tabs) their keys name; an item
+// whose object is gone loses its association.
+void AssocierObjetsMenus(const TGroupesDeTravail* groupes, const std::vector<std::string>& noms,
+                         bool (*cles)(const std::string&, std::string&, std::string&),
+                         const std::function<TMenuItem*(const std::string&)>& item,
+                         std::map<const TMenuItem*, TObjetAffichage*>& objets) {
   for (const std::string& nom : noms) {
     std::string groupe, onglet;
     if (!cles(nom, groupe, onglet)) continue;
@@ -348,14 +348,14 @@ void Lier(const TGroupesDeTravail* groupes, const std::vector<std::string>& noms
 }  // namespace
 
 void TFicheMenus::InitialiserMenusParametres(const TGroupesDeTravail* groupes) {
-  Lier(groupes, ElementsMenusParametres(), ClesParametresElementMenu, [this](const std::string& n) { return Item(n); },
-       objets_);
+  AssocierObjetsMenus(groupes, ElementsMenusParametres(), ClesParametresElementMenu,
+                      [this](const std::string& n) { return Item(n); }, objets_);
   CocherElementsParametres();
 }
 
 void TFicheMenus::InitialiserMenusPreferences(const TGroupesDeTravail* groupes) {
-  Lier(groupes, ElementsMenusPreferences(), ClesPreferencesElementMenu,
-       [this](const std::string& n) { return Item(n); }, objets_);
+  AssocierObjetsMenus(groupes, ElementsMenusPreferences(), ClesPreferencesElementMenu,
+                      [this](const std::string& n) { return Item(n); }, objets_);
   CocherElementsParametres();
 }
 

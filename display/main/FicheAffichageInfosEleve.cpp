@@ -40,7 +40,9 @@ constexpr Integer HauteurLigne = 19;
 // post code; each reference list's combo box with its edit button.
 constexpr const char* kPanneauPage = "Panneau";
 const TDescriptionControle kIdentite[] = {
-    {kPanneauNu, SansNom(kPanneauPage), nullptr, 0, 0, 452, 416},
+    {.Genre = kPanneauNu,
+     .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageInfosEleveIdent, PanelInfosEleveIdent, kPanneauPage)), .L = 452,
+     .H = 416},
     {kLibelle, {}, kPanneauPage, 8, 11, 128, 16, "SupConstNom1", nullptr, 4},
     {kChampPanneau, SansNom("Champ0"), kPanneauPage, 140, 8, 300},
     {kLibelle, {}, kPanneauPage, 8, 36, 128, 16, "EcrAffInfosEleveScolaNomJF", nullptr, 4},
@@ -50,11 +52,19 @@ const TDescriptionControle kIdentite[] = {
     {kLibelle, {}, kPanneauPage, 8, 86, 128, 16, "EcrAffInfosEleveIdentDateNaiss", nullptr, 4},
     {kChampPanneau, SansNom(Q_MEMBRE_NOMME(TFicheAffichageInfosEleveIdent, OWKPanelDateNaissance, "DateNaissance")), kPanneauPage, 140, 83, 120},
     {kLibelle, {}, kPanneauPage, 8, 111, 128, 16, "EcrAffInfosEleveIdentLieuNaiss", nullptr, 4},
-    {kCombo, SansNom("CBLieuNaissance"), kPanneauPage, 140, 108, 270, 21},
-    {kBoutonApresLegende, SansNom("BtnLieuNaissance"), kPanneauPage, 414, 108, 24, 21, nullptr, "..."},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, CBLieuNaissance)), .Parent = kPanneauPage,
+     .X = 140, .Y = 108,
+     .L = 270, .H = 21},
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, BtnLieuNaissance)),
+     .Parent = kPanneauPage, .X = 414,
+     .Y = 108, .L = 24, .H = 21, .Texte = "..."},
     {kLibelle, {}, kPanneauPage, 8, 136, 128, 16, "EcrAffInfosEleveIdentNationalite", nullptr, 4},
-    {kCombo, SansNom("CBNationalite"), kPanneauPage, 140, 133, 270, 21},
-    {kBoutonApresLegende, SansNom("BtnNationalite"), kPanneauPage, 414, 133, 24, 21, nullptr, "..."},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, CBNationalite)), .Parent = kPanneauPage,
+     .X = 140, .Y = 133,
+     .L = 270, .H = 21},
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, BtnNationalite)),
+     .Parent = kPanneauPage, .X = 414,
+     .Y = 133, .L = 24, .H = 21, .Texte = "..."},
     {kLibelle, {}, kPanneauPage, 8, 161, 128, 16, "EcrAffInfosEleveIdentNumNational", nullptr, 4},
     {kChampPanneau, SansNom("Champ3"), kPanneauPage, 140, 158, 300},
     {kGroupeSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, GroupBoxSexe)), kPanneauPage, 140, 183, 300, 44, "EcrAffInfosEleveIdentSexe"},
@@ -68,8 +78,12 @@ const TDescriptionControle kIdentite[] = {
     {kLibelle, {}, kPanneauPage, 8, 311, 128, 16, "EcrAffInfosEleveScolaCodePostal", nullptr, 4},
     {kChampPanneau, SansNom("Champ7"), kPanneauPage, 140, 308, 300},
     {kLibelle, {}, kPanneauPage, 8, 336, 128, 16, "EcrAffInfosEleveScolaVille", nullptr, 4},
-    {kCombo, SansNom("CBVille"), kPanneauPage, 140, 333, 270, 21},
-    {kBoutonApresLegende, SansNom("BtnVille"), kPanneauPage, 414, 333, 24, 21, nullptr, "..."},
+    {.Genre = kCombo, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, CBVille)), .Parent = kPanneauPage,
+     .X = 140, .Y = 333,
+     .L = 270, .H = 21},
+    {.Genre = kBoutonApresLegende, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosEleveIdent, BtnVille)),
+     .Parent = kPanneauPage, .X = 414,
+     .Y = 333, .L = 24, .H = 21, .Texte = "..."},
     {kLibelle, {}, kPanneauPage, 8, 361, 128, 16, "EcrAffInfosEleveScolaTelephone", nullptr, 4},
     {kChampPanneau, SansNom("Champ8"), kPanneauPage, 140, 358, 300},
     {kLibelle, {}, kPanneauPage, 8, 386, 128, 16, "EcrAffInfosEleveScolaTelephonePort", nullptr, 4},
@@ -78,7 +92,9 @@ const TDescriptionControle kIdentite[] = {
 // The schooling page: the current year (repeating, classes, parts and
 // options), the admission and the training.
 const TDescriptionControle kScolarite[] = {
-    {kPanneauNu, SansNom(kPanneauPage), nullptr, 0, 0, 500, 560},
+    {.Genre = kPanneauNu,
+     .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageInfosEleveScola, PanelInfosEleveScola, kPanneauPage)),
+     .L = 500, .H = 560},
     {kGroupeSimple, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, GroupBoxAnneeEnCours)), kPanneauPage, 8, 8, 484, 300, "EcrAffInfosEleveIdentAnneeEnCours"},
     {kCaseApresLegende, SansNom(Q_MEMBRE(TFicheAffichageInfosEleveScola, CBEleveRedoublant)), "GroupBoxAnneeEnCours", 10, 20, 300, 18,
      "EcrAffInfosEleveIdentEleveRedoublant"},
@@ -100,7 +116,8 @@ const TDescriptionControle kScolarite[] = {
 // The container: the title band, the message without a selection, and the
 // two pages, each filled by a bare panel its page's frame goes into.
 const TDescriptionControle kInfosEleve[] = {
-    {kPanneauNu, SansNom(kPanneauPage), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {.Genre = kPanneauNu, .Nom = SansNom(Q_MEMBRE_NOMME(TFicheAffichageInfosEleve, PanelInfosEleve, kPanneauPage)),
+     .Aligne = alClient},
     {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, PanelTitreEleveIdent)), kPanneauPage, 0, 0, 510, 22},
     {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, LabelMessageAucuneSelection)), kPanneauPage, 0, 0, 0, 0, "EcrAffInfosEleveIdentSelectionnezEleve"},
     {kPages, SansNom(Q_MEMBRE(TFicheAffichageInfosEleve, OngletInfosEleve)), kPanneauPage, 0, 26, 510, 560},
@@ -158,7 +175,6 @@ bool TFicheAffichageInfosEleveIdent::Construire() {
   miseAJourEnCours_ = true;
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kIdentite);
-  controles.Lier(PanelInfosEleveIdent, kPanneauPage);
   for (Integer i = 0; i < NombreChamps; ++i) {
     controles.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));
     Edits[std::size_t(i)]->OnDblClick = [this, i](TObject*) { EditerChamp(i); };
@@ -167,20 +183,17 @@ bool TFicheAffichageInfosEleveIdent::Construire() {
   for (TQSbsSkinPanelEdit* e : Edits) e->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
   OWKPanelDateNaissance->OnClick = [](TObject*) { InterrompreSaisieEnPlace(false); };
   struct TReference {
-    TQSbsSkinComboBox*& Combo;
-    TQSbsSkinButton*& Bouton;
-    const char* Nom;
+    TQSbsSkinComboBox* Combo;
+    TQSbsSkinButton* Bouton;
     const char* Indice;
     TListeReference Liste;
   };
   for (const TReference& r :
-       {TReference{CBLieuNaissance, BtnLieuNaissance, "LieuNaissance", "EcrAffInfosEleveIdentHintEditionLieuNaissance",
+       {TReference{CBLieuNaissance, BtnLieuNaissance, "EcrAffInfosEleveIdentHintEditionLieuNaissance",
                    TListeReference::LieuNaissance},
-        TReference{CBNationalite, BtnNationalite, "Nationalite", "EcrAffInfosEleveIdentHintEditionNationalite",
+        TReference{CBNationalite, BtnNationalite, "EcrAffInfosEleveIdentHintEditionNationalite",
                    TListeReference::Nationalite},
-        TReference{CBVille, BtnVille, "Ville", "EcrAffInfosEleveIdentHintEditionVille", TListeReference::Ville}}) {
-    controles.Lier(r.Combo, std::string("CB") + r.Nom);
-    controles.Lier(r.Bouton, std::string("Btn") + r.Nom);
+        TReference{CBVille, BtnVille, "EcrAffInfosEleveIdentHintEditionVille", TListeReference::Ville}}) {
     r.Bouton->SetHint(TraduireCle(r.Indice));
     const TListeReference liste = r.Liste;
     r.Combo->OnChange = [this, liste](TObject*) { CBReferenceChange(liste); };
@@ -289,7 +302,6 @@ bool TFicheAffichageInfosEleveScola::Construire() {
   miseAJourEnCours_ = true;
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kScolarite);
-  controles.Lier(PanelInfosEleveScola, kPanneauPage);
   CBEleveRedoublant->OnClick = [this](TObject*) { CBEleveRedoublantClick(); };
   OWKPanelClasse->SetEnabled(false);
   for (bool options : {false, true}) {
@@ -427,7 +439,6 @@ TFicheAffichageInfosEleve::~TFicheAffichageInfosEleve() { LibererSousFiches(); }
 bool TFicheAffichageInfosEleve::Construire() {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kInfosEleve);
-  controles.Lier(PanelInfosEleve, kPanneauPage);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   OngletInfosEleve->OnChanging = [this](TObject*, bool& autoriser) { OngletInfosEleveChanging(autoriser); };
   OngletInfosEleve->OnChange = [this](TObject*) { OngletInfosEleveChange(); };

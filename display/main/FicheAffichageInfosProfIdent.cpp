@@ -68,7 +68,7 @@ constexpr const char* kPanelProf = "PanelProf";
 const TDescriptionControle kIdentiteProfesseur[] = {
     {kPanneauTitre, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, PanelTitreProf)), nullptr, 0, 0, 400, 22},
     {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, LabelMessageAucuneSelection)), nullptr, 0, 0, 0, 0, "EcrAffInfosProfIdentSelectionnezProf"},
-    {kPanneau, SansNom(kPanelProf), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, PanelProf)), .Option = 3},
     {kLibelle, {}, kPanelProf, 8, 11, 118, 16, "SupConstCivilité2", nullptr, 4},
     {kCombo, SansNom(Q_MEMBRE(TFicheAffichageInfosProfIdent, CBCivilite)), kPanelProf, 130, 8, 120, 21},
     {kLibelle, {}, kPanelProf, 8, 36, 118, 16, "SupConstNom1", nullptr, 4},
@@ -113,7 +113,6 @@ bool TFicheAffichageInfosProfIdent::Construire() {
   controles_.Construire(kIdentiteProfesseur);
   LabelMessageAucuneSelection->SetAlignment(taCenter);
   LabelMessageAucuneSelection->SetVisible(false);
-  controles_.Lier(PanelProf, kPanelProf);
   CBCivilite->OnChange = [this](TObject*) { CBCiviliteChange(); };
   for (Integer i = 0; i < NombreChamps; ++i) {
     controles_.Lier(Edits[std::size_t(i)], "Champ" + std::to_string(i));

@@ -41,21 +41,40 @@ constexpr const char* kPanelChoixFichiers = "PanelChoixFichiers";
 // trace.
 const TDescriptionControle kTestsAffichage[] = {
     {kFiche, nullptr, nullptr, 0, 0, 760, 520, nullptr, "Tests affichages"},
-    {kPanneau, SansNom(kPanelTitre), nullptr, 0, 0, 760, 150, nullptr, nullptr, 0, alTop},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, PanelTitre)), .L = 760, .H = 150,
+     .Aligne = alTop},
     {kBoutonNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, ButtonDebutTest)), kPanelTitre, 8, 8, 220, 25, nullptr,
      "Tester les fichiers s\xE9lectionn\xE9s"},
-    {kCaseNative, SansNom("CheckBox1024"), kPanelTitre, 8, 40, 100, 18, nullptr, "1024*768"},
-    {kCaseNative, SansNom("CheckBox1280"), kPanelTitre, 8, 60, 100, 18, nullptr, "1280*1024"},
-    {kCaseNative, SansNom("CheckBox1600"), kPanelTitre, 8, 80, 100, 18, nullptr, "1600*1200"},
-    {kCaseNative, SansNom("CheckBoxPleinEcran"), kPanelTitre, 8, 100, 100, 18, nullptr, "Plein ecran"},
-    {kCaseNative, SansNom("CheckBoxSansSel"), kPanelTitre, 120, 40, 120, 18, nullptr, "Sans s\xE9lection"},
-    {kCaseNative, SansNom("CheckBoxMonoSelection"), kPanelTitre, 120, 60, 120, 18, nullptr, "Mono s\xE9lection"},
-    {kCaseNative, SansNom("CheckBoxMultiSelection"), kPanelTitre, 120, 80, 120, 18, nullptr, "Multi s\xE9lection"},
-    {kCaseNative, SansNom("CheckBoxPhoto"), kPanelTitre, 250, 40, 200, 18, nullptr, "Prendre la photo"},
-    {kCaseNative, SansNom("CheckBoxTestOUverture"), kPanelTitre, 250, 60, 200, 18, nullptr, "Test ouvertures"},
-    {kCaseNative, SansNom("CheckBoxCopyBase"), kPanelTitre, 250, 80, 220, 18, nullptr,
-     "Test ouvertures -> copier base avant"},
-    {kCaseNative, SansNom("CheckBoxTraceEtatMenu"), kPanelTitre, 250, 100, 200, 18, nullptr, "Trace Etat menus"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBox1024)), .Parent = kPanelTitre, .X = 8,
+     .Y = 40, .L = 100, .H = 18, .Texte = "1024*768"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBox1280)), .Parent = kPanelTitre, .X = 8,
+     .Y = 60, .L = 100, .H = 18, .Texte = "1280*1024"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBox1600)), .Parent = kPanelTitre, .X = 8,
+     .Y = 80, .L = 100, .H = 18, .Texte = "1600*1200"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxPleinEcran)), .Parent = kPanelTitre,
+     .X = 8,
+     .Y = 100, .L = 100, .H = 18, .Texte = "Plein ecran"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxSansSel)), .Parent = kPanelTitre,
+     .X = 120,
+     .Y = 40, .L = 120, .H = 18, .Texte = "Sans s\xE9lection"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxMonoSelection)), .Parent = kPanelTitre,
+     .X = 120,
+     .Y = 60, .L = 120, .H = 18, .Texte = "Mono s\xE9lection"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxMultiSelection)),
+     .Parent = kPanelTitre, .X = 120,
+     .Y = 80, .L = 120, .H = 18, .Texte = "Multi s\xE9lection"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxPhoto)), .Parent = kPanelTitre,
+     .X = 250,
+     .Y = 40, .L = 200, .H = 18, .Texte = "Prendre la photo"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxTestOUverture)), .Parent = kPanelTitre,
+     .X = 250,
+     .Y = 60, .L = 200, .H = 18, .Texte = "Test ouvertures"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxCopyBase)), .Parent = kPanelTitre,
+     .X = 250,
+     .Y = 80, .L = 220, .H = 18, .Texte = "Test ouvertures -> copier base avant"},
+    {.Genre = kCaseNative, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, CheckBoxTraceEtatMenu)), .Parent = kPanelTitre,
+     .X = 250,
+     .Y = 100, .L = 200, .H = 18, .Texte = "Trace Etat menus"},
     {kRadioSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, RadioParcoursSimple)), kPanelTitre, 480, 40, 180, 18, nullptr, "Parcours simple"},
     {kRadioSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, RadioToutePermutation)), kPanelTitre, 480, 60, 180, 18, nullptr, "toutes les permutations"},
     {kRadioSimple, SansNom(Q_MEMBRE(TFicheTestsAffichage, RadioTestOuvertureBase)), kPanelTitre, 480, 80, 180, 18, nullptr, "OuvertureBases"},
@@ -63,7 +82,9 @@ const TDescriptionControle kTestsAffichage[] = {
      "Boucle affichage courant"},
     {kSaisieNumerique, SansNom(Q_MEMBRE(TFicheTestsAffichage, SpinEditBoucle)), kPanelTitre, 670, 98, 60, 22},
     {kSaisie, SansNom(Q_MEMBRE(TFicheTestsAffichage, EditRacine)), kPanelTitre, 8, 124, 360, 22},
-    {kPanneau, SansNom(kPanelChoixFichiers), nullptr, 0, 150, 760, 370, nullptr, nullptr, 0, alClient},
+    {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE(TFicheTestsAffichage, PanelChoixFichiers)), .Y = 150, .L = 760,
+     .H = 370,
+     .Aligne = alClient},
     {kSaisie, SansNom(Q_MEMBRE(TFicheTestsAffichage, EditDossier)), kPanelChoixFichiers, 8, 8, 560, 22},
     {kBoutonNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, ButtonChercher)), kPanelChoixFichiers, 576, 6, 120, 25, nullptr, "Chercher"},
     {kArbreNatif, SansNom(Q_MEMBRE(TFicheTestsAffichage, TreeView)), kPanelChoixFichiers, 8, 38, 300, 320},
@@ -138,20 +159,7 @@ TFicheTestsAffichage::~TFicheTestsAffichage() {
 void TFicheTestsAffichage::CreerControles() {
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kTestsAffichage);
-  controles.Lier(PanelTitre, kPanelTitre);
   ButtonDebutTest->OnClick = [this](TObject* s) { ButtonDebutTestClick(s); };
-  struct TCase {
-    TCheckBox*& Case;
-    const char* Nom;
-  };
-  for (const TCase& c : {TCase{CheckBox1024, "CheckBox1024"}, TCase{CheckBox1280, "CheckBox1280"},
-                         TCase{CheckBox1600, "CheckBox1600"}, TCase{CheckBoxPleinEcran, "CheckBoxPleinEcran"},
-                         TCase{CheckBoxSansSel, "CheckBoxSansSel"}, TCase{CheckBoxMonoSelection, "CheckBoxMonoSelection"},
-                         TCase{CheckBoxMultiSelection, "CheckBoxMultiSelection"}, TCase{CheckBoxPhoto, "CheckBoxPhoto"},
-                         TCase{CheckBoxTestOUverture, "CheckBoxTestOUverture"},
-                         TCase{CheckBoxCopyBase, "CheckBoxCopyBase"},
-                         TCase{CheckBoxTraceEtatMenu, "CheckBoxTraceEtatMenu"}})
-    controles.Lier(c.Case, c.Nom);
   CheckBox1280->SetChecked(true);
   CheckBoxSansSel->SetChecked(true);
   RadioParcoursSimple->SetChecked(true);
@@ -162,7 +170,6 @@ void TFicheTestsAffichage::CreerControles() {
   SpinEditBoucle->SetValue(0);
   EditRacine->SetText(RacineTestsAffichageParDefaut());
 
-  controles.Lier(PanelChoixFichiers, kPanelChoixFichiers);
   ButtonChercher->OnClick = [this](TObject*) { AfficherArbre(EditDossier->Text()); };
   TreeView->HideSelection = false;
   // A folder's own folders are read when it opens; choosing one lists its bases.

@@ -9,6 +9,7 @@
 #include "exchange/catalogue/CatalogueDonnees.h"
 #include "exchange/export/ExecutionExport.h"
 #include "exchange/export/ValeursExport.h"
+#include "exchange/export/VueEcranExport.h"
 #include "exchange/files/EcrivainsExport.h"
 #include "framework/Traduction.h"
 #include "platform/CodePages.h"
@@ -42,56 +43,83 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelAExporter"), nullptr, 268, 78, 160, 15, Q_CLE_TRADUCTION("EcrExporAExporter")},
     {kListe, SansNom(Q_MEMBRE(TFicheExport, ListChampsDisponibles)), nullptr, 12, 96, 180, 182},
     {kListe, SansNom(Q_MEMBRE(TFicheExport, ListChampsAExporter)), nullptr, 268, 96, 180, 182},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnAjouterChamps)), nullptr, 180, 110, 80, 24, nullptr, ">>"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnSupprimerChamps)), nullptr, 180, 140, 80, 24, nullptr, "<<"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnTous)), nullptr, 180, 190, 80, 24, Q_CLE_TRADUCTION("SupConstTous1"), " >"},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnAucun)), nullptr, 180, 220, 80, 24},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnAjouterChamps)), .X = 180,
+     .Y = 110, .L = 80, .H = 24, .Texte = ">>"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnSupprimerChamps)), .X = 180,
+     .Y = 140, .L = 80, .H = 24, .Texte = "<<"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnTous)), .X = 180, .Y = 190,
+     .L = 80, .H = 24, .Legende = Q_CLE_TRADUCTION("SupConstTous1"), .Texte = " >"},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnAucun)), .X = 180, .Y = 220,
+     .L = 80, .H = 24},
     {kLibelle, SansNom("LabelFormats"), nullptr, 520, 10, 290, 15, Q_CLE_TRADUCTION("SupConstGestion_des_formats3")},
     {kLibelle, SansNom("LabelNomFormat"), nullptr, 520, 30, 100, 15, Q_CLE_TRADUCTION("SupConstNom_du_format3"), " :"},
     {kLibelle, SansNom(Q_MEMBRE(TFicheExport, LabelNomFichierFormat)), nullptr, 624, 30, 190, 15, nullptr, "Defaut"},
     {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnLoadFormat)), nullptr, 520, 52, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
     {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnSaveFormat)), nullptr, 620, 52, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
     {kLibelle, SansNom("LabelTypeExport"), nullptr, 520, 90, 290, 15, Q_CLE_TRADUCTION("EcrExporSelectionTypeExport")},
-    {kRadio, SansNom("RBExportDBase"), nullptr, 520, 110, 290, 17, Q_CLE_TRADUCTION("SupConstFormat_dbase_(*.dbf)15"),
-     nullptr, 1},
-    {kRadio, SansNom("RBExportTexteFixe"), nullptr, 520, 130, 290, 17,
-     Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"), nullptr, 1},
-    {kRadio, SansNom("RBExportTexteAvecSeparateur"), nullptr, 520, 150, 290, 17,
-     Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"), nullptr, 1},
-    {kRadio, SansNom("RBSeparateurTabulation"), nullptr, 540, 172, 150, 17, Q_CLE_TRADUCTION("SupConstTabulation1"),
-     nullptr, 2},
-    {kRadio, SansNom("RBSeparateurEspace"), nullptr, 540, 192, 150, 17, Q_CLE_TRADUCTION("SupConstEspace1"), nullptr,
-     2},
-    {kRadio, SansNom("RBSeparateurVirgule"), nullptr, 540, 212, 150, 17, Q_CLE_TRADUCTION("SupConstVirgule1"), nullptr,
-     2},
-    {kRadio, SansNom("RBSeparateurPointVirgule"), nullptr, 540, 232, 150, 17, Q_CLE_TRADUCTION("EcrExporPointVirgule"),
-     nullptr, 2},
-    {kRadio, SansNom("RBSeparateurAutre"), nullptr, 540, 252, 150, 17, Q_CLE_TRADUCTION("SupConstAutre1"), " :", 2},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExport, EditAutre)), nullptr, 694, 250, 30, 21, nullptr, nullptr, 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBExportDBase)), .X = 520, .Y = 110,
+     .L = 290, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstFormat_dbase_(*.dbf)15"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBExportTexteFixe)), .X = 520,
+     .Y = 130, .L = 290, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_champs_de_long15"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBExportTexteAvecSeparateur)),
+     .X = 520, .Y = 150, .L = 290,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstFormat_texte_(*.txt)_avec_le_séparateur_16"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurTabulation)), .X = 540,
+     .Y = 172, .L = 150,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstTabulation1"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurEspace)), .X = 540,
+     .Y = 192, .L = 150, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstEspace1"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurVirgule)), .X = 540,
+     .Y = 212, .L = 150,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstVirgule1"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurPointVirgule)), .X = 540,
+     .Y = 232, .L = 150,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExporPointVirgule"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, RBSeparateurAutre)), .X = 540,
+     .Y = 252, .L = 150, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstAutre1"), .Texte = " :", .Option = 2},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, EditAutre)), .X = 694, .Y = 250,
+     .L = 30, .H = 21, .Option = 1},
     {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 290, 300, 15, Q_CLE_TRADUCTION("EcrExporVisualisation")},
     {kCase, SansNom(Q_MEMBRE(TFicheExport, CBToutVisualiser)), nullptr, 520, 290, 290, 17, Q_CLE_TRADUCTION("EcrExportToutVisualiser")},
     {kListe, SansNom(Q_MEMBRE(TFicheExport, AffListe)), nullptr, 12, 310, LargeurFicheExport - 24, 170},
-    {kCase, SansNom("CBChampsPremiereLigne"), nullptr, 12, 490, 380, 17, Q_CLE_TRADUCTION("EcrExportNomChampsLigneUn")},
-    {kCase, SansNom("CBDureeEnDecimales"), nullptr, 12, 490, 380, 17, Q_CLE_TRADUCTION("EcrExportDureeEnDecimales")},
-    {kCase, SansNom("CBCoursDeployes"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("SupConstDéployer_les_cours_complexes_(1_ressourc9")},
-    {kCase, SansNom("CBNomsCompletsParties"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("EcrExportNomCompletTDsEtOptions")},
-    {kCase, SansNom("CBDetaillerParSeances"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("SupConstDétailler_les_cours_par_séance_denseign8")},
-    {kCase, SansNom("CBExtraireLesDiplomes"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("EcrExportExtraireUniquementDiplome")},
-    {kCase, SansNom("CBExporterToutesFamilles"), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("EcrExportExporterToutesLesFamilles")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExport, CheckBoxExportCapValley)), nullptr, 12, 490, 380, 17,
-     Q_CLE_TRADUCTION("EcrExportExportCapValley")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecCivilite)), nullptr, 420, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportCivilite")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecNom)), nullptr, 540, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportNom")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExport, CBNomsProfsAvecPrenom)), nullptr, 660, 490, 120, 17, Q_CLE_TRADUCTION("EcrExportPrenom")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBChampsPremiereLigne)), .X = 12,
+     .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportNomChampsLigneUn")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBDureeEnDecimales)), .X = 12, .Y = 490,
+     .L = 380, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("EcrExportDureeEnDecimales")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBCoursDeployes)), .X = 12, .Y = 490,
+     .L = 380, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstDéployer_les_cours_complexes_(1_ressourc9")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBNomsCompletsParties)), .X = 12,
+     .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportNomCompletTDsEtOptions")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBDetaillerParSeances)), .X = 12,
+     .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("SupConstDétailler_les_cours_par_séance_denseign8")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBExtraireLesDiplomes)), .X = 12,
+     .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportExtraireUniquementDiplome")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBExporterToutesFamilles)), .X = 12,
+     .Y = 490, .L = 380,
+     .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportExporterToutesLesFamilles")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CheckBoxExportCapValley)), .X = 12,
+     .Y = 490, .L = 380, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportExportCapValley")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBNomsProfsAvecCivilite)), .X = 420,
+     .Y = 490, .L = 120, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportCivilite")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBNomsProfsAvecNom)), .X = 540,
+     .Y = 490, .L = 120, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportNom")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, CBNomsProfsAvecPrenom)), .X = 660,
+     .Y = 490, .L = 120, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportPrenom")},
     {kCase, SansNom(Q_MEMBRE(TFicheExport, CheckBoxFermerExport)), nullptr, 12, HauteurFicheExport - 34, 400, 17,
      Q_CLE_TRADUCTION("EcrExportFermerExport")},
-    {kBouton, SansNom(Q_MEMBRE(TFicheExport, BtnExporter)), nullptr, LargeurFicheExport - 212, HauteurFicheExport - 38, 96, 26,
-     Q_CLE_TRADUCTION("EcrExporExport...")},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranExport, TFicheExport, BtnExporter)),
+     .X = LargeurFicheExport - 212, .Y = HauteurFicheExport - 38, .L = 96, .H = 26,
+     .Legende = Q_CLE_TRADUCTION("EcrExporExport...")},
     {kBouton, SansNom(Q_MEMBRE(TFicheExport, ButtonFermer)), nullptr, LargeurFicheExport - 108, HauteurFicheExport - 38, 96, 26,
      Q_CLE_TRADUCTION("SupConstFermer")},
 };
@@ -166,17 +194,23 @@ TFicheExport::TFicheExport(TComponent* owner) : TQSSkinFormArrondie(owner), Etat
   if (TDonneeImportExport* eleves = l.ChercherDonnee(DonneeEtudiants))
     eleves->SetGenreDonnee(Sens, ParametresEtablissement.GestionParEleves);
 
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
-  PreparerListesChamps(controles);
-  PreparerFormats(controles);
-  PreparerApercuEtOptions(controles);
-  PreparerBoutons(controles);
+  // A bound box clicked: its setting and the view written by the rules.
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+    TEtatControle* k = lien.Dans(Vue);
+    if (!k) return;
+    c->OnClick = [this, c, k](TObject*) { CaseCliquee(*k, c->Checked()); };
+  };
+  controles_.Construire(kControles);
+  TControlesNommes::AppliquerEtat(CBNomsProfsAvecNom, Vue.CBNomsProfsAvecNom);
+  PreparerListesChamps();
+  PreparerFormats();
+  PreparerApercuEtOptions();
+  PreparerBoutons();
   RelierEvenements();
 }
 
 // Left: the kind above the two field lists.
-void TFicheExport::PreparerListesChamps(const TControlesNommes& controles) {
+void TFicheExport::PreparerListesChamps() {
   CBTypeDonnees->DropDownCount = 16;
   for (TDonneeImportExport* d : Etat.Liste().DonneesOffertes(Sens)) CBTypeDonnees->Items()->Add(d->Libelle);
   PreparerListe(ListChampsDisponibles, true);
@@ -215,34 +249,32 @@ void TFicheExport::PreparerListesChamps(const TControlesNommes& controles) {
 }
 
 // Right: the saved formats above the file type and separator.
-void TFicheExport::PreparerFormats(const TControlesNommes& controles) {
+void TFicheExport::PreparerFormats() {
   LabelNomFichierFormat->Font()->SetColor(TColor(0xFF0000));
   BtnSaveFormat->SetEnabled(false);
   // Sized by their captions: side by side from the column's left edge.
   BtnLoadFormat->SetLeft(520);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
   struct Radio {
-    TQSSkinRadioButton** bouton;
-    const char* nom;
+    TQSSkinRadioButton* bouton;
     Integer code;
     void (TFicheExport::*clic)(TObject*);
   };
-  for (const Radio& r : {Radio{&RBExportDBase, "RBExportDBase", FormatExportDBase, &TFicheExport::ChoixExportClick},
-                         Radio{&RBExportTexteFixe, "RBExportTexteFixe", FormatExportLargeurFixe,
+  for (const Radio& r : {Radio{RBExportDBase, FormatExportDBase, &TFicheExport::ChoixExportClick},
+                         Radio{RBExportTexteFixe, FormatExportLargeurFixe,
                                &TFicheExport::ChoixExportClick},
-                         Radio{&RBExportTexteAvecSeparateur, "RBExportTexteAvecSeparateur", FormatExportSepare,
+                         Radio{RBExportTexteAvecSeparateur, FormatExportSepare,
                                &TFicheExport::ChoixExportClick},
-                         Radio{&RBSeparateurTabulation, "RBSeparateurTabulation", 9,
+                         Radio{RBSeparateurTabulation, 9,
                                &TFicheExport::ChoixSeparateurClick},
-                         Radio{&RBSeparateurEspace, "RBSeparateurEspace", 32, &TFicheExport::ChoixSeparateurClick},
-                         Radio{&RBSeparateurVirgule, "RBSeparateurVirgule", 44, &TFicheExport::ChoixSeparateurClick},
-                         Radio{&RBSeparateurPointVirgule, "RBSeparateurPointVirgule", 59,
+                         Radio{RBSeparateurEspace, 32, &TFicheExport::ChoixSeparateurClick},
+                         Radio{RBSeparateurVirgule, 44, &TFicheExport::ChoixSeparateurClick},
+                         Radio{RBSeparateurPointVirgule, 59,
                                &TFicheExport::ChoixSeparateurClick},
-                         Radio{&RBSeparateurAutre, "RBSeparateurAutre", 0, &TFicheExport::ChoixSeparateurClick}}) {
-    controles.Lier(*r.bouton, r.nom);
-    (*r.bouton)->Tag = r.code;
+                         Radio{RBSeparateurAutre, 0, &TFicheExport::ChoixSeparateurClick}}) {
+    r.bouton->Tag = r.code;
     auto clic = r.clic;
-    (*r.bouton)->OnClick = [this, clic](TObject* o) { (this->*clic)(o); };
+    r.bouton->OnClick = [this, clic](TObject* o) { (this->*clic)(o); };
   }
   EditAutre->OnChange = [this](TObject*) {
     if (RBSeparateurAutre->Checked()) ChoixSeparateurClick(RBSeparateurAutre);
@@ -250,7 +282,7 @@ void TFicheExport::PreparerFormats(const TControlesNommes& controles) {
 }
 
 // Below: the preview, then the options.
-void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
+void TFicheExport::PreparerApercuEtOptions() {
   CBToutVisualiser->OnClick = [this](TObject*) { Previsualiser(); };
   PreparerListe(AffListe, false);
   AffListe->Liste()->SetFixedRows(0);
@@ -262,42 +294,10 @@ void TFicheExport::PreparerApercuEtOptions(const TControlesNommes& controles) {
                                                            TexteLigne(AffListe, l->LigneDonnee(row)), 1);
                                     },
                                     nullptr);
-  struct Opt {
-    TQSSkinCheckBox** boite;
-    const char* nom;
-    bool TListeDonneesImportExportZV::* reglage;
-  };
-  for (const Opt& o : {Opt{&CBChampsPremiereLigne, "CBChampsPremiereLigne", &TListeDonneesImportExportZV::AvecEntete},
-                       Opt{&CBDureeEnDecimales, "CBDureeEnDecimales", &TListeDonneesImportExportZV::DureesEnDecimal},
-                       Opt{&CBCoursDeployes, "CBCoursDeployes", &TListeDonneesImportExportZV::CoursDeployes},
-                       Opt{&CBNomsCompletsParties, "CBNomsCompletsParties", &TListeDonneesImportExportZV::NomsComplets},
-                       Opt{&CBDetaillerParSeances, "CBDetaillerParSeances",
-                           &TListeDonneesImportExportZV::CoursParSeance},
-                       Opt{&CBExtraireLesDiplomes, "CBExtraireLesDiplomes",
-                           &TListeDonneesImportExportZV::DiplomeSeulement},
-                       Opt{&CBExporterToutesFamilles, "CBExporterToutesFamilles",
-                           &TListeDonneesImportExportZV::ExportToutesFamilles}}) {
-    controles.Lier(*o.boite, o.nom);
-    auto reglage = o.reglage;
-    TQSSkinCheckBox* boite = *o.boite;
-    boite->OnClick = [this, boite, reglage](TObject*) {
-      Etat.Liste().*reglage = boite->Checked();
-      OptionChangee();
-    };
-  }
-  CheckBoxExportCapValley->OnClick = [this](TObject* s) { CheckBoxExportCapValleyClick(s); };
-  CBNomsProfsAvecNom->SetCheckedSansNotification(true);
-  CBNomsProfsAvecNom->SetEnabled(false);
-  for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecPrenom})
-    b->OnClick = [this](TObject*) {
-      Etat.Liste().FormatNomsProfs =
-          std::uint8_t((CBNomsProfsAvecCivilite->Checked() ? 2 : 0) + (CBNomsProfsAvecPrenom->Checked() ? 1 : 0));
-      OptionChangee();
-    };
 }
 
 // The buttons.
-void TFicheExport::PreparerBoutons(const TControlesNommes& controles) {
+void TFicheExport::PreparerBoutons() {
   if (Preferences()) CheckBoxFermerExport->SetCheckedSansNotification(Preferences()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerExport->OnClick = [this](TObject*) {
     if (Preferences()) Preferences()->ModifierFermerFenetreImportExport(CheckBoxFermerExport->Checked());
@@ -344,9 +344,6 @@ void TFicheExport::CBTypeDonneesOnChange(TObject*) {
   std::string information;
   if (rang >= 0 && rang < Integer(offertes.size()) && Etat.ChoisirDonnee(offertes[rang]->Identifiant, information)) {
     rangDonnee_ = rang;
-    CBCoursDeployes->SetCaption(TraduireCle(Etat.Donnee() == DonneeGroupes
-                                                ? "EcrExporDeployerGroupes"
-                                                : "SupConstDéployer_les_cours_complexes_(1_ressourc9"));
     MettreAJourFormatExport();
   } else {
     if (!information.empty()) AfficherMessage(true, TraduireCle(information), "", GMS_Information, BMS_Ok);
@@ -361,49 +358,21 @@ void TFicheExport::MettreAJourFormatExport() {
   const auto avant = Reglages(l);
   Etat.AppliquerPresetsCapValley();
   if (Reglages(l) != avant) Etat.SignalerParametresModifies(true);
-  CheckBoxExportCapValley->SetCheckedSansNotification(Etat.PresetsCapValley());
-  CBChampsPremiereLigne->SetCheckedSansNotification(l.AvecEntete);
-  CBDureeEnDecimales->SetCheckedSansNotification(l.DureesEnDecimal);
-  CBCoursDeployes->SetCheckedSansNotification(l.CoursDeployes);
-  CBDetaillerParSeances->SetCheckedSansNotification(l.CoursParSeance);
-  CBNomsCompletsParties->SetCheckedSansNotification(l.NomsComplets);
-  CBExtraireLesDiplomes->SetCheckedSansNotification(l.DiplomeSeulement);
-  CBExporterToutesFamilles->SetCheckedSansNotification(l.ExportToutesFamilles);
-  CBNomsProfsAvecCivilite->SetCheckedSansNotification(l.FormatNomsProfs >= 2);
-  CBNomsProfsAvecPrenom->SetCheckedSansNotification(l.FormatNomsProfs % 2 == 1);
-  // An unknown stored format leaves the separated text's button as it was.
-  for (TQSSkinRadioButton* r : {RBExportDBase, RBExportTexteFixe, RBExportTexteAvecSeparateur})
-    if (r->Tag == l.Type) r->SetCheckedSansNotification(true);
-    else if (r->Tag != FormatExportSepare || l.Type <= FormatExportSepare) r->SetCheckedSansNotification(false);
-  // No separator yet (a format saved without one): the tab, rather than an
-  // empty "Autre :" that would give fixed-width columns.
-  if (l.Separateur == 0) l.Separateur = 9;
-  TQSSkinRadioButton* separateur = RBSeparateurAutre;
-  for (TQSSkinRadioButton* r : {RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule, RBSeparateurPointVirgule})
-    if (r->Tag == l.Separateur) separateur = r;
-  if (separateur == RBSeparateurAutre && l.Separateur != 0) EditAutre->SetText(std::string(1, char(l.Separateur)));
-  for (TQSSkinRadioButton* r : {RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule, RBSeparateurPointVirgule,
-                                RBSeparateurAutre})
-    r->SetCheckedSansNotification(r == separateur);
-  MettreAJourOptions();
+  AfficherReglagesExport(l, Etat.Donnee(), Etat.PresetsCapValley(), Vue);
+  // Before the separators' buttons change: the entry's change reads them.
+  if (!Vue.TexteAutre.empty()) EditAutre->SetText(Vue.TexteAutre);
+  controles_.Appliquer(Vue);
+  DisposerOptions();
   MettreAJourBoutons();
 }
 
 void TFicheExport::MettreAJourOptions() {
-  TListeDonneesImportExportZV& l = Etat.Liste();
-  for (TControl* c : std::initializer_list<TControl*>{RBSeparateurTabulation, RBSeparateurEspace, RBSeparateurVirgule,
-                                                      RBSeparateurPointVirgule, RBSeparateurAutre, EditAutre})
-    c->SetEnabled(l.Type == FormatExportSepare);
-  const TOptionsExportVisibles v = OptionsExportVisibles(Etat.Donnee(), l.Type);
-  CBChampsPremiereLigne->SetVisible(v.PremiereLigne);
-  CBDureeEnDecimales->SetVisible(v.DureeDecimales);
-  CBCoursDeployes->SetVisible(v.CoursDeployes);
-  CBNomsCompletsParties->SetVisible(v.NomsComplets);
-  CBDetaillerParSeances->SetVisible(v.DetaillerSeances);
-  CheckBoxExportCapValley->SetVisible(v.CapValley);
-  CBExtraireLesDiplomes->SetVisible(v.ExtraireDiplomes);
-  CBExporterToutesFamilles->SetVisible(v.Familles);
-  for (TQSSkinCheckBox* b : {CBNomsProfsAvecCivilite, CBNomsProfsAvecNom, CBNomsProfsAvecPrenom}) b->SetVisible(v.NomsProfs);
+  OptionsExport(Etat.Liste(), Etat.Donnee(), Vue);
+  controles_.Appliquer(Vue);
+  DisposerOptions();
+}
+
+void TFicheExport::DisposerOptions() {
   // Two columns of the visible boxes, each 2 pixels under the previous one.
   Integer gauche = 490, droite = 490;
   for (TQSSkinCheckBox* b : {CBChampsPremiereLigne, CBDureeEnDecimales, CBNomsCompletsParties, CheckBoxExportCapValley,
@@ -421,21 +390,25 @@ void TFicheExport::MettreAJourOptions() {
 }
 
 void TFicheExport::MettreAJourBoutons() {
-  const Integer aExporter = NombreLignes(ListChampsAExporter);
   const Integer choisis = ListChampsAExporter->NombreLignesSelectionnees();
-  const Integer ligne = choisis > 0 ? ListChampsAExporter->LigneSelectionnee(1) : 0;
-  BtnAjouterChamps->SetEnabled(ListChampsDisponibles->NombreLignesSelectionnees() > 0);
-  BtnSupprimerChamps->SetEnabled(choisis > 0);
-  BtnTous->SetEnabled(NombreLignes(ListChampsDisponibles) > 0);
-  BtnAucun->SetEnabled(aExporter > 0);
-  BtnExporter->SetEnabled(aExporter > 0);
-  BtnUp->SetEnabled(choisis == 1 && ligne > 1);
-  BtnDown->SetEnabled(choisis == 1 && ligne >= 1 && ligne < aExporter);
-  const bool famille = Etat.FamilleExportee();
-  CBExporterToutesFamilles->SetEnabled(famille);
-  if (!famille) {
-    Etat.Liste().ExportToutesFamilles = false;
-    CBExporterToutesFamilles->SetCheckedSansNotification(false);
+  const TListesExport listes{.Disponibles = NombreLignes(ListChampsDisponibles),
+                             .ChoisisDisponibles = ListChampsDisponibles->NombreLignesSelectionnees(),
+                             .AExporter = NombreLignes(ListChampsAExporter),
+                             .ChoisisAExporter = choisis,
+                             .PremiereChoisie = choisis > 0 ? ListChampsAExporter->LigneSelectionnee(1) : 0};
+  BoutonsExport(listes, Etat.FamilleExportee(), Etat.Liste(), Vue);
+  controles_.Appliquer(Vue);
+  // Made by the list, not by a line.
+  BtnUp->SetEnabled(Vue.BtnUp.Actif);
+  BtnDown->SetEnabled(Vue.BtnDown.Actif);
+}
+
+void TFicheExport::CaseCliquee(TEtatControle& k, bool coche) {
+  if (CliquerCaseExport(Etat.Liste(), Vue, k, coche)) {
+    controles_.Appliquer(Vue);
+    OptionChangee();
+  } else if (&k == &Vue.CheckBoxExportCapValley) {
+    CheckBoxExportCapValleyClick(CheckBoxExportCapValley);
   }
 }
 
@@ -545,7 +518,9 @@ void TFicheExport::ChoixExportClick(TObject* sender) {
   auto* bouton = dynamic_cast<TComponent*>(sender);
   if (!bouton || bouton->Tag == Etat.Liste().Type) return;
   Etat.ChoisirType(std::uint8_t(bouton->Tag));
-  MettreAJourOptions();
+  ChoisirTypeExport(Etat.Liste(), Etat.Donnee(), Vue);
+  controles_.Appliquer(Vue);
+  DisposerOptions();
   Previsualiser();
 }
 
@@ -555,6 +530,9 @@ void TFicheExport::ChoixSeparateurClick(TObject* sender) {
   std::uint8_t code = std::uint8_t(bouton->Tag);
   if (code == 0 && !EditAutre->Text().empty()) code = std::uint8_t(EditAutre->Text()[0]);
   Etat.ChoisirSeparateur(code);
+  for (const TEtatControle* k : {&Vue.RBSeparateurTabulation, &Vue.RBSeparateurEspace, &Vue.RBSeparateurVirgule,
+                                 &Vue.RBSeparateurPointVirgule, &Vue.RBSeparateurAutre})
+    if (controles_.ControleLie(Vue, *k) == sender) ChoisirSeparateurExport(Vue, *k);
   Previsualiser();
 }
 

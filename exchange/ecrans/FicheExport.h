@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "exchange/export/EcranExport.h"
+#include "exchange/export/VueEcranExport.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -18,7 +20,6 @@
 #include "ui/skin/dialogs/QSRadioButton.h"
 
 class TBitmap;
-class TControlesNommes;
 class TLabel;
 class TQSFlatBoutonImage;
 class TQSSkinListe;
@@ -49,13 +50,17 @@ class TFicheExport : public TQSSkinFormArrondie {
                   *CBToutVisualiser = nullptr, *CheckBoxFermerExport = nullptr;
 
   TEtatEcranExport Etat;
+  // The rules' view of the controls (exchange/export/VueEcranExport.h).
+  TVueEcranExport Vue;
 
   // The file and format of the session, the kind of the current display.
   void InitialiserExport();
   // The kind of that rank in the combo box; a refused one puts the
   // previous rank back.
   void CBTypeDonneesOnChange(TObject* sender);
-  // The settings shown in the controls (a changed box runs its handler).
+  // The settings shown in the controls (their handlers do not run), the
+  // options of the kind and the file type, the buttons' states: the rules,
+  // then the view copied onto the controls.
   void MettreAJourFormatExport();
   void MettreAJourOptions();
   void MettreAJourBoutons();
@@ -87,16 +92,20 @@ class TFicheExport : public TQSSkinFormArrondie {
   void FormHide();
 
  private:
-  // The form's parts, built from its table, then fetched and finished in
+  // The form's parts, built from its table, then finished in
   // this order: the kind and the two field lists (left), the saved formats,
   // file type and separator (right), the preview and the options (below),
   // the bottom buttons; then the controls' events.
-  void PreparerListesChamps(const TControlesNommes& controles);
-  void PreparerFormats(const TControlesNommes& controles);
-  void PreparerApercuEtOptions(const TControlesNommes& controles);
-  void PreparerBoutons(const TControlesNommes& controles);
+  void PreparerListesChamps();
+  void PreparerFormats();
+  void PreparerApercuEtOptions();
+  void PreparerBoutons();
   void RelierEvenements();
   void OptionChangee();
+  // A bound box clicked, `k` its member of the view.
+  void CaseCliquee(TEtatControle& k, bool coche);
+  // The visible option boxes in two columns, each under the previous one.
+  void DisposerOptions();
   // A row chosen in one field list takes the selection from the other.
   void SelectionChangee(TQSSkinListe* liste);
   std::vector<std::string> apercu_;
@@ -104,6 +113,7 @@ class TFicheExport : public TQSSkinFormArrondie {
   bool selectionEnCours_ = false;
   Integer rangDonnee_ = -1;
   bool chargement_ = true;
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Shows the export screen (modal).

@@ -39,7 +39,8 @@ const TDescriptionControle kManuel[] = {
     // Typed in, or chosen with the button beside it.
     {kSaisieSkin, Q_MEMBRE(TFicheExportManuelVelbrik, EditRepertoire), nullptr, 16, 136, 420, 21},
     {kBouton, Q_MEMBRE(TFicheExportManuelVelbrik, Parcourir), nullptr, 442, 136, 75, 21, nullptr, "..."},
-    {kBouton, "BtnValider", nullptr, 352, 184, 90, 26, Q_CLE_TRADUCTION("SupConstExporter")},
+    {.Genre = kBouton, .Nom = Q_MEMBRE(TFicheExportManuelVelbrik, BtnValider), .X = 352, .Y = 184, .L = 90, .H = 26,
+     .Legende = Q_CLE_TRADUCTION("SupConstExporter")},
     {kBouton, Q_MEMBRE(TFicheExportManuelVelbrik, BtnAnnule), nullptr, 452, 184, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler1")},
 };
 
@@ -49,32 +50,46 @@ const TDescriptionControle kManuel[] = {
 const TDescriptionControle kAutomatique[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, LabelCommentaire)), nullptr, 16, 10, 490, 15,
      Q_CLE_TRADUCTION("EcrExportataionAutoVelbrikComment")},
-    {kCase, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, CheckBoxActiver)), nullptr, 16, 34, 490, 17, Q_CLE_TRADUCTION("EcrExportationAutoVelbrikActiver")},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, CheckBoxActiver)), .X = 16,
+     .Y = 34, .L = 490, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportationAutoVelbrikActiver")},
     {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, LabelCheminPrincipal)), nullptr, 16, 62, 490, 15,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikLabelCheminGeneral")},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, EditChemin1Etab)), nullptr, 16, 80, 400, 21},
     {kBouton, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, ParcourirOne)), nullptr, 424, 80, 75, 21, nullptr, "..."},
     {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, PuceTitreCours)), nullptr, 16, 114, 490, 15,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikTitreCours")},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, LabelModification)), nullptr, 28, 134, 470, 15,
-     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikLabelModif")},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioHeureFixe)), nullptr, 28, 154, 200, 17,
-     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikHeureFixe"), nullptr, 1},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, PanelHeureExport)), nullptr, 232, 152, 60, 21},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioIntervalleHeures)), nullptr, 28, 176, 200, 17,
-     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikIntervalle"), nullptr, 1},
-    {kCombo, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, CBFrequence)), nullptr, 232, 174, 100, 21},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioFermeture)), nullptr, 28, 154, 470, 17,
-     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikFermeture"), nullptr, 1},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioSave)), nullptr, 28, 176, 470, 17,
-     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikSave"), nullptr, 1},
+    {.Genre = kLibelle,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, LabelModification)), .X = 28,
+     .Y = 134, .L = 470, .H = 15, .Legende = Q_CLE_TRADUCTION("EcrExportationAutoVelbrikLabelModif")},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, RadioHeureFixe)), .X = 28,
+     .Y = 154, .L = 200, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportationAutoVelbrikHeureFixe"), .Option = 1},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, PanelHeureExport)), .X = 232,
+     .Y = 152, .L = 60, .H = 21},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, RadioIntervalleHeures)),
+     .X = 28, .Y = 176, .L = 200, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportationAutoVelbrikIntervalle"),
+     .Option = 1},
+    {.Genre = kCombo,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, CBFrequence)), .X = 232,
+     .Y = 174, .L = 100, .H = 21},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, RadioFermeture)), .X = 28,
+     .Y = 154, .L = 470, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportationAutoVelbrikFermeture"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, RadioSave)),
+     .X = 28, .Y = 176, .L = 470, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportationAutoVelbrikSave"), .Option = 1},
     {kLibelle, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, PuceTitreGroupe)), nullptr, 16, 206, 490, 15,
      Q_CLE_TRADUCTION("EcrExportationAutoVelbrikTitreGroupe")},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioConserver)), nullptr, 28, 226, 470, 17,
-     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikConservation"), nullptr, 2},
-    {kRadio, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, RadioSupprimer)), nullptr, 28, 246, 470, 17,
-     Q_CLE_TRADUCTION("EcrExportationAutoVelbrikSuppression"), nullptr, 2},
-    {kBouton, SansNom("BtnValider"), nullptr, 312, 268, 90, 26, Q_CLE_TRADUCTION("SupConstValider")},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, RadioConserver)), .X = 28,
+     .Y = 226, .L = 470, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportationAutoVelbrikConservation"), .Option = 2},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueExportationAutoVelbrik, TFicheExportationAutoVelbrik, RadioSupprimer)), .X = 28,
+     .Y = 246, .L = 470, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrExportationAutoVelbrikSuppression"), .Option = 2},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, BtnValider)), .X = 312, .Y = 268,
+     .L = 90, .H = 26, .Legende = Q_CLE_TRADUCTION("SupConstValider")},
     {kBouton, SansNom(Q_MEMBRE(TFicheExportationAutoVelbrik, BtnFermer)), nullptr, 412, 268, 90, 26, Q_CLE_TRADUCTION("SupConstAnnuler")},
 };
 
@@ -121,7 +136,6 @@ TFicheExportManuelVelbrik::TFicheExportManuelVelbrik(TComponent* owner) : TQSSki
   Font()->SetName("Arial");
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kManuel);
-  controles.Lier(BtnValider, "BtnValider");
   BtnValider->SetDefault(true);
   BtnAnnule->Cancel = true;
   BtnAnnule->ModalResult = mrCancel;
@@ -213,51 +227,36 @@ TFicheExportationAutoVelbrik::TFicheExportationAutoVelbrik(TComponent* owner) : 
   SetClientHeight(300);
   SetCaption(TraduireCle("EcrExportationAutoVelbrikTitre"));
   Font()->SetName("Arial");
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kAutomatique);
-  controles.Lier(BtnValider, "BtnValider");
+  controles_.Construire(kAutomatique);
   for (TLabel* puce : {PuceTitreCours, PuceTitreGroupe}) puce->Font()->SetStyle(TFontStyles{fsBold});
-  for (auto* c : std::initializer_list<TControl*>{RadioHeureFixe, PanelHeureExport, RadioIntervalleHeures, CBFrequence})
-    c->SetVisible(false);
   BtnValider->SetDefault(true);
   BtnFermer->Cancel = true;
   BtnFermer->ModalResult = mrCancel;
-  CheckBoxActiver->OnClick = [this](TObject*) { ActualiserEtats(); };
-  RadioHeureFixe->OnClick = [this](TObject*) { ActualiserEtats(); };
-  RadioIntervalleHeures->OnClick = [this](TObject*) { ActualiserEtats(); };
+  // A box clicked: the rules change the others.
+  CheckBoxActiver->OnClick = [this](TObject*) { Cliquer(Vue.CheckBoxActiver, CheckBoxActiver->Checked()); };
+  for (auto [radio, k] : {std::pair{RadioFermeture, &Vue.RadioFermeture}, std::pair{RadioSave, &Vue.RadioSave},
+                          std::pair{RadioHeureFixe, &Vue.RadioHeureFixe},
+                          std::pair{RadioIntervalleHeures, &Vue.RadioIntervalleHeures},
+                          std::pair{RadioConserver, &Vue.RadioConserver}, std::pair{RadioSupprimer, &Vue.RadioSupprimer}})
+    radio->OnClick = [this, radio, k](TObject*) { Cliquer(*k, radio->Checked()); };
   ParcourirOne->OnClick = [this](TObject* s) { ParcourirOneClick(s); };
   BtnValider->OnClick = [this](TObject* s) { BtnValiderClick(s); };
-  ActualiserEtats();
+  ActualiserExportationAutoVelbrik(Vue);
+  controles_.Appliquer(Vue);
 }
 
-void TFicheExportationAutoVelbrik::ActualiserEtats() {
-  const bool actif = CheckBoxActiver->Checked();
-  for (TControl* c : std::initializer_list<TControl*>{LabelModification, RadioConserver, RadioSupprimer, RadioFermeture,
-                                                      RadioSave, RadioHeureFixe, RadioIntervalleHeures})
-    c->SetEnabled(actif);
-  PanelHeureExport->SetEnabled(actif && RadioHeureFixe->Checked());
-  CBFrequence->SetEnabled(actif && RadioIntervalleHeures->Checked());
+void TFicheExportationAutoVelbrik::Cliquer(TEtatControle& k, bool coche) {
+  CliquerExportationAutoVelbrik(Vue, k, coche);
+  controles_.Appliquer(Vue);
 }
 
 void TFicheExportationAutoVelbrik::ChargerParametres(const BlocExportAutoVelbrik& bloc) {
   bloc_ = bloc;
-  CheckBoxActiver->SetCheckedSansNotification(bloc.Active);
   MontrerDossier(bloc.Repertoire);
-  TQSSkinRadioButton* moments[] = {RadioFermeture, RadioSave, RadioHeureFixe, RadioIntervalleHeures};
-  if (bloc.Moment < 4) moments[bloc.Moment]->SetCheckedSansNotification(true);
-  if (bloc.Moment < 4)
-    for (auto* r : moments)
-      if (r != moments[bloc.Moment]) r->SetCheckedSansNotification(false);
-  RadioConserver->SetCheckedSansNotification(bloc.ConserverRegroupements);
-  RadioSupprimer->SetCheckedSansNotification(!bloc.ConserverRegroupements);
   PanelHeureExport->SetCaption(TexteHeure(bloc.Heure));
   charge_ = true;
-  if (!bloc.Active && !RadioFermeture->Checked() && !RadioSave->Checked()) {
-    RadioFermeture->SetCheckedSansNotification(true);
-    RadioHeureFixe->SetCheckedSansNotification(false);
-    RadioIntervalleHeures->SetCheckedSansNotification(false);
-  }
-  ActualiserEtats();
+  AfficherExportationAutoVelbrik(bloc, Vue);
+  controles_.Appliquer(Vue);
 }
 
 bool TFicheExportationAutoVelbrik::RepertoireValide(const std::string& dossier) {

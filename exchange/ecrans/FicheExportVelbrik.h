@@ -11,6 +11,8 @@
 #include <string>
 
 #include "data/resources/SupParametres.h"
+#include "exchange/velbrik/ReglesExportationAutoVelbrik.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -83,8 +85,8 @@ class TFicheExportationAutoVelbrik : public TQSSkinFormArrondie {
   // The settings: those loaded, or those validated last.
   const BlocExportAutoVelbrik& Parametres() const { return bloc_; }
   bool Charge() const { return charge_; }
-  // The dependent controls enabled after the activation and the trigger.
-  void ActualiserEtats();
+  // The rules' view of the controls (ReglesExportationAutoVelbrik.h).
+  TVueExportationAutoVelbrik Vue;
   // Whether the folder exists; a missing one is reported while the export
   // is ticked.
   bool RepertoireValide(const std::string& dossier);
@@ -97,6 +99,11 @@ class TFicheExportationAutoVelbrik : public TQSSkinFormArrondie {
  private:
   // The folder's name shown in EditChemin1Etab as text (loaded or chosen).
   void MontrerDossier(const std::string& dossier);
+  // A box clicked, `k` its member of the view: the rule, then the view
+  // copied onto the controls.
+  void Cliquer(TEtatControle& k, bool coche);
+
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 
   BlocExportAutoVelbrik bloc_;
   std::string dossierMontre_;

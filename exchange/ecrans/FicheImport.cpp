@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <tuple>
 #include <utility>
 
 #include "application/NomFichierComplet.h"
@@ -18,6 +17,7 @@
 #include "exchange/import/ApercuImport.h"
 #include "exchange/import/ControlesImport.h"
 #include "exchange/import/EcranImport.h"
+#include "exchange/import/VueEcranImport.h"
 #include "exchange/import/ExecutionImport.h"
 #include "framework/Traduction.h"
 #include "platform/CodePages.h"
@@ -41,7 +41,8 @@ constexpr Integer LargeurFicheImport = 682, HauteurFicheImport = 539;
 // first line's option, the import mode, the preview's title; the preview,
 // made by its own function, comes between these and the buttons.
 const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheImport, PanelLocalisationFichierImport)), nullptr, 8, 8, 666, 46, nullptr, nullptr, 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, PanelLocalisationFichierImport)),
+     .X = 8, .Y = 8, .L = 666, .H = 46, .Option = 3},
     {kLibelle, SansNom("LabelSource"), "PanelLocalisationFichierImport", 4, 4, 300, 15,
      Q_CLE_TRADUCTION("EcrImportSource")},
     {kLibelle, SansNom(Q_MEMBRE(TFicheImport, LabelNomFichier)), "PanelLocalisationFichierImport", 4, 24, 560, 15},
@@ -50,31 +51,48 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom("LabelChoixDonnees"), nullptr, 12, 62, 300, 15, Q_CLE_TRADUCTION("EcrImportChoixDonnees")},
     {kCombo, SansNom(Q_MEMBRE(TFicheImport, CBChoixDonnees)), nullptr, 12, 80, 260, 21},
     {kLibelle, SansNom("LabelTypeImport"), nullptr, 290, 62, 180, 15, Q_CLE_TRADUCTION("EcrImportSelectionTypeImport")},
-    {kRadio, SansNom("SelTab"), nullptr, 290, 80, 130, 17, Q_CLE_TRADUCTION("SupConstTabulation1"), nullptr, 1},
-    {kRadio, SansNom("SelEspace"), nullptr, 290, 99, 130, 17, Q_CLE_TRADUCTION("SupConstEspace1"), nullptr, 1},
-    {kRadio, SansNom("SelVirgule"), nullptr, 290, 118, 130, 17, Q_CLE_TRADUCTION("SupConstVirgule1"), nullptr, 1},
-    {kRadio, SansNom("SelPointVirgule"), nullptr, 290, 137, 130, 17, Q_CLE_TRADUCTION("EcrImportPointVirgule"), nullptr,
-     1},
-    {kRadio, SansNom("SelAutre"), nullptr, 290, 156, 130, 17, Q_CLE_TRADUCTION("SupConstAutre1"), " :", 1},
-    {kSaisieSkin, SansNom(Q_MEMBRE(TFicheImport, EditAutre)), nullptr, 424, 154, 30, 21, nullptr, nullptr, 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, SelTab)), .X = 290, .Y = 80, .L = 130,
+     .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstTabulation1"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, SelEspace)), .X = 290, .Y = 99,
+     .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstEspace1"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, SelVirgule)), .X = 290, .Y = 118,
+     .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstVirgule1"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, SelPointVirgule)), .X = 290, .Y = 137,
+     .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("EcrImportPointVirgule"), .Option = 1},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, SelAutre)), .X = 290, .Y = 156,
+     .L = 130, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstAutre1"), .Texte = " :", .Option = 1},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, EditAutre)), .X = 424, .Y = 154,
+     .L = 30, .H = 21, .Option = 1},
     {kLibelle, SansNom("LabelFormats"), nullptr, 470, 62, 200, 15, Q_CLE_TRADUCTION("SupConstGestion_des_formats3")},
     {kLibelle, SansNom("LabelTitreFormat"), nullptr, 470, 82, 70, 15, Q_CLE_TRADUCTION("SupConstNom_du_format3"),
      " : "},
     {kLibelle, SansNom(Q_MEMBRE(TFicheImport, LabelNomFormat)), nullptr, 544, 82, 130, 15, nullptr, "Defaut"},
     {kBouton, SansNom(Q_MEMBRE(TFicheImport, BtnLoadFormat)), nullptr, 470, 104, 90, 24, Q_CLE_TRADUCTION("SupConstCharger1")},
     {kBouton, SansNom(Q_MEMBRE(TFicheImport, BtnSaveFormat)), nullptr, 570, 104, 90, 24, Q_CLE_TRADUCTION("SupConstEnregistrer1")},
-    {kCase, SansNom(Q_MEMBRE(TFicheImport, ChampsPremiereLigne)), nullptr, 470, 140, 200, 17, Q_CLE_TRADUCTION("EcrImportChampsLigneUn")},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheImport, PanelModeImportation)), nullptr, 8, 180, 666, 70, nullptr, nullptr, 3},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, ChampsPremiereLigne)), .X = 470,
+     .Y = 140, .L = 200, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrImportChampsLigneUn")},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, PanelModeImportation)), .X = 8,
+     .Y = 180, .L = 666, .H = 70, .Option = 3},
     {kLibelle, SansNom("LabelMethodeImport"), "PanelModeImportation", 4, 0, 400, 15,
      Q_CLE_TRADUCTION("EcrImportMethodeImport")},
-    {kRadio, SansNom("RBAjouterDonnees"), "PanelModeImportation", 12, 18, 640, 17,
-     Q_CLE_TRADUCTION("SupConstAjouter_les_liens_importés_aux_liens_exi8"), nullptr, 2},
-    {kRadio, SansNom("RBRemplacerPartiellementDonnees"), "PanelModeImportation", 12, 35, 640, 17,
-     Q_CLE_TRADUCTION("SupConstRemplacer_les_liens_des_diplômes_rencont7"), nullptr, 2},
-    {kRadio, SansNom("RBRemplacerTotalementDonnees"), "PanelModeImportation", 12, 52, 640, 17,
-     Q_CLE_TRADUCTION("SupConstRemplacer_tous_les_liens_par_les_liens_i8"), nullptr, 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, RBAjouterDonnees)),
+     .Parent = "PanelModeImportation",
+     .X = 12, .Y = 18, .L = 640, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstAjouter_les_liens_importés_aux_liens_exi8"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, RBRemplacerPartiellementDonnees)),
+     .Parent = "PanelModeImportation", .X = 12, .Y = 35, .L = 640, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstRemplacer_les_liens_des_diplômes_rencont7"), .Option = 2},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, RBRemplacerTotalementDonnees)),
+     .Parent = "PanelModeImportation", .X = 12, .Y = 52, .L = 640, .H = 17,
+     .Legende = Q_CLE_TRADUCTION("SupConstRemplacer_tous_les_liens_par_les_liens_i8"), .Option = 2},
     {kLibelle, SansNom("LabelVisualisation"), nullptr, 12, 254, 400, 15, Q_CLE_TRADUCTION("EcrImportVisualisation")},
-    {kCase, SansNom(Q_MEMBRE(TFicheImport, CBToutVisualiser)), nullptr, 470, 254, 200, 17, Q_CLE_TRADUCTION("EcrImportVoir")},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEcranImport, TFicheImport, CBToutVisualiser)), .X = 470, .Y = 254,
+     .L = 200, .H = 17, .Legende = Q_CLE_TRADUCTION("EcrImportVoir")},
 };
 const TDescriptionControle kBoutons[] = {
     {kCase, SansNom(Q_MEMBRE(TFicheImport, CheckBoxFermerImport)), nullptr, 12, HauteurFicheImport - 34, 360, 17,
@@ -146,16 +164,21 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   Font()->SetName("Arial");
   PreparerDonneesImport(Liste());
 
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControles);
+  // A bound box clicked: the settings and the view written by the rules.
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+    TEtatControle* k = lien.Dans(Vue);
+    if (!k) return;
+    c->OnClick = [this, c, k](TObject*) {
+      if (CliquerCaseImport(Liste(), Vue, *k, c->Checked())) SignalerParametresModifies(true);
+      PrevisualiserFichierImport();
+    };
+  };
+  controles_.Construire(kControles);
   for (TDonneeImportExport* d : Liste().DonneesOffertes(Sens)) CBChoixDonnees->Items()->Add(d->Libelle);
-  for (auto [bouton, nom, code] : {std::tuple{&SelTab, "SelTab", 9}, std::tuple{&SelEspace, "SelEspace", 32},
-                                   std::tuple{&SelVirgule, "SelVirgule", 44},
-                                   std::tuple{&SelPointVirgule, "SelPointVirgule", 59},
-                                   std::tuple{&SelAutre, "SelAutre", 0}}) {
-    controles.Lier(*bouton, nom);
-    (*bouton)->Tag = code;
-    (*bouton)->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
+  for (auto [bouton, code] : {std::pair{SelTab, 9}, std::pair{SelEspace, 32}, std::pair{SelVirgule, 44},
+                              std::pair{SelPointVirgule, 59}, std::pair{SelAutre, 0}}) {
+    bouton->Tag = code;
+    bouton->OnClick = [this](TObject* o) { ChoixSeparateurClick(o); };
   }
   EditAutre->OnChange = [this](TObject*) {
     if (SelAutre->Checked()) ChoixSeparateurClick(SelAutre);
@@ -164,23 +187,22 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
   // Sized by their captions: side by side from the column's left edge.
   BtnLoadFormat->SetLeft(470);
   BtnSaveFormat->SetLeft(BtnLoadFormat->Left() + BtnLoadFormat->Width() + 6);
-  Integer tag = 1;
-  for (auto [bouton, nom] : {std::pair{&RBAjouterDonnees, "RBAjouterDonnees"},
-                             std::pair{&RBRemplacerPartiellementDonnees, "RBRemplacerPartiellementDonnees"},
-                             std::pair{&RBRemplacerTotalementDonnees, "RBRemplacerTotalementDonnees"}}) {
-    controles.Lier(*bouton, nom);
-    (*bouton)->Tag = tag++;
-    (*bouton)->OnClick = [this](TObject* o) {
-      Liste().ModeImport = std::uint8_t(static_cast<TComponent*>(o)->Tag - 1);
+  int mode = 0;
+  for (TQSSkinRadioButton* bouton :
+       {RBAjouterDonnees, RBRemplacerPartiellementDonnees, RBRemplacerTotalementDonnees}) {
+    bouton->Tag = mode + 1;
+    bouton->OnClick = [this, mode](TObject*) {
+      ChoisirModeImport(Liste(), Vue, mode);
       SignalerParametresModifies(true);
     };
+    ++mode;
   }
   AffListe = CreerApercuImport(
       this, TRect{12, 274, LargeurFicheImport - 12, 484}, [this](int colonne) { TitreColonneClique(colonne); },
       [this](int colonne) { TitreColonnePresse(colonne); }, [this] { ColonneRedimensionnee(); });
   PopupChoixColonne = new TPopupMenu(this);
 
-  controles.Construire(kBoutons);
+  controles_.Construire(kBoutons);
   if (PreferencesImport())
     CheckBoxFermerImport->SetCheckedSansNotification(PreferencesImport()->Valeurs().FermerFenetreImportExport);
   CheckBoxFermerImport->OnClick = [this](TObject*) {
@@ -209,12 +231,6 @@ TFicheImport::TFicheImport(TComponent* owner) : TQSSkinFormArrondie(owner) {
     }
 
   CBChoixDonnees->OnChange = [this](TObject* s) { CBChoixDonneesChange(s); };
-  ChampsPremiereLigne->OnClick = [this](TObject*) {
-    Liste().AvecEntete = ChampsPremiereLigne->Checked();
-    SignalerParametresModifies(true);
-    PrevisualiserFichierImport();
-  };
-  CBToutVisualiser->OnClick = [this](TObject*) { PrevisualiserFichierImport(); };
   BtnChangerSource->OnClick = [this](TObject* s) { BtnChangerSourceClick(s); };
   BtnImporter->OnClick = [this](TObject* s) { BtnImporterClick(s); };
   BtnSaveFormat->OnClick = [this](TObject* s) { BtnSaveFormatClick(s); };
@@ -257,7 +273,8 @@ bool TFicheImport::QueryFormShow() {
   LabelNomFormat->SetCaption(NomFormatMontre(fichierFormat_));
   Liste().ChargerFichier(Sens, fichierFormat_);
   PreparerDonneesImport(Liste());
-  PanelLocalisationFichierImport->SetVisible(Source == 0);
+  SourceImport(Source, Vue);
+  controles_.Appliquer(Vue);
   bool montrer = true;
   if (Source == 1) {
     montrer = !TextePressePapiersHook().empty();
@@ -286,25 +303,18 @@ void TFicheImport::CBChoixDonneesChange(TObject*) {
     return;
   }
   rangDonnee_ = CBChoixDonnees->ItemIndex();
-  PanelModeImportation->SetVisible(ImportChoisi() == DonneeLiensParties);
+  GenreImport(ImportChoisi(), Vue);
+  controles_.Appliquer(Vue);
   SignalerParametresModifies(true);
   FiltrerPopup();
   PrevisualiserFichierImport();
 }
 
 void TFicheImport::MettreAJourFormatImport() {
-  const TListeDonneesImportExportZV& l = Liste();
-  ChampsPremiereLigne->SetCheckedSansNotification(l.AvecEntete);
-  TQSSkinRadioButton* separateur = SelAutre;
-  for (TQSSkinRadioButton* r : {SelTab, SelEspace, SelVirgule, SelPointVirgule})
-    if (r->Tag == l.Separateur) separateur = r;
-  if (separateur == SelAutre && l.Separateur != 0) EditAutre->SetText(std::string(1, char(l.Separateur)));
-  for (TQSSkinRadioButton* r : {SelTab, SelEspace, SelVirgule, SelPointVirgule, SelAutre})
-    r->SetCheckedSansNotification(r == separateur);
-  TQSSkinRadioButton* modes[] = {RBAjouterDonnees, RBRemplacerPartiellementDonnees, RBRemplacerTotalementDonnees};
-  for (int m = 0; m < 3; ++m) modes[m]->SetCheckedSansNotification(m == std::min<int>(l.ModeImport, 2));
-  PanelModeImportation->SetVisible(ImportChoisi() == DonneeLiensParties);
-  EditAutre->SetEnabled(l.Type == FormatExportSepare);
+  AfficherFormatImport(Liste(), ImportChoisi(), Vue);
+  // Before the separators' buttons change: the entry's change reads them.
+  if (!Vue.TexteAutre.empty()) EditAutre->SetText(Vue.TexteAutre);
+  controles_.Appliquer(Vue);
 }
 
 void TFicheImport::FiltrerPopup() {
@@ -327,7 +337,8 @@ void TFicheImport::PrevisualiserFichierImport() {
   const TEtendueSource etendue = EtendueSource(Source, nomFichier_, Liste().Separateur, run.ToutVisualiser ? 0 : 30);
   run.ColonnesMinimum = etendue.Largeur;
   run.Verifier();
-  CBToutVisualiser->SetEnabled(run.ToutVisualiserPropose() || CBToutVisualiser->Checked());
+  ToutVisualiserImport(run.ToutVisualiserPropose(), Vue);
+  controles_.Appliquer(Vue);
   // The columns of the widest line, those no field is placed on included,
   // up to the bound of a pass and the column that counts the cells beyond.
   std::uint32_t lignes = 0;
@@ -347,6 +358,8 @@ void TFicheImport::ChoixSeparateurClick(TObject* sender) {
   std::uint8_t code = std::uint8_t(bouton->Tag);
   if (code == 0 && !EditAutre->Text().empty()) code = std::uint8_t(EditAutre->Text()[0]);
   Liste().Separateur = code;
+  for (const TEtatControle* k : {&Vue.SelTab, &Vue.SelEspace, &Vue.SelVirgule, &Vue.SelPointVirgule, &Vue.SelAutre})
+    if (controles_.ControleLie(Vue, *k) == sender) ChoisirSeparateurImport(Vue, *k);
   SignalerParametresModifies(true);
   PrevisualiserFichierImport();
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "exchange/import/VueEcranImport.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -43,6 +45,8 @@ class TFicheImport : public TQSSkinFormArrondie {
   TPopupMenu* PopupChoixColonne = nullptr;
 
   std::uint8_t Source = 0;  // 0 a file, 1 the clipboard
+  // The rules' view of the controls (exchange/import/VueEcranImport.h).
+  TVueEcranImport Vue;
   // The kind of the current tab, the session's file and format; the file
   // dialog at once for a file. False: nothing to show (the dialog was
   // cancelled, the clipboard holds no text).
@@ -50,7 +54,7 @@ class TFicheImport : public TQSSkinFormArrondie {
   // The kind chosen in the combo box, -1 when none.
   int ImportChoisi() const;
   void CBChoixDonneesChange(TObject* sender);
-  // The settings shown in the controls.
+  // The settings shown in the controls (their handlers do not run).
   void MettreAJourFormatImport();
   // The check pass and the preview rebuilt from its log.
   void PrevisualiserFichierImport();
@@ -90,6 +94,7 @@ class TFicheImport : public TQSSkinFormArrondie {
   TClass classeBulleAvant_ = nullptr;
   bool bulleInstallee_ = false;
   void RemettreClasseBulle();
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };
 
 // Opens the import screen on a file (0) or the clipboard (1), modal.

@@ -118,6 +118,53 @@ TEST_F(SupervisionPublication, AChangedResourceListsItsPageOutOfDate) {
   EXPECT_EQ(appels_[0].Semaines, TypeDomaineHebdomadaire::Intervalle(1, 2));
 }
 
+// The screen's view: the filters and the summary shown with change
+// tracking only, ticked as the supervision's filters (one always on), the
+// filters' counts and the summary in their captions, the buttons enabled by
+// what there is to regenerate, to view and the rows chosen.
+TEST_F(SupervisionPublication, ScreenViewFollowsTheSupervision) {
+  Publier(0, 12, 1, 2);
+  Publier(0, 12, 10, 10);
+  Publier(0, 7, 1, 1);
+  modifiees12_.Inclure(2);
+  const struct {
+    bool suivi, modifies, aJour;
+    Integer choisies;
+    bool cocheModifies, cocheAJour, regenerer;
+    const char* resume;
+  } cas[] = {
+      {true, true, true, 0, true, true, true, "1"},      {true, true, false, 1, true, false, true, "1"},
+      {true, false, false, 2, false, true, true, "1"},   {true, false, true, 0, false, true, true, "1"},
+      {false, true, false, 1, true, false, true, "1"},
+  };
+  for (const auto& c : cas) {
+    TSupervisionPublication s(racine_ + "/index.htm", c.suivi);
+    s.ChoisirGenre(0);
+    s.ChoisirFiltres(c.modifies, c.aJour);
+    TVueSupervisionPublication v;
+    AfficherSupervisionPublication(s, c.choisies, v);
+    SCOPED_TRACE(std::to_string(c.suivi) + std::to_string(c.modifies) + std::to_string(c.aJour));
+    for (const TEtatControle* k : {&v.Panel1, &v.CheckBoxModifies, &v.CheckBoxAjour})
+      EXPECT_EQ(bool(k->Visible), c.suivi);
+    EXPECT_EQ(bool(v.CheckBoxModifies.Coche), c.cocheModifies);
+    EXPECT_EQ(bool(v.CheckBoxAjour.Coche), c.cocheAJour);
+    EXPECT_EQ(v.CheckBoxModifies.Legende, TraduireCle("EcrWebModifies") + " (1)");
+    EXPECT_EQ(v.CheckBoxAjour.Legende, TraduireCle("EcrWebAJour") + " (2)");
+    EXPECT_EQ(v.LabelEnseigantModifies.Legende, c.resume);
+    EXPECT_EQ(v.LabelClasseModifies.Legende, "0");
+    EXPECT_EQ(bool(v.BtnButtonToutRegenerer.Actif), c.regenerer);
+    EXPECT_TRUE(v.BtnVisualiser.Actif);
+    EXPECT_EQ(bool(v.BtnGenererSelection.Actif), c.choisies > 0);
+    EXPECT_EQ(bool(v.BtnSupprimerSelection.Actif), c.choisies > 0);
+  }
+  // A kind without pages: nothing to view.
+  TSupervisionPublication salles(racine_ + "/index.htm", true);
+  salles.ChoisirGenre(5);
+  TVueSupervisionPublication v;
+  AfficherSupervisionPublication(salles, 0, v);
+  EXPECT_FALSE(v.BtnVisualiser.Actif);
+}
+
 TEST_F(SupervisionPublication, OverlappingPeriodsRegenerateTogether) {
   Publier(0, 12, 1, 2);
   Publier(0, 12, 2, 3);
