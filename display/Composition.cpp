@@ -14,8 +14,6 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
-#include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/ServicesApplication.h"
@@ -37,9 +35,6 @@ void Liberer(T*& controle) {
   controle = nullptr;
   c->Free();
 }
-
-// The display's panel fills its parent.
-const TDispositionControle kPanneauAffichage[] = {{"Panneau", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
 
 // A borderless, bevel-less panel taking its parent's colour.
 TPanel* NouveauPanneau(TWinControl* parent) {
@@ -74,7 +69,6 @@ void TCompositionAffichage::Afficher(TObjetAffichage* affichage, TWinControl* pa
   try {
     panneau_ = NouveauPanneau(parent);
     refPanneau_ = TComponentRef(panneau_);
-    controles_.Nommer(SansNom("Panneau"), panneau_);
     panneau_->Hide();
     separateur_ = NouveauPanneau(panneau_);
     separateur_->SetCursor(crHSplit);
@@ -143,7 +137,8 @@ void TCompositionAffichage::Reorganiser() {
   if (!refPanneau_) return;
   IAffichageFiche* fiche = InterfaceFiche();
   if (!fiche || !panneau_) return;
-  if (panneau_->Parent()) DisposerControles(controles_, kPanneauAffichage);
+  // The display's panel fills its parent.
+  if (const TWinControl* p = panneau_->Parent()) panneau_->SetBounds(0, 0, p->ClientWidth(), p->ClientHeight());
   const Integer w = panneau_->Width();
   const Integer h = panneau_->Height();
   const TypeTailleAffichage taille = TailleAffichagePour(w, h);

@@ -29,7 +29,6 @@
 #include "display/AffichageZV.h"
 #include "platform/Hook.h"
 #include "platform/qt/Controls.h"
-#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "viewmodel/lists/DispositionAffichage.h"
 
@@ -108,8 +107,6 @@ class TCompositionAffichage : public TObject {
   TWinControl* ficheDetail_ = nullptr;
   TPanel* panneau_ = nullptr;
   TPanel* separateur_ = nullptr;
-  // The panel by name, filed once made, for its layout's table.
-  TControlesNommes controles_{nullptr};
   // Tells whether the panel still lives: the main window may free its
   // display panel, and with it the composition's panel and frames, first.
   TComponentRef refPanneau_;

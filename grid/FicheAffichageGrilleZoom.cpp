@@ -132,19 +132,10 @@ const TDescriptionControle kControles[] = {
     {kCombo, SansNom(Q_MEMBRE(TFicheAffichageGrilleZoom, ChoixZoom)), "PanelGrilleZoom", 0, 0, 110, HauteurBouton},
 };
 
-// The panel over the frame's client area.
-const TDispositionControle kDispositionCadre[] = {
-    {"PanelGrilleZoom", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
-
-// In the panel: the zoom's choice at the bottom right, in the button's row
-// (the button, HauteurBouton high, is placed left of it in code).
-const TDispositionControle kDispositionChoixZoom[] = {
-    {"ChoixZoom", cote::ADroite(-10), cote::H(-HauteurBouton - 1), cote::Propre(), cote::Propre()}};
-
-// Then, by the zoom: the message without a selection centred on the first
-// panel's place, the first panel (alone, one of two or of three side by
-// side, one of four on two rows) above the button's row; the others follow
-// it in code.
+// In the panel, after the zoom's choice and the button (code), by the zoom:
+// the message without a selection centred on the first panel's place, the
+// first panel (alone, one of two or of three side by side, one of four on
+// two rows) above the button's row; the others follow it in code.
 constexpr Cardinal kZoomUn = 1, kZoomDeuxOuTrois = 2, kZoomQuatre = 4;
 const TDispositionControle kDispositionPanneau[] = {
     {"LabelMessageAucuneSelection", cote::Fixe(4), cote::PartH(1, 2, 0, TCote::kSansMinimum, -32), cote::L(-8),
@@ -291,7 +282,7 @@ void TFicheAffichageGrilleZoom::LargeurListe(const TypeTailleAffichage& taille, 
 
 void TFicheAffichageGrilleZoom::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  DisposerControles(controles_, kDispositionCadre);
+  PanelGrilleZoom->SetBounds(0, 0, ClientWidth(), ClientHeight());
   PanelGrilleZoomPreResize(PanelGrilleZoom);
 }
 
@@ -426,8 +417,11 @@ void TFicheAffichageGrilleZoom::PanelGrilleZoomPreResize(TObject*) {
   const Integer h = PanelGrilleZoom->ClientHeight();
   const Integer b = BtnCoursNonPlaces->Height();
   const Integer zoom = std::clamp<Integer>(ZoomCadreGrilles, 0, 3);
+  // The zoom's choice at the bottom right, in the button's row (the button
+  // HauteurBouton high), the button left of it.
   BtnCoursNonPlaces->SetTop(h - b - 1);
-  DisposerControles(controles_, kDispositionChoixZoom);
+  ChoixZoom->SetBounds(PanelGrilleZoom->ClientWidth() - ChoixZoom->Width() - 10, h - HauteurBouton - 1,
+                       ChoixZoom->Width(), ChoixZoom->Height());
   BtnCoursNonPlaces->SetLeft(ChoixZoom->Left() - 10 - BtnCoursNonPlaces->Width());
   DisposerControles(controles_, kDispositionPanneau,
                     zoom == 0 ? kZoomUn : zoom == 3 ? kZoomQuatre : kZoomDeuxOuTrois);

@@ -6,7 +6,6 @@
 #include "grid/FicheAffichageGrilleZoom.h"
 #include "platform/qt/Forms.h"
 #include "ui/controls/GraphPan.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinPanel.h"
@@ -16,13 +15,6 @@ namespace {
 constexpr Byte GenreGroupe = 1, GenreClasse = 2, GenreTD = 3, GenreOption = 4, GenreEleve = 6;
 
 Byte EtatTouches(TShiftState shift) { return Byte(shift.Bits().to_ulong() & 0xFF); }
-
-// In the panel's outer size: the title band along the top, 3 short of the
-// right edge (its own rules may make it higher), the days' band empty at
-// the bottom.
-const TDispositionControle kDispositionBandes[] = {
-    {"Bandeau", cote::Fixe(0), cote::Fixe(0), cote::L(-3), cote::Fixe(20), kDansFiche, 0, true},
-    {"BandeEntetes", cote::Fixe(0), cote::H(), cote::L(), cote::Fixe(0), kDansFiche, 0, true}};
 
 }  // namespace
 
@@ -71,9 +63,6 @@ TGrilleZoomAvecLabel::TGrilleZoomAvecLabel(TComponent* owner, TWinControl* paren
   bandeau_->SetBasculeCours(true);
   bandeau_->OnBasculeCoursClick = [this](TObject*) { BasculerCoursPropres(); };
 
-  controles_.Nommer(SansNom("Bandeau"), bandeau_);
-  controles_.Nommer(SansNom("BandeEntetes"), bandeEntetes_);
-
   grille_ = new TGrilleZoom(this, panneauInterieur_);
   grille_->SetBevelOuter(bvNone);
   grille_->SetBevelInner(bvNone);
@@ -111,9 +100,12 @@ void TGrilleZoomAvecLabel::DisposerPanneau() {
   const bool visible = Visible();
   SetVisible(false);
   panneauInterieur_->SetVisible(true);
-  // Hidden first: neither band's line reads the other.
+  // Hidden first: neither band's bounds read the other. The title band along
+  // the top, 3 short of the right edge (its own rules may make it higher),
+  // the days' band empty at the bottom.
   bandeEntetes_->SetVisible(false);
-  DisposerControles(controles_, kDispositionBandes);
+  bandeau_->SetBounds(0, 0, Width() - 3, 20);
+  bandeEntetes_->SetBounds(0, Height(), Width(), 0);
   const Integer pas = PasEcran[0];
   if (pas >= 1 && pas < Integer(TaillesPoliceParPas.size())) bandeEntetes_->Font()->SetSize(TaillesPoliceParPas[std::size_t(pas)]);
   grille_->SetBounds(0, bandeau_->Height() + 3, bandeau_->Width(),

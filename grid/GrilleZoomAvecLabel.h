@@ -19,7 +19,6 @@
 
 #include "grid/GrilleZoom.h"
 #include "ui/controls/VclPanel.h"
-#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/SkinForm.h"
 #include "viewmodel/grid/DonneesGrilleLabel.h"
 
@@ -111,8 +110,6 @@ class TGrilleZoomAvecLabel : public TOWKCustomPanel {
   bool actif_ = false;
   TNotifyEvent surConfiguration_;
   Integer testsFeries_ = 0;
-  // The panel's two bands by name, for its layout's table.
-  TControlesNommes controles_{this};
 };
 
 // The grey veil of a resource day over its cells: light grey (181, 181,

@@ -15,7 +15,6 @@
 #include "mail/print/DestinatairesMail.h"
 #include "netlib/Droits.h"
 #include "netlib/NetHooks.h"
-#include "platform/qt/Dialogs.h"
 #include "platform/qt/Forms.h"
 #include "platform/qt/StdCtrls.h"
 #include "print/options/DefinitionsImpression.h"
@@ -29,6 +28,7 @@
 #include "ui/skin/QSSkinMemo.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/FenetresMail.h"
 #include "ui/skin/dialogs/QSRadioButton.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -177,21 +177,10 @@ TFicheEnvoiMail::TFicheEnvoiMail(TComponent* owner) : TQSSkinFormArrondie(owner)
   RadioButtonRessource->OnClick = [this](TObject*) { ChoisirRessource(); };
   RadioButtonSelectionEtudiants->OnClick = [this](TObject*) { ChoisirElevesParNom(); };
   ButtonProfesseurEleve->OnClick = [this](TObject*) { Envoyer(); };
-  CheckBoxFermerFenetre->OnClick = [this](TObject*) {
-    if (TParametresUtilisateur* p = ParametresUtilisateur())
-      p->ModifierFermerFenetreMailApresEnvoi(CheckBoxFermerFenetre->Checked());
-  };
+  RetenirFermetureApresEnvoi(CheckBoxFermerFenetre);
   BtnPieceJointe->OnClick = [this](TObject*) {
-    TOpenDialog d(this);
-    d.Filter = TraduireCle("EcrEnvoiMailTousFichiers");
-    d.Title = TraduireCle("EcrEnvoiMailInsererFichier");
-    d.OkButtonCaption = TraduireCle("EcrEnvoiMailInserer");
-    // The folder of the shared print options (PDF files and attachments).
-    if (const TOptionsImpressionCommun* c = OptionsImpressionCommunes()) d.InitialDir = c->Repertoire;
-    d.Options = {ofHideReadOnly, ofAllowMultiSelect, ofPathMustExist, ofFileMustExist, ofEnableSizing};
-    if (!d.Execute()) return;
-    if (d.Files()->Count() == 0 && !d.FileName.empty()) pieces_.Ajouter(d.FileName);
-    for (Integer i = 0; i < d.Files()->Count(); ++i) pieces_.Ajouter(d.Files()->Strings(i));
+    const TOptionsImpressionCommun* c = OptionsImpressionCommunes();
+    for (const std::string& f : ChoisirFichiersAJoindre(this, c ? c->Repertoire : std::string())) pieces_.Ajouter(f);
     ActualiserPiecesJointes();
   };
   MemoPieceJointe->OnKeyDown = [this](TObject*, Word& key, TShiftState) {

@@ -75,28 +75,16 @@ TControl* CreerGrille(TControlesNommes& f, const TDescriptionControle& d, TWinCo
 const TGenreControle GrilleZoom{&CreerGrille};
 const TDescriptionControle kGrille[] = {{&GrilleZoom, SansNom(Q_MEMBRE(TFicheAffichagePlanning, Grille)), "PanelGrille"}};
 
-// The planning's panel fills the frame.
-const TDispositionControle kCadre[] = {{"PanelPlanning", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
-
-// The planning's panel laid out (each line measured in its outer size): the
-// title band above; at the bottom, in the general mode, the buttons' row
-// (its buttons follow in code) with the unplaced courses' button above it,
-// else that button alone; between the band and the buttons, the grid in
-// the general mode, else the day tabs, the grid's panel in them and the
-// grid filling that panel. The grid's panel's height, max(0, max(0, h - 64)
-// - 29), is max(0, h - 93): both are 0 when h < 64.
+// The planning's panel laid out in its outer size: the title band above; at
+// the bottom, in the general mode, the buttons' row with the unplaced
+// courses' button above it, else that button alone (code); between the band
+// and the buttons, the grid in the general mode, else the day tabs, the
+// grid's panel in them (this table) and the grid filling that panel. The
+// grid's panel's height, max(0, max(0, h - 64) - 29), is max(0, h - 93):
+// both are 0 when h < 64.
 constexpr Cardinal kSiGeneral = 1, kSiListe = 2;
 constexpr Integer HautGrille = HauteurTitre + 6;
 constexpr Integer BasBoutons = 6 + HauteurBouton, BasGeneral = BasBoutons + HauteurBouton + 6;
-const TDispositionControle kPanneauPlanning[] = {
-    {"TitrePlanning", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), "PanelPlanning", 0, true},
-    {"PanelBoutons", cote::Fixe(0), cote::H(-BasBoutons), cote::L(), cote::Fixe(HauteurBouton + 4), "PanelPlanning",
-     kSiGeneral, true}};
-const TDispositionControle kBoutonCoursNonPlaces[] = {
-    {"BtnCoursNonPlaces", cote::ADroite(-6), cote::H(-BasGeneral), cote::Propre(), cote::Fixe(HauteurBouton),
-     "PanelPlanning", kSiGeneral, true},
-    {"BtnCoursNonPlaces", cote::ADroite(-6), cote::H(-BasBoutons), cote::Propre(), cote::Fixe(HauteurBouton),
-     "PanelPlanning", kSiListe, true}};
 const TDispositionControle kGrillePlanning[] = {
     {"Grille", cote::Fixe(1), cote::Fixe(HautGrille), cote::L(-3, 0), cote::H(-BasGeneral - 6 - HautGrille, 0),
      "PanelPlanning", kSiGeneral, true},
@@ -104,8 +92,6 @@ const TDispositionControle kGrillePlanning[] = {
      cote::H(-BasBoutons - 6 - HautGrille, 0), "PanelPlanning", kSiListe, true},
     {"PanelGrille", cote::Fixe(3), cote::Fixe(26), cote::L(-9, 0), cote::H(-BasBoutons - 6 - HautGrille - 29, 0),
      "PanelPlanning", kSiListe, true}};
-const TDispositionControle kGrilleDansPanneau[] = {
-    {"Grille", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), "PanelGrille", kSiListe, true}};
 
 }  // namespace
 
@@ -217,7 +203,7 @@ void TFicheAffichagePlanning::LargeurListe(const TypeTailleAffichage& taille, TZ
 
 void TFicheAffichagePlanning::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  DisposerControles(controles_, kCadre);
+  PanelPlanning->SetBounds(0, 0, ClientWidth(), ClientHeight());
   PanelPlanningPreResize();
 }
 
@@ -556,9 +542,13 @@ void TFicheAffichagePlanning::SauverRessourcesAffichees() {
 void TFicheAffichagePlanning::PanelPlanningPreResize() {
   const Integer l = PanelPlanning->Width(), h = PanelPlanning->Height();
   const Cardinal mode = PlanningGeneral ? kSiGeneral : kSiListe;
-  DisposerControles(controles_, kPanneauPlanning, mode);
-  if (PlanningGeneral) PanelBoutonsPreResize();
-  DisposerControles(controles_, kBoutonCoursNonPlaces, mode);
+  TitrePlanning->SetBounds(0, 0, l, HauteurTitre);
+  if (PlanningGeneral) {
+    PanelBoutons->SetBounds(0, h - BasBoutons, l, HauteurBouton + 4);
+    PanelBoutonsPreResize();
+  }
+  BtnCoursNonPlaces->SetBounds(l - BtnCoursNonPlaces->Width() - 6, h - (PlanningGeneral ? BasGeneral : BasBoutons),
+                               BtnCoursNonPlaces->Width(), HauteurBouton);
   Grille->Font()->SetSize(calculs_planning::TaillePoliceGrille(ServicesPlanning.PasEcran()));
   if (PlanningGeneral) Grille->SetParent(PanelPlanning);
   DisposerControles(controles_, kGrillePlanning, mode);
@@ -568,7 +558,7 @@ void TFicheAffichagePlanning::PanelPlanningPreResize() {
     Grille->SetVisibleRow(calculs_planning::LignesVisiblesGenerales(Integer(RessourcesAffichees.size()), hauteur));
   } else {
     Grille->SetParent(PanelGrille);
-    DisposerControles(controles_, kGrilleDansPanneau, mode);
+    Grille->SetBounds(0, 0, PanelGrille->Width(), PanelGrille->Height());
     Grille->SetVisibleCol(calculs_planning::ColonnesVisiblesListe(Grille->ColCount(), std::max<Integer>(0, l - 6)));
   }
 }

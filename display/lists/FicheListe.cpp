@@ -9,7 +9,6 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/AdaptationListe.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
@@ -27,19 +26,9 @@ TFicheListe::~TFicheListe() {
   if (TypeListeCourante == typeListe_) TypeListeCourante = 0;
 }
 
-namespace {
-
-// The title band across the frame's outer width, at its own height (which
-// follows its caption); the list below it depends on that height (code).
-const TDispositionControle kTitre[] = {
-    {"Titre", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Propre(), kDansFiche, 0, true}};
-
-}  // namespace
-
 void TFicheListe::DefinirListe(TQSSkinListe* liste, TQSCustomPanelTitre* titre) {
   liste_ = liste;
   titre_ = titre;
-  if (titre_) controles_.Nommer(SansNom("Titre"), titre_);
   if (!liste_) return;
   liste_->SurRequeteCreation = [this](TObject*, TListCoord) { return CreationPermise(); };
   liste_->SurRequeteModification = [this](TObject*, TListCoord cellule) {
@@ -91,8 +80,10 @@ void TFicheListe::Positionner(const TypeTailleAffichage& taille, TRect& rectangl
                                                                     taille.TaillePolice},
                                   rectangle);
   SetBoundsRect(rectangle);
+  // The title band across the frame's outer width, at its own height (which
+  // follows its caption), the list under it.
   const Integer haut = titre_ ? titre_->Height() + 6 : 0;
-  if (titre_) DisposerControles(controles_, kTitre);
+  if (titre_) titre_->SetBounds(0, 0, Width(), titre_->Height());
   if (liste_) liste_->SetBounds(0, haut, Width(), std::max<Integer>(0, Height() - haut));
 }
 

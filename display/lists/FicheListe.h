@@ -180,8 +180,6 @@ class TFicheListe : public TQSSkinFrame, public IAffichageListe {
   TQSSkinListe* liste_ = nullptr;
   TQSCustomPanelTitre* titre_ = nullptr;
   TQSFlatBoutonImage* boutonReduction_ = nullptr;
-  // The frame and its title band, for the layout's table.
-  TControlesNommes controles_{this};
 };
 
 // The user widens or narrows a column of the list by the right edge of its

@@ -1,5 +1,6 @@
 #include "display/lists/ListeEleves.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "containers/EnsembleNumeros.h"
@@ -19,7 +20,6 @@
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -51,12 +51,8 @@ const TDescriptionControle kListeEleves[] = {
     {kCombo, SansNom(Q_MEMBRE(TFicheListeEtudiants, ComboBoxRessources)), nullptr, 120, HautCombos, 321, HauteurCombos},
     {kListe, SansNom(Q_MEMBRE(TFicheListeEtudiants, ListeEleves))}};
 
-// The frame placed (measured in its outer size): the title band across it,
-// the list below the combos.
+// The list's top, below the combos.
 constexpr Integer HautListe = HauteurTitre + HauteurCombos + 12;
-const TDispositionControle kDisposition[] = {
-    {"PanelTitreEleves", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
-    {"ListeEleves", cote::Fixe(0), cote::Fixe(HautListe), cote::L(), cote::H(-HautListe, 0), nullptr, 0, true}};
 
 struct TDefinitionColonne {
   const char* cle;
@@ -293,8 +289,9 @@ void TFicheListeEtudiants::Positionner(const TypeTailleAffichage& taille, TRect&
   indiceLargeur_ = taille.IndiceLargeur < 7 ? taille.IndiceLargeur : 6;
   SetBoundsRect(rectangle);
   // The frame takes the rectangle's size as it is (it has no constraint):
-  // the table's outer size is the rectangle's.
-  DisposerControles(controles_, kDisposition);
+  // the title band across it, the list below the combos.
+  PanelTitreEleves->SetBounds(0, 0, Width(), HauteurTitre);
+  ListeEleves->SetBounds(0, HautListe, Width(), std::max<Integer>(0, Height() - HautListe));
   const Integer largeur = rectangle.Right - rectangle.Left;
   if (ComboBoxRessources->Left() + ComboBoxRessources->Width() > largeur && largeur > ComboBoxRessources->Left())
     ComboBoxRessources->SetWidth(largeur - ComboBoxRessources->Left());

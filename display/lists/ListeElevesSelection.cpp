@@ -393,7 +393,7 @@ namespace {
 // placed: the list alone (kSiSeule) below a 6 margin; with the students'
 // panel, halves once the tab is unfolded (kSiDeploye; the students' panel as
 // high as the list's), else nine tenths for the list (kSiReplie, its
-// students' tenth in code); the list filling its panel.
+// students' tenth in code); the list fills its panel (code).
 constexpr Cardinal kSiSeule = 1, kSiDeploye = 2, kSiReplie = 4;
 const TDispositionControle kListeEtEleves[] = {
     {"PanneauListe", cote::Fixe(0), cote::Fixe(6), cote::L(), cote::PartH(1, 2, 0, 0, -12), "Fenetre", kSiDeploye,
@@ -402,8 +402,6 @@ const TDispositionControle kListeEtEleves[] = {
      true},
     {"PanneauListe", cote::Fixe(0), cote::Fixe(6), cote::L(), cote::H(-6, 0), "Fenetre", kSiSeule, true},
     {"PanneauEleves", cote::Fixe(0), cote::H(12), cote::L(), cote::H(), "PanneauListe", kSiDeploye, true}};
-const TDispositionControle kListeDansPanneau[] = {
-    {"Liste", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), "PanneauListe", 0, true}};
 
 }  // namespace
 
@@ -412,7 +410,6 @@ void DisposerListeEtElevesSelection(TPanel* fenetre, TPanel* panneauListe, TCont
   TControlesNommes controles(fenetre);
   controles.Nommer(SansNom("Fenetre"), fenetre);
   controles.Nommer(SansNom("PanneauListe"), panneauListe);
-  controles.Nommer(SansNom("Liste"), liste);
   controles.Nommer(SansNom("PanneauEleves"), panneauEleves);
   const bool eleves = PanneauElevesSelectionAffiche();
   const bool deploye = eleves && onglets->Deploye();
@@ -426,7 +423,7 @@ void DisposerListeEtElevesSelection(TPanel* fenetre, TPanel* panneauListe, TCont
   } else {
     panneauEleves->SetVisible(false);
   }
-  DisposerControles(controles, kListeDansPanneau);
+  liste->SetBounds(0, 0, panneauListe->Width(), panneauListe->Height());
 }
 
 void InstallerListeElevesSelection() {

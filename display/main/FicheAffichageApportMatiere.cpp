@@ -32,7 +32,6 @@
 #include "ui/controls/VclListe.h"
 #include "ui/controls/VclStringList.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
@@ -93,15 +92,6 @@ const TDescriptionControle kApportsMatiere[] = {
      "EcrAffApportMatiereCreerCours"},
     {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonPeriode)), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."},
     {kBoutonApresLegende, SansNom(Q_MEMBRE(TFicheAffichageApportMatiere, BtnCrayonCoche)), "PanelAffichageApportMatiere", 0, 0, 18, 18, nullptr, "..."}};
-
-// In the panel just placed (its outer size, the frame's width): the list
-// above the course creation button, which stands at the right under it (at
-// the top while the panel is lower than the button).
-const TDispositionControle kDispositionPanneau[] = {
-    {"ListeApportMatiere", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(-HauteurBoutonCreation, 0),
-     "PanelAffichageApportMatiere", 0, true},
-    {"BtnCreationCours", cote::ADroite(), cote::EnBas(0, 0), cote::Propre(), cote::Propre(),
-     "PanelAffichageApportMatiere", 0, true}};
 
 }  // namespace
 
@@ -182,7 +172,13 @@ void TFicheAffichageApportMatiere::Positionner(const TypeTailleAffichage& taille
   TitreApportMatiere->SetWidth(Width());
   CheckBoxUECompatible->SetLeft(std::max<Integer>(Width() - 320, 150));
   PanelAffichageApportMatiere->SetBounds(0, bandeau + 6, Width(), std::max<Integer>(Height() - bandeau - 6, 0));
-  DisposerControles(controles_, kDispositionPanneau);
+  // In the panel: the list above the course creation button, which stands
+  // at the right under it (at the top while the panel is lower than the
+  // button).
+  const Integer l = PanelAffichageApportMatiere->Width(), h = PanelAffichageApportMatiere->Height();
+  ListeApportMatiere->SetBounds(0, 0, l, std::max<Integer>(h - HauteurBoutonCreation, 0));
+  BtnCreationCours->SetBounds(l - BtnCreationCours->Width(), std::max<Integer>(h - BtnCreationCours->Height(), 0),
+                              BtnCreationCours->Width(), BtnCreationCours->Height());
   LabelMessageAucuneSelection->SetBounds(0, (Height() - bandeau + 6) / 2, Width(),
                                          LabelMessageAucuneSelection->Height());
   AjusterColonnes();

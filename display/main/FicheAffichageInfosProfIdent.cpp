@@ -19,7 +19,6 @@
 #include "ui/controls/Saisies.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -96,13 +95,6 @@ const TDescriptionControle kIdentiteProfesseur[] = {
 // The panel's height: its last line and a margin.
 constexpr Integer HauteurPanelProf = 316;
 
-// On a resize, once the title band is as wide as the frame: the fields'
-// panel 6 pixels under the band (whose height follows its caption), as wide,
-// its height kept; the message half-way down the frame, as wide.
-const TDispositionControle kDispositionIdentite[] = {
-    {kPanelProf, cote::Fixe(0), cote::H(6), cote::L(), cote::Propre(), "PanelTitreProf", 0, true},
-    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2), cote::L(), cote::Propre(), nullptr, 0, true}};
-
 }  // namespace
 
 TFicheAffichageInfosProfIdent::TFicheAffichageInfosProfIdent(TComponent* owner) : TQSSkinFrame(owner) {}
@@ -138,8 +130,13 @@ void TFicheAffichageInfosProfIdent::LargeurListe(const TypeTailleAffichage& tail
 void TFicheAffichageInfosProfIdent::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
   SetBoundsRect(r);
   if (PanelTitreProf) PanelTitreProf->SetWidth(Width());
-  // The fields' panel and the message are built together.
-  if (PanelProf) DisposerControles(controles_, kDispositionIdentite);
+  // The fields' panel and the message are built together: the panel 6
+  // pixels under the band (whose height follows its caption), as wide, its
+  // height kept; the message half-way down the frame, as wide.
+  if (PanelProf) {
+    PanelProf->SetBounds(0, PanelTitreProf->Height() + 6, PanelTitreProf->Width(), PanelProf->Height());
+    LabelMessageAucuneSelection->SetBounds(0, Height() / 2, Width(), LabelMessageAucuneSelection->Height());
+  }
   for (TQSbsSkinPanelEdit* e : Edits)
     if (e) e->SetWidth(std::max<Integer>(Width() - GaucheChamp - 12, 60));
 }

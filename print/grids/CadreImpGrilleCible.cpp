@@ -17,7 +17,6 @@
 #include "print/options/ReglesImprimante.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
@@ -93,15 +92,6 @@ const TDescriptionControle kControlesCible[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFrameImpGrilleCible, LabelTailleImageY)), "PanelTaille", 0, 32, 15, 16, nullptr, nullptr, 1},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFrameImpGrilleCible, EditTailleImageY)), "PanelTaille", 18, 29, 50, 21},
     {kCombo, SansNom(Q_MEMBRE(TFrameImpGrilleCible, ComboTailleImageY)), "PanelTaille", 72, 29, 50, 20},
-};
-
-// The custom size's panel, its own size kept: in the format's panel below
-// the custom-size button (the e-mail and the PDF files), or alone under the
-// choice of target (a published picture).
-constexpr Cardinal kSiFormat = 1, kSiPublication = 2;
-const TDispositionControle kDispositionTaille[] = {
-    {"PanelTaille", cote::Fixe(56), cote::Fixe(62), cote::Propre(), cote::Propre(), nullptr, kSiFormat},
-    {"PanelTaille", cote::Fixe(5), cote::Fixe(35), cote::Propre(), cote::Propre(), nullptr, kSiPublication},
 };
 
 }  // namespace
@@ -254,9 +244,11 @@ void TFrameImpGrilleCible::Actualiser() {
     PanelFormat->SetAlign(alRight);
     PanelFormat->SetWidth(Width() / 2);
     PanelFormat->SetVisible(true);
+    // The custom size's panel, its own size kept, below the custom-size
+    // button (the e-mail and the PDF files).
     PanelTaille->SetParent(PanelFormat);
     PanelTaille->SetAlign(alNone);
-    DisposerControles(controles_, kDispositionTaille, kSiFormat);
+    PanelTaille->SetBounds(56, 62, PanelTaille->Width(), PanelTaille->Height());
     PanelTaille->SetVisible(true);
   };
   switch (CibleCourante) {
@@ -297,9 +289,10 @@ void TFrameImpGrilleCible::Actualiser() {
       }
       break;
     case CiblePublication:
+      // The custom size's panel alone under the choice of target.
       PanelTaille->SetParent(this);
       PanelTaille->SetAlign(alNone);
-      DisposerControles(controles_, kDispositionTaille, kSiPublication);
+      PanelTaille->SetBounds(5, 35, PanelTaille->Width(), PanelTaille->Height());
       PanelTaille->SetVisible(true);
       ChargerTaille();
       break;

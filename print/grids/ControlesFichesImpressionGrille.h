@@ -81,14 +81,16 @@ constexpr TDescriptionControle LigneCadre(TCadreImpression cadre, TNomControle n
 constexpr TDescriptionControle LigneGroupeRessources(TNomControle nom) {
   return {kGroupe, nom, nullptr, 8, 4, 322, 124, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")};
 }
-constexpr TDescriptionControle LigneGroupeCible() {
-  return {kGroupe, "GroupBoxCible", nullptr, 334, 4, 418, 184, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")};
+constexpr TDescriptionControle LigneGroupeCible(TNomControle nom = "GroupBoxCible") {
+  return {kGroupe, nom, nullptr, 334, 4, 418, 184, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")};
 }
 constexpr TDescriptionControle LigneGroupePeriode(TNomControle nom) {
   return {kGroupe, nom, nullptr, 8, 192, 744, 110, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")};
 }
 // The tabs' control; each tab's client area is 504 x 313.
-constexpr TDescriptionControle LigneOnglets() { return {kPages, "PageControl1", nullptr, 8, 306, 512, 340}; }
+constexpr TDescriptionControle LigneOnglets(TNomControle nom = "PageControl1") {
+  return {kPages, nom, nullptr, 8, 306, 512, 340};
+}
 // The layout preview's panel, of the kind `genre` (a panel, rounded or not).
 constexpr TDescriptionControle LignePanneauApercu(TGenre genre) {
   return {genre, "PanelApercuDispo", nullptr, 528, 310, 224, 292};
@@ -98,16 +100,16 @@ constexpr TDescriptionControle LignePanneauApercu(TGenre genre) {
 constexpr TDescriptionControle LignePanneauBoutons() {
   return {kPanneau, "PanelBoutonsImpression", nullptr, 528, 606, 224, 40};
 }
-constexpr TDescriptionControle LigneBoutonApercu() {
-  return {kBouton, "ButtonApercu", "PanelBoutonsImpression", 0, 6, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"),
+constexpr TDescriptionControle LigneBoutonApercu(TNomControle nom = "ButtonApercu") {
+  return {kBouton, nom, "PanelBoutonsImpression", 0, 6, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"),
           nullptr, 1};
 }
-constexpr TDescriptionControle LigneBoutonFermer() {
-  return {kBouton, "ButtonFermer", "PanelBoutonsImpression", 64, 6, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"),
+constexpr TDescriptionControle LigneBoutonFermer(TNomControle nom = "ButtonFermer") {
+  return {kBouton, nom, "PanelBoutonsImpression", 64, 6, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"),
           nullptr, 1};
 }
-constexpr TDescriptionControle LigneBoutonImprimer() {
-  return {kBouton, "ButtonImprimer", "PanelBoutonsImpression", 128, 6, 96, 26, nullptr, nullptr, 1};
+constexpr TDescriptionControle LigneBoutonImprimer(TNomControle nom = "ButtonImprimer") {
+  return {kBouton, nom, "PanelBoutonsImpression", 128, 6, 96, 26, nullptr, nullptr, 1};
 }
 
 // ---- The presentation tab ----

@@ -71,13 +71,13 @@ struct TTerminerCible {
 // The layout frame's panels are 420 pixels wide: one group a line, in a
 // scrolled tab.
 const TDescriptionControle kControlesOccupation[] = {
-    LigneGroupeRessources("GroupBoxChoixDonnees"),
+    LigneGroupeRessources(Q_MEMBRE(TFicheImpressionOccupation, GroupBoxChoixDonnees)),
     LigneCadre(kCadreChoixDonnees, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreChoixDonnees, "FrameImpGrilleChoixDonnees"), "GroupBoxChoixDonnees", alClient),
-    LigneGroupePeriode("GroupBoxParSemaine"),
+    LigneGroupePeriode(Q_MEMBRE(TFicheImpressionOccupation, GroupBoxParSemaine)),
     LigneCadre(kCadreDomaine, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreDomaine, "FrameImpDomaine"), "GroupBoxParSemaine", alClient),
-    LigneGroupeCible(),
+    LigneGroupeCible(Q_MEMBRE(TFicheImpressionOccupation, GroupBoxCible)),
     LigneCadre(kCadreCible, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreCible, "FrameImpGrilleCible"), "GroupBoxCible", alClient),
-    LigneOnglets(),
+    LigneOnglets(Q_MEMBRE(TFicheImpressionOccupation, PageControl1)),
     {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, Page), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
     {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, Contenu), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
     {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, TabSheet3), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
@@ -85,11 +85,12 @@ const TDescriptionControle kControlesOccupation[] = {
     // What the layout tab holds scrolls: it is higher than the tab.
     {kDefilement, "ScrollBoxDisposition", "TabSheet3"},
     LignePanneauApercu(kPanneauArrondi),
-    {kPrevisualisation, Q_MEMBRE(TFicheImpressionOccupation, Visualisation1), "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {.Genre = kPrevisualisation, .Nom = Q_MEMBRE(TFicheImpressionOccupation, Visualisation1),
+     .Parent = "PanelApercuDispo", .Aligne = alClient},
     LignePanneauBoutons(),
-    LigneBoutonApercu(),
-    LigneBoutonFermer(),
-    LigneBoutonImprimer(),
+    LigneBoutonApercu(Q_MEMBRE(TFicheImpressionOccupation, ButtonApercu)),
+    LigneBoutonFermer(Q_MEMBRE(TFicheImpressionOccupation, ButtonFermer)),
+    LigneBoutonImprimer(Q_MEMBRE(TFicheImpressionOccupation, ButtonImprimer)),
 
     // Contenu: the shading and the title.
     {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 4, 496, 78,
@@ -134,8 +135,9 @@ const TDescriptionControle kControlesOccupation[] = {
     LignePartie("PanelDefinitionPlage", "GroupBoxPlageAImprimer", alTop),
     // The grid buttons on the left with the pointer by the chosen one; the
     // grids per page and the page's boxes on the right.
-    {kPanneau, Q_LIE(TVueOccupation, PanelImgCurseurVertical), "GroupBoxDispoBlocs", 0, 6, 6, 12, nullptr, nullptr, 1},
-    {kImage, "ImageCurseurVertical", "PanelImgCurseurVertical", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+    {.Genre = kPanneau, .Nom = Q_LIE(TVueOccupation, PanelImgCurseurVertical), .Parent = "GroupBoxDispoBlocs", .Y = 6,
+     .L = 6, .H = 12, .Option = 1},
+    {.Genre = kImage, .Nom = "ImageCurseurVertical", .Parent = "PanelImgCurseurVertical", .Aligne = alClient},
     {kRadio, Q_LIE(TVueOccupation, RadioButtonGrilleParPeriode), "GroupBoxDispoBlocs", 8, 2, 222, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiOWKUneGrillePourPeriodeImpression"), nullptr, 1},
     {kRadio, Q_LIE(TVueOccupation, RadioButtonGrilleParSemaine), "GroupBoxDispoBlocs", 8, 26, 222, 0,
@@ -153,8 +155,8 @@ const TDescriptionControle kControlesOccupation[] = {
      Q_CLE_TRADUCTION("EcrImpressionEmploiMaximiserTailleLignes")},
     {kLibelle, "LabelPiedGrille", "ScrollBoxDisposition", 8, 274 + HauteurGrillesOccupation, 120, 0,
      Q_CLE_TRADUCTION("EcrImpressionEmploiPiedGrille"), " :"},
-    {kSaisie, Q_MEMBRE(TFicheImpressionOccupation, EditPiedGrille), "ScrollBoxDisposition", 130, 272 + HauteurGrillesOccupation, 344, 0, nullptr, nullptr,
-     80},
+    {.Genre = kSaisie, .Nom = Q_MEMBRE(TFicheImpressionOccupation, EditPiedGrille), .Parent = "ScrollBoxDisposition",
+     .X = 130, .Y = 272 + HauteurGrillesOccupation, .L = 344, .Option = 80},
 
     // Presentation: the presentation frame's font and grid-line panels.
     LigneCadre(kCadrePresentation, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadrePresentation, "FrameImpGrillePresentation"), "TabSheet4"),
@@ -212,13 +214,6 @@ void TFicheImpressionOccupation::CreerControles() {
   };
   controles_.Construire(kControlesOccupation);
   ConstruireGroupesPresentation(controles_, "TabSheet4", kGroupesPresentationOccupation);
-  controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
-  controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
-  controles_.Lier(GroupBoxCible, "GroupBoxCible");
-  controles_.Lier(PageControl1, "PageControl1");
-  controles_.Lier(ButtonApercu, "ButtonApercu");
-  controles_.Lier(ButtonFermer, "ButtonFermer");
-  controles_.Lier(ButtonImprimer, "ButtonImprimer");
 
   ButtonImprimer->SetCaption(TraduireCle("SupConstImprimer1"));
   ButtonApercu->OnClick = [this](TObject*) {

@@ -24,7 +24,6 @@
 #include "screens/courses/GenresControlesCours.h"
 #include "screens/courses/SupSelectionCours.h"
 #include "ui/controls/Saisies.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSGroupBox.h"
@@ -61,15 +60,6 @@ constexpr TOngletCalcul OngletsCalcul[] = {
 };
 
 const TGenreControle GenreOnglets{&CreerControleCours<TQSControleOngletsEtAffichages>};
-
-// The rounded panel within its tab panel's outer size, 8 from its sides and
-// bottom; the chosen tab's frame (filed as it is made, only placed while
-// there is one) fills it, measured in it before it is put in it.
-constexpr Cardinal kSiPanneau = 1, kSiCadre = 2;
-const TDispositionControle kDispositionOnglet[] = {
-    {"SkinPanelArrondi", cote::Fixe(8), cote::Fixe(0), cote::L(-16), cote::H(-8), nullptr, kSiPanneau, true},
-    {"CadreOnglet", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), "SkinPanelArrondi", kSiCadre, true},
-};
 
 // The criteria: the tabs and their panel (its rounded panel placed by
 // PanelOngletResize), the results box (the counters under their headings,
@@ -260,8 +250,9 @@ void TFicheCalcul::ControleOngletsPageActivate(IObjetAffichage* objet) {
     if (TQSSkinFrame* c = ServicesFicheCalcul.CreerCadreParametres(onglet->ClasseCadre, this)) {
       c->SetName("");
       c->SetVisible(false);
-      controles_.Nommer(SansNom("CadreOnglet"), c);
-      DisposerControles(controles_, kDispositionOnglet, kSiCadre);
+      // The frame fills the rounded panel, measured in it before it is put
+      // in it.
+      c->SetBounds(0, 0, SkinPanelArrondi->Width(), SkinPanelArrondi->Height());
       c->SetParent(SkinPanelArrondi);
       c->SetVisible(true);
       cadre_ = c;
@@ -271,7 +262,10 @@ void TFicheCalcul::ControleOngletsPageActivate(IObjetAffichage* objet) {
 }
 
 void TFicheCalcul::PanelOngletResize() {
-  DisposerControles(controles_, kDispositionOnglet, kSiPanneau | (cadre_ ? kSiCadre : 0));
+  // The rounded panel within its tab panel's outer size, 8 from its sides and
+  // bottom; the chosen tab's frame, while there is one, fills it.
+  SkinPanelArrondi->SetBounds(8, 0, PanelOnglet->Width() - 16, PanelOnglet->Height() - 8);
+  if (cadre_) cadre_->SetBounds(0, 0, SkinPanelArrondi->Width(), SkinPanelArrondi->Height());
 }
 
 // --- counters ------------------------------------------------------------------------------

@@ -19,7 +19,6 @@
 #include "screens/courses/EcrCreationCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/ServicesApplication.h"
 
@@ -30,11 +29,6 @@ const char* const ClesRubriques[7] = {"SupConstMatière2", "SupConstEnseignants1
                                       "SupConstSalles1"};
 
 DonneesFicheCours& Carte() { return *DonneesFicheCoursCreation(); }
-
-// The lists inside the resources' group, by its outer size.
-const TDispositionControle kDispositionListes[] = {
-    {"MultiListesCreation", cote::Fixe(8), cote::Fixe(18), cote::L(-16), cote::H(-26), "GBRessources", 0, true},
-};
 
 }  // namespace
 
@@ -76,8 +70,8 @@ void TFicheCreation::CreerListes() {
     return BulleLigneCreation(liste + 1, Integer(ligne), nomColonne);
   };
   for (Integer i = 1; i <= 7; ++i) MultiListesCreation->Liste(i)->Liste()->SetShowHint(true);
-  controles_.Nommer(SansNom("MultiListesCreation"), MultiListesCreation);
-  DisposerControles(controles_, kDispositionListes);
+  // The lists inside the resources' group, by its outer size.
+  MultiListesCreation->SetBounds(8, 18, GBRessources->Width() - 16, GBRessources->Height() - 26);
   ActualiserNombreLignes();
 }
 

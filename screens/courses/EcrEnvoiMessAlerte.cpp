@@ -11,7 +11,6 @@
 #include "framework/Traduction.h"
 #include "mail/print/DestinatairesMail.h"
 #include "netlib/NetHooks.h"
-#include "platform/qt/Dialogs.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/SysUtils.h"
@@ -24,6 +23,7 @@
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinMemo.h"
 #include "ui/skin/QSbsSkinCtrls.h"
+#include "ui/skin/dialogs/FenetresMail.h"
 #include "ui/skin/dialogs/QSSkinMemoScrollBars.h"
 #include "viewmodel/lists/CellulesCours.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -126,21 +126,10 @@ TFicheEnvoiMessAlerte::TFicheEnvoiMessAlerte(TComponent* owner) : TQSSkinFormArr
     PopUpInserer->PopupComponent = ButtonInserer;
     PopUpInserer->Popup(p.X, p.Y);
   };
-  CheckBoxFermerFenetre->OnClick = [this](TObject*) {
-    if (TParametresUtilisateur* p = ParametresUtilisateur())
-      p->ModifierFermerFenetreMailApresEnvoi(CheckBoxFermerFenetre->Checked());
-  };
+  RetenirFermetureApresEnvoi(CheckBoxFermerFenetre);
   BtnPieceJointe->OnClick = [this](TObject*) {
-    TOpenDialog d(this);
-    d.Filter = TraduireCle("EcrEnvoiMailTousFichiers");
-    d.Title = TraduireCle("EcrEnvoiMailInsererFichier");
-    d.OkButtonCaption = TraduireCle("EcrEnvoiMailInserer");
-    // The folder of the shared print options (PDF files and attachments).
-    if (const TOptionsImpressionCommun* c = OptionsImpressionCommunes()) d.InitialDir = c->Repertoire;
-    d.Options = {ofHideReadOnly, ofAllowMultiSelect, ofPathMustExist, ofFileMustExist, ofEnableSizing};
-    if (!d.Execute()) return;
-    if (d.Files()->Count() == 0 && !d.FileName.empty()) pieces_.Ajouter(d.FileName);
-    for (Integer i = 0; i < d.Files()->Count(); ++i) pieces_.Ajouter(d.Files()->Strings(i));
+    const TOptionsImpressionCommun* c = OptionsImpressionCommunes();
+    for (const std::string& f : ChoisirFichiersAJoindre(this, c ? c->Repertoire : std::string())) pieces_.Ajouter(f);
     ActualiserPiecesJointes();
   };
   MemoPieceJointe->OnKeyDown = [this](TObject*, Word& key, TShiftState) { MemoPieceJointeKeyDown(key); };

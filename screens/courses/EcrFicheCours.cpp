@@ -42,7 +42,6 @@
 #include "ui/controls/VclListe.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/skin/Arrondi.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSMultiListe.h"
 #include "ui/skin/ServicesApplication.h"
@@ -142,16 +141,6 @@ constexpr std::size_t kAvantLegende = 13;
 // The card's first bounds, given once its controls are made (the layout
 // then places them).
 const TDescriptionControle kBornesFiche[] = {{kFiche, nullptr, nullptr, 0, 0, 220, 200}};
-
-// The close button at the top right of the card's outer size, left of the
-// week column when the card is widened. The buttons left of it and the one
-// under it follow it, in code.
-constexpr Cardinal kSiReduite = 1, kSiAgrandie = 2;
-const TDispositionControle kDispositionFermer[] = {
-    {"BoutonFermer", cote::ADroite(-2), cote::Fixe(1), cote::Propre(), cote::Propre(), nullptr, kSiReduite, true},
-    {"BoutonFermer", cote::ADroite(-(LargeurSemaines + 1) - 2), cote::Fixe(1), cote::Propre(), cote::Propre(),
-     nullptr, kSiAgrandie, true},
-};
 
 void ChargerImage(TImage* i, const std::string& nom) {
   if (TGraphic* g = nom.empty() ? nullptr : ImageNommee(nom)) {
@@ -858,7 +847,11 @@ void TFicheCours::Disposer() {
   const Integer basTitre = LabelTitre->Top() + LabelTitre->Height();
   Panelnformations->SetBounds(LabelTitre->Left(), basTitre + 3, std::max<Integer>(0, MultiListes->Width() - semaines),
                               std::max<Integer>(0, H_ - basTitre - 5));
-  DisposerControles(controles_, kDispositionFermer, agrandie_ ? kSiAgrandie : kSiReduite);
+  // The close button at the top right of the card's outer size, left of the
+  // week column when the card is widened; the buttons left of it and the one
+  // under it follow it.
+  const Integer droiteFermer = Width() - 2 - (agrandie_ ? LargeurSemaines + 1 : 0);
+  BoutonFermer->SetBounds(droiteFermer - BoutonFermer->Width(), 1, BoutonFermer->Width(), BoutonFermer->Height());
   BtnMemo->SetBounds(BoutonFermer->Left() - BtnMemo->Width() - 3, 1, BtnMemo->Width(), BtnMemo->Height());
   BtnEnvoyerMail->SetBounds(BtnMemo->Left() - BtnEnvoyerMail->Width() - 3, 1, BtnEnvoyerMail->Width(),
                             BtnEnvoyerMail->Height());

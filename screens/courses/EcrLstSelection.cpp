@@ -10,7 +10,6 @@
 #include "screens/courses/GenresControlesCours.h"
 #include "ui/controls/GraphPan.h"
 #include "ui/controls/VclListe.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -34,11 +33,6 @@ const TDescriptionControle kControles[] = {
     {kListe, SansNom(Q_MEMBRE(TFicheListeSelection, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheListeSelection, BtnAnnuler)), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionAnnuler"},
     {kBoutonADisposer, SansNom(Q_MEMBRE(TFicheListeSelection, BtnValider)), "PanelBouton", 0, 0, 0, 0, "EcrLstSelectionValider"},
-};
-// The buttons at the right of the window's client width, once sized.
-const TDispositionControle kDispositionBoutons[] = {
-    {"BtnAnnuler", cote::L(-84), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), kDansFiche},
-    {"BtnValider", cote::L(-168), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), kDansFiche},
 };
 
 }  // namespace
@@ -107,7 +101,9 @@ void TFicheListeSelection::Placer(const TPoint& coin) {
   SetTop(coin.Y);
   const TPlaceFiltre f = PlaceFiltre(0, 0, t.Largeur);
   if (CaseSansClasse) CaseSansClasse->SetBounds(f.Gauche, f.Haut + 2, f.Largeur, 17);
-  DisposerControles(controles_, kDispositionBoutons);
+  // The buttons at the right of the window's client width, once sized.
+  BtnAnnuler->SetBounds(ClientWidth() - 84, 5, 80, 25);
+  BtnValider->SetBounds(ClientWidth() - 168, 5, 80, 25);
 }
 
 std::vector<Cardinal> TFicheListeSelection::ElevesSelectionnes() const {

@@ -83,11 +83,6 @@ const TDescriptionControle kControles[] = {
 };
 // The lines up to the "new" button, which the code aligns before the rest.
 constexpr std::size_t kJusquAuBoutonNouveau = 3;
-// The buttons at the right of the window's client width, once sized.
-const TDispositionControle kDispositionBoutons[] = {
-    {"BoutonAnnuler", cote::L(-84), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), kDansFiche},
-    {"BoutonValider", cote::L(-168), cote::Fixe(5), cote::Fixe(80), cote::Fixe(25), kDansFiche},
-};
 
 TRect RectanglePrincipal() {
   if (TCustomForm* f = Application ? Application->MainForm() : nullptr) return f->BoundsRect();
@@ -326,7 +321,9 @@ void TFicheSelection::CalculTailleFenetre(bool ajusterHauteur) {
   if (plus > 0 && !largeurs.empty()) ListeSelection->SetLargeurColonneNumero(0, largeurs.front() + plus);
   SetClientWidth(largeur + GetSystemMetrics(SM_CXVSCROLL) + 4);
   SetClientHeight(std::max(hauteur, HauteurMinimaleSelection(m.HauteurFixe, m.HauteurLigne)));
-  ::DisposerControles(controles_, kDispositionBoutons);
+  // The buttons at the right of the window's client width, once sized.
+  BoutonAnnuler->SetBounds(ClientWidth() - 84, 5, 80, 25);
+  BoutonValider->SetBounds(ClientWidth() - 168, 5, 80, 25);
   DisposerControles();
 }
 

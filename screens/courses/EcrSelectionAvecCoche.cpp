@@ -14,7 +14,6 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -51,11 +50,6 @@ const TDescriptionControle kControles[] = {
     {kCase, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, CheckBoxExtrait)), "PanelEntete", 6, 2, 200, 18},
     {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCoche, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
-// The buttons share their band's outer width, half each.
-const TDispositionControle kDispositionBoutons[] = {
-    {"BoutonAnnuler", cote::Fixe(0), cote::Fixe(4), cote::PartL(1, 2), cote::Fixe(26), nullptr, 0, true},
-    {"BoutonValider", cote::PartL(1, 2), cote::Fixe(4), cote::PartL(1, 2), cote::Fixe(26), nullptr, 0, true},
-};
 
 }  // namespace
 
@@ -76,7 +70,12 @@ TFicheSelectionAvecCoche::TFicheSelectionAvecCoche(TComponent* owner) : TQSSkinF
   BoutonAnnuler->ModalResult = mrCancel;
   BoutonAnnuler->Cancel = true;
   BoutonValider->OnClick = [this](TObject*) { BoutonValiderClick(); };
-  PanelBoutons->OnResize = [this](TObject*) { DisposerControles(controles_, kDispositionBoutons); };
+  // The buttons share their band's outer width, half each.
+  PanelBoutons->OnResize = [this](TObject*) {
+    const Integer w = PanelBoutons->Width();
+    BoutonAnnuler->SetBounds(0, 4, w / 2, 26);
+    BoutonValider->SetBounds(w / 2, 4, w / 2, 26);
+  };
   PanelEntete->OnClick = [this](TObject*) {
     if (entete_) entete_();
   };

@@ -26,7 +26,6 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -39,14 +38,6 @@ namespace {
 
 constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-
-// The buttons share the window's client width, the second taking the odd
-// pixel (w - w / 2 is (w + 1) / 2 for a width of 0 or more).
-const TDispositionControle kDispositionBoutons[] = {
-    {"BoutonAnnuler", cote::Fixe(0), cote::Fixe(4), cote::PartL(1, 2), cote::Fixe(26), kDansFiche},
-    {"BoutonValider", cote::PartL(1, 2), cote::Fixe(4), cote::PartL(1, 2, 0, TCote::kSansMinimum, 1), cote::Fixe(26),
-     kDansFiche},
-};
 
 }  // namespace
 
@@ -84,8 +75,6 @@ TFicheSelectionAvecCocheEtDeploie::TFicheSelectionAvecCocheEtDeploie(TComponent*
   const TDescriptionControle liste[] = {
       {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCocheEtDeploie, ListePartieDiplome)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
   controles_.Construire(liste);
-  controles_.Nommer(SansNom("BoutonAnnuler"), BoutonAnnuler);
-  controles_.Nommer(SansNom("BoutonValider"), BoutonValider);
   ListePartieDiplome->SetDefaultRowHeight(HauteurLigne);
   ListePartieDiplome->SetFixedRows(1);
   ListePartieDiplome->SetOWKOptions(TOWKOptions{});
@@ -123,7 +112,11 @@ void TFicheSelectionAvecCocheEtDeploie::Preparer(const std::vector<Cardinal>& el
   LabelTri->SetCaption(TAffectationParties::TexteCritere(CritereAffectationParties));
   PanelEntete->SetVisible(entete);
   SetClientWidth(l->LargeurTotale() + 10);
-  DisposerControles(controles_, kDispositionBoutons);
+  // The buttons share the window's client width, the second taking the odd
+  // pixel.
+  const Integer w = ClientWidth();
+  BoutonAnnuler->SetBounds(0, 4, w / 2, 26);
+  BoutonValider->SetBounds(w / 2, 4, w - w / 2, 26);
   Recompter();
 }
 

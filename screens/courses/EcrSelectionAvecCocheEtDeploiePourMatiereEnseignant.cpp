@@ -16,7 +16,6 @@
 #include "ui/controls/QSPNGImage.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSPopupMenu.h"
 #include "ui/skin/QSSkinListe.h"
@@ -29,11 +28,6 @@ namespace {
 
 constexpr Integer HauteurLigne = 19;
 constexpr Cardinal GaucheCentre = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
-// The buttons at the right of the window's client width, once sized.
-const TDispositionControle kDispositionBoutons[] = {
-    {"BoutonValider", cote::L(-90), cote::Fixe(3), cote::Fixe(88), cote::Fixe(26), kDansFiche},
-    {"BoutonAnnuler", cote::L(-180), cote::Fixe(3), cote::Fixe(88), cote::Fixe(26), kDansFiche},
-};
 
 }  // namespace
 
@@ -56,8 +50,6 @@ TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::TFicheSelectionAvecCoche
   const TDescriptionControle liste[] = {
       {kListe, SansNom(Q_MEMBRE(TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant, ListeSelection)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient}};
   controles_.Construire(liste);
-  controles_.Nommer(SansNom("BoutonAnnuler"), BoutonAnnuler);
-  controles_.Nommer(SansNom("BoutonValider"), BoutonValider);
   ListeSelection->SetDefaultRowHeight(HauteurLigne);
   ListeSelection->SetFixedRows(0);
   ListeSelection->SetOWKOptions(TOWKOptions{});
@@ -135,7 +127,9 @@ void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::CalculTailleFenetre
   }
   const Integer colonnes = std::max<Integer>(ListeSelection->LargeurTotale() + 2, 200);
   SetClientWidth(colonnes + GetSystemMetrics(SM_CXVSCROLL));
-  DisposerControles(controles_, kDispositionBoutons);
+  // The buttons at the right of the window's client width.
+  BoutonValider->SetBounds(ClientWidth() - 90, 3, 88, 26);
+  BoutonAnnuler->SetBounds(ClientWidth() - 180, 3, 88, 26);
 }
 
 void TFicheSelectionAvecCocheEtDeploiePourMatiereEnseignant::DessinerCellule(TOWKCustomList* liste, Integer col,

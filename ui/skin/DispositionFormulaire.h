@@ -14,7 +14,8 @@
 // The lines are applied in table order: a parent placed by an earlier line
 // gives its new client size to the lines measured in it. What depends on
 // more than sizes (a text's width, a list's columns, a chain of controls
-// each after the previous one) stays code after the table.
+// each after the previous one) stays code after the table. A routine that
+// places one or two controls is SetBounds calls, not a table.
 #pragma once
 
 #include <limits>

@@ -3,6 +3,7 @@
 // from the options without raising their handlers.
 #include "print/lists/coursderessource/FicheImpCoursDeRessource.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/Traduction.h"
@@ -13,7 +14,6 @@
 #include "print/lists/coursderessource/ImpressionCoursDeRessourceCumul.h"
 #include "print/lists/coursderessource/ImpressionCoursDeRessourceOWK.h"
 #include "data/resources/PreferencesUtilisateur.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -26,11 +26,6 @@ bool SemainesCalendairesUtilisateur() {
   const TParametresUtilisateur* p = ParametresUtilisateur();
   return p && p->Valeurs().NumerosSemainesCalendaires;
 }
-
-// The period's frame across its group's whole width, at least a pixel.
-const TDispositionControle kDispositionDomaine[] = {
-    {"CadreDomaine", cote::Fixe(0), cote::Fixe(30), cote::L(0, 1), cote::Fixe(35), nullptr, 0, true},
-};
 
 }  // namespace
 
@@ -154,7 +149,8 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
     CocherBoutonRadioSansEvenement(RadioButtonParPeriode, !o.AvecParSeanceEnseignement);
     if (enseignants) CheckBoxTitre[1]->SetEnabled(o.AvecNomEnseignant);
     RemplirChampsCours();
-    DisposerControles(domaine_, kDispositionDomaine);
+    // The period's frame across its group's whole width, at least a pixel.
+    CadreDomaine->SetBounds(0, 30, std::max<Integer>(CadreDomaine->Parent()->Width(), 1), 35);
     CadreDomaine->Initialiser(o.Semaines, SemainesCalendairesUtilisateur(),
                               [this](TObject*, Integer) { PeriodeModifiee(); }, this);
     RemplirJours();

@@ -19,7 +19,6 @@
 #include "print/options/ProprietesImpression.h"
 #include "print/lists/CellulesImpression.h"
 #include "print/resources/LignesRessourcesImpression.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
@@ -170,14 +169,6 @@ const TDescriptionControle kControlesDiplomeCursus[] = {
     {kCaseOption, SansNom(Q_MEMBRE(TFicheImpDiplomeCursus, CheckBoxUnDipliomeParPage)), "GroupBoxOption"},
 };
 
-// The print panel, not aligned, keeps its own height: taller with the
-// option group (the classes first).
-constexpr Cardinal kSiOption = 1, kSiSansOption = 2;
-const TDispositionControle kDispositionDiplomeCursus[] = {
-    {"QRVCLImprimante1", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(443), nullptr, kSiOption},
-    {"QRVCLImprimante1", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(403), nullptr, kSiSansOption},
-};
-
 }  // namespace
 
 TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(TComponent* owner) : TFicheImpressionListeLignes(owner, false) {
@@ -185,7 +176,6 @@ TFicheImpDiplomeCursus::TFicheImpDiplomeCursus(TComponent* owner) : TFicheImpres
   if (CompterRessourcesDeGenre(GenreClasse, 0) == 0)
     FMessageImpossible = TraduireCle("SupImpressionAucuneDonneeAImprimer");
   controles_.Construire(kControlesDiplomeCursus);
-  controles_.Nommer(SansNom("QRVCLImprimante1"), QRVCLImprimante1);
   CheckBoxUnDipliomeParPage->OnClick = [this](TObject*) { UnDiplomeParPage = CheckBoxUnDipliomeParPage->Checked(); };
   QRVCLImprimante1->OnChkSelectionClick = [this](TObject*) { ActiverCase(); };
   QRVCLImprimante1->OnChkExtractionClick = [this](TObject*) { ActiverCase(); };
@@ -219,8 +209,10 @@ void TFicheImpDiplomeCursus::ApresMontrer() {
   modules_ = ModulesApportMatiere();
   SetWidth(555);
   SetHeight(ordre_ != 0 ? 478 : 436);
+  // The print panel, not aligned, across the form: taller with the option
+  // group (the classes first).
   QRVCLImprimante1->SetAlign(alNone);
-  DisposerControles(controles_, kDispositionDiplomeCursus, ordre_ != 0 ? kSiOption : kSiSansOption);
+  QRVCLImprimante1->SetBounds(0, 0, ClientWidth(), ordre_ != 0 ? 443 : 403);
   CheckBoxUnDipliomeParPage->SetCheckedSansNotification(UnDiplomeParPage);
   if (ordre_ == 0) {
     GroupBoxOption->SetVisible(false);

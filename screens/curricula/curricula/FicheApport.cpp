@@ -22,7 +22,6 @@
 #include "screens/curricula/curricula/FicheAffichageModule.h"
 #include "ui/controls/SaisieDuree.h"
 #include "ui/controls/Saisies.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -48,13 +47,6 @@ const TDescriptionControle kControles[] = {
     {kPanneauValeur, SansNom(Q_MEMBRE(TFicheApport, PanelApport)), "PanelApportService", 220, 5, LargeurValeur, 30},
     {kBoutonPose, SansNom(Q_MEMBRE(TFicheApport, BtnAnnuler)), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstAnnuler")},
     {kBoutonPose, SansNom(Q_MEMBRE(TFicheApport, BtnValider)), "PanelPrincipal", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstValider")},
-};
-// The buttons at the dialog's bottom right once its width is decided,
-// validation against the right margin, cancellation a margin before it.
-const TDispositionControle kDispositionBoutons[] = {
-    {"BtnValider", cote::L(-Marge - LargeurBouton), cote::H(-34), cote::Fixe(LargeurBouton), cote::Fixe(26), kDansFiche},
-    {"BtnAnnuler", cote::L(-2 * Marge - 2 * LargeurBouton), cote::H(-34), cote::Fixe(LargeurBouton), cote::Fixe(26),
-     kDansFiche},
 };
 
 bool GestionCFA() { return ParametresBase() && ParametresBase()->CFA(); }
@@ -127,7 +119,11 @@ void TFicheApport::AfficherTextes() {
   }
   SetClientWidth(largeur);
   PanelApportService->SetWidth(largeur);
-  DisposerControles(controles_, kDispositionBoutons);
+  // The buttons at the bottom right, validation against the right margin,
+  // cancellation a margin before it.
+  const Integer droite = ClientWidth() - Marge, haut = ClientHeight() - 34;
+  BtnValider->SetBounds(droite - LargeurBouton, haut, LargeurBouton, 26);
+  BtnAnnuler->SetBounds(droite - Marge - 2 * LargeurBouton, haut, LargeurBouton, 26);
 }
 
 bool TFicheApport::PrendreValeur(Integer valeur) {

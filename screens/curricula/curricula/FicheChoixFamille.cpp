@@ -111,13 +111,6 @@ const TDescriptionControle kControles[] = {
     {kBoutonPose, SansNom(Q_MEMBRE(TFicheChoixFamille, BtnEditionFamille)), nullptr, 0, 0, 2 * LargeurBouton, HauteurBouton,
      Q_CLE_TRADUCTION("EcrChFamEditionDesFamilles"), nullptr, 1},
 };
-// The message without family: its panel where the grid stands in the
-// dialog of 300 x 100, the text 4 and 8 pixels inside it.
-const TDispositionControle kDispositionAucuneFamille[] = {
-    {"PanelAucuneFamille", cote::Fixe(MargeListe), cote::Fixe(1), cote::Fixe(300 - 2 * MargeListe),
-     cote::Fixe(100 - HauteurBouton - 10)},
-    {"LabelAucuneFamille", cote::Fixe(4), cote::Fixe(8), cote::L(-8), cote::H(-16), nullptr, 0, true},
-};
 // The buttons 4 pixels above the bottom, from the right 4 pixels apart:
 // validate, cancel, then the families' editor at its own width.
 constexpr Integer HautBoutons = -HauteurBouton - 4, EcartBoutons = 4 + LargeurBouton;
@@ -276,7 +269,10 @@ void TFicheChoixFamille::MettreEnPage() {
   } else {
     SetClientWidth(300);
     SetClientHeight(100);
-    DisposerControles(controles_, kDispositionAucuneFamille);
+    // The message's panel where the grid stands, the text 4 and 8 pixels
+    // inside it.
+    PanelAucuneFamille->SetBounds(MargeListe, 1, 300 - 2 * MargeListe, 100 - HauteurBouton - 10);
+    LabelAucuneFamille->SetBounds(4, 8, PanelAucuneFamille->Width() - 8, PanelAucuneFamille->Height() - 16);
     PanelAucuneFamille->SetVisible(true);
     l->SetVisible(false);
     BtnValider->SetEnabled(false);

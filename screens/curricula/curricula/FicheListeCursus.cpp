@@ -77,12 +77,6 @@ const TDispositionControle kDisposition[] = {
     {"PanelListeVolet", cote::Fixe(0), cote::PartH(2, 3, 6, HauteurTitre + 52, 12), cote::L(),
      cote::PartH(1, 3, -6, HauteurTitre + 26, -10), nullptr, 0, true},
 };
-// The lent pane: the title band at the top, the list 6 pixels under it, at
-// least 20 high, in the panel's outer size.
-const TDispositionControle kDispositionVolet[] = {
-    {"PanelTitre", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
-    {"Liste", cote::Fixe(0), cote::Fixe(HauteurTitre + 6), cote::L(), cote::H(-HauteurTitre - 6, 20), nullptr, 0, true},
-};
 
 bool Consultation() { return ModeTravail == ModeConsultation; }
 
@@ -243,8 +237,12 @@ TFicheVoletCursus::TFicheVoletCursus(TComponent* owner) : TForm(owner) {
   Liste->SetDefaultRowHeight(HauteurLigne);
   Liste->SetScrollBars(ssVertical);
   Liste->SetOWKOptions(TOWKOptions{SansSelection});
-  // The title band at the top, the list 6 pixels under it.
-  PanelVolet->OnResize = [this](TObject*) { DisposerControles(controles_, kDispositionVolet); };
+  // The title band at the top, the list 6 pixels under it, at least 20 high.
+  PanelVolet->OnResize = [this](TObject*) {
+    const Integer l = PanelVolet->Width();
+    PanelTitre->SetBounds(0, 0, l, HauteurTitre);
+    Liste->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(PanelVolet->Height() - HauteurTitre - 6, 20));
+  };
 }
 
 TFicheVoletCursus* VoletCursus(TListeCursus liste) {

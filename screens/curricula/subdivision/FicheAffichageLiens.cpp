@@ -24,7 +24,6 @@
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/lists/ArbreAffichage.h"
 #include "viewmodel/lists/EtatListes.h"
@@ -48,12 +47,6 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageLiens, TitreListeAutresClasses))},
     {kListe, SansNom(Q_MEMBRE(TFicheAffichageLiens, ListePartiesAutresClasses))},
     {kLibelle, SansNom(Q_MEMBRE(TFicheAffichageLiens, LabelMessageAucuneSelection))},
-};
-
-// In the links' panel, its title over its list.
-const TDispositionControle kDisposition[] = {
-    {"TitreListeClasses", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurLabel)},
-    {"ListeLiens", cote::Fixe(0), cote::Fixe(HauteurLabel + 4), cote::L(), cote::H(-HauteurLabel - 4, 0)},
 };
 
 // The own resource of the one selected row of the classes list (0 when
@@ -247,7 +240,11 @@ void TFicheAffichageLiens::Disposer() {
     PanelFenetreLiens->SetBounds(0, HauteurTitre + 6, l, std::max<Integer>(h - HauteurTitre - 6 - 233, 0));
     bas = PanelFenetreLiens->Top() + PanelFenetreLiens->Height();
   }
-  DisposerControles(controles_, kDisposition);
+  // In the links' panel, its title over its list.
+  const Integer largeurLiens = PanelFenetreLiens->ClientWidth();
+  TitreListeClasses->SetBounds(0, 0, largeurLiens, HauteurLabel);
+  ListeLiens->SetBounds(0, HauteurLabel + 4, largeurLiens,
+                        std::max<Integer>(PanelFenetreLiens->ClientHeight() - HauteurLabel - 4, 0));
   TitreListeAutresClasses->SetBounds(0, bas + 6, l, elevesGeres_ ? HauteurLabel : 0);
   const Integer haut = bas + 6 + HauteurLabel + 6;
   ListePartiesAutresClasses->SetBounds(0, haut, l,

@@ -5,7 +5,6 @@
 #include "data/resources/PreferencesUtilisateur.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 
 TTableauOptions<bool> EtatsCasesConfirmation;
 
@@ -24,10 +23,6 @@ const TDescriptionControle kControles[] = {
     {kLibelle, SansNom(Q_MEMBRE(TFichePanelOWKMessage, Titre)), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kLibelle, SansNom(Q_MEMBRE(TFichePanelOWKMessage, TexteMessage)), "PanelTexte", 0, 0, 0, 0, nullptr, nullptr, 1},
     {kPanneau, SansNom(Q_MEMBRE(TFichePanelOWKMessage, PanelCheckBoxEtRadioBouton)), "ConteneurPanel", 0, 0, 0, 0, nullptr, nullptr, 1},
-};
-// The panel, once laid out, at the container's outer size.
-const TDispositionControle kTaille[] = {
-    {"Panneau", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), "ConteneurPanel", 0, true},
 };
 
 // A wrapped label of that width at (gauche, haut): its height follows the
@@ -109,7 +104,8 @@ TPanel* TFichePanelOWKMessage::CreerPanelOWKMessageAvecCheckBox(const std::strin
   }
   PanelCheckBoxEtRadioBouton->SetTop(enBas ? ConteneurPanel->Height() - PanelCheckBoxEtRadioBouton->Height()
                                            : PanelTexteEtScrollBar->Top() + PanelTexteEtScrollBar->Height());
-  DisposerControles(controles_, kTaille);
+  // The panel, once laid out, at the container's outer size.
+  SetBounds(0, 0, ConteneurPanel->Width(), ConteneurPanel->Height());
   return ConteneurPanel;
 }
 

@@ -20,7 +20,6 @@
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -289,12 +288,6 @@ void TFicheChoixAffichageCoursOrdre::Dessiner(TOWKCustomList* l, Integer col, In
 
 // --- the dialog ---------------------------------------------------------------------------------
 
-namespace {
-// The grid frame over its tab's panel (the panel's outer size).
-const TDispositionControle kCadreGrille[] = {
-    {"FicheGrille", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(), nullptr, 0, true}};
-}  // namespace
-
 TFicheConfigurationPlanning::TFicheConfigurationPlanning(TComponent* owner) : TQSSkinFormArrondie(owner) {
   SetPosition(poMainFormCenter);
   SetAide(false);
@@ -321,8 +314,8 @@ void TFicheConfigurationPlanning::FormShow() {
     grille_ = new TFicheChoixAffichageCoursAffichage(this);
     grille_->Initialiser();
     grille_->SetParent(PanelConfigurationPlanningGrille);
-    controles_.Nommer(SansNom("FicheGrille"), grille_);
-    DisposerControles(controles_, kCadreGrille);
+    // The grid frame over its tab's panel (the panel's outer size).
+    grille_->SetBounds(0, 0, PanelConfigurationPlanningGrille->Width(), PanelConfigurationPlanningGrille->Height());
   }
   if (!cours_) {
     cours_ = new TFicheChoixAffichageCoursOrdre(this);

@@ -9,7 +9,6 @@
 #include "platform/qt/Forms.h"
 #include "screens/settings/GenresReglages.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSbsSkinBoxCtrls.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -32,12 +31,6 @@ const TDescriptionControle kControles[] = {
     {kBouton, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnValider)), nullptr, 0, 0, 0, 0, "SupConstValider"},
     {kBouton, SansNom(Q_MEMBRE(TFicheDelaiTrajetSite, BtnAnnule)), nullptr, 0, 0, 0, 0, "SupConstAnnuler"},
 };
-
-// The buttons at the bottom right, 10 pixels apart, 75 wide whatever
-// their texts.
-const TDispositionControle kBoutons[] = {
-    {"BtnValider", cote::L(-10 - 75), cote::H(-33), cote::Fixe(75), cote::Fixe(25)},
-    {"BtnAnnule", cote::L(-2 * (10 + 75)), cote::H(-33), cote::Fixe(75), cote::Fixe(25)}};
 
 }  // namespace
 
@@ -63,7 +56,10 @@ TFicheDelaiTrajetSite::TFicheDelaiTrajetSite(TComponent* owner) : TQSSkinFormArr
     ComboBoxSemaine->Items()->Add(TSites::TexteDelaiPeriode(i));
   for (TQSbsSkinComboBox* c : {ComboBoxHeure, ComboBoxJour, ComboBoxSemaine})
     if (c->Items()->Count() > 0) c->SetItemIndex(0);
-  DisposerControles(controles, kBoutons);
+  // The buttons at the bottom right, 10 pixels apart, 75 wide whatever
+  // their texts.
+  BtnValider->SetBounds(ClientWidth() - (10 + 75), ClientHeight() - 33, 75, 25);
+  BtnAnnule->SetBounds(ClientWidth() - 2 * (10 + 75), ClientHeight() - 33, 75, 25);
   BtnValider->ModalResult = mrOk;
   BtnAnnule->Cancel = true;
   BtnAnnule->ModalResult = mrCancel;

@@ -17,7 +17,6 @@
 #include "ui/controls/VclDialogue.h"
 #include "ui/controls/VclListe.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
@@ -39,15 +38,6 @@ const TDescriptionControle kControles[] = {
     {kBouton, SansNom(Q_MEMBRE(TFicheListeEdition, BtnQuitter)), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionFermer"},
     {kBouton, SansNom(Q_MEMBRE(TFicheListeEdition, BtnValider)), "PanelBoutons", 0, 0, 0, 0, "EcrLstEditionValider"},
 };
-
-// The list across its panel but 2 pixels each side.
-const TDispositionControle kListeDansPanneau[] = {
-    {"ListeEdition", cote::Fixe(2), cote::Fixe(0), cote::L(-4), cote::H()}};
-// The buttons 8 pixels apart at the right of the form's client width, 75
-// wide whatever their texts.
-const TDispositionControle kBoutons[] = {
-    {"BtnValider", cote::L(-8 - 75), cote::Fixe(8), cote::Fixe(75), cote::Fixe(25), kDansFiche},
-    {"BtnQuitter", cote::L(-2 * (8 + 75)), cote::Fixe(8), cote::Fixe(75), cote::Fixe(25), kDansFiche}};
 
 TUniteTableBase& Unite(Byte liste) {
   if (liste == ListeEditionPays) return UnitePays;
@@ -167,9 +157,13 @@ void TFicheListeEdition::Dimensionner() {
   SetClientWidth(dimensions_.LargeurDialogue - 2 * Metriques.CadreLargeur);
   const Integer hauteurListe = dimensions_.HauteurListe;
   PanelListeEdition->SetBounds(0, 0, dimensions_.LargeurListe + 4, hauteurListe);
-  DisposerControles(controles_, kListeDansPanneau);
+  // The list across its panel but 2 pixels each side.
+  ListeEdition->SetBounds(2, 0, PanelListeEdition->ClientWidth() - 4, PanelListeEdition->ClientHeight());
   PanelBoutons->SetBounds(0, hauteurListe, ClientWidth(), Metriques.HauteurBoutons);
-  DisposerControles(controles_, kBoutons);
+  // The buttons 8 pixels apart at the right of the form's client width, 75
+  // wide whatever their texts.
+  BtnValider->SetBounds(ClientWidth() - (8 + 75), 8, 75, 25);
+  BtnQuitter->SetBounds(ClientWidth() - 2 * (8 + 75), 8, 75, 25);
   SetClientHeight(hauteurListe + Metriques.HauteurBoutons);
 }
 

@@ -11,7 +11,6 @@
 #include "ui/controls/DispositionMessage.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSbsSkinCtrls.h"
 #include "ui/skin/ServicesApplication.h"
 #include "viewmodel/settings/Ponderations.h"
@@ -78,12 +77,6 @@ std::string Chiffres(const std::string& texte) {
 
 void Informer(const char* cle) { AfficherMessage(true, TraduireCle(cle), "", GMS_Information, BMS_Ok); }
 
-// The buttons at the bottom right, 10 pixels apart, 75 wide whatever
-// their texts.
-const TDispositionControle kBoutons[] = {
-    {"BtnValider", cote::L(-10 - 75), cote::H(-33), cote::Fixe(75), cote::Fixe(25)},
-    {"BtnAnnuler", cote::L(-2 * (10 + 75)), cote::H(-33), cote::Fixe(75), cote::Fixe(25)}};
-
 }  // namespace
 
 TFichePonderation::TFichePonderation(TComponent* owner) : TQSSkinFormArrondie(owner) {
@@ -108,7 +101,10 @@ void TFichePonderation::Disposer() {
   for (TLabel* l : {LabelNumerateurSimplifie, LabelDenominateurSimplifie, LabelValeurEntiere})
     l->SetAlignment(taCenter);
   PanelEquivalence->SetAlignment(taLeftJustify);
-  DisposerControles(controles, kBoutons);
+  // The buttons at the bottom right, 10 pixels apart, 75 wide whatever
+  // their texts.
+  BtnValider->SetBounds(ClientWidth() - (10 + 75), ClientHeight() - 33, 75, 25);
+  BtnAnnuler->SetBounds(ClientWidth() - 2 * (10 + 75), ClientHeight() - 33, 75, 25);
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
   BtnAnnuler->Cancel = true;
   BtnAnnuler->ModalResult = mrCancel;

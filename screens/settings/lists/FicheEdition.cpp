@@ -9,7 +9,6 @@
 #include "screens/settings/lists/FicheParametresListePonderations.h"
 #include "screens/settings/lists/FicheParametresListeTypes.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSSkinListe.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -27,14 +26,6 @@ const TDescriptionControle kPanneauDonnees[] = {
 const TDescriptionControle kBoutonValider[] = {
     {kBouton, SansNom(Q_MEMBRE(TFicheEdition, BoutonValider)), "PanelParametresDonnees", 0, 0, LargeurBouton, HauteurBouton,
      "EcrEditionQuitterEdition"},
-};
-// The panel as large as the frame with the button's row under it, the
-// button at that row's right.
-const TDispositionControle kDisposition[] = {
-    {"PanelParametresDonnees", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H(HauteurBouton + 2 * Marge),
-     "Fiche", 0, true},
-    {"BoutonValider", cote::L(-Marge - LargeurBouton), cote::H(-Marge - HauteurBouton), cote::Fixe(LargeurBouton),
-     cote::Fixe(HauteurBouton)},
 };
 
 }  // namespace
@@ -70,9 +61,12 @@ TFicheEdition::TFicheEdition(TComponent* owner, Byte liste) : TQSSkinFormArrondi
   const Integer largeur = l->Left() + l->Width() + Marge;
   const Integer hauteur = l->Top() + l->Height() + Marge;
   fiche_->SetBounds(0, 0, largeur, hauteur);
-  controles.Nommer(SansNom("Fiche"), fiche_);
   controles.Construire(kBoutonValider);
-  DisposerControles(controles, kDisposition);
+  // The panel as large as the frame with the button's row under it, the
+  // button at that row's right.
+  PanelParametresDonnees->SetBounds(0, 0, fiche_->Width(), fiche_->Height() + HauteurBouton + 2 * Marge);
+  BoutonValider->SetBounds(PanelParametresDonnees->ClientWidth() - Marge - LargeurBouton,
+                           PanelParametresDonnees->ClientHeight() - Marge - HauteurBouton, LargeurBouton, HauteurBouton);
   SetClientWidth(largeur);
   SetClientHeight(PanelParametresDonnees->Height());
   BoutonValider->ModalResult = mrOk;

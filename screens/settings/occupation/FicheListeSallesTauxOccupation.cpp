@@ -29,7 +29,6 @@
 #include "platform/qt/WinApi.h"
 #include "screens/settings/GenresReglages.h"
 #include "ui/skin/AdaptationListe.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/EcrTaill.h"
 #include "screens/settings/occupation/FicheParametreTauxOccupation.h"
 #include "ui/controls/GraphPan.h"
@@ -120,18 +119,6 @@ const TDescriptionControle kBandes[] = {
     {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelCacheTri)), "PanelListeSallesTauxOccupation"},
     {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelCacheTri2)), "PanelListeSallesTauxOccupation"},
     {kPanneauGraphique, SansNom(Q_MEMBRE(TFicheListeSallesTauxOccupation, PanelBordureBlanche)), "PanelListeSallesTauxOccupation"},
-};
-
-// The title band over the panel, across the form's outer width.
-const TDispositionControle kTitreEtListes[] = {
-    {"PanelTitreTauxOccupation", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Fixe(HauteurTitre), nullptr, 0, true},
-    {"PanelListeSallesTauxOccupation", cote::Fixe(0), cote::Fixe(HauteurTitre), cote::L(), cote::H(-HauteurTitre, 0),
-     nullptr, 0, true},
-};
-// The week list's top edge and the panel's right end (its outer width).
-const TDispositionControle kBords[] = {
-    {"PanelCacheTri2", cote::Fixe(0), cote::Fixe(6), cote::L(-1, 0), cote::Fixe(1), nullptr, 0, true},
-    {"PanelBordureBlanche", cote::L(-1, 0), cote::Fixe(6), cote::Fixe(1), cote::Fixe(20), nullptr, 0, true},
 };
 
 TFicheListeSallesTauxOccupation* ficheInitialisee = nullptr;
@@ -745,7 +732,9 @@ void TFicheListeSallesTauxOccupation::Positionner(const TypeTailleAffichage& tai
                           GetSystemMetrics(SM_CXVSCROLL);
   rectangle.Right = std::min(rectangle.Right, rectangle.Left + largeur);
   SetBoundsRect(rectangle);
-  DisposerControles(controles_, kTitreEtListes);
+  // The title band over the panel, across the form's outer width.
+  PanelTitreTauxOccupation->SetBounds(0, 0, Width(), HauteurTitre);
+  PanelListeSallesTauxOccupation->SetBounds(0, HauteurTitre, Width(), std::max<Integer>(Height() - HauteurTitre, 0));
 }
 
 void TFicheListeSallesTauxOccupation::PanelListeSallesTauxOccupationPreResize() {
@@ -762,7 +751,10 @@ void TFicheListeSallesTauxOccupation::PanelListeSallesTauxOccupationPreResize() 
                          LabelTotaux->Height());
   // The covers: the week list's sort marks, its top edge and its right end.
   PanelCacheTri->SetBounds(gauche - 3, 6, largeur + 2, 14);
-  DisposerControles(controles_, kBords);
+  // Its top edge and the panel's right end (its outer width).
+  const Integer finPanneau = std::max<Integer>(PanelListeSallesTauxOccupation->Width() - 1, 0);
+  PanelCacheTri2->SetBounds(0, 6, finPanneau, 1);
+  PanelBordureBlanche->SetBounds(finPanneau, 6, 1, 20);
   for (TGraphicPanel* c : {PanelCacheTri, PanelCacheTri2, PanelBordureBlanche}) c->BringToFront();
   // The scroll bar against the week list's right edge, under its sort strip.
   Scrollbar->SetBounds(std::max<Integer>(0, gauche - 1 + largeur - barre), 6 + 14, barre,

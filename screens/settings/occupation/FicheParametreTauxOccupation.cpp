@@ -78,12 +78,7 @@ const TDescriptionControle kBoutons[] = {
     {kBouton, SansNom(Q_MEMBRE(TFicheAffichageParametreTauxOccupation, BtnValider)), "PanelAffichageDonneeGrilleOWK", 0, 0, LargeurBouton, HauteurBouton,
      "SupConstValider"},
 };
-// The grid's panel under the choices' box, down to 8 pixels above the
-// form's bottom.
-const TDispositionControle kPanneauGrille[] = {
-    {"PanelAffichageDonneeGrilleOWK", cote::Fixe(10), cote::Fixe(BasChoix + 8), cote::Fixe(LargeurFiche - 20),
-     cote::H(-BasChoix - 16)}};
-// In that panel (its outer size): the grid under its label down to the
+// In the grid's panel (its outer size): the grid under its label down to the
 // buttons' row, the buttons 2 pixels under the grid at the right.
 const TDispositionControle kGrilleEtBoutons[] = {
     {"GrilleOWKTauxOccupation", cote::Fixe(0), cote::Fixe(HautGrille), cote::L(),
@@ -200,7 +195,9 @@ void TFicheAffichageParametreTauxOccupation::Construire(Integer jours, Integer p
   BtnAnnuler->OnClick = [this](TObject*) { BtnAnnulerClick(); };
   BtnValider->ModalResult = mrOk;
   BtnValider->OnClick = [this](TObject*) { BtnValiderClick(); };
-  DisposerControles(controles_, kPanneauGrille);
+  // The grid's panel under the choices' box, down to 8 pixels above the
+  // form's bottom.
+  PanelAffichageDonneeGrilleOWK->SetBounds(10, BasChoix + 8, LargeurFiche - 20, ClientHeight() - BasChoix - 16);
   PanelAffichageDonneeGrilleOWK->OnResize = [this](TObject*) { PanelAffichageDonneeGrilleOWKPreResize(); };
   PanelAffichageDonneeGrilleOWKPreResize();
 

@@ -22,7 +22,6 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/VclDialogue.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/MenuContextuel.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -55,19 +54,6 @@ const TDescriptionControle kControles[] = {
     {kPanneauTitreSkin, SansNom(Q_MEMBRE(TFicheAffichagePlanningHebdomadaire, TitrePlanningHebdomadaire)), "PanelPlanningHebdomadaire", 0, 0, 185, HauteurTitre,
      nullptr, "Planning hebdomadaire"},
 };
-
-// The panel over the frame's client area.
-const TDispositionControle kPanneauCadre[] = {
-    {"PanelPlanningHebdomadaire", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::H()}};
-// In the panel: the title across the top at its own height, the button 3
-// pixels above the bottom and 20 from the right; then, after the grid, the
-// message across the middle, as wide as the title.
-const TDispositionControle kTitreEtBouton[] = {
-    {"TitrePlanningHebdomadaire", cote::Fixe(0), cote::Fixe(0), cote::L(), cote::Propre()},
-    {"BtnCoursNonPlaces", cote::ADroite(-20), cote::EnBas(-3), cote::Propre(), cote::Propre()}};
-const TDispositionControle kMessage[] = {
-    {"LabelMessageAucuneSelection", cote::Fixe(0), cote::PartH(1, 2, 0, TCote::kSansMinimum, -32), cote::L(),
-     cote::Fixe(32)}};
 
 std::unique_ptr<TStringList> Liste(const std::vector<std::string>& textes) {
   auto l = std::make_unique<TStringList>();
@@ -243,7 +229,7 @@ void TFicheAffichagePlanningHebdomadaire::LargeurListe(const TypeTailleAffichage
 
 void TFicheAffichagePlanningHebdomadaire::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& rectangle) {
   SetBoundsRect(rectangle);
-  DisposerControles(controles_, kPanneauCadre);
+  PanelPlanningHebdomadaire->SetBounds(0, 0, ClientWidth(), ClientHeight());
   PanelPlanningHebdomadairePreResize();
 }
 
@@ -481,7 +467,12 @@ void TFicheAffichagePlanningHebdomadaire::BtnCoursNonPlacesClick() {
 void TFicheAffichagePlanningHebdomadaire::PanelPlanningHebdomadairePreResize() {
   if (!Grille) return;
   const Integer w = PanelPlanningHebdomadaire->ClientWidth(), h = PanelPlanningHebdomadaire->ClientHeight();
-  DisposerControles(controles_, kTitreEtBouton);
+  // The title across the top at its own height, the button 3 pixels above
+  // the bottom and 20 from the right; after the grid, the message across
+  // the middle, as wide as the title.
+  TitrePlanningHebdomadaire->SetBounds(0, 0, w, TitrePlanningHebdomadaire->Height());
+  BtnCoursNonPlaces->SetBounds(w - BtnCoursNonPlaces->Width() - 20, h - BtnCoursNonPlaces->Height() - 3,
+                               BtnCoursNonPlaces->Width(), BtnCoursNonPlaces->Height());
   const Integer haut = TitrePlanningHebdomadaire->Height() + 3;
   Grille->SetBounds(1, haut, std::max<Integer>(0, w - 3), std::max<Integer>(0, BtnCoursNonPlaces->Top() - 4 - haut));
   const Integer n = Integer(semaines_.size());
@@ -489,5 +480,5 @@ void TFicheAffichagePlanningHebdomadaire::PanelPlanningHebdomadairePreResize() {
     Grille->SetVisibleCol(n <= 5 ? 6 : std::min<Integer>(n, std::max<Integer>(1, (w - 6) / 50)));
   else
     Grille->SetVisibleRow(n <= 11 ? 12 : std::min<Integer>(n, std::max<Integer>(1, (h - 32) / 25)));
-  DisposerControles(controles_, kMessage);
+  LabelMessageAucuneSelection->SetBounds(0, (h - 32) / 2, w, 32);
 }

@@ -19,7 +19,6 @@
 #include "ui/controls/Patience.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/PanelTitre.h"
 #include "ui/skin/QSPopupMenu.h"
@@ -70,14 +69,6 @@ const TDescriptionControle kControles[] = {
     {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageServices, BtnPopup2)), "PanelBtnPopup2", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kPanneau, SansNom(Q_MEMBRE(TFicheAffichageServices, PanelBtnInverser)), "PanelServices", 0, 0, 21, 21, nullptr, nullptr, 3},
     {kBoutonImage, SansNom(Q_MEMBRE(TFicheAffichageServices, BtnInverser)), "PanelBtnInverser", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-};
-
-// The period's first box and the word between the boxes in the title band
-// (the box kept at its table's left); the second box and the detail follow
-// the word's width, in code.
-const TDispositionControle kDispositionTitre[] = {
-    {"ComboDateDebut", cote::Fixe(GaucheDateDebut), cote::Fixe(3), cote::Fixe(200), cote::Fixe(20)},
-    {"LabelAu", cote::Fixe(GaucheDateDebut + 205), cote::Fixe(3), cote::Fixe(20), cote::Fixe(16)},
 };
 
 void RemplirBoite(TQSbsSkinComboBox* boite, const TBoiteJours& jours) {
@@ -201,7 +192,11 @@ void TFicheAffichageServices::LargeurListe(const TypeTailleAffichage&, TZoneAffi
 void TFicheAffichageServices::Positionner(const TypeTailleAffichage&, TZoneAffichage&, TRect& r) {
   SetBounds(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
   PanelServiceResize();
-  DisposerControles(controles_, kDispositionTitre);
+  // The period's boxes and the word between them in the title band (the
+  // first box kept at its table's left); the second box and the detail
+  // follow the word's width.
+  ComboDateDebut->SetBounds(GaucheDateDebut, 3, 200, 20);
+  LabelAu->SetBounds(GaucheDateDebut + 205, 3, 20, 16);
   ComboDateFin->SetBounds(LabelAu->Left() + LabelAu->Width() + 5, 3, 200, 20);
   LabelDetail->SetBounds(ComboDateFin->Left() + 205, 3, std::max(0, PanelTitreService->Width() - ComboDateFin->Left() - 245), 16);
 }

@@ -32,7 +32,6 @@
 #include "screens/settings/window/GroupesParametres.h"
 #include "ui/controls/Saisies.h"
 #include "ui/skin/DescriptionFormulaire.h"
-#include "ui/skin/DispositionFormulaire.h"
 #include "ui/skin/QSControleOngletsEtAffichages.h"
 #include "ui/skin/QSSkinPanel.h"
 #include "ui/skin/QSbsSkinCtrls.h"
@@ -58,17 +57,12 @@ const TDescriptionControle kControles[] = {
     {kPanneauArrondiSkin, SansNom(Q_MEMBRE(TFicheParametresPrincipaleNouvelle, SkinPanelArrondi)), "PanelContainer"},
 };
 
-// On a resize of the container: the rounded panel inside its radius, in
-// the container's outer size.
-const TDispositionControle kDisposition[] = {
-    {"SkinPanelArrondi", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau), cote::H(-RayonPanneau),
-     nullptr, 0, true}};
-// A tab's frame once made, before it is put in the rounded panel: inside
-// the panel's radius (RayonPanneau, its radius for the window's life), in
-// the panel's outer size.
-const TDispositionControle kDispositionFiche[] = {
-    {"Fiche", cote::Fixe(RayonPanneau), cote::Fixe(0), cote::L(-2 * RayonPanneau), cote::H(-RayonPanneau),
-     "SkinPanelArrondi", 0, true}};
+// The rounded panel inside the container, and a tab's frame inside the
+// rounded panel, within its radius (RayonPanneau, its radius for the
+// window's life), in the outer size of what holds it.
+void PlacerDansRayon(TControl* c, const TControl& dans) {
+  c->SetBounds(RayonPanneau, 0, dans.Width() - 2 * RayonPanneau, dans.Height() - RayonPanneau);
+}
 
 using TFabriqueFiche = TQSSkinFrame* (*)(TComponent*);
 
@@ -255,8 +249,8 @@ void TFicheParametresPrincipaleNouvelle::ControleOngletsPageActivate(IObjetAffic
     if (TQSSkinFrame* f = CreerFicheParametre(onglet->ClasseFiche, this)) {
       f->SetName("");
       f->SetVisible(false);
-      controles_.Nommer(SansNom("Fiche"), f);
-      DisposerControles(controles_, kDispositionFiche);
+      // Placed before it is put in the rounded panel.
+      PlacerDansRayon(f, *SkinPanelArrondi);
       f->SetParent(SkinPanelArrondi);
       f->SetVisible(true);
       fiche_ = f;
@@ -265,7 +259,7 @@ void TFicheParametresPrincipaleNouvelle::ControleOngletsPageActivate(IObjetAffic
   if (ancienne) ancienne->Free();
 }
 
-void TFicheParametresPrincipaleNouvelle::PanelContainerResize() { DisposerControles(controles_, kDisposition); }
+void TFicheParametresPrincipaleNouvelle::PanelContainerResize() { PlacerDansRayon(SkinPanelArrondi, *PanelContainer); }
 
 void TFicheParametresPrincipaleNouvelle::FormCloseQuery(bool& fermer) { fermer = !CrochetSaisieEnPlaceEnCours(); }
 

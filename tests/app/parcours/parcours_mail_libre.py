@@ -9,9 +9,11 @@ system gives it under "Pièces jointes"), "Envoyer le mail": the program
 reports the mail sent. The window passes the visual checks (nothing cut or
 covered). The sink holds one mail to that teacher's address, read by
 Python's email package: the subject, the body, and the attachment under
-its own name with the file's bytes (read outside the screen). (The sample base keeps no students one
-by one, so the students' layouts of the window are pinned by its widget
-test.)"""
+its own name with the file's bytes (read outside the screen). With "Fermer
+la fenêtre après l'envoi" ticked before the send, the window closes once the
+program's report is closed, and opened again it shows the box still ticked
+(the user's choice kept). (The sample base keeps no students one by one, so
+the students' layouts of the window are pinned by its widget test.)"""
 
 import html
 import os
@@ -26,6 +28,7 @@ BULLE_MAIL = "Envoyer par courrier électronique"
 OBJET = "Réunion pédagogique"
 CORPS = "Bonjour, la réunion est avancée à jeudi."
 JOINT = "ordre-été.txt"
+FERMER_APRES = "Fermer la fenêtre après l'envoi"
 CONTENU_JOINT = b"1. Emplois du temps\n2. Examens\n"
 # The program's answers to a send, sent or not (the mail window itself
 # speaks of "Un courrier par destinataire", so a looser pattern finds it).
@@ -90,6 +93,9 @@ def parcours_mail_libre():
             p.choisir_fichier(joint)
             pieces = lambda: memos(p)[1]
             p.attendre(lambda: JOINT in pieces().texte, 20, "the attachments do not show %r" % JOINT)
+            case_fermer = lambda: fenetre_mail(p).un(classe="TQSSkinCheckBox", texte=FERMER_APRES)
+            p.cliquer(case_fermer())
+            p.attendre(lambda: case_fermer().coche, 20, "the box %r is not ticked" % FERMER_APRES)
             p.capture("mail-rempli")
 
             p.etape = "send"
@@ -100,8 +106,12 @@ def parcours_mail_libre():
             p.repondre(f, "Fermer")
             if "Le courrier électronique a été envoyé avec succès." not in textes:
                 raise parcours.EchecParcours("after the send the program says %r" % textes)
-            if p.ecran().fenetre(classe=FICHE):
-                p.repondre(fenetre_mail(p), "Annuler")
+            p.attendre_fermeture(classe=FICHE)
+            ouvrir_mail(p, "apres-envoi")
+            if not case_fermer().coche:
+                raise parcours.EchecParcours("opened again, the mail window no longer ticks %r" % FERMER_APRES)
+            p.repondre(fenetre_mail(p), "Annuler")
+            p.attendre_fermeture(classe=FICHE)
 
             p.quitter(reponse="Non")
 
