@@ -90,12 +90,18 @@ constexpr Integer TailleMinimaleCoche = 4;
 // The other recipients' dialog: each kind's button opening the book, its
 // addresses beside it; the buttons are the dialogs' own row, after these.
 const TDescriptionControle kControlesAdresse[] = {
-    {kBouton, SansNom("BtnDirect"), nullptr, 10, 10, 44, 25, nullptr, "A", 1},
-    {kMemoDefilant, SansNom("MemoDirect"), nullptr, 60, 10, 350, 54},
-    {kBouton, SansNom("BtnCopie"), nullptr, 10, 72, 44, 25, nullptr, "Cc", 1},
-    {kMemoDefilant, SansNom("MemoEnCopie"), nullptr, 60, 72, 350, 54},
-    {kBouton, SansNom("BtnCopieCachee"), nullptr, 10, 134, 44, 25, nullptr, "Cci", 1},
-    {kMemoDefilant, SansNom("MemoEnCopieCachee"), nullptr, 60, 134, 350, 54},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, BtnDirect)), .X = 10, .Y = 10, .L = 44, .H = 25,
+     .Texte = "A", .Option = 1},
+    {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, MemoDirect)), .X = 60, .Y = 10, .L = 350,
+     .H = 54},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, BtnCopie)), .X = 10, .Y = 72, .L = 44, .H = 25,
+     .Texte = "Cc", .Option = 1},
+    {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, MemoEnCopie)), .X = 60, .Y = 72, .L = 350,
+     .H = 54},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, BtnCopieCachee)), .X = 10, .Y = 134, .L = 44,
+     .H = 25, .Texte = "Cci", .Option = 1},
+    {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, MemoEnCopieCachee)), .X = 60, .Y = 134,
+     .L = 350, .H = 54},
 };
 
 // The print and mail dialog's recipients (a panel a kind, its box, its
@@ -391,17 +397,13 @@ TFicheEmailAdresse::TFicheEmailAdresse(TComponent* owner) : TQSSkinFormArrondie(
   SetCaption("Saisie des autres destinataires");
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControlesAdresse);
-  TQSbsSkinButton** boutons[] = {&BtnDirect, &BtnCopie, &BtnCopieCachee};
-  TQSSkinMemoScrollBars** memos[] = {&MemoDirect, &MemoEnCopie, &MemoEnCopieCachee};
-  const char* const noms[][2] = {
-      {"BtnDirect", "MemoDirect"}, {"BtnCopie", "MemoEnCopie"}, {"BtnCopieCachee", "MemoEnCopieCachee"}};
+  TQSbsSkinButton* const boutons[] = {BtnDirect, BtnCopie, BtnCopieCachee};
+  TQSSkinMemoScrollBars* const memos[] = {MemoDirect, MemoEnCopie, MemoEnCopieCachee};
   for (Integer i = 0; i < 3; ++i) {
-    controles.Lier(*boutons[i], noms[i][0]);
-    controles.Lier(*memos[i], noms[i][1]);
-    (*boutons[i])->UseSkinSize = false;
-    (*memos[i])->OnChange = [this](TObject*) { MemoChange(); };
-    (*memos[i])->Memo()->OnExit = [this](TObject*) { MemoExit(); };
-    (*boutons[i])->OnClick = [this, i](TObject*) { OuvrirListe(i); };
+    boutons[i]->UseSkinSize = false;
+    memos[i]->OnChange = [this](TObject*) { MemoChange(); };
+    memos[i]->Memo()->OnExit = [this](TObject*) { MemoExit(); };
+    boutons[i]->OnClick = [this, i](TObject*) { OuvrirListe(i); };
   }
   BtnDirect->SetHint(TraduireCle("SupImpressionEmailDestinataires"));
   BtnCopie->SetHint("Destinataires en copie");

@@ -71,13 +71,13 @@ struct TTerminerCible {
 // The layout frame's panels are 420 pixels wide: one group a line, in a
 // scrolled tab.
 const TDescriptionControle kControlesOccupation[] = {
-    LigneGroupeRessources("GroupBoxChoixDonnees"),
+    LigneGroupeRessources(Q_MEMBRE(TFicheImpressionOccupation, GroupBoxChoixDonnees)),
     LigneCadre(kCadreChoixDonnees, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreChoixDonnees, "FrameImpGrilleChoixDonnees"), "GroupBoxChoixDonnees", alClient),
-    LigneGroupePeriode("GroupBoxParSemaine"),
+    LigneGroupePeriode(Q_MEMBRE(TFicheImpressionOccupation, GroupBoxParSemaine)),
     LigneCadre(kCadreDomaine, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreDomaine, "FrameImpDomaine"), "GroupBoxParSemaine", alClient),
-    LigneGroupeCible(),
+    LigneGroupeCible(Q_MEMBRE(TFicheImpressionOccupation, GroupBoxCible)),
     LigneCadre(kCadreCible, Q_MEMBRE_NOMME(TFicheImpressionOccupation, CadreCible, "FrameImpGrilleCible"), "GroupBoxCible", alClient),
-    LigneOnglets(),
+    LigneOnglets(Q_MEMBRE(TFicheImpressionOccupation, PageControl1)),
     {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, Page), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
     {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, Contenu), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
     {kOnglet, Q_MEMBRE(TFicheImpressionOccupation, TabSheet3), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
@@ -87,9 +87,9 @@ const TDescriptionControle kControlesOccupation[] = {
     LignePanneauApercu(kPanneauArrondi),
     {kPrevisualisation, Q_MEMBRE(TFicheImpressionOccupation, Visualisation1), "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     LignePanneauBoutons(),
-    LigneBoutonApercu(),
-    LigneBoutonFermer(),
-    LigneBoutonImprimer(),
+    LigneBoutonApercu(Q_MEMBRE(TFicheImpressionOccupation, ButtonApercu)),
+    LigneBoutonFermer(Q_MEMBRE(TFicheImpressionOccupation, ButtonFermer)),
+    LigneBoutonImprimer(Q_MEMBRE(TFicheImpressionOccupation, ButtonImprimer)),
 
     // Contenu: the shading and the title.
     {kGroupe, "GroupBoxIndisponibilites", "Contenu", 4, 4, 496, 78,
@@ -212,13 +212,6 @@ void TFicheImpressionOccupation::CreerControles() {
   };
   controles_.Construire(kControlesOccupation);
   ConstruireGroupesPresentation(controles_, "TabSheet4", kGroupesPresentationOccupation);
-  controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
-  controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
-  controles_.Lier(GroupBoxCible, "GroupBoxCible");
-  controles_.Lier(PageControl1, "PageControl1");
-  controles_.Lier(ButtonApercu, "ButtonApercu");
-  controles_.Lier(ButtonFermer, "ButtonFermer");
-  controles_.Lier(ButtonImprimer, "ButtonImprimer");
 
   ButtonImprimer->SetCaption(TraduireCle("SupConstImprimer1"));
   ButtonApercu->OnClick = [this](TObject*) {
