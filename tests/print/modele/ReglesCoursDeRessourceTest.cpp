@@ -44,32 +44,20 @@ std::string Nom(TGenreImpCours g, bool cumul) {
 
 TEST(ReglesCoursDeRessource, WhatEachModeAndKindShows) {
   using V = TVueCoursDeRessource;
-  // Common to every kind but groups: the footer's label and the title's third box.
-  const std::vector<TMembre> tousSaufGroupes = {&V::LabelBasDePage, &V::CheckBoxTitre2};
-  const auto avec = [&](std::vector<TMembre> a, bool cumul) {
-    a.insert(a.end(), tousSaufGroupes.begin(), tousSaufGroupes.end());
-    if (cumul) {
-      a.push_back(&V::QSSkinPanelCumulPage);
-      a.push_back(&V::QSSkinPanelCumulOption);
-    } else {
+  // The mode's parts added to `a`, and with `tousSaufGroupes` the footer's
+  // label and the title's third box, which every kind but groups shows.
+  const auto avec = [](std::vector<TMembre> a, bool cumul, bool tousSaufGroupes = true) {
+    if (tousSaufGroupes) a.insert(a.end(), {&V::LabelBasDePage, &V::CheckBoxTitre2});
+    if (cumul)
+      a.insert(a.end(), {&V::QSSkinPanelCumulPage, &V::QSSkinPanelCumulOption});
+    else
       a.push_back(&V::PanelOption);
-    }
     return a;
   };
   const std::vector<TMembre> enseignants = {&V::CheckBoxColPonderation, &V::CheckBoxColTotalOcc, &V::CheckBoxColApport,
                                             &V::CheckBoxCumulDetailComposante, &V::CheckBoxOWKDetailComposante};
   const std::vector<TMembre> groupes = {&V::GroupBoxChoixCours, &V::CheckBoxPourRegroupementCoursComposante,
                                         &V::CheckBoxCumulDetailComposante, &V::CheckBoxOWKDetailComposante};
-  const auto groupesEn = [&](bool cumul) {
-    std::vector<TMembre> a = groupes;
-    if (cumul) {
-      a.push_back(&V::QSSkinPanelCumulPage);
-      a.push_back(&V::QSSkinPanelCumulOption);
-    } else {
-      a.push_back(&V::PanelOption);
-    }
-    return a;
-  };
   const TMontre cas[] = {
       {TGenreImpCours::Enseignants, true, avec(enseignants, true)},
       {TGenreImpCours::Enseignants, false, avec(enseignants, false)},
@@ -77,8 +65,8 @@ TEST(ReglesCoursDeRessource, WhatEachModeAndKindShows) {
       {TGenreImpCours::Diplomes, false, avec({&V::GroupBoxChoixCours, &V::CheckBoxColCursus}, false)},
       {TGenreImpCours::Etudiants, true, avec({}, true)},
       {TGenreImpCours::Etudiants, false, avec({}, false)},
-      {TGenreImpCours::Regroupements, true, groupesEn(true)},
-      {TGenreImpCours::Regroupements, false, groupesEn(false)},
+      {TGenreImpCours::Regroupements, true, avec(groupes, true, false)},
+      {TGenreImpCours::Regroupements, false, avec(groupes, false, false)},
   };
   for (const TMontre& c : cas) {
     TOptionsCumul cumul;

@@ -96,24 +96,23 @@ TEST(ReglesEmailEmploi, ClicksAndTheOtherRecipientsFollowTheOKButton) {
   EXPECT_FALSE(v.CBTxtImpression.Coche);
   EXPECT_FALSE(v.ButtonOK.Actif);
 
-  // An address typed: the others enabled and ticked, OK follows.
-  o.DefinirAdresses(0, "x@y.fr");
-  AdressesAutresSaisies(o, v);
-  EXPECT_TRUE(v.CBDestAutres.Actif);
-  EXPECT_TRUE(v.CBDestAutres.Coche);
-  EXPECT_FALSE(v.LabelAutreAucun.Visible);
-  EXPECT_TRUE(v.ButtonOK.Actif);
-  // Every address removed: disabled (its tick kept), OK off; typed again
-  // while still ticked: OK on again.
-  o.DefinirAdresses(0, "");
-  AdressesAutresSaisies(o, v);
-  EXPECT_FALSE(v.CBDestAutres.Actif);
-  EXPECT_TRUE(v.CBDestAutres.Coche);
-  EXPECT_TRUE(v.LabelAutreAucun.Visible);
-  EXPECT_FALSE(v.ButtonOK.Actif);
-  o.DefinirAdresses(2, "z@y.fr");
-  AdressesAutresSaisies(o, v);
-  EXPECT_TRUE(v.ButtonOK.Actif);
+  // Back from the addresses' fields with `texte` in field `champ`: an
+  // address enables and ticks the others, none disables them (their tick
+  // kept) and shows "Aucun"; OK follows, also when typed again while still
+  // ticked.
+  struct TSaisie {
+    Integer Champ;
+    const char* Texte;
+    bool Actif;
+  };
+  for (const TSaisie& saisie : {TSaisie{0, "x@y.fr", true}, TSaisie{0, "", false}, TSaisie{2, "z@y.fr", true}}) {
+    o.DefinirAdresses(saisie.Champ, saisie.Texte);
+    AdressesAutresSaisies(o, v);
+    EXPECT_EQ(bool(v.CBDestAutres.Actif), saisie.Actif) << saisie.Texte;
+    EXPECT_TRUE(v.CBDestAutres.Coche) << saisie.Texte;
+    EXPECT_EQ(bool(v.LabelAutreAucun.Visible), !saisie.Actif) << saisie.Texte;
+    EXPECT_EQ(bool(v.ButtonOK.Actif), saisie.Actif) << saisie.Texte;
+  }
 
   ChoisirModeEmail(v, ModeMailOuImprimer);
   EXPECT_FALSE(v.RBMailer.Coche);
