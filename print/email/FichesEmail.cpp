@@ -90,12 +90,18 @@ constexpr Integer TailleMinimaleCoche = 4;
 // The other recipients' dialog: each kind's button opening the book, its
 // addresses beside it; the buttons are the dialogs' own row, after these.
 const TDescriptionControle kControlesAdresse[] = {
-    {kBouton, SansNom("BtnDirect"), nullptr, 10, 10, 44, 25, nullptr, "A", 1},
-    {kMemoDefilant, SansNom("MemoDirect"), nullptr, 60, 10, 350, 54},
-    {kBouton, SansNom("BtnCopie"), nullptr, 10, 72, 44, 25, nullptr, "Cc", 1},
-    {kMemoDefilant, SansNom("MemoEnCopie"), nullptr, 60, 72, 350, 54},
-    {kBouton, SansNom("BtnCopieCachee"), nullptr, 10, 134, 44, 25, nullptr, "Cci", 1},
-    {kMemoDefilant, SansNom("MemoEnCopieCachee"), nullptr, 60, 134, 350, 54},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, BtnDirect)), .X = 10, .Y = 10, .L = 44, .H = 25,
+     .Texte = "A", .Option = 1},
+    {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, MemoDirect)), .X = 60, .Y = 10, .L = 350,
+     .H = 54},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, BtnCopie)), .X = 10, .Y = 72, .L = 44, .H = 25,
+     .Texte = "Cc", .Option = 1},
+    {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, MemoEnCopie)), .X = 60, .Y = 72, .L = 350,
+     .H = 54},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, BtnCopieCachee)), .X = 10, .Y = 134, .L = 44,
+     .H = 25, .Texte = "Cci", .Option = 1},
+    {.Genre = kMemoDefilant, .Nom = SansNom(Q_MEMBRE(TFicheEmailAdresse, MemoEnCopieCachee)), .X = 60, .Y = 134,
+     .L = 350, .H = 54},
 };
 
 // The print and mail dialog's recipients (a panel a kind, its box, its
@@ -106,21 +112,34 @@ const TDescriptionControle kControlesEmploi[] = {
     // lines stand in its client area (110 high), under its caption.
     {kGroupe, SansNom(Q_MEMBRE(TFicheEmailEmploi, GroupBox)), nullptr, 8, 6, 589, 143},
     {kLibelle, SansNom(Q_MEMBRE(TFicheEmailEmploi, LabelDestinataire)), "GroupBox", 10, 6, 110, 15},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEmailEmploi, PanelEleve)), "GroupBox", 120, 2, 100, 24, nullptr, nullptr, 3},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEmailEmploi, PanelProfesseur)), "GroupBox", 220, 2, 160, 24, nullptr, nullptr, 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, PanelEleve)),
+     .Parent = "GroupBox", .X = 120, .Y = 2, .L = 100, .H = 24, .Option = 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, PanelProfesseur)),
+     .Parent = "GroupBox", .X = 220, .Y = 2, .L = 160, .H = 24, .Option = 3},
     // Wide enough for "Autres destinataires" beside its button and "Aucun".
-    {kPanneau, SansNom(Q_MEMBRE(TFicheEmailEmploi, PanelAutres)), "GroupBox", 380, 2, 200, 24, nullptr, nullptr, 3},
-    {kCase, SansNom(Q_MEMBRE(TFicheEmailEmploi, CBDestEleve)), "PanelEleve", 0, 4, 96, 17},
-    {kCase, SansNom(Q_MEMBRE(TFicheEmailEmploi, CBDestProfesseur)), "PanelProfesseur", 0, 4, 100, 17},
-    {kBouton, SansNom(Q_MEMBRE(TFicheEmailEmploi, BtnProfesseur)), "PanelProfesseur", 100, 0, 22, 25, nullptr, "...", 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheEmailEmploi, LabelNombreProfesseur)), "PanelProfesseur", 126, 5, 34, 15},
-    {kCase, SansNom(Q_MEMBRE(TFicheEmailEmploi, CBDestAutres)), "PanelAutres", 0, 4, 128, 17},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, PanelAutres)),
+     .Parent = "GroupBox", .X = 380, .Y = 2, .L = 200, .H = 24, .Option = 3},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, CBDestEleve)),
+     .Parent = "PanelEleve", .Y = 4, .L = 96, .H = 17},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, CBDestProfesseur)),
+     .Parent = "PanelProfesseur", .Y = 4, .L = 100, .H = 17},
+    {.Genre = kBouton, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, BtnProfesseur)),
+     .Parent = "PanelProfesseur", .X = 100, .L = 22, .H = 25, .Texte = "...", .Option = 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, LabelNombreProfesseur)),
+     .Parent = "PanelProfesseur", .X = 126, .Y = 5, .L = 34, .H = 15},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, CBDestAutres)),
+     .Parent = "PanelAutres", .Y = 4, .L = 128, .H = 17},
     {kBouton, SansNom(Q_MEMBRE(TFicheEmailEmploi, BtnAutres)), "PanelAutres", 130, 0, 22, 25, nullptr, "...", 1},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheEmailEmploi, LabelAutreAucun)), "PanelAutres", 156, 5, 42, 15},
-    {kRadio, SansNom(Q_MEMBRE(TFicheEmailEmploi, RBMailer)), "GroupBox", 10, 28, 560, 17},
-    {kRadio, SansNom(Q_MEMBRE(TFicheEmailEmploi, RBMailerOuImprimer)), "GroupBox", 10, 48, 560, 17},
-    {kRadio, SansNom(Q_MEMBRE(TFicheEmailEmploi, RBMailerEtImprimer)), "GroupBox", 10, 68, 560, 17},
-    {kCase, SansNom(Q_MEMBRE(TFicheEmailEmploi, CBTxtImpression)), "GroupBox", 10, 90, 560, 17},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, LabelAutreAucun)),
+     .Parent = "PanelAutres", .X = 156, .Y = 5, .L = 42, .H = 15},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, RBMailer)), .Parent = "GroupBox",
+     .X = 10, .Y = 28, .L = 560, .H = 17},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, RBMailerOuImprimer)),
+     .Parent = "GroupBox", .X = 10, .Y = 48, .L = 560, .H = 17},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, RBMailerEtImprimer)),
+     .Parent = "GroupBox", .X = 10, .Y = 68, .L = 560, .H = 17},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueEmailEmploi, TFicheEmailEmploi, CBTxtImpression)),
+     .Parent = "GroupBox", .X = 10, .Y = 90, .L = 560, .H = 17},
 };
 
 }  // namespace
@@ -391,17 +410,13 @@ TFicheEmailAdresse::TFicheEmailAdresse(TComponent* owner) : TQSSkinFormArrondie(
   SetCaption("Saisie des autres destinataires");
   TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
   controles.Construire(kControlesAdresse);
-  TQSbsSkinButton** boutons[] = {&BtnDirect, &BtnCopie, &BtnCopieCachee};
-  TQSSkinMemoScrollBars** memos[] = {&MemoDirect, &MemoEnCopie, &MemoEnCopieCachee};
-  const char* const noms[][2] = {
-      {"BtnDirect", "MemoDirect"}, {"BtnCopie", "MemoEnCopie"}, {"BtnCopieCachee", "MemoEnCopieCachee"}};
+  TQSbsSkinButton* const boutons[] = {BtnDirect, BtnCopie, BtnCopieCachee};
+  TQSSkinMemoScrollBars* const memos[] = {MemoDirect, MemoEnCopie, MemoEnCopieCachee};
   for (Integer i = 0; i < 3; ++i) {
-    controles.Lier(*boutons[i], noms[i][0]);
-    controles.Lier(*memos[i], noms[i][1]);
-    (*boutons[i])->UseSkinSize = false;
-    (*memos[i])->OnChange = [this](TObject*) { MemoChange(); };
-    (*memos[i])->Memo()->OnExit = [this](TObject*) { MemoExit(); };
-    (*boutons[i])->OnClick = [this, i](TObject*) { OuvrirListe(i); };
+    boutons[i]->UseSkinSize = false;
+    memos[i]->OnChange = [this](TObject*) { MemoChange(); };
+    memos[i]->Memo()->OnExit = [this](TObject*) { MemoExit(); };
+    boutons[i]->OnClick = [this, i](TObject*) { OuvrirListe(i); };
   }
   BtnDirect->SetHint(TraduireCle("SupImpressionEmailDestinataires"));
   BtnCopie->SetHint("Destinataires en copie");
@@ -459,13 +474,26 @@ TFicheEmailEmploi::TFicheEmailEmploi(TComponent* owner) : TQSSkinFormArrondie(ow
   SetPosition(poMainFormCenter);
   SetClientWidth(605);
   SetClientHeight(214);
-  TControlesNommes controles(this, TControlesNommes::TPropriete::Parent);
-  controles.Construire(kControlesEmploi);
+  // A box's click is kept in the view and runs the rule of the OK button,
+  // a mode's in the view.
+  controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
+    TEtatControle* k = lien.Dans(Vue);
+    if (!k) return;
+    c->OnClick = [this, c, k](TObject*) {
+      if (!options_) return;
+      CliquerCaseEmail(*options_, Vue, *k, c->Checked());
+      AppliquerVue();
+    };
+  };
+  controles_.Construire(kControlesEmploi);
+  for (auto [r, mode] : {std::pair{RBMailer, ModeMailSeul}, std::pair{RBMailerOuImprimer, ModeMailOuImprimer},
+                         std::pair{RBMailerEtImprimer, ModeMailEtImprimer}})
+    r->OnClick = [this, r, mode](TObject*) {
+      if (r->Checked()) ChoisirModeEmail(Vue, mode);
+    };
   for (TPanel* p : {PanelEleve, PanelProfesseur, PanelAutres}) p->SetBevelInner(bvNone);
   for (TQSbsSkinButton* b : {BtnProfesseur, BtnAutres}) b->UseSkinSize = false;
   BoutonsValiderAnnuler(this, ButtonOK, ButtonAnnuler, 605, 214);
-  for (TQSSkinCheckBox* c : {CBDestEleve, CBDestProfesseur, CBDestAutres})
-    c->OnClick = [this](TObject*) { ActualiserOK(); };
   BtnProfesseur->OnClick = [this](TObject*) { BtnProfesseurClick(); };
   BtnAutres->OnClick = [this](TObject*) { BtnAutresClick(); };
   ButtonOK->OnClick = [this](TObject*) { ButtonOKClick(); };
@@ -481,11 +509,9 @@ void TFicheEmailEmploi::Initialiser(TOptionsEmail* options, bool noteProposee, b
   Preparer();
 }
 
-bool TFicheEmailEmploi::AdresseAutreExiste() const {
-  if (!options_) return false;
-  for (Integer i = 0; i < 3; ++i)
-    if (!Trim(options_->Adresses(i)).empty()) return true;
-  return false;
+void TFicheEmailEmploi::AppliquerVue() {
+  controles_.Appliquer(Vue);
+  if (Vue.ButtonOK.Ecrit()) TControlesNommes::AppliquerEtat(ButtonOK, Vue.ButtonOK);
 }
 
 void TFicheEmailEmploi::Preparer() {
@@ -503,37 +529,9 @@ void TFicheEmailEmploi::Preparer() {
   RBMailerEtImprimer->SetCaption("Tout imprimer et mailer un double aux destinataires ayant une adresse e-mail");
   CBTxtImpression->SetCaption("Ajouter \"A l'attention de ...\" lors de l'impression");
   if (!options_) return;
-  const bool un = options_->NombreDestinatairesProposes() == 1;
-  for (Integer g = 0; g < 3; ++g) {
-    TPanel* p = g == 0 ? PanelEleve : g == 1 ? PanelProfesseur : PanelAutres;
-    p->SetVisible(!un && options_->EstPropose(g));
-  }
-  BtnProfesseur->SetVisible(equipes_);
-  LabelNombreProfesseur->SetVisible(equipes_);
-  CBTxtImpression->SetVisible(noteProposee_);
-  const bool autre = AdresseAutreExiste();
-  LabelAutreAucun->SetVisible(!autre);
-  CBDestEleve->SetCheckedSansNotification(options_->EstChoisi(DestinataireEleve) && options_->EstPropose(DestinataireEleve));
-  CBDestProfesseur->SetCheckedSansNotification(options_->EstChoisi(DestinataireProfesseur) &&
-                                               options_->EstPropose(DestinataireProfesseur));
-  CBDestAutres->SetCheckedSansNotification(options_->EstChoisi(DestinataireAutre) &&
-                                           options_->EstPropose(DestinataireAutre) && autre);
-  CBDestAutres->SetEnabled(autre);
-  ActualiserOK();
-  TQSSkinRadioButton* modes[] = {RBMailer, RBMailerOuImprimer, RBMailerEtImprimer};
-  modes[std::min<Integer>(options_->Mode, 2)]->SetChecked(true);
-  CBTxtImpression->SetCheckedSansNotification(options_->TexteImpression);
+  OuvrirVueEmailEmploi(*options_, noteProposee_, equipes_, Vue);
+  AppliquerVue();
   if (equipes_) ActualiserNombreProfesseurs();
-}
-
-void TFicheEmailEmploi::ActualiserOK() {
-  if (!options_) return;
-  const bool un = options_->NombreDestinatairesProposes() == 1;
-  auto coche = [&](Integer g, TQSSkinCheckBox* c) {
-    return options_->EstPropose(g) && (un ? options_->EstChoisi(g) || c->Checked() : c->Checked());
-  };
-  ButtonOK->SetEnabled(coche(DestinataireEleve, CBDestEleve) || coche(DestinataireProfesseur, CBDestProfesseur) ||
-                       (coche(DestinataireAutre, CBDestAutres) && CBDestAutres->Enabled()));
 }
 
 void TFicheEmailEmploi::ActualiserNombreProfesseurs() {
@@ -553,15 +551,8 @@ void TFicheEmailEmploi::BtnAutresClick() {
   std::unique_ptr<TFicheEmailAdresse> f(NewForm<TFicheEmailAdresse>(this));
   f->Initialiser(options_, carnet_);
   f->ShowModal();
-  const bool autre = AdresseAutreExiste();
-  LabelAutreAucun->SetVisible(!autre);
-  if (!autre) {
-    CBDestAutres->SetEnabled(false);
-    ActualiserOK();
-  } else {
-    CBDestAutres->SetEnabled(true);
-    CBDestAutres->SetChecked(true);
-  }
+  AdressesAutresSaisies(*options_, Vue);
+  AppliquerVue();
 }
 
 void TFicheEmailEmploi::ButtonOKClick() {

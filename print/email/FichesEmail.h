@@ -15,7 +15,9 @@
 
 #include "mail/print/ChoixDestinataires.h"
 #include "mail/print/OptionsEmail.h"
+#include "print/modele/ReglesEmailEmploi.h"
 #include "ui/controls/ModeleListe.h"
+#include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/FormArrondie.h"
 
 class TGraphic;
@@ -134,17 +136,23 @@ class TFicheEmailEmploi : public TQSSkinFormArrondie {
   // The options (not owned), whether the note is offered, whether teaching
   // teams are chosen (their table copied), the address book.
   void Initialiser(TOptionsEmail* options, bool noteProposee, bool equipes, TTableEmailDestinataires* carnet);
+  // The controls set from the options (OuvrirVueEmailEmploi).
   void Preparer();
-  void ActualiserOK();
   void ActualiserNombreProfesseurs();
-  bool AdresseAutreExiste() const;
   // The team dialog, the address fields dialog.
   void BtnProfesseurClick();
   void BtnAutresClick();
   void ButtonOKClick();
   const TTableEquipes& TousLesProfesseurs() const { return tous_; }
 
+  // The states the rules give the controls (print/modele/ReglesEmailEmploi.h).
+  TVueEmailEmploi Vue;
+
  private:
+  // The view's states onto the bound controls and the OK button.
+  void AppliquerVue();
+
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
   TOptionsEmail* options_ = nullptr;
   TTableEmailDestinataires* carnet_ = nullptr;
   TTableEquipes tous_;

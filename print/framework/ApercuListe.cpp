@@ -53,39 +53,54 @@ constexpr TGenre kBoutonSimple = &Bouton, kDefilementSimple = &Defilement;
 // The bottom row's lines for printing and for the e-mail.
 constexpr Cardinal kImpression = 1, kEmail = 2;
 
-// The zoom and the pages above, the printing below, the thumbnails with
-// the status bar (the zoom in 50 pixels, the page in 120) on the left, the
-// page in the rest; each button with its hint (in the code).
-const TDescriptionControle kControles[] = {
-    {kPanneau, SansNom("Barre"), nullptr, 0, 0, 0, 30, nullptr, nullptr, 0, alTop},
-    {kPanneau, SansNom("Bas"), nullptr, 0, 0, 0, 34, nullptr, nullptr, 0, alBottom},
-    {kBoutonSimple, SansNom("ZoomAjuste"), "Barre", 2, 3, 40, 0, nullptr, "[ ]"},
-    {kBoutonSimple, SansNom("Zoom100"), "Barre", 44, 3, 40, 0, nullptr, "100"},
-    {kBoutonSimple, SansNom("ZoomLargeur"), "Barre", 86, 3, 40, 0, nullptr, "< >"},
-    {kBoutonSimple, SansNom("ZoomMoinsBouton"), "Barre", 128, 3, 24, 0, nullptr, "-"},
-    {kSaisie, SansNom(Q_MEMBRE(TQRStandardPreview, EditZoom)), "Barre", 154, 4, 60, 22},
-    {kBoutonSimple, SansNom("ZoomPlusBouton"), "Barre", 216, 3, 24, 0, nullptr, "+"},
-    {kBoutonSimple, SansNom("FirstPage"), "Barre", 242, 3, 30, 0, nullptr, "|<"},
-    {kBoutonSimple, SansNom("PreviousPage"), "Barre", 274, 3, 30, 0, nullptr, "<"},
-    {kSaisie, SansNom(Q_MEMBRE(TQRStandardPreview, EditPage)), "Barre", 306, 4, 80, 22},
-    {kBoutonSimple, SansNom("NextPage"), "Barre", 388, 3, 30, 0, nullptr, ">"},
-    {kBoutonSimple, SansNom("LastPage"), "Barre", 420, 3, 30, 0, nullptr, ">|"},
-    {kBoutonSimple, SansNom("Print"), "Bas", 2, 3, 80, 0, nullptr, "Imprimer", 0, alNone, kImpression},
-    {kBoutonSimple, SansNom("Print"), "Bas", 2, 3, 105, 0, nullptr, "Imprimer/Mailer", 0, alNone, kEmail},
-    {kBoutonSimple, SansNom("ExitButton"), "Bas", 84, 3, 80, 0, nullptr, "Fermer", 0, alNone, kImpression},
-    {kBoutonSimple, SansNom("ExitButton"), "Bas", 109, 3, 80, 0, nullptr, "Fermer", 0, alNone, kEmail},
-    {kBoutonSimple, SansNom("Configuration"), "Bas", 166, 3, 30, 0, nullptr, "...", 0, alNone, kImpression},
-    {kPanneau, SansNom("Gauche"), nullptr, 0, 0, 185, 0, nullptr, nullptr, 0, alLeft},
-    {kPanneau, SansNom("Statut"), "Gauche", 0, 0, 0, 20, nullptr, nullptr, 0, alBottom},
-    {kLibelle, SansNom(Q_MEMBRE(TQRStandardPreview, StatutZoom)), "Statut", 4, 3, 46, 16},
-    {kLibelle, SansNom(Q_MEMBRE(TQRStandardPreview, StatutPage)), "Statut", 54, 3, 120, 16},
-    {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVignettes)), "Gauche", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kDessin, SansNom("Vignettes"), "DefilementVignettes"},
-    {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVue)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kDessin, SansNom("Vue"), "DefilementVue"},
-};
-
 }  // namespace
+
+// The window's lines, which name its private controls.
+template <>
+struct TLignesFiche<TQRStandardPreview> {
+  // The zoom and the pages above, the printing below, the thumbnails with
+  // the status bar (the zoom in 50 pixels, the page in 120) on the left, the
+  // page in the rest; each button with its hint (in the code).
+  static inline const TDescriptionControle kControles[] = {
+      {kPanneau, SansNom("Barre"), nullptr, 0, 0, 0, 30, nullptr, nullptr, 0, alTop},
+      {kPanneau, SansNom("Bas"), nullptr, 0, 0, 0, 34, nullptr, nullptr, 0, alBottom},
+      {kBoutonSimple, SansNom("ZoomAjuste"), "Barre", 2, 3, 40, 0, nullptr, "[ ]"},
+      {kBoutonSimple, SansNom("Zoom100"), "Barre", 44, 3, 40, 0, nullptr, "100"},
+      {kBoutonSimple, SansNom("ZoomLargeur"), "Barre", 86, 3, 40, 0, nullptr, "< >"},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, ZoomMoinsBouton)), .Parent = "Barre",
+       .X = 128, .Y = 3, .L = 24, .Texte = "-"},
+      {kSaisie, SansNom(Q_MEMBRE(TQRStandardPreview, EditZoom)), "Barre", 154, 4, 60, 22},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, ZoomPlusBouton)), .Parent = "Barre",
+       .X = 216, .Y = 3, .L = 24, .Texte = "+"},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, FirstPage)), .Parent = "Barre", .X = 242,
+       .Y = 3, .L = 30, .Texte = "|<"},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, PreviousPage)), .Parent = "Barre", .X = 274,
+       .Y = 3, .L = 30, .Texte = "<"},
+      {kSaisie, SansNom(Q_MEMBRE(TQRStandardPreview, EditPage)), "Barre", 306, 4, 80, 22},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, NextPage)), .Parent = "Barre", .X = 388,
+       .Y = 3, .L = 30, .Texte = ">"},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, LastPage)), .Parent = "Barre", .X = 420,
+       .Y = 3, .L = 30, .Texte = ">|"},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, Print)), .Parent = "Bas", .X = 2, .Y = 3,
+       .L = 80, .Texte = "Imprimer", .Si = kImpression},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, Print)), .Parent = "Bas", .X = 2, .Y = 3,
+       .L = 105, .Texte = "Imprimer/Mailer", .Si = kEmail},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, ExitButton)), .Parent = "Bas", .X = 84,
+       .Y = 3, .L = 80, .Texte = "Fermer", .Si = kImpression},
+      {.Genre = kBoutonSimple, .Nom = SansNom(Q_MEMBRE(TQRStandardPreview, ExitButton)), .Parent = "Bas", .X = 109,
+       .Y = 3, .L = 80, .Texte = "Fermer", .Si = kEmail},
+      {kBoutonSimple, SansNom("Configuration"), "Bas", 166, 3, 30, 0, nullptr, "...", 0, alNone, kImpression},
+      {kPanneau, SansNom("Gauche"), nullptr, 0, 0, 185, 0, nullptr, nullptr, 0, alLeft},
+      {kPanneau, SansNom("Statut"), "Gauche", 0, 0, 0, 20, nullptr, nullptr, 0, alBottom},
+      {kLibelle, SansNom(Q_MEMBRE(TQRStandardPreview, StatutZoom)), "Statut", 4, 3, 46, 16},
+      {kLibelle, SansNom(Q_MEMBRE(TQRStandardPreview, StatutPage)), "Statut", 54, 3, 120, 16},
+      {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVignettes)), "Gauche", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+      {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE_NOMME(TQRStandardPreview, vignettes_, "Vignettes")),
+       .Parent = "DefilementVignettes"},
+      {kDefilementSimple, SansNom(Q_MEMBRE(TQRStandardPreview, DefilementVue)), nullptr, 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
+      {.Genre = kDessin, .Nom = SansNom(Q_MEMBRE_NOMME(TQRStandardPreview, vue_, "Vue")), .Parent = "DefilementVue"},
+  };
+};
 
 TRect PlacementApercuParDefaut(bool portrait, const TRect& principale, const TRect& bureau) {
   const TRect& base = principale.Width() > 0 ? principale : bureau;
@@ -163,31 +178,30 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   SetCaption("Aper\xE7u avant impression");
   const bool email = etat_ && etat_->ApercuEmail;
   TControlesNommes controles(this);
-  controles.Construire(kControles, email ? kEmail : kImpression);
-  auto bouton = [&controles](const char* nom, const char* bulle, std::function<void()> action) {
-    TButton* b = nullptr;
-    controles.Lier(b, nom);
-    if (!b) return b;
+  controles.Construire(TLignesFiche<TQRStandardPreview>::kControles, email ? kEmail : kImpression);
+  // A button's hint and action; nullptr (a line left out) stays so.
+  auto bouton = [](TButton* b, const char* bulle, std::function<void()> action) {
+    if (!b) return;
     b->SetHint(bulle);
     b->SetShowHint(true);
     b->OnClick = [action = std::move(action)](TObject*) { action(); };
-    return b;
   };
-  bouton("ZoomAjuste", "Zoom ajust\xE9", [this] { DefinirZoom(std::max(20, Zoom())); });
-  bouton("Zoom100", "Zoom 100%", [this] { DefinirZoom(100); });
-  bouton("ZoomLargeur", "Zoom sur la largeur", [this] { ZoomerLargeur(); });
-  ZoomMoinsBouton = bouton("ZoomMoinsBouton", "Zoom -", [this] { DefinirZoom(ZoomMoins(zoom_)); });
+  auto nomme = [&controles](const char* nom) { return static_cast<TButton*>(controles.Controle(nom)); };
+  bouton(nomme("ZoomAjuste"), "Zoom ajust\xE9", [this] { DefinirZoom(std::max(20, Zoom())); });
+  bouton(nomme("Zoom100"), "Zoom 100%", [this] { DefinirZoom(100); });
+  bouton(nomme("ZoomLargeur"), "Zoom sur la largeur", [this] { ZoomerLargeur(); });
+  bouton(ZoomMoinsBouton, "Zoom -", [this] { DefinirZoom(ZoomMoins(zoom_)); });
   EditZoom->OnExit = [this](TObject*) { ValiderZoom(); };
-  ZoomPlusBouton = bouton("ZoomPlusBouton", "Zoom +", [this] { DefinirZoom(ZoomPlus(zoom_)); });
-  FirstPage = bouton("FirstPage", "Premi\xE8re page", [this] { AllerPage(1); });
-  PreviousPage = bouton("PreviousPage", "Page pr\xE9" "c\xE9" "dente", [this] { AllerPage(page_ - 1); });
+  bouton(ZoomPlusBouton, "Zoom +", [this] { DefinirZoom(ZoomPlus(zoom_)); });
+  bouton(FirstPage, "Premi\xE8re page", [this] { AllerPage(1); });
+  bouton(PreviousPage, "Page pr\xE9" "c\xE9" "dente", [this] { AllerPage(page_ - 1); });
   EditPage->OnExit = [this](TObject*) { ValiderPage(); };
   EditPage->OnEnter = [this](TObject*) { ValiderPage(); };
-  NextPage = bouton("NextPage", "Page suivante", [this] { AllerPage(page_ + 1); });
-  LastPage = bouton("LastPage", "Derni\xE8re page", [this] { AllerPage(NombrePages()); });
-  Print = bouton("Print", email ? "Imprimer/Mailer" : "Imprimer", [this] { Imprimer(); });
-  ExitButton = bouton("ExitButton", "Fermer", [this] { Fermer(); });
-  bouton("Configuration", "Configuration", [] {
+  bouton(NextPage, "Page suivante", [this] { AllerPage(page_ + 1); });
+  bouton(LastPage, "Derni\xE8re page", [this] { AllerPage(NombrePages()); });
+  bouton(Print, email ? "Imprimer/Mailer" : "Imprimer", [this] { Imprimer(); });
+  bouton(ExitButton, "Fermer", [this] { Fermer(); });
+  bouton(nomme("Configuration"), "Configuration", [] {
     TPrinterSetupDialog d;
     d.Execute();
   });
@@ -195,7 +209,6 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   DefilementVignettes->SetColor(clBtnFace);
   DefilementVignettes->HorzScrollBar()->SetVisible(false);
   DefilementVignettes->VertScrollBar()->Tracking = true;
-  controles.Lier(vignettes_, "Vignettes");
   vignettes_->OnPaint = [this](TObject* s) { PeindreVignettes(s); };
   // A click selects the row where it ends only when it started there.
   vignettes_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, Integer, Integer y) {
@@ -211,7 +224,6 @@ TQRStandardPreview::TQRStandardPreview(TComponent* owner, TEtatListe* etat) : TF
   DefilementVue->SetColor(clBtnFace);
   DefilementVue->HorzScrollBar()->Tracking = true;
   DefilementVue->VertScrollBar()->Tracking = true;
-  controles.Lier(vue_, "Vue");
   vue_->OnPaint = [this](TObject* s) { Peindre(s); };
   OnResize = [this](TObject*) {
     if (WindowState() == wsNormal) normal_ = BoundsRect();

@@ -20,6 +20,8 @@ class TEdit;
 class TLabel;
 class TButton;
 class TScrollBox;
+template <class TFiche>
+struct TLignesFiche;
 
 // The size and place of a preview without a saved placement, over the main
 // form (the desktop when there is none), never left of or above the
@@ -100,6 +102,7 @@ class TQRStandardPreview : public TForm {
   TScrollBox* DefilementVignettes = nullptr;
 
  private:
+  friend struct TLignesFiche<TQRStandardPreview>;
   void ActualiserBoutons();
   void AfficherZoom();
   // The page view as large as the page at the zoom, the strip as tall as

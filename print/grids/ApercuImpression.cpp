@@ -109,7 +109,7 @@ const TDescriptionControle kControlesPages[] = {
     {kSaisie, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, EditDernierePageImp)), nullptr, 120, 80, 50, 20, nullptr, nullptr, 4},
     {kLibelle, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, LabelNombreCopies)), nullptr, 12, 114, 140, 16},
     {kSaisie, SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, EditNombreCopies)), nullptr, 160, 112, 50, 20, nullptr, nullptr, 4},
-    {kBouton, SansNom("BoutonFermer"), nullptr, 200, 150, 80, 26},
+    {.Genre = kBouton, .Nom = SansNom(Q_MEMBRE(TFicheApercuImpressionUtil, BoutonFermer)), .X = 200, .Y = 150, .L = 80, .H = 26},
 };
 
 }  // namespace
@@ -118,7 +118,6 @@ TFicheApercuImpressionUtil::TFicheApercuImpressionUtil(TComponent* owner) : TFor
   TControlesNommes controles{this};
   controles.Construire(kControlesPages);
   SetPosition(poScreenCenter);
-  controles.Lier(BoutonFermer, "BoutonFermer");
   BoutonFermer->OnClick = [this](TObject*) { SetModalResult(mrOk); };
   RadioBoutonToutesLesPages->OnClick = [this](TObject*) {
     if (!RadioBoutonToutesLesPages->Checked()) return;
@@ -254,7 +253,8 @@ const TDescriptionControle kControlesApercu[] = {
     {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonPageSuiv), "BarreOutils", 6},
     {kOutilImage, Q_MEMBRE(TFicheApercuImpression, BoutonDernierePage), "BarreOutils", 6},
     {kPanneau, SansNom("BarreBas"), nullptr, 0, 0, 0, 34, nullptr, nullptr, 0, alBottom},
-    {kBoutonALaSuite, SansNom("BoutonFermer"), "BarreBas", 4, 4, 90, 24},
+    {.Genre = kBoutonALaSuite, .Nom = SansNom(Q_MEMBRE(TFicheApercuImpression, BoutonFermer)), .Parent = "BarreBas", .X = 4,
+     .Y = 4, .L = 90, .H = 24},
     {kBoutonALaSuite, SansNom(Q_MEMBRE(TFicheApercuImpression, BoutonImprimer)), "BarreBas", 12, 4, 120, 24},
     {kOutilImage, SansNom(Q_MEMBRE(TFicheApercuImpression, BoutonOutilImpression)), "BarreBas", 12},
     {kLibelleALaSuite, SansNom(Q_MEMBRE(TFicheApercuImpression, StatutZoom)), "BarreBas", 26, 10, 50, 16},
@@ -267,7 +267,6 @@ const TDescriptionControle kControlesApercu[] = {
 TFicheApercuImpression::TFicheApercuImpression(TComponent* owner) : TForm(owner) {
   TControlesNommes controles{this};
   controles.Construire(kControlesApercu);
-  controles.Lier(BoutonFermer, "BoutonFermer");
   const auto clic = [](TControl* c, std::function<void()> action) {
     c->OnClick = [action = std::move(action)](TObject*) { action(); };
   };

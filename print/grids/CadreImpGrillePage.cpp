@@ -1,7 +1,7 @@
 #include "print/grids/CadreImpGrillePage.h"
 
 #include <string>
-#include <tuple>
+#include <utility>
 
 #include "framework/Traduction.h"
 #include "platform/qt/ExtCtrls.h"
@@ -40,14 +40,22 @@ const TDescriptionControle kControlesPage[] = {
     // Each group 33 pixels higher than its last line's bottom: its lines
     // stand in its client area, below its caption.
     {kGroupe, SansNom(Q_MEMBRE(TFrameImpGrillePage, GroupBoxMarges)), "PanelFond", 5, 5, 150, 128},
-    {kLibelle, SansNom("LabelMargeHaut"), "GroupBoxMarges", 8, 5, 45, 16, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom("EditMargeHaut"), "GroupBoxMarges", 56, 2, 40, 21},
-    {kLibelle, SansNom("LabelMargeBas"), "GroupBoxMarges", 8, 29, 45, 16, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom("EditMargeBas"), "GroupBoxMarges", 56, 26, 40, 21},
-    {kLibelle, SansNom("LabelMargeGauche"), "GroupBoxMarges", 8, 53, 45, 16, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom("EditMargeGauche"), "GroupBoxMarges", 56, 50, 40, 21},
-    {kLibelle, SansNom("LabelMargeDroite"), "GroupBoxMarges", 8, 77, 45, 16, nullptr, nullptr, 1},
-    {kSaisieSkin, SansNom("EditMargeDroite"), "GroupBoxMarges", 56, 74, 40, 21},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, LabelMargeHaut)), .Parent = "GroupBoxMarges",
+     .X = 8, .Y = 5, .L = 45, .H = 16, .Option = 1},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, EditMargeHaut)), .Parent = "GroupBoxMarges",
+     .X = 56, .Y = 2, .L = 40, .H = 21},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, LabelMargeBas)), .Parent = "GroupBoxMarges",
+     .X = 8, .Y = 29, .L = 45, .H = 16, .Option = 1},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, EditMargeBas)), .Parent = "GroupBoxMarges",
+     .X = 56, .Y = 26, .L = 40, .H = 21},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, LabelMargeGauche)), .Parent = "GroupBoxMarges",
+     .X = 8, .Y = 53, .L = 45, .H = 16, .Option = 1},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, EditMargeGauche)), .Parent = "GroupBoxMarges",
+     .X = 56, .Y = 50, .L = 40, .H = 21},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, LabelMargeDroite)), .Parent = "GroupBoxMarges",
+     .X = 8, .Y = 77, .L = 45, .H = 16, .Option = 1},
+    {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE(TFrameImpGrillePage, EditMargeDroite)), .Parent = "GroupBoxMarges",
+     .X = 56, .Y = 74, .L = 40, .H = 21},
     {kGroupe, SansNom(Q_MEMBRE(TFrameImpGrillePage, GroupBoxEntete)), "PanelFond", 160, 5, 255, 128},
     {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEnteteDate)), "GroupBoxEntete", 10, 4, 235, 17},
     {kCase, SansNom(Q_MEMBRE(TFrameImpGrillePage, CheckBoxEntetePage)), "GroupBoxEntete", 10, 28, 235, 17},
@@ -63,14 +71,8 @@ const TDescriptionControle kControlesPage[] = {
 TFrameImpGrillePage::TFrameImpGrillePage(TComponent* owner) : TQSSkinFrame(owner) {
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Construire(kControlesPage);
-  const std::tuple<TLabel*&, TQSbsSkinEdit*&, const char*, Integer> marges[] = {
-      {LabelMargeHaut, EditMargeHaut, "Haut", CoteHaut},
-      {LabelMargeBas, EditMargeBas, "Bas", CoteBas},
-      {LabelMargeGauche, EditMargeGauche, "Gauche", CoteGauche},
-      {LabelMargeDroite, EditMargeDroite, "Droite", CoteDroite}};
-  for (const auto& [libelle, edit, nom, cote] : marges) {
-    controles.Lier(libelle, std::string("LabelMarge") + nom);
-    controles.Lier(edit, std::string("EditMarge") + nom);
+  for (auto [edit, cote] : {std::pair{EditMargeHaut, CoteHaut}, std::pair{EditMargeBas, CoteBas},
+                            std::pair{EditMargeGauche, CoteGauche}, std::pair{EditMargeDroite, CoteDroite}}) {
     edit->SetReadOnly(true);
     edit->OnMouseUp = [this, cote](TObject*, TMouseButton, TShiftState, Integer, Integer) { MargesUp(cote); };
   }

@@ -6,10 +6,10 @@
 // of the parts every one of these screens sets at the same places.
 //
 //   const TDescriptionControle kControles[] = {
-//       LigneGroupeCible(),
+//       LigneGroupeCible(Q_MEMBRE(TFiche, GroupBoxCible)),
 //       LigneCadre(kCadreCible, "FrameImpGrilleCible", "GroupBoxCible", alClient),
 //       LignePanneauBoutons(),
-//       LigneBoutonFermer()};
+//       LigneBoutonFermer(Q_MEMBRE(TFiche, ButtonFermer))};
 #pragma once
 
 #include <span>
@@ -81,35 +81,39 @@ constexpr TDescriptionControle LigneCadre(TCadreImpression cadre, TNomControle n
 constexpr TDescriptionControle LigneGroupeRessources(TNomControle nom) {
   return {kGroupe, nom, nullptr, 8, 4, 322, 124, Q_CLE_TRADUCTION("EcrImpressionEmploiRessourcesAImprimer")};
 }
+// The output's group.
 constexpr TDescriptionControle LigneGroupeCible(TNomControle nom = "GroupBoxCible") {
-  return {kGroupe, nom, nullptr, 334, 4, 418, 184, Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")};
+  return {.Genre = kGroupe, .Nom = nom, .X = 334, .Y = 4, .L = 418, .H = 184,
+          .Legende = Q_CLE_TRADUCTION("EcrImpressionEmploiSortie")};
 }
 constexpr TDescriptionControle LigneGroupePeriode(TNomControle nom) {
   return {kGroupe, nom, nullptr, 8, 192, 744, 110, Q_CLE_TRADUCTION("EcrImpressionEmploiDefinitionPeriodeImpression")};
 }
 // The tabs' control; each tab's client area is 504 x 313.
 constexpr TDescriptionControle LigneOnglets(TNomControle nom = "PageControl1") {
-  return {kPages, nom, nullptr, 8, 306, 512, 340};
+  return {.Genre = kPages, .Nom = nom, .X = 8, .Y = 306, .L = 512, .H = 340};
 }
 // The layout preview's panel, of the kind `genre` (a panel, rounded or not).
 constexpr TDescriptionControle LignePanneauApercu(TGenre genre) {
   return {genre, "PanelApercuDispo", nullptr, 528, 310, 224, 292};
 }
 // The print buttons' row and its three buttons, outside the skin's
-// standard look; the print button wide enough for "Imprimer / envoyer".
+// standard look ("ButtonApercu", "ButtonFermer", "ButtonImprimer"); the
+// print button wide enough for "Imprimer / envoyer".
 constexpr TDescriptionControle LignePanneauBoutons() {
   return {kPanneau, "PanelBoutonsImpression", nullptr, 528, 606, 224, 40};
 }
 constexpr TDescriptionControle LigneBoutonApercu(TNomControle nom = "ButtonApercu") {
-  return {kBouton, nom, "PanelBoutonsImpression", 0, 6, 60, 26, Q_CLE_TRADUCTION("SupConstAperçu2"),
-          nullptr, 1};
+  return {.Genre = kBouton, .Nom = nom, .Parent = "PanelBoutonsImpression", .Y = 6, .L = 60, .H = 26,
+          .Legende = Q_CLE_TRADUCTION("SupConstAperçu2"), .Option = 1};
 }
 constexpr TDescriptionControle LigneBoutonFermer(TNomControle nom = "ButtonFermer") {
-  return {kBouton, nom, "PanelBoutonsImpression", 64, 6, 60, 26, Q_CLE_TRADUCTION("SupConstFermer"),
-          nullptr, 1};
+  return {.Genre = kBouton, .Nom = nom, .Parent = "PanelBoutonsImpression", .X = 64, .Y = 6, .L = 60, .H = 26,
+          .Legende = Q_CLE_TRADUCTION("SupConstFermer"), .Option = 1};
 }
 constexpr TDescriptionControle LigneBoutonImprimer(TNomControle nom = "ButtonImprimer") {
-  return {kBouton, nom, "PanelBoutonsImpression", 128, 6, 96, 26, nullptr, nullptr, 1};
+  return {.Genre = kBouton, .Nom = nom, .Parent = "PanelBoutonsImpression", .X = 128, .Y = 6, .L = 96, .H = 26,
+          .Option = 1};
 }
 
 // ---- The presentation tab ----

@@ -75,16 +75,23 @@ constexpr Cardinal kSiChoixDonnees = 1, kSiEmail = 2;
 // line.
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
-    LigneGroupeRessources(Q_LIE(TVueEmploi, GroupBoxChoixDonnees)),
+    LigneGroupeRessources(Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, GroupBoxChoixDonnees)),
     LigneCadre(kCadreChoixDonnees, Q_MEMBRE_NOMME(TFicheImpressionEmploi, CadreChoixDonnees, "FrameImpGrilleChoixDonnees"), "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
     {kCase, Q_LIE(TVueEmploi, CheckBoxImpressionOWKModifie), nullptr, 12, 132, 318},
     {kLibelle, Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, PanelNomRessourceCoursCourant), nullptr, 16, 30, 302},
-    LigneGroupePeriode(Q_LIE(TVueEmploi, GroupBoxParSemaine)),
-    {kCadre, Q_LIE(TVueEmploi, FrameImpDomaine), "GroupBoxParSemaine", 0, 0, 724, 76, nullptr, nullptr, kCadreDomaine},
+    LigneGroupePeriode(Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, GroupBoxParSemaine)),
+    // The period's frame, bound to the view's member and stored in the form's.
+    {.Genre = kCadre,
+     .Nom = TNomControle("FrameImpDomaine", LienVue<TVueEmploi, &TVueEmploi::FrameImpDomaine>(),
+                         LienMembre<TFicheImpressionEmploi, &TFicheImpressionEmploi::CadreDomaine>()),
+     .Parent = "GroupBoxParSemaine",
+     .L = 724,
+     .H = 76,
+     .Option = kCadreDomaine},
     {kDomaine, Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, DomaineMoisImp), "GroupBoxParSemaine", 0, 0, 664, 60},
     {kLibelle, Q_LIE_MEMBRE(TVueEmploi, TFicheImpressionEmploi, PanelCompteurMois), "GroupBoxParSemaine", 672, 22, 50},
-    LigneGroupeCible(),
-    LigneOnglets(),
+    LigneGroupeCible(Q_MEMBRE(TFicheImpressionEmploi, GroupBoxCible)),
+    LigneOnglets(Q_MEMBRE(TFicheImpressionEmploi, PageControl1)),
     {kOnglet, Q_MEMBRE(TFicheImpressionEmploi, Page), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
     {kOnglet, Q_MEMBRE(TFicheImpressionEmploi, Contenu), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
     {kOnglet, Q_MEMBRE(TFicheImpressionEmploi, TabSheet3), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
@@ -97,9 +104,9 @@ const TDescriptionControle kControles[] = {
     LignePanneauApercu(kPanneau),
     {kPrevisualisation, Q_MEMBRE(TFicheImpressionEmploi, Visualisation1), "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     LignePanneauBoutons(),
-    LigneBoutonApercu(),
-    LigneBoutonFermer(),
-    LigneBoutonImprimer(),
+    LigneBoutonApercu(Q_MEMBRE(TFicheImpressionEmploi, ButtonApercu)),
+    LigneBoutonFermer(Q_MEMBRE(TFicheImpressionEmploi, ButtonFermer)),
+    LigneBoutonImprimer(Q_MEMBRE(TFicheImpressionEmploi, ButtonImprimer)),
 
     // Contenu: the title, the availabilities, the content tree, the options by kind.
     {kGroupe, Q_LIE(TVueEmploi, GroupBoxTitre), "ScrollBoxContenu", 4, 4, 470, 84},
@@ -281,14 +288,6 @@ void TFicheImpressionEmploi::CreerControles() {
   const Byte genreImpression = Arguments().GenreImpression;
   const bool choixDonnees = genreImpression != GenreImpEtudiants && genreImpression != GenreImpCours;
   controles_.Construire(kControles, (choixDonnees ? kSiChoixDonnees : 0) | (MailingAutorise() ? kSiEmail : 0));
-  controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
-  controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
-  controles_.Lier(CadreDomaine, "FrameImpDomaine");
-  controles_.Lier(GroupBoxCible, "GroupBoxCible");
-  controles_.Lier(PageControl1, "PageControl1");
-  controles_.Lier(ButtonApercu, "ButtonApercu");
-  controles_.Lier(ButtonFermer, "ButtonFermer");
-  controles_.Lier(ButtonImprimer, "ButtonImprimer");
   // The components' box on two lines, as wide as its group.
   if (auto* k = dynamic_cast<TQSCustomCheckBox*>(Controle("CheckBoxListeComposant"))) {
     k->SetWordWrap(true);

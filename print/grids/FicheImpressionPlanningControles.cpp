@@ -70,12 +70,12 @@ constexpr Cardinal kSiChoixDonnees = 1;
 // line, in scrolled tabs.
 const TDescriptionControle kControles[] = {
     // Outside the tabs.
-    LigneGroupeRessources(Q_LIE(TVuePlanning, GroupBoxChoixDonnees)),
+    LigneGroupeRessources(Q_LIE_MEMBRE(TVuePlanning, TFicheImpressionPlanning, GroupBoxChoixDonnees)),
     LigneCadre(kCadreChoixDonnees, Q_MEMBRE_NOMME(TFicheImpressionPlanning, CadreChoixDonnees, "FrameImpGrilleChoixDonnees"), "GroupBoxChoixDonnees", alTop, kSiChoixDonnees),
-    LigneGroupePeriode(Q_LIE(TVuePlanning, GroupBoxParSemaine)),
+    LigneGroupePeriode(Q_LIE_MEMBRE(TVuePlanning, TFicheImpressionPlanning, GroupBoxParSemaine)),
     LigneCadre(kCadreDomaine, Q_MEMBRE_NOMME(TFicheImpressionPlanning, CadreDomaine, "FrameImpDomaine"), "GroupBoxParSemaine", alClient),
-    LigneGroupeCible(),
-    LigneOnglets(),
+    LigneGroupeCible(Q_MEMBRE(TFicheImpressionPlanning, GroupBoxCible)),
+    LigneOnglets(Q_MEMBRE(TFicheImpressionPlanning, PageControl1)),
     {kOnglet, Q_MEMBRE(TFicheImpressionPlanning, TabSheet1), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupConstPage1")},
     {kOnglet, Q_MEMBRE(TFicheImpressionPlanning, Contenu), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionContenu")},
     {kOnglet, Q_MEMBRE(TFicheImpressionPlanning, TabSheet3), "PageControl1", 0, 0, 0, 0, Q_CLE_TRADUCTION("SupImpressionDisposition")},
@@ -87,9 +87,9 @@ const TDescriptionControle kControles[] = {
     LignePanneauApercu(kPanneau),
     {kPrevisualisation, Q_MEMBRE(TFicheImpressionPlanning, Visualisation1), "PanelApercuDispo", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     LignePanneauBoutons(),
-    LigneBoutonApercu(),
-    LigneBoutonFermer(),
-    LigneBoutonImprimer(),
+    LigneBoutonApercu(Q_MEMBRE(TFicheImpressionPlanning, ButtonApercu)),
+    LigneBoutonFermer(Q_MEMBRE(TFicheImpressionPlanning, ButtonFermer)),
+    LigneBoutonImprimer(Q_MEMBRE(TFicheImpressionPlanning, ButtonImprimer)),
 
     // Contenu: the title, the availabilities, the kinds' choice of the
     // general planning, the content tree on the left and the
@@ -270,13 +270,6 @@ void TFicheImpressionPlanning::CreerControles() {
                                      Q_CLE_TRADUCTION("EcrImpressionEmploiRenvois")};
   controles_.Construire({&renvois, 1});
   controles_.Construire(kControlesRenvois);
-  controles_.Lier(GroupBoxChoixDonnees, "GroupBoxChoixDonnees");
-  controles_.Lier(GroupBoxParSemaine, "GroupBoxParSemaine");
-  controles_.Lier(GroupBoxCible, "GroupBoxCible");
-  controles_.Lier(PageControl1, "PageControl1");
-  controles_.Lier(ButtonApercu, "ButtonApercu");
-  controles_.Lier(ButtonFermer, "ButtonFermer");
-  controles_.Lier(ButtonImprimer, "ButtonImprimer");
 
   // A radio button ticked runs its choice, then the view is copied back.
   auto radio = [this](const TEtatControle& k, std::function<void()> action) {

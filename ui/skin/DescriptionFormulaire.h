@@ -12,7 +12,7 @@
 // the rules wrote.
 //
 //   const TDescriptionControle kTitre[] = {
-//       {kGroupe, "GroupBoxTitre", nullptr, 4, 4, 500, 44, "EcrImpressionEmploiTitre"},
+//       {kGroupe, Q_MEMBRE(TFiche, GroupBoxTitre), nullptr, 4, 4, 500, 44, "EcrImpressionEmploiTitre"},
 //       {kCase, Q_LIE(TVueEmploi, CheckBoxTitreDate), "GroupBoxTitre", 10, 18, 200, 0, "SupConstDate1"}};
 //   TControlesNommes controles_{this};
 //   controles_.SurCase = [this](TQSSkinCheckBox* c, const TLienVue& lien) {
@@ -20,7 +20,6 @@
 //     c->OnClick = [this, c, k](TObject*) { CliquerCase(Vue, *k, c->Checked()); Appliquer(); };
 //   };
 //   controles_.Construire(kTitre);
-//   controles_.Lier(GroupBoxTitre, "GroupBoxTitre");
 //   controles_.Appliquer(Vue);
 //
 // The kinds are values (TGenreControle): those of ui/skin below; a higher

@@ -23,6 +23,7 @@
 #include "print/framework/ImpressionDessin.h"
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/EditeurMois.h"
+#include "print/modele/ReglesCalendrier.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/controls/ImagesRessources.h"
 #include "ui/controls/QSPNGImage.h"
@@ -212,22 +213,41 @@ std::vector<Cardinal> TousLesCalendriers() {
 // each on top of those before it.
 const TDescriptionControle kControlesCalendrier[] = {
     {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxMode)), kSansParent, 0, 0, 0, 48},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCalendrier, RadioButtonCalendrierGeneral)), "GroupBoxMode", 10, 20, 200, 20},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCalendrier, RadioButtonCalendrierDetaille)), "GroupBoxMode", 220, 20, 200, 20},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxDisposition)), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpCalendrier, CheckBoxUnCalendrierParPage)), "GroupBoxDisposition"},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxContenu)), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpCalendrier, CheckBoxAvecPeriodeVide)), "GroupBoxContenu"},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxContenuDetaille)), kSansParent, 0, 0, 0, 68},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpCalendrier, CheckBoxLegendePeriode)), "GroupBoxContenuDetaille"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpCalendrier, CheckBoxNumeroSemaine)), "GroupBoxContenuDetaille"},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxPeriodeAImprimer)), kSansParent, 0, 0, 0, 128},
-    {kCaseOption, SansNom("CheckBoxPeriode5"), "GroupBoxPeriodeAImprimer"},
-    {kCaseOption, SansNom("CheckBoxPeriode4"), "GroupBoxPeriodeAImprimer"},
-    {kCaseOption, SansNom("CheckBoxPeriode3"), "GroupBoxPeriodeAImprimer"},
-    {kCaseOption, SansNom("CheckBoxPeriode2"), "GroupBoxPeriodeAImprimer"},
-    {kCaseOption, SansNom("CheckBoxPeriode1"), "GroupBoxPeriodeAImprimer"},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCalendrier, GroupBoxMoisAImprimer)), kSansParent, 0, 0, 0, 70},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, RadioButtonCalendrierGeneral)),
+     .Parent = "GroupBoxMode", .X = 10, .Y = 20, .L = 200, .H = 20},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, RadioButtonCalendrierDetaille)),
+     .Parent = "GroupBoxMode", .X = 220, .Y = 20, .L = 200, .H = 20},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, GroupBoxDisposition)),
+     .Parent = kSansParent, .H = 48},
+    {.Genre = kCaseOption,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, CheckBoxUnCalendrierParPage)),
+     .Parent = "GroupBoxDisposition"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, GroupBoxContenu)),
+     .Parent = kSansParent, .H = 48},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, CheckBoxAvecPeriodeVide)),
+     .Parent = "GroupBoxContenu"},
+    {.Genre = kGroupeOptions,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, GroupBoxContenuDetaille)), .Parent = kSansParent,
+     .H = 68},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, CheckBoxLegendePeriode)),
+     .Parent = "GroupBoxContenuDetaille"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, CheckBoxNumeroSemaine)),
+     .Parent = "GroupBoxContenuDetaille"},
+    {.Genre = kGroupeOptions,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, GroupBoxPeriodeAImprimer)), .Parent = kSansParent,
+     .H = 128},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE(TVueCalendrier, CheckBoxPeriode5)),
+     .Parent = "GroupBoxPeriodeAImprimer"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE(TVueCalendrier, CheckBoxPeriode4)),
+     .Parent = "GroupBoxPeriodeAImprimer"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE(TVueCalendrier, CheckBoxPeriode3)),
+     .Parent = "GroupBoxPeriodeAImprimer"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE(TVueCalendrier, CheckBoxPeriode2)),
+     .Parent = "GroupBoxPeriodeAImprimer"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE(TVueCalendrier, CheckBoxPeriode1)),
+     .Parent = "GroupBoxPeriodeAImprimer"},
+    {.Genre = kGroupeOptions, .Nom = SansNom(Q_LIE_MEMBRE(TVueCalendrier, TFicheImpCalendrier, GroupBoxMoisAImprimer)),
+     .Parent = kSansParent, .H = 70},
 };
 
 }  // namespace
@@ -236,8 +256,7 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
   SetCaption("Impression des calendriers");
   QRVCLImprimante1->OnClickButton = [this](TObject*, Cardinal bouton) { Cliquer(bouton); };
   QRVCLImprimante1->SetAffichageSortieEmail(false);
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kControlesCalendrier);
+  controles_.Construire(kControlesCalendrier);
   RadioButtonCalendrierGeneral->OnClick = [this](TObject*) {
     if (RadioButtonCalendrierGeneral->Checked() && !options_.General) ChoisirMode(true);
   };
@@ -252,7 +271,7 @@ TFicheImpCalendrier::TFicheImpCalendrier(TComponent* owner) : TFicheImpressionLi
   CheckBoxNumeroSemaine->OnClick = [this](TObject*) { options_.AvecNumeroSemaine = CheckBoxNumeroSemaine->Checked(); };
   for (Integer n = 1; n <= 5; ++n) {
     TQSSkinCheckBox*& c = CheckBoxPeriode[std::size_t(n - 1)];
-    controles.Lier(c, "CheckBoxPeriode" + std::to_string(n));
+    controles_.Lier(c, "CheckBoxPeriode" + std::to_string(n));
     c->OnClick = [this](TObject*) {
       Byte periodes = 0;
       for (Integer p = 1; p <= 5; ++p)
@@ -337,12 +356,9 @@ void TFicheImpCalendrier::ChoisirMode(bool general) {
 }
 
 void TFicheImpCalendrier::DisposerOptions() {
-  const bool g = options_.General;
-  GroupBoxDisposition->SetVisible(g);
-  GroupBoxContenu->SetVisible(g);
-  GroupBoxContenuDetaille->SetVisible(!g);
-  GroupBoxPeriodeAImprimer->SetVisible(!g);
-  GroupBoxMoisAImprimer->SetVisible(!g);
+  TVueCalendrier vue;
+  ReglerVueCalendrier(options_, vue);
+  controles_.Appliquer(vue);
   GroupBoxMoisAImprimer->SetCaption(" " + TraduireCle("EcrImpCalendrierImprimerMoisAImprimer") + " ");
   PreparerEditeurMois(*DomaineMoisImp, options_.Mois);
   GroupBoxMode->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
@@ -356,17 +372,8 @@ void TFicheImpCalendrier::DisposerOptions() {
   CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
   CheckBoxLegendePeriode->SetCaption(TraduireCle("EcrImpCalendrierImprimerLegendePeriode"));
   GroupBoxPeriodeAImprimer->SetCaption(" " + TraduireCle("EcrImpCalendrierImprimerPeriodesAImprimer") + " ");
-  for (Integer n = 1; n <= 5; ++n) {
-    TQSSkinCheckBox* c = CheckBoxPeriode[std::size_t(n - 1)];
-    c->SetCaption(TraduireCle("SupConstP\xE9riode2") + " " + std::to_string(n));
-    CocherSansEvenement(c, (options_.Periodes >> n) & 1);
-  }
-  CocherBoutonRadioSansEvenement(RadioButtonCalendrierGeneral, g);
-  CocherBoutonRadioSansEvenement(RadioButtonCalendrierDetaille, !g);
-  CocherSansEvenement(CheckBoxUnCalendrierParPage, options_.UnCalendrierParPage);
-  CocherSansEvenement(CheckBoxAvecPeriodeVide, options_.AvecPeriodeVide);
-  CocherSansEvenement(CheckBoxNumeroSemaine, options_.AvecNumeroSemaine);
-  CocherSansEvenement(CheckBoxLegendePeriode, options_.AvecLegendePeriode);
+  for (Integer n = 1; n <= 5; ++n)
+    CheckBoxPeriode[std::size_t(n - 1)]->SetCaption(TraduireCle("SupConstP\xE9riode2") + " " + std::to_string(n));
 }
 
 void TFicheImpCalendrier::Compter(Cardinal& selection, Cardinal& extraction, Cardinal& tout) {

@@ -78,4 +78,7 @@ class TFicheImpCalendrier : public TFicheImpressionListeLignes<TLigneCalendrier>
   void DessinerPageDetaillee(TQRVCLBande& b, Integer ligne, TEtatLigne& e, TCanvas* c, TRect& r);
 
   TOptionsCalendrier options_;
+  // The controls of the screen's table by their lines' names, bound to the
+  // view's members (print/modele/ReglesCalendrier.h).
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

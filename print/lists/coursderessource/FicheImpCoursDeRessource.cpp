@@ -33,6 +33,7 @@
 #include "print/lists/coursderessource/ImpressionCoursDeRessourceCumul.h"
 #include "print/lists/coursderessource/ImpressionCoursDeRessourceOWK.h"
 #include "print/modele/ChampsCoursImpression.h"
+#include "print/modele/ReglesCoursDeRessource.h"
 #include "print/options/ImpressionCommunZV.h"
 #include "print/options/OptionsImpressionCommun.h"
 #include "print/options/ProprietesImpression.h"
@@ -103,46 +104,75 @@ constexpr Cardinal kAvecEmail = 1;
 // The mode's group and its choices.
 const TDescriptionControle kMode[] = {
     {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxMode)), kSansParent, 0, 0, 0, 48},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonModeCumul)), "GroupBoxMode", 10, 20, 260},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonModeOWK)), "GroupBoxMode", 280, 20, 260},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, RadioButtonModeCumul)),
+     .Parent = "GroupBoxMode", .X = 10, .Y = 20, .L = 260},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, RadioButtonModeOWK)),
+     .Parent = "GroupBoxMode", .X = 280, .Y = 20, .L = 260},
 };
 
 // The cumulated list's page-layout part (three groups side by side), then
 // its options part: the sort, then the five levels with their buttons.
 const TDescriptionControle kPartiesCumul[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, QSSkinPanelCumulPage)), nullptr, 0, 0, 0, 61, nullptr, nullptr, 3},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, QSSkinPanelCumulPage)), .H = 61,
+     .Option = 3},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxCumulTitre)), "QSSkinPanelCumulPage", 0, 0, 130, 61},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxColonnes)), "QSSkinPanelCumulPage", 0, 0, 250, 61},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxCumulGroupe)), "QSSkinPanelCumulPage", 0, 0, 0, 61, nullptr, nullptr, 0, alClient},
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxCumulNoSemaine)), "GroupBoxCumulTitre", 0, 0, 0, 20},
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxCumulDate)), "GroupBoxCumulTitre", 0, 0, 0, 20},
-    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColCursus)), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColApport)), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColTotalOcc)), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColPonderation)), "GroupBoxColonnes", 0, 0, 0, 20},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, CheckBoxColCursus)),
+     .Parent = "GroupBoxColonnes", .H = 20},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, CheckBoxColApport)),
+     .Parent = "GroupBoxColonnes", .H = 20},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, CheckBoxColTotalOcc)),
+     .Parent = "GroupBoxColonnes", .H = 20},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, CheckBoxColPonderation)),
+     .Parent = "GroupBoxColonnes", .H = 20},
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxColSalle)), "GroupBoxColonnes", 0, 0, 0, 20},
-    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxCumulDetailComposante)), "GroupBoxCumulGroupe", 0, 0, 0, 20},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, CheckBoxCumulDetailComposante)),
+     .Parent = "GroupBoxCumulGroupe", .H = 20},
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxUneRessourceParPage)), "GroupBoxCumulGroupe", 0, 0, 0, 20},
-    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, QSSkinPanelCumulOption)), nullptr, 0, 0, 0, 48 + 80, nullptr, nullptr, 3},
+    {.Genre = kPanneau,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, QSSkinPanelCumulOption)),
+     .H = 48 + 80, .Option = 3},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxTriCumul)), "QSSkinPanelCumulOption", 0, 0, 0, 48},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonTriCumul)), "GroupBoxTriCumul", 10, 20, 200},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonTriChrono)), "GroupBoxTriCumul", 220, 20, 200},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, RadioButtonTriCumul)),
+     .Parent = "GroupBoxTriCumul", .X = 10, .Y = 20, .L = 200},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, RadioButtonTriChrono)),
+     .Parent = "GroupBoxTriCumul", .X = 220, .Y = 20, .L = 200},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxNiveauDeploiement)), "QSSkinPanelCumulOption", 0, 0, 0, 80},
-    {kBoutonImage, SansNom("SpeedButtonCumulNiveau1"), "GroupBoxNiveauDeploiement", 10, 20, 24, 24},
-    {kRadio, SansNom("RadioButtonCumulNiveau1"), "GroupBoxNiveauDeploiement", 38, 22, 85},
-    {kBoutonImage, SansNom("SpeedButtonCumulNiveau2"), "GroupBoxNiveauDeploiement", 130, 20, 24, 24},
-    {kRadio, SansNom("RadioButtonCumulNiveau2"), "GroupBoxNiveauDeploiement", 158, 22, 85},
-    {kBoutonImage, SansNom("SpeedButtonCumulNiveau3"), "GroupBoxNiveauDeploiement", 250, 20, 24, 24},
-    {kRadio, SansNom("RadioButtonCumulNiveau3"), "GroupBoxNiveauDeploiement", 278, 22, 85},
-    {kBoutonImage, SansNom("SpeedButtonCumulNiveau4"), "GroupBoxNiveauDeploiement", 370, 20, 24, 24},
-    {kRadio, SansNom("RadioButtonCumulNiveau4"), "GroupBoxNiveauDeploiement", 398, 22, 85},
-    {kBoutonImage, SansNom("SpeedButtonCumulNiveau5"), "GroupBoxNiveauDeploiement", 490, 20, 24, 24},
-    {kRadio, SansNom("RadioButtonCumulNiveau5"), "GroupBoxNiveauDeploiement", 518, 22, 85},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, SpeedButtonCumulNiveau1)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 10, .Y = 20, .L = 24, .H = 24},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, RadioButtonCumulNiveau1)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 38, .Y = 22, .L = 85},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, SpeedButtonCumulNiveau2)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 130, .Y = 20, .L = 24, .H = 24},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, RadioButtonCumulNiveau2)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 158, .Y = 22, .L = 85},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, SpeedButtonCumulNiveau3)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 250, .Y = 20, .L = 24, .H = 24},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, RadioButtonCumulNiveau3)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 278, .Y = 22, .L = 85},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, SpeedButtonCumulNiveau4)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 370, .Y = 20, .L = 24, .H = 24},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, RadioButtonCumulNiveau4)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 398, .Y = 22, .L = 85},
+    {.Genre = kBoutonImage, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, SpeedButtonCumulNiveau5)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 490, .Y = 20, .L = 24, .H = 24},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, RadioButtonCumulNiveau5)),
+     .Parent = "GroupBoxNiveauDeploiement", .X = 518, .Y = 22, .L = 85},
 };
 
 // The timetable as a list: the printed weeks and days across the page.
 const TDescriptionControle kDomaineImpression[] = {
-    {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, PanelOption)), nullptr, 0, 0, 0, 560, nullptr, nullptr, 3},
+    {.Genre = kPanneau, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, PanelOption)),
+     .H = 560, .Option = 3},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxDomaineImpression)), "PanelOption", 0, 0, 0, 100},
     {kCadreDomaine, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CadreDomaine)), "GroupBoxDomaineImpression", 0, 30, 600, 35},
     {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelDu)), "GroupBoxDomaineImpression", 10, 73, 30},
@@ -163,18 +193,31 @@ const TDescriptionControle kOptionsCours[] = {
     {kBoutonImage, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, BoutonChoixEtat)), "GroupBoxCoursAImprimer", 250, 19, 18, 18},
     {kPanneau, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, PanelImageEtats)), "GroupBoxCoursAImprimer", 10, 40, 112, 30},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxDetailCours)), "Gauche", 0, 0, 0, 48},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonParSeance)), "GroupBoxDetailCours", 10, 20, 200},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonParPeriode)), "GroupBoxDetailCours", 220, 20, 200},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, RadioButtonParSeance)),
+     .Parent = "GroupBoxDetailCours", .X = 10, .Y = 20, .L = 200},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, RadioButtonParPeriode)),
+     .Parent = "GroupBoxDetailCours", .X = 220, .Y = 20, .L = 200},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxOrdreTri)), "Gauche", 0, 0, 0, 48},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonTriMatiere)), "GroupBoxOrdreTri", 10, 20, 200},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, RadioButtonTriPlace)), "GroupBoxOrdreTri", 220, 20, 200},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, RadioButtonTriMatiere)),
+     .Parent = "GroupBoxOrdreTri", .X = 10, .Y = 20, .L = 200},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, RadioButtonTriPlace)),
+     .Parent = "GroupBoxOrdreTri", .X = 220, .Y = 20, .L = 200},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxOWKTitreDomaineImpression)), "Gauche", 0, 0, 0, 65},
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxOWKNoSemaine)), "GroupBoxOWKTitreDomaineImpression", 0, 0, 0, 20},
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxOWKDate)), "GroupBoxOWKTitreDomaineImpression", 0, 0, 0, 20},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxOWKGroupe)), "Gauche", 0, 0, 0, 65},
-    {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelBasDePage)), "GroupBoxOWKGroupe", 10, 20, 400},
-    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxOWKDetailComposante)), "GroupBoxOWKGroupe", 0, 0, 0, 20},
-    {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxChoixCours)), "Gauche", 0, 0, 0, 122},
+    {.Genre = kLibelle, .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, LabelBasDePage)),
+     .Parent = "GroupBoxOWKGroupe", .X = 10, .Y = 20, .L = 400},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, CheckBoxOWKDetailComposante)),
+     .Parent = "GroupBoxOWKGroupe", .H = 20},
+    {.Genre = kGroupe,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, GroupBoxChoixCours)),
+     .Parent = "Gauche", .H = 122},
     {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelPourUnDiplome)), "GroupBoxChoixCours", 10, 22, 95},
     {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelPourUnTD)), "GroupBoxChoixCours", 10, 47, 95},
     {kLibelle, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, LabelPourUneOption)), "GroupBoxChoixCours", 10, 72, 95},
@@ -185,10 +228,14 @@ const TDescriptionControle kOptionsCours[] = {
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourTDCoursPartiesLies)), "GroupBoxChoixCours", 210, 45, 105, 20},
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourOptionCoursDiplome)), "GroupBoxChoixCours", 105, 70, 105, 20},
     {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourOptionCoursPartiesLies)), "GroupBoxChoixCours", 210, 70, 105, 20},
-    {kCase, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, CheckBoxPourRegroupementCoursComposante)), "GroupBoxChoixCours", 10, 95, 410, 20},
+    {.Genre = kCase,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueCoursDeRessource, TFicheImpCoursDeRessource, CheckBoxPourRegroupementCoursComposante)),
+     .Parent = "GroupBoxChoixCours", .X = 10, .Y = 95, .L = 410, .H = 20},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxRessource)), "Droite", 0, 0, 0, 85},
-    {kCase, SansNom("CheckBoxTitre2"), "GroupBoxRessource", 0, 0, 0, 20},
-    {kCase, SansNom("CheckBoxTitre1"), "GroupBoxRessource", 0, 0, 0, 20},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, CheckBoxTitre2)), .Parent = "GroupBoxRessource",
+     .H = 20},
+    {.Genre = kCase, .Nom = SansNom(Q_LIE(TVueCoursDeRessource, CheckBoxTitre1)), .Parent = "GroupBoxRessource",
+     .H = 20},
     {kCase, SansNom("CheckBoxTitre0"), "GroupBoxRessource", 0, 0, 0, 20},
     {kGroupe, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, GroupBoxInformationsDesCours)), "Droite", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
     {kArbre, SansNom(Q_MEMBRE(TFicheImpCoursDeRessource, VCLTreeControl)), "GroupBoxInformationsDesCours", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
@@ -234,8 +281,7 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
   OnActivate = [this](TObject*) { Activer(); };
 
   // The mode's group keeps its first width until the print panel places it.
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kMode);
+  controles_.Construire(kMode);
   RadioButtonModeCumul->OnClick = [this](TObject*) {
     if (RadioButtonModeCumul->Checked()) ChoisirMode(0);
   };
@@ -255,8 +301,7 @@ TFicheImpCoursDeRessource::TFicheImpCoursDeRessource(TComponent* owner) : TFiche
 // The cumulated list's page-layout part: three groups side by side.
 void TFicheImpCoursDeRessource::CreerPartiesCumul() {
   const auto cumul = [this]() -> TOptionsCumul& { return static_cast<TOptionsCumul&>(impression_->Options()); };
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kPartiesCumul);
+  controles_.Construire(kPartiesCumul);
   Aligner({{QSSkinPanelCumulPage, alTop}, {GroupBoxCumulTitre, alLeft}, {GroupBoxColonnes, alLeft}});
   Inscrire(CheckBoxCumulNoSemaine, [cumul]() -> bool& { return cumul().AvecNumeroSemaine; }, 0);
   Inscrire(CheckBoxCumulDate, [cumul]() -> bool& { return cumul().AvecDate; }, 0);
@@ -279,18 +324,18 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
   static const char* const images[5] = {"CumulSombre", "CumulFonce", "CumulMoyen", "CumulClair", "CumulLight"};
   for (Integer n = 0; n < 5; ++n) {
     TQSFlatBoutonImage* bouton = nullptr;
-    controles.Lier(bouton, "SpeedButtonCumulNiveau" + std::to_string(n + 1));
+    controles_.Lier(bouton, "SpeedButtonCumulNiveau" + std::to_string(n + 1));
     bouton->ChargerImage(images[n]);
     bouton->SetCaption(std::to_string(n + 1));
     // A level's button checks its level.
     bouton->OnClick = [this, n, cumul](TObject*) {
       if (!RadioButtonCumulNiveau[std::size_t(n)]->Enabled()) return;
       cumul().NiveauCumul = n;
-      for (Integer m = 0; m < 5; ++m) CocherBoutonRadioSansEvenement(RadioButtonCumulNiveau[std::size_t(m)], m == n);
+      AppliquerVue();
     };
     SpeedButtonCumulNiveau.push_back(bouton);
     TQSSkinRadioButton* r = nullptr;
-    controles.Lier(r, "RadioButtonCumulNiveau" + std::to_string(n + 1));
+    controles_.Lier(r, "RadioButtonCumulNiveau" + std::to_string(n + 1));
     r->OnClick = [this, n, cumul](TObject*) {
       if (RadioButtonCumulNiveau[std::size_t(n)]->Checked()) cumul().NiveauCumul = n;
     };
@@ -300,7 +345,7 @@ void TFicheImpCoursDeRessource::CreerPartiesCumul() {
 
 // The timetable as a list.
 void TFicheImpCoursDeRessource::CreerDomaineImpression() {
-  domaine_.Construire(kDomaineImpression);
+  controles_.Construire(kDomaineImpression);
   Aligner({{PanelOption, alTop}, {GroupBoxDomaineImpression, alTop}});
   ComboBoxJourDebutImpression->OnChange = [this](TObject*) {
     ChoisirJourDebut(ComboBoxJourDebutImpression->ItemIndex());
@@ -314,14 +359,10 @@ void TFicheImpCoursDeRessource::CreerDomaineImpression() {
 void TFicheImpCoursDeRessource::CreerOptionsCours() {
   const auto owk = [this]() -> TOptionsOWK& { return static_cast<TOptionsOWK&>(impression_->Options()); };
   const bool enseignants = GenreRessource == TGenreImpCours::Enseignants;
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Nommer(SansNom("PanelOption"), PanelOption);
-  controles.Construire(kOptionsCours);
-  TPanel *gauche = nullptr, *droite = nullptr;
-  controles.Lier(gauche, "Gauche");
-  controles.Lier(droite, "Droite");
-  for (Integer i = 0; i < 3; ++i) controles.Lier(CheckBoxTitre[i], "CheckBoxTitre" + std::to_string(i));
-  Aligner({{gauche, alLeft}, {droite, alClient}, {GroupBoxCoursAImprimer, alTop}});
+  controles_.Construire(kOptionsCours);
+  for (Integer i = 0; i < 3; ++i) controles_.Lier(CheckBoxTitre[i], "CheckBoxTitre" + std::to_string(i));
+  Aligner({{controles_.Controle("Gauche"), alLeft}, {controles_.Controle("Droite"), alClient},
+           {GroupBoxCoursAImprimer, alTop}});
   PanelChoixEtats->SetShowHint(true);
   BoutonChoixEtat->ChargerImage("Btn3Points");
   BoutonChoixEtat->OnClick = [this](TObject*) { ChoisirEtats(); };

@@ -227,6 +227,9 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   };
   void CreerImpression();
   void DisposerOptions();
+  // The view of the mode and kind (ReglerVueCoursDeRessource) applied, then
+  // the mode's boxes ticked from its options.
+  void AppliquerVue();
   void RemplirChampsCours();
   void RemplirJours();
   void AfficherEtatsChoisis();
@@ -243,6 +246,7 @@ class TFicheImpCoursDeRessource : public TFicheImpressionListe {
   std::vector<TCase> cases_;
   std::string echecPDF_;
   bool modeConnu_ = false;
-  // The printed period's controls by their lines' names.
-  TControlesNommes domaine_{this, TControlesNommes::TPropriete::Parent};
+  // The controls of the screen's tables by their lines' names, bound to the
+  // view's members.
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
 };

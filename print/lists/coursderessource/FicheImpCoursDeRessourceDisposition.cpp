@@ -13,6 +13,7 @@
 #include "print/framework/ImpressionUtil.h"
 #include "print/lists/coursderessource/ImpressionCoursDeRessourceCumul.h"
 #include "print/lists/coursderessource/ImpressionCoursDeRessourceOWK.h"
+#include "print/modele/ReglesCoursDeRessource.h"
 #include "data/resources/PreferencesUtilisateur.h"
 #include "ui/skin/FlatBoutonImage.h"
 #include "ui/skin/QSCheckBox.h"
@@ -29,17 +30,22 @@ bool SemainesCalendairesUtilisateur() {
 
 }  // namespace
 
+void TFicheImpCoursDeRessource::AppliquerVue() {
+  TVueCoursDeRessource vue;
+  ReglerVueCoursDeRessource(GenreRessource, impression_->Options(), vue);
+  controles_.Appliquer(vue);
+  // The current mode's boxes ticked from its options (the view leaves the
+  // boxes it binds unticked); the other mode's options are not the
+  // printable's.
+  for (TCase& c : cases_)
+    if (c.Mode == ModeListe) CocherSansEvenement(c.Boite, c.Option());
+}
+
 void TFicheImpCoursDeRessource::DisposerOptions() {
   const bool cumul = ModeListe == 0;
   const TGenreImpCours g = GenreRessource;
   const bool enseignants = g == TGenreImpCours::Enseignants;
-  const bool composantes = enseignants || g == TGenreImpCours::Regroupements;
-  const bool choixCours = g == TGenreImpCours::Diplomes || g == TGenreImpCours::Regroupements;
   const bool etudiants = g == TGenreImpCours::Etudiants;
-  QSSkinPanelCumulPage->SetVisible(cumul);
-  QSSkinPanelCumulOption->SetVisible(cumul);
-  PanelOption->SetVisible(!cumul);
-  GroupBoxChoixCours->SetVisible(choixCours);
   // The cumulated list's page-layout groups: as high as the period's (61,
   // more for the teachers' four optional columns), the columns 426 wide for
   // classes and students.
@@ -63,10 +69,8 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
   titreGroupe(GroupBoxOrdreTri, "SupImpCoursDeRessourceTypeTri");
   titreGroupe(GroupBoxInformationsDesCours, "EcrImpCoursDeRessourceInformationDesCours");
   LabelBasDePage->SetCaption(TraduireCle("EcrImpCoursDeRessourceFinLabelBasDePage"));
-  LabelBasDePage->SetVisible(g != TGenreImpCours::Regroupements);
   LabelTexteEtatsCours->SetCaption(TraduireCle("EcrImpCoursListeEtatsCours"));
   if (QRVCLImprimante1->Pages[2]) QRVCLImprimante1->Pages[2]->SetCaption(TraduireCle("SupImpressionContenu"));
-  CheckBoxPourRegroupementCoursComposante->SetVisible(g == TGenreImpCours::Regroupements);
   GroupBoxDomaineImpression->SetCaption(" " + TraduireCle("SupImpressionDefinitionPeriodeImpression") + " ");
   LabelDu->SetCaption(TraduireCle("SupConstDu"));
   LabelAu->SetCaption(TraduireCle("SupConstAu"));
@@ -85,13 +89,9 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
       TraduireCle("EcrImpCoursDeRessourcePourUnRegroupementCoursComposante"));
   if (QRVCLImprimante1->Pages[4])
     QRVCLImprimante1->Pages[4]->SetCaption(TraduireCle("SupImpressionEmailParametresEmail"));
-  CheckBoxColPonderation->SetVisible(enseignants);
-  CheckBoxColTotalOcc->SetVisible(enseignants);
-  CheckBoxColApport->SetVisible(enseignants);
-  CheckBoxColCursus->SetVisible(g == TGenreImpCours::Diplomes);
-  CheckBoxCumulDetailComposante->SetVisible(composantes);
-  CheckBoxOWKDetailComposante->SetVisible(composantes);
-  CheckBoxTitre[2]->SetVisible(enseignants || g != TGenreImpCours::Regroupements);
+  // What shows, is enabled and ticked, once the groups have their heights
+  // (a box hidden keeps its place in its group).
+  AppliquerVue();
   GroupBoxMode->SetCaption(TraduireCle("SupImpressionChoisissezVotreImpression"));
   RadioButtonModeCumul->SetCaption(TraduireCle("EcrImpCoursDeRessourceListeCoursCumules"));
   RadioButtonModeOWK->SetCaption(TraduireCle("EcrImpCoursDeRessourceOWKEnListe"));
@@ -123,31 +123,11 @@ void TFicheImpCoursDeRessource::DisposerOptions() {
   static const char* const titresEnseignant[3] = {"SupConstCode1", "SupConstCivilité2", "SupConstNom1"};
   static const char* const titres[3] = {"SupConstCode1", "SupConstNom", "SupConstLibellé_long3"};
   for (Integer i = 0; i < 3; ++i) CheckBoxTitre[i]->SetCaption(TraduireCle((enseignants ? titresEnseignant : titres)[i]));
-  CocherBoutonRadioSansEvenement(RadioButtonModeCumul, cumul);
-  CocherBoutonRadioSansEvenement(RadioButtonModeOWK, !cumul);
-  // Only the current mode's boxes: the others' options are not the
-  // printable's.
-  for (TCase& c : cases_)
-    if (c.Mode == ModeListe) CocherSansEvenement(c.Boite, c.Option());
   if (cumul) {
-    const auto& o = static_cast<const TOptionsCumul&>(impression_->Options());
-    CocherBoutonRadioSansEvenement(RadioButtonTriCumul, o.TriListe != 0);
-    CocherBoutonRadioSansEvenement(RadioButtonTriChrono, o.TriListe == 0);
-    for (Integer n = 0; n < 5; ++n) {
-      TQSSkinRadioButton* r = RadioButtonCumulNiveau[std::size_t(n)];
-      r->SetCaption(TraduireCle(niveaux[k] + std::to_string(n + 1)));
-      r->SetEnabled(o.TriListe != 0);
-      SpeedButtonCumulNiveau[std::size_t(n)]->SetEnabled(o.TriListe != 0);
-      CocherBoutonRadioSansEvenement(r, o.NiveauCumul == n);
-    }
-    CheckBoxColApport->SetEnabled(o.TriListe != 0);
+    for (Integer n = 0; n < 5; ++n)
+      RadioButtonCumulNiveau[std::size_t(n)]->SetCaption(TraduireCle(niveaux[k] + std::to_string(n + 1)));
   } else {
     const auto& o = static_cast<const TOptionsOWK&>(impression_->Options());
-    CocherBoutonRadioSansEvenement(RadioButtonTriMatiere, o.TriCours == 0);
-    CocherBoutonRadioSansEvenement(RadioButtonTriPlace, o.TriCours != 0);
-    CocherBoutonRadioSansEvenement(RadioButtonParSeance, o.AvecParSeanceEnseignement);
-    CocherBoutonRadioSansEvenement(RadioButtonParPeriode, !o.AvecParSeanceEnseignement);
-    if (enseignants) CheckBoxTitre[1]->SetEnabled(o.AvecNomEnseignant);
     RemplirChampsCours();
     // The period's frame across its group's whole width, at least a pixel.
     CadreDomaine->SetBounds(0, 30, std::max<Integer>(CadreDomaine->Parent()->Width(), 1), 35);

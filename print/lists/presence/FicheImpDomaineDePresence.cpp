@@ -12,6 +12,7 @@
 #include "print/lists/EditeurMois.h"
 #include "print/lists/presence/DessinPresence.h"
 #include "print/modele/ImpressionCalendrier.h"
+#include "print/modele/ReglesDomaineDePresence.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/QSCheckBox.h"
@@ -42,8 +43,18 @@ constexpr Integer HauteurGroupeUneLigne = 56;
 // The two modes' buttons in their group (made by the code), owned by it,
 // at the top of its client area (below its caption).
 const TDescriptionControle kBoiteMode[] = {
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpDomaineDePresenceEnModes, RBSemainePresence)), "GroupBoxMode", 10, 2, 200},
-    {kRadio, SansNom(Q_MEMBRE(TFicheImpDomaineDePresenceEnModes, RBCalendrier)), "GroupBoxMode", 220, 2, 260},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueDomaineDePresence, TFicheImpDomaineDePresenceEnModes, RBSemainePresence)),
+     .Parent = "GroupBoxMode",
+     .X = 10,
+     .Y = 2,
+     .L = 200},
+    {.Genre = kRadio,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueDomaineDePresence, TFicheImpDomaineDePresenceEnModes, RBCalendrier)),
+     .Parent = "GroupBoxMode",
+     .X = 220,
+     .Y = 2,
+     .L = 260},
 };
 
 }  // namespace
@@ -181,9 +192,8 @@ void TFicheImpDomaineDePresenceEnModes::CreerBoiteMode() {
   // The group keeps its first width until the print panel places it.
   GroupBoxMode = new TQSSkinGroupBox(this);
   GroupBoxMode->SetHeight(HauteurGroupeUneLigne);
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Nommer(SansNom("GroupBoxMode"), GroupBoxMode);
-  controles.Construire(kBoiteMode);
+  modes_.Nommer(SansNom("GroupBoxMode"), GroupBoxMode);
+  modes_.Construire(kBoiteMode);
   RBSemainePresence->OnClick = [this](TObject*) {
     if (RBSemainePresence->Checked() && calendrier_) ChoisirMode(false);
   };
@@ -199,6 +209,8 @@ void TFicheImpDomaineDePresenceEnModes::CreerBoiteContenu() {
   CheckBoxNumeroSemaine->SetParent(GroupBoxContenuDetaille);
   CheckBoxNumeroSemaine->SetAlign(alTop);
   CheckBoxNumeroSemaine->OnClick = [this](TObject*) { avecNumeroSemaine_ = CheckBoxNumeroSemaine->Checked(); };
+  modes_.Nommer(SansNom(Q_LIE(TVueDomaineDePresence, GroupBoxContenuDetaille)), GroupBoxContenuDetaille);
+  modes_.Nommer(SansNom(Q_LIE(TVueDomaineDePresence, CheckBoxNumeroSemaine)), CheckBoxNumeroSemaine);
 }
 
 void TFicheImpDomaineDePresenceEnModes::CreerBoiteMois() {
@@ -207,6 +219,7 @@ void TFicheImpDomaineDePresenceEnModes::CreerBoiteMois() {
   DomaineMoisImp = CreerEditeurMois(GroupBoxMoisAImprimer);
   DomaineMoisImp->SurPostModificationDomaine = [this](TObject*) { mois_ = DomaineMoisImp->MoisSelectionnes().Bits; };
   QRVCLImprimante1->AjouterControleOptions(GroupBoxMoisAImprimer, alBottom);
+  modes_.Nommer(SansNom(Q_LIE(TVueDomaineDePresence, GroupBoxMoisAImprimer)), GroupBoxMoisAImprimer);
 }
 
 void TFicheImpDomaineDePresenceEnModes::ParametresParDefaut() {
@@ -273,17 +286,17 @@ void TFicheImpDomaineDePresenceEnModes::DisposerOptions() {
   AfficherCouleurs();
   GroupBoxContenuDetaille->SetCaption(" " + TraduireCle("SupImpressionContenu") + " ");
   CheckBoxNumeroSemaine->SetCaption(TraduireCle("EcrImpCalendrierImprimerNumeroSemaine"));
-  CocherBoutonRadioSansEvenement(RBSemainePresence, !calendrier_);
-  CocherBoutonRadioSansEvenement(RBCalendrier, calendrier_);
-  CocherSansEvenement(CheckBoxNumeroSemaine, avecNumeroSemaine_);
-  GroupColorBox->SetVisible(!calendrier_);
-  GroupBoxContenuDetaille->SetVisible(calendrier_);
+  TVueDomaineDePresence vue;
+  ReglerVueDomaineDePresence(calendrier_, avecNumeroSemaine_, vue);
+  modes_.Appliquer(vue);
+  // The colours' group (the base screen's) and the print panel's column
+  // list are not this screen's lines.
+  TControlesNommes::AppliquerEtat(GroupColorBox, vue.GroupColorBox);
   if (GroupBoxMoisAImprimer) {
-    GroupBoxMoisAImprimer->SetVisible(calendrier_);
     GroupBoxMoisAImprimer->SetCaption(" " + TraduireCle("EcrImpCalendrierImprimerMoisAImprimer") + " ");
     PreparerEditeurMois(*DomaineMoisImp, mois_);
   }
-  if (QSSkinListeParametrable) QSSkinListeParametrable->SetVisible(!calendrier_);
+  if (QSSkinListeParametrable) TControlesNommes::AppliquerEtat(QSSkinListeParametrable, vue.QSSkinListeParametrable);
   // The columns are chosen for the weeks only.
   QRVCLImprimante1->SetContenu_Affichage(!calendrier_);
   QRVCLImprimante1->DefinirGestionnaireColonnes(calendrier_ ? nullptr : Gestionnaire());

@@ -122,4 +122,7 @@ class TFicheImpDomaineDePresenceEnModes : public TFicheImpDomaineDePresence {
   bool calendrier_ = false;
   bool avecNumeroSemaine_ = true;
   Word mois_ = 0;
+  // The mode's, contents' and months' controls by their names, bound to the
+  // view's members (print/modele/ReglesDomaineDePresence.h).
+  TControlesNommes modes_{this, TControlesNommes::TPropriete::Parent};
 };

@@ -51,7 +51,8 @@ Cardinal RessourceDeRelation(Cardinal relation) {
 // Over the presence colour and over the two month backgrounds, owned by
 // the colours' group, at the top of its client area (below its caption).
 const TDescriptionControle kLibellesCouleurs[] = {
-    {kLibelle, SansNom("Label1"), "GroupColorBox", 10, 2, 150},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheImpEnseignantDomaineDePresence, Label1)),
+     .Parent = "GroupColorBox", .X = 10, .Y = 2, .L = 150},
     {kLibelle, SansNom(Q_MEMBRE(TFicheImpEnseignantDomaineDePresence, Label2)), "GroupColorBox", 170, 2, 150},
 };
 
@@ -80,7 +81,6 @@ TFicheImpEnseignantDomaineDePresence::TFicheImpEnseignantDomaineDePresence(TComp
   TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
   controles.Nommer(SansNom("GroupColorBox"), GroupColorBox);
   controles.Construire(kLibellesCouleurs);
-  controles.Lier(Label1, "Label1");
   CreerBoiteContenu();
   for (TControl* c : std::initializer_list<TControl*>{GroupBoxMode, GroupColorBox, GroupBoxContenuDetaille})
     QRVCLImprimante1->AjouterControleOptions(c, alTop);

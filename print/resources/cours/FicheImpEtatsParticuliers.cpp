@@ -26,6 +26,7 @@
 #include "platform/qt/WinApi.h"
 #include "print/framework/CadreImpDomaine.h"
 #include "print/framework/ImpressionUtil.h"
+#include "print/modele/ReglesEtatsParticuliers.h"
 #include "print/options/ProprietesImpression.h"
 #include "ui/skin/QSCheckBox.h"
 #include "ui/skin/QSGroupBox.h"
@@ -74,21 +75,34 @@ const TGenreControle CadrePeriode{&CreerCadrePeriode};
 // the layout, the optional texts, the period, the absent teachers' list.
 const TDescriptionControle kControlesEtats[] = {
     {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, PanelChoixImpression)), kSansParent, 0, 0, 0, 70},
-    {kRadio, SansNom("RBGenre0"), "PanelChoixImpression", 10, 20, 195, 20},
-    {kRadio, SansNom("RBGenre1"), "PanelChoixImpression", 210, 20, 195, 20},
-    {kRadio, SansNom("RBGenre2"), "PanelChoixImpression", 410, 20, 195, 20},
-    {kRadio, SansNom("RBGenre3"), "PanelChoixImpression", 10, 42, 195, 20},
-    {kRadio, SansNom("RBGenre4"), "PanelChoixImpression", 210, 42, 195, 20},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatsParticuliers, RBGenre0)), .Parent = "PanelChoixImpression", .X = 10,
+     .Y = 20, .L = 195, .H = 20},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatsParticuliers, RBGenre1)), .Parent = "PanelChoixImpression",
+     .X = 210, .Y = 20, .L = 195, .H = 20},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatsParticuliers, RBGenre2)), .Parent = "PanelChoixImpression",
+     .X = 410, .Y = 20, .L = 195, .H = 20},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatsParticuliers, RBGenre3)), .Parent = "PanelChoixImpression", .X = 10,
+     .Y = 42, .L = 195, .H = 20},
+    {.Genre = kRadio, .Nom = SansNom(Q_LIE(TVueEtatsParticuliers, RBGenre4)), .Parent = "PanelChoixImpression",
+     .X = 210, .Y = 42, .L = 195, .H = 20},
     {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, GroupBoxDisposition)), kSansParent, 0, 0, 0, 48},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CBUnCoursParPage)), "GroupBoxDisposition"},
+    {.Genre = kCaseOption,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueEtatsParticuliers, TFicheImpEtatsParticuliers, CBUnCoursParPage)),
+     .Parent = "GroupBoxDisposition"},
     {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, GroupBoxInfosOptionnelles)), kSansParent, 0, 0, 0, 160},
     {kMemo, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, MemoCommentaire)), "GroupBoxInfosOptionnelles", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CBCommentaire)), "GroupBoxInfosOptionnelles"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CBType)), "GroupBoxInfosOptionnelles"},
-    {kCaseOption, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CBMemo)), "GroupBoxInfosOptionnelles"},
+    {.Genre = kCaseOption,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueEtatsParticuliers, TFicheImpEtatsParticuliers, CBCommentaire)),
+     .Parent = "GroupBoxInfosOptionnelles"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueEtatsParticuliers, TFicheImpEtatsParticuliers, CBType)),
+     .Parent = "GroupBoxInfosOptionnelles"},
+    {.Genre = kCaseOption, .Nom = SansNom(Q_LIE_MEMBRE(TVueEtatsParticuliers, TFicheImpEtatsParticuliers, CBMemo)),
+     .Parent = "GroupBoxInfosOptionnelles"},
     {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, GroupBoxParSemaine)), kSansParent, 0, 0, 0, 90},
     {&CadrePeriode, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, CadrePeriode)), "GroupBoxParSemaine", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
-    {kGroupeOptions, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, GroupBoxDefinitionAbsence)), kSansParent, 0, 0, 0, 220},
+    {.Genre = kGroupeOptions,
+     .Nom = SansNom(Q_LIE_MEMBRE(TVueEtatsParticuliers, TFicheImpEtatsParticuliers, GroupBoxDefinitionAbsence)),
+     .Parent = kSansParent, .H = 220},
     {kListe, SansNom(Q_MEMBRE(TFicheImpEtatsParticuliers, ListeProf)), "GroupBoxDefinitionAbsence", 0, 0, 0, 0, nullptr, nullptr, 0, alClient},
 };
 static_assert(NombreGenresEtat == 5, "one radio button a kind of notice");
@@ -100,11 +114,10 @@ TFicheImpEtatsParticuliers::TFicheImpEtatsParticuliers(TComponent* owner) : TFic
   if (TParametresUtilisateur* u = ParametresUtilisateur()) periode_ = u->Valeurs().DomaineTravail;
   cours_ = SelectionnerCoursEtat(CoursDuContexteEtat(), periode_);
   profs_.Construire(cours_);
-  TControlesNommes controles{this, TControlesNommes::TPropriete::Parent};
-  controles.Construire(kControlesEtats);
+  controles_.Construire(kControlesEtats);
   for (Integer g = 0; g < NombreGenresEtat; ++g) {
     TQSSkinRadioButton*& b = RBGenre[std::size_t(g)];
-    controles.Lier(b, "RBGenre" + std::to_string(g));
+    controles_.Lier(b, "RBGenre" + std::to_string(g));
     b->OnClick = [this, g, b](TObject*) {
       if (b->Checked() && options_.Genre != g) ChoisirGenre(g);
     };
@@ -369,24 +382,19 @@ void TFicheImpEtatsParticuliers::ChoisirGenre(Integer genre) {
 }
 
 void TFicheImpEtatsParticuliers::AfficherOptions() {
-  GroupBoxDefinitionAbsence->SetVisible(options_.Genre == 0);
+  TVueEtatsParticuliers vue;
+  ReglerVueEtatsParticuliers(options_, vue);
+  controles_.Appliquer(vue);
   GroupBoxDefinitionAbsence->SetCaption(" " + TraduireCle("EcrImpEtatsParticuliersGBDefinitionAbsence") + " ");
   GroupBoxParSemaine->SetCaption(TraduireCle("SupImpressionDefinitionPeriodeImpression"));
   PanelChoixImpression->SetCaption(" " + TraduireCle("SupImpressionChoisissezVotreImpression") + " ");
-  for (Integer g = 0; g < NombreGenresEtat; ++g) {
-    RBGenre[std::size_t(g)]->SetCaption(TraduireCle(ClesGenres[g]));
-    CocherBoutonRadioSansEvenement(RBGenre[std::size_t(g)], g == options_.Genre);
-  }
+  for (Integer g = 0; g < NombreGenresEtat; ++g) RBGenre[std::size_t(g)]->SetCaption(TraduireCle(ClesGenres[g]));
   GroupBoxDisposition->SetCaption(" " + TraduireCle("SupImpressionDisposition") + " ");
   CBUnCoursParPage->SetCaption(TraduireCle("EcrImpEtatsParticuliersCBUnCoursParPage"));
   GroupBoxInfosOptionnelles->SetCaption(" " + TraduireCle("EcrImpEtatsParticuliersGBInfos") + " ");
   CBMemo->SetCaption(TraduireCle("SupConstMemo1"));
   CBType->SetCaption(TraduireCle("SupConstType1"));
   CBCommentaire->SetCaption(TraduireCle("EcrImpEtatsParticuliersCBCommentaire") + " :");
-  CocherSansEvenement(CBUnCoursParPage, options_.UnCoursParPage);
-  CocherSansEvenement(CBMemo, options_.AvecMemo);
-  CocherSansEvenement(CBType, options_.AvecType);
-  CocherSansEvenement(CBCommentaire, options_.AvecCommentaire);
   MemoCommentaire->SetText(options_.Commentaire);
 }
 

@@ -87,6 +87,9 @@ class TFicheImpEtatsParticuliers : public TFicheImpressionListeLignes<TLigneEtat
   TProprietes* Groupe();
 
   TOptionsEtat options_;
+  // The controls of the screen's table by their lines' names, bound to the
+  // view's members (print/modele/ReglesEtatsParticuliers.h).
+  TControlesNommes controles_{this, TControlesNommes::TPropriete::Parent};
   TypeDomaineHebdomadaire periode_{};
   std::vector<Cardinal> cours_;
   TListeProfAbsent profs_;

@@ -239,6 +239,7 @@ class TQSSkinImprimante : public TCustomPanel, public ISkinnable {
   void Loaded() override;
 
  private:
+  friend struct TLignesFiche<TQSSkinImprimante>;
   struct TBlocFormat {
     TPanel* Panneau = nullptr;
     std::array<TQSSkinRadioButton*, 4> Formats{};

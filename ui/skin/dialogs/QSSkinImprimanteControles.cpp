@@ -10,130 +10,179 @@
 #include "ui/skin/DescriptionFormulaire.h"
 #include "ui/skin/dialogs/QSSkinImprimante.h"
 
+// The panel's tables, whose lines name its private controls.
+template <>
+struct TLignesFiche<TQSSkinImprimante> {
+  // The side margins, then the client part in the program's font.
+  static inline const TDescriptionControle kBords[] = {
+      {kPanneau, {}, nullptr, 0, 0, 5, 0, nullptr, nullptr, 3, alLeft},
+      {kPanneau, {}, nullptr, 0, 0, 5, 0, nullptr, nullptr, 3, alRight},
+      {kPanneau, {}, nullptr, 0, 0, 0, 5, nullptr, nullptr, 3, alBottom},
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, client_, "client")), .Option = 3,
+       .Aligne = alClient},
+  };
+
+  // What is printed; where it goes: the printer, the e-mail and the PDF
+  // files, each format's block following (LignesBlocFormat).
+  static inline const TDescriptionControle kDonneesEtSorties[] = {
+      {.Genre = kGroupe,
+       .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeRessources_, "ressources")),
+       .Parent = "client",
+       .H = TQSSkinImprimante::HauteurRessources,
+       .Texte = " Données à imprimer ",
+       .Aligne = alTop},
+      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE(TQSSkinImprimante, RbSelection)), .Parent = "ressources", .X = 10,
+       .L = 100, .H = 17, .Texte = "Sélection", .Option = 1},
+      {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbExtraction)), "ressources", 150, 0, 100, 17, nullptr, "Extraction", 1},
+      {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbTout)), "ressources", 300, 0, 100, 17, nullptr, "Tout", 1},
+      {kLibelle, "LblDetailTitre", "ressources", 10, 20, 40, 0, nullptr, "Détail :", 3},
+      {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblDetail)), "ressources", 50, 20, 345, 0, nullptr, nullptr, 3},
+
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeSortie_, "sortie")),
+       .Parent = "client", .H = 125, .Option = 3, .Aligne = alTop},
+      {.Genre = kPanneauArrondiSkin, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, bandeSortie_, "bandeSortie")),
+       .Parent = "sortie", .H = 24, .Texte = "   Type de sortie : ", .Aligne = alTop},
+      {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbImprimante)), "bandeSortie", 90, 2, 75, 17, nullptr, "Imprimante", 2},
+      {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbEmail)), "bandeSortie", 170, 2, 55, 17, nullptr, "Email", 2},
+      {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbPDF)), "bandeSortie", 230, 2, 50, 17, nullptr, "PDF", 2},
+
+      // The printer: its name, copies, format, black and white, and settings.
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, panneauImprimante_, "imprimante")),
+       .Parent = "sortie", .H = 100, .Option = 3, .Aligne = alTop},
+      {kLibelle, "LblNom", "imprimante", 10, 5, 0, 0, nullptr, "Nom : ", 1},
+      {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblNomImprimante)), "imprimante", 45, 5, 200, 0, nullptr, "Aucune", 3},
+      {kLibelle, "LblCopies", "imprimante", 10, 23, 0, 0, nullptr, "Nombre de copies :", 1},
+      {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbCopies)), "imprimante", 112, 21, 50, 17},  // after the whole label
+      {kLibelle, "LblFormatImprimante", "imprimante", 10, 41, 0, 0, nullptr, "Format :", 1},
+      {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblFormat)), "imprimante", 60, 41, 50, 0, nullptr, nullptr, 3},
+      {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkNoirEtBlanc)), "imprimante", 175, 21, 180, 17, nullptr, "Impression en noir et blanc"},
+      {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnConfiguration)), "imprimante", 0, 10, 26, 26, nullptr, "..."},
+
+      // The e-mail: the printable attachment, the preview in the body.
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, panneauEmail_, "email")), .Parent = "sortie",
+       .H = 100, .Option = 3, .Aligne = alTop},
+      {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkVersionImprimable)), "email", 10, 5, 210, 17, nullptr, "Version imprimable en pièces jointe :"},
+      {kPanneau, SansNom("typesDocument"), "email", 210, 5, 100, 17, nullptr, nullptr, 3},
+      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, rbMhtml_, "rbMhtml")),
+       .Parent = "typesDocument", .L = 45, .H = 17, .Texte = "mhtml", .Option = 3},
+      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, rbPdfDoc_, "rbPdfDoc")),
+       .Parent = "typesDocument", .X = 50, .L = 40, .H = 17, .Texte = "pdf", .Option = 3},
+      {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkApercuEmail)), "email", 10, 25, 250, 17, nullptr, "Aperçu (*.png) dans le corps du mail"},
+      {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkAjuster)), "email", 30, 45, 240, 17, nullptr,
+       "Ajuster dans l'éditeur de mail du destinataire s'il le permet"},
+  };
+
+  // After the e-mail's format block: the PDF files (one per resource, the
+  // folder opened).
+  static inline const TDescriptionControle kSortiePDF[] = {
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, panneauPDF_, "pdf")), .Parent = "sortie",
+       .H = 100, .Option = 3, .Aligne = alTop},
+      {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkUnDocumentParRessource)), "pdf", 10, 5, 250, 17, nullptr, "Un document *.pdf par ressource"},
+      {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkOuvertureDossier)), "pdf", 10, 25, 250, 17, nullptr,
+       "ouvrir le dossier à 'issue de la génération"},
+  };
+
+  // After the PDF's format block: a space, the tabs and their pages (without
+  // a parent until the panel has one), the page layout's font, orientation
+  // and margins row, the header and footer, the columns' group, the buttons.
+  static inline const TDescriptionControle kOngletsEtBoutons[] = {
+      {kPanneau, {}, "client", 0, 0, 0, 10, nullptr, nullptr, 3, alTop},
+      {kPages, SansNom(Q_MEMBRE(TQSSkinImprimante, Onglets)), kSansParent},
+      {kOnglet, SansNom("Page0"), kSansParent, 0, 0, 0, 0, nullptr, "Mise en page"},
+      {kPanneau, SansNom("PanneauPage0"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+      {kOnglet, SansNom("Page1"), kSansParent, 0, 0, 0, 0, nullptr, "Contenu"},
+      {kPanneau, SansNom("PanneauPage1"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+      {kOnglet, SansNom("Page2"), kSansParent, 0, 0, 0, 0, nullptr, "Options"},
+      {kPanneau, SansNom("PanneauPage2"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+      {kOnglet, SansNom("Page3"), kSansParent, 0, 0, 0, 0, nullptr, "Autres Options"},
+      {kPanneau, SansNom("PanneauPage3"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+      {kOnglet, SansNom("Page4"), kSansParent, 0, 0, 0, 0, nullptr, "Paramètres e-mail"},
+      {kPanneau, SansNom("PanneauPage4"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
+
+      // "Mise en page": the font, orientation and margins row.
+      {.Genre = kPanneau,
+       .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, rangeeMiseEnPage_, "rangeeMiseEnPage")),
+       .Parent = "PanneauPage0",
+       .H = TQSSkinImprimante::HauteurRangeeMiseEnPage,
+       .Option = 3,
+       .Aligne = alTop},
+      {.Genre = kGroupe,
+       .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupePolice_, "police")),
+       .Parent = "rangeeMiseEnPage",
+       .L = 210,
+       .H = TQSSkinImprimante::HauteurRangeeMiseEnPage,
+       .Texte = " Police ",
+       .Aligne = alLeft},
+      {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbPolices)), "police", 10, 0, 160, 17},
+      {kLibelle, "LblTaille", "police", 10, 25, 0, 0, nullptr, "Taille standard", 1},
+      {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbTailles)), "police", 125, 23, 45, 17},
+      {kPanneau, SansNom("porteurOrientation"), "rangeeMiseEnPage", 0, 0, 120, 0, nullptr, nullptr, 3, alLeft},
+      {.Genre = kGroupe,
+       .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeOrientation_, "orientation")),
+       .Parent = "porteurOrientation",
+       .H = TQSSkinImprimante::HauteurRangeeMiseEnPage,
+       .Texte = " Orientation ",
+       .Aligne = alClient},
+      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, rbPortrait_, "rbPortrait")),
+       .Parent = "orientation", .X = 10, .L = 80, .H = 17, .Texte = "Portrait", .Option = 4},
+      {.Genre = kRadio, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, rbPaysage_, "rbPaysage")),
+       .Parent = "orientation", .X = 10, .Y = 20, .L = 80, .H = 17, .Texte = "Paysage", .Option = 4},
+      {.Genre = kGroupe,
+       .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeMarges_, "marges")),
+       .Parent = "rangeeMiseEnPage",
+       .H = TQSSkinImprimante::HauteurRangeeMiseEnPage,
+       .Texte = " Marges (cm) ",
+       .Aligne = alClient},
+      {kLibelle, SansNom("lblMarge0"), "marges", 76, 2, 0, 0, nullptr, "Gauche :", 1},
+      {kSaisieSkin, SansNom("EdMarge0"), "marges", 122, 2, 33, 17, nullptr, "##,##"},
+      {kLibelle, SansNom("lblMarge1"), "marges", 2, 2, 0, 0, nullptr, "Haut :", 1},
+      {kSaisieSkin, SansNom("EdMarge1"), "marges", 38, 2, 33, 17, nullptr, "##,##"},
+      {kLibelle, SansNom("lblMarge2"), "marges", 76, 22, 0, 0, nullptr, "Droite :", 1},
+      {kSaisieSkin, SansNom("EdMarge2"), "marges", 122, 22, 33, 17, nullptr, "##,##"},
+      {kLibelle, SansNom("lblMarge3"), "marges", 2, 22, 0, 0, nullptr, "Bas :", 1},
+      {kSaisieSkin, SansNom("EdMarge3"), "marges", 38, 22, 33, 17, nullptr, "##,##"},
+
+      // The header and footer: what each shows and their texts.
+      {.Genre = kGroupe,
+       .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeEntete_, "entete")),
+       .Parent = "PanneauPage0",
+       .H = TQSSkinImprimante::HauteurEntete,
+       .Texte = " Entête et pied de page ",
+       .Aligne = alTop},
+      {kLibelle, "LblEntete", "entete", 8, 2, 0, 0, nullptr, "Entête :", 1},
+      {kLibelle, "LblTitrePage", "entete", 8, 24, 0, 0, nullptr, "Titre de page :", 1},
+      {kLibelle, "LblPied", "entete", 8, 46, 0, 0, nullptr, "Pied de page :", 1},
+      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, chkDate_, "chkDate")), .Parent = "entete",
+       .X = 80, .Y = 2, .L = 100, .H = 17, .Texte = "Date et heure"},
+      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, chkNumPage_, "chkNumPage")), .Parent = "entete",
+       .X = 180, .Y = 2, .L = 100, .H = 17, .Texte = "Numéro de page"},
+      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, chkEtablissement_, "chkEtablissement")),
+       .Parent = "entete", .X = 290, .Y = 2, .L = 155, .H = 17, .Texte = "Nom de l'établissement"},
+      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, chkEntete_, "chkEntete")), .Parent = "entete",
+       .X = 80, .Y = 22, .L = 15, .H = 17},
+      {.Genre = kCase, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, chkPied_, "chkPied")), .Parent = "entete",
+       .X = 80, .Y = 44, .L = 15, .H = 17},
+      {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, edEntete_, "edEntete")),
+       .Parent = "entete", .X = 97, .Y = 23, .L = 400, .H = 17, .Option = 250},
+      {.Genre = kSaisieSkin, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, edPied_, "edPied")), .Parent = "entete",
+       .X = 97, .Y = 45, .L = 400, .H = 17, .Option = 250},
+
+      // "Contenu": the columns group (the screen puts its column chooser in it).
+      {.Genre = kGroupe, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, groupeColonnes_, "colonnes")),
+       .Parent = "PanneauPage1", .H = 190, .Texte = " Personnalisation des colonnes ", .Aligne = alTop},
+
+      // The buttons, placed by Disposer.
+      {kPanneau, {}, "client", 0, 0, 0, 5, nullptr, nullptr, 3, alBottom},
+      {.Genre = kPanneau, .Nom = SansNom(Q_MEMBRE_NOMME(TQSSkinImprimante, barreBoutons_, "barreBoutons")),
+       .Parent = "client", .H = 25, .Option = 3, .Aligne = alBottom},
+      {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnApercu)), "barreBoutons", 0, 0, 75, 25, nullptr, "Aperçu"},
+      {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnImprimer)), "barreBoutons", 0, 0, 75, 25, nullptr, "Imprimer"},
+      {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnFermer)), "barreBoutons", 0, 0, 75, 25, nullptr, "Fermer"},
+  };
+
+};
+
 namespace {
-
-// The side margins, then the client part in the program's font.
-const TDescriptionControle kBords[] = {
-    {kPanneau, {}, nullptr, 0, 0, 5, 0, nullptr, nullptr, 3, alLeft},
-    {kPanneau, {}, nullptr, 0, 0, 5, 0, nullptr, nullptr, 3, alRight},
-    {kPanneau, {}, nullptr, 0, 0, 0, 5, nullptr, nullptr, 3, alBottom},
-    {kPanneau, SansNom("client"), nullptr, 0, 0, 0, 0, nullptr, nullptr, 3, alClient},
-};
-
-// What is printed; where it goes: the printer, the e-mail and the PDF
-// files, each format's block following (LignesBlocFormat).
-const TDescriptionControle kDonneesEtSorties[] = {
-    {kGroupe, SansNom("ressources"), "client", 0, 0, 0, TQSSkinImprimante::HauteurRessources, nullptr,
-     " Données à imprimer ", 0, alTop},
-    {kRadio, SansNom("RbSelection"), "ressources", 10, 0, 100, 17, nullptr, "Sélection", 1},
-    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbExtraction)), "ressources", 150, 0, 100, 17, nullptr, "Extraction", 1},
-    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbTout)), "ressources", 300, 0, 100, 17, nullptr, "Tout", 1},
-    {kLibelle, "LblDetailTitre", "ressources", 10, 20, 40, 0, nullptr, "Détail :", 3},
-    {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblDetail)), "ressources", 50, 20, 345, 0, nullptr, nullptr, 3},
-
-    {kPanneau, SansNom("sortie"), "client", 0, 0, 0, 125, nullptr, nullptr, 3, alTop},
-    {kPanneauArrondiSkin, SansNom("bandeSortie"), "sortie", 0, 0, 0, 24, nullptr, "   Type de sortie : ", 0, alTop},
-    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbImprimante)), "bandeSortie", 90, 2, 75, 17, nullptr, "Imprimante", 2},
-    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbEmail)), "bandeSortie", 170, 2, 55, 17, nullptr, "Email", 2},
-    {kRadio, SansNom(Q_MEMBRE(TQSSkinImprimante, RbPDF)), "bandeSortie", 230, 2, 50, 17, nullptr, "PDF", 2},
-
-    // The printer: its name, copies, format, black and white, and settings.
-    {kPanneau, SansNom("imprimante"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
-    {kLibelle, "LblNom", "imprimante", 10, 5, 0, 0, nullptr, "Nom : ", 1},
-    {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblNomImprimante)), "imprimante", 45, 5, 200, 0, nullptr, "Aucune", 3},
-    {kLibelle, "LblCopies", "imprimante", 10, 23, 0, 0, nullptr, "Nombre de copies :", 1},
-    {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbCopies)), "imprimante", 112, 21, 50, 17},  // after the whole label
-    {kLibelle, "LblFormatImprimante", "imprimante", 10, 41, 0, 0, nullptr, "Format :", 1},
-    {kLibelle, SansNom(Q_MEMBRE(TQSSkinImprimante, LblFormat)), "imprimante", 60, 41, 50, 0, nullptr, nullptr, 3},
-    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkNoirEtBlanc)), "imprimante", 175, 21, 180, 17, nullptr, "Impression en noir et blanc"},
-    {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnConfiguration)), "imprimante", 0, 10, 26, 26, nullptr, "..."},
-
-    // The e-mail: the printable attachment, the preview in the body.
-    {kPanneau, SansNom("email"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
-    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkVersionImprimable)), "email", 10, 5, 210, 17, nullptr, "Version imprimable en pièces jointe :"},
-    {kPanneau, SansNom("typesDocument"), "email", 210, 5, 100, 17, nullptr, nullptr, 3},
-    {kRadio, SansNom("rbMhtml"), "typesDocument", 0, 0, 45, 17, nullptr, "mhtml", 3},
-    {kRadio, SansNom("rbPdfDoc"), "typesDocument", 50, 0, 40, 17, nullptr, "pdf", 3},
-    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkApercuEmail)), "email", 10, 25, 250, 17, nullptr, "Aperçu (*.png) dans le corps du mail"},
-    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkAjuster)), "email", 30, 45, 240, 17, nullptr,
-     "Ajuster dans l'éditeur de mail du destinataire s'il le permet"},
-};
-
-// After the e-mail's format block: the PDF files (one per resource, the
-// folder opened).
-const TDescriptionControle kSortiePDF[] = {
-    {kPanneau, SansNom("pdf"), "sortie", 0, 0, 0, 100, nullptr, nullptr, 3, alTop},
-    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkUnDocumentParRessource)), "pdf", 10, 5, 250, 17, nullptr, "Un document *.pdf par ressource"},
-    {kCase, SansNom(Q_MEMBRE(TQSSkinImprimante, ChkOuvertureDossier)), "pdf", 10, 25, 250, 17, nullptr,
-     "ouvrir le dossier à 'issue de la génération"},
-};
-
-// After the PDF's format block: a space, the tabs and their pages (without
-// a parent until the panel has one), the page layout's font, orientation
-// and margins row, the header and footer, the columns' group, the buttons.
-const TDescriptionControle kOngletsEtBoutons[] = {
-    {kPanneau, {}, "client", 0, 0, 0, 10, nullptr, nullptr, 3, alTop},
-    {kPages, SansNom(Q_MEMBRE(TQSSkinImprimante, Onglets)), kSansParent},
-    {kOnglet, SansNom("Page0"), kSansParent, 0, 0, 0, 0, nullptr, "Mise en page"},
-    {kPanneau, SansNom("PanneauPage0"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kOnglet, SansNom("Page1"), kSansParent, 0, 0, 0, 0, nullptr, "Contenu"},
-    {kPanneau, SansNom("PanneauPage1"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kOnglet, SansNom("Page2"), kSansParent, 0, 0, 0, 0, nullptr, "Options"},
-    {kPanneau, SansNom("PanneauPage2"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kOnglet, SansNom("Page3"), kSansParent, 0, 0, 0, 0, nullptr, "Autres Options"},
-    {kPanneau, SansNom("PanneauPage3"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
-    {kOnglet, SansNom("Page4"), kSansParent, 0, 0, 0, 0, nullptr, "Paramètres e-mail"},
-    {kPanneau, SansNom("PanneauPage4"), kSansParent, 0, 0, 0, 0, nullptr, nullptr, 3},
-
-    // "Mise en page": the font, orientation and margins row.
-    {kPanneau, SansNom("rangeeMiseEnPage"), "PanneauPage0", 0, 0, 0, TQSSkinImprimante::HauteurRangeeMiseEnPage,
-     nullptr, nullptr, 3, alTop},
-    {kGroupe, SansNom("police"), "rangeeMiseEnPage", 0, 0, 210, TQSSkinImprimante::HauteurRangeeMiseEnPage, nullptr,
-     " Police ", 0, alLeft},
-    {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbPolices)), "police", 10, 0, 160, 17},
-    {kLibelle, "LblTaille", "police", 10, 25, 0, 0, nullptr, "Taille standard", 1},
-    {kCombo, SansNom(Q_MEMBRE(TQSSkinImprimante, CbTailles)), "police", 125, 23, 45, 17},
-    {kPanneau, SansNom("porteurOrientation"), "rangeeMiseEnPage", 0, 0, 120, 0, nullptr, nullptr, 3, alLeft},
-    {kGroupe, SansNom("orientation"), "porteurOrientation", 0, 0, 0, TQSSkinImprimante::HauteurRangeeMiseEnPage,
-     nullptr, " Orientation ", 0, alClient},
-    {kRadio, SansNom("rbPortrait"), "orientation", 10, 0, 80, 17, nullptr, "Portrait", 4},
-    {kRadio, SansNom("rbPaysage"), "orientation", 10, 20, 80, 17, nullptr, "Paysage", 4},
-    {kGroupe, SansNom("marges"), "rangeeMiseEnPage", 0, 0, 0, TQSSkinImprimante::HauteurRangeeMiseEnPage, nullptr,
-     " Marges (cm) ", 0, alClient},
-    {kLibelle, SansNom("lblMarge0"), "marges", 76, 2, 0, 0, nullptr, "Gauche :", 1},
-    {kSaisieSkin, SansNom("EdMarge0"), "marges", 122, 2, 33, 17, nullptr, "##,##"},
-    {kLibelle, SansNom("lblMarge1"), "marges", 2, 2, 0, 0, nullptr, "Haut :", 1},
-    {kSaisieSkin, SansNom("EdMarge1"), "marges", 38, 2, 33, 17, nullptr, "##,##"},
-    {kLibelle, SansNom("lblMarge2"), "marges", 76, 22, 0, 0, nullptr, "Droite :", 1},
-    {kSaisieSkin, SansNom("EdMarge2"), "marges", 122, 22, 33, 17, nullptr, "##,##"},
-    {kLibelle, SansNom("lblMarge3"), "marges", 2, 22, 0, 0, nullptr, "Bas :", 1},
-    {kSaisieSkin, SansNom("EdMarge3"), "marges", 38, 22, 33, 17, nullptr, "##,##"},
-
-    // The header and footer: what each shows and their texts.
-    {kGroupe, SansNom("entete"), "PanneauPage0", 0, 0, 0, TQSSkinImprimante::HauteurEntete, nullptr,
-     " Entête et pied de page ", 0, alTop},
-    {kLibelle, "LblEntete", "entete", 8, 2, 0, 0, nullptr, "Entête :", 1},
-    {kLibelle, "LblTitrePage", "entete", 8, 24, 0, 0, nullptr, "Titre de page :", 1},
-    {kLibelle, "LblPied", "entete", 8, 46, 0, 0, nullptr, "Pied de page :", 1},
-    {kCase, SansNom("chkDate"), "entete", 80, 2, 100, 17, nullptr, "Date et heure"},
-    {kCase, SansNom("chkNumPage"), "entete", 180, 2, 100, 17, nullptr, "Numéro de page"},
-    {kCase, SansNom("chkEtablissement"), "entete", 290, 2, 155, 17, nullptr, "Nom de l'établissement"},
-    {kCase, SansNom("chkEntete"), "entete", 80, 22, 15, 17},
-    {kCase, SansNom("chkPied"), "entete", 80, 44, 15, 17},
-    {kSaisieSkin, SansNom("edEntete"), "entete", 97, 23, 400, 17, nullptr, nullptr, 250},
-    {kSaisieSkin, SansNom("edPied"), "entete", 97, 45, 400, 17, nullptr, nullptr, 250},
-
-    // "Contenu": the columns group (the screen puts its column chooser in it).
-    {kGroupe, SansNom("colonnes"), "PanneauPage1", 0, 0, 0, 190, nullptr, " Personnalisation des colonnes ", 0,
-     alTop},
-
-    // The buttons, placed by Disposer.
-    {kPanneau, {}, "client", 0, 0, 0, 5, nullptr, nullptr, 3, alBottom},
-    {kPanneau, SansNom("barreBoutons"), "client", 0, 0, 0, 25, nullptr, nullptr, 3, alBottom},
-    {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnApercu)), "barreBoutons", 0, 0, 75, 25, nullptr, "Aperçu"},
-    {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnImprimer)), "barreBoutons", 0, 0, 75, 25, nullptr, "Imprimer"},
-    {kBouton, SansNom(Q_MEMBRE(TQSSkinImprimante, BtnFermer)), "barreBoutons", 0, 0, 75, 25, nullptr, "Fermer"},
-};
 
 // The names of a format block's controls, the e-mail's (target 2) then the
 // PDF's (3): its title, its panel, the four formats, each side's label,
@@ -169,25 +218,16 @@ std::array<TDescriptionControle, 12> LignesBlocFormat(const char* parent, Intege
 }  // namespace
 
 void TQSSkinImprimante::Construire() {
-  controles_.Construire(kBords);
-  controles_.Lier(client_, "client");
+  using TLignes = TLignesFiche<TQSSkinImprimante>;
+  controles_.Construire(TLignes::kBords);
   client_->Font()->SetName("Arial");
   client_->Font()->SetSize(8);
-  controles_.Construire(kDonneesEtSorties);
+  controles_.Construire(TLignes::kDonneesEtSorties);
   controles_.Construire(LignesBlocFormat("email", 2));
-  controles_.Construire(kSortiePDF);
+  controles_.Construire(TLignes::kSortiePDF);
   controles_.Construire(LignesBlocFormat("pdf", 3));
-  controles_.Construire(kOngletsEtBoutons);
+  controles_.Construire(TLignes::kOngletsEtBoutons);
 
-  controles_.Lier(groupeRessources_, "ressources");
-  controles_.Lier(RbSelection, "RbSelection");
-  controles_.Lier(groupeSortie_, "sortie");
-  controles_.Lier(bandeSortie_, "bandeSortie");
-  controles_.Lier(panneauImprimante_, "imprimante");
-  controles_.Lier(panneauEmail_, "email");
-  controles_.Lier(rbMhtml_, "rbMhtml");
-  controles_.Lier(rbPdfDoc_, "rbPdfDoc");
-  controles_.Lier(panneauPDF_, "pdf");
   for (auto [bloc, noms] : {std::pair{&blocEmail_, kBlocs[0]}, std::pair{&blocPDF_, kBlocs[1]}}) {
     controles_.Lier(bloc->Etiquettes[0], noms[0]);
     controles_.Lier(bloc->Panneau, noms[1]);
@@ -205,28 +245,12 @@ void TQSSkinImprimante::Construire() {
     controles_.Lier(Pages[i], pages[i]);
     controles_.Lier(panneauxPages_[i], panneaux[i]);
   }
-  controles_.Lier(rangeeMiseEnPage_, "rangeeMiseEnPage");
-  controles_.Lier(groupePolice_, "police");
-  controles_.Lier(groupeOrientation_, "orientation");
-  controles_.Lier(rbPortrait_, "rbPortrait");
-  controles_.Lier(rbPaysage_, "rbPaysage");
-  controles_.Lier(groupeMarges_, "marges");
   const char* const etiquettes[4] = {"lblMarge0", "lblMarge1", "lblMarge2", "lblMarge3"};
   const char* const marges[4] = {"EdMarge0", "EdMarge1", "EdMarge2", "EdMarge3"};
   for (std::size_t i = 0; i < 4; ++i) {
     controles_.Lier(lblMarges_[i], etiquettes[i]);
     controles_.Lier(EdMarges[i], marges[i]);
   }
-  controles_.Lier(groupeEntete_, "entete");
-  controles_.Lier(chkDate_, "chkDate");
-  controles_.Lier(chkNumPage_, "chkNumPage");
-  controles_.Lier(chkEtablissement_, "chkEtablissement");
-  controles_.Lier(chkEntete_, "chkEntete");
-  controles_.Lier(chkPied_, "chkPied");
-  controles_.Lier(edEntete_, "edEntete");
-  controles_.Lier(edPied_, "edPied");
-  controles_.Lier(groupeColonnes_, "colonnes");
-  controles_.Lier(barreBoutons_, "barreBoutons");
 
   // What the lines do not say.
   groupeRessources_->SetBorderWidth(3);

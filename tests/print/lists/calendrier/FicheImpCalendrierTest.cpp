@@ -159,6 +159,27 @@ TEST_F(ImpressionCalendriers, OptionControls) {
   testsupport::ComparerAuxAttendus(__FILE__, "controles_calendrier.txt", s);
 }
 
+// Each mode's groups shown and its choices ticked on the controls.
+TEST_F(ImpressionCalendriers, EachModesGroupsAndTicksOnTheControls) {
+  TFicheImpCalendrier f(nullptr);
+  for (bool general : {false, true}) {
+    f.ChoisirMode(general);
+    ASSERT_EQ(f.ModeGeneral(), general);
+    EXPECT_EQ(f.GroupBoxDisposition->Visible(), general);
+    EXPECT_EQ(f.GroupBoxContenu->Visible(), general);
+    EXPECT_EQ(f.GroupBoxContenuDetaille->Visible(), !general);
+    EXPECT_EQ(f.GroupBoxPeriodeAImprimer->Visible(), !general);
+    EXPECT_EQ(f.GroupBoxMoisAImprimer->Visible(), !general);
+    EXPECT_EQ(f.RadioButtonCalendrierGeneral->Checked(), general);
+    EXPECT_EQ(f.RadioButtonCalendrierDetaille->Checked(), !general);
+    const TOptionsCalendrier& o = f.OptionsCalendrier();
+    EXPECT_EQ(f.CheckBoxNumeroSemaine->Checked(), o.AvecNumeroSemaine);
+    EXPECT_EQ(f.CheckBoxLegendePeriode->Checked(), o.AvecLegendePeriode);
+    for (Integer n = 1; n <= 5; ++n)
+      EXPECT_EQ(f.CheckBoxPeriode[std::size_t(n - 1)]->Checked(), ((o.Periodes >> n) & 1) != 0) << n;
+  }
+}
+
 // General calendar: a calendar without weeks gives no row unless empty
 // periods are printed, and the calendars printed alternate colour pairs.
 TEST_F(ImpressionCalendriers, RowsOfTheGeneralCalendar) {

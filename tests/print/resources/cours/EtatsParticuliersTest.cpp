@@ -260,6 +260,9 @@ TEST_F(EtatsParticuliers, OtherNoticesToPdf) {
   const std::string pdf = dir_.File("Etats.pdf");
   auto& registre = *static_cast<TDefinitionImpressionClientGraphique*>(DefinitionImpressionProgramme());
   bool memoAutres = false, memoRattrapage = true;
+  // The controls of the catch-up lessons' kind: its radio button alone,
+  // no absent teachers' list, the memo box as its options hold.
+  bool radioRattrapage = false, listeRattrapage = true, caseMemoRattrapage = true;
   TypeDomaineHebdomadaire periode;
   const auto r = ouvertureimpression::ImprimerCheminEnPDF(
       registre, "SPECIAL.ETATSPARTICULIERS", pdf, [&](TFicheImpressionListe& f) {
@@ -269,12 +272,18 @@ TEST_F(EtatsParticuliers, OtherNoticesToPdf) {
         e.CBMemo->SetChecked(true);
         e.ChoisirGenre(1);
         memoRattrapage = e.OptionsEtat().AvecMemo;
+        radioRattrapage = e.RBGenre[1]->Checked() && !e.RBGenre[4]->Checked() && !e.RBGenre[0]->Checked();
+        listeRattrapage = e.GroupBoxDefinitionAbsence->Visible();
+        caseMemoRattrapage = e.CBMemo->Checked();
         e.ChoisirGenre(4);
         memoAutres = e.OptionsEtat().AvecMemo;
       });
   ASSERT_TRUE(r.Montree);
   EXPECT_FALSE(memoRattrapage);
   EXPECT_TRUE(memoAutres);
+  EXPECT_TRUE(radioRattrapage);
+  EXPECT_FALSE(listeRattrapage);
+  EXPECT_FALSE(caseMemoRattrapage);
   ASSERT_TRUE(std::filesystem::exists(pdf)) << (messages_.empty() ? "" : messages_.back());
   const std::string texte = outilspdf::Lancer("pdftotext -layout '" + pdf + "' -").Sortie;
   for (const char* mot : {"Martin", "Dupont", "Labo", "EcrImpEtatsParticuliersAUTRETITRE"})
