@@ -22,11 +22,12 @@ namespace {
 // frequency, the next backup's line (hidden).
 const TDescriptionControle kSauvegarde[] = {
     {kFiche, nullptr, nullptr, 0, 0, 927, 582},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceSauvegarde"},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, PanelTitre)), .L = 500, .H = 22,
+     .Legende = "SupConstPreferenceSauvegarde"},
     {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, CheckBoxActiverSauvegarde)), "PanelTitre", 250, 3, 240, 16,
      "EcrParametrePreferencesGeneralesJournalCheckBoxActiverSauvegarde"},
-    {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0,
-     "EcrParametrePreferencesGeneralesSauvegardeRepertoire", nullptr, 1},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, LabelRepertoire)), .X = 12, .Y = 36, .L = 480,
+     .Legende = "EcrParametrePreferencesGeneralesSauvegardeRepertoire", .Option = 1},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, EditPathRepertoire)), nullptr, 12, 54, 450, 21},
     {kBoutonImage, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, BtnModifier)), nullptr, 466, 55, 18, 18},
     {kLibelle, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesSauvegarde, LabelFrequence)), nullptr, 12, 88, 480, 0, "EcrParametrePreferencesGeneralesSauvegardeFrequence",
@@ -38,9 +39,10 @@ const TDescriptionControle kSauvegarde[] = {
 // The journal page: its band, the day's journal, how long journals are kept.
 const TDescriptionControle kJournal[] = {
     {kFiche, nullptr, nullptr, 0, 0, 878, 437},
-    {kPanneauTitre, SansNom("PanelTitre"), nullptr, 0, 0, 500, 22, "SupConstPreferenceJournal"},
-    {kLibelle, SansNom("LabelRepertoire"), nullptr, 12, 36, 480, 0, "EcrParametrePreferencesGeneralesJournalRepertoire",
-     nullptr, 1},
+    {.Genre = kPanneauTitre, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, PanelTitre)), .L = 500, .H = 22,
+     .Legende = "SupConstPreferenceJournal"},
+    {.Genre = kLibelle, .Nom = SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, LabelRepertoire)), .X = 12, .Y = 36, .L = 480,
+     .Legende = "EcrParametrePreferencesGeneralesJournalRepertoire", .Option = 1},
     {kSaisieSkin, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, LabelPathRepertoire)), nullptr, 12, 54, 480, 21},
     {kCase, SansNom(Q_MEMBRE(TFicheParametrePreferencesGeneralesJournal, CheckBoxConserverTrace)), nullptr, 12, 90, 300, 16,
      "EcrParametrePreferencesGeneralesJournalCheckBoxConserverTrace"},
@@ -59,9 +61,7 @@ TFicheParametrePreferencesGeneralesSauvegarde::TFicheParametrePreferencesGeneral
     : TQSSkinFrame(owner) {
   TControlesNommes controles{this};
   controles.Construire(kSauvegarde);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(LabelRepertoire, "LabelRepertoire");
-  EditPathRepertoire->SetReadOnly(true);
+    EditPathRepertoire->SetReadOnly(true);
   BtnModifier->ChargerImage("Btn3Points");
   BtnModifier->OnClick = [this](TObject*) { BtnModifierClick(); };
   for (const char* cle : ClesFrequencesSauvegarde) ComboBoxFrequenceSauvegarde->Items()->Add(TraduireCle(cle));
@@ -131,9 +131,7 @@ TFicheParametrePreferencesGeneralesJournal::TFicheParametrePreferencesGeneralesJ
     : TQSSkinFrame(owner) {
   TControlesNommes controles{this};
   controles.Construire(kJournal);
-  controles.Lier(PanelTitre, "PanelTitre");
-  controles.Lier(LabelRepertoire, "LabelRepertoire");
-  LabelPathRepertoire->SetReadOnly(true);
+    LabelPathRepertoire->SetReadOnly(true);
   LabelPathRepertoire->Font()->SetName("Arial");
   LabelPathRepertoire->Font()->SetStyle(TFontStyles{fsBold});
   LabelPathRepertoire->SetText(NomFichierJournalDuJour());
